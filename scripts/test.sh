@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs, builds, starts a throwaway PostgreSQL on 127.0.0.1, runs every test, stops the server.
+set -euo pipefail
+kok=$(cd "$(dirname "$0")/.." && pwd)
+bash "$kok/scripts/paketler.sh"
+bash "$kok/scripts/derle.sh"
+
+pgbin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
+gecici=$(mktemp -d)
+# initdb refuses root: the server runs as the postgres user then.
+calistiran=()
+if [ "$(id -u)" -eq 0 ]; then
+    calistiran=(runuser -u postgres --)
+    chown postgres "$gecici"
+fi
+durdur() {
+    "${calistiran[@]}" "$pgbin/pg_ctl" -D "$gecici/veri" -m immediate stop >/dev/null 2>&1 || true
+    rm -rf "$gecici"
+}
+trap durdur EXIT
+
+"${calistiran[@]}" "$pgbin/initdb" -D "$gecici/veri" -U postgres --auth=trust \
+    --encoding=UTF8 --locale=C.UTF-8 >/dev/null
+port=54329
+while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do
+    port=$((port + 1))
+done
+"${calistiran[@]}" "$pgbin/pg_ctl" -D "$gecici/veri" -l "$gecici/sunucu.log" -w \
+    -o "-p $port -k $gecici -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" \
+    start >/dev/null
+
+export ONMUHASEBE_PG="host=127.0.0.1 port=$port user=postgres"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$kok/build" --output-on-failure -j "$(nproc)" "$@"

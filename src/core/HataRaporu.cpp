@@ -1,0 +1,48 @@
+#include "core/HataRaporu.h"
+
+#include <QDebug>
+
+#include "core/Bildirim.h"
+#include "core/Oturum.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+
+namespace onm {
+
+void HATAGOSTER(const QString& numara) {
+    if (oturum().Kapaniyor == QLatin1String("1")) {
+        return;
+    }
+    QVariant metin;
+    try {
+        const QSqlDatabase db = Baglanti::ac(oturum().SistemBaglanti, VeritabaniTuru::Sistem);
+        metin = tekDeger(db, QStringLiteral("SELECT Hata AS HT FROM Hata_Kod WHERE Kod = ?"),
+                         {numara.trimmed()});
+    } catch (const VeriHatasi& hata) {
+        // The error table itself is out of reach: say so once, without asking it again.
+        qWarning().noquote() << "Hata_Kod okunamadı:" << hata.ayrinti();
+        mesajGoster(HataBasligi + QStringLiteral("Hata ") + numara.trimmed() +
+                    QStringLiteral(" (sistem veri tabanından hata metni okunamadı)"));
+        return;
+    }
+    if (!metin.isValid() || metin.toString().isEmpty()) {
+        mesajGoster(GenelHataMetni);
+    } else {
+        mesajGoster(HataBasligi + metin.toString());
+    }
+}
+
+void HATAGOSTER(const VeriHatasi& hata) {
+    if (!hata.ayrinti().isEmpty()) {
+        qWarning().noquote() << "Veri hatası" << hata.numara() << hata.ayrinti();
+    }
+    HATAGOSTER(hata.numaraMetni());
+}
+
+QString TIRNAKTEMIZLE(const QString& metin) {
+    QString sonuc = metin;
+    sonuc.replace(QLatin1Char('\''), QLatin1Char(' '));
+    return sonuc;
+}
+
+}  // namespace onm

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/db/VeriHatasi.h"
+
+namespace onm {
+
+inline const QString GenelHataMetni =
+    QStringLiteral("Hatalı Veri Girişi Algılandı. Lütfen Verilerinizi Kontrol Ediniz.");
+inline const QString HataBasligi = QStringLiteral("Belirtilen Hata Algılandı : ");
+
+// Shows the error table's text for the number (" 1004", "-2147467259"); silent while the
+// program shuts down.
+void HATAGOSTER(const QString& numara);
+void HATAGOSTER(const VeriHatasi& hata);
+
+// Replaces every apostrophe by a blank. For stored and shown text only: statements take
+// outside text as bound values.
+QString TIRNAKTEMIZLE(const QString& metin);
+
+}  // namespace onm

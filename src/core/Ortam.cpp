@@ -1,0 +1,28 @@
+#include "core/Ortam.h"
+
+#include <QDir>
+
+#include "core/Oturum.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+
+namespace onm {
+
+void calismaKlasorunuHazirla(const QString& klasor) {
+    Oturum& o = oturum();
+    QDir dizin(klasor);
+    o.UygulamaYolu = QDir::cleanPath(dizin.absolutePath());
+    o.SistemBaglanti = VeritabaniAdresi::gomulu(dizin.filePath(SistemDosyasi));
+    for (const QString& alt : {QStringLiteral("MUHASEBE"), QStringLiteral("images")}) {
+        if (!dizin.mkpath(alt)) {
+            throw VeriHatasi(76, QStringLiteral("Klasör oluşturulamadı: ") + dizin.filePath(alt));
+        }
+    }
+    const QSqlDatabase db =
+        Baglanti::ac(o.SistemBaglanti, VeritabaniTuru::Sistem, AcmaKipi::Olustur);
+    const QVariant crc = tekDeger(db, QStringLiteral("SELECT Crc FROM config"));
+    o.DepolamaModu = crc.toInt() == DepolamaSunucu ? DepolamaSunucu : DepolamaGomulu;
+}
+
+}  // namespace onm

@@ -1,0 +1,10 @@
+#include "core/Oturum.h"
+
+namespace onm {
+
+Oturum& oturum() {
+    static Oturum durum;
+    return durum;
+}
+
+}  // namespace onm

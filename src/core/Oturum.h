@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "platform/db/Lehce.h"
+#include "platform/db/VeritabaniAdresi.h"
+
+namespace onm {
+
+// The login state and the shared settings every window reads: one object for the run.
+struct Oturum {
+    QString UygulamaYolu;
+    VeritabaniAdresi SistemBaglanti;
+    VeritabaniAdresi SirketBaglanti;
+    int DepolamaModu = -1;  // no value until the start window reads it
+    QString AktifKullanici;
+    QString AktifSirket;
+    QString TemaNo;
+    QString ProgramSurumu;
+    QString Kapaniyor;  // "1" once the program shuts down
+    QString Panel_Donem;
+
+    // Number masks and decimal counts of the logged-in company.
+    QString TutarFormat, Dvz1TutarFormat, Dvz2TutarFormat;
+    QString FiyatFormat, Dvz1FiyatFormat, Dvz2FiyatFormat;
+    QString MiktarFormat;
+    QString TutarOndalik, Dvz1TutarOndalik, Dvz2TutarOndalik;
+    QString FiyatOndalik, Dvz1FiyatOndalik, Dvz2FiyatOndalik;
+    QString MiktarOndalik;
+    QString SeciliFormat;
+
+    // Dialect fragments set at login.
+    SqlParcalari Sql;
+
+    // Whether the top bar is on screen; the main window sets it.
+    std::function<bool()> ustBarGorunur;
+};
+
+Oturum& oturum();
+
+}  // namespace onm

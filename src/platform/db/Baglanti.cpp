@@ -1,0 +1,200 @@
+#include "platform/db/Baglanti.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+#include "platform/db/Gocler.h"
+#include "platform/db/SqliteUzantilari.h"
+#include "platform/db/VeriHatasi.h"
+
+namespace onm {
+namespace {
+
+QString baglantiAdi(const QString& anahtar) {
+    return QStringLiteral("onm|%1|%2")
+        .arg(reinterpret_cast<quintptr>(QThread::currentThreadId()))
+        .arg(anahtar);
+}
+
+void komut(QSqlDatabase& db, const QString& sql) {
+    QSqlQuery q(db);
+    if (!q.exec(sql)) {
+        throw VeriHatasi::sqlden(q.lastError(), true);
+    }
+}
+
+void sqliteHazirla(QSqlDatabase& db) {
+    // A corrupt or foreign file fails here, on its first read.
+    komut(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+    komut(db, QStringLiteral("PRAGMA synchronous=FULL"));
+    komut(db, QStringLiteral("PRAGMA foreign_keys=ON"));
+    if (!sqliteUzantilariniKaydet(db)) {
+        throw VeriHatasi(HataNo::SqlHatasi, QStringLiteral("SQLite işlevleri kaydedilemedi"));
+    }
+}
+
+QSqlDatabase yeniBaglanti(const VeritabaniAdresi& adres, const QString& ad, AcmaKipi kip) {
+    const Lehce& lehce = Lehce::icin(adres.mod);
+    QSqlDatabase db = QSqlDatabase::addDatabase(lehce.surucu(), ad);
+    if (adres.sunucuMu()) {
+        db.setHostName(adres.sunucu);
+        db.setPort(adres.port);
+        db.setUserName(adres.kullanici);
+        db.setDatabaseName(adres.ad);
+        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+    } else {
+        if (kip == AcmaKipi::Var && !QFileInfo::exists(adres.dosya)) {
+            throw VeriHatasi(HataNo::DosyaBulunamadi,
+                             QStringLiteral("Veri tabanı dosyası bulunamadı: ") + adres.dosya);
+        }
+        db.setDatabaseName(adres.dosya);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    }
+    if (!db.open()) {
+        throw VeriHatasi::sqlden(db.lastError(), true);
+    }
+    if (adres.sunucuMu()) {
+        komut(db, QStringLiteral("SET client_min_messages TO warning"));
+    } else {
+        sqliteHazirla(db);
+    }
+    return db;
+}
+
+// Transactions open per connection, so that a document's writers join their caller's.
+QHash<QString, int>& islemDerinligi() {
+    thread_local QHash<QString, int> derinlik;
+    return derinlik;
+}
+
+}  // namespace
+
+QSqlDatabase Baglanti::ac(const VeritabaniAdresi& adres, VeritabaniTuru tur, AcmaKipi kip) {
+    if (adres.bos()) {
+        throw VeriHatasi(HataNo::SunucuCevapVermedi, QStringLiteral("Veri tabanı belirtilmemiş"));
+    }
+    const QString ad = baglantiAdi(adres.anahtar());
+    if (QSqlDatabase::contains(ad)) {
+        QSqlDatabase db = QSqlDatabase::database(ad, false);
+        if (db.isOpen()) {
+            return db;
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(ad);
+    }
+    try {
+        QSqlDatabase db = yeniBaglanti(adres, ad, kip);
+        Gocler::uygula(db, tur);
+        return db;
+    } catch (...) {
+        QSqlDatabase::database(ad, false).close();
+        QSqlDatabase::removeDatabase(ad);
+        throw;
+    }
+}
+
+void Baglanti::kapat(const VeritabaniAdresi& adres) {
+    const QString sonek = QLatin1Char('|') + adres.anahtar();
+    for (const QString& ad : QSqlDatabase::connectionNames()) {
+        if (ad.startsWith(QLatin1String("onm|")) && ad.endsWith(sonek)) {
+            {
+                QSqlDatabase db = QSqlDatabase::database(ad, false);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(ad);
+        }
+    }
+}
+
+void Baglanti::hepsiniKapat() {
+    for (const QString& ad : QSqlDatabase::connectionNames()) {
+        if (ad.startsWith(QLatin1String("onm|"))) {
+            {
+                QSqlDatabase db = QSqlDatabase::database(ad, false);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(ad);
+        }
+    }
+    islemDerinligi().clear();
+}
+
+const Lehce& Baglanti::lehce(const QSqlDatabase& db) {
+    return Lehce::icin(db.driverName() == QLatin1String("QPSQL") ? DepolamaSunucu : DepolamaGomulu);
+}
+
+void Baglanti::sunucuKomutu(const VeritabaniAdresi& sunucu, const QString& sql) {
+    GeciciBaglanti bakim(sunucu.baskaVeritabani(QStringLiteral("postgres")));
+    QSqlQuery q(bakim.db());
+    if (!q.exec(sql)) {
+        throw VeriHatasi::sqlden(q.lastError());
+    }
+}
+
+bool Baglanti::sunucudaVar(const VeritabaniAdresi& adres) {
+    GeciciBaglanti bakim(adres.baskaVeritabani(QStringLiteral("postgres")));
+    QSqlQuery q(bakim.db());
+    q.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
+    q.addBindValue(adres.ad);
+    if (!q.exec()) {
+        throw VeriHatasi::sqlden(q.lastError());
+    }
+    return q.next();
+}
+
+GeciciBaglanti::GeciciBaglanti(const VeritabaniAdresi& adres) {
+    static QAtomicInt sayac;
+    ad_ = baglantiAdi(QStringLiteral("gecici:%1:").arg(sayac.fetchAndAddRelaxed(1)) +
+                      adres.anahtar());
+    try {
+        db_ = yeniBaglanti(adres, ad_, AcmaKipi::Var);
+    } catch (...) {
+        QSqlDatabase::database(ad_, false).close();
+        QSqlDatabase::removeDatabase(ad_);
+        throw;
+    }
+}
+
+GeciciBaglanti::~GeciciBaglanti() {
+    db_.close();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(ad_);
+}
+
+Islem::Islem(const QSqlDatabase& db) : db_(db) {
+    int& derinlik = islemDerinligi()[db_.connectionName()];
+    disIslem_ = derinlik == 0;
+    if (disIslem_) {
+        QSqlQuery q(db_);
+        if (!q.exec(Baglanti::lehce(db_).islemBaslat())) {
+            throw VeriHatasi::sqlden(q.lastError());
+        }
+    }
+    ++derinlik;
+}
+
+Islem::~Islem() {
+    int& derinlik = islemDerinligi()[db_.connectionName()];
+    --derinlik;
+    if (disIslem_ && !bitti_) {
+        QSqlQuery q(db_);
+        q.exec(QStringLiteral("ROLLBACK"));
+    }
+}
+
+void Islem::onayla() {
+    if (!disIslem_) {
+        return;
+    }
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("COMMIT"))) {
+        throw VeriHatasi::sqlden(q.lastError());
+    }
+    bitti_ = true;
+}
+
+}  // namespace onm

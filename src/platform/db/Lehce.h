@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+namespace onm {
+
+// The company's masks that the number fragments carry.
+struct MaskeSeti {
+    QString tutar;
+    QString dvz1Tutar;
+    QString dvz2Tutar;
+    QString fiyat;
+    QString miktar;
+};
+
+// Text pieces a query puts around its own expression so that one SQL text serves both
+// engines. Empty until the first login sets them.
+struct SqlParcalari {
+    QString SqlTutarBas, SqlTutarSon;
+    QString SqlDvz1TutarBas, SqlDvz1TutarSon;
+    QString SqlDvz2TutarBas, SqlDvz2TutarSon;
+    QString SqlFiyatBas, SqlFiyatSon;
+    QString SqlMiktarBas, SqlMiktarSon;
+    QString SqlKurBas, SqlKurSon;
+    QString SqlTarihMetinBas, SqlTarihMetinSon;
+    QString SqlTarihBas, SqlTarihSon;
+    QString SqlKosulBas, SqlKosulIlk, SqlKosulSonraki, SqlKosulDeger, SqlKosulSon;
+    QString SqlKirpBas, SqlKirpSon;
+    QString SqlKirpAdi;
+    QString SqlParca;
+    QString SqlSayiFonk;
+    QString SqlBirlestir;              // joins two texts
+    QString SqlKucukBas, SqlKucukSon;  // Turkish lower case, for case-blind comparison
+};
+
+// One object per database engine.
+class Lehce {
+  public:
+    virtual ~Lehce() = default;
+    // Storage mode 1 is the server engine; every other value the embedded one.
+    static const Lehce& icin(int mod);
+
+    virtual QString surucu() const = 0;
+    virtual QString motorSoneki() const = 0;  // "sqlite" or "pg": names engine-only schema files
+    virtual QString islemBaslat() const = 0;
+    // Replaces the schema files' type words ({OTOSAYI}, {IKILI}) by the engine's own.
+    virtual QString semaUyarla(QString sql) const = 0;
+    virtual SqlParcalari parcalar(const MaskeSeti& maskeler) const = 0;
+};
+
+}  // namespace onm

@@ -1,0 +1,91 @@
+#include "platform/db/SqliteUzantilari.h"
+
+#include <sqlite3.h>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QVariant>
+#include <cmath>
+#include <limits>
+
+#include "platform/format/TurkceMetin.h"
+
+namespace onm {
+namespace {
+
+QString metinArgumani(sqlite3_value* deger) {
+    const auto* metin = reinterpret_cast<const char*>(sqlite3_value_text(deger));
+    return metin ? QString::fromUtf8(metin, sqlite3_value_bytes(deger)) : QString();
+}
+
+void metinDondur(sqlite3_context* baglam, const QString& metin) {
+    const QByteArray utf8 = metin.toUtf8();
+    sqlite3_result_text(baglam, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void trBicim(sqlite3_context* baglam, int, sqlite3_value** argumanlar) {
+    if (sqlite3_value_type(argumanlar[0]) == SQLITE_NULL) {
+        sqlite3_result_null(baglam);
+        return;
+    }
+    const double deger = sqlite3_value_double(argumanlar[0]);
+    if (!std::isfinite(deger)) {
+        sqlite3_result_null(baglam);
+        return;
+    }
+    metinDondur(baglam, sayiBicimle(deger, metinArgumani(argumanlar[1])));
+}
+
+void trTarih(sqlite3_context* baglam, int, sqlite3_value** argumanlar) {
+    const auto tarih = tarihOku(metinArgumani(argumanlar[0]));
+    if (sqlite3_value_type(argumanlar[0]) == SQLITE_NULL || !tarih) {
+        sqlite3_result_null(baglam);
+        return;
+    }
+    metinDondur(baglam, tarih->toString(Qt::ISODate));
+}
+
+void trSayi(sqlite3_context* baglam, int, sqlite3_value** argumanlar) {
+    if (sqlite3_value_type(argumanlar[0]) == SQLITE_NULL) {
+        sqlite3_result_null(baglam);
+        return;
+    }
+    static const QRegularExpression sayi(
+        QStringLiteral("^[-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?$"));
+    const QString metin = metinArgumani(argumanlar[0]).trimmed();
+    // A code that is no number sorts after every number.
+    sqlite3_result_double(baglam, sayi.match(metin).hasMatch()
+                                      ? metin.toDouble()
+                                      : std::numeric_limits<double>::infinity());
+}
+
+void trKucukFonk(sqlite3_context* baglam, int, sqlite3_value** argumanlar) {
+    if (sqlite3_value_type(argumanlar[0]) == SQLITE_NULL) {
+        sqlite3_result_null(baglam);
+        return;
+    }
+    metinDondur(baglam, trKucuk(metinArgumani(argumanlar[0])));
+}
+
+}  // namespace
+
+bool sqliteUzantilariniKaydet(QSqlDatabase& db) {
+    const QVariant tutamac = db.driver()->handle();
+    if (!tutamac.isValid() || qstrcmp(tutamac.typeName(), "sqlite3*") != 0) {
+        return false;
+    }
+    sqlite3* vt = *static_cast<sqlite3* const*>(tutamac.data());
+    if (vt == nullptr) {
+        return false;
+    }
+    const int bayrak = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    return sqlite3_create_function(vt, "tr_bicim", 2, bayrak, nullptr, trBicim, nullptr, nullptr) ==
+               SQLITE_OK &&
+           sqlite3_create_function(vt, "tr_tarih", 1, bayrak, nullptr, trTarih, nullptr, nullptr) ==
+               SQLITE_OK &&
+           sqlite3_create_function(vt, "tr_sayi", 1, bayrak, nullptr, trSayi, nullptr, nullptr) ==
+               SQLITE_OK &&
+           sqlite3_create_function(vt, "tr_kucuk", 1, bayrak, nullptr, trKucukFonk, nullptr,
+                                   nullptr) == SQLITE_OK;
+}
+
+}  // namespace onm

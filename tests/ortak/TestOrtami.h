@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "core/Bildirim.h"
+#include "platform/db/VeritabaniAdresi.h"
+
+namespace onm::test {
+
+// The PostgreSQL server the test command started, from ONMUHASEBE_PG
+// ("host=127.0.0.1 port=N user=postgres").
+std::optional<VeritabaniAdresi> pgSunucusu();
+
+// Collects the messages the engine would show.
+class MesajKaydi final : public Bildirici {
+  public:
+    void mesaj(const QString& metin) override { mesajlar << metin; }
+    QStringList mesajlar;
+};
+
+// A test run once per engine: 0 a SQLite file in a temporary folder, 1 a database on the
+// test server. Without a server the PostgreSQL runs are skipped, except in CI, where they fail.
+class MotorTesti : public ::testing::TestWithParam<int> {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    int mod() const { return GetParam(); }
+    // A fresh, empty database of the engine under test (schema steps not yet applied).
+    VeritabaniAdresi yeniAdres(const QString& ad);
+    // A fresh database with the system or company schema, set as the login's database.
+    VeritabaniAdresi yeniSistem();
+    VeritabaniAdresi yeniSirket();
+    // A server database the test made itself, dropped when the test ends.
+    void sunucudaSilinecek(const QString& ad) { sunucudaAcilanlar_ << ad; }
+    // A name no other test run uses, for databases on the shared test server.
+    static QString benzersizAd(const QString& ad);
+
+    QTemporaryDir klasor;
+    MesajKaydi mesajlar;
+
+  private:
+    QStringList sunucudaAcilanlar_;
+};
+
+std::string motorAdi(const ::testing::TestParamInfo<int>& bilgi);
+
+}  // namespace onm::test
+
+#define ONM_MOTORLAR(Sinif) \
+    INSTANTIATE_TEST_SUITE_P(Motorlar, Sinif, ::testing::Values(0, 1), ::onm::test::motorAdi)

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "ortak/TestOrtami.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+
+namespace onm {
+namespace {
+
+int hataNumarasi(const std::function<void()>& is) {
+    try {
+        is();
+    } catch (const VeriHatasi& hata) {
+        return hata.numara();
+    }
+    return 0;
+}
+
+TEST(Baglanti, EksikBozukVeUlasilamayan) {
+    QTemporaryDir klasor;
+    const QString eksik = klasor.filePath(QStringLiteral("yok.db"));
+    EXPECT_EQ(hataNumarasi(
+                  [&] { Baglanti::ac(VeritabaniAdresi::gomulu(eksik), VeritabaniTuru::Sirket); }),
+              HataNo::DosyaBulunamadi);
+    EXPECT_FALSE(QFile::exists(eksik)) << "a missing company file must not come back empty";
+
+    const QString bozuk = klasor.filePath(QStringLiteral("bozuk.db"));
+    QFile dosya(bozuk);
+    ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+    dosya.write(QByteArray(4096, 'x'));
+    dosya.close();
+    EXPECT_EQ(hataNumarasi(
+                  [&] { Baglanti::ac(VeritabaniAdresi::gomulu(bozuk), VeritabaniTuru::Sirket); }),
+              HataNo::TaninmayanBicim);
+    QFile okunan(bozuk);
+    ASSERT_TRUE(okunan.open(QIODevice::ReadOnly));
+    EXPECT_EQ(okunan.readAll(), QByteArray(4096, 'x')) << "a foreign file stays as it was";
+
+    // Nothing listens on port 1.
+    const auto kapali = VeritabaniAdresi::sunucuda(QStringLiteral("x"), QStringLiteral("127.0.0.1"),
+                                                   1, QStringLiteral("postgres"));
+    EXPECT_EQ(hataNumarasi([&] { Baglanti::ac(kapali, VeritabaniTuru::Sirket); }),
+              HataNo::SunucuCevapVermedi);
+    EXPECT_EQ(hataNumarasi([&] { Baglanti::ac(VeritabaniAdresi{}, VeritabaniTuru::Sirket); }),
+              HataNo::SunucuCevapVermedi);
+    Baglanti::hepsiniKapat();
+}
+
+TEST(VeriHatasi, MotorHatalariNumaralara) {
+    struct Durum {
+        const char* kod;
+        int numara;
+    };
+    const Durum durumlar[] = {
+        {"5", HataNo::KayitKilitli},        {"6", HataNo::KayitKilitli},
+        {"26", HataNo::TaninmayanBicim},    {"11", HataNo::TaninmayanBicim},
+        {"14", HataNo::DosyaBulunamadi},    {"2067", HataNo::AyniAnahtar},
+        {"1", HataNo::SqlHatasi},           {"08006", HataNo::SunucuCevapVermedi},
+        {"23505", HataNo::AyniAnahtar},     {"23502", HataNo::GecersizBos},
+        {"22003", HataNo::Tasma},           {"22012", HataNo::SifiraBolme},
+        {"40P01", HataNo::KayitKilitli},    {"42601", HataNo::SqlHatasi},
+        {"3D000", HataNo::DosyaBulunamadi},
+    };
+    for (const auto& d : durumlar) {
+        const QSqlError hata(QStringLiteral("sürücü"), QStringLiteral("veri tabanı"),
+                             QSqlError::StatementError, QString::fromLatin1(d.kod));
+        EXPECT_EQ(VeriHatasi::sqlden(hata).numara(), d.numara) << d.kod;
+    }
+    EXPECT_EQ(
+        VeriHatasi::sqlden(QSqlError(QString(), QString(), QSqlError::ConnectionError)).numara(),
+        HataNo::SunucuCevapVermedi);
+    EXPECT_EQ(VeriHatasi(1004, QString()).numaraMetni(), QStringLiteral(" 1004"));
+    EXPECT_EQ(VeriHatasi(-2147467259, QString()).numaraMetni(), QStringLiteral("-2147467259"));
+}
+
+class IslemTesti : public test::MotorTesti {
+  protected:
+    void SetUp() override {
+        MotorTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        db = Baglanti::ac(yeniSirket(), VeritabaniTuru::Sirket);
+        calistir(db, QStringLiteral("CREATE TABLE Deneme (No {OTOSAYI}, Ad VARCHAR(10) NOT NULL)")
+                         .replace(QStringLiteral("{OTOSAYI}"),
+                                  Baglanti::lehce(db).semaUyarla(QStringLiteral("{OTOSAYI}"))));
+    }
+    int satirlar() { return tekDeger(db, QStringLiteral("SELECT COUNT(*) FROM Deneme")).toInt(); }
+    void ekle(const QVariant& ad) {
+        calistir(db, QStringLiteral("INSERT INTO Deneme (Ad) VALUES (?)"), {ad});
+    }
+    QSqlDatabase db;
+};
+
+TEST_P(IslemTesti, HataHepsiniGeriAlir) {
+    EXPECT_THROW(
+        {
+            Islem islem(db);
+            ekle(QStringLiteral("bir"));
+            ekle(QVariant());  // NOT NULL fails
+            islem.onayla();
+        },
+        VeriHatasi);
+    EXPECT_EQ(satirlar(), 0);
+}
+
+TEST_P(IslemTesti, IcIslemDisaKatilir) {
+    {
+        Islem dis(db);
+        ekle(QStringLiteral("bir"));
+        {
+            Islem ic(db);
+            ekle(QStringLiteral("iki"));
+            ic.onayla();  // joins: nothing is committed yet
+        }
+        // The outer one ends without confirmation.
+    }
+    EXPECT_EQ(satirlar(), 0);
+    {
+        Islem dis(db);
+        ekle(QStringLiteral("bir"));
+        dis.onayla();
+    }
+    EXPECT_EQ(satirlar(), 1);
+}
+
+TEST_P(IslemTesti, NumarayiVeritabaniVerir) {
+    Sorgu s(db, QStringLiteral("INSERT INTO Deneme (Ad) VALUES (?) RETURNING No"),
+            {QStringLiteral("bir")});
+    s.calistir();
+    ASSERT_TRUE(s.sonraki());
+    const int ilk = s.deger(0).toInt();
+    calistir(db, QStringLiteral("DELETE FROM Deneme"));
+    Sorgu t(db, QStringLiteral("INSERT INTO Deneme (Ad) VALUES (?) RETURNING No"),
+            {QStringLiteral("iki")});
+    t.calistir();
+    ASSERT_TRUE(t.sonraki());
+    EXPECT_GT(t.deger(0).toInt(), ilk) << "a number is never handed out twice";
+}
+
+ONM_MOTORLAR(IslemTesti);
+
+TEST(Sorgu, LikeKacis) {
+    EXPECT_EQ(likeKacis(QStringLiteral("%10_a\\b")), QStringLiteral("\\%10\\_a\\\\b"));
+    EXPECT_EQ(likeKacis(QStringLiteral("düz")), QStringLiteral("düz"));
+}
+
+}  // namespace
+}  // namespace onm

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "platform/format/TurkceMetin.h"
+
+namespace onm {
+namespace {
+
+struct BicimDurumu {
+    double deger;
+    const char* maske;
+    const char* beklenen;
+};
+
+TEST(SayiBicimle, MaskeVeYuvarlama) {
+    const BicimDurumu durumlar[] = {
+        {1234.5, "##,###0.00", "1.234,50"},
+        {0, "##,###0.00", "0,00"},
+        {0, "##,###", ""},  // no digit is significant
+        {5, "##,###", "5"},
+        {1234, "##,###", "1.234"},
+        {1.005, "##,###0.00", "1,01"},  // the decimal the user typed, not binary noise
+        {2.675, "##,###0.00", "2,68"},
+        {-1.005, "##,###0.00", "-1,01"},
+        {-0.001, "##,###0.00", "0,00"},  // no minus on a rounded zero
+        {999.995, "##,###0.00", "1.000,00"},
+        {1234567.891, "#####0.000", "1234567,891"},
+        {12.34567, "###,##0.0000", "12,3457"},
+        {1e15, "##,###0.00", "1.000.000.000.000.000,00"},
+        {123456789012.34, "##,###0.00", "123.456.789.012,34"},
+        {0.5, "0", "1"},
+        {2.5, "0", "3"},
+        {-2.5, "0", "-3"},
+        {0.25, "0.0#", "0,25"},
+        {0.2, "0.0#", "0,2"},
+    };
+    for (const auto& d : durumlar) {
+        EXPECT_EQ(sayiBicimle(d.deger, QString::fromLatin1(d.maske)), QString::fromUtf8(d.beklenen))
+            << d.deger << " " << d.maske;
+    }
+}
+
+TEST(Yuvarla, YarimlarSifirdanUzaga) {
+    EXPECT_DOUBLE_EQ(yuvarla(2.675, 2), 2.68);
+    EXPECT_DOUBLE_EQ(yuvarla(1.005, 2), 1.01);
+    EXPECT_DOUBLE_EQ(yuvarla(-2.5, 0), -3.0);
+    EXPECT_DOUBLE_EQ(yuvarla(0.994999, 2), 0.99);
+    EXPECT_DOUBLE_EQ(yuvarla(123.4567, 0), 123.0);
+}
+
+TEST(SayiOku, TurkceYazilis) {
+    EXPECT_EQ(sayiOku(QStringLiteral("1.234,56")), 1234.56);
+    EXPECT_EQ(sayiOku(QStringLiteral("-12,5")), -12.5);
+    EXPECT_EQ(sayiOku(QStringLiteral(" 7 ")), 7.0);
+    EXPECT_EQ(sayiOku(QStringLiteral(",5")), 0.5);
+    EXPECT_FALSE(sayiOku(QStringLiteral("")));
+    EXPECT_FALSE(sayiOku(QStringLiteral("12a")));
+    EXPECT_FALSE(sayiOku(QStringLiteral("1.23,4")));
+}
+
+TEST(Tarih, GunAyYil) {
+    EXPECT_EQ(tarihMetni(QDate(2026, 1, 5)), QStringLiteral("05.01.2026"));
+    EXPECT_EQ(tarihOku(QStringLiteral("29.02.2024")), QDate(2024, 2, 29));
+    EXPECT_FALSE(tarihOku(QStringLiteral("29.02.2023")));
+    EXPECT_FALSE(tarihOku(QStringLiteral("2026-01-05")));
+}
+
+TEST(TurkceHarf, NoktaliVeNoktasizI) {
+    EXPECT_EQ(trKucuk(QStringLiteral("IŞIK İZMİR ÇÖĞÜ")), QStringLiteral("ışık izmir çöğü"));
+    EXPECT_EQ(trBuyuk(QStringLiteral("iğne ılık")), QStringLiteral("İĞNE ILIK"));
+}
+
+}  // namespace
+}  // namespace onm
