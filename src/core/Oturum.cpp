@@ -7,4 +7,8 @@ Oturum& oturum() {
     return durum;
 }
 
+KayitTamponu& kayitTamponu() {
+    return oturum().Tampon;
+}
+
 }  // namespace onm

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "core/KayitTamponu.h"
 #include "platform/db/Lehce.h"
 #include "platform/db/VeritabaniAdresi.h"
 
@@ -32,6 +33,11 @@ struct Oturum {
 
     // Dialect fragments set at login.
     SqlParcalari Sql;
+
+    // The posting record every posting window fills.
+    KayitTamponu Tampon;
+    // Prefix of the per-user view names, set by the report window in use.
+    QString GorunumOnEki;
 
     // Whether the top bar is on screen; the main window sets it.
     std::function<bool()> ustBarGorunur;

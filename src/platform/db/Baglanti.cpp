@@ -110,6 +110,17 @@ void Baglanti::kapat(const VeritabaniAdresi& adres) {
     }
 }
 
+void Baglanti::buIplikteKapat() {
+    const QString onEk = baglantiAdi(QString());
+    for (const QString& ad : QSqlDatabase::connectionNames()) {
+        if (ad.startsWith(onEk)) {
+            QSqlDatabase::database(ad, false).close();
+            QSqlDatabase::removeDatabase(ad);
+        }
+    }
+    islemDerinligi().clear();
+}
+
 void Baglanti::hepsiniKapat() {
     for (const QString& ad : QSqlDatabase::connectionNames()) {
         if (ad.startsWith(QLatin1String("onm|"))) {
@@ -184,6 +195,10 @@ Islem::~Islem() {
         QSqlQuery q(db_);
         q.exec(QStringLiteral("ROLLBACK"));
     }
+}
+
+bool Islem::acikMi(const QSqlDatabase& db) {
+    return islemDerinligi().value(db.connectionName()) > 0;
 }
 
 void Islem::onayla() {

@@ -22,6 +22,8 @@ class Baglanti {
     // the database dropped).
     static void kapat(const VeritabaniAdresi& adres);
     static void hepsiniKapat();
+    // Closes the calling thread's connections; a worker thread calls it before it ends.
+    static void buIplikteKapat();
     static const Lehce& lehce(const QSqlDatabase& db);
 
     // Server maintenance (create, drop, list databases) over a connection to the server's
@@ -54,6 +56,8 @@ class Islem {
     Islem(const Islem&) = delete;
     Islem& operator=(const Islem&) = delete;
     void onayla();
+    // Whether a transaction is open on the connection (a document is being saved).
+    static bool acikMi(const QSqlDatabase& db);
 
   private:
     QSqlDatabase db_;

@@ -1,5 +1,7 @@
 #include "platform/db/Lehce.h"
 
+#include <QDate>
+
 namespace onm {
 namespace {
 
@@ -36,6 +38,11 @@ SqlParcalari ortakParcalar(const MaskeSeti& m) {
 }
 
 class SqliteLehcesi final : public Lehce {
+  protected:
+    QString tarihSabiti(const QString& iso) const override {
+        return QLatin1Char('\'') + iso + QLatin1Char('\'');
+    }
+
   public:
     QString surucu() const override { return QStringLiteral("QSQLITE"); }
     QString motorSoneki() const override { return QStringLiteral("sqlite"); }
@@ -58,6 +65,11 @@ class SqliteLehcesi final : public Lehce {
 };
 
 class PostgresLehcesi final : public Lehce {
+  protected:
+    QString tarihSabiti(const QString& iso) const override {
+        return QStringLiteral("DATE '") + iso + QLatin1Char('\'');
+    }
+
   public:
     QString surucu() const override { return QStringLiteral("QPSQL"); }
     QString motorSoneki() const override { return QStringLiteral("pg"); }
@@ -79,6 +91,33 @@ class PostgresLehcesi final : public Lehce {
 };
 
 }  // namespace
+
+QString Lehce::sabit(const QVariant& deger) const {
+    if (deger.isNull() || !deger.isValid()) {
+        return QStringLiteral("NULL");
+    }
+    switch (deger.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+            return QString::number(deger.toLongLong());
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return QString::number(deger.toDouble(), 'g', 17);
+        case QMetaType::Bool:
+            return deger.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        case QMetaType::QDate:
+            return tarihSabiti(deger.toDate().toString(Qt::ISODate));
+        default:
+            break;
+    }
+    QString metin = deger.toString();
+    metin.remove(QChar(0));
+    metin.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + metin + QLatin1Char('\'');
+}
 
 const Lehce& Lehce::icin(int mod) {
     static const SqliteLehcesi sqlite;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 namespace onm {
 
@@ -46,6 +47,12 @@ class Lehce {
     // Replaces the schema files' type words ({OTOSAYI}, {IKILI}) by the engine's own.
     virtual QString semaUyarla(QString sql) const = 0;
     virtual SqlParcalari parcalar(const MaskeSeti& maskeler) const = 0;
+    // A value written into SQL text where no bound value can stand (a view's SELECT): text
+    // with its quotes doubled, numbers in C notation, dates in the engine's form.
+    QString sabit(const QVariant& deger) const;
+
+  protected:
+    virtual QString tarihSabiti(const QString& iso) const = 0;
 };
 
 }  // namespace onm

@@ -1,0 +1,94 @@
+#include "core/EvrakServisleri.h"
+
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+
+namespace onm {
+namespace {
+
+constexpr int SeriKilidi = 7246303;
+
+QVariant sayiOlarak(const QVariant& v) {
+    if (v.isNull()) {
+        return QVariant();
+    }
+    const double d = v.toDouble();
+    return d == static_cast<double>(static_cast<qlonglong>(d)) ? QVariant(static_cast<qlonglong>(d))
+                                                               : QVariant(d);
+}
+
+QVariant sayaciAl(const QSqlDatabase& db, const QString& seri, bool ilerlet) {
+    Islem islem(db);
+    if (ilerlet) {
+        // One statement reads and advances, holding the row until the save ends.
+        Sorgu s(db,
+                QStringLiteral("UPDATE Evr SET Evr_No = Evr_No + 1 WHERE On_Taki = ? "
+                               "RETURNING Evr_No - 1"),
+                {seri});
+        s.calistir();
+        if (s.sonraki()) {
+            const QVariant sonuc = sayiOlarak(s.deger(0));
+            s.ham().finish();
+            islem.onayla();
+            return sonuc;
+        }
+    } else {
+        const QVariant var =
+            tekDeger(db, QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = ?"), {seri});
+        if (var.isValid()) {
+            islem.onayla();
+            return var.isNull() ? QVariant(0) : sayiOlarak(var);
+        }
+    }
+    // A series without a row starts at 1; the lock keeps two first draws from adding two rows.
+    if (db.driverName() == QLatin1String("QPSQL")) {
+        calistir(db, QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(SeriKilidi));
+    }
+    if (!tekDeger(db, QStringLiteral("SELECT 1 FROM Evr WHERE On_Taki = ?"), {seri}).isValid()) {
+        calistir(db, QStringLiteral("INSERT INTO Evr (On_Taki, Evr_No) VALUES (?, 1)"), {seri});
+    }
+    islem.onayla();
+    return sayaciAl(db, seri, ilerlet);
+}
+
+}  // namespace
+
+QVariant EVRNOAL(const QSqlDatabase& db, const QString& seri, bool ilerlet) {
+    try {
+        return sayaciAl(db, seri, ilerlet);
+    } catch (const VeriHatasi&) {
+        return QVariant();
+    }
+}
+
+QVariant LOTNOBUL(const QSqlDatabase& db) {
+    const QVariant enBuyuk = tekDeger(
+        db, QStringLiteral("SELECT s.Lot_No FROM Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No "
+                           "WHERE k.Evrak_Kodu = 2 AND s.Lot_No > 0 "
+                           "ORDER BY s.Lot_No DESC LIMIT 1"));
+    if (!enBuyuk.isValid() || enBuyuk.isNull()) {
+        return QVariant();
+    }
+    return enBuyuk.toLongLong() + 1;
+}
+
+bool FTRKONT(const QSqlDatabase& db, const QString& evrakNo) {
+    Islem islem(db);
+    if (!tekDeger(db, QStringLiteral("SELECT 1 FROM Fatura WHERE Evrak_No = ?"), {evrakNo})
+             .isValid()) {
+        calistir(db, QStringLiteral("INSERT INTO Fatura (Evrak_No) VALUES (?)"), {evrakNo});
+    }
+    islem.onayla();
+    return true;
+}
+
+void TAKSITAKTAR(const QSqlDatabase& db, const QString& eskiNo, const QString& yeniNo) {
+    if (eskiNo.trimmed().isEmpty() || yeniNo.trimmed().isEmpty()) {
+        return;
+    }
+    calistir(db, QStringLiteral("UPDATE Taksit_H SET Evrak_No = ? WHERE Evrak_No = ?"),
+             {yeniNo, eskiNo});
+}
+
+}  // namespace onm

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+namespace onm {
+
+// The counter of a document-number series as read (1 for a series that had no row), moved on
+// by one when `ilerlet`; no value when the counter cannot be read. Inside the saving
+// transaction the read and the advance are one step, so two users never draw one number.
+QVariant EVRNOAL(const QSqlDatabase& db, const QString& seri, bool ilerlet);
+// The next lot after the lots of purchase invoices (voided ones too); no value when none
+// carries a lot.
+QVariant LOTNOBUL(const QSqlDatabase& db);
+// Makes sure the document has its options row in Fatura.
+bool FTRKONT(const QSqlDatabase& db, const QString& evrakNo);
+// Moves the instalment lines of a document to its new number.
+void TAKSITAKTAR(const QSqlDatabase& db, const QString& eskiNo, const QString& yeniNo);
+
+}  // namespace onm

@@ -1,0 +1,649 @@
+#include "core/Kaydedici.h"
+
+#include <QDate>
+#include <QSqlError>
+#include <cmath>
+
+#include "core/Oturum.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/format/TurkceMetin.h"
+
+namespace onm {
+namespace {
+
+// Serialises the lot draw between users of one server database until the saving
+// transaction ends; the embedded engine's write transaction already does.
+constexpr int LotKilidi = 7246302;
+
+VeriHatasi turHatasi(const char* alan, const QVariant& deger) {
+    return VeriHatasi(HataNo::TurUyusmazligi, QStringLiteral("%1 alanı için geçersiz değer: %2")
+                                                  .arg(QLatin1String(alan), deger.toString()));
+}
+
+bool bos(const QVariant& v) {
+    return v.isNull() || !v.isValid();
+}
+
+bool bosMetin(const QVariant& v) {
+    return !bos(v) && v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty();
+}
+
+// A date column's value: a date, or a "DD.MM.YYYY" text.
+QVariant tarih(const QVariant& v, const char* alan) {
+    if (v.typeId() == QMetaType::QDate) {
+        return v;
+    }
+    if (v.typeId() == QMetaType::QDateTime) {
+        return v.toDateTime().date();
+    }
+    const auto okunan = tarihOku(v.toString());
+    if (!okunan) {
+        throw turHatasi(alan, v);
+    }
+    return *okunan;
+}
+
+// A number column's value: no value stays no value; a text must read as a Turkish number.
+QVariant sayi(const QVariant& v, const char* alan) {
+    if (bos(v)) {
+        return QVariant();
+    }
+    switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+            return v.toLongLong();
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return v.toDouble();
+        case QMetaType::Bool:
+            return v.toBool() ? 1 : 0;
+        default:
+            break;
+    }
+    const auto okunan = sayiOku(v.toString());
+    if (!okunan) {
+        throw turHatasi(alan, v);
+    }
+    return *okunan;
+}
+
+QVariant sayiYoksaSifir(const QVariant& v, const char* alan) {
+    const QVariant d = sayi(v, alan);
+    return bos(d) ? QVariant(0) : d;
+}
+
+QVariant metin(const QVariant& v) {
+    return bos(v) ? QVariant() : QVariant(v.toString());
+}
+
+QVariant metinYoksaBos(const QVariant& v) {
+    return bos(v) ? QVariant(QString(QLatin1String(""))) : QVariant(v.toString());
+}
+
+// The due date is written only when given.
+std::optional<QVariant> vade(const QString& metin) {
+    if (metin.trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    return tarih(metin.trimmed(), "Vade");
+}
+
+}  // namespace
+
+Kaydedici::Kaydedici(const QSqlDatabase& db, KayitTamponu& tampon, const QString& kullanici)
+    : db_(db),
+      t_(tampon),
+      kullanici_(kullanici.isEmpty() ? oturum().AktifKullanici : kullanici),
+      sunucu_(db.driverName() == QLatin1String("QPSQL")) {}
+
+double Kaydedici::cekTutari(double tutar, int alacakAnaHesap) {
+    const double mutlak = std::fabs(tutar);
+    return alacakAnaHesap == 101 || alacakAnaHesap == 103 ? -mutlak : mutlak;
+}
+
+QSqlQuery& Kaydedici::hazir(const QString& sql) {
+    auto bulunan = hazirlar_.find(sql);
+    if (bulunan == hazirlar_.end()) {
+        QSqlQuery q(db_);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) {
+            throw VeriHatasi::sqlden(q.lastError());
+        }
+        bulunan = hazirlar_.insert(sql, q);
+    }
+    return *bulunan;
+}
+
+void Kaydedici::yurut(QSqlQuery& q) {
+    if (!q.exec()) {
+        throw VeriHatasi::sqlden(q.lastError());
+    }
+}
+
+template <typename Is>
+void Kaydedici::eklemeOlarak(Is&& is) {
+    const bool tekBasina = !Islem::acikMi(db_);
+    try {
+        Islem islem(db_);
+        is();
+        islem.onayla();
+    } catch (const VeriHatasi&) {
+        if (tekBasina) {
+            // No document transaction to roll the earlier lines back: void them instead.
+            try {
+                EVRAKSIL(t_.Evrak_No.toString(), t_.Evrak_Kodu);
+            } catch (const VeriHatasi&) {
+            }
+        }
+        throw;
+    }
+}
+
+template <typename Is>
+void Kaydedici::guncellemeOlarak(Is&& is) {
+    Islem islem(db_);
+    is();
+    islem.onayla();
+}
+
+QVariant Kaydedici::hedefNo() const {
+    bool tamam = false;
+    const qlonglong no = t_.HedefKayitNo.toString().trimmed().toLongLong(&tamam);
+    if (!tamam) {
+        throw turHatasi("HedefKayitNo", t_.HedefKayitNo);
+    }
+    return no;
+}
+
+bool Kaydedici::satirVar(const char* tablo, const QVariant& kayitNo) {
+    QSqlQuery& q =
+        hazir(QStringLiteral("SELECT 1 FROM %1 WHERE Kayit_No = ?").arg(QLatin1String(tablo)));
+    q.bindValue(0, kayitNo);
+    yurut(q);
+    const bool var = q.next();
+    q.finish();
+    return var;
+}
+
+// ---- header rows --------------------------------------------------------------------------
+
+void Kaydedici::baslikEkle() {
+    QSqlQuery& q = hazir(QStringLiteral(
+        "INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, Evrak_Kodu, Evrak_No, "
+        "islem_Kod, User_Code) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING Kayit_No"));
+    const QVariant degerler[] = {tarih(t_.Tarih, "Tarih"),
+                                 sayi(t_.B_Hs, "B_Hs"),
+                                 metin(t_.B_Gr),
+                                 metin(t_.B_MID),
+                                 static_cast<int>(t_.A_Hs),
+                                 metin(t_.A_Gr),
+                                 metin(t_.A_MID),
+                                 sayi(t_.Evrak_Kodu, "Evrak_Kodu"),
+                                 metin(t_.Evrak_No),
+                                 sayi(t_.islem_Kod, "islem_Kod"),
+                                 kullanici_};
+    for (int i = 0; i < 11; ++i) {
+        q.bindValue(i, degerler[i]);
+    }
+    yurut(q);
+    if (!q.next()) {
+        throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Kayıt numarası alınamadı"));
+    }
+    t_.SonKayitNo = q.value(0).toLongLong();
+    q.finish();
+}
+
+void Kaydedici::baslikGuncelle() {
+    const QVariant hedef = hedefNo();
+    QSqlQuery& q = hazir(QStringLiteral(
+        "UPDATE Kayit SET Tarih = ?, B_Hs = ?, B_Gr = ?, B_MID = ?, A_Hs = ?, A_Gr = ?, A_MID = ?, "
+        "Evrak_Kodu = ?, Evrak_No = ?, islem_Kod = ?, User_Code = ? WHERE Kayit_No = ?"));
+    const QVariant degerler[] = {tarih(t_.Tarih, "Tarih"),
+                                 sayi(t_.B_Hs, "B_Hs"),
+                                 metin(t_.B_Gr),
+                                 metin(t_.B_MID),
+                                 static_cast<int>(t_.A_Hs),
+                                 metin(t_.A_Gr),
+                                 metin(t_.A_MID),
+                                 sayi(t_.Evrak_Kodu, "Evrak_Kodu"),
+                                 metin(t_.Evrak_No),
+                                 sayi(t_.islem_Kod, "islem_Kod"),
+                                 kullanici_,
+                                 hedef};
+    for (int i = 0; i < 12; ++i) {
+        q.bindValue(i, degerler[i]);
+    }
+    yurut(q);
+    if (q.numRowsAffected() > 0) {
+        t_.SonKayitNo = hedef;
+    } else {
+        // A header that went missing is added again, under a new number.
+        baslikEkle();
+    }
+}
+
+// ---- amount rows --------------------------------------------------------------------------
+
+void Kaydedici::cariHEkle() {
+    baslikEkle();
+    if (bos(t_.iskonto) || bosMetin(t_.iskonto)) {
+        t_.iskonto = 0;
+    }
+    if (bos(t_.Alis_Kyt_No)) {
+        t_.Alis_Kyt_No = 0;
+    }
+    QSqlQuery& q = hazir(QStringLiteral(
+        "INSERT INTO Cari_H (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, iskonto_Oran, iskonto, "
+        "Vade, Tutar_Ytl, B_Fiyat, Tutar_Dvz1, Tutar_Dvz2, Alis_Kyt_No, KDV) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QVariant degerler[] = {t_.SonKayitNo,
+                                 metin(t_.Aciklama),
+                                 metin(t_.islem_Dvz),
+                                 sayi(t_.Doviz_Kuru, "Doviz_Kuru"),
+                                 sayi(t_.iskonto_Oran, "iskonto_Oran"),
+                                 sayi(t_.iskonto, "iskonto").toDouble(),
+                                 vade(t_.Vade).value_or(QVariant()),
+                                 sayi(t_.Tutar_Ytl, "Tutar_Ytl"),
+                                 sayiYoksaSifir(t_.B_Fiyat, "B_Fiyat"),
+                                 sayi(t_.Tutar_Dvz1, "Tutar_Dvz1"),
+                                 t_.Tutar_Dvz2,
+                                 sayi(t_.Alis_Kyt_No, "Alis_Kyt_No"),
+                                 sayiYoksaSifir(t_.KDV, "KDV")};
+    for (int i = 0; i < 13; ++i) {
+        q.bindValue(i, degerler[i]);
+    }
+    yurut(q);
+}
+
+void Kaydedici::cariHGuncelle() {
+    const QVariant hedef = hedefNo();
+    if (!satirVar("Cari_H", hedef)) {
+        throw VeriHatasi(HataNo::KayitYok,
+                         QStringLiteral("Güncellenecek tutar satırı yok: ") + hedef.toString());
+    }
+    baslikGuncelle();
+    if (bos(t_.Alis_Kyt_No)) {
+        t_.Alis_Kyt_No = 0;
+    }
+    const std::optional<QVariant> yeniVade = vade(t_.Vade);
+    QString sql = QStringLiteral(
+        "UPDATE Cari_H SET Kayit_No = ?, Aciklama = ?, islem_Dvz = ?, Doviz_Kuru = ?, "
+        "iskonto_Oran = ?, iskonto = ?, Tutar_Ytl = ?, B_Fiyat = ?, Tutar_Dvz1 = ?, Tutar_Dvz2 = "
+        "?, "
+        "Alis_Kyt_No = ?, KDV = ?");
+    // A blank due date keeps the one stored earlier.
+    sql += yeniVade ? QStringLiteral(", Vade = ? WHERE Kayit_No = ?")
+                    : QStringLiteral(" WHERE Kayit_No = ?");
+    QSqlQuery& q = hazir(sql);
+    QVariantList degerler{
+        t_.SonKayitNo,
+        metin(t_.Aciklama),
+        metin(t_.islem_Dvz),
+        sayi(t_.Doviz_Kuru, "Doviz_Kuru"),
+        sayiYoksaSifir(t_.iskonto_Oran, "iskonto_Oran"),
+        bosMetin(t_.iskonto) ? QVariant(0) : sayiYoksaSifir(t_.iskonto, "iskonto"),
+        sayi(t_.Tutar_Ytl, "Tutar_Ytl"),
+        sayiYoksaSifir(t_.B_Fiyat, "B_Fiyat"),
+        sayi(t_.Tutar_Dvz1, "Tutar_Dvz1"),
+        t_.Tutar_Dvz2,
+        sayi(t_.Alis_Kyt_No, "Alis_Kyt_No"),
+        sayiYoksaSifir(t_.KDV, "KDV")};
+    if (yeniVade) {
+        degerler << *yeniVade;
+    }
+    degerler << hedef;
+    for (int i = 0; i < degerler.size(); ++i) {
+        q.bindValue(i, degerler[i]);
+    }
+    yurut(q);
+}
+
+// ---- stock rows ---------------------------------------------------------------------------
+
+void Kaydedici::lotKurali(const QString& evrakTurleri) {
+    if (bos(t_.Lot_No)) {
+        t_.Lot_No = 0;
+    }
+    const QVariant evrakKodu = sayi(t_.Evrak_Kodu, "Evrak_Kodu");
+    const int tur = evrakKodu.toInt();
+    const bool alisTarafi = !bos(evrakKodu) && (tur == 2 || tur == 3 || tur == 6);
+    if (alisTarafi && sayi(t_.B_Hs, "B_Hs").toLongLong() != 0 && t_.A_Hs != 0 &&
+        bosMetin(t_.Lot_No)) {
+        if (sunucu_) {
+            QSqlQuery& kilit =
+                hazir(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(LotKilidi));
+            yurut(kilit);
+            kilit.finish();
+        }
+        // Over every row, voided ones too, so a lot is never handed out twice.
+        QSqlQuery& q = hazir(
+            QStringLiteral("SELECT s.Lot_No FROM Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No "
+                           "WHERE k.Evrak_Kodu IN (%1) AND s.Lot_No IS NOT NULL "
+                           "ORDER BY s.Lot_No DESC LIMIT 1")
+                .arg(evrakTurleri));
+        yurut(q);
+        t_.Lot_No = q.next() ? q.value(0).toLongLong() + 1 : 1;
+        q.finish();
+    }
+    if (bosMetin(t_.Lot_No)) {
+        t_.Lot_No = 0;
+    }
+}
+
+void Kaydedici::stokHEkle(bool depoAktarimi) {
+    if (depoAktarimi) {
+        baslikEkle();
+    } else {
+        cariHEkle();
+        lotKurali(QStringLiteral("2,3,6"));
+    }
+    QSqlQuery& q = hazir(QStringLiteral(
+        "INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, Birim1, Giren2, Cikan2, "
+        "Birim2, Aciklama1, Aciklama2, Depo_Kodu, KDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?)"));
+    const QVariant degerler[] = {t_.SonKayitNo,
+                                 sayi(t_.Lot_No, "Lot_No"),
+                                 metin(t_.Stok_Kodu),
+                                 sayi(t_.Giren1, "Giren1"),
+                                 sayi(t_.Cikan1, "Cikan1"),
+                                 metin(t_.Birim1),
+                                 sayi(t_.Giren2, "Giren2"),
+                                 sayi(t_.Cikan2, "Cikan2"),
+                                 metin(t_.Birim2),
+                                 metin(t_.Aciklama1),
+                                 metin(t_.Aciklama2),
+                                 metin(t_.Depo_Kodu),
+                                 sayi(t_.KDV, "KDV")};
+    for (int i = 0; i < 13; ++i) {
+        q.bindValue(i, degerler[i]);
+    }
+    yurut(q);
+}
+
+void Kaydedici::stokHGuncelle(bool depoAktarimi) {
+    const QVariant hedef = hedefNo();
+    if (!satirVar("Stok_H", hedef)) {
+        throw VeriHatasi(HataNo::KayitYok,
+                         QStringLiteral("Güncellenecek stok satırı yok: ") + hedef.toString());
+    }
+    if (depoAktarimi) {
+        baslikGuncelle();
+    } else {
+        cariHGuncelle();
+        // The rewrite counts lots of purchase invoices only.
+        lotKurali(QStringLiteral("2"));
+    }
+    // A saved stock line keeps its warehouse; a transfer line takes the new one.
+    QSqlQuery& q = hazir(
+        QStringLiteral("UPDATE Stok_H SET Lot_No = ?, Kayit_No = ?, Stok_Kodu = ?, Giren1 = ?, "
+                       "Cikan1 = ?, Birim1 = ?, Giren2 = ?, Cikan2 = ?, Birim2 = ?, Aciklama1 = ?, "
+                       "Aciklama2 = ?, KDV = ?%1 WHERE Kayit_No = ?")
+            .arg(depoAktarimi ? QStringLiteral(", Depo_Kodu = ?") : QString()));
+    QVariantList degerler{sayi(t_.Lot_No, "Lot_No"), t_.SonKayitNo,
+                          metin(t_.Stok_Kodu),       sayi(t_.Giren1, "Giren1"),
+                          sayi(t_.Cikan1, "Cikan1"), metin(t_.Birim1),
+                          sayi(t_.Giren2, "Giren2"), sayi(t_.Cikan2, "Cikan2"),
+                          metin(t_.Birim2),          metin(t_.Aciklama1),
+                          metin(t_.Aciklama2),       sayi(t_.KDV, "KDV")};
+    if (depoAktarimi) {
+        degerler << metin(t_.Depo_Kodu);
+    }
+    degerler << hedef;
+    for (int i = 0; i < degerler.size(); ++i) {
+        q.bindValue(i, degerler[i]);
+    }
+    yurut(q);
+}
+
+// ---- order rows ---------------------------------------------------------------------------
+
+double Kaydedici::yuvarlaTutar(const QVariant& deger, const char* sutun) {
+    const QVariant d = sayi(deger, sutun);
+    if (bos(d)) {
+        return 0;
+    }
+    const QString anahtar = QLatin1String(sutun);
+    if (!ondaliklar_.contains(anahtar)) {
+        const char* kolon = qstrcmp(sutun, "Tutar_Dvz1") == 0   ? "DVZ1TUTARKURUS"
+                            : qstrcmp(sutun, "Tutar_Dvz2") == 0 ? "DVZ2TUTARKURUS"
+                                                                : "TUTARKURUS";
+        QSqlQuery& q = hazir(QStringLiteral("SELECT %1 FROM PARATANIM").arg(QLatin1String(kolon)));
+        yurut(q);
+        std::optional<int> ondalik;
+        if (q.next() && !q.value(0).isNull() && q.value(0).toInt() >= 0) {
+            ondalik = q.value(0).toInt();
+        }
+        q.finish();
+        ondaliklar_.insert(anahtar, ondalik);
+    }
+    // Without the company's decimals an order amount is kept as given rather than cut.
+    const std::optional<int> ondalik = ondaliklar_.value(anahtar);
+    return ondalik ? yuvarla(d.toDouble(), *ondalik) : d.toDouble();
+}
+
+void Kaydedici::sipCariEkle() {
+    baslikEkle();
+    if (bos(t_.Alis_Kyt_No)) {
+        t_.Alis_Kyt_No = 0;
+    }
+    QSqlQuery& q = hazir(QStringLiteral(
+        "INSERT INTO Cari_Sip (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, iskonto_Oran, iskonto, "
+        "Sip_Veren, Evrak_No, Vade, Tutar_Ytl, B_Fiyat, Tutar_Dvz1, Tutar_Dvz2, Alis_Kyt_No) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QVariant degerler[] = {t_.SonKayitNo,
+                                 metin(t_.Aciklama),
+                                 metin(t_.islem_Dvz),
+                                 sayi(t_.Doviz_Kuru, "Doviz_Kuru"),
+                                 sayi(t_.iskonto_Oran, "iskonto_Oran"),
+                                 bosMetin(t_.iskonto) ? QVariant(0) : sayi(t_.iskonto, "iskonto"),
+                                 metin(t_.Sip_Veren),
+                                 metin(t_.Evrak_No),
+                                 vade(t_.Vade).value_or(QVariant()),
+                                 yuvarlaTutar(t_.Tutar_Ytl, "Tutar_Ytl"),
+                                 sayiYoksaSifir(t_.B_Fiyat, "B_Fiyat"),
+                                 yuvarlaTutar(t_.Tutar_Dvz1, "Tutar_Dvz1"),
+                                 yuvarlaTutar(t_.Tutar_Dvz2, "Tutar_Dvz2"),
+                                 sayi(t_.Alis_Kyt_No, "Alis_Kyt_No")};
+    for (int i = 0; i < 14; ++i) {
+        q.bindValue(i, degerler[i]);
+    }
+    yurut(q);
+}
+
+void Kaydedici::sipCariGuncelle() {
+    const QVariant hedef = hedefNo();
+    const bool var = satirVar("Cari_Sip", hedef);
+    baslikGuncelle();
+    if (bos(t_.Alis_Kyt_No)) {
+        t_.Alis_Kyt_No = 0;
+    }
+    const std::optional<QVariant> yeniVade = vade(t_.Vade);
+    QVariantList degerler{t_.SonKayitNo,
+                          metin(t_.Aciklama),
+                          metin(t_.islem_Dvz),
+                          sayi(t_.Doviz_Kuru, "Doviz_Kuru"),
+                          metin(t_.Sip_Veren),
+                          metin(t_.Evrak_No),
+                          sayiYoksaSifir(t_.B_Fiyat, "B_Fiyat"),
+                          yuvarlaTutar(t_.Tutar_Ytl, "Tutar_Ytl"),
+                          yuvarlaTutar(t_.Tutar_Dvz1, "Tutar_Dvz1"),
+                          yuvarlaTutar(t_.Tutar_Dvz2, "Tutar_Dvz2"),
+                          sayi(t_.Alis_Kyt_No, "Alis_Kyt_No")};
+    QString sql;
+    if (var) {
+        // The discount stays as the first save stored it.
+        sql = QStringLiteral(
+            "UPDATE Cari_Sip SET Kayit_No = ?, Aciklama = ?, islem_Dvz = ?, Doviz_Kuru = ?, "
+            "Sip_Veren = ?, Evrak_No = ?, B_Fiyat = ?, Tutar_Ytl = ?, Tutar_Dvz1 = ?, "
+            "Tutar_Dvz2 = ?, Alis_Kyt_No = ?");
+        if (yeniVade) {
+            sql += QStringLiteral(", Vade = ?");
+            degerler << *yeniVade;
+        }
+        sql += QStringLiteral(" WHERE Kayit_No = ?");
+        degerler << hedef;
+    } else {
+        sql = QStringLiteral(
+            "INSERT INTO Cari_Sip (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, Sip_Veren, Evrak_No, "
+            "B_Fiyat, Tutar_Ytl, Tutar_Dvz1, Tutar_Dvz2, Alis_Kyt_No, Vade) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        degerler << yeniVade.value_or(QVariant());
+    }
+    QSqlQuery& q = hazir(sql);
+    for (int i = 0; i < degerler.size(); ++i) {
+        q.bindValue(i, degerler[i]);
+    }
+    yurut(q);
+}
+
+void Kaydedici::sipStokYaz(bool yeni) {
+    QVariant hedef;
+    if (yeni) {
+        sipCariEkle();
+    } else {
+        hedef = hedefNo();
+        if (!satirVar("Stok_Sip", hedef)) {
+            throw VeriHatasi(
+                HataNo::KayitYok,
+                QStringLiteral("Güncellenecek sipariş satırı yok: ") + hedef.toString());
+        }
+        sipCariGuncelle();
+    }
+    // Order lines carry no lot.
+    t_.Lot_No = 0;
+    QVariantList degerler{t_.SonKayitNo,
+                          0,
+                          metin(t_.Stok_Kodu),
+                          sayi(t_.Giren1, "Giren1"),
+                          sayi(t_.Cikan1, "Cikan1"),
+                          metin(t_.Birim1),
+                          sayi(t_.Giren2, "Giren2"),
+                          sayi(t_.Cikan2, "Cikan2"),
+                          metin(t_.Birim2),
+                          metin(t_.Aciklama1),
+                          metin(t_.Aciklama2)};
+    QString sql;
+    if (yeni) {
+        sql = QStringLiteral(
+            "INSERT INTO Stok_Sip (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, Birim1, Giren2, "
+            "Cikan2, Birim2, Aciklama1, Aciklama2, KDV, Depo_Kodu) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        degerler << sayi(t_.KDV, "KDV") << metin(t_.Depo_Kodu);
+    } else {
+        // A rewrite keeps the warehouse of the first save.
+        sql = QStringLiteral(
+            "UPDATE Stok_Sip SET Kayit_No = ?, Lot_No = ?, Stok_Kodu = ?, Giren1 = ?, Cikan1 = ?, "
+            "Birim1 = ?, Giren2 = ?, Cikan2 = ?, Birim2 = ?, Aciklama1 = ?, Aciklama2 = ?, KDV = ? "
+            "WHERE Kayit_No = ?");
+        degerler << sayi(t_.KDV, "KDV") << hedef;
+    }
+    QSqlQuery& q = hazir(sql);
+    for (int i = 0; i < degerler.size(); ++i) {
+        q.bindValue(i, degerler[i]);
+    }
+    yurut(q);
+}
+
+// ---- cheque rows --------------------------------------------------------------------------
+
+void Kaydedici::cekYaz(bool yeni) {
+    QVariant hedef;
+    bool var = false;
+    if (yeni) {
+        cariHEkle();
+    } else {
+        hedef = hedefNo();
+        var = satirVar("Cek_", hedef);
+        cariHGuncelle();
+    }
+    // The insert stores an empty text for a missing bank detail; the rewrite takes the texts
+    // as they are.
+    const auto banka = [&](const QVariant& v) { return yeni ? metinYoksaBos(v) : metin(v); };
+    QVariantList degerler{tarih(t_.Tarih, "Tarih"),
+                          banka(t_.Hesap_No),
+                          banka(t_.Banka),
+                          banka(t_.Sube),
+                          tarih(t_.CekVade, "CekVade"),
+                          sayi(t_.Tutar, "Tutar"),
+                          metin(t_.Para_Birim),
+                          banka(t_.Cek_No),
+                          t_.SonKayitNo};
+    QString sql;
+    if (var) {
+        sql = QStringLiteral(
+            "UPDATE Cek_ SET Tarih = ?, Hesap_No = ?, Banka = ?, Sube = ?, Vade = ?, Tutar = ?, "
+            "Para_Birim = ?, Cek_No = ?, Kayit_No = ? WHERE Kayit_No = ?");
+        degerler << hedef;
+    } else {
+        sql = QStringLiteral(
+            "INSERT INTO Cek_ (Tarih, Hesap_No, Banka, Sube, Vade, Tutar, Para_Birim, Cek_No, "
+            "Kayit_No) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    }
+    QSqlQuery& q = hazir(sql);
+    for (int i = 0; i < degerler.size(); ++i) {
+        q.bindValue(i, degerler[i]);
+    }
+    yurut(q);
+}
+
+// ---- the public writers -------------------------------------------------------------------
+
+void Kaydedici::KAYITEKLE() {
+    guncellemeOlarak([this] { baslikEkle(); });
+}
+void Kaydedici::CARIHEKLE() {
+    eklemeOlarak([this] { cariHEkle(); });
+}
+void Kaydedici::KAYITGUNCELLE() {
+    guncellemeOlarak([this] { baslikGuncelle(); });
+}
+void Kaydedici::CARIHGUNCELLE() {
+    guncellemeOlarak([this] { cariHGuncelle(); });
+}
+void Kaydedici::STOKHEKLE() {
+    eklemeOlarak([this] { stokHEkle(false); });
+}
+void Kaydedici::STOKHGUNCELLE() {
+    guncellemeOlarak([this] { stokHGuncelle(false); });
+}
+void Kaydedici::DEPOAKTAREKLE() {
+    eklemeOlarak([this] { stokHEkle(true); });
+}
+void Kaydedici::DEPOAKTARGUNCELLE() {
+    guncellemeOlarak([this] { stokHGuncelle(true); });
+}
+void Kaydedici::SIPCARIEKLE() {
+    eklemeOlarak([this] { sipCariEkle(); });
+}
+void Kaydedici::SIPSTOKEKLE() {
+    eklemeOlarak([this] { sipStokYaz(true); });
+}
+void Kaydedici::SIPCARIGUNCELLE() {
+    guncellemeOlarak([this] { sipCariGuncelle(); });
+}
+void Kaydedici::SIPSTOKGUNCELLE() {
+    guncellemeOlarak([this] { sipStokYaz(false); });
+}
+void Kaydedici::CEKEKLE() {
+    eklemeOlarak([this] { cekYaz(true); });
+}
+void Kaydedici::CEKGUNCELLE() {
+    guncellemeOlarak([this] { cekYaz(false); });
+}
+
+void Kaydedici::EVRAKSIL(const QString& evrakNo, const QVariant& evrakKodu) {
+    if (evrakNo.isEmpty()) {
+        return;
+    }
+    QSqlQuery& q = hazir(QStringLiteral(
+        "UPDATE Kayit SET Sil = 1 WHERE Evrak_No = ? AND Evrak_Kodu = ? AND Sil = 0"));
+    q.bindValue(0, evrakNo);
+    q.bindValue(1, sayi(evrakKodu, "Evrak_Kodu"));
+    yurut(q);
+}
+
+}  // namespace onm

@@ -1,0 +1,516 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QSet>
+#include <QSqlRecord>
+#include <thread>
+
+#include "core/EvrakServisleri.h"
+#include "core/Kaydedici.h"
+#include "core/Oturum.h"
+#include "ortak/TestOrtami.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+
+namespace onm {
+namespace {
+
+class KaydediciTesti : public test::MotorTesti {
+  protected:
+    void SetUp() override {
+        MotorTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        adres = yeniSirket();
+        db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
+        oturum().AktifKullanici = QStringLiteral("001");
+    }
+
+    // A sales or purchase stock line of document `no`, type `tur`, as the invoice window fills it.
+    void satir(const QString& no, int tur, double tutar = 100.0) {
+        t.Tarih = QStringLiteral("14.12.2026");
+        t.B_Hs = tur == 1 ? 120 : 153;
+        t.B_Gr = QStringLiteral("01");
+        t.B_MID = tur == 1 ? QStringLiteral("001") : QStringLiteral("S1");
+        t.A_Hs = tur == 1 ? 600 : 320;
+        t.A_Gr = QStringLiteral("01");
+        t.A_MID = tur == 1 ? QStringLiteral("S1") : QStringLiteral("002");
+        t.Evrak_Kodu = tur;
+        t.Evrak_No = no;
+        t.islem_Kod = tur == 1 ? 4 : 3;
+        t.Aciklama = QStringLiteral("Satır");
+        t.islem_Dvz = QStringLiteral("YTL");
+        t.Doviz_Kuru = 1.0;
+        t.Tutar_Ytl = tutar;
+        t.Tutar_Dvz1 = tutar / 30;
+        t.Tutar_Dvz2 = tutar / 35;
+        t.Stok_Kodu = QStringLiteral("S1");
+        t.Giren1 = tur == 1 ? 0 : 2;
+        t.Cikan1 = tur == 1 ? 2 : 0;
+        t.Birim1 = QStringLiteral("AD.");
+        t.Depo_Kodu = QStringLiteral("01");
+        t.KDV = 18;
+        t.HedefKayitNo = QString();
+    }
+
+    QVariant deger(const QString& sql, std::initializer_list<QVariant> degerler = {}) {
+        return tekDeger(db, sql, degerler);
+    }
+    int say(const QString& tablo) {
+        return deger(QStringLiteral("SELECT COUNT(*) FROM ") + tablo).toInt();
+    }
+    // Every row of the ledger tables, to compare before and after.
+    QStringList defter() {
+        QStringList sonuc;
+        for (const char* tablo : {"Kayit", "Cari_H", "Stok_H", "Cari_Sip", "Stok_Sip", "Cek_"}) {
+            Sorgu s(db,
+                    QStringLiteral("SELECT * FROM %1 ORDER BY Kayit_No").arg(QLatin1String(tablo)));
+            s.calistir();
+            while (s.sonraki()) {
+                QStringList alanlar;
+                for (int i = 0; i < s.ham().record().count(); ++i) {
+                    alanlar << s.deger(i).toString();
+                }
+                sonuc << QLatin1String(tablo) + QLatin1Char(':') + alanlar.join(QLatin1Char('|'));
+            }
+        }
+        return sonuc;
+    }
+
+    VeritabaniAdresi adres;
+    QSqlDatabase db;
+    KayitTamponu t;
+};
+
+TEST_P(KaydediciTesti, NumaralarVeritabanindanDetayAyniNumarada) {
+    Kaydedici k(db, t);
+    satir(QStringLiteral("F1"), 1);
+    k.CARIHEKLE();
+    EXPECT_EQ(t.SonKayitNo.toInt(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT Kayit_No FROM Cari_H")).toInt(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT User_Code FROM Kayit")).toString(), "001");
+    EXPECT_EQ(deger(QStringLiteral("SELECT Sil FROM Kayit")).toInt(), 0);
+    {
+        Islem islem(db);
+        for (int i = 2; i <= 57; ++i) {
+            satir(QStringLiteral("F%1").arg(i), 1);
+            k.CARIHEKLE();
+        }
+        islem.onayla();
+    }
+    k.EVRAKSIL(QStringLiteral("F57"), 1);
+    k.EVRAKSIL(QStringLiteral("F30"), 1);
+    satir(QStringLiteral("F58"), 1);
+    k.STOKHEKLE();
+    EXPECT_EQ(t.SonKayitNo.toInt(), 58) << "voided rows count";
+    EXPECT_EQ(deger(QStringLiteral("SELECT Kayit_No FROM Stok_H")).toInt(), 58);
+    EXPECT_EQ(deger(QStringLiteral("SELECT Kayit_No FROM Cari_H WHERE Kayit_No = 58")).toInt(), 58);
+}
+
+TEST_P(KaydediciTesti, TutarSatiriVarsayilanlari) {
+    Kaydedici k(db, t);
+    satir(QStringLiteral("F1"), 1, 12.3456789);
+    t.iskonto = QVariant();
+    t.iskonto_Oran = QVariant();
+    t.Alis_Kyt_No = QVariant();
+    t.B_Fiyat = QVariant();
+    t.Vade = QStringLiteral("   ");
+    k.CARIHEKLE();
+    EXPECT_EQ(t.iskonto.toInt(), 0);
+    EXPECT_TRUE(t.Alis_Kyt_No.isValid() && t.Alis_Kyt_No.toInt() == 0);
+    Sorgu s(db,
+            QStringLiteral("SELECT iskonto, iskonto_Oran, Alis_Kyt_No, B_Fiyat, Vade, Tutar_Ytl "
+                           "FROM Cari_H"));
+    s.calistir();
+    ASSERT_TRUE(s.sonraki());
+    EXPECT_EQ(s.deger(0).toDouble(), 0.0);
+    EXPECT_TRUE(s.deger(1).isNull()) << "no rate stays no value on insert";
+    EXPECT_EQ(s.deger(2).toInt(), 0);
+    EXPECT_EQ(s.deger(3).toDouble(), 0.0);
+    EXPECT_TRUE(s.deger(4).isNull());
+    EXPECT_DOUBLE_EQ(s.deger(5).toDouble(), 12.3456789) << "ledger amounts are not rounded";
+
+    // The next line without its own description carries the first one's.
+    const QVariant ilk = t.SonKayitNo;
+    t.Evrak_No = QStringLiteral("F2");
+    t.Vade = QStringLiteral("15.02.2027");
+    k.CARIHEKLE();
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT Aciklama FROM Cari_H WHERE Kayit_No = ?"), {t.SonKayitNo})
+            .toString(),
+        "Satır");
+    EXPECT_EQ(deger(QStringLiteral("SELECT Vade FROM Cari_H WHERE Kayit_No = ?"), {t.SonKayitNo})
+                  .toDate(),
+              QDate(2027, 2, 15));
+
+    // The rewrite stores 0 for no rate and keeps a due date it is not given.
+    t.HedefKayitNo = t.SonKayitNo.toString();
+    t.Vade = QString();
+    t.Aciklama = QStringLiteral("Yeni");
+    k.CARIHGUNCELLE();
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT iskonto_Oran FROM Cari_H WHERE Kayit_No = ?"), {t.SonKayitNo})
+            .toDouble(),
+        0.0);
+    EXPECT_EQ(deger(QStringLiteral("SELECT Vade FROM Cari_H WHERE Kayit_No = ?"), {t.SonKayitNo})
+                  .toDate(),
+              QDate(2027, 2, 15));
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT Aciklama FROM Cari_H WHERE Kayit_No = ?"), {ilk}).toString(),
+        "Satır");
+}
+
+TEST_P(KaydediciTesti, GuncellemeEksikBaslikVeSatir) {
+    Kaydedici k(db, t);
+    satir(QStringLiteral("F1"), 1);
+    k.CARIHEKLE();
+    const int ilk = t.SonKayitNo.toInt();
+
+    // A voided posting is rewritten and stays voided.
+    k.EVRAKSIL(QStringLiteral("F1"), 1);
+    t.HedefKayitNo = QString::number(ilk);
+    t.Tutar_Ytl = 150.0;
+    k.CARIHGUNCELLE();
+    EXPECT_EQ(t.SonKayitNo.toInt(), ilk);
+    EXPECT_EQ(deger(QStringLiteral("SELECT Sil FROM Kayit WHERE Kayit_No = ?"), {ilk}).toInt(), 1);
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT Tutar_Ytl FROM Cari_H WHERE Kayit_No = ?"), {ilk}).toDouble(),
+        150.0);
+
+    // The header went missing: a new one is added and the amount row moves under it.
+    calistir(db, QStringLiteral("DELETE FROM Kayit WHERE Kayit_No = ?"), {ilk});
+    k.CARIHGUNCELLE();
+    const int yeni = t.SonKayitNo.toInt();
+    EXPECT_NE(yeni, ilk);
+    EXPECT_EQ(say(QStringLiteral("Cari_H")), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT Kayit_No FROM Cari_H")).toInt(), yeni);
+
+    // A header of its own with no amount row cannot be rewritten: nothing is written.
+    t.HedefKayitNo = QStringLiteral("999");
+    const QStringList once = defter();
+    EXPECT_THROW(k.CARIHGUNCELLE(), VeriHatasi);
+    EXPECT_EQ(defter(), once);
+
+    // KAYITGUNCELLE on a missing number appends a header.
+    t.HedefKayitNo = QStringLiteral("998");
+    k.KAYITGUNCELLE();
+    EXPECT_GT(t.SonKayitNo.toInt(), yeni);
+    EXPECT_EQ(say(QStringLiteral("Kayit")), 2);
+}
+
+struct LotDurumu {
+    const char* ad;
+    std::vector<std::pair<int, int>> mevcut;  // document type, lot of existing lines
+    std::vector<int> silinecek;               // lots whose documents are voided
+    int tur;
+    QVariant lot;
+    QVariant beklenen;
+};
+
+TEST_P(KaydediciTesti, LotKurali) {
+    const LotDurumu durumlar[] = {
+        {"next after 1, 2, 7", {{2, 1}, {3, 2}, {6, 7}}, {}, 2, QString(), 8},
+        {"first lot", {}, {}, 2, QString(), 1},
+        {"lot 0 only", {{2, 0}}, {}, 6, QStringLiteral("  "), 1},
+        {"voided lots still count", {{2, 1}, {2, 9}}, {9}, 2, QString(), 10},
+        {"sales lines take no lot", {{2, 4}}, {}, 1, QString(), 0},
+        {"a given lot stays", {{2, 4}}, {}, 2, QStringLiteral("5"), 5},
+        {"no value is no lot", {{2, 4}}, {}, 2, QVariant(), 0},
+        {"sales lots do not count", {{1, 40}, {2, 3}}, {}, 3, QString(), 4},
+    };
+    int belge = 0;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        calistir(db, QStringLiteral("DELETE FROM Stok_H"));
+        calistir(db, QStringLiteral("DELETE FROM Kayit"));
+        Kaydedici k(db, t);
+        for (const auto& [tur, lot] : d.mevcut) {
+            satir(QStringLiteral("M%1").arg(++belge), tur);
+            t.Lot_No = lot;
+            k.STOKHEKLE();
+            if (std::find(d.silinecek.begin(), d.silinecek.end(), lot) != d.silinecek.end()) {
+                k.EVRAKSIL(t.Evrak_No.toString(), tur);
+            }
+        }
+        satir(QStringLiteral("Y%1").arg(++belge), d.tur);
+        t.Lot_No = d.lot;
+        k.STOKHEKLE();
+        EXPECT_EQ(t.Lot_No.toInt(), d.beklenen.toInt());
+        EXPECT_EQ(
+            deger(QStringLiteral("SELECT Lot_No FROM Stok_H WHERE Kayit_No = ?"), {t.SonKayitNo})
+                .toInt(),
+            d.beklenen.toInt());
+    }
+}
+
+TEST_P(KaydediciTesti, GuncellemeLotuYalnizAlisFaturasindan) {
+    Kaydedici k(db, t);
+    for (const auto& [tur, lot] : {std::pair{2, 3}, std::pair{3, 8}, std::pair{6, 9}}) {
+        satir(QStringLiteral("A%1").arg(lot), tur);
+        t.Lot_No = lot;
+        k.STOKHEKLE();
+    }
+    satir(QStringLiteral("I1"), 3);
+    t.Lot_No = 1;
+    k.STOKHEKLE();
+    t.HedefKayitNo = t.SonKayitNo.toString();
+    t.Lot_No = QString();
+    k.STOKHGUNCELLE();
+    EXPECT_EQ(t.Lot_No.toInt(), 4) << "the rewrite counts purchase invoices only";
+}
+
+TEST_P(KaydediciTesti, DepoGuncellemedeKalirAktarimdaDegisir) {
+    Kaydedici k(db, t);
+    satir(QStringLiteral("F1"), 1);
+    k.STOKHEKLE();
+    t.HedefKayitNo = t.SonKayitNo.toString();
+    t.Depo_Kodu = QStringLiteral("02");
+    t.Cikan1 = 5;
+    k.STOKHGUNCELLE();
+    EXPECT_EQ(deger(QStringLiteral("SELECT Depo_Kodu FROM Stok_H")).toString(), "01");
+    EXPECT_EQ(deger(QStringLiteral("SELECT Cikan1 FROM Stok_H")).toDouble(), 5.0);
+
+    satir(QStringLiteral("ST1"), 24);
+    t.islem_Kod = 54;
+    t.Lot_No = 0;
+    k.DEPOAKTAREKLE();
+    const QVariant aktarim = t.SonKayitNo;
+    EXPECT_FALSE(
+        deger(QStringLiteral("SELECT 1 FROM Cari_H WHERE Kayit_No = ?"), {aktarim}).isValid())
+        << "a transfer has no amount row";
+    t.HedefKayitNo = aktarim.toString();
+    t.Depo_Kodu = QStringLiteral("03");
+    k.DEPOAKTARGUNCELLE();
+    EXPECT_EQ(deger(QStringLiteral("SELECT Depo_Kodu FROM Stok_H WHERE Kayit_No = ?"), {aktarim})
+                  .toString(),
+              "03");
+
+    // A posting without a stock row cannot be rewritten as one.
+    t.HedefKayitNo = QStringLiteral("12345");
+    EXPECT_THROW(k.STOKHGUNCELLE(), VeriHatasi);
+}
+
+TEST_P(KaydediciTesti, SiparisTutarlariYuvarlanir) {
+    calistir(db, QStringLiteral("INSERT INTO PARATANIM (TUTARKURUS, FIYATKURUS, DVZ1TUTARKURUS, "
+                                "DVZ1FIYATKURUS, DVZ2TUTARKURUS, DVZ2FIYATKURUS, MIKTARKSR) "
+                                "VALUES (2, 2, 3, 2, 0, 2, 2)"));
+    Kaydedici k(db, t);
+    satir(QStringLiteral("S1"), 7, 10.005);
+    t.Tutar_Dvz1 = 1.23456;
+    t.Tutar_Dvz2 = 2.5;
+    t.Lot_No = 5;
+    t.iskonto = 1.5;
+    t.iskonto_Oran = 10;
+    k.SIPSTOKEKLE();
+    EXPECT_EQ(t.Lot_No.toInt(), 0);
+    Sorgu s(db, QStringLiteral("SELECT Tutar_Ytl, Tutar_Dvz1, Tutar_Dvz2, Ftr FROM Cari_Sip"));
+    s.calistir();
+    ASSERT_TRUE(s.sonraki());
+    EXPECT_DOUBLE_EQ(s.deger(0).toDouble(), 10.01);
+    EXPECT_DOUBLE_EQ(s.deger(1).toDouble(), 1.235);
+    EXPECT_DOUBLE_EQ(s.deger(2).toDouble(), 3.0);
+    EXPECT_EQ(s.deger(3).toInt(), 0) << "an order line starts open";
+    EXPECT_EQ(deger(QStringLiteral("SELECT Lot_No FROM Stok_Sip")).toInt(), 0);
+
+    // The same amount on an invoice line keeps every decimal.
+    satir(QStringLiteral("F1"), 1, 10.005);
+    k.CARIHEKLE();
+    EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT Tutar_Ytl FROM Cari_H")).toDouble(), 10.005);
+
+    // A rewrite keeps the warehouse and the discount of the first save.
+    satir(QStringLiteral("S1"), 7, 20.0);
+    t.HedefKayitNo = deger(QStringLiteral("SELECT Kayit_No FROM Stok_Sip")).toString();
+    t.Depo_Kodu = QStringLiteral("09");
+    t.iskonto = 99;
+    k.SIPSTOKGUNCELLE();
+    EXPECT_EQ(deger(QStringLiteral("SELECT Depo_Kodu FROM Stok_Sip")).toString(), "01");
+    EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT iskonto FROM Cari_Sip")).toDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT Tutar_Ytl FROM Cari_Sip")).toDouble(), 20.0);
+}
+
+TEST_P(KaydediciTesti, CekSatirlari) {
+    EXPECT_EQ(Kaydedici::cekTutari(250, 101), -250);
+    EXPECT_EQ(Kaydedici::cekTutari(250, 103), -250);
+    EXPECT_EQ(Kaydedici::cekTutari(250, 120), 250);
+
+    Kaydedici k(db, t);
+    satir(QStringLiteral("C1"), 15);
+    t.CekVade = QStringLiteral("01.03.2027");
+    t.Tutar = Kaydedici::cekTutari(250, t.A_Hs);
+    t.Para_Birim = QStringLiteral("YTL");
+    t.Banka = QVariant();
+    k.CEKEKLE();
+    const QVariant no = t.SonKayitNo;
+    EXPECT_EQ(deger(QStringLiteral("SELECT Banka FROM Cek_ WHERE Kayit_No = ?"), {no}).toString(),
+              "");
+    EXPECT_FALSE(deger(QStringLiteral("SELECT Banka FROM Cek_ WHERE Kayit_No = ?"), {no}).isNull());
+    EXPECT_EQ(deger(QStringLiteral("SELECT Vade FROM Cek_")).toDate(), QDate(2027, 3, 1));
+
+    t.HedefKayitNo = no.toString();
+    k.CEKGUNCELLE();
+    EXPECT_TRUE(deger(QStringLiteral("SELECT Banka FROM Cek_ WHERE Kayit_No = ?"), {no}).isNull());
+
+    // The cheque row went missing: the rewrite adds it.
+    calistir(db, QStringLiteral("DELETE FROM Cek_"));
+    k.CEKGUNCELLE();
+    EXPECT_EQ(say(QStringLiteral("Cek_")), 1);
+
+    // A cheque without a due date is refused and leaves nothing behind.
+    const QStringList once = defter();
+    {
+        Islem islem(db);
+        satir(QStringLiteral("C2"), 15);
+        t.CekVade = QVariant();
+        EXPECT_THROW(k.CEKEKLE(), VeriHatasi);
+    }
+    EXPECT_EQ(defter(), once);
+}
+
+TEST_P(KaydediciTesti, UcuncuSatirdaHataBelgeyiGeriAlir) {
+    Kaydedici k(db, t);
+    satir(QStringLiteral("F9"), 5);  // a dispatch note sharing the number stays
+    k.STOKHEKLE();
+    const QStringList once = defter();
+
+    // Inside the document's transaction the ledger is exactly as before.
+    try {
+        Islem islem(db);
+        for (int i = 1; i <= 3; ++i) {
+            satir(QStringLiteral("F9"), 1);
+            if (i == 3) {
+                t.Giren1 = QStringLiteral("iki");
+            }
+            k.STOKHEKLE();
+        }
+        islem.onayla();
+        ADD_FAILURE() << "the third line was accepted";
+    } catch (const VeriHatasi& hata) {
+        EXPECT_EQ(hata.numara(), HataNo::TurUyusmazligi);
+    }
+    EXPECT_EQ(defter(), once);
+
+    // Written line by line without one, the failing line voids the document's earlier lines
+    // and only them.
+    for (int i = 1; i <= 3; ++i) {
+        satir(QStringLiteral("F9"), 1);
+        if (i == 3) {
+            t.Tarih = QStringLiteral("31.02.2026");
+            EXPECT_THROW(k.STOKHEKLE(), VeriHatasi);
+        } else {
+            k.STOKHEKLE();
+        }
+    }
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = 'F9' AND Evrak_Kodu = 1 "
+                             "AND Sil = 1"))
+            .toInt(),
+        2);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Sil = 0")).toInt(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT Evrak_Kodu FROM Kayit WHERE Sil = 0")).toInt(), 5);
+}
+
+TEST_P(KaydediciTesti, EvrakSilBosNumaraDokunmaz) {
+    Kaydedici k(db, t);
+    satir(QString(), 1);
+    k.CARIHEKLE();
+    k.EVRAKSIL(QString(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT Sil FROM Kayit")).toInt(), 0);
+}
+
+TEST_P(KaydediciTesti, EvrakNumaralari) {
+    // First draw of a series without a row.
+    EXPECT_EQ(EVRNOAL(db, QStringLiteral("K"), true).toInt(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'K'")).toInt(), 2);
+    calistir(db, QStringLiteral("INSERT INTO Evr (On_Taki, Evr_No) VALUES ('S', 41), ('F', 41)"));
+    EXPECT_EQ(EVRNOAL(db, QStringLiteral("S"), true).toInt(), 41);
+    EXPECT_EQ(deger(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'S'")).toInt(), 42);
+    EXPECT_EQ(EVRNOAL(db, QStringLiteral("F"), false).toInt(), 41);
+    EXPECT_EQ(EVRNOAL(db, QStringLiteral("F"), false).toInt(), 41) << "a proposal never advances";
+    EXPECT_EQ(EVRNOAL(db, QStringLiteral("C"), true).toInt(), 1);
+    EXPECT_EQ(EVRNOAL(db, QStringLiteral("C"), true).toInt(), 2);
+    EXPECT_EQ(EVRNOAL(db, QStringLiteral("C"), true).toString(), "3") << "read as a whole number";
+}
+
+TEST_P(KaydediciTesti, LotOnerisiVeBelgeServisleri) {
+    Kaydedici k(db, t);
+    EXPECT_FALSE(LOTNOBUL(db).isValid());
+    for (const auto& [tur, lot] :
+         {std::pair{2, 3}, std::pair{2, 9}, std::pair{6, 20}, std::pair{2, 0}}) {
+        satir(QStringLiteral("L%1").arg(lot), tur);
+        t.Lot_No = lot;
+        k.STOKHEKLE();
+    }
+    EXPECT_EQ(LOTNOBUL(db).toInt(), 10) << "only purchase invoices count";
+
+    EXPECT_TRUE(FTRKONT(db, QStringLiteral("F100")));
+    EXPECT_TRUE(FTRKONT(db, QStringLiteral("F100")));
+    EXPECT_EQ(say(QStringLiteral("Fatura")), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT Kdv_Dahil FROM Fatura")).toInt(), 0);
+
+    calistir(db, QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Taksit_Sayisi, Sil) VALUES "
+                                "('I5', 1, 0), ('I5', 2, 1), ('I6', 1, 0)"));
+    TAKSITAKTAR(db, QStringLiteral("I5"), QStringLiteral(" "));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = 'I5'")).toInt(),
+              2);
+    TAKSITAKTAR(db, QStringLiteral("I5"), QStringLiteral("F77"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = 'F77'")).toInt(),
+              2)
+        << "voided lines move too";
+}
+
+// Two users saving purchase documents at once: every number, document number and lot is
+// handed out once.
+TEST_P(KaydediciTesti, IkiKullaniciAyniAnda) {
+    constexpr int BelgeSayisi = 15;
+    const auto kullanici = [this](const QString& kod, QStringList* hatalar) {
+        try {
+            const QSqlDatabase baglanti = Baglanti::ac(adres, VeritabaniTuru::Sirket);
+            KayitTamponu tampon;
+            Kaydedici k(baglanti, tampon, kod);
+            for (int i = 0; i < BelgeSayisi; ++i) {
+                Islem islem(baglanti);
+                const QString no =
+                    QStringLiteral("K") + EVRNOAL(baglanti, QStringLiteral("K"), true).toString();
+                for (int satirNo = 0; satirNo < 3; ++satirNo) {
+                    tampon.sifirla();
+                    tampon.Tarih = QDate(2026, 12, 14);
+                    tampon.B_Hs = 153;
+                    tampon.A_Hs = 320;
+                    tampon.Evrak_Kodu = 2;
+                    tampon.Evrak_No = no;
+                    tampon.Tutar_Ytl = 10.0;
+                    tampon.Lot_No = QString();
+                    tampon.Giren1 = 1;
+                    k.STOKHEKLE();
+                }
+                islem.onayla();
+            }
+        } catch (const VeriHatasi& hata) {
+            *hatalar << hata.ayrinti();
+        }
+        Baglanti::buIplikteKapat();
+    };
+    QStringList hatalar1, hatalar2;
+    std::thread birinci(kullanici, QStringLiteral("001"), &hatalar1);
+    std::thread ikinci(kullanici, QStringLiteral("002"), &hatalar2);
+    birinci.join();
+    ikinci.join();
+    EXPECT_TRUE(hatalar1.isEmpty()) << hatalar1.join(' ').toStdString();
+    EXPECT_TRUE(hatalar2.isEmpty()) << hatalar2.join(' ').toStdString();
+
+    EXPECT_EQ(say(QStringLiteral("Kayit")), 2 * BelgeSayisi * 3);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(DISTINCT Evrak_No) FROM Kayit")).toInt(),
+              2 * BelgeSayisi);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(DISTINCT Lot_No) FROM Stok_H")).toInt(),
+              2 * BelgeSayisi * 3);
+    EXPECT_EQ(deger(QStringLiteral("SELECT MAX(Lot_No) FROM Stok_H")).toInt(), 2 * BelgeSayisi * 3);
+    EXPECT_EQ(deger(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'K'")).toInt(),
+              2 * BelgeSayisi + 1);
+}
+
+ONM_MOTORLAR(KaydediciTesti);
+
+}  // namespace
+}  // namespace onm
