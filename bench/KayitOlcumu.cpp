@@ -27,8 +27,14 @@ QTemporaryDir& klasor() {
     return d;
 }
 
-// One company database per engine and size, filled once with sales postings.
+// One company database per engine and size, filled once with sales postings; the benchmark
+// library calls each benchmark several times.
 VeritabaniAdresi hazirVeritabani(int mod, int mevcut) {
+    static QMap<QString, VeritabaniAdresi> hazirlar;
+    const QString anahtar = QStringLiteral("%1/%2").arg(mod).arg(mevcut);
+    if (hazirlar.contains(anahtar)) {
+        return hazirlar.value(anahtar);
+    }
     VeritabaniAdresi adres;
     const QString ad = QStringLiteral("olcum_%1").arg(mevcut);
     if (mod == DepolamaSunucu) {
@@ -63,6 +69,7 @@ VeritabaniAdresi hazirVeritabani(int mod, int mevcut) {
         stok.exec();
     }
     islem.onayla();
+    hazirlar.insert(anahtar, adres);
     return adres;
 }
 

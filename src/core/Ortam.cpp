@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "core/Bakim.h"
 #include "core/Oturum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -23,6 +24,15 @@ void calismaKlasorunuHazirla(const QString& klasor) {
         Baglanti::ac(o.SistemBaglanti, VeritabaniTuru::Sistem, AcmaKipi::Olustur);
     const QVariant crc = tekDeger(db, QStringLiteral("SELECT Crc FROM config"));
     o.DepolamaModu = crc.toInt() == DepolamaSunucu ? DepolamaSunucu : DepolamaGomulu;
+
+    // Opening applies the steps the file lacks; closing again leaves a whole file to copy.
+    const VeritabaniAdresi sablon = VeritabaniAdresi::gomulu(sirketSablonuDosyasi());
+    Baglanti::ac(sablon, VeritabaniTuru::Sirket, AcmaKipi::Olustur);
+    Baglanti::kapat(sablon);
+}
+
+QString sirketSablonuDosyasi() {
+    return QDir(oturum().UygulamaYolu).filePath(SirketSablonu + QStringLiteral(".db"));
 }
 
 }  // namespace onm

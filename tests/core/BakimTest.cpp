@@ -98,7 +98,7 @@ TEST_P(BakimTesti, SunucudaSablondanSirket) {
     DBEKLE(sunucu, kod, sablon);
     EXPECT_EQ(mesajlar.mesajlar, QStringList({"Şirket Veri Tabanı Eklendi."}));
     const QSqlDatabase db = Baglanti::ac(sunucu.baskaVeritabani(kod), VeritabaniTuru::Sirket);
-    EXPECT_EQ(tekDeger(db, QStringLiteral("SELECT COUNT(*) FROM PARATANIM")).toInt(), 0);
+    EXPECT_EQ(tekDeger(db, QStringLiteral("SELECT COUNT(*) FROM PARATANIM")).toInt(), 1);
 
     // A second company from the same template, and a code that is already taken.
     Baglanti::hepsiniKapat();

@@ -24,6 +24,7 @@ class GorunumTesti : public test::MotorTesti {
         db = Baglanti::ac(yeniSirket(), VeritabaniTuru::Sirket);
         oturum().AktifKullanici = QStringLiteral("001");
         oturum().GorunumOnEki = QStringLiteral("CMZN");
+        calistir(db, QStringLiteral("DELETE FROM Evr"));
         calistir(db, QStringLiteral("INSERT INTO Evr (On_Taki, Evr_No) VALUES ('F', 5), ('K', 9)"));
     }
     QSqlDatabase db;

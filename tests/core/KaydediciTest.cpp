@@ -25,6 +25,9 @@ class KaydediciTesti : public test::MotorTesti {
         }
         adres = yeniSirket();
         db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
+        // The cases set up the number series and settings they count on themselves.
+        calistir(db, QStringLiteral("DELETE FROM Evr"));
+        calistir(db, QStringLiteral("DELETE FROM PARATANIM"));
         oturum().AktifKullanici = QStringLiteral("001");
     }
 

@@ -63,6 +63,7 @@ TEST_P(SayiBicimleriTesti, TekMaskeHerCagridaOkur) {
 }
 
 TEST_P(SayiBicimleriTesti, BosTabloMesajVerir) {
+    calistir(db, QStringLiteral("DELETE FROM PARATANIM"));
     oturum().SeciliFormat = QStringLiteral("eski");
     FIYATFORMAT();
     EXPECT_EQ(oturum().SeciliFormat, "0");

@@ -40,6 +40,8 @@ CREATE TABLE Cari_H (
     Irs_No VARCHAR(30),
     Irs_Tarih DATE
 );
+-- Sales lines find their paired cost posting, and the cost reports the line, by this link.
+CREATE INDEX Cari_H_Alis ON Cari_H (Alis_Kyt_No);
 
 CREATE TABLE Stok_H (
     Kayit_No INTEGER NOT NULL PRIMARY KEY,
@@ -74,12 +76,12 @@ CREATE TABLE Cari_Sip (
     Tutar_Dvz1 DOUBLE PRECISION,
     Tutar_Dvz2 DOUBLE PRECISION,
     Alis_Kyt_No INTEGER DEFAULT 0,
-    KDV DOUBLE PRECISION DEFAULT 0,
     Irs_No VARCHAR(30),
     Irs_Tarih DATE,
     Ftr INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX Cari_Sip_Evrak ON Cari_Sip (Evrak_No, Ftr);
+CREATE INDEX Cari_Sip_Alis ON Cari_Sip (Alis_Kyt_No);
 
 CREATE TABLE Stok_Sip (
     Kayit_No INTEGER NOT NULL PRIMARY KEY,

@@ -1,0 +1,747 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QSet>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "core/Bakim.h"
+#include "core/Ortam.h"
+#include "core/Oturum.h"
+#include "ortak/TestOrtami.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Gocler.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+
+namespace onm {
+namespace {
+
+using Katalog = std::map<QString, QStringList>;
+
+// Every table and column of a company database. A later schema step that adds one adds it
+// here too.
+const Katalog& sirketKatalogu() {
+    static const Katalog k = {
+        {"Sema_Surum", {"Adim", "Uygulama"}},
+        {"PARATANIM",
+         {"TUTARKURUS", "FIYATKURUS", "DVZ1TUTARKURUS", "DVZ1FIYATKURUS", "DVZ2TUTARKURUS",
+          "DVZ2FIYATKURUS", "MIKTARKSR", "PARABIRIM", "DVZ1BIRIM", "DVZ2BIRIM", "Shw_Dvz1",
+          "Shw_Dvz2"}},
+        {"Yzc", {"Form", "User_Code", "Yazici"}},
+        {"Kayit",
+         {"Kayit_No", "Tarih", "B_Hs", "B_Gr", "B_MID", "A_Hs", "A_Gr", "A_MID", "Evrak_Kodu",
+          "Evrak_No", "islem_Kod", "User_Code", "Sil"}},
+        {"Cari_H",
+         {"Kayit_No", "Aciklama", "islem_Dvz", "Doviz_Kuru", "iskonto_Oran", "iskonto", "Vade",
+          "Tutar_Ytl", "B_Fiyat", "Tutar_Dvz1", "Tutar_Dvz2", "Alis_Kyt_No", "KDV", "Irs_No",
+          "Irs_Tarih"}},
+        {"Stok_H",
+         {"Kayit_No", "Lot_No", "Stok_Kodu", "Giren1", "Cikan1", "Birim1", "Giren2", "Cikan2",
+          "Birim2", "Aciklama1", "Aciklama2", "Depo_Kodu", "KDV"}},
+        {"Cari_Sip",
+         {"Kayit_No", "Aciklama", "islem_Dvz", "Doviz_Kuru", "iskonto_Oran", "iskonto", "Sip_Veren",
+          "Evrak_No", "Vade", "Tutar_Ytl", "B_Fiyat", "Tutar_Dvz1", "Tutar_Dvz2", "Alis_Kyt_No",
+          "Irs_No", "Irs_Tarih", "Ftr"}},
+        {"Stok_Sip",
+         {"Kayit_No", "Lot_No", "Stok_Kodu", "Giren1", "Cikan1", "Birim1", "Giren2", "Cikan2",
+          "Birim2", "Aciklama1", "Aciklama2", "Depo_Kodu", "KDV"}},
+        {"Cek_",
+         {"Kayit_No", "Tarih", "Hesap_No", "Banka", "Sube", "Vade", "Tutar", "Para_Birim", "Cek_No",
+          "Yetkili"}},
+        {"Evr", {"On_Taki", "Evr_No"}},
+        {"Fatura",
+         {"Evrak_No", "Kdv_Dahil", "Genel_Toplam_Isk", "Toplam_Isk", "Isk_BrmFyt", "Kdv_Var", "Isk",
+          "KDV"}},
+        {"Taksit_H",
+         {"ID", "Evrak_No", "Taksit_Sayisi", "Vade_Tarihi", "Tutar", "Para_Birim", "Doviz_Kuru",
+          "MID1", "Grup_Kodu", "Ana_Hs", "Aciklama", "Kayit_No", "Sil"}},
+        {"Kurlar", {"ID", "Tarih", "Doviz_Kodu", "D_Alis", "D_Satis"}},
+        {"SIRKET",
+         {"SIRKETCODE", "SIRKETAD", "Adres", "VD", "VN", "DONEM", "il", "Tel1", "Fax", "Web",
+          "email", "AKTIVE", "LOGO", "Ftr_Bas", "Fis_Bas", "Lot_Kullan"}},
+        {"KDVTANIM", {"Oran"}},
+        {"BRM", {"Birim"}},
+        {"Ana_Hesaplar", {"Ana_Hs", "Hesap_Adi", "AKTIVE", "CMZN", "DHS", "K1", "K2", "K3", "K4"}},
+        {"Alt_Hesaplar", {"Kod", "Kod_Alt", "Alt_Hesap"}},
+        {"Gruplar", {"ID", "Grup", "Grupadi", "Ana_Hs", "Sil"}},
+        {"islem",
+         {"islem_Kod", "islem", "B_Ana_Hs", "A_Ana_Hs", "Hesap_Tur", "Msj1", "Msj2", "Evrak_Kodu",
+          "Sil"}},
+        {"Evrak_Turu", {"Evrak_Kodu", "Aciklama"}},
+        {"Depo", {"ID", "Depo_Kodu", "Depo_Adi", "Ana_Hs", "Tur", "Sil"}},
+        {"Diger_Hs", {"ID", "Ana_Hs", "Grup_Kodu", "Hesap_Kodu", "Hesap_Adi", "Hesap_Tur"}},
+        {"Plasiyer",
+         {"ID", "A_Hs", "Grup_Kodu", "Hesap_Kodu", "Stok_Grubu", "USERCODE", "Oran", "Sil"}},
+        {"Hesaplar", {"Sira_No", "MID1",  "MID2",   "UNVAN",   "TAMUNVAN",   "YETKILI",  "Ulke",
+                      "Adres",   "Sehir", "Ilce",   "Tel1",    "Tel2",       "Fax",      "Gsm",
+                      "email",   "Web",   "Ana_Hs", "Grupkod", "Vergi_D",    "Vergi_No", "Not",
+                      "KDV",     "isk1",  "isk2",   "isk3",    "Para_Birim", "Sil"}},
+        {"Stok_Tanim",
+         {"SID1",   "SID2",       "Stok_Kodu",    "Stok_Adi",   "Aciklama",   "Stok_Grubu",
+          "Fiyat1", "Fyt1_Birim", "Fiyat2",       "Fyt2_Birim", "Fiyat3",     "Fyt3_Birim",
+          "Birim1", "Birim2",     "Birim_Carpan", "KDV",        "Barkod",     "Stok_Kodu2",
+          "En",     "Boy",        "Yukseklik",    "A_Hs",       "IMAGE_PATH", "Depo_Kodu",
+          "Sil",    "Hiz_Al_Fyt", "Hiz_Sat_Fyt",  "Min_St",     "Max_St"}},
+        {"Plk_Kod", {"Plaka_Kod", "il", "Gumruk"}},
+        {"Plk_Kod_Yi", {"Plaka_Kod", "il", "Ulke_Kod"}},
+        {"Maliyet_Tur", {"IGIC", "SGIC"}},
+        {"Dzyn", {"ID", "Dzyn_Adi", "Alan_Adi", "Konum", "Durum"}},
+        {"Ajanda",
+         {"ID", "Tarih", "BitTarih", "Saat", "BitSaat", "Baslik", "Aciklama1", "Aciklama2",
+          "Aciklama3", "User_Code", "Sil"}},
+        {"Notlar", {"Kayit_No", "Tarih", "Not_", "MID", "Grup_Kodu", "Sil"}},
+        {"Teklif", {"Sip_No", "Kabul", "User_Code"}},
+        {"Sefer_H_Yd", {"Kayit_No",   "Sefer_No",  "Tarih",    "irs_No",   "Arac_No",   "Gond",
+                        "Alici",      "Ftr_MID1",  "Yuk_Yeri", "Yuk_ilce", "Bos_Yeri",  "Bos_ilce",
+                        "Mal_Kodu",   "Miktar",    "Brm",      "B_Fiyat",  "Tutar_Ytl", "Tutar_Usd",
+                        "Tutar_Euro", "Islem_Dvz", "Ftr",      "Ftr_No",   "Ftr_Tarih"}},
+        {"Sefer_H_Yi", {"Kayit_No",   "Sefer_No",  "Tarih",    "irs_No",   "Arac_No",   "Gond",
+                        "Alici",      "Ftr_MID1",  "Yuk_Yeri", "Yuk_ilce", "Bos_Yeri",  "Bos_ilce",
+                        "Mal_Kodu",   "Miktar",    "Brm",      "B_Fiyat",  "Tutar_Ytl", "Tutar_Usd",
+                        "Tutar_Euro", "Islem_Dvz", "Ftr",      "Ftr_No",   "Ftr_Tarih"}},
+        {"Arac_Tanim_Yd", {"ID", "Plaka"}},
+        {"Arac_Tanim_Yi", {"ID", "Plaka"}},
+        {"Mal_Tanim_Yd", {"Mal_Kodu", "Mal_Bilgisi"}},
+        {"Mal_Tanim_Yi", {"Mal_Kodu", "Mal_Bilgisi"}},
+        {"Firma_Bilgileri", {"TAMUNVAN"}},
+    };
+    return k;
+}
+
+const Katalog& sistemKatalogu() {
+    static const Katalog k = {
+        {"Sema_Surum", {"Adim", "Uygulama"}},
+        {"config", {"ID", "Tema_Adi", "Crc"}},
+        {"Hata_Kod", {"Kod", "Hata"}},
+        {"USERS",
+         {"USERCODE", "USERAD", "ADISOYADI", "Password", "ADM", "AKTIVE", "LOCK", "CONNECTED",
+          "email", "Departman"}},
+        {"SECRET", {"USERCODE", "FORMADI", "OKUMA", "YAZMA"}},
+        {"SRKTUSERS", {"USERCODE", "SIRKETCODE"}},
+        {"FORMLAR", {"FORMADI"}},
+        {"ILKOD", {"il"}},
+    };
+    return k;
+}
+
+// Reserved words that the schema creates quoted in lower case; statements name them so.
+QString sutunAdi(const QString& sutun) {
+    return sutun.compare(QLatin1String("Not"), Qt::CaseInsensitive) == 0 ? QStringLiteral("\"not\"")
+                                                                         : sutun;
+}
+
+QSet<QString> kucukler(const QStringList& adlar) {
+    QSet<QString> sonuc;
+    for (const QString& ad : adlar) {
+        sonuc.insert(ad.toLower());
+    }
+    return sonuc;
+}
+
+QStringList tablolar(const QSqlDatabase& db) {
+    const bool pg = db.driverName() == QLatin1String("QPSQL");
+    Sorgu s(db, pg ? QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
+                                    "table_schema = current_schema() AND table_type = 'BASE TABLE'")
+                   : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                    "name NOT LIKE 'sqlite_%'"));
+    s.calistir();
+    QStringList sonuc;
+    while (s.sonraki()) {
+        sonuc << s.deger(0).toString();
+    }
+    return sonuc;
+}
+
+// The tables and the columns of each, exactly, letter case aside.
+void katalogaUyar(const QSqlDatabase& db, const Katalog& katalog) {
+    QStringList beklenen;
+    for (const auto& [tablo, sutunlar] : katalog) {
+        beklenen << tablo;
+    }
+    EXPECT_EQ(kucukler(tablolar(db)), kucukler(beklenen));
+    for (const auto& [tablo, sutunlar] : katalog) {
+        EXPECT_EQ(kucukler(tabloSutunlari(db, tablo)), kucukler(sutunlar)) << tablo.toStdString();
+    }
+}
+
+// Every column answers to its name without quotes (but for the reserved ones), so that later
+// statements can name them plainly on both engines.
+void tirnaksizOkunur(const QSqlDatabase& db, const Katalog& katalog) {
+    for (const auto& [tablo, sutunlar] : katalog) {
+        QStringList adlar;
+        for (const QString& sutun : sutunlar) {
+            adlar << sutunAdi(sutun);
+        }
+        EXPECT_NO_THROW(calistir(db, QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0")
+                                         .arg(adlar.join(QStringLiteral(", ")), tablo)))
+            << tablo.toStdString();
+    }
+}
+
+// Row count per table: what a schema run must leave as it found it.
+QMap<QString, int> satirSayilari(const QSqlDatabase& db) {
+    QMap<QString, int> sonuc;
+    for (const QString& tablo : tablolar(db)) {
+        sonuc[tablo.toLower()] =
+            tekDeger(db, QStringLiteral("SELECT COUNT(*) FROM ") + tablo).toInt();
+    }
+    return sonuc;
+}
+
+int sayi(const QSqlDatabase& db, const QString& sql, std::initializer_list<QVariant> d = {}) {
+    return tekDeger(db, sql, d).toInt();
+}
+
+QStringList sutun(const QSqlDatabase& db, const QString& sql) {
+    Sorgu s(db, sql);
+    s.calistir();
+    QStringList sonuc;
+    while (s.sonraki()) {
+        sonuc << s.deger(0).toString();
+    }
+    return sonuc;
+}
+
+class SemaTesti : public test::MotorTesti {
+  protected:
+    // A company database made the way company creation makes one: a copy of the template
+    // file in the program folder, or a server database created from the template database.
+    QSqlDatabase yeniSirketVeritabani() {
+        if (mod() == DepolamaGomulu) {
+            calismaKlasorunuHazirla(klasor.path());
+            const QString hedef = klasor.filePath(QStringLiteral("MUHASEBE/DENEME.db"));
+            EXPECT_TRUE(QFile::copy(sirketSablonuDosyasi(), hedef));
+            return Baglanti::ac(VeritabaniAdresi::gomulu(hedef), VeritabaniTuru::Sirket);
+        }
+        const QString sablon = benzersizAd(QStringLiteral("sablon"));
+        const QString kod = benzersizAd(QStringLiteral("sirket"));
+        sunucudaSilinecek(kod);
+        sunucudaSilinecek(sablon);
+        DBEKLE(*test::pgSunucusu(), kod, sablon);
+        return Baglanti::ac(test::pgSunucusu()->baskaVeritabani(kod), VeritabaniTuru::Sirket);
+    }
+
+    // A company database that went only through the steps up to `son`, as a program of
+    // that time left it.
+    VeritabaniAdresi eskiSirket(int son) {
+        const VeritabaniAdresi adres = yeniAdres(QStringLiteral("eski"));
+        if (!adres.sunucuMu()) {
+            QFile dosya(adres.dosya);
+            EXPECT_TRUE(dosya.open(QIODevice::WriteOnly));
+        }
+        GeciciBaglanti baglanti(adres);
+        QSqlDatabase& db = baglanti.db();
+        const Lehce& lehce = Baglanti::lehce(db);
+        calistir(db, QStringLiteral("CREATE TABLE Sema_Surum (Adim INTEGER PRIMARY KEY, "
+                                    "Uygulama VARCHAR(30))"));
+        for (const Gocler::Adim& adim :
+             Gocler::adimlar(VeritabaniTuru::Sirket, lehce.motorSoneki())) {
+            if (adim.no > son) {
+                break;
+            }
+            for (const QString& yol : adim.dosyalar) {
+                QFile dosya(yol);
+                EXPECT_TRUE(dosya.open(QIODevice::ReadOnly));
+                for (const QString& ifade : Gocler::ifadeler(QString::fromUtf8(dosya.readAll()))) {
+                    calistir(db, lehce.semaUyarla(ifade));
+                }
+            }
+            calistir(db, QStringLiteral("INSERT INTO Sema_Surum (Adim, Uygulama) VALUES (?, '')"),
+                     {adim.no});
+        }
+        return adres;
+    }
+};
+
+TEST_P(SemaTesti, YeniSirketKatalogdakiTablolariTutar) {
+    const QSqlDatabase db = yeniSirketVeritabani();
+    katalogaUyar(db, sirketKatalogu());
+    tirnaksizOkunur(db, sirketKatalogu());
+}
+
+TEST_P(SemaTesti, YeniSistemKatalogdakiTablolariTutar) {
+    const QSqlDatabase db = Baglanti::ac(yeniSistem(), VeritabaniTuru::Sistem);
+    katalogaUyar(db, sistemKatalogu());
+    tirnaksizOkunur(db, sistemKatalogu());
+}
+
+// Windows and writers add rows without these columns and the readers ask for the defaults.
+TEST_P(SemaTesti, YazilmayanSutunlarVarsayilaniAlir) {
+    const QSqlDatabase db = Baglanti::ac(yeniSirket(), VeritabaniTuru::Sirket);
+    struct Durum {
+        const char* tablo;
+        const char* sutun;  // the one column the new row is written with
+        QVariant deger;
+        std::vector<std::pair<const char*, QVariant>> varsayilanlar;
+    };
+    const Durum durumlar[] = {
+        {"Kayit", "Evrak_No", "D1", {{"Sil", 0}}},
+        {"Cari_Sip", "Kayit_No", 1, {{"Ftr", 0}}},
+        {"Fatura",
+         "Evrak_No",
+         "D1",
+         {{"Kdv_Dahil", 0},
+          {"Genel_Toplam_Isk", 0},
+          {"Toplam_Isk", 0},
+          {"Isk_BrmFyt", 0},
+          {"Kdv_Var", 0}}},
+        {"Taksit_H", "Evrak_No", "D1", {{"Sil", 0}, {"Kayit_No", 0}, {"Doviz_Kuru", 0}}},
+        {"Depo", "Depo_Kodu", "09", {{"Tur", 0}, {"Sil", 0}}},
+        {"Gruplar", "Grup", "09", {{"Sil", 0}}},
+        {"islem", "islem_Kod", 100, {{"Sil", 0}}},
+        {"Plasiyer", "Hesap_Kodu", "D1", {{"Sil", 0}}},
+        {"Hesaplar", "MID1", "0001", {{"Sil", 0}}},
+        {"Stok_Tanim", "SID2", "0001", {{"Sil", 0}}},
+        {"Ajanda", "Baslik", "D1", {{"Sil", 0}, {"User_Code", ""}}},
+        {"Notlar", "Not_", "D1", {{"Sil", 0}}},
+        {"Sefer_H_Yd", "Sefer_No", "D1", {{"Ftr", 0}}},
+        {"Sefer_H_Yi", "Sefer_No", "D1", {{"Ftr", 0}}},
+        {"Diger_Hs", "Hesap_Adi", "D1", {{"Hesap_Tur", ""}}},
+    };
+    QSet<QString> sinanan;
+    for (const Durum& d : durumlar) {
+        const QString tablo = QLatin1String(d.tablo);
+        const QString sutun = QLatin1String(d.sutun);
+        sinanan.insert(tablo.toLower());
+        calistir(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(tablo, sutun), {d.deger});
+        for (const auto& [ad, beklenen] : d.varsayilanlar) {
+            const QVariant deger = tekDeger(db,
+                                            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                                .arg(QLatin1String(ad), tablo, sutun),
+                                            {d.deger});
+            EXPECT_FALSE(deger.isNull()) << d.tablo << "." << ad;
+            EXPECT_EQ(deger.toString(), beklenen.toString()) << d.tablo << "." << ad;
+        }
+    }
+    // A table with a Sil column that no case above covers would slip through.
+    for (const auto& [tablo, sutunlar] : sirketKatalogu()) {
+        if (sutunlar.contains(QStringLiteral("Sil"))) {
+            EXPECT_TRUE(sinanan.contains(tablo.toLower())) << tablo.toStdString();
+        }
+    }
+}
+
+TEST_P(SemaTesti, SablonAnaHesaplariVeEvrakTurleri) {
+    const QSqlDatabase db = yeniSirketVeritabani();
+    EXPECT_EQ(sutun(db, QStringLiteral("SELECT Ana_Hs FROM Ana_Hesaplar ORDER BY Ana_Hs")),
+              QStringList({"100", "101", "102", "103", "120", "150", "152", "153", "157", "191",
+                           "320", "391", "500", "600", "610", "621", "770", "791", "792", "810"}));
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM Ana_Hesaplar WHERE Hesap_Adi IS NULL "
+                                      "OR Hesap_Adi = ''")),
+              0);
+    EXPECT_EQ(sutun(db, QStringLiteral("SELECT Ana_Hs FROM Ana_Hesaplar WHERE AKTIVE = 1 "
+                                       "ORDER BY Ana_Hs")),
+              QStringList({"120", "320"}));
+    for (int ana : {100, 101, 102, 103, 500, 770}) {
+        EXPECT_EQ(sayi(db, QStringLiteral("SELECT DHS FROM Ana_Hesaplar WHERE Ana_Hs = ?"), {ana}),
+                  1)
+            << ana;
+    }
+
+    EXPECT_EQ(
+        sutun(db, QStringLiteral("SELECT Evrak_Kodu FROM Evrak_Turu ORDER BY Evrak_Kodu")).size(),
+        26);
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT MIN(Evrak_Kodu) FROM Evrak_Turu")), 0);
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT MAX(Evrak_Kodu) FROM Evrak_Turu")), 25);
+    const std::pair<int, const char*> adlar[] = {
+        {1, "Satış Faturası"},     {2, "Alış Faturası"},    {3, "Satış İade Faturası"},
+        {4, "Alış İade Faturası"}, {5, "Satış İrsaliyesi"}, {6, "Alış İrsaliyesi"},
+        {7, "Satış Siparişi"},     {8, "Alış Siparişi"},    {12, "Hızlı Satış"},
+        {13, "Hızlı Alış"},        {22, "Gider Faturası"}};
+    for (const auto& [kod, ad] : adlar) {
+        EXPECT_EQ(
+            tekDeger(db, QStringLiteral("SELECT Aciklama FROM Evrak_Turu WHERE Evrak_Kodu = ?"),
+                     {kod})
+                .toString(),
+            QString::fromUtf8(ad))
+            << kod;
+    }
+}
+
+// The posting kinds in the shapes the posting code reads them: a main account alone, or a
+// packed complete account whose main account holds other accounts and whose triple is one.
+TEST_P(SemaTesti, SablonIslemTurleri) {
+    const QSqlDatabase db = yeniSirketVeritabani();
+    const QStringList gerekli = {"1",  "2",  "3",  "4",  "6",  "7",  "9",  "10", "11", "12",
+                                 "13", "14", "16", "17", "19", "20", "25", "26", "27", "29",
+                                 "30", "31", "33", "34", "36", "37", "53", "54", "55"};
+    const QStringList canli =
+        sutun(db, QStringLiteral("SELECT islem_Kod FROM islem WHERE Sil = 0 ORDER BY islem_Kod"));
+    for (const QString& kod : gerekli) {
+        EXPECT_TRUE(canli.contains(kod)) << kod.toStdString();
+    }
+    // Users' own kinds start at 100: a new kind takes the highest live code + 1.
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT MAX(islem_Kod) FROM islem WHERE Sil = 0")), 99);
+
+    enum Bicim { Ana, Tam };
+    struct Kural {
+        int kod;
+        const char* sutun;
+        Bicim bicim;
+        std::vector<int> anaHesaplar;
+        int enUzunNo;  // characters of the id a complete account may have
+    };
+    const Kural kurallar[] = {
+        {2, "B_Ana_Hs", Ana, {120, 320}, 0},  {14, "B_Ana_Hs", Ana, {120, 320}, 0},
+        {25, "B_Ana_Hs", Ana, {120, 320}, 0}, {12, "B_Ana_Hs", Ana, {120, 320}, 0},
+        {6, "A_Ana_Hs", Ana, {120, 320}, 0},  {17, "A_Ana_Hs", Ana, {120, 320}, 0},
+        {29, "A_Ana_Hs", Ana, {120, 320}, 0}, {9, "A_Ana_Hs", Ana, {120, 320}, 0},
+        {6, "B_Ana_Hs", Ana, {153}, 0},       {17, "B_Ana_Hs", Ana, {153}, 0},
+        {29, "B_Ana_Hs", Ana, {153}, 0},      {2, "A_Ana_Hs", Ana, {153, 600}, 0},
+        {14, "A_Ana_Hs", Ana, {153, 600}, 0}, {25, "A_Ana_Hs", Ana, {153, 600}, 0},
+        {9, "B_Ana_Hs", Ana, {153, 600}, 0},  {12, "A_Ana_Hs", Ana, {153, 600}, 0},
+        {3, "A_Ana_Hs", Tam, {391}, 3},       {26, "A_Ana_Hs", Tam, {391}, 3},
+        {7, "B_Ana_Hs", Tam, {191}, 3},       {30, "B_Ana_Hs", Tam, {191}, 3},
+        {10, "B_Ana_Hs", Tam, {191, 391}, 3}, {13, "A_Ana_Hs", Tam, {191, 391}, 3},
+        {4, "B_Ana_Hs", Tam, {621}, 3},       {16, "B_Ana_Hs", Tam, {621}, 3},
+        {27, "B_Ana_Hs", Tam, {621}, 3},      {11, "A_Ana_Hs", Tam, {621}, 3},
+        {53, "A_Ana_Hs", Tam, {810}, 4},      {54, "B_Ana_Hs", Tam, {810}, 4},
+        {55, "B_Ana_Hs", Tam, {}, 5},         {19, "B_Ana_Hs", Ana, {100}, 0},
+        {19, "A_Ana_Hs", Ana, {120, 320}, 0}, {20, "A_Ana_Hs", Ana, {100}, 0},
+        {20, "B_Ana_Hs", Ana, {120, 320}, 0},
+    };
+    for (const Kural& k : kurallar) {
+        const QString iz = QStringLiteral("kind %1 %2").arg(k.kod).arg(QLatin1String(k.sutun));
+        const QString metin =
+            QString::number(tekDeger(db,
+                                     QStringLiteral("SELECT %1 FROM islem WHERE islem_Kod = ?")
+                                         .arg(QLatin1String(k.sutun)),
+                                     {k.kod})
+                                .toLongLong());
+        const int ana = metin.left(3).toInt();
+        if (!k.anaHesaplar.empty()) {
+            EXPECT_NE(std::find(k.anaHesaplar.begin(), k.anaHesaplar.end(), ana),
+                      k.anaHesaplar.end())
+                << iz.toStdString() << " = " << metin.toStdString();
+        }
+        if (k.bicim == Ana) {
+            EXPECT_EQ(metin.size(), 3) << iz.toStdString();
+            continue;
+        }
+        const QString grup = metin.mid(3, 2);
+        const QString no = metin.mid(5);
+        EXPECT_TRUE(!no.isEmpty() && no.size() <= k.enUzunNo) << iz.toStdString();
+        EXPECT_EQ(sayi(db, QStringLiteral("SELECT DHS FROM Ana_Hesaplar WHERE Ana_Hs = ?"), {ana}),
+                  1)
+            << iz.toStdString();
+        EXPECT_EQ(sayi(db,
+                       QStringLiteral("SELECT COUNT(*) FROM Diger_Hs WHERE Ana_Hs = ? AND "
+                                      "Grup_Kodu = ? AND Hesap_Kodu = ?"),
+                       {ana, grup, no}),
+                  1)
+            << iz.toStdString();
+    }
+
+    // Cheque kinds: one side a cheque account and its group, as the cheque window lists them.
+    for (int kod : {33, 34}) {
+        const QString b =
+            tekDeger(db, QStringLiteral("SELECT B_Ana_Hs FROM islem WHERE islem_Kod = ?"), {kod})
+                .toString();
+        const QString a =
+            tekDeger(db, QStringLiteral("SELECT A_Ana_Hs FROM islem WHERE islem_Kod = ?"), {kod})
+                .toString();
+        EXPECT_TRUE(QStringList({"101", "103"}).contains(b.left(3)) ||
+                    QStringList({"101", "103"}).contains(a.left(3)))
+            << kod;
+    }
+
+    struct Sabit {
+        int kod;
+        const char* ad;  // nullptr: any
+        bool kasa;
+        int evrak;
+    };
+    const Sabit sabitler[] = {{19, "Nakit Tahsilat", true, 9}, {20, "Nakit Ödeme", true, 10},
+                              {34, "VERİLEN ÇEK", false, 15},  {53, nullptr, false, 24},
+                              {54, nullptr, false, 24},        {55, nullptr, false, 25}};
+    for (const Sabit& s : sabitler) {
+        Sorgu q(
+            db,
+            QStringLiteral("SELECT islem, Hesap_Tur, Evrak_Kodu FROM islem WHERE islem_Kod = ?"),
+            {s.kod});
+        q.calistir();
+        ASSERT_TRUE(q.sonraki()) << s.kod;
+        if (s.ad) {
+            EXPECT_EQ(q.deger(0).toString(), QString::fromUtf8(s.ad));
+        }
+        if (s.kasa) {
+            EXPECT_TRUE(q.deger(1).toString().contains(QLatin1Char('K'))) << s.kod;
+        }
+        EXPECT_EQ(q.deger(2).toInt(), s.evrak) << s.kod;
+    }
+    // Every kind's document type has its row: the cash and journal loaders join on it.
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM islem LEFT JOIN Evrak_Turu ON "
+                                      "islem.Evrak_Kodu = Evrak_Turu.Evrak_Kodu WHERE "
+                                      "Evrak_Turu.Evrak_Kodu IS NULL")),
+              0);
+    // The cash windows find a kind by its name.
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(DISTINCT islem) FROM islem")),
+              sayi(db, QStringLiteral("SELECT COUNT(*) FROM islem")));
+}
+
+TEST_P(SemaTesti, SablonHesaplariVeTanimlari) {
+    const QSqlDatabase db = yeniSirketVeritabani();
+    const std::tuple<int, const char*> kasalar[] = {{1, "001"}, {2, "002"}, {3, "003"}};
+    for (const auto& [id, no] : kasalar) {
+        Sorgu q(db,
+                QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Tur, Hesap_Adi "
+                               "FROM Diger_Hs WHERE ID = ?"),
+                {id});
+        q.calistir();
+        ASSERT_TRUE(q.sonraki()) << id;
+        EXPECT_EQ(q.deger(0).toInt(), 100);
+        EXPECT_EQ(q.deger(1).toString(), "01");
+        EXPECT_EQ(q.deger(2).toString(), QLatin1String(no));
+        EXPECT_TRUE(q.deger(3).toString().contains(QLatin1Char('K')));
+        EXPECT_FALSE(q.deger(4).toString().isEmpty());
+    }
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM Diger_Hs WHERE Ana_Hs = 500 AND "
+                                      "Grup_Kodu = '01' AND Hesap_Kodu = '001'")),
+              1);
+    // Other accounts are looked up by name alone.
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(DISTINCT Hesap_Adi) FROM Diger_Hs")),
+              sayi(db, QStringLiteral("SELECT COUNT(*) FROM Diger_Hs")));
+
+    // The retail account, under the main account that quick sales post to.
+    Sorgu p(db, QStringLiteral("SELECT MID2, UNVAN, Sil, Ana_Hs, Grupkod FROM Hesaplar WHERE "
+                               "MID1 = '000'"));
+    p.calistir();
+    ASSERT_TRUE(p.sonraki());
+    const QString mid2 = p.deger(0).toString(), unvan = p.deger(1).toString();
+    const int sil = p.deger(2).toInt(), ana = p.deger(3).toInt();
+    const QString grup = p.deger(4).toString();
+    EXPECT_FALSE(p.sonraki());
+    EXPECT_EQ(mid2, "000");
+    EXPECT_EQ(unvan, "Perakende Satışlar");
+    EXPECT_EQ(sil, 0);
+    EXPECT_EQ(ana, sayi(db, QStringLiteral("SELECT B_Ana_Hs FROM islem WHERE islem_Kod = 25")));
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM Gruplar WHERE Grup = ?"), {grup}), 1);
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM Hesaplar")), 1);
+
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM Gruplar WHERE Grup = '01' AND "
+                                      "Grupadi = 'Genel' AND Sil = 0")),
+              1);
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM Depo WHERE Depo_Kodu = '01' AND "
+                                      "Depo_Adi = 'Genel' AND Tur = 0 AND Sil = 0 AND Ana_Hs IN "
+                                      "(150, 152, 153, 157)")),
+              1);
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM Plk_Kod WHERE Plaka_Kod = '0052' AND "
+                                      "il = 'Türkiye' AND Gumruk = 0")),
+              1);
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM Plk_Kod_Yi WHERE Ulke_Kod = '0052'")),
+              81);
+    EXPECT_EQ(
+        tekDeger(db, QStringLiteral("SELECT il FROM Plk_Kod_Yi WHERE Plaka_Kod = '34'")).toString(),
+        "İstanbul");
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM Maliyet_Tur")), 1);
+
+    EXPECT_EQ(
+        sutun(db, QStringLiteral("SELECT On_Taki FROM Evr WHERE Evr_No = 0 ORDER BY On_Taki")),
+        QStringList({"A", "C", "F", "I", "K", "P", "S"}));
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM Evr")), 7);
+
+    EXPECT_EQ(sutun(db, QStringLiteral("SELECT DISTINCT Dzyn_Adi FROM Dzyn ORDER BY Dzyn_Adi")),
+              QStringList({"FATURA", "IRSALIYE", "SIPARIS"}));
+    for (const char* dizayn : {"FATURA", "IRSALIYE", "SIPARIS"}) {
+        EXPECT_EQ(sayi(db,
+                       QStringLiteral("SELECT COUNT(*) FROM Dzyn WHERE Dzyn_Adi = ? AND "
+                                      "Alan_Adi = 'Kalemler'"),
+                       {QLatin1String(dizayn)}),
+                  1)
+            << dizayn;
+    }
+    // The tree picker shows a sub-account only under a main account it knows.
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM Alt_Hesaplar WHERE Kod NOT IN "
+                                      "(SELECT CAST(Ana_Hs AS VARCHAR(10)) FROM Ana_Hesaplar)")),
+              0);
+    // A new company can log in: its number settings are there.
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM PARATANIM")), 1);
+
+    // What the system fills itself starts empty.
+    for (const char* tablo :
+         {"Kayit", "Cari_H", "Stok_H", "Cek_", "Cari_Sip", "Stok_Sip", "Fatura", "Taksit_H",
+          "Stok_Tanim", "Plasiyer", "Notlar", "Ajanda", "Kurlar", "Yzc", "Teklif", "SIRKET"}) {
+        EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tablo)), 0)
+            << tablo;
+    }
+}
+
+TEST_P(SemaTesti, SistemSatirlari) {
+    const QSqlDatabase db = Baglanti::ac(yeniSistem(), VeritabaniTuru::Sistem);
+    const QStringList anahtarlar = {"AJANDA",
+                                    "ANAHESAPLAR",
+                                    "AZALANSTOKLAR",
+                                    "BILANCO",
+                                    "BILGIGIRIS",
+                                    "CARIGRUPLARI",
+                                    "CARIHESAPEKSTRESI",
+                                    "CARIKART",
+                                    "CARIMIZAN",
+                                    "CEKISLEMLERI",
+                                    "CEKLER",
+                                    "DEPOAKTARIMI",
+                                    "DEPOTANIMLARI",
+                                    "DETAYLIEKSTRE",
+                                    "DIGERHESAPISLEMLERI",
+                                    "DIGERHESAPLAREKSTRE",
+                                    "DIGERHESAPLARKAYIT",
+                                    "DISVERIAL",
+                                    "EVRAKTANIM",
+                                    "FATURA",
+                                    "FATURALIST",
+                                    "FORMDIZAYN",
+                                    "GELIRGIDER",
+                                    "GIDERFATURASI",
+                                    "GORSELAYARLAR",
+                                    "HATIRLATMA",
+                                    "HIZLISATIS",
+                                    "HIZLISTOKKARTTANIM",
+                                    "IRSALIYE",
+                                    "IRSALIYELIST",
+                                    "ISLEMTANIM",
+                                    "KASA",
+                                    "KASAISLEM",
+                                    "KULLANICILAR",
+                                    "MUSTERILIST",
+                                    "NOTLAR",
+                                    "PERSONELTANIM",
+                                    "PLASIYERTANIM",
+                                    "RAPORLAR",
+                                    "SATISLIST",
+                                    "SERVER",
+                                    "SILINENKAYITLAR",
+                                    "SIPARIS",
+                                    "SIPARISLIST",
+                                    "SIRKETAC",
+                                    "SIRKETBILGILERI",
+                                    "STOKEKSTRESI",
+                                    "STOKGRUPLARI",
+                                    "STOKKART",
+                                    "TAKSIT",
+                                    "TOPLUFIYATLANDIRMA",
+                                    "VADELIHESAPMIZANI",
+                                    "VERIAKTAR"};
+    ASSERT_EQ(anahtarlar.size(), 53);
+    QStringList formlar = sutun(db, QStringLiteral("SELECT FORMADI FROM FORMLAR"));
+    QStringList beklenen = anahtarlar;
+    formlar.sort();
+    beklenen.sort();
+    EXPECT_EQ(formlar, beklenen);
+
+    // The first administrator: no password until the first login sets one, every right.
+    Sorgu k(db, QStringLiteral("SELECT USERCODE, USERAD, Password, ADM, AKTIVE, LOCK, CONNECTED "
+                               "FROM USERS"));
+    k.calistir();
+    ASSERT_TRUE(k.sonraki());
+    EXPECT_EQ(k.deger(0).toString(), "001");
+    EXPECT_EQ(k.deger(1).toString(), "ADMIN");
+    EXPECT_TRUE(k.deger(2).isNull());
+    EXPECT_EQ(k.deger(3).toInt(), 1);
+    EXPECT_EQ(k.deger(4).toInt(), 1);
+    EXPECT_EQ(k.deger(5).toInt(), 1);
+    EXPECT_EQ(k.deger(6).toInt(), 0);
+    EXPECT_FALSE(k.sonraki());
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM FORMLAR f JOIN SECRET s ON "
+                                      "s.FORMADI = f.FORMADI WHERE s.USERCODE = '001' AND "
+                                      "s.OKUMA = 1 AND s.YAZMA = 1")),
+              53);
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM SRKTUSERS")), 0);
+
+    // The theme row comes first, with the storage mode of the embedded files.
+    Sorgu c(db, QStringLiteral("SELECT ID, Crc FROM config ORDER BY ID"));
+    c.calistir();
+    ASSERT_TRUE(c.sonraki());
+    EXPECT_GE(c.deger(0).toInt(), 0);
+    EXPECT_LE(c.deger(0).toInt(), 4);
+    EXPECT_EQ(c.deger(1).toInt(), DepolamaGomulu);
+
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM ILKOD")), 81);
+    for (int no :
+         {HataNo::SunucuCevapVermedi, HataNo::SqlHatasi, HataNo::Tasma, HataNo::SifiraBolme,
+          HataNo::TurUyusmazligi, HataNo::DiskDolu, HataNo::GecersizBos, HataNo::KayitYok,
+          HataNo::AyniAnahtar, HataNo::DosyaBulunamadi, HataNo::DosyaKullanimda,
+          HataNo::KayitKilitli, HataNo::TaninmayanBicim, HataNo::GecersizAd}) {
+        EXPECT_FALSE(tekDeger(db, QStringLiteral("SELECT Hata FROM Hata_Kod WHERE Kod = ?"),
+                              {QString::number(no)})
+                         .toString()
+                         .isEmpty())
+            << no;
+    }
+}
+
+TEST_P(SemaTesti, IkinciKezHicbirSeyDegistirmez) {
+    for (const VeritabaniTuru tur : {VeritabaniTuru::Sistem, VeritabaniTuru::Sirket}) {
+        const VeritabaniAdresi adres = tur == VeritabaniTuru::Sistem ? yeniSistem() : yeniSirket();
+        const QMap<QString, int> once = satirSayilari(Baglanti::ac(adres, tur));
+        {
+            QSqlDatabase db = Baglanti::ac(adres, tur);
+            Gocler::uygula(db, tur);
+        }
+        Baglanti::kapat(adres);
+        EXPECT_EQ(satirSayilari(Baglanti::ac(adres, tur)), once);
+    }
+}
+
+// A database a program of an earlier step left gets the later steps, template rows included,
+// once, and keeps what it held.
+TEST_P(SemaTesti, EskiSirketBirKezYukseltilir) {
+    const VeritabaniAdresi eski = eskiSirket(2);
+    {
+        GeciciBaglanti baglanti(eski);
+        calistir(baglanti.db(),
+                 QStringLiteral("INSERT INTO Kayit (Evrak_No, Evrak_Kodu) VALUES ('F1', 1)"));
+    }
+    katalogaUyar(Baglanti::ac(eski, VeritabaniTuru::Sirket), sirketKatalogu());
+    Baglanti::kapat(eski);
+
+    const QSqlDatabase db = Baglanti::ac(eski, VeritabaniTuru::Sirket);
+    QMap<QString, int> yukseltilen = satirSayilari(db);
+    EXPECT_EQ(yukseltilen.take(QStringLiteral("kayit")), 1);
+    QMap<QString, int> yeni = satirSayilari(Baglanti::ac(yeniSirket(), VeritabaniTuru::Sirket));
+    yeni.remove(QStringLiteral("kayit"));
+    EXPECT_EQ(yukseltilen, yeni);
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM Evr")), 7);
+    EXPECT_EQ(sutun(db, QStringLiteral("SELECT ID FROM Diger_Hs WHERE Ana_Hs = 100 ORDER BY ID")),
+              QStringList({"1", "2", "3"}));
+}
+
+ONM_MOTORLAR(SemaTesti);
+
+// The template file in the program folder: made at the first start, kept (and brought up to
+// date) at the next, and left whole on disk for company creation to copy.
+TEST(SirketSablonu, ProgramKlasorundeHazirlanir) {
+    QTemporaryDir klasor;
+    oturum() = Oturum{};
+    calismaKlasorunuHazirla(klasor.path());
+    const QString yol = sirketSablonuDosyasi();
+    EXPECT_EQ(yol, QDir(klasor.path()).filePath(QStringLiteral("Cari_Hesap.db")));
+    ASSERT_TRUE(QFile::exists(yol));
+    EXPECT_FALSE(QFile::exists(yol + QStringLiteral("-wal")));
+
+    const VeritabaniAdresi adres = VeritabaniAdresi::gomulu(yol);
+    {
+        QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
+        const auto adimlar = Gocler::adimlar(VeritabaniTuru::Sirket, QStringLiteral("sqlite"));
+        EXPECT_EQ(Gocler::surum(db), adimlar.back().no);
+        calistir(db, QStringLiteral("INSERT INTO BRM (Birim) VALUES ('KOLİ')"));
+    }
+    Baglanti::hepsiniKapat();
+
+    calismaKlasorunuHazirla(klasor.path());
+    {
+        QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
+        EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM BRM WHERE Birim = 'KOLİ'")), 1);
+        EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM Evr")), 7);
+        EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM Diger_Hs WHERE ID <= 3")), 3);
+    }
+    Baglanti::hepsiniKapat();
+    oturum() = Oturum{};
+}
+
+}  // namespace
+}  // namespace onm
