@@ -39,6 +39,8 @@ struct Oturum {
     // Prefix of the per-user view names, set by the report window in use.
     QString GorunumOnEki;
 
+    // Closes the main window of a user an administrator disconnected; the main window sets it.
+    std::function<void()> anaFormuKapat;
     // Whether the top bar is on screen; the main window sets it.
     std::function<bool()> ustBarGorunur;
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace onm {
+
+inline const QString YetkiYokMesaji = QStringLiteral("Bu modüle Giriş Yetkiniz Yoktur.");
+
+// The answers of the rights check.
+inline constexpr int YetkiYok = 0;
+inline constexpr int YetkiTam = 1;
+inline constexpr int YetkiOkuma = 2;
+
+// The logged-in user's rights for a module: 0 none, 2 read only, 1 read and write, or no value
+// (which every caller treats as none). Runs OTURUMKONTROL first; a user an administrator has
+// disconnected is logged out and refused.
+std::optional<int> YETKIKONTROL(const QString& anahtar);
+
+// Whether the logged-in user is still connected; when an administrator has cleared CONNECTED
+// it closes the main window (through Oturum::anaFormuKapat) and answers false. A missing value
+// does not count as cleared.
+bool OTURUMKONTROL();
+
+// Whether the logged-in user is an administrator (USERS.ADM = 1).
+bool yoneticiMi();
+
+}  // namespace onm
