@@ -1,0 +1,360 @@
+#include "shell/Yerlesim.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTableView>
+#include <QWidget>
+#include <cmath>
+#include <cstring>
+
+#include "core/HataRaporu.h"
+#include "core/Oturum.h"
+#include "platform/widgets/Frames.h"
+#include "platform/widgets/Twip.h"
+#include "shell/YerlesimTablosu.h"
+
+namespace onm {
+namespace {
+
+using yerlesim::Adim;
+using yerlesim::Oz;
+using yerlesim::Terim;
+
+QPointer<QMdiArea> kayitliAlan;
+QPointer<QWidget> kayitliSol;
+QPointer<QWidget> kayitliUst;
+
+QWidget* cocuk(const QWidget* ust, const char* ad) {
+    return ust == nullptr ? nullptr : ust->findChild<QWidget*>(QString::fromUtf8(ad));
+}
+
+float oku(const QWidget* denetim, Kenar kenar) {
+    return denetim == nullptr ? 0.0F : twipOku(pencereKutusu(const_cast<QWidget*>(denetim)), kenar);
+}
+
+// Thrown by a step that cannot be done; carries the error number of the window layer.
+struct AdimHatasi {
+    int numara;
+};
+
+class Yerlestirici {
+  public:
+    Yerlestirici(QWidget* pencere, const CubukOlculeri& cubuklar)
+        : pencere_(pencere), cubuklar_(cubuklar) {}
+
+    float oku(const char* denetim, Oz oz, int sutun) const {
+        return terim(Terim{denetim, oz, 1, sutun});
+    }
+
+    void uygula(const Adim& adim) {
+        float deger = terim(adim.a) + terim(adim.b);
+        deger = (deger + adim.sabit) / adim.bolen + adim.sonra;
+        if (adim.yuvarla) {
+            deger = std::nearbyint(deger);
+        }
+        yaz(bul(adim.hedef), adim, deger);
+    }
+
+  private:
+    QWidget* bul(const char* ad) const {
+        if (*ad == '\0') {
+            return pencereKutusu(pencere_);
+        }
+        QWidget* denetim = cocuk(pencere_, ad);
+        if (denetim == nullptr) {
+            throw AdimHatasi{NesneGerekli};
+        }
+        return denetim;
+    }
+
+    float cubuk(const Terim& t) const {
+        const bool en = t.oz == Oz::Width;
+        if (!en && t.oz != Oz::Height) {
+            throw AdimHatasi{OzellikYok};
+        }
+        const char* ad = t.denetim;
+        if (std::strcmp(ad, "S") == 0) {
+            return en ? cubuklar_.SolGenislik : cubuklar_.SolYukseklik;
+        }
+        if (std::strcmp(ad, "S.Frames2") == 0) {
+            return en ? cubuklar_.SolCerceveGenislik : cubuklar_.SolCerceveYukseklik;
+        }
+        if (std::strcmp(ad, "U") == 0) {
+            return en ? cubuklar_.UstGenislik : cubuklar_.UstYukseklik;
+        }
+        if (std::strcmp(ad, "U.Frames1") == 0 && en) {
+            return cubuklar_.UstCerceveGenislik;
+        }
+        throw AdimHatasi{OzellikYok};
+    }
+
+    float terim(const Terim& t) const {
+        if (t.denetim == nullptr) {
+            return 0;
+        }
+        if (yerlesim::cubukMu(t.denetim)) {
+            return t.isaret * cubuk(t);
+        }
+        return t.isaret * okuOzellik(bul(t.denetim), t);
+    }
+
+    static QTableView* izgara(QWidget* denetim) {
+        auto* tablo = qobject_cast<QTableView*>(denetim);
+        if (tablo == nullptr) {
+            throw AdimHatasi{OzellikYok};
+        }
+        return tablo;
+    }
+
+    static QByteArray sutunAnahtari(int sutun) {
+        return QByteArrayLiteral("ColWidth") + QByteArray::number(sutun);
+    }
+
+    static float okuOzellik(QWidget* denetim, const Terim& t) {
+        switch (t.oz) {
+            case Oz::Left:
+                return twipOku(denetim, Kenar::Sol);
+            case Oz::Top:
+                return twipOku(denetim, Kenar::Ust);
+            case Oz::Width:
+                return twipOku(denetim, Kenar::Genislik);
+            case Oz::Height:
+                return twipOku(denetim, Kenar::Yukseklik);
+            case Oz::ColWidth: {
+                QTableView* tablo = izgara(denetim);
+                return twipHatirla(tablo, sutunAnahtari(t.sutun).constData(),
+                                   tablo->columnWidth(t.sutun), Qt::Horizontal);
+            }
+            case Oz::RowHeightMin: {
+                QTableView* tablo = izgara(denetim);
+                return twipHatirla(tablo, "RowHeightMin",
+                                   tablo->verticalHeader()->minimumSectionSize(), Qt::Vertical);
+            }
+            default:
+                throw AdimHatasi{OzellikYok};
+        }
+    }
+
+    static void boyutDenetle(float deger) {
+        if (deger < 0) {
+            throw AdimHatasi{GecersizDeger};
+        }
+    }
+
+    static void satirYuksekligi(QTableView* tablo, float deger) {
+        const int piksel = twipSakla(tablo, "RowHeightMin", deger, Qt::Vertical);
+        QHeaderView* baslik = tablo->verticalHeader();
+        baslik->setMinimumSectionSize(piksel);
+        if (baslik->defaultSectionSize() < piksel) {
+            baslik->setDefaultSectionSize(piksel);
+        }
+        for (int satir = 0; satir < baslik->count(); ++satir) {
+            if (baslik->sectionSize(satir) < piksel) {
+                baslik->resizeSection(satir, piksel);
+            }
+        }
+    }
+
+    static void yaz(QWidget* denetim, const Adim& adim, float deger) {
+        switch (adim.oz) {
+            case Oz::Left:
+                twipYaz(denetim, Kenar::Sol, deger);
+                return;
+            case Oz::Top:
+                twipYaz(denetim, Kenar::Ust, deger);
+                return;
+            case Oz::Width:
+                boyutDenetle(deger);
+                twipYaz(denetim, Kenar::Genislik, deger);
+                return;
+            case Oz::Height:
+                boyutDenetle(deger);
+                twipYaz(denetim, Kenar::Yukseklik, deger);
+                return;
+            case Oz::ColWidth: {
+                QTableView* tablo = izgara(denetim);
+                boyutDenetle(deger);
+                if (tablo->model() == nullptr || adim.sutun >= tablo->model()->columnCount()) {
+                    throw AdimHatasi{AralikDisinda};
+                }
+                tablo->setColumnWidth(
+                    adim.sutun,
+                    twipSakla(tablo, sutunAnahtari(adim.sutun).constData(), deger, Qt::Horizontal));
+                return;
+            }
+            case Oz::RowHeightMin:
+                boyutDenetle(deger);
+                satirYuksekligi(izgara(denetim), deger);
+                return;
+            case Oz::Visible:
+                denetim->setVisible(deger != 0);
+                return;
+            case Oz::Caption:
+                baslikYaz(denetim, QString::fromUtf8(adim.metin));
+                return;
+            case Oz::Style:
+                stilYaz(denetim);
+                return;
+        }
+    }
+
+    static void baslikYaz(QWidget* denetim, const QString& metin) {
+        if (auto* cerceve = qobject_cast<Frames*>(denetim)) {
+            cerceve->setCaption(metin);
+        } else if (auto* etiket = qobject_cast<QLabel*>(denetim)) {
+            etiket->setText(metin);
+        } else if (auto* dugme = qobject_cast<QAbstractButton*>(denetim)) {
+            dugme->setText(metin);
+        } else {
+            throw AdimHatasi{OzellikYok};
+        }
+    }
+
+    static void stilYaz(QWidget* denetim) {
+        auto* cerceve = qobject_cast<Frames*>(denetim);
+        if (cerceve == nullptr) {
+            throw AdimHatasi{OzellikYok};
+        }
+        // An empty theme number counts as 0.
+        cerceve->setStil(oturum().TemaNo.trimmed().toInt());
+    }
+
+    QWidget* pencere_;
+    const CubukOlculeri& cubuklar_;
+};
+
+// One of CERCEVEBOYUTLA's steps; a value the bar refuses leaves it as it was.
+void boyutla(QWidget* denetim, Kenar kenar, float deger) {
+    if (denetim == nullptr) {
+        return;
+    }
+    const bool boyut = kenar == Kenar::Genislik || kenar == Kenar::Yukseklik;
+    if (boyut && deger < 0) {
+        return;
+    }
+    twipYaz(denetim, kenar, deger);
+}
+
+}  // namespace
+
+CubukOlculeri cubukOlculeriOku(const QWidget* solframe, const QWidget* ustframe) {
+    const QWidget* solCerceve = cocuk(solframe, "Frames2");
+    const QWidget* ustCerceve = cocuk(ustframe, "Frames1");
+    return {
+        .SolGenislik = oku(solframe, Kenar::Genislik),
+        .SolYukseklik = oku(solframe, Kenar::Yukseklik),
+        .SolCerceveGenislik = oku(solCerceve, Kenar::Genislik),
+        .SolCerceveYukseklik = oku(solCerceve, Kenar::Yukseklik),
+        .UstGenislik = oku(ustframe, Kenar::Genislik),
+        .UstYukseklik = oku(ustframe, Kenar::Yukseklik),
+        .UstCerceveGenislik = oku(ustCerceve, Kenar::Genislik),
+    };
+}
+
+void anaPencereyiTanit(QMdiArea* alan, QWidget* solframe, QWidget* ustframe) {
+    kayitliAlan = alan;
+    kayitliSol = solframe;
+    kayitliUst = ustframe;
+}
+
+QMdiArea* cocukPencereAlani() {
+    return kayitliAlan;
+}
+
+CubukOlculeri cubukOlculeri() {
+    return cubukOlculeriOku(kayitliSol, kayitliUst);
+}
+
+void CERCEVEBOYUTLA(float W, float H, QWidget* solframe, QWidget* ustframe) {
+    QWidget* ustCerceve = cocuk(ustframe, "Frames1");
+    boyutla(ustCerceve, Kenar::Genislik, W - 100);
+    boyutla(ustframe == nullptr ? nullptr : pencereKutusu(ustframe), Kenar::Genislik, W - 200);
+    boyutla(solframe == nullptr ? nullptr : pencereKutusu(solframe), Kenar::Yukseklik, H - 1150);
+    boyutla(cocuk(solframe, "Frames2"), Kenar::Yukseklik, H - 1000);
+
+    // The exchange-rate group keeps its distance from the right end of the top bar's frame.
+    static const std::pair<const char*, float> grup[] = {
+        {"Shape1", -2800}, {"Label1", -2135},     {"Label2", -2495},
+        {"Label3", -2495}, {"TxtDvz1Kur", -2135}, {"TxtDvz2Kur", -2135},
+    };
+    for (const auto& [ad, fark] : grup) {
+        if (ustCerceve != nullptr) {
+            boyutla(cocuk(ustframe, ad), Kenar::Sol, twipOku(ustCerceve, Kenar::Genislik) + fark);
+        }
+    }
+    static const std::pair<const char*, const char*> dugmeler[] = {
+        {"StyleButon8", "TxtDvz1Kur"},
+        {"StyleButon9", "TxtDvz2Kur"},
+    };
+    for (const auto& [dugme, kutu] : dugmeler) {
+        if (const QWidget* kutuDenetimi = cocuk(ustframe, kutu)) {
+            boyutla(cocuk(ustframe, dugme), Kenar::Sol, twipOku(kutuDenetimi, Kenar::Sol) + 1265);
+        }
+    }
+}
+
+void CERCEVEBOYUTLA(const QWidget* anaPencere, QWidget* solframe, QWidget* ustframe) {
+    CERCEVEBOYUTLA(twipOku(anaPencere, Kenar::Genislik), twipOku(anaPencere, Kenar::Yukseklik),
+                   solframe, ustframe);
+}
+
+int FORMBOYUTLA(const QString& pencereAdi, QWidget* pencere, const CubukOlculeri& cubuklar) {
+    const yerlesim::Satir* satir = yerlesim::satir(pencereAdi);
+    if (satir == nullptr || pencere == nullptr) {
+        qWarning().noquote() << "Yerleşim tablosunda olmayan pencere:" << pencereAdi;
+        return GecersizCagri;
+    }
+    Yerlestirici yerlestirici(pencere, cubuklar);
+    for (const Adim& adim : yerlesim::adimlar(*satir)) {
+        try {
+            yerlestirici.uygula(adim);
+        } catch (const AdimHatasi& hata) {
+            switch (satir->hata) {
+                case yerlesim::HataKipi::AdimAdim:
+                    continue;
+                case yerlesim::HataKipi::IlkteDur:
+                    HATAGOSTER(QStringLiteral(" %1").arg(hata.numara));
+                    return hata.numara;
+                case yerlesim::HataKipi::Bildirmeden:
+                    return hata.numara;
+            }
+        }
+    }
+    return 0;
+}
+
+float yerlesimOku(QWidget* pencere, const QString& denetim, yerlesim::Oz oz, int sutun) {
+    const QByteArray ad = denetim.toUtf8();
+    try {
+        return Yerlestirici(pencere, CubukOlculeri{}).oku(ad.constData(), oz, sutun);
+    } catch (const AdimHatasi&) {
+        return 0;
+    }
+}
+
+int FORMBOYUTLA(const QString& pencereAdi, QWidget* pencere) {
+    return FORMBOYUTLA(pencereAdi, pencere, cubukOlculeri());
+}
+
+QWidget* pencereKutusu(QWidget* pencere) {
+    if (auto* kutu = qobject_cast<QMdiSubWindow*>(pencere->parentWidget())) {
+        return kutu;
+    }
+    return pencere;
+}
+
+QMdiSubWindow* cocukPencereEkle(QMdiArea* alan, QWidget* pencere) {
+    QMdiSubWindow* kutu = alan->addSubWindow(pencere, Qt::SubWindow | Qt::FramelessWindowHint);
+    kutu->setAttribute(Qt::WA_DeleteOnClose);
+    return kutu;
+}
+
+void pencereyiKapat(QWidget* pencere) {
+    pencereKutusu(pencere)->close();
+}
+
+}  // namespace onm
