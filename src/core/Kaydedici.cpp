@@ -118,7 +118,10 @@ QSqlQuery& Kaydedici::hazir(const QString& sql) {
     return *bulunan;
 }
 
-void Kaydedici::yurut(QSqlQuery& q) {
+void Kaydedici::yurut(QSqlQuery& q, const QVariantList& degerler) {
+    for (int i = 0; i < degerler.size(); ++i) {
+        q.bindValue(i, degerler[i]);
+    }
     if (!q.exec()) {
         throw VeriHatasi::sqlden(q.lastError());
     }
@@ -162,8 +165,7 @@ QVariant Kaydedici::hedefNo() const {
 bool Kaydedici::satirVar(const char* tablo, const QVariant& kayitNo) {
     QSqlQuery& q =
         hazir(QStringLiteral("SELECT 1 FROM %1 WHERE Kayit_No = ?").arg(QLatin1String(tablo)));
-    q.bindValue(0, kayitNo);
-    yurut(q);
+    yurut(q, {kayitNo});
     const bool var = q.next();
     q.finish();
     return var;
@@ -171,25 +173,25 @@ bool Kaydedici::satirVar(const char* tablo, const QVariant& kayitNo) {
 
 // ---- header rows --------------------------------------------------------------------------
 
+QVariantList Kaydedici::baslikDegerleri() const {
+    return {tarih(t_.Tarih, "Tarih"),
+            sayi(t_.B_Hs, "B_Hs"),
+            metin(t_.B_Gr),
+            metin(t_.B_MID),
+            static_cast<int>(t_.A_Hs),
+            metin(t_.A_Gr),
+            metin(t_.A_MID),
+            sayi(t_.Evrak_Kodu, "Evrak_Kodu"),
+            metin(t_.Evrak_No),
+            sayi(t_.islem_Kod, "islem_Kod"),
+            kullanici_};
+}
+
 void Kaydedici::baslikEkle() {
     QSqlQuery& q = hazir(QStringLiteral(
         "INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, Evrak_Kodu, Evrak_No, "
         "islem_Kod, User_Code) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING Kayit_No"));
-    const QVariant degerler[] = {tarih(t_.Tarih, "Tarih"),
-                                 sayi(t_.B_Hs, "B_Hs"),
-                                 metin(t_.B_Gr),
-                                 metin(t_.B_MID),
-                                 static_cast<int>(t_.A_Hs),
-                                 metin(t_.A_Gr),
-                                 metin(t_.A_MID),
-                                 sayi(t_.Evrak_Kodu, "Evrak_Kodu"),
-                                 metin(t_.Evrak_No),
-                                 sayi(t_.islem_Kod, "islem_Kod"),
-                                 kullanici_};
-    for (int i = 0; i < 11; ++i) {
-        q.bindValue(i, degerler[i]);
-    }
-    yurut(q);
+    yurut(q, baslikDegerleri());
     if (!q.next()) {
         throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Kayıt numarası alınamadı"));
     }
@@ -202,22 +204,9 @@ void Kaydedici::baslikGuncelle() {
     QSqlQuery& q = hazir(QStringLiteral(
         "UPDATE Kayit SET Tarih = ?, B_Hs = ?, B_Gr = ?, B_MID = ?, A_Hs = ?, A_Gr = ?, A_MID = ?, "
         "Evrak_Kodu = ?, Evrak_No = ?, islem_Kod = ?, User_Code = ? WHERE Kayit_No = ?"));
-    const QVariant degerler[] = {tarih(t_.Tarih, "Tarih"),
-                                 sayi(t_.B_Hs, "B_Hs"),
-                                 metin(t_.B_Gr),
-                                 metin(t_.B_MID),
-                                 static_cast<int>(t_.A_Hs),
-                                 metin(t_.A_Gr),
-                                 metin(t_.A_MID),
-                                 sayi(t_.Evrak_Kodu, "Evrak_Kodu"),
-                                 metin(t_.Evrak_No),
-                                 sayi(t_.islem_Kod, "islem_Kod"),
-                                 kullanici_,
-                                 hedef};
-    for (int i = 0; i < 12; ++i) {
-        q.bindValue(i, degerler[i]);
-    }
-    yurut(q);
+    QVariantList degerler = baslikDegerleri();
+    degerler << hedef;
+    yurut(q, degerler);
     if (q.numRowsAffected() > 0) {
         t_.SonKayitNo = hedef;
     } else {
@@ -240,23 +229,20 @@ void Kaydedici::cariHEkle() {
         "INSERT INTO Cari_H (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, iskonto_Oran, iskonto, "
         "Vade, Tutar_Ytl, B_Fiyat, Tutar_Dvz1, Tutar_Dvz2, Alis_Kyt_No, KDV) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    const QVariant degerler[] = {t_.SonKayitNo,
-                                 metin(t_.Aciklama),
-                                 metin(t_.islem_Dvz),
-                                 sayi(t_.Doviz_Kuru, "Doviz_Kuru"),
-                                 sayi(t_.iskonto_Oran, "iskonto_Oran"),
-                                 sayi(t_.iskonto, "iskonto").toDouble(),
-                                 vade(t_.Vade).value_or(QVariant()),
-                                 sayi(t_.Tutar_Ytl, "Tutar_Ytl"),
-                                 sayiYoksaSifir(t_.B_Fiyat, "B_Fiyat"),
-                                 sayi(t_.Tutar_Dvz1, "Tutar_Dvz1"),
-                                 t_.Tutar_Dvz2,
-                                 sayi(t_.Alis_Kyt_No, "Alis_Kyt_No"),
-                                 sayiYoksaSifir(t_.KDV, "KDV")};
-    for (int i = 0; i < 13; ++i) {
-        q.bindValue(i, degerler[i]);
-    }
-    yurut(q);
+    const QVariantList degerler{t_.SonKayitNo,
+                                metin(t_.Aciklama),
+                                metin(t_.islem_Dvz),
+                                sayi(t_.Doviz_Kuru, "Doviz_Kuru"),
+                                sayi(t_.iskonto_Oran, "iskonto_Oran"),
+                                sayi(t_.iskonto, "iskonto").toDouble(),
+                                vade(t_.Vade).value_or(QVariant()),
+                                sayi(t_.Tutar_Ytl, "Tutar_Ytl"),
+                                sayiYoksaSifir(t_.B_Fiyat, "B_Fiyat"),
+                                sayi(t_.Tutar_Dvz1, "Tutar_Dvz1"),
+                                t_.Tutar_Dvz2,
+                                sayi(t_.Alis_Kyt_No, "Alis_Kyt_No"),
+                                sayiYoksaSifir(t_.KDV, "KDV")};
+    yurut(q, degerler);
 }
 
 void Kaydedici::cariHGuncelle() {
@@ -296,10 +282,7 @@ void Kaydedici::cariHGuncelle() {
         degerler << *yeniVade;
     }
     degerler << hedef;
-    for (int i = 0; i < degerler.size(); ++i) {
-        q.bindValue(i, degerler[i]);
-    }
-    yurut(q);
+    yurut(q, degerler);
 }
 
 // ---- stock rows ---------------------------------------------------------------------------
@@ -345,23 +328,20 @@ void Kaydedici::stokHEkle(bool depoAktarimi) {
         "INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, Birim1, Giren2, Cikan2, "
         "Birim2, Aciklama1, Aciklama2, Depo_Kodu, KDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
         "?)"));
-    const QVariant degerler[] = {t_.SonKayitNo,
-                                 sayi(t_.Lot_No, "Lot_No"),
-                                 metin(t_.Stok_Kodu),
-                                 sayi(t_.Giren1, "Giren1"),
-                                 sayi(t_.Cikan1, "Cikan1"),
-                                 metin(t_.Birim1),
-                                 sayi(t_.Giren2, "Giren2"),
-                                 sayi(t_.Cikan2, "Cikan2"),
-                                 metin(t_.Birim2),
-                                 metin(t_.Aciklama1),
-                                 metin(t_.Aciklama2),
-                                 metin(t_.Depo_Kodu),
-                                 sayi(t_.KDV, "KDV")};
-    for (int i = 0; i < 13; ++i) {
-        q.bindValue(i, degerler[i]);
-    }
-    yurut(q);
+    const QVariantList degerler{t_.SonKayitNo,
+                                sayi(t_.Lot_No, "Lot_No"),
+                                metin(t_.Stok_Kodu),
+                                sayi(t_.Giren1, "Giren1"),
+                                sayi(t_.Cikan1, "Cikan1"),
+                                metin(t_.Birim1),
+                                sayi(t_.Giren2, "Giren2"),
+                                sayi(t_.Cikan2, "Cikan2"),
+                                metin(t_.Birim2),
+                                metin(t_.Aciklama1),
+                                metin(t_.Aciklama2),
+                                metin(t_.Depo_Kodu),
+                                sayi(t_.KDV, "KDV")};
+    yurut(q, degerler);
 }
 
 void Kaydedici::stokHGuncelle(bool depoAktarimi) {
@@ -393,10 +373,7 @@ void Kaydedici::stokHGuncelle(bool depoAktarimi) {
         degerler << metin(t_.Depo_Kodu);
     }
     degerler << hedef;
-    for (int i = 0; i < degerler.size(); ++i) {
-        q.bindValue(i, degerler[i]);
-    }
-    yurut(q);
+    yurut(q, degerler);
 }
 
 // ---- order rows ---------------------------------------------------------------------------
@@ -434,24 +411,21 @@ void Kaydedici::sipCariEkle() {
         "INSERT INTO Cari_Sip (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, iskonto_Oran, iskonto, "
         "Sip_Veren, Evrak_No, Vade, Tutar_Ytl, B_Fiyat, Tutar_Dvz1, Tutar_Dvz2, Alis_Kyt_No) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    const QVariant degerler[] = {t_.SonKayitNo,
-                                 metin(t_.Aciklama),
-                                 metin(t_.islem_Dvz),
-                                 sayi(t_.Doviz_Kuru, "Doviz_Kuru"),
-                                 sayi(t_.iskonto_Oran, "iskonto_Oran"),
-                                 bosMetin(t_.iskonto) ? QVariant(0) : sayi(t_.iskonto, "iskonto"),
-                                 metin(t_.Sip_Veren),
-                                 metin(t_.Evrak_No),
-                                 vade(t_.Vade).value_or(QVariant()),
-                                 yuvarlaTutar(t_.Tutar_Ytl, "Tutar_Ytl"),
-                                 sayiYoksaSifir(t_.B_Fiyat, "B_Fiyat"),
-                                 yuvarlaTutar(t_.Tutar_Dvz1, "Tutar_Dvz1"),
-                                 yuvarlaTutar(t_.Tutar_Dvz2, "Tutar_Dvz2"),
-                                 sayi(t_.Alis_Kyt_No, "Alis_Kyt_No")};
-    for (int i = 0; i < 14; ++i) {
-        q.bindValue(i, degerler[i]);
-    }
-    yurut(q);
+    const QVariantList degerler{t_.SonKayitNo,
+                                metin(t_.Aciklama),
+                                metin(t_.islem_Dvz),
+                                sayi(t_.Doviz_Kuru, "Doviz_Kuru"),
+                                sayi(t_.iskonto_Oran, "iskonto_Oran"),
+                                bosMetin(t_.iskonto) ? QVariant(0) : sayi(t_.iskonto, "iskonto"),
+                                metin(t_.Sip_Veren),
+                                metin(t_.Evrak_No),
+                                vade(t_.Vade).value_or(QVariant()),
+                                yuvarlaTutar(t_.Tutar_Ytl, "Tutar_Ytl"),
+                                sayiYoksaSifir(t_.B_Fiyat, "B_Fiyat"),
+                                yuvarlaTutar(t_.Tutar_Dvz1, "Tutar_Dvz1"),
+                                yuvarlaTutar(t_.Tutar_Dvz2, "Tutar_Dvz2"),
+                                sayi(t_.Alis_Kyt_No, "Alis_Kyt_No")};
+    yurut(q, degerler);
 }
 
 void Kaydedici::sipCariGuncelle() {
@@ -494,10 +468,7 @@ void Kaydedici::sipCariGuncelle() {
         degerler << yeniVade.value_or(QVariant());
     }
     QSqlQuery& q = hazir(sql);
-    for (int i = 0; i < degerler.size(); ++i) {
-        q.bindValue(i, degerler[i]);
-    }
-    yurut(q);
+    yurut(q, degerler);
 }
 
 void Kaydedici::sipStokYaz(bool yeni) {
@@ -542,10 +513,7 @@ void Kaydedici::sipStokYaz(bool yeni) {
         degerler << sayi(t_.KDV, "KDV") << hedef;
     }
     QSqlQuery& q = hazir(sql);
-    for (int i = 0; i < degerler.size(); ++i) {
-        q.bindValue(i, degerler[i]);
-    }
-    yurut(q);
+    yurut(q, degerler);
 }
 
 // ---- cheque rows --------------------------------------------------------------------------
@@ -584,10 +552,7 @@ void Kaydedici::cekYaz(bool yeni) {
             "Kayit_No) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
     }
     QSqlQuery& q = hazir(sql);
-    for (int i = 0; i < degerler.size(); ++i) {
-        q.bindValue(i, degerler[i]);
-    }
-    yurut(q);
+    yurut(q, degerler);
 }
 
 // ---- the public writers -------------------------------------------------------------------
@@ -641,9 +606,7 @@ void Kaydedici::EVRAKSIL(const QString& evrakNo, const QVariant& evrakKodu) {
     }
     QSqlQuery& q = hazir(QStringLiteral(
         "UPDATE Kayit SET Sil = 1 WHERE Evrak_No = ? AND Evrak_Kodu = ? AND Sil = 0"));
-    q.bindValue(0, evrakNo);
-    q.bindValue(1, sayi(evrakKodu, "Evrak_Kodu"));
-    yurut(q);
+    yurut(q, {evrakNo, sayi(evrakKodu, "Evrak_Kodu")});
 }
 
 }  // namespace onm

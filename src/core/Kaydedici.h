@@ -46,12 +46,15 @@ class Kaydedici {
 
   private:
     QSqlQuery& hazir(const QString& sql);
-    void yurut(QSqlQuery& q);
+    // Binds the values in order and runs the statement.
+    void yurut(QSqlQuery& q, const QVariantList& degerler = {});
     template <typename Is>
     void eklemeOlarak(Is&& is);
     template <typename Is>
     void guncellemeOlarak(Is&& is);
 
+    // The header columns in the order the statements name them.
+    QVariantList baslikDegerleri() const;
     void baslikEkle();
     void baslikGuncelle();
     void cariHEkle();
