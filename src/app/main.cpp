@@ -1,14 +1,17 @@
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
 #include <QLocale>
-#include <QMainWindow>
 
+#include "admin/SIRKETAC.h"
+#include "admin/YonetimKancalari.h"
 #include "core/Bildirim.h"
-#include "core/HataRaporu.h"
-#include "core/Ortam.h"
+#include "core/Oturum.h"
+#include "login/GIRIS.h"
+#include "login/GirisIslemleri.h"
+#include "login/GirisKancalari.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/MesajKutusu.h"
+#include "shell/ANAFORM.h"
 
 namespace {
 
@@ -16,6 +19,24 @@ class KutuBildirici final : public onm::Bildirici {
   public:
     void mesaj(const QString& metin) override { onm::mesajKutusu(metin); }
 };
+
+// The company windows and the login live in libraries that do not know each other: hand
+// each the other's windows here.
+void pencereleriBagla() {
+    onm::girisKancalari().SIRKETAC = [] { onm::SIRKETAC::ac(); };
+    onm::YonetimKancalari& yonetim = onm::yonetimKancalari();
+    yonetim.girisiGoster = [] { onm::GIRIS::goster(onm::oturum().UygulamaYolu); };
+    yonetim.anaPencereEtkin = [](bool etkin) {
+        if (onm::ANAFORM* ana = onm::ANAFORM::yuklu()) {
+            ana->setEnabled(etkin);
+        }
+    };
+    yonetim.sunucu = [] {
+        const onm::SunucuAyarlari ayarlar = onm::sunucuAyarlariniOku();
+        return onm::sunucuAdresi(ayarlar.ad.value_or(QString()),
+                                 ayarlar.kullanici.value_or(QString()), QString());
+    };
+}
 
 }  // namespace
 
@@ -25,19 +46,15 @@ int main(int argc, char* argv[]) {
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     KutuBildirici bildirici;
     onm::bildiriciAyarla(&bildirici);
+    pencereleriBagla();
 
     try {
-        onm::calismaKlasorunuHazirla(QDir::currentPath());
+        // The program folder is the folder the program was started in.
+        onm::GIRIS::goster(QDir::currentPath());
     } catch (const onm::VeriHatasi& hata) {
         // Without the system database nothing else can work: say why and end.
         onm::mesajKutusu(QStringLiteral("Sistem veri tabanı açılamadı: ") + hata.ayrinti());
         return 1;
     }
-
-    QMainWindow ana;
-    ana.setWindowTitle(onm::UygulamaBasligi);
-    ana.setCentralWidget(new QLabel(QStringLiteral("Çalışma klasörü: ") + QDir::currentPath()));
-    ana.resize(800, 600);
-    ana.show();
     return QApplication::exec();
 }

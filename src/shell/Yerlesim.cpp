@@ -340,21 +340,10 @@ int FORMBOYUTLA(const QString& pencereAdi, QWidget* pencere) {
     return FORMBOYUTLA(pencereAdi, pencere, cubukOlculeri());
 }
 
-QWidget* pencereKutusu(QWidget* pencere) {
-    if (auto* kutu = qobject_cast<QMdiSubWindow*>(pencere->parentWidget())) {
-        return kutu;
-    }
-    return pencere;
-}
-
 QMdiSubWindow* cocukPencereEkle(QMdiArea* alan, QWidget* pencere) {
     QMdiSubWindow* kutu = alan->addSubWindow(pencere, Qt::SubWindow | Qt::FramelessWindowHint);
     kutu->setAttribute(Qt::WA_DeleteOnClose);
     return kutu;
-}
-
-void pencereyiKapat(QWidget* pencere) {
-    pencereKutusu(pencere)->close();
 }
 
 }  // namespace onm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/Pencere.h"
+
 #include <QString>
 
 #include "shell/YerlesimTablosu.h"
@@ -47,12 +49,8 @@ int FORMBOYUTLA(const QString& pencereAdi, QWidget* pencere);
 // nothing: a control or property the window lacks reads as 0.
 float yerlesimOku(QWidget* pencere, const QString& denetim, yerlesim::Oz oz, int sutun = 0);
 
-// The widget that stands for a window among the child windows: its MDI frame when it has one.
-QWidget* pencereKutusu(QWidget* pencere);
 // Adds a window as a borderless child window of the area.
 QMdiSubWindow* cocukPencereEkle(QMdiArea* alan, QWidget* pencere);
-// Unloads a window: its MDI frame closes with it.
-void pencereyiKapat(QWidget* pencere);
 
 // Error numbers of a placement step.
 inline constexpr int GecersizDeger = 380;  // a size below zero

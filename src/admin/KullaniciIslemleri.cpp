@@ -1,0 +1,297 @@
+#include "admin/KullaniciIslemleri.h"
+
+#include "admin/YonetimYetkisi.h"
+#include "core/Bildirim.h"
+#include "core/HataRaporu.h"
+#include "core/Sifre.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/format/TurkceMetin.h"
+
+namespace onm {
+namespace {
+
+constexpr int BellekYetersiz = 7;
+constexpr int EnBuyukKod = 999;
+
+// A refusal that has its own message; the unit of work is rolled back.
+struct Ret {
+    QString mesaj;
+};
+
+QString kirp(const QString& metin, int uzunluk) {
+    return metin.trimmed().left(uzunluk).trimmed();
+}
+
+// Drawn over every row, deleted users included, inside the saving transaction.
+QString yeniKod(const QSqlDatabase& db) {
+    Sorgu s(db, QStringLiteral("SELECT USERCODE FROM USERS"));
+    s.calistir();
+    int enBuyuk = 0;
+    while (s.sonraki()) {
+        bool sayi = false;
+        const int kod = s.deger(0).toString().trimmed().toInt(&sayi);
+        if (sayi && kod > enBuyuk) {
+            enBuyuk = kod;
+        }
+    }
+    if (enBuyuk >= EnBuyukKod) {
+        throw Ret{KullaniciKoduKalmadi};
+    }
+    return QStringLiteral("%1").arg(enBuyuk + 1, 3, 10, QLatin1Char('0'));
+}
+
+// Only an administrator touches an administrator's row.
+void yoneticiSatiriDenetle(const QSqlDatabase& db, const QString& kod, bool yonetici) {
+    const QVariant adm =
+        tekDeger(db, QStringLiteral("SELECT ADM FROM USERS WHERE USERCODE = ?"), {kod});
+    if (!adm.isValid()) {
+        throw Ret{KayidaUlasilamadi};
+    }
+    if (adm.toInt() == 1 && !yonetici) {
+        throw Ret{YoneticiGerekliMesaji};
+    }
+}
+
+void adBosDegil(const QSqlDatabase& db, const QString& ad, const QString& kod) {
+    if (ad.isEmpty()) {
+        throw Ret{KullaniciAdiBos};
+    }
+    // Deleted users count too: the login takes the first user of a name.
+    Sorgu ayni(db,
+               QStringLiteral("SELECT USERCODE FROM USERS WHERE tr_kucuk(USERAD) = tr_kucuk(?)"),
+               {ad});
+    ayni.calistir();
+    bool baskasi = false;
+    while (ayni.sonraki()) {
+        baskasi = baskasi || ayni.deger(0).toString() != kod;
+    }
+    if (baskasi) {
+        throw Ret{KullaniciAdiVar};
+    }
+}
+
+QString kullaniciYaz(const QSqlDatabase& db, const KullaniciKaydi& k, const QString& ozet) {
+    const Kullanici& b = k.bilgi;
+    const QString ad = b.ad.trimmed();
+    QString kod = k.yukluKod.trimmed();
+    adBosDegil(db, ad, kod);
+    const QVariant adm = b.yonetici ? 1 : 0;
+    const QVariant kilit = b.girebilir ? 1 : 0;
+    if (kod.isEmpty()) {
+        kod = yeniKod(db);
+        calistir(db,
+                 QStringLiteral("INSERT INTO USERS (USERCODE, USERAD, ADISOYADI, Password, ADM, "
+                                "AKTIVE, LOCK, CONNECTED, email, Departman) "
+                                "VALUES (?, ?, ?, ?, ?, 1, ?, 0, ?, ?)"),
+                 {kod, ad, b.adiSoyadi.trimmed(),
+                  ozet.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(ozet), adm,
+                  kilit, b.email, kirp(b.departman, 15)});
+        return kod;
+    }
+    calistir(db,
+             QStringLiteral("UPDATE USERS SET USERAD = ?, ADISOYADI = ?, ADM = ?, AKTIVE = 1, "
+                            "LOCK = ?, email = ?, Departman = ? WHERE USERCODE = ?"),
+             {ad, b.adiSoyadi.trimmed(), adm, kilit, b.email, kirp(b.departman, 15), kod});
+    if (!ozet.isEmpty()) {
+        calistir(db, QStringLiteral("UPDATE USERS SET Password = ? WHERE USERCODE = ?"),
+                 {ozet, kod});
+    }
+    return kod;
+}
+
+void yetkileriYaz(const QSqlDatabase& db, const QString& kod, const KullaniciKaydi& k) {
+    calistir(db, QStringLiteral("DELETE FROM SECRET WHERE USERCODE = ?"), {kod});
+    calistir(db, QStringLiteral("DELETE FROM SRKTUSERS WHERE USERCODE = ?"), {kod});
+    for (const Yetki& y : k.yetkiler) {
+        calistir(db,
+                 QStringLiteral(
+                     "INSERT INTO SECRET (USERCODE, FORMADI, OKUMA, YAZMA) VALUES (?, ?, ?, ?)"),
+                 {kod, y.formAdi, y.okuma ? 1 : 0, y.yazma ? 1 : 0});
+    }
+    for (const QString& sirket : k.sirketler) {
+        calistir(db, QStringLiteral("INSERT INTO SRKTUSERS (USERCODE, SIRKETCODE) VALUES (?, ?)"),
+                 {kod, sirket});
+    }
+}
+
+// Runs a writer of this window: refusals and errors are shown, and nothing is kept of a
+// unit that did not finish.
+template <typename F>
+auto guvenli(F&& is) -> std::optional<decltype(is())> {
+    try {
+        return is();
+    } catch (const Ret& ret) {
+        mesajGoster(ret.mesaj);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    } catch (const std::exception&) {
+        HATAGOSTER(hataNumarasiMetni(BellekYetersiz));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QStringList modulAdlari() {
+    QStringList adlar;
+    Sorgu s(sistemVeritabani(), QStringLiteral("SELECT FORMADI FROM FORMLAR"));
+    s.calistir();
+    while (s.sonraki()) {
+        adlar << s.deger(0).toString();
+    }
+    return adlar;
+}
+
+QList<KullaniciSatiri> kullanicilariListele(const ListeSorgusu& sorgu) {
+    const QString secim = QStringLiteral("SELECT USERCODE, USERAD, ADISOYADI, LOCK FROM USERS ");
+    const QString sira = QStringLiteral(" ORDER BY USERCODE");
+    const QSqlDatabase db = sistemVeritabani();
+    std::optional<Sorgu> s;
+    switch (sorgu.tur) {
+        case ListeTuru::Acilis:
+            s.emplace(db, secim + QStringLiteral("WHERE AKTIVE = 1 OR ADM = 1") + sira);
+            break;
+        case ListeTuru::Silme:
+            s.emplace(db, secim + QStringLiteral("WHERE AKTIVE = 1") + sira);
+            break;
+        case ListeTuru::Arama: {
+            const QString desen =
+                QLatin1Char('%') + likeKacis(trKucuk(sorgu.metin)) + QLatin1Char('%');
+            s.emplace(db,
+                      secim +
+                          QStringLiteral("WHERE AKTIVE = 1 AND (USERCODE = ? OR "
+                                         "tr_kucuk(USERAD) LIKE ? ESCAPE '\\' OR "
+                                         "tr_kucuk(ADISOYADI) LIKE ? ESCAPE '\\')") +
+                          sira,
+                      std::initializer_list<QVariant>{sorgu.metin, desen, desen});
+            break;
+        }
+    }
+    s->calistir();
+    QList<KullaniciSatiri> satirlar;
+    while (s->sonraki()) {
+        satirlar.append({s->deger(0).toString(), s->deger(1).toString(), s->deger(2).toString(),
+                         s->deger(3).toInt() == 0});
+    }
+    return satirlar;
+}
+
+std::optional<Kullanici> kullaniciOku(const QString& kod) {
+    Sorgu s(sistemVeritabani(),
+            QStringLiteral("SELECT USERCODE, USERAD, ADISOYADI, email, Departman, ADM, LOCK "
+                           "FROM USERS WHERE USERCODE = ?"),
+            {kod});
+    s.calistir();
+    if (!s.sonraki()) {
+        return std::nullopt;
+    }
+    return Kullanici{s.deger(0).toString(),  s.deger(1).toString(), s.deger(2).toString(),
+                     s.deger(3).toString(),  s.deger(4).toString(), s.deger(5).toInt() == 1,
+                     s.deger(6).toInt() == 1};
+}
+
+QList<Yetki> yetkileriOku(const QString& kod, const QStringList& anahtarlar) {
+    Sorgu s(sistemVeritabani(),
+            QStringLiteral("SELECT FORMADI, OKUMA, YAZMA FROM SECRET WHERE USERCODE = ?"), {kod});
+    s.calistir();
+    QHash<QString, Yetki> kayitli;
+    while (s.sonraki()) {
+        const QString ad = s.deger(0).toString();
+        if (!kayitli.contains(ad)) {
+            kayitli.insert(ad, {ad, s.deger(1).toInt() == 1, s.deger(2).toInt() == 1});
+        }
+    }
+    QList<Yetki> yetkiler;
+    for (const QString& anahtar : anahtarlar) {
+        yetkiler.append(kayitli.value(anahtar, Yetki{anahtar, false, false}));
+    }
+    return yetkiler;
+}
+
+QStringList sirketleriOku(const QString& kod) {
+    Sorgu s(sistemVeritabani(),
+            QStringLiteral("SELECT SIRKETCODE FROM SRKTUSERS WHERE USERCODE = ?"), {kod});
+    s.calistir();
+    QStringList sirketler;
+    while (s.sonraki()) {
+        sirketler << s.deger(0).toString();
+    }
+    return sirketler;
+}
+
+std::optional<QString> kullaniciKaydet(const KullaniciKaydi& kayit) {
+    return guvenli([&] {
+        if (!yazmaYetkisiVar(KullanicilarAnahtari)) {
+            throw Ret{YetkiYokMesaji};
+        }
+        if (kayit.sifre != kayit.sifreOnay) {
+            throw Ret{SifrelerUyusmuyor};
+        }
+        // Hashing is slow: done before the transaction holds the table.
+        const QString sifre = TIRNAKTEMIZLE(kayit.sifre.trimmed());
+        const QString ozet = sifre.isEmpty() ? QString() : sifreOzeti(sifre);
+        const QSqlDatabase db = sistemVeritabani();
+        const bool yonetici = yoneticiMi();
+        Islem islem(db);
+        if (!kayit.yukluKod.trimmed().isEmpty()) {
+            yoneticiSatiriDenetle(db, kayit.yukluKod.trimmed(), yonetici);
+        }
+        if (kayit.bilgi.yonetici && !yonetici) {
+            throw Ret{YoneticiGerekliMesaji};
+        }
+        const QString kod = kullaniciYaz(db, kayit, ozet);
+        yetkileriYaz(db, kod, kayit);
+        islem.onayla();
+        mesajGoster(KullaniciKaydedildi);
+        return kod;
+    });
+}
+
+bool kullaniciSil(const QString& kod) {
+    if (kod.trimmed().isEmpty()) {
+        return false;
+    }
+    return guvenli([&] {
+               if (!yazmaYetkisiVar(KullanicilarAnahtari)) {
+                   throw Ret{YetkiYokMesaji};
+               }
+               const QSqlDatabase db = sistemVeritabani();
+               yoneticiSatiriDenetle(db, kod.trimmed(), yoneticiMi());
+               calistir(db, QStringLiteral("UPDATE USERS SET AKTIVE = 0 WHERE USERCODE = ?"),
+                        {kod.trimmed()});
+               return true;
+           })
+        .value_or(false);
+}
+
+bool kullaniciyiCikar(const QString& kod) {
+    return guvenli([&] {
+               if (!yoneticiMi()) {
+                   throw Ret{YoneticiGerekliMesaji};
+               }
+               calistir(
+                   sistemVeritabani(),
+                   QStringLiteral("UPDATE USERS SET CONNECTED = 0, LOCK = 0 WHERE USERCODE = ?"),
+                   {kod.trimmed()});
+               return true;
+           })
+        .value_or(false);
+}
+
+QStringList bagliKullanicilar() {
+    Sorgu s(sistemVeritabani(),
+            QStringLiteral("SELECT USERCODE, USERAD, Departman FROM USERS WHERE CONNECTED = 1 "
+                           "ORDER BY USERCODE"));
+    s.calistir();
+    QStringList satirlar;
+    while (s.sonraki()) {
+        const QStringList parcalar{s.deger(0).toString(), s.deger(1).toString(),
+                                   s.deger(2).toString()};
+        satirlar << parcalar.join(QLatin1Char(' ')).trimmed();
+    }
+    return satirlar;
+}
+
+}  // namespace onm

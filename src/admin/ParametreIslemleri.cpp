@@ -1,0 +1,207 @@
+#include "admin/ParametreIslemleri.h"
+
+#include <QLocale>
+
+#include "admin/YonetimYetkisi.h"
+#include "core/Bildirim.h"
+#include "core/HataRaporu.h"
+#include "core/SayiBicimleri.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/format/TurkceMetin.h"
+
+namespace onm {
+
+const std::array<const char*, HaneSayisi> HaneSutunlari = {
+    "TUTARKURUS",     "FIYATKURUS",     "DVZ1TUTARKURUS", "DVZ1FIYATKURUS",
+    "DVZ2TUTARKURUS", "DVZ2FIYATKURUS", "MIKTARKSR"};
+
+namespace {
+
+struct Ret {
+    QString mesaj;
+};
+
+QString sutunListesi() {
+    QStringList adlar;
+    for (const char* ad : HaneSutunlari) {
+        adlar << QString::fromLatin1(ad);
+    }
+    return adlar.join(QStringLiteral(", "));
+}
+
+int hane(const QString& metin) {
+    bool sayi = false;
+    const int n = metin.trimmed().toInt(&sayi);
+    if (!sayi || n < 0 || n > EnCokHane) {
+        throw Ret{KurusHanesiGecersiz};
+    }
+    return n;
+}
+
+double oran(const QString& metin) {
+    const std::optional<double> deger = sayiOku(metin.trimmed());
+    if (!deger) {
+        throw Ret{SayisalDegerGiriniz};
+    }
+    return *deger;
+}
+
+// An empty start number stores none.
+QVariant baslangic(const QString& metin) {
+    if (metin.trimmed().isEmpty()) {
+        return QVariant(QMetaType(QMetaType::Double));
+    }
+    return oran(metin);
+}
+
+template <typename F>
+bool yazici(F&& is) {
+    try {
+        if (!yazmaYetkisiVar(SirketBilgileriAnahtari)) {
+            throw Ret{YetkiYokMesaji};
+        }
+        is();
+        return true;
+    } catch (const Ret& ret) {
+        mesajGoster(ret.mesaj);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+    return false;
+}
+
+void paraYaz(const QSqlDatabase& db, const ParametreKaydi& k) {
+    QList<QVariant> degerler;
+    for (const QString& h : k.haneler) {
+        degerler << hane(h);
+    }
+    degerler << k.paraBirimi << k.dvz1Birimi << k.dvz2Birimi;
+    const bool bos = tekDeger(db, QStringLiteral("SELECT COUNT(*) FROM PARATANIM")).toInt() == 0;
+    QString sql;
+    if (bos) {
+        sql = QStringLiteral("INSERT INTO PARATANIM (") + sutunListesi() +
+              QStringLiteral(
+                  ", PARABIRIM, DVZ1BIRIM, DVZ2BIRIM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                  "?, ?)");
+    } else {
+        // Every row: the readers take the first, and none keeps other counts.
+        QStringList atamalar;
+        for (const char* ad : HaneSutunlari) {
+            atamalar << QString::fromLatin1(ad) + QStringLiteral(" = ?");
+        }
+        sql = QStringLiteral("UPDATE PARATANIM SET ") + atamalar.join(QStringLiteral(", ")) +
+              QStringLiteral(", PARABIRIM = ?, DVZ1BIRIM = ?, DVZ2BIRIM = ?");
+    }
+    Sorgu s(db, sql);
+    for (const QVariant& d : degerler) {
+        s.bagla(d);
+    }
+    s.calistir();
+}
+
+void listeleriYaz(const QSqlDatabase& db, const ParametreKaydi& k) {
+    for (const QString& metin : k.kdvler) {
+        const double o = oran(metin);
+        if (tekDeger(db, QStringLiteral("SELECT COUNT(*) FROM KDVTANIM WHERE Oran = ?"), {o})
+                .toInt() == 0) {
+            calistir(db, QStringLiteral("INSERT INTO KDVTANIM (Oran) VALUES (?)"), {o});
+        }
+    }
+    for (const QString& birim : k.birimler) {
+        if (tekDeger(db, QStringLiteral("SELECT COUNT(*) FROM BRM WHERE Birim = ?"), {birim})
+                .toInt() == 0) {
+            calistir(db, QStringLiteral("INSERT INTO BRM (Birim) VALUES (?)"), {birim});
+        }
+    }
+}
+
+}  // namespace
+
+QString oranMetni(double deger) {
+    QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+    turkce.setNumberOptions(QLocale::OmitGroupSeparator);
+    return turkce.toString(deger, 'g', 15);
+}
+
+std::optional<SirketParametreleri> parametreleriOku(const VeritabaniAdresi& adres) {
+    const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
+    SirketParametreleri p;
+    {
+        Sorgu s(db, QStringLiteral("SELECT SIRKETCODE, SIRKETAD, DONEM, Ftr_Bas, Fis_Bas "
+                                   "FROM SIRKET"));
+        s.calistir();
+        if (!s.sonraki()) {
+            return std::nullopt;
+        }
+        p.kod = s.deger(0).toString();
+        p.ad = s.deger(1).toString();
+        p.donem = s.deger(2).toString();
+        p.ftrBas = s.deger(3);
+        p.fisBas = s.deger(4);
+    }
+    {
+        Sorgu s(db, QStringLiteral("SELECT ") + sutunListesi() +
+                        QStringLiteral(", PARABIRIM, DVZ1BIRIM, DVZ2BIRIM FROM PARATANIM"));
+        s.calistir();
+        if (s.sonraki()) {
+            ParaTanimi para;
+            for (std::size_t i = 0; i < HaneSayisi; ++i) {
+                para.haneler[i] = s.deger(static_cast<int>(i)).toInt();
+            }
+            para.paraBirimi = s.deger(7).toString();
+            para.dvz1Birimi = s.deger(8).toString();
+            para.dvz2Birimi = s.deger(9).toString();
+            p.para = para;
+        }
+    }
+    Sorgu kdv(db, QStringLiteral("SELECT Oran FROM KDVTANIM"));
+    kdv.calistir();
+    while (kdv.sonraki()) {
+        p.kdvler << oranMetni(kdv.deger(0).toDouble());
+    }
+    Sorgu brm(db, QStringLiteral("SELECT Birim FROM BRM"));
+    brm.calistir();
+    while (brm.sonraki()) {
+        p.birimler << brm.deger(0).toString();
+    }
+    return p;
+}
+
+bool parametreleriKaydet(const VeritabaniAdresi& adres, const ParametreKaydi& kayit) {
+    return yazici([&] {
+        const QVariant ftr = baslangic(kayit.ftrBas);
+        const QVariant fis = baslangic(kayit.fisBas);
+        const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
+        Islem islem(db);
+        listeleriYaz(db, kayit);
+        paraYaz(db, kayit);
+        Sorgu s(db, QStringLiteral("UPDATE SIRKET SET Ftr_Bas = ?, Fis_Bas = ?"), {ftr, fis});
+        s.calistir();
+        if (s.etkilenen() == 0) {
+            throw VeriHatasi(HataNo::KayitYok, QStringLiteral("SIRKET kaydı yok"));
+        }
+        islem.onayla();
+        mesajGoster(ParametrelerKaydedildi);
+        FORMATYUKLE();
+    });
+}
+
+bool kdvSil(const VeritabaniAdresi& adres, const QString& metin) {
+    return yazici([&] {
+        calistir(Baglanti::ac(adres, VeritabaniTuru::Sirket),
+                 QStringLiteral("DELETE FROM KDVTANIM WHERE Oran = ?"), {oran(metin)});
+        mesajGoster(KdvSilindi);
+    });
+}
+
+bool birimSil(const VeritabaniAdresi& adres, const QString& birim) {
+    return yazici([&] {
+        calistir(Baglanti::ac(adres, VeritabaniTuru::Sirket),
+                 QStringLiteral("DELETE FROM BRM WHERE Birim = ?"), {birim});
+        mesajGoster(BirimSilindi);
+    });
+}
+
+}  // namespace onm

@@ -1,0 +1,497 @@
+#include "admin/SirketIslemleri.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "admin/YonetimKancalari.h"
+#include "admin/YonetimYetkisi.h"
+#include "core/Bakim.h"
+#include "core/Bildirim.h"
+#include "core/HataRaporu.h"
+#include "core/Ortam.h"
+#include "core/Oturum.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/format/TurkceMetin.h"
+
+namespace onm {
+namespace {
+
+constexpr int DosyaBulunamadi = 53;
+constexpr int DosyaErisimHatasi = 75;
+
+const QString SirketKoduBos = QStringLiteral("Lütfen Şirket Kodunu Seçiniz.");
+const QString SirketAdiBos = QStringLiteral("Lütfen Şirket Adını Giriniz.");
+const QString VergiDairesiBos = QStringLiteral("Lütfen Vergi Dairesini Giriniz.");
+const QString VergiNoBos = QStringLiteral("Lütfen Vergi No Giriniz.");
+const QString DonemBos = QStringLiteral("Lütfen Dönem Bilgisi Giriniz");
+const QString DonemGecersiz =
+    QStringLiteral("Lütfen Dönem Bilgisini Dört Haneli Yıl Olarak Giriniz (örneğin 2024).");
+
+bool sunucuKipi() {
+    return oturum().DepolamaModu == DepolamaSunucu;
+}
+
+QDir muhasebe() {
+    return QDir(QDir(oturum().UygulamaYolu).filePath(QStringLiteral("MUHASEBE")));
+}
+
+QString tirnakli(const QString& ad) {
+    return QLatin1Char('"') + ad + QLatin1Char('"');
+}
+
+// Undoes the steps of a unit that did not finish, last first.
+class GeriAlma {
+  public:
+    GeriAlma() = default;
+    GeriAlma(const GeriAlma&) = delete;
+    GeriAlma& operator=(const GeriAlma&) = delete;
+    ~GeriAlma() {
+        if (tamam_) {
+            return;
+        }
+        for (auto adim = adimlar_.rbegin(); adim != adimlar_.rend(); ++adim) {
+            try {
+                (*adim)();
+            } catch (...) {
+                // The rest is still undone; the caller reports the first error.
+            }
+        }
+    }
+    void ekle(std::function<void()> adim) { adimlar_.push_back(std::move(adim)); }
+    void tamamla() { tamam_ = true; }
+
+  private:
+    std::vector<std::function<void()>> adimlar_;
+    bool tamam_ = false;
+};
+
+QString kirp(const QString& metin, int uzunluk) {
+    return metin.trimmed().left(uzunluk).trimmed();
+}
+
+void dosyaKomutu(bool basarili, int numara, const QString& ayrinti) {
+    if (!basarili) {
+        throw VeriHatasi(numara, ayrinti);
+    }
+}
+
+void sqliteDosyalariniSil(const QString& dosya) {
+    for (const QString& ek : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        QFile::remove(dosya + ek);
+    }
+}
+
+// Moves a company file once no other program has it open: the exclusive lock fails while one
+// does. What the log file still held is written into the file first.
+void dosyayiTasi(const QString& eski, const QString& yeni) {
+    dosyaKomutu(QFileInfo::exists(eski), DosyaBulunamadi, eski);
+    dosyaKomutu(!QFileInfo::exists(yeni), HataNo::AyniAnahtar, yeni);
+    Baglanti::kapat(VeritabaniAdresi::gomulu(eski));
+    GeciciBaglanti baglanti(VeritabaniAdresi::gomulu(eski));
+    QSqlQuery q(baglanti.db());
+    for (const char* komut : {"PRAGMA busy_timeout=0", "PRAGMA locking_mode=EXCLUSIVE",
+                              "BEGIN EXCLUSIVE", "COMMIT", "PRAGMA wal_checkpoint(TRUNCATE)"}) {
+        dosyaKomutu(q.exec(QString::fromLatin1(komut)), HataNo::DosyaKullanimda, eski);
+    }
+    dosyaKomutu(
+        std::rename(QFile::encodeName(eski).constData(), QFile::encodeName(yeni).constData()) == 0,
+        DosyaErisimHatasi, yeni);
+}
+
+void veritabaniniTasi(const QString& eski, const QString& yeni) {
+    const VeritabaniAdresi sunucu = sirketSunucusu();
+    Baglanti::kapat(sunucu.baskaVeritabani(eski));
+    Baglanti::sunucuKomutu(sunucu, QStringLiteral("ALTER DATABASE ") + tirnakli(eski) +
+                                       QStringLiteral(" RENAME TO ") + tirnakli(yeni));
+}
+
+// The name of a company's database in its storage: the file name or the database name.
+QString depoAdi(const QString& kod) {
+    return sunucuKipi() ? kod : kod + SirketUzantisi;
+}
+
+// Gives a company's database another name (storage names), in either storage.
+void sirketiYenidenAdlandir(const QString& eski, const QString& yeni) {
+    if (sunucuKipi()) {
+        veritabaniniTasi(eski, yeni);
+    } else {
+        dosyayiTasi(muhasebe().filePath(eski), muhasebe().filePath(yeni));
+    }
+}
+
+// A deleted company's storage name that is still free: <code>.SIL, then <code>.SIL2, ...
+QString silinmisAd(const QString& kod) {
+    QStringList mevcut;
+    if (sunucuKipi()) {
+        GeciciBaglanti b(sirketSunucusu().baskaVeritabani(QStringLiteral("postgres")));
+        QSqlQuery q(b.db());
+        dosyaKomutu(q.exec(QStringLiteral("SELECT datname FROM pg_database")), HataNo::SqlHatasi,
+                    QStringLiteral("pg_database"));
+        while (q.next()) {
+            mevcut << q.value(0).toString();
+        }
+    } else {
+        mevcut = muhasebe().entryList(QDir::Files);
+    }
+    for (int n = 1;; ++n) {
+        const QString ad = kod + SilinmisUzanti + (n == 1 ? QString() : QString::number(n));
+        if (!mevcut.contains(ad)) {
+            return ad;
+        }
+    }
+}
+
+// Copies the chosen picture beside its place; put in place only when the rest succeeded.
+QString resmiHazirla(const QString& kod, const QString& secilen, GeriAlma& geri) {
+    if (secilen.isEmpty()) {
+        return QString();
+    }
+    const QString gecici = sirketResmi(kod) + QStringLiteral(".yeni");
+    QFile::remove(gecici);
+    dosyaKomutu(QFile::copy(secilen, gecici), DosyaBulunamadi, secilen);
+    geri.ekle([gecici] { QFile::remove(gecici); });
+    return gecici;
+}
+
+void resmiYerlestir(const QString& gecici, const QString& kod) {
+    if (gecici.isEmpty()) {
+        return;
+    }
+    dosyaKomutu(std::rename(QFile::encodeName(gecici).constData(),
+                            QFile::encodeName(sirketResmi(kod)).constData()) == 0,
+                DosyaErisimHatasi, sirketResmi(kod));
+}
+
+// Writes the one company record: the row there is rewritten, an empty table gets one.
+void kaydiYaz(const QSqlDatabase& db, const QString& kod, const SirketKaydi& b) {
+    const std::initializer_list<QVariant> degerler = {kirp(b.il, 40),
+                                                      kirp(b.ad, 250),
+                                                      kirp(b.adres, 250),
+                                                      kirp(b.vd, 30),
+                                                      kirp(b.vn, 30),
+                                                      b.donem.trimmed(),
+                                                      kirp(b.tel, 17),
+                                                      kirp(b.fax, 17),
+                                                      kirp(b.web, 50),
+                                                      kirp(b.email, 50),
+                                                      kod};
+    const bool bos = tekDeger(db, QStringLiteral("SELECT COUNT(*) FROM SIRKET")).toInt() == 0;
+    if (bos) {
+        calistir(db,
+                 QStringLiteral("INSERT INTO SIRKET (il, SIRKETAD, Adres, VD, VN, DONEM, Tel1, "
+                                "Fax, Web, email, SIRKETCODE, AKTIVE, LOGO) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, '')"),
+                 degerler);
+    } else {
+        calistir(db,
+                 QStringLiteral("UPDATE SIRKET SET il = ?, SIRKETAD = ?, Adres = ?, VD = ?, "
+                                "VN = ?, DONEM = ?, Tel1 = ?, Fax = ?, Web = ?, email = ?, "
+                                "SIRKETCODE = ?, AKTIVE = 1, LOGO = ''"),
+                 degerler);
+    }
+}
+
+void kaydiYaz(const VeritabaniAdresi& adres, const QString& kod, const SirketKaydi& b) {
+    const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
+    Islem islem(db);
+    kaydiYaz(db, kod, b);
+    islem.onayla();
+}
+
+// The template copied under the code; undone by removing the copy.
+void sablondanKopyala(const QString& kod, GeriAlma& geri) {
+    const VeritabaniAdresi adres = sirketAdresi(kod);
+    if (sunucuKipi()) {
+        const VeritabaniAdresi sunucu = sirketSunucusu();
+        const QString sablon = yonetimKancalari().sunucuSablonu;
+        sunucuSablonunuHazirla(sunucu, sablon);
+        Baglanti::sunucuKomutu(sunucu, QStringLiteral("CREATE DATABASE ") + tirnakli(kod) +
+                                           QStringLiteral(" TEMPLATE ") + tirnakli(sablon));
+        geri.ekle([adres, sunucu, kod] {
+            Baglanti::kapat(adres);
+            Baglanti::sunucuKomutu(sunucu, QStringLiteral("DROP DATABASE IF EXISTS ") +
+                                               tirnakli(kod) + QStringLiteral(" WITH (FORCE)"));
+        });
+        return;
+    }
+    dosyaKomutu(muhasebe().exists() || QDir().mkpath(muhasebe().path()), 76, muhasebe().path());
+    const QString sablon = sirketSablonuDosyasi();
+    dosyaKomutu(QFileInfo::exists(sablon), DosyaBulunamadi, sablon);
+    dosyaKomutu(QFile::copy(sablon, adres.dosya), DosyaErisimHatasi, adres.dosya);
+    geri.ekle([adres] {
+        Baglanti::kapat(adres);
+        sqliteDosyalariniSil(adres.dosya);
+    });
+}
+
+void yeniSirket(const QString& kod, const SirketFormu& f) {
+    GeriAlma geri;
+    sablondanKopyala(kod, geri);
+    const QString resim = resmiHazirla(kod, f.secilenLogo, geri);
+    kaydiYaz(sirketAdresi(kod), kod, f.bilgi);
+    const QString kullanici = oturum().AktifKullanici;
+    if (!kullanici.isEmpty()) {
+        calistir(sistemVeritabani(),
+                 QStringLiteral("INSERT INTO SRKTUSERS (SIRKETCODE, USERCODE) VALUES (?, ?)"),
+                 {kod, kullanici});
+        geri.ekle([kod, kullanici] {
+            calistir(sistemVeritabani(),
+                     QStringLiteral("DELETE FROM SRKTUSERS WHERE SIRKETCODE = ? AND USERCODE = ?"),
+                     {kod, kullanici});
+        });
+    }
+    resmiYerlestir(resim, kod);
+    geri.tamamla();
+    if (sunucuKipi()) {
+        mesajGoster(SirketEklendiMesaji);
+    }
+}
+
+// The open company follows its new code.
+void oturumuTasi(const QString& eski, const QString& yeni) {
+    Oturum& o = oturum();
+    if (o.AktifSirket == eski) {
+        o.AktifSirket = yeni;
+    }
+    if (!o.SirketBaglanti.bos() && o.SirketBaglanti.anahtar() == sirketAdresi(eski).anahtar()) {
+        o.SirketBaglanti = sirketAdresi(yeni);
+    }
+}
+
+void sirketiTasi(const QString& eski, const QString& yeni, const SirketFormu& f) {
+    GeriAlma geri;
+    sirketiYenidenAdlandir(depoAdi(eski), depoAdi(yeni));
+    geri.ekle([eski, yeni] {
+        Baglanti::kapat(sirketAdresi(yeni));
+        sirketiYenidenAdlandir(depoAdi(yeni), depoAdi(eski));
+    });
+    const QString resim = resmiHazirla(yeni, f.secilenLogo, geri);
+    {
+        // The record's transaction stays open until the links have moved.
+        const QSqlDatabase db = Baglanti::ac(sirketAdresi(yeni), VeritabaniTuru::Sirket);
+        Islem kayit(db);
+        kaydiYaz(db, yeni, f.bilgi);
+        const QString tasi =
+            QStringLiteral("UPDATE SRKTUSERS SET SIRKETCODE = ? WHERE SIRKETCODE = ?");
+        calistir(sistemVeritabani(), tasi, {yeni, eski});
+        geri.ekle([tasi, eski, yeni] { calistir(sistemVeritabani(), tasi, {eski, yeni}); });
+        kayit.onayla();
+    }
+    resmiYerlestir(resim, yeni);
+    geri.tamamla();
+    oturumuTasi(eski, yeni);
+}
+
+void sirketiGuncelle(const QString& kod, const SirketFormu& f) {
+    GeriAlma geri;
+    const QString resim = resmiHazirla(kod, f.secilenLogo, geri);
+    kaydiYaz(sirketAdresi(kod), kod, f.bilgi);
+    resmiYerlestir(resim, kod);
+    geri.tamamla();
+}
+
+}  // namespace
+
+VeritabaniAdresi sirketSunucusu() {
+    const VeritabaniAdresi& acik = oturum().SirketBaglanti;
+    VeritabaniAdresi sunucu = acik.sunucuMu() ? acik : yonetimKancalari().sunucu();
+    sunucu.ad.clear();
+    return sunucu;
+}
+
+VeritabaniAdresi sirketAdresi(const QString& kod) {
+    if (sunucuKipi()) {
+        return sirketSunucusu().baskaVeritabani(kod);
+    }
+    return VeritabaniAdresi::gomulu(muhasebe().filePath(kod + SirketUzantisi));
+}
+
+QString sirketResmi(const QString& kod) {
+    return QDir(oturum().UygulamaYolu).filePath(QStringLiteral("images/") + kod + ResimUzantisi);
+}
+
+QStringList sirketKodlari() {
+    QStringList adlar;
+    if (sunucuKipi()) {
+        GeciciBaglanti b(sirketSunucusu().baskaVeritabani(QStringLiteral("postgres")));
+        QSqlQuery q(b.db());
+        if (!q.exec(QStringLiteral("SELECT datname FROM pg_database WHERE NOT datistemplate"))) {
+            throw VeriHatasi::sqlden(q.lastError());
+        }
+        while (q.next()) {
+            adlar << q.value(0).toString();
+        }
+        adlar.removeAll(yonetimKancalari().sunucuSablonu);
+        adlar.removeAll(QStringLiteral("postgres"));
+    } else {
+        const QDir klasor = muhasebe();
+        dosyaKomutu(klasor.exists(), 76, klasor.path());
+        for (const QFileInfo& dosya :
+             klasor.entryInfoList({QLatin1Char('*') + SirketUzantisi}, QDir::Files)) {
+            if (dosya.suffix() == SirketUzantisi.mid(1)) {
+                adlar << dosya.completeBaseName();
+            }
+        }
+    }
+    QStringList kodlar;
+    for (const QString& ad : adlar) {
+        if (gecerliVeritabaniAdi(ad)) {
+            kodlar << ad;
+        }
+    }
+    std::sort(kodlar.begin(), kodlar.end(), [](const QString& a, const QString& b) {
+        const int fark = a.compare(b, Qt::CaseInsensitive);
+        return fark != 0 ? fark < 0 : a < b;
+    });
+    return kodlar;
+}
+
+std::optional<QString> kayitliSirket(const QString& kod) {
+    for (const QString& mevcut : sirketKodlari()) {
+        if (mevcut.compare(kod, Qt::CaseInsensitive) == 0) {
+            return mevcut;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<SirketKaydi> sirketKaydiOku(const VeritabaniAdresi& adres) {
+    const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
+    Sorgu s(db, QStringLiteral("SELECT SIRKETCODE, SIRKETAD, Adres, il, VD, VN, DONEM, Tel1, Fax, "
+                               "Web, email, LOGO, Ftr_Bas, Fis_Bas FROM SIRKET"));
+    s.calistir();
+    if (!s.sonraki()) {
+        return std::nullopt;
+    }
+    SirketKaydi k;
+    QString* metinler[] = {&k.kod,   &k.ad,  &k.adres, &k.il,  &k.vd,    &k.vn,
+                           &k.donem, &k.tel, &k.fax,   &k.web, &k.email, &k.logo};
+    for (int i = 0; i < 12; ++i) {
+        *metinler[i] = s.deger(i).toString();
+    }
+    k.ftrBas = s.deger(12);
+    k.fisBas = s.deger(13);
+    return k;
+}
+
+QList<SirketListeSatiri> sirketListesi() {
+    QStringList kodlar = sirketKodlari();
+    if (!yoneticiMi()) {
+        QSet<QString> bagli;
+        Sorgu s(sistemVeritabani(),
+                QStringLiteral("SELECT SIRKETCODE FROM SRKTUSERS WHERE USERCODE = ?"),
+                {oturum().AktifKullanici});
+        s.calistir();
+        while (s.sonraki()) {
+            bagli.insert(s.deger(0).toString());
+        }
+        kodlar.removeIf([&](const QString& kod) { return !bagli.contains(kod); });
+    }
+    QList<SirketListeSatiri> satirlar;
+    for (const QString& kod : kodlar) {
+        const VeritabaniAdresi adres = sirketAdresi(kod);
+        try {
+            // Read as it is: listing brings no database to a newer schema.
+            GeciciBaglanti b(adres);
+            Sorgu s(b.db(), QStringLiteral("SELECT SIRKETCODE, SIRKETAD, DONEM FROM SIRKET"));
+            s.calistir();
+            if (!s.sonraki()) {
+                continue;
+            }
+            satirlar.append({s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString(),
+                             adres.sunucuMu() ? kod : QFileInfo(adres.dosya).fileName(), kod});
+        } catch (const VeriHatasi&) {
+            // An unreadable company is left out; the others are still listed.
+        }
+    }
+    return satirlar;
+}
+
+bool sirketFormuGecerli(const SirketFormu& f) {
+    static const QRegularExpression yil(QStringLiteral("^[0-9]{4}$"));
+    const struct {
+        bool gecerli;
+        const QString& mesaj;
+    } denetimler[] = {
+        {!f.kod.trimmed().isEmpty(), SirketKoduBos},
+        {gecerliVeritabaniAdi(f.kod.trimmed()), GecersizSirketKodu},
+        {!f.bilgi.ad.trimmed().isEmpty(), SirketAdiBos},
+        {!f.bilgi.vd.trimmed().isEmpty(), VergiDairesiBos},
+        {!f.bilgi.vn.trimmed().isEmpty(), VergiNoBos},
+        {!f.bilgi.donem.trimmed().isEmpty(), DonemBos},
+        {yil.match(f.bilgi.donem.trimmed()).hasMatch(), DonemGecersiz},
+    };
+    for (const auto& d : denetimler) {
+        if (!d.gecerli) {
+            mesajGoster(d.mesaj);
+            return false;
+        }
+    }
+    return true;
+}
+
+SirketKaydetSonucu SIRKETKAYDET(const SirketFormu& form) {
+    SirketKaydetSonucu sonuc{SirketSonucu::Durdu, form.kod.trimmed(), form.eskiKod.trimmed()};
+    const QString kod = sonuc.kod;
+    const QString eski = sonuc.eskiKod;
+    try {
+        if (!gecerliVeritabaniAdi(kod)) {
+            mesajGoster(GecersizSirketKodu);
+            return sonuc;
+        }
+        const std::optional<QString> sahibi = kayitliSirket(kod);
+        if (eski.isEmpty()) {
+            if (sahibi) {
+                mesajGoster(KodBaskaSirketin);
+                return {SirketSonucu::KodBaskasinin, QString(), QString()};
+            }
+            yeniSirket(kod, form);
+        } else if (kayitliSirket(eski) != eski) {
+            // The company shown is gone: nothing of another one is touched.
+            mesajGoster(SirketeUlasilamiyor);
+            return sonuc;
+        } else if (kod == eski) {
+            sirketiGuncelle(kod, form);
+        } else if (sahibi && *sahibi != eski) {
+            mesajGoster(KodBaskaSirketin);
+            return {SirketSonucu::KodBaskasinin, eski, eski};
+        } else {
+            sirketiTasi(eski, kod, form);
+        }
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        return sonuc;
+    }
+    return {SirketSonucu::Kaydedildi, kod, kod};
+}
+
+bool SIRKETSIL(const QString& kodMetni) {
+    const QString kod = kodMetni.trimmed();
+    try {
+        if (!gecerliVeritabaniAdi(kod) || kayitliSirket(kod) != kod) {
+            throw VeriHatasi(DosyaBulunamadi, kod);
+        }
+        GeriAlma geri;
+        const QString silinmis = silinmisAd(kod);
+        sirketiYenidenAdlandir(depoAdi(kod), silinmis);
+        geri.ekle([kod, silinmis] { sirketiYenidenAdlandir(silinmis, depoAdi(kod)); });
+        calistir(sistemVeritabani(), QStringLiteral("DELETE FROM SRKTUSERS WHERE SIRKETCODE = ?"),
+                 {kod});
+        geri.tamamla();
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace onm

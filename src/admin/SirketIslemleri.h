@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+#include "platform/db/VeritabaniAdresi.h"
+
+namespace onm {
+
+inline const QString KodBaskaSirketin = QStringLiteral("Bu Kod ile zaten bir şirket tanımlanmış.");
+inline const QString GecersizSirketKodu = QStringLiteral(
+    "Şirket kodu yalnızca harf (A-Z, a-z), rakam, \"_\" ve \"-\" içerebilir ve en çok 20 "
+    "karakter olabilir.");
+inline const QString SirketeUlasilamiyor = QStringLiteral("Şirket Bilgilerine Ulaşılamıyor.");
+inline const QString SilinmisUzanti = QStringLiteral(".SIL");
+inline const QString SirketUzantisi = QStringLiteral(".db");
+inline const QString ResimUzantisi = QStringLiteral(".JPG");
+
+// The company's database: the file MUHASEBE/<code>.db of the program folder, or on the server
+// the database named by the code.
+VeritabaniAdresi sirketAdresi(const QString& kod);
+// The server of the company databases: the open company's, else the login's settings.
+VeritabaniAdresi sirketSunucusu();
+// The picture of a company in the images folder.
+QString sirketResmi(const QString& kod);
+
+// The codes of every company the storage holds (company files or server databases), in the
+// order of their names, letter case ignored. Throws VeriHatasi.
+QStringList sirketKodlari();
+// The company whose code equals `kod` when letter case is ignored, as the storage spells it.
+std::optional<QString> kayitliSirket(const QString& kod);
+
+// The company record (SIRKET); the start numbers are nothing when the column holds none.
+struct SirketKaydi {
+    QString kod;
+    QString ad;
+    QString adres;
+    QString il;
+    QString vd;
+    QString vn;
+    QString donem;
+    QString tel;
+    QString fax;
+    QString web;
+    QString email;
+    QString logo;
+    QVariant ftrBas;
+    QVariant fisBas;
+};
+
+// The first SIRKET row of the database, or nothing when the table is empty. Throws VeriHatasi.
+std::optional<SirketKaydi> sirketKaydiOku(const VeritabaniAdresi& adres);
+
+// One row of the company list.
+struct SirketListeSatiri {
+    QString kod;
+    QString ad;
+    QString donem;
+    QString veriTabani;  // the file or database name
+    QString depoKodu;    // the code the storage names it by, by which a choice opens it again
+};
+
+// The companies the logged-in user is linked to (every company for an administrator), each
+// with its own record; a database that cannot be read is left out. Throws VeriHatasi when the
+// storage itself cannot be listed.
+QList<SirketListeSatiri> sirketListesi();
+
+// What the company window hands to the save.
+struct SirketFormu {
+    QString kod;      // the code box
+    QString eskiKod;  // the code of the company shown; empty for a new company
+    SirketKaydi bilgi;
+    QString secilenLogo;  // the picture chosen since the window opened or "Yeni"
+};
+
+enum class SirketSonucu {
+    Kaydedildi,
+    KodBaskasinin,  // the code belongs to another company; told
+    Durdu           // a refusal or an error that has been shown
+};
+
+struct SirketKaydetSonucu {
+    SirketSonucu tur = SirketSonucu::Durdu;
+    QString kod;      // what the code box shows afterwards
+    QString eskiKod;  // what the old-code box holds afterwards
+};
+
+// Creates a company (template copy, record, the creator's link, picture), or rewrites the
+// shown one, moving it to a changed code with everybody's links. Each is one unit: what
+// failed half-way is undone, a copied database included.
+SirketKaydetSonucu SIRKETKAYDET(const SirketFormu& form);
+// Keeps the company's database under a deleted name (<code>.SIL) and removes its links, so
+// that no list and no login offers it. Errors are shown; whether it was done.
+bool SIRKETSIL(const QString& kod);
+
+// The validity checks of the company window, in their order; the first that fails is shown.
+bool sirketFormuGecerli(const SirketFormu& form);
+
+}  // namespace onm

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace onm {
+
+class HttpAktarici;
+
+// The updater version this program works with, and the one at which an update is offered.
+inline const QString GuncelleyiciSurumu = QStringLiteral("1.0.0.2");
+inline const QString TeklifSurumu = QStringLiteral("1.0.0.1");
+
+inline const QString VersiyonAlinamadi =
+    QStringLiteral("Update İşlemi için Versiyon Bilgisi Alınamadı.");
+inline const QString GuncellemeSorusu = QStringLiteral(
+    "Şu Anda Kullandığınız Sürümden daha güncel bir Sürüm bulunmakta Update "
+    "edilsinmi?");
+inline const QString GuncelleyiciBaslamadi =
+    QStringLiteral("Güncelleme programı başlatılamadı. Lütfen daha sonra tekrar deneyiniz.");
+inline const QString SablonGuncellendi =
+    QStringLiteral("Şablon Dosya bulunamadı ve dosya Güncellendi. Lütfen Çıktıyı Tekrar Deneyin.");
+inline const QString SablonGuncellenemedi =
+    QStringLiteral("Şablon Dosya bulunamadı ve Güncelleme denemesi başarısız oldu.");
+
+// The running program's version: major.minor.build.revision.
+QString programSurumu();
+
+// The version of a program kept beside this one, from the version file that came with it
+// ("OnlineUpdate" has "OnlineUpdate.surum"). Empty, after a message, when there is none.
+QString VERSIYONAL(const QString& yol);
+
+// Downloads one file of the update service into place (see HttpAktarici::indir). The digest
+// is taken from the same address + ".sha256" when the service publishes one; with
+// `ozetGerekli` a file without a published digest is refused.
+bool DOSYAINDIR(HttpAktarici& aktarici, const QString& adres, const QString& yol,
+                bool ozetGerekli = false);
+
+// Whether a template name may become a file name in Sablon: letters, digits, "_", "-",
+// inner blanks and one extension.
+bool gecerliSablonAdi(const QString& ad);
+
+// Fetches a missing template into Sablon. Nothing after an error it has reported.
+std::optional<bool> SABLONINDIR(const QString& dosyaAdi);
+
+// What a print or export does when its template cannot be opened: fetch it and say so.
+void sablonBulunamadi(const QString& dosyaAdi);
+
+enum class GuncellemeSonucu { Devam, ProgramBitiyor };
+
+// Sets ProgramSurumu, refreshes the updater when it is not the expected version and, when an
+// update is available, offers to run it. ProgramBitiyor once the updater has been started.
+GuncellemeSonucu guncellemeDenetimi(HttpAktarici& aktarici);
+
+}  // namespace onm

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "admin/SIRKETBILGILERI.h"
+#include "admin/SirketIslemleri.h"
+#include "admin/YonetimOrtami.h"
+#include "admin/YonetimYetkisi.h"
+#include "core/Oturum.h"
+#include "core/SayiBicimleri.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/format/TurkceMetin.h"
+#include "platform/widgets/StyleButon.h"
+
+namespace onm {
+namespace {
+
+class ParametreTesti : public test::YonetimTesti {
+  protected:
+    void SetUp() override {
+        YonetimTesti::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        sirket = sirketAc(QStringLiteral("P1"));
+        sirketeGir(sirket);
+        FORMATYUKLE();
+    }
+
+    SIRKETBILGILERI* pencere() {
+        SIRKETBILGILERI* p = SIRKETBILGILERI::ac();
+        EXPECT_NE(p, nullptr);
+        p->Activate();
+        return p;
+    }
+    static QStringList ogeler(const QListWidget* liste) {
+        QStringList metinler;
+        for (int i = 0; i < liste->count(); ++i) {
+            metinler << liste->item(i)->text();
+        }
+        return metinler;
+    }
+    void sec(QListWidget* liste, const QString& metin) {
+        QListWidgetItem* oge = liste->findItems(metin, Qt::MatchExactly).value(0);
+        ASSERT_NE(oge, nullptr);
+        liste->setCurrentItem(oge);
+    }
+    QVariant deger(const QString& sql) const { return sirketDegeri(sirket, sql); }
+
+    QString sirket;
+};
+
+TEST_P(ParametreTesti, SablonunParametreleriGosterilir) {
+    SIRKETBILGILERI* p = pencere();
+    EXPECT_EQ(p->CODETEXT->text(), sirket);
+    EXPECT_EQ(p->ADTEXT->text(), QStringLiteral("P1 Ltd."));
+    EXPECT_EQ(p->DONEM->text(), QStringLiteral("2024"));
+    EXPECT_EQ(p->TUTARKRSTEXT->text(), QStringLiteral("2"));
+    EXPECT_EQ(p->PARACOMBO->currentText(), QStringLiteral("YTL"));
+    EXPECT_EQ(p->DVZ2COMBO->currentText(), QStringLiteral("EURO"));
+    EXPECT_EQ(ogeler(p->KDVLER), QStringList({"0", "1", "8", "18"}));
+    EXPECT_EQ(ogeler(p->BRMLER), QStringList({"AD.", "KG", "MT", "LT"}));
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty());
+}
+
+TEST_P(ParametreTesti, KayitMaskeleriHemenDegistirir) {
+    EXPECT_EQ(oturum().TutarFormat, QStringLiteral("##,###0.00"));
+    SIRKETBILGILERI* p = pencere();
+    p->TUTARKRSTEXT->setText(QStringLiteral("3"));
+    p->MKTRKSR->clear();
+    p->DVZ1COMBO->setEditText(QStringLiteral("GBP"));
+    p->TxtFtrBas->setText(QStringLiteral("1001"));
+    p->KDVTEXT->setText(QStringLiteral("20"));
+    QTest::mouseClick(p->XPButon1, Qt::LeftButton);
+    p->BRMTEXT->setText(QStringLiteral("KOLİ"));
+    QTest::mouseClick(p->XPButon3, Qt::LeftButton);
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{ParametrelerKaydedildi});
+    EXPECT_EQ(oturum().TutarFormat, QStringLiteral("##,###0.000"));
+    EXPECT_EQ(oturum().MiktarFormat, QStringLiteral("##,###")) << "an empty box saves 0";
+    EXPECT_EQ(sayiBicimle(1234.5678, oturum().TutarFormat), QStringLiteral("1.234,568"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT DVZ1BIRIM FROM PARATANIM")).toString(),
+              QStringLiteral("GBP"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT Ftr_Bas FROM SIRKET")).toDouble(), 1001.0);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM KDVTANIM")).toInt(), 5);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM BRM WHERE Birim = 'KOLİ'")).toInt(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM PARATANIM")).toInt(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT Shw_Dvz1 FROM PARATANIM")).toInt(), 1)
+        << "the statement flags are not this window's";
+}
+
+TEST_P(ParametreTesti, GecersizHaneHicbirSeyYazmaz) {
+    SIRKETBILGILERI* p = pencere();
+    for (const char* hane : {"7", "-1", "ab", "1,5"}) {
+        p->KDVTEXT->setText(QStringLiteral("20"));
+        QTest::mouseClick(p->XPButon1, Qt::LeftButton);
+        p->TUTARKRSTEXT->setText(QStringLiteral("4"));
+        p->DVZ2FYTTEXT->setText(QString::fromUtf8(hane));
+        mesajlar.mesajlar.clear();
+        QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{KurusHanesiGecersiz}) << hane;
+        p->Activate();
+    }
+    EXPECT_EQ(deger(QStringLiteral("SELECT TUTARKURUS FROM PARATANIM")).toInt(), 2);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM KDVTANIM")).toInt(), 4);
+    EXPECT_EQ(oturum().TutarFormat, QStringLiteral("##,###0.00"));
+
+    p->TxtFsBas->setText(QStringLiteral("on"));
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SayisalDegerGiriniz});
+}
+
+TEST_P(ParametreTesti, HaneKutusuOdaktanCikinca) {
+    SIRKETBILGILERI* p = pencere();
+    p->show();
+    struct Ornek {
+        const char* yazilan;
+        const char* kalan;
+    };
+    for (const Ornek& o : {Ornek{"02", "2"}, Ornek{"ab", "2"}, Ornek{"", "2"}, Ornek{"5", "5"}}) {
+        p->FIYATKRSTEXT->setText(QString::fromUtf8(o.yazilan));
+        QFocusEvent cikis(QEvent::FocusOut);
+        QCoreApplication::sendEvent(p->FIYATKRSTEXT, &cikis);
+        EXPECT_EQ(p->FIYATKRSTEXT->text(), QString::fromUtf8(o.kalan)) << o.yazilan;
+    }
+}
+
+TEST_P(ParametreTesti, KdvVeBirimListeleri) {
+    SIRKETBILGILERI* p = pencere();
+    struct Ornek {
+        const char* oran;
+        QString mesaj;
+    };
+    for (const Ornek& o : {Ornek{"08", KdvZatenVar}, Ornek{"x", SayisalDegerGiriniz},
+                           Ornek{"", SayisalDegerGiriniz}}) {
+        p->KDVTEXT->setText(QString::fromUtf8(o.oran));
+        mesajlar.mesajlar.clear();
+        QTest::mouseClick(p->XPButon1, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{o.mesaj}) << o.oran;
+    }
+    p->BRMTEXT->setText(QStringLiteral("kg"));
+    QTest::mouseClick(p->XPButon3, Qt::LeftButton);
+    p->BRMTEXT->setText(QStringLiteral("LT"));
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->XPButon3, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BirimZatenVar}) << "the last entry is compared too";
+    EXPECT_EQ(ogeler(p->BRMLER).count(QStringLiteral("kg")), 1) << "letter case counts";
+
+    // Deletes reach the table at once, without a save.
+    p->KDVLER->setCurrentItem(nullptr);
+    p->KDVLER->clearSelection();
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->XPButon2, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{KayitBulunamadi});
+    sec(p->KDVLER, QStringLiteral("8"));
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->XPButon2, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{KdvSilindi});
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM KDVTANIM WHERE Oran = 8")).toInt(), 0);
+    EXPECT_FALSE(ogeler(p->KDVLER).contains(QStringLiteral("8")));
+    sec(p->BRMLER, QStringLiteral("MT"));
+    QTest::mouseClick(p->XPButon4, Qt::LeftButton);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM BRM WHERE Birim = 'MT'")).toInt(), 0);
+
+    // Another activation drops what was only added in the window.
+    p->Activate();
+    EXPECT_FALSE(ogeler(p->BRMLER).contains(QStringLiteral("kg")));
+}
+
+TEST_P(ParametreTesti, BosTablolarUyarir) {
+    for (const char* tablo : {"PARATANIM", "KDVTANIM", "BRM"}) {
+        calistir(Baglanti::ac(sirketAdresi(sirket), VeritabaniTuru::Sirket),
+                 QStringLiteral("DELETE FROM ") + QString::fromLatin1(tablo));
+    }
+    SIRKETBILGILERI* p = pencere();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList({ParametreYok, KdvYok, BirimYok}));
+    EXPECT_EQ(p->KDVLER->count(), 0);
+    p->TUTARKRSTEXT->setText(QStringLiteral("1"));
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{ParametrelerKaydedildi});
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM PARATANIM")).toInt(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT TUTARKURUS FROM PARATANIM")).toInt(), 1);
+}
+
+TEST_P(ParametreTesti, SaltOkunurYazmaz) {
+    SIRKETBILGILERI* p = pencere();
+    p->yetkiUygula(2);
+    for (StyleButon* d : {p->KAYDET, p->XPButon1, p->XPButon2, p->XPButon3, p->XPButon4}) {
+        EXPECT_FALSE(d->isEnabled()) << d->objectName().toStdString();
+    }
+    EXPECT_TRUE(p->StyleButon1->isEnabled());
+
+    // The writers ask again: a read-only user changes nothing.
+    kullaniciEkle(QStringLiteral("002"), QStringLiteral("okur"), {});
+    calistir(sistem(), QStringLiteral("INSERT INTO SECRET (USERCODE, FORMADI, OKUMA, YAZMA) "
+                                      "VALUES ('002', 'SIRKETBILGILERI', 1, 0)"));
+    oturum().AktifKullanici = QStringLiteral("002");
+    mesajlar.mesajlar.clear();
+    EXPECT_FALSE(kdvSil(oturum().SirketBaglanti, QStringLiteral("8")));
+    EXPECT_FALSE(birimSil(oturum().SirketBaglanti, QStringLiteral("KG")));
+    EXPECT_FALSE(parametreleriKaydet(oturum().SirketBaglanti, ParametreKaydi{}));
+    EXPECT_EQ(mesajlar.mesajlar, QStringList(3, YetkiYokMesaji));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM KDVTANIM")).toInt(), 4);
+}
+
+ONM_MOTORLAR(ParametreTesti);
+
+}  // namespace
+}  // namespace onm

@@ -1,0 +1,507 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTest>
+
+#include "admin/SIRKETAC.h"
+#include "admin/SIRKETBILGILERI.h"
+#include "admin/SIRKETLIST.h"
+#include "admin/YonetimOrtami.h"
+#include "core/Bakim.h"
+#include "core/Ortam.h"
+#include "core/Oturum.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/widgets/StyleButon.h"
+
+namespace onm {
+namespace {
+
+class SirketTesti : public test::YonetimTesti {
+  protected:
+    QString depo(const QString& k) const {
+        return mod() == DepolamaSunucu ? k : k + QStringLiteral(".db");
+    }
+    int baglantiSayisi(const QString& k) const {
+        return sistemDegeri(QStringLiteral("SELECT COUNT(*) FROM SRKTUSERS WHERE SIRKETCODE = ?"),
+                            {k})
+            .toInt();
+    }
+    QStringList resimler() const {
+        return QDir(klasor.filePath(QStringLiteral("images"))).entryList(QDir::Files);
+    }
+};
+
+TEST_P(SirketTesti, OlusturAdiniDegistirSil) {
+    const QString a = kod(QStringLiteral("A1"));
+    SirketFormu f = form(QStringLiteral("  ") + a + QStringLiteral(" "), QString(300, 'x'));
+    f.bilgi.il = QString(45, 'i');
+    f.bilgi.vd = QString(35, 'v');
+    f.bilgi.tel = QStringLiteral("0216 123 45 67 89 0");
+    f.secilenLogo = resimDosyasi(QStringLiteral("logo.bmp"));
+    const SirketKaydetSonucu yeni = SIRKETKAYDET(f);
+    ASSERT_EQ(yeni.tur, SirketSonucu::Kaydedildi) << mesajlar.mesajlar.join("|").toStdString();
+    EXPECT_EQ(yeni.kod, a);
+    EXPECT_EQ(yeni.eskiKod, a);
+    EXPECT_TRUE(depodaVar(depo(a)));
+    const std::optional<SirketKaydi> kayit = sirketKaydiOku(sirketAdresi(a));
+    ASSERT_TRUE(kayit);
+    EXPECT_EQ(kayit->kod, a);
+    EXPECT_EQ(kayit->ad, QString(250, 'x'));
+    EXPECT_EQ(kayit->il, QString(40, 'i'));
+    EXPECT_EQ(kayit->vd, QString(30, 'v'));
+    EXPECT_EQ(kayit->tel, QStringLiteral("0216 123 45 67 89"));
+    EXPECT_EQ(kayit->donem, QStringLiteral("2024"));
+    EXPECT_EQ(sirketDegeri(a, QStringLiteral("SELECT COUNT(*) FROM SIRKET")).toInt(), 1);
+    EXPECT_EQ(
+        sistemDegeri(QStringLiteral("SELECT USERCODE FROM SRKTUSERS WHERE SIRKETCODE = ?"), {a})
+            .toString(),
+        QStringLiteral("001"));
+    EXPECT_TRUE(QFile::exists(sirketResmi(a)));
+    const QStringList beklenen =
+        mod() == DepolamaSunucu ? QStringList{SirketEklendiMesaji} : QStringList{};
+    EXPECT_EQ(mesajlar.mesajlar, beklenen);
+
+    // Another code moves the database, its record and everybody's links.
+    calistir(sistem(), QStringLiteral("INSERT INTO SRKTUSERS (USERCODE, SIRKETCODE) VALUES (?, ?)"),
+             {QStringLiteral("002"), a});
+    sirketeGir(a);
+    Baglanti::kapat(sirketAdresi(a));
+    const QString b = kod(QStringLiteral("B2"));
+    f = form(b, QStringLiteral("Yeni Ad"));
+    f.eskiKod = a;
+    ASSERT_EQ(SIRKETKAYDET(f).tur, SirketSonucu::Kaydedildi)
+        << mesajlar.mesajlar.join("|").toStdString();
+    EXPECT_FALSE(depodaVar(depo(a)));
+    EXPECT_TRUE(depodaVar(depo(b)));
+    EXPECT_EQ(sirketKaydiOku(sirketAdresi(b))->kod, b);
+    EXPECT_EQ(sirketKaydiOku(sirketAdresi(b))->ad, QStringLiteral("Yeni Ad"));
+    EXPECT_EQ(baglantiSayisi(a), 0);
+    EXPECT_EQ(baglantiSayisi(b), 2);
+    EXPECT_EQ(oturum().AktifSirket, b) << "the open company follows its code";
+    EXPECT_EQ(oturum().SirketBaglanti.anahtar(), sirketAdresi(b).anahtar());
+
+    // Deleting keeps the database under another name; nothing offers it any more.
+    Baglanti::kapat(sirketAdresi(b));
+    EXPECT_TRUE(SIRKETSIL(b));
+    EXPECT_FALSE(depodaVar(depo(b)));
+    EXPECT_TRUE(depodaVar(b + QStringLiteral(".SIL")));
+    EXPECT_EQ(baglantiSayisi(b), 0);
+    EXPECT_FALSE(sirketKodlari().contains(b));
+    EXPECT_TRUE(QFile::exists(sirketResmi(a))) << "pictures stay";
+
+    // The same code again is a new company, and a second deletion finds a free name.
+    EXPECT_EQ(SIRKETKAYDET(form(b)).tur, SirketSonucu::Kaydedildi);
+    EXPECT_EQ(sirketKaydiOku(sirketAdresi(b))->ad, QStringLiteral("Deneme A.Ş."));
+    Baglanti::kapat(sirketAdresi(b));
+    EXPECT_TRUE(SIRKETSIL(b));
+    EXPECT_TRUE(depodaVar(b + QStringLiteral(".SIL")));
+    EXPECT_TRUE(depodaVar(b + QStringLiteral(".SIL2")));
+}
+
+TEST_P(SirketTesti, YalnizcaHarfRakamVeIsaretKod) {
+    for (const char* k : {"a b", "../x", "x'y", "Şirket", "a.b", "abcdefghijklmnopqrstu", "x;y"}) {
+        mesajlar.mesajlar.clear();
+        const SirketKaydetSonucu sonuc = SIRKETKAYDET(form(QString::fromUtf8(k)));
+        EXPECT_EQ(sonuc.tur, SirketSonucu::Durdu) << k;
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{GecersizSirketKodu}) << k;
+    }
+    EXPECT_TRUE(QDir(klasor.filePath("MUHASEBE")).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(sistemDegeri(QStringLiteral("SELECT COUNT(*) FROM SRKTUSERS")).toInt(), 0);
+}
+
+TEST_P(SirketTesti, PencereDenetimleri) {
+    struct Ornek {
+        const char* alan;
+        const char* deger;
+        const char* mesaj;
+    };
+    const Ornek ornekler[] = {
+        {"kod", "  ", "Lütfen Şirket Kodunu Seçiniz."},
+        {"kod", "a b", nullptr},
+        {"ad", " ", "Lütfen Şirket Adını Giriniz."},
+        {"vd", "", "Lütfen Vergi Dairesini Giriniz."},
+        {"vn", "", "Lütfen Vergi No Giriniz."},
+        {"donem", " ", "Lütfen Dönem Bilgisi Giriniz"},
+        {"donem", "24", nullptr},
+        {"donem", "20x4", nullptr},
+        {"donem", "20245", nullptr},
+    };
+    for (const Ornek& o : ornekler) {
+        SirketFormu f = form(QStringLiteral("K1"));
+        const QString deger = QString::fromUtf8(o.deger);
+        const QString alan = QString::fromLatin1(o.alan);
+        QString& hedef = alan == "kod"  ? f.kod
+                         : alan == "ad" ? f.bilgi.ad
+                         : alan == "vd" ? f.bilgi.vd
+                         : alan == "vn" ? f.bilgi.vn
+                                        : f.bilgi.donem;
+        hedef = deger;
+        mesajlar.mesajlar.clear();
+        EXPECT_FALSE(sirketFormuGecerli(f)) << o.alan << "=" << o.deger;
+        ASSERT_EQ(mesajlar.mesajlar.size(), 1) << o.alan << "=" << o.deger;
+        if (o.mesaj != nullptr) {
+            EXPECT_EQ(mesajlar.mesajlar.front(), QString::fromUtf8(o.mesaj));
+        }
+    }
+    mesajlar.mesajlar.clear();
+    EXPECT_TRUE(sirketFormuGecerli(form(QStringLiteral(" K-1_a "))));
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty());
+}
+
+TEST_P(SirketTesti, YarimKalanOlusturmaIzBirakmaz) {
+    // The image is missing: found only after the database has been copied and written.
+    const QString a = kod(QStringLiteral("A1"));
+    SirketFormu f = form(a);
+    f.secilenLogo = klasor.filePath(QStringLiteral("olmayan.bmp"));
+    EXPECT_EQ(SIRKETKAYDET(f).tur, SirketSonucu::Durdu);
+    EXPECT_EQ(mesajlar.mesajlar.size(), 1);
+    EXPECT_FALSE(depodaVar(depo(a)));
+
+    // The system database refuses the creator's link.
+    calistir(sistem(), QStringLiteral("DROP TABLE SRKTUSERS"));
+    mesajlar.mesajlar.clear();
+    EXPECT_EQ(SIRKETKAYDET(form(a)).tur, SirketSonucu::Durdu);
+    EXPECT_EQ(mesajlar.mesajlar.size(), 1) << "the error is shown, no success";
+    EXPECT_FALSE(depodaVar(depo(a)));
+    EXPECT_TRUE(resimler().isEmpty());
+}
+
+TEST_P(SirketTesti, SablonKopyalanamazsaSirketYok) {
+    const QString a = kod(QStringLiteral("A1"));
+    if (mod() == DepolamaSunucu) {
+        // A template in use cannot be copied on the server.
+        sunucuSablonunuHazirla(*test::pgSunucusu(), yonetimKancalari().sunucuSablonu);
+        GeciciBaglanti kullanan(
+            test::pgSunucusu()->baskaVeritabani(yonetimKancalari().sunucuSablonu));
+        EXPECT_EQ(SIRKETKAYDET(form(a)).tur, SirketSonucu::Durdu);
+    } else {
+        ASSERT_TRUE(QFile::remove(sirketSablonuDosyasi()));
+        EXPECT_EQ(SIRKETKAYDET(form(a)).tur, SirketSonucu::Durdu);
+    }
+    EXPECT_EQ(mesajlar.mesajlar.size(), 1);
+    EXPECT_FALSE(depodaVar(depo(a)));
+    EXPECT_EQ(baglantiSayisi(a), 0);
+}
+
+TEST_P(SirketTesti, KaydiYazilamayanSablonSirketBirakmaz) {
+    // A template without the company table: the copy is made, its record cannot be written.
+    const QString a = kod(QStringLiteral("A1"));
+    if (mod() == DepolamaSunucu) {
+        const QString sablon = yonetimKancalari().sunucuSablonu;
+        sunucuSablonunuHazirla(*test::pgSunucusu(), sablon);
+        {
+            GeciciBaglanti b(test::pgSunucusu()->baskaVeritabani(sablon));
+            QSqlQuery(b.db()).exec(QStringLiteral("DROP TABLE SIRKET"));
+        }
+    } else {
+        GeciciBaglanti b(VeritabaniAdresi::gomulu(sirketSablonuDosyasi()));
+        QSqlQuery(b.db()).exec(QStringLiteral("DROP TABLE SIRKET"));
+    }
+    EXPECT_EQ(SIRKETKAYDET(form(a)).tur, SirketSonucu::Durdu);
+    EXPECT_EQ(mesajlar.mesajlar.size(), 1);
+    EXPECT_FALSE(depodaVar(depo(a)));
+    EXPECT_EQ(baglantiSayisi(a), 0);
+}
+
+TEST_P(SirketTesti, BaskasininKodu) {
+    const QString a = sirketAc(QStringLiteral("A1"));
+    const QString b = sirketAc(QStringLiteral("B2"));
+
+    // A new company under a taken code, in any letter case.
+    for (const QString& k : {a, a.toLower()}) {
+        mesajlar.mesajlar.clear();
+        const SirketKaydetSonucu s = SIRKETKAYDET(form(k));
+        EXPECT_EQ(s.tur, SirketSonucu::KodBaskasinin);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{KodBaskaSirketin});
+        EXPECT_TRUE(s.kod.isEmpty());
+        EXPECT_TRUE(s.eskiKod.isEmpty());
+    }
+
+    // An existing company moved onto another's code: both boxes show the old code again.
+    SirketFormu f = form(b, QStringLiteral("Değişmemeli"));
+    f.eskiKod = a;
+    mesajlar.mesajlar.clear();
+    const SirketKaydetSonucu s = SIRKETKAYDET(f);
+    EXPECT_EQ(s.tur, SirketSonucu::KodBaskasinin);
+    EXPECT_EQ(s.kod, a);
+    EXPECT_EQ(s.eskiKod, a);
+    EXPECT_EQ(sirketKaydiOku(sirketAdresi(a))->ad, QStringLiteral("A1 Ltd."));
+    EXPECT_EQ(sirketKaydiOku(sirketAdresi(b))->ad, QStringLiteral("B2 Ltd."));
+    EXPECT_EQ(baglantiSayisi(a), 1);
+    EXPECT_EQ(baglantiSayisi(b), 1);
+}
+
+TEST_P(SirketTesti, YalnizcaHarfBuyuklugunuDegistirmek) {
+    const QString a = sirketAc(QStringLiteral("ab"));
+    const QString buyuk = a.toUpper();
+    SirketFormu f = form(buyuk);
+    f.eskiKod = a;
+    Baglanti::kapat(sirketAdresi(a));
+    ASSERT_EQ(SIRKETKAYDET(f).tur, SirketSonucu::Kaydedildi)
+        << mesajlar.mesajlar.join("|").toStdString();
+    if (mod() == DepolamaSunucu) {
+        sunucudaSilinecek(buyuk);
+    }
+    EXPECT_TRUE(depodaVar(depo(buyuk)));
+    EXPECT_FALSE(depodaVar(depo(a)));
+    EXPECT_EQ(sirketKaydiOku(sirketAdresi(buyuk))->kod, buyuk);
+    EXPECT_EQ(baglantiSayisi(buyuk), 1);
+    EXPECT_EQ(baglantiSayisi(a), 0);
+}
+
+TEST_P(SirketTesti, GosterilenSirketYoksaBaskasiDegismez) {
+    // The old-code box names a company that is gone: the typed code is not taken for it.
+    const QString a = sirketAc(QStringLiteral("A1"));
+    SirketFormu f = form(a, QStringLiteral("Başkası"));
+    f.eskiKod = kod(QStringLiteral("Yok"));
+    EXPECT_EQ(SIRKETKAYDET(f).tur, SirketSonucu::Durdu);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SirketeUlasilamiyor});
+    EXPECT_EQ(sirketKaydiOku(sirketAdresi(a))->ad, QStringLiteral("A1 Ltd."));
+}
+
+TEST_P(SirketTesti, KullanimdakiSirketTasinmaz) {
+    if (mod() == DepolamaSunucu) {
+        GTEST_SKIP() << "the server refuses a rename with its own error";
+    }
+    const QString a = sirketAc(QStringLiteral("A1"));
+    Baglanti::hepsiniKapat();
+    {
+        GeciciBaglanti baska(sirketAdresi(a));
+        QSqlQuery okuma(baska.db());
+        ASSERT_TRUE(okuma.exec(QStringLiteral("BEGIN")));
+        ASSERT_TRUE(okuma.exec(QStringLiteral("SELECT COUNT(*) FROM SIRKET")));
+        SirketFormu f = form(QStringLiteral("B2"));
+        f.eskiKod = a;
+        EXPECT_EQ(SIRKETKAYDET(f).tur, SirketSonucu::Durdu);
+        EXPECT_FALSE(SIRKETSIL(a));
+        okuma.exec(QStringLiteral("COMMIT"));
+    }
+    EXPECT_EQ(mesajlar.mesajlar.size(), 2);
+    EXPECT_TRUE(depodaVar(depo(a)));
+    EXPECT_FALSE(depodaVar(QStringLiteral("B2.db")));
+    EXPECT_FALSE(depodaVar(a + QStringLiteral(".SIL")));
+    EXPECT_EQ(baglantiSayisi(a), 1);
+}
+
+TEST_P(SirketTesti, ListeYalnizcaBagliSirketler) {
+    const QString a = sirketAc(QStringLiteral("A1"), QStringLiteral("2023"));
+    const QString b = sirketAc(QStringLiteral("B2"));
+    const QString c = sirketAc(QStringLiteral("C3"));
+    // A database that cannot be read is left out, the others still listed.
+    const QString bozuk = kod(QStringLiteral("B1"));
+    if (mod() == DepolamaSunucu) {
+        Baglanti::sunucuKomutu(*test::pgSunucusu(),
+                               QStringLiteral("CREATE DATABASE \"%1\"").arg(bozuk));
+    } else {
+        QFile dosya(klasor.filePath(QStringLiteral("MUHASEBE/") + bozuk + ".db"));
+        ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+        dosya.write(QByteArray(4096, 'z'));
+    }
+    calistir(sistem(), QStringLiteral("INSERT INTO SRKTUSERS (USERCODE, SIRKETCODE) VALUES (?, ?)"),
+             {QStringLiteral("002"), bozuk});
+    calistir(sistem(), QStringLiteral("INSERT INTO SRKTUSERS (USERCODE, SIRKETCODE) VALUES (?, ?)"),
+             {QStringLiteral("002"), c});
+    calistir(sistem(), QStringLiteral("INSERT INTO SRKTUSERS (USERCODE, SIRKETCODE) VALUES (?, ?)"),
+             {QStringLiteral("002"), a});
+    auto kodlar = [] {
+        QStringList k;
+        for (const SirketListeSatiri& s : sirketListesi()) {
+            k << s.depoKodu;
+        }
+        return k;
+    };
+    const QStringList hepsi = kodlar();
+    EXPECT_TRUE(hepsi.contains(a) && hepsi.contains(b) && hepsi.contains(c));
+    EXPECT_FALSE(hepsi.contains(bozuk));
+    if (mod() == DepolamaGomulu) {
+        EXPECT_EQ(hepsi, QStringList({a, b, c})) << "in the order of their names";
+    }
+
+    kullaniciEkle(QStringLiteral("002"), QStringLiteral("veli"), {});
+    oturum().AktifKullanici = QStringLiteral("002");
+    QStringList bagli = kodlar();
+    QStringList beklenen{a, c};
+    bagli.sort();
+    beklenen.sort();
+    EXPECT_EQ(bagli, beklenen);
+    for (const SirketListeSatiri& s : sirketListesi()) {
+        if (s.depoKodu == a) {
+            EXPECT_EQ(s.kod, a);
+            EXPECT_EQ(s.ad, QStringLiteral("A1 Ltd."));
+            EXPECT_EQ(s.donem, QStringLiteral("2023"));
+        }
+    }
+}
+
+// The company window as the login opens it for a user without companies.
+TEST_P(SirketTesti, PencerediIlkSirket) {
+    SIRKETAC* p = SIRKETAC::ac();
+    ASSERT_NE(p, nullptr);
+    p->Activate();
+    EXPECT_TRUE(p->CODETEXT->text().isEmpty());
+    EXPECT_TRUE(p->DONEMCOMBO->currentText().isEmpty());
+    QTest::mouseClick(p->YENI, Qt::LeftButton);
+    EXPECT_EQ(p->DONEMCOMBO->currentText(), QString::number(QDate::currentDate().year()));
+
+    const QString a = kod(QStringLiteral("ILK"));
+    p->CODETEXT->setText(a);
+    p->ADTEXT->setText(QStringLiteral("İlk Şirket"));
+    p->VDTEXT->setText(QStringLiteral("Beşiktaş"));
+    p->VNTEXT->setText(QStringLiteral("42"));
+    QTest::keyClicks(p->ILCOMBO->lineEdit(), QStringLiteral("ist"));
+    EXPECT_EQ(p->ILCOMBO->currentText(), QStringLiteral("İstanbul")) << "type-ahead";
+    secilecekDosya = resimDosyasi(QStringLiteral("logo.bmp"));
+    QTest::mouseClick(p->LOGO, Qt::LeftButton);
+    EXPECT_EQ(p->SecilenLogo, secilecekDosya);
+    QPointer<SIRKETAC> izle(p);
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    QStringList beklenen{QStringLiteral("Kayıt İşlemi Tamamlandı.")};
+    if (mod() == DepolamaSunucu) {
+        beklenen.prepend(SirketEklendiMesaji);
+    }
+    EXPECT_EQ(mesajlar.mesajlar, beklenen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(izle.isNull()) << "a completed save closes the window";
+    EXPECT_EQ(anaPencereDurumlari, QList<bool>{false}) << "no company open yet";
+    EXPECT_EQ(girisSayisi, 1);
+    EXPECT_EQ(sirketKaydiOku(sirketAdresi(a))->il, QStringLiteral("İstanbul"));
+    EXPECT_TRUE(QFile::exists(sirketResmi(a)));
+}
+
+TEST_P(SirketTesti, PencereDenetimiKaydetmez) {
+    SIRKETAC* p = SIRKETAC::ac();
+    QTest::mouseClick(p->YENI, Qt::LeftButton);
+    p->CODETEXT->setText(kod(QStringLiteral("X1")));
+    p->ADTEXT->setText(QStringLiteral("Ad"));
+    p->VDTEXT->setText(QStringLiteral("VD"));
+    p->VNTEXT->setText(QStringLiteral("1"));
+    p->DONEMCOMBO->setEditText(QStringLiteral("yirmi"));
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar.size(), 1);
+    EXPECT_TRUE(sirketKodlari().filter(p->CODETEXT->text()).isEmpty());
+    EXPECT_EQ(SIRKETAC::acik(), p) << "the window stays open";
+    EXPECT_EQ(girisSayisi, 0);
+}
+
+TEST_P(SirketTesti, PencereAcikSirketiGosterirVeTasir) {
+    const QString a = sirketAc(QStringLiteral("A1"));
+    sirketeGir(a);
+    SIRKETAC* p = SIRKETAC::ac();
+    p->Activate();
+    EXPECT_EQ(p->CODETEXT->text(), a);
+    EXPECT_EQ(p->Text1->text(), a);
+    EXPECT_EQ(p->ADTEXT->text(), QStringLiteral("A1 Ltd."));
+    EXPECT_EQ(p->DONEMCOMBO->currentText(), QStringLiteral("2024"));
+
+    const QString b = kod(QStringLiteral("B2"));
+    p->CODETEXT->setText(b);
+    Baglanti::kapat(sirketAdresi(a));
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{QStringLiteral("Kayıt İşlemi Tamamlandı.")});
+    EXPECT_TRUE(anaPencereDurumlari.isEmpty()) << "a company is open: the main window stays";
+    EXPECT_EQ(girisSayisi, 1);
+    EXPECT_EQ(oturum().AktifSirket, b);
+    EXPECT_TRUE(depodaVar(depo(b)));
+}
+
+TEST_P(SirketTesti, PencereSil) {
+    const QString a = sirketAc(QStringLiteral("A1"));
+    sirketeGir(a);
+    SIRKETAC* p = SIRKETAC::ac();
+    p->Activate();
+    soruCevabi = false;
+    QTest::mouseClick(p->Sil_, Qt::LeftButton);
+    EXPECT_EQ(sorular, QStringList{SirketSilmeOnayi});
+    EXPECT_TRUE(depodaVar(depo(a)));
+
+    // A code typed into the box is not what is deleted.
+    soruCevabi = true;
+    p->CODETEXT->setText(QStringLiteral("Baska"));
+    Baglanti::hepsiniKapat();
+    QTest::mouseClick(p->Sil_, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SirketSilindi});
+    EXPECT_FALSE(depodaVar(depo(a)));
+    EXPECT_TRUE(depodaVar(a + QStringLiteral(".SIL")));
+    EXPECT_TRUE(p->CODETEXT->text().isEmpty());
+    EXPECT_TRUE(p->Text1->text().isEmpty());
+
+    // With no company shown, "Sil" asks and does nothing.
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->Sil_, Qt::LeftButton);
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty());
+}
+
+TEST_P(SirketTesti, ListedenSecilenSirketDuzenlenir) {
+    const QString a = sirketAc(QStringLiteral("A1"));
+    const QString b = sirketAc(QStringLiteral("B2"));
+    sirketeGir(a);
+    SIRKETAC* p = SIRKETAC::ac();
+    p->Activate();
+    SIRKETLIST* liste = SIRKETLIST::ac();
+    ASSERT_NE(liste, nullptr);
+    int satir = -1;
+    for (int i = 0; i < liste->GRID1->rowCount(); ++i) {
+        if (liste->GRID1->item(i, 0)->text() == b) {
+            satir = i;
+        }
+    }
+    ASSERT_GE(satir, 0);
+    EXPECT_EQ(liste->GRID1->item(satir, 1)->text(), QStringLiteral("B2 Ltd."));
+    QPointer<SIRKETLIST> izle(liste);
+    liste->GRID1->setCurrentCell(satir, 0);
+    QTest::keyClick(liste->GRID1, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(izle.isNull()) << "the list closes after the hand-over";
+    EXPECT_EQ(p->Text1->text(), b);
+    EXPECT_EQ(p->ADTEXT->text(), QStringLiteral("B2 Ltd."));
+    p->Activate();
+    EXPECT_EQ(p->ADTEXT->text(), QStringLiteral("B2 Ltd.")) << "activation keeps the chosen one";
+
+    // A code typed now renames the chosen company, never the open one.
+    const QString c = kod(QStringLiteral("C3"));
+    p->CODETEXT->setText(c);
+    Baglanti::hepsiniKapat();
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    EXPECT_TRUE(depodaVar(depo(a)));
+    EXPECT_FALSE(depodaVar(depo(b)));
+    EXPECT_TRUE(depodaVar(depo(c)));
+    EXPECT_EQ(oturum().AktifSirket, a);
+}
+
+TEST_P(SirketTesti, ListeBilgilerPenceresineVerir) {
+    const QString a = sirketAc(QStringLiteral("A1"));
+    const QString b = sirketAc(QStringLiteral("B2"), QStringLiteral("2022"));
+    sirketeGir(a);
+    SIRKETBILGILERI* bilgi = SIRKETBILGILERI::ac();
+    ASSERT_NE(bilgi, nullptr);
+    bilgi->Activate();
+    EXPECT_EQ(bilgi->CODETEXT->text(), a);
+    SIRKETLIST* liste = SIRKETLIST::ac();
+    for (int i = 0; i < liste->GRID1->rowCount(); ++i) {
+        if (liste->GRID1->item(i, 0)->text() == b) {
+            liste->sec(i);
+        }
+    }
+    EXPECT_EQ(bilgi->CODETEXT->text(), b);
+    EXPECT_EQ(bilgi->DONEM->text(), QStringLiteral("2022"));
+    EXPECT_EQ(bilgi->KDVLER->count(), 4);
+}
+
+TEST_P(SirketTesti, GirisYapilmadanListeAcilmaz) {
+    EXPECT_EQ(SIRKETLIST::ac(), nullptr);
+    EXPECT_EQ(SIRKETBILGILERI::ac(), nullptr);
+}
+
+ONM_MOTORLAR(SirketTesti);
+
+}  // namespace
+}  // namespace onm
