@@ -8,6 +8,7 @@ paketler=(
     libsqlite3-dev libsodium-dev
     libgtest-dev libbenchmark-dev
     postgresql
+    fonts-liberation2
 )
 
 eksik=()

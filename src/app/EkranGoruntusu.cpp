@@ -1,14 +1,16 @@
 #include "app/EkranGoruntusu.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTimer>
 
 #include "login/GIRIS.h"
 #include "login/GirisKancalari.h"
+#include "platform/widgets/StyleButon.h"
 #include "shell/ANAFORM.h"
+#include "shell/SOLFRAME.h"
 
 namespace onm {
 namespace {
@@ -34,9 +36,19 @@ void girisYap() {
     girisKancalari().yeniSifreIste = [sifre] { return std::optional<QString>(sifre); };
     giris->Text1->setText(ortam("ONM_EKRAN_KULLANICI"));
     giris->Text1_LostFocus();
+    // Leaving the name box fills the company list, as it does for the user.
+    giris->Text2->setFocus();
+    QCoreApplication::processEvents();
     giris->Combo1->setCurrentIndex(giris->Combo1->findText(ortam("ONM_EKRAN_SIRKET")));
     giris->Text2->setText(sifre);
     giris->command1_Click();
+    // A button of the left bar, pressed as the user would, shows a child window as well.
+    const QString dugme = ortam("ONM_EKRAN_SOL_DUGME");
+    if (ANAFORM::calisiyor() && !dugme.isEmpty()) {
+        if (StyleButon* b = ANAFORM::ornek().SolFrame->dugmeler.value(dugme)) {
+            b->click();
+        }
+    }
     // The window system draws the main window before the picture is taken.
     QTimer::singleShot(1500, [] { hazirYaz(); });
 }

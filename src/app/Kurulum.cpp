@@ -1,15 +1,26 @@
 #include "app/Kurulum.h"
 
+#include <QMdiArea>
+#include <QTableView>
+
+#include "admin/SIRKETAC.h"
+#include "admin/YonetimKancalari.h"
+#include "app/PencereTablosu.h"
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
 #include "core/Yetki.h"
 #include "login/GIRIS.h"
+#include "login/GirisIslemleri.h"
 #include "login/GirisKancalari.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/StyleButon.h"
-#include "shell/FORMAC.h"
+#include "shell/ANAFORM.h"
+#include "shell/FormTasi.h"
 #include "shell/KabukKancalari.h"
 #include "shell/Pencereler.h"
+#include "shell/Tekerlek.h"
+#include "shell/Yerlesim.h"
+#include "shell/YerlesimTablosu.h"
 
 namespace onm {
 namespace {
@@ -35,17 +46,19 @@ void sunucuAyarlari(int cevap) {
     giris->sunucuCercevesiniOneGetir();
 }
 
-// A user linked to no company goes on to company creation with every button usable.
-void sirketAcmaAc() {
-    if (QWidget* pencere = pencereYukle(QStringLiteral("SIRKETAC"))) {
-        yetkiIsaretle(pencere, YetkiTam);
-        pencereyiOneGetir(pencere);
+// A window of the company and user subsystem among the child windows, placed by its row.
+void yonetimPenceresiGoster(QWidget* pencere) {
+    if (QMdiArea* alan = cocukPencereAlani();
+        alan != nullptr && pencere->parentWidget() == nullptr) {
+        cocukPencereEkle(alan, pencere);
+        if (yerlesim::satir(pencere->objectName()) != nullptr) {
+            FORMBOYUTLA(pencere->objectName(), pencere);
+        }
     }
+    pencereyiOneGetir(pencere);
 }
 
-}  // namespace
-
-void uygulamayiKur() {
+void kabukKancalariniKur() {
     KabukKancalari& k = kabukKancalari();
     k.girisiGoster = [] { girisiAc(); };
     k.girisiKapat = [] {
@@ -54,10 +67,44 @@ void uygulamayiKur() {
         }
     };
     k.sunucuAyarlari = sunucuAyarlari;
-    girisKancalari().SIRKETAC = sirketAcmaAc;
+}
 
-    // The windows of the later subsystems, one line each; a name without a line opens its
-    // stand-in.
+// The company windows and the login live in libraries that do not know each other: each is
+// handed the other's windows here.
+void yonetimKancalariniKur() {
+    girisKancalari().SIRKETAC = [] {
+        // A user without a company creates one with every button usable.
+        if (SIRKETAC* pencere = SIRKETAC::ac()) {
+            pencere->yetkiUygula(YetkiTam);
+        }
+    };
+    YonetimKancalari& yonetim = yonetimKancalari();
+    yonetim.pencereGoster = yonetimPenceresiGoster;
+    yonetim.surukle = [](QWidget* resim, QWidget* pencere) { surukleBagla(resim, pencere); };
+    yonetim.tekerlek = [](QWidget* pencere, QTableView* izgara) {
+        tekerlekIzgarasiBagla(izgara);
+        tekerlek().TekerlekFormu = pencere;
+        TEKERLEKBAGLA(pencere);
+    };
+    yonetim.girisiGoster = [] { girisiAc(); };
+    yonetim.anaPencereEtkin = [](bool etkin) {
+        if (ANAFORM* ana = ANAFORM::yuklu()) {
+            ana->setEnabled(etkin);
+        }
+    };
+    yonetim.sunucu = [] {
+        const SunucuAyarlari ayarlar = sunucuAyarlariniOku();
+        return sunucuAdresi(ayarlar.ad.value_or(QString()), ayarlar.kullanici.value_or(QString()),
+                            QString());
+    };
+}
+
+}  // namespace
+
+void uygulamayiKur() {
+    kabukKancalariniKur();
+    yonetimKancalariniKur();
+    pencereleriKaydet();
 }
 
 }  // namespace onm

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QAction;
 class QLabel;
 class QMdiArea;
 class QStatusBar;
@@ -13,6 +14,7 @@ namespace onm {
 class HttpAktarici;
 class USTFRAME;
 class SOLFRAME;
+struct MenuOgesi;
 
 // Status-bar panels, numbered as the login and the data windows address them.
 enum DurumPaneli {
@@ -24,6 +26,10 @@ enum DurumPaneli {
     Panel_Donem = 6
 };
 
+inline const QString AktifSirketEtiketi = QStringLiteral("Aktif Şirket Adı");
+inline const QString YardimBulunamadi = QStringLiteral("Yardım dosyası bulunamadı: ");
+inline const QString YardimAcilamadi = QStringLiteral("Yardım dosyası açılamadı: ");
+
 // The one frame window. It is never opened on its own: the first touch loads it, disabled,
 // behind the start window, and a login enables it.
 class ANAFORM : public QMainWindow {
@@ -33,13 +39,30 @@ class ANAFORM : public QMainWindow {
     static ANAFORM& ornek();
     // The loaded main window, or nothing.
     static ANAFORM* yuklu();
+    // Whether the main window stands: loaded and not being unloaded.
+    static bool calisiyor();
     ~ANAFORM() override;
 
     QString panel(int sira) const;
     void panelYaz(int sira, const QString& metin);
 
+    // Closes the child windows without asking anything: all but the two bars, or all.
+    void cocuklariKapat(bool cubuklarDahil);
+    // While the main window closes its child windows itself (log-off, unload), a window's
+    // unload asks nothing.
+    static bool topluKapatiliyor();
+
+    // The menu entries that do not open a data window.
+    void OKpt_Click();   // "Oturumu Kapat"
+    void CLOSE_Click();  // "Çıkış"
+    void YRDM_Click();   // "Yardım"
+    void ABT_Click();    // "Hakkımızda"
+    void OUP_Click();    // "Online Update"
+
     QMdiArea* Mdi = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    // The agenda reminders, every minute from the load on.
+    QTimer* AjTimer = nullptr;
     // Cancels a rate download that still runs; its handler belongs to the rates.
     QTimer* Timer1 = nullptr;
     HttpAktarici* Inet1 = nullptr;  // the rate page
@@ -49,17 +72,24 @@ class ANAFORM : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
 
   private:
     ANAFORM();
     void yukle();
+    void menuleriKur();
+    void menuSecildi(const MenuOgesi& oge);
+    void oturumIzleriniSil();
+    void kullaniciyiBirak();
 
     QLabel* paneller_[6] = {};
+    bool kapatildi_ = false;
     static QPointer<ANAFORM> ornek_;
 };
 
-// Reads the theme number of the installation into TemaNo and loads the main window with
-// its bars when it is not loaded yet. Errors go to the error reporter; the caller goes on.
+// Reads the theme number of the installation into TemaNo, loads the main window with its bars
+// when it is not loaded yet, and gives the bars the theme's frame style and gradients. Errors
+// go to the error reporter; the caller goes on.
 void TEMAYUKLE();
 
 }  // namespace onm

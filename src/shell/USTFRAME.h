@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 
@@ -9,8 +11,10 @@ namespace onm {
 
 class Frames;
 class StyleButon;
+struct DugmeTanimi;
 
-// The top bar: the document buttons and the day's exchange rates.
+// The top bar: the open company in its caption, the document buttons and the day's exchange
+// rates. Its empty surface stands for the main window's title strip.
 class USTFRAME : public QWidget {
     Q_OBJECT
 
@@ -18,6 +22,13 @@ class USTFRAME : public QWidget {
     explicit USTFRAME(QWidget* ust = nullptr);
 
     Frames* Frames1 = nullptr;
+    QLabel* Image1 = nullptr;  // drag and double-click surface
+    QLabel* Image2 = nullptr;  // the bar's picture
+    QLabel* LblStatus = nullptr;
+    // The document buttons StyleButon1 to StyleButon6 and StyleButon10, and the hidden
+    // StyleButon7, by control name.
+    QHash<QString, StyleButon*> dugmeler;
+    QFrame* Shape1 = nullptr;
     QLabel* Label1 = nullptr;  // "Döviz Kurları"
     QLabel* Label2 = nullptr;  // "$"
     QLabel* Label3 = nullptr;  // "€"
@@ -26,6 +37,16 @@ class USTFRAME : public QWidget {
     QLineEdit* TxtDvz2Kur = nullptr;
     StyleButon* StyleButon8 = nullptr;  // "Yenile"
     StyleButon* StyleButon9 = nullptr;  // "Kaydet"
+
+    void dugmeBasildi(const DugmeTanimi& dugme);
+    // Double-click on the surface: a normal main window is maximised, any other restored.
+    void Image1_DblClick();
+
+  protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+  private:
+    void hesabiAktar(QWidget* belge, bool ekstreGorunur);
 };
 
 }  // namespace onm

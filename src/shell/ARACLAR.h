@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+
+class QProgressBar;
+
+namespace onm {
+
+class Frames;
+class StyleButon;
+struct DugmeTanimi;
+
+inline const QString IslemTamamlandi = QStringLiteral("İşlem Tamamlandı.");
+
+// The tools launcher: transfer, import, deleted documents, print layouts, bulk pricing,
+// number starts, module names and users, the server settings, the database repair and the
+// separate backup and remote-access programs.
+class ARACLAR : public QWidget {
+    Q_OBJECT
+
+  public:
+    ARACLAR();
+    // The guard, the theme and the placement; false when nobody is logged into a company.
+    bool Load();
+
+    Frames* Frames1 = nullptr;
+    QProgressBar* Bar = nullptr;
+    QHash<QString, StyleButon*> dugmeler;
+
+    void dugmeBasildi(const DugmeTanimi& dugme);
+    void sunucuAyarlari();  // "SERVER"
+    void veriTabaniniOnar();
+    void uzaktanErisim();
+    void yedekle();
+};
+
+// Compacts the open company's database and the system database, administrators only.
+// Answers whether the repair ran; the message comes whatever the compactions answered.
+bool veriTabanlariniOnar();
+
+}  // namespace onm

@@ -1,0 +1,31 @@
+#include "shell/KabukKancalari.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QUrl>
+
+namespace onm {
+namespace {
+
+KabukKancalari varsayilanlar() {
+    KabukKancalari k;
+    k.girisiGoster = [] {};
+    k.girisiKapat = [] {};
+    k.sunucuAyarlari = [](int) {};
+    k.ajandaTiki = [] {};
+    k.excelKapat = [] {};
+    k.belgeAc = [](const QString& yol) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(yol));
+    };
+    k.programBaslat = [](const QString& program) { return QProcess::startDetached(program, {}); };
+    return k;
+}
+
+}  // namespace
+
+KabukKancalari& kabukKancalari() {
+    static KabukKancalari kancalar = varsayilanlar();
+    return kancalar;
+}
+
+}  // namespace onm

@@ -1,0 +1,96 @@
+#include "anaform/AnaformOrtami.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "app/Kurulum.h"
+#include "login/GIRIS.h"
+#include "platform/db/Sorgu.h"
+#include "platform/widgets/Twip.h"
+#include "shell/ANAFORM.h"
+
+namespace onm::test {
+
+void AnaformTesti::SetUp() {
+    GirisTesti::SetUp();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
+    twipCozunurluguSabitle(96);
+    eskiKabuk_ = kabukKancalari();
+    uygulamayiKur();
+    KabukKancalari& k = kabukKancalari();
+    const auto girisiGoster = k.girisiGoster;
+    k.girisiGoster = [this, girisiGoster] {
+        ++girisGosterimi;
+        girisiGoster();
+    };
+    k.programBaslat = [this](const QString& program) {
+        baslatilanProgramlar << program;
+        return true;
+    };
+    programKlasoru();
+    GIRIS::goster(klasor.path());
+}
+
+void AnaformTesti::TearDown() {
+    if (ANAFORM* ana = ANAFORM::yuklu()) {
+        ana->Mdi->closeAllSubWindows();
+    }
+    GirisTesti::TearDown();
+    kabukKancalari() = eskiKabuk_;
+    twipCozunurluguSabitle(0);
+}
+
+ANAFORM& AnaformTesti::girisYap(const QString& kullanici, const QString& sifre,
+                                const QString& sirket) {
+    GIRIS* giris = GIRIS::acik();
+    if (giris == nullptr) {
+        giris = &GIRIS::goster(klasor.path());
+    }
+    giris->Text1->setText(kullanici);
+    giris->Text1_LostFocus();
+    // On to the password box, as the user goes: leaving the name box fills the company list
+    // once more before the company is chosen.
+    giris->Text2->setFocus();
+    isle();
+    giris->Combo1->setCurrentIndex(giris->Combo1->findText(sirket));
+    giris->Text2->setText(sifre);
+    giris->command1_Click();
+    isle();
+    return ANAFORM::ornek();
+}
+
+void AnaformTesti::hak(const QString& kullaniciKodu, const QString& anahtar, int okuma, int yazma) {
+    calistir(sistem(), "DELETE FROM SECRET WHERE USERCODE = ? AND FORMADI = ?",
+             {kullaniciKodu, anahtar});
+    calistir(sistem(), "INSERT INTO SECRET (USERCODE, FORMADI, OKUMA, YAZMA) VALUES (?, ?, ?, ?)",
+             {kullaniciKodu, anahtar, okuma, yazma});
+}
+
+void AnaformTesti::isle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+QStringList AnaformTesti::acikPencereler() {
+    QStringList adlar;
+    const ANAFORM* ana = ANAFORM::yuklu();
+    if (ana == nullptr) {
+        return adlar;
+    }
+    for (const QMdiSubWindow* kutu : ana->Mdi->subWindowList()) {
+        const QString ad = kutu->widget() != nullptr ? kutu->widget()->objectName() : QString();
+        if (ad != QLatin1String("SOLFRAME") && ad != QLatin1String("USTFRAME")) {
+            adlar << ad;
+        }
+    }
+    return adlar;
+}
+
+}  // namespace onm::test

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStringList>
+
+#include "login/GirisOrtami.h"
+#include "shell/KabukKancalari.h"
+
+namespace onm {
+
+class ANAFORM;
+
+namespace test {
+
+// A program folder with the start window loaded the way the program starts, the main window
+// behind it, and logins through the start window's own "Onayla".
+class AnaformTesti : public GirisTesti {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Logs the user into the company through the start window; the main window afterwards.
+    ANAFORM& girisYap(const QString& kullanici, const QString& sifre, const QString& sirket);
+    // One rights row of the user for the key, replacing an earlier one.
+    void hak(const QString& kullaniciKodu, const QString& anahtar, int okuma, int yazma);
+    // Lets queued work (sent keys, closed windows) run.
+    static void isle();
+    // The names of the open child windows besides the two bars.
+    static QStringList acikPencereler();
+
+    QStringList baslatilanProgramlar;
+    int girisGosterimi = 0;
+
+  private:
+    KabukKancalari eskiKabuk_;
+};
+
+}  // namespace test
+}  // namespace onm

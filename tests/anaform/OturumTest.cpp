@@ -1,0 +1,280 @@
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "anaform/AnaformOrtami.h"
+#include "core/Gorunumler.h"
+#include "core/Oturum.h"
+#include "core/Yetki.h"
+#include "login/GIRIS.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/widgets/Frames.h"
+#include "platform/widgets/StyleButon.h"
+#include "platform/widgets/Twip.h"
+#include "shell/ANAFORM.h"
+#include "shell/FORMAC.h"
+#include "shell/Pencereler.h"
+#include "shell/SOLFRAME.h"
+#include "shell/USTFRAME.h"
+#include "shell/Yerlesim.h"
+
+namespace onm {
+namespace {
+
+class AnaPencere : public test::AnaformTesti {
+  protected:
+    void SetUp() override {
+        AnaformTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        birinci = sirketOlustur("2023");
+        ikinci = sirketOlustur("2024");
+        kullaniciEkle("002", "ali", QStringLiteral("gizli"), {birinci});
+        kullaniciEkle("003", "ayse", QStringLiteral("parola"), {ikinci});
+        for (const char* kod : {"002", "003"}) {
+            for (const char* anahtar : {"KASA", "FATURA", "CARIHESAPEKSTRESI", "RAPORLAR"}) {
+                hak(QLatin1String(kod), QLatin1String(anahtar), 1, 1);
+            }
+        }
+    }
+
+    int bagli(const char* kod) const {
+        return sistemDegeri("SELECT CONNECTED FROM USERS WHERE USERCODE = ?", {QLatin1String(kod)})
+            .toInt();
+    }
+
+    static void menu(const char* ad) {
+        ANAFORM::ornek().findChild<QAction*>(QLatin1String(ad))->trigger();
+    }
+
+    static bool kapandi() {
+        isle();
+        return !ANAFORM::calisiyor();
+    }
+
+    QString birinci;
+    QString ikinci;
+};
+
+TEST_P(AnaPencere, YuklenisteGirisinArkasindaBekler) {
+    ANAFORM* ana = ANAFORM::yuklu();
+    ASSERT_NE(ana, nullptr);
+    EXPECT_EQ(ana->windowTitle(), "Kestu Yazılım");
+    EXPECT_FALSE(ana->isEnabled());
+    ASSERT_NE(GIRIS::acik(), nullptr);
+    EXPECT_TRUE(GIRIS::acik()->isVisible());
+    EXPECT_TRUE(ana->AjTimer->isActive());
+    EXPECT_EQ(ana->AjTimer->interval(), 60000);
+    EXPECT_FALSE(ana->Timer1->isActive());
+    EXPECT_EQ(ana->Timer1->interval(), 5000);
+    // The two bars stand at 0, 0, the top bar in front of the left one.
+    EXPECT_EQ(pencereKutusu(ana->SolFrame)->pos(), QPoint(0, 0));
+    EXPECT_EQ(pencereKutusu(ana->UstFrame)->pos(), QPoint(0, 0));
+    const QList<QMdiSubWindow*> sira = ana->Mdi->subWindowList(QMdiArea::StackingOrder);
+    EXPECT_GT(sira.indexOf(static_cast<QMdiSubWindow*>(pencereKutusu(ana->UstFrame))),
+              sira.indexOf(static_cast<QMdiSubWindow*>(pencereKutusu(ana->SolFrame))));
+}
+
+TEST_P(AnaPencere, MenulerVeDurumCubugu) {
+    ANAFORM& ana = ANAFORM::ornek();
+    QStringList ustler;
+    for (const QAction* a : ana.menuBar()->actions()) {
+        ustler << a->text();
+        EXPECT_TRUE(a->shortcut().isEmpty());
+    }
+    EXPECT_EQ(ustler, (QStringList{"Dosya", "Tanımlar", "İşlemler", "Raporlar", "Oturumu Kapat",
+                                   "Çıkış", "Yardım"}));
+    auto ogeler = [&ana](const char* menu) {
+        QStringList metinler;
+        for (const QAction* a : ana.findChild<QAction*>(QLatin1String(menu))->menu()->actions()) {
+            metinler << a->objectName() + "=" + a->text();
+            EXPECT_TRUE(a->isVisible() && a->isEnabled() && a->shortcut().isEmpty());
+        }
+        return metinler;
+    };
+    EXPECT_TRUE(ana.findChild<QAction*>("DOSYA")->menu()->actions().isEmpty());
+    EXPECT_EQ(ogeler("TANIM"),
+              (QStringList{"ANAHS=Ana Hesaplar", "ISLMTNM=İşlem Tanımları",
+                           "CARIGRUPLAR=Cari Grup Tanımları", "STKGRP=Stok Grupları",
+                           "DEPO_TANIMLARI=Depo Tanımları", "USERS=Kullanıcı Tanımları",
+                           "GORSEL=Görsel Tanımlar", "PLSYR=Plasiyer Tanımları",
+                           "EVRTNM=Evrak Tanımları", "PERT=Personel Tanımları"}));
+    EXPECT_EQ(ogeler("ISLEM"),
+              (QStringList{"SIRKETACMA=Şirket Açma", "SIRKETBILGILER=Şirket Bilgileri",
+                           "CARIKARTLAR=Cari Kartlar", "STOKKARTLAR=Stok Kartları",
+                           "VRAKT=Veri Aktarım"}));
+    EXPECT_EQ(ogeler("RAPOR"),
+              (QStringList{"EKSTRECARI=Cari Hesap Ekstresi", "EKSTRESTOK=Stok Ekstresi"}));
+    EXPECT_EQ(ogeler("HELP"), (QStringList{"YRDM=Yardım", "ABT=Hakkımızda", "OUP=Online Update"}));
+    EXPECT_EQ(ana.findChild<QAction*>("OKpt")->menu(), nullptr);
+    EXPECT_EQ(ana.findChild<QAction*>("CLOSE")->menu(), nullptr);
+
+    const char* paneller[] = {"Aktif Kullanıcı Kodu", "", "Aktif Kullanıcı Adı", "", "DÖNEM", ""};
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_EQ(ana.panel(i), QString::fromUtf8(paneller[i - 1])) << i;
+    }
+}
+
+// Log-off and a new login as another user into another company: nothing of the first
+// session is left open or on show.
+TEST_P(AnaPencere, OturumKapatincaHicbirIzKalmaz) {
+    ANAFORM& ana = girisYap("ali", "gizli", birinci);
+    ASSERT_TRUE(ana.isEnabled());
+    ASSERT_TRUE(FORMAC("KASA", "KASA"));
+    ASSERT_TRUE(FORMAC("FATURA", "FATURA", AcmaCesidi::UcDugme));
+    ASSERT_TRUE(FORMAC("CARIHESAPEKSTRESI", "CARIHESAPEKSTRESI"));
+    oturum().GorunumOnEki = QStringLiteral("EKS");
+    ASSERT_TRUE(GORUNUM1OLUSTUR(QStringLiteral("SELECT 1 AS A")));
+    const QString gorunum = gorunumAdi(1);
+    const QSqlDatabase sirketDb = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+    ASSERT_EQ(tekDeger(sirketDb, "SELECT COUNT(*) FROM " + gorunum).toInt(), 1);
+
+    menu("OKpt");
+    isle();
+    EXPECT_TRUE(acikPencereler().isEmpty()) << acikPencereler().join(',').toStdString();
+    EXPECT_FALSE(ana.isEnabled());
+    EXPECT_TRUE(ANAFORM::calisiyor());
+    EXPECT_EQ(girisGosterimi, 1);
+    ASSERT_NE(GIRIS::acik(), nullptr);
+    EXPECT_TRUE(GIRIS::acik()->isVisible());
+    EXPECT_THROW(tekDeger(sirketDb, "SELECT COUNT(*) FROM " + gorunum), VeriHatasi);
+    EXPECT_EQ(ana.panel(Panel_Kullanici_Kodu), "");
+    EXPECT_EQ(ana.panel(Panel_Kullanici_Adi), "");
+    EXPECT_EQ(ana.panel(Panel_Donem), "");
+    EXPECT_EQ(ana.UstFrame->Frames1->Caption(), "Aktif Şirket Adı");
+    // Windows asked for now find nobody logged in.
+    EXPECT_FALSE(DONEMKONTROL());
+    // Log-off leaves the user connected, as the next login or the exit settles it.
+    EXPECT_EQ(bagli("002"), 1);
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+
+    girisYap("ayse", "parola", ikinci);
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    EXPECT_TRUE(ana.isEnabled());
+    EXPECT_TRUE(acikPencereler().isEmpty());
+    EXPECT_EQ(ana.panel(Panel_Kullanici_Kodu), "003");
+    EXPECT_EQ(ana.panel(Panel_Donem), "2024");
+    EXPECT_EQ(ana.UstFrame->Frames1->Caption(), "Aktif Şirket Adı   " + ikinci);
+    ASSERT_TRUE(FORMAC("KASA", "KASA"));
+    EXPECT_EQ(acikPencereler(), QStringList{"KASA"});
+}
+
+// An administrator's disconnection reaches the user at the next window opening: the main
+// window goes, with every child window, and the window asked for does not open.
+TEST_P(AnaPencere, BaglantisiKesilenKullaniciCikarilir) {
+    ANAFORM& ana = girisYap("ali", "gizli", birinci);
+    ASSERT_TRUE(FORMAC("CARIHESAPEKSTRESI", "CARIHESAPEKSTRESI"));
+    calistir(sistem(), "UPDATE USERS SET CONNECTED = 0, LOCK = 0 WHERE USERCODE = '002'");
+
+    QTest::mouseClick(ana.SolFrame->findChild<StyleButon*>("StyleButon3"), Qt::LeftButton);
+    EXPECT_TRUE(kapandi());
+    EXPECT_EQ(ANAFORM::yuklu(), nullptr);
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    EXPECT_EQ(bagli("002"), 0);
+    EXPECT_EQ(GIRIS::acik(), nullptr);
+}
+
+TEST_P(AnaPencere, CikisBaglantiyiKapatir) {
+    ANAFORM& ana = girisYap("ali", "gizli", birinci);
+    ASSERT_TRUE(FORMAC("KASA", "KASA"));
+    ASSERT_EQ(bagli("002"), 1);
+    int excel = 0;
+    kabukKancalari().excelKapat = [&excel] {
+        ++excel;
+        throw std::runtime_error("Excel hiç açılmadı");
+    };
+    QPointer<QWidget> kasa = acikPencere("KASA");
+    menu("CLOSE");
+    EXPECT_EQ(oturum().Kapaniyor, "1");
+    EXPECT_TRUE(kapandi());
+    EXPECT_TRUE(kasa.isNull());
+    EXPECT_EQ(excel, 1);
+    EXPECT_EQ(bagli("002"), 0);
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty());
+    Q_UNUSED(ana);
+}
+
+// The close box runs the same unload, but without the shut-down mark: its errors are shown.
+TEST_P(AnaPencere, KapatmaKutusuAyniBosaltmayiYapar) {
+    ANAFORM& ana = girisYap("ali", "gizli", birinci);
+    ana.close();
+    EXPECT_TRUE(kapandi());
+    EXPECT_TRUE(oturum().Kapaniyor.isEmpty());
+    EXPECT_EQ(bagli("002"), 0);
+}
+
+TEST_P(AnaPencere, BoyutlanincaCubuklarUzar) {
+    ANAFORM& ana = girisYap("ali", "gizli", birinci);
+    ana.showNormal();
+    ana.resize(1200, 800);
+    isle();
+    const float W = pikselTwip(ana.frameGeometry().width());
+    const float H = pikselTwip(ana.frameGeometry().height(), Qt::Vertical);
+    EXPECT_NEAR(twipOku(pencereKutusu(ana.UstFrame), Kenar::Genislik), W - 200, 15);
+    EXPECT_NEAR(twipOku(ana.UstFrame->Frames1, Kenar::Genislik), W - 100, 15);
+    EXPECT_NEAR(twipOku(pencereKutusu(ana.SolFrame), Kenar::Yukseklik), H - 1150, 15);
+    EXPECT_NEAR(twipOku(ana.SolFrame->Frames2, Kenar::Yukseklik), H - 1000, 15);
+
+    // Shutting down, a resize lays nothing out and takes the window down.
+    oturum().Kapaniyor = QStringLiteral("1");
+    ana.resize(1000, 700);
+    EXPECT_TRUE(kapandi());
+}
+
+TEST_P(AnaPencere, YardimVeProgramlar) {
+    girisYap("ali", "gizli", birinci);
+    QStringList acilanlar;
+    kabukKancalari().belgeAc = [&acilanlar](const QString& yol) {
+        acilanlar << yol;
+        return true;
+    };
+    menu("YRDM");
+    EXPECT_TRUE(acilanlar.isEmpty());
+    EXPECT_EQ(mesajlar.mesajlar,
+              QStringList{"Yardım dosyası bulunamadı: " + klasor.filePath("help/index.html")});
+    mesajlar.mesajlar.clear();
+    ASSERT_TRUE(QDir(klasor.path()).mkpath("help"));
+    QFile yardim(klasor.filePath("help/index.html"));
+    ASSERT_TRUE(yardim.open(QIODevice::WriteOnly));
+    yardim.close();
+    menu("YRDM");
+    EXPECT_EQ(acilanlar, QStringList{klasor.filePath("help/index.html")});
+
+    // The updater beside the program; without its execute permission it counts as missing.
+    const QString guncelleyici = klasor.filePath("OnlineUpdate");
+    QFile(guncelleyici).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    menu("OUP");
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Güncelleme programı bulunamadı: OnlineUpdate"});
+    EXPECT_TRUE(baslatilanProgramlar.isEmpty());
+    QFile(guncelleyici).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    menu("OUP");
+    EXPECT_EQ(baslatilanProgramlar, QStringList{guncelleyici});
+    EXPECT_TRUE(ANAFORM::calisiyor());
+
+    menu("ABT");
+    EXPECT_NE(acikPencere("About"), nullptr);
+}
+
+// "Dosya" holds nothing and does nothing.
+TEST_P(AnaPencere, DosyaMenusuBos) {
+    girisYap("ali", "gizli", birinci);
+    menu("DOSYA");
+    isle();
+    EXPECT_TRUE(acikPencereler().isEmpty());
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty());
+}
+
+ONM_MOTORLAR(AnaPencere);
+
+}  // namespace
+}  // namespace onm
