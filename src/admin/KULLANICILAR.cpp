@@ -263,7 +263,7 @@ void KULLANICILAR::tumSutun(int sutun, bool var) {
 void KULLANICILAR::kullaniciYukle() {
     hataYakala([this] {
         const QString kod = Text1->text();
-        const std::optional<Kullanici> k = kullaniciOku(kod);
+        const std::optional<KullaniciBilgisi> k = kullaniciOku(kod);
         // A password is never shown: the boxes take a new one only.
         Text3->clear();
         Text4->clear();

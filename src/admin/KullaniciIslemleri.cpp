@@ -73,7 +73,7 @@ void adBosDegil(const QSqlDatabase& db, const QString& ad, const QString& kod) {
 }
 
 QString kullaniciYaz(const QSqlDatabase& db, const KullaniciKaydi& k, const QString& ozet) {
-    const Kullanici& b = k.bilgi;
+    const KullaniciBilgisi& b = k.bilgi;
     const QString ad = b.ad.trimmed();
     QString kod = k.yukluKod.trimmed();
     adBosDegil(db, ad, kod);
@@ -178,7 +178,7 @@ QList<KullaniciSatiri> kullanicilariListele(const ListeSorgusu& sorgu) {
     return satirlar;
 }
 
-std::optional<Kullanici> kullaniciOku(const QString& kod) {
+std::optional<KullaniciBilgisi> kullaniciOku(const QString& kod) {
     Sorgu s(sistemVeritabani(),
             QStringLiteral("SELECT USERCODE, USERAD, ADISOYADI, email, Departman, ADM, LOCK "
                            "FROM USERS WHERE USERCODE = ?"),
@@ -187,9 +187,9 @@ std::optional<Kullanici> kullaniciOku(const QString& kod) {
     if (!s.sonraki()) {
         return std::nullopt;
     }
-    return Kullanici{s.deger(0).toString(),  s.deger(1).toString(), s.deger(2).toString(),
-                     s.deger(3).toString(),  s.deger(4).toString(), s.deger(5).toInt() == 1,
-                     s.deger(6).toInt() == 1};
+    return KullaniciBilgisi{s.deger(0).toString(),  s.deger(1).toString(), s.deger(2).toString(),
+                            s.deger(3).toString(),  s.deger(4).toString(), s.deger(5).toInt() == 1,
+                            s.deger(6).toInt() == 1};
 }
 
 QList<Yetki> yetkileriOku(const QString& kod, const QStringList& anahtarlar) {

@@ -44,7 +44,7 @@ struct Yetki {
 };
 
 // A user as stored; the password is never read back.
-struct Kullanici {
+struct KullaniciBilgisi {
     QString kod;
     QString ad;
     QString adiSoyadi;
@@ -58,7 +58,7 @@ struct Kullanici {
 // new user), the rights grid and the company list.
 struct KullaniciKaydi {
     QString yukluKod;  // the loaded user; empty for a new one
-    Kullanici bilgi;
+    KullaniciBilgisi bilgi;
     QString sifre;
     QString sifreOnay;
     QList<Yetki> yetkiler;
@@ -68,7 +68,7 @@ struct KullaniciKaydi {
 // The rights keys in the order the table gives them.
 QStringList modulAdlari();
 QList<KullaniciSatiri> kullanicilariListele(const ListeSorgusu& sorgu);
-std::optional<Kullanici> kullaniciOku(const QString& kod);
+std::optional<KullaniciBilgisi> kullaniciOku(const QString& kod);
 // One entry per key: the stored flags, or none granted where the user has no row.
 QList<Yetki> yetkileriOku(const QString& kod, const QStringList& anahtarlar);
 QStringList sirketleriOku(const QString& kod);

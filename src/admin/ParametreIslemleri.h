@@ -19,7 +19,7 @@ inline const QString BirimZatenVar = QStringLiteral("Bu Birim Zaten Eklenmiş");
 inline const QString KayitBulunamadi = QStringLiteral("Kayıt Bulunamadı");
 inline const QString KdvSilindi = QStringLiteral("KDV Tanımı Silindi.");
 inline const QString BirimSilindi = QStringLiteral("Birim Tanımı Silindi.");
-inline const QString SirketSeciniz = QStringLiteral("Lütfen Şirket Seçiniz");
+inline const QString ParametreSirketSeciniz = QStringLiteral("Lütfen Şirket Seçiniz");
 inline const QString ParametrelerKaydedildi = QStringLiteral("Kayıt İşlemi Tamamlandı");
 inline const QString KurusHanesiGecersiz =
     QStringLiteral("Kuruş haneleri 0 ile 6 arasında bir sayı olmalıdır.");

@@ -20,14 +20,6 @@ class Frames;
 class StyleButon;
 
 // The pieces the windows of this subsystem are built from, placed in twips as designed.
-template <typename T>
-T* denetim(QWidget* ust, const char* ad, float sol, float tepe, float en, float boy) {
-    auto* d = new T(ust);
-    d->setObjectName(QString::fromLatin1(ad));
-    twipYerlestir(d, sol, tepe, en, boy);
-    return d;
-}
-
 QLabel* etiket(QWidget* ust, const QString& metin, float sol, float tepe, float en = 1800,
                float boy = 255);
 StyleButon* dugme(QWidget* ust, const char* ad, const QString& metin, float sol, float tepe,

@@ -299,7 +299,7 @@ void SIRKETBILGILERI::XPButon4_Click() {
 
 void SIRKETBILGILERI::KAYDET_Click() {
     if (CODETEXT->text().isEmpty()) {
-        mesajGoster(SirketSeciniz);
+        mesajGoster(ParametreSirketSeciniz);
         return;
     }
     ParametreKaydi k;

@@ -29,13 +29,6 @@
 namespace onm {
 namespace {
 
-template <typename T>
-T* denetim(QWidget* ust, float sol, float tepe, float en, float boy) {
-    auto* d = new T(ust);
-    twipYerlestir(d, sol, tepe, en, boy);
-    return d;
-}
-
 QLabel* etiket(QWidget* ust, const QString& metin, float sol, float tepe, float en, float boy) {
     auto* e = denetim<QLabel>(ust, sol, tepe, en, boy);
     e->setText(metin);

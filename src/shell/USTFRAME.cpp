@@ -21,14 +21,6 @@
 namespace onm {
 namespace {
 
-template <typename T>
-T* denetim(QWidget* ust, const char* ad, float sol, float tepe, float en, float boy) {
-    auto* d = new T(ust);
-    d->setObjectName(QString::fromLatin1(ad));
-    twipYerlestir(d, sol, tepe, en, boy);
-    return d;
-}
-
 // The account of the statement on show goes into the document: the three key boxes and the
 // title.
 constexpr const char* hesapKutulari[] = {"TxtAhs", "TxtGrp", "TxtHsp"};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QWidget>
+
 #include <Qt>
 
 class QObject;
@@ -26,6 +28,20 @@ float twipOku(const QWidget* denetim, Kenar kenar);
 void twipYaz(QWidget* denetim, Kenar kenar, float twip);
 // Place and size at once, as a design gives them.
 void twipYerlestir(QWidget* denetim, float sol, float ust, float genislik, float yukseklik);
+
+// A control of kind T made on `ust` and placed in twips as designed; `ad` is its object name.
+template <typename T>
+T* denetim(QWidget* ust, float sol, float tepe, float en, float boy) {
+    auto* d = new T(ust);
+    twipYerlestir(d, sol, tepe, en, boy);
+    return d;
+}
+template <typename T>
+T* denetim(QWidget* ust, const char* ad, float sol, float tepe, float en, float boy) {
+    T* d = denetim<T>(ust, sol, tepe, en, boy);
+    d->setObjectName(QString::fromLatin1(ad));
+    return d;
+}
 
 // The same memory for any other pixel quantity of an object (a column width): `yaz` converts
 // and remembers, `oku` answers the remembered twips while the pixels are still `piksel`.
