@@ -12,13 +12,11 @@ namespace onm {
 namespace {
 
 // A count that is missing, no number or negative stops the procedure where it stands.
-struct GecersizSayi {};
-
 int ondalikSayisi(const QVariant& deger) {
     bool tamam = false;
     const int n = deger.toInt(&tamam);
     if (deger.isNull() || !tamam || n < 0) {
-        throw GecersizSayi{};
+        throw VeriHatasi(HataNo::TurUyusmazligi, QStringLiteral("Geçersiz ondalık sayısı"));
     }
     return n;
 }
@@ -35,7 +33,7 @@ Sorgu paraTanimi(const QString& sutunlar) {
     Sorgu s(db, QStringLiteral("SELECT ") + sutunlar + QStringLiteral(" FROM PARATANIM"));
     s.calistir();
     if (!s.sonraki()) {
-        throw GecersizSayi{};
+        throw VeriHatasi(HataNo::KayitYok, QStringLiteral("PARATANIM satırı yok"));
     }
     return s;
 }
@@ -47,10 +45,6 @@ void tekMaske(const QString& sutun, const QString& bas, bool sessiz) {
         oturum().SeciliFormat = QStringLiteral("0");
         Sorgu s = paraTanimi(sutun);
         oturum().SeciliFormat = maskeYap(ondalikSayisi(s.deger(0)), bas);
-    } catch (const GecersizSayi&) {
-        if (!sessiz) {
-            gecersizDeger();
-        }
     } catch (const VeriHatasi&) {
         if (!sessiz) {
             gecersizDeger();
@@ -125,8 +119,6 @@ void FORMATYUKLE() {
         for (std::size_t i = 0; i < maskeAlanlari.size(); ++i) {
             o.*(maskeAlanlari[i].ondalik) = ondalikMetni(sayilar[i]);
         }
-    } catch (const GecersizSayi&) {
-        gecersizDeger();
     } catch (const VeriHatasi&) {
         gecersizDeger();
     }

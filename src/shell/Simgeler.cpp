@@ -88,7 +88,7 @@ void kasa(QPainter& p) {
     p.setBrush(Sari);
     kalem(p, QColor(0xB0, 0x80, 0x20), 2);
     for (int i = 0; i < 3; ++i) {
-        p.drawEllipse(QRectF(30 + i * 0, 44 - i * 5 + 6, 26, 10));
+        p.drawEllipse(QRectF(30, 50 - i * 5, 26, 10));
     }
 }
 

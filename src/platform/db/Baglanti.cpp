@@ -65,6 +65,17 @@ QSqlDatabase yeniBaglanti(const VeritabaniAdresi& adres, const QString& ad, Acma
     return db;
 }
 
+// Closes and forgets the program's connections whose names pass `secilen`.
+template <typename Secici>
+void baglantilariKapat(Secici secilen) {
+    for (const QString& ad : QSqlDatabase::connectionNames()) {
+        if (secilen(ad)) {
+            QSqlDatabase::database(ad, false).close();
+            QSqlDatabase::removeDatabase(ad);
+        }
+    }
+}
+
 // Transactions open per connection, so that a document's writers join their caller's.
 QHash<QString, int>& islemDerinligi() {
     thread_local QHash<QString, int> derinlik;
@@ -99,38 +110,19 @@ QSqlDatabase Baglanti::ac(const VeritabaniAdresi& adres, VeritabaniTuru tur, Acm
 
 void Baglanti::kapat(const VeritabaniAdresi& adres) {
     const QString sonek = QLatin1Char('|') + adres.anahtar();
-    for (const QString& ad : QSqlDatabase::connectionNames()) {
-        if (ad.startsWith(QLatin1String("onm|")) && ad.endsWith(sonek)) {
-            {
-                QSqlDatabase db = QSqlDatabase::database(ad, false);
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(ad);
-        }
-    }
+    baglantilariKapat([&](const QString& ad) {
+        return ad.startsWith(QLatin1String("onm|")) && ad.endsWith(sonek);
+    });
 }
 
 void Baglanti::buIplikteKapat() {
     const QString onEk = baglantiAdi(QString());
-    for (const QString& ad : QSqlDatabase::connectionNames()) {
-        if (ad.startsWith(onEk)) {
-            QSqlDatabase::database(ad, false).close();
-            QSqlDatabase::removeDatabase(ad);
-        }
-    }
+    baglantilariKapat([&](const QString& ad) { return ad.startsWith(onEk); });
     islemDerinligi().clear();
 }
 
 void Baglanti::hepsiniKapat() {
-    for (const QString& ad : QSqlDatabase::connectionNames()) {
-        if (ad.startsWith(QLatin1String("onm|"))) {
-            {
-                QSqlDatabase db = QSqlDatabase::database(ad, false);
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(ad);
-        }
-    }
+    baglantilariKapat([](const QString& ad) { return ad.startsWith(QLatin1String("onm|")); });
     islemDerinligi().clear();
 }
 
