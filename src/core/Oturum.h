@@ -38,6 +38,9 @@ struct Oturum {
     KayitTamponu Tampon;
     // Prefix of the per-user view names, set by the report window in use.
     QString GorunumOnEki;
+    // The entry window last activated ("STKK", "F", "IRS", "SIP", "HS"); never cleared, so a
+    // picker opened from a quick card hands its choice to that window.
+    QString AktifGirisFormu;
 
     // Closes the main window of a user an administrator disconnected; the main window sets it.
     std::function<void()> anaFormuKapat;
