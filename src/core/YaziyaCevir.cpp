@@ -34,7 +34,7 @@ const std::array<QString, 10> yuzler{QString(),
                                      QStringLiteral("ikiyüz"),
                                      QStringLiteral("üçyüz"),
                                      QStringLiteral("dörtyüz"),
-                                     QStringLiteral("besyüz"),
+                                     QStringLiteral("beşyüz"),
                                      QStringLiteral("altıyüz"),
                                      QStringLiteral("yediyüz"),
                                      QStringLiteral("sekizyüz"),
@@ -115,7 +115,7 @@ QString YAZIYACEVIR(double tutar, const QString& doviz) {
         toplanan += UCBASAMAKYAZI(kurus) + sozler.kesir;
     }
     if (tamSozler.isEmpty() && kurus == 0) {
-        toplanan = QStringLiteral("sifir") + sozler.birim;
+        toplanan = QStringLiteral("sıfır") + sozler.birim;
     }
     return sonuc(toplanan);
 }
