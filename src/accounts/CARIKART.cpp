@@ -120,8 +120,8 @@ void CARIKART::basligiKur() {
     GRUPCOMBO = liste(Frames1, "GRUPCOMBO", 7200, satir[1] - 120, 2055, true);
     etiket(Frames1, QStringLiteral("Para Birimi"), 5640, satir[2], 1455);
     PARACOMBO = liste(Frames1, "PARACOMBO", 7200, satir[2] - 120, 2055, true);
-    PARACOMBO->addItems({paraAdi(0), paraAdi(1), paraAdi(2)});
-    PARACOMBO->setEditText(paraAdi(0));
+    PARACOMBO->addItems({acilisParaAdi(0), acilisParaAdi(1), acilisParaAdi(2)});
+    PARACOMBO->setEditText(acilisParaAdi(0));
     etiket(Frames1, QStringLiteral("Yetkili Adı"), 5640, satir[3], 1455);
     YETKILITEXT = kutu(Frames1, "YETKILITEXT", 7200, satir[3] - 120, 2535, 50, 360);
     etiket(Frames1, QStringLiteral("Kdv Dahil/Hariç"), 5640, satir[4], 1455);
@@ -287,10 +287,10 @@ bool CARIKART::Load() {
     }
     try {
         turleriDoldur();
-        TxtUlke->setText(TurkiyeKodu);
-        CmbUlke->setEditText(TurkiyeAdi);
+        TxtUlke->setText(TurkiyeUlkeKodu);
+        CmbUlke->setEditText(TurkiyeUlkeAdi);
         ILCOMBO->clear();
-        ILCOMBO->addItems(ulkeIlleri(TurkiyeKodu));
+        ILCOMBO->addItems(kartUlkeIlleri(TurkiyeUlkeKodu));
         ILCOMBO->setEditText(QString());
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
@@ -308,20 +308,20 @@ void CARIKART::turleriDoldur() {
 void CARIKART::turSecildi() {
     try {
         GRUPCOMBO->clear();
-        GRUPCOMBO->addItems(gruplar(anaHesapNo(CARITURCOMBO->currentText())));
-        GRUPCOMBO->setEditText(VarsayilanGrupMetni);
+        GRUPCOMBO->addItems(cariGruplari(cariTuruAnaHesap(CARITURCOMBO->currentText())));
+        GRUPCOMBO->setEditText(CariVarsayilanGrup);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
 }
 
-std::array<QLineEdit*, ParaSayisi> CARIKART::borcKutulari() const {
+std::array<QLineEdit*, CariParaSayisi> CARIKART::borcKutulari() const {
     return {YTLBORC, DVZ1BORC, DVZ2BORC};
 }
-std::array<QLineEdit*, ParaSayisi> CARIKART::alacakKutulari() const {
+std::array<QLineEdit*, CariParaSayisi> CARIKART::alacakKutulari() const {
     return {YTLALACAK, DVZ1ALACAK, DVZ2ALACAK};
 }
-std::array<QLineEdit*, ParaSayisi> CARIKART::kayitKutulari() const {
+std::array<QLineEdit*, CariParaSayisi> CARIKART::kayitKutulari() const {
     return {CKD1, CKD2, CKD3};
 }
 std::array<QLineEdit*, 3> CARIKART::iskontoKutulari() const {
@@ -354,7 +354,7 @@ CariKartFormu CARIKART::formuOku() const {
     for (int i = 0; i < 3; ++i) {
         f.isk[i] = iskontoKutulari()[i]->text();
     }
-    for (int p = 0; p < ParaSayisi; ++p) {
+    for (int p = 0; p < CariParaSayisi; ++p) {
         f.borc[p] = borcKutulari()[p]->text();
         f.alacak[p] = alacakKutulari()[p]->text();
         f.CKD[p] = kayitKutulari()[p]->text();
@@ -379,7 +379,7 @@ void CARIKART::formuYaz(const CariKartFormu& f) {
     for (int i = 0; i < 3; ++i) {
         iskontoKutulari()[i]->setText(f.isk[i]);
     }
-    for (int p = 0; p < ParaSayisi; ++p) {
+    for (int p = 0; p < CariParaSayisi; ++p) {
         borcKutulari()[p]->setText(f.borc[p]);
         alacakKutulari()[p]->setText(f.alacak[p]);
         kayitKutulari()[p]->setText(f.CKD[p]);
@@ -401,7 +401,7 @@ void CARIKART::yeniKart(bool unvaniKoru) {
         f.UNVAN = unvan;
     }
     formuYaz(f);
-    CmbUlke->setEditText(TurkiyeAdi);
+    CmbUlke->setEditText(TurkiyeUlkeAdi);
     UNVANTEXT->setFocus(Qt::OtherFocusReason);
 }
 
@@ -434,15 +434,15 @@ void CARIKART::hizliKartAc(bool unvaniKoru) {
 void CARIKART::MID2TEXT_Enter() {
     CariKartFormu f = formuOku();
     switch (cariKartYukle(MID2TEXT->text(), f)) {
-        case YuklemeDurumu::Perakende:
+        case CariYuklemeDurumu::Perakende:
             mesajGoster(PerakendeDuzenlenemez);
             return;
-        case YuklemeDurumu::Hata:
+        case CariYuklemeDurumu::Hata:
             return;
-        case YuklemeDurumu::Bulunamadi:
+        case CariYuklemeDurumu::Bulunamadi:
             formuYaz(f);
             return;
-        case YuklemeDurumu::Yuklendi:
+        case CariYuklemeDurumu::Yuklendi:
             break;
     }
     formuYaz(f);
@@ -450,10 +450,10 @@ void CARIKART::MID2TEXT_Enter() {
     turSecildi();
     GRUPCOMBO->setEditText(f.grup);
     try {
-        if (const auto ad = ulkeAdi(f.Ulke)) {
+        if (const auto ad = kartUlkeAdi(f.Ulke)) {
             CmbUlke->setEditText(*ad);
         }
-        if (const auto ad = ilAdi(f.Sehir)) {
+        if (const auto ad = kartIlAdi(f.Sehir)) {
             ILCOMBO->setEditText(*ad);
         }
     } catch (const VeriHatasi& hata) {
@@ -467,7 +467,7 @@ void CARIKART::KAYDET_Click() {
     }
     CariKartFormu f = formuOku();
     const CariKayitSonucu sonuc = cariKartKaydet(f);
-    if (sonuc.durum != KayitDurumu::Kaydedildi) {
+    if (sonuc.durum != CariKayitDurumu::Kaydedildi) {
         return;
     }
     formuYaz(f);
@@ -477,8 +477,9 @@ void CARIKART::KAYDET_Click() {
         return;
     }
     if (yonetimKancalari().soruSor(OncekiIslemlerSorusu, UygulamaBasligi) &&
-        oncekiKayitlariTasi(f.DUZENLE.trimmed(), anaHesapNo(f.cariTuru), grupKodu(f.grup))) {
-        mesajGoster(IslemTamam);
+        oncekiKayitlariTasi(f.DUZENLE.trimmed(), cariTuruAnaHesap(f.cariTuru),
+                            cariGrupKodu(f.grup))) {
+        mesajGoster(CariIslemTamam);
     }
 }
 
@@ -502,10 +503,10 @@ void CARIKART::Sil_Click() {
     if (!yonetimKancalari().soruSor(CariSilmeSorusu, UygulamaBasligi)) {
         return;
     }
-    if (cariKartSil(DUZENLE->text()) != SilmeDurumu::Silindi) {
+    if (cariKartSil(DUZENLE->text()) != CariSilmeDurumu::Silindi) {
         return;
     }
-    mesajGoster(SilmeTamam);
+    mesajGoster(CariSilmeTamam);
     YENI->setFocus(Qt::OtherFocusReason);
     TUSGONDER();
 }
@@ -525,7 +526,7 @@ void CARIKART::koddanCikildi() {
         return;
     }
     try {
-        if (kodKullaniliyor(MID2TEXT->text())) {
+        if (cariKodKullaniliyor(MID2TEXT->text())) {
             mesajGoster(KodlaMusteriVar);
             MID2TEXT->clear();
         }
@@ -540,7 +541,7 @@ void CARIKART::ulkeyeGirildi() {
     }
     try {
         const QString gosterilen = CmbUlke->currentText();
-        QStringList adlar = ulkeler();
+        QStringList adlar = kartUlkeleri();
         sirala(adlar);
         CmbUlke->addItems(adlar);
         // The country shown stays, also that of a card loaded before the list was read.
@@ -553,16 +554,16 @@ void CARIKART::ulkeyeGirildi() {
 void CARIKART::ulkedenCikildi() {
     try {
         const QString ad = CmbUlke->currentText().trimmed();
-        const std::optional<QString> kod = ulkeKodu(ad);
+        const std::optional<QString> kod = kartUlkeKodu(ad);
         if (!kod) {
-            mesajGoster(GecerliKayitSeciniz);
+            mesajGoster(UlkeGecerliDegil);
             CmbUlke->setEditText(QString());
             return;
         }
         TxtUlke->setText(*kod);
         const QString il = ILCOMBO->currentText();
         ILCOMBO->clear();
-        const QStringList illeri = iller(ad);
+        const QStringList illeri = kartIlleri(ad);
         ILCOMBO->addItems(illeri);
         ILCOMBO->setEditText(illeri.contains(il) ? il : QString());
     } catch (const VeriHatasi& hata) {
@@ -572,9 +573,9 @@ void CARIKART::ulkedenCikildi() {
 
 void CARIKART::ildenCikildi() {
     try {
-        const std::optional<QString> kod = ilKodu(ILCOMBO->currentText());
+        const std::optional<QString> kod = kartIlKodu(ILCOMBO->currentText());
         if (!kod) {
-            mesajGoster(SehirBulunamadi);
+            mesajGoster(CariSehirBulunamadi);
             TxtIl->clear();
             return;
         }
@@ -586,7 +587,7 @@ void CARIKART::ildenCikildi() {
 
 void CARIKART::tutardanCikildi(QLineEdit* kutu, int para) {
     try {
-        const std::optional<QString> metin = tutarMetni(kutu->text(), para);
+        const std::optional<QString> metin = kartTutarMetni(kutu->text(), para);
         if (!metin) {
             mesajGoster(SayisalDegerGiriniz);
         }
@@ -626,7 +627,7 @@ bool CARIKART::eventFilter(QObject* nesne, QEvent* olay) {
     } else if (nesne == ILCOMBO) {
         ildenCikildi();
     } else if (auto* kutu = qobject_cast<QLineEdit*>(nesne)) {
-        for (int p = 0; p < ParaSayisi; ++p) {
+        for (int p = 0; p < CariParaSayisi; ++p) {
             if (kutu == borcKutulari()[p] || kutu == alacakKutulari()[p]) {
                 tutardanCikildi(kutu, p);
             }
@@ -651,7 +652,7 @@ void CARIKART::kapanirken() {
     }
     try {
         unvanlar->clear();
-        unvanlar->addItems(cariUnvanlari());
+        unvanlar->addItems(kartUnvanlari());
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }

@@ -118,9 +118,9 @@ class CARIKART : public QWidget {
     bool cagiranaVer();
     void kapanirken();
 
-    std::array<QLineEdit*, ParaSayisi> borcKutulari() const;
-    std::array<QLineEdit*, ParaSayisi> alacakKutulari() const;
-    std::array<QLineEdit*, ParaSayisi> kayitKutulari() const;
+    std::array<QLineEdit*, CariParaSayisi> borcKutulari() const;
+    std::array<QLineEdit*, CariParaSayisi> alacakKutulari() const;
+    std::array<QLineEdit*, CariParaSayisi> kayitKutulari() const;
     std::array<QLineEdit*, 3> iskontoKutulari() const;
 };
 

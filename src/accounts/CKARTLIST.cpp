@@ -113,11 +113,11 @@ void CKARTLIST::cagiranAyarla(QWidget* pencere) {
 
 void CKARTLIST::listele(const QString& arama) {
     try {
-        const QList<KartSatiri> satirlar = kartListesi(arama);
+        const QList<CariKartSatiri> satirlar = cariKartListesi(arama);
         GRID1->clearContents();
         GRID1->setRowCount(std::max<qsizetype>(1, satirlar.size()));
         for (int i = 0; i < satirlar.size(); ++i) {
-            const KartSatiri& s = satirlar[i];
+            const CariKartSatiri& s = satirlar[i];
             auto* kod = new QTableWidgetItem(s.MID2);
             // The account's key rides with the row: titles may repeat.
             kod->setData(AnahtarRolu, QStringList{QString::number(s.anaHs), s.grup, s.MID1});
@@ -165,7 +165,7 @@ bool CKARTLIST::sec(bool enterIle) {
     const QTableWidgetItem* kod = satir < 0 ? nullptr : GRID1->item(satir, 0);
     const QTableWidgetItem* unvan = satir < 0 ? nullptr : GRID1->item(satir, 1);
     const bool kart = pencere->objectName() == KartPenceresi;
-    if (kod == nullptr || (kart && !enterIle && kod->text() == PerakendeHesapKodu)) {
+    if (kod == nullptr || (kart && !enterIle && kod->text() == PerakendeKartKodu)) {
         mesajGoster(KayitBulunamadi);
         return true;
     }

@@ -96,7 +96,7 @@ int sonSiraNo(const QSqlDatabase& db) {
 // The numbers a save checks before it writes anything.
 struct Sayilar {
     std::array<double, 3> isk{};
-    std::array<double, ParaSayisi> bakiye{};
+    std::array<double, CariParaSayisi> bakiye{};
 };
 
 std::optional<Sayilar> sayilariOku(const CariKartFormu& f) {
@@ -108,7 +108,7 @@ std::optional<Sayilar> sayilariOku(const CariKartFormu& f) {
         }
         s.isk[i] = *d;
     }
-    for (int p = 0; p < ParaSayisi; ++p) {
+    for (int p = 0; p < CariParaSayisi; ++p) {
         const auto b = kutuSayisi(f.borc[p]);
         const auto a = kutuSayisi(f.alacak[p]);
         if (!b || !a) {
@@ -152,8 +152,8 @@ void satirYaz(const QSqlDatabase& db, const CariKartFormu& f, const Sayilar& s, 
                                 temiz(f.Gsm),
                                 temiz(f.email),
                                 temiz(f.Web),
-                                anaHesapNo(f.cariTuru),
-                                grupKodu(f.grup),
+                                cariTuruAnaHesap(f.cariTuru),
+                                cariGrupKodu(f.grup),
                                 temiz(f.Vergi_D),
                                 temiz(f.Vergi_No),
                                 temiz(f.Not),
@@ -216,14 +216,14 @@ void acilisYaz(Kaydedici& k, KayitTamponu& t, const CariKartFormu& f, const QStr
     t.islem_Kod = IslemKodu::Devir_Kaydi;
     t.Evrak_Kodu = EvrakKodu::Evrak_Yok;
     t.Evrak_No = evrakNo;
-    t.islem_Dvz = paraAdi(para);
+    t.islem_Dvz = acilisParaAdi(para);
     t.Tutar_Ytl = para == 0 ? tutar : 0.0;
     t.Tutar_Dvz1 = para == 1 ? tutar : 0.0;
     t.Tutar_Dvz2 = para == 2 ? tutar : 0.0;
     t.KDV = 0;
     t.B_Fiyat = 0;
-    const int ana = anaHesapNo(f.cariTuru);
-    const QString grup = grupKodu(f.grup);
+    const int ana = cariTuruAnaHesap(f.cariTuru);
+    const QString grup = cariGrupKodu(f.grup);
     if (bakiye < 0) {
         t.B_Hs = DevirKarsiHesabi::Ana;
         t.B_Gr = DevirKarsiHesabi::grup();
@@ -250,15 +250,15 @@ void acilisYaz(Kaydedici& k, KayitTamponu& t, const CariKartFormu& f, const QStr
 
 // Writes the opening postings; answers the Kayit_No of each currency's posting (empty where
 // none was written).
-std::array<QString, ParaSayisi> acilislariYaz(const QSqlDatabase& db, const CariKartFormu& f,
-                                              const Sayilar& s, const QString& mid1) {
+std::array<QString, CariParaSayisi> acilislariYaz(const QSqlDatabase& db, const CariKartFormu& f,
+                                                  const Sayilar& s, const QString& mid1) {
     KayitTamponu& t = kayitTamponu();
     t.sifirla();
     Kaydedici k(db, t);
     const bool duzenle = !f.DUZENLE.trimmed().isEmpty();
-    std::array<QString, ParaSayisi> yazilan;
+    std::array<QString, CariParaSayisi> yazilan;
     QString evrakNo;
-    for (int p = 0; p < ParaSayisi; ++p) {
+    for (int p = 0; p < CariParaSayisi; ++p) {
         const bool kayitli = !f.CKD[p].trimmed().isEmpty();
         const bool yazilacak = s.bakiye[p] != 0 || duzenle;
         // The YTL number is drawn for every card without a YTL posting, as the counter always
@@ -334,7 +334,7 @@ void acilisOku(const QSqlDatabase& db, CariKartFormu& f, int para) {
             .arg(QLatin1String(sutun[para]))
             .arg(AnaHesapKodu::Alicilar)
             .arg(AnaHesapKodu::Saticilar);
-    Sorgu s(db, sql, {IslemKodu::Devir_Kaydi, paraAdi(para), f.DUZENLE, f.DUZENLE});
+    Sorgu s(db, sql, {IslemKodu::Devir_Kaydi, acilisParaAdi(para), f.DUZENLE, f.DUZENLE});
     s.calistir();
     if (!s.sonraki() || s.deger(3).isNull()) {
         return;
@@ -362,7 +362,7 @@ void kartKutulariniBosalt(CariKartFormu& f) {
           &f.Ilce, &f.email, &f.Tel1, &f.Tel2, &f.Fax, &f.Gsm, &f.Not}) {
         k->clear();
     }
-    for (int p = 0; p < ParaSayisi; ++p) {
+    for (int p = 0; p < CariParaSayisi; ++p) {
         f.borc[p].clear();
         f.alacak[p].clear();
         f.CKD[p].clear();
@@ -371,25 +371,25 @@ void kartKutulariniBosalt(CariKartFormu& f) {
 
 }  // namespace
 
-QString paraAdi(int para) {
+QString acilisParaAdi(int para) {
     static const QString adlar[] = {QStringLiteral("YTL"), QStringLiteral("USD"),
                                     QStringLiteral("EURO")};
     return adlar[para];
 }
 
-QString kartNoMetni(int siraNo) {
+QString cariKartNoMetni(int siraNo) {
     return QStringLiteral("%1").arg(siraNo, 4, 10, QLatin1Char('0'));
 }
 
-QString sonrakiKartNo() {
-    return kartNoMetni(sonSiraNo(sirket()) + 1);
+QString sonrakiCariKartNo() {
+    return cariKartNoMetni(sonSiraNo(sirket()) + 1);
 }
 
-int anaHesapNo(const QString& cariTuru) {
+int cariTuruAnaHesap(const QString& cariTuru) {
     return cariTuru.trimmed().left(3).trimmed().toInt();
 }
 
-QString grupKodu(const QString& grup) {
+QString cariGrupKodu(const QString& grup) {
     return grup.trimmed().left(2).trimmed();
 }
 
@@ -398,18 +398,18 @@ CariKayitSonucu cariKartKaydet(CariKartFormu& f) {
     const bool yeni = f.DUZENLE.trimmed().isEmpty();
     if (const QString eksik = eksikAlan(f); !eksik.isEmpty()) {
         mesajGoster(eksik);
-        sonuc.durum = KayitDurumu::Reddedildi;
+        sonuc.durum = CariKayitDurumu::Reddedildi;
         return sonuc;
     }
     if (!yazmaYetkisi(yeni)) {
-        sonuc.durum = KayitDurumu::Reddedildi;
+        sonuc.durum = CariKayitDurumu::Reddedildi;
         return sonuc;
     }
     try {
         const std::optional<Sayilar> sayilar = sayilariOku(f);
         if (!sayilar) {
             mesajGoster(SayisalDegerGiriniz);
-            sonuc.durum = KayitDurumu::Reddedildi;
+            sonuc.durum = CariKayitDurumu::Reddedildi;
             return sonuc;
         }
         CariKartFormu yazilacak = f;
@@ -418,16 +418,16 @@ CariKayitSonucu cariKartKaydet(CariKartFormu& f) {
         kilitle(db);
         const int sira = sonSiraNo(db) + 1;
         if (yazilacak.MID2.trimmed().isEmpty()) {
-            yazilacak.MID2 = kartNoMetni(sira);
+            yazilacak.MID2 = cariKartNoMetni(sira);
         }
-        if (kodKullaniliyor(temiz(yazilacak.MID2), yazilacak.DUZENLE.trimmed())) {
+        if (cariKodKullaniliyor(temiz(yazilacak.MID2), yazilacak.DUZENLE.trimmed())) {
             mesajGoster(KodaAitKayitVar);
-            sonuc.durum = KayitDurumu::Reddedildi;
+            sonuc.durum = CariKayitDurumu::Reddedildi;
             return sonuc;
         }
-        const QString mid1 = yeni ? kartNoMetni(sira) : yazilacak.DUZENLE.trimmed();
+        const QString mid1 = yeni ? cariKartNoMetni(sira) : yazilacak.DUZENLE.trimmed();
         satirYaz(db, yazilacak, *sayilar, mid1, sira, yeni);
-        for (int p = 0; p < ParaSayisi; ++p) {
+        for (int p = 0; p < CariParaSayisi; ++p) {
             for (QString* k : {&yazilacak.borc[p], &yazilacak.alacak[p]}) {
                 if (k->trimmed().isEmpty()) {
                     *k = QStringLiteral("0");
@@ -438,18 +438,18 @@ CariKayitSonucu cariKartKaydet(CariKartFormu& f) {
         islem.onayla();
         if (!yeni) {
             // A later save rewrites the postings just added instead of adding them again.
-            for (int p = 0; p < ParaSayisi; ++p) {
+            for (int p = 0; p < CariParaSayisi; ++p) {
                 if (yazilacak.CKD[p].trimmed().isEmpty()) {
                     yazilacak.CKD[p] = yazilan[p];
                 }
             }
         }
         f = yazilacak;
-        sonuc.durum = KayitDurumu::Kaydedildi;
-        sonuc.oncekiKayitlarVar = !yeni && oncekiKayitVar(db, mid1, grupKodu(f.grup));
+        sonuc.durum = CariKayitDurumu::Kaydedildi;
+        sonuc.oncekiKayitlarVar = !yeni && oncekiKayitVar(db, mid1, cariGrupKodu(f.grup));
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
-        sonuc.durum = KayitDurumu::Hata;
+        sonuc.durum = CariKayitDurumu::Hata;
     }
     return sonuc;
 }
@@ -475,7 +475,7 @@ bool oncekiKayitlariTasi(const QString& mid1, int anaHs, const QString& grup) {
     }
 }
 
-YuklemeDurumu cariKartYukle(const QString& kod, CariKartFormu& f) {
+CariYuklemeDurumu cariKartYukle(const QString& kod, CariKartFormu& f) {
     try {
         const QSqlDatabase db = sirket();
         Sorgu s(db,
@@ -487,13 +487,13 @@ YuklemeDurumu cariKartYukle(const QString& kod, CariKartFormu& f) {
         s.calistir();
         if (!s.sonraki()) {
             kartKutulariniBosalt(f);
-            return YuklemeDurumu::Bulunamadi;
+            return CariYuklemeDurumu::Bulunamadi;
         }
-        if (metin(s.deger(0)) == PerakendeHesapKodu) {
-            return YuklemeDurumu::Perakende;
+        if (metin(s.deger(0)) == PerakendeKartKodu) {
+            return CariYuklemeDurumu::Perakende;
         }
         CariKartFormu y = f;
-        for (int p = 0; p < ParaSayisi; ++p) {
+        for (int p = 0; p < CariParaSayisi; ++p) {
             y.CKD[p].clear();
         }
         y.DUZENLE = metin(s.deger(0));
@@ -527,16 +527,16 @@ YuklemeDurumu cariKartYukle(const QString& kod, CariKartFormu& f) {
         if (grup.sonraki()) {
             y.grup = metin(grup.deger(0)) + UcBosluk + metin(grup.deger(1));
         }
-        for (int p = 0; p < ParaSayisi; ++p) {
+        for (int p = 0; p < CariParaSayisi; ++p) {
             y.borc[p] = QStringLiteral("0");
             y.alacak[p] = QStringLiteral("0");
             acilisOku(db, y, p);
         }
         f = y;
-        return YuklemeDurumu::Yuklendi;
+        return CariYuklemeDurumu::Yuklendi;
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
-        return YuklemeDurumu::Hata;
+        return CariYuklemeDurumu::Hata;
     }
 }
 
@@ -544,14 +544,14 @@ void yeniKartFormu(CariKartFormu& f) {
     kartKutulariniBosalt(f);
     f.MID2.clear();
     f.cariTuru.clear();
-    f.Ulke = TurkiyeKodu;
+    f.Ulke = TurkiyeUlkeKodu;
 }
 
-SilmeDurumu cariKartSil(const QString& mid1) {
+CariSilmeDurumu cariKartSil(const QString& mid1) {
     const QString m = mid1.trimmed();
     try {
         if (!yazmaYetkisi(false)) {
-            return SilmeDurumu::Hata;
+            return CariSilmeDurumu::Hata;
         }
         const QSqlDatabase db = sirket();
         Islem islem(db);
@@ -572,7 +572,7 @@ SilmeDurumu cariKartSil(const QString& mid1) {
                      {g, m, g, m, EvrakKodu::Evrak_Yok})
                 .isValid()) {
             mesajGoster(CariKayitlarVar);
-            return SilmeDurumu::KayitlarVar;
+            return CariSilmeDurumu::KayitlarVar;
         }
         calistir(db, QStringLiteral("UPDATE Hesaplar SET Sil = 1 WHERE Sil = 0 AND MID1 = ?"), {m});
         calistir(db,
@@ -580,14 +580,14 @@ SilmeDurumu cariKartSil(const QString& mid1) {
                      QStringLiteral("AND Evrak_Kodu = ?"),
                  {g, m, g, m, EvrakKodu::Evrak_Yok});
         islem.onayla();
-        return SilmeDurumu::Silindi;
+        return CariSilmeDurumu::Silindi;
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
-        return SilmeDurumu::Hata;
+        return CariSilmeDurumu::Hata;
     }
 }
 
-bool kodKullaniliyor(const QString& kod, const QString& haric) {
+bool cariKodKullaniliyor(const QString& kod, const QString& haric) {
     return tekDeger(sirket(),
                     QStringLiteral("SELECT 1 FROM Hesaplar WHERE MID2 = ? AND Sil = 0 AND "
                                    "(MID1 IS NULL OR MID1 <> ?)"),
@@ -606,7 +606,7 @@ QStringList cariTurleri() {
     return sonuc;
 }
 
-QStringList gruplar(int anaHs) {
+QStringList cariGruplari(int anaHs) {
     QStringList sonuc;
     Sorgu s(sirket(), QStringLiteral("SELECT Grup, Grupadi FROM Gruplar WHERE Ana_Hs = ?"),
             {anaHs});
@@ -617,43 +617,43 @@ QStringList gruplar(int anaHs) {
     return sonuc;
 }
 
-QStringList ulkeler() {
+QStringList kartUlkeleri() {
     return ilkSutun(QStringLiteral("SELECT il FROM Plk_Kod WHERE Gumruk = 0"));
 }
 
-QStringList iller(const QString& ulkeAdi) {
+QStringList kartIlleri(const QString& kartUlkeAdi) {
     return ilkSutun(QStringLiteral("SELECT Plk_Kod_Yi.il FROM Plk_Kod_Yi INNER JOIN Plk_Kod ON "
                                    "Plk_Kod_Yi.Ulke_Kod = Plk_Kod.Plaka_Kod WHERE Plk_Kod.il = ?"),
-                    {ulkeAdi.trimmed()});
+                    {kartUlkeAdi.trimmed()});
 }
 
-QStringList ulkeIlleri(const QString& ulkeKodu) {
-    return ilkSutun(QStringLiteral("SELECT il FROM Plk_Kod_Yi WHERE Ulke_Kod = ?"), {ulkeKodu});
+QStringList kartUlkeIlleri(const QString& kartUlkeKodu) {
+    return ilkSutun(QStringLiteral("SELECT il FROM Plk_Kod_Yi WHERE Ulke_Kod = ?"), {kartUlkeKodu});
 }
 
-std::optional<QString> ulkeKodu(const QString& ulkeAdi) {
+std::optional<QString> kartUlkeKodu(const QString& kartUlkeAdi) {
     return tekMetin(QStringLiteral("SELECT Plaka_Kod FROM Plk_Kod WHERE il = ?"),
-                    ulkeAdi.trimmed());
+                    kartUlkeAdi.trimmed());
 }
 
-std::optional<QString> ilKodu(const QString& ilAdi) {
+std::optional<QString> kartIlKodu(const QString& kartIlAdi) {
     return tekMetin(QStringLiteral("SELECT Plaka_Kod FROM Plk_Kod_Yi WHERE il = ?"),
-                    ilAdi.trimmed());
+                    kartIlAdi.trimmed());
 }
 
-std::optional<QString> ulkeAdi(const QString& kod) {
+std::optional<QString> kartUlkeAdi(const QString& kod) {
     return tekMetin(QStringLiteral("SELECT il FROM Plk_Kod WHERE Plaka_Kod = ?"), kod);
 }
 
-std::optional<QString> ilAdi(const QString& kod) {
+std::optional<QString> kartIlAdi(const QString& kod) {
     return tekMetin(QStringLiteral("SELECT il FROM Plk_Kod_Yi WHERE Plaka_Kod = ?"), kod);
 }
 
-QStringList cariUnvanlari() {
+QStringList kartUnvanlari() {
     return ilkSutun(QStringLiteral("SELECT UNVAN FROM Hesaplar WHERE Sil = 0"));
 }
 
-QList<KartSatiri> kartListesi(const QString& arama) {
+QList<CariKartSatiri> cariKartListesi(const QString& arama) {
     const QSqlDatabase db = sirket();
     const SqlParcalari p = Baglanti::lehce(db).parcalar(MaskeSeti{});
     const QString desen = QLatin1Char('%') +
@@ -670,7 +670,7 @@ QList<KartSatiri> kartListesi(const QString& arama) {
                 QStringLiteral(") ORDER BY Sira_No"),
             {desen, desen});
     s.calistir();
-    QList<KartSatiri> sonuc;
+    QList<CariKartSatiri> sonuc;
     while (s.sonraki()) {
         sonuc.append({metin(s.deger(0)), metin(s.deger(1)), s.deger(2).toInt(), metin(s.deger(3)),
                       metin(s.deger(4))});
@@ -678,7 +678,7 @@ QList<KartSatiri> kartListesi(const QString& arama) {
     return sonuc;
 }
 
-std::optional<QString> tutarMetni(const QString& metin, int para) {
+std::optional<QString> kartTutarMetni(const QString& metin, int para) {
     const QString m = metin.trimmed();
     if (m.isEmpty()) {
         return QString();

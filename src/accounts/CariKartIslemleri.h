@@ -6,6 +6,9 @@
 #include <array>
 #include <optional>
 
+// The shared texts "Lütfen Sayısal Değer Giriniz" and "Kayıt Bulunamadı".
+#include "admin/ParametreIslemleri.h"
+
 namespace onm {
 
 inline const QString TamUnvanGerekli = QStringLiteral("Lütfen Tam Cari Ünvanını Giriniz");
@@ -15,33 +18,31 @@ inline const QString ParaBirimiGerekli =
     QStringLiteral("Lütfen Kullanılacak Para Birimini Seçiniz");
 inline const QString KodaAitKayitVar = QStringLiteral("Bu Koda Ait Zaten bir Kayıt Bulunmakta");
 inline const QString KodlaMusteriVar = QStringLiteral("Bu Kodla Zaten bir Müşteri Tanımlanmış.");
-inline const QString SayisalDegerGiriniz = QStringLiteral("Lütfen Sayısal Değer Giriniz");
 inline const QString CariKayitTamam = QStringLiteral("Kayıt İşlemi Tamamlandı.");
 inline const QString OncekiIslemlerSorusu =
     QStringLiteral("Değişiklikler Önceki İşlemlere Uygulansın mı?");
-inline const QString IslemTamam = QStringLiteral("İşlem Tamamlandı.");
+inline const QString CariIslemTamam = QStringLiteral("İşlem Tamamlandı.");
 inline const QString PerakendeDuzenlenemez =
     QStringLiteral("Perakende Satışlar Hesabı Düzenlenemez");
 inline const QString CariSilmeSorusu =
     QStringLiteral("Seçilen Hesap ve ilgili tüm cari kayıtlar Silinecektir. Devam Edilsin mi?");
 inline const QString CariKayitlarVar =
     QStringLiteral("Bu Hesap üzerinde Cari Kayıtlar Bulunmakta Silme İşlemi yapılamaz");
-inline const QString SilmeTamam = QStringLiteral("Silme İşlemi Tamamlandı.");
+inline const QString CariSilmeTamam = QStringLiteral("Silme İşlemi Tamamlandı.");
 inline const QString YeniCariKartYetkisiYok = QStringLiteral("Yeni Cari Kart Açma Yetkiniz Yok");
-inline const QString GecerliKayitSeciniz = QStringLiteral("Lütfen Geçerli Bir Kayıt Seçiniz");
-inline const QString SehirBulunamadi = QStringLiteral("Seçilen Şehir Tanımı Bulunamadı.");
-inline const QString KayitBulunamadi = QStringLiteral("Kayıt Bulunamadı");
+inline const QString UlkeGecerliDegil = QStringLiteral("Lütfen Geçerli Bir Kayıt Seçiniz");
+inline const QString CariSehirBulunamadi = QStringLiteral("Seçilen Şehir Tanımı Bulunamadı.");
 
-inline const QString PerakendeHesapKodu = QStringLiteral("000");
-inline const QString TurkiyeKodu = QStringLiteral("0052");
-inline const QString TurkiyeAdi = QStringLiteral("Türkiye");
+inline const QString PerakendeKartKodu = QStringLiteral("000");
+inline const QString TurkiyeUlkeKodu = QStringLiteral("0052");
+inline const QString TurkiyeUlkeAdi = QStringLiteral("Türkiye");
 // The group text a chosen account type starts with.
-inline const QString VarsayilanGrupMetni = QStringLiteral("01  Genel");
+inline const QString CariVarsayilanGrup = QStringLiteral("01  Genel");
 inline const QString CariKartAnahtari = QStringLiteral("CARIKART");
 
 // The three currencies of a card's opening balances, in the order the card lists them.
-inline constexpr int ParaSayisi = 3;
-QString paraAdi(int para);  // "YTL", "USD", "EURO"
+inline constexpr int CariParaSayisi = 3;
+QString acilisParaAdi(int para);  // "YTL", "USD", "EURO"
 
 // A card as the card window holds it: the texts of its boxes and combos, and the hidden
 // boxes that tell a loaded card (DUZENLE: its MID1) and its opening postings (CKD: Kayit_No).
@@ -68,27 +69,27 @@ struct CariKartFormu {
     QString Not;
     bool KDV = false;
     std::array<QString, 3> isk;
-    std::array<QString, ParaSayisi> borc;
-    std::array<QString, ParaSayisi> alacak;
+    std::array<QString, CariParaSayisi> borc;
+    std::array<QString, CariParaSayisi> alacak;
     QString DUZENLE;
-    std::array<QString, ParaSayisi> CKD;
+    std::array<QString, CariParaSayisi> CKD;
 };
 
 // The next card's number in its four-character form ("0042"): the highest sequence number,
 // deleted cards included, plus one.
-QString sonrakiKartNo();
+QString sonrakiCariKartNo();
 // Four-character form of a sequence number.
-QString kartNoMetni(int siraNo);
+QString cariKartNoMetni(int siraNo);
 
 // The main account of a type-combo text ("120   Alıcılar" gives 120); 0 for none.
-int anaHesapNo(const QString& cariTuru);
+int cariTuruAnaHesap(const QString& cariTuru);
 // The group code of a group-combo text: its first two characters, trimmed.
-QString grupKodu(const QString& grup);
+QString cariGrupKodu(const QString& grup);
 
-enum class KayitDurumu { Kaydedildi, Reddedildi, Hata };
+enum class CariKayitDurumu { Kaydedildi, Reddedildi, Hata };
 
 struct CariKayitSonucu {
-    KayitDurumu durum = KayitDurumu::Hata;
+    CariKayitDurumu durum = CariKayitDurumu::Hata;
     // A saved, loaded card whose earlier postings stand under another group: the window asks
     // whether to move them.
     bool oncekiKayitlarVar = false;
@@ -104,42 +105,42 @@ CariKayitSonucu cariKartKaydet(CariKartFormu& form);
 // account and group `grup`; in one transaction. False (reported) on a failure.
 bool oncekiKayitlariTasi(const QString& mid1, int anaHs, const QString& grup);
 
-enum class YuklemeDurumu { Yuklendi, Bulunamadi, Perakende, Hata };
+enum class CariYuklemeDurumu { Yuklendi, Bulunamadi, Perakende, Hata };
 
 // Loads the live card with user code `kod` into the form. Bulunamadi empties the card's own
 // boxes (the form then holds a new card with that code), Perakende changes nothing.
-YuklemeDurumu cariKartYukle(const QString& kod, CariKartFormu& form);
+CariYuklemeDurumu cariKartYukle(const QString& kod, CariKartFormu& form);
 
 // Empties the form for a new card as "Yeni" does; group, currency, VAT, discounts and the
 // province stay. The country returns to Türkiye.
 void yeniKartFormu(CariKartFormu& form);
 
-enum class SilmeDurumu { Silindi, KayitlarVar, Hata };
+enum class CariSilmeDurumu { Silindi, KayitlarVar, Hata };
 
 // Deletes the loaded card `mid1` with its opening postings, unless live postings of documents
 // name it under its stored group; one transaction.
-SilmeDurumu cariKartSil(const QString& mid1);
+CariSilmeDurumu cariKartSil(const QString& mid1);
 
 // Whether a live card other than `haric` (a MID1) holds the user code.
-bool kodKullaniliyor(const QString& kod, const QString& haric = QString());
+bool cariKodKullaniliyor(const QString& kod, const QString& haric = QString());
 
 // The card window's look-up lists.
-QStringList cariTurleri();                  // active main accounts, "120   Alıcılar"
-QStringList gruplar(int anaHs);             // "01   Genel"
-QStringList ulkeler();                      // names of countries without customs flag
-QStringList iller(const QString& ulkeAdi);  // provinces of the named country
-QStringList ulkeIlleri(const QString& ulkeKodu);
-std::optional<QString> ulkeKodu(const QString& ulkeAdi);
+QStringList cariTurleri();                           // active main accounts, "120   Alıcılar"
+QStringList cariGruplari(int anaHs);                 // "01   Genel"
+QStringList kartUlkeleri();                          // names of countries without customs flag
+QStringList kartIlleri(const QString& kartUlkeAdi);  // provinces of the named country
+QStringList kartUlkeIlleri(const QString& kartUlkeKodu);
+std::optional<QString> kartUlkeKodu(const QString& kartUlkeAdi);
 // The province's code (empty when it has none), nothing when no province has that name.
-std::optional<QString> ilKodu(const QString& ilAdi);
-std::optional<QString> ulkeAdi(const QString& kod);
-std::optional<QString> ilAdi(const QString& kod);
+std::optional<QString> kartIlKodu(const QString& kartIlAdi);
+std::optional<QString> kartUlkeAdi(const QString& kod);
+std::optional<QString> kartIlAdi(const QString& kod);
 
 // Short titles of the live cards.
-QStringList cariUnvanlari();
+QStringList kartUnvanlari();
 
 // One row of the account picker: what it shows and the account's key.
-struct KartSatiri {
+struct CariKartSatiri {
     QString MID2;
     QString UNVAN;
     int anaHs = 0;
@@ -149,10 +150,10 @@ struct KartSatiri {
 
 // The live cards whose code or short title holds `arama` (trimmed, apostrophes searched as
 // blanks), letter case ignored the Turkish way; every live card for an empty text.
-QList<KartSatiri> kartListesi(const QString& arama = QString());
+QList<CariKartSatiri> cariKartListesi(const QString& arama = QString());
 
 // An amount box's text after leaving it: the number in the currency's amount mask (discounts
 // in the YTL mask), empty for an empty box; nothing when the text is no number.
-std::optional<QString> tutarMetni(const QString& metin, int para);
+std::optional<QString> kartTutarMetni(const QString& metin, int para);
 
 }  // namespace onm

@@ -85,7 +85,7 @@ TEST_P(CariTesti, YeniKartKodunuVeNumarasiniSiradanAlir) {
               42);
 
     // A deleted card's number is never handed out again.
-    ASSERT_EQ(cariKartSil(QStringLiteral("0042")), SilmeDurumu::Silindi);
+    ASSERT_EQ(cariKartSil(QStringLiteral("0042")), CariSilmeDurumu::Silindi);
     CariKartFormu g = kart(QStringLiteral("Sonraki"), QStringLiteral("ABC"));
     EXPECT_EQ(kaydet(g), QStringLiteral("0043"));
     EXPECT_EQ(g.MID2, QStringLiteral("ABC"));
@@ -150,7 +150,7 @@ TEST_P(CariTesti, EksikVeyaHataliKartYazilmaz) {
         CariKartFormu f = kart(QStringLiteral("Yeni"), QStringLiteral("YENI"));
         f.borc[0] = QStringLiteral("10");
         o.degistir(f);
-        EXPECT_EQ(cariKartKaydet(f).durum, KayitDurumu::Reddedildi);
+        EXPECT_EQ(cariKartKaydet(f).durum, CariKayitDurumu::Reddedildi);
         EXPECT_EQ(mesajlar.mesajlar, QStringList{o.mesaj});
         EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Hesaplar")).toInt(), 2);
         EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Kayit")).toInt(), 0);
@@ -162,7 +162,7 @@ TEST_P(CariTesti, KaydetmeHatasindaKartVeAcilislarBirlikteGeriAlinir) {
     oturum().Panel_Donem = QStringLiteral("iki bin");  // no date: the first posting fails
     CariKartFormu f = kart(QStringLiteral("Yarım"));
     f.borc[0] = QStringLiteral("10");
-    EXPECT_EQ(cariKartKaydet(f).durum, KayitDurumu::Hata);
+    EXPECT_EQ(cariKartKaydet(f).durum, CariKayitDurumu::Hata);
     EXPECT_EQ(mesajlar.mesajlar.size(), 1);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Hesaplar")).toInt(), 1);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Kayit")).toInt(), 0);
@@ -177,7 +177,7 @@ TEST_P(CariTesti, YuklenenKartKaydedilinceAcilislarYerindeYenidenYazilir) {
     const QString mid1 = kaydet(f);
 
     CariKartFormu y;
-    ASSERT_EQ(cariKartYukle(QStringLiteral("UCP"), y), YuklemeDurumu::Yuklendi);
+    ASSERT_EQ(cariKartYukle(QStringLiteral("UCP"), y), CariYuklemeDurumu::Yuklendi);
     EXPECT_EQ(y.DUZENLE, mid1);
     EXPECT_EQ(y.borc[0], QStringLiteral("100,00"));
     EXPECT_EQ(y.alacak[0], QStringLiteral("0"));
@@ -197,7 +197,7 @@ TEST_P(CariTesti, YuklenenKartKaydedilinceAcilislarYerindeYenidenYazilir) {
     y.alacak[1] = QStringLiteral("80");
     y.alacak[2] = QStringLiteral("20,00");
     y.UNVAN = QStringLiteral("Üç Para Yeni");
-    ASSERT_EQ(cariKartKaydet(y).durum, KayitDurumu::Kaydedildi);
+    ASSERT_EQ(cariKartKaydet(y).durum, CariKayitDurumu::Kaydedildi);
     EXPECT_EQ(satirlar(acilislar(mid1)),
               satirlar({"0|2024-01-01|120/01/0001|500/01/001|0|K0|YTL|0|0|0|-|0|-",
                         "0|2024-01-01|500/01/001|120/01/0001|0|K1|USD|0|30|0|-|0|-",
@@ -212,13 +212,13 @@ TEST_P(CariTesti, AcilissizYuklenenKartSifirAcilislarAlirVeIkinciKayittaCogaltma
     CariKartFormu f = kart(QStringLiteral("Boş"), QStringLiteral("BOS"));
     const QString mid1 = kaydet(f);
     CariKartFormu y;
-    ASSERT_EQ(cariKartYukle(QStringLiteral("BOS"), y), YuklemeDurumu::Yuklendi);
+    ASSERT_EQ(cariKartYukle(QStringLiteral("BOS"), y), CariYuklemeDurumu::Yuklendi);
     for (int p = 0; p < 3; ++p) {
         EXPECT_EQ(y.borc[p], QStringLiteral("0"));
         EXPECT_TRUE(y.CKD[p].isEmpty());
     }
-    ASSERT_EQ(cariKartKaydet(y).durum, KayitDurumu::Kaydedildi);
-    ASSERT_EQ(cariKartKaydet(y).durum, KayitDurumu::Kaydedildi);
+    ASSERT_EQ(cariKartKaydet(y).durum, CariKayitDurumu::Kaydedildi);
+    ASSERT_EQ(cariKartKaydet(y).durum, CariKayitDurumu::Kaydedildi);
     EXPECT_EQ(satirlar(acilislar(mid1)),
               satirlar({"0|2024-01-01|120/01/0001|500/01/001|0|K1|YTL|0|0|0|-|0|-",
                         "0|2024-01-01|120/01/0001|500/01/001|0|K2|USD|0|0|0|-|0|-",
@@ -231,14 +231,14 @@ TEST_P(CariTesti, KodHerKayittaTekil) {
     kaydet(a);
     kaydet(b);
     CariKartFormu y;
-    ASSERT_EQ(cariKartYukle(QStringLiteral("B1"), y), YuklemeDurumu::Yuklendi);
-    ASSERT_EQ(cariKartKaydet(y).durum, KayitDurumu::Kaydedildi);  // its own code
+    ASSERT_EQ(cariKartYukle(QStringLiteral("B1"), y), CariYuklemeDurumu::Yuklendi);
+    ASSERT_EQ(cariKartKaydet(y).durum, CariKayitDurumu::Kaydedildi);  // its own code
     y.MID2 = QStringLiteral("A1");
-    EXPECT_EQ(cariKartKaydet(y).durum, KayitDurumu::Reddedildi);
+    EXPECT_EQ(cariKartKaydet(y).durum, CariKayitDurumu::Reddedildi);
     EXPECT_EQ(mesajlar.mesajlar.last(), KodaAitKayitVar);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Hesaplar WHERE MID2 = 'A1'")).toInt(), 1);
-    EXPECT_TRUE(kodKullaniliyor(QStringLiteral("A1")));
-    EXPECT_FALSE(kodKullaniliyor(QStringLiteral("A1"), QStringLiteral("0001")));
+    EXPECT_TRUE(cariKodKullaniliyor(QStringLiteral("A1")));
+    EXPECT_FALSE(cariKodKullaniliyor(QStringLiteral("A1"), QStringLiteral("0001")));
 }
 
 TEST_P(CariTesti, YuklemeKartinKutulariniDoldurur) {
@@ -252,7 +252,7 @@ TEST_P(CariTesti, YuklemeKartinKutulariniDoldurur) {
                        "'0052', '06', 'EURO', 0)"));
     CariKartFormu f;
     f.CKD[1] = QStringLiteral("99");
-    ASSERT_EQ(cariKartYukle(QStringLiteral(" TED "), f), YuklemeDurumu::Yuklendi);
+    ASSERT_EQ(cariKartYukle(QStringLiteral(" TED "), f), CariYuklemeDurumu::Yuklendi);
     EXPECT_EQ(f.DUZENLE, QStringLiteral("0005"));
     EXPECT_EQ(f.cariTuru, QStringLiteral("320   Satıcılar"));
     EXPECT_EQ(f.grup, QStringLiteral("07   Bayiler"));
@@ -261,8 +261,8 @@ TEST_P(CariTesti, YuklemeKartinKutulariniDoldurur) {
     EXPECT_EQ(f.paraBirimi, QStringLiteral("EURO"));
     EXPECT_EQ(f.Sehir, QStringLiteral("06"));
     EXPECT_TRUE(f.CKD[1].isEmpty());
-    EXPECT_EQ(ilAdi(f.Sehir), QStringLiteral("Ankara"));
-    EXPECT_EQ(ulkeAdi(f.Ulke), TurkiyeAdi);
+    EXPECT_EQ(kartIlAdi(f.Sehir), QStringLiteral("Ankara"));
+    EXPECT_EQ(kartUlkeAdi(f.Ulke), TurkiyeUlkeAdi);
 }
 
 TEST_P(CariTesti, BulunmayanKodKartiBosaltirPerakendeyiYuklemez) {
@@ -270,14 +270,14 @@ TEST_P(CariTesti, BulunmayanKodKartiBosaltirPerakendeyiYuklemez) {
     f.borc[0] = QStringLiteral("5");
     kaydet(f);
     CariKartFormu y;
-    ASSERT_EQ(cariKartYukle(QStringLiteral("DOLU"), y), YuklemeDurumu::Yuklendi);
+    ASSERT_EQ(cariKartYukle(QStringLiteral("DOLU"), y), CariYuklemeDurumu::Yuklendi);
 
     CariKartFormu p = y;
-    EXPECT_EQ(cariKartYukle(PerakendeHesapKodu, p), YuklemeDurumu::Perakende);
+    EXPECT_EQ(cariKartYukle(PerakendeKartKodu, p), CariYuklemeDurumu::Perakende);
     EXPECT_EQ(p.DUZENLE, y.DUZENLE);
     EXPECT_EQ(p.UNVAN, y.UNVAN);
 
-    ASSERT_EQ(cariKartYukle(QStringLiteral("YOK"), y), YuklemeDurumu::Bulunamadi);
+    ASSERT_EQ(cariKartYukle(QStringLiteral("YOK"), y), CariYuklemeDurumu::Bulunamadi);
     EXPECT_TRUE(y.DUZENLE.isEmpty());
     EXPECT_TRUE(y.UNVAN.isEmpty());
     EXPECT_TRUE(y.borc[0].isEmpty());
@@ -290,7 +290,7 @@ TEST_P(CariTesti, CanliBelgeKaydiOlanKartSilinmez) {
     f.borc[0] = QStringLiteral("100");
     const QString mid1 = kaydet(f);
     faturaKaydi(mid1);
-    EXPECT_EQ(cariKartSil(mid1), SilmeDurumu::KayitlarVar);
+    EXPECT_EQ(cariKartSil(mid1), CariSilmeDurumu::KayitlarVar);
     EXPECT_EQ(mesajlar.mesajlar.last(), CariKayitlarVar);
     EXPECT_EQ(deger(QStringLiteral("SELECT Sil FROM Hesaplar WHERE MID1 = ?"), {mid1}).toInt(), 0);
     EXPECT_EQ(satirlar(hareketler(mid1)),
@@ -302,13 +302,13 @@ TEST_P(CariTesti, SilmeAcilislariBosaltirIptalBelgeEngellemez) {
     f.borc = {QStringLiteral("100"), QStringLiteral("1"), QStringLiteral("2")};
     const QString mid1 = kaydet(f);
     faturaKaydi(mid1, QStringLiteral("01"), 1);  // a voided invoice does not hold the card
-    ASSERT_EQ(cariKartSil(mid1), SilmeDurumu::Silindi);
+    ASSERT_EQ(cariKartSil(mid1), CariSilmeDurumu::Silindi);
     EXPECT_EQ(deger(QStringLiteral("SELECT Sil FROM Hesaplar WHERE MID1 = ?"), {mid1}).toInt(), 1);
     EXPECT_EQ(satirlar(hareketler(mid1)),
               satirlar({"1|120/01/0001|500/01/001|0", "1|120/01/0001|500/01/001|0",
                         "1|120/01/0001|500/01/001|0", "1|120/01/0001|600/01/S1|1"}));
     CariKartFormu y;
-    EXPECT_EQ(cariKartYukle(QStringLiteral("SIL"), y), YuklemeDurumu::Bulunamadi);
+    EXPECT_EQ(cariKartYukle(QStringLiteral("SIL"), y), CariYuklemeDurumu::Bulunamadi);
 }
 
 TEST_P(CariTesti, SilmeKartinKayitliGrubunaBakar) {
@@ -317,9 +317,9 @@ TEST_P(CariTesti, SilmeKartinKayitliGrubunaBakar) {
     faturaKaydi(mid1);
     // The window's group combo may show another group; the card's own is what counts.
     CariKartFormu y;
-    ASSERT_EQ(cariKartYukle(QStringLiteral("GRP"), y), YuklemeDurumu::Yuklendi);
+    ASSERT_EQ(cariKartYukle(QStringLiteral("GRP"), y), CariYuklemeDurumu::Yuklendi);
     y.grup = QStringLiteral("09   Başka");
-    EXPECT_EQ(cariKartSil(y.DUZENLE), SilmeDurumu::KayitlarVar);
+    EXPECT_EQ(cariKartSil(y.DUZENLE), CariSilmeDurumu::KayitlarVar);
 }
 
 TEST_P(CariTesti, GrupDegisinceOncekiKayitlarTasinabilir) {
@@ -334,12 +334,12 @@ TEST_P(CariTesti, GrupDegisinceOncekiKayitlarTasinabilir) {
           {QDate(2024, 4, 1), mid1});
 
     CariKartFormu y;
-    ASSERT_EQ(cariKartYukle(QStringLiteral("TAS"), y), YuklemeDurumu::Yuklendi);
+    ASSERT_EQ(cariKartYukle(QStringLiteral("TAS"), y), CariYuklemeDurumu::Yuklendi);
     ASSERT_EQ(cariKartKaydet(y).oncekiKayitlarVar, false);  // same group
     y.grup = QStringLiteral("02   Yeni Grup");
     y.cariTuru = QStringLiteral("320   Satıcılar");
     const CariKayitSonucu sonuc = cariKartKaydet(y);
-    ASSERT_EQ(sonuc.durum, KayitDurumu::Kaydedildi);
+    ASSERT_EQ(sonuc.durum, CariKayitDurumu::Kaydedildi);
     EXPECT_TRUE(sonuc.oncekiKayitlarVar);
     // The opening posting was rewritten by the save itself.
     EXPECT_EQ(hareketler(mid1).first(), QStringLiteral("0|500/01/001|320/02/0001|0"));
@@ -357,13 +357,13 @@ TEST_P(CariTesti, SaltOkurKartYazamaz) {
     const QString mid1 = kaydet(var);
     kullaniciOl(1, 0);
     CariKartFormu f = kart(QStringLiteral("Okur"));
-    EXPECT_EQ(cariKartKaydet(f).durum, KayitDurumu::Reddedildi);
+    EXPECT_EQ(cariKartKaydet(f).durum, CariKayitDurumu::Reddedildi);
     EXPECT_EQ(mesajlar.mesajlar.last(), YeniCariKartYetkisiYok);
     CariKartFormu y;
-    ASSERT_EQ(cariKartYukle(QStringLiteral("VAR"), y), YuklemeDurumu::Yuklendi);
+    ASSERT_EQ(cariKartYukle(QStringLiteral("VAR"), y), CariYuklemeDurumu::Yuklendi);
     y.UNVAN = QStringLiteral("Değişti");
-    EXPECT_EQ(cariKartKaydet(y).durum, KayitDurumu::Reddedildi);
-    EXPECT_EQ(cariKartSil(mid1), SilmeDurumu::Hata);
+    EXPECT_EQ(cariKartKaydet(y).durum, CariKayitDurumu::Reddedildi);
+    EXPECT_EQ(cariKartSil(mid1), CariSilmeDurumu::Hata);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Hesaplar WHERE Sil = 0")).toInt(), 2);
     EXPECT_EQ(deger(QStringLiteral("SELECT UNVAN FROM Hesaplar WHERE MID1 = ?"), {mid1}).toString(),
               QStringLiteral("Var"));
@@ -393,12 +393,12 @@ TEST_P(CariTesti, ListeTurkceHarflerleBuyukKucukAyirmadanArar) {
     };
     for (const AramaOrnegi& o : ornekler) {
         QStringList kodlar;
-        for (const KartSatiri& s : kartListesi(QString::fromUtf8(o.arama))) {
+        for (const CariKartSatiri& s : cariKartListesi(QString::fromUtf8(o.arama))) {
             kodlar << s.MID2;
         }
         EXPECT_EQ(kodlar, o.kodlar) << o.arama;
     }
-    const QList<KartSatiri> ilk = kartListesi(QStringLiteral("C1"));
+    const QList<CariKartSatiri> ilk = cariKartListesi(QStringLiteral("C1"));
     ASSERT_EQ(ilk.size(), 1);
     EXPECT_EQ(ilk[0].MID1, QStringLiteral("0001"));
     EXPECT_EQ(ilk[0].anaHs, 120);
@@ -423,7 +423,7 @@ TEST_P(CariTesti, TutarKutusuParaninMaskesiyleGosterilir) {
         {"2,5", 2, QStringLiteral("2,500")},
     };
     for (const TutarOrnegi& o : ornekler) {
-        EXPECT_EQ(tutarMetni(QString::fromUtf8(o.girilen), o.para), o.beklenen)
+        EXPECT_EQ(kartTutarMetni(QString::fromUtf8(o.girilen), o.para), o.beklenen)
             << o.girilen << " " << o.para;
     }
 }
@@ -431,14 +431,14 @@ TEST_P(CariTesti, TutarKutusuParaninMaskesiyleGosterilir) {
 TEST_P(CariTesti, KartPencereListeleri) {
     const QStringList turler = cariTurleri();
     EXPECT_EQ(turler, (QStringList{"120   Alıcılar", "320   Satıcılar"}));
-    EXPECT_TRUE(gruplar(120).isEmpty());
-    EXPECT_EQ(gruplar(153), QStringList{"01   Genel"});
-    EXPECT_EQ(ulkeler(), QStringList{TurkiyeAdi});
-    EXPECT_EQ(iller(TurkiyeAdi).size(), 81);
-    EXPECT_EQ(ulkeKodu(QStringLiteral(" Türkiye ")), TurkiyeKodu);
-    EXPECT_EQ(ulkeKodu(QStringLiteral("Narnia")), std::nullopt);
-    EXPECT_EQ(ilKodu(QStringLiteral("Ankara")), QStringLiteral("06"));
-    EXPECT_EQ(ilKodu(QStringLiteral("Atlantis")), std::nullopt);
+    EXPECT_TRUE(cariGruplari(120).isEmpty());
+    EXPECT_EQ(cariGruplari(153), QStringList{"01   Genel"});
+    EXPECT_EQ(kartUlkeleri(), QStringList{TurkiyeUlkeAdi});
+    EXPECT_EQ(kartIlleri(TurkiyeUlkeAdi).size(), 81);
+    EXPECT_EQ(kartUlkeKodu(QStringLiteral(" Türkiye ")), TurkiyeUlkeKodu);
+    EXPECT_EQ(kartUlkeKodu(QStringLiteral("Narnia")), std::nullopt);
+    EXPECT_EQ(kartIlKodu(QStringLiteral("Ankara")), QStringLiteral("06"));
+    EXPECT_EQ(kartIlKodu(QStringLiteral("Atlantis")), std::nullopt);
 }
 
 ONM_MOTORLAR(CariTesti);

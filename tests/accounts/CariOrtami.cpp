@@ -59,7 +59,7 @@ CariKartFormu CariTesti::kart(const QString& unvan, const QString& kod) {
 }
 
 QString CariTesti::kaydet(CariKartFormu& f) {
-    EXPECT_EQ(cariKartKaydet(f).durum, KayitDurumu::Kaydedildi)
+    EXPECT_EQ(cariKartKaydet(f).durum, CariKayitDurumu::Kaydedildi)
         << mesajlar.mesajlar.join(QLatin1Char('|')).toStdString();
     return deger(QStringLiteral("SELECT MID1 FROM Hesaplar WHERE MID2 = ? AND Sil = 0"),
                  {f.MID2.trimmed()})

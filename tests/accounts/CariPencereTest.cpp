@@ -184,8 +184,8 @@ TEST_P(CariPencereTesti, AcilistaListelerVeVarsayilanlarHazir) {
     EXPECT_EQ(p->CARITURCOMBO->currentIndex(), -1);
     EXPECT_EQ(p->GRUPCOMBO->count(), 0);
     EXPECT_EQ(p->PARACOMBO->currentText(), QStringLiteral("YTL"));
-    EXPECT_EQ(p->TxtUlke->text(), TurkiyeKodu);
-    EXPECT_EQ(p->CmbUlke->currentText(), TurkiyeAdi);
+    EXPECT_EQ(p->TxtUlke->text(), TurkiyeUlkeKodu);
+    EXPECT_EQ(p->CmbUlke->currentText(), TurkiyeUlkeAdi);
     EXPECT_EQ(p->CmbUlke->count(), 0);
     EXPECT_EQ(p->ILCOMBO->count(), 81);
     EXPECT_EQ(p->TabKontrol1->tabText(1), QStringLiteral("Bakiye Bilgileri"));
@@ -197,7 +197,7 @@ TEST_P(CariPencereTesti, AcilistaListelerVeVarsayilanlarHazir) {
     // The group list follows the type chosen.
     p->CARITURCOMBO->setFocus();
     QTest::keyClick(p->CARITURCOMBO, Qt::Key_Down);
-    EXPECT_EQ(p->GRUPCOMBO->currentText(), VarsayilanGrupMetni);
+    EXPECT_EQ(p->GRUPCOMBO->currentText(), CariVarsayilanGrup);
     tikla(p->StyleButon2);
     EXPECT_EQ(yardim, 1114);
 }
@@ -242,7 +242,7 @@ TEST_P(CariPencereTesti, YeniKartTuslarlaKaydedilirYuklenirVeSilinir) {
     tikla(p->Sil_);
     olaylar();
     EXPECT_EQ(sorular, QStringList{CariSilmeSorusu});
-    EXPECT_EQ(mesajlar.mesajlar, QStringList{SilmeTamam});
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{CariSilmeTamam});
     EXPECT_TRUE(p->DUZENLE->text().isEmpty());
     EXPECT_TRUE(p->UNVANTEXT->text().isEmpty());
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Sil = 0")).toInt(), 0);
@@ -287,7 +287,7 @@ TEST_P(CariPencereTesti, GrupDegisikligiSorulurVeOncekiKayitlarTasinir) {
     mesajlar.mesajlar.clear();
     tikla(p->KAYDET);
     EXPECT_EQ(sorular, QStringList{OncekiIslemlerSorusu});
-    EXPECT_EQ(mesajlar.mesajlar, (QStringList{CariKayitTamam, IslemTamam}));
+    EXPECT_EQ(mesajlar.mesajlar, (QStringList{CariKayitTamam, CariIslemTamam}));
     EXPECT_EQ(hareketler(m)[0], QStringLiteral("0|120/02/0001|600/01/S1|1"));
 }
 
@@ -317,13 +317,13 @@ TEST_P(CariPencereTesti, KutularCikistaDenetlenir) {
     p->ILCOMBO->setFocus();
     olaylar();
     EXPECT_TRUE(p->CmbUlke->currentText().isEmpty());
-    EXPECT_EQ(p->TxtUlke->text(), TurkiyeKodu);
+    EXPECT_EQ(p->TxtUlke->text(), TurkiyeUlkeKodu);
     p->ILCOMBO->setEditText(QStringLiteral("Atlantis"));
     p->CmbUlke->setFocus();
     olaylar();
     EXPECT_TRUE(p->TxtIl->text().isEmpty());
     EXPECT_EQ(p->ILCOMBO->currentText(), QStringLiteral("Atlantis"));
-    p->CmbUlke->setEditText(TurkiyeAdi);
+    p->CmbUlke->setEditText(TurkiyeUlkeAdi);
     p->ILCOMBO->setFocus();
     olaylar();
     EXPECT_EQ(p->ILCOMBO->currentText(), QString());
@@ -331,13 +331,13 @@ TEST_P(CariPencereTesti, KutularCikistaDenetlenir) {
     p->ILCETEXT->setFocus();
     olaylar();
     EXPECT_EQ(p->TxtIl->text(), QStringLiteral("06"));
-    EXPECT_EQ(mesajlar.mesajlar, (QStringList{GecerliKayitSeciniz, SehirBulunamadi}));
+    EXPECT_EQ(mesajlar.mesajlar, (QStringList{UlkeGecerliDegil, CariSehirBulunamadi}));
 }
 
 TEST_P(CariPencereTesti, PerakendeHesapYuklenmez) {
     CARIKART* p = kartAc();
     ASSERT_NE(p, nullptr);
-    yaz(p->MID2TEXT, PerakendeHesapKodu);
+    yaz(p->MID2TEXT, PerakendeKartKodu);
     QTest::keyClick(p->MID2TEXT, Qt::Key_Return);
     EXPECT_EQ(mesajlar.mesajlar, QStringList{PerakendeDuzenlenemez});
     EXPECT_TRUE(p->DUZENLE->text().isEmpty());
