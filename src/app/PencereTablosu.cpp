@@ -1,5 +1,7 @@
 #include "app/PencereTablosu.h"
 
+#include "accounts/CARIKART.h"
+#include "accounts/CKARTLIST.h"
 #include "admin/FORMEKLE.h"
 #include "admin/KULLANICILAR.h"
 #include "admin/SIRKETAC.h"
@@ -15,6 +17,9 @@ void pencereleriKaydet() {
     pencereKaydet<SIRKETAC>(QStringLiteral("SIRKETAC"));
     pencereKaydet<SIRKETBILGILERI>(QStringLiteral("SIRKETBILGILERI"));
     pencereKaydet<FORMEKLE>(QStringLiteral("FORMEKLE"));
+    // Current-account cards.
+    pencereKaydet<CARIKART>(QStringLiteral("CARIKART"));
+    pencereKaydet<CKARTLIST>(QStringLiteral("CKARTLIST"));
 }
 
 }  // namespace onm

@@ -474,6 +474,10 @@ std::vector<Satir> tabloyuKur() {
         yalnizKonum("FORMEKLE", 30, 30, Boyut::SabitKonum),
         yalnizKonum("About", 4000, 3000, Boyut::SabitKonum),
         yalnizKonum("YENILIKLER", 5000, 30, Boyut::Konum, HataKipi::Bildirmeden),
+
+        // Current-account card and picker.
+        yalnizKonum("CARIKART", 30, 30),
+        yalnizKonum("CKARTLIST", 30, 30),
     };
     return t;
 }

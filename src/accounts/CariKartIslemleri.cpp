@@ -1,0 +1,693 @@
+#include "accounts/CariKartIslemleri.h"
+
+#include <QDate>
+#include <cmath>
+
+#include "core/Bildirim.h"
+#include "core/EvrakServisleri.h"
+#include "core/HataRaporu.h"
+#include "core/Kaydedici.h"
+#include "core/Kodlar.h"
+#include "core/Oturum.h"
+#include "core/SayiBicimleri.h"
+#include "core/Yetki.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/format/TurkceMetin.h"
+
+namespace onm {
+namespace {
+
+// Serialises card creation between users of one server database until the save ends, so two
+// cards never draw one sequence number or take one code; the embedded engine's write
+// transaction already does.
+constexpr int KartKilidi = 7246314;
+
+const QString UcBosluk = QStringLiteral("   ");
+const QString AcilisSerisi = QStringLiteral("K");
+
+QSqlDatabase sirket() {
+    return Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+}
+
+// Stored texts are written as empty text, never as no value.
+QString dolu(const QString& metin) {
+    return metin.isEmpty() ? QString(QLatin1String("")) : metin;
+}
+
+QString temiz(const QString& metin) {
+    return dolu(TIRNAKTEMIZLE(metin).trimmed());
+}
+
+QString metin(const QVariant& v) {
+    return v.isNull() ? QString() : v.toString();
+}
+
+// A stored number as the boxes show it unformatted: 5 gives "5", 7.5 gives "7,5".
+QString sadeSayi(const QVariant& v, const QString& yoksa) {
+    if (v.isNull()) {
+        return yoksa;
+    }
+    return sayiBicimle(v.toDouble(), QStringLiteral("0.##########"));
+}
+
+// The scratch mask of a currency's amounts, read afresh from the company's decimals.
+QString tutarMaskesi(int para) {
+    switch (para) {
+        case 1:
+            DVZ1TUTARFORMAT();
+            break;
+        case 2:
+            DVZ2TUTARFORMAT();
+            break;
+        default:
+            TUTARFORMAT();
+            break;
+    }
+    return oturum().SeciliFormat;
+}
+
+int maskeOndaligi(const QString& maske) {
+    const qsizetype nokta = maske.indexOf(QLatin1Char('.'));
+    return nokta < 0 ? 0 : static_cast<int>(maske.size() - nokta - 1);
+}
+
+// A box read as a number: empty is 0, anything else must read as one.
+std::optional<double> kutuSayisi(const QString& metin) {
+    const QString m = metin.trimmed();
+    if (m.isEmpty()) {
+        return 0.0;
+    }
+    return sayiOku(m);
+}
+
+void kilitle(const QSqlDatabase& db) {
+    if (db.driverName() == QLatin1String("QPSQL")) {
+        calistir(db, QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(KartKilidi));
+    }
+}
+
+int sonSiraNo(const QSqlDatabase& db) {
+    const QVariant son = tekDeger(db, QStringLiteral("SELECT MAX(Sira_No) FROM Hesaplar"));
+    return son.isNull() ? 0 : son.toInt();
+}
+
+// The numbers a save checks before it writes anything.
+struct Sayilar {
+    std::array<double, 3> isk{};
+    std::array<double, CariParaSayisi> bakiye{};
+};
+
+std::optional<Sayilar> sayilariOku(const CariKartFormu& f) {
+    Sayilar s;
+    for (int i = 0; i < 3; ++i) {
+        const auto d = kutuSayisi(f.isk[i]);
+        if (!d) {
+            return std::nullopt;
+        }
+        s.isk[i] = *d;
+    }
+    for (int p = 0; p < CariParaSayisi; ++p) {
+        const auto b = kutuSayisi(f.borc[p]);
+        const auto a = kutuSayisi(f.alacak[p]);
+        if (!b || !a) {
+            return std::nullopt;
+        }
+        s.bakiye[p] = yuvarla(*b - *a, maskeOndaligi(tutarMaskesi(p)));
+    }
+    return s;
+}
+
+QString eksikAlan(const CariKartFormu& f) {
+    if (f.TAMUNVAN.trimmed().isEmpty()) {
+        return TamUnvanGerekli;
+    }
+    if (f.cariTuru.trimmed().isEmpty()) {
+        return CariTuruGerekli;
+    }
+    if (f.grup.trimmed().isEmpty()) {
+        return CariGrubuGerekli;
+    }
+    if (f.paraBirimi.trimmed().isEmpty()) {
+        return ParaBirimiGerekli;
+    }
+    return {};
+}
+
+// The card's row: a new one under sequence number `sira`, or the live row of `mid1` rewritten.
+void satirYaz(const QSqlDatabase& db, const CariKartFormu& f, const Sayilar& s, const QString& mid1,
+              int sira, bool yeni) {
+    const QVariantList degerler{temiz(f.MID2),
+                                temiz(f.UNVAN),
+                                temiz(f.TAMUNVAN),
+                                temiz(f.YETKILI),
+                                temiz(f.Ulke),
+                                temiz(f.Adres),
+                                temiz(f.Sehir),
+                                temiz(f.Ilce),
+                                temiz(f.Tel1),
+                                temiz(f.Tel2),
+                                temiz(f.Fax),
+                                temiz(f.Gsm),
+                                temiz(f.email),
+                                temiz(f.Web),
+                                cariTuruAnaHesap(f.cariTuru),
+                                cariGrupKodu(f.grup),
+                                temiz(f.Vergi_D),
+                                temiz(f.Vergi_No),
+                                temiz(f.Not),
+                                f.KDV ? 1 : 0,
+                                s.isk[0],
+                                s.isk[1],
+                                s.isk[2],
+                                f.paraBirimi.trimmed(),
+                                mid1};
+    const QString sutunlar = QStringLiteral(
+        "MID2, UNVAN, TAMUNVAN, YETKILI, Ulke, Adres, Sehir, Ilce, Tel1, Tel2, Fax, Gsm, email, "
+        "Web, Ana_Hs, Grupkod, Vergi_D, Vergi_No, \"not\", KDV, isk1, isk2, isk3, Para_Birim");
+    QString sql;
+    if (yeni) {
+        sql = QStringLiteral("INSERT INTO Hesaplar (") + sutunlar +
+              QStringLiteral(", MID1, Sira_No, Sil) VALUES (") +
+              QStringLiteral("?, ").repeated(26) + QStringLiteral("0)");
+    } else {
+        QStringList atamalar;
+        for (const QString& s : sutunlar.split(QStringLiteral(", "))) {
+            atamalar << s + QStringLiteral(" = ?");
+        }
+        sql = QStringLiteral("UPDATE Hesaplar SET ") + atamalar.join(QStringLiteral(", ")) +
+              QStringLiteral(", Sil = 0 WHERE MID1 = ? AND Sil = 0");
+    }
+    Sorgu q(db, sql);
+    for (const QVariant& d : degerler) {
+        q.bagla(d);
+    }
+    if (yeni) {
+        q.bagla(sira);
+    }
+    q.calistir();
+    if (!yeni && q.etkilenen() < 1) {
+        throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Cari kart bulunamadı: ") + mid1);
+    }
+}
+
+// The document number a kept opening posting already carries.
+QString eskiEvrakNo(const QSqlDatabase& db, const QString& kayitNo) {
+    return metin(tekDeger(db, QStringLiteral("SELECT Evrak_No FROM Kayit WHERE Kayit_No = ?"),
+                          {kayitNo.toLongLong()}));
+}
+
+QString yeniEvrakNo(const QSqlDatabase& db) {
+    const QVariant no = EVRNOAL(db, AcilisSerisi, true);
+    if (!no.isValid() || no.isNull()) {
+        throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Belge numarası alınamadı"));
+    }
+    return AcilisSerisi + no.toString().trimmed();
+}
+
+// One currency's opening posting: the account on the debit side for a balance of 0 or more,
+// on the credit side for a negative one, the counter account opposite.
+void acilisYaz(Kaydedici& k, KayitTamponu& t, const CariKartFormu& f, const QString& mid1, int para,
+               double bakiye, const QString& evrakNo, bool guncelle) {
+    const double tutar = std::fabs(bakiye);
+    t.Aciklama = QString(QLatin1String(""));
+    t.Tarih = QStringLiteral("01.01.") + oturum().Panel_Donem.trimmed();
+    t.islem_Kod = IslemKodu::Devir_Kaydi;
+    t.Evrak_Kodu = EvrakKodu::Evrak_Yok;
+    t.Evrak_No = evrakNo;
+    t.islem_Dvz = acilisParaAdi(para);
+    t.Tutar_Ytl = para == 0 ? tutar : 0.0;
+    t.Tutar_Dvz1 = para == 1 ? tutar : 0.0;
+    t.Tutar_Dvz2 = para == 2 ? tutar : 0.0;
+    t.KDV = 0;
+    t.B_Fiyat = 0;
+    const int ana = cariTuruAnaHesap(f.cariTuru);
+    const QString grup = cariGrupKodu(f.grup);
+    if (bakiye < 0) {
+        t.B_Hs = DevirKarsiHesabi::Ana;
+        t.B_Gr = DevirKarsiHesabi::grup();
+        t.B_MID = DevirKarsiHesabi::hesap();
+        t.A_Hs = static_cast<qint16>(ana);
+        t.A_Gr = grup;
+        t.A_MID = mid1;
+    } else {
+        t.B_Hs = ana;
+        t.B_Gr = grup;
+        t.B_MID = mid1;
+        t.A_Hs = DevirKarsiHesabi::Ana;
+        t.A_Gr = DevirKarsiHesabi::grup();
+        t.A_MID = DevirKarsiHesabi::hesap();
+    }
+    if (guncelle) {
+        t.HedefKayitNo = f.CKD[para].trimmed();
+        k.CARIHGUNCELLE();
+    } else {
+        t.HedefKayitNo = QString();
+        k.CARIHEKLE();
+    }
+}
+
+// Writes the opening postings; answers the Kayit_No of each currency's posting (empty where
+// none was written).
+std::array<QString, CariParaSayisi> acilislariYaz(const QSqlDatabase& db, const CariKartFormu& f,
+                                                  const Sayilar& s, const QString& mid1) {
+    KayitTamponu& t = kayitTamponu();
+    t.sifirla();
+    Kaydedici k(db, t);
+    const bool duzenle = !f.DUZENLE.trimmed().isEmpty();
+    std::array<QString, CariParaSayisi> yazilan;
+    QString evrakNo;
+    for (int p = 0; p < CariParaSayisi; ++p) {
+        const bool kayitli = !f.CKD[p].trimmed().isEmpty();
+        const bool yazilacak = s.bakiye[p] != 0 || duzenle;
+        // The YTL number is drawn for every card without a YTL posting, as the counter always
+        // moved; the other currencies draw only for a posting they write.
+        const bool guncelle = kayitli && duzenle;
+        if (!guncelle && (p == 0 || yazilacak)) {
+            evrakNo = yeniEvrakNo(db);
+        }
+        if (!yazilacak) {
+            continue;
+        }
+        acilisYaz(k, t, f, mid1, p, s.bakiye[p], guncelle ? eskiEvrakNo(db, f.CKD[p]) : evrakNo,
+                  guncelle);
+        yazilan[p] = t.SonKayitNo.toString();
+    }
+    return yazilan;
+}
+
+bool oncekiKayitVar(const QSqlDatabase& db, const QString& mid1, const QString& grup) {
+    for (const char* yan : {"A", "B"}) {
+        const QString sql = QStringLiteral(
+                                "SELECT 1 FROM Kayit WHERE %1_Hs IN (%2, %3) AND %1_MID = ? AND "
+                                "%1_Gr <> ?")
+                                .arg(QLatin1String(yan))
+                                .arg(AnaHesapKodu::Alicilar)
+                                .arg(AnaHesapKodu::Saticilar);
+        if (tekDeger(db, sql, {mid1, grup}).isValid()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool yazmaYetkisi(bool yeniKart) {
+    if (YETKIKONTROL(CariKartAnahtari).value_or(YetkiYok) == YetkiTam) {
+        return true;
+    }
+    mesajGoster(yeniKart ? YeniCariKartYetkisiYok : YetkiYokMesaji);
+    return false;
+}
+
+QStringList ilkSutun(const QString& sql, std::initializer_list<QVariant> degerler = {}) {
+    QStringList sonuc;
+    Sorgu s(sirket(), sql, degerler);
+    s.calistir();
+    while (s.sonraki()) {
+        if (!s.deger(0).isNull()) {
+            sonuc << s.deger(0).toString();
+        }
+    }
+    return sonuc;
+}
+
+std::optional<QString> tekMetin(const QString& sql, const QVariant& deger) {
+    const QVariant v = tekDeger(sirket(), sql, {deger});
+    if (!v.isValid()) {
+        return std::nullopt;
+    }
+    return metin(v);
+}
+
+// The opening balance of one currency into the form: the first live opening posting that
+// names the card on a current-account side.
+void acilisOku(const QSqlDatabase& db, CariKartFormu& f, int para) {
+    const char* sutun[] = {"Tutar_Ytl", "Tutar_Dvz1", "Tutar_Dvz2"};
+    const QString sql =
+        QStringLiteral(
+            "SELECT Kayit.B_Hs, Kayit.A_Hs, Kayit.Kayit_No, Cari_H.%1 FROM Kayit INNER JOIN "
+            "Cari_H ON Kayit.Kayit_No = Cari_H.Kayit_No WHERE Kayit.islem_Kod = ? AND "
+            "Cari_H.islem_Dvz = ? AND (Kayit.A_MID = ? OR Kayit.B_MID = ?) AND "
+            "(Kayit.A_Hs IN (%2, %3) OR Kayit.B_Hs IN (%2, %3)) AND Kayit.Sil = 0 "
+            "ORDER BY Kayit.Kayit_No")
+            .arg(QLatin1String(sutun[para]))
+            .arg(AnaHesapKodu::Alicilar)
+            .arg(AnaHesapKodu::Saticilar);
+    Sorgu s(db, sql, {IslemKodu::Devir_Kaydi, acilisParaAdi(para), f.DUZENLE, f.DUZENLE});
+    s.calistir();
+    if (!s.sonraki() || s.deger(3).isNull()) {
+        return;
+    }
+    const auto cari = [](const QVariant& hs) {
+        const int h = hs.toInt();
+        return !hs.isNull() && (h == AnaHesapKodu::Alicilar || h == AnaHesapKodu::Saticilar);
+    };
+    const QString tutar = sayiBicimle(s.deger(3).toDouble(), tutarMaskesi(para));
+    if (cari(s.deger(1))) {
+        f.alacak[para] = tutar;
+        f.borc[para] = QStringLiteral("0");
+    } else if (cari(s.deger(0))) {
+        f.borc[para] = tutar;
+        f.alacak[para] = QStringLiteral("0");
+    } else {
+        return;
+    }
+    f.CKD[para] = s.deger(2).toString();
+}
+
+void kartKutulariniBosalt(CariKartFormu& f) {
+    for (QString* k :
+         {&f.DUZENLE, &f.UNVAN, &f.TAMUNVAN, &f.Vergi_D, &f.Vergi_No, &f.YETKILI, &f.Web, &f.Adres,
+          &f.Ilce, &f.email, &f.Tel1, &f.Tel2, &f.Fax, &f.Gsm, &f.Not}) {
+        k->clear();
+    }
+    for (int p = 0; p < CariParaSayisi; ++p) {
+        f.borc[p].clear();
+        f.alacak[p].clear();
+        f.CKD[p].clear();
+    }
+}
+
+}  // namespace
+
+QString acilisParaAdi(int para) {
+    static const QString adlar[] = {QStringLiteral("YTL"), QStringLiteral("USD"),
+                                    QStringLiteral("EURO")};
+    return adlar[para];
+}
+
+QString cariKartNoMetni(int siraNo) {
+    return QStringLiteral("%1").arg(siraNo, 4, 10, QLatin1Char('0'));
+}
+
+QString sonrakiCariKartNo() {
+    return cariKartNoMetni(sonSiraNo(sirket()) + 1);
+}
+
+int cariTuruAnaHesap(const QString& cariTuru) {
+    return cariTuru.trimmed().left(3).trimmed().toInt();
+}
+
+QString cariGrupKodu(const QString& grup) {
+    return grup.trimmed().left(2).trimmed();
+}
+
+CariKayitSonucu cariKartKaydet(CariKartFormu& f) {
+    CariKayitSonucu sonuc;
+    const bool yeni = f.DUZENLE.trimmed().isEmpty();
+    if (const QString eksik = eksikAlan(f); !eksik.isEmpty()) {
+        mesajGoster(eksik);
+        sonuc.durum = CariKayitDurumu::Reddedildi;
+        return sonuc;
+    }
+    if (!yazmaYetkisi(yeni)) {
+        sonuc.durum = CariKayitDurumu::Reddedildi;
+        return sonuc;
+    }
+    try {
+        const std::optional<Sayilar> sayilar = sayilariOku(f);
+        if (!sayilar) {
+            mesajGoster(SayisalDegerGiriniz);
+            sonuc.durum = CariKayitDurumu::Reddedildi;
+            return sonuc;
+        }
+        CariKartFormu yazilacak = f;
+        const QSqlDatabase db = sirket();
+        Islem islem(db);
+        kilitle(db);
+        const int sira = sonSiraNo(db) + 1;
+        if (yazilacak.MID2.trimmed().isEmpty()) {
+            yazilacak.MID2 = cariKartNoMetni(sira);
+        }
+        if (cariKodKullaniliyor(temiz(yazilacak.MID2), yazilacak.DUZENLE.trimmed())) {
+            mesajGoster(KodaAitKayitVar);
+            sonuc.durum = CariKayitDurumu::Reddedildi;
+            return sonuc;
+        }
+        const QString mid1 = yeni ? cariKartNoMetni(sira) : yazilacak.DUZENLE.trimmed();
+        satirYaz(db, yazilacak, *sayilar, mid1, sira, yeni);
+        for (int p = 0; p < CariParaSayisi; ++p) {
+            for (QString* k : {&yazilacak.borc[p], &yazilacak.alacak[p]}) {
+                if (k->trimmed().isEmpty()) {
+                    *k = QStringLiteral("0");
+                }
+            }
+        }
+        const auto yazilan = acilislariYaz(db, yazilacak, *sayilar, mid1);
+        islem.onayla();
+        if (!yeni) {
+            // A later save rewrites the postings just added instead of adding them again.
+            for (int p = 0; p < CariParaSayisi; ++p) {
+                if (yazilacak.CKD[p].trimmed().isEmpty()) {
+                    yazilacak.CKD[p] = yazilan[p];
+                }
+            }
+        }
+        f = yazilacak;
+        sonuc.durum = CariKayitDurumu::Kaydedildi;
+        sonuc.oncekiKayitlarVar = !yeni && oncekiKayitVar(db, mid1, cariGrupKodu(f.grup));
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        sonuc.durum = CariKayitDurumu::Hata;
+    }
+    return sonuc;
+}
+
+bool oncekiKayitlariTasi(const QString& mid1, int anaHs, const QString& grup) {
+    try {
+        const QSqlDatabase db = sirket();
+        Islem islem(db);
+        for (const char* yan : {"A", "B"}) {
+            const QString sql = QStringLiteral(
+                                    "UPDATE Kayit SET %1_Hs = ?, %1_Gr = ? WHERE %1_Hs IN (%2, %3) "
+                                    "AND %1_MID = ? AND %1_Gr <> ?")
+                                    .arg(QLatin1String(yan))
+                                    .arg(AnaHesapKodu::Alicilar)
+                                    .arg(AnaHesapKodu::Saticilar);
+            calistir(db, sql, {anaHs, grup, mid1, grup});
+        }
+        islem.onayla();
+        return true;
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        return false;
+    }
+}
+
+CariYuklemeDurumu cariKartYukle(const QString& kod, CariKartFormu& f) {
+    try {
+        const QSqlDatabase db = sirket();
+        Sorgu s(db,
+                QStringLiteral("SELECT MID1, MID2, UNVAN, TAMUNVAN, YETKILI, Adres, Sehir, Web, "
+                               "Ilce, Tel1, Tel2, Fax, Gsm, email, Vergi_D, Vergi_No, \"not\", "
+                               "KDV, isk1, isk2, isk3, Para_Birim, Ulke, Ana_Hs, Grupkod "
+                               "FROM Hesaplar WHERE Sil = 0 AND MID2 = ? ORDER BY Sira_No"),
+                {temiz(kod)});
+        s.calistir();
+        if (!s.sonraki()) {
+            kartKutulariniBosalt(f);
+            return CariYuklemeDurumu::Bulunamadi;
+        }
+        if (metin(s.deger(0)) == PerakendeKartKodu) {
+            return CariYuklemeDurumu::Perakende;
+        }
+        CariKartFormu y = f;
+        for (int p = 0; p < CariParaSayisi; ++p) {
+            y.CKD[p].clear();
+        }
+        y.DUZENLE = metin(s.deger(0));
+        y.MID2 = metin(s.deger(1));
+        QString* kutular[] = {&y.UNVAN, &y.TAMUNVAN, &y.YETKILI, &y.Adres,    &y.Sehir,
+                              &y.Web,   &y.Ilce,     &y.Tel1,    &y.Tel2,     &y.Fax,
+                              &y.Gsm,   &y.email,    &y.Vergi_D, &y.Vergi_No, &y.Not};
+        for (int i = 0; i < 15; ++i) {
+            *kutular[i] = metin(s.deger(2 + i));
+        }
+        y.KDV = !s.deger(17).isNull() && s.deger(17).toInt() == 1;
+        for (int i = 0; i < 3; ++i) {
+            y.isk[i] = sadeSayi(s.deger(18 + i), QStringLiteral("0"));
+        }
+        y.paraBirimi = metin(s.deger(21));
+        y.Ulke = metin(s.deger(22));
+        const QVariant ana = s.deger(23);
+        const QString grupKod = metin(s.deger(24));
+        s.ham().finish();
+
+        y.cariTuru.clear();
+        Sorgu tur(db, QStringLiteral("SELECT Ana_Hs, Hesap_Adi FROM Ana_Hesaplar WHERE Ana_Hs = ?"),
+                  {ana.toInt()});
+        tur.calistir();
+        if (tur.sonraki()) {
+            y.cariTuru = (tur.deger(0).toString() + UcBosluk + metin(tur.deger(1))).trimmed();
+        }
+        Sorgu grup(db, QStringLiteral("SELECT Grup, Grupadi FROM Gruplar WHERE Grup = ?"),
+                   {grupKod});
+        grup.calistir();
+        if (grup.sonraki()) {
+            y.grup = metin(grup.deger(0)) + UcBosluk + metin(grup.deger(1));
+        }
+        for (int p = 0; p < CariParaSayisi; ++p) {
+            y.borc[p] = QStringLiteral("0");
+            y.alacak[p] = QStringLiteral("0");
+            acilisOku(db, y, p);
+        }
+        f = y;
+        return CariYuklemeDurumu::Yuklendi;
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        return CariYuklemeDurumu::Hata;
+    }
+}
+
+void yeniKartFormu(CariKartFormu& f) {
+    kartKutulariniBosalt(f);
+    f.MID2.clear();
+    f.cariTuru.clear();
+    f.Ulke = TurkiyeUlkeKodu;
+}
+
+CariSilmeDurumu cariKartSil(const QString& mid1) {
+    const QString m = mid1.trimmed();
+    try {
+        if (!yazmaYetkisi(false)) {
+            return CariSilmeDurumu::Hata;
+        }
+        const QSqlDatabase db = sirket();
+        Islem islem(db);
+        const QVariant grup = tekDeger(
+            db, QStringLiteral("SELECT Grupkod FROM Hesaplar WHERE MID1 = ? AND Sil = 0"), {m});
+        if (!grup.isValid()) {
+            throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Cari kart bulunamadı: ") + m);
+        }
+        const QString hesap = QStringLiteral(
+                                  "((A_Gr = ? AND A_MID = ? AND A_Hs IN (%1, %2)) OR (B_Gr = ? AND "
+                                  "B_MID = ? AND B_Hs IN (%1, %2))) AND Sil = 0 ")
+                                  .arg(AnaHesapKodu::Alicilar)
+                                  .arg(AnaHesapKodu::Saticilar);
+        const QString g = metin(grup);
+        if (tekDeger(db,
+                     QStringLiteral("SELECT Kayit_No FROM Kayit WHERE ") + hesap +
+                         QStringLiteral("AND Evrak_Kodu <> ?"),
+                     {g, m, g, m, EvrakKodu::Evrak_Yok})
+                .isValid()) {
+            mesajGoster(CariKayitlarVar);
+            return CariSilmeDurumu::KayitlarVar;
+        }
+        calistir(db, QStringLiteral("UPDATE Hesaplar SET Sil = 1 WHERE Sil = 0 AND MID1 = ?"), {m});
+        calistir(db,
+                 QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE ") + hesap +
+                     QStringLiteral("AND Evrak_Kodu = ?"),
+                 {g, m, g, m, EvrakKodu::Evrak_Yok});
+        islem.onayla();
+        return CariSilmeDurumu::Silindi;
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        return CariSilmeDurumu::Hata;
+    }
+}
+
+bool cariKodKullaniliyor(const QString& kod, const QString& haric) {
+    return tekDeger(sirket(),
+                    QStringLiteral("SELECT 1 FROM Hesaplar WHERE MID2 = ? AND Sil = 0 AND "
+                                   "(MID1 IS NULL OR MID1 <> ?)"),
+                    {dolu(kod), dolu(haric)})
+        .isValid();
+}
+
+QStringList cariTurleri() {
+    QStringList sonuc;
+    Sorgu s(sirket(),
+            QStringLiteral("SELECT Ana_Hs, Hesap_Adi FROM Ana_Hesaplar WHERE AKTIVE = 1"));
+    s.calistir();
+    while (s.sonraki()) {
+        sonuc << (s.deger(0).toString().trimmed() + UcBosluk + metin(s.deger(1)));
+    }
+    return sonuc;
+}
+
+QStringList cariGruplari(int anaHs) {
+    QStringList sonuc;
+    Sorgu s(sirket(), QStringLiteral("SELECT Grup, Grupadi FROM Gruplar WHERE Ana_Hs = ?"),
+            {anaHs});
+    s.calistir();
+    while (s.sonraki()) {
+        sonuc << (metin(s.deger(0)).trimmed() + UcBosluk + metin(s.deger(1)).trimmed());
+    }
+    return sonuc;
+}
+
+QStringList kartUlkeleri() {
+    return ilkSutun(QStringLiteral("SELECT il FROM Plk_Kod WHERE Gumruk = 0"));
+}
+
+QStringList kartIlleri(const QString& kartUlkeAdi) {
+    return ilkSutun(QStringLiteral("SELECT Plk_Kod_Yi.il FROM Plk_Kod_Yi INNER JOIN Plk_Kod ON "
+                                   "Plk_Kod_Yi.Ulke_Kod = Plk_Kod.Plaka_Kod WHERE Plk_Kod.il = ?"),
+                    {kartUlkeAdi.trimmed()});
+}
+
+QStringList kartUlkeIlleri(const QString& kartUlkeKodu) {
+    return ilkSutun(QStringLiteral("SELECT il FROM Plk_Kod_Yi WHERE Ulke_Kod = ?"), {kartUlkeKodu});
+}
+
+std::optional<QString> kartUlkeKodu(const QString& kartUlkeAdi) {
+    return tekMetin(QStringLiteral("SELECT Plaka_Kod FROM Plk_Kod WHERE il = ?"),
+                    kartUlkeAdi.trimmed());
+}
+
+std::optional<QString> kartIlKodu(const QString& kartIlAdi) {
+    return tekMetin(QStringLiteral("SELECT Plaka_Kod FROM Plk_Kod_Yi WHERE il = ?"),
+                    kartIlAdi.trimmed());
+}
+
+std::optional<QString> kartUlkeAdi(const QString& kod) {
+    return tekMetin(QStringLiteral("SELECT il FROM Plk_Kod WHERE Plaka_Kod = ?"), kod);
+}
+
+std::optional<QString> kartIlAdi(const QString& kod) {
+    return tekMetin(QStringLiteral("SELECT il FROM Plk_Kod_Yi WHERE Plaka_Kod = ?"), kod);
+}
+
+QStringList kartUnvanlari() {
+    return ilkSutun(QStringLiteral("SELECT UNVAN FROM Hesaplar WHERE Sil = 0"));
+}
+
+QList<CariKartSatiri> cariKartListesi(const QString& arama) {
+    const QSqlDatabase db = sirket();
+    const SqlParcalari p = Baglanti::lehce(db).parcalar(MaskeSeti{});
+    const QString desen = QLatin1Char('%') +
+                          likeKacis(trKucuk(TIRNAKTEMIZLE(arama.trimmed()).trimmed())) +
+                          QLatin1Char('%');
+    const auto kucuk = [&p](const char* sutun) {
+        return p.SqlKucukBas + QLatin1String(sutun) + p.SqlKucukSon +
+               QStringLiteral(" LIKE ? ESCAPE '\\'");
+    };
+    Sorgu s(db,
+            QStringLiteral("SELECT MID2, UNVAN, Ana_Hs, Grupkod, MID1 FROM Hesaplar WHERE Sil = 0 "
+                           "AND (") +
+                kucuk("MID2") + QStringLiteral(" OR ") + kucuk("UNVAN") +
+                QStringLiteral(") ORDER BY Sira_No"),
+            {desen, desen});
+    s.calistir();
+    QList<CariKartSatiri> sonuc;
+    while (s.sonraki()) {
+        sonuc.append({metin(s.deger(0)), metin(s.deger(1)), s.deger(2).toInt(), metin(s.deger(3)),
+                      metin(s.deger(4))});
+    }
+    return sonuc;
+}
+
+std::optional<QString> kartTutarMetni(const QString& metin, int para) {
+    const QString m = metin.trimmed();
+    if (m.isEmpty()) {
+        return QString();
+    }
+    const std::optional<double> sayi = sayiOku(m);
+    if (!sayi) {
+        return std::nullopt;
+    }
+    return sayiBicimle(*sayi, tutarMaskesi(para));
+}
+
+}  // namespace onm

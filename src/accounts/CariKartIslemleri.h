@@ -1,0 +1,159 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+// The shared texts "Lütfen Sayısal Değer Giriniz" and "Kayıt Bulunamadı".
+#include "admin/ParametreIslemleri.h"
+
+namespace onm {
+
+inline const QString TamUnvanGerekli = QStringLiteral("Lütfen Tam Cari Ünvanını Giriniz");
+inline const QString CariTuruGerekli = QStringLiteral("Lütfen Cari Türünü Seçiniz");
+inline const QString CariGrubuGerekli = QStringLiteral("Lütfen Cari Grubunu Seçiniz");
+inline const QString ParaBirimiGerekli =
+    QStringLiteral("Lütfen Kullanılacak Para Birimini Seçiniz");
+inline const QString KodaAitKayitVar = QStringLiteral("Bu Koda Ait Zaten bir Kayıt Bulunmakta");
+inline const QString KodlaMusteriVar = QStringLiteral("Bu Kodla Zaten bir Müşteri Tanımlanmış.");
+inline const QString CariKayitTamam = QStringLiteral("Kayıt İşlemi Tamamlandı.");
+inline const QString OncekiIslemlerSorusu =
+    QStringLiteral("Değişiklikler Önceki İşlemlere Uygulansın mı?");
+inline const QString CariIslemTamam = QStringLiteral("İşlem Tamamlandı.");
+inline const QString PerakendeDuzenlenemez =
+    QStringLiteral("Perakende Satışlar Hesabı Düzenlenemez");
+inline const QString CariSilmeSorusu =
+    QStringLiteral("Seçilen Hesap ve ilgili tüm cari kayıtlar Silinecektir. Devam Edilsin mi?");
+inline const QString CariKayitlarVar =
+    QStringLiteral("Bu Hesap üzerinde Cari Kayıtlar Bulunmakta Silme İşlemi yapılamaz");
+inline const QString CariSilmeTamam = QStringLiteral("Silme İşlemi Tamamlandı.");
+inline const QString YeniCariKartYetkisiYok = QStringLiteral("Yeni Cari Kart Açma Yetkiniz Yok");
+inline const QString UlkeGecerliDegil = QStringLiteral("Lütfen Geçerli Bir Kayıt Seçiniz");
+inline const QString CariSehirBulunamadi = QStringLiteral("Seçilen Şehir Tanımı Bulunamadı.");
+
+inline const QString PerakendeKartKodu = QStringLiteral("000");
+inline const QString TurkiyeUlkeKodu = QStringLiteral("0052");
+inline const QString TurkiyeUlkeAdi = QStringLiteral("Türkiye");
+// The group text a chosen account type starts with.
+inline const QString CariVarsayilanGrup = QStringLiteral("01  Genel");
+inline const QString CariKartAnahtari = QStringLiteral("CARIKART");
+
+// The three currencies of a card's opening balances, in the order the card lists them.
+inline constexpr int CariParaSayisi = 3;
+QString acilisParaAdi(int para);  // "YTL", "USD", "EURO"
+
+// A card as the card window holds it: the texts of its boxes and combos, and the hidden
+// boxes that tell a loaded card (DUZENLE: its MID1) and its opening postings (CKD: Kayit_No).
+struct CariKartFormu {
+    QString MID2;
+    QString UNVAN;
+    QString TAMUNVAN;
+    QString YETKILI;
+    QString Ulke;  // country code (TxtUlke)
+    QString Adres;
+    QString Sehir;  // province code (TxtIl)
+    QString Ilce;
+    QString Tel1;
+    QString Tel2;
+    QString Fax;
+    QString Gsm;
+    QString email;
+    QString Web;
+    QString cariTuru;  // "120   Alıcılar"
+    QString grup;      // "01   Genel"
+    QString paraBirimi;
+    QString Vergi_D;
+    QString Vergi_No;
+    QString Not;
+    bool KDV = false;
+    std::array<QString, 3> isk;
+    std::array<QString, CariParaSayisi> borc;
+    std::array<QString, CariParaSayisi> alacak;
+    QString DUZENLE;
+    std::array<QString, CariParaSayisi> CKD;
+};
+
+// The next card's number in its four-character form ("0042"): the highest sequence number,
+// deleted cards included, plus one.
+QString sonrakiCariKartNo();
+// Four-character form of a sequence number.
+QString cariKartNoMetni(int siraNo);
+
+// The main account of a type-combo text ("120   Alıcılar" gives 120); 0 for none.
+int cariTuruAnaHesap(const QString& cariTuru);
+// The group code of a group-combo text: its first two characters, trimmed.
+QString cariGrupKodu(const QString& grup);
+
+enum class CariKayitDurumu { Kaydedildi, Reddedildi, Hata };
+
+struct CariKayitSonucu {
+    CariKayitDurumu durum = CariKayitDurumu::Hata;
+    // A saved, loaded card whose earlier postings stand under another group: the window asks
+    // whether to move them.
+    bool oncekiKayitlarVar = false;
+};
+
+// Saves the card with its opening balances in one transaction. Refusals show their message,
+// errors go to the error reporter; in both cases nothing is written. On success the form shows
+// what was saved: the default code, "0" in empty balance boxes and, for a loaded card, the
+// numbers of opening postings it added.
+CariKayitSonucu cariKartKaydet(CariKartFormu& form);
+
+// Moves the earlier postings of card `mid1` (any side, deleted ones too) to the card's main
+// account and group `grup`; in one transaction. False (reported) on a failure.
+bool oncekiKayitlariTasi(const QString& mid1, int anaHs, const QString& grup);
+
+enum class CariYuklemeDurumu { Yuklendi, Bulunamadi, Perakende, Hata };
+
+// Loads the live card with user code `kod` into the form. Bulunamadi empties the card's own
+// boxes (the form then holds a new card with that code), Perakende changes nothing.
+CariYuklemeDurumu cariKartYukle(const QString& kod, CariKartFormu& form);
+
+// Empties the form for a new card as "Yeni" does; group, currency, VAT, discounts and the
+// province stay. The country returns to Türkiye.
+void yeniKartFormu(CariKartFormu& form);
+
+enum class CariSilmeDurumu { Silindi, KayitlarVar, Hata };
+
+// Deletes the loaded card `mid1` with its opening postings, unless live postings of documents
+// name it under its stored group; one transaction.
+CariSilmeDurumu cariKartSil(const QString& mid1);
+
+// Whether a live card other than `haric` (a MID1) holds the user code.
+bool cariKodKullaniliyor(const QString& kod, const QString& haric = QString());
+
+// The card window's look-up lists.
+QStringList cariTurleri();                           // active main accounts, "120   Alıcılar"
+QStringList cariGruplari(int anaHs);                 // "01   Genel"
+QStringList kartUlkeleri();                          // names of countries without customs flag
+QStringList kartIlleri(const QString& kartUlkeAdi);  // provinces of the named country
+QStringList kartUlkeIlleri(const QString& kartUlkeKodu);
+std::optional<QString> kartUlkeKodu(const QString& kartUlkeAdi);
+// The province's code (empty when it has none), nothing when no province has that name.
+std::optional<QString> kartIlKodu(const QString& kartIlAdi);
+std::optional<QString> kartUlkeAdi(const QString& kod);
+std::optional<QString> kartIlAdi(const QString& kod);
+
+// Short titles of the live cards.
+QStringList kartUnvanlari();
+
+// One row of the account picker: what it shows and the account's key.
+struct CariKartSatiri {
+    QString MID2;
+    QString UNVAN;
+    int anaHs = 0;
+    QString grup;
+    QString MID1;
+};
+
+// The live cards whose code or short title holds `arama` (trimmed, apostrophes searched as
+// blanks), letter case ignored the Turkish way; every live card for an empty text.
+QList<CariKartSatiri> cariKartListesi(const QString& arama = QString());
+
+// An amount box's text after leaving it: the number in the currency's amount mask (discounts
+// in the YTL mask), empty for an empty box; nothing when the text is no number.
+std::optional<QString> kartTutarMetni(const QString& metin, int para);
+
+}  // namespace onm

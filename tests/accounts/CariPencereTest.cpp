@@ -1,0 +1,488 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+#include "accounts/CARIKART.h"
+#include "accounts/CKARTLIST.h"
+#include "accounts/CariOrtami.h"
+#include "admin/YonetimKancalari.h"
+#include "core/Kodlar.h"
+#include "core/Oturum.h"
+#include "core/Yetki.h"
+#include "platform/widgets/Frames.h"
+#include "platform/widgets/StyleButon.h"
+#include "platform/widgets/Twip.h"
+#include "shell/FORMAC.h"
+#include "shell/Pencereler.h"
+#include "shell/Yerlesim.h"
+
+namespace onm {
+namespace {
+
+void olaylar() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Types text key by key, Turkish letters too.
+void tuslar(QWidget* hedef, const QString& metin) {
+    for (const QChar c : metin) {
+        QKeyEvent basma(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(hedef, &basma);
+        QKeyEvent birakma(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(hedef, &birakma);
+    }
+}
+
+// A document window as the card window and the picker see it: an account-title combo and the
+// account's key boxes.
+class BelgeYerine : public QWidget {
+  public:
+    explicit BelgeYerine(const QString& ad) {
+        setObjectName(ad);
+        CmbHspAd = new QComboBox(this);
+        CmbHspAd->setObjectName(QStringLiteral("CmbHspAd"));
+        CmbHspAd->setEditable(true);
+        CmbHspAd->setGeometry(0, 0, 200, 24);
+        for (const char* kutu : {"TxtAhs", "TxtGrp", "TxtHsp"}) {
+            auto* k = new QLineEdit(this);
+            k->setObjectName(QLatin1String(kutu));
+        }
+        auto* unvanlar = new QComboBox(this);
+        unvanlar->setObjectName(QStringLiteral("CmbCrHsAd"));
+        resize(400, 200);
+    }
+    QComboBox* CmbHspAd;
+};
+
+class CariPencereTesti : public test::CariTesti {
+  protected:
+    void SetUp() override {
+        CariTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        twipCozunurluguSabitle(96);
+        oturum().TemaNo = QStringLiteral("1");
+        eskiKancalar_ = yonetimKancalari();
+        yonetimKancalari().soruSor = [this](const QString& metin, const QString&) {
+            sorular << metin;
+            return soruCevabi;
+        };
+        yonetimKancalari().yardimGoster = [this](int baglam) { yardim = baglam; };
+        alan = std::make_unique<QMdiArea>();
+        alan->resize(1280, 900);
+        twipYerlestir(&sol, 0, 0, 1245, 10370);
+        twipYerlestir(&ust, 0, 0, 15160, 1515);
+        anaPencereyiTanit(alan.get(), &sol, &ust);
+        pencereKaydet<CARIKART>(QStringLiteral("CARIKART"));
+        pencereKaydet<CKARTLIST>(QStringLiteral("CKARTLIST"));
+        for (const char* ad : {"FATURA", "CARIHESAPEKSTRESI"}) {
+            const QString isim = QLatin1String(ad);
+            pencereKaydet(
+                isim, PencereTanimi{
+                          [isim] { return detay::yeniCocukPencere(new BelgeYerine(isim)); }, {}});
+        }
+        alan->show();
+        alan->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(alan.get()));
+    }
+    void TearDown() override {
+        if (!IsSkipped()) {
+            yonetimKancalari() = eskiKancalar_;
+            for (const char* ad : {"CARIKART", "CKARTLIST", "FATURA", "CARIHESAPEKSTRESI"}) {
+                pencereKaydiniKaldir(QLatin1String(ad));
+            }
+            anaPencereyiTanit(nullptr, nullptr, nullptr);
+            alan.reset();
+            olaylar();
+            twipCozunurluguSabitle(0);
+        }
+        CariTesti::TearDown();
+    }
+
+    // The card window as the menu opens it for a user with these rights.
+    CARIKART* kartAc(int cevap = YetkiTam) {
+        auto* p = qobject_cast<CARIKART*>(pencereYukle(QStringLiteral("CARIKART")));
+        EXPECT_NE(p, nullptr);
+        if (p != nullptr) {
+            yetkiIsaretle(p, cevap);
+            pencereyiOneGetir(p);
+        }
+        olaylar();
+        return p;
+    }
+    BelgeYerine* belgeAc(const QString& ad = QStringLiteral("FATURA")) {
+        auto* p = static_cast<BelgeYerine*>(pencereYukle(ad));
+        pencereyiOneGetir(p);
+        olaylar();
+        return p;
+    }
+    // Types into a box as the user does, bringing its tab page forward first.
+    static void yaz(QLineEdit* kutu, const QString& metin) {
+        if (auto* sekmeler = kutu->window()->findChild<QTabWidget*>()) {
+            for (int i = 0; i < sekmeler->count(); ++i) {
+                if (sekmeler->widget(i)->isAncestorOf(kutu)) {
+                    sekmeler->setCurrentIndex(i);
+                }
+            }
+        }
+        kutu->setFocus();
+        kutu->selectAll();
+        tuslar(kutu, metin);
+    }
+    static void tikla(QWidget* dugme) {
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        olaylar();
+    }
+    // Fills a new card by keys: titles, the first account type, a YTL debit.
+    void kartDoldur(CARIKART* p, const QString& unvan, const QString& borc = QString()) {
+        yaz(p->UNVANTEXT, unvan);
+        yaz(p->TAMUNVANTEXT, unvan + QStringLiteral(" A.Ş."));
+        p->CARITURCOMBO->setFocus();
+        QTest::keyClick(p->CARITURCOMBO, Qt::Key_Down);
+        if (!borc.isEmpty()) {
+            yaz(p->YTLBORC, borc);
+        }
+        p->MID2TEXT->setFocus();
+        olaylar();
+    }
+    QString mid1(const QString& kod) const {
+        return deger(QStringLiteral("SELECT MID1 FROM Hesaplar WHERE MID2 = ? AND Sil = 0"), {kod})
+            .toString();
+    }
+
+    QStringList sorular;
+    bool soruCevabi = true;
+    int yardim = 0;
+    QWidget sol;
+    QWidget ust;
+    std::unique_ptr<QMdiArea> alan;
+
+  private:
+    YonetimKancalari eskiKancalar_;
+};
+
+TEST_P(CariPencereTesti, AcilistaListelerVeVarsayilanlarHazir) {
+    CARIKART* p = kartAc();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->CARITURCOMBO->count(), 2);
+    EXPECT_EQ(p->CARITURCOMBO->itemText(0), QStringLiteral("120   Alıcılar"));
+    EXPECT_EQ(p->CARITURCOMBO->currentIndex(), -1);
+    EXPECT_EQ(p->GRUPCOMBO->count(), 0);
+    EXPECT_EQ(p->PARACOMBO->currentText(), QStringLiteral("YTL"));
+    EXPECT_EQ(p->TxtUlke->text(), TurkiyeUlkeKodu);
+    EXPECT_EQ(p->CmbUlke->currentText(), TurkiyeUlkeAdi);
+    EXPECT_EQ(p->CmbUlke->count(), 0);
+    EXPECT_EQ(p->ILCOMBO->count(), 81);
+    EXPECT_EQ(p->TabKontrol1->tabText(1), QStringLiteral("Bakiye Bilgileri"));
+    EXPECT_EQ(p->Frames1->Stil(), 1);
+    EXPECT_EQ(p->MID2TEXT->maxLength(), 10);
+    EXPECT_FLOAT_EQ(twipOku(pencereKutusu(p), Kenar::Sol), 1245 + 30);
+    EXPECT_FLOAT_EQ(twipOku(pencereKutusu(p), Kenar::Ust), 1515 + 30);
+
+    // The group list follows the type chosen.
+    p->CARITURCOMBO->setFocus();
+    QTest::keyClick(p->CARITURCOMBO, Qt::Key_Down);
+    EXPECT_EQ(p->GRUPCOMBO->currentText(), CariVarsayilanGrup);
+    tikla(p->StyleButon2);
+    EXPECT_EQ(yardim, 1114);
+}
+
+TEST_P(CariPencereTesti, YeniKartTuslarlaKaydedilirYuklenirVeSilinir) {
+    CARIKART* p = kartAc();
+    ASSERT_NE(p, nullptr);
+    kartDoldur(p, QStringLiteral("Işık Gıda"), QStringLiteral("1234,5"));
+    EXPECT_EQ(p->YTLBORC->text(), QStringLiteral("1.234,50"));
+    yaz(p->DVZ1ALACAK, QStringLiteral("10"));
+    yaz(p->ISKTEXT1, QStringLiteral("5"));
+    p->MID2TEXT->setFocus();
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{CariKayitTamam});
+    EXPECT_EQ(p->MID2TEXT->text(), QStringLiteral("0001"));
+    EXPECT_EQ(p->YTLALACAK->text(), QStringLiteral("0"));
+    EXPECT_TRUE(p->DUZENLE->text().isEmpty());
+    EXPECT_EQ(acilislar(QStringLiteral("0001")),
+              (QStringList{"0|2024-01-01|120/01/0001|500/01/001|0|K0|YTL|1234.5|0|0|-|-|-",
+                           "0|2024-01-01|500/01/001|120/01/0001|0|K1|USD|0|10|0|-|-|-"}));
+
+    // "Yeni", then the card back by its code.
+    tikla(p->YENI);
+    EXPECT_TRUE(p->UNVANTEXT->text().isEmpty());
+    EXPECT_TRUE(p->MID2TEXT->text().isEmpty());
+    EXPECT_TRUE(p->UNVANTEXT->hasFocus());
+    EXPECT_EQ(p->ISKTEXT1->text(), QStringLiteral("5,00"));  // discounts stay
+    yaz(p->MID2TEXT, QStringLiteral("0001"));
+    QTest::keyClick(p->MID2TEXT, Qt::Key_Return);
+    EXPECT_EQ(p->DUZENLE->text(), QStringLiteral("0001"));
+    EXPECT_EQ(p->UNVANTEXT->text(), QStringLiteral("Işık Gıda"));
+    EXPECT_EQ(p->CARITURCOMBO->currentText(), QStringLiteral("120   Alıcılar"));
+    EXPECT_EQ(p->YTLBORC->text(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(p->DVZ1ALACAK->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(p->ISKTEXT1->text(), QStringLiteral("5"));
+    EXPECT_FALSE(p->CKD1->text().isEmpty());
+    EXPECT_TRUE(p->CKD3->text().isEmpty());
+    EXPECT_EQ(p->ILCOMBO->currentText(), QString());
+
+    // Delete: the question, then the card and its openings voided, a new card in the window.
+    mesajlar.mesajlar.clear();
+    tikla(p->Sil_);
+    olaylar();
+    EXPECT_EQ(sorular, QStringList{CariSilmeSorusu});
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{CariSilmeTamam});
+    EXPECT_TRUE(p->DUZENLE->text().isEmpty());
+    EXPECT_TRUE(p->UNVANTEXT->text().isEmpty());
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Sil = 0")).toInt(), 0);
+    EXPECT_EQ(deger(QStringLiteral("SELECT Sil FROM Hesaplar WHERE MID1 = '0001'")).toInt(), 1);
+}
+
+TEST_P(CariPencereTesti, SilmeReddiVeHayirCevabiHicbirSeyYazmaz) {
+    CariKartFormu f = kart(QStringLiteral("Borçlu"), QStringLiteral("B1"));
+    const QString m = kaydet(f);
+    faturaKaydi(m);
+    CARIKART* p = kartAc();
+    ASSERT_NE(p, nullptr);
+    tikla(p->Sil_);
+    EXPECT_TRUE(sorular.isEmpty());  // nothing loaded, nothing asked
+    yaz(p->MID2TEXT, QStringLiteral("B1"));
+    QTest::keyClick(p->MID2TEXT, Qt::Key_Return);
+    soruCevabi = false;
+    tikla(p->Sil_);
+    soruCevabi = true;
+    tikla(p->Sil_);
+    EXPECT_EQ(sorular.size(), 2);
+    EXPECT_EQ(mesajlar.mesajlar.last(), CariKayitlarVar);
+    EXPECT_EQ(p->DUZENLE->text(), m);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Hesaplar WHERE Sil = 1")).toInt(), 0);
+}
+
+TEST_P(CariPencereTesti, GrupDegisikligiSorulurVeOncekiKayitlarTasinir) {
+    yurut(
+        QStringLiteral("INSERT INTO Gruplar (Grup, Grupadi, Ana_Hs, Sil) VALUES ('02', "
+                       "'Bayiler', 120, 0)"));
+    CariKartFormu f = kart(QStringLiteral("Gezgin"), QStringLiteral("G1"));
+    const QString m = kaydet(f);
+    faturaKaydi(m);
+    CARIKART* p = kartAc();
+    ASSERT_NE(p, nullptr);
+    yaz(p->MID2TEXT, QStringLiteral("G1"));
+    QTest::keyClick(p->MID2TEXT, Qt::Key_Return);
+    EXPECT_EQ(p->GRUPCOMBO->count(), 1);
+    p->GRUPCOMBO->setFocus();
+    p->GRUPCOMBO->lineEdit()->selectAll();
+    tuslar(p->GRUPCOMBO->lineEdit(), QStringLiteral("02   Bayiler"));
+    mesajlar.mesajlar.clear();
+    tikla(p->KAYDET);
+    EXPECT_EQ(sorular, QStringList{OncekiIslemlerSorusu});
+    EXPECT_EQ(mesajlar.mesajlar, (QStringList{CariKayitTamam, CariIslemTamam}));
+    EXPECT_EQ(hareketler(m)[0], QStringLiteral("0|120/02/0001|600/01/S1|1"));
+}
+
+TEST_P(CariPencereTesti, KutularCikistaDenetlenir) {
+    yurut(QStringLiteral("UPDATE PARATANIM SET DVZ2TUTARKURUS = 0"));
+    CariKartFormu f = kart(QStringLiteral("Var"), QStringLiteral("VAR"));
+    kaydet(f);
+    CARIKART* p = kartAc();
+    ASSERT_NE(p, nullptr);
+    yaz(p->YTLALACAK, QStringLiteral("on lira"));
+    yaz(p->DVZ2BORC, QStringLiteral("0"));
+    yaz(p->MID2TEXT, QStringLiteral("VAR"));
+    p->UNVANTEXT->setFocus();
+    olaylar();
+    EXPECT_TRUE(p->YTLALACAK->text().isEmpty());
+    EXPECT_TRUE(p->DVZ2BORC->text().isEmpty());
+    EXPECT_TRUE(p->MID2TEXT->text().isEmpty());
+    EXPECT_EQ(mesajlar.mesajlar, (QStringList{SayisalDegerGiriniz, KodlaMusteriVar}));
+
+    // Country and province turn their names into codes.
+    mesajlar.mesajlar.clear();
+    p->TabKontrol1->setCurrentIndex(0);
+    p->CmbUlke->setFocus();
+    olaylar();
+    EXPECT_EQ(p->CmbUlke->count(), 1);
+    p->CmbUlke->setEditText(QStringLiteral("Narnia"));
+    p->ILCOMBO->setFocus();
+    olaylar();
+    EXPECT_TRUE(p->CmbUlke->currentText().isEmpty());
+    EXPECT_EQ(p->TxtUlke->text(), TurkiyeUlkeKodu);
+    p->ILCOMBO->setEditText(QStringLiteral("Atlantis"));
+    p->CmbUlke->setFocus();
+    olaylar();
+    EXPECT_TRUE(p->TxtIl->text().isEmpty());
+    EXPECT_EQ(p->ILCOMBO->currentText(), QStringLiteral("Atlantis"));
+    p->CmbUlke->setEditText(TurkiyeUlkeAdi);
+    p->ILCOMBO->setFocus();
+    olaylar();
+    EXPECT_EQ(p->ILCOMBO->currentText(), QString());
+    p->ILCOMBO->setEditText(QStringLiteral("Ankara"));
+    p->ILCETEXT->setFocus();
+    olaylar();
+    EXPECT_EQ(p->TxtIl->text(), QStringLiteral("06"));
+    EXPECT_EQ(mesajlar.mesajlar, (QStringList{UlkeGecerliDegil, CariSehirBulunamadi}));
+}
+
+TEST_P(CariPencereTesti, PerakendeHesapYuklenmez) {
+    CARIKART* p = kartAc();
+    ASSERT_NE(p, nullptr);
+    yaz(p->MID2TEXT, PerakendeKartKodu);
+    QTest::keyClick(p->MID2TEXT, Qt::Key_Return);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{PerakendeDuzenlenemez});
+    EXPECT_TRUE(p->DUZENLE->text().isEmpty());
+    EXPECT_TRUE(p->UNVANTEXT->text().isEmpty());
+}
+
+TEST_P(CariPencereTesti, HizliKartYeniKartAcarVeBelgeyeGeriVerir) {
+    CariKartFormu f = kart(QStringLiteral("Eski"), QStringLiteral("ESKI"));
+    f.borc[0] = QStringLiteral("10");
+    kaydet(f);
+    BelgeYerine* fatura = belgeAc();
+    CARIKART* p = kartAc();
+    ASSERT_NE(p, nullptr);
+    yaz(p->MID2TEXT, QStringLiteral("ESKI"));
+    QTest::keyClick(p->MID2TEXT, Qt::Key_Return);
+    ASSERT_FALSE(p->DUZENLE->text().isEmpty());
+
+    // The invoice window's protocol: the typed title, then its caller code.
+    denetimMetniYaz(p, "UNVANTEXT", QStringLiteral("Yepyeni Ticaret"));
+    denetimMetniYaz(p, "TxtFrm", CagiranForm::Fatura());
+    EXPECT_TRUE(p->DUZENLE->text().isEmpty());
+    EXPECT_TRUE(p->CKD1->text().isEmpty());
+    EXPECT_TRUE(p->YTLBORC->text().isEmpty());
+    EXPECT_TRUE(p->MID2TEXT->text().isEmpty());
+    EXPECT_EQ(p->UNVANTEXT->text(), QStringLiteral("Yepyeni Ticaret"));
+    yaz(p->TAMUNVANTEXT, QStringLiteral("Yepyeni Ticaret Ltd."));
+    p->CARITURCOMBO->setFocus();
+    QTest::keyClick(p->CARITURCOMBO, Qt::Key_Down);
+    QPointer<CARIKART> kart = p;
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{CariKayitTamam});
+    EXPECT_TRUE(kart.isNull());
+    EXPECT_EQ(fatura->CmbHspAd->currentText(), QStringLiteral("Yepyeni Ticaret"));
+    EXPECT_TRUE(fatura->CmbHspAd->hasFocus());
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Hesaplar WHERE Sil = 0")).toInt(), 3);
+    // The card loaded before kept its opening.
+    EXPECT_EQ(acilislar(QStringLiteral("0001")).size(), 1);
+}
+
+TEST_P(CariPencereTesti, SaltOkurKartAcamazVeYazamaz) {
+    kullaniciOl(1, 0);
+    CARIKART* p = kartAc(YetkiOkuma);
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->KAYDET->isEnabled());
+    EXPECT_FALSE(p->YENI->isEnabled());
+    EXPECT_FALSE(p->Sil_->isEnabled());
+    EXPECT_TRUE(p->StyleButon1->isEnabled());
+    pencereyiKapat(p);
+    olaylar();
+
+    // A quick card from a document window: refused, nothing to save with.
+    QMetaObject::invokeMethod(pencereYukle(QStringLiteral("CARIKART")), "HIZLIKART",
+                              Q_ARG(QString, QStringLiteral("Yeni")),
+                              Q_ARG(QString, CagiranForm::Fatura()));
+    auto* q = qobject_cast<CARIKART*>(acikPencere(QStringLiteral("CARIKART")));
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{YeniCariKartYetkisiYok});
+    EXPECT_FALSE(q->KAYDET->isEnabled());
+    EXPECT_EQ(q->UNVANTEXT->text(), QStringLiteral("Yeni"));
+}
+
+TEST_P(CariPencereTesti, KapanirkenEkstreUnvanlariYenilenir) {
+    CariKartFormu f = kart(QStringLiteral("Listede"), QStringLiteral("L1"));
+    kaydet(f);
+    BelgeYerine* ekstre = belgeAc(QStringLiteral("CARIHESAPEKSTRESI"));
+    CARIKART* p = kartAc();
+    ASSERT_NE(p, nullptr);
+    tikla(p->CIK);
+    auto* unvanlar = ekstre->findChild<QComboBox*>(QStringLiteral("CmbCrHsAd"));
+    QStringList ogeler;
+    for (int i = 0; i < unvanlar->count(); ++i) {
+        ogeler << unvanlar->itemText(i);
+    }
+    ogeler.sort();
+    EXPECT_EQ(ogeler, (QStringList{"Listede", "Perakende Satışlar"}));
+    EXPECT_EQ(acikPencere(QStringLiteral("CARIKART")), nullptr);
+}
+
+TEST_P(CariPencereTesti, ListeYazdikcaDaraltirVeKartaVerir) {
+    for (const char* u : {"Işık Gıda", "İğdır Ticaret", "Şahin Yapı"}) {
+        CariKartFormu f = kart(QString::fromUtf8(u));
+        kaydet(f);
+    }
+    CARIKART* p = kartAc();
+    ASSERT_NE(p, nullptr);
+    tikla(p->StyleButon1);
+    auto* liste = qobject_cast<CKARTLIST*>(acikPencere(QStringLiteral("CKARTLIST")));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->GRID1->rowCount(), 4);
+    EXPECT_EQ(liste->GRID1->horizontalHeaderItem(0)->text(), QStringLiteral("Cari Kod"));
+    liste->GRID1->setFocus();
+    tuslar(liste->GRID1, QStringLiteral("İĞx"));
+    EXPECT_EQ(liste->ARATEXT->text(), QStringLiteral("İĞx"));
+    EXPECT_EQ(liste->GRID1->rowCount(), 1);
+    EXPECT_TRUE(liste->GRID1->item(0, 0)->text().isEmpty());
+    QTest::keyClick(liste->GRID1, Qt::Key_Backspace);
+    EXPECT_EQ(liste->GRID1->rowCount(), 1);
+    EXPECT_EQ(liste->GRID1->item(0, 1)->text(), QStringLiteral("İğdır Ticaret"));
+    QTest::keyClick(liste->GRID1, Qt::Key_Escape);
+    EXPECT_EQ(liste->ARATEXT->text(), QStringLiteral("İĞ"));
+    QTest::keyClick(liste->GRID1, Qt::Key_Return);
+    olaylar();
+    EXPECT_EQ(acikPencere(QStringLiteral("CKARTLIST")), nullptr);
+    EXPECT_EQ(p->MID2TEXT->text(), QStringLiteral("0002"));
+    EXPECT_EQ(p->DUZENLE->text(), QStringLiteral("0002"));
+    EXPECT_EQ(p->UNVANTEXT->text(), QStringLiteral("İğdır Ticaret"));
+}
+
+TEST_P(CariPencereTesti, ListeSecimiAcanPencereyeGider) {
+    CariKartFormu f = kart(QStringLiteral("Şahin"));
+    kaydet(f);
+    CARIKART* p = kartAc();
+    ASSERT_NE(p, nullptr);
+    BelgeYerine* fatura = belgeAc();
+    auto* liste = pencereYukle(QStringLiteral("CKARTLIST"));
+    ASSERT_NE(liste, nullptr);
+    QMetaObject::invokeMethod(liste, "cagiranAyarla", Q_ARG(QWidget*, fatura));
+    pencereyiOneGetir(liste);
+    olaylar();
+    auto* l = qobject_cast<CKARTLIST*>(liste);
+    // The retail account is listed first; a click on it still goes to a document window.
+    l->GRID1->setCurrentCell(1, 0);
+    l->GRID1->setFocus();
+    QTest::keyClick(l->GRID1, Qt::Key_Return);
+    olaylar();
+    EXPECT_EQ(fatura->CmbHspAd->currentText(), QStringLiteral("Şahin"));
+    EXPECT_EQ(fatura->findChild<QLineEdit*>(QStringLiteral("TxtHsp"))->text(),
+              QStringLiteral("0001"));
+    EXPECT_EQ(fatura->findChild<QLineEdit*>(QStringLiteral("TxtAhs"))->text(),
+              QStringLiteral("120"));
+    EXPECT_TRUE(p->MID2TEXT->text().isEmpty());
+
+    // Opened by the card window, a click on the retail account is refused.
+    p->StyleButon1->click();
+    olaylar();
+    l = qobject_cast<CKARTLIST*>(acikPencere(QStringLiteral("CKARTLIST")));
+    ASSERT_NE(l, nullptr);
+    const QRect hucre = l->GRID1->visualRect(l->GRID1->model()->index(0, 0));
+    QTest::mouseClick(l->GRID1->viewport(), Qt::LeftButton, {}, hucre.center());
+    olaylar();
+    EXPECT_EQ(mesajlar.mesajlar.last(), KayitBulunamadi);
+    EXPECT_NE(acikPencere(QStringLiteral("CKARTLIST")), nullptr);
+}
+
+ONM_MOTORLAR(CariPencereTesti);
+
+}  // namespace
+}  // namespace onm
