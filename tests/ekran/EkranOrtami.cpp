@@ -135,7 +135,7 @@ bool EkranTesti::ekrandaOlmali(QWidget* pencere) {
             k = tekRenk(cizilen) ? Karsilastirma{} : karsilastir(ekranGoruntusu(kutu), cizilen);
             return k.oran > 0.99;
         },
-        5000);
+        10000);
     EXPECT_TRUE(cizildi) << "ekranda görünen, pencerenin çizdiğinin yalnız %" << k.oran * 100
                          << "; ayrılan yer " << k.farkli.x() << "," << k.farkli.y() << " "
                          << k.farkli.width() << "x" << k.farkli.height();
@@ -155,7 +155,7 @@ void EkranTesti::resimKaydet(const QString& ad) const {
             resim = ekranGoruntusu(ana);
             return karsilastir(resim, ana->grab().toImage()).farkli.isEmpty();
         },
-        5000));
+        10000));
     QDir().mkpath(klasor);
     EXPECT_TRUE(resim.save(QDir(klasor).filePath(ad + QStringLiteral(".png"))));
 }

@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include "core/Oturum.h"
@@ -76,6 +79,21 @@ TEST_P(PencereGorunurlugu, KayitliHerPencereEkrandaGorunur) {
     QStringList adlar = kayitliPencereler();
     adlar.sort();
     ASSERT_FALSE(adlar.isEmpty());
+    // A window that asks something on opening would stop the walk: the question is refused
+    // and reported.
+    QTimer soruBekcisi;
+    soruBekcisi.setInterval(50);
+    QObject::connect(&soruBekcisi, &QTimer::timeout, [] {
+        if (QWidget* soru = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "açılışta soru: " << soru->windowTitle().toStdString();
+            if (auto* kutu = qobject_cast<QDialog*>(soru)) {
+                kutu->reject();
+            } else {
+                soru->close();
+            }
+        }
+    });
+    soruBekcisi.start();
     for (const QString& ad : adlar) {
         SCOPED_TRACE(ad.toStdString());
         QWidget* pencere = ac(ad);
