@@ -9,6 +9,7 @@ paketler=(
     libgtest-dev libbenchmark-dev
     postgresql
     fonts-liberation2
+    xvfb xauth qt6-translations-l10n
 )
 
 eksik=()

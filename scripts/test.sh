@@ -13,8 +13,10 @@ if [ "$(id -u)" -eq 0 ]; then
     calistiran=(runuser -u postgres --)
     chown postgres "$gecici"
 fi
+xvfb_pid=""
 durdur() {
     "${calistiran[@]}" "$pgbin/pg_ctl" -D "$gecici/veri" -m immediate stop >/dev/null 2>&1 || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$gecici"
 }
 trap durdur EXIT
@@ -29,6 +31,21 @@ done
     -o "-p $port -k $gecici -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" \
     start >/dev/null
 
+# The tests labelled "xcb" draw on a real X server: an Xvfb of this run on a display it picks
+# itself, which it names on the pipe once it accepts connections.
+mkfifo "$gecici/ekran"
+Xvfb -displayfd 3 -screen 0 1366x768x24 -dpi 96 -nolisten tcp 3>"$gecici/ekran" >"$gecici/xvfb.log" 2>&1 &
+xvfb_pid=$!
+ekran=""
+read -r ekran <"$gecici/ekran" || true
+if [ -z "$ekran" ]; then
+    echo "Xvfb başlamadı:" >&2
+    cat "$gecici/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$ekran"
+
 export ONMUHASEBE_PG="host=127.0.0.1 port=$port user=postgres"
+# Every other test runs offscreen; the "xcb" ones set their platform themselves.
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$kok/build" --output-on-failure -j "$(nproc)" "$@"

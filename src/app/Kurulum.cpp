@@ -1,7 +1,11 @@
 #include "app/Kurulum.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMdiArea>
 #include <QTableView>
+#include <QTranslator>
 
 #include "admin/SIRKETAC.h"
 #include "admin/YonetimKancalari.h"
@@ -105,6 +109,22 @@ void uygulamayiKur() {
     kabukKancalariniKur();
     yonetimKancalariniKur();
     pencereleriKaydet();
+}
+
+bool qtCevirileriniYukle() {
+    static QTranslator* ceviri = nullptr;
+    if (ceviri != nullptr) {
+        return true;
+    }
+    auto* yeni = new QTranslator(QCoreApplication::instance());
+    if (!yeni->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"),
+                    QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete yeni;
+        return false;
+    }
+    QCoreApplication::installTranslator(yeni);
+    ceviri = yeni;
+    return true;
 }
 
 }  // namespace onm

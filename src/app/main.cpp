@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QLocale>
 
-#include "app/EkranGoruntusu.h"
 #include "app/Kurulum.h"
 #include "core/Bildirim.h"
 #include "login/GIRIS.h"
@@ -22,6 +21,7 @@ int main(int argc, char* argv[]) {
     QApplication uygulama(argc, argv);
     QApplication::setApplicationName(onm::UygulamaBasligi);
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    onm::qtCevirileriniYukle();
     KutuBildirici bildirici;
     onm::bildiriciAyarla(&bildirici);
     onm::uygulamayiKur();
@@ -34,6 +34,5 @@ int main(int argc, char* argv[]) {
         onm::mesajKutusu(QStringLiteral("Sistem veri tabanı açılamadı: ") + hata.ayrinti());
         return 1;
     }
-    onm::ekranGoruntusuKipi();
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTimer>
 
 #include "core/Bildirim.h"
@@ -117,6 +118,7 @@ GIRIS& GIRIS::goster(const QString& klasor) {
         delete giris;
         throw;
     }
+    giris->ortala();
     giris->show();
     giris->raise();
     giris->activateWindow();
@@ -183,7 +185,7 @@ GIRIS::GIRIS() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     setTabOrder(Combo1, Text3);
     setTabOrder(Text3, Text4);
     setTabOrder(Text4, Text5);
-    for (QObject* o : std::initializer_list<QObject*>{Text1, Text2}) {
+    for (QObject* o : std::initializer_list<QObject*>{Text1, Text2, Combo1}) {
         o->installEventFilter(this);
     }
     connect(command1, &StyleButon::clicked, this, &GIRIS::command1_Click);
@@ -353,7 +355,31 @@ void GIRIS::Text2_LostFocus() {
     Text2->setText(TIRNAKTEMIZLE(Text2->text()));
 }
 
+void GIRIS::ortala() {
+    // Centred over the main window (over the screen before it stands), also where no window
+    // manager places it.
+    const ANAFORM* ana = ANAFORM::yuklu();
+    QRect alan = ana != nullptr && ana->isVisible() ? ana->frameGeometry() : QRect();
+    if (alan.isEmpty() && screen() != nullptr) {
+        alan = screen()->availableGeometry();
+    }
+    if (!alan.isEmpty()) {
+        move(alan.center() - rect().center());
+    }
+}
+
 bool GIRIS::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne == Combo1) {
+        // The last step of the keyboard path: Enter on the company list logs in.
+        const bool enter = olay->type() == QEvent::KeyPress &&
+                           (static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Return ||
+                            static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Enter);
+        if (enter && command1->isEnabled()) {
+            command1->click();
+            return true;
+        }
+        return QWidget::eventFilter(nesne, olay);
+    }
     auto* kutu = static_cast<QLineEdit*>(nesne);
     switch (olay->type()) {
         case QEvent::FocusIn:

@@ -63,6 +63,7 @@ class GIRIS : public QWidget {
   private:
     GIRIS();
     void yukle(const QString& klasor);
+    void ortala();
     void sunucuAyarlariniGoster();
     void sunucuKutulariniAc(bool acik);
     void kilitle(bool kilitli);

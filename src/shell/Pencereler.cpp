@@ -126,6 +126,10 @@ bool pencereKayitli(const QString& ad) {
     return kayitlar().contains(ad);
 }
 
+QStringList kayitliPencereler() {
+    return kayitlar().keys();
+}
+
 QString pencereBasligi(const QString& ad) {
     return basliklar().value(ad, ad);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <concepts>
 #include <functional>
@@ -38,6 +39,8 @@ void pencereKaydet(const QString& ad) {
 void pencereKaydiniKaldir(const QString& ad);
 // Whether a real window stands behind the name (not the stand-in).
 bool pencereKayitli(const QString& ad);
+// The names with a real window behind them, in no particular order.
+QStringList kayitliPencereler();
 // Caption of the window, as its stand-in shows it.
 QString pencereBasligi(const QString& ad);
 

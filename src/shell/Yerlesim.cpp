@@ -1,6 +1,7 @@
 #include "shell/Yerlesim.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QTableView>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -227,6 +229,53 @@ class Yerlestirici {
     const CubukOlculeri& cubuklar_;
 };
 
+constexpr const char* TasarimBoyu = "onmTasarimBoyu";
+
+// Brings a child window that reaches past the work area back inside it whenever it is shown:
+// the placement rows stretch windows by the bars' sizes, which reach past the area's edge.
+// Only the stretch is cut; a window that would shrink below its designed size moves instead.
+void alanaSigdir(QWidget* kutu) {
+    const QWidget* alan = kutu->parentWidget();
+    if (alan == nullptr || alan->width() <= 0 || alan->height() <= 0) {
+        return;
+    }
+    const QSize tasarim = kutu->property(TasarimBoyu).toSize();
+    QRect yer = kutu->geometry();
+    const auto sigdir = [](int bas, int boy, int enAz, int alanBoyu) {
+        if (bas + boy > alanBoyu) {
+            boy = std::max(alanBoyu - bas, std::min(enAz, boy));
+        }
+        if (bas + boy > alanBoyu) {
+            bas = std::max(0, alanBoyu - boy);
+        }
+        return std::pair{bas, boy};
+    };
+    const auto [x, en] = sigdir(yer.x(), yer.width(), tasarim.width(), alan->width());
+    const auto [y, boy] = sigdir(yer.y(), yer.height(), tasarim.height(), alan->height());
+    yer = QRect(x, y, en, boy);
+    if (yer != kutu->geometry()) {
+        kutu->setGeometry(yer);
+    }
+}
+
+class AlanBekcisi : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (olay->type() == QEvent::Show) {
+            alanaSigdir(static_cast<QWidget*>(nesne));
+        }
+        return false;
+    }
+};
+
+QObject* alanBekcisi() {
+    static auto* bekci = new AlanBekcisi(qApp);
+    return bekci;
+}
+
 // One of CERCEVEBOYUTLA's steps; a value the bar refuses leaves it as it was.
 void boyutla(QWidget* denetim, Kenar kenar, float deger) {
     if (denetim == nullptr) {
@@ -341,8 +390,15 @@ int FORMBOYUTLA(const QString& pencereAdi, QWidget* pencere) {
 }
 
 QMdiSubWindow* cocukPencereEkle(QMdiArea* alan, QWidget* pencere) {
+    // The frame takes the window's designed size. Left alone, the area sizes a new frame by
+    // its size hint, which a window placed in twips (no layout) does not have: the frame stays
+    // empty and nothing of the window reaches the screen.
+    const QSize tasarim = pencere->size();
     QMdiSubWindow* kutu = alan->addSubWindow(pencere, Qt::SubWindow | Qt::FramelessWindowHint);
     kutu->setAttribute(Qt::WA_DeleteOnClose);
+    kutu->resize(tasarim);
+    kutu->setProperty(TasarimBoyu, tasarim);
+    kutu->installEventFilter(alanBekcisi());
     return kutu;
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "anaform/AnaformOrtami.h"
+
+class QWidget;
+
+namespace onm::test {
+
+// The start window and the main window on a real X display (the "xcb" platform), where what
+// the windows draw reaches the screen and can be read back from it.
+class EkranTesti : public AnaformTesti {
+  protected:
+    void SetUp() override;
+
+    // Waits until the window stands on the screen as the user sees it: it and its frame among
+    // the child windows visible, the frame whole inside the main window's work area, every
+    // control inside the window, and the screen showing what the window draws (not one flat
+    // colour). Reports through the test's expectations; answers whether all held.
+    bool ekrandaOlmali(QWidget* pencere);
+    // When ONM_EKRAN_KLASORU names a folder, the main window as the screen shows it goes there
+    // as `ad`.png (the documentation's pictures).
+    void resimKaydet(const QString& ad) const;
+};
+
+// Types the text into the widget key by key, letters beyond ASCII (Turkish ones) included.
+void tuslar(QWidget* w, const QString& metin);
+
+// The part of the screen the widget covers, read back from the display.
+QImage ekranGoruntusu(const QWidget* w);
+
+}  // namespace onm::test
