@@ -5,6 +5,9 @@
 #include "admin/SIRKETAC.h"
 #include "admin/SIRKETBILGILERI.h"
 #include "shell/Pencereler.h"
+// Current-account statement workbench.
+#include "statement/CARIEKSTRE.h"
+#include "statement/CARIHESAPEKSTRESI.h"
 
 namespace onm {
 
@@ -15,6 +18,9 @@ void pencereleriKaydet() {
     pencereKaydet<SIRKETAC>(QStringLiteral("SIRKETAC"));
     pencereKaydet<SIRKETBILGILERI>(QStringLiteral("SIRKETBILGILERI"));
     pencereKaydet<FORMEKLE>(QStringLiteral("FORMEKLE"));
+    // Current-account statement workbench.
+    pencereKaydet<CARIHESAPEKSTRESI>(QStringLiteral("CARIHESAPEKSTRESI"));
+    pencereKaydet<CARIEKSTRE>(QStringLiteral("CARIEKSTRE"));
 }
 
 }  // namespace onm
