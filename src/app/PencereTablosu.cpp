@@ -7,6 +7,9 @@
 #include "admin/SIRKETAC.h"
 #include "admin/SIRKETBILGILERI.h"
 #include "shell/Pencereler.h"
+// Current-account statement workbench.
+#include "statement/CARIEKSTRE.h"
+#include "statement/CARIHESAPEKSTRESI.h"
 
 namespace onm {
 
@@ -20,6 +23,9 @@ void pencereleriKaydet() {
     // Current-account cards.
     pencereKaydet<CARIKART>(QStringLiteral("CARIKART"));
     pencereKaydet<CKARTLIST>(QStringLiteral("CKARTLIST"));
+    // Current-account statement workbench.
+    pencereKaydet<CARIHESAPEKSTRESI>(QStringLiteral("CARIHESAPEKSTRESI"));
+    pencereKaydet<CARIEKSTRE>(QStringLiteral("CARIEKSTRE"));
 }
 
 }  // namespace onm

@@ -1,0 +1,179 @@
+// The statement of one account (movements and balances) among a large ledger, on SQLite and,
+// with ONMUHASEBE_PG set, on PostgreSQL; and the account picker's type-ahead and title search
+// over 100,000 accounts.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QMap>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "core/Oturum.h"
+#include "core/SqlLehcesi.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/format/TurkceMetin.h"
+#include "statement/EkstreIslemleri.h"
+
+namespace {
+
+using namespace onm;
+
+// Postings in the ledger, of which every n-th belongs to the account on show.
+constexpr int DefterBuyuklugu = 1'000'000;
+constexpr int HesapHareketi = 5'000;
+constexpr int HesapSayisi = 100'000;
+
+QTemporaryDir& klasor() {
+    static QTemporaryDir d;
+    return d;
+}
+
+VeritabaniAdresi yeniVeritabani(int mod, const QString& ad) {
+    if (mod == DepolamaSunucu) {
+        const VeritabaniAdresi sunucu =
+            VeritabaniAdresi::anahtarlardan(qEnvironmentVariable("ONMUHASEBE_PG"));
+        Baglanti::sunucuKomutu(sunucu,
+                               QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(ad));
+        Baglanti::sunucuKomutu(sunucu, QStringLiteral("CREATE DATABASE %1").arg(ad));
+        return sunucu.baskaVeritabani(ad);
+    }
+    return VeritabaniAdresi::gomulu(klasor().filePath(ad + QStringLiteral(".db")));
+}
+
+// A ledger spread over 1,000 accounts and two years; the account 120/01/A0 has 5,000 lines on
+// both sides, in three currencies, some of them dispatch notes.
+VeritabaniAdresi defter(int mod) {
+    static QMap<int, VeritabaniAdresi> hazirlar;
+    if (hazirlar.contains(mod)) {
+        return hazirlar.value(mod);
+    }
+    const VeritabaniAdresi adres = yeniVeritabani(mod, QStringLiteral("ekstre_olcum"));
+    const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket, AcmaKipi::Olustur);
+    Islem islem(db);
+    QSqlQuery kayit(db);
+    QSqlQuery cari(db);
+    kayit.prepare(QStringLiteral(
+        "INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, Evrak_Kodu, Evrak_No, "
+        "islem_Kod) VALUES (?, ?, '01', ?, ?, '01', ?, ?, ?, 2) RETURNING Kayit_No"));
+    cari.prepare(
+        QStringLiteral("INSERT INTO Cari_H (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, "
+                       "Tutar_Ytl, Tutar_Dvz1, Tutar_Dvz2) VALUES (?, ?, ?, 1, ?, ?, ?)"));
+    const int adim = DefterBuyuklugu / HesapHareketi;
+    static const char* dovizler[] = {"YTL", "YTL", "USD", "EURO"};
+    for (int i = 0; i < DefterBuyuklugu; ++i) {
+        const bool bizim = i % adim == 0;
+        const QString hesap = bizim ? QStringLiteral("A0") : QStringLiteral("H%1").arg(i % 1000);
+        const bool borc = i % 3 != 0;
+        kayit.bindValue(0, QDate(2025, 1, 1).addDays(i % 730));
+        kayit.bindValue(1, borc ? 120 : 600);
+        kayit.bindValue(2, borc ? hesap : QStringLiteral("S1"));
+        kayit.bindValue(3, borc ? 600 : 120);
+        kayit.bindValue(4, borc ? QStringLiteral("S1") : hesap);
+        kayit.bindValue(5, i % 17 == 0 ? 5 : (borc ? 1 : 9));
+        kayit.bindValue(6, QStringLiteral("E%1").arg(i / 3));
+        kayit.exec();
+        kayit.next();
+        const QVariant no = kayit.value(0);
+        kayit.finish();
+        cari.bindValue(0, no);
+        cari.bindValue(1, QStringLiteral("Satır %1").arg(i % 50));
+        cari.bindValue(2, QString::fromLatin1(dovizler[i % 4]));
+        cari.bindValue(3, 10.0 + (i % 1000) / 100.0);
+        cari.bindValue(4, 0.3 + (i % 100) / 100.0);
+        cari.bindValue(5, 0.25 + (i % 100) / 100.0);
+        cari.exec();
+    }
+    islem.onayla();
+    calistir(db, QStringLiteral("ANALYZE"));
+    hazirlar.insert(mod, adres);
+    return adres;
+}
+
+void Ekstre(benchmark::State& state) {
+    const int mod = static_cast<int>(state.range(0));
+    if (mod == DepolamaSunucu && qEnvironmentVariableIsEmpty("ONMUHASEBE_PG")) {
+        state.SkipWithError("ONMUHASEBE_PG is not set");
+        return;
+    }
+    oturum().DepolamaModu = mod;
+    SQLLEHCE();
+    const QSqlDatabase db = Baglanti::ac(defter(mod), VeritabaniTuru::Sirket);
+    const CariHesap hesap{QStringLiteral("120"), QStringLiteral("01"), QStringLiteral("A0"), {}};
+    std::size_t satir = 0;
+    for (auto _ : state) {
+        const onm::Ekstre e = ekstreHazirla(db, hesap, QDate(2025, 1, 1), QDate(2026, 12, 31));
+        satir = e.satirlar.size();
+        benchmark::DoNotOptimize(e.bakiye.genel[Doviz::Ytl]);
+    }
+    state.counters["satir"] = static_cast<double>(satir);
+}
+BENCHMARK(Ekstre)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+VeritabaniAdresi hesaplar(int mod) {
+    static QMap<int, VeritabaniAdresi> hazirlar;
+    if (hazirlar.contains(mod)) {
+        return hazirlar.value(mod);
+    }
+    const VeritabaniAdresi adres = yeniVeritabani(mod, QStringLiteral("secici_olcum"));
+    const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket, AcmaKipi::Olustur);
+    Islem islem(db);
+    QSqlQuery q(db);
+    q.prepare(
+        QStringLiteral("INSERT INTO Hesaplar (MID1, UNVAN, Ana_Hs, Grupkod, Sil) "
+                       "VALUES (?, ?, 120, '01', 0)"));
+    static const char* adlar[] = {"Işık", "Çelik", "Özdemir", "Şahin", "Yıldız", "Ağaç"};
+    for (int i = 0; i < HesapSayisi; ++i) {
+        q.bindValue(0, QStringLiteral("%1").arg(i, 6, 36, QLatin1Char('0')).toUpper());
+        q.bindValue(1, QStringLiteral("%1 Ticaret %2").arg(QString::fromUtf8(adlar[i % 6])).arg(i));
+        q.exec();
+    }
+    islem.onayla();
+    hazirlar.insert(mod, adres);
+    return adres;
+}
+
+// One keystroke of the title box: the first title that begins with the typed text.
+void UnvanTamamlama(benchmark::State& state) {
+    oturum().DepolamaModu = 0;
+    const QSqlDatabase db = Baglanti::ac(hesaplar(0), VeritabaniTuru::Sirket);
+    const QStringList unvanlar = hesapUnvanlari(db);
+    QStringList kucuk;
+    for (const QString& u : unvanlar) {
+        kucuk << trKucuk(u);
+    }
+    const QStringList yazilanlar{QStringLiteral("ş"), QStringLiteral("şa"),
+                                 QStringLiteral("ŞAHİN tic"), QStringLiteral("yıldız ticaret 9")};
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(unvanTamamla(unvanlar, kucuk, yazilanlar[i++ % 4]));
+    }
+}
+BENCHMARK(UnvanTamamlama)->Unit(benchmark::kMicrosecond);
+
+// The title search (Enter in the title box) over every account.
+void UnvanAramasi(benchmark::State& state) {
+    const int mod = static_cast<int>(state.range(0));
+    if (mod == DepolamaSunucu && qEnvironmentVariableIsEmpty("ONMUHASEBE_PG")) {
+        state.SkipWithError("ONMUHASEBE_PG is not set");
+        return;
+    }
+    oturum().DepolamaModu = mod;
+    SQLLEHCE();
+    const QSqlDatabase db = Baglanti::ac(hesaplar(mod), VeritabaniTuru::Sirket);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(hesapAra(db, {QStringLiteral("şahin ticaret 99"), {}, {}, {}}));
+    }
+}
+BENCHMARK(UnvanAramasi)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication uygulama(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    Baglanti::hepsiniKapat();
+    return 0;
+}

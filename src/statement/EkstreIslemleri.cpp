@@ -1,0 +1,473 @@
+#include "statement/EkstreIslemleri.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+#include <limits>
+
+#include "core/HataRaporu.h"
+#include "core/Kodlar.h"
+#include "core/Oturum.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/format/TurkceMetin.h"
+
+namespace onm {
+namespace {
+
+int ondalikMetniOku(const QString& metin) {
+    bool tamam = false;
+    const int n = metin.trimmed().toInt(&tamam);
+    return tamam && n >= 0 ? n : 2;
+}
+
+const QCollator& harmanlayici() {
+    static const QCollator c = [] {
+        QCollator k(QLocale(QLocale::Turkish, QLocale::Turkey));
+        k.setCaseSensitivity(Qt::CaseInsensitive);
+        k.setNumericMode(true);
+        return k;
+    }();
+    return c;
+}
+
+double sayiDegeri(const QVariant& v) {
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+// One half of the statement: the lines with the account on one side, grouped into rows.
+QString ekstreYarisi(const char* taraf, bool borc) {
+    return QStringLiteral(
+               "SELECT MAX(k.Kayit_No), k.Evrak_Kodu, k.Tarih, k.Evrak_No, t.Aciklama, "
+               "c.Aciklama, %2, SUM(c.Tutar_Ytl), SUM(c.Tutar_Dvz1), SUM(c.Tutar_Dvz2), "
+               "c.Doviz_Kuru, c.islem_Dvz, c.Vade "
+               "FROM Kayit k INNER JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+               "INNER JOIN Evrak_Turu t ON t.Evrak_Kodu = k.Evrak_Kodu "
+               "WHERE k.%1_MID = ? AND k.%1_Gr = ? AND k.%1_Hs IN (120, 320) AND k.Sil = 0 "
+               "AND k.Tarih BETWEEN ? AND ? AND k.Evrak_Kodu NOT IN (5, 6) "
+               "GROUP BY k.Evrak_Kodu, k.Evrak_No, t.Aciklama, c.Aciklama, c.islem_Dvz, k.Tarih, "
+               "c.Doviz_Kuru, c.Vade")
+        .arg(QLatin1String(taraf), borc ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool filtredenGecer(const EkstreSatiri& s, const EkstreFiltresi& f, const QString& kucukAciklama) {
+    if (!f.evrakNo.isEmpty() && s.evrakNo != f.evrakNo) {
+        return false;
+    }
+    return kucukAciklama.isEmpty() || trKucuk(s.aciklama).contains(kucukAciklama);
+}
+
+std::vector<EkstreSatiri> hareketler(const QSqlDatabase& db, const CariHesap& h, const QDate& bas,
+                                     const QDate& bit, const EkstreFiltresi& filtre) {
+    Sorgu s(db, ekstreYarisi("A", false) + QStringLiteral(" UNION ALL ") + ekstreYarisi("B", true),
+            {h.id, h.grup, bas, bit, h.id, h.grup, bas, bit});
+    s.ham().setForwardOnly(true);
+    s.calistir();
+    const QString kucukAciklama = trKucuk(filtre.aciklama);
+    std::vector<EkstreSatiri> satirlar;
+    while (s.sonraki()) {
+        EkstreSatiri r;
+        r.kayitNo = s.deger(0).toLongLong();
+        r.evrakKodu = s.deger(1).toInt();
+        r.tarih = tarihDegeri(s.deger(2));
+        r.evrakNo = s.deger(3).toString();
+        r.evrakTuru = s.deger(4).toString();
+        r.aciklama = s.deger(5).toString();
+        r.borc = s.deger(6).toInt() == 1;
+        // Each row counts with the decimals it shows.
+        r.ytl = yuvarla(sayiDegeri(s.deger(7)), tutarOndaligi(Doviz::Ytl));
+        r.usd = yuvarla(sayiDegeri(s.deger(8)), tutarOndaligi(Doviz::Usd));
+        r.euro = yuvarla(sayiDegeri(s.deger(9)), tutarOndaligi(Doviz::Euro));
+        r.kur = yuvarla(sayiDegeri(s.deger(10)), 4);
+        r.dvz = s.deger(11).toString();
+        r.vade = tarihDegeri(s.deger(12));
+        if (filtredenGecer(r, filtre, kucukAciklama)) {
+            satirlar.push_back(std::move(r));
+        }
+    }
+    return satirlar;
+}
+
+// Debit or credit sums of one side per posting currency: before the start date without
+// dispatch notes (for the carried-in balance), and of all time (for the totals).
+void tarafToplamlari(const QSqlDatabase& db, const CariHesap& h, const QDate& bas, bool borc,
+                     UcTutar& devir, UcTutar& tumZaman) {
+    const QLatin1String taraf(borc ? "B" : "A");
+    Sorgu s(db,
+            QStringLiteral(
+                "SELECT c.islem_Dvz, "
+                "SUM(CASE WHEN k.Tarih < ? AND k.Evrak_Kodu NOT IN (5, 6) THEN c.Tutar_Ytl END), "
+                "SUM(CASE WHEN k.Tarih < ? AND k.Evrak_Kodu NOT IN (5, 6) THEN c.Tutar_Dvz1 END), "
+                "SUM(CASE WHEN k.Tarih < ? AND k.Evrak_Kodu NOT IN (5, 6) THEN c.Tutar_Dvz2 END), "
+                "SUM(c.Tutar_Ytl), SUM(c.Tutar_Dvz1), SUM(c.Tutar_Dvz2) "
+                "FROM Kayit k INNER JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+                "WHERE k.%1_MID = ? AND k.%1_Gr = ? AND k.%1_Hs IN (120, 320) AND k.Sil = 0 "
+                "GROUP BY c.islem_Dvz")
+                .arg(taraf),
+            {bas, bas, bas, h.id, h.grup});
+    s.calistir();
+    std::array<double, 3> butun{0, 0, 0};
+    while (s.sonraki()) {
+        for (int i = 0; i < 3; ++i) {
+            butun[i] += sayiDegeri(s.deger(4 + i));
+        }
+        const auto d = dovizOku(s.deger(0).toString());
+        if (d) {
+            // A balance takes only the amount column of the line's own currency.
+            devir[*d] = yuvarla(sayiDegeri(s.deger(1 + static_cast<int>(*d))), tutarOndaligi(*d));
+        }
+    }
+    for (Doviz d : {Doviz::Ytl, Doviz::Usd, Doviz::Euro}) {
+        tumZaman[d] = yuvarla(butun[static_cast<int>(d)], tutarOndaligi(d));
+    }
+}
+
+bool sutunSiralanir(int sutun) {
+    using namespace EkstreSutunu;
+    return sutun >= Tarih && sutun <= Vade && sutun != BA;
+}
+
+// -1, 0 or 1 for the two rows by the column, ascending.
+int karsilastir(const EkstreSatiri& a, const EkstreSatiri& b, int sutun) {
+    const auto sayi = [](double x, double y) { return x < y ? -1 : (y < x ? 1 : 0); };
+    const auto tarih = [](const QDate& x, const QDate& y) {
+        // A missing due date comes before every date.
+        const qint64 gx = x.isValid() ? x.toJulianDay() : std::numeric_limits<qint64>::min();
+        const qint64 gy = y.isValid() ? y.toJulianDay() : std::numeric_limits<qint64>::min();
+        return gx < gy ? -1 : (gy < gx ? 1 : 0);
+    };
+    const auto metin = [](const QString& x, const QString& y) {
+        const int c = harmanlayici().compare(x, y);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    };
+    using namespace EkstreSutunu;
+    switch (sutun) {
+        case Tarih:
+            return tarih(a.tarih, b.tarih);
+        case EvrakNo:
+            return metin(a.evrakNo, b.evrakNo);
+        case EvrakTuru:
+            return sayi(a.evrakKodu, b.evrakKodu);
+        case Aciklama:
+            return metin(a.aciklama, b.aciklama);
+        case Ytl:
+            return sayi(a.ytl, b.ytl);
+        case Usd:
+            return sayi(a.usd, b.usd);
+        case Euro:
+            return sayi(a.euro, b.euro);
+        case Kur:
+            return sayi(a.kur, b.kur);
+        case Dvz:
+            return metin(a.dvz, b.dvz);
+        case Vade:
+            return tarih(a.vade, b.vade);
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+std::optional<Doviz> dovizOku(const QString& metin) {
+    const QString m = metin.trimmed();
+    if (m == QLatin1String("YTL")) {
+        return Doviz::Ytl;
+    }
+    if (m == QLatin1String("USD")) {
+        return Doviz::Usd;
+    }
+    if (m == QLatin1String("EURO")) {
+        return Doviz::Euro;
+    }
+    return std::nullopt;
+}
+
+QString dovizAdi(Doviz d) {
+    switch (d) {
+        case Doviz::Usd:
+            return QStringLiteral("USD");
+        case Doviz::Euro:
+            return QStringLiteral("EURO");
+        default:
+            return QStringLiteral("YTL");
+    }
+}
+
+int tutarOndaligi(Doviz d) {
+    const Oturum& o = oturum();
+    switch (d) {
+        case Doviz::Usd:
+            return ondalikMetniOku(o.Dvz1TutarOndalik);
+        case Doviz::Euro:
+            return ondalikMetniOku(o.Dvz2TutarOndalik);
+        default:
+            return ondalikMetniOku(o.TutarOndalik);
+    }
+}
+
+QString tutarMaskesi(Doviz d) {
+    const Oturum& o = oturum();
+    const QString& m = d == Doviz::Usd    ? o.Dvz1TutarFormat
+                       : d == Doviz::Euro ? o.Dvz2TutarFormat
+                                          : o.TutarFormat;
+    return m.isEmpty() ? QStringLiteral("##,###0.00") : m;
+}
+
+QString tutarMetni(double tutar, Doviz d) {
+    const QString metin = sayiBicimle(tutar, tutarMaskesi(d));
+    // A zero that the mask writes as nothing still shows as a zero amount.
+    return metin.isEmpty() ? QStringLiteral("0,00") : metin;
+}
+
+void UcTutar::ekle(Doviz d, double tutar) {
+    (*this)[d] = yuvarla((*this)[d] + tutar, tutarOndaligi(d));
+}
+
+std::optional<double> EkstreSatiri::kendiTutari() const {
+    const auto d = dovizOku(dvz);
+    if (!d) {
+        return std::nullopt;
+    }
+    return *d == Doviz::Usd ? usd : (*d == Doviz::Euro ? euro : ytl);
+}
+
+QDate tarihDegeri(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) {
+        return {};
+    }
+    if (v.typeId() == QMetaType::QDate) {
+        return v.toDate();
+    }
+    if (v.typeId() == QMetaType::QDateTime) {
+        return v.toDateTime().date();
+    }
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+EkstreSirasi siraSutunuSec(EkstreSirasi sira, int sutun) {
+    if (sutunSiralanir(sutun)) {
+        sira.sutun = sutun;
+        sira.kendiTers = false;
+    }
+    return sira;
+}
+
+void ekstreSirala(std::vector<EkstreSatiri>& satirlar, const EkstreSirasi& sira) {
+    // The load order carries its own "newest first"; asking for the other direction then
+    // turns it round.
+    const bool artanAnahtar = sira.artan != sira.kendiTers;
+    std::stable_sort(satirlar.begin(), satirlar.end(),
+                     [&](const EkstreSatiri& a, const EkstreSatiri& b) {
+                         const int c = karsilastir(a, b, sira.sutun);
+                         if (c != 0) {
+                             return artanAnahtar ? c < 0 : c > 0;
+                         }
+                         if (a.kayitNo != b.kayitNo) {
+                             return sira.artan ? a.kayitNo < b.kayitNo : a.kayitNo > b.kayitNo;
+                         }
+                         // The two sides of one line: the debit first.
+                         return a.borc && !b.borc;
+                     });
+}
+
+Ekstre ekstreHazirla(const QSqlDatabase& db, const CariHesap& hesap, const QDate& bas,
+                     const QDate& bit, const EkstreFiltresi& filtre, const EkstreSirasi& sira) {
+    Ekstre e;
+    e.satirlar = hareketler(db, hesap, bas, bit, filtre);
+    ekstreSirala(e.satirlar, sira);
+
+    UcTutar borcDevir;
+    UcTutar alacakDevir;
+    tarafToplamlari(db, hesap, bas, true, borcDevir, e.bakiye.borc);
+    tarafToplamlari(db, hesap, bas, false, alacakDevir, e.bakiye.alacak);
+    for (Doviz d : {Doviz::Ytl, Doviz::Usd, Doviz::Euro}) {
+        e.bakiye.devir[d] = yuvarla(borcDevir[d] - alacakDevir[d], tutarOndaligi(d));
+    }
+
+    UcTutar yuruyen = e.bakiye.devir;
+    for (EkstreSatiri& s : e.satirlar) {
+        const auto d = dovizOku(s.dvz);
+        const auto tutar = s.kendiTutari();
+        if (!d || !tutar) {
+            continue;
+        }
+        const double isaretli = s.borc ? *tutar : -*tutar;
+        e.bakiye.donem.ekle(*d, isaretli);
+        yuruyen.ekle(*d, isaretli);
+        s.bakiye = yuruyen[*d];
+    }
+    for (Doviz d : {Doviz::Ytl, Doviz::Usd, Doviz::Euro}) {
+        e.bakiye.genel[d] = e.bakiye.devir[d];
+        e.bakiye.genel.ekle(d, e.bakiye.donem[d]);
+    }
+    return e;
+}
+
+// ---- opening a row's document ------------------------------------------------------------
+
+BelgeHedefi belgeHedefi(const QSqlDatabase& db, const EkstreSatiri& satir) {
+    BelgeHedefi h;
+    const int tur = satir.evrakKodu;
+    const QString kayitNo = satir.kayitNo > 0 ? QString::number(satir.kayitNo) : QString();
+    const auto gunluk = [&](const QString& anahtar) {
+        h.pencere = QStringLiteral("DIGERHESAPISLEMLERI");
+        h.anahtarKutusu = "KytNo";
+        h.anahtar = anahtar;
+        h.tarih = satir.tarih;
+        h.okumadaAnahtarYok = true;
+    };
+    using namespace EvrakKodu;
+    if (tur == Tahsilat_Makbuzu || tur == Tediye_Makbuzu || tur == Kredi_Karti_Fisi) {
+        h.pencere = QStringLiteral("KASAISLEM");
+        h.anahtarKutusu = "KytNo";
+        h.anahtar = kayitNo;
+        h.okumadaAnahtarYok = true;
+        if (tur == Tahsilat_Makbuzu) {
+            h.islemOnAyari = QStringLiteral("Nakit Tahsilat");
+        } else if (tur == Tediye_Makbuzu) {
+            h.islemOnAyari = QStringLiteral("Nakit Ödeme");
+        }
+    } else if (tur >= Satis_Faturasi && tur <= Alis_Iade_Faturasi) {
+        // An invoice type posted from the journal window opens there, by its own first posting
+        // of that number and type.
+        Sorgu s(db,
+                QStringLiteral("SELECT islem_Kod, Kayit_No FROM Kayit WHERE Sil = 0 AND "
+                               "Evrak_No = ? AND Evrak_Kodu = ? ORDER BY Kayit_No"),
+                {satir.evrakNo, tur});
+        s.calistir();
+        if (s.sonraki() && s.deger(0).toInt() == IslemKodu::Muhasebe_Kaydi) {
+            gunluk(s.deger(1).toString());
+        } else {
+            h.pencere = QStringLiteral("FATURA");
+            h.anahtarKutusu = "TxtFtrNo";
+            h.anahtar = satir.evrakNo;
+            h.hesapKopyala = true;
+            h.turKilitli = true;
+        }
+    } else if (tur == Hizli_Satis || tur == Hizli_Alis || tur == Diger_Hizli_Satis ||
+               tur == Diger_Hizli_Alis) {
+        h.pencere = QStringLiteral("HIZLISATIS");
+        h.anahtarKutusu = "TxtFtrNo";
+        h.anahtar = satir.evrakNo;
+        h.hesapKopyala = true;
+        h.turKilitli = true;
+    } else if (tur == Cek_Bordrosu) {
+        h.pencere = QStringLiteral("CEKISLEMLERI");
+        h.anahtarKutusu = "BrdNo";
+        h.anahtar = satir.evrakNo;
+    } else {
+        gunluk(kayitNo);
+    }
+    return h;
+}
+
+// ---- the account picker --------------------------------------------------------------------
+
+std::vector<HesapSatiri> hesapAra(const QSqlDatabase& db, const HesapAramasi& arama) {
+    QString sql = QStringLiteral(
+        "SELECT h.Ana_Hs, h.Grupkod, h.MID1, h.UNVAN, h.Tel1, h.Tel2, h.Fax, a.Hesap_Adi "
+        "FROM Hesaplar h INNER JOIN Ana_Hesaplar a ON a.Ana_Hs = h.Ana_Hs WHERE h.Sil = 0");
+    QVariantList degerler;
+    const QString ana = TIRNAKTEMIZLE(arama.ana).trimmed();
+    if (!ana.isEmpty()) {
+        bool sayi = false;
+        const int anaNo = ana.toInt(&sayi);
+        if (!sayi) {
+            return {};
+        }
+        sql += QStringLiteral(" AND h.Ana_Hs = ?");
+        degerler << anaNo;
+    }
+    const QString grup = TIRNAKTEMIZLE(arama.grup).trimmed();
+    if (!grup.isEmpty()) {
+        sql += QStringLiteral(" AND h.Grupkod = ?");
+        degerler << grup;
+    }
+    const QString kod = TIRNAKTEMIZLE(arama.kod).trimmed();
+    if (!kod.isEmpty()) {
+        sql += QStringLiteral(" AND h.MID1 LIKE ? ESCAPE '\\'");
+        degerler << QStringLiteral("%") + likeKacis(kod) + QStringLiteral("%");
+    }
+    const QString unvan = TIRNAKTEMIZLE(arama.unvan.trimmed()).trimmed();
+    if (!unvan.isEmpty()) {
+        const SqlParcalari& p = oturum().Sql;
+        sql += QStringLiteral(" AND ") + p.SqlKucukBas + QStringLiteral("h.UNVAN") + p.SqlKucukSon +
+               QStringLiteral(" LIKE ? ESCAPE '\\'");
+        degerler << QStringLiteral("%") + likeKacis(trKucuk(unvan)) + QStringLiteral("%");
+    } else if (!arama.unvan.isEmpty()) {
+        sql += QStringLiteral(" AND h.UNVAN IS NOT NULL");
+    }
+    sql += QStringLiteral(" ORDER BY h.Ana_Hs, h.Grupkod, h.MID1");
+    Sorgu s(db, sql);
+    for (const QVariant& d : degerler) {
+        s.bagla(d);
+    }
+    s.ham().setForwardOnly(true);
+    s.calistir();
+    std::vector<HesapSatiri> sonuc;
+    while (s.sonraki()) {
+        sonuc.push_back({s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString(),
+                         s.deger(3).toString(), s.deger(4).toString(), s.deger(5).toString(),
+                         s.deger(6).toString(), s.deger(7).toString()});
+    }
+    return sonuc;
+}
+
+QStringList hesapUnvanlari(const QSqlDatabase& db) {
+    Sorgu s(db, QStringLiteral("SELECT UNVAN FROM Hesaplar WHERE Sil = 0 AND UNVAN IS NOT NULL"));
+    s.ham().setForwardOnly(true);
+    s.calistir();
+    std::vector<std::pair<QString, QString>> liste;
+    while (s.sonraki()) {
+        const QString u = s.deger(0).toString();
+        liste.emplace_back(trKucuk(u), u);
+    }
+    std::sort(liste.begin(), liste.end());
+    QStringList sonuc;
+    sonuc.reserve(static_cast<qsizetype>(liste.size()));
+    for (const auto& [kucuk, u] : liste) {
+        sonuc << u;
+    }
+    return sonuc;
+}
+
+QString unvanTamamla(const QStringList& siraliUnvanlar, const QStringList& kucukUnvanlar,
+                     const QString& yazilan) {
+    if (yazilan.isEmpty()) {
+        return {};
+    }
+    const QString aranan = trKucuk(yazilan);
+    const auto it = std::lower_bound(kucukUnvanlar.begin(), kucukUnvanlar.end(), aranan);
+    if (it == kucukUnvanlar.end() || !it->startsWith(aranan)) {
+        return {};
+    }
+    return siraliUnvanlar.at(it - kucukUnvanlar.begin());
+}
+
+// ---- company setting of the currency columns -----------------------------------------------
+
+DovizGosterimi dovizGosterimiOku(const QSqlDatabase& db) {
+    Sorgu s(db, QStringLiteral("SELECT Shw_Dvz1, Shw_Dvz2 FROM PARATANIM"));
+    s.calistir();
+    DovizGosterimi g;
+    if (s.sonraki()) {
+        g.usd = s.deger(0).toInt() == 1;
+        g.euro = s.deger(1).toInt() == 1;
+    }
+    return g;
+}
+
+void dovizGosterimiYaz(const QSqlDatabase& db, int hangisi, bool goster) {
+    const QString sutun = hangisi == 2 ? QStringLiteral("Shw_Dvz2") : QStringLiteral("Shw_Dvz1");
+    const int deger = goster ? 1 : 0;
+    Islem islem(db);
+    Sorgu s(db, QStringLiteral("UPDATE PARATANIM SET %1 = ?").arg(sutun), {deger});
+    s.calistir();
+    if (s.etkilenen() == 0) {
+        calistir(db, QStringLiteral("INSERT INTO PARATANIM (%1) VALUES (?)").arg(sutun), {deger});
+    }
+    islem.onayla();
+}
+
+}  // namespace onm

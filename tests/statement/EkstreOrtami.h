@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+
+#include "core/KayitTamponu.h"
+#include "ortak/TestOrtami.h"
+#include "statement/EkstreIslemleri.h"
+
+namespace onm::test {
+
+// A company database of the engine under test with the login's formats and dialect, a few
+// accounts and stock cards, and postings written by the ledger writers as the document
+// windows will write them.
+class EkstreTesti : public MotorTesti {
+  protected:
+    void SetUp() override;
+
+    // A line of the account on one side of a posting (`borc`: debit side), the counter side
+    // an account of its own; amounts as given in the three currencies.
+    struct Satir {
+        QDate tarih{};
+        int evrakKodu = 1;
+        QString evrakNo{};
+        int islemKodu = 2;
+        bool borc = true;
+        QString aciklama{};
+        QString dvz = QStringLiteral("YTL");
+        double ytl = 0, usd = 0, euro = 0;
+        double kur = 1;
+        QString vade{};
+        CariHesap hesap{};  // the default account when empty
+    };
+    // Writes the line inside a document transaction (Kayit and Cari_H); answers Kayit_No.
+    qlonglong yaz(const Satir& s);
+    // A dispatch-note or order line with its stock row: `alis` purchase (credit side).
+    qlonglong stokSatiri(bool siparis, bool alis, const QString& no, const QDate& tarih, double ytl,
+                         const QString& dvz = QStringLiteral("YTL"), double doviz = 0,
+                         const QString& stok = QStringLiteral("S1"));
+    // Voids a document by number and type, as the document windows' delete does.
+    void sil(const QString& no, int evrakKodu);
+    void hesapEkle(int ana, const QString& grup, const QString& id, const QString& unvan,
+                   int sil = 0, const QString& paraBirimi = QStringLiteral("YTL"));
+
+    QSqlDatabase db;
+    CariHesap musteri{QStringLiteral("120"), QStringLiteral("01"), QStringLiteral("001"),
+                      QStringLiteral("Müşteri A")};
+    KayitTamponu tampon;
+};
+
+}  // namespace onm::test

@@ -1,0 +1,496 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/Oturum.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/widgets/Pencere.h"
+#include "platform/widgets/StyleButon.h"
+#include "platform/widgets/Twip.h"
+#include "shell/ANAFORM.h"
+#include "shell/Pencereler.h"
+#include "statement/CARIEKSTRE.h"
+#include "statement/CARIHESAPEKSTRESI.h"
+#include "statement/EkstreKancalari.h"
+#include "statement/EkstreOrtami.h"
+#include "statement/Izgara.h"
+
+namespace onm {
+namespace {
+
+// Stands for a window this subsystem opens: the boxes and buttons the statement writes, and
+// what arrived by Enter.
+class HedefPencere : public QWidget {
+  public:
+    explicit HedefPencere(const QString& ad) {
+        setObjectName(ad);
+        for (const char* kutu : {"TxtAhs", "TxtGrp", "TxtHsp", "TxtFtr", "TxtFtrNo", "KytNo",
+                                 "BrdNo", "MID2TEXT", "TaksitID", "TxtAck", "TxtEvrNo", "TxtYtl",
+                                 "TxtUsd", "TxtEuro", "TxtKur", "TxtEvrTur", "TxtEskEvrTur"}) {
+            auto* k = new QLineEdit(this);
+            k->setObjectName(QString::fromLatin1(kutu));
+            k->installEventFilter(this);
+        }
+        for (const char* liste : {"CmbIslm", "CmbHspAd", "CmbPrBrm", "CmbAlcHsp", "CmbBrcHsp"}) {
+            auto* c = new QComboBox(this);
+            c->setEditable(true);
+            c->setObjectName(QString::fromLatin1(liste));
+        }
+        auto* tur = new QComboBox(this);
+        tur->setObjectName(QString::fromUtf8("Cmbİslm"));
+        for (const char* t : {"DtTrh", "DtVade"}) {
+            new QDateEdit(this);
+            findChildren<QDateEdit*>().last()->setObjectName(QString::fromLatin1(t));
+        }
+        for (const char* d : {"KAYDET", "Sil_", "YENI"}) {
+            auto* b = new QPushButton(this);
+            b->setObjectName(QString::fromLatin1(d));
+            connect(b, &QPushButton::clicked, this,
+                    [this, d] { gelenler << QStringLiteral("%1 basıldı").arg(d); });
+        }
+    }
+    QString metin(const char* ad) const { return denetimMetni(this, ad); }
+
+    QStringList gelenler;
+
+  protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (olay->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Return) {
+            auto* k = static_cast<QLineEdit*>(nesne);
+            gelenler << k->objectName() + "=" + k->text();
+        }
+        return QWidget::eventFilter(nesne, olay);
+    }
+};
+
+class EkstrePenceresi : public test::EkstreTesti {
+  protected:
+    void SetUp() override {
+        EkstreTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        twipCozunurluguSabitle(96);
+        const VeritabaniAdresi sistemAdresi = yeniSistem();
+        const QSqlDatabase s = Baglanti::ac(sistemAdresi, VeritabaniTuru::Sistem);
+        calistir(s,
+                 "INSERT INTO USERS (USERCODE, USERAD, ADM, AKTIVE, LOCK, CONNECTED) "
+                 "VALUES ('007', 'Deneme', 0, 1, 1, 1)");
+        oturum().AktifKullanici = QStringLiteral("007");
+        for (const char* anahtar :
+             {"CARIHESAPEKSTRESI", "CARIKART", "CARIMIZAN", "FATURA", "KASAISLEM", "HIZLISATIS",
+              "CEKISLEMLERI", "DIGERHESAPISLEMLERI", "IRSALIYE", "SIPARIS", "NOTLAR",
+              "TAKSITTAHSILAT", "SIRKETBILGILERI"}) {
+            hak(anahtar, 1, 1);
+        }
+        eski = ekstreKancalari();
+        ekstreKancalari().girdiSor = [this](const QString& baslik, const QString& soru) {
+            sorular << baslik + ": " + soru;
+            return cevaplar.isEmpty() ? std::nullopt : std::optional<QString>(cevaplar.takeFirst());
+        };
+        ekstreKancalari().soruSor = [this](const QString& soru) {
+            sorular << soru;
+            return evet;
+        };
+        ekstreKancalari().yardimGoster = [this](int baglam) { yardimlar << baglam; };
+        pencereKaydet<CARIEKSTRE>(QStringLiteral("CARIEKSTRE"));
+        pencereKaydet<CARIHESAPEKSTRESI>(QStringLiteral("CARIHESAPEKSTRESI"));
+        for (const char* ad :
+             {"FATURA", "KASAISLEM", "HIZLISATIS", "CEKISLEMLERI", "DIGERHESAPISLEMLERI",
+              "IRSALIYE", "SIPARIS", "NOTLAR", "TAKSITTAHSILAT", "CARIKART", "FATURALASTIR"}) {
+            const QString isim = QString::fromLatin1(ad);
+            pencereKaydet(isim,
+                          {[isim] { return detay::yeniCocukPencere(new HedefPencere(isim)); }, {}});
+        }
+        ANAFORM& ana = ANAFORM::ornek();
+        ana.setEnabled(true);
+        ana.show();
+        QApplication::setActiveWindow(&ana);
+    }
+
+    void TearDown() override {
+        if (ANAFORM* ana = ANAFORM::yuklu()) {
+            ana->Mdi->closeAllSubWindows();
+            delete ana;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const char* ad : {"CARIEKSTRE", "CARIHESAPEKSTRESI", "FATURA", "KASAISLEM",
+                               "HIZLISATIS", "CEKISLEMLERI", "DIGERHESAPISLEMLERI", "IRSALIYE",
+                               "SIPARIS", "NOTLAR", "TAKSITTAHSILAT", "CARIKART", "FATURALASTIR"}) {
+            pencereKaydiniKaldir(QString::fromLatin1(ad));
+        }
+        if (!IsSkipped()) {
+            ekstreKancalari() = eski;
+        }
+        twipCozunurluguSabitle(0);
+        EkstreTesti::TearDown();
+    }
+
+    void hak(const char* anahtar, int okuma, int yazma) {
+        const QSqlDatabase s = Baglanti::ac(oturum().SistemBaglanti, VeritabaniTuru::Sistem);
+        calistir(s, "DELETE FROM SECRET WHERE USERCODE = '007' AND FORMADI = ?",
+                 {QString::fromLatin1(anahtar)});
+        calistir(s, "INSERT INTO SECRET (USERCODE, FORMADI, OKUMA, YAZMA) VALUES ('007', ?, ?, ?)",
+                 {QString::fromLatin1(anahtar), okuma, yazma});
+    }
+
+    // Typing text as keys, Turkish letters included.
+    static void yazi(QWidget* w, const QString& metin) {
+        for (const QChar c : metin) {
+            QKeyEvent basma(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &basma);
+            QKeyEvent birakma(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &birakma);
+        }
+    }
+
+    static void isle() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // The account's statement opened from the picker by its title and Enter.
+    CARIEKSTRE* ekstreAc(const char* unvan = "Müşteri A") {
+        auto* secici =
+            qobject_cast<CARIHESAPEKSTRESI*>(pencereYukle(QStringLiteral("CARIHESAPEKSTRESI")));
+        EXPECT_NE(secici, nullptr);
+        if (secici == nullptr) {
+            return nullptr;
+        }
+        secici->CmbCrHsAd->setFocus();
+        secici->CmbCrHsAd->setEditText(QString());
+        yazi(secici->CmbCrHsAd->lineEdit(), QString::fromUtf8(unvan));
+        QTest::keyClick(secici->CmbCrHsAd->lineEdit(), Qt::Key_Return);
+        isle();
+        return qobject_cast<CARIEKSTRE*>(acikPencere(QStringLiteral("CARIEKSTRE")));
+    }
+
+    static QStringList sutun(const Izgara* g, int c) {
+        QStringList s;
+        for (int r = 0; r < g->rowCount(); ++r) {
+            s << g->metin(r, c);
+        }
+        return s;
+    }
+
+    static void hucreyeTikla(Izgara* g, int r, int c, Qt::MouseButton dugme = Qt::LeftButton) {
+        g->scrollTo(g->model()->index(r, c));
+        const QRect yer = g->visualRect(g->model()->index(r, c));
+        QTest::mouseClick(g->viewport(), dugme, {}, yer.center());
+    }
+    static void ciftTikla(Izgara* g, int r, int c) {
+        hucreyeTikla(g, r, c);
+        const QRect yer = g->visualRect(g->model()->index(r, c));
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, yer.center());
+        isle();
+    }
+    static HedefPencere* hedef(const char* ad) {
+        return dynamic_cast<HedefPencere*>(acikPencere(QString::fromLatin1(ad)));
+    }
+    void menudenSec(CARIEKSTRE* e, int r, int c, const char* oge) {
+        hucreyeTikla(e->GRID1, r, c, Qt::RightButton);
+        ASSERT_TRUE(e->CREKSTMENU->isVisible());
+        QAction* a = e->CREKSTMENU->findChild<QAction*>(QString::fromLatin1(oge));
+        ASSERT_NE(a, nullptr);
+        QTest::mouseClick(e->CREKSTMENU, Qt::LeftButton, {},
+                          e->CREKSTMENU->actionGeometry(a).center());
+        isle();
+    }
+
+    EkstreKancalari eski;
+    QStringList sorular;
+    QStringList cevaplar;
+    QList<int> yardimlar;
+    bool evet = true;
+};
+
+TEST_P(EkstrePenceresi, SeciciEkstreyiAcarVeBakiyeleriGosterir) {
+    yaz({.tarih = QDate(2026, 2, 1),
+         .evrakKodu = 0,
+         .evrakNo = "D1",
+         .islemKodu = 1,
+         .aciklama = "Devir",
+         .ytl = 1000});
+    yaz({.tarih = QDate(2026, 3, 5), .evrakNo = "F1", .aciklama = "Satış", .ytl = 1200.5});
+    yaz({.tarih = QDate(2026, 3, 6),
+         .evrakKodu = 9,
+         .evrakNo = "K1",
+         .islemKodu = 19,
+         .borc = false,
+         .aciklama = "Tahsilat",
+         .ytl = 200});
+    yaz({.tarih = QDate(2026, 3, 7),
+         .evrakNo = "F2",
+         .aciklama = "Dolar",
+         .dvz = "USD",
+         .ytl = 300,
+         .usd = 10,
+         .kur = 30});
+
+    CARIEKSTRE* e = ekstreAc("müş");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->TxtAhs->text(), "120");
+    EXPECT_EQ(e->TxtGrp->text(), "01");
+    EXPECT_EQ(e->TxtHsp->text(), "001");
+    EXPECT_EQ(e->TxtHspAd->text(), "Müşteri A");
+    EXPECT_EQ(e->DtBas->date(), QDate(2026, 1, 1));
+    EXPECT_EQ(e->DtBit->date(), QDate(2026, 12, 31));
+    EXPECT_EQ(e->TxtDrm->text(), "          Ekstre");
+    EXPECT_EQ(sutun(e->GRID1, 3), (QStringList{"F2", "K1", "F1", "D1"}));
+    EXPECT_EQ(sutun(e->GRID1, 6), (QStringList{"+", "-", "+", "+"}));
+    EXPECT_EQ(sutun(e->GRID1, 7), (QStringList{"300,00", "200,00", "1.200,50", "1.000,00"}));
+    EXPECT_EQ(e->GRID1->item(1, 7)->foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(e->GRID1->horizontalHeaderItem(7)->text(), "Tutar (YTL)");
+    EXPECT_TRUE(e->GRID1->isColumnHidden(8)) << "USD column hidden by the company setting";
+    EXPECT_EQ(e->GRID1->metin(0, 8), "10,00") << "but still holds its amount";
+    EXPECT_EQ(e->bakiyeKutulari[0][0]->text(), "0,00");
+    EXPECT_EQ(e->bakiyeKutulari[1][0]->text(), "2.000,50");
+    EXPECT_EQ(e->bakiyeKutulari[2][0]->text(), "2.000,50");
+    EXPECT_EQ(e->bakiyeKutulari[2][1]->text(), "10,00");
+    EXPECT_EQ(e->borcKutulari[0]->text(), "2.500,50");
+    EXPECT_EQ(e->alacakKutulari[0]->text(), "200,00");
+
+    // A later start date carries the earlier lines in.
+    e->DtBas->setDate(QDate(2026, 3, 6));
+    QTest::mouseClick(e->BtnAra, Qt::LeftButton);
+    EXPECT_EQ(sutun(e->GRID1, 3), (QStringList{"F2", "K1"}));
+    EXPECT_EQ(e->bakiyeKutulari[0][0]->text(), "2.200,50");
+    EXPECT_EQ(e->bakiyeKutulari[2][0]->text(), "2.000,50");
+
+    // Enter in the id box does nothing.
+    QTest::keyClick(e->TxtHsp, Qt::Key_Return);
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join("|").toStdString();
+}
+
+TEST_P(EkstrePenceresi, SagTikMenusuSiralarVeFiltreler) {
+    yaz({.tarih = QDate(2026, 1, 20), .evrakNo = "F10", .aciklama = "Birinci", .ytl = 1000});
+    yaz({.tarih = QDate(2026, 2, 5), .evrakNo = "F2", .aciklama = "İkinci", .ytl = 200});
+    yaz({.tarih = QDate(2026, 3, 1), .evrakNo = "F3", .aciklama = "Üçüncü", .ytl = 35.5});
+    CARIEKSTRE* e = ekstreAc();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(sutun(e->GRID1, 3), (QStringList{"F3", "F2", "F10"}));
+
+    menudenSec(e, 0, EkstreSutunu::Ytl, "ARS");
+    EXPECT_EQ(sutun(e->GRID1, 3), (QStringList{"F3", "F2", "F10"})) << "amounts as numbers";
+    menudenSec(e, 0, EkstreSutunu::BA, "AZS");
+    EXPECT_EQ(sutun(e->GRID1, 3), (QStringList{"F10", "F2", "F3"})) << "BA keeps the sort";
+    menudenSec(e, 0, EkstreSutunu::Tarih, "ARS");
+    EXPECT_EQ(sutun(e->GRID1, 3), (QStringList{"F10", "F2", "F3"})) << "dates as dates";
+
+    cevaplar << "F2";
+    menudenSec(e, 0, EkstreSutunu::Tarih, "EVRFILT");
+    EXPECT_EQ(sorular.last(), "Filtreleme Kıstası: Lütfen Filtrelenecek Evrak No.yu Giriniz");
+    EXPECT_EQ(sutun(e->GRID1, 3), (QStringList{"F2"}));
+    EXPECT_EQ(e->bakiyeKutulari[1][0]->text(), "200,00");
+    cevaplar << "ÜÇ";
+    menudenSec(e, 0, EkstreSutunu::Tarih, "ACKFILT");
+    EXPECT_EQ(sutun(e->GRID1, 3), (QStringList{""})) << "both filters: no row, one blank row";
+    EXPECT_EQ(e->bakiyeKutulari[1][0]->text(), "0,00");
+    menudenSec(e, 0, EkstreSutunu::Tarih, "REMOVEFILT");
+    EXPECT_EQ(sutun(e->GRID1, 3), (QStringList{"F10", "F2", "F3"}));
+    // An answer with an apostrophe is just text.
+    cevaplar << "x' OR '1'='1";
+    menudenSec(e, 0, EkstreSutunu::Tarih, "ACKFILT");
+    EXPECT_EQ(sutun(e->GRID1, 3), (QStringList{""}));
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join("|").toStdString();
+}
+
+TEST_P(EkstrePenceresi, SatirBelgesiYetkiyleAcilir) {
+    const qlonglong tahsilat = yaz({.tarih = QDate(2026, 3, 6),
+                                    .evrakKodu = 9,
+                                    .evrakNo = "K1",
+                                    .islemKodu = 19,
+                                    .borc = false,
+                                    .aciklama = "Tahsilat",
+                                    .ytl = 200});
+    yaz({.tarih = QDate(2026, 3, 5), .evrakNo = "F1", .aciklama = "Satış", .ytl = 100});
+    CARIEKSTRE* e = ekstreAc();
+    ASSERT_NE(e, nullptr);
+    // Every refresh sorts by the current column: "BA" keeps the date order.
+    ASSERT_EQ(sutun(e->GRID1, 3), (QStringList{"K1", "F1"}));
+
+    ciftTikla(e->GRID1, 1, EkstreSutunu::BA);
+    HedefPencere* fatura = hedef("FATURA");
+    ASSERT_NE(fatura, nullptr);
+    EXPECT_EQ(fatura->metin("TxtFtr"), "F1");
+    EXPECT_EQ(fatura->metin("TxtGrp"), "01");
+    EXPECT_FALSE(fatura->findChild<QComboBox*>(QString::fromUtf8("Cmbİslm"))->isEnabled());
+    EXPECT_EQ(fatura->gelenler, (QStringList{"TxtFtrNo=F1"}));
+
+    hak("KASAISLEM", 1, 0);
+    ciftTikla(e->GRID1, 0, EkstreSutunu::BA);
+    HedefPencere* kasa = hedef("KASAISLEM");
+    ASSERT_NE(kasa, nullptr);
+    EXPECT_FALSE(kasa->findChild<QPushButton*>("KAYDET")->isEnabled());
+    EXPECT_EQ(kasa->metin("KytNo"), "") << "read-only leaves the cash window empty";
+    pencereyiKapat(kasa);
+    isle();
+    hak("KASAISLEM", 1, 1);
+    ciftTikla(e->GRID1, 0, EkstreSutunu::BA);
+    kasa = hedef("KASAISLEM");
+    ASSERT_NE(kasa, nullptr);
+    EXPECT_EQ(kasa->metin("KytNo"), QString::number(tahsilat));
+    EXPECT_EQ(kasa->metin("CmbIslm"), "Nakit Tahsilat");
+
+    hak("FATURA", 0, 0);
+    pencereyiKapat(fatura);
+    isle();
+    ciftTikla(e->GRID1, 1, EkstreSutunu::BA);
+    EXPECT_EQ(mesajlar.mesajlar, (QStringList{"Bu modüle Giriş Yetkiniz Yoktur."}));
+    EXPECT_EQ(hedef("FATURA"), nullptr);
+}
+
+TEST_P(EkstrePenceresi, SekmelerIrsaliyeSecimiVeDonusum) {
+    calistir(db, "DELETE FROM Evr");
+    stokSatiri(false, true, "100", QDate(2026, 3, 2), 40);
+    stokSatiri(false, false, "100", QDate(2026, 3, 3), 100);
+    stokSatiri(false, false, "101", QDate(2026, 3, 4), 10);
+    CARIEKSTRE* e = ekstreAc();
+    ASSERT_NE(e, nullptr);
+
+    QTest::mouseClick(e->sekmeDugmeleri[1], Qt::LeftButton);
+    EXPECT_EQ(e->TxtDrm->text(), "          İrsaliye");
+    EXPECT_TRUE(e->GRID3->isVisible());
+    EXPECT_FALSE(e->GRID1->isVisible());
+    EXPECT_TRUE(e->BtnFtr->isEnabled());
+    EXPECT_FALSE(e->BtnIrs->isEnabled());
+    EXPECT_FALSE(e->BtnYzdr->isEnabled());
+    EXPECT_EQ(e->LblDvrBky->text(), "TOPLAM TUTAR");
+    EXPECT_EQ(sutun(e->GRID3, 3), (QStringList{"100", "100", "101"}));
+    EXPECT_EQ(e->bakiyeKutulari[0][0]->text(), "70,00");
+
+    QTest::mouseClick(e->BtnFtr, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar.value(0), "Seçilen İrsaliye Yok.");
+    hucreyeTikla(e->GRID3, 1, 19);
+    EXPECT_EQ(sutun(e->GRID3, 19), (QStringList{"", ".", ""})) << "the sales note 100 alone";
+    EXPECT_EQ(e->bakiyeKutulari[1][0]->text(), "-100,00");
+    EXPECT_EQ(e->bakiyeKutulari[2][0]->text(), "-30,00");
+    hucreyeTikla(e->GRID3, 0, 19);
+    EXPECT_EQ(mesajlar.mesajlar.value(1),
+              "Lütfen İrsaliye Seçiminizi Alış ve Satış olarak Ayırınız");
+    EXPECT_EQ(sutun(e->GRID3, 19), (QStringList{"", ".", ""}));
+
+    QTest::mouseClick(e->BtnFtr, Qt::LeftButton);
+    isle();
+    HedefPencere* donusum = hedef("FATURALASTIR");
+    ASSERT_NE(donusum, nullptr);
+    EXPECT_EQ(donusum->metin("TxtEvrTur"), "Satış Faturası");
+    EXPECT_EQ(donusum->metin("TxtEskEvrTur"), "Satış İrsaliyesi");
+    EXPECT_EQ(donusum->metin("TxtFtr"), "1");
+    EXPECT_EQ(donusum->metin("TxtHsp"), "Müşteri A");
+
+    ciftTikla(e->GRID3, 2, 3);
+    HedefPencere* irs = hedef("IRSALIYE");
+    ASSERT_NE(irs, nullptr);
+    EXPECT_EQ(irs->metin("TxtFtr"), "101");
+}
+
+TEST_P(EkstrePenceresi, TaksitNotVeDigerDugmeler) {
+    calistir(db,
+             "INSERT INTO Taksit_H (Evrak_No, Taksit_Sayisi, Vade_Tarihi, Tutar, Para_Birim, "
+             "Doviz_Kuru, MID1, Grup_Kodu, Ana_Hs, Aciklama, Kayit_No, Sil) "
+             "VALUES ('F1', 1, ?, 250, 'YTL', 0, '001', '01', 120, 'Taksit', 0, 0)",
+             {QDate(2026, 4, 1)});
+    calistir(db,
+             "INSERT INTO Notlar (Tarih, Not_, MID, Grup_Kodu, Sil) "
+             "VALUES (?, 'Aranacak', '001', '01', 0)",
+             {QDate(2026, 3, 1)});
+    CARIEKSTRE* e = ekstreAc();
+    ASSERT_NE(e, nullptr);
+
+    QTest::mouseClick(e->sekmeDugmeleri[3], Qt::LeftButton);
+    EXPECT_EQ(e->TxtDrm->text(), "          Taksitler");
+    EXPECT_EQ(sutun(e->GRID2, 1), (QStringList{"F1"}));
+    EXPECT_EQ(sutun(e->GRID2, 9), (QStringList{""}));
+    evet = false;
+    ciftTikla(e->GRID2, 0, 1);
+    EXPECT_EQ(sorular.last(), "Belirtilen Taksit Ödemesine Ait TahSilat Yapılsın mı?");
+    EXPECT_EQ(hedef("TAKSITTAHSILAT"), nullptr);
+    evet = true;
+    ciftTikla(e->GRID2, 0, 1);
+    HedefPencere* tahsilat = hedef("TAKSITTAHSILAT");
+    ASSERT_NE(tahsilat, nullptr);
+    EXPECT_EQ(tahsilat->metin("TxtAck"), "F1 No'lu Faturanın 1.Taksit Ödemesi");
+    EXPECT_EQ(tahsilat->metin("TxtYtl"), "250,00");
+    EXPECT_EQ(tahsilat->metin("CmbBrcHsp"), "Kasa YTL");
+    EXPECT_EQ(tahsilat->metin("CmbIslm"), "Nakit Tahsilat");
+    EXPECT_FALSE(tahsilat->metin("TaksitID").isEmpty());
+    EXPECT_EQ(tahsilat->metin("KytNo"), "");
+
+    QTest::mouseClick(e->sekmeDugmeleri[4], Qt::LeftButton);
+    EXPECT_EQ(sutun(e->GRID5, 2), (QStringList{"Aranacak"}));
+    ciftTikla(e->GRID5, 0, 2);
+    ASSERT_NE(hedef("NOTLAR"), nullptr);
+    EXPECT_EQ(hedef("NOTLAR")->metin("KytNo"), "1");
+
+    hak("NOTLAR", 1, 0);
+    QTest::mouseClick(e->StyleButon9, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar.value(0), "Yeni Cari Kart Açma Yetkiniz Yok");
+    hak("CARIKART", 1, 0);
+    QTest::mouseClick(e->YENIKART, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar.value(1), "Yeni Cari Kart Açma Yetkiniz Yok");
+    QTest::mouseClick(e->BtnHelp, Qt::LeftButton);
+    EXPECT_EQ(yardimlar, (QList<int>{1126}));
+
+    // The currency columns are the company's: only a writer of its settings changes them.
+    QTest::mouseClick(e->sekmeDugmeleri[0], Qt::LeftButton);
+    QTest::mouseClick(e->OpShwDvz1, Qt::LeftButton);
+    EXPECT_EQ(tekDeger(db, "SELECT Shw_Dvz1 FROM PARATANIM").toInt(), 1);
+    EXPECT_FALSE(e->GRID1->isColumnHidden(8));
+}
+
+TEST_P(EkstrePenceresi, OkumaYetkilisiDovizAyariniDegistiremez) {
+    hak("SIRKETBILGILERI", 1, 0);
+    CARIEKSTRE* e = ekstreAc();
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(e->OpShwDvz1->isEnabled());
+    EXPECT_FALSE(e->OpShwDvz2->isEnabled());
+}
+
+TEST_P(EkstrePenceresi, SeciciFiltreKutulari) {
+    hesapEkle(320, "05", "777", "Uzak Tedarikçi");
+    auto* s = qobject_cast<CARIHESAPEKSTRESI*>(pencereYukle(QStringLiteral("CARIHESAPEKSTRESI")));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GRID1->rowCount(), 5);
+    s->TxtA_Hs->setFocus();
+    QTest::keyClicks(s->TxtA_Hs, "320");
+    EXPECT_TRUE(s->TxtGrp->hasFocus()) << "three characters move on";
+    QTest::keyClicks(s->TxtGrp, "05");
+    EXPECT_TRUE(s->TxtCrKod->hasFocus());
+    QTest::keyClicks(s->TxtCrKod, "77");
+    QTest::keyClick(s->TxtCrKod, Qt::Key_7);
+    isle();
+    EXPECT_EQ(sutun(s->GRID1, 3), (QStringList{"Uzak Tedarikçi"}));
+    // Backspace in a box of one character empties it and goes back.
+    s->TxtGrp->setText("0");
+    s->TxtGrp->setFocus();
+    QTest::keyClick(s->TxtGrp, Qt::Key_Backspace);
+    EXPECT_EQ(s->TxtGrp->text(), "");
+    EXPECT_TRUE(s->TxtA_Hs->hasFocus());
+    // Type-ahead completes the first title beginning with the typed text.
+    s->CmbCrHsAd->setFocus();
+    s->CmbCrHsAd->setEditText(QString());
+    QTest::keyClicks(s->CmbCrHsAd->lineEdit(), "uz");
+    EXPECT_EQ(s->CmbCrHsAd->currentText(), "Uzak Tedarikçi");
+    EXPECT_EQ(s->CmbCrHsAd->lineEdit()->selectedText(), "ak Tedarikçi");
+}
+
+ONM_MOTORLAR(EkstrePenceresi);
+
+}  // namespace
+}  // namespace onm
