@@ -5,6 +5,8 @@
 #include "admin/SIRKETAC.h"
 #include "admin/SIRKETBILGILERI.h"
 #include "shell/Pencereler.h"
+#include "stock/StokKartPenceresi.h"
+#include "stock/StokSecicileri.h"
 
 namespace onm {
 
@@ -15,6 +17,12 @@ void pencereleriKaydet() {
     pencereKaydet<SIRKETAC>(QStringLiteral("SIRKETAC"));
     pencereKaydet<SIRKETBILGILERI>(QStringLiteral("SIRKETBILGILERI"));
     pencereKaydet<FORMEKLE>(QStringLiteral("FORMEKLE"));
+    // Stock cards and pickers.
+    pencereKaydet<STOKKART>(QStringLiteral("STOKKART"));
+    pencereKaydet<HIZLISTOKKARTTANIM>(QStringLiteral("HIZLISTOKKARTTANIM"));
+    pencereKaydet<STOKLIST>(QStringLiteral("STOKLIST"));
+    pencereKaydet<STOKLISTKISA>(QStringLiteral("STOKLISTKISA"));
+    pencereKaydet<LOTLAR>(QStringLiteral("LOTLAR"));
 }
 
 }  // namespace onm

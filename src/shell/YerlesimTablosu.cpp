@@ -474,6 +474,12 @@ std::vector<Satir> tabloyuKur() {
         yalnizKonum("FORMEKLE", 30, 30, Boyut::SabitKonum),
         yalnizKonum("About", 4000, 3000, Boyut::SabitKonum),
         yalnizKonum("YENILIKLER", 5000, 30, Boyut::Konum, HataKipi::Bildirmeden),
+        // Stock cards beside the bars; the pickers lower, keeping their designed size.
+        yalnizKonum("STOKKART", 30, 30),
+        yalnizKonum("HIZLISTOKKARTTANIM", 30, 30),
+        yalnizKonum("STOKLIST", 30, 1000),
+        yalnizKonum("STOKLISTKISA", 30, 1000),
+        yalnizKonum("LOTLAR", 30, 1000),
     };
     return t;
 }
