@@ -543,11 +543,10 @@ std::optional<StokKarti> stokKartiYukle(const QString& kod, KartCesidi cesit,
             k.TxtAlisFyt = sayiBicimle(tutar.toDouble() / giren, oturum().SeciliFormat);
         }
     }
+    // A box whose lookup finds nothing shows nothing, never the card shown before.
+    k.DEPOCOMBO.clear();
     if (k.ChHzmt) {
-        k.DEPOCOMBO.clear();
         k.TxtLotNo = QStringLiteral("0");
-    } else {
-        k.DEPOCOMBO.clear();
     }
     Sorgu depoSorgusu(db,
                       QStringLiteral("SELECT Depo_Kodu, Depo_Adi FROM Depo WHERE Depo_Kodu = ? "

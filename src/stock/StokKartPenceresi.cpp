@@ -351,7 +351,6 @@ void StokKartPenceresi::yukle() {
         const std::optional<StokKarti> k = stokKartiYukle(kod, cesit_, &grupYok);
         if (!k) {
             temizle();
-            STOKKODTEXT->clear();
             return;
         }
         StokKarti gosterilen = *k;
