@@ -10,6 +10,8 @@
 // Current-account statement workbench.
 #include "statement/CARIEKSTRE.h"
 #include "statement/CARIHESAPEKSTRESI.h"
+#include "stock/StokKartPenceresi.h"
+#include "stock/StokSecicileri.h"
 
 namespace onm {
 
@@ -26,6 +28,12 @@ void pencereleriKaydet() {
     // Current-account statement workbench.
     pencereKaydet<CARIHESAPEKSTRESI>(QStringLiteral("CARIHESAPEKSTRESI"));
     pencereKaydet<CARIEKSTRE>(QStringLiteral("CARIEKSTRE"));
+    // Stock cards and pickers.
+    pencereKaydet<STOKKART>(QStringLiteral("STOKKART"));
+    pencereKaydet<HIZLISTOKKARTTANIM>(QStringLiteral("HIZLISTOKKARTTANIM"));
+    pencereKaydet<STOKLIST>(QStringLiteral("STOKLIST"));
+    pencereKaydet<STOKLISTKISA>(QStringLiteral("STOKLISTKISA"));
+    pencereKaydet<LOTLAR>(QStringLiteral("LOTLAR"));
 }
 
 }  // namespace onm

@@ -478,6 +478,12 @@ std::vector<Satir> tabloyuKur() {
         // Current-account card and picker.
         yalnizKonum("CARIKART", 30, 30),
         yalnizKonum("CKARTLIST", 30, 30),
+        // Stock cards beside the bars; the pickers lower, keeping their designed size.
+        yalnizKonum("STOKKART", 30, 30),
+        yalnizKonum("HIZLISTOKKARTTANIM", 30, 30),
+        yalnizKonum("STOKLIST", 30, 1000),
+        yalnizKonum("STOKLISTKISA", 30, 1000),
+        yalnizKonum("LOTLAR", 30, 1000),
     };
     return t;
 }

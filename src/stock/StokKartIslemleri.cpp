@@ -1,0 +1,647 @@
+#include "stock/StokKartIslemleri.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+#include "admin/ParametreIslemleri.h"
+#include "core/EvrakServisleri.h"
+#include "core/HataRaporu.h"
+#include "core/Kaydedici.h"
+#include "core/Kodlar.h"
+#include "core/Oturum.h"
+#include "core/SayiBicimleri.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/format/TurkceMetin.h"
+
+namespace onm {
+namespace {
+
+// Serialises the drawing of card numbers between users of one server database until the
+// saving transaction ends; the embedded engine's write transaction already does.
+constexpr int KartKilidi = 7246315;
+
+// A picture is named only from a key of this form, so no typed text becomes a path.
+const QRegularExpression& resimAdiKalibi() {
+    static const QRegularExpression k(QStringLiteral("^[A-Za-z0-9_-]{1,30}$"));
+    return k;
+}
+
+VeriHatasi sayiDegil(const QString& metin) {
+    return VeriHatasi(HataNo::TurUyusmazligi, QStringLiteral("Sayı değil: ") + metin);
+}
+
+// A number box: empty gives `bos`; a text that is no number is a data error.
+double sayiKutusu(const QString& metin, double bos = 0) {
+    const QString t = metin.trimmed();
+    if (t.isEmpty()) {
+        return bos;
+    }
+    const std::optional<double> d = sayiOku(t);
+    if (!d) {
+        throw sayiDegil(metin);
+    }
+    return *d;
+}
+
+QString grupKodu(const StokKarti& k) {
+    return k.GRUPCOMBO.trimmed().left(2).trimmed();
+}
+
+QString depoKodu(const StokKarti& k) {
+    return k.DEPOCOMBO.left(2).trimmed();
+}
+
+// The check that refuses the save, in the order each window asks them; empty when none.
+QString denetimMesaji(StokKarti& k, KartCesidi cesit) {
+    for (QString* kutu : {&k.TxtAlisFyt, &k.TxtLotNo, &k.FYT1TEXT, &k.FYT2TEXT, &k.FYT3TEXT}) {
+        if (kutu->trimmed().isEmpty()) {
+            *kutu = QStringLiteral("0");
+        }
+    }
+    if (cesit == KartCesidi::StokKarti) {
+        if (k.STOKADTEXT.trimmed().isEmpty()) {
+            return StokAdiGiriniz;
+        }
+        for (QString* kutu : {&k.TxtMin, &k.TxtMax}) {
+            if (kutu->trimmed().isEmpty()) {
+                *kutu = QStringLiteral("0");
+            }
+        }
+        if (k.BIRIM1COMBO.trimmed().isEmpty()) {
+            return BirimSeciniz;
+        }
+        if (k.KDVCOMBO.trimmed().isEmpty()) {
+            return KdvOraniGiriniz;
+        }
+    } else {
+        if (k.KDVCOMBO.trimmed().isEmpty()) {
+            return KdvOraniGiriniz;
+        }
+        if (k.STOKADTEXT.trimmed().isEmpty()) {
+            return HizliStokAdiGiriniz;
+        }
+    }
+    if (!k.ChHzmt && k.DEPOCOMBO.trimmed().isEmpty()) {
+        return DepoSeciniz;
+    }
+    if (k.GRUPCOMBO.trimmed().isEmpty()) {
+        return StokGrubuSeciniz;
+    }
+    return QString();
+}
+
+QString sid2Yap(qlonglong sid1) {
+    return QStringLiteral("%1").arg(sid1, 4, 10, QLatin1Char('0'));
+}
+
+// The next card number over every card, deleted ones included, inside the saving transaction.
+qlonglong sonrakiSid1(const QSqlDatabase& db) {
+    if (db.driverName() == QLatin1String("QPSQL")) {
+        calistir(db, QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(KartKilidi));
+    }
+    const QVariant enBuyuk = tekDeger(db, QStringLiteral("SELECT MAX(SID1) FROM Stok_Tanim"));
+    return enBuyuk.isNull() || !enBuyuk.isValid() ? 1 : enBuyuk.toLongLong() + 1;
+}
+
+bool baskaKartinKodu(const QSqlDatabase& db, const QString& kod, const QString& sid2) {
+    return tekDeger(db,
+                    QStringLiteral("SELECT 1 FROM Stok_Tanim WHERE Stok_Kodu = ? AND Sil = 0 "
+                                   "AND (SID2 IS NULL OR SID2 <> ?)"),
+                    {kod, sid2})
+        .isValid();
+}
+
+int depoHesabi(const QSqlDatabase& db, const QString& depo) {
+    const QVariant ana = tekDeger(
+        db, QStringLiteral("SELECT Ana_Hs FROM Depo WHERE Depo_Kodu = ? AND Sil = 0"), {depo});
+    if (!ana.isValid() || ana.isNull()) {
+        throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Depo bulunamadı: ") + depo);
+    }
+    return ana.toInt();
+}
+
+QString imagesKlasoru() {
+    return QDir(oturum().UygulamaYolu).filePath(QStringLiteral("images"));
+}
+
+// Files of the folder named `ad`.jpg in any letter case.
+QStringList resimDosyalari(const QString& ad) {
+    QDir klasor(imagesKlasoru());
+    QStringList yollar;
+    for (const QString& dosya : klasor.entryList({ad + QStringLiteral(".jpg")}, QDir::Files)) {
+        if (dosya.compare(ad + QStringLiteral(".jpg"), Qt::CaseInsensitive) == 0) {
+            yollar << klasor.filePath(dosya);
+        }
+    }
+    return yollar;
+}
+
+// Copies the chosen picture to images/`ad`.JPG whole or not at all; answers the path.
+QString resmiKopyala(const QString& kaynak, const QString& ad) {
+    if (!resimAdiKalibi().match(ad).hasMatch()) {
+        throw VeriHatasi(HataNo::GecersizAd, QStringLiteral("Geçersiz resim adı: ") + ad);
+    }
+    QDir klasor(imagesKlasoru());
+    if (!klasor.exists() || !QFileInfo(kaynak).isFile()) {
+        throw VeriHatasi(HataNo::DosyaBulunamadi, QStringLiteral("Resim kopyalanamadı: ") + kaynak);
+    }
+    const QString hedef = klasor.filePath(ad + QStringLiteral(".JPG"));
+    const QString gecici = hedef + QStringLiteral(".yeni");
+    QFile::remove(gecici);
+    if (!QFile::copy(kaynak, gecici)) {
+        throw VeriHatasi(HataNo::DosyaBulunamadi, QStringLiteral("Resim kopyalanamadı: ") + kaynak);
+    }
+    // The loader matches the name in any case: no older spelling may stay beside the new one.
+    for (const QString& eski : resimDosyalari(ad)) {
+        QFile::remove(eski);
+    }
+    if (!QFile::rename(gecici, hedef)) {
+        QFile::remove(gecici);
+        throw VeriHatasi(HataNo::DosyaKullanimda, QStringLiteral("Resim yazılamadı: ") + hedef);
+    }
+    return hedef;
+}
+
+// The posting date of the quick card: today's day and month in the working year; 29 February
+// of a year without it becomes the 28th.
+QString hizliKartTarihi() {
+    const QDate bugun = QDate::currentDate();
+    const int yil = oturum().Panel_Donem.trimmed().toInt();
+    QDate tarih(yil, bugun.month(), bugun.day());
+    if (!tarih.isValid()) {
+        tarih = QDate(yil, bugun.month(), 28);
+    }
+    return tarihMetni(tarih);
+}
+
+struct SaklananKart {
+    QString sid2;
+    QString kod;
+    int anaHesap = 0;
+};
+
+void satiriYaz(const QSqlDatabase& db, const StokKarti& k, KartCesidi cesit, bool yeni,
+               qlonglong sid1, const SaklananKart& s) {
+    const bool hizli = cesit == KartCesidi::HizliKart;
+    const QString barkod = hizli ? k.BARKODTEXT.trimmed() : TIRNAKTEMIZLE(k.BARKODTEXT).trimmed();
+    const QString kod2 = hizli ? k.STOKKOD2TEXT.trimmed() : TIRNAKTEMIZLE(k.STOKKOD2TEXT).trimmed();
+    QStringList sutunlar{
+        "Stok_Kodu",  "Stok_Adi", "Aciklama",   "Stok_Grubu", "Fiyat1",    "Fyt1_Birim",   "Fiyat2",
+        "Fyt2_Birim", "Fiyat3",   "Fyt3_Birim", "Birim1",     "Birim2",    "Birim_Carpan", "Barkod",
+        "Stok_Kodu2", "En",       "Boy",        "Yukseklik",  "Depo_Kodu", "A_Hs",         "KDV"};
+    QVariantList degerler{s.kod,
+                          TIRNAKTEMIZLE(k.STOKADTEXT).trimmed(),
+                          QStringLiteral(""),
+                          grupKodu(k),
+                          sayiKutusu(k.FYT1TEXT),
+                          k.PARABIRIM1.trimmed(),
+                          sayiKutusu(k.FYT2TEXT),
+                          k.PARABIRIM2.trimmed(),
+                          sayiKutusu(k.FYT3TEXT),
+                          k.PARABIRIM3.trimmed(),
+                          k.BIRIM1COMBO.trimmed(),
+                          k.BIRIM2COMBO.trimmed(),
+                          sayiKutusu(k.CARPAN, 1),
+                          barkod,
+                          kod2,
+                          sayiKutusu(k.ENTEXT),
+                          sayiKutusu(k.BOYTEXT),
+                          sayiKutusu(k.YUKSEKLIKTEXT),
+                          depoKodu(k),
+                          s.anaHesap,
+                          sayiKutusu(k.KDVCOMBO)};
+    if (!hizli) {
+        sutunlar << QStringLiteral("Min_St") << QStringLiteral("Max_St");
+        degerler << sayiKutusu(k.TxtMin) << sayiKutusu(k.TxtMax);
+    }
+    QString sql;
+    if (yeni) {
+        sutunlar << QStringLiteral("SID1") << QStringLiteral("SID2");
+        degerler << sid1 << s.sid2;
+        sql =
+            QStringLiteral("INSERT INTO Stok_Tanim (%1) VALUES (%2)")
+                .arg(sutunlar.join(QStringLiteral(", ")),
+                     QStringList(sutunlar.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    } else {
+        sql = QStringLiteral("UPDATE Stok_Tanim SET %1 = ? WHERE Sil = 0 AND SID2 = ?")
+                  .arg(sutunlar.join(QStringLiteral(" = ?, ")));
+        degerler << s.sid2;
+    }
+    Sorgu yaz(db, sql);
+    for (const QVariant& d : degerler) {
+        yaz.bagla(d);
+    }
+    yaz.calistir();
+}
+
+// The opening stock as one posting: written, rewritten, or voided when set to zero. Answers
+// the number of the live opening posting afterwards (empty when there is none).
+QString acilisiYaz(const QSqlDatabase& db, const StokKarti& k, KartCesidi cesit,
+                   const SaklananKart& s) {
+    const double miktar = sayiKutusu(k.BAKIYETEXT);
+    const double alisFiyati = sayiKutusu(k.TxtAlisFyt);
+    KayitTamponu& t = kayitTamponu();
+    t.sifirla();
+    if (cesit == KartCesidi::StokKarti) {
+        t.Tarih = QStringLiteral("01.01.") + oturum().Panel_Donem.trimmed();
+        t.Evrak_No = QStringLiteral("K") + EVRNOAL(db, QStringLiteral("K"), true).toString();
+    } else {
+        t.Tarih = hizliKartTarihi();
+        t.Evrak_No = QStringLiteral("");
+    }
+    const QString kyt = k.KYT.trimmed();
+    if (miktar == 0) {
+        if (!kyt.isEmpty()) {
+            calistir(db, QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Sil = 0 AND Kayit_No = ?"),
+                     {kyt.toLongLong()});
+        }
+        return QString();
+    }
+    t.islem_Kod = IslemKodu::Devir_Kaydi;
+    t.Evrak_Kodu = EvrakKodu::Evrak_Yok;
+    t.B_Hs = s.anaHesap;
+    t.B_Gr = grupKodu(k);
+    t.B_MID = s.sid2;
+    t.A_Hs = DevirKarsiHesabi::Ana;
+    t.A_Gr = DevirKarsiHesabi::grup();
+    t.A_MID = DevirKarsiHesabi::hesap();
+    t.Vade = QString();
+    t.Stok_Kodu = s.sid2;
+    t.Depo_Kodu = depoKodu(k);
+    t.Lot_No = sayiKutusu(k.TxtLotNo);
+    t.Giren1 = miktar;
+    t.Giren2 = 0;
+    t.Cikan1 = 0;
+    t.Cikan2 = 0;
+    t.Birim1 = k.BIRIM1COMBO.trimmed();
+    t.Birim2 = k.BIRIM2COMBO.trimmed();
+    t.Aciklama = QStringLiteral("");
+    t.Aciklama1 = QStringLiteral("DEVİR");
+    t.Aciklama2 = QStringLiteral("");
+    t.KDV = sayiKutusu(k.KDVCOMBO);
+    t.B_Fiyat = alisFiyati;
+    t.Tutar_Ytl = miktar * alisFiyati;
+    t.Tutar_Dvz1 = 0;
+    t.Tutar_Dvz2 = 0;
+    t.Doviz_Kuru = 0;
+    t.iskonto_Oran = 0;
+    t.iskonto = 0;
+    t.Alis_Kyt_No = 0;
+    t.islem_Dvz = QStringLiteral("YTL");
+    t.HedefKayitNo = kyt;
+    Kaydedici kaydedici(db, t);
+    if (kyt.isEmpty()) {
+        kaydedici.STOKHEKLE();
+    } else {
+        kaydedici.STOKHGUNCELLE();
+    }
+    return t.SonKayitNo.toString();
+}
+
+// The rows of one side of the ledger that carry the card but another group or account than
+// the card now has. A service card's sales rows stay on the sales account; a goods card's
+// rows leave the service account for its own stock account.
+QString oncekiKosulu(const QString& taraf, bool hizmet) {
+    const QString hs = taraf + QStringLiteral("_Hs");
+    const QString gr = taraf + QStringLiteral("_Gr");
+    const QString farkliGrup = QStringLiteral("(%1 IS NULL OR %1 <> ?)").arg(gr);
+    QString kosul = QStringLiteral("%1_MID = ? AND ").arg(taraf);
+    if (hizmet) {
+        kosul += QStringLiteral("(%1 IN (150, 152, 153, 157) OR (%1 IN (0, 600) AND %2))")
+                     .arg(hs, farkliGrup);
+    } else {
+        kosul += QStringLiteral("(%1 = 0 OR (%1 IN (?, 600) AND %2))").arg(hs, farkliGrup);
+    }
+    return kosul;
+}
+
+QVariantList oncekiDegerleri(const QString& sid2, bool hizmet, int anaHesap, const QString& grup) {
+    return hizmet ? QVariantList{sid2, grup} : QVariantList{sid2, anaHesap, grup};
+}
+
+int oncekiSay(const QSqlDatabase& db, const QString& sid2, bool hizmet, int anaHesap,
+              const QString& grup) {
+    int toplam = 0;
+    for (const QString taraf : {QStringLiteral("A"), QStringLiteral("B")}) {
+        Sorgu s(db,
+                QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE ") + oncekiKosulu(taraf, hizmet));
+        for (const QVariant& d : oncekiDegerleri(sid2, hizmet, anaHesap, grup)) {
+            s.bagla(d);
+        }
+        s.calistir();
+        if (s.sonraki()) {
+            toplam += s.deger(0).toInt();
+        }
+    }
+    return toplam;
+}
+
+QString metinYoksa(const QVariant& v, const QString& bos = QString()) {
+    return v.isNull() || !v.isValid() ? bos : v.toString();
+}
+
+QString sayiYoksa(const QVariant& v, const QString& bos) {
+    return v.isNull() || !v.isValid() ? bos : duzSayi(v.toDouble());
+}
+
+}  // namespace
+
+QSqlDatabase sirketVeritabani() {
+    return Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+}
+
+QString duzSayi(double deger) {
+    return oranMetni(deger);
+}
+
+QString fiyatMetni(double deger, const QString& paraBirimi, bool tutarMaskesi) {
+    if (paraBirimi == QLatin1String("YTL")) {
+        tutarMaskesi ? TUTARFORMAT() : FIYATFORMAT();
+    } else if (paraBirimi == QLatin1String("USD")) {
+        tutarMaskesi ? DVZ1TUTARFORMAT() : DVZ1FIYATFORMAT();
+    } else if (paraBirimi == QLatin1String("EURO")) {
+        tutarMaskesi ? DVZ2TUTARFORMAT() : DVZ2FIYATFORMAT();
+    }
+    // Any other currency keeps the mask that was set last.
+    QString maske = oturum().SeciliFormat;
+    if (maske.isEmpty() || maske == QLatin1String("0")) {
+        maske = QStringLiteral("##,###0.00");
+    }
+    return sayiBicimle(deger, maske);
+}
+
+KartKaydi stokKartiKaydet(StokKarti& kart, KartCesidi cesit) {
+    KartKaydi sonuc;
+    StokKarti k = kart;
+    sonuc.mesaj = denetimMesaji(k, cesit);
+    if (!sonuc.mesaj.isEmpty()) {
+        kart = k;
+        return sonuc;
+    }
+    const QSqlDatabase db = sirketVeritabani();
+    Islem islem(db);
+    const bool yeni = k.SIDTEXT.trimmed().isEmpty();
+    SaklananKart s;
+    qlonglong sid1 = 0;
+    const QString yazilan = TIRNAKTEMIZLE(k.STOKKODTEXT).trimmed();
+    if (yeni) {
+        sid1 = sonrakiSid1(db);
+        s.sid2 = sid2Yap(sid1);
+        s.kod = yazilan.isEmpty() ? s.sid2 : yazilan;
+    } else {
+        s.sid2 = k.SIDTEXT.trimmed();
+        s.kod = yazilan;
+        if (!tekDeger(db, QStringLiteral("SELECT 1 FROM Stok_Tanim WHERE Sil = 0 AND SID2 = ?"),
+                      {s.sid2})
+                 .isValid()) {
+            throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Stok kartı silinmiş: ") + s.sid2);
+        }
+    }
+    // Two live cards with one code would make the code name neither.
+    if (!s.kod.isEmpty() && baskaKartinKodu(db, s.kod, s.sid2)) {
+        sonuc.mesaj = KodTanimliKayitta;
+        kart = k;
+        return sonuc;
+    }
+    s.anaHesap = k.ChHzmt ? AnaHesapKodu::Hizmet_Karti : depoHesabi(db, depoKodu(k));
+    satiriYaz(db, k, cesit, yeni, sid1, s);
+    QString resimYolu;
+    if (!k.secilenResim.isEmpty()) {
+        QString ad = s.sid2;
+        if (cesit == KartCesidi::HizliKart && resimAdiKalibi().match(s.kod).hasMatch()) {
+            ad = s.kod;
+        }
+        resimYolu = resmiKopyala(k.secilenResim, ad);
+        if (cesit == KartCesidi::HizliKart) {
+            calistir(db, QStringLiteral("UPDATE Stok_Tanim SET IMAGE_PATH = ? WHERE SID2 = ?"),
+                     {resimYolu, s.sid2});
+        }
+    }
+    const QString kyt = acilisiYaz(db, k, cesit, s);
+    islem.onayla();
+
+    k.SIDTEXT = s.sid2;
+    if (k.STOKKODTEXT.trimmed().isEmpty() && yeni) {
+        k.STOKKODTEXT = s.sid2;
+    }
+    k.KYT = kyt;
+    if (!resimYolu.isEmpty() && cesit == KartCesidi::HizliKart) {
+        k.IMAGE_PATH = resimYolu;
+    }
+    k.secilenResim.clear();
+    if (cesit == KartCesidi::StokKarti) {
+        sonuc.oncekiSatirlar = oncekiSay(db, s.sid2, k.ChHzmt, s.anaHesap, grupKodu(k));
+    }
+    sonuc.kaydedildi = true;
+    kart = k;
+    return sonuc;
+}
+
+int oncekiIslemlereUygula(const StokKarti& kart) {
+    const QSqlDatabase db = sirketVeritabani();
+    Islem islem(db);
+    const QString sid2 = kart.SIDTEXT.trimmed();
+    const QString grup = grupKodu(kart);
+    const bool hizmet = kart.ChHzmt;
+    const int anaHesap = hizmet ? AnaHesapKodu::Hizmet_Karti : depoHesabi(db, depoKodu(kart));
+    int toplam = 0;
+    for (const QString taraf : {QStringLiteral("A"), QStringLiteral("B")}) {
+        Sorgu s(db, QStringLiteral("UPDATE Kayit SET %1_Gr = ?, %1_Hs = CASE WHEN %1_Hs = 600 "
+                                   "THEN 600 ELSE ? END WHERE ")
+                            .arg(taraf) +
+                        oncekiKosulu(taraf, hizmet));
+        s.bagla(grup).bagla(anaHesap);
+        for (const QVariant& d : oncekiDegerleri(sid2, hizmet, anaHesap, grup)) {
+            s.bagla(d);
+        }
+        s.calistir();
+        toplam += s.etkilenen();
+    }
+    islem.onayla();
+    return toplam;
+}
+
+std::optional<StokKarti> stokKartiYukle(const QString& kod, KartCesidi cesit,
+                                        bool* grupBulunamadi) {
+    if (grupBulunamadi != nullptr) {
+        *grupBulunamadi = false;
+    }
+    const QSqlDatabase db = sirketVeritabani();
+    Sorgu kartSorgusu(
+        db,
+        QStringLiteral("SELECT SID2, Stok_Adi, Fyt1_Birim, Fyt2_Birim, Fyt3_Birim, Min_St, "
+                       "Max_St, Fiyat1, Fiyat2, Fiyat3, KDV, Birim1, Birim2, Birim_Carpan, "
+                       "Barkod, Stok_Kodu2, En, Boy, Yukseklik, A_Hs, Depo_Kodu, Stok_Grubu, "
+                       "IMAGE_PATH FROM Stok_Tanim WHERE Stok_Kodu = ? AND Sil = 0 "
+                       "ORDER BY SID1 LIMIT 1"),
+        {kod.trimmed()});
+    kartSorgusu.calistir();
+    if (!kartSorgusu.sonraki()) {
+        return std::nullopt;
+    }
+    const auto d = [&](int i) { return kartSorgusu.deger(i); };
+    const bool hizli = cesit == KartCesidi::HizliKart;
+    StokKarti k;
+    k.STOKKODTEXT = kod;
+    k.SIDTEXT = metinYoksa(d(0));
+    k.STOKADTEXT = metinYoksa(d(1));
+    k.PARABIRIM1 = metinYoksa(d(2));
+    k.PARABIRIM2 = metinYoksa(d(3));
+    k.PARABIRIM3 = metinYoksa(d(4));
+    if (!hizli) {
+        k.TxtMin = sayiYoksa(d(5), QStringLiteral("0"));
+        k.TxtMax = sayiYoksa(d(6), QStringLiteral("0"));
+    }
+    const QString paralar[] = {k.PARABIRIM1, k.PARABIRIM2, k.PARABIRIM3};
+    QString* fiyatlar[] = {&k.FYT1TEXT, &k.FYT2TEXT, &k.FYT3TEXT};
+    for (int i = 0; i < 3; ++i) {
+        const QVariant f = d(7 + i);
+        *fiyatlar[i] = f.isNull() || f.toString().isEmpty()
+                           ? QStringLiteral("0")
+                           : fiyatMetni(f.toDouble(), paralar[i], hizli);
+    }
+    k.KDVCOMBO = sayiYoksa(d(10), QString());
+    k.BIRIM1COMBO = metinYoksa(d(11));
+    k.BIRIM2COMBO = metinYoksa(d(12));
+    k.CARPAN = sayiYoksa(d(13), QStringLiteral("1"));
+    k.BARKODTEXT = metinYoksa(d(14));
+    k.STOKKOD2TEXT = metinYoksa(d(15));
+    k.ENTEXT = sayiYoksa(d(16), QStringLiteral("0"));
+    k.BOYTEXT = sayiYoksa(d(17), QStringLiteral("0"));
+    k.YUKSEKLIKTEXT = sayiYoksa(d(18), QStringLiteral("0"));
+    k.ChHzmt = !d(19).isNull() && d(19).toInt() == AnaHesapKodu::Hizmet_Karti;
+    const QString depo = metinYoksa(d(20));
+    const QString grup = metinYoksa(d(21));
+    if (hizli) {
+        k.IMAGE_PATH = metinYoksa(d(22));
+    }
+
+    // The live opening posting; of several, the last one written.
+    Sorgu acilis(db,
+                 QStringLiteral("SELECT s.Lot_No, s.Giren1, k.Kayit_No, c.Tutar_Ytl FROM Stok_H s "
+                                "JOIN Kayit k ON k.Kayit_No = s.Kayit_No LEFT JOIN Cari_H c ON "
+                                "c.Kayit_No = k.Kayit_No WHERE s.Stok_Kodu = ? AND k.islem_Kod = ? "
+                                "AND k.Sil = 0 ORDER BY k.Kayit_No DESC LIMIT 1"),
+                 {k.SIDTEXT, IslemKodu::Devir_Kaydi});
+    acilis.calistir();
+    k.BAKIYETEXT = QStringLiteral("0");
+    k.TxtAlisFyt = QStringLiteral("0");
+    if (acilis.sonraki()) {
+        k.TxtLotNo = sayiYoksa(acilis.deger(0), QStringLiteral("0"));
+        const double giren = acilis.deger(1).toDouble();
+        k.BAKIYETEXT = duzSayi(giren);
+        k.KYT = acilis.deger(2).toString();
+        const QVariant tutar = acilis.deger(3);
+        if (!tutar.isNull() && tutar.isValid() && giren != 0) {
+            TUTARFORMAT();
+            k.TxtAlisFyt = sayiBicimle(tutar.toDouble() / giren, oturum().SeciliFormat);
+        }
+    }
+    // A box whose lookup finds nothing shows nothing, never the card shown before.
+    k.DEPOCOMBO.clear();
+    if (k.ChHzmt) {
+        k.TxtLotNo = QStringLiteral("0");
+    }
+    Sorgu depoSorgusu(db,
+                      QStringLiteral("SELECT Depo_Kodu, Depo_Adi FROM Depo WHERE Depo_Kodu = ? "
+                                     "AND Tur = 0 AND Sil = 0"),
+                      {depo});
+    depoSorgusu.calistir();
+    if (depoSorgusu.sonraki() && !depoSorgusu.deger(0).isNull()) {
+        k.DEPOCOMBO = depoSorgusu.deger(0).toString() + QStringLiteral(" - ") +
+                      depoSorgusu.deger(1).toString();
+    }
+    Sorgu grupSorgusu(db, QStringLiteral("SELECT Grup, Grupadi FROM Gruplar WHERE Grup = ?"),
+                      {grup});
+    grupSorgusu.calistir();
+    if (grupSorgusu.sonraki()) {
+        k.GRUPCOMBO = grupSorgusu.deger(0).toString() + QStringLiteral(" - ") +
+                      grupSorgusu.deger(1).toString();
+    } else {
+        k.GRUPCOMBO.clear();
+        if (grupBulunamadi != nullptr) {
+            *grupBulunamadi = true;
+        }
+    }
+    return k;
+}
+
+bool stokKoduKullaniliyor(const QString& kod) {
+    return tekDeger(sirketVeritabani(),
+                    QStringLiteral("SELECT 1 FROM Stok_Tanim WHERE Stok_Kodu = ? AND Sil = 0"),
+                    {kod.trimmed()})
+        .isValid();
+}
+
+KartSilme stokKartiSil(const QString& sid2Metni) {
+    const QString sid2 = sid2Metni.trimmed();
+    if (sid2.isEmpty()) {
+        return KartSilme::YeniKart;
+    }
+    const QSqlDatabase db = sirketVeritabani();
+    Islem islem(db);
+    // The stored card's account and group, not what the boxes show now.
+    Sorgu kart(db,
+               QStringLiteral("SELECT A_Hs, Stok_Grubu FROM Stok_Tanim WHERE SID2 = ? AND Sil = 0"),
+               {sid2});
+    kart.calistir();
+    if (!kart.sonraki()) {
+        return KartSilme::YeniKart;
+    }
+    const int anaHesap = kart.deger(0).toInt();
+    const QString grup = kart.deger(1).toString();
+    const QString hesapta = QStringLiteral(
+        "((A_Hs = ? AND A_Gr = ? AND A_MID = ?) OR (B_Hs = ? AND B_Gr = ? AND B_MID = ?))");
+    const QString stokSatirlari = QStringLiteral(
+        "Kayit_No IN (SELECT Kayit_No FROM Stok_H WHERE Stok_Kodu = ? UNION SELECT Kayit_No FROM "
+        "Stok_Sip WHERE Stok_Kodu = ?)");
+    const QVariant hareket = tekDeger(
+        db,
+        QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Sil = 0 AND COALESCE(Evrak_Kodu, 0) <> 0 "
+                       "AND (") +
+            hesapta + QStringLiteral(" OR ") + stokSatirlari + QStringLiteral(") LIMIT 1"),
+        {anaHesap, grup, sid2, anaHesap, grup, sid2, sid2, sid2});
+    if (hareket.isValid()) {
+        return KartSilme::HareketVar;
+    }
+    calistir(db, QStringLiteral("UPDATE Stok_Tanim SET Sil = 1 WHERE Sil = 0 AND SID2 = ?"),
+             {sid2});
+    calistir(
+        db,
+        QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Sil = 0 AND COALESCE(Evrak_Kodu, 0) = 0 "
+                       "AND (") +
+            hesapta +
+            QStringLiteral(" OR (islem_Kod = ? AND Kayit_No IN (SELECT Kayit_No FROM Stok_H "
+                           "WHERE Stok_Kodu = ?)))"),
+        {anaHesap, grup, sid2, anaHesap, grup, sid2, IslemKodu::Devir_Kaydi, sid2});
+    islem.onayla();
+    return KartSilme::Silindi;
+}
+
+QString stokResmi(const StokKarti& kart, KartCesidi cesit) {
+    if (cesit == KartCesidi::HizliKart) {
+        if (kart.IMAGE_PATH.isEmpty()) {
+            return QString();
+        }
+        // A stored path counts only inside the images folder.
+        const QFileInfo dosya(kart.IMAGE_PATH);
+        const QString klasor = QFileInfo(imagesKlasoru()).canonicalFilePath();
+        if (!dosya.exists() || klasor.isEmpty() || dosya.canonicalPath() != klasor) {
+            return QString();
+        }
+        return dosya.canonicalFilePath();
+    }
+    const QString sid2 = kart.SIDTEXT.trimmed();
+    if (!resimAdiKalibi().match(sid2).hasMatch()) {
+        return QString();
+    }
+    return resimDosyalari(sid2).value(0);
+}
+
+}  // namespace onm

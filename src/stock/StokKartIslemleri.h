@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// KayitBulunamadi, the pickers' refusal, is the company list's message.
+#include "admin/ParametreIslemleri.h"
+
+namespace onm {
+
+// The stock card as its window shows it: every field is the text of the box of that name, so
+// the window and the tests hand the same thing to the save.
+struct StokKarti {
+    QString SIDTEXT;  // SID2 of the card shown; empty for a new card
+    QString KYT;      // Kayit_No of its live opening posting; empty when it has none
+    QString STOKKODTEXT;
+    QString STOKADTEXT;
+    QString GRUPCOMBO = QStringLiteral("01 - Genel");
+    QString DEPOCOMBO = QStringLiteral("01 - Genel");
+    bool ChHzmt = false;  // a service card: no stock account, no depot
+    QString BIRIM1COMBO;
+    QString BIRIM2COMBO;
+    QString CARPAN;
+    QString KDVCOMBO;
+    QString BARKODTEXT;
+    QString STOKKOD2TEXT;
+    QString FYT1TEXT, FYT2TEXT, FYT3TEXT;
+    QString PARABIRIM1 = QStringLiteral("YTL");
+    QString PARABIRIM2 = QStringLiteral("YTL");
+    QString PARABIRIM3 = QStringLiteral("YTL");
+    QString ENTEXT, BOYTEXT, YUKSEKLIKTEXT;
+    QString TxtMin, TxtMax;
+    QString BAKIYETEXT;  // opening quantity, first unit
+    QString TxtLotNo;
+    QString TxtAlisFyt;  // unit purchase price of the opening stock, YTL
+    QString IMAGE_PATH;  // the stored picture of a quick card
+    // The picture file chosen for this card; copied into the images folder by the save.
+    QString secilenResim;
+};
+
+// The stock card window and its reduced quick variant share the engine; these are where
+// they differ.
+enum class KartCesidi { StokKarti, HizliKart };
+
+// Messages of the card.
+inline const QString StokAdiGiriniz = QStringLiteral("Lütfen Stok Adını Giriniz.");
+inline const QString HizliStokAdiGiriniz = QStringLiteral("Lütfen Stok Adını Giriniz");
+inline const QString BirimSeciniz = QStringLiteral("Lütfen Birim Seçiniz.");
+inline const QString KdvOraniGiriniz = QStringLiteral("Lütfen Kdv Oranını Giriniz");
+inline const QString DepoSeciniz = QStringLiteral("Depo Tanımını Seçiniz");
+inline const QString StokGrubuSeciniz = QStringLiteral("Stok Grubunu Seçiniz");
+inline const QString KodTanimliKayitta = QStringLiteral("Bu Stok Koduyla Zaten Tanımlama Yapılmış");
+inline const QString KodTanimliCikista = QStringLiteral("Bu Stok Koduyla Zaten Tanım Yapılmış.");
+inline const QString KayitTamamlandi = QStringLiteral("Kayıt İşlemi Tamamlandı");
+inline const QString OncekiIslemlerSorusu =
+    QStringLiteral("Değişiklikler Önceki İşlemlere Uygulansın mı?");
+inline const QString IslemTamamlandi = QStringLiteral("İşlem Tamamlandı.");
+inline const QString GrupBulunamadi = QStringLiteral("Seçilen Kaydın Grup Tanımı Bulunamadı.");
+inline const QString SilmeSorusu =
+    QStringLiteral("Seçilen Stok Tanımı ve ilgili tüm hareketler Silinecektir. Devam Edilsin mi?");
+inline const QString HareketVarSilinemez =
+    QStringLiteral("Bu Hesap üzerinde Stok Hareketleri Bulunmakta Silme İşlemi yapılamaz");
+inline const QString SilmeTamamlandi = QStringLiteral("Silme İşlemi Tamamlandı.");
+inline const QString IslemIcinYetkiYok = QStringLiteral("İşlem için Yetkiniz Yok");
+
+// The company database of the login.
+QSqlDatabase sirketVeritabani();
+
+// What a save came to: refused by a check (its message), or stored, with the number of
+// earlier postings of the card that stand on another group or account than the card now has.
+struct KartKaydi {
+    bool kaydedildi = false;
+    QString mesaj;
+    int oncekiSatirlar = 0;
+};
+
+// Checks and stores the card, its picture and its opening-stock posting in one transaction.
+// On success the card's SIDTEXT, STOKKODTEXT and KYT hold what was stored, so a second save
+// rewrites the same card and the same opening posting. A data failure throws VeriHatasi and
+// leaves the database as it was.
+KartKaydi stokKartiKaydet(StokKarti& kart, KartCesidi cesit);
+
+// Moves the card's earlier postings to its group and account (the answer Yes to the question
+// after a save), in one transaction; answers how many rows were rewritten.
+int oncekiIslemlereUygula(const StokKarti& kart);
+
+// The live card of that code with its live opening posting, as the boxes show it; nothing
+// when no live card has the code. `grupBulunamadi` tells that the card's group is missing.
+std::optional<StokKarti> stokKartiYukle(const QString& kod, KartCesidi cesit,
+                                        bool* grupBulunamadi = nullptr);
+
+// Whether a live card already has the code (trimmed).
+bool stokKoduKullaniliyor(const QString& kod);
+
+// Deleting the card of that SID2: nothing for a new card, refused while any live document
+// moves it, otherwise the card and its opening posting are voided together.
+enum class KartSilme { YeniKart, HareketVar, Silindi };
+KartSilme stokKartiSil(const QString& sid2);
+
+// The picture file of the card in the images folder, matched without regard to letter case;
+// empty when there is none.
+QString stokResmi(const StokKarti& kart, KartCesidi cesit);
+
+// The text of a box that shows a number in plain form.
+QString duzSayi(double deger);
+// A price in the mask of its currency (price masks on the stock card, amount masks on the
+// quick card and after a currency click).
+QString fiyatMetni(double deger, const QString& paraBirimi, bool tutarMaskesi);
+
+}  // namespace onm

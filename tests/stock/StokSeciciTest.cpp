@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QSet>
+#include <QTableView>
+#include <QTest>
+
+#include "core/Kodlar.h"
+#include "core/Oturum.h"
+#include "core/Yetki.h"
+#include "platform/db/Sorgu.h"
+#include "platform/widgets/StyleButon.h"
+#include "shell/FORMAC.h"
+#include "shell/Pencereler.h"
+#include "stock/StokKartPenceresi.h"
+#include "stock/StokListeIslemleri.h"
+#include "stock/StokPencereOrtami.h"
+#include "stock/StokSecicileri.h"
+
+namespace onm {
+namespace {
+
+class StokSeciciTesti : public test::StokPencereTesti {
+  protected:
+    void kartlar() {
+        StokKarti kalem = kart(QStringLiteral("KLM"), QStringLiteral("Kurşun Kalem"));
+        kalem.BAKIYETEXT = QStringLiteral("10");
+        kalem.TxtAlisFyt = QStringLiteral("2,5");
+        kalem.TxtLotNo = QStringLiteral("1");
+        kalem.BARKODTEXT = QStringLiteral("8690001");
+        ASSERT_TRUE(stokKartiKaydet(kalem, KartCesidi::StokKarti).kaydedildi);
+        kalemSid = kalem.SIDTEXT;
+        satis(kalemSid, 3, QStringLiteral("1"));
+        alis(kalemSid, 5, QStringLiteral("2"));
+        satis(kalemSid, 7, QStringLiteral("2"));
+        kaydet(QStringLiteral("IŞK"), QStringLiteral("IŞIK LAMBA"));
+        StokKarti ince = kart(QStringLiteral("inc"), QStringLiteral("İnce Uç"));
+        ince.STOKKOD2TEXT = QStringLiteral("UC-05");
+        ASSERT_TRUE(stokKartiKaydet(ince, KartCesidi::StokKarti).kaydedildi);
+        kaydet(QStringLiteral("YÜZ"), QStringLiteral("100% pamuk"));
+        const StokKarti silinen = kaydet(QStringLiteral("KSL"), QStringLiteral("Kalemtıraş"));
+        stokKartiSil(silinen.SIDTEXT);
+    }
+    static QStringList kodlar(const QList<QStringList>& satirlar, int sutun = 0) {
+        QStringList k;
+        for (const QStringList& s : satirlar) {
+            k << s.value(sutun);
+        }
+        k.sort();
+        return k;
+    }
+    QString kalemSid;
+};
+
+TEST_P(StokSeciciTesti, StokListesiAramasi) {
+    kartlar();
+    struct Durum {
+        const char* arama;
+        QStringList kodlar;
+    };
+    const Durum durumlar[] = {
+        {"", {"IŞK", "KLM", "YÜZ", "inc"}},
+        {"k", {"IŞK", "KLM", "YÜZ"}},  // the code begins, or the name holds k
+        {"ışık", {"IŞK"}},             // Turkish letters in either case
+        {"IŞIK", {"IŞK"}},
+        {"İNCE", {"inc"}},
+        {"ince", {"inc"}},
+        {"Genel", {"IŞK", "KLM", "YÜZ", "inc"}},  // the group name
+        {"%", {"YÜZ"}},                           // a percent sign is a percent sign
+        {"_", {}},
+        {"lamba x", {}},
+    };
+    for (const Durum& d : durumlar) {
+        QStringList beklenen = d.kodlar;
+        beklenen.sort();
+        EXPECT_EQ(kodlar(seciciSatirlari(stokListesiSorgusu(QString::fromUtf8(d.arama)))), beklenen)
+            << d.arama;
+    }
+    // The balance of live movements in unit 1, the average cost of what came in.
+    const QList<QStringList> satirlar = seciciSatirlari(stokListesiSorgusu(QStringLiteral("KLM")));
+    ASSERT_EQ(satirlar.size(), 1);
+    EXPECT_EQ(satirlar[0].mid(0, 7),
+              QStringList({"KLM", "Kurşun Kalem", "Genel", "5,00", "AD.", "3,00", kalemSid}));
+}
+
+TEST_P(StokSeciciTesti, KisaListeBarkodVeGrup) {
+    kartlar();
+    calistir(db(), QStringLiteral("INSERT INTO Gruplar (Grup, Grupadi, Ana_Hs, Sil) VALUES "
+                                  "('05', 'Hammadde', 150, 0)"));
+    StokKarti ham = kart(QStringLiteral("HAM"), QStringLiteral("Hamur"));
+    ham.GRUPCOMBO = QStringLiteral("05 - Hammadde");
+    ham.BAKIYETEXT = QStringLiteral("3");
+    ASSERT_TRUE(stokKartiKaydet(ham, KartCesidi::StokKarti).kaydedildi);
+    struct Durum {
+        const char* arama;
+        QStringList kodlar;
+    };
+    const Durum durumlar[] = {
+        {"", {"IŞK", "KLM", "YÜZ", "inc"}},  // HAM moves in a group under 150
+        {"8690001", {"KLM"}},                // the whole barcode
+        {"869", {}},                         // part of it is no barcode
+        {"UC-", {"inc"}},                    // the second code begins
+        {"ışık", {"IŞK"}},
+        {"01", {"IŞK", "KLM", "YÜZ", "inc"}},  // the group code
+    };
+    for (const Durum& d : durumlar) {
+        QStringList beklenen = d.kodlar;
+        beklenen.sort();
+        EXPECT_EQ(kodlar(seciciSatirlari(kisaListeSorgusu(QString::fromUtf8(d.arama)))), beklenen)
+            << d.arama;
+    }
+    const QList<QStringList> satirlar = seciciSatirlari(kisaListeSorgusu(QStringLiteral("KLM")));
+    ASSERT_EQ(satirlar.size(), 1);
+    EXPECT_EQ(satirlar[0], QStringList({"KLM", "Kurşun Kalem", "01", "Genel", "5,00", "AD."}));
+    EXPECT_EQ(seciciSatirlari(kisaListeSorgusu(QStringLiteral("inc")))[0].value(4),
+              QStringLiteral("0,00"));
+}
+
+TEST_P(StokSeciciTesti, LotlarHerLotIcinBirSatir) {
+    kartlar();
+    const QList<QStringList> satirlar = seciciSatirlari(lotSorgusu(QStringLiteral("KLM")));
+    ASSERT_EQ(satirlar.size(), 2);
+    EXPECT_EQ(satirlar[0], QStringList({"1", kalemSid, "KLM", "Kurşun Kalem", "7,00", "AD."}));
+    EXPECT_EQ(satirlar[1], QStringList({"2", kalemSid, "KLM", "Kurşun Kalem", "-2,00", "AD."}));
+    EXPECT_EQ(seciciSatirlari(lotSorgusu(QStringLiteral("kurşun"))).size(), 2);
+    EXPECT_EQ(seciciSatirlari(lotSorgusu(QStringLiteral("01"))).size(), 2) << "the group code";
+    EXPECT_EQ(seciciSatirlari(lotSorgusu(QString())).size(), 2);
+    EXPECT_TRUE(seciciSatirlari(lotSorgusu(QStringLiteral("1"))).isEmpty())
+        << "the lot number is not searched";
+}
+
+TEST_P(StokSeciciTesti, StokListesiYazdikcaDaralirVeFaturayaVerir) {
+    kartlar();
+    test::GirisPenceresi* fatura = giris(QStringLiteral("FATURA"));
+    oturum().AktifGirisFormu = AktifGirisFormuKodu::Fatura();
+    auto* liste = ac<STOKLIST>(QStringLiteral("STOKLIST"));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->hucre(0, 0), QStringLiteral("Stok Kodu"));
+    EXPECT_EQ(liste->hucre(0, 5), QStringLiteral("Ort.Alış Fyt."));
+    EXPECT_TRUE(liste->GRID1->isColumnHidden(6));
+
+    tusla(liste->GRID1, QStringLiteral("kur'"));
+    EXPECT_EQ(liste->SQLTEXT->text(), QStringLiteral("kur "));
+    EXPECT_TRUE(liste->hucre(1, 0).isEmpty());
+    QTest::keyClick(liste->GRID1, Qt::Key_Backspace);
+    EXPECT_EQ(liste->hucre(1, 0), QStringLiteral("KLM"));
+    EXPECT_TRUE(liste->hucre(2, 0).isEmpty());
+
+    liste->GRID1->setCurrentIndex(liste->GRID1->model()->index(0, 1));
+    QTest::keyClick(liste->GRID1, Qt::Key_Return);
+    bekle();
+    EXPECT_EQ(fatura->TxtStkKd->text(), QStringLiteral("KLM"));
+    EXPECT_EQ(fatura->olaylar, QStringList{QStringLiteral("STKARA:KLM")});
+    EXPECT_EQ(acikPencere(QStringLiteral("STOKLIST")), nullptr);
+}
+
+TEST_P(StokSeciciTesti, StokListesiBosSecimVeKartaVerme) {
+    kartlar();
+    giris(QStringLiteral("FATURA"));
+    oturum().AktifGirisFormu = AktifGirisFormuKodu::Fatura();
+    auto* liste = ac<STOKLIST>(QStringLiteral("STOKLIST"));
+    tusla(liste->GRID1, QStringLiteral("yok"));
+    QTest::keyClick(liste->GRID1, Qt::Key_Return);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{KayitBulunamadi});
+    EXPECT_NE(acikPencere(QStringLiteral("STOKLIST")), nullptr);
+
+    // Opened from the stock card, the picker loads the chosen card there, whatever entry
+    // window was activated in between.
+    auto* kartP = ac<STOKKART>(QStringLiteral("STOKKART"));
+    yetkiIsaretle(kartP, YetkiTam);
+    QTest::mouseClick(kartP->StyleButon1, Qt::LeftButton);
+    bekle();
+    EXPECT_EQ(liste->TxtFrm->text(), AktifGirisFormuKodu::StokKarti());
+    oturum().AktifGirisFormu = AktifGirisFormuKodu::Fatura();
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(liste->GRID1, Qt::Key_Backspace);
+    }
+    tusla(liste->GRID1, QStringLiteral("ışık"));
+    liste->GRID1->setCurrentIndex(liste->GRID1->model()->index(0, 0));
+    QTest::mouseClick(liste->GRID1->viewport(), Qt::LeftButton, {},
+                      liste->GRID1->visualRect(liste->GRID1->currentIndex()).center());
+    bekle();
+    EXPECT_EQ(kartP->STOKADTEXT->text(), QStringLiteral("IŞIK LAMBA"));
+    EXPECT_FALSE(kartP->SIDTEXT->text().isEmpty());
+}
+
+TEST_P(StokSeciciTesti, YeniDugmesiYetkiIster) {
+    yetkiVer(QStringLiteral("HIZLISTOKKARTTANIM"), YetkiOkuma);
+    auto* liste = ac<STOKLIST>(QStringLiteral("STOKLIST"));
+    QTest::mouseClick(liste->BtnYeni, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{IslemIcinYetkiYok});
+    EXPECT_EQ(acikPencere(QStringLiteral("HIZLISTOKKARTTANIM")), nullptr);
+}
+
+TEST_P(StokSeciciTesti, YeniDugmesiHizliKartiFaturaAdiylaAcar) {
+    yetkiVer(QStringLiteral("HIZLISTOKKARTTANIM"), YetkiTam);
+    test::GirisPenceresi* fatura = giris(QStringLiteral("FATURA"));
+    fatura->CmbStk->setEditText(QStringLiteral("  Yeni Defter "));
+    auto* liste = ac<STOKLIST>(QStringLiteral("STOKLIST"));
+    QTest::mouseClick(liste->BtnYeni, Qt::LeftButton);
+    bekle();
+    auto* h = qobject_cast<HIZLISTOKKARTTANIM*>(acikPencere(QStringLiteral("HIZLISTOKKARTTANIM")));
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->STOKADTEXT->text(), QStringLiteral("Yeni Defter"));
+    EXPECT_TRUE(h->KAYDET->isEnabled());
+}
+
+TEST_P(StokSeciciTesti, LotSeciciCagiranaVerir) {
+    kartlar();
+    test::GirisPenceresi* irsaliye = giris(QStringLiteral("IRSALIYE"));
+    auto* lotlar = ac<LOTLAR>(QStringLiteral("LOTLAR"));
+    ASSERT_NE(lotlar, nullptr);
+    EXPECT_EQ(lotlar->hucre(0, 0), QStringLiteral("Lot No."));
+    EXPECT_TRUE(lotlar->GRID1->isColumnHidden(1));
+    EXPECT_EQ(lotlar->hucre(1, 1), kalemSid);
+
+    // Without a caller code nothing goes back and the picker stays.
+    lotlar->GRID1->setCurrentIndex(lotlar->GRID1->model()->index(1, 0));
+    QTest::keyClick(lotlar->GRID1, Qt::Key_Return);
+    bekle();
+    EXPECT_TRUE(irsaliye->olaylar.isEmpty());
+    EXPECT_NE(acikPencere(QStringLiteral("LOTLAR")), nullptr);
+
+    denetimMetniYaz(lotlar, "TxtFrm", CagiranForm::Irsaliye());
+    lotlar->ARATEXT->setText(QStringLiteral(" kalem "));
+    lotlar->FILTRELE();
+    EXPECT_EQ(lotlar->ARATEXT->text(), QStringLiteral("kalem"));
+    lotlar->GRID1->setCurrentIndex(lotlar->GRID1->model()->index(1, 0));
+    QTest::keyClick(lotlar->GRID1, Qt::Key_Return);
+    bekle();
+    EXPECT_EQ(irsaliye->olaylar, QStringList{QStringLiteral("Enter:KLM/2")});
+    EXPECT_EQ(acikPencere(QStringLiteral("LOTLAR")), nullptr);
+
+    // An empty search result: the first line's cell is empty.
+    lotlar = ac<LOTLAR>(QStringLiteral("LOTLAR"));
+    lotlar->ARATEXT->setText(QStringLiteral("bulunmaz"));
+    lotlar->FILTRELE();
+    EXPECT_TRUE(lotlar->hucre(1, 1).isEmpty());
+}
+
+// The short picker goes back to the quick-sale window that opened it, even with the invoice
+// window open too; Esc closes it without a choice.
+TEST_P(StokSeciciTesti, KisaSeciciAcanaVerir) {
+    kartlar();
+    test::GirisPenceresi* fatura = giris(QStringLiteral("FATURA"));
+    test::GirisPenceresi* satis = giris(QStringLiteral("HIZLISATIS"));
+    auto* kisa = ac<STOKLISTKISA>(QStringLiteral("STOKLISTKISA"));
+    ASSERT_NE(kisa, nullptr);
+    EXPECT_FALSE(kisa->BtnYeni->isHidden()) << "the invoice window is open";
+    denetimMetniYaz(kisa, "TxtFrm", AktifGirisFormuKodu::HizliSatis());
+    denetimMetniYaz(kisa, "SQLTEXT", QStringLiteral("8690001"));
+    kisa->FILTRELE();
+    EXPECT_EQ(kisa->hucre(1, 1), QStringLiteral("Kurşun Kalem"));
+    kisa->GRID1->setCurrentIndex(kisa->GRID1->model()->index(0, 0));
+    QTest::keyClick(kisa->GRID1, Qt::Key_Return);
+    bekle();
+    EXPECT_EQ(satis->olaylar, QStringList{QStringLiteral("Enter:KLM/")});
+    EXPECT_TRUE(fatura->olaylar.isEmpty());
+
+    kisa = ac<STOKLISTKISA>(QStringLiteral("STOKLISTKISA"));
+    QTest::keyClick(kisa->GRID1, Qt::Key_Escape);
+    bekle();
+    EXPECT_EQ(acikPencere(QStringLiteral("STOKLISTKISA")), nullptr);
+}
+
+ONM_MOTORLAR(StokSeciciTesti);
+
+}  // namespace
+}  // namespace onm
