@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/OrtakMesajlar.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,8 +21,6 @@ inline const QString ParaBirimiGerekli =
 inline const QString KodaAitKayitVar = QStringLiteral("Bu Koda Ait Zaten bir Kayıt Bulunmakta");
 inline const QString KodlaMusteriVar = QStringLiteral("Bu Kodla Zaten bir Müşteri Tanımlanmış.");
 inline const QString CariKayitTamam = QStringLiteral("Kayıt İşlemi Tamamlandı.");
-inline const QString OncekiIslemlerSorusu =
-    QStringLiteral("Değişiklikler Önceki İşlemlere Uygulansın mı?");
 inline const QString CariIslemTamam = QStringLiteral("İşlem Tamamlandı.");
 inline const QString PerakendeDuzenlenemez =
     QStringLiteral("Perakende Satışlar Hesabı Düzenlenemez");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/OrtakMesajlar.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
@@ -53,8 +55,6 @@ inline const QString StokGrubuSeciniz = QStringLiteral("Stok Grubunu Seçiniz");
 inline const QString KodTanimliKayitta = QStringLiteral("Bu Stok Koduyla Zaten Tanımlama Yapılmış");
 inline const QString KodTanimliCikista = QStringLiteral("Bu Stok Koduyla Zaten Tanım Yapılmış.");
 inline const QString KayitTamamlandi = QStringLiteral("Kayıt İşlemi Tamamlandı");
-inline const QString OncekiIslemlerSorusu =
-    QStringLiteral("Değişiklikler Önceki İşlemlere Uygulansın mı?");
 inline const QString IslemTamamlandi = QStringLiteral("İşlem Tamamlandı.");
 inline const QString GrupBulunamadi = QStringLiteral("Seçilen Kaydın Grup Tanımı Bulunamadı.");
 inline const QString SilmeSorusu =
