@@ -474,6 +474,16 @@ std::vector<Satir> tabloyuKur() {
         yalnizKonum("FORMEKLE", 30, 30, Boyut::SabitKonum),
         yalnizKonum("About", 4000, 3000, Boyut::SabitKonum),
         yalnizKonum("YENILIKLER", 5000, 30, Boyut::Konum, HataKipi::Bildirmeden),
+        // definitions
+        yalnizKonum("CARIGRUPLARI", 30, 30),
+        yalnizKonum("STOKGRUPLARI", 30, 30),
+        yalnizKonum("DEPOTANIMLARI", 30, 30),
+        yalnizKonum("ANAHESAPLAR", 30, 30),
+        yalnizKonum("ISLEMTANIM", 30, 30),
+        yalnizKonum("EVRAKTANIM", 30, 30),
+        yalnizKonum("EVRAKBAS", 30, 30),
+        yalnizKonum("PLASIYERTANIM", 30, 30),
+        yalnizKonum("PERSONELTANIM", 30, 30),
     };
     return t;
 }
