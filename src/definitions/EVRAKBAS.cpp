@@ -112,7 +112,7 @@ void EVRAKBAS::kutudanCikildi(QLineEdit* k) {
     const bool bosMu = k->text().trimmed().isEmpty();
     k->setText(QStringLiteral("0"));
     if (!bosMu) {
-        mesajGoster(SayisalDegerGiriniz);
+        mesajGoster(SayacSayisalDegil);
     }
 }
 

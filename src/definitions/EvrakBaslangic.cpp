@@ -50,7 +50,7 @@ TanimSonucu evrakSayaclariniKaydet(const QSqlDatabase& db, const QMap<QString, Q
     for (const QString& seri : evrakSerileri()) {
         const std::optional<double> yeni = sayiOku(degerler.value(seri).trimmed());
         if (!yeni || *yeni < 0 || std::floor(*yeni) != *yeni) {
-            return TanimSonucu::durdu(SayisalDegerGiriniz);
+            return TanimSonucu::durdu(SayacSayisalDegil);
         }
         const QVariant simdiki =
             tekDeger(db, QStringLiteral("SELECT MAX(Evr_No) FROM Evr WHERE On_Taki = ?"), {seri});

@@ -9,7 +9,7 @@
 
 namespace onm {
 
-inline const QString SayisalDegerGiriniz = QStringLiteral("Lütfen Sayısal Değer Giriniz.");
+inline const QString SayacSayisalDegil = QStringLiteral("Lütfen Sayısal Değer Giriniz.");
 inline const QString SayacGeriAlinamaz =
     QStringLiteral("Evrak Numarası Daha Önce Verilmiş Numaraların Altına İndirilemez. Seri : ");
 

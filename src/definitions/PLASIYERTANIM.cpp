@@ -175,7 +175,7 @@ bool PLASIYERTANIM::eventFilter(QObject* nesne, QEvent* olay) {
         }
     } else if (nesne == TxtOrn && olay->type() == QEvent::FocusOut) {
         const std::optional<double> oran = sayiOku(TxtOrn->text().trimmed());
-        TxtOrn->setText(oran ? oranMetni(*oran) : QStringLiteral("0"));
+        TxtOrn->setText(oran ? komisyonOraniMetni(*oran) : QStringLiteral("0"));
     }
     return TanimFormu::eventFilter(nesne, olay);
 }

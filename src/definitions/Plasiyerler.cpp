@@ -30,7 +30,7 @@ QVariant kullaniciKodu(const QSqlDatabase& sistem, const QString& ad) {
 
 }  // namespace
 
-QString oranMetni(double oran) {
+QString komisyonOraniMetni(double oran) {
     return QString::number(oran, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
@@ -82,7 +82,8 @@ QList<QStringList> plasiyerListesi(const QSqlDatabase& db, const PlasiyerHesabi&
         satirlar.append(
             {s.deger(0).toString(), s.deger(1).toString(),
              oran.isNull() ? QString() : sayiBicimle(oran.toDouble(), QStringLiteral("####0.0")),
-             oran.isNull() ? QString() : oranMetni(oran.toDouble()), s.deger(3).toString()});
+             oran.isNull() ? QString() : komisyonOraniMetni(oran.toDouble()),
+             s.deger(3).toString()});
     }
     return satirlar;
 }

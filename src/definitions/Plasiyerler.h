@@ -49,6 +49,6 @@ TanimSonucu plasiyerKaydet(const QSqlDatabase& db, const QSqlDatabase& sistem,
 void plasiyerSil(const QSqlDatabase& db, const QString& id);
 
 // The rate as the edit box shows it, every decimal kept, with the decimal comma.
-QString oranMetni(double oran);
+QString komisyonOraniMetni(double oran);
 
 }  // namespace onm

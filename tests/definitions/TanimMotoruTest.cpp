@@ -224,7 +224,7 @@ TEST_P(TanimMotoruTesti, EvrakSayaclari) {
     for (const QString& bozuk :
          {QStringLiteral("abc"), QStringLiteral("-1"), QStringLiteral("2,5")}) {
         sayaclar["K"] = bozuk;
-        EXPECT_EQ(evrakSayaclariniKaydet(db(), sayaclar).mesaj, SayisalDegerGiriniz);
+        EXPECT_EQ(evrakSayaclariniKaydet(db(), sayaclar).mesaj, SayacSayisalDegil);
     }
     sayaclar["K"] = QStringLiteral("40");
     ASSERT_TRUE(evrakSayaclariniKaydet(db(), sayaclar).tamam());
