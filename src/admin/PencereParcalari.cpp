@@ -40,6 +40,9 @@ class OdakSecici : public QObject {
 class OtoTamamlayici : public QObject {
   public:
     explicit OtoTamamlayici(QComboBox* kutu) : QObject(kutu), kutu_(kutu) {
+        // The combo box is its text box's focus proxy: typed keys reach the combo first, which
+        // hands them to the text box past its filters.
+        kutu->installEventFilter(this);
         kutu->lineEdit()->installEventFilter(this);
         connect(kutu, &QComboBox::editTextChanged, this, &OtoTamamlayici::degisti);
     }

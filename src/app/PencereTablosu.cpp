@@ -12,8 +12,39 @@
 #include "statement/CARIHESAPEKSTRESI.h"
 #include "stock/StokKartPenceresi.h"
 #include "stock/StokSecicileri.h"
+// definitions
+#include "definitions/ANAHESAPLAR.h"
+#include "definitions/ANAHESAPSEC.h"
+#include "definitions/CARIGRUPLARI.h"
+#include "definitions/DEPOTANIMLARI.h"
+#include "definitions/EVRAKBAS.h"
+#include "definitions/EVRAKTANIM.h"
+#include "definitions/ISLEMTANIM.h"
+#include "definitions/PERSONELLIST.h"
+#include "definitions/PERSONELTANIM.h"
+#include "definitions/PLASIYERTANIM.h"
+#include "definitions/STOKGRUPLARI.h"
 
 namespace onm {
+
+namespace {
+
+// definitions
+void tanimPencereleriniKaydet() {
+    pencereKaydet<CARIGRUPLARI>(QStringLiteral("CARIGRUPLARI"));
+    pencereKaydet<STOKGRUPLARI>(QStringLiteral("STOKGRUPLARI"));
+    pencereKaydet<DEPOTANIMLARI>(QStringLiteral("DEPOTANIMLARI"));
+    pencereKaydet<ANAHESAPLAR>(QStringLiteral("ANAHESAPLAR"));
+    pencereKaydet<ANAHESAPSEC>(QStringLiteral("ANAHESAPSEC"));
+    pencereKaydet<ISLEMTANIM>(QStringLiteral("ISLEMTANIM"));
+    pencereKaydet<EVRAKTANIM>(QStringLiteral("EVRAKTANIM"));
+    pencereKaydet<EVRAKBAS>(QStringLiteral("EVRAKBAS"));
+    pencereKaydet<PLASIYERTANIM>(QStringLiteral("PLASIYERTANIM"));
+    pencereKaydet<PERSONELTANIM>(QStringLiteral("PERSONELTANIM"));
+    pencereKaydet<PERSONELLIST>(QStringLiteral("PERSONELLIST"));
+}
+
+}  // namespace
 
 // One line per window of the later subsystems; a name without a line opens its stand-in,
 // captioned as the window is.
@@ -34,6 +65,8 @@ void pencereleriKaydet() {
     pencereKaydet<STOKLIST>(QStringLiteral("STOKLIST"));
     pencereKaydet<STOKLISTKISA>(QStringLiteral("STOKLISTKISA"));
     pencereKaydet<LOTLAR>(QStringLiteral("LOTLAR"));
+    // definitions
+    tanimPencereleriniKaydet();
 }
 
 }  // namespace onm

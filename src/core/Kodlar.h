@@ -154,4 +154,52 @@ inline QString HizliSatis() {
 }
 }  // namespace CagiranForm
 
+// The document-number series of table Evr, by their letter.
+namespace EvrakSerisi {
+inline QString Seri_Fatura() {
+    return QStringLiteral("F");
+}
+inline QString Seri_Irsaliye() {
+    return QStringLiteral("I");
+}
+inline QString Seri_Perakende() {
+    return QStringLiteral("P");
+}
+inline QString Seri_Kasa() {
+    return QStringLiteral("K");
+}
+inline QString Seri_Satis_Siparisi() {
+    return QStringLiteral("S");
+}
+inline QString Seri_Alis_Siparisi() {
+    return QStringLiteral("A");
+}
+inline QString Seri_Cek() {
+    return QStringLiteral("C");
+}
+}  // namespace EvrakSerisi
+
+// Which screens may use a posting kind (islem.Hesap_Tur): the cash screens take those with "K".
+namespace HesapTuru {
+inline QString Tur_Kasa() {
+    return QStringLiteral("K");
+}
+inline QString Tur_Cari() {
+    return QStringLiteral("C");
+}
+inline QString Tur_Kasa_Cari() {
+    return QStringLiteral("KC");
+}
+}  // namespace HesapTuru
+
+// The warehouse every company starts with; the stock windows preset their choice to it.
+namespace Genel_Depo {
+inline QString kod() {
+    return QStringLiteral("01");
+}
+inline QString ad() {
+    return QStringLiteral("Genel");
+}
+}  // namespace Genel_Depo
+
 }  // namespace onm

@@ -484,6 +484,16 @@ std::vector<Satir> tabloyuKur() {
         yalnizKonum("STOKLIST", 30, 1000),
         yalnizKonum("STOKLISTKISA", 30, 1000),
         yalnizKonum("LOTLAR", 30, 1000),
+        // definitions
+        yalnizKonum("CARIGRUPLARI", 30, 30),
+        yalnizKonum("STOKGRUPLARI", 30, 30),
+        yalnizKonum("DEPOTANIMLARI", 30, 30),
+        yalnizKonum("ANAHESAPLAR", 30, 30),
+        yalnizKonum("ISLEMTANIM", 30, 30),
+        yalnizKonum("EVRAKTANIM", 30, 30),
+        yalnizKonum("EVRAKBAS", 30, 30),
+        yalnizKonum("PLASIYERTANIM", 30, 30),
+        yalnizKonum("PERSONELTANIM", 30, 30),
     };
     return t;
 }

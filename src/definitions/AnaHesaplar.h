@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace onm {
+
+// One main account of the chart as the chart window lists it.
+struct AnaHesapSatiri {
+    int kod = 0;
+    QString ad;
+    bool aktive = false;
+    QString k1, k2, k3, k4;
+    bool cmzn = false;
+    bool dhs = false;
+};
+
+// The three yes/no flags a click in the chart switches.
+enum class AnaHesapBayragi { Aktive, Cmzn, Dhs };
+
+// The named main accounts whose name contains `arama` (letter case ignored, Turkish i
+// included); every named one for an empty text. In code order.
+QList<AnaHesapSatiri> anaHesapListesi(const QSqlDatabase& db, const QString& arama);
+// Stores the flag of the account at once.
+void anaHesapBayragiYaz(const QSqlDatabase& db, int kod, AnaHesapBayragi bayrak, bool deger);
+// Stores the name (trimmed) and the four short values (as typed) of an existing account.
+void anaHesapKaydet(const QSqlDatabase& db, int kod, const QString& ad, const QStringList& k);
+
+// The two-level tree of the chart: every main account with the sub-accounts filed under it.
+struct AltHesapDugumu {
+    QString anahtar;  // "a" + the eight-character code
+    QString metin;    // "120.01.001 Name"
+};
+struct AnaHesapDugumu {
+    QString anahtar;  // "a" + the main account
+    QString metin;    // "120 Name"
+    QList<AltHesapDugumu> altlar;
+};
+// Sub-accounts whose main account is not in the chart have no place in it and are left out.
+QList<AnaHesapDugumu> anaHesapAgaci(const QSqlDatabase& db);
+
+}  // namespace onm

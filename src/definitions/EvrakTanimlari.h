@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include "definitions/TanimMotoru.h"
+
+namespace onm {
+
+inline const QString EvrakSilinemez = QStringLiteral("Bu Evrak Türü Silinemez.");
+inline const QString EvrakKullanimda =
+    QStringLiteral("Bu Evrak Türü Kayıtlarda Kullanıldığı İçin Silinemez.");
+
+// Every document type, code and name, in code order.
+QList<QStringList> evrakListesi(const QSqlDatabase& db);
+// Renames the type of `kod`, or adds a new type (empty `kod`) under a code above every code
+// the table or any posting or posting kind has carried. The name is stored as typed.
+TanimSonucu evrakKaydet(const QSqlDatabase& db, const QString& kod, const QString& ad);
+// Why the type may not be deleted (a system type 0 to 25, or one of live postings), or
+// nothing to say. A code that is no number fails as a type mismatch.
+TanimSonucu evrakSilmeEngeli(const QSqlDatabase& db, const QString& kod);
+// Removes a user's type for good.
+TanimSonucu evrakSil(const QSqlDatabase& db, const QString& kod);
+
+}  // namespace onm

@@ -1,0 +1,187 @@
+#include "definitions/PLASIYERTANIM.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "admin/PencereParcalari.h"
+#include "core/Bildirim.h"
+#include "core/Oturum.h"
+#include "definitions/Plasiyerler.h"
+#include "platform/db/Baglanti.h"
+#include "platform/format/TurkceMetin.h"
+#include "platform/widgets/Frames.h"
+#include "platform/widgets/StyleButon.h"
+
+Q_DECLARE_METATYPE(onm::PlasiyerHesabi)
+
+namespace onm {
+namespace {
+
+QSqlDatabase sistemVeritabani() {
+    return Baglanti::ac(oturum().SistemBaglanti, VeritabaniTuru::Sistem);
+}
+
+}  // namespace
+
+PLASIYERTANIM::PLASIYERTANIM()
+    : TanimFormu(QStringLiteral("PLASIYERTANIM"), QStringLiteral("Plasiyer Tanımları"), 6030,
+                 6735) {
+    Frames1 = cerceve(this, "Frames1", QStringLiteral("Plasiyer Bilgileri"), 0, 0, 6015, 6735);
+    denetim<QLabel>(Frames1, "Image1", 0, 0, 6015, 6735)->lower();
+    CIK = dugme(Frames1, "CIK", QStringLiteral("Çıkış"), 240, 480, 1215, 495);
+    StyleButon2 = dugme(Frames1, "StyleButon2", QStringLiteral("Yardım"), 1560, 480, 1215, 495);
+    xxx = dugme(Frames1, "xxx", QStringLiteral("X"), 5520, 90, 375, 255);
+    TxtId = kutu(Frames1, "TxtId", 5520, 480, 375, 0, 360);
+    TxtId->setReadOnly(true);
+    TxtId->hide();
+    etiket(Frames1, QStringLiteral("Kullanıcı"), 0, 840, 1215)->hide();
+    CmbUsr = denetim<QComboBox>(Frames1, "CmbUsr", 1680, 720, 3615, 360);
+    CmbUsr->setEditable(true);
+    CmbUsr->hide();
+    etiket(Frames1, QStringLiteral("Plasiyer Tanımı"), 240, 1320, 1695);
+    CmbHsp = tamamlayanKutu(Frames1, "CmbHsp", 1920, 1200, 3855);
+    etiket(Frames1, QStringLiteral("Stok Grubu"), 240, 1800, 1215);
+    CmbSt = tamamlayanKutu(Frames1, "CmbSt", 1920, 1680, 3855);
+    etiket(Frames1, QStringLiteral("Oran %"), 240, 2280, 1215);
+    TxtOrn = kutu(Frames1, "TxtOrn", 1920, 2160, 975, 0, 360);
+    YENI = dugme(Frames1, "YENI", QStringLiteral("Yeni"), 3000, 2160, 855, 375);
+    KAYDET = dugme(Frames1, "KAYDET", QStringLiteral("Kaydet"), 3960, 2160, 855, 375);
+    Sil_ = dugme(Frames1, "Sil_", QStringLiteral("Sil"), 4920, 2160, 855, 375);
+    GRID1 = denetim<QTableWidget>(Frames1, "GRID1", 240, 2760, 5535, 3735);
+    yeniDugmesi = YENI;
+    kaydetDugmesi = KAYDET;
+    silDugmesi = Sil_;
+    cikisDugmesi = CIK;
+    yardimDugmesi = StyleButon2;
+    kapatDugmesi = xxx;
+
+    // The combo box, not its text box, takes and loses the focus.
+    CmbHsp->installEventFilter(this);
+    TxtOrn->installEventFilter(this);
+    const Qt::Alignment orta = Qt::AlignHCenter | Qt::AlignTop;
+    kur({{QString(), 0, orta},
+         {QStringLiteral("Stok Grubu"), 3500},
+         {QStringLiteral("Prim Oranı"), 1500, orta}},
+        1132, false);
+}
+
+void PLASIYERTANIM::yukle(const QSqlDatabase& db) {
+    CmbHsp->clear();
+    for (const PlasiyerAdi& p : plasiyerler(db)) {
+        CmbHsp->addItem(p.ad, QVariant::fromValue(p.hesap));
+    }
+    CmbHsp->setEditText(QString());
+    CmbSt->clear();
+    for (const StokGrubu& g : plasiyerStokGruplari(db)) {
+        CmbSt->addItem(g.ad, g.kod);
+    }
+    CmbSt->setEditText(QString());
+    CmbUsr->clear();
+    CmbUsr->addItems(plasiyerKullanicilari(sistemVeritabani()));
+    CmbUsr->setEditText(QString());
+}
+
+QVariant PLASIYERTANIM::seciliVeri(const QComboBox* kutu) const {
+    // The key of the item the text names; a typed text that names no item has none.
+    const int i = kutu->findText(kutu->currentText(), Qt::MatchExactly);
+    return i < 0 ? QVariant() : kutu->itemData(i);
+}
+
+QList<QStringList> PLASIYERTANIM::listeSatirlari(const QSqlDatabase& db) {
+    const QVariant veri = seciliVeri(CmbHsp);
+    std::optional<PlasiyerHesabi> hesap;
+    if (veri.isValid()) {
+        hesap = veri.value<PlasiyerHesabi>();
+    } else if (!CmbHsp->currentText().trimmed().isEmpty()) {
+        hesap = plasiyerHesabiBul(db, CmbHsp->currentText().trimmed());
+    }
+    return hesap ? plasiyerListesi(db, *hesap) : QList<QStringList>{};
+}
+
+void PLASIYERTANIM::listeDoldu() {
+    if (satirlar().isEmpty()) {
+        return;
+    }
+    if (const QString ad = plasiyerKullaniciAdi(sistemVeritabani(), satirlar().first().value(4));
+        !ad.isEmpty()) {
+        CmbUsr->setEditText(ad);
+    }
+}
+
+void PLASIYERTANIM::satirSecildi(const QStringList& satir) {
+    TxtId->setText(satir.value(0));
+    CmbSt->setEditText(satir.value(1));
+    // The full rate, not the one decimal the list shows: a save keeps it.
+    TxtOrn->setText(satir.value(3));
+}
+
+void PLASIYERTANIM::yeni() {
+    CmbSt->setEditText(QString());
+    TxtOrn->clear();
+    TxtId->clear();
+}
+
+void PLASIYERTANIM::kaydet(const QSqlDatabase& db) {
+    PlasiyerTanimi t;
+    t.id = TxtId->text();
+    if (const QVariant v = seciliVeri(CmbHsp); v.isValid()) {
+        t.hesap = v.value<PlasiyerHesabi>();
+    }
+    t.hesapAdi = CmbHsp->currentText();
+    if (const QVariant v = seciliVeri(CmbSt); v.isValid()) {
+        t.stokGrubu = v.toString();
+    }
+    t.stokGrubuAdi = CmbSt->currentText();
+    t.oran = TxtOrn->text();
+    t.kullaniciAdi = CmbUsr->currentText();
+    const TanimSonucu sonuc = plasiyerKaydet(db, sistemVeritabani(), t);
+    if (!sonuc.tamam()) {
+        mesajGoster(sonuc.mesaj);
+        return;
+    }
+    TxtId->setText(QString::number(sonuc.id));
+    mesajGoster(KayitIslemiTamamlandi);
+    FILTRELE();
+}
+
+void PLASIYERTANIM::sil(const QSqlDatabase& db) {
+    if (TxtId->text().isEmpty() ||
+        !sor(QStringLiteral("Seçilen Tanım Silinecektir. Devam Edilsin mi?"))) {
+        return;
+    }
+    plasiyerSil(db, TxtId->text());
+    mesajGoster(SilmeTamamlandi);
+    yeni();
+    FILTRELE();
+}
+
+void PLASIYERTANIM::plasiyerdenCikildi() {
+    // Another salesman: the edit area starts a new rate for him.
+    if (CmbHsp->currentText() != girisMetni_) {
+        yeni();
+    }
+    FILTRELE();
+}
+
+bool PLASIYERTANIM::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne == CmbHsp) {
+        if (olay->type() == QEvent::FocusIn) {
+            girisMetni_ = CmbHsp->currentText();
+        } else if (olay->type() == QEvent::FocusOut) {
+            plasiyerdenCikildi();
+        }
+    } else if (nesne == TxtOrn && olay->type() == QEvent::FocusOut) {
+        const std::optional<double> oran = sayiOku(TxtOrn->text().trimmed());
+        TxtOrn->setText(oran ? komisyonOraniMetni(*oran) : QStringLiteral("0"));
+    }
+    return TanimFormu::eventFilter(nesne, olay);
+}
+
+QList<QWidget*> PLASIYERTANIM::yazmaDenetimleri() const {
+    return {CmbSt, TxtOrn};
+}
+
+}  // namespace onm

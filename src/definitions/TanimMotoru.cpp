@@ -1,0 +1,61 @@
+#include "definitions/TanimMotoru.h"
+
+#include <QCryptographicHash>
+
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+
+namespace onm {
+
+void kodKilidi(const QSqlDatabase& db, const QString& tablo) {
+    if (db.driverName() != QLatin1String("QPSQL")) {
+        return;
+    }
+    // One lock number per table, the same in every program that draws its codes.
+    const QByteArray ozet =
+        QCryptographicHash::hash(tablo.toLower().toUtf8(), QCryptographicHash::Sha1);
+    const qint32 anahtar = static_cast<qint32>(
+        (static_cast<quint8>(ozet[0]) << 24) | (static_cast<quint8>(ozet[1]) << 16) |
+        (static_cast<quint8>(ozet[2]) << 8) | static_cast<quint8>(ozet[3]));
+    calistir(db, QStringLiteral("SELECT pg_advisory_xact_lock(7246304, %1)").arg(anahtar));
+}
+
+std::optional<QString> sonrakiKod(const QStringList& kodlar, int genislik, int enAz) {
+    qint64 enBuyuk = enAz - 1;
+    for (const QString& kod : kodlar) {
+        if (const std::optional<qint64> n = tamSayiOku(kod); n && *n > enBuyuk) {
+            enBuyuk = *n;
+        }
+    }
+    const QString yeni = QString::number(enBuyuk + 1).rightJustified(genislik, QLatin1Char('0'));
+    if (genislik > 0 && yeni.size() > genislik) {
+        return std::nullopt;
+    }
+    return yeni;
+}
+
+QStringList sutunDegerleri(const QSqlDatabase& db, const QString& sql) {
+    Sorgu s(db, sql);
+    s.calistir();
+    QStringList degerler;
+    while (s.sonraki()) {
+        degerler << s.deger(0).toString();
+    }
+    return degerler;
+}
+
+std::optional<qint64> tamSayiOku(const QString& metin) {
+    bool tamam = false;
+    const qint64 n = metin.trimmed().toLongLong(&tamam);
+    return tamam ? std::optional<qint64>(n) : std::nullopt;
+}
+
+int anaHesapOku(const QString& metin) {
+    const std::optional<qint64> n = tamSayiOku(metin.left(3));
+    if (!n) {
+        throw VeriHatasi(HataNo::TurUyusmazligi, metin);
+    }
+    return static_cast<int>(*n);
+}
+
+}  // namespace onm

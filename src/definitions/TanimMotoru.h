@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace onm {
+
+// What a definition save or delete came to: nothing to say (done), or the message that
+// stopped it before anything was written.
+struct TanimSonucu {
+    QString mesaj;
+    QString kod;    // the code saved (drawn for a new row)
+    qint64 id = 0;  // the row saved, where the table numbers its rows
+    bool tamam() const { return mesaj.isEmpty(); }
+    static TanimSonucu durdu(const QString& metin) { return TanimSonucu{metin, {}, 0}; }
+};
+
+inline const QString KayitTamamlandi = QStringLiteral("Kayıt Tamamlandı");
+inline const QString KayitIslemiTamamlandi = QStringLiteral("Kayıt İşlemi Tamamlandı.");
+inline const QString SilmeTamamlandi = QStringLiteral("Silme İşlemi Tamamlandı.");
+inline const QString KodAraligiDoldu =
+    QStringLiteral("Yeni Kod Verilemiyor: Kullanılabilecek Kodların Tümü Verilmiş.");
+
+// Serialises the drawing of new codes of one table between savers: the server holds a lock
+// until the saving transaction ends (the embedded engine's write transaction already does).
+// Call inside the transaction.
+void kodKilidi(const QSqlDatabase& db, const QString& tablo);
+
+// The highest code + 1 among `kodlar` (codes that are no whole number are passed over), at
+// least `enAz`, written with leading zeros to `genislik`; nothing when it no longer fits. A
+// width of 0 neither pads nor limits.
+std::optional<QString> sonrakiKod(const QStringList& kodlar, int genislik, int enAz = 1);
+
+// Every value of the first column of a query, as text.
+QStringList sutunDegerleri(const QSqlDatabase& db, const QString& sql);
+
+// A whole number typed by the user, or nothing.
+std::optional<qint64> tamSayiOku(const QString& metin);
+
+// The main account at the start of a combo text ("153   Ticari Mallar"): its first three
+// characters read as a number. A text that gives none fails as a type mismatch would.
+int anaHesapOku(const QString& metin);
+
+}  // namespace onm

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include "definitions/ANAHESAPLAR.h"
+#include "definitions/ANAHESAPSEC.h"
+#include "definitions/EVRAKBAS.h"
+#include "definitions/EVRAKTANIM.h"
+#include "definitions/ISLEMTANIM.h"
+#include "definitions/PencereOrtami.h"
+#include "platform/db/Sorgu.h"
+#include "platform/widgets/StyleButon.h"
+#include "shell/Pencereler.h"
+#include "shell/Yerlesim.h"
+
+namespace onm {
+namespace {
+
+class HesapPencereTesti : public test::TanimPencereTesti {
+  protected:
+    int satirBul(const QTableWidget* izgara, const QString& kod) {
+        return static_cast<int>(sutun(izgara, 0).indexOf(kod));
+    }
+};
+
+TEST_P(HesapPencereTesti, AnaHesapAramaBayrakVeKaydet) {
+    ANAHESAPLAR* p = ac<ANAHESAPLAR>(QStringLiteral("ANAHESAPLAR"));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GRID1->rowCount(), 20);
+    yaz(p->TxtAra, QStringLiteral("kdv"));
+    EXPECT_EQ(sutun(p->GRID1, 0), QStringList({"191", "391"}));
+    yaz(p->TxtAra, QStringLiteral("'x"));
+    EXPECT_EQ(sutun(p->GRID1, 0), QStringList({""}));
+    p->TxtAra->clear();
+    bekleyenler();
+
+    tikla(p->StyleButon1);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList({"Lütfen Önce Hesap Seçiniz."}));
+
+    const int r = satirBul(p->GRID1, QStringLiteral("120"));
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(p->GRID1->item(r, 2)->text(), QStringLiteral("."));
+    hucreTikla(p->GRID1, r, 2);
+    EXPECT_EQ(p->GRID1->item(r, 2)->text(), QString());
+    EXPECT_EQ(deger(QStringLiteral("SELECT AKTIVE FROM Ana_Hesaplar WHERE Ana_Hs = 120")).toInt(),
+              0);
+    hucreTikla(p->GRID1, r, 8);
+    EXPECT_EQ(deger(QStringLiteral("SELECT DHS FROM Ana_Hesaplar WHERE Ana_Hs = 120")).toInt(), 1);
+
+    hucreCiftTikla(p->GRID1, r, 1);
+    EXPECT_EQ(p->TxtAhs->text(), QStringLiteral("120"));
+    EXPECT_EQ(p->TxtHsp->text(), QStringLiteral("Alıcılar"));
+    yaz(p->TxtK2, QStringLiteral("B2 "));
+    tikla(p->StyleButon1);
+    EXPECT_EQ(mesajlar.mesajlar.last(), QStringLiteral("Kayıt İşlemi Tamamlandı."));
+    EXPECT_EQ(deger(QStringLiteral("SELECT K2 FROM Ana_Hesaplar WHERE Ana_Hs = 120")).toString(),
+              QStringLiteral("B2 "));
+}
+
+TEST_P(HesapPencereTesti, AnaHesapSaltOkunur) {
+    ANAHESAPLAR* p = ac<ANAHESAPLAR>(QStringLiteral("ANAHESAPLAR"), 2);
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->StyleButon1->isEnabled());
+    EXPECT_TRUE(p->TxtK1->isReadOnly());
+    const int r = satirBul(p->GRID1, QStringLiteral("120"));
+    hucreTikla(p->GRID1, r, 2);
+    EXPECT_EQ(p->GRID1->item(r, 2)->text(), QStringLiteral("."));
+    EXPECT_EQ(deger(QStringLiteral("SELECT AKTIVE FROM Ana_Hesaplar WHERE Ana_Hs = 120")).toInt(),
+              1);
+    hucreCiftTikla(p->GRID1, r, 1);
+    EXPECT_EQ(p->TxtAhs->text(), QStringLiteral("120"));
+}
+
+TEST_P(HesapPencereTesti, AgacSecimiYevmiyeyeYazilir) {
+    // The journal entry's cell box, as the picker finds it.
+    auto* yevmiye = new QWidget;
+    yevmiye->setObjectName(QStringLiteral("BILGIGIRIS"));
+    auto* text2 = new QLineEdit(yevmiye);
+    text2->setObjectName(QStringLiteral("Text2"));
+    cocukPencereEkle(alan.get(), yevmiye);
+    yevmiye->show();
+
+    auto* p = qobject_cast<ANAHESAPSEC*>(pencereYukle(QStringLiteral("ANAHESAPSEC")));
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->TreeView1->topLevelItemCount(), 20);
+    QTreeWidgetItem* kasa = p->TreeView1->topLevelItem(0);
+    EXPECT_EQ(kasa->text(0), QStringLiteral("100 Kasa"));
+    ASSERT_EQ(kasa->childCount(), 3);
+    p->TreeView1->expandAll();
+    const QRect yer = p->TreeView1->visualItemRect(kasa->child(1));
+    QTest::mouseClick(p->TreeView1->viewport(), Qt::LeftButton, {}, yer.center());
+    bekleyenler();
+    EXPECT_EQ(p->Text1->text(), QStringLiteral("100.01.002 Kasa USD"));
+
+    tikla(p->Command3);
+    EXPECT_EQ(p->TreeView1->topLevelItemCount(), 20);
+
+    const QRect anaYer = p->TreeView1->visualItemRect(p->TreeView1->topLevelItem(4));
+    QTest::mouseClick(p->TreeView1->viewport(), Qt::LeftButton, {}, anaYer.center());
+    QTest::mouseDClick(p->TreeView1->viewport(), Qt::LeftButton, {}, anaYer.center());
+    bekleyenler();
+    EXPECT_EQ(text2->text(), QStringLiteral("120 Alıcılar"));
+    EXPECT_EQ(acikPencere(QStringLiteral("ANAHESAPSEC")), nullptr);
+}
+
+TEST_P(HesapPencereTesti, IslemTanimiYeniKaydetSil) {
+    ISLEMTANIM* p = ac<ISLEMTANIM>(QStringLiteral("ISLEMTANIM"));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(sutun(p->GRID1, 0), QStringList({""}));
+    EXPECT_EQ(p->CmbEvr->itemText(0), QStringLiteral("1 - Satış Faturası"));
+    yaz(p->TxtIslm, QStringLiteral("Kira Ödemesi"));
+    yaz(p->TxtBrc, QStringLiteral("770"));
+    yaz(p->TxtAlc, QStringLiteral("100"));
+    yaz(p->CmbTur->lineEdit(), QStringLiteral("Kasa/"));
+    yaz(p->CmbEvr->lineEdit(), QStringLiteral("10"));
+    EXPECT_EQ(p->CmbEvr->currentText(), QStringLiteral("10 - Tediye Makbuzu"));
+    tikla(p->StyleButon1);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList({"Kayıt İşlemi Tamamlandı."}));
+    EXPECT_EQ(sutun(p->GRID1, 0), QStringList({"100"}));
+    EXPECT_EQ(sutun(p->GRID1, 4), QStringList({"KC"}));
+    EXPECT_EQ(sutun(p->GRID1, 7), QStringList({"10   Tediye Makbuzu"}));
+
+    tikla(p->Check1);
+    EXPECT_GT(p->GRID1->rowCount(), 25);
+    const int sistem = static_cast<int>(sutun(p->GRID1, 0).indexOf(QStringLiteral("55")));
+    hucreTikla(p->GRID1, sistem, 1);
+    EXPECT_EQ(p->TxtIslmKod->text(), QStringLiteral("55"));
+    tikla(p->Sil_);
+    EXPECT_EQ(mesajlar.mesajlar.last(), QStringLiteral("Bu İşlem Türü Silinemez."));
+    EXPECT_TRUE(sorular.isEmpty());
+
+    const int kullanici = static_cast<int>(sutun(p->GRID1, 0).indexOf(QStringLiteral("100")));
+    hucreTikla(p->GRID1, kullanici, 1);
+    EXPECT_EQ(p->CmbTur->currentText(), QStringLiteral("Kasa/Cari"));
+    tikla(p->Sil_);
+    EXPECT_EQ(mesajlar.mesajlar.last(), QStringLiteral("Silme İşlemi Tamamlandı."));
+    EXPECT_EQ(deger(QStringLiteral("SELECT Sil FROM islem WHERE islem_Kod = 100")).toInt(), 1);
+
+    // A new kind after the deletion takes the next code.
+    tikla(p->StyleButon2);
+    EXPECT_TRUE(p->TxtIslmKod->text().isEmpty());
+    yaz(p->TxtBrc, QStringLiteral("0"));
+    yaz(p->TxtAlc, QStringLiteral("0"));
+    tikla(p->StyleButon1);
+    EXPECT_TRUE(deger(QStringLiteral("SELECT 1 FROM islem WHERE islem_Kod = 101")).isValid());
+}
+
+TEST_P(HesapPencereTesti, IslemTanimiSaltOkunur) {
+    ISLEMTANIM* p = ac<ISLEMTANIM>(QStringLiteral("ISLEMTANIM"), 2);
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->StyleButon1->isEnabled());
+    EXPECT_FALSE(p->StyleButon2->isEnabled());
+    EXPECT_FALSE(p->Sil_->isEnabled());
+    EXPECT_TRUE(p->TxtIslm->isReadOnly());
+    p->StyleButon1->setEnabled(true);
+    p->TxtBrc->setText(QStringLiteral("1"));
+    p->TxtAlc->setText(QStringLiteral("1"));
+    tikla(p->StyleButon1);
+    EXPECT_FALSE(deger(QStringLiteral("SELECT 1 FROM islem WHERE islem_Kod >= 100")).isValid());
+}
+
+TEST_P(HesapPencereTesti, EvrakTanimiYeniSilYeniden) {
+    EVRAKTANIM* p = ac<EVRAKTANIM>(QStringLiteral("EVRAKTANIM"));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GRID1->rowCount(), 26);
+    EXPECT_EQ(p->GRID1->item(0, 0)->text(), QStringLiteral("0"));
+    hucreTikla(p->GRID1, 5, 1);
+    EXPECT_EQ(p->TxtKd->text(), QStringLiteral("5"));
+    tikla(p->Sil_);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList({"Bu Evrak Türü Silinemez."}));
+    EXPECT_TRUE(sorular.isEmpty());
+
+    tikla(p->YENI);
+    yaz(p->TxtAd, QStringLiteral("Masraf Fişi"));
+    tikla(p->KAYDET);
+    EXPECT_EQ(p->GRID1->rowCount(), 27);
+    EXPECT_EQ(p->GRID1->item(26, 0)->text(), QStringLiteral("26"));
+    EXPECT_TRUE(p->TxtAd->text().isEmpty());
+    hucreTikla(p->GRID1, 26, 1);
+    tikla(p->Sil_);
+    EXPECT_EQ(sorular, QStringList({"Belirtilen Kayıt Silinecektir.Devam Edilsin mi?"}));
+    EXPECT_EQ(mesajlar.mesajlar.last(), QStringLiteral("Silme İşlemi Tamamlandı."));
+    EXPECT_EQ(p->GRID1->rowCount(), 26);
+}
+
+TEST_P(HesapPencereTesti, EvrakBaslangicNumaralari) {
+    auto* p = ac<EVRAKBAS>(QStringLiteral("EVRAKBAS"));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->TxtFtr->text(), QStringLiteral("0"));
+    yaz(p->TxtFtr, QStringLiteral("0012"));
+    odakla(p->TxtIrs);
+    EXPECT_EQ(p->TxtFtr->text(), QStringLiteral("12"));
+    yaz(p->TxtIrs, QStringLiteral("abc"));
+    odakla(p->TxtP);
+    EXPECT_EQ(p->TxtIrs->text(), QStringLiteral("0"));
+    EXPECT_EQ(mesajlar.mesajlar, QStringList({"Lütfen Sayısal Değer Giriniz."}));
+    p->TxtP->clear();
+    odakla(p->TxtK);
+    EXPECT_EQ(p->TxtP->text(), QStringLiteral("0"));
+    EXPECT_EQ(mesajlar.mesajlar.size(), 1);
+
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.last(), QStringLiteral("Kayıt İşlemi Tamamlandı."));
+    EXPECT_EQ(deger(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'")).toInt(), 12);
+    EXPECT_EQ(acikPencere(QStringLiteral("EVRAKBAS")), nullptr);
+
+    // Below the numbers already given the counter does not go.
+    p = ac<EVRAKBAS>(QStringLiteral("EVRAKBAS"));
+    EXPECT_EQ(p->TxtFtr->text(), QStringLiteral("12"));
+    p->TxtFtr->setText(QStringLiteral("5"));
+    tikla(p->KAYDET);
+    EXPECT_TRUE(mesajlar.mesajlar.last().startsWith(QStringLiteral("Evrak Numarası")));
+    EXPECT_EQ(deger(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'")).toInt(), 12);
+    EXPECT_NE(acikPencere(QStringLiteral("EVRAKBAS")), nullptr);
+}
+
+ONM_MOTORLAR(HesapPencereTesti);
+
+}  // namespace
+}  // namespace onm

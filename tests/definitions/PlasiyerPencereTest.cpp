@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "definitions/PERSONELLIST.h"
+#include "definitions/PERSONELTANIM.h"
+#include "definitions/PLASIYERTANIM.h"
+#include "definitions/PencereOrtami.h"
+#include "platform/db/Sorgu.h"
+#include "platform/widgets/StyleButon.h"
+#include "shell/Pencereler.h"
+
+namespace onm {
+namespace {
+
+class PlasiyerPencereTesti : public test::TanimPencereTesti {
+  protected:
+    void SetUp() override {
+        TanimPencereTesti::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        for (const char* ad : {"Mehmet Satar", "Ayşe Yılmaz"}) {
+            calistir(
+                db(),
+                QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi, "
+                               "Hesap_Tur) VALUES (792, '01', ?, ?, 'KC')"),
+                {QString::fromUtf8(ad).left(5), QString::fromUtf8(ad)});
+        }
+        calistir(db(), QStringLiteral("INSERT INTO Gruplar (Grup, Grupadi, Ana_Hs) VALUES "
+                                      "('02', 'Hammadde', 150)"));
+    }
+};
+
+TEST_P(PlasiyerPencereTesti, OranlarPlasiyereGoreListelenirTamOranSaklanir) {
+    PLASIYERTANIM* p = ac<PLASIYERTANIM>(QStringLiteral("PLASIYERTANIM"));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->CmbHsp->count(), 2);
+    EXPECT_EQ(p->CmbSt->count(), 2);
+    yaz(p->CmbHsp->lineEdit(), QStringLiteral("Meh"));
+    EXPECT_EQ(p->CmbHsp->currentText(), QStringLiteral("Mehmet Satar"));
+    yaz(p->CmbSt->lineEdit(), QStringLiteral("Gen"));
+    yaz(p->TxtOrn, QStringLiteral("2,27"));
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList({"Kayıt İşlemi Tamamlandı."}));
+    EXPECT_EQ(sutun(p->GRID1, 1), QStringList({"Genel"}));
+    EXPECT_EQ(sutun(p->GRID1, 2), QStringList({"2,3"}));
+    const QString id = p->TxtId->text();
+    EXPECT_FALSE(id.isEmpty());
+
+    // A second save without "Yeni" rewrites the same row.
+    tikla(p->KAYDET);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Plasiyer")).toInt(), 1);
+
+    tikla(p->YENI);
+    yaz(p->CmbSt->lineEdit(), QStringLiteral("Ham"));
+    yaz(p->TxtOrn, QStringLiteral("5"));
+    tikla(p->KAYDET);
+    EXPECT_EQ(sutun(p->GRID1, 1), QStringList({"Genel", "Hammadde"}));
+
+    hucreTikla(p->GRID1, 0, 1);
+    EXPECT_EQ(p->TxtOrn->text(), QStringLiteral("2,27"));
+    EXPECT_EQ(p->CmbSt->currentText(), QStringLiteral("Genel"));
+    tikla(p->KAYDET);
+    EXPECT_DOUBLE_EQ(
+        deger(QStringLiteral("SELECT Oran FROM Plasiyer WHERE ID = ?"), {id}).toDouble(), 2.27);
+
+    // Another salesman: a new rate for him, his own (empty) list.
+    p->CmbHsp->lineEdit()->selectAll();
+    yaz(p->CmbHsp->lineEdit(), QStringLiteral("Ay"));
+    odakla(p->TxtOrn);
+    EXPECT_TRUE(p->TxtId->text().isEmpty());
+    EXPECT_TRUE(p->CmbSt->currentText().isEmpty());
+    EXPECT_EQ(sutun(p->GRID1, 1), QStringList({""}));
+    EXPECT_TRUE(p->TxtOrn->text().isEmpty());
+    // An unreadable rate becomes 0 when the box is left.
+    yaz(p->TxtOrn, QStringLiteral("x"));
+    odakla(p->CmbSt);
+    EXPECT_EQ(p->TxtOrn->text(), QStringLiteral("0"));
+}
+
+TEST_P(PlasiyerPencereTesti, TanimsizPlasiyerVeSilme) {
+    PLASIYERTANIM* p = ac<PLASIYERTANIM>(QStringLiteral("PLASIYERTANIM"));
+    ASSERT_NE(p, nullptr);
+    tikla(p->Sil_);
+    EXPECT_TRUE(sorular.isEmpty());
+    yaz(p->CmbHsp->lineEdit(), QStringLiteral("Kimse"));
+    yaz(p->CmbSt->lineEdit(), QStringLiteral("Genel"));
+    yaz(p->TxtOrn, QStringLiteral("3"));
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList({"Seçilen Personel Hesabı Bulunamadı."}));
+    p->CmbHsp->setEditText(QStringLiteral("Ayşe Yılmaz"));
+    p->CmbSt->setEditText(QStringLiteral("Yok"));
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.last(), QStringLiteral("Stok Grubu Tanımsız."));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Plasiyer")).toInt(), 0);
+
+    p->CmbSt->setEditText(QStringLiteral("Genel"));
+    tikla(p->KAYDET);
+    tikla(p->Sil_);
+    EXPECT_EQ(sorular, QStringList({"Seçilen Tanım Silinecektir. Devam Edilsin mi?"}));
+    EXPECT_EQ(mesajlar.mesajlar.last(), QStringLiteral("Silme İşlemi Tamamlandı."));
+    EXPECT_TRUE(p->TxtId->text().isEmpty());
+    EXPECT_EQ(deger(QStringLiteral("SELECT Sil FROM Plasiyer")).toInt(), 1);
+}
+
+TEST_P(PlasiyerPencereTesti, PersonelKaydetBulSil) {
+    PERSONELTANIM* p = ac<PERSONELTANIM>(QStringLiteral("PERSONELTANIM"));
+    ASSERT_NE(p, nullptr);
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList({"Lütfen Personel Adını Giriniz."}));
+    for (const char* ad : {"Ali Işık", "İsmail Er", "Veli Can"}) {
+        tikla(p->YENI);
+        yaz(p->TxtAd, QString::fromUtf8(ad));
+        tikla(p->KAYDET);
+    }
+    EXPECT_EQ(p->TxtKd->text(), QStringLiteral("0003"));
+    // Saving again rewrites the shown account.
+    tikla(p->KAYDET);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Diger_Hs WHERE Ana_Hs = 791")).toInt(), 3);
+
+    tikla(p->YENI);
+    tikla(p->StyleButon1);
+    auto* liste = qobject_cast<PERSONELLIST*>(acikPencere(QStringLiteral("PERSONELLIST")));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(sutun(liste->GRID1, 0), QStringList({"0001", "0002", "0003"}));
+    odakla(liste->GRID1);
+    tuslar(liste->GRID1, QStringLiteral("İS"));
+    bekleyenler();
+    EXPECT_EQ(liste->ARATEXT->text(), QStringLiteral("İS"));
+    EXPECT_EQ(sutun(liste->GRID1, 1), QStringList({"İsmail Er"}));
+    QTest::keyClick(liste->GRID1, Qt::Key_Backspace);
+    QTest::keyClick(liste->GRID1, Qt::Key_Backspace);
+    bekleyenler();
+    EXPECT_EQ(sutun(liste->GRID1, 0).size(), 3);
+    tuslar(liste->GRID1, QStringLiteral("ış"));
+    bekleyenler();
+    EXPECT_EQ(sutun(liste->GRID1, 1), QStringList({"Ali Işık"}));
+    liste->GRID1->setCurrentCell(0, 0);
+    QTest::keyClick(liste->GRID1, Qt::Key_Return);
+    bekleyenler();
+    EXPECT_EQ(acikPencere(QStringLiteral("PERSONELLIST")), nullptr);
+    EXPECT_EQ(p->TxtKd->text(), QStringLiteral("0001"));
+    EXPECT_EQ(p->TxtAd->text(), QStringLiteral("Ali Işık"));
+
+    tikla(p->Sil_);
+    EXPECT_EQ(sorular, QStringList({"Seçilen Personel Hesabı Silinecek. Devam Edilsin mi?"}));
+    EXPECT_TRUE(p->TxtKd->text().isEmpty());
+    EXPECT_TRUE(p->TxtAd->text().isEmpty());
+    tikla(p->Sil_);
+    EXPECT_EQ(mesajlar.mesajlar.last(), QStringLiteral("Lütfen Önce Silinecek Hesabı Seçin"));
+
+    // The highest code + 1, never the count + 1.
+    yaz(p->TxtAd, QStringLiteral("Yeni"));
+    tikla(p->KAYDET);
+    EXPECT_EQ(p->TxtKd->text(), QStringLiteral("0004"));
+}
+
+TEST_P(PlasiyerPencereTesti, SaltOkunurYazmaz) {
+    PLASIYERTANIM* p = ac<PLASIYERTANIM>(QStringLiteral("PLASIYERTANIM"), 2);
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->KAYDET->isEnabled());
+    p->KAYDET->setEnabled(true);
+    p->CmbHsp->setEditText(QStringLiteral("Ayşe Yılmaz"));
+    p->CmbSt->setEditText(QStringLiteral("Genel"));
+    p->TxtOrn->setText(QStringLiteral("3"));
+    tikla(p->KAYDET);
+    PERSONELTANIM* t = ac<PERSONELTANIM>(QStringLiteral("PERSONELTANIM"), 2);
+    EXPECT_FALSE(t->KAYDET->isEnabled());
+    EXPECT_TRUE(t->TxtAd->isReadOnly());
+    t->KAYDET->setEnabled(true);
+    t->TxtAd->setText(QStringLiteral("Kimse"));
+    tikla(t->KAYDET);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Plasiyer")).toInt(), 0);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Diger_Hs WHERE Ana_Hs = 791")).toInt(), 0);
+}
+
+ONM_MOTORLAR(PlasiyerPencereTesti);
+
+}  // namespace
+}  // namespace onm
