@@ -4,6 +4,7 @@
 #include "admin/KULLANICILAR.h"
 #include "admin/SIRKETAC.h"
 #include "admin/SIRKETBILGILERI.h"
+#include "documents/invoice/FATURA.h"
 #include "shell/Pencereler.h"
 
 namespace onm {
@@ -15,6 +16,9 @@ void pencereleriKaydet() {
     pencereKaydet<SIRKETAC>(QStringLiteral("SIRKETAC"));
     pencereKaydet<SIRKETBILGILERI>(QStringLiteral("SIRKETBILGILERI"));
     pencereKaydet<FORMEKLE>(QStringLiteral("FORMEKLE"));
+
+    // Document entry windows.
+    pencereKaydet<FATURA>(QStringLiteral("FATURA"));
 }
 
 }  // namespace onm
