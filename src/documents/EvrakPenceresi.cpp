@@ -181,6 +181,17 @@ void EvrakPenceresi::kur() {
     altKismiKur();
     panelleriKur();
     zincirleriKur();
+    // The shared control maker reads names as Latin-1; the names with Turkish letters (Cmbİslm,
+    // Chİsk, ...) are UTF-8, so they are set again as such for the windows that find them.
+    for (QObject* c : findChildren<QObject*>()) {
+        const QByteArray bayt = c->objectName().toLatin1();
+        if (QString::fromLatin1(bayt) == c->objectName()) {
+            const QString ad = QString::fromUtf8(bayt);
+            if (ad != c->objectName()) {
+                c->setObjectName(ad);
+            }
+        }
+    }
     GRD1DZN();
     GRD2DZN();
     izgarayiYaz();
@@ -343,7 +354,7 @@ void EvrakPenceresi::panelleriKur() {
     StyleButon6 = dugme(Frames2, "StyleButon6", "Çıkış", 120, 1500);
     StyleButon7 = dugme(Frames2, "StyleButon7", "Gönder", 1300, 1500);
     StyleButon10 = dugme(Frames2, "StyleButon10", "Yzc.Kaydet", 2480, 1500, 1300);
-    Frames2->lower();
+    Frames2->hide();
 
     Frames3 = denetim<Frames>(Frames1, "Frames3", 3700, 3100, 9000, 3000);
     Frames3->setCaption(QStringLiteral("Plasiyer Kazancı"));
@@ -493,7 +504,7 @@ void EvrakPenceresi::zincirleriKur() {
         Frames2->show();
         Frames2->raise();
     });
-    connect(StyleButon6, &QPushButton::clicked, this, [this] { Frames2->lower(); });
+    connect(StyleButon6, &QPushButton::clicked, this, [this] { Frames2->hide(); });
     connect(StyleButon7, &QPushButton::clicked, this, [this] { yazdir(); });
     connect(StyleButon10, &QPushButton::clicked, this, [this] {
         try {
@@ -1226,10 +1237,12 @@ void EvrakPenceresi::stokSecicisi(const QString& ad) {
             pencereyiOneGetir(secici);
             return;
         }
-        // A stand-in picker lists nothing either: it stays open to say it is not built yet.
-        if (izgara != nullptr) {
-            pencereyiKapat(secici);
+        if (izgara == nullptr) {
+            // A stand-in picker: it stays in front to say it is not built yet.
+            pencereyiOneGetir(secici);
+            return;
         }
+        pencereyiKapat(secici);
     }
     if (YETKIKONTROL(HizliStokKarti) == YetkiTam) {
         hizliStokKarti("STOKADTEXT", CmbStk->currentText().trimmed());

@@ -50,10 +50,14 @@ void FaturaTesti::SetUp() {
     pencereKaydet<FATURA>(QStringLiteral("FATURA"));
     alan = std::make_unique<QMdiArea>();
     alan->resize(1300, 760);
-    (new Frames(&sol))->setObjectName(QStringLiteral("Frames2"));
-    (new Frames(&ust))->setObjectName(QStringLiteral("Frames1"));
+    auto* solCerceve = new Frames(&sol);
+    solCerceve->setObjectName(QStringLiteral("Frames2"));
+    auto* ustCerceve = new Frames(&ust);
+    ustCerceve->setObjectName(QStringLiteral("Frames1"));
     twipYerlestir(&sol, 0, 0, 1245, 10370);
+    twipYerlestir(solCerceve, 0, 0, 1245, 10370);
     twipYerlestir(&ust, 0, 0, 15160, 1515);
+    twipYerlestir(ustCerceve, 0, 0, 15060, 1515);
     anaPencereyiTanit(alan.get(), &sol, &ust);
     alan->show();
 }

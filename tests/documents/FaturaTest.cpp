@@ -49,6 +49,11 @@ TEST_P(FaturaTest, OpensWithItsDefaults) {
     }
     EXPECT_EQ(f->GRID1->horizontalHeaderItem(16)->text(), QStringLiteral("Açıklama"));
     EXPECT_EQ(f->GRID2->columnCount(), 5);
+    // Other windows find the controls by their names, Turkish letters included.
+    EXPECT_EQ(f->findChild<QComboBox*>(QStringLiteral("Cmbİslm")), f->Cmbİslm);
+    EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("TxtİskTplm")), f->TxtİskTplm);
+    denetimMetniYaz(f, "CmbTplmİsk", QStringLiteral("7"));
+    EXPECT_EQ(denetimMetni(f, "Cmbİsk"), QStringLiteral("7"));
 }
 
 // Stock look-up into the line entry by code (Enter), by barcode (Enter) and by name (leaving
@@ -409,6 +414,55 @@ TEST_P(FaturaTest, DateMaskAndCompletion) {
     }
 }
 
+// What a loader puts into the model shows on screen, and the header read back for the save
+// is the same; a loaded document's lines lock its type.
+TEST_P(FaturaTest, ModelShownAndReadBack) {
+    ASSERT_TRUE(ac());
+    EvrakModeli& m = f->model();
+    m.baslik.tur = QStringLiteral("Satış Faturası");
+    m.baslik.evrakNo = QStringLiteral("F-12");
+    m.baslik.kayitliNo = QStringLiteral("F-12");
+    m.baslik.unvan = QStringLiteral("Çağrı Ltd.");
+    m.baslik.anaHesap = QStringLiteral("120");
+    m.baslik.grup = QStringLiteral("01");
+    m.baslik.hesap = QStringLiteral("001");
+    m.baslik.tarih = QDate(2024, 3, 15);
+    m.baslik.vade = QDate(2024, 4, 15);
+    m.baslik.usdKuru = *Ondalik::oku(QStringLiteral("31,5"));
+    m.baslik.kdvKayitNo = QStringLiteral("77");
+    m.secenekler.kdvDahil = true;
+    EvrakKalemi k;
+    k.sid = QStringLiteral("0001");
+    k.stokKodu = QStringLiteral("A1");
+    k.stokAdi = QStringLiteral("Lamba");
+    k.miktar = 1;
+    k.birim = QStringLiteral("Adet");
+    k.birimFiyat = Ondalik(118);
+    k.kdvOrani = Ondalik(18);
+    k.tutar = Ondalik(118);
+    k.kayitNo = QStringLiteral("75");
+    m.kalemleriYukle({k});
+    f->modeliGoster();
+    EXPECT_EQ(f->TxtFtr->text(), QStringLiteral("F-12"));
+    EXPECT_EQ(f->DtTrh->text(), QStringLiteral("15.03.2024"));
+    EXPECT_EQ(f->TxtDvzKur->text(), QStringLiteral("31,5"));
+    EXPECT_TRUE(f->OpKdv->isChecked());
+    EXPECT_FALSE(f->Cmbİslm->isEnabled());
+    EXPECT_EQ(hucre(0, KalemKayitNo), QStringLiteral("75"));
+    EXPECT_EQ(f->TxtKdvTplm->text(), QStringLiteral("18,00"));
+    EXPECT_EQ(f->TxtGnTplm->text(), QStringLiteral("118,00"));
+
+    const EvrakBasligi once = m.baslik;
+    f->basligiModeleYaz();
+    EXPECT_EQ(m.baslik.evrakNo, once.evrakNo);
+    EXPECT_EQ(m.baslik.hesap, once.hesap);
+    EXPECT_EQ(m.baslik.vade, once.vade);
+    EXPECT_EQ(m.baslik.usdKuru, once.usdKuru);
+    EXPECT_EQ(m.baslik.kdvKayitNo, QStringLiteral("77"));
+    EXPECT_EQ(m.baslik.depoKodu(), QStringLiteral("01"));
+    EXPECT_TRUE(m.secenekler.kdvDahil);
+}
+
 // The picture of an invoice with a few lines for the documentation, into the file that
 // ONM_EKRAN_DOSYASI names: run on its own with --gtest_also_run_disabled_tests.
 TEST_P(FaturaTest, DISABLED_Picture) {
@@ -437,7 +491,6 @@ TEST_P(FaturaTest, DISABLED_Picture) {
         f->TTRHESAPLA();
         f->StyleButon3->click();
     }
-    f->resize(1100, 700);
     olaylar();
     ASSERT_TRUE(f->grab().save(dosya));
 }
