@@ -6,6 +6,7 @@
 #include "admin/KULLANICILAR.h"
 #include "admin/SIRKETAC.h"
 #include "admin/SIRKETBILGILERI.h"
+#include "documents/invoice/FATURA.h"
 #include "shell/Pencereler.h"
 // Current-account statement workbench.
 #include "statement/CARIEKSTRE.h"
@@ -67,6 +68,9 @@ void pencereleriKaydet() {
     pencereKaydet<LOTLAR>(QStringLiteral("LOTLAR"));
     // definitions
     tanimPencereleriniKaydet();
+
+    // Document entry windows.
+    pencereKaydet<FATURA>(QStringLiteral("FATURA"));
 }
 
 }  // namespace onm

@@ -1,0 +1,235 @@
+#include "documents/EvrakModeli.h"
+
+#include "core/Oturum.h"
+
+namespace onm {
+namespace {
+
+const Ondalik Yuz(100);
+
+QString yaDa(const QString& deger, const QString& varsayilan) {
+    return deger.isEmpty() ? varsayilan : deger;
+}
+
+}  // namespace
+
+Maskeler Maskeler::oturumdan() {
+    const Oturum& o = oturum();
+    Maskeler m;
+    m.tutar = yaDa(o.TutarFormat, m.tutar);
+    m.dvz1Tutar = yaDa(o.Dvz1TutarFormat, m.dvz1Tutar);
+    m.dvz2Tutar = yaDa(o.Dvz2TutarFormat, m.dvz2Tutar);
+    m.fiyat = yaDa(o.FiyatFormat, m.fiyat);
+    m.dvz1Fiyat = yaDa(o.Dvz1FiyatFormat, m.dvz1Fiyat);
+    m.dvz2Fiyat = yaDa(o.Dvz2FiyatFormat, m.dvz2Fiyat);
+    return m;
+}
+
+std::optional<QString> Maskeler::fiyatMaskesi(const QString& paraBirimi) const {
+    if (paraBirimi == ParaYtl) {
+        return fiyat;
+    }
+    if (paraBirimi == ParaUsd) {
+        return dvz1Fiyat;
+    }
+    if (paraBirimi == ParaEuro) {
+        return dvz2Fiyat;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> Maskeler::tutarMaskesi(const QString& paraBirimi) const {
+    if (paraBirimi == ParaYtl) {
+        return tutar;
+    }
+    if (paraBirimi == ParaUsd) {
+        return dvz1Tutar;
+    }
+    if (paraBirimi == ParaEuro) {
+        return dvz2Tutar;
+    }
+    return std::nullopt;
+}
+
+Ondalik kurDegeri(const QString& paraBirimi, const std::optional<Ondalik>& usd,
+                  const std::optional<Ondalik>& euro) {
+    if (paraBirimi == ParaYtl) {
+        return 1;
+    }
+    if (paraBirimi == ParaUsd) {
+        return usd.value_or(Ondalik());
+    }
+    if (paraBirimi == ParaEuro) {
+        return euro.value_or(Ondalik());
+    }
+    return {};
+}
+
+SatirTutari satirTutari(const SatirGirdisi& g, int tutarBasamagi) {
+    const Ondalik brut = g.miktar.value_or(Ondalik()) * g.fiyat.value_or(Ondalik()) *
+                         kurDegeri(g.paraBirimi, g.usdKuru, g.euroKuru);
+    const Ondalik iskonto = *bol(g.iskontoOrani.value_or(Ondalik()), Yuz) * brut;
+    return {(brut - iskonto).yuvarla(tutarBasamagi), iskonto.yuvarla(tutarBasamagi)};
+}
+
+std::optional<Ondalik> kalemBirimFiyati(const Ondalik& fiyat, const Ondalik& iskontoOrani,
+                                        const QString& paraBirimi, const Ondalik& usdKuru,
+                                        const Ondalik& euroKuru, bool iskontoBirimFiyata,
+                                        const Maskeler& maskeler) {
+    const std::optional<QString> maske = maskeler.fiyatMaskesi(paraBirimi);
+    if (!maske) {
+        return std::nullopt;
+    }
+    Ondalik net = fiyat;
+    if (iskontoBirimFiyata) {
+        net = fiyat - *bol(iskontoOrani * fiyat, Yuz);
+    }
+    return (net * kurDegeri(paraBirimi, usdKuru, euroKuru)).yuvarla(maskeBasamagi(*maske));
+}
+
+EvrakToplamlari evrakToplamlari(const std::vector<EvrakKalemi>& kalemler, const EvrakSecenekleri& s,
+                                int tutarBasamagi) {
+    Ondalik T;
+    Ondalik K;
+    Ondalik I;
+    for (const EvrakKalemi& k : kalemler) {
+        T += k.tutar;
+        if (k.kdvOrani) {
+            if (!s.kdvDahil) {
+                K += *bol(k.tutar * *k.kdvOrani, Yuz);
+            } else if (const auto net = bol(k.tutar, 1 + *bol(*k.kdvOrani, Yuz))) {
+                K += k.tutar - *net;  // a rate of -100 leaves the line out
+            }
+        }
+        if (!s.genelIskonto) {
+            I += k.iskonto;
+        }
+    }
+    // Each total is rounded before the others are derived from it, so the boxes add up and
+    // the VAT shown is the VAT posted.
+    Ondalik A;
+    if (s.genelIskonto) {
+        const Ondalik p = *bol(s.genelIskontoOrani, Yuz);
+        I = (T * p).yuvarla(tutarBasamagi);
+        A = T - I;
+        K = K - K * p;
+    }
+    K = K.yuvarla(tutarBasamagi);
+    Ondalik G;
+    if (!s.kdvDahil && !s.genelIskonto) {
+        A = T;
+        T = T + I;
+        G = T + K - I;
+    } else if (s.kdvDahil && !s.genelIskonto) {
+        G = T;
+        T = T + I - K;
+        A = T - I;
+    } else if (!s.kdvDahil) {
+        G = A + K;
+    } else {
+        G = A;
+        A = A - K;
+    }
+    return {T, I, A, K, G};
+}
+
+int EvrakModeli::kalemEkle(EvrakKalemi kalem) {
+    if (kalem.aciklama.isEmpty()) {
+        kalem.aciklama = bekleyenAciklama;
+    }
+    bekleyenAciklama.clear();
+    kalemler_.push_back(std::move(kalem));
+    return kalemSayisi() - 1;
+}
+
+void EvrakModeli::kalemDegistir(int sira, EvrakKalemi kalem, bool yeniMaliyet) {
+    EvrakKalemi& eski = kalemler_.at(sira);
+    kalem.kayitNo = eski.kayitNo;
+    kalem.maliyetKayitNo = eski.maliyetKayitNo;
+    kalem.aciklama = eski.aciklama;
+    if (!yeniMaliyet) {
+        kalem.alisFiyati = eski.alisFiyati;
+    }
+    eski = std::move(kalem);
+}
+
+void EvrakModeli::kalemSil(int sira) {
+    const EvrakKalemi& k = kalemler_.at(sira);
+    for (const QString& no : {k.kayitNo, k.maliyetKayitNo}) {
+        if (!no.trimmed().isEmpty() && no.trimmed() != QLatin1String("0")) {
+            silinecek_ << no.trimmed();
+        }
+    }
+    kalemler_.erase(kalemler_.begin() + sira);
+    if (duzenlenen_) {
+        if (*duzenlenen_ == sira) {
+            duzenlenen_.reset();
+        } else if (*duzenlenen_ > sira) {
+            --*duzenlenen_;
+        }
+    }
+}
+
+void EvrakModeli::aciklamaYaz(int sira, const QString& aciklama) {
+    if (sira >= 0 && sira < kalemSayisi()) {
+        kalemler_[sira].aciklama = aciklama;
+    } else {
+        bekleyenAciklama = aciklama;
+    }
+}
+
+void EvrakModeli::kayitNolariniYaz(int sira, const QString& kayitNo,
+                                   const QString& maliyetKayitNo) {
+    kalemler_.at(sira).kayitNo = kayitNo;
+    kalemler_.at(sira).maliyetKayitNo = maliyetKayitNo;
+}
+
+void EvrakModeli::lotYaz(int sira, const QString& lotNo) {
+    kalemler_.at(sira).lotNo = lotNo;
+}
+
+void EvrakModeli::maliyetYaz(int sira, const std::optional<Ondalik>& maliyet) {
+    kalemler_.at(sira).alisFiyati = maliyet;
+}
+
+void EvrakModeli::kalemleriYukle(std::vector<EvrakKalemi> kalemler) {
+    kalemler_ = std::move(kalemler);
+    duzenlenen_.reset();
+    silinecek_.clear();
+    bekleyenAciklama.clear();
+}
+
+void EvrakModeli::duzenlemeyeAl(std::optional<int> sira) {
+    if (sira && (*sira < 0 || *sira >= kalemSayisi())) {
+        sira.reset();
+    }
+    duzenlenen_ = sira;
+}
+
+void EvrakModeli::genelIskontoyaGec() {
+    const int basamak = maskeBasamagi(maskeler.tutar);
+    for (EvrakKalemi& k : kalemler_) {
+        k.tutar = (k.miktar * k.birimFiyat.value_or(Ondalik())).yuvarla(basamak);
+        k.iskontoOrani = Ondalik();
+        k.iskonto = Ondalik();
+    }
+}
+
+EvrakToplamlari EvrakModeli::toplamlar() const {
+    return evrakToplamlari(kalemler_, secenekler, maskeBasamagi(maskeler.tutar));
+}
+
+void EvrakModeli::yeni() {
+    kalemleriYukle({});
+    baslik.tur.clear();
+    baslik.evrakNo.clear();
+    baslik.kayitliNo.clear();
+    baslik.unvan.clear();
+    baslik.aciklama.clear();
+    baslik.depo.clear();
+    baslik.kdvKayitNo.clear();
+    baslik.plKayitNo.clear();
+    secenekler.genelIskontoOrani = Ondalik();
+}
+
+}  // namespace onm

@@ -1,0 +1,213 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "documents/Ondalik.h"
+
+namespace onm {
+
+// The columns of a document's line grid, in order; the grid's heading row is row 0 and the
+// lines are rows 1 to n, followed by one empty row that a new line is written into.
+enum KalemSutunu : int {
+    KalemSid,
+    KalemStokKodu,
+    KalemStokAdi,
+    KalemMiktar,
+    KalemBirim,
+    KalemBirimFiyat,
+    KalemKdvOrani,
+    KalemIskontoOrani,
+    KalemIskonto,
+    KalemTutar,
+    KalemLotNo,
+    KalemAlisFiyati,
+    KalemKayitNo,
+    KalemDepo,
+    KalemPlasiyer,
+    KalemMaliyetKayitNo,
+    KalemAciklama,
+    KalemSutunSayisi
+};
+
+// The fixed currency texts of every document.
+inline const QString ParaYtl = QStringLiteral("YTL");
+inline const QString ParaUsd = QStringLiteral("USD");
+inline const QString ParaEuro = QStringLiteral("EURO");
+inline const QString VarsayilanDepo = QStringLiteral("01   Genel");
+
+// The company's number masks, as the login loaded them; the model rounds by their decimals.
+struct Maskeler {
+    QString tutar = QStringLiteral("##,###0.00");
+    QString dvz1Tutar = QStringLiteral("##,###0.00");
+    QString dvz2Tutar = QStringLiteral("##,###0.00");
+    QString fiyat = QStringLiteral("##,###0.00");
+    QString dvz1Fiyat = QStringLiteral("##,###0.00");
+    QString dvz2Fiyat = QStringLiteral("##,###0.00");
+
+    // The login's masks; the defaults where the login set none.
+    static Maskeler oturumdan();
+    // The price or amount mask of a currency text; none for any other text.
+    std::optional<QString> fiyatMaskesi(const QString& paraBirimi) const;
+    std::optional<QString> tutarMaskesi(const QString& paraBirimi) const;
+};
+
+// One line of a document. Amounts are in YTL and kept as rounded as the grid shows them.
+struct EvrakKalemi {
+    QString sid;  // SID2 of the stock card; empty only for the entry row
+    QString stokKodu;
+    QString stokAdi;
+    Ondalik miktar;
+    QString birim;
+    std::optional<Ondalik> birimFiyat;  // YTL; none when the line's currency was unknown
+    std::optional<Ondalik> kdvOrani;    // none: the VAT step leaves the line out
+    Ondalik iskontoOrani;
+    Ondalik iskonto;
+    Ondalik tutar;
+    QString lotNo;
+    std::optional<Ondalik> alisFiyati;  // the line's cost; none counts as 0 at the save
+    QString kayitNo;                    // Kayit_No of the saved line posting
+    QString depo;
+    QString plasiyer;
+    QString maliyetKayitNo;  // Kayit_No of the saved cost posting
+    QString aciklama;
+
+    // The first two characters of the depot text.
+    QString depoKodu() const { return depo.left(2); }
+};
+
+// The header of a document: what it is and whom it concerns.
+struct EvrakBasligi {
+    QString tur;        // document type text ("Satış Faturası", ...)
+    QString evrakNo;    // the number as typed
+    QString kayitliNo;  // the number the document is stored under; empty for a new one
+    QString unvan;
+    QString anaHesap, grup, hesap;  // the account triple
+    QDate tarih;
+    QDate vade;
+    QString paraBirimi = ParaYtl;
+    Ondalik usdKuru;
+    Ondalik euroKuru;
+    QString aciklama;
+    QString depo = VarsayilanDepo;
+    QString plasiyer;
+    QString kdvKayitNo;  // Kayit_No of the VAT posting; empty or "0" when none
+    QString plKayitNo;   // Kayit_No of the salesman-commission posting
+
+    QString depoKodu() const { return depo.left(2); }
+};
+
+// The options that change how the lines and totals are computed.
+struct EvrakSecenekleri {
+    bool kdvDahil = false;            // prices and line amounts include VAT
+    bool genelIskonto = false;        // the discount is taken on the total at the general rate
+    Ondalik genelIskontoOrani;        // percent; 0 when its text is no number
+    bool iskontoBirimFiyata = false;  // the line discount comes off the unit price in the grid
+    bool taksitli = false;
+    bool lotKullan = false;  // the company's lot switch, shown in the window
+};
+
+// The five totals under the grid, in YTL, rounded to the amount decimals.
+struct EvrakToplamlari {
+    Ondalik toplam;       // TOPLAM
+    Ondalik iskonto;      // İSKONTO
+    Ondalik araToplam;    // ARA TOPLAM
+    Ondalik kdv;          // KDV (the VAT posting's amount)
+    Ondalik genelToplam;  // GENEL TOPLAM
+};
+
+// What the line amount is computed from: the entry boxes as numbers (none where the text is no
+// number, which counts as 0).
+struct SatirGirdisi {
+    std::optional<Ondalik> miktar;
+    std::optional<Ondalik> fiyat;  // in the line's currency
+    std::optional<Ondalik> iskontoOrani;
+    QString paraBirimi;
+    std::optional<Ondalik> usdKuru;
+    std::optional<Ondalik> euroKuru;
+};
+
+struct SatirTutari {
+    Ondalik tutar;    // after the line discount
+    Ondalik iskonto;  // the line discount amount
+};
+
+// The rate of a currency text: 1 for YTL, the document's rates for USD and EURO, 0 otherwise.
+Ondalik kurDegeri(const QString& paraBirimi, const std::optional<Ondalik>& usd,
+                  const std::optional<Ondalik>& euro);
+
+// Line amount: quantity x price x rate less the discount percent, in YTL, each of the two
+// rounded to the amount decimals.
+SatirTutari satirTutari(const SatirGirdisi& girdi, int tutarBasamagi);
+
+// The unit price a line keeps, in YTL: the price (less the discount when it comes off the unit
+// price) times the currency's rate, rounded to that currency's price decimals. None for a
+// currency text that is none of the three.
+std::optional<Ondalik> kalemBirimFiyati(const Ondalik& fiyat, const Ondalik& iskontoOrani,
+                                        const QString& paraBirimi, const Ondalik& usdKuru,
+                                        const Ondalik& euroKuru, bool iskontoBirimFiyata,
+                                        const Maskeler& maskeler);
+
+// The totals of the lines under the options. VAT is summed unrounded over the lines and
+// rounded once with the other totals.
+EvrakToplamlari evrakToplamlari(const std::vector<EvrakKalemi>& kalemler,
+                                const EvrakSecenekleri& secenekler, int tutarBasamagi);
+
+// A document's working copy: header, options, lines and the line being edited. It reads and
+// writes no database and knows no widget; the windows show it and the postings read it.
+class EvrakModeli {
+  public:
+    EvrakBasligi baslik;
+    EvrakSecenekleri secenekler;
+    Maskeler maskeler;
+
+    const std::vector<EvrakKalemi>& kalemler() const { return kalemler_; }
+    int kalemSayisi() const { return static_cast<int>(kalemler_.size()); }
+    const EvrakKalemi& kalem(int sira) const { return kalemler_.at(sira); }
+
+    // Appends a line and answers its index.
+    int kalemEkle(EvrakKalemi kalem);
+    // Writes over a line; it keeps its saved record numbers and its description, and, unless
+    // `yeniMaliyet`, its cost.
+    void kalemDegistir(int sira, EvrakKalemi kalem, bool yeniMaliyet);
+    // Removes a line. A saved line's postings are kept for voiding by the next save, never at
+    // once; the line being edited follows the removal.
+    void kalemSil(int sira);
+    void aciklamaYaz(int sira, const QString& aciklama);
+    // The loader's and the posting's writes of the hidden columns.
+    void kayitNolariniYaz(int sira, const QString& kayitNo, const QString& maliyetKayitNo);
+    void lotYaz(int sira, const QString& lotNo);
+    void maliyetYaz(int sira, const std::optional<Ondalik>& maliyet);
+    // Replaces every line (a loader).
+    void kalemleriYukle(std::vector<EvrakKalemi> kalemler);
+
+    // The line taken back into the entry for editing; none for a new line.
+    std::optional<int> duzenlenen() const { return duzenlenen_; }
+    void duzenlemeyeAl(std::optional<int> sira);
+
+    // The description typed on the empty row; it goes with the next line added.
+    QString bekleyenAciklama;
+
+    // Discount on the total: every line loses its own discount (amount = quantity x price).
+    void genelIskontoyaGec();
+
+    EvrakToplamlari toplamlar() const;
+    // Kayit_No of saved postings whose lines were deleted: the next save voids them, in its
+    // own transaction, and then clears the list.
+    const QStringList& silinecekKayitlar() const { return silinecek_; }
+    void silinecekleriTemizle() { silinecek_.clear(); }
+
+    // A new document: no lines, no number, no record numbers. What "Yeni" keeps (account,
+    // currency, rates, dates, options) stays.
+    void yeni();
+
+  private:
+    std::vector<EvrakKalemi> kalemler_;
+    std::optional<int> duzenlenen_;
+    QStringList silinecek_;
+};
+
+}  // namespace onm

@@ -1,0 +1,257 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "documents/EvrakModeli.h"
+#include "documents/EvrakPolitikasi.h"
+#include "documents/EvrakVerisi.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QRadioButton;
+class QTableWidget;
+
+namespace onm {
+
+class Frames;
+class StyleButon;
+
+// The base of every document entry window: header, options, line entry, the 17-column line
+// grid, totals, print and commission panels, the key chains and the hidden state boxes, with
+// the public methods other windows call. What differs by document comes from its policy.
+// The document's amounts live in the model; the boxes and the grid only show them.
+class EvrakPenceresi : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit EvrakPenceresi(std::unique_ptr<EvrakPolitikasi> politika);
+    ~EvrakPenceresi() override;
+
+    const EvrakPolitikasi& politika() const { return *politika_; }
+    EvrakModeli& model() { return model_; }
+    const EvrakModeli& model() const { return model_; }
+    // The header boxes and the options into the model (the save reads the model after it).
+    void basligiModeleYaz();
+    // The model on screen: header boxes, options, grid and totals (a loader calls it after it
+    // has filled the model; the save after it has written record numbers and lots back).
+    void modeliGoster();
+
+    // Opening: false when no company is open (the window then unloads).
+    bool Load();
+    // Read-only (2) leaves nothing that writes enabled.
+    void yetkiUygula(int cevap);
+    // The window became the active entry window: pickers hand their choice to it.
+    void Activate();
+
+    // Public methods other windows call.
+    Q_INVOKABLE void FILTRELE();
+    Q_INVOKABLE void HESAPLA();
+    Q_INVOKABLE void TTRHESAPLA();
+    Q_INVOKABLE void STKARA();
+    Q_INVOKABLE void VERIEKLE();
+    Q_INVOKABLE void TAKSITAC();
+    Q_INVOKABLE void GRD1DZN();
+    Q_INVOKABLE void GRD2DZN();
+    Q_INVOKABLE void IGIC();
+    Q_INVOKABLE void SGIC();
+    Q_INVOKABLE void KALEMSIL();
+    Q_INVOKABLE void YENI_Click();
+    Q_INVOKABLE void KAYDET_Click();
+    // Closing by "Çıkış" or the close box: asks while there are unsaved changes.
+    Q_INVOKABLE void CIK_Click();
+
+    // Header.
+    Frames* Frames1 = nullptr;
+    QComboBox* CmbHspAd = nullptr;
+    QLineEdit* TxtAhs = nullptr;
+    QLineEdit* TxtGrp = nullptr;
+    QLineEdit* TxtHsp = nullptr;
+    QComboBox* Cmbİslm = nullptr;
+    QLineEdit* TxtFtr = nullptr;
+    QLineEdit* TxtFtrNo = nullptr;
+    QLineEdit* DtTrh = nullptr;
+    QLineEdit* DtVade = nullptr;
+    QComboBox* CmbPrBrm = nullptr;
+    QLineEdit* TxtDvzKur = nullptr;
+    QLineEdit* TxtDvz2Kur = nullptr;
+    QLineEdit* TxtAck = nullptr;
+    QComboBox* CmbDp = nullptr;
+    QComboBox* CmbPlsyr = nullptr;
+    QComboBox* CmbTplmİsk = nullptr;
+    QCheckBox* Chİsk = nullptr;
+    QCheckBox* OpİskBrm = nullptr;
+    QCheckBox* OpKdv = nullptr;
+    QCheckBox* OpTkst = nullptr;
+    QCheckBox* OpLot = nullptr;
+
+    // Line entry.
+    QLineEdit* TxtStkKd = nullptr;
+    QLineEdit* TxtBrcd = nullptr;
+    QLineEdit* TxtLot = nullptr;
+    QComboBox* CmbStk = nullptr;
+    QLineEdit* TxtMktr1 = nullptr;
+    QComboBox* CmbBrm = nullptr;
+    QComboBox* CmbBrmFyt = nullptr;
+    QComboBox* CmbPr = nullptr;
+    QLineEdit* TxtKdv = nullptr;
+    QComboBox* Cmbİsk = nullptr;
+    QLineEdit* Txtİsk = nullptr;
+    QLineEdit* TxtTtr = nullptr;
+
+    // Hidden state boxes.
+    QLineEdit* KydYzdr = nullptr;
+    QLineEdit* TxtRow = nullptr;
+    QLineEdit* TxtSid = nullptr;
+    QLineEdit* TxtKdvKyt = nullptr;
+    QLineEdit* TxtPlKyt = nullptr;
+    QLineEdit* TxtIskKyt = nullptr;
+    QLineEdit* FtrNo = nullptr;
+
+    // Grid and line description.
+    QTableWidget* GRID1 = nullptr;
+    Frames* BtnPop = nullptr;
+    QLineEdit* TxtStAck = nullptr;
+
+    // Totals.
+    QLineEdit* TxtTplm = nullptr;
+    QLineEdit* TxtİskTplm = nullptr;
+    QLineEdit* TxtAraTplm = nullptr;
+    QLineEdit* TxtKdvTplm = nullptr;
+    QLineEdit* TxtGnTplm = nullptr;
+
+    // Buttons.
+    StyleButon* YENI = nullptr;
+    StyleButon* KAYDET = nullptr;
+    StyleButon* Sil_ = nullptr;
+    StyleButon* BtnYzdr = nullptr;
+    StyleButon* StyleButon9 = nullptr;  // "Grupla"
+    StyleButon* YENIKART = nullptr;     // "Plasiyer"
+    StyleButon* StyleButon1 = nullptr;  // "Bul"
+    StyleButon* StyleButon2 = nullptr;  // "Yardım"
+    StyleButon* CIK = nullptr;
+    StyleButon* xxx = nullptr;
+    StyleButon* StyleButon3 = nullptr;  // "Ekle"
+    StyleButon* StyleButon4 = nullptr;  // "Sil" (line)
+    StyleButon* StyleButon5 = nullptr;  // "Lot Listesi"
+    StyleButon* BtnStLst = nullptr;     // "Stok Listesi"
+
+    // Print panel.
+    Frames* Frames2 = nullptr;
+    QComboBox* CmbYzc = nullptr;
+    QComboBox* CmbDzyn = nullptr;
+    QRadioButton* OpYzdr = nullptr;
+    QRadioButton* OpExc = nullptr;
+    StyleButon* StyleButon6 = nullptr;   // "Çıkış"
+    StyleButon* StyleButon7 = nullptr;   // "Gönder"
+    StyleButon* StyleButon10 = nullptr;  // "Yzc.Kaydet"
+
+    // Commission panel.
+    Frames* Frames3 = nullptr;
+    QTableWidget* GRID2 = nullptr;
+    QLineEdit* TxtPlTtr = nullptr;
+    StyleButon* StyleButon8 = nullptr;
+
+    // Busy panel.
+    Frames* MESGUL = nullptr;
+    QProgressBar* Bar = nullptr;
+    QLabel* LblKyt = nullptr;
+
+    // The unit cost the costing methods set; none until one of them has run.
+    std::optional<Ondalik> BirimMaliyet;
+
+  protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+    void closeEvent(QCloseEvent* olay) override;
+
+    // Hooks of the later subsystems: loading by number, printing, the grouped view and the
+    // commission computation. Empty here.
+    virtual void evrakAc() {}
+    virtual void yazdir() {}
+    virtual void grupla() {}
+    virtual void plasiyerHesapla() {}
+    // The type was left: the document's own reaction (the salesman button).
+    virtual void turBirakildi();
+
+  private:
+    struct Alan {
+        QWidget* sonraki = nullptr;
+        QWidget* onceki = nullptr;
+        std::function<void()> enter;  // instead of moving on
+        std::function<void()> sagOk;  // instead of sending Enter
+        std::function<void()> birak;  // on losing the focus
+        std::function<void()> odak;   // on getting the focus
+        bool tumunuSec = true;
+        bool enterYok = false;  // Enter does nothing
+    };
+
+    void kur();
+    void basligiKur();
+    void girisiKur();
+    void altKismiKur();
+    void panelleriKur();
+    void zincirleriKur();
+    Alan& alan(QWidget* w);
+    void odakla(QWidget* w);
+    bool tusIsle(QWidget* w, QKeyEvent* olay);
+
+    // Header handlers.
+    void unvanCoz();
+    void numaraOner();
+    void tarihTamamla(QLineEdit* kutu);
+    void kurlariYenile();
+    void depolariDoldur();
+    void plasiyerleriDoldur();
+    void genelIskontoDegisti();
+    void genelOranDegisti();
+    void lotDegisti();
+
+    // Line-entry handlers.
+    void stokAdlariniDoldur(bool sirala);
+    void stokAdiCoz();
+    void stokKoduBirakildi();
+    void barkodAra();
+    void birimSecildi();
+    void fiyatOnayla();
+    void fiyatParasiSecildi();
+    void iskontoOraniBirakildi();
+    void miktarBirakildi();
+    void iskontoBirakildi();
+    void tutarBirakildi();
+    void lotBirakildi();
+    void tutarEnter();
+    void kartiYaz(const StokKarti& kart, const QString& fiyatMaskesi, bool kodlaBirlikte);
+    void stokAlanlariniBosalt(bool lotVeBarkod);
+    void hizliStokKarti(const char* kutu, const QString& metin);
+    void stokSecicisi(const QString& ad);
+
+    // Grid.
+    void izgarayiYaz();
+    void satirYaz(int satir);
+    void satiriGeriAl(int satir);
+    void aciklamaAc(const QPoint& nokta);
+    void aciklamaDegisti(const QString& metin);
+    void duzenlemeyiYaz();
+
+    // Options into the model; the line being entered as numbers.
+    void secenekleriAl();
+    SatirGirdisi satirGirdisi() const;
+    void kaydedilmedi();
+    void tipAtama(QComboBox* kutu, bool geriTusMuaf);
+
+    std::unique_ptr<EvrakPolitikasi> politika_;
+    EvrakModeli model_;
+    QHash<QObject*, Alan> alanlar_;
+    bool geriTus_ = false;
+    bool tarihGeri_ = false;  // the last key in a date box was Backspace  // the last key in the
+                              // account or stock name combo was Backspace
+    bool yukleniyor_ = false;
+};
+
+}  // namespace onm

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "documents/Ondalik.h"
+
+namespace onm {
+
+// What the document windows read of the company database: accounts, stock cards, lots, stock
+// on hand, the costing method and the pick lists. Widget-free; every value is bound.
+
+struct HesapKarti {
+    QString anaHesap;  // Ana_Hs
+    QString grup;      // Grupkod
+    QString hesap;     // MID1
+    QString unvan;
+    bool kdvDahil = false;   // KDV = 1
+    QString paraBirimi;      // Para_Birim
+    QStringList iskontolar;  // isk1..isk3 that are set and not 0, as plain number text
+};
+
+struct StokKarti {
+    QString sid;  // SID2
+    QString kod;  // Stok_Kodu
+    QString ad;
+    QString birim1;
+    QString birim2;
+    std::optional<Ondalik> carpan;  // Birim_Carpan
+    std::optional<Ondalik> fiyat[3];
+    QString fiyatBirimi[3];
+    std::optional<QString> ilkFiyatBirimi;  // Fyt1_Birim, none when null
+    std::optional<Ondalik> kdv;
+    QString barkod;    // empty when null
+    int anaHesap = 0;  // A_Hs; 0 for a service card
+};
+
+enum class MaliyetYontemi { Yok, IGIC, SGIC, Tanimsiz };
+
+struct LotMaliyeti {
+    std::optional<Ondalik> tutarYtl;
+    Ondalik giren1;
+    Ondalik giren2;
+};
+
+namespace evrakverisi {
+
+// Titles of the live accounts but the retail one ("000").
+QStringList hesapUnvanlari();
+// The first live account of that title.
+std::optional<HesapKarti> hesapUnvanIle(const QString& unvan);
+// The live account of group and id, as the look-up into the header reads it.
+std::optional<HesapKarti> hesapAnahtarIle(const QString& grup, const QString& hesap);
+
+// Names of all live stock cards, in the order the database gives.
+QStringList stokAdlari();
+std::optional<StokKarti> stokKoduIle(const QString& kod);
+std::optional<StokKarti> stokAdiIle(const QString& ad);
+std::optional<StokKarti> stokBarkodIle(const QString& barkod);
+std::optional<StokKarti> stokSidIle(const QString& sid);
+// Whether a live card of that code has the unit as its first or second one.
+bool stokBirimiVar(const QString& kod, const QString& birim);
+// The user code of the live card a stock row of the lot names, any posting, voided included.
+std::optional<QString> lotStokKodu(long long lot);
+// The first-unit quantity on hand over every live stock row of the card; none without rows.
+std::optional<Ondalik> eldekiMiktar(const QString& sid);
+// The first live posting of the lot with its amount and incoming quantities.
+std::optional<LotMaliyeti> lotMaliyeti(long long lot);
+MaliyetYontemi maliyetYontemi();
+
+// "Depo_Kodu    Depo_Adi" of the live ordinary depots, up to the first without a code.
+QStringList depolar();
+// Names of personnel and salesmen (791, 792).
+QStringList plasiyerler();
+// Print layout names; `bosVar` tells whether a layout without a name was left out.
+QStringList dizaynlar(bool* bosVar);
+bool lotKullan();
+void lotKullanYaz(bool kullan);
+// Whether the logged-in user may change the company's settings (read and write on the company
+// information, or an administrator). Asked quietly: a user without a rights row may not.
+bool sirketAyarlariniYazar();
+
+}  // namespace evrakverisi
+}  // namespace onm

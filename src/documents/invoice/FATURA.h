@@ -1,0 +1,18 @@
+#pragma once
+
+#include "documents/EvrakPenceresi.h"
+
+namespace onm {
+
+// The invoice window: sales and purchase invoices and their returns.
+class FATURA : public EvrakPenceresi {
+    Q_OBJECT
+
+  public:
+    FATURA();
+
+  protected:
+    void turBirakildi() override;
+};
+
+}  // namespace onm

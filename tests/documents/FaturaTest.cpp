@@ -1,0 +1,501 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/Oturum.h"
+#include "documents/FaturaOrtami.h"
+#include "platform/db/Sorgu.h"
+#include "platform/widgets/Pencere.h"
+#include "platform/widgets/StyleButon.h"
+#include "shell/Pencereler.h"
+
+namespace onm::test {
+namespace {
+
+class FaturaTest : public FaturaTesti {
+  protected:
+    void SetUp() override {
+        FaturaTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        hesap(QStringLiteral("001"), QStringLiteral("Çağrı Ltd."), 0, 5.0);
+        stok(1, QStringLiteral("A1"), QStringLiteral("Lamba"), 120, QStringLiteral("Koli"), 12,
+             QStringLiteral("869001"));
+        stok(2, QStringLiteral("B2"), QStringLiteral("Kablo"), 10, {}, 1, {}, 153, 0,
+             QStringLiteral("USD"));
+        stokGirisi(QStringLiteral("0001"), 50, 4000);
+    }
+};
+
+TEST_P(FaturaTest, OpensWithItsDefaults) {
+    ASSERT_TRUE(ac());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Fatura"));
+    EXPECT_EQ(f->KydYzdr->text(), QStringLiteral("0"));
+    EXPECT_EQ(f->CmbDp->currentText(), QStringLiteral("01   Genel"));
+    EXPECT_EQ(f->CmbDzyn->currentText(), QStringLiteral("FATURA"));
+    EXPECT_EQ(f->CmbYzc->currentText(), QStringLiteral("Varsayılan"));
+    EXPECT_EQ(f->TxtDvzKur->text(), QStringLiteral("30,2500"));
+    EXPECT_EQ(f->DtTrh->text().right(4), QStringLiteral("2024"));
+    EXPECT_FALSE(f->OpLot->isChecked());
+    EXPECT_EQ(f->CmbHspAd->count(), 1);
+    EXPECT_EQ(f->GRID1->columnCount(), 17);
+    EXPECT_EQ(f->GRID1->rowCount(), 1);  // the empty entry row under the headings
+    for (int sutun : {0, 10, 11, 12, 14, 15}) {
+        EXPECT_TRUE(f->GRID1->isColumnHidden(sutun)) << sutun;
+    }
+    EXPECT_EQ(f->GRID1->horizontalHeaderItem(16)->text(), QStringLiteral("Açıklama"));
+    EXPECT_EQ(f->GRID2->columnCount(), 5);
+    // Other windows find the controls by their names, Turkish letters included.
+    EXPECT_EQ(f->findChild<QComboBox*>(QStringLiteral("Cmbİslm")), f->Cmbİslm);
+    EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("TxtİskTplm")), f->TxtİskTplm);
+    denetimMetniYaz(f, "CmbTplmİsk", QStringLiteral("7"));
+    EXPECT_EQ(denetimMetni(f, "Cmbİsk"), QStringLiteral("7"));
+}
+
+// Stock look-up into the line entry by code (Enter), by barcode (Enter) and by name (leaving
+// the name box).
+TEST_P(FaturaTest, StockLookupByCodeBarcodeAndName) {
+    ASSERT_TRUE(ac());
+    yaz(f->TxtStkKd, QStringLiteral("A1"));
+    enter(f->TxtStkKd);
+    EXPECT_EQ(f->CmbStk->currentText(), QStringLiteral("Lamba"));
+    EXPECT_EQ(f->TxtSid->text(), QStringLiteral("0001"));
+    EXPECT_EQ(f->TxtBrcd->text(), QStringLiteral("869001"));
+    EXPECT_EQ(f->TxtMktr1->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->CmbBrm->count(), 2);
+    EXPECT_EQ(f->CmbBrmFyt->itemText(0), QStringLiteral("120,00"));
+    EXPECT_EQ(f->TxtKdv->text(), QStringLiteral("18"));
+    EXPECT_EQ(QApplication::focusWidget(), f->TxtMktr1);
+
+    // An unknown code clears the stock fields and offers every name.
+    yaz(f->TxtStkKd, QStringLiteral("ZZ"));
+    enter(f->TxtStkKd);
+    EXPECT_TRUE(f->TxtSid->text().isEmpty());
+    EXPECT_EQ(f->CmbStk->count(), 2);
+
+    yaz(f->TxtBrcd, QStringLiteral("869001"));
+    enter(f->TxtBrcd);
+    EXPECT_EQ(f->TxtStkKd->text(), QStringLiteral("A1"));
+    EXPECT_EQ(f->TxtSid->text(), QStringLiteral("0001"));
+
+    yaz(f->CmbStk, QStringLiteral("Kablo"));
+    f->TxtMktr1->setFocus();
+    olaylar();
+    EXPECT_EQ(f->TxtStkKd->text(), QStringLiteral("B2"));
+    EXPECT_EQ(f->TxtSid->text(), QStringLiteral("0002"));
+    EXPECT_EQ(f->CmbPr->currentText(), QStringLiteral("USD"));
+
+    // A barcode no card has: the message, and without rights on the quick card nothing opens.
+    hak(QStringLiteral("HIZLISTOKKARTTANIM"), 1, 0);
+    yaz(f->TxtBrcd, QStringLiteral("000"));
+    enter(f->TxtBrcd);
+    EXPECT_TRUE(mesajlar.mesajlar.contains(QStringLiteral("Stok Bulunamadı.")));
+    EXPECT_EQ(acikPencere(QStringLiteral("HIZLISTOKKARTTANIM")), nullptr);
+}
+
+// From the account title along the Enter chain to a line in the grid and the totals.
+TEST_P(FaturaTest, KeyChainFromAccountToLineToEkle) {
+    ASSERT_TRUE(ac());
+    yaz(f->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+    enter(f->CmbHspAd);
+    EXPECT_EQ(f->TxtHsp->text(), QStringLiteral("001"));
+    EXPECT_EQ(f->TxtAhs->text(), QStringLiteral("120"));
+    EXPECT_EQ(f->Cmbİsk->count(), 1);  // the account's discount rate
+    EXPECT_EQ(QApplication::focusWidget(), f->Cmbİslm);
+    EXPECT_TRUE(f->KydYzdr->text().isEmpty());
+
+    calistir(sirket(), QStringLiteral("UPDATE Evr SET Evr_No = 1001 WHERE On_Taki = 'F'"));
+    yaz(f->Cmbİslm, QStringLiteral("Satış Faturası"));
+    enter(f->Cmbİslm);
+    EXPECT_EQ(QApplication::focusWidget(), f->TxtFtr);
+    EXPECT_EQ(f->TxtFtr->text(), QStringLiteral("1001"));  // series "F" proposed
+    EXPECT_TRUE(f->YENIKART->isEnabled());
+
+    yaz(f->TxtStkKd, QStringLiteral("A1"));
+    enter(f->TxtStkKd);
+    ASSERT_EQ(QApplication::focusWidget(), f->TxtMktr1);
+    yaz(f->TxtMktr1, QStringLiteral("3"));
+    enter(f->TxtMktr1);
+    EXPECT_EQ(QApplication::focusWidget(), f->CmbBrm);
+    enter(f->CmbBrm);
+    yaz(f->CmbBrmFyt, QStringLiteral("12,5"));
+    enter(f->CmbBrmFyt);
+    EXPECT_EQ(f->CmbBrmFyt->currentText(), QStringLiteral("12,50"));
+    EXPECT_EQ(QApplication::focusWidget(), f->CmbPr);
+    enter(f->CmbPr);
+    yaz(f->Cmbİsk, QStringLiteral("10"));
+    enter(f->Cmbİsk);
+    EXPECT_EQ(QApplication::focusWidget(), f->Txtİsk);
+    enter(f->Txtİsk);
+    EXPECT_EQ(f->TxtTtr->text(), QStringLiteral("33,75"));
+    EXPECT_EQ(f->Txtİsk->text(), QStringLiteral("3,75"));
+    enter(f->TxtTtr);
+
+    ASSERT_EQ(f->model().kalemSayisi(), 1);
+    EXPECT_EQ(f->GRID1->rowCount(), 2);
+    EXPECT_EQ(hucre(0, KalemStokKodu), QStringLiteral("A1"));
+    EXPECT_EQ(hucre(0, KalemBirimFiyat), QStringLiteral("12,50"));
+    EXPECT_EQ(hucre(0, KalemTutar), QStringLiteral("33,75"));
+    EXPECT_EQ(hucre(0, KalemIskonto), QStringLiteral("3,75"));
+    EXPECT_EQ(hucre(0, KalemDepo), QStringLiteral("01   Genel"));
+    EXPECT_EQ(hucre(0, KalemAlisFiyati), QStringLiteral("0,00"));  // costing method ran
+    EXPECT_EQ(f->TxtGnTplm->text(), QStringLiteral("39,83"));
+    EXPECT_EQ(f->TxtKdvTplm->text(), QStringLiteral("6,08"));
+    EXPECT_FALSE(f->Cmbİslm->isEnabled());
+    EXPECT_EQ(f->KydYzdr->text(), QStringLiteral("1"));
+    EXPECT_TRUE(f->TxtStkKd->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), f->TxtStkKd);
+}
+
+// Sales invoices and purchase returns get the series' number; without start numbers the user
+// is sent to set them. Purchase invoices carry the supplier's number.
+TEST_P(FaturaTest, NumberProposalByType) {
+    ASSERT_TRUE(ac());
+    yaz(f->Cmbİslm, QStringLiteral("Alış Faturası"));
+    enter(f->Cmbİslm);
+    EXPECT_TRUE(f->TxtFtr->text().isEmpty());
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty());
+    EXPECT_FALSE(f->YENIKART->isEnabled());
+    yaz(f->Cmbİslm, QStringLiteral("Satış Faturası"));
+    enter(f->Cmbİslm);
+    EXPECT_TRUE(f->TxtFtr->text().isEmpty());
+    EXPECT_EQ(mesajlar.mesajlar.value(0),
+              QStringLiteral("Evrak Başlangıç Numaralarınız Düzenlenmemiş. Lütfen Düzenleyin."));
+    EXPECT_NE(acikPencere(QStringLiteral("EVRAKBAS")), nullptr);
+    // A number already there is never replaced.
+    calistir(sirket(), QStringLiteral("UPDATE Evr SET Evr_No = 5 WHERE On_Taki = 'F'"));
+    f->TxtFtr->setText(QStringLiteral("X-1"));
+    yaz(f->Cmbİslm, QStringLiteral("Alış İade Faturası"));
+    enter(f->Cmbİslm);
+    EXPECT_EQ(f->TxtFtr->text(), QStringLiteral("X-1"));
+}
+
+// A purchase-line without stock asks nothing; a sales line of a card with nothing on hand asks.
+TEST_P(FaturaTest, StockWarningOnlyForGoodsLeaving) {
+    ASSERT_TRUE(ac());
+    struct Durum {
+        const char* tur;
+        const char* kod;
+        bool soru;
+    };
+    for (const Durum& c :
+         {Durum{"Alış Faturası", "B2", false}, Durum{"Satış Faturası", "A1", false},
+          Durum{"Satış Faturası", "B2", true}}) {
+        sorular.clear();
+        f->YENI_Click();
+        f->Cmbİslm->setEditText(QString::fromUtf8(c.tur));
+        yaz(f->TxtStkKd, QString::fromUtf8(c.kod));
+        enter(f->TxtStkKd);
+        f->CmbBrmFyt->setEditText(QStringLiteral("10"));
+        f->TTRHESAPLA();
+        f->StyleButon3->click();
+        EXPECT_EQ(sorular.contains(QStringLiteral("Ürün Stoklarda Yok Devam Edilsin mi?")), c.soru)
+            << c.tur << c.kod;
+        EXPECT_EQ(f->model().kalemSayisi(), 1) << c.tur << c.kod;
+    }
+}
+
+TEST_P(FaturaTest, EkleChecksInOrder) {
+    ASSERT_TRUE(ac());
+    f->StyleButon3->click();
+    EXPECT_EQ(mesajlar.mesajlar.value(0), QStringLiteral("Lütfen İşlem Türünü Seçiniz."));
+    EXPECT_EQ(f->KydYzdr->text(), QStringLiteral("1"));
+    EXPECT_TRUE(f->Cmbİslm->isEnabled());
+    f->Cmbİslm->setEditText(QStringLiteral("Alış Faturası"));
+    f->StyleButon3->click();
+    EXPECT_EQ(mesajlar.mesajlar.value(1), QStringLiteral("Lütfen Stok Seçimini Yapınız"));
+    yaz(f->TxtStkKd, QStringLiteral("A1"));
+    enter(f->TxtStkKd);
+    f->CmbBrm->setEditText(QStringLiteral("Kg"));
+    f->StyleButon3->click();
+    EXPECT_EQ(mesajlar.mesajlar.value(2),
+              QStringLiteral("Lütfen Stok Tanımınızı ve Birim Seçiminizi Kontrol Ediniz."));
+    EXPECT_EQ(f->model().kalemSayisi(), 0);
+}
+
+// A taken-back line is written over its own row; deleting a line above it keeps the edit on
+// that line, and deleting a saved line voids nothing until the save.
+TEST_P(FaturaTest, EditAndDeleteLines) {
+    ASSERT_TRUE(ac());
+    f->Cmbİslm->setEditText(QStringLiteral("Alış Faturası"));
+    for (const char* kod : {"A1", "B2"}) {
+        yaz(f->TxtStkKd, QString::fromLatin1(kod));
+        enter(f->TxtStkKd);
+        f->CmbBrmFyt->setEditText(QStringLiteral("10"));
+        f->CmbPr->setCurrentIndex(0);
+        f->TTRHESAPLA();
+        f->StyleButon3->click();
+    }
+    ASSERT_EQ(f->model().kalemSayisi(), 2);
+    f->model().kayitNolariniYaz(0, QStringLiteral("41"), QStringLiteral("42"));
+
+    QTest::mouseClick(f->GRID1->viewport(), Qt::LeftButton, {},
+                      f->GRID1->visualItemRect(f->GRID1->item(1, 2)).center());
+    EXPECT_EQ(f->TxtRow->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->TxtStkKd->text(), QStringLiteral("B2"));
+
+    f->GRID1->setCurrentCell(0, 2);
+    f->StyleButon4->click();
+    EXPECT_TRUE(sorular.contains(QStringLiteral(
+        "Seçilen Kalem Faturadan Silinecektir.İşlemin Geri Dönüşümü Yoktur. Devam Edilsin mi?")));
+    EXPECT_TRUE(mesajlar.mesajlar.contains(QStringLiteral("Silme İşlemi Tamamlandı.")));
+    EXPECT_EQ(f->model().kalemSayisi(), 1);
+    EXPECT_EQ(f->TxtRow->text(), QStringLiteral("1"));  // still the B2 line
+    EXPECT_EQ(f->model().silinecekKayitlar(), (QStringList{"41", "42"}));
+
+    f->TxtMktr1->setText(QStringLiteral("5"));
+    f->TTRHESAPLA();
+    f->StyleButon3->click();
+    ASSERT_EQ(f->model().kalemSayisi(), 1);
+    EXPECT_EQ(hucre(0, KalemStokKodu), QStringLiteral("B2"));
+    EXPECT_EQ(hucre(0, KalemMiktar), QStringLiteral("5"));
+    EXPECT_EQ(f->GRID1->rowCount(), 2);
+
+    // The empty entry row is no line: "Sil" on it removes nothing.
+    sorular.clear();
+    f->GRID1->setCurrentCell(1, 2);
+    f->StyleButon4->click();
+    EXPECT_TRUE(sorular.isEmpty());
+    EXPECT_EQ(f->GRID1->rowCount(), 2);
+}
+
+// "Yeni" empties the document and keeps the account keys, currency, rates, dates and options.
+TEST_P(FaturaTest, YeniKeepsWhatItKeeps) {
+    ASSERT_TRUE(ac());
+    yaz(f->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+    enter(f->CmbHspAd);
+    f->Cmbİslm->setEditText(QStringLiteral("Alış Faturası"));
+    f->TxtFtr->setText(QStringLiteral("A-77"));
+    f->TxtAck->setText(QStringLiteral("not"));
+    f->OpKdv->setChecked(true);
+    f->CmbPrBrm->setEditText(QStringLiteral("USD"));
+    const QString tarih = f->DtTrh->text();
+    yaz(f->TxtStkKd, QStringLiteral("A1"));
+    enter(f->TxtStkKd);
+    f->CmbBrmFyt->setEditText(QStringLiteral("10"));
+    f->TTRHESAPLA();
+    f->StyleButon3->click();
+    f->TxtKdvKyt->setText(QStringLiteral("9"));
+    ASSERT_EQ(f->model().kalemSayisi(), 1);
+
+    f->YENI_Click();
+    EXPECT_EQ(f->model().kalemSayisi(), 0);
+    EXPECT_EQ(f->GRID1->rowCount(), 1);
+    EXPECT_TRUE(f->TxtFtr->text().isEmpty());
+    EXPECT_TRUE(f->TxtAck->text().isEmpty());
+    EXPECT_TRUE(f->CmbHspAd->currentText().isEmpty());
+    EXPECT_TRUE(f->Cmbİslm->currentText().isEmpty());
+    EXPECT_TRUE(f->Cmbİslm->isEnabled());
+    EXPECT_TRUE(f->TxtKdvKyt->text().isEmpty());
+    EXPECT_EQ(f->TxtMktr1->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->TxtKdv->text(), QStringLiteral("0"));
+    EXPECT_EQ(f->TxtGnTplm->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(f->KydYzdr->text(), QStringLiteral("0"));
+    EXPECT_FALSE(f->BtnYzdr->isEnabled());
+    // Kept:
+    EXPECT_EQ(f->TxtHsp->text(), QStringLiteral("001"));
+    EXPECT_EQ(f->CmbPrBrm->currentText(), QStringLiteral("USD"));
+    EXPECT_TRUE(f->OpKdv->isChecked());
+    EXPECT_EQ(f->DtTrh->text(), tarih);
+    EXPECT_EQ(f->TxtDvzKur->text(), QStringLiteral("30,25"));
+}
+
+// An account code no card has is reported and the window keeps its lines.
+TEST_P(FaturaTest, UnknownAccountKeepsTheWindow) {
+    ASSERT_TRUE(ac());
+    f->Cmbİslm->setEditText(QStringLiteral("Alış Faturası"));
+    yaz(f->TxtStkKd, QStringLiteral("A1"));
+    enter(f->TxtStkKd);
+    f->StyleButon3->click();
+    ASSERT_EQ(f->model().kalemSayisi(), 1);
+    f->TxtAhs->setText(QStringLiteral("120"));
+    f->TxtGrp->setText(QStringLiteral("01"));
+    f->TxtHsp->setText(QStringLiteral("999"));
+    f->FILTRELE();
+    EXPECT_TRUE(mesajlar.mesajlar.contains(QStringLiteral("Hesap Bulunamadı")));
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->model().kalemSayisi(), 1);
+}
+
+TEST_P(FaturaTest, ReadOnlyDisablesEveryWriter) {
+    hak(QStringLiteral("FATURA"), 1, 0);
+    hak(QStringLiteral("SIRKETBILGILERI"), 1, 1);
+    ASSERT_TRUE(ac());
+    for (QWidget* w : {static_cast<QWidget*>(f->KAYDET), static_cast<QWidget*>(f->Sil_),
+                       static_cast<QWidget*>(f->YENI), static_cast<QWidget*>(f->StyleButon3),
+                       static_cast<QWidget*>(f->StyleButon4), static_cast<QWidget*>(f->OpLot)}) {
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    }
+}
+
+// The lot switch is the company's: it changes only with write rights on the company settings.
+TEST_P(FaturaTest, LotSwitchNeedsCompanyRights) {
+    ASSERT_TRUE(ac());
+    EXPECT_FALSE(f->OpLot->isEnabled());
+    pencereyiKapat(f);
+    olaylar();
+    ASSERT_FALSE(f);
+    hak(QStringLiteral("SIRKETBILGILERI"), 1, 1);
+    ASSERT_TRUE(ac());
+    ASSERT_TRUE(f->OpLot->isEnabled());
+    f->OpLot->click();
+    EXPECT_EQ(tekDeger(sirket(), QStringLiteral("SELECT Lot_Kullan FROM SIRKET")).toInt(), 1);
+}
+
+TEST_P(FaturaTest, ClosingAsksOnlyWithUnsavedChanges) {
+    ASSERT_TRUE(ac());
+    f->TxtAck->setText(QStringLiteral("değişti"));
+    soruCevabi = false;
+    f->CIK->click();
+    olaylar();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(sorular.value(0), QStringLiteral("Fatura Kaydedilmemiş. Çıkış İşlemi Yapılsın mı?"));
+    f->YENI_Click();
+    sorular.clear();
+    f->xxx->click();
+    olaylar();
+    EXPECT_TRUE(sorular.isEmpty());
+    EXPECT_FALSE(f);
+}
+
+// Discount on the total: the lines lose their own discounts and the totals follow the rate.
+TEST_P(FaturaTest, GeneralDiscountAndVatIncluded) {
+    ASSERT_TRUE(ac());
+    f->Cmbİslm->setEditText(QStringLiteral("Alış Faturası"));
+    yaz(f->TxtStkKd, QStringLiteral("A1"));
+    enter(f->TxtStkKd);
+    f->CmbBrmFyt->setEditText(QStringLiteral("100"));
+    f->Cmbİsk->setEditText(QStringLiteral("10"));
+    f->TTRHESAPLA();
+    f->StyleButon3->click();
+    EXPECT_EQ(f->TxtGnTplm->text(), QStringLiteral("106,20"));
+    f->Chİsk->click();
+    EXPECT_EQ(hucre(0, KalemTutar), QStringLiteral("100,00"));
+    EXPECT_EQ(hucre(0, KalemIskonto), QStringLiteral("0,00"));
+    f->CmbTplmİsk->setEditText(QStringLiteral("10"));
+    EXPECT_EQ(f->Cmbİsk->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(f->TxtİskTplm->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(f->TxtGnTplm->text(), QStringLiteral("106,20"));
+    f->OpKdv->click();
+    EXPECT_EQ(f->TxtGnTplm->text(), QStringLiteral("90,00"));
+    EXPECT_EQ(f->TxtKdvTplm->text(), QStringLiteral("13,73"));
+}
+
+// The date boxes put in the dots while typing and complete the year on leaving.
+TEST_P(FaturaTest, DateMaskAndCompletion) {
+    ASSERT_TRUE(ac());
+    struct Durum {
+        const char* yazilan;
+        const char* yazarken;
+        const char* sonra;
+        bool hata;
+    };
+    for (const Durum& c :
+         {Durum{"150307", "15.03.07", "15.03.2007", false},
+          Durum{"1503", "15.03.", "15.03.2024", false}, Durum{"3102", "31.02.", nullptr, true}}) {
+        mesajlar.mesajlar.clear();
+        f->DtTrh->clear();
+        yaz(f->DtTrh, QString::fromLatin1(c.yazilan));
+        EXPECT_EQ(f->DtTrh->text(), QString::fromLatin1(c.yazarken));
+        enter(f->DtTrh);
+        EXPECT_EQ(QApplication::focusWidget(), f->CmbPrBrm);
+        if (c.hata) {
+            EXPECT_EQ(mesajlar.mesajlar.value(0), QStringLiteral("Hatalı Tarih Girişi"));
+            EXPECT_EQ(f->DtTrh->text(),
+                      QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+        } else {
+            EXPECT_EQ(f->DtTrh->text(), QString::fromLatin1(c.sonra));
+        }
+    }
+}
+
+// What a loader puts into the model shows on screen, and the header read back for the save
+// is the same; a loaded document's lines lock its type.
+TEST_P(FaturaTest, ModelShownAndReadBack) {
+    ASSERT_TRUE(ac());
+    EvrakModeli& m = f->model();
+    m.baslik.tur = QStringLiteral("Satış Faturası");
+    m.baslik.evrakNo = QStringLiteral("F-12");
+    m.baslik.kayitliNo = QStringLiteral("F-12");
+    m.baslik.unvan = QStringLiteral("Çağrı Ltd.");
+    m.baslik.anaHesap = QStringLiteral("120");
+    m.baslik.grup = QStringLiteral("01");
+    m.baslik.hesap = QStringLiteral("001");
+    m.baslik.tarih = QDate(2024, 3, 15);
+    m.baslik.vade = QDate(2024, 4, 15);
+    m.baslik.usdKuru = *Ondalik::oku(QStringLiteral("31,5"));
+    m.baslik.kdvKayitNo = QStringLiteral("77");
+    m.secenekler.kdvDahil = true;
+    EvrakKalemi k;
+    k.sid = QStringLiteral("0001");
+    k.stokKodu = QStringLiteral("A1");
+    k.stokAdi = QStringLiteral("Lamba");
+    k.miktar = 1;
+    k.birim = QStringLiteral("Adet");
+    k.birimFiyat = Ondalik(118);
+    k.kdvOrani = Ondalik(18);
+    k.tutar = Ondalik(118);
+    k.kayitNo = QStringLiteral("75");
+    m.kalemleriYukle({k});
+    f->modeliGoster();
+    EXPECT_EQ(f->TxtFtr->text(), QStringLiteral("F-12"));
+    EXPECT_EQ(f->DtTrh->text(), QStringLiteral("15.03.2024"));
+    EXPECT_EQ(f->TxtDvzKur->text(), QStringLiteral("31,5"));
+    EXPECT_TRUE(f->OpKdv->isChecked());
+    EXPECT_FALSE(f->Cmbİslm->isEnabled());
+    EXPECT_EQ(hucre(0, KalemKayitNo), QStringLiteral("75"));
+    EXPECT_EQ(f->TxtKdvTplm->text(), QStringLiteral("18,00"));
+    EXPECT_EQ(f->TxtGnTplm->text(), QStringLiteral("118,00"));
+
+    const EvrakBasligi once = m.baslik;
+    f->basligiModeleYaz();
+    EXPECT_EQ(m.baslik.evrakNo, once.evrakNo);
+    EXPECT_EQ(m.baslik.hesap, once.hesap);
+    EXPECT_EQ(m.baslik.vade, once.vade);
+    EXPECT_EQ(m.baslik.usdKuru, once.usdKuru);
+    EXPECT_EQ(m.baslik.kdvKayitNo, QStringLiteral("77"));
+    EXPECT_EQ(m.baslik.depoKodu(), QStringLiteral("01"));
+    EXPECT_TRUE(m.secenekler.kdvDahil);
+}
+
+// The picture of an invoice with a few lines for the documentation, into the file that
+// ONM_EKRAN_DOSYASI names: run on its own with --gtest_also_run_disabled_tests.
+TEST_P(FaturaTest, DISABLED_Picture) {
+    const QString dosya = qEnvironmentVariable("ONM_EKRAN_DOSYASI");
+    if (dosya.isEmpty() || mod() != 0) {
+        GTEST_SKIP() << "ONM_EKRAN_DOSYASI names the picture";
+    }
+    ASSERT_TRUE(ac());
+    yaz(f->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+    enter(f->CmbHspAd);
+    f->Cmbİslm->setEditText(QStringLiteral("Satış Faturası"));
+    f->TxtAck->setText(QStringLiteral("Mart teslimatı"));
+    struct Satir {
+        const char* kod;
+        const char* miktar;
+        const char* fiyat;
+        const char* iskonto;
+    };
+    for (const Satir& s : {Satir{"A1", "3", "120", "0"}, Satir{"B2", "25", "2,40", "5"},
+                           Satir{"A1", "1", "115", "10"}}) {
+        yaz(f->TxtStkKd, QString::fromLatin1(s.kod));
+        enter(f->TxtStkKd);
+        f->TxtMktr1->setText(QString::fromLatin1(s.miktar));
+        f->CmbBrmFyt->setEditText(QString::fromUtf8(s.fiyat));
+        f->Cmbİsk->setEditText(QString::fromLatin1(s.iskonto));
+        f->TTRHESAPLA();
+        f->StyleButon3->click();
+    }
+    olaylar();
+    ASSERT_TRUE(f->grab().save(dosya));
+}
+
+ONM_MOTORLAR(FaturaTest);
+
+}  // namespace
+}  // namespace onm::test
