@@ -83,6 +83,8 @@ void yonetimKancalariniKur() {
         if (!giristeSirketAcilabilir()) {
             oturumuKapat();
             if (ANAFORM* ana = ANAFORM::yuklu()) {
+                ana->panelYaz(Panel_Kullanici_Kodu, QString());
+                ana->panelYaz(Panel_Kullanici_Adi, QString());
                 ana->setEnabled(false);
             }
             girisiAc();

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "admin/SIRKETAC.h"
+#include "admin/SirketIslemleri.h"
 #include "anaform/AnaformOrtami.h"
 #include "core/Gorunumler.h"
 #include "core/Oturum.h"
@@ -298,6 +300,26 @@ TEST_P(AnaPencere, SilinenAnaPencereyeEtkinlikUlasmaz) {
     isle();
     EXPECT_EQ(ANAFORM::yuklu(), nullptr);
     EXPECT_TRUE(sol.isNull());
+}
+
+// A user linked to no company creates one only with the right to; the others are told to ask
+// the administrator, and their login ends.
+TEST_P(AnaPencere, SirketsizKullaniciYetkisizSirketAcamaz) {
+    kullaniciEkle("004", "veli", QStringLiteral("sifre"), {});
+    ANAFORM& ana = girisYap("veli", "sifre", QString());
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SirketIcinYoneticiye});
+    EXPECT_EQ(SIRKETAC::acik(), nullptr);
+    EXPECT_TRUE(oturum().AktifKullanici.isEmpty());
+    EXPECT_EQ(bagli("004"), 0);
+    EXPECT_FALSE(ana.isEnabled());
+    EXPECT_EQ(ana.panel(Panel_Kullanici_Kodu), "");
+    ASSERT_NE(GIRIS::acik(), nullptr);
+
+    mesajlar.mesajlar.clear();
+    hak("004", "SIRKETAC", 1, 1);
+    girisYap("veli", "sifre", QString());
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    EXPECT_NE(SIRKETAC::acik(), nullptr);
 }
 
 // "Dosya" holds nothing and does nothing.
