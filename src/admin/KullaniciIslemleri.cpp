@@ -1,8 +1,12 @@
 #include "admin/KullaniciIslemleri.h"
 
+#include <QHash>
+#include <QSet>
+
 #include "admin/YonetimYetkisi.h"
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
+#include "core/Oturum.h"
 #include "core/Sifre.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -80,6 +84,10 @@ QString kullaniciYaz(const QSqlDatabase& db, const KullaniciKaydi& k, const QStr
     const QVariant adm = b.yonetici ? 1 : 0;
     const QVariant kilit = b.girebilir ? 1 : 0;
     if (kod.isEmpty()) {
+        // A user without a password would belong to whoever logs in first with the name.
+        if (ozet.isEmpty()) {
+            throw Ret{YeniKullaniciSifresi};
+        }
         kod = yeniKod(db);
         calistir(db,
                  QStringLiteral("INSERT INTO USERS (USERCODE, USERAD, ADISOYADI, Password, ADM, "
@@ -113,6 +121,58 @@ void yetkileriYaz(const QSqlDatabase& db, const QString& kod, const KullaniciKay
     for (const QString& sirket : k.sirketler) {
         calistir(db, QStringLiteral("INSERT INTO SRKTUSERS (USERCODE, SIRKETCODE) VALUES (?, ?)"),
                  {kod, sirket});
+    }
+}
+
+QSet<QString> sirketKumesi(const QSqlDatabase& db, const QString& kullanici) {
+    Sorgu s(db, QStringLiteral("SELECT SIRKETCODE FROM SRKTUSERS WHERE USERCODE = ?"), {kullanici});
+    s.calistir();
+    QSet<QString> kume;
+    while (s.sonraki()) {
+        kume.insert(s.deger(0).toString());
+    }
+    return kume;
+}
+
+// Key -> (read, write) as stored for the user.
+QHash<QString, std::pair<bool, bool>> hakTablosu(const QSqlDatabase& db, const QString& kullanici) {
+    Sorgu s(db, QStringLiteral("SELECT FORMADI, OKUMA, YAZMA FROM SECRET WHERE USERCODE = ?"),
+            {kullanici});
+    s.calistir();
+    QHash<QString, std::pair<bool, bool>> tablo;
+    while (s.sonraki()) {
+        std::pair<bool, bool>& hak = tablo[s.deger(0).toString()];
+        hak.first = hak.first || s.deger(1).toInt() == 1;
+        hak.second = hak.second || s.deger(2).toInt() == 1;
+    }
+    return tablo;
+}
+
+// A user manager who is no administrator: never his own row, only links to companies he holds
+// himself (the others stay as they were), and no right he lacks that the user had not before.
+void yoneticiOlmayanDenetle(const QSqlDatabase& db, const KullaniciKaydi& k) {
+    const QString yonetici = oturum().AktifKullanici;
+    const QString kod = k.yukluKod.trimmed();
+    if (!kod.isEmpty() && kod == yonetici) {
+        throw Ret{YoneticiGerekliMesaji};
+    }
+    const QSet<QString> tuttugu = sirketKumesi(db, yonetici);
+    QSet<QString> onceki = kod.isEmpty() ? QSet<QString>() : sirketKumesi(db, kod);
+    QSet<QString> istenen(k.sirketler.begin(), k.sirketler.end());
+    onceki.subtract(tuttugu);
+    istenen.subtract(tuttugu);
+    if (onceki != istenen) {
+        throw Ret{YoneticiGerekliMesaji};
+    }
+    const auto kendi = hakTablosu(db, yonetici);
+    const auto eski = kod.isEmpty() ? QHash<QString, std::pair<bool, bool>>() : hakTablosu(db, kod);
+    for (const Yetki& y : k.yetkiler) {
+        const std::pair<bool, bool> sahip = kendi.value(y.formAdi);
+        const std::pair<bool, bool> vardi = eski.value(y.formAdi);
+        if ((y.okuma && !sahip.first && !vardi.first) ||
+            (y.yazma && !sahip.second && !vardi.second)) {
+            throw Ret{YoneticiGerekliMesaji};
+        }
     }
 }
 
@@ -229,6 +289,9 @@ std::optional<QString> kullaniciKaydet(const KullaniciKaydi& kayit) {
         if (kayit.sifre != kayit.sifreOnay) {
             throw Ret{SifrelerUyusmuyor};
         }
+        if (!kayit.sifre.isEmpty() && kayit.sifre.trimmed().isEmpty()) {
+            throw Ret{SifreYalnizBosluk};
+        }
         // Hashing is slow: done before the transaction holds the table.
         const QString sifre = TIRNAKTEMIZLE(kayit.sifre.trimmed());
         const QString ozet = sifre.isEmpty() ? QString() : sifreOzeti(sifre);
@@ -240,6 +303,9 @@ std::optional<QString> kullaniciKaydet(const KullaniciKaydi& kayit) {
         }
         if (kayit.bilgi.yonetici && !yonetici) {
             throw Ret{YoneticiGerekliMesaji};
+        }
+        if (!yonetici) {
+            yoneticiOlmayanDenetle(db, kayit);
         }
         const QString kod = kullaniciYaz(db, kayit, ozet);
         yetkileriYaz(db, kod, kayit);
@@ -258,7 +324,11 @@ bool kullaniciSil(const QString& kod) {
                    throw Ret{YetkiYokMesaji};
                }
                const QSqlDatabase db = sistemVeritabani();
-               yoneticiSatiriDenetle(db, kod.trimmed(), yoneticiMi());
+               const bool yonetici = yoneticiMi();
+               yoneticiSatiriDenetle(db, kod.trimmed(), yonetici);
+               if (!yonetici && kod.trimmed() == oturum().AktifKullanici) {
+                   throw Ret{YoneticiGerekliMesaji};
+               }
                calistir(db, QStringLiteral("UPDATE USERS SET AKTIVE = 0 WHERE USERCODE = ?"),
                         {kod.trimmed()});
                return true;

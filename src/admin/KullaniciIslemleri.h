@@ -17,6 +17,9 @@ inline const QString KullaniciAdiVar =
 inline const QString KullaniciKoduKalmadi =
     QStringLiteral("Yeni kullanıcı kodu verilemiyor: 999 kodu kullanılmış.");
 inline const QString KullanicilarAnahtari = QStringLiteral("KULLANICILAR");
+inline const QString YeniKullaniciSifresi =
+    QStringLiteral("Lütfen yeni kullanıcı için bir şifre giriniz.");
+inline const QString SifreYalnizBosluk = QStringLiteral("Şifre yalnızca boşluklardan oluşamaz.");
 
 // Which users the list shows.
 enum class ListeTuru {
@@ -74,8 +77,10 @@ QList<Yetki> yetkileriOku(const QString& kod, const QStringList& anahtarlar);
 QStringList sirketleriOku(const QString& kod);
 
 // Saves the user, its rights and its company links as one unit and answers the user's code
-// (drawn for a new user), or nothing after a refusal or an error that it has shown. Only an
-// administrator saves an administrator; the writer needs the write right of the users window.
+// (drawn for a new user), or nothing after a refusal or an error that it has shown. The writer
+// needs the write right of the users window. A new user gets a password here; a password of
+// blanks only is refused. Only an administrator saves an administrator, his own row, or links
+// to companies he is not linked to himself; a user manager grants at most the rights he holds.
 std::optional<QString> kullaniciKaydet(const KullaniciKaydi& kayit);
 // Marks the user deleted; its rights and links stay. Shows refusals and errors; whether it
 // was done.

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -82,6 +83,13 @@ void dosyaKomutu(bool basarili, int numara, const QString& ayrinti) {
     if (!basarili) {
         throw VeriHatasi(numara, ayrinti);
     }
+}
+
+// Whether the folder's disk lacks room for `gereken` bytes.
+bool yerYetersiz(const QString& klasor, qint64 gereken) {
+    QStorageInfo disk(klasor);
+    disk.refresh();
+    return disk.isValid() && disk.bytesAvailable() < gereken;
 }
 
 void sqliteDosyalariniSil(const QString& dosya) {
@@ -226,7 +234,14 @@ void sablondanKopyala(const QString& kod, GeriAlma& geri) {
     dosyaKomutu(muhasebe().exists() || QDir().mkpath(muhasebe().path()), 76, muhasebe().path());
     const QString sablon = sirketSablonuDosyasi();
     dosyaKomutu(QFileInfo::exists(sablon), DosyaBulunamadi, sablon);
-    dosyaKomutu(QFile::copy(sablon, adres.dosya), DosyaErisimHatasi, adres.dosya);
+    const qint64 gereken = QFileInfo(sablon).size();
+    dosyaKomutu(!yerYetersiz(muhasebe().path(), gereken), HataNo::DiskDolu, muhasebe().path());
+    if (!QFile::copy(sablon, adres.dosya)) {
+        // A copy that failed for want of room says so, not that the path is wrong.
+        throw VeriHatasi(
+            yerYetersiz(muhasebe().path(), gereken) ? HataNo::DiskDolu : DosyaErisimHatasi,
+            adres.dosya);
+    }
     geri.ekle([adres] {
         Baglanti::kapat(adres);
         sqliteDosyalariniSil(adres.dosya);
@@ -256,15 +271,11 @@ void yeniSirket(const QString& kod, const SirketFormu& f) {
     }
 }
 
-// The open company follows its new code.
-void oturumuTasi(const QString& eski, const QString& yeni) {
-    Oturum& o = oturum();
-    if (o.AktifSirket == eski) {
-        o.AktifSirket = yeni;
-    }
-    if (!o.SirketBaglanti.bos() && o.SirketBaglanti.anahtar() == sirketAdresi(eski).anahtar()) {
-        o.SirketBaglanti = sirketAdresi(yeni);
-    }
+// Whether the company is the one this program is logged into.
+bool acikSirketMi(const QString& kod) {
+    const Oturum& o = oturum();
+    return (!o.AktifSirket.isEmpty() && o.AktifSirket.compare(kod, Qt::CaseInsensitive) == 0) ||
+           (!o.SirketBaglanti.bos() && o.SirketBaglanti.anahtar() == sirketAdresi(kod).anahtar());
 }
 
 void sirketiTasi(const QString& eski, const QString& yeni, const SirketFormu& f) {
@@ -288,7 +299,6 @@ void sirketiTasi(const QString& eski, const QString& yeni, const SirketFormu& f)
     }
     resmiYerlestir(resim, yeni);
     geri.tamamla();
-    oturumuTasi(eski, yeni);
 }
 
 void sirketiGuncelle(const QString& kod, const SirketFormu& f) {
@@ -416,8 +426,38 @@ QList<SirketListeSatiri> sirketListesi() {
     return satirlar;
 }
 
+bool sirketOlusturabilir() {
+    return yazmaYetkisiVar(SirketAcAnahtari);
+}
+
+bool sirketiDegistirebilir(const QString& kod) {
+    if (yoneticiMi()) {
+        return true;
+    }
+    const bool bagli = tekDeger(sistemVeritabani(),
+                                QStringLiteral("SELECT COUNT(*) FROM SRKTUSERS WHERE USERCODE = ? "
+                                               "AND SIRKETCODE = ?"),
+                                {oturum().AktifKullanici, kod})
+                           .toInt() > 0;
+    return bagli && yazmaYetkisiVar(SirketAcAnahtari);
+}
+
+bool giristeSirketAcilabilir() {
+    bool olabilir = false;
+    try {
+        olabilir = sirketOlusturabilir();
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        return false;
+    }
+    if (!olabilir) {
+        mesajGoster(SirketIcinYoneticiye);
+    }
+    return olabilir;
+}
+
 bool sirketFormuGecerli(const SirketFormu& f) {
-    static const QRegularExpression yil(QStringLiteral("^[0-9]{4}$"));
+    static const QRegularExpression yil(QStringLiteral("\\A[0-9]{4}\\z"));
     const struct {
         bool gecerli;
         const QString& mesaj;
@@ -446,6 +486,14 @@ SirketKaydetSonucu SIRKETKAYDET(const SirketFormu& form) {
     try {
         if (!gecerliVeritabaniAdi(kod)) {
             mesajGoster(GecersizSirketKodu);
+            return sonuc;
+        }
+        if (eski.isEmpty() ? !sirketOlusturabilir() : !sirketiDegistirebilir(eski)) {
+            mesajGoster(YetkiYokMesaji);
+            return sonuc;
+        }
+        if (!eski.isEmpty() && kod != eski && acikSirketMi(eski)) {
+            mesajGoster(AcikSirketDegismez);
             return sonuc;
         }
         const std::optional<QString> sahibi = kayitliSirket(kod);
@@ -479,6 +527,14 @@ bool SIRKETSIL(const QString& kodMetni) {
     try {
         if (!gecerliVeritabaniAdi(kod) || kayitliSirket(kod) != kod) {
             throw VeriHatasi(DosyaBulunamadi, kod);
+        }
+        if (!sirketiDegistirebilir(kod)) {
+            mesajGoster(YetkiYokMesaji);
+            return false;
+        }
+        if (acikSirketMi(kod)) {
+            mesajGoster(AcikSirketDegismez);
+            return false;
         }
         GeriAlma geri;
         const QString silinmis = silinmisAd(kod);

@@ -12,9 +12,14 @@ namespace onm {
 
 inline const QString KodBaskaSirketin = QStringLiteral("Bu Kod ile zaten bir şirket tanımlanmış.");
 inline const QString GecersizSirketKodu = QStringLiteral(
-    "Şirket kodu yalnızca harf (A-Z, a-z), rakam, \"_\" ve \"-\" içerebilir ve en çok 20 "
-    "karakter olabilir.");
+    "Şirket kodu yalnızca harf (A-Z, a-z), rakam, \"_\" ve \"-\" içerebilir, \"-\" ile "
+    "başlayamaz ve en çok 20 karakter olabilir.");
 inline const QString SirketeUlasilamiyor = QStringLiteral("Şirket Bilgilerine Ulaşılamıyor.");
+inline const QString AcikSirketDegismez = QStringLiteral(
+    "Açık olan şirket silinemez ve kodu değiştirilemez. Lütfen başka bir şirketle giriş yapınız.");
+inline const QString SirketIcinYoneticiye =
+    QStringLiteral("Şirket oluşturma yetkiniz yok. Lütfen sistem yöneticinize başvurunuz.");
+inline const QString SirketAcAnahtari = QStringLiteral("SIRKETAC");
 inline const QString SilinmisUzanti = QStringLiteral(".SIL");
 inline const QString SirketUzantisi = QStringLiteral(".db");
 inline const QString ResimUzantisi = QStringLiteral(".JPG");
@@ -88,12 +93,24 @@ struct SirketKaydetSonucu {
     QString eskiKod;  // what the old-code box holds afterwards
 };
 
+// Whether the logged-in user may create a company: an administrator, or write rights on the
+// company window.
+bool sirketOlusturabilir();
+// Whether the logged-in user may change or delete the company: an administrator, or a user
+// linked to it with write rights on the company window.
+bool sirketiDegistirebilir(const QString& kod);
+// At a login without a company: whether the company window may open for creating one; the
+// others are told to ask the administrator.
+bool giristeSirketAcilabilir();
+
 // Creates a company (template copy, record, the creator's link, picture), or rewrites the
 // shown one, moving it to a changed code with everybody's links. Each is one unit: what
-// failed half-way is undone, a copied database included.
+// failed half-way is undone, a copied database included. The rights above are checked here;
+// the open company is never moved.
 SirketKaydetSonucu SIRKETKAYDET(const SirketFormu& form);
 // Keeps the company's database under a deleted name (<code>.SIL) and removes its links, so
-// that no list and no login offers it. Errors are shown; whether it was done.
+// that no list and no login offers it. Needs the rights above; the open company is never
+// deleted. Refusals and errors are shown; whether it was done.
 bool SIRKETSIL(const QString& kod);
 
 // The validity checks of the company window, in their order; the first that fails is shown.

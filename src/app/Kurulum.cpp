@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include "admin/SIRKETAC.h"
+#include "admin/SirketIslemleri.h"
 #include "admin/YonetimKancalari.h"
 #include "app/PencereTablosu.h"
 #include "core/HataRaporu.h"
@@ -16,6 +17,7 @@
 #include "login/GIRIS.h"
 #include "login/GirisIslemleri.h"
 #include "login/GirisKancalari.h"
+#include "login/Guncelleme.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/ANAFORM.h"
@@ -71,13 +73,27 @@ void kabukKancalariniKur() {
         }
     };
     k.sunucuAyarlari = sunucuAyarlari;
+    k.guncelleyiciBaslat = [] {
+        guncelleyiciyiCalistir(*ANAFORM::ornek().Inet2, kabukKancalari().programBaslat);
+    };
 }
 
 // The company windows and the login live in libraries that do not know each other: each is
 // handed the other's windows here.
 void yonetimKancalariniKur() {
     girisKancalari().SIRKETAC = [] {
-        // A user without a company creates one with every button usable.
+        // A user without a company creates one only with the right to; the others were told
+        // to ask the administrator, and their login ends.
+        if (!giristeSirketAcilabilir()) {
+            oturumuKapat();
+            if (ANAFORM* ana = ANAFORM::yuklu()) {
+                ana->panelYaz(Panel_Kullanici_Kodu, QString());
+                ana->panelYaz(Panel_Kullanici_Adi, QString());
+                ana->setEnabled(false);
+            }
+            girisiAc();
+            return;
+        }
         if (SIRKETAC* pencere = SIRKETAC::ac()) {
             pencere->yetkiUygula(YetkiTam);
         }

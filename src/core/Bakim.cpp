@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 #include <cstdio>
 
 #include "core/Bildirim.h"
@@ -26,42 +27,60 @@ bool butunMu(const QString& dosya) {
            q.value(0).toString() == QLatin1String("ok");
 }
 
+// A fresh, empty scratch file beside the database. Its name starts with a dot and holds
+// more dots, so no company code can ever name it.
+QString karalamaDosyasi(const QString& dosya) {
+    const QFileInfo bilgi(dosya);
+    QTemporaryFile karalama(bilgi.absoluteDir().filePath(QLatin1Char('.') + bilgi.fileName() +
+                                                         QStringLiteral(".sikistir.XXXXXX")));
+    karalama.setAutoRemove(false);
+    if (!karalama.open()) {
+        return {};
+    }
+    return karalama.fileName();
+}
+
+// Compacts `dosya` into the scratch file `gecici` and puts it in the original's place.
+bool karalamayaSikistir(const QString& dosya, const QString& gecici) {
+    GeciciBaglanti kaynak(VeritabaniAdresi::gomulu(dosya));
+    QSqlDatabase& db = kaynak.db();
+    // Held until this connection closes: another program that has the file open makes
+    // this fail, and none can open it while the copy is put in place.
+    if (!calisti(db, QStringLiteral("PRAGMA busy_timeout=0")) ||
+        !calisti(db, QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")) ||
+        !calisti(db, QStringLiteral("BEGIN EXCLUSIVE")) || !calisti(db, QStringLiteral("COMMIT"))) {
+        return false;
+    }
+    QSqlQuery vakum(db);
+    vakum.prepare(QStringLiteral("VACUUM INTO ?"));
+    vakum.addBindValue(gecici);
+    if (!vakum.exec() || !butunMu(gecici)) {
+        return false;
+    }
+    // rename() replaces the original in one step; it is never deleted first.
+    return std::rename(QFile::encodeName(gecici).constData(),
+                       QFile::encodeName(dosya).constData()) == 0;
+}
+
 bool dosyayiSikistir(const QString& dosya) {
     if (!QFileInfo::exists(dosya)) {
         return false;
     }
-    const QString gecici = QFileInfo(dosya).absoluteDir().filePath(QStringLiteral("Temp.db"));
-    QFile::remove(gecici);
-    Baglanti::kapat(VeritabaniAdresi::gomulu(dosya));
-    try {
-        GeciciBaglanti kaynak(VeritabaniAdresi::gomulu(dosya));
-        QSqlDatabase& db = kaynak.db();
-        // Held until this connection closes: another program that has the file open makes
-        // this fail, and none can open it while the copy is put in place.
-        if (!calisti(db, QStringLiteral("PRAGMA busy_timeout=0")) ||
-            !calisti(db, QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")) ||
-            !calisti(db, QStringLiteral("BEGIN EXCLUSIVE")) ||
-            !calisti(db, QStringLiteral("COMMIT"))) {
-            return false;
-        }
-        QSqlQuery vakum(db);
-        vakum.prepare(QStringLiteral("VACUUM INTO ?"));
-        vakum.addBindValue(gecici);
-        if (!vakum.exec() || !butunMu(gecici)) {
-            QFile::remove(gecici);
-            return false;
-        }
-        // rename() replaces the original in one step; it is never deleted first.
-        if (std::rename(QFile::encodeName(gecici).constData(),
-                        QFile::encodeName(dosya).constData()) != 0) {
-            QFile::remove(gecici);
-            return false;
-        }
-    } catch (const VeriHatasi&) {
-        QFile::remove(gecici);
+    const QString gecici = karalamaDosyasi(dosya);
+    if (gecici.isEmpty()) {
         return false;
     }
-    return true;
+    Baglanti::kapat(VeritabaniAdresi::gomulu(dosya));
+    bool tamam = false;
+    try {
+        tamam = karalamayaSikistir(dosya, gecici);
+    } catch (const VeriHatasi&) {
+        tamam = false;
+    }
+    if (!tamam) {
+        QFile::remove(gecici);
+    }
+    return tamam;
 }
 
 QString tirnakliAd(const QString& ad) {

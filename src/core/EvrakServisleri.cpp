@@ -55,11 +55,7 @@ QVariant sayaciAl(const QSqlDatabase& db, const QString& seri, bool ilerlet) {
 }  // namespace
 
 QVariant EVRNOAL(const QSqlDatabase& db, const QString& seri, bool ilerlet) {
-    try {
-        return sayaciAl(db, seri, ilerlet);
-    } catch (const VeriHatasi&) {
-        return QVariant();
-    }
+    return sayaciAl(db, seri, ilerlet);
 }
 
 QVariant LOTNOBUL(const QSqlDatabase& db) {

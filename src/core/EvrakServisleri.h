@@ -7,7 +7,8 @@
 namespace onm {
 
 // The counter of a document-number series as read (1 for a series that had no row), moved on
-// by one when `ilerlet`; no value when the counter cannot be read. Inside the saving
+// by one when `ilerlet`. Throws VeriHatasi when the counter cannot be read or moved on, so that
+// the document's transaction rolls back with it. Inside the saving
 // transaction the read and the advance are one step, so two users never draw one number.
 QVariant EVRNOAL(const QSqlDatabase& db, const QString& seri, bool ilerlet);
 // The next lot after the lots of purchase invoices (voided ones too); no value when none

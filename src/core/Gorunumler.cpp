@@ -10,7 +10,7 @@
 namespace onm {
 
 QString gorunumAdi(int rakam) {
-    static const QRegularExpression ad(QStringLiteral("^[A-Za-z0-9_]*$"));
+    static const QRegularExpression ad(QStringLiteral("\\A[A-Za-z0-9_]*\\z"));
     const QString onEk = oturum().GorunumOnEki;
     const QString kullanici = oturum().AktifKullanici;
     if (rakam < 1 || rakam > 5 || !ad.match(onEk).hasMatch() || kullanici.isEmpty() ||

@@ -36,7 +36,9 @@ bool OTURUMKONTROL() {
             return false;
         }
     } catch (const VeriHatasi& hata) {
+        // A guard that cannot look lets nobody through.
         HATAGOSTER(hata);
+        return false;
     }
     return true;
 }
@@ -75,6 +77,25 @@ std::optional<int> YETKIKONTROL(const QString& anahtar) {
         HATAGOSTER(hata);
     }
     return sonuc;
+}
+
+void oturumuKapat() {
+    Oturum& o = oturum();
+    if (!o.AktifKullanici.isEmpty()) {
+        try {
+            calistir(sistem(), QStringLiteral("UPDATE USERS SET CONNECTED = 0 WHERE USERCODE = ?"),
+                     {o.AktifKullanici});
+        } catch (const VeriHatasi& hata) {
+            HATAGOSTER(hata);
+        }
+    }
+    if (!o.SirketBaglanti.bos()) {
+        Baglanti::kapat(o.SirketBaglanti);
+    }
+    o.AktifKullanici.clear();
+    o.AktifSirket.clear();
+    o.SirketBaglanti = VeritabaniAdresi{};
+    o.Panel_Donem.clear();
 }
 
 bool yoneticiMi() {

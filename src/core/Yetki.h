@@ -19,10 +19,16 @@ std::optional<int> YETKIKONTROL(const QString& anahtar);
 
 // Whether the logged-in user is still connected; when an administrator has cleared CONNECTED
 // it closes the main window (through Oturum::anaFormuKapat) and answers false. A missing value
-// does not count as cleared.
+// does not count as cleared. When the check itself fails (no such user, the database out of
+// reach) the error is shown and the answer is false.
 bool OTURUMKONTROL();
 
 // Whether the logged-in user is an administrator (USERS.ADM = 1).
 bool yoneticiMi();
+
+// Ends the login whole: the user's CONNECTED flag cleared, the company connection closed, and
+// the user, company, company connection and working year of the login state emptied. Each
+// step runs whatever became of the one before; a failure to clear the flag is shown.
+void oturumuKapat();
 
 }  // namespace onm

@@ -22,6 +22,7 @@ namespace {
 constexpr int SunucuAdiSatiri = 1099;
 constexpr int SunucuKullaniciSatiri = 1199;
 constexpr int BellekYetersiz = 7;
+const QString IlkYoneticiKodu = QStringLiteral("001");
 
 const QString KullaniciKatmani = QStringLiteral("WINXPSP2 RUNASADMIN");
 const QString MakineKatmani = QStringLiteral("WINXPSP2");
@@ -64,6 +65,18 @@ QSqlDatabase sistem() {
 // The password as the login box holds it once it has lost the focus.
 QString girisSifresi(const QString& sifre) {
     return TIRNAKTEMIZLE(sifre);
+}
+
+// The administrator row a new system ships with, while no user at all has a password yet.
+bool ilkKurulumYoneticisi(const QString& kod) {
+    if (kod != IlkYoneticiKodu) {
+        return false;
+    }
+    const QVariant adm =
+        tekDeger(sistem(), QStringLiteral("SELECT ADM FROM USERS WHERE USERCODE = ?"), {kod});
+    const QVariant sifreli =
+        tekDeger(sistem(), QStringLiteral("SELECT COUNT(*) FROM USERS WHERE Password IS NOT NULL"));
+    return adm.toInt() == 1 && sifreli.toInt() == 0;
 }
 
 Cevap ilkSifreyiBelirle(const Kullanici& k) {
@@ -123,12 +136,12 @@ GirisSonucu sirketeGir(const GirisIstegi& istek, const Kullanici& k, const QStri
         HATAGOSTER(hataNumarasiMetni(HataNo::GecersizAd));
         return sonuc;
     }
-    if (oturum().DepolamaModu == DepolamaSunucu && !istek.sunucuSifre.isEmpty()) {
-        // A password typed into the server frame serves this run only.
-        qputenv("PGPASSWORD", istek.sunucuSifre.toUtf8());
-    }
     try {
-        const VeritabaniAdresi adres = girisSirketAdresi(kod, istek);
+        VeritabaniAdresi adres = girisSirketAdresi(kod, istek);
+        if (adres.sunucuMu()) {
+            // A password typed into the server frame serves this run's connections only.
+            adres.sifre = istek.sunucuSifre;
+        }
         sonuc.donem = donemOku(adres);
         oturumuKaydet(k, adres, sonuc.donem);
         oturum().AktifSirket = kod;
@@ -273,7 +286,10 @@ KimlikSonucu GIRISKONTROL(const QString& kullaniciAdi, const QString& sifre) {
     const bool girebilir = s.deger(3).toInt() == 1 && s.deger(4).toInt() == 1;
     const QVariant ozet = s.deger(2);
     if (ozet.isNull()) {
-        sonuc.cevap = girebilir ? ilkSifreyiBelirle(sonuc.kullanici) : Cevap::Yanlis;
+        // Only the shipped administrator of a fresh system sets his own first password; any
+        // other user without one waits for the administrator to give him one.
+        const bool ilkYonetici = girebilir && ilkKurulumYoneticisi(sonuc.kullanici.kod);
+        sonuc.cevap = ilkYonetici ? ilkSifreyiBelirle(sonuc.kullanici) : Cevap::Yanlis;
         return sonuc;
     }
     const bool dogru = sifreDogrula(ozet.toString(), girisSifresi(sifre));
@@ -290,7 +306,7 @@ Cevap SIRKETYETKI(const QString& kullaniciKodu, const QString& sirketKodu) {
 }
 
 std::optional<QString> yeniSifreDenetle(const QString& sifre, const QString& tekrar) {
-    if (sifre.isEmpty()) {
+    if (sifre.trimmed().isEmpty()) {
         mesajGoster(SifreBos);
         return std::nullopt;
     }

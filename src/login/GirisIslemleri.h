@@ -59,12 +59,14 @@ struct KimlikSonucu {
 };
 
 // The password check: the salted hash of the first user of that name, and the user must be
-// active and unlocked, administrators as well. A user without a password sets one first.
+// active and unlocked, administrators as well. A user without a password is refused, except
+// the administrator a new system ships with (code 001) while nobody has a password yet: he
+// sets his first.
 // Commits nothing: the login does that when the whole login has succeeded.
 KimlikSonucu GIRISKONTROL(const QString& kullaniciAdi, const QString& sifre);
 // Whether the company is linked to the (authenticated) user code.
 Cevap SIRKETYETKI(const QString& kullaniciKodu, const QString& sirketKodu);
-// Checks a new password typed twice; shows why it is refused.
+// Checks a new password typed twice (blanks only count as empty); shows why it is refused.
 std::optional<QString> yeniSifreDenetle(const QString& sifre, const QString& tekrar);
 
 struct GirisIstegi {

@@ -32,21 +32,21 @@ QString servisAdresi(const QString& dosya) {
 }
 
 bool surumMetni(const QString& metin) {
-    static const QRegularExpression desen(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$"));
+    static const QRegularExpression desen(QStringLiteral("\\A\\d+\\.\\d+\\.\\d+\\.\\d+\\z"));
     return desen.match(metin).hasMatch();
 }
 
 // The digest the service publishes beside a file: empty when it publishes none, nothing when
 // the answer cannot be trusted.
 std::optional<QByteArray> yayinlananOzet(HttpAktarici& aktarici, const QString& adres) {
-    const HttpYaniti y = aktarici.al(QUrl(adres + QStringLiteral(".sha256")));
+    const HttpYaniti y = aktarici.al(QUrl(adres + QStringLiteral(".sha256")), {}, KisaMetinSiniri);
     if (y.hata || y.iptal) {
         return std::nullopt;
     }
     if (y.durum == 404) {
         return QByteArray();
     }
-    static const QRegularExpression desen(QStringLiteral("^[0-9a-fA-F]{64}$"));
+    static const QRegularExpression desen(QStringLiteral("\\A[0-9a-fA-F]{64}\\z"));
     const QByteArray ozet = y.govde.trimmed().split(' ').value(0).trimmed();
     if (y.durum != 200 || !desen.match(QString::fromLatin1(ozet)).hasMatch()) {
         return std::nullopt;
@@ -61,7 +61,8 @@ bool metinYaz(const QString& yol, const QString& metin) {
 
 // Whether the service offers a newer program than this one.
 bool guncellemeVar(HttpAktarici& aktarici) {
-    const HttpYaniti y = aktarici.al(QUrl(servisAdresi(QStringLiteral("surum.txt"))));
+    const HttpYaniti y =
+        aktarici.al(QUrl(servisAdresi(QStringLiteral("surum.txt"))), {}, KisaMetinSiniri);
     const QString son = QString::fromLatin1(y.govde).trimmed();
     if (y.hata || y.iptal || y.durum != 200 || !surumMetni(son)) {
         return false;
@@ -70,7 +71,7 @@ bool guncellemeVar(HttpAktarici& aktarici) {
 }
 
 bool guncelleyiciyiIndir(HttpAktarici& aktarici, const QString& yol) {
-    if (!DOSYAINDIR(aktarici, servisAdresi(guncelleyiciAdi()), yol, true)) {
+    if (!DOSYAINDIR(aktarici, servisAdresi(guncelleyiciAdi()), yol, true, GuncelleyiciSiniri)) {
         return false;
     }
     QFile::setPermissions(yol,
@@ -100,15 +101,15 @@ QString VERSIYONAL(const QString& yol) {
     return {};
 }
 
-bool DOSYAINDIR(HttpAktarici& aktarici, const QString& adres, const QString& yol,
-                bool ozetGerekli) {
+bool DOSYAINDIR(HttpAktarici& aktarici, const QString& adres, const QString& yol, bool ozetGerekli,
+                qint64 enCok) {
     const std::optional<QByteArray> ozet = yayinlananOzet(aktarici, adres);
     if (!ozet || (ozetGerekli && ozet->isEmpty())) {
         qWarning().noquote() << "İndirme özeti alınamadı:" << adres;
         return false;
     }
     QDir().mkpath(QFileInfo(yol).absolutePath());
-    const IndirmeSonucu sonuc = aktarici.indir(QUrl(adres), yol, *ozet);
+    const IndirmeSonucu sonuc = aktarici.indir(QUrl(adres), yol, *ozet, enCok);
     if (!sonuc.tamam) {
         qWarning().noquote() << "İndirilemedi:" << adres << sonuc.neden;
     }
@@ -116,8 +117,8 @@ bool DOSYAINDIR(HttpAktarici& aktarici, const QString& adres, const QString& yol
 }
 
 bool gecerliSablonAdi(const QString& ad) {
-    static const QRegularExpression desen(
-        QStringLiteral("^[\\p{L}\\p{N}_-]+(?: [\\p{L}\\p{N}_-]+)*\\.[A-Za-z0-9]{1,5}$"));
+    static const QRegularExpression desen(QStringLiteral(
+        "\\A[\\p{L}\\p{N}_][\\p{L}\\p{N}_-]*(?: [\\p{L}\\p{N}_-]+)*\\.[A-Za-z0-9]{1,5}\\z"));
     return ad.size() <= 100 && desen.match(ad).hasMatch();
 }
 
@@ -137,6 +138,20 @@ std::optional<bool> SABLONINDIR(const QString& dosyaAdi) {
 void sablonBulunamadi(const QString& dosyaAdi) {
     const std::optional<bool> indirildi = SABLONINDIR(dosyaAdi);
     mesajGoster(indirildi.value_or(false) ? SablonGuncellendi : SablonGuncellenemedi);
+}
+
+bool guncelleyiciyiCalistir(HttpAktarici& aktarici,
+                            const std::function<bool(const QString&)>& baslat) {
+    const QString yol = uygulamaDosyasi(guncelleyiciAdi());
+    if (guncellemeSunucusu().isEmpty() || !guncelleyiciyiIndir(aktarici, yol)) {
+        mesajGoster(GuncelleyiciDogrulanamadi);
+        return false;
+    }
+    if (!baslat(yol)) {
+        mesajGoster(GuncelleyiciBaslamadi);
+        return false;
+    }
+    return true;
 }
 
 GuncellemeSonucu guncellemeDenetimi(HttpAktarici& aktarici) {

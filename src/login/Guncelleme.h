@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace onm {
@@ -18,10 +19,18 @@ inline const QString GuncellemeSorusu = QStringLiteral(
     "edilsinmi?");
 inline const QString GuncelleyiciBaslamadi =
     QStringLiteral("Güncelleme programı başlatılamadı. Lütfen daha sonra tekrar deneyiniz.");
+inline const QString GuncelleyiciDogrulanamadi =
+    QStringLiteral("Güncelleme programı indirilemedi ya da doğrulanamadı; başlatılmadı.");
 inline const QString SablonGuncellendi =
     QStringLiteral("Şablon Dosya bulunamadı ve dosya Güncellendi. Lütfen Çıktıyı Tekrar Deneyin.");
 inline const QString SablonGuncellenemedi =
     QStringLiteral("Şablon Dosya bulunamadı ve Güncelleme denemesi başarısız oldu.");
+
+// The largest answers the update service may give: a version or digest file, a template, the
+// updater. More is refused.
+inline constexpr qint64 KisaMetinSiniri = 4 * 1024;
+inline constexpr qint64 SablonSiniri = 16LL * 1024 * 1024;
+inline constexpr qint64 GuncelleyiciSiniri = 256LL * 1024 * 1024;
 
 // The running program's version: major.minor.build.revision.
 QString programSurumu();
@@ -32,9 +41,10 @@ QString VERSIYONAL(const QString& yol);
 
 // Downloads one file of the update service into place (see HttpAktarici::indir). The digest
 // is taken from the same address + ".sha256" when the service publishes one; with
-// `ozetGerekli` a file without a published digest is refused.
+// `ozetGerekli` a file without a published digest is refused, and so is a file larger than
+// `enCok` bytes.
 bool DOSYAINDIR(HttpAktarici& aktarici, const QString& adres, const QString& yol,
-                bool ozetGerekli = false);
+                bool ozetGerekli = false, qint64 enCok = SablonSiniri);
 
 // Whether a template name may become a file name in Sablon: letters, digits, "_", "-",
 // inner blanks and one extension.
@@ -45,6 +55,12 @@ std::optional<bool> SABLONINDIR(const QString& dosyaAdi);
 
 // What a print or export does when its template cannot be opened: fetch it and say so.
 void sablonBulunamadi(const QString& dosyaAdi);
+
+// "Online Update": the updater is fetched afresh and verified against its published digest,
+// and only that file is started, right after; whatever lay in the folder before is never run.
+// Says why when it does not start; whether it started.
+bool guncelleyiciyiCalistir(HttpAktarici& aktarici,
+                            const std::function<bool(const QString&)>& baslat);
 
 enum class GuncellemeSonucu { Devam, ProgramBitiyor };
 

@@ -39,7 +39,8 @@ const Doviz dovizler[] = {
 // A field as the regional settings read it: "." groups digits wherever it stands, ","
 // marks the decimals.
 std::optional<double> alanSayisi(const QString& alan) {
-    static const QRegularExpression desen(QStringLiteral("^[-+]?[0-9.]*[0-9][0-9.]*(,[0-9]+)?$"));
+    static const QRegularExpression desen(
+        QStringLiteral("\\A[-+]?[0-9.]*[0-9][0-9.]*(,[0-9]+)?\\z"));
     if (!desen.match(alan).hasMatch()) {
         return std::nullopt;
     }
@@ -79,30 +80,22 @@ QSqlDatabase sirket() {
     return Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
 }
 
-// Rewrites today's row of the currency, or adds it; the buying rate only when given.
+// Today's row of the currency, rewritten or added in one statement (one row per currency and
+// day is the table's key); the buying rate only when given.
 void bugunkuKuruYaz(const QSqlDatabase& db, const QString& kod, std::optional<double> alis,
                     double satis) {
     const QDate bugun = QDate::currentDate();
-    Sorgu guncelle = alis ? Sorgu(db,
-                                  QStringLiteral("UPDATE Kurlar SET D_Alis = ?, D_Satis = ? "
-                                                 "WHERE Tarih = ? AND Doviz_Kodu = ?"),
-                                  {*alis, satis, bugun, kod})
-                          : Sorgu(db,
-                                  QStringLiteral("UPDATE Kurlar SET D_Satis = ? "
-                                                 "WHERE Tarih = ? AND Doviz_Kodu = ?"),
-                                  {satis, bugun, kod});
-    guncelle.calistir();
-    if (guncelle.etkilenen() > 0) {
-        return;
-    }
     if (alis) {
         calistir(db,
                  QStringLiteral("INSERT INTO Kurlar (Tarih, Doviz_Kodu, D_Alis, D_Satis) "
-                                "VALUES (?, ?, ?, ?)"),
+                                "VALUES (?, ?, ?, ?) ON CONFLICT (Doviz_Kodu, Tarih) DO UPDATE "
+                                "SET D_Alis = excluded.D_Alis, D_Satis = excluded.D_Satis"),
                  {bugun, kod, *alis, satis});
     } else {
         calistir(db,
-                 QStringLiteral("INSERT INTO Kurlar (Tarih, Doviz_Kodu, D_Satis) VALUES (?, ?, ?)"),
+                 QStringLiteral("INSERT INTO Kurlar (Tarih, Doviz_Kodu, D_Satis) VALUES (?, ?, ?) "
+                                "ON CONFLICT (Doviz_Kodu, Tarih) DO UPDATE "
+                                "SET D_Satis = excluded.D_Satis"),
                  {bugun, kod, satis});
     }
 }
@@ -151,13 +144,22 @@ void sayfadanKurlariYaz(const QSqlDatabase& db, const HttpYaniti& yanit, USTFRAM
     }
     // The page is read byte for byte, as the field positions count.
     const QString sayfa = QString::fromLatin1(yanit.govde);
+    // One transaction for the day's rates: a database error keeps none of them; a currency
+    // the page lacks keeps those read before it, as the page is read in order.
+    Islem islem(db);
+    bool butun = true;
     for (const Doviz& d : dovizler) {
         const std::optional<KurAlanlari> alan = kurAlanlariniOku(sayfa, d.capa);
         if (!alan) {
-            throw KurOkunamadi{};
+            butun = false;
+            break;
         }
         (ust.*d.kutu)->setText(duzSayi(alan->satis));
         bugunkuKuruYaz(db, d.kod, alan->alis, alan->satis);
+    }
+    islem.onayla();
+    if (!butun) {
+        throw KurOkunamadi{};
     }
 }
 
@@ -198,7 +200,7 @@ void KURGUNCELLE() {
     ana->Timer1->start();
     try {
         const QSqlDatabase db = sirket();
-        const HttpYaniti yanit = ana->Inet1->al(kurSayfasiAdresi());
+        const HttpYaniti yanit = ana->Inet1->al(kurSayfasiAdresi(), {}, KurSayfasiSiniri);
         if (ana.isNull()) {
             return;
         }
@@ -249,12 +251,20 @@ void KURKAYDET() {
     }
     try {
         const QSqlDatabase db = sirket();
+        Islem islem(db);
+        const Doviz* sayiDegil = nullptr;
         for (const Doviz& d : dovizler) {
             const std::optional<double> satis = sayiOku((ana->UstFrame->*d.kutu)->text());
             if (!satis) {
-                throw VeriHatasi(HataNo::TurUyusmazligi, QStringLiteral("Kur bir sayı değil"));
+                sayiDegil = &d;
+                break;
             }
             bugunkuKuruYaz(db, d.kod, std::nullopt, *satis);
+        }
+        // The rates before a box that holds no number are kept, all in one step.
+        islem.onayla();
+        if (sayiDegil != nullptr) {
+            throw VeriHatasi(HataNo::TurUyusmazligi, QStringLiteral("Kur bir sayı değil"));
         }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);

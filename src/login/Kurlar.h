@@ -9,6 +9,8 @@ namespace onm {
 class ANAFORM;
 
 inline const QString KurMaskesi = QStringLiteral("###,##0.0000");
+// The daily rate page is a few kilobytes; anything near this is no rate page.
+inline constexpr qint64 KurSayfasiSiniri = 1024 * 1024;
 
 struct KurAlanlari {
     double alis = 0;

@@ -19,6 +19,7 @@
 #include "core/Gorunumler.h"
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
+#include "core/Yetki.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/net/HttpAktarici.h"
@@ -193,9 +194,11 @@ void ANAFORM::yukle() {
     ust->show();
     setEnabled(false);
     ust->raise();
-    // Whatever window the area brings forward, the left bar stays behind all of them.
-    connect(Mdi, &QMdiArea::subWindowActivated, this,
-            [this] { QTimer::singleShot(0, SolFrame, [this] { SolFrame->arkayaGonder(); }); });
+    // Whatever window the area brings forward, the left bar stays behind all of them. The
+    // connection lives as long as the bar it reads, never longer: the area still announces
+    // activations while the main window is being torn down.
+    connect(Mdi, &QMdiArea::subWindowActivated, SolFrame,
+            [sol = SolFrame] { QTimer::singleShot(0, sol, [sol] { sol->arkayaGonder(); }); });
     // The top bar's empty surface drags the main window as its title strip would.
     surukleBagla(UstFrame->Image1, this);
     AjTimer->start();
@@ -244,7 +247,9 @@ void ANAFORM::oturumIzleriniSil() {
     for (const int panel : {Panel_Kullanici_Kodu, Panel_Kullanici_Adi, Panel_Donem}) {
         panelYaz(panel, QString());
     }
-    oturum().Panel_Donem.clear();
+    // Nothing of the session outlives the log-off: no user, company or connection is left
+    // for the next one to act through.
+    oturumuKapat();
     UstFrame->Frames1->setCaption(AktifSirketEtiketi);
 }
 
@@ -284,7 +289,8 @@ void ANAFORM::ABT_Click() {
 }
 
 void ANAFORM::OUP_Click() {
-    yanProgramBaslat(YanProgram::Guncelleyici);
+    // Never whatever updater file lies in the folder: only one fetched and verified just now.
+    kabukKancalari().guncelleyiciBaslat();
 }
 
 void ANAFORM::resizeEvent(QResizeEvent* olay) {
@@ -300,18 +306,7 @@ void ANAFORM::resizeEvent(QResizeEvent* olay) {
 }
 
 void ANAFORM::kullaniciyiBirak() {
-    const QString kullanici = oturum().AktifKullanici;
-    if (kullanici.isEmpty()) {
-        return;
-    }
-    try {
-        const QSqlDatabase db = Baglanti::ac(oturum().SistemBaglanti, VeritabaniTuru::Sistem);
-        calistir(db, QStringLiteral("UPDATE USERS SET CONNECTED = 0 WHERE USERCODE = ?"),
-                 {kullanici});
-    } catch (const VeriHatasi& hata) {
-        // Reported once; the window closes all the same.
-        HATAGOSTER(hata);
-    }
+    oturumuKapat();
 }
 
 void ANAFORM::closeEvent(QCloseEvent* olay) {

@@ -128,10 +128,18 @@ bool veriTabanlariniOnar() {
         return false;
     }
     const Oturum& o = oturum();
-    if (!o.SirketBaglanti.bos()) {
-        VTSIKISTIR(o.SirketBaglanti);
+    QStringList onarilamayan;
+    if (!o.SirketBaglanti.bos() && !VTSIKISTIR(o.SirketBaglanti)) {
+        onarilamayan << SirketVeriTabani + QStringLiteral(" (") + o.AktifSirket + QLatin1Char(')');
     }
-    VTSIKISTIR(o.SistemBaglanti);
+    if (!VTSIKISTIR(o.SistemBaglanti)) {
+        onarilamayan << SistemVeriTabani;
+    }
+    if (!onarilamayan.isEmpty()) {
+        mesajGoster(OnarimTamamlanamadi + onarilamayan.join(QStringLiteral(", ")) +
+                    QLatin1Char('.'));
+        return false;
+    }
     mesajGoster(IslemTamamlandi);
     return true;
 }

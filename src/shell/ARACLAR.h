@@ -12,6 +12,10 @@ class StyleButon;
 struct DugmeTanimi;
 
 inline const QString IslemTamamlandi = QStringLiteral("İşlem Tamamlandı.");
+inline const QString OnarimTamamlanamadi = QStringLiteral(
+    "Onarım tamamlanamadı (veri tabanı başka bir programca kullanılıyor ya da ulaşılamıyor): ");
+inline const QString SirketVeriTabani = QStringLiteral("şirket veri tabanı");
+inline const QString SistemVeriTabani = QStringLiteral("sistem veri tabanı");
 
 // The tools launcher: transfer, import, deleted documents, print layouts, bulk pricing,
 // number starts, module names and users, the server settings, the database repair and the
@@ -36,7 +40,8 @@ class ARACLAR : public QWidget {
 };
 
 // Compacts the open company's database and the system database, administrators only.
-// Answers whether the repair ran; the message comes whatever the compactions answered.
+// "İşlem Tamamlandı." only when both compactions succeeded; otherwise the message names the
+// databases that could not be repaired. Whether all of it succeeded.
 bool veriTabanlariniOnar();
 
 }  // namespace onm

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "core/Bildirim.h"
+
 namespace onm {
 namespace {
 
@@ -18,6 +20,7 @@ KabukKancalari varsayilanlar() {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(yol));
     };
     k.programBaslat = [](const QString& program) { return QProcess::startDetached(program, {}); };
+    k.guncelleyiciBaslat = [] { mesajGoster(DogrulanmisGuncelleyiciYok); };
     return k;
 }
 

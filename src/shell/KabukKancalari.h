@@ -5,6 +5,9 @@
 
 namespace onm {
 
+inline const QString DogrulanmisGuncelleyiciYok =
+    QStringLiteral("Doğrulanmış bir güncelleme programı alınamadı; başlatılmadı.");
+
 // What the main window and its panels need of the start window and of later subsystems, which
 // live in libraries above this one. Each has a default that works without them.
 struct KabukKancalari {
@@ -23,6 +26,9 @@ struct KabukKancalari {
     std::function<bool(const QString& yol)> belgeAc;
     // Starts a program without waiting for it; false when it could not be started.
     std::function<bool(const QString& program)> programBaslat;
+    // "Online Update": fetches and verifies the updater, then starts it. Default: says that
+    // no verified updater can be had, and starts nothing.
+    std::function<void()> guncelleyiciBaslat;
 };
 
 KabukKancalari& kabukKancalari();

@@ -60,9 +60,11 @@ class KullaniciTesti : public test::YonetimTesti {
         return sistemDegeri(sql, degerler).toInt();
     }
     int modulSayisi() const { return sayi(QStringLiteral("SELECT COUNT(*) FROM FORMLAR")); }
+    // A new user as the administrator gives him: with a password.
     KullaniciKaydi yeniKayit(const QString& ad) const {
         KullaniciKaydi k;
         k.bilgi.ad = ad;
+        k.sifre = k.sifreOnay = QStringLiteral("gizli");
         return k;
     }
 };
@@ -191,10 +193,9 @@ TEST_P(KullaniciTesti, KayitReddedilirseHicbirSeyYazilmaz) {
     };
     kullaniciEkle(QStringLiteral("002"), QStringLiteral("ayşe"), {});
     const Ornek ornekler[] = {
-        {"veli", "a", "b", SifrelerUyusmuyor},
-        {"  ", "", "", KullaniciAdiBos},
-        {" ADMIN ", "", "", KullaniciAdiVar},
-        {"AYŞE", "", "", KullaniciAdiVar},
+        {"veli", "a", "b", SifrelerUyusmuyor},     {"veli", "", "", YeniKullaniciSifresi},
+        {"veli", "   ", "   ", SifreYalnizBosluk}, {"  ", "", "", KullaniciAdiBos},
+        {" ADMIN ", "", "", KullaniciAdiVar},      {"AYŞE", "", "", KullaniciAdiVar},
     };
     for (const Ornek& o : ornekler) {
         KullaniciKaydi k = yeniKayit(QString::fromUtf8(o.ad));
@@ -289,6 +290,65 @@ TEST_P(KullaniciTesti, YonetimYalnizcaYoneticinin) {
     EXPECT_EQ(sayi(QStringLiteral("SELECT CONNECTED + LOCK FROM USERS WHERE USERCODE = '003'")), 0);
 }
 
+// A user manager without administrator rights: never his own row, at most the rights he
+// holds himself, and only links to his own companies; what he cannot touch stays as it was.
+TEST_P(KullaniciTesti, YoneticiOlmayanYalnizKendiHaklariniVerir) {
+    kullaniciEkle(QStringLiteral("002"), QStringLiteral("mudur"),
+                  {KullanicilarAnahtari, QStringLiteral("KASA")});
+    kullaniciEkle(QStringLiteral("003"), QStringLiteral("memur"), {});
+    for (const auto& [kullanici, sirket] : {std::pair{"002", "K1"}, std::pair{"003", "K9"}}) {
+        calistir(sistem(),
+                 QStringLiteral("INSERT INTO SRKTUSERS (USERCODE, SIRKETCODE) VALUES (?, ?)"),
+                 {QLatin1String(kullanici), QLatin1String(sirket)});
+    }
+    oturum().AktifKullanici = QStringLiteral("002");
+    auto memur = [this] {
+        KullaniciKaydi k = yeniKayit(QStringLiteral("memur"));
+        k.yukluKod = QStringLiteral("003");
+        k.sifre.clear();
+        k.sifreOnay.clear();
+        k.sirketler = {QStringLiteral("K9")};
+        return k;
+    };
+    KullaniciKaydi kendisi = yeniKayit(QStringLiteral("mudur"));
+    kendisi.yukluKod = QStringLiteral("002");
+    kendisi.yetkiler = {{QStringLiteral("FATURA"), true, true}};
+    KullaniciKaydi yazmaVerir = memur();
+    yazmaVerir.yetkiler = {{QStringLiteral("FATURA"), true, false}};
+    KullaniciKaydi baskaSirket = memur();
+    baskaSirket.sirketler << QStringLiteral("K7");
+    KullaniciKaydi baglantiKaldirir = memur();
+    baglantiKaldirir.sirketler.clear();
+    KullaniciKaydi yeniHepsi = yeniKayit(QStringLiteral("yeni"));
+    yeniHepsi.yetkiler = {{QStringLiteral("KASA"), true, true},
+                          {QStringLiteral("CARIKART"), true, true}};
+    for (const KullaniciKaydi& k :
+         {kendisi, yazmaVerir, baskaSirket, baglantiKaldirir, yeniHepsi}) {
+        mesajlar.mesajlar.clear();
+        EXPECT_FALSE(kullaniciKaydet(k)) << k.bilgi.ad.toStdString();
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{YoneticiGerekliMesaji});
+    }
+    mesajlar.mesajlar.clear();
+    EXPECT_FALSE(kullaniciSil(QStringLiteral("002")));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM SECRET WHERE FORMADI = 'FATURA' AND "
+                                  "USERCODE <> '001'")),
+              0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM SRKTUSERS WHERE SIRKETCODE = 'K7'")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT AKTIVE FROM USERS WHERE USERCODE = '002'")), 1);
+
+    // What he holds he may give, to his own companies; a link he cannot touch stays.
+    KullaniciKaydi verir = memur();
+    verir.yetkiler = {{QStringLiteral("KASA"), true, true}};
+    verir.sirketler << QStringLiteral("K1");
+    mesajlar.mesajlar.clear();
+    EXPECT_EQ(kullaniciKaydet(verir), QStringLiteral("003"))
+        << mesajlar.mesajlar.join('|').toStdString();
+    EXPECT_EQ(sayi(QStringLiteral("SELECT YAZMA FROM SECRET WHERE USERCODE = '003' AND "
+                                  "FORMADI = 'KASA'")),
+              1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM SRKTUSERS WHERE USERCODE = '003'")), 2);
+}
+
 TEST_P(KullaniciTesti, HakIzgarasi) {
     KULLANICILAR* p = pencere();
     ASSERT_EQ(p->GRID2->rowCount(), modulSayisi());
@@ -305,6 +365,8 @@ TEST_P(KullaniciTesti, HakIzgarasi) {
     EXPECT_TRUE(p->hakVar(1, 1)) << "a click on the key column toggles nothing";
     EXPECT_TRUE(p->hakVar(1, 2));
     p->Text2->setText(QStringLiteral("veli"));
+    p->Text3->setText(QStringLiteral("gizli"));
+    p->Text4->setText(QStringLiteral("gizli"));
     QTest::mouseClick(p->KAYDET, Qt::LeftButton);
     EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(OKUMA) FROM SECRET WHERE USERCODE = '002'")), 1);
     EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(YAZMA) FROM SECRET WHERE USERCODE = '002'")),

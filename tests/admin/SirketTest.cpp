@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include "core/Bakim.h"
 #include "core/Ortam.h"
 #include "core/Oturum.h"
+#include "core/Yetki.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
@@ -73,7 +75,6 @@ TEST_P(SirketTesti, OlusturAdiniDegistirSil) {
     // Another code moves the database, its record and everybody's links.
     calistir(sistem(), QStringLiteral("INSERT INTO SRKTUSERS (USERCODE, SIRKETCODE) VALUES (?, ?)"),
              {QStringLiteral("002"), a});
-    sirketeGir(a);
     Baglanti::kapat(sirketAdresi(a));
     const QString b = kod(QStringLiteral("B2"));
     f = form(b, QStringLiteral("Yeni Ad"));
@@ -86,8 +87,6 @@ TEST_P(SirketTesti, OlusturAdiniDegistirSil) {
     EXPECT_EQ(sirketKaydiOku(sirketAdresi(b))->ad, QStringLiteral("Yeni Ad"));
     EXPECT_EQ(baglantiSayisi(a), 0);
     EXPECT_EQ(baglantiSayisi(b), 2);
-    EXPECT_EQ(oturum().AktifSirket, b) << "the open company follows its code";
-    EXPECT_EQ(oturum().SirketBaglanti.anahtar(), sirketAdresi(b).anahtar());
 
     // Deleting keeps the database under another name; nothing offers it any more.
     Baglanti::kapat(sirketAdresi(b));
@@ -107,8 +106,97 @@ TEST_P(SirketTesti, OlusturAdiniDegistirSil) {
     EXPECT_TRUE(depodaVar(b + QStringLiteral(".SIL2")));
 }
 
+// Without administrator rights a user creates a company only with write rights on the company
+// window, and changes or deletes only a company he is linked to; the open one never.
+TEST_P(SirketTesti, SirketIslemleriYetkiIster) {
+    const QString baskasi = sirketAc(QStringLiteral("X1"));
+    kullaniciEkle(QStringLiteral("002"), QStringLiteral("ali"), {});
+    oturum().AktifKullanici = QStringLiteral("002");
+
+    // No rights at all: nothing is created, renamed or deleted, and the login says whom to ask.
+    EXPECT_FALSE(giristeSirketAcilabilir());
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SirketIcinYoneticiye});
+    mesajlar.mesajlar.clear();
+    const QString yeni = kod(QStringLiteral("Y1"));
+    EXPECT_EQ(SIRKETKAYDET(form(yeni)).tur, SirketSonucu::Durdu);
+    SirketFormu tasi = form(kod(QStringLiteral("Z1")));
+    tasi.eskiKod = baskasi;
+    EXPECT_EQ(SIRKETKAYDET(tasi).tur, SirketSonucu::Durdu);
+    Baglanti::hepsiniKapat();
+    EXPECT_FALSE(SIRKETSIL(baskasi));
+    EXPECT_EQ(mesajlar.mesajlar, QStringList(3, YetkiYokMesaji));
+    EXPECT_FALSE(depodaVar(depo(yeni)));
+    EXPECT_TRUE(depodaVar(depo(baskasi)));
+
+    // Write rights on the company window: creating is allowed, and his own company is his to
+    // change; another's stays out of reach.
+    mesajlar.mesajlar.clear();
+    calistir(sistem(),
+             QStringLiteral("INSERT INTO SECRET (USERCODE, FORMADI, OKUMA, YAZMA) VALUES ('002', "
+                            "'SIRKETAC', 1, 1)"));
+    EXPECT_TRUE(giristeSirketAcilabilir());
+    EXPECT_EQ(SIRKETKAYDET(form(yeni)).tur, SirketSonucu::Kaydedildi);
+    EXPECT_EQ(
+        sistemDegeri(QStringLiteral("SELECT USERCODE FROM SRKTUSERS WHERE SIRKETCODE = ?"), {yeni})
+            .toString(),
+        QStringLiteral("002"));
+    EXPECT_EQ(SIRKETKAYDET(tasi).tur, SirketSonucu::Durdu);
+    Baglanti::hepsiniKapat();
+    EXPECT_FALSE(SIRKETSIL(baskasi));
+    EXPECT_TRUE(depodaVar(depo(baskasi)));
+
+    // His own company, open: neither moved nor deleted while open.
+    sirketeGir(yeni);
+    SirketFormu kendi = form(kod(QStringLiteral("Y2")));
+    kendi.eskiKod = yeni;
+    mesajlar.mesajlar.clear();
+    EXPECT_EQ(SIRKETKAYDET(kendi).tur, SirketSonucu::Durdu);
+    EXPECT_FALSE(SIRKETSIL(yeni));
+    EXPECT_EQ(mesajlar.mesajlar, QStringList(2, AcikSirketDegismez));
+    EXPECT_TRUE(depodaVar(depo(yeni)));
+
+    // Closed, it is his to delete.
+    oturum().AktifSirket.clear();
+    oturum().SirketBaglanti = VeritabaniAdresi{};
+    Baglanti::hepsiniKapat();
+    EXPECT_TRUE(SIRKETSIL(yeni));
+    EXPECT_FALSE(depodaVar(depo(yeni)));
+}
+
+// A full disk at company creation is told as a full disk, and leaves nothing behind. The
+// companies folder is put on a small memory file system of its own, nearly filled.
+TEST_P(SirketTesti, DiskDoluysaSoylenir) {
+    if (mod() == DepolamaSunucu) {
+        GTEST_SKIP() << "the server's disk is the server's";
+    }
+    const QString klasorYolu = klasor.filePath(QStringLiteral("MUHASEBE"));
+    const QByteArray hedef = QFile::encodeName(klasorYolu);
+    constexpr qint64 Boyut = 16 * 1024 * 1024;
+    if (::mount("tmpfs", hedef.constData(), "tmpfs", 0, "size=16m") != 0) {
+        GTEST_SKIP() << "a memory file system cannot be mounted here (needs root)";
+    }
+    struct Ayir {
+        QByteArray yol;
+        ~Ayir() { ::umount2(yol.constData(), MNT_DETACH); }
+    } ayir{hedef};
+    // Room for half the template file is left.
+    QFile dolgu(klasor.filePath(QStringLiteral("MUHASEBE/dolgu")));
+    ASSERT_TRUE(dolgu.open(QIODevice::WriteOnly));
+    const qint64 birak = QFileInfo(sirketSablonuDosyasi()).size() / 2;
+    ASSERT_EQ(dolgu.write(QByteArray(Boyut - birak, 'x')), Boyut - birak);
+    dolgu.close();
+
+    EXPECT_EQ(SIRKETKAYDET(form(QStringLiteral("D1"))).tur, SirketSonucu::Durdu);
+    ASSERT_EQ(mesajlar.mesajlar.size(), 1);
+    EXPECT_TRUE(mesajlar.mesajlar[0].contains(QStringLiteral("Disk dolu")))
+        << mesajlar.mesajlar[0].toStdString();
+    EXPECT_EQ(QDir(klasorYolu).entryList(QDir::Files), QStringList{"dolgu"});
+    EXPECT_EQ(baglantiSayisi(QStringLiteral("D1")), 0);
+}
+
 TEST_P(SirketTesti, YalnizcaHarfRakamVeIsaretKod) {
-    for (const char* k : {"a b", "../x", "x'y", "Şirket", "a.b", "abcdefghijklmnopqrstu", "x;y"}) {
+    for (const char* k :
+         {"a b", "../x", "x'y", "Şirket", "a.b", "abcdefghijklmnopqrstu", "x;y", "-x", "--help"}) {
         mesajlar.mesajlar.clear();
         const SirketKaydetSonucu sonuc = SIRKETKAYDET(form(QString::fromUtf8(k)));
         EXPECT_EQ(sonuc.tur, SirketSonucu::Durdu) << k;
@@ -392,7 +480,7 @@ TEST_P(SirketTesti, PencereDenetimiKaydetmez) {
     EXPECT_EQ(girisSayisi, 0);
 }
 
-TEST_P(SirketTesti, PencereAcikSirketiGosterirVeTasir) {
+TEST_P(SirketTesti, PencereAcikSirketiGosterirTasimaz) {
     const QString a = sirketAc(QStringLiteral("A1"));
     sirketeGir(a);
     SIRKETAC* p = SIRKETAC::ac();
@@ -402,22 +490,31 @@ TEST_P(SirketTesti, PencereAcikSirketiGosterirVeTasir) {
     EXPECT_EQ(p->ADTEXT->text(), QStringLiteral("A1 Ltd."));
     EXPECT_EQ(p->DONEMCOMBO->currentText(), QStringLiteral("2024"));
 
+    // The open company keeps its code while it is open.
     const QString b = kod(QStringLiteral("B2"));
     p->CODETEXT->setText(b);
-    Baglanti::kapat(sirketAdresi(a));
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{AcikSirketDegismez});
+    EXPECT_EQ(girisSayisi, 0);
+    EXPECT_EQ(oturum().AktifSirket, a);
+    EXPECT_TRUE(depodaVar(depo(a)));
+    EXPECT_FALSE(depodaVar(depo(b)));
+
+    // Its record may still be rewritten under the same code.
+    mesajlar.mesajlar.clear();
+    p->CODETEXT->setText(a);
+    p->ADTEXT->setText(QStringLiteral("Yeni Ad"));
     QTest::mouseClick(p->KAYDET, Qt::LeftButton);
     EXPECT_EQ(mesajlar.mesajlar, QStringList{QStringLiteral("Kayıt İşlemi Tamamlandı.")});
-    EXPECT_TRUE(anaPencereDurumlari.isEmpty()) << "a company is open: the main window stays";
-    EXPECT_EQ(girisSayisi, 1);
-    EXPECT_EQ(oturum().AktifSirket, b);
-    EXPECT_TRUE(depodaVar(depo(b)));
+    EXPECT_EQ(sirketKaydiOku(sirketAdresi(a))->ad, QStringLiteral("Yeni Ad"));
 }
 
 TEST_P(SirketTesti, PencereSil) {
     const QString a = sirketAc(QStringLiteral("A1"));
-    sirketeGir(a);
+    const QString acik = sirketAc(QStringLiteral("C3"));
+    sirketeGir(acik);
     SIRKETAC* p = SIRKETAC::ac();
-    p->Activate();
+    p->sirketGoster(a, *sirketKaydiOku(sirketAdresi(a)));
     soruCevabi = false;
     QTest::mouseClick(p->Sil_, Qt::LeftButton);
     EXPECT_EQ(sorular, QStringList{SirketSilmeOnayi});

@@ -366,6 +366,19 @@ TEST_P(Cubuklar, OnarimYalnizYoneticiye) {
     EXPECT_EQ(mesajlar.mesajlar, QStringList{IslemTamamlandi});
     // Both databases still answer after the compaction.
     EXPECT_EQ(sistemDegeri("SELECT COUNT(*) FROM USERS WHERE USERCODE = '002'").toInt(), 1);
+
+    // A company database that cannot be compacted is named, never reported as done.
+    mesajlar.mesajlar.clear();
+    const VeritabaniAdresi acik = oturum().SirketBaglanti;
+    oturum().SirketBaglanti = acik.sunucuMu()
+                                  ? acik.baskaVeritabani(benzersizAd("yok"))
+                                  : VeritabaniAdresi::gomulu(klasor.filePath("MUHASEBE/yok.db"));
+    EXPECT_FALSE(veriTabanlariniOnar());
+    oturum().SirketBaglanti = acik;
+    ASSERT_EQ(mesajlar.mesajlar.size(), 1);
+    EXPECT_TRUE(mesajlar.mesajlar[0].startsWith(OnarimTamamlanamadi));
+    EXPECT_TRUE(mesajlar.mesajlar[0].contains(SirketVeriTabani));
+    EXPECT_FALSE(mesajlar.mesajlar[0].contains(SistemVeriTabani));
 }
 
 TEST_P(Cubuklar, YanProgramlarAyarlananYoldanBaslar) {

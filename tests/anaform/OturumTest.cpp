@@ -1,19 +1,26 @@
 #include <QAction>
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "admin/SIRKETAC.h"
+#include "admin/SirketIslemleri.h"
 #include "anaform/AnaformOrtami.h"
 #include "core/Gorunumler.h"
 #include "core/Oturum.h"
 #include "core/Yetki.h"
 #include "login/GIRIS.h"
+#include "login/Guncelleme.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
@@ -154,8 +161,11 @@ TEST_P(AnaPencere, OturumKapatincaHicbirIzKalmaz) {
     EXPECT_EQ(ana.UstFrame->Frames1->Caption(), "Aktif Şirket Adı");
     // Windows asked for now find nobody logged in.
     EXPECT_FALSE(DONEMKONTROL());
-    // Log-off leaves the user connected, as the next login or the exit settles it.
-    EXPECT_EQ(bagli("002"), 1);
+    // Log-off ends the session whole: nobody is connected and nothing is left to act through.
+    EXPECT_EQ(bagli("002"), 0);
+    EXPECT_TRUE(oturum().AktifKullanici.isEmpty());
+    EXPECT_TRUE(oturum().AktifSirket.isEmpty());
+    EXPECT_TRUE(oturum().SirketBaglanti.bos());
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
 
     girisYap("ayse", "parola", ikinci);
@@ -250,19 +260,66 @@ TEST_P(AnaPencere, YardimVeProgramlar) {
     menu("YRDM");
     EXPECT_EQ(acilanlar, QStringList{klasor.filePath("help/index.html")});
 
-    // The updater beside the program; without its execute permission it counts as missing.
+    // "Online Update" never starts the updater file lying in the folder: only one fetched and
+    // verified right before.
     const QString guncelleyici = klasor.filePath("OnlineUpdate");
-    QFile(guncelleyici).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    menu("OUP");
-    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Güncelleme programı bulunamadı: OnlineUpdate"});
-    EXPECT_TRUE(baslatilanProgramlar.isEmpty());
+    QFile yerel(guncelleyici);
+    ASSERT_TRUE(yerel.open(QIODevice::WriteOnly));
+    yerel.write("#!/bin/sh\necho yabanci\n");
+    yerel.close();
     QFile(guncelleyici).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    mesajlar.mesajlar.clear();
+    menu("OUP");
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{GuncelleyiciDogrulanamadi});
+    EXPECT_TRUE(baslatilanProgramlar.isEmpty());
+
+    const QByteArray yeni = "#!/bin/sh\nexit 0\n";
+    http.koy("/update/OnlineUpdate", yeni);
+    http.koy(
+        "/update/OnlineUpdate.sha256",
+        QCryptographicHash::hash(yeni, QCryptographicHash::Sha256).toHex() + "  OnlineUpdate\n");
     menu("OUP");
     EXPECT_EQ(baslatilanProgramlar, QStringList{guncelleyici});
+    ASSERT_TRUE(yerel.open(QIODevice::ReadOnly));
+    EXPECT_EQ(yerel.readAll(), yeni) << "the file started is the one just verified";
+    yerel.close();
     EXPECT_TRUE(ANAFORM::calisiyor());
 
     menu("ABT");
     EXPECT_NE(acikPencere("About"), nullptr);
+}
+
+// The main window torn down with child windows open: the area's last activations reach
+// nothing of it (a sanitizer build reports a use after free otherwise).
+TEST_P(AnaPencere, SilinenAnaPencereyeEtkinlikUlasmaz) {
+    girisYap("ali", "gizli", birinci);
+    ASSERT_TRUE(FORMAC("KASA", "KASA"));
+    ASSERT_TRUE(FORMAC("CARIHESAPEKSTRESI", "CARIHESAPEKSTRESI"));
+    QPointer<SOLFRAME> sol = ANAFORM::yuklu()->SolFrame;
+    delete ANAFORM::yuklu();
+    isle();
+    EXPECT_EQ(ANAFORM::yuklu(), nullptr);
+    EXPECT_TRUE(sol.isNull());
+}
+
+// A user linked to no company creates one only with the right to; the others are told to ask
+// the administrator, and their login ends.
+TEST_P(AnaPencere, SirketsizKullaniciYetkisizSirketAcamaz) {
+    kullaniciEkle("004", "veli", QStringLiteral("sifre"), {});
+    ANAFORM& ana = girisYap("veli", "sifre", QString());
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SirketIcinYoneticiye});
+    EXPECT_EQ(SIRKETAC::acik(), nullptr);
+    EXPECT_TRUE(oturum().AktifKullanici.isEmpty());
+    EXPECT_EQ(bagli("004"), 0);
+    EXPECT_FALSE(ana.isEnabled());
+    EXPECT_EQ(ana.panel(Panel_Kullanici_Kodu), "");
+    ASSERT_NE(GIRIS::acik(), nullptr);
+
+    mesajlar.mesajlar.clear();
+    hak("004", "SIRKETAC", 1, 1);
+    girisYap("veli", "sifre", QString());
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    EXPECT_NE(SIRKETAC::acik(), nullptr);
 }
 
 // "Dosya" holds nothing and does nothing.

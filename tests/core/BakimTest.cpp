@@ -48,8 +48,36 @@ TEST_P(BakimTesti, SikistirVeriyiKorur) {
     if (!adres.sunucuMu()) {
         Baglanti::hepsiniKapat();
         EXPECT_LT(boyut(), once);
-        EXPECT_FALSE(QFile::exists(QFileInfo(adres.dosya).dir().filePath("Temp.db")));
+        EXPECT_EQ(
+            QFileInfo(adres.dosya).dir().entryList({"*sikistir*"}, QDir::Files | QDir::Hidden),
+            QStringList{})
+            << "no scratch file stays behind";
     }
+}
+
+TEST(Bakim, SikistirmaTempSirketineDokunmaz) {
+    // A company whose code is "Temp" lives beside the one compacted.
+    QTemporaryDir klasor;
+    const VeritabaniAdresi temp = VeritabaniAdresi::gomulu(klasor.filePath("Temp.db"));
+    const VeritabaniAdresi sirket = VeritabaniAdresi::gomulu(klasor.filePath("A1.db"));
+    for (const VeritabaniAdresi& a : {temp, sirket}) {
+        calistir(Baglanti::ac(a, VeritabaniTuru::Sirket, AcmaKipi::Olustur),
+                 QStringLiteral("INSERT INTO Yzc (Form, User_Code, Yazici) VALUES (?, '01', 'x')"),
+                 {QFileInfo(a.dosya).baseName()});
+    }
+    Baglanti::hepsiniKapat();
+    EXPECT_TRUE(VTSIKISTIR(sirket));
+    EXPECT_TRUE(VTSIKISTIR(sirket)) << "a second run finds no stale scratch file in its way";
+    for (const VeritabaniAdresi& a : {temp, sirket}) {
+        EXPECT_EQ(tekDeger(Baglanti::ac(a, VeritabaniTuru::Sirket),
+                           QStringLiteral("SELECT Form FROM Yzc"))
+                      .toString(),
+                  QFileInfo(a.dosya).baseName());
+    }
+    Baglanti::hepsiniKapat();
+    QStringList dosyalar = QDir(klasor.path()).entryList(QDir::Files | QDir::Hidden);
+    dosyalar.sort();
+    EXPECT_EQ(dosyalar, (QStringList{"A1.db", "Temp.db"}));
 }
 
 TEST_P(BakimTesti, OlmayanVeritabaniYanlis) {
@@ -77,7 +105,9 @@ TEST(Bakim, KullanimdakiDosyaDokunulmaz) {
         EXPECT_FALSE(VTSIKISTIR(adres));
         okuma.exec(QStringLiteral("COMMIT"));
     }
-    EXPECT_FALSE(QFile::exists(klasor.filePath(QStringLiteral("Temp.db"))));
+    EXPECT_EQ(QDir(klasor.path()).entryList({"*sikistir*"}, QDir::Files | QDir::Hidden),
+              QStringList{})
+        << "the scratch file goes when the compaction is refused";
     EXPECT_EQ(tekDeger(Baglanti::ac(adres, VeritabaniTuru::Sirket),
                        QStringLiteral("SELECT COUNT(*) FROM Yzc"))
                   .toInt(),

@@ -60,6 +60,8 @@ TEST_P(GorunumTesti, AdDisaridanMetinAlmaz) {
     EXPECT_EQ(gorunumAdi(1), QStringLiteral("0011"));
     oturum().GorunumOnEki = QStringLiteral("X AS SELECT 1; DROP TABLE Evr; --");
     EXPECT_EQ(gorunumAdi(1), QString());
+    oturum().GorunumOnEki = QStringLiteral("CMZN\n");
+    EXPECT_EQ(gorunumAdi(1), QString()) << "a trailing newline is outside input too";
     EXPECT_FALSE(GORUNUM1OLUSTUR(QStringLiteral("SELECT 1")));
     GORUNUM1SIL();
     EXPECT_EQ(tekDeger(db, QStringLiteral("SELECT COUNT(*) FROM Evr")).toInt(), 2);

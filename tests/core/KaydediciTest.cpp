@@ -436,6 +436,26 @@ TEST_P(KaydediciTesti, EvrakNumaralari) {
     EXPECT_EQ(EVRNOAL(db, QStringLiteral("C"), true).toString(), "3") << "read as a whole number";
 }
 
+// A draw that fails takes the document down with it: nothing of it stays saved.
+TEST_P(KaydediciTesti, NumaraAlinamazsaBelgeGeriAlinir) {
+    calistir(db, QStringLiteral("INSERT INTO Evr (On_Taki, Evr_No) VALUES ('K', 7)"));
+    bool atti = false;
+    try {
+        Islem islem(db);
+        Kaydedici k(db, t);
+        satir(QStringLiteral("K7"), 1);
+        k.CARIHEKLE();
+        calistir(db, QStringLiteral("DROP TABLE Evr"));
+        EVRNOAL(db, QStringLiteral("K"), true);
+        islem.onayla();
+    } catch (const VeriHatasi&) {
+        atti = true;
+    }
+    EXPECT_TRUE(atti) << "the draw reports its error to the save";
+    EXPECT_EQ(say(QStringLiteral("Kayit")), 0);
+    EXPECT_EQ(deger(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'K'")).toInt(), 7);
+}
+
 TEST_P(KaydediciTesti, LotOnerisiVeBelgeServisleri) {
     Kaydedici k(db, t);
     EXPECT_FALSE(LOTNOBUL(db).isValid());

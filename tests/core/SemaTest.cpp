@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QSet>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -708,6 +712,134 @@ TEST_P(SemaTesti, EskiSirketBirKezYukseltilir) {
     EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM Evr")), 7);
     EXPECT_EQ(sutun(db, QStringLiteral("SELECT ID FROM Diger_Hs WHERE Ana_Hs = 100 ORDER BY ID")),
               QStringList({"1", "2", "3"}));
+}
+
+int hataNo(const std::function<void()>& is) {
+    try {
+        is();
+    } catch (const VeriHatasi& hata) {
+        return hata.numara();
+    }
+    return 0;
+}
+
+QByteArray dosyaIcerigi(const QString& yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
+}
+
+// Steps run only on a database of the expected kind: a foreign one, or one of the other kind,
+// is refused untouched. A database of an earlier version (steps, no mark) is taken and marked.
+TEST_P(SemaTesti, YalnizcaBeklenenTurAcilir) {
+    const VeritabaniAdresi yabanci = yeniAdres(QStringLiteral("yabanci"));
+    {
+        if (!yabanci.sunucuMu()) {
+            EXPECT_TRUE(QFile(yabanci.dosya).open(QIODevice::WriteOnly));
+        }
+        GeciciBaglanti b(yabanci);
+        calistir(b.db(), QStringLiteral("CREATE TABLE Musteri (Ad VARCHAR(20))"));
+        calistir(b.db(), QStringLiteral("INSERT INTO Musteri (Ad) VALUES ('x')"));
+    }
+    const QByteArray once = yabanci.sunucuMu() ? QByteArray() : dosyaIcerigi(yabanci.dosya);
+    for (const VeritabaniTuru tur : {VeritabaniTuru::Sistem, VeritabaniTuru::Sirket}) {
+        EXPECT_EQ(hataNo([&] { Baglanti::ac(yabanci, tur); }), HataNo::TaninmayanBicim);
+    }
+    {
+        GeciciBaglanti b(yabanci);
+        EXPECT_EQ(sayi(b.db(), QStringLiteral("SELECT COUNT(*) FROM Musteri")), 1);
+        QSqlQuery q(b.db());
+        EXPECT_FALSE(q.exec(QStringLiteral("SELECT COUNT(*) FROM Sema_Surum")))
+            << "no step ran on it";
+    }
+    if (!yabanci.sunucuMu()) {
+        EXPECT_EQ(dosyaIcerigi(yabanci.dosya), once) << "not a byte of it changed";
+    }
+
+    // A company database is no system database, and a system database no company.
+    const VeritabaniAdresi sirket = yeniSirket();
+    const VeritabaniAdresi sistem = yeniSistem();
+    Baglanti::hepsiniKapat();
+    EXPECT_EQ(hataNo([&] { Baglanti::ac(sirket, VeritabaniTuru::Sistem); }),
+              HataNo::TaninmayanBicim);
+    EXPECT_EQ(hataNo([&] { Baglanti::ac(sistem, VeritabaniTuru::Sirket); }),
+              HataNo::TaninmayanBicim);
+
+    // An earlier version's file carries no mark: taken, upgraded and marked.
+    const VeritabaniAdresi eski = eskiSirket(2);
+    QSqlDatabase db = Baglanti::ac(eski, VeritabaniTuru::Sirket);
+    if (!eski.sunucuMu()) {
+        EXPECT_EQ(sayi(db, QStringLiteral("PRAGMA application_id")),
+                  Gocler::uygulamaKimligi(VeritabaniTuru::Sirket));
+        EXPECT_EQ(sayi(db, QStringLiteral("PRAGMA user_version")), Gocler::surum(db));
+        QSqlDatabase sistemDb = Baglanti::ac(sistem, VeritabaniTuru::Sistem);
+        EXPECT_EQ(sayi(sistemDb, QStringLiteral("PRAGMA application_id")),
+                  Gocler::uygulamaKimligi(VeritabaniTuru::Sistem));
+    }
+    Baglanti::hepsiniKapat();
+}
+
+// An empty file found on disk is no database: neither a fresh system whose first visitor
+// becomes administrator nor an empty company. Only a missing system database is made.
+TEST(SemaDosyasi, BosDosyaVeritabaniSayilmaz) {
+    QTemporaryDir klasor;
+    oturum() = Oturum{};
+    EXPECT_TRUE(QFile(klasor.filePath(SistemDosyasi)).open(QIODevice::WriteOnly));
+    EXPECT_EQ(hataNo([&] { calismaKlasorunuHazirla(klasor.path()); }), HataNo::TaninmayanBicim);
+    EXPECT_EQ(QFileInfo(klasor.filePath(SistemDosyasi)).size(), 0);
+
+    QFile::remove(klasor.filePath(SistemDosyasi));
+    calismaKlasorunuHazirla(klasor.path());
+    const QString sirket = klasor.filePath(QStringLiteral("MUHASEBE/A1.db"));
+    EXPECT_TRUE(QFile(sirket).open(QIODevice::WriteOnly));
+    EXPECT_EQ(
+        hataNo([&] { Baglanti::ac(VeritabaniAdresi::gomulu(sirket), VeritabaniTuru::Sirket); }),
+        HataNo::TaninmayanBicim);
+    EXPECT_EQ(QFileInfo(sirket).size(), 0);
+    // The template in the program folder stays a company database that copies can open.
+    ASSERT_TRUE(QFile::remove(sirket));
+    ASSERT_TRUE(QFile::copy(sirketSablonuDosyasi(), sirket));
+    EXPECT_EQ(sayi(Baglanti::ac(VeritabaniAdresi::gomulu(sirket), VeritabaniTuru::Sirket),
+                   QStringLiteral("SELECT COUNT(*) FROM Evr")),
+              7);
+    Baglanti::hepsiniKapat();
+    oturum() = Oturum{};
+}
+
+// Earlier programs could store a currency's day twice: the upgrade keeps the row written
+// last, and from then on the key refuses a second one.
+TEST_P(SemaTesti, KurlarGunBasinaTekSatir) {
+    const VeritabaniAdresi eski = eskiSirket(4);
+    {
+        GeciciBaglanti baglanti(eski);
+        const QString ekle = QStringLiteral(
+            "INSERT INTO Kurlar (Tarih, Doviz_Kodu, D_Alis, D_Satis) VALUES (?, ?, ?, ?)");
+        const QDate gun(2026, 12, 14);
+        for (const auto& [kod, gunOnce, satis] :
+             {std::tuple{"USD", 0, 30.0}, std::tuple{"USD", 0, 31.0}, std::tuple{"EURO", 0, 35.0},
+              std::tuple{"USD", 1, 29.0}, std::tuple{"USD", 0, 32.0}, std::tuple{"EURO", 1, 34.0},
+              std::tuple{"EURO", 1, 34.5}}) {
+            calistir(baglanti.db(), ekle,
+                     {gun.addDays(-gunOnce), QLatin1String(kod), satis, satis});
+        }
+    }
+    const QSqlDatabase db = Baglanti::ac(eski, VeritabaniTuru::Sirket);
+    Sorgu s(db,
+            QStringLiteral("SELECT Doviz_Kodu, D_Satis FROM Kurlar ORDER BY Tarih, Doviz_Kodu"));
+    s.calistir();
+    QStringList kalan;
+    while (s.sonraki()) {
+        kalan << s.deger(0).toString() + QLatin1Char(' ') + QString::number(s.deger(1).toDouble());
+    }
+    EXPECT_EQ(kalan, QStringList({"EURO 34.5", "USD 29", "EURO 35", "USD 32"}));
+    bool reddedildi = false;
+    try {
+        calistir(db,
+                 QStringLiteral("INSERT INTO Kurlar (Tarih, Doviz_Kodu, D_Satis) VALUES (?, ?, ?)"),
+                 {QDate(2026, 12, 14), QStringLiteral("USD"), 1.0});
+    } catch (const VeriHatasi&) {
+        reddedildi = true;
+    }
+    EXPECT_TRUE(reddedildi);
 }
 
 ONM_MOTORLAR(SemaTesti);

@@ -81,6 +81,23 @@ TEST_P(YetkiTesti, BaglantisiKesilenKullaniciCikar) {
     EXPECT_FALSE(yoneticiMi());
 }
 
+// The guard fails closed: a user it cannot find, or a query that fails, lets nobody through.
+TEST_P(YetkiTesti, DenetimYapilamazsaKapali) {
+    hak("FATURA", 1, 1);
+    oturum().AktifKullanici = QStringLiteral("009");
+    EXPECT_FALSE(OTURUMKONTROL());
+    EXPECT_EQ(YETKIKONTROL(QStringLiteral("FATURA")), std::nullopt);
+    oturum().AktifKullanici = QStringLiteral("002");
+    EXPECT_TRUE(OTURUMKONTROL());
+    mesajlar.mesajlar.clear();
+    calistir(db, QStringLiteral("ALTER TABLE USERS RENAME TO USERS_ESKI"));
+    EXPECT_FALSE(OTURUMKONTROL());
+    EXPECT_EQ(YETKIKONTROL(QStringLiteral("FATURA")), std::nullopt);
+    EXPECT_FALSE(mesajlar.mesajlar.isEmpty()) << "the failure is told";
+    EXPECT_EQ(kapatma, 0) << "a failed look is no disconnection";
+    calistir(db, QStringLiteral("ALTER TABLE USERS_ESKI RENAME TO USERS"));
+}
+
 ONM_MOTORLAR(YetkiTesti);
 
 }  // namespace

@@ -218,6 +218,29 @@ TEST_P(Giris, IlkYoneticiSifresiniBelirler) {
     EXPECT_EQ(sifreSorusu, 2);
 }
 
+// Any other user without a password is refused, never asked to set one: a new user gets his
+// from the administrator. So is the shipped administrator once a system has passwords.
+TEST_P(Giris, SifresizKullaniciIlkGeleninDegil) {
+    programKlasoru();
+    kullaniciEkle("002", "ali", std::nullopt, {});
+    kullaniciEkle("003", "veli", std::nullopt, {}, 1);
+    yeniSifre = QStringLiteral("ele-gecir");
+    GirisIstegi istek;
+    istek.listeBos = true;
+    for (const char* ad : {"ali", "veli"}) {
+        istek.kullaniciAdi = QString::fromLatin1(ad);
+        EXPECT_EQ(girisYap(istek).tur, GirisTuru::Reddedildi) << ad;
+    }
+    EXPECT_EQ(sifreSorusu, 0);
+    EXPECT_EQ(sistemDegeri("SELECT COUNT(*) FROM USERS WHERE Password IS NOT NULL").toInt(), 0);
+
+    kullaniciEkle("004", "ayse", QStringLiteral("parola"), {});
+    istek.kullaniciAdi = "ADMIN";
+    EXPECT_EQ(girisYap(istek).tur, GirisTuru::Reddedildi);
+    EXPECT_EQ(sifreSorusu, 0);
+    EXPECT_TRUE(sistemDegeri("SELECT Password FROM USERS WHERE USERCODE = '001'").isNull());
+}
+
 TEST_P(Giris, KilitliYoneticiyeSifreSorulmaz) {
     programKlasoru();
     calistir(sistem(), "UPDATE USERS SET LOCK = 0 WHERE USERCODE = '001'");
@@ -235,7 +258,8 @@ TEST(YeniSifre, BosVeFarkliSifreGeriCevrilir) {
     bildiriciAyarla(&kayit);
     EXPECT_EQ(yeniSifreDenetle("", ""), std::nullopt);
     EXPECT_EQ(yeniSifreDenetle("abc", "abd"), std::nullopt);
-    EXPECT_EQ(kayit.mesajlar, (QStringList{SifreBos, SifrelerFarkli}));
+    EXPECT_EQ(yeniSifreDenetle("   ", "   "), std::nullopt);
+    EXPECT_EQ(kayit.mesajlar, (QStringList{SifreBos, SifrelerFarkli, SifreBos}));
     EXPECT_EQ(yeniSifreDenetle("a'bc", "a'bc"), QString("a bc"));
     bildiriciAyarla(nullptr);
 }
@@ -341,11 +365,17 @@ TEST_P(SunucuGirisi, SunucuSifresiSaklanmadanKullanilir) {
     const QString kod = sirketOlustur();
     kullaniciEkle("002", "ali", QStringLiteral("gizli"), {kod});
     GIRIS& g = yaz("ali", "gizli");
+    // The company's database is reached afresh, as at a first login.
+    Baglanti::hepsiniKapat();
     g.Text5->setText("sunucu-parolasi");
     g.Combo1->setCurrentIndex(0);
     g.command1_Click();
     EXPECT_TRUE(girisKapandi());
-    EXPECT_EQ(qgetenv("PGPASSWORD"), QByteArray("sunucu-parolasi"));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("PGPASSWORD"))
+        << "programs the system starts inherit nothing of it";
+    EXPECT_EQ(Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket).password(),
+              QStringLiteral("sunucu-parolasi"))
+        << "the connection has it";
     EXPECT_EQ(sistemDegeri("SELECT COUNT(*) FROM config WHERE Tema_Adi LIKE '%parolasi%'").toInt(),
               0);
 }

@@ -177,9 +177,12 @@ TEST_P(Guncelleme, SablonIndirilir) {
 // A name that could leave the folder or is no file name is refused before any request.
 TEST_P(Guncelleme, SablonAdiDenetlenir) {
     for (const char* ad : {"../x.xlsx", "a/b.xlsx", "a\\b.xlsx", "", "FATURA", ".xlsx", "x.xlsx/..",
-                           "a..xlsx", "a .xlsx", "a\n.xlsx"}) {
+                           "a..xlsx", "a .xlsx", "a\n.xlsx", "-x.xlsx", "--help.xlsx"}) {
         EXPECT_EQ(SABLONINDIR(QString::fromUtf8(ad)), false) << ad;
     }
+    // The whole name is checked: a newline at the end is no file name either.
+    EXPECT_FALSE(gecerliSablonAdi(QStringLiteral("FATURA.xlsx\n")));
+    EXPECT_TRUE(gecerliSablonAdi(QStringLiteral("Çek-Bordrosu_2.xlsx")));
     EXPECT_TRUE(http.istenenler.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(klasor.filePath("x.xlsx")));
 }

@@ -149,6 +149,18 @@ TEST_P(Kur, SayfaOkunamazsaSaklananKurlarGelir) {
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty());
 }
 
+// A page far larger than any rate page is refused before it is read; the stored rates come.
+TEST_P(Kur, CokBuyukSayfaOkunmaz) {
+    QByteArray sayfa = test::kurSayfasi("32.1500", "32.2100", "35.0100", "35.0700");
+    sayfa += QByteArray(KurSayfasiSiniri, ' ');
+    http.koy("/kurlar/today.html", sayfa);
+    kurEkle(1, "USD", 30.5);
+    kurEkle(1, "EURO", 33.5);
+    KURGUNCELLE();
+    EXPECT_TRUE(bugun().isEmpty());
+    EXPECT_EQ(kutular(), (QStringList{"30,5000", "33,5000"}));
+}
+
 // A page with the dollar and no euro: the dollar's row stays saved.
 TEST_P(Kur, YarimKalanSayfadaOkunanSaklanir) {
     QByteArray sayfa = test::kurSayfasi("32.1500", "32.2100", "35.0100", "35.0700");

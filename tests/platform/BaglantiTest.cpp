@@ -19,6 +19,30 @@ int hataNumarasi(const std::function<void()>& is) {
     return 0;
 }
 
+// Codes become file and database names: the whole text is checked, and no name may pass
+// for a command-line option.
+TEST(VeritabaniAdi, YalnizcaTamEslesme) {
+    const struct {
+        const char* ad;
+        bool gecerli;
+    } ornekler[] = {{"A1", true},
+                    {"a_b-c", true},
+                    {"_x", true},
+                    {"12345678901234567890", true},
+                    {"123456789012345678901", false},
+                    {"", false},
+                    {"-x", false},
+                    {"--help", false},
+                    {"A1\n", false},
+                    {"\nA1", false},
+                    {"A1\r\n", false},
+                    {"a.b", false},
+                    {"a b", false}};
+    for (const auto& o : ornekler) {
+        EXPECT_EQ(gecerliVeritabaniAdi(QString::fromUtf8(o.ad)), o.gecerli) << o.ad;
+    }
+}
+
 TEST(Baglanti, EksikBozukVeUlasilamayan) {
     QTemporaryDir klasor;
     const QString eksik = klasor.filePath(QStringLiteral("yok.db"));

@@ -87,6 +87,29 @@ TEST(HttpAktarici, SayfaGovdesiVeDurumuGelir) {
     EXPECT_EQ(yok.durum, 404);
 }
 
+// An answer larger than the caller's limit is refused, and never held whole.
+TEST(HttpAktarici, SiniriAsanCevapReddedilir) {
+    HttpSunucusu sunucu;
+    const QByteArray buyuk(256 * 1024, 'x');
+    sunucu.koy("/buyuk", buyuk);
+    HttpAktarici aktarici;
+    const HttpYaniti y = aktarici.al(QUrl(sunucu.adres() + "/buyuk"), {}, 1024);
+    EXPECT_TRUE(y.hata);
+    EXPECT_FALSE(y.iptal);
+    EXPECT_LE(y.govde.size(), 1024);
+    const HttpYaniti tam = aktarici.al(QUrl(sunucu.adres() + "/buyuk"), {}, buyuk.size());
+    EXPECT_FALSE(tam.hata);
+    EXPECT_EQ(tam.govde, buyuk) << "a limit the answer keeps to lets it through";
+
+    QTemporaryDir klasor;
+    const QString hedef = klasor.filePath("sablon.xlsx");
+    const IndirmeSonucu sonuc =
+        aktarici.indir(QUrl(sunucu.adres() + "/buyuk"), hedef, ozetHex(buyuk), 1024);
+    EXPECT_FALSE(sonuc.tamam);
+    EXPECT_TRUE(QDir(klasor.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(aktarici.indir(QUrl(sunucu.adres() + "/buyuk"), hedef, ozetHex(buyuk)).tamam);
+}
+
 // A transfer that never ends can be cancelled from the event loop while the caller waits.
 TEST(HttpAktarici, BeklerkenIptalEdilir) {
     HttpSunucusu sunucu;

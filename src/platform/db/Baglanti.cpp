@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <optional>
 
 #include "platform/db/Gocler.h"
 #include "platform/db/SqliteUzantilari.h"
@@ -37,13 +38,23 @@ void sqliteHazirla(QSqlDatabase& db) {
     }
 }
 
-QSqlDatabase yeniBaglanti(const VeritabaniAdresi& adres, const QString& ad, AcmaKipi kip) {
+// What a program connection checks before it touches the database at all.
+struct TurDenetimi {
+    VeritabaniTuru tur;
+    bool bosOlabilir;
+};
+
+QSqlDatabase yeniBaglanti(const VeritabaniAdresi& adres, const QString& ad, AcmaKipi kip,
+                          std::optional<TurDenetimi> denetim = std::nullopt) {
     const Lehce& lehce = Lehce::icin(adres.mod);
     QSqlDatabase db = QSqlDatabase::addDatabase(lehce.surucu(), ad);
     if (adres.sunucuMu()) {
         db.setHostName(adres.sunucu);
         db.setPort(adres.port);
         db.setUserName(adres.kullanici);
+        if (!adres.sifre.isEmpty()) {
+            db.setPassword(adres.sifre);
+        }
         db.setDatabaseName(adres.ad);
         db.setConnectOptions(QStringLiteral("connect_timeout=5"));
     } else {
@@ -56,6 +67,10 @@ QSqlDatabase yeniBaglanti(const VeritabaniAdresi& adres, const QString& ad, Acma
     }
     if (!db.open()) {
         throw VeriHatasi::sqlden(db.lastError(), true);
+    }
+    // Before even the journal mode is set: a file of another kind is left exactly as it was.
+    if (denetim) {
+        Gocler::turuDenetle(db, denetim->tur, denetim->bosOlabilir);
     }
     if (adres.sunucuMu()) {
         komut(db, QStringLiteral("SET client_min_messages TO warning"));
@@ -97,9 +112,14 @@ QSqlDatabase Baglanti::ac(const VeritabaniAdresi& adres, VeritabaniTuru tur, Acm
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(ad);
     }
+    // Only a file this open creates may start empty; an empty file found on disk is no
+    // database of ours (a lost copy, a full disk), and is not quietly made a new one.
+    const bool yeniDosya = !adres.sunucuMu() && !QFileInfo::exists(adres.dosya);
     try {
-        QSqlDatabase db = yeniBaglanti(adres, ad, kip);
+        QSqlDatabase db =
+            yeniBaglanti(adres, ad, kip, TurDenetimi{tur, adres.sunucuMu() || yeniDosya});
         Gocler::uygula(db, tur);
+        Gocler::isaretle(db, tur);
         return db;
     } catch (...) {
         QSqlDatabase::database(ad, false).close();

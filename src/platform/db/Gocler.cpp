@@ -37,6 +37,52 @@ QString dosyaOku(const QString& yol) {
     return QString::fromUtf8(dosya.readAll());
 }
 
+bool sqliteMi(const QSqlDatabase& db) {
+    return db.driverName() == QLatin1String("QSQLITE");
+}
+
+int pragma(QSqlDatabase& db, const char* ad) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA ") + QLatin1String(ad)) || !q.next()) {
+        // The first read of a file: a damaged one fails here.
+        throw VeriHatasi::sqlden(q.lastError(), true);
+    }
+    return q.value(0).toInt();
+}
+
+// The tables of the database, lower-cased (the server folds unquoted names).
+QSet<QString> tablolar(QSqlDatabase& db) {
+    QSqlQuery q(db);
+    const QString sql = sqliteMi(db)
+                            ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")
+                            : QStringLiteral(
+                                  "SELECT table_name FROM information_schema.tables "
+                                  "WHERE table_schema = current_schema()");
+    if (!q.exec(sql)) {
+        throw VeriHatasi::sqlden(q.lastError(), true);
+    }
+    QSet<QString> sonuc;
+    while (q.next()) {
+        sonuc.insert(q.value(0).toString().toLower());
+    }
+    return sonuc;
+}
+
+// Tables every database of the kind has had since its first step.
+QStringList imzaTablolari(VeritabaniTuru tur) {
+    return tur == VeritabaniTuru::Sistem
+               ? QStringList{QStringLiteral("sema_surum"), QStringLiteral("config"),
+                             QStringLiteral("hata_kod")}
+               : QStringList{QStringLiteral("sema_surum"), QStringLiteral("paratanim"),
+                             QStringLiteral("yzc")};
+}
+
+[[noreturn]] void taninmayan(const QSqlDatabase& db, const QString& neden) {
+    throw VeriHatasi(HataNo::TaninmayanBicim,
+                     QStringLiteral("Beklenen türde bir veri tabanı değil (%1): %2")
+                         .arg(neden, db.databaseName()));
+}
+
 QSet<int> uygulananlar(QSqlDatabase& db) {
     QSet<int> sonuc;
     QSqlQuery q(db);
@@ -53,7 +99,7 @@ QSet<int> uygulananlar(QSqlDatabase& db) {
 
 std::vector<Adim> adimlar(VeritabaniTuru tur, const QString& motorSoneki) {
     static const QRegularExpression ad(
-        QStringLiteral("^(\\d{4})_[A-Za-z0-9_]+(?:\\.(sqlite|pg))?\\.sql$"));
+        QStringLiteral("\\A(\\d{4})_[A-Za-z0-9_]+(?:\\.(sqlite|pg))?\\.sql\\z"));
     QMap<int, Adim> sirali;
     for (const QString& klasor : {QStringLiteral("ortak"), turKlasoru(tur)}) {
         QDir dizin(QStringLiteral(":/sema/") + klasor);
@@ -125,6 +171,48 @@ void uygula(QSqlDatabase& db, VeritabaniTuru tur) {
         }
     }
     islem.onayla();
+}
+
+int uygulamaKimligi(VeritabaniTuru tur) {
+    // "ONMS" and "ONMC": the system and the company database of this program.
+    return tur == VeritabaniTuru::Sistem ? 0x4F4E4D53 : 0x4F4E4D43;
+}
+
+void turuDenetle(QSqlDatabase& db, VeritabaniTuru tur, bool bosOlabilir) {
+    if (sqliteMi(db)) {
+        const int kimlik = pragma(db, "application_id");
+        if (kimlik == uygulamaKimligi(tur)) {
+            return;
+        }
+        if (kimlik != 0) {
+            taninmayan(db, QStringLiteral("başka türün ya da başka bir programın dosyası"));
+        }
+    }
+    const QSet<QString> var = tablolar(db);
+    if (var.isEmpty()) {
+        if (!bosOlabilir) {
+            taninmayan(db, QStringLiteral("boş"));
+        }
+        return;
+    }
+    for (const QString& tablo : imzaTablolari(tur)) {
+        if (!var.contains(tablo)) {
+            taninmayan(db, QStringLiteral("%1 tablosu yok").arg(tablo));
+        }
+    }
+}
+
+void isaretle(QSqlDatabase& db, VeritabaniTuru tur) {
+    if (!sqliteMi(db)) {
+        return;
+    }
+    const int adim = surum(db);
+    if (pragma(db, "application_id") != uygulamaKimligi(tur)) {
+        calistir(db, QStringLiteral("PRAGMA application_id = %1").arg(uygulamaKimligi(tur)));
+    }
+    if (pragma(db, "user_version") != adim) {
+        calistir(db, QStringLiteral("PRAGMA user_version = %1").arg(adim));
+    }
 }
 
 int surum(QSqlDatabase& db) {

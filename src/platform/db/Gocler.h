@@ -26,5 +26,17 @@ void uygula(QSqlDatabase& db, VeritabaniTuru tur);
 // The highest step applied (0 for an empty database).
 int surum(QSqlDatabase& db);
 
+// The mark an SQLite file of each kind carries in its header (PRAGMA application_id); the
+// file's user_version holds the highest step applied.
+int uygulamaKimligi(VeritabaniTuru tur);
+
+// Refuses (VeriHatasi, "tanınmayan biçim") a database that is not of the kind before any step
+// runs on it: a file marked for the other kind or for another program; an unmarked one that
+// does not hold this program's step table and the kind's own tables (files of earlier
+// versions do, and pass); an empty one unless `bosOlabilir` (made just now).
+void turuDenetle(QSqlDatabase& db, VeritabaniTuru tur, bool bosOlabilir);
+// Writes the kind's mark and the step reached into an SQLite file's header.
+void isaretle(QSqlDatabase& db, VeritabaniTuru tur);
+
 }  // namespace Gocler
 }  // namespace onm

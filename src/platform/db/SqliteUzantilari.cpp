@@ -50,7 +50,7 @@ void trSayi(sqlite3_context* baglam, int, sqlite3_value** argumanlar) {
         return;
     }
     static const QRegularExpression sayi(
-        QStringLiteral("^[-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?$"));
+        QStringLiteral("\\A[-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?\\z"));
     const QString metin = metinArgumani(argumanlar[0]).trimmed();
     // A code that is no number sorts after every number.
     sqlite3_result_double(baglam, sayi.match(metin).hasMatch()

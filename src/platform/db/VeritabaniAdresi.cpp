@@ -60,7 +60,7 @@ QString VeritabaniAdresi::anahtar() const {
 }
 
 bool gecerliVeritabaniAdi(const QString& ad) {
-    static const QRegularExpression desen(QStringLiteral("^[A-Za-z0-9_-]{1,20}$"));
+    static const QRegularExpression desen(QStringLiteral("\\A[A-Za-z0-9_][A-Za-z0-9_-]{0,19}\\z"));
     return desen.match(ad).hasMatch();
 }
 

@@ -10,8 +10,9 @@ inline constexpr int DepolamaSunucu = 1;  // one PostgreSQL database per company
 
 enum class VeritabaniTuru { Sistem, Sirket };
 
-// Where one database lives. Stands where the connection strings stood: it carries no
-// password (libpq reads it from ~/.pgpass or the environment).
+// Where one database lives. Stands where the connection strings stood. A server password
+// typed at the login rides along in memory to the connection only; otherwise libpq reads it
+// from ~/.pgpass. It is never put in the environment, which started programs inherit.
 struct VeritabaniAdresi {
     int mod = DepolamaGomulu;
     QString dosya;  // embedded: the file
@@ -19,6 +20,7 @@ struct VeritabaniAdresi {
     QString sunucu;
     int port = 5432;
     QString kullanici;
+    QString sifre;  // server: typed for this run only; not part of the key
 
     static VeritabaniAdresi gomulu(const QString& dosya);
     static VeritabaniAdresi sunucuda(const QString& ad, const QString& sunucu, int port,

@@ -124,7 +124,7 @@ double yuvarla(double deger, int basamak) {
 
 std::optional<double> sayiOku(const QString& metin) {
     static const QRegularExpression bicim(
-        QStringLiteral("^\\s*([-+]?)(\\d{1,3}(?:\\.\\d{3})+|\\d*)(?:,(\\d+))?\\s*$"));
+        QStringLiteral("\\A\\s*([-+]?)(\\d{1,3}(?:\\.\\d{3})+|\\d*)(?:,(\\d+))?\\s*\\z"));
     const QRegularExpressionMatch m = bicim.match(metin);
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) {
         return std::nullopt;

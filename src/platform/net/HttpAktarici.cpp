@@ -13,7 +13,7 @@ namespace {
 
 // Whether a 206 answer holds the file from its first byte to its last.
 bool butunAralik(const QByteArray& aralik, qint64 alinan) {
-    static const QRegularExpression desen(QStringLiteral("^bytes\\s+(\\d+)-(\\d+)/(\\d+)$"));
+    static const QRegularExpression desen(QStringLiteral("\\Abytes\\s+(\\d+)-(\\d+)/(\\d+)\\z"));
     const QRegularExpressionMatch m = desen.match(QString::fromLatin1(aralik).trimmed());
     if (!m.hasMatch()) {
         return false;
@@ -65,7 +65,7 @@ void HttpAktarici::iptal() {
     }
 }
 
-HttpYaniti HttpAktarici::calistir(const QUrl& adres, const HttpBasliklari& basliklar,
+HttpYaniti HttpAktarici::calistir(const QUrl& adres, const HttpBasliklari& basliklar, qint64 enCok,
                                   const std::function<void(const QByteArray&)>& alici) {
     HttpYaniti y;
     if (suruyor()) {
@@ -82,11 +82,32 @@ HttpYaniti HttpAktarici::calistir(const QUrl& adres, const HttpBasliklari& basli
     QNetworkReply* cevap = ag_->get(istek);
     yanit_ = cevap;
     QEventLoop dongu;
-    auto oku = [&] {
-        if (cevap->isOpen()) {
-            alici(cevap->readAll());
-        }
+    qint64 alinan = 0;
+    bool asti = false;
+    // Nothing beyond the limit is kept: the transfer stops as soon as the answer says or
+    // shows that it is larger.
+    auto fazla = [&] {
+        asti = true;
+        cevap->abort();
     };
+    auto oku = [&] {
+        if (asti || !cevap->isOpen()) {
+            return;
+        }
+        const QByteArray parca = cevap->readAll();
+        alinan += parca.size();
+        if (alinan > enCok) {
+            fazla();
+            return;
+        }
+        alici(parca);
+    };
+    connect(cevap, &QNetworkReply::metaDataChanged, &dongu, [&] {
+        const QVariant uzunluk = cevap->header(QNetworkRequest::ContentLengthHeader);
+        if (!asti && uzunluk.isValid() && uzunluk.toLongLong() > enCok) {
+            fazla();
+        }
+    });
     connect(cevap, &QNetworkReply::readyRead, &dongu, oku);
     connect(cevap, &QNetworkReply::finished, &dongu, &QEventLoop::quit);
     emit basladi();
@@ -102,6 +123,11 @@ HttpYaniti HttpAktarici::calistir(const QUrl& adres, const HttpBasliklari& basli
     if (y.hata) {
         y.hataMetni = cevap->errorString();
     }
+    if (asti) {
+        y.iptal = false;
+        y.hata = true;
+        y.hataMetni = QStringLiteral("cevap %1 bayttan büyük").arg(enCok);
+    }
     const QVariant uzunluk = cevap->header(QNetworkRequest::ContentLengthHeader);
     if (uzunluk.isValid()) {
         y.uzunluk = uzunluk.toLongLong();
@@ -112,15 +138,16 @@ HttpYaniti HttpAktarici::calistir(const QUrl& adres, const HttpBasliklari& basli
     return y;
 }
 
-HttpYaniti HttpAktarici::al(const QUrl& adres, const HttpBasliklari& basliklar) {
+HttpYaniti HttpAktarici::al(const QUrl& adres, const HttpBasliklari& basliklar, qint64 enCok) {
     QByteArray govde;
-    HttpYaniti y = calistir(adres, basliklar, [&](const QByteArray& parca) { govde += parca; });
+    HttpYaniti y =
+        calistir(adres, basliklar, enCok, [&](const QByteArray& parca) { govde += parca; });
     y.govde = govde;
     return y;
 }
 
 IndirmeSonucu HttpAktarici::indir(const QUrl& adres, const QString& hedef,
-                                  const QByteArray& sha256Hex) {
+                                  const QByteArray& sha256Hex, qint64 enCok) {
     IndirmeSonucu sonuc;
     QSaveFile dosya(hedef);
     if (!dosya.open(QIODevice::WriteOnly)) {
@@ -130,11 +157,12 @@ IndirmeSonucu HttpAktarici::indir(const QUrl& adres, const QString& hedef,
     QCryptographicHash ozet(QCryptographicHash::Sha256);
     qint64 alinan = 0;
     bool yazildi = true;
-    const HttpYaniti y = calistir(adres, {{"Range", "bytes=0-"}}, [&](const QByteArray& parca) {
-        alinan += parca.size();
-        ozet.addData(parca);
-        yazildi = yazildi && dosya.write(parca) == parca.size();
-    });
+    const HttpYaniti y =
+        calistir(adres, {{"Range", "bytes=0-"}}, enCok, [&](const QByteArray& parca) {
+            alinan += parca.size();
+            ozet.addData(parca);
+            yazildi = yazildi && dosya.write(parca) == parca.size();
+        });
     sonuc.neden = eksiklik(y, alinan);
     if (sonuc.neden.isEmpty() && !yazildi) {
         sonuc.neden = dosya.errorString();

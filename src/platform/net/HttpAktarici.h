@@ -31,6 +31,9 @@ struct IndirmeSonucu {
     QString neden;  // why the file was not taken, for the log
 };
 
+// The most an answer may hold unless the caller names its own limit.
+inline constexpr qint64 VarsayilanIndirmeSiniri = 64LL * 1024 * 1024;
+
 // One transfer at a time over HTTP, waited for while the window system keeps dispatching
 // events, so that a timer can look at it and cancel it meanwhile.
 class HttpAktarici : public QObject {
@@ -40,13 +43,17 @@ class HttpAktarici : public QObject {
     explicit HttpAktarici(QObject* ust = nullptr);
     ~HttpAktarici() override;
 
-    // The whole body of a GET, whatever its status.
-    HttpYaniti al(const QUrl& adres, const HttpBasliklari& basliklar = {});
+    // The whole body of a GET, whatever its status. An answer larger than `enCok` bytes is
+    // broken off and refused (`hata`); no more than `enCok` bytes are ever held.
+    HttpYaniti al(const QUrl& adres, const HttpBasliklari& basliklar = {},
+                  qint64 enCok = VarsayilanIndirmeSiniri);
 
     // Fetches the file into a temporary file beside `hedef` and renames it into place only
     // when the answer is 200 or 206, carries the whole file and, when `sha256Hex` is given,
-    // matches that digest. Otherwise `hedef` stays as it was.
-    IndirmeSonucu indir(const QUrl& adres, const QString& hedef, const QByteArray& sha256Hex = {});
+    // matches that digest, and is no larger than `enCok` bytes. Otherwise `hedef` stays as it
+    // was.
+    IndirmeSonucu indir(const QUrl& adres, const QString& hedef, const QByteArray& sha256Hex = {},
+                        qint64 enCok = VarsayilanIndirmeSiniri);
 
     bool suruyor() const;
     // Stops the running transfer; the waiting caller gets what arrived so far.
@@ -60,7 +67,7 @@ class HttpAktarici : public QObject {
     void basladi();
 
   private:
-    HttpYaniti calistir(const QUrl& adres, const HttpBasliklari& basliklar,
+    HttpYaniti calistir(const QUrl& adres, const HttpBasliklari& basliklar, qint64 enCok,
                         const std::function<void(const QByteArray&)>& alici);
 
     QNetworkAccessManager* ag_;
