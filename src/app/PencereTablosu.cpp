@@ -4,6 +4,9 @@
 #include "admin/KULLANICILAR.h"
 #include "admin/SIRKETAC.h"
 #include "admin/SIRKETBILGILERI.h"
+#include "cash/KASA.h"
+#include "cash/KASAISLEM.h"
+#include "cash/TAHSILAT.h"
 #include "shell/Pencereler.h"
 
 namespace onm {
@@ -15,6 +18,11 @@ void pencereleriKaydet() {
     pencereKaydet<SIRKETAC>(QStringLiteral("SIRKETAC"));
     pencereKaydet<SIRKETBILGILERI>(QStringLiteral("SIRKETBILGILERI"));
     pencereKaydet<FORMEKLE>(QStringLiteral("FORMEKLE"));
+
+    // Cash.
+    pencereKaydet<KASAISLEM>(QStringLiteral("KASAISLEM"));
+    pencereKaydet<KASA>(QStringLiteral("KASA"));
+    pencereKaydet<TAHSILAT>(QStringLiteral("TAHSILAT"));
 }
 
 }  // namespace onm

@@ -474,6 +474,10 @@ std::vector<Satir> tabloyuKur() {
         yalnizKonum("FORMEKLE", 30, 30, Boyut::SabitKonum),
         yalnizKonum("About", 4000, 3000, Boyut::SabitKonum),
         yalnizKonum("YENILIKLER", 5000, 30, Boyut::Konum, HataKipi::Bildirmeden),
+
+        // Cash entry windows keep their designed size.
+        yalnizKonum("KASAISLEM", 30, 30),
+        yalnizKonum("TAHSILAT", 30, 30),
     };
     return t;
 }
