@@ -127,6 +127,8 @@ KASAISLEM::KASAISLEM() {
         o->installEventFilter(this);
     }
     girisiBosalt();
+    TxtUsd->setEnabled(false);
+    TxtEuro->setEnabled(false);
 
     connect(KAYDET, &StyleButon::clicked, this, &KASAISLEM::KAYDET_Click);
     connect(Sil_, &StyleButon::clicked, this, &KASAISLEM::Sil_Click);
