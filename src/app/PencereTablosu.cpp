@@ -7,6 +7,9 @@
 #include "admin/SIRKETAC.h"
 #include "admin/SIRKETBILGILERI.h"
 #include "documents/invoice/FATURA.h"
+#include "cash/KASA.h"
+#include "cash/KASAISLEM.h"
+#include "cash/TAHSILAT.h"
 #include "shell/Pencereler.h"
 // Current-account statement workbench.
 #include "statement/CARIEKSTRE.h"
@@ -71,6 +74,11 @@ void pencereleriKaydet() {
 
     // Document entry windows.
     pencereKaydet<FATURA>(QStringLiteral("FATURA"));
+
+    // Cash.
+    pencereKaydet<KASAISLEM>(QStringLiteral("KASAISLEM"));
+    pencereKaydet<KASA>(QStringLiteral("KASA"));
+    pencereKaydet<TAHSILAT>(QStringLiteral("TAHSILAT"));
 }
 
 }  // namespace onm

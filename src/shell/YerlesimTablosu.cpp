@@ -494,6 +494,9 @@ std::vector<Satir> tabloyuKur() {
         yalnizKonum("EVRAKBAS", 30, 30),
         yalnizKonum("PLASIYERTANIM", 30, 30),
         yalnizKonum("PERSONELTANIM", 30, 30),
+        // Cash entry windows keep their designed size.
+        yalnizKonum("KASAISLEM", 30, 30),
+        yalnizKonum("TAHSILAT", 30, 30),
     };
     return t;
 }

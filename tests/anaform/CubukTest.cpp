@@ -408,6 +408,8 @@ TEST_P(Cubuklar, YanProgramlarAyarlananYoldanBaslar) {
 
 // A later subsystem puts its window behind the name with one line; the stand-in goes.
 TEST_P(Cubuklar, KayitYerTutucununYerineGecer) {
+    // The cash book has its window now: its name stands in for one still to come.
+    pencereKaydiniKaldir(QStringLiteral("KASA"));
     hak("002", "KASA", 1, 1);
     ASSERT_TRUE(FORMAC("KASA", "KASA"));
     QWidget* yerTutucu = acikPencere("KASA");

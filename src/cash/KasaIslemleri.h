@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+namespace onm {
+
+namespace KasaMesaji {
+inline const QString TutarGiriniz = QStringLiteral("Lütfen Tutar Giriniz.");
+inline const QString IslemVeyaHesapHatali =
+    QStringLiteral("Seçilen İşlem Tanımı veya Hesap hatalı.");
+inline const QString EvrakTanimiYok = QStringLiteral("Seçilen İşleme ait Evrak Tanımı Bulunamadı.");
+inline const QString IslemBulunamadi = QStringLiteral("İşlem Bulunamadı.");
+inline const QString IslemTanimsiz = QStringLiteral("İşlem Tanımsız.");
+inline const QString BosHesapAdi = QStringLiteral("Hesap Tanımlarında Boş Değer var");
+inline const QString KayitTamam = QStringLiteral("Kayıt İşlemi Tamamlandı");
+inline const QString SilmeTamam = QStringLiteral("Silme İşlemi Tamamlandı.");
+inline const QString SilmeSorusu = QStringLiteral("Seçilen Kayıt Silinecektir Devam Edilsin mi?");
+}  // namespace KasaMesaji
+
+// The number series of cash documents.
+inline const QString KasaSerisi = QStringLiteral("K");
+
+// An account a cash screen offers: its key (main account, group, id) and its name. Titles may
+// repeat, so a chosen account is always carried by its key.
+struct KasaHesabi {
+    int ana = 0;
+    QString grup;
+    QString kod;
+    QString ad;
+    bool operator==(const KasaHesabi&) const = default;
+};
+
+// A posting kind as the cash window uses it: found by its name, its default accounts used as
+// plain main accounts.
+struct KasaIslemTanimi {
+    int kod = 0;
+    QVariant evrakKodu;
+    QVariant alacakAna;  // A_Ana_Hs
+    QVariant borcAna;    // B_Ana_Hs
+    QVariant msj1;
+    QVariant msj2;
+};
+
+// The names of the posting kinds marked for cash screens (Hesap_Tur containing "K").
+QStringList kasaIslemAdlari(const QSqlDatabase& db);
+std::optional<KasaIslemTanimi> kasaIslemTanimi(const QSqlDatabase& db, const QString& ad);
+
+// The accounts a chooser lists under one main account: the cash-screen other accounts and the
+// live current accounts. Rows without a name are left out and counted in `bosAdlar`. A main
+// account of no value cannot be listed (throws).
+QList<KasaHesabi> kasaHesaplari(const QSqlDatabase& db, const QVariant& anaHesap,
+                                int* bosAdlar = nullptr);
+// An account typed by name: a live current account first, then an other account.
+std::optional<KasaHesabi> hesapAdiyla(const QSqlDatabase& db, const QString& ad);
+// The name of a posting side: current accounts under 120 and 320 by their short title, every
+// other main account from the other accounts.
+std::optional<QString> hesapAdi(const QSqlDatabase& db, int ana, const QString& grup,
+                                const QString& kod);
+
+// A posting number typed into a key box: a whole positive number, nothing otherwise.
+std::optional<qlonglong> kayitNumarasi(const QString& metin);
+
+// Whether the live posting of that number is one the cash window may show and rewrite: an
+// amount row of its own, no stock or cheque row, a cash kind or a cash document type.
+bool kasaKaydiMi(const QSqlDatabase& db, qlonglong kayitNo);
+
+// The cash window's entry as its controls hold it.
+struct KasaFisi {
+    QDate tarih;
+    QDate vade;
+    QString evrakNo;
+    QString islemAdi;
+    // The accounts by key; when none, the typed name is looked up.
+    std::optional<KasaHesabi> borclu;
+    std::optional<KasaHesabi> alacakli;
+    QString borcluAdi;
+    QString alacakliAdi;
+    QString aciklama;
+    QString doviz = QStringLiteral("YTL");
+    QString ytl = QStringLiteral("0,00");
+    QString usd = QStringLiteral("0,00");
+    QString euro = QStringLiteral("0,00");
+    QString kur = QStringLiteral("0,00");
+    QString kayitNo;  // empty: a new posting
+};
+
+// Saves the entry as one posting in one transaction: a new one numbered from series "K" when
+// the document number is empty, or the posting of `kayitNo` rewritten. On success the posting
+// number and the document number are set in `fis` and nothing is returned; a refusal returns
+// its message and has written nothing, no number drawn. Throws VeriHatasi on a run-time error
+// (an amount that is not a number, a database failure), after rolling back.
+std::optional<QString> kasaKaydet(const QSqlDatabase& db, KasaFisi& fis);
+
+// Reads the posting back. A number that is not a live cash posting is refused and `fis` is
+// left as it was.
+std::optional<QString> kasaYukle(const QSqlDatabase& db, const QString& kayitNo, KasaFisi& fis);
+
+// Voids the live cash posting of that number (its User_Code stays).
+std::optional<QString> kasaSil(const QSqlDatabase& db, const QString& kayitNo);
+
+// The amount boxes and the rate box of the cash window, and their conversions when one of
+// them is left (by the currency text). A box that cannot be converted becomes "0".
+struct KasaTutarlari {
+    QString ytl;
+    QString usd;
+    QString euro;
+    QString kur;
+};
+void ytlBirakildi(KasaTutarlari& t, const QString& doviz);
+void usdBirakildi(KasaTutarlari& t, const QString& doviz, const QString& ustUsdKuru);
+void euroBirakildi(KasaTutarlari& t, const QString& doviz);
+void kurBirakildi(KasaTutarlari& t, const QString& doviz);
+
+// A rate shown with four decimals.
+QString kurMetni(double kur);
+
+}  // namespace onm

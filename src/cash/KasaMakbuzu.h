@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDate>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+#include "cash/KasaIslemleri.h"
+
+namespace onm {
+
+// The receipt's template and the printer key of the cash window.
+inline const QString MakbuzSablonu = QStringLiteral("Tahsilat.xls");
+inline const QString KasaYaziciAnahtari = QStringLiteral("Kasa_İşlem");
+
+// What the receipt is made of: the cash window's controls at the moment of printing.
+struct MakbuzGirdisi {
+    QDate tarih;
+    QString islemAdi;
+    std::optional<KasaHesabi> borclu;
+    std::optional<KasaHesabi> alacakli;
+    QString borcluAdi;
+    QString alacakliAdi;
+    QString aciklama;
+    QString doviz;
+    QString ytl;
+    QString usd;
+    QString euro;
+};
+
+// The cells of the receipt's first sheet by their names ("A1", "I2", ...): the company header
+// and the date always; for a cash collection or payment the title, the amount and the
+// sentence with the amount in words. A kind or a party that cannot be found, or an amount that
+// is not a number, is a run-time error (VeriHatasi).
+QMap<QString, QVariant> makbuzHucreleri(const QSqlDatabase& db, const MakbuzGirdisi& girdi);
+
+}  // namespace onm

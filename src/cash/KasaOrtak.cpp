@@ -1,0 +1,49 @@
+#include "cash/KasaOrtak.h"
+
+#include "core/Oturum.h"
+#include "core/SayiBicimleri.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/format/TurkceMetin.h"
+
+namespace onm {
+
+QString tutarMetni(double tutar, Para para) {
+    switch (para) {
+        case Para::Ytl:
+            TUTARFORMAT();
+            break;
+        case Para::Usd:
+            DVZ1TUTARFORMAT();
+            break;
+        case Para::Euro:
+            DVZ2TUTARFORMAT();
+            break;
+    }
+    return sayiBicimle(tutar, oturum().SeciliFormat);
+}
+
+QString girisMaskesiyle(double tutar, Para para) {
+    const Oturum& o = oturum();
+    const QString& maske = para == Para::Ytl   ? o.TutarFormat
+                           : para == Para::Usd ? o.Dvz1TutarFormat
+                                               : o.Dvz2TutarFormat;
+    return sayiBicimle(tutar, maske);
+}
+
+double tutarOku(const QString& metin) {
+    if (metin.trimmed().isEmpty()) {
+        return 0;
+    }
+    const std::optional<double> d = sayiOku(metin.trimmed());
+    if (!d) {
+        throw VeriHatasi(HataNo::TurUyusmazligi, QStringLiteral("Sayı değil: ") + metin);
+    }
+    return *d;
+}
+
+Tutarlar tutarlariOku(const QString& ytl, const QString& usd, const QString& euro,
+                      const QString& kur) {
+    return {tutarOku(ytl), tutarOku(usd), tutarOku(euro), tutarOku(kur)};
+}
+
+}  // namespace onm

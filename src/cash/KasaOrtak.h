@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+namespace onm {
+
+// The three currencies of a cash posting, as their boxes and rows name them.
+inline const QString DovizYtl = QStringLiteral("YTL");
+inline const QString DovizUsd = QStringLiteral("USD");
+inline const QString DovizEuro = QStringLiteral("EURO");
+
+inline const QString SifirTutar = QStringLiteral("0,00");
+inline const QString SifirKur = QStringLiteral("0,0000");
+inline const QString KurMaskesi = QStringLiteral("##,###0.0000");
+
+enum class Para { Ytl, Usd, Euro };
+
+// The amount through its currency's mask as the company's decimals stand now.
+QString tutarMetni(double tutar, Para para);
+// The same through the masks of the login.
+QString girisMaskesiyle(double tutar, Para para);
+
+// The amounts and the rate of a posting read from their boxes; a text that is not a number is
+// a run-time error (VeriHatasi, type mismatch).
+struct Tutarlar {
+    double ytl = 0;
+    double usd = 0;
+    double euro = 0;
+    double kur = 0;
+};
+Tutarlar tutarlariOku(const QString& ytl, const QString& usd, const QString& euro,
+                      const QString& kur);
+// One box; an empty one reads as 0.
+double tutarOku(const QString& metin);
+
+}  // namespace onm

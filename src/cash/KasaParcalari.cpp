@@ -1,0 +1,146 @@
+#include "cash/KasaParcalari.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "cash/KasaOrtak.h"
+#include "core/Oturum.h"
+#include "platform/format/TurkceMetin.h"
+#include "platform/widgets/MesajKutusu.h"
+#include "platform/widgets/TusGonder.h"
+#include "platform/widgets/Twip.h"
+#include "shell/Pencereler.h"
+
+namespace onm {
+namespace {
+
+class Tamamlayici : public QObject {
+  public:
+    Tamamlayici(QComboBox* kutu, bool bayrakli, bool sagOk)
+        : QObject(kutu), kutu_(kutu), bayrakli_(bayrakli), sagOk_(sagOk) {
+        kutu->installEventFilter(this);
+        connect(kutu, &QComboBox::editTextChanged, this, &Tamamlayici::degisti);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* olay) override {
+        if (olay->type() != QEvent::KeyPress || !bayrakli_) {
+            return false;
+        }
+        const int tus = static_cast<QKeyEvent*>(olay)->key();
+        if (tus == Qt::Key_Backspace) {
+            kutu_->lineEdit()->end(false);
+            GeriTusBasili() = true;
+        } else {
+            GeriTusBasili() = false;
+            if (tus == Qt::Key_Right && sagOk_) {
+                TUSGONDER();
+                return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    void degisti(const QString& metin) {
+        if (calisiyor_ || metin.isEmpty() || (bayrakli_ && GeriTusBasili())) {
+            return;
+        }
+        const QString aranan = trKucuk(metin);
+        for (int i = 0; i < kutu_->count(); ++i) {
+            const QString oge = kutu_->itemText(i);
+            if (!trKucuk(oge).startsWith(aranan)) {
+                continue;
+            }
+            QLineEdit* satir = kutu_->lineEdit();
+            const int imlec = satir->cursorPosition();
+            calisiyor_ = true;
+            kutu_->setEditText(oge);
+            calisiyor_ = false;
+            satir->setSelection(oge.size(), imlec - oge.size());
+            return;
+        }
+    }
+
+    QComboBox* kutu_;
+    bool bayrakli_;
+    bool sagOk_;
+    bool calisiyor_ = false;
+};
+
+}  // namespace
+
+KasaKancalari& kasaKancalari() {
+    static KasaKancalari k{[](const QString& metin) {
+                               return QMessageBox::question(nullptr, UygulamaBasligi, metin,
+                                                            QMessageBox::Yes | QMessageBox::No) ==
+                                      QMessageBox::Yes;
+                           },
+                           {}};
+    return k;
+}
+
+bool& GeriTusBasili() {
+    static bool bayrak = false;
+    return bayrak;
+}
+
+void otoTamamla(QComboBox* kutu, bool bayrakli, bool sagOk) {
+    kutu->setEditable(true);
+    kutu->setInsertPolicy(QComboBox::NoInsert);
+    kutu->setCompleter(nullptr);
+    new Tamamlayici(kutu, bayrakli, sagOk);
+}
+
+QDate donemBugun() {
+    const QDate bugun = QDate::currentDate();
+    const int yil = oturum().Panel_Donem.trimmed().toInt();
+    QDate gun(yil, bugun.month(), 1);
+    return gun.isValid() ? QDate(yil, bugun.month(), qMin(bugun.day(), gun.daysInMonth())) : bugun;
+}
+
+QDateEdit* tarihKutusu(QWidget* ust, const char* ad, float sol, float tepe, float en) {
+    auto* t = denetim<QDateEdit>(ust, ad, sol, tepe, en, 315);
+    t->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    t->setCalendarPopup(true);
+    return t;
+}
+
+void hesaplariDoldur(QComboBox* kutu, const QList<KasaHesabi>& hesaplar) {
+    for (const KasaHesabi& h : hesaplar) {
+        kutu->addItem(h.ad, QVariantList{h.ana, h.grup, h.kod});
+    }
+    kutu->setCurrentIndex(-1);
+}
+
+std::optional<KasaHesabi> ogeHesabi(const QComboBox* kutu, int sira) {
+    const QVariantList d = kutu->itemData(sira).toList();
+    if (sira < 0 || d.size() != 3) {
+        return std::nullopt;
+    }
+    return KasaHesabi{d[0].toInt(), d[1].toString(), d[2].toString(), kutu->itemText(sira)};
+}
+
+std::optional<KasaHesabi> seciliHesap(const QComboBox* kutu,
+                                      const std::optional<KasaHesabi>& yuklenen) {
+    const QString metin = kutu->currentText();
+    const auto anahtar = [&](int i) { return ogeHesabi(kutu, i); };
+    if (kutu->currentIndex() >= 0 && kutu->itemText(kutu->currentIndex()) == metin) {
+        return anahtar(kutu->currentIndex());
+    }
+    if (yuklenen && yuklenen->ad == metin) {
+        return yuklenen;
+    }
+    const int i = kutu->findText(metin, Qt::MatchExactly);
+    return i >= 0 ? anahtar(i) : std::nullopt;
+}
+
+QString ustBarKuru(const QString& doviz) {
+    const QWidget* ust = acikPencere(QStringLiteral("USTFRAME"));
+    return denetimMetni(ust, doviz == DovizEuro ? "TxtDvz2Kur" : "TxtDvz1Kur");
+}
+
+}  // namespace onm

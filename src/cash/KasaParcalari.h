@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDate>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+#include "cash/KasaIslemleri.h"
+
+class QComboBox;
+class QDateEdit;
+class QWidget;
+
+namespace onm {
+
+// What the cash windows need that the tests replace: the Yes/No question and the receipt's
+// way to the workbook and the printer.
+struct KasaKancalari {
+    // A question with Yes and No; true for Yes.
+    std::function<bool(const QString& metin)> soruSor;
+    // Fills the receipt template's first sheet with the cells and prints it on the printer
+    // (or shows it, when `yaziciya` is false). Empty until the workbook layer stands.
+    std::function<void(const QMap<QString, QVariant>& hucreler, bool yaziciya,
+                       const QString& yazici)>
+        makbuzYazdir;
+};
+
+KasaKancalari& kasaKancalari();
+
+// The shared Backspace flag of the type-ahead combos.
+bool& GeriTusBasili();
+
+// Type-ahead of an editable combo: the typed beginning completes to the first item that starts
+// with it, letter case ignored, the rest selected. With `bayrakli` a Backspace stops the next
+// completion, and with `sagOk` Right arrow sends Enter.
+void otoTamamla(QComboBox* kutu, bool bayrakli, bool sagOk = true);
+
+// The default date of a window: today's day and month in the working year (the month's last
+// day when the year has no such day).
+QDate donemBugun();
+
+// A date picker showing "DD.MM.YYYY".
+QDateEdit* tarihKutusu(QWidget* ust, const char* ad, float sol, float tepe, float en = 1455);
+
+// An account list whose items carry their keys.
+void hesaplariDoldur(QComboBox* kutu, const QList<KasaHesabi>& hesaplar);
+// The key an item of such a list carries.
+std::optional<KasaHesabi> ogeHesabi(const QComboBox* kutu, int sira);
+// The account a box names: the chosen item's key when its text is the box's text, else the
+// first item of that text, else `yuklenen` when it has that name.
+std::optional<KasaHesabi> seciliHesap(const QComboBox* kutu,
+                                      const std::optional<KasaHesabi>& yuklenen = std::nullopt);
+
+// The top bar's rate of the currency ("USD" or "EURO") as its box shows it.
+QString ustBarKuru(const QString& doviz);
+
+}  // namespace onm

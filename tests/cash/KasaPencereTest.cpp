@@ -1,0 +1,444 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QtTest/QTest>
+
+#include "anaform/AnaformOrtami.h"
+#include "cash/KASA.h"
+#include "cash/KASAISLEM.h"
+#include "cash/KasaMakbuzu.h"
+#include "cash/KasaParcalari.h"
+#include "cash/TAHSILAT.h"
+#include "core/Kaydedici.h"
+#include "core/Kodlar.h"
+#include "core/Oturum.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/widgets/Frames.h"
+#include "platform/widgets/Pencere.h"
+#include "platform/widgets/StyleButon.h"
+#include "shell/ANAFORM.h"
+#include "shell/FORMAC.h"
+#include "shell/Pencereler.h"
+#include "shell/SOLFRAME.h"
+#include "shell/USTFRAME.h"
+
+namespace onm {
+namespace {
+
+// A user logged into a company with two current accounts and the day's rates in the top bar;
+// the cash windows' questions answered and their receipts recorded.
+class KasaPenceresi : public test::AnaformTesti {
+  protected:
+    void SetUp() override {
+        AnaformTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        sirket = sirketOlustur("2026");
+        kullaniciEkle("002", "ali", QStringLiteral("gizli"), {sirket});
+        for (const char* anahtar : {"KASA", "KASAISLEM"}) {
+            hak("002", QLatin1String(anahtar), 1, 1);
+        }
+        ana = &girisYap("ali", "gizli", sirket);
+        ASSERT_TRUE(ana->isEnabled());
+        QApplication::setActiveWindow(ana);
+        db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+        for (const auto& [ana, mid, unvan, tam] :
+             {std::tuple{120, "0001", "Deniz", "Deniz Ticaret A.Ş."},
+              std::tuple{320, "0002", "Bora", "Bora Gıda Ltd."}}) {
+            calistir(db,
+                     "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) "
+                     "VALUES (1, ?, ?, ?, ?, '01', 0)",
+                     {QLatin1String(mid), QString::fromUtf8(unvan), QString::fromUtf8(tam), ana});
+        }
+        ana->UstFrame->TxtDvz1Kur->setText(QStringLiteral("1,5000"));
+        ana->UstFrame->TxtDvz2Kur->setText(QStringLiteral("40,0000"));
+        eskiKancalar = kasaKancalari();
+        kasaKancalari().soruSor = [this](const QString& soru) {
+            sorular << soru;
+            return soruCevabi;
+        };
+        kasaKancalari().makbuzYazdir = [this](const QMap<QString, QVariant>& h, bool yaziciya,
+                                              const QString& yazici) {
+            makbuzlar << h;
+            makbuzYazicilari << (yaziciya ? yazici : QStringLiteral("Excel"));
+        };
+        mesajlar.mesajlar.clear();
+    }
+    void TearDown() override {
+        if (!IsSkipped()) {
+            kasaKancalari() = eskiKancalar;
+        }
+        AnaformTesti::TearDown();
+    }
+
+    StyleButon* ust(const char* ad) const { return ana->UstFrame->findChild<StyleButon*>(ad); }
+    StyleButon* sol(const char* ad) const { return ana->SolFrame->findChild<StyleButon*>(ad); }
+
+    KASAISLEM* kasaIslemAc() {
+        QTest::mouseClick(ust("StyleButon2"), Qt::LeftButton);
+        isle();
+        return qobject_cast<KASAISLEM*>(acikPencere("KASAISLEM"));
+    }
+
+    // Focuses the box, selects what it holds and types over it.
+    static void yaz(QWidget* kutu, const QString& metin) {
+        kutu->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        if (auto* k = qobject_cast<QLineEdit*>(kutu)) {
+            k->selectAll();
+        } else if (auto* c = qobject_cast<QComboBox*>(kutu); c != nullptr && c->isEditable()) {
+            c->lineEdit()->selectAll();
+        }
+        QTest::keyClicks(kutu, metin);
+    }
+    static void enter(QWidget* kutu) { QTest::keyClick(kutu, Qt::Key_Return); }
+
+    // A collection typed in as the user goes: kind, debit, credit, description, currency, YTL.
+    void tahsilatGir(KASAISLEM* k, const QString& ytl) {
+        yaz(k->TxtEvrNo, QString());
+        enter(k->TxtEvrNo);
+        EXPECT_TRUE(k->CmbIslm->hasFocus());
+        QTest::keyClicks(k->CmbIslm, "nakit t");
+        EXPECT_EQ(k->CmbIslm->currentText(), "Nakit Tahsilat");
+        enter(k->CmbIslm);
+        EXPECT_TRUE(k->CmbBrcHsp->hasFocus());
+        QTest::keyClicks(k->CmbBrcHsp, "kasa y");
+        enter(k->CmbBrcHsp);
+        QTest::keyClicks(k->CmbAlcHsp, "den");
+        enter(k->CmbAlcHsp);
+        EXPECT_TRUE(k->TxtAck->hasFocus());
+        QTest::keyClicks(k->TxtAck, "Aralik");
+        enter(k->TxtAck);
+        EXPECT_TRUE(k->CmbPrBrm->hasFocus());
+        enter(k->CmbPrBrm);
+        EXPECT_TRUE(k->TxtYtl->hasFocus());
+        // The box selects its text as it takes the focus.
+        QCoreApplication::processEvents();
+        QTest::keyClicks(k->TxtYtl, ytl);
+        QTest::keyClick(k->TxtYtl, Qt::Key_Tab);
+    }
+
+    int kayitSayisi() const { return tekDeger(db, "SELECT COUNT(*) FROM Kayit").toInt(); }
+    QVariant kayitDegeri(const QString& sutun, const QString& no) const {
+        return tekDeger(db,
+                        QStringLiteral("SELECT %1 FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                                       "k.Kayit_No WHERE k.Kayit_No = ?")
+                            .arg(sutun),
+                        {no.toLongLong()});
+    }
+    // A posting written as another window would.
+    qlonglong kayit(const KasaHesabi& borc, const KasaHesabi& alacak, int islem, int evrak,
+                    double ytl, const QString& evrakNo) {
+        KayitTamponu t;
+        t.Tarih = donemBugun();
+        t.B_Hs = borc.ana;
+        t.B_Gr = borc.grup;
+        t.B_MID = borc.kod;
+        t.A_Hs = static_cast<qint16>(alacak.ana);
+        t.A_Gr = alacak.grup;
+        t.A_MID = alacak.kod;
+        t.islem_Kod = islem;
+        t.Evrak_Kodu = evrak;
+        t.Evrak_No = evrakNo;
+        t.islem_Dvz = QStringLiteral("YTL");
+        t.Tutar_Ytl = ytl;
+        t.Tutar_Dvz1 = 0;
+        Kaydedici(db, t).CARIHEKLE();
+        return t.SonKayitNo.toLongLong();
+    }
+
+    QString sirket;
+    ANAFORM* ana = nullptr;
+    QSqlDatabase db;
+    KasaKancalari eskiKancalar;
+    QStringList sorular;
+    bool soruCevabi = true;
+    QList<QMap<QString, QVariant>> makbuzlar;
+    QStringList makbuzYazicilari;
+};
+
+TEST_P(KasaPenceresi, TuslarlaKaydetYukleYenidenKaydetSil) {
+    KASAISLEM* k = kasaIslemAc();
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->Frames1->Caption(), "Kasa İşlemleri");
+    EXPECT_EQ(k->DtTrh->date(), donemBugun());
+    EXPECT_EQ(k->DtVade->date(), donemBugun());
+    EXPECT_TRUE(k->TxtYtl->isEnabled());
+    EXPECT_FALSE(k->TxtUsd->isEnabled());
+    EXPECT_EQ(k->TxtKur->text(), "0,0000");
+    EXPECT_EQ(k->CmbYzc->currentText(), "Varsayılan");
+
+    tahsilatGir(k, "1250,5");
+    EXPECT_EQ(k->TxtYtl->text(), "1.250,50");
+    // The collection's lists: the cash accounts on the debit side, the customers on the credit.
+    EXPECT_EQ(k->CmbBrcHsp->count(), 3);
+    EXPECT_EQ(k->CmbBrcHsp->currentText(), "Kasa YTL");
+    EXPECT_EQ(k->CmbAlcHsp->currentText(), "Deniz");
+    EXPECT_TRUE(k->BtnYzdr->isEnabled());
+
+    QTest::mouseClick(k->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı"});
+    // The template's series starts at 0 until the start numbers are set.
+    EXPECT_EQ(k->TxtEvrNo->text(), "K0");
+    const QString no = k->KytNo->text();
+    ASSERT_FALSE(no.isEmpty());
+    EXPECT_EQ(kayitDegeri("k.B_MID", no).toString(), "001");
+    EXPECT_EQ(kayitDegeri("k.A_MID", no).toString(), "0001");
+    EXPECT_EQ(kayitDegeri("k.A_Hs", no).toInt(), 120);
+    EXPECT_DOUBLE_EQ(kayitDegeri("c.Tutar_Ytl", no).toDouble(), 1250.5);
+    EXPECT_EQ(kayitDegeri("c.Aciklama", no).toString(), "Aralik");
+
+    // "Yeni" empties the entry; the number typed into KytNo with Enter brings it back.
+    QTest::mouseClick(k->YENI, Qt::LeftButton);
+    EXPECT_TRUE(k->KytNo->text().isEmpty());
+    EXPECT_EQ(k->TxtYtl->text(), "0,00");
+    EXPECT_EQ(k->CmbIslm->currentText(), "");
+    yaz(k->KytNo, no);
+    enter(k->KytNo);
+    EXPECT_EQ(k->CmbIslm->currentText(), "Nakit Tahsilat");
+    EXPECT_EQ(k->CmbBrcHsp->currentText(), "Kasa YTL");
+    EXPECT_EQ(k->CmbAlcHsp->currentText(), "Deniz");
+    EXPECT_EQ(k->TxtEvrNo->text(), "K0");
+    EXPECT_EQ(k->TxtYtl->text(), "1.250,50");
+    EXPECT_EQ(k->TxtAck->text(), "Aralik");
+
+    // Saved again after a change: the same posting.
+    const int once = kayitSayisi();
+    yaz(k->TxtAck, "x");
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(k->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı"});
+    EXPECT_EQ(k->KytNo->text(), no);
+    EXPECT_EQ(kayitSayisi(), once);
+    EXPECT_EQ(kayitDegeri("c.Aciklama", no).toString(), "x");
+
+    // Deleted after the question.
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(k->Sil_, Qt::LeftButton);
+    EXPECT_EQ(sorular, QStringList{"Seçilen Kayıt Silinecektir Devam Edilsin mi?"});
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Silme İşlemi Tamamlandı."});
+    EXPECT_EQ(kayitDegeri("k.Sil", no).toInt(), 1);
+    EXPECT_TRUE(k->KytNo->text().isEmpty());
+    EXPECT_EQ(k->TxtKur->text(), "0,0000");
+
+    // Saved with the amounts still zero: refused, nothing drawn.
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(k->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Lütfen Tutar Giriniz."});
+    EXPECT_EQ(kayitSayisi(), once);
+    EXPECT_EQ(tekDeger(db, "SELECT Evr_No FROM Evr WHERE On_Taki = 'K'").toInt(), 1);
+}
+
+TEST_P(KasaPenceresi, DovizKutusuVeMakbuz) {
+    KASAISLEM* k = kasaIslemAc();
+    ASSERT_NE(k, nullptr);
+    // "u" completes to USD; leaving the box takes the top bar's rate and the USD box.
+    yaz(k->CmbPrBrm, "u");
+    EXPECT_EQ(k->CmbPrBrm->currentText(), "USD");
+    k->TxtAck->setFocus();
+    EXPECT_EQ(k->TxtKur->text(), "1,5000");
+    EXPECT_TRUE(k->TxtUsd->isEnabled());
+    EXPECT_FALSE(k->TxtYtl->isEnabled());
+    yaz(k->TxtUsd, "100");
+    k->TxtAck->setFocus();
+    EXPECT_EQ(k->TxtUsd->text(), "100,00");
+    EXPECT_EQ(k->TxtYtl->text(), "150,00");
+    EXPECT_EQ(k->TxtEuro->text(), "0,00");
+    // A letter in the rate turns the USD amount into "0"; an unknown currency into YTL.
+    yaz(k->TxtKur, "x");
+    k->TxtAck->setFocus();
+    EXPECT_EQ(k->TxtUsd->text(), "0");
+    yaz(k->CmbPrBrm, "XYZ");
+    k->TxtAck->setFocus();
+    EXPECT_EQ(k->CmbPrBrm->currentText(), "YTL");
+    EXPECT_TRUE(k->TxtYtl->isEnabled());
+
+    // A payment kind: the print panel, the receipt through the workbook hook.
+    yaz(k->CmbIslm, QString());
+    k->CmbIslm->setEditText(QStringLiteral("Nakit Ödeme"));
+    k->TxtAck->setFocus();
+    EXPECT_TRUE(k->BtnYzdr->isEnabled());
+    k->CmbBrcHsp->setEditText(QStringLiteral("Bora"));
+    QTest::mouseClick(k->BtnYzdr, Qt::LeftButton);
+    QTest::mouseClick(k->StyleButon3, Qt::LeftButton);
+    ASSERT_EQ(makbuzlar.size(), 1);
+    EXPECT_EQ(makbuzlar[0].value("A6").toString(), "TEDİYE MAKBUZU");
+    EXPECT_TRUE(makbuzlar[0].value("A7").toString().endsWith(" YTL"));
+    EXPECT_EQ(makbuzYazicilari, QStringList{"Varsayılan"});
+    // "Excele Gönder" shows the workbook instead; the printer choice is kept per user.
+    QTest::mouseClick(k->OpExc, Qt::LeftButton);
+    QTest::mouseClick(k->StyleButon3, Qt::LeftButton);
+    EXPECT_EQ(makbuzYazicilari.last(), "Excel");
+    k->CmbYzc->setEditText(QStringLiteral("Ofis"));
+    QTest::mouseClick(k->StyleButon10, Qt::LeftButton);
+    QTest::mouseClick(k->StyleButon10, Qt::LeftButton);
+    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Yzc WHERE Form = ? AND User_Code = '002'",
+                       {KasaYaziciAnahtari})
+                  .toInt(),
+              1);
+    // A kind without a receipt disables the print button.
+    yaz(k->CmbIslm, "pe");
+    k->TxtAck->setFocus();
+    EXPECT_FALSE(k->BtnYzdr->isEnabled());
+}
+
+TEST_P(KasaPenceresi, BaskaKayitAcilmazOkumaYetkisiYazamaz) {
+    const qlonglong fatura = kayit({120, "01", "0001", ""}, {600, "01", "S1", ""},
+                                   IslemKodu::Satis_Kalemi, EvrakKodu::Satis_Faturasi, 500, "F1");
+    calistir(db, "INSERT INTO Stok_H (Kayit_No, Stok_Kodu) VALUES (?, 'S1')", {fatura});
+    KASAISLEM* k = kasaIslemAc();
+    ASSERT_NE(k, nullptr);
+    yaz(k->TxtAck, "bir sey");
+    yaz(k->KytNo, QString::number(fatura));
+    enter(k->KytNo);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"İşlem Bulunamadı."});
+    EXPECT_TRUE(k->KytNo->text().isEmpty());
+    EXPECT_TRUE(k->TxtAck->text().isEmpty());
+    pencereyiKapat(k);
+    isle();
+
+    hak("002", "KASAISLEM", 1, 0);
+    k = kasaIslemAc();
+    ASSERT_NE(k, nullptr);
+    EXPECT_FALSE(k->KAYDET->isEnabled());
+    EXPECT_FALSE(k->Sil_->isEnabled());
+    EXPECT_FALSE(k->YENI->isEnabled());
+    // The writer asks again, whatever the button says.
+    k->KAYDET_Click();
+    EXPECT_EQ(mesajlar.mesajlar.last(), "Bu modüle Giriş Yetkiniz Yoktur.");
+}
+
+TEST_P(KasaPenceresi, KasaDefteriListeBakiyeVeAcilis) {
+    const qlonglong tahsilat =
+        kayit({100, "01", "001", ""}, {120, "01", "0001", ""}, IslemKodu::Nakit_Tahsilat,
+              EvrakKodu::Tahsilat_Makbuzu, 100, "K1");
+    const qlonglong banka =
+        kayit({102, "01", "001", ""}, {120, "01", "0001", ""}, IslemKodu::Kredi_Karti_Tahsilat,
+              EvrakKodu::Kredi_Karti_Fisi, 40, "B1");
+    calistir(db,
+             "INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi, Hesap_Tur) "
+             "VALUES (102, '01', '001', 'Banka', 'K')");
+    QTest::mouseClick(sol("StyleButon3"), Qt::LeftButton);
+    isle();
+    auto* kasa = qobject_cast<KASA*>(acikPencere("KASA"));
+    ASSERT_NE(kasa, nullptr);
+    EXPECT_EQ(kasa->DtBas->date(), donemBugun());
+    ASSERT_EQ(kasa->GRID1->rowCount(), 1);
+    EXPECT_EQ(kasa->GRID1->horizontalHeaderItem(2)->text(), "Tarih");
+    EXPECT_EQ(kasa->GRID1->item(0, 0)->text().toLongLong(), tahsilat);
+    EXPECT_EQ(kasa->GRID1->item(0, 10)->text(), "Kasa YTL");
+    EXPECT_EQ(kasa->GRID1->item(0, 11)->text(), "Deniz Ticaret A.Ş.");
+    EXPECT_TRUE(kasa->GRID1->isColumnHidden(0));
+    EXPECT_EQ(kasa->TxtYtlDvr->text(), "100,00");
+    EXPECT_EQ(kasa->TxtDvz1Dvr->text(), "0,00");
+
+    // The bank option lists the bank posting after the search; the balance does not move.
+    QTest::mouseClick(kasa->OpBnkHsp, Qt::LeftButton);
+    EXPECT_EQ(kasa->GRID1->rowCount(), 1);
+    QTest::mouseClick(kasa->BtnAra, Qt::LeftButton);
+    ASSERT_EQ(kasa->GRID1->rowCount(), 2);
+    EXPECT_EQ(kasa->GRID1->item(1, 0)->text().toLongLong(), banka);
+    EXPECT_EQ(kasa->TxtYtlDvr->text(), "100,00");
+
+    // An account chosen by its list item filters on its key.
+    yaz(kasa->CmbHsp, "4");
+    EXPECT_EQ(kasa->CmbHsp->currentText().left(1), "4");
+    kasa->TxtEvrNo->setFocus();
+    EXPECT_EQ(kasa->TxtAHsp->text(), "101");
+    kasa->CmbHsp->setFocus();
+    kasa->CmbHsp->setEditText(QString());
+    yaz(kasa->CmbHsp, "1");
+    kasa->TxtEvrNo->setFocus();
+    EXPECT_EQ(kasa->TxtAHsp->text(), "100");
+    EXPECT_EQ(kasa->TxtHspKod->text(), "001");
+    QTest::mouseClick(kasa->BtnAra, Qt::LeftButton);
+    EXPECT_EQ(kasa->GRID1->rowCount(), 1);
+
+    // A double click opens the posting in the cash window.
+    kasa->GRID1->setCurrentCell(0, 2);
+    kasa->GRID1_DblClick();
+    isle();
+    auto* k = qobject_cast<KASAISLEM*>(acikPencere("KASAISLEM"));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->KytNo->text().toLongLong(), tahsilat);
+    EXPECT_EQ(k->CmbIslm->currentText(), "Nakit Tahsilat");
+    EXPECT_EQ(k->CmbAlcHsp->currentText(), "Deniz");
+    pencereyiKapat(k);
+    isle();
+
+    // "Yeni İşlem" opens it under the rights check, read-only for read rights.
+    hak("002", "KASAISLEM", 1, 0);
+    QTest::mouseClick(kasa->YENI, Qt::LeftButton);
+    isle();
+    k = qobject_cast<KASAISLEM*>(acikPencere("KASAISLEM"));
+    ASSERT_NE(k, nullptr);
+    EXPECT_FALSE(k->KAYDET->isEnabled());
+    pencereyiKapat(k);
+    isle();
+    hak("002", "KASAISLEM", 0, 0);
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(kasa->YENI, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(acikPencere("KASAISLEM"), nullptr);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Bu modüle Giriş Yetkiniz Yoktur."});
+}
+
+TEST_P(KasaPenceresi, TahsilatPenceresi) {
+    const Acilis acilis = FORMAC(QStringLiteral("TAHSILAT"), QStringLiteral("KASAISLEM"));
+    auto* t = qobject_cast<TAHSILAT*>(acilis.pencere.data());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Frames1->Caption(), "Tahsilat ve Ödeme İşlemi");
+    EXPECT_EQ(t->CmbHspAd->count(), 3);
+
+    // Without an account the save asks for one.
+    QTest::mouseClick(t->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Lütfen Hesap Seçiniz"});
+    mesajlar.mesajlar.clear();
+
+    t->CmbIslm->setCurrentIndex(1);
+    yaz(t->CmbHspAd, "bor");
+    EXPECT_EQ(t->CmbHspAd->currentText(), "Bora Gıda Ltd.");
+    t->CmbKs->setCurrentIndex(1);
+    emit t->CmbKs->activated(1);
+    EXPECT_EQ(t->TxtKur->text(), "1,5000");
+    yaz(t->TxtUsd, "100");
+    t->TxtAck->setFocus();
+    EXPECT_EQ(t->TxtYtl->text(), "150,00");
+    QTest::mouseClick(t->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı"});
+    const QString no = t->KytNo->text();
+    EXPECT_EQ(kayitDegeri("k.islem_Kod", no).toInt(), 20);
+    EXPECT_EQ(kayitDegeri("k.B_MID", no).toString(), "0002");
+    EXPECT_EQ(kayitDegeri("k.A_MID", no).toString(), "002");
+    EXPECT_DOUBLE_EQ(kayitDegeri("c.Tutar_Dvz1", no).toDouble(), 100);
+
+    // "Yeni", then the number with Enter: the posting with its own kind.
+    QTest::mouseClick(t->YENI, Qt::LeftButton);
+    t->CmbIslm->setCurrentIndex(0);
+    yaz(t->KytNo, no);
+    enter(t->KytNo);
+    EXPECT_EQ(t->CmbIslm->currentText(), "Nakit Ödeme");
+    EXPECT_EQ(t->CmbKs->currentText(), "USD");
+    EXPECT_EQ(t->CmbHspAd->currentText(), "Bora Gıda Ltd.");
+    EXPECT_EQ(t->TxtUsd->text(), "100,00");
+
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(t->Sil_, Qt::LeftButton);
+    EXPECT_EQ(sorular, QStringList{"Belirtilen TahSilat işlemi Silinecektir. Devam Edilsin mi?"});
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Silme İşlemi Tamamlandı."});
+    EXPECT_EQ(kayitDegeri("k.Sil", no).toInt(), 1);
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(t->Sil_, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Bulunamadı"});
+}
+
+ONM_MOTORLAR(KasaPenceresi);
+
+}  // namespace
+}  // namespace onm
