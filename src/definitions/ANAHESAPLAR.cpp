@@ -132,7 +132,7 @@ void ANAHESAPLAR::kaydet(const QSqlDatabase& db) {
     }
     anaHesapKaydet(db, TxtAhs->text().toInt(), TxtHsp->text(),
                    {TxtK1->text(), TxtK2->text(), TxtK3->text(), TxtK4->text()});
-    mesajGoster(KayitIslemiTamamlandi);
+    mesajGoster(TanimMesaji::KayitIslemiTamamlandi);
     FILTRELE();
 }
 

@@ -60,7 +60,7 @@ void CARIGRUPLARI::sil(const QSqlDatabase& db) {
     kodluSil(db, tur(), TxtGrpKd->text());
     hepsiniBosalt();
     FILTRELE();
-    mesajGoster(SilmeTamamlandi);
+    mesajGoster(TanimMesaji::SilmeTamamlandi);
 }
 
 }  // namespace onm

@@ -135,7 +135,7 @@ void EVRAKBAS::kaydet() {
         HATAGOSTER(hata);
         return;
     }
-    mesajGoster(KayitIslemiTamamlandi);
+    mesajGoster(TanimMesaji::KayitIslemiTamamlandi);
     pencereyiKapat(this);
 }
 

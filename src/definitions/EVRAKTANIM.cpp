@@ -57,7 +57,7 @@ void EVRAKTANIM::yeni() {
 void EVRAKTANIM::kaydet(const QSqlDatabase& db) {
     evrakKaydet(db, TxtKd->text(), TxtAd->text());
     yeni();
-    mesajGoster(KayitIslemiTamamlandi);
+    mesajGoster(TanimMesaji::KayitIslemiTamamlandi);
     FILTRELE();
 }
 
@@ -74,7 +74,7 @@ void EVRAKTANIM::sil(const QSqlDatabase& db) {
         return;
     }
     yeni();
-    mesajGoster(SilmeTamamlandi);
+    mesajGoster(TanimMesaji::SilmeTamamlandi);
     FILTRELE();
 }
 

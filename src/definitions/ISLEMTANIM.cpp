@@ -98,7 +98,7 @@ void ISLEMTANIM::kaydet(const QSqlDatabase& db) {
     islemKaydet(db,
                 {TxtIslmKod->text(), TxtIslm->text(), TxtBrc->text(), TxtAlc->text(),
                  CmbTur->currentText(), TxtMsj1->text(), TxtMsj2->text(), CmbEvr->currentText()});
-    mesajGoster(KayitIslemiTamamlandi);
+    mesajGoster(TanimMesaji::KayitIslemiTamamlandi);
     FILTRELE();
 }
 
@@ -118,7 +118,7 @@ void ISLEMTANIM::sil(const QSqlDatabase& db) {
         mesajGoster(sonuc.mesaj);
         return;
     }
-    mesajGoster(SilmeTamamlandi);
+    mesajGoster(TanimMesaji::SilmeTamamlandi);
     FILTRELE();
 }
 

@@ -88,7 +88,7 @@ void KodluTanimFormu::kaydet(const QSqlDatabase& db) {
 
 void KodluTanimFormu::kaydedildi(const TanimSonucu&) {
     hepsiniBosalt();
-    mesajGoster(KayitTamamlandi);
+    mesajGoster(TanimMesaji::KayitTamamlandi);
     FILTRELE();
 }
 

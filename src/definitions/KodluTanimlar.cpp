@@ -79,7 +79,7 @@ TanimSonucu kodluKaydet(const QSqlDatabase& db, KodluTur tur, const KodluTanim& 
         const std::optional<QString> kod = sonrakiKod(
             sutunDegerleri(db, QStringLiteral("SELECT %1 FROM %2").arg(a.kod, a.tablo)), 2);
         if (!kod) {
-            return TanimSonucu::durdu(KodAraligiDoldu);
+            return TanimSonucu::durdu(TanimMesaji::KodAraligiDoldu);
         }
         Sorgu ekle(db,
                    QStringLiteral("INSERT INTO %1 (%2, %3, Ana_Hs) VALUES (?, ?, ?) RETURNING ID")

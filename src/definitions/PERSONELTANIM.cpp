@@ -122,7 +122,7 @@ void PERSONELTANIM::kaydet() {
             return;
         }
         TxtKd->setText(sonuc.kod);
-        mesajGoster(KayitIslemiTamamlandi);
+        mesajGoster(TanimMesaji::KayitIslemiTamamlandi);
     });
 }
 
@@ -140,7 +140,7 @@ void PERSONELTANIM::sil() {
     }
     dene([this](const QSqlDatabase& db) {
         personelSil(db, TxtKd->text());
-        mesajGoster(SilmeTamamlandi);
+        mesajGoster(TanimMesaji::SilmeTamamlandi);
         YENI->setFocus(Qt::OtherFocusReason);
         TUSGONDER();
     });

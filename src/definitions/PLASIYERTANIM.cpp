@@ -143,7 +143,7 @@ void PLASIYERTANIM::kaydet(const QSqlDatabase& db) {
         return;
     }
     TxtId->setText(QString::number(sonuc.id));
-    mesajGoster(KayitIslemiTamamlandi);
+    mesajGoster(TanimMesaji::KayitIslemiTamamlandi);
     FILTRELE();
 }
 
@@ -153,7 +153,7 @@ void PLASIYERTANIM::sil(const QSqlDatabase& db) {
         return;
     }
     plasiyerSil(db, TxtId->text());
-    mesajGoster(SilmeTamamlandi);
+    mesajGoster(TanimMesaji::SilmeTamamlandi);
     yeni();
     FILTRELE();
 }

@@ -36,7 +36,7 @@ TanimSonucu personelKaydet(const QSqlDatabase& db, const QString& kodMetni, cons
                 QStringLiteral("SELECT Hesap_Kodu FROM Diger_Hs WHERE Ana_Hs = %1").arg(Personel)),
             4);
         if (!yeni) {
-            return TanimSonucu::durdu(KodAraligiDoldu);
+            return TanimSonucu::durdu(TanimMesaji::KodAraligiDoldu);
         }
         kod = *yeni;
     }

@@ -45,7 +45,7 @@ QString STOKGRUPLARI::kayitDenetimi() const {
 
 void STOKGRUPLARI::kaydedildi(const TanimSonucu& sonuc) {
     TxtKytNo->setText(QString::number(sonuc.id));
-    mesajGoster(KayitTamamlandi);
+    mesajGoster(TanimMesaji::KayitTamamlandi);
     FILTRELE();
 }
 
@@ -65,7 +65,7 @@ void STOKGRUPLARI::sil(const QSqlDatabase& db) {
     kodluSil(db, tur(), TxtGrpKd->text());
     hepsiniBosalt();
     FILTRELE();
-    mesajGoster(SilmeTamamlandi);
+    mesajGoster(TanimMesaji::SilmeTamamlandi);
 }
 
 }  // namespace onm

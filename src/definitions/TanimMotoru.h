@@ -17,11 +17,14 @@ struct TanimSonucu {
     static TanimSonucu durdu(const QString& metin) { return TanimSonucu{metin, {}, 0}; }
 };
 
+namespace TanimMesaji {
 inline const QString KayitTamamlandi = QStringLiteral("Kayıt Tamamlandı");
 inline const QString KayitIslemiTamamlandi = QStringLiteral("Kayıt İşlemi Tamamlandı.");
 inline const QString SilmeTamamlandi = QStringLiteral("Silme İşlemi Tamamlandı.");
 inline const QString KodAraligiDoldu =
     QStringLiteral("Yeni Kod Verilemiyor: Kullanılabilecek Kodların Tümü Verilmiş.");
+
+}  // namespace TanimMesaji
 
 // Serialises the drawing of new codes of one table between savers: the server holds a lock
 // until the saving transaction ends (the embedded engine's write transaction already does).

@@ -181,17 +181,6 @@ void EvrakPenceresi::kur() {
     altKismiKur();
     panelleriKur();
     zincirleriKur();
-    // The shared control maker reads names as Latin-1; the names with Turkish letters (Cmbİslm,
-    // Chİsk, ...) are UTF-8, so they are set again as such for the windows that find them.
-    for (QObject* c : findChildren<QObject*>()) {
-        const QByteArray bayt = c->objectName().toLatin1();
-        if (QString::fromLatin1(bayt) == c->objectName()) {
-            const QString ad = QString::fromUtf8(bayt);
-            if (ad != c->objectName()) {
-                c->setObjectName(ad);
-            }
-        }
-    }
     GRD1DZN();
     GRD2DZN();
     izgarayiYaz();
@@ -1086,7 +1075,7 @@ void EvrakPenceresi::stokAdlariniDoldur(bool sirala) {
     }
 }
 
-void EvrakPenceresi::kartiYaz(const StokKarti& kart, const QString& fiyatMaskesi,
+void EvrakPenceresi::kartiYaz(const EvrakStokKarti& kart, const QString& fiyatMaskesi,
                               bool kodlaBirlikte) {
     CmbStk->setEditText(kart.ad);
     if (kodlaBirlikte) {
@@ -1131,7 +1120,7 @@ void EvrakPenceresi::stokAlanlariniBosalt(bool lotVeBarkod) {
 
 void EvrakPenceresi::STKARA() {
     try {
-        const std::optional<StokKarti> kart =
+        const std::optional<EvrakStokKarti> kart =
             evrakverisi::stokKoduIle(TIRNAKTEMIZLE(TxtStkKd->text()));
         if (!kart) {
             CmbStk->setFocus(Qt::OtherFocusReason);
@@ -1154,7 +1143,7 @@ void EvrakPenceresi::STKARA() {
 
 void EvrakPenceresi::stokKoduBirakildi() {
     try {
-        const std::optional<StokKarti> kart =
+        const std::optional<EvrakStokKarti> kart =
             evrakverisi::stokKoduIle(TIRNAKTEMIZLE(TxtStkKd->text()).trimmed());
         if (!kart) {
             stokAlanlariniBosalt(false);
@@ -1183,7 +1172,7 @@ void EvrakPenceresi::barkodAra() {
         return;
     }
     try {
-        const std::optional<StokKarti> kart = evrakverisi::stokBarkodIle(barkod);
+        const std::optional<EvrakStokKarti> kart = evrakverisi::stokBarkodIle(barkod);
         if (kart) {
             kartiYaz(*kart, model_.maskeler.fiyat, true);
             odakla(CmbDp);
@@ -1255,7 +1244,7 @@ void EvrakPenceresi::stokAdiCoz() {
         return;
     }
     try {
-        const std::optional<StokKarti> kart = evrakverisi::stokAdiIle(ad);
+        const std::optional<EvrakStokKarti> kart = evrakverisi::stokAdiIle(ad);
         listeyiBosalt(CmbBrm);
         if (!kart) {
             stokSecicisi(CmbStk->currentText().trimmed());
@@ -1293,7 +1282,7 @@ void EvrakPenceresi::birimSecildi() {
         model_.maskeler.fiyatMaskesi(CmbPr->currentText()).value_or(model_.maskeler.fiyat);
     listeyiBosalt(CmbBrmFyt);
     try {
-        const std::optional<StokKarti> kart = evrakverisi::stokSidIle(TxtSid->text());
+        const std::optional<EvrakStokKarti> kart = evrakverisi::stokSidIle(TxtSid->text());
         if (!kart) {
             HATAGOSTER(QStringLiteral("3021"));
             return;
@@ -1356,7 +1345,7 @@ void EvrakPenceresi::fiyatParasiSecildi() {
     CmbBrmFyt->clear();
     CmbBrmFyt->setEditText(fiyat ? fiyat->bicimle(maske) : fiyatMetni);
     try {
-        if (const std::optional<StokKarti> kart = evrakverisi::stokSidIle(TxtSid->text())) {
+        if (const std::optional<EvrakStokKarti> kart = evrakverisi::stokSidIle(TxtSid->text())) {
             for (int i = 0; i < 3; ++i) {
                 if (!kart->fiyatBirimi[i].isEmpty() && kart->fiyatBirimi[i] == para) {
                     CmbBrmFyt->addItem(kart->fiyat[i].value_or(Ondalik()).bicimle(maske));
@@ -1439,7 +1428,7 @@ void EvrakPenceresi::VERIEKLE() {
                 QStringLiteral("Lütfen Stok Tanımınızı ve Birim Seçiminizi Kontrol Ediniz."));
             return;
         }
-        const std::optional<StokKarti> kart = evrakverisi::stokSidIle(TxtSid->text());
+        const std::optional<EvrakStokKarti> kart = evrakverisi::stokSidIle(TxtSid->text());
         const bool cikis = politika_->cikisTuru(tur);
         if (cikis && kart && kart->anaHesap != 0) {
             const std::optional<Ondalik> eldeki = evrakverisi::eldekiMiktar(TxtSid->text());

@@ -226,7 +226,7 @@ class EvrakPenceresi : public QWidget {
     void tutarBirakildi();
     void lotBirakildi();
     void tutarEnter();
-    void kartiYaz(const StokKarti& kart, const QString& fiyatMaskesi, bool kodlaBirlikte);
+    void kartiYaz(const EvrakStokKarti& kart, const QString& fiyatMaskesi, bool kodlaBirlikte);
     void stokAlanlariniBosalt(bool lotVeBarkod);
     void hizliStokKarti(const char* kutu, const QString& metin);
     void stokSecicisi(const QString& ad);

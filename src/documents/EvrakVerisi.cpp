@@ -69,12 +69,12 @@ const QString StokSutunlari = QStringLiteral(
     "SELECT SID2, Stok_Kodu, Stok_Adi, Birim1, Birim2, Birim_Carpan, Fiyat1, Fiyat2, Fiyat3, "
     "Fyt1_Birim, Fyt2_Birim, Fyt3_Birim, KDV, Barkod, A_Hs FROM Stok_Tanim WHERE ");
 
-std::optional<StokKarti> tekStok(Sorgu q) {
+std::optional<EvrakStokKarti> tekStok(Sorgu q) {
     q.calistir();
     if (!q.sonraki()) {
         return std::nullopt;
     }
-    StokKarti s;
+    EvrakStokKarti s;
     s.sid = metin(q.deger(0));
     s.kod = metin(q.deger(1));
     s.ad = metin(q.deger(2));
@@ -132,7 +132,7 @@ QStringList stokAdlari() {
                        "IS NOT NULL ORDER BY SID1"));
 }
 
-std::optional<StokKarti> stokKoduIle(const QString& kod) {
+std::optional<EvrakStokKarti> stokKoduIle(const QString& kod) {
     const QSqlDatabase db = sirket();
     return tekStok(Sorgu(db,
                          StokSutunlari + harfeDuyarsiz(db, QStringLiteral("Stok_Kodu")) +
@@ -140,7 +140,7 @@ std::optional<StokKarti> stokKoduIle(const QString& kod) {
                          {kod}));
 }
 
-std::optional<StokKarti> stokAdiIle(const QString& ad) {
+std::optional<EvrakStokKarti> stokAdiIle(const QString& ad) {
     const QSqlDatabase db = sirket();
     return tekStok(Sorgu(db,
                          StokSutunlari + harfeDuyarsiz(db, QStringLiteral("Stok_Adi")) +
@@ -148,7 +148,7 @@ std::optional<StokKarti> stokAdiIle(const QString& ad) {
                          {ad}));
 }
 
-std::optional<StokKarti> stokBarkodIle(const QString& barkod) {
+std::optional<EvrakStokKarti> stokBarkodIle(const QString& barkod) {
     const QSqlDatabase db = sirket();
     return tekStok(Sorgu(db,
                          StokSutunlari + harfeDuyarsiz(db, QStringLiteral("Barkod")) +
@@ -156,7 +156,7 @@ std::optional<StokKarti> stokBarkodIle(const QString& barkod) {
                          {barkod}));
 }
 
-std::optional<StokKarti> stokSidIle(const QString& sid) {
+std::optional<EvrakStokKarti> stokSidIle(const QString& sid) {
     return tekStok(Sorgu(sirket(), StokSutunlari + QStringLiteral("SID2 = ? AND Sil = 0"), {sid}));
 }
 

@@ -22,7 +22,7 @@ struct HesapKarti {
     QStringList iskontolar;  // isk1..isk3 that are set and not 0, as plain number text
 };
 
-struct StokKarti {
+struct EvrakStokKarti {
     QString sid;  // SID2
     QString kod;  // Stok_Kodu
     QString ad;
@@ -56,10 +56,10 @@ std::optional<HesapKarti> hesapAnahtarIle(const QString& grup, const QString& he
 
 // Names of all live stock cards, in the order the database gives.
 QStringList stokAdlari();
-std::optional<StokKarti> stokKoduIle(const QString& kod);
-std::optional<StokKarti> stokAdiIle(const QString& ad);
-std::optional<StokKarti> stokBarkodIle(const QString& barkod);
-std::optional<StokKarti> stokSidIle(const QString& sid);
+std::optional<EvrakStokKarti> stokKoduIle(const QString& kod);
+std::optional<EvrakStokKarti> stokAdiIle(const QString& ad);
+std::optional<EvrakStokKarti> stokBarkodIle(const QString& barkod);
+std::optional<EvrakStokKarti> stokSidIle(const QString& sid);
 // Whether a live card of that code has the unit as its first or second one.
 bool stokBirimiVar(const QString& kod, const QString& birim);
 // The user code of the live card a stock row of the lot names, any posting, voided included.

@@ -66,7 +66,7 @@ QString denetimMesaji(StokKarti& k, KartCesidi cesit) {
     }
     if (cesit == KartCesidi::StokKarti) {
         if (k.STOKADTEXT.trimmed().isEmpty()) {
-            return StokAdiGiriniz;
+            return StokMesaji::StokAdiGiriniz;
         }
         for (QString* kutu : {&k.TxtMin, &k.TxtMax}) {
             if (kutu->trimmed().isEmpty()) {
@@ -74,24 +74,24 @@ QString denetimMesaji(StokKarti& k, KartCesidi cesit) {
             }
         }
         if (k.BIRIM1COMBO.trimmed().isEmpty()) {
-            return BirimSeciniz;
+            return StokMesaji::BirimSeciniz;
         }
         if (k.KDVCOMBO.trimmed().isEmpty()) {
-            return KdvOraniGiriniz;
+            return StokMesaji::KdvOraniGiriniz;
         }
     } else {
         if (k.KDVCOMBO.trimmed().isEmpty()) {
-            return KdvOraniGiriniz;
+            return StokMesaji::KdvOraniGiriniz;
         }
         if (k.STOKADTEXT.trimmed().isEmpty()) {
-            return HizliStokAdiGiriniz;
+            return StokMesaji::HizliStokAdiGiriniz;
         }
     }
     if (!k.ChHzmt && k.DEPOCOMBO.trimmed().isEmpty()) {
-        return DepoSeciniz;
+        return StokMesaji::DepoSeciniz;
     }
     if (k.GRUPCOMBO.trimmed().isEmpty()) {
-        return StokGrubuSeciniz;
+        return StokMesaji::StokGrubuSeciniz;
     }
     return QString();
 }
@@ -405,7 +405,7 @@ KartKaydi stokKartiKaydet(StokKarti& kart, KartCesidi cesit) {
     }
     // Two live cards with one code would make the code name neither.
     if (!s.kod.isEmpty() && baskaKartinKodu(db, s.kod, s.sid2)) {
-        sonuc.mesaj = KodTanimliKayitta;
+        sonuc.mesaj = StokMesaji::KodTanimliKayitta;
         kart = k;
         return sonuc;
     }

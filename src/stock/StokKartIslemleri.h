@@ -45,6 +45,7 @@ struct StokKarti {
 // they differ.
 enum class KartCesidi { StokKarti, HizliKart };
 
+namespace StokMesaji {
 // Messages of the card.
 inline const QString StokAdiGiriniz = QStringLiteral("Lütfen Stok Adını Giriniz.");
 inline const QString HizliStokAdiGiriniz = QStringLiteral("Lütfen Stok Adını Giriniz");
@@ -63,6 +64,8 @@ inline const QString HareketVarSilinemez =
     QStringLiteral("Bu Hesap üzerinde Stok Hareketleri Bulunmakta Silme İşlemi yapılamaz");
 inline const QString SilmeTamamlandi = QStringLiteral("Silme İşlemi Tamamlandı.");
 inline const QString IslemIcinYetkiYok = QStringLiteral("İşlem için Yetkiniz Yok");
+
+}  // namespace StokMesaji
 
 // The company database of the login.
 QSqlDatabase sirketVeritabani();

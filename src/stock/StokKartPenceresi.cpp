@@ -360,7 +360,7 @@ void StokKartPenceresi::yukle() {
         STOKIMAGE->clear();
         resmiGoster(stokResmi(gosterilen, cesit_));
         if (grupYok) {
-            mesajGoster(GrupBulunamadi);
+            mesajGoster(StokMesaji::GrupBulunamadi);
         }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
@@ -373,7 +373,7 @@ void StokKartPenceresi::kodDenetle() {
     }
     try {
         if (stokKoduKullaniliyor(STOKKODTEXT->text())) {
-            mesajGoster(KodTanimliCikista);
+            mesajGoster(StokMesaji::KodTanimliCikista);
             STOKKODTEXT->clear();
         }
     } catch (const VeriHatasi& hata) {
@@ -411,12 +411,12 @@ void StokKartPenceresi::KAYDET_Click() {
     }
     secilenResim_.clear();
     kartiGoster(k);
-    mesajGoster(KayitTamamlandi);
+    mesajGoster(StokMesaji::KayitTamamlandi);
     kaydedildi(sonuc);
 }
 
 void StokKartPenceresi::Sil_Click() {
-    if (!yonetimKancalari().soruSor(SilmeSorusu, windowTitle())) {
+    if (!yonetimKancalari().soruSor(StokMesaji::SilmeSorusu, windowTitle())) {
         return;
     }
     if (SIDTEXT->text().trimmed().isEmpty() || !yazabilir()) {
@@ -427,10 +427,10 @@ void StokKartPenceresi::Sil_Click() {
             case KartSilme::YeniKart:
                 return;
             case KartSilme::HareketVar:
-                mesajGoster(HareketVarSilinemez);
+                mesajGoster(StokMesaji::HareketVarSilinemez);
                 return;
             case KartSilme::Silindi:
-                mesajGoster(SilmeTamamlandi);
+                mesajGoster(StokMesaji::SilmeTamamlandi);
                 YENI->setFocus(Qt::OtherFocusReason);
                 temizle();
                 return;
@@ -574,7 +574,7 @@ bool STOKKART::yazabilir() {
     if (pencereYetkisi(this) == YetkiTam) {
         return true;
     }
-    mesajGoster(IslemIcinYetkiYok);
+    mesajGoster(StokMesaji::IslemIcinYetkiYok);
     return false;
 }
 
@@ -588,7 +588,7 @@ void STOKKART::kaydedildi(const KartKaydi& sonuc) {
     }
     try {
         oncekiIslemlereUygula(kart());
-        mesajGoster(IslemTamamlandi);
+        mesajGoster(StokMesaji::IslemTamamlandi);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -624,7 +624,7 @@ bool HIZLISTOKKARTTANIM::yazabilir() {
     if (YETKIKONTROL(QStringLiteral("HIZLISTOKKARTTANIM")).value_or(YetkiYok) == YetkiTam) {
         return true;
     }
-    mesajGoster(IslemIcinYetkiYok);
+    mesajGoster(StokMesaji::IslemIcinYetkiYok);
     return false;
 }
 

@@ -154,7 +154,7 @@ void SeciciPenceresi::enterIleVer(QWidget* hedef, const char* kutu, const QStrin
 
 bool SeciciPenceresi::hizliKartAc() {
     if (YETKIKONTROL(QStringLiteral("HIZLISTOKKARTTANIM")).value_or(YetkiYok) != YetkiTam) {
-        mesajGoster(IslemIcinYetkiYok);
+        mesajGoster(StokMesaji::IslemIcinYetkiYok);
         return false;
     }
     QWidget* kart = pencereYukle(QStringLiteral("HIZLISTOKKARTTANIM"));

@@ -110,7 +110,7 @@ TEST_P(TanimMotoruTesti, KodlarDolunca) {
                  "INSERT INTO Gruplar (Grup, Grupadi, Ana_Hs, Sil) VALUES ('99', 'Son', 120, 1)"));
     const TanimSonucu s = kodluKaydet(db(), KodluTur::CariGrubu,
                                       {{}, {}, QStringLiteral("Fazla"), QStringLiteral("120")});
-    EXPECT_EQ(s.mesaj, KodAraligiDoldu);
+    EXPECT_EQ(s.mesaj, TanimMesaji::KodAraligiDoldu);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Gruplar")).toInt(), 2);
 }
 

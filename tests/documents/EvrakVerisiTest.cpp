@@ -19,7 +19,7 @@ TEST_P(EvrakVerisiTest, StockLookupByCodeNameAndBarcode) {
     stok(3, QStringLiteral("S1"), QStringLiteral("Montaj"), 50, {}, 1, QString(), 0);
     struct Durum {
         const char* ad;
-        std::optional<StokKarti> kart;
+        std::optional<EvrakStokKarti> kart;
         const char* sid;
     };
     using namespace evrakverisi;
@@ -40,7 +40,7 @@ TEST_P(EvrakVerisiTest, StockLookupByCodeNameAndBarcode) {
             EXPECT_EQ(c.kart->sid, QString::fromLatin1(c.sid)) << c.ad;
         }
     }
-    const StokKarti kart = *stokKoduIle(QStringLiteral("A1"));
+    const EvrakStokKarti kart = *stokKoduIle(QStringLiteral("A1"));
     EXPECT_EQ(kart.birim1, QStringLiteral("Adet"));
     EXPECT_EQ(kart.birim2, QStringLiteral("Koli"));
     EXPECT_EQ(*kart.carpan, Ondalik(12));

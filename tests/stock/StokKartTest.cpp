@@ -143,23 +143,28 @@ TEST_P(StokKartTesti, DenetimlerHicbirSeyYazmaz) {
         QString mesaj;
     };
     const Durum durumlar[] = {
-        {"ad", KartCesidi::StokKarti, [](StokKarti& k) { k.STOKADTEXT = "  "; }, StokAdiGiriniz},
+        {"ad", KartCesidi::StokKarti, [](StokKarti& k) { k.STOKADTEXT = "  "; },
+         StokMesaji::StokAdiGiriniz},
         {"hızlı ad", KartCesidi::HizliKart, [](StokKarti& k) { k.STOKADTEXT.clear(); },
-         HizliStokAdiGiriniz},
-        {"birim", KartCesidi::StokKarti, [](StokKarti& k) { k.BIRIM1COMBO = " "; }, BirimSeciniz},
-        {"kdv", KartCesidi::StokKarti, [](StokKarti& k) { k.KDVCOMBO.clear(); }, KdvOraniGiriniz},
+         StokMesaji::HizliStokAdiGiriniz},
+        {"birim", KartCesidi::StokKarti, [](StokKarti& k) { k.BIRIM1COMBO = " "; },
+         StokMesaji::BirimSeciniz},
+        {"kdv", KartCesidi::StokKarti, [](StokKarti& k) { k.KDVCOMBO.clear(); },
+         StokMesaji::KdvOraniGiriniz},
         {"hızlı kdv önce", KartCesidi::HizliKart,
          [](StokKarti& k) {
              k.KDVCOMBO.clear();
              k.STOKADTEXT.clear();
          },
-         KdvOraniGiriniz},
-        {"depo", KartCesidi::StokKarti, [](StokKarti& k) { k.DEPOCOMBO.clear(); }, DepoSeciniz},
-        {"grup", KartCesidi::StokKarti, [](StokKarti& k) { k.GRUPCOMBO = " "; }, StokGrubuSeciniz},
+         StokMesaji::KdvOraniGiriniz},
+        {"depo", KartCesidi::StokKarti, [](StokKarti& k) { k.DEPOCOMBO.clear(); },
+         StokMesaji::DepoSeciniz},
+        {"grup", KartCesidi::StokKarti, [](StokKarti& k) { k.GRUPCOMBO = " "; },
+         StokMesaji::StokGrubuSeciniz},
         {"kod", KartCesidi::StokKarti, [](StokKarti& k) { k.STOKKODTEXT = " VAR "; },
-         KodTanimliKayitta},
+         StokMesaji::KodTanimliKayitta},
         {"hızlı kod", KartCesidi::HizliKart, [](StokKarti& k) { k.STOKKODTEXT = "VAR"; },
-         KodTanimliKayitta},
+         StokMesaji::KodTanimliKayitta},
     };
     for (const Durum& d : durumlar) {
         StokKarti k = kart(QStringLiteral("YENI"), QStringLiteral("Yeni"));

@@ -73,7 +73,7 @@ TEST_P(StokKartPenceresiTesti, KaydetYukleYenidenKaydet) {
     yaz(p->TxtAlisFyt, QStringLiteral("2,5"));
     yaz(p->FYT1TEXT, QStringLiteral("4,75"));
     QTest::mouseClick(p->KAYDET, Qt::LeftButton);
-    EXPECT_EQ(mesajlar.mesajlar, QStringList{KayitTamamlandi});
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{StokMesaji::KayitTamamlandi});
     EXPECT_TRUE(p->SIDTEXT->text().isEmpty()) << "the window starts a new card";
     EXPECT_TRUE(p->STOKKODTEXT->text().isEmpty());
     EXPECT_EQ(canliAcilis(), 1);
@@ -115,7 +115,8 @@ TEST_P(StokKartPenceresiTesti, SaltOkunurKartYazamaz) {
     yaz(p->STOKADTEXT, QStringLiteral("Değişti"));
     p->KAYDET_Click();
     p->Sil_Click();
-    EXPECT_EQ(mesajlar.mesajlar, QStringList({IslemIcinYetkiYok, IslemIcinYetkiYok}));
+    EXPECT_EQ(mesajlar.mesajlar,
+              QStringList({StokMesaji::IslemIcinYetkiYok, StokMesaji::IslemIcinYetkiYok}));
     EXPECT_EQ(deger(QStringLiteral("SELECT Stok_Adi FROM Stok_Tanim")).toString(),
               QStringLiteral("Okunan"));
     EXPECT_EQ(deger(QStringLiteral("SELECT Sil FROM Stok_Tanim")).toInt(), 0);
@@ -132,12 +133,12 @@ TEST_P(StokKartPenceresiTesti, SilmeSoruVeHareketler) {
     enter(p->STOKKODTEXT);
     soruCevabi = false;
     QTest::mouseClick(p->Sil_, Qt::LeftButton);
-    EXPECT_EQ(sorular, QStringList{SilmeSorusu});
+    EXPECT_EQ(sorular, QStringList{StokMesaji::SilmeSorusu});
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stok_Tanim WHERE Sil = 1")), 0);
 
     soruCevabi = true;
     QTest::mouseClick(p->Sil_, Qt::LeftButton);
-    EXPECT_EQ(mesajlar.mesajlar, QStringList{SilmeTamamlandi});
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{StokMesaji::SilmeTamamlandi});
     EXPECT_TRUE(p->SIDTEXT->text().isEmpty());
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stok_Tanim WHERE Sil = 1")), 1);
 
@@ -145,7 +146,7 @@ TEST_P(StokKartPenceresiTesti, SilmeSoruVeHareketler) {
     yaz(p->STOKKODTEXT, QStringLiteral("SAT"));
     enter(p->STOKKODTEXT);
     QTest::mouseClick(p->Sil_, Qt::LeftButton);
-    EXPECT_EQ(mesajlar.mesajlar, QStringList{HareketVarSilinemez});
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{StokMesaji::HareketVarSilinemez});
     EXPECT_EQ(p->SIDTEXT->text(), satilan.SIDTEXT);
 }
 
@@ -192,7 +193,7 @@ TEST_P(StokKartPenceresiTesti, KutularOdaktanCikinca) {
     mesajlar.mesajlar.clear();
     yaz(p->STOKKODTEXT, QStringLiteral("VAR"));
     birak(p->STOKKODTEXT, p->STOKADTEXT);
-    EXPECT_EQ(mesajlar.mesajlar, QStringList{KodTanimliCikista});
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{StokMesaji::KodTanimliCikista});
     EXPECT_TRUE(p->STOKKODTEXT->text().isEmpty());
 }
 
@@ -239,7 +240,8 @@ TEST_P(StokKartPenceresiTesti, GrupDegisinceSorar) {
     soruCevabi = true;
     mesajlar.mesajlar.clear();
     QTest::mouseClick(p->KAYDET, Qt::LeftButton);
-    EXPECT_EQ(mesajlar.mesajlar, QStringList({KayitTamamlandi, IslemTamamlandi}));
+    EXPECT_EQ(mesajlar.mesajlar,
+              QStringList({StokMesaji::KayitTamamlandi, StokMesaji::IslemTamamlandi}));
     EXPECT_EQ(
         deger(QStringLiteral("SELECT A_Gr FROM Kayit WHERE Kayit_No = ?"), {satir}).toString(),
         QStringLiteral("02"));
@@ -269,7 +271,7 @@ TEST_P(StokKartPenceresiTesti, HizliKartGirisPenceresineVerir) {
     yaz(h->BAKIYETEXT, QStringLiteral("4"));
     QTest::mouseClick(h->KAYDET, Qt::LeftButton);
     bekle();
-    EXPECT_EQ(mesajlar.mesajlar, QStringList{KayitTamamlandi});
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{StokMesaji::KayitTamamlandi});
     EXPECT_EQ(fatura->TxtStkKd->text(), QStringLiteral("SLG"));
     EXPECT_EQ(fatura->olaylar, QStringList{QStringLiteral("STKARA:SLG")});
     EXPECT_EQ(acikPencere(QStringLiteral("HIZLISTOKKARTTANIM")), nullptr);
@@ -297,7 +299,7 @@ TEST_P(StokKartPenceresiTesti, HizliKartSaltOkunurYazamaz) {
     ASSERT_NE(h, nullptr);
     yaz(h->STOKADTEXT, QStringLiteral("Yazılamaz"));
     h->KAYDET_Click();
-    EXPECT_EQ(mesajlar.mesajlar, QStringList{IslemIcinYetkiYok});
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{StokMesaji::IslemIcinYetkiYok});
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stok_Tanim")), 0);
 }
 

@@ -188,7 +188,7 @@ TEST_P(StokSeciciTesti, YeniDugmesiYetkiIster) {
     yetkiVer(QStringLiteral("HIZLISTOKKARTTANIM"), YetkiOkuma);
     auto* liste = ac<STOKLIST>(QStringLiteral("STOKLIST"));
     QTest::mouseClick(liste->BtnYeni, Qt::LeftButton);
-    EXPECT_EQ(mesajlar.mesajlar, QStringList{IslemIcinYetkiYok});
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{StokMesaji::IslemIcinYetkiYok});
     EXPECT_EQ(acikPencere(QStringLiteral("HIZLISTOKKARTTANIM")), nullptr);
 }
 

@@ -39,7 +39,7 @@ T* denetim(QWidget* ust, float sol, float tepe, float en, float boy) {
 template <typename T>
 T* denetim(QWidget* ust, const char* ad, float sol, float tepe, float en, float boy) {
     T* d = denetim<T>(ust, sol, tepe, en, boy);
-    d->setObjectName(QString::fromLatin1(ad));
+    d->setObjectName(QString::fromUtf8(ad));
     return d;
 }
 
