@@ -197,6 +197,10 @@ bool KASA::Load() {
 }
 
 void KASA::Activate() {
+    // Log-off closes the windows after the session is gone; an activation then reads nothing.
+    if (!DONEMKONTROL()) {
+        return;
+    }
     tekerlek().TekerlekFormu = this;
     TEKERLEKBAGLA(this);
     try {

@@ -233,7 +233,8 @@ constexpr const char* TasarimBoyu = "onmTasarimBoyu";
 
 // Brings a child window that reaches past the work area back inside it whenever it is shown:
 // the placement rows stretch windows by the bars' sizes, which reach past the area's edge.
-// Only the stretch is cut; a window that would shrink below its designed size moves instead.
+// It moves first, so its placed controls keep their room; only a window wider or taller than
+// the whole area is cut, and never below its designed size.
 void alanaSigdir(QWidget* kutu) {
     const QWidget* alan = kutu->parentWidget();
     if (alan == nullptr || alan->width() <= 0 || alan->height() <= 0) {
@@ -243,10 +244,10 @@ void alanaSigdir(QWidget* kutu) {
     QRect yer = kutu->geometry();
     const auto sigdir = [](int bas, int boy, int enAz, int alanBoyu) {
         if (bas + boy > alanBoyu) {
-            boy = std::max(alanBoyu - bas, std::min(enAz, boy));
+            bas = std::max(0, alanBoyu - boy);
         }
         if (bas + boy > alanBoyu) {
-            bas = std::max(0, alanBoyu - boy);
+            boy = std::max(alanBoyu - bas, std::min(enAz, boy));
         }
         return std::pair{bas, boy};
     };

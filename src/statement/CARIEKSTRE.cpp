@@ -387,6 +387,10 @@ int CARIEKSTRE::etkinSekme() const {
 }
 
 void CARIEKSTRE::etkinlesti() {
+    // Log-off closes the windows after the session is gone; an activation then reads nothing.
+    if (!DONEMKONTROL()) {
+        return;
+    }
     TEKERLEKBAGLA(this);
     sekmeyiYenile();
 }

@@ -120,6 +120,10 @@ bool CARIHESAPEKSTRESI::Load() {
 }
 
 void CARIHESAPEKSTRESI::etkinlesti() {
+    // Log-off closes the windows after the session is gone; an activation then reads nothing.
+    if (!DONEMKONTROL()) {
+        return;
+    }
     TEKERLEKBAGLA(this);
     try {
         unvanlar_ = hesapUnvanlari(sirket());
