@@ -17,6 +17,24 @@
 #include "platform/widgets/StyleButon.h"
 
 namespace onm {
+
+void ilkEslesenleTamamla(QComboBox* kutu, const QString& metin, bool& calisiyor) {
+    const QString aranan = trKucuk(metin);
+    for (int i = 0; i < kutu->count(); ++i) {
+        const QString oge = kutu->itemText(i);
+        if (!trKucuk(oge).startsWith(aranan)) {
+            continue;
+        }
+        QLineEdit* satir = kutu->lineEdit();
+        const int imlec = satir->cursorPosition();
+        // Our own edit must not start another completion.
+        calisiyor = true;
+        kutu->setEditText(oge);
+        calisiyor = false;
+        satir->setSelection(oge.size(), imlec - oge.size());
+        return;
+    }
+}
 namespace {
 
 class OdakSecici : public QObject {
@@ -60,20 +78,7 @@ class OtoTamamlayici : public QObject {
         if (calisiyor_ || geriTus_ || metin.isEmpty()) {
             return;
         }
-        const QString aranan = trKucuk(metin);
-        for (int i = 0; i < kutu_->count(); ++i) {
-            const QString oge = kutu_->itemText(i);
-            if (!trKucuk(oge).startsWith(aranan)) {
-                continue;
-            }
-            QLineEdit* satir = kutu_->lineEdit();
-            const int imlec = satir->cursorPosition();
-            calisiyor_ = true;
-            kutu_->setEditText(oge);
-            calisiyor_ = false;
-            satir->setSelection(oge.size(), imlec - oge.size());
-            return;
-        }
+        ilkEslesenleTamamla(kutu_, metin, calisiyor_);
     }
 
     QComboBox* kutu_;

@@ -40,6 +40,9 @@ void odaktaSec(QLineEdit* kutu);
 // starts with it, letter case ignored, the completed rest selected. After Backspace the box
 // does not complete until another key is typed.
 void otoTamamlaBagla(QComboBox* kutu);
+// Completes the typed text to the first item that starts with it (Turkish case-blind), the
+// completed part selected; `calisiyor` is raised while the box is being written.
+void ilkEslesenleTamamla(QComboBox* kutu, const QString& metin, bool& calisiyor);
 
 // Runs `is` each time the window becomes the active one, as a child window of the main window
 // or as a window of its own; after the activation, so that the focus has arrived.

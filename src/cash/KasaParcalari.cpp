@@ -1,5 +1,7 @@
 #include "cash/KasaParcalari.h"
 
+#include "admin/PencereParcalari.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
@@ -49,20 +51,7 @@ class Tamamlayici : public QObject {
         if (calisiyor_ || metin.isEmpty() || (bayrakli_ && GeriTusBasili())) {
             return;
         }
-        const QString aranan = trKucuk(metin);
-        for (int i = 0; i < kutu_->count(); ++i) {
-            const QString oge = kutu_->itemText(i);
-            if (!trKucuk(oge).startsWith(aranan)) {
-                continue;
-            }
-            QLineEdit* satir = kutu_->lineEdit();
-            const int imlec = satir->cursorPosition();
-            calisiyor_ = true;
-            kutu_->setEditText(oge);
-            calisiyor_ = false;
-            satir->setSelection(oge.size(), imlec - oge.size());
-            return;
-        }
+        ilkEslesenleTamamla(kutu_, metin, calisiyor_);
     }
 
     QComboBox* kutu_;

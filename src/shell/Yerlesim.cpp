@@ -233,21 +233,25 @@ constexpr const char* TasarimBoyu = "onmTasarimBoyu";
 
 // Brings a child window that reaches past the work area back inside it whenever it is shown:
 // the placement rows stretch windows by the bars' sizes, which reach past the area's edge.
-// It moves first, so its placed controls keep their room; only a window wider or taller than
-// the whole area is cut, and never below its designed size.
+// Only the stretch is cut: a window never shrinks below its designed size or the room its own
+// placed controls take, and moves instead.
 void alanaSigdir(QWidget* kutu) {
     const QWidget* alan = kutu->parentWidget();
     if (alan == nullptr || alan->width() <= 0 || alan->height() <= 0) {
         return;
     }
-    const QSize tasarim = kutu->property(TasarimBoyu).toSize();
+    QSize tasarim = kutu->property(TasarimBoyu).toSize();
+    if (const auto* sub = qobject_cast<QMdiSubWindow*>(kutu); sub != nullptr && sub->widget()) {
+        const QRect icerik = sub->widget()->childrenRect();
+        tasarim = tasarim.expandedTo(QSize(icerik.right() + 1, icerik.bottom() + 1));
+    }
     QRect yer = kutu->geometry();
     const auto sigdir = [](int bas, int boy, int enAz, int alanBoyu) {
         if (bas + boy > alanBoyu) {
-            bas = std::max(0, alanBoyu - boy);
+            boy = std::max(alanBoyu - bas, std::min(enAz, boy));
         }
         if (bas + boy > alanBoyu) {
-            boy = std::max(alanBoyu - bas, std::min(enAz, boy));
+            bas = std::max(0, alanBoyu - boy);
         }
         return std::pair{bas, boy};
     };
