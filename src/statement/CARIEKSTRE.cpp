@@ -630,18 +630,22 @@ void CARIEKSTRE::satirBelgesiniAc() {
     anahtarGonder(w, h.anahtarKutusu);
 }
 
-void CARIEKSTRE::cariKartAc() {
-    const int cevap = YETKIKONTROL(QStringLiteral("CARIKART")).value_or(YetkiYok);
+// A new card or note is written in its window: opened only for a user who may write there.
+Acilis CARIEKSTRE::yazmakIcinAc(const QString& ad) {
+    const int cevap = YETKIKONTROL(ad).value_or(YetkiYok);
     if (cevap == YetkiOkuma) {
         mesajGoster(YeniKartYetkisiYok);
-        return;
+        return {};
     }
     if (cevap != YetkiTam) {
         mesajGoster(YetkiYokMesaji);
-        return;
+        return {};
     }
-    const Acilis acilis =
-        FORMAC(QStringLiteral("CARIKART"), QStringLiteral("CARIKART"), AcmaCesidi::UcDugme);
+    return FORMAC(ad, ad, AcmaCesidi::UcDugme);
+}
+
+void CARIEKSTRE::cariKartAc() {
+    const Acilis acilis = yazmakIcinAc(QStringLiteral("CARIKART"));
     if (acilis) {
         denetimMetniYaz(acilis.pencere, "MID2TEXT", TxtHsp->text());
         anahtarGonder(acilis.pencere, "MID2TEXT");
@@ -1012,17 +1016,7 @@ void CARIEKSTRE::notAc() {
 }
 
 void CARIEKSTRE::yeniNot() {
-    const int cevap = YETKIKONTROL(QStringLiteral("NOTLAR")).value_or(YetkiYok);
-    if (cevap == YetkiOkuma) {
-        mesajGoster(YeniKartYetkisiYok);
-        return;
-    }
-    if (cevap != YetkiTam) {
-        mesajGoster(YetkiYokMesaji);
-        return;
-    }
-    const Acilis acilis =
-        FORMAC(QStringLiteral("NOTLAR"), QStringLiteral("NOTLAR"), AcmaCesidi::UcDugme);
+    const Acilis acilis = yazmakIcinAc(QStringLiteral("NOTLAR"));
     if (acilis) {
         denetimMetniYaz(acilis.pencere, "CmbHspAd", TxtHspAd->text());
         anahtarGonder(acilis.pencere, "YENI");

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "shell/FORMAC.h"
 #include "statement/EkstreIslemleri.h"
 #include "statement/EkstreSekmeleri.h"
 
@@ -135,6 +136,7 @@ class CARIEKSTRE : public QWidget {
     void notAc();
     void yeniNot();
     void cariKartAc();
+    Acilis yazmakIcinAc(const QString& ad);
     void sagMenu(const QPoint& yer);
 
     Ekstre ekstre_;

@@ -94,6 +94,14 @@ QString SeciciPenceresi::hucre(int satir, int sutun) const {
     return model_->data(model_->index(satir - 1, sutun)).toString();
 }
 
+void SeciciPenceresi::tekerlekleKaydir() {
+    tekerlekIzgarasiBagla(GRID1);
+    etkinlesinceCalistir(this, [this] {
+        tekerlek().TekerlekFormu = this;
+        TEKERLEKBAGLA(this);
+    });
+}
+
 void SeciciPenceresi::listele(const SeciciSorgusu& sorgu) {
     QSqlQuery q(sirketVeritabani());
     bool tamam = q.prepare(sorgu.sql);
@@ -209,11 +217,7 @@ STOKLIST::STOKLIST()
     SQLTEXT->installEventFilter(this);
     BtnYeni = dugme(Frames1, "BtnYeni", QStringLiteral("Yeni"), 8760, 5280, 855, 375);
     connect(BtnYeni, &StyleButon::clicked, this, [this] { hizliKartAc(); });
-    tekerlekIzgarasiBagla(GRID1);
-    etkinlesinceCalistir(this, [this] {
-        tekerlek().TekerlekFormu = this;
-        TEKERLEKBAGLA(this);
-    });
+    tekerlekleKaydir();
 }
 
 bool STOKLIST::Load() {
@@ -383,11 +387,7 @@ LOTLAR::LOTLAR()
     ARATEXT = kutu(Frames1, "ARATEXT", 120, 4440, 6615, 0, 315);
     ARATEXT->setEnabled(false);
     ARATEXT->installEventFilter(this);
-    tekerlekIzgarasiBagla(GRID1);
-    etkinlesinceCalistir(this, [this] {
-        tekerlek().TekerlekFormu = this;
-        TEKERLEKBAGLA(this);
-    });
+    tekerlekleKaydir();
 }
 
 bool LOTLAR::Load() {

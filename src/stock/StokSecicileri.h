@@ -47,6 +47,9 @@ class SeciciPenceresi : public QWidget {
     virtual void tusBasildi(int tus, const QString& metin) = 0;
     virtual void tiklandi() = 0;
     void listele(const SeciciSorgusu& sorgu);
+    // The wheel scrolls GRID1 while this picker is the active window (the short picker has no
+    // part in wheel scrolling, so each picker asks for it).
+    void tekerlekleKaydir();
     void sutunlar(const QStringList& basliklar, const QList<float>& genislikler);
     // Column 0 (or another) of the current line; empty without one.
     QString secili(int sutun = 0) const;
