@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+namespace onm {
+
+// An xlsx workbook held in memory: a template opened to be filled and saved under another name
+// (the file it came from is never written), or a workbook read for import. Every cell operation
+// works on the first worksheet, the one the program's templates are filled on.
+class CalismaKitabi {
+  public:
+    // nullptr when the file is missing or is not a readable xlsx workbook; `hata` says why.
+    static std::unique_ptr<CalismaKitabi> ac(const QString& yol, QString* hata = nullptr);
+    ~CalismaKitabi();
+    CalismaKitabi(const CalismaKitabi&) = delete;
+    CalismaKitabi& operator=(const CalismaKitabi&) = delete;
+
+    // Cell addresses are written as "B12"; an invalid one throws std::invalid_argument.
+    void yaz(const QString& adres, const QString& metin);
+    void yaz(const QString& adres, const char* metin) { yaz(adres, QString::fromUtf8(metin)); }
+    void yaz(const QString& adres, double sayi);
+    // A date cell; a cell whose template format is not a date one shows it as "dd.mm.yyyy".
+    void yaz(const QString& adres, const QDate& tarih);
+    // By the value's type: text, number, date; a null value empties the cell.
+    void yazDeger(const QString& adres, const QVariant& deger);
+    void bosalt(const QString& adres);
+    // The cell's value: QString, double (dates too, as the spreadsheet's day number) or null.
+    QVariant oku(const QString& adres) const;
+    // Copies the cell format (not the value) of one cell onto another.
+    void bicimKopyala(const QString& kaynak, const QString& hedef);
+    void birlesmeleriKaldir();
+    // Removes a whole column (1 = "A"); the columns to its right move one to the left.
+    void sutunSil(int sutun);
+    // Every row from row 1 and every column from "A" up to the last filled one, for import.
+    QVector<QVector<QVariant>> satirlar() const;
+    // Writes the workbook to a new file (replacing only a file of that name written before).
+    bool kaydet(const QString& yol, QString* hata = nullptr) const;
+
+  private:
+    struct Ic;
+    explicit CalismaKitabi(std::unique_ptr<Ic> ic);
+    std::unique_ptr<Ic> d;
+};
+
+// "A" = 1, "Z" = 26, "AA" = 27; 0 for anything that is not a column name.
+int sutunNumarasi(const QString& harfler);
+// (12, 2) -> "B12".
+QString hucreAdresi(int satir, int sutun);
+
+}  // namespace onm
