@@ -6,6 +6,7 @@
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
+#include "platform/format/TurkceMetin.h"
 
 namespace onm {
 namespace {
@@ -166,6 +167,19 @@ TEST_P(IslemTesti, NumarayiVeritabaniVerir) {
 }
 
 ONM_MOTORLAR(IslemTesti);
+
+// The database's Turkish lower case (searches run it on every row) equals the program's own.
+TEST_P(IslemTesti, TurkceKucukHarfVeritabanindaAyni) {
+    const char* metinler[] = {"",           "ABC xyz 123-_%", "IİıiŞĞÜÖÇşğüöç", "İSTANBUL IŞIK",
+                              "ÀÉÎÕÞ ß ÿ",  "Ürün × 2",       "ΑΒΓ Ωmega",      "ПРИВЕТ",
+                              "Kod\tSekme", "emoji 😀 SON",    "ŰŐ űő"};
+    for (const char* m : metinler) {
+        const QString metin = QString::fromUtf8(m);
+        EXPECT_EQ(tekDeger(db, QStringLiteral("SELECT tr_kucuk(?)"), {metin}).toString(),
+                  trKucuk(metin))
+            << m;
+    }
+}
 
 TEST(Sorgu, LikeKacis) {
     EXPECT_EQ(likeKacis(QStringLiteral("%10_a\\b")), QStringLiteral("\\%10\\_a\\\\b"));

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "platform/format/TurkceMetin.h"
 
@@ -58,9 +59,57 @@ void trSayi(sqlite3_context* baglam, int, sqlite3_value** argumanlar) {
                                       : std::numeric_limits<double>::infinity());
 }
 
+// Turkish lower case straight on the UTF-8 bytes for ASCII and the Latin-1 and Turkish
+// letters; false for anything else, which then takes the full way. A search runs this on
+// every row of a list, so it must not build strings.
+bool hizliKucuk(const unsigned char* p, int boy, std::string& sonuc) {
+    sonuc.clear();
+    sonuc.reserve(static_cast<std::size_t>(boy) + 8);
+    for (int i = 0; i < boy; ++i) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            if (c == 'I') {
+                sonuc += "\xC4\xB1";  // ı
+            } else {
+                sonuc += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            }
+            continue;
+        }
+        if (i + 1 >= boy) {
+            return false;
+        }
+        const unsigned char d = p[i + 1];
+        if (c == 0xC3 && d >= 0x80 && d <= 0x9E && d != 0x97) {
+            sonuc += static_cast<char>(c);
+            sonuc += static_cast<char>(d + 0x20);  // À..Þ -> à..þ
+        } else if (c == 0xC3 && d >= 0x9F && d <= 0xBF) {
+            sonuc += static_cast<char>(c);
+            sonuc += static_cast<char>(d);
+        } else if (c == 0xC4 && d == 0xB0) {
+            sonuc += 'i';  // İ
+        } else if ((c == 0xC4 || c == 0xC5) && d == 0x9E) {
+            sonuc += static_cast<char>(c);
+            sonuc += static_cast<char>(0x9F);  // Ğ -> ğ, Ş -> ş
+        } else if ((c == 0xC4 || c == 0xC5) && (d == 0x9F || d == 0xB1)) {
+            sonuc += static_cast<char>(c);
+            sonuc += static_cast<char>(d);  // ğ, ı, ş and ű are lower case already
+        } else {
+            return false;
+        }
+        ++i;
+    }
+    return true;
+}
+
 void trKucukFonk(sqlite3_context* baglam, int, sqlite3_value** argumanlar) {
     if (sqlite3_value_type(argumanlar[0]) == SQLITE_NULL) {
         sqlite3_result_null(baglam);
+        return;
+    }
+    thread_local std::string sonuc;
+    const unsigned char* metin = sqlite3_value_text(argumanlar[0]);
+    if (metin && hizliKucuk(metin, sqlite3_value_bytes(argumanlar[0]), sonuc)) {
+        sqlite3_result_text(baglam, sonuc.data(), static_cast<int>(sonuc.size()), SQLITE_TRANSIENT);
         return;
     }
     metinDondur(baglam, trKucuk(metinArgumani(argumanlar[0])));
