@@ -116,8 +116,8 @@ void YeniFatura(benchmark::State& durum) {
         durum.PauseTiming();
         EvrakModeli m = fatura(QString::number(no++));
         durum.ResumeTiming();
-        if (faturaKaydet(db, m, QStringLiteral("001"))) {
-            durum.SkipWithError("refused");
+        if (const auto ret = faturaKaydet(db, m, QStringLiteral("001"))) {
+            durum.SkipWithError(ret->toStdString());
             break;
         }
     }
@@ -132,8 +132,8 @@ void AyniFaturaYeniden(benchmark::State& durum) {
         return;
     }
     for (auto _ : durum) {
-        if (faturaKaydet(db, m, QStringLiteral("001"))) {
-            durum.SkipWithError("refused");
+        if (const auto ret = faturaKaydet(db, m, QStringLiteral("001"))) {
+            durum.SkipWithError(ret->toStdString());
             break;
         }
     }
