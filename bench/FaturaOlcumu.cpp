@@ -117,7 +117,7 @@ void YeniFatura(benchmark::State& durum) {
         EvrakModeli m = fatura(QString::number(no++));
         durum.ResumeTiming();
         if (const auto ret = faturaKaydet(db, m, QStringLiteral("001"))) {
-            durum.SkipWithError(ret->toStdString());
+            durum.SkipWithError(ret->toStdString().c_str());
             break;
         }
     }
@@ -133,7 +133,7 @@ void AyniFaturaYeniden(benchmark::State& durum) {
     }
     for (auto _ : durum) {
         if (const auto ret = faturaKaydet(db, m, QStringLiteral("001"))) {
-            durum.SkipWithError(ret->toStdString());
+            durum.SkipWithError(ret->toStdString().c_str());
             break;
         }
     }
