@@ -229,6 +229,7 @@ void EvrakModeli::yeni() {
     baslik.depo.clear();
     baslik.kdvKayitNo.clear();
     baslik.plKayitNo.clear();
+    baslik.iskKayitNo.clear();
     secenekler.genelIskontoOrani = Ondalik();
 }
 

@@ -96,6 +96,7 @@ struct EvrakBasligi {
     QString plasiyer;
     QString kdvKayitNo;  // Kayit_No of the VAT posting; empty or "0" when none
     QString plKayitNo;   // Kayit_No of the salesman-commission posting
+    QString iskKayitNo;  // Kayit_No of the general-discount posting
 
     QString depoKodu() const { return depo.left(2); }
 };

@@ -1007,7 +1007,44 @@ void EvrakPenceresi::SGIC() {
 }
 
 void EvrakPenceresi::TAKSITAC() {
-    // The instalment hand-off belongs to the save.
+    try {
+        const int yetki = YETKIKONTROL(QStringLiteral("TAKSIT")).value_or(YetkiYok);
+        if (yetki != YetkiTam && yetki != YetkiOkuma) {
+            mesajGoster(QStringLiteral("Taksitli Satış Formuna Giriş Yetkiniz Yok."));
+            return;
+        }
+        QWidget* taksit = pencereYukle(QStringLiteral("TAKSIT"));
+        if (taksit == nullptr) {
+            return;
+        }
+        for (const char* ad : {"KAYDET", "Sil_"}) {
+            if (auto* d = taksit->findChild<QWidget*>(QString::fromLatin1(ad))) {
+                d->setEnabled(yetki == YetkiTam);
+            }
+        }
+        const std::pair<const char*, QString> degerler[] = {{"TxtAhs", TxtAhs->text()},
+                                                            {"TxtGrp", TxtGrp->text()},
+                                                            {"TxtHsp", TxtHsp->text()},
+                                                            {"CmbHspAd", CmbHspAd->currentText()},
+                                                            {"CmbPrBrm", CmbPrBrm->currentText()},
+                                                            {"TxtDvzKur", TxtDvzKur->text()},
+                                                            {"TxtDvz2Kur", TxtDvz2Kur->text()},
+                                                            {"TxtTrh", DtTrh->text()},
+                                                            {"TxtFtr", TxtFtr->text()},
+                                                            {"TxtGnTplm", TxtGnTplm->text()},
+                                                            {"TxtFtrNo", TxtFtrNo->text()}};
+        for (const auto& [ad, deger] : degerler) {
+            denetimMetniYaz(taksit, ad, deger);
+        }
+        pencereyiOneGetir(taksit);
+        // A reader sees the stored plan at once; a writer gets it after the save's message.
+        if (yetki == YetkiOkuma && taksit->findChild<QWidget*>(QStringLiteral("TxtFtrNo"))) {
+            denetimOdakla(taksit, "TxtFtrNo");
+            TUSGONDER();
+        }
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
 }
 
 void EvrakPenceresi::tutarEnter() {
@@ -1734,6 +1771,7 @@ void EvrakPenceresi::basligiModeleYaz() {
     b.plasiyer = CmbPlsyr->currentText();
     b.kdvKayitNo = TxtKdvKyt->text();
     b.plKayitNo = TxtPlKyt->text();
+    b.iskKayitNo = TxtIskKyt->text();
     secenekleriAl();
 }
 
@@ -1758,6 +1796,7 @@ void EvrakPenceresi::modeliGoster() {
     CmbPlsyr->setEditText(b.plasiyer);
     TxtKdvKyt->setText(b.kdvKayitNo);
     TxtPlKyt->setText(b.plKayitNo);
+    TxtIskKyt->setText(b.iskKayitNo);
     const EvrakSecenekleri s = model_.secenekler;
     OpKdv->setChecked(s.kdvDahil);
     Chİsk->blockSignals(true);

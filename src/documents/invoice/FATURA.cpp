@@ -12,7 +12,13 @@ bool FaturaPolitikasi::kaydet(EvrakPenceresi& pencere) {
     return FATURAKAYDET(static_cast<FATURA&>(pencere));
 }
 
-FATURA::FATURA() : EvrakPenceresi(std::make_unique<FaturaPolitikasi>()) {}
+FATURA::FATURA() : EvrakPenceresi(std::make_unique<FaturaPolitikasi>()) {
+    connect(Sil_, &QPushButton::clicked, this, [this] { FATURASIL(*this); });
+}
+
+void FATURA::PLSHSP() {
+    komisyonuGoster(*this);
+}
 
 void FATURA::turBirakildi() {
     YENIKART->setEnabled(politika().plasiyerTuru(Cmbİslm->currentText()));

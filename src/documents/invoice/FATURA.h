@@ -11,8 +11,11 @@ class FATURA : public EvrakPenceresi {
   public:
     FATURA();
 
+    Q_INVOKABLE void PLSHSP();
+
   protected:
     void turBirakildi() override;
+    void plasiyerHesapla() override { PLSHSP(); }
 };
 
 }  // namespace onm

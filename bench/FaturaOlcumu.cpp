@@ -1,0 +1,192 @@
+// Saving a 50-line sales invoice (new, and again in place) and reading its rows back, on
+// SQLite with synchronous=FULL at 1,000,000 existing postings; with ONMUHASEBE_PG set, on
+// PostgreSQL too.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QMap>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "documents/invoice/FaturaMotoru.h"
+#include "documents/invoice/FaturaPolitikasi.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+
+namespace {
+
+using namespace onm;
+
+constexpr int KalemSayisi = 50;
+constexpr int Mevcut = 1000000;
+
+QTemporaryDir& klasor() {
+    static QTemporaryDir d;
+    return d;
+}
+
+// One company database per engine, filled once in one transaction with three-row sales
+// postings, a stock card and a customer.
+VeritabaniAdresi hazirVeritabani(int mod) {
+    static QMap<int, VeritabaniAdresi> hazirlar;
+    if (hazirlar.contains(mod)) {
+        return hazirlar.value(mod);
+    }
+    VeritabaniAdresi adres;
+    const QString ad = QStringLiteral("fatura_olcum");
+    if (mod == DepolamaSunucu) {
+        const VeritabaniAdresi sunucu =
+            VeritabaniAdresi::anahtarlardan(qEnvironmentVariable("ONMUHASEBE_PG"));
+        adres = sunucu.baskaVeritabani(ad);
+        Baglanti::sunucuKomutu(sunucu,
+                               QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(ad));
+        Baglanti::sunucuKomutu(sunucu, QStringLiteral("CREATE DATABASE %1").arg(ad));
+    } else {
+        adres = VeritabaniAdresi::gomulu(klasor().filePath(ad + QStringLiteral(".db")));
+    }
+    const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket, AcmaKipi::Olustur);
+    Islem islem(db);
+    calistir(db, QStringLiteral("INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, "
+                                "Stok_Grubu, Birim1, Birim_Carpan, KDV, A_Hs, Sil) VALUES (1, "
+                                "'0001', 'A1', 'Lamba', '01', 'Adet', 1, 18, 153, 0)"));
+    QSqlQuery kayit(db), cari(db), stok(db);
+    kayit.prepare(QStringLiteral(
+        "INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, Evrak_Kodu, Evrak_No, "
+        "islem_Kod, User_Code) VALUES (?, 120, '01', ?, 600, '01', '0001', 1, ?, 2, '001') "
+        "RETURNING Kayit_No"));
+    cari.prepare(
+        QStringLiteral("INSERT INTO Cari_H (Kayit_No, Tutar_Ytl, islem_Dvz) VALUES (?, "
+                       "10, 'YTL')"));
+    stok.prepare(
+        QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Cikan1, "
+                       "Depo_Kodu) VALUES (?, 0, '0001', 1, '01')"));
+    for (int i = 0; i < Mevcut; ++i) {
+        kayit.bindValue(0, QDate(2026, 1, 1));
+        kayit.bindValue(1, QStringLiteral("%1").arg(i % 500, 3, 10, QLatin1Char('0')));
+        kayit.bindValue(2, QStringLiteral("E%1").arg(i / 3));
+        kayit.exec();
+        kayit.next();
+        const QVariant no = kayit.value(0);
+        kayit.finish();
+        cari.bindValue(0, no);
+        cari.exec();
+        stok.bindValue(0, no);
+        stok.exec();
+    }
+    islem.onayla();
+    hazirlar.insert(mod, adres);
+    return adres;
+}
+
+EvrakModeli fatura(const QString& no) {
+    EvrakModeli m;
+    m.baslik.tur = SatisFaturasi;
+    m.baslik.evrakNo = no;
+    m.baslik.unvan = QStringLiteral("Çağrı Ltd.");
+    m.baslik.anaHesap = QStringLiteral("120");
+    m.baslik.grup = QStringLiteral("01");
+    m.baslik.hesap = QStringLiteral("001");
+    m.baslik.tarih = QDate(2026, 12, 14);
+    m.baslik.vade = QDate(2027, 1, 14);
+    m.secenekler.genelIskonto = true;
+    m.secenekler.genelIskontoOrani = 5;
+    std::vector<EvrakKalemi> kalemler;
+    for (int i = 0; i < KalemSayisi; ++i) {
+        EvrakKalemi k;
+        k.sid = QStringLiteral("0001");
+        k.miktar = i + 1;
+        k.birim = QStringLiteral("Adet");
+        k.birimFiyat = Ondalik(12);
+        k.kdvOrani = Ondalik(18);
+        k.tutar = Ondalik(12 * (i + 1));
+        k.alisFiyati = Ondalik(7 * (i + 1));
+        k.depo = VarsayilanDepo;
+        kalemler.push_back(k);
+    }
+    m.kalemleriYukle(std::move(kalemler));
+    return m;
+}
+
+void YeniFatura(benchmark::State& durum) {
+    const QSqlDatabase db =
+        Baglanti::ac(hazirVeritabani(static_cast<int>(durum.range(0))), VeritabaniTuru::Sirket);
+    long long no = 1000000 * (durum.range(0) + 1) + 1;
+    for (auto _ : durum) {
+        durum.PauseTiming();
+        EvrakModeli m = fatura(QString::number(no++));
+        durum.ResumeTiming();
+        if (const auto ret = faturaKaydet(db, m, QStringLiteral("001"))) {
+            durum.SkipWithError(ret->toStdString().c_str());
+            break;
+        }
+    }
+}
+
+void AyniFaturaYeniden(benchmark::State& durum) {
+    const QSqlDatabase db =
+        Baglanti::ac(hazirVeritabani(static_cast<int>(durum.range(0))), VeritabaniTuru::Sirket);
+    EvrakModeli m = fatura(QStringLiteral("777"));
+    if (faturaKaydet(db, m, QStringLiteral("001"))) {
+        durum.SkipWithError("refused");
+        return;
+    }
+    for (auto _ : durum) {
+        if (const auto ret = faturaKaydet(db, m, QStringLiteral("001"))) {
+            durum.SkipWithError(ret->toStdString().c_str());
+            break;
+        }
+    }
+}
+
+// What a load reads: the live rows of the number and type with their amount and stock rows.
+void FaturaSatirlariniOku(benchmark::State& durum) {
+    const QSqlDatabase db =
+        Baglanti::ac(hazirVeritabani(static_cast<int>(durum.range(0))), VeritabaniTuru::Sirket);
+    EvrakModeli m = fatura(QStringLiteral("778"));
+    if (faturaKaydet(db, m, QStringLiteral("001"))) {
+        durum.SkipWithError("refused");
+        return;
+    }
+    int satir = 0;
+    for (auto _ : durum) {
+        Sorgu s(db,
+                QStringLiteral("SELECT k.Kayit_No, k.islem_Kod, k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, "
+                               "k.A_Gr, k.A_MID, c.Tutar_Ytl, c.B_Fiyat, c.iskonto_Oran, "
+                               "c.Alis_Kyt_No, s.Stok_Kodu, s.Cikan1, s.Lot_No, s.Depo_Kodu "
+                               "FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No LEFT JOIN "
+                               "Stok_H s ON s.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
+                               "k.Evrak_Kodu = ? AND k.Sil = 0 ORDER BY k.Kayit_No"),
+                {QStringLiteral("778"), 1});
+        s.calistir();
+        satir = 0;
+        while (s.sonraki()) {
+            benchmark::DoNotOptimize(s.deger(8));
+            ++satir;
+        }
+    }
+    durum.counters["satir"] = satir;
+}
+
+void motorlar(benchmark::internal::Benchmark* b) {
+    for (int mod : {DepolamaGomulu, DepolamaSunucu}) {
+        if (mod == DepolamaSunucu && qEnvironmentVariableIsEmpty("ONMUHASEBE_PG")) {
+            continue;
+        }
+        b->Arg(mod);
+    }
+}
+
+BENCHMARK(YeniFatura)->Apply(motorlar)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(AyniFaturaYeniden)->Apply(motorlar)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(FaturaSatirlariniOku)->Apply(motorlar)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication uygulama(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    Baglanti::hepsiniKapat();
+    return 0;
+}

@@ -1,0 +1,223 @@
+#include "documents/KalemKaydi.h"
+
+#include "core/Kodlar.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/format/TurkceMetin.h"
+
+namespace onm {
+
+bool kayitNoVar(const QString& kayitNo) {
+    const QString no = kayitNo.trimmed();
+    return !no.isEmpty() && no != QLatin1String("0");
+}
+
+HesapUclusu paketliHesap(const QVariant& deger, int idUzunlugu) {
+    const QString metin = deger.isNull() ? QString() : QString::number(deger.toLongLong());
+    return {metin.left(3).trimmed().toInt(), metin.mid(3, 2).trimmed(),
+            metin.mid(5, idUzunlugu).trimmed()};
+}
+
+IslemHesaplari islemHesaplari(const QSqlDatabase& db, int islemKodu) {
+    Sorgu s(db,
+            QStringLiteral("SELECT B_Ana_Hs, A_Ana_Hs, Evrak_Kodu FROM islem WHERE islem_Kod = ?"),
+            {islemKodu});
+    s.calistir();
+    if (!s.sonraki()) {
+        throw VeriHatasi(HataNo::KayitYok, QStringLiteral("İşlem tanımı yok: %1").arg(islemKodu));
+    }
+    return {s.deger(0), s.deger(1), s.deger(2)};
+}
+
+KalemKaydedici::KalemKaydedici(const QSqlDatabase& db, KayitTamponu& tampon, Kaydedici& yazici,
+                               const KalemKayitPolitikasi& politika, const QString& kullanici)
+    : db_(db),
+      t_(tampon),
+      yazici_(yazici),
+      p_(politika),
+      kullanici_(kullanici),
+      kalemHesaplari_(islemHesaplari(db, politika.kalemIslemi)) {
+    if (p_.maliyetIslemi) {
+        maliyetHesaplari_ = islemHesaplari(db, *p_.maliyetIslemi);
+    }
+}
+
+int KalemKaydedici::tarafAnaHesabi() const {
+    // Goods that leave charge the party (debit); goods that come in credit it.
+    return (p_.stokGirer ? kalemHesaplari_.alacak : kalemHesaplari_.borc).toInt();
+}
+
+int KalemKaydedici::stokAnaHesabi() const {
+    return (p_.stokGirer ? kalemHesaplari_.borc : kalemHesaplari_.alacak).toInt();
+}
+
+bool KalemKaydedici::belgeninKaydi(const QString& kayitNo, const QString& kayitliNo) const {
+    bool sayi = false;
+    const qlonglong no = kayitNo.trimmed().toLongLong(&sayi);
+    if (!sayi || kayitliNo.isEmpty()) {
+        return false;
+    }
+    return tekDeger(db_,
+                    QStringLiteral("SELECT 1 FROM Kayit WHERE Kayit_No = ? AND Evrak_No = ? AND "
+                                   "Evrak_Kodu = ? AND Sil = 0"),
+                    {no, kayitliNo, p_.evrakKodu})
+        .isValid();
+}
+
+void KalemKaydedici::kaydiIptalEt(const QString& kayitNo, const QString& kayitliNo) const {
+    bool sayi = false;
+    const qlonglong no = kayitNo.trimmed().toLongLong(&sayi);
+    if (!sayi) {
+        return;
+    }
+    calistir(db_,
+             QStringLiteral("UPDATE Kayit SET Sil = 1, User_Code = ? WHERE Kayit_No = ? AND "
+                            "Evrak_No = ? AND Evrak_Kodu = ? AND Sil = 0"),
+             {kullanici_, no, kayitliNo, p_.evrakKodu});
+}
+
+KalemKaydedici::Kart KalemKaydedici::kart(const QString& sid) const {
+    Sorgu s(db_,
+            QStringLiteral("SELECT A_Hs, Stok_Grubu, Birim1, Birim2, Birim_Carpan FROM "
+                           "Stok_Tanim WHERE SID2 = ? AND Sil = 0"),
+            {sid});
+    s.calistir();
+    if (!s.sonraki()) {
+        throw KayitReddi{QStringLiteral("Stok Kartı Bulunamadı : ") + sid};
+    }
+    return {s.deger(0).toInt(), s.deger(1).toString(), s.deger(2).toString(), s.deger(3).toString(),
+            s.deger(4).toDouble()};
+}
+
+void KalemKaydedici::birimler(const EvrakKalemi& kalem, const Kart& kart) {
+    const double miktar = kalem.miktar.sayi();
+    double birinci = 0;
+    double ikinci = 0;
+    if (!kart.birim1.isEmpty() && kart.birim1 == kalem.birim) {
+        birinci = miktar;
+        t_.Birim1 = kalem.birim;
+        t_.Birim2 = kart.birim2;
+    } else if (!kart.birim2.isEmpty() && kart.birim2 == kalem.birim) {
+        if (kart.carpan == 0) {
+            throw KayitReddi{QStringLiteral("Stok Kartının Birim Çarpanı Sıfır : ") + kalem.sid};
+        }
+        ikinci = miktar;
+        birinci = miktar / kart.carpan;
+        t_.Birim1 = kart.birim1;
+        t_.Birim2 = kalem.birim;
+    } else {
+        // A unit the card does not know moves nothing.
+        t_.Birim1 = kalem.birim;
+        t_.Birim2 = QString();
+    }
+    t_.Giren1 = p_.stokGirer ? birinci : 0.0;
+    t_.Giren2 = p_.stokGirer ? ikinci : 0.0;
+    t_.Cikan1 = p_.stokGirer ? 0.0 : birinci;
+    t_.Cikan2 = p_.stokGirer ? 0.0 : ikinci;
+}
+
+QString KalemKaydedici::maliyetYaz(const EvrakKalemi& kalem, const Kart& kart,
+                                   const KalemOrtak& ortak) {
+    const QString sid = kalem.sid.trimmed();
+    const HesapUclusu maliyet =
+        paketliHesap(p_.stokGirer ? maliyetHesaplari_->alacak : maliyetHesaplari_->borc);
+    const HesapUclusu stok{kart.anaHesap, kart.grup, sid};
+    // A sale charges the cost of goods and credits the stock; a return reverses it.
+    const HesapUclusu& borc = p_.stokGirer ? stok : maliyet;
+    const HesapUclusu& alacak = p_.stokGirer ? maliyet : stok;
+    t_.B_Hs = borc.ana;
+    t_.B_Gr = borc.grup;
+    t_.B_MID = borc.hesap;
+    t_.A_Hs = static_cast<qint16>(alacak.ana);
+    t_.A_Gr = alacak.grup;
+    t_.A_MID = alacak.hesap;
+    t_.islem_Kod = *p_.maliyetIslemi;
+    t_.Tutar_Ytl = kalem.alisFiyati.value_or(Ondalik()).sayi();
+    t_.Tutar_Dvz1 = 0.0;
+    t_.Tutar_Dvz2 = 0;
+    t_.Doviz_Kuru = 0.0;
+    t_.B_Fiyat = 0.0;
+    t_.iskonto_Oran = 0.0;
+    t_.iskonto = 0.0;
+    t_.KDV = 0.0;
+    t_.Alis_Kyt_No = 0;
+    t_.Aciklama = ortak.aciklama.trimmed();
+    if (kayitNoVar(kalem.maliyetKayitNo) && belgeninKaydi(kalem.maliyetKayitNo, ortak.kayitliNo)) {
+        t_.HedefKayitNo = kalem.maliyetKayitNo.trimmed();
+        yazici_.CARIHGUNCELLE();
+    } else {
+        t_.HedefKayitNo = QString();
+        yazici_.CARIHEKLE();
+    }
+    return t_.SonKayitNo.toString();
+}
+
+KalemKayitNolari KalemKaydedici::yaz(const EvrakKalemi& kalem, const KalemOrtak& ortak,
+                                     const KalemTutarlari& tutar) {
+    const QString sid = kalem.sid.trimmed();
+    const Kart k = kart(sid);
+    KalemKayitNolari sonuc;
+
+    t_.Tarih = ortak.tarih;
+    t_.Evrak_Kodu = p_.evrakKodu;
+    t_.Evrak_No = ortak.evrakNo;
+    t_.islem_Dvz = ortak.paraBirimi;
+    t_.Vade = ortak.vade.isValid() ? tarihMetni(ortak.vade) : QString();
+    t_.Alis_Kyt_No = 0;
+
+    if (p_.maliyetIslemi && AnaHesapKodu::stokHesabi(k.anaHesap)) {
+        sonuc.maliyetKayitNo = maliyetYaz(kalem, k, ortak);
+        t_.Alis_Kyt_No = sonuc.maliyetKayitNo.toLongLong();
+    } else if (kayitNoVar(kalem.maliyetKayitNo)) {
+        // A card no longer on a stock account leaves no cost behind its line.
+        kaydiIptalEt(kalem.maliyetKayitNo, ortak.kayitliNo);
+    }
+
+    const HesapUclusu taraf{tarafAnaHesabi(), ortak.grup, ortak.hesap};
+    const HesapUclusu stok{k.anaHesap == AnaHesapKodu::Hizmet_Karti ? 0 : stokAnaHesabi(), k.grup,
+                           sid};
+    const HesapUclusu& borc = p_.stokGirer ? stok : taraf;
+    const HesapUclusu& alacak = p_.stokGirer ? taraf : stok;
+    t_.B_Hs = borc.ana;
+    t_.B_Gr = borc.grup;
+    t_.B_MID = borc.hesap;
+    t_.A_Hs = static_cast<qint16>(alacak.ana);
+    t_.A_Gr = alacak.grup;
+    t_.A_MID = alacak.hesap;
+    t_.islem_Kod = p_.kalemIslemi;
+    t_.Aciklama = ortak.aciklama.trimmed();
+    t_.Tutar_Ytl = tutar.ytl.sayi();
+    t_.Tutar_Dvz1 = tutar.dvz1.sayi();
+    t_.Tutar_Dvz2 = tutar.dvz2.sayi();
+    t_.Doviz_Kuru = tutar.kur.sayi();
+    t_.B_Fiyat = tutar.birimFiyat.sayi();
+    t_.iskonto_Oran = kalem.iskontoOrani.sayi();
+    t_.iskonto = kalem.iskonto.sayi();
+    t_.KDV = kalem.kdvOrani.value_or(Ondalik()).sayi();
+    t_.Stok_Kodu = sid;
+    t_.Aciklama1 = kalem.aciklama.trimmed();
+    t_.Aciklama2 = QString(QLatin1String(""));
+    const QString depo = kalem.depoKodu().trimmed().isEmpty() ? ortak.depoKodu : kalem.depoKodu();
+    t_.Depo_Kodu = depo;
+    birimler(kalem, k);
+    // An empty lot text asks the writer for the next lot of an incoming line.
+    const QString lot = kalem.lotNo.trimmed();
+    t_.Lot_No = lot.isEmpty() ? QVariant(QString(QLatin1String(""))) : QVariant(lot);
+
+    if (kayitNoVar(kalem.kayitNo) && belgeninKaydi(kalem.kayitNo, ortak.kayitliNo)) {
+        t_.HedefKayitNo = kalem.kayitNo.trimmed();
+        yazici_.STOKHGUNCELLE();
+        // The rewrite keeps the stored depot; a line moved to another depot moves its stock.
+        calistir(db_, QStringLiteral("UPDATE Stok_H SET Depo_Kodu = ? WHERE Kayit_No = ?"),
+                 {depo, t_.SonKayitNo});
+    } else {
+        t_.HedefKayitNo = QString();
+        yazici_.STOKHEKLE();
+    }
+    sonuc.kayitNo = t_.SonKayitNo.toString();
+    sonuc.lotNo = lot.isEmpty() ? t_.Lot_No.toString() : lot;
+    t_.Lot_No = QString(QLatin1String(""));
+    return sonuc;
+}
+
+}  // namespace onm

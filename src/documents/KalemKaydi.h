@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+#include "core/Kaydedici.h"
+#include "documents/EvrakModeli.h"
+
+namespace onm {
+
+// How one kind of stock document posts its lines: its document type, the posting kinds of the
+// line and of its cost record, and which way the goods go. Invoices and dispatch notes share
+// the line posting and differ only here.
+struct KalemKayitPolitikasi {
+    int evrakKodu = 0;
+    int kalemIslemi = 0;               // islem row whose default accounts the line takes
+    std::optional<int> maliyetIslemi;  // cost record of cards on a stock account; none: no cost
+    bool stokGirer = false;            // the goods come in (Giren) rather than leave (Cikan)
+};
+
+struct HesapUclusu {
+    int ana = 0;
+    QString grup;
+    QString hesap;
+};
+
+// A packed default account: of its digits, 1-3 the main account, 4-5 the group and from 6 on
+// the id, `idUzunlugu` characters of it.
+HesapUclusu paketliHesap(const QVariant& deger, int idUzunlugu = 3);
+
+// The default accounts of a posting kind as stored. Throws VeriHatasi when the row is missing.
+struct IslemHesaplari {
+    QVariant borc;    // B_Ana_Hs
+    QVariant alacak;  // A_Ana_Hs
+    QVariant evrakKodu;
+};
+IslemHesaplari islemHesaplari(const QSqlDatabase& db, int islemKodu);
+
+// Why a document cannot be posted. Raised inside the save's transaction, which then rolls
+// back, so nothing of the document is written.
+struct KayitReddi {
+    QString mesaj;
+};
+
+// What every line of a document shares.
+struct KalemOrtak {
+    QDate tarih;
+    QDate vade;
+    QString evrakNo;
+    QString kayitliNo;  // the number the document is stored under; empty for a new one
+    QString aciklama;
+    QString paraBirimi;
+    QString grup;  // the party's group and id; its main account comes from the posting kind
+    QString hesap;
+    QString depoKodu;  // for a line that names no depot
+};
+
+// A line's amounts as they are posted.
+struct KalemTutarlari {
+    Ondalik ytl;
+    Ondalik dvz1;
+    Ondalik dvz2;
+    Ondalik kur;
+    Ondalik birimFiyat;
+};
+
+// What a posted line hands back to the document: its record numbers and its lot.
+struct KalemKayitNolari {
+    QString kayitNo;
+    QString maliyetKayitNo;  // empty when the line has no cost record
+    QString lotNo;
+};
+
+// Posts the lines of one document: per line the cost record (cards on the stock accounts 150
+// to 157, when the kind has one), then the line record with its stock row. A line that holds
+// the numbers of its saved records rewrites them in place, depot included; a number that is
+// not a live record of this document is replaced by a new record.
+class KalemKaydedici {
+  public:
+    KalemKaydedici(const QSqlDatabase& db, KayitTamponu& tampon, Kaydedici& yazici,
+                   const KalemKayitPolitikasi& politika, const QString& kullanici);
+
+    KalemKayitNolari yaz(const EvrakKalemi& kalem, const KalemOrtak& ortak,
+                         const KalemTutarlari& tutar);
+    // The party's main account as the lines post it.
+    int tarafAnaHesabi() const;
+    // The stock side's main account of the posting kind (for a document-level record that
+    // stands beside the lines).
+    int stokAnaHesabi() const;
+    // Whether the record is a live posting of this document (its stored number and type).
+    bool belgeninKaydi(const QString& kayitNo, const QString& kayitliNo) const;
+    // Voids one record of this document with the user who changed it.
+    void kaydiIptalEt(const QString& kayitNo, const QString& kayitliNo) const;
+
+    const KalemKayitPolitikasi& politika() const { return p_; }
+
+  private:
+    struct Kart {
+        int anaHesap = 0;
+        QString grup;
+        QString birim1;
+        QString birim2;
+        double carpan = 0;
+    };
+    Kart kart(const QString& sid) const;
+    QString maliyetYaz(const EvrakKalemi& kalem, const Kart& kart, const KalemOrtak& ortak);
+    void birimler(const EvrakKalemi& kalem, const Kart& kart);
+
+    QSqlDatabase db_;
+    KayitTamponu& t_;
+    Kaydedici& yazici_;
+    KalemKayitPolitikasi p_;
+    QString kullanici_;
+    IslemHesaplari kalemHesaplari_;
+    std::optional<IslemHesaplari> maliyetHesaplari_;
+};
+
+// A record number the model holds: empty and "0" mean none.
+bool kayitNoVar(const QString& kayitNo);
+
+}  // namespace onm

@@ -1,0 +1,729 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QTest>
+#include <functional>
+#include <map>
+
+#include "core/Kodlar.h"
+#include "core/Oturum.h"
+#include "documents/FaturaOrtami.h"
+#include "documents/invoice/FaturaMotoru.h"
+#include "documents/invoice/FaturaPolitikasi.h"
+#include "platform/db/Sorgu.h"
+#include "platform/widgets/StyleButon.h"
+#include "shell/Pencereler.h"
+
+namespace onm::test {
+namespace {
+
+Ondalik ondalik(const char* metin) {
+    return *Ondalik::oku(QString::fromUtf8(metin));
+}
+
+// One line of an invoice as the grid keeps it: amounts in YTL.
+struct Kalem {
+    const char* sid;
+    const char* miktar;
+    const char* birim;
+    const char* fiyat;
+    const char* tutar;
+    const char* kdv = "18";
+    const char* lot = "";
+    const char* maliyet = nullptr;
+};
+
+EvrakKalemi kalem(const Kalem& k) {
+    EvrakKalemi e;
+    e.sid = QString::fromUtf8(k.sid);
+    e.stokKodu = e.sid;
+    e.stokAdi = QStringLiteral("Kart ") + e.sid;
+    e.miktar = ondalik(k.miktar);
+    e.birim = QString::fromUtf8(k.birim);
+    e.birimFiyat = ondalik(k.fiyat);
+    e.kdvOrani = ondalik(k.kdv);
+    e.tutar = ondalik(k.tutar);
+    e.lotNo = QString::fromUtf8(k.lot);
+    if (k.maliyet != nullptr) {
+        e.alisFiyati = ondalik(k.maliyet);
+    }
+    e.depo = VarsayilanDepo;
+    return e;
+}
+
+EvrakModeli fatura(const QString& tur, const QString& no, std::vector<Kalem> kalemler) {
+    EvrakModeli m;
+    m.baslik.tur = tur;
+    m.baslik.evrakNo = no;
+    m.baslik.unvan = QStringLiteral("Çağrı Ltd.");
+    m.baslik.anaHesap = QStringLiteral("120");
+    m.baslik.grup = QStringLiteral("01");
+    m.baslik.hesap = QStringLiteral("001");
+    m.baslik.tarih = QDate(2024, 3, 1);
+    m.baslik.vade = QDate(2024, 4, 1);
+    m.baslik.aciklama = QStringLiteral("Mart");
+    m.baslik.usdKuru = ondalik("1,25");
+    m.baslik.euroKuru = ondalik("1,5");
+    std::vector<EvrakKalemi> satirlar;
+    for (const Kalem& k : kalemler) {
+        satirlar.push_back(kalem(k));
+    }
+    m.kalemleriYukle(std::move(satirlar));
+    return m;
+}
+
+QString sayiMetni(const QVariant& v) {
+    return QString::number(v.toDouble(), 'g', 12);
+}
+
+class FaturaKaydiTest : public FaturaTesti {
+  protected:
+    void SetUp() override {
+        FaturaTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        hesap(QStringLiteral("001"), QStringLiteral("Çağrı Ltd."));
+        // 0001 a stock card on 153 with a second unit, 0002 a service card.
+        stok(1, QStringLiteral("A1"), QStringLiteral("Lamba"), 50, QStringLiteral("Koli"), 12);
+        stok(2, QStringLiteral("S2"), QStringLiteral("Montaj"), 20, {}, 1, {}, 0);
+        calistir(sirket(), QStringLiteral("DELETE FROM Evr WHERE On_Taki = 'F'"));
+        calistir(sirket(), QStringLiteral("INSERT INTO Evr (On_Taki, Evr_No) VALUES ('F', 100)"));
+    }
+
+    std::optional<QString> kaydet(EvrakModeli& m) {
+        return faturaKaydet(sirket(), m, QStringLiteral("001"));
+    }
+
+    // The live postings of a number, one text each, in the order they were made: kind, debit
+    // and credit account, amounts, and the stock row when there is one.
+    QStringList kayitlar(const QString& no) const {
+        Sorgu s(sirket(),
+                QStringLiteral(
+                    "SELECT k.islem_Kod, k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, "
+                    "c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, c.Doviz_Kuru, c.islem_Dvz, "
+                    "s.Giren1, s.Cikan1, s.Giren2, s.Cikan2, s.Lot_No, s.Depo_Kodu, c.B_Fiyat, "
+                    "k.Evrak_Kodu FROM Kayit k LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+                    "LEFT JOIN Stok_H s ON s.Kayit_No = k.Kayit_No "
+                    "WHERE k.Evrak_No = ? AND k.Sil = 0 ORDER BY k.Kayit_No"),
+                {no});
+        s.calistir();
+        QStringList satirlar;
+        while (s.sonraki()) {
+            QString t =
+                QStringLiteral("%1:%2/%3/%4>%5/%6/%7 %8")
+                    .arg(s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString(),
+                         s.deger(3).toString(), s.deger(4).toString(), s.deger(5).toString(),
+                         s.deger(6).toString(), sayiMetni(s.deger(7)));
+            if (s.deger(11).toString() != ParaYtl) {
+                t += QStringLiteral(" %1 %2/%3@%4")
+                         .arg(s.deger(11).toString(), sayiMetni(s.deger(8)), sayiMetni(s.deger(9)),
+                              sayiMetni(s.deger(10)));
+            }
+            if (!s.deger(12).isNull()) {
+                t +=
+                    QStringLiteral(" g%1/%2 c%3/%4 lot%5 d%6 f%7")
+                        .arg(sayiMetni(s.deger(12)), sayiMetni(s.deger(14)), sayiMetni(s.deger(13)),
+                             sayiMetni(s.deger(15)), s.deger(16).toString(), s.deger(17).toString(),
+                             sayiMetni(s.deger(18)));
+            }
+            satirlar << t;
+        }
+        return satirlar;
+    }
+
+    int sayi(const QString& sql, std::initializer_list<QVariant> degerler = {}) const {
+        return tekDeger(sirket(), sql, degerler).toInt();
+    }
+    int canliKayit() const {
+        return sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Sil = 0"));
+    }
+
+    // The customer's balance in YTL over the live postings that count in money.
+    double bakiye() const {
+        return tekDeger(sirket(),
+                        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN k.B_MID = '001' AND "
+                                       "k.B_Hs IN (120, 320) THEN c.Tutar_Ytl ELSE 0 END) - "
+                                       "SUM(CASE WHEN k.A_MID = '001' AND k.A_Hs IN (120, 320) "
+                                       "THEN c.Tutar_Ytl ELSE 0 END), 0) FROM Kayit k JOIN "
+                                       "Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Sil = 0"))
+            .toDouble();
+    }
+};
+
+// A stock line on 153 (2 for 100, cost 60) and a service line (1 for 20), 18 % VAT each.
+const std::vector<Kalem> ikiKalem{{"0001", "2", "Adet", "50", "100", "18", "", "60"},
+                                  {"0002", "1", "Adet", "20", "20"}};
+
+struct TurDurumu {
+    const char* tur;
+    const char* no;
+    QStringList beklenen;
+};
+
+// Each kind of invoice posts its sides, kinds, cost records and stock direction from islem.
+TEST_P(FaturaKaydiTest, EachKindPostsItsRecords) {
+    const TurDurumu durumlar[] = {
+        {"Satış Faturası",
+         "120",
+         {"4:621/01/001>153/01/0001 60", "2:120/01/001>600/01/0001 100 g0/0 c2/0 lot0 d01 f50",
+          "2:120/01/001>0/01/0002 20 g0/0 c1/0 lot0 d01 f20", "3:120/01/001>391/01/001 21.6"}},
+        {"Alış Faturası",
+         "A77",
+         {"6:153/01/0001>320/01/001 100 g2/0 c0/0 lot1 d01 f50",
+          "6:0/01/0002>320/01/001 20 g1/0 c0/0 lot0 d01 f20", "7:191/01/001>320/01/001 21.6"}},
+        {"Satış İade Faturası",
+         "R5",
+         {"11:153/01/0001>621/01/001 60", "9:600/01/0001>120/01/001 100 g2/0 c0/0 lot2 d01 f50",
+          "9:0/01/0002>120/01/001 20 g1/0 c0/0 lot0 d01 f20", "10:391/01/001>120/01/001 21.6"}},
+        {"Alış İade Faturası",
+         "130",
+         {"12:320/01/001>153/01/0001 100 g0/0 c2/0 lot0 d01 f50",
+          "12:320/01/001>0/01/0002 20 g0/0 c1/0 lot0 d01 f20", "13:320/01/001>191/01/001 21.6"}},
+    };
+    for (const TurDurumu& d : durumlar) {
+        SCOPED_TRACE(d.tur);
+        EvrakModeli m = fatura(QString::fromUtf8(d.tur), QString::fromUtf8(d.no), ikiKalem);
+        ASSERT_EQ(kaydet(m), std::nullopt);
+        EXPECT_EQ(kayitlar(QString::fromUtf8(d.no)), d.beklenen);
+        // The model holds what it posted, so the next save rewrites it.
+        EXPECT_EQ(m.baslik.kayitliNo, QString::fromUtf8(d.no));
+        EXPECT_FALSE(m.kalem(0).kayitNo.isEmpty());
+        EXPECT_FALSE(m.baslik.kdvKayitNo.isEmpty());
+        EXPECT_EQ(m.kalem(1).lotNo, QStringLiteral("0"));
+        EXPECT_EQ(m.kalem(1).maliyetKayitNo, QString());
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = ?"),
+                       {QString::fromUtf8(d.no)}),
+                  1);
+    }
+    // The sale's line points at its cost record.
+    EXPECT_EQ(sayi(QStringLiteral("SELECT c.Alis_Kyt_No FROM Kayit k JOIN Cari_H c ON "
+                                  "c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = '120' AND "
+                                  "k.islem_Kod = 2 AND k.B_Hs = 120 AND k.A_Hs = 600")),
+              sayi(QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Evrak_No = '120' AND "
+                                  "islem_Kod = 4")));
+}
+
+struct TutarDurumu {
+    const char* ad;
+    const char* para;
+    bool kdvDahil;
+    Kalem kalem;
+    QStringList beklenen;
+};
+
+// Amounts: VAT-inclusive prices come off the net, foreign currencies at the document's rate,
+// the second unit at the card's factor, an unknown unit moves nothing.
+TEST_P(FaturaKaydiTest, AmountsUnitsAndCurrencies) {
+    const TutarDurumu durumlar[] = {
+        {"kdv dahil",
+         "YTL",
+         true,
+         {"0001", "10", "Adet", "11,80", "118"},
+         {"2:120/01/001>600/01/0001 100 g0/0 c10/0 lot0 d01 f10", "3:120/01/001>391/01/001 18"}},
+        {"usd",
+         "USD",
+         false,
+         {"0001", "20", "Adet", "50", "1000", "0"},
+         {"2:120/01/001>600/01/0001 1000 USD 800/0@1.25 g0/0 c20/0 lot0 d01 f50",
+          "3:120/01/001>391/01/001 0 USD 0/0@1.25"}},
+        {"euro",
+         "EURO",
+         false,
+         {"0001", "6", "Adet", "50", "300", "10"},
+         {"2:120/01/001>600/01/0001 300 EURO 0/200@1.5 g0/0 c6/0 lot0 d01 f50",
+          "3:120/01/001>391/01/001 30 EURO 0/20@1.5"}},
+        {"ikinci birim",
+         "YTL",
+         false,
+         {"0001", "24", "Koli", "10", "240", "0"},
+         {"2:120/01/001>600/01/0001 240 g0/0 c2/24 lot0 d01 f10", "3:120/01/001>391/01/001 0"}},
+        {"bilinmeyen birim",
+         "YTL",
+         false,
+         {"0001", "3", "Kg", "10", "30", "0"},
+         {"2:120/01/001>600/01/0001 30 g0/0 c0/0 lot0 d01 f10", "3:120/01/001>391/01/001 0"}},
+    };
+    int no = 500;
+    for (const TutarDurumu& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        Kalem k = d.kalem;
+        k.maliyet = nullptr;
+        EvrakModeli m = fatura(SatisFaturasi, QString::number(++no), {k});
+        m.baslik.paraBirimi = QString::fromUtf8(d.para);
+        m.secenekler.kdvDahil = d.kdvDahil;
+        ASSERT_EQ(kaydet(m), std::nullopt);
+        // The cost record is kept in YTL under the document's currency.
+        QString maliyet = QStringLiteral("4:621/01/001>153/01/0001 0");
+        if (m.baslik.paraBirimi != ParaYtl) {
+            maliyet += QStringLiteral(" %1 0/0@0").arg(m.baslik.paraBirimi);
+        }
+        QStringList beklenen{maliyet};
+        beklenen << d.beklenen;
+        EXPECT_EQ(kayitlar(QString::number(no)), beklenen);
+    }
+}
+
+// The general discount and the rounding of VAT-inclusive prices reach the party as a record
+// of its own, so the party's ledger equals the grand total, and a re-save keeps it in place.
+TEST_P(FaturaKaydiTest, GeneralDiscountPostedSoTheLedgerEqualsTheGrandTotal) {
+    EvrakModeli m = fatura(
+        SatisFaturasi, QStringLiteral("140"),
+        {{"0001", "1", "Adet", "100", "100", "18", "", "40"}, {"0002", "1", "Adet", "50", "50"}});
+    m.secenekler.genelIskonto = true;
+    m.secenekler.genelIskontoOrani = 10;
+    ASSERT_EQ(kaydet(m), std::nullopt);
+    EXPECT_EQ(m.toplamlar().genelToplam, ondalik("159,3"));
+    EXPECT_EQ(kayitlar(QStringLiteral("140")),
+              (QStringList{"4:621/01/001>153/01/0001 40",
+                           "2:120/01/001>600/01/0001 100 g0/0 c1/0 lot0 d01 f100",
+                           "2:120/01/001>0/01/0002 50 g0/0 c1/0 lot0 d01 f50",
+                           "3:120/01/001>391/01/001 24.3", "2:120/01/001>600// -15"}));
+    EXPECT_DOUBLE_EQ(bakiye(), 159.3);
+    const QString iskonto = m.baslik.iskKayitNo;
+    ASSERT_FALSE(iskonto.isEmpty());
+
+    // Lost by the window (a load that did not bring it): the re-save finds its own record.
+    m.baslik.iskKayitNo.clear();
+    m.secenekler.genelIskontoOrani = 20;
+    ASSERT_EQ(kaydet(m), std::nullopt);
+    EXPECT_EQ(m.baslik.iskKayitNo, iskonto);
+    EXPECT_DOUBLE_EQ(bakiye(), 141.6);
+
+    // Without the discount the record goes.
+    m.secenekler.genelIskonto = false;
+    ASSERT_EQ(kaydet(m), std::nullopt);
+    EXPECT_TRUE(m.baslik.iskKayitNo.isEmpty());
+    EXPECT_DOUBLE_EQ(bakiye(), 177);
+
+    // VAT-inclusive prices whose net parts round apart: the difference is posted too.
+    EvrakModeli d = fatura(SatisFaturasi, QStringLiteral("141"),
+                           {{"0002", "1", "Adet", "10", "10"},
+                            {"0002", "1", "Adet", "10", "10"},
+                            {"0002", "1", "Adet", "10", "10"}});
+    d.secenekler.kdvDahil = true;
+    ASSERT_EQ(kaydet(d), std::nullopt);
+    EXPECT_DOUBLE_EQ(bakiye(), 177 + 30);
+}
+
+// A saved invoice saved again rewrites its own records in place and nothing else; a deleted
+// line goes with its cost record, a changed depot moves the stock.
+TEST_P(FaturaKaydiTest, ResaveRewritesInPlace) {
+    EvrakModeli m = fatura(SatisFaturasi, QStringLiteral("150"),
+                           {{"0001", "2", "Adet", "50", "100", "18", "", "60"},
+                            {"0001", "1", "Adet", "50", "50", "18", "", "30"}});
+    ASSERT_EQ(kaydet(m), std::nullopt);
+    EvrakModeli baska = fatura(AlisFaturasi, QStringLiteral("A1"), ikiKalem);
+    ASSERT_EQ(kaydet(baska), std::nullopt);
+    const QStringList baskasi = kayitlar(QStringLiteral("A1"));
+    const int enBuyuk = sayi(QStringLiteral("SELECT MAX(Kayit_No) FROM Kayit"));
+    const QString satir = m.kalem(0).kayitNo;
+    const QString kdv = m.baslik.kdvKayitNo;
+
+    EvrakKalemi degisen = m.kalem(0);
+    degisen.tutar = 120;
+    degisen.depo = QStringLiteral("02   Yan");
+    m.kalemDegistir(0, degisen, false);
+    m.kalemSil(1);
+    ASSERT_EQ(kaydet(m), std::nullopt);
+    EXPECT_EQ(m.kalem(0).kayitNo, satir);
+    EXPECT_EQ(m.baslik.kdvKayitNo, kdv);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT MAX(Kayit_No) FROM Kayit")), enBuyuk);
+    EXPECT_EQ(kayitlar(QStringLiteral("150")),
+              (QStringList{"4:621/01/001>153/01/0001 60",
+                           "2:120/01/001>600/01/0001 120 g0/0 c2/0 lot0 d02 f50",
+                           "3:120/01/001>391/01/001 21.6"}));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = '150' AND "
+                                  "Sil = 1 AND User_Code = '001'")),
+              2);
+    EXPECT_EQ(kayitlar(QStringLiteral("A1")), baskasi);
+    EXPECT_TRUE(m.silinecekKayitlar().isEmpty());
+
+    // Renumbered to a free number: the records and the options row move with it.
+    m.baslik.evrakNo = QStringLiteral("151");
+    ASSERT_EQ(kaydet(m), std::nullopt);
+    EXPECT_TRUE(kayitlar(QStringLiteral("150")).isEmpty());
+    EXPECT_EQ(kayitlar(QStringLiteral("151")).size(), 3);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = '151'")), 1);
+
+    // A record number that is not this invoice's is never rewritten: the line gets its own.
+    m.kayitNolariniYaz(0, baska.kalem(0).kayitNo, m.kalem(0).maliyetKayitNo);
+    ASSERT_EQ(kaydet(m), std::nullopt);
+    EXPECT_EQ(kayitlar(QStringLiteral("A1")), baskasi);
+    EXPECT_NE(m.kalem(0).kayitNo, baska.kalem(0).kayitNo);
+}
+
+// Purchase lines without a lot get the next lot once; a re-save sends the same lot.
+TEST_P(FaturaKaydiTest, LotsDrawnOnceForIncomingLines) {
+    EvrakModeli a =
+        fatura(AlisFaturasi, QStringLiteral("A5"),
+               {{"0001", "1", "Adet", "10", "10", "18", "7"}, {"0001", "5", "Adet", "10", "50"}});
+    ASSERT_EQ(kaydet(a), std::nullopt);
+    EXPECT_EQ(a.kalem(0).lotNo, QStringLiteral("7"));
+    EXPECT_EQ(a.kalem(1).lotNo, QStringLiteral("8"));
+    ASSERT_EQ(kaydet(a), std::nullopt);
+    EXPECT_EQ(a.kalem(1).lotNo, QStringLiteral("8"));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT MAX(Lot_No) FROM Stok_H")), 8);
+
+    EvrakModeli s = fatura(SatisFaturasi, QStringLiteral("160"),
+                           {{"0001", "2", "Adet", "10", "20", "18", "8", "20"}});
+    ASSERT_EQ(kaydet(s), std::nullopt);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT s.Lot_No FROM Stok_H s JOIN Kayit k ON k.Kayit_No = "
+                                  "s.Kayit_No WHERE k.Evrak_No = '160'")),
+              8);
+}
+
+struct RedDurumu {
+    const char* ad;
+    std::function<void(EvrakModeli&)> boz;
+    QString mesaj;
+};
+
+// What cannot be posted whole is refused before anything is written.
+TEST_P(FaturaKaydiTest, RefusalsWriteNothing) {
+    EvrakModeli mevcut = fatura(AlisFaturasi, QStringLiteral("170"), ikiKalem);
+    ASSERT_EQ(kaydet(mevcut), std::nullopt);
+    const int once = canliKayit();
+    const RedDurumu durumlar[] = {
+        {"kalemsiz", [](EvrakModeli& m) { m.kalemleriYukle({}); }, FaturaMesaji::KalemYok},
+        {"para", [](EvrakModeli& m) { m.baslik.paraBirimi = QStringLiteral("GBP"); },
+         FaturaMesaji::GecersizPara},
+        {"kur",
+         [](EvrakModeli& m) {
+             m.baslik.paraBirimi = ParaUsd;
+             m.baslik.usdKuru = Ondalik();
+         },
+         FaturaMesaji::KurYok},
+        {"sayisiz numara", [](EvrakModeli& m) { m.baslik.evrakNo = QStringLiteral("F12"); },
+         FaturaMesaji::NumaraSayiDegil},
+        {"kullanilan numara", [](EvrakModeli& m) { m.baslik.evrakNo = QStringLiteral("170"); },
+         FaturaMesaji::NumaraKullanimda},
+        {"hesapsiz", [](EvrakModeli& m) { m.baslik.hesap.clear(); }, FaturaMesaji::HesapSeciniz},
+        {"silinmis kart",
+         [](EvrakModeli& m) {
+             EvrakKalemi k = m.kalem(1);
+             k.sid = QStringLiteral("0009");
+             m.kalemEkle(k);
+         },
+         QStringLiteral("Stok Kartı Bulunamadı : 0009")},
+    };
+    for (const RedDurumu& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        EvrakModeli m = fatura(SatisFaturasi, QStringLiteral("171"), ikiKalem);
+        d.boz(m);
+        const EvrakModeli kopya = m;
+        EXPECT_EQ(kaydet(m), d.mesaj);
+        EXPECT_EQ(canliKayit(), once);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit")), once);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura")), 1);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'")), 100);
+        EXPECT_TRUE(m.baslik.kayitliNo.isEmpty());
+        EXPECT_TRUE(m.kalemSayisi() == 0 || m.kalem(0).kayitNo.isEmpty());
+    }
+}
+
+// Series "F" rises past a new sale's or purchase return's number, never falls; the purchase
+// return also raises the company's next invoice number.
+TEST_P(FaturaKaydiTest, CountersOnlyRise) {
+    calistir(sirket(), QStringLiteral("UPDATE SIRKET SET Ftr_Bas = 0"));
+    const auto evr = [&] {
+        return sayi(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'"));
+    };
+    const auto ftrBas = [&] { return sayi(QStringLiteral("SELECT Ftr_Bas FROM SIRKET")); };
+    EvrakModeli s = fatura(SatisFaturasi, QStringLiteral("120"), ikiKalem);
+    ASSERT_EQ(kaydet(s), std::nullopt);
+    EXPECT_EQ(evr(), 121);
+    EXPECT_EQ(ftrBas(), 0);
+    EvrakModeli eski = fatura(SatisFaturasi, QStringLiteral("90"), ikiKalem);
+    ASSERT_EQ(kaydet(eski), std::nullopt);
+    EXPECT_EQ(evr(), 121);
+    calistir(sirket(), QStringLiteral("UPDATE Evr SET Evr_No = 50 WHERE On_Taki = 'F'"));
+    ASSERT_EQ(kaydet(s), std::nullopt);  // a re-save moves nothing
+    EXPECT_EQ(evr(), 50);
+
+    EvrakModeli iade = fatura(AlisIadeFaturasi, QStringLiteral("130"), ikiKalem);
+    ASSERT_EQ(kaydet(iade), std::nullopt);
+    EXPECT_EQ(evr(), 131);
+    EXPECT_EQ(ftrBas(), 131);
+    EvrakModeli dusuk = fatura(AlisIadeFaturasi, QStringLiteral("95"), ikiKalem);
+    ASSERT_EQ(kaydet(dusuk), std::nullopt);
+    EXPECT_EQ(ftrBas(), 131);
+    // Purchases and sales returns move neither.
+    EvrakModeli alis = fatura(AlisFaturasi, QStringLiteral("900"), ikiKalem);
+    ASSERT_EQ(kaydet(alis), std::nullopt);
+    EXPECT_EQ(evr(), 131);
+    EXPECT_EQ(ftrBas(), 131);
+}
+
+// The salesman's commission: "PL" + number, per line rounded; at 0 on a re-save it goes.
+TEST_P(FaturaKaydiTest, CommissionRecord) {
+    calistir(sirket(), QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, "
+                                      "Hesap_Adi) VALUES (792, '01', '001', 'Ali Veli')"));
+    calistir(sirket(), QStringLiteral("INSERT INTO Plasiyer (A_Hs, Grup_Kodu, Hesap_Kodu, "
+                                      "Stok_Grubu, Oran, Sil) VALUES (792, '01', '001', '01', "
+                                      "2.5, 0)"));
+    EvrakModeli m = fatura(SatisFaturasi, QStringLiteral("180"),
+                           {{"0001", "1", "Adet", "1234,56", "1234,56", "18", "", "10"},
+                            {"0001", "1", "Adet", "1234,56", "1234,56", "18", "", "10"}});
+    m.baslik.plasiyer = QStringLiteral("Ali Veli");
+    const KomisyonHesabi h = plasiyerKomisyonu(sirket(), m);
+    ASSERT_EQ(h.satirlar.size(), 2U);
+    EXPECT_EQ(h.satirlar[0].tutar, ondalik("30,86"));
+    EXPECT_EQ(h.satirlar[0].grupAdi, QStringLiteral("Genel"));
+    EXPECT_EQ(h.toplam, ondalik("61,72"));
+    ASSERT_EQ(kaydet(m), std::nullopt);
+    EXPECT_EQ(kayitlar(QStringLiteral("PL180")), QStringList{"55:770/01/001>792/01/001 61.72"});
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Evrak_Kodu FROM Kayit WHERE Evrak_No = 'PL180'")),
+              EvrakKodu::Plasiyer_Komisyon_Fisi);
+    const QString pl = m.baslik.plKayitNo;
+    ASSERT_EQ(kaydet(m), std::nullopt);
+    EXPECT_EQ(m.baslik.plKayitNo, pl);
+    EXPECT_EQ(kayitlar(QStringLiteral("PL180")).size(), 1);
+
+    calistir(sirket(), QStringLiteral("UPDATE Plasiyer SET Oran = 0"));
+    ASSERT_EQ(kaydet(m), std::nullopt);
+    EXPECT_TRUE(m.baslik.plKayitNo.isEmpty());
+    EXPECT_TRUE(kayitlar(QStringLiteral("PL180")).isEmpty());
+
+    // A purchase names no salesman in its postings.
+    EvrakModeli alis = fatura(AlisFaturasi, QStringLiteral("A180"), ikiKalem);
+    alis.baslik.plasiyer = QStringLiteral("Ali Veli");
+    ASSERT_EQ(kaydet(alis), std::nullopt);
+    EXPECT_TRUE(kayitlar(QStringLiteral("PLA180")).isEmpty());
+}
+
+// A sale without instalments voids the instalment rows of its number; with them it keeps them.
+TEST_P(FaturaKaydiTest, InstalmentRowsOfASale) {
+    const auto taksit = [&](const char* no) {
+        calistir(sirket(),
+                 QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Taksit_Sayisi, Tutar, MID1, "
+                                "Sil) VALUES (?, 1, 10, '001', 0)"),
+                 {QString::fromUtf8(no)});
+    };
+    const auto canli = [&](const char* no) {
+        return sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = ? AND Sil = 0"),
+                    {QString::fromUtf8(no)});
+    };
+    taksit("190");
+    taksit("191");
+    taksit("A190");
+    EvrakModeli t = fatura(SatisFaturasi, QStringLiteral("190"), ikiKalem);
+    t.secenekler.taksitli = true;
+    ASSERT_EQ(kaydet(t), std::nullopt);
+    EXPECT_EQ(canli("190"), 1);
+    EvrakModeli p = fatura(SatisFaturasi, QStringLiteral("191"), ikiKalem);
+    ASSERT_EQ(kaydet(p), std::nullopt);
+    EXPECT_EQ(canli("191"), 0);
+    EvrakModeli a = fatura(AlisFaturasi, QStringLiteral("A190"), ikiKalem);
+    ASSERT_EQ(kaydet(a), std::nullopt);
+    EXPECT_EQ(canli("A190"), 1);
+}
+
+// Deletion voids the document of its number and type with the deleting user, its commission,
+// instalments and trips; another document sharing the number stays.
+TEST_P(FaturaKaydiTest, DeletionVoidsOnlyThatDocument) {
+    calistir(sirket(), QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, "
+                                      "Hesap_Adi) VALUES (792, '01', '001', 'Ali Veli')"));
+    calistir(sirket(),
+             QStringLiteral("INSERT INTO Plasiyer (A_Hs, Grup_Kodu, Hesap_Kodu, "
+                            "Stok_Grubu, Oran, Sil) VALUES (792, '01', '001', '01', 5, 0)"));
+    EvrakModeli m = fatura(SatisFaturasi, QStringLiteral("200"), ikiKalem);
+    m.baslik.plasiyer = QStringLiteral("Ali Veli");
+    m.secenekler.taksitli = true;
+    ASSERT_EQ(kaydet(m), std::nullopt);
+    // A dispatch note that came to carry the same number.
+    calistir(sirket(),
+             QStringLiteral("INSERT INTO Kayit (Tarih, Evrak_Kodu, Evrak_No, islem_Kod, "
+                            "User_Code, Sil) VALUES (?, 5, '200', 14, '002', 0)"),
+             {QDate(2024, 3, 2)});
+    calistir(sirket(), QStringLiteral("INSERT INTO Taksit_H (Evrak_No, MID1, Sil) VALUES ('200', "
+                                      "'001', 0)"));
+    calistir(sirket(), QStringLiteral("INSERT INTO Sefer_H_Yi (Ftr, Ftr_No) VALUES (1, '200')"));
+    calistir(sirket(), QStringLiteral("INSERT INTO Sefer_H_Yd (Ftr, Ftr_No) VALUES (1, '200')"));
+
+    faturaSil(sirket(), QStringLiteral(" 200 "), EvrakKodu::Satis_Faturasi, QStringLiteral("007"));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No IN ('200', 'PL200') "
+                                  "AND Sil = 0")),
+              1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Evrak_Kodu FROM Kayit WHERE Evrak_No = '200' AND "
+                                  "Sil = 0")),
+              EvrakKodu::Satis_Irsaliyesi);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Sil = 1 AND User_Code <> "
+                                  "'007'")),
+              0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Sil = 0")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(Ftr) FROM Sefer_H_Yi")) +
+                  sayi(QStringLiteral("SELECT SUM(Ftr) FROM Sefer_H_Yd")),
+              0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = '200'")), 1);
+}
+
+// After any sequence of saves and deletes every live posting has its amount row and the
+// customer's balance equals the grand totals of the live invoices.
+TEST_P(FaturaKaydiTest, LedgerFollowsTheLiveInvoices) {
+    std::map<QString, double> canli;
+    const auto kaydetVe = [&](EvrakModeli& m, double isaret) {
+        ASSERT_EQ(kaydet(m), std::nullopt);
+        canli[m.baslik.evrakNo] = isaret * m.toplamlar().genelToplam.sayi();
+    };
+    EvrakModeli a = fatura(SatisFaturasi, QStringLiteral("300"),
+                           {{"0001", "3", "Adet", "33,33", "99,99", "18", "", "45"},
+                            {"0002", "1", "Adet", "20", "20", "8"}});
+    a.secenekler.genelIskonto = true;
+    a.secenekler.genelIskontoOrani = ondalik("7,5");
+    kaydetVe(a, 1);
+    EvrakModeli b = fatura(SatisIadeFaturasi, QStringLiteral("R300"),
+                           {{"0001", "1", "Adet", "33,33", "33,33", "18", "", "15"}});
+    b.secenekler.kdvDahil = true;
+    kaydetVe(b, -1);
+    EvrakModeli c = fatura(SatisFaturasi, QStringLiteral("301"),
+                           {{"0002", "1", "Adet", "10", "10"},
+                            {"0002", "1", "Adet", "10", "10"},
+                            {"0002", "1", "Adet", "10,01", "10,01", "8"}});
+    c.secenekler.kdvDahil = true;
+    c.baslik.paraBirimi = ParaUsd;
+    kaydetVe(c, 1);
+    a.kalemSil(1);
+    EvrakKalemi k = a.kalem(0);
+    k.tutar = ondalik("88,88");
+    a.kalemDegistir(0, k, false);
+    kaydetVe(a, 1);
+    faturaSil(sirket(), QStringLiteral("R300"), EvrakKodu::Satis_Iade_Faturasi,
+              QStringLiteral("001"));
+    canli.erase(QStringLiteral("R300"));
+    c.secenekler.genelIskonto = true;
+    c.secenekler.genelIskontoOrani = 3;
+    kaydetVe(c, 1);
+
+    double toplam = 0;
+    for (const auto& [no, tutar] : canli) {
+        toplam += tutar;
+    }
+    EXPECT_NEAR(bakiye(), toplam, 1e-6);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit k WHERE k.Sil = 0 AND NOT EXISTS "
+                                  "(SELECT 1 FROM Cari_H c WHERE c.Kayit_No = k.Kayit_No)")),
+              0);
+    // Every live cost record belongs to a live line that names it.
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit k WHERE k.Sil = 0 AND k.islem_Kod "
+                                  "IN (4, 11) AND NOT EXISTS (SELECT 1 FROM Kayit l JOIN Cari_H "
+                                  "c ON c.Kayit_No = l.Kayit_No WHERE l.Sil = 0 AND "
+                                  "c.Alis_Kyt_No = k.Kayit_No)")),
+              0);
+}
+
+// The window: "Kaydet" checks, posts, shows the record numbers; a second press rewrites in
+// place; "Sil" voids the invoice and leaves a new one.
+class FaturaPenceresiKaydiTest : public FaturaKaydiTest {
+  protected:
+    void basligiYaz(const QString& tur) {
+        yaz(f->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+        enter(f->CmbHspAd);
+        yaz(f->Cmbİslm, tur);
+        enter(f->Cmbİslm);
+    }
+    void satirGir(const QString& kod, const QString& miktar) {
+        yaz(f->TxtStkKd, kod);
+        enter(f->TxtStkKd);
+        yaz(f->TxtMktr1, miktar);
+        enter(f->TxtMktr1);
+        enter(f->CmbBrm);
+        enter(f->CmbBrmFyt);
+        enter(f->CmbPr);
+        enter(f->Cmbİsk);
+        enter(f->Txtİsk);
+        enter(f->TxtTtr);
+    }
+    void tikla(QWidget* dugme) {
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        olaylar();
+    }
+};
+
+TEST_P(FaturaPenceresiKaydiTest, SaveResaveAndDelete) {
+    ASSERT_TRUE(ac());
+    basligiYaz(SatisFaturasi);
+    ASSERT_EQ(f->TxtFtr->text(), QStringLiteral("100"));
+    satirGir(QStringLiteral("A1"), QStringLiteral("2"));
+    satirGir(QStringLiteral("S2"), QStringLiteral("1"));
+    ASSERT_EQ(f->model().kalemSayisi(), 2);
+    tikla(f->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1), FaturaMesaji::KayitTamam);
+    EXPECT_EQ(f->TxtFtrNo->text(), QStringLiteral("100"));
+    EXPECT_FALSE(hucre(0, KalemKayitNo).isEmpty());
+    EXPECT_FALSE(hucre(0, KalemMaliyetKayitNo).isEmpty());
+    EXPECT_TRUE(hucre(1, KalemMaliyetKayitNo).isEmpty());
+    EXPECT_EQ(hucre(1, KalemLotNo), QStringLiteral("0"));
+    EXPECT_FALSE(f->TxtKdvKyt->text().isEmpty());
+    EXPECT_EQ(f->KydYzdr->text(), QStringLiteral("0"));
+    EXPECT_TRUE(f->BtnYzdr->isEnabled());
+    EXPECT_TRUE(f->LblKyt->text().isEmpty());
+    const QStringList ilk = kayitlar(QStringLiteral("100"));
+    EXPECT_EQ(ilk.size(), 4);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'")), 101);
+
+    tikla(f->KAYDET);
+    EXPECT_EQ(kayitlar(QStringLiteral("100")), ilk);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit")), 4);
+
+    soruCevabi = false;
+    tikla(f->Sil_);
+    EXPECT_EQ(sorular.value(sorular.size() - 1), FaturaMesaji::SilmeSorusu);
+    EXPECT_EQ(kayitlar(QStringLiteral("100")), ilk);
+    soruCevabi = true;
+    tikla(f->Sil_);
+    EXPECT_TRUE(kayitlar(QStringLiteral("100")).isEmpty());
+    EXPECT_EQ(mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1), FaturaMesaji::SilmeTamam);
+    EXPECT_TRUE(f->TxtFtrNo->text().isEmpty());
+    EXPECT_EQ(f->model().kalemSayisi(), 0);
+    const int sorulan = sorular.size();
+    tikla(f->Sil_);  // nothing on screen: nothing asked
+    EXPECT_EQ(sorular.size(), sorulan);
+}
+
+// The header is checked in order before anything is posted; a refusal leaves the window
+// unsaved.
+TEST_P(FaturaPenceresiKaydiTest, ChecksAndRefusalsLeaveTheWindowUnsaved) {
+    ASSERT_TRUE(ac());
+    tikla(f->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{FaturaMesaji::TurSeciniz});
+    basligiYaz(SatisFaturasi);
+    f->TxtHsp->clear();
+    mesajlar.mesajlar.clear();
+    tikla(f->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{FaturaMesaji::HesapSeciniz});
+    basligiYaz(SatisFaturasi);
+    mesajlar.mesajlar.clear();
+    tikla(f->KAYDET);  // no lines
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{FaturaMesaji::KalemYok});
+    EXPECT_TRUE(f->TxtFtrNo->text().isEmpty());
+    EXPECT_EQ(canliKayit(), 0);
+}
+
+// A sale on instalments opens the instalment window with the invoice's values; without the
+// right the user is told and the invoice is saved all the same.
+TEST_P(FaturaPenceresiKaydiTest, InstalmentHandOff) {
+    ASSERT_TRUE(ac());
+    basligiYaz(SatisFaturasi);
+    satirGir(QStringLiteral("S2"), QStringLiteral("1"));
+    f->OpTkst->setChecked(true);
+    tikla(f->KAYDET);
+    EXPECT_TRUE(mesajlar.mesajlar.contains(FaturaMesaji::TaksitYetkisiYok));
+    EXPECT_EQ(mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1), FaturaMesaji::KayitTamam);
+    EXPECT_EQ(acikPencere(QStringLiteral("TAKSIT")), nullptr);
+    EXPECT_EQ(kayitlar(QStringLiteral("100")).size(), 2);
+
+    hak(QStringLiteral("TAKSIT"), 1, 1);
+    mesajlar.mesajlar.clear();
+    tikla(f->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{FaturaMesaji::KayitTamam});
+    EXPECT_NE(acikPencere(QStringLiteral("TAKSIT")), nullptr);
+}
+
+ONM_MOTORLAR(FaturaKaydiTest);
+ONM_MOTORLAR(FaturaPenceresiKaydiTest);
+
+}  // namespace
+}  // namespace onm::test
