@@ -39,7 +39,6 @@ class FaturaBaskisi : public FaturaYuklemeTesti {
                  "UPDATE Hesaplar SET TAMUNVAN = 'Çağrı Ticaret Ltd. Şti.', Adres = 'Gül Sk. 3', "
                  "Ilce = 'Çankaya', Sehir = '06', Vergi_D = 'Kavaklıdere', Vergi_No = '1234567890' "
                  "WHERE MID1 = '001'");
-        calistir(sirket(), "INSERT INTO Plk_Kod_Yi (Plaka_Kod, il) VALUES ('06', 'ANKARA')");
     }
 
     void dizayn(const QString& alan, const QString& konum, const QVariant& durum = 1) {
@@ -107,7 +106,7 @@ TEST_P(FaturaBaskisi, LayoutPlacesTheValues) {
     for (const char* h : {"B6", "C6", "B7", "C7"}) {
         EXPECT_EQ(m.value(h), QStringLiteral("Çağrı Ticaret Ltd. Şti.")) << h;
     }
-    EXPECT_EQ(m.value("D8"), QStringLiteral("ANKARA"));
+    EXPECT_EQ(m.value("D8"), QStringLiteral("Ankara"));
     EXPECT_EQ(m.value("J44").toDouble(), 1180.5);
     EXPECT_TRUE(m.value("A46").toString().startsWith(QStringLiteral("YALNIZ")));
     EXPECT_EQ(m.value("A20"), QStringLiteral("K1"));
@@ -172,7 +171,7 @@ TEST_P(FaturaBaskisi, ExcelOutputOfALoadedInvoice) {
     ASSERT_TRUE(kitap) << yakalayici.acilan.toString().toStdString();
     EXPECT_EQ(kitap->oku("B6"), QStringLiteral("Çağrı Ticaret Ltd. Şti."));
     EXPECT_EQ(kitap->oku("B8"), QStringLiteral("Çankaya"));
-    EXPECT_EQ(kitap->oku("D8"), QStringLiteral("ANKARA"));
+    EXPECT_EQ(kitap->oku("D8"), QStringLiteral("Ankara"));
     EXPECT_EQ(kitap->oku("D9"), QStringLiteral("1234567890"));
     EXPECT_EQ(kitap->oku("H5"), QStringLiteral("F100"));
     EXPECT_EQ(kitap->oku("H6"), QStringLiteral("05.03.2024"));
