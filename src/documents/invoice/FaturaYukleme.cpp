@@ -85,6 +85,12 @@ const QString KalemSorgusu = QStringLiteral(
     "WHERE Kayit.Evrak_No = ? AND Kayit.Sil = 0 AND Kayit.Evrak_Kodu IN (1, 2, 3, 4) "
     "ORDER BY Kayit.Kayit_No");
 
+// A result row read whole: the engine may not keep a result open while another statement runs.
+struct Satir {
+    QVariantList d;
+    const QVariant& deger(int i) const { return d.at(i); }
+};
+
 enum Sutun {
     sKayitNo,
     sTarih,
@@ -132,7 +138,7 @@ std::optional<Ondalik> maliyet(const QSqlDatabase& db, const QVariant& kayitNo) 
     return sayi(q.deger(0));
 }
 
-EvrakKalemi kalemOku(const QSqlDatabase& db, const Sorgu& q, bool kdvDahil, const Maskeler& m) {
+EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, bool kdvDahil, const Maskeler& m) {
     EvrakKalemi k;
     k.sid = metin(q.deger(sSid));
     k.stokKodu = metin(q.deger(sStokKodu));
@@ -168,7 +174,7 @@ EvrakKalemi kalemOku(const QSqlDatabase& db, const Sorgu& q, bool kdvDahil, cons
     return k;
 }
 
-void basligiOku(const Sorgu& q, const TurKurali& kural, const FaturaYuklemeIstegi& istek,
+void basligiOku(const Satir& q, const TurKurali& kural, const FaturaYuklemeIstegi& istek,
                 YuklenenFatura& f) {
     EvrakBasligi& b = f.baslik;
     b.tur = *kural.tur;
@@ -303,11 +309,22 @@ std::vector<EvrakKalemi> grupluKalemler(const QSqlDatabase& db, const QString& e
 
 std::optional<YuklenenFatura> faturaYukle(const QSqlDatabase& db,
                                           const FaturaYuklemeIstegi& istek) {
-    Sorgu q(db, KalemSorgusu, {istek.evrakNo});
-    q.calistir();
-    if (!q.sonraki()) {
+    std::vector<Satir> satirlar;
+    {
+        Sorgu q(db, KalemSorgusu, {istek.evrakNo});
+        q.calistir();
+        while (q.sonraki()) {
+            Satir r;
+            for (int i = 0; i <= sDepoAdi; ++i) {
+                r.d << q.deger(i);
+            }
+            satirlar.push_back(std::move(r));
+        }
+    }
+    if (satirlar.empty()) {
         return std::nullopt;
     }
+    const Satir& q = satirlar.front();
     YuklenenFatura f;
     secenekleriOku(db, istek.evrakNo, f.secenekler);
     const int evrakKodu = q.deger(sEvrakKodu).toInt();
@@ -319,12 +336,12 @@ std::optional<YuklenenFatura> faturaYukle(const QSqlDatabase& db,
     basligiOku(q, *kural, istek, f);
     hesabiOku(db, metin(q.deger(kural->cikis ? sBGr : sAGr)),
               metin(q.deger(kural->cikis ? sBMid : sAMid)), f.baslik);
-    do {
-        // Another document of the same number (a supplier's number may repeat) stays out.
-        if (q.deger(sEvrakKodu).toInt() == evrakKodu) {
-            f.kalemler.push_back(kalemOku(db, q, f.secenekler.kdvDahil, istek.maskeler));
+    // Another document of the same number (a supplier's number may repeat) stays out.
+    for (const Satir& r : satirlar) {
+        if (r.deger(sEvrakKodu).toInt() == evrakKodu) {
+            f.kalemler.push_back(kalemOku(db, r, f.secenekler.kdvDahil, istek.maskeler));
         }
-    } while (q.sonraki());
+    }
     kayitlariOku(db, istek, evrakKodu, f);
     return f;
 }
