@@ -7,9 +7,11 @@
 #include "admin/SIRKETAC.h"
 #include "admin/SIRKETBILGILERI.h"
 #include "documents/invoice/FATURA.h"
+// Print layouts.
 #include "cash/KASA.h"
 #include "cash/KASAISLEM.h"
 #include "cash/TAHSILAT.h"
+#include "documents/invoice/FORMDIZAYN.h"
 #include "shell/Pencereler.h"
 // Current-account statement workbench.
 #include "statement/CARIEKSTRE.h"
@@ -74,6 +76,8 @@ void pencereleriKaydet() {
 
     // Document entry windows.
     pencereKaydet<FATURA>(QStringLiteral("FATURA"));
+    // Print layouts.
+    pencereKaydet<FORMDIZAYN>(QStringLiteral("FORMDIZAYN"));
 
     // Cash.
     pencereKaydet<KASAISLEM>(QStringLiteral("KASAISLEM"));

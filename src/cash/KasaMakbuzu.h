@@ -12,7 +12,7 @@
 namespace onm {
 
 // The receipt's template and the printer key of the cash window.
-inline const QString MakbuzSablonu = QStringLiteral("Tahsilat.xls");
+inline const QString MakbuzSablonu = QStringLiteral("Tahsilat.xlsx");
 inline const QString KasaYaziciAnahtari = QStringLiteral("Kasa_İşlem");
 
 // What the receipt is made of: the cash window's controls at the moment of printing.

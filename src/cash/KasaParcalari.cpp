@@ -8,12 +8,17 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "cash/KasaMakbuzu.h"
 #include "cash/KasaOrtak.h"
+#include "core/Bildirim.h"
 #include "core/Oturum.h"
+#include "login/SablonAcici.h"
 #include "platform/format/TurkceMetin.h"
+#include "platform/print/KitapGonderici.h"
 #include "platform/widgets/MesajKutusu.h"
 #include "platform/widgets/TusGonder.h"
 #include "platform/widgets/Twip.h"
+#include "platform/xlsx/CalismaKitabi.h"
 #include "shell/Pencereler.h"
 
 namespace onm {
@@ -62,13 +67,28 @@ class Tamamlayici : public QObject {
 
 }  // namespace
 
+void makbuzuGonder(const QMap<QString, QVariant>& hucreler, bool yaziciya, const QString& yazici) {
+    const std::unique_ptr<CalismaKitabi> kitap = SABLONAC(MakbuzSablonu);
+    if (!kitap) {
+        return;
+    }
+    for (auto h = hucreler.cbegin(); h != hucreler.cend(); ++h) {
+        kitap->yazDeger(h.key(), h.value());
+    }
+    QString hata;
+    if (!kitabiGonder(*kitap, MakbuzSablonu, yaziciya ? CiktiHedefi::Yazici : CiktiHedefi::Excel,
+                      yazici, &hata)) {
+        mesajGoster(hata);
+    }
+}
+
 KasaKancalari& kasaKancalari() {
     static KasaKancalari k{[](const QString& metin) {
                                return QMessageBox::question(nullptr, UygulamaBasligi, metin,
                                                             QMessageBox::Yes | QMessageBox::No) ==
                                       QMessageBox::Yes;
                            },
-                           {}};
+                           makbuzuGonder};
     return k;
 }
 

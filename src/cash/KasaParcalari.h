@@ -21,13 +21,18 @@ struct KasaKancalari {
     // A question with Yes and No; true for Yes.
     std::function<bool(const QString& metin)> soruSor;
     // Fills the receipt template's first sheet with the cells and prints it on the printer
-    // (or shows it, when `yaziciya` is false). Empty until the workbook layer stands.
+    // (or shows it, when `yaziciya` is false). Default: makbuzuGonder.
     std::function<void(const QMap<QString, QVariant>& hucreler, bool yaziciya,
                        const QString& yazici)>
         makbuzYazdir;
 };
 
 KasaKancalari& kasaKancalari();
+
+// The receipt through its template (Tahsilat.xlsx of Sablon): the cells written into its first
+// sheet, then printed or opened in the spreadsheet program. A missing template runs the
+// missing-template rule; a failure to send is told.
+void makbuzuGonder(const QMap<QString, QVariant>& hucreler, bool yaziciya, const QString& yazici);
 
 // The shared Backspace flag of the type-ahead combos.
 bool& GeriTusBasili();

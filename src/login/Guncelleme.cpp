@@ -132,7 +132,12 @@ std::optional<bool> SABLONINDIR(const QString& dosyaAdi) {
         HATAGOSTER(hataNumarasiMetni(YolBulunamadi));
         return std::nullopt;
     }
-    return DOSYAINDIR(*ANAFORM::ornek().Inet2, servisAdresi(ad), sablon.filePath(ad));
+    // A template present is the user's: it is never replaced, only a missing one is fetched.
+    const QString hedef = sablon.filePath(ad);
+    if (QFileInfo::exists(hedef)) {
+        return false;
+    }
+    return DOSYAINDIR(*ANAFORM::ornek().Inet2, servisAdresi(ad), hedef);
 }
 
 void sablonBulunamadi(const QString& dosyaAdi) {

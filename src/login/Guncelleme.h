@@ -50,7 +50,8 @@ bool DOSYAINDIR(HttpAktarici& aktarici, const QString& adres, const QString& yol
 // inner blanks and one extension.
 bool gecerliSablonAdi(const QString& ad);
 
-// Fetches a missing template into Sablon. Nothing after an error it has reported.
+// Fetches a missing template into Sablon; false for a template already there, which is never
+// replaced. Nothing after an error it has reported.
 std::optional<bool> SABLONINDIR(const QString& dosyaAdi);
 
 // What a print or export does when its template cannot be opened: fetch it and say so.

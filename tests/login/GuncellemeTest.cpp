@@ -9,6 +9,8 @@
 #include "login/GIRIS.h"
 #include "login/GirisOrtami.h"
 #include "login/Guncelleme.h"
+#include "login/SablonAcici.h"
+#include "platform/xlsx/CalismaKitabi.h"
 #include "shell/ANAFORM.h"
 
 namespace onm {
@@ -169,9 +171,39 @@ TEST_P(Guncelleme, SablonIndirilir) {
     EXPECT_EQ(SABLONINDIR("Çek Bordrosu.xlsx"), true);
     EXPECT_EQ(oku(klasor.filePath("Sablon/Çek Bordrosu.xlsx")), "cek");
 
+    // A template present is never replaced, whatever the service holds.
+    http.koy("/update/FATURA.xlsx", "yeni");
     sablonBulunamadi("FATURA.xlsx");
+    EXPECT_EQ(oku(klasor.filePath("Sablon/FATURA.xlsx")), "sablon");
     sablonBulunamadi("IRSALIYE.xlsx");
-    EXPECT_EQ(mesajlar.mesajlar, (QStringList{SablonGuncellendi, SablonGuncellenemedi}));
+    EXPECT_EQ(mesajlar.mesajlar, (QStringList{SablonGuncellenemedi, SablonGuncellenemedi}));
+}
+
+// A print whose template is missing fetches it, says so and gives nothing to fill; the next
+// print opens the fetched workbook. A template that cannot be read is left to the user.
+TEST_P(Guncelleme, EksikSablonIndirilipAcilir) {
+    QFile kaynak(QStringLiteral(ONM_SABLONLAR "/Tahsilat.xlsx"));
+    ASSERT_TRUE(kaynak.open(QIODevice::ReadOnly));
+    const QByteArray xlsx = kaynak.readAll();
+    http.koy("/update/Tahsilat.xlsx", xlsx);
+    http.koy("/update/Tahsilat.xlsx.sha256",
+             QCryptographicHash::hash(xlsx, QCryptographicHash::Sha256).toHex());
+    EXPECT_EQ(SABLONAC("Tahsilat.xlsx"), nullptr);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SablonGuncellendi});
+    EXPECT_EQ(oku(klasor.filePath("Sablon/Tahsilat.xlsx")), xlsx);
+    EXPECT_NE(SABLONAC("Tahsilat.xlsx"), nullptr);
+
+    // A download that does not match its digest leaves no file.
+    http.koy("/update/FATURA.xlsx", xlsx);
+    http.koy("/update/FATURA.xlsx.sha256", QByteArray(64, 'b'));
+    mesajlar.mesajlar.clear();
+    EXPECT_EQ(SABLONAC("FATURA.xlsx"), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(klasor.filePath("Sablon/FATURA.xlsx")));
+
+    yaz(klasor.filePath("Sablon/FATURA.xlsx"), "bozuk");
+    EXPECT_EQ(SABLONAC("FATURA.xlsx"), nullptr);
+    EXPECT_EQ(oku(klasor.filePath("Sablon/FATURA.xlsx")), "bozuk");
+    EXPECT_EQ(mesajlar.mesajlar, (QStringList{SablonGuncellenemedi, SablonGuncellenemedi}));
 }
 
 // A name that could leave the folder or is no file name is refused before any request.

@@ -1,0 +1,208 @@
+// The invoice window's loading by number, its grouped view and its print.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "core/Bildirim.h"
+#include "core/EvrakServisleri.h"
+#include "core/HataRaporu.h"
+#include "core/Oturum.h"
+#include "core/Yetki.h"
+#include "documents/EvrakKancalari.h"
+#include "documents/invoice/FATURA.h"
+#include "documents/invoice/FaturaBaskisi.h"
+#include "documents/invoice/FaturaYukleme.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/widgets/Frames.h"
+#include "platform/widgets/StyleButon.h"
+#include "platform/widgets/TusGonder.h"
+#include "shell/FORMAC.h"
+
+namespace onm {
+namespace {
+
+const QString KayitBulunamadi = QStringLiteral("Kayıt Bulunamadı");
+const QString KdvKaydiYok = QStringLiteral("Dikkat Seçilen Faturanın Kdv Kaydı işlenmemiş.");
+const QString HesapBulunamadi = QStringLiteral("Hesap Bilgileri Bulunamadı.");
+const QString GruplaYazisi = QStringLiteral("Grupla");
+const QString AcYazisi = QStringLiteral("Aç");
+
+QSqlDatabase sirket() {
+    return Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+}
+
+}  // namespace
+
+void FATURA::evrakAc() {
+    BELGEYUKLE(true);
+}
+
+void FATURA::FATURAAC() {
+    BELGEYUKLE(false);
+}
+
+void FATURA::BELGEYUKLE(bool enterle) {
+    QString no = TxtFtrNo->text().trimmed();
+    if (no.isEmpty()) {
+        no = TxtFtr->text().trimmed();
+    }
+    try {
+        const QSqlDatabase db = sirket();
+        const auto kurlar = evrakKancalari().kurlar();
+        FaturaYuklemeIstegi istek{no, model().maskeler, kurlar.first, kurlar.second, enterle};
+        std::optional<YuklenenFatura> f = no.isEmpty() ? std::nullopt : faturaYukle(db, istek);
+        // The conversion's opening finds only an invoice that has its options row.
+        if (f && !enterle &&
+            !tekDeger(db, QStringLiteral("SELECT Evrak_No FROM Fatura WHERE Evrak_No = ?"), {no})
+                 .isValid()) {
+            f.reset();
+        }
+        if (!f) {
+            mesajGoster(KayitBulunamadi);
+            return;
+        }
+        if (enterle) {
+            FTRKONT(db, no);
+        }
+        if (!f->kdvKaydiVar) {
+            mesajGoster(KdvKaydiYok);
+        }
+        // Nothing of the document shown before survives: no line, record number or option.
+        basligiModeleYaz();
+        const EvrakBasligi once = model().baslik;
+        const bool lot = model().secenekler.lotKullan;
+        model().yeni();
+        EvrakBasligi& b = model().baslik;
+        b = f->baslik;
+        b.depo = once.depo;
+        if (!f->vadeVar) {
+            b.vade = once.vade;
+        }
+        if (!f->komisyonVar) {
+            b.plasiyer = once.plasiyer;
+        }
+        model().secenekler = f->secenekler;
+        model().secenekler.taksitli = f->taksitVar;
+        model().secenekler.lotKullan = lot;
+        model().kalemleriYukle(std::move(f->kalemler));
+        modeliGoster();
+        FtrNo->setText(no);
+        if (enterle) {
+            StyleButon9->setEnabled(true);
+            if (f->komisyonVar) {
+                YENIKART->setEnabled(true);
+            }
+        }
+        KydYzdr->clear();
+        CmbHspAd->lineEdit()->setCursorPosition(qMin(1, CmbHspAd->currentText().size()));
+        Cmbİslm->lineEdit()->setCursorPosition(qMin(1, Cmbİslm->currentText().size()));
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+}
+
+void FATURA::grupla() {
+    GRUPLA();
+}
+
+void FATURA::GRUPLA() {
+    if (TxtFtrNo->text().trimmed().isEmpty()) {
+        return;
+    }
+    if (StyleButon9->text() == GruplaYazisi) {
+        grupluGorunum();
+    } else {
+        normalGorunum();
+    }
+}
+
+void FATURA::grupluGorunum() {
+    try {
+        std::vector<EvrakKalemi> gruplar =
+            grupluKalemler(sirket(), TxtFtrNo->text().trimmed(),
+                           faturaEvrakKodu(Cmbİslm->currentText()), model().maskeler);
+        if (gruplar.empty()) {
+            return;
+        }
+        basligiModeleYaz();
+        model().kalemleriYukle(std::move(gruplar));
+        for (QWidget* w : {static_cast<QWidget*>(KAYDET), static_cast<QWidget*>(StyleButon3),
+                           static_cast<QWidget*>(Sil_), static_cast<QWidget*>(StyleButon4)}) {
+            w->setEnabled(false);
+        }
+        BtnYzdr->setEnabled(true);
+        modeliGoster();
+        StyleButon9->setText(AcYazisi);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+}
+
+void FATURA::normalGorunum() {
+    // The invoice comes back from the database by the number's Enter, after this returns.
+    TxtFtrNo->setFocus();
+    TUSGONDER();
+    StyleButon9->setText(GruplaYazisi);
+    // The buttons come back as the window's rights allow, never beyond them.
+    const bool yazar = pencereYetkisi(this) != YetkiOkuma;
+    for (QWidget* w : {static_cast<QWidget*>(KAYDET), static_cast<QWidget*>(StyleButon3),
+                       static_cast<QWidget*>(Sil_), static_cast<QWidget*>(StyleButon4)}) {
+        w->setEnabled(yazar);
+    }
+    BtnYzdr->setEnabled(false);
+}
+
+FaturaBaskiGirdisi FATURA::baskiGirdisi() const {
+    FaturaBaskiGirdisi g;
+    g.dizayn = CmbDzyn->currentText().trimmed();
+    g.unvan = CmbHspAd->currentText();
+    g.ftrNo = TxtFtr->text();
+    g.tarih = DtTrh->text();
+    g.vade = DtVade->text();
+    g.usdKuru = TxtDvzKur->text();
+    g.euroKuru = TxtDvz2Kur->text();
+    g.aciklama = TxtAck->text();
+    g.paraBirimi = CmbPrBrm->currentText();
+    g.toplam = TxtTplm->text();
+    g.iskToplam = TxtİskTplm->text();
+    g.araToplam = TxtAraTplm->text();
+    g.kdvToplam = TxtKdvTplm->text();
+    g.genelToplam = TxtGnTplm->text();
+    for (int satir = 0; satir < GRID1->rowCount(); ++satir) {
+        QStringList hucreler;
+        for (int sutun = 0; sutun < GRID1->columnCount(); ++sutun) {
+            const QTableWidgetItem* oge = GRID1->item(satir, sutun);
+            hucreler << (oge == nullptr ? QString() : oge->text());
+        }
+        g.kalemler.push_back(hucreler);
+    }
+    return g;
+}
+
+void FATURA::yazdir() {
+    YAZDIRTUSU();
+}
+
+void FATURA::YAZDIRTUSU() {
+    try {
+        const FaturaBaskiGirdisi girdi = baskiGirdisi();
+        const std::optional<std::vector<HucreYazimi>> hucreler =
+            faturaBaskiHucreleri(sirket(), girdi);
+        if (!hucreler) {
+            mesajGoster(HesapBulunamadi);
+            return;
+        }
+        if (baskiyiGonder(girdi.dizayn, *hucreler, OpYzdr->isChecked(),
+                          CmbYzc->currentText().trimmed())) {
+            Frames2->hide();
+        }
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+}
+
+}  // namespace onm

@@ -1,0 +1,218 @@
+#include "documents/invoice/FaturaBaskisi.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <iterator>
+
+#include "core/YaziyaCevir.h"
+#include "documents/EvrakModeli.h"
+#include "documents/Ondalik.h"
+#include "login/Guncelleme.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+
+namespace onm {
+namespace {
+
+// The error the spreadsheet gave for a position that is no cell.
+constexpr int GecersizKonum = 1004;
+
+QString metin(const QVariant& v) {
+    return v.isNull() ? QString() : v.toString();
+}
+
+QVariant sayiOlarak(const QString& m) {
+    const std::optional<Ondalik> s = Ondalik::oku(m.trimmed());
+    return s ? QVariant(s->sayi()) : QVariant();
+}
+
+struct Hesap {
+    QString tamUnvan, adres, ilce, vergiD, vergiNo, sehir;
+};
+
+std::optional<Hesap> hesapOku(const QSqlDatabase& db, const QString& unvan) {
+    Sorgu q(db,
+            QStringLiteral("SELECT TAMUNVAN, Adres, Sehir, Ilce, Vergi_D, Vergi_No FROM Hesaplar "
+                           "WHERE UNVAN = ? AND Sil = 0 ORDER BY Sira_No"),
+            {unvan});
+    q.calistir();
+    if (!q.sonraki()) {
+        return std::nullopt;
+    }
+    Hesap h{metin(q.deger(0)), metin(q.deger(1)), metin(q.deger(3)),
+            metin(q.deger(4)), metin(q.deger(5)), {}};
+    const QString kod = metin(q.deger(2)).trimmed();
+    if (!kod.isEmpty()) {
+        h.sehir = metin(
+            tekDeger(db, QStringLiteral("SELECT il FROM Plk_Kod_Yi WHERE Plaka_Kod = ?"), {kod}));
+    }
+    return h;
+}
+
+QHash<QString, QVariant> baslikDegerleri(const FaturaBaskiGirdisi& g, const Hesap& h) {
+    const std::optional<Ondalik> genel = Ondalik::oku(g.genelToplam.trimmed());
+    return {
+        {QStringLiteral("TAMUNVAN"), h.tamUnvan},
+        {QStringLiteral("Ftr_No"), g.ftrNo.trimmed()},
+        {QStringLiteral("Ftr_Tarihi"), g.tarih.trimmed()},
+        {QStringLiteral("Vade_Tarihi"), g.vade.trimmed()},
+        {QStringLiteral("Doviz_Kuru"),
+         QStringLiteral("USD : ") + g.usdKuru + QStringLiteral(" / EURO : ") + g.euroKuru},
+        {QStringLiteral("Aciklama"), g.aciklama.trimmed()},
+        {QStringLiteral("Toplam"), sayiOlarak(g.toplam)},
+        {QStringLiteral("Isk_Toplam"), sayiOlarak(g.iskToplam)},
+        {QStringLiteral("Ara_Toplam"), sayiOlarak(g.araToplam)},
+        {QStringLiteral("Kdv_Toplam"), sayiOlarak(g.kdvToplam)},
+        {QStringLiteral("Genel_Toplam"), sayiOlarak(g.genelToplam)},
+        {QStringLiteral("Adres"), h.adres},
+        {QStringLiteral("İlçe"), h.ilce},
+        {QStringLiteral("Sehir"), h.sehir},
+        {QStringLiteral("V_Dairesi"), h.vergiD},
+        {QStringLiteral("V_No"), h.vergiNo},
+        {QStringLiteral("ToplamMetni"), YAZIYACEVIR(genel ? genel->sayi() : 0.0, g.paraBirimi)},
+    };
+}
+
+// The grid column of each line field, and whether it prints as a number.
+struct KalemAlani {
+    const char* ad;
+    int sutun;
+    bool sayi;
+};
+
+const KalemAlani kalemAlanlari[] = {
+    {"Stok_Kodu", KalemStokKodu, false},
+    {"Stok_Adi", KalemStokAdi, false},
+    {"Stok_Aciklama", KalemAciklama, false},
+    {"Miktar", KalemMiktar, true},
+    {"Birim", KalemBirim, false},
+    {"Birim_Fiyat", KalemBirimFiyat, true},
+    {"Kdv", KalemKdvOrani, true},
+    {"Isk_Oran", KalemIskontoOrani, true},
+    {"Isk", KalemIskonto, true},
+    {"Tutar", KalemTutar, true},
+};
+
+const KalemAlani* kalemAlani(const QString& ad) {
+    for (const KalemAlani& a : kalemAlanlari) {
+        if (ad == QString::fromUtf8(a.ad)) {
+            return &a;
+        }
+    }
+    return nullptr;
+}
+
+[[noreturn]] void konumHatasi(const QString& alan, const QString& konum) {
+    throw VeriHatasi(GecersizKonum,
+                     QStringLiteral("Dizayn konumu geçersiz: %1 %2").arg(alan, konum));
+}
+
+// The cells of an A1 reference or range ("B6", "B6:D7"); a range gets the value in every cell.
+QStringList hucreler(const QString& alan, const QString& konum) {
+    static const QRegularExpression desen(QStringLiteral(
+        "\\A\\$?([A-Za-z]{1,3})\\$?(\\d{1,7})(?::\\$?([A-Za-z]{1,3})\\$?(\\d{1,7}))?\\z"));
+    const QRegularExpressionMatch m = desen.match(konum.trimmed());
+    if (!m.hasMatch()) {
+        konumHatasi(alan, konum);
+    }
+    auto sutunNo = [](const QString& harf) {
+        int n = 0;
+        for (const QChar c : harf.toUpper()) {
+            n = n * 26 + (c.unicode() - 'A' + 1);
+        }
+        return n;
+    };
+    auto sutunAdi = [](int n) {
+        QString ad;
+        for (; n > 0; n = (n - 1) / 26) {
+            ad.prepend(QChar('A' + (n - 1) % 26));
+        }
+        return ad;
+    };
+    const int c1 = sutunNo(m.captured(1));
+    const int r1 = m.captured(2).toInt();
+    const int c2 = m.captured(3).isEmpty() ? c1 : sutunNo(m.captured(3));
+    const int r2 = m.captured(4).isEmpty() ? r1 : m.captured(4).toInt();
+    if (r1 < 1 || r2 < 1 || c1 > 16384 || c2 > 16384 ||
+        (c2 - c1 + 1) * qint64(r2 - r1 + 1) > 10000) {
+        konumHatasi(alan, konum);
+    }
+    QStringList sonuc;
+    for (int r = std::min(r1, r2); r <= std::max(r1, r2); ++r) {
+        for (int c = std::min(c1, c2); c <= std::max(c1, c2); ++c) {
+            sonuc << sutunAdi(c) + QString::number(r);
+        }
+    }
+    return sonuc;
+}
+
+}  // namespace
+
+QString dizaynSablonu(const QString& dizayn) {
+    const QString ad = dizayn.trimmed() + QStringLiteral(".xlsx");
+    return gecerliSablonAdi(ad) ? ad : QString();
+}
+
+std::optional<std::vector<HucreYazimi>> faturaBaskiHucreleri(const QSqlDatabase& db,
+                                                             const FaturaBaskiGirdisi& g) {
+    const std::optional<Hesap> hesap = hesapOku(db, g.unvan.trimmed());
+    if (!hesap) {
+        return std::nullopt;
+    }
+    const QHash<QString, QVariant> baslik = baslikDegerleri(g, *hesap);
+    std::vector<HucreYazimi> yazimlar;
+    int ilkSatir = 0;
+    QString sutunlar[std::size(kalemAlanlari)];
+    Sorgu q(
+        db,
+        QStringLiteral("SELECT Alan_Adi, Konum, Durum FROM Dzyn WHERE Dzyn_Adi = ? ORDER BY ID"),
+        {g.dizayn});
+    q.calistir();
+    while (q.sonraki()) {
+        const QString alan = metin(q.deger(0));
+        const QString konum = metin(q.deger(1));
+        const bool basilir = !q.deger(2).isNull() && q.deger(2).toInt() == 1;
+        if (alan == QLatin1String("Kalemler")) {
+            bool tamam = false;
+            ilkSatir = konum.trimmed().toInt(&tamam);
+            if (!tamam) {
+                throw VeriHatasi(HataNo::TurUyusmazligi,
+                                 QStringLiteral("Kalemler konumu sayı değil: %1").arg(konum));
+            }
+        } else if (!basilir) {
+            continue;
+        } else if (const auto b = baslik.constFind(alan); b != baslik.cend()) {
+            for (const QString& hucre : hucreler(alan, konum)) {
+                yazimlar.emplace_back(hucre, *b);
+            }
+        } else if (const KalemAlani* a = kalemAlani(alan)) {
+            const QString harf = konum.trimmed().left(1);
+            if (!harf.isEmpty()) {
+                sutunlar[a - kalemAlanlari] = harf;
+            }
+        }
+    }
+    int satir = ilkSatir;
+    for (const QStringList& k : g.kalemler) {
+        if (k.value(KalemTutar).trimmed().isEmpty()) {
+            break;
+        }
+        for (size_t i = 0; i < std::size(kalemAlanlari); ++i) {
+            if (sutunlar[i].isEmpty()) {
+                continue;
+            }
+            const KalemAlani& a = kalemAlanlari[i];
+            const QString hucre = sutunlar[i] + QString::number(satir);
+            const QStringList adres = hucreler(QString::fromUtf8(a.ad), hucre);
+            QString deger = k.value(a.sutun);
+            if (a.sutun == KalemIskonto && deger.trimmed().isEmpty()) {
+                deger = QStringLiteral("0");
+            }
+            yazimlar.emplace_back(adres.first(), a.sayi ? sayiOlarak(deger) : QVariant(deger));
+        }
+        ++satir;
+    }
+    return yazimlar;
+}
+
+}  // namespace onm

@@ -1,0 +1,349 @@
+#include "documents/invoice/FaturaYukleme.h"
+
+#include "core/Kodlar.h"
+#include "documents/invoice/FaturaPolitikasi.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+
+namespace onm {
+namespace {
+
+const Ondalik Yuz(100);
+
+std::optional<Ondalik> sayi(const QVariant& v) {
+    bool tamam = false;
+    const double d = v.toDouble(&tamam);
+    if (v.isNull() || !tamam) {
+        return std::nullopt;
+    }
+    return Ondalik::sayidan(d);
+}
+
+QString metin(const QVariant& v) {
+    return v.isNull() ? QString() : v.toString();
+}
+
+// A whole stored number (a record or lot number) as plain text.
+QString tamMetin(const QVariant& v) {
+    const std::optional<Ondalik> s = sayi(v);
+    return s ? s->duzMetin() : metin(v).trimmed();
+}
+
+// The invoice type by the posting kind and document type of a line; the account is on the
+// debit side for goods going out.
+struct TurKurali {
+    int kalem;
+    int kdv;
+    int evrakKodu;
+    const QString* tur;
+    bool cikis;
+};
+
+const TurKurali turKurallari[] = {
+    {IslemKodu::Alis_Kalemi, IslemKodu::Alis_Kdv, EvrakKodu::Alis_Faturasi, &AlisFaturasi, false},
+    {IslemKodu::Satis_Kalemi, IslemKodu::Satis_Kdv, EvrakKodu::Satis_Faturasi, &SatisFaturasi,
+     true},
+    {IslemKodu::Satis_Iade_Kalemi, IslemKodu::Satis_Iade_Kdv, EvrakKodu::Satis_Iade_Faturasi,
+     &SatisIadeFaturasi, false},
+    {IslemKodu::Alis_Iade_Kalemi, IslemKodu::Alis_Iade_Kdv, EvrakKodu::Alis_Iade_Faturasi,
+     &AlisIadeFaturasi, true},
+};
+
+const TurKurali* turKurali(int islemKodu, int evrakKodu) {
+    for (const TurKurali& k : turKurallari) {
+        if ((islemKodu == k.kalem || islemKodu == k.kdv) && evrakKodu == k.evrakKodu) {
+            return &k;
+        }
+    }
+    return nullptr;
+}
+
+// The quantity column that moved: the second unit's when it is not 0.
+const TurKurali* kalemKurali(int islemKodu) {
+    for (const TurKurali& k : turKurallari) {
+        if (islemKodu == k.kalem || islemKodu == k.kdv) {
+            return &k;
+        }
+    }
+    return nullptr;
+}
+
+// Lines: the live postings of the number with a stock row. A line whose card was deleted or
+// whose depot is not (or no longer) defined loads all the same: a re-save leaves out no line
+// it would not void, so the VAT posting always matches the lines.
+const QString KalemSorgusu = QStringLiteral(
+    "SELECT Kayit.Kayit_No, Kayit.Tarih, Kayit.Evrak_Kodu, Kayit.islem_Kod, Kayit.A_Gr, "
+    "Kayit.A_MID, Kayit.B_Gr, Kayit.B_MID, Cari_H.Aciklama, Cari_H.Vade, Cari_H.Doviz_Kuru, "
+    "Cari_H.B_Fiyat, Cari_H.iskonto_Oran, Cari_H.iskonto, Cari_H.islem_Dvz, Cari_H.Tutar_Ytl, "
+    "Cari_H.Alis_Kyt_No, Stok_H.Stok_Kodu, Stok_H.Giren1, Stok_H.Cikan1, Stok_H.Birim1, "
+    "Stok_H.Giren2, Stok_H.Cikan2, Stok_H.Birim2, Stok_H.KDV, Stok_H.Lot_No, Stok_H.Depo_Kodu, "
+    "Stok_H.Aciklama1, Stok_Tanim.Stok_Kodu, Stok_Tanim.Stok_Adi, "
+    "(SELECT MIN(Depo.Depo_Adi) FROM Depo WHERE Depo.Depo_Kodu = Stok_H.Depo_Kodu) "
+    "FROM Kayit JOIN Cari_H ON Cari_H.Kayit_No = Kayit.Kayit_No "
+    "JOIN Stok_H ON Stok_H.Kayit_No = Kayit.Kayit_No "
+    "LEFT JOIN Stok_Tanim ON Stok_Tanim.SID2 = Stok_H.Stok_Kodu "
+    "WHERE Kayit.Evrak_No = ? AND Kayit.Sil = 0 AND Kayit.Evrak_Kodu IN (1, 2, 3, 4) "
+    "ORDER BY Kayit.Kayit_No");
+
+// A result row read whole: the engine may not keep a result open while another statement runs.
+struct Satir {
+    QVariantList d;
+    const QVariant& deger(int i) const { return d.at(i); }
+};
+
+enum Sutun {
+    sKayitNo,
+    sTarih,
+    sEvrakKodu,
+    sIslemKod,
+    sAGr,
+    sAMid,
+    sBGr,
+    sBMid,
+    sAciklama,
+    sVade,
+    sDovizKuru,
+    sBFiyat,
+    sIskOran,
+    sIsk,
+    sIslemDvz,
+    sTutar,
+    sAlisKytNo,
+    sSid,
+    sGiren1,
+    sCikan1,
+    sBirim1,
+    sGiren2,
+    sCikan2,
+    sBirim2,
+    sKdv,
+    sLot,
+    sDepoKodu,
+    sAciklama1,
+    sStokKodu,
+    sStokAdi,
+    sDepoAdi
+};
+
+std::optional<Ondalik> maliyet(const QSqlDatabase& db, const QVariant& kayitNo) {
+    Sorgu q(db,
+            QStringLiteral("SELECT Cari_H.Tutar_Ytl FROM Kayit JOIN Cari_H ON Cari_H.Kayit_No = "
+                           "Kayit.Kayit_No WHERE Kayit.Sil = 0 AND Kayit.Kayit_No = ?"),
+            {kayitNo});
+    q.calistir();
+    if (!q.sonraki()) {
+        throw VeriHatasi(HataNo::KayitYok,
+                         QStringLiteral("Maliyet kaydı bulunamadı: %1").arg(kayitNo.toString()));
+    }
+    return sayi(q.deger(0));
+}
+
+EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, bool kdvDahil, const Maskeler& m) {
+    EvrakKalemi k;
+    k.sid = metin(q.deger(sSid));
+    k.stokKodu = metin(q.deger(sStokKodu));
+    k.stokAdi = metin(q.deger(sStokAdi));
+    k.aciklama = metin(q.deger(sAciklama1));
+    if (const TurKurali* kural = kalemKurali(q.deger(sIslemKod).toInt())) {
+        const Sutun ikinci = kural->cikis ? sCikan2 : sGiren2;
+        const bool ikinciBirim = !sayi(q.deger(ikinci)).value_or(Ondalik()).sifirMi();
+        k.miktar = sayi(q.deger(ikinciBirim ? ikinci : (kural->cikis ? sCikan1 : sGiren1)))
+                       .value_or(Ondalik());
+        k.birim = metin(q.deger(ikinciBirim ? sBirim2 : sBirim1));
+    }
+    k.kdvOrani = sayi(q.deger(sKdv));
+    // The VAT-inclusive invoice shows its prices and amounts with the VAT added back.
+    const Ondalik carpan = kdvDahil ? 1 + *bol(k.kdvOrani.value_or(Ondalik()), Yuz) : Ondalik(1);
+    k.birimFiyat =
+        (sayi(q.deger(sBFiyat)).value_or(Ondalik()) * carpan).yuvarla(maskeBasamagi(m.fiyat));
+    k.iskontoOrani = sayi(q.deger(sIskOran)).value_or(Ondalik());
+    k.iskonto = sayi(q.deger(sIsk)).value_or(Ondalik()).yuvarla(maskeBasamagi(m.tutar));
+    k.tutar = (sayi(q.deger(sTutar)).value_or(Ondalik()) * carpan).yuvarla(maskeBasamagi(m.tutar));
+    k.kayitNo = tamMetin(q.deger(sKayitNo));
+    if (!q.deger(sLot).isNull()) {
+        k.lotNo = tamMetin(q.deger(sLot));
+    }
+    k.depo = metin(q.deger(sDepoKodu)) + QStringLiteral("    ") + metin(q.deger(sDepoAdi));
+    const std::optional<Ondalik> alisNo = sayi(q.deger(sAlisKytNo));
+    k.maliyetKayitNo = alisNo ? alisNo->duzMetin() : QStringLiteral("0");
+    if (!alisNo || alisNo->sifirMi()) {
+        k.alisFiyati = Ondalik();
+    } else if (const auto tutar = maliyet(db, q.deger(sAlisKytNo))) {
+        k.alisFiyati = tutar->yuvarla(maskeBasamagi(m.fiyat));
+    }
+    return k;
+}
+
+void basligiOku(const Satir& q, const TurKurali& kural, const FaturaYuklemeIstegi& istek,
+                YuklenenFatura& f) {
+    EvrakBasligi& b = f.baslik;
+    b.tur = *kural.tur;
+    b.evrakNo = istek.evrakNo;
+    b.kayitliNo = istek.evrakNo;
+    b.paraBirimi = metin(q.deger(sIslemDvz)).trimmed();
+    b.tarih = q.deger(sTarih).toDate();
+    f.vadeVar = !q.deger(sVade).isNull();
+    if (f.vadeVar) {
+        b.vade = q.deger(sVade).toDate();
+    }
+    b.aciklama = metin(q.deger(sAciklama));
+    const QString kur = sayi(q.deger(sDovizKuru)).value_or(Ondalik()).duzMetin();
+    b.usdKuru = Ondalik::oku(b.paraBirimi == ParaUsd ? kur : istek.usdKuru).value_or(Ondalik());
+    b.euroKuru = Ondalik::oku(b.paraBirimi == ParaEuro ? kur : istek.euroKuru).value_or(Ondalik());
+}
+
+// The account by the group and id the first line carries on its side.
+void hesabiOku(const QSqlDatabase& db, const QString& grup, const QString& hesap, EvrakBasligi& b) {
+    Sorgu q(db,
+            QStringLiteral("SELECT Ana_Hs, MID1, Grupkod, UNVAN FROM Hesaplar WHERE MID1 = ? AND "
+                           "Grupkod = ? AND Sil = 0 ORDER BY Sira_No"),
+            {hesap, grup});
+    q.calistir();
+    if (!q.sonraki()) {
+        throw VeriHatasi(HataNo::KayitYok,
+                         QStringLiteral("Faturanın hesabı bulunamadı: %1 %2").arg(grup, hesap));
+    }
+    b.anaHesap = tamMetin(q.deger(0));
+    b.hesap = metin(q.deger(1));
+    b.grup = metin(q.deger(2));
+    b.unvan = metin(q.deger(3));
+}
+
+void secenekleriOku(const QSqlDatabase& db, const QString& no, EvrakSecenekleri& s) {
+    Sorgu q(db,
+            QStringLiteral("SELECT Kdv_Dahil, Genel_Toplam_Isk, Toplam_Isk, Isk_BrmFyt FROM Fatura "
+                           "WHERE Evrak_No = ?"),
+            {no});
+    q.calistir();
+    if (q.sonraki()) {
+        s.kdvDahil = q.deger(0).toInt() == 1;
+        s.genelIskonto = q.deger(1).toInt() == 1;
+        s.genelIskontoOrani = sayi(q.deger(2)).value_or(Ondalik());
+        s.iskontoBirimFiyata = q.deger(3).toInt() == 1;
+    }
+}
+
+void kayitlariOku(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek, int evrakKodu,
+                  YuklenenFatura& f) {
+    const QString& no = istek.evrakNo;
+    const QVariant kdv = tekDeger(
+        db,
+        QStringLiteral("SELECT MIN(Kayit_No) FROM Kayit WHERE Evrak_No = ? AND Evrak_Kodu = ? AND "
+                       "Sil = 0 AND (B_Hs IN (191, 391) OR A_Hs IN (191, 391))"),
+        {no, evrakKodu});
+    f.kdvKaydiVar = kdv.isValid() && !kdv.isNull();
+    f.baslik.kdvKayitNo = f.kdvKaydiVar ? tamMetin(kdv) : QString();
+    f.taksitVar =
+        tekDeger(db, QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = ? AND Sil = 0"),
+                 {no})
+            .toInt() > 0;
+    if (!istek.komisyonla) {
+        return;
+    }
+    Sorgu q(db,
+            QStringLiteral("SELECT Kayit.Kayit_No, Diger_Hs.Hesap_Adi FROM Kayit JOIN Diger_Hs ON "
+                           "Diger_Hs.Hesap_Kodu = Kayit.A_MID AND Diger_Hs.Grup_Kodu = Kayit.A_Gr "
+                           "AND Diger_Hs.Ana_Hs = Kayit.A_Hs WHERE Kayit.Evrak_No = ? AND "
+                           "Kayit.Evrak_Kodu = ? AND Kayit.Sil = 0 ORDER BY Kayit.Kayit_No"),
+            {QStringLiteral("PL") + no, EvrakKodu::Plasiyer_Komisyon_Fisi});
+    q.calistir();
+    if (q.sonraki()) {
+        f.komisyonVar = true;
+        f.baslik.plKayitNo = tamMetin(q.deger(0));
+        f.baslik.plasiyer = metin(q.deger(1));
+    }
+}
+
+// Each line with its depot's name (the first of that code), then summed per group.
+const QString GrupSorgusu = QStringLiteral(
+    "SELECT SID2, Stok_Kodu, Stok_Adi, SUM(Miktar), Birim1, B_Fiyat, KDV, SUM(Tutar_Ytl), "
+    "Depo_Adi FROM (SELECT Kayit.Kayit_No, Stok_Tanim.SID2, Stok_Tanim.Stok_Kodu, "
+    "Stok_Tanim.Stok_Adi, Stok_Tanim.Birim1, CASE WHEN Stok_H.Cikan1 <> 0 THEN Stok_H.Cikan1 "
+    "ELSE Stok_H.Giren1 END AS Miktar, Cari_H.B_Fiyat, Stok_H.KDV, Cari_H.Tutar_Ytl, "
+    "(SELECT MIN(Depo.Depo_Adi) FROM Depo WHERE Depo.Depo_Kodu = Stok_H.Depo_Kodu) AS Depo_Adi "
+    "FROM Kayit JOIN Stok_H ON Stok_H.Kayit_No = Kayit.Kayit_No "
+    "LEFT JOIN Cari_H ON Cari_H.Kayit_No = Kayit.Kayit_No "
+    "LEFT JOIN Stok_Tanim ON Stok_Tanim.SID2 = Stok_H.Stok_Kodu "
+    "WHERE Kayit.Sil = 0 AND Kayit.Evrak_No = ? AND (Kayit.Evrak_Kodu = ? OR "
+    "(? = 0 AND Kayit.Evrak_Kodu IN (1, 2, 3, 4)))) Kalem "
+    "GROUP BY SID2, Stok_Kodu, Stok_Adi, Birim1, B_Fiyat, KDV, Depo_Adi "
+    "ORDER BY MIN(Kayit_No)");
+
+}  // namespace
+
+int faturaEvrakKodu(const QString& tur) {
+    for (const TurKurali& k : turKurallari) {
+        if (*k.tur == tur) {
+            return k.evrakKodu;
+        }
+    }
+    return 0;
+}
+
+std::vector<EvrakKalemi> grupluKalemler(const QSqlDatabase& db, const QString& evrakNo,
+                                        int evrakKodu, const Maskeler& m) {
+    Sorgu q(db, GrupSorgusu, {evrakNo, evrakKodu, evrakKodu});
+    q.calistir();
+    std::vector<EvrakKalemi> kalemler;
+    const QString sifir = QStringLiteral("0");
+    while (q.sonraki()) {
+        EvrakKalemi k;
+        k.sid = metin(q.deger(0));
+        k.stokKodu = metin(q.deger(1));
+        k.stokAdi = metin(q.deger(2));
+        k.miktar = sayi(q.deger(3)).value_or(Ondalik());
+        k.birim = metin(q.deger(4));
+        k.birimFiyat = sayi(q.deger(5)).value_or(Ondalik()).yuvarla(maskeBasamagi(m.fiyat));
+        k.kdvOrani = sayi(q.deger(6));
+        k.tutar = sayi(q.deger(7)).value_or(Ondalik()).yuvarla(maskeBasamagi(m.tutar));
+        k.lotNo = sifir;
+        k.alisFiyati = Ondalik();
+        k.kayitNo = sifir;
+        k.depo = metin(q.deger(8));
+        k.plasiyer = sifir;
+        k.maliyetKayitNo = sifir;
+        kalemler.push_back(std::move(k));
+    }
+    return kalemler;
+}
+
+std::optional<YuklenenFatura> faturaYukle(const QSqlDatabase& db,
+                                          const FaturaYuklemeIstegi& istek) {
+    std::vector<Satir> satirlar;
+    {
+        Sorgu q(db, KalemSorgusu, {istek.evrakNo});
+        q.calistir();
+        while (q.sonraki()) {
+            Satir r;
+            for (int i = 0; i <= sDepoAdi; ++i) {
+                r.d << q.deger(i);
+            }
+            satirlar.push_back(std::move(r));
+        }
+    }
+    if (satirlar.empty()) {
+        return std::nullopt;
+    }
+    const Satir& q = satirlar.front();
+    YuklenenFatura f;
+    secenekleriOku(db, istek.evrakNo, f.secenekler);
+    const int evrakKodu = q.deger(sEvrakKodu).toInt();
+    const TurKurali* kural = turKurali(q.deger(sIslemKod).toInt(), evrakKodu);
+    if (kural == nullptr) {
+        throw VeriHatasi(HataNo::KayitYok,
+                         QStringLiteral("Fatura kalemi tanınmadı: %1").arg(istek.evrakNo));
+    }
+    basligiOku(q, *kural, istek, f);
+    hesabiOku(db, metin(q.deger(kural->cikis ? sBGr : sAGr)),
+              metin(q.deger(kural->cikis ? sBMid : sAMid)), f.baslik);
+    // Another document of the same number (a supplier's number may repeat) stays out.
+    for (const Satir& r : satirlar) {
+        if (r.deger(sEvrakKodu).toInt() == evrakKodu) {
+            f.kalemler.push_back(kalemOku(db, r, f.secenekler.kdvDahil, istek.maskeler));
+        }
+    }
+    kayitlariOku(db, istek, evrakKodu, f);
+    return f;
+}
+
+}  // namespace onm

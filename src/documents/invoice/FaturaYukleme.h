@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "documents/EvrakModeli.h"
+
+namespace onm {
+
+// A saved invoice as read back by its number: what the window shows of it and the record
+// numbers that let the next save rewrite the same postings in place.
+struct YuklenenFatura {
+    EvrakBasligi baslik;   // depot untouched: the window keeps the one it shows
+    bool vadeVar = false;  // the postings carry a due date (else the window keeps its own)
+    EvrakSecenekleri secenekler;
+    std::vector<EvrakKalemi> kalemler;
+    bool kdvKaydiVar = false;
+    bool taksitVar = false;
+    bool komisyonVar = false;  // a salesman-commission posting names the salesman
+};
+
+struct FaturaYuklemeIstegi {
+    QString evrakNo;
+    Maskeler maskeler;
+    // The top bar's rates: the rate of a currency the invoice is not in.
+    QString usdKuru;
+    QString euroKuru;
+    // With the commission posting (the loading by Enter; the conversion's opening leaves it).
+    bool komisyonla = true;
+};
+
+// The live invoice of that number (sales, purchase or either return), lines in the order they
+// were saved; the type and the account come from its first line and only the lines of that
+// document type are read. Nothing when no invoice has the number. A line whose cost posting is
+// gone or an account that no live card holds is a data error (VeriHatasi): such a document is
+// not loaded at all. Reads only; the options row is the caller's (FTRKONT).
+std::optional<YuklenenFatura> faturaYukle(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek);
+
+// The document type (Evrak_Kodu) of an invoice type text; 0 for any other text.
+int faturaEvrakKodu(const QString& tur);
+
+// The grouped view of a saved invoice: one line per stock card, unit price, VAT rate and depot
+// over the live stock postings of the number and document type (any invoice type when 0),
+// quantities in the card's first unit and amounts summed. Empty when there are none.
+std::vector<EvrakKalemi> grupluKalemler(const QSqlDatabase& db, const QString& evrakNo,
+                                        int evrakKodu, const Maskeler& maskeler);
+
+}  // namespace onm

@@ -1,0 +1,69 @@
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QUrl>
+
+#include "cash/KasaMakbuzu.h"
+#include "cash/KasaOrtami.h"
+#include "cash/KasaParcalari.h"
+#include "core/Oturum.h"
+#include "platform/xlsx/CalismaKitabi.h"
+
+namespace onm::test {
+namespace {
+
+class UrlYakalayici : public QObject {
+    Q_OBJECT
+  public slots:
+    void ac(const QUrl& adres) { acilan = adres; }
+
+  public:
+    QUrl acilan;
+};
+
+using MakbuzGonderimi = KasaTesti;
+
+// "Excele Gönder" of a cash collection: the receipt's cells go into the shipped template,
+// which opens in the spreadsheet program with them; the template stays unwritten.
+TEST_P(MakbuzGonderimi, ReceiptCellsReachTheWorkbook) {
+    QDir(klasor.path()).mkpath("Sablon");
+    const QString sablon = klasor.filePath("Sablon/Tahsilat.xlsx");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ONM_SABLONLAR "/Tahsilat.xlsx"), sablon));
+    oturum().UygulamaYolu = klasor.path();
+    MakbuzGirdisi g;
+    g.tarih = QDate(2026, 12, 10);
+    g.islemAdi = QStringLiteral("Nakit Tahsilat");
+    g.borclu = kasaYtl();
+    g.borcluAdi = kasaYtl().ad;
+    g.alacakli = deniz();
+    g.alacakliAdi = deniz().ad;
+    g.aciklama = QStringLiteral("Fatura F1");
+    g.doviz = QStringLiteral("YTL");
+    g.ytl = QStringLiteral("1.250,5");
+    g.usd = g.euro = QStringLiteral("0,00");
+    const QMap<QString, QVariant> hucreler = makbuzHucreleri(db, g);
+
+    UrlYakalayici yakalayici;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &yakalayici, "ac");
+    kasaKancalari().makbuzYazdir(hucreler, false, QStringLiteral("Varsayılan"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    const auto kitap = CalismaKitabi::ac(yakalayici.acilan.toLocalFile());
+    ASSERT_TRUE(kitap);
+    for (const char* hucre : {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A10"}) {
+        EXPECT_EQ(kitap->oku(hucre).toString(), hucreler.value(hucre).toString()) << hucre;
+    }
+    // The date is a date cell: the spreadsheet's day number of 10.12.2026.
+    EXPECT_EQ(kitap->oku("I2").toDouble(), QDate(1899, 12, 30).daysTo(QDate(2026, 12, 10)));
+    EXPECT_EQ(kitap->oku("H2").toString(), QStringLiteral("Tarih :"));
+    const auto bos = CalismaKitabi::ac(sablon);
+    ASSERT_TRUE(bos);
+    EXPECT_FALSE(bos->oku("A1").isValid() && !bos->oku("A1").isNull());
+}
+
+ONM_MOTORLAR(MakbuzGonderimi);
+
+}  // namespace
+}  // namespace onm::test
+
+#include "MakbuzGonderimiTest.moc"

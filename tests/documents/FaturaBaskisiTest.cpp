@@ -1,0 +1,200 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QUrl>
+
+#include "core/Oturum.h"
+#include "documents/FaturaYuklemeOrtami.h"
+#include "documents/invoice/FaturaBaskisi.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/widgets/Frames.h"
+#include "platform/widgets/StyleButon.h"
+#include "platform/xlsx/CalismaKitabi.h"
+
+namespace onm::test {
+namespace {
+
+class UrlYakalayici : public QObject {
+    Q_OBJECT
+  public slots:
+    void ac(const QUrl& adres) { acilan = adres; }
+
+  public:
+    QUrl acilan;
+};
+
+class FaturaBaskisi : public FaturaYuklemeTesti {
+  protected:
+    void SetUp() override {
+        FaturaYuklemeTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        calistir(sirket(),
+                 "UPDATE Hesaplar SET TAMUNVAN = 'Çağrı Ticaret Ltd. Şti.', Adres = 'Gül Sk. 3', "
+                 "Ilce = 'Çankaya', Sehir = '06', Vergi_D = 'Kavaklıdere', Vergi_No = '1234567890' "
+                 "WHERE MID1 = '001'");
+    }
+
+    void dizayn(const QString& alan, const QString& konum, const QVariant& durum = 1) {
+        calistir(sirket(),
+                 "INSERT INTO Dzyn (Dzyn_Adi, Alan_Adi, Konum, Durum) VALUES ('DENEME', ?, ?, ?)",
+                 {alan, konum, durum});
+    }
+
+    static FaturaBaskiGirdisi girdi(int satirlar) {
+        FaturaBaskiGirdisi g;
+        g.dizayn = QStringLiteral("DENEME");
+        g.unvan = QStringLiteral("Çağrı Ltd.");
+        g.ftrNo = QStringLiteral(" F100 ");
+        g.genelToplam = QStringLiteral("1.180,50");
+        g.paraBirimi = QStringLiteral("YTL");
+        for (int i = 1; i <= satirlar; ++i) {
+            QStringList s(KalemSutunSayisi);
+            s[KalemStokKodu] = QStringLiteral("K%1").arg(i);
+            s[KalemMiktar] = QString::number(i);
+            s[KalemTutar] = QStringLiteral("1.000,25");
+            g.kalemler.push_back(s);
+        }
+        return g;
+    }
+
+    static QMap<QString, QVariant> haritala(const std::vector<HucreYazimi>& yazimlar) {
+        QMap<QString, QVariant> m;
+        for (const auto& [hucre, deger] : yazimlar) {
+            m[hucre] = deger;
+        }
+        return m;
+    }
+};
+
+// The layout decides what goes where: rows not printed and names outside the vocabulary (or
+// in another letter case) write nothing, a range gets the value in each cell, lines start at
+// the first line row and end at the first line without an amount, a line cell on a header
+// cell ends with the line's value, and an empty discount prints 0.
+TEST_P(FaturaBaskisi, LayoutPlacesTheValues) {
+    dizayn("Ftr_No", "H5");
+    dizayn("Ftr_Tarihi", "H6", 0);
+    dizayn("Aciklama", "B12", QVariant(QMetaType(QMetaType::Int)));
+    dizayn("ftr_no", "H9");
+    dizayn("Bilinmeyen", "H10");
+    dizayn("TAMUNVAN", "B6:C7");
+    dizayn("Sehir", "D8");
+    dizayn("ToplamMetni", "A46");
+    dizayn("Genel_Toplam", "J44");
+    dizayn("Kalemler", " 20 ", 0);
+    dizayn("Stok_Kodu", "A99");  // only the column letter counts
+    dizayn("Miktar", "D");
+    dizayn("Isk", "I");
+    dizayn("Tutar", "H");     // the second line lands on H21, then ...
+    dizayn("Ftr_No", "H21");  // ... a header cell the line overwrites
+    FaturaBaskiGirdisi g = girdi(3);
+    g.kalemler[2][KalemTutar].clear();  // the print ends before the third line
+    g.kalemler.push_back(girdi(1).kalemler[0]);
+    const auto yazimlar = faturaBaskiHucreleri(sirket(), g);
+    ASSERT_TRUE(yazimlar);
+    const QMap<QString, QVariant> m = haritala(*yazimlar);
+    EXPECT_EQ(m.value("H5"), QStringLiteral("F100"));
+    for (const char* yok : {"H6", "B12", "H9", "H10", "A22", "A23"}) {
+        EXPECT_FALSE(m.contains(yok)) << yok;
+    }
+    for (const char* h : {"B6", "C6", "B7", "C7"}) {
+        EXPECT_EQ(m.value(h), QStringLiteral("Çağrı Ticaret Ltd. Şti.")) << h;
+    }
+    EXPECT_EQ(m.value("D8"), QStringLiteral("Ankara"));
+    EXPECT_EQ(m.value("J44").toDouble(), 1180.5);
+    EXPECT_TRUE(m.value("A46").toString().startsWith(QStringLiteral("YALNIZ")));
+    EXPECT_EQ(m.value("A20"), QStringLiteral("K1"));
+    EXPECT_EQ(m.value("D21").toDouble(), 2.0);
+    EXPECT_EQ(m.value("I20").toDouble(), 0.0);
+    EXPECT_EQ(m.value("H21").toDouble(), 1000.25);
+    EXPECT_EQ(m.size(), 16);
+}
+
+TEST_P(FaturaBaskisi, FaultsOfAccountAndLayout) {
+    FaturaBaskiGirdisi g = girdi(1);
+    g.unvan = QStringLiteral("Yok Böyle Biri");
+    EXPECT_FALSE(faturaBaskiHucreleri(sirket(), g));
+
+    struct Durum {
+        const char* alan;
+        const char* konum;
+    };
+    for (const Durum d : {Durum{"Kalemler", "on"}, Durum{"Ftr_No", "5H"}, Durum{"Ftr_No", "H0"},
+                          Durum{"Miktar", "!"}}) {
+        SCOPED_TRACE(d.konum);
+        calistir(sirket(), "DELETE FROM Dzyn WHERE Dzyn_Adi = 'DENEME'");
+        dizayn("Kalemler", "15");
+        dizayn(QString::fromUtf8(d.alan), QString::fromUtf8(d.konum));
+        EXPECT_THROW(faturaBaskiHucreleri(sirket(), girdi(1)), VeriHatasi);
+    }
+    // Layout names become file names only in the strict form.
+    EXPECT_EQ(dizaynSablonu(" FATURA "), QStringLiteral("FATURA.xlsx"));
+    for (const char* ad : {"../FATURA", "a/b", "", ".."}) {
+        EXPECT_TRUE(dizaynSablonu(QString::fromUtf8(ad)).isEmpty()) << ad;
+    }
+}
+
+// "Excele Gönder" for a loaded invoice: the delivered FATURA layout fills the shipped template,
+// which opens in the spreadsheet program; the template itself stays as it was.
+TEST_P(FaturaBaskisi, ExcelOutputOfALoadedInvoice) {
+    QDir(klasor.path()).mkpath("Sablon");
+    const QString sablon = klasor.filePath("Sablon/FATURA.xlsx");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ONM_SABLONLAR "/FATURA.xlsx"), sablon));
+    QFile oncesi(sablon);
+    ASSERT_TRUE(oncesi.open(QIODevice::ReadOnly));
+    const QByteArray ilk = oncesi.readAll();
+    oturum().UygulamaYolu = klasor.path();
+    YazilanFatura y;
+    y.no = QStringLiteral("F100");
+    y.kalemler = {{QStringLiteral("0001"), 2, 120, 18}, {QStringLiteral("0002"), 5, 10, 8}};
+    kaydet(y);
+    ASSERT_TRUE(ac());
+    numarayla(y.no);
+    f->BtnYzdr->setEnabled(true);
+    f->BtnYzdr->click();
+    EXPECT_TRUE(f->Frames2->isVisible());
+    f->OpExc->click();
+    UrlYakalayici yakalayici;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &yakalayici, "ac");
+    f->StyleButon7->click();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    olaylar();
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    EXPECT_FALSE(f->Frames2->isVisible());
+    const auto kitap = CalismaKitabi::ac(yakalayici.acilan.toLocalFile());
+    ASSERT_TRUE(kitap) << yakalayici.acilan.toString().toStdString();
+    EXPECT_EQ(kitap->oku("B6"), QStringLiteral("Çağrı Ticaret Ltd. Şti."));
+    EXPECT_EQ(kitap->oku("B8"), QStringLiteral("Çankaya"));
+    EXPECT_EQ(kitap->oku("D8"), QStringLiteral("Ankara"));
+    EXPECT_EQ(kitap->oku("D9"), QStringLiteral("1234567890"));
+    EXPECT_EQ(kitap->oku("H5"), QStringLiteral("F100"));
+    EXPECT_EQ(kitap->oku("H6"), QStringLiteral("05.03.2024"));
+    EXPECT_EQ(kitap->oku("B11"), QStringLiteral("USD : 30,25 / EURO : 35,5"));
+    EXPECT_EQ(kitap->oku("B15"), QStringLiteral("Lamba"));
+    EXPECT_EQ(kitap->oku("D15").toDouble(), 2.0);
+    EXPECT_EQ(kitap->oku("F15").toDouble(), 120.0);
+    EXPECT_EQ(kitap->oku("J16").toDouble(), 50.0);
+    EXPECT_FALSE(kitap->oku("J17").isValid() && !kitap->oku("J17").isNull());
+    EXPECT_EQ(kitap->oku("J40").toDouble(), 290.0);
+    EXPECT_EQ(kitap->oku("J43").toDouble(), 47.2);
+    EXPECT_EQ(kitap->oku("J44").toDouble(), 337.2);
+    EXPECT_TRUE(kitap->oku("A46").toString().contains(QStringLiteral("ÜÇYÜZOTUZYEDİ")));
+    // The template's own headings stay.
+    EXPECT_EQ(kitap->oku("J14"), QStringLiteral("Tutar"));
+    QFile sonrasi(sablon);
+    ASSERT_TRUE(sonrasi.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sonrasi.readAll(), ilk);
+}
+
+ONM_MOTORLAR(FaturaBaskisi);
+
+}  // namespace
+}  // namespace onm::test
+
+#include "FaturaBaskisiTest.moc"
