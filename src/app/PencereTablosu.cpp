@@ -6,11 +6,14 @@
 #include "admin/KULLANICILAR.h"
 #include "admin/SIRKETAC.h"
 #include "admin/SIRKETBILGILERI.h"
-#include "documents/invoice/FATURA.h"
 #include "cash/KASA.h"
 #include "cash/KASAISLEM.h"
 #include "cash/TAHSILAT.h"
+#include "documents/invoice/FATURA.h"
 #include "shell/Pencereler.h"
+// Cheques.
+#include "cheques/CEKISLEMLERI.h"
+#include "cheques/cekler.h"
 // Current-account statement workbench.
 #include "statement/CARIEKSTRE.h"
 #include "statement/CARIHESAPEKSTRESI.h"
@@ -79,6 +82,10 @@ void pencereleriKaydet() {
     pencereKaydet<KASAISLEM>(QStringLiteral("KASAISLEM"));
     pencereKaydet<KASA>(QStringLiteral("KASA"));
     pencereKaydet<TAHSILAT>(QStringLiteral("TAHSILAT"));
+
+    // Cheques.
+    pencereKaydet<CEKISLEMLERI>(QStringLiteral("CEKISLEMLERI"));
+    pencereKaydet<cekler>(QStringLiteral("cekler"));
 }
 
 }  // namespace onm
