@@ -48,7 +48,7 @@ class CekPenceresi : public test::AnaformTesti {
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        sirket = sirketOlustur("2026");
+        sirket = sirketOlustur(QString::number(yil));
         kullaniciEkle("002", "ali", QStringLiteral("gizli"), {sirket});
         hak("002", "CEKLER", 1, 1);
         hak("002", "CEKISLEMLERI", 1, yazma);
@@ -130,6 +130,8 @@ class CekPenceresi : public test::AnaformTesti {
         return o ? o->text() : QString();
     }
 
+    // The working year is this year, so the batch date is today as the portfolio counts from.
+    const int yil = QDate::currentDate().year();
     int yazma = 1;
     QString sirket;
     ANAFORM* ana = nullptr;
@@ -145,12 +147,13 @@ TEST_P(CekPenceresi, BordroGirKaydetYukleYazdirVeDevret) {
     cekler* p = portfoyAc();
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->OpGiren->isChecked());
-    EXPECT_EQ(p->DtBas->date(), QDate(2026, 1, 1));
-    EXPECT_EQ(p->DtBit->date(), QDate(2026, 12, 31));
+    EXPECT_EQ(p->DtBas->date(), QDate(yil, 1, 1));
+    EXPECT_EQ(p->DtBit->date(), QDate(yil, 12, 31));
     CEKISLEMLERI* b = bordroAc(p);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->CmbIslm->currentText(), "34   VERİLEN ÇEK");
-    EXPECT_EQ(b->CmbBrcHsp->currentText(), "Bora");  // the kind's default debit list
+    ASSERT_EQ(b->CmbBrcHsp->count(), 1);  // the kind's debit list: the suppliers
+    EXPECT_EQ(b->CmbBrcHsp->itemText(0), "Bora");
 
     // Kind 33 by its first digits, the accounts by their beginnings.
     yaz(b->CmbIslm, "33");
@@ -215,6 +218,7 @@ TEST_P(CekPenceresi, BordroGirKaydetYukleYazdirVeDevret) {
 
     // Back in the portfolio: both cheques held; mark the second and give it out.
     pencereyiOneGetir(p);
+    p->DtBit->setDate(QDate(yil + 1, 12, 31));
     QTest::mouseClick(p->BtnAra, Qt::LeftButton);
     ASSERT_EQ(p->satirlar().size(), 2);
     EXPECT_EQ(p->TxtallYtlDvr->text(), "1.250,50");
@@ -242,7 +246,7 @@ TEST_P(CekPenceresi, ListeDisaAktarilir) {
     yaz(b->CmbIslm, "33");
     yaz(b->CmbBrcHsp, "Port");
     yaz(b->CmbAlcHsp, "Den");
-    b->DtVade->setDate(QDate(2026, 6, 30));
+    b->DtVade->setDate(QDate(yil, 6, 30));
     satirGir(b, "7", "40");
     QTest::mouseClick(b->KAYDET, Qt::LeftButton);
     pencereyiOneGetir(p);
