@@ -420,11 +420,22 @@ std::optional<QString> cekBordrosuYukle(const QSqlDatabase& db, const QString& n
                 "WHERE k.Sil = 0 AND k.Evrak_No = ? AND k.Evrak_Kodu = ? ORDER BY k.Kayit_No"),
             {no.trimmed(), EvrakKodu::Cek_Bordrosu});
     s.calistir();
-    if (!s.sonraki()) {
+    // Read whole before the look-ups below: the server connection streams one result at a time.
+    QList<QVariantList> satirlar;
+    while (s.sonraki()) {
+        QVariantList r;
+        for (int i = 0; i <= 20; ++i) {
+            r << s.deger(i);
+        }
+        satirlar << r;
+    }
+    if (satirlar.isEmpty()) {
         return CekMesaji::IslemKoduHatasi;
     }
+    const QVariantList* satir = &satirlar[0];
+    const auto deger = [&](int i) { return (*satir)[i]; };
     const QVariant islemAdi =
-        tekDeger(db, QStringLiteral("SELECT islem FROM islem WHERE islem_Kod = ?"), {s.deger(3)});
+        tekDeger(db, QStringLiteral("SELECT islem FROM islem WHERE islem_Kod = ?"), {deger(3)});
     if (!islemAdi.isValid()) {
         return CekMesaji::IslemKoduHatasi;
     }
@@ -432,11 +443,11 @@ std::optional<QString> cekBordrosuYukle(const QSqlDatabase& db, const QString& n
     yeni.usdKuru = bordro.usdKuru;
     yeni.euroKuru = bordro.euroKuru;
     yeni.brdNo = no.trimmed();
-    yeni.evrakNo = s.deger(1).toString();
-    yeni.tarih = s.deger(2).toDate();
-    yeni.islem = s.deger(3).toString().trimmed() + QStringLiteral("   ") + islemAdi.toString();
+    yeni.evrakNo = deger(1).toString();
+    yeni.tarih = deger(2).toDate();
+    yeni.islem = deger(3).toString().trimmed() + QStringLiteral("   ") + islemAdi.toString();
     const auto taraf = [&](int i, std::optional<KasaHesabi>& anahtar, QString& ad) {
-        const KasaHesabi h{s.deger(i).toInt(), s.deger(i + 1).toString(), s.deger(i + 2).toString(),
+        const KasaHesabi h{deger(i).toInt(), deger(i + 1).toString(), deger(i + 2).toString(),
                            QString()};
         const std::optional<QString> bulunan = hesapAdi(db, h.ana, h.grup, h.kod);
         // An account that is gone leaves its box empty: the save then asks for one.
@@ -446,34 +457,35 @@ std::optional<QString> cekBordrosuYukle(const QSqlDatabase& db, const QString& n
     };
     taraf(4, yeni.borclu, yeni.borcluAdi);
     taraf(7, yeni.alacakli, yeni.alacakliAdi);
-    yeni.aciklama = s.deger(10).toString();
-    yeni.doviz = s.deger(11).isNull() ? DovizYtl : s.deger(11).toString();
+    yeni.aciklama = deger(10).toString();
+    yeni.doviz = deger(11).isNull() ? DovizYtl : deger(11).toString();
     // A foreign-currency batch comes back with the rate it was saved at.
     if (yeni.doviz == DovizUsd) {
-        yeni.usdKuru = kurMetni(s.deger(12).toDouble());
+        yeni.usdKuru = kurMetni(deger(12).toDouble());
     } else if (yeni.doviz == DovizEuro) {
-        yeni.euroKuru = kurMetni(s.deger(12).toDouble());
+        yeni.euroKuru = kurMetni(deger(12).toDouble());
     }
-    do {
-        if (s.deger(13).isNull()) {
+    for (const QVariantList& r : satirlar) {
+        satir = &r;
+        if (deger(13).isNull()) {
             break;
         }
         CekSatiri c;
-        c.kayitNo = s.deger(13).toString();
+        c.kayitNo = deger(13).toString();
         c.sno = QString::number(yeni.satirlar.size() + 1);
-        c.cekNo = s.deger(14).toString();
-        c.hesapNo = s.deger(15).toString();
-        c.banka = s.deger(16).toString();
-        c.sube = s.deger(17).toString();
-        c.paraBirim = s.deger(19).toString();
-        const double tutar = std::fabs(s.deger(18).toDouble());
+        c.cekNo = deger(14).toString();
+        c.hesapNo = deger(15).toString();
+        c.banka = deger(16).toString();
+        c.sube = deger(17).toString();
+        c.paraBirim = deger(19).toString();
+        const double tutar = std::fabs(deger(18).toDouble());
         const std::optional<Para> para = paraTuru(c.paraBirim);
         c.tutar = girisMaskesiyle(tutar, para.value_or(Para::Ytl));
-        const QDate vade = s.deger(20).toDate();
+        const QDate vade = deger(20).toDate();
         c.vade = vade.isValid() ? tarihMetni(vade) : QString();
         c.vadeGunu = vade.isValid() ? QString::number(gunFarki(vade, yeni.tarih)) : QString();
         yeni.satirlar << c;
-    } while (s.sonraki());
+    }
     bordro = yeni;
     return std::nullopt;
 }

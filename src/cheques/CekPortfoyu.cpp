@@ -170,7 +170,7 @@ QList<QStringList> cekPortfoyu(const QSqlDatabase& db, const PortfoySuzgeci& suz
         r[10] = cikis ? girisNo : cikisNo;
         r[11] = cikis ? veren : hedef;
         r[12] = cikis ? girisTarihi : cikisTarihi;
-        r[13] = s.deger(3).toString();
+        r[13] = s.deger(3).isNull() ? QString() : s.deger(3).toString();
         r[14] = r[4];
         r[15] = s.deger(14).toString();
         satirlar << r;
