@@ -12,7 +12,14 @@
 #include "cash/KASAISLEM.h"
 #include "cash/TAHSILAT.h"
 #include "documents/invoice/FORMDIZAYN.h"
+#include "cash/KASA.h"
+#include "cash/KASAISLEM.h"
+#include "cash/TAHSILAT.h"
+#include "documents/invoice/FATURA.h"
 #include "shell/Pencereler.h"
+// Cheques.
+#include "cheques/CEKISLEMLERI.h"
+#include "cheques/cekler.h"
 // Current-account statement workbench.
 #include "statement/CARIEKSTRE.h"
 #include "statement/CARIHESAPEKSTRESI.h"
@@ -83,6 +90,10 @@ void pencereleriKaydet() {
     pencereKaydet<KASAISLEM>(QStringLiteral("KASAISLEM"));
     pencereKaydet<KASA>(QStringLiteral("KASA"));
     pencereKaydet<TAHSILAT>(QStringLiteral("TAHSILAT"));
+
+    // Cheques.
+    pencereKaydet<CEKISLEMLERI>(QStringLiteral("CEKISLEMLERI"));
+    pencereKaydet<cekler>(QStringLiteral("cekler"));
 }
 
 }  // namespace onm

@@ -1,0 +1,671 @@
+#include "cheques/CekBordrosu.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "cash/KasaOrtak.h"
+#include "core/EvrakServisleri.h"
+#include "core/Kaydedici.h"
+#include "core/Kodlar.h"
+#include "core/YaziyaCevir.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/format/TurkceMetin.h"
+
+namespace onm {
+namespace {
+
+std::optional<Para> paraTuru(const QString& metin) {
+    if (metin == DovizYtl) {
+        return Para::Ytl;
+    }
+    if (metin == DovizUsd) {
+        return Para::Usd;
+    }
+    if (metin == DovizEuro) {
+        return Para::Euro;
+    }
+    return std::nullopt;
+}
+
+// Rounded to the currency's decimals the way the mask shows it (halves away from zero).
+double maskeyle(double deger, Para para) {
+    return sayiOku(girisMaskesiyle(deger, para)).value_or(0);
+}
+
+QDate tarihGerekli(const QString& metin) {
+    const std::optional<QDate> d = tarihOku(metin.trimmed());
+    if (!d || !d->isValid()) {
+        throw VeriHatasi(HataNo::TurUyusmazligi, QStringLiteral("Tarih değil: ") + metin);
+    }
+    return *d;
+}
+
+// The lines a save writes: up to the first without a line number.
+int kayitliSatirSayisi(const QList<CekSatiri>& satirlar) {
+    int n = 0;
+    while (n < satirlar.size() && !satirlar[n].sno.isEmpty()) {
+        ++n;
+    }
+    return n;
+}
+
+// The lines the totals and the sheet read: up to the first without a cheque number.
+int cekliSatirSayisi(const QList<CekSatiri>& satirlar) {
+    int n = 0;
+    while (n < satirlar.size() && !satirlar[n].cekNo.isEmpty()) {
+        ++n;
+    }
+    return n;
+}
+
+std::optional<KasaHesabi> hesapBul(const QSqlDatabase& db, const std::optional<KasaHesabi>& anahtar,
+                                   const QString& ad) {
+    if (anahtar) {
+        return anahtar;
+    }
+    return hesapAdiyla(db, ad);
+}
+
+struct SatirTutari {
+    double ytl = 0;
+    double usd = 0;
+    double euro = 0;
+    double kur = 0;
+};
+
+SatirTutari satirTutari(double a, Para cekParasi, Para bordroParasi, double r1, double r2) {
+    SatirTutari t;
+    switch (cekParasi) {
+        case Para::Ytl:
+            t.ytl = maskeyle(a, Para::Ytl);
+            break;
+        case Para::Usd:
+            t.ytl = maskeyle(a * r1, Para::Usd);
+            break;
+        case Para::Euro:
+            t.ytl = maskeyle(a * r2, Para::Euro);
+            break;
+    }
+    const auto bol = [](double pay, double payda) {
+        if (payda == 0) {
+            throw VeriHatasi(HataNo::SifiraBolme, QStringLiteral("Döviz kuru sıfır"));
+        }
+        return pay / payda;
+    };
+    if (bordroParasi == Para::Usd) {
+        t.usd = maskeyle(bol(t.ytl, r1), Para::Usd);
+        t.kur = r1;
+    } else if (bordroParasi == Para::Euro) {
+        t.euro = maskeyle(bol(t.ytl, r2), Para::Euro);
+        t.kur = r2;
+    }
+    return t;
+}
+
+void tamponuDoldur(KayitTamponu& t, const CekBordrosu& b, const CekSatiri& s, int islem,
+                   const KasaHesabi& borc, const KasaHesabi& alacak, const SatirTutari& tutar,
+                   double a) {
+    // Nothing of the line before reaches this one: every field is set here.
+    t.sifirla();
+    t.Cek_No = s.cekNo;
+    t.Hesap_No = s.hesapNo;
+    t.Banka = s.banka;
+    t.Sube = s.sube;
+    t.Vade = b.agrTrh.trimmed();
+    t.CekVade = tarihGerekli(s.vade);
+    t.Para_Birim = s.paraBirim.trimmed();
+    t.Aciklama = b.aciklama.trimmed();
+    t.Evrak_No = b.evrakNo;
+    t.Tarih = b.tarih;
+    t.islem_Kod = islem;
+    t.Evrak_Kodu = EvrakKodu::Cek_Bordrosu;
+    t.Tutar_Ytl = tutar.ytl;
+    t.Tutar_Dvz1 = tutar.usd;
+    t.Tutar_Dvz2 = tutar.euro;
+    t.Doviz_Kuru = tutar.kur;
+    t.B_Fiyat = 0;
+    t.iskonto_Oran = 0;
+    t.iskonto = 0;
+    t.Alis_Kyt_No = 0;
+    t.KDV = 0;
+    t.islem_Dvz = b.doviz;
+    t.B_Hs = borc.ana;
+    t.B_Gr = borc.grup;
+    t.B_MID = borc.kod;
+    t.A_Hs = static_cast<qint16>(alacak.ana);
+    t.A_Gr = alacak.grup;
+    t.A_MID = alacak.kod;
+    t.Tutar = Kaydedici::cekTutari(a, alacak.ana);
+}
+
+// A line carrying a posting number rewrites it only when it is a cheque batch's posting.
+void hedefDenetle(const QSqlDatabase& db, const QString& kayitNo) {
+    const std::optional<qlonglong> no = kayitNumarasi(kayitNo);
+    const QVariant tur =
+        no ? tekDeger(db, QStringLiteral("SELECT Evrak_Kodu FROM Kayit WHERE Kayit_No = ?"), {*no})
+           : QVariant();
+    if (!tur.isValid() || tur.toInt() != EvrakKodu::Cek_Bordrosu) {
+        throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Çek kaydı bulunamadı: ") + kayitNo);
+    }
+}
+
+// A typed number that is all digits pushes the counter past itself.
+void sayaciYakala(const QSqlDatabase& db, const QString& evrakNo) {
+    bool sayi = false;
+    const qlonglong n = evrakNo.toLongLong(&sayi);
+    if (!sayi) {
+        return;
+    }
+    const QVariant sayac =
+        tekDeger(db, QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = ?"), {CekSerisi});
+    if (sayac.isValid() && sayac.toDouble() < static_cast<double>(n + 1)) {
+        calistir(db, QStringLiteral("UPDATE Evr SET Evr_No = ? WHERE On_Taki = ?"),
+                 {static_cast<double>(n + 1), CekSerisi});
+    }
+}
+
+// A side of a kind: main account from the first three digits, the group from the next two.
+struct KindTarafi {
+    int ana = 0;
+    std::optional<QString> grup;
+};
+
+KindTarafi kindTarafi(const QVariant& paketli) {
+    if (paketli.isNull() || !paketli.isValid()) {
+        throw VeriHatasi(HataNo::GecersizBos, QStringLiteral("İşlemin hesap numarası yok"));
+    }
+    const QString metin = QString::number(paketli.toLongLong());
+    KindTarafi t;
+    t.ana = metin.left(3).toInt();
+    if (metin.size() > 3) {
+        t.grup = metin.mid(3, 2);
+    }
+    return t;
+}
+
+QList<KasaHesabi> tarafHesaplari(const QSqlDatabase& db, const KindTarafi& t, bool alacak,
+                                 int& bos) {
+    QString sql = QStringLiteral(
+        "SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi FROM Diger_Hs WHERE Ana_Hs = ? AND "
+        "Hesap_Tur LIKE ?");
+    QVariantList degerler{t.ana, QStringLiteral("%K%")};
+    if (t.grup) {
+        sql += QStringLiteral(" AND Grup_Kodu = ?");
+        degerler << *t.grup;
+    }
+    sql += QStringLiteral(
+        " UNION SELECT Ana_Hs, Grupkod, MID1, UNVAN FROM Hesaplar WHERE Ana_Hs = ? AND Sil = 0");
+    degerler << t.ana;
+    if (alacak) {
+        // The retail-sales account never gives a cheque.
+        sql += QStringLiteral(" AND MID1 <> '000'");
+    }
+    if (t.grup) {
+        sql += QStringLiteral(" AND Grupkod = ?");
+        degerler << *t.grup;
+    }
+    sql += QStringLiteral(" ORDER BY 4, 1, 2, 3");
+    Sorgu s(db, sql);
+    for (const QVariant& d : degerler) {
+        s.bagla(d);
+    }
+    s.calistir();
+    QList<KasaHesabi> hesaplar;
+    while (s.sonraki()) {
+        if (s.deger(3).isNull()) {
+            ++bos;
+            continue;
+        }
+        hesaplar << KasaHesabi{s.deger(0).toInt(), s.deger(1).toString(), s.deger(2).toString(),
+                               s.deger(3).toString()};
+    }
+    return hesaplar;
+}
+
+QString birlesik(std::initializer_list<QVariant> parcalar, const QString& ayrac) {
+    QStringList metinler;
+    for (const QVariant& p : parcalar) {
+        // A part holding no value leaves the whole line empty.
+        if (p.isNull() || !p.isValid()) {
+            return QString();
+        }
+        metinler << p.toString();
+    }
+    return metinler.join(ayrac);
+}
+
+}  // namespace
+
+QStringList CekSatiri::hucreler() const {
+    return {kayitNo, sno, cekNo, hesapNo, banka, sube, tutar, paraBirim, vade, vadeGunu};
+}
+
+CekSatiri CekSatiri::hucrelerden(const QStringList& h) {
+    const auto al = [&](int i) { return i < h.size() ? h[i] : QString(); };
+    return {al(0), al(1), al(2), al(3), al(4), al(5), al(6), al(7), al(8), al(9)};
+}
+
+std::optional<int> islemKodu(const QString& islemMetni) {
+    bool sayi = false;
+    const int kod = islemMetni.trimmed().left(3).trimmed().toInt(&sayi);
+    return sayi ? std::optional<int>(kod) : std::nullopt;
+}
+
+int gunFarki(const QDate& vade, const QDate& baslangic) {
+    const qint64 gun = baslangic.daysTo(vade);
+    if (gun < std::numeric_limits<qint16>::min() || gun > std::numeric_limits<qint16>::max()) {
+        throw VeriHatasi(HataNo::Tasma, QStringLiteral("Gün sayısı taştı"));
+    }
+    return static_cast<int>(gun);
+}
+
+void VadeOrtalamasi::ekle(double tutar, const QString& paraBirim, int gun, double usdKuru,
+                          double euroKuru) {
+    if (gun <= 0) {
+        return;
+    }
+    double w = 0;
+    if (paraBirim == DovizYtl) {
+        w = tutar;
+    } else if (paraBirim == DovizUsd) {
+        w = tutar * usdKuru;
+    } else if (paraBirim == DovizEuro) {
+        w = tutar * euroKuru;
+    } else {
+        return;
+    }
+    agirlik_ += w;
+    gunAgirlik_ += gun * w;
+}
+
+std::optional<int> VadeOrtalamasi::gun() const {
+    if (gunAgirlik_ <= 0 || agirlik_ <= 0) {
+        return std::nullopt;
+    }
+    const double ortalama = gunAgirlik_ / agirlik_;
+    // Halves go to the even day, as the users' old averages did.
+    const double alt = std::floor(ortalama);
+    const double kalan = ortalama - alt;
+    double sonuc = 0;
+    if (std::fabs(kalan - 0.5) < 1e-9) {
+        sonuc = std::fmod(alt, 2.0) == 0 ? alt : alt + 1;
+    } else {
+        sonuc = std::round(ortalama);
+    }
+    if (sonuc > std::numeric_limits<qint16>::max()) {
+        throw VeriHatasi(HataNo::Tasma, QStringLiteral("Ortalama vade taştı"));
+    }
+    return static_cast<int>(sonuc);
+}
+
+CekToplami cekToplami(const QList<CekSatiri>& satirlar, const QDate& tarih, const QString& usdKuru,
+                      const QString& euroKuru) {
+    double ytl = 0;
+    double usd = 0;
+    double euro = 0;
+    VadeOrtalamasi ortalama;
+    const int n = cekliSatirSayisi(satirlar);
+    if (n > 0) {
+        const double r1 = tutarOku(usdKuru);
+        const double r2 = tutarOku(euroKuru);
+        for (int i = 0; i < n; ++i) {
+            const CekSatiri& s = satirlar[i];
+            const double a = tutarOku(s.tutar);
+            if (s.paraBirim == DovizYtl) {
+                ytl += a;
+            } else if (s.paraBirim == DovizUsd) {
+                usd += a;
+            } else if (s.paraBirim == DovizEuro) {
+                euro += a;
+            }
+            ortalama.ekle(a, s.paraBirim, gunFarki(tarihGerekli(s.vade), tarih), r1, r2);
+        }
+    }
+    CekToplami t{girisMaskesiyle(ytl, Para::Ytl), girisMaskesiyle(usd, Para::Usd),
+                 girisMaskesiyle(euro, Para::Euro), QString(), QString()};
+    if (const std::optional<int> gun = ortalama.gun()) {
+        t.ortVd = QString::number(*gun);
+        t.agrTrh = tarihMetni(tarih.addDays(*gun));
+    }
+    return t;
+}
+
+std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bordro) {
+    const int n = kayitliSatirSayisi(bordro.satirlar);
+    const std::optional<int> kod = islemKodu(bordro.islem);
+    if (n > 0 && !kod) {
+        return CekMesaji::IslemTanimsiz;
+    }
+    const std::optional<Para> bordroParasi = paraTuru(bordro.doviz);
+    std::optional<KasaHesabi> borc;
+    std::optional<KasaHesabi> alacak;
+    double r1 = 0;
+    double r2 = 0;
+    if (n > 0) {
+        if (!bordroParasi) {
+            return CekMesaji::ParaBirimiGiriniz;
+        }
+        for (int i = 0; i < n; ++i) {
+            if (!paraTuru(bordro.satirlar[i].paraBirim.trimmed())) {
+                return CekMesaji::ParaBirimiGiriniz;
+            }
+        }
+        borc = hesapBul(db, bordro.borclu, bordro.borcluAdi);
+        alacak = hesapBul(db, bordro.alacakli, bordro.alacakliAdi.trimmed());
+        if (!borc || !alacak) {
+            return CekMesaji::IslemKoduHatali;
+        }
+        r1 = tutarOku(bordro.usdKuru);
+        r2 = tutarOku(bordro.euroKuru);
+    }
+
+    Islem is(db);
+    CekBordrosu yeni = bordro;
+    yeni.evrakNo = yeni.evrakNo.trimmed();
+    if (yeni.evrakNo.isEmpty()) {
+        // Drawn inside the save: a refused or failed save gives the number back.
+        const QVariant no = EVRNOAL(db, CekSerisi, true);
+        if (!no.isValid()) {
+            throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Evrak numarası alınamadı"));
+        }
+        yeni.evrakNo = CekSerisi + no.toString().trimmed();
+    }
+    const bool yeniBordro = yeni.brdNo.trimmed().isEmpty();
+    if (yeniBordro && tekDeger(db,
+                               QStringLiteral("SELECT Evrak_No FROM Kayit WHERE Evrak_No = ? AND "
+                                              "Sil = 0 AND Evrak_Kodu = ?"),
+                               {yeni.evrakNo, EvrakKodu::Cek_Bordrosu})
+                          .isValid()) {
+        return CekMesaji::EvrakNoVar;
+    }
+    KayitTamponu& t = kayitTamponu();
+    Kaydedici kaydedici(db, t);
+    for (int i = 0; i < n; ++i) {
+        CekSatiri& s = yeni.satirlar[i];
+        const double a = tutarOku(s.tutar);
+        const SatirTutari tutar =
+            satirTutari(a, *paraTuru(s.paraBirim.trimmed()), *bordroParasi, r1, r2);
+        tamponuDoldur(t, yeni, s, *kod, *borc, *alacak, tutar, a);
+        if (s.kayitNo.trimmed().isEmpty()) {
+            t.HedefKayitNo = QString();
+            kaydedici.CEKEKLE();
+        } else {
+            hedefDenetle(db, s.kayitNo.trimmed());
+            t.HedefKayitNo = s.kayitNo.trimmed();
+            kaydedici.CEKGUNCELLE();
+        }
+        s.kayitNo = t.SonKayitNo.toString();
+    }
+    if (yeniBordro) {
+        sayaciYakala(db, yeni.evrakNo);
+    }
+    is.onayla();
+    yeni.brdNo = yeni.evrakNo;
+    bordro = yeni;
+    return std::nullopt;
+}
+
+std::optional<QString> cekBordrosuYukle(const QSqlDatabase& db, const QString& no,
+                                        CekBordrosu& bordro) {
+    Sorgu s(db,
+            QStringLiteral(
+                "SELECT k.Kayit_No, k.Evrak_No, k.Tarih, k.islem_Kod, k.B_Hs, k.B_Gr, k.B_MID, "
+                "k.A_Hs, k.A_Gr, k.A_MID, c.Aciklama, c.islem_Dvz, c.Doviz_Kuru, e.Kayit_No, "
+                "e.Cek_No, e.Hesap_No, e.Banka, e.Sube, e.Tutar, e.Para_Birim, e.Vade "
+                "FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+                "LEFT JOIN Cek_ e ON e.Kayit_No = k.Kayit_No "
+                "WHERE k.Sil = 0 AND k.Evrak_No = ? AND k.Evrak_Kodu = ? ORDER BY k.Kayit_No"),
+            {no.trimmed(), EvrakKodu::Cek_Bordrosu});
+    s.calistir();
+    // Read whole before the look-ups below: the server connection streams one result at a time.
+    QList<QVariantList> satirlar;
+    while (s.sonraki()) {
+        QVariantList r;
+        for (int i = 0; i <= 20; ++i) {
+            r << s.deger(i);
+        }
+        satirlar << r;
+    }
+    if (satirlar.isEmpty()) {
+        return CekMesaji::IslemKoduHatasi;
+    }
+    const QVariantList* satir = &satirlar[0];
+    const auto deger = [&](int i) { return (*satir)[i]; };
+    const QVariant islemAdi =
+        tekDeger(db, QStringLiteral("SELECT islem FROM islem WHERE islem_Kod = ?"), {deger(3)});
+    if (!islemAdi.isValid()) {
+        return CekMesaji::IslemKoduHatasi;
+    }
+    CekBordrosu yeni;
+    yeni.usdKuru = bordro.usdKuru;
+    yeni.euroKuru = bordro.euroKuru;
+    yeni.brdNo = no.trimmed();
+    yeni.evrakNo = deger(1).toString();
+    yeni.tarih = deger(2).toDate();
+    yeni.islem = deger(3).toString().trimmed() + QStringLiteral("   ") + islemAdi.toString();
+    const auto taraf = [&](int i, std::optional<KasaHesabi>& anahtar, QString& ad) {
+        const KasaHesabi h{deger(i).toInt(), deger(i + 1).toString(), deger(i + 2).toString(),
+                           QString()};
+        const std::optional<QString> bulunan = hesapAdi(db, h.ana, h.grup, h.kod);
+        // An account that is gone leaves its box empty: the save then asks for one.
+        anahtar = bulunan ? std::optional<KasaHesabi>(KasaHesabi{h.ana, h.grup, h.kod, *bulunan})
+                          : std::nullopt;
+        ad = bulunan.value_or(QString());
+    };
+    taraf(4, yeni.borclu, yeni.borcluAdi);
+    taraf(7, yeni.alacakli, yeni.alacakliAdi);
+    yeni.aciklama = deger(10).toString();
+    yeni.doviz = deger(11).isNull() ? DovizYtl : deger(11).toString();
+    // A foreign-currency batch comes back with the rate it was saved at.
+    if (yeni.doviz == DovizUsd) {
+        yeni.usdKuru = kurMetni(deger(12).toDouble());
+    } else if (yeni.doviz == DovizEuro) {
+        yeni.euroKuru = kurMetni(deger(12).toDouble());
+    }
+    for (const QVariantList& r : satirlar) {
+        satir = &r;
+        if (deger(13).isNull()) {
+            break;
+        }
+        CekSatiri c;
+        c.kayitNo = deger(13).toString();
+        c.sno = QString::number(yeni.satirlar.size() + 1);
+        c.cekNo = deger(14).toString();
+        c.hesapNo = deger(15).toString();
+        c.banka = deger(16).toString();
+        c.sube = deger(17).toString();
+        c.paraBirim = deger(19).toString();
+        const double tutar = std::fabs(deger(18).toDouble());
+        const std::optional<Para> para = paraTuru(c.paraBirim);
+        c.tutar = girisMaskesiyle(tutar, para.value_or(Para::Ytl));
+        const QDate vade = deger(20).toDate();
+        c.vade = vade.isValid() ? tarihMetni(vade) : QString();
+        c.vadeGunu = vade.isValid() ? QString::number(gunFarki(vade, yeni.tarih)) : QString();
+        yeni.satirlar << c;
+    }
+    bordro = yeni;
+    return std::nullopt;
+}
+
+void cekBordrosuSil(const QSqlDatabase& db, const QString& no) {
+    Islem is(db);
+    KayitTamponu t;
+    Kaydedici(db, t).EVRAKSIL(no.trimmed(), EvrakKodu::Cek_Bordrosu);
+    is.onayla();
+}
+
+QStringList cekIslemleri(const QSqlDatabase& db) {
+    Sorgu s(db, QStringLiteral("SELECT islem_Kod, islem, B_Ana_Hs, A_Ana_Hs FROM islem "
+                               "ORDER BY islem_Kod"));
+    s.calistir();
+    QStringList ogeler;
+    const auto cekHesabi = [](const QVariant& v) {
+        if (v.isNull() || !v.isValid()) {
+            return false;
+        }
+        const QString m = QString::number(v.toLongLong());
+        return m.startsWith(QLatin1String("101")) || m.startsWith(QLatin1String("103"));
+    };
+    while (s.sonraki()) {
+        if (cekHesabi(s.deger(2)) || cekHesabi(s.deger(3))) {
+            ogeler << s.deger(0).toString().trimmed() + QStringLiteral("   ") +
+                          s.deger(1).toString();
+        }
+    }
+    return ogeler;
+}
+
+std::optional<CekIslemHesaplari> cekIslemHesaplari(const QSqlDatabase& db,
+                                                   const QString& islemMetni) {
+    const std::optional<int> kod = islemKodu(islemMetni);
+    if (!kod) {
+        throw VeriHatasi(HataNo::TurUyusmazligi, QStringLiteral("İşlem kodu sayı değil"));
+    }
+    Sorgu s(db,
+            QStringLiteral("SELECT A_Ana_Hs, B_Ana_Hs, Msj1, Msj2 FROM islem WHERE islem_Kod = ?"),
+            {*kod});
+    s.calistir();
+    if (!s.sonraki()) {
+        return std::nullopt;
+    }
+    const KindTarafi alacak = kindTarafi(s.deger(0));
+    const KindTarafi borc = kindTarafi(s.deger(1));
+    CekIslemHesaplari h;
+    h.msj1 = s.deger(2);
+    h.msj2 = s.deger(3);
+    h.alacak = tarafHesaplari(db, alacak, true, h.bosAdlar);
+    h.borc = tarafHesaplari(db, borc, false, h.bosAdlar);
+    return h;
+}
+
+std::optional<QString> hesapParaBirimi(const QSqlDatabase& db, const QString& unvan) {
+    const QVariant para = tekDeger(
+        db,
+        QStringLiteral("SELECT Para_Birim FROM Hesaplar WHERE UNVAN = ? AND Sil = 0 ORDER BY MID1"),
+        {unvan});
+    if (!para.isValid() || para.toString().trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    return para.toString().trimmed();
+}
+
+QStringList cekBankalari(const QSqlDatabase& db) {
+    Sorgu s(db, QStringLiteral("SELECT DISTINCT Banka FROM Cek_ WHERE Banka IS NOT NULL "
+                               "ORDER BY Banka"));
+    s.calistir();
+    QStringList bankalar;
+    while (s.sonraki()) {
+        const QString b = s.deger(0).toString().trimmed();
+        if (!b.isEmpty() && !bankalar.contains(b)) {
+            bankalar << b;
+        }
+    }
+    return bankalar;
+}
+
+QStringList cekSubeleri(const QSqlDatabase& db, const QString& banka) {
+    Sorgu s(db,
+            QStringLiteral("SELECT DISTINCT Sube FROM Cek_ WHERE Banka = ? AND Sube IS NOT NULL "
+                           "ORDER BY Sube"),
+            {banka});
+    s.calistir();
+    QStringList subeler;
+    while (s.sonraki()) {
+        const QString b = s.deger(0).toString().trimmed();
+        if (!b.isEmpty() && !subeler.contains(b)) {
+            subeler << b;
+        }
+    }
+    return subeler;
+}
+
+std::optional<BilinenCek> cekBul(const QSqlDatabase& db, const QString& cekNo) {
+    Sorgu s(db,
+            QStringLiteral("SELECT Hesap_No, Banka, Sube, Tutar, Para_Birim, Vade FROM Cek_ "
+                           "WHERE Cek_No = ? ORDER BY Kayit_No"),
+            {cekNo});
+    s.calistir();
+    if (!s.sonraki()) {
+        return std::nullopt;
+    }
+    BilinenCek c;
+    c.hesapNo = s.deger(0).toString();
+    c.banka = s.deger(1).toString();
+    c.sube = s.deger(2).toString();
+    c.paraBirim = s.deger(4).toString();
+    // The amount as a line takes it: a cheque given out is stored negative.
+    c.tutar = girisMaskesiyle(std::fabs(s.deger(3).toDouble()),
+                              paraTuru(c.paraBirim).value_or(Para::Ytl));
+    c.vade = s.deger(5).toDate();
+    return c;
+}
+
+std::optional<BordroSayfasi> cekBordroSayfasi(const QSqlDatabase& db, const CekBordrosu& bordro,
+                                              const CekToplami& toplam) {
+    const QString tur = bordro.islem.trimmed().left(2).trimmed();
+    const bool alinan = tur == QString::number(IslemKodu::Alinan_Cek);
+    if (!alinan && tur != QString::number(IslemKodu::Verilen_Cek)) {
+        return std::nullopt;
+    }
+    Sorgu sirket(db, QStringLiteral("SELECT SIRKETAD, Adres, il, Tel1, Fax, Web, email, VD, VN "
+                                    "FROM SIRKET"));
+    sirket.calistir();
+    if (!sirket.sonraki()) {
+        throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Şirket bilgisi yok"));
+    }
+    const auto d = [&](int i) { return sirket.deger(i); };
+    BordroSayfasi sayfa;
+    auto& h = sayfa.hucreler;
+    h << qMakePair(QStringLiteral("A1"), QVariant(d(0).toString()));
+    h << qMakePair(QStringLiteral("A2"), QVariant(birlesik({d(1), d(2)}, QStringLiteral(" "))));
+    const QString tel = birlesik({d(3), d(4)}, QStringLiteral(" Fax : "));
+    h << qMakePair(QStringLiteral("A3"),
+                   QVariant(tel.isEmpty() ? QString() : QStringLiteral("Tel : ") + tel));
+    const QString web = birlesik({d(5), d(6)}, QStringLiteral(" E-mail : "));
+    h << qMakePair(QStringLiteral("A4"),
+                   QVariant(web.isEmpty() ? QString() : QStringLiteral("Web : ") + web));
+    h << qMakePair(QStringLiteral("A5"), QVariant(birlesik({d(7), d(8)}, QStringLiteral(" / "))));
+    h << qMakePair(QStringLiteral("G3"), QVariant(bordro.tarih));
+    h << qMakePair(QStringLiteral("G4"), QVariant(bordro.evrakNo.trimmed()));
+    const int satirSayisi = cekliSatirSayisi(bordro.satirlar);
+    for (int i = 1; i <= satirSayisi; ++i) {
+        const CekSatiri& s = bordro.satirlar[i - 1];
+        const QString r = QString::number(8 + i);
+        h << qMakePair(QStringLiteral("A") + r, QVariant(s.cekNo));
+        h << qMakePair(QStringLiteral("B") + r, QVariant(s.hesapNo));
+        h << qMakePair(QStringLiteral("C") + r, QVariant(s.banka));
+        h << qMakePair(QStringLiteral("D") + r, QVariant(s.sube));
+        h << qMakePair(QStringLiteral("E") + r, QVariant(s.vade));
+        h << qMakePair(QStringLiteral("F") + r, QVariant(tutarOku(s.tutar)));
+        h << qMakePair(QStringLiteral("G") + r, QVariant(s.paraBirim));
+    }
+    const int n = satirSayisi + 1;
+    const auto adres = [](const char* sutun, int satir) {
+        return QLatin1String(sutun) + QString::number(satir);
+    };
+    h << qMakePair(adres("H", n + 8), QVariant(QString(58, QLatin1Char('-'))));
+    const std::array<std::pair<QString, QString>, 3> toplamlar{
+        {{DovizYtl, toplam.ytl}, {DovizUsd, toplam.usd}, {DovizEuro, toplam.euro}}};
+    for (int i = 0; i < 3; ++i) {
+        const double v = tutarOku(toplamlar[i].second);
+        const int satir = n + 9 + i;
+        if (v > 0) {
+            h << qMakePair(adres("C", satir), QVariant(YAZIYACEVIR(v, toplamlar[i].first)));
+        }
+        h << qMakePair(adres("F", satir), QVariant(v));
+        h << qMakePair(adres("G", satir), QVariant(toplamlar[i].first));
+    }
+    const QString cumle = alinan ? QStringLiteral("   Yukarıdaki Çekler ") + bordro.alacakliAdi +
+                                       QStringLiteral(" 'den TahSil edilmiştir.")
+                                 : QStringLiteral("   Yukarıdaki Çekler ") + bordro.borcluAdi +
+                                       QStringLiteral(" 'e verilmiştir.");
+    sayfa.bicimKaynagi = adres("C", n + 9);
+    sayfa.bicimHedefi = adres("A", n + 15);
+    h << qMakePair(sayfa.bicimHedefi, QVariant(cumle));
+    return sayfa;
+}
+
+}  // namespace onm

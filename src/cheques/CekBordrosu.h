@@ -1,0 +1,175 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+#include "cash/KasaIslemleri.h"
+
+namespace onm {
+
+namespace CekMesaji {
+inline const QString EvrakNoVar = QStringLiteral("Bu Evrak No ile zaten kayıt yapılmış");
+inline const QString IslemKoduHatali = QStringLiteral("İşlem Kodu Hatalı");
+inline const QString IslemKoduHatasi = QStringLiteral("İşlem Kodu Hatası");
+inline const QString IslemTanimsiz = QStringLiteral("İşlem Tanımsız.");
+inline const QString KayitTamam = QStringLiteral("Kayıt İşlemi Tamamlandı.");
+inline const QString SilmeSorusu =
+    QStringLiteral("Seçilen Çek Bordrosu Silinecektir. Devam Edilsin mi?");
+inline const QString SilmeTamam = QStringLiteral("Silme İşlemi Tamamlandı.");
+inline const QString CekNoGiriniz = QStringLiteral("Lütfen Çek No.yu Giriniz");
+inline const QString TutarGiriniz = QStringLiteral("Lütfen Tutar Giriniz");
+inline const QString ParaBirimiGiriniz = QStringLiteral("Lütfen Para Birimini Giriniz");
+inline const QString VadeAyniGun =
+    QStringLiteral("Çekin Vade Tarihi Alış Tarihi ile aynı. Devam Edilsin mi? ");
+inline const QString GecerliDeger = QStringLiteral("Lütfen Geçerli Değer Giriniz.");
+inline const QString YazdirilamazIslem =
+    QStringLiteral("Bu İşlem TahSilat veya Ödeme İşlemi Değildir.");
+}  // namespace CekMesaji
+
+// The number series of cheque batches and their document type.
+inline const QString CekSerisi = QStringLiteral("C");
+// The printer keys of the batch window and of the portfolio export.
+inline const QString CekIslemleriYaziciAnahtari = QStringLiteral("Çek_İşlemleri");
+inline const QString CekEkstreYaziciAnahtari = QStringLiteral("Çek_Ekstre");
+// The kind the portfolio presets when it gives cheques out.
+inline const QString VerilenCekIslemi = QStringLiteral("34   VERİLEN ÇEK");
+
+// One line of the batch grid, every cell a text as the grid shows it.
+struct CekSatiri {
+    QString kayitNo;  // the saved posting; empty for a line not yet saved
+    QString sno;
+    QString cekNo;
+    QString hesapNo;
+    QString banka;
+    QString sube;
+    QString tutar;
+    QString paraBirim;
+    QString vade;  // "DD.MM.YYYY"
+    QString vadeGunu;
+
+    static constexpr int SutunSayisi = 10;
+    QStringList hucreler() const;
+    static CekSatiri hucrelerden(const QStringList& h);
+    bool operator==(const CekSatiri&) const = default;
+};
+
+// The batch as the window's controls hold it.
+struct CekBordrosu {
+    QString islem;  // "34   VERİLEN ÇEK"
+    QString borcluAdi;
+    QString alacakliAdi;
+    // The accounts by key when chosen from a list; otherwise the typed title is looked up.
+    std::optional<KasaHesabi> borclu;
+    std::optional<KasaHesabi> alacakli;
+    QString evrakNo;  // TxtEvr
+    QString brdNo;    // the batch the window shows as stored; empty for a new one
+    QString aciklama;
+    QString doviz = QStringLiteral("YTL");
+    QDate tarih;
+    QString usdKuru;
+    QString euroKuru;
+    QString agrTrh;  // the weighted average due date, stored as every posting's due date
+    QList<CekSatiri> satirlar;
+
+    bool operator==(const CekBordrosu&) const = default;
+};
+
+// The kind code of a kind text: its first three characters after trimming, trimmed again.
+std::optional<int> islemKodu(const QString& islemMetni);
+
+// Whole days from `baslangic` to `vade`, as a 16-bit count (beyond it a run-time error).
+int gunFarki(const QDate& vade, const QDate& baslangic);
+
+// The due dates of several cheques weighted by their local-currency value; only cheques due
+// after the reference date weigh.
+class VadeOrtalamasi {
+  public:
+    void ekle(double tutar, const QString& paraBirim, int gun, double usdKuru, double euroKuru);
+    // The average in whole days (a half to the even number), none when nothing weighed.
+    std::optional<int> gun() const;
+
+  private:
+    double agirlik_ = 0;
+    double gunAgirlik_ = 0;
+};
+
+// The per-currency totals and the weighted average due date of the batch's lines, read up to
+// the first line without a cheque number. No average leaves both average texts empty.
+struct CekToplami {
+    QString ytl;
+    QString usd;
+    QString euro;
+    QString ortVd;
+    QString agrTrh;
+};
+CekToplami cekToplami(const QList<CekSatiri>& satirlar, const QDate& tarih, const QString& usdKuru,
+                      const QString& euroKuru);
+
+// Saves the batch in one transaction: every line up to the first without a line number becomes
+// one posting (a line with its posting number rewrites it). A refusal returns its message and
+// writes nothing, no number drawn. On success `bordro` carries the batch number, `brdNo` and
+// every line's posting number. Throws VeriHatasi after rolling back on a run-time error.
+std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bordro);
+
+// Loads the live type-15 postings of the number, ordered by posting number, into `bordro`
+// (emptied first): header, accounts, currency and rates of the batch, one line per cheque.
+// A number without such postings is refused and `bordro` stays as it was.
+std::optional<QString> cekBordrosuYukle(const QSqlDatabase& db, const QString& no,
+                                        CekBordrosu& bordro);
+
+// Voids the batch's live postings (document type 15 only) in one transaction.
+void cekBordrosuSil(const QSqlDatabase& db, const QString& no);
+
+// The kinds a batch can be made under: default debit or credit account beginning with 101 or
+// 103, as "code   name".
+QStringList cekIslemleri(const QSqlDatabase& db);
+
+// The two account lists of a kind and their default texts.
+struct CekIslemHesaplari {
+    QList<KasaHesabi> borc;
+    QList<KasaHesabi> alacak;
+    QVariant msj1;
+    QVariant msj2;
+    int bosAdlar = 0;  // rows without a name, left out
+};
+// None when the kind code names no kind; a kind side without a default account throws.
+std::optional<CekIslemHesaplari> cekIslemHesaplari(const QSqlDatabase& db,
+                                                   const QString& islemMetni);
+
+// The currency of a live current account of that short title, when it has one.
+std::optional<QString> hesapParaBirimi(const QSqlDatabase& db, const QString& unvan);
+
+// The banks recorded on cheques, and the branches recorded for one bank.
+QStringList cekBankalari(const QSqlDatabase& db);
+QStringList cekSubeleri(const QSqlDatabase& db, const QString& banka);
+
+// A cheque known by its number: the fields of its first recorded row, the amount signed and in
+// its currency's mask.
+struct BilinenCek {
+    QString hesapNo;
+    QString banka;
+    QString sube;
+    QString tutar;
+    QString paraBirim;
+    QDate vade;
+};
+std::optional<BilinenCek> cekBul(const QSqlDatabase& db, const QString& cekNo);
+
+// The batch sheet: cells of the first sheet, and the cell whose format the closing sentence
+// takes. None when the batch's kind is neither 33 nor 34.
+struct BordroSayfasi {
+    QList<QPair<QString, QVariant>> hucreler;
+    QString bicimKaynagi;
+    QString bicimHedefi;
+};
+std::optional<BordroSayfasi> cekBordroSayfasi(const QSqlDatabase& db, const CekBordrosu& bordro,
+                                              const CekToplami& toplam);
+
+}  // namespace onm

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace onm {
+
+// The four lists of the portfolio. A cheque is its number, bank and bank account number; its
+// state is worked out each time from all its live movements.
+enum class CekListesi {
+    Portfoy,  // "Portföydeki Çekler": taken in and still held
+    Cikan,    // "Çıkan Çekler": passed on or collected
+    Takas,    // "Takastaki Çekler": handed to a bank
+    Tumu      // "Tümü"
+};
+
+// Portfolio and all show the entry first; gone out and clearing the exit first.
+inline bool cikisOnde(CekListesi l) {
+    return l == CekListesi::Cikan || l == CekListesi::Takas;
+}
+
+struct PortfoySuzgeci {
+    CekListesi liste = CekListesi::Portfoy;
+    QDate bas;
+    QDate bit;
+    // Each filter applies when its text is not empty, compared with the trimmed text.
+    QString cekNo;
+    QString hesapNo;
+    QString banka;
+    QString sube;
+    QString kimden;  // the full title of the account the cheque came from
+};
+
+// The grid's sixteen columns.
+namespace PortfoySutunu {
+constexpr int Isaret = 0;
+constexpr int Bordro1 = 1;
+constexpr int Tutar = 2;
+constexpr int ParaBirimi = 3;
+constexpr int Vade = 4;
+constexpr int CekNo = 5;
+constexpr int Banka = 6;
+constexpr int Sube = 7;
+constexpr int Bordro2 = 10;
+constexpr int GirisKayitNo = 13;
+constexpr int Sayi = 16;
+}  // namespace PortfoySutunu
+
+// The headings of the list's layout.
+QStringList portfoyBasliklari(CekListesi liste);
+
+// The listed cheques, one row per entry and exit movement of a cheque, by due date.
+QList<QStringList> cekPortfoyu(const QSqlDatabase& db, const PortfoySuzgeci& suzgec);
+
+// Whether a row may be marked in that list: none in "Çıkan Çekler"; in clearing every cheque;
+// elsewhere only cheques not passed on. A row without a cheque is never marked.
+bool isaretlenebilir(const QStringList& satir, CekListesi liste);
+
+// The batch a double-click opens: "Tümü" prefers the exit, the others the first batch shown.
+QString acilacakBordro(const QStringList& satir, CekListesi liste);
+
+// The totals of the listed and of the marked cheques, and the weighted average due date of the
+// marked ones from today at the top bar's rates. The amount column is re-formatted by currency.
+struct PortfoyToplami {
+    QString ytl;
+    QString usd;
+    QString euro;
+    QString tumYtl;
+    QString tumUsd;
+    QString tumEuro;
+    QString ortVd = QStringLiteral("0");
+    QString agrTrh;
+};
+PortfoyToplami portfoyToplami(QList<QStringList>& satirlar, const QList<bool>& isaretli,
+                              const QDate& bugun, const QString& usdKuru, const QString& euroKuru);
+
+// The batch-grid cells (columns 2 to 9) of a handed-over cheque; its bank account number is read
+// from its entry posting.
+QStringList aktarimHucreleri(const QSqlDatabase& db, const QStringList& satir, const QDate& bugun);
+
+// The export sheet's cells: the due-date range, then every listed cheque from row 7.
+QList<QPair<QString, QVariant>> cekEkstreHucreleri(const QList<QStringList>& satirlar,
+                                                   const QDate& bas, const QDate& bit);
+
+}  // namespace onm
+
+namespace onm {
+// The full titles the "Kimden" filter offers: the live current accounts but the retail one.
+QStringList portfoyHesaplari(const QSqlDatabase& db);
+}  // namespace onm

@@ -1,0 +1,310 @@
+#include <QSqlQuery>
+#include <cmath>
+
+#include "cheques/CekOrtami.h"
+#include "core/EvrakServisleri.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+
+namespace onm::test {
+namespace {
+
+const QString Alinan = QStringLiteral("33   ALINAN ÇEK");
+const QString Verilen = QStringLiteral("34   VERİLEN ÇEK");
+
+class CekBordrosuTest : public CekTesti {
+  protected:
+    QVariant cekSutunu(const QString& sutun, const QString& kayitNo) const {
+        return deger(QStringLiteral("SELECT %1 FROM Cek_ WHERE Kayit_No = ?").arg(sutun),
+                     {kayitNo.toLongLong()});
+    }
+    int canliSatir(const QString& evrakNo) const {
+        return deger(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND Sil = 0"),
+                     {evrakNo})
+            .toInt();
+    }
+};
+
+// The sign of the stored cheque amount follows the credit side: 101 or 103 gives it out.
+TEST_P(CekBordrosuTest, IsaretAlacakHesabinaUyar) {
+    struct Durum {
+        QString islem;
+        KasaHesabi borc;
+        KasaHesabi alacak;
+        double cekTutari;
+    };
+    const Durum durumlar[] = {
+        {Alinan, cekler(), deniz(), 1000},                          // taken in from a customer
+        {Verilen, bora(), cekler(), -1000},                         // passed on to a supplier
+        {Verilen, bora(), verilen(), -1000},                        // own cheque issued
+        {Alinan, cekler(), banka(), 1000},                          // 101 debited, a bank credited
+        {QStringLiteral("101   KENDİ"), takas(), cekler(), -1000},  // a kind of the user's own
+    };
+    for (const Durum& d : durumlar) {
+        CekBordrosu b = bordro(d.islem, d.borc, d.alacak, {satir("1", "1.000,00")});
+        const QString no = kaydet(b);
+        const QString kayitNo = b.satirlar[0].kayitNo;
+        SCOPED_TRACE(no.toStdString() + " " + d.alacak.ad.toStdString());
+        EXPECT_DOUBLE_EQ(cekSutunu("Tutar", kayitNo).toDouble(), d.cekTutari);
+        const QVariantMap k = satir(kayitNo.toLongLong());
+        EXPECT_DOUBLE_EQ(k["Tutar_Ytl"].toDouble(), 1000);  // the amount row is never negated
+        EXPECT_EQ(k["Evrak_Kodu"].toInt(), 15);
+        EXPECT_EQ(k["islem_Kod"].toInt(), islemKodu(d.islem).value());
+        EXPECT_EQ(k["A_Hs"].toInt(), d.alacak.ana);
+        EXPECT_EQ(k["B_MID"].toString(), d.borc.kod);
+        EXPECT_EQ(k["User_Code"].toString(), "001");
+    }
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit WHERE Evrak_No LIKE 'C%'").toInt(), 5);
+    EXPECT_EQ(kSayaci(), QVariant());  // the cash series is untouched
+    EXPECT_EQ(deger("SELECT Evr_No FROM Evr WHERE On_Taki = 'C'").toInt(), 6);
+}
+
+// A USD batch posts local and foreign amounts at the batch's rate and comes back as USD, so a
+// second save keeps it a USD batch.
+TEST_P(CekBordrosuTest, DovizliBordroDovizliKalir) {
+    struct Durum {
+        QString doviz;
+        double ytl, usd, kur;
+    };
+    for (const Durum& d : {Durum{"USD", 120, 100, 1.2}, Durum{"YTL", 120, 0, 0}}) {
+        CekBordrosu b = bordro(Alinan, cekler(), deniz(), {satir("U1", "100,00", "USD")});
+        b.doviz = d.doviz;
+        kaydet(b);
+        const QString kayitNo = b.satirlar[0].kayitNo;
+        const QVariantMap k = satir(kayitNo.toLongLong());
+        SCOPED_TRACE(d.doviz.toStdString());
+        EXPECT_DOUBLE_EQ(k["Tutar_Ytl"].toDouble(), d.ytl);
+        EXPECT_DOUBLE_EQ(k["Tutar_Dvz1"].toDouble(), d.usd);
+        EXPECT_DOUBLE_EQ(k["Tutar_Dvz2"].toDouble(), 0);
+        EXPECT_DOUBLE_EQ(k["Doviz_Kuru"].toDouble(), d.kur);
+        EXPECT_DOUBLE_EQ(cekSutunu("Tutar", kayitNo).toDouble(), 100);
+        EXPECT_EQ(cekSutunu("Para_Birim", kayitNo).toString(), "USD");
+    }
+
+    // Loaded into a window that shows YTL and other rates, then saved again.
+    CekBordrosu y;
+    y.doviz = QStringLiteral("YTL");
+    y.usdKuru = QStringLiteral("9,9999");
+    y.euroKuru = QStringLiteral("2,0000");
+    ASSERT_FALSE(cekBordrosuYukle(db, QStringLiteral("C1"), y));
+    EXPECT_EQ(y.doviz, "USD");
+    EXPECT_EQ(y.usdKuru, "1,2000");
+    EXPECT_EQ(y.euroKuru, "2,0000");
+    EXPECT_EQ(y.satirlar[0].tutar, "100,00");
+    kaydet(y);
+    const QVariantMap k = satir(y.satirlar[0].kayitNo.toLongLong());
+    EXPECT_EQ(k["islem_Dvz"].toString(), "USD");
+    EXPECT_DOUBLE_EQ(k["Tutar_Dvz1"].toDouble(), 100);
+}
+
+// Totals stay in each cheque's currency; the average weighs cheques due after the batch date
+// by their local value and rounds a half to the even day.
+TEST_P(CekBordrosuTest, ToplamlarVeAgirlikliOrtalamaVade) {
+    struct Durum {
+        const char* ad;
+        QList<CekSatiri> satirlar;
+        QString ytl, usd, euro, ortVd, agrTrh;
+    };
+    const Durum durumlar[] = {
+        {"ornek",
+         {satir("1", "1.000,00", "YTL", "31.03.2026"), satir("2", "100,00", "USD", "30.04.2026")},
+         "1.000,00",
+         "100,00",
+         "0,00",
+         "33",
+         "03.04.2026"},
+        {"yarim asagi",  // (10 + 15) / 2 = 12.5 -> 12
+         {satir("1", "100,00", "YTL", "11.03.2026"), satir("2", "100,00", "YTL", "16.03.2026")},
+         "200,00",
+         "0,00",
+         "0,00",
+         "12",
+         "13.03.2026"},
+        {"yarim yukari",  // (13 + 14) / 2 = 13.5 -> 14
+         {satir("1", "100,00", "YTL", "14.03.2026"), satir("2", "100,00", "YTL", "15.03.2026")},
+         "200,00",
+         "0,00",
+         "0,00",
+         "14",
+         "15.03.2026"},
+        {"vadesi gecmis",  // counted in the totals only
+         {satir("1", "50,00", "EURO", "01.03.2026"), satir("2", "10,00", "YTL", "20.02.2026")},
+         "10,00",
+         "0,00",
+         "50,00",
+         "",
+         ""},
+        {"bos", {}, "0,00", "0,00", "0,00", "", ""},
+        {"cek numarasinda biter",
+         {satir("1", "10,00"), satir("", "99,00"), satir("3", "20,00")},
+         "10,00",
+         "0,00",
+         "0,00",
+         "30",
+         "31.03.2026"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const CekToplami t = cekToplami(d.satirlar, QDate(2026, 3, 1), QStringLiteral("1,2000"),
+                                        QStringLiteral("1,5000"));
+        EXPECT_EQ(t.ytl, d.ytl);
+        EXPECT_EQ(t.usd, d.usd);
+        EXPECT_EQ(t.euro, d.euro);
+        EXPECT_EQ(t.ortVd, d.ortVd);
+        EXPECT_EQ(t.agrTrh, d.agrTrh);
+    }
+    EXPECT_THROW(cekToplami({satir("1", "abc")}, QDate(2026, 3, 1), "1", "1"), VeriHatasi);
+    EXPECT_THROW(cekToplami({satir("1", "1,00", "YTL", "01.01.2200")}, QDate(2026, 3, 1), "1", "1"),
+                 VeriHatasi);
+}
+
+// A second save rewrites the same postings; a new batch may not take a live batch's number;
+// the counter follows a typed all-digit number.
+TEST_P(CekBordrosuTest, NumaralarVeYenidenKayit) {
+    CekBordrosu b = bordro(Alinan, cekler(), deniz(), {satir("1", "10,00"), satir("2", "20,00")});
+    EXPECT_EQ(kaydet(b), "C1");
+    EXPECT_EQ(b.brdNo, "C1");
+    const QString ilk = b.satirlar[0].kayitNo;
+    b.satirlar[0].tutar = QStringLiteral("15,00");
+    b.satirlar << satir("3", "30,00");
+    b.satirlar.last().sno = QStringLiteral("3");
+    kaydet(b);
+    EXPECT_EQ(b.satirlar[0].kayitNo, ilk);
+    EXPECT_EQ(canliSatir("C1"), 3);
+    EXPECT_DOUBLE_EQ(cekSutunu("Tutar", ilk).toDouble(), 15);
+
+    // A new batch under a live batch's number: refused, nothing written, no number used.
+    CekBordrosu ikinci = bordro(Alinan, cekler(), deniz(), {satir("9", "5,00")});
+    ikinci.evrakNo = QStringLiteral("C1");
+    EXPECT_EQ(cekBordrosuKaydet(db, ikinci), CekMesaji::EvrakNoVar);
+    EXPECT_EQ(canliSatir("C1"), 3);
+    EXPECT_TRUE(ikinci.satirlar[0].kayitNo.isEmpty());
+
+    struct Sayac {
+        QString yazilan;
+        int sonra;
+    };
+    calistir(db, "UPDATE Evr SET Evr_No = 20 WHERE On_Taki = 'C'");
+    for (const Sayac& s : {Sayac{"C500", 20}, Sayac{"500", 501}, Sayac{"", 502}}) {
+        CekBordrosu c = bordro(Alinan, cekler(), deniz(), {satir("7", "5,00")});
+        c.evrakNo = s.yazilan;
+        kaydet(c);
+        EXPECT_EQ(deger("SELECT Evr_No FROM Evr WHERE On_Taki = 'C'").toInt(), s.sonra)
+            << s.yazilan.toStdString();
+    }
+    EXPECT_EQ(canliSatir("C501"), 1);
+
+    // An unknown title stops the save before anything is written and gives the number back.
+    CekBordrosu yanlis = bordro(Alinan, cekler(), deniz(), {satir("8", "5,00")});
+    yanlis.alacakli.reset();
+    yanlis.alacakliAdi = QStringLiteral("Kimse");
+    EXPECT_EQ(cekBordrosuKaydet(db, yanlis), CekMesaji::IslemKoduHatali);
+    EXPECT_EQ(deger("SELECT Evr_No FROM Evr WHERE On_Taki = 'C'").toInt(), 502);
+}
+
+// A line that fails mid-batch rolls the whole batch back and voids nothing of a document of
+// another type that shares the number.
+TEST_P(CekBordrosuTest, BozukSatirTumBordroyuGeriAlir) {
+    kayit(QDate(2026, 3, 1), kasaYtl(), deniz(), 19, 9, 50, 0, 0, QStringLiteral("B7"));
+    CekBordrosu b = bordro(Alinan, cekler(), deniz(),
+                           {satir("1", "10,00"), satir("2", "20,00", "YTL", "31.02.2026")});
+    b.evrakNo = QStringLiteral("B7");
+    EXPECT_THROW(cekBordrosuKaydet(db, b), VeriHatasi);
+    EXPECT_EQ(canliSatir("B7"), 1);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Cek_").toInt(), 0);
+    EXPECT_TRUE(b.satirlar[0].kayitNo.isEmpty());
+    EXPECT_TRUE(b.brdNo.isEmpty());
+
+    // A line whose posting number is not a cheque posting is never rewritten.
+    CekBordrosu c = bordro(Alinan, cekler(), deniz(), {satir("1", "10,00")});
+    c.satirlar[0].kayitNo = deger("SELECT MIN(Kayit_No) FROM Kayit").toString();
+    c.brdNo = QStringLiteral("X");
+    EXPECT_THROW(cekBordrosuKaydet(db, c), VeriHatasi);
+    EXPECT_EQ(satir(c.satirlar[0].kayitNo.toLongLong())["Evrak_Kodu"].toInt(), 9);
+}
+
+// The load reads the live type-15 postings in order, amounts without sign, titles by key; the
+// delete voids only the batch, and a voided batch no longer loads.
+TEST_P(CekBordrosuTest, YuklemeVeSilme) {
+    CekBordrosu b = bordro(Verilen, bora(), cekler(),
+                           {satir("1", "10,00", "YTL", "19.02.2026"), satir("2", "20,00", "EURO"),
+                            satir("3", "30,00")},
+                           QStringLiteral("Mart"));
+    kaydet(b);
+    kayit(QDate(2026, 3, 1), kasaYtl(), deniz(), 19, 9, 50, 0, 0, QStringLiteral("C1"));
+
+    CekBordrosu y;
+    y.satirlar = {satir("x", "1,00"), satir("y", "1,00"), satir("z", "1,00"), satir("w", "1,00"),
+                  satir("v", "1,00")};
+    ASSERT_FALSE(cekBordrosuYukle(db, QStringLiteral(" C1 "), y));
+    EXPECT_EQ(y.islem, Verilen);
+    EXPECT_EQ(y.borcluAdi, "Bora");
+    EXPECT_EQ(y.alacakliAdi, "Portföydeki Çekler");
+    EXPECT_EQ(y.aciklama, "Mart");
+    EXPECT_EQ(y.tarih, QDate(2026, 3, 1));
+    EXPECT_EQ(y.brdNo, "C1");
+    ASSERT_EQ(y.satirlar.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(y.satirlar[i].kayitNo, b.satirlar[i].kayitNo);
+        EXPECT_EQ(y.satirlar[i].sno, QString::number(i + 1));
+    }
+    EXPECT_EQ(y.satirlar[0].tutar, "10,00");  // stored negative, shown positive
+    EXPECT_EQ(y.satirlar[0].vadeGunu, "-10");
+    EXPECT_EQ(y.satirlar[1].paraBirim, "EURO");
+    EXPECT_EQ(y.satirlar[2].vadeGunu, "30");
+
+    cekBordrosuSil(db, QStringLiteral("C1"));
+    EXPECT_EQ(canliSatir("C1"), 1);  // the cash document of the same number stays
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit WHERE Evrak_Kodu = 15 AND User_Code = '001' "
+                    "AND Sil = 1")
+                  .toInt(),
+              3);
+    CekBordrosu z = y;
+    EXPECT_EQ(cekBordrosuYukle(db, QStringLiteral("C1"), z), CekMesaji::IslemKoduHatasi);
+    EXPECT_EQ(z, y);
+    EXPECT_EQ(cekBordrosuYukle(db, QStringLiteral("C1' OR '1'='1"), z), CekMesaji::IslemKoduHatasi);
+}
+
+// The kinds offered, their account lists by packed default accounts, and the cheque lookup.
+TEST_P(CekBordrosuTest, IslemlerHesaplarVeCekArama) {
+    const QStringList islemler = cekIslemleri(db);
+    EXPECT_TRUE(islemler.contains(Alinan));
+    EXPECT_TRUE(islemler.contains(Verilen));
+    EXPECT_FALSE(islemler.contains(QStringLiteral("19   Nakit Tahsilat")));
+
+    cari(120, QStringLiteral("000"), QStringLiteral("Perakende"), QStringLiteral("Perakende"));
+    const std::optional<CekIslemHesaplari> h = cekIslemHesaplari(db, Alinan);
+    ASSERT_TRUE(h);
+    const auto adlar = [](const QList<KasaHesabi>& l) {
+        QStringList a;
+        for (const KasaHesabi& k : l) {
+            a << k.ad;
+        }
+        return a;
+    };
+    EXPECT_EQ(adlar(h->borc), QStringList{"Portföydeki Çekler"});  // 101 group "01" only
+    EXPECT_EQ(adlar(h->alacak), QStringList{"Deniz"});             // never the retail account
+    EXPECT_FALSE(cekIslemHesaplari(db, QStringLiteral("77   YOK")));
+    EXPECT_THROW(cekIslemHesaplari(db, QStringLiteral("abc")), VeriHatasi);
+
+    CekBordrosu giris = bordro(Alinan, cekler(), deniz(), {satir("K'1", "10,00", "USD")});
+    kaydet(giris);
+    CekBordrosu cikis = bordro(Verilen, bora(), cekler(), {satir("K'1", "10,00", "USD")});
+    kaydet(cikis);
+    const std::optional<BilinenCek> c = cekBul(db, QStringLiteral("K'1"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->tutar, "10,00");  // absolute, whichever row comes first
+    EXPECT_EQ(c->paraBirim, "USD");
+    EXPECT_EQ(c->vade, QDate(2026, 3, 31));
+    EXPECT_FALSE(cekBul(db, QStringLiteral("yok")));
+    EXPECT_EQ(cekBankalari(db), QStringList{"Ziraat"});
+    EXPECT_EQ(cekSubeleri(db, QStringLiteral("Ziraat")), QStringList{"Merkez"});
+    EXPECT_TRUE(cekSubeleri(db, QStringLiteral("Ziraat' OR 1=1 --")).isEmpty());
+    EXPECT_EQ(hesapParaBirimi(db, QStringLiteral("Deniz")), QStringLiteral("YTL"));
+    EXPECT_FALSE(hesapParaBirimi(db, QStringLiteral("Portföydeki Çekler")));
+}
+
+ONM_MOTORLAR(CekBordrosuTest);
+
+}  // namespace
+}  // namespace onm::test

@@ -1,0 +1,298 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QUrl>
+#include <QtTest/QTest>
+
+#include "anaform/AnaformOrtami.h"
+#include "cash/KasaParcalari.h"
+#include "cheques/CEKISLEMLERI.h"
+#include "cheques/cekler.h"
+#include "core/Oturum.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/format/TurkceMetin.h"
+#include "platform/widgets/StyleButon.h"
+#include "platform/xlsx/CalismaKitabi.h"
+#include "shell/ANAFORM.h"
+#include "shell/Pencereler.h"
+#include "shell/SOLFRAME.h"
+
+namespace onm {
+
+// Catches the workbooks "Excele Gönder" opens.
+class AcilanKitaplar : public QObject {
+    Q_OBJECT
+
+  public:
+    QStringList yollar;
+
+  public slots:
+    void ac(const QUrl& adres) { yollar << adres.toLocalFile(); }
+};
+
+namespace {
+
+// A user logged into a company with a customer and a supplier, the templates in the program's
+// Sablon folder, the questions answered yes and the opened workbooks caught.
+class CekPenceresi : public test::AnaformTesti {
+  protected:
+    void SetUp() override {
+        AnaformTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        sirket = sirketOlustur(QString::number(yil));
+        kullaniciEkle("002", "ali", QStringLiteral("gizli"), {sirket});
+        hak("002", "CEKLER", 1, 1);
+        hak("002", "CEKISLEMLERI", 1, yazma);
+        ana = &girisYap("ali", "gizli", sirket);
+        QApplication::setActiveWindow(ana);
+        db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+        for (const auto& [ana, mid, unvan, tam] :
+             {std::tuple{120, "0001", "Deniz", "Deniz Ticaret A.Ş."},
+              std::tuple{320, "0002", "Bora", "Bora Gıda Ltd."}}) {
+            calistir(db,
+                     "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) "
+                     "VALUES (1, ?, ?, ?, ?, '01', 0)",
+                     {QLatin1String(mid), QString::fromUtf8(unvan), QString::fromUtf8(tam), ana});
+        }
+        const QDir sablon(QDir(oturum().UygulamaYolu).filePath(QStringLiteral("Sablon")));
+        QDir().mkpath(sablon.path());
+        for (const char* ad : {"CekBordro.xlsx", "CekEkstre.xlsx"}) {
+            QFile::copy(QStringLiteral(ONM_SABLONLAR "/") + QLatin1String(ad),
+                        sablon.filePath(QLatin1String(ad)));
+        }
+        eskiSoru = kasaKancalari().soruSor;
+        kasaKancalari().soruSor = [this](const QString& s) {
+            sorular << s;
+            return true;
+        };
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &kitaplar, "ac");
+        mesajlar.mesajlar.clear();
+    }
+    void TearDown() override {
+        if (!IsSkipped()) {
+            QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+            kasaKancalari().soruSor = eskiSoru;
+        }
+        AnaformTesti::TearDown();
+    }
+
+    cekler* portfoyAc() {
+        QTest::mouseClick(ana->SolFrame->findChild<StyleButon*>("StyleButon4"), Qt::LeftButton);
+        isle();
+        return qobject_cast<cekler*>(acikPencere("cekler"));
+    }
+    CEKISLEMLERI* bordroAc(cekler* p) {
+        QTest::mouseClick(p->StyleButon1, Qt::LeftButton);
+        isle();
+        return qobject_cast<CEKISLEMLERI*>(acikPencere("CEKISLEMLERI"));
+    }
+    static void yaz(QWidget* kutu, const QString& metin) {
+        kutu->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        if (auto* k = qobject_cast<QLineEdit*>(kutu)) {
+            k->selectAll();
+        } else if (auto* c = qobject_cast<QComboBox*>(kutu); c != nullptr && c->isEditable()) {
+            c->lineEdit()->selectAll();
+        }
+        QTest::keyClicks(kutu, metin);
+    }
+    static void enter(QWidget* kutu) {
+        QTest::keyClick(kutu, Qt::Key_Return);
+        isle();
+    }
+    // One cheque line typed along the Enter path; Enter in the amount presses "Ekle".
+    void satirGir(CEKISLEMLERI* b, const QString& no, const QString& tutar) {
+        yaz(b->TxtCekNo, no);
+        enter(b->TxtCekNo);
+        EXPECT_TRUE(b->TxtHspNo->hasFocus());
+        QTest::keyClicks(b->TxtHspNo, "H1");
+        enter(b->TxtHspNo);
+        QTest::keyClicks(b->CmbBnk, "Ziraat");
+        enter(b->CmbBnk);
+        QTest::keyClicks(b->TxtSb, "Merkez");
+        enter(b->TxtSb);
+        enter(b->CmbPrBrm);
+        EXPECT_TRUE(b->TxtTtr->hasFocus());
+        QTest::keyClicks(b->TxtTtr, tutar);
+        enter(b->TxtTtr);
+    }
+    QString hucre(const QTableWidget* t, int r, int c) const {
+        const QTableWidgetItem* o = t->item(r, c);
+        return o ? o->text() : QString();
+    }
+
+    // The working year is this year, so the batch date is today as the portfolio counts from.
+    const int yil = QDate::currentDate().year();
+    int yazma = 1;
+    QString sirket;
+    ANAFORM* ana = nullptr;
+    QSqlDatabase db;
+    std::function<bool(const QString&)> eskiSoru;
+    QStringList sorular;
+    AcilanKitaplar kitaplar;
+};
+
+// A batch taken in by keys, saved, loaded back by its number and printed to the spreadsheet;
+// the portfolio then lists the cheque, marks it and gives it out in a new batch.
+TEST_P(CekPenceresi, BordroGirKaydetYukleYazdirVeDevret) {
+    cekler* p = portfoyAc();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->OpGiren->isChecked());
+    EXPECT_EQ(p->DtBas->date(), QDate(yil, 1, 1));
+    EXPECT_EQ(p->DtBit->date(), QDate(yil, 12, 31));
+    CEKISLEMLERI* b = bordroAc(p);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->CmbIslm->currentText(), "34   VERİLEN ÇEK");
+    ASSERT_EQ(b->CmbBrcHsp->count(), 1);  // the kind's debit list: the suppliers
+    EXPECT_EQ(b->CmbBrcHsp->itemText(0), "Bora");
+
+    // Kind 33 by its first digits, the accounts by their beginnings.
+    yaz(b->CmbIslm, "33");
+    EXPECT_EQ(b->CmbIslm->currentText(), "33   ALINAN ÇEK");
+    enter(b->CmbIslm);
+    EXPECT_TRUE(b->CmbBrcHsp->hasFocus());
+    yaz(b->CmbBrcHsp, "Port");
+    EXPECT_EQ(b->CmbBrcHsp->currentText(), "Portföydeki Çekler");
+    enter(b->CmbBrcHsp);
+    yaz(b->CmbAlcHsp, "Den");
+    enter(b->CmbAlcHsp);
+    EXPECT_TRUE(b->TxtEvr->hasFocus());
+    enter(b->TxtEvr);
+    QTest::keyClicks(b->TxtAck, "Mart");
+    satirGir(b, "100", "1000");
+    EXPECT_EQ(sorular, QStringList{"Çekin Vade Tarihi Alış Tarihi ile aynı. Devam Edilsin mi? "});
+    b->DtVade->setDate(b->DtTrh->date().addDays(30));
+    satirGir(b, "101", "250,5");
+    EXPECT_EQ(hucre(b->GRID1, 0, 1), "1");
+    EXPECT_EQ(hucre(b->GRID1, 0, 6), "1.000,00");
+    EXPECT_EQ(hucre(b->GRID1, 1, 1), "2");
+    EXPECT_EQ(hucre(b->GRID1, 1, 9), "30");
+    EXPECT_EQ(b->TxtYtlDvr->text(), "1.250,50");
+    EXPECT_EQ(b->OrtVd->text(), "30");
+
+    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı."});
+    const QString no = b->BrdNo->text();
+    EXPECT_EQ(no, b->TxtEvr->text());
+    EXPECT_EQ(tekDeger(db, "SELECT SUM(Tutar) FROM Cek_").toDouble(), 1250.5);
+    EXPECT_FALSE(hucre(b->GRID1, 0, 0).isEmpty());
+
+    // "Yeni" empties the batch; its number with Enter brings it back.
+    QTest::mouseClick(b->YENI, Qt::LeftButton);
+    EXPECT_TRUE(hucre(b->GRID1, 0, 2).isEmpty());
+    yaz(b->BrdNo, no);
+    enter(b->BrdNo);
+    EXPECT_EQ(b->CmbIslm->currentText(), "33   ALINAN ÇEK");
+    EXPECT_EQ(b->CmbAlcHsp->currentText(), "Deniz");
+    EXPECT_EQ(b->GRID1->rowCount(), 2);
+    EXPECT_EQ(hucre(b->GRID1, 1, 6), "250,50");
+
+    // The batch sheet, opened in the spreadsheet program and read back.
+    QTest::mouseClick(b->BtnYzdr, Qt::LeftButton);
+    b->OpExc->setChecked(true);
+    QTest::mouseClick(b->StyleButon6, Qt::LeftButton);
+    ASSERT_EQ(kitaplar.yollar.size(), 1);
+    {
+        const auto kitap = CalismaKitabi::ac(kitaplar.yollar[0]);
+        ASSERT_TRUE(kitap);
+        EXPECT_EQ(kitap->oku("G4").toString(), no);
+        EXPECT_EQ(kitap->oku("A9").toString(), "100");
+        EXPECT_DOUBLE_EQ(kitap->oku("F10").toDouble(), 250.5);
+        EXPECT_EQ(kitap->oku("H11").toString(), QString(58, QLatin1Char('-')));
+        EXPECT_DOUBLE_EQ(kitap->oku("F12").toDouble(), 1250.5);
+        EXPECT_EQ(kitap->oku("G13").toString(), "USD");
+        EXPECT_FALSE(kitap->oku("C12").toString().isEmpty());
+        EXPECT_TRUE(kitap->oku("C13").isNull());
+        EXPECT_EQ(kitap->oku("A18").toString(),
+                  "   Yukarıdaki Çekler Deniz 'den TahSil edilmiştir.");
+    }
+
+    // Back in the portfolio: both cheques held; mark the second and give it out.
+    pencereyiOneGetir(p);
+    p->DtBit->setDate(QDate(yil + 1, 12, 31));
+    QTest::mouseClick(p->BtnAra, Qt::LeftButton);
+    ASSERT_EQ(p->satirlar().size(), 2);
+    EXPECT_EQ(p->TxtallYtlDvr->text(), "1.250,50");
+    p->grid1_MouseDown(1, 0);
+    EXPECT_TRUE(p->isaretli(1));
+    EXPECT_EQ(p->TxtYtlDvr->text(), "250,50");
+    EXPECT_EQ(p->OrtVd->text(), "30");
+    b = bordroAc(p);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->CmbIslm->currentText(), "34   VERİLEN ÇEK");
+    // The loaded batch keeps its lines; the handed-over cheque comes after them.
+    EXPECT_EQ(hucre(b->GRID1, 0, 2), "100");
+    EXPECT_EQ(hucre(b->GRID1, 2, 2), "101");
+    EXPECT_EQ(hucre(b->GRID1, 2, 1), "3");
+    EXPECT_EQ(hucre(b->GRID1, 2, 3), "H1");
+    EXPECT_TRUE(hucre(b->GRID1, 2, 0).isEmpty());
+}
+
+// The export writes every listed cheque from row 7 with numbers and dates as such.
+TEST_P(CekPenceresi, ListeDisaAktarilir) {
+    cekler* p = portfoyAc();
+    ASSERT_NE(p, nullptr);
+    CEKISLEMLERI* b = bordroAc(p);
+    ASSERT_NE(b, nullptr);
+    yaz(b->CmbIslm, "33");
+    yaz(b->CmbBrcHsp, "Port");
+    yaz(b->CmbAlcHsp, "Den");
+    b->DtVade->setDate(QDate(yil, 6, 30));
+    satirGir(b, "7", "40");
+    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    pencereyiOneGetir(p);
+    QTest::mouseClick(p->BtnAra, Qt::LeftButton);
+    QTest::mouseClick(p->BtnYzdr, Qt::LeftButton);
+    p->OpExc->setChecked(true);
+    QTest::mouseClick(p->StyleButon3, Qt::LeftButton);
+    ASSERT_EQ(kitaplar.yollar.size(), 1);
+    const auto kitap = CalismaKitabi::ac(kitaplar.yollar[0]);
+    ASSERT_TRUE(kitap);
+    EXPECT_EQ(kitap->oku("A7").toString(), b->BrdNo->text());
+    EXPECT_DOUBLE_EQ(kitap->oku("B7").toDouble(), 40);
+    EXPECT_EQ(kitap->oku("E7").toString(), "7");
+    EXPECT_EQ(kitap->oku("H7").toString(), "Deniz Ticaret A.Ş.");
+    EXPECT_FALSE(kitap->oku("D7").isNull());
+    EXPECT_TRUE(kitap->oku("L7").isNull());
+    EXPECT_TRUE(kitap->oku("A8").isNull());
+}
+
+class CekPenceresiOkuma : public CekPenceresi {
+  protected:
+    void SetUp() override {
+        yazma = 0;
+        CekPenceresi::SetUp();
+    }
+};
+
+// Read-only: the batch window opens from the portfolio with its writers off and no kind preset.
+TEST_P(CekPenceresiOkuma, SaltOkunurBordroYazmaz) {
+    cekler* p = portfoyAc();
+    ASSERT_NE(p, nullptr);
+    CEKISLEMLERI* b = bordroAc(p);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->KAYDET->isEnabled());
+    EXPECT_FALSE(b->Sil_->isEnabled());
+    EXPECT_FALSE(b->YENI->isEnabled());
+    EXPECT_TRUE(b->CmbIslm->currentText().isEmpty());
+    b->KAYDET_Click();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Bu modüle Giriş Yetkiniz Yoktur."});
+    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Kayit").toInt(), 0);
+}
+
+ONM_MOTORLAR(CekPenceresi);
+ONM_MOTORLAR(CekPenceresiOkuma);
+
+}  // namespace
+}  // namespace onm
+
+#include "CekPencereTest.moc"
