@@ -29,6 +29,11 @@
 #include "definitions/PLASIYERTANIM.h"
 #include "definitions/STOKGRUPLARI.h"
 
+// Instalments.
+#include "instalments/TAKSIT.h"
+#include "instalments/TAKSITRAPOR.h"
+#include "instalments/TAKSITTAHSILAT.h"
+
 namespace onm {
 
 namespace {
@@ -79,6 +84,12 @@ void pencereleriKaydet() {
     pencereKaydet<KASAISLEM>(QStringLiteral("KASAISLEM"));
     pencereKaydet<KASA>(QStringLiteral("KASA"));
     pencereKaydet<TAHSILAT>(QStringLiteral("TAHSILAT"));
+
+    // Instalments.
+    pencereKaydet<TAKSIT>(QStringLiteral("TAKSIT"));
+    pencereKaydet<TAKSITSIP>(QStringLiteral("TAKSITSIP"));
+    pencereKaydet<TAKSITTAHSILAT>(QStringLiteral("TAKSITTAHSILAT"));
+    pencereKaydet<TAKSITRAPOR>(QStringLiteral("TAKSITRAPOR"));
 }
 
 }  // namespace onm

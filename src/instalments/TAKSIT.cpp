@@ -36,7 +36,7 @@ QSqlDatabase sirket() {
     return Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
 }
 
-enum Sutun { Id, No, Vade, Aciklama, Tutar, Para, SutunSayisi };
+enum Sutun { SId, SNo, SVade, SAciklama, STutar, SPara, SutunSayisi };
 
 }  // namespace
 
@@ -203,7 +203,7 @@ void TAKSIT::satirYaz(int satir, const PlanSatiri& s) {
     const QStringList h{s.id, s.taksitNo, s.vade, s.aciklama, s.tutar, s.paraBirimi};
     for (int c = 0; c < SutunSayisi; ++c) {
         auto* oge = new QTableWidgetItem(h[c]);
-        oge->setTextAlignment(c == Tutar ? int(Qt::AlignRight | Qt::AlignVCenter)
+        oge->setTextAlignment(c == STutar ? int(Qt::AlignRight | Qt::AlignVCenter)
                                          : int(Qt::AlignCenter));
         GRID1->setItem(satir, c, oge);
     }
@@ -220,8 +220,8 @@ void TAKSIT::satirlariYaz(const QVector<PlanSatiri>& satirlar) {
 QVector<PlanSatiri> TAKSIT::satirlar() const {
     QVector<PlanSatiri> s;
     for (int r = 0; r < GRID1->rowCount(); ++r) {
-        s.push_back({hucre(GRID1, r, Id), hucre(GRID1, r, No), hucre(GRID1, r, Vade),
-                     hucre(GRID1, r, Aciklama), hucre(GRID1, r, Tutar), hucre(GRID1, r, Para)});
+        s.push_back({hucre(GRID1, r, SId), hucre(GRID1, r, SNo), hucre(GRID1, r, SVade),
+                     hucre(GRID1, r, SAciklama), hucre(GRID1, r, STutar), hucre(GRID1, r, SPara)});
     }
     return s;
 }
@@ -229,7 +229,7 @@ QVector<PlanSatiri> TAKSIT::satirlar() const {
 void TAKSIT::HESAPLA() {
     double toplam = 0;
     for (int r = 0; r < GRID1->rowCount(); ++r) {
-        const QString t = hucre(GRID1, r, Tutar);
+        const QString t = hucre(GRID1, r, STutar);
         if (t.isEmpty()) {
             break;
         }
@@ -328,7 +328,7 @@ void TAKSIT::Ekle_Click() {
     if (no.isEmpty()) {
         GRID1->setRowCount(GRID1->rowCount() + 1);
         for (int r = 0; r < GRID1->rowCount(); ++r) {
-            if (hucre(GRID1, r, No).isEmpty()) {
+            if (hucre(GRID1, r, SNo).isEmpty()) {
                 satir = r;
                 break;
             }
@@ -342,7 +342,7 @@ void TAKSIT::Ekle_Click() {
         }
         satir = static_cast<int>(*n) - 1;
     }
-    const QString id = hucre(GRID1, satir, Id);
+    const QString id = hucre(GRID1, satir, SId);
     satirYaz(satir, {id, no, tarihMetni(DTVd->date()), TxtTakAck->text().trimmed(),
                      sayiBicimle(*tutar, m), CmbPrBrm->currentText()});
     TxtTakAck->clear();
@@ -358,16 +358,16 @@ void TAKSIT::Temizle_Click() {
 }
 
 void TAKSIT::satirSecildi(int satir) {
-    const QString no = hucre(GRID1, satir, No);
+    const QString no = hucre(GRID1, satir, SNo);
     if (no.isEmpty()) {
         return;
     }
     TxtTakSay->setText(no);
-    if (const std::optional<QDate> t = tarihOku(hucre(GRID1, satir, Vade))) {
+    if (const std::optional<QDate> t = tarihOku(hucre(GRID1, satir, SVade))) {
         DTVd->setDate(*t);
     }
-    TxtTakAck->setText(hucre(GRID1, satir, Aciklama));
-    TxtTtr->setText(hucre(GRID1, satir, Tutar));
+    TxtTakAck->setText(hucre(GRID1, satir, SAciklama));
+    TxtTtr->setText(hucre(GRID1, satir, STutar));
 }
 
 void TAKSIT::pesinatBirakildi() {
@@ -401,8 +401,8 @@ void TAKSIT::Sil_Click() {
     }
     QStringList idler;
     for (int r = 0; r < GRID1->rowCount(); ++r) {
-        if (!hucre(GRID1, r, Id).isEmpty()) {
-            idler << hucre(GRID1, r, Id);
+        if (!hucre(GRID1, r, SId).isEmpty()) {
+            idler << hucre(GRID1, r, SId);
         }
     }
     try {

@@ -113,9 +113,9 @@ TAKSITTAHSILAT::TAKSITTAHSILAT() {
         setTabOrder(onceki, w);
         onceki = w;
     }
-    for (QObject* o : std::initializer_list<QObject*>{TxtEvrNo, CmbIslm, CmbBrcHsp, CmbAlcHsp,
-                                                      TxtAck, CmbPrBrm, TxtYtl, TxtUsd, TxtEuro,
-                                                      KytNo}) {
+    for (QObject* o :
+         std::initializer_list<QObject*>{TxtEvrNo, CmbIslm, CmbBrcHsp, CmbAlcHsp, TxtAck, CmbPrBrm,
+                                         TxtYtl, TxtUsd, TxtEuro, KytNo}) {
         o->installEventFilter(this);
     }
 
@@ -403,9 +403,9 @@ bool TAKSITTAHSILAT::eventFilter(QObject* nesne, QEvent* olay) {
 }
 
 QMap<QString, QVariant> TAKSITTAHSILAT::makbuz() const {
-    return taksitMakbuzHucreleri(sirket(), {DtTrh->date(), CmbAlcHsp->currentText(),
-                                            TxtAck->text(), CmbPrBrm->currentText(),
-                                            TxtYtl->text(), TxtUsd->text(), TxtEuro->text()});
+    return taksitMakbuzHucreleri(
+        sirket(), {DtTrh->date(), CmbAlcHsp->currentText(), TxtAck->text(), CmbPrBrm->currentText(),
+                   TxtYtl->text(), TxtUsd->text(), TxtEuro->text()});
 }
 
 void TAKSITTAHSILAT::Gonder_Click() {

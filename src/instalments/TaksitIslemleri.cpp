@@ -15,8 +15,7 @@
 namespace onm {
 namespace {
 
-inline const QString PesinatFazla =
-    QStringLiteral("Peşinat Genel Toplamdan Büyük Olamaz.");
+inline const QString PesinatFazla = QStringLiteral("Peşinat Genel Toplamdan Büyük Olamaz.");
 
 double sayi(const QString& metin) {
     return tutarOku(metin);
@@ -88,14 +87,14 @@ void satirlariYaz(const QSqlDatabase& db, const TaksitPlaniFisi& fis,
     const int basamak = ondalik(fis.paraBirimi);
     for (const PlanSatiri& p : satirlar) {
         const double no = std::floor(sayi(p.taksitNo));
-        calistir(db,
-                 QStringLiteral("INSERT INTO Taksit_H (Vade_Tarihi, Taksit_Sayisi, MID1, Grup_Kodu, "
-                                "Ana_Hs, Evrak_No, Doviz_Kuru, Tutar, Para_Birim, Aciklama) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {tarih(p.vade), static_cast<int>(no), fis.hsp, fis.grp, fis.ahs.toInt(),
-                  fis.ftr.trimmed(), kur(fis).isValid() ? kur(fis) : QVariant(0),
-                  yuvarla(sayi(p.tutar), basamak), fis.paraBirimi.trimmed(),
-                  p.aciklama.trimmed()});
+        calistir(
+            db,
+            QStringLiteral("INSERT INTO Taksit_H (Vade_Tarihi, Taksit_Sayisi, MID1, Grup_Kodu, "
+                           "Ana_Hs, Evrak_No, Doviz_Kuru, Tutar, Para_Birim, Aciklama) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {tarih(p.vade), static_cast<int>(no), fis.hsp, fis.grp, fis.ahs.toInt(),
+             fis.ftr.trimmed(), kur(fis).isValid() ? kur(fis) : QVariant(0),
+             yuvarla(sayi(p.tutar), basamak), fis.paraBirimi.trimmed(), p.aciklama.trimmed()});
     }
 }
 
@@ -103,8 +102,9 @@ void satirlariYaz(const QSqlDatabase& db, const TaksitPlaniFisi& fis,
 // currency; answers its posting number.
 QString pesinatiPostala(const QSqlDatabase& db, const TaksitPlaniFisi& fis, double pesinat) {
     const int kasaId = fis.paraBirimi == DovizUsd ? 2 : fis.paraBirimi == DovizEuro ? 3 : 1;
-    Sorgu k(db, QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi FROM Diger_Hs "
-                               "WHERE ID = ?"),
+    Sorgu k(db,
+            QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi FROM Diger_Hs "
+                           "WHERE ID = ?"),
             {kasaId});
     k.calistir();
     if (!k.sonraki()) {
@@ -186,8 +186,8 @@ QVector<PlanTaksidi> TAKSITPLANI(double genelToplam, double pesinat, double sayi
     const int adet = static_cast<int>(n);
     for (int i = 1; i <= adet; ++i) {
         const double tutar = i < adet ? taban : taban + artik;
-        plan.push_back({i, tarihMetni(baslangic.addMonths(i - 1)), sayiBicimle(tutar, maske),
-                        paraBirimi});
+        plan.push_back(
+            {i, tarihMetni(baslangic.addMonths(i - 1)), sayiBicimle(tutar, maske), paraBirimi});
     }
     return plan;
 }
@@ -273,8 +273,9 @@ std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis) 
         return TaksitMesaji::DahaOnceIslenmis;
     }
     if (pesinat > 0 &&
-        !tekDeger(db, QStringLiteral("SELECT MID1 FROM Hesaplar WHERE Ana_Hs = ? AND Grupkod = ? "
-                                     "AND MID1 = ? AND Sil = 0"),
+        !tekDeger(db,
+                  QStringLiteral("SELECT MID1 FROM Hesaplar WHERE Ana_Hs = ? AND Grupkod = ? "
+                                 "AND MID1 = ? AND Sil = 0"),
                   {fis.ahs.toInt(), fis.grp, fis.hsp})
              .isValid()) {
         return TaksitMesaji::HesapBulunamadi;
@@ -288,7 +289,8 @@ std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis) 
                                     "AND (Taksit_Sayisi > 0 OR Kayit_No <> ?)"),
                      {ftrNo, eskiPesinat.isEmpty() ? 0 : eskiPesinat.toLongLong()});
         } else {
-            calistir(db, QStringLiteral("UPDATE Taksit_H SET Sil = 1 WHERE Evrak_No = ? AND Sil = 0"),
+            calistir(db,
+                     QStringLiteral("UPDATE Taksit_H SET Sil = 1 WHERE Evrak_No = ? AND Sil = 0"),
                      {ftrNo});
         }
     }

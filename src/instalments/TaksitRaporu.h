@@ -18,7 +18,7 @@ struct TaksitRaporSatiri {
     QString hesapAdi;  // the live account's complete title; empty when there is none
     QString aciklama;
     double tutar = 0;
-    double odenen = 0;   // in the instalment's currency
+    double odenen = 0;    // in the instalment's currency
     QString odenenMetni;  // as shown: in the currency it was collected in
     double kalan = 0;
     QString paraBirimi;

@@ -51,8 +51,8 @@ std::optional<QString> taksitTahsilatSil(const QSqlDatabase& db, const QString& 
 
 // The message after a save: the instalment's amount and the amount collected in the mask of
 // the posting's currency.
-QString tahsilatMesaji(double taksitTutari, const QString& taksitParaBirimi,
-                       const QString& doviz, const QString& tahsilEdilen);
+QString tahsilatMesaji(double taksitTutari, const QString& taksitParaBirimi, const QString& doviz,
+                       const QString& tahsilEdilen);
 
 // The receipt's cells: the company header, the date, the title, the amount and the sentence
 // with the amount in words, from the boxes as they stand.

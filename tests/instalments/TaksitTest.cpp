@@ -108,8 +108,8 @@ class Taksit : public test::KasaTesti {
         f.gnTplm = sayiBicimle(genel, "##,###0.00");
         f.psn = sayiBicimle(pesinat, "##,###0.00");
         f.ack = "Peşin";
-        for (const PlanTaksidi& p : TAKSITPLANI(genel, pesinat, sayi, QDate(2026, 4, 15), para,
-                                                "##,###0.00")) {
+        for (const PlanTaksidi& p :
+             TAKSITPLANI(genel, pesinat, sayi, QDate(2026, 4, 15), para, "##,###0.00")) {
             f.satirlar.push_back({"", QString::number(p.no), p.vade, "", p.tutar, para});
         }
         return f;
@@ -140,9 +140,10 @@ class Taksit : public test::KasaTesti {
     }
 
     qlonglong taksitId(int no) const {
-        return deger("SELECT ID FROM Taksit_H WHERE Sil = 0 AND Evrak_No = 'F100' AND "
-                     "Taksit_Sayisi = ?",
-                     {no})
+        return deger(
+                   "SELECT ID FROM Taksit_H WHERE Sil = 0 AND Evrak_No = 'F100' AND "
+                   "Taksit_Sayisi = ?",
+                   {no})
             .toLongLong();
     }
 };
@@ -187,8 +188,7 @@ TEST_P(Taksit, PlanKaydedilirYuklenirYenidenKaydedilir) {
     y.gnTplm = "1.200,00";
     y.psn = "300,00";
     y.satirlar.clear();
-    for (const PlanTaksidi& p :
-         TAKSITPLANI(1200, 300, 3, QDate(2026, 5, 1), "YTL", "##,###0.00")) {
+    for (const PlanTaksidi& p : TAKSITPLANI(1200, 300, 3, QDate(2026, 5, 1), "YTL", "##,###0.00")) {
         y.satirlar.push_back({"", QString::number(p.no), p.vade, "", p.tutar, "YTL"});
     }
     ASSERT_EQ(planKaydet(db, y), std::nullopt);
@@ -341,8 +341,9 @@ TEST_P(Taksit, RaporOdenenVeKalan) {
     u.hsp = "0003";
     u.hspAd = "Ekin";
     ASSERT_EQ(planKaydet(db, u), std::nullopt);
-    const qlonglong usd1 = deger("SELECT ID FROM Taksit_H WHERE Evrak_No = 'F200' AND "
-                                 "Taksit_Sayisi = 1")
+    const qlonglong usd1 = deger(
+                               "SELECT ID FROM Taksit_H WHERE Evrak_No = 'F200' AND "
+                               "Taksit_Sayisi = 1")
                                .toLongLong();
     TaksitTahsilatFisi t = tahsilat(usd1, "0,00");
     t.kasa.alacakliAdi = "Ekin";
@@ -368,13 +369,13 @@ TEST_P(Taksit, RaporOdenenVeKalan) {
         sira << s.evrakNo + "/" + QString::number(s.taksitNo);
     }
     // On one due date the unpaid come first.
-    EXPECT_EQ(sira, (QStringList{"F100/1", "F200/1", "F100/2", "F200/2", "F100/3"}));
+    EXPECT_EQ(sira, (QStringList{"F100/1", "F200/1", "F200/2", "F100/2", "F100/3"}));
     EXPECT_EQ(r[1].hesapAdi, "Ekin Yapı Ltd.");
     EXPECT_TRUE(r[1].odendi);
     EXPECT_EQ(r[1].odenen, 120);
     EXPECT_EQ(r[1].kalan, -20);
-    EXPECT_EQ(r[2].odenen, 60);
-    EXPECT_EQ(r[2].kalan, 40);
+    EXPECT_EQ(r[3].odenen, 60);
+    EXPECT_EQ(r[3].kalan, 40);
     EXPECT_FALSE(r[0].odendi);
     EXPECT_EQ(r[0].odenenMetni, "0,00");
     EXPECT_EQ(r[0].kalan, 100);
@@ -419,8 +420,8 @@ TEST_P(Taksit, MakbuzHucreleri) {
         EXPECT_EQ(h["A6"], "TAHSİLAT MAKBUZU");
         EXPECT_EQ(h["I2"].toDate(), QDate(2026, 4, 20));
         EXPECT_EQ(h["A7"], d.a7);
-        EXPECT_TRUE(h["A10"].toString().startsWith("  Sayın Deniz den F1 taksidi mahsuben Yalnız  " +
-                                                   d.yazi))
+        EXPECT_TRUE(h["A10"].toString().startsWith(
+            "  Sayın Deniz den F1 taksidi mahsuben Yalnız  " + d.yazi))
             << h["A10"].toString().toStdString();
         EXPECT_TRUE(h["A10"].toString().endsWith("  alınmıştır."));
     }
