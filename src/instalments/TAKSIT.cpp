@@ -204,7 +204,7 @@ void TAKSIT::satirYaz(int satir, const PlanSatiri& s) {
     for (int c = 0; c < SutunSayisi; ++c) {
         auto* oge = new QTableWidgetItem(h[c]);
         oge->setTextAlignment(c == STutar ? int(Qt::AlignRight | Qt::AlignVCenter)
-                                         : int(Qt::AlignCenter));
+                                          : int(Qt::AlignCenter));
         GRID1->setItem(satir, c, oge);
     }
 }

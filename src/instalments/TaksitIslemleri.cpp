@@ -111,14 +111,14 @@ QString pesinatiPostala(const QSqlDatabase& db, const TaksitPlaniFisi& fis, doub
         throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Kasa hesabı yok"));
     }
     KasaFisi kf;
+    kf.borclu = KasaHesabi{k.deger(0).toInt(), k.deger(1).toString(), k.deger(2).toString(),
+                           k.deger(3).toString()};
     kf.tarih = tarih(fis.trh);
     kf.vade = kf.tarih;
     kf.evrakNo = fis.psntEvrNo;
     kf.islemAdi = tekDeger(db, QStringLiteral("SELECT islem FROM islem WHERE islem_Kod = ?"),
                            {IslemKodu::Nakit_Tahsilat})
                       .toString();
-    kf.borclu = KasaHesabi{k.deger(0).toInt(), k.deger(1).toString(), k.deger(2).toString(),
-                           k.deger(3).toString()};
     kf.alacakli = KasaHesabi{fis.ahs.toInt(), fis.grp, fis.hsp, fis.hspAd};
     kf.aciklama = fis.ack;
     kf.doviz = fis.paraBirimi;
@@ -214,6 +214,8 @@ void planYukle(const QSqlDatabase& db, TaksitPlaniFisi& fis) {
     yeni.psn = bicimle(0, fis.paraBirimi);
     yeni.psntEvrNo.clear();
     yeni.psntKyt.clear();
+    // Read whole before the down payment's posting is looked up on the same connection.
+    qlonglong pesinatKaydi = 0;
     while (s.sonraki()) {
         const QString para = s.deger(6).toString().trimmed();
         const QString tutar = bicimle(s.deger(5).toDouble(), para);
@@ -224,17 +226,16 @@ void planYukle(const QSqlDatabase& db, TaksitPlaniFisi& fis) {
             continue;
         }
         yeni.psn = tutar;
-        const qlonglong kayitNo = s.deger(0).toLongLong();
-        Sorgu k(db,
-                QStringLiteral("SELECT Evrak_No, Tarih FROM Kayit WHERE Sil = 0 AND Kayit_No = ?"),
-                {kayitNo});
-        k.calistir();
-        // A down payment whose posting was voided elsewhere is posted anew by the next save.
-        if (kayitNo != 0 && k.sonraki()) {
-            yeni.psntKyt = QString::number(kayitNo);
-            yeni.psntEvrNo = k.deger(0).toString();
-            yeni.bas = k.deger(1).toDate();
-        }
+        pesinatKaydi = s.deger(0).toLongLong();
+    }
+    Sorgu k(db, QStringLiteral("SELECT Evrak_No, Tarih FROM Kayit WHERE Sil = 0 AND Kayit_No = ?"),
+            {pesinatKaydi});
+    k.calistir();
+    // A down payment whose posting was voided elsewhere is posted anew by the next save.
+    if (pesinatKaydi != 0 && k.sonraki()) {
+        yeni.psntKyt = QString::number(pesinatKaydi);
+        yeni.psntEvrNo = k.deger(0).toString();
+        yeni.bas = k.deger(1).toDate();
     }
     fis = yeni;
 }
