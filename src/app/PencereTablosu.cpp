@@ -38,6 +38,11 @@
 #include "definitions/PLASIYERTANIM.h"
 #include "definitions/STOKGRUPLARI.h"
 
+// Instalments.
+#include "instalments/TAKSIT.h"
+#include "instalments/TAKSITRAPOR.h"
+#include "instalments/TAKSITTAHSILAT.h"
+
 namespace onm {
 
 namespace {
@@ -94,6 +99,11 @@ void pencereleriKaydet() {
     // Cheques.
     pencereKaydet<CEKISLEMLERI>(QStringLiteral("CEKISLEMLERI"));
     pencereKaydet<cekler>(QStringLiteral("cekler"));
+    // Instalments.
+    pencereKaydet<TAKSIT>(QStringLiteral("TAKSIT"));
+    pencereKaydet<TAKSITSIP>(QStringLiteral("TAKSITSIP"));
+    pencereKaydet<TAKSITTAHSILAT>(QStringLiteral("TAKSITTAHSILAT"));
+    pencereKaydet<TAKSITRAPOR>(QStringLiteral("TAKSITRAPOR"));
 }
 
 }  // namespace onm

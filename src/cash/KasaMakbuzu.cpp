@@ -67,6 +67,12 @@ QVariant tamUnvan(const QSqlDatabase& db, const std::optional<KasaHesabi>& anaht
 
 }  // namespace
 
+QMap<QString, QVariant> makbuzBasligi(const QSqlDatabase& db) {
+    QMap<QString, QVariant> h;
+    sirketBasligi(db, h);
+    return h;
+}
+
 QMap<QString, QVariant> makbuzHucreleri(const QSqlDatabase& db, const MakbuzGirdisi& g) {
     QMap<QString, QVariant> h;
     sirketBasligi(db, h);

@@ -35,5 +35,7 @@ struct MakbuzGirdisi {
 // sentence with the amount in words. A kind or a party that cannot be found, or an amount that
 // is not a number, is a run-time error (VeriHatasi).
 QMap<QString, QVariant> makbuzHucreleri(const QSqlDatabase& db, const MakbuzGirdisi& girdi);
+// The company header of a receipt (A1 to A5), which the other receipts of the cash template share.
+QMap<QString, QVariant> makbuzBasligi(const QSqlDatabase& db);
 
 }  // namespace onm

@@ -497,6 +497,10 @@ std::vector<Satir> tabloyuKur() {
         // Cash entry windows keep their designed size.
         yalnizKonum("KASAISLEM", 30, 30),
         yalnizKonum("TAHSILAT", 30, 30),
+        // Instalment entry windows keep their designed size.
+        yalnizKonum("TAKSIT", 30, 30),
+        yalnizKonum("TAKSITSIP", 30, 30),
+        yalnizKonum("TAKSITTAHSILAT", 30, 30),
     };
     return t;
 }

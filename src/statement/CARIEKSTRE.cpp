@@ -973,7 +973,8 @@ void CARIEKSTRE::taksitAc() {
     denetimMetniYaz(w, "TxtYtl", tutarMetni(b->ytl, Doviz::Ytl));
     denetimMetniYaz(w, "TxtUsd", tutarMetni(b->usd, Doviz::Usd));
     denetimMetniYaz(w, "TxtEuro", tutarMetni(b->euro, Doviz::Euro));
-    denetimMetniYaz(w, "TxtKur", tutarMetni(b->kur, Doviz::Ytl));
+    // The rate keeps its four decimals, so the YTL amount worked out from it is exact.
+    denetimMetniYaz(w, "TxtKur", kurMetni(b->kur));
     const auto d = dovizOku(b->paraBirimi);
     denetimOdakla(w, d == Doviz::Usd ? "TxtUsd" : d == Doviz::Euro ? "TxtEuro" : "CmbBrcHsp");
 }

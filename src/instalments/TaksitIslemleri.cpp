@@ -1,0 +1,335 @@
+#include "instalments/TaksitIslemleri.h"
+
+#include <cmath>
+
+#include "cash/KasaIslemleri.h"
+#include "cash/KasaOrtak.h"
+#include "core/EvrakServisleri.h"
+#include "core/Kodlar.h"
+#include "core/Oturum.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/format/TurkceMetin.h"
+
+namespace onm {
+namespace {
+
+inline const QString PesinatFazla = QStringLiteral("Peşinat Genel Toplamdan Büyük Olamaz.");
+
+double sayi(const QString& metin) {
+    return tutarOku(metin);
+}
+
+int ondalik(const QString& paraBirimi) {
+    const Oturum& o = oturum();
+    const QString& d = paraBirimi == DovizUsd    ? o.Dvz1TutarOndalik
+                       : paraBirimi == DovizEuro ? o.Dvz2TutarOndalik
+                                                 : o.TutarOndalik;
+    bool tamam = false;
+    const int n = d.trimmed().toInt(&tamam);
+    return tamam ? n : 2;
+}
+
+QString bicimle(double tutar, const QString& paraBirimi) {
+    return sayiBicimle(tutar, dovizMaskesi(paraBirimi).value_or(oturum().TutarFormat));
+}
+
+// A number written so that the amount boxes' reading gives it back unchanged.
+QString tamMetin(double deger) {
+    QString m = QString::number(deger, 'f', 8);
+    while (m.endsWith(QLatin1Char('0'))) {
+        m.chop(1);
+    }
+    if (m.endsWith(QLatin1Char('.'))) {
+        m.chop(1);
+    }
+    return m.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QDate tarih(const QString& metin) {
+    const std::optional<QDate> t = tarihOku(metin.trimmed());
+    if (!t) {
+        throw VeriHatasi(HataNo::TurUyusmazligi, QStringLiteral("Tarih değil: ") + metin);
+    }
+    return *t;
+}
+
+bool kayitCanli(const QSqlDatabase& db, const QString& kayitNo) {
+    const std::optional<qlonglong> no = kayitNumarasi(kayitNo);
+    return no && kasaKaydiMi(db, *no);
+}
+
+// The lines a save writes: from the first up to the first without an instalment number.
+QVector<PlanSatiri> yazilacaklar(const TaksitPlaniFisi& fis) {
+    QVector<PlanSatiri> s;
+    for (const PlanSatiri& p : fis.satirlar) {
+        if (p.taksitNo.trimmed().isEmpty()) {
+            break;
+        }
+        s << p;
+    }
+    return s;
+}
+
+QVariant kur(const TaksitPlaniFisi& fis) {
+    if (fis.paraBirimi == DovizUsd) {
+        return sayi(fis.usdKur);
+    }
+    if (fis.paraBirimi == DovizEuro) {
+        return sayi(fis.euroKur);
+    }
+    return QVariant();
+}
+
+void satirlariYaz(const QSqlDatabase& db, const TaksitPlaniFisi& fis,
+                  const QVector<PlanSatiri>& satirlar) {
+    const int basamak = ondalik(fis.paraBirimi);
+    for (const PlanSatiri& p : satirlar) {
+        const double no = std::floor(sayi(p.taksitNo));
+        calistir(
+            db,
+            QStringLiteral("INSERT INTO Taksit_H (Vade_Tarihi, Taksit_Sayisi, MID1, Grup_Kodu, "
+                           "Ana_Hs, Evrak_No, Doviz_Kuru, Tutar, Para_Birim, Aciklama) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {tarih(p.vade), static_cast<int>(no), fis.hsp, fis.grp, fis.ahs.toInt(),
+             fis.ftr.trimmed(), kur(fis).isValid() ? kur(fis) : QVariant(0),
+             yuvarla(sayi(p.tutar), basamak), fis.paraBirimi.trimmed(), p.aciklama.trimmed()});
+    }
+}
+
+// The down payment as a cash collection from the plan's account into the cash account of the
+// currency; answers its posting number.
+QString pesinatiPostala(const QSqlDatabase& db, const TaksitPlaniFisi& fis, double pesinat) {
+    const int kasaId = fis.paraBirimi == DovizUsd ? 2 : fis.paraBirimi == DovizEuro ? 3 : 1;
+    Sorgu k(db,
+            QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi FROM Diger_Hs "
+                           "WHERE ID = ?"),
+            {kasaId});
+    k.calistir();
+    if (!k.sonraki()) {
+        throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Kasa hesabı yok"));
+    }
+    KasaFisi kf;
+    kf.borclu = KasaHesabi{k.deger(0).toInt(), k.deger(1).toString(), k.deger(2).toString(),
+                           k.deger(3).toString()};
+    kf.tarih = tarih(fis.trh);
+    kf.vade = kf.tarih;
+    kf.evrakNo = fis.psntEvrNo;
+    kf.islemAdi = tekDeger(db, QStringLiteral("SELECT islem FROM islem WHERE islem_Kod = ?"),
+                           {IslemKodu::Nakit_Tahsilat})
+                      .toString();
+    kf.alacakli = KasaHesabi{fis.ahs.toInt(), fis.grp, fis.hsp, fis.hspAd};
+    kf.aciklama = fis.ack;
+    kf.doviz = fis.paraBirimi;
+    const double oran = kur(fis).isValid() ? kur(fis).toDouble() : 0;
+    kf.ytl = tamMetin(fis.paraBirimi == DovizYtl ? pesinat : pesinat * oran);
+    kf.usd = fis.paraBirimi == DovizUsd ? tamMetin(pesinat) : QStringLiteral("0");
+    kf.euro = fis.paraBirimi == DovizEuro ? tamMetin(pesinat) : QStringLiteral("0");
+    kf.kur = tamMetin(oran);
+    kf.kayitNo = kayitCanli(db, fis.psntKyt) ? fis.psntKyt.trimmed() : QString();
+    if (const std::optional<QString> mesaj = kasaKaydet(db, kf)) {
+        throw VeriHatasi(HataNo::KayitYok, *mesaj);
+    }
+    return kf.kayitNo;
+}
+
+void pesinatSatiri(const QSqlDatabase& db, const TaksitPlaniFisi& fis, double pesinat,
+                   const QString& kayitNo) {
+    const QVariant oran = kur(fis).isValid() ? kur(fis) : QVariant(0);
+    Sorgu g(db,
+            QStringLiteral("UPDATE Taksit_H SET Tutar = ?, Vade_Tarihi = ?, Doviz_Kuru = ?, "
+                           "Para_Birim = ?, Evrak_No = ?, Aciklama = ?, MID1 = ?, Grup_Kodu = ?, "
+                           "Ana_Hs = ? WHERE Kayit_No = ? AND Sil = 0 AND Taksit_Sayisi = 0"),
+            {pesinat, tarih(fis.trh), oran, fis.paraBirimi, fis.ftr.trimmed(), fis.ack.trimmed(),
+             fis.hsp, fis.grp, fis.ahs.toInt(), kayitNo.toLongLong()});
+    g.calistir();
+    if (g.etkilenen() > 0) {
+        return;
+    }
+    calistir(db,
+             QStringLiteral("INSERT INTO Taksit_H (Taksit_Sayisi, Tutar, Vade_Tarihi, Doviz_Kuru, "
+                            "Para_Birim, Kayit_No, Evrak_No, Aciklama, MID1, Grup_Kodu, Ana_Hs) "
+                            "VALUES (0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {pesinat, tarih(fis.trh), oran, fis.paraBirimi, kayitNo.toLongLong(),
+              fis.ftr.trimmed(), fis.ack.trimmed(), fis.hsp, fis.grp, fis.ahs.toInt()});
+}
+
+}  // namespace
+
+std::optional<QString> dovizMaskesi(const QString& paraBirimi) {
+    const Oturum& o = oturum();
+    if (paraBirimi == DovizYtl) {
+        return o.TutarFormat;
+    }
+    if (paraBirimi == DovizUsd) {
+        return o.Dvz1TutarFormat;
+    }
+    if (paraBirimi == DovizEuro) {
+        return o.Dvz2TutarFormat;
+    }
+    return std::nullopt;
+}
+
+QVector<PlanTaksidi> TAKSITPLANI(double genelToplam, double pesinat, double sayi,
+                                 const QDate& baslangic, const QString& paraBirimi,
+                                 const QString& maske) {
+    QVector<PlanTaksidi> plan;
+    const double n = std::floor(sayi);
+    if (!(n >= 1)) {
+        return plan;
+    }
+    const double kalan = genelToplam - pesinat;
+    const double pay = kalan / n;
+    const double taban = std::trunc(pay);
+    const double artik = (pay - taban) * n;
+    const int adet = static_cast<int>(n);
+    for (int i = 1; i <= adet; ++i) {
+        const double tutar = i < adet ? taban : taban + artik;
+        plan.push_back(
+            {i, tarihMetni(baslangic.addMonths(i - 1)), sayiBicimle(tutar, maske), paraBirimi});
+    }
+    return plan;
+}
+
+bool planOdenmis(const QSqlDatabase& db, const QString& evrakNo) {
+    return tekDeger(db,
+                    QStringLiteral("SELECT t.ID FROM Taksit_H t JOIN Kayit k ON k.Kayit_No = "
+                                   "t.Kayit_No WHERE k.Sil = 0 AND t.Sil = 0 AND t.Kayit_No <> 0 "
+                                   "AND t.Evrak_No = ? AND t.Taksit_Sayisi > 0"),
+                    {evrakNo.trimmed()})
+        .isValid();
+}
+
+void planYukle(const QSqlDatabase& db, TaksitPlaniFisi& fis) {
+    Sorgu s(db,
+            QStringLiteral("SELECT Kayit_No, ID, Taksit_Sayisi, Aciklama, Vade_Tarihi, Tutar, "
+                           "Para_Birim FROM Taksit_H WHERE Evrak_No = ? AND Sil = 0 AND MID1 = ? "
+                           "ORDER BY Taksit_Sayisi, ID"),
+            {fis.ftrNo.trimmed(), fis.hsp});
+    s.calistir();
+    // Nothing of the plan shown before survives: a later save can only touch this plan.
+    TaksitPlaniFisi yeni = fis;
+    yeni.satirlar.clear();
+    yeni.psn = bicimle(0, fis.paraBirimi);
+    yeni.psntEvrNo.clear();
+    yeni.psntKyt.clear();
+    // Read whole before the down payment's posting is looked up on the same connection.
+    qlonglong pesinatKaydi = 0;
+    while (s.sonraki()) {
+        const QString para = s.deger(6).toString().trimmed();
+        const QString tutar = bicimle(s.deger(5).toDouble(), para);
+        if (s.deger(2).toInt() > 0) {
+            yeni.satirlar.push_back({s.deger(1).toString(), QString::number(s.deger(2).toInt()),
+                                     tarihMetni(s.deger(4).toDate()), s.deger(3).toString(), tutar,
+                                     para});
+            continue;
+        }
+        yeni.psn = tutar;
+        pesinatKaydi = s.deger(0).toLongLong();
+    }
+    Sorgu k(db, QStringLiteral("SELECT Evrak_No, Tarih FROM Kayit WHERE Sil = 0 AND Kayit_No = ?"),
+            {pesinatKaydi});
+    k.calistir();
+    // A down payment whose posting was voided elsewhere is posted anew by the next save.
+    if (pesinatKaydi != 0 && k.sonraki()) {
+        yeni.psntKyt = QString::number(pesinatKaydi);
+        yeni.psntEvrNo = k.deger(0).toString();
+        yeni.bas = k.deger(1).toDate();
+    }
+    fis = yeni;
+}
+
+std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis) {
+    const QVector<PlanSatiri> satirlar = yazilacaklar(fis);
+    const double pesinat = sayi(fis.psn);
+    const double genel = sayi(fis.gnTplm);
+    double toplam = 0;
+    for (const PlanSatiri& p : satirlar) {
+        toplam += sayi(p.tutar);
+    }
+    if (yuvarla(toplam + pesinat - genel, 6) != 0) {
+        return TaksitMesaji::ToplamEsitDegil;
+    }
+    if (pesinat > genel) {
+        return PesinatFazla;
+    }
+    const QString ftr = fis.ftr.trimmed();
+    const QString ftrNo = fis.ftrNo.trimmed();
+
+    Islem is(db);
+    TaksitPlaniFisi yeni = fis;
+    if (yeni.psntEvrNo.trimmed().isEmpty()) {
+        const QVariant no = EVRNOAL(db, KasaSerisi, true);
+        yeni.psntEvrNo = KasaSerisi + no.toString();
+    }
+    yeni.psntEvrNo = yeni.psntEvrNo.trimmed();
+    if (planOdenmis(db, ftr) || (!ftrNo.isEmpty() && planOdenmis(db, ftrNo))) {
+        return TaksitMesaji::OdemeYapilmis;
+    }
+    if (ftrNo.isEmpty() && !ftr.isEmpty() &&
+        tekDeger(db, QStringLiteral("SELECT ID FROM Taksit_H WHERE Evrak_No = ? AND Sil = 0"),
+                 {ftr})
+            .isValid()) {
+        return TaksitMesaji::DahaOnceIslenmis;
+    }
+    if (pesinat > 0 &&
+        !tekDeger(db,
+                  QStringLiteral("SELECT MID1 FROM Hesaplar WHERE Ana_Hs = ? AND Grupkod = ? "
+                                 "AND MID1 = ? AND Sil = 0"),
+                  {fis.ahs.toInt(), fis.grp, fis.hsp})
+             .isValid()) {
+        return TaksitMesaji::HesapBulunamadi;
+    }
+    const QString eskiPesinat = kayitCanli(db, yeni.psntKyt) ? yeni.psntKyt.trimmed() : QString();
+    if (!ftrNo.isEmpty()) {
+        if (pesinat > 0) {
+            // The down-payment row of the posting kept is rewritten below; any other goes.
+            calistir(db,
+                     QStringLiteral("UPDATE Taksit_H SET Sil = 1 WHERE Evrak_No = ? AND Sil = 0 "
+                                    "AND (Taksit_Sayisi > 0 OR Kayit_No <> ?)"),
+                     {ftrNo, eskiPesinat.isEmpty() ? 0 : eskiPesinat.toLongLong()});
+        } else {
+            calistir(db,
+                     QStringLiteral("UPDATE Taksit_H SET Sil = 1 WHERE Evrak_No = ? AND Sil = 0"),
+                     {ftrNo});
+        }
+    }
+    satirlariYaz(db, yeni, satirlar);
+    if (pesinat > 0) {
+        yeni.psntKyt = pesinatiPostala(db, yeni, pesinat);
+        pesinatSatiri(db, yeni, pesinat, yeni.psntKyt);
+    } else {
+        if (!eskiPesinat.isEmpty()) {
+            calistir(db,
+                     QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Kayit_No = ? AND Sil = 0 AND "
+                                    "islem_Kod = ?"),
+                     {eskiPesinat.toLongLong(), IslemKodu::Nakit_Tahsilat});
+        }
+        yeni.psntKyt.clear();
+    }
+    is.onayla();
+    fis = yeni;
+    return std::nullopt;
+}
+
+std::optional<QString> planSil(const QSqlDatabase& db, const QStringList& idler) {
+    Islem is(db);
+    for (const QString& id : idler) {
+        const QVariant odenmis = tekDeger(
+            db,
+            QStringLiteral("SELECT t.ID FROM Taksit_H t JOIN Kayit k ON k.Kayit_No = t.Kayit_No "
+                           "WHERE t.ID = ? AND t.Sil = 0 AND t.Taksit_Sayisi > 0 AND k.Sil = 0"),
+            {id.toLongLong()});
+        if (odenmis.isValid()) {
+            return TaksitMesaji::OdemeYapilmis;
+        }
+    }
+    for (const QString& id : idler) {
+        calistir(db, QStringLiteral("UPDATE Taksit_H SET Sil = 1 WHERE ID = ?"), {id.toLongLong()});
+    }
+    is.onayla();
+    return std::nullopt;
+}
+
+}  // namespace onm

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+namespace onm {
+
+namespace TaksitMesaji {
+inline const QString ToplamEsitDegil =
+    QStringLiteral("Genel Toplam, Peşinat ve Taksitlerin Toplamına eşit değil");
+inline const QString OdemeYapilmis =
+    QStringLiteral("Bu Taksit tablosu üzerinden ödeme Yapılmış. İşlem Değiştirilemez");
+inline const QString DahaOnceIslenmis =
+    QStringLiteral("Belirtilen No ile daha önce Taksit Kaydı İşlenmiş.");
+inline const QString TaksitSayisiGiriniz = QStringLiteral("Lütfen Taksit Sayısını Giriniz");
+inline const QString TutarBilgisiGiriniz = QStringLiteral("Lütfen Tutar Bilgisini Giriniz.");
+inline const QString KayitTamam = QStringLiteral("Kayıt İşlemi Tamamlandı.");
+inline const QString SilmeSorusu =
+    QStringLiteral("Seçilen Taksit İşlemleri Silinecektir. Devam Edilsin mi?");
+inline const QString YetkiYok = QStringLiteral("Taksitli Satış Formuna Giriş Yetkiniz Yok.");
+inline const QString HesapBulunamadi = QStringLiteral("Belirtilen Hesap Bulunamadı.");
+}  // namespace TaksitMesaji
+
+// One instalment as the plan rule makes it: number, due date and amount as the grid shows them.
+struct PlanTaksidi {
+    int no = 0;
+    QString vade;   // "DD.MM.YYYY"
+    QString tutar;  // through the currency's amount mask
+    QString paraBirimi;
+};
+
+// The plan rule: the grand total less the down payment spread over the whole part of `sayi`
+// monthly instalments from `baslangic`; every instalment but the last the whole-unit share, the
+// last the rest with its cents. A due date past the end of a shorter month falls on its last day.
+// `maske` is the currency's amount mask. A count whose whole part is below 1 gives no rows.
+QVector<PlanTaksidi> TAKSITPLANI(double genelToplam, double pesinat, double sayi,
+                                 const QDate& baslangic, const QString& paraBirimi,
+                                 const QString& maske);
+
+// The login's amount mask of a currency ("YTL", "USD", "EURO"); none for any other text.
+std::optional<QString> dovizMaskesi(const QString& paraBirimi);
+
+// One line of the plan grid, as its cells hold it.
+struct PlanSatiri {
+    QString id;  // Taksit_H.ID; empty for a line not saved
+    QString taksitNo;
+    QString vade;
+    QString aciklama;
+    QString tutar;
+    QString paraBirimi;
+};
+
+// The plan window's boxes and grid.
+struct TaksitPlaniFisi {
+    // The document's account by key, its short title, date and numbers, as the opener wrote them.
+    QString ahs, grp, hsp, hspAd;
+    QString trh;    // the document date "DD.MM.YYYY"
+    QString ftr;    // the number new rows are written under
+    QString ftrNo;  // the number whose stored plan is loaded and replaced
+    QString gnTplm;
+    QString paraBirimi = QStringLiteral("YTL");
+    QString usdKur = QStringLiteral("0");
+    QString euroKur = QStringLiteral("0");
+    // The down payment and its cash posting.
+    QString psn;
+    QString psntEvrNo;
+    QString psntKyt;
+    QString ack;
+    QDate bas;  // the start date, set by a load to the down payment's date
+    QVector<PlanSatiri> satirlar;
+};
+
+// Loads the live plan of `ftrNo` for the account `hsp` into the down payment and the lines.
+// Whatever an earlier plan left (its down payment, its posting number) is cleared first.
+void planYukle(const QSqlDatabase& db, TaksitPlaniFisi& fis);
+
+// Saves the plan in one transaction: the stored rows of `ftrNo` voided, the lines inserted
+// under `ftr`, the down payment posted as a cash collection on the plan's account and its row
+// written. A refusal returns its message and writes nothing (a drawn cash number goes back).
+// On success `psntEvrNo` and `psntKyt` name the down payment's posting (empty without one).
+std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis);
+
+// Voids the stored instalments by their IDs in one transaction; refused when one is paid.
+std::optional<QString> planSil(const QSqlDatabase& db, const QStringList& idler);
+
+// Whether a live instalment of the number (down payment left out) is paid by a live posting.
+bool planOdenmis(const QSqlDatabase& db, const QString& evrakNo);
+
+}  // namespace onm

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace onm {
+
+// What the instalment windows ask of the desktop, replaced in the tests: the Yes/No question
+// and the help page.
+struct TaksitKancalari {
+    std::function<bool(const QString& metin)> soruSor;
+    std::function<void(int baglam)> yardimGoster;
+};
+
+TaksitKancalari& taksitKancalari();
+
+// The help context of the instalment windows.
+inline constexpr int TaksitYardimBaglami = 1131;
+
+}  // namespace onm

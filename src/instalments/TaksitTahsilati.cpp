@@ -1,0 +1,191 @@
+#include "instalments/TaksitTahsilati.h"
+
+#include "cash/KasaMakbuzu.h"
+#include "cash/KasaOrtak.h"
+#include "core/Kodlar.h"
+#include "core/YaziyaCevir.h"
+#include "instalments/TaksitIslemleri.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/format/TurkceMetin.h"
+
+namespace onm {
+namespace {
+
+std::optional<qlonglong> taksitNumarasi(const QString& id) {
+    return kayitNumarasi(id);
+}
+
+// The instalment's own account, when the credit box names it by its short title: a title
+// shared by several accounts then still finds the customer of the plan.
+std::optional<KasaHesabi> taksidinHesabi(const QSqlDatabase& db, qlonglong taksitId,
+                                         const QString& ad) {
+    Sorgu s(db,
+            QStringLiteral("SELECT h.Ana_Hs, h.Grupkod, h.MID1, h.UNVAN FROM Taksit_H t JOIN "
+                           "Hesaplar h ON h.MID1 = t.MID1 AND h.Grupkod = t.Grup_Kodu AND "
+                           "h.Sil = 0 WHERE t.ID = ? AND h.UNVAN = ?"),
+            {taksitId, ad});
+    s.calistir();
+    if (!s.sonraki()) {
+        return std::nullopt;
+    }
+    return KasaHesabi{s.deger(0).toInt(), s.deger(1).toString(), s.deger(2).toString(),
+                      s.deger(3).toString()};
+}
+
+// The live collection posting that pays a live instalment; the instalment's ID.
+std::optional<qlonglong> bagliTaksit(const QSqlDatabase& db, qlonglong kayitNo,
+                                     const QString& taksitId) {
+    Sorgu s(db,
+            QStringLiteral("SELECT t.ID FROM Taksit_H t JOIN Kayit k ON k.Kayit_No = t.Kayit_No "
+                           "WHERE k.Kayit_No = ? AND k.Sil = 0 AND k.islem_Kod = ? AND "
+                           "t.Sil = 0 AND t.Taksit_Sayisi > 0 ORDER BY t.ID"),
+            {kayitNo, IslemKodu::Nakit_Tahsilat});
+    s.calistir();
+    while (s.sonraki()) {
+        const qlonglong id = s.deger(0).toLongLong();
+        if (taksitId.trimmed().isEmpty() || taksitNumarasi(taksitId) == id) {
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<IslemHesaplari> islemHesaplari(const QSqlDatabase& db, const QString& islemAdi) {
+    const std::optional<KasaIslemTanimi> islem = kasaIslemTanimi(db, islemAdi);
+    if (!islem) {
+        return std::nullopt;
+    }
+    IslemHesaplari h;
+    for (const KasaHesabi& a : kasaHesaplari(db, islem->alacakAna, &h.bosAdlar)) {
+        const bool cari = a.ana == AnaHesapKodu::Alicilar || a.ana == AnaHesapKodu::Saticilar;
+        if (!cari || a.kod != QLatin1String("000")) {
+            h.alacak << a;
+        }
+    }
+    h.borc = kasaHesaplari(db, islem->borcAna);
+    h.msj1 = islem->msj1;
+    h.msj2 = islem->msj2;
+    return h;
+}
+
+QString tahsilatMesaji(double taksitTutari, const QString& taksitParaBirimi, const QString& doviz,
+                       const QString& tahsilEdilen) {
+    const std::optional<QString> maske = dovizMaskesi(doviz);
+    const QString m = maske.value_or(dovizMaskesi(taksitParaBirimi).value_or(QString()));
+    const QString alinan = maske ? sayiBicimle(tutarOku(tahsilEdilen), m) : QString();
+    return QStringLiteral(" Taksit Ödemesi= ") + sayiBicimle(taksitTutari, m) +
+           QStringLiteral(" ") + taksitParaBirimi + QStringLiteral("   TahSilat Yapılan= ") +
+           alinan + QStringLiteral("  ") + taksitParaBirimi;
+}
+
+std::optional<QString> taksitTahsilatKaydet(const QSqlDatabase& db, TaksitTahsilatFisi& fis,
+                                            QString& mesaj) {
+    const Tutarlar tutar = tutarlariOku(fis.kasa.ytl, fis.kasa.usd, fis.kasa.euro, fis.kasa.kur);
+    if (tutar.ytl == 0 && tutar.usd == 0 && tutar.euro == 0) {
+        return KasaMesaji::TutarGiriniz;
+    }
+    const std::optional<qlonglong> taksitId = taksitNumarasi(fis.taksitId);
+    if (!taksitId) {
+        return TaksitTahsilatMesaji::TaksitBulunamadi;
+    }
+    Islem is(db);
+    Sorgu t(db,
+            QStringLiteral("SELECT Para_Birim, Tutar FROM Taksit_H WHERE ID = ? AND Sil = 0 AND "
+                           "Taksit_Sayisi > 0"),
+            {*taksitId});
+    t.calistir();
+    if (!t.sonraki()) {
+        return TaksitTahsilatMesaji::TaksitBulunamadi;
+    }
+    const QString paraBirimi = t.deger(0).toString().trimmed();
+    const double taksitTutari = t.deger(1).toDouble();
+    TaksitTahsilatFisi yeni = fis;
+    if (!yeni.kasa.alacakli) {
+        yeni.kasa.alacakli = taksidinHesabi(db, *taksitId, yeni.kasa.alacakliAdi);
+    }
+    if (!yeni.kasa.kayitNo.isEmpty()) {
+        // Only the collection shown is rewritten, never another posting of that number.
+        const std::optional<qlonglong> no = kayitNumarasi(yeni.kasa.kayitNo);
+        if (!no || !bagliTaksit(db, *no, QString())) {
+            return KasaMesaji::IslemBulunamadi;
+        }
+    }
+    if (const std::optional<QString> ret = kasaKaydet(db, yeni.kasa)) {
+        return ret;
+    }
+    calistir(db, QStringLiteral("UPDATE Taksit_H SET Kayit_No = ? WHERE ID = ? AND Sil = 0"),
+             {yeni.kasa.kayitNo.toLongLong(), *taksitId});
+    const QString& doviz = yeni.kasa.doviz;
+    const QString& alinan = doviz == DovizUsd    ? yeni.kasa.usd
+                            : doviz == DovizEuro ? yeni.kasa.euro
+                                                 : yeni.kasa.ytl;
+    const QString metin = tahsilatMesaji(taksitTutari, paraBirimi, doviz, alinan);
+    is.onayla();
+    fis = yeni;
+    mesaj = metin;
+    return std::nullopt;
+}
+
+std::optional<QString> taksitTahsilatYukle(const QSqlDatabase& db, const QString& kayitNo,
+                                           TaksitTahsilatFisi& fis) {
+    const std::optional<qlonglong> no = kayitNumarasi(kayitNo);
+    if (!no) {
+        return KasaMesaji::IslemBulunamadi;
+    }
+    const std::optional<qlonglong> taksit = bagliTaksit(db, *no, fis.taksitId);
+    if (!taksit) {
+        return KasaMesaji::IslemBulunamadi;
+    }
+    TaksitTahsilatFisi yeni = fis;
+    if (const std::optional<QString> mesaj = kasaYukle(db, kayitNo, yeni.kasa)) {
+        return mesaj;
+    }
+    yeni.taksitId = QString::number(*taksit);
+    fis = yeni;
+    return std::nullopt;
+}
+
+std::optional<QString> taksitTahsilatSil(const QSqlDatabase& db, const QString& kayitNo,
+                                         const QString& taksitId) {
+    const std::optional<qlonglong> no = kayitNumarasi(kayitNo);
+    if (!no || !bagliTaksit(db, *no, taksitId)) {
+        return KasaMesaji::IslemBulunamadi;
+    }
+    return kasaSil(db, kayitNo);
+}
+
+QMap<QString, QVariant> taksitMakbuzHucreleri(const QSqlDatabase& db, const TaksitMakbuzu& g) {
+    QMap<QString, QVariant> h = makbuzBasligi(db);
+    h.insert(QStringLiteral("I2"), g.tarih);
+    h.insert(QStringLiteral("A6"), QStringLiteral("TAHSİLAT MAKBUZU"));
+    QString cumle = QStringLiteral("  Sayın ") + g.alacakliAdi + QStringLiteral(" den ") +
+                    g.aciklama + QStringLiteral(" mahsuben Yalnız ");
+    struct Secenek {
+        const QString& doviz;
+        const QString& kutu;
+        Para para;
+    };
+    for (const Secenek& s :
+         {Secenek{DovizYtl, g.ytl, Para::Ytl}, Secenek{DovizUsd, g.usd, Para::Usd},
+          Secenek{DovizEuro, g.euro, Para::Euro}}) {
+        if (g.doviz != s.doviz) {
+            continue;
+        }
+        const double tutar = tutarOku(s.kutu);
+        cumle += QStringLiteral(" ") + YAZIYACEVIR(tutar, s.doviz);
+        QString a7 = tutarMetni(tutar, s.para);
+        if (s.para != Para::Ytl) {
+            a7 += QStringLiteral(" ") + s.doviz;
+        }
+        h.insert(QStringLiteral("A7"), a7);
+    }
+    cumle += QStringLiteral("  alınmıştır.");
+    h.insert(QStringLiteral("A10"), cumle);
+    return h;
+}
+
+}  // namespace onm

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDate>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+#include "cash/KasaIslemleri.h"
+
+namespace onm {
+
+namespace TaksitTahsilatMesaji {
+inline const QString TaksitBulunamadi = QStringLiteral("Taksit Kaydı Bulunamadı.");
+}  // namespace TaksitTahsilatMesaji
+
+// The collection window's entry: a cash posting as the cash window keeps it, and the
+// instalment it pays.
+struct TaksitTahsilatFisi {
+    KasaFisi kasa;
+    QString taksitId;
+};
+
+// The credit and debit lists of a posting kind, as the collection window offers them: the
+// credit side without the retail account. `bosAdlar` counts credit rows without a title.
+struct IslemHesaplari {
+    QList<KasaHesabi> alacak;
+    QList<KasaHesabi> borc;
+    QVariant msj1;
+    QVariant msj2;
+    int bosAdlar = 0;
+};
+std::optional<IslemHesaplari> islemHesaplari(const QSqlDatabase& db, const QString& islemAdi);
+
+// Saves the collection and links the instalment to it, in one transaction: a new posting
+// (numbered from series "K" when the number is empty) or the shown one rewritten. A refusal
+// returns its message and writes nothing; on success `mesaj` holds the message that sets
+// the instalment beside the amount collected.
+std::optional<QString> taksitTahsilatKaydet(const QSqlDatabase& db, TaksitTahsilatFisi& fis,
+                                            QString& mesaj);
+
+// Loads a live cash collection that pays a live instalment (the one of `taksitId` when that is
+// set, which then names it). Anything else is refused and `fis` stays as it was.
+std::optional<QString> taksitTahsilatYukle(const QSqlDatabase& db, const QString& kayitNo,
+                                           TaksitTahsilatFisi& fis);
+
+// Voids the collection shown, which reopens its instalment; the same postings as the load.
+std::optional<QString> taksitTahsilatSil(const QSqlDatabase& db, const QString& kayitNo,
+                                         const QString& taksitId);
+
+// The message after a save: the instalment's amount and the amount collected in the mask of
+// the posting's currency.
+QString tahsilatMesaji(double taksitTutari, const QString& taksitParaBirimi, const QString& doviz,
+                       const QString& tahsilEdilen);
+
+// The receipt's cells: the company header, the date, the title, the amount and the sentence
+// with the amount in words, from the boxes as they stand.
+struct TaksitMakbuzu {
+    QDate tarih;
+    QString alacakliAdi;
+    QString aciklama;
+    QString doviz;
+    QString ytl;
+    QString usd;
+    QString euro;
+};
+QMap<QString, QVariant> taksitMakbuzHucreleri(const QSqlDatabase& db, const TaksitMakbuzu& g);
+
+}  // namespace onm

@@ -1,0 +1,368 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QUrl>
+#include <QtTest/QTest>
+
+#include "anaform/AnaformOrtami.h"
+#include "cash/KasaParcalari.h"
+#include "core/Kodlar.h"
+#include "core/Oturum.h"
+#include "instalments/TAKSIT.h"
+#include "instalments/TAKSITRAPOR.h"
+#include "instalments/TAKSITTAHSILAT.h"
+#include "instalments/TaksitKancalari.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/widgets/StyleButon.h"
+#include "platform/widgets/TusGonder.h"
+#include "platform/widgets/VistaProgresbar.h"
+#include "platform/xlsx/CalismaKitabi.h"
+#include "shell/ANAFORM.h"
+#include "shell/FORMAC.h"
+#include "shell/Pencereler.h"
+#include "shell/USTFRAME.h"
+#include "statement/CARIEKSTRE.h"
+#include "statement/CARIHESAPEKSTRESI.h"
+#include "statement/EkstreKancalari.h"
+#include "statement/Izgara.h"
+
+namespace onm {
+namespace {
+
+class UrlYakalayici : public QObject {
+    Q_OBJECT
+  public slots:
+    void ac(const QUrl& adres) { acilanlar << adres.toLocalFile(); }
+
+  public:
+    QStringList acilanlar;
+};
+
+// A user logged into a company with a customer, the day's rates in the top bar; the instalment
+// windows' questions answered and help recorded.
+class TaksitPenceresi : public test::AnaformTesti {
+  protected:
+    void SetUp() override {
+        AnaformTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        sirket = sirketOlustur("2026");
+        kullaniciEkle("002", "ali", QStringLiteral("gizli"), {sirket});
+        for (const char* anahtar :
+             {"TAKSIT", "TAKSITTAHSILAT", "CARIHESAPEKSTRESI", "KASAISLEM", "TAKSITRAPOR"}) {
+            hak("002", QLatin1String(anahtar), 1, 1);
+        }
+        ana = &girisYap("ali", "gizli", sirket);
+        ASSERT_TRUE(ana->isEnabled());
+        QApplication::setActiveWindow(ana);
+        db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+        calistir(db,
+                 "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) "
+                 "VALUES (1, '0001', 'Deniz', 'Deniz Ticaret A.Ş.', 120, '01', 0)");
+        ana->UstFrame->TxtDvz1Kur->setText(QStringLiteral("1,5000"));
+        ana->UstFrame->TxtDvz2Kur->setText(QStringLiteral("40,0000"));
+        eski = taksitKancalari();
+        eskiEkstre = ekstreKancalari();
+        taksitKancalari().soruSor = [this](const QString& soru) {
+            sorular << soru;
+            return true;
+        };
+        taksitKancalari().yardimGoster = [this](int b) { yardimlar << b; };
+        ekstreKancalari().soruSor = [this](const QString& soru) {
+            sorular << soru;
+            return true;
+        };
+        mesajlar.mesajlar.clear();
+    }
+    void TearDown() override {
+        if (!IsSkipped()) {
+            taksitKancalari() = eski;
+            ekstreKancalari() = eskiEkstre;
+            QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        }
+        AnaformTesti::TearDown();
+    }
+
+    static void yaz(QWidget* kutu, const QString& metin) {
+        kutu->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        if (auto* k = qobject_cast<QLineEdit*>(kutu)) {
+            k->selectAll();
+        } else if (auto* c = qobject_cast<QComboBox*>(kutu); c != nullptr && c->isEditable()) {
+            c->lineEdit()->selectAll();
+        }
+        QTest::keyClicks(kutu, metin);
+    }
+    static void tikla(QWidget* d) {
+        QTest::mouseClick(d, Qt::LeftButton);
+        isle();
+    }
+    static QStringList sutun(const QTableWidget* g, int c) {
+        QStringList s;
+        for (int r = 0; r < g->rowCount(); ++r) {
+            s << (g->item(r, c) ? g->item(r, c)->text() : QString());
+        }
+        return s;
+    }
+
+    // What the invoice's save does: the plan window opened under "TAKSIT", the document's
+    // boxes written, Enter sent to the number box.
+    TAKSIT* faturadanAc(const QString& no, const QString& genel, const QString& para = "YTL") {
+        const Acilis a = FORMAC("TAKSIT", "TAKSIT", AcmaCesidi::UcDugme);
+        if (!a) {
+            return nullptr;
+        }
+        QWidget* w = a.pencere;
+        denetimMetniYaz(w, "TxtAhs", "120");
+        denetimMetniYaz(w, "TxtGrp", "01");
+        denetimMetniYaz(w, "TxtHsp", "0001");
+        denetimMetniYaz(w, "CmbHspAd", "Deniz");
+        denetimMetniYaz(w, "CmbPrBrm", para);
+        denetimMetniYaz(w, "TxtDvzKur", "30,5000");
+        denetimMetniYaz(w, "TxtDvz2Kur", "40,0000");
+        denetimMetniYaz(w, "TxtTrh", "10.03.2026");
+        denetimMetniYaz(w, "TxtFtr", no);
+        denetimMetniYaz(w, "TxtFtrNo", no);
+        denetimMetniYaz(w, "TxtGnTplm", genel);
+        denetimOdakla(w, "TxtFtrNo");
+        TUSGONDER();
+        isle();
+        return qobject_cast<TAKSIT*>(w);
+    }
+
+    QVariant deger(const QString& sql, std::initializer_list<QVariant> d = {}) const {
+        return tekDeger(db, sql, d);
+    }
+
+    ANAFORM* ana = nullptr;
+    QString sirket;
+    QSqlDatabase db;
+    TaksitKancalari eski;
+    EkstreKancalari eskiEkstre;
+    QStringList sorular;
+    QList<int> yardimlar;
+};
+
+TEST_P(TaksitPenceresi, FaturadanAcilanPlanKaydedilirVeYenidenYuklenir) {
+    TAKSIT* t = faturadanAc("F100", "1.200,00");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->TxtPsn->text(), "0,00");
+    EXPECT_EQ(t->CmbTkst->currentText(), "1");
+    EXPECT_TRUE(t->KAYDET->isEnabled());
+
+    yaz(t->TxtPsn, "200");
+    QTest::keyClick(t->TxtPsn, Qt::Key_Tab);
+    EXPECT_EQ(t->TxtPsn->text(), "200,00");
+    yaz(t->CmbTkst, "0");
+    tikla(t->StyleButon3);
+    EXPECT_EQ(mesajlar.mesajlar.value(0), "Lütfen Taksit Sayısını Giriniz");
+    yaz(t->CmbTkst, "4");
+    t->DtBas->setDate(QDate(2026, 3, 31));
+    tikla(t->StyleButon3);
+    EXPECT_EQ(sutun(t->GRID1, 4), (QStringList{"250,00", "250,00", "250,00", "250,00"}));
+    EXPECT_EQ(sutun(t->GRID1, 2),
+              (QStringList{"31.03.2026", "30.04.2026", "31.05.2026", "30.06.2026"}));
+    EXPECT_EQ(t->TxtTplm->text(), "1.000,00");
+
+    // A line changed by its number; the total no longer matches.
+    tikla(t->GRID1->viewport());
+    t->GRID1->setCurrentCell(1, 1);
+    emit t->GRID1->cellClicked(1, 1);
+    EXPECT_EQ(t->TxtTakSay->text(), "2");
+    yaz(t->TxtTtr, "300");
+    tikla(t->StyleButon5);
+    EXPECT_EQ(t->TxtTplm->text(), "1.050,00");
+    tikla(t->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.last(),
+              "Genel Toplam, Peşinat ve Taksitlerin Toplamına eşit değil");
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Taksit_H").toInt(), 0);
+
+    tikla(t->StyleButon3);
+    tikla(t->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.last(), "Kayıt İşlemi Tamamlandı.");
+    EXPECT_EQ(acikPencere("TAKSIT"), nullptr);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Taksit_H WHERE Sil = 0").toInt(), 5);
+    // The down payment is numbered from the cash series.
+    const QString pesinatNo = deger("SELECT Evrak_No FROM Kayit WHERE islem_Kod = 19").toString();
+    EXPECT_TRUE(pesinatNo.startsWith("K"));
+
+    t = faturadanAc("F100", "1.200,00");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->TxtPsn->text(), "200,00");
+    EXPECT_EQ(t->PsntEvrNo->text(), pesinatNo);
+    EXPECT_EQ(t->CmbTkst->currentText(), "4");
+    EXPECT_EQ(t->DtBas->date(), QDate(2026, 3, 10));
+    EXPECT_EQ(sutun(t->GRID1, 1), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_FALSE(sutun(t->GRID1, 0).contains(QString()));
+
+    // Another invoice in the window still open: its plan is empty, nothing of F100 stays.
+    t = faturadanAc("F101", "500,00");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->PsntEvrNo->text(), "");
+    EXPECT_EQ(t->TxtPsntKyt->text(), "");
+    EXPECT_EQ(t->TxtPsn->text(), "0,00");
+
+    tikla(t->StyleButon2);
+    EXPECT_EQ(yardimlar, (QList<int>{1131}));
+}
+
+TEST_P(TaksitPenceresi, SiparisIkiziVeSadeceOkumaYetkisi) {
+    hak("002", "TAKSIT", 1, 0);
+    const Acilis a = FORMAC("TAKSITSIP", "TAKSIT", AcmaCesidi::UcDugme);
+    ASSERT_TRUE(a);
+    auto* t = qobject_cast<TAKSIT*>(a.pencere.data());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->objectName(), "TAKSITSIP");
+    EXPECT_FALSE(t->KAYDET->isEnabled());
+    EXPECT_FALSE(t->Sil_->isEnabled());
+    t->TxtGnTplm->setText("100,50");
+    yaz(t->CmbTkst, "2");
+    tikla(t->StyleButon3);
+    EXPECT_EQ(sutun(t->GRID1, 4), (QStringList{"50,00", "50,50"}));
+    t->KAYDET_Click();
+    EXPECT_EQ(mesajlar.mesajlar.last(), "Bu modüle Giriş Yetkiniz Yoktur.");
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Taksit_H").toInt(), 0);
+}
+
+TEST_P(TaksitPenceresi, EkstredenTahsilatKaydedilirYuklenirSilinir) {
+    TAKSIT* t = faturadanAc("F100", "300,00", "USD");
+    ASSERT_NE(t, nullptr);
+    yaz(t->CmbTkst, "3");
+    tikla(t->StyleButon3);
+    tikla(t->KAYDET);
+    ASSERT_EQ(deger("SELECT COUNT(*) FROM Taksit_H WHERE Sil = 0").toInt(), 3);
+    calistir(db, "UPDATE Taksit_H SET Doviz_Kuru = 1.4567");
+
+    // The statement's instalment list opens the collection window.
+    auto* secici =
+        qobject_cast<CARIHESAPEKSTRESI*>(pencereYukle(QStringLiteral("CARIHESAPEKSTRESI")));
+    ASSERT_NE(secici, nullptr);
+    yaz(secici->CmbCrHsAd, "Deniz");
+    QTest::keyClick(secici->CmbCrHsAd->lineEdit(), Qt::Key_Return);
+    isle();
+    auto* e = qobject_cast<CARIEKSTRE*>(acikPencere("CARIEKSTRE"));
+    ASSERT_NE(e, nullptr);
+    tikla(e->sekmeDugmeleri[3]);
+    ASSERT_EQ(e->GRID2->rowCount(), 3);
+    const QRect yer = e->GRID2->visualRect(e->GRID2->model()->index(0, 1));
+    QTest::mouseClick(e->GRID2->viewport(), Qt::LeftButton, {}, yer.center());
+    QTest::mouseDClick(e->GRID2->viewport(), Qt::LeftButton, {}, yer.center());
+    isle();
+    auto* h = qobject_cast<TAKSITTAHSILAT*>(acikPencere("TAKSITTAHSILAT"));
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(sorular.last(), "Belirtilen Taksit Ödemesine Ait TahSilat Yapılsın mı?");
+    EXPECT_EQ(h->TxtAck->text(), "F100 No'lu Faturanın 1.Taksit Ödemesi");
+    EXPECT_EQ(h->CmbPrBrm->currentText(), "USD");
+    EXPECT_EQ(h->CmbIslm->currentText(), "Nakit Tahsilat");
+    EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
+    EXPECT_EQ(h->CmbBrcHsp->currentText(), "Kasa USD");
+    EXPECT_EQ(h->TxtUsd->text(), "100,00");
+    EXPECT_TRUE(h->TxtUsd->isEnabled());
+    EXPECT_FALSE(h->TxtYtl->isEnabled());
+    EXPECT_EQ(h->KytNo->text(), "");
+
+    tikla(h->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.last(),
+              " Taksit Ödemesi= 100,00 USD   TahSilat Yapılan= 100,00  USD");
+    const QString kayitNo = h->KytNo->text();
+    ASSERT_FALSE(kayitNo.isEmpty());
+    EXPECT_EQ(h->TxtEvrNo->text(), "K1");
+    EXPECT_EQ(
+        deger("SELECT COUNT(*) FROM Taksit_H WHERE Kayit_No = ?", {kayitNo.toLongLong()}).toInt(),
+        1);
+    // The YTL amount carries the rate's four decimals.
+    EXPECT_DOUBLE_EQ(
+        deger("SELECT Tutar_Ytl FROM Cari_H WHERE Kayit_No = ?", {kayitNo.toLongLong()}).toDouble(),
+        145.67);
+
+    tikla(h->YENI);
+    EXPECT_EQ(h->KytNo->text(), "");
+    EXPECT_EQ(h->TxtKur->text(), "0,0000");
+    yaz(h->KytNo, kayitNo);
+    QTest::keyClick(h->KytNo, Qt::Key_Return);
+    EXPECT_EQ(h->TxtUsd->text(), "100,00");
+    EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
+    tikla(h->Sil_);
+    EXPECT_EQ(sorular.last(), "Seçilen Kayıt Silinecektir Devam Edilsin mi?");
+    EXPECT_EQ(mesajlar.mesajlar.last(), "Silme İşlemi Tamamlandı.");
+    EXPECT_EQ(deger("SELECT Sil FROM Kayit WHERE Kayit_No = ?", {kayitNo.toLongLong()}).toInt(), 1);
+}
+
+TEST_P(TaksitPenceresi, RaporAranirVeCalismaKitabinaYazilir) {
+    TAKSIT* t = faturadanAc("F100", "300,00");
+    ASSERT_NE(t, nullptr);
+    yaz(t->CmbTkst, "3");
+    t->DtBas->setDate(QDate(2026, 6, 1));
+    tikla(t->StyleButon3);
+    tikla(t->KAYDET);
+
+    const Acilis a = FORMAC("TAKSITRAPOR", "TAKSIT");
+    auto* r = qobject_cast<TAKSITRAPOR*>(a.pencere.data());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->CmbYzc->currentText(), "Varsayılan");
+    r->DtBas->setDate(QDate(2026, 7, 1));
+    yaz(r->CmbHspAd, "deniz");
+    EXPECT_EQ(r->CmbHspAd->currentText(), "Deniz Ticaret A.Ş.");
+    QTest::keyClick(r->CmbHspAd, Qt::Key_Return);
+    isle();
+    EXPECT_EQ(sutun(r->GRID1, 1), (QStringList{"F100", "F100"}));
+    EXPECT_EQ(sutun(r->GRID1, 3), (QStringList{"01.07.2026", "01.08.2026"}));
+    EXPECT_EQ(sutun(r->GRID1, 7), (QStringList{"0,00", "0,00"}));
+    EXPECT_EQ(sutun(r->GRID1, 8), (QStringList{"100,00", "100,00"}));
+    EXPECT_EQ(r->LblKyt->text(), "Tamamlandı.");
+    EXPECT_EQ(r->Bar->value(), r->Bar->maximum());
+
+    // Backspace empties the filter; nothing matches a title no account carries.
+    QTest::keyClick(r->CmbHspAd, Qt::Key_Backspace);
+    EXPECT_EQ(r->CmbHspAd->currentText(), "");
+    yaz(r->CmbHspAd, "Yok");
+    tikla(r->BtnAra);
+    EXPECT_EQ(sutun(r->GRID1, 1), (QStringList{""}));
+    QTest::keyClick(r->CmbHspAd, Qt::Key_Backspace);
+    tikla(r->BtnAra);
+    ASSERT_EQ(r->satirlar().size(), 2);
+
+    // "Excele Gönder": the workbook written from the template is read back.
+    const QString sablon = QDir(oturum().UygulamaYolu).filePath("Sablon");
+    QDir().mkpath(sablon);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ONM_KAYNAK_KLASORU "/data/Sablon/Taksit_Rpr.xlsx"),
+                            QDir(sablon).filePath("Taksit_Rpr.xlsx")));
+    UrlYakalayici y;
+    QDesktopServices::setUrlHandler("file", &y, "ac");
+    tikla(r->BtnYzdr);
+    r->OpExc->setChecked(true);
+    tikla(r->StyleButon3);
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(y.acilanlar.size(), 1) << mesajlar.mesajlar.join("|").toStdString();
+    const auto kitap = CalismaKitabi::ac(y.acilanlar.first());
+    ASSERT_TRUE(kitap);
+    EXPECT_EQ(kitap->oku("A7").toString(), "F100");
+    EXPECT_EQ(kitap->oku("C8").toString(), "01.08.2026");
+    EXPECT_EQ(kitap->oku("F7").toDouble(), 100);
+    EXPECT_EQ(kitap->oku("G7").toDouble(), 0);
+    EXPECT_EQ(kitap->oku("H8").toDouble(), 100);
+    EXPECT_EQ(kitap->oku("I7").toString(), "YTL");
+    EXPECT_TRUE(kitap->oku("A9").isNull());
+    EXPECT_FALSE(kitap->oku("B4").isNull());
+
+    // The printer choice is kept per user.
+    r->CmbYzc->setEditText("Ofis");
+    tikla(r->StyleButon2);
+    EXPECT_EQ(deger("SELECT Yazici FROM Yzc WHERE Form = 'Taksit_Rpr'").toString(), "Ofis");
+}
+
+ONM_MOTORLAR(TaksitPenceresi);
+
+}  // namespace
+}  // namespace onm
+
+#include "TaksitPencereTest.moc"

@@ -1,0 +1,437 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+#include "cash/KasaOrtami.h"
+#include "core/Kodlar.h"
+#include "core/Oturum.h"
+#include "instalments/TaksitIslemleri.h"
+#include "instalments/TaksitRaporu.h"
+#include "instalments/TaksitTahsilati.h"
+#include "platform/db/Sorgu.h"
+#include "platform/format/TurkceMetin.h"
+
+namespace onm {
+namespace {
+
+QStringList tutarlar(const QVector<PlanTaksidi>& plan) {
+    QStringList s;
+    for (const PlanTaksidi& p : plan) {
+        s << p.tutar;
+    }
+    return s;
+}
+
+QStringList vadeler(const QVector<PlanTaksidi>& plan) {
+    QStringList s;
+    for (const PlanTaksidi& p : plan) {
+        s << p.vade;
+    }
+    return s;
+}
+
+TEST(TaksitPlani, TutarlarSonTaksitKalaniAlir) {
+    const struct {
+        double g, p, c;
+        QStringList beklenen;
+    } durumlar[] = {
+        {1000, 0, 3, {"333,00", "333,00", "334,00"}},
+        {1000, 100, 4, {"225,00", "225,00", "225,00", "225,00"}},
+        {100.5, 0, 2, {"50,00", "50,50"}},
+        {10, 0, 3, {"3,00", "3,00", "4,00"}},
+        {1200, 200, 4, {"250,00", "250,00", "250,00", "250,00"}},
+        // More down payment than total: the instalments are negative, the last the largest.
+        {100, 250, 4, {"-37,00", "-37,00", "-37,00", "-39,00"}},
+        // The fraction of the count is dropped.
+        {1000, 0, 2.5, {"500,00", "500,00"}},
+        {1000, 1000, 1, {"0,00"}},
+    };
+    for (const auto& d : durumlar) {
+        const QVector<PlanTaksidi> plan =
+            TAKSITPLANI(d.g, d.p, d.c, QDate(2025, 3, 15), "YTL", "##,###0.00");
+        EXPECT_EQ(tutarlar(plan), d.beklenen) << d.g << " " << d.p << " " << d.c;
+        for (int i = 0; i < plan.size(); ++i) {
+            EXPECT_EQ(plan[i].no, i + 1);
+            EXPECT_EQ(plan[i].paraBirimi, "YTL");
+        }
+    }
+    EXPECT_TRUE(TAKSITPLANI(1000, 0, 0.5, QDate(2025, 1, 1), "YTL", "##,###0.00").isEmpty());
+    EXPECT_TRUE(TAKSITPLANI(1000, 0, -2, QDate(2025, 1, 1), "YTL", "##,###0.00").isEmpty());
+    EXPECT_EQ(tutarlar(TAKSITPLANI(1000, 0, 3, QDate(2025, 1, 1), "USD", "##,###0.000")),
+              (QStringList{"333,000", "333,000", "334,000"}));
+}
+
+TEST(TaksitPlani, VadelerAyinGununuKorurKisaAydaSonGune) {
+    const struct {
+        QDate bas;
+        int sayi;
+        QStringList beklenen;
+    } durumlar[] = {
+        {QDate(2025, 1, 31), 3, {"31.01.2025", "28.02.2025", "31.03.2025"}},
+        {QDate(2024, 1, 31), 3, {"31.01.2024", "29.02.2024", "31.03.2024"}},
+        {QDate(2024, 2, 29), 2, {"29.02.2024", "29.03.2024"}},
+        {QDate(2025, 11, 30), 4, {"30.11.2025", "30.12.2025", "30.01.2026", "28.02.2026"}},
+        {QDate(2025, 3, 15), 4, {"15.03.2025", "15.04.2025", "15.05.2025", "15.06.2025"}},
+    };
+    for (const auto& d : durumlar) {
+        EXPECT_EQ(vadeler(TAKSITPLANI(900, 0, d.sayi, d.bas, "YTL", "##,###0.00")), d.beklenen);
+    }
+}
+
+class Taksit : public test::KasaTesti {
+  protected:
+    void SetUp() override {
+        KasaTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        bildiriciAyarla(&mesajlar);
+    }
+    void TearDown() override {
+        bildiriciAyarla(nullptr);
+        KasaTesti::TearDown();
+    }
+
+    // The plan the window shows after "Uygula" for the invoice F100 of Deniz.
+    TaksitPlaniFisi plan(double genel, double pesinat, int sayi, const QString& para = "YTL") {
+        TaksitPlaniFisi f;
+        f.ahs = "120";
+        f.grp = "01";
+        f.hsp = "0001";
+        f.hspAd = "Deniz";
+        f.trh = "10.03.2026";
+        f.ftr = "F100";
+        f.ftrNo = "F100";
+        f.paraBirimi = para;
+        f.usdKur = "30,5";
+        f.euroKur = "40";
+        f.gnTplm = sayiBicimle(genel, "##,###0.00");
+        f.psn = sayiBicimle(pesinat, "##,###0.00");
+        f.ack = "Peşin";
+        for (const PlanTaksidi& p :
+             TAKSITPLANI(genel, pesinat, sayi, QDate(2026, 4, 15), para, "##,###0.00")) {
+            f.satirlar.push_back({"", QString::number(p.no), p.vade, "", p.tutar, para});
+        }
+        return f;
+    }
+
+    int canliSatir(const QString& kosul = "1 = 1") const {
+        return deger("SELECT COUNT(*) FROM Taksit_H WHERE Sil = 0 AND Evrak_No = 'F100' AND " +
+                     kosul)
+            .toInt();
+    }
+
+    // A collection of the instalment as the statement fills the window.
+    TaksitTahsilatFisi tahsilat(qlonglong taksitId, const QString& ytl) {
+        TaksitTahsilatFisi f;
+        f.taksitId = QString::number(taksitId);
+        f.kasa.tarih = QDate(2026, 4, 20);
+        f.kasa.vade = QDate(2026, 4, 15);
+        f.kasa.islemAdi = "Nakit Tahsilat";
+        f.kasa.alacakliAdi = "Deniz";
+        f.kasa.borcluAdi = "Kasa YTL";
+        f.kasa.doviz = "YTL";
+        f.kasa.ytl = ytl;
+        f.kasa.usd = "0,00";
+        f.kasa.euro = "0,00";
+        f.kasa.kur = "0,00";
+        f.kasa.aciklama = "F100 No'lu Faturanın 1.Taksit Ödemesi";
+        return f;
+    }
+
+    qlonglong taksitId(int no) const {
+        return deger(
+                   "SELECT ID FROM Taksit_H WHERE Sil = 0 AND Evrak_No = 'F100' AND "
+                   "Taksit_Sayisi = ?",
+                   {no})
+            .toLongLong();
+    }
+};
+
+TEST_P(Taksit, PlanKaydedilirYuklenirYenidenKaydedilir) {
+    TaksitPlaniFisi f = plan(1200, 200, 4);
+    ASSERT_EQ(planKaydet(db, f), std::nullopt);
+    EXPECT_EQ(canliSatir("Taksit_Sayisi > 0"), 4);
+    EXPECT_EQ(f.psntEvrNo, "K1");
+    ASSERT_FALSE(f.psntKyt.isEmpty());
+    const QVariantMap k = satir(f.psntKyt.toLongLong());
+    EXPECT_EQ(k["islem_Kod"].toInt(), IslemKodu::Nakit_Tahsilat);
+    EXPECT_EQ(k["Evrak_Kodu"].toInt(), EvrakKodu::Tahsilat_Makbuzu);
+    EXPECT_EQ(k["Evrak_No"], "K1");
+    EXPECT_EQ(k["Tutar_Ytl"].toDouble(), 200);
+    EXPECT_EQ(k["B_Hs"].toInt(), 100);
+    EXPECT_EQ(k["B_MID"], "001");
+    EXPECT_EQ(k["A_Hs"].toInt(), 120);
+    EXPECT_EQ(k["A_MID"], "0001");
+    EXPECT_EQ(k["Tarih"], "10.03.2026");
+    EXPECT_EQ(deger("SELECT Tutar FROM Taksit_H WHERE Taksit_Sayisi = 0 AND Sil = 0 AND "
+                    "Kayit_No = ?",
+                    {f.psntKyt.toLongLong()})
+                  .toDouble(),
+              200);
+
+    // Another plan left in the window is forgotten by the load.
+    TaksitPlaniFisi y = plan(50, 0, 1);
+    y.psntEvrNo = "K99";
+    y.psntKyt = "999";
+    planYukle(db, y);
+    EXPECT_EQ(y.psn, "200,00");
+    EXPECT_EQ(y.psntEvrNo, "K1");
+    EXPECT_EQ(y.psntKyt, f.psntKyt);
+    EXPECT_EQ(y.bas, QDate(2026, 3, 10));
+    ASSERT_EQ(y.satirlar.size(), 4);
+    EXPECT_EQ(y.satirlar[0].vade, "15.04.2026");
+    EXPECT_EQ(y.satirlar[3].tutar, "250,00");
+    EXPECT_FALSE(y.satirlar[0].id.isEmpty());
+
+    // Re-saved with another down payment: the same posting and row, the lines anew.
+    y.gnTplm = "1.200,00";
+    y.psn = "300,00";
+    y.satirlar.clear();
+    for (const PlanTaksidi& p : TAKSITPLANI(1200, 300, 3, QDate(2026, 5, 1), "YTL", "##,###0.00")) {
+        y.satirlar.push_back({"", QString::number(p.no), p.vade, "", p.tutar, "YTL"});
+    }
+    ASSERT_EQ(planKaydet(db, y), std::nullopt);
+    EXPECT_EQ(y.psntKyt, f.psntKyt);
+    EXPECT_EQ(y.psntEvrNo, "K1");
+    EXPECT_EQ(canliSatir("Taksit_Sayisi > 0"), 3);
+    EXPECT_EQ(canliSatir("Taksit_Sayisi = 0"), 1);
+    EXPECT_EQ(satir(f.psntKyt.toLongLong())["Tutar_Ytl"].toDouble(), 300);
+    EXPECT_EQ(kSayaci().toInt(), 2);
+
+    // No down payment any more: its row and posting go together.
+    TaksitPlaniFisi z = plan(1200, 0, 2);
+    planYukle(db, z);
+    z.psn = "0,00";
+    z.satirlar = plan(1200, 0, 2).satirlar;
+    ASSERT_EQ(planKaydet(db, z), std::nullopt);
+    EXPECT_EQ(canliSatir("Taksit_Sayisi = 0"), 0);
+    EXPECT_EQ(satir(f.psntKyt.toLongLong())["Sil"].toInt(), 1);
+    EXPECT_EQ(canliSatir(), 2);
+}
+
+TEST_P(Taksit, ReddedilenKayitHicbirSeyYazmaz) {
+    TaksitPlaniFisi f = plan(1000, 100, 3);
+    f.psn = "50,00";  // changed after the lines were made
+    EXPECT_EQ(planKaydet(db, f), TaksitMesaji::ToplamEsitDegil);
+    f = plan(100, 250, 4);
+    EXPECT_EQ(planKaydet(db, f), "Peşinat Genel Toplamdan Büyük Olamaz.");
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Taksit_H").toInt(), 0);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit").toInt(), 0);
+
+    // A new document whose number already has a plan.
+    f = plan(1000, 0, 2);
+    ASSERT_EQ(planKaydet(db, f), std::nullopt);
+    const QVariant sayac = kSayaci();
+    TaksitPlaniFisi ikinci = plan(1000, 0, 2);
+    ikinci.ftrNo.clear();
+    EXPECT_EQ(planKaydet(db, ikinci), TaksitMesaji::DahaOnceIslenmis);
+    EXPECT_EQ(kSayaci(), sayac);
+    EXPECT_EQ(canliSatir(), 2);
+}
+
+TEST_P(Taksit, DovizliPesinatKurlaYazilir) {
+    TaksitPlaniFisi f = plan(1000, 100, 3, "USD");
+    ASSERT_EQ(planKaydet(db, f), std::nullopt);
+    const QVariantMap k = satir(f.psntKyt.toLongLong());
+    EXPECT_EQ(k["Tutar_Dvz1"].toDouble(), 100);
+    EXPECT_EQ(k["Tutar_Ytl"].toDouble(), 3050);
+    EXPECT_EQ(k["Doviz_Kuru"].toDouble(), 30.5);
+    EXPECT_EQ(k["islem_Dvz"], "USD");
+    EXPECT_EQ(k["B_MID"], "002");
+    EXPECT_EQ(deger("SELECT Doviz_Kuru FROM Taksit_H WHERE Taksit_Sayisi = 0").toDouble(), 30.5);
+    EXPECT_EQ(deger("SELECT Doviz_Kuru FROM Taksit_H WHERE Taksit_Sayisi = 1").toDouble(), 30.5);
+}
+
+TEST_P(Taksit, TahsilatBaglanirSilinceTaksitYenidenAcilir) {
+    TaksitPlaniFisi f = plan(1000, 0, 3);
+    ASSERT_EQ(planKaydet(db, f), std::nullopt);
+    const qlonglong id = taksitId(1);
+
+    TaksitTahsilatFisi t = tahsilat(id, "0,00");
+    QString mesaj;
+    EXPECT_EQ(taksitTahsilatKaydet(db, t, mesaj), KasaMesaji::TutarGiriniz);
+    t = tahsilat(id, "300,00");
+    ASSERT_EQ(taksitTahsilatKaydet(db, t, mesaj), std::nullopt);
+    EXPECT_EQ(mesaj, " Taksit Ödemesi= 333,00 YTL   TahSilat Yapılan= 300,00  YTL");
+    EXPECT_EQ(deger("SELECT Kayit_No FROM Taksit_H WHERE ID = ?", {id}).toString(), t.kasa.kayitNo);
+    const QVariantMap k = satir(t.kasa.kayitNo.toLongLong());
+    EXPECT_EQ(k["A_MID"], "0001");
+    EXPECT_EQ(k["B_MID"], "001");
+    EXPECT_EQ(k["Evrak_No"], "K2");
+    EXPECT_TRUE(planOdenmis(db, "F100"));
+
+    // A paid plan can no longer be saved or deleted.
+    TaksitPlaniFisi y = plan(1000, 0, 3);
+    planYukle(db, y);
+    EXPECT_EQ(planKaydet(db, y), TaksitMesaji::OdemeYapilmis);
+    EXPECT_EQ(planSil(db, {QString::number(id)}), TaksitMesaji::OdemeYapilmis);
+    EXPECT_EQ(canliSatir(), 3);
+
+    // The second press rewrites the same posting.
+    t.kasa.ytl = "333,00";
+    ASSERT_EQ(taksitTahsilatKaydet(db, t, mesaj), std::nullopt);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit WHERE Sil = 0").toInt(), 1);
+
+    // Loaded by its number, deleted: the instalment is open again and the plan can change.
+    TaksitTahsilatFisi l;
+    ASSERT_EQ(taksitTahsilatYukle(db, t.kasa.kayitNo, l), std::nullopt);
+    EXPECT_EQ(l.taksitId, QString::number(id));
+    EXPECT_EQ(l.kasa.ytl, "333,00");
+    EXPECT_EQ(l.kasa.alacakliAdi, "Deniz");
+    TaksitTahsilatFisi baska;
+    baska.taksitId = QString::number(taksitId(2));
+    EXPECT_EQ(taksitTahsilatYukle(db, t.kasa.kayitNo, baska), KasaMesaji::IslemBulunamadi);
+    ASSERT_EQ(taksitTahsilatSil(db, t.kasa.kayitNo, l.taksitId), std::nullopt);
+    EXPECT_FALSE(planOdenmis(db, "F100"));
+    EXPECT_EQ(taksitTahsilatYukle(db, t.kasa.kayitNo, l), KasaMesaji::IslemBulunamadi);
+    planYukle(db, y);
+    EXPECT_EQ(planKaydet(db, y), std::nullopt);
+}
+
+TEST_P(Taksit, TahsilatYalnizCanliTaksideVeKendiKaydinaYazilir) {
+    TaksitPlaniFisi f = plan(1000, 0, 2);
+    ASSERT_EQ(planKaydet(db, f), std::nullopt);
+    // A cash posting of another window is not taken over by a collection.
+    const qlonglong baska = kayit(QDate(2026, 4, 1), kasaYtl(), deniz(), IslemKodu::Nakit_Tahsilat,
+                                  EvrakKodu::Tahsilat_Makbuzu, 10);
+    TaksitTahsilatFisi t = tahsilat(taksitId(1), "500,00");
+    t.kasa.kayitNo = QString::number(baska);
+    QString mesaj;
+    EXPECT_EQ(taksitTahsilatKaydet(db, t, mesaj), KasaMesaji::IslemBulunamadi);
+    EXPECT_EQ(satir(baska)["Tutar_Ytl"].toDouble(), 10);
+    TaksitTahsilatFisi l;
+    EXPECT_EQ(taksitTahsilatYukle(db, QString::number(baska), l), KasaMesaji::IslemBulunamadi);
+
+    // A voided instalment takes no collection, and nothing is posted for it.
+    const qlonglong id = taksitId(2);
+    calistir(db, "UPDATE Taksit_H SET Sil = 1 WHERE ID = ?", {id});
+    t = tahsilat(id, "500,00");
+    EXPECT_EQ(taksitTahsilatKaydet(db, t, mesaj), TaksitTahsilatMesaji::TaksitBulunamadi);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit").toInt(), 1);
+    EXPECT_EQ(kSayaci().toInt(), 2);
+}
+
+TEST_P(Taksit, DovizliTahsilatDortHaneliKurlaTamYtl) {
+    TaksitPlaniFisi f = plan(300, 0, 3, "USD");
+    f.usdKur = "1,4567";
+    ASSERT_EQ(planKaydet(db, f), std::nullopt);
+    TaksitTahsilatFisi t = tahsilat(taksitId(1), "145,67");
+    t.kasa.doviz = "USD";
+    t.kasa.borcluAdi = "Kasa USD";
+    t.kasa.usd = "100,00";
+    t.kasa.kur = "1,4567";
+    KasaTutarlari k{t.kasa.ytl, t.kasa.usd, t.kasa.euro, t.kasa.kur};
+    usdBirakildi(k, "USD", "1,5");
+    EXPECT_EQ(k.ytl, "145,67");
+    t.kasa.ytl = k.ytl;
+    QString mesaj;
+    ASSERT_EQ(taksitTahsilatKaydet(db, t, mesaj), std::nullopt);
+    EXPECT_EQ(mesaj, " Taksit Ödemesi= 100,00 USD   TahSilat Yapılan= 100,00  USD");
+    EXPECT_EQ(satir(t.kasa.kayitNo.toLongLong())["Tutar_Ytl"].toDouble(), 145.67);
+}
+
+TEST_P(Taksit, RaporOdenenVeKalan) {
+    cari(120, "0003", "Ekin", "Ekin Yapı Ltd.");
+    TaksitPlaniFisi f = plan(300, 0, 3);
+    ASSERT_EQ(planKaydet(db, f), std::nullopt);
+    // A USD plan of another account, due on the same days.
+    TaksitPlaniFisi u = plan(200, 0, 2, "USD");
+    u.ftr = u.ftrNo = "F200";
+    u.hsp = "0003";
+    u.hspAd = "Ekin";
+    ASSERT_EQ(planKaydet(db, u), std::nullopt);
+    const qlonglong usd1 = deger(
+                               "SELECT ID FROM Taksit_H WHERE Evrak_No = 'F200' AND "
+                               "Taksit_Sayisi = 1")
+                               .toLongLong();
+    TaksitTahsilatFisi t = tahsilat(usd1, "0,00");
+    t.kasa.alacakliAdi = "Ekin";
+    t.kasa.doviz = "USD";
+    t.kasa.usd = "120,00";
+    t.kasa.ytl = "3.660,00";
+    t.kasa.kur = "30,5";
+    QString mesaj;
+    ASSERT_EQ(taksitTahsilatKaydet(db, t, mesaj), std::nullopt);
+    TaksitTahsilatFisi y = tahsilat(taksitId(2), "60,00");
+    ASSERT_EQ(taksitTahsilatKaydet(db, y, mesaj), std::nullopt);
+    // A voided plan and a due date before the start never appear.
+    calistir(db,
+             "INSERT INTO Taksit_H (Evrak_No, Taksit_Sayisi, Vade_Tarihi, Tutar, Para_Birim, "
+             "MID1, Grup_Kodu, Ana_Hs, Sil) VALUES ('F300', 1, ?, 5, 'YTL', '0001', '01', 120, 1), "
+             "('F301', 1, ?, 5, 'YTL', '0001', '01', 120, 0)",
+             {QDate(2026, 5, 1), QDate(2026, 4, 14)});
+
+    QVector<TaksitRaporSatiri> r = taksitRaporu(db, QDate(2026, 4, 15), QString());
+    ASSERT_EQ(r.size(), 5);
+    QStringList sira;
+    for (const TaksitRaporSatiri& s : r) {
+        sira << s.evrakNo + "/" + QString::number(s.taksitNo);
+    }
+    // On one due date the unpaid come first.
+    EXPECT_EQ(sira, (QStringList{"F100/1", "F200/1", "F200/2", "F100/2", "F100/3"}));
+    EXPECT_EQ(r[1].hesapAdi, "Ekin Yapı Ltd.");
+    EXPECT_TRUE(r[1].odendi);
+    EXPECT_EQ(r[1].odenen, 120);
+    EXPECT_EQ(r[1].kalan, -20);
+    EXPECT_EQ(r[3].odenen, 60);
+    EXPECT_EQ(r[3].kalan, 40);
+    EXPECT_FALSE(r[0].odendi);
+    EXPECT_EQ(r[0].odenenMetni, "0,00");
+    EXPECT_EQ(r[0].kalan, 100);
+
+    // The account filter by complete title, an apostrophe read as a blank.
+    EXPECT_EQ(taksitRaporu(db, QDate(2026, 4, 15), " Ekin Yapı Ltd. ").size(), 2);
+    EXPECT_TRUE(taksitRaporu(db, QDate(2026, 4, 15), "Ekin' Yapı").isEmpty());
+
+    // A collection voided: unpaid again though the link stays.
+    calistir(db, "UPDATE Kayit SET Sil = 1 WHERE Kayit_No = ?", {y.kasa.kayitNo.toLongLong()});
+    r = taksitRaporu(db, QDate(2026, 4, 15), "Deniz Ticaret A.Ş.");
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_FALSE(r[1].odendi);
+    EXPECT_EQ(r[1].kalan, 100);
+
+    const auto h = raporHucreleri(QDate(2026, 4, 15), r);
+    EXPECT_EQ(h.first().first, "B4");
+    EXPECT_EQ(h.first().second.toDate(), QDate(2026, 4, 15));
+    QMap<QString, QVariant> m;
+    for (const auto& [adres, deger] : h) {
+        m.insert(adres, deger);
+    }
+    EXPECT_EQ(m["A7"], "F100");
+    EXPECT_EQ(m["C8"], "15.05.2026");
+    EXPECT_EQ(m["G8"].toDouble(), 0);
+    EXPECT_EQ(m["H9"].toDouble(), 100);
+    EXPECT_FALSE(m.contains("A10"));
+}
+
+TEST_P(Taksit, MakbuzHucreleri) {
+    const struct {
+        QString doviz, ytl, usd, a7;
+        QString yazi;
+    } durumlar[] = {
+        {"YTL", "250,00", "0,00", "250,00", "YALNIZ, İKİYÜZELLİ YTL "},
+        {"USD", "145,67", "100,00", "100,00 USD", "YALNIZ, YÜZ USD "},
+    };
+    for (const auto& d : durumlar) {
+        const QMap<QString, QVariant> h = taksitMakbuzHucreleri(
+            db, {QDate(2026, 4, 20), "Deniz", "F1 taksidi", d.doviz, d.ytl, d.usd, "0,00"});
+        EXPECT_EQ(h["A1"], "Deneme A.Ş.");
+        EXPECT_EQ(h["A6"], "TAHSİLAT MAKBUZU");
+        EXPECT_EQ(h["I2"].toDate(), QDate(2026, 4, 20));
+        EXPECT_EQ(h["A7"], d.a7);
+        EXPECT_TRUE(h["A10"].toString().startsWith(
+            "  Sayın Deniz den F1 taksidi mahsuben Yalnız  " + d.yazi))
+            << h["A10"].toString().toStdString();
+        EXPECT_TRUE(h["A10"].toString().endsWith("  alınmıştır."));
+    }
+    const QMap<QString, QVariant> bos =
+        taksitMakbuzHucreleri(db, {QDate(2026, 4, 20), "Deniz", "x", "", "1", "0", "0"});
+    EXPECT_FALSE(bos.contains("A7"));
+    EXPECT_EQ(bos["A10"], "  Sayın Deniz den x mahsuben Yalnız   alınmıştır.");
+}
+
+ONM_MOTORLAR(Taksit);
+
+}  // namespace
+}  // namespace onm
