@@ -10,6 +10,7 @@
 #include "cash/KASA.h"
 #include "cash/KASAISLEM.h"
 #include "cash/TAHSILAT.h"
+#include "documents/dispatch/IRSALIYE.h"
 #include "shell/Pencereler.h"
 // Current-account statement workbench.
 #include "statement/CARIEKSTRE.h"
@@ -74,6 +75,8 @@ void pencereleriKaydet() {
 
     // Document entry windows.
     pencereKaydet<FATURA>(QStringLiteral("FATURA"));
+    // Dispatch note.
+    pencereKaydet<IRSALIYE>(QStringLiteral("IRSALIYE"));
 
     // Cash.
     pencereKaydet<KASAISLEM>(QStringLiteral("KASAISLEM"));
