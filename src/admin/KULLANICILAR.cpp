@@ -204,6 +204,8 @@ bool KULLANICILAR::Load() {
         const QStringList anahtarlar = modulAdlari();
         sutunlar(GRID2, {QStringLiteral("Modül Adı"), QStringLiteral("O"), QStringLiteral("Y")},
                  {2600, 260, 260});
+        // The name column gives up the room the scroll bar takes, so "Y" is never cut off.
+        GRID2->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
         GRID2->setRowCount(static_cast<int>(anahtarlar.size()));
         for (int i = 0; i < anahtarlar.size(); ++i) {
             GRID2->setItem(i, 0, new QTableWidgetItem(anahtarlar[i]));

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
+#include <QApplication>
+#include <QScrollBar>
 #include "admin/FORMEKLE.h"
 #include "admin/KULLANICILAR.h"
 #include "admin/PencereParcalari.h"
@@ -352,6 +356,9 @@ TEST_P(KullaniciTesti, YoneticiOlmayanYalnizKendiHaklariniVerir) {
 TEST_P(KullaniciTesti, HakIzgarasi) {
     KULLANICILAR* p = pencere();
     ASSERT_EQ(p->GRID2->rowCount(), modulSayisi());
+    p->GRID2->window()->show();
+    QApplication::processEvents();
+    EXPECT_EQ(p->GRID2->horizontalScrollBar()->maximum(), 0) << "the Y column is not cut off";
     p->Check2->setChecked(true);
     QTest::mouseClick(p->Check2, Qt::LeftButton);
     p->Check4->setChecked(false);

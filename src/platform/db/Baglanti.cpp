@@ -33,6 +33,9 @@ void sqliteHazirla(QSqlDatabase& db) {
     komut(db, QStringLiteral("PRAGMA journal_mode=WAL"));
     komut(db, QStringLiteral("PRAGMA synchronous=FULL"));
     komut(db, QStringLiteral("PRAGMA foreign_keys=ON"));
+    // The 2 MB default cache holds a small part of a year's ledger; statements and lists
+    // read the same account's rows again and again.
+    komut(db, QStringLiteral("PRAGMA cache_size=-65536"));
     if (!sqliteUzantilariniKaydet(db)) {
         throw VeriHatasi(HataNo::SqlHatasi, QStringLiteral("SQLite işlevleri kaydedilemedi"));
     }

@@ -1,6 +1,7 @@
 #include "platform/format/TurkceMetin.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace onm {
@@ -61,8 +62,10 @@ Ondalik ondalikYap(double deger, int basamak) {
     while (!sonuc.tam.isEmpty() && sonuc.tam[0] == QLatin1Char('0')) {
         sonuc.tam.remove(0, 1);
     }
+    // Every amount shown or rounded passes here: no pattern matching on this path.
     const bool sifir =
-        sonuc.tam.isEmpty() && !sonuc.kesir.contains(QRegularExpression(QStringLiteral("[1-9]")));
+        sonuc.tam.isEmpty() && std::all_of(sonuc.kesir.cbegin(), sonuc.kesir.cend(),
+                                           [](QChar c) { return c == QLatin1Char('0'); });
     sonuc.negatif = deger < 0 && !sifir;
     return sonuc;
 }
