@@ -16,6 +16,7 @@
 #include "cash/KASAISLEM.h"
 #include "cash/TAHSILAT.h"
 #include "documents/invoice/FATURA.h"
+#include "documents/dispatch/IRSALIYE.h"
 #include "shell/Pencereler.h"
 // Cheques.
 #include "cheques/CEKISLEMLERI.h"
@@ -90,6 +91,8 @@ void pencereleriKaydet() {
     pencereKaydet<FATURA>(QStringLiteral("FATURA"));
     // Print layouts.
     pencereKaydet<FORMDIZAYN>(QStringLiteral("FORMDIZAYN"));
+    // Dispatch note.
+    pencereKaydet<IRSALIYE>(QStringLiteral("IRSALIYE"));
 
     // Cash.
     pencereKaydet<KASAISLEM>(QStringLiteral("KASAISLEM"));

@@ -21,6 +21,7 @@
 #include "core/YaziciSecimi.h"
 #include "core/Yetki.h"
 #include "documents/EvrakKancalari.h"
+#include "documents/Maliyet.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
@@ -999,11 +1000,53 @@ void EvrakPenceresi::HESAPLA() {
 }
 
 void EvrakPenceresi::IGIC() {
-    BirimMaliyet = Ondalik();
+    try {
+        satirMaliyeti(MaliyetYontemi::IGIC);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
 }
 
 void EvrakPenceresi::SGIC() {
-    BirimMaliyet = Ondalik();
+    try {
+        satirMaliyeti(MaliyetYontemi::SGIC);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+}
+
+std::optional<Ondalik> EvrakPenceresi::birinciBirimde(const Ondalik& miktar) const {
+    const std::optional<EvrakStokKarti> kart = evrakverisi::stokSidIle(TxtSid->text());
+    return kart ? birinciBirimMiktari(miktar, CmbBrm->currentText().trimmed(), *kart) : miktar;
+}
+
+Ondalik EvrakPenceresi::satirMaliyeti(MaliyetYontemi yontem) {
+    const std::optional<Ondalik> miktar = oku(TxtMktr1->text().trimmed());
+    const std::optional<Ondalik> miktar1 = miktar ? birinciBirimde(*miktar) : std::nullopt;
+    const MaliyetSonucu s = maliyetHesapla(evrakverisi::maliyetHareketleri(TxtSid->text()), yontem,
+                                           miktar1.value_or(Ondalik()));
+    BirimMaliyet = s.birim;
+    return s.toplam;
+}
+
+std::optional<Ondalik> EvrakPenceresi::lotSatirMaliyeti(const QString& lot,
+                                                        const Ondalik& miktar) const {
+    bool sayi = false;
+    const long long lotNo = lot.toLongLong(&sayi);
+    if (!sayi) {
+        return std::nullopt;
+    }
+    const std::optional<LotMaliyeti> m = evrakverisi::lotMaliyeti(lotNo);
+    if (!m) {
+        return std::nullopt;
+    }
+    const std::optional<EvrakStokKarti> kart = evrakverisi::stokSidIle(TxtSid->text());
+    const std::optional<Ondalik> birim = lotBirimMaliyeti(*m, kart ? kart->carpan : std::nullopt);
+    const std::optional<Ondalik> miktar1 = birinciBirimde(miktar);
+    if (!birim || !miktar1) {
+        return std::nullopt;
+    }
+    return (*miktar1 * *birim).yuvarla(maskeBasamagi(model_.maskeler.tutar));
 }
 
 void EvrakPenceresi::TAKSITAC() {
@@ -1068,7 +1111,7 @@ void EvrakPenceresi::miktarBirakildi() {
     if (!TxtMktr1->text().isEmpty()) {
         mesajGoster(QStringLiteral("Lütfen Sayısal Değer giriniz"));
     }
-    TxtMktr1->setText(QStringLiteral("1"));
+    TxtMktr1->setText(politika_->gecersizMiktar());
 }
 
 void EvrakPenceresi::iskontoBirakildi() {
@@ -1216,6 +1259,11 @@ void EvrakPenceresi::barkodAra() {
             return;
         }
         mesajGoster(QStringLiteral("Stok Bulunamadı."));
+        if (!politika_->barkodHizliKartAcar()) {
+            stokAlanlariniBosalt(false);
+            odakla(CmbDp);
+            return;
+        }
         const std::optional<int> yetki = YETKIKONTROL(HizliStokKarti);
         if (yetki == YetkiYok || yetki == YetkiOkuma) {
             return;
@@ -1475,19 +1523,14 @@ void EvrakPenceresi::VERIEKLE() {
             }
         }
         const QString lot = TxtLot->text().trimmed();
-        if (lot.isEmpty() && cikis) {
-            switch (evrakverisi::maliyetYontemi()) {
-                case MaliyetYontemi::IGIC:
-                    IGIC();
-                    break;
-                case MaliyetYontemi::SGIC:
-                    SGIC();
-                    break;
-                case MaliyetYontemi::Yok:
-                    break;
-                case MaliyetYontemi::Tanimsiz:
-                    HATAGOSTER(QStringLiteral("3021"));
-                    return;
+        const bool lotlu = !lot.isEmpty() && lot != QLatin1String("0");
+        const bool maliyetli = !lotlu && politika_->birimMaliyetAlir(tur);
+        MaliyetYontemi yontem = MaliyetYontemi::Yok;
+        if (maliyetli) {
+            yontem = evrakverisi::maliyetYontemi();
+            if (yontem == MaliyetYontemi::Tanimsiz) {
+                HATAGOSTER(QStringLiteral("3021"));
+                return;
             }
         }
 
@@ -1519,39 +1562,21 @@ void EvrakPenceresi::VERIEKLE() {
                                                           : CmbDp->currentText().trimmed();
         k.plasiyer = CmbPlsyr->currentText();
 
-        // The cost: the lot's first posting for goods that leave, else the costing method's.
-        std::optional<Ondalik> lotMaliyeti;
-        bool lotBulundu = false;
-        if (!lot.isEmpty()) {
-            bool sayi = false;
-            const long long lotNo = lot.toLongLong(&sayi);
-            if (sayi) {
-                if (const auto m = evrakverisi::lotMaliyeti(lotNo)) {
-                    lotBulundu = true;
-                    const Ondalik G = m->giren2 > Ondalik() ? m->giren2 : m->giren1;
-                    if (m->tutarYtl && !G.sifirMi()) {
-                        lotMaliyeti = (*miktar * *bol(*m->tutarYtl, G)).yuvarla(basamak);
-                    }
-                }
-            }
+        // The line's cost: goods leaving a lot at the lot's incoming cost, a line without lot
+        // by the costing method (never one before: "no method ticked" takes first in, first
+        // out); quantities in the first unit on both sides.
+        if (lotlu && cikis) {
+            k.alisFiyati = lotSatirMaliyeti(lot, *miktar);
+        } else if (maliyetli) {
+            k.alisFiyati = satirMaliyeti(yontem == MaliyetYontemi::SGIC ? MaliyetYontemi::SGIC
+                                                                        : MaliyetYontemi::IGIC)
+                               .yuvarla(basamak);
         }
         const std::optional<int> duzenlenen = model_.duzenlenen();
         if (duzenlenen) {
-            bool yeniMaliyet = false;
-            if (!lot.isEmpty()) {
-                yeniMaliyet = lotBulundu && cikis && lotMaliyeti.has_value();
-                k.alisFiyati = lotMaliyeti;
-            } else {
-                yeniMaliyet = true;
-                k.alisFiyati = BirimMaliyet;
-            }
-            model_.kalemDegistir(*duzenlenen, k, yeniMaliyet);
+            // A purchase line of a lot keeps the cost it had.
+            model_.kalemDegistir(*duzenlenen, k, !lotlu || k.alisFiyati.has_value());
         } else {
-            if (cikis && !lot.isEmpty()) {
-                k.alisFiyati = lotMaliyeti;
-            } else if (lot.isEmpty() && politika_->birimMaliyetAlir(tur)) {
-                k.alisFiyati = BirimMaliyet;
-            }
             model_.kalemEkle(k);
             GRID2->setRowCount(GRID2->rowCount() + 1);
         }
@@ -1580,6 +1605,19 @@ void EvrakPenceresi::VERIEKLE() {
 
 void EvrakPenceresi::GRD1DZN() {
     izgaraDuzenle(GRID1, kalemSutunlari, KalemSutunSayisi);
+    for (int i = 0; i < KalemSutunSayisi; ++i) {
+        const int en = politika_->kalemSutunGenisligi(i, kalemSutunlari[i].genislik);
+        GRID1->setColumnHidden(i, en == 0);
+        if (en > 0) {
+            GRID1->setColumnWidth(i, twipPiksel(static_cast<float>(en)));
+        }
+    }
+}
+
+void EvrakPenceresi::zincirBagla(QWidget* kutu, QWidget* sonraki, QWidget* onceki) {
+    Alan& a = alan(kutu);
+    a.sonraki = sonraki;
+    a.onceki = onceki;
 }
 
 void EvrakPenceresi::GRD2DZN() {

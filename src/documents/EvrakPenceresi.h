@@ -163,7 +163,8 @@ class EvrakPenceresi : public QWidget {
     QProgressBar* Bar = nullptr;
     QLabel* LblKyt = nullptr;
 
-    // The unit cost the costing methods set; none until one of them has run.
+    // The unit cost per first unit that the costing methods set for the stock and quantity in
+    // the entry; none until one of them has run.
     std::optional<Ondalik> BirimMaliyet;
 
   protected:
@@ -178,6 +179,8 @@ class EvrakPenceresi : public QWidget {
     virtual void plasiyerHesapla() {}
     // The type was left: the document's own reaction (the salesman button).
     virtual void turBirakildi();
+    // Where Enter and the Left arrow lead from a box, for a document whose chain differs.
+    void zincirBagla(QWidget* kutu, QWidget* sonraki, QWidget* onceki);
 
   private:
     struct Alan {
@@ -238,6 +241,12 @@ class EvrakPenceresi : public QWidget {
     void aciklamaAc(const QPoint& nokta);
     void aciklamaDegisti(const QString& metin);
     void duzenlemeyiYaz();
+
+    // The cost of the line being entered by a costing method (sets BirimMaliyet, answers the
+    // whole quantity's cost), of a line out of a lot, and a quantity in the card's first unit.
+    Ondalik satirMaliyeti(MaliyetYontemi yontem);
+    std::optional<Ondalik> lotSatirMaliyeti(const QString& lot, const Ondalik& miktar) const;
+    std::optional<Ondalik> birinciBirimde(const Ondalik& miktar) const;
 
     // Options into the model; the line being entered as numbers.
     void secenekleriAl();

@@ -39,6 +39,14 @@ class EvrakPolitikasi {
     // Whether the salesman button serves the type.
     virtual bool plasiyerTuru(const QString& tur) const = 0;
 
+    // The width in twips of a line-grid column in this document; 0 hides it.
+    virtual int kalemSutunGenisligi(int /*sutun*/, int varsayilan) const { return varsayilan; }
+
+    // What a quantity that is no number becomes when the box is left.
+    virtual QString gecersizMiktar() const { return QStringLiteral("1"); }
+    // Whether a barcode no card has opens the quick stock card (for a user who may write).
+    virtual bool barkodHizliKartAcar() const { return true; }
+
     // The save of the document on screen (the posting). Answers whether it was saved.
     virtual bool kaydet(EvrakPenceresi& pencere) = 0;
 };

@@ -194,12 +194,13 @@ std::optional<Ondalik> eldekiMiktar(const QString& sid) {
 }
 
 std::optional<LotMaliyeti> lotMaliyeti(long long lot) {
-    // The lot's first posting is its incoming one.
+    // The lot's incoming row: a sale out of the lot may be posted before its first look-up.
     Sorgu q(sirket(),
             QStringLiteral("SELECT Cari_H.Tutar_Ytl, Stok_H.Giren1, Stok_H.Giren2 FROM Kayit, "
                            "Cari_H, Stok_H WHERE Cari_H.Kayit_No = Stok_H.Kayit_No AND "
                            "Cari_H.Kayit_No = Kayit.Kayit_No AND Kayit.Sil = 0 AND "
-                           "Stok_H.Lot_No = ? ORDER BY Kayit.Kayit_No"),
+                           "Stok_H.Lot_No = ? AND (Stok_H.Giren1 > 0 OR Stok_H.Giren2 > 0) "
+                           "ORDER BY Kayit.Kayit_No"),
             {lot});
     q.calistir();
     if (!q.sonraki()) {

@@ -66,7 +66,7 @@ bool stokBirimiVar(const QString& kod, const QString& birim);
 std::optional<QString> lotStokKodu(long long lot);
 // The first-unit quantity on hand over every live stock row of the card; none without rows.
 std::optional<Ondalik> eldekiMiktar(const QString& sid);
-// The first live posting of the lot with its amount and incoming quantities.
+// The first live incoming posting of the lot with its amount and incoming quantities.
 std::optional<LotMaliyeti> lotMaliyeti(long long lot);
 MaliyetYontemi maliyetYontemi();
 

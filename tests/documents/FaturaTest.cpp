@@ -142,7 +142,8 @@ TEST_P(FaturaTest, KeyChainFromAccountToLineToEkle) {
     EXPECT_EQ(hucre(0, KalemTutar), QStringLiteral("33,75"));
     EXPECT_EQ(hucre(0, KalemIskonto), QStringLiteral("3,75"));
     EXPECT_EQ(hucre(0, KalemDepo), QStringLiteral("01   Genel"));
-    EXPECT_EQ(hucre(0, KalemAlisFiyati), QStringLiteral("0,00"));  // costing method ran
+    // First in, first out: 3 of the 50 bought for 4.000.
+    EXPECT_EQ(hucre(0, KalemAlisFiyati), QStringLiteral("240,00"));
     EXPECT_EQ(f->TxtGnTplm->text(), QStringLiteral("39,83"));
     EXPECT_EQ(f->TxtKdvTplm->text(), QStringLiteral("6,08"));
     EXPECT_FALSE(f->Cmbİslm->isEnabled());

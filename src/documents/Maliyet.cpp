@@ -1,0 +1,148 @@
+#include "documents/Maliyet.h"
+
+#include <QSqlDatabase>
+#include <deque>
+
+#include "core/Kodlar.h"
+#include "core/Oturum.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+
+namespace onm {
+namespace {
+
+struct Katman {
+    Ondalik miktar;
+    Ondalik birim;
+};
+
+// Takes up to `miktar` from the layers, oldest or newest first; answers the cost taken and
+// leaves in `miktar` what no layer covered.
+Ondalik katmanlardanAl(std::deque<Katman>& katmanlar, bool ilkGiren, Ondalik& miktar) {
+    Ondalik maliyet;
+    while (miktar > Ondalik() && !katmanlar.empty()) {
+        Katman& k = ilkGiren ? katmanlar.front() : katmanlar.back();
+        const Ondalik alinan = k.miktar < miktar ? k.miktar : miktar;
+        maliyet += alinan * k.birim;
+        k.miktar -= alinan;
+        miktar -= alinan;
+        if (k.miktar <= Ondalik()) {
+            if (ilkGiren) {
+                katmanlar.pop_front();
+            } else {
+                katmanlar.pop_back();
+            }
+        }
+    }
+    return maliyet;
+}
+
+std::optional<Ondalik> sayiDegeri(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) {
+        return std::nullopt;
+    }
+    bool tamam = false;
+    const double d = v.toDouble(&tamam);
+    return tamam ? std::optional<Ondalik>(Ondalik::sayidan(d)) : std::nullopt;
+}
+
+}  // namespace
+
+MaliyetSonucu maliyetHesapla(const std::vector<MaliyetHareketi>& hareketler, MaliyetYontemi yontem,
+                             const Ondalik& miktar1) {
+    const bool ilkGiren = yontem != MaliyetYontemi::SGIC;
+    std::deque<Katman> katmanlar;
+    std::optional<Ondalik> sonAlis;
+    for (const MaliyetHareketi& h : hareketler) {
+        if (h.giren1 > Ondalik()) {
+            std::optional<Ondalik> birim = sonAlis;
+            if (h.alisTutari) {
+                birim = bol(*h.alisTutari, h.giren1);
+                sonAlis = birim;
+            }
+            if (birim) {
+                katmanlar.push_back({h.giren1, *birim});
+            }
+        }
+        if (h.cikan1 > Ondalik()) {
+            Ondalik kalan = h.cikan1;
+            katmanlardanAl(katmanlar, ilkGiren, kalan);
+        }
+    }
+    if (!sonAlis) {
+        return {};
+    }
+    if (miktar1 <= Ondalik()) {
+        // No quantity: the unit cost the next unit would leave at.
+        const Ondalik birim =
+            katmanlar.empty() ? *sonAlis : (ilkGiren ? katmanlar.front() : katmanlar.back()).birim;
+        return {birim, Ondalik()};
+    }
+    Ondalik kalan = miktar1;
+    Ondalik toplam = katmanlardanAl(katmanlar, ilkGiren, kalan);
+    toplam += kalan * *sonAlis;
+    return {bol(toplam, miktar1).value_or(Ondalik()), toplam};
+}
+
+std::optional<Ondalik> birinciBirimMiktari(const Ondalik& miktar, const QString& birim,
+                                           const EvrakStokKarti& kart) {
+    if (birim.isEmpty() || birim == kart.birim1 || birim != kart.birim2) {
+        return miktar;
+    }
+    if (!kart.carpan) {
+        return std::nullopt;
+    }
+    return bol(miktar, *kart.carpan);
+}
+
+std::optional<Ondalik> lotBirimMaliyeti(const LotMaliyeti& lot,
+                                        const std::optional<Ondalik>& carpan) {
+    if (!lot.tutarYtl) {
+        return std::nullopt;
+    }
+    if (lot.giren1 > Ondalik()) {
+        return bol(*lot.tutarYtl, lot.giren1);
+    }
+    if (lot.giren2 > Ondalik() && carpan) {
+        if (const std::optional<Ondalik> birinci = bol(lot.giren2, *carpan)) {
+            return bol(*lot.tutarYtl, *birinci);
+        }
+    }
+    return std::nullopt;
+}
+
+namespace evrakverisi {
+
+std::vector<MaliyetHareketi> maliyetHareketleri(const QString& sid) {
+    Sorgu q(
+        Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket),
+        QStringLiteral("SELECT Stok_H.Giren1, Stok_H.Cikan1, Kayit.islem_Kod, Kayit.Evrak_Kodu, "
+                       "Cari_H.Tutar_Ytl "
+                       "FROM Kayit INNER JOIN Stok_H ON Kayit.Kayit_No = Stok_H.Kayit_No "
+                       "LEFT JOIN Cari_H ON Cari_H.Kayit_No = Kayit.Kayit_No "
+                       "WHERE Stok_H.Stok_Kodu = ? AND Kayit.Sil = 0 "
+                       "AND Kayit.islem_Kod NOT IN (?, ?) "
+                       "ORDER BY Kayit.Tarih, Kayit.Kayit_No"),
+        {sid, IslemKodu::Depo_Giris, IslemKodu::Depo_Cikis});
+    q.calistir();
+    std::vector<MaliyetHareketi> liste;
+    while (q.sonraki()) {
+        MaliyetHareketi h;
+        h.giren1 = sayiDegeri(q.deger(0)).value_or(Ondalik());
+        h.cikan1 = sayiDegeri(q.deger(1)).value_or(Ondalik());
+        const int islem = q.deger(2).toInt();
+        const int evrak = q.deger(3).toInt();
+        // Stock comes in at a price only by a purchase or the opening stock; a return comes
+        // back at the cost the goods carried.
+        if (evrak == EvrakKodu::Alis_Faturasi || evrak == EvrakKodu::Alis_Irsaliyesi ||
+            evrak == EvrakKodu::Hizli_Alis || evrak == EvrakKodu::Diger_Hizli_Alis ||
+            islem == IslemKodu::Devir_Kaydi) {
+            h.alisTutari = sayiDegeri(q.deger(4));
+        }
+        liste.push_back(h);
+    }
+    return liste;
+}
+
+}  // namespace evrakverisi
+}  // namespace onm

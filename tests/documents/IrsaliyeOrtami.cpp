@@ -1,0 +1,131 @@
+#include "documents/IrsaliyeOrtami.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "core/Yetki.h"
+#include "platform/db/Sorgu.h"
+#include "shell/FORMAC.h"
+#include "shell/Pencereler.h"
+
+namespace onm::test {
+
+void BelgeTesti::SetUp() {
+    FaturaTesti::SetUp();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
+    hak(QStringLiteral("IRSALIYE"), 1, 1);
+    pencereKaydet<IRSALIYE>(QStringLiteral("IRSALIYE"));
+}
+
+void BelgeTesti::TearDown() {
+    FaturaTesti::TearDown();
+    pencereKaydiniKaldir(QStringLiteral("IRSALIYE"));
+}
+
+EvrakPenceresi* BelgeTesti::belgeAc(const QString& ad) {
+    const int cevap = YETKIKONTROL(ad).value_or(YetkiYok);
+    b = qobject_cast<EvrakPenceresi*>(pencereYukle(ad));
+    if (b != nullptr) {
+        yetkiIsaretle(b, cevap);
+        pencereYetkisiUygula(ad, b, cevap);
+        QApplication::setActiveWindow(alan.get());
+        olaylar();
+    }
+    return b;
+}
+
+IRSALIYE* BelgeTesti::irsaliyeAc() {
+    return qobject_cast<IRSALIYE*>(belgeAc(QStringLiteral("IRSALIYE")));
+}
+
+void BelgeTesti::satirGir(const QString& kod, const QString& miktar, const QString& fiyat,
+                          const QString& iskonto) {
+    yaz(b->TxtStkKd, kod);
+    enter(b->TxtStkKd);
+    yaz(b->TxtMktr1, miktar);
+    enter(b->TxtMktr1);
+    enter(b->CmbBrm);
+    yaz(b->CmbBrmFyt, fiyat);
+    enter(b->CmbBrmFyt);
+    enter(b->CmbPr);
+    yaz(b->Cmbİsk, iskonto);
+    enter(b->Cmbİsk);
+    enter(b->Txtİsk);
+    enter(b->TxtTtr);
+}
+
+QString BelgeTesti::hucreMetni(int satir, int sutun) const {
+    const QTableWidgetItem* oge = b->GRID1->item(satir, sutun);
+    return oge == nullptr ? QString() : oge->text();
+}
+
+void BelgeTesti::hareket(const QString& sid, const QDate& tarih, int evrakKodu, int islemKodu,
+                         double giren1, double cikan1, double tutar, long long lot, double giren2) {
+    const QSqlDatabase db = sirket();
+    calistir(db,
+             QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, "
+                            "Evrak_Kodu, Evrak_No, islem_Kod, User_Code, Sil) VALUES (?, 153, "
+                            "'01', ?, 320, '01', '001', ?, 'E1', ?, '001', 0)"),
+             {tarih, sid, evrakKodu, islemKodu});
+    const QVariant no = tekDeger(db, QStringLiteral("SELECT MAX(Kayit_No) FROM Kayit"));
+    calistir(db,
+             QStringLiteral("INSERT INTO Cari_H (Kayit_No, Tutar_Ytl, islem_Dvz) VALUES (?, ?, "
+                            "'YTL')"),
+             {no, tutar});
+    calistir(db,
+             QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, "
+                            "Giren2, Cikan2) VALUES (?, ?, ?, ?, ?, ?, 0)"),
+             {no, lot, sid, giren1, cikan1, giren2});
+}
+
+void BelgeTesti::toplamTablosu() {
+    struct Durum {
+        const char* ad;
+        bool kdvDahil;
+        bool genel;
+        const char* oran;
+        const char* T;
+        const char* I;
+        const char* A;
+        const char* K;
+        const char* G;
+    };
+    // Lines: 2 x 100 less 10 % and 1 x 50, both at 18 % VAT. The general discount drops the
+    // line discounts: the lines become 200 and 50.
+    const Durum durumlar[] = {
+        {"neither", false, false, "0", "250,00", "20,00", "230,00", "41,40", "271,40"},
+        {"VAT included", true, false, "0", "214,92", "20,00", "194,92", "35,08", "230,00"},
+        {"general discount", false, true, "10", "250,00", "25,00", "225,00", "40,50", "265,50"},
+        {"both", true, true, "10", "250,00", "25,00", "190,68", "34,32", "225,00"},
+    };
+    for (const Durum& c : durumlar) {
+        b->YENI_Click();
+        if (b->Chİsk->isChecked()) {
+            b->Chİsk->click();
+        }
+        if (b->OpKdv->isChecked() != c.kdvDahil) {
+            b->OpKdv->click();
+        }
+        b->Cmbİslm->setEditText(b->Cmbİslm->itemText(0));  // a purchase: no cost, no question
+        satirGir(QStringLiteral("A1"), QStringLiteral("2"), QStringLiteral("100"),
+                 QStringLiteral("10"));
+        satirGir(QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("50"));
+        ASSERT_EQ(b->model().kalemSayisi(), 2) << c.ad;
+        if (c.genel) {
+            b->Chİsk->click();
+            yaz(b->CmbTplmİsk, QString::fromLatin1(c.oran));
+        }
+        EXPECT_EQ(b->TxtTplm->text(), QString::fromUtf8(c.T)) << c.ad;
+        EXPECT_EQ(b->TxtİskTplm->text(), QString::fromUtf8(c.I)) << c.ad;
+        EXPECT_EQ(b->TxtAraTplm->text(), QString::fromUtf8(c.A)) << c.ad;
+        EXPECT_EQ(b->TxtKdvTplm->text(), QString::fromUtf8(c.K)) << c.ad;
+        EXPECT_EQ(b->TxtGnTplm->text(), QString::fromUtf8(c.G)) << c.ad;
+    }
+}
+
+}  // namespace onm::test

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "documents/Maliyet.h"
+
+namespace onm {
+namespace {
+
+Ondalik d(const char* metin) {
+    return *Ondalik::oku(QString::fromUtf8(metin));
+}
+
+MaliyetHareketi alis(const char* miktar, const char* tutar) {
+    return {d(miktar), Ondalik(), d(tutar)};
+}
+MaliyetHareketi cikis(const char* miktar) {
+    return {Ondalik(), d(miktar), std::nullopt};
+}
+MaliyetHareketi iade(const char* miktar) {
+    return {d(miktar), Ondalik(), std::nullopt};
+}
+
+// The unit and whole cost of a quantity by each method over one card's history.
+TEST(MaliyetHesapla, CaseTable) {
+    // 10 at 100, 10 at 130, 4 sold: 6 at 100 and 10 at 130 are left first-in first-out;
+    // last-in first-out leaves 10 at 100 and 6 at 130.
+    const std::vector<MaliyetHareketi> gecmis{alis("10", "1000"), alis("10", "1300"), cikis("4")};
+    const std::vector<MaliyetHareketi> yok;
+    const std::vector<MaliyetHareketi> satisOnce{cikis("5"), alis("10", "1000")};
+    const std::vector<MaliyetHareketi> iadeli{alis("10", "1000"), cikis("10"), iade("2"),
+                                              alis("5", "600")};
+    struct Durum {
+        const char* ad;
+        const std::vector<MaliyetHareketi>* hareketler;
+        MaliyetYontemi yontem;
+        const char* miktar;
+        const char* birim;
+        const char* toplam;
+    };
+    const Durum durumlar[] = {
+        {"first in, within the oldest layer", &gecmis, MaliyetYontemi::IGIC, "3", "100", "300"},
+        {"first in, across layers", &gecmis, MaliyetYontemi::IGIC, "8", "107,5", "860"},
+        {"last in, within the newest layer", &gecmis, MaliyetYontemi::SGIC, "3", "130", "390"},
+        {"last in, across layers", &gecmis, MaliyetYontemi::SGIC, "8", "122,5", "980"},
+        {"more than on hand: the rest at the last purchase", &gecmis, MaliyetYontemi::IGIC, "20",
+         "121", "2420"},
+        {"no quantity: the next unit's cost", &gecmis, MaliyetYontemi::IGIC, "0", "100", "0"},
+        {"no purchase at all", &yok, MaliyetYontemi::IGIC, "3", "0", "0"},
+        {"a sale before the first purchase takes nothing from it", &satisOnce, MaliyetYontemi::IGIC,
+         "2", "100", "200"},
+        {"a return comes back at the last purchase's cost", &iadeli, MaliyetYontemi::IGIC, "3",
+         "106,666666666666666667", "320"},
+        {"second unit brought to the first", &gecmis, MaliyetYontemi::IGIC, "0,5", "100", "50"},
+    };
+    for (const Durum& c : durumlar) {
+        const MaliyetSonucu s = maliyetHesapla(*c.hareketler, c.yontem, d(c.miktar));
+        EXPECT_EQ(s.birim, d(c.birim)) << c.ad << " " << s.birim.duzMetin().toStdString();
+        EXPECT_EQ(s.toplam, d(c.toplam)) << c.ad << " " << s.toplam.duzMetin().toStdString();
+    }
+}
+
+TEST(MaliyetHesapla, UnitsAndLotRows) {
+    EvrakStokKarti kart;
+    kart.birim1 = QStringLiteral("Adet");
+    kart.birim2 = QStringLiteral("Koli");
+    kart.carpan = d("12");
+    EXPECT_EQ(*birinciBirimMiktari(d("3"), QStringLiteral("Adet"), kart), d("3"));
+    EXPECT_EQ(*birinciBirimMiktari(d("6"), QStringLiteral("Koli"), kart), d("0,5"));
+    kart.carpan.reset();
+    EXPECT_FALSE(birinciBirimMiktari(d("6"), QStringLiteral("Koli"), kart));
+
+    // An incoming lot row: per first unit whichever unit it was entered in (twelve second
+    // units make one first unit).
+    EXPECT_EQ(*lotBirimMaliyeti({d("50"), d("10"), d("0")}, d("12")), d("5"));
+    EXPECT_EQ(*lotBirimMaliyeti({d("240"), d("2"), d("24")}, d("12")), d("120"));
+    EXPECT_EQ(*lotBirimMaliyeti({d("240"), d("0"), d("24")}, d("12")), d("120"));
+    EXPECT_FALSE(lotBirimMaliyeti({std::nullopt, d("10"), d("0")}, d("12")));
+    EXPECT_FALSE(lotBirimMaliyeti({d("50"), d("0"), d("0")}, d("12")));
+}
+
+}  // namespace
+}  // namespace onm
