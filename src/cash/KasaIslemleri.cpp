@@ -357,7 +357,7 @@ std::optional<QString> kasaSil(const QSqlDatabase& db, const QString& kayitNo) {
 }
 
 QString kurMetni(double kur) {
-    return sayiBicimle(kur, KurMaskesi);
+    return sayiBicimle(kur, KasaKurMaskesi);
 }
 
 void ytlBirakildi(KasaTutarlari& t, const QString& doviz) {

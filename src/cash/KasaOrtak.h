@@ -11,7 +11,7 @@ inline const QString DovizEuro = QStringLiteral("EURO");
 
 inline const QString SifirTutar = QStringLiteral("0,00");
 inline const QString SifirKur = QStringLiteral("0,0000");
-inline const QString KurMaskesi = QStringLiteral("##,###0.0000");
+inline const QString KasaKurMaskesi = QStringLiteral("##,###0.0000");
 
 enum class Para { Ytl, Usd, Euro };
 

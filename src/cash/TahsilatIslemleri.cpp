@@ -93,7 +93,7 @@ double bol(double a, double b) {
 // The foreign amounts after the YTL amount or the rate changed.
 void yabanciTutarlar(TahsilatFisi& f) {
     const auto yabanci = [&](const QString& doviz) {
-        return f.kasa == doviz ? sayiBicimle(bol(oku(f.ytl), oku(f.kur)), KurMaskesi)
+        return f.kasa == doviz ? sayiBicimle(bol(oku(f.ytl), oku(f.kur)), KasaKurMaskesi)
                                : QStringLiteral("0");
     };
     f.usd = yabanci(DovizUsd);
@@ -115,7 +115,7 @@ bool yabanciBirakildi(TahsilatFisi& f, QString& kutu, QString& oteki, Para para,
                       const QString& ustKuru) {
     return dene(kutu, [&] {
         kutu = tutarMetni(oku(kutu), para);
-        f.kur = sayiBicimle(oku(ustKuru), KurMaskesi);
+        f.kur = sayiBicimle(oku(ustKuru), KasaKurMaskesi);
         const double tutar = oku(kutu);
         if (tutar != 0) {
             f.ytl = tutarMetni(tutar * oku(f.kur), para);

@@ -228,7 +228,7 @@ void TAKSITTAHSILAT::dovizSecildi() {
     }
 }
 
-void TAKSITTAHSILAT::listeleriDoldur(const IslemHesaplari& h) {
+void TAKSITTAHSILAT::listeleriDoldur(const TahsilatIslemHesaplari& h) {
     CmbAlcHsp->clear();
     for (int i = 0; i < h.bosAdlar; ++i) {
         mesajGoster(KasaMesaji::BosHesapAdi);
@@ -242,7 +242,8 @@ void TAKSITTAHSILAT::listeleriDoldur(const IslemHesaplari& h) {
 
 void TAKSITTAHSILAT::islemSecildi() {
     try {
-        const std::optional<IslemHesaplari> h = islemHesaplari(sirket(), CmbIslm->currentText());
+        const std::optional<TahsilatIslemHesaplari> h =
+            islemHesaplari(sirket(), CmbIslm->currentText());
         if (!h) {
             mesajGoster(KasaMesaji::IslemTanimsiz);
             return;
@@ -300,7 +301,7 @@ void TAKSITTAHSILAT::KytNo_Enter() {
         TxtUsd->setText(k.usd);
         TxtEuro->setText(k.euro);
         TaksitID->setText(f.taksitId);
-        if (const std::optional<IslemHesaplari> h = islemHesaplari(sirket(), k.islemAdi)) {
+        if (const std::optional<TahsilatIslemHesaplari> h = islemHesaplari(sirket(), k.islemAdi)) {
             listeleriDoldur(*h);
         }
         CmbBrcHsp->setEditText(k.borcluAdi);

@@ -81,7 +81,7 @@ class TAKSITTAHSILAT : public QWidget {
     void dovizSecildi();
     void kutuBirakildi(QObject* kutu);
     QLineEdit* tutarKutusu(const QString& doviz) const;
-    void listeleriDoldur(const IslemHesaplari& h);
+    void listeleriDoldur(const TahsilatIslemHesaplari& h);
     bool yazabilir() const;
 
     std::optional<KasaHesabi> yukluBorclu_;

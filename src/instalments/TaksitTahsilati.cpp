@@ -54,12 +54,13 @@ std::optional<qlonglong> bagliTaksit(const QSqlDatabase& db, qlonglong kayitNo,
 
 }  // namespace
 
-std::optional<IslemHesaplari> islemHesaplari(const QSqlDatabase& db, const QString& islemAdi) {
+std::optional<TahsilatIslemHesaplari> islemHesaplari(const QSqlDatabase& db,
+                                                     const QString& islemAdi) {
     const std::optional<KasaIslemTanimi> islem = kasaIslemTanimi(db, islemAdi);
     if (!islem) {
         return std::nullopt;
     }
-    IslemHesaplari h;
+    TahsilatIslemHesaplari h;
     for (const KasaHesabi& a : kasaHesaplari(db, islem->alacakAna, &h.bosAdlar)) {
         const bool cari = a.ana == AnaHesapKodu::Alicilar || a.ana == AnaHesapKodu::Saticilar;
         if (!cari || a.kod != QLatin1String("000")) {

@@ -24,14 +24,15 @@ struct TaksitTahsilatFisi {
 
 // The credit and debit lists of a posting kind, as the collection window offers them: the
 // credit side without the retail account. `bosAdlar` counts credit rows without a title.
-struct IslemHesaplari {
+struct TahsilatIslemHesaplari {
     QList<KasaHesabi> alacak;
     QList<KasaHesabi> borc;
     QVariant msj1;
     QVariant msj2;
     int bosAdlar = 0;
 };
-std::optional<IslemHesaplari> islemHesaplari(const QSqlDatabase& db, const QString& islemAdi);
+std::optional<TahsilatIslemHesaplari> islemHesaplari(const QSqlDatabase& db,
+                                                     const QString& islemAdi);
 
 // Saves the collection and links the instalment to it, in one transaction: a new posting
 // (numbered from series "K" when the number is empty) or the shown one rewritten. A refusal
