@@ -683,6 +683,64 @@ TEST_P(FaturaPenceresiKaydiTest, SaveResaveAndDelete) {
     EXPECT_EQ(sorular.size(), sorulan);
 }
 
+// A saved invoice loaded again by its number shows what was saved: type, account, lines with
+// their record numbers, VAT record and totals; a save right after the load changes nothing.
+TEST_P(FaturaPenceresiKaydiTest, LoadAfterSaveGivesTheSameWindow) {
+    const struct {
+        QString tur;
+        QString no;  // typed; empty takes the proposed number
+    } durumlar[] = {{SatisFaturasi, {}},
+                    {AlisFaturasi, QStringLiteral("A-77")},
+                    {SatisIadeFaturasi, QStringLiteral("R5")}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.tur.toStdString());
+        ASSERT_TRUE(ac());
+        basligiYaz(d.tur);
+        if (!d.no.isEmpty()) {
+            f->TxtFtr->setText(d.no);
+        }
+        const QString no = f->TxtFtr->text();
+        satirGir(QStringLiteral("A1"), QStringLiteral("3"));
+        satirGir(QStringLiteral("S2"), QStringLiteral("1"));
+        tikla(f->KAYDET);
+        ASSERT_EQ(f->TxtFtrNo->text(), no);
+        const EvrakBasligi baslik = f->model().baslik;
+        const std::vector<EvrakKalemi> kalemler = f->model().kalemler();
+        const EvrakToplamlari toplamlar = f->model().toplamlar();
+        const QStringList kayitli = kayitlar(no);
+
+        tikla(f->YENI);
+        ASSERT_EQ(f->model().kalemSayisi(), 0);
+        f->TxtFtr->setText(no);
+        yaz(f->TxtFtrNo, no);
+        enter(f->TxtFtrNo);
+        const EvrakBasligi geri = f->model().baslik;
+        EXPECT_EQ(geri.tur, baslik.tur);
+        EXPECT_EQ(geri.hesap, baslik.hesap);
+        EXPECT_EQ(geri.kdvKayitNo, baslik.kdvKayitNo);
+        ASSERT_EQ(f->model().kalemler().size(), kalemler.size());
+        for (std::size_t i = 0; i < kalemler.size(); ++i) {
+            const EvrakKalemi& a = kalemler[i];
+            const EvrakKalemi& b = f->model().kalemler()[i];
+            EXPECT_EQ(b.sid, a.sid);
+            EXPECT_TRUE(b.miktar == a.miktar) << i;
+            EXPECT_TRUE(b.tutar == a.tutar) << i;
+            EXPECT_EQ(b.kayitNo, a.kayitNo);
+            // No cost record reads back as "0", which the save takes for none as well.
+            const auto maliyet = [](const QString& no) { return no == "0" ? QString() : no; };
+            EXPECT_EQ(maliyet(b.maliyetKayitNo), maliyet(a.maliyetKayitNo));
+            EXPECT_EQ(b.depoKodu(), a.depoKodu());
+        }
+        EXPECT_TRUE(f->model().toplamlar().genelToplam == toplamlar.genelToplam);
+        EXPECT_TRUE(f->model().toplamlar().kdv == toplamlar.kdv);
+
+        tikla(f->KAYDET);
+        EXPECT_EQ(kayitlar(no), kayitli) << "a save after the load rewrites in place";
+        f->close();
+        olaylar();
+    }
+}
+
 // The header is checked in order before anything is posted; a refusal leaves the window
 // unsaved.
 TEST_P(FaturaPenceresiKaydiTest, ChecksAndRefusalsLeaveTheWindowUnsaved) {
