@@ -108,13 +108,19 @@ EvrakModeli fatura(const QString& no) {
     return m;
 }
 
+// The library calls each benchmark more than once on one database: every invoice needs a
+// number no earlier call has used.
+QString yeniNumara() {
+    static long long sonraki = 1000000;
+    return QString::number(++sonraki);
+}
+
 void YeniFatura(benchmark::State& durum) {
     const QSqlDatabase db =
         Baglanti::ac(hazirVeritabani(static_cast<int>(durum.range(0))), VeritabaniTuru::Sirket);
-    long long no = 1000000 * (durum.range(0) + 1) + 1;
     for (auto _ : durum) {
         durum.PauseTiming();
-        EvrakModeli m = fatura(QString::number(no++));
+        EvrakModeli m = fatura(yeniNumara());
         durum.ResumeTiming();
         if (const auto ret = faturaKaydet(db, m, QStringLiteral("001"))) {
             durum.SkipWithError(ret->toStdString().c_str());
@@ -126,7 +132,7 @@ void YeniFatura(benchmark::State& durum) {
 void AyniFaturaYeniden(benchmark::State& durum) {
     const QSqlDatabase db =
         Baglanti::ac(hazirVeritabani(static_cast<int>(durum.range(0))), VeritabaniTuru::Sirket);
-    EvrakModeli m = fatura(QStringLiteral("777"));
+    EvrakModeli m = fatura(yeniNumara());
     if (faturaKaydet(db, m, QStringLiteral("001"))) {
         durum.SkipWithError("refused");
         return;
@@ -143,7 +149,8 @@ void AyniFaturaYeniden(benchmark::State& durum) {
 void FaturaSatirlariniOku(benchmark::State& durum) {
     const QSqlDatabase db =
         Baglanti::ac(hazirVeritabani(static_cast<int>(durum.range(0))), VeritabaniTuru::Sirket);
-    EvrakModeli m = fatura(QStringLiteral("778"));
+    const QString no = yeniNumara();
+    EvrakModeli m = fatura(no);
     if (faturaKaydet(db, m, QStringLiteral("001"))) {
         durum.SkipWithError("refused");
         return;
@@ -157,7 +164,7 @@ void FaturaSatirlariniOku(benchmark::State& durum) {
                                "FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No LEFT JOIN "
                                "Stok_H s ON s.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
                                "k.Evrak_Kodu = ? AND k.Sil = 0 ORDER BY k.Kayit_No"),
-                {QStringLiteral("778"), 1});
+                {no, 1});
         s.calistir();
         satir = 0;
         while (s.sonraki()) {
