@@ -7,8 +7,8 @@
 #include <QDate>
 #include <QMap>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
+#include "OlcumOrtami.h"
 #include "core/Oturum.h"
 #include "core/SqlLehcesi.h"
 #include "platform/db/Baglanti.h"
@@ -25,23 +25,6 @@ constexpr int DefterBuyuklugu = 1'000'000;
 constexpr int HesapHareketi = 5'000;
 constexpr int HesapSayisi = 100'000;
 
-QTemporaryDir& klasor() {
-    static QTemporaryDir d;
-    return d;
-}
-
-VeritabaniAdresi yeniVeritabani(int mod, const QString& ad) {
-    if (mod == DepolamaSunucu) {
-        const VeritabaniAdresi sunucu =
-            VeritabaniAdresi::anahtarlardan(qEnvironmentVariable("ONMUHASEBE_PG"));
-        Baglanti::sunucuKomutu(sunucu,
-                               QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(ad));
-        Baglanti::sunucuKomutu(sunucu, QStringLiteral("CREATE DATABASE %1").arg(ad));
-        return sunucu.baskaVeritabani(ad);
-    }
-    return VeritabaniAdresi::gomulu(klasor().filePath(ad + QStringLiteral(".db")));
-}
-
 // A ledger spread over 1,000 accounts and two years; the account 120/01/A0 has 5,000 lines on
 // both sides, in three currencies, some of them dispatch notes.
 VeritabaniAdresi defter(int mod) {
@@ -49,7 +32,7 @@ VeritabaniAdresi defter(int mod) {
     if (hazirlar.contains(mod)) {
         return hazirlar.value(mod);
     }
-    const VeritabaniAdresi adres = yeniVeritabani(mod, QStringLiteral("ekstre_olcum"));
+    const VeritabaniAdresi adres = olcum::yeniVeritabani(mod, QStringLiteral("ekstre_olcum"));
     const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket, AcmaKipi::Olustur);
     Islem islem(db);
     QSqlQuery kayit(db);
@@ -116,7 +99,7 @@ VeritabaniAdresi hesaplar(int mod) {
     if (hazirlar.contains(mod)) {
         return hazirlar.value(mod);
     }
-    const VeritabaniAdresi adres = yeniVeritabani(mod, QStringLiteral("secici_olcum"));
+    const VeritabaniAdresi adres = olcum::yeniVeritabani(mod, QStringLiteral("secici_olcum"));
     const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket, AcmaKipi::Olustur);
     Islem islem(db);
     QSqlQuery q(db);

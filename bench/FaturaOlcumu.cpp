@@ -7,8 +7,8 @@
 #include <QDate>
 #include <QMap>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
+#include "OlcumOrtami.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "platform/db/Baglanti.h"
@@ -21,11 +21,6 @@ using namespace onm;
 constexpr int KalemSayisi = 50;
 constexpr int Mevcut = 1000000;
 
-QTemporaryDir& klasor() {
-    static QTemporaryDir d;
-    return d;
-}
-
 // One company database per engine, filled once in one transaction with three-row sales
 // postings, a stock card and a customer.
 VeritabaniAdresi hazirVeritabani(int mod) {
@@ -33,18 +28,7 @@ VeritabaniAdresi hazirVeritabani(int mod) {
     if (hazirlar.contains(mod)) {
         return hazirlar.value(mod);
     }
-    VeritabaniAdresi adres;
-    const QString ad = QStringLiteral("fatura_olcum");
-    if (mod == DepolamaSunucu) {
-        const VeritabaniAdresi sunucu =
-            VeritabaniAdresi::anahtarlardan(qEnvironmentVariable("ONMUHASEBE_PG"));
-        adres = sunucu.baskaVeritabani(ad);
-        Baglanti::sunucuKomutu(sunucu,
-                               QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(ad));
-        Baglanti::sunucuKomutu(sunucu, QStringLiteral("CREATE DATABASE %1").arg(ad));
-    } else {
-        adres = VeritabaniAdresi::gomulu(klasor().filePath(ad + QStringLiteral(".db")));
-    }
+    const VeritabaniAdresi adres = olcum::yeniVeritabani(mod, QStringLiteral("fatura_olcum"));
     const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket, AcmaKipi::Olustur);
     Islem islem(db);
     calistir(db, QStringLiteral("INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, "

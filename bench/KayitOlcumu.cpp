@@ -8,9 +8,9 @@
 #include <QMap>
 #include <QRandomGenerator>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <cstdio>
 
+#include "OlcumOrtami.h"
 #include "core/Kaydedici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -22,11 +22,6 @@ using namespace onm;
 constexpr int SatirSayisi = 5;
 QMap<QString, double> hizlar;
 
-QTemporaryDir& klasor() {
-    static QTemporaryDir d;
-    return d;
-}
-
 // One company database per engine and size, filled once with sales postings; the benchmark
 // library calls each benchmark several times.
 VeritabaniAdresi hazirVeritabani(int mod, int mevcut) {
@@ -35,18 +30,8 @@ VeritabaniAdresi hazirVeritabani(int mod, int mevcut) {
     if (hazirlar.contains(anahtar)) {
         return hazirlar.value(anahtar);
     }
-    VeritabaniAdresi adres;
-    const QString ad = QStringLiteral("olcum_%1").arg(mevcut);
-    if (mod == DepolamaSunucu) {
-        const VeritabaniAdresi sunucu =
-            VeritabaniAdresi::anahtarlardan(qEnvironmentVariable("ONMUHASEBE_PG"));
-        adres = sunucu.baskaVeritabani(ad);
-        Baglanti::sunucuKomutu(sunucu,
-                               QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(ad));
-        Baglanti::sunucuKomutu(sunucu, QStringLiteral("CREATE DATABASE %1").arg(ad));
-    } else {
-        adres = VeritabaniAdresi::gomulu(klasor().filePath(ad + QStringLiteral(".db")));
-    }
+    const VeritabaniAdresi adres =
+        olcum::yeniVeritabani(mod, QStringLiteral("olcum_%1").arg(mevcut));
     const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket, AcmaKipi::Olustur);
     Islem islem(db);
     QSqlQuery kayit(db), cari(db), stok(db);

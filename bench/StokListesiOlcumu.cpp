@@ -7,8 +7,8 @@
 #include <QDate>
 #include <QMap>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
+#include "OlcumOrtami.h"
 #include "core/Oturum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Lehce.h"
@@ -22,11 +22,6 @@ using namespace onm;
 constexpr int KartSayisi = 100000;
 constexpr int SayfaSatiri = 256;  // what the grid reads before the user scrolls
 
-QTemporaryDir& klasor() {
-    static QTemporaryDir d;
-    return d;
-}
-
 const char* const Adlar[] = {"Kalem",   "Defter", "Silgi", "Cetvel", "Işık",
                              "İnce Uç", "Kağıt",  "Zımba", "Boya",   "Makas"};
 
@@ -35,18 +30,7 @@ VeritabaniAdresi hazirVeritabani(int mod) {
     if (hazirlar.contains(mod)) {
         return hazirlar.value(mod);
     }
-    VeritabaniAdresi adres;
-    const QString ad = QStringLiteral("stok_olcum");
-    if (mod == DepolamaSunucu) {
-        const VeritabaniAdresi sunucu =
-            VeritabaniAdresi::anahtarlardan(qEnvironmentVariable("ONMUHASEBE_PG"));
-        adres = sunucu.baskaVeritabani(ad);
-        Baglanti::sunucuKomutu(sunucu,
-                               QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(ad));
-        Baglanti::sunucuKomutu(sunucu, QStringLiteral("CREATE DATABASE %1").arg(ad));
-    } else {
-        adres = VeritabaniAdresi::gomulu(klasor().filePath(ad + QStringLiteral(".db")));
-    }
+    const VeritabaniAdresi adres = olcum::yeniVeritabani(mod, QStringLiteral("stok_olcum"));
     const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket, AcmaKipi::Olustur);
     Islem islem(db);
     QSqlQuery kart(db), kayit(db), cari(db), stok(db);
