@@ -952,8 +952,9 @@ void CARIEKSTRE::taksitAc() {
         mesajGoster(QStringLiteral("Kayıt Bulunamadı"));
         return;
     }
-    const Acilis acilis = FORMAC(QStringLiteral("TAKSITTAHSILAT"), QStringLiteral("TAKSITTAHSILAT"),
-                                 AcmaCesidi::UcDugme);
+    // Collections go by the instalments' own right: the module list has no other key for them.
+    const Acilis acilis =
+        FORMAC(QStringLiteral("TAKSITTAHSILAT"), QStringLiteral("TAKSIT"), AcmaCesidi::UcDugme);
     if (!acilis) {
         return;
     }

@@ -57,8 +57,7 @@ class TaksitPenceresi : public test::AnaformTesti {
         }
         sirket = sirketOlustur("2026");
         kullaniciEkle("002", "ali", QStringLiteral("gizli"), {sirket});
-        for (const char* anahtar :
-             {"TAKSIT", "TAKSITTAHSILAT", "CARIHESAPEKSTRESI", "KASAISLEM", "TAKSITRAPOR"}) {
+        for (const char* anahtar : {"TAKSIT", "CARIHESAPEKSTRESI", "KASAISLEM", "TAKSITRAPOR"}) {
             hak("002", QLatin1String(anahtar), 1, 1);
         }
         ana = &girisYap("ali", "gizli", sirket);

@@ -93,8 +93,8 @@ class EkstrePenceresi : public test::EkstreTesti {
         oturum().AktifKullanici = QStringLiteral("007");
         for (const char* anahtar :
              {"CARIHESAPEKSTRESI", "CARIKART", "CARIMIZAN", "FATURA", "KASAISLEM", "HIZLISATIS",
-              "CEKISLEMLERI", "DIGERHESAPISLEMLERI", "IRSALIYE", "SIPARIS", "NOTLAR",
-              "TAKSITTAHSILAT", "SIRKETBILGILERI"}) {
+              "CEKISLEMLERI", "DIGERHESAPISLEMLERI", "IRSALIYE", "SIPARIS", "NOTLAR", "TAKSIT",
+              "SIRKETBILGILERI"}) {
             hak(anahtar, 1, 1);
         }
         eski = ekstreKancalari();
