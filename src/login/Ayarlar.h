@@ -4,9 +4,6 @@
 
 namespace onm {
 
-// Where the settings of the start-up live among the program's own values.
-inline const QString AyarAnahtari = QStringLiteral("Software\\Kestu\\onmuhasebe");
-
 // Base address of the central bank's server that serves the daily rate page.
 QString kurSunucusu();
 // Base address of the maker's update service.

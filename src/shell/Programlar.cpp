@@ -12,9 +12,6 @@
 namespace onm {
 namespace {
 
-// The same key as the start-up's own settings.
-const QString ProgramAyarlari = QStringLiteral("Software\\Kestu\\onmuhasebe");
-
 struct ProgramTanimi {
     const char* ayar;
     const char* varsayilan;
@@ -32,10 +29,7 @@ const ProgramTanimi& tanim(YanProgram program) {
 }
 
 QString ayarlanan(const ProgramTanimi& t) {
-    const QString deger =
-        REGOKU(KayitKoku::HKEY_CURRENT_USER, ProgramAyarlari, QString::fromLatin1(t.ayar))
-            .trimmed();
-    return deger.isEmpty() ? QString::fromLatin1(t.varsayilan) : deger;
+    return programAyari(QString::fromLatin1(t.ayar), QString::fromLatin1(t.varsayilan));
 }
 
 bool calistirilabilir(const QString& yol) {

@@ -26,8 +26,8 @@ void GirisTesti::SetUp() {
     ASSERT_TRUE(ayarKlasoru.isValid());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarKlasoru.path());
     qputenv("PGPASSFILE", ayarKlasoru.filePath("pgpass").toUtf8());
-    REGYAZ(KayitKoku::HKEY_CURRENT_USER, AyarAnahtari, "KurAdresi", http.adres());
-    REGYAZ(KayitKoku::HKEY_CURRENT_USER, AyarAnahtari, "GuncellemeAdresi", http.adres());
+    REGYAZ(KayitKoku::HKEY_CURRENT_USER, ProgramAyarAnahtari, "KurAdresi", http.adres());
+    REGYAZ(KayitKoku::HKEY_CURRENT_USER, ProgramAyarAnahtari, "GuncellemeAdresi", http.adres());
 
     eskiKancalar_ = girisKancalari();
     GirisKancalari& k = girisKancalari();

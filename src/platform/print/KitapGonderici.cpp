@@ -15,14 +15,7 @@
 namespace onm {
 namespace {
 
-const QString ProgramAyarlari = QStringLiteral("Software\\Kestu\\onmuhasebe");
 constexpr int ProgramSuresi = 180000;  // ms; a first LibreOffice start on a slow machine
-
-QString ayar(const char* ad, const char* varsayilan) {
-    const QString deger =
-        REGOKU(KayitKoku::HKEY_CURRENT_USER, ProgramAyarlari, QString::fromLatin1(ad)).trimmed();
-    return deger.isEmpty() ? QString::fromLatin1(varsayilan) : deger;
-}
 
 QString ciktiKlasoru() {
     const QString kok = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
@@ -69,7 +62,7 @@ bool yaziciyaGonder(const QString& kitapYolu, const QString& yazici, QString& ha
     // A profile of its own, so a LibreOffice the user has open neither takes the job nor blocks it.
     const QString profil =
         QUrl::fromLocalFile(QDir(klasor).filePath(QStringLiteral("ofis-profili"))).toString();
-    if (!programCalistir(ayar("OfisProgrami", "soffice"),
+    if (!programCalistir(programAyari(QStringLiteral("OfisProgrami"), QStringLiteral("soffice")),
                          {QStringLiteral("-env:UserInstallation=") + profil,
                           QStringLiteral("--headless"), QStringLiteral("--convert-to"),
                           QStringLiteral("pdf"), QStringLiteral("--outdir"), klasor, kitapYolu},
@@ -87,7 +80,8 @@ bool yaziciyaGonder(const QString& kitapYolu, const QString& yazici, QString& ha
         argumanlar << QStringLiteral("-d") << ad;
     }
     argumanlar << QStringLiteral("--") << pdf;
-    return programCalistir(ayar("YazdirmaProgrami", "lp"), argumanlar, hata);
+    return programCalistir(programAyari(QStringLiteral("YazdirmaProgrami"), QStringLiteral("lp")),
+                           argumanlar, hata);
 }
 
 }  // namespace

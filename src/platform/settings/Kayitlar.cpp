@@ -37,6 +37,11 @@ QString REGOKU(KayitKoku kok, const QString& anahtar, const QString& ad,
     return sifir < 0 ? metin : metin.left(sifir);
 }
 
+QString programAyari(const QString& ad, const QString& varsayilan) {
+    const QString deger = REGOKU(KayitKoku::HKEY_CURRENT_USER, ProgramAyarAnahtari, ad).trimmed();
+    return deger.isEmpty() ? varsayilan : deger;
+}
+
 void REGYAZ(KayitKoku kok, const QString& anahtar, const QString& ad, const QString& metin) {
     const auto a = ayarlar();
     a->setValue(yol(kok, anahtar, ad), metin);

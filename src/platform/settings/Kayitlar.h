@@ -14,4 +14,9 @@ QString REGOKU(KayitKoku kok, const QString& anahtar, const QString& ad,
 // Stores the text under the name, creating the key; replaces an earlier value.
 void REGYAZ(KayitKoku kok, const QString& anahtar, const QString& ad, const QString& metin);
 
+// The key the program keeps its own settings under (server addresses, helper programs).
+inline const QString ProgramAyarAnahtari = QStringLiteral("Software\\Kestu\\onmuhasebe");
+// One of the program's own settings, trimmed; the default when it is missing or blank.
+QString programAyari(const QString& ad, const QString& varsayilan = QString());
+
 }  // namespace onm

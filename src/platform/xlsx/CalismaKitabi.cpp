@@ -294,7 +294,7 @@ struct CalismaKitabi::Ic {
         pugi::xml_node numFmts = sayfaBicimi.child("numFmts");
         int enBuyuk = 163;
         for (const pugi::xml_node f : numFmts.children("numFmt")) {
-            if (metinNiteligi(f, "formatCode") == TarihBicimi) {
+            if (niteligi(f, "formatCode") == TarihBicimi) {
                 return f.attribute("numFmtId").as_int();
             }
             enBuyuk = std::max(enBuyuk, f.attribute("numFmtId").as_int());
@@ -307,10 +307,6 @@ struct CalismaKitabi::Ic {
         yeni.append_attribute("formatCode") = TarihBicimi.toUtf8().constData();
         sayiyiGuncelle(numFmts);
         return enBuyuk + 1;
-    }
-
-    static QString metinNiteligi(const pugi::xml_node& d, const char* ad) {
-        return niteligi(d, ad);
     }
 
     static void sayiyiGuncelle(pugi::xml_node liste) {
