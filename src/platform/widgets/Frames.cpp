@@ -28,9 +28,15 @@ constexpr int BaslikYuksekligi = 20;
 
 }  // namespace
 
-Frames::Frames(QWidget* ust) : QFrame(ust) {}
+// A frame is opaque, as its forerunner was: a print panel raised over a window's lines must
+// hide them, not let them show through.
+Frames::Frames(QWidget* ust) : QFrame(ust) {
+    setAutoFillBackground(true);
+}
 
-Frames::Frames(const QString& baslik, QWidget* ust) : QFrame(ust), baslik_(baslik) {}
+Frames::Frames(const QString& baslik, QWidget* ust) : Frames(ust) {
+    baslik_ = baslik;
+}
 
 void Frames::setCaption(const QString& baslik) {
     baslik_ = baslik;
