@@ -20,6 +20,7 @@
 #include "core/SayiBicimleri.h"
 #include "core/YaziciSecimi.h"
 #include "core/Yetki.h"
+#include "documents/BelgeKaydi.h"
 #include "documents/EvrakKancalari.h"
 #include "documents/Maliyet.h"
 #include "platform/db/Baglanti.h"
@@ -1053,7 +1054,7 @@ void EvrakPenceresi::TAKSITAC() {
     try {
         const int yetki = YETKIKONTROL(QStringLiteral("TAKSIT")).value_or(YetkiYok);
         if (yetki != YetkiTam && yetki != YetkiOkuma) {
-            mesajGoster(QStringLiteral("Taksitli Satış Formuna Giriş Yetkiniz Yok."));
+            mesajGoster(BelgeMesaji::TaksitYetkisiYok);
             return;
         }
         QWidget* taksit = pencereYukle(QStringLiteral("TAKSIT"));

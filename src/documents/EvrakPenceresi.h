@@ -2,9 +2,11 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSqlDatabase>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "documents/EvrakModeli.h"
 #include "documents/EvrakPolitikasi.h"
@@ -22,6 +24,8 @@ namespace onm {
 
 class Frames;
 class StyleButon;
+struct FaturaYuklemeIstegi;
+struct YuklenenFatura;
 
 // The base of every document entry window: header, options, line entry, the 17-column line
 // grid, totals, print and commission panels, the key chains and the hidden state boxes, with
@@ -66,6 +70,28 @@ class EvrakPenceresi : public QWidget {
     Q_INVOKABLE void KAYDET_Click();
     // Closing by "Çıkış" or the close box: asks while there are unsaved changes.
     Q_INVOKABLE void CIK_Click();
+
+    // The document's engine behind a save: posts the model, answers the refusal or nothing.
+    using BelgeKaydedici =
+        std::function<std::optional<QString>(const QSqlDatabase& db, EvrakModeli& model)>;
+    // The save of a document window: header checks in the order the user is told (type,
+    // number, account), the rights, the posting through `kaydet` in one transaction; after the
+    // commit the record numbers on screen, printing enabled, the plan handed to the instalment
+    // window when `taksitli` says so, and the message. Whether it committed; a refusal or an
+    // error leaves the window unsaved.
+    bool belgeyiKaydet(const QString& numaraYok, const BelgeKaydedici& kaydet,
+                       const std::function<bool(const EvrakModeli&)>& taksitli);
+    // Loading by number: the number the window holds (TxtFtrNo, else TxtFtr), the request for
+    // it, and the document read shown in place of everything shown before (no line, record
+    // number or option survives; the depot box, the lot switch and, without `taksitiAl`, the
+    // instalment tick stay as they are). The document then counts as unchanged.
+    QString yuklenecekNo() const;
+    FaturaYuklemeIstegi yuklemeIstegi(const QString& no, bool komisyonla) const;
+    void yukleneniGoster(YuklenenFatura& belge, const QString& no, bool taksitiAl);
+    // The delete button: the saved document on screen voided through `sil` after the question,
+    // then the window emptied for a new document.
+    void belgeyiSil(const QString& soru,
+                    const std::function<void(const QSqlDatabase& db, const QString& no)>& sil);
 
     // Header.
     Frames* Frames1 = nullptr;

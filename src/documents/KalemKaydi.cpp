@@ -105,6 +105,9 @@ void KalemKaydedici::birimler(const EvrakKalemi& kalem, const Kart& kart) {
         birinci = miktar / kart.carpan;
         t_.Birim1 = kart.birim1;
         t_.Birim2 = kalem.birim;
+    } else if (p_.birimSart) {
+        throw KayitReddi{QStringLiteral("Kalemin Birimi Stok Kartında Tanımlı Değil : ") +
+                         (kalem.stokKodu.trimmed().isEmpty() ? kalem.sid : kalem.stokKodu)};
     } else {
         // A unit the card does not know moves nothing.
         t_.Birim1 = kalem.birim;

@@ -19,6 +19,8 @@ struct KalemKayitPolitikasi {
     int kalemIslemi = 0;               // islem row whose default accounts the line takes
     std::optional<int> maliyetIslemi;  // cost record of cards on a stock account; none: no cost
     bool stokGirer = false;            // the goods come in (Giren) rather than leave (Cikan)
+    // A line in a unit its card does not know is refused rather than posted without quantity.
+    bool birimSart = false;
 };
 
 struct HesapUclusu {

@@ -4,8 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/Bildirim.h"
+#include "core/HataRaporu.h"
+#include "core/Oturum.h"
+#include "documents/BelgeKaydi.h"
 #include "documents/dispatch/IrsaliyeKaydi.h"
+#include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/VeriHatasi.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
 
@@ -29,8 +36,35 @@ IRSALIYE::IRSALIYE() : EvrakPenceresi(std::make_unique<IrsaliyePolitikasi>()) {
         }
     }
     zincirBagla(CmbDp, TxtStkKd, TxtBrcd);
+    connect(Sil_, &QPushButton::clicked, this, [this] { IRSALIYESIL(*this); });
     // Printing waits for a save of this window or a conversion into it.
     BtnYzdr->setEnabled(false);
+}
+
+void IRSALIYE::evrakAc() {
+    BELGEYUKLE(true);
+}
+
+void IRSALIYE::IRSALIYEAC() {
+    BELGEYUKLE(false);
+}
+
+void IRSALIYE::BELGEYUKLE(bool enterle) {
+    const QString no = yuklenecekNo();
+    try {
+        std::optional<YuklenenFatura> f =
+            no.isEmpty()
+                ? std::nullopt
+                : irsaliyeYukle(Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket),
+                                yuklemeIstegi(no, false));
+        if (!f) {
+            mesajGoster(BelgeMesaji::KayitBulunamadi);
+            return;
+        }
+        yukleneniGoster(*f, no, enterle);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
 }
 
 }  // namespace onm

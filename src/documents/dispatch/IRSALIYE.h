@@ -10,6 +10,17 @@ class IRSALIYE : public EvrakPenceresi {
 
   public:
     IRSALIYE();
+
+    // Loads the note whose number the window holds, as Enter in TxtFtrNo does, but keeps the
+    // instalment tick (the conversion window's opening of a note it made).
+    Q_INVOKABLE void IRSALIYEAC();
+
+  protected:
+    void evrakAc() override;
+
+  private:
+    // Loads the note of the number; `enterle` for the loading by Enter in TxtFtrNo.
+    void BELGEYUKLE(bool enterle);
 };
 
 }  // namespace onm

@@ -1,12 +1,34 @@
 #include "documents/dispatch/IrsaliyeKaydi.h"
 
+#include <QComboBox>
+
+#include "core/Oturum.h"
 #include "documents/dispatch/IRSALIYE.h"
+#include "documents/dispatch/IrsaliyeMotoru.h"
 
 namespace onm {
 
 bool IRSALIYEKAYDET(IRSALIYE& irsaliye) {
-    Q_UNUSED(irsaliye);
-    return false;
+    return irsaliye.belgeyiKaydet(
+        IrsaliyeMesaji::NumaraYok,
+        [](const QSqlDatabase& db, EvrakModeli& m) {
+            return irsaliyeKaydet(db, m, oturum().AktifKullanici);
+        },
+        [](const EvrakModeli& m) {
+            const IrsaliyeTuru* tur = irsaliyeTuru(m.baslik.tur);
+            return tur != nullptr && tur->satis && m.secenekler.taksitli;
+        });
+}
+
+void IRSALIYESIL(IRSALIYE& irsaliye) {
+    const IrsaliyeTuru* tur = irsaliyeTuru(irsaliye.Cmbİslm->currentText());
+    if (tur == nullptr) {
+        return;
+    }
+    irsaliye.belgeyiSil(IrsaliyeMesaji::SilmeSorusu,
+                        [tur](const QSqlDatabase& db, const QString& no) {
+                            irsaliyeSil(db, no, tur->kalem.evrakKodu, oturum().AktifKullanici);
+                        });
 }
 
 }  // namespace onm

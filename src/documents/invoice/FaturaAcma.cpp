@@ -10,6 +10,7 @@
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
 #include "core/Yetki.h"
+#include "documents/BelgeKaydi.h"
 #include "documents/EvrakKancalari.h"
 #include "documents/invoice/FATURA.h"
 #include "documents/invoice/FaturaBaskisi.h"
@@ -25,7 +26,6 @@
 namespace onm {
 namespace {
 
-const QString KayitBulunamadi = QStringLiteral("Kayıt Bulunamadı");
 const QString KdvKaydiYok = QStringLiteral("Dikkat Seçilen Faturanın Kdv Kaydı işlenmemiş.");
 const QString HesapBulunamadi = QStringLiteral("Hesap Bilgileri Bulunamadı.");
 const QString GruplaYazisi = QStringLiteral("Grupla");
@@ -46,15 +46,11 @@ void FATURA::FATURAAC() {
 }
 
 void FATURA::BELGEYUKLE(bool enterle) {
-    QString no = TxtFtrNo->text().trimmed();
-    if (no.isEmpty()) {
-        no = TxtFtr->text().trimmed();
-    }
+    const QString no = yuklenecekNo();
     try {
         const QSqlDatabase db = sirket();
-        const auto kurlar = evrakKancalari().kurlar();
-        FaturaYuklemeIstegi istek{no, model().maskeler, kurlar.first, kurlar.second, enterle};
-        std::optional<YuklenenFatura> f = no.isEmpty() ? std::nullopt : faturaYukle(db, istek);
+        std::optional<YuklenenFatura> f =
+            no.isEmpty() ? std::nullopt : faturaYukle(db, yuklemeIstegi(no, enterle));
         // The conversion's opening finds only an invoice that has its options row.
         if (f && !enterle &&
             !tekDeger(db, QStringLiteral("SELECT Evrak_No FROM Fatura WHERE Evrak_No = ?"), {no})
@@ -62,7 +58,7 @@ void FATURA::BELGEYUKLE(bool enterle) {
             f.reset();
         }
         if (!f) {
-            mesajGoster(KayitBulunamadi);
+            mesajGoster(BelgeMesaji::KayitBulunamadi);
             return;
         }
         if (enterle) {
@@ -71,35 +67,14 @@ void FATURA::BELGEYUKLE(bool enterle) {
         if (!f->kdvKaydiVar) {
             mesajGoster(KdvKaydiYok);
         }
-        // Nothing of the document shown before survives: no line, record number or option.
-        basligiModeleYaz();
-        const EvrakBasligi once = model().baslik;
-        const bool lot = model().secenekler.lotKullan;
-        model().yeni();
-        EvrakBasligi& b = model().baslik;
-        b = f->baslik;
-        b.depo = once.depo;
-        if (!f->vadeVar) {
-            b.vade = once.vade;
-        }
-        if (!f->komisyonVar) {
-            b.plasiyer = once.plasiyer;
-        }
-        model().secenekler = f->secenekler;
-        model().secenekler.taksitli = f->taksitVar;
-        model().secenekler.lotKullan = lot;
-        model().kalemleriYukle(std::move(f->kalemler));
-        modeliGoster();
-        FtrNo->setText(no);
+        const bool komisyonVar = f->komisyonVar;
+        yukleneniGoster(*f, no, true);
         if (enterle) {
             StyleButon9->setEnabled(true);
-            if (f->komisyonVar) {
+            if (komisyonVar) {
                 YENIKART->setEnabled(true);
             }
         }
-        KydYzdr->clear();
-        CmbHspAd->lineEdit()->setCursorPosition(qMin(1, CmbHspAd->currentText().size()));
-        Cmbİslm->lineEdit()->setCursorPosition(qMin(1, Cmbİslm->currentText().size()));
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }

@@ -26,95 +26,32 @@ QSqlDatabase sirket() {
     return Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
 }
 
-bool eksikBilgi(FATURA& f, const QString& mesaj) {
-    f.LblKyt->setText(FaturaMesaji::EksikBilgi);
-    mesajGoster(mesaj);
-    f.LblKyt->clear();
-    return false;
-}
-
-// The checks of the header that come before any posting, in the order the user is told.
-bool baslikTamam(FATURA& f) {
-    if (f.Cmbİslm->currentText().isEmpty()) {
-        return eksikBilgi(f, FaturaMesaji::TurSeciniz);
-    }
-    if (f.TxtFtr->text().isEmpty()) {
-        return eksikBilgi(f, FaturaMesaji::NumaraYok);
-    }
-    if (f.CmbHspAd->currentText().isEmpty() || f.TxtAhs->text().isEmpty() ||
-        f.TxtGrp->text().isEmpty() || f.TxtHsp->text().isEmpty()) {
-        return eksikBilgi(f, FaturaMesaji::HesapSeciniz);
-    }
-    return true;
-}
-
 }  // namespace
 
 bool FATURAKAYDET(FATURA& f) {
-    f.LblKyt->setText(FaturaMesaji::Kaydediliyor);
-    if (!baslikTamam(f)) {
-        return false;
+    const bool kaydedildi = f.belgeyiKaydet(
+        FaturaMesaji::NumaraYok,
+        [](const QSqlDatabase& db, EvrakModeli& m) {
+            return faturaKaydet(db, m, oturum().AktifKullanici);
+        },
+        [](const EvrakModeli& m) {
+            const FaturaTuru* tur = faturaTuru(m.baslik.tur);
+            return tur != nullptr && tur->taksit && m.secenekler.taksitli;
+        });
+    if (kaydedildi) {
+        f.StyleButon9->setEnabled(true);
     }
-    if (pencereYetkisi(&f) != YetkiTam) {
-        f.LblKyt->clear();
-        return false;
-    }
-    f.basligiModeleYaz();
-    EvrakModeli& m = f.model();
-    std::optional<QString> ret;
-    try {
-        ret = faturaKaydet(sirket(), m, oturum().AktifKullanici);
-    } catch (const VeriHatasi& hata) {
-        f.LblKyt->clear();
-        HATAGOSTER(hata);
-        return false;
-    }
-    f.LblKyt->clear();
-    if (ret) {
-        mesajGoster(*ret);
-        return false;
-    }
-    f.modeliGoster();
-    f.BtnYzdr->setEnabled(true);
-    f.StyleButon9->setEnabled(true);
-    const FaturaTuru* tur = faturaTuru(m.baslik.tur);
-    const bool taksitli = tur != nullptr && tur->taksit && m.secenekler.taksitli;
-    if (taksitli) {
-        f.TAKSITAC();
-    }
-    mesajGoster(FaturaMesaji::KayitTamam);
-    if (taksitli) {
-        // The plan of the saved number loads into the instalment window, when it opened.
-        QWidget* taksit = acikPencere(QStringLiteral("TAKSIT"));
-        if (taksit != nullptr && taksit->findChild<QWidget*>(QStringLiteral("TxtFtrNo"))) {
-            denetimOdakla(taksit, "TxtFtrNo");
-            TUSGONDER();
-        }
-    }
-    return true;
+    return kaydedildi;
 }
 
 void FATURASIL(FATURA& f) {
-    const QString no = f.TxtFtrNo->text().trimmed();
-    if (no.isEmpty() || pencereYetkisi(&f) != YetkiTam) {
-        return;
-    }
     const FaturaTuru* tur = faturaTuru(f.Cmbİslm->currentText());
     if (tur == nullptr) {
         return;
     }
-    if (!evrakKancalari().soruSor(FaturaMesaji::SilmeSorusu)) {
-        return;
-    }
-    try {
-        faturaSil(sirket(), no, tur->kalem.evrakKodu, oturum().AktifKullanici);
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
-        return;
-    }
-    f.YENI_Click();
-    mesajGoster(FaturaMesaji::SilmeTamam);
-    f.YENI->setFocus(Qt::OtherFocusReason);
+    f.belgeyiSil(FaturaMesaji::SilmeSorusu, [tur](const QSqlDatabase& db, const QString& no) {
+        faturaSil(db, no, tur->kalem.evrakKodu, oturum().AktifKullanici);
+    });
 }
 
 void komisyonuGoster(FATURA& f) {

@@ -1,6 +1,7 @@
 #include "documents/invoice/FaturaMotoru.h"
 
 #include "core/Kodlar.h"
+#include "documents/BelgeKaydi.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -47,27 +48,6 @@ const std::vector<FaturaTuru>& turler() {
     return t;
 }
 
-// The lines the posting takes: up to the first without a stock card.
-int kalemSayisi(const EvrakModeli& m) {
-    int n = 0;
-    while (n < m.kalemSayisi() && !m.kalem(n).sid.trimmed().isEmpty()) {
-        ++n;
-    }
-    return n;
-}
-
-// The foreign amount of a YTL amount at the document's rate.
-void dovizle(KalemTutarlari& t, const Ondalik& tutar, const EvrakModeli& m) {
-    const QString& para = m.baslik.paraBirimi;
-    if (para == ParaUsd) {
-        t.kur = m.baslik.usdKuru;
-        t.dvz1 = bol(tutar, t.kur).value_or(Ondalik()).yuvarla(maskeBasamagi(m.maskeler.dvz1Tutar));
-    } else if (para == ParaEuro) {
-        t.kur = m.baslik.euroKuru;
-        t.dvz2 = bol(tutar, t.kur).value_or(Ondalik()).yuvarla(maskeBasamagi(m.maskeler.dvz2Tutar));
-    }
-}
-
 // A record that stands for the whole document (VAT, general discount, commission): no stock
 // row, written like the lines' amount rows.
 struct BelgeKaydi {
@@ -97,13 +77,13 @@ class FaturaKaydedici {
     }
 
     void kaydet() {
-        numaraDenetle();
+        numaraKullanilabilir(db_, no_, kayitliNo_, FaturaMesaji::NumaraKullanimda);
         for (const QString& kayitNo : m_.silinecekKayitlar()) {
             kalemler_.kaydiIptalEt(kayitNo, kayitliNo_);
         }
         m_.silinecekleriTemizle();
-        secenekSatiri();
-        const Ondalik satirlar = kalemleriYaz();
+        secenekSatiriYaz(db_, no_, kayitliNo_, m_.secenekler);
+        const Ondalik satirlar = kalemleriYaz(kalemler_, m_, kalemOrtagi(m_, no_, kayitliNo_));
         const EvrakToplamlari toplam = m_.toplamlar();
         kdvYaz(toplam);
         iskontoYaz(toplam.genelToplam - satirlar - toplam.kdv);
@@ -112,76 +92,13 @@ class FaturaKaydedici {
         }
         sayaclar();
         if (tur_.taksit && !m_.secenekler.taksitli) {
-            calistir(db_,
-                     QStringLiteral("UPDATE Taksit_H SET Sil = 1 WHERE Evrak_No = ? AND Sil = 0"),
-                     {no_});
+            taksitleriIptalEt(db_, no_);
         }
         m_.baslik.evrakNo = no_;
         m_.baslik.kayitliNo = no_;
     }
 
   private:
-    void numaraDenetle() {
-        const bool kullanimda =
-            tekDeger(db_, QStringLiteral("SELECT 1 FROM Kayit WHERE Evrak_No = ? AND Sil = 0"),
-                     {no_})
-                .isValid();
-        if (kullanimda && (kayitliNo_.isEmpty() || kayitliNo_ != no_)) {
-            throw KayitReddi{FaturaMesaji::NumaraKullanimda};
-        }
-    }
-
-    void secenekSatiri() {
-        // A new invoice takes over the row a deleted one of its number left.
-        const QString anahtar = kayitliNo_.isEmpty() ? no_ : kayitliNo_;
-        const EvrakSecenekleri& s = m_.secenekler;
-        Sorgu g(db_,
-                QStringLiteral("UPDATE Fatura SET Evrak_No = ?, Kdv_Dahil = ?, Genel_Toplam_Isk = "
-                               "?, Toplam_Isk = ?, Isk_BrmFyt = ? WHERE Evrak_No = ?"),
-                {no_, s.kdvDahil ? 1 : 0, s.genelIskonto ? 1 : 0, s.genelIskontoOrani.sayi(),
-                 s.iskontoBirimFiyata ? 1 : 0, anahtar});
-        g.calistir();
-        if (g.etkilenen() == 0) {
-            calistir(db_,
-                     QStringLiteral("INSERT INTO Fatura (Evrak_No, Kdv_Dahil, Genel_Toplam_Isk, "
-                                    "Toplam_Isk, Isk_BrmFyt) VALUES (?, ?, ?, ?, ?)"),
-                     {no_, s.kdvDahil ? 1 : 0, s.genelIskonto ? 1 : 0, s.genelIskontoOrani.sayi(),
-                      s.iskontoBirimFiyata ? 1 : 0});
-        }
-    }
-
-    KalemOrtak ortak() const {
-        const EvrakBasligi& b = m_.baslik;
-        return {b.tarih,
-                b.vade,
-                no_,
-                kayitliNo_,
-                b.aciklama,
-                b.paraBirimi,
-                b.grup.trimmed(),
-                b.hesap.trimmed(),
-                b.depoKodu()};
-    }
-
-    // Answers the YTL amounts of the lines as posted.
-    Ondalik kalemleriYaz() {
-        const KalemOrtak o = ortak();
-        Ondalik toplam;
-        const int n = kalemSayisi(m_);
-        for (int i = 0; i < n; ++i) {
-            const EvrakKalemi& k = m_.kalem(i);
-            const KalemTutarlari tutar = faturaKalemTutarlari(k, m_);
-            const KalemKayitNolari r = kalemler_.yaz(k, o, tutar);
-            toplam += tutar.ytl;
-            if (!r.maliyetKayitNo.isEmpty() && !k.alisFiyati) {
-                m_.maliyetYaz(i, Ondalik());
-            }
-            m_.kayitNolariniYaz(i, r.kayitNo, r.maliyetKayitNo);
-            m_.lotYaz(i, r.lotNo);
-        }
-        return toplam;
-    }
-
     HesapUclusu taraf() const {
         return {kalemler_.tarafAnaHesabi(), m_.baslik.grup.trimmed(), m_.baslik.hesap.trimmed()};
     }
@@ -258,7 +175,7 @@ class FaturaKaydedici {
     KalemTutarlari ytlTutar(const Ondalik& ytl) const {
         KalemTutarlari t;
         t.ytl = ytl;
-        dovizle(t, ytl, m_);
+        dovizTutari(t, ytl, m_);
         return t;
     }
 
@@ -372,30 +289,19 @@ class FaturaKaydedici {
     QString kayitliNo_;
 };
 
+const BelgeMesajlari& faturaMesajlari() {
+    using namespace FaturaMesaji;
+    static const BelgeMesajlari m{NumaraYok,    HesapSeciniz, TarihHatali,     KalemYok,
+                                  GecersizPara, KurYok,       NumaraKullanimda};
+    return m;
+}
+
 std::optional<QString> onDenetim(const EvrakModeli& m, const FaturaTuru& tur) {
-    const EvrakBasligi& b = m.baslik;
-    const QString no = b.evrakNo.trimmed();
-    if (no.isEmpty()) {
-        return FaturaMesaji::NumaraYok;
-    }
-    if (b.grup.trimmed().isEmpty() || b.hesap.trimmed().isEmpty()) {
-        return FaturaMesaji::HesapSeciniz;
-    }
-    if (!b.tarih.isValid()) {
-        return FaturaMesaji::TarihHatali;
-    }
-    if (kalemSayisi(m) == 0) {
-        return FaturaMesaji::KalemYok;
-    }
-    if (b.paraBirimi != ParaYtl && b.paraBirimi != ParaUsd && b.paraBirimi != ParaEuro) {
-        return FaturaMesaji::GecersizPara;
-    }
-    const Ondalik kur = kurDegeri(b.paraBirimi, b.usdKuru, b.euroKuru);
-    if (kur <= Ondalik()) {
-        return FaturaMesaji::KurYok;
+    if (const auto ret = belgeOnDenetimi(m, faturaMesajlari())) {
+        return ret;
     }
     bool sayi = false;
-    no.toLongLong(&sayi);
+    m.baslik.evrakNo.trimmed().toLongLong(&sayi);
     if ((tur.seriF || tur.ftrBas) && !sayi) {
         return FaturaMesaji::NumaraSayiDegil;
     }
@@ -422,24 +328,6 @@ const FaturaTuru* faturaTuru(int evrakKodu) {
     return nullptr;
 }
 
-KalemTutarlari faturaKalemTutarlari(const EvrakKalemi& kalem, const EvrakModeli& m) {
-    const int tutarBasamagi = maskeBasamagi(m.maskeler.tutar);
-    KalemTutarlari t;
-    t.ytl = kalem.tutar.yuvarla(tutarBasamagi);
-    t.birimFiyat = kalem.birimFiyat.value_or(Ondalik()).yuvarla(tutarBasamagi);
-    if (m.secenekler.kdvDahil) {
-        const Ondalik bolen = 1 + *bol(kalem.kdvOrani.value_or(Ondalik()), Yuz);
-        if (const auto net = bol(t.ytl, bolen)) {
-            t.ytl = net->yuvarla(tutarBasamagi);
-        }
-        if (const auto net = bol(t.birimFiyat, bolen)) {
-            t.birimFiyat = net->yuvarla(maskeBasamagi(m.maskeler.fiyat));
-        }
-    }
-    dovizle(t, t.ytl, m);
-    return t;
-}
-
 KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db, const EvrakModeli& m) {
     KomisyonHesabi h;
     const QString ad = m.baslik.plasiyer;
@@ -452,7 +340,7 @@ KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db, const EvrakModeli& m) {
     const QList<KomisyonOrani> oranlar =
         h.plasiyer ? plasiyerOranlari(db, *h.plasiyer) : QList<KomisyonOrani>();
     const int basamak = maskeBasamagi(m.maskeler.tutar);
-    const int n = kalemSayisi(m);
+    const int n = kaydedilecekKalemSayisi(m);
     for (int i = 0; i < n; ++i) {
         const EvrakKalemi& k = m.kalem(i);
         KomisyonSatiri s{{}, k.stokAdi, {}, QStringLiteral("0"), {}};
@@ -492,17 +380,9 @@ std::optional<QString> faturaKaydet(const QSqlDatabase& db, EvrakModeli& model,
     if (const auto ret = onDenetim(model, *tur)) {
         return ret;
     }
-    // The model takes the record numbers only once they are committed.
-    EvrakModeli kopya = model;
-    try {
-        Islem islem(db);
+    return belgeyiKaydet(db, model, [&](EvrakModeli& kopya) {
         FaturaKaydedici(db, kopya, *tur, kullanici).kaydet();
-        islem.onayla();
-    } catch (const KayitReddi& ret) {
-        return ret.mesaj;
-    }
-    model = std::move(kopya);
-    return std::nullopt;
+    });
 }
 
 void faturaSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
@@ -512,19 +392,16 @@ void faturaSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
         return;
     }
     Islem islem(db);
-    const QString iptal = QStringLiteral(
-        "UPDATE Kayit SET Sil = 1, User_Code = ? WHERE Evrak_No = ? AND Evrak_Kodu = ? AND "
-        "Sil = 0");
-    calistir(db, iptal, {kullanici, no, evrakKodu});
+    belgeKayitlariniIptalEt(db, no, evrakKodu, kullanici);
     const FaturaTuru* tur = faturaTuru(evrakKodu);
     if (tur != nullptr && tur->komisyon) {
-        const QVariant komisyonTuru = islemHesaplari(db, IslemKodu::Plasiyer_Komisyonu).evrakKodu;
-        calistir(db, iptal, {kullanici, QStringLiteral("PL") + no, komisyonTuru});
+        const int komisyonTuru =
+            islemHesaplari(db, IslemKodu::Plasiyer_Komisyonu).evrakKodu.toInt();
+        belgeKayitlariniIptalEt(db, QStringLiteral("PL") + no, komisyonTuru, kullanici);
     }
     // Instalments and trips are a sales invoice's only.
     if (tur != nullptr && tur->taksit) {
-        calistir(db, QStringLiteral("UPDATE Taksit_H SET Sil = 1 WHERE Evrak_No = ? AND Sil = 0"),
-                 {no});
+        taksitleriIptalEt(db, no);
         for (const char* tablo : {"Sefer_H_Yd", "Sefer_H_Yi"}) {
             calistir(db,
                      QStringLiteral("UPDATE %1 SET Ftr = 0 WHERE Ftr_No = ? AND Ftr <> 0")

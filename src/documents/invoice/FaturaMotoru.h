@@ -6,24 +6,24 @@
 #include <vector>
 
 #include "definitions/Komisyon.h"
+#include "documents/BelgeKaydi.h"
 #include "documents/EvrakModeli.h"
 #include "documents/KalemKaydi.h"
 
 namespace onm {
 
 namespace FaturaMesaji {
-inline const QString TurSeciniz = QStringLiteral("Lütfen İşlem Türünü Seçiniz");
+using BelgeMesaji::TurSeciniz;
 inline const QString NumaraYok = QStringLiteral("Fatura Numarası Belirtilmemiş");
-inline const QString HesapSeciniz = QStringLiteral("Lütfen Geçerli Bir Hesap Seçiniz");
-inline const QString EksikBilgi = QStringLiteral("Eksik Bilgi Girişi...");
-inline const QString Kaydediliyor = QStringLiteral("Kaydediliyor...");
+using BelgeMesaji::EksikBilgi;
+using BelgeMesaji::HesapSeciniz;
+using BelgeMesaji::Kaydediliyor;
 inline const QString NumaraKullanimda = QStringLiteral("Bu Fatura Noya ait zaten bir kayıt var");
-inline const QString KayitTamam = QStringLiteral("Kayıt İşlemi Tamamlandı");
+using BelgeMesaji::KayitTamam;
 inline const QString SilmeSorusu =
     QStringLiteral("Belirtilen fatura Silinecektir. Devam Edilsin mi?");
-inline const QString SilmeTamam = QStringLiteral("Silme İşlemi Tamamlandı.");
-inline const QString TaksitYetkisiYok =
-    QStringLiteral("Taksitli Satış Formuna Giriş Yetkiniz Yok.");
+using BelgeMesaji::SilmeTamam;
+using BelgeMesaji::TaksitYetkisiYok;
 // Refusals of a document the posting cannot write whole.
 inline const QString KalemYok = QStringLiteral("Faturada Kayıtlı Kalem Yok.");
 inline const QString GecersizPara =
@@ -63,10 +63,6 @@ struct KomisyonHesabi {
     Ondalik toplam;  // the sum of the rounded line amounts
 };
 KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db, const EvrakModeli& model);
-
-// The line's amounts as the invoice posts them: the amount and unit price in YTL as the grid
-// holds them, less VAT when prices include it, and the foreign amount at the document's rate.
-KalemTutarlari faturaKalemTutarlari(const EvrakKalemi& kalem, const EvrakModeli& model);
 
 // Saves the invoice of the model in one transaction: option row, per line the cost and line
 // records, the VAT record, the general-discount record, the commission record, the counters,

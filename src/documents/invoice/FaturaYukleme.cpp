@@ -5,6 +5,8 @@
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 
+#include <QStringList>
+
 namespace onm {
 namespace {
 
@@ -29,17 +31,9 @@ QString tamMetin(const QVariant& v) {
     return s ? s->duzMetin() : metin(v).trimmed();
 }
 
-// The invoice type by the posting kind and document type of a line; the account is on the
-// debit side for goods going out.
-struct TurKurali {
-    int kalem;
-    int kdv;
-    int evrakKodu;
-    const QString* tur;
-    bool cikis;
-};
+using TurKurali = YuklemeTuru;
 
-const TurKurali turKurallari[] = {
+const YuklemeTuru faturaKurallari[] = {
     {IslemKodu::Alis_Kalemi, IslemKodu::Alis_Kdv, EvrakKodu::Alis_Faturasi, &AlisFaturasi, false},
     {IslemKodu::Satis_Kalemi, IslemKodu::Satis_Kdv, EvrakKodu::Satis_Faturasi, &SatisFaturasi,
      true},
@@ -49,9 +43,9 @@ const TurKurali turKurallari[] = {
      &AlisIadeFaturasi, true},
 };
 
-const TurKurali* turKurali(int islemKodu, int evrakKodu) {
-    for (const TurKurali& k : turKurallari) {
-        if ((islemKodu == k.kalem || islemKodu == k.kdv) && evrakKodu == k.evrakKodu) {
+const TurKurali* turKurali(std::span<const YuklemeTuru> kurallar, int islemKodu, int evrakKodu) {
+    for (const TurKurali& k : kurallar) {
+        if ((islemKodu == k.kalem || islemKodu == k.diger) && evrakKodu == k.evrakKodu) {
             return &k;
         }
     }
@@ -59,9 +53,9 @@ const TurKurali* turKurali(int islemKodu, int evrakKodu) {
 }
 
 // The quantity column that moved: the second unit's when it is not 0.
-const TurKurali* kalemKurali(int islemKodu) {
-    for (const TurKurali& k : turKurallari) {
-        if (islemKodu == k.kalem || islemKodu == k.kdv) {
+const TurKurali* kalemKurali(std::span<const YuklemeTuru> kurallar, int islemKodu) {
+    for (const TurKurali& k : kurallar) {
+        if (islemKodu == k.kalem || islemKodu == k.diger) {
             return &k;
         }
     }
@@ -82,7 +76,7 @@ const QString KalemSorgusu = QStringLiteral(
     "FROM Kayit JOIN Cari_H ON Cari_H.Kayit_No = Kayit.Kayit_No "
     "JOIN Stok_H ON Stok_H.Kayit_No = Kayit.Kayit_No "
     "LEFT JOIN Stok_Tanim ON Stok_Tanim.SID2 = Stok_H.Stok_Kodu "
-    "WHERE Kayit.Evrak_No = ? AND Kayit.Sil = 0 AND Kayit.Evrak_Kodu IN (1, 2, 3, 4) "
+    "WHERE Kayit.Evrak_No = ? AND Kayit.Sil = 0 AND Kayit.Evrak_Kodu IN (%1) "
     "ORDER BY Kayit.Kayit_No");
 
 // A result row read whole: the engine may not keep a result open while another statement runs.
@@ -138,13 +132,14 @@ std::optional<Ondalik> maliyet(const QSqlDatabase& db, const QVariant& kayitNo) 
     return sayi(q.deger(0));
 }
 
-EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, bool kdvDahil, const Maskeler& m) {
+EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, const TurKurali* kural, bool kdvDahil,
+                     const Maskeler& m) {
     EvrakKalemi k;
     k.sid = metin(q.deger(sSid));
     k.stokKodu = metin(q.deger(sStokKodu));
     k.stokAdi = metin(q.deger(sStokAdi));
     k.aciklama = metin(q.deger(sAciklama1));
-    if (const TurKurali* kural = kalemKurali(q.deger(sIslemKod).toInt())) {
+    if (kural != nullptr) {
         const Sutun ikinci = kural->cikis ? sCikan2 : sGiren2;
         const bool ikinciBirim = !sayi(q.deger(ikinci)).value_or(Ondalik()).sifirMi();
         k.miktar = sayi(q.deger(ikinciBirim ? ikinci : (kural->cikis ? sCikan1 : sGiren1)))
@@ -272,7 +267,7 @@ const QString GrupSorgusu = QStringLiteral(
 }  // namespace
 
 int faturaEvrakKodu(const QString& tur) {
-    for (const TurKurali& k : turKurallari) {
+    for (const TurKurali& k : faturaKurallari) {
         if (*k.tur == tur) {
             return k.evrakKodu;
         }
@@ -309,9 +304,19 @@ std::vector<EvrakKalemi> grupluKalemler(const QSqlDatabase& db, const QString& e
 
 std::optional<YuklenenFatura> faturaYukle(const QSqlDatabase& db,
                                           const FaturaYuklemeIstegi& istek) {
+    return evrakYukle(db, istek, faturaKurallari);
+}
+
+std::optional<YuklenenFatura> evrakYukle(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek,
+                                         std::span<const YuklemeTuru> kurallar) {
+    // The document types of the family: whole numbers of a fixed table, never input.
+    QStringList turler;
+    for (const YuklemeTuru& k : kurallar) {
+        turler << QString::number(k.evrakKodu);
+    }
     std::vector<Satir> satirlar;
     {
-        Sorgu q(db, KalemSorgusu, {istek.evrakNo});
+        Sorgu q(db, KalemSorgusu.arg(turler.join(QStringLiteral(", "))), {istek.evrakNo});
         q.calistir();
         while (q.sonraki()) {
             Satir r;
@@ -328,7 +333,7 @@ std::optional<YuklenenFatura> faturaYukle(const QSqlDatabase& db,
     YuklenenFatura f;
     secenekleriOku(db, istek.evrakNo, f.secenekler);
     const int evrakKodu = q.deger(sEvrakKodu).toInt();
-    const TurKurali* kural = turKurali(q.deger(sIslemKod).toInt(), evrakKodu);
+    const TurKurali* kural = turKurali(kurallar, q.deger(sIslemKod).toInt(), evrakKodu);
     if (kural == nullptr) {
         throw VeriHatasi(HataNo::KayitYok,
                          QStringLiteral("Fatura kalemi tanınmadı: %1").arg(istek.evrakNo));
@@ -338,9 +343,11 @@ std::optional<YuklenenFatura> faturaYukle(const QSqlDatabase& db,
               metin(q.deger(kural->cikis ? sBMid : sAMid)), f.baslik);
     // Another document of the same number (a supplier's number may repeat) stays out.
     for (const Satir& r : satirlar) {
-        if (r.deger(sEvrakKodu).toInt() == evrakKodu) {
-            f.kalemler.push_back(kalemOku(db, r, f.secenekler.kdvDahil, istek.maskeler));
+        if (r.deger(sEvrakKodu).toInt() != evrakKodu) {
+            continue;
         }
+        f.kalemler.push_back(kalemOku(db, r, kalemKurali(kurallar, r.deger(sIslemKod).toInt()),
+                                      f.secenekler.kdvDahil, istek.maskeler));
     }
     kayitlariOku(db, istek, evrakKodu, f);
     return f;

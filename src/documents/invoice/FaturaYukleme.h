@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "documents/EvrakModeli.h"
@@ -37,6 +38,22 @@ struct FaturaYuklemeIstegi {
 // gone or an account that no live card holds is a data error (VeriHatasi): such a document is
 // not loaded at all. Reads only; the options row is the caller's (FTRKONT).
 std::optional<YuklenenFatura> faturaYukle(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek);
+
+// How a document family reads its type back: the type text for a line posting kind (or another
+// kind of the same document) under a document type, and whether its goods leave (the party then
+// stands on the debit side).
+struct YuklemeTuru {
+    int kalem;
+    int diger;
+    int evrakKodu;
+    const QString* tur;
+    bool cikis;
+};
+
+// The live document of that number among the family's types, read as `faturaYukle` reads an
+// invoice (which is this over the four invoice types).
+std::optional<YuklenenFatura> evrakYukle(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek,
+                                         std::span<const YuklemeTuru> turler);
 
 // The document type (Evrak_Kodu) of an invoice type text; 0 for any other text.
 int faturaEvrakKodu(const QString& tur);

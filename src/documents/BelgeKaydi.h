@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "documents/EvrakModeli.h"
+#include "documents/KalemKaydi.h"
+
+namespace onm {
+
+// What the document windows' save and delete say alike.
+namespace BelgeMesaji {
+inline const QString TurSeciniz = QStringLiteral("Lütfen İşlem Türünü Seçiniz");
+inline const QString HesapSeciniz = QStringLiteral("Lütfen Geçerli Bir Hesap Seçiniz");
+inline const QString EksikBilgi = QStringLiteral("Eksik Bilgi Girişi...");
+inline const QString Kaydediliyor = QStringLiteral("Kaydediliyor...");
+inline const QString KayitTamam = QStringLiteral("Kayıt İşlemi Tamamlandı");
+inline const QString SilmeTamam = QStringLiteral("Silme İşlemi Tamamlandı.");
+inline const QString KayitBulunamadi = QStringLiteral("Kayıt Bulunamadı");
+inline const QString TaksitYetkisiYok =
+    QStringLiteral("Taksitli Satış Formuna Giriş Yetkiniz Yok.");
+}  // namespace BelgeMesaji
+
+// The refusals every stock document's save shares, each in the document's own words.
+struct BelgeMesajlari {
+    QString numaraYok;
+    QString hesapSeciniz;
+    QString tarihHatali;
+    QString kalemYok;
+    QString gecersizPara;
+    QString kurYok;
+    QString numaraKullanimda;
+};
+
+// The lines a save posts: up to the first without a stock card.
+int kaydedilecekKalemSayisi(const EvrakModeli& m);
+
+// What must hold before anything of the document is written: number, account, date, at least
+// one line, a known currency with a rate. The refusal, or nothing.
+std::optional<QString> belgeOnDenetimi(const EvrakModeli& m, const BelgeMesajlari& mesaj);
+
+// Live rows of another document under the number refuse the save (KayitReddi); the document's
+// own stored number passes.
+void numaraKullanilabilir(const QSqlDatabase& db, const QString& no, const QString& kayitliNo,
+                          const QString& mesaj);
+
+// The document's options row, moved to the new number when a stored document is renumbered; a
+// new document takes over the row a deleted one of its number left.
+void secenekSatiriYaz(const QSqlDatabase& db, const QString& no, const QString& kayitliNo,
+                      const EvrakSecenekleri& s);
+
+// What every line of the model shares when posted under `no`.
+KalemOrtak kalemOrtagi(const EvrakModeli& m, const QString& no, const QString& kayitliNo);
+
+// A line's amounts as posted: the amount and unit price in YTL as the grid holds them, less VAT
+// when prices include it, and the foreign amount at the document's rate.
+KalemTutarlari kalemTutarlari(const EvrakKalemi& kalem, const EvrakModeli& m);
+// The foreign amount of a YTL amount at the document's rate.
+void dovizTutari(KalemTutarlari& t, const Ondalik& tutar, const EvrakModeli& m);
+
+// Posts every line of the model and writes the record numbers, lots and costs back into it.
+// Answers the YTL amounts of the lines as posted.
+Ondalik kalemleriYaz(KalemKaydedici& kaydedici, EvrakModeli& m, const KalemOrtak& ortak);
+
+// Runs a document's save on a copy of the model in one transaction: answers the refusal
+// (nothing written, the model unchanged) or nothing, and only then the model takes the record
+// numbers. Throws VeriHatasi after rolling back.
+std::optional<QString> belgeyiKaydet(const QSqlDatabase& db, EvrakModeli& model,
+                                     const std::function<void(EvrakModeli&)>& yaz);
+
+}  // namespace onm
+
+namespace onm {
+
+// Voids the live records of the document of that number and type with the user who did it.
+void belgeKayitlariniIptalEt(const QSqlDatabase& db, const QString& no, int evrakKodu,
+                             const QString& kullanici);
+
+// Voids the live instalment rows stored under the number.
+void taksitleriIptalEt(const QSqlDatabase& db, const QString& no);
+
+}  // namespace onm

@@ -1,0 +1,140 @@
+// The save and delete commands every document window shares; the postings are the documents'.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/Bildirim.h"
+#include "core/HataRaporu.h"
+#include "core/Oturum.h"
+#include "core/Yetki.h"
+#include "documents/BelgeKaydi.h"
+#include "documents/EvrakKancalari.h"
+#include "documents/EvrakPenceresi.h"
+#include "documents/invoice/FaturaYukleme.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/widgets/StyleButon.h"
+#include "platform/widgets/TusGonder.h"
+#include "shell/FORMAC.h"
+#include "shell/Pencereler.h"
+
+namespace onm {
+namespace {
+
+QSqlDatabase sirket() {
+    return Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+}
+
+}  // namespace
+
+bool EvrakPenceresi::belgeyiKaydet(const QString& numaraYok, const BelgeKaydedici& kaydet,
+                                   const std::function<bool(const EvrakModeli&)>& taksitli) {
+    LblKyt->setText(BelgeMesaji::Kaydediliyor);
+    auto eksik = [this](const QString& mesaj) {
+        LblKyt->setText(BelgeMesaji::EksikBilgi);
+        mesajGoster(mesaj);
+        LblKyt->clear();
+        return false;
+    };
+    if (Cmbİslm->currentText().isEmpty() || !politika().turler().contains(Cmbİslm->currentText())) {
+        return eksik(BelgeMesaji::TurSeciniz);
+    }
+    if (TxtFtr->text().isEmpty()) {
+        return eksik(numaraYok);
+    }
+    if (CmbHspAd->currentText().isEmpty() || TxtAhs->text().isEmpty() || TxtGrp->text().isEmpty() ||
+        TxtHsp->text().isEmpty()) {
+        return eksik(BelgeMesaji::HesapSeciniz);
+    }
+    if (pencereYetkisi(this) != YetkiTam) {
+        LblKyt->clear();
+        return false;
+    }
+    basligiModeleYaz();
+    std::optional<QString> ret;
+    try {
+        ret = kaydet(sirket(), model());
+    } catch (const VeriHatasi& hata) {
+        LblKyt->clear();
+        HATAGOSTER(hata);
+        return false;
+    }
+    LblKyt->clear();
+    if (ret) {
+        mesajGoster(*ret);
+        return false;
+    }
+    modeliGoster();
+    BtnYzdr->setEnabled(true);
+    const bool taksitle = taksitli(model());
+    if (taksitle) {
+        TAKSITAC();
+    }
+    mesajGoster(BelgeMesaji::KayitTamam);
+    if (taksitle) {
+        // The plan of the saved number loads into the instalment window, when it opened.
+        QWidget* taksit = acikPencere(QStringLiteral("TAKSIT"));
+        if (taksit != nullptr && taksit->findChild<QWidget*>(QStringLiteral("TxtFtrNo"))) {
+            denetimOdakla(taksit, "TxtFtrNo");
+            TUSGONDER();
+        }
+    }
+    return true;
+}
+
+void EvrakPenceresi::belgeyiSil(
+    const QString& soru, const std::function<void(const QSqlDatabase&, const QString&)>& sil) {
+    const QString no = TxtFtrNo->text().trimmed();
+    if (no.isEmpty() || pencereYetkisi(this) != YetkiTam) {
+        return;
+    }
+    if (!evrakKancalari().soruSor(soru)) {
+        return;
+    }
+    try {
+        sil(sirket(), no);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        return;
+    }
+    YENI_Click();
+    mesajGoster(BelgeMesaji::SilmeTamam);
+    YENI->setFocus(Qt::OtherFocusReason);
+}
+
+QString EvrakPenceresi::yuklenecekNo() const {
+    const QString no = TxtFtrNo->text().trimmed();
+    return no.isEmpty() ? TxtFtr->text().trimmed() : no;
+}
+
+FaturaYuklemeIstegi EvrakPenceresi::yuklemeIstegi(const QString& no, bool komisyonla) const {
+    const auto kurlar = evrakKancalari().kurlar();
+    return {no, model().maskeler, kurlar.first, kurlar.second, komisyonla};
+}
+
+void EvrakPenceresi::yukleneniGoster(YuklenenFatura& f, const QString& no, bool taksitiAl) {
+    basligiModeleYaz();
+    const EvrakBasligi once = model().baslik;
+    const EvrakSecenekleri oncekiSecenekler = model().secenekler;
+    model().yeni();
+    EvrakBasligi& b = model().baslik;
+    b = f.baslik;
+    b.depo = once.depo;
+    if (!f.vadeVar) {
+        b.vade = once.vade;
+    }
+    if (!f.komisyonVar) {
+        b.plasiyer = once.plasiyer;
+    }
+    model().secenekler = f.secenekler;
+    model().secenekler.taksitli = taksitiAl ? f.taksitVar : oncekiSecenekler.taksitli;
+    model().secenekler.lotKullan = oncekiSecenekler.lotKullan;
+    model().kalemleriYukle(std::move(f.kalemler));
+    modeliGoster();
+    FtrNo->setText(no);
+    KydYzdr->clear();
+    CmbHspAd->lineEdit()->setCursorPosition(qMin(1, CmbHspAd->currentText().size()));
+    Cmbİslm->lineEdit()->setCursorPosition(qMin(1, Cmbİslm->currentText().size()));
+}
+
+}  // namespace onm

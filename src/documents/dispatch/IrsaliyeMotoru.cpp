@@ -1,0 +1,127 @@
+#include "documents/dispatch/IrsaliyeMotoru.h"
+
+#include "core/Kaydedici.h"
+#include "core/Kodlar.h"
+#include "documents/BelgeKaydi.h"
+#include "documents/dispatch/IrsaliyePolitikasi.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+
+namespace onm {
+namespace {
+
+const IrsaliyeTuru turlerTablosu[] = {
+    {SatisIrsaliyesi,
+     {EvrakKodu::Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi,
+      IslemKodu::Satis_Irsaliye_Maliyeti, false, true},
+     true},
+    {AlisIrsaliyesi,
+     {EvrakKodu::Alis_Irsaliyesi, IslemKodu::Alis_Irsaliye_Kalemi, std::nullopt, true, true},
+     false},
+};
+
+// A sales note's cost posting names it as well as its line.
+const YuklemeTuru yuklemeTurleri[] = {
+    {IslemKodu::Satis_Irsaliye_Kalemi, IslemKodu::Satis_Irsaliye_Maliyeti,
+     EvrakKodu::Satis_Irsaliyesi, &SatisIrsaliyesi, true},
+    {IslemKodu::Alis_Irsaliye_Kalemi, IslemKodu::Alis_Irsaliye_Kalemi, EvrakKodu::Alis_Irsaliyesi,
+     &AlisIrsaliyesi, false},
+};
+
+const BelgeMesajlari& irsaliyeMesajlari() {
+    using namespace IrsaliyeMesaji;
+    static const BelgeMesajlari m{
+        NumaraYok, BelgeMesaji::HesapSeciniz, TarihHatali, KalemYok, GecersizPara,
+        KurYok,    NumaraKullanimda};
+    return m;
+}
+
+void kaydet(const QSqlDatabase& db, EvrakModeli& m, const IrsaliyeTuru& tur,
+            const QString& kullanici) {
+    KayitTamponu& t = kayitTamponu();
+    t.sifirla();
+    Kaydedici yazici(db, t, kullanici);
+    KalemKaydedici kalemler(db, t, yazici, tur.kalem, kullanici);
+    const QString no = m.baslik.evrakNo.trimmed();
+    const QString kayitliNo = m.baslik.kayitliNo.trimmed();
+
+    numaraKullanilabilir(db, no, kayitliNo, IrsaliyeMesaji::NumaraKullanimda);
+    for (const QString& kayitNo : m.silinecekKayitlar()) {
+        kalemler.kaydiIptalEt(kayitNo, kayitliNo);
+    }
+    m.silinecekleriTemizle();
+    secenekSatiriYaz(db, no, kayitliNo, m.secenekler);
+    kalemleriYaz(kalemler, m, kalemOrtagi(m, no, kayitliNo));
+    if (tur.satis) {
+        bool sayi = false;
+        const qlonglong n = no.toLongLong(&sayi);
+        // The counter only ever rises, and only for a note saved the first time.
+        if (sayi && kayitliNo.isEmpty()) {
+            calistir(db,
+                     QStringLiteral("UPDATE Evr SET Evr_No = ? WHERE On_Taki = ? AND Evr_No < ?"),
+                     {n + 1, EvrakSerisi::Seri_Irsaliye(), n + 1});
+        }
+        if (!m.secenekler.taksitli) {
+            taksitleriIptalEt(db, no);
+        }
+    }
+    m.baslik.evrakNo = no;
+    m.baslik.kayitliNo = no;
+}
+
+}  // namespace
+
+const IrsaliyeTuru* irsaliyeTuru(const QString& tur) {
+    for (const IrsaliyeTuru& t : turlerTablosu) {
+        if (t.ad == tur) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+const IrsaliyeTuru* irsaliyeTuru(int evrakKodu) {
+    for (const IrsaliyeTuru& t : turlerTablosu) {
+        if (t.kalem.evrakKodu == evrakKodu) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<QString> irsaliyeKaydet(const QSqlDatabase& db, EvrakModeli& model,
+                                      const QString& kullanici) {
+    const IrsaliyeTuru* tur = irsaliyeTuru(model.baslik.tur);
+    if (tur == nullptr) {
+        return BelgeMesaji::TurSeciniz;
+    }
+    if (const auto ret = belgeOnDenetimi(model, irsaliyeMesajlari())) {
+        return ret;
+    }
+    return belgeyiKaydet(db, model,
+                         [&](EvrakModeli& kopya) { kaydet(db, kopya, *tur, kullanici); });
+}
+
+std::optional<YuklenenFatura> irsaliyeYukle(const QSqlDatabase& db,
+                                            const FaturaYuklemeIstegi& istek) {
+    FaturaYuklemeIstegi i = istek;
+    i.komisyonla = false;
+    return evrakYukle(db, i, yuklemeTurleri);
+}
+
+void irsaliyeSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
+                 const QString& kullanici) {
+    const QString no = evrakNo.trimmed();
+    const IrsaliyeTuru* tur = irsaliyeTuru(evrakKodu);
+    if (no.isEmpty() || tur == nullptr) {
+        return;
+    }
+    Islem islem(db);
+    belgeKayitlariniIptalEt(db, no, evrakKodu, kullanici);
+    if (tur->satis) {
+        taksitleriIptalEt(db, no);
+    }
+    islem.onayla();
+}
+
+}  // namespace onm
