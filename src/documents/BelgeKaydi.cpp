@@ -108,7 +108,8 @@ Ondalik kalemleriYaz(KalemKaydedici& kaydedici, EvrakModeli& m, const KalemOrtak
         const KalemTutarlari tutar = kalemTutarlari(k, m);
         const KalemKayitNolari r = kaydedici.yaz(k, ortak, tutar);
         toplam += tutar.ytl;
-        if (!r.maliyetKayitNo.isEmpty() && !k.alisFiyati) {
+        // A posted line shows the cost it was posted with, 0 for none.
+        if (!k.alisFiyati) {
             m.maliyetYaz(i, Ondalik());
         }
         m.kayitNolariniYaz(i, r.kayitNo, r.maliyetKayitNo);

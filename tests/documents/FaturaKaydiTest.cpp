@@ -10,7 +10,7 @@
 
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
-#include "documents/FaturaOrtami.h"
+#include "documents/KayitOrtami.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "platform/db/Sorgu.h"
@@ -20,137 +20,10 @@
 namespace onm::test {
 namespace {
 
-Ondalik ondalik(const char* metin) {
-    return *Ondalik::oku(QString::fromUtf8(metin));
-}
-
-// One line of an invoice as the grid keeps it: amounts in YTL.
-struct Kalem {
-    const char* sid;
-    const char* miktar;
-    const char* birim;
-    const char* fiyat;
-    const char* tutar;
-    const char* kdv = "18";
-    const char* lot = "";
-    const char* maliyet = nullptr;
-};
-
-EvrakKalemi kalem(const Kalem& k) {
-    EvrakKalemi e;
-    e.sid = QString::fromUtf8(k.sid);
-    e.stokKodu = e.sid;
-    e.stokAdi = QStringLiteral("Kart ") + e.sid;
-    e.miktar = ondalik(k.miktar);
-    e.birim = QString::fromUtf8(k.birim);
-    e.birimFiyat = ondalik(k.fiyat);
-    e.kdvOrani = ondalik(k.kdv);
-    e.tutar = ondalik(k.tutar);
-    e.lotNo = QString::fromUtf8(k.lot);
-    if (k.maliyet != nullptr) {
-        e.alisFiyati = ondalik(k.maliyet);
-    }
-    e.depo = VarsayilanDepo;
-    return e;
-}
-
-EvrakModeli fatura(const QString& tur, const QString& no, std::vector<Kalem> kalemler) {
-    EvrakModeli m;
-    m.baslik.tur = tur;
-    m.baslik.evrakNo = no;
-    m.baslik.unvan = QStringLiteral("Çağrı Ltd.");
-    m.baslik.anaHesap = QStringLiteral("120");
-    m.baslik.grup = QStringLiteral("01");
-    m.baslik.hesap = QStringLiteral("001");
-    m.baslik.tarih = QDate(2024, 3, 1);
-    m.baslik.vade = QDate(2024, 4, 1);
-    m.baslik.aciklama = QStringLiteral("Mart");
-    m.baslik.usdKuru = ondalik("1,25");
-    m.baslik.euroKuru = ondalik("1,5");
-    std::vector<EvrakKalemi> satirlar;
-    for (const Kalem& k : kalemler) {
-        satirlar.push_back(kalem(k));
-    }
-    m.kalemleriYukle(std::move(satirlar));
-    return m;
-}
-
-QString sayiMetni(const QVariant& v) {
-    return QString::number(v.toDouble(), 'g', 12);
-}
-
-class FaturaKaydiTest : public FaturaTesti {
+class FaturaKaydiTest : public KayitTesti {
   protected:
-    void SetUp() override {
-        FaturaTesti::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        hesap(QStringLiteral("001"), QStringLiteral("Çağrı Ltd."));
-        // 0001 a stock card on 153 with a second unit, 0002 a service card.
-        stok(1, QStringLiteral("A1"), QStringLiteral("Lamba"), 50, QStringLiteral("Koli"), 12);
-        stok(2, QStringLiteral("S2"), QStringLiteral("Montaj"), 20, {}, 1, {}, 0);
-        calistir(sirket(), QStringLiteral("DELETE FROM Evr WHERE On_Taki = 'F'"));
-        calistir(sirket(), QStringLiteral("INSERT INTO Evr (On_Taki, Evr_No) VALUES ('F', 100)"));
-    }
-
     std::optional<QString> kaydet(EvrakModeli& m) {
         return faturaKaydet(sirket(), m, QStringLiteral("001"));
-    }
-
-    // The live postings of a number, one text each, in the order they were made: kind, debit
-    // and credit account, amounts, and the stock row when there is one.
-    QStringList kayitlar(const QString& no) const {
-        Sorgu s(sirket(),
-                QStringLiteral(
-                    "SELECT k.islem_Kod, k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, "
-                    "c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, c.Doviz_Kuru, c.islem_Dvz, "
-                    "s.Giren1, s.Cikan1, s.Giren2, s.Cikan2, s.Lot_No, s.Depo_Kodu, c.B_Fiyat, "
-                    "k.Evrak_Kodu FROM Kayit k LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
-                    "LEFT JOIN Stok_H s ON s.Kayit_No = k.Kayit_No "
-                    "WHERE k.Evrak_No = ? AND k.Sil = 0 ORDER BY k.Kayit_No"),
-                {no});
-        s.calistir();
-        QStringList satirlar;
-        while (s.sonraki()) {
-            QString t =
-                QStringLiteral("%1:%2/%3/%4>%5/%6/%7 %8")
-                    .arg(s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString(),
-                         s.deger(3).toString(), s.deger(4).toString(), s.deger(5).toString(),
-                         s.deger(6).toString(), sayiMetni(s.deger(7)));
-            if (s.deger(11).toString() != ParaYtl) {
-                t += QStringLiteral(" %1 %2/%3@%4")
-                         .arg(s.deger(11).toString(), sayiMetni(s.deger(8)), sayiMetni(s.deger(9)),
-                              sayiMetni(s.deger(10)));
-            }
-            if (!s.deger(12).isNull()) {
-                t +=
-                    QStringLiteral(" g%1/%2 c%3/%4 lot%5 d%6 f%7")
-                        .arg(sayiMetni(s.deger(12)), sayiMetni(s.deger(14)), sayiMetni(s.deger(13)),
-                             sayiMetni(s.deger(15)), s.deger(16).toString(), s.deger(17).toString(),
-                             sayiMetni(s.deger(18)));
-            }
-            satirlar << t;
-        }
-        return satirlar;
-    }
-
-    int sayi(const QString& sql, std::initializer_list<QVariant> degerler = {}) const {
-        return tekDeger(sirket(), sql, degerler).toInt();
-    }
-    int canliKayit() const {
-        return sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Sil = 0"));
-    }
-
-    // The customer's balance in YTL over the live postings that count in money.
-    double bakiye() const {
-        return tekDeger(sirket(),
-                        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN k.B_MID = '001' AND "
-                                       "k.B_Hs IN (120, 320) THEN c.Tutar_Ytl ELSE 0 END) - "
-                                       "SUM(CASE WHEN k.A_MID = '001' AND k.A_Hs IN (120, 320) "
-                                       "THEN c.Tutar_Ytl ELSE 0 END), 0) FROM Kayit k JOIN "
-                                       "Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Sil = 0"))
-            .toDouble();
     }
 };
 
@@ -186,7 +59,7 @@ TEST_P(FaturaKaydiTest, EachKindPostsItsRecords) {
     };
     for (const TurDurumu& d : durumlar) {
         SCOPED_TRACE(d.tur);
-        EvrakModeli m = fatura(QString::fromUtf8(d.tur), QString::fromUtf8(d.no), ikiKalem);
+        EvrakModeli m = belgeModeli(QString::fromUtf8(d.tur), QString::fromUtf8(d.no), ikiKalem);
         ASSERT_EQ(kaydet(m), std::nullopt);
         EXPECT_EQ(kayitlar(QString::fromUtf8(d.no)), d.beklenen);
         // The model holds what it posted, so the next save rewrites it.
@@ -252,7 +125,7 @@ TEST_P(FaturaKaydiTest, AmountsUnitsAndCurrencies) {
         SCOPED_TRACE(d.ad);
         Kalem k = d.kalem;
         k.maliyet = nullptr;
-        EvrakModeli m = fatura(SatisFaturasi, QString::number(++no), {k});
+        EvrakModeli m = belgeModeli(SatisFaturasi, QString::number(++no), {k});
         m.baslik.paraBirimi = QString::fromUtf8(d.para);
         m.secenekler.kdvDahil = d.kdvDahil;
         ASSERT_EQ(kaydet(m), std::nullopt);
@@ -270,7 +143,7 @@ TEST_P(FaturaKaydiTest, AmountsUnitsAndCurrencies) {
 // The general discount and the rounding of VAT-inclusive prices reach the party as a record
 // of its own, so the party's ledger equals the grand total, and a re-save keeps it in place.
 TEST_P(FaturaKaydiTest, GeneralDiscountPostedSoTheLedgerEqualsTheGrandTotal) {
-    EvrakModeli m = fatura(
+    EvrakModeli m = belgeModeli(
         SatisFaturasi, QStringLiteral("140"),
         {{"0001", "1", "Adet", "100", "100", "18", "", "40"}, {"0002", "1", "Adet", "50", "50"}});
     m.secenekler.genelIskonto = true;
@@ -300,10 +173,10 @@ TEST_P(FaturaKaydiTest, GeneralDiscountPostedSoTheLedgerEqualsTheGrandTotal) {
     EXPECT_DOUBLE_EQ(bakiye(), 177);
 
     // VAT-inclusive prices whose net parts round apart: the difference is posted too.
-    EvrakModeli d = fatura(SatisFaturasi, QStringLiteral("141"),
-                           {{"0002", "1", "Adet", "10", "10"},
-                            {"0002", "1", "Adet", "10", "10"},
-                            {"0002", "1", "Adet", "10", "10"}});
+    EvrakModeli d = belgeModeli(SatisFaturasi, QStringLiteral("141"),
+                                {{"0002", "1", "Adet", "10", "10"},
+                                 {"0002", "1", "Adet", "10", "10"},
+                                 {"0002", "1", "Adet", "10", "10"}});
     d.secenekler.kdvDahil = true;
     ASSERT_EQ(kaydet(d), std::nullopt);
     EXPECT_DOUBLE_EQ(bakiye(), 177 + 30);
@@ -312,11 +185,11 @@ TEST_P(FaturaKaydiTest, GeneralDiscountPostedSoTheLedgerEqualsTheGrandTotal) {
 // A saved invoice saved again rewrites its own records in place and nothing else; a deleted
 // line goes with its cost record, a changed depot moves the stock.
 TEST_P(FaturaKaydiTest, ResaveRewritesInPlace) {
-    EvrakModeli m = fatura(SatisFaturasi, QStringLiteral("150"),
-                           {{"0001", "2", "Adet", "50", "100", "18", "", "60"},
-                            {"0001", "1", "Adet", "50", "50", "18", "", "30"}});
+    EvrakModeli m = belgeModeli(SatisFaturasi, QStringLiteral("150"),
+                                {{"0001", "2", "Adet", "50", "100", "18", "", "60"},
+                                 {"0001", "1", "Adet", "50", "50", "18", "", "30"}});
     ASSERT_EQ(kaydet(m), std::nullopt);
-    EvrakModeli baska = fatura(AlisFaturasi, QStringLiteral("A1"), ikiKalem);
+    EvrakModeli baska = belgeModeli(AlisFaturasi, QStringLiteral("A1"), ikiKalem);
     ASSERT_EQ(kaydet(baska), std::nullopt);
     const QStringList baskasi = kayitlar(QStringLiteral("A1"));
     const int enBuyuk = sayi(QStringLiteral("SELECT MAX(Kayit_No) FROM Kayit"));
@@ -358,9 +231,9 @@ TEST_P(FaturaKaydiTest, ResaveRewritesInPlace) {
 
 // Purchase lines without a lot get the next lot once; a re-save sends the same lot.
 TEST_P(FaturaKaydiTest, LotsDrawnOnceForIncomingLines) {
-    EvrakModeli a =
-        fatura(AlisFaturasi, QStringLiteral("A5"),
-               {{"0001", "1", "Adet", "10", "10", "18", "7"}, {"0001", "5", "Adet", "10", "50"}});
+    EvrakModeli a = belgeModeli(
+        AlisFaturasi, QStringLiteral("A5"),
+        {{"0001", "1", "Adet", "10", "10", "18", "7"}, {"0001", "5", "Adet", "10", "50"}});
     ASSERT_EQ(kaydet(a), std::nullopt);
     EXPECT_EQ(a.kalem(0).lotNo, QStringLiteral("7"));
     EXPECT_EQ(a.kalem(1).lotNo, QStringLiteral("8"));
@@ -368,8 +241,8 @@ TEST_P(FaturaKaydiTest, LotsDrawnOnceForIncomingLines) {
     EXPECT_EQ(a.kalem(1).lotNo, QStringLiteral("8"));
     EXPECT_EQ(sayi(QStringLiteral("SELECT MAX(Lot_No) FROM Stok_H")), 8);
 
-    EvrakModeli s = fatura(SatisFaturasi, QStringLiteral("160"),
-                           {{"0001", "2", "Adet", "10", "20", "18", "8", "20"}});
+    EvrakModeli s = belgeModeli(SatisFaturasi, QStringLiteral("160"),
+                                {{"0001", "2", "Adet", "10", "20", "18", "8", "20"}});
     ASSERT_EQ(kaydet(s), std::nullopt);
     EXPECT_EQ(sayi(QStringLiteral("SELECT s.Lot_No FROM Stok_H s JOIN Kayit k ON k.Kayit_No = "
                                   "s.Kayit_No WHERE k.Evrak_No = '160'")),
@@ -384,7 +257,7 @@ struct RedDurumu {
 
 // What cannot be posted whole is refused before anything is written.
 TEST_P(FaturaKaydiTest, RefusalsWriteNothing) {
-    EvrakModeli mevcut = fatura(AlisFaturasi, QStringLiteral("170"), ikiKalem);
+    EvrakModeli mevcut = belgeModeli(AlisFaturasi, QStringLiteral("170"), ikiKalem);
     ASSERT_EQ(kaydet(mevcut), std::nullopt);
     const int once = canliKayit();
     const RedDurumu durumlar[] = {
@@ -412,7 +285,7 @@ TEST_P(FaturaKaydiTest, RefusalsWriteNothing) {
     };
     for (const RedDurumu& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        EvrakModeli m = fatura(SatisFaturasi, QStringLiteral("171"), ikiKalem);
+        EvrakModeli m = belgeModeli(SatisFaturasi, QStringLiteral("171"), ikiKalem);
         d.boz(m);
         const EvrakModeli kopya = m;
         EXPECT_EQ(kaydet(m), d.mesaj);
@@ -433,26 +306,26 @@ TEST_P(FaturaKaydiTest, CountersOnlyRise) {
         return sayi(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'"));
     };
     const auto ftrBas = [&] { return sayi(QStringLiteral("SELECT Ftr_Bas FROM SIRKET")); };
-    EvrakModeli s = fatura(SatisFaturasi, QStringLiteral("120"), ikiKalem);
+    EvrakModeli s = belgeModeli(SatisFaturasi, QStringLiteral("120"), ikiKalem);
     ASSERT_EQ(kaydet(s), std::nullopt);
     EXPECT_EQ(evr(), 121);
     EXPECT_EQ(ftrBas(), 0);
-    EvrakModeli eski = fatura(SatisFaturasi, QStringLiteral("90"), ikiKalem);
+    EvrakModeli eski = belgeModeli(SatisFaturasi, QStringLiteral("90"), ikiKalem);
     ASSERT_EQ(kaydet(eski), std::nullopt);
     EXPECT_EQ(evr(), 121);
     calistir(sirket(), QStringLiteral("UPDATE Evr SET Evr_No = 50 WHERE On_Taki = 'F'"));
     ASSERT_EQ(kaydet(s), std::nullopt);  // a re-save moves nothing
     EXPECT_EQ(evr(), 50);
 
-    EvrakModeli iade = fatura(AlisIadeFaturasi, QStringLiteral("130"), ikiKalem);
+    EvrakModeli iade = belgeModeli(AlisIadeFaturasi, QStringLiteral("130"), ikiKalem);
     ASSERT_EQ(kaydet(iade), std::nullopt);
     EXPECT_EQ(evr(), 131);
     EXPECT_EQ(ftrBas(), 131);
-    EvrakModeli dusuk = fatura(AlisIadeFaturasi, QStringLiteral("95"), ikiKalem);
+    EvrakModeli dusuk = belgeModeli(AlisIadeFaturasi, QStringLiteral("95"), ikiKalem);
     ASSERT_EQ(kaydet(dusuk), std::nullopt);
     EXPECT_EQ(ftrBas(), 131);
     // Purchases and sales returns move neither.
-    EvrakModeli alis = fatura(AlisFaturasi, QStringLiteral("900"), ikiKalem);
+    EvrakModeli alis = belgeModeli(AlisFaturasi, QStringLiteral("900"), ikiKalem);
     ASSERT_EQ(kaydet(alis), std::nullopt);
     EXPECT_EQ(evr(), 131);
     EXPECT_EQ(ftrBas(), 131);
@@ -465,9 +338,9 @@ TEST_P(FaturaKaydiTest, CommissionRecord) {
     calistir(sirket(), QStringLiteral("INSERT INTO Plasiyer (A_Hs, Grup_Kodu, Hesap_Kodu, "
                                       "Stok_Grubu, Oran, Sil) VALUES (792, '01', '001', '01', "
                                       "2.5, 0)"));
-    EvrakModeli m = fatura(SatisFaturasi, QStringLiteral("180"),
-                           {{"0001", "1", "Adet", "1234,56", "1234,56", "18", "", "10"},
-                            {"0001", "1", "Adet", "1234,56", "1234,56", "18", "", "10"}});
+    EvrakModeli m = belgeModeli(SatisFaturasi, QStringLiteral("180"),
+                                {{"0001", "1", "Adet", "1234,56", "1234,56", "18", "", "10"},
+                                 {"0001", "1", "Adet", "1234,56", "1234,56", "18", "", "10"}});
     m.baslik.plasiyer = QStringLiteral("Ali Veli");
     const KomisyonHesabi h = plasiyerKomisyonu(sirket(), m);
     ASSERT_EQ(h.satirlar.size(), 2U);
@@ -489,7 +362,7 @@ TEST_P(FaturaKaydiTest, CommissionRecord) {
     EXPECT_TRUE(kayitlar(QStringLiteral("PL180")).isEmpty());
 
     // A purchase names no salesman in its postings.
-    EvrakModeli alis = fatura(AlisFaturasi, QStringLiteral("A180"), ikiKalem);
+    EvrakModeli alis = belgeModeli(AlisFaturasi, QStringLiteral("A180"), ikiKalem);
     alis.baslik.plasiyer = QStringLiteral("Ali Veli");
     ASSERT_EQ(kaydet(alis), std::nullopt);
     EXPECT_TRUE(kayitlar(QStringLiteral("PLA180")).isEmpty());
@@ -510,14 +383,14 @@ TEST_P(FaturaKaydiTest, InstalmentRowsOfASale) {
     taksit("190");
     taksit("191");
     taksit("A190");
-    EvrakModeli t = fatura(SatisFaturasi, QStringLiteral("190"), ikiKalem);
+    EvrakModeli t = belgeModeli(SatisFaturasi, QStringLiteral("190"), ikiKalem);
     t.secenekler.taksitli = true;
     ASSERT_EQ(kaydet(t), std::nullopt);
     EXPECT_EQ(canli("190"), 1);
-    EvrakModeli p = fatura(SatisFaturasi, QStringLiteral("191"), ikiKalem);
+    EvrakModeli p = belgeModeli(SatisFaturasi, QStringLiteral("191"), ikiKalem);
     ASSERT_EQ(kaydet(p), std::nullopt);
     EXPECT_EQ(canli("191"), 0);
-    EvrakModeli a = fatura(AlisFaturasi, QStringLiteral("A190"), ikiKalem);
+    EvrakModeli a = belgeModeli(AlisFaturasi, QStringLiteral("A190"), ikiKalem);
     ASSERT_EQ(kaydet(a), std::nullopt);
     EXPECT_EQ(canli("A190"), 1);
 }
@@ -530,7 +403,7 @@ TEST_P(FaturaKaydiTest, DeletionVoidsOnlyThatDocument) {
     calistir(sirket(),
              QStringLiteral("INSERT INTO Plasiyer (A_Hs, Grup_Kodu, Hesap_Kodu, "
                             "Stok_Grubu, Oran, Sil) VALUES (792, '01', '001', '01', 5, 0)"));
-    EvrakModeli m = fatura(SatisFaturasi, QStringLiteral("200"), ikiKalem);
+    EvrakModeli m = belgeModeli(SatisFaturasi, QStringLiteral("200"), ikiKalem);
     m.baslik.plasiyer = QStringLiteral("Ali Veli");
     m.secenekler.taksitli = true;
     ASSERT_EQ(kaydet(m), std::nullopt);
@@ -569,20 +442,20 @@ TEST_P(FaturaKaydiTest, LedgerFollowsTheLiveInvoices) {
         ASSERT_EQ(kaydet(m), std::nullopt);
         canli[m.baslik.evrakNo] = isaret * m.toplamlar().genelToplam.sayi();
     };
-    EvrakModeli a = fatura(SatisFaturasi, QStringLiteral("300"),
-                           {{"0001", "3", "Adet", "33,33", "99,99", "18", "", "45"},
-                            {"0002", "1", "Adet", "20", "20", "8"}});
+    EvrakModeli a = belgeModeli(SatisFaturasi, QStringLiteral("300"),
+                                {{"0001", "3", "Adet", "33,33", "99,99", "18", "", "45"},
+                                 {"0002", "1", "Adet", "20", "20", "8"}});
     a.secenekler.genelIskonto = true;
     a.secenekler.genelIskontoOrani = ondalik("7,5");
     kaydetVe(a, 1);
-    EvrakModeli b = fatura(SatisIadeFaturasi, QStringLiteral("R300"),
-                           {{"0001", "1", "Adet", "33,33", "33,33", "18", "", "15"}});
+    EvrakModeli b = belgeModeli(SatisIadeFaturasi, QStringLiteral("R300"),
+                                {{"0001", "1", "Adet", "33,33", "33,33", "18", "", "15"}});
     b.secenekler.kdvDahil = true;
     kaydetVe(b, -1);
-    EvrakModeli c = fatura(SatisFaturasi, QStringLiteral("301"),
-                           {{"0002", "1", "Adet", "10", "10"},
-                            {"0002", "1", "Adet", "10", "10"},
-                            {"0002", "1", "Adet", "10,01", "10,01", "8"}});
+    EvrakModeli c = belgeModeli(SatisFaturasi, QStringLiteral("301"),
+                                {{"0002", "1", "Adet", "10", "10"},
+                                 {"0002", "1", "Adet", "10", "10"},
+                                 {"0002", "1", "Adet", "10,01", "10,01", "8"}});
     c.secenekler.kdvDahil = true;
     c.baslik.paraBirimi = ParaUsd;
     kaydetVe(c, 1);
