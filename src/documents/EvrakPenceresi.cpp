@@ -1024,8 +1024,10 @@ std::optional<Ondalik> EvrakPenceresi::birinciBirimde(const Ondalik& miktar) con
 Ondalik EvrakPenceresi::satirMaliyeti(MaliyetYontemi yontem) {
     const std::optional<Ondalik> miktar = oku(TxtMktr1->text().trimmed());
     const std::optional<Ondalik> miktar1 = miktar ? birinciBirimde(*miktar) : std::nullopt;
-    const MaliyetSonucu s = maliyetHesapla(evrakverisi::maliyetHareketleri(TxtSid->text()), yontem,
-                                           miktar1.value_or(Ondalik()));
+    const std::optional<int> duzenlenen = model_.duzenlenen();
+    const QString kendi = duzenlenen ? model_.kalem(*duzenlenen).kayitNo : QString();
+    const MaliyetSonucu s = maliyetHesapla(evrakverisi::maliyetHareketleri(TxtSid->text(), kendi),
+                                           yontem, miktar1.value_or(Ondalik()));
     BirimMaliyet = s.birim;
     return s.toplam;
 }

@@ -113,11 +113,13 @@ std::optional<Ondalik> lotBirimMaliyeti(const LotMaliyeti& lot,
 
 namespace evrakverisi {
 
-std::vector<MaliyetHareketi> maliyetHareketleri(const QString& sid) {
+std::vector<MaliyetHareketi> maliyetHareketleri(const QString& sid, const QString& haric) {
+    bool sayi = false;
+    const qlonglong haricNo = haric.trimmed().toLongLong(&sayi);
     Sorgu q(
         Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket),
         QStringLiteral("SELECT Stok_H.Giren1, Stok_H.Cikan1, Kayit.islem_Kod, Kayit.Evrak_Kodu, "
-                       "Cari_H.Tutar_Ytl "
+                       "Cari_H.Tutar_Ytl, Kayit.Kayit_No "
                        "FROM Kayit INNER JOIN Stok_H ON Kayit.Kayit_No = Stok_H.Kayit_No "
                        "LEFT JOIN Cari_H ON Cari_H.Kayit_No = Kayit.Kayit_No "
                        "WHERE Stok_H.Stok_Kodu = ? AND Kayit.Sil = 0 "
@@ -127,6 +129,9 @@ std::vector<MaliyetHareketi> maliyetHareketleri(const QString& sid) {
     q.calistir();
     std::vector<MaliyetHareketi> liste;
     while (q.sonraki()) {
+        if (sayi && q.deger(5).toLongLong() == haricNo) {
+            continue;
+        }
         MaliyetHareketi h;
         h.giren1 = sayiDegeri(q.deger(0)).value_or(Ondalik());
         h.cikan1 = sayiDegeri(q.deger(1)).value_or(Ondalik());

@@ -44,8 +44,9 @@ std::optional<Ondalik> lotBirimMaliyeti(const LotMaliyeti& lot,
 
 namespace evrakverisi {
 // The card's live stock rows in posting order (date, then record number), depot transfers
-// left out as they move nothing in or out of the company.
-std::vector<MaliyetHareketi> maliyetHareketleri(const QString& sid);
+// left out as they move nothing in or out of the company, and the record `haric` left out (a
+// saved line being entered again must not take its own goods out twice).
+std::vector<MaliyetHareketi> maliyetHareketleri(const QString& sid, const QString& haric = {});
 }  // namespace evrakverisi
 
 }  // namespace onm

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 
 #include "core/Kodlar.h"
@@ -476,6 +477,28 @@ TEST_P(IrsaliyePenceresiKaydiTest, ChecksAndRefusalsLeaveTheNoteUnsaved) {
     ASSERT_TRUE(b);
     EXPECT_EQ(sorular.value(sorular.size() - 1),
               QStringLiteral("İrsaliye Kaydedilmemiş. Çıkış İşlemi Yapılsın mı?"));
+}
+
+// A saved sales line entered again keeps its cost: its own goods are not taken out twice.
+TEST_P(IrsaliyePenceresiKaydiTest, ASavedLineEnteredAgainKeepsItsCost) {
+    calistir(sirket(), QStringLiteral("UPDATE Maliyet_Tur SET IGIC = 1, SGIC = 0"));
+    stokGirisi(QStringLiteral("0001"), 10, 1000, 31);
+    stokGirisi(QStringLiteral("0001"), 10, 1300, 32);
+    ASSERT_TRUE(irsaliyeAc());
+    basligiYaz(SatisIrsaliyesi);
+    satirGir(QStringLiteral("A1"), QStringLiteral("12"), QStringLiteral("150"));
+    EXPECT_EQ(hucreMetni(0, KalemAlisFiyati), QStringLiteral("1.260,00"));
+    tikla(b->KAYDET);
+    const QString no = b->TxtFtrNo->text();
+    ASSERT_FALSE(no.isEmpty());
+
+    QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {},
+                      b->GRID1->visualItemRect(b->GRID1->item(0, 2)).center());
+    ASSERT_EQ(b->TxtRow->text(), QStringLiteral("1"));
+    tikla(b->StyleButon3);
+    EXPECT_EQ(hucreMetni(0, KalemAlisFiyati), QStringLiteral("1.260,00"));
+    tikla(b->KAYDET);
+    EXPECT_EQ(kayitlar(no).value(0), QStringLiteral("16:621/01/001>153/01/0001 1260"));
 }
 
 // A sales note on instalments opens the instalment window with the note's values; without
