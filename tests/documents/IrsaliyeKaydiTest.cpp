@@ -296,6 +296,60 @@ TEST_P(IrsaliyeKaydiTest, DeleteAndInstalments) {
     EXPECT_EQ(canliTaksit(QStringLiteral("A9")), 1);
 }
 
+// A saved note reads back as it was entered: prices with VAT when they included it, a line in
+// the second unit in that unit, the cost of a sales line, a line whose depot is gone by its
+// code; only the dispatch-note types of the number are read.
+TEST_P(IrsaliyeKaydiTest, LoadReadsBackWhatWasSaved) {
+    EvrakModeli s = belgeModeli(SatisIrsaliyesi, QStringLiteral("160"),
+                                {{"0001", "24", "Koli", "5,90", "141,60", "18", "", "70"},
+                                 {"0002", "1", "Adet", "23,60", "23,60"}});
+    s.secenekler.kdvDahil = true;
+    s.secenekler.genelIskontoOrani = ondalik("5");
+    ASSERT_EQ(kaydet(s), std::nullopt);
+    EvrakModeli a = belgeModeli(AlisIrsaliyesi, QStringLiteral("A16"), ikiKalem);
+    ASSERT_EQ(kaydet(a), std::nullopt);
+    EvrakModeli f = belgeModeli(SatisFaturasi, QStringLiteral("161"), ikiKalem);
+    ASSERT_EQ(faturaKaydet(sirket(), f, QStringLiteral("001")), std::nullopt);
+    calistir(sirket(), QStringLiteral("DELETE FROM Depo"));
+
+    auto yukle = [&](const char* no) {
+        return irsaliyeYukle(sirket(), {QString::fromUtf8(no), s.maskeler, QStringLiteral("1,1"),
+                                        QStringLiteral("1,2"), true});
+    };
+    EXPECT_FALSE(yukle("161")) << "an invoice is no dispatch note";
+    EXPECT_FALSE(yukle("999"));
+
+    const std::optional<YuklenenFatura> y = yukle("160");
+    ASSERT_TRUE(y);
+    EXPECT_EQ(y->baslik.tur, SatisIrsaliyesi);
+    EXPECT_EQ(y->baslik.hesap, QStringLiteral("001"));
+    EXPECT_TRUE(y->secenekler.kdvDahil);
+    EXPECT_TRUE(y->secenekler.genelIskontoOrani == ondalik("5"));
+    EXPECT_FALSE(y->komisyonVar);
+    ASSERT_EQ(y->kalemler.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const EvrakKalemi& k = y->kalemler[i];
+        const EvrakKalemi& o = s.kalem(i);
+        EXPECT_EQ(k.sid, o.sid);
+        EXPECT_TRUE(k.miktar == o.miktar);
+        EXPECT_EQ(k.birim, o.birim);
+        EXPECT_TRUE(k.birimFiyat == o.birimFiyat);
+        EXPECT_TRUE(k.tutar == o.tutar);
+        EXPECT_EQ(k.kayitNo, o.kayitNo);
+        EXPECT_EQ(k.depo.trimmed(), QStringLiteral("01"));
+    }
+    EXPECT_TRUE(y->kalemler[0].alisFiyati == ondalik("70"));
+    EXPECT_EQ(y->kalemler[0].maliyetKayitNo, s.kalem(0).maliyetKayitNo);
+    EXPECT_EQ(y->kalemler[1].maliyetKayitNo, QStringLiteral("0"));
+
+    const std::optional<YuklenenFatura> b = yukle("A16");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->baslik.tur, AlisIrsaliyesi);
+    EXPECT_EQ(b->kalemler[0].lotNo, a.kalem(0).lotNo);
+    EXPECT_EQ(b->kalemler[0].maliyetKayitNo, QStringLiteral("0"));
+}
+
 // Whatever dispatch notes are saved, changed or deleted, the account's statement balance is
 // the invoices' alone, while the stock follows the live notes.
 TEST_P(IrsaliyeKaydiTest, DispatchNotesNeverChangeAMoneyBalance) {
