@@ -1,6 +1,6 @@
-// Saving a 50-line sales invoice (new, and again in place) and reading its rows back, on
-// SQLite with synchronous=FULL at 1,000,000 existing postings; with ONMUHASEBE_PG set, on
-// PostgreSQL too.
+// Saving a 50-line sales invoice or sales dispatch note (new, and again in place) and reading
+// the invoice's rows back, on SQLite with synchronous=FULL at 1,000,000 existing postings; with
+// ONMUHASEBE_PG set, on PostgreSQL too.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 
 #include "OlcumOrtami.h"
+#include "documents/dispatch/IrsaliyeMotoru.h"
+#include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "platform/db/Baglanti.h"
@@ -63,9 +65,9 @@ VeritabaniAdresi hazirVeritabani(int mod) {
     return adres;
 }
 
-EvrakModeli fatura(const QString& no) {
+EvrakModeli fatura(const QString& no, bool irsaliye = false) {
     EvrakModeli m;
-    m.baslik.tur = SatisFaturasi;
+    m.baslik.tur = irsaliye ? SatisIrsaliyesi : SatisFaturasi;
     m.baslik.evrakNo = no;
     m.baslik.unvan = QStringLiteral("Çağrı Ltd.");
     m.baslik.anaHesap = QStringLiteral("120");
@@ -99,14 +101,21 @@ QString yeniNumara() {
     return QString::number(++sonraki);
 }
 
+// The save of the document's kind.
+std::optional<QString> kaydet(const QSqlDatabase& db, EvrakModeli& m) {
+    return m.baslik.tur == SatisIrsaliyesi ? irsaliyeKaydet(db, m, QStringLiteral("001"))
+                                           : faturaKaydet(db, m, QStringLiteral("001"));
+}
+
+// range(1): 0 an invoice, 1 a dispatch note.
 void YeniFatura(benchmark::State& durum) {
     const QSqlDatabase db =
         Baglanti::ac(hazirVeritabani(static_cast<int>(durum.range(0))), VeritabaniTuru::Sirket);
     for (auto _ : durum) {
         durum.PauseTiming();
-        EvrakModeli m = fatura(yeniNumara());
+        EvrakModeli m = fatura(yeniNumara(), durum.range(1) == 1);
         durum.ResumeTiming();
-        if (const auto ret = faturaKaydet(db, m, QStringLiteral("001"))) {
+        if (const auto ret = kaydet(db, m)) {
             durum.SkipWithError(ret->toStdString().c_str());
             break;
         }
@@ -116,13 +125,13 @@ void YeniFatura(benchmark::State& durum) {
 void AyniFaturaYeniden(benchmark::State& durum) {
     const QSqlDatabase db =
         Baglanti::ac(hazirVeritabani(static_cast<int>(durum.range(0))), VeritabaniTuru::Sirket);
-    EvrakModeli m = fatura(yeniNumara());
-    if (faturaKaydet(db, m, QStringLiteral("001"))) {
+    EvrakModeli m = fatura(yeniNumara(), durum.range(1) == 1);
+    if (kaydet(db, m)) {
         durum.SkipWithError("refused");
         return;
     }
     for (auto _ : durum) {
-        if (const auto ret = faturaKaydet(db, m, QStringLiteral("001"))) {
+        if (const auto ret = kaydet(db, m)) {
             durum.SkipWithError(ret->toStdString().c_str());
             break;
         }
@@ -159,17 +168,29 @@ void FaturaSatirlariniOku(benchmark::State& durum) {
     durum.counters["satir"] = satir;
 }
 
+std::vector<int> modlar() {
+    std::vector<int> l{DepolamaGomulu};
+    if (!qEnvironmentVariableIsEmpty("ONMUHASEBE_PG")) {
+        l.push_back(DepolamaSunucu);
+    }
+    return l;
+}
+
 void motorlar(benchmark::internal::Benchmark* b) {
-    for (int mod : {DepolamaGomulu, DepolamaSunucu}) {
-        if (mod == DepolamaSunucu && qEnvironmentVariableIsEmpty("ONMUHASEBE_PG")) {
-            continue;
-        }
+    for (int mod : modlar()) {
         b->Arg(mod);
     }
 }
 
-BENCHMARK(YeniFatura)->Apply(motorlar)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(AyniFaturaYeniden)->Apply(motorlar)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+void belgeler(benchmark::internal::Benchmark* b) {
+    for (int mod : modlar()) {
+        b->Args({mod, 0});
+        b->Args({mod, 1});
+    }
+}
+
+BENCHMARK(YeniFatura)->Apply(belgeler)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(AyniFaturaYeniden)->Apply(belgeler)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FaturaSatirlariniOku)->Apply(motorlar)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
