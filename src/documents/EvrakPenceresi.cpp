@@ -203,6 +203,9 @@ void EvrakPenceresi::basligiKur() {
     TxtFtr = kutu<QLineEdit>(f, "TxtFtr", 10800, 360, 1800, 315);
     TxtFtr->setMaxLength(20);
     TxtFtrNo = kutu<QLineEdit>(f, "TxtFtrNo", 12300, 400, 280, 235);
+    // The key box takes the focus and the Enter of a window that opens a document, but the user
+    // only sees the number box in front of it.
+    TxtFtrNo->stackUnder(TxtFtr);
 
     etiket(f, "Tarih", 240, 760);
     DtTrh = kutu<QLineEdit>(f, "DtTrh", 1440, 760, 1300, 315);
@@ -222,14 +225,15 @@ void EvrakPenceresi::basligiKur() {
     }
 
     etiket(f, "Açıklama", 240, 1160);
-    TxtAck = kutu<QLineEdit>(f, "TxtAck", 1440, 1160, 4000, 315);
+    // The rows end where the line grid ends, so a window of the standard size shows them whole.
+    TxtAck = kutu<QLineEdit>(f, "TxtAck", 1440, 1160, 3300, 315);
     TxtAck->setMaxLength(255);
-    etiket(f, "Depo", 5600, 1160);
-    CmbDp = secim(f, "CmbDp", 6800, 1160, 2000);
-    etiket(f, "Plasiyer", 9000, 1160, 900);
-    CmbPlsyr = secim(f, "CmbPlsyr", 9900, 1160, 2200);
-    etiket(f, "İskonto Oranı", 12300, 1160);
-    CmbTplmİsk = secim(f, "CmbTplmİsk", 13500, 1160, 900);
+    etiket(f, "Depo", 4900, 1160, 800);
+    CmbDp = secim(f, "CmbDp", 5800, 1160, 1800);
+    etiket(f, "Plasiyer", 7800, 1160, 900);
+    CmbPlsyr = secim(f, "CmbPlsyr", 8700, 1160, 2000);
+    etiket(f, "İskonto Oranı", 10900, 1160, 1300);
+    CmbTplmİsk = secim(f, "CmbTplmİsk", 12250, 1160, 900);
 
     Chİsk = isaret(f, "Chİsk", "İskonto Genel Toplamda Kullanılsın", 240, 1560, 3300);
     OpİskBrm = isaret(f, "OpİskBrm", "İskonto Birim Fiyata Uygulansın", 3600, 1560, 3100);
@@ -244,12 +248,14 @@ void EvrakPenceresi::girisiKur() {
         const char* metin;
         float sol;
     };
-    for (const Baslik& b :
-         {Baslik{"Stok Kodu", 240}, Baslik{"Barkod", 1300}, Baslik{"Lot No.", 2800},
-          Baslik{"Stok Adı", 3700}, Baslik{"Miktar", 6600}, Baslik{"Birim", 7500},
-          Baslik{"Birim Fiyat", 8400}, Baslik{"Para Birimi", 9600}, Baslik{"KDV %", 10500},
-          Baslik{"İsk.Or.%", 11200}, Baslik{"İskonto", 12000}, Baslik{"Tutar", 13000}}) {
-        etiket(f, b.metin, b.sol, 2000, 1000);
+    const Baslik basliklar[] = {{"Stok Kodu", 240},    {"Barkod", 1300},      {"Lot No.", 2800},
+                                {"Stok Adı", 3700},    {"Miktar", 5700},      {"Birim", 6600},
+                                {"Birim Fiyat", 7500}, {"Para Birimi", 8700}, {"KDV %", 9700},
+                                {"İsk.Or.%", 10400},   {"İskonto", 11200},    {"Tutar", 12200}};
+    for (std::size_t i = 0; i < std::size(basliklar); ++i) {
+        // Each heading may take the room up to the next.
+        const float sag = i + 1 < std::size(basliklar) ? basliklar[i + 1].sol : 13300;
+        etiket(f, basliklar[i].metin, basliklar[i].sol, 2000, sag - basliklar[i].sol);
     }
     TxtStkKd = kutu<QLineEdit>(f, "TxtStkKd", 240, 2250, 1000, 315);
     TxtStkKd->setMaxLength(10);
@@ -257,18 +263,18 @@ void EvrakPenceresi::girisiKur() {
     TxtBrcd->setMaxLength(50);
     TxtLot = kutu<QLineEdit>(f, "TxtLot", 2800, 2250, 850, 315);
     TxtLot->setAlignment(Qt::AlignCenter);
-    CmbStk = secim(f, "CmbStk", 3700, 2250, 2850);
-    TxtMktr1 = kutu<QLineEdit>(f, "TxtMktr1", 6600, 2250, 850, 315);
-    CmbBrm = secim(f, "CmbBrm", 7500, 2250, 850);
-    CmbBrmFyt = secim(f, "CmbBrmFyt", 8400, 2250, 1150);
-    CmbPr = secim(f, "CmbPr", 9600, 2250, 850, false);
+    CmbStk = secim(f, "CmbStk", 3700, 2250, 1950);
+    TxtMktr1 = kutu<QLineEdit>(f, "TxtMktr1", 5700, 2250, 850, 315);
+    CmbBrm = secim(f, "CmbBrm", 6600, 2250, 850);
+    CmbBrmFyt = secim(f, "CmbBrmFyt", 7500, 2250, 1150);
+    CmbPr = secim(f, "CmbPr", 8700, 2250, 850, false);
     CmbPr->addItems({ParaYtl, ParaUsd, ParaEuro});
-    TxtKdv = kutu<QLineEdit>(f, "TxtKdv", 10500, 2250, 650, 315);
+    TxtKdv = kutu<QLineEdit>(f, "TxtKdv", 9700, 2250, 650, 315);
     TxtKdv->setReadOnly(true);
-    Cmbİsk = secim(f, "Cmbİsk", 11200, 2250, 750);
+    Cmbİsk = secim(f, "Cmbİsk", 10400, 2250, 750);
     Cmbİsk->setEditText(QStringLiteral("0"));
-    Txtİsk = kutu<QLineEdit>(f, "Txtİsk", 12000, 2250, 950, 315);
-    TxtTtr = kutu<QLineEdit>(f, "TxtTtr", 13000, 2250, 1300, 315);
+    Txtİsk = kutu<QLineEdit>(f, "Txtİsk", 11200, 2250, 950, 315);
+    TxtTtr = kutu<QLineEdit>(f, "TxtTtr", 12200, 2250, 1100, 315);
     for (QLineEdit* k : {TxtMktr1, Txtİsk, TxtTtr}) {
         k->setAlignment(Qt::AlignRight);
     }
