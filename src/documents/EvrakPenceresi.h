@@ -22,6 +22,7 @@ namespace onm {
 
 class Frames;
 class StyleButon;
+struct BaskiGirdisi;
 
 // The base of every document entry window: header, options, line entry, the 17-column line
 // grid, totals, print and commission panels, the key chains and the hidden state boxes, with
@@ -66,6 +67,9 @@ class EvrakPenceresi : public QWidget {
     Q_INVOKABLE void KAYDET_Click();
     // Closing by "Çıkış" or the close box: asks while there are unsaved changes.
     Q_INVOKABLE void CIK_Click();
+
+    // The document as printed: the boxes, the account's key and the grid as shown.
+    BaskiGirdisi baskiGirdisi() const;
 
     // Header.
     Frames* Frames1 = nullptr;
@@ -177,6 +181,11 @@ class EvrakPenceresi : public QWidget {
     virtual void yazdir() {}
     virtual void grupla() {}
     virtual void plasiyerHesapla() {}
+    // Whether every "Yazdır" starts the print panel afresh; otherwise it keeps what was chosen.
+    virtual bool paneliHerAcilistaHazirla() const { return false; }
+    // The print panel afresh: the document's layout, the printers and the user's stored
+    // printer; the output choice stays as it is.
+    void yazdirmaPaneliniHazirla();
     // The type was left: the document's own reaction (the salesman button).
     virtual void turBirakildi();
     // Where Enter and the Left arrow lead from a box, for a document whose chain differs.

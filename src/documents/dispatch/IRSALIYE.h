@@ -10,6 +10,17 @@ class IRSALIYE : public EvrakPenceresi {
 
   public:
     IRSALIYE();
+
+    // Printing: the panel prepared afresh, then the note on screen printed with the output
+    // option the caller left (the conversion window's print).
+    Q_INVOKABLE void YAZDIRTUSU();
+
+  protected:
+    bool paneliHerAcilistaHazirla() const override { return true; }
+    void yazdir() override;
+
+  private:
+    void irsaliyeyiBas();
 };
 
 }  // namespace onm
