@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSettings>
 #include <QUrl>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "documents/IrsaliyeOrtami.h"
 #include "documents/invoice/FaturaBaskisi.h"
 #include "platform/db/Sorgu.h"
+#include "platform/settings/Kayitlar.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/xlsx/CalismaKitabi.h"
@@ -287,6 +289,56 @@ TEST_P(IrsaliyeBaskisi, AccountGoneKeepsThePanel) {
     EXPECT_EQ(mesajlar.mesajlar, QStringList{QStringLiteral("Hesap Bilgileri Bulunamadı.")});
     EXPECT_TRUE(b->Frames2->isVisible());
     EXPECT_TRUE(b->OpExc->isChecked());
+}
+
+// A missing template runs the missing-template rule (here no update service answers); nothing
+// opens and the panel stays for another try.
+TEST_P(IrsaliyeBaskisi, MissingTemplateKeepsThePanel) {
+    oturum().UygulamaYolu = klasor.path();
+    notYaz();
+    b->BtnYzdr->click();
+    b->OpExc->click();
+    const auto kitap = yakala([&] { b->StyleButon7->click(); });
+    EXPECT_FALSE(kitap);
+    EXPECT_EQ(mesajlar.mesajlar,
+              QStringList{QStringLiteral(
+                  "Şablon Dosya bulunamadı ve Güncelleme denemesi başarısız oldu.")});
+    EXPECT_TRUE(b->Frames2->isVisible());
+}
+
+// The hidden print to the printer: the filled template becomes a PDF for this user's stored
+// printer, whatever printer the caller left in the panel.
+TEST_P(IrsaliyeBaskisi, HiddenPrintGoesToTheStoredPrinter) {
+    // The print's output and the office program's profile stay in this test's folder.
+    qputenv("TMPDIR", klasor.path().toLocal8Bit());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, klasor.path());
+    const QString kayit = klasor.filePath(QStringLiteral("lp.txt"));
+    const QString lp = klasor.filePath(QStringLiteral("lp.sh"));
+    QFile betik(lp);
+    ASSERT_TRUE(betik.open(QIODevice::WriteOnly));
+    betik.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(kayit).toUtf8());
+    betik.close();
+    betik.setPermissions(betik.permissions() | QFile::ExeOwner);
+    REGYAZ(KayitKoku::HKEY_CURRENT_USER, ProgramAyarAnahtari, QStringLiteral("YazdirmaProgrami"),
+           lp);
+    sablonKur();
+    notYaz();
+    b->BtnYzdr->click();
+    yaz(b->CmbYzc, QStringLiteral("Depo Yazıcısı"));
+    b->StyleButon10->click();
+    b->StyleButon6->click();
+    b->CmbYzc->setEditText(QStringLiteral("Muhasebe"));
+    ASSERT_TRUE(b->OpYzdr->isChecked());
+    QMetaObject::invokeMethod(b, "YAZDIRTUSU");
+    qunsetenv("TMPDIR");
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    QFile kayitDosyasi(kayit);
+    ASSERT_TRUE(kayitDosyasi.open(QIODevice::ReadOnly));
+    const QStringList argumanlar = QString::fromUtf8(kayitDosyasi.readAll()).trimmed().split('\n');
+    ASSERT_EQ(argumanlar.size(), 4);
+    EXPECT_EQ(argumanlar[0], QStringLiteral("-d"));
+    EXPECT_EQ(argumanlar[1], QStringLiteral("Depo Yazıcısı"));
+    EXPECT_TRUE(argumanlar[3].endsWith(QStringLiteral(".pdf")));
 }
 
 // Every "Yazdır" starts the panel afresh: the note's layout, the printers and this user's
