@@ -20,9 +20,9 @@ class QTableWidget;
 
 namespace onm {
 
+struct BaskiGirdisi;
 class Frames;
 class StyleButon;
-struct BaskiGirdisi;
 
 // The base of every document entry window: header, options, line entry, the 17-column line
 // grid, totals, print and commission panels, the key chains and the hidden state boxes, with
@@ -43,6 +43,8 @@ class EvrakPenceresi : public QWidget {
     // The model on screen: header boxes, options, grid and totals (a loader calls it after it
     // has filled the model; the save after it has written record numbers and lots back).
     void modeliGoster();
+    // The document as printed: the boxes, the account's key and the grid as shown.
+    BaskiGirdisi baskiGirdisi() const;
 
     // Opening: false when no company is open (the window then unloads).
     bool Load();
@@ -67,9 +69,6 @@ class EvrakPenceresi : public QWidget {
     Q_INVOKABLE void KAYDET_Click();
     // Closing by "Çıkış" or the close box: asks while there are unsaved changes.
     Q_INVOKABLE void CIK_Click();
-
-    // The document as printed: the boxes, the account's key and the grid as shown.
-    BaskiGirdisi baskiGirdisi() const;
 
     // Header.
     Frames* Frames1 = nullptr;
