@@ -8,11 +8,10 @@ namespace onm {
 class IRSALIYE : public EvrakPenceresi {
     Q_OBJECT
 
+    // Printing (the panel and the print through the note's layout).
   public:
-    IRSALIYE();
-
-    // Printing: the panel prepared afresh, then the note on screen printed with the output
-    // option the caller left (the conversion window's print).
+    // The panel prepared afresh, then the note on screen printed with the output option the
+    // caller left (the conversion window's print).
     Q_INVOKABLE void YAZDIRTUSU();
 
   protected:
@@ -21,6 +20,9 @@ class IRSALIYE : public EvrakPenceresi {
 
   private:
     void irsaliyeyiBas();
+
+  public:
+    IRSALIYE();
 };
 
 }  // namespace onm
