@@ -26,7 +26,6 @@
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
-#include "platform/print/Yazicilar.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
@@ -498,6 +497,14 @@ void EvrakPenceresi::zincirleriKur() {
     connect(CIK, &QPushButton::clicked, this, [this] { CIK_Click(); });
     connect(xxx, &QPushButton::clicked, this, [this] { CIK_Click(); });
     connect(BtnYzdr, &QPushButton::clicked, this, [this] {
+        if (paneliHerAcilistaHazirla()) {
+            try {
+                yazdirmaPaneliniHazirla();
+            } catch (const VeriHatasi& hata) {
+                HATAGOSTER(hata);
+                return;
+            }
+        }
         Frames2->show();
         Frames2->raise();
     });
@@ -722,12 +729,7 @@ bool EvrakPenceresi::Load() {
                                         QStringLiteral("##,###0.0000")));
         GRD1DZN();
         GRD2DZN();
-        CmbDzyn->setEditText(politika_->varsayilanDizayn());
-        const YaziciSecimi yazici =
-            YAZICIDOLDUR(politika_->yaziciAnahtari(), YAZICILAR(QStringLiteral("#")));
-        CmbYzc->clear();
-        CmbYzc->addItems(yazici.secenekler);
-        CmbYzc->setEditText(yazici.secili);
+        yazdirmaPaneliniHazirla();
         KydYzdr->setText(QStringLiteral("0"));
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);

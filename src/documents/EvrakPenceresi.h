@@ -22,6 +22,7 @@ class QTableWidget;
 
 namespace onm {
 
+struct BaskiGirdisi;
 class Frames;
 class StyleButon;
 struct FaturaYuklemeIstegi;
@@ -46,6 +47,8 @@ class EvrakPenceresi : public QWidget {
     // The model on screen: header boxes, options, grid and totals (a loader calls it after it
     // has filled the model; the save after it has written record numbers and lots back).
     void modeliGoster();
+    // The document as printed: the boxes, the account's key and the grid as shown.
+    BaskiGirdisi baskiGirdisi() const;
 
     // Opening: false when no company is open (the window then unloads).
     bool Load();
@@ -203,6 +206,11 @@ class EvrakPenceresi : public QWidget {
     virtual void yazdir() {}
     virtual void grupla() {}
     virtual void plasiyerHesapla() {}
+    // Whether every "Yazdır" starts the print panel afresh; otherwise it keeps what was chosen.
+    virtual bool paneliHerAcilistaHazirla() const { return false; }
+    // The print panel afresh: the document's layout, the printers and the user's stored
+    // printer; the output choice stays as it is.
+    void yazdirmaPaneliniHazirla();
     // The type was left: the document's own reaction (the salesman button).
     virtual void turBirakildi();
     // Where Enter and the Left arrow lead from a box, for a document whose chain differs.

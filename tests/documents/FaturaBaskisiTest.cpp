@@ -47,8 +47,8 @@ class FaturaBaskisi : public FaturaYuklemeTesti {
                  {alan, konum, durum});
     }
 
-    static FaturaBaskiGirdisi girdi(int satirlar) {
-        FaturaBaskiGirdisi g;
+    static BaskiGirdisi girdi(int satirlar) {
+        BaskiGirdisi g;
         g.dizayn = QStringLiteral("DENEME");
         g.unvan = QStringLiteral("Çağrı Ltd.");
         g.ftrNo = QStringLiteral(" F100 ");
@@ -93,10 +93,10 @@ TEST_P(FaturaBaskisi, LayoutPlacesTheValues) {
     dizayn("Isk", "I");
     dizayn("Tutar", "H");     // the second line lands on H21, then ...
     dizayn("Ftr_No", "H21");  // ... a header cell the line overwrites
-    FaturaBaskiGirdisi g = girdi(3);
+    BaskiGirdisi g = girdi(3);
     g.kalemler[2][KalemTutar].clear();  // the print ends before the third line
     g.kalemler.push_back(girdi(1).kalemler[0]);
-    const auto yazimlar = faturaBaskiHucreleri(sirket(), g);
+    const auto yazimlar = baskiHucreleri(sirket(), g, FaturaBaskiKurallari);
     ASSERT_TRUE(yazimlar);
     const QMap<QString, QVariant> m = haritala(*yazimlar);
     EXPECT_EQ(m.value("H5"), QStringLiteral("F100"));
@@ -117,9 +117,9 @@ TEST_P(FaturaBaskisi, LayoutPlacesTheValues) {
 }
 
 TEST_P(FaturaBaskisi, FaultsOfAccountAndLayout) {
-    FaturaBaskiGirdisi g = girdi(1);
+    BaskiGirdisi g = girdi(1);
     g.unvan = QStringLiteral("Yok Böyle Biri");
-    EXPECT_FALSE(faturaBaskiHucreleri(sirket(), g));
+    EXPECT_FALSE(baskiHucreleri(sirket(), g, FaturaBaskiKurallari));
 
     struct Durum {
         const char* alan;
@@ -131,7 +131,7 @@ TEST_P(FaturaBaskisi, FaultsOfAccountAndLayout) {
         calistir(sirket(), "DELETE FROM Dzyn WHERE Dzyn_Adi = 'DENEME'");
         dizayn("Kalemler", "15");
         dizayn(QString::fromUtf8(d.alan), QString::fromUtf8(d.konum));
-        EXPECT_THROW(faturaBaskiHucreleri(sirket(), girdi(1)), VeriHatasi);
+        EXPECT_THROW(baskiHucreleri(sirket(), girdi(1), FaturaBaskiKurallari), VeriHatasi);
     }
     // Layout names become file names only in the strict form.
     EXPECT_EQ(dizaynSablonu(" FATURA "), QStringLiteral("FATURA.xlsx"));

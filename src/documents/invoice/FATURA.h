@@ -4,8 +4,6 @@
 
 namespace onm {
 
-struct FaturaBaskiGirdisi;
-
 // The invoice window: sales and purchase invoices and their returns.
 class FATURA : public EvrakPenceresi {
     Q_OBJECT
@@ -21,9 +19,6 @@ class FATURA : public EvrakPenceresi {
     Q_INVOKABLE void YAZDIRTUSU();
     // Shows the saved invoice one line per stock, price, VAT rate and depot, or back.
     Q_INVOKABLE void GRUPLA();
-
-    // The invoice as printed: the boxes and the grid as shown.
-    FaturaBaskiGirdisi baskiGirdisi() const;
 
   protected:
     void turBirakildi() override;

@@ -27,7 +27,6 @@ namespace onm {
 namespace {
 
 const QString KdvKaydiYok = QStringLiteral("Dikkat Seçilen Faturanın Kdv Kaydı işlenmemiş.");
-const QString HesapBulunamadi = QStringLiteral("Hesap Bilgileri Bulunamadı.");
 const QString GruplaYazisi = QStringLiteral("Grupla");
 const QString AcYazisi = QStringLiteral("Aç");
 
@@ -131,52 +130,14 @@ void FATURA::normalGorunum() {
     BtnYzdr->setEnabled(false);
 }
 
-FaturaBaskiGirdisi FATURA::baskiGirdisi() const {
-    FaturaBaskiGirdisi g;
-    g.dizayn = CmbDzyn->currentText().trimmed();
-    g.unvan = CmbHspAd->currentText();
-    g.ftrNo = TxtFtr->text();
-    g.tarih = DtTrh->text();
-    g.vade = DtVade->text();
-    g.usdKuru = TxtDvzKur->text();
-    g.euroKuru = TxtDvz2Kur->text();
-    g.aciklama = TxtAck->text();
-    g.paraBirimi = CmbPrBrm->currentText();
-    g.toplam = TxtTplm->text();
-    g.iskToplam = TxtİskTplm->text();
-    g.araToplam = TxtAraTplm->text();
-    g.kdvToplam = TxtKdvTplm->text();
-    g.genelToplam = TxtGnTplm->text();
-    for (int satir = 0; satir < GRID1->rowCount(); ++satir) {
-        QStringList hucreler;
-        for (int sutun = 0; sutun < GRID1->columnCount(); ++sutun) {
-            const QTableWidgetItem* oge = GRID1->item(satir, sutun);
-            hucreler << (oge == nullptr ? QString() : oge->text());
-        }
-        g.kalemler.push_back(hucreler);
-    }
-    return g;
-}
-
 void FATURA::yazdir() {
     YAZDIRTUSU();
 }
 
 void FATURA::YAZDIRTUSU() {
-    try {
-        const FaturaBaskiGirdisi girdi = baskiGirdisi();
-        const std::optional<std::vector<HucreYazimi>> hucreler =
-            faturaBaskiHucreleri(sirket(), girdi);
-        if (!hucreler) {
-            mesajGoster(HesapBulunamadi);
-            return;
-        }
-        if (baskiyiGonder(girdi.dizayn, *hucreler, OpYzdr->isChecked(),
-                          CmbYzc->currentText().trimmed())) {
-            Frames2->hide();
-        }
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
+    if (belgeyiBas(baskiGirdisi(), FaturaBaskiKurallari, OpYzdr->isChecked(),
+                   CmbYzc->currentText().trimmed())) {
+        Frames2->hide();
     }
 }
 

@@ -30,11 +30,24 @@ struct Hesap {
     QString tamUnvan, adres, ilce, vergiD, vergiNo, sehir;
 };
 
-std::optional<Hesap> hesapOku(const QSqlDatabase& db, const QString& unvan) {
-    Sorgu q(db,
-            QStringLiteral("SELECT TAMUNVAN, Adres, Sehir, Ilce, Vergi_D, Vergi_No FROM Hesaplar "
-                           "WHERE UNVAN = ? AND Sil = 0 ORDER BY Sira_No"),
-            {unvan});
+Sorgu hesapSorgusu(const QSqlDatabase& db, const BaskiGirdisi& g, bool anahtarla) {
+    const QString alanlar = QStringLiteral(
+        "SELECT TAMUNVAN, Adres, Sehir, Ilce, Vergi_D, Vergi_No FROM Hesaplar WHERE ");
+    if (!anahtarla) {
+        return Sorgu(db, alanlar + QStringLiteral("UNVAN = ? AND Sil = 0 ORDER BY Sira_No"),
+                     {g.unvan.trimmed()});
+    }
+    bool sayi = false;
+    const int ana = g.anaHesap.trimmed().toInt(&sayi);
+    // A key that is no number matches no account.
+    return Sorgu(db,
+                 alanlar + QStringLiteral("Ana_Hs = ? AND Grupkod = ? AND MID1 = ? AND Sil = 0 "
+                                          "ORDER BY Sira_No"),
+                 {sayi ? ana : -1, g.grup.trimmed(), g.hesap.trimmed()});
+}
+
+std::optional<Hesap> hesapOku(const QSqlDatabase& db, const BaskiGirdisi& g, bool anahtarla) {
+    Sorgu q = hesapSorgusu(db, g, anahtarla);
     q.calistir();
     if (!q.sonraki()) {
         return std::nullopt;
@@ -49,15 +62,20 @@ std::optional<Hesap> hesapOku(const QSqlDatabase& db, const QString& unvan) {
     return h;
 }
 
-QHash<QString, QVariant> baslikDegerleri(const FaturaBaskiGirdisi& g, const Hesap& h) {
+QVariant dovizKuru(const BaskiGirdisi& g, const BaskiKurallari& k) {
+    if (!k.usdKuruSayi) {
+        return QStringLiteral("USD : ") + g.usdKuru + QStringLiteral(" / EURO : ") + g.euroKuru;
+    }
+    return g.paraBirimi == QLatin1String("USD") ? sayiOlarak(g.usdKuru) : QVariant();
+}
+
+QHash<QString, QVariant> baslikDegerleri(const BaskiGirdisi& g, const Hesap& h,
+                                         const BaskiKurallari& k) {
     const std::optional<Ondalik> genel = Ondalik::oku(g.genelToplam.trimmed());
-    return {
+    QHash<QString, QVariant> degerler{
         {QStringLiteral("TAMUNVAN"), h.tamUnvan},
         {QStringLiteral("Ftr_No"), g.ftrNo.trimmed()},
         {QStringLiteral("Ftr_Tarihi"), g.tarih.trimmed()},
-        {QStringLiteral("Vade_Tarihi"), g.vade.trimmed()},
-        {QStringLiteral("Doviz_Kuru"),
-         QStringLiteral("USD : ") + g.usdKuru + QStringLiteral(" / EURO : ") + g.euroKuru},
         {QStringLiteral("Aciklama"), g.aciklama.trimmed()},
         {QStringLiteral("Toplam"), sayiOlarak(g.toplam)},
         {QStringLiteral("Isk_Toplam"), sayiOlarak(g.iskToplam)},
@@ -71,6 +89,14 @@ QHash<QString, QVariant> baslikDegerleri(const FaturaBaskiGirdisi& g, const Hesa
         {QStringLiteral("V_No"), h.vergiNo},
         {QStringLiteral("ToplamMetni"), YAZIYACEVIR(genel ? genel->sayi() : 0.0, g.paraBirimi)},
     };
+    if (k.vadeVeAciklama) {
+        degerler.insert(QStringLiteral("Vade_Tarihi"), g.vade.trimmed());
+    }
+    // A field without a value here is left out, as one the layout does not print.
+    if (const QVariant kur = dovizKuru(g, k); kur.isValid()) {
+        degerler.insert(QStringLiteral("Doviz_Kuru"), kur);
+    }
+    return degerler;
 }
 
 // The grid column of each line field, and whether it prints as a number.
@@ -93,13 +119,38 @@ const KalemAlani kalemAlanlari[] = {
     {"Tutar", KalemTutar, true},
 };
 
-const KalemAlani* kalemAlani(const QString& ad) {
+const KalemAlani* kalemAlani(const QString& ad, const BaskiKurallari& k) {
     for (const KalemAlani& a : kalemAlanlari) {
+        if (a.sutun == KalemAciklama && !k.vadeVeAciklama) {
+            continue;
+        }
         if (ad == QString::fromUtf8(a.ad)) {
             return &a;
         }
     }
     return nullptr;
+}
+
+// A line's value in a column; an empty discount prints 0, and a price or amount that includes
+// VAT prints without it where the document's rules say so.
+QVariant kalemDegeri(const QStringList& kalem, const KalemAlani& a, bool kdvsiz) {
+    QString deger = kalem.value(a.sutun);
+    if (a.sutun == KalemIskonto && deger.trimmed().isEmpty()) {
+        deger = QStringLiteral("0");
+    }
+    if (!a.sayi) {
+        return deger;
+    }
+    if (kdvsiz && (a.sutun == KalemBirimFiyat || a.sutun == KalemTutar)) {
+        const std::optional<Ondalik> brut = Ondalik::oku(deger.trimmed());
+        const std::optional<Ondalik> kdv = Ondalik::oku(kalem.value(KalemKdvOrani).trimmed());
+        if (brut && kdv) {
+            // Divided by 100 + rate, then times 100: the quotient stays exact to its decimals.
+            const std::optional<Ondalik> net = bol(*brut * Ondalik(100), Ondalik(100) + *kdv);
+            return net ? QVariant(net->sayi()) : QVariant();
+        }
+    }
+    return sayiOlarak(deger);
 }
 
 [[noreturn]] void konumHatasi(const QString& alan, const QString& konum) {
@@ -153,13 +204,14 @@ QString dizaynSablonu(const QString& dizayn) {
     return gecerliSablonAdi(ad) ? ad : QString();
 }
 
-std::optional<std::vector<HucreYazimi>> faturaBaskiHucreleri(const QSqlDatabase& db,
-                                                             const FaturaBaskiGirdisi& g) {
-    const std::optional<Hesap> hesap = hesapOku(db, g.unvan.trimmed());
+std::optional<std::vector<HucreYazimi>> baskiHucreleri(const QSqlDatabase& db,
+                                                       const BaskiGirdisi& g,
+                                                       const BaskiKurallari& k) {
+    const std::optional<Hesap> hesap = hesapOku(db, g, k.hesapAnahtariyla);
     if (!hesap) {
         return std::nullopt;
     }
-    const QHash<QString, QVariant> baslik = baslikDegerleri(g, *hesap);
+    const QHash<QString, QVariant> baslik = baslikDegerleri(g, *hesap, k);
     std::vector<HucreYazimi> yazimlar;
     int ilkSatir = 0;
     QString sutunlar[std::size(kalemAlanlari)];
@@ -185,16 +237,17 @@ std::optional<std::vector<HucreYazimi>> faturaBaskiHucreleri(const QSqlDatabase&
             for (const QString& hucre : hucreler(alan, konum)) {
                 yazimlar.emplace_back(hucre, *b);
             }
-        } else if (const KalemAlani* a = kalemAlani(alan)) {
+        } else if (const KalemAlani* a = kalemAlani(alan, k)) {
             const QString harf = konum.trimmed().left(1);
             if (!harf.isEmpty()) {
                 sutunlar[a - kalemAlanlari] = harf;
             }
         }
     }
+    const bool kdvsiz = k.kdvsizKalemler && g.kdvDahil;
     int satir = ilkSatir;
-    for (const QStringList& k : g.kalemler) {
-        if (k.value(KalemTutar).trimmed().isEmpty()) {
+    for (const QStringList& kalem : g.kalemler) {
+        if (kalem.value(KalemTutar).trimmed().isEmpty()) {
             break;
         }
         for (size_t i = 0; i < std::size(kalemAlanlari); ++i) {
@@ -204,11 +257,7 @@ std::optional<std::vector<HucreYazimi>> faturaBaskiHucreleri(const QSqlDatabase&
             const KalemAlani& a = kalemAlanlari[i];
             const QString hucre = sutunlar[i] + QString::number(satir);
             const QStringList adres = hucreler(QString::fromUtf8(a.ad), hucre);
-            QString deger = k.value(a.sutun);
-            if (a.sutun == KalemIskonto && deger.trimmed().isEmpty()) {
-                deger = QStringLiteral("0");
-            }
-            yazimlar.emplace_back(adres.first(), a.sayi ? sayiOlarak(deger) : QVariant(deger));
+            yazimlar.emplace_back(adres.first(), kalemDegeri(kalem, a, kdvsiz));
         }
         ++satir;
     }

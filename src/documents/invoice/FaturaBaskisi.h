@@ -10,11 +10,14 @@
 
 namespace onm {
 
-// The invoice as the window shows it at the moment of printing: texts of its boxes, the grid's
-// lines (one text per grid column) and the chosen layout.
-struct FaturaBaskiGirdisi {
+// A document as its window shows it at the moment of printing: texts of its boxes, the
+// account's key, the grid's lines (one text per grid column) and the chosen layout.
+struct BaskiGirdisi {
     QString dizayn;
     QString unvan;
+    QString anaHesap;
+    QString grup;
+    QString hesap;
     QString ftrNo;
     QString tarih;
     QString vade;
@@ -22,6 +25,7 @@ struct FaturaBaskiGirdisi {
     QString euroKuru;
     QString aciklama;
     QString paraBirimi;
+    bool kdvDahil = false;
     QString toplam;
     QString iskToplam;
     QString araToplam;
@@ -30,16 +34,33 @@ struct FaturaBaskiGirdisi {
     std::vector<QStringList> kalemler;
 };
 
+// What a document prints its own way through the shared layouts.
+struct BaskiKurallari {
+    // "Vade_Tarihi" and the line description "Stok_Aciklama" print.
+    bool vadeVeAciklama = true;
+    // "Doviz_Kuru" is the USD rate as a number, for a USD document only; otherwise the text of
+    // both rates.
+    bool usdKuruSayi = false;
+    // The account is found by its key (two accounts may share a title); otherwise by title.
+    bool hesapAnahtariyla = false;
+    // With "KDV Dahil" the unit prices and amounts print net of VAT, like the totals.
+    bool kdvsizKalemler = false;
+};
+
+inline constexpr BaskiKurallari FaturaBaskiKurallari{};
+inline constexpr BaskiKurallari IrsaliyeBaskiKurallari{false, true, true, true};
+
 // One write into the first sheet: a cell address ("B7") and its value (text, number or null).
 using HucreYazimi = std::pair<QString, QVariant>;
 
-// The writes of the invoice print in the order they are made (a line cell that falls on a
+// The writes of a document print in the order they are made (a line cell that falls on a
 // header cell ends with the line's value): the layout's header fields that print, then the
 // lines from the layout's first line row, up to the first line without an amount. Nothing
-// when no live account has the title ("Hesap Bilgileri Bulunamadı."). A layout position that
-// is no cell reference, or a first line row that is no whole number, is a VeriHatasi.
-std::optional<std::vector<HucreYazimi>> faturaBaskiHucreleri(const QSqlDatabase& db,
-                                                             const FaturaBaskiGirdisi& girdi);
+// when no live account matches ("Hesap Bilgileri Bulunamadı."). A layout position that is no
+// cell reference, or a first line row that is no whole number, is a VeriHatasi.
+std::optional<std::vector<HucreYazimi>> baskiHucreleri(const QSqlDatabase& db,
+                                                       const BaskiGirdisi& girdi,
+                                                       const BaskiKurallari& kurallar);
 
 // The template file of a layout ("FATURA" -> "FATURA.xlsx"); empty for a name that may not
 // become a file name.
@@ -54,5 +75,11 @@ namespace onm {
 // is told. Whether the workbook went out.
 bool baskiyiGonder(const QString& dizayn, const std::vector<HucreYazimi>& hucreler, bool yaziciya,
                    const QString& yazici);
+
+// The whole print of a document window's input: the cells, "Hesap Bilgileri Bulunamadı." when
+// the account is gone, a data fault told through HATAGOSTER, then the template and the output.
+// Whether the workbook went out.
+bool belgeyiBas(const BaskiGirdisi& girdi, const BaskiKurallari& kurallar, bool yaziciya,
+                const QString& yazici);
 
 }  // namespace onm

@@ -1,6 +1,10 @@
 #include "core/Bildirim.h"
+#include "core/HataRaporu.h"
+#include "core/Oturum.h"
 #include "documents/invoice/FaturaBaskisi.h"
 #include "login/SablonAcici.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/VeriHatasi.h"
 #include "platform/print/KitapGonderici.h"
 #include "platform/xlsx/CalismaKitabi.h"
 
@@ -22,6 +26,22 @@ bool baskiyiGonder(const QString& dizayn, const std::vector<HucreYazimi>& hucrel
         return false;
     }
     return true;
+}
+
+bool belgeyiBas(const BaskiGirdisi& girdi, const BaskiKurallari& kurallar, bool yaziciya,
+                const QString& yazici) {
+    try {
+        const std::optional<std::vector<HucreYazimi>> hucreler = baskiHucreleri(
+            Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket), girdi, kurallar);
+        if (!hucreler) {
+            mesajGoster(QStringLiteral("Hesap Bilgileri Bulunamadı."));
+            return false;
+        }
+        return baskiyiGonder(girdi.dizayn, *hucreler, yaziciya, yazici);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        return false;
+    }
 }
 
 }  // namespace onm
