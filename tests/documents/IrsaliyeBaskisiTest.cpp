@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTest>
 #include <QUrl>
 #include <optional>
 
@@ -111,8 +112,11 @@ class IrsaliyeBaskisi : public BelgeTesti {
         satirGir(QStringLiteral("B2"), QStringLiteral("5"), QStringLiteral("10"));
         ASSERT_EQ(b->model().kalemSayisi(), 2);
         ASSERT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
-        // Stands in for a completed save, which enables "Yazdır"; the save is not this test's.
-        b->BtnYzdr->setEnabled(true);
+        // The save enables "Yazdır".
+        QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+        olaylar();
+        ASSERT_TRUE(b->BtnYzdr->isEnabled()) << mesajlar.mesajlar.join('|').toStdString();
+        mesajlar.mesajlar.clear();
     }
 
     // Runs `baski` with "file" opens caught; the workbook opened last, read back.
