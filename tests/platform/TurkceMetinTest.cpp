@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/format/TurkceMetin.h"
 
 namespace onm {
@@ -45,6 +47,15 @@ TEST(Yuvarla, YarimlarSifirdanUzaga) {
     EXPECT_DOUBLE_EQ(yuvarla(-2.5, 0), -3.0);
     EXPECT_DOUBLE_EQ(yuvarla(0.994999, 2), 0.99);
     EXPECT_DOUBLE_EQ(yuvarla(123.4567, 0), 123.0);
+    // Values of more than fifteen digits are taken at fifteen first; an exact half there
+    // goes away from zero too, a value just short of it does not.
+    EXPECT_EQ(yuvarla(5975936048.390625, 5), 5975936048.39063);
+    EXPECT_EQ(yuvarla(-60654532914009.25, 1), -60654532914009.3);
+    EXPECT_EQ(yuvarla(std::nextafter(5975936048.390625, 0.0), 5), 5975936048.39062);
+    EXPECT_EQ(sayiBicimle(-157614110600.5625, QStringLiteral("##,##0.00##")),
+              QStringLiteral("-157.614.110.600,563"));
+    EXPECT_EQ(yuvarla(0.0, 2), 0.0);
+    EXPECT_FALSE(std::signbit(yuvarla(-0.001, 2)));
 }
 
 TEST(SayiOku, TurkceYazilis) {

@@ -2,70 +2,114 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace onm {
 namespace {
 
+// The decimal of a value rounded half up to a number of fraction digits: integer digits
+// without leading zeros ("" for zero), exactly `basamak` fraction digits, and the sign.
 struct Ondalik {
-    QString tam;    // integer digits without leading zeros ("" for zero)
-    QString kesir;  // exactly the asked number of fraction digits
+    std::string tam;
+    std::string kesir;
     bool negatif = false;
 };
 
 // Adds one to a string of decimal digits, carrying left.
-QString birEkle(QString rakamlar) {
-    for (qsizetype i = rakamlar.size() - 1; i >= 0; --i) {
-        if (rakamlar[i] == QLatin1Char('9')) {
-            rakamlar[i] = QLatin1Char('0');
+void birEkle(std::string& rakamlar) {
+    for (auto i = rakamlar.size(); i-- > 0;) {
+        if (rakamlar[i] == '9') {
+            rakamlar[i] = '0';
         } else {
-            rakamlar[i] = QChar(rakamlar[i].unicode() + 1);
-            return rakamlar;
+            ++rakamlar[i];
+            return;
         }
     }
-    return QLatin1Char('1') + rakamlar;
+    rakamlar.insert(rakamlar.begin(), '1');
 }
 
 // Fifteen significant digits first: that is the decimal the user typed, so halves
-// round the way the user sees them and never by binary noise.
+// round the way the user sees them and never by binary noise. Every amount shown or rounded
+// passes here, so it works on plain characters.
+// The value's digits d0 d1 ... d14 to fifteen significant digits and the power of ten of d0;
+// an exact half at the sixteenth digit rounds away from zero.
+std::pair<std::string, int> onbesBasamak(double mutlak) {
+    const auto ayir = [](std::string_view bilimsel) {
+        const std::size_t e = bilimsel.find('e');
+        std::string rakamlar(1, bilimsel[0]);
+        rakamlar.append(bilimsel.substr(2, e - 2));
+        int us = 0;
+        const std::string_view usMetni = bilimsel.substr(e + 1);
+        std::from_chars(usMetni.data() + (usMetni.front() == '+' ? 1 : 0),
+                        usMetni.data() + usMetni.size(), us);
+        return std::pair{rakamlar, us};
+    };
+    char tampon[64];
+    auto yazilan =
+        std::to_chars(tampon, tampon + sizeof tampon, mutlak, std::chars_format::scientific, 15);
+    const auto [onAlti, us16] = ayir({tampon, static_cast<std::size_t>(yazilan.ptr - tampon)});
+    if (onAlti[15] == '5') {
+        // Perhaps a tie: only the exact digits tell (a double has at most 767 of them).
+        static thread_local char tam[1100];
+        yazilan = std::to_chars(tam, tam + sizeof tam, mutlak, std::chars_format::scientific, 800);
+        auto [kesin, us] = ayir({tam, static_cast<std::size_t>(yazilan.ptr - tam)});
+        if (kesin[15] == '5' && kesin.find_first_not_of('0', 16) == std::string::npos) {
+            std::string rakamlar = kesin.substr(0, 15);
+            birEkle(rakamlar);
+            if (rakamlar.size() > 15) {
+                rakamlar.pop_back();
+                ++us;
+            }
+            return {rakamlar, us};
+        }
+    }
+    yazilan =
+        std::to_chars(tampon, tampon + sizeof tampon, mutlak, std::chars_format::scientific, 14);
+    return ayir({tampon, static_cast<std::size_t>(yazilan.ptr - tampon)});
+}
+
 Ondalik ondalikYap(double deger, int basamak) {
-    Ondalik sonuc;
-    const QString bilimsel = QString::number(std::fabs(deger), 'e', 14);
-    const qsizetype e = bilimsel.indexOf(QLatin1Char('e'));
-    QString rakamlar = bilimsel.left(e).remove(QLatin1Char('.'));
-    const int us = bilimsel.mid(e + 1).toInt();
-    // rakamlar holds d0 d1 ... d14 with the decimal point after d(us).
+    // d0 . d1 ... d14 e us: the digits without the point, the point after d(us).
+    const auto [rakamlar, us] = onbesBasamak(std::fabs(deger));
     const int noktaYeri = us + 1;
-    QString tam;
-    QString kesir;
+    const int uzunluk = static_cast<int>(rakamlar.size());
+    std::string tam;
+    std::string kesir;
     if (noktaYeri <= 0) {
-        kesir = QString(-noktaYeri, QLatin1Char('0')) + rakamlar;
-    } else if (noktaYeri >= rakamlar.size()) {
-        tam = rakamlar + QString(noktaYeri - rakamlar.size(), QLatin1Char('0'));
+        kesir.assign(static_cast<std::size_t>(-noktaYeri), '0');
+        kesir += rakamlar;
+    } else if (noktaYeri >= uzunluk) {
+        tam = rakamlar;
+        tam.append(static_cast<std::size_t>(noktaYeri - uzunluk), '0');
     } else {
-        tam = rakamlar.left(noktaYeri);
-        kesir = rakamlar.mid(noktaYeri);
+        tam = rakamlar.substr(0, static_cast<std::size_t>(noktaYeri));
+        kesir = rakamlar.substr(static_cast<std::size_t>(noktaYeri));
     }
-    if (kesir.size() < basamak) {
-        kesir += QString(basamak - kesir.size(), QLatin1Char('0'));
+    const auto b = static_cast<std::size_t>(std::max(basamak, 0));
+    if (kesir.size() < b) {
+        kesir.append(b - kesir.size(), '0');
     }
-    const bool yukari = kesir.size() > basamak && kesir[basamak] >= QLatin1Char('5');
-    QString birlesik = tam + kesir.left(basamak);
+    const bool yukari = kesir.size() > b && kesir[b] >= '5';
+    std::string birlesik = tam + kesir.substr(0, b);
     if (yukari) {
-        birlesik = birEkle(birlesik.isEmpty() ? QStringLiteral("0") : birlesik);
+        if (birlesik.empty()) {
+            birlesik = "0";
+        }
+        birEkle(birlesik);
     }
-    if (birlesik.size() < basamak) {
-        birlesik = QString(basamak - birlesik.size(), QLatin1Char('0')) + birlesik;
+    if (birlesik.size() < b) {
+        birlesik.insert(0, b - birlesik.size(), '0');
     }
-    sonuc.kesir = birlesik.right(basamak);
-    sonuc.tam = birlesik.left(birlesik.size() - basamak);
-    while (!sonuc.tam.isEmpty() && sonuc.tam[0] == QLatin1Char('0')) {
-        sonuc.tam.remove(0, 1);
-    }
-    // Every amount shown or rounded passes here: no pattern matching on this path.
-    const bool sifir =
-        sonuc.tam.isEmpty() && std::all_of(sonuc.kesir.cbegin(), sonuc.kesir.cend(),
-                                           [](QChar c) { return c == QLatin1Char('0'); });
+    Ondalik sonuc;
+    sonuc.kesir = birlesik.substr(birlesik.size() - b);
+    sonuc.tam = birlesik.substr(0, birlesik.size() - b);
+    const std::size_t ilk = sonuc.tam.find_first_not_of('0');
+    sonuc.tam.erase(0, ilk == std::string::npos ? sonuc.tam.size() : ilk);
+    const bool sifir = sonuc.tam.empty() && sonuc.kesir.find_first_not_of('0') == std::string::npos;
     sonuc.negatif = deger < 0 && !sifir;
     return sonuc;
 }
@@ -96,11 +140,11 @@ QString sayiBicimle(double deger, const QString& maske) {
     const int enCokKesir = zorunluKesir + static_cast<int>(kesirMaske.count(QLatin1Char('#')));
 
     const Ondalik o = ondalikYap(deger, enCokKesir);
-    QString tam = o.tam;
+    QString tam = QString::fromLatin1(o.tam);
     if (tam.size() < enAzTam) {
         tam = QString(enAzTam - tam.size(), QLatin1Char('0')) + tam;
     }
-    QString kesir = o.kesir;
+    QString kesir = QString::fromLatin1(o.kesir);
     while (kesir.size() > zorunluKesir && kesir.endsWith(QLatin1Char('0'))) {
         kesir.chop(1);
     }
@@ -119,9 +163,13 @@ double yuvarla(double deger, int basamak) {
         return deger;
     }
     const Ondalik o = ondalikYap(deger, basamak);
-    const QString metin = (o.tam.isEmpty() ? QStringLiteral("0") : o.tam) +
-                          (o.kesir.isEmpty() ? QString() : QLatin1Char('.') + o.kesir);
-    const double mutlak = metin.toDouble();
+    std::string metin = o.tam.empty() ? std::string("0") : o.tam;
+    if (!o.kesir.empty()) {
+        metin += '.';
+        metin += o.kesir;
+    }
+    double mutlak = 0;
+    std::from_chars(metin.data(), metin.data() + metin.size(), mutlak);
     return o.negatif ? -mutlak : mutlak;
 }
 
