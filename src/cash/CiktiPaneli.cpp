@@ -59,10 +59,9 @@ void ciktiPaneliKur(QWidget* pencere, const CiktiPaneli& p, const CiktiPaneliYer
     p.yaziciya->setChecked(true);
     p.excel =
         secenek(p.cerceve, "OpExc", QStringLiteral("Excele Gönder"), o.excelSol, o.secenekTepe);
-    const auto& [gonderAdi, kaydetAdi, cikisAdi] = yer.dugmeAdlari;
-    p.gonder = dugme(p.cerceve, gonderAdi, QStringLiteral("Gönder"), 240, o.dugmeTepe);
-    p.kaydet = dugme(p.cerceve, kaydetAdi, QStringLiteral("Yzc.Kaydet"), 1560, o.dugmeTepe);
-    p.cikis = dugme(p.cerceve, cikisAdi, QStringLiteral("Çıkış"), 2880, o.dugmeTepe);
+    p.gonder = dugme(p.cerceve, yer.gonderAdi, QStringLiteral("Gönder"), 240, o.dugmeTepe);
+    p.kaydet = dugme(p.cerceve, yer.kaydetAdi, QStringLiteral("Yzc.Kaydet"), 1560, o.dugmeTepe);
+    p.cikis = dugme(p.cerceve, yer.cikisAdi, QStringLiteral("Çıkış"), 2880, o.dugmeTepe);
 
     Frames* panel = p.cerceve;
     QObject::connect(p.cikis, &StyleButon::clicked, pencere,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <array>
 
 class QComboBox;
 class QRadioButton;
@@ -37,7 +36,9 @@ struct CiktiPaneliYeri {
     float tepe = 0;
     PanelBoyu boyu = PanelBoyu::Genis;
     // The object names of "Gönder", "Yzc.Kaydet" and "Çıkış".
-    std::array<const char*, 3> dugmeAdlari{};
+    const char* gonderAdi = nullptr;
+    const char* kaydetAdi = nullptr;
+    const char* cikisAdi = nullptr;
     // The window's key of the stored printer choice.
     QString yaziciAnahtari;
     YaziciKutusu kutu = YaziciKutusu::Tamamlayan;

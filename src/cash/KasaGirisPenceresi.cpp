@@ -44,13 +44,8 @@ KasaGirisPenceresi::KasaGirisPenceresi(const Duzen& d) : yaziciAnahtari_(d.yazic
     twipYaz(this, Kenar::Yukseklik, d.boy);
 
     ciktiPaneliKur(this, {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon3, StyleButon10, StyleButon6},
-                   {QStringLiteral("Çıktı Seçenekleri"),
-                    d.panelSol,
-                    2400,
-                    PanelBoyu::Genis,
-                    {"StyleButon3", "StyleButon10", "StyleButon6"},
-                    d.yaziciAnahtari,
-                    d.yaziciKutusu},
+                   {QStringLiteral("Çıktı Seçenekleri"), d.panelSol, 2400, PanelBoyu::Genis,
+                    "StyleButon3", "StyleButon10", "StyleButon6", d.yaziciAnahtari, d.yaziciKutusu},
                    Frames1);
 
     Frames1 = cerceve(this, "Frames1", d.cerceveBasligi, 0, 0, d.en - 15, d.boy - 15);

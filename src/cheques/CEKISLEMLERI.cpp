@@ -69,16 +69,11 @@ CEKISLEMLERI::CEKISLEMLERI() {
     twipYaz(this, Kenar::Yukseklik, 8800);
 
     // The print panel lies behind the batch until "Yazdır" brings it forward.
-    ciktiPaneliKur(this, {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon6, StyleButon7, StyleButon5},
-                   {QStringLiteral("Yazdırma Seçenekleri"),
-                    3120,
-                    2520,
-                    PanelBoyu::Yuksek,
-                    {"StyleButon6", "StyleButon7", "StyleButon5"},
-                    CekIslemleriYaziciAnahtari,
-                    YaziciKutusu::Tamamlayan,
-                    360},
-                   Frames1);
+    ciktiPaneliKur(
+        this, {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon6, StyleButon7, StyleButon5},
+        {QStringLiteral("Yazdırma Seçenekleri"), 3120, 2520, PanelBoyu::Yuksek, "StyleButon6",
+         "StyleButon7", "StyleButon5", CekIslemleriYaziciAnahtari, YaziciKutusu::Tamamlayan, 360},
+        Frames1);
 
     Frames1 = cerceve(this, "Frames1", QStringLiteral("Çekler"), 0, 0, 13575, 8655);
     Frames1->setAutoFillBackground(false);

@@ -75,12 +75,8 @@ cekler::cekler() {
     twipYaz(this, Kenar::Yukseklik, 8970);
 
     ciktiPaneliKur(this, {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon3, StyleButon4, StyleButon2},
-                   {QStringLiteral("Yazdırma Seçenekleri"),
-                    3120,
-                    2520,
-                    PanelBoyu::Yuksek,
-                    {"StyleButon3", "StyleButon4", "StyleButon2"},
-                    CekEkstreYaziciAnahtari},
+                   {QStringLiteral("Yazdırma Seçenekleri"), 3120, 2520, PanelBoyu::Yuksek,
+                    "StyleButon3", "StyleButon4", "StyleButon2", CekEkstreYaziciAnahtari},
                    Frames1);
 
     Frames1 = cerceve(this, "Frames1", QStringLiteral("Çek Listeleri"), 60, 60, 13700, 8700);

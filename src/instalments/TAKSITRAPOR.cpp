@@ -47,15 +47,11 @@ TAKSITRAPOR::TAKSITRAPOR() {
     twipYaz(this, Kenar::Genislik, 14000);
     twipYaz(this, Kenar::Yukseklik, 9000);
 
-    ciktiPaneliKur(this, {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon3, StyleButon2, StyleButon1},
-                   {QStringLiteral("Yazdırma Seçenekleri"),
-                    3000,
-                    2400,
-                    PanelBoyu::Genis,
-                    {"StyleButon3", "StyleButon2", "StyleButon1"},
-                    TaksitRaporYaziciAnahtari,
-                    YaziciKutusu::Yazilan},
-                   Frames1);
+    ciktiPaneliKur(
+        this, {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon3, StyleButon2, StyleButon1},
+        {QStringLiteral("Yazdırma Seçenekleri"), 3000, 2400, PanelBoyu::Genis, "StyleButon3",
+         "StyleButon2", "StyleButon1", TaksitRaporYaziciAnahtari, YaziciKutusu::Yazilan},
+        Frames1);
 
     Frames1 = cerceve(this, "Frames1", QStringLiteral("Taksit Raporları"), 0, 0, 13985, 8985);
     Frames1->setAutoFillBackground(true);

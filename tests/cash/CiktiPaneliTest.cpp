@@ -77,12 +77,8 @@ TEST_F(CiktiPaneliTesti, IkiBoydaDenetimleriAdlariVeYerleriyleKurar) {
          1920},
     };
     for (const Durum& d : durumlar) {
-        PanelliPencere p({QStringLiteral("Çıktı Seçenekleri"),
-                          600,
-                          2400,
-                          d.boyu,
-                          {"Gonder1", "Kaydet1", "Cikis1"},
-                          QStringLiteral("Deneme")});
+        PanelliPencere p({QStringLiteral("Çıktı Seçenekleri"), 600, 2400, d.boyu, "Gonder1",
+                          "Kaydet1", "Cikis1", QStringLiteral("Deneme")});
         EXPECT_EQ(p.Frames2->objectName(), "Frames2");
         EXPECT_EQ(p.Frames2->Caption(), "Çıktı Seçenekleri");
         olcuAyni(p.Frames2, d.cerceve);
@@ -115,14 +111,8 @@ TEST_F(CiktiPaneliTesti, YaziciKutusununTuruVeBoyu) {
     };
     for (const Durum d : {Durum{YaziciKutusu::Tamamlayan, true}, Durum{YaziciKutusu::Yazilan, true},
                           Durum{YaziciKutusu::Secilen, false}}) {
-        PanelliPencere p({QStringLiteral("Yazdırma Seçenekleri"),
-                          0,
-                          0,
-                          PanelBoyu::Genis,
-                          {"a", "b", "c"},
-                          QStringLiteral("Deneme"),
-                          d.tur,
-                          360});
+        PanelliPencere p({QStringLiteral("Yazdırma Seçenekleri"), 0, 0, PanelBoyu::Genis, "a", "b",
+                          "c", QStringLiteral("Deneme"), d.tur, 360});
         EXPECT_EQ(p.CmbYzc->isEditable(), d.yazilir);
         EXPECT_FLOAT_EQ(twipOku(p.CmbYzc, Kenar::Yukseklik), 360);
     }
@@ -137,12 +127,8 @@ bool panelUstte(const PanelliPencere& p) {
 // The panel comes forward over the main frame and "Çıkış" puts it back behind the frame that
 // was built after it.
 TEST_F(CiktiPaneliTesti, CikisPaneliAnaCerceveninArkasinaAlir) {
-    PanelliPencere p({QStringLiteral("Çıktı Seçenekleri"),
-                      600,
-                      2400,
-                      PanelBoyu::Genis,
-                      {"a", "b", "c"},
-                      QStringLiteral("Deneme")});
+    PanelliPencere p({QStringLiteral("Çıktı Seçenekleri"), 600, 2400, PanelBoyu::Genis, "a", "b",
+                      "c", QStringLiteral("Deneme")});
     p.pencere.show();
     EXPECT_FALSE(panelUstte(p));
     p.Frames2->raise();
