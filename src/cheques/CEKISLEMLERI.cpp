@@ -13,6 +13,7 @@
 #include "cash/CiktiPaneli.h"
 #include "cash/KasaOrtak.h"
 #include "cash/KasaParcalari.h"
+#include "cheques/CekParcalari.h"
 #include "cheques/CekSayfalari.h"
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
@@ -136,17 +137,9 @@ CEKISLEMLERI::CEKISLEMLERI() {
     StyleButon3 = dugme(Frames1, "StyleButon3", QStringLiteral("Ekle"), 8760, 2520, 1215, 360);
     StyleButon4 = dugme(Frames1, "StyleButon4", QStringLiteral("Sil"), 10080, 2520, 1215, 360);
 
-    GRID1 = listeIzgarasi(Frames1, "GRID1", 240, 3720, 13095, 3375);
-    GRID1->setSelectionMode(QAbstractItemView::SingleSelection);
-    GRID1->setColumnCount(CekSatiri::SutunSayisi);
-    GRID1->setRowCount(1);
+    GRID1 = cekIzgarasi(Frames1, 240, 3720, 13095, 3375, CekSatiri::SutunSayisi);
 
-    LblYtl = etiket(Frames1, QStringLiteral("YTL TUTAR"), 7800, 7440, 1695);
-    LblUsd = etiket(Frames1, QStringLiteral("USD TUTAR"), 9720, 7440, 1695);
-    LblEuro = etiket(Frames1, QStringLiteral("EURO TUTAR"), 11640, 7440, 1695);
-    LblYtl->setObjectName(QStringLiteral("LblYtl"));
-    LblUsd->setObjectName(QStringLiteral("LblUsd"));
-    LblEuro->setObjectName(QStringLiteral("LblEuro"));
+    std::tie(LblYtl, LblUsd, LblEuro) = tutarBasliklari(Frames1, 7800, 1920, 7440);
     TxtYtlDvr = kutu(Frames1, "TxtYtlDvr", 7800, 7680, 1695, 0, 360);
     TxtDvz1Dvr = kutu(Frames1, "TxtDvz1Dvr", 9720, 7680, 1695, 0, 360);
     TxtDvz2Dvr = kutu(Frames1, "TxtDvz2Dvr", 11640, 7680, 1695, 0, 360);

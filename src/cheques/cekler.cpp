@@ -15,6 +15,7 @@
 #include "cash/KasaOrtak.h"
 #include "cash/KasaParcalari.h"
 #include "cheques/CekBordrosu.h"
+#include "cheques/CekParcalari.h"
 #include "cheques/CekSayfalari.h"
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
@@ -108,18 +109,10 @@ cekler::cekler() {
     CIK = dugme(Frames1, "CIK", QStringLiteral("Çıkış"), 11520, 1260);
     xxx = dugme(this, "xxx", QStringLiteral("X"), 13500, 60, 375, 255);
 
-    grid1 = listeIzgarasi(Frames1, "GRID1", 240, 1800, 12940, 4750);
-    grid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid1->setColumnCount(PortfoySutunu::Sayi);
-    grid1->setRowCount(1);
+    grid1 = cekIzgarasi(Frames1, 240, 1800, 12940, 4750, PortfoySutunu::Sayi);
 
-    LblYtl = etiket(Frames1, QStringLiteral("YTL TUTAR"), 7560, 6700, 1695);
-    LblUsd = etiket(Frames1, QStringLiteral("USD TUTAR"), 9360, 6700, 1695);
-    LblEuro = etiket(Frames1, QStringLiteral("EURO TUTAR"), 11160, 6700, 1695);
+    std::tie(LblYtl, LblUsd, LblEuro) = tutarBasliklari(Frames1, 7560, 1800, 6700);
     LblTplm = etiket(Frames1, QStringLiteral("TOPLAM"), 6000, 7700, 1400);
-    LblYtl->setObjectName(QStringLiteral("LblYtl"));
-    LblUsd->setObjectName(QStringLiteral("LblUsd"));
-    LblEuro->setObjectName(QStringLiteral("LblEuro"));
     LblTplm->setObjectName(QStringLiteral("LblTplm"));
     TxtYtlDvr = toplamKutusu(Frames1, "TxtYtlDvr", 7560, 6960);
     TxtDvz1Dvr = toplamKutusu(Frames1, "TxtDvz1Dvr", 9360, 6960);
