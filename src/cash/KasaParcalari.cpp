@@ -4,22 +4,27 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTableWidget>
 
 #include "cash/KasaMakbuzu.h"
 #include "cash/KasaOrtak.h"
 #include "core/Bildirim.h"
+#include "core/HataRaporu.h"
 #include "core/Oturum.h"
 #include "login/SablonAcici.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/print/KitapGonderici.h"
+#include "platform/widgets/Frames.h"
 #include "platform/widgets/MesajKutusu.h"
 #include "platform/widgets/TusGonder.h"
 #include "platform/widgets/Twip.h"
 #include "platform/xlsx/CalismaKitabi.h"
 #include "shell/Pencereler.h"
+#include "shell/Tekerlek.h"
 
 namespace onm {
 namespace {
@@ -102,6 +107,78 @@ void otoTamamla(QComboBox* kutu, bool bayrakli, bool sagOk) {
     kutu->setInsertPolicy(QComboBox::NoInsert);
     kutu->setCompleter(nullptr);
     new Tamamlayici(kutu, bayrakli, sagOk);
+}
+
+bool islemBasarili(const std::function<std::optional<QString>()>& is) {
+    try {
+        if (const std::optional<QString> mesaj = is()) {
+            mesajGoster(*mesaj);
+            return false;
+        }
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        return false;
+    }
+    return true;
+}
+
+void hesabiGoster(QComboBox* kutu, const std::optional<KasaHesabi>& hesap, const QString& ad) {
+    int sira = -1;
+    for (int i = 0; hesap && i < kutu->count(); ++i) {
+        if (ogeHesabi(kutu, i) == hesap) {
+            sira = i;
+            break;
+        }
+    }
+    kutu->setCurrentIndex(sira);
+    kutu->setEditText(ad);
+}
+
+bool enterMi(const QEvent* olay) {
+    if (olay->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const int tus = static_cast<const QKeyEvent*>(olay)->key();
+    return tus == Qt::Key_Return || tus == Qt::Key_Enter;
+}
+
+void listeyiDoldur(QComboBox* kutu, const QStringList& ogeler, const QString& metin) {
+    kutu->clear();
+    kutu->addItems(ogeler);
+    kutu->setCurrentIndex(-1);
+    kutu->setEditText(metin);
+}
+
+QTableWidget* listeIzgarasi(QWidget* ust, const char* ad, float sol, float tepe, float en,
+                            float boy) {
+    auto* izgara = denetim<QTableWidget>(ust, ad, sol, tepe, en, boy);
+    izgara->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    izgara->setSelectionBehavior(QAbstractItemView::SelectRows);
+    izgara->verticalHeader()->hide();
+    tekerlekIzgarasiBagla(izgara);
+    return izgara;
+}
+
+void izgarayiSayfala(QTableWidget* izgara, int Rotation) {
+    const int satirBoyu = izgara->horizontalHeader()->height();
+    const int sayfa = qMax(10, satirBoyu > 0 ? izgara->height() / satirBoyu : 10);
+    const int ust = TopRow(izgara);
+    setTopRow(izgara, Rotation <= 0 ? qMin(ust + sayfa, Rows(izgara) - 1) : qMax(ust - sayfa, 1));
+}
+
+bool tekerlegeBagla(QWidget* pencere) {
+    if (!DONEMKONTROL()) {
+        return false;
+    }
+    tekerlek().TekerlekFormu = pencere;
+    TEKERLEKBAGLA(pencere);
+    return true;
+}
+
+void temaUygula(Frames* ana, Frames* panel) {
+    const int tema = oturum().TemaNo.trimmed().toInt();
+    ana->setStil(tema);
+    panel->setStil(tema);
 }
 
 QDate donemBugun() {

@@ -11,9 +11,13 @@
 
 class QComboBox;
 class QDateEdit;
+class QEvent;
+class QTableWidget;
 class QWidget;
 
 namespace onm {
+
+class Frames;
 
 // What the cash windows need that the tests replace: the Yes/No question and the receipt's
 // way to the workbook and the printer.
@@ -57,6 +61,31 @@ std::optional<KasaHesabi> ogeHesabi(const QComboBox* kutu, int sira);
 // first item of that text, else `yuklenen` when it has that name.
 std::optional<KasaHesabi> seciliHesap(const QComboBox* kutu,
                                       const std::optional<KasaHesabi>& yuklenen = std::nullopt);
+
+// Runs a read or write that answers a refusal with its message: the message, or the data
+// error, is shown and false returned.
+bool islemBasarili(const std::function<std::optional<QString>()>& is);
+
+// Shows the account in an account list: the item with its key chosen (none when it has no such
+// item) and `ad` in the box.
+void hesabiGoster(QComboBox* kutu, const std::optional<KasaHesabi>& hesap, const QString& ad);
+
+// A press of Return or Enter.
+bool enterMi(const QEvent* olay);
+
+// A list's items anew, none chosen and `metin` in its box.
+void listeyiDoldur(QComboBox* kutu, const QStringList& ogeler, const QString& metin = {});
+
+// A read-only list grid, whole rows selected, without row headings, paged by the mouse wheel.
+QTableWidget* listeIzgarasi(QWidget* ust, const char* ad, float sol, float tepe, float en,
+                            float boy);
+// Pages the grid by its visible rows (at least 10); up for a positive rotation.
+void izgarayiSayfala(QTableWidget* izgara, int Rotation);
+// The window becomes the one the mouse wheel pages; false (and nothing done) when no period is
+// open.
+bool tekerlegeBagla(QWidget* pencere);
+// The theme's style on the window's main frame and its print panel.
+void temaUygula(Frames* ana, Frames* panel);
 
 // The top bar's rate of the currency ("USD" or "EURO") as its box shows it.
 QString ustBarKuru(const QString& doviz);

@@ -10,18 +10,18 @@
 #include <QTableWidget>
 
 #include "admin/PencereParcalari.h"
+#include "cash/CiktiPaneli.h"
 #include "cash/KasaOrtak.h"
 #include "cash/KasaParcalari.h"
+#include "cheques/CekParcalari.h"
 #include "cheques/CekSayfalari.h"
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
-#include "core/YaziciSecimi.h"
 #include "core/Yetki.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
-#include "platform/print/Yazicilar.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
@@ -70,19 +70,11 @@ CEKISLEMLERI::CEKISLEMLERI() {
     twipYaz(this, Kenar::Yukseklik, 8800);
 
     // The print panel lies behind the batch until "Yazdır" brings it forward.
-    Frames2 =
-        cerceve(this, "Frames2", QStringLiteral("Yazdırma Seçenekleri"), 3120, 2520, 5415, 2775);
-    etiket(Frames2, QStringLiteral("Kullanılacak Yazıcı"), 240, 360, 2400);
-    CmbYzc = liste(Frames2, "CmbYzc", 240, 660, 4935);
-    OpYzdr = denetim<QRadioButton>(Frames2, "OpYzdr", 240, 1200, 2400, 315);
-    OpYzdr->setText(QStringLiteral("Yazıcıya Gönder"));
-    OpYzdr->setChecked(true);
-    OpExc = denetim<QRadioButton>(Frames2, "OpExc", 2760, 1200, 2400, 315);
-    OpExc->setText(QStringLiteral("Excele Gönder"));
-    StyleButon6 = dugme(Frames2, "StyleButon6", QStringLiteral("Gönder"), 240, 1920);
-    StyleButon7 = dugme(Frames2, "StyleButon7", QStringLiteral("Yzc.Kaydet"), 1560, 1920);
-    StyleButon5 = dugme(Frames2, "StyleButon5", QStringLiteral("Çıkış"), 2880, 1920);
-    otoTamamla(CmbYzc, false);
+    ciktiPaneliKur(
+        this, {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon6, StyleButon7, StyleButon5},
+        {QStringLiteral("Yazdırma Seçenekleri"), 3120, 2520, PanelBoyu::Yuksek, "StyleButon6",
+         "StyleButon7", "StyleButon5", CekIslemleriYaziciAnahtari, YaziciKutusu::Tamamlayan, 360},
+        Frames1);
 
     Frames1 = cerceve(this, "Frames1", QStringLiteral("Çekler"), 0, 0, 13575, 8655);
     Frames1->setAutoFillBackground(false);
@@ -145,21 +137,9 @@ CEKISLEMLERI::CEKISLEMLERI() {
     StyleButon3 = dugme(Frames1, "StyleButon3", QStringLiteral("Ekle"), 8760, 2520, 1215, 360);
     StyleButon4 = dugme(Frames1, "StyleButon4", QStringLiteral("Sil"), 10080, 2520, 1215, 360);
 
-    GRID1 = denetim<QTableWidget>(Frames1, "GRID1", 240, 3720, 13095, 3375);
-    GRID1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GRID1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GRID1->setSelectionMode(QAbstractItemView::SingleSelection);
-    GRID1->verticalHeader()->hide();
-    GRID1->setColumnCount(CekSatiri::SutunSayisi);
-    GRID1->setRowCount(1);
-    tekerlekIzgarasiBagla(GRID1);
+    GRID1 = cekIzgarasi(Frames1, 240, 3720, 13095, 3375, CekSatiri::SutunSayisi);
 
-    LblYtl = etiket(Frames1, QStringLiteral("YTL TUTAR"), 7800, 7440, 1695);
-    LblUsd = etiket(Frames1, QStringLiteral("USD TUTAR"), 9720, 7440, 1695);
-    LblEuro = etiket(Frames1, QStringLiteral("EURO TUTAR"), 11640, 7440, 1695);
-    LblYtl->setObjectName(QStringLiteral("LblYtl"));
-    LblUsd->setObjectName(QStringLiteral("LblUsd"));
-    LblEuro->setObjectName(QStringLiteral("LblEuro"));
+    std::tie(LblYtl, LblUsd, LblEuro) = tutarBasliklari(Frames1, 7800, 1920, 7440);
     TxtYtlDvr = kutu(Frames1, "TxtYtlDvr", 7800, 7680, 1695, 0, 360);
     TxtDvz1Dvr = kutu(Frames1, "TxtDvz1Dvr", 9720, 7680, 1695, 0, 360);
     TxtDvz2Dvr = kutu(Frames1, "TxtDvz2Dvr", 11640, 7680, 1695, 0, 360);
@@ -203,9 +183,7 @@ CEKISLEMLERI::CEKISLEMLERI() {
     connect(CIK, &StyleButon::clicked, this, [this] { pencereyiKapat(this); });
     connect(xxx, &StyleButon::clicked, this, [this] { pencereyiKapat(this); });
     connect(BtnYzdr, &StyleButon::clicked, this, &CEKISLEMLERI::BtnYzdr_Click);
-    connect(StyleButon5, &StyleButon::clicked, this, [this] { Frames2->stackUnder(Frames1); });
     connect(StyleButon6, &StyleButon::clicked, this, &CEKISLEMLERI::Gonder_Click);
-    connect(StyleButon7, &StyleButon::clicked, this, &CEKISLEMLERI::YzcKaydet_Click);
     connect(CmbIslm, &QComboBox::editTextChanged, this, [this] { islemDegisti(); });
     connect(CmbIslm, &QComboBox::activated, this, [this] {
         doluIslem_.clear();
@@ -224,14 +202,10 @@ CEKISLEMLERI::~CEKISLEMLERI() {
 }
 
 bool CEKISLEMLERI::Load() {
-    if (!DONEMKONTROL()) {
+    if (!tekerlegeBagla(this)) {
         return false;
     }
-    tekerlek().TekerlekFormu = this;
-    TEKERLEKBAGLA(this);
-    const int tema = oturum().TemaNo.trimmed().toInt();
-    Frames1->setStil(tema);
-    Frames2->setStil(tema);
+    temaUygula(Frames1, Frames2);
     gradyanUygula(this, temaGradyani(oturum().TemaNo));
     DZN();
     HESAPLA();
@@ -242,17 +216,11 @@ bool CEKISLEMLERI::Load() {
     FORMBOYUTLA(QStringLiteral("CEKISLEMLERI"), this);
     try {
         const QSqlDatabase db = sirket();
-        CmbIslm->clear();
-        CmbIslm->addItems(cekIslemleri(db));
-        CmbIslm->setCurrentIndex(-1);
-        CmbIslm->setEditText(QString());
-        CmbBnk->clear();
-        CmbBnk->addItems(cekBankalari(db));
-        CmbBnk->setCurrentIndex(-1);
-        CmbBnk->setEditText(QString());
+        listeyiDoldur(CmbIslm, cekIslemleri(db));
+        listeyiDoldur(CmbBnk, cekBankalari(db));
         CmbPr->setEditText(DovizYtl);
         CmbPrBrm->setCurrentText(DovizYtl);
-        yaziciListesi();
+        yazicilariDoldur(CmbYzc, CekIslemleriYaziciAnahtari);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -260,12 +228,9 @@ bool CEKISLEMLERI::Load() {
 }
 
 void CEKISLEMLERI::Activate() {
-    if (!DONEMKONTROL()) {
-        return;
+    if (tekerlegeBagla(this)) {
+        HESAPLA();
     }
-    tekerlek().TekerlekFormu = this;
-    TEKERLEKBAGLA(this);
-    HESAPLA();
 }
 
 void CEKISLEMLERI::closeEvent(QCloseEvent* olay) {
@@ -285,14 +250,6 @@ bool CEKISLEMLERI::yazabilir() const {
     }
     mesajGoster(YetkiYokMesaji);
     return false;
-}
-
-void CEKISLEMLERI::yaziciListesi() {
-    const YaziciSecimi secim =
-        YAZICIDOLDUR(CekIslemleriYaziciAnahtari, YAZICILAR(QStringLiteral("#")));
-    CmbYzc->clear();
-    CmbYzc->addItems(secim.secenekler);
-    CmbYzc->setEditText(secim.secili);
 }
 
 void CEKISLEMLERI::DZN() {
@@ -378,19 +335,8 @@ CekBordrosu CEKISLEMLERI::bordroOku() const {
 
 void CEKISLEMLERI::bordroYaz(const CekBordrosu& b) {
     CmbIslm->setEditText(b.islem);
-    const auto hesap = [](QComboBox* kutu, const std::optional<KasaHesabi>& h, const QString& ad) {
-        int sira = -1;
-        for (int i = 0; h && i < kutu->count(); ++i) {
-            if (ogeHesabi(kutu, i) == h) {
-                sira = i;
-                break;
-            }
-        }
-        kutu->setCurrentIndex(sira);
-        kutu->setEditText(ad);
-    };
-    hesap(CmbBrcHsp, b.borclu, b.borcluAdi);
-    hesap(CmbAlcHsp, b.alacakli, b.alacakliAdi);
+    hesabiGoster(CmbBrcHsp, b.borclu, b.borcluAdi);
+    hesabiGoster(CmbAlcHsp, b.alacakli, b.alacakliAdi);
     yukluBorclu_ = b.borclu;
     yukluAlacakli_ = b.alacakli;
     TxtEvr->setText(b.evrakNo);
@@ -430,13 +376,7 @@ void CEKISLEMLERI::KAYDET_Click() {
         return;
     }
     CekBordrosu b = bordroOku();
-    try {
-        if (const std::optional<QString> mesaj = cekBordrosuKaydet(sirket(), b)) {
-            mesajGoster(*mesaj);
-            return;
-        }
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
+    if (!islemBasarili([&b] { return cekBordrosuKaydet(sirket(), b); })) {
         return;
     }
     TxtEvr->setText(b.evrakNo);
@@ -477,13 +417,7 @@ void CEKISLEMLERI::YENI_Click() {
 
 void CEKISLEMLERI::BrdNo_Enter() {
     CekBordrosu b = bordroOku();
-    try {
-        if (const std::optional<QString> mesaj = cekBordrosuYukle(sirket(), BrdNo->text(), b)) {
-            mesajGoster(*mesaj);
-            return;
-        }
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
+    if (!islemBasarili([this, &b] { return cekBordrosuYukle(sirket(), BrdNo->text(), b); })) {
         return;
     }
     TxtRow->clear();
@@ -680,11 +614,7 @@ void CEKISLEMLERI::tutarBirakildi() {
 
 void CEKISLEMLERI::subeListesi() {
     try {
-        const QStringList subeler = cekSubeleri(sirket(), CmbBnk->currentText());
-        TxtSb->clear();
-        TxtSb->addItems(subeler);
-        TxtSb->setCurrentIndex(-1);
-        TxtSb->setEditText(QString());
+        listeyiDoldur(TxtSb, cekSubeleri(sirket(), CmbBnk->currentText()));
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -769,10 +699,7 @@ bool CEKISLEMLERI::eventFilter(QObject* nesne, QEvent* olay) {
 }
 
 void CEKISLEMLERI::MouseWheel(int, int Rotation, int, int) {
-    const int satirBoyu = GRID1->horizontalHeader()->height();
-    const int sayfa = qMax(10, satirBoyu > 0 ? GRID1->height() / satirBoyu : 10);
-    const int ust = TopRow(GRID1);
-    setTopRow(GRID1, Rotation <= 0 ? qMin(ust + sayfa, Rows(GRID1) - 1) : qMax(ust - sayfa, 1));
+    izgarayiSayfala(GRID1, Rotation);
 }
 
 void CEKISLEMLERI::BtnYzdr_Click() {
@@ -797,14 +724,6 @@ void CEKISLEMLERI::Gonder_Click() {
             cekKitabiGonder(*kitap, QStringLiteral("CekBordro"), OpYzdr->isChecked(),
                             CmbYzc->currentText());
         }
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
-    }
-}
-
-void CEKISLEMLERI::YzcKaydet_Click() {
-    try {
-        YZCKAYDET(CekIslemleriYaziciAnahtari, CmbYzc->currentText().trimmed());
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }

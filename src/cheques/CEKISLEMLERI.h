@@ -97,7 +97,6 @@ class CEKISLEMLERI : public QWidget {
     void GRID1_Click(int satir);
     void BtnYzdr_Click();
     void Gonder_Click();
-    void YzcKaydet_Click();
 
   protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
@@ -120,7 +119,6 @@ class CEKISLEMLERI : public QWidget {
     void subeListesi();
     void tarihDegisti();
     bool enterIleIlerle(QObject* nesne);
-    void yaziciListesi();
     bool yazabilir() const;
 
     std::optional<KasaHesabi> yukluBorclu_;

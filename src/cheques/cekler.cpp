@@ -3,25 +3,25 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
 
 #include "admin/PencereParcalari.h"
+#include "cash/CiktiPaneli.h"
 #include "cash/KasaOrtak.h"
 #include "cash/KasaParcalari.h"
 #include "cheques/CekBordrosu.h"
+#include "cheques/CekParcalari.h"
 #include "cheques/CekSayfalari.h"
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
-#include "core/YaziciSecimi.h"
 #include "core/Yetki.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
-#include "platform/print/Yazicilar.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
@@ -75,19 +75,10 @@ cekler::cekler() {
     twipYaz(this, Kenar::Genislik, 13935);
     twipYaz(this, Kenar::Yukseklik, 8970);
 
-    Frames2 =
-        cerceve(this, "Frames2", QStringLiteral("Yazdırma Seçenekleri"), 3120, 2520, 5415, 2775);
-    etiket(Frames2, QStringLiteral("Kullanılacak Yazıcı"), 240, 360, 2400);
-    CmbYzc = denetim<QComboBox>(Frames2, "CmbYzc", 240, 660, 4935, 315);
-    otoTamamla(CmbYzc, false);
-    OpYzdr = denetim<QRadioButton>(Frames2, "OpYzdr", 240, 1200, 2400, 315);
-    OpYzdr->setText(QStringLiteral("Yazıcıya Gönder"));
-    OpYzdr->setChecked(true);
-    OpExc = denetim<QRadioButton>(Frames2, "OpExc", 2760, 1200, 2400, 315);
-    OpExc->setText(QStringLiteral("Excele Gönder"));
-    StyleButon3 = dugme(Frames2, "StyleButon3", QStringLiteral("Gönder"), 240, 1920);
-    StyleButon4 = dugme(Frames2, "StyleButon4", QStringLiteral("Yzc.Kaydet"), 1560, 1920);
-    StyleButon2 = dugme(Frames2, "StyleButon2", QStringLiteral("Çıkış"), 2880, 1920);
+    ciktiPaneliKur(this, {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon3, StyleButon4, StyleButon2},
+                   {QStringLiteral("Yazdırma Seçenekleri"), 3120, 2520, PanelBoyu::Yuksek,
+                    "StyleButon3", "StyleButon4", "StyleButon2", CekEkstreYaziciAnahtari},
+                   Frames1);
 
     Frames1 = cerceve(this, "Frames1", QStringLiteral("Çek Listeleri"), 60, 60, 13700, 8700);
     etiket(Frames1, QStringLiteral("Başlangıç Tarihi"), 240, 390, 1400);
@@ -118,22 +109,10 @@ cekler::cekler() {
     CIK = dugme(Frames1, "CIK", QStringLiteral("Çıkış"), 11520, 1260);
     xxx = dugme(this, "xxx", QStringLiteral("X"), 13500, 60, 375, 255);
 
-    grid1 = denetim<QTableWidget>(Frames1, "GRID1", 240, 1800, 12940, 4750);
-    grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid1->verticalHeader()->hide();
-    grid1->setColumnCount(PortfoySutunu::Sayi);
-    grid1->setRowCount(1);
-    tekerlekIzgarasiBagla(grid1);
+    grid1 = cekIzgarasi(Frames1, 240, 1800, 12940, 4750, PortfoySutunu::Sayi);
 
-    LblYtl = etiket(Frames1, QStringLiteral("YTL TUTAR"), 7560, 6700, 1695);
-    LblUsd = etiket(Frames1, QStringLiteral("USD TUTAR"), 9360, 6700, 1695);
-    LblEuro = etiket(Frames1, QStringLiteral("EURO TUTAR"), 11160, 6700, 1695);
+    std::tie(LblYtl, LblUsd, LblEuro) = tutarBasliklari(Frames1, 7560, 1800, 6700);
     LblTplm = etiket(Frames1, QStringLiteral("TOPLAM"), 6000, 7700, 1400);
-    LblYtl->setObjectName(QStringLiteral("LblYtl"));
-    LblUsd->setObjectName(QStringLiteral("LblUsd"));
-    LblEuro->setObjectName(QStringLiteral("LblEuro"));
     LblTplm->setObjectName(QStringLiteral("LblTplm"));
     TxtYtlDvr = toplamKutusu(Frames1, "TxtYtlDvr", 7560, 6960);
     TxtDvz1Dvr = toplamKutusu(Frames1, "TxtDvz1Dvr", 9360, 6960);
@@ -155,9 +134,7 @@ cekler::cekler() {
 
     connect(BtnAra, &StyleButon::clicked, this, &cekler::FILTRELE);
     connect(BtnYzdr, &StyleButon::clicked, this, [this] { Frames2->raise(); });
-    connect(StyleButon2, &StyleButon::clicked, this, [this] { Frames2->stackUnder(Frames1); });
     connect(StyleButon3, &StyleButon::clicked, this, &cekler::Gonder_Click);
-    connect(StyleButon4, &StyleButon::clicked, this, &cekler::YzcKaydet_Click);
     connect(StyleButon1, &StyleButon::clicked, this, &cekler::CekIslemleri_Click);
     connect(CIK, &StyleButon::clicked, this, [this] { pencereyiKapat(this); });
     connect(xxx, &StyleButon::clicked, this, [this] { pencereyiKapat(this); });
@@ -179,14 +156,10 @@ void cekler::closeEvent(QCloseEvent* olay) {
 }
 
 bool cekler::Load() {
-    if (!DONEMKONTROL()) {
+    if (!tekerlegeBagla(this)) {
         return false;
     }
-    tekerlek().TekerlekFormu = this;
-    TEKERLEKBAGLA(this);
-    const int tema = oturum().TemaNo.trimmed().toInt();
-    Frames1->setStil(tema);
-    Frames2->setStil(tema);
+    temaUygula(Frames1, Frames2);
     gradyanUygula(this, temaGradyani(oturum().TemaNo));
     const int yil = oturum().Panel_Donem.trimmed().toInt();
     DtBas->setDate(QDate(yil, 1, 1));
@@ -194,12 +167,9 @@ bool cekler::Load() {
     FORMBOYUTLA(QStringLiteral("cekler"), this);
     try {
         const QSqlDatabase db = sirket();
-        CmbBnk->clear();
-        CmbBnk->addItems(cekBankalari(db));
-        CmbBnk->setCurrentIndex(-1);
-        CmbBnk->setEditText(QString());
+        listeyiDoldur(CmbBnk, cekBankalari(db));
         hesapListesi();
-        yaziciListesi();
+        yazicilariDoldur(CmbYzc, CekEkstreYaziciAnahtari);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
         return true;
@@ -209,14 +179,12 @@ bool cekler::Load() {
 }
 
 void cekler::Activate() {
-    if (!DONEMKONTROL()) {
+    if (!tekerlegeBagla(this)) {
         return;
     }
-    tekerlek().TekerlekFormu = this;
-    TEKERLEKBAGLA(this);
     try {
         hesapListesi();
-        yaziciListesi();
+        yazicilariDoldur(CmbYzc, CekEkstreYaziciAnahtari);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
         return;
@@ -225,18 +193,7 @@ void cekler::Activate() {
 }
 
 void cekler::hesapListesi() {
-    CmbHspAd->clear();
-    CmbHspAd->addItems(portfoyHesaplari(sirket()));
-    CmbHspAd->setCurrentIndex(-1);
-    CmbHspAd->setEditText(QString());
-}
-
-void cekler::yaziciListesi() {
-    const YaziciSecimi secim =
-        YAZICIDOLDUR(CekEkstreYaziciAnahtari, YAZICILAR(QStringLiteral("#")));
-    CmbYzc->clear();
-    CmbYzc->addItems(secim.secenekler);
-    CmbYzc->setEditText(secim.secili);
+    listeyiDoldur(CmbHspAd, portfoyHesaplari(sirket()));
 }
 
 CekListesi cekler::liste() const {
@@ -419,10 +376,7 @@ void cekler::AKTAR(QWidget* pencere) {
 }
 
 void cekler::MouseWheel(int, int Rotation, int, int) {
-    const int satirBoyu = grid1->horizontalHeader()->height();
-    const int sayfa = qMax(10, satirBoyu > 0 ? grid1->height() / satirBoyu : 10);
-    const int ust = TopRow(grid1);
-    setTopRow(grid1, Rotation <= 0 ? qMin(ust + sayfa, Rows(grid1) - 1) : qMax(ust - sayfa, 1));
+    izgarayiSayfala(grid1, Rotation);
 }
 
 void cekler::Gonder_Click() {
@@ -438,14 +392,6 @@ void cekler::Gonder_Click() {
     }
 }
 
-void cekler::YzcKaydet_Click() {
-    try {
-        YZCKAYDET(CekEkstreYaziciAnahtari, CmbYzc->currentText().trimmed());
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
-    }
-}
-
 bool cekler::eventFilter(QObject* nesne, QEvent* olay) {
     auto* kutu = qobject_cast<QComboBox*>(nesne);
     if (kutu == nullptr) {
@@ -455,11 +401,7 @@ bool cekler::eventFilter(QObject* nesne, QEvent* olay) {
         kutu->lineEdit()->selectAll();
     } else if (olay->type() == QEvent::FocusOut && kutu == CmbBnk) {
         try {
-            const QStringList subeler = cekSubeleri(sirket(), CmbBnk->currentText());
-            TxtSb->clear();
-            TxtSb->addItems(subeler);
-            TxtSb->setCurrentIndex(-1);
-            TxtSb->setEditText(QString());
+            listeyiDoldur(TxtSb, cekSubeleri(sirket(), CmbBnk->currentText()));
         } catch (const VeriHatasi& hata) {
             HATAGOSTER(hata);
         }

@@ -85,7 +85,6 @@ class cekler : public QWidget {
     void Check4_Click();
     void CekIslemleri_Click();
     void Gonder_Click();
-    void YzcKaydet_Click();
 
     // The listed rows and their marks, as the grid shows them.
     const QList<QStringList>& satirlar() const { return satirlar_; }
@@ -99,7 +98,6 @@ class cekler : public QWidget {
     CekListesi liste() const;
     void isaretle(int satir, bool isaret);
     void hesapListesi();
-    void yaziciListesi();
 
     QList<QStringList> satirlar_;
     QList<bool> isaretler_;

@@ -10,17 +10,16 @@
 #include <QTableWidget>
 
 #include "admin/PencereParcalari.h"
+#include "cash/CiktiPaneli.h"
 #include "cash/KasaParcalari.h"
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
-#include "core/YaziciSecimi.h"
 #include "instalments/TaksitBaski.h"
 #include "instalments/TaksitKancalari.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
-#include "platform/print/Yazicilar.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
@@ -48,20 +47,11 @@ TAKSITRAPOR::TAKSITRAPOR() {
     twipYaz(this, Kenar::Genislik, 14000);
     twipYaz(this, Kenar::Yukseklik, 9000);
 
-    Frames2 =
-        cerceve(this, "Frames2", QStringLiteral("Yazdırma Seçenekleri"), 3000, 2400, 5775, 2535);
-    etiket(Frames2, QStringLiteral("Kullanılacak Yazıcı"), 240, 360, 2400);
-    CmbYzc = denetim<QComboBox>(Frames2, "CmbYzc", 240, 660, 5280, 315);
-    CmbYzc->setEditable(true);
-    CmbYzc->setInsertPolicy(QComboBox::NoInsert);
-    OpYzdr = denetim<QRadioButton>(Frames2, "OpYzdr", 240, 1140, 2400, 315);
-    OpYzdr->setText(QStringLiteral("Yazıcıya Gönder"));
-    OpYzdr->setChecked(true);
-    OpExc = denetim<QRadioButton>(Frames2, "OpExc", 2880, 1140, 2400, 315);
-    OpExc->setText(QStringLiteral("Excele Gönder"));
-    StyleButon3 = dugme(Frames2, "StyleButon3", QStringLiteral("Gönder"), 240, 1800);
-    StyleButon2 = dugme(Frames2, "StyleButon2", QStringLiteral("Yzc.Kaydet"), 1560, 1800);
-    StyleButon1 = dugme(Frames2, "StyleButon1", QStringLiteral("Çıkış"), 2880, 1800);
+    ciktiPaneliKur(
+        this, {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon3, StyleButon2, StyleButon1},
+        {QStringLiteral("Yazdırma Seçenekleri"), 3000, 2400, PanelBoyu::Genis, "StyleButon3",
+         "StyleButon2", "StyleButon1", TaksitRaporYaziciAnahtari, YaziciKutusu::Yazilan},
+        Frames1);
 
     Frames1 = cerceve(this, "Frames1", QStringLiteral("Taksit Raporları"), 0, 0, 13985, 8985);
     Frames1->setAutoFillBackground(true);
@@ -78,11 +68,7 @@ TAKSITRAPOR::TAKSITRAPOR() {
     CIK = dugme(Frames1, "CIK", QStringLiteral("Çıkış"), 11550, 360, 1035);
     xxx = dugme(Frames1, "xxx", QStringLiteral("X"), 12000, 60, 375, 255);
 
-    GRID1 = denetim<QTableWidget>(Frames1, "GRID1", 240, 900, 13500, 5465);
-    GRID1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GRID1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GRID1->verticalHeader()->hide();
-    tekerlekIzgarasiBagla(GRID1);
+    GRID1 = listeIzgarasi(Frames1, "GRID1", 240, 900, 13500, 5465);
     MESGUL = cerceve(Frames1, "MESGUL", QString(), 240, 6515, 5000, 330);
     Bar = new VistaProgresbar(MESGUL);
     Bar->setObjectName(QStringLiteral("Bar"));
@@ -93,9 +79,7 @@ TAKSITRAPOR::TAKSITRAPOR() {
     CmbHspAd->installEventFilter(this);
     connect(BtnAra, &StyleButon::clicked, this, &TAKSITRAPOR::FILTRELE);
     connect(BtnYzdr, &StyleButon::clicked, this, [this] { Frames2->raise(); });
-    connect(StyleButon1, &StyleButon::clicked, this, [this] { Frames2->stackUnder(Frames1); });
     connect(StyleButon3, &StyleButon::clicked, this, &TAKSITRAPOR::Gonder_Click);
-    connect(StyleButon2, &StyleButon::clicked, this, &TAKSITRAPOR::YzcKaydet_Click);
     connect(BtnHelp, &StyleButon::clicked, this,
             [] { taksitKancalari().yardimGoster(TaksitYardimBaglami); });
     for (StyleButon* d : {CIK, xxx}) {
@@ -118,17 +102,11 @@ bool TAKSITRAPOR::Load() {
     if (!DONEMKONTROL()) {
         return false;
     }
-    const int tema = oturum().TemaNo.trimmed().toInt();
-    Frames1->setStil(tema);
-    Frames2->setStil(tema);
+    temaUygula(Frames1, Frames2);
     DtBas->setDate(donemBugun());
     FORMBOYUTLA(QStringLiteral("TAKSITRAPOR"), this);
     try {
-        const YaziciSecimi secim =
-            YAZICIDOLDUR(TaksitRaporYaziciAnahtari, YAZICILAR(QStringLiteral("#")));
-        CmbYzc->clear();
-        CmbYzc->addItems(secim.secenekler);
-        CmbYzc->setEditText(secim.secili);
+        yazicilariDoldur(CmbYzc, TaksitRaporYaziciAnahtari);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -154,10 +132,7 @@ void TAKSITRAPOR::hesaplariYenile() {
             }
         }
         const QSignalBlocker dur(CmbHspAd);
-        CmbHspAd->clear();
-        CmbHspAd->addItems(adlar);
-        CmbHspAd->setCurrentIndex(-1);
-        CmbHspAd->setEditText(metin);
+        listeyiDoldur(CmbHspAd, adlar, metin);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -243,14 +218,6 @@ void TAKSITRAPOR::Gonder_Click() {
     const QDate bas = aramaTarihi_.isValid() ? aramaTarihi_ : DtBas->date();
     hucreleriGonder(TaksitRaporSablonu, raporHucreleri(bas, satirlar_), OpYzdr->isChecked(),
                     CmbYzc->currentText().trimmed());
-}
-
-void TAKSITRAPOR::YzcKaydet_Click() {
-    try {
-        YZCKAYDET(TaksitRaporYaziciAnahtari, CmbYzc->currentText().trimmed());
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
-    }
 }
 
 bool TAKSITRAPOR::eventFilter(QObject* nesne, QEvent* olay) {

@@ -54,7 +54,6 @@ class TAKSITRAPOR : public QWidget {
     Q_INVOKABLE void FILTRELE();
     Q_INVOKABLE void GRD1DZN();
     void Gonder_Click();
-    void YzcKaydet_Click();
     // The rows of the last search, as the grid shows them.
     const QVector<TaksitRaporSatiri>& satirlar() const { return satirlar_; }
 
