@@ -7,19 +7,11 @@
 #include "cash/KasaOrtami.h"
 #include "cash/KasaParcalari.h"
 #include "core/Oturum.h"
+#include "ortak/CiktiYakalama.h"
 #include "platform/xlsx/CalismaKitabi.h"
 
 namespace onm::test {
 namespace {
-
-class UrlYakalayici : public QObject {
-    Q_OBJECT
-  public slots:
-    void ac(const QUrl& adres) { acilan = adres; }
-
-  public:
-    QUrl acilan;
-};
 
 using MakbuzGonderimi = KasaTesti;
 
@@ -43,12 +35,14 @@ TEST_P(MakbuzGonderimi, ReceiptCellsReachTheWorkbook) {
     g.usd = g.euro = QStringLiteral("0,00");
     const QMap<QString, QVariant> hucreler = makbuzHucreleri(db, g);
 
-    UrlYakalayici yakalayici;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &yakalayici, "ac");
-    kasaKancalari().makbuzYazdir(hucreler, false, QStringLiteral("Varsayılan"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QString acilan;
+    {
+        AcilanDosyalar yakalayici;
+        kasaKancalari().makbuzYazdir(hucreler, false, QStringLiteral("Varsayılan"));
+        acilan = yakalayici.son();
+    }
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
-    const auto kitap = CalismaKitabi::ac(yakalayici.acilan.toLocalFile());
+    const auto kitap = CalismaKitabi::ac(acilan);
     ASSERT_TRUE(kitap);
     for (const char* hucre : {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A10"}) {
         EXPECT_EQ(kitap->oku(hucre).toString(), hucreler.value(hucre).toString()) << hucre;
@@ -65,5 +59,3 @@ ONM_MOTORLAR(MakbuzGonderimi);
 
 }  // namespace
 }  // namespace onm::test
-
-#include "MakbuzGonderimiTest.moc"

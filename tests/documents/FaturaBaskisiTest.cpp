@@ -10,6 +10,7 @@
 #include "core/Oturum.h"
 #include "documents/FaturaYuklemeOrtami.h"
 #include "documents/invoice/FaturaBaskisi.h"
+#include "ortak/CiktiYakalama.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/Frames.h"
@@ -18,15 +19,6 @@
 
 namespace onm::test {
 namespace {
-
-class UrlYakalayici : public QObject {
-    Q_OBJECT
-  public slots:
-    void ac(const QUrl& adres) { acilan = adres; }
-
-  public:
-    QUrl acilan;
-};
 
 class FaturaBaskisi : public FaturaYuklemeTesti {
   protected:
@@ -160,15 +152,17 @@ TEST_P(FaturaBaskisi, ExcelOutputOfALoadedInvoice) {
     f->BtnYzdr->click();
     EXPECT_TRUE(f->Frames2->isVisible());
     f->OpExc->click();
-    UrlYakalayici yakalayici;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &yakalayici, "ac");
-    f->StyleButon7->click();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QString acilan;
+    {
+        AcilanDosyalar yakalayici;
+        f->StyleButon7->click();
+        acilan = yakalayici.son();
+    }
     olaylar();
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
     EXPECT_FALSE(f->Frames2->isVisible());
-    const auto kitap = CalismaKitabi::ac(yakalayici.acilan.toLocalFile());
-    ASSERT_TRUE(kitap) << yakalayici.acilan.toString().toStdString();
+    const auto kitap = CalismaKitabi::ac(acilan);
+    ASSERT_TRUE(kitap) << acilan.toStdString();
     EXPECT_EQ(kitap->oku("B6"), QStringLiteral("Çağrı Ticaret Ltd. Şti."));
     EXPECT_EQ(kitap->oku("B8"), QStringLiteral("Çankaya"));
     EXPECT_EQ(kitap->oku("D8"), QStringLiteral("Ankara"));
@@ -196,5 +190,3 @@ ONM_MOTORLAR(FaturaBaskisi);
 
 }  // namespace
 }  // namespace onm::test
-
-#include "FaturaBaskisiTest.moc"

@@ -13,6 +13,7 @@
 #include "core/Oturum.h"
 #include "documents/IrsaliyeOrtami.h"
 #include "documents/invoice/FaturaBaskisi.h"
+#include "ortak/CiktiYakalama.h"
 #include "platform/db/Sorgu.h"
 #include "platform/settings/Kayitlar.h"
 #include "platform/widgets/Frames.h"
@@ -21,15 +22,6 @@
 
 namespace onm::test {
 namespace {
-
-class UrlYakalayici : public QObject {
-    Q_OBJECT
-  public slots:
-    void ac(const QUrl& adres) { acilan.push_back(adres); }
-
-  public:
-    std::vector<QUrl> acilan;
-};
 
 class IrsaliyeBaskisi : public BelgeTesti {
   protected:
@@ -122,15 +114,17 @@ class IrsaliyeBaskisi : public BelgeTesti {
     // Runs `baski` with "file" opens caught; the workbook opened last, read back.
     template <typename F>
     std::unique_ptr<CalismaKitabi> yakala(F baski) {
-        UrlYakalayici yakalayici;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &yakalayici, "ac");
-        baski();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QString acilan;
+        {
+            AcilanDosyalar yakalayici;
+            baski();
+            acilan = yakalayici.son();
+        }
         olaylar();
-        if (yakalayici.acilan.empty()) {
+        if (acilan.isEmpty()) {
             return nullptr;
         }
-        return CalismaKitabi::ac(yakalayici.acilan.back().toLocalFile());
+        return CalismaKitabi::ac(acilan);
     }
 
     QStringList yazicilar() const {
@@ -317,14 +311,7 @@ TEST_P(IrsaliyeBaskisi, HiddenPrintGoesToTheStoredPrinter) {
     qputenv("TMPDIR", klasor.path().toLocal8Bit());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, klasor.path());
     const QString kayit = klasor.filePath(QStringLiteral("lp.txt"));
-    const QString lp = klasor.filePath(QStringLiteral("lp.sh"));
-    QFile betik(lp);
-    ASSERT_TRUE(betik.open(QIODevice::WriteOnly));
-    betik.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(kayit).toUtf8());
-    betik.close();
-    betik.setPermissions(betik.permissions() | QFile::ExeOwner);
-    REGYAZ(KayitKoku::HKEY_CURRENT_USER, ProgramAyarAnahtari, QStringLiteral("YazdirmaProgrami"),
-           lp);
+    sahteYazdirmaProgrami(klasor.path(), kayit);
     sablonKur();
     notYaz();
     b->BtnYzdr->click();
@@ -391,5 +378,3 @@ ONM_MOTORLAR(IrsaliyeBaskisi);
 
 }  // namespace
 }  // namespace onm::test
-
-#include "IrsaliyeBaskisiTest.moc"

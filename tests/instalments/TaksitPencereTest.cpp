@@ -19,6 +19,7 @@
 #include "instalments/TAKSITRAPOR.h"
 #include "instalments/TAKSITTAHSILAT.h"
 #include "instalments/TaksitKancalari.h"
+#include "ortak/CiktiYakalama.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
@@ -36,15 +37,6 @@
 
 namespace onm {
 namespace {
-
-class UrlYakalayici : public QObject {
-    Q_OBJECT
-  public slots:
-    void ac(const QUrl& adres) { acilanlar << adres.toLocalFile(); }
-
-  public:
-    QStringList acilanlar;
-};
 
 // A user logged into a company with a customer, the day's rates in the top bar; the instalment
 // windows' questions answered and help recorded.
@@ -335,14 +327,16 @@ TEST_P(TaksitPenceresi, RaporAranirVeCalismaKitabinaYazilir) {
     QDir().mkpath(sablon);
     ASSERT_TRUE(QFile::copy(QStringLiteral(ONM_KAYNAK_KLASORU "/data/Sablon/Taksit_Rpr.xlsx"),
                             QDir(sablon).filePath("Taksit_Rpr.xlsx")));
-    UrlYakalayici y;
-    QDesktopServices::setUrlHandler("file", &y, "ac");
-    tikla(r->BtnYzdr);
-    r->OpExc->setChecked(true);
-    tikla(r->StyleButon3);
-    QDesktopServices::unsetUrlHandler("file");
-    ASSERT_EQ(y.acilanlar.size(), 1) << mesajlar.mesajlar.join("|").toStdString();
-    const auto kitap = CalismaKitabi::ac(y.acilanlar.first());
+    QStringList acilanlar;
+    {
+        test::AcilanDosyalar y;
+        tikla(r->BtnYzdr);
+        r->OpExc->setChecked(true);
+        tikla(r->StyleButon3);
+        acilanlar = y.dosyalar;
+    }
+    ASSERT_EQ(acilanlar.size(), 1) << mesajlar.mesajlar.join("|").toStdString();
+    const auto kitap = CalismaKitabi::ac(acilanlar.first());
     ASSERT_TRUE(kitap);
     EXPECT_EQ(kitap->oku("A7").toString(), "F100");
     EXPECT_EQ(kitap->oku("C8").toString(), "01.08.2026");
@@ -363,5 +357,3 @@ ONM_MOTORLAR(TaksitPenceresi);
 
 }  // namespace
 }  // namespace onm
-
-#include "TaksitPencereTest.moc"

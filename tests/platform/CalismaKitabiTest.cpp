@@ -12,12 +12,16 @@
 #include <QUrl>
 #include <stdexcept>
 
+#include "ortak/CiktiYakalama.h"
 #include "platform/print/KitapGonderici.h"
 #include "platform/settings/Kayitlar.h"
 #include "platform/xlsx/CalismaKitabi.h"
 
 namespace onm {
 namespace {
+
+using test::AcilanDosyalar;
+using test::sahteYazdirmaProgrami;
 
 // A template as a spreadsheet program would leave it: shared strings, number and date formats,
 // column widths, a merged title, a bold cell, and a second sheet that must stay untouched.
@@ -64,7 +68,8 @@ print(json.dumps({
 
 QString pythonCalistir(const char* betik, const QString& dosya) {
     QProcess islem;
-    islem.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(betik), dosya});
+    islem.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral("-c"), QString::fromUtf8(betik), dosya});
     if (!islem.waitForFinished(60000) || islem.exitCode() != 0) {
         ADD_FAILURE() << islem.readAllStandardError().toStdString();
         return {};
@@ -262,14 +267,7 @@ class KitapGondermeTesti : public CalismaKitabiTesti {
 // to the print program; the print program gets the chosen printer.
 TEST_F(KitapGondermeTesti, YaziciyaPdfGider) {
     const QString kayit = klasor.filePath(QStringLiteral("lp.txt"));
-    const QString lp = klasor.filePath(QStringLiteral("lp.sh"));
-    QFile betik(lp);
-    ASSERT_TRUE(betik.open(QIODevice::WriteOnly));
-    betik.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(kayit).toUtf8());
-    betik.close();
-    betik.setPermissions(betik.permissions() | QFile::ExeOwner);
-    REGYAZ(KayitKoku::HKEY_CURRENT_USER, QStringLiteral("Software\\Kestu\\onmuhasebe"),
-           QStringLiteral("YazdirmaProgrami"), lp);
+    sahteYazdirmaProgrami(klasor.path(), kayit);
 
     auto kitap = ac();
     kitap->yaz("A1", "Yazdırılan");
@@ -306,26 +304,16 @@ TEST_F(KitapGondermeTesti, BasarisizYazdirmaBildirilir) {
     EXPECT_FALSE(hata.isEmpty());
 }
 
-class UrlYakalayici : public QObject {
-    Q_OBJECT
-  public slots:
-    void ac(const QUrl& adres) { acilan = adres; }
-
-  public:
-    QUrl acilan;
-};
-
 TEST_F(KitapGondermeTesti, ExceleGonderilenKitapAcilir) {
-    UrlYakalayici yakalayici;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &yakalayici, "ac");
+    auto yakalayici = std::make_unique<AcilanDosyalar>();
     auto kitap = ac();
     kitap->yaz("B2", 99.5);
     QString hata;
     const bool tamam = kitabiGonder(*kitap, QStringLiteral("../../Cek Ekstre.xlsx"),
                                     CiktiHedefi::Excel, {}, &hata);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    const QString yol = yakalayici->son();
+    yakalayici.reset();
     ASSERT_TRUE(tamam) << hata.toStdString();
-    const QString yol = yakalayici.acilan.toLocalFile();
     EXPECT_TRUE(QFileInfo(yol).fileName().startsWith("Cek_Ekstre-")) << yol.toStdString();
     EXPECT_FALSE(yol.contains(".."));
     auto geri = CalismaKitabi::ac(yol);
@@ -335,5 +323,3 @@ TEST_F(KitapGondermeTesti, ExceleGonderilenKitapAcilir) {
 
 }  // namespace
 }  // namespace onm
-
-#include "CalismaKitabiTest.moc"
