@@ -33,12 +33,6 @@ class FaturaBaskisi : public FaturaYuklemeTesti {
                  "WHERE MID1 = '001'");
     }
 
-    void dizayn(const QString& alan, const QString& konum, const QVariant& durum = 1) {
-        calistir(sirket(),
-                 "INSERT INTO Dzyn (Dzyn_Adi, Alan_Adi, Konum, Durum) VALUES ('DENEME', ?, ?, ?)",
-                 {alan, konum, durum});
-    }
-
     static BaskiGirdisi girdi(int satirlar) {
         BaskiGirdisi g;
         g.dizayn = QStringLiteral("DENEME");

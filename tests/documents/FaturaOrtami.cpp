@@ -106,6 +106,13 @@ void FaturaTesti::stok(int sid, const QString& kod, const QString& ad, double fi
               barkod.isValid() ? barkod : QVariant(QMetaType(QMetaType::QString)), aHs, sil});
 }
 
+void FaturaTesti::dizayn(const QString& alan, const QString& konum, const QVariant& durum) {
+    calistir(sirket(),
+             QStringLiteral(
+                 "INSERT INTO Dzyn (Dzyn_Adi, Alan_Adi, Konum, Durum) VALUES ('DENEME', ?, ?, ?)"),
+             {alan, konum, durum});
+}
+
 void FaturaTesti::stokGirisi(const QString& sid, double giren1, double tutar, long long lot) {
     const QSqlDatabase db = sirket();
     Sorgu k(db,

@@ -25,6 +25,8 @@ class FaturaTesti : public MotorTesti {
     void stok(int sid, const QString& kod, const QString& ad, double fiyat1,
               const QString& birim2 = {}, double carpan = 1, const QVariant& barkod = {},
               int aHs = 153, int sil = 0, const QString& fiyatBirimi = QStringLiteral("YTL"));
+    // A row of the print layout "DENEME".
+    void dizayn(const QString& alan, const QString& konum, const QVariant& durum = 1);
     // A live incoming stock row of the card with a lot and its amount.
     void stokGirisi(const QString& sid, double giren1, double tutar, long long lot = 0);
 

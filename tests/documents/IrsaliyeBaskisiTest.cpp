@@ -43,12 +43,6 @@ class IrsaliyeBaskisi : public BelgeTesti {
         stok(2, QStringLiteral("B2"), QStringLiteral("Kablo"), 10);
     }
 
-    void dizayn(const QString& alan, const QString& konum, const QVariant& durum = 1) {
-        calistir(sirket(),
-                 "INSERT INTO Dzyn (Dzyn_Adi, Alan_Adi, Konum, Durum) VALUES ('DENEME', ?, ?, ?)",
-                 {alan, konum, durum});
-    }
-
     // A note of account 120-01-002 with lines of 118 at 18 % and 54 at 8 % VAT.
     static BaskiGirdisi girdi(int satirlar) {
         BaskiGirdisi g;
