@@ -28,50 +28,31 @@ constexpr int HesapSayisi = 100'000;
 // A ledger spread over 1,000 accounts and two years; the account 120/01/A0 has 5,000 lines on
 // both sides, in three currencies, some of them dispatch notes.
 VeritabaniAdresi defter(int mod) {
-    static QMap<int, VeritabaniAdresi> hazirlar;
-    if (hazirlar.contains(mod)) {
-        return hazirlar.value(mod);
-    }
-    const VeritabaniAdresi adres = olcum::yeniVeritabani(mod, QStringLiteral("ekstre_olcum"));
-    const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket, AcmaKipi::Olustur);
-    Islem islem(db);
-    QSqlQuery kayit(db);
-    QSqlQuery cari(db);
-    kayit.prepare(QStringLiteral(
-        "INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, Evrak_Kodu, Evrak_No, "
-        "islem_Kod) VALUES (?, ?, '01', ?, ?, '01', ?, ?, ?, 2) RETURNING Kayit_No"));
-    cari.prepare(
-        QStringLiteral("INSERT INTO Cari_H (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, "
-                       "Tutar_Ytl, Tutar_Dvz1, Tutar_Dvz2) VALUES (?, ?, ?, 1, ?, ?, ?)"));
-    const int adim = DefterBuyuklugu / HesapHareketi;
-    static const char* dovizler[] = {"YTL", "YTL", "USD", "EURO"};
-    for (int i = 0; i < DefterBuyuklugu; ++i) {
-        const bool bizim = i % adim == 0;
-        const QString hesap = bizim ? QStringLiteral("A0") : QStringLiteral("H%1").arg(i % 1000);
-        const bool borc = i % 3 != 0;
-        kayit.bindValue(0, QDate(2025, 1, 1).addDays(i % 730));
-        kayit.bindValue(1, borc ? 120 : 600);
-        kayit.bindValue(2, borc ? hesap : QStringLiteral("S1"));
-        kayit.bindValue(3, borc ? 600 : 120);
-        kayit.bindValue(4, borc ? QStringLiteral("S1") : hesap);
-        kayit.bindValue(5, i % 17 == 0 ? 5 : (borc ? 1 : 9));
-        kayit.bindValue(6, QStringLiteral("E%1").arg(i / 3));
-        kayit.exec();
-        kayit.next();
-        const QVariant no = kayit.value(0);
-        kayit.finish();
-        cari.bindValue(0, no);
-        cari.bindValue(1, QStringLiteral("Satır %1").arg(i % 50));
-        cari.bindValue(2, QString::fromLatin1(dovizler[i % 4]));
-        cari.bindValue(3, 10.0 + (i % 1000) / 100.0);
-        cari.bindValue(4, 0.3 + (i % 100) / 100.0);
-        cari.bindValue(5, 0.25 + (i % 100) / 100.0);
-        cari.exec();
-    }
-    islem.onayla();
-    calistir(db, QStringLiteral("ANALYZE"));
-    hazirlar.insert(mod, adres);
-    return adres;
+    return olcum::birKezHazirla(mod, QStringLiteral("ekstre_olcum"), [](const QSqlDatabase& db) {
+        olcum::KayitYazici yazici(
+            db,
+            QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, "
+                           "Evrak_Kodu, Evrak_No, islem_Kod) VALUES (?, ?, '01', ?, ?, '01', ?, ?, "
+                           "?, 2) RETURNING Kayit_No"),
+            {QStringLiteral("INSERT INTO Cari_H (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, "
+                            "Tutar_Ytl, Tutar_Dvz1, Tutar_Dvz2) VALUES (?, ?, ?, 1, ?, ?, ?)")});
+        const int adim = DefterBuyuklugu / HesapHareketi;
+        static const char* dovizler[] = {"YTL", "YTL", "USD", "EURO"};
+        for (int i = 0; i < DefterBuyuklugu; ++i) {
+            const bool bizim = i % adim == 0;
+            const QString hesap =
+                bizim ? QStringLiteral("A0") : QStringLiteral("H%1").arg(i % 1000);
+            const bool borc = i % 3 != 0;
+            yazici.ekle(
+                {QDate(2025, 1, 1).addDays(i % 730), borc ? 120 : 600,
+                 borc ? hesap : QStringLiteral("S1"), borc ? 600 : 120,
+                 borc ? QStringLiteral("S1") : hesap, i % 17 == 0 ? 5 : (borc ? 1 : 9),
+                 QStringLiteral("E%1").arg(i / 3)},
+                {{QStringLiteral("Satır %1").arg(i % 50), QString::fromLatin1(dovizler[i % 4]),
+                  10.0 + (i % 1000) / 100.0, 0.3 + (i % 100) / 100.0, 0.25 + (i % 100) / 100.0}});
+        }
+        calistir(db, QStringLiteral("ANALYZE"));
+    });
 }
 
 void Ekstre(benchmark::State& state) {
@@ -95,26 +76,19 @@ void Ekstre(benchmark::State& state) {
 BENCHMARK(Ekstre)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 VeritabaniAdresi hesaplar(int mod) {
-    static QMap<int, VeritabaniAdresi> hazirlar;
-    if (hazirlar.contains(mod)) {
-        return hazirlar.value(mod);
-    }
-    const VeritabaniAdresi adres = olcum::yeniVeritabani(mod, QStringLiteral("secici_olcum"));
-    const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket, AcmaKipi::Olustur);
-    Islem islem(db);
-    QSqlQuery q(db);
-    q.prepare(
-        QStringLiteral("INSERT INTO Hesaplar (MID1, UNVAN, Ana_Hs, Grupkod, Sil) "
-                       "VALUES (?, ?, 120, '01', 0)"));
-    static const char* adlar[] = {"Işık", "Çelik", "Özdemir", "Şahin", "Yıldız", "Ağaç"};
-    for (int i = 0; i < HesapSayisi; ++i) {
-        q.bindValue(0, QStringLiteral("%1").arg(i, 6, 36, QLatin1Char('0')).toUpper());
-        q.bindValue(1, QStringLiteral("%1 Ticaret %2").arg(QString::fromUtf8(adlar[i % 6])).arg(i));
-        q.exec();
-    }
-    islem.onayla();
-    hazirlar.insert(mod, adres);
-    return adres;
+    return olcum::birKezHazirla(mod, QStringLiteral("secici_olcum"), [](const QSqlDatabase& db) {
+        QSqlQuery q(db);
+        q.prepare(
+            QStringLiteral("INSERT INTO Hesaplar (MID1, UNVAN, Ana_Hs, Grupkod, Sil) "
+                           "VALUES (?, ?, 120, '01', 0)"));
+        static const char* adlar[] = {"Işık", "Çelik", "Özdemir", "Şahin", "Yıldız", "Ağaç"};
+        for (int i = 0; i < HesapSayisi; ++i) {
+            q.bindValue(0, QStringLiteral("%1").arg(i, 6, 36, QLatin1Char('0')).toUpper());
+            q.bindValue(
+                1, QStringLiteral("%1 Ticaret %2").arg(QString::fromUtf8(adlar[i % 6])).arg(i));
+            q.exec();
+        }
+    });
 }
 
 // One keystroke of the title box: the first title that begins with the typed text.

@@ -5,8 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QMap>
-#include <QSqlQuery>
 
 #include "OlcumOrtami.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
@@ -26,43 +24,25 @@ constexpr int Mevcut = 1000000;
 // One company database per engine, filled once in one transaction with three-row sales
 // postings, a stock card and a customer.
 VeritabaniAdresi hazirVeritabani(int mod) {
-    static QMap<int, VeritabaniAdresi> hazirlar;
-    if (hazirlar.contains(mod)) {
-        return hazirlar.value(mod);
-    }
-    const VeritabaniAdresi adres = olcum::yeniVeritabani(mod, QStringLiteral("fatura_olcum"));
-    const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket, AcmaKipi::Olustur);
-    Islem islem(db);
-    calistir(db, QStringLiteral("INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, "
-                                "Stok_Grubu, Birim1, Birim_Carpan, KDV, A_Hs, Sil) VALUES (1, "
-                                "'0001', 'A1', 'Lamba', '01', 'Adet', 1, 18, 153, 0)"));
-    QSqlQuery kayit(db), cari(db), stok(db);
-    kayit.prepare(QStringLiteral(
-        "INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, Evrak_Kodu, Evrak_No, "
-        "islem_Kod, User_Code) VALUES (?, 120, '01', ?, 600, '01', '0001', 1, ?, 2, '001') "
-        "RETURNING Kayit_No"));
-    cari.prepare(
-        QStringLiteral("INSERT INTO Cari_H (Kayit_No, Tutar_Ytl, islem_Dvz) VALUES (?, "
-                       "10, 'YTL')"));
-    stok.prepare(
-        QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Cikan1, "
-                       "Depo_Kodu) VALUES (?, 0, '0001', 1, '01')"));
-    for (int i = 0; i < Mevcut; ++i) {
-        kayit.bindValue(0, QDate(2026, 1, 1));
-        kayit.bindValue(1, QStringLiteral("%1").arg(i % 500, 3, 10, QLatin1Char('0')));
-        kayit.bindValue(2, QStringLiteral("E%1").arg(i / 3));
-        kayit.exec();
-        kayit.next();
-        const QVariant no = kayit.value(0);
-        kayit.finish();
-        cari.bindValue(0, no);
-        cari.exec();
-        stok.bindValue(0, no);
-        stok.exec();
-    }
-    islem.onayla();
-    hazirlar.insert(mod, adres);
-    return adres;
+    return olcum::birKezHazirla(mod, QStringLiteral("fatura_olcum"), [](const QSqlDatabase& db) {
+        calistir(db, QStringLiteral("INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, "
+                                    "Stok_Grubu, Birim1, Birim_Carpan, KDV, A_Hs, Sil) VALUES (1, "
+                                    "'0001', 'A1', 'Lamba', '01', 'Adet', 1, 18, 153, 0)"));
+        olcum::KayitYazici yazici(
+            db,
+            QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, "
+                           "Evrak_Kodu, Evrak_No, islem_Kod, User_Code) VALUES (?, 120, '01', ?, "
+                           "600, '01', '0001', 1, ?, 2, '001') RETURNING Kayit_No"),
+            {QStringLiteral("INSERT INTO Cari_H (Kayit_No, Tutar_Ytl, islem_Dvz) VALUES (?, 10, "
+                            "'YTL')"),
+             QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Cikan1, Depo_Kodu) "
+                            "VALUES (?, 0, '0001', 1, '01')")});
+        for (int i = 0; i < Mevcut; ++i) {
+            yazici.ekle({QDate(2026, 1, 1),
+                         QStringLiteral("%1").arg(i % 500, 3, 10, QLatin1Char('0')),
+                         QStringLiteral("E%1").arg(i / 3)});
+        }
+    });
 }
 
 EvrakModeli fatura(const QString& no, bool irsaliye = false) {

@@ -22,40 +22,21 @@ using namespace onm;
 constexpr int SatirSayisi = 5;
 QMap<QString, double> hizlar;
 
-// One company database per engine and size, filled once with sales postings; the benchmark
-// library calls each benchmark several times.
+// One company database per engine and size, filled once with sales postings.
 VeritabaniAdresi hazirVeritabani(int mod, int mevcut) {
-    static QMap<QString, VeritabaniAdresi> hazirlar;
-    const QString anahtar = QStringLiteral("%1/%2").arg(mod).arg(mevcut);
-    if (hazirlar.contains(anahtar)) {
-        return hazirlar.value(anahtar);
-    }
-    const VeritabaniAdresi adres =
-        olcum::yeniVeritabani(mod, QStringLiteral("olcum_%1").arg(mevcut));
-    const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket, AcmaKipi::Olustur);
-    Islem islem(db);
-    QSqlQuery kayit(db), cari(db), stok(db);
-    kayit.prepare(
-        QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, A_Hs, Evrak_Kodu, Evrak_No, islem_Kod) "
-                       "VALUES (?, 120, 600, 1, ?, 4) RETURNING Kayit_No"));
-    cari.prepare(QStringLiteral("INSERT INTO Cari_H (Kayit_No, Tutar_Ytl) VALUES (?, 10)"));
-    stok.prepare(QStringLiteral(
-        "INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Cikan1) VALUES (?, 0, 'S1', 1)"));
-    for (int i = 0; i < mevcut; ++i) {
-        kayit.bindValue(0, QDate(2026, 1, 1));
-        kayit.bindValue(1, QStringLiteral("E%1").arg(i / SatirSayisi));
-        kayit.exec();
-        kayit.next();
-        const QVariant no = kayit.value(0);
-        kayit.finish();
-        cari.bindValue(0, no);
-        cari.exec();
-        stok.bindValue(0, no);
-        stok.exec();
-    }
-    islem.onayla();
-    hazirlar.insert(anahtar, adres);
-    return adres;
+    return olcum::birKezHazirla(
+        mod, QStringLiteral("olcum_%1").arg(mevcut), [mevcut](const QSqlDatabase& db) {
+            olcum::KayitYazici yazici(
+                db,
+                QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, A_Hs, Evrak_Kodu, Evrak_No, "
+                               "islem_Kod) VALUES (?, 120, 600, 1, ?, 4) RETURNING Kayit_No"),
+                {QStringLiteral("INSERT INTO Cari_H (Kayit_No, Tutar_Ytl) VALUES (?, 10)"),
+                 QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Cikan1) VALUES "
+                                "(?, 0, 'S1', 1)")});
+            for (int i = 0; i < mevcut; ++i) {
+                yazici.ekle({QDate(2026, 1, 1), QStringLiteral("E%1").arg(i / SatirSayisi)});
+            }
+        });
 }
 
 void satiriDoldur(KayitTamponu& t, const QString& no) {
@@ -106,33 +87,21 @@ void DuzEkleme(benchmark::State& durum) {
     const int mod = static_cast<int>(durum.range(0));
     const VeritabaniAdresi adres = hazirVeritabani(mod, static_cast<int>(durum.range(1)));
     const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
-    QSqlQuery kayit(db), cari(db), stok(db);
-    kayit.prepare(QStringLiteral(
-        "INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, Evrak_Kodu, Evrak_No, "
-        "islem_Kod, User_Code) VALUES (?, 120, '01', '001', 600, '01', 'S1', 1, ?, 4, '001') "
-        "RETURNING Kayit_No"));
-    cari.prepare(
-        QStringLiteral("INSERT INTO Cari_H (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, iskonto, "
-                       "Tutar_Ytl, B_Fiyat, "
-                       "Tutar_Dvz1, Tutar_Dvz2, Alis_Kyt_No, KDV) VALUES (?, 'Satır', 'YTL', 1, 0, "
-                       "118, 0, 4, 3.4, 0, 18)"));
-    stok.prepare(QStringLiteral(
-        "INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Cikan1, Birim1, Depo_Kodu, KDV) "
-        "VALUES (?, 0, 'S1', 1, 'AD.', '01', 18)"));
+    olcum::KayitYazici yazici(
+        db,
+        QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, "
+                       "Evrak_Kodu, Evrak_No, islem_Kod, User_Code) VALUES (?, 120, '01', '001', "
+                       "600, '01', 'S1', 1, ?, 4, '001') RETURNING Kayit_No"),
+        {QStringLiteral("INSERT INTO Cari_H (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, iskonto, "
+                        "Tutar_Ytl, B_Fiyat, Tutar_Dvz1, Tutar_Dvz2, Alis_Kyt_No, KDV) VALUES (?, "
+                        "'Satır', 'YTL', 1, 0, 118, 0, 4, 3.4, 0, 18)"),
+         QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Cikan1, Birim1, "
+                        "Depo_Kodu, KDV) VALUES (?, 0, 'S1', 1, 'AD.', '01', 18)")});
     int belge = 0;
     for (auto _ : durum) {
         Islem islem(db);
         for (int i = 0; i < SatirSayisi; ++i) {
-            kayit.bindValue(0, QDate(2026, 12, 14));
-            kayit.bindValue(1, QStringLiteral("D%1").arg(belge));
-            kayit.exec();
-            kayit.next();
-            const QVariant no = kayit.value(0);
-            kayit.finish();
-            cari.bindValue(0, no);
-            cari.exec();
-            stok.bindValue(0, no);
-            stok.exec();
+            yazici.ekle({QDate(2026, 12, 14), QStringLiteral("D%1").arg(belge)});
         }
         islem.onayla();
         ++belge;

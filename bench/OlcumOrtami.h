@@ -1,7 +1,13 @@
 #pragma once
 
+#include <QMap>
+#include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
+#include <functional>
+#include <vector>
 
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeritabaniAdresi.h"
@@ -27,5 +33,67 @@ inline VeritabaniAdresi yeniVeritabani(int mod, const QString& ad) {
     }
     return VeritabaniAdresi::gomulu(klasor().filePath(ad + QStringLiteral(".db")));
 }
+
+// A database filled once per name and engine for the whole run (the benchmark library calls
+// each benchmark several times, and a large ledger takes minutes to fill): `doldur` writes it
+// in one transaction.
+inline VeritabaniAdresi birKezHazirla(int mod, const QString& ad,
+                                      const std::function<void(const QSqlDatabase&)>& doldur) {
+    static QMap<QString, VeritabaniAdresi> hazirlar;
+    const QString anahtar = QStringLiteral("%1/%2").arg(mod).arg(ad);
+    if (const auto h = hazirlar.constFind(anahtar); h != hazirlar.cend()) {
+        return *h;
+    }
+    const VeritabaniAdresi adres = yeniVeritabani(mod, ad);
+    const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket, AcmaKipi::Olustur);
+    {
+        Islem islem(db);
+        doldur(db);
+        islem.onayla();
+    }
+    hazirlar.insert(anahtar, adres);
+    return adres;
+}
+
+// Writes postings fast, past the posting writers: the Kayit row by a statement that ends in
+// "RETURNING Kayit_No", then the rows of the other tables, each statement taking that number
+// as its first value.
+class KayitYazici {
+  public:
+    KayitYazici(const QSqlDatabase& db, const QString& kayitSql, const QStringList& digerSql)
+        : kayit_(db) {
+        kayit_.prepare(kayitSql);
+        for (const QString& sql : digerSql) {
+            diger_.emplace_back(db);
+            diger_.back().prepare(sql);
+        }
+    }
+
+    // `kayit` binds the Kayit statement; `diger[i]` the i-th other statement after the number.
+    // Answers the new record's number.
+    QVariant ekle(const QVariantList& kayit, const std::vector<QVariantList>& diger = {}) {
+        for (int i = 0; i < kayit.size(); ++i) {
+            kayit_.bindValue(i, kayit[i]);
+        }
+        kayit_.exec();
+        kayit_.next();
+        const QVariant no = kayit_.value(0);
+        kayit_.finish();
+        for (std::size_t i = 0; i < diger_.size(); ++i) {
+            QSqlQuery& q = diger_[i];
+            q.bindValue(0, no);
+            const QVariantList degerler = i < diger.size() ? diger[i] : QVariantList();
+            for (int j = 0; j < degerler.size(); ++j) {
+                q.bindValue(j + 1, degerler[j]);
+            }
+            q.exec();
+        }
+        return no;
+    }
+
+  private:
+    QSqlQuery kayit_;
+    std::vector<QSqlQuery> diger_;
+};
 
 }  // namespace onm::olcum

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QMap>
 #include <QSqlQuery>
 
 #include "OlcumOrtami.h"
@@ -26,49 +25,31 @@ const char* const Adlar[] = {"Kalem",   "Defter", "Silgi", "Cetvel", "Işık",
                              "İnce Uç", "Kağıt",  "Zımba", "Boya",   "Makas"};
 
 VeritabaniAdresi hazirVeritabani(int mod) {
-    static QMap<int, VeritabaniAdresi> hazirlar;
-    if (hazirlar.contains(mod)) {
-        return hazirlar.value(mod);
-    }
-    const VeritabaniAdresi adres = olcum::yeniVeritabani(mod, QStringLiteral("stok_olcum"));
-    const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket, AcmaKipi::Olustur);
-    Islem islem(db);
-    QSqlQuery kart(db), kayit(db), cari(db), stok(db);
-    kart.prepare(QStringLiteral(
-        "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Stok_Grubu, Birim1, A_Hs, "
-        "Depo_Kodu, KDV, Sil) VALUES (?, ?, ?, ?, '01', 'AD.', 153, '01', 18, 0)"));
-    kayit.prepare(
-        QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, Evrak_Kodu, islem_Kod) "
-                       "VALUES (?, 153, '01', ?, 500, 0, 1) RETURNING Kayit_No"));
-    cari.prepare(QStringLiteral("INSERT INTO Cari_H (Kayit_No, Tutar_Ytl) VALUES (?, 25)"));
-    stok.prepare(
-        QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, "
-                       "Birim1, Depo_Kodu) VALUES (?, 0, ?, 10, 0, 'AD.', '01')"));
-    for (int i = 1; i <= KartSayisi; ++i) {
-        const QString sid2 = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
-        kart.addBindValue(i);
-        kart.addBindValue(sid2);
-        kart.addBindValue(QStringLiteral("K%1").arg(i));
-        kart.addBindValue(QStringLiteral("%1 %2").arg(QString::fromUtf8(Adlar[i % 10])).arg(i));
-        kart.exec();
-        if (i % 10 == 0) {
-            kayit.addBindValue(QDate(2026, 1, 1));
-            kayit.addBindValue(sid2);
-            kayit.exec();
-            kayit.next();
-            const QVariant no = kayit.value(0);
-            kayit.finish();
-            cari.addBindValue(no);
-            cari.exec();
-            stok.addBindValue(no);
-            stok.addBindValue(sid2);
-            stok.exec();
+    return olcum::birKezHazirla(mod, QStringLiteral("stok_olcum"), [](const QSqlDatabase& db) {
+        QSqlQuery kart(db);
+        kart.prepare(QStringLiteral(
+            "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Stok_Grubu, Birim1, A_Hs, "
+            "Depo_Kodu, KDV, Sil) VALUES (?, ?, ?, ?, '01', 'AD.', 153, '01', 18, 0)"));
+        olcum::KayitYazici yazici(
+            db,
+            QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, Evrak_Kodu, "
+                           "islem_Kod) VALUES (?, 153, '01', ?, 500, 0, 1) RETURNING Kayit_No"),
+            {QStringLiteral("INSERT INTO Cari_H (Kayit_No, Tutar_Ytl) VALUES (?, 25)"),
+             QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, "
+                            "Birim1, Depo_Kodu) VALUES (?, 0, ?, 10, 0, 'AD.', '01')")});
+        for (int i = 1; i <= KartSayisi; ++i) {
+            const QString sid2 = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
+            kart.addBindValue(i);
+            kart.addBindValue(sid2);
+            kart.addBindValue(QStringLiteral("K%1").arg(i));
+            kart.addBindValue(QStringLiteral("%1 %2").arg(QString::fromUtf8(Adlar[i % 10])).arg(i));
+            kart.exec();
+            if (i % 10 == 0) {
+                yazici.ekle({QDate(2026, 1, 1), sid2}, {{}, {sid2}});
+            }
         }
-    }
-    islem.onayla();
-    calistir(db, QStringLiteral("ANALYZE"));
-    hazirlar.insert(mod, adres);
-    return adres;
+        calistir(db, QStringLiteral("ANALYZE"));
+    });
 }
 
 void tusVurusu(benchmark::State& durum, int mod, const char* aranan) {
