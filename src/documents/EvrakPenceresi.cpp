@@ -497,7 +497,7 @@ void EvrakPenceresi::zincirleriKur() {
     connect(CIK, &QPushButton::clicked, this, [this] { CIK_Click(); });
     connect(xxx, &QPushButton::clicked, this, [this] { CIK_Click(); });
     connect(BtnYzdr, &QPushButton::clicked, this, [this] {
-        if (paneliHerAcilistaHazirla()) {
+        if (politika_->paneliHerAcilistaHazirla()) {
             try {
                 yazdirmaPaneliniHazirla();
             } catch (const VeriHatasi& hata) {
@@ -509,7 +509,7 @@ void EvrakPenceresi::zincirleriKur() {
         Frames2->raise();
     });
     connect(StyleButon6, &QPushButton::clicked, this, [this] { Frames2->hide(); });
-    connect(StyleButon7, &QPushButton::clicked, this, [this] { yazdir(); });
+    connect(StyleButon7, &QPushButton::clicked, this, [this] { belgeyiYazdir(); });
     connect(StyleButon10, &QPushButton::clicked, this, [this] {
         try {
             YZCKAYDET(politika_->yaziciAnahtari(), CmbYzc->currentText().trimmed());

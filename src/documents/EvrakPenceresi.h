@@ -200,14 +200,14 @@ class EvrakPenceresi : public QWidget {
     bool eventFilter(QObject* nesne, QEvent* olay) override;
     void closeEvent(QCloseEvent* olay) override;
 
-    // Hooks of the later subsystems: loading by number, printing, the grouped view and the
-    // commission computation. Empty here.
+    // Hooks of the later subsystems: loading by number, the grouped view and the commission
+    // computation. Empty here.
     virtual void evrakAc() {}
-    virtual void yazdir() {}
     virtual void grupla() {}
     virtual void plasiyerHesapla() {}
-    // Whether every "Yazdır" starts the print panel afresh; otherwise it keeps what was chosen.
-    virtual bool paneliHerAcilistaHazirla() const { return false; }
+    // The document on screen printed through the panel's layout, printer and output option, by
+    // the document's print rules; the panel goes back after a completed print.
+    void belgeyiYazdir();
     // The print panel afresh: the document's layout, the printers and the user's stored
     // printer; the output choice stays as it is.
     void yazdirmaPaneliniHazirla();

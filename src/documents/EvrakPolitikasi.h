@@ -6,6 +6,7 @@
 namespace onm {
 
 class EvrakPenceresi;
+struct BaskiKurallari;
 
 // What differs between the document windows (invoice, dispatch note, order, quick sale) that
 // share one base: names, captions, the document types and the rules tied to a type. The base
@@ -46,6 +47,11 @@ class EvrakPolitikasi {
     virtual QString gecersizMiktar() const { return QStringLiteral("1"); }
     // Whether a barcode no card has opens the quick stock card (for a user who may write).
     virtual bool barkodHizliKartAcar() const { return true; }
+
+    // What the document's print writes, beside what every document prints alike.
+    virtual const BaskiKurallari& baskiKurallari() const = 0;
+    // Whether every "Yazdır" starts the print panel afresh; otherwise it keeps what was chosen.
+    virtual bool paneliHerAcilistaHazirla() const { return false; }
 
     // The save of the document on screen (the posting). Answers whether it was saved.
     virtual bool kaydet(EvrakPenceresi& pencere) = 0;

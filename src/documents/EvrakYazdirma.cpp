@@ -2,12 +2,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTableWidget>
 
 #include "core/YaziciSecimi.h"
 #include "documents/EvrakPenceresi.h"
+#include "documents/EvrakPolitikasi.h"
 #include "documents/invoice/FaturaBaskisi.h"
 #include "platform/print/Yazicilar.h"
+#include "platform/widgets/Frames.h"
 
 namespace onm {
 
@@ -18,6 +21,13 @@ void EvrakPenceresi::yazdirmaPaneliniHazirla() {
     CmbYzc->clear();
     CmbYzc->addItems(yazici.secenekler);
     CmbYzc->setEditText(yazici.secili);
+}
+
+void EvrakPenceresi::belgeyiYazdir() {
+    if (belgeyiBas(baskiGirdisi(), politika_->baskiKurallari(), OpYzdr->isChecked(),
+                   CmbYzc->currentText().trimmed())) {
+        Frames2->hide();
+    }
 }
 
 BaskiGirdisi EvrakPenceresi::baskiGirdisi() const {

@@ -8,21 +8,12 @@ namespace onm {
 class IRSALIYE : public EvrakPenceresi {
     Q_OBJECT
 
-    // Printing (the panel and the print through the note's layout).
-  public:
-    // The panel prepared afresh, then the note on screen printed with the output option the
-    // caller left (the conversion window's print).
-    Q_INVOKABLE void YAZDIRTUSU();
-
-  protected:
-    bool paneliHerAcilistaHazirla() const override { return true; }
-    void yazdir() override;
-
-  private:
-    void irsaliyeyiBas();
-
   public:
     IRSALIYE();
+
+    // The print panel prepared afresh, then the note on screen printed with the output option
+    // the caller left (the conversion window's print).
+    Q_INVOKABLE void YAZDIRTUSU();
 
     // Loads the note whose number the window holds, as Enter in TxtFtrNo does, but keeps the
     // instalment tick (the conversion window's opening of a note it made).

@@ -2,6 +2,7 @@
 
 #include "documents/EvrakModeli.h"
 #include "documents/EvrakPolitikasi.h"
+#include "documents/invoice/FaturaBaskisi.h"
 
 namespace onm {
 
@@ -45,6 +46,8 @@ class IrsaliyePolitikasi final : public EvrakPolitikasi {
     }
     QString gecersizMiktar() const override { return QStringLiteral("0"); }
     bool barkodHizliKartAcar() const override { return false; }
+    const BaskiKurallari& baskiKurallari() const override { return IrsaliyeBaskiKurallari; }
+    bool paneliHerAcilistaHazirla() const override { return true; }
     bool kaydet(EvrakPenceresi& pencere) override;
 };
 

@@ -24,7 +24,6 @@ class FATURA : public EvrakPenceresi {
     void turBirakildi() override;
     void plasiyerHesapla() override { PLSHSP(); }
     void evrakAc() override;
-    void yazdir() override;
     void grupla() override;
 
   private:

@@ -130,15 +130,8 @@ void FATURA::normalGorunum() {
     BtnYzdr->setEnabled(false);
 }
 
-void FATURA::yazdir() {
-    YAZDIRTUSU();
-}
-
 void FATURA::YAZDIRTUSU() {
-    if (belgeyiBas(baskiGirdisi(), FaturaBaskiKurallari, OpYzdr->isChecked(),
-                   CmbYzc->currentText().trimmed())) {
-        Frames2->hide();
-    }
+    belgeyiYazdir();
 }
 
 }  // namespace onm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/EvrakPolitikasi.h"
+#include "documents/invoice/FaturaBaskisi.h"
 
 namespace onm {
 
@@ -47,6 +48,7 @@ class FaturaPolitikasi final : public EvrakPolitikasi {
         return cikisTuru(tur) ? QStringLiteral("F") : QString();
     }
     bool plasiyerTuru(const QString& tur) const override { return tur == SatisFaturasi; }
+    const BaskiKurallari& baskiKurallari() const override { return FaturaBaskiKurallari; }
     bool kaydet(EvrakPenceresi& pencere) override;
 };
 
