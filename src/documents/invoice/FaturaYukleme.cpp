@@ -31,8 +31,6 @@ QString tamMetin(const QVariant& v) {
     return s ? s->duzMetin() : metin(v).trimmed();
 }
 
-using TurKurali = YuklemeTuru;
-
 const YuklemeTuru faturaKurallari[] = {
     {IslemKodu::Alis_Kalemi, IslemKodu::Alis_Kdv, EvrakKodu::Alis_Faturasi, &AlisFaturasi, false},
     {IslemKodu::Satis_Kalemi, IslemKodu::Satis_Kdv, EvrakKodu::Satis_Faturasi, &SatisFaturasi,
@@ -43,8 +41,8 @@ const YuklemeTuru faturaKurallari[] = {
      &AlisIadeFaturasi, true},
 };
 
-const TurKurali* turKurali(std::span<const YuklemeTuru> kurallar, int islemKodu, int evrakKodu) {
-    for (const TurKurali& k : kurallar) {
+const YuklemeTuru* turKurali(std::span<const YuklemeTuru> kurallar, int islemKodu, int evrakKodu) {
+    for (const YuklemeTuru& k : kurallar) {
         if ((islemKodu == k.kalem || islemKodu == k.diger) && evrakKodu == k.evrakKodu) {
             return &k;
         }
@@ -53,8 +51,8 @@ const TurKurali* turKurali(std::span<const YuklemeTuru> kurallar, int islemKodu,
 }
 
 // The quantity column that moved: the second unit's when it is not 0.
-const TurKurali* kalemKurali(std::span<const YuklemeTuru> kurallar, int islemKodu) {
-    for (const TurKurali& k : kurallar) {
+const YuklemeTuru* kalemKurali(std::span<const YuklemeTuru> kurallar, int islemKodu) {
+    for (const YuklemeTuru& k : kurallar) {
         if (islemKodu == k.kalem || islemKodu == k.diger) {
             return &k;
         }
@@ -132,8 +130,8 @@ std::optional<Ondalik> maliyet(const QSqlDatabase& db, const QVariant& kayitNo) 
     return sayi(q.deger(0));
 }
 
-EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, const TurKurali* kural, bool kdvDahil,
-                     const Maskeler& m) {
+EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, const YuklemeTuru* kural,
+                     bool kdvDahil, const Maskeler& m) {
     EvrakKalemi k;
     k.sid = metin(q.deger(sSid));
     k.stokKodu = metin(q.deger(sStokKodu));
@@ -169,7 +167,7 @@ EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, const TurKurali* ku
     return k;
 }
 
-void basligiOku(const Satir& q, const TurKurali& kural, const FaturaYuklemeIstegi& istek,
+void basligiOku(const Satir& q, const YuklemeTuru& kural, const FaturaYuklemeIstegi& istek,
                 YuklenenFatura& f) {
     EvrakBasligi& b = f.baslik;
     b.tur = *kural.tur;
@@ -267,7 +265,7 @@ const QString GrupSorgusu = QStringLiteral(
 }  // namespace
 
 int faturaEvrakKodu(const QString& tur) {
-    for (const TurKurali& k : faturaKurallari) {
+    for (const YuklemeTuru& k : faturaKurallari) {
         if (*k.tur == tur) {
             return k.evrakKodu;
         }
@@ -333,7 +331,7 @@ std::optional<YuklenenFatura> evrakYukle(const QSqlDatabase& db, const FaturaYuk
     YuklenenFatura f;
     secenekleriOku(db, istek.evrakNo, f.secenekler);
     const int evrakKodu = q.deger(sEvrakKodu).toInt();
-    const TurKurali* kural = turKurali(kurallar, q.deger(sIslemKod).toInt(), evrakKodu);
+    const YuklemeTuru* kural = turKurali(kurallar, q.deger(sIslemKod).toInt(), evrakKodu);
     if (kural == nullptr) {
         throw VeriHatasi(HataNo::KayitYok,
                          QStringLiteral("Fatura kalemi tanınmadı: %1").arg(istek.evrakNo));
