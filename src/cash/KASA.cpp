@@ -72,12 +72,6 @@ void temaRenkleri(QWidget* pencere, int tema) {
     pencere->setAutoFillBackground(true);
 }
 
-QComboBox* liste(QWidget* ust, const char* ad, float sol, float tepe, float en) {
-    auto* k = denetim<QComboBox>(ust, ad, sol, tepe, en, 315);
-    otoTamamla(k, true);
-    return k;
-}
-
 QCheckBox* secenek(QWidget* ust, const char* ad, const QString& metin, float sol, float tepe) {
     auto* k = denetim<QCheckBox>(ust, ad, sol, tepe, 1335, 255);
     k->setText(metin);
@@ -99,17 +93,17 @@ KASA::KASA() {
     etiket(Frames1, QStringLiteral("Bit.Tarihi"), 2640, 390, 840);
     DtBit = tarihKutusu(Frames1, "DtBit", 3480, 360);
     etiket(Frames1, QStringLiteral("İşlem Türü"), 5040, 390, 960);
-    CmbIslm = liste(Frames1, "CmbIslm", 6000, 360, 2895);
+    CmbIslm = tamamlayanListe(Frames1, "CmbIslm", 6000, 360, 2895);
     etiket(Frames1, QStringLiteral("Evr.No."), 9000, 390, 720);
     TxtEvrNo = kutu(Frames1, "TxtEvrNo", 9720, 360, 1455, 30);
     BtnAra = dugme(Frames1, "BtnAra", QString(), 11280, 360, 495, 375);
     OpHsp = secenek(Frames1, "OpHsp", QStringLiteral("Müşteri Hsp."), 240, 810);
     etiket(Frames1, QStringLiteral("Hesap Adı"), 1680, 810, 840);
-    CmbHsp = liste(Frames1, "CmbHsp", 2520, 780, 3855);
+    CmbHsp = tamamlayanListe(Frames1, "CmbHsp", 2520, 780, 3855);
     OpDHsp = secenek(Frames1, "OpDHsp", QStringLiteral("Çek Hrkt."), 6480, 810);
     OpBnkHsp = secenek(Frames1, "OpBnkHsp", QStringLiteral("Banka Hrkt."), 7800, 810);
     etiket(Frames1, QStringLiteral("Evr.Tür."), 9000, 810, 720);
-    CmbEvrTur = liste(Frames1, "CmbEvrTur", 9720, 780, 2415);
+    CmbEvrTur = tamamlayanListe(Frames1, "CmbEvrTur", 9720, 780, 2415);
     TxtAHsp = kutu(Frames1, "TxtAHsp", 0, 0, 100);
     TxtGrp = kutu(Frames1, "TxtGrp", 0, 0, 100);
     TxtHspKod = kutu(Frames1, "TxtHspKod", 0, 0, 100);
@@ -122,12 +116,8 @@ KASA::KASA() {
     BtnHelp = dugme(Frames1, "BtnHelp", QStringLiteral("Yardım"), 2880, 1260);
     xxx = dugme(this, "xxx", QStringLiteral("X"), 13500, 60, 375, 255);
 
-    GRID1 = denetim<QTableWidget>(Frames1, "GRID1", 240, 1800, 12940, 5480);
-    GRID1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GRID1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GRID1 = listeIzgarasi(Frames1, "GRID1", 240, 1800, 12940, 5480);
     GRID1->setSelectionMode(QAbstractItemView::SingleSelection);
-    GRID1->verticalHeader()->hide();
-    tekerlekIzgarasiBagla(GRID1);
 
     LblYtl = etiket(Frames1, QStringLiteral("YTL KASA"), 7560, 7560, 1455);
     LblUsd = etiket(Frames1, QStringLiteral("USD KASA"), 9360, 7560, 1455);

@@ -149,6 +149,12 @@ void listeyiDoldur(QComboBox* kutu, const QStringList& ogeler, const QString& me
     kutu->setEditText(metin);
 }
 
+QComboBox* tamamlayanListe(QWidget* ust, const char* ad, float sol, float tepe, float en) {
+    auto* k = denetim<QComboBox>(ust, ad, sol, tepe, en, 315);
+    otoTamamla(k, true);
+    return k;
+}
+
 QTableWidget* listeIzgarasi(QWidget* ust, const char* ad, float sol, float tepe, float en,
                             float boy) {
     auto* izgara = denetim<QTableWidget>(ust, ad, sol, tepe, en, boy);

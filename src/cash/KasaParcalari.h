@@ -73,6 +73,10 @@ void hesabiGoster(QComboBox* kutu, const std::optional<KasaHesabi>& hesap, const
 // A press of Return or Enter.
 bool enterMi(const QEvent* olay);
 
+// An editable list box of the standard height whose typed beginning completes, a Backspace
+// stopping the next completion.
+QComboBox* tamamlayanListe(QWidget* ust, const char* ad, float sol, float tepe, float en);
+
 // A list's items anew, none chosen and `metin` in its box.
 void listeyiDoldur(QComboBox* kutu, const QStringList& ogeler, const QString& metin = {});
 

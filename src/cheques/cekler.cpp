@@ -47,12 +47,6 @@ bool solaHizali(int sutun) {
     return sutun == 6 || sutun == 7 || sutun == 8 || sutun == 11 || sutun == 14 || sutun == 15;
 }
 
-QComboBox* suzgecKutusu(QWidget* ust, const char* ad, float sol, float tepe, float en) {
-    auto* k = denetim<QComboBox>(ust, ad, sol, tepe, en, 315);
-    otoTamamla(k, true);
-    return k;
-}
-
 QRadioButton* secenek(QWidget* ust, const char* ad, const QString& metin, float sol, float tepe) {
     auto* k = denetim<QRadioButton>(ust, ad, sol, tepe, 2000, 255);
     k->setText(metin);
@@ -90,11 +84,11 @@ cekler::cekler() {
     etiket(Frames1, QStringLiteral("Hesap No."), 3360, 780, 900);
     TxtHspNo = kutu(Frames1, "TxtHspNo", 4320, 750, 1455);
     etiket(Frames1, QStringLiteral("Bankası"), 5880, 390, 800);
-    CmbBnk = suzgecKutusu(Frames1, "CmbBnk", 6720, 360, 2415);
+    CmbBnk = tamamlayanListe(Frames1, "CmbBnk", 6720, 360, 2415);
     etiket(Frames1, QStringLiteral("Şubesi"), 5880, 780, 800);
-    TxtSb = suzgecKutusu(Frames1, "TxtSb", 6720, 750, 2415);
+    TxtSb = tamamlayanListe(Frames1, "TxtSb", 6720, 750, 2415);
     etiket(Frames1, QStringLiteral("Kimden"), 5880, 1170, 800);
-    CmbHspAd = suzgecKutusu(Frames1, "CmbHspAd", 6720, 1140, 2415);
+    CmbHspAd = tamamlayanListe(Frames1, "CmbHspAd", 6720, 1140, 2415);
     OpGiren = secenek(Frames1, "OpGiren", QStringLiteral("Portföydeki Çekler"), 9360, 360);
     OpCikan = secenek(Frames1, "OpCikan", QStringLiteral("Çıkan Çekler"), 9360, 660);
     Optks = secenek(Frames1, "Optks", QStringLiteral("Takastaki Çekler"), 9360, 960);
