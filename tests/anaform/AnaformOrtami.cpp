@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 
 #include "app/Kurulum.h"
 #include "login/GIRIS.h"
@@ -91,6 +92,17 @@ QStringList AnaformTesti::acikPencereler() {
         }
     }
     return adlar;
+}
+
+void AnaformTesti::yaz(QWidget* kutu, const QString& metin) {
+    kutu->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    if (auto* k = qobject_cast<QLineEdit*>(kutu)) {
+        k->selectAll();
+    } else if (auto* c = qobject_cast<QComboBox*>(kutu); c != nullptr && c->isEditable()) {
+        c->lineEdit()->selectAll();
+    }
+    QTest::keyClicks(kutu, metin);
 }
 
 }  // namespace onm::test

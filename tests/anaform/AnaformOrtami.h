@@ -24,6 +24,8 @@ class AnaformTesti : public GirisTesti {
     void hak(const QString& kullaniciKodu, const QString& anahtar, int okuma, int yazma);
     // Lets queued work (sent keys, closed windows) run.
     static void isle();
+    // Focuses the box, selects what it holds and types over it, as the user does.
+    static void yaz(QWidget* kutu, const QString& metin);
     // The names of the open child windows besides the two bars.
     static QStringList acikPencereler();
 

@@ -86,17 +86,6 @@ class KasaPenceresi : public test::AnaformTesti {
         return qobject_cast<KASAISLEM*>(acikPencere("KASAISLEM"));
     }
 
-    // Focuses the box, selects what it holds and types over it.
-    static void yaz(QWidget* kutu, const QString& metin) {
-        kutu->setFocus(Qt::OtherFocusReason);
-        QCoreApplication::processEvents();
-        if (auto* k = qobject_cast<QLineEdit*>(kutu)) {
-            k->selectAll();
-        } else if (auto* c = qobject_cast<QComboBox*>(kutu); c != nullptr && c->isEditable()) {
-            c->lineEdit()->selectAll();
-        }
-        QTest::keyClicks(kutu, metin);
-    }
     static void enter(QWidget* kutu) { QTest::keyClick(kutu, Qt::Key_Return); }
 
     // A collection typed in as the user goes: kind, debit, credit, description, currency, YTL.

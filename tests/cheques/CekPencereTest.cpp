@@ -95,16 +95,6 @@ class CekPenceresi : public test::AnaformTesti {
         isle();
         return qobject_cast<CEKISLEMLERI*>(acikPencere("CEKISLEMLERI"));
     }
-    static void yaz(QWidget* kutu, const QString& metin) {
-        kutu->setFocus(Qt::OtherFocusReason);
-        QCoreApplication::processEvents();
-        if (auto* k = qobject_cast<QLineEdit*>(kutu)) {
-            k->selectAll();
-        } else if (auto* c = qobject_cast<QComboBox*>(kutu); c != nullptr && c->isEditable()) {
-            c->lineEdit()->selectAll();
-        }
-        QTest::keyClicks(kutu, metin);
-    }
     static void enter(QWidget* kutu) {
         QTest::keyClick(kutu, Qt::Key_Return);
         isle();

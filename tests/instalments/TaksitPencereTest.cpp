@@ -83,16 +83,6 @@ class TaksitPenceresi : public test::AnaformTesti {
         AnaformTesti::TearDown();
     }
 
-    static void yaz(QWidget* kutu, const QString& metin) {
-        kutu->setFocus(Qt::OtherFocusReason);
-        QCoreApplication::processEvents();
-        if (auto* k = qobject_cast<QLineEdit*>(kutu)) {
-            k->selectAll();
-        } else if (auto* c = qobject_cast<QComboBox*>(kutu); c != nullptr && c->isEditable()) {
-            c->lineEdit()->selectAll();
-        }
-        QTest::keyClicks(kutu, metin);
-    }
     static void tikla(QWidget* d) {
         QTest::mouseClick(d, Qt::LeftButton);
         isle();
