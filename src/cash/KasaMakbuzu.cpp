@@ -67,6 +67,24 @@ QVariant tamUnvan(const QSqlDatabase& db, const std::optional<KasaHesabi>& anaht
 
 }  // namespace
 
+std::optional<MakbuzTutari> makbuzTutari(const QString& doviz, const QString& ytl,
+                                         const QString& usd, const QString& euro) {
+    struct Secenek {
+        const QString& doviz;
+        const QString& kutu;
+        Para para;
+    };
+    for (const Secenek& s : {Secenek{DovizYtl, ytl, Para::Ytl}, Secenek{DovizUsd, usd, Para::Usd},
+                             Secenek{DovizEuro, euro, Para::Euro}}) {
+        if (doviz == s.doviz) {
+            const double tutar = tutarOku(s.kutu);
+            return MakbuzTutari{YAZIYACEVIR(tutar, s.doviz), tutarMetni(tutar, s.para),
+                                s.para != Para::Ytl};
+        }
+    }
+    return std::nullopt;
+}
+
 QMap<QString, QVariant> makbuzBasligi(const QSqlDatabase& db) {
     QMap<QString, QVariant> h;
     sirketBasligi(db, h);
@@ -97,20 +115,9 @@ QMap<QString, QVariant> makbuzHucreleri(const QSqlDatabase& db, const MakbuzGird
                 (tahsilat ? QStringLiteral(" den ") : QStringLiteral(" e ")) + g.aciklama +
                 QStringLiteral(" mahsuben ");
     }
-    struct Secenek {
-        const QString& doviz;
-        const QString& kutu;
-        Para para;
-    };
-    for (const Secenek& s :
-         {Secenek{DovizYtl, g.ytl, Para::Ytl}, Secenek{DovizUsd, g.usd, Para::Usd},
-          Secenek{DovizEuro, g.euro, Para::Euro}}) {
-        if (g.doviz != s.doviz) {
-            continue;
-        }
-        const double tutar = tutarOku(s.kutu);
-        cumle += QStringLiteral(" ") + YAZIYACEVIR(tutar, s.doviz);
-        h.insert(QStringLiteral("A7"), tutarMetni(tutar, s.para) + QStringLiteral(" ") + s.doviz);
+    if (const auto t = makbuzTutari(g.doviz, g.ytl, g.usd, g.euro)) {
+        cumle += QStringLiteral(" ") + t->yazi;
+        h.insert(QStringLiteral("A7"), t->rakam + QStringLiteral(" ") + g.doviz);
     }
     cumle += tahsilat ? QStringLiteral("  alınmıştır.") : QStringLiteral(" ödenmiştir.");
     h.insert(QStringLiteral("A10"), cumle);

@@ -35,6 +35,16 @@ struct MakbuzGirdisi {
 // sentence with the amount in words. A kind or a party that cannot be found, or an amount that
 // is not a number, is a run-time error (VeriHatasi).
 QMap<QString, QVariant> makbuzHucreleri(const QSqlDatabase& db, const MakbuzGirdisi& girdi);
+// A receipt's amount: the box of the receipt's currency in words (with the currency) for the
+// sentence, and in figures as the amount boxes show it; none for a currency other than YTL, USD
+// or EURO. A box that holds no number is a run-time error (VeriHatasi).
+struct MakbuzTutari {
+    QString yazi;
+    QString rakam;
+    bool yabanci = false;  // USD or EURO
+};
+std::optional<MakbuzTutari> makbuzTutari(const QString& doviz, const QString& ytl,
+                                         const QString& usd, const QString& euro);
 // The company header of a receipt (A1 to A5), which the other receipts of the cash template share.
 QMap<QString, QVariant> makbuzBasligi(const QSqlDatabase& db);
 

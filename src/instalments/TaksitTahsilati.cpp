@@ -165,24 +165,10 @@ QMap<QString, QVariant> taksitMakbuzHucreleri(const QSqlDatabase& db, const Taks
     h.insert(QStringLiteral("A6"), QStringLiteral("TAHSİLAT MAKBUZU"));
     QString cumle = QStringLiteral("  Sayın ") + g.alacakliAdi + QStringLiteral(" den ") +
                     g.aciklama + QStringLiteral(" mahsuben Yalnız ");
-    struct Secenek {
-        const QString& doviz;
-        const QString& kutu;
-        Para para;
-    };
-    for (const Secenek& s :
-         {Secenek{DovizYtl, g.ytl, Para::Ytl}, Secenek{DovizUsd, g.usd, Para::Usd},
-          Secenek{DovizEuro, g.euro, Para::Euro}}) {
-        if (g.doviz != s.doviz) {
-            continue;
-        }
-        const double tutar = tutarOku(s.kutu);
-        cumle += QStringLiteral(" ") + YAZIYACEVIR(tutar, s.doviz);
-        QString a7 = tutarMetni(tutar, s.para);
-        if (s.para != Para::Ytl) {
-            a7 += QStringLiteral(" ") + s.doviz;
-        }
-        h.insert(QStringLiteral("A7"), a7);
+    if (const auto t = makbuzTutari(g.doviz, g.ytl, g.usd, g.euro)) {
+        cumle += QStringLiteral(" ") + t->yazi;
+        h.insert(QStringLiteral("A7"),
+                 t->yabanci ? t->rakam + QStringLiteral(" ") + g.doviz : t->rakam);
     }
     cumle += QStringLiteral("  alınmıştır.");
     h.insert(QStringLiteral("A10"), cumle);
