@@ -56,16 +56,8 @@ void tamponuDoldur(KayitTamponu& t, const KasaFisi& fis, const KasaIslemTanimi& 
     t.islem_Kod = islem.kod;
     t.Aciklama = fis.aciklama;
     t.islem_Dvz = fis.doviz;
-    t.Doviz_Kuru = tutar.kur;
-    t.Tutar_Ytl = tutar.ytl;
-    t.Tutar_Dvz1 = tutar.usd;
-    t.Tutar_Dvz2 = tutar.euro;
+    tutarlariYaz(t, tutar);
     t.Vade = tarihMetni(fis.vade.isValid() ? fis.vade : fis.tarih);
-    t.B_Fiyat = 0;
-    t.iskonto_Oran = 0;
-    t.iskonto = 0;
-    t.Alis_Kyt_No = 0;
-    t.KDV = 0;
 }
 
 // Writes the posting: new, or the one of `hedef` rewritten. Answers its number.
@@ -216,6 +208,12 @@ std::optional<QString> hesapAdi(const QSqlDatabase& db, int ana, const QString& 
     return ad.toString();
 }
 
+std::optional<KasaHesabi> kayitliHesap(const QSqlDatabase& db, int ana, const QString& grup,
+                                       const QString& kod) {
+    const std::optional<QString> ad = hesapAdi(db, ana, grup, kod);
+    return ad ? std::optional<KasaHesabi>(KasaHesabi{ana, grup, kod, *ad}) : std::nullopt;
+}
+
 std::optional<qlonglong> kayitNumarasi(const QString& metin) {
     const QString m = metin.trimmed();
     for (const QChar c : m) {
@@ -321,13 +319,10 @@ std::optional<QString> kasaYukle(const QSqlDatabase& db, const QString& kayitNo,
     yeni.evrakNo = s.deger(2).toString();
     yeni.islemAdi = s.deger(3).toString();
     const auto yan = [&](int i, std::optional<KasaHesabi>& anahtar, QString& ad) {
-        const KasaHesabi h{s.deger(i).toInt(), s.deger(i + 1).toString(), s.deger(i + 2).toString(),
-                           QString()};
-        const std::optional<QString> bulunan = hesapAdi(db, h.ana, h.grup, h.kod);
+        anahtar = kayitliHesap(db, s.deger(i).toInt(), s.deger(i + 1).toString(),
+                               s.deger(i + 2).toString());
         // An account that is gone leaves its box empty: the save then asks for one.
-        anahtar = bulunan ? std::optional<KasaHesabi>(KasaHesabi{h.ana, h.grup, h.kod, *bulunan})
-                          : std::nullopt;
-        ad = bulunan.value_or(QString());
+        ad = anahtar ? anahtar->ad : QString();
     };
     yan(4, yeni.alacakli, yeni.alacakliAdi);
     yan(7, yeni.borclu, yeni.borcluAdi);

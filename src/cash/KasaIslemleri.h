@@ -62,6 +62,9 @@ std::optional<KasaHesabi> hesapAdiyla(const QSqlDatabase& db, const QString& ad)
 // other main account from the other accounts.
 std::optional<QString> hesapAdi(const QSqlDatabase& db, int ana, const QString& grup,
                                 const QString& kod);
+// The account a stored posting side names, with that name; none when it is gone.
+std::optional<KasaHesabi> kayitliHesap(const QSqlDatabase& db, int ana, const QString& grup,
+                                       const QString& kod);
 
 // A posting number typed into a key box: a whole positive number, nothing otherwise.
 std::optional<qlonglong> kayitNumarasi(const QString& metin);

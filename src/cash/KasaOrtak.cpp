@@ -1,5 +1,7 @@
 #include "cash/KasaOrtak.h"
 
+#include "core/Kaydedici.h"
+
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
 #include "platform/db/VeriHatasi.h"
@@ -44,6 +46,18 @@ double tutarOku(const QString& metin) {
 Tutarlar tutarlariOku(const QString& ytl, const QString& usd, const QString& euro,
                       const QString& kur) {
     return {tutarOku(ytl), tutarOku(usd), tutarOku(euro), tutarOku(kur)};
+}
+
+void tutarlariYaz(KayitTamponu& t, const Tutarlar& tutar) {
+    t.Tutar_Ytl = tutar.ytl;
+    t.Tutar_Dvz1 = tutar.usd;
+    t.Tutar_Dvz2 = tutar.euro;
+    t.Doviz_Kuru = tutar.kur;
+    t.B_Fiyat = 0;
+    t.iskonto_Oran = 0;
+    t.iskonto = 0;
+    t.Alis_Kyt_No = 0;
+    t.KDV = 0;
 }
 
 }  // namespace onm

@@ -4,6 +4,8 @@
 
 namespace onm {
 
+struct KayitTamponu;
+
 // The three currencies of a cash posting, as their boxes and rows name them.
 inline const QString DovizYtl = QStringLiteral("YTL");
 inline const QString DovizUsd = QStringLiteral("USD");
@@ -32,5 +34,9 @@ Tutarlar tutarlariOku(const QString& ytl, const QString& usd, const QString& eur
                       const QString& kur);
 // One box; an empty one reads as 0.
 double tutarOku(const QString& metin);
+
+// The amounts and rate of a cash-like posting into the posting record; such a posting carries
+// no unit price, discount, VAT or purchase link.
+void tutarlariYaz(KayitTamponu& t, const Tutarlar& tutar);
 
 }  // namespace onm

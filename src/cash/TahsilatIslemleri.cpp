@@ -179,15 +179,7 @@ std::optional<QString> tahsilatKaydet(const QSqlDatabase& db, TahsilatFisi& f) {
     t.Evrak_No = f.evrakNo;
     t.Aciklama = f.aciklama;
     t.islem_Dvz = f.kasa;
-    t.Tutar_Ytl = tutar.ytl;
-    t.Tutar_Dvz1 = tutar.usd;
-    t.Tutar_Dvz2 = tutar.euro;
-    t.Doviz_Kuru = tutar.kur;
-    t.B_Fiyat = 0;
-    t.iskonto_Oran = 0;
-    t.iskonto = 0;
-    t.Alis_Kyt_No = 0;
-    t.KDV = 0;
+    tutarlariYaz(t, tutar);
     Kaydedici k(db, t);
     if (hedef) {
         t.HedefKayitNo = QString::number(*hedef);

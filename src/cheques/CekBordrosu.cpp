@@ -69,15 +69,8 @@ std::optional<KasaHesabi> hesapBul(const QSqlDatabase& db, const std::optional<K
     return hesapAdiyla(db, ad);
 }
 
-struct SatirTutari {
-    double ytl = 0;
-    double usd = 0;
-    double euro = 0;
-    double kur = 0;
-};
-
-SatirTutari satirTutari(double a, Para cekParasi, Para bordroParasi, double r1, double r2) {
-    SatirTutari t;
+Tutarlar satirTutari(double a, Para cekParasi, Para bordroParasi, double r1, double r2) {
+    Tutarlar t;
     switch (cekParasi) {
         case Para::Ytl:
             t.ytl = maskeyle(a, Para::Ytl);
@@ -106,7 +99,7 @@ SatirTutari satirTutari(double a, Para cekParasi, Para bordroParasi, double r1, 
 }
 
 void tamponuDoldur(KayitTamponu& t, const CekBordrosu& b, const CekSatiri& s, int islem,
-                   const KasaHesabi& borc, const KasaHesabi& alacak, const SatirTutari& tutar,
+                   const KasaHesabi& borc, const KasaHesabi& alacak, const Tutarlar& tutar,
                    double a) {
     // Nothing of the line before reaches this one: every field is set here.
     t.sifirla();
@@ -122,15 +115,7 @@ void tamponuDoldur(KayitTamponu& t, const CekBordrosu& b, const CekSatiri& s, in
     t.Tarih = b.tarih;
     t.islem_Kod = islem;
     t.Evrak_Kodu = EvrakKodu::Cek_Bordrosu;
-    t.Tutar_Ytl = tutar.ytl;
-    t.Tutar_Dvz1 = tutar.usd;
-    t.Tutar_Dvz2 = tutar.euro;
-    t.Doviz_Kuru = tutar.kur;
-    t.B_Fiyat = 0;
-    t.iskonto_Oran = 0;
-    t.iskonto = 0;
-    t.Alis_Kyt_No = 0;
-    t.KDV = 0;
+    tutarlariYaz(t, tutar);
     t.islem_Dvz = b.doviz;
     t.B_Hs = borc.ana;
     t.B_Gr = borc.grup;
@@ -386,7 +371,7 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
     for (int i = 0; i < n; ++i) {
         CekSatiri& s = yeni.satirlar[i];
         const double a = tutarOku(s.tutar);
-        const SatirTutari tutar =
+        const Tutarlar tutar =
             satirTutari(a, *paraTuru(s.paraBirim.trimmed()), *bordroParasi, r1, r2);
         tamponuDoldur(t, yeni, s, *kod, *borc, *alacak, tutar, a);
         if (s.kayitNo.trimmed().isEmpty()) {
@@ -447,13 +432,10 @@ std::optional<QString> cekBordrosuYukle(const QSqlDatabase& db, const QString& n
     yeni.tarih = deger(2).toDate();
     yeni.islem = deger(3).toString().trimmed() + QStringLiteral("   ") + islemAdi.toString();
     const auto taraf = [&](int i, std::optional<KasaHesabi>& anahtar, QString& ad) {
-        const KasaHesabi h{deger(i).toInt(), deger(i + 1).toString(), deger(i + 2).toString(),
-                           QString()};
-        const std::optional<QString> bulunan = hesapAdi(db, h.ana, h.grup, h.kod);
+        anahtar =
+            kayitliHesap(db, deger(i).toInt(), deger(i + 1).toString(), deger(i + 2).toString());
         // An account that is gone leaves its box empty: the save then asks for one.
-        anahtar = bulunan ? std::optional<KasaHesabi>(KasaHesabi{h.ana, h.grup, h.kod, *bulunan})
-                          : std::nullopt;
-        ad = bulunan.value_or(QString());
+        ad = anahtar ? anahtar->ad : QString();
     };
     taraf(4, yeni.borclu, yeni.borcluAdi);
     taraf(7, yeni.alacakli, yeni.alacakliAdi);
