@@ -60,4 +60,17 @@ void tutarlariYaz(KayitTamponu& t, const Tutarlar& tutar) {
     t.KDV = 0;
 }
 
+std::optional<Para> paraTuru(const QString& metin) {
+    if (metin == DovizYtl) {
+        return Para::Ytl;
+    }
+    if (metin == DovizUsd) {
+        return Para::Usd;
+    }
+    if (metin == DovizEuro) {
+        return Para::Euro;
+    }
+    return std::nullopt;
+}
+
 }  // namespace onm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace onm {
 
@@ -16,6 +17,8 @@ inline const QString SifirKur = QStringLiteral("0,0000");
 inline const QString KasaKurMaskesi = QStringLiteral("##,###0.0000");
 
 enum class Para { Ytl, Usd, Euro };
+// The currency a text names exactly ("YTL", "USD", "EURO"); none for any other.
+std::optional<Para> paraTuru(const QString& metin);
 
 // The amount through its currency's mask as the company's decimals stand now.
 QString tutarMetni(double tutar, Para para);

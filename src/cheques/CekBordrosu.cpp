@@ -17,19 +17,6 @@
 namespace onm {
 namespace {
 
-std::optional<Para> paraTuru(const QString& metin) {
-    if (metin == DovizYtl) {
-        return Para::Ytl;
-    }
-    if (metin == DovizUsd) {
-        return Para::Usd;
-    }
-    if (metin == DovizEuro) {
-        return Para::Euro;
-    }
-    return std::nullopt;
-}
-
 // Rounded to the currency's decimals the way the mask shows it (halves away from zero).
 double maskeyle(double deger, Para para) {
     return sayiOku(girisMaskesiyle(deger, para)).value_or(0);

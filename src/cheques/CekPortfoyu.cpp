@@ -74,19 +74,6 @@ QString hedefEtiketi(const QVariant& borcAna, const QVariant& alan, CekListesi l
     return b == AnaHesapKodu::Kasa_Hesabi ? tahsilat : alan.toString();
 }
 
-std::optional<Para> paraTuru(const QString& metin) {
-    if (metin == DovizYtl) {
-        return Para::Ytl;
-    }
-    if (metin == DovizUsd) {
-        return Para::Usd;
-    }
-    if (metin == DovizEuro) {
-        return Para::Euro;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 QStringList portfoyBasliklari(CekListesi liste) {
