@@ -49,14 +49,6 @@ class FaturaBaskisi : public FaturaYuklemeTesti {
         }
         return g;
     }
-
-    static QMap<QString, QVariant> haritala(const std::vector<HucreYazimi>& yazimlar) {
-        QMap<QString, QVariant> m;
-        for (const auto& [hucre, deger] : yazimlar) {
-            m[hucre] = deger;
-        }
-        return m;
-    }
 };
 
 // The layout decides what goes where: rows not printed and names outside the vocabulary (or

@@ -106,6 +106,14 @@ void FaturaTesti::stok(int sid, const QString& kod, const QString& ad, double fi
               barkod.isValid() ? barkod : QVariant(QMetaType(QMetaType::QString)), aHs, sil});
 }
 
+QMap<QString, QVariant> FaturaTesti::haritala(const std::vector<HucreYazimi>& yazimlar) {
+    QMap<QString, QVariant> m;
+    for (const auto& [hucre, deger] : yazimlar) {
+        m[hucre] = deger;
+    }
+    return m;
+}
+
 void FaturaTesti::dizayn(const QString& alan, const QString& konum, const QVariant& durum) {
     calistir(sirket(),
              QStringLiteral(

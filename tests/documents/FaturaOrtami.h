@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QMdiArea>
 #include <QPointer>
 #include <QSqlDatabase>
@@ -7,6 +8,7 @@
 #include <memory>
 
 #include "documents/invoice/FATURA.h"
+#include "documents/invoice/FaturaBaskisi.h"
 #include "ortak/TestOrtami.h"
 
 namespace onm::test {
@@ -25,6 +27,8 @@ class FaturaTesti : public MotorTesti {
     void stok(int sid, const QString& kod, const QString& ad, double fiyat1,
               const QString& birim2 = {}, double carpan = 1, const QVariant& barkod = {},
               int aHs = 153, int sil = 0, const QString& fiyatBirimi = QStringLiteral("YTL"));
+    // The print's writes by cell, the last write of a cell winning as in the workbook.
+    static QMap<QString, QVariant> haritala(const std::vector<HucreYazimi>& yazimlar);
     // A row of the print layout "DENEME".
     void dizayn(const QString& alan, const QString& konum, const QVariant& durum = 1);
     // A live incoming stock row of the card with a lot and its amount.

@@ -69,14 +69,6 @@ class IrsaliyeBaskisi : public BelgeTesti {
         return g;
     }
 
-    static QMap<QString, QVariant> haritala(const std::vector<HucreYazimi>& yazimlar) {
-        QMap<QString, QVariant> m;
-        for (const auto& [hucre, deger] : yazimlar) {
-            m[hucre] = deger;
-        }
-        return m;
-    }
-
     // The IRSALIYE template of the program folder, as shipped.
     void sablonKur() {
         QDir(klasor.path()).mkpath("Sablon");
