@@ -172,17 +172,7 @@ TEST_P(KasaDefteriTesti, BakiyelerHerKasaKendiParasiyla) {
 }
 
 TEST_P(KasaDefteriTesti, MakbuzHucreleri) {
-    MakbuzGirdisi g;
-    g.tarih = QDate(2026, 12, 10);
-    g.islemAdi = QStringLiteral("Nakit Tahsilat");
-    g.borclu = kasaYtl();
-    g.borcluAdi = kasaYtl().ad;
-    g.alacakli = deniz();
-    g.alacakliAdi = deniz().ad;
-    g.aciklama = QStringLiteral("Fatura F1");
-    g.doviz = QStringLiteral("YTL");
-    g.ytl = QStringLiteral("1.250,5");
-    g.usd = g.euro = QStringLiteral("0,00");
+    MakbuzGirdisi g = nakitTahsilatMakbuzu();
     QMap<QString, QVariant> h = makbuzHucreleri(db, g);
     EXPECT_EQ(h["A1"].toString(), "Deneme A.Ş.");
     EXPECT_EQ(h["A2"].toString(), "Bağdat Cad. 5 İstanbul");

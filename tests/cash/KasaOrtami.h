@@ -5,6 +5,7 @@
 #include <QVariantMap>
 
 #include "cash/KasaIslemleri.h"
+#include "cash/KasaMakbuzu.h"
 #include "ortak/TestOrtami.h"
 
 namespace onm::test {
@@ -38,6 +39,21 @@ class KasaTesti : public MotorTesti {
     static KasaHesabi cekler() { return {101, "01", "001", "Portföydeki Çekler"}; }
     static KasaHesabi deniz() { return {120, "01", "0001", "Deniz"}; }
     static KasaHesabi bora() { return {320, "01", "0002", "Bora"}; }
+    // The receipt of a 1.250,5 YTL cash collection from Deniz for "Fatura F1".
+    static MakbuzGirdisi nakitTahsilatMakbuzu() {
+        MakbuzGirdisi g;
+        g.tarih = QDate(2026, 12, 10);
+        g.islemAdi = QStringLiteral("Nakit Tahsilat");
+        g.borclu = kasaYtl();
+        g.borcluAdi = kasaYtl().ad;
+        g.alacakli = deniz();
+        g.alacakliAdi = deniz().ad;
+        g.aciklama = QStringLiteral("Fatura F1");
+        g.doviz = QStringLiteral("YTL");
+        g.ytl = QStringLiteral("1.250,5");
+        g.usd = g.euro = QStringLiteral("0,00");
+        return g;
+    }
 
     QSqlDatabase db;
 };

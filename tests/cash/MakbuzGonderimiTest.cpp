@@ -22,17 +22,7 @@ TEST_P(MakbuzGonderimi, ReceiptCellsReachTheWorkbook) {
     const QString sablon = klasor.filePath("Sablon/Tahsilat.xlsx");
     ASSERT_TRUE(QFile::copy(QStringLiteral(ONM_SABLONLAR "/Tahsilat.xlsx"), sablon));
     oturum().UygulamaYolu = klasor.path();
-    MakbuzGirdisi g;
-    g.tarih = QDate(2026, 12, 10);
-    g.islemAdi = QStringLiteral("Nakit Tahsilat");
-    g.borclu = kasaYtl();
-    g.borcluAdi = kasaYtl().ad;
-    g.alacakli = deniz();
-    g.alacakliAdi = deniz().ad;
-    g.aciklama = QStringLiteral("Fatura F1");
-    g.doviz = QStringLiteral("YTL");
-    g.ytl = QStringLiteral("1.250,5");
-    g.usd = g.euro = QStringLiteral("0,00");
+    const MakbuzGirdisi g = nakitTahsilatMakbuzu();
     const QMap<QString, QVariant> hucreler = makbuzHucreleri(db, g);
 
     QString acilan;
