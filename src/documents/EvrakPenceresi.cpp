@@ -336,7 +336,8 @@ void EvrakPenceresi::altKismiKur() {
 }
 
 void EvrakPenceresi::panelleriKur() {
-    Frames2 = denetim<Frames>(Frames1, "Frames2", 3700, 6900, 5400, 2000);
+    // Over the line grid: at the foot of the frame the standard window size cut its buttons off.
+    Frames2 = denetim<Frames>(Frames1, "Frames2", 3700, 3300, 5400, 2000);
     Frames2->setCaption(QStringLiteral("Çıktı Seçenekleri"));
     etiket(Frames2, "Kullanılacak Yazıcı", 120, 300, 1700);
     CmbYzc = secim(Frames2, "CmbYzc", 1850, 300, 3300);
