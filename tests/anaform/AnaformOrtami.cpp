@@ -94,7 +94,7 @@ QStringList AnaformTesti::acikPencereler() {
     return adlar;
 }
 
-void AnaformTesti::yaz(QWidget* kutu, const QString& metin) {
+void AnaformTesti::kutuyaYaz(QWidget* kutu, const QString& metin) {
     kutu->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
     if (auto* k = qobject_cast<QLineEdit*>(kutu)) {

@@ -25,7 +25,7 @@ class AnaformTesti : public GirisTesti {
     // Lets queued work (sent keys, closed windows) run.
     static void isle();
     // Focuses the box, selects what it holds and types over it, as the user does.
-    static void yaz(QWidget* kutu, const QString& metin);
+    static void kutuyaYaz(QWidget* kutu, const QString& metin);
     // The names of the open child windows besides the two bars.
     static QStringList acikPencereler();
 

@@ -90,7 +90,7 @@ class KasaPenceresi : public test::AnaformTesti {
 
     // A collection typed in as the user goes: kind, debit, credit, description, currency, YTL.
     void tahsilatGir(KASAISLEM* k, const QString& ytl) {
-        yaz(k->TxtEvrNo, QString());
+        kutuyaYaz(k->TxtEvrNo, QString());
         enter(k->TxtEvrNo);
         EXPECT_TRUE(k->CmbIslm->hasFocus());
         QTest::keyClicks(k->CmbIslm, "nakit t");
@@ -188,7 +188,7 @@ TEST_P(KasaPenceresi, TuslarlaKaydetYukleYenidenKaydetSil) {
     EXPECT_TRUE(k->KytNo->text().isEmpty());
     EXPECT_EQ(k->TxtYtl->text(), "0,00");
     EXPECT_EQ(k->CmbIslm->currentText(), "");
-    yaz(k->KytNo, no);
+    kutuyaYaz(k->KytNo, no);
     enter(k->KytNo);
     EXPECT_EQ(k->CmbIslm->currentText(), "Nakit Tahsilat");
     EXPECT_EQ(k->CmbBrcHsp->currentText(), "Kasa YTL");
@@ -199,7 +199,7 @@ TEST_P(KasaPenceresi, TuslarlaKaydetYukleYenidenKaydetSil) {
 
     // Saved again after a change: the same posting.
     const int once = kayitSayisi();
-    yaz(k->TxtAck, "x");
+    kutuyaYaz(k->TxtAck, "x");
     mesajlar.mesajlar.clear();
     QTest::mouseClick(k->KAYDET, Qt::LeftButton);
     EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı"});
@@ -228,28 +228,28 @@ TEST_P(KasaPenceresi, DovizKutusuVeMakbuz) {
     KASAISLEM* k = kasaIslemAc();
     ASSERT_NE(k, nullptr);
     // "u" completes to USD; leaving the box takes the top bar's rate and the USD box.
-    yaz(k->CmbPrBrm, "u");
+    kutuyaYaz(k->CmbPrBrm, "u");
     EXPECT_EQ(k->CmbPrBrm->currentText(), "USD");
     k->TxtAck->setFocus();
     EXPECT_EQ(k->TxtKur->text(), "1,5000");
     EXPECT_TRUE(k->TxtUsd->isEnabled());
     EXPECT_FALSE(k->TxtYtl->isEnabled());
-    yaz(k->TxtUsd, "100");
+    kutuyaYaz(k->TxtUsd, "100");
     k->TxtAck->setFocus();
     EXPECT_EQ(k->TxtUsd->text(), "100,00");
     EXPECT_EQ(k->TxtYtl->text(), "150,00");
     EXPECT_EQ(k->TxtEuro->text(), "0,00");
     // A letter in the rate turns the USD amount into "0"; an unknown currency into YTL.
-    yaz(k->TxtKur, "x");
+    kutuyaYaz(k->TxtKur, "x");
     k->TxtAck->setFocus();
     EXPECT_EQ(k->TxtUsd->text(), "0");
-    yaz(k->CmbPrBrm, "XYZ");
+    kutuyaYaz(k->CmbPrBrm, "XYZ");
     k->TxtAck->setFocus();
     EXPECT_EQ(k->CmbPrBrm->currentText(), "YTL");
     EXPECT_TRUE(k->TxtYtl->isEnabled());
 
     // A payment kind: the print panel, the receipt through the workbook hook.
-    yaz(k->CmbIslm, QString());
+    kutuyaYaz(k->CmbIslm, QString());
     k->CmbIslm->setEditText(QStringLiteral("Nakit Ödeme"));
     k->TxtAck->setFocus();
     EXPECT_TRUE(k->BtnYzdr->isEnabled());
@@ -272,7 +272,7 @@ TEST_P(KasaPenceresi, DovizKutusuVeMakbuz) {
                   .toInt(),
               1);
     // A kind without a receipt disables the print button.
-    yaz(k->CmbIslm, "pe");
+    kutuyaYaz(k->CmbIslm, "pe");
     k->TxtAck->setFocus();
     EXPECT_FALSE(k->BtnYzdr->isEnabled());
 }
@@ -283,8 +283,8 @@ TEST_P(KasaPenceresi, BaskaKayitAcilmazOkumaYetkisiYazamaz) {
     calistir(db, "INSERT INTO Stok_H (Kayit_No, Stok_Kodu) VALUES (?, 'S1')", {fatura});
     KASAISLEM* k = kasaIslemAc();
     ASSERT_NE(k, nullptr);
-    yaz(k->TxtAck, "bir sey");
-    yaz(k->KytNo, QString::number(fatura));
+    kutuyaYaz(k->TxtAck, "bir sey");
+    kutuyaYaz(k->KytNo, QString::number(fatura));
     enter(k->KytNo);
     EXPECT_EQ(mesajlar.mesajlar, QStringList{"İşlem Bulunamadı."});
     EXPECT_TRUE(k->KytNo->text().isEmpty());
@@ -336,13 +336,13 @@ TEST_P(KasaPenceresi, KasaDefteriListeBakiyeVeAcilis) {
     EXPECT_EQ(kasa->TxtYtlDvr->text(), "100,00");
 
     // An account chosen by its list item filters on its key.
-    yaz(kasa->CmbHsp, "4");
+    kutuyaYaz(kasa->CmbHsp, "4");
     EXPECT_EQ(kasa->CmbHsp->currentText().left(1), "4");
     kasa->TxtEvrNo->setFocus();
     EXPECT_EQ(kasa->TxtAHsp->text(), "101");
     kasa->CmbHsp->setFocus();
     kasa->CmbHsp->setEditText(QString());
-    yaz(kasa->CmbHsp, "1");
+    kutuyaYaz(kasa->CmbHsp, "1");
     kasa->TxtEvrNo->setFocus();
     EXPECT_EQ(kasa->TxtAHsp->text(), "100");
     EXPECT_EQ(kasa->TxtHspKod->text(), "001");
@@ -391,12 +391,12 @@ TEST_P(KasaPenceresi, TahsilatPenceresi) {
     mesajlar.mesajlar.clear();
 
     t->CmbIslm->setCurrentIndex(1);
-    yaz(t->CmbHspAd, "bor");
+    kutuyaYaz(t->CmbHspAd, "bor");
     EXPECT_EQ(t->CmbHspAd->currentText(), "Bora Gıda Ltd.");
     t->CmbKs->setCurrentIndex(1);
     emit t->CmbKs->activated(1);
     EXPECT_EQ(t->TxtKur->text(), "1,5000");
-    yaz(t->TxtUsd, "100");
+    kutuyaYaz(t->TxtUsd, "100");
     t->TxtAck->setFocus();
     EXPECT_EQ(t->TxtYtl->text(), "150,00");
     QTest::mouseClick(t->KAYDET, Qt::LeftButton);
@@ -410,7 +410,7 @@ TEST_P(KasaPenceresi, TahsilatPenceresi) {
     // "Yeni", then the number with Enter: the posting with its own kind.
     QTest::mouseClick(t->YENI, Qt::LeftButton);
     t->CmbIslm->setCurrentIndex(0);
-    yaz(t->KytNo, no);
+    kutuyaYaz(t->KytNo, no);
     enter(t->KytNo);
     EXPECT_EQ(t->CmbIslm->currentText(), "Nakit Ödeme");
     EXPECT_EQ(t->CmbKs->currentText(), "USD");

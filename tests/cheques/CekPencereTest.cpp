@@ -101,7 +101,7 @@ class CekPenceresi : public test::AnaformTesti {
     }
     // One cheque line typed along the Enter path; Enter in the amount presses "Ekle".
     void satirGir(CEKISLEMLERI* b, const QString& no, const QString& tutar) {
-        yaz(b->TxtCekNo, no);
+        kutuyaYaz(b->TxtCekNo, no);
         enter(b->TxtCekNo);
         EXPECT_TRUE(b->TxtHspNo->hasFocus());
         QTest::keyClicks(b->TxtHspNo, "H1");
@@ -146,14 +146,14 @@ TEST_P(CekPenceresi, BordroGirKaydetYukleYazdirVeDevret) {
     EXPECT_EQ(b->CmbBrcHsp->itemText(0), "Bora");
 
     // Kind 33 by its first digits, the accounts by their beginnings.
-    yaz(b->CmbIslm, "33");
+    kutuyaYaz(b->CmbIslm, "33");
     EXPECT_EQ(b->CmbIslm->currentText(), "33   ALINAN ÇEK");
     enter(b->CmbIslm);
     EXPECT_TRUE(b->CmbBrcHsp->hasFocus());
-    yaz(b->CmbBrcHsp, "Port");
+    kutuyaYaz(b->CmbBrcHsp, "Port");
     EXPECT_EQ(b->CmbBrcHsp->currentText(), "Portföydeki Çekler");
     enter(b->CmbBrcHsp);
-    yaz(b->CmbAlcHsp, "Den");
+    kutuyaYaz(b->CmbAlcHsp, "Den");
     enter(b->CmbAlcHsp);
     EXPECT_TRUE(b->TxtEvr->hasFocus());
     enter(b->TxtEvr);
@@ -179,7 +179,7 @@ TEST_P(CekPenceresi, BordroGirKaydetYukleYazdirVeDevret) {
     // "Yeni" empties the batch; its number with Enter brings it back.
     QTest::mouseClick(b->YENI, Qt::LeftButton);
     EXPECT_TRUE(hucre(b->GRID1, 0, 2).isEmpty());
-    yaz(b->BrdNo, no);
+    kutuyaYaz(b->BrdNo, no);
     enter(b->BrdNo);
     EXPECT_EQ(b->CmbIslm->currentText(), "33   ALINAN ÇEK");
     EXPECT_EQ(b->CmbAlcHsp->currentText(), "Deniz");
@@ -233,9 +233,9 @@ TEST_P(CekPenceresi, ListeDisaAktarilir) {
     ASSERT_NE(p, nullptr);
     CEKISLEMLERI* b = bordroAc(p);
     ASSERT_NE(b, nullptr);
-    yaz(b->CmbIslm, "33");
-    yaz(b->CmbBrcHsp, "Port");
-    yaz(b->CmbAlcHsp, "Den");
+    kutuyaYaz(b->CmbIslm, "33");
+    kutuyaYaz(b->CmbBrcHsp, "Port");
+    kutuyaYaz(b->CmbAlcHsp, "Den");
     b->DtVade->setDate(QDate(yil, 6, 30));
     satirGir(b, "7", "40");
     QTest::mouseClick(b->KAYDET, Qt::LeftButton);

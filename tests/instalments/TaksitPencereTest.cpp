@@ -140,13 +140,13 @@ TEST_P(TaksitPenceresi, FaturadanAcilanPlanKaydedilirVeYenidenYuklenir) {
     EXPECT_EQ(t->CmbTkst->currentText(), "1");
     EXPECT_TRUE(t->KAYDET->isEnabled());
 
-    yaz(t->TxtPsn, "200");
+    kutuyaYaz(t->TxtPsn, "200");
     QTest::keyClick(t->TxtPsn, Qt::Key_Tab);
     EXPECT_EQ(t->TxtPsn->text(), "200,00");
-    yaz(t->CmbTkst, "0");
+    kutuyaYaz(t->CmbTkst, "0");
     tikla(t->StyleButon3);
     EXPECT_EQ(mesajlar.mesajlar.value(0), "Lütfen Taksit Sayısını Giriniz");
-    yaz(t->CmbTkst, "4");
+    kutuyaYaz(t->CmbTkst, "4");
     t->DtBas->setDate(QDate(2026, 3, 31));
     tikla(t->StyleButon3);
     EXPECT_EQ(sutun(t->GRID1, 4), (QStringList{"250,00", "250,00", "250,00", "250,00"}));
@@ -159,7 +159,7 @@ TEST_P(TaksitPenceresi, FaturadanAcilanPlanKaydedilirVeYenidenYuklenir) {
     t->GRID1->setCurrentCell(1, 1);
     emit t->GRID1->cellClicked(1, 1);
     EXPECT_EQ(t->TxtTakSay->text(), "2");
-    yaz(t->TxtTtr, "300");
+    kutuyaYaz(t->TxtTtr, "300");
     tikla(t->StyleButon5);
     EXPECT_EQ(t->TxtTplm->text(), "1.050,00");
     tikla(t->KAYDET);
@@ -206,7 +206,7 @@ TEST_P(TaksitPenceresi, SiparisIkiziVeSadeceOkumaYetkisi) {
     EXPECT_FALSE(t->KAYDET->isEnabled());
     EXPECT_FALSE(t->Sil_->isEnabled());
     t->TxtGnTplm->setText("100,50");
-    yaz(t->CmbTkst, "2");
+    kutuyaYaz(t->CmbTkst, "2");
     tikla(t->StyleButon3);
     EXPECT_EQ(sutun(t->GRID1, 4), (QStringList{"50,00", "50,50"}));
     t->KAYDET_Click();
@@ -217,7 +217,7 @@ TEST_P(TaksitPenceresi, SiparisIkiziVeSadeceOkumaYetkisi) {
 TEST_P(TaksitPenceresi, EkstredenTahsilatKaydedilirYuklenirSilinir) {
     TAKSIT* t = faturadanAc("F100", "300,00", "USD");
     ASSERT_NE(t, nullptr);
-    yaz(t->CmbTkst, "3");
+    kutuyaYaz(t->CmbTkst, "3");
     tikla(t->StyleButon3);
     tikla(t->KAYDET);
     ASSERT_EQ(deger("SELECT COUNT(*) FROM Taksit_H WHERE Sil = 0").toInt(), 3);
@@ -227,7 +227,7 @@ TEST_P(TaksitPenceresi, EkstredenTahsilatKaydedilirYuklenirSilinir) {
     auto* secici =
         qobject_cast<CARIHESAPEKSTRESI*>(pencereYukle(QStringLiteral("CARIHESAPEKSTRESI")));
     ASSERT_NE(secici, nullptr);
-    yaz(secici->CmbCrHsAd, "Deniz");
+    kutuyaYaz(secici->CmbCrHsAd, "Deniz");
     QTest::keyClick(secici->CmbCrHsAd->lineEdit(), Qt::Key_Return);
     isle();
     auto* e = qobject_cast<CARIEKSTRE*>(acikPencere("CARIEKSTRE"));
@@ -268,7 +268,7 @@ TEST_P(TaksitPenceresi, EkstredenTahsilatKaydedilirYuklenirSilinir) {
     tikla(h->YENI);
     EXPECT_EQ(h->KytNo->text(), "");
     EXPECT_EQ(h->TxtKur->text(), "0,0000");
-    yaz(h->KytNo, kayitNo);
+    kutuyaYaz(h->KytNo, kayitNo);
     QTest::keyClick(h->KytNo, Qt::Key_Return);
     EXPECT_EQ(h->TxtUsd->text(), "100,00");
     EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
@@ -281,7 +281,7 @@ TEST_P(TaksitPenceresi, EkstredenTahsilatKaydedilirYuklenirSilinir) {
 TEST_P(TaksitPenceresi, RaporAranirVeCalismaKitabinaYazilir) {
     TAKSIT* t = faturadanAc("F100", "300,00");
     ASSERT_NE(t, nullptr);
-    yaz(t->CmbTkst, "3");
+    kutuyaYaz(t->CmbTkst, "3");
     t->DtBas->setDate(QDate(2026, 6, 1));
     tikla(t->StyleButon3);
     tikla(t->KAYDET);
@@ -291,7 +291,7 @@ TEST_P(TaksitPenceresi, RaporAranirVeCalismaKitabinaYazilir) {
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->CmbYzc->currentText(), "Varsayılan");
     r->DtBas->setDate(QDate(2026, 7, 1));
-    yaz(r->CmbHspAd, "deniz");
+    kutuyaYaz(r->CmbHspAd, "deniz");
     EXPECT_EQ(r->CmbHspAd->currentText(), "Deniz Ticaret A.Ş.");
     QTest::keyClick(r->CmbHspAd, Qt::Key_Return);
     isle();
@@ -305,7 +305,7 @@ TEST_P(TaksitPenceresi, RaporAranirVeCalismaKitabinaYazilir) {
     // Backspace empties the filter; nothing matches a title no account carries.
     QTest::keyClick(r->CmbHspAd, Qt::Key_Backspace);
     EXPECT_EQ(r->CmbHspAd->currentText(), "");
-    yaz(r->CmbHspAd, "Yok");
+    kutuyaYaz(r->CmbHspAd, "Yok");
     tikla(r->BtnAra);
     EXPECT_EQ(sutun(r->GRID1, 1), (QStringList{""}));
     QTest::keyClick(r->CmbHspAd, Qt::Key_Backspace);
