@@ -127,15 +127,14 @@ void Kaydedici::yurut(QSqlQuery& q, const QVariantList& degerler) {
     }
 }
 
-template <typename Is>
-void Kaydedici::eklemeOlarak(Is&& is) {
+void Kaydedici::islemde(Yazim yazim, const std::function<void()>& is) {
     const bool tekBasina = !Islem::acikMi(db_);
     try {
         Islem islem(db_);
         is();
         islem.onayla();
     } catch (const VeriHatasi&) {
-        if (tekBasina) {
+        if (yazim == Yazim::Ekleme && tekBasina) {
             // No document transaction to roll the earlier lines back: void them instead.
             try {
                 EVRAKSIL(t_.Evrak_No.toString(), t_.Evrak_Kodu);
@@ -144,13 +143,6 @@ void Kaydedici::eklemeOlarak(Is&& is) {
         }
         throw;
     }
-}
-
-template <typename Is>
-void Kaydedici::guncellemeOlarak(Is&& is) {
-    Islem islem(db_);
-    is();
-    islem.onayla();
 }
 
 QVariant Kaydedici::hedefNo() const {
@@ -553,51 +545,6 @@ void Kaydedici::cekYaz(bool yeni) {
     }
     QSqlQuery& q = hazir(sql);
     yurut(q, degerler);
-}
-
-// ---- the public writers -------------------------------------------------------------------
-
-void Kaydedici::KAYITEKLE() {
-    guncellemeOlarak([this] { baslikEkle(); });
-}
-void Kaydedici::CARIHEKLE() {
-    eklemeOlarak([this] { cariHEkle(); });
-}
-void Kaydedici::KAYITGUNCELLE() {
-    guncellemeOlarak([this] { baslikGuncelle(); });
-}
-void Kaydedici::CARIHGUNCELLE() {
-    guncellemeOlarak([this] { cariHGuncelle(); });
-}
-void Kaydedici::STOKHEKLE() {
-    eklemeOlarak([this] { stokHEkle(false); });
-}
-void Kaydedici::STOKHGUNCELLE() {
-    guncellemeOlarak([this] { stokHGuncelle(false); });
-}
-void Kaydedici::DEPOAKTAREKLE() {
-    eklemeOlarak([this] { stokHEkle(true); });
-}
-void Kaydedici::DEPOAKTARGUNCELLE() {
-    guncellemeOlarak([this] { stokHGuncelle(true); });
-}
-void Kaydedici::SIPCARIEKLE() {
-    eklemeOlarak([this] { sipCariEkle(); });
-}
-void Kaydedici::SIPSTOKEKLE() {
-    eklemeOlarak([this] { sipStokYaz(true); });
-}
-void Kaydedici::SIPCARIGUNCELLE() {
-    guncellemeOlarak([this] { sipCariGuncelle(); });
-}
-void Kaydedici::SIPSTOKGUNCELLE() {
-    guncellemeOlarak([this] { sipStokYaz(false); });
-}
-void Kaydedici::CEKEKLE() {
-    eklemeOlarak([this] { cekYaz(true); });
-}
-void Kaydedici::CEKGUNCELLE() {
-    guncellemeOlarak([this] { cekYaz(false); });
 }
 
 void Kaydedici::EVRAKSIL(const QString& evrakNo, const QVariant& evrakKodu) {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <functional>
 #include <optional>
 
 #include "core/KayitTamponu.h"
@@ -20,23 +21,23 @@ class Kaydedici {
     Kaydedici(const QSqlDatabase& db, KayitTamponu& tampon, const QString& kullanici = QString());
 
     // Header and amount rows.
-    void KAYITEKLE();
-    void CARIHEKLE();
-    void KAYITGUNCELLE();
-    void CARIHGUNCELLE();
+    void KAYITEKLE() { yaz(Yazim::Guncelleme, &Kaydedici::baslikEkle); }
+    void CARIHEKLE() { yaz(Yazim::Ekleme, &Kaydedici::cariHEkle); }
+    void KAYITGUNCELLE() { yaz(Yazim::Guncelleme, &Kaydedici::baslikGuncelle); }
+    void CARIHGUNCELLE() { yaz(Yazim::Guncelleme, &Kaydedici::cariHGuncelle); }
     // Stock and warehouse-transfer rows.
-    void STOKHEKLE();
-    void STOKHGUNCELLE();
-    void DEPOAKTAREKLE();
-    void DEPOAKTARGUNCELLE();
+    void STOKHEKLE() { yaz(Yazim::Ekleme, &Kaydedici::stokHEkle, false); }
+    void STOKHGUNCELLE() { yaz(Yazim::Guncelleme, &Kaydedici::stokHGuncelle, false); }
+    void DEPOAKTAREKLE() { yaz(Yazim::Ekleme, &Kaydedici::stokHEkle, true); }
+    void DEPOAKTARGUNCELLE() { yaz(Yazim::Guncelleme, &Kaydedici::stokHGuncelle, true); }
     // Order rows, amounts rounded to the company's decimals.
-    void SIPCARIEKLE();
-    void SIPSTOKEKLE();
-    void SIPCARIGUNCELLE();
-    void SIPSTOKGUNCELLE();
+    void SIPCARIEKLE() { yaz(Yazim::Ekleme, &Kaydedici::sipCariEkle); }
+    void SIPSTOKEKLE() { yaz(Yazim::Ekleme, &Kaydedici::sipStokYaz, true); }
+    void SIPCARIGUNCELLE() { yaz(Yazim::Guncelleme, &Kaydedici::sipCariGuncelle); }
+    void SIPSTOKGUNCELLE() { yaz(Yazim::Guncelleme, &Kaydedici::sipStokYaz, false); }
     // Cheque rows.
-    void CEKEKLE();
-    void CEKGUNCELLE();
+    void CEKEKLE() { yaz(Yazim::Ekleme, &Kaydedici::cekYaz, true); }
+    void CEKGUNCELLE() { yaz(Yazim::Guncelleme, &Kaydedici::cekYaz, false); }
 
     // Voids the live postings of one document: its number and document type, never another's.
     void EVRAKSIL(const QString& evrakNo, const QVariant& evrakKodu);
@@ -48,10 +49,14 @@ class Kaydedici {
     QSqlQuery& hazir(const QString& sql);
     // Binds the values in order and runs the statement.
     void yurut(QSqlQuery& q, const QVariantList& degerler = {});
-    template <typename Is>
-    void eklemeOlarak(Is&& is);
-    template <typename Is>
-    void guncellemeOlarak(Is&& is);
+    // How a public writer runs: in a transaction of its own (inside the document's when one is
+    // open); an insert that fails alone also voids the document's earlier lines.
+    enum class Yazim { Ekleme, Guncelleme };
+    template <typename... Secim>
+    void yaz(Yazim yazim, void (Kaydedici::*yazici)(Secim...), Secim... secim) {
+        islemde(yazim, [=, this] { (this->*yazici)(secim...); });
+    }
+    void islemde(Yazim yazim, const std::function<void()>& is);
 
     // The header columns in the order the statements name them.
     QVariantList baslikDegerleri() const;
