@@ -300,18 +300,6 @@ bool yazmaYetkisi(bool yeniKart) {
     return false;
 }
 
-QStringList ilkSutun(const QString& sql, std::initializer_list<QVariant> degerler = {}) {
-    QStringList sonuc;
-    Sorgu s(sirket(), sql, degerler);
-    s.calistir();
-    while (s.sonraki()) {
-        if (!s.deger(0).isNull()) {
-            sonuc << s.deger(0).toString();
-        }
-    }
-    return sonuc;
-}
-
 std::optional<QString> tekMetin(const QString& sql, const QVariant& deger) {
     const QVariant v = tekDeger(sirket(), sql, {deger});
     if (!v.isValid()) {
@@ -618,17 +606,19 @@ QStringList cariGruplari(int anaHs) {
 }
 
 QStringList kartUlkeleri() {
-    return ilkSutun(QStringLiteral("SELECT il FROM Plk_Kod WHERE Gumruk = 0"));
+    return ilkSutun(sirket(), QStringLiteral("SELECT il FROM Plk_Kod WHERE Gumruk = 0"));
 }
 
 QStringList kartIlleri(const QString& kartUlkeAdi) {
-    return ilkSutun(QStringLiteral("SELECT Plk_Kod_Yi.il FROM Plk_Kod_Yi INNER JOIN Plk_Kod ON "
+    return ilkSutun(sirket(),
+                    QStringLiteral("SELECT Plk_Kod_Yi.il FROM Plk_Kod_Yi INNER JOIN Plk_Kod ON "
                                    "Plk_Kod_Yi.Ulke_Kod = Plk_Kod.Plaka_Kod WHERE Plk_Kod.il = ?"),
                     {kartUlkeAdi.trimmed()});
 }
 
 QStringList kartUlkeIlleri(const QString& kartUlkeKodu) {
-    return ilkSutun(QStringLiteral("SELECT il FROM Plk_Kod_Yi WHERE Ulke_Kod = ?"), {kartUlkeKodu});
+    return ilkSutun(sirket(), QStringLiteral("SELECT il FROM Plk_Kod_Yi WHERE Ulke_Kod = ?"),
+                    {kartUlkeKodu});
 }
 
 std::optional<QString> kartUlkeKodu(const QString& kartUlkeAdi) {
@@ -650,7 +640,7 @@ std::optional<QString> kartIlAdi(const QString& kod) {
 }
 
 QStringList kartUnvanlari() {
-    return ilkSutun(QStringLiteral("SELECT UNVAN FROM Hesaplar WHERE Sil = 0"));
+    return ilkSutun(sirket(), QStringLiteral("SELECT UNVAN FROM Hesaplar WHERE Sil = 0"));
 }
 
 QList<CariKartSatiri> cariKartListesi(const QString& arama) {

@@ -122,18 +122,10 @@ void donustur(QString& hataKutusu, Is&& is) {
 }  // namespace
 
 QStringList kasaIslemAdlari(const QSqlDatabase& db) {
-    Sorgu s(
+    return ilkSutun(
         db,
         QStringLiteral("SELECT islem, islem_Kod FROM islem WHERE Hesap_Tur LIKE ? ORDER BY islem"),
         {QStringLiteral("%K%")});
-    s.calistir();
-    QStringList adlar;
-    while (s.sonraki()) {
-        if (!s.deger(0).isNull()) {
-            adlar << s.deger(0).toString();
-        }
-    }
-    return adlar;
 }
 
 std::optional<KasaIslemTanimi> kasaIslemTanimi(const QSqlDatabase& db, const QString& ad) {

@@ -287,16 +287,8 @@ QList<QPair<QString, QVariant>> cekEkstreHucreleri(const QList<QStringList>& sat
 namespace onm {
 
 QStringList portfoyHesaplari(const QSqlDatabase& db) {
-    Sorgu s(db, QStringLiteral("SELECT TAMUNVAN FROM Hesaplar WHERE Sil = 0 AND MID1 <> '000' "
-                               "ORDER BY MID1"));
-    s.calistir();
-    QStringList adlar;
-    while (s.sonraki()) {
-        if (!s.deger(0).isNull()) {
-            adlar << s.deger(0).toString();
-        }
-    }
-    return adlar;
+    return ilkSutun(db, QStringLiteral("SELECT TAMUNVAN FROM Hesaplar WHERE Sil = 0 AND "
+                                       "MID1 <> '000' ORDER BY MID1"));
 }
 
 }  // namespace onm

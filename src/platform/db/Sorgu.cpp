@@ -49,6 +49,19 @@ void calistir(const QSqlDatabase& db, const QString& sql,
     Sorgu(db, sql, degerler).calistir();
 }
 
+QStringList ilkSutun(const QSqlDatabase& db, const QString& sql,
+                     std::initializer_list<QVariant> degerler) {
+    Sorgu s(db, sql, degerler);
+    s.calistir();
+    QStringList metinler;
+    while (s.sonraki()) {
+        if (!s.deger(0).isNull()) {
+            metinler << s.deger(0).toString();
+        }
+    }
+    return metinler;
+}
+
 QStringList tabloSutunlari(const QSqlDatabase& db, const QString& tablo) {
     QStringList sutunlar;
     if (db.driverName() == QLatin1String("QPSQL")) {

@@ -34,6 +34,9 @@ QVariant tekDeger(const QSqlDatabase& db, const QString& sql,
                   std::initializer_list<QVariant> degerler = {});
 void calistir(const QSqlDatabase& db, const QString& sql,
               std::initializer_list<QVariant> degerler = {});
+// The first column of every row as text; rows without a value there are left out.
+QStringList ilkSutun(const QSqlDatabase& db, const QString& sql,
+                     std::initializer_list<QVariant> degerler = {});
 
 // Columns of a table in their order; the table name compared case-blind on both engines.
 QStringList tabloSutunlari(const QSqlDatabase& db, const QString& tablo);
