@@ -45,12 +45,7 @@ void tamponuDoldur(KayitTamponu& t, const KasaFisi& fis, const KasaIslemTanimi& 
     // document reaches a cash posting.
     t.sifirla();
     t.Tarih = fis.tarih;
-    t.B_Hs = borc.ana;
-    t.B_Gr = borc.grup;
-    t.B_MID = borc.kod;
-    t.A_Hs = static_cast<qint16>(alacak.ana);
-    t.A_Gr = alacak.grup;
-    t.A_MID = alacak.kod;
+    t.taraflariYaz(borc.uclusu(), alacak.uclusu());
     t.Evrak_Kodu = islem.evrakKodu;
     t.Evrak_No = fis.evrakNo;
     t.islem_Kod = islem.kod;

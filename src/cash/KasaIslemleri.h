@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <optional>
 
+#include "core/KayitTamponu.h"
+
 namespace onm {
 
 namespace KasaMesaji {
@@ -34,6 +36,7 @@ struct KasaHesabi {
     QString kod;
     QString ad;
     bool operator==(const KasaHesabi&) const = default;
+    HesapUclusu uclusu() const { return {ana, grup, kod}; }
 };
 
 // A posting kind as the cash window uses it: found by its name, its default accounts used as

@@ -104,12 +104,7 @@ void tamponuDoldur(KayitTamponu& t, const CekBordrosu& b, const CekSatiri& s, in
     t.Evrak_Kodu = EvrakKodu::Cek_Bordrosu;
     tutarlariYaz(t, tutar);
     t.islem_Dvz = b.doviz;
-    t.B_Hs = borc.ana;
-    t.B_Gr = borc.grup;
-    t.B_MID = borc.kod;
-    t.A_Hs = static_cast<qint16>(alacak.ana);
-    t.A_Gr = alacak.grup;
-    t.A_MID = alacak.kod;
+    t.taraflariYaz(borc.uclusu(), alacak.uclusu());
     t.Tutar = Kaydedici::cekTutari(a, alacak.ana);
 }
 

@@ -5,6 +5,13 @@
 
 namespace onm {
 
+// One side of a posting: main account, group and account code.
+struct HesapUclusu {
+    int ana = 0;
+    QString grup;
+    QString hesap;
+};
+
 // The posting record a window fills before it calls a writer, one field per column the
 // writers feed. A QVariant field may hold no value, a number, a text or a date. The writers
 // change only SonKayitNo, iskonto, Alis_Kyt_No and Lot_No; everything else keeps its value
@@ -59,6 +66,16 @@ struct KayitTamponu {
     // written.
     QVariant HedefKayitNo;
     QVariant SonKayitNo;
+
+    // The header's debit and credit accounts.
+    void taraflariYaz(const HesapUclusu& borc, const HesapUclusu& alacak) {
+        B_Hs = borc.ana;
+        B_Gr = borc.grup;
+        B_MID = borc.hesap;
+        A_Hs = static_cast<qint16>(alacak.ana);
+        A_Gr = alacak.grup;
+        A_MID = alacak.hesap;
+    }
 
     // Every field back to its state at start, so nothing of an earlier document reaches a row.
     void sifirla() { *this = KayitTamponu{}; }

@@ -128,12 +128,7 @@ QString KalemKaydedici::maliyetYaz(const EvrakKalemi& kalem, const Kart& kart,
     // A sale charges the cost of goods and credits the stock; a return reverses it.
     const HesapUclusu& borc = p_.stokGirer ? stok : maliyet;
     const HesapUclusu& alacak = p_.stokGirer ? maliyet : stok;
-    t_.B_Hs = borc.ana;
-    t_.B_Gr = borc.grup;
-    t_.B_MID = borc.hesap;
-    t_.A_Hs = static_cast<qint16>(alacak.ana);
-    t_.A_Gr = alacak.grup;
-    t_.A_MID = alacak.hesap;
+    t_.taraflariYaz(borc, alacak);
     t_.islem_Kod = *p_.maliyetIslemi;
     t_.Tutar_Ytl = kalem.alisFiyati.value_or(Ondalik()).sayi();
     t_.Tutar_Dvz1 = 0.0;
@@ -181,12 +176,7 @@ KalemKayitNolari KalemKaydedici::yaz(const EvrakKalemi& kalem, const KalemOrtak&
                            sid};
     const HesapUclusu& borc = p_.stokGirer ? stok : taraf;
     const HesapUclusu& alacak = p_.stokGirer ? taraf : stok;
-    t_.B_Hs = borc.ana;
-    t_.B_Gr = borc.grup;
-    t_.B_MID = borc.hesap;
-    t_.A_Hs = static_cast<qint16>(alacak.ana);
-    t_.A_Gr = alacak.grup;
-    t_.A_MID = alacak.hesap;
+    t_.taraflariYaz(borc, alacak);
     t_.islem_Kod = p_.kalemIslemi;
     t_.Aciklama = ortak.aciklama.trimmed();
     t_.Tutar_Ytl = tutar.ytl.sayi();

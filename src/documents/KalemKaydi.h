@@ -23,12 +23,6 @@ struct KalemKayitPolitikasi {
     bool birimSart = false;
 };
 
-struct HesapUclusu {
-    int ana = 0;
-    QString grup;
-    QString hesap;
-};
-
 // A packed default account: of its digits, 1-3 the main account, 4-5 the group and from 6 on
 // the id, `idUzunlugu` characters of it.
 HesapUclusu paketliHesap(const QVariant& deger, int idUzunlugu = 3);

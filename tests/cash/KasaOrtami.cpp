@@ -58,12 +58,7 @@ qlonglong KasaTesti::kayit(const QDate& tarih, const KasaHesabi& borc, const Kas
                            const QString& evrakNo) {
     KayitTamponu t;
     t.Tarih = tarih;
-    t.B_Hs = borc.ana;
-    t.B_Gr = borc.grup;
-    t.B_MID = borc.kod;
-    t.A_Hs = static_cast<qint16>(alacak.ana);
-    t.A_Gr = alacak.grup;
-    t.A_MID = alacak.kod;
+    t.taraflariYaz(borc.uclusu(), alacak.uclusu());
     t.islem_Kod = islem;
     t.Evrak_Kodu = evrak;
     t.Evrak_No = evrakNo;

@@ -141,12 +141,7 @@ class FaturaKaydedici {
     QString belgeKaydiYaz(const BelgeKaydi& k, const QString& eskiNo, const QString& eskiEvrakNo) {
         const EvrakBasligi& b = m_.baslik;
         t_.Tarih = b.tarih;
-        t_.B_Hs = k.borc.ana;
-        t_.B_Gr = k.borc.grup;
-        t_.B_MID = k.borc.hesap;
-        t_.A_Hs = static_cast<qint16>(k.alacak.ana);
-        t_.A_Gr = k.alacak.grup;
-        t_.A_MID = k.alacak.hesap;
+        t_.taraflariYaz(k.borc, k.alacak);
         t_.Evrak_Kodu = k.evrakKodu;
         t_.Evrak_No = k.evrakNo;
         t_.islem_Kod = k.islemKodu;
