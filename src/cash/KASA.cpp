@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -319,10 +318,7 @@ void KASA::HESAPLA() {
 }
 
 void KASA::MouseWheel(int, int Rotation, int, int) {
-    const int satirBoyu = GRID1->horizontalHeader()->height();
-    const int sayfa = qMax(10, satirBoyu > 0 ? GRID1->height() / satirBoyu : 10);
-    const int ust = TopRow(GRID1);
-    setTopRow(GRID1, Rotation <= 0 ? qMin(ust + sayfa, Rows(GRID1) - 1) : qMax(ust - sayfa, 1));
+    izgarayiSayfala(GRID1, Rotation);
 }
 
 void KASA::GRID1_DblClick() {
@@ -402,13 +398,7 @@ void KASA::OpHsp_Click() {
 }
 
 bool KASA::eventFilter(QObject* nesne, QEvent* olay) {
-    auto* kutu = qobject_cast<QComboBox*>(nesne);
-    if (kutu == nullptr) {
-        return false;
-    }
-    if (olay->type() == QEvent::FocusIn && kutu->lineEdit() != nullptr) {
-        kutu->lineEdit()->selectAll();
-    } else if (olay->type() == QEvent::FocusOut && kutu == CmbHsp) {
+    if (kutudanCikildi(nesne, olay, CmbHsp)) {
         hesapCozumle();
     }
     return false;

@@ -142,6 +142,18 @@ bool enterMi(const QEvent* olay) {
     return tus == Qt::Key_Return || tus == Qt::Key_Enter;
 }
 
+bool kutudanCikildi(QObject* nesne, const QEvent* olay, const QComboBox* izlenen) {
+    auto* kutu = qobject_cast<QComboBox*>(nesne);
+    if (kutu == nullptr) {
+        return false;
+    }
+    if (olay->type() == QEvent::FocusIn && kutu->lineEdit() != nullptr) {
+        kutu->lineEdit()->selectAll();
+        return false;
+    }
+    return olay->type() == QEvent::FocusOut && kutu == izlenen;
+}
+
 void listeyiDoldur(QComboBox* kutu, const QStringList& ogeler, const QString& metin) {
     kutu->clear();
     kutu->addItems(ogeler);

@@ -12,6 +12,7 @@
 class QComboBox;
 class QDateEdit;
 class QEvent;
+class QObject;
 class QTableWidget;
 class QWidget;
 
@@ -72,6 +73,10 @@ void hesabiGoster(QComboBox* kutu, const std::optional<KasaHesabi>& hesap, const
 
 // A press of Return or Enter.
 bool enterMi(const QEvent* olay);
+
+// The focus step of a window's list boxes: an editable box's text is selected as the box takes
+// the focus. True when `izlenen` loses the focus.
+bool kutudanCikildi(QObject* nesne, const QEvent* olay, const QComboBox* izlenen);
 
 // An editable list box of the standard height whose typed beginning completes, a Backspace
 // stopping the next completion.

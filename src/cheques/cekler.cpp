@@ -387,13 +387,7 @@ void cekler::Gonder_Click() {
 }
 
 bool cekler::eventFilter(QObject* nesne, QEvent* olay) {
-    auto* kutu = qobject_cast<QComboBox*>(nesne);
-    if (kutu == nullptr) {
-        return false;
-    }
-    if (olay->type() == QEvent::FocusIn && kutu->lineEdit() != nullptr) {
-        kutu->lineEdit()->selectAll();
-    } else if (olay->type() == QEvent::FocusOut && kutu == CmbBnk) {
+    if (kutudanCikildi(nesne, olay, CmbBnk)) {
         try {
             listeyiDoldur(TxtSb, cekSubeleri(sirket(), CmbBnk->currentText()));
         } catch (const VeriHatasi& hata) {
