@@ -51,16 +51,7 @@ QString CARIGRUPLARI::kayitDenetimi() const {
 }
 
 void CARIGRUPLARI::sil(const QSqlDatabase& db) {
-    if (!sor(QStringLiteral("Seçilen Cari Grubu Silinecektir. Devam Edilsin mi?"))) {
-        return;
-    }
-    if (TxtGrpKd->text().trimmed().isEmpty()) {
-        return;
-    }
-    kodluSil(db, tur(), TxtGrpKd->text());
-    hepsiniBosalt();
-    FILTRELE();
-    mesajGoster(TanimMesaji::SilmeTamamlandi);
+    grubuSil(db, QStringLiteral("Seçilen Cari Grubu Silinecektir. Devam Edilsin mi?"), TxtGrpKd);
 }
 
 }  // namespace onm

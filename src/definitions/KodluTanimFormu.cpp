@@ -92,6 +92,17 @@ void KodluTanimFormu::kaydedildi(const TanimSonucu&) {
     FILTRELE();
 }
 
+void KodluTanimFormu::grubuSil(const QSqlDatabase& db, const QString& soru,
+                               const QLineEdit* secili) {
+    if (!sor(soru) || secili->text().trimmed().isEmpty()) {
+        return;
+    }
+    kodluSil(db, tasarim_.tur, kod_->text());
+    hepsiniBosalt();
+    FILTRELE();
+    mesajGoster(TanimMesaji::SilmeTamamlandi);
+}
+
 QList<QWidget*> KodluTanimFormu::yazmaDenetimleri() const {
     return {tur_, ad_};
 }

@@ -54,6 +54,9 @@ class KodluTanimFormu : public TanimFormu {
     // After a completed save: by default every edit control is emptied and the list refilled.
     virtual void kaydedildi(const TanimSonucu& sonuc);
     void hepsiniBosalt();
+    // A group's delete: asked with `soru`, nothing done when `secili` is empty; after it the
+    // controls are emptied, the list refilled and the deletion told.
+    void grubuSil(const QSqlDatabase& db, const QString& soru, const QLineEdit* secili);
 
     KodluTur tur() const { return tasarim_.tur; }
 

@@ -56,16 +56,8 @@ void STOKGRUPLARI::listeDoldu() {
 }
 
 void STOKGRUPLARI::sil(const QSqlDatabase& db) {
-    if (!sor(QStringLiteral("Seçilen Stok Grubu Silinecektir. Devam Edilsin mi?"))) {
-        return;
-    }
-    if (TxtKytNo->text().trimmed().isEmpty()) {
-        return;
-    }
-    kodluSil(db, tur(), TxtGrpKd->text());
-    hepsiniBosalt();
-    FILTRELE();
-    mesajGoster(TanimMesaji::SilmeTamamlandi);
+    // The row number, not the code, tells that a group is chosen.
+    grubuSil(db, QStringLiteral("Seçilen Stok Grubu Silinecektir. Devam Edilsin mi?"), TxtKytNo);
 }
 
 }  // namespace onm
