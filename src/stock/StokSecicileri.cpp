@@ -96,10 +96,12 @@ QString SeciciPenceresi::hucre(int satir, int sutun) const {
 
 void SeciciPenceresi::tekerlekleKaydir() {
     tekerlekIzgarasiBagla(GRID1);
-    etkinlesinceCalistir(this, [this] {
-        tekerlek().TekerlekFormu = this;
-        TEKERLEKBAGLA(this);
-    });
+    etkinlesinceCalistir(this, [this] { tekerlegeBaglan(); });
+}
+
+void SeciciPenceresi::tekerlegeBaglan() {
+    tekerlek().TekerlekFormu = this;
+    TEKERLEKBAGLA(this);
 }
 
 void SeciciPenceresi::listele(const SeciciSorgusu& sorgu) {
@@ -224,8 +226,7 @@ bool STOKLIST::Load() {
     if (!DONEMKONTROL()) {
         return false;
     }
-    tekerlek().TekerlekFormu = this;
-    TEKERLEKBAGLA(this);
+    tekerlegeBaglan();
     FORMBOYUTLA(objectName(), this);
     try {
         FILTRELE();
@@ -394,8 +395,7 @@ bool LOTLAR::Load() {
     if (!DONEMKONTROL()) {
         return false;
     }
-    tekerlek().TekerlekFormu = this;
-    TEKERLEKBAGLA(this);
+    tekerlegeBaglan();
     try {
         FILTRELE();
         DZN();
