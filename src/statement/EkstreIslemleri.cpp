@@ -1,9 +1,11 @@
 #include "statement/EkstreIslemleri.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QLocale>
 #include <algorithm>
 #include <limits>
+#include <variant>
 
 #include "core/HataRaporu.h"
 #include "core/Kodlar.h"
@@ -122,49 +124,38 @@ void tarafToplamlari(const QSqlDatabase& db, const CariHesap& h, const QDate& ba
     }
 }
 
-bool sutunSiralanir(int sutun) {
+// The field a column sorts by (the document type's column by its code); none for the columns
+// that keep the current sort.
+using SiraAlani = std::variant<int EkstreSatiri::*, double EkstreSatiri::*, QDate EkstreSatiri::*,
+                               QString EkstreSatiri::*>;
+
+std::optional<SiraAlani> siraAlani(int sutun) {
     using namespace EkstreSutunu;
-    return sutun >= Tarih && sutun <= Vade && sutun != BA;
+    using S = EkstreSatiri;
+    static const QHash<int, SiraAlani> alanlar{
+        {Tarih, &S::tarih},       {EvrakNo, &S::evrakNo}, {EvrakTuru, &S::evrakKodu},
+        {Aciklama, &S::aciklama}, {Ytl, &S::ytl},         {Usd, &S::usd},
+        {Euro, &S::euro},         {Kur, &S::kur},         {Dvz, &S::dvz},
+        {Vade, &S::vade}};
+    const auto bulunan = alanlar.constFind(sutun);
+    return bulunan == alanlar.cend() ? std::nullopt : std::optional<SiraAlani>(*bulunan);
 }
 
-// -1, 0 or 1 for the two rows by the column, ascending.
-int karsilastir(const EkstreSatiri& a, const EkstreSatiri& b, int sutun) {
-    const auto sayi = [](double x, double y) { return x < y ? -1 : (y < x ? 1 : 0); };
-    const auto tarih = [](const QDate& x, const QDate& y) {
-        // A missing due date comes before every date.
-        const qint64 gx = x.isValid() ? x.toJulianDay() : std::numeric_limits<qint64>::min();
-        const qint64 gy = y.isValid() ? y.toJulianDay() : std::numeric_limits<qint64>::min();
-        return gx < gy ? -1 : (gy < gx ? 1 : 0);
-    };
-    const auto metin = [](const QString& x, const QString& y) {
-        const int c = harmanlayici().compare(x, y);
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
-    };
-    using namespace EkstreSutunu;
-    switch (sutun) {
-        case Tarih:
-            return tarih(a.tarih, b.tarih);
-        case EvrakNo:
-            return metin(a.evrakNo, b.evrakNo);
-        case EvrakTuru:
-            return sayi(a.evrakKodu, b.evrakKodu);
-        case Aciklama:
-            return metin(a.aciklama, b.aciklama);
-        case Ytl:
-            return sayi(a.ytl, b.ytl);
-        case Usd:
-            return sayi(a.usd, b.usd);
-        case Euro:
-            return sayi(a.euro, b.euro);
-        case Kur:
-            return sayi(a.kur, b.kur);
-        case Dvz:
-            return metin(a.dvz, b.dvz);
-        case Vade:
-            return tarih(a.vade, b.vade);
-        default:
-            return 0;
-    }
+// -1, 0 or 1 for the two values, ascending.
+int ucYollu(double x, double y) {
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+int ucYollu(const QDate& x, const QDate& y) {
+    // A missing due date comes before every date.
+    const qint64 gx = x.isValid() ? x.toJulianDay() : std::numeric_limits<qint64>::min();
+    const qint64 gy = y.isValid() ? y.toJulianDay() : std::numeric_limits<qint64>::min();
+    return gx < gy ? -1 : (gy < gx ? 1 : 0);
+}
+
+int ucYollu(const QString& x, const QString& y) {
+    const int c = harmanlayici().compare(x, y);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
 }  // namespace
@@ -246,7 +237,7 @@ QDate tarihDegeri(const QVariant& v) {
 }
 
 EkstreSirasi siraSutunuSec(EkstreSirasi sira, int sutun) {
-    if (sutunSiralanir(sutun)) {
+    if (siraAlani(sutun)) {
         sira.sutun = sutun;
         sira.kendiTers = false;
     }
@@ -257,18 +248,20 @@ void ekstreSirala(std::vector<EkstreSatiri>& satirlar, const EkstreSirasi& sira)
     // The load order carries its own "newest first"; asking for the other direction then
     // turns it round.
     const bool artanAnahtar = sira.artan != sira.kendiTers;
-    std::stable_sort(satirlar.begin(), satirlar.end(),
-                     [&](const EkstreSatiri& a, const EkstreSatiri& b) {
-                         const int c = karsilastir(a, b, sira.sutun);
-                         if (c != 0) {
-                             return artanAnahtar ? c < 0 : c > 0;
-                         }
-                         if (a.kayitNo != b.kayitNo) {
-                             return sira.artan ? a.kayitNo < b.kayitNo : a.kayitNo > b.kayitNo;
-                         }
-                         // The two sides of one line: the debit first.
-                         return a.borc && !b.borc;
-                     });
+    const std::optional<SiraAlani> alan = siraAlani(sira.sutun);
+    std::stable_sort(
+        satirlar.begin(), satirlar.end(), [&](const EkstreSatiri& a, const EkstreSatiri& b) {
+            const int c =
+                alan ? std::visit([&](auto uye) { return ucYollu(a.*uye, b.*uye); }, *alan) : 0;
+            if (c != 0) {
+                return artanAnahtar ? c < 0 : c > 0;
+            }
+            if (a.kayitNo != b.kayitNo) {
+                return sira.artan ? a.kayitNo < b.kayitNo : a.kayitNo > b.kayitNo;
+            }
+            // The two sides of one line: the debit first.
+            return a.borc && !b.borc;
+        });
 }
 
 Ekstre ekstreHazirla(const QSqlDatabase& db, const CariHesap& hesap, const QDate& bas,
