@@ -101,16 +101,9 @@ QString metin(const char* s) {
 class Acilislar : public test::AnaformTesti {
   protected:
     void SetUp() override {
-        AnaformTesti::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
+        if (aliIleGir("2024", {"RAPORLAR"})) {
+            mesajlar.mesajlar.clear();
         }
-        sirket = sirketOlustur("2024");
-        kullaniciEkle("002", "ali", QStringLiteral("gizli"), {sirket});
-        hak("002", "RAPORLAR", 1, 1);
-        ana = &girisYap("ali", "gizli", sirket);
-        ASSERT_TRUE(ana->isEnabled());
-        mesajlar.mesajlar.clear();
     }
 
     // Presses the entry as the user does: the menu item, the bar's button, the panel's button.
@@ -169,9 +162,6 @@ class Acilislar : public test::AnaformTesti {
         QMdiSubWindow* kutu = ana->Mdi->activeSubWindow();
         return kutu == nullptr ? nullptr : kutu->widget();
     }
-
-    QString sirket;
-    ANAFORM* ana = nullptr;
 };
 
 TEST_P(Acilislar, YazmaHakkiTamAcar) {

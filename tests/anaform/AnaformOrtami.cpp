@@ -1,5 +1,6 @@
 #include "anaform/AnaformOrtami.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -8,7 +9,9 @@
 #include <QTest>
 
 #include "app/Kurulum.h"
+#include "core/Oturum.h"
 #include "login/GIRIS.h"
+#include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Twip.h"
 #include "shell/ANAFORM.h"
@@ -44,6 +47,50 @@ void AnaformTesti::TearDown() {
     GirisTesti::TearDown();
     kabukKancalari() = eskiKabuk_;
     twipCozunurluguSabitle(0);
+}
+
+bool AnaformTesti::aliIleKur(const QString& donem, std::initializer_list<const char*> haklar) {
+    AnaformTesti::SetUp();
+    if (IsSkipped() || HasFatalFailure()) {
+        return false;
+    }
+    sirket = sirketOlustur(donem);
+    kullaniciEkle("002", "ali", QStringLiteral("gizli"), {sirket});
+    for (const char* anahtar : haklar) {
+        hak("002", QLatin1String(anahtar), 1, 1);
+    }
+    return true;
+}
+
+bool AnaformTesti::aliIleGir(const QString& donem, std::initializer_list<const char*> haklar) {
+    if (!aliIleKur(donem, haklar)) {
+        return false;
+    }
+    ana = &girisYap("ali", "gizli", sirket);
+    // Fatal, so that a setup calling this skips the test body as its own assertion would.
+    [this] { ASSERT_TRUE(ana->isEnabled()); }();
+    return !HasFatalFailure();
+}
+
+bool AnaformTesti::aliIleSirketeGir(const QString& donem,
+                                    std::initializer_list<const char*> haklar) {
+    if (!aliIleGir(donem, haklar)) {
+        return false;
+    }
+    QApplication::setActiveWindow(ana);
+    db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+    return true;
+}
+
+void AnaformTesti::ikiCariEkle(const QSqlDatabase& db) {
+    for (const auto& [ana, mid, unvan, tam] :
+         {std::tuple{120, "0001", "Deniz", "Deniz Ticaret A.Ş."},
+          std::tuple{320, "0002", "Bora", "Bora Gıda Ltd."}}) {
+        calistir(db,
+                 "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) "
+                 "VALUES (1, ?, ?, ?, ?, '01', 0)",
+                 {QLatin1String(mid), QString::fromUtf8(unvan), QString::fromUtf8(tam), ana});
+    }
 }
 
 ANAFORM& AnaformTesti::girisYap(const QString& kullanici, const QString& sifre,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QStringList>
+#include <initializer_list>
 
 #include "login/GirisOrtami.h"
 #include "shell/KabukKancalari.h"
@@ -29,6 +31,20 @@ class AnaformTesti : public GirisTesti {
     // The names of the open child windows besides the two bars.
     static QStringList acikPencereler();
 
+    // The setup above, then a company of the period in `sirket` and the user 002 "ali"
+    // (password "gizli") allowed into it, with full rights on the keys `haklar`; false when the
+    // setup was skipped or failed.
+    bool aliIleKur(const QString& donem, std::initializer_list<const char*> haklar = {});
+    // aliIleKur, then ali logged in: the main window, taking input, in `ana`.
+    bool aliIleGir(const QString& donem, std::initializer_list<const char*> haklar = {});
+    // aliIleGir, then the main window the active one and the company's connection in `db`.
+    bool aliIleSirketeGir(const QString& donem, std::initializer_list<const char*> haklar = {});
+    // The customer Deniz (120, 0001) and the supplier Bora (320, 0002) in the company.
+    static void ikiCariEkle(const QSqlDatabase& db);
+
+    QString sirket;
+    ANAFORM* ana = nullptr;
+    QSqlDatabase db;
     QStringList baslatilanProgramlar;
     int girisGosterimi = 0;
 

@@ -121,15 +121,9 @@ class YuklenmeyenPencere : public QWidget {
 class Cubuklar : public test::AnaformTesti {
   protected:
     void SetUp() override {
-        AnaformTesti::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
+        if (aliIleGir("2024")) {
+            mesajlar.mesajlar.clear();
         }
-        sirket = sirketOlustur("2024");
-        kullaniciEkle("002", "ali", QStringLiteral("gizli"), {sirket});
-        ana = &girisYap("ali", "gizli", sirket);
-        ASSERT_TRUE(ana->isEnabled());
-        mesajlar.mesajlar.clear();
     }
     void TearDown() override {
         for (const char* ad :
@@ -154,9 +148,6 @@ class Cubuklar : public test::AnaformTesti {
         denetimMetniYaz(ekstre, "TxtHspAd", "Deniz Ticaret");
         return ekstre;
     }
-
-    QString sirket;
-    ANAFORM* ana = nullptr;
 };
 
 TEST_P(Cubuklar, SolCubukArkadaKalir) {

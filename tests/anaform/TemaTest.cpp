@@ -51,15 +51,7 @@ TEST(TemaKurali, GradyanVeCerceveStili) {
 
 class Temalar : public test::AnaformTesti {
   protected:
-    void SetUp() override {
-        AnaformTesti::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        sirket = sirketOlustur("2024");
-        kullaniciEkle("002", "ali", QStringLiteral("gizli"), {sirket});
-        hak("002", "GORSELAYARLAR", 1, 1);
-    }
+    void SetUp() override { aliIleKur("2024", {"GORSELAYARLAR"}); }
 
     void temaSatiri(int id) {
         calistir(sistem(), "UPDATE config SET ID = ? WHERE ID < 1099", {id});
@@ -85,8 +77,6 @@ class Temalar : public test::AnaformTesti {
         ANAFORM::ornek().findChild<QAction*>("GORSEL")->trigger();
         return qobject_cast<GORSELAYARLAR*>(acikPencere("GORSELAYARLAR"));
     }
-
-    QString sirket;
 };
 
 TEST_P(Temalar, TemaYukleAnaPencereyiVeCubuklariBoyar) {

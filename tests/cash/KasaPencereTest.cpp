@@ -35,27 +35,10 @@ namespace {
 class KasaPenceresi : public test::AnaformTesti {
   protected:
     void SetUp() override {
-        AnaformTesti::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
+        if (!aliIleSirketeGir("2026", {"KASA", "KASAISLEM"})) {
             return;
         }
-        sirket = sirketOlustur("2026");
-        kullaniciEkle("002", "ali", QStringLiteral("gizli"), {sirket});
-        for (const char* anahtar : {"KASA", "KASAISLEM"}) {
-            hak("002", QLatin1String(anahtar), 1, 1);
-        }
-        ana = &girisYap("ali", "gizli", sirket);
-        ASSERT_TRUE(ana->isEnabled());
-        QApplication::setActiveWindow(ana);
-        db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
-        for (const auto& [ana, mid, unvan, tam] :
-             {std::tuple{120, "0001", "Deniz", "Deniz Ticaret A.Ş."},
-              std::tuple{320, "0002", "Bora", "Bora Gıda Ltd."}}) {
-            calistir(db,
-                     "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) "
-                     "VALUES (1, ?, ?, ?, ?, '01', 0)",
-                     {QLatin1String(mid), QString::fromUtf8(unvan), QString::fromUtf8(tam), ana});
-        }
+        ikiCariEkle(db);
         ana->UstFrame->TxtDvz1Kur->setText(QStringLiteral("1,5000"));
         ana->UstFrame->TxtDvz2Kur->setText(QStringLiteral("40,0000"));
         eskiKancalar = kasaKancalari();
@@ -126,12 +109,7 @@ class KasaPenceresi : public test::AnaformTesti {
                     double ytl, const QString& evrakNo) {
         KayitTamponu t;
         t.Tarih = donemBugun();
-        t.B_Hs = borc.ana;
-        t.B_Gr = borc.grup;
-        t.B_MID = borc.kod;
-        t.A_Hs = static_cast<qint16>(alacak.ana);
-        t.A_Gr = alacak.grup;
-        t.A_MID = alacak.kod;
+        t.taraflariYaz(borc.uclusu(), alacak.uclusu());
         t.islem_Kod = islem;
         t.Evrak_Kodu = evrak;
         t.Evrak_No = evrakNo;
@@ -142,9 +120,6 @@ class KasaPenceresi : public test::AnaformTesti {
         return t.SonKayitNo.toLongLong();
     }
 
-    QString sirket;
-    ANAFORM* ana = nullptr;
-    QSqlDatabase db;
     KasaKancalari eskiKancalar;
     QStringList sorular;
     bool soruCevabi = true;

@@ -44,25 +44,14 @@ namespace {
 class CekPenceresi : public test::AnaformTesti {
   protected:
     void SetUp() override {
-        AnaformTesti::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
+        if (!aliIleKur(QString::number(yil), {"CEKLER"})) {
             return;
         }
-        sirket = sirketOlustur(QString::number(yil));
-        kullaniciEkle("002", "ali", QStringLiteral("gizli"), {sirket});
-        hak("002", "CEKLER", 1, 1);
         hak("002", "CEKISLEMLERI", 1, yazma);
         ana = &girisYap("ali", "gizli", sirket);
         QApplication::setActiveWindow(ana);
         db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
-        for (const auto& [ana, mid, unvan, tam] :
-             {std::tuple{120, "0001", "Deniz", "Deniz Ticaret A.Ş."},
-              std::tuple{320, "0002", "Bora", "Bora Gıda Ltd."}}) {
-            calistir(db,
-                     "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) "
-                     "VALUES (1, ?, ?, ?, ?, '01', 0)",
-                     {QLatin1String(mid), QString::fromUtf8(unvan), QString::fromUtf8(tam), ana});
-        }
+        ikiCariEkle(db);
         const QDir sablon(QDir(oturum().UygulamaYolu).filePath(QStringLiteral("Sablon")));
         QDir().mkpath(sablon.path());
         for (const char* ad : {"CekBordro.xlsx", "CekEkstre.xlsx"}) {
@@ -123,9 +112,6 @@ class CekPenceresi : public test::AnaformTesti {
     // The working year is this year, so the batch date is today as the portfolio counts from.
     const int yil = QDate::currentDate().year();
     int yazma = 1;
-    QString sirket;
-    ANAFORM* ana = nullptr;
-    QSqlDatabase db;
     std::function<bool(const QString&)> eskiSoru;
     QStringList sorular;
     AcilanKitaplar kitaplar;

@@ -43,19 +43,10 @@ namespace {
 class TaksitPenceresi : public test::AnaformTesti {
   protected:
     void SetUp() override {
-        AnaformTesti::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
+        if (!aliIleSirketeGir("2026",
+                              {"TAKSIT", "CARIHESAPEKSTRESI", "KASAISLEM", "TAKSITRAPOR"})) {
             return;
         }
-        sirket = sirketOlustur("2026");
-        kullaniciEkle("002", "ali", QStringLiteral("gizli"), {sirket});
-        for (const char* anahtar : {"TAKSIT", "CARIHESAPEKSTRESI", "KASAISLEM", "TAKSITRAPOR"}) {
-            hak("002", QLatin1String(anahtar), 1, 1);
-        }
-        ana = &girisYap("ali", "gizli", sirket);
-        ASSERT_TRUE(ana->isEnabled());
-        QApplication::setActiveWindow(ana);
-        db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
         calistir(db,
                  "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) "
                  "VALUES (1, '0001', 'Deniz', 'Deniz Ticaret A.Ş.', 120, '01', 0)");
@@ -124,9 +115,6 @@ class TaksitPenceresi : public test::AnaformTesti {
         return tekDeger(db, sql, d);
     }
 
-    ANAFORM* ana = nullptr;
-    QString sirket;
-    QSqlDatabase db;
     TaksitKancalari eski;
     EkstreKancalari eskiEkstre;
     QStringList sorular;
