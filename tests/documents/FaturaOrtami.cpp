@@ -122,13 +122,18 @@ void FaturaTesti::dizayn(const QString& alan, const QString& konum, const QVaria
 }
 
 void FaturaTesti::stokGirisi(const QString& sid, double giren1, double tutar, long long lot) {
+    hareket(sid, QDate(2024, 1, 2), 2, 2, giren1, 0, tutar, lot, 0, QStringLiteral("A1"));
+}
+
+void FaturaTesti::hareket(const QString& sid, const QDate& tarih, int evrakKodu, int islemKodu,
+                          double giren1, double cikan1, double tutar, long long lot, double giren2,
+                          const QString& evrakNo) {
     const QSqlDatabase db = sirket();
-    Sorgu k(db,
-            QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, "
-                           "Evrak_Kodu, Evrak_No, islem_Kod, User_Code, Sil) VALUES (?, 153, "
-                           "'01', ?, 320, '01', '001', 2, 'A1', 2, '001', 0)"),
-            {QDate(2024, 1, 2), sid});
-    k.calistir();
+    calistir(db,
+             QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, "
+                            "Evrak_Kodu, Evrak_No, islem_Kod, User_Code, Sil) VALUES (?, 153, "
+                            "'01', ?, 320, '01', '001', ?, ?, ?, '001', 0)"),
+             {tarih, sid, evrakKodu, evrakNo, islemKodu});
     const QVariant no = tekDeger(db, QStringLiteral("SELECT MAX(Kayit_No) FROM Kayit"));
     calistir(db,
              QStringLiteral("INSERT INTO Cari_H (Kayit_No, Tutar_Ytl, islem_Dvz) VALUES (?, ?, "
@@ -136,8 +141,8 @@ void FaturaTesti::stokGirisi(const QString& sid, double giren1, double tutar, lo
              {no, tutar});
     calistir(db,
              QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, "
-                            "Giren2, Cikan2) VALUES (?, ?, ?, ?, 0, 0, 0)"),
-             {no, lot, sid, giren1});
+                            "Giren2, Cikan2) VALUES (?, ?, ?, ?, ?, ?, 0)"),
+             {no, lot, sid, giren1, cikan1, giren2});
 }
 
 FATURA* FaturaTesti::ac() {

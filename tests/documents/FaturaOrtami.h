@@ -33,6 +33,10 @@ class FaturaTesti : public MotorTesti {
     void dizayn(const QString& alan, const QString& konum, const QVariant& durum = 1);
     // A live incoming stock row of the card with a lot and its amount.
     void stokGirisi(const QString& sid, double giren1, double tutar, long long lot = 0);
+    // A live stock row of the card under a posting of the document type and kind.
+    void hareket(const QString& sid, const QDate& tarih, int evrakKodu, int islemKodu,
+                 double giren1, double cikan1, double tutar, long long lot = 0, double giren2 = 0,
+                 const QString& evrakNo = QStringLiteral("E1"));
 
     // Opens the window through the registry with the user's rights on it.
     FATURA* ac();

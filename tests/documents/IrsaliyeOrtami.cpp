@@ -64,25 +64,6 @@ QString BelgeTesti::hucreMetni(int satir, int sutun) const {
     return oge == nullptr ? QString() : oge->text();
 }
 
-void BelgeTesti::hareket(const QString& sid, const QDate& tarih, int evrakKodu, int islemKodu,
-                         double giren1, double cikan1, double tutar, long long lot, double giren2) {
-    const QSqlDatabase db = sirket();
-    calistir(db,
-             QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, "
-                            "Evrak_Kodu, Evrak_No, islem_Kod, User_Code, Sil) VALUES (?, 153, "
-                            "'01', ?, 320, '01', '001', ?, 'E1', ?, '001', 0)"),
-             {tarih, sid, evrakKodu, islemKodu});
-    const QVariant no = tekDeger(db, QStringLiteral("SELECT MAX(Kayit_No) FROM Kayit"));
-    calistir(db,
-             QStringLiteral("INSERT INTO Cari_H (Kayit_No, Tutar_Ytl, islem_Dvz) VALUES (?, ?, "
-                            "'YTL')"),
-             {no, tutar});
-    calistir(db,
-             QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, "
-                            "Giren2, Cikan2) VALUES (?, ?, ?, ?, ?, ?, 0)"),
-             {no, lot, sid, giren1, cikan1, giren2});
-}
-
 void BelgeTesti::toplamTablosu() {
     struct Durum {
         const char* ad;

@@ -26,10 +26,6 @@ class BelgeTesti : public FaturaTesti {
                   const QString& iskonto = QStringLiteral("0"));
     QString hucreMetni(int satir, int sutun) const;
 
-    // A live stock row of the card under a posting of the document type and kind.
-    void hareket(const QString& sid, const QDate& tarih, int evrakKodu, int islemKodu,
-                 double giren1, double cikan1, double tutar, long long lot = 0, double giren2 = 0);
-
     // The five totals of the four option combinations over two lines typed in.
     void toplamTablosu();
 
