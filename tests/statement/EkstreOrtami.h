@@ -31,6 +31,16 @@ class EkstreTesti : public MotorTesti {
         QString vade{};
         CariHesap hesap{};  // the default account when empty
     };
+    // The account's cash collection K1 (receipt type 9, posting kind 19), on the credit side.
+    static Satir tahsilat(const QDate& tarih, double ytl, const QString& aciklama = {}) {
+        return {.tarih = tarih,
+                .evrakKodu = 9,
+                .evrakNo = QStringLiteral("K1"),
+                .islemKodu = 19,
+                .borc = false,
+                .aciklama = aciklama,
+                .ytl = ytl};
+    }
     // Writes the line inside a document transaction (Kayit and Cari_H); answers Kayit_No.
     qlonglong yaz(const Satir& s);
     // A dispatch-note or order line with its stock row: `alis` purchase (credit side).

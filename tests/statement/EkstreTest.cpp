@@ -42,13 +42,7 @@ class EkstreHesabi : public EkstreTesti {
         yaz({.tarih = g(5, 3), .evrakNo = "F1", .aciklama = "Satış", .ytl = 100});
         yaz({.tarih = g(5, 3), .evrakNo = "F1", .aciklama = "Satış", .ytl = 50.25});
         yaz({.tarih = g(5, 3), .evrakNo = "F1", .aciklama = "Nakliye", .ytl = 10});
-        yaz({.tarih = g(10, 3),
-             .evrakKodu = 9,
-             .evrakNo = "K1",
-             .islemKodu = 19,
-             .borc = false,
-             .aciklama = "Tahsilat",
-             .ytl = 200});
+        yaz(tahsilat(g(10, 3), 200, "Tahsilat"));
         yaz({.tarih = g(12, 3),
              .evrakNo = "F2",
              .aciklama = "Dolar",
@@ -219,12 +213,7 @@ TEST_P(EkstreHesabi, SutunaGoreSiralama) {
 }
 
 TEST_P(EkstreHesabi, SatirBelgesininPenceresi) {
-    const qlonglong tahsilat = yaz({.tarih = g(1, 3),
-                                    .evrakKodu = 9,
-                                    .evrakNo = "K1",
-                                    .islemKodu = 19,
-                                    .borc = false,
-                                    .ytl = 5});
+    const qlonglong tahsilatNo = yaz(tahsilat(g(1, 3), 5));
     yaz({.tarih = g(1, 3), .evrakKodu = 2, .evrakNo = "A7", .islemKodu = 36, .ytl = 5});
     // A sales invoice of another type sharing the journal invoice's number opens as itself.
     yaz({.tarih = g(1, 3), .evrakKodu = 1, .evrakNo = "A7", .islemKodu = 2, .ytl = 5});
@@ -237,7 +226,7 @@ TEST_P(EkstreHesabi, SatirBelgesininPenceresi) {
         QString islem;
         bool hesap;
     };
-    const QString no = QString::number(tahsilat);
+    const QString no = QString::number(tahsilatNo);
     for (const Durum& d : std::initializer_list<Durum>{
              {9, "K1", "KASAISLEM", "KytNo", no, "Nakit Tahsilat", false},
              {10, "K2", "KASAISLEM", "KytNo", no, "Nakit Ödeme", false},
@@ -252,7 +241,7 @@ TEST_P(EkstreHesabi, SatirBelgesininPenceresi) {
              {30, "U1", "DIGERHESAPISLEMLERI", "KytNo", no, "", false},
          }) {
         EkstreSatiri s;
-        s.kayitNo = tahsilat;
+        s.kayitNo = tahsilatNo;
         s.evrakKodu = d.tur;
         s.evrakNo = d.no;
         s.tarih = g(1, 3);
@@ -270,7 +259,7 @@ TEST_P(EkstreHesabi, SatirBelgesininPenceresi) {
     gunluk.tarih = g(1, 3);
     const BelgeHedefi h = belgeHedefi(db, gunluk);
     EXPECT_EQ(h.pencere, "DIGERHESAPISLEMLERI");
-    EXPECT_EQ(h.anahtar, QString::number(tahsilat + 1));
+    EXPECT_EQ(h.anahtar, QString::number(tahsilatNo + 1));
     EXPECT_EQ(h.tarih, g(1, 3));
 }
 

@@ -227,13 +227,7 @@ TEST_P(EkstrePenceresi, SeciciEkstreyiAcarVeBakiyeleriGosterir) {
          .aciklama = "Devir",
          .ytl = 1000});
     yaz({.tarih = QDate(2026, 3, 5), .evrakNo = "F1", .aciklama = "Satış", .ytl = 1200.5});
-    yaz({.tarih = QDate(2026, 3, 6),
-         .evrakKodu = 9,
-         .evrakNo = "K1",
-         .islemKodu = 19,
-         .borc = false,
-         .aciklama = "Tahsilat",
-         .ytl = 200});
+    yaz(tahsilat(QDate(2026, 3, 6), 200, "Tahsilat"));
     yaz({.tarih = QDate(2026, 3, 7),
          .evrakNo = "F2",
          .aciklama = "Dolar",
@@ -311,13 +305,7 @@ TEST_P(EkstrePenceresi, SagTikMenusuSiralarVeFiltreler) {
 }
 
 TEST_P(EkstrePenceresi, SatirBelgesiYetkiyleAcilir) {
-    const qlonglong tahsilat = yaz({.tarih = QDate(2026, 3, 6),
-                                    .evrakKodu = 9,
-                                    .evrakNo = "K1",
-                                    .islemKodu = 19,
-                                    .borc = false,
-                                    .aciklama = "Tahsilat",
-                                    .ytl = 200});
+    const qlonglong tahsilatNo = yaz(tahsilat(QDate(2026, 3, 6), 200, "Tahsilat"));
     yaz({.tarih = QDate(2026, 3, 5), .evrakNo = "F1", .aciklama = "Satış", .ytl = 100});
     CARIEKSTRE* e = ekstreAc();
     ASSERT_NE(e, nullptr);
@@ -344,7 +332,7 @@ TEST_P(EkstrePenceresi, SatirBelgesiYetkiyleAcilir) {
     ciftTikla(e->GRID1, 0, EkstreSutunu::BA);
     kasa = hedef("KASAISLEM");
     ASSERT_NE(kasa, nullptr);
-    EXPECT_EQ(kasa->metin("KytNo"), QString::number(tahsilat));
+    EXPECT_EQ(kasa->metin("KytNo"), QString::number(tahsilatNo));
     EXPECT_EQ(kasa->metin("CmbIslm"), "Nakit Tahsilat");
 
     hak("FATURA", 0, 0);
