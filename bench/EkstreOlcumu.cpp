@@ -55,15 +55,25 @@ VeritabaniAdresi defter(int mod) {
     });
 }
 
-void Ekstre(benchmark::State& state) {
+// Makes the engine of the benchmark's first argument the session's, with its SQL dialect;
+// false, the benchmark skipped, for the server when ONMUHASEBE_PG is not set.
+bool motoruKur(benchmark::State& state) {
     const int mod = static_cast<int>(state.range(0));
     if (mod == DepolamaSunucu && qEnvironmentVariableIsEmpty("ONMUHASEBE_PG")) {
         state.SkipWithError("ONMUHASEBE_PG is not set");
-        return;
+        return false;
     }
     oturum().DepolamaModu = mod;
     SQLLEHCE();
-    const QSqlDatabase db = Baglanti::ac(defter(mod), VeritabaniTuru::Sirket);
+    return true;
+}
+
+void Ekstre(benchmark::State& state) {
+    if (!motoruKur(state)) {
+        return;
+    }
+    const QSqlDatabase db =
+        Baglanti::ac(defter(static_cast<int>(state.range(0))), VeritabaniTuru::Sirket);
     const CariHesap hesap{QStringLiteral("120"), QStringLiteral("01"), QStringLiteral("A0"), {}};
     std::size_t satir = 0;
     for (auto _ : state) {
@@ -111,14 +121,11 @@ BENCHMARK(UnvanTamamlama)->Unit(benchmark::kMicrosecond);
 
 // The title search (Enter in the title box) over every account.
 void UnvanAramasi(benchmark::State& state) {
-    const int mod = static_cast<int>(state.range(0));
-    if (mod == DepolamaSunucu && qEnvironmentVariableIsEmpty("ONMUHASEBE_PG")) {
-        state.SkipWithError("ONMUHASEBE_PG is not set");
+    if (!motoruKur(state)) {
         return;
     }
-    oturum().DepolamaModu = mod;
-    SQLLEHCE();
-    const QSqlDatabase db = Baglanti::ac(hesaplar(mod), VeritabaniTuru::Sirket);
+    const QSqlDatabase db =
+        Baglanti::ac(hesaplar(static_cast<int>(state.range(0))), VeritabaniTuru::Sirket);
     for (auto _ : state) {
         benchmark::DoNotOptimize(hesapAra(db, {QStringLiteral("şahin ticaret 99"), {}, {}, {}}));
     }
@@ -128,9 +135,5 @@ BENCHMARK(UnvanAramasi)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    Baglanti::hepsiniKapat();
-    return 0;
+    return onm::olcum::olcumleriCalistir(argc, argv);
 }

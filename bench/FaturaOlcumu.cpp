@@ -176,9 +176,5 @@ BENCHMARK(FaturaSatirlariniOku)->Apply(motorlar)->Unit(benchmark::kMillisecond)-
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    Baglanti::hepsiniKapat();
-    return 0;
+    return onm::olcum::olcumleriCalistir(argc, argv);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
 #include <QMap>
 #include <QSqlQuery>
 #include <QString>
@@ -95,5 +98,14 @@ class KayitYazici {
     QSqlQuery kayit_;
     std::vector<QSqlQuery> diger_;
 };
+
+// The program's benchmarks as the command line picks them, the connections closed after.
+inline int olcumleriCalistir(int argc, char** argv) {
+    QCoreApplication uygulama(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    Baglanti::hepsiniKapat();
+    return 0;
+}
 
 }  // namespace onm::olcum
