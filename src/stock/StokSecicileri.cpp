@@ -99,6 +99,14 @@ void SeciciPenceresi::tekerlekleKaydir() {
     etkinlesinceCalistir(this, [this] { tekerlegeBaglan(); });
 }
 
+void SeciciPenceresi::listeyiDoldur() {
+    try {
+        FILTRELE();
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+}
+
 void SeciciPenceresi::tekerlegeBaglan() {
     tekerlek().TekerlekFormu = this;
     TEKERLEKBAGLA(this);
@@ -228,11 +236,7 @@ bool STOKLIST::Load() {
     }
     tekerlegeBaglan();
     FORMBOYUTLA(objectName(), this);
-    try {
-        FILTRELE();
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
-    }
+    listeyiDoldur();
     return true;
 }
 
@@ -314,11 +318,7 @@ bool STOKLISTKISA::Load() {
                            gorunurPencere(QStringLiteral("IRSALIYE")) != nullptr;
     BtnYeni->setVisible(belgeAcik);
     if (!belgeAcik) {
-        try {
-            FILTRELE();
-        } catch (const VeriHatasi& hata) {
-            HATAGOSTER(hata);
-        }
+        listeyiDoldur();
     }
     return true;
 }

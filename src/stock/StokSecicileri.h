@@ -50,6 +50,8 @@ class SeciciPenceresi : public QWidget {
     // The wheel scrolls GRID1 while this picker is the active window (the short picker has no
     // part in wheel scrolling, so each picker asks for it).
     void tekerlekleKaydir();
+    // The list read for the search text; a read error is shown, the list left as it was.
+    void listeyiDoldur();
     // This picker becomes the window the wheel scrolls.
     void tekerlegeBaglan();
     void sutunlar(const QStringList& basliklar, const QList<float>& genislikler);
