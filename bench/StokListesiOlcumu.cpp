@@ -1,11 +1,14 @@
-// One keystroke of the stock picker over 100,000 stock cards (a tenth of them with an opening
-// posting and a sale): the statement for the search text typed so far, run and read up to the
-// first page the grid shows. SQLite always; PostgreSQL too with ONMUHASEBE_PG set.
+// One keystroke of the stock picker: the statement for the search text typed so far, run and
+// read up to the first page the grid shows. Two companies: 100,000 stock cards with a purchase
+// for every tenth, and 2,000 cards that each moved 25 times (purchases into two depots and
+// sales). SQLite always; PostgreSQL too with ONMUHASEBE_PG set.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QSqlQuery>
+#include <string>
+#include <utility>
 
 #include "OlcumOrtami.h"
 #include "core/Oturum.h"
@@ -18,47 +21,78 @@ namespace {
 
 using namespace onm;
 
-constexpr int KartSayisi = 100000;
 constexpr int SayfaSatiri = 256;  // what the grid reads before the user scrolls
 
 const char* const Adlar[] = {"Kalem",   "Defter", "Silgi", "Cetvel", "Işık",
                              "İnce Uç", "Kağıt",  "Zımba", "Boya",   "Makas"};
 
-VeritabaniAdresi hazirVeritabani(int mod) {
-    return olcum::birKezHazirla(mod, QStringLiteral("stok_olcum"), [](const QSqlDatabase& db) {
-        QSqlQuery kart(db);
-        kart.prepare(QStringLiteral(
-            "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Stok_Grubu, Birim1, A_Hs, "
-            "Depo_Kodu, KDV, Sil) VALUES (?, ?, ?, ?, '01', 'AD.', 153, '01', 18, 0)"));
-        olcum::KayitYazici yazici(
-            db,
-            QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, Evrak_Kodu, "
-                           "islem_Kod) VALUES (?, 153, '01', ?, 500, 0, 1) RETURNING Kayit_No"),
-            {QStringLiteral("INSERT INTO Cari_H (Kayit_No, Tutar_Ytl) VALUES (?, 25)"),
-             QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, "
-                            "Birim1, Depo_Kodu) VALUES (?, 0, ?, 10, 0, 'AD.', '01')")});
-        for (int i = 1; i <= KartSayisi; ++i) {
-            const QString sid2 = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
-            kart.addBindValue(i);
-            kart.addBindValue(sid2);
-            kart.addBindValue(QStringLiteral("K%1").arg(i));
-            kart.addBindValue(QStringLiteral("%1 %2").arg(QString::fromUtf8(Adlar[i % 10])).arg(i));
-            kart.exec();
-            if (i % 10 == 0) {
-                yazici.ekle({QDate(2026, 1, 1), sid2}, {{}, {sid2}});
-            }
-        }
-        calistir(db, QStringLiteral("ANALYZE"));
-    });
+struct Sirket {
+    const char* ad;
+    int kartlar;
+    int hareketSiklik;  // every how many cards one moves
+    int kartHareketi;   // postings of a card that moves
+};
+
+const Sirket KartliSirket = {"stok_olcum", 100000, 10, 1};
+const Sirket HareketliSirket = {"stok_hareketli_olcum", 2000, 1, 25};
+
+QString sid2(int kart) {
+    return QStringLiteral("%1").arg(kart, 4, 10, QLatin1Char('0'));
 }
 
-void tusVurusu(benchmark::State& durum, int mod, const char* aranan) {
+void kartlariYaz(const QSqlDatabase& db, int sayi) {
+    QSqlQuery kart(db);
+    kart.prepare(QStringLiteral(
+        "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Stok_Grubu, Birim1, A_Hs, "
+        "Depo_Kodu, KDV, Sil) VALUES (?, ?, ?, ?, '01', 'AD.', 153, '01', 18, 0)"));
+    for (int i = 1; i <= sayi; ++i) {
+        kart.addBindValue(i);
+        kart.addBindValue(sid2(i));
+        kart.addBindValue(QStringLiteral("K%1").arg(i));
+        kart.addBindValue(QStringLiteral("%1 %2").arg(QString::fromUtf8(Adlar[i % 10])).arg(i));
+        kart.exec();
+    }
+}
+
+// A card's postings: the first a purchase of 10 into depot 01, then sales of 1 and purchases
+// into depot 02 by turns.
+void hareketleriYaz(const QSqlDatabase& db, const Sirket& sirket) {
+    const QString kayit = QStringLiteral(
+        "INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, Evrak_Kodu, islem_Kod) VALUES (?, ?, "
+        "'01', ?, 500, 0, 1) RETURNING Kayit_No");
+    olcum::KayitYazici yazici(
+        db, kayit,
+        {QStringLiteral("INSERT INTO Cari_H (Kayit_No, Tutar_Ytl) VALUES (?, ?)"),
+         QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, "
+                        "Birim1, Depo_Kodu) VALUES (?, 0, ?, ?, ?, 'AD.', ?)")});
+    for (int i = sirket.hareketSiklik; i <= sirket.kartlar; i += sirket.hareketSiklik) {
+        const QString kart = sid2(i);
+        for (int h = 0; h < sirket.kartHareketi; ++h) {
+            const bool alis = h % 2 == 0;
+            const QString depo = h == 0 ? QStringLiteral("01") : QStringLiteral("02");
+            yazici.ekle({QDate(2026, 1, 1).addDays(h), alis ? 153 : 120,
+                         alis ? kart : QStringLiteral("001")},
+                        {{alis ? 25 + h : 40}, {kart, alis ? 10 : 0, alis ? 0 : 1, depo}});
+        }
+    }
+}
+
+VeritabaniAdresi hazirVeritabani(const Sirket& sirket, int mod) {
+    return olcum::birKezHazirla(mod, QString::fromLatin1(sirket.ad),
+                                [&sirket](const QSqlDatabase& db) {
+                                    kartlariYaz(db, sirket.kartlar);
+                                    hareketleriYaz(db, sirket);
+                                    calistir(db, QStringLiteral("ANALYZE"));
+                                });
+}
+
+void tusVurusu(benchmark::State& durum, const Sirket* sirket, int mod, const char* aranan) {
     if (mod == DepolamaSunucu && qEnvironmentVariableIsEmpty("ONMUHASEBE_PG")) {
         durum.SkipWithError("ONMUHASEBE_PG not set");
         return;
     }
     oturum().DepolamaModu = mod;
-    oturum().SirketBaglanti = hazirVeritabani(mod);
+    oturum().SirketBaglanti = hazirVeritabani(*sirket, mod);
     const QSqlDatabase db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
     oturum().Sql = Baglanti::lehce(db).parcalar(
         {QStringLiteral("##,###0.00"), QStringLiteral("##,###0.00"), QStringLiteral("##,###0.00"),
@@ -85,20 +119,31 @@ void tusVurusu(benchmark::State& durum, int mod, const char* aranan) {
     durum.counters["satir"] = satir;
 }
 
-}  // namespace
+// The picker opened, the keystrokes of typing "kale", a few cards, and a text that matches
+// nothing (the whole card table read).
+const std::pair<const char*, const char*> Aramalar[] = {{"bos", ""},         {"k", "k"},
+                                                        {"kal", "kal"},      {"kale", "kale"},
+                                                        {"isik", "IŞIK 99"}, {"yok", "bulunmaz"}};
 
-// The keystrokes of typing "kale", and a text that matches nothing (the whole table read).
-BENCHMARK_CAPTURE(tusVurusu, Sqlite_bos, 0, "")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(tusVurusu, Sqlite_k, 0, "k")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(tusVurusu, Sqlite_kal, 0, "kal")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(tusVurusu, Sqlite_kale, 0, "kale")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(tusVurusu, Sqlite_isik, 0, "IŞIK 99")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(tusVurusu, Sqlite_yok, 0, "bulunmaz")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(tusVurusu, Postgres_kale, 1, "kale")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(tusVurusu, Postgres_yok, 1, "bulunmaz")->Unit(benchmark::kMillisecond);
+}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication uygulama(argc, argv);
+    const struct {
+        const char* ad;
+        const Sirket* sirket;
+        int mod;
+    } olcumler[] = {{"Sqlite", &KartliSirket, DepolamaGomulu},
+                    {"Postgres", &KartliSirket, DepolamaSunucu},
+                    {"Sqlite_hareketli", &HareketliSirket, DepolamaGomulu},
+                    {"Postgres_hareketli", &HareketliSirket, DepolamaSunucu}};
+    for (const auto& o : olcumler) {
+        for (const auto& [ad, aranan] : Aramalar) {
+            const std::string isim = std::string("tusVurusu/") + o.ad + "_" + ad;
+            benchmark::RegisterBenchmark(isim.c_str(), tusVurusu, o.sirket, o.mod, aranan)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -39,31 +39,77 @@ QString tutar(const QString& ifade) {
     return p.SqlTutarBas + ifade + p.SqlTutarSon;
 }
 
+// A number formatted, or the format's zero where there is none. The zero is formatted on its
+// own, so the server works it out once per statement and not once per card without movements.
+QString yoksaSifir(QString (*bicim)(const QString&), const QString& ifade) {
+    return QStringLiteral("CASE WHEN ") + ifade + QStringLiteral(" IS NOT NULL THEN ") +
+           bicim(ifade) + QStringLiteral(" ELSE ") + bicim(QStringLiteral("0")) +
+           QStringLiteral(" END");
+}
+
+// Every card with its group; the stock picker keeps the live ones.
+const QString KartlarVeGruplari = QStringLiteral(
+    " FROM Stok_Tanim t LEFT JOIN Gruplar g ON g.Grup = t.Stok_Grubu AND g.Ana_Hs = t.A_Hs");
+
+// The cards a search found, as the statement keeps them in Bulunan.
+const QString BulunanKartlar = QStringLiteral(" IN (SELECT SID2 FROM Bulunan)");
+
+// The stock picker's search: the code begins with the text, or the name or the group name
+// holds it.
+QString stokAramasi() {
+    return QStringLiteral(" AND (") + benzer(QStringLiteral("t.Stok_Kodu")) +
+           QStringLiteral(" OR ") + benzer(QStringLiteral("t.Stok_Adi")) + QStringLiteral(" OR ") +
+           benzer(QStringLiteral("g.Grupadi")) + QStringLiteral(")");
+}
+
+// The balance of the live movements per card and unit; `bulunanlarin` sums the cards found
+// only.
+QString bakiyeler(bool bulunanlarin) {
+    return QStringLiteral(
+               "(SELECT s.Stok_Kodu, SUM(s.Giren1 - s.Cikan1) AS Deyim1, s.Birim1 FROM Stok_H s "
+               "JOIN Kayit k ON k.Kayit_No = s.Kayit_No WHERE k.Sil = 0") +
+           (bulunanlarin ? QStringLiteral(" AND s.Stok_Kodu") + BulunanKartlar : QString()) +
+           QStringLiteral(" GROUP BY s.Stok_Kodu, s.Birim1)");
+}
+
+// The average cost of the live purchases per depot, card and account; `bulunanlarin` sums the
+// cards found only.
+QString maliyetler(bool bulunanlarin) {
+    return QStringLiteral(
+               "(SELECT s.Depo_Kodu, k.B_MID AS SID2, SUM(c.Tutar_Ytl) / SUM(s.Giren1) AS Ort "
+               "FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No JOIN Stok_H s ON "
+               "s.Kayit_No = k.Kayit_No WHERE s.Giren1 <> 0 AND k.B_Hs IN (153, 0) AND k.Sil = 0") +
+           (bulunanlarin ? QStringLiteral(" AND k.B_MID") + BulunanKartlar : QString()) +
+           QStringLiteral(" GROUP BY s.Depo_Kodu, k.B_MID, k.B_Hs)");
+}
+
 }  // namespace
 
 SeciciSorgusu stokListesiSorgusu(const QString& arama) {
     SeciciSorgusu s;
-    s.sql = QStringLiteral("SELECT t.Stok_Kodu, t.Stok_Adi, g.Grupadi, ") +
-            miktar(QStringLiteral("CASE WHEN v1.Deyim1 IS NOT NULL THEN v1.Deyim1 ELSE 0 END")) +
-            QStringLiteral(" AS Deyim3, t.Birim1, ") +
-            tutar(QStringLiteral("CASE WHEN v2.Ort IS NOT NULL THEN v2.Ort ELSE 0 END")) +
-            QStringLiteral(
-                " AS Ort, t.SID2 FROM Stok_Tanim t "
-                "LEFT JOIN (SELECT s.Stok_Kodu, SUM(s.Giren1 - s.Cikan1) AS Deyim1, s.Birim1 "
-                "FROM Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 "
-                "GROUP BY s.Stok_Kodu, s.Birim1) v1 ON v1.Stok_Kodu = t.SID2 "
-                "LEFT JOIN Gruplar g ON g.Grup = t.Stok_Grubu AND g.Ana_Hs = t.A_Hs "
-                "LEFT JOIN (SELECT s.Depo_Kodu, k.B_MID AS SID2, SUM(c.Tutar_Ytl) / "
-                "SUM(s.Giren1) AS Ort FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
-                "JOIN Stok_H s ON s.Kayit_No = k.Kayit_No WHERE s.Giren1 <> 0 AND k.B_Hs IN "
-                "(153, 0) AND k.Sil = 0 GROUP BY s.Depo_Kodu, k.B_MID, k.B_Hs) v2 "
-                "ON v2.SID2 = t.SID2 WHERE t.Sil = 0");
-    if (!arama.isEmpty()) {
-        s.sql += QStringLiteral(" AND (") + benzer(QStringLiteral("t.Stok_Kodu")) +
-                 QStringLiteral(" OR ") + benzer(QStringLiteral("t.Stok_Adi")) +
-                 QStringLiteral(" OR ") + benzer(QStringLiteral("g.Grupadi")) + QStringLiteral(")");
-        s.degerler = {baslayan(arama), icinde(arama), icinde(arama)};
+    const bool aranan = !arama.isEmpty();
+    QString bulunan;
+    QString kosul;
+    if (aranan) {
+        // The search runs over the cards once, and balances and costs are summed for the cards
+        // found only: a keystroke that narrows the list reads their movements, not the whole
+        // company's. The card table still drives the statement, so the server plans it by its
+        // statistics; the search is tested there again on the cards already found only, which
+        // the check lets through whatever it answers for a card without SID2. Not a plain IN,
+        // so the embedded engine reads the cards in their own order, as before.
+        bulunan = QStringLiteral("WITH Bulunan AS (SELECT t.SID2") + KartlarVeGruplari +
+                  QStringLiteral(" WHERE t.Sil = 0") + stokAramasi() + QStringLiteral(") ");
+        kosul = QStringLiteral(" AND (t.SID2") + BulunanKartlar + QStringLiteral(") IS NOT FALSE") +
+                stokAramasi();
+        const QVariantList degerler = {baslayan(arama), icinde(arama), icinde(arama)};
+        s.degerler = degerler + degerler;
     }
+    s.sql = bulunan + QStringLiteral("SELECT t.Stok_Kodu, t.Stok_Adi, g.Grupadi, ") +
+            yoksaSifir(miktar, QStringLiteral("v1.Deyim1")) +
+            QStringLiteral(" AS Deyim3, t.Birim1, ") + yoksaSifir(tutar, QStringLiteral("v2.Ort")) +
+            QStringLiteral(" AS Ort, t.SID2") + KartlarVeGruplari + QStringLiteral(" LEFT JOIN ") +
+            bakiyeler(aranan) + QStringLiteral(" v1 ON v1.Stok_Kodu = t.SID2 LEFT JOIN ") +
+            maliyetler(aranan) + QStringLiteral(" v2 ON v2.SID2 = t.SID2 WHERE t.Sil = 0") + kosul;
     return s;
 }
 

@@ -118,7 +118,8 @@ qlonglong StokTesti::satis(const QString& sid2, double miktar, const QString& lo
 }
 
 qlonglong StokTesti::alis(const QString& sid2, double miktar, const QString& lot,
-                          const QString& grup, int anaHesap, const QString& depo) {
+                          const QString& grup, int anaHesap, const QString& depo,
+                          const QString& birim) {
     KayitTamponu t;
     t.Tarih = QStringLiteral("05.02.2024");
     t.B_Hs = anaHesap;
@@ -136,7 +137,7 @@ qlonglong StokTesti::alis(const QString& sid2, double miktar, const QString& lot
     t.Lot_No = lot;
     t.Giren1 = miktar;
     t.Cikan1 = 0;
-    t.Birim1 = QStringLiteral("AD.");
+    t.Birim1 = birim;
     t.Depo_Kodu = depo;
     return yaz(t);
 }

@@ -27,12 +27,13 @@ class StokTesti : public MotorTesti {
     StokKarti kaydet(const QString& kod, const QString& ad, const QString& bakiye = QString(),
                      const QString& lot = QString());
     // A document line that moves the card: a sale (out, credit 600) or a purchase (in, debit
-    // the card's stock account), live or voided; answers its Kayit_No.
+    // the card's stock account, into a depot in a unit), live or voided; answers its Kayit_No.
     qlonglong satis(const QString& sid2, double miktar, const QString& lot = QStringLiteral("0"),
                     const QString& grup = QStringLiteral("01"), int evrakKodu = 1);
     qlonglong alis(const QString& sid2, double miktar, const QString& lot,
                    const QString& grup = QStringLiteral("01"), int anaHesap = 153,
-                   const QString& depo = QStringLiteral("01"));
+                   const QString& depo = QStringLiteral("01"),
+                   const QString& birim = QStringLiteral("AD."));
     // A small picture file in the test folder.
     QString resimDosyasi(const QString& ad) const;
     // A rights row of the logged-in user for a key: 1 read and write, 2 read only.

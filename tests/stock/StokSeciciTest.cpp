@@ -4,11 +4,13 @@
 #include <QSet>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/Yetki.h"
 #include "platform/db/Sorgu.h"
+#include "platform/format/TurkceMetin.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
@@ -81,6 +83,98 @@ TEST_P(StokSeciciTesti, StokListesiAramasi) {
     ASSERT_EQ(satirlar.size(), 1);
     EXPECT_EQ(satirlar[0].mid(0, 7),
               QStringList({"KLM", "Kurşun Kalem", "Genel", "5,00", "AD.", "3,00", kalemSid}));
+}
+
+// The picker's statement that sums the movements of every card of the company before the
+// search narrows the list: the rows the picker must give for any search text.
+SeciciSorgusu tumKartlarinToplamiyla(const QString& arama) {
+    const SqlParcalari& p = oturum().Sql;
+    const auto benzer = [&p](const char* sutun) {
+        return p.SqlKucukBas + QLatin1String(sutun) + p.SqlKucukSon +
+               QStringLiteral(" LIKE ? ESCAPE '\\'");
+    };
+    SeciciSorgusu s;
+    s.sql = QStringLiteral("SELECT t.Stok_Kodu, t.Stok_Adi, g.Grupadi, ") + p.SqlMiktarBas +
+            QStringLiteral("CASE WHEN v1.Deyim1 IS NOT NULL THEN v1.Deyim1 ELSE 0 END") +
+            p.SqlMiktarSon + QStringLiteral(" AS Deyim3, t.Birim1, ") + p.SqlTutarBas +
+            QStringLiteral("CASE WHEN v2.Ort IS NOT NULL THEN v2.Ort ELSE 0 END") + p.SqlTutarSon +
+            QStringLiteral(
+                " AS Ort, t.SID2 FROM Stok_Tanim t "
+                "LEFT JOIN (SELECT s.Stok_Kodu, SUM(s.Giren1 - s.Cikan1) AS Deyim1, s.Birim1 "
+                "FROM Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 "
+                "GROUP BY s.Stok_Kodu, s.Birim1) v1 ON v1.Stok_Kodu = t.SID2 "
+                "LEFT JOIN Gruplar g ON g.Grup = t.Stok_Grubu AND g.Ana_Hs = t.A_Hs "
+                "LEFT JOIN (SELECT s.Depo_Kodu, k.B_MID AS SID2, SUM(c.Tutar_Ytl) / "
+                "SUM(s.Giren1) AS Ort FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+                "JOIN Stok_H s ON s.Kayit_No = k.Kayit_No WHERE s.Giren1 <> 0 AND k.B_Hs IN "
+                "(153, 0) AND k.Sil = 0 GROUP BY s.Depo_Kodu, k.B_MID, k.B_Hs) v2 "
+                "ON v2.SID2 = t.SID2 WHERE t.Sil = 0");
+    if (!arama.isEmpty()) {
+        s.sql += QStringLiteral(" AND (") + benzer("t.Stok_Kodu") + QStringLiteral(" OR ") +
+                 benzer("t.Stok_Adi") + QStringLiteral(" OR ") + benzer("g.Grupadi") +
+                 QStringLiteral(")");
+        const QString aranan = trKucuk(likeKacis(arama));
+        s.degerler = {aranan + QLatin1Char('%'), QLatin1Char('%') + aranan + QLatin1Char('%'),
+                      QLatin1Char('%') + aranan + QLatin1Char('%')};
+    }
+    return s;
+}
+
+QList<QStringList> sirali(QList<QStringList> satirlar) {
+    std::sort(satirlar.begin(), satirlar.end());
+    return satirlar;
+}
+
+// The balances and costs are summed for the cards the search finds only; the rows stay those of
+// the sums over the whole company: a line per unit the card moved in and per depot and account
+// it was bought into, voided postings and deleted cards left out.
+TEST_P(StokSeciciTesti, StokListesiBulunanKartlariToplar) {
+    kartlar();
+    StokKarti tel = kart(QStringLiteral("TEL"), QStringLiteral("Tel_Çivi"));
+    tel.BAKIYETEXT = QStringLiteral("4");
+    tel.TxtAlisFyt = QStringLiteral("3");
+    ASSERT_TRUE(stokKartiKaydet(tel, KartCesidi::StokKarti).kaydedildi);
+    alis(tel.SIDTEXT, 2, QStringLiteral("0"), QStringLiteral("01"), 153, QStringLiteral("01"),
+         QStringLiteral("KG"));
+    const qlonglong iptal = satis(tel.SIDTEXT, 1);
+    calistir(db(), QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Kayit_No = ?"), {iptal});
+    const QString boya = kaydet(QStringLiteral("BYA"), QStringLiteral("Boya ışıklı")).SIDTEXT;
+    alis(boya, 2, QStringLiteral("0"));
+    alis(boya, 6, QStringLiteral("0"), QStringLiteral("01"), 153, QStringLiteral("02"));
+    alis(boya, 1, QStringLiteral("0"), QStringLiteral("01"), 0, QStringLiteral("02"));
+    const qlonglong iptalAlis =
+        alis(boya, 9, QStringLiteral("0"), QStringLiteral("01"), 153, QStringLiteral("03"));
+    calistir(db(), QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Kayit_No = ?"), {iptalAlis});
+    calistir(db(), QStringLiteral("INSERT INTO Gruplar (Grup, Grupadi, Ana_Hs, Sil) VALUES "
+                                  "('05', 'Hammadde', 153, 0)"));
+    StokKarti ham = kart(QStringLiteral("HAM"), QStringLiteral("Hamur"));
+    ham.GRUPCOMBO = QStringLiteral("05 - Hammadde");
+    ham.BAKIYETEXT = QStringLiteral("3");
+    ASSERT_TRUE(stokKartiKaydet(ham, KartCesidi::StokKarti).kaydedildi);
+    // No window writes a card without SID2, but the table holds one: the search alone finds it.
+    calistir(db(), QStringLiteral("INSERT INTO Stok_Tanim (Stok_Kodu, Stok_Adi, Stok_Grubu, "
+                                  "Birim1, A_Hs, Sil) VALUES ('NUL', 'Kodsuz tel', '01', 'AD.', "
+                                  "153, 0)"));
+
+    for (const char* arama : {"", "k", "KL", "te", "ışık", "IŞIK", "İnce", "genel", "HAMMADDE",
+                              "bulunmaz", "%", "_", "kalemtıraş"}) {
+        const QString a = QString::fromUtf8(arama);
+        EXPECT_EQ(sirali(seciciSatirlari(stokListesiSorgusu(a))),
+                  sirali(seciciSatirlari(tumKartlarinToplamiyla(a))))
+            << arama;
+    }
+    // The fixture holds what the sums split by: two units, two depots and two accounts.
+    EXPECT_EQ(
+        sirali(seciciSatirlari(stokListesiSorgusu(QStringLiteral("te")))),
+        QList<QStringList>({{"NUL", "Kodsuz tel", "Genel", "0,00", "AD.", "0,00", ""},
+                            {"TEL", "Tel_Çivi", "Genel", "2,00", "AD.", "3,33", tel.SIDTEXT},
+                            {"TEL", "Tel_Çivi", "Genel", "4,00", "AD.", "3,33", tel.SIDTEXT}}));
+    const QStringList boya3 = {"BYA", "Boya ışıklı", "Genel", "9,00", "AD.", "4,00", boya};
+    EXPECT_EQ(seciciSatirlari(stokListesiSorgusu(QStringLiteral("bya"))),
+              QList<QStringList>({boya3, boya3, boya3}));
+    EXPECT_EQ(seciciSatirlari(stokListesiSorgusu(QStringLiteral("_"))).size(), 2);
+    EXPECT_TRUE(seciciSatirlari(stokListesiSorgusu(QStringLiteral("kalemtıraş"))).isEmpty())
+        << "the deleted card";
 }
 
 TEST_P(StokSeciciTesti, KisaListeBarkodVeGrup) {
