@@ -43,6 +43,17 @@ class StokSeciciTesti : public test::StokPencereTesti {
         const StokKarti silinen = kaydet(QStringLiteral("KSL"), QStringLiteral("Kalemtıraş"));
         stokKartiSil(silinen.SIDTEXT);
     }
+    // A card of its own group "05 Hammadde" on that main account, with an opening balance of 3.
+    void hammaddeKarti(int anaHs) {
+        calistir(db(),
+                 QStringLiteral("INSERT INTO Gruplar (Grup, Grupadi, Ana_Hs, Sil) VALUES "
+                                "('05', 'Hammadde', ?, 0)"),
+                 {anaHs});
+        StokKarti ham = kart(QStringLiteral("HAM"), QStringLiteral("Hamur"));
+        ham.GRUPCOMBO = QStringLiteral("05 - Hammadde");
+        ham.BAKIYETEXT = QStringLiteral("3");
+        ASSERT_TRUE(stokKartiKaydet(ham, KartCesidi::StokKarti).kaydedildi);
+    }
     static QStringList kodlar(const QList<QStringList>& satirlar, int sutun = 0) {
         QStringList k;
         for (const QStringList& s : satirlar) {
@@ -145,12 +156,7 @@ TEST_P(StokSeciciTesti, StokListesiBulunanKartlariToplar) {
     const qlonglong iptalAlis =
         alis(boya, 9, QStringLiteral("0"), QStringLiteral("01"), 153, QStringLiteral("03"));
     calistir(db(), QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Kayit_No = ?"), {iptalAlis});
-    calistir(db(), QStringLiteral("INSERT INTO Gruplar (Grup, Grupadi, Ana_Hs, Sil) VALUES "
-                                  "('05', 'Hammadde', 153, 0)"));
-    StokKarti ham = kart(QStringLiteral("HAM"), QStringLiteral("Hamur"));
-    ham.GRUPCOMBO = QStringLiteral("05 - Hammadde");
-    ham.BAKIYETEXT = QStringLiteral("3");
-    ASSERT_TRUE(stokKartiKaydet(ham, KartCesidi::StokKarti).kaydedildi);
+    hammaddeKarti(153);
     // No window writes a card without SID2, but the table holds one: the search alone finds it.
     calistir(db(), QStringLiteral("INSERT INTO Stok_Tanim (Stok_Kodu, Stok_Adi, Stok_Grubu, "
                                   "Birim1, A_Hs, Sil) VALUES ('NUL', 'Kodsuz tel', '01', 'AD.', "
@@ -179,12 +185,7 @@ TEST_P(StokSeciciTesti, StokListesiBulunanKartlariToplar) {
 
 TEST_P(StokSeciciTesti, KisaListeBarkodVeGrup) {
     kartlar();
-    calistir(db(), QStringLiteral("INSERT INTO Gruplar (Grup, Grupadi, Ana_Hs, Sil) VALUES "
-                                  "('05', 'Hammadde', 150, 0)"));
-    StokKarti ham = kart(QStringLiteral("HAM"), QStringLiteral("Hamur"));
-    ham.GRUPCOMBO = QStringLiteral("05 - Hammadde");
-    ham.BAKIYETEXT = QStringLiteral("3");
-    ASSERT_TRUE(stokKartiKaydet(ham, KartCesidi::StokKarti).kaydedildi);
+    hammaddeKarti(150);
     struct Durum {
         const char* arama;
         QStringList kodlar;
