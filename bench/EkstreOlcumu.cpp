@@ -20,15 +20,25 @@ namespace {
 
 using namespace onm;
 
-// Postings in the ledger, of which every n-th belongs to the account on show.
-constexpr int DefterBuyuklugu = 1'000'000;
+// Postings in the ledger, of which every n-th belongs to the account on show. The long run
+// (bench/ekstre_uzun.sh) sets ONM_DEFTER_SATIRI to ten million.
+int defterBuyuklugu() {
+    static const int n = qEnvironmentVariableIntValue("ONM_DEFTER_SATIRI") > 0
+                             ? qEnvironmentVariableIntValue("ONM_DEFTER_SATIRI")
+                             : 1'000'000;
+    return n;
+}
 constexpr int HesapHareketi = 5'000;
 constexpr int HesapSayisi = 100'000;
 
 // A ledger spread over 1,000 accounts and two years; the account 120/01/A0 has 5,000 lines on
 // both sides, in three currencies, some of them dispatch notes.
 VeritabaniAdresi defter(int mod) {
-    return olcum::birKezHazirla(mod, QStringLiteral("ekstre_olcum"), [](const QSqlDatabase& db) {
+    const int DefterBuyuklugu = defterBuyuklugu();
+    const QString ad = DefterBuyuklugu == 1'000'000
+                           ? QStringLiteral("ekstre_olcum")
+                           : QStringLiteral("ekstre_olcum_%1").arg(DefterBuyuklugu);
+    return olcum::birKezHazirla(mod, ad, [DefterBuyuklugu](const QSqlDatabase& db) {
         olcum::KayitYazici yazici(
             db,
             QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, "
@@ -76,12 +86,24 @@ void Ekstre(benchmark::State& state) {
         Baglanti::ac(defter(static_cast<int>(state.range(0))), VeritabaniTuru::Sirket);
     const CariHesap hesap{QStringLiteral("120"), QStringLiteral("01"), QStringLiteral("A0"), {}};
     std::size_t satir = 0;
-    for (auto _ : state) {
-        const onm::Ekstre e = ekstreHazirla(db, hesap, QDate(2025, 1, 1), QDate(2026, 12, 31));
-        satir = e.satirlar.size();
-        benchmark::DoNotOptimize(e.bakiye.genel[Doviz::Ytl]);
-    }
+    // The floor: the account's lines on both sides read by one plain statement.
+    const QString taban = QStringLiteral(
+        "SELECT k.Kayit_No, k.Tarih, k.Evrak_No, c.Aciklama, c.Tutar_Ytl, c.Tutar_Dvz1, "
+        "c.Tutar_Dvz2 FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.B_MID = 'A0' "
+        "AND k.B_Gr = '01' AND k.B_Hs = 120 AND k.Sil = 0 UNION ALL SELECT k.Kayit_No, k.Tarih, "
+        "k.Evrak_No, c.Aciklama, c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2 FROM Kayit k JOIN Cari_H "
+        "c ON c.Kayit_No = k.Kayit_No WHERE k.A_MID = 'A0' AND k.A_Gr = '01' AND k.A_Hs = 120 AND "
+        "k.Sil = 0");
+    olcum::tabanla(
+        state,
+        [&] {
+            const onm::Ekstre e = ekstreHazirla(db, hesap, QDate(2025, 1, 1), QDate(2026, 12, 31));
+            satir = e.satirlar.size();
+            benchmark::DoNotOptimize(e.bakiye.genel[Doviz::Ytl]);
+        },
+        [&] { olcum::duzOku(db, taban); });
     state.counters["satir"] = static_cast<double>(satir);
+    state.counters["bellek_mb"] = olcum::enCokBellekMb();
 }
 BENCHMARK(Ekstre)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -126,9 +148,18 @@ void UnvanAramasi(benchmark::State& state) {
     }
     const QSqlDatabase db =
         Baglanti::ac(hesaplar(static_cast<int>(state.range(0))), VeritabaniTuru::Sirket);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(hesapAra(db, {QStringLiteral("şahin ticaret 99"), {}, {}, {}}));
-    }
+    olcum::tabanla(
+        state,
+        [&] {
+            benchmark::DoNotOptimize(
+                hesapAra(db, {QStringLiteral("şahin ticaret 99"), {}, {}, {}}));
+        },
+        [&] {
+            olcum::duzOku(db,
+                          QStringLiteral("SELECT Ana_Hs, Grupkod, MID1, UNVAN FROM Hesaplar "
+                                         "WHERE Sil = 0 AND Kucuk_UNVAN LIKE ?"),
+                          {QStringLiteral("%şahin ticaret 99%")});
+        });
 }
 BENCHMARK(UnvanAramasi)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

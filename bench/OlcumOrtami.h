@@ -1,6 +1,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QMap>
@@ -9,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -98,6 +101,60 @@ class KayitYazici {
     QSqlQuery kayit_;
     std::vector<QSqlQuery> diger_;
 };
+
+// Runs `motor`, the program's own way, as the measured work; then `taban`, the same rows or
+// totals read by one plain SQL statement on the same data (what the engine under it cannot go
+// below), as many times; and reports the floor and the ratio beside the figure.
+inline void tabanla(benchmark::State& durum, const std::function<void()>& motor,
+                    const std::function<void()>& taban) {
+    using Saat = std::chrono::steady_clock;
+    Saat::duration motorSuresi{};
+    std::int64_t kez = 0;
+    for (auto _ : durum) {
+        const Saat::time_point bas = Saat::now();
+        motor();
+        motorSuresi += Saat::now() - bas;
+        ++kez;
+    }
+    if (kez == 0) {
+        return;
+    }
+    const Saat::time_point bas = Saat::now();
+    for (std::int64_t i = 0; i < kez; ++i) {
+        taban();
+    }
+    const auto ms = [kez](Saat::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(kez);
+    };
+    const double tabanMs = ms(Saat::now() - bas);
+    durum.counters["taban_ms"] = tabanMs;
+    durum.counters["oran"] = tabanMs > 0 ? ms(motorSuresi) / tabanMs : 0;
+}
+
+// Runs a plain statement and reads every row it gives (a floor of `tabanla`); answers the
+// number of rows.
+inline int duzOku(const QSqlDatabase& db, const QString& sql, const QVariantList& degerler = {}) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (const QVariant& d : degerler) {
+        q.addBindValue(d);
+    }
+    q.exec();
+    int satir = 0;
+    while (q.next()) {
+        benchmark::DoNotOptimize(q.value(0));
+        ++satir;
+    }
+    return satir;
+}
+
+// The most memory the program has held resident so far, in MB.
+inline double enCokBellekMb() {
+    rusage kullanim{};
+    getrusage(RUSAGE_SELF, &kullanim);
+    return static_cast<double>(kullanim.ru_maxrss) / 1024.0;
+}
 
 // The program's benchmarks as the command line picks them, the connections closed after.
 inline int olcumleriCalistir(int argc, char** argv) {

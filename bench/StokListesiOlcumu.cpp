@@ -15,13 +15,12 @@
 #include "platform/db/Baglanti.h"
 #include "platform/db/Lehce.h"
 #include "platform/db/Sorgu.h"
+#include "platform/format/TurkceMetin.h"
 #include "stock/StokListeIslemleri.h"
 
 namespace {
 
 using namespace onm;
-
-constexpr int SayfaSatiri = 256;  // what the grid reads before the user scrolls
 
 const char* const Adlar[] = {"Kalem",   "Defter", "Silgi", "Cetvel", "Işık",
                              "İnce Uç", "Kağıt",  "Zımba", "Boya",   "Makas"};
@@ -34,7 +33,7 @@ struct Sirket {
 };
 
 const Sirket KartliSirket = {"stok_olcum", 100000, 10, 1};
-const Sirket HareketliSirket = {"stok_hareketli_olcum", 2000, 1, 25};
+const Sirket HareketliSirket = {"stok_hareketli_olcum", 100000, 1, 10};
 
 QString sid2(int kart) {
     return QStringLiteral("%1").arg(kart, 4, 10, QLatin1Char('0'));
@@ -97,25 +96,24 @@ void tusVurusu(benchmark::State& durum, const Sirket* sirket, int mod, const cha
     oturum().Sql = Baglanti::lehce(db).parcalar(
         {QStringLiteral("##,###0.00"), QStringLiteral("##,###0.00"), QStringLiteral("##,###0.00"),
          QStringLiteral("##,###0.00"), QStringLiteral("##,###0.00")});
-    const SeciciSorgusu sorgu = stokListesiSorgusu(QString::fromUtf8(aranan));
+    const QString metin = QString::fromUtf8(aranan);
+    // The floor: the first page of the cards found, read by one plain statement on the
+    // lower-cased columns, without balances or costs.
+    const QString kucuk = trKucuk(likeKacis(metin));
+    const QString taban = QStringLiteral(
+        "SELECT Stok_Kodu, Stok_Adi, Birim1, SID2 FROM Stok_Tanim WHERE Sil = 0 AND "
+        "(Kucuk_Kodu LIKE ? ESCAPE '\\' OR Kucuk_Adi LIKE ? ESCAPE '\\') ORDER BY Sil, "
+        "Kucuk_Kodu, SID2 LIMIT 256");
+    const QVariantList degerler = {kucuk + QLatin1Char('%'),
+                                   QLatin1Char('%') + kucuk + QLatin1Char('%')};
     int satir = 0;
-    for (auto _ : durum) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.prepare(sorgu.sql);
-        for (const QVariant& d : sorgu.degerler) {
-            q.addBindValue(d);
-        }
-        if (!q.exec()) {
-            durum.SkipWithError("query failed");
-            return;
-        }
-        satir = 0;
-        while (satir < SayfaSatiri && q.next()) {
-            benchmark::DoNotOptimize(q.value(0));
-            ++satir;
-        }
-    }
+    olcum::tabanla(
+        durum,
+        [&] {
+            // What the picker does on a keystroke: its first page.
+            satir = static_cast<int>(stokListesiSayfalari(metin)(0).satirlar.size());
+        },
+        [&] { olcum::duzOku(db, taban, degerler); });
     durum.counters["satir"] = satir;
 }
 

@@ -2,6 +2,12 @@
 # Configures (once) and builds into build/; extra arguments go to the build tool.
 set -euo pipefail
 kok=$(cd "$(dirname "$0")/.." && pwd)
+# The compiler cache is kept outside the clone (ccache's own folder on this machine), and paths
+# inside the clone are hashed relative to it: a fresh clone in another folder, as CI makes one,
+# finds what an earlier build compiled. The precompiled headers need the sloppiness below.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$kok}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 if [ ! -f "$kok/build/build.ninja" ]; then
     cmake -S "$kok" -B "$kok/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 paketler=(
-    g++ cmake ninja-build ccache pkg-config
+    g++ cmake ninja-build ccache lld pkg-config
     qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev
     libsqlite3-dev libsodium-dev
     libgtest-dev libbenchmark-dev

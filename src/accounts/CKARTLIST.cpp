@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "accounts/CariKartIslemleri.h"
+#include "accounts/CariListeSayfalari.h"
 #include "admin/PencereParcalari.h"
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
@@ -113,22 +114,8 @@ void CKARTLIST::cagiranAyarla(QWidget* pencere) {
 
 void CKARTLIST::listele(const QString& arama) {
     try {
-        const QList<CariKartSatiri> satirlar = cariKartListesi(arama);
-        GRID1->clearContents();
-        GRID1->setRowCount(std::max<qsizetype>(1, satirlar.size()));
-        for (int i = 0; i < satirlar.size(); ++i) {
-            const CariKartSatiri& s = satirlar[i];
-            auto* kod = new QTableWidgetItem(s.MID2);
-            // The account's key rides with the row: titles may repeat.
-            kod->setData(AnahtarRolu, QStringList{QString::number(s.anaHs), s.grup, s.MID1});
-            GRID1->setItem(i, 0, kod);
-            GRID1->setItem(i, 1, new QTableWidgetItem(s.UNVAN));
-        }
-        if (satirlar.isEmpty()) {
-            GRID1->setItem(0, 0, new QTableWidgetItem(QString()));
-            GRID1->setItem(0, 1, new QTableWidgetItem(QString()));
-        }
-        GRID1->setCurrentCell(0, 0);
+        // A page at a time: a keystroke reads what the grid shows.
+        CariListeSayfalari::izgaraIcin(GRID1).doldur(arama);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }

@@ -162,15 +162,19 @@ void satirYaz(const QSqlDatabase& db, const CariKartFormu& f, const Sayilar& s, 
                                 s.isk[1],
                                 s.isk[2],
                                 f.paraBirimi.trimmed(),
+                                trKucuk(temiz(f.MID2)),
+                                trKucuk(temiz(f.UNVAN)),
                                 mid1};
+    // Kucuk_MID2 and Kucuk_UNVAN: the lower-cased copies the account pickers search.
     const QString sutunlar = QStringLiteral(
         "MID2, UNVAN, TAMUNVAN, YETKILI, Ulke, Adres, Sehir, Ilce, Tel1, Tel2, Fax, Gsm, email, "
-        "Web, Ana_Hs, Grupkod, Vergi_D, Vergi_No, \"not\", KDV, isk1, isk2, isk3, Para_Birim");
+        "Web, Ana_Hs, Grupkod, Vergi_D, Vergi_No, \"not\", KDV, isk1, isk2, isk3, Para_Birim, "
+        "Kucuk_MID2, Kucuk_UNVAN");
     QString sql;
     if (yeni) {
         sql = QStringLiteral("INSERT INTO Hesaplar (") + sutunlar +
               QStringLiteral(", MID1, Sira_No, Sil) VALUES (") +
-              QStringLiteral("?, ").repeated(26) + QStringLiteral("0)");
+              QStringLiteral("?, ").repeated(28) + QStringLiteral("0)");
     } else {
         QStringList atamalar;
         for (const QString& s : sutunlar.split(QStringLiteral(", "))) {
@@ -643,22 +647,35 @@ QStringList kartUnvanlari() {
     return ilkSutun(sirket(), QStringLiteral("SELECT UNVAN FROM Hesaplar WHERE Sil = 0"));
 }
 
-QList<CariKartSatiri> cariKartListesi(const QString& arama) {
+QList<CariKartSatiri> cariKartListesi(const QString& arama, int bas, int adet) {
     const QSqlDatabase db = sirket();
     const SqlParcalari p = Baglanti::lehce(db).parcalar(MaskeSeti{});
     const QString desen = QLatin1Char('%') +
                           likeKacis(trKucuk(TIRNAKTEMIZLE(arama.trimmed()).trimmed())) +
                           QLatin1Char('%');
+    // The lower-cased copy the card writers keep; a row written without it is lower-cased on
+    // the spot.
     const auto kucuk = [&p](const char* sutun) {
-        return p.SqlKucukBas + QLatin1String(sutun) + p.SqlKucukSon +
-               QStringLiteral(" LIKE ? ESCAPE '\\'");
+        return QStringLiteral("COALESCE(Kucuk_") + QLatin1String(sutun) + QStringLiteral(", ") +
+               p.SqlKucukBas + QLatin1String(sutun) + p.SqlKucukSon +
+               QStringLiteral(") LIKE ? ESCAPE '\\'");
     };
+    QVariantList degerler{desen, desen};
+    QString sayfa;
+    if (adet >= 0) {
+        sayfa = QStringLiteral(" LIMIT ? OFFSET ?");
+        degerler << adet << bas;
+    }
+    // The index on (Sil, Sira_No) gives the order, so a page ends the scan.
     Sorgu s(db,
             QStringLiteral("SELECT MID2, UNVAN, Ana_Hs, Grupkod, MID1 FROM Hesaplar WHERE Sil = 0 "
                            "AND (") +
                 kucuk("MID2") + QStringLiteral(" OR ") + kucuk("UNVAN") +
-                QStringLiteral(") ORDER BY Sira_No"),
-            {desen, desen});
+                QStringLiteral(") ORDER BY Sil, Sira_No, MID1") + sayfa);
+    for (const QVariant& d : degerler) {
+        s.bagla(d);
+    }
+    s.ham().setForwardOnly(true);
     s.calistir();
     QList<CariKartSatiri> sonuc;
     while (s.sonraki()) {

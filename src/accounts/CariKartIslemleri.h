@@ -149,8 +149,9 @@ struct CariKartSatiri {
 };
 
 // The live cards whose code or short title holds `arama` (trimmed, apostrophes searched as
-// blanks), letter case ignored the Turkish way; every live card for an empty text.
-QList<CariKartSatiri> cariKartListesi(const QString& arama = QString());
+// blanks), letter case ignored the Turkish way; every live card for an empty text. In the order
+// of the cards' sequence numbers; with `adet` given, the `adet` cards after the first `bas`.
+QList<CariKartSatiri> cariKartListesi(const QString& arama = QString(), int bas = 0, int adet = -1);
 
 // An amount box's text after leaving it: the number in the currency's amount mask (discounts
 // in the YTL mask), empty for an empty box; nothing when the text is no number.

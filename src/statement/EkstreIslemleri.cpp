@@ -385,8 +385,10 @@ std::vector<HesapSatiri> hesapAra(const QSqlDatabase& db, const HesapAramasi& ar
     const QString unvan = TIRNAKTEMIZLE(arama.unvan.trimmed()).trimmed();
     if (!unvan.isEmpty()) {
         const SqlParcalari& p = oturum().Sql;
-        sql += QStringLiteral(" AND ") + p.SqlKucukBas + QStringLiteral("h.UNVAN") + p.SqlKucukSon +
-               QStringLiteral(" LIKE ? ESCAPE '\\'");
+        // The lower-cased title the card writers keep; a row written without it is
+        // lower-cased on the spot.
+        sql += QStringLiteral(" AND COALESCE(h.Kucuk_UNVAN, ") + p.SqlKucukBas +
+               QStringLiteral("h.UNVAN") + p.SqlKucukSon + QStringLiteral(") LIKE ? ESCAPE '\\'");
         degerler << QStringLiteral("%") + likeKacis(trKucuk(unvan)) + QStringLiteral("%");
     } else if (!arama.unvan.isEmpty()) {
         sql += QStringLiteral(" AND h.UNVAN IS NOT NULL");

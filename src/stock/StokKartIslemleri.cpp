@@ -220,6 +220,10 @@ void satiriYaz(const QSqlDatabase& db, const StokKarti& k, KartCesidi cesit, boo
         sutunlar << QStringLiteral("Min_St") << QStringLiteral("Max_St");
         degerler << sayiKutusu(k.TxtMin) << sayiKutusu(k.TxtMax);
     }
+    // The lower-cased copies the pickers search.
+    sutunlar << QStringLiteral("Kucuk_Kodu") << QStringLiteral("Kucuk_Adi")
+             << QStringLiteral("Kucuk_Kodu2");
+    degerler << trKucuk(s.kod) << trKucuk(degerler[1].toString()) << trKucuk(kod2);
     QString sql;
     if (yeni) {
         sutunlar << QStringLiteral("SID1") << QStringLiteral("SID2");

@@ -1,5 +1,6 @@
 #include "stock/StokListeIslemleri.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -10,6 +11,22 @@
 
 namespace onm {
 namespace {
+
+QString metin(const QVariant& v) {
+    return v.isNull()                        ? QString()
+           : v.typeId() == QMetaType::Double ? duzSayi(v.toDouble())
+                                             : v.toString();
+}
+
+// A row as the grid shows it.
+QStringList satirMetinleri(Sorgu& s) {
+    QStringList satir;
+    const int sutunlar = s.ham().record().count();
+    for (int i = 0; i < sutunlar; ++i) {
+        satir << metin(s.deger(i));
+    }
+    return satir;
+}
 
 // Turkish lower case on both sides, so "ışık" finds "IŞIK" and "İnce" finds "ince".
 QString kucuk(const QString& ifade) {
@@ -51,66 +68,179 @@ QString yoksaSifir(QString (*bicim)(const QString&), const QString& ifade) {
 const QString KartlarVeGruplari = QStringLiteral(
     " FROM Stok_Tanim t LEFT JOIN Gruplar g ON g.Grup = t.Stok_Grubu AND g.Ana_Hs = t.A_Hs");
 
-// The cards a search found, as the statement keeps them in Bulunan.
-const QString BulunanKartlar = QStringLiteral(" IN (SELECT SID2 FROM Bulunan)");
-
-// The stock picker's search: the code begins with the text, or the name or the group name
-// holds it.
-QString stokAramasi() {
-    return QStringLiteral(" AND (") + benzer(QStringLiteral("t.Stok_Kodu")) +
-           QStringLiteral(" OR ") + benzer(QStringLiteral("t.Stok_Adi")) + QStringLiteral(" OR ") +
-           benzer(QStringLiteral("g.Grupadi")) + QStringLiteral(")");
+// A card text in lower case: the copy the card writers keep, or for a row written without it
+// (an import, an older program) the text lower-cased on the spot.
+QString kartMetni(const char* sutun) {
+    static const QHash<QString, QString> kucukleri = {
+        {QStringLiteral("Stok_Kodu"), QStringLiteral("Kucuk_Kodu")},
+        {QStringLiteral("Stok_Adi"), QStringLiteral("Kucuk_Adi")},
+        {QStringLiteral("Stok_Kodu2"), QStringLiteral("Kucuk_Kodu2")}};
+    const QString s = QLatin1String(sutun);
+    return QStringLiteral("COALESCE(t.") + kucukleri.value(s) + QStringLiteral(", ") +
+           kucuk(QStringLiteral("t.") + s) + QLatin1Char(')');
 }
 
-// The balance of the live movements per card and unit; `bulunanlarin` sums the cards found
-// only.
-QString bakiyeler(bool bulunanlarin) {
-    return QStringLiteral(
-               "(SELECT s.Stok_Kodu, SUM(s.Giren1 - s.Cikan1) AS Deyim1, s.Birim1 FROM Stok_H s "
-               "JOIN Kayit k ON k.Kayit_No = s.Kayit_No WHERE k.Sil = 0") +
-           (bulunanlarin ? QStringLiteral(" AND s.Stok_Kodu") + BulunanKartlar : QString()) +
-           QStringLiteral(" GROUP BY s.Stok_Kodu, s.Birim1)");
+QString kartBenzer(const char* sutun) {
+    return kartMetni(sutun) + QStringLiteral(" LIKE ? ESCAPE '\\'");
 }
 
-// The average cost of the live purchases per depot, card and account; `bulunanlarin` sums the
-// cards found only.
-QString maliyetler(bool bulunanlarin) {
-    return QStringLiteral(
-               "(SELECT s.Depo_Kodu, k.B_MID AS SID2, SUM(c.Tutar_Ytl) / SUM(s.Giren1) AS Ort "
-               "FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No JOIN Stok_H s ON "
-               "s.Kayit_No = k.Kayit_No WHERE s.Giren1 <> 0 AND k.B_Hs IN (153, 0) AND k.Sil = 0") +
-           (bulunanlarin ? QStringLiteral(" AND k.B_MID") + BulunanKartlar : QString()) +
-           QStringLiteral(" GROUP BY s.Depo_Kodu, k.B_MID, k.B_Hs)");
+// The joined group is one whose name holds the text. The groups are few: their names are
+// lower-cased once per statement, not once per card.
+QString grupAdiBenzer() {
+    return QStringLiteral("g.ID IN (SELECT ID FROM Gruplar WHERE ") +
+           benzer(QStringLiteral("Grupadi")) + QLatin1Char(')');
+}
+
+QString yerTutucular(qsizetype sayi) {
+    QStringList y(sayi, QStringLiteral("?"));
+    return y.join(QStringLiteral(", "));
+}
+
+// The formatted sums of `sql` per card key (its first column), for the keys given.
+QHash<QString, QStringList> kartToplamlari(const QSqlDatabase& db, const QString& sql,
+                                           const QStringList& anahtarlar) {
+    Sorgu s(db, sql);
+    for (const QString& a : anahtarlar) {
+        s.bagla(a);
+    }
+    s.ham().setForwardOnly(true);
+    s.calistir();
+    QHash<QString, QStringList> toplamlar;
+    while (s.sonraki()) {
+        toplamlar[s.deger(0).toString()] << s.deger(1).toString();
+    }
+    return toplamlar;
+}
+
+// The balance of the live movements per card and unit, for the cards of a page.
+QString bakiyeler(qsizetype kartlar) {
+    return QStringLiteral("SELECT s.Stok_Kodu, ") +
+           yoksaSifir(miktar, QStringLiteral("SUM(s.Giren1 - s.Cikan1)")) +
+           QStringLiteral(
+               " FROM Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 "
+               "AND s.Stok_Kodu IN (") +
+           yerTutucular(kartlar) + QStringLiteral(") GROUP BY s.Stok_Kodu, s.Birim1");
+}
+
+// The average cost of the live purchases per depot, card and account, for the cards of a page.
+QString maliyetler(qsizetype kartlar) {
+    return QStringLiteral("SELECT k.B_MID, ") +
+           yoksaSifir(tutar, QStringLiteral("SUM(c.Tutar_Ytl) / SUM(s.Giren1)")) +
+           QStringLiteral(
+               " FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No JOIN Stok_H s ON "
+               "s.Kayit_No = k.Kayit_No WHERE s.Giren1 <> 0 AND k.B_Hs IN (153, 0) AND "
+               "k.Sil = 0 AND k.B_MID IN (") +
+           yerTutucular(kartlar) + QStringLiteral(") GROUP BY s.Depo_Kodu, k.B_MID, k.B_Hs");
+}
+
+// A page of the stock picker: the card lines, then a line per balance and cost of each.
+SayfaliModel::Sayfa stokSayfasi(const QString& kartlar, const QVariantList& degerler, int bas,
+                                int sayfa) {
+    const QSqlDatabase db = sirketVeritabani();
+    Sorgu k(db, kartlar);
+    for (const QVariant& d : degerler) {
+        k.bagla(d);
+    }
+    k.bagla(sayfa);
+    k.bagla(bas);
+    k.ham().setForwardOnly(true);
+    k.calistir();
+    // The whole page is read before the sums are asked: on the server a second statement on
+    // the connection would cut the first one's rows off.
+    QList<QStringList> kartSatirlari;
+    QStringList anahtarlar;
+    while (k.sonraki()) {
+        QStringList satir;
+        for (int i = 0; i < 7; ++i) {
+            satir << metin(k.deger(i));
+        }
+        if (!k.deger(4).isNull() && !anahtarlar.contains(satir[4])) {
+            anahtarlar << satir[4];
+        }
+        kartSatirlari << satir;
+    }
+    QHash<QString, QStringList> bakiye;
+    QHash<QString, QStringList> maliyet;
+    if (!anahtarlar.isEmpty()) {
+        bakiye = kartToplamlari(db, bakiyeler(anahtarlar.size()), anahtarlar);
+        maliyet = kartToplamlari(db, maliyetler(anahtarlar.size()), anahtarlar);
+    }
+    SayfaliModel::Sayfa s;
+    s.sutunlar = 7;
+    s.okunan = static_cast<int>(kartSatirlari.size());
+    s.son = s.okunan < sayfa;
+    for (const QStringList& kart : kartSatirlari) {
+        const bool anahtarli = !kart[4].isNull();
+        const QStringList miktarlar =
+            anahtarli ? bakiye.value(kart[4], {kart[5]}) : QStringList{kart[5]};
+        const QStringList ortalamalar =
+            anahtarli ? maliyet.value(kart[4], {kart[6]}) : QStringList{kart[6]};
+        for (const QString& m : miktarlar) {
+            for (const QString& o : ortalamalar) {
+                s.satirlar << QStringList{kart[0], kart[1], kart[2], m, kart[3], o, kart[4]};
+            }
+        }
+    }
+    return s;
 }
 
 }  // namespace
 
-SeciciSorgusu stokListesiSorgusu(const QString& arama) {
-    SeciciSorgusu s;
-    const bool aranan = !arama.isEmpty();
-    QString bulunan;
-    QString kosul;
-    if (aranan) {
-        // The search runs over the cards once, and balances and costs are summed for the cards
-        // found only: a keystroke that narrows the list reads their movements, not the whole
-        // company's. The card table still drives the statement, so the server plans it by its
-        // statistics; the search is tested there again on the cards already found only, which
-        // the check lets through whatever it answers for a card without SID2. Not a plain IN,
-        // so the embedded engine reads the cards in their own order, as before.
-        bulunan = QStringLiteral("WITH Bulunan AS (SELECT t.SID2") + KartlarVeGruplari +
-                  QStringLiteral(" WHERE t.Sil = 0") + stokAramasi() + QStringLiteral(") ");
-        kosul = QStringLiteral(" AND (t.SID2") + BulunanKartlar + QStringLiteral(") IS NOT FALSE") +
-                stokAramasi();
-        const QVariantList degerler = {baslayan(arama), icinde(arama), icinde(arama)};
-        s.degerler = degerler + degerler;
+SayfaliModel::Okuyucu stokListesiSayfalari(const QString& arama, int sayfa) {
+    // The card lines carry the format's zeros for cards without balance or cost; the engine
+    // works those out once per statement.
+    QString kartlar = QStringLiteral(
+                          "SELECT t.Stok_Kodu, t.Stok_Adi, g.Grupadi, t.Birim1, "
+                          "t.SID2, ") +
+                      miktar(QStringLiteral("0")) + QStringLiteral(", ") +
+                      tutar(QStringLiteral("0")) + KartlarVeGruplari +
+                      QStringLiteral(" WHERE t.Sil = 0");
+    QVariantList degerler;
+    if (!arama.isEmpty()) {
+        kartlar += QStringLiteral(" AND (") + kartBenzer("Stok_Kodu") + QStringLiteral(" OR ") +
+                   kartBenzer("Stok_Adi") + QStringLiteral(" OR ") + grupAdiBenzer() +
+                   QLatin1Char(')');
+        degerler = {baslayan(arama), icinde(arama), icinde(arama)};
     }
-    s.sql = bulunan + QStringLiteral("SELECT t.Stok_Kodu, t.Stok_Adi, g.Grupadi, ") +
-            yoksaSifir(miktar, QStringLiteral("v1.Deyim1")) +
-            QStringLiteral(" AS Deyim3, t.Birim1, ") + yoksaSifir(tutar, QStringLiteral("v2.Ort")) +
-            QStringLiteral(" AS Ort, t.SID2") + KartlarVeGruplari + QStringLiteral(" LEFT JOIN ") +
-            bakiyeler(aranan) + QStringLiteral(" v1 ON v1.Stok_Kodu = t.SID2 LEFT JOIN ") +
-            maliyetler(aranan) + QStringLiteral(" v2 ON v2.SID2 = t.SID2 WHERE t.Sil = 0") + kosul;
-    return s;
+    // The index on the lower-cased code gives the order, so a page ends the scan.
+    kartlar += QStringLiteral(
+        " ORDER BY t.Sil, t.Kucuk_Kodu, t.SID2, t.Stok_Adi, g.Grupadi LIMIT ? OFFSET ?");
+    return
+        [kartlar, degerler, sayfa](int bas) { return stokSayfasi(kartlar, degerler, bas, sayfa); };
+}
+
+SayfaliModel::Okuyucu sorguSayfalari(const SeciciSorgusu& sorgu, int sayfa) {
+    return [sorgu, sayfa](int bas) {
+        Sorgu s(sirketVeritabani(), sorgu.sql + QStringLiteral(" LIMIT ? OFFSET ?"));
+        for (const QVariant& d : sorgu.degerler) {
+            s.bagla(d);
+        }
+        s.bagla(sayfa);
+        s.bagla(bas);
+        s.ham().setForwardOnly(true);
+        s.calistir();
+        SayfaliModel::Sayfa sonuc;
+        sonuc.sutunlar = s.ham().record().count();
+        while (s.sonraki()) {
+            sonuc.satirlar << satirMetinleri(s);
+        }
+        sonuc.okunan = static_cast<int>(sonuc.satirlar.size());
+        sonuc.son = sonuc.okunan < sayfa;
+        return sonuc;
+    };
+}
+
+QList<QStringList> tumSayfalar(const SayfaliModel::Okuyucu& okuyucu) {
+    QList<QStringList> satirlar;
+    int bas = 0;
+    for (;;) {
+        SayfaliModel::Sayfa s = okuyucu(bas);
+        satirlar.append(std::move(s.satirlar));
+        bas += s.okunan;
+        if (s.son) {
+            return satirlar;
+        }
+    }
 }
 
 SeciciSorgusu kisaListeSorgusu(const QString& arama) {
@@ -118,11 +248,10 @@ SeciciSorgusu kisaListeSorgusu(const QString& arama) {
     QString kosul;
     QVariantList degerler;
     if (!arama.isEmpty()) {
-        kosul = QStringLiteral(" AND (") + benzer(QStringLiteral("t.Stok_Kodu")) +
-                QStringLiteral(" OR t.Barkod = ? OR ") + benzer(QStringLiteral("t.Stok_Kodu2")) +
-                QStringLiteral(" OR ") + benzer(QStringLiteral("t.Stok_Adi")) +
-                QStringLiteral(" OR t.Stok_Grubu = ? OR ") + benzer(QStringLiteral("g.Grupadi")) +
-                QStringLiteral(")");
+        kosul = QStringLiteral(" AND (") + kartBenzer("Stok_Kodu") +
+                QStringLiteral(" OR t.Barkod = ? OR ") + kartBenzer("Stok_Kodu2") +
+                QStringLiteral(" OR ") + kartBenzer("Stok_Adi") +
+                QStringLiteral(" OR t.Stok_Grubu = ? OR ") + grupAdiBenzer() + QStringLiteral(")");
         degerler = {baslayan(arama), arama, baslayan(arama), icinde(arama), arama, icinde(arama)};
     }
     s.sql = QStringLiteral("SELECT t.Stok_Kodu, t.Stok_Adi, t.Stok_Grubu, g.Grupadi, ") +
@@ -140,7 +269,7 @@ SeciciSorgusu kisaListeSorgusu(const QString& arama) {
                 " AS Mevcut, t.Birim1 FROM Gruplar g JOIN Stok_Tanim t ON g.Grup = t.Stok_Grubu "
                 "WHERE t.Sil = 0 AND t.SID2 NOT IN (SELECT s.Stok_Kodu FROM Stok_H s JOIN Kayit k "
                 "ON k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 AND s.Stok_Kodu IS NOT NULL)") +
-            kosul + QStringLiteral(" ORDER BY 1, 2");
+            kosul + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
     s.degerler = degerler + degerler;
     return s;
 }
@@ -153,11 +282,10 @@ SeciciSorgusu lotSorgusu(const QString& arama) {
                 " AS MKTR, s.Birim1 FROM Stok_H s JOIN Cari_H c ON c.Kayit_No = s.Kayit_No "
                 "JOIN Kayit k ON k.Kayit_No = s.Kayit_No JOIN Stok_Tanim t ON t.SID2 = "
                 "s.Stok_Kodu WHERE k.Sil = 0 AND t.Sil = 0 AND (") +
-            kucuk(QStringLiteral("t.Stok_Kodu")) + QStringLiteral(" = ? OR ") +
-            benzer(QStringLiteral("t.Stok_Adi")) +
+            kartMetni("Stok_Kodu") + QStringLiteral(" = ? OR ") + kartBenzer("Stok_Adi") +
             QStringLiteral(
                 " OR t.Stok_Grubu = ?) GROUP BY s.Lot_No, s.Stok_Kodu, t.Stok_Kodu, t.Stok_Adi, "
-                "s.Birim1 ORDER BY t.Stok_Kodu, s.Lot_No");
+                "s.Birim1 ORDER BY t.Stok_Kodu, s.Lot_No, s.Stok_Kodu, t.Stok_Adi, s.Birim1");
     s.degerler = {trKucuk(arama), icinde(arama), arama};
     return s;
 }
@@ -171,15 +299,7 @@ QList<QStringList> seciciSatirlari(const SeciciSorgusu& sorgu) {
     s.calistir();
     QList<QStringList> satirlar;
     while (s.sonraki()) {
-        QStringList satir;
-        const int sutunlar = s.ham().record().count();
-        for (int i = 0; i < sutunlar; ++i) {
-            const QVariant v = s.deger(i);
-            satir << (v.isNull()                        ? QString()
-                      : v.typeId() == QMetaType::Double ? duzSayi(v.toDouble())
-                                                        : v.toString());
-        }
-        satirlar << satir;
+        satirlar << satirMetinleri(s);
     }
     return satirlar;
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "platform/db/SayfaliModel.h"
+
 namespace onm {
 
 // A picker's statement with its bound values.
@@ -13,11 +15,21 @@ struct SeciciSorgusu {
     QVariantList degerler;
 };
 
+// Card lines a picker reads at a time: more than a screen, so a keystroke costs one page.
+inline constexpr int SeciciSayfasi = 256;
+
 // The stock picker: every live card with its balance in unit 1 and its average purchase cost
 // per depot; a search text finds a card whose code begins with it or whose name or group name
 // holds it, Turkish letters in either case. Columns: code, name, group name, balance, unit,
-// average cost, SID2.
-SeciciSorgusu stokListesiSorgusu(const QString& arama);
+// average cost, SID2. The cards come a page at a time in the order of their code, and the
+// balances and costs are summed for the cards of the page only.
+SayfaliModel::Okuyucu stokListesiSayfalari(const QString& arama, int sayfa = SeciciSayfasi);
+
+// A statement's rows a page at a time (the statement ends in its own ORDER BY).
+SayfaliModel::Okuyucu sorguSayfalari(const SeciciSorgusu& sorgu, int sayfa = SeciciSayfasi);
+
+// Every row a reader gives, page after page (tests and benchmarks).
+QList<QStringList> tumSayfalar(const SayfaliModel::Okuyucu& okuyucu);
 
 // The short picker: live cards of stock groups under 153 with movements and their balance,
 // and cards without movements with 0; a search text also finds a whole barcode, the start of

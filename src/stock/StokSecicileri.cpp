@@ -5,9 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QTableView>
 
 #include "admin/PencereParcalari.h"
@@ -74,7 +71,8 @@ SeciciPenceresi::SeciciPenceresi(const char* ad, const QString& baslik,
     GRID1->setSelectionMode(QAbstractItemView::SingleSelection);
     GRID1->verticalHeader()->hide();
     GRID1->installEventFilter(this);
-    model_ = new QSqlQueryModel(this);
+    model_ = new SayfaliModel(this);
+    model_->hataBildiricisi([](const VeriHatasi& hata) { HATAGOSTER(hata); });
     GRID1->setModel(model_);
     TxtFrm = kutu(Frames1, "TxtFrm", 0, 0, 100);
     TxtFrm->hide();
@@ -113,17 +111,12 @@ void SeciciPenceresi::tekerlegeBaglan() {
 }
 
 void SeciciPenceresi::listele(const SeciciSorgusu& sorgu) {
-    QSqlQuery q(sirketVeritabani());
-    bool tamam = q.prepare(sorgu.sql);
-    for (const QVariant& d : sorgu.degerler) {
-        q.addBindValue(d);
-    }
-    tamam = tamam && q.exec();
-    if (!tamam) {
-        throw VeriHatasi::sqlden(q.lastError());
-    }
+    listele(sorguSayfalari(sorgu));
+}
+
+void SeciciPenceresi::listele(SayfaliModel::Okuyucu okuyucu) {
     // The rows come as the grid scrolls to them: a keystroke costs the first page only.
-    model_->setQuery(std::move(q));
+    model_->yukle(std::move(okuyucu));
 }
 
 void SeciciPenceresi::sutunlar(const QStringList& basliklar, const QList<float>& genislikler) {
@@ -242,7 +235,7 @@ bool STOKLIST::Load() {
 
 void STOKLIST::FILTRELE() {
     SQLTEXT->setText(TIRNAKTEMIZLE(SQLTEXT->text()));
-    listele(stokListesiSorgusu(SQLTEXT->text()));
+    listele(stokListesiSayfalari(SQLTEXT->text()));
     DZN();
 }
 

@@ -7,7 +7,6 @@
 
 class QLabel;
 class QLineEdit;
-class QSqlQueryModel;
 class QTableView;
 
 namespace onm {
@@ -47,6 +46,7 @@ class SeciciPenceresi : public QWidget {
     virtual void tusBasildi(int tus, const QString& metin) = 0;
     virtual void tiklandi() = 0;
     void listele(const SeciciSorgusu& sorgu);
+    void listele(SayfaliModel::Okuyucu okuyucu);
     // The wheel scrolls GRID1 while this picker is the active window (the short picker has no
     // part in wheel scrolling, so each picker asks for it).
     void tekerlekleKaydir();
@@ -64,7 +64,7 @@ class SeciciPenceresi : public QWidget {
     // The quick stock card for a card that does not exist yet (rights first).
     bool hizliKartAc();
 
-    QSqlQueryModel* model_ = nullptr;
+    SayfaliModel* model_ = nullptr;
 };
 
 // The stock picker "Stok Kart Listesi".

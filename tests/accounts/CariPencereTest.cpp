@@ -20,6 +20,7 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/Yetki.h"
+#include "platform/db/Baglanti.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/Twip.h"
@@ -480,6 +481,39 @@ TEST_P(CariPencereTesti, ListeSecimiAcanPencereyeGider) {
     olaylar();
     EXPECT_EQ(mesajlar.mesajlar.last(), KayitBulunamadi);
     EXPECT_NE(acikPencere(QStringLiteral("CKARTLIST")), nullptr);
+}
+
+// A long list is read a page at a time: the first page at once, the rest as the user scrolls
+// down to it; a keystroke reads the narrowed list's first page again.
+TEST_P(CariPencereTesti, UzunListeSayfaSayfaOkunur) {
+    {
+        Islem islem(db);
+        for (int i = 1; i <= 300; ++i) {
+            const QString kod = QStringLiteral("Z%1").arg(i, 3, 10, QLatin1Char('0'));
+            yurut(QStringLiteral("INSERT INTO Hesaplar (Sira_No, MID1, MID2, UNVAN, Ana_Hs, "
+                                 "Grupkod, Sil) VALUES (?, ?, ?, ?, 120, '01', 0)"),
+                  {i + 100, kod, kod, QStringLiteral("IŞIK %1").arg(i)});
+        }
+        islem.onayla();
+    }
+    CARIKART* p = kartAc();
+    ASSERT_NE(p, nullptr);
+    tikla(p->StyleButon1);
+    auto* liste = qobject_cast<CKARTLIST*>(acikPencere(QStringLiteral("CKARTLIST")));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->GRID1->rowCount(), 256);
+    liste->GRID1->setFocus();
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(liste->GRID1, Qt::Key_End, Qt::ControlModifier);
+        olaylar();
+    }
+    ASSERT_EQ(liste->GRID1->rowCount(), 301) << "the retail account and the 300";
+    EXPECT_EQ(liste->GRID1->item(300, 1)->text(), QStringLiteral("IŞIK 300"));
+    EXPECT_EQ(liste->GRID1->item(255, 0)->text(), QStringLiteral("Z255"));
+    tuslar(liste->GRID1, QStringLiteral("ışık 29"));
+    ASSERT_EQ(liste->GRID1->rowCount(), 11);
+    EXPECT_EQ(liste->GRID1->item(0, 1)->text(), QStringLiteral("IŞIK 29"));
+    EXPECT_EQ(liste->GRID1->item(10, 0)->text(), QStringLiteral("Z299"));
 }
 
 ONM_MOTORLAR(CariPencereTesti);

@@ -81,16 +81,18 @@ const Katalog& sirketKatalogu() {
         {"Diger_Hs", {"ID", "Ana_Hs", "Grup_Kodu", "Hesap_Kodu", "Hesap_Adi", "Hesap_Tur"}},
         {"Plasiyer",
          {"ID", "A_Hs", "Grup_Kodu", "Hesap_Kodu", "Stok_Grubu", "USERCODE", "Oran", "Sil"}},
-        {"Hesaplar", {"Sira_No", "MID1",  "MID2",   "UNVAN",   "TAMUNVAN",   "YETKILI",  "Ulke",
-                      "Adres",   "Sehir", "Ilce",   "Tel1",    "Tel2",       "Fax",      "Gsm",
-                      "email",   "Web",   "Ana_Hs", "Grupkod", "Vergi_D",    "Vergi_No", "Not",
-                      "KDV",     "isk1",  "isk2",   "isk3",    "Para_Birim", "Sil"}},
+        {"Hesaplar", {"Sira_No", "MID1",       "MID2",  "UNVAN",      "TAMUNVAN",   "YETKILI",
+                      "Ulke",    "Adres",      "Sehir", "Ilce",       "Tel1",       "Tel2",
+                      "Fax",     "Gsm",        "email", "Web",        "Ana_Hs",     "Grupkod",
+                      "Vergi_D", "Vergi_No",   "Not",   "KDV",        "isk1",       "isk2",
+                      "isk3",    "Para_Birim", "Sil",   "Kucuk_MID2", "Kucuk_UNVAN"}},
         {"Stok_Tanim",
-         {"SID1",   "SID2",       "Stok_Kodu",    "Stok_Adi",   "Aciklama",   "Stok_Grubu",
-          "Fiyat1", "Fyt1_Birim", "Fiyat2",       "Fyt2_Birim", "Fiyat3",     "Fyt3_Birim",
-          "Birim1", "Birim2",     "Birim_Carpan", "KDV",        "Barkod",     "Stok_Kodu2",
-          "En",     "Boy",        "Yukseklik",    "A_Hs",       "IMAGE_PATH", "Depo_Kodu",
-          "Sil",    "Hiz_Al_Fyt", "Hiz_Sat_Fyt",  "Min_St",     "Max_St"}},
+         {"SID1",      "SID2",       "Stok_Kodu",    "Stok_Adi",   "Aciklama",   "Stok_Grubu",
+          "Fiyat1",    "Fyt1_Birim", "Fiyat2",       "Fyt2_Birim", "Fiyat3",     "Fyt3_Birim",
+          "Birim1",    "Birim2",     "Birim_Carpan", "KDV",        "Barkod",     "Stok_Kodu2",
+          "En",        "Boy",        "Yukseklik",    "A_Hs",       "IMAGE_PATH", "Depo_Kodu",
+          "Sil",       "Hiz_Al_Fyt", "Hiz_Sat_Fyt",  "Min_St",     "Max_St",     "Kucuk_Kodu",
+          "Kucuk_Adi", "Kucuk_Kodu2"}},
         {"Plk_Kod", {"Plaka_Kod", "il", "Gumruk"}},
         {"Plk_Kod_Yi", {"Plaka_Kod", "il", "Ulke_Kod"}},
         {"Maliyet_Tur", {"IGIC", "SGIC"}},
@@ -840,6 +842,29 @@ TEST_P(SemaTesti, KurlarGunBasinaTekSatir) {
         reddedildi = true;
     }
     EXPECT_TRUE(reddedildi);
+}
+
+// The pickers search lower-cased copies of the card texts: the upgrade fills them for the
+// cards and accounts already there, Turkish dotted and dotless i included.
+TEST_P(SemaTesti, KucukAramaSutunlariDoldurulur) {
+    const VeritabaniAdresi eski = eskiSirket(5);
+    {
+        GeciciBaglanti baglanti(eski);
+        calistir(
+            baglanti.db(),
+            QStringLiteral("INSERT INTO Stok_Tanim (SID2, Stok_Kodu, Stok_Adi, Stok_Kodu2, Sil) "
+                           "VALUES ('0001', 'İNC', 'IŞIK Lamba', 'UÇ-5', 0)"));
+        calistir(baglanti.db(),
+                 QStringLiteral("INSERT INTO Hesaplar (MID1, MID2, UNVAN, Sil) VALUES ('ZZ01', "
+                                "'ÇİĞ', 'ÇAĞ IŞIK', 0)"));
+    }
+    const QSqlDatabase db = Baglanti::ac(eski, VeritabaniTuru::Sirket);
+    EXPECT_EQ(sutun(db, QStringLiteral("SELECT Kucuk_Kodu || '|' || Kucuk_Adi || '|' || "
+                                       "Kucuk_Kodu2 FROM Stok_Tanim")),
+              QStringList({QStringLiteral("inc|ışık lamba|uç-5")}));
+    EXPECT_EQ(sutun(db, QStringLiteral("SELECT Kucuk_MID2 || '|' || Kucuk_UNVAN FROM Hesaplar "
+                                       "WHERE MID1 = 'ZZ01'")),
+              QStringList({QStringLiteral("çiğ|çağ ışık")}));
 }
 
 ONM_MOTORLAR(SemaTesti);

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "ortak/TestOrtami.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
+#include "platform/settings/Kayitlar.h"
 
 namespace onm {
 namespace {
@@ -167,6 +170,31 @@ TEST_P(IslemTesti, NumarayiVeritabaniVerir) {
 }
 
 ONM_MOTORLAR(IslemTesti);
+
+// The server's just-in-time compiler stays off on the program's connections (it cost a picker's
+// keystroke a second), unless the setting asks for the server's own configuration.
+TEST_P(IslemTesti, SunucuDerleyicisiKapali) {
+    if (mod() != DepolamaSunucu) {
+        return;  // the embedded engine has none
+    }
+    QTemporaryDir ayarKlasoru;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarKlasoru.path());
+    const VeritabaniAdresi adres = yeniSirket();
+    EXPECT_EQ(tekDeger(Baglanti::ac(adres, VeritabaniTuru::Sirket), QStringLiteral("SHOW jit"))
+                  .toString(),
+              QStringLiteral("off"));
+    Baglanti::kapat(adres);
+    REGYAZ(KayitKoku::HKEY_CURRENT_USER, ProgramAyarAnahtari, QStringLiteral("SunucuJIT"),
+           QStringLiteral("1"));
+    const QString sunucununki =
+        tekDeger(Baglanti::ac(adres, VeritabaniTuru::Sirket),
+                 QStringLiteral("SELECT reset_val FROM pg_settings WHERE name = 'jit'"))
+            .toString();
+    EXPECT_EQ(tekDeger(Baglanti::ac(adres, VeritabaniTuru::Sirket), QStringLiteral("SHOW jit"))
+                  .toString(),
+              sunucununki);
+    Baglanti::kapat(adres);
+}
 
 // The database's Turkish lower case (searches run it on every row) equals the program's own.
 TEST_P(IslemTesti, TurkceKucukHarfVeritabanindaAyni) {

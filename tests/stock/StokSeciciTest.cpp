@@ -65,6 +65,12 @@ class StokSeciciTesti : public test::StokPencereTesti {
     QString kalemSid;
 };
 
+// The stock picker's rows for a search, every page read; small pages so that the fixtures'
+// lists cross page ends.
+QList<QStringList> stokListesi(const QString& arama, int sayfa = 2) {
+    return tumSayfalar(stokListesiSayfalari(arama, sayfa));
+}
+
 TEST_P(StokSeciciTesti, StokListesiAramasi) {
     kartlar();
     struct Durum {
@@ -86,11 +92,10 @@ TEST_P(StokSeciciTesti, StokListesiAramasi) {
     for (const Durum& d : durumlar) {
         QStringList beklenen = d.kodlar;
         beklenen.sort();
-        EXPECT_EQ(kodlar(seciciSatirlari(stokListesiSorgusu(QString::fromUtf8(d.arama)))), beklenen)
-            << d.arama;
+        EXPECT_EQ(kodlar(stokListesi(QString::fromUtf8(d.arama))), beklenen) << d.arama;
     }
     // The balance of live movements in unit 1, the average cost of what came in.
-    const QList<QStringList> satirlar = seciciSatirlari(stokListesiSorgusu(QStringLiteral("KLM")));
+    const QList<QStringList> satirlar = stokListesi(QStringLiteral("KLM"));
     ASSERT_EQ(satirlar.size(), 1);
     EXPECT_EQ(satirlar[0].mid(0, 7),
               QStringList({"KLM", "Kurşun Kalem", "Genel", "5,00", "AD.", "3,00", kalemSid}));
@@ -165,22 +170,21 @@ TEST_P(StokSeciciTesti, StokListesiBulunanKartlariToplar) {
     for (const char* arama : {"", "k", "KL", "te", "ışık", "IŞIK", "İnce", "genel", "HAMMADDE",
                               "bulunmaz", "%", "_", "kalemtıraş"}) {
         const QString a = QString::fromUtf8(arama);
-        EXPECT_EQ(sirali(seciciSatirlari(stokListesiSorgusu(a))),
-                  sirali(seciciSatirlari(tumKartlarinToplamiyla(a))))
-            << arama;
+        const QList<QStringList> bugunku = sirali(seciciSatirlari(tumKartlarinToplamiyla(a)));
+        for (int sayfa : {1, 3, SeciciSayfasi}) {
+            EXPECT_EQ(sirali(stokListesi(a, sayfa)), bugunku) << arama << " " << sayfa;
+        }
     }
     // The fixture holds what the sums split by: two units, two depots and two accounts.
     EXPECT_EQ(
-        sirali(seciciSatirlari(stokListesiSorgusu(QStringLiteral("te")))),
+        sirali(stokListesi(QStringLiteral("te"))),
         QList<QStringList>({{"NUL", "Kodsuz tel", "Genel", "0,00", "AD.", "0,00", ""},
                             {"TEL", "Tel_Çivi", "Genel", "2,00", "AD.", "3,33", tel.SIDTEXT},
                             {"TEL", "Tel_Çivi", "Genel", "4,00", "AD.", "3,33", tel.SIDTEXT}}));
     const QStringList boya3 = {"BYA", "Boya ışıklı", "Genel", "9,00", "AD.", "4,00", boya};
-    EXPECT_EQ(seciciSatirlari(stokListesiSorgusu(QStringLiteral("bya"))),
-              QList<QStringList>({boya3, boya3, boya3}));
-    EXPECT_EQ(seciciSatirlari(stokListesiSorgusu(QStringLiteral("_"))).size(), 2);
-    EXPECT_TRUE(seciciSatirlari(stokListesiSorgusu(QStringLiteral("kalemtıraş"))).isEmpty())
-        << "the deleted card";
+    EXPECT_EQ(stokListesi(QStringLiteral("bya")), QList<QStringList>({boya3, boya3, boya3}));
+    EXPECT_EQ(stokListesi(QStringLiteral("_")).size(), 2);
+    EXPECT_TRUE(stokListesi(QStringLiteral("kalemtıraş")).isEmpty()) << "the deleted card";
 }
 
 TEST_P(StokSeciciTesti, KisaListeBarkodVeGrup) {
@@ -204,6 +208,9 @@ TEST_P(StokSeciciTesti, KisaListeBarkodVeGrup) {
         EXPECT_EQ(kodlar(seciciSatirlari(kisaListeSorgusu(QString::fromUtf8(d.arama)))), beklenen)
             << d.arama;
     }
+    // The window reads the list a page at a time: the pages join to the whole list.
+    EXPECT_EQ(tumSayfalar(sorguSayfalari(kisaListeSorgusu(QString()), 1)),
+              seciciSatirlari(kisaListeSorgusu(QString())));
     const QList<QStringList> satirlar = seciciSatirlari(kisaListeSorgusu(QStringLiteral("KLM")));
     ASSERT_EQ(satirlar.size(), 1);
     EXPECT_EQ(satirlar[0], QStringList({"KLM", "Kurşun Kalem", "01", "Genel", "5,00", "AD."}));

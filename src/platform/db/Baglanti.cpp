@@ -11,6 +11,7 @@
 #include "platform/db/Gocler.h"
 #include "platform/db/SqliteUzantilari.h"
 #include "platform/db/VeriHatasi.h"
+#include "platform/settings/Kayitlar.h"
 
 namespace onm {
 namespace {
@@ -77,6 +78,12 @@ QSqlDatabase yeniBaglanti(const VeritabaniAdresi& adres, const QString& ad, Acma
     }
     if (adres.sunucuMu()) {
         komut(db, QStringLiteral("SET client_min_messages TO warning"));
+        // The server's just-in-time compiler spends up to a second on a picker's keystroke
+        // when its row estimates are off, and the program's statements are all short; the
+        // setting "SunucuJIT" = 1 leaves it to the server's configuration.
+        if (programAyari(QStringLiteral("SunucuJIT")) != QLatin1String("1")) {
+            komut(db, QStringLiteral("SET jit = off"));
+        }
     } else {
         sqliteHazirla(db);
     }
