@@ -49,37 +49,68 @@ Ondalik onEkToplami(const std::map<int, Ondalik>& m, const QString& onEk) {
     return t;
 }
 
-// The slices a range is read in: up to twelve spans of whole days.
-std::vector<std::pair<QDate, QDate>> dilimler(const QDate& bas, const QDate& bit) {
-    std::vector<std::pair<QDate, QDate>> d;
-    if (!bas.isValid() || !bit.isValid() || bas > bit) {
+// The ledger is read in slices of its record numbers, so that the progress shows while the
+// sums are made; a slice is a range of the primary key, which both engines walk in order, and
+// many small groupings are quicker than one large one.
+constexpr int DilimSayisi = 48;
+
+std::vector<std::pair<qlonglong, qlonglong>> dilimler(const QSqlDatabase& db) {
+    Sorgu s(db, QStringLiteral("SELECT MIN(Kayit_No), MAX(Kayit_No) FROM Kayit"));
+    s.calistir();
+    std::vector<std::pair<qlonglong, qlonglong>> d;
+    if (!s.sonraki() || s.deger(0).isNull()) {
         return d;
     }
-    const qint64 gun = bas.daysTo(bit) + 1;
-    const qint64 sayi = std::min<qint64>(12, gun);
-    for (qint64 i = 0; i < sayi; ++i) {
-        d.emplace_back(bas.addDays(gun * i / sayi), bas.addDays(gun * (i + 1) / sayi - 1));
+    const qlonglong ilk = s.deger(0).toLongLong();
+    const qlonglong adet = s.deger(1).toLongLong() - ilk + 1;
+    for (qlonglong i = 0; i < DilimSayisi; ++i) {
+        const qlonglong bas = ilk + adet * i / DilimSayisi;
+        const qlonglong son = ilk + adet * (i + 1) / DilimSayisi - 1;
+        if (son >= bas) {
+            d.emplace_back(bas, son);
+        }
     }
     return d;
 }
 
-QString toplamSorgusu(int ondalik) {
+// The grouping key of a posting packs its two main accounts and its return kind into one
+// number: one key sorts much faster than three. An account outside the packed range becomes
+// the highest one, which no statement places, so it is named and never lost.
+constexpr long long HesapAraligi = 1000000;
+
+QString anaHesapAnahtari(const char* sutun) {
+    return QStringLiteral("CAST(CASE WHEN k.%1 BETWEEN 0 AND %2 THEN k.%1 ELSE %2 END AS BIGINT)")
+        .arg(QLatin1String(sutun))
+        .arg(HesapAraligi - 1);
+}
+
+// On SQLite the date is kept from its index: over a year of a large ledger the index's
+// random reads cost ten times the ordered walk of the slice.
+QString toplamSorgusu(const QSqlDatabase& db, int ondalik) {
+    const QString tarih = db.driverName() == QLatin1String("QSQLITE") ? QStringLiteral("+k.Tarih")
+                                                                      : QStringLiteral("k.Tarih");
     long long carpan = 1;
     for (int i = 0; i < ondalik; ++i) {
         carpan *= 10;
     }
+    const QString anahtar = QStringLiteral(
+                                "((%1) * %2 + (%3)) * 10 + CASE WHEN k.Evrak_Kodu IN (%4, %5) THEN "
+                                "k.Evrak_Kodu ELSE 0 END")
+                                .arg(anaHesapAnahtari("B_Hs"))
+                                .arg(HesapAraligi)
+                                .arg(anaHesapAnahtari("A_Hs"))
+                                .arg(SatisIadeFaturasi)
+                                .arg(AlisIadeFaturasi);
     return QStringLiteral(
-               "SELECT b, a, e, CAST(SUM(m / %2) AS BIGINT), CAST(SUM(m % %2) AS BIGINT) FROM ("
-               "SELECT COALESCE(k.B_Hs, 0) AS b, COALESCE(k.A_Hs, 0) AS a, "
-               "CASE WHEN k.Evrak_Kodu IN (%3, %4) THEN k.Evrak_Kodu ELSE 0 END AS e, "
-               "CAST(ROUND(c.Tutar_Ytl * %1) AS BIGINT) AS m "
+               "SELECT g, CAST(SUM(m / %2) AS BIGINT), CAST(SUM(m % %2) AS BIGINT) FROM ("
+               "SELECT %3 AS g, CAST(ROUND(c.Tutar_Ytl * %1) AS BIGINT) AS m "
                "FROM Kayit k INNER JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
-               "WHERE k.Sil = 0 AND k.Tarih BETWEEN ? AND ? AND c.Tutar_Ytl IS NOT NULL "
-               "AND COALESCE(k.Evrak_Kodu, 0) NOT IN (%5, %6)) s GROUP BY b, a, e")
+               "WHERE k.Kayit_No BETWEEN ? AND ? AND k.Sil = 0 AND %4 BETWEEN ? AND ? "
+               "AND c.Tutar_Ytl IS NOT NULL "
+               "AND COALESCE(k.Evrak_Kodu, 0) NOT IN (%5, %6)) s GROUP BY g")
         .arg(carpan)
         .arg(Yarim)
-        .arg(SatisIadeFaturasi)
-        .arg(AlisIadeFaturasi)
+        .arg(anahtar, tarih)
         .arg(EvrakKodu::Satis_Irsaliyesi)
         .arg(EvrakKodu::Alis_Irsaliyesi);
 }
@@ -133,8 +164,8 @@ Ondalik DefterToplamlari::bakiye(const QString& onEk) const {
     return borcToplami(onEk) - alacakToplami(onEk);
 }
 
-int toplamAdimSayisi(const QDate& bas, const QDate& bit) {
-    return static_cast<int>(dilimler(bas, bit).size());
+int toplamAdimSayisi() {
+    return DilimSayisi;
 }
 
 DefterToplamlari defterToplamlari(const QSqlDatabase& db, const QDate& bas, const QDate& bit,
@@ -143,26 +174,36 @@ DefterToplamlari defterToplamlari(const QSqlDatabase& db, const QDate& bas, cons
     t.bas = bas;
     t.bit = bit;
     t.ondalik = ondalik;
-    const QString sql = toplamSorgusu(ondalik);
+    const QString sql = toplamSorgusu(db, ondalik);
     Ondalik bolen(1);
     for (int i = 0; i < ondalik; ++i) {
         bolen = bolen * Ondalik(10);
     }
-    for (const auto& [ilk, son] : dilimler(bas, bit)) {
-        Sorgu s(db, sql, {ilk, son});
+    int adim = 0;
+    const bool bos = !bas.isValid() || !bit.isValid() || bas > bit;
+    const std::vector<std::pair<qlonglong, qlonglong>> parcalar =
+        bos ? std::vector<std::pair<qlonglong, qlonglong>>() : dilimler(db);
+    for (const auto& [ilk, son] : parcalar) {
+        Sorgu s(db, sql, {ilk, son, bas, bit});
         s.ham().setForwardOnly(true);
         s.calistir();
         while (s.sonraki()) {
-            const Ondalik birim = Ondalik(s.deger(3).toLongLong()) * Ondalik(Yarim) +
-                                  Ondalik(s.deger(4).toLongLong());
+            const long long g = s.deger(0).toLongLong();
+            const Ondalik birim = Ondalik(s.deger(1).toLongLong()) * Ondalik(Yarim) +
+                                  Ondalik(s.deger(2).toLongLong());
             const Ondalik tutar = bol(birim, bolen).value_or(Ondalik());
-            const int evrak = s.deger(2).toInt();
-            ekle(t, s.deger(0).toInt(), true, evrak, tutar);
-            ekle(t, s.deger(1).toInt(), false, evrak, tutar);
+            const int evrak = static_cast<int>(g % 10);
+            ekle(t, static_cast<int>(g / 10 / HesapAraligi), true, evrak, tutar);
+            ekle(t, static_cast<int>(g / 10 % HesapAraligi), false, evrak, tutar);
         }
         if (ilerle) {
             ilerle();
         }
+        ++adim;
+    }
+    // Every step reported, also over an empty ledger, so the bar ends where it was told to.
+    for (; ilerle && adim < DilimSayisi; ++adim) {
+        ilerle();
     }
     std::erase_if(t.yerlesmeyen, [](const auto& h) { return h.second.sifirMi(); });
     return t;

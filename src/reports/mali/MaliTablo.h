@@ -51,10 +51,10 @@ struct DefterToplamlari {
     Ondalik alacakToplami(const QString& onEk) const;
 };
 
-// How many steps `defterToplamlari` reports through its callback for a range.
-int toplamAdimSayisi(const QDate& bas, const QDate& bit);
+// How many steps `defterToplamlari` reports through its callback.
+int toplamAdimSayisi();
 
-// Reads the sums in a few date slices; `ilerle` is called after each slice.
+// Reads the sums in a few slices of the ledger; `ilerle` is called after each slice.
 DefterToplamlari defterToplamlari(const QSqlDatabase& db, const QDate& bas, const QDate& bit,
                                   int ondalik, const std::function<void()>& ilerle = {});
 

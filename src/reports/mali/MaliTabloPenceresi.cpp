@@ -165,7 +165,7 @@ void MaliTabloPenceresi::FILTRELE() {
     const std::vector<DuzenSatiri>& d = duzen();
     const QDate bas = DtBas->date();
     const QDate bit = DtBit->date();
-    Bar->setMaximum(toplamAdimSayisi(bas, bit) + static_cast<int>(d.size()));
+    Bar->setMaximum(toplamAdimSayisi() + static_cast<int>(d.size()));
     Bar->setDeger(0);
     LblKyt->setText(Bekleyiniz);
     LblYrs->clear();
