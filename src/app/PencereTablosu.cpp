@@ -38,6 +38,9 @@
 #include "instalments/TAKSIT.h"
 #include "instalments/TAKSITRAPOR.h"
 #include "instalments/TAKSITTAHSILAT.h"
+// Income statement and balance sheet.
+#include "reports/mali/BILANCO.h"
+#include "reports/mali/GELIRGIDER.h"
 
 namespace onm {
 
@@ -102,6 +105,9 @@ void pencereleriKaydet() {
     pencereKaydet<TAKSITSIP>(QStringLiteral("TAKSITSIP"));
     pencereKaydet<TAKSITTAHSILAT>(QStringLiteral("TAKSITTAHSILAT"));
     pencereKaydet<TAKSITRAPOR>(QStringLiteral("TAKSITRAPOR"));
+    // Income statement and balance sheet.
+    pencereKaydet<GELIRGIDER>(QStringLiteral("GELIRGIDER"));
+    pencereKaydet<BILANCO>(QStringLiteral("BILANCO"));
 }
 
 }  // namespace onm

@@ -1,0 +1,48 @@
+"""The common shape of the two statement templates (GelirGider.xlsx, Bilanco.xlsx).
+
+The program writes the code (A), the caption (B) and the two amounts (E: an account's own,
+F: a group's, subtotal's or total's) of each statement row from `ilk_satir` down; C and D are
+merged into B so a long caption reads whole.
+"""
+from pathlib import Path
+
+from openpyxl import Workbook
+from openpyxl.styles import Alignment, Border, Font, PatternFill, Side
+
+GENISLIKLER = {"A": 12, "B": 34, "C": 8, "D": 8, "E": 18, "F": 18}
+
+
+def sablon_yap(ad: str, sayfa_adi: str, baslik_satiri: int, satir_sayisi: int, ust) -> None:
+    kitap = Workbook()
+    sayfa = kitap.active
+    sayfa.title = sayfa_adi
+    ust(sayfa)
+    ince = Side(style="thin")
+    kenar = Border(left=ince, right=ince, top=ince, bottom=ince)
+    dolgu = PatternFill("solid", fgColor="DDDDDD")
+    for sutun, baslik in zip("ABEF", ["Ana Hsp.Kd.", "Hesap Adı", "Cari Dönem", ""]):
+        hucre = sayfa[f"{sutun}{baslik_satiri}"]
+        hucre.value = baslik or None
+        hucre.font = Font(bold=True)
+        hucre.fill = dolgu
+        hucre.border = kenar
+        hucre.alignment = Alignment(horizontal="center")
+    sayfa.merge_cells(f"B{baslik_satiri}:D{baslik_satiri}")
+    for sutun, genislik in GENISLIKLER.items():
+        sayfa.column_dimensions[sutun].width = genislik
+    for satir in range(baslik_satiri + 1, baslik_satiri + 1 + satir_sayisi):
+        sayfa[f"A{satir}"].number_format = "@"
+        sayfa[f"A{satir}"].alignment = Alignment(horizontal="center")
+        sayfa[f"B{satir}"].number_format = "@"
+        for sutun in "EF":
+            sayfa[f"{sutun}{satir}"].number_format = "#,##0.00;-#,##0.00"
+        sayfa[f"F{satir}"].font = Font(bold=True)
+    sayfa.print_title_rows = f"{baslik_satiri}:{baslik_satiri}"
+    sayfa.page_setup.orientation = "portrait"
+    sayfa.page_setup.fitToWidth = 1
+    sayfa.page_setup.fitToHeight = 0
+    sayfa.sheet_properties.pageSetUpPr.fitToPage = True
+
+    hedef = Path(__file__).resolve().parents[2] / "data" / "Sablon" / ad
+    hedef.parent.mkdir(parents=True, exist_ok=True)
+    kitap.save(hedef)
