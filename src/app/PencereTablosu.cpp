@@ -38,6 +38,11 @@
 #include "instalments/TAKSIT.h"
 #include "instalments/TAKSITRAPOR.h"
 #include "instalments/TAKSITTAHSILAT.h"
+// Agenda, notes on current accounts and the due items.
+#include "agenda/AJANDA.h"
+#include "agenda/AJANDANOT.h"
+#include "agenda/AJANDANOTLIST.h"
+#include "agenda/NOTLAR.h"
 
 namespace onm {
 
@@ -102,6 +107,11 @@ void pencereleriKaydet() {
     pencereKaydet<TAKSITSIP>(QStringLiteral("TAKSITSIP"));
     pencereKaydet<TAKSITTAHSILAT>(QStringLiteral("TAKSITTAHSILAT"));
     pencereKaydet<TAKSITRAPOR>(QStringLiteral("TAKSITRAPOR"));
+    // Agenda, notes on current accounts and the due items.
+    pencereKaydet<AJANDA>(QStringLiteral("AJANDA"));
+    pencereKaydet<AJANDANOT>(QStringLiteral("AJANDANOT"));
+    pencereKaydet<AJANDANOTLIST>(QStringLiteral("AJANDANOTLIST"));
+    pencereKaydet<NOTLAR>(QStringLiteral("NOTLAR"));
 }
 
 }  // namespace onm

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <optional>
+
+class QWidget;
+
+namespace onm {
+
+// The company database of the login.
+QSqlDatabase ajandaSirketi();
+// The system database of the login.
+QSqlDatabase ajandaSistemi();
+
+// The shared entry window, shown: with the entry of `id` loaded when one is given, else with
+// both dates on `gun` when one is given, else with whatever it holds.
+QWidget* girdiPenceresiniAc(qlonglong id = 0, const std::optional<QDate>& gun = std::nullopt);
+// The day list of the day, shown and filled.
+QWidget* gunListesiniAc(const QDate& gun);
+
+}  // namespace onm
