@@ -12,23 +12,20 @@ void AjandaTesti::SetUp() {
         return;
     }
     sistemDb = Baglanti::ac(oturum().SistemBaglanti, VeritabaniTuru::Sistem);
+    // The first administrator of the template is 001; here it is called "ali".
+    calistir(sistemDb, QStringLiteral("UPDATE USERS SET USERAD = 'ali', CONNECTED = 1 WHERE "
+                                      "USERCODE = '001'"));
     const struct {
         const char* kod;
         const char* ad;
-        int adm;
         int aktif;
-    } kullanicilar[] = {
-        {"001", "ali", 1, 1}, {"007", "ayşe", 0, 1}, {"010", "veli", 0, 1}, {"009", "eski", 0, 0}};
+    } kullanicilar[] = {{"007", "ayşe", 1}, {"010", "veli", 1}, {"009", "eski", 0}};
     for (const auto& k : kullanicilar) {
         calistir(sistemDb,
                  QStringLiteral("INSERT INTO USERS (USERCODE, USERAD, ADM, AKTIVE, CONNECTED) "
-                                "VALUES (?, ?, ?, ?, 1)"),
-                 {QString::fromUtf8(k.kod), QString::fromUtf8(k.ad), k.adm, k.aktif});
+                                "VALUES (?, ?, 0, ?, 1)"),
+                 {QString::fromUtf8(k.kod), QString::fromUtf8(k.ad), k.aktif});
     }
-    calistir(sistemDb, QStringLiteral("INSERT INTO SECRET (USERCODE, FORMADI, OKUMA, YAZMA) "
-                                      "VALUES ('001', 'AJANDA', 1, 1)"));
-    calistir(sistemDb, QStringLiteral("INSERT INTO SECRET (USERCODE, FORMADI, OKUMA, YAZMA) "
-                                      "VALUES ('001', 'NOTLAR', 1, 1)"));
 }
 
 void AjandaTesti::TearDown() {
