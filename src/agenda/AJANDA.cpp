@@ -90,6 +90,11 @@ bool AJANDA::Load() {
     const QDate bugun = ajandaSimdi().date();
     GosterilenAy = bugun.month();
     GosterilenYil = bugun.year();
+    {
+        // The calendar opens on the month the grid shows.
+        const QSignalBlocker dur(MonthView1);
+        MonthView1->setSelectedDate(bugun);
+    }
     GRD1DZN();
     FORMBOYUTLA(QStringLiteral("AJANDA"), this);
     return true;

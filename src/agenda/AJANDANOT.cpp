@@ -138,6 +138,12 @@ bool AJANDANOT::eventFilter(QObject* nesne, QEvent* olay) {
     if (kutu == nullptr || (kutu != TxtSaat && kutu != TxtSaat2)) {
         return QWidget::eventFilter(nesne, olay);
     }
+    // A colon typed after the one the box put in itself is not doubled.
+    if (olay->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(olay)->text() == QLatin1String(":") &&
+        kutu->text().endsWith(QLatin1Char(':')) && kutu->cursorPosition() == kutu->text().size()) {
+        return true;
+    }
     if (olay->type() == QEvent::KeyRelease && kutu->text().size() == 2) {
         kutu->setText(kutu->text() + QLatin1Char(':'));
         kutu->setCursorPosition(3);

@@ -92,9 +92,8 @@ std::optional<QString> ajandaKaydet(const QSqlDatabase& db, AjandaGirdisi& g) {
     }
     QString konu = g.aciklama1;
     konu.remove(QLatin1Char('\r'));
-    const QVariantList degerler{g.tarih,     g.bitTarih,    g.saat,         g.bitSaat,
-                                g.baslik,    konu,          g.aciklama2,    g.aciklama3,
-                                g.kullanicilar};
+    const QVariantList degerler{g.tarih, g.bitTarih,  g.saat,      g.bitSaat,     g.baslik,
+                                konu,    g.aciklama2, g.aciklama3, g.kullanicilar};
     if (g.id == 0) {
         Sorgu s(db, QStringLiteral("INSERT INTO Ajanda (Tarih, BitTarih, Saat, BitSaat, Baslik, "
                                    "Aciklama1, Aciklama2, Aciklama3, User_Code) VALUES "
@@ -177,9 +176,8 @@ AyHucresi ayHucresi(const QDate& gun) {
 }
 
 QString ayAdi(int ay) {
-    static const char* const adlar[] = {"Ocak",    "Şubat",   "Mart",   "Nisan",
-                                        "Mayıs",   "Haziran", "Temmuz", "Ağustos",
-                                        "Eylül",   "Ekim",    "Kasım",  "Aralık"};
+    static const char* const adlar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
+                                        "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
     return ay >= 1 && ay <= 12 ? QString::fromUtf8(adlar[ay - 1]) : QString();
 }
 

@@ -33,8 +33,7 @@ void zamanlayiciyiHizala() {
 // A reminder: an entry window of its own, loaded with the entry and brought to the front.
 void hatirlatmaAc(qlonglong id) {
     auto* pencere = new AJANDANOT;
-    QWidget* acilan =
-        detay::yeniCocukPencere(pencere, [pencere] { return pencere->Load(); });
+    QWidget* acilan = detay::yeniCocukPencere(pencere, [pencere] { return pencere->Load(); });
     if (acilan == nullptr) {
         return;
     }

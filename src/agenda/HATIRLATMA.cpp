@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QTimer>
@@ -14,10 +15,7 @@
 #include "core/Oturum.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
-#include "shell/ANAFORM.h"
 #include "shell/Pencereler.h"
-#include "shell/SOLFRAME.h"
-#include "shell/USTFRAME.h"
 #include "shell/Yerlesim.h"
 
 namespace onm {
@@ -59,8 +57,10 @@ void izgarayiDoldur(QTableWidget* izgara, const QVector<QStringList>& satirlar,
     izgara->setHorizontalHeaderLabels(basliklar);
 }
 
-float cubuk(QWidget* w, Kenar k) {
-    return w != nullptr ? twipOku(w, k) : 0;
+// The width or height of the child-window area.
+float alanBoyu(Kenar k) {
+    QWidget* alan = cocukPencereAlani();
+    return alan != nullptr ? twipOku(alan, k) : 0;
 }
 
 }  // namespace
@@ -114,23 +114,24 @@ bool HATIRLATMA::Load() {
     Frames1->setStil(oturum().TemaNo.trimmed().toInt());
     GRD1DZN();
     GRD3DZN();
+    // Just below the lower right corner of the child-window area, from where it rises.
     QWidget* kutu = pencereKutusu(this);
-    ANAFORM* ana = ANAFORM::yuklu();
-    twipYaz(kutu, Kenar::Sol, cubuk(ana ? ana->UstFrame : nullptr, Kenar::Genislik) - 3000);
-    twipYaz(kutu, Kenar::Ust, cubuk(ana ? ana->SolFrame : nullptr, Kenar::Yukseklik) - 100);
+    twipYaz(kutu, Kenar::Sol, alanBoyu(Kenar::Genislik) - twipOku(kutu, Kenar::Genislik) - 60);
+    twipYaz(kutu, Kenar::Ust, alanBoyu(Kenar::Yukseklik));
     Timer1->start();
     return true;
 }
 
 void HATIRLATMA::kaydir() {
     QWidget* kutu = pencereKutusu(this);
-    ANAFORM* ana = ANAFORM::yuklu();
-    const float hedef =
-        cubuk(ana ? ana->SolFrame->Frames2 : nullptr, Kenar::Yukseklik) - 2500;
-    twipYaz(kutu, Kenar::Ust, twipOku(kutu, Kenar::Ust) - 50);
-    if (twipOku(kutu, Kenar::Ust) < hedef || twipOku(kutu, Kenar::Ust) < 0) {
+    const float hedef = alanBoyu(Kenar::Yukseklik) - twipOku(kutu, Kenar::Yukseklik) - 60;
+    const float ust = twipOku(kutu, Kenar::Ust) - 50;
+    if (ust <= hedef) {
+        twipYaz(kutu, Kenar::Ust, std::max(0.0F, hedef));
         Timer1->stop();
+        return;
     }
+    twipYaz(kutu, Kenar::Ust, ust);
 }
 
 void HATIRLATMA::FILTRELE() {

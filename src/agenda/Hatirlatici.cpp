@@ -26,8 +26,9 @@ void Hatirlatici::yukle(const QSqlDatabase& db, const QString& kullanici, const 
     kullanici_ = kullanici;
     gun_ = gun;
     yuklu_ = true;
-    Sorgu s(db, QStringLiteral("SELECT a.ID, a.Saat FROM Ajanda a WHERE ") + GununGirdisi +
-                    QStringLiteral("AND ") + Gosterilmemis + QStringLiteral(" ORDER BY a.Saat, a.ID"),
+    Sorgu s(db,
+            QStringLiteral("SELECT a.ID, a.Saat FROM Ajanda a WHERE ") + GununGirdisi +
+                QStringLiteral("AND ") + Gosterilmemis + QStringLiteral(" ORDER BY a.Saat, a.ID"),
             {gun, gun, kodDeseni(kullanici), kullanici, gun});
     s.calistir();
     QVector<HatirlatmaYuvasi> yeni;
@@ -77,13 +78,13 @@ QVector<qlonglong> Hatirlatici::tik(const QSqlDatabase& db, const QDateTime& sim
 
 bool Hatirlatici::kaydet(const QSqlDatabase& db, const HatirlatmaYuvasi& y) {
     try {
-        Sorgu s(db,
-                QStringLiteral("INSERT INTO Ajanda_Hatirlatma (Ajanda_ID, User_Code, Gun, Saat) "
-                               "SELECT a.ID, ?, ?, a.Saat FROM Ajanda a WHERE a.ID = ? AND "
-                               "a.Saat = ? AND ") +
-                    GununGirdisi + QStringLiteral("AND ") + Gosterilmemis,
-                {kullanici_, gun_, y.id, y.saat, gun_, gun_, kodDeseni(kullanici_), kullanici_,
-                 gun_});
+        Sorgu s(
+            db,
+            QStringLiteral("INSERT INTO Ajanda_Hatirlatma (Ajanda_ID, User_Code, Gun, Saat) "
+                           "SELECT a.ID, ?, ?, a.Saat FROM Ajanda a WHERE a.ID = ? AND "
+                           "a.Saat = ? AND ") +
+                GununGirdisi + QStringLiteral("AND ") + Gosterilmemis,
+            {kullanici_, gun_, y.id, y.saat, gun_, gun_, kodDeseni(kullanici_), kullanici_, gun_});
         s.calistir();
         return s.etkilenen() > 0;
     } catch (const VeriHatasi&) {

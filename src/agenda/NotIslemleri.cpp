@@ -29,8 +29,7 @@ QList<KasaHesabi> hesaplar(const QSqlDatabase& db, const QString& kosul,
 }  // namespace
 
 QList<KasaHesabi> notHesaplari(const QSqlDatabase& db) {
-    return hesaplar(db, QStringLiteral("MID1 <> ? AND UNVAN IS NOT NULL"),
-                    {QStringLiteral("000")});
+    return hesaplar(db, QStringLiteral("MID1 <> ? AND UNVAN IS NOT NULL"), {QStringLiteral("000")});
 }
 
 std::optional<KasaHesabi> unvanliHesap(const QSqlDatabase& db, const QString& unvan) {

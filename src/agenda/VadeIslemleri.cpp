@@ -45,9 +45,8 @@ QVector<QStringList> cariler(const QSqlDatabase& db, const QDate& bas, const QDa
     s.calistir();
     QVector<QStringList> satirlar;
     while (s.sonraki()) {
-        satirlar.push_back({tarih(s.deger(0)), yazi(s.deger(1)), yazi(s.deger(2)),
-                            yazi(s.deger(3)), tutar(s.deger(4), o.TutarFormat),
-                            tutar(s.deger(5), o.Dvz1TutarFormat),
+        satirlar.push_back({tarih(s.deger(0)), yazi(s.deger(1)), yazi(s.deger(2)), yazi(s.deger(3)),
+                            tutar(s.deger(4), o.TutarFormat), tutar(s.deger(5), o.Dvz1TutarFormat),
                             tutar(s.deger(6), o.Dvz2TutarFormat), yazi(s.deger(7)),
                             tutar(s.deger(8), KurBicimi), tarih(s.deger(9))});
     }
@@ -67,10 +66,9 @@ QVector<QStringList> taksitler(const QSqlDatabase& db, const QDate& bas, const Q
     s.calistir();
     QVector<QStringList> satirlar;
     while (s.sonraki()) {
-        satirlar.push_back({tarih(s.deger(0)), yazi(s.deger(1)),
-                            QStringLiteral("Taksitli Satış"), yazi(s.deger(2)),
-                            tutar(s.deger(3), oturum().TutarFormat), yazi(s.deger(4)),
-                            tutar(s.deger(5), KurBicimi), QString()});
+        satirlar.push_back({tarih(s.deger(0)), yazi(s.deger(1)), QStringLiteral("Taksitli Satış"),
+                            yazi(s.deger(2)), tutar(s.deger(3), oturum().TutarFormat),
+                            yazi(s.deger(4)), tutar(s.deger(5), KurBicimi), QString()});
     }
     return satirlar;
 }
@@ -103,9 +101,9 @@ QVector<QStringList> cekler(const QSqlDatabase& db, const QDate& bas, const QDat
     while (s.sonraki()) {
         satirlar.push_back({yazi(s.deger(0)), yazi(s.deger(1)),
                             tutar(s.deger(2), oturum().TutarFormat), yazi(s.deger(3)),
-                            tarih(s.deger(4)), yazi(s.deger(5)), yazi(s.deger(6)),
-                            yazi(s.deger(7)), yazi(s.deger(8)), tarih(s.deger(9)),
-                            yazi(s.deger(10)), yazi(s.deger(11)), tarih(s.deger(12))});
+                            tarih(s.deger(4)), yazi(s.deger(5)), yazi(s.deger(6)), yazi(s.deger(7)),
+                            yazi(s.deger(8)), tarih(s.deger(9)), yazi(s.deger(10)),
+                            yazi(s.deger(11)), tarih(s.deger(12))});
     }
     return satirlar;
 }

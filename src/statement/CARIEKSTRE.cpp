@@ -1022,10 +1022,9 @@ void CARIEKSTRE::yeniNot() {
     if (acilis) {
         denetimMetniYaz(acilis.pencere, "CmbHspAd", TxtHspAd->text());
         // The key with the title: titles may repeat.
-        QMetaObject::invokeMethod(acilis.pencere, "hesapAnahtariYaz",
-                                  Q_ARG(int, TxtAhs->text().trimmed().toInt()),
-                                  Q_ARG(QString, TxtGrp->text().trimmed()),
-                                  Q_ARG(QString, TxtHsp->text().trimmed()));
+        QMetaObject::invokeMethod(
+            acilis.pencere, "hesapAnahtariYaz", Q_ARG(int, TxtAhs->text().trimmed().toInt()),
+            Q_ARG(QString, TxtGrp->text().trimmed()), Q_ARG(QString, TxtHsp->text().trimmed()));
         anahtarGonder(acilis.pencere, "YENI");
     }
 }

@@ -16,8 +16,8 @@ class AjandaTesti : public KasaTesti {
     void TearDown() override;
 
     // An entry saved through the engine; its number.
-    qlonglong girdi(const QDate& bas, const QDate& bit, const QString& saat,
-                    const QString& bitSaat, const QString& kullanicilar,
+    qlonglong girdi(const QDate& bas, const QDate& bit, const QString& saat, const QString& bitSaat,
+                    const QString& kullanicilar,
                     const QString& baslik = QStringLiteral("Toplantı"));
     // "DD.MM.YYYY hh:mm".
     static QDateTime an(const QString& metin);

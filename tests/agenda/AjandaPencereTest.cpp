@@ -108,7 +108,8 @@ class AjandaPenceresi : public test::AnaformTesti {
         tikla(p->KAYDET);
     }
     QDateTime an(const char* metin) {
-        return QDateTime::fromString(QString::fromLatin1(metin), QStringLiteral("dd.MM.yyyy hh:mm"));
+        return QDateTime::fromString(QString::fromLatin1(metin),
+                                     QStringLiteral("dd.MM.yyyy hh:mm"));
     }
     void tik(const char* metin) {
         saat = an(metin);
@@ -280,10 +281,11 @@ TEST_P(AjandaPenceresi, AyGorunumuGunListesiVeSaltOkunur) {
 
 TEST_P(AjandaPenceresi, NotlarHesabinAnahtariyla) {
     ASSERT_TRUE(gir());
-    calistir(db, "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) "
-                 "VALUES (1, '0001', 'Deniz', 'Deniz A.Ş.', 120, '01', 0), "
-                 "(2, '0002', 'Ortak', 'Ortak Ltd.', 120, '01', 0), "
-                 "(3, '0003', 'Ortak', 'Ortak Tic.', 320, '01', 0)");
+    calistir(db,
+             "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) "
+             "VALUES (1, '0001', 'Deniz', 'Deniz A.Ş.', 120, '01', 0), "
+             "(2, '0002', 'Ortak', 'Ortak Ltd.', 120, '01', 0), "
+             "(3, '0003', 'Ortak', 'Ortak Tic.', 320, '01', 0)");
     ASSERT_NE(FORMAC("NOTLAR", "NOTLAR", AcmaCesidi::UcDugme).pencere, nullptr);
     auto* n = acik<NOTLAR>("NOTLAR");
     ASSERT_NE(n, nullptr);
@@ -306,9 +308,9 @@ TEST_P(AjandaPenceresi, NotlarHesabinAnahtariyla) {
     n->CmbHspAd->setCurrentIndex(2);
     kutuyaYaz(n->TxtNot, QStringLiteral("Satıcı notu"));
     tikla(n->KAYDET);
-    EXPECT_EQ(tekDeger(db, "SELECT MID FROM Notlar WHERE Kayit_No = ?", {n->KytNo->text()})
-                  .toString(),
-              QStringLiteral("0003"));
+    EXPECT_EQ(
+        tekDeger(db, "SELECT MID FROM Notlar WHERE Kayit_No = ?", {n->KytNo->text()}).toString(),
+        QStringLiteral("0003"));
     mesajlar.mesajlar.clear();
     kutuyaYaz(n->CmbHspAd, QStringLiteral("Olmayan Hesap"));
     tikla(n->KAYDET);
@@ -334,8 +336,9 @@ TEST_P(AjandaPenceresi, NotlarHesabinAnahtariyla) {
 TEST_P(AjandaPenceresi, VadesiGelenlerGiristenSonra) {
     ASSERT_TRUE(gir());
     EXPECT_EQ(acik<HATIRLATMA>("HATIRLATMA"), nullptr);  // nothing due
-    calistir(db, "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) "
-                 "VALUES (1, '0001', 'Deniz', 'Deniz A.Ş.', 120, '01', 0)");
+    calistir(db,
+             "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) "
+             "VALUES (1, '0001', 'Deniz', 'Deniz A.Ş.', 120, '01', 0)");
     KayitTamponu t;
     t.Tarih = QDate(2025, 3, 18);
     t.taraflariYaz({120, "01", "0001"}, {600, "01", "001"});

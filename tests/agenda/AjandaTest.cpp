@@ -44,10 +44,14 @@ TEST(AjandaSaati, SaatKutusununMetni) {
         const char* girilen;
         std::optional<QString> beklenen;
     } durumlar[] = {
-        {"14:30", QStringLiteral("14:30")}, {"9:5", QStringLiteral("09:05")},
-        {" 07:45 ", QStringLiteral("07:45")}, {"25:00", std::nullopt},
-        {"14:60", std::nullopt},            {"", std::nullopt},
-        {"ab:cd", std::nullopt},            {"00:00", QStringLiteral("00:00")},
+        {"14:30", QStringLiteral("14:30")},
+        {"9:5", QStringLiteral("09:05")},
+        {" 07:45 ", QStringLiteral("07:45")},
+        {"25:00", std::nullopt},
+        {"14:60", std::nullopt},
+        {"", std::nullopt},
+        {"ab:cd", std::nullopt},
+        {"00:00", QStringLiteral("00:00")},
     };
     for (const auto& d : durumlar) {
         EXPECT_EQ(saatMetni(QString::fromLatin1(d.girilen)), d.beklenen) << d.girilen;
@@ -126,8 +130,8 @@ TEST_P(AjandaGirdileri, AyIsaretleriVeGunListesi) {
           QString());
     girdi(QDate(2025, 4, 1), QDate(2025, 4, 1), QStringLiteral("09:00"), QStringLiteral("09:00"),
           QString());
-    const qlonglong silinen = girdi(QDate(2025, 3, 20), QDate(2025, 3, 20),
-                                    QStringLiteral("09:00"), QStringLiteral("09:00"), QString());
+    const qlonglong silinen = girdi(QDate(2025, 3, 20), QDate(2025, 3, 20), QStringLiteral("09:00"),
+                                    QStringLiteral("09:00"), QString());
     ASSERT_EQ(ajandaSil(db, silinen), std::nullopt);
     EXPECT_EQ(isaretliGunler(db, 2025, 3), (QSet<QDate>{QDate(2025, 3, 3), QDate(2025, 3, 10)}));
     EXPECT_EQ(isaretliGunler(db, 2024, 3), (QSet<QDate>{QDate(2024, 3, 12)}));

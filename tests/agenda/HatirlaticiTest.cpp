@@ -106,10 +106,12 @@ TEST_P(Hatirlatmalar, HerGirdiGunundeBirKezIkiDakikaOnceGelir) {
         std::vector<qlonglong> idler;
         for (const Girdi& g : d.girdiler) {
             idler.push_back(girdi(gun(g.bas), gun(g.bit), QString::fromLatin1(g.saat),
-                                  QString::fromLatin1(g.saat), QString::fromLatin1(g.kullanicilar)));
+                                  QString::fromLatin1(g.saat),
+                                  QString::fromLatin1(g.kullanicilar)));
         }
         Hatirlatici h;
-        h.yukle(db, QString::fromLatin1(d.kullanici), an(QString::fromLatin1(d.tikler[0].an)).date());
+        h.yukle(db, QString::fromLatin1(d.kullanici),
+                an(QString::fromLatin1(d.tikler[0].an)).date());
         for (const Tik& t : d.tikler) {
             QVector<qlonglong> beklenen;
             for (const int i : t.gelen) {
@@ -131,8 +133,9 @@ TEST_P(Hatirlatmalar, OtuzBesGirdininHepsiGelir) {
     h.yukle(db, QStringLiteral("001"), QDate(2026, 3, 20));
     EXPECT_EQ(h.tik(db, an(QStringLiteral("20.03.2026 10:00"))), idler);
     // A number far above the old slots' 16 bits.
-    calistir(db, QStringLiteral("INSERT INTO Ajanda (ID, Tarih, BitTarih, Saat, BitSaat, "
-                                "User_Code) VALUES (40000, ?, ?, '10:05', '10:05', '001/')"),
+    calistir(db,
+             QStringLiteral("INSERT INTO Ajanda (ID, Tarih, BitTarih, Saat, BitSaat, "
+                            "User_Code) VALUES (40000, ?, ?, '10:05', '10:05', '001/')"),
              {QDate(2026, 3, 20), QDate(2026, 3, 20)});
     h.yukle(db, QStringLiteral("001"), QDate(2026, 3, 20));
     EXPECT_EQ(h.tik(db, an(QStringLiteral("20.03.2026 10:03"))), QVector<qlonglong>{40000});
@@ -140,10 +143,10 @@ TEST_P(Hatirlatmalar, OtuzBesGirdininHepsiGelir) {
 
 TEST_P(Hatirlatmalar, YenidenBaslamaSilinenVeKaydirilanGirdi) {
     const QDate g(2026, 3, 20);
-    const qlonglong a = girdi(g, g, QStringLiteral("14:30"), QStringLiteral("14:30"),
-                              QStringLiteral("001/"));
-    const qlonglong b = girdi(g, g, QStringLiteral("15:00"), QStringLiteral("15:00"),
-                              QStringLiteral("001/"));
+    const qlonglong a =
+        girdi(g, g, QStringLiteral("14:30"), QStringLiteral("14:30"), QStringLiteral("001/"));
+    const qlonglong b =
+        girdi(g, g, QStringLiteral("15:00"), QStringLiteral("15:00"), QStringLiteral("001/"));
     {
         Hatirlatici h;
         h.yukle(db, QStringLiteral("001"), g);
@@ -171,10 +174,10 @@ TEST_P(Hatirlatmalar, YenidenBaslamaSilinenVeKaydirilanGirdi) {
     yeni.yukle(db, QStringLiteral("001"), g);
     EXPECT_TRUE(yeni.tik(db, an(QStringLiteral("20.03.2026 15:57"))).isEmpty());
     EXPECT_EQ(yeni.tik(db, an(QStringLiteral("20.03.2026 15:58"))), QVector<qlonglong>{a});
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ajanda_Hatirlatma WHERE Ajanda_ID = ?"),
-                    {a})
-                  .toInt(),
-              3);
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT COUNT(*) FROM Ajanda_Hatirlatma WHERE Ajanda_ID = ?"), {a})
+            .toInt(),
+        3);
 }
 
 TEST_P(Hatirlatmalar, YuklemeOnBesGecistenVeGunDegisinceYenilenir) {
@@ -183,8 +186,8 @@ TEST_P(Hatirlatmalar, YuklemeOnBesGecistenVeGunDegisinceYenilenir) {
     EXPECT_TRUE(h.tik(db, an(QStringLiteral("20.03.2026 09:00"))).isEmpty());  // nothing loaded
     h.yukle(db, QStringLiteral("001"), g);
     // Saved by another program after the load.
-    const qlonglong a = girdi(g, g, QStringLiteral("08:00"), QStringLiteral("08:00"),
-                              QStringLiteral("001/"));
+    const qlonglong a =
+        girdi(g, g, QStringLiteral("08:00"), QStringLiteral("08:00"), QStringLiteral("001/"));
     for (int i = 1; i < Hatirlatici::YuklemeAraligi; ++i) {
         EXPECT_TRUE(h.tik(db, an(QStringLiteral("20.03.2026 09:00"))).isEmpty()) << i;
         EXPECT_EQ(h.sayac(), i);

@@ -55,9 +55,9 @@ TEST_P(CariNotlari, KaydetTasiSil) {
     // Moved to another account.
     n.hesap = deniz();
     ASSERT_EQ(notKaydet(db, n), std::nullopt);
-    EXPECT_EQ(deger(QStringLiteral("SELECT MID FROM Notlar WHERE Kayit_No = ?"), {n.kayitNo})
-                  .toString(),
-              QStringLiteral("0001"));
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT MID FROM Notlar WHERE Kayit_No = ?"), {n.kayitNo}).toString(),
+        QStringLiteral("0001"));
 
     // Leading and trailing blanks are not stored; the length is bounded.
     CariNot uzun = not_(ortakSatici, QString(300, QLatin1Char('x')));
@@ -69,9 +69,9 @@ TEST_P(CariNotlari, KaydetTasiSil) {
     EXPECT_EQ(notSil(db, n.kayitNo), NotYok);
     n.metin = QStringLiteral("geri gelmez");
     EXPECT_EQ(notKaydet(db, n), NotYok);
-    EXPECT_EQ(deger(QStringLiteral("SELECT Not_ FROM Notlar WHERE Kayit_No = ?"), {n.kayitNo})
-                  .toString(),
-              QStringLiteral("ödeme cuma"));
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT Not_ FROM Notlar WHERE Kayit_No = ?"), {n.kayitNo}).toString(),
+        QStringLiteral("ödeme cuma"));
 }
 
 TEST_P(CariNotlari, HesapDenetimleriVeYetki) {
@@ -149,15 +149,15 @@ class VadesiGelenIslemler : public AjandaTesti {
 
 TEST_P(VadesiGelenIslemler, CariTaksitVeCekPencereleri) {
     // An invoice dated 10.03 due 12.03, a cash sale, an opening balance with a due date.
-    vadeli(QDate(2026, 3, 10), QDate(2026, 3, 12), deniz(), kasaYtl(),
-           EvrakKodu::Satis_Faturasi, 1180, QStringLiteral("F1"));
-    vadeli(QDate(2026, 3, 10), QDate(2026, 3, 10), deniz(), kasaYtl(),
-           EvrakKodu::Satis_Faturasi, 50, QStringLiteral("F2"));
+    vadeli(QDate(2026, 3, 10), QDate(2026, 3, 12), deniz(), kasaYtl(), EvrakKodu::Satis_Faturasi,
+           1180, QStringLiteral("F1"));
+    vadeli(QDate(2026, 3, 10), QDate(2026, 3, 10), deniz(), kasaYtl(), EvrakKodu::Satis_Faturasi,
+           50, QStringLiteral("F2"));
     vadeli(QDate(2026, 3, 1), QDate(2026, 3, 11), deniz(), kasaYtl(), EvrakKodu::Evrak_Yok, 70,
            QStringLiteral("D1"));
     // A purchase: the supplier on the credit side.
-    vadeli(QDate(2026, 3, 5), QDate(2026, 3, 14), kasaYtl(), bora(), EvrakKodu::Alis_Faturasi,
-           300, QStringLiteral("A1"));
+    vadeli(QDate(2026, 3, 5), QDate(2026, 3, 14), kasaYtl(), bora(), EvrakKodu::Alis_Faturasi, 300,
+           QStringLiteral("A1"));
     const struct {
         QDate bugun;
         QStringList evraklar;
@@ -191,8 +191,8 @@ TEST_P(VadesiGelenIslemler, CariTaksitVeCekPencereleri) {
                             "VALUES ('F8', 1, ?, 40, ?, 30, '0001', '01', 120, 0, 0)"),
              {QDate(2026, 3, 13), QStringLiteral("USD")});
     EXPECT_EQ(sutun(vadesiGelenler(db, QDate(2026, 3, 12)).taksitler, 1), QStringList{"F9"});
-    const qlonglong tahsilat = kayit(QDate(2026, 3, 12), kasaYtl(), deniz(), 1,
-                                     EvrakKodu::Tahsilat_Makbuzu, 250);
+    const qlonglong tahsilat =
+        kayit(QDate(2026, 3, 12), kasaYtl(), deniz(), 1, EvrakKodu::Tahsilat_Makbuzu, 250);
     calistir(db, QStringLiteral("UPDATE Taksit_H SET Kayit_No = ? WHERE Evrak_No = 'F9'"),
              {tahsilat});
     EXPECT_TRUE(vadesiGelenler(db, QDate(2026, 3, 12)).taksitler.isEmpty());
@@ -214,8 +214,8 @@ TEST_P(VadesiGelenIslemler, CariTaksitVeCekPencereleri) {
     const QVector<QStringList> cekler = vadesiGelenler(db, QDate(2026, 3, 12)).cekler;
     ASSERT_EQ(cekler.size(), 1);
     EXPECT_EQ(cekler.front(),
-              (QStringList{"", "", "500,00", "YTL", "11.03.2026", "C2", "Ziraat", "Kadıköy", "",
-                           "", "B3", "Bora Gıda Ltd.", "03.03.2026"}));
+              (QStringList{"", "", "500,00", "YTL", "11.03.2026", "C2", "Ziraat", "Kadıköy", "", "",
+                           "B3", "Bora Gıda Ltd.", "03.03.2026"}));
     EXPECT_TRUE(vadesiGelenler(db, QDate(2026, 3, 15)).cekler.isEmpty());
     EXPECT_TRUE(vadesiGelenler(db, QDate(2026, 5, 1)).bos());
 }
