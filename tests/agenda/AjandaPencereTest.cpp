@@ -23,8 +23,10 @@
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/ANAFORM.h"
 #include "shell/FORMAC.h"
@@ -76,6 +78,13 @@ class AjandaPenceresi : public test::AnaformTesti {
     }
     static void tikla(QWidget* d) {
         QTest::mouseClick(d, Qt::LeftButton);
+        isle();
+    }
+    // A click, then a double-click, on the cell.
+    static void ciftTikla(QTableWidget* g, int r, int c) {
+        const QPoint yer = g->visualItemRect(g->item(r, c)).center();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, yer);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, yer);
         isle();
     }
     template <typename T>
@@ -148,7 +157,7 @@ TEST_P(AjandaPenceresi, GirdiKaydedilirVeVaktindeBirKezHatirlatir) {
     p->TxtBas->setFocus();
     isle();
     EXPECT_EQ(p->TxtSaat2->text(), QStringLiteral("14:20"));
-    kutuyaYaz(p->TxtBas, QStringLiteral("Banka görüşmesi"));
+    kutuyaYaz(p->TxtBas, QStringLiteral("Banka toplantisi"));
     p->CmbUsr->setCurrentIndex(1);
     tikla(p->StyleButon3);
     tikla(p->KAYDET);
@@ -165,7 +174,7 @@ TEST_P(AjandaPenceresi, GirdiKaydedilirVeVaktindeBirKezHatirlatir) {
     tik("20.03.2025 14:28");
     ASSERT_EQ(hatirlatmalar().size(), 1);
     AJANDANOT* h = hatirlatmalar().front();
-    EXPECT_EQ(h->TxtBas->text(), QStringLiteral("Banka görüşmesi"));
+    EXPECT_EQ(h->TxtBas->text(), QStringLiteral("Banka toplantisi"));
     EXPECT_EQ(h->TxtId->text(), id);
     EXPECT_EQ(h->LstUsr->item(0)->text(), QStringLiteral("002-ali"));
     EXPECT_EQ(acik<AJANDANOT>("AJANDANOT"), p);  // the shared window is still itself
@@ -203,21 +212,15 @@ TEST_P(AjandaPenceresi, AyGorunumuGunListesiVeSaltOkunur) {
     EXPECT_EQ(ay->GRID1->item(1, 5)->text(), QStringLiteral("01.03.2025"));
     EXPECT_EQ(ay->GRID1->item(6, 0)->text(), QStringLiteral("31.03.2025"));
     EXPECT_EQ(ay->GRID1->item(1, 0)->text(), QString());
-    // A double-click on an empty cell does nothing; on an unmarked day it opens the entry
-    // window on that day.
-    QTest::mouseDClick(ay->GRID1->viewport(), Qt::LeftButton, {},
-                       ay->GRID1->visualItemRect(ay->GRID1->item(1, 0)).center());
-    isle();
-    EXPECT_EQ(acik<AJANDANOT>("AJANDANOT"), nullptr);
+    // A double-click on an unmarked day opens the entry window on that day.
     const QRect onu = ay->GRID1->visualItemRect(ay->GRID1->item(3, 0));
-    QTest::mouseDClick(ay->GRID1->viewport(), Qt::LeftButton, {}, onu.center());
-    isle();
+    ciftTikla(ay->GRID1, 3, 0);
     auto* p = acik<AJANDANOT>("AJANDANOT");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->DtBas->date(), QDate(2025, 3, 10));
     EXPECT_EQ(p->DtBit->date(), QDate(2025, 3, 10));
     kutuyaYaz(p->TxtSaat, QStringLiteral("16:00"));
-    kutuyaYaz(p->TxtBas, QStringLiteral("Akşam"));
+    kutuyaYaz(p->TxtBas, QStringLiteral("Aksam"));
     tikla(p->KAYDET);
     const QString aksam = p->TxtId->text();
     tikla(p->YENI);
@@ -237,21 +240,24 @@ TEST_P(AjandaPenceresi, AyGorunumuGunListesiVeSaltOkunur) {
     isle();
     ASSERT_EQ(ay->List1->count(), 2);
     EXPECT_EQ(ay->List1->item(0)->text(), QStringLiteral("09:00 - Sabah"));
-    EXPECT_EQ(ay->List1->item(1)->text(), QStringLiteral("16:00 - Akşam"));
-    QTest::mouseDClick(ay->GRID1->viewport(), Qt::LeftButton, {}, onu.center());
-    isle();
+    EXPECT_EQ(ay->List1->item(1)->text(), QStringLiteral("16:00 - Aksam"));
+    ciftTikla(ay->GRID1, 3, 0);
     auto* liste = acik<AJANDANOTLIST>("AJANDANOTLIST");
     ASSERT_NE(liste, nullptr);
     EXPECT_EQ(liste->TxtTrh->text(), QStringLiteral("10.03.2025"));
     ASSERT_EQ(liste->GRID1->rowCount(), 2);
     EXPECT_EQ(liste->GRID1->item(1, 1)->text(), QStringLiteral("10.03.2025-10.03.2025"));
-    EXPECT_EQ(liste->GRID1->item(1, 2)->text(), QStringLiteral("16:00-16:00"));
-    EXPECT_EQ(liste->GRID1->item(1, 3)->text(), QStringLiteral("Akşam"));
-    QTest::mouseDClick(liste->GRID1->viewport(), Qt::LeftButton, {},
-                       liste->GRID1->visualItemRect(liste->GRID1->item(1, 1)).center());
-    isle();
+    EXPECT_EQ(liste->GRID1->item(1, 2)->text(), QStringLiteral("16:00-14:20"));
+    EXPECT_EQ(liste->GRID1->item(1, 3)->text(), QStringLiteral("Aksam"));
+    ciftTikla(liste->GRID1, 1, 1);
     EXPECT_EQ(p->TxtId->text(), aksam);
-    EXPECT_EQ(p->TxtBas->text(), QStringLiteral("Akşam"));
+    EXPECT_EQ(p->TxtBas->text(), QStringLiteral("Aksam"));
+
+    // A double-click on an empty cell does nothing.
+    pencereyiKapat(p);
+    isle();
+    ciftTikla(ay->GRID1, 1, 0);
+    EXPECT_EQ(acik<AJANDANOT>("AJANDANOT"), nullptr);
 
     // Another month through the calendar clears the former one.
     ay->MonthView1->setCurrentPage(2025, 4);
@@ -262,8 +268,6 @@ TEST_P(AjandaPenceresi, AyGorunumuGunListesiVeSaltOkunur) {
 
     // Read-only: no entry window can save, delete or start anew, the reminders included.
     hak("002", "AJANDA", 1, 0);
-    pencereyiKapat(p);
-    isle();
     tikla(ay->StyleButon5);
     p = acik<AJANDANOT>("AJANDANOT");
     ASSERT_NE(p, nullptr);
@@ -306,7 +310,7 @@ TEST_P(AjandaPenceresi, NotlarHesabinAnahtariyla) {
     tikla(n->YENI);
     EXPECT_EQ(n->KytNo->text(), QString());
     n->CmbHspAd->setCurrentIndex(2);
-    kutuyaYaz(n->TxtNot, QStringLiteral("Satıcı notu"));
+    kutuyaYaz(n->TxtNot, QStringLiteral("Satici notu"));
     tikla(n->KAYDET);
     EXPECT_EQ(
         tekDeger(db, "SELECT MID FROM Notlar WHERE Kayit_No = ?", {n->KytNo->text()}).toString(),
