@@ -57,11 +57,11 @@ AJANDA::AJANDA() {
     GRID1->verticalHeader()->hide();
     GRID1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GRID1->setSelectionMode(QAbstractItemView::SingleSelection);
-    MonthView1 = denetim<QCalendarWidget>(Frames1, "MonthView1", 9400, 600, 3800, 2370);
+    MonthView1 = denetim<QCalendarWidget>(Frames1, "MonthView1", 9400, 600, 3200, 2370);
     MonthView1->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
     MonthView1->setFirstDayOfWeek(Qt::Monday);
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    List1 = denetim<QListWidget>(Frames1, "List1", 9400, 3480, 3800, 3500);
+    List1 = denetim<QListWidget>(Frames1, "List1", 9400, 3480, 3200, 3500);
     StyleButon5 = dugme(Frames1, "StyleButon5", QStringLiteral("Yeni"), 9400, 7100);
     StyleButon3 = dugme(Frames1, "StyleButon3", QStringLiteral("Liste"), 10720, 7100);
     xxx = dugme(Frames1, "xxx", QStringLiteral("X"), 13500, 60, 375, 255);

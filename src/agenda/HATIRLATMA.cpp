@@ -1,6 +1,7 @@
 #include "agenda/HATIRLATMA.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMouseEvent>
@@ -88,6 +89,7 @@ HATIRLATMA::HATIRLATMA() {
     for (QTableWidget* g : {GRID1, GRID2, GRID3}) {
         g->hide();
     }
+    GRID1->installEventFilter(this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(5);
@@ -187,6 +189,11 @@ void HATIRLATMA::GRD3DZN() {
 }
 
 bool HATIRLATMA::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne == GRID1 && olay->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Escape) {
+        pencereyiKapat(this);
+        return true;
+    }
     if (nesne == Image1 && olay->type() == QEvent::MouseButtonPress) {
         const Qt::MouseButton tus = static_cast<QMouseEvent*>(olay)->button();
         if (tus == Qt::LeftButton && StyleButon1->isVisible()) {
