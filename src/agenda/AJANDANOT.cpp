@@ -76,14 +76,7 @@ AJANDANOT::AJANDANOT() {
     TxtId = kutu(Frames1, "TxtId", 240, 5500, 600);
     TxtId->hide();
 
-    // Fix the subject's length as the other text boxes do.
-    connect(txtAck1, &QPlainTextEdit::textChanged, this, [this] {
-        const QString metin = txtAck1->toPlainText();
-        if (metin.size() > MetinSiniri) {
-            txtAck1->setPlainText(metin.left(MetinSiniri));
-            txtAck1->moveCursor(QTextCursor::End);
-        }
-    });
+    metniSinirla(txtAck1, MetinSiniri);
     saatKutusu(TxtSaat);
     saatKutusu(TxtSaat2);
     connect(YENI, &StyleButon::clicked, this, &AJANDANOT::YENI_Click);

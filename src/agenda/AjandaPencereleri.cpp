@@ -1,6 +1,7 @@
 #include "agenda/AjandaPencereleri.h"
 
 #include <QMetaObject>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 #include "core/Oturum.h"
@@ -16,6 +17,16 @@ QSqlDatabase ajandaSirketi() {
 
 QSqlDatabase ajandaSistemi() {
     return Baglanti::ac(oturum().SistemBaglanti, VeritabaniTuru::Sistem);
+}
+
+void metniSinirla(QPlainTextEdit* kutu, int sinir) {
+    QObject::connect(kutu, &QPlainTextEdit::textChanged, kutu, [kutu, sinir] {
+        const QString metin = kutu->toPlainText();
+        if (metin.size() > sinir) {
+            kutu->setPlainText(metin.left(sinir));
+            kutu->moveCursor(QTextCursor::End);
+        }
+    });
 }
 
 QWidget* girdiPenceresiniAc(qlonglong id, const std::optional<QDate>& gun) {

@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <optional>
 
+class QPlainTextEdit;
 class QWidget;
 
 namespace onm {
@@ -12,6 +13,9 @@ namespace onm {
 QSqlDatabase ajandaSirketi();
 // The system database of the login.
 QSqlDatabase ajandaSistemi();
+
+// The multi-line box takes at most `sinir` characters, the caret at the end after a cut.
+void metniSinirla(QPlainTextEdit* kutu, int sinir);
 
 // The shared entry window, shown: with the entry of `id` loaded when one is given, else with
 // both dates on `gun` when one is given, else with whatever it holds.

@@ -42,13 +42,7 @@ NOTLAR::NOTLAR() {
     StyleButon2 = dugme(Frames1, "StyleButon2", QStringLiteral("Yardım"), 3840, 3150, 1100);
     CIK = dugme(Frames1, "CIK", QStringLiteral("Çıkış"), 5040, 3150, 1100);
 
-    connect(TxtNot, &QPlainTextEdit::textChanged, this, [this] {
-        const QString metin = TxtNot->toPlainText();
-        if (metin.size() > NotSiniri) {
-            TxtNot->setPlainText(metin.left(NotSiniri));
-            TxtNot->moveCursor(QTextCursor::End);
-        }
-    });
+    metniSinirla(TxtNot, NotSiniri);
     KytNo->installEventFilter(this);
     connect(YENI, &StyleButon::clicked, this, &NOTLAR::YENI_Click);
     connect(KAYDET, &StyleButon::clicked, this, &NOTLAR::KAYDET_Click);

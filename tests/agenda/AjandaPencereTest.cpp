@@ -18,6 +18,7 @@
 #include "agenda/HATIRLATMA.h"
 #include "agenda/Hatirlatici.h"
 #include "agenda/NOTLAR.h"
+#include "agenda/VadeliFatura.h"
 #include "anaform/AnaformOrtami.h"
 #include "cash/KasaParcalari.h"
 #include "core/Kaydedici.h"
@@ -343,18 +344,7 @@ TEST_P(AjandaPenceresi, VadesiGelenlerGiristenSonra) {
     calistir(db,
              "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) "
              "VALUES (1, '0001', 'Deniz', 'Deniz A.Ş.', 120, '01', 0)");
-    KayitTamponu t;
-    t.Tarih = QDate(2025, 3, 18);
-    t.taraflariYaz({120, "01", "0001"}, {600, "01", "001"});
-    t.islem_Kod = 1;
-    t.Evrak_Kodu = EvrakKodu::Satis_Faturasi;
-    t.Evrak_No = QStringLiteral("F1");
-    t.islem_Dvz = QStringLiteral("YTL");
-    t.Doviz_Kuru = 0;
-    t.Tutar_Ytl = 1180;
-    t.Tutar_Dvz1 = 0;
-    t.Vade = QStringLiteral("21.03.2025");
-    Kaydedici(db, t).CARIHEKLE();
+    test::vadeliFaturaYaz(db, QDate(2025, 3, 18), QDate(2025, 3, 21), QStringLiteral("F1"), 1180);
     girisKancalari().HATIRLATMA();
     isle();
     auto* h = acik<HATIRLATMA>("HATIRLATMA");

@@ -14,6 +14,7 @@
 #include "agenda/Hatirlatici.h"
 #include "agenda/NOTLAR.h"
 #include "agenda/NotIslemleri.h"
+#include "agenda/VadeliFatura.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
@@ -126,18 +127,8 @@ TEST_P(AjandaEkrani, AjandaNotVeVadesiGelenler) {
     ana->cocuklariKapat(false);
     isle();
 
-    KayitTamponu t;
-    t.Tarih = QDate(2025, 3, 10);
-    t.taraflariYaz({120, "01", "0001"}, {600, "01", "001"});
-    t.islem_Kod = 1;
-    t.Evrak_Kodu = EvrakKodu::Satis_Faturasi;
-    t.Evrak_No = QStringLiteral("F000123");
-    t.islem_Dvz = QStringLiteral("YTL");
-    t.Doviz_Kuru = 0;
-    t.Tutar_Ytl = 11800;
-    t.Tutar_Dvz1 = 0;
-    t.Vade = QStringLiteral("21.03.2025");
-    Kaydedici(db, t).CARIHEKLE();
+    test::vadeliFaturaYaz(db, QDate(2025, 3, 10), QDate(2025, 3, 21), QStringLiteral("F000123"),
+                          11800);
     girisKancalari().HATIRLATMA();
     auto* vade = qobject_cast<HATIRLATMA*>(acikPencere(QStringLiteral("HATIRLATMA")));
     ASSERT_NE(vade, nullptr);
