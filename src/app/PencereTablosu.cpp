@@ -41,6 +41,11 @@
 // Income statement and balance sheet.
 #include "reports/mali/BILANCO.h"
 #include "reports/mali/GELIRGIDER.h"
+// Agenda, notes on current accounts and the due items.
+#include "agenda/AJANDA.h"
+#include "agenda/AJANDANOT.h"
+#include "agenda/AJANDANOTLIST.h"
+#include "agenda/NOTLAR.h"
 
 namespace onm {
 
@@ -108,6 +113,11 @@ void pencereleriKaydet() {
     // Income statement and balance sheet.
     pencereKaydet<GELIRGIDER>(QStringLiteral("GELIRGIDER"));
     pencereKaydet<BILANCO>(QStringLiteral("BILANCO"));
+    // Agenda, notes on current accounts and the due items.
+    pencereKaydet<AJANDA>(QStringLiteral("AJANDA"));
+    pencereKaydet<AJANDANOT>(QStringLiteral("AJANDANOT"));
+    pencereKaydet<AJANDANOTLIST>(QStringLiteral("AJANDANOTLIST"));
+    pencereKaydet<NOTLAR>(QStringLiteral("NOTLAR"));
 }
 
 }  // namespace onm

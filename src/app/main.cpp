@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QLocale>
 
+#include "agenda/AjandaKancalari.h"
 #include "app/Kurulum.h"
 #include "core/Bildirim.h"
 #include "login/GIRIS.h"
@@ -25,6 +26,8 @@ int main(int argc, char* argv[]) {
     KutuBildirici bildirici;
     onm::bildiriciAyarla(&bildirici);
     onm::uygulamayiKur();
+    // The login's and the main window's agenda hooks.
+    onm::ajandaKancalariniKur();
 
     try {
         // The program folder is the folder the program was started in.

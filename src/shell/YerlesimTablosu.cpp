@@ -478,6 +478,10 @@ std::vector<Satir> tabloyuKur() {
         // Current-account card and picker.
         yalnizKonum("CARIKART", 30, 30),
         yalnizKonum("CKARTLIST", 30, 30),
+        // Agenda windows and notes keep their designed size.
+        yalnizKonum("AJANDANOT", 30, 30),
+        yalnizKonum("AJANDANOTLIST", 30, 30),
+        yalnizKonum("NOTLAR", 30, 30),
         // Stock cards beside the bars; the pickers lower, keeping their designed size.
         yalnizKonum("STOKKART", 30, 30),
         yalnizKonum("HIZLISTOKKARTTANIM", 30, 30),

@@ -1021,6 +1021,10 @@ void CARIEKSTRE::yeniNot() {
     const Acilis acilis = yazmakIcinAc(QStringLiteral("NOTLAR"));
     if (acilis) {
         denetimMetniYaz(acilis.pencere, "CmbHspAd", TxtHspAd->text());
+        // The key with the title: titles may repeat.
+        QMetaObject::invokeMethod(
+            acilis.pencere, "hesapAnahtariYaz", Q_ARG(int, TxtAhs->text().trimmed().toInt()),
+            Q_ARG(QString, TxtGrp->text().trimmed()), Q_ARG(QString, TxtHsp->text().trimmed()));
         anahtarGonder(acilis.pencere, "YENI");
     }
 }

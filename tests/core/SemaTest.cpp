@@ -101,6 +101,7 @@ const Katalog& sirketKatalogu() {
          {"ID", "Tarih", "BitTarih", "Saat", "BitSaat", "Baslik", "Aciklama1", "Aciklama2",
           "Aciklama3", "User_Code", "Sil"}},
         {"Notlar", {"Kayit_No", "Tarih", "Not_", "MID", "Grup_Kodu", "Sil"}},
+        {"Ajanda_Hatirlatma", {"Ajanda_ID", "User_Code", "Gun", "Saat"}},
         {"Teklif", {"Sip_No", "Kabul", "User_Code"}},
         {"Sefer_H_Yd", {"Kayit_No",   "Sefer_No",  "Tarih",    "irs_No",   "Arac_No",   "Gond",
                         "Alici",      "Ftr_MID1",  "Yuk_Yeri", "Yuk_ilce", "Bos_Yeri",  "Bos_ilce",

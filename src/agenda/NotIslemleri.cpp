@@ -1,0 +1,112 @@
+#include "agenda/NotIslemleri.h"
+
+#include "agenda/AjandaIslemleri.h"
+#include "core/Yetki.h"
+#include "platform/db/Sorgu.h"
+
+namespace onm {
+namespace {
+
+bool yazabilir() {
+    return YETKIKONTROL(NotlarAnahtari).value_or(YetkiYok) == YetkiTam;
+}
+
+QList<KasaHesabi> hesaplar(const QSqlDatabase& db, const QString& kosul,
+                           std::initializer_list<QVariant> degerler) {
+    Sorgu s(db,
+            QStringLiteral("SELECT Ana_Hs, Grupkod, MID1, UNVAN FROM Hesaplar WHERE Sil = 0 AND ") +
+                kosul + QStringLiteral(" ORDER BY UNVAN, Ana_Hs, Grupkod, MID1"),
+            degerler);
+    s.calistir();
+    QList<KasaHesabi> sonuc;
+    while (s.sonraki()) {
+        sonuc.push_back({s.deger(0).toInt(), s.deger(1).toString(), s.deger(2).toString(),
+                         s.deger(3).toString()});
+    }
+    return sonuc;
+}
+
+}  // namespace
+
+QList<KasaHesabi> notHesaplari(const QSqlDatabase& db) {
+    return hesaplar(db, QStringLiteral("MID1 <> ? AND UNVAN IS NOT NULL"), {QStringLiteral("000")});
+}
+
+std::optional<KasaHesabi> unvanliHesap(const QSqlDatabase& db, const QString& unvan) {
+    const QList<KasaHesabi> bulunan = hesaplar(db, QStringLiteral("UNVAN = ?"), {unvan});
+    if (bulunan.size() != 1) {
+        return std::nullopt;
+    }
+    return bulunan.front();
+}
+
+std::optional<CariNot> notOku(const QSqlDatabase& db, qlonglong kayitNo) {
+    Sorgu s(db,
+            QStringLiteral("SELECT n.Kayit_No, n.Tarih, n.Not_, h.Ana_Hs, h.Grupkod, h.MID1, "
+                           "h.UNVAN FROM Notlar n INNER JOIN Hesaplar h ON h.MID1 = n.MID AND "
+                           "h.Grupkod = n.Grup_Kodu WHERE h.Sil = 0 AND n.Sil = 0 AND "
+                           "n.Kayit_No = ? ORDER BY h.Ana_Hs"),
+            {kayitNo});
+    s.calistir();
+    if (!s.sonraki()) {
+        return std::nullopt;
+    }
+    CariNot n;
+    n.kayitNo = s.deger(0).toLongLong();
+    n.tarih = s.deger(1).toDate();
+    n.metin = s.deger(2).toString();
+    n.hesap = {s.deger(3).toInt(), s.deger(4).toString(), s.deger(5).toString(),
+               s.deger(6).toString()};
+    return n;
+}
+
+std::optional<QString> notKaydet(const QSqlDatabase& db, CariNot& n) {
+    if (!yazabilir()) {
+        return AjandaYetkisiYok;
+    }
+    if (n.hesap.grup.isEmpty() && n.hesap.kod.isEmpty()) {
+        return n.hesap.ad.trimmed().isEmpty() ? NotHesapAdiYok : NotHesabiYok;
+    }
+    if (!tekDeger(db,
+                  QStringLiteral("SELECT 1 FROM Hesaplar WHERE Sil = 0 AND Ana_Hs = ? AND "
+                                 "Grupkod = ? AND MID1 = ?"),
+                  {n.hesap.ana, n.hesap.grup, n.hesap.kod})
+             .isValid()) {
+        return NotHesabiYok;
+    }
+    const QString metin = n.metin.trimmed().left(NotSiniri);
+    if (n.kayitNo == 0) {
+        Sorgu s(db,
+                QStringLiteral("INSERT INTO Notlar (Tarih, Not_, MID, Grup_Kodu) VALUES "
+                               "(?, ?, ?, ?) RETURNING Kayit_No"),
+                {n.tarih, metin, n.hesap.kod, n.hesap.grup});
+        s.calistir();
+        s.sonraki();
+        n.kayitNo = s.deger(0).toLongLong();
+        return std::nullopt;
+    }
+    Sorgu s(db,
+            QStringLiteral("UPDATE Notlar SET Tarih = ?, Not_ = ?, MID = ?, Grup_Kodu = ? WHERE "
+                           "Sil = 0 AND Kayit_No = ?"),
+            {n.tarih, metin, n.hesap.kod, n.hesap.grup, n.kayitNo});
+    s.calistir();
+    if (s.etkilenen() <= 0) {
+        return NotYok;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> notSil(const QSqlDatabase& db, qlonglong kayitNo) {
+    if (!yazabilir()) {
+        return AjandaYetkisiYok;
+    }
+    Sorgu s(db, QStringLiteral("UPDATE Notlar SET Sil = 1 WHERE Kayit_No = ? AND Sil = 0"),
+            {kayitNo});
+    s.calistir();
+    if (s.etkilenen() <= 0) {
+        return NotYok;
+    }
+    return std::nullopt;
+}
+
+}  // namespace onm

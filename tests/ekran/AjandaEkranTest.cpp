@@ -1,0 +1,149 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "agenda/AJANDA.h"
+#include "agenda/AJANDANOT.h"
+#include "agenda/AjandaIslemleri.h"
+#include "agenda/AjandaKancalari.h"
+#include "agenda/HATIRLATMA.h"
+#include "agenda/Hatirlatici.h"
+#include "agenda/NOTLAR.h"
+#include "agenda/NotIslemleri.h"
+#include "agenda/VadeliFatura.h"
+#include "core/Kaydedici.h"
+#include "core/Kodlar.h"
+#include "core/Oturum.h"
+#include "ekran/EkranOrtami.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/widgets/StyleButon.h"
+#include "shell/ANAFORM.h"
+#include "shell/FORMAC.h"
+#include "shell/KabukKancalari.h"
+#include "shell/Pencereler.h"
+
+namespace onm {
+namespace {
+
+// The agenda's windows filled with data on the real display: the month with marked days, a
+// reminder over the main window, a note, and the due items' banner and expanded view.
+class AjandaEkrani : public test::EkranTesti {
+  protected:
+    void SetUp() override {
+        eskiSaat_ = ajandaSaati();
+        ajandaSaati() = [this] { return saat; };
+        EkranTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        eskiGiris_ = girisKancalari();
+        ajandaKancalariniKur();
+        yeniSifre = QStringLiteral("Gizli.123");
+        sirket = sirketOlustur("2025");
+        calistir(sistem(), "INSERT INTO SRKTUSERS (USERCODE, SIRKETCODE) VALUES ('001', ?)",
+                 {sirket});
+        ana = &girisYap("ADMIN", QString(), sirket);
+        ASSERT_TRUE(ana->isEnabled());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ana));
+        db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+    }
+    void TearDown() override {
+        EkranTesti::TearDown();
+        if (!IsSkipped()) {
+            girisKancalari() = eskiGiris_;
+        }
+        ajandaSaati() = eskiSaat_;
+        hatirlatici().bosalt();
+    }
+    void girdi(const QDate& gun, const QString& saat, const QString& baslik) {
+        AjandaGirdisi g;
+        g.tarih = g.bitTarih = gun;
+        g.saat = saat;
+        g.bitSaat = saat;
+        g.baslik = baslik;
+        g.aciklama1 = QStringLiteral("Teklif dosyası ve son fiyat listesi götürülecek.");
+        g.kullanicilar = QStringLiteral("001/");
+        ASSERT_EQ(ajandaKaydet(db, g), std::nullopt);
+    }
+
+    QDateTime saat = QDateTime(QDate(2025, 3, 20), QTime(9, 0));
+
+  private:
+    std::function<QDateTime()> eskiSaat_;
+    GirisKancalari eskiGiris_;
+};
+
+TEST_P(AjandaEkrani, AjandaNotVeVadesiGelenler) {
+    calistir(db,
+             "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) "
+             "VALUES (1, '0001', 'Deniz', 'Deniz Ticaret A.Ş.', 120, '01', 0)");
+    girdi(QDate(2025, 3, 3), QStringLiteral("10:00"), QStringLiteral("Banka görüşmesi"));
+    girdi(QDate(2025, 3, 20), QStringLiteral("09:30"), QStringLiteral("Deniz Ticaret ziyareti"));
+    girdi(QDate(2025, 3, 20), QStringLiteral("15:00"), QStringLiteral("Sayım"));
+
+    ASSERT_NE(FORMAC("AJANDA", "AJANDA", AcmaCesidi::UcDugme).pencere, nullptr);
+    auto* ay = qobject_cast<AJANDA*>(acikPencere(QStringLiteral("AJANDA")));
+    ASSERT_NE(ay, nullptr);
+    const QRect gun = ay->GRID1->visualItemRect(ay->GRID1->item(4, 3));
+    QTest::mouseClick(ay->GRID1->viewport(), Qt::LeftButton, {}, gun.center());
+    isle();
+    EXPECT_TRUE(ekrandaOlmali(ay));
+    resimKaydet(QStringLiteral("ajanda-ay"));
+
+    AJANDAYUKLE();
+    saat = QDateTime(QDate(2025, 3, 20), QTime(9, 28));
+    kabukKancalari().ajandaTiki();
+    isle();
+    QWidget* hatirlatma = nullptr;
+    for (QMdiSubWindow* k : ana->Mdi->subWindowList()) {
+        if (k->widget()->objectName().startsWith(QLatin1String("AJANDANOT_"))) {
+            hatirlatma = k->widget();
+        }
+    }
+    ASSERT_NE(hatirlatma, nullptr);
+    EXPECT_TRUE(ekrandaOlmali(hatirlatma));
+    resimKaydet(QStringLiteral("ajanda-hatirlatma"));
+    ana->cocuklariKapat(false);
+    isle();
+
+    CariNot n;
+    n.tarih = QDate(2025, 3, 18);
+    n.metin = QStringLiteral("Cuma günü ödeme için aranacak; yeni adres faturalara işlenecek.");
+    n.hesap = {120, "01", "0001", "Deniz"};
+    ASSERT_EQ(notKaydet(db, n), std::nullopt);
+    ASSERT_NE(FORMAC("NOTLAR", "NOTLAR", AcmaCesidi::UcDugme).pencere, nullptr);
+    auto* notlar = qobject_cast<NOTLAR*>(acikPencere(QStringLiteral("NOTLAR")));
+    ASSERT_NE(notlar, nullptr);
+    notlar->KytNo->setText(QString::number(n.kayitNo));
+    QTest::keyClick(notlar->KytNo, Qt::Key_Return);
+    isle();
+    EXPECT_TRUE(ekrandaOlmali(notlar));
+    resimKaydet(QStringLiteral("notlar"));
+    ana->cocuklariKapat(false);
+    isle();
+
+    test::vadeliFaturaYaz(db, QDate(2025, 3, 10), QDate(2025, 3, 21), QStringLiteral("F000123"),
+                          11800);
+    girisKancalari().HATIRLATMA();
+    auto* vade = qobject_cast<HATIRLATMA*>(acikPencere(QStringLiteral("HATIRLATMA")));
+    ASSERT_NE(vade, nullptr);
+    // The banner rises until its timer stops.
+    EXPECT_TRUE(QTest::qWaitFor([vade] { return !vade->Timer1->isActive(); }, 10000));
+    EXPECT_TRUE(ekrandaOlmali(vade));
+    resimKaydet(QStringLiteral("hatirlatma-bant"));
+    QTest::mouseClick(vade->StyleButon1, Qt::LeftButton);
+    isle();
+    EXPECT_TRUE(ekrandaOlmali(vade));
+    resimKaydet(QStringLiteral("hatirlatma-genis"));
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+}
+
+ONM_MOTORLAR(AjandaEkrani);
+
+}  // namespace
+}  // namespace onm
