@@ -196,7 +196,7 @@ void AktarimCalismasi::stokDevirleri(bool lotlu) {
         Sorgu s(kaynak_,
                 QStringLiteral(
                     "SELECT Stok_Kodu, Lot, Tutar_Ytl, Giren1 FROM (SELECT s.Stok_Kodu, %1 AS Lot, "
-                    "c.Tutar_Ytl, s.Giren1, ROW_NUMBER() OVER (PARTITION BY s.Stok_Kodu, %1 "
+                    "c.Tutar_Ytl, s.Giren1, ROW_NUMBER() OVER (PARTITION BY s.Stok_Kodu%7 "
                     "ORDER BY k.Tarih DESC, k.Kayit_No DESC) AS Sira "
                     "FROM Stok_H s INNER JOIN Kayit k ON k.Kayit_No = s.Kayit_No "
                     "INNER JOIN Cari_H c ON c.Kayit_No = s.Kayit_No "
@@ -207,7 +207,8 @@ void AktarimCalismasi::stokDevirleri(bool lotlu) {
                     .arg(EvrakKodu::Alis_Irsaliyesi)
                     .arg(EvrakKodu::Hizli_Alis)
                     .arg(EvrakKodu::Diger_Hizli_Alis)
-                    .arg(IslemKodu::Devir_Kaydi));
+                    .arg(IslemKodu::Devir_Kaydi)
+                    .arg(lotlu ? QStringLiteral(", ") + lot : QString()));
         s.calistir();
         while (s.sonraki()) {
             fiyatlar.insert(stokAnahtari(s.deger(0), s.deger(1).toLongLong()),
@@ -222,12 +223,13 @@ void AktarimCalismasi::stokDevirleri(bool lotlu) {
     std::vector<Bakiye> bakiyeler;
     {
         satir_ = QStringLiteral("stok bakiyeleri");
+        const QString lotGrubu = lotlu ? QStringLiteral(", ") + lot : QString();
         Sorgu s(kaynak_, QStringLiteral("SELECT s.Stok_Kodu, s.Depo_Kodu, %1, SUM(s.Giren1), "
                                         "SUM(s.Cikan1) FROM Stok_H s INNER JOIN Kayit k ON "
                                         "k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 "
-                                        "GROUP BY s.Stok_Kodu, s.Depo_Kodu, %1 "
-                                        "ORDER BY s.Stok_Kodu, s.Depo_Kodu, 3")
-                             .arg(lot));
+                                        "GROUP BY s.Stok_Kodu, s.Depo_Kodu%2 "
+                                        "ORDER BY s.Stok_Kodu, s.Depo_Kodu%2")
+                             .arg(lot, lotGrubu));
         s.calistir();
         while (s.sonraki()) {
             if (!kartlar.contains(s.deger(0).toString())) {

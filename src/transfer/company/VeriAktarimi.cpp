@@ -255,6 +255,8 @@ void AktarimCalismasi::calistir() {
         try {
             asamaBasla(a.no);
             a.is();
+            // The stage's end: the bar shows it whole.
+            bildir();
         } catch (const AktarimHatasi&) {
             throw;
         } catch (const VeriHatasi& hata) {
