@@ -1,5 +1,9 @@
 #include <QMap>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <csignal>
 
+#include "admin/SirketIslemleri.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/Yetki.h"
@@ -429,6 +433,44 @@ TEST_P(VeriAktarimi, HedefinReddettigiSatirCalismayiDurdurur) {
     }
     calistir(hdb(), mod() == DepolamaGomulu ? "DROP TRIGGER ret" : "DROP TRIGGER ret ON Stok_H");
     EXPECT_EQ(goruntu(hdb()), once);
+}
+
+// A transfer killed at random moments leaves the target exactly as it was.
+TEST_P(VeriAktarimi, OldurulenAktarimHedefiOlduguGibiBirakir) {
+    cariKaynak();
+    stokKaynak();
+    siparisKaynak();
+    hedefeHareketYaz();
+    const QString once = goruntu(hdb());
+    const VeritabaniAdresi k = sirketAdresi(kaynak), h = sirketAdresi(hedef);
+    const QStringList argumanlar =
+        mod() == DepolamaGomulu
+            ? QStringList{"sqlite", k.dosya, h.dosya}
+            : QStringList{"pg", k.sunucu, QString::number(k.port), k.kullanici, k.ad, h.ad};
+    for (int kaza = 1; kaza <= 6 && !HasFatalFailure(); ++kaza) {
+        SCOPED_TRACE(kaza);
+        QProcess cocuk;
+        cocuk.start(QStringLiteral(ONM_AKTARIM_COCUGU), argumanlar);
+        ASSERT_TRUE(cocuk.waitForStarted(10000));
+        // Each stage reports at its start and its end: fewer than that many steps never
+        // reach the commit.
+        const int adim = static_cast<int>(QRandomGenerator::global()->bounded(0, 21));
+        for (int i = 0; i < adim; ++i) {
+            while (!cocuk.canReadLine()) {
+                ASSERT_TRUE(cocuk.waitForReadyRead(20000))
+                    << cocuk.readAllStandardError().toStdString();
+            }
+            ASSERT_EQ(cocuk.readLine().trimmed(), "ilerleme");
+            cocuk.write("devam\n");
+            cocuk.waitForBytesWritten(1000);
+        }
+        ::kill(static_cast<pid_t>(cocuk.processId()), SIGKILL);
+        ASSERT_TRUE(cocuk.waitForFinished(10000));
+        if (mod() == DepolamaGomulu) {
+            EXPECT_EQ(tekDeger(hdb(), "PRAGMA integrity_check").toString(), "ok");
+        }
+        EXPECT_EQ(goruntu(hdb()), once);
+    }
 }
 
 ONM_MOTORLAR(VeriAktarimi);
