@@ -46,6 +46,8 @@
 #include "agenda/AJANDANOT.h"
 #include "agenda/AJANDANOTLIST.h"
 #include "agenda/NOTLAR.h"
+// Company transfer.
+#include "transfer/company/VERIAKTAR.h"
 
 namespace onm {
 
@@ -118,6 +120,8 @@ void pencereleriKaydet() {
     pencereKaydet<AJANDANOT>(QStringLiteral("AJANDANOT"));
     pencereKaydet<AJANDANOTLIST>(QStringLiteral("AJANDANOTLIST"));
     pencereKaydet<NOTLAR>(QStringLiteral("NOTLAR"));
+    // Company transfer.
+    pencereKaydet<VERIAKTAR>(QStringLiteral("VERIAKTAR"));
 }
 
 }  // namespace onm

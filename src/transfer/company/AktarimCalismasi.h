@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <array>
+
+#include "core/Kaydedici.h"
+#include "core/KayitTamponu.h"
+#include "transfer/company/VeriAktarimi.h"
+
+namespace onm {
+
+// One run of the transfer on two open connections: the source inside its read snapshot and
+// the target inside the run's transaction. Each stage reads what it needs of the source whole
+// before it writes, and posts through the ledger writers on the target's connection.
+class AktarimCalismasi {
+  public:
+    AktarimCalismasi(const QSqlDatabase& kaynak, const QSqlDatabase& hedef,
+                     const AktarimSecimi& secim, const QDate& tarih, const QString& kullanici,
+                     const IlerlemeBildirimi& ilerleme);
+
+    // Every stage in its order; a failure throws AktarimHatasi naming the stage and the row.
+    void calistir();
+
+  private:
+    void asamaBasla(int asama, qint64 toplam = 0);
+    // Counts a row done; tells the window now and then.
+    void ilerle();
+    void bildir();
+
+    void hareketleriTemizle();
+    // Replaces the target's rows of the table by the source's, every column read from the
+    // table itself but those left to the target (a key the target numbers).
+    void tabloyuKopyala(const QString& tablo, const QStringList& haric = {});
+    void kimlikSayaciniAyarla(const QString& tablo);
+
+    // Carried-forward postings (Devirler.cpp).
+    void cariDevirler();
+    void stokDevirleri(bool lotlu);
+    void siparisDevirleri();
+    void secenekSatirlari(const QStringList& evrakNolari);
+    // The posting record of an opening row: every field empty or 0 but the date, kind and type.
+    void devirKaydiBasla();
+    // The source company's decimals of YTL, USD and EURO amounts.
+    std::array<int, 3> tutarOndaliklari() const;
+
+    QSqlDatabase kaynak_;
+    QSqlDatabase hedef_;
+    AktarimSecimi secim_;
+    QDate tarih_;
+    IlerlemeBildirimi ilerleme_;
+    KayitTamponu t_;
+    Kaydedici yazici_;
+
+    AktarimIlerlemesi durum_;
+    QString satir_;  // the row being worked on, for the failure message
+    QElapsedTimer sonBildirim_;
+};
+
+// A statement prepared once and run for many rows; a failure throws VeriHatasi.
+class HazirKomut {
+  public:
+    HazirKomut(const QSqlDatabase& db, const QString& sql);
+    void yurut(const QVariantList& degerler);
+    QSqlQuery& ham() { return q_; }
+
+  private:
+    QSqlQuery q_;
+};
+
+// Identifiers read from the database's own catalogue, quoted for a statement.
+QString sutunListesi(const QStringList& sutunlar);
+
+}  // namespace onm

@@ -1,0 +1,440 @@
+// The carried-forward stages: current-account balances, stock on hand and open orders, posted
+// into the target through the ledger writers.
+#include <QHash>
+#include <QSet>
+#include <cmath>
+
+#include "core/Kodlar.h"
+#include "platform/db/Sorgu.h"
+#include "platform/format/TurkceMetin.h"
+#include "statement/EkstreIslemleri.h"
+#include "transfer/company/AktarimCalismasi.h"
+
+namespace onm {
+namespace {
+
+constexpr Doviz Dovizler[] = {Doviz::Ytl, Doviz::Usd, Doviz::Euro};
+// Quantities are summed as stored; what is left below this many decimals is rounding noise.
+constexpr int MiktarBasamagi = 6;
+
+double sayi(const QVariant& v) {
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+// The key of an account triple as postings and cards both spell it.
+QString hesapAnahtari(const QVariant& ana, const QVariant& grup, const QVariant& id) {
+    return QString::number(ana.toLongLong()) + QLatin1Char('\x1f') + grup.toString() +
+           QLatin1Char('\x1f') + id.toString();
+}
+
+QString stokAnahtari(const QVariant& sid, qlonglong lot) {
+    return sid.toString() + QLatin1Char('\x1f') + QString::number(lot);
+}
+
+HesapUclusu devirKarsiHesabi() {
+    return {DevirKarsiHesabi::Ana, DevirKarsiHesabi::grup(), DevirKarsiHesabi::hesap()};
+}
+
+// A date column as the embedded engine ("YYYY-MM-DD") or the server (a date) gives it.
+QDate tarihDegeri(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) {
+        return v.toDate();
+    }
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+struct CariHesapBakiyesi {
+    HesapUclusu hesap;
+    std::array<double, 3> borc{0, 0, 0};
+    std::array<double, 3> alacak{0, 0, 0};
+};
+
+struct StokKarti {
+    int anaHesap = 0;
+    QVariant grup, sid, birim1, kdv;
+};
+
+}  // namespace
+
+std::array<int, 3> AktarimCalismasi::tutarOndaliklari() const {
+    std::array<int, 3> ondalik{2, 2, 2};
+    Sorgu s(kaynak_,
+            QStringLiteral("SELECT TUTARKURUS, DVZ1TUTARKURUS, DVZ2TUTARKURUS FROM PARATANIM"));
+    s.calistir();
+    if (s.sonraki()) {
+        for (int i = 0; i < 3; ++i) {
+            if (!s.deger(i).isNull() && s.deger(i).toInt() >= 0) {
+                ondalik[i] = s.deger(i).toInt();
+            }
+        }
+    }
+    return ondalik;
+}
+
+void AktarimCalismasi::devirKaydiBasla() {
+    t_.sifirla();
+    t_.Tarih = tarih_;
+    t_.islem_Kod = IslemKodu::Devir_Kaydi;
+    t_.Evrak_Kodu = EvrakKodu::Evrak_Yok;
+    t_.Evrak_No = QString();
+    t_.Aciklama = QString();
+    t_.Doviz_Kuru = 0;
+    t_.iskonto_Oran = 0;
+    t_.iskonto = 0;
+    t_.B_Fiyat = 0;
+    t_.Alis_Kyt_No = 0;
+    t_.KDV = 0;
+    t_.Tutar_Ytl = 0;
+    t_.Tutar_Dvz1 = 0;
+    t_.Tutar_Dvz2 = 0;
+}
+
+// ---- current-account balances -------------------------------------------------------------
+
+void AktarimCalismasi::cariDevirler() {
+    // Live accounts in the order of main account, id and group.
+    std::vector<CariHesapBakiyesi> hesaplar;
+    QHash<QString, std::size_t> sira;
+    {
+        Sorgu s(kaynak_, QStringLiteral("SELECT Ana_Hs, Grupkod, MID1 FROM Hesaplar WHERE Sil = 0 "
+                                        "ORDER BY Ana_Hs, MID1, Grupkod"));
+        s.calistir();
+        while (s.sonraki()) {
+            const QString anahtar = hesapAnahtari(s.deger(0), s.deger(1), s.deger(2));
+            if (sira.contains(anahtar)) {
+                continue;
+            }
+            sira.insert(anahtar, hesaplar.size());
+            hesaplar.push_back(
+                {{s.deger(0).toInt(), s.deger(1).toString(), s.deger(2).toString()}, {}, {}});
+        }
+    }
+    // Each side's sums per account and currency, as the statement counts a balance: live
+    // postings of every date, dispatch notes left out, each currency by its own amount column.
+    for (const bool borc : {true, false}) {
+        satir_ = borc ? QStringLiteral("borç toplamları") : QStringLiteral("alacak toplamları");
+        Sorgu s(kaynak_,
+                QStringLiteral("SELECT k.%1_Hs, k.%1_Gr, k.%1_MID, c.islem_Dvz, SUM(c.Tutar_Ytl), "
+                               "SUM(c.Tutar_Dvz1), SUM(c.Tutar_Dvz2) "
+                               "FROM Kayit k INNER JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+                               "WHERE k.Sil = 0 AND k.Evrak_Kodu NOT IN (%2, %3) "
+                               "GROUP BY k.%1_Hs, k.%1_Gr, k.%1_MID, c.islem_Dvz")
+                    .arg(QLatin1String(borc ? "B" : "A"))
+                    .arg(EvrakKodu::Satis_Irsaliyesi)
+                    .arg(EvrakKodu::Alis_Irsaliyesi));
+        s.calistir();
+        while (s.sonraki()) {
+            const auto bulunan = sira.constFind(hesapAnahtari(s.deger(0), s.deger(1), s.deger(2)));
+            const std::optional<Doviz> d = dovizOku(s.deger(3).toString());
+            if (bulunan == sira.cend() || !d) {
+                continue;
+            }
+            const int i = static_cast<int>(*d);
+            auto& taraf = borc ? hesaplar[*bulunan].borc : hesaplar[*bulunan].alacak;
+            taraf[i] += sayi(s.deger(4 + i));
+        }
+    }
+    const std::array<int, 3> ondalik = tutarOndaliklari();
+    durum_.toplam = static_cast<qint64>(hesaplar.size());
+    for (const CariHesapBakiyesi& h : hesaplar) {
+        for (const Doviz d : Dovizler) {
+            const int i = static_cast<int>(d);
+            // Each side rounded as the statement rounds it, then the balance: a residue below
+            // the currency's last decimal is no balance.
+            const double bakiye = yuvarla(
+                yuvarla(h.borc[i], ondalik[i]) - yuvarla(h.alacak[i], ondalik[i]), ondalik[i]);
+            if (bakiye == 0) {
+                continue;
+            }
+            satir_ = QStringLiteral("hesap %1/%2/%3 (%4)")
+                         .arg(h.hesap.ana)
+                         .arg(h.hesap.grup, h.hesap.hesap, dovizAdi(d));
+            devirKaydiBasla();
+            t_.islem_Dvz = dovizAdi(d);
+            const double tutar = std::fabs(bakiye);
+            t_.Tutar_Ytl = d == Doviz::Ytl ? tutar : 0.0;
+            t_.Tutar_Dvz1 = d == Doviz::Usd ? tutar : 0.0;
+            t_.Tutar_Dvz2 = d == Doviz::Euro ? tutar : 0.0;
+            if (bakiye > 0) {
+                t_.taraflariYaz(h.hesap, devirKarsiHesabi());
+            } else {
+                t_.taraflariYaz(devirKarsiHesabi(), h.hesap);
+            }
+            yazici_.CARIHEKLE();
+        }
+        ilerle();
+    }
+}
+
+// ---- stock on hand ------------------------------------------------------------------------
+
+void AktarimCalismasi::stokDevirleri(bool lotlu) {
+    // Every card on a stock account, deleted ones too: their goods are still on hand.
+    QHash<QString, StokKarti> kartlar;
+    {
+        satir_ = QStringLiteral("stok kartları");
+        Sorgu s(kaynak_,
+                QStringLiteral("SELECT SID2, A_Hs, Stok_Grubu, Birim1, KDV FROM Stok_Tanim "
+                               "WHERE A_Hs BETWEEN %1 AND %2")
+                    .arg(AnaHesapKodu::Ilk_Madde_Malzeme)
+                    .arg(AnaHesapKodu::Diger_Stoklar));
+        s.calistir();
+        while (s.sonraki()) {
+            const QString sid = s.deger(0).toString();
+            if (!kartlar.contains(sid)) {
+                kartlar.insert(
+                    sid, {s.deger(1).toInt(), s.deger(2), s.deger(0), s.deger(3), s.deger(4)});
+            }
+        }
+    }
+    const QString lot = lotlu ? QStringLiteral("COALESCE(s.Lot_No, 0)") : QStringLiteral("0");
+    // The unit cost of the newest incoming posting (a purchase or an opening) per card, and
+    // per lot in the lot variant: its YTL amount over its first-unit quantity.
+    QHash<QString, double> fiyatlar;
+    {
+        satir_ = QStringLiteral("stok maliyetleri");
+        Sorgu s(kaynak_,
+                QStringLiteral(
+                    "SELECT Stok_Kodu, Lot, Tutar_Ytl, Giren1 FROM (SELECT s.Stok_Kodu, %1 AS Lot, "
+                    "c.Tutar_Ytl, s.Giren1, ROW_NUMBER() OVER (PARTITION BY s.Stok_Kodu%7 "
+                    "ORDER BY k.Tarih DESC, k.Kayit_No DESC) AS Sira "
+                    "FROM Stok_H s INNER JOIN Kayit k ON k.Kayit_No = s.Kayit_No "
+                    "INNER JOIN Cari_H c ON c.Kayit_No = s.Kayit_No "
+                    "WHERE k.Sil = 0 AND s.Giren1 > 0 AND c.Tutar_Ytl IS NOT NULL AND "
+                    "(k.Evrak_Kodu IN (%2, %3, %4, %5) OR k.islem_Kod = %6)) t WHERE Sira = 1")
+                    .arg(lot)
+                    .arg(EvrakKodu::Alis_Faturasi)
+                    .arg(EvrakKodu::Alis_Irsaliyesi)
+                    .arg(EvrakKodu::Hizli_Alis)
+                    .arg(EvrakKodu::Diger_Hizli_Alis)
+                    .arg(IslemKodu::Devir_Kaydi)
+                    .arg(lotlu ? QStringLiteral(", ") + lot : QString()));
+        s.calistir();
+        while (s.sonraki()) {
+            fiyatlar.insert(stokAnahtari(s.deger(0), s.deger(1).toLongLong()),
+                            sayi(s.deger(2)) / s.deger(3).toDouble());
+        }
+    }
+    struct Bakiye {
+        QVariant sid, depo;
+        qlonglong lot;
+        double miktar;
+    };
+    std::vector<Bakiye> bakiyeler;
+    {
+        satir_ = QStringLiteral("stok bakiyeleri");
+        const QString lotGrubu = lotlu ? QStringLiteral(", ") + lot : QString();
+        Sorgu s(kaynak_, QStringLiteral("SELECT s.Stok_Kodu, s.Depo_Kodu, %1, SUM(s.Giren1), "
+                                        "SUM(s.Cikan1) FROM Stok_H s INNER JOIN Kayit k ON "
+                                        "k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 "
+                                        "GROUP BY s.Stok_Kodu, s.Depo_Kodu%2 "
+                                        "ORDER BY s.Stok_Kodu, s.Depo_Kodu%2")
+                             .arg(lot, lotGrubu));
+        s.calistir();
+        while (s.sonraki()) {
+            if (!kartlar.contains(s.deger(0).toString())) {
+                continue;
+            }
+            const double miktar = yuvarla(sayi(s.deger(3)) - sayi(s.deger(4)), MiktarBasamagi);
+            if (miktar != 0) {
+                bakiyeler.push_back({s.deger(0), s.deger(1), s.deger(2).toLongLong(), miktar});
+            }
+        }
+    }
+    const int ytlOndalik = tutarOndaliklari()[static_cast<int>(Doviz::Ytl)];
+    durum_.toplam = static_cast<qint64>(bakiyeler.size());
+    for (const Bakiye& b : bakiyeler) {
+        const StokKarti& kart = kartlar[b.sid.toString()];
+        satir_ = QStringLiteral("stok %1, depo %2, lot %3")
+                     .arg(b.sid.toString(), b.depo.toString())
+                     .arg(b.lot);
+        const double fiyat = fiyatlar.value(stokAnahtari(b.sid, b.lot), 0.0);
+        const double miktar = std::fabs(b.miktar);
+        devirKaydiBasla();
+        t_.taraflariYaz({kart.anaHesap, kart.grup.toString(), kart.sid.toString()},
+                        devirKarsiHesabi());
+        t_.islem_Dvz = QStringLiteral("YTL");
+        t_.Stok_Kodu = b.sid;
+        t_.Depo_Kodu = b.depo;
+        t_.Lot_No = b.lot;
+        t_.Giren1 = b.miktar > 0 ? miktar : 0.0;
+        t_.Cikan1 = b.miktar > 0 ? 0.0 : miktar;
+        t_.Giren2 = 0;
+        t_.Cikan2 = 0;
+        t_.Birim1 = kart.birim1;
+        t_.Birim2 = QString();
+        t_.Aciklama1 = QStringLiteral("DEVİR");
+        t_.Aciklama2 = QString();
+        t_.KDV = kart.kdv.isNull() ? QVariant(0) : kart.kdv;
+        t_.B_Fiyat = fiyat;
+        t_.Tutar_Ytl = yuvarla(miktar * fiyat, ytlOndalik);
+        yazici_.STOKHEKLE();
+        ilerle();
+    }
+}
+
+// ---- open orders --------------------------------------------------------------------------
+
+namespace {
+
+// The header and amount columns of an order row, in the order the posting record takes them.
+const QString SiparisSutunlari = QStringLiteral(
+    "k.Kayit_No, k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, k.Evrak_Kodu, k.Evrak_No, "
+    "k.islem_Kod, c.Aciklama, c.islem_Dvz, c.Doviz_Kuru, c.iskonto_Oran, c.iskonto, c.Sip_Veren, "
+    "c.Vade, c.B_Fiyat, c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, c.Alis_Kyt_No");
+constexpr int SiparisSutunSayisi = 22;
+const QString StokSiparisSutunlari = QStringLiteral(
+    "s.Kayit_No, s.Stok_Kodu, s.Giren1, s.Cikan1, s.Birim1, s.Giren2, s.Cikan2, s.Birim2, "
+    "s.Aciklama1, s.Aciklama2, s.Depo_Kodu, s.KDV");
+
+struct SiparisSatiri {
+    QVariantList d;  // SiparisSutunlari, then StokSiparisSutunlari for a line
+    bool stoklu() const { return d.size() > SiparisSutunSayisi && !d[SiparisSutunSayisi].isNull(); }
+};
+
+std::vector<SiparisSatiri> siparisSatirlari(const QSqlDatabase& db, const QString& sql,
+                                            int sutunSayisi) {
+    Sorgu s(db, sql);
+    s.calistir();
+    std::vector<SiparisSatiri> satirlar;
+    while (s.sonraki()) {
+        SiparisSatiri r;
+        for (int i = 0; i < sutunSayisi; ++i) {
+            r.d << s.deger(i);
+        }
+        satirlar.push_back(std::move(r));
+    }
+    return satirlar;
+}
+
+// The posting record of a copied order row, from that row alone.
+void siparisKaydiDoldur(KayitTamponu& t, const SiparisSatiri& r, const QDate& tarih) {
+    const QVariantList& d = r.d;
+    t.sifirla();
+    t.Tarih = tarih;
+    t.taraflariYaz({d[1].toInt(), d[2].toString(), d[3].toString()},
+                   {d[4].toInt(), d[5].toString(), d[6].toString()});
+    t.Evrak_Kodu = d[7];
+    t.Evrak_No = d[8];
+    t.islem_Kod = d[9];
+    t.Aciklama = d[10];
+    t.islem_Dvz = d[11];
+    t.Doviz_Kuru = d[12];
+    t.iskonto_Oran = d[13];
+    t.iskonto = d[14].isNull() ? QVariant(0) : d[14];
+    t.Sip_Veren = d[15];
+    // An order saved without a due date is due from the day it is carried over.
+    const QDate vade = d[16].isNull() ? QDate::currentDate() : tarihDegeri(d[16]);
+    t.Vade = vade.isValid() ? tarihMetni(vade) : QString();
+    t.B_Fiyat = d[17];
+    t.Tutar_Ytl = d[18];
+    t.Tutar_Dvz1 = d[19];
+    t.Tutar_Dvz2 = sayi(d[20]);
+    t.Alis_Kyt_No = 0;
+    t.KDV = 0;
+    if (r.stoklu()) {
+        const int s = SiparisSutunSayisi;
+        t.Stok_Kodu = d[s + 1];
+        t.Giren1 = d[s + 2];
+        t.Cikan1 = d[s + 3];
+        t.Birim1 = d[s + 4];
+        t.Giren2 = d[s + 5];
+        t.Cikan2 = d[s + 6];
+        t.Birim2 = d[s + 7];
+        t.Aciklama1 = d[s + 8];
+        t.Aciklama2 = d[s + 9];
+        t.Depo_Kodu = d[s + 10];
+        t.KDV = d[s + 11].isNull() ? QVariant(0) : d[s + 11];
+    }
+}
+
+}  // namespace
+
+void AktarimCalismasi::siparisDevirleri() {
+    const int maliyetHesabi = AnaHesapKodu::Satilan_Ticari_Mallar_Maliyeti;
+    satir_ = QStringLiteral("açık siparişler");
+    // Open lines: live order rows not yet invoiced, cost rows apart.
+    const std::vector<SiparisSatiri> satirlar = siparisSatirlari(
+        kaynak_,
+        QStringLiteral("SELECT %1, %2 FROM Kayit k INNER JOIN Cari_Sip c ON c.Kayit_No = "
+                       "k.Kayit_No LEFT JOIN Stok_Sip s ON s.Kayit_No = k.Kayit_No "
+                       "WHERE k.Sil = 0 AND c.Ftr = 0 AND k.B_Hs <> %3 ORDER BY k.Kayit_No")
+            .arg(SiparisSutunlari, StokSiparisSutunlari)
+            .arg(maliyetHesabi),
+        SiparisSutunSayisi + 12);
+    // The live cost rows, of which only those of the open lines are carried.
+    QHash<qlonglong, SiparisSatiri> maliyetler;
+    for (SiparisSatiri& r : siparisSatirlari(
+             kaynak_,
+             QStringLiteral("SELECT %1 FROM Kayit k INNER JOIN Cari_Sip c ON c.Kayit_No = "
+                            "k.Kayit_No WHERE k.Sil = 0 AND k.B_Hs = %2")
+                 .arg(SiparisSutunlari)
+                 .arg(maliyetHesabi),
+             SiparisSutunSayisi)) {
+        maliyetler.insert(r.d[0].toLongLong(), std::move(r));
+    }
+    // Each cost row is written once, before its line, and the line points at its new number.
+    QHash<qlonglong, QVariant> yeniMaliyetNo;
+    QStringList evrakNolari;
+    QSet<QString> gorulen;
+    durum_.toplam = static_cast<qint64>(satirlar.size());
+    for (const SiparisSatiri& r : satirlar) {
+        satir_ =
+            QStringLiteral("sipariş kaydı %1 (evrak %2)").arg(r.d[0].toString(), r.d[8].toString());
+        const qlonglong bag = r.d[21].toLongLong();
+        QVariant yeniBag = 0;
+        if (bag > 0 && maliyetler.contains(bag)) {
+            if (!yeniMaliyetNo.contains(bag)) {
+                siparisKaydiDoldur(t_, maliyetler[bag], tarih_);
+                yazici_.SIPCARIEKLE();
+                yeniMaliyetNo.insert(bag, t_.SonKayitNo);
+            }
+            yeniBag = yeniMaliyetNo[bag];
+        }
+        siparisKaydiDoldur(t_, r, tarih_);
+        t_.Alis_Kyt_No = yeniBag;
+        if (r.stoklu()) {
+            yazici_.SIPSTOKEKLE();
+        } else {
+            yazici_.SIPCARIEKLE();
+        }
+        const QString evrakNo = r.d[8].toString();
+        if (!evrakNo.trimmed().isEmpty() && !gorulen.contains(evrakNo)) {
+            gorulen.insert(evrakNo);
+            evrakNolari << evrakNo;
+        }
+        ilerle();
+    }
+    secenekSatirlari(evrakNolari);
+}
+
+void AktarimCalismasi::secenekSatirlari(const QStringList& evrakNolari) {
+    // One options row per carried document: the source's first, or the defaults.
+    const QStringList sutunlar = tabloSutunlari(kaynak_, QStringLiteral("Fatura"));
+    const QString liste = sutunListesi(sutunlar);
+    QStringList yerler;
+    yerler.fill(QStringLiteral("?"), sutunlar.size());
+    HazirKomut oku(kaynak_,
+                   QStringLiteral("SELECT %1 FROM Fatura WHERE Evrak_No = ? LIMIT 1").arg(liste));
+    HazirKomut kopyala(hedef_, QStringLiteral("INSERT INTO Fatura (%1) VALUES (%2)")
+                                   .arg(liste, yerler.join(QStringLiteral(", "))));
+    HazirKomut varsayilan(hedef_, QStringLiteral("INSERT INTO Fatura (Evrak_No) VALUES (?)"));
+    for (const QString& no : evrakNolari) {
+        satir_ = QStringLiteral("evrak %1 seçenekleri").arg(no);
+        oku.yurut({no});
+        QVariantList degerler;
+        if (oku.ham().next()) {
+            for (int i = 0; i < sutunlar.size(); ++i) {
+                degerler << oku.ham().value(i);
+            }
+        }
+        oku.ham().finish();
+        if (degerler.isEmpty()) {
+            varsayilan.yurut({no});
+        } else {
+            kopyala.yurut(degerler);
+        }
+    }
+}
+
+}  // namespace onm

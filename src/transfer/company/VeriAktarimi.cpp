@@ -1,0 +1,321 @@
+#include "transfer/company/VeriAktarimi.h"
+
+#include <QSqlError>
+
+#include "admin/SirketIslemleri.h"
+#include "core/Kodlar.h"
+#include "core/Oturum.h"
+#include "core/Yetki.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "transfer/company/AktarimCalismasi.h"
+
+namespace onm {
+namespace {
+
+// Rows between two reports to the window, and the longest pause between them.
+constexpr qint64 BildirimAraligi = 500;
+constexpr qint64 BildirimSuresiMs = 100;
+
+// The source is read in one snapshot: rows another user saves meanwhile are not half seen.
+class OkumaAnligi {
+  public:
+    explicit OkumaAnligi(const QSqlDatabase& db) : db_(db) {
+        calistir(db_, db_.driverName() == QLatin1String("QPSQL")
+                          ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
+                          : QStringLiteral("BEGIN"));
+        // The snapshot is taken at the first read.
+        tekDeger(db_, QStringLiteral("SELECT COUNT(*) FROM Kayit"));
+    }
+    ~OkumaAnligi() {
+        QSqlQuery q(db_);
+        q.exec(QStringLiteral("ROLLBACK"));
+    }
+    OkumaAnligi(const OkumaAnligi&) = delete;
+    OkumaAnligi& operator=(const OkumaAnligi&) = delete;
+
+  private:
+    QSqlDatabase db_;
+};
+
+// The company of the list that the text names, as the list spells it.
+std::optional<QString> listedeki(const QStringList& kodlar, const QString& metin) {
+    if (!gecerliVeritabaniAdi(metin)) {
+        return std::nullopt;
+    }
+    for (const QString& kod : kodlar) {
+        if (kod.compare(metin, Qt::CaseInsensitive) == 0) {
+            return kod;
+        }
+    }
+    return std::nullopt;
+}
+
+struct Denetim {
+    std::optional<QString> red;
+    QString kaynak, hedef;
+};
+
+Denetim denetle(const QString& kaynakKod, const QString& hedefKod) {
+    Denetim d;
+    if (!yoneticiMi()) {
+        d.red = YetkiYokMesaji;
+        return d;
+    }
+    const QStringList kodlar = sirketKodlari();
+    const std::optional<QString> kaynak = listedeki(kodlar, kaynakKod);
+    const std::optional<QString> hedef = listedeki(kodlar, hedefKod);
+    if (!kaynak) {
+        d.red = KaynakSirketYok;
+    } else if (!hedef) {
+        d.red = HedefSirketYok;
+    } else if (sirketAdresi(*kaynak).anahtar() == sirketAdresi(*hedef).anahtar()) {
+        d.red = AyniSirketeAktarilmaz;
+    } else if (!devirTarihi()) {
+        d.red = CalismaYiliYok;
+    } else {
+        d.kaynak = *kaynak;
+        d.hedef = *hedef;
+    }
+    return d;
+}
+
+}  // namespace
+
+QString asamaAdi(int asama) {
+    static const QStringList adlar{QStringLiteral("Hedef Şirketin Hareketleri Siliniyor"),
+                                   QStringLiteral("Hesaplar"),
+                                   QStringLiteral("Stok Tanımları"),
+                                   QStringLiteral("Diğer Hesaplar"),
+                                   QStringLiteral("İşlemler"),
+                                   QStringLiteral("Evrak Tanımları"),
+                                   QStringLiteral("Gruplar"),
+                                   QStringLiteral("Depolar"),
+                                   QStringLiteral("Cari Devirler"),
+                                   QStringLiteral("Stok Devirleri"),
+                                   QStringLiteral("Sipariş Devirleri")};
+    return asama >= 0 && asama < adlar.size() ? adlar[asama] : QString();
+}
+
+AktarimHatasi::AktarimHatasi(const VeriHatasi& hata, int asama, QString satir)
+    : VeriHatasi(hata), asama_(asama), satir_(std::move(satir)) {}
+
+QString AktarimHatasi::aciklama() const {
+    QString metin =
+        QStringLiteral("Aktarım %1. aşamada (%2) durdu").arg(asama_).arg(asamaAdi(asama_));
+    if (!satir_.isEmpty()) {
+        metin += QStringLiteral(", ") + satir_;
+    }
+    return metin + QStringLiteral(". Hedef şirkette hiçbir değişiklik yapılmadı.");
+}
+
+std::optional<QDate> devirTarihi() {
+    bool sayi = false;
+    const int yil = oturum().Panel_Donem.trimmed().toInt(&sayi);
+    const QDate tarih(yil, 1, 1);
+    if (!sayi || !tarih.isValid()) {
+        return std::nullopt;
+    }
+    return tarih;
+}
+
+std::optional<QString> aktarimReddi(const QString& kaynakKod, const QString& hedefKod) {
+    return denetle(kaynakKod, hedefKod).red;
+}
+
+std::optional<QString> veriAktar(const QString& kaynakKod, const QString& hedefKod,
+                                 const AktarimSecimi& secim, const IlerlemeBildirimi& ilerleme) {
+    const Denetim d = denetle(kaynakKod, hedefKod);
+    if (d.red) {
+        return d.red;
+    }
+    aktarimiCalistir(sirketAdresi(d.kaynak), sirketAdresi(d.hedef), secim, *devirTarihi(),
+                     oturum().AktifKullanici, ilerleme);
+    return std::nullopt;
+}
+
+void aktarimiCalistir(const VeritabaniAdresi& kaynak, const VeritabaniAdresi& hedef,
+                      const AktarimSecimi& secim, const QDate& tarih, const QString& kullanici,
+                      const IlerlemeBildirimi& ilerleme) {
+    std::optional<GeciciBaglanti> okunan, yazilan;
+    try {
+        // Both databases brought to the newest schema, then opened on connections of the
+        // run's own, which no other window's statement can join.
+        Baglanti::ac(kaynak, VeritabaniTuru::Sirket);
+        Baglanti::ac(hedef, VeritabaniTuru::Sirket);
+        okunan.emplace(kaynak);
+        yazilan.emplace(hedef);
+    } catch (const VeriHatasi& hata) {
+        throw AktarimHatasi(hata, AktarimAsamasi::Temizlik,
+                            QStringLiteral("şirket veri tabanları açılırken"));
+    }
+    OkumaAnligi anlik(okunan->db());
+    Islem islem(yazilan->db());
+    AktarimCalismasi(okunan->db(), yazilan->db(), secim, tarih, kullanici, ilerleme).calistir();
+    try {
+        islem.onayla();
+    } catch (const VeriHatasi& hata) {
+        throw AktarimHatasi(hata, AktarimAsamasi::SiparisDevirleri,
+                            QStringLiteral("değişiklikler kaydedilirken"));
+    }
+}
+
+// ---- the run ------------------------------------------------------------------------------
+
+HazirKomut::HazirKomut(const QSqlDatabase& db, const QString& sql) : q_(db) {
+    q_.setForwardOnly(true);
+    if (!q_.prepare(sql)) {
+        throw VeriHatasi::sqlden(q_.lastError());
+    }
+}
+
+void HazirKomut::yurut(const QVariantList& degerler) {
+    for (int i = 0; i < degerler.size(); ++i) {
+        q_.bindValue(i, degerler[i]);
+    }
+    if (!q_.exec()) {
+        throw VeriHatasi::sqlden(q_.lastError());
+    }
+}
+
+QString sutunListesi(const QStringList& sutunlar) {
+    QStringList tirnakli;
+    for (const QString& s : sutunlar) {
+        tirnakli << QLatin1Char('"') + s + QLatin1Char('"');
+    }
+    return tirnakli.join(QStringLiteral(", "));
+}
+
+AktarimCalismasi::AktarimCalismasi(const QSqlDatabase& kaynak, const QSqlDatabase& hedef,
+                                   const AktarimSecimi& secim, const QDate& tarih,
+                                   const QString& kullanici, const IlerlemeBildirimi& ilerleme)
+    : kaynak_(kaynak),
+      hedef_(hedef),
+      secim_(secim),
+      tarih_(tarih),
+      ilerleme_(ilerleme),
+      yazici_(hedef, t_, kullanici) {}
+
+void AktarimCalismasi::asamaBasla(int asama, qint64 toplam) {
+    durum_ = AktarimIlerlemesi{asama, 0, toplam};
+    satir_.clear();
+    bildir();
+}
+
+void AktarimCalismasi::ilerle() {
+    ++durum_.yapilan;
+    if (durum_.yapilan % BildirimAraligi == 0 || sonBildirim_.elapsed() > BildirimSuresiMs) {
+        bildir();
+    }
+}
+
+void AktarimCalismasi::bildir() {
+    sonBildirim_.restart();
+    if (ilerleme_) {
+        ilerleme_(durum_);
+    }
+}
+
+void AktarimCalismasi::calistir() {
+    struct Asama {
+        int no;
+        bool secili;
+        std::function<void()> is;
+    };
+    const Asama asamalar[] = {
+        {AktarimAsamasi::Temizlik, true, [this] { hareketleriTemizle(); }},
+        {AktarimAsamasi::Hesaplar, secim_.hesaplar,
+         [this] { tabloyuKopyala(QStringLiteral("Hesaplar")); }},
+        {AktarimAsamasi::StokTanimlari, secim_.stokTanimlari,
+         [this] { tabloyuKopyala(QStringLiteral("Stok_Tanim")); }},
+        // The cash accounts are found by ID 1 to 3: the other accounts keep their IDs.
+        {AktarimAsamasi::DigerHesaplar, secim_.digerHesaplar,
+         [this] {
+             tabloyuKopyala(QStringLiteral("Diger_Hs"));
+             kimlikSayaciniAyarla(QStringLiteral("Diger_Hs"));
+         }},
+        {AktarimAsamasi::Islemler, secim_.islemler,
+         [this] { tabloyuKopyala(QStringLiteral("islem")); }},
+        {AktarimAsamasi::EvrakTanimlari, secim_.evrakTanimlari,
+         [this] { tabloyuKopyala(QStringLiteral("Evrak_Turu")); }},
+        {AktarimAsamasi::Gruplar, secim_.gruplar,
+         [this] { tabloyuKopyala(QStringLiteral("Gruplar"), {QStringLiteral("ID")}); }},
+        {AktarimAsamasi::Depolar, secim_.depolar,
+         [this] { tabloyuKopyala(QStringLiteral("Depo"), {QStringLiteral("ID")}); }},
+        {AktarimAsamasi::CariDevirler, secim_.cariDevirler, [this] { cariDevirler(); }},
+        {AktarimAsamasi::StokDevirleri, secim_.stokDevirleriLot || secim_.stokDevirleri,
+         [this] { stokDevirleri(secim_.stokDevirleriLot); }},
+        {AktarimAsamasi::SiparisDevirleri, secim_.siparisDevirleri, [this] { siparisDevirleri(); }},
+    };
+    sonBildirim_.start();
+    for (const Asama& a : asamalar) {
+        if (!a.secili) {
+            continue;
+        }
+        try {
+            asamaBasla(a.no);
+            a.is();
+            // The stage's end: the bar shows it whole.
+            bildir();
+        } catch (const AktarimHatasi&) {
+            throw;
+        } catch (const VeriHatasi& hata) {
+            throw AktarimHatasi(hata, a.no, satir_);
+        }
+    }
+}
+
+void AktarimCalismasi::hareketleriTemizle() {
+    // The whole ledger goes, so no cheque, instalment or options row outlives its postings.
+    const QStringList tablolar{QStringLiteral("Kayit"),    QStringLiteral("Cari_H"),
+                               QStringLiteral("Stok_H"),   QStringLiteral("Cek_"),
+                               QStringLiteral("Cari_Sip"), QStringLiteral("Stok_Sip"),
+                               QStringLiteral("Taksit_H"), QStringLiteral("Fatura")};
+    durum_.toplam = tablolar.size();
+    for (const QString& tablo : tablolar) {
+        satir_ = tablo;
+        onm::calistir(hedef_, QStringLiteral("DELETE FROM ") + tablo);
+        ilerle();
+    }
+}
+
+void AktarimCalismasi::tabloyuKopyala(const QString& tablo, const QStringList& haric) {
+    durum_.toplam = tekDeger(kaynak_, QStringLiteral("SELECT COUNT(*) FROM ") + tablo).toLongLong();
+    QStringList sutunlar;
+    for (const QString& s : tabloSutunlari(kaynak_, tablo)) {
+        if (!haric.contains(s, Qt::CaseInsensitive)) {
+            sutunlar << s;
+        }
+    }
+    onm::calistir(hedef_, QStringLiteral("DELETE FROM ") + tablo);
+    const QString liste = sutunListesi(sutunlar);
+    QStringList yerler;
+    yerler.fill(QStringLiteral("?"), sutunlar.size());
+    HazirKomut ekle(hedef_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(tablo, liste, yerler.join(QStringLiteral(", "))));
+    Sorgu oku(kaynak_, QStringLiteral("SELECT %1 FROM %2").arg(liste, tablo));
+    oku.calistir();
+    QVariantList degerler;
+    while (oku.sonraki()) {
+        degerler.clear();
+        for (int i = 0; i < sutunlar.size(); ++i) {
+            degerler << oku.deger(i);
+        }
+        satir_ = QStringLiteral("%1 tablosunun %2. satırı").arg(tablo).arg(durum_.yapilan + 1);
+        ekle.yurut(degerler);
+        ilerle();
+    }
+}
+
+void AktarimCalismasi::kimlikSayaciniAyarla(const QString& tablo) {
+    // The embedded engine follows explicit keys by itself; the server's counter must be told.
+    if (hedef_.driverName() != QLatin1String("QPSQL")) {
+        return;
+    }
+    satir_ = tablo + QStringLiteral(" sayacı");
+    onm::calistir(hedef_, QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', 'id'), "
+                                         "COALESCE((SELECT MAX(ID) FROM %1), 0) + 1, false)")
+                              .arg(tablo.toLower()));
+}
+
+}  // namespace onm

@@ -1,0 +1,479 @@
+#include <QMap>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <csignal>
+
+#include "admin/SirketIslemleri.h"
+#include "core/Kodlar.h"
+#include "core/Oturum.h"
+#include "core/Yetki.h"
+#include "platform/db/Sorgu.h"
+#include "statement/EkstreIslemleri.h"
+#include "transfer/AktarimOrtami.h"
+
+namespace onm {
+namespace {
+
+using test::AktarimTesti;
+using test::Hareket;
+using test::SiparisHareketi;
+
+const HesapUclusu Satislar{600, QStringLiteral("01"), QStringLiteral("001")};
+const HesapUclusu Kasa{100, QStringLiteral("01"), QStringLiteral("001")};
+const HesapUclusu Maliyet{621, QStringLiteral("01"), QStringLiteral("001")};
+
+HesapUclusu cari(int ana, const char* id) {
+    return {ana, QStringLiteral("01"), QString::fromLatin1(id)};
+}
+HesapUclusu stok(int ana, const char* sid, const char* grup = "01") {
+    return {ana, QString::fromLatin1(grup), QString::fromLatin1(sid)};
+}
+
+AktarimSecimi hepsi() {
+    AktarimSecimi s;
+    s.hesaplar = s.stokTanimlari = s.digerHesaplar = s.islemler = s.evrakTanimlari = s.gruplar =
+        s.depolar = s.cariDevirler = s.stokDevirleriLot = s.stokDevirleri = s.siparisDevirleri =
+            true;
+    return s;
+}
+
+class VeriAktarimi : public AktarimTesti {
+  protected:
+    // Accounts with a YTL debit, a credit, a EURO-only and a sub-kuruş balance, a deleted one,
+    // and postings that must not count: a dispatch note, a voided posting.
+    void cariKaynak() {
+        hesapEkle("0001", 120);
+        hesapEkle("0002", 320);
+        hesapEkle("0003", 120);
+        hesapEkle("0004", 120);
+        hesapEkle("0005", 120, "01", 1);
+        isle({.borc = cari(120, "0001"), .alacak = Satislar, .ytl = 2000});
+        isle({.borc = Kasa, .alacak = cari(120, "0001"), .evrak = 9, .islem = 19, .ytl = 500});
+        isle({.borc = cari(120, "0001"), .alacak = Satislar, .evrak = 5, .islem = 14, .ytl = 999});
+        isle({.borc = cari(120, "0001"), .alacak = Satislar, .ytl = 777, .sil = true});
+        isle(
+            {.borc = cari(120, "0001"), .alacak = Satislar, .dvz = "USD", .ytl = 3000, .usd = 100});
+        isle({.borc = stok(153, "0009"),
+              .alacak = cari(320, "0002"),
+              .evrak = 2,
+              .islem = 6,
+              .ytl = 1500});
+        isle({.borc = cari(120, "0003"),
+              .alacak = Satislar,
+              .dvz = "EURO",
+              .ytl = 9999,
+              .euro = 250});
+        isle({.borc = cari(120, "0004"), .alacak = Satislar, .ytl = 10.004});
+        isle({.borc = Kasa, .alacak = cari(120, "0004"), .evrak = 9, .islem = 19, .ytl = 10});
+        isle({.borc = cari(120, "0005"), .alacak = Satislar, .ytl = 300});
+    }
+
+    void alis(const char* sid, int ana, double giren, double ytl, QDate tarih = {2023, 3, 1},
+              qlonglong lot = 0, const char* depo = "01", const char* grup = "01") {
+        isle({.borc = stok(ana, sid, grup),
+              .alacak = cari(320, "0002"),
+              .evrak = 2,
+              .islem = 6,
+              .ytl = ytl,
+              .stok = sid,
+              .depo = depo,
+              .lot = lot,
+              .giren = giren,
+              .tarih = tarih});
+    }
+    void satis(const char* sid, double cikan, qlonglong lot = 0) {
+        isle({.borc = cari(120, "0001"),
+              .alacak = Satislar,
+              .ytl = cikan * 10,
+              .stok = sid,
+              .lot = lot,
+              .cikan = cikan,
+              .tarih = {2023, 9, 1}});
+    }
+
+    // Cards on 153, one on 150 whose group is no group of 153, a USD purchase, lots, two
+    // warehouses, a service card and a voided purchase.
+    void stokKaynak() {
+        for (const char* sid : {"0001", "0002", "0004", "0005", "0007"}) {
+            stokKartiEkle(sid, 153);
+        }
+        stokKartiEkle("0003", 150, "02");
+        stokKartiEkle("0006", 0);
+        alis("0001", 153, 10, 30);
+        alis("0001", 153, 100, 100, {2023, 12, 1});
+        calistir(kdb(),
+                 "UPDATE Kayit SET Sil = 1 WHERE Kayit_No = (SELECT MAX(Kayit_No) FROM "
+                 "Kayit)");
+        alis("0002", 153, 2, 5);
+        satis("0002", 9);
+        alis("0003", 150, 4, 20, {2023, 3, 1}, 0, "01", "02");
+        isle({.borc = stok(153, "0004"),
+              .alacak = cari(320, "0002"),
+              .evrak = 2,
+              .islem = 6,
+              .dvz = "USD",
+              .ytl = 300,
+              .usd = 10,
+              .stok = "0004",
+              .giren = 10});
+        alis("0005", 153, 4, 8, {2023, 3, 1}, 1);
+        alis("0005", 153, 3, 15, {2023, 4, 1}, 2);
+        satis("0005", 1, 1);
+        alis("0007", 153, 5, 50, {2023, 2, 1}, 0, "01");
+        alis("0007", 153, 2, 24, {2023, 5, 1}, 0, "02");
+        alis("0006", 0, 3, 30);
+    }
+
+    // Two open sales-order lines with their cost rows, an invoiced line with its cost row, an
+    // open purchase-order line, a voided line; the options of one order twice, of the other
+    // none. Unrelated postings first, so source and target numbers overlap.
+    void siparisKaynak() {
+        hesapEkle("0001", 120);
+        hesapEkle("0002", 320);
+        stokKartiEkle("0001", 153);
+        isle({.borc = cari(120, "0001"), .alacak = Satislar, .ytl = 1});
+        isle({.borc = cari(120, "0001"), .alacak = Satislar, .ytl = 1});
+        const auto satir = [this](const char* no, double maliyet, double tutar, bool faturali) {
+            const qlonglong m = siparis({.borc = Maliyet,
+                                         .alacak = stok(153, "0001"),
+                                         .islem = 4,
+                                         .evrakNo = no,
+                                         .ytl = maliyet});
+            siparis({.borc = cari(120, "0001"),
+                     .alacak = Satislar,
+                     .evrakNo = no,
+                     .ytl = tutar,
+                     .stok = "0001",
+                     .miktar = 1,
+                     .maliyetNo = m,
+                     .faturali = faturali});
+        };
+        satir("S1", 30, 50, false);
+        satir("S1", 60, 100, false);
+        satir("S2", 70, 120, true);
+        siparis({.borc = stok(153, "0001"),
+                 .alacak = cari(320, "0002"),
+                 .evrak = 8,
+                 .islem = 6,
+                 .evrakNo = "P1",
+                 .ytl = 40,
+                 .stok = "0001",
+                 .miktar = 2});
+        const qlonglong iptal = siparis({.borc = cari(120, "0001"),
+                                         .alacak = Satislar,
+                                         .evrakNo = "S3",
+                                         .ytl = 5,
+                                         .stok = "0001",
+                                         .miktar = 1});
+        calistir(kdb(), "UPDATE Kayit SET Sil = 1 WHERE Kayit_No = ?", {iptal});
+        calistir(kdb(), "INSERT INTO Fatura (Evrak_No, Kdv_Dahil, Toplam_Isk) VALUES ('S1', 1, 5)");
+        calistir(kdb(), "INSERT INTO Fatura (Evrak_No, Kdv_Dahil, Toplam_Isk) VALUES ('S1', 0, 9)");
+    }
+
+    // Rows the target already holds, all of which a run's clearing must remove.
+    void hedefeHareketYaz() {
+        calistir(hdb(),
+                 "INSERT INTO Kayit (Tarih, B_Hs, Evrak_No, Sil) VALUES ('2024-02-01', "
+                 "120, 'H1', 0)");
+        calistir(hdb(), "INSERT INTO Fatura (Evrak_No) VALUES ('H1')");
+        calistir(hdb(), "INSERT INTO Taksit_H (Evrak_No, Tutar) VALUES ('H1', 5)");
+        calistir(hdb(), "INSERT INTO Cek_ (Kayit_No, Tutar) VALUES (1, 5)");
+    }
+
+    QStringList devirSatirlari() {
+        return satirlar(hdb(),
+                        "SELECT k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, c.islem_Dvz, "
+                        "c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, k.Tarih, k.islem_Kod, "
+                        "k.Evrak_Kodu FROM Kayit k INNER JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+                        "LEFT JOIN Stok_H s ON s.Kayit_No = k.Kayit_No WHERE s.Kayit_No IS NULL "
+                        "ORDER BY k.Kayit_No");
+    }
+    QStringList stokSatirlari() {
+        return satirlar(hdb(),
+                        "SELECT k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, s.Stok_Kodu, "
+                        "s.Depo_Kodu, s.Lot_No, s.Giren1, s.Cikan1, c.B_Fiyat, c.Tutar_Ytl, "
+                        "c.islem_Dvz, s.Aciklama1, k.Tarih FROM Kayit k INNER JOIN Cari_H c ON "
+                        "c.Kayit_No = k.Kayit_No INNER JOIN Stok_H s ON s.Kayit_No = k.Kayit_No "
+                        "ORDER BY k.Kayit_No");
+    }
+    // Closing stock per card, warehouse and lot of the cards on stock accounts.
+    static QStringList stokBakiyeleri(const QSqlDatabase& db) {
+        return satirlar(db,
+                        "SELECT s.Stok_Kodu, s.Depo_Kodu, s.Lot_No, SUM(s.Giren1) - "
+                        "SUM(s.Cikan1) FROM Stok_H s INNER JOIN Kayit k ON k.Kayit_No = "
+                        "s.Kayit_No WHERE k.Sil = 0 AND s.Stok_Kodu IN (SELECT SID2 FROM "
+                        "Stok_Tanim WHERE A_Hs BETWEEN 150 AND 157) "
+                        "GROUP BY s.Stok_Kodu, s.Depo_Kodu, s.Lot_No "
+                        "HAVING SUM(s.Giren1) - SUM(s.Cikan1) <> 0 ORDER BY 1, 2, 3");
+    }
+};
+
+TEST_P(VeriAktarimi, CariBakiyelerDevredilir) {
+    cariKaynak();
+    hedefeHareketYaz();
+    AktarimSecimi secim;
+    secim.cariDevirler = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+    const QString tarih = QStringLiteral(" 2024-01-01 1 0");
+    EXPECT_EQ(devirSatirlari(), QStringList({"120 01 0001 500 01 001 YTL 1500 0 0" + tarih,
+                                             "120 01 0001 500 01 001 USD 0 100 0" + tarih,
+                                             "120 01 0003 500 01 001 EURO 0 0 250" + tarih,
+                                             "500 01 001 320 01 0002 YTL 1500 0 0" + tarih}));
+    // The target's former ledger is gone with everything hanging from it.
+    for (const char* tablo : {"Fatura", "Taksit_H", "Cek_"}) {
+        EXPECT_EQ(tekDeger(hdb(), QStringLiteral("SELECT COUNT(*) FROM ") + tablo).toInt(), 0)
+            << tablo;
+    }
+    // Every carried balance is the source's closing balance as the statement shows it.
+    const QDate bas(1900, 1, 1), bit(2100, 12, 31);
+    for (const char* id : {"0001", "0002", "0003", "0004"}) {
+        const QString ana = QString::fromLatin1(id) == "0002" ? "320" : "120";
+        const CariHesap h{ana, QStringLiteral("01"), QString::fromLatin1(id), QString()};
+        const Ekstre once = ekstreHazirla(kdb(), h, bas, bit);
+        const Ekstre sonra = ekstreHazirla(hdb(), h, bas, bit);
+        EXPECT_EQ(once.bakiye.genel.deger, sonra.bakiye.genel.deger) << id;
+    }
+}
+
+TEST_P(VeriAktarimi, StokLotVeDepoBazindaDevredilir) {
+    stokKaynak();
+    AktarimSecimi secim;
+    secim.stokDevirleriLot = true;
+    secim.stokDevirleri = true;  // the lot variant wins
+    secim.stokTanimlari = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+    const QString son = QStringLiteral(" YTL DEVİR 2024-01-01");
+    EXPECT_EQ(stokSatirlari(), QStringList({"153 01 0001 500 01 001 0001 01 0 10 0 3 30" + son,
+                                            "153 01 0002 500 01 001 0002 01 0 0 7 2.5 17.5" + son,
+                                            "150 02 0003 500 01 001 0003 01 0 4 0 5 20" + son,
+                                            "153 01 0004 500 01 001 0004 01 0 10 0 30 300" + son,
+                                            "153 01 0005 500 01 001 0005 01 1 3 0 2 6" + son,
+                                            "153 01 0005 500 01 001 0005 01 2 3 0 5 15" + son,
+                                            "153 01 0007 500 01 001 0007 01 0 5 0 12 60" + son,
+                                            "153 01 0007 500 01 001 0007 02 0 2 0 12 24" + son}));
+    EXPECT_EQ(stokBakiyeleri(hdb()), stokBakiyeleri(kdb()));
+}
+
+TEST_P(VeriAktarimi, StokLotsuzDepoBazindaDevredilir) {
+    stokKaynak();
+    AktarimSecimi secim;
+    secim.stokDevirleri = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+    const QStringList satirlar = stokSatirlari();
+    ASSERT_EQ(satirlar.size(), 7);
+    // Both lots in one row, valued at the newest purchase of either.
+    EXPECT_EQ(satirlar[4], "153 01 0005 500 01 001 0005 01 0 6 0 5 30 YTL DEVİR 2024-01-01");
+}
+
+TEST_P(VeriAktarimi, AcikSiparislerMaliyetleriyleBirKezDevredilir) {
+    siparisKaynak();
+    AktarimSecimi secim;
+    secim.siparisDevirleri = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+    const QString bugun = QDate::currentDate().toString(Qt::ISODate);
+    const QStringList r =
+        satirlar(hdb(),
+                 "SELECT k.Kayit_No, k.B_Hs, k.A_Hs, k.Evrak_No, k.Evrak_Kodu, k.islem_Kod, "
+                 "c.Tutar_Ytl, c.Alis_Kyt_No, c.Ftr, s.Stok_Kodu, s.Cikan1, k.Tarih, c.Vade, k.Sil "
+                 "FROM Kayit k INNER JOIN Cari_Sip c ON c.Kayit_No = k.Kayit_No "
+                 "LEFT JOIN Stok_Sip s ON s.Kayit_No = k.Kayit_No ORDER BY k.Kayit_No");
+    ASSERT_EQ(r.size(), 5) << r.join("\n").toStdString();
+    const auto no = [&](int i) { return r[i].section(' ', 0, 0); };
+    const auto gerisi = [&](int i) { return r[i].section(' ', 1); };
+    const QString son = " 2024-01-01 " + bugun + " 0";
+    EXPECT_EQ(gerisi(0), "621 153 S1 7 4 30 0 0 - -" + son);
+    EXPECT_EQ(gerisi(1), "120 600 S1 7 2 50 " + no(0) + " 0 0001 1" + son);
+    EXPECT_EQ(gerisi(2), "621 153 S1 7 4 60 0 0 - -" + son);
+    EXPECT_EQ(gerisi(3), "120 600 S1 7 2 100 " + no(2) + " 0 0001 1" + son);
+    EXPECT_EQ(gerisi(4), "153 320 P1 8 6 40 0 0 0001 2" + son);
+    EXPECT_EQ(satirlar(hdb(), "SELECT Evrak_No, Kdv_Dahil, Toplam_Isk FROM Fatura ORDER BY 1"),
+              QStringList({"P1 0 0", "S1 1 5"}));
+}
+
+TEST_P(VeriAktarimi, IsaretsizTanimlarHedeftekiSatirlariniKorur) {
+    calistir(kdb(),
+             "INSERT INTO Gruplar (Grup, Grupadi, Ana_Hs, Sil) VALUES ('02', 'Hammadde', "
+             "150, 1)");
+    calistir(kdb(),
+             "INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi) VALUES "
+             "(102, '01', '001', 'Banka')");
+    calistir(kdb(), "UPDATE Diger_Hs SET Hesap_Adi = 'Kasa TL' WHERE ID = 1");
+    calistir(kdb(), "DELETE FROM Diger_Hs WHERE ID = 4");
+    calistir(kdb(), "INSERT INTO islem (islem_Kod, islem) VALUES (100, 'Kendi')");
+    calistir(hdb(), "INSERT INTO Depo (Depo_Kodu, Depo_Adi, Ana_Hs) VALUES ('05', 'Hedefin', 153)");
+    const QStringList tablolar{"Hesaplar", "Stok_Tanim", "islem", "Evrak_Turu", "Depo"};
+    QMap<QString, QStringList> once;
+    for (const QString& t : tablolar) {
+        once[t] = satirlar(hdb(), "SELECT * FROM " + t + " ORDER BY 1, 2");
+    }
+    AktarimSecimi secim;
+    secim.digerHesaplar = true;
+    secim.gruplar = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+    for (const QString& t : tablolar) {
+        EXPECT_EQ(satirlar(hdb(), "SELECT * FROM " + t + " ORDER BY 1, 2"), once[t])
+            << t.toStdString();
+    }
+    // The other accounts keep their IDs (the cash accounts at 1 to 3); groups get new ones.
+    const QString diger = "SELECT * FROM Diger_Hs ORDER BY ID";
+    EXPECT_EQ(satirlar(hdb(), diger), satirlar(kdb(), diger));
+    EXPECT_EQ(satirlar(hdb(), "SELECT Hesap_Adi FROM Diger_Hs WHERE ID <= 3 ORDER BY ID"),
+              QStringList({"Kasa TL", "Kasa USD", "Kasa EURO"}));
+    const QString gruplar = "SELECT Grup, Grupadi, Ana_Hs, Sil FROM Gruplar ORDER BY Grup";
+    EXPECT_EQ(satirlar(hdb(), gruplar), satirlar(kdb(), gruplar));
+    // A new other account still gets a number of its own.
+    calistir(hdb(), "INSERT INTO Diger_Hs (Ana_Hs, Hesap_Adi) VALUES (102, 'Yeni')");
+    EXPECT_GT(tekDeger(hdb(), "SELECT ID FROM Diger_Hs WHERE Hesap_Adi = 'Yeni'").toInt(), 12);
+}
+
+TEST_P(VeriAktarimi, KartlarButunSutunlariylaKopyalanir) {
+    hesapEkle("0001", 120);
+    hesapEkle("0002", 320, "02", 1);
+    calistir(kdb(), "UPDATE Hesaplar SET \"not\" = 'not', Web = NULL WHERE MID1 = '0001'");
+    stokKartiEkle("0001", 153);
+    AktarimSecimi secim;
+    secim.hesaplar = true;
+    secim.stokTanimlari = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+    for (const char* t : {"Hesaplar", "Stok_Tanim"}) {
+        const QString sql = QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2").arg(t);
+        EXPECT_EQ(satirlar(hdb(), sql), satirlar(kdb(), sql)) << t;
+    }
+    EXPECT_EQ(tekDeger(hdb(), "SELECT COUNT(*) FROM Hesaplar").toInt(), 3);
+}
+
+// Refusals are checked before anything is asked or written.
+TEST_P(VeriAktarimi, RetlerHicbirSeyYazmaz) {
+    cariKaynak();
+    hedefeHareketYaz();
+    kullaniciEkle("002", "memur", {"VERIAKTAR"});
+    struct Durum {
+        const char* ad;
+        std::function<void(QString&, QString&)> hazirla;
+        QString mesaj;
+    };
+    const std::vector<Durum> durumlar{
+        {"aynı şirket", [this](QString& k, QString& h) { h = k; }, AyniSirketeAktarilmaz},
+        {"listede olmayan kaynak", [](QString& k, QString&) { k = "YOK"; }, KaynakSirketYok},
+        {"listede olmayan hedef", [](QString&, QString& h) { h = "YOK"; }, HedefSirketYok},
+        {"klasör dışı hedef", [](QString&, QString& h) { h = "../HEDEF"; }, HedefSirketYok},
+        {"yönetici olmayan", [](QString&, QString&) { oturum().AktifKullanici = "002"; },
+         YetkiYokMesaji},
+        {"çalışma yılı yok", [](QString&, QString&) { oturum().Panel_Donem.clear(); },
+         CalismaYiliYok},
+    };
+    const QString once = goruntu(hdb());
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QString k = kaynak, h = hedef;
+        d.hazirla(k, h);
+        EXPECT_EQ(veriAktar(k, h, hepsi()), d.mesaj);
+        EXPECT_EQ(goruntu(hdb()), once);
+        oturum().AktifKullanici = "001";
+        oturum().Panel_Donem = "2024";
+    }
+}
+
+// A failure at the end of any stage leaves every table of the target as it was, and names the
+// stage.
+TEST_P(VeriAktarimi, HerAsamadakiHataHedefiOlduguGibiBirakir) {
+    cariKaynak();
+    stokKaynak();
+    siparisKaynak();
+    hedefeHareketYaz();
+    const QString once = goruntu(hdb());
+    for (int asama = AktarimAsamasi::Temizlik; asama <= AktarimAsamasi::SiparisDevirleri; ++asama) {
+        SCOPED_TRACE(asama);
+        int bildirim = 0;
+        try {
+            aktar(hepsi(), [&](const AktarimIlerlemesi& i) {
+                if (i.asama == asama && ++bildirim == 2) {
+                    throw VeriHatasi(HataNo::DiskDolu, QStringLiteral("zorlanan hata"));
+                }
+            });
+            ADD_FAILURE() << "no failure";
+        } catch (const AktarimHatasi& hata) {
+            EXPECT_EQ(hata.asama(), asama);
+            EXPECT_EQ(hata.numara(), HataNo::DiskDolu);
+            EXPECT_TRUE(hata.aciklama().contains(asamaAdi(asama)));
+        }
+        EXPECT_EQ(goruntu(hdb()), once);
+    }
+    // And a run let through ends with the source's balances and stock in the target.
+    ASSERT_EQ(aktar(hepsi()), std::nullopt);
+    EXPECT_EQ(stokBakiyeleri(hdb()), stokBakiyeleri(kdb()));
+}
+
+// A row the target refuses stops the run where it is and names the row.
+TEST_P(VeriAktarimi, HedefinReddettigiSatirCalismayiDurdurur) {
+    stokKaynak();
+    hedefeHareketYaz();
+    const QString once = goruntu(hdb());
+    if (mod() == DepolamaGomulu) {
+        calistir(hdb(),
+                 "CREATE TRIGGER ret BEFORE INSERT ON Stok_H WHEN NEW.Stok_Kodu = '0005' "
+                 "BEGIN SELECT RAISE(ABORT, 'reddedildi'); END");
+    } else {
+        calistir(hdb(),
+                 "CREATE FUNCTION ret() RETURNS trigger AS $$ BEGIN IF NEW.Stok_Kodu = "
+                 "'0005' THEN RAISE EXCEPTION 'reddedildi'; END IF; RETURN NEW; END $$ "
+                 "LANGUAGE plpgsql");
+        calistir(hdb(),
+                 "CREATE TRIGGER ret BEFORE INSERT ON Stok_H FOR EACH ROW EXECUTE "
+                 "FUNCTION ret()");
+    }
+    AktarimSecimi secim;
+    secim.stokDevirleri = true;
+    try {
+        aktar(secim);
+        ADD_FAILURE() << "no failure";
+    } catch (const AktarimHatasi& hata) {
+        EXPECT_EQ(hata.asama(), AktarimAsamasi::StokDevirleri);
+        EXPECT_TRUE(hata.satir().contains("stok 0005")) << hata.satir().toStdString();
+    }
+    calistir(hdb(), mod() == DepolamaGomulu ? "DROP TRIGGER ret" : "DROP TRIGGER ret ON Stok_H");
+    EXPECT_EQ(goruntu(hdb()), once);
+}
+
+// A transfer killed at random moments leaves the target exactly as it was.
+TEST_P(VeriAktarimi, OldurulenAktarimHedefiOlduguGibiBirakir) {
+    cariKaynak();
+    stokKaynak();
+    siparisKaynak();
+    hedefeHareketYaz();
+    const QString once = goruntu(hdb());
+    const VeritabaniAdresi k = sirketAdresi(kaynak), h = sirketAdresi(hedef);
+    const QStringList argumanlar =
+        mod() == DepolamaGomulu
+            ? QStringList{"sqlite", k.dosya, h.dosya}
+            : QStringList{"pg", k.sunucu, QString::number(k.port), k.kullanici, k.ad, h.ad};
+    for (int kaza = 1; kaza <= 6 && !HasFatalFailure(); ++kaza) {
+        SCOPED_TRACE(kaza);
+        QProcess cocuk;
+        cocuk.start(QStringLiteral(ONM_AKTARIM_COCUGU), argumanlar);
+        ASSERT_TRUE(cocuk.waitForStarted(10000));
+        // Each stage reports at its start and its end: fewer than that many steps never
+        // reach the commit.
+        const int adim = static_cast<int>(QRandomGenerator::global()->bounded(0, 21));
+        for (int i = 0; i < adim; ++i) {
+            while (!cocuk.canReadLine()) {
+                ASSERT_TRUE(cocuk.waitForReadyRead(20000))
+                    << cocuk.readAllStandardError().toStdString();
+            }
+            ASSERT_EQ(cocuk.readLine().trimmed(), "ilerleme");
+            cocuk.write("devam\n");
+            cocuk.waitForBytesWritten(1000);
+        }
+        ::kill(static_cast<pid_t>(cocuk.processId()), SIGKILL);
+        ASSERT_TRUE(cocuk.waitForFinished(10000));
+        if (mod() == DepolamaGomulu) {
+            EXPECT_EQ(tekDeger(hdb(), "PRAGMA integrity_check").toString(), "ok");
+        }
+        EXPECT_EQ(goruntu(hdb()), once);
+    }
+}
+
+ONM_MOTORLAR(VeriAktarimi);
+
+}  // namespace
+}  // namespace onm
