@@ -38,6 +38,8 @@
 #include "instalments/TAKSIT.h"
 #include "instalments/TAKSITRAPOR.h"
 #include "instalments/TAKSITTAHSILAT.h"
+// Stock tools.
+#include "stocktools/DEPOAKTARIMI.h"
 
 namespace onm {
 
@@ -102,6 +104,8 @@ void pencereleriKaydet() {
     pencereKaydet<TAKSITSIP>(QStringLiteral("TAKSITSIP"));
     pencereKaydet<TAKSITTAHSILAT>(QStringLiteral("TAKSITTAHSILAT"));
     pencereKaydet<TAKSITRAPOR>(QStringLiteral("TAKSITRAPOR"));
+    // Stock tools.
+    pencereKaydet<DEPOAKTARIMI>(QStringLiteral("DEPOAKTARIMI"));
 }
 
 }  // namespace onm
