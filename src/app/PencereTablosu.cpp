@@ -40,6 +40,8 @@
 #include "instalments/TAKSITTAHSILAT.h"
 // Stock tools.
 #include "stocktools/DEPOAKTARIMI.h"
+#include "stocktools/SILINENKAYITLAR.h"
+#include "stocktools/TOPLUFIYATLANDIRMA.h"
 
 namespace onm {
 
@@ -106,6 +108,8 @@ void pencereleriKaydet() {
     pencereKaydet<TAKSITRAPOR>(QStringLiteral("TAKSITRAPOR"));
     // Stock tools.
     pencereKaydet<DEPOAKTARIMI>(QStringLiteral("DEPOAKTARIMI"));
+    pencereKaydet<SILINENKAYITLAR>(QStringLiteral("SILINENKAYITLAR"));
+    pencereKaydet<TOPLUFIYATLANDIRMA>(QStringLiteral("TOPLUFIYATLANDIRMA"));
 }
 
 }  // namespace onm

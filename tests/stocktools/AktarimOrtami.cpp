@@ -68,7 +68,7 @@ double AktarimTesti::miktar(const QString& sid, const QString& depo) const {
     return tekDeger(sirket(),
                     QStringLiteral("SELECT COALESCE(SUM(s.Giren1 - s.Cikan1), 0) FROM Stok_H s "
                                    "JOIN Kayit k ON k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 AND "
-                                   "s.Stok_Kodu = ? AND (? = '' OR s.Depo_Kodu = ?)"),
+                                   "s.Stok_Kodu = ? AND (COALESCE(?, '') = '' OR s.Depo_Kodu = ?)"),
                     {sid, depo, depo})
         .toDouble();
 }

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QtTest/QTest>
 
+#include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TusGonder.h"
 #include "shell/FORMAC.h"
