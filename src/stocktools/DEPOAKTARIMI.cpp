@@ -22,6 +22,7 @@
 #include "shell/Pencereler.h"
 #include "shell/Tekerlek.h"
 #include "shell/Yerlesim.h"
+#include "stocktools/AracParcalari.h"
 
 namespace onm {
 namespace {
@@ -32,19 +33,14 @@ QSqlDatabase sirket() {
 
 enum Sutun { IDG1, Tarih, StokAdi, Depo1, Depo2, Miktar, Birim, IDG2, SutunSayisi };
 
-struct SutunTanimi {
-    const char* baslik;
-    float genislik;
-    Qt::Alignment hiza;
-};
-const SutunTanimi Sutunlar[SutunSayisi] = {{"IDG1", 0, Qt::AlignCenter},
-                                           {"Tarih", 1400, Qt::AlignCenter},
-                                           {"Stok Adı", 4500, Qt::AlignLeft | Qt::AlignVCenter},
-                                           {"1.Depo", 2580, Qt::AlignLeft | Qt::AlignVCenter},
-                                           {"2.Depo", 2580, Qt::AlignLeft | Qt::AlignVCenter},
-                                           {"Miktar", 1000, Qt::AlignRight | Qt::AlignVCenter},
-                                           {"Birim", 1000, Qt::AlignCenter},
-                                           {"IDG1", 0, Qt::AlignCenter}};
+const AracSutunu Sutunlar[SutunSayisi] = {{"IDG1", 0, Qt::AlignCenter},
+                                          {"Tarih", 1400, Qt::AlignCenter},
+                                          {"Stok Adı", 4500, Qt::AlignLeft | Qt::AlignVCenter},
+                                          {"1.Depo", 2580, Qt::AlignLeft | Qt::AlignVCenter},
+                                          {"2.Depo", 2580, Qt::AlignLeft | Qt::AlignVCenter},
+                                          {"Miktar", 1000, Qt::AlignRight | Qt::AlignVCenter},
+                                          {"Birim", 1000, Qt::AlignCenter},
+                                          {"IDG1", 0, Qt::AlignCenter}};
 
 QString anahtar(const QTableWidget* izgara, int r, int c) {
     const QTableWidgetItem* oge = izgara->item(r, c);
@@ -98,8 +94,9 @@ DEPOAKTARIMI::DEPOAKTARIMI() {
     etiketle(Frames1, "İşlem No.", 8400, 420, 1000);
     TxtIslmNo = kutu(Frames1, "TxtIslmNo", 9480, 390, 1800, 30);
     TxtIslmNo->setReadOnly(true);
-    TxtIslmNo->setBackgroundRole(QPalette::Button);
-    TxtIslmNo->setAutoFillBackground(true);
+    QPalette kilitli = TxtIslmNo->palette();
+    kilitli.setColor(QPalette::Base, kilitli.color(QPalette::Button));
+    TxtIslmNo->setPalette(kilitli);
 
     etiketle(Frames1, "Tarih", 240, 960, 1455);
     DTAkt = tarihKutusu(Frames1, "DTAkt", 240, 1200);
@@ -192,23 +189,7 @@ void DEPOAKTARIMI::listeleriDoldur() {
 }
 
 void DEPOAKTARIMI::GRD1DZN() {
-    GRID1->setColumnCount(SutunSayisi);
-    QStringList basliklar;
-    for (const SutunTanimi& s : Sutunlar) {
-        basliklar << QString::fromUtf8(s.baslik);
-    }
-    GRID1->setHorizontalHeaderLabels(basliklar);
-    for (int c = 0; c < SutunSayisi; ++c) {
-        GRID1->setColumnHidden(c, Sutunlar[c].genislik == 0);
-        if (Sutunlar[c].genislik > 0) {
-            GRID1->setColumnWidth(c, twipPiksel(Sutunlar[c].genislik));
-        }
-        for (int r = 0; r < GRID1->rowCount(); ++r) {
-            if (QTableWidgetItem* oge = GRID1->item(r, c)) {
-                oge->setTextAlignment(Sutunlar[c].hiza);
-            }
-        }
-    }
+    izgarayiDuzenle(GRID1, Sutunlar);
 }
 
 // ---- line entry ---------------------------------------------------------------------------
@@ -250,41 +231,39 @@ void DEPOAKTARIMI::kartiGoster(const std::optional<QString>& sid, const QString&
     CmbBrm->setCurrentIndex(0);
 }
 
-void DEPOAKTARIMI::stokAdiBirakildi() {
+bool DEPOAKTARIMI::kartiBul(const std::function<std::optional<EvrakStokKarti>()>& bul,
+                            const QString& bulunamadi) {
     try {
-        const QString ad = CmbStk->currentText().trimmed();
-        std::optional<EvrakStokKarti> kart;
-        if (const std::optional<QString> sid = ogeAnahtari(CmbStk)) {
-            kart = evrakverisi::stokSidIle(*sid);
-        } else if (!ad.isEmpty()) {
-            kart = evrakverisi::stokAdiIle(ad);
-        }
+        const std::optional<EvrakStokKarti> kart = bul();
         if (!kart) {
             kartiGoster(std::nullopt, {});
-            mesajGoster(AktarimMesaji::HataliStok);
-            return;
+            mesajGoster(bulunamadi);
+            return false;
         }
         kartiGoster(kart->sid, kart->ad);
+        return true;
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
+        return false;
     }
+}
+
+void DEPOAKTARIMI::stokAdiBirakildi() {
+    kartiBul(
+        [this]() -> std::optional<EvrakStokKarti> {
+            const QString ad = CmbStk->currentText().trimmed();
+            if (const std::optional<QString> sid = ogeAnahtari(CmbStk)) {
+                return evrakverisi::stokSidIle(*sid);
+            }
+            return ad.isEmpty() ? std::nullopt : evrakverisi::stokAdiIle(ad);
+        },
+        AktarimMesaji::HataliStok);
 }
 
 void DEPOAKTARIMI::barkodGirildi() {
     const QString barkod = TxtBrcd->text().trimmed();
-    if (barkod.isEmpty()) {
-        return;
-    }
-    try {
-        const std::optional<EvrakStokKarti> kart = evrakverisi::stokBarkodIle(barkod);
-        if (!kart) {
-            kartiGoster(std::nullopt, {});
-            mesajGoster(AktarimMesaji::HataliStok);
-            return;
-        }
-        kartiGoster(kart->sid, kart->ad);
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
+    if (barkod.isEmpty() || !kartiBul([&barkod] { return evrakverisi::stokBarkodIle(barkod); },
+                                      AktarimMesaji::HataliStok)) {
         return;
     }
     // A scan with everything else of the line in place adds it at once.
@@ -299,24 +278,15 @@ void DEPOAKTARIMI::lotBirakildi() {
     if (metin.isEmpty()) {
         return;
     }
-    try {
-        bool sayi = false;
-        const long long lot = metin.toLongLong(&sayi);
-        std::optional<EvrakStokKarti> kart;
-        if (sayi) {
-            if (const std::optional<QString> kod = evrakverisi::lotStokKodu(lot)) {
-                kart = evrakverisi::stokKoduIle(*kod);
-            }
-        }
-        if (!kart) {
-            kartiGoster(std::nullopt, {});
-            mesajGoster(AktarimMesaji::HataliLot);
-            return;
-        }
-        kartiGoster(kart->sid, kart->ad);
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
-    }
+    // Any live stock row of the lot names the card.
+    kartiBul(
+        [&metin]() -> std::optional<EvrakStokKarti> {
+            bool sayi = false;
+            const long long lot = metin.toLongLong(&sayi);
+            const std::optional<QString> kod = sayi ? evrakverisi::lotStokKodu(lot) : std::nullopt;
+            return kod ? evrakverisi::stokKoduIle(*kod) : std::nullopt;
+        },
+        AktarimMesaji::HataliLot);
 }
 
 AktarimSatiri DEPOAKTARIMI::girisSatiri() const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
+#include "documents/EvrakVerisi.h"
 #include "stocktools/DepoAktarimi.h"
 
 class QComboBox;
@@ -70,6 +72,9 @@ class DEPOAKTARIMI : public QWidget {
     void barkodGirildi();
     void lotBirakildi();
     void kartiGoster(const std::optional<QString>& sid, const QString& ad);
+    // Shows the card the look-up finds; without one, empties the stock box and tells why.
+    bool kartiBul(const std::function<std::optional<EvrakStokKarti>()>& bul,
+                  const QString& bulunamadi);
     QString secilenDepo(const QComboBox* kutu) const;
     QString secilenSid() const;
     AktarimSatiri girisSatiri() const;

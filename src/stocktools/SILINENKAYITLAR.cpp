@@ -20,6 +20,7 @@
 #include "shell/Pencereler.h"
 #include "shell/Tekerlek.h"
 #include "shell/Yerlesim.h"
+#include "stocktools/AracParcalari.h"
 #include "stocktools/SilinenKayitlar.h"
 
 namespace onm {
@@ -33,60 +34,32 @@ constexpr auto Sol = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr auto Sag = Qt::AlignRight | Qt::AlignVCenter;
 constexpr auto Orta = Qt::AlignCenter;
 
-struct SutunTanimi {
-    const char* baslik;
-    float genislik;
-    Qt::Alignment hiza;
-};
+const AracSutunu ListeSutunlari[SilinenSutun::Sayi] = {{"Sil", 400, Orta},
+                                                       {"KytNo", 0, Orta},
+                                                       {"Tarih", 1200, Orta},
+                                                       {"Evrak No.", 1200, Orta},
+                                                       {"Evrak Türü", 1200, Sol},
+                                                       {"Borçlu Hesap", 1200, Sol},
+                                                       {"Alacaklı Hesap", 1200, Sol},
+                                                       {"Stok Kd.", 1200, Orta},
+                                                       {"Miktar", 800, Orta},
+                                                       {"B.Fiyat", 1200, Sag},
+                                                       {"Bankası", 0, Sol},
+                                                       {"Açıklama", 1200, Sol},
+                                                       {"KDV", 400, Orta},
+                                                       {"Tutar YTL", 1200, Sag},
+                                                       {"Tutar USD", 1200, Sag},
+                                                       {"Tutar EURO", 1200, Sag},
+                                                       {"Pr.Brm.", 800, Orta},
+                                                       {"Vade", 1200, Orta},
+                                                       {"Döviz Kuru", 1200, Orta}};
 
-const SutunTanimi ListeSutunlari[SilinenSutun::Sayi] = {{"Sil", 400, Orta},
-                                                        {"KytNo", 0, Orta},
-                                                        {"Tarih", 1200, Orta},
-                                                        {"Evrak No.", 1200, Orta},
-                                                        {"Evrak Türü", 1200, Sol},
-                                                        {"Borçlu Hesap", 1200, Sol},
-                                                        {"Alacaklı Hesap", 1200, Sol},
-                                                        {"Stok Kd.", 1200, Orta},
-                                                        {"Miktar", 800, Orta},
-                                                        {"B.Fiyat", 1200, Sag},
-                                                        {"Bankası", 0, Sol},
-                                                        {"Açıklama", 1200, Sol},
-                                                        {"KDV", 400, Orta},
-                                                        {"Tutar YTL", 1200, Sag},
-                                                        {"Tutar USD", 1200, Sag},
-                                                        {"Tutar EURO", 1200, Sag},
-                                                        {"Pr.Brm.", 800, Orta},
-                                                        {"Vade", 1200, Orta},
-                                                        {"Döviz Kuru", 1200, Orta}};
-
-const SutunTanimi DetaySutunlari[DetaySutun::Sayi] = {
+const AracSutunu DetaySutunlari[DetaySutun::Sayi] = {
     {"Kyt", 0, Orta},        {"Tarih", 1200, Orta},     {"Evrak No.", 1200, Orta},
     {"Lot No.", 1000, Orta}, {"Stok Kodu", 1200, Orta}, {"Stok Adı", 2000, Sol},
     {"Giren", 800, Orta},    {"Çıkan", 800, Orta},      {"Birim", 800, Orta},
     {"Kime", 2000, Sol},     {"Kimden", 2000, Sol},     {"Çek No.", 1200, Orta},
     {"", 800, Orta}};
-
-template <int N>
-void duzenle(QTableWidget* izgara, const SutunTanimi (&sutunlar)[N]) {
-    izgara->setColumnCount(N);
-    QStringList basliklar;
-    for (const SutunTanimi& s : sutunlar) {
-        basliklar << QString::fromUtf8(s.baslik);
-    }
-    izgara->setHorizontalHeaderLabels(basliklar);
-    for (int c = 0; c < N; ++c) {
-        izgara->horizontalHeaderItem(c)->setTextAlignment(sutunlar[c].hiza == Sol ? Sol : Orta);
-        izgara->setColumnHidden(c, sutunlar[c].genislik == 0);
-        if (sutunlar[c].genislik > 0) {
-            izgara->setColumnWidth(c, twipPiksel(sutunlar[c].genislik));
-        }
-        for (int r = 0; r < izgara->rowCount(); ++r) {
-            if (QTableWidgetItem* oge = izgara->item(r, c)) {
-                oge->setTextAlignment(sutunlar[c].hiza);
-            }
-        }
-    }
-}
 
 void satirlariYaz(QTableWidget* izgara, const QVector<QStringList>& satirlar) {
     izgara->clearContents();
@@ -192,7 +165,7 @@ void SILINENKAYITLAR::isaretYaz(int satir, bool silinmis) {
 }
 
 void SILINENKAYITLAR::GRD1DZN() {
-    duzenle(GRID1, ListeSutunlari);
+    izgarayiDuzenle(GRID1, ListeSutunlari);
     const QSignalBlocker sessiz(GRID1);
     for (int r = 0; r < GRID1->rowCount(); ++r) {
         isaretYaz(r, true);
@@ -200,7 +173,7 @@ void SILINENKAYITLAR::GRD1DZN() {
 }
 
 void SILINENKAYITLAR::GRD2DZN() {
-    duzenle(GRID2, DetaySutunlari);
+    izgarayiDuzenle(GRID2, DetaySutunlari);
 }
 
 void SILINENKAYITLAR::GRID1_Click(int satir, int sutun) {

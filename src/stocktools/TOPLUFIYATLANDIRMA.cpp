@@ -29,6 +29,7 @@
 #include "shell/Pencereler.h"
 #include "shell/Tekerlek.h"
 #include "shell/Yerlesim.h"
+#include "stocktools/AracParcalari.h"
 
 namespace onm {
 namespace {
@@ -42,12 +43,7 @@ constexpr auto Orta = Qt::AlignCenter;
 constexpr auto Sol = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr auto Sag = Qt::AlignRight | Qt::AlignVCenter;
 
-struct SutunTanimi {
-    const char* baslik;
-    float genislik;
-    Qt::Alignment hiza;
-};
-const SutunTanimi Sutunlar[SutunSayisi] = {
+const AracSutunu Sutunlar[SutunSayisi] = {
     {"", 280, Orta},           {"StKd", 0, Orta},         {"St.Kod", 1000, Orta},
     {"Stok Adı", 2000, Sol},   {"Stok Grubu", 1500, Sol}, {"Fiyat 1", 1200, Sag},
     {"Birim", 1000, Orta},     {"Fiyat 2", 1200, Sag},    {"Birim", 1000, Orta},
@@ -319,18 +315,7 @@ void TOPLUFIYATLANDIRMA::satirYaz(int r) {
 }
 
 void TOPLUFIYATLANDIRMA::GRD1DZYN() {
-    GRID1->setColumnCount(SutunSayisi);
-    QStringList basliklar;
-    for (const SutunTanimi& s : Sutunlar) {
-        basliklar << QString::fromUtf8(s.baslik);
-    }
-    GRID1->setHorizontalHeaderLabels(basliklar);
-    for (int c = 0; c < SutunSayisi; ++c) {
-        GRID1->setColumnHidden(c, Sutunlar[c].genislik == 0);
-        if (Sutunlar[c].genislik > 0) {
-            GRID1->setColumnWidth(c, twipPiksel(Sutunlar[c].genislik));
-        }
-    }
+    izgarayiDuzenle(GRID1, Sutunlar);
     // Every pass marks every row.
     for (int r = 0; r < GRID1->rowCount(); ++r) {
         if (r < satirlar_.size()) {

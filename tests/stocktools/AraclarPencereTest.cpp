@@ -82,6 +82,16 @@ class AracPenceresi : public AraclarPenceresi {
             .toDouble();
     }
 
+    // A transfer of 3 Kablo from 01 to 02 on 5 March, saved and its line deleted.
+    void silinmisAktarim() {
+        AktarimSatiri s{
+            {},  {},    QStringLiteral("05.03.%1").arg(yil), "0002", "Kablo", "01", {}, "02", {},
+            "3", "Adet"};
+        DepoAktarimi fis{{}, {s}};
+        ASSERT_EQ(depoAktarimiKaydet(db, fis), std::nullopt);
+        ASSERT_EQ(aktarimSatiriniSil(db, fis.no, fis.satirlar[0]), std::nullopt);
+    }
+
     AcilanFiyatListeleri kitaplar;
 };
 
@@ -132,6 +142,12 @@ TEST_P(AracPenceresi, TopluFiyatlandirma) {
     // "Uygula" put the row's current prices 1 and 2 back into it, as the boxes held them.
     EXPECT_EQ(hucre(p->GRID1, 0, 13), "100,00");
 
+    // "Tümünü Seç" unmarks and marks every row.
+    p->Check2->click();
+    EXPECT_TRUE(hucre(p->GRID1, 0, 0).isEmpty());
+    EXPECT_TRUE(hucre(p->GRID1, 1, 0).isEmpty());
+    p->Check2->click();
+    EXPECT_EQ(hucre(p->GRID1, 1, 0), ".");
     // The second row unmarked: its rule result stays unsaved.
     hucreyeTikla(p->GRID1, 1, 0);
     EXPECT_TRUE(hucre(p->GRID1, 1, 0).isEmpty());
@@ -181,18 +197,7 @@ TEST_P(AracPenceresi, TopluFiyatSaltOkunur) {
 // A voided transfer listed with its rows; one row restored after its question, then deleted
 // again; the names of the selected row's accounts and its detail below.
 TEST_P(AracPenceresi, SilinenKayitlar) {
-    DepoAktarimi fis{{}, {}};
-    AktarimSatiri s;
-    s.tarih = QStringLiteral("05.03.%1").arg(yil);
-    s.sid = "0002";
-    s.stokAdi = "Kablo";
-    s.depo1 = "01";
-    s.depo2 = "02";
-    s.miktar = "3";
-    s.birim = "Adet";
-    fis.satirlar = {s};
-    ASSERT_EQ(depoAktarimiKaydet(db, fis), std::nullopt);
-    ASSERT_EQ(aktarimSatiriniSil(db, fis.no, fis.satirlar[0]), std::nullopt);
+    silinmisAktarim();
 
     SILINENKAYITLAR* p = silinenAc();
     ASSERT_NE(p, nullptr);
@@ -236,18 +241,7 @@ TEST_P(AracPenceresi, SilinenKayitlar) {
 
 // Read-only rights: the list is shown, a mark click asks nothing writable through.
 TEST_P(AracPenceresi, SilinenSaltOkunur) {
-    DepoAktarimi fis{{}, {}};
-    AktarimSatiri s;
-    s.tarih = QStringLiteral("05.03.%1").arg(yil);
-    s.sid = "0002";
-    s.stokAdi = "Kablo";
-    s.depo1 = "01";
-    s.depo2 = "02";
-    s.miktar = "3";
-    s.birim = "Adet";
-    fis.satirlar = {s};
-    ASSERT_EQ(depoAktarimiKaydet(db, fis), std::nullopt);
-    ASSERT_EQ(aktarimSatiriniSil(db, fis.no, fis.satirlar[0]), std::nullopt);
+    silinmisAktarim();
     hak("002", "SILINENKAYITLAR", 1, 0);
     SILINENKAYITLAR* p = silinenAc();
     ASSERT_NE(p, nullptr);
