@@ -48,6 +48,10 @@
 #include "agenda/NOTLAR.h"
 // Company transfer.
 #include "transfer/company/VERIAKTAR.h"
+// Stock tools.
+#include "stocktools/DEPOAKTARIMI.h"
+#include "stocktools/SILINENKAYITLAR.h"
+#include "stocktools/TOPLUFIYATLANDIRMA.h"
 
 namespace onm {
 
@@ -122,6 +126,10 @@ void pencereleriKaydet() {
     pencereKaydet<NOTLAR>(QStringLiteral("NOTLAR"));
     // Company transfer.
     pencereKaydet<VERIAKTAR>(QStringLiteral("VERIAKTAR"));
+    // Stock tools.
+    pencereKaydet<DEPOAKTARIMI>(QStringLiteral("DEPOAKTARIMI"));
+    pencereKaydet<SILINENKAYITLAR>(QStringLiteral("SILINENKAYITLAR"));
+    pencereKaydet<TOPLUFIYATLANDIRMA>(QStringLiteral("TOPLUFIYATLANDIRMA"));
 }
 
 }  // namespace onm

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "documents/EvrakVerisi.h"
+#include "stocktools/DepoAktarimi.h"
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QTableWidget;
+
+namespace onm {
+
+class Frames;
+class StyleButon;
+
+// The warehouse transfer: lines that move a quantity of one card out of one warehouse into
+// another, saved as one "ST" document (exit and entry rows through 810), loaded back by its
+// number (TxtIslmNo and Enter) and deleted line by line.
+class DEPOAKTARIMI : public QWidget {
+    Q_OBJECT
+
+  public:
+    DEPOAKTARIMI();
+    ~DEPOAKTARIMI() override;
+
+    bool Load();
+    void yetkiUygula(int cevap);
+
+    // Headings and widths of the grid; rows and cells stay.
+    Q_INVOKABLE void GRD1DZN();
+    // Checks the entry fields and puts them into the grid, over the row taken back or as a new
+    // line above the empty row.
+    Q_INVOKABLE void EKLE();
+
+    Frames* Frames1 = nullptr;
+    QLineEdit* TxtIslmNo = nullptr;
+    QLineEdit* TxtRow = nullptr;
+    QDateEdit* DTAkt = nullptr;
+    QComboBox* CmbStk = nullptr;
+    QLineEdit* TxtBrcd = nullptr;
+    QLineEdit* TxtLot = nullptr;
+    QComboBox* CmbDp1 = nullptr;
+    QComboBox* CmbDp2 = nullptr;
+    QLineEdit* TxtMktr = nullptr;
+    QComboBox* CmbBrm = nullptr;
+    QTableWidget* GRID1 = nullptr;
+    StyleButon* YENI = nullptr;
+    StyleButon* KAYDET = nullptr;
+    StyleButon* BtnYzdr = nullptr;
+    StyleButon* Sil_ = nullptr;
+    StyleButon* CIK = nullptr;
+    StyleButon* StyleButon2 = nullptr;  // "Yardım"
+    StyleButon* StyleButon3 = nullptr;  // "Ekle"
+    StyleButon* StyleButon4 = nullptr;  // "Sil" of the entry row
+
+    void KAYDET_Click();
+    void Sil_Click();
+    void YENI_Click();
+    void TxtIslmNo_Enter();
+    void GRID1_Click(int satir);
+
+  protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+    void closeEvent(QCloseEvent* olay) override;
+
+  private:
+    void listeleriDoldur();
+    void stokAdiBirakildi();
+    void barkodGirildi();
+    void lotBirakildi();
+    void kartiGoster(const std::optional<QString>& sid, const QString& ad);
+    // Shows the card the look-up finds; without one, empties the stock box and tells why.
+    bool kartiBul(const std::function<std::optional<EvrakStokKarti>()>& bul,
+                  const QString& bulunamadi);
+    QString secilenDepo(const QComboBox* kutu) const;
+    QString secilenSid() const;
+    AktarimSatiri girisSatiri() const;
+    AktarimSatiri satir(int r) const;
+    QVector<AktarimSatiri> satirlar() const;
+    void satirYaz(int r, const AktarimSatiri& s);
+    void izgarayiBosalt(int satirSayisi);
+
+    QString sid_;
+};
+
+}  // namespace onm

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QWidget>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace onm {
+
+class Frames;
+class StyleButon;
+
+// The posting rows marked deleted in a date range, one list row each; a confirmed click in a
+// row's mark restores that one row, or deletes it again. Below, the names of the row's two
+// accounts and its stock and cheque detail.
+class SILINENKAYITLAR : public QWidget {
+    Q_OBJECT
+
+  public:
+    SILINENKAYITLAR();
+    ~SILINENKAYITLAR() override;
+
+    bool Load();
+
+    Q_INVOKABLE void FILTRELE();
+    Q_INVOKABLE void GRD1DZN();
+    Q_INVOKABLE void BAGOSTER();
+    Q_INVOKABLE void DTYFILTRE();
+    Q_INVOKABLE void GRD2DZN();
+
+    Frames* Frames1 = nullptr;
+    QLabel* Image3 = nullptr;
+    QDateEdit* DtBas = nullptr;
+    QDateEdit* DtBit = nullptr;
+    StyleButon* BtnAra = nullptr;
+    QTableWidget* GRID1 = nullptr;
+    QLineEdit* TxtBrcHsp = nullptr;
+    QLineEdit* TxtAlcHsp = nullptr;
+    QTableWidget* GRID2 = nullptr;
+    StyleButon* CIK = nullptr;
+    StyleButon* BtnHelp = nullptr;
+    StyleButon* xxx = nullptr;
+
+    void GRID1_Click(int satir, int sutun);
+
+  protected:
+    void closeEvent(QCloseEvent* olay) override;
+
+  private:
+    void isaretYaz(int satir, bool silinmis);
+};
+
+}  // namespace onm

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+namespace onm {
+
+namespace SilinenMesaji {
+inline const QString GeriAlSorusu =
+    QStringLiteral("Seçilen Kaydın Silinme işlemi iptal edilecektir.. Devam Edilsin mi?");
+inline const QString SilSorusu = QStringLiteral("Seçilen Kayıt Silinecektir. Devam Edilsin mi?");
+}  // namespace SilinenMesaji
+
+inline const QString SilinenKayitlarAnahtari = QStringLiteral("SILINENKAYITLAR");
+
+// The list's columns: the mark, the record number, then what the posting row carries.
+namespace SilinenSutun {
+enum {
+    Isaret,
+    KayitNo,
+    Tarih,
+    EvrakNo,
+    EvrakTuru,
+    Borclu,
+    Alacakli,
+    StokKodu,
+    Miktar,
+    Fiyat,
+    Banka,
+    Aciklama,
+    Kdv,
+    TutarYtl,
+    TutarUsd,
+    TutarEuro,
+    ParaBirimi,
+    Vade,
+    Kur,
+    Sayi
+};
+}
+// The detail's columns.
+namespace DetaySutun {
+enum {
+    KayitNo,
+    Tarih,
+    EvrakNo,
+    LotNo,
+    StokKodu,
+    StokAdi,
+    Giren,
+    Cikan,
+    Birim,
+    Kime,
+    Kimden,
+    CekNo,
+    Bos,
+    Sayi
+};
+}
+
+// The posting rows marked deleted whose date lies in the range, both ends included, in record
+// order; each row's cells as the list shows them, the mark "." in column 0.
+QVector<QStringList> silinenKayitlar(const QSqlDatabase& db, const QDate& bas, const QDate& bit);
+
+// The name of one side of a posting, from the account text "main.group.id": a current account,
+// a stock card or another account, each found by the whole triple; empty when none has it.
+QString hesapAdi(const QSqlDatabase& db, const QString& hesapMetni);
+
+// The detail of a posting row while it is deleted: date, document, lot, card, quantities, unit
+// and cheque number; nothing once it is live again.
+std::optional<QStringList> silinenDetay(const QSqlDatabase& db, const QString& kayitNo);
+
+// Sets the deletion mark of that one posting row (true: deleted again, false: restored), and
+// nothing else. The refusal's message when the user may not write here.
+std::optional<QString> silinmeIsaretiYaz(const QSqlDatabase& db, const QString& kayitNo, bool sil);
+
+}  // namespace onm

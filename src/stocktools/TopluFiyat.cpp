@@ -1,0 +1,251 @@
+#include "stocktools/TopluFiyat.h"
+
+#include <QDate>
+
+#include "core/SayiBicimleri.h"
+#include "core/Yetki.h"
+#include "documents/Ondalik.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Lehce.h"
+#include "platform/db/Sorgu.h"
+#include "platform/format/TurkceMetin.h"
+
+namespace onm {
+namespace {
+
+const QString BaskaBirimMaskesi = QStringLiteral("###,##0.00");
+
+QString metin(const QVariant& v) {
+    return v.isNull() ? QString() : v.toString();
+}
+
+std::optional<Ondalik> sayi(const QString& m) {
+    return Ondalik::oku(m.trimmed());
+}
+
+void bildir(const std::function<void(int)>& ilerle, int i) {
+    if (ilerle) {
+        ilerle(i);
+    }
+}
+
+bool gecerliKural(const FiyatKurali& k) {
+    return k.hedef >= 1 && k.hedef <= 3 && k.taban >= 1 && k.taban <= 3;
+}
+
+// new = base x (1 + rate / 100), exactly.
+Ondalik kuralSonucu(const Ondalik& taban, const Ondalik& oran) {
+    return taban * (Ondalik(1) + *bol(oran, Ondalik(100)));
+}
+
+QString kartAdi(const FiyatSatiri& s) {
+    return s.kod.trimmed() + QStringLiteral(" ") + s.ad.trimmed();
+}
+
+}  // namespace
+
+std::optional<QString> FiyatMaskeleri::maske(const QString& birim) const {
+    if (birim == QLatin1String("YTL")) {
+        return ytl;
+    }
+    if (birim == QLatin1String("USD")) {
+        return usd;
+    }
+    if (birim == QLatin1String("EURO")) {
+        return euro;
+    }
+    return std::nullopt;
+}
+
+FiyatMaskeleri fiyatMaskeleri(const QSqlDatabase& db) {
+    Sorgu s(db, QStringLiteral("SELECT FIYATKURUS, DVZ1FIYATKURUS, DVZ2FIYATKURUS FROM PARATANIM"));
+    s.calistir();
+    const bool var = s.sonraki();
+    const auto m = [&](int i) {
+        return maskeYap(var && !s.deger(i).isNull() ? s.deger(i).toInt() : 2);
+    };
+    return {m(0), m(1), m(2)};
+}
+
+QString fiyatMetni(const FiyatMaskeleri& m, double fiyat, const QString& birim) {
+    return Ondalik::sayidan(fiyat).bicimle(m.maske(birim).value_or(BaskaBirimMaskesi));
+}
+
+QVector<FiyatSatiri> fiyatListesi(const QSqlDatabase& db, const FiyatSuzgeci& f,
+                                  const std::function<void(int)>& ilerle) {
+    const FiyatMaskeleri m = fiyatMaskeleri(db);
+    const SqlParcalari p = Baglanti::lehce(db).parcalar({});
+    QString sql = QStringLiteral(
+        "SELECT t.SID2, t.Stok_Kodu, t.Stok_Adi, g.Grup, g.Grupadi, t.Fiyat1, t.Fyt1_Birim, "
+        "t.Fiyat2, t.Fyt2_Birim, t.Fiyat3, t.Fyt3_Birim FROM Stok_Tanim t "
+        "LEFT JOIN Gruplar g ON g.ID = (SELECT MIN(g2.ID) FROM Gruplar g2 WHERE g2.Grup = "
+        "t.Stok_Grubu AND g2.Ana_Hs = 153) WHERE t.Sil = 0");
+    QVariantList degerler;
+    if (!f.ad.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND ") + p.SqlKucukBas + QStringLiteral("t.Stok_Adi") +
+               p.SqlKucukSon + QStringLiteral(" LIKE ") + p.SqlKucukBas + QStringLiteral("?") +
+               p.SqlKucukSon + QStringLiteral(" ESCAPE '\\'");
+        degerler << QStringLiteral("%") + likeKacis(f.ad.trimmed()) + QStringLiteral("%");
+    }
+    if (!f.grup.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND t.Stok_Grubu = ?");
+        degerler << f.grup.trimmed();
+    }
+    if (!f.barkod.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND t.Barkod = ?");
+        degerler << f.barkod;
+    }
+    if (!f.depo.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND t.Depo_Kodu = ?");
+        degerler << f.depo.trimmed();
+    }
+    sql += QStringLiteral(" ORDER BY t.SID1, t.SID2");
+    Sorgu s(db, sql);
+    for (const QVariant& d : degerler) {
+        s.bagla(d);
+    }
+    s.calistir();
+    QVector<FiyatSatiri> satirlar;
+    while (s.sonraki()) {
+        FiyatSatiri r;
+        r.sid = metin(s.deger(0));
+        r.kod = metin(s.deger(1));
+        r.ad = metin(s.deger(2));
+        if (!s.deger(3).isNull()) {
+            r.grup =
+                metin(s.deger(3)).trimmed() + QStringLiteral("  ") + metin(s.deger(4)).trimmed();
+        }
+        for (int i = 0; i < 3; ++i) {
+            r.birim[i] = metin(s.deger(6 + 2 * i));
+            const QVariant fiyat = s.deger(5 + 2 * i);
+            r.fiyat[i] = fiyat.isNull() ? QString() : fiyatMetni(m, fiyat.toDouble(), r.birim[i]);
+        }
+        r.yeniFiyat = r.fiyat;
+        r.yeniBirim = r.birim;
+        satirlar.push_back(r);
+        bildir(ilerle, static_cast<int>(satirlar.size()));
+    }
+    return satirlar;
+}
+
+std::optional<QString> kurallariUygula(QVector<FiyatSatiri>& satirlar,
+                                       const std::array<FiyatKurali, 3>& kurallar,
+                                       const std::function<void(int)>& ilerle) {
+    std::array<std::optional<Ondalik>, 3> oranlar;
+    for (int k = 0; k < 3; ++k) {
+        if (!gecerliKural(kurallar[k])) {
+            continue;
+        }
+        oranlar[k] = sayi(kurallar[k].oran);
+        if (!oranlar[k]) {
+            return FiyatMesaji::OranSayiDegil;
+        }
+        for (const FiyatSatiri& s : satirlar) {
+            if (!sayi(s.fiyat[kurallar[k].taban - 1])) {
+                return FiyatMesaji::TabanSayiDegil + kartAdi(s);
+            }
+        }
+    }
+    for (int i = 0; i < satirlar.size(); ++i) {
+        FiyatSatiri& s = satirlar[i];
+        for (int k = 0; k < 3; ++k) {
+            if (oranlar[k]) {
+                const Ondalik taban = *sayi(s.fiyat[kurallar[k].taban - 1]);
+                s.yeniFiyat[kurallar[k].hedef - 1] = kuralSonucu(taban, *oranlar[k]).duzMetin();
+            }
+        }
+        bildir(ilerle, i + 1);
+    }
+    return std::nullopt;
+}
+
+void kutularaUygula(std::array<QString, 3>& kutular, const std::array<QString, 3>& birimler,
+                    const std::array<FiyatKurali, 3>& kurallar, const FiyatMaskeleri& m) {
+    for (const FiyatKurali& k : kurallar) {
+        if (!gecerliKural(k)) {
+            continue;
+        }
+        const std::optional<Ondalik> oran = sayi(k.oran);
+        const std::optional<Ondalik> taban = sayi(kutular[k.taban - 1]);
+        if (!oran || !taban) {
+            continue;
+        }
+        const QString& birim = birimler[k.hedef - 1];
+        kutular[k.hedef - 1] =
+            kuralSonucu(*taban, *oran).bicimle(m.maske(birim).value_or(BaskaBirimMaskesi));
+    }
+}
+
+std::optional<QString> fiyatlariKaydet(const QSqlDatabase& db, const QVector<FiyatSatiri>& satirlar,
+                                       const std::function<void(int)>& ilerle) {
+    if (YETKIKONTROL(TopluFiyatAnahtari).value_or(YetkiYok) != YetkiTam) {
+        return YetkiYokMesaji;
+    }
+    const FiyatMaskeleri m = fiyatMaskeleri(db);
+    struct Yazim {
+        QString sid;
+        std::array<double, 3> fiyat;
+        std::array<QString, 3> birim;
+    };
+    QVector<Yazim> yazimlar;
+    for (const FiyatSatiri& s : satirlar) {
+        if (!s.isaretli || s.sid.isEmpty()) {
+            continue;
+        }
+        Yazim y{s.sid, {}, s.yeniBirim};
+        for (int i = 0; i < 3; ++i) {
+            const std::optional<QString> maske = m.maske(s.yeniBirim[i]);
+            if (!maske) {
+                return FiyatMesaji::GecersizBirim + kartAdi(s);
+            }
+            const std::optional<Ondalik> fiyat = sayi(s.yeniFiyat[i]);
+            if (!fiyat || fiyat->negatifMi()) {
+                return FiyatMesaji::GecersizFiyat + kartAdi(s);
+            }
+            y.fiyat[i] = fiyat->yuvarla(maskeBasamagi(*maske)).sayi();
+        }
+        yazimlar.push_back(y);
+    }
+    Islem islem(db);
+    int sira = 0;
+    for (const Yazim& y : yazimlar) {
+        // A card whose stored prices already are these is not written again.
+        calistir(db,
+                 QStringLiteral("UPDATE Stok_Tanim SET Fiyat1 = ?, Fyt1_Birim = ?, Fiyat2 = ?, "
+                                "Fyt2_Birim = ?, Fiyat3 = ?, Fyt3_Birim = ? WHERE SID2 = ? AND "
+                                "Sil = 0 AND NOT (Fiyat1 = ? AND Fyt1_Birim = ? AND Fiyat2 = ? "
+                                "AND Fyt2_Birim = ? AND Fiyat3 = ? AND Fyt3_Birim = ? AND "
+                                "Fiyat1 IS NOT NULL AND Fiyat2 IS NOT NULL AND Fiyat3 IS NOT "
+                                "NULL AND Fyt1_Birim IS NOT NULL AND Fyt2_Birim IS NOT NULL AND "
+                                "Fyt3_Birim IS NOT NULL)"),
+                 {y.fiyat[0], y.birim[0], y.fiyat[1], y.birim[1], y.fiyat[2], y.birim[2], y.sid,
+                  y.fiyat[0], y.birim[0], y.fiyat[1], y.birim[1], y.fiyat[2], y.birim[2]});
+        bildir(ilerle, ++sira);
+    }
+    islem.onayla();
+    return std::nullopt;
+}
+
+QVector<std::pair<QString, QVariant>> fiyatListesiHucreleri(const QVector<FiyatSatiri>& satirlar,
+                                                            const QDate& bugun) {
+    QVector<std::pair<QString, QVariant>> h{{QStringLiteral("H2"), bugun}};
+    const auto sayiDegeri = [](const QString& m) -> QVariant {
+        const std::optional<Ondalik> d = sayi(m);
+        return d ? QVariant(d->sayi()) : QVariant();
+    };
+    int satir = 7;
+    for (const FiyatSatiri& s : satirlar) {
+        const QString r = QString::number(satir++);
+        h.push_back({QStringLiteral("A") + r, s.kod});
+        h.push_back({QStringLiteral("B") + r, s.ad});
+        h.push_back({QStringLiteral("C") + r, s.grup});
+        const char* sutunlar[3][2] = {{"D", "E"}, {"F", "G"}, {"H", "I"}};
+        for (int i = 0; i < 3; ++i) {
+            h.push_back({QLatin1String(sutunlar[i][0]) + r, sayiDegeri(s.fiyat[i])});
+            h.push_back({QLatin1String(sutunlar[i][1]) + r, s.birim[i]});
+        }
+    }
+    return h;
+}
+
+}  // namespace onm

@@ -1,0 +1,178 @@
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+#include "platform/db/Sorgu.h"
+#include "platform/widgets/StyleButon.h"
+#include "platform/widgets/TusGonder.h"
+#include "shell/FORMAC.h"
+#include "shell/Pencereler.h"
+#include "stocktools/AraclarPencereOrtami.h"
+#include "stocktools/DEPOAKTARIMI.h"
+
+namespace onm::test {
+namespace {
+
+class AktarimPenceresi : public AraclarPenceresi {
+  protected:
+    // Opens the transfer as the stock statement's button does.
+    DEPOAKTARIMI* ac() {
+        FORMAC(QStringLiteral("DEPOAKTARIMI"), QStringLiteral("DEPOAKTARIMI"), AcmaCesidi::UcDugme);
+        isle();
+        return qobject_cast<DEPOAKTARIMI*>(acikPencere(QStringLiteral("DEPOAKTARIMI")));
+    }
+    // The entry row typed as a user does; Tab leaves the stock box, which reads the card.
+    void satirGir(DEPOAKTARIMI* p, const QString& stok, const QString& depo1, const QString& depo2,
+                  const QString& miktar, const char* birim) {
+        kutuyaYaz(p->CmbStk, stok);
+        QTest::keyClick(p->CmbStk, Qt::Key_Tab);
+        isle();
+        kutuyaYaz(p->CmbDp1, depo1);
+        kutuyaYaz(p->CmbDp2, depo2);
+        kutuyaYaz(p->TxtMktr, miktar);
+        p->CmbBrm->setFocus();
+        QTest::keyClicks(p->CmbBrm, QLatin1String(birim));
+        tikla(p->StyleButon3);
+    }
+    // The transfer opened by its number, as the stock movement statement does.
+    void numarayiAc(DEPOAKTARIMI* p, const QString& no) {
+        denetimMetniYaz(p, "TxtIslmNo", no);
+        denetimOdakla(p, "TxtIslmNo");
+        TUSGONDER();
+        isle();
+    }
+    int canli() const { return sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Sil = 0")); }
+};
+
+// A line in the second unit and one by barcode, saved twice without doubling, emptied, loaded
+// back by number, one line corrected in place and one deleted.
+TEST_P(AktarimPenceresi, GirKaydetYukleDuzeltSil) {
+    DEPOAKTARIMI* p = ac();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GRID1->rowCount(), 1);
+    EXPECT_TRUE(p->TxtIslmNo->isReadOnly());
+    satirGir(p, "Lam", "01", "02", "24", "K");
+    EXPECT_EQ(p->CmbDp2->currentText(), "02   Şube");
+    ASSERT_EQ(p->GRID1->rowCount(), 2);
+    EXPECT_EQ(hucre(p->GRID1, 0, 2), "Lamba");
+    EXPECT_EQ(hucre(p->GRID1, 0, 3), "01   Genel");
+    EXPECT_EQ(hucre(p->GRID1, 0, 5), "24");
+    EXPECT_EQ(hucre(p->GRID1, 0, 6), "Koli");
+    EXPECT_TRUE(p->CmbStk->currentText().isEmpty());
+    // A scan with the rest of the line in place adds it at once, in the card's first unit.
+    kutuyaYaz(p->TxtBrcd, "869");
+    enter(p->TxtBrcd);
+    ASSERT_EQ(p->GRID1->rowCount(), 3);
+    EXPECT_EQ(hucre(p->GRID1, 1, 2), "Lamba");
+    EXPECT_EQ(hucre(p->GRID1, 1, 6), "Adet");
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Tamamlandı."});
+    EXPECT_EQ(p->TxtIslmNo->text(), "ST1");
+    EXPECT_FALSE(hucre(p->GRID1, 0, 0).isEmpty());
+    EXPECT_FALSE(hucre(p->GRID1, 1, 7).isEmpty());
+    tikla(p->KAYDET);
+    EXPECT_EQ(canli(), 4);
+    EXPECT_DOUBLE_EQ(tekDeger(db, "SELECT SUM(Cikan1) FROM Stok_H").toDouble(), 2 + 24);
+
+    tikla(p->YENI);
+    EXPECT_TRUE(p->TxtIslmNo->text().isEmpty());
+    EXPECT_TRUE(hucre(p->GRID1, 0, 2).isEmpty());
+    numarayiAc(p, "ST1");
+    ASSERT_EQ(p->GRID1->rowCount(), 3);  // the two lines and an empty row
+    EXPECT_EQ(hucre(p->GRID1, 0, 5), "24,00");
+    EXPECT_EQ(hucre(p->GRID1, 0, 6), "Koli");
+    EXPECT_EQ(hucre(p->GRID1, 1, 5), "24,00");
+    EXPECT_EQ(hucre(p->GRID1, 1, 4), "02   Şube");
+
+    // The second line taken back, its quantity changed and put back in its place.
+    hucreyeTikla(p->GRID1, 1, 2);
+    EXPECT_EQ(p->TxtRow->text(), "2");
+    EXPECT_EQ(p->TxtMktr->text(), "24,00");
+    kutuyaYaz(p->TxtMktr, "10");
+    tikla(p->StyleButon3);
+    EXPECT_TRUE(p->TxtRow->text().isEmpty());
+    EXPECT_EQ(hucre(p->GRID1, 1, 5), "10");
+    EXPECT_EQ(p->GRID1->rowCount(), 3);
+    mesajlar.mesajlar.clear();
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Tamamlandı."});
+    EXPECT_EQ(canli(), 4);
+    EXPECT_DOUBLE_EQ(tekDeger(db,
+                              "SELECT SUM(s.Giren1) FROM Stok_H s JOIN Kayit k ON "
+                              "k.Kayit_No = s.Kayit_No WHERE k.Sil = 0")
+                         .toDouble(),
+                     2 + 10);
+
+    // A line added to the loaded transfer joins it under its number.
+    satirGir(p, "Kab", "02", "01", "3", "A");
+    EXPECT_EQ(hucre(p->GRID1, 2, 2), "Kablo");
+    tikla(p->KAYDET);
+    EXPECT_EQ(p->TxtIslmNo->text(), "ST1");
+    EXPECT_EQ(canli(), 6);
+
+    // The first line deleted after its question; the window starts afresh.
+    hucreyeTikla(p->GRID1, 0, 2);
+    mesajlar.mesajlar.clear();
+    tikla(p->Sil_);
+    EXPECT_EQ(sorular, QStringList{"Seçilen İşlem Silinecektir. Devam Edilsin mi?"});
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Silme İşlemi Tamamlandı."});
+    EXPECT_EQ(canli(), 4);
+    EXPECT_TRUE(p->TxtIslmNo->text().isEmpty());
+    // A click of "Sil" on an empty row does nothing.
+    hucreyeTikla(p->GRID1, 0, 2);
+    tikla(p->Sil_);
+    EXPECT_EQ(sorular.size(), 1);
+}
+
+// The entry row's checks, in their order, each keeping the grid as it was.
+TEST_P(AktarimPenceresi, EkleDenetimleri) {
+    DEPOAKTARIMI* p = ac();
+    ASSERT_NE(p, nullptr);
+    tikla(p->StyleButon3);
+    EXPECT_EQ(mesajlar.mesajlar.value(0), "Lütfen Stok Tanımını Seçiniz.");
+    // A name no card has is refused when the box is left, and emptied.
+    mesajlar.mesajlar.clear();
+    kutuyaYaz(p->CmbStk, "Yok");
+    QTest::keyClick(p->CmbStk, Qt::Key_Tab);
+    isle();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Hatalı Stok Tanımı."});
+    EXPECT_TRUE(p->CmbStk->currentText().isEmpty());
+    // An unknown lot names no card.
+    mesajlar.mesajlar.clear();
+    kutuyaYaz(p->TxtLot, "77");
+    QTest::keyClick(p->TxtLot, Qt::Key_Tab);
+    isle();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Hatalı Lot No."});
+    mesajlar.mesajlar.clear();
+    satirGir(p, "Lam", "01", "01", "2", "A");
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Çıkış ve Giriş Depoları Aynı Olamaz."});
+    mesajlar.mesajlar.clear();
+    satirGir(p, "Lam", "01", "07", "2", "A");
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Lütfen Giriş Depo Tanımını Kontrol Ediniz."});
+    mesajlar.mesajlar.clear();
+    satirGir(p, "Lam", "01", "02", "0", "A");
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Lütfen Sıfırdan Büyük Bir Miktar Giriniz."});
+    EXPECT_EQ(p->GRID1->rowCount(), 1);
+    EXPECT_TRUE(hucre(p->GRID1, 0, 2).isEmpty());
+}
+
+// Read-only rights: the lines may be entered, but nothing saved, deleted or started afresh.
+TEST_P(AktarimPenceresi, SaltOkunur) {
+    hak("002", "DEPOAKTARIMI", 1, 0);
+    DEPOAKTARIMI* p = ac();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->KAYDET->isEnabled());
+    EXPECT_FALSE(p->Sil_->isEnabled());
+    EXPECT_FALSE(p->YENI->isEnabled());
+    p->KAYDET_Click();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Bu modüle Giriş Yetkiniz Yoktur."});
+    EXPECT_EQ(canli(), 0);
+}
+
+ONM_MOTORLAR(AktarimPenceresi);
+
+}  // namespace
+}  // namespace onm::test

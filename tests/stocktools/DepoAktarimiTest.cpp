@@ -1,0 +1,251 @@
+#include <QRandomGenerator>
+#include "core/Yetki.h"
+
+#include "platform/db/Sorgu.h"
+#include "stocktools/AktarimOrtami.h"
+
+namespace onm::test {
+namespace {
+
+class DepoAktarimiTest : public AktarimTesti {};
+
+const QString Cikis = QStringLiteral(
+    "54:810/01/001>153/01/%1 t24 d%2 g0/0 c%3/%4 Adet/%5 lot0 "
+    "kdv0 Depo Aktarımı %6");
+const QString Giris = QStringLiteral(
+    "53:153/01/%1>810/01/001 t24 d%2 g%3/%4 c0/0 Adet/%5 lot0 "
+    "kdv0 Depo Aktarımı %6");
+
+QString cikis(const char* sid, const char* depo, const char* q1, const char* q2,
+              const char* birim2 = "", const char* tarih = "05.03.2024") {
+    return Cikis.arg(QLatin1String(sid), QLatin1String(depo), QLatin1String(q1), QLatin1String(q2),
+                     QString::fromUtf8(birim2), QLatin1String(tarih));
+}
+QString giris(const char* sid, const char* depo, const char* q1, const char* q2,
+              const char* birim2 = "", const char* tarih = "05.03.2024") {
+    return Giris.arg(QLatin1String(sid), QLatin1String(depo), QLatin1String(q1), QLatin1String(q2),
+                     QString::fromUtf8(birim2), QLatin1String(tarih));
+}
+
+// Lines in, rows out: the first unit moves as typed, the second unit (12 Koli make one Adet)
+// moves q / 12 in the first unit beside q in the second.
+TEST_P(DepoAktarimiTest, SatirlarKayitlaraDoner) {
+    struct Durum {
+        const char* ad;
+        AktarimSatiri satir;
+        QStringList beklenen;
+    };
+    const Durum durumlar[] = {
+        {"birinci birim",
+         satir("0001", "2", "Adet"),
+         {cikis("0001", "01", "2", "0"), giris("0001", "02", "2", "0")}},
+        {"ikinci birim",
+         satir("0001", "24", "Koli"),
+         {cikis("0001", "01", "2", "24", "Koli"), giris("0001", "02", "2", "24", "Koli")}},
+        {"kesirli ikinci birim",
+         satir("0001", "6", "Koli", "02", "01"),
+         {cikis("0001", "02", "0.5", "6", "Koli"), giris("0001", "01", "0.5", "6", "Koli")}},
+        {"kesirli miktar",
+         satir("0002", "1,25", "Adet"),
+         {cikis("0002", "01", "1.25", "0"), giris("0002", "02", "1.25", "0")}},
+    };
+    int n = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        DepoAktarimi fis{{}, {d.satir}};
+        ASSERT_EQ(kaydet(fis), QString());
+        EXPECT_EQ(fis.no, QStringLiteral("ST%1").arg(++n));
+        EXPECT_EQ(kayitlar(fis.no), d.beklenen);
+        ASSERT_EQ(fis.satirlar.size(), 1);
+        EXPECT_FALSE(fis.satirlar[0].cikisNo.isEmpty());
+        EXPECT_FALSE(fis.satirlar[0].girisNo.isEmpty());
+    }
+    // No amount row: money balances never move.
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Cari_H")), 0);
+}
+
+// A second save of the same lines rewrites their rows in place; a changed line is rewritten, a
+// line added to a loaded transfer joins it under its number.
+TEST_P(DepoAktarimiTest, TekrarKayitYerindeYazar) {
+    DepoAktarimi fis{{}, {satir("0001", "2", "Adet")}};
+    ASSERT_EQ(kaydet(fis), QString());
+    const QString cikisNo = fis.satirlar[0].cikisNo;
+    ASSERT_EQ(kaydet(fis), QString());
+    EXPECT_EQ(fis.satirlar[0].cikisNo, cikisNo);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit")), 2);
+
+    fis.satirlar[0].miktar = QStringLiteral("3");
+    ASSERT_EQ(kaydet(fis), QString());
+    EXPECT_EQ(fis.no, "ST1");
+    EXPECT_EQ(kayitlar("ST1"),
+              (QStringList{cikis("0001", "01", "3", "0"), giris("0001", "02", "3", "0")}));
+
+    std::optional<DepoAktarimi> yuklu = depoAktarimiYukle(sirket(), "ST1");
+    ASSERT_TRUE(yuklu);
+    yuklu->satirlar.push_back(satir("0002", "4", "Adet", "02", "01", "06.03.2024"));
+    ASSERT_EQ(kaydet(*yuklu), QString());
+    EXPECT_EQ(yuklu->no, "ST1");
+    EXPECT_EQ(kayitlar("ST1"),
+              (QStringList{cikis("0001", "01", "3", "0"), giris("0001", "02", "3", "0"),
+                           cikis("0002", "02", "4", "0", "", "06.03.2024"),
+                           giris("0002", "01", "4", "0", "", "06.03.2024")}));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit")), 4);
+}
+
+// Two lines of one card on one date load back as two lines, each with its own rows; the
+// loaded transfer shows what was typed, the second unit in the second unit.
+TEST_P(DepoAktarimiTest, YuklemeSatirlariEsler) {
+    DepoAktarimi fis{{},
+                     {satir("0001", "3", "Adet"), satir("0001", "24", "Koli", "02", "01"),
+                      satir("0002", "1,5", "Adet")}};
+    ASSERT_EQ(kaydet(fis), QString());
+    const std::optional<DepoAktarimi> y = depoAktarimiYukle(sirket(), fis.no);
+    ASSERT_TRUE(y);
+    ASSERT_EQ(y->satirlar.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const AktarimSatiri& a = y->satirlar[i];
+        const AktarimSatiri& b = fis.satirlar[i];
+        EXPECT_EQ(a.cikisNo, b.cikisNo);
+        EXPECT_EQ(a.girisNo, b.girisNo);
+        EXPECT_EQ(a.sid, b.sid);
+        EXPECT_EQ(a.depo1, b.depo1);
+        EXPECT_EQ(a.depo2, b.depo2);
+        EXPECT_EQ(a.birim, b.birim);
+        EXPECT_EQ(a.tarih, "05.03.2024");
+    }
+    EXPECT_EQ(y->satirlar[0].miktar, "3,00");
+    EXPECT_EQ(y->satirlar[1].miktar, "24,00");
+    EXPECT_EQ(y->satirlar[1].depo1Metni, "02   Şube");
+    EXPECT_EQ(y->satirlar[2].miktar, "1,50");
+    EXPECT_EQ(y->satirlar[0].stokAdi, "Lamba");
+    EXPECT_FALSE(depoAktarimiYukle(sirket(), "ST9"));
+    // A load is by number and type: an invoice of that number adds nothing.
+    hareket("0001", QDate(2024, 3, 5), 1, 2, 0, 1, 10, 0, 0, fis.no);
+    EXPECT_EQ(depoAktarimiYukle(sirket(), fis.no)->satirlar.size(), 3);
+}
+
+// A line delete voids its two rows; the next new transfer never takes a number used before,
+// also when every row of the last one is voided.
+TEST_P(DepoAktarimiTest, SilmeVeNumara) {
+    DepoAktarimi fis{{}, {satir("0001", "2", "Adet"), satir("0002", "5", "Adet")}};
+    ASSERT_EQ(kaydet(fis), QString());
+    ASSERT_EQ(aktarimSatiriniSil(sirket(), fis.no, fis.satirlar[0]), std::nullopt);
+    EXPECT_EQ(kayitlar("ST1"),
+              (QStringList{cikis("0002", "01", "5", "0"), giris("0002", "02", "5", "0")}));
+    ASSERT_EQ(aktarimSatiriniSil(sirket(), fis.no, fis.satirlar[1]), std::nullopt);
+    EXPECT_TRUE(kayitlar("ST1").isEmpty());
+    // A delete voids rows of this transfer only, never a row of another number.
+    DepoAktarimi ikinci{{}, {satir("0001", "1", "Adet")}};
+    ASSERT_EQ(kaydet(ikinci), QString());
+    EXPECT_EQ(ikinci.no, "ST2");
+    ASSERT_EQ(aktarimSatiriniSil(sirket(), "ST1", ikinci.satirlar[0]), std::nullopt);
+    EXPECT_EQ(kayitlar("ST2").size(), 2);
+    // A saved line whose rows were voided is written again as new rows.
+    ASSERT_EQ(kaydet(fis), QString());
+    EXPECT_EQ(kayitlar("ST1").size(), 4);
+}
+
+// A refused line stops the save before anything is written: no row, no number.
+TEST_P(DepoAktarimiTest, RedHicbirSeyYazmaz) {
+    struct Durum {
+        const char* ad;
+        AktarimSatiri satir;
+        QString mesaj;
+    };
+    AktarimSatiri kartsiz = satir("0009", "1", "Adet");
+    AktarimSatiri tarihsiz = satir("0001", "1", "Adet");
+    tarihsiz.tarih.clear();
+    const Durum durumlar[] = {
+        {"kart yok", kartsiz, AktarimMesaji::StokBirimKontrol},
+        {"birim yok", satir("0002", "1", "Koli"), AktarimMesaji::StokBirimKontrol},
+        {"çıkış deposu yok", satir("0001", "1", "Adet", "07"), AktarimMesaji::CikisDepoKontrol},
+        {"giriş deposu yok", satir("0001", "1", "Adet", "01", "07"),
+         AktarimMesaji::GirisDepoKontrol},
+        {"aynı depo", satir("0001", "1", "Adet", "02", "02"), AktarimMesaji::AyniDepo},
+        {"sıfır", satir("0001", "0", "Adet"), AktarimMesaji::MiktarGiriniz},
+        {"eksi", satir("0001", "-2", "Adet"), AktarimMesaji::MiktarGiriniz},
+        {"sayı değil", satir("0001", "iki", "Adet"), AktarimMesaji::MiktarGiriniz},
+        {"tarih yok", tarihsiz, AktarimMesaji::TarihGiriniz},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        DepoAktarimi fis{{}, {satir("0001", "1", "Adet"), d.satir}};
+        EXPECT_EQ(kaydet(fis), d.mesaj);
+        EXPECT_TRUE(fis.no.isEmpty());
+        EXPECT_TRUE(fis.satirlar[0].cikisNo.isEmpty());
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit")), 0);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stok_H")), 0);
+    }
+    DepoAktarimi bos;
+    EXPECT_EQ(kaydet(bos), AktarimMesaji::SatirYok);
+    // Read-only rights: the writer refuses whatever the window let through.
+    hak(DepoAktarimiAnahtari, 1, 0);
+    DepoAktarimi fis{{}, {satir("0001", "1", "Adet")}};
+    EXPECT_EQ(kaydet(fis), YetkiYokMesaji);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit")), 0);
+}
+
+// Whatever saves and deletes run, each card's company-wide quantity stays, each warehouse moves
+// by exactly its live lines, and no money balance moves.
+TEST_P(DepoAktarimiTest, DegismezlerKorunur) {
+    stokGirisi("0001", 100, 5000);
+    stokGirisi("0002", 40, 400);
+    const double lamba = miktar("0001");
+    const double kablo = miktar("0002");
+    const double cariToplam =
+        tekDeger(sirket(), QStringLiteral("SELECT SUM(Tutar_Ytl) FROM Cari_H")).toDouble();
+    QRandomGenerator rastgele(42);
+    QVector<DepoAktarimi> fisler;
+    for (int adim = 0; adim < 12; ++adim) {
+        const int is = static_cast<int>(rastgele.bounded(3));
+        if (is == 0 || fisler.isEmpty()) {
+            DepoAktarimi f;
+            for (int i = 0; i <= static_cast<int>(rastgele.bounded(3)); ++i) {
+                const bool yon = rastgele.bounded(2) == 0;
+                const bool koli = rastgele.bounded(2) == 0;
+                f.satirlar.push_back(
+                    satir(koli ? "0001" : "0002", QString::number(1 + rastgele.bounded(12)),
+                          koli ? "Koli" : "Adet", yon ? "01" : "02", yon ? "02" : "01"));
+            }
+            ASSERT_EQ(kaydet(f), QString());
+            fisler.push_back(f);
+        } else if (is == 1) {
+            DepoAktarimi& f = fisler[static_cast<int>(rastgele.bounded(fisler.size()))];
+            f.satirlar[0].miktar = QString::number(1 + rastgele.bounded(9));
+            ASSERT_EQ(kaydet(f), QString());
+        } else {
+            DepoAktarimi& f = fisler[static_cast<int>(rastgele.bounded(fisler.size()))];
+            ASSERT_EQ(aktarimSatiriniSil(sirket(), f.no, f.satirlar.back()), std::nullopt);
+        }
+        SCOPED_TRACE(adim);
+        EXPECT_NEAR(miktar("0001"), lamba, 1e-9);
+        EXPECT_NEAR(miktar("0002"), kablo, 1e-9);
+        // Each warehouse: what the purchases put there plus the live lines' moves.
+        for (const char* sid : {"0001", "0002"}) {
+            double subeye = 0;
+            for (const DepoAktarimi& f : fisler) {
+                const std::optional<DepoAktarimi> y = depoAktarimiYukle(sirket(), f.no);
+                for (const AktarimSatiri& s : y ? y->satirlar : QVector<AktarimSatiri>{}) {
+                    if (s.sid != QLatin1String(sid)) {
+                        continue;
+                    }
+                    double q = Ondalik::oku(s.miktar)->sayi();
+                    if (s.birim == QLatin1String("Koli")) {
+                        q /= 12;
+                    }
+                    subeye += s.depo2 == QLatin1String("02") ? q : -q;
+                }
+            }
+            EXPECT_NEAR(miktar(QLatin1String(sid), "02"), subeye, 1e-9);
+        }
+        EXPECT_NEAR(
+            tekDeger(sirket(), QStringLiteral("SELECT SUM(Tutar_Ytl) FROM Cari_H")).toDouble(),
+            cariToplam, 1e-9);
+    }
+}
+
+ONM_MOTORLAR(DepoAktarimiTest);
+
+}  // namespace
+}  // namespace onm::test

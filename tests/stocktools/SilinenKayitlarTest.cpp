@@ -1,0 +1,111 @@
+#include "core/Yetki.h"
+#include "platform/db/Sorgu.h"
+#include "stocktools/AktarimOrtami.h"
+#include "stocktools/SilinenKayitlar.h"
+
+namespace onm::test {
+namespace {
+
+class SilinenKayitlarTest : public AktarimTesti {
+  protected:
+    void SetUp() override {
+        AktarimTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        hesap(QStringLiteral("001"), QStringLiteral("Çağrı Ltd."));
+        // The same id in another group is another account.
+        calistir(sirket(),
+                 QStringLiteral("INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, Ana_Hs, "
+                                "Grupkod, Sil) VALUES (9, '001', 'Başka', 120, '02', 0)"));
+    }
+    QVector<QStringList> liste(const QDate& bas = QDate(2024, 1, 1),
+                               const QDate& bit = QDate(2024, 12, 31)) const {
+        return silinenKayitlar(sirket(), bas, bit);
+    }
+    // The customer's balance over the live postings.
+    double bakiye() const {
+        return tekDeger(sirket(), QStringLiteral("SELECT COALESCE(SUM(c.Tutar_Ytl), 0) FROM Kayit "
+                                                 "k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+                                                 "WHERE k.Sil = 0 AND k.B_Hs = 120"))
+            .toDouble();
+    }
+};
+
+// A voided sale line and a voided transfer are listed by range with their own cells; a
+// restored row counts again in stock and balance, deleted again it is gone once more.
+TEST_P(SilinenKayitlarTest, ListeGeriAlVeTekrarSil) {
+    calistir(sirket(),
+             QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, "
+                            "Evrak_Kodu, Evrak_No, islem_Kod, User_Code, Sil) VALUES (?, 120, "
+                            "'01', '001', 600, '01', '0001', 1, 'F7', 2, '001', 1)"),
+             {QDate(2024, 3, 5)});
+    const QString satis =
+        tekDeger(sirket(), QStringLiteral("SELECT MAX(Kayit_No) FROM Kayit")).toString();
+    calistir(sirket(),
+             QStringLiteral("INSERT INTO Cari_H (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, "
+                            "Tutar_Ytl, B_Fiyat, Tutar_Dvz1, Tutar_Dvz2, Vade, KDV) VALUES (?, "
+                            "'Mart', 'YTL', 1.5, 1234.5, 246.9, 823, 617.25, ?, 18)"),
+             {satis, QDate(2024, 4, 5)});
+    calistir(sirket(),
+             QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, "
+                            "Birim1, KDV) VALUES (?, 0, '0001', 0, 5, 'Adet', 18)"),
+             {satis});
+    DepoAktarimi fis{{}, {satir("0002", "3", "Adet")}};
+    ASSERT_EQ(depoAktarimiKaydet(sirket(), fis), std::nullopt);
+    ASSERT_EQ(aktarimSatiriniSil(sirket(), fis.no, fis.satirlar[0]), std::nullopt);
+
+    QVector<QStringList> l = liste();
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0], (QStringList{".", satis, "05.03.2024", "F7", "1 - Satış Faturası", "120.01.001",
+                                 "600.01.0001", "A1", "-5,00", "246,90", "", "Mart", "18",
+                                 "1.234,50", "823,00", "617,25", "YTL", "05.04.2024", "1,5000"}));
+    EXPECT_EQ(l[1].mid(3, 6), (QStringList{"ST1", "24 - Depo Aktarım Fişi", "810.01.001",
+                                           "153.01.0002", "K2", "-3,00"}));
+    EXPECT_EQ(l[2][8], "3,00");
+    EXPECT_TRUE(l[1][9].isEmpty() && l[1][13].isEmpty() && l[1][17].isEmpty());
+    // Both ends of the range count; a range that ends before the date lists nothing.
+    EXPECT_EQ(liste(QDate(2024, 3, 5), QDate(2024, 3, 5)).size(), 3);
+    EXPECT_TRUE(liste(QDate(2024, 3, 6), QDate(2024, 3, 4)).isEmpty());
+
+    // Names by the whole triple: group 01's account, not group 02's of the same id.
+    EXPECT_EQ(hesapAdi(sirket(), l[0][5]), "Çağrı Ltd.");
+    EXPECT_EQ(hesapAdi(sirket(), "120.02.001"), "Başka");
+    EXPECT_EQ(hesapAdi(sirket(), l[0][6]), "Lamba");
+    EXPECT_EQ(hesapAdi(sirket(), l[1][5]), "Depo Aktarım Hesabı");
+    EXPECT_EQ(hesapAdi(sirket(), l[1][6]), "Kablo");
+    EXPECT_EQ(hesapAdi(sirket(), "120.03.001"), "");
+    EXPECT_EQ(hesapAdi(sirket(), ""), "");
+    const std::optional<QStringList> detay = silinenDetay(sirket(), satis);
+    ASSERT_TRUE(detay);
+    EXPECT_EQ(detay->mid(1, 8),
+              (QStringList{"05.03.2024", "F7", "0", "A1", "Lamba", "0,00", "5,00", "Adet"}));
+
+    // Restored: the stock and the balance count it again, the detail is gone.
+    const double stok = miktar("0001");
+    ASSERT_EQ(silinmeIsaretiYaz(sirket(), satis, false), std::nullopt);
+    EXPECT_DOUBLE_EQ(miktar("0001"), stok - 5);
+    EXPECT_DOUBLE_EQ(bakiye(), 1234.5);
+    EXPECT_FALSE(silinenDetay(sirket(), satis));
+    EXPECT_EQ(liste().size(), 2);
+    // Deleted again: back to where it was.
+    ASSERT_EQ(silinmeIsaretiYaz(sirket(), satis, true), std::nullopt);
+    EXPECT_DOUBLE_EQ(miktar("0001"), stok);
+    EXPECT_DOUBLE_EQ(bakiye(), 0);
+    EXPECT_TRUE(silinenDetay(sirket(), satis));
+
+    // Restoring one transfer row brings back that row alone.
+    ASSERT_EQ(silinmeIsaretiYaz(sirket(), l[1][1], false), std::nullopt);
+    EXPECT_DOUBLE_EQ(miktar("0002", "01"), -3);
+    EXPECT_DOUBLE_EQ(miktar("0002", "02"), 0);
+
+    // Read-only rights may look, not write.
+    hak(SilinenKayitlarAnahtari, 1, 0);
+    EXPECT_EQ(silinmeIsaretiYaz(sirket(), satis, false), YetkiYokMesaji);
+    EXPECT_EQ(liste().size(), 2);
+}
+
+ONM_MOTORLAR(SilinenKayitlarTest);
+
+}  // namespace
+}  // namespace onm::test
