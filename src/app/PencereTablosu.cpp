@@ -38,6 +38,11 @@
 #include "instalments/TAKSIT.h"
 #include "instalments/TAKSITRAPOR.h"
 #include "instalments/TAKSITTAHSILAT.h"
+// Document lists.
+#include "documents/lists/FATURALIST.h"
+#include "documents/lists/IRSALIYELIST.h"
+#include "documents/lists/SATISLIST.h"
+#include "documents/lists/SIPARISLIST.h"
 
 namespace onm {
 
@@ -102,6 +107,11 @@ void pencereleriKaydet() {
     pencereKaydet<TAKSITSIP>(QStringLiteral("TAKSITSIP"));
     pencereKaydet<TAKSITTAHSILAT>(QStringLiteral("TAKSITTAHSILAT"));
     pencereKaydet<TAKSITRAPOR>(QStringLiteral("TAKSITRAPOR"));
+    // Document lists.
+    pencereKaydet<FATURALIST>(QStringLiteral("FATURALIST"));
+    pencereKaydet<IRSALIYELIST>(QStringLiteral("IRSALIYELIST"));
+    pencereKaydet<SIPARISLIST>(QStringLiteral("SIPARISLIST"));
+    pencereKaydet<SATISLIST>(QStringLiteral("SATISLIST"));
 }
 
 }  // namespace onm
