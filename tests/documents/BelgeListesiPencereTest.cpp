@@ -22,6 +22,7 @@
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/VistaProgresbar.h"
 #include "platform/xlsx/CalismaKitabi.h"
+#include "shell/ANAFORM.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
 
@@ -61,8 +62,18 @@ class ListePenceresiTest : public ListeTesti {
                         QDir(sablon).filePath(QString::fromLatin1(ad)));
         }
         oturum().UygulamaYolu = klasor.path();
+        // The opening protocol opens windows behind a running main window only.
+        ANAFORM& ana = ANAFORM::ornek();
+        ana.setEnabled(true);
+        ana.show();
+        QApplication::setActiveWindow(&ana);
     }
     void TearDown() override {
+        if (ANAFORM* ana = ANAFORM::yuklu()) {
+            ana->Mdi->closeAllSubWindows();
+            delete ana;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const char* ad : Listeler) {
             pencereKaydiniKaldir(QString::fromLatin1(ad));
         }
@@ -73,8 +84,9 @@ class ListePenceresiTest : public ListeTesti {
     T* listeAc(const char* ad) {
         const Acilis a = FORMAC(QString::fromLatin1(ad), QString::fromLatin1(ad));
         auto* w = qobject_cast<T*>(a.pencere.data());
+        EXPECT_NE(w, nullptr) << mesajlar.mesajlar.join('|').toStdString();
         if (w != nullptr) {
-            QApplication::setActiveWindow(alan.get());
+            QApplication::setActiveWindow(ANAFORM::yuklu());
             olaylar();
         }
         return w;
@@ -89,6 +101,13 @@ class ListePenceresiTest : public ListeTesti {
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
         olaylar();
+    }
+    // Types the letters, Turkish ones too, as key presses.
+    static void yaz(QWidget* w, const QString& metin) {
+        for (const QChar c : metin) {
+            QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
     void tus(QWidget* w, Qt::Key k) {
         QTest::keyClick(w, k);
@@ -141,13 +160,13 @@ TEST_P(ListePenceresiTest, InvoiceListSearchesTotalsAndOpensRows) {
     // Typing the beginning completes the title, the rest selected; Backspace deletes the last
     // letter and does not complete again.
     w->CmbHspAd->setFocus();
-    QTest::keyClicks(w->CmbHspAd, QStringLiteral("ış"));
+    yaz(w->CmbHspAd, QStringLiteral("ış"));
     olaylar();
     EXPECT_EQ(w->CmbHspAd->currentText(), "Işık Ticaret");
     EXPECT_EQ(w->CmbHspAd->lineEdit()->selectedText(), "ık Ticaret");
     tus(w->CmbHspAd, Qt::Key_Backspace);
     EXPECT_EQ(w->CmbHspAd->currentText(), "Işık Ticare");
-    QTest::keyClicks(w->CmbHspAd, QStringLiteral("t"));
+    yaz(w->CmbHspAd, QStringLiteral("t"));
     olaylar();
     EXPECT_EQ(w->CmbHspAd->currentText(), "Işık Ticaret");
 
@@ -206,7 +225,7 @@ TEST_P(ListePenceresiTest, InvoiceListSearchesTotalsAndOpensRows) {
     // The empty row of an empty list opens nothing.
     hak(QStringLiteral("FATURA"), 1, 1);
     w->TxtFtrBas->setFocus();
-    QTest::keyClicks(w->TxtFtrBas, QStringLiteral("Z"));
+    yaz(w->TxtFtrBas, QStringLiteral("Z"));
     tikla(w->BtnAra);
     EXPECT_TRUE(w->satirlar().empty());
     EXPECT_EQ(w->GRID1->model()->rowCount(), 1);
@@ -242,7 +261,7 @@ TEST_P(ListePenceresiTest, InvoiceListExportsWhatItShows) {
     EXPECT_TRUE(kitap->oku("A9").isNull());
 
     w->TxtFtrBas->setFocus();
-    QTest::keyClicks(w->TxtFtrBas, QStringLiteral("Z"));
+    yaz(w->TxtFtrBas, QStringLiteral("Z"));
     tikla(w->BtnAra);
     kitap = disaAktar(w->BtnYzdr, w->OpExc, w->StyleButon6);
     ASSERT_TRUE(kitap);
@@ -260,7 +279,7 @@ TEST_P(ListePenceresiTest, DispatchListSearchesFromTheStockNameBox) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->CmbStAd->count(), 2);
     w->CmbStAd->setFocus();
-    QTest::keyClicks(w->CmbStAd, QStringLiteral("mon"));
+    yaz(w->CmbStAd, QStringLiteral("mon"));
     olaylar();
     EXPECT_EQ(w->CmbStAd->currentText(), "Montaj");
     tus(w->CmbStAd, Qt::Key_Return);
@@ -269,7 +288,7 @@ TEST_P(ListePenceresiTest, DispatchListSearchesFromTheStockNameBox) {
     EXPECT_EQ(sutunu(w, KS::BA), (QStringList{"-"}));
 
     bosalt(w->CmbStAd);
-    QTest::keyClicks(w->CmbStAd, QStringLiteral("La"));
+    yaz(w->CmbStAd, QStringLiteral("La"));
     tus(w->CmbStAd, Qt::Key_Right);
     olaylar();
     EXPECT_EQ(sutunu(w, KS::EvrakNo), (QStringList{"I1"}));
@@ -318,7 +337,7 @@ TEST_P(ListePenceresiTest, SalesByStockTotalsAndExportsTheAccountSearched) {
     EXPECT_TRUE(w->satirlar().empty());
     EXPECT_EQ(w->TxtYtlTplm->text(), "0,00");
     w->CmbHsp->setFocus();
-    QTest::keyClicks(w->CmbHsp, QStringLiteral("çağ"));
+    yaz(w->CmbHsp, QStringLiteral("çağ"));
     olaylar();
     EXPECT_EQ(w->CmbHsp->currentText(), "Çağrı Ltd.");
     tikla(w->BtnAra);
@@ -329,7 +348,7 @@ TEST_P(ListePenceresiTest, SalesByStockTotalsAndExportsTheAccountSearched) {
     EXPECT_EQ(w->TxtYtlTplm->text(), "210,00");
 
     bosalt(w->CmbHsp);
-    QTest::keyClicks(w->CmbHsp, QStringLiteral("ış"));
+    yaz(w->CmbHsp, QStringLiteral("ış"));
     olaylar();
     auto kitap = disaAktar(w->BtnYzdr, w->OpExc, w->StyleButon3);
     ASSERT_TRUE(kitap);
@@ -368,11 +387,11 @@ TEST_P(ListePenceresiTest, ReportPanelOpensTheFourListsFilled) {
         tikla(dugme);
         QWidget* w = acikPencere(QString::fromLatin1(d.pencere));
         ASSERT_NE(w, nullptr);
-        QApplication::setActiveWindow(alan.get());
+        QApplication::setActiveWindow(ANAFORM::yuklu());
         olaylar();
         if (auto* satis = qobject_cast<SATISLIST*>(w)) {
             satis->CmbHsp->setFocus();
-            QTest::keyClicks(satis->CmbHsp, QStringLiteral("çağ"));
+            yaz(satis->CmbHsp, QStringLiteral("çağ"));
             tikla(satis->BtnAra);
             EXPECT_FALSE(satis->satirlar().empty());
         } else {
