@@ -21,8 +21,9 @@ constexpr int SayfaSatiri = 200;
 
 // 1 .. n as rows of n, on both engines.
 QString sayilar(int n) {
-    return QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE "
-                          "n < %1) ")
+    return QStringLiteral(
+               "WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE "
+               "n < %1) ")
         .arg(n);
 }
 
@@ -52,10 +53,11 @@ void doldur(const QSqlDatabase& db, int mod) {
     const QString cariHs = QStringLiteral("CASE WHEN %1 IN (1, 3) THEN 120 ELSE 320 END").arg(tur);
     const auto taraf = [&](bool borc) {
         const QString cariTaraf = borc ? cariBorcta : QStringLiteral("NOT ") + cariBorcta;
-        return QStringLiteral("CASE WHEN %1 THEN %2 WHEN %3 THEN %4 ELSE %5 END, '01', CASE "
-                              "WHEN %1 THEN '0001' WHEN %3 THEN %6 ELSE '0001' END")
-            .arg(maliyet, borc ? QStringLiteral("621") : QStringLiteral("153"), cariTaraf,
-                 cariHs, borc ? QStringLiteral("153") : QStringLiteral("600"), hesap);
+        return QStringLiteral(
+                   "CASE WHEN %1 THEN %2 WHEN %3 THEN %4 ELSE %5 END, '01', CASE "
+                   "WHEN %1 THEN '0001' WHEN %3 THEN %6 ELSE '0001' END")
+            .arg(maliyet, borc ? QStringLiteral("621") : QStringLiteral("153"), cariTaraf, cariHs,
+                 borc ? QStringLiteral("153") : QStringLiteral("600"), hesap);
     };
     calistir(db, sayilar(Faturalar * FaturaKaydi) +
                      QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, "
@@ -80,9 +82,9 @@ QSqlDatabase hazir(benchmark::State& durum, int mod) {
         durum.SkipWithError("ONMUHASEBE_PG not set");
         return {};
     }
-    const VeritabaniAdresi adres = olcum::birKezHazirla(
-        mod, QStringLiteral("fatura_listesi_olcum"),
-        [mod](const QSqlDatabase& db) { doldur(db, mod); });
+    const VeritabaniAdresi adres =
+        olcum::birKezHazirla(mod, QStringLiteral("fatura_listesi_olcum"),
+                             [mod](const QSqlDatabase& db) { doldur(db, mod); });
     return Baglanti::ac(adres, VeritabaniTuru::Sirket);
 }
 
@@ -105,7 +107,7 @@ void ilkSayfa(benchmark::State& durum, int mod, bool hesapli) {
     }
     std::size_t satir = 0;
     for (auto _ : durum) {
-        satir = listeSayfasi(db, ListeTuru::Fatura, f, {}, SayfaSatiri).satirlar.size();
+        satir = listeSayfasi(db, BelgeListesiTuru::Fatura, f, {}, SayfaSatiri).satirlar.size();
     }
     durum.counters["satir"] = static_cast<double>(satir);
 }
@@ -125,8 +127,8 @@ void toplamlar(benchmark::State& durum, int mod) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const auto& [ad, mod] : {std::pair{"Sqlite", DepolamaGomulu},
-                                  std::pair{"Postgres", DepolamaSunucu}}) {
+    for (const auto& [ad, mod] :
+         {std::pair{"Sqlite", DepolamaGomulu}, std::pair{"Postgres", DepolamaSunucu}}) {
         const std::string a = ad;
         benchmark::RegisterBenchmark(("ilkSayfa/" + a).c_str(), ilkSayfa, mod, false)
             ->Unit(benchmark::kMillisecond);

@@ -6,7 +6,7 @@
 namespace onm::test {
 namespace {
 
-using F = ListeTuru;
+using F = BelgeListesiTuru;
 namespace FS = FaturaSutunu;
 namespace KS = SatirSutunu;
 
@@ -36,9 +36,9 @@ TEST_P(BelgeListeleriTest, FourKindsListWithSignsAndNetTotalsPerCurrency) {
     EXPECT_EQ(sutun(t, satirlar, FS::EvrakTuru),
               (QStringList{"Satış Faturası", "Satış Faturası", "Alış İade Faturası",
                            "Alış Faturası", "Satış İade Faturası"}));
-    EXPECT_EQ(sutun(t, satirlar, FS::HesapAdi),
-              (QStringList{"Çağrı Ltd.", "Çağrı Ltd.", "Işık Ticaret", "Işık Ticaret",
-                           "Çağrı Ltd."}));
+    EXPECT_EQ(
+        sutun(t, satirlar, FS::HesapAdi),
+        (QStringList{"Çağrı Ltd.", "Çağrı Ltd.", "Işık Ticaret", "Işık Ticaret", "Çağrı Ltd."}));
     EXPECT_EQ(sutun(t, satirlar, FS::BA), (QStringList{"+", "+", "+", "-", "-"}));
     EXPECT_EQ(sutun(t, satirlar, FS::ParaBirimi),
               (QStringList{"YTL", "USD", "YTL", "USD", "EURO"}));
@@ -61,8 +61,9 @@ TEST_P(BelgeListeleriTest, FourKindsListWithSignsAndNetTotalsPerCurrency) {
     DovizToplamlari toplanan;
     for (const ListeSatiri& r : satirlar) {
         const QString para = r.degerler[FS::ParaBirimi].toString();
-        (para == ParaUsd ? toplanan.usd : para == ParaEuro ? toplanan.euro : toplanan.ytl) +=
-            isaretliTutar(r);
+        (para == ParaUsd    ? toplanan.usd
+         : para == ParaEuro ? toplanan.euro
+                            : toplanan.ytl) += isaretliTutar(r);
     }
     EXPECT_NEAR(toplanan.ytl, top.ytl, 1e-9);
     EXPECT_NEAR(toplanan.usd, top.usd, 1e-9);
@@ -81,8 +82,9 @@ TEST_P(BelgeListeleriTest, FourKindsListWithSignsAndNetTotalsPerCurrency) {
 // the totals stay the invoice's.
 TEST_P(BelgeListeleriTest, InvoiceWithTwoDescriptionsIsTwoRows) {
     belge("Satış Faturası", "100", ucKalem);
-    calistir(sirket(), QStringLiteral("UPDATE Cari_H SET Aciklama = 'KDV' WHERE Kayit_No IN "
-                                      "(SELECT Kayit_No FROM Kayit WHERE islem_Kod = ?)"),
+    calistir(sirket(),
+             QStringLiteral("UPDATE Cari_H SET Aciklama = 'KDV' WHERE Kayit_No IN "
+                            "(SELECT Kayit_No FROM Kayit WHERE islem_Kod = ?)"),
              {IslemKodu::Satis_Kdv});
     const auto satirlar = liste(F::Fatura);
     EXPECT_EQ(sutun(F::Fatura, satirlar, FS::EvrakNo), (QStringList{"100", "100"}));
@@ -165,9 +167,10 @@ TEST_P(BelgeListeleriTest, PagesCoverTheListOnce) {
     for (const char* no : {"100", "101", "102", "103", "104"}) {
         belge("Satış Faturası", no, ikiKalem);
     }
-    calistir(sirket(), QStringLiteral("UPDATE Cari_H SET Aciklama = 'KDV' WHERE Kayit_No IN "
-                                      "(SELECT Kayit_No FROM Kayit WHERE islem_Kod = ? AND "
-                                      "Evrak_No = '102')"),
+    calistir(sirket(),
+             QStringLiteral("UPDATE Cari_H SET Aciklama = 'KDV' WHERE Kayit_No IN "
+                            "(SELECT Kayit_No FROM Kayit WHERE islem_Kod = ? AND "
+                            "Evrak_No = '102')"),
              {IslemKodu::Satis_Kdv});
     QStringList okunan;
     QVariantList sonrasi;
@@ -200,8 +203,8 @@ TEST_P(BelgeListeleriTest, DispatchLinesInAndOutWithFilters) {
                                       "SID2 = '0001'"));
     belge("Alış İrsaliyesi", "I1", {{"0001", "5", "Adet", "40", "200"}}, ParaYtl, "002",
           QDate(2024, 2, 1));
-    belge("Satış İrsaliyesi", "I2", {{"0001", "2", "Adet", "50", "100"}, {"0002", "1", "Adet",
-                                                                          "30", "30"}});
+    belge("Satış İrsaliyesi", "I2",
+          {{"0001", "2", "Adet", "50", "100"}, {"0002", "1", "Adet", "30", "30"}});
     const auto satirlar = liste(F::Irsaliye);
     const F t = F::Irsaliye;
     EXPECT_EQ(sutun(t, satirlar, KS::EvrakNo), (QStringList{"I1", "I2", "I2"}));
@@ -214,18 +217,12 @@ TEST_P(BelgeListeleriTest, DispatchLinesInAndOutWithFilters) {
     EXPECT_EQ(sutun(t, satirlar, KS::Kdv), (QStringList{"18", "18", "18"}));
 
     const FiltreDurumu durumlar[] = {
-        {"IŞIK", "", "", {"I1"}},
-        {"ışık tic", "", "", {"I1"}},
-        {"ğrı", "", "", {"I2", "I2"}},
-        {"%", "", "", {}},
-        {"", "a", "", {"I1", "I2"}},
-        {"", "1", "", {}},
-        {"", "", "İNCE", {"I1", "I2"}},
-        {"", "", "e_l", {"I1", "I2"}},
-        {"", "", "%5", {"I1", "I2"}},
-        {"", "", "e%l", {}},
-        {"", "", "_", {"I1", "I2"}},
-        {"", "", "x_", {}},
+        {"IŞIK", "", "", {"I1"}},       {"ışık tic", "", "", {"I1"}},
+        {"ğrı", "", "", {"I2", "I2"}},  {"%", "", "", {}},
+        {"", "a", "", {"I1", "I2"}},    {"", "1", "", {}},
+        {"", "", "İNCE", {"I1", "I2"}}, {"", "", "e_l", {"I1", "I2"}},
+        {"", "", "%5", {"I1", "I2"}},   {"", "", "e%l", {}},
+        {"", "", "_", {"I1", "I2"}},    {"", "", "x_", {}},
     };
     for (const FiltreDurumu& d : durumlar) {
         SCOPED_TRACE(std::string(d.hesap) + "|" + d.stokKodu + "|" + d.stokAdi);
@@ -280,8 +277,8 @@ TEST_P(BelgeListeleriTest, SalesByStockForOneAccount) {
     hesap(QStringLiteral("003"), QStringLiteral("Çağrı Ltd."));
     belge("Satış Faturası", "100", {{"0001", "3", "Adet", "50", "150"}});
     belge("Satış İrsaliyesi", "I1", {{"0001", "3", "Adet", "50", "150"}});
-    belge("Alış Faturası", "A1", {{"0001", "4", "Adet", "40", "160"}, {"0002", "2", "Adet",
-                                                                        "30", "60"}});
+    belge("Alış Faturası", "A1",
+          {{"0001", "4", "Adet", "40", "160"}, {"0002", "2", "Adet", "30", "60"}});
     belge("Satış Faturası", "101", {{"0001", "9", "Adet", "10", "90"}}, ParaYtl, "003");
 
     SatisFiltresi f{{120, QStringLiteral("01"), QStringLiteral("001")},
@@ -300,7 +297,7 @@ TEST_P(BelgeListeleriTest, SalesByStockForOneAccount) {
     }
     EXPECT_EQ(gorulen, (QStringList{"A1 -3 Adet 50 150", "A1 -3 Adet 50 150", "A1 4 Adet 40 160",
                                     "S2 2 Adet 30 60"}));
-    EXPECT_DOUBLE_EQ(satisToplami(satirlar), 520);
+    EXPECT_DOUBLE_EQ(satisGenelToplami(satirlar), 520);
 
     f.tur = QStringLiteral("satış irsaliyesi");
     satirlar = satisListesi(sirket(), f);
@@ -309,8 +306,10 @@ TEST_P(BelgeListeleriTest, SalesByStockForOneAccount) {
     f.tur = QStringLiteral("Yok");
     EXPECT_TRUE(satisListesi(sirket(), f).empty());
 
-    f = {{120, QStringLiteral("01"), QStringLiteral("003")}, QDate(2024, 1, 1),
-         QDate(2024, 12, 31), {}};
+    f = {{120, QStringLiteral("01"), QStringLiteral("003")},
+         QDate(2024, 1, 1),
+         QDate(2024, 12, 31),
+         {}};
     satirlar = satisListesi(sirket(), f);
     ASSERT_EQ(satirlar.size(), 1u);
     EXPECT_EQ(satirlar[0].miktar, -9);

@@ -336,6 +336,12 @@ TEST_P(ListePenceresiTest, SalesByStockTotalsAndExportsTheAccountSearched) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->satirlar().empty());
     EXPECT_EQ(w->TxtYtlTplm->text(), "0,00");
+    // Before an account was searched there is no title to export under.
+    mesajlar.mesajlar.clear();
+    tikla(w->BtnYzdr);
+    tikla(w->StyleButon3);
+    EXPECT_EQ(mesajlar.mesajlar, (QStringList{"Hesap Bulunamadı."}));
+    tikla(w->StyleButon1);
     w->CmbHsp->setFocus();
     yaz(w->CmbHsp, QStringLiteral("çağ"));
     olaylar();

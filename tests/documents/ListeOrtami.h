@@ -3,9 +3,9 @@
 #include <QDate>
 #include <QStringList>
 
+#include "core/Kaydedici.h"
 #include "core/KayitTamponu.h"
 #include "core/Kodlar.h"
-#include "core/Kaydedici.h"
 #include "core/Oturum.h"
 #include "documents/EvrakModeli.h"
 #include "documents/KayitOrtami.h"
@@ -50,7 +50,7 @@ class ListeTesti : public KayitTesti {
         m.baslik.paraBirimi = para;
         m.baslik.hesap = QString::fromUtf8(hesapNo);
         m.baslik.unvan = hesapNo == QByteArray("001") ? QStringLiteral("Çağrı Ltd.")
-                                                       : QStringLiteral("Işık Ticaret");
+                                                      : QStringLiteral("Işık Ticaret");
         m.baslik.tarih = tarih;
         const bool irsaliye = QString::fromUtf8(tur).contains(QStringLiteral("İrsaliye"));
         const auto sonuc = irsaliye ? irsaliyeKaydet(sirket(), m, QStringLiteral("001"))
@@ -60,8 +60,8 @@ class ListeTesti : public KayitTesti {
 
     // An order line as the posting engine writes it: a sales order moves goods to the customer
     // 001, a purchase order from the supplier 002.
-    void siparis(int evrakKodu, const QString& no, const QString& sid, double miktar,
-                 double fiyat, QDate tarih = QDate(2024, 3, 1)) {
+    void siparis(int evrakKodu, const QString& no, const QString& sid, double miktar, double fiyat,
+                 QDate tarih = QDate(2024, 3, 1)) {
         KayitTamponu t;
         const bool satis = evrakKodu == EvrakKodu::Satis_Siparisi;
         t.Tarih = tarih;
@@ -97,16 +97,17 @@ class ListeTesti : public KayitTesti {
         return f;
     }
 
-    std::vector<ListeSatiri> liste(ListeTuru tur, const ListeFiltresi& f = yil()) const {
+    std::vector<ListeSatiri> liste(BelgeListesiTuru tur, const ListeFiltresi& f = yil()) const {
         return listeninTumu(sirket(), tur, f);
     }
 
     // One column of the rows as the grid shows it.
-    static QStringList sutun(ListeTuru tur, const std::vector<ListeSatiri>& satirlar, int c) {
+    static QStringList sutun(BelgeListesiTuru tur, const std::vector<ListeSatiri>& satirlar,
+                             int c) {
         QStringList s;
         for (const ListeSatiri& r : satirlar) {
             s << onm::hucreMetni(r.degerler.value(c),
-                            listeSutunlari(tur)[static_cast<std::size_t>(c)].tur);
+                                 listeSutunlari(tur)[static_cast<std::size_t>(c)].tur);
         }
         return s;
     }

@@ -4,11 +4,11 @@
 
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "documents/EvrakModeli.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/xlsx/CalismaKitabi.h"
-#include "documents/EvrakModeli.h"
 
 namespace onm {
 namespace {
@@ -56,7 +56,7 @@ struct Kaynak {
     const char* stokTablo;
 };
 
-const Kaynak& kaynak(ListeTuru tur) {
+const Kaynak& kaynak(BelgeListesiTuru tur) {
     static const Kaynak fatura{
         QStringLiteral("k.Evrak_Kodu IN (%1, %2)").arg(Alis_Faturasi).arg(Satis_Iade_Faturasi),
         QStringLiteral("k.Evrak_Kodu IN (%1, %2, %3, %4) AND k.Evrak_No <> ''")
@@ -71,16 +71,17 @@ const Kaynak& kaynak(ListeTuru tur) {
             .arg(IslemKodu::Satis_Irsaliye_Kalemi)
             .arg(IslemKodu::Alis_Irsaliye_Kalemi),
         "Cari_H", "Stok_H"};
-    static const Kaynak siparis{
-        QStringLiteral("k.Evrak_Kodu = %1").arg(Alis_Siparisi),
-        QStringLiteral("k.Evrak_Kodu IN (%1, %2) AND c.Ftr = 0").arg(Satis_Siparisi).arg(Alis_Siparisi),
-        "Cari_Sip", "Stok_Sip"};
+    static const Kaynak siparis{QStringLiteral("k.Evrak_Kodu = %1").arg(Alis_Siparisi),
+                                QStringLiteral("k.Evrak_Kodu IN (%1, %2) AND c.Ftr = 0")
+                                    .arg(Satis_Siparisi)
+                                    .arg(Alis_Siparisi),
+                                "Cari_Sip", "Stok_Sip"};
     switch (tur) {
-        case ListeTuru::Fatura:
+        case BelgeListesiTuru::Fatura:
             return fatura;
-        case ListeTuru::Irsaliye:
+        case BelgeListesiTuru::Irsaliye:
             return irsaliye;
-        case ListeTuru::Siparis:
+        case BelgeListesiTuru::Siparis:
             break;
     }
     return siparis;
@@ -108,23 +109,32 @@ QString icinde(const QString& metin) {
     return QLatin1Char('%') + trKucuk(likeKacis(metin)) + QLatin1Char('%');
 }
 
+// A document type by its whole caption, letter case ignored.
+void turKosulu(const QSqlDatabase& db, const QString& tur, Parca& p) {
+    if (const QString t = tur.trimmed(); !t.isEmpty()) {
+        p.ekle(QStringLiteral(" AND k.Evrak_Kodu IN (SELECT Evrak_Kodu FROM Evrak_Turu WHERE ") +
+                   kucuk(db, QStringLiteral("Aciklama")) + QStringLiteral(" = ?)"),
+               trKucuk(t));
+    }
+}
+
 // The conditions every page and the totals share: live rows of the list's kinds in the date
 // range, the account on its side a customer or supplier, and the filters.
-void kosullar(const QSqlDatabase& db, ListeTuru tur, const ListeFiltresi& f, Parca& p) {
+void kosullar(const QSqlDatabase& db, BelgeListesiTuru tur, const ListeFiltresi& f, Parca& p,
+              const QVariant& bas, const QVariant& bit) {
     const Kaynak& k = kaynak(tur);
     p += QStringLiteral(" WHERE k.Sil = 0 AND ") + k.satirlar + QStringLiteral(" AND ") +
-         tarafi(k, "Hs") + QStringLiteral(" IN (%1, %2)")
-                               .arg(AnaHesapKodu::Alicilar)
-                               .arg(AnaHesapKodu::Saticilar);
-    p.ekle(QStringLiteral(" AND k.Tarih BETWEEN ?"), f.bas);
-    p.ekle(QStringLiteral(" AND ?"), f.bit);
+         tarafi(k, "Hs") +
+         QStringLiteral(" IN (%1, %2)").arg(AnaHesapKodu::Alicilar).arg(AnaHesapKodu::Saticilar);
+    p.ekle(QStringLiteral(" AND k.Tarih BETWEEN ?"), bas);
+    p.ekle(QStringLiteral(" AND ?"), bit);
     if (f.hesap) {
         p.ekle(QStringLiteral(" AND h.Ana_Hs = ?"), f.hesap->ana);
         p.ekle(QStringLiteral(" AND h.Grupkod = ?"), f.hesap->grup);
         p.ekle(QStringLiteral(" AND h.MID1 = ?"), f.hesap->id);
     } else if (const QString ad = f.hesapAdi.trimmed(); !ad.isEmpty()) {
         // The invoice list takes a whole title, the line lists a part of one.
-        if (tur == ListeTuru::Fatura) {
+        if (tur == BelgeListesiTuru::Fatura) {
             p.ekle(QStringLiteral(" AND ") + kucuk(db, QStringLiteral("h.TAMUNVAN")) +
                        QStringLiteral(" = ?"),
                    trKucuk(ad));
@@ -134,18 +144,14 @@ void kosullar(const QSqlDatabase& db, ListeTuru tur, const ListeFiltresi& f, Par
                    icinde(ad));
         }
     }
-    if (const QString t = f.tur.trimmed(); !t.isEmpty()) {
-        p.ekle(QStringLiteral(" AND ") + kucuk(db, QStringLiteral("t.Aciklama")) +
-                   QStringLiteral(" = ?"),
-               trKucuk(t));
-    }
+    turKosulu(db, f.tur, p);
     if (const QString n = f.noBas.trimmed(); !n.isEmpty()) {
         p.ekle(QStringLiteral(" AND k.Evrak_No >= ?"), n);
     }
     if (const QString n = f.noBit.trimmed(); !n.isEmpty()) {
         p.ekle(QStringLiteral(" AND k.Evrak_No <= ?"), n);
     }
-    if (tur == ListeTuru::Fatura) {
+    if (tur == BelgeListesiTuru::Fatura) {
         return;
     }
     if (const QString s = f.stokKodu.trimmed(); !s.isEmpty()) {
@@ -189,7 +195,7 @@ QVariant metin(const QVariant& v) {
 // An invoice list statement over Kayit with the account, amount row and type caption of each
 // posting.
 QString faturaKaynagi() {
-    const Kaynak& k = kaynak(ListeTuru::Fatura);
+    const Kaynak& k = kaynak(BelgeListesiTuru::Fatura);
     return QStringLiteral(" FROM Kayit k") + hesapBaglantisi(k) +
            QStringLiteral(
                " LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No LEFT JOIN Evrak_Turu t ON "
@@ -207,8 +213,9 @@ bool arti(int evrakKodu) {
 ListeSayfasi faturaSayfasi(const QSqlDatabase& db, const ListeFiltresi& f,
                            const QVariantList& sonrasi, int adet) {
     Parca bas;
-    bas += QStringLiteral("SELECT k.Tarih, k.Evrak_No, k.Evrak_Kodu") + faturaKaynagi();
-    kosullar(db, ListeTuru::Fatura, f, bas);
+    bas += QStringLiteral("SELECT k.Tarih, k.Evrak_No, k.Evrak_Kodu FROM Kayit k") +
+           hesapBaglantisi(kaynak(BelgeListesiTuru::Fatura));
+    kosullar(db, BelgeListesiTuru::Fatura, f, bas, f.bas, f.bit);
     if (sonrasi.size() == 3) {
         bas += QStringLiteral(" AND ") + FaturaAnahtari + QStringLiteral(" > (?, ?, ?)");
         bas.degerler += sonrasi;
@@ -236,7 +243,8 @@ ListeSayfasi faturaSayfasi(const QSqlDatabase& db, const ListeFiltresi& f,
              "c.Aciklama, SUM(c.Tutar_Ytl), SUM(c.Tutar_Dvz1), SUM(c.Tutar_Dvz2), c.Doviz_Kuru, "
              "c.islem_Dvz, c.Vade") +
          faturaKaynagi();
-    kosullar(db, ListeTuru::Fatura, f, p);
+    // The page's own dates bound the range read, so only its documents are read again.
+    kosullar(db, BelgeListesiTuru::Fatura, f, p, belgeler.front().front(), belgeler.back().front());
     p += QStringLiteral(" AND ") + FaturaAnahtari + QStringLiteral(" >= (?, ?, ?) AND ") +
          FaturaAnahtari + QStringLiteral(" <= (?, ?, ?)");
     p.degerler += belgeler.front();
@@ -274,7 +282,7 @@ ListeSayfasi faturaSayfasi(const QSqlDatabase& db, const ListeFiltresi& f,
 }
 
 // A page of dispatch-note or order lines after the last one read.
-ListeSayfasi kalemSayfasi(const QSqlDatabase& db, ListeTuru tur, const ListeFiltresi& f,
+ListeSayfasi kalemSayfasi(const QSqlDatabase& db, BelgeListesiTuru tur, const ListeFiltresi& f,
                           const QVariantList& sonrasi, int adet) {
     const Kaynak& k = kaynak(tur);
     Parca p;
@@ -288,9 +296,8 @@ ListeSayfasi kalemSayfasi(const QSqlDatabase& db, ListeTuru tur, const ListeFilt
              "JOIN %3 s ON s.Kayit_No = k.Kayit_No JOIN Stok_Tanim st ON st.SID2 = s.Stok_Kodu "
              "AND st.Sil = 0")
              .arg(k.alacakli, QString::fromLatin1(k.cariTablo), QString::fromLatin1(k.stokTablo)) +
-         hesapBaglantisi(k) +
-         QStringLiteral(" JOIN Evrak_Turu t ON t.Evrak_Kodu = k.Evrak_Kodu");
-    kosullar(db, tur, f, p);
+         hesapBaglantisi(k) + QStringLiteral(" JOIN Evrak_Turu t ON t.Evrak_Kodu = k.Evrak_Kodu");
+    kosullar(db, tur, f, p, f.bas, f.bit);
     if (sonrasi.size() == 2) {
         p += QStringLiteral(" AND (k.Tarih, k.Kayit_No) > (?, ?)");
         p.degerler += sonrasi;
@@ -306,13 +313,20 @@ ListeSayfasi kalemSayfasi(const QSqlDatabase& db, ListeTuru tur, const ListeFilt
         // Goods coming in from a supplier are "+", goods leaving for a customer "-".
         r.eksi = s.deger(8).toInt() == 0;
         const QVariant gun = tarih(s.deger(1));
-        r.degerler = {s.deger(0).toLongLong(), gun,
-                      gun,                     r.evrakNo,
-                      metin(s.deger(3)),       metin(s.deger(4)),
-                      metin(s.deger(5)),       metin(s.deger(6)),
-                      r.eksi ? Eksi : Arti,    sayi(s.deger(9)),
-                      metin(s.deger(10)),      sayi(s.deger(11)),
-                      sayi(s.deger(12)),       sayi(s.deger(13))};
+        r.degerler = {s.deger(0).toLongLong(),
+                      gun,
+                      gun,
+                      r.evrakNo,
+                      metin(s.deger(3)),
+                      metin(s.deger(4)),
+                      metin(s.deger(5)),
+                      metin(s.deger(6)),
+                      r.eksi ? Eksi : Arti,
+                      sayi(s.deger(9)),
+                      metin(s.deger(10)),
+                      sayi(s.deger(11)),
+                      sayi(s.deger(12)),
+                      sayi(s.deger(13))};
         sayfa.sonAnahtar = {s.deger(1), s.deger(0)};
         sayfa.satirlar.push_back(std::move(r));
     }
@@ -355,49 +369,41 @@ void sayfaSatiriYaz(Hucreler& h, int satir, const QVariantList& degerler) {
 
 }  // namespace
 
-const std::vector<ListeSutunu>& listeSutunlari(ListeTuru tur) {
+const std::vector<ListeSutunu>& listeSutunlari(BelgeListesiTuru tur) {
     using T = SutunTuru;
-    static const std::vector<ListeSutunu> fatura{
-        {"KytNo", 0, Orta, Orta, T::Tamsayi},
-        {"Trh", 0, Orta, Orta, T::Tarih},
-        {"EvrKod", 0, Orta, Orta, T::Tamsayi},
-        {"Tarih", 1200, Orta, Orta, T::Tarih},
-        {"Evrak No.", 1200, Orta, Orta, T::Metin},
-        {"Evrak Türü", 1500, Sol, Sol, T::Metin},
-        {"Hesap Adı", 2000, Sol, Sol, T::Metin},
-        {"Açıklama", 2000, Sol, Sol, T::Metin},
-        {"BA", 500, Orta, Orta, T::Metin},
-        {"Tutar YTL", 1200, Sag, Orta, T::Tutar},
-        {"Tutar USD", 1200, Sag, Orta, T::Dvz1Tutar},
-        {"Tutar EURO", 1200, Sag, Orta, T::Dvz2Tutar},
-        {"Döviz Kuru", 1200, Sag, Orta, T::Kur},
-        {"Para Birimi", 1000, Orta, Orta, T::Metin},
-        {"Vade Tarihi", 1200, Orta, Orta, T::Tarih}};
+    static const std::vector<ListeSutunu> fatura{{"KytNo", 0, Orta, Orta, T::Tamsayi},
+                                                 {"Trh", 0, Orta, Orta, T::Tarih},
+                                                 {"EvrKod", 0, Orta, Orta, T::Tamsayi},
+                                                 {"Tarih", 1200, Orta, Orta, T::Tarih},
+                                                 {"Evrak No.", 1200, Orta, Orta, T::Metin},
+                                                 {"Evrak Türü", 1500, Sol, Sol, T::Metin},
+                                                 {"Hesap Adı", 2000, Sol, Sol, T::Metin},
+                                                 {"Açıklama", 2000, Sol, Sol, T::Metin},
+                                                 {"BA", 500, Orta, Orta, T::Metin},
+                                                 {"Tutar YTL", 1200, Sag, Orta, T::Tutar},
+                                                 {"Tutar USD", 1200, Sag, Orta, T::Dvz1Tutar},
+                                                 {"Tutar EURO", 1200, Sag, Orta, T::Dvz2Tutar},
+                                                 {"Döviz Kuru", 1200, Sag, Orta, T::Kur},
+                                                 {"Para Birimi", 1000, Orta, Orta, T::Metin},
+                                                 {"Vade Tarihi", 1200, Orta, Orta, T::Tarih}};
     static const std::vector<ListeSutunu> kalem{
-        {"KytNo", 0, Orta, Orta, T::Tamsayi},
-        {"Trh", 0, Orta, Orta, T::Tarih},
-        {"Tarih", 1200, Orta, Orta, T::Tarih},
-        {"Evrak No.", 1200, Orta, Orta, T::Metin},
-        {"Evrak Türü", 2000, Sol, Sol, T::Metin},
-        {"Hesap Adı", 2000, Sol, Sol, T::Metin},
-        {"Stok Kodu", 1200, Orta, Orta, T::Metin},
-        {"Stok Adı", 2000, Sol, Sol, T::Metin},
-        {"BA", 500, Orta, Orta, T::Metin},
-        {"Miktar", 1200, Orta, Orta, T::Miktar},
-        {"Birim", 1000, Orta, Orta, T::Metin},
-        {"Birim Fiyatı", 1000, Sag, Orta, T::Fiyat},
-        {"KDV", 1200, Orta, Orta, T::Sayi},
-        {"İskonto", 1000, Sag, Orta, T::Tutar}};
-    return tur == ListeTuru::Fatura ? fatura : kalem;
+        {"KytNo", 0, Orta, Orta, T::Tamsayi},      {"Trh", 0, Orta, Orta, T::Tarih},
+        {"Tarih", 1200, Orta, Orta, T::Tarih},     {"Evrak No.", 1200, Orta, Orta, T::Metin},
+        {"Evrak Türü", 2000, Sol, Sol, T::Metin},  {"Hesap Adı", 2000, Sol, Sol, T::Metin},
+        {"Stok Kodu", 1200, Orta, Orta, T::Metin}, {"Stok Adı", 2000, Sol, Sol, T::Metin},
+        {"BA", 500, Orta, Orta, T::Metin},         {"Miktar", 1200, Orta, Orta, T::Miktar},
+        {"Birim", 1000, Orta, Orta, T::Metin},     {"Birim Fiyatı", 1000, Sag, Orta, T::Fiyat},
+        {"KDV", 1200, Orta, Orta, T::Sayi},        {"İskonto", 1000, Sag, Orta, T::Tutar}};
+    return tur == BelgeListesiTuru::Fatura ? fatura : kalem;
 }
 
-ListeSayfasi listeSayfasi(const QSqlDatabase& db, ListeTuru tur, const ListeFiltresi& filtre,
+ListeSayfasi listeSayfasi(const QSqlDatabase& db, BelgeListesiTuru tur, const ListeFiltresi& filtre,
                           const QVariantList& sonrasi, int adet) {
-    return tur == ListeTuru::Fatura ? faturaSayfasi(db, filtre, sonrasi, adet)
-                                    : kalemSayfasi(db, tur, filtre, sonrasi, adet);
+    return tur == BelgeListesiTuru::Fatura ? faturaSayfasi(db, filtre, sonrasi, adet)
+                                           : kalemSayfasi(db, tur, filtre, sonrasi, adet);
 }
 
-std::vector<ListeSatiri> listeninTumu(const QSqlDatabase& db, ListeTuru tur,
+std::vector<ListeSatiri> listeninTumu(const QSqlDatabase& db, BelgeListesiTuru tur,
                                       const ListeFiltresi& filtre) {
     constexpr int Adet = 2000;
     std::vector<ListeSatiri> hepsi;
@@ -413,30 +419,27 @@ std::vector<ListeSatiri> listeninTumu(const QSqlDatabase& db, ListeTuru tur,
 }
 
 DovizToplamlari faturaToplamlari(const QSqlDatabase& db, const ListeFiltresi& filtre) {
+    // One sum per currency in one pass, so no row of the range is sorted.
+    const QString isaret = QStringLiteral("CASE WHEN k.Evrak_Kodu IN (%1, %2) THEN 1 ELSE -1 END")
+                               .arg(Satis_Faturasi)
+                               .arg(Alis_Iade_Faturasi);
+    const auto toplam = [&](const QString& para, const char* sutun) {
+        return QStringLiteral("SUM(CASE WHEN c.islem_Dvz = '%1' THEN %2 * c.%3 END)")
+            .arg(para, isaret, QString::fromLatin1(sutun));
+    };
     Parca p;
-    p += QStringLiteral(
-             "SELECT c.islem_Dvz, SUM(CASE WHEN k.Evrak_Kodu IN (%1, %2) THEN 1 ELSE -1 END * "
-             "CASE c.islem_Dvz WHEN '%3' THEN c.Tutar_Ytl WHEN '%4' THEN c.Tutar_Dvz1 WHEN '%5' "
-             "THEN c.Tutar_Dvz2 END)")
-             .arg(Satis_Faturasi)
-             .arg(Alis_Iade_Faturasi)
-             .arg(ParaYtl, ParaUsd, ParaEuro) +
-         faturaKaynagi();
-    kosullar(db, ListeTuru::Fatura, filtre, p);
-    p += QStringLiteral(" GROUP BY c.islem_Dvz");
+    p += QStringLiteral("SELECT ") + toplam(ParaYtl, "Tutar_Ytl") + QStringLiteral(", ") +
+         toplam(ParaUsd, "Tutar_Dvz1") + QStringLiteral(", ") + toplam(ParaEuro, "Tutar_Dvz2") +
+         QStringLiteral(" FROM Kayit k") + hesapBaglantisi(kaynak(BelgeListesiTuru::Fatura)) +
+         QStringLiteral(" JOIN Cari_H c ON c.Kayit_No = k.Kayit_No");
+    kosullar(db, BelgeListesiTuru::Fatura, filtre, p, filtre.bas, filtre.bit);
     Sorgu s = p.sorgu(db);
     s.calistir();
     DovizToplamlari t;
-    while (s.sonraki()) {
-        const QString dvz = s.deger(0).toString();
-        const double tutar = s.deger(1).toDouble();
-        if (dvz == ParaYtl) {
-            t.ytl = tutar;
-        } else if (dvz == ParaUsd) {
-            t.usd = tutar;
-        } else if (dvz == ParaEuro) {
-            t.euro = tutar;
-        }
+    if (s.sonraki()) {
+        t.ytl = s.deger(0).toDouble();
+        t.usd = s.deger(1).toDouble();
+        t.euro = s.deger(2).toDouble();
     }
     return t;
 }
@@ -453,18 +456,18 @@ QString hucreMetni(const QVariant& deger, SutunTuru tur) {
         case SutunTuru::Tamsayi:
             return QString::number(deger.toLongLong());
         case SutunTuru::Sayi:
-            return QString::number(deger.toDouble(), 'g', 15).replace(QLatin1Char('.'),
-                                                                      QLatin1Char(','));
+            return QString::number(deger.toDouble(), 'g', 15)
+                .replace(QLatin1Char('.'), QLatin1Char(','));
         default:
             return sayiBicimle(deger.toDouble(), maske(tur));
     }
 }
 
-Hucreler listeHucreleri(ListeTuru tur, const ListeFiltresi& filtre,
+Hucreler listeHucreleri(BelgeListesiTuru tur, const ListeFiltresi& filtre,
                         const std::vector<ListeSatiri>& satirlar) {
     Hucreler h{{QStringLiteral("B3"), filtre.bas}, {QStringLiteral("B4"), filtre.bit}};
     // Sheet columns A to L from the date column on, the hidden ones left out.
-    const int ilk = tur == ListeTuru::Fatura ? FaturaSutunu::Tarih : SatirSutunu::Tarih;
+    const int ilk = tur == BelgeListesiTuru::Fatura ? FaturaSutunu::Tarih : SatirSutunu::Tarih;
     int satir = 7;
     for (const ListeSatiri& r : satirlar) {
         sayfaSatiriYaz(h, satir++, r.degerler.mid(ilk, 12));
@@ -498,11 +501,7 @@ std::vector<SatisSatiri> satisListesi(const QSqlDatabase& db, const SatisFiltres
         p.ekle(QStringLiteral(" AND k.%1_MID = ?").arg(hesap), f.hesap.id);
         p.ekle(QStringLiteral(" AND k.Tarih BETWEEN ?"), f.bas);
         p.ekle(QStringLiteral(" AND ?"), f.bit);
-        if (const QString t = f.tur.trimmed(); !t.isEmpty()) {
-            p.ekle(QStringLiteral(" AND ") + kucuk(db, QStringLiteral("t.Aciklama")) +
-                       QStringLiteral(" = ?"),
-                   trKucuk(t));
-        }
+        turKosulu(db, f.tur, p);
         p += QStringLiteral(
                  " GROUP BY h.TAMUNVAN, st.SID2, st.Stok_Kodu, st.Stok_Adi, st.Birim1, "
                  "k.Evrak_Kodu HAVING SUM(%1) <> 0")
@@ -537,7 +536,7 @@ std::vector<SatisSatiri> satisListesi(const QSqlDatabase& db, const SatisFiltres
 const std::vector<ListeSutunu>& satisSutunlari() {
     using T = SutunTuru;
     static const std::vector<ListeSutunu> sutunlar{
-        {"Hesap Adı", 0, Sol, Sol, T::Metin},   {"SID2", 0, Orta, Sol, T::Metin},
+        {"Hesap Adı", 0, Sol, Sol, T::Metin},      {"SID2", 0, Orta, Sol, T::Metin},
         {"Stok Kodu", 1200, Orta, Orta, T::Metin}, {"Stok Adı", 4000, Sol, Sol, T::Metin},
         {"Miktar", 1500, Orta, Orta, T::Miktar},   {"Birim", 1500, Orta, Orta, T::Metin},
         {"Birim Fyt.", 1500, Sag, Orta, T::Fiyat}, {"Tutar", 1500, Sag, Orta, T::Tutar}};
@@ -546,13 +545,18 @@ const std::vector<ListeSutunu>& satisSutunlari() {
 
 ListeSatiri satisListeSatiri(const SatisSatiri& r) {
     ListeSatiri s;
-    s.degerler = {r.hesapAdi, r.sid2,  r.stokKodu,
-                  r.stokAdi,  r.miktar, r.birim,
-                  r.birimFiyat ? QVariant(*r.birimFiyat) : QVariant(), r.tutar.value_or(0)};
+    s.degerler = {r.hesapAdi,
+                  r.sid2,
+                  r.stokKodu,
+                  r.stokAdi,
+                  r.miktar,
+                  r.birim,
+                  r.birimFiyat ? QVariant(*r.birimFiyat) : QVariant(),
+                  r.tutar.value_or(0)};
     return s;
 }
 
-double satisToplami(const std::vector<SatisSatiri>& satirlar) {
+double satisGenelToplami(const std::vector<SatisSatiri>& satirlar) {
     double toplam = 0;
     for (const SatisSatiri& r : satirlar) {
         toplam += r.tutar.value_or(0);
@@ -570,15 +574,15 @@ Hucreler satisHucreleri(const QString& unvan, const SatisFiltresi& filtre,
         return d ? QVariant(*d) : QVariant();
     };
     for (const SatisSatiri& r : satirlar) {
-        sayfaSatiriYaz(h, satir++,
-                       {r.stokKodu, r.stokAdi, r.miktar, r.birim, secimli(r.birimFiyat),
-                        secimli(r.tutar)});
+        sayfaSatiriYaz(
+            h, satir++,
+            {r.stokKodu, r.stokAdi, r.miktar, r.birim, secimli(r.birimFiyat), secimli(r.tutar)});
     }
     return h;
 }
 
 std::vector<std::pair<QString, HesapAnahtari>> listeHesaplari(const QSqlDatabase& db,
-                                                             bool kisaUnvan) {
+                                                              bool kisaUnvan) {
     const QString ad = kisaUnvan ? QStringLiteral("UNVAN") : QStringLiteral("TAMUNVAN");
     Sorgu s(db,
             QStringLiteral("SELECT %1, Ana_Hs, Grupkod, MID1 FROM Hesaplar WHERE Sil = 0 AND "

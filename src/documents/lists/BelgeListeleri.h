@@ -34,10 +34,21 @@ struct ListeFiltresi {
 };
 
 // The three document lists.
-enum class ListeTuru { Fatura, Irsaliye, Siparis };
+enum class BelgeListesiTuru { Fatura, Irsaliye, Siparis };
 
 // How a column's value is shown: as text, as a date, or through one of the company's masks.
-enum class SutunTuru { Metin, Tarih, Tamsayi, Sayi, Tutar, Dvz1Tutar, Dvz2Tutar, Fiyat, Miktar, Kur };
+enum class SutunTuru {
+    Metin,
+    Tarih,
+    Tamsayi,
+    Sayi,
+    Tutar,
+    Dvz1Tutar,
+    Dvz2Tutar,
+    Fiyat,
+    Miktar,
+    Kur
+};
 
 // A grid column: heading, width in twips (0 hides it), cell and heading alignment, kind.
 struct ListeSutunu {
@@ -64,7 +75,7 @@ struct ListeSayfasi {
     bool son = true;
 };
 
-const std::vector<ListeSutunu>& listeSutunlari(ListeTuru tur);
+const std::vector<ListeSutunu>& listeSutunlari(BelgeListesiTuru tur);
 
 // The invoice list's columns.
 namespace FaturaSutunu {
@@ -74,19 +85,18 @@ constexpr int KytNo = 0, Trh = 1, EvrKod = 2, Tarih = 3, EvrakNo = 4, EvrakTuru 
 }
 // The line lists' columns (dispatch notes and orders).
 namespace SatirSutunu {
-constexpr int KytNo = 0, Trh = 1, Tarih = 2, EvrakNo = 3, EvrakTuru = 4, HesapAdi = 5,
-              StokKodu = 6, StokAdi = 7, BA = 8, Miktar = 9, Birim = 10, Fiyat = 11, Kdv = 12,
-              Iskonto = 13;
+constexpr int KytNo = 0, Trh = 1, Tarih = 2, EvrakNo = 3, EvrakTuru = 4, HesapAdi = 5, StokKodu = 6,
+              StokAdi = 7, BA = 8, Miktar = 9, Birim = 10, Fiyat = 11, Kdv = 12, Iskonto = 13;
 }
 
 // The next page of the list after `sonrasi` (the previous page's `sonAnahtar`, empty for the
 // first): at most `adet` invoices, each with its rows (an invoice whose postings differ in
 // description, rate, currency or due date has one row per such group), or `adet` lines.
 // Ordered by date and number (invoices) or date and posting (lines).
-ListeSayfasi listeSayfasi(const QSqlDatabase& db, ListeTuru tur, const ListeFiltresi& filtre,
+ListeSayfasi listeSayfasi(const QSqlDatabase& db, BelgeListesiTuru tur, const ListeFiltresi& filtre,
                           const QVariantList& sonrasi, int adet);
 // Every row of the list, page by page.
-std::vector<ListeSatiri> listeninTumu(const QSqlDatabase& db, ListeTuru tur,
+std::vector<ListeSatiri> listeninTumu(const QSqlDatabase& db, BelgeListesiTuru tur,
                                       const ListeFiltresi& filtre);
 
 // The invoice list's net totals per currency: each row's amount in its own currency, plus for
@@ -105,7 +115,7 @@ QString hucreMetni(const QVariant& deger, SutunTuru tur);
 using Hucreler = QVector<std::pair<QString, QVariant>>;
 // The export of a list: the dates of its search in B3 and B4 and one sheet row per row from
 // row 7, columns A to L (dates as dates, amounts as numbers).
-Hucreler listeHucreleri(ListeTuru tur, const ListeFiltresi& filtre,
+Hucreler listeHucreleri(BelgeListesiTuru tur, const ListeFiltresi& filtre,
                         const std::vector<ListeSatiri>& satirlar);
 
 // The sales and purchases of one account per stock card: out (stock that left towards the
@@ -133,7 +143,7 @@ std::vector<SatisSatiri> satisListesi(const QSqlDatabase& db, const SatisFiltres
 const std::vector<ListeSutunu>& satisSutunlari();
 ListeSatiri satisListeSatiri(const SatisSatiri& satir);
 // The grand total: every row's amount, both sides adding.
-double satisToplami(const std::vector<SatisSatiri>& satirlar);
+double satisGenelToplami(const std::vector<SatisSatiri>& satirlar);
 // The export: the account's complete title in B4, the dates in F4 and F5, one sheet row per
 // row from row 8, columns A to F.
 Hucreler satisHucreleri(const QString& unvan, const SatisFiltresi& filtre,
@@ -141,6 +151,6 @@ Hucreler satisHucreleri(const QString& unvan, const SatisFiltresi& filtre,
 
 // The live current accounts but the retail one, titles with their keys, in title order.
 std::vector<std::pair<QString, HesapAnahtari>> listeHesaplari(const QSqlDatabase& db,
-                                                             bool kisaUnvan = false);
+                                                              bool kisaUnvan = false);
 
 }  // namespace onm

@@ -63,12 +63,11 @@ BelgeListesi::BelgeListesi(const BelgeListesiTanimi& tanim) : tanim_(tanim) {
     setAttribute(Qt::WA_DeleteOnClose);
     twipYaz(this, Kenar::Genislik, 14000);
     twipYaz(this, Kenar::Yukseklik, 9000);
-    ciktiPaneliKur(this,
-                   {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon6, StyleButon7, StyleButon5},
-                   {QStringLiteral("Yazdırma Seçenekleri"), 3000, 2400, PanelBoyu::Genis,
-                    "StyleButon6", "StyleButon7", "StyleButon5", tanim.yaziciAnahtari,
-                    YaziciKutusu::Tamamlayan},
-                   Frames1);
+    ciktiPaneliKur(
+        this, {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon6, StyleButon7, StyleButon5},
+        {QStringLiteral("Yazdırma Seçenekleri"), 3000, 2400, PanelBoyu::Genis, "StyleButon6",
+         "StyleButon7", "StyleButon5", tanim.yaziciAnahtari, YaziciKutusu::Tamamlayan},
+        Frames1);
     kontrolleriKur();
     filtreleriKur();
     etkinlesinceCalistir(this, [this] { etkinlesti(); });
@@ -127,8 +126,8 @@ void BelgeListesi::filtreleriKur() {
     DtBit = tarihKutusu(Frames1, "DtBit", 3900, 390);
     etiket(Frames1, QStringLiteral("Hesap Adı"), 5520, 420, 1000);
     CmbHspAd = denetim<QComboBox>(Frames1, "CmbHspAd", 6540, 390, 3000, 315);
-    etiket(Frames1, tanim_.turEtiketi, 240, 840, 1000);
-    Cmbİslm = denetim<QComboBox>(Frames1, "Cmbİslm", 1260, 810, 2400, 315);
+    etiket(Frames1, tanim_.turEtiketi, 240, 840, 1100);
+    Cmbİslm = denetim<QComboBox>(Frames1, "Cmbİslm", 1400, 810, 2260, 315);
     etiket(Frames1, tanim_.noBasEtiketi, 3840, 840, 1400);
     TxtFtrBas = kutu(Frames1, "TxtFtrBas", 5280, 810, 1200, 30);
     etiket(Frames1, tanim_.noBitEtiketi, 6660, 840, 1400);
@@ -208,8 +207,9 @@ void BelgeListesi::hesaplariYenile() {
 
 // The stock names anew; the text typed is not kept.
 void BelgeListesi::stokAdlariniYenile() {
-    const QStringList adlar = ilkSutun(
-        sirket(), QStringLiteral("SELECT Stok_Adi FROM Stok_Tanim WHERE Sil = 0 ORDER BY Stok_Adi"));
+    const QStringList adlar =
+        ilkSutun(sirket(),
+                 QStringLiteral("SELECT Stok_Adi FROM Stok_Tanim WHERE Sil = 0 ORDER BY Stok_Adi"));
     const QSignalBlocker dur(CmbStAd);
     listeyiDoldur(CmbStAd, adlar);
 }
@@ -272,8 +272,7 @@ void BelgeListesi::sonrakiSayfa(int arama) {
 
 void BelgeListesi::sayfaOku() {
     try {
-        ListeSayfasi sayfa =
-            listeSayfasi(sirket(), tanim_.tur, filtre_, sonAnahtar_, SonrakiSayfa);
+        ListeSayfasi sayfa = listeSayfasi(sirket(), tanim_.tur, filtre_, sonAnahtar_, SonrakiSayfa);
         model_->ekle(std::move(sayfa.satirlar));
         sonAnahtar_ = sayfa.sonAnahtar;
         bitti_ = sayfa.son;
@@ -337,15 +336,14 @@ void BelgeListesi::satiriAc(int satir) {
     if (no.isEmpty()) {
         return;
     }
-    const Acilis acilis =
-        FORMAC(tanim_.belgePenceresi, tanim_.belgePenceresi, AcmaCesidi::UcDugme);
+    const Acilis acilis = FORMAC(tanim_.belgePenceresi, tanim_.belgePenceresi, AcmaCesidi::UcDugme);
     if (!acilis) {
         return;
     }
     QWidget* w = acilis.pencere;
     // The document's own type goes along with its number, and stays as it is.
     const int turSutunu =
-        tanim_.tur == ListeTuru::Fatura ? FaturaSutunu::EvrakTuru : SatirSutunu::EvrakTuru;
+        tanim_.tur == BelgeListesiTuru::Fatura ? FaturaSutunu::EvrakTuru : SatirSutunu::EvrakTuru;
     denetimMetniYaz(w, "Cmbİslm", r.degerler.value(turSutunu).toString());
     if (auto* tur = w->findChild<QWidget*>(QStringLiteral("Cmbİslm"))) {
         tur->setEnabled(false);

@@ -25,14 +25,14 @@ class VistaProgresbar;
 struct BelgeListesiTanimi {
     const char* ad;
     QString baslik;
-    ListeTuru tur;
+    BelgeListesiTuru tur;
     QString turEtiketi;
     QString noBasEtiketi;
     QString noBitEtiketi;
     QStringList turler;  // the type list; empty when the window reads it on load
     QString yaziciAnahtari;
     QString sablon;
-    QString belgePenceresi;   // the entry window (and its rights key) a row opens in
+    QString belgePenceresi;    // the entry window (and its rights key) a row opens in
     std::set<int> kirmizilar;  // the columns a "-" row shows red
     bool stoklu;               // the stock code and name filters
     bool sagOk;                // Right arrow in a filter list sends Enter

@@ -15,7 +15,7 @@ const BelgeListesiTanimi& tanimi() {
     static const BelgeListesiTanimi t{
         "FATURALIST",
         QStringLiteral("Fatura Listesi"),
-        ListeTuru::Fatura,
+        BelgeListesiTuru::Fatura,
         QStringLiteral("Fatura Türü"),
         QStringLiteral("Baş. Fatura No."),
         QStringLiteral("Bit. Fatura No."),

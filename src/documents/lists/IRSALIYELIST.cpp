@@ -7,7 +7,7 @@ const BelgeListesiTanimi& tanimi() {
     static const BelgeListesiTanimi t{
         "IRSALIYELIST",
         QStringLiteral("İrsaliye Listesi"),
-        ListeTuru::Irsaliye,
+        BelgeListesiTuru::Irsaliye,
         QStringLiteral("İrs.Türü"),
         QStringLiteral("Baş.İrs.No."),
         QStringLiteral("Bit.İrs.No."),

@@ -50,14 +50,12 @@ SATISLIST::SATISLIST() {
     setAttribute(Qt::WA_DeleteOnClose);
     twipYaz(this, Kenar::Genislik, 14000);
     twipYaz(this, Kenar::Yukseklik, 9000);
-    ciktiPaneliKur(this,
-                   {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon3, StyleButon2, StyleButon1},
-                   {QStringLiteral("Yazdırma Seçenekleri"), 3000, 2400, PanelBoyu::Genis,
-                    "StyleButon3", "StyleButon2", "StyleButon1", YaziciAnahtari,
-                    YaziciKutusu::Tamamlayan},
-                   Frames1);
-    Frames1 =
-        cerceve(this, "Frames1", QStringLiteral("Stok Bazlı Cari Ekstre"), 0, 0, 13985, 8985);
+    ciktiPaneliKur(
+        this, {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon3, StyleButon2, StyleButon1},
+        {QStringLiteral("Yazdırma Seçenekleri"), 3000, 2400, PanelBoyu::Genis, "StyleButon3",
+         "StyleButon2", "StyleButon1", YaziciAnahtari, YaziciKutusu::Tamamlayan},
+        Frames1);
+    Frames1 = cerceve(this, "Frames1", QStringLiteral("Stok Bazlı Cari Ekstre"), 0, 0, 13985, 8985);
     Frames1->setAutoFillBackground(true);
     etiket(Frames1, QStringLiteral("Hesap Adı"), 240, 420, 1000);
     CmbHsp = denetim<QComboBox>(Frames1, "CmbHsp", 1260, 390, 3600, 315);
@@ -90,6 +88,7 @@ SATISLIST::SATISLIST() {
     GRID1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GRID1->setSelectionBehavior(QAbstractItemView::SelectRows);
     GRID1->verticalHeader()->hide();
+    GRID1->verticalHeader()->setDefaultSectionSize(GRID1->fontMetrics().height() + 6);
     tekerlekIzgarasiBagla(GRID1);
 
     LblGenBky = etiket(Frames1, QStringLiteral("GENEL TOPLAM"), 8800, 7800, 1900);
@@ -173,7 +172,7 @@ void SATISLIST::GRD1DZN() {
 }
 
 void SATISLIST::HESAPLA() {
-    toplam_ = satisToplami(satirlar_);
+    toplam_ = satisGenelToplami(satirlar_);
     const QString maske = oturum().TutarFormat;
     TxtYtlTplm->setText(
         sayiBicimle(toplam_, maske.isEmpty() ? QStringLiteral("##,###0.00") : maske));

@@ -7,7 +7,7 @@ namespace {
 const BelgeListesiTanimi& tanimi() {
     static const BelgeListesiTanimi t{"SIPARISLIST",
                                       QStringLiteral("Sipariş Listesi"),
-                                      ListeTuru::Siparis,
+                                      BelgeListesiTuru::Siparis,
                                       QStringLiteral("Sip.Türü"),
                                       QStringLiteral("Baş.Sip.No."),
                                       QStringLiteral("Bit.Sip.No."),
