@@ -52,6 +52,11 @@
 #include "stocktools/DEPOAKTARIMI.h"
 #include "stocktools/SILINENKAYITLAR.h"
 #include "stocktools/TOPLUFIYATLANDIRMA.h"
+// Document lists.
+#include "documents/lists/FATURALIST.h"
+#include "documents/lists/IRSALIYELIST.h"
+#include "documents/lists/SATISLIST.h"
+#include "documents/lists/SIPARISLIST.h"
 
 namespace onm {
 
@@ -130,6 +135,11 @@ void pencereleriKaydet() {
     pencereKaydet<DEPOAKTARIMI>(QStringLiteral("DEPOAKTARIMI"));
     pencereKaydet<SILINENKAYITLAR>(QStringLiteral("SILINENKAYITLAR"));
     pencereKaydet<TOPLUFIYATLANDIRMA>(QStringLiteral("TOPLUFIYATLANDIRMA"));
+    // Document lists.
+    pencereKaydet<FATURALIST>(QStringLiteral("FATURALIST"));
+    pencereKaydet<IRSALIYELIST>(QStringLiteral("IRSALIYELIST"));
+    pencereKaydet<SIPARISLIST>(QStringLiteral("SIPARISLIST"));
+    pencereKaydet<SATISLIST>(QStringLiteral("SATISLIST"));
 }
 
 }  // namespace onm

@@ -1,0 +1,67 @@
+"""The shared layout of the list templates: a title, the dates of the list's search, a heading
+row and formatted rows under it. The program writes the dates and one row per list row; the
+rest of the sheet is the template's."""
+
+import os
+
+from openpyxl import Workbook
+from openpyxl.styles import Alignment, Border, Font, PatternFill, Side
+
+SATIR_SAYISI = 500  # rows formatted below the headings
+INCE = Side(style="thin")
+KUTU = Border(left=INCE, right=INCE, top=INCE, bottom=INCE)
+DOLGU = PatternFill("solid", fgColor="DDDDDD")
+TUTAR = "#,##0.00"
+KUR = "#,##0.0000"
+MIKTAR = "#,##0.##"
+TARIH = "DD.MM.YYYY"
+METIN = "@"
+
+
+def liste(baslik, tarihler, baslik_satiri, sutunlar):
+    """tarihler: (label cell, value cell, label) triples; sutunlar: (heading, width, format)."""
+    kitap = Workbook()
+    sayfa = kitap.active
+    sayfa.title = baslik.title()[:31]
+    son = chr(ord("A") + len(sutunlar) - 1)
+    sayfa["A1"] = baslik
+    sayfa["A1"].font = Font(bold=True, size=14)
+    sayfa.merge_cells(f"A1:{son}1")
+    sayfa["A1"].alignment = Alignment(horizontal="center")
+    for etiket_hucresi, deger_hucresi, etiket in tarihler:
+        sayfa[etiket_hucresi] = etiket
+        sayfa[etiket_hucresi].font = Font(bold=True)
+        sayfa[deger_hucresi].number_format = TARIH
+        sayfa[deger_hucresi].alignment = Alignment(horizontal="left")
+    for sira, (ad, genislik, bicim) in enumerate(sutunlar, start=1):
+        hucre = sayfa.cell(row=baslik_satiri, column=sira, value=ad)
+        hucre.font = Font(bold=True)
+        hucre.border = KUTU
+        hucre.fill = DOLGU
+        hucre.alignment = Alignment(horizontal="center")
+        sayfa.column_dimensions[hucre.column_letter].width = genislik
+        for satir in range(baslik_satiri + 1, baslik_satiri + 1 + SATIR_SAYISI):
+            sayfa.cell(row=satir, column=sira).number_format = bicim
+    sayfa.print_title_rows = f"{baslik_satiri}:{baslik_satiri}"
+    sayfa.page_setup.orientation = "landscape"
+    sayfa.page_setup.fitToWidth = 1
+    sayfa.page_setup.fitToHeight = 0
+    sayfa.sheet_properties.pageSetUpPr.fitToPage = True
+    return kitap
+
+
+def kaydet(kitap, ad):
+    hedef = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data",
+                         "Sablon", ad)
+    os.makedirs(os.path.dirname(hedef), exist_ok=True)
+    kitap.save(hedef)
+
+
+# The dates of a document list: B3 and B4, the rows from row 7 (headings in row 6).
+BELGE_TARIHLERI = [("A3", "B3", "Baş. Tarihi"), ("A4", "B4", "Bit. Tarihi")]
+
+# The columns of the dispatch-note and order line lists, A to L.
+KALEM_SUTUNLARI = [("Tarih", 11, TARIH), ("Evrak No.", 12, METIN), ("Evrak Türü", 16, METIN),
+                   ("Hesap Adı", 28, METIN), ("Stok Kodu", 12, METIN), ("Stok Adı", 28, METIN),
+                   ("BA", 4, METIN), ("Miktar", 10, MIKTAR), ("Birim", 8, METIN),
+                   ("Birim Fiyatı", 12, TUTAR), ("KDV", 6, "0"), ("İskonto", 11, TUTAR)]

@@ -1,0 +1,139 @@
+#include "documents/lists/ListeModeli.h"
+
+#include <QBrush>
+#include <QComboBox>
+#include <QSignalBlocker>
+
+namespace onm {
+namespace {
+
+QVariant anahtarVerisi(const HesapAnahtari& h) {
+    return QStringList{QString::number(h.ana), h.grup, h.id};
+}
+
+std::optional<HesapAnahtari> ogeAnahtari(const QComboBox* k, int i) {
+    const QStringList a = k->itemData(i).toStringList();
+    if (a.size() != 3) {
+        return std::nullopt;
+    }
+    return HesapAnahtari{a[0].toInt(), a[1], a[2]};
+}
+
+}  // namespace
+
+void hesapListesiniDoldur(QComboBox* kutu,
+                          const std::vector<std::pair<QString, HesapAnahtari>>& hesaplar) {
+    const QString metin = kutu->currentText();
+    const std::optional<HesapAnahtari> secili = seciliListeHesabi(kutu);
+    const QSignalBlocker dur(kutu);
+    kutu->clear();
+    int sira = -1;
+    for (const auto& [ad, anahtar] : hesaplar) {
+        if (secili && anahtar == *secili && ad == metin) {
+            sira = kutu->count();
+        }
+        kutu->addItem(ad, anahtarVerisi(anahtar));
+    }
+    kutu->setCurrentIndex(sira);
+    kutu->setEditText(metin);
+}
+
+std::optional<HesapAnahtari> seciliListeHesabi(const QComboBox* k) {
+    const QString metin = k->currentText();
+    if (k->currentIndex() >= 0 && k->itemText(k->currentIndex()) == metin) {
+        return ogeAnahtari(k, k->currentIndex());
+    }
+    std::optional<HesapAnahtari> bulunan;
+    for (int i = 0; i < k->count(); ++i) {
+        if (k->itemText(i) == metin) {
+            if (bulunan) {
+                return std::nullopt;
+            }
+            bulunan = ogeAnahtari(k, i);
+        }
+    }
+    return bulunan;
+}
+
+ListeModeli::ListeModeli(const std::vector<ListeSutunu>& sutunlar, std::set<int> kirmizilar,
+                         QObject* ust)
+    : QAbstractTableModel(ust), sutunlar_(sutunlar), kirmizilar_(std::move(kirmizilar)) {}
+
+int ListeModeli::rowCount(const QModelIndex& ust) const {
+    return ust.isValid() ? 0 : std::max<int>(1, static_cast<int>(satirlar_.size()));
+}
+
+int ListeModeli::columnCount(const QModelIndex& ust) const {
+    return ust.isValid() ? 0 : static_cast<int>(sutunlar_.size());
+}
+
+QString ListeModeli::metin(int satir, int sutun) const {
+    if (satir < 0 || satir >= static_cast<int>(satirlar_.size()) || sutun < 0 ||
+        sutun >= static_cast<int>(sutunlar_.size())) {
+        return {};
+    }
+    const QVariantList& d = satirlar_[static_cast<std::size_t>(satir)].degerler;
+    return sutun < d.size() ? hucreMetni(d[sutun], sutunlar_[static_cast<std::size_t>(sutun)].tur)
+                            : QString();
+}
+
+QVariant ListeModeli::data(const QModelIndex& yer, int rol) const {
+    if (!yer.isValid()) {
+        return {};
+    }
+    const auto sutun = static_cast<std::size_t>(yer.column());
+    switch (rol) {
+        case Qt::DisplayRole:
+            return metin(yer.row(), yer.column());
+        case Qt::TextAlignmentRole:
+            return static_cast<int>(sutunlar_[sutun].hiza);
+        case Qt::ForegroundRole:
+            if (yer.row() < static_cast<int>(satirlar_.size()) &&
+                satirlar_[static_cast<std::size_t>(yer.row())].eksi &&
+                kirmizilar_.count(yer.column()) != 0) {
+                return QBrush(Qt::red);
+            }
+            return {};
+        default:
+            return {};
+    }
+}
+
+QVariant ListeModeli::headerData(int bolum, Qt::Orientation yon, int rol) const {
+    if (yon != Qt::Horizontal || bolum < 0 || bolum >= static_cast<int>(sutunlar_.size())) {
+        return QAbstractTableModel::headerData(bolum, yon, rol);
+    }
+    const ListeSutunu& s = sutunlar_[static_cast<std::size_t>(bolum)];
+    if (rol == Qt::DisplayRole) {
+        return QString::fromUtf8(s.baslik);
+    }
+    if (rol == Qt::TextAlignmentRole) {
+        return static_cast<int>(s.baslikHizasi);
+    }
+    return {};
+}
+
+void ListeModeli::temizle() {
+    beginResetModel();
+    satirlar_.clear();
+    endResetModel();
+}
+
+void ListeModeli::ekle(std::vector<ListeSatiri> satirlar) {
+    if (satirlar.empty()) {
+        return;
+    }
+    if (satirlar_.empty()) {
+        // The blank row of the empty list becomes the first row read.
+        beginResetModel();
+        satirlar_ = std::move(satirlar);
+        endResetModel();
+        return;
+    }
+    const int ilk = static_cast<int>(satirlar_.size());
+    beginInsertRows({}, ilk, ilk + static_cast<int>(satirlar.size()) - 1);
+    std::move(satirlar.begin(), satirlar.end(), std::back_inserter(satirlar_));
+    endInsertRows();
+}
+
+}  // namespace onm

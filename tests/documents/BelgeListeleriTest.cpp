@@ -1,0 +1,333 @@
+#include <QDate>
+#include <cmath>
+
+#include "documents/ListeOrtami.h"
+
+namespace onm::test {
+namespace {
+
+using F = BelgeListesiTuru;
+namespace FS = FaturaSutunu;
+namespace KS = SatirSutunu;
+
+class BelgeListeleriTest : public ListeTesti {};
+
+// The signed amount of an invoice row in its own currency, as the totals count it.
+double isaretliTutar(const ListeSatiri& r) {
+    const QString para = r.degerler[FS::ParaBirimi].toString();
+    const int c = para == ParaUsd ? FS::Usd : (para == ParaEuro ? FS::Euro : FS::Ytl);
+    const double t = r.degerler[c].toDouble();
+    return r.eksi ? -t : t;
+}
+
+// The four kinds in three currencies: each invoice one row with its sign, its amounts and its
+// currency; the totals per currency net sales and purchase returns against purchases and
+// sales returns, and equal the signed sum of the listed rows.
+TEST_P(BelgeListeleriTest, FourKindsListWithSignsAndNetTotalsPerCurrency) {
+    belge("Satış Faturası", "100", ucKalem);
+    belge("Alış Faturası", "A77", ucKalem, ParaUsd, "002");
+    belge("Satış İade Faturası", "R5", ucKalem, ParaEuro);
+    belge("Alış İade Faturası", "130", ucKalem, ParaYtl, "002");
+    belge("Satış Faturası", "101", ikiKalem, ParaUsd);
+
+    const auto satirlar = liste(F::Fatura);
+    const F t = F::Fatura;
+    EXPECT_EQ(sutun(t, satirlar, FS::EvrakNo), (QStringList{"100", "101", "130", "A77", "R5"}));
+    EXPECT_EQ(sutun(t, satirlar, FS::EvrakTuru),
+              (QStringList{"Satış Faturası", "Satış Faturası", "Alış İade Faturası",
+                           "Alış Faturası", "Satış İade Faturası"}));
+    EXPECT_EQ(
+        sutun(t, satirlar, FS::HesapAdi),
+        (QStringList{"Çağrı Ltd.", "Çağrı Ltd.", "Işık Ticaret", "Işık Ticaret", "Çağrı Ltd."}));
+    EXPECT_EQ(sutun(t, satirlar, FS::BA), (QStringList{"+", "+", "+", "-", "-"}));
+    EXPECT_EQ(sutun(t, satirlar, FS::ParaBirimi),
+              (QStringList{"YTL", "USD", "YTL", "USD", "EURO"}));
+    EXPECT_EQ(sutun(t, satirlar, FS::Ytl),
+              (QStringList{"212,40", "141,60", "212,40", "212,40", "212,40"}));
+    EXPECT_EQ(sutun(t, satirlar, FS::Usd)[1], "113,28");
+    EXPECT_EQ(sutun(t, satirlar, FS::Usd)[3], "169,92");
+    EXPECT_EQ(sutun(t, satirlar, FS::Euro)[4], "141,60");
+    EXPECT_EQ(sutun(t, satirlar, FS::Tarih)[0], "01.03.2024");
+    EXPECT_EQ(sutun(t, satirlar, FS::Vade)[0], "01.04.2024");
+    EXPECT_EQ(sutun(t, satirlar, FS::Kur)[1], "1,2500");
+    EXPECT_EQ(satirlar[3].evrakKodu, EvrakKodu::Alis_Faturasi);
+
+    const DovizToplamlari top = faturaToplamlari(sirket(), yil());
+    EXPECT_NEAR(top.ytl, 424.80, 1e-9);
+    EXPECT_NEAR(top.usd, 113.28 - 169.92, 1e-9);
+    EXPECT_NEAR(top.euro, -141.60, 1e-9);
+
+    // Invariant: per currency, the totals are the signed sum of the listed rows.
+    DovizToplamlari toplanan;
+    for (const ListeSatiri& r : satirlar) {
+        const QString para = r.degerler[FS::ParaBirimi].toString();
+        (para == ParaUsd    ? toplanan.usd
+         : para == ParaEuro ? toplanan.euro
+                            : toplanan.ytl) += isaretliTutar(r);
+    }
+    EXPECT_NEAR(toplanan.ytl, top.ytl, 1e-9);
+    EXPECT_NEAR(toplanan.usd, top.usd, 1e-9);
+    EXPECT_NEAR(toplanan.euro, top.euro, 1e-9);
+
+    // The type filter takes a whole caption, letter case ignored; another text lists nothing.
+    ListeFiltresi f = yil();
+    f.tur = QStringLiteral("  SATIŞ FATURASI ");
+    EXPECT_EQ(sutun(t, liste(t, f), FS::EvrakNo), (QStringList{"100", "101"}));
+    EXPECT_NEAR(faturaToplamlari(sirket(), f).usd, 113.28, 1e-9);
+    f.tur = QStringLiteral("Satış");
+    EXPECT_TRUE(liste(t, f).empty());
+}
+
+// Postings of one invoice with two descriptions are two rows of one number with split sums;
+// the totals stay the invoice's.
+TEST_P(BelgeListeleriTest, InvoiceWithTwoDescriptionsIsTwoRows) {
+    belge("Satış Faturası", "100", ucKalem);
+    calistir(sirket(),
+             QStringLiteral("UPDATE Cari_H SET Aciklama = 'KDV' WHERE Kayit_No IN "
+                            "(SELECT Kayit_No FROM Kayit WHERE islem_Kod = ?)"),
+             {IslemKodu::Satis_Kdv});
+    const auto satirlar = liste(F::Fatura);
+    EXPECT_EQ(sutun(F::Fatura, satirlar, FS::EvrakNo), (QStringList{"100", "100"}));
+    EXPECT_EQ(sutun(F::Fatura, satirlar, FS::Aciklama), (QStringList{"Mart", "KDV"}));
+    EXPECT_EQ(sutun(F::Fatura, satirlar, FS::Ytl), (QStringList{"180,00", "32,40"}));
+    EXPECT_NEAR(faturaToplamlari(sirket(), yil()).ytl, 212.40, 1e-9);
+}
+
+// One number on an invoice, a dispatch note and an invoice of the other kind: each list shows
+// its own documents, each row with its own type.
+TEST_P(BelgeListeleriTest, SharedNumberKeepsEachDocumentApart) {
+    // The engines refuse a number in use; older data and journal rows still share one.
+    belge("Alış Faturası", "500", ucKalem, ParaYtl, "002");
+    belge("Satış Faturası", "501", ikiKalem);
+    belge("Alış İrsaliyesi", "502", ucKalem, ParaYtl, "002");
+    calistir(sirket(), QStringLiteral("UPDATE Kayit SET Evrak_No = '500' WHERE Evrak_No IN "
+                                      "('501', '502')"));
+    const auto faturalar = liste(F::Fatura);
+    ASSERT_EQ(faturalar.size(), 2u);
+    EXPECT_EQ(sutun(F::Fatura, faturalar, FS::EvrakTuru),
+              (QStringList{"Satış Faturası", "Alış Faturası"}));
+    EXPECT_EQ(faturalar[0].evrakKodu, EvrakKodu::Satis_Faturasi);
+    EXPECT_EQ(faturalar[1].evrakKodu, EvrakKodu::Alis_Faturasi);
+    EXPECT_NEAR(faturaToplamlari(sirket(), yil()).ytl, 141.60 - 212.40, 1e-9);
+    const auto kalemler = liste(F::Irsaliye);
+    EXPECT_EQ(sutun(F::Irsaliye, kalemler, KS::EvrakTuru),
+              (QStringList{"Alış İrsaliyesi", "Alış İrsaliyesi"}));
+}
+
+// A deleted account's invoices leave the list and its totals; a deleted invoice too.
+TEST_P(BelgeListeleriTest, DeletedAccountsAndInvoicesAreNotListed) {
+    belge("Satış Faturası", "100", ucKalem);
+    belge("Alış Faturası", "A1", ucKalem, ParaYtl, "002");
+    belge("Satış Faturası", "101", ikiKalem);
+    faturaSil(sirket(), QStringLiteral("101"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"));
+    calistir(sirket(), QStringLiteral("UPDATE Hesaplar SET Sil = 1 WHERE MID1 = '002'"));
+    EXPECT_EQ(sutun(F::Fatura, liste(F::Fatura), FS::EvrakNo), (QStringList{"100"}));
+    EXPECT_NEAR(faturaToplamlari(sirket(), yil()).ytl, 212.40, 1e-9);
+}
+
+struct SinirDurumu {
+    const char* bas;
+    const char* bit;
+    QStringList beklenen;
+};
+
+// Number bounds compare text and include both ends; dates include both ends.
+TEST_P(BelgeListeleriTest, BoundsAreInclusive) {
+    for (const char* no : {"100", "1000", "101", "130", "15", "9"}) {
+        belge("Satış Faturası", no, ikiKalem);
+    }
+    belge("Satış Faturası", "200", ikiKalem, ParaYtl, "001", QDate(2024, 12, 31));
+    belge("Satış Faturası", "201", ikiKalem, ParaYtl, "001", QDate(2025, 1, 1));
+    const SinirDurumu durumlar[] = {
+        {"100", "130", {"100", "1000", "101", "130"}},
+        {"101", "", {"101", "130", "15", "9", "200"}},
+        {"", "1000", {"100", "1000"}},
+        {"130", "130", {"130"}},
+        {"2", "1", {}},
+    };
+    for (const SinirDurumu& d : durumlar) {
+        SCOPED_TRACE(std::string(d.bas) + ".." + d.bit);
+        ListeFiltresi f = yil();
+        f.noBas = QString::fromUtf8(d.bas);
+        f.noBit = QString::fromUtf8(d.bit);
+        EXPECT_EQ(sutun(F::Fatura, liste(F::Fatura, f), FS::EvrakNo), d.beklenen);
+    }
+    ListeFiltresi f = yil();
+    f.bas = QDate(2024, 12, 31);
+    f.bit = QDate(2025, 1, 1);
+    EXPECT_EQ(sutun(F::Fatura, liste(F::Fatura, f), FS::EvrakNo), (QStringList{"200", "201"}));
+    f.bas = QDate(2025, 1, 2);
+    EXPECT_TRUE(liste(F::Fatura, f).empty());
+    EXPECT_NEAR(faturaToplamlari(sirket(), f).ytl, 0, 1e-9);
+}
+
+// Pages follow one another without losing or repeating an invoice, also where one invoice has
+// two rows.
+TEST_P(BelgeListeleriTest, PagesCoverTheListOnce) {
+    for (const char* no : {"100", "101", "102", "103", "104"}) {
+        belge("Satış Faturası", no, ikiKalem);
+    }
+    calistir(sirket(),
+             QStringLiteral("UPDATE Cari_H SET Aciklama = 'KDV' WHERE Kayit_No IN "
+                            "(SELECT Kayit_No FROM Kayit WHERE islem_Kod = ? AND "
+                            "Evrak_No = '102')"),
+             {IslemKodu::Satis_Kdv});
+    QStringList okunan;
+    QVariantList sonrasi;
+    int sayfalar = 0;
+    for (;;) {
+        const ListeSayfasi s = listeSayfasi(sirket(), F::Fatura, yil(), sonrasi, 2);
+        okunan += sutun(F::Fatura, s.satirlar, FS::EvrakNo);
+        ++sayfalar;
+        if (s.son) {
+            break;
+        }
+        sonrasi = s.sonAnahtar;
+    }
+    EXPECT_EQ(okunan, (QStringList{"100", "101", "102", "102", "103", "104"}));
+    EXPECT_EQ(sayfalar, 3);
+}
+
+struct FiltreDurumu {
+    const char* hesap;
+    const char* stokKodu;
+    const char* stokAdi;
+    QStringList numaralar;
+};
+
+// Dispatch lines: purchases "+" with the supplier and the quantity that came in, sales "-"
+// with the customer; filters compare Turkish letters case-blind and take "%" and "_" as they
+// are; a line that conversion took over into an invoice is gone.
+TEST_P(BelgeListeleriTest, DispatchLinesInAndOutWithFilters) {
+    calistir(sirket(), QStringLiteral("UPDATE Stok_Tanim SET Stok_Adi = 'İnce_Lamba %5' WHERE "
+                                      "SID2 = '0001'"));
+    belge("Alış İrsaliyesi", "I1", {{"0001", "5", "Adet", "40", "200"}}, ParaYtl, "002",
+          QDate(2024, 2, 1));
+    belge("Satış İrsaliyesi", "I2",
+          {{"0001", "2", "Adet", "50", "100"}, {"0002", "1", "Adet", "30", "30"}});
+    const auto satirlar = liste(F::Irsaliye);
+    const F t = F::Irsaliye;
+    EXPECT_EQ(sutun(t, satirlar, KS::EvrakNo), (QStringList{"I1", "I2", "I2"}));
+    EXPECT_EQ(sutun(t, satirlar, KS::BA), (QStringList{"+", "-", "-"}));
+    EXPECT_EQ(sutun(t, satirlar, KS::HesapAdi),
+              (QStringList{"Işık Ticaret", "Çağrı Ltd.", "Çağrı Ltd."}));
+    EXPECT_EQ(sutun(t, satirlar, KS::Miktar), (QStringList{"5", "2", "1"}));
+    EXPECT_EQ(sutun(t, satirlar, KS::Fiyat), (QStringList{"40,00", "50,00", "30,00"}));
+    EXPECT_EQ(sutun(t, satirlar, KS::StokKodu), (QStringList{"A1", "A1", "S2"}));
+    EXPECT_EQ(sutun(t, satirlar, KS::Kdv), (QStringList{"18", "18", "18"}));
+
+    const FiltreDurumu durumlar[] = {
+        {"IŞIK", "", "", {"I1"}},       {"ışık tic", "", "", {"I1"}},
+        {"ğrı", "", "", {"I2", "I2"}},  {"%", "", "", {}},
+        {"", "a", "", {"I1", "I2"}},    {"", "1", "", {}},
+        {"", "", "İNCE", {"I1", "I2"}}, {"", "", "e_l", {"I1", "I2"}},
+        {"", "", "%5", {"I1", "I2"}},   {"", "", "e%l", {}},
+        {"", "", "_", {"I1", "I2"}},    {"", "", "x_", {}},
+    };
+    for (const FiltreDurumu& d : durumlar) {
+        SCOPED_TRACE(std::string(d.hesap) + "|" + d.stokKodu + "|" + d.stokAdi);
+        ListeFiltresi f = yil();
+        f.hesapAdi = QString::fromUtf8(d.hesap);
+        f.stokKodu = QString::fromUtf8(d.stokKodu);
+        f.stokAdi = QString::fromUtf8(d.stokAdi);
+        EXPECT_EQ(sutun(t, liste(t, f), KS::EvrakNo), d.numaralar);
+    }
+    ListeFiltresi f = yil();
+    f.tur = QStringLiteral("alış irsaliyesi");
+    EXPECT_EQ(sutun(t, liste(t, f), KS::EvrakNo), (QStringList{"I1"}));
+
+    // Conversion re-codes the note's lines as invoice lines: they leave the list.
+    calistir(sirket(), QStringLiteral("UPDATE Kayit SET islem_Kod = ? WHERE Evrak_No = 'I2'"),
+             {IslemKodu::Satis_Kalemi});
+    EXPECT_EQ(sutun(t, liste(t), KS::EvrakNo), (QStringList{"I1"}));
+}
+
+// Order lines are listed while no conversion took them over (Ftr 0), purchases "+" and sales
+// "-", in date and posting order.
+TEST_P(BelgeListeleriTest, OpenOrderLinesOnlyWhileNotTakenOver) {
+    siparis(EvrakKodu::Alis_Siparisi, QStringLiteral("S1"), QStringLiteral("0001"), 10, 40);
+    siparis(EvrakKodu::Satis_Siparisi, QStringLiteral("S2"), QStringLiteral("0001"), 4, 55);
+    siparis(EvrakKodu::Satis_Siparisi, QStringLiteral("S2"), QStringLiteral("0002"), 1, 30);
+    const F t = F::Siparis;
+    auto satirlar = liste(t);
+    EXPECT_EQ(sutun(t, satirlar, KS::EvrakNo), (QStringList{"S1", "S2", "S2"}));
+    EXPECT_EQ(sutun(t, satirlar, KS::BA), (QStringList{"+", "-", "-"}));
+    EXPECT_EQ(sutun(t, satirlar, KS::Miktar), (QStringList{"10", "4", "1"}));
+    EXPECT_EQ(sutun(t, satirlar, KS::HesapAdi),
+              (QStringList{"Işık Ticaret", "Çağrı Ltd.", "Çağrı Ltd."}));
+    EXPECT_EQ(sutun(t, satirlar, KS::EvrakTuru),
+              (QStringList{"Alış Siparişi", "Satış Siparişi", "Satış Siparişi"}));
+    EXPECT_EQ(satirlar[1].evrakKodu, EvrakKodu::Satis_Siparisi);
+
+    calistir(sirket(),
+             QStringLiteral("UPDATE Cari_Sip SET Ftr = 1 WHERE Kayit_No IN (SELECT k.Kayit_No "
+                            "FROM Kayit k JOIN Stok_Sip s ON s.Kayit_No = k.Kayit_No WHERE "
+                            "k.Evrak_No = 'S2' AND s.Stok_Kodu = '0001')"));
+    satirlar = liste(t);
+    EXPECT_EQ(sutun(t, satirlar, KS::StokKodu), (QStringList{"A1", "S2"}));
+    ListeFiltresi f = yil();
+    f.noBas = f.noBit = QStringLiteral("S2");
+    EXPECT_EQ(sutun(t, liste(t, f), KS::StokAdi), (QStringList{"Montaj"}));
+}
+
+// Sales and purchases by stock for one account, chosen by its key: out rows negative, in rows
+// positive, the average price the amount over the quantity, rows equal in every column kept,
+// the type filter by caption; another card of the same title counts apart.
+TEST_P(BelgeListeleriTest, SalesByStockForOneAccount) {
+    hesap(QStringLiteral("003"), QStringLiteral("Çağrı Ltd."));
+    belge("Satış Faturası", "100", {{"0001", "3", "Adet", "50", "150"}});
+    belge("Satış İrsaliyesi", "I1", {{"0001", "3", "Adet", "50", "150"}});
+    belge("Alış Faturası", "A1",
+          {{"0001", "4", "Adet", "40", "160"}, {"0002", "2", "Adet", "30", "60"}});
+    belge("Satış Faturası", "101", {{"0001", "9", "Adet", "10", "90"}}, ParaYtl, "003");
+
+    SatisFiltresi f{{120, QStringLiteral("01"), QStringLiteral("001")},
+                    QDate(2024, 1, 1),
+                    QDate(2024, 12, 31),
+                    {}};
+    std::vector<SatisSatiri> satirlar = satisListesi(sirket(), f);
+    QStringList gorulen;
+    for (const SatisSatiri& r : satirlar) {
+        gorulen << QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(r.stokKodu)
+                       .arg(r.miktar)
+                       .arg(r.birim)
+                       .arg(r.birimFiyat.value_or(-1))
+                       .arg(r.tutar.value_or(-1));
+    }
+    EXPECT_EQ(gorulen, (QStringList{"A1 -3 Adet 50 150", "A1 -3 Adet 50 150", "A1 4 Adet 40 160",
+                                    "S2 2 Adet 30 60"}));
+    EXPECT_DOUBLE_EQ(satisGenelToplami(satirlar), 520);
+
+    f.tur = QStringLiteral("satış irsaliyesi");
+    satirlar = satisListesi(sirket(), f);
+    ASSERT_EQ(satirlar.size(), 1u);
+    EXPECT_EQ(satirlar[0].miktar, -3);
+    f.tur = QStringLiteral("Yok");
+    EXPECT_TRUE(satisListesi(sirket(), f).empty());
+
+    f = {{120, QStringLiteral("01"), QStringLiteral("003")},
+         QDate(2024, 1, 1),
+         QDate(2024, 12, 31),
+         {}};
+    satirlar = satisListesi(sirket(), f);
+    ASSERT_EQ(satirlar.size(), 1u);
+    EXPECT_EQ(satirlar[0].miktar, -9);
+
+    // The export: the title searched, the dates and every row.
+    const Hucreler h = satisHucreleri(QStringLiteral("Çağrı Ltd."), f, satirlar);
+    QMap<QString, QVariant> m;
+    for (const auto& [adres, deger] : h) {
+        m[adres] = deger;
+    }
+    EXPECT_EQ(m.value("B4").toString(), "Çağrı Ltd.");
+    EXPECT_EQ(m.value("F4").toDate(), QDate(2024, 1, 1));
+    EXPECT_EQ(m.value("A8").toString(), "A1");
+    EXPECT_EQ(m.value("C8").toDouble(), -9);
+    EXPECT_EQ(m.value("F8").toDouble(), 90);
+}
+
+ONM_MOTORLAR(BelgeListeleriTest);
+
+}  // namespace
+}  // namespace onm::test
