@@ -137,4 +137,46 @@ void EvrakPenceresi::yukleneniGoster(YuklenenFatura& f, const QString& no, bool 
     Cmbİslm->lineEdit()->setCursorPosition(qMin(1, Cmbİslm->currentText().size()));
 }
 
+// The plan of the document handed to the instalment window.
+void EvrakPenceresi::TAKSITAC() {
+    try {
+        const int yetki = YETKIKONTROL(QStringLiteral("TAKSIT")).value_or(YetkiYok);
+        if (yetki != YetkiTam && yetki != YetkiOkuma) {
+            mesajGoster(BelgeMesaji::TaksitYetkisiYok);
+            return;
+        }
+        QWidget* taksit = pencereYukle(QStringLiteral("TAKSIT"));
+        if (taksit == nullptr) {
+            return;
+        }
+        for (const char* ad : {"KAYDET", "Sil_"}) {
+            if (auto* d = taksit->findChild<QWidget*>(QString::fromLatin1(ad))) {
+                d->setEnabled(yetki == YetkiTam);
+            }
+        }
+        const std::pair<const char*, QString> degerler[] = {{"TxtAhs", TxtAhs->text()},
+                                                            {"TxtGrp", TxtGrp->text()},
+                                                            {"TxtHsp", TxtHsp->text()},
+                                                            {"CmbHspAd", CmbHspAd->currentText()},
+                                                            {"CmbPrBrm", CmbPrBrm->currentText()},
+                                                            {"TxtDvzKur", TxtDvzKur->text()},
+                                                            {"TxtDvz2Kur", TxtDvz2Kur->text()},
+                                                            {"TxtTrh", DtTrh->text()},
+                                                            {"TxtFtr", TxtFtr->text()},
+                                                            {"TxtGnTplm", TxtGnTplm->text()},
+                                                            {"TxtFtrNo", TxtFtrNo->text()}};
+        for (const auto& [ad, deger] : degerler) {
+            denetimMetniYaz(taksit, ad, deger);
+        }
+        pencereyiOneGetir(taksit);
+        // A reader sees the stored plan at once; a writer gets it after the save's message.
+        if (yetki == YetkiOkuma && taksit->findChild<QWidget*>(QStringLiteral("TxtFtrNo"))) {
+            denetimOdakla(taksit, "TxtFtrNo");
+            TUSGONDER();
+        }
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+}
+
 }  // namespace onm
