@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <utility>
 
 #include "core/Bildirim.h"
 #include "core/EvrakServisleri.h"
@@ -15,11 +16,18 @@
 #include "documents/EvrakPenceresiIc.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
+#include "platform/format/TurkceMetin.h"
 #include "platform/widgets/TusGonder.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
 
 namespace onm {
+namespace {
+
+// The current-account card window and its rights key.
+const QString CariKartAnahtari = QStringLiteral("CARIKART");
+
+}  // namespace
 
 using namespace evrakpenceresi;
 
@@ -27,36 +35,104 @@ using namespace evrakpenceresi;
 // Header
 
 void EvrakPenceresi::unvanCoz() {
-    const QString unvan = TIRNAKTEMIZLE(CmbHspAd->currentText()).trimmed();
+    const QString metin = CmbHspAd->currentText();
+    const QString unvan = TIRNAKTEMIZLE(metin).trimmed();
     try {
-        const std::optional<HesapKarti> h =
-            unvan.isEmpty() ? std::nullopt : evrakverisi::hesapUnvanIle(unvan);
-        if (!h) {
-            TxtAhs->clear();
-            TxtGrp->clear();
-            TxtHsp->clear();
-            if (!unvan.isEmpty()) {
-                if (QWidget* kart = pencereYukle(QStringLiteral("CARIKART"))) {
-                    denetimMetniYaz(kart, "UNVANTEXT", CmbHspAd->currentText());
-                    denetimMetniYaz(kart, "TxtFrm", politika_->cagiranKodu());
-                    pencereyiOneGetir(kart);
-                }
+        // A key that came with this very title (a picker, the list, a loaded document) holds:
+        // titles may repeat, keys do not.
+        if (!TxtHsp->text().isEmpty() && metin == anahtarUnvani_) {
+            if (hesapAnahtari() == uygulananAnahtar_) {
+                return;
             }
+            if (const std::optional<HesapKarti> h =
+                    evrakverisi::hesapAnahtarIle(TxtGrp->text(), TxtHsp->text())) {
+                hesabiAl(*h);
+                return;
+            }
+        }
+        const QVector<HesapKarti> bulunan =
+            unvan.isEmpty() ? QVector<HesapKarti>{} : evrakverisi::hesaplarUnvanIle(unvan);
+        if (bulunan.size() == 1) {
+            hesabiAl(bulunan.front());
             return;
         }
-        TxtAhs->setText(h->anaHesap);
-        TxtGrp->setText(h->grup);
-        TxtHsp->setText(h->hesap);
-        OpKdv->setChecked(h->kdvDahil);
-        if (TxtFtrNo->text().isEmpty() && CmbPrBrm->findText(h->paraBirimi) >= 0) {
-            CmbPrBrm->setEditText(h->paraBirimi);
-            kurlariYenile();
+        TxtAhs->clear();
+        TxtGrp->clear();
+        TxtHsp->clear();
+        uygulananAnahtar_.clear();
+        if (bulunan.size() > 1) {
+            hesapSecicisi(metin);
+        } else if (!unvan.isEmpty()) {
+            hizliHesapKarti(metin);
         }
-        TxtHsp->setFocus(Qt::OtherFocusReason);
-        TUSGONDER();
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
+}
+
+QString EvrakPenceresi::hesapAnahtari() const {
+    return TxtAhs->text() + QLatin1Char('/') + TxtGrp->text() + QLatin1Char('/') + TxtHsp->text();
+}
+
+void EvrakPenceresi::hesabiAl(const HesapKarti& h) {
+    TxtAhs->setText(h.anaHesap);
+    TxtGrp->setText(h.grup);
+    TxtHsp->setText(h.hesap);
+    uygulananAnahtar_ = hesapAnahtari();
+    OpKdv->setChecked(h.kdvDahil);
+    if (TxtFtrNo->text().isEmpty() && CmbPrBrm->findText(h.paraBirimi) >= 0) {
+        CmbPrBrm->setEditText(h.paraBirimi);
+        kurlariYenile();
+    }
+    TxtHsp->setFocus(Qt::OtherFocusReason);
+    TUSGONDER();
+}
+
+void EvrakPenceresi::hesapListedenSecildi(int sira) {
+    const bool secildi = std::exchange(listedenSecim_, false);
+    const QStringList anahtar = CmbHspAd->itemData(sira).toStringList();
+    if (!secildi || anahtar.size() != 3) {
+        return;
+    }
+    CmbHspAd->setEditText(CmbHspAd->itemText(sira));
+    TxtAhs->setText(anahtar[0]);
+    TxtGrp->setText(anahtar[1]);
+    TxtHsp->setText(anahtar[2]);
+}
+
+QWidget* EvrakPenceresi::hesapSecicisi(const QString& arama) {
+    // The account list shows cards: it opens only for a user who may see them.
+    if (YETKIKONTROL(CariKartAnahtari).value_or(YetkiYok) == YetkiYok) {
+        mesajGoster(YetkiYokMesaji);
+        return nullptr;
+    }
+    QWidget* liste = pencereYukle(QStringLiteral("CKARTLIST"));
+    if (liste == nullptr) {
+        return nullptr;
+    }
+    QMetaObject::invokeMethod(liste, "cagiranAyarla", Q_ARG(QWidget*, this));
+    if (!arama.isEmpty()) {
+        denetimMetniYaz(liste, "ARATEXT", TIRNAKTEMIZLE(arama).trimmed());
+        QMetaObject::invokeMethod(liste, "ara");
+    }
+    pencereyiOneGetir(liste);
+    return liste;
+}
+
+void EvrakPenceresi::hizliHesapKarti(const QString& unvan) {
+    const int yetki = YETKIKONTROL(CariKartAnahtari).value_or(YetkiYok);
+    if (yetki == YetkiYok) {
+        mesajGoster(YetkiYokMesaji);
+        return;
+    }
+    QWidget* kart = pencereYukle(CariKartAnahtari);
+    if (kart == nullptr) {
+        return;
+    }
+    // Always a new card, also over a card loaded there before for the same caller.
+    QMetaObject::invokeMethod(kart, "HIZLIKART", Q_ARG(QString, unvan),
+                              Q_ARG(QString, politika_->cagiranKodu()));
+    pencereyiOneGetir(kart);
 }
 
 void EvrakPenceresi::FILTRELE() {
@@ -79,6 +155,8 @@ void EvrakPenceresi::FILTRELE() {
             return;
         }
         CmbHspAd->setEditText(h->unvan);
+        anahtarUnvani_ = h->unvan;
+        uygulananAnahtar_ = hesapAnahtari();
         Cmbİsk->clear();
         CmbTplmİsk->clear();
         Cmbİsk->addItems(h->iskontolar);

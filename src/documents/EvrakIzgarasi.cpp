@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/HataRaporu.h"
+#include "core/SayiBicimleri.h"
 #include "documents/EvrakPenceresi.h"
 #include "documents/EvrakPenceresiIc.h"
 #include "platform/db/VeriHatasi.h"

@@ -12,6 +12,7 @@
 #include "documents/EvrakPenceresiIc.h"
 #include "documents/Maliyet.h"
 #include "platform/db/VeriHatasi.h"
+#include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
 
 namespace onm {

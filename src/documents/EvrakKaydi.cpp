@@ -64,6 +64,7 @@ bool EvrakPenceresi::belgeyiKaydet(const QString& numaraYok, const BelgeKaydedic
         mesajGoster(*ret);
         return false;
     }
+    kayitliTur_ = model().baslik.tur;
     modeliGoster();
     BtnYzdr->setEnabled(true);
     const bool taksitle = taksitli(model());
@@ -83,7 +84,7 @@ bool EvrakPenceresi::belgeyiKaydet(const QString& numaraYok, const BelgeKaydedic
 }
 
 void EvrakPenceresi::belgeyiSil(
-    const QString& soru, const std::function<void(const QSqlDatabase&, const QString&)>& sil) {
+    const QString& soru, const std::function<int(const QSqlDatabase&, const QString&)>& sil) {
     const QString no = TxtFtrNo->text().trimmed();
     if (no.isEmpty() || pencereYetkisi(this) != YetkiTam) {
         return;
@@ -91,10 +92,15 @@ void EvrakPenceresi::belgeyiSil(
     if (!evrakKancalari().soruSor(soru)) {
         return;
     }
+    int iptal = 0;
     try {
-        sil(sirket(), no);
+        iptal = sil(sirket(), no);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
+        return;
+    }
+    if (iptal == 0) {
+        mesajGoster(BelgeMesaji::KayitBulunamadi);
         return;
     }
     YENI_Click();
@@ -131,6 +137,7 @@ void EvrakPenceresi::yukleneniGoster(YuklenenFatura& f, const QString& no, bool 
     model().secenekler.lotKullan = oncekiSecenekler.lotKullan;
     model().kalemleriYukle(std::move(f.kalemler));
     modeliGoster();
+    kayitliTur_ = b.tur;
     FtrNo->setText(no);
     KydYzdr->clear();
     CmbHspAd->lineEdit()->setCursorPosition(qMin(1, CmbHspAd->currentText().size()));
@@ -149,11 +156,9 @@ void EvrakPenceresi::TAKSITAC() {
         if (taksit == nullptr) {
             return;
         }
-        for (const char* ad : {"KAYDET", "Sil_"}) {
-            if (auto* d = taksit->findChild<QWidget*>(QString::fromLatin1(ad))) {
-                d->setEnabled(yetki == YetkiTam);
-            }
-        }
+        // The plan window writes only under the rights it was opened with, as from the menu.
+        yetkiIsaretle(taksit, yetki);
+        pencereYetkisiUygula(QStringLiteral("TAKSIT"), taksit, yetki);
         const std::pair<const char*, QString> degerler[] = {{"TxtAhs", TxtAhs->text()},
                                                             {"TxtGrp", TxtGrp->text()},
                                                             {"TxtHsp", TxtHsp->text()},

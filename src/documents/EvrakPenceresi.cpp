@@ -66,6 +66,7 @@ EvrakPenceresi::EvrakPenceresi(std::unique_ptr<EvrakPolitikasi> politika)
     setWindowTitle(politika_->pencereBasligi());
     setAttribute(Qt::WA_DeleteOnClose);
     model_.maskeler = Maskeler::oturumdan();
+    model_.kdvDahilToplamBrut = politika_->kdvDahilToplamBrut();
     kur();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* eski, QWidget* yeni) {
         if (yeni != nullptr && isAncestorOf(yeni) && (eski == nullptr || !isAncestorOf(eski))) {
@@ -100,10 +101,15 @@ bool EvrakPenceresi::Load() {
     yukleniyor_ = true;
     TEKERLEKBAGLA(this);
     try {
-        QStringList unvanlar = evrakverisi::hesapUnvanlari();
-        std::sort(unvanlar.begin(), unvanlar.end(), trOnce);
+        QVector<HesapKarti> hesaplar = evrakverisi::hesapListesi();
+        std::stable_sort(
+            hesaplar.begin(), hesaplar.end(),
+            [](const HesapKarti& a, const HesapKarti& b) { return trOnce(a.unvan, b.unvan); });
         CmbHspAd->clear();
-        CmbHspAd->addItems(unvanlar);
+        // Each title carries its account's key: a pick from the list is that account.
+        for (const HesapKarti& h : hesaplar) {
+            CmbHspAd->addItem(h.unvan, QStringList{h.anaHesap, h.grup, h.hesap});
+        }
         CmbHspAd->setEditText(QString());
         CmbDp->setEditText(VarsayilanDepo);
         bool bosVar = false;
@@ -202,6 +208,8 @@ void EvrakPenceresi::YENI_Click() {
         k->clear();
     }
     CmbHspAd->setEditText(QString());
+    uygulananAnahtar_.clear();
+    kayitliTur_.clear();
     CmbDp->setEditText(QString());
     CmbStk->setEditText(QString());
     TxtMktr1->setText(QStringLiteral("1"));
@@ -256,6 +264,8 @@ void EvrakPenceresi::modeliGoster() {
     TxtAhs->setText(b.anaHesap);
     TxtGrp->setText(b.grup);
     TxtHsp->setText(b.hesap);
+    // The document's account as stored: leaving the title box keeps it.
+    uygulananAnahtar_ = hesapAnahtari();
     DtTrh->setText(tarihMetni(b.tarih));
     DtVade->setText(tarihMetni(b.vade));
     CmbPrBrm->setEditText(b.paraBirimi);

@@ -1,9 +1,9 @@
 // Finding the line's stock card by code, barcode, lot or name; the pickers and the quick card.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <algorithm>
 
 #include "core/Bildirim.h"
@@ -12,6 +12,7 @@
 #include "documents/EvrakPenceresi.h"
 #include "documents/EvrakPenceresiIc.h"
 #include "platform/db/VeriHatasi.h"
+#include "platform/widgets/Pencere.h"
 #include "platform/widgets/TusGonder.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
@@ -181,10 +182,19 @@ void EvrakPenceresi::hizliStokKarti(const char* kutu, const QString& metin) {
     pencereyiOneGetir(kart);
 }
 
+QWidget* EvrakPenceresi::stokListesiAc() {
+    QWidget* liste = pencereYukle(QStringLiteral("STOKLIST"));
+    if (liste != nullptr) {
+        // The list hands its choice to this window, whoever opened it before.
+        denetimMetniYaz(liste, "TxtFrm", politika_->girisFormuKodu());
+    }
+    return liste;
+}
+
 void EvrakPenceresi::stokSecicisi(const QString& ad) {
     const QString tur = Cmbİslm->currentText();
     const bool lot = OpLot->isChecked() && politika_->lotRotasi(tur);
-    QWidget* secici = pencereYukle(lot ? QStringLiteral("LOTLAR") : QStringLiteral("STOKLIST"));
+    QWidget* secici = lot ? pencereYukle(QStringLiteral("LOTLAR")) : stokListesiAc();
     if (secici != nullptr) {
         denetimMetniYaz(secici, lot ? "ARATEXT" : "SQLTEXT", ad);
         if (lot) {
@@ -193,9 +203,11 @@ void EvrakPenceresi::stokSecicisi(const QString& ad) {
         if (secici->metaObject()->indexOfMethod("FILTRELE()") >= 0) {
             QMetaObject::invokeMethod(secici, "FILTRELE");
         }
-        auto* izgara = secici->findChild<QTableWidget*>(QStringLiteral("GRID1"));
-        const QTableWidgetItem* ilk = izgara != nullptr ? izgara->item(0, 1) : nullptr;
-        if (ilk != nullptr && !ilk->text().isEmpty()) {
+        // The pickers list through a view over their query: a first row with a name is a match.
+        auto* izgara = secici->findChild<QAbstractItemView*>(QStringLiteral("GRID1"));
+        const QAbstractItemModel* m = izgara != nullptr ? izgara->model() : nullptr;
+        if (m != nullptr && m->rowCount() > 0 && m->columnCount() > 1 &&
+            !m->data(m->index(0, 1)).toString().isEmpty()) {
             pencereyiOneGetir(secici);
             return;
         }

@@ -1,4 +1,5 @@
 // The key chains: where Enter, the arrows and leaving a box lead, and the handlers bound to them.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -118,6 +119,18 @@ void EvrakPenceresi::zincirleriKur() {
     for (QComboBox* k : {CmbHspAd, Cmbİslm, CmbPrBrm, CmbTplmİsk}) {
         connect(k, &QComboBox::activated, this, [this] { kaydedilmedi(); });
     }
+    // A typed general discount is a change as much as one picked from its list.
+    connect(CmbTplmİsk->lineEdit(), &QLineEdit::textEdited, this, [this] { kaydedilmedi(); });
+    // Whoever sets the account's key sets it for the title shown at that moment.
+    for (QLineEdit* k : {TxtAhs, TxtGrp, TxtHsp}) {
+        connect(k, &QLineEdit::textChanged, this,
+                [this] { anahtarUnvani_ = CmbHspAd->currentText(); });
+    }
+    connect(CmbHspAd, &QComboBox::activated, this, &EvrakPenceresi::hesapListedenSecildi);
+    // Only a pick in the open list or by the arrow keys is a pick: a typed title that equals
+    // an item is activated by the box too, and must be resolved as typed.
+    CmbHspAd->view()->viewport()->installEventFilter(this);
+    CmbHspAd->view()->installEventFilter(this);
     connect(CmbPrBrm, &QComboBox::activated, this, [this] { kurlariYenile(); });
     connect(CmbPrBrm->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& m) {
         if (!m.isEmpty()) {
@@ -169,11 +182,7 @@ void EvrakPenceresi::zincirleriKur() {
         Frames3->raise();
     });
     connect(StyleButon8, &QPushButton::clicked, this, [this] { Frames3->hide(); });
-    connect(StyleButon1, &QPushButton::clicked, this, [] {
-        if (QWidget* liste = pencereYukle(QStringLiteral("CKARTLIST"))) {
-            pencereyiOneGetir(liste);
-        }
-    });
+    connect(StyleButon1, &QPushButton::clicked, this, [this] { hesapSecicisi(QString()); });
     connect(StyleButon2, &QPushButton::clicked, this,
             [this] { evrakKancalari().yardimGoster(politika_->yardimBaglami()); });
     connect(StyleButon5, &QPushButton::clicked, this, [this] {
@@ -182,8 +191,8 @@ void EvrakPenceresi::zincirleriKur() {
             pencereyiOneGetir(lot);
         }
     });
-    connect(BtnStLst, &QPushButton::clicked, this, [] {
-        if (QWidget* liste = pencereYukle(QStringLiteral("STOKLIST"))) {
+    connect(BtnStLst, &QPushButton::clicked, this, [this] {
+        if (QWidget* liste = stokListesiAc()) {
             pencereyiOneGetir(liste);
         }
     });
@@ -237,6 +246,15 @@ void EvrakPenceresi::odakla(QWidget* w) {
 }
 
 bool EvrakPenceresi::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne == CmbHspAd->view() || nesne == CmbHspAd->view()->viewport()) {
+        if (olay->type() == QEvent::MouseButtonRelease ||
+            (olay->type() == QEvent::KeyPress &&
+             (static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Return ||
+              static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Enter))) {
+            listedenSecim_ = true;
+        }
+        return QWidget::eventFilter(nesne, olay);
+    }
     QObject* sahip = nesne;
     if (auto* satir = qobject_cast<QLineEdit*>(nesne)) {
         if (auto* k = qobject_cast<QComboBox*>(satir->parentWidget()); k && alanlar_.contains(k)) {
@@ -282,6 +300,11 @@ bool EvrakPenceresi::eventFilter(QObject* nesne, QEvent* olay) {
 
 bool EvrakPenceresi::tusIsle(QWidget* w, QKeyEvent* olay) {
     const Alan a = alanlar_.value(w);
+    if (w == CmbHspAd) {
+        const int k = olay->key();
+        listedenSecim_ =
+            k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown;
+    }
     if (w == CmbHspAd || w == CmbStk) {
         geriTus_ = olay->key() == Qt::Key_Backspace;
         if (geriTus_) {
