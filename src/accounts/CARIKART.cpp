@@ -19,6 +19,7 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/Yetki.h"
+#include "platform/db/VeriHatasi.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/MesajKutusu.h"
 #include "platform/widgets/Pencere.h"
@@ -466,12 +467,22 @@ void CARIKART::KAYDET_Click() {
         return;
     }
     CariKartFormu f = formuOku();
+    // Documents find an account by its title: a second card of one title needs a yes.
+    try {
+        if (!f.UNVAN.trimmed().isEmpty() && cariUnvanKullaniliyor(f.UNVAN, f.DUZENLE) &&
+            !yonetimKancalari().soruSor(AyniUnvanSorusu, UygulamaBasligi)) {
+            return;
+        }
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        return;
+    }
     const CariKayitSonucu sonuc = cariKartKaydet(f);
     if (sonuc.durum != CariKayitDurumu::Kaydedildi) {
         return;
     }
     formuYaz(f);
-    const bool verildi = cagiranaVer();
+    const bool verildi = cagiranaVer(f, sonuc.mid1);
     mesajGoster(CariKayitTamam);
     if (verildi || f.DUZENLE.trimmed().isEmpty() || !sonuc.oncekiKayitlarVar) {
         return;
@@ -483,13 +494,17 @@ void CARIKART::KAYDET_Click() {
     }
 }
 
-bool CARIKART::cagiranaVer() {
+bool CARIKART::cagiranaVer(const CariKartFormu& f, const QString& mid1) {
     const QString ad = cagiranPencere(TxtFrm->text().trimmed());
     QWidget* hedef = ad.isEmpty() ? nullptr : acikPencere(ad);
     if (hedef == nullptr) {
         return false;
     }
     denetimMetniYaz(hedef, "CmbHspAd", UNVANTEXT->text());
+    // The card goes back by its key too: another card may have its title.
+    denetimMetniYaz(hedef, "TxtAhs", QString::number(cariTuruAnaHesap(f.cariTuru)));
+    denetimMetniYaz(hedef, "TxtGrp", cariGrupKodu(f.grup));
+    denetimMetniYaz(hedef, "TxtHsp", mid1);
     pencereyiOneGetir(hedef);
     denetimOdakla(hedef, "CmbHspAd");
     pencereyiKapat(this);

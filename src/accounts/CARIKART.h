@@ -115,7 +115,7 @@ class CARIKART : public QWidget {
     void ildenCikildi();
     void koddanCikildi();
     void tutardanCikildi(QLineEdit* kutu, int para);
-    bool cagiranaVer();
+    bool cagiranaVer(const CariKartFormu& f, const QString& mid1);
     void kapanirken();
 
     std::array<QLineEdit*, CariParaSayisi> borcKutulari() const;

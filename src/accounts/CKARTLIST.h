@@ -31,7 +31,8 @@ class CKARTLIST : public QWidget {
 
     // Hands the current row back; false when no window took it.
     bool sec(bool enterIle);
-    void ara();
+    // The list narrowed by the text of ARATEXT (a document writes a typed title there).
+    Q_INVOKABLE void ara();
 
     Frames* Frames1 = nullptr;
     QLabel* Image1 = nullptr;

@@ -438,6 +438,7 @@ CariKayitSonucu cariKartKaydet(CariKartFormu& f) {
         }
         f = yazilacak;
         sonuc.durum = CariKayitDurumu::Kaydedildi;
+        sonuc.mid1 = mid1;
         sonuc.oncekiKayitlarVar = !yeni && oncekiKayitVar(db, mid1, cariGrupKodu(f.grup));
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
@@ -547,21 +548,21 @@ CariSilmeDurumu cariKartSil(const QString& mid1) {
         }
         const QSqlDatabase db = sirket();
         Islem islem(db);
-        const QVariant grup = tekDeger(
-            db, QStringLiteral("SELECT Grupkod FROM Hesaplar WHERE MID1 = ? AND Sil = 0"), {m});
-        if (!grup.isValid()) {
+        if (!tekDeger(db, QStringLiteral("SELECT 1 FROM Hesaplar WHERE MID1 = ? AND Sil = 0"), {m})
+                 .isValid()) {
             throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Cari kart bulunamadı: ") + m);
         }
+        // The card's id is its own under every group it was ever moved to: postings left under
+        // an earlier group still name it.
         const QString hesap = QStringLiteral(
-                                  "((A_Gr = ? AND A_MID = ? AND A_Hs IN (%1, %2)) OR (B_Gr = ? AND "
-                                  "B_MID = ? AND B_Hs IN (%1, %2))) AND Sil = 0 ")
+                                  "((A_MID = ? AND A_Hs IN (%1, %2)) OR (B_MID = ? AND B_Hs IN "
+                                  "(%1, %2))) AND Sil = 0 ")
                                   .arg(AnaHesapKodu::Alicilar)
                                   .arg(AnaHesapKodu::Saticilar);
-        const QString g = metin(grup);
         if (tekDeger(db,
                      QStringLiteral("SELECT Kayit_No FROM Kayit WHERE ") + hesap +
                          QStringLiteral("AND Evrak_Kodu <> ?"),
-                     {g, m, g, m, EvrakKodu::Evrak_Yok})
+                     {m, m, EvrakKodu::Evrak_Yok})
                 .isValid()) {
             mesajGoster(CariKayitlarVar);
             return CariSilmeDurumu::KayitlarVar;
@@ -570,7 +571,7 @@ CariSilmeDurumu cariKartSil(const QString& mid1) {
         calistir(db,
                  QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE ") + hesap +
                      QStringLiteral("AND Evrak_Kodu = ?"),
-                 {g, m, g, m, EvrakKodu::Evrak_Yok});
+                 {m, m, EvrakKodu::Evrak_Yok});
         islem.onayla();
         return CariSilmeDurumu::Silindi;
     } catch (const VeriHatasi& hata) {
@@ -584,6 +585,19 @@ bool cariKodKullaniliyor(const QString& kod, const QString& haric) {
                     QStringLiteral("SELECT 1 FROM Hesaplar WHERE MID2 = ? AND Sil = 0 AND "
                                    "(MID1 IS NULL OR MID1 <> ?)"),
                     {dolu(kod), dolu(haric)})
+        .isValid();
+}
+
+bool cariUnvanKullaniliyor(const QString& unvan, const QString& haric) {
+    const QSqlDatabase db = sirket();
+    const SqlParcalari p = Baglanti::lehce(db).parcalar(MaskeSeti{});
+    // Letter case aside, as the documents find an account by its title.
+    return tekDeger(db,
+                    QStringLiteral("SELECT 1 FROM Hesaplar WHERE Sil = 0 AND ") + p.SqlKucukBas +
+                        QStringLiteral("UNVAN") + p.SqlKucukSon + QStringLiteral(" = ") +
+                        p.SqlKucukBas + QStringLiteral("?") + p.SqlKucukSon +
+                        QStringLiteral(" AND (MID1 IS NULL OR MID1 <> ?)"),
+                    {dolu(TIRNAKTEMIZLE(unvan).trimmed()), dolu(haric.trimmed())})
         .isValid();
 }
 

@@ -29,6 +29,8 @@ inline const QString CariSilmeSorusu =
 inline const QString CariKayitlarVar =
     QStringLiteral("Bu Hesap üzerinde Cari Kayıtlar Bulunmakta Silme İşlemi yapılamaz");
 inline const QString CariSilmeTamam = QStringLiteral("Silme İşlemi Tamamlandı.");
+inline const QString AyniUnvanSorusu =
+    QStringLiteral("Bu Ünvanla Kayıtlı Başka Bir Cari Kart Var. Devam Edilsin mi?");
 inline const QString YeniCariKartYetkisiYok = QStringLiteral("Yeni Cari Kart Açma Yetkiniz Yok");
 inline const QString UlkeGecerliDegil = QStringLiteral("Lütfen Geçerli Bir Kayıt Seçiniz");
 inline const QString CariSehirBulunamadi = QStringLiteral("Seçilen Şehir Tanımı Bulunamadı.");
@@ -93,6 +95,8 @@ struct CariKayitSonucu {
     // A saved, loaded card whose earlier postings stand under another group: the window asks
     // whether to move them.
     bool oncekiKayitlarVar = false;
+    // The saved card's id (MID1), also for a new card.
+    QString mid1;
 };
 
 // Saves the card with its opening balances in one transaction. Refusals show their message,
@@ -118,11 +122,13 @@ void yeniKartFormu(CariKartFormu& form);
 enum class CariSilmeDurumu { Silindi, KayitlarVar, Hata };
 
 // Deletes the loaded card `mid1` with its opening postings, unless live postings of documents
-// name it under its stored group; one transaction.
+// name it under any group it had; one transaction.
 CariSilmeDurumu cariKartSil(const QString& mid1);
 
 // Whether a live card other than `haric` (a MID1) holds the user code.
 bool cariKodKullaniliyor(const QString& kod, const QString& haric = QString());
+// Whether a live card other than `haric` (a MID1) has the short title, letter case aside.
+bool cariUnvanKullaniliyor(const QString& unvan, const QString& haric = QString());
 
 // The card window's look-up lists.
 QStringList cariTurleri();                           // active main accounts, "120   Alıcılar"

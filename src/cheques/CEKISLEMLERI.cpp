@@ -413,6 +413,8 @@ void CEKISLEMLERI::Sil_Click() {
 void CEKISLEMLERI::YENI_Click() {
     baslikBosalt();
     izgarayiBosalt();
+    // A new batch: a save must not take it for the stored one shown before.
+    BrdNo->clear();
 }
 
 void CEKISLEMLERI::BrdNo_Enter() {
@@ -495,6 +497,22 @@ void CEKISLEMLERI::GRID1_Click(int r) {
     TxtTtr->setText(s.tutar);
     CmbPrBrm->setCurrentText(s.paraBirim.isEmpty() ? DovizYtl : s.paraBirim);
     TxtRow->setText(QString::number(r + 1));
+}
+
+bool CEKISLEMLERI::devirIcinHazirla() {
+    bool satirVar = false;
+    for (int r = 0; r < GRID1->rowCount() && !satirVar; ++r) {
+        satirVar = !metin(GRID1, r, 1).isEmpty();
+    }
+    const bool kayitli = !BrdNo->text().trimmed().isEmpty();
+    if (!kayitli && !satirVar) {
+        return true;
+    }
+    if (!kayitli && !kasaKancalari().soruSor(CekMesaji::KaydedilmemisBordro)) {
+        return false;
+    }
+    YENI_Click();
+    return true;
 }
 
 void CEKISLEMLERI::cekAktar(const QStringList& hucreler) {

@@ -38,6 +38,10 @@ class CEKISLEMLERI : public QWidget {
     // The portfolio's hand-over of one cheque (cells of columns 2 to 9): into the first row
     // without a line number, never over a line already there; the batch date becomes today.
     Q_INVOKABLE void cekAktar(const QStringList& hucreler);
+    // Before the portfolio hands cheques over: a stored batch on screen gives way to a new
+    // one; a batch being entered does so only after a yes. False when the user keeps it, and
+    // nothing is handed over.
+    Q_INVOKABLE bool devirIcinHazirla();
     // Pages the grid by its visible rows (at least 10); up for a positive rotation.
     void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
 

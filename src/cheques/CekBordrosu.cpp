@@ -306,6 +306,17 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
     if (n > 0 && !kod) {
         return CekMesaji::IslemTanimsiz;
     }
+    // A stored batch keeps its kind: an intake never turns into an exit by a save.
+    if (const QString kayitli = bordro.brdNo.trimmed(); kod && !kayitli.isEmpty()) {
+        const QVariant tur =
+            tekDeger(db,
+                     QStringLiteral("SELECT islem_Kod FROM Kayit WHERE Evrak_No = ? AND "
+                                    "Evrak_Kodu = ? AND Sil = 0 ORDER BY Kayit_No"),
+                     {kayitli, EvrakKodu::Cek_Bordrosu});
+        if (tur.isValid() && tur.toInt() != *kod) {
+            return CekMesaji::IslemDegistirilemez;
+        }
+    }
     const std::optional<Para> bordroParasi = paraTuru(bordro.doviz);
     std::optional<KasaHesabi> borc;
     std::optional<KasaHesabi> alacak;

@@ -31,6 +31,10 @@ inline const QString VadeAyniGun =
 inline const QString GecerliDeger = QStringLiteral("Lütfen Geçerli Değer Giriniz.");
 inline const QString YazdirilamazIslem =
     QStringLiteral("Bu İşlem TahSilat veya Ödeme İşlemi Değildir.");
+inline const QString IslemDegistirilemez =
+    QStringLiteral("Kayıtlı Bordronun İşlem Türü Değiştirilemez.");
+inline const QString KaydedilmemisBordro =
+    QStringLiteral("Ekrandaki Bordro Kaydedilmedi. Yeni Bordro Açılsın mı?");
 }  // namespace CekMesaji
 
 // The number series of cheque batches and their document type.

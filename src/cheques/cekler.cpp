@@ -344,6 +344,12 @@ void cekler::CekIslemleri_Click() {
     if (!acilis) {
         return;
     }
+    // The batch on screen is never added to or given another kind.
+    bool hazir = true;
+    QMetaObject::invokeMethod(acilis.pencere, "devirIcinHazirla", Q_RETURN_ARG(bool, hazir));
+    if (!hazir) {
+        return;
+    }
     if (acilis.cevap == YetkiTam) {
         denetimMetniYaz(acilis.pencere, "CmbIslm", VerilenCekIslemi);
     }

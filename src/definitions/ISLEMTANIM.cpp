@@ -78,9 +78,8 @@ void ISLEMTANIM::satirSecildi(const QStringList& s) {
     TxtIslm->setText(s.value(1));
     TxtBrc->setText(s.value(2));
     TxtAlc->setText(s.value(3));
-    if (const QString baslik = hesapTuruBasligi(s.value(4)); !baslik.isEmpty()) {
-        CmbTur->setEditText(baslik);
-    }
+    // A kind without an account type shows none, never the type of the row shown before.
+    CmbTur->setEditText(hesapTuruBasligi(s.value(4)));
     TxtMsj1->setText(s.value(5));
     TxtMsj2->setText(s.value(6));
     CmbEvr->setEditText(s.value(7));
@@ -95,9 +94,13 @@ void ISLEMTANIM::yeni() {
 }
 
 void ISLEMTANIM::kaydet(const QSqlDatabase& db) {
-    islemKaydet(db,
-                {TxtIslmKod->text(), TxtIslm->text(), TxtBrc->text(), TxtAlc->text(),
-                 CmbTur->currentText(), TxtMsj1->text(), TxtMsj2->text(), CmbEvr->currentText()});
+    const TanimSonucu sonuc = islemKaydet(
+        db, {TxtIslmKod->text(), TxtIslm->text(), TxtBrc->text(), TxtAlc->text(),
+             CmbTur->currentText(), TxtMsj1->text(), TxtMsj2->text(), CmbEvr->currentText()});
+    if (!sonuc.tamam()) {
+        mesajGoster(sonuc.mesaj);
+        return;
+    }
     mesajGoster(TanimMesaji::KayitIslemiTamamlandi);
     FILTRELE();
 }

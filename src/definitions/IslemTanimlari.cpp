@@ -1,6 +1,7 @@
 #include "definitions/IslemTanimlari.h"
 
 #include "core/Kodlar.h"
+#include "core/Yetki.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
@@ -113,6 +114,16 @@ TanimSonucu islemKaydet(const QSqlDatabase& db, const IslemTanimi& t) {
                       {kod})
                  .isValid()) {
             throw VeriHatasi(HataNo::KayitYok, t.kod);
+        }
+        // Every document posts through the default accounts of the system's own kinds.
+        if (kod < IslemKodu::IlkKullaniciKodu && !yoneticiMi()) {
+            Sorgu q(db, QStringLiteral("SELECT B_Ana_Hs, A_Ana_Hs FROM islem WHERE islem_Kod = ?"),
+                    {kod});
+            q.calistir();
+            if (q.sonraki() &&
+                (q.deger(0).toLongLong() != borc || q.deger(1).toLongLong() != alacak)) {
+                return TanimSonucu::durdu(SistemIslemHesaplari);
+            }
         }
     }
     calistir(db,

@@ -8,6 +8,11 @@
 #include "definitions/TanimMotoru.h"
 
 namespace onm {
+inline const QString SistemIslemHesaplari =
+    QStringLiteral("Sistem İşlem Türlerinin Hesaplarını Yalnız Yönetici Değiştirebilir.");
+}  // namespace onm
+
+namespace onm {
 
 inline const QString IslemSilinemez = QStringLiteral("Bu İşlem Türü Silinemez.");
 inline const QString IslemKullanimda =

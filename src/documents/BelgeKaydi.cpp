@@ -1,5 +1,6 @@
 #include "documents/BelgeKaydi.h"
 
+#include "core/Kodlar.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 
@@ -136,17 +137,55 @@ std::optional<QString> belgeyiKaydet(const QSqlDatabase& db, EvrakModeli& model,
 
 namespace onm {
 
-void belgeKayitlariniIptalEt(const QSqlDatabase& db, const QString& no, int evrakKodu,
-                             const QString& kullanici) {
-    calistir(db,
-             QStringLiteral("UPDATE Kayit SET Sil = 1, User_Code = ? WHERE Evrak_No = ? AND "
-                            "Evrak_Kodu = ? AND Sil = 0"),
-             {kullanici, no, evrakKodu});
+int belgeKayitlariniIptalEt(const QSqlDatabase& db, const QString& no, int evrakKodu,
+                            const QString& kullanici) {
+    Sorgu q(db,
+            QStringLiteral("UPDATE Kayit SET Sil = 1, User_Code = ? WHERE Evrak_No = ? AND "
+                           "Evrak_Kodu = ? AND Sil = 0"),
+            {kullanici, no, evrakKodu});
+    q.calistir();
+    return q.etkilenen();
 }
 
-void taksitleriIptalEt(const QSqlDatabase& db, const QString& no) {
-    calistir(db, QStringLiteral("UPDATE Taksit_H SET Sil = 1 WHERE Evrak_No = ? AND Sil = 0"),
-             {no});
+std::optional<TaksitSahibi> satisBelgesininSahibi(const QSqlDatabase& db, const QString& no,
+                                                  int evrakKodu) {
+    Sorgu q(db,
+            QStringLiteral("SELECT B_Gr, B_MID FROM Kayit WHERE Evrak_No = ? AND Evrak_Kodu = ? "
+                           "AND Sil = 0 AND B_Hs IN (%1, %2) ORDER BY Kayit_No")
+                .arg(AnaHesapKodu::Alicilar)
+                .arg(AnaHesapKodu::Saticilar),
+            {no, evrakKodu});
+    q.calistir();
+    if (!q.sonraki()) {
+        return std::nullopt;
+    }
+    return TaksitSahibi{no, q.deger(0).toString(), q.deger(1).toString()};
+}
+
+void taksitleriIptalEt(const QSqlDatabase& db, const TaksitSahibi& plan) {
+    calistir(db,
+             QStringLiteral("UPDATE Taksit_H SET Sil = 1 WHERE Evrak_No = ? AND Grup_Kodu = ? AND "
+                            "MID1 = ? AND Sil = 0"),
+             {plan.no, plan.grup, plan.hesap});
+}
+
+void taksitPlaniniIzle(const QSqlDatabase& db, const std::optional<TaksitSahibi>& eski,
+                       const TaksitSahibi& yeni, bool taksitli) {
+    if (!taksitli) {
+        taksitleriIptalEt(db, yeni);
+    }
+    if (!eski || *eski == yeni) {
+        return;
+    }
+    if (taksitli && eski->grup == yeni.grup && eski->hesap == yeni.hesap) {
+        // Renumbered: the plan, paid instalments and all, goes with the document.
+        calistir(db,
+                 QStringLiteral("UPDATE Taksit_H SET Evrak_No = ? WHERE Evrak_No = ? AND "
+                                "Grup_Kodu = ? AND MID1 = ? AND Sil = 0"),
+                 {yeni.no, eski->no, eski->grup, eski->hesap});
+        return;
+    }
+    taksitleriIptalEt(db, *eski);
 }
 
 }  // namespace onm

@@ -74,11 +74,31 @@ std::optional<QString> belgeyiKaydet(const QSqlDatabase& db, EvrakModeli& model,
 
 namespace onm {
 
-// Voids the live records of the document of that number and type with the user who did it.
-void belgeKayitlariniIptalEt(const QSqlDatabase& db, const QString& no, int evrakKodu,
-                             const QString& kullanici);
+// Voids the live records of the document of that number and type with the user who did it;
+// how many it voided.
+int belgeKayitlariniIptalEt(const QSqlDatabase& db, const QString& no, int evrakKodu,
+                            const QString& kullanici);
 
-// Voids the live instalment rows stored under the number.
-void taksitleriIptalEt(const QSqlDatabase& db, const QString& no);
+// An instalment plan is the document's: its number and the party's group and id.
+struct TaksitSahibi {
+    QString no;
+    QString grup;
+    QString hesap;
+    bool operator==(const TaksitSahibi&) const = default;
+};
+
+// The party of the stored sales document of that number and type (the current account its
+// live records debit); none when nothing of it is stored.
+std::optional<TaksitSahibi> satisBelgesininSahibi(const QSqlDatabase& db, const QString& no,
+                                                  int evrakKodu);
+
+// Voids the live instalment rows of the plan.
+void taksitleriIptalEt(const QSqlDatabase& db, const TaksitSahibi& plan);
+
+// After a sales document of `eski` (its stored number and party, none for a new document) is
+// saved as `yeni`: with instalments the stored plan follows the document to its new number,
+// a plan of another party is voided; without instalments the plans of both are voided.
+void taksitPlaniniIzle(const QSqlDatabase& db, const std::optional<TaksitSahibi>& eski,
+                       const TaksitSahibi& yeni, bool taksitli);
 
 }  // namespace onm

@@ -64,6 +64,7 @@ bool EvrakPenceresi::belgeyiKaydet(const QString& numaraYok, const BelgeKaydedic
         mesajGoster(*ret);
         return false;
     }
+    kayitliTur_ = model().baslik.tur;
     modeliGoster();
     BtnYzdr->setEnabled(true);
     const bool taksitle = taksitli(model());
@@ -83,7 +84,7 @@ bool EvrakPenceresi::belgeyiKaydet(const QString& numaraYok, const BelgeKaydedic
 }
 
 void EvrakPenceresi::belgeyiSil(
-    const QString& soru, const std::function<void(const QSqlDatabase&, const QString&)>& sil) {
+    const QString& soru, const std::function<int(const QSqlDatabase&, const QString&)>& sil) {
     const QString no = TxtFtrNo->text().trimmed();
     if (no.isEmpty() || pencereYetkisi(this) != YetkiTam) {
         return;
@@ -91,10 +92,15 @@ void EvrakPenceresi::belgeyiSil(
     if (!evrakKancalari().soruSor(soru)) {
         return;
     }
+    int iptal = 0;
     try {
-        sil(sirket(), no);
+        iptal = sil(sirket(), no);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
+        return;
+    }
+    if (iptal == 0) {
+        mesajGoster(BelgeMesaji::KayitBulunamadi);
         return;
     }
     YENI_Click();
@@ -131,10 +137,51 @@ void EvrakPenceresi::yukleneniGoster(YuklenenFatura& f, const QString& no, bool 
     model().secenekler.lotKullan = oncekiSecenekler.lotKullan;
     model().kalemleriYukle(std::move(f.kalemler));
     modeliGoster();
+    kayitliTur_ = b.tur;
     FtrNo->setText(no);
     KydYzdr->clear();
     CmbHspAd->lineEdit()->setCursorPosition(qMin(1, CmbHspAd->currentText().size()));
     Cmbİslm->lineEdit()->setCursorPosition(qMin(1, Cmbİslm->currentText().size()));
+}
+
+// The plan of the document handed to the instalment window.
+void EvrakPenceresi::TAKSITAC() {
+    try {
+        const int yetki = YETKIKONTROL(QStringLiteral("TAKSIT")).value_or(YetkiYok);
+        if (yetki != YetkiTam && yetki != YetkiOkuma) {
+            mesajGoster(BelgeMesaji::TaksitYetkisiYok);
+            return;
+        }
+        QWidget* taksit = pencereYukle(QStringLiteral("TAKSIT"));
+        if (taksit == nullptr) {
+            return;
+        }
+        // The plan window writes only under the rights it was opened with, as from the menu.
+        yetkiIsaretle(taksit, yetki);
+        pencereYetkisiUygula(QStringLiteral("TAKSIT"), taksit, yetki);
+        const std::pair<const char*, QString> degerler[] = {{"TxtAhs", TxtAhs->text()},
+                                                            {"TxtGrp", TxtGrp->text()},
+                                                            {"TxtHsp", TxtHsp->text()},
+                                                            {"CmbHspAd", CmbHspAd->currentText()},
+                                                            {"CmbPrBrm", CmbPrBrm->currentText()},
+                                                            {"TxtDvzKur", TxtDvzKur->text()},
+                                                            {"TxtDvz2Kur", TxtDvz2Kur->text()},
+                                                            {"TxtTrh", DtTrh->text()},
+                                                            {"TxtFtr", TxtFtr->text()},
+                                                            {"TxtGnTplm", TxtGnTplm->text()},
+                                                            {"TxtFtrNo", TxtFtrNo->text()}};
+        for (const auto& [ad, deger] : degerler) {
+            denetimMetniYaz(taksit, ad, deger);
+        }
+        pencereyiOneGetir(taksit);
+        // A reader sees the stored plan at once; a writer gets it after the save's message.
+        if (yetki == YetkiOkuma && taksit->findChild<QWidget*>(QStringLiteral("TxtFtrNo"))) {
+            denetimOdakla(taksit, "TxtFtrNo");
+            TUSGONDER();
+        }
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
 }
 
 }  // namespace onm

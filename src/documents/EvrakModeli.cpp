@@ -88,7 +88,7 @@ std::optional<Ondalik> kalemBirimFiyati(const Ondalik& fiyat, const Ondalik& isk
 }
 
 EvrakToplamlari evrakToplamlari(const std::vector<EvrakKalemi>& kalemler, const EvrakSecenekleri& s,
-                                int tutarBasamagi) {
+                                int tutarBasamagi, bool kdvDahilToplamBrut) {
     Ondalik T;
     Ondalik K;
     Ondalik I;
@@ -105,16 +105,14 @@ EvrakToplamlari evrakToplamlari(const std::vector<EvrakKalemi>& kalemler, const 
             I += k.iskonto;
         }
     }
-    // Each total is rounded before the others are derived from it, so the boxes add up and
-    // the VAT shown is the VAT posted.
+    // Sums, discount and VAT stay unrounded; each total is rounded only for its box.
     Ondalik A;
     if (s.genelIskonto) {
         const Ondalik p = *bol(s.genelIskontoOrani, Yuz);
-        I = (T * p).yuvarla(tutarBasamagi);
-        A = T - I;
+        I = T * p;
+        A = T - T * p;
         K = K - K * p;
     }
-    K = K.yuvarla(tutarBasamagi);
     Ondalik G;
     if (!s.kdvDahil && !s.genelIskonto) {
         A = T;
@@ -122,15 +120,16 @@ EvrakToplamlari evrakToplamlari(const std::vector<EvrakKalemi>& kalemler, const 
         G = T + K - I;
     } else if (s.kdvDahil && !s.genelIskonto) {
         G = T;
-        T = T + I - K;
-        A = T - I;
+        A = T - K;
+        T = kdvDahilToplamBrut ? T + I : T + I - K;
     } else if (!s.kdvDahil) {
         G = A + K;
     } else {
         G = A;
         A = A - K;
     }
-    return {T, I, A, K, G};
+    const auto y = [tutarBasamagi](const Ondalik& o) { return o.yuvarla(tutarBasamagi); };
+    return {y(T), y(I), y(A), y(K), y(G)};
 }
 
 int EvrakModeli::kalemEkle(EvrakKalemi kalem) {
@@ -216,7 +215,8 @@ void EvrakModeli::genelIskontoyaGec() {
 }
 
 EvrakToplamlari EvrakModeli::toplamlar() const {
-    return evrakToplamlari(kalemler_, secenekler, maskeBasamagi(maskeler.tutar));
+    return evrakToplamlari(kalemler_, secenekler, maskeBasamagi(maskeler.tutar),
+                           kdvDahilToplamBrut);
 }
 
 void EvrakModeli::yeni() {

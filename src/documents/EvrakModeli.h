@@ -111,7 +111,7 @@ struct EvrakSecenekleri {
     bool lotKullan = false;  // the company's lot switch, shown in the window
 };
 
-// The five totals under the grid, in YTL, rounded to the amount decimals.
+// The five totals under the grid, in YTL, each rounded to the amount decimals.
 struct EvrakToplamlari {
     Ondalik toplam;       // TOPLAM
     Ondalik iskonto;      // İSKONTO
@@ -152,10 +152,14 @@ std::optional<Ondalik> kalemBirimFiyati(const Ondalik& fiyat, const Ondalik& isk
                                         const Ondalik& euroKuru, bool iskontoBirimFiyata,
                                         const Maskeler& maskeler);
 
-// The totals of the lines under the options. VAT is summed unrounded over the lines and
-// rounded once with the other totals.
+// The totals of the lines under the options. Sums, discount and VAT are kept unrounded (VAT
+// over the lines as well) and each total is rounded only for its box, so the boxes need not
+// add up to the kuruş; the postings take the rounded grand total and VAT. With VAT included
+// and line discounts, `kdvDahilToplamBrut` makes TOPLAM the lines plus their discounts (the
+// dispatch note) instead of that less the VAT (the invoice).
 EvrakToplamlari evrakToplamlari(const std::vector<EvrakKalemi>& kalemler,
-                                const EvrakSecenekleri& secenekler, int tutarBasamagi);
+                                const EvrakSecenekleri& secenekler, int tutarBasamagi,
+                                bool kdvDahilToplamBrut = false);
 
 // A document's working copy: header, options, lines and the line being edited. It reads and
 // writes no database and knows no widget; the windows show it and the postings read it.
@@ -164,6 +168,8 @@ class EvrakModeli {
     EvrakBasligi baslik;
     EvrakSecenekleri secenekler;
     Maskeler maskeler;
+    // The document's TOPLAM rule with VAT included (see evrakToplamlari).
+    bool kdvDahilToplamBrut = false;
 
     const std::vector<EvrakKalemi>& kalemler() const { return kalemler_; }
     int kalemSayisi() const { return static_cast<int>(kalemler_.size()); }

@@ -91,10 +91,14 @@ class EvrakPenceresi : public QWidget {
     QString yuklenecekNo() const;
     FaturaYuklemeIstegi yuklemeIstegi(const QString& no, bool komisyonla) const;
     void yukleneniGoster(YuklenenFatura& belge, const QString& no, bool taksitiAl);
-    // The delete button: the saved document on screen voided through `sil` after the question,
-    // then the window emptied for a new document.
+    // The delete button: the saved document on screen voided through `sil` (which answers how
+    // many records it voided) after the question, then the window emptied for a new document;
+    // when nothing was voided the user is told and the window stays.
     void belgeyiSil(const QString& soru,
-                    const std::function<void(const QSqlDatabase& db, const QString& no)>& sil);
+                    const std::function<int(const QSqlDatabase& db, const QString& no)>& sil);
+    // The type of the document on screen as it is stored (saved or loaded); empty for a new one.
+    // A delete goes by it, never by the type box.
+    const QString& kayitliTur() const { return kayitliTur_; }
 
     // Header.
     Frames* Frames1 = nullptr;
@@ -238,8 +242,14 @@ class EvrakPenceresi : public QWidget {
     void odakla(QWidget* w);
     bool tusIsle(QWidget* w, QKeyEvent* olay);
 
-    // Header handlers.
+    // Header handlers. The account is its key: the title box is resolved again only when its
+    // text is no longer the one the key came with; a title of several cards opens the list.
     void unvanCoz();
+    QString hesapAnahtari() const;
+    void hesabiAl(const HesapKarti& h);
+    void hesapListedenSecildi(int sira);
+    QWidget* hesapSecicisi(const QString& arama);
+    void hizliHesapKarti(const QString& unvan);
     void numaraOner();
     void tarihTamamla(QLineEdit* kutu);
     void kurlariYenile();
@@ -267,6 +277,8 @@ class EvrakPenceresi : public QWidget {
     void stokAlanlariniBosalt(bool lotVeBarkod);
     void hizliStokKarti(const char* kutu, const QString& metin);
     void stokSecicisi(const QString& ad);
+    // The stock list, set to hand its choice back to this window.
+    QWidget* stokListesiAc();
 
     // Grid.
     void izgarayiYaz();
@@ -295,6 +307,13 @@ class EvrakPenceresi : public QWidget {
     bool tarihGeri_ = false;  // the last key in a date box was Backspace  // the last key in the
                               // account or stock name combo was Backspace
     bool yukleniyor_ = false;
+    // The title the account key was set with, and the key whose card was taken into the
+    // header (VAT option, currency, discount lists).
+    QString anahtarUnvani_;
+    QString uygulananAnahtar_;
+    QString kayitliTur_;
+    // The title box's list was used (opened and clicked, or the arrow keys) just now.
+    bool listedenSecim_ = false;
 };
 
 }  // namespace onm

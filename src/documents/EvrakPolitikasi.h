@@ -1,5 +1,24 @@
 #pragma once
 
+// A new document kind on the shared document window needs:
+// - a policy deriving from EvrakPolitikasi: names and captions (pencereAdi to
+//   kalemSilmeSorusu), its types (turler), the rules tied to a type (cikisTuru,
+//   birimMaliyetAlir, lotRotasi, numaraSerisi, plasiyerTuru), its print rules
+//   (baskiKurallari) and kaydet, which calls the window's belgeyiKaydet with the
+//   document's engine; where it differs, kalemSutunGenisligi, kdvDahilToplamBrut,
+//   gecersizMiktar, barkodHizliKartAcar and paneliHerAcilistaHazirla;
+// - a window deriving from EvrakPenceresi that overrides what the kind has: evrakAc
+//   (Enter in TxtFtrNo: yuklenecekNo, yuklemeIstegi, the engine's load,
+//   yukleneniGoster), grupla, plasiyerHesapla, turBirakildi; it rebinds its own key
+//   chain with zincirBagla, hides what it does not use and connects "Sil" to
+//   belgeyiSil with the engine's delete;
+// - a widget-free engine (save, load, delete) built from documents/BelgeKaydi.h.
+// The base's parts live beside it: controls (EvrakDenetimleri), key chains
+// (EvrakTuslari), header and account (EvrakBaslikAlanlari), stock look-ups and
+// pickers (EvrakStokGirisi), amounts and costs (EvrakTutarlari), lines
+// (EvrakKalemleri), grid (EvrakIzgarasi), save, load, delete and the instalment
+// hand-off (EvrakKaydi), print (EvrakYazdirma).
+
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +61,10 @@ class EvrakPolitikasi {
 
     // The width in twips of a line-grid column in this document; 0 hides it.
     virtual int kalemSutunGenisligi(int /*sutun*/, int varsayilan) const { return varsayilan; }
+
+    // With VAT included and line discounts, TOPLAM is the lines plus their discounts rather
+    // than that less the VAT.
+    virtual bool kdvDahilToplamBrut() const { return false; }
 
     // What a quantity that is no number becomes when the box is left.
     virtual QString gecersizMiktar() const { return QStringLiteral("1"); }

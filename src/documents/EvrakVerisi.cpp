@@ -57,6 +57,15 @@ HesapKarti hesapOku(Sorgu& q) {
     return h;
 }
 
+QVector<HesapKarti> hesaplar(Sorgu q) {
+    q.calistir();
+    QVector<HesapKarti> liste;
+    while (q.sonraki()) {
+        liste.append(hesapOku(q));
+    }
+    return liste;
+}
+
 std::optional<HesapKarti> tekHesap(Sorgu q) {
     q.calistir();
     if (!q.sonraki()) {
@@ -106,15 +115,15 @@ QStringList ilkSutun(const QString& sql, std::initializer_list<QVariant> degerle
 
 }  // namespace
 
-QStringList hesapUnvanlari() {
-    return ilkSutun(
-        QStringLiteral("SELECT UNVAN FROM Hesaplar WHERE Sil = 0 AND MID1 <> '000' AND UNVAN "
-                       "IS NOT NULL"));
+QVector<HesapKarti> hesapListesi() {
+    return hesaplar(Sorgu(sirket(), HesapSutunlari + QStringLiteral("Sil = 0 AND MID1 <> '000' "
+                                                                    "AND UNVAN IS NOT NULL "
+                                                                    "ORDER BY Sira_No")));
 }
 
-std::optional<HesapKarti> hesapUnvanIle(const QString& unvan) {
+QVector<HesapKarti> hesaplarUnvanIle(const QString& unvan) {
     const QSqlDatabase db = sirket();
-    return tekHesap(Sorgu(db,
+    return hesaplar(Sorgu(db,
                           HesapSutunlari + harfeDuyarsiz(db, QStringLiteral("UNVAN")) +
                               QStringLiteral(" AND Sil = 0 ORDER BY Sira_No"),
                           {unvan}));

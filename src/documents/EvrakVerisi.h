@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <optional>
 #include <vector>
 
@@ -47,10 +48,10 @@ struct LotMaliyeti {
 
 namespace evrakverisi {
 
-// Titles of the live accounts but the retail one ("000").
-QStringList hesapUnvanlari();
-// The first live account of that title.
-std::optional<HesapKarti> hesapUnvanIle(const QString& unvan);
+// The live accounts but the retail one ("000"), each with its key: titles may repeat.
+QVector<HesapKarti> hesapListesi();
+// Every live account of that title, letter case aside, in card order.
+QVector<HesapKarti> hesaplarUnvanIle(const QString& unvan);
 // The live account of group and id, as the look-up into the header reads it.
 std::optional<HesapKarti> hesapAnahtarIle(const QString& grup, const QString& hesap);
 

@@ -120,7 +120,7 @@ void KalemKaydedici::birimler(const EvrakKalemi& kalem, const Kart& kart) {
 }
 
 QString KalemKaydedici::maliyetYaz(const EvrakKalemi& kalem, const Kart& kart,
-                                   const KalemOrtak& ortak) {
+                                   const KalemOrtak& ortak, const KalemTutarlari& tutar) {
     const QString sid = kalem.sid.trimmed();
     const HesapUclusu maliyet =
         paketliHesap(p_.stokGirer ? maliyetHesaplari_->alacak : maliyetHesaplari_->borc);
@@ -130,9 +130,18 @@ QString KalemKaydedici::maliyetYaz(const EvrakKalemi& kalem, const Kart& kart,
     const HesapUclusu& alacak = p_.stokGirer ? maliyet : stok;
     t_.taraflariYaz(borc, alacak);
     t_.islem_Kod = *p_.maliyetIslemi;
-    t_.Tutar_Ytl = kalem.alisFiyati.value_or(Ondalik()).sayi();
+    const Ondalik maliyetTutari = kalem.alisFiyati.value_or(Ondalik());
+    t_.Tutar_Ytl = maliyetTutari.sayi();
     t_.Tutar_Dvz1 = 0.0;
     t_.Tutar_Dvz2 = 0;
+    if (p_.maliyetDovizli && !tutar.kur.sifirMi()) {
+        const double doviz = bol(maliyetTutari, tutar.kur).value_or(Ondalik()).sayi();
+        if (ortak.paraBirimi == ParaUsd) {
+            t_.Tutar_Dvz1 = doviz;
+        } else if (ortak.paraBirimi == ParaEuro) {
+            t_.Tutar_Dvz2 = doviz;
+        }
+    }
     t_.Doviz_Kuru = 0.0;
     t_.B_Fiyat = 0.0;
     t_.iskonto_Oran = 0.0;
@@ -164,7 +173,7 @@ KalemKayitNolari KalemKaydedici::yaz(const EvrakKalemi& kalem, const KalemOrtak&
     t_.Alis_Kyt_No = 0;
 
     if (p_.maliyetIslemi && AnaHesapKodu::stokHesabi(k.anaHesap)) {
-        sonuc.maliyetKayitNo = maliyetYaz(kalem, k, ortak);
+        sonuc.maliyetKayitNo = maliyetYaz(kalem, k, ortak, tutar);
         t_.Alis_Kyt_No = sonuc.maliyetKayitNo.toLongLong();
     } else if (kayitNoVar(kalem.maliyetKayitNo)) {
         // A card no longer on a stock account leaves no cost behind its line.

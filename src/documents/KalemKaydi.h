@@ -21,6 +21,8 @@ struct KalemKayitPolitikasi {
     bool stokGirer = false;            // the goods come in (Giren) rather than leave (Cikan)
     // A line in a unit its card does not know is refused rather than posted without quantity.
     bool birimSart = false;
+    // The cost record carries its foreign amount (cost / the document's rate) beside the YTL.
+    bool maliyetDovizli = false;
 };
 
 // A packed default account: of its digits, 1-3 the main account, 4-5 the group and from 6 on
@@ -102,7 +104,8 @@ class KalemKaydedici {
         double carpan = 0;
     };
     Kart kart(const QString& sid) const;
-    QString maliyetYaz(const EvrakKalemi& kalem, const Kart& kart, const KalemOrtak& ortak);
+    QString maliyetYaz(const EvrakKalemi& kalem, const Kart& kart, const KalemOrtak& ortak,
+                       const KalemTutarlari& tutar);
     void birimler(const EvrakKalemi& kalem, const Kart& kart);
 
     QSqlDatabase db_;

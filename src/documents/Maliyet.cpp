@@ -113,21 +113,56 @@ std::optional<Ondalik> lotBirimMaliyeti(const LotMaliyeti& lot,
 
 namespace evrakverisi {
 
+namespace {
+
+// What one YTL of a purchase invoice's lines cost after its general discount: the discount is
+// posted as a record of the line kind without a stock row, so each line's cost layer takes
+// its share of it. 1 without such a record.
+Ondalik iskontoCarpani(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
+                       int islemKodu) {
+    Sorgu q(db,
+            QStringLiteral("SELECT SUM(CASE WHEN s.Kayit_No IS NULL THEN 0 ELSE c.Tutar_Ytl END), "
+                           "SUM(CASE WHEN s.Kayit_No IS NULL THEN c.Tutar_Ytl ELSE 0 END) "
+                           "FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+                           "LEFT JOIN Stok_H s ON s.Kayit_No = k.Kayit_No "
+                           "WHERE k.Evrak_No = ? AND k.Evrak_Kodu = ? AND k.islem_Kod = ? AND "
+                           "k.Sil = 0"),
+            {evrakNo, evrakKodu, islemKodu});
+    q.calistir();
+    if (!q.sonraki()) {
+        return Ondalik(1);
+    }
+    const std::optional<Ondalik> satirlar = sayiDegeri(q.deger(0));
+    const std::optional<Ondalik> iskonto = sayiDegeri(q.deger(1));
+    if (!satirlar || !iskonto || satirlar->sifirMi() || iskonto->sifirMi()) {
+        return Ondalik(1);
+    }
+    return bol(*satirlar + *iskonto, *satirlar).value_or(Ondalik(1));
+}
+
+}  // namespace
+
 std::vector<MaliyetHareketi> maliyetHareketleri(const QString& sid, const QString& haric) {
     bool sayi = false;
     const qlonglong haricNo = haric.trimmed().toLongLong(&sayi);
-    Sorgu q(
-        Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket),
-        QStringLiteral("SELECT Stok_H.Giren1, Stok_H.Cikan1, Kayit.islem_Kod, Kayit.Evrak_Kodu, "
-                       "Cari_H.Tutar_Ytl, Kayit.Kayit_No "
-                       "FROM Kayit INNER JOIN Stok_H ON Kayit.Kayit_No = Stok_H.Kayit_No "
-                       "LEFT JOIN Cari_H ON Cari_H.Kayit_No = Kayit.Kayit_No "
-                       "WHERE Stok_H.Stok_Kodu = ? AND Kayit.Sil = 0 "
-                       "AND Kayit.islem_Kod NOT IN (?, ?) "
-                       "ORDER BY Kayit.Tarih, Kayit.Kayit_No"),
-        {sid, IslemKodu::Depo_Giris, IslemKodu::Depo_Cikis});
+    const QSqlDatabase db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+    Sorgu q(db,
+            QStringLiteral("SELECT Stok_H.Giren1, Stok_H.Cikan1, Kayit.islem_Kod, "
+                           "Kayit.Evrak_Kodu, Cari_H.Tutar_Ytl, Kayit.Kayit_No, Kayit.Evrak_No "
+                           "FROM Kayit INNER JOIN Stok_H ON Kayit.Kayit_No = Stok_H.Kayit_No "
+                           "LEFT JOIN Cari_H ON Cari_H.Kayit_No = Kayit.Kayit_No "
+                           "WHERE Stok_H.Stok_Kodu = ? AND Kayit.Sil = 0 "
+                           "AND Kayit.islem_Kod NOT IN (?, ?) "
+                           "ORDER BY Kayit.Tarih, Kayit.Kayit_No"),
+            {sid, IslemKodu::Depo_Giris, IslemKodu::Depo_Cikis});
     q.calistir();
+    struct Alis {
+        std::size_t sira;
+        QString evrakNo;
+        int islem;
+    };
     std::vector<MaliyetHareketi> liste;
+    std::vector<Alis> faturalar;
     while (q.sonraki()) {
         if (sayi && q.deger(5).toLongLong() == haricNo) {
             continue;
@@ -144,7 +179,16 @@ std::vector<MaliyetHareketi> maliyetHareketleri(const QString& sid, const QStrin
             islem == IslemKodu::Devir_Kaydi) {
             h.alisTutari = sayiDegeri(q.deger(4));
         }
+        if (evrak == EvrakKodu::Alis_Faturasi && h.alisTutari) {
+            faturalar.push_back({liste.size(), q.deger(6).toString(), islem});
+        }
         liste.push_back(h);
+    }
+    // Read whole first: a second statement on the connection would cut the rows short.
+    for (const Alis& a : faturalar) {
+        MaliyetHareketi& h = liste[a.sira];
+        h.alisTutari =
+            *h.alisTutari * iskontoCarpani(db, a.evrakNo, EvrakKodu::Alis_Faturasi, a.islem);
     }
     return liste;
 }

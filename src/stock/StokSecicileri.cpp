@@ -251,10 +251,7 @@ void STOKLIST::tusBasildi(int tus, const QString& metin) {
         sec();
         return;
     }
-    if (tus == Qt::Key_Escape) {
-        pencereyiKapat(this);
-        return;
-    }
+    // Every other key, Esc and control keys included, searches again with the text as it is.
     aramayaEkle(tus, metin);
     FILTRELE();
 }

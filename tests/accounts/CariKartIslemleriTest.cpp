@@ -320,6 +320,12 @@ TEST_P(CariTesti, SilmeKartinKayitliGrubunaBakar) {
     ASSERT_EQ(cariKartYukle(QStringLiteral("GRP"), y), CariYuklemeDurumu::Yuklendi);
     y.grup = QStringLiteral("09   Başka");
     EXPECT_EQ(cariKartSil(y.DUZENLE), CariSilmeDurumu::KayitlarVar);
+    // Moved to another account and group without its postings, it still has them.
+    y.grup = QStringLiteral("02   Yeni Grup");
+    y.cariTuru = QStringLiteral("320   Satıcılar");
+    ASSERT_EQ(cariKartKaydet(y).durum, CariKayitDurumu::Kaydedildi);
+    EXPECT_EQ(cariKartSil(mid1), CariSilmeDurumu::KayitlarVar);
+    EXPECT_EQ(deger(QStringLiteral("SELECT Sil FROM Hesaplar WHERE MID1 = ?"), {mid1}).toInt(), 0);
 }
 
 TEST_P(CariTesti, GrupDegisinceOncekiKayitlarTasinabilir) {

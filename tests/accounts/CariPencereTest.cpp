@@ -292,6 +292,41 @@ TEST_P(CariPencereTesti, GrupDegisikligiSorulurVeOncekiKayitlarTasinir) {
     EXPECT_EQ(hareketler(m)[0], QStringLiteral("0|120/02/0001|600/01/S1|1"));
 }
 
+// Documents find an account by its title: a card whose short title another live card has is
+// saved only after a yes; the card itself saved again asks nothing.
+TEST_P(CariPencereTesti, AyniUnvanliKartSorularakKaydedilir) {
+    CariKartFormu f = kart(QStringLiteral("Deniz"), QStringLiteral("D1"));
+    kaydet(f);
+    const QString sayi = QStringLiteral(
+        "SELECT COUNT(*) FROM Hesaplar WHERE Sil = 0 AND UNVAN IN ('Deniz', "
+        "'deniz')");
+    CARIKART* p = kartAc();
+    ASSERT_NE(p, nullptr);
+    kartDoldur(p, QStringLiteral("deniz"));
+    soruCevabi = false;
+    mesajlar.mesajlar.clear();
+    tikla(p->KAYDET);
+    EXPECT_EQ(sorular, QStringList{AyniUnvanSorusu});
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty());
+    EXPECT_EQ(deger(sayi).toInt(), 1);
+    soruCevabi = true;
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{CariKayitTamam});
+    EXPECT_EQ(deger(sayi).toInt(), 2);
+
+    tikla(p->YENI);
+    yaz(p->MID2TEXT, QStringLiteral("D1"));
+    QTest::keyClick(p->MID2TEXT, Qt::Key_Return);
+    yonetimKancalari().soruSor = [this](const QString& metin, const QString&) {
+        sorular << metin;
+        return true;
+    };
+    sorular.clear();
+    yaz(p->UNVANTEXT, QStringLiteral("Deniz Deniz"));
+    tikla(p->KAYDET);
+    EXPECT_TRUE(sorular.isEmpty());
+}
+
 TEST_P(CariPencereTesti, KutularCikistaDenetlenir) {
     yurut(QStringLiteral("UPDATE PARATANIM SET DVZ2TUTARKURUS = 0"));
     CariKartFormu f = kart(QStringLiteral("Var"), QStringLiteral("VAR"));
@@ -373,6 +408,16 @@ TEST_P(CariPencereTesti, HizliKartYeniKartAcarVeBelgeyeGeriVerir) {
     EXPECT_TRUE(kart.isNull());
     EXPECT_EQ(fatura->CmbHspAd->currentText(), QStringLiteral("Yepyeni Ticaret"));
     EXPECT_TRUE(fatura->CmbHspAd->hasFocus());
+    // The new card goes back by its key as well: titles may repeat.
+    const QString yeniMid =
+        deger(QStringLiteral("SELECT MID1 FROM Hesaplar WHERE UNVAN = 'Yepyeni Ticaret' AND "
+                             "Sil = 0"))
+            .toString();
+    EXPECT_FALSE(yeniMid.isEmpty());
+    EXPECT_EQ(fatura->findChild<QLineEdit*>(QStringLiteral("TxtHsp"))->text(), yeniMid);
+    EXPECT_EQ(
+        fatura->findChild<QLineEdit*>(QStringLiteral("TxtGrp"))->text(),
+        deger(QStringLiteral("SELECT Grupkod FROM Hesaplar WHERE MID1 = ?"), {yeniMid}).toString());
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Hesaplar WHERE Sil = 0")).toInt(), 3);
     // The card loaded before kept its opening.
     EXPECT_EQ(acilislar(QStringLiteral("0001")).size(), 1);

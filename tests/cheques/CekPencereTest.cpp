@@ -205,12 +205,46 @@ TEST_P(CekPenceresi, BordroGirKaydetYukleYazdirVeDevret) {
     b = bordroAc(p);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->CmbIslm->currentText(), "34   VERİLEN ÇEK");
-    // The loaded batch keeps its lines; the handed-over cheque comes after them.
-    EXPECT_EQ(hucre(b->GRID1, 0, 2), "100");
-    EXPECT_EQ(hucre(b->GRID1, 2, 2), "101");
-    EXPECT_EQ(hucre(b->GRID1, 2, 1), "3");
-    EXPECT_EQ(hucre(b->GRID1, 2, 3), "H1");
-    EXPECT_TRUE(hucre(b->GRID1, 2, 0).isEmpty());
+    // The stored intake batch on screen gave way to a new batch: the handed-over cheque is its
+    // first line and nothing of the stored batch changed.
+    EXPECT_TRUE(b->BrdNo->text().isEmpty());
+    EXPECT_EQ(hucre(b->GRID1, 0, 2), "101");
+    EXPECT_EQ(hucre(b->GRID1, 0, 1), "1");
+    EXPECT_EQ(hucre(b->GRID1, 0, 3), "H1");
+    EXPECT_TRUE(hucre(b->GRID1, 0, 0).isEmpty());
+    EXPECT_TRUE(hucre(b->GRID1, 1, 2).isEmpty());
+    EXPECT_EQ(tekDeger(db,
+                       "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND Sil = 0 AND "
+                       "islem_Kod = 33",
+                       {no})
+                  .toInt(),
+              2);
+
+    // A batch being entered is given up only after a yes; a no keeps it as it is.
+    kasaKancalari().soruSor = [this](const QString& s) {
+        sorular << s;
+        return false;
+    };
+    sorular.clear();
+    pencereyiOneGetir(p);
+    b = bordroAc(p);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(sorular, QStringList{CekMesaji::KaydedilmemisBordro});
+    EXPECT_TRUE(hucre(b->GRID1, 1, 2).isEmpty());
+
+    // The stored intake batch loaded again cannot be saved as an exit batch.
+    kutuyaYaz(b->BrdNo, no);
+    enter(b->BrdNo);
+    kutuyaYaz(b->CmbIslm, "34");
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{CekMesaji::IslemDegistirilemez});
+    EXPECT_EQ(tekDeger(db,
+                       "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND Sil = 0 AND "
+                       "islem_Kod = 33",
+                       {no})
+                  .toInt(),
+              2);
 }
 
 // The export writes every listed cheque from row 7 with numbers and dates as such.

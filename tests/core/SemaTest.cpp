@@ -868,6 +868,46 @@ TEST_P(SemaTesti, KucukAramaSutunlariDoldurulur) {
               QStringList({QStringLiteral("çiğ|çağ ışık")}));
 }
 
+// Earlier programs could store a salesman's rate for one stock group twice: the upgrade keeps
+// the row written last, and from then on the key refuses a second live one.
+TEST_P(SemaTesti, PlasiyerOraniGrupBasinaTekSatir) {
+    const VeritabaniAdresi eski = eskiSirket(5);
+    {
+        GeciciBaglanti baglanti(eski);
+        const QString ekle = QStringLiteral(
+            "INSERT INTO Plasiyer (A_Hs, Grup_Kodu, Hesap_Kodu, Stok_Grubu, Oran, Sil) VALUES "
+            "(792, '01', ?, ?, ?, ?)");
+        for (const auto& [hesap, grup, oran, sil] :
+             {std::tuple{"001", "01", 5.0, 0}, std::tuple{"001", "01", 7.0, 0},
+              std::tuple{"001", "02", 3.0, 0}, std::tuple{"002", "01", 4.0, 0},
+              std::tuple{"001", "01", 9.0, 1}, std::tuple{"001", "01", 8.0, 0}}) {
+            calistir(baglanti.db(), ekle, {QLatin1String(hesap), QLatin1String(grup), oran, sil});
+        }
+    }
+    const QSqlDatabase db = Baglanti::ac(eski, VeritabaniTuru::Sirket);
+    Sorgu s(db, QStringLiteral("SELECT Hesap_Kodu, Stok_Grubu, Oran FROM Plasiyer WHERE Sil = 0 "
+                               "ORDER BY Hesap_Kodu, Stok_Grubu"));
+    s.calistir();
+    QStringList kalan;
+    while (s.sonraki()) {
+        kalan << s.deger(0).toString() + QLatin1Char('/') + s.deger(1).toString() +
+                     QLatin1Char(' ') + QString::number(s.deger(2).toDouble());
+    }
+    EXPECT_EQ(kalan, QStringList({"001/01 8", "001/02 3", "002/01 4"}));
+    bool reddedildi = false;
+    try {
+        calistir(db,
+                 QStringLiteral("INSERT INTO Plasiyer (A_Hs, Grup_Kodu, Hesap_Kodu, Stok_Grubu, "
+                                "Oran, Sil) VALUES (792, '01', '001', '02', 1, 0)"));
+    } catch (const VeriHatasi&) {
+        reddedildi = true;
+    }
+    EXPECT_TRUE(reddedildi);
+    // A voided row of the pair may stand beside the live one.
+    calistir(db, QStringLiteral("INSERT INTO Plasiyer (A_Hs, Grup_Kodu, Hesap_Kodu, Stok_Grubu, "
+                                "Oran, Sil) VALUES (792, '01', '001', '02', 1, 1)"));
+}
+
 ONM_MOTORLAR(SemaTesti);
 
 // The template file in the program folder: made at the first start, kept (and brought up to

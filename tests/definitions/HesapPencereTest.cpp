@@ -11,6 +11,7 @@
 #include "definitions/EVRAKBAS.h"
 #include "definitions/EVRAKTANIM.h"
 #include "definitions/ISLEMTANIM.h"
+#include "definitions/IslemTanimlari.h"
 #include "definitions/PencereOrtami.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
@@ -147,6 +148,35 @@ TEST_P(HesapPencereTesti, IslemTanimiYeniKaydetSil) {
     yaz(p->TxtAlc, QStringLiteral("0"));
     tikla(p->StyleButon1);
     EXPECT_TRUE(deger(QStringLiteral("SELECT 1 FROM islem WHERE islem_Kod = 101")).isValid());
+}
+
+// A kind without an account type clears the type box; the default accounts of the system's
+// kinds change only for an administrator.
+TEST_P(HesapPencereTesti, IslemTanimiTurKutusuVeSistemHesaplari) {
+    ISLEMTANIM* p = ac<ISLEMTANIM>(QStringLiteral("ISLEMTANIM"));
+    ASSERT_NE(p, nullptr);
+    calistir(db(), QStringLiteral("UPDATE islem SET Hesap_Tur = 'KC' WHERE islem_Kod = 19"));
+    calistir(db(), QStringLiteral("UPDATE islem SET Hesap_Tur = NULL WHERE islem_Kod = 55"));
+    tikla(p->Check1);
+    const QStringList kodlar = sutun(p->GRID1, 0);
+    hucreTikla(p->GRID1, static_cast<int>(kodlar.indexOf(QStringLiteral("19"))), 1);
+    EXPECT_EQ(p->CmbTur->currentText(), QStringLiteral("Kasa/Cari"));
+    hucreTikla(p->GRID1, static_cast<int>(kodlar.indexOf(QStringLiteral("55"))), 1);
+    EXPECT_TRUE(p->CmbTur->currentText().isEmpty());
+
+    const QString hesaplar =
+        QStringLiteral("SELECT B_Ana_Hs || '/' || A_Ana_Hs FROM islem WHERE islem_Kod = 55");
+    const QString once = deger(hesaplar).toString();
+    calistir(sistem(), QStringLiteral("UPDATE USERS SET ADM = 0 WHERE USERCODE = '001'"));
+    yaz(p->TxtBrc, QStringLiteral("77001001"));
+    mesajlar.mesajlar.clear();
+    tikla(p->StyleButon1);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SistemIslemHesaplari});
+    EXPECT_EQ(deger(hesaplar).toString(), once);
+    calistir(sistem(), QStringLiteral("UPDATE USERS SET ADM = 1 WHERE USERCODE = '001'"));
+    tikla(p->StyleButon1);
+    EXPECT_EQ(deger(hesaplar).toString().section(QLatin1Char('/'), 0, 0),
+              QStringLiteral("77001001"));
 }
 
 TEST_P(HesapPencereTesti, IslemTanimiSaltOkunur) {

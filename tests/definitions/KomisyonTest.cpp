@@ -12,7 +12,6 @@ namespace {
 TEST(Komisyon, SatirlarinToplami) {
     const QList<KomisyonOrani> oranlar{{QStringLiteral("01"), 5.0},
                                        {QStringLiteral("02"), std::nullopt},
-                                       {QStringLiteral("01"), 50.0},
                                        {QStringLiteral("03"), 2.27}};
     struct Durum {
         QList<KomisyonKalemi> kalemler;
@@ -20,7 +19,7 @@ TEST(Komisyon, SatirlarinToplami) {
     };
     const Durum durumlar[] = {
         {{}, 0.0},
-        {{{QStringLiteral("01"), 200.0}}, 10.0},   // the first rate of the group wins
+        {{{QStringLiteral("01"), 200.0}}, 10.0},   // the group's one rate
         {{{QStringLiteral("02"), 200.0}}, 0.0},    // an empty rate earns nothing
         {{{QStringLiteral("09"), 200.0}}, 0.0},    // no rate for the group
         {{{QStringLiteral("03"), 1000.0}}, 22.7},  // every decimal of the rate counts
@@ -85,6 +84,28 @@ TEST_P(PlasiyerMotoruTesti, OranTamHassasiyetleSaklanir) {
     plasiyerSil(db(), liste[1][0]);
     EXPECT_EQ(plasiyerOranlari(db(), mehmet).size(), 1);
     EXPECT_EQ(plasiyerListesi(db(), mehmet).size(), 1);
+}
+
+// One rate per salesman and stock group: adding a rate for a pair that has one changes that
+// rate, and a row moved onto such a pair takes its place.
+TEST_P(PlasiyerMotoruTesti, GrupBasinaTekOran) {
+    const TanimSonucu ilk = kaydet(QStringLiteral("Genel"), QStringLiteral("5"));
+    ASSERT_TRUE(ilk.tamam());
+    const TanimSonucu ikinci = kaydet(QStringLiteral("Genel"), QStringLiteral("7"));
+    ASSERT_TRUE(ikinci.tamam());
+    EXPECT_EQ(ikinci.id, ilk.id);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Plasiyer WHERE Sil = 0")).toInt(), 1);
+    EXPECT_NEAR(KOMISYONHESAPLA({{QStringLiteral("01"), 100.0}}, plasiyerOranlari(db(), mehmet)),
+                7.0, 1e-9);
+
+    const TanimSonucu ham = kaydet(QStringLiteral("Hammadde"), QStringLiteral("2"));
+    ASSERT_TRUE(ham.tamam());
+    ASSERT_TRUE(
+        kaydet(QStringLiteral("Genel"), QStringLiteral("3"), QString::number(ham.id)).tamam());
+    const QList<KomisyonOrani> oranlar = plasiyerOranlari(db(), mehmet);
+    ASSERT_EQ(oranlar.size(), 1);
+    EXPECT_EQ(oranlar[0].stokGrubu, QStringLiteral("01"));
+    EXPECT_EQ(oranlar[0].oran, 3.0);
 }
 
 TEST_P(PlasiyerMotoruTesti, TanimsizHesapVeGrupHicbirSeyYazmaz) {

@@ -145,8 +145,11 @@ TEST(EvrakToplamlari, CaseTable) {
         const char* A;
         const char* K;
         const char* G;
+        bool brut = false;  // the dispatch note's TOPLAM with VAT included
     };
     const std::vector<EvrakKalemi> bos;
+    const std::vector<EvrakKalemi> kurus{satir("100,03", od("18"), "0")};
+    const std::vector<EvrakKalemi> yuzler{satir("100", od("18"), "0"), satir("100", od("18"), "0")};
     const std::vector<EvrakKalemi> bosKdv{satir("40", std::nullopt, "0")};
     const std::vector<EvrakKalemi> ucte{satir("10", od("18"), "0"), satir("10", od("18"), "0"),
                                         satir("10,01", od("18"), "0")};
@@ -165,13 +168,21 @@ TEST(EvrakToplamlari, CaseTable) {
         {"VAT rounded once", &ucte, false, false, od("0"), "30,01", "0", "30,01", "5,4", "35,41"},
         {"VAT -100 included leaves the line out", &eksiYuz, true, false, od("0"), "50", "0", "50",
          "0", "50"},
+        // 7,0021 off, VAT 16,745022: each box rounds its own unrounded figure, so the grand
+        // total is 109,772922 and not 93,03 + 16,75.
+        {"each total rounded only for its box", &kurus, false, true, od("7"), "100,03", "7",
+         "93,03", "16,75", "109,77"},
+        {"VAT included, the invoice's TOPLAM", &yuzler, true, false, od("0"), "169,49", "0",
+         "169,49", "30,51", "200"},
+        {"VAT included, the dispatch note's TOPLAM", &yuzler, true, false, od("0"), "200", "0",
+         "169,49", "30,51", "200", true},
     };
     for (const Durum& c : durumlar) {
         EvrakSecenekleri s;
         s.kdvDahil = c.kdvDahil;
         s.genelIskonto = c.genel;
         s.genelIskontoOrani = c.oran.value_or(Ondalik());
-        const EvrakToplamlari t = evrakToplamlari(*c.kalemler, s, 2);
+        const EvrakToplamlari t = evrakToplamlari(*c.kalemler, s, 2, c.brut);
         EXPECT_EQ(t.toplam, d(c.T)) << c.ad << " T " << t.toplam.duzMetin().toStdString();
         EXPECT_EQ(t.iskonto, d(c.I)) << c.ad << " I";
         EXPECT_EQ(t.araToplam, d(c.A)) << c.ad << " A " << t.araToplam.duzMetin().toStdString();

@@ -58,8 +58,9 @@ TEST_P(EvrakVerisiTest, AccountsByTitleAndByKey) {
     hesap(QStringLiteral("002"), QStringLiteral("Eski Müşteri"), 0, {}, QStringLiteral("YTL"), 1);
     hesap(QStringLiteral("000"), QStringLiteral("Perakende Satışlar"));
     using namespace evrakverisi;
-    const std::optional<HesapKarti> h = hesapUnvanIle(QStringLiteral("çağrı ltd."));
-    ASSERT_TRUE(h);
+    const QVector<HesapKarti> bulunan = hesaplarUnvanIle(QStringLiteral("çağrı ltd."));
+    ASSERT_EQ(bulunan.size(), 1);
+    const HesapKarti* h = &bulunan.front();
     EXPECT_EQ(h->anaHesap, QStringLiteral("120"));
     EXPECT_EQ(h->grup, QStringLiteral("01"));
     EXPECT_EQ(h->hesap, QStringLiteral("001"));
@@ -67,10 +68,17 @@ TEST_P(EvrakVerisiTest, AccountsByTitleAndByKey) {
     EXPECT_EQ(h->paraBirimi, QStringLiteral("USD"));
     // isk1 5, isk2 null and isk3 0 give the one rate.
     EXPECT_EQ(h->iskontolar, QStringList{QStringLiteral("5")});
-    EXPECT_FALSE(hesapUnvanIle(QStringLiteral("Eski Müşteri")));
+    EXPECT_TRUE(hesaplarUnvanIle(QStringLiteral("Eski Müşteri")).isEmpty());
     EXPECT_FALSE(hesapAnahtarIle(QStringLiteral("01"), QStringLiteral("002")));
     EXPECT_TRUE(hesapAnahtarIle(QStringLiteral("01"), QStringLiteral("001")));
-    EXPECT_EQ(hesapUnvanlari(), QStringList{QStringLiteral("Çağrı Ltd.")});
+    ASSERT_EQ(hesapListesi().size(), 1);
+    EXPECT_EQ(hesapListesi().front().unvan, QStringLiteral("Çağrı Ltd."));
+    // A second card of the title: both are found, each with its own key.
+    hesap(QStringLiteral("003"), QStringLiteral("ÇAĞRI LTD."));
+    const QVector<HesapKarti> iki = hesaplarUnvanIle(QStringLiteral("Çağrı Ltd."));
+    ASSERT_EQ(iki.size(), 2);
+    EXPECT_EQ(iki[0].hesap, QStringLiteral("001"));
+    EXPECT_EQ(iki[1].hesap, QStringLiteral("003"));
 }
 
 TEST_P(EvrakVerisiTest, StockOnHandLotsCostingAndLists) {

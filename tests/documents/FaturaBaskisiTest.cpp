@@ -37,6 +37,9 @@ class FaturaBaskisi : public FaturaYuklemeTesti {
         BaskiGirdisi g;
         g.dizayn = QStringLiteral("DENEME");
         g.unvan = QStringLiteral("Çağrı Ltd.");
+        g.anaHesap = QStringLiteral("120");
+        g.grup = QStringLiteral("01");
+        g.hesap = QStringLiteral("001");
         g.ftrNo = QStringLiteral(" F100 ");
         g.genelToplam = QStringLiteral("1.180,50");
         g.paraBirimi = QStringLiteral("YTL");
@@ -96,8 +99,24 @@ TEST_P(FaturaBaskisi, LayoutPlacesTheValues) {
 
 TEST_P(FaturaBaskisi, FaultsOfAccountAndLayout) {
     BaskiGirdisi g = girdi(1);
-    g.unvan = QStringLiteral("Yok Böyle Biri");
+    g.hesap = QStringLiteral("999");
     EXPECT_FALSE(baskiHucreleri(sirket(), g, FaturaBaskiKurallari));
+    // Another card of the same title is printed as itself, never as the first of that title.
+    calistir(sirket(),
+             "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Vergi_No, Ana_Hs, "
+             "Grupkod, Sil) VALUES (2, '002', 'Çağrı Ltd.', 'Çağrı İkinci A.Ş.', "
+             "'999', 120, '01', 0)");
+    calistir(sirket(), "DELETE FROM Dzyn WHERE Dzyn_Adi = 'DENEME'");
+    dizayn("TAMUNVAN", "B6");
+    dizayn("V_No", "B7");
+    dizayn("Kalemler", "20");
+    g = girdi(1);
+    g.hesap = QStringLiteral("002");
+    const auto ikinci = baskiHucreleri(sirket(), g, FaturaBaskiKurallari);
+    ASSERT_TRUE(ikinci);
+    EXPECT_EQ(haritala(*ikinci).value("B6"), QStringLiteral("Çağrı İkinci A.Ş."))
+        << QStringList(haritala(*ikinci).keys()).join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(haritala(*ikinci).value("B7"), QStringLiteral("999"));
 
     struct Durum {
         const char* alan;

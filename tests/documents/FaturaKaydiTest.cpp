@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlDatabase>
+#include <QTableWidget>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -11,6 +12,7 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "documents/KayitOrtami.h"
+#include "documents/Maliyet.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "platform/db/Sorgu.h"
@@ -373,7 +375,7 @@ TEST_P(FaturaKaydiTest, InstalmentRowsOfASale) {
     const auto taksit = [&](const char* no) {
         calistir(sirket(),
                  QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Taksit_Sayisi, Tutar, MID1, "
-                                "Sil) VALUES (?, 1, 10, '001', 0)"),
+                                "Grup_Kodu, Sil) VALUES (?, 1, 10, '001', '01', 0)"),
                  {QString::fromUtf8(no)});
     };
     const auto canli = [&](const char* no) {
@@ -412,8 +414,8 @@ TEST_P(FaturaKaydiTest, DeletionVoidsOnlyThatDocument) {
              QStringLiteral("INSERT INTO Kayit (Tarih, Evrak_Kodu, Evrak_No, islem_Kod, "
                             "User_Code, Sil) VALUES (?, 5, '200', 14, '002', 0)"),
              {QDate(2024, 3, 2)});
-    calistir(sirket(), QStringLiteral("INSERT INTO Taksit_H (Evrak_No, MID1, Sil) VALUES ('200', "
-                                      "'001', 0)"));
+    calistir(sirket(), QStringLiteral("INSERT INTO Taksit_H (Evrak_No, MID1, Grup_Kodu, Sil) "
+                                      "VALUES ('200', '001', '01', 0)"));
     calistir(sirket(), QStringLiteral("INSERT INTO Sefer_H_Yi (Ftr, Ftr_No) VALUES (1, '200')"));
     calistir(sirket(), QStringLiteral("INSERT INTO Sefer_H_Yd (Ftr, Ftr_No) VALUES (1, '200')"));
 
@@ -651,6 +653,48 @@ TEST_P(FaturaPenceresiKaydiTest, InstalmentHandOff) {
     tikla(f->KAYDET);
     EXPECT_EQ(mesajlar.mesajlar, QStringList{FaturaMesaji::KayitTamam});
     EXPECT_NE(acikPencere(QStringLiteral("TAKSIT")), nullptr);
+}
+
+// A purchase invoice's general discount reaches the stock cost: each line's cost layer takes
+// its share of the discount record, so goods sold later cost what was paid for them.
+TEST_P(FaturaKaydiTest, GeneralDiscountOfAPurchaseLowersTheStockCost) {
+    EvrakModeli m =
+        belgeModeli(AlisFaturasi, QStringLiteral("A55"),
+                    {{"0001", "10", "Adet", "10", "100"}, {"0002", "1", "Adet", "50", "50"}});
+    m.secenekler.genelIskonto = true;
+    m.secenekler.genelIskontoOrani = ondalik("10");
+    ASSERT_EQ(kaydet(m), std::nullopt);
+    // Another purchase without a discount at 12 a piece comes after it.
+    EvrakModeli ikinci =
+        belgeModeli(AlisFaturasi, QStringLiteral("A56"), {{"0001", "10", "Adet", "12", "120"}});
+    ASSERT_EQ(kaydet(ikinci), std::nullopt);
+    const std::vector<MaliyetHareketi> h = evrakverisi::maliyetHareketleri(QStringLiteral("0001"));
+    ASSERT_EQ(h.size(), 2U);
+    EXPECT_EQ(h[0].alisTutari, ondalik("90"));
+    EXPECT_EQ(h[1].alisTutari, ondalik("120"));
+    // 12 sold first in, first out: 10 at 9 and 2 at 12.
+    EXPECT_EQ(maliyetHesapla(h, MaliyetYontemi::IGIC, ondalik("12")).toplam, ondalik("114"));
+}
+
+// After a save the commission panel shows what the save posted.
+TEST_P(FaturaPenceresiKaydiTest, CommissionPanelShowsWhatWasPosted) {
+    calistir(sirket(), QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, "
+                                      "Hesap_Adi) VALUES (792, '01', '001', 'Ali Veli')"));
+    calistir(sirket(), QStringLiteral("INSERT INTO Plasiyer (A_Hs, Grup_Kodu, Hesap_Kodu, "
+                                      "Stok_Grubu, Oran, Sil) VALUES (792, '01', '001', '01', "
+                                      "2.5, 0)"));
+    ASSERT_TRUE(ac());
+    basligiYaz(SatisFaturasi);
+    yaz(f->CmbPlsyr, QStringLiteral("Ali Veli"));
+    enter(f->CmbPlsyr);
+    b = f;
+    BelgeTesti::satirGir(QStringLiteral("A1"), QStringLiteral("3"), QStringLiteral("50"));
+    EXPECT_EQ(f->TxtPlTtr->text(), QStringLiteral("0,00"));
+    tikla(f->KAYDET);
+    ASSERT_EQ(kayitlar(QStringLiteral("PL100")), QStringList{"55:770/01/001>792/01/001 3.75"});
+    EXPECT_EQ(f->TxtPlTtr->text(), QStringLiteral("3,75"));
+    ASSERT_NE(f->GRID2->item(0, 4), nullptr);
+    EXPECT_EQ(f->GRID2->item(0, 4)->text(), QStringLiteral("3,75"));
 }
 
 ONM_MOTORLAR(FaturaKaydiTest);

@@ -126,8 +126,8 @@ QStringList FaturaYuklemeTesti::kaydet(const YazilanFatura& f) {
         {f.no, f.kdvDahil, f.genelIskonto, f.toplamIsk, f.iskBrmFyt});
     if (f.taksit) {
         calistir(db,
-                 QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Taksit_Sayisi, MID1, Sil) VALUES "
-                                "(?, 1, '001', 0)"),
+                 QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Taksit_Sayisi, MID1, Grup_Kodu, "
+                                "Sil) VALUES (?, 1, '001', '01', 0)"),
                  {f.no});
     }
     islem.onayla();

@@ -6,10 +6,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTest>
 #include <QUrl>
 #include <optional>
 
+#include "accounts/CKARTLIST.h"
 #include "core/Oturum.h"
 #include "documents/IrsaliyeOrtami.h"
 #include "documents/invoice/FaturaBaskisi.h"
@@ -19,17 +21,24 @@
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/xlsx/CalismaKitabi.h"
+#include "shell/Pencereler.h"
 
 namespace onm::test {
 namespace {
 
 class IrsaliyeBaskisi : public BelgeTesti {
   protected:
+    void TearDown() override {
+        BelgeTesti::TearDown();
+        pencereKaydiniKaldir(QStringLiteral("CKARTLIST"));
+    }
     void SetUp() override {
         BelgeTesti::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
+        pencereKaydet<CKARTLIST>(QStringLiteral("CKARTLIST"));
+        hak(QStringLiteral("CARIKART"), 1, 1);
         // Two accounts share a title; only the key tells them apart.
         hesap(QStringLiteral("001"), QStringLiteral("Çağrı Ltd."));
         hesap(QStringLiteral("002"), QStringLiteral("Çağrı Ltd."));
@@ -81,7 +90,17 @@ class IrsaliyeBaskisi : public BelgeTesti {
     // lines of 2 x 118 and 5 x 10, both at 18 % VAT.
     void notYaz() {
         ASSERT_TRUE(irsaliyeAc());
+        // The title is two cards': the account list opens narrowed by it and the first card
+        // is chosen there.
         yaz(b->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+        enter(b->CmbHspAd);
+        auto* liste = qobject_cast<CKARTLIST*>(acikPencere(QStringLiteral("CKARTLIST")));
+        ASSERT_NE(liste, nullptr);
+        ASSERT_EQ(liste->GRID1->rowCount(), 2);
+        liste->GRID1->setCurrentCell(0, 0);
+        QTest::keyClick(liste->GRID1, Qt::Key_Return);
+        olaylar();
+        ASSERT_EQ(b->TxtHsp->text(), QStringLiteral("001"));
         enter(b->CmbHspAd);
         b->Cmbİslm->setEditText(b->Cmbİslm->itemText(0));
         yaz(b->TxtFtr, QStringLiteral("A-77"));

@@ -55,7 +55,7 @@ class IrsaliyeKaydiTest : public KayitTesti {
     void taksit(const QString& no) {
         calistir(sirket(),
                  QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Taksit_Sayisi, Tutar, MID1, "
-                                "Sil) VALUES (?, 1, 60, '001', 0)"),
+                                "Grup_Kodu, Sil) VALUES (?, 1, 60, '001', '01', 0)"),
                  {no});
     }
     int canliTaksit(const QString& no) const {
@@ -115,8 +115,8 @@ TEST_P(IrsaliyeKaydiTest, EachKindPostsItsRecords) {
 }
 
 // Amounts and quantities of a line: VAT-inclusive prices posted net, foreign currencies at the
-// note's rate (the cost record stays in YTL, as the invoice's does), the second unit at the
-// card's factor.
+// note's rate (the cost record's foreign amount at that rate, with no rate of its own), the
+// second unit at the card's factor.
 TEST_P(IrsaliyeKaydiTest, AmountsUnitsAndCurrencies) {
     const struct {
         const char* ad;
@@ -137,8 +137,17 @@ TEST_P(IrsaliyeKaydiTest, AmountsUnitsAndCurrencies) {
          "USD",
          false,
          {"0001", "1", "Adet", "100", "100", "18", "", "60"},
-         {"16:621/01/001>153/01/0001 60 USD 0/0@0",
+         // The cost record carries the cost in dollars too, without a rate of its own.
+         {"16:621/01/001>153/01/0001 60 USD 30/0@0",
           "14:120/01/001>600/01/0001 100 USD 50/0@2 g0/0 c1/0 "
+          "lot0 d01 f100"}},
+        {"euro satis",
+         SatisIrsaliyesi,
+         "EURO",
+         false,
+         {"0001", "1", "Adet", "100", "100", "18", "", "60"},
+         {"16:621/01/001>153/01/0001 60 EURO 0/24@0",
+          "14:120/01/001>600/01/0001 100 EURO 0/40@2.5 g0/0 c1/0 "
           "lot0 d01 f100"}},
         {"euro alis",
          AlisIrsaliyesi,

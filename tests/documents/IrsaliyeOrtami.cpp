@@ -101,7 +101,11 @@ void BelgeTesti::toplamTablosu() {
             b->Chİsk->click();
             yaz(b->CmbTplmİsk, QString::fromLatin1(c.oran));
         }
-        EXPECT_EQ(b->TxtTplm->text(), QString::fromUtf8(c.T)) << c.ad;
+        // With VAT included the dispatch note's TOPLAM is the lines plus their discounts.
+        const QString T = c.kdvDahil && !c.genel && b->politika().kdvDahilToplamBrut()
+                              ? QStringLiteral("250,00")
+                              : QString::fromUtf8(c.T);
+        EXPECT_EQ(b->TxtTplm->text(), T) << c.ad;
         EXPECT_EQ(b->TxtİskTplm->text(), QString::fromUtf8(c.I)) << c.ad;
         EXPECT_EQ(b->TxtAraTplm->text(), QString::fromUtf8(c.A)) << c.ad;
         EXPECT_EQ(b->TxtKdvTplm->text(), QString::fromUtf8(c.K)) << c.ad;

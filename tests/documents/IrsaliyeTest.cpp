@@ -9,6 +9,7 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "documents/IrsaliyeOrtami.h"
+#include "documents/dispatch/IrsaliyeMotoru.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
@@ -76,7 +77,8 @@ TEST_P(IrsaliyeTest, OpensAsTheDispatchNoteWindow) {
     EXPECT_EQ(oturum().AktifGirisFormu, QStringLiteral("IRS"));
 }
 
-// The totals of the four option combinations, the same table every document window shows.
+// The totals of the four option combinations, the table every document window shows (the
+// dispatch note's own TOPLAM with VAT included aside).
 TEST_P(IrsaliyeTest, TotalsTable) {
     ASSERT_TRUE(irsaliyeAc());
     toplamTablosu();
@@ -367,13 +369,15 @@ TEST_P(IrsaliyeTest, ReadOnlyLeavesNothingThatWrites) {
     EXPECT_EQ(b->model().kalemSayisi(), 0);
 }
 
-// The save of the note is not built yet: "Kaydet" leaves the note unsaved, and closing then
-// asks with the note's own question.
-TEST_P(IrsaliyeTest, SaveLeavesTheNoteUnsavedAndClosingAsks) {
+// A save refused (the note has no number and no account yet) writes nothing and leaves the
+// note unsaved; closing then asks with the note's own question.
+TEST_P(IrsaliyeTest, ARefusedSaveLeavesTheNoteUnsavedAndClosingAsks) {
     ASSERT_TRUE(irsaliyeAc());
     b->Cmbİslm->setEditText(Alis);
     satirGir(QStringLiteral("B2"), QStringLiteral("1"), QStringLiteral("10"));
+    mesajlar.mesajlar.clear();
     b->KAYDET->click();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{IrsaliyeMesaji::NumaraYok});
     EXPECT_EQ(b->KydYzdr->text(), QStringLiteral("1"));
     EXPECT_EQ(tekDeger(sirket(), QStringLiteral("SELECT COUNT(*) FROM Kayit")).toInt(), 4);
     soruCevabi = false;

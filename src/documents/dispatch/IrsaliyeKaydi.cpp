@@ -21,14 +21,14 @@ bool IRSALIYEKAYDET(IRSALIYE& irsaliye) {
 }
 
 void IRSALIYESIL(IRSALIYE& irsaliye) {
-    const IrsaliyeTuru* tur = irsaliyeTuru(irsaliye.Cmbİslm->currentText());
+    const IrsaliyeTuru* tur = irsaliyeTuru(irsaliye.kayitliTur());
     if (tur == nullptr) {
         return;
     }
-    irsaliye.belgeyiSil(IrsaliyeMesaji::SilmeSorusu,
-                        [tur](const QSqlDatabase& db, const QString& no) {
-                            irsaliyeSil(db, no, tur->kalem.evrakKodu, oturum().AktifKullanici);
-                        });
+    irsaliye.belgeyiSil(
+        IrsaliyeMesaji::SilmeSorusu, [tur](const QSqlDatabase& db, const QString& no) {
+            return irsaliyeSil(db, no, tur->kalem.evrakKodu, oturum().AktifKullanici);
+        });
 }
 
 }  // namespace onm

@@ -13,7 +13,7 @@ namespace {
 const IrsaliyeTuru turlerTablosu[] = {
     {SatisIrsaliyesi,
      {EvrakKodu::Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi,
-      IslemKodu::Satis_Irsaliye_Maliyeti, false, true},
+      IslemKodu::Satis_Irsaliye_Maliyeti, false, true, true},
      true},
     {AlisIrsaliyesi,
      {EvrakKodu::Alis_Irsaliyesi, IslemKodu::Alis_Irsaliye_Kalemi, std::nullopt, true, true},
@@ -46,6 +46,11 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const IrsaliyeTuru& tur,
     const QString kayitliNo = m.baslik.kayitliNo.trimmed();
 
     numaraKullanilabilir(db, no, kayitliNo, IrsaliyeMesaji::NumaraKullanimda);
+    // The party the stored note had, before its records are rewritten.
+    const std::optional<TaksitSahibi> eskiPlan =
+        tur.satis && !kayitliNo.isEmpty()
+            ? satisBelgesininSahibi(db, kayitliNo, tur.kalem.evrakKodu)
+            : std::nullopt;
     for (const QString& kayitNo : m.silinecekKayitlar()) {
         kalemler.kaydiIptalEt(kayitNo, kayitliNo);
     }
@@ -61,9 +66,7 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const IrsaliyeTuru& tur,
                      QStringLiteral("UPDATE Evr SET Evr_No = ? WHERE On_Taki = ? AND Evr_No < ?"),
                      {n + 1, EvrakSerisi::Seri_Irsaliye(), n + 1});
         }
-        if (!m.secenekler.taksitli) {
-            taksitleriIptalEt(db, no);
-        }
+        taksitPlaniniIzle(db, eskiPlan, {no, m.baslik.grup, m.baslik.hesap}, m.secenekler.taksitli);
     }
     m.baslik.evrakNo = no;
     m.baslik.kayitliNo = no;
@@ -109,19 +112,22 @@ std::optional<YuklenenFatura> irsaliyeYukle(const QSqlDatabase& db,
     return evrakYukle(db, i, yuklemeTurleri);
 }
 
-void irsaliyeSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
-                 const QString& kullanici) {
+int irsaliyeSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
+                const QString& kullanici) {
     const QString no = evrakNo.trimmed();
     const IrsaliyeTuru* tur = irsaliyeTuru(evrakKodu);
     if (no.isEmpty() || tur == nullptr) {
-        return;
+        return 0;
     }
     Islem islem(db);
-    belgeKayitlariniIptalEt(db, no, evrakKodu, kullanici);
-    if (tur->satis) {
-        taksitleriIptalEt(db, no);
+    const std::optional<TaksitSahibi> plan =
+        tur->satis ? satisBelgesininSahibi(db, no, evrakKodu) : std::nullopt;
+    const int iptal = belgeKayitlariniIptalEt(db, no, evrakKodu, kullanici);
+    if (plan) {
+        taksitleriIptalEt(db, *plan);
     }
     islem.onayla();
+    return iptal;
 }
 
 }  // namespace onm

@@ -52,8 +52,8 @@ std::optional<YuklenenFatura> irsaliyeYukle(const QSqlDatabase& db,
                                             const FaturaYuklemeIstegi& istek);
 
 // Voids the dispatch note of that number and type with the deleting user, and the instalment
-// plan of a sales note, in one transaction.
-void irsaliyeSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
-                 const QString& kullanici);
+// plan of a sales note, in one transaction. How many of the note's records it voided.
+int irsaliyeSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
+                const QString& kullanici);
 
 }  // namespace onm

@@ -44,6 +44,7 @@ class IrsaliyePolitikasi final : public EvrakPolitikasi {
     int kalemSutunGenisligi(int sutun, int varsayilan) const override {
         return sutun == KalemPlasiyer ? 1200 : varsayilan;
     }
+    bool kdvDahilToplamBrut() const override { return true; }
     QString gecersizMiktar() const override { return QStringLiteral("0"); }
     bool barkodHizliKartAcar() const override { return false; }
     const BaskiKurallari& baskiKurallari() const override { return IrsaliyeBaskiKurallari; }

@@ -30,24 +30,20 @@ struct Hesap {
     QString tamUnvan, adres, ilce, vergiD, vergiNo, sehir;
 };
 
-Sorgu hesapSorgusu(const QSqlDatabase& db, const BaskiGirdisi& g, bool anahtarla) {
-    const QString alanlar = QStringLiteral(
-        "SELECT TAMUNVAN, Adres, Sehir, Ilce, Vergi_D, Vergi_No FROM Hesaplar WHERE ");
-    if (!anahtarla) {
-        return Sorgu(db, alanlar + QStringLiteral("UNVAN = ? AND Sil = 0 ORDER BY Sira_No"),
-                     {g.unvan.trimmed()});
-    }
+Sorgu hesapSorgusu(const QSqlDatabase& db, const BaskiGirdisi& g) {
     bool sayi = false;
     const int ana = g.anaHesap.trimmed().toInt(&sayi);
-    // A key that is no number matches no account.
+    // By the key, never the title: two accounts may share one. A key that is no number
+    // matches no account.
     return Sorgu(db,
-                 alanlar + QStringLiteral("Ana_Hs = ? AND Grupkod = ? AND MID1 = ? AND Sil = 0 "
-                                          "ORDER BY Sira_No"),
+                 QStringLiteral("SELECT TAMUNVAN, Adres, Sehir, Ilce, Vergi_D, Vergi_No FROM "
+                                "Hesaplar WHERE Ana_Hs = ? AND Grupkod = ? AND MID1 = ? AND "
+                                "Sil = 0 ORDER BY Sira_No"),
                  {sayi ? ana : -1, g.grup.trimmed(), g.hesap.trimmed()});
 }
 
-std::optional<Hesap> hesapOku(const QSqlDatabase& db, const BaskiGirdisi& g, bool anahtarla) {
-    Sorgu q = hesapSorgusu(db, g, anahtarla);
+std::optional<Hesap> hesapOku(const QSqlDatabase& db, const BaskiGirdisi& g) {
+    Sorgu q = hesapSorgusu(db, g);
     q.calistir();
     if (!q.sonraki()) {
         return std::nullopt;
@@ -207,7 +203,7 @@ QString dizaynSablonu(const QString& dizayn) {
 std::optional<std::vector<HucreYazimi>> baskiHucreleri(const QSqlDatabase& db,
                                                        const BaskiGirdisi& g,
                                                        const BaskiKurallari& k) {
-    const std::optional<Hesap> hesap = hesapOku(db, g, k.hesapAnahtariyla);
+    const std::optional<Hesap> hesap = hesapOku(db, g);
     if (!hesap) {
         return std::nullopt;
     }

@@ -41,14 +41,12 @@ struct BaskiKurallari {
     // "Doviz_Kuru" is the USD rate as a number, for a USD document only; otherwise the text of
     // both rates.
     bool usdKuruSayi = false;
-    // The account is found by its key (two accounts may share a title); otherwise by title.
-    bool hesapAnahtariyla = false;
     // With "KDV Dahil" the unit prices and amounts print net of VAT, like the totals.
     bool kdvsizKalemler = false;
 };
 
 inline constexpr BaskiKurallari FaturaBaskiKurallari{};
-inline constexpr BaskiKurallari IrsaliyeBaskiKurallari{false, true, true, true};
+inline constexpr BaskiKurallari IrsaliyeBaskiKurallari{false, true, true};
 
 // One write into the first sheet: a cell address ("B7") and its value (text, number or null).
 using HucreYazimi = std::pair<QString, QVariant>;
@@ -56,8 +54,9 @@ using HucreYazimi = std::pair<QString, QVariant>;
 // The writes of a document print in the order they are made (a line cell that falls on a
 // header cell ends with the line's value): the layout's header fields that print, then the
 // lines from the layout's first line row, up to the first line without an amount. Nothing
-// when no live account matches ("Hesap Bilgileri Bulunamadı."). A layout position that is no
-// cell reference, or a first line row that is no whole number, is a VeriHatasi.
+// when no live account has the document's key ("Hesap Bilgileri Bulunamadı."): two accounts
+// may share a title. A layout position that is no cell reference, or a first line row that is
+// no whole number, is a VeriHatasi.
 std::optional<std::vector<HucreYazimi>> baskiHucreleri(const QSqlDatabase& db,
                                                        const BaskiGirdisi& girdi,
                                                        const BaskiKurallari& kurallar);

@@ -40,17 +40,19 @@ bool FATURAKAYDET(FATURA& f) {
         });
     if (kaydedildi) {
         f.StyleButon9->setEnabled(true);
+        // The commission panel shows what the save posted, not what was last computed.
+        komisyonuGoster(f);
     }
     return kaydedildi;
 }
 
 void FATURASIL(FATURA& f) {
-    const FaturaTuru* tur = faturaTuru(f.Cmbİslm->currentText());
+    const FaturaTuru* tur = faturaTuru(f.kayitliTur());
     if (tur == nullptr) {
         return;
     }
     f.belgeyiSil(FaturaMesaji::SilmeSorusu, [tur](const QSqlDatabase& db, const QString& no) {
-        faturaSil(db, no, tur->kalem.evrakKodu, oturum().AktifKullanici);
+        return faturaSil(db, no, tur->kalem.evrakKodu, oturum().AktifKullanici);
     });
 }
 

@@ -78,6 +78,11 @@ class FaturaKaydedici {
 
     void kaydet() {
         numaraKullanilabilir(db_, no_, kayitliNo_, FaturaMesaji::NumaraKullanimda);
+        // The party the stored invoice had, before its records are rewritten.
+        const std::optional<TaksitSahibi> eskiPlan =
+            tur_.taksit && !kayitliNo_.isEmpty()
+                ? satisBelgesininSahibi(db_, kayitliNo_, tur_.kalem.evrakKodu)
+                : std::nullopt;
         for (const QString& kayitNo : m_.silinecekKayitlar()) {
             kalemler_.kaydiIptalEt(kayitNo, kayitliNo_);
         }
@@ -91,8 +96,9 @@ class FaturaKaydedici {
             komisyonYaz();
         }
         sayaclar();
-        if (tur_.taksit && !m_.secenekler.taksitli) {
-            taksitleriIptalEt(db_, no_);
+        if (tur_.taksit) {
+            taksitPlaniniIzle(db_, eskiPlan, {no_, m_.baslik.grup, m_.baslik.hesap},
+                              m_.secenekler.taksitli);
         }
         m_.baslik.evrakNo = no_;
         m_.baslik.kayitliNo = no_;
@@ -380,15 +386,17 @@ std::optional<QString> faturaKaydet(const QSqlDatabase& db, EvrakModeli& model,
     });
 }
 
-void faturaSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
-               const QString& kullanici) {
+int faturaSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
+              const QString& kullanici) {
     const QString no = evrakNo.trimmed();
     if (no.isEmpty()) {
-        return;
+        return 0;
     }
     Islem islem(db);
-    belgeKayitlariniIptalEt(db, no, evrakKodu, kullanici);
     const FaturaTuru* tur = faturaTuru(evrakKodu);
+    const std::optional<TaksitSahibi> plan =
+        tur != nullptr && tur->taksit ? satisBelgesininSahibi(db, no, evrakKodu) : std::nullopt;
+    const int iptal = belgeKayitlariniIptalEt(db, no, evrakKodu, kullanici);
     if (tur != nullptr && tur->komisyon) {
         const int komisyonTuru =
             islemHesaplari(db, IslemKodu::Plasiyer_Komisyonu).evrakKodu.toInt();
@@ -396,7 +404,9 @@ void faturaSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
     }
     // Instalments and trips are a sales invoice's only.
     if (tur != nullptr && tur->taksit) {
-        taksitleriIptalEt(db, no);
+        if (plan) {
+            taksitleriIptalEt(db, *plan);
+        }
         for (const char* tablo : {"Sefer_H_Yd", "Sefer_H_Yi"}) {
             calistir(db,
                      QStringLiteral("UPDATE %1 SET Ftr = 0 WHERE Ftr_No = ? AND Ftr <> 0")
@@ -405,6 +415,7 @@ void faturaSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
         }
     }
     islem.onayla();
+    return iptal;
 }
 
 }  // namespace onm

@@ -73,8 +73,9 @@ std::optional<QString> faturaKaydet(const QSqlDatabase& db, EvrakModeli& model,
                                     const QString& kullanici);
 
 // Voids the invoice of that number and type with the deleting user: its records, its
-// commission record, and for a sales invoice its instalment rows and the trips it invoiced.
-void faturaSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
-               const QString& kullanici);
+// commission record, and for a sales invoice its instalment plan and the trips it invoiced.
+// How many of the invoice's own records it voided (0: no such invoice was stored).
+int faturaSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
+              const QString& kullanici);
 
 }  // namespace onm

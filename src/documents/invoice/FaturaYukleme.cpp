@@ -226,10 +226,12 @@ void kayitlariOku(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek, int 
         {no, evrakKodu});
     f.kdvKaydiVar = kdv.isValid() && !kdv.isNull();
     f.baslik.kdvKayitNo = f.kdvKaydiVar ? tamMetin(kdv) : QString();
-    f.taksitVar =
-        tekDeger(db, QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = ? AND Sil = 0"),
-                 {no})
-            .toInt() > 0;
+    // The plan is the document's number's and its party's.
+    f.taksitVar = tekDeger(db,
+                           QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = ? AND "
+                                          "Grup_Kodu = ? AND MID1 = ? AND Sil = 0"),
+                           {no, f.baslik.grup, f.baslik.hesap})
+                      .toInt() > 0;
     if (!istek.komisyonla) {
         return;
     }

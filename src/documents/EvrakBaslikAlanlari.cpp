@@ -1,0 +1,286 @@
+// The header boxes: the account by its title or key, the type and number, dates, rates, depot,
+// salesman and the general discount.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <utility>
+
+#include "core/Bildirim.h"
+#include "core/EvrakServisleri.h"
+#include "core/HataRaporu.h"
+#include "core/Oturum.h"
+#include "core/SayiBicimleri.h"
+#include "core/Yetki.h"
+#include "documents/EvrakKancalari.h"
+#include "documents/EvrakPenceresi.h"
+#include "documents/EvrakPenceresiIc.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/format/TurkceMetin.h"
+#include "platform/widgets/TusGonder.h"
+#include "shell/FORMAC.h"
+#include "shell/Pencereler.h"
+
+namespace onm {
+namespace {
+
+// The current-account card window and its rights key.
+const QString CariKartAnahtari = QStringLiteral("CARIKART");
+
+}  // namespace
+
+using namespace evrakpenceresi;
+
+// ---------------------------------------------------------------------------------------------
+// Header
+
+void EvrakPenceresi::unvanCoz() {
+    const QString metin = CmbHspAd->currentText();
+    const QString unvan = TIRNAKTEMIZLE(metin).trimmed();
+    try {
+        // A key that came with this very title (a picker, the list, a loaded document) holds:
+        // titles may repeat, keys do not.
+        if (!TxtHsp->text().isEmpty() && metin == anahtarUnvani_) {
+            if (hesapAnahtari() == uygulananAnahtar_) {
+                return;
+            }
+            if (const std::optional<HesapKarti> h =
+                    evrakverisi::hesapAnahtarIle(TxtGrp->text(), TxtHsp->text())) {
+                hesabiAl(*h);
+                return;
+            }
+        }
+        const QVector<HesapKarti> bulunan =
+            unvan.isEmpty() ? QVector<HesapKarti>{} : evrakverisi::hesaplarUnvanIle(unvan);
+        if (bulunan.size() == 1) {
+            hesabiAl(bulunan.front());
+            return;
+        }
+        TxtAhs->clear();
+        TxtGrp->clear();
+        TxtHsp->clear();
+        uygulananAnahtar_.clear();
+        if (bulunan.size() > 1) {
+            hesapSecicisi(metin);
+        } else if (!unvan.isEmpty()) {
+            hizliHesapKarti(metin);
+        }
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+}
+
+QString EvrakPenceresi::hesapAnahtari() const {
+    return TxtAhs->text() + QLatin1Char('/') + TxtGrp->text() + QLatin1Char('/') + TxtHsp->text();
+}
+
+void EvrakPenceresi::hesabiAl(const HesapKarti& h) {
+    TxtAhs->setText(h.anaHesap);
+    TxtGrp->setText(h.grup);
+    TxtHsp->setText(h.hesap);
+    uygulananAnahtar_ = hesapAnahtari();
+    OpKdv->setChecked(h.kdvDahil);
+    if (TxtFtrNo->text().isEmpty() && CmbPrBrm->findText(h.paraBirimi) >= 0) {
+        CmbPrBrm->setEditText(h.paraBirimi);
+        kurlariYenile();
+    }
+    TxtHsp->setFocus(Qt::OtherFocusReason);
+    TUSGONDER();
+}
+
+void EvrakPenceresi::hesapListedenSecildi(int sira) {
+    const bool secildi = std::exchange(listedenSecim_, false);
+    const QStringList anahtar = CmbHspAd->itemData(sira).toStringList();
+    if (!secildi || anahtar.size() != 3) {
+        return;
+    }
+    CmbHspAd->setEditText(CmbHspAd->itemText(sira));
+    TxtAhs->setText(anahtar[0]);
+    TxtGrp->setText(anahtar[1]);
+    TxtHsp->setText(anahtar[2]);
+}
+
+QWidget* EvrakPenceresi::hesapSecicisi(const QString& arama) {
+    // The account list shows cards: it opens only for a user who may see them.
+    if (YETKIKONTROL(CariKartAnahtari).value_or(YetkiYok) == YetkiYok) {
+        mesajGoster(YetkiYokMesaji);
+        return nullptr;
+    }
+    QWidget* liste = pencereYukle(QStringLiteral("CKARTLIST"));
+    if (liste == nullptr) {
+        return nullptr;
+    }
+    QMetaObject::invokeMethod(liste, "cagiranAyarla", Q_ARG(QWidget*, this));
+    if (!arama.isEmpty()) {
+        denetimMetniYaz(liste, "ARATEXT", TIRNAKTEMIZLE(arama).trimmed());
+        QMetaObject::invokeMethod(liste, "ara");
+    }
+    pencereyiOneGetir(liste);
+    return liste;
+}
+
+void EvrakPenceresi::hizliHesapKarti(const QString& unvan) {
+    const int yetki = YETKIKONTROL(CariKartAnahtari).value_or(YetkiYok);
+    if (yetki == YetkiYok) {
+        mesajGoster(YetkiYokMesaji);
+        return;
+    }
+    QWidget* kart = pencereYukle(CariKartAnahtari);
+    if (kart == nullptr) {
+        return;
+    }
+    // Always a new card, also over a card loaded there before for the same caller.
+    QMetaObject::invokeMethod(kart, "HIZLIKART", Q_ARG(QString, unvan),
+                              Q_ARG(QString, politika_->cagiranKodu()));
+    pencereyiOneGetir(kart);
+}
+
+void EvrakPenceresi::FILTRELE() {
+    if (TxtAhs->text().isEmpty()) {
+        if (QWidget* ekstre = acikPencere(QStringLiteral("CARIEKSTRE"));
+            ekstre != nullptr && ekstre->isVisible()) {
+            mesajGoster(QStringLiteral("Lütfen Hesap Seçiniz"));
+        }
+        return;
+    }
+    try {
+        const std::optional<HesapKarti> h =
+            evrakverisi::hesapAnahtarIle(TxtGrp->text(), TxtHsp->text());
+        if (!h) {
+            // The window and its lines stay; only the unknown account is let go.
+            mesajGoster(QStringLiteral("Hesap Bulunamadı"));
+            TxtAhs->clear();
+            TxtGrp->clear();
+            TxtHsp->clear();
+            return;
+        }
+        CmbHspAd->setEditText(h->unvan);
+        anahtarUnvani_ = h->unvan;
+        uygulananAnahtar_ = hesapAnahtari();
+        Cmbİsk->clear();
+        CmbTplmİsk->clear();
+        Cmbİsk->addItems(h->iskontolar);
+        CmbTplmİsk->addItems(h->iskontolar);
+        CmbTplmİsk->setEditText(QStringLiteral("0"));
+        Cmbİsk->setEditText(QStringLiteral("0"));
+        odakla(Cmbİslm);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+}
+
+void EvrakPenceresi::turBirakildi() {
+    numaraOner();
+}
+
+void EvrakPenceresi::numaraOner() {
+    const QString seri = politika_->numaraSerisi(Cmbİslm->currentText());
+    if (seri.isEmpty() || !TxtFtr->text().isEmpty()) {
+        return;
+    }
+    QString no;
+    try {
+        const QVariant deger =
+            EVRNOAL(Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket), seri, false);
+        no = deger.isValid() && !deger.isNull() ? deger.toString().trimmed() : QString();
+    } catch (const VeriHatasi&) {
+        no.clear();  // counted as no number: the start-number message follows
+    }
+    if (no.isEmpty() || no == QLatin1String("0")) {
+        TxtFtr->clear();
+        mesajGoster(
+            QStringLiteral("Evrak Başlangıç Numaralarınız Düzenlenmemiş. Lütfen Düzenleyin."));
+        if (QWidget* bas = pencereYukle(QStringLiteral("EVRAKBAS"))) {
+            pencereyiOneGetir(bas);
+        }
+        return;
+    }
+    TxtFtr->setText(no);
+}
+
+void EvrakPenceresi::tarihTamamla(QLineEdit* kutu) {
+    QString metin = kutu->text().trimmed();
+    if (metin.size() == 6) {
+        metin += oturum().Panel_Donem.trimmed();
+    }
+    QDate tarih = QDate::fromString(metin, QStringLiteral("d.M.yyyy"));
+    if (!tarih.isValid()) {
+        tarih = QDate::fromString(metin, QStringLiteral("d.M.yy"));
+        if (tarih.isValid() && tarih.year() < 1930) {
+            tarih = tarih.addYears(100);
+        }
+    }
+    if (!tarih.isValid()) {
+        mesajGoster(QStringLiteral("Hatalı Tarih Girişi"));
+        tarih = QDate::currentDate();
+    }
+    kutu->setText(tarihMetni(tarih));
+}
+
+void EvrakPenceresi::kurlariYenile() {
+    const auto kurlar = evrakKancalari().kurlar();
+    TxtDvzKur->setText(oku(kurlar.first).value_or(Ondalik()).duzMetin());
+    TxtDvz2Kur->setText(oku(kurlar.second).value_or(Ondalik()).duzMetin());
+}
+
+void EvrakPenceresi::depolariDoldur() {
+    if (CmbDp->count() > 0) {
+        return;
+    }
+    try {
+        const QString metin = CmbDp->currentText();
+        CmbDp->addItems(evrakverisi::depolar());
+        CmbDp->setEditText(metin);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+}
+
+void EvrakPenceresi::plasiyerleriDoldur() {
+    if (CmbPlsyr->count() > 0) {
+        return;
+    }
+    try {
+        const QString metin = CmbPlsyr->currentText();
+        CmbPlsyr->addItems(evrakverisi::plasiyerler());
+        CmbPlsyr->setEditText(metin);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+}
+
+void EvrakPenceresi::genelOranDegisti() {
+    Cmbİsk->setEditText(CmbTplmİsk->currentText());
+    HESAPLA();
+}
+
+void EvrakPenceresi::genelIskontoDegisti() {
+    const bool genel = Chİsk->isChecked();
+    if (genel) {
+        Cmbİsk->setEditText(QStringLiteral("0"));
+        Txtİsk->setText(QStringLiteral("0"));
+        model_.genelIskontoyaGec();
+        izgarayiYaz();
+    } else {
+        CmbTplmİsk->setEditText(QStringLiteral("0"));
+    }
+    Cmbİsk->setEnabled(!genel);
+    Txtİsk->setEnabled(!genel);
+    CmbTplmİsk->setEnabled(genel);
+    HESAPLA();
+    odakla(CmbTplmİsk);
+}
+
+void EvrakPenceresi::lotDegisti() {
+    try {
+        if (pencereYetkisi(this) != YetkiTam || !evrakverisi::sirketAyarlariniYazar()) {
+            OpLot->setChecked(!OpLot->isChecked());
+            return;
+        }
+        evrakverisi::lotKullanYaz(OpLot->isChecked());
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+}
+
+}  // namespace onm

@@ -1,0 +1,178 @@
+// Adding, changing and deleting a line of the document.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "core/Bildirim.h"
+#include "core/HataRaporu.h"
+#include "core/Yetki.h"
+#include "documents/EvrakKancalari.h"
+#include "documents/EvrakPenceresi.h"
+#include "documents/EvrakPenceresiIc.h"
+#include "documents/Maliyet.h"
+#include "platform/db/VeriHatasi.h"
+#include "shell/FORMAC.h"
+#include "shell/Pencereler.h"
+
+namespace onm {
+
+using namespace evrakpenceresi;
+
+// ---------------------------------------------------------------------------------------------
+// Adding a line
+
+void EvrakPenceresi::VERIEKLE() {
+    KydYzdr->setText(QStringLiteral("1"));
+    if (pencereYetkisi(this) == YetkiOkuma) {
+        return;
+    }
+    const QString tur = Cmbİslm->currentText();
+    if (tur.isEmpty()) {
+        mesajGoster(QStringLiteral("Lütfen İşlem Türünü Seçiniz."));
+        return;
+    }
+    if (CmbStk->currentText().isEmpty() || TxtStkKd->text().isEmpty() || TxtSid->text().isEmpty()) {
+        mesajGoster(QStringLiteral("Lütfen Stok Seçimini Yapınız"));
+        return;
+    }
+    if (TxtMktr1->text() == QLatin1String("0")) {
+        mesajGoster(QStringLiteral("Lütfen Miktarı Giriniz."));
+        return;
+    }
+    const QString sifir = Ondalik().bicimle(model_.maskeler.tutar);
+    if (Cmbİsk->currentText().isEmpty()) {
+        Cmbİsk->setEditText(sifir);
+    }
+    if (CmbBrmFyt->currentText().isEmpty()) {
+        CmbBrmFyt->setEditText(sifir);
+    }
+    for (QLineEdit* k : {Txtİsk, TxtTtr}) {
+        if (k->text().isEmpty()) {
+            k->setText(sifir);
+        }
+    }
+    Cmbİslm->setEnabled(false);
+    if (TxtMktr1->text().isEmpty()) {
+        mesajGoster(QStringLiteral("Lütfen Stok Seçiminizi Kontrol Ediniz"));
+        return;
+    }
+    try {
+        if (!evrakverisi::stokBirimiVar(TxtStkKd->text().trimmed(), CmbBrm->currentText())) {
+            mesajGoster(
+                QStringLiteral("Lütfen Stok Tanımınızı ve Birim Seçiminizi Kontrol Ediniz."));
+            return;
+        }
+        const std::optional<EvrakStokKarti> kart = evrakverisi::stokSidIle(TxtSid->text());
+        const bool cikis = politika_->cikisTuru(tur);
+        if (cikis && kart && kart->anaHesap != 0) {
+            const std::optional<Ondalik> eldeki = evrakverisi::eldekiMiktar(TxtSid->text());
+            if ((!eldeki || *eldeki <= Ondalik()) &&
+                !evrakKancalari().soruSor(QStringLiteral("Ürün Stoklarda Yok Devam Edilsin mi?"))) {
+                return;
+            }
+        }
+        const QString lot = TxtLot->text().trimmed();
+        const bool lotlu = !lot.isEmpty() && lot != QLatin1String("0");
+        const bool maliyetli = !lotlu && politika_->birimMaliyetAlir(tur);
+        MaliyetYontemi yontem = MaliyetYontemi::Yok;
+        if (maliyetli) {
+            yontem = evrakverisi::maliyetYontemi();
+            if (yontem == MaliyetYontemi::Tanimsiz) {
+                HATAGOSTER(QStringLiteral("3021"));
+                return;
+            }
+        }
+
+        const std::optional<Ondalik> miktar = oku(TxtMktr1->text().trimmed());
+        const std::optional<Ondalik> fiyat = oku(CmbBrmFyt->currentText().trimmed());
+        const std::optional<Ondalik> oran = oku(Cmbİsk->currentText().trimmed());
+        const std::optional<Ondalik> iskonto = oku(Txtİsk->text().trimmed());
+        const std::optional<Ondalik> tutar = oku(TxtTtr->text().trimmed());
+        if (!miktar || !fiyat || !oran || !iskonto || !tutar) {
+            HATAGOSTER(QStringLiteral("13"));
+            return;
+        }
+        const int basamak = maskeBasamagi(model_.maskeler.tutar);
+        EvrakKalemi k;
+        k.sid = TxtSid->text();
+        k.stokKodu = TxtStkKd->text().trimmed();
+        k.stokAdi = CmbStk->currentText().trimmed();
+        k.miktar = *miktar;
+        k.birim = CmbBrm->currentText().trimmed();
+        k.birimFiyat = kalemBirimFiyati(
+            *fiyat, *oran, CmbPr->currentText(), oku(TxtDvzKur->text()).value_or(Ondalik()),
+            oku(TxtDvz2Kur->text()).value_or(Ondalik()), OpİskBrm->isChecked(), model_.maskeler);
+        k.kdvOrani = oku(TxtKdv->text().trimmed());
+        k.iskontoOrani = *oran;
+        k.iskonto = iskonto->yuvarla(basamak);
+        k.tutar = tutar->yuvarla(basamak);
+        k.lotNo = lot;
+        k.depo = CmbDp->currentText().trimmed().isEmpty() ? VarsayilanDepo
+                                                          : CmbDp->currentText().trimmed();
+        k.plasiyer = CmbPlsyr->currentText();
+
+        // The line's cost: goods leaving a lot at the lot's incoming cost, a line without lot
+        // by the costing method (never one before: "no method ticked" takes first in, first
+        // out); quantities in the first unit on both sides.
+        if (lotlu && cikis) {
+            k.alisFiyati = lotSatirMaliyeti(lot, *miktar);
+        } else if (maliyetli) {
+            k.alisFiyati = satirMaliyeti(yontem == MaliyetYontemi::SGIC ? MaliyetYontemi::SGIC
+                                                                        : MaliyetYontemi::IGIC)
+                               .yuvarla(basamak);
+        }
+        const std::optional<int> duzenlenen = model_.duzenlenen();
+        if (duzenlenen) {
+            // A purchase line of a lot keeps the cost it had.
+            model_.kalemDegistir(*duzenlenen, k, !lotlu || k.alisFiyati.has_value());
+        } else {
+            model_.kalemEkle(k);
+            GRID2->setRowCount(GRID2->rowCount() + 1);
+        }
+        model_.duzenlemeyeAl(std::nullopt);
+        izgarayiYaz();
+
+        for (QLineEdit* kutu :
+             {TxtStkKd, TxtMktr1, Txtİsk, TxtTtr, TxtSid, TxtKdv, TxtRow, TxtLot, TxtBrcd}) {
+            kutu->clear();
+        }
+        CmbStk->setEditText(QString());
+        CmbBrmFyt->setEditText(QString());
+        Cmbİsk->setEditText(QStringLiteral("0"));
+        CmbDp->setEditText(VarsayilanDepo);
+        if (!duzenlenen) {
+            odakla(TxtStkKd);
+        }
+        HESAPLA();
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+}
+
+void EvrakPenceresi::KALEMSIL() {
+    KydYzdr->setText(QStringLiteral("1"));
+    if (pencereYetkisi(this) == YetkiOkuma) {
+        return;
+    }
+    const int satir = GRID1->currentRow();
+    // The empty entry row is no line: there is nothing to delete, and it stays for the next.
+    if (satir < 0 || satir >= model_.kalemSayisi()) {
+        return;
+    }
+    if (!evrakKancalari().soruSor(politika_->kalemSilmeSorusu())) {
+        return;
+    }
+    // A saved line's postings are voided by the next save, with its cost posting, so closing
+    // without saving keeps the document as it was stored.
+    model_.kalemSil(satir);
+    izgarayiYaz();
+    duzenlemeyiYaz();
+    mesajGoster(QStringLiteral("Silme İşlemi Tamamlandı."));
+    if (model_.kalemSayisi() == 0) {
+        Cmbİslm->setEnabled(true);
+    }
+    HESAPLA();
+}
+
+}  // namespace onm

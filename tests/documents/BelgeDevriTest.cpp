@@ -1,0 +1,403 @@
+// What the document windows hand over to other windows and take back from them, with those
+// windows real: the account list and card, the stock list and quick stock card, the
+// instalment plan.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include "accounts/CARIKART.h"
+#include "accounts/CKARTLIST.h"
+#include "core/Kodlar.h"
+#include "core/Yetki.h"
+#include "documents/KayitOrtami.h"
+#include "documents/dispatch/IrsaliyeMotoru.h"
+#include "documents/dispatch/IrsaliyePolitikasi.h"
+#include "documents/invoice/FaturaMotoru.h"
+#include "documents/invoice/FaturaPolitikasi.h"
+#include "instalments/TAKSIT.h"
+#include "instalments/TaksitKancalari.h"
+#include "platform/widgets/Pencere.h"
+#include "platform/widgets/StyleButon.h"
+#include "shell/Pencereler.h"
+#include "stock/StokKartPenceresi.h"
+#include "stock/StokSecicileri.h"
+
+namespace onm::test {
+namespace {
+
+const char* const gercekPencereler[] = {"CKARTLIST", "CARIKART", "STOKLIST",
+                                        "STOKKART",  "TAKSIT",   "HIZLISTOKKARTTANIM"};
+
+class BelgeDevriTest : public KayitTesti {
+  protected:
+    void SetUp() override {
+        KayitTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        pencereKaydet<CKARTLIST>(QStringLiteral("CKARTLIST"));
+        pencereKaydet<CARIKART>(QStringLiteral("CARIKART"));
+        pencereKaydet<STOKLIST>(QStringLiteral("STOKLIST"));
+        pencereKaydet<STOKKART>(QStringLiteral("STOKKART"));
+        pencereKaydet<HIZLISTOKKARTTANIM>(QStringLiteral("HIZLISTOKKARTTANIM"));
+        pencereKaydet<TAKSIT>(QStringLiteral("TAKSIT"));
+        for (const char* ad : {"CARIKART", "STOKKART", "HIZLISTOKKARTTANIM", "TAKSIT"}) {
+            hak(QLatin1String(ad), 1, 1);
+        }
+        calistir(sirket(), QStringLiteral("DELETE FROM Evr WHERE On_Taki = 'I'"));
+        calistir(sirket(), QStringLiteral("INSERT INTO Evr (On_Taki, Evr_No) VALUES ('I', 500)"));
+        eskiTaksit_ = taksitKancalari();
+        taksitKancalari().soruSor = [](const QString&) { return true; };
+        taksitKancalari().yardimGoster = [](int) {};
+    }
+    void TearDown() override {
+        if (!IsSkipped()) {
+            taksitKancalari() = eskiTaksit_;
+        }
+        KayitTesti::TearDown();
+        for (const char* ad : gercekPencereler) {
+            pencereKaydiniKaldir(QLatin1String(ad));
+        }
+    }
+
+    void tikla(QWidget* dugme) {
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        olaylar();
+    }
+    void turYaz(const QString& tur) {
+        yaz(b->Cmbİslm, tur);
+        enter(b->Cmbİslm);
+    }
+    QString sonMesaj() const { return mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1); }
+    // The debit side of the document's live line records, as "group/id".
+    QStringList borclular(const QString& no) const {
+        return ilkSutun(sirket(),
+                        QStringLiteral("SELECT B_Gr || '/' || B_MID FROM Kayit WHERE Evrak_No = ? "
+                                       "AND Sil = 0 AND B_Hs = 120 ORDER BY Kayit_No"),
+                        {no});
+    }
+
+  private:
+    TaksitKancalari eskiTaksit_;
+};
+
+// Two live cards share a title: a typed title opens the account list narrowed by it, the card
+// chosen there is the one invoiced, and leaving the title box, reloading the invoice or leaving
+// the box again never swaps it for the first card of that title.
+TEST_P(BelgeDevriTest, ATitleOfTwoCardsIsResolvedByTheListAndTheKeyHolds) {
+    hesap(QStringLiteral("002"), QStringLiteral("ÇAĞRI LTD."));
+    ASSERT_TRUE(belgeAc(QStringLiteral("FATURA")));
+    yaz(b->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+    enter(b->CmbHspAd);
+    auto* liste = qobject_cast<CKARTLIST*>(acikPencere(QStringLiteral("CKARTLIST")));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_TRUE(b->TxtHsp->text().isEmpty());
+    EXPECT_EQ(liste->ARATEXT->text(), QStringLiteral("Çağrı Ltd."));
+    ASSERT_EQ(liste->GRID1->rowCount(), 2);
+    EXPECT_EQ(liste->GRID1->item(1, 1)->text(), QStringLiteral("ÇAĞRI LTD."));
+    liste->GRID1->setCurrentCell(1, 0);
+    QTest::keyClick(liste->GRID1, Qt::Key_Return);
+    olaylar();
+    EXPECT_EQ(acikPencere(QStringLiteral("CKARTLIST")), nullptr);
+    EXPECT_EQ(b->TxtHsp->text(), QStringLiteral("002"));
+    enter(b->CmbHspAd);  // the title box is left with the chosen card's title
+    EXPECT_EQ(b->TxtHsp->text(), QStringLiteral("002"));
+    turYaz(SatisFaturasi);
+    satirGir(QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("20"));
+    tikla(b->KAYDET);
+    ASSERT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
+    EXPECT_EQ(borclular(QStringLiteral("100")), QStringList({"01/002", "01/002"}));
+
+    // Loaded again: the stored key stands when the title box is left.
+    tikla(b->YENI);
+    yaz(b->TxtFtrNo, QStringLiteral("100"));
+    enter(b->TxtFtrNo);
+    ASSERT_EQ(b->TxtFtrNo->text(), QStringLiteral("100"));
+    b->CmbHspAd->setFocus();
+    enter(b->CmbHspAd);
+    EXPECT_EQ(b->TxtHsp->text(), QStringLiteral("002"));
+    tikla(b->KAYDET);
+    EXPECT_EQ(borclular(QStringLiteral("100")), QStringList({"01/002", "01/002"}));
+
+    // A title typed anew is resolved anew: the list again, nothing taken on a guess.
+    yaz(b->CmbHspAd, QStringLiteral("çağrı ltd."));
+    enter(b->CmbHspAd);
+    EXPECT_TRUE(b->TxtHsp->text().isEmpty());
+    EXPECT_NE(acikPencere(QStringLiteral("CKARTLIST")), nullptr);
+}
+
+// A pick from the title box's own list is that card, also when another card has its title.
+TEST_P(BelgeDevriTest, APickFromTheTitleListIsThatCard) {
+    hesap(QStringLiteral("002"), QStringLiteral("Çağrı Ltd."));
+    ASSERT_TRUE(belgeAc(QStringLiteral("IRSALIYE")));
+    ASSERT_EQ(b->CmbHspAd->count(), 2);
+    b->CmbHspAd->setFocus();
+    QTest::keyClick(b->CmbHspAd, Qt::Key_Down);  // the first title
+    QTest::keyClick(b->CmbHspAd, Qt::Key_Down);  // the second card of that title
+    olaylar();
+    EXPECT_EQ(b->TxtHsp->text(), QStringLiteral("002"));
+    enter(b->CmbHspAd);
+    EXPECT_EQ(b->TxtHsp->text(), QStringLiteral("002"));
+    EXPECT_EQ(acikPencere(QStringLiteral("CKARTLIST")), nullptr);
+}
+
+// A title no card has opens a new quick card, even over a card the card window loaded since
+// the last one; a user without rights on the cards gets neither the card nor the list.
+TEST_P(BelgeDevriTest, AnUnknownTitleOpensANewQuickCardUnderTheRights) {
+    calistir(sirket(), QStringLiteral("UPDATE Hesaplar SET MID2 = 'C1' WHERE MID1 = '001'"));
+    ASSERT_TRUE(belgeAc(QStringLiteral("FATURA")));
+    yaz(b->CmbHspAd, QStringLiteral("Yeni Müşteri"));
+    enter(b->CmbHspAd);
+    auto* kart = qobject_cast<CARIKART*>(acikPencere(QStringLiteral("CARIKART")));
+    ASSERT_NE(kart, nullptr);
+    EXPECT_EQ(kart->UNVANTEXT->text(), QStringLiteral("Yeni Müşteri"));
+    yaz(kart->MID2TEXT, QStringLiteral("C1"));
+    enter(kart->MID2TEXT);
+    ASSERT_EQ(kart->DUZENLE->text(), QStringLiteral("001"));
+
+    yaz(b->CmbHspAd, QStringLiteral("Başka Firma"));
+    enter(b->CmbHspAd);
+    EXPECT_TRUE(kart->DUZENLE->text().isEmpty()) << "the loaded card would take the new title";
+    EXPECT_EQ(kart->UNVANTEXT->text(), QStringLiteral("Başka Firma"));
+    pencereyiKapat(kart);
+    olaylar();
+
+    hak(QStringLiteral("CARIKART"), 0, 0);
+    mesajlar.mesajlar.clear();
+    yaz(b->CmbHspAd, QStringLiteral("Üçüncü Firma"));
+    enter(b->CmbHspAd);
+    EXPECT_EQ(acikPencere(QStringLiteral("CARIKART")), nullptr);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{YetkiYokMesaji});
+    tikla(b->StyleButon1);  // "Bul"
+    EXPECT_EQ(acikPencere(QStringLiteral("CKARTLIST")), nullptr);
+}
+
+// A stock name no card has goes through the real stock list to the quick stock card; a name
+// the list finds is handed back to the document, also when the list last served the stock
+// card; Esc in the list searches again instead of closing it.
+TEST_P(BelgeDevriTest, TheStockListServesTheDocumentThatOpenedIt) {
+    for (const char* ad : {"FATURA", "IRSALIYE"}) {
+        SCOPED_TRACE(ad);
+        ASSERT_TRUE(belgeAc(QLatin1String(ad)));
+        turYaz(b->politika().turler().value(0));
+        yaz(b->CmbStk, QStringLiteral("Bulunmaz"));
+        enter(b->CmbStk);
+        EXPECT_EQ(acikPencere(QStringLiteral("STOKLIST")), nullptr);
+        auto* hizli =
+            qobject_cast<StokKartPenceresi*>(acikPencere(QStringLiteral("HIZLISTOKKARTTANIM")));
+        ASSERT_NE(hizli, nullptr);
+        EXPECT_EQ(hizli->STOKADTEXT->text(), QStringLiteral("Bulunmaz"));
+        pencereyiKapat(hizli);
+
+        // The stock card opens the list for itself first.
+        auto* kart = qobject_cast<StokKartPenceresi*>(pencereYukle(QStringLiteral("STOKKART")));
+        ASSERT_NE(kart, nullptr);
+        kart->StyleButon1->click();
+        olaylar();
+        ASSERT_NE(acikPencere(QStringLiteral("STOKLIST")), nullptr);
+
+        // Part of a name (no card's name begins with it) goes to the list.
+        yaz(b->CmbStk, QStringLiteral("amb"));
+        enter(b->CmbStk);
+        auto* liste = qobject_cast<STOKLIST*>(acikPencere(QStringLiteral("STOKLIST")));
+        ASSERT_NE(liste, nullptr);
+        EXPECT_EQ(liste->hucre(1, 0), QStringLiteral("A1"));
+        liste->GRID1->setFocus();
+        QTest::keyClick(liste->GRID1, Qt::Key_Escape);
+        olaylar();
+        ASSERT_EQ(acikPencere(QStringLiteral("STOKLIST")), liste);
+        EXPECT_EQ(liste->SQLTEXT->text(), QStringLiteral("amb"));
+        EXPECT_EQ(liste->hucre(1, 0), QStringLiteral("A1"));
+        liste->GRID1->setCurrentIndex(liste->GRID1->model()->index(0, 0));
+        QTest::keyClick(liste->GRID1, Qt::Key_Return);
+        olaylar();
+        EXPECT_EQ(b->TxtStkKd->text(), QStringLiteral("A1"));
+        EXPECT_EQ(b->TxtSid->text(), QStringLiteral("0001"));
+        EXPECT_TRUE(kart->STOKKODTEXT->text().isEmpty());
+        pencereyiKapat(kart);
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
+// The plan handed off from a sales invoice and a sales dispatch note is saved in the real
+// instalment window with its down payment posted, shown again at the next save and deleted.
+TEST_P(BelgeDevriTest, ThePlanHandedOffFromADocumentIsSavedAndDeleted) {
+    int pesinatlar = 0;
+    for (const auto& [ad, tur] :
+         {std::pair{"FATURA", &SatisFaturasi}, std::pair{"IRSALIYE", &SatisIrsaliyesi}}) {
+        SCOPED_TRACE(ad);
+        ASSERT_TRUE(belgeAc(QLatin1String(ad)));
+        yaz(b->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+        enter(b->CmbHspAd);
+        turYaz(*tur);
+        satirGir(QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("100"));
+        b->OpTkst->click();
+        tikla(b->KAYDET);
+        const QString no = b->TxtFtrNo->text();
+        ASSERT_FALSE(no.isEmpty());
+        auto* t = qobject_cast<TAKSIT*>(acikPencere(QStringLiteral("TAKSIT")));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->TxtFtrNo->text(), no);
+        EXPECT_EQ(t->TxtGnTplm->text(), b->TxtGnTplm->text());
+        EXPECT_TRUE(t->KAYDET->isEnabled());
+
+        yaz(t->TxtPsn, QStringLiteral("10"));
+        yaz(t->CmbTkst, QStringLiteral("2"));
+        tikla(t->StyleButon3);  // "Uygula"
+        mesajlar.mesajlar.clear();
+        tikla(t->KAYDET);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{TaksitMesaji::KayitTamam});
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = ? AND "
+                                      "Sil = 0 AND MID1 = '001' AND Grup_Kodu = '01'"),
+                       {no}),
+                  3);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE islem_Kod = ? AND "
+                                      "Sil = 0 AND A_MID = '001'"),
+                       {IslemKodu::Nakit_Tahsilat}),
+                  ++pesinatlar);
+
+        tikla(b->KAYDET);
+        t = qobject_cast<TAKSIT*>(acikPencere(QStringLiteral("TAKSIT")));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(Ondalik::oku(t->TxtPsn->text()), ondalik("10"));
+        EXPECT_FALSE(t->PsntEvrNo->text().isEmpty());
+        EXPECT_EQ(t->CmbTkst->currentText(), QStringLiteral("2"));
+        mesajlar.mesajlar.clear();
+        tikla(t->Sil_);
+        EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = ? AND "
+                                      "Sil = 0 AND Taksit_Sayisi > 0"),
+                       {no}),
+                  0);
+        pencereyiKapat(t);
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
+// The delete goes by the type the document was stored with, not by the type box, and a delete
+// that finds nothing to void says so and leaves the window as it was.
+TEST_P(BelgeDevriTest, TheDeleteGoesByTheStoredType) {
+    ASSERT_TRUE(belgeAc(QStringLiteral("FATURA")));
+    yaz(b->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+    enter(b->CmbHspAd);
+    turYaz(SatisFaturasi);
+    satirGir(QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("20"));
+    tikla(b->KAYDET);
+    ASSERT_EQ(b->TxtFtrNo->text(), QStringLiteral("100"));
+    // The line taken out frees the type box, which the user then changes.
+    b->GRID1->setCurrentCell(0, 1);
+    tikla(b->StyleButon4);
+    ASSERT_TRUE(b->Cmbİslm->isEnabled());
+    turYaz(AlisFaturasi);
+    tikla(b->Sil_);
+    EXPECT_EQ(sonMesaj(), BelgeMesaji::SilmeTamam);
+    EXPECT_TRUE(kayitlar(QStringLiteral("100")).isEmpty());
+
+    yaz(b->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+    enter(b->CmbHspAd);
+    turYaz(SatisFaturasi);
+    satirGir(QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("20"));
+    tikla(b->KAYDET);
+    ASSERT_EQ(b->TxtFtrNo->text(), QStringLiteral("101"));
+    // Voided meanwhile elsewhere: nothing is left to void.
+    faturaSil(sirket(), QStringLiteral("101"), EvrakKodu::Satis_Faturasi, QStringLiteral("002"));
+    tikla(b->Sil_);
+    EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitBulunamadi);
+    EXPECT_EQ(b->TxtFtrNo->text(), QStringLiteral("101"));
+}
+
+// A general discount typed (not picked from its list) marks the document unsaved.
+TEST_P(BelgeDevriTest, ATypedGeneralDiscountMarksTheDocumentUnsaved) {
+    ASSERT_TRUE(belgeAc(QStringLiteral("IRSALIYE")));
+    yaz(b->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+    enter(b->CmbHspAd);
+    turYaz(SatisIrsaliyesi);
+    satirGir(QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("20"));
+    b->Chİsk->click();
+    tikla(b->KAYDET);
+    ASSERT_EQ(b->KydYzdr->text(), QStringLiteral("0"));
+    yaz(b->CmbTplmİsk, QStringLiteral("5"));
+    EXPECT_EQ(b->KydYzdr->text(), QStringLiteral("1"));
+}
+
+// A sales document's instalment plan is its number's and its party's: saving, renumbering and
+// deleting touch that plan only.
+TEST_P(BelgeDevriTest, InstalmentPlansBelongToNumberAndParty) {
+    hesap(QStringLiteral("002"), QStringLiteral("Başka Ltd."));
+    const auto plan = [&](const char* no, const char* mid) {
+        calistir(sirket(),
+                 QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Taksit_Sayisi, Tutar, MID1, "
+                                "Grup_Kodu, Ana_Hs, Sil) VALUES (?, 1, 10, ?, '01', 120, 0)"),
+                 {QLatin1String(no), QLatin1String(mid)});
+    };
+    const auto canli = [&](const char* no, const char* mid) {
+        return sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = ? AND "
+                                   "MID1 = ? AND Sil = 0"),
+                    {QLatin1String(no), QLatin1String(mid)});
+    };
+    using Kaydet = std::function<std::optional<QString>(EvrakModeli&)>;
+    using Sil = std::function<int(const QString&)>;
+    const struct {
+        const char* ad;
+        const QString& tur;
+        Kaydet kaydet;
+        Sil sil;
+    } belgeler[] = {
+        {"invoice", SatisFaturasi,
+         [&](EvrakModeli& m) { return faturaKaydet(sirket(), m, QStringLiteral("001")); },
+         [&](const QString& no) {
+             return faturaSil(sirket(), no, EvrakKodu::Satis_Faturasi, QStringLiteral("001"));
+         }},
+        {"dispatch note", SatisIrsaliyesi,
+         [&](EvrakModeli& m) { return irsaliyeKaydet(sirket(), m, QStringLiteral("001")); },
+         [&](const QString& no) {
+             return irsaliyeSil(sirket(), no, EvrakKodu::Satis_Irsaliyesi, QStringLiteral("001"));
+         }},
+    };
+    const std::vector<Kalem> satir{{"0002", "1", "Adet", "20", "20"}};
+    for (const auto& d : belgeler) {
+        SCOPED_TRACE(d.ad);
+        calistir(sirket(), QStringLiteral("DELETE FROM Taksit_H"));
+        // Another party's plan under the same number stays when the document is saved
+        // without instalments; its own is voided.
+        plan("7", "001");
+        plan("7", "002");
+        EvrakModeli m = belgeModeli(d.tur, QStringLiteral("7"), satir);
+        ASSERT_EQ(d.kaydet(m), std::nullopt);
+        EXPECT_EQ(canli("7", "001"), 0);
+        EXPECT_EQ(canli("7", "002"), 1);
+
+        // Renumbered with instalments the plan goes with it; without, the old one is voided.
+        plan("7", "001");
+        m.secenekler.taksitli = true;
+        m.baslik.evrakNo = QStringLiteral("8");
+        ASSERT_EQ(d.kaydet(m), std::nullopt);
+        EXPECT_EQ(canli("7", "001"), 0);
+        EXPECT_EQ(canli("8", "001"), 1);
+        m.secenekler.taksitli = false;
+        m.baslik.evrakNo = QStringLiteral("9");
+        ASSERT_EQ(d.kaydet(m), std::nullopt);
+        EXPECT_EQ(canli("8", "001"), 0);
+        EXPECT_EQ(canli("9", "001"), 0);
+
+        // The delete voids its own party's plan only, and counts what it voided.
+        plan("9", "001");
+        plan("9", "002");
+        EXPECT_GT(d.sil(QStringLiteral("9")), 0);
+        EXPECT_EQ(canli("9", "001"), 0);
+        EXPECT_EQ(canli("9", "002"), 1);
+        EXPECT_EQ(d.sil(QStringLiteral("9")), 0);
+        EXPECT_EQ(canli("7", "002"), 1);
+    }
+}
+
+ONM_MOTORLAR(BelgeDevriTest);
+
+}  // namespace
+}  // namespace onm::test
