@@ -38,6 +38,13 @@
 #include "instalments/TAKSIT.h"
 #include "instalments/TAKSITRAPOR.h"
 #include "instalments/TAKSITTAHSILAT.h"
+// General-ledger accounts.
+#include "ledger/DIGERHESAPEKSTRE.h"
+#include "ledger/DIGERHESAPISLEMLERI.h"
+#include "ledger/DIGERHESAPLAREKSTRE.h"
+#include "ledger/DIGERHESAPLARKAYIT.h"
+#include "ledger/DIGERHESAPLIST.h"
+#include "ledger/DIGERISLEMLIST.h"
 
 namespace onm {
 
@@ -102,6 +109,13 @@ void pencereleriKaydet() {
     pencereKaydet<TAKSITSIP>(QStringLiteral("TAKSITSIP"));
     pencereKaydet<TAKSITTAHSILAT>(QStringLiteral("TAKSITTAHSILAT"));
     pencereKaydet<TAKSITRAPOR>(QStringLiteral("TAKSITRAPOR"));
+    // General-ledger accounts.
+    pencereKaydet<DIGERHESAPLARKAYIT>(QStringLiteral("DIGERHESAPLARKAYIT"));
+    pencereKaydet<DIGERHESAPLIST>(QStringLiteral("DIGERHESAPLIST"));
+    pencereKaydet<DIGERHESAPLAREKSTRE>(QStringLiteral("DIGERHESAPLAREKSTRE"));
+    pencereKaydet<DIGERHESAPEKSTRE>(QStringLiteral("DIGERHESAPEKSTRE"));
+    pencereKaydet<DIGERHESAPISLEMLERI>(QStringLiteral("DIGERHESAPISLEMLERI"));
+    pencereKaydet<DIGERISLEMLIST>(QStringLiteral("DIGERISLEMLIST"));
 }
 
 }  // namespace onm
