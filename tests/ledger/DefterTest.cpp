@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/Oturum.h"
 #include "ledger/DefterOrtami.h"
 #include "ledger/DigerEkstre.h"
@@ -108,7 +110,7 @@ TEST_P(HesapKarti, SearchesAreBoundTurkishCaseBlindAndEscaped) {
     EXPECT_EQ(digerHesapListesi(db, {QStringLiteral("770"), QStringLiteral("01"),
                                      QStringLiteral("01")})
                   .size(),
-              2U);
+              3U);  // 001, 010 and 011
     EXPECT_TRUE(digerHesapListesi(db, {{}, QStringLiteral("0"), {}}).empty());
 }
 
@@ -314,6 +316,254 @@ TEST_P(ParaKurallari, TheCurrencyRule) {
 }
 
 ONM_MOTORLAR(ParaKurallari);
+
+// ---- journal documents ------------------------------------------------------------------------
+
+class GunlukBelgesi : public DefterTesti {
+  protected:
+    // Rent paid in cash: debit 770 Kira, credit 100 Kasa YTL, by their list texts.
+    GunlukFisi fis(const char* ytl, const char* kdvTutari = nullptr) {
+        GunlukFisi f;
+        f.borcMetni = QStringLiteral("770   Kira");
+        f.alacakMetni = QStringLiteral("100   Kasa YTL");
+        f.tarih = QDate(2026, 4, 10);
+        f.vade = QDate(2026, 5, 10);
+        f.aciklama = QStringLiteral("Nisan kirası");
+        f.para.kur = QStringLiteral("0,00");
+        f.para.ytl = QString::fromUtf8(ytl);
+        f.para.usd = f.para.euro = QStringLiteral("0,00");
+        if (kdvTutari != nullptr) {
+            f.para.kdv = true;
+            f.para.kdvOrani = QStringLiteral("18");
+            f.para.kdvTutari = QString::fromUtf8(kdvTutari);
+        }
+        return f;
+    }
+    struct Satir {
+        int bHs;
+        int aHs;
+        double ytl, usd, kdv, kur;
+        int evrakKodu;
+        QString dvz;
+    };
+    Satir satir(const QString& kayitNo) {
+        Sorgu s(db,
+                "SELECT k.B_Hs, k.A_Hs, c.Tutar_Ytl, c.Tutar_Dvz1, c.KDV, c.Doviz_Kuru, "
+                "k.Evrak_Kodu, c.islem_Dvz FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+                "WHERE k.Kayit_No = ?",
+                {kayitNo});
+        s.calistir();
+        EXPECT_TRUE(s.sonraki());
+        return {s.deger(0).toInt(),    s.deger(1).toInt(),    s.deger(2).toDouble(),
+                s.deger(3).toDouble(), s.deger(4).toDouble(), s.deger(5).toDouble(),
+                s.deger(6).toInt(),    s.deger(7).toString()};
+    }
+    int sayac() { return tekDeger(db, "SELECT Evr_No FROM Evr WHERE On_Taki = 'K'").toInt(); }
+    double genel(const HesapUclusu& h, Doviz d) {
+        return digerEkstreHazirla(db, h, QDate(2026, 1, 1), QDate(2026, 12, 31)).bakiye.genel[d];
+    }
+};
+
+TEST_P(GunlukBelgesi, YtlWithVatPostsNetAndVatAndLoadsTheTotal) {
+    GunlukFisi f = fis("118,00", "18,00");
+    ASSERT_EQ(gunlukKaydet(db, f), std::nullopt);
+    EXPECT_EQ(f.evrakNo, "K0");
+    EXPECT_EQ(f.evrakTuru, GunlukMesaji::VarsayilanTur);
+    const Satir ana = satir(f.kytNo);
+    EXPECT_EQ(ana.bHs, 770);
+    EXPECT_EQ(ana.aHs, 100);
+    EXPECT_DOUBLE_EQ(ana.ytl, 100);
+    EXPECT_DOUBLE_EQ(ana.kdv, 0);
+    EXPECT_EQ(ana.evrakKodu, 22);
+    const Satir vergi = satir(f.kdvKytNo);
+    EXPECT_EQ(vergi.bHs, 191);
+    EXPECT_EQ(vergi.aHs, 100);
+    EXPECT_DOUBLE_EQ(vergi.ytl, 18);
+    EXPECT_DOUBLE_EQ(vergi.kdv, 18);
+    EXPECT_DOUBLE_EQ(vergi.kur, 0);
+    EXPECT_EQ(vergi.evrakKodu, 22);
+    // The accounts move by net, VAT and gross.
+    EXPECT_DOUBLE_EQ(genel(kira, Doviz::Ytl), 100);
+    EXPECT_DOUBLE_EQ(genel(kdv, Doviz::Ytl), 18);
+    EXPECT_DOUBLE_EQ(genel(kasa, Doviz::Ytl), -118);
+
+    GunlukFisi y;
+    y.kytNo = QStringLiteral("eski");
+    ASSERT_EQ(gunlukYukle(db, f.kdvKytNo, y), std::nullopt);  // by the VAT record's number
+    EXPECT_EQ(y.kytNo, f.kytNo);
+    EXPECT_EQ(y.kdvKytNo, f.kdvKytNo);
+    EXPECT_EQ(y.para.ytl, "118,00");
+    EXPECT_EQ(y.para.kdvTutari, "18,00");
+    EXPECT_EQ(y.para.kdvOrani, "18,00");
+    EXPECT_TRUE(y.para.kdv);
+    EXPECT_EQ(y.borcMetni, "770   Kira");
+    EXPECT_EQ(y.alacakMetni, "100   Kasa YTL");
+    EXPECT_EQ(y.evrakTuru, "22   Gider Faturası");
+    EXPECT_EQ(y.vade, QDate(2026, 5, 10));
+}
+
+TEST_P(GunlukBelgesi, UsdWithVatCarriesTheTotalInBothCurrencies) {
+    GunlukFisi f = fis("150,00", "22,88");
+    f.para.doviz = QStringLiteral("USD");
+    f.para.kur = QStringLiteral("1,5");
+    f.para.usd = QStringLiteral("100,00");
+    ASSERT_EQ(gunlukKaydet(db, f), std::nullopt);
+    const Satir ana = satir(f.kytNo), vergi = satir(f.kdvKytNo);
+    EXPECT_DOUBLE_EQ(vergi.ytl, 22.88);
+    EXPECT_DOUBLE_EQ(vergi.usd, 15.25);  // 22,88 / 1,5 rounded to the USD decimals
+    EXPECT_DOUBLE_EQ(vergi.kur, 1.5);
+    EXPECT_DOUBLE_EQ(ana.ytl, 127.12);
+    EXPECT_DOUBLE_EQ(ana.usd, 84.75);
+    EXPECT_DOUBLE_EQ(ana.ytl + vergi.ytl, 150);
+    EXPECT_DOUBLE_EQ(ana.usd + vergi.usd, 100);
+    // The debit account counts the net in USD; the VAT, against 191, in YTL on both accounts.
+    EXPECT_DOUBLE_EQ(genel(kira, Doviz::Usd), 84.75);
+    EXPECT_DOUBLE_EQ(genel(kasa, Doviz::Usd), -84.75);
+    EXPECT_DOUBLE_EQ(genel(kasa, Doviz::Ytl), -22.88);
+    EXPECT_DOUBLE_EQ(genel(kdv, Doviz::Ytl), 22.88);
+    GunlukFisi y;
+    ASSERT_EQ(gunlukYukle(db, f.kytNo, y), std::nullopt);
+    EXPECT_EQ(y.para.usd, "100,00");
+    EXPECT_EQ(y.para.ytl, "150,00");
+    EXPECT_EQ(y.para.kur, "1,5000");
+    EXPECT_TRUE(y.para.usdAcik);
+    EXPECT_FALSE(y.para.ytlAcik);
+}
+
+TEST_P(GunlukBelgesi, ReSavesRewriteInPlaceAndAnUntickedSplitVoidsTheVat) {
+    GunlukFisi f = fis("118,00", "18,00");
+    ASSERT_EQ(gunlukKaydet(db, f), std::nullopt);
+    const QString ana = f.kytNo, eskiKdv = f.kdvKytNo;
+    f.para.kdv = false;
+    ASSERT_EQ(gunlukKaydet(db, f), std::nullopt);
+    EXPECT_EQ(f.kytNo, ana);
+    EXPECT_TRUE(f.kdvKytNo.isEmpty());
+    EXPECT_EQ(silindi(eskiKdv.toLongLong()), 1);
+    EXPECT_DOUBLE_EQ(satir(ana).ytl, 118);
+    ASSERT_EQ(gunlukKaydet(db, f), std::nullopt);  // twice without VAT
+    EXPECT_EQ(canliKayitlar(f.evrakNo), 1);
+    f.para.kdv = true;
+    ASSERT_EQ(gunlukKaydet(db, f), std::nullopt);
+    EXPECT_FALSE(f.kdvKytNo.isEmpty());
+    EXPECT_NE(f.kdvKytNo, eskiKdv);
+    EXPECT_EQ(canliKayitlar(f.evrakNo), 2);
+    // Loaded and saved again: still two records.
+    GunlukFisi y;
+    ASSERT_EQ(gunlukYukle(db, f.kytNo, y), std::nullopt);
+    ASSERT_EQ(gunlukKaydet(db, y), std::nullopt);
+    EXPECT_EQ(canliKayitlar(f.evrakNo), 2);
+    EXPECT_DOUBLE_EQ(genel(kasa, Doviz::Ytl), -118);
+}
+
+TEST_P(GunlukBelgesi, RefusalsWriteNothingAndDrawNoNumber) {
+    kaydet({.tarih = QDate(2026, 4, 10), .borc = kira, .alacak = kasa, .evrakNo = "D1",
+            .ytl = 1});
+    struct Durum {
+        const char* ad;
+        std::function<void(GunlukFisi&)> degistir;
+        QString mesaj;
+    };
+    const std::vector<Durum> durumlar{
+        {"no amount", [](GunlukFisi& f) { f.para.ytl = QStringLiteral("0,00"); },
+         GunlukMesaji::TutarGiriniz},
+        {"no number", [](GunlukFisi& f) { f.para.ytl = QStringLiteral("abc"); },
+         SayisalDegerMesaji},
+        {"both accounts wrong",
+         [](GunlukFisi& f) {
+             f.alacakMetni = QStringLiteral("Yok");
+             f.borcMetni = QStringLiteral("Yok");
+         },
+         GunlukMesaji::AlacakHatali},
+        {"debit wrong", [](GunlukFisi& f) { f.borcMetni = QStringLiteral("999   Kira"); },
+         GunlukMesaji::BorcHatali},
+        {"same number and date",
+         [](GunlukFisi& f) { f.evrakNo = QStringLiteral("D1"); }, GunlukMesaji::Mukerrer},
+        {"a main record that is none", [](GunlukFisi& f) { f.kytNo = QStringLiteral("987654"); },
+         GunlukMesaji::IslemBulunamadi},
+    };
+    const int kayitlar = tekDeger(db, "SELECT COUNT(*) FROM Kayit").toInt();
+    const int numara = sayac();
+    for (const Durum& d : durumlar) {
+        GunlukFisi f = fis("50");
+        d.degistir(f);
+        const QString eskiNo = f.evrakNo;
+        EXPECT_EQ(gunlukKaydet(db, f), d.mesaj) << d.ad;
+        EXPECT_EQ(f.evrakNo, eskiNo) << d.ad;
+    }
+    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Kayit").toInt(), kayitlar);
+    EXPECT_EQ(sayac(), numara);
+    // The same number on another date is accepted.
+    GunlukFisi f = fis("50");
+    f.evrakNo = QStringLiteral("D1");
+    f.tarih = QDate(2026, 4, 11);
+    EXPECT_EQ(gunlukKaydet(db, f), std::nullopt);
+}
+
+TEST_P(GunlukBelgesi, TwoAccountsOfOneTextAndAMissingVatKindAreRefused) {
+    calistir(db,
+             "INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi, Hesap_Tur) "
+             "VALUES (770, '02', '002', 'Kira', 'C')");
+    GunlukFisi f = fis("50");
+    EXPECT_EQ(gunlukKaydet(db, f), GunlukMesaji::BorcHatali);
+    f.borc = kira;  // picked by key
+    f.alacak = banka;
+    f.para.kdv = true;
+    f.para.kdvOrani = QStringLiteral("18");
+    f.para.kdvTutari = QStringLiteral("7,63");
+    calistir(db, "DELETE FROM islem WHERE islem_Kod = 7");
+    EXPECT_EQ(gunlukKaydet(db, f), GunlukMesaji::KdvTanimiYok);
+    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Kayit").toInt(), 0);
+}
+
+TEST_P(GunlukBelgesi, TheVatIsKeptWhateverTheCreditAccount) {
+    GunlukFisi f = fis("118,00", "18,00");
+    f.alacakMetni = QStringLiteral("102   Banka");
+    ASSERT_EQ(gunlukKaydet(db, f), std::nullopt);
+    EXPECT_FALSE(f.kdvKytNo.isEmpty());
+    EXPECT_DOUBLE_EQ(genel(banka, Doviz::Ytl), -118);
+}
+
+TEST_P(GunlukBelgesi, DeleteVoidsBothRecordsAndOnlyLiveJournalRecordsLoad) {
+    GunlukFisi f = fis("118,00", "18,00");
+    ASSERT_EQ(gunlukKaydet(db, f), std::nullopt);
+    const qlonglong nakit = kaydet({.tarih = QDate(2026, 4, 10), .borc = kasa, .alacak = kira,
+                                    .evrakKodu = 9, .evrakNo = "M1", .islemKodu = 19, .ytl = 3});
+    GunlukFisi y = fis("1");
+    EXPECT_EQ(gunlukYukle(db, QString::number(nakit), y), GunlukMesaji::IslemBulunamadi);
+    EXPECT_EQ(y.para.ytl, "1");  // left as it was
+    EXPECT_EQ(gunlukSil(db, f.kdvKytNo), std::nullopt);
+    EXPECT_EQ(silindi(f.kytNo.toLongLong()), 1);
+    EXPECT_EQ(silindi(f.kdvKytNo.toLongLong()), 1);
+    EXPECT_EQ(silindi(nakit), 0);
+    EXPECT_EQ(gunlukYukle(db, f.kytNo, y), GunlukMesaji::IslemBulunamadi);
+    EXPECT_EQ(gunlukSil(db, f.kytNo), GunlukMesaji::IslemBulunamadi);
+}
+
+TEST_P(GunlukBelgesi, ThePickerListsLiveJournalDocumentsNewestFirst) {
+    GunlukFisi a = fis("10");
+    a.evrakNo = QStringLiteral("A-1");
+    ASSERT_EQ(gunlukKaydet(db, a), std::nullopt);
+    GunlukFisi b = fis("118", "18");
+    b.evrakNo = QStringLiteral("B%1");
+    b.tarih = QDate(2026, 6, 1);
+    ASSERT_EQ(gunlukKaydet(db, b), std::nullopt);
+    GunlukFisi c = fis("5");
+    c.evrakNo = QStringLiteral("C-1");
+    ASSERT_EQ(gunlukKaydet(db, c), std::nullopt);
+    ASSERT_EQ(gunlukSil(db, c.kytNo), std::nullopt);
+    kaydet({.tarih = QDate(2026, 7, 1), .borc = kasa, .alacak = kira, .evrakNo = "N1",
+            .islemKodu = 19, .ytl = 3});
+    const auto liste = gunlukBelgeleri(db, QString());
+    ASSERT_EQ(liste.size(), 2U);
+    EXPECT_EQ(liste[0].evrakNo, "B%1");
+    EXPECT_EQ(liste[0].aciklama, "Gider Faturası");
+    EXPECT_EQ(gunlukAnaKayit(db, liste[0]), b.kytNo.toLongLong());
+    EXPECT_EQ(gunlukBelgeleri(db, QStringLiteral("%")).size(), 1U);
+    EXPECT_EQ(gunlukBelgeleri(db, QStringLiteral("GİDER")).size(), 2U);
+    EXPECT_EQ(gunlukBelgeleri(db, QStringLiteral("a-")).size(), 1U);
+}
+
+ONM_MOTORLAR(GunlukBelgesi);
 
 }  // namespace
 }  // namespace onm
