@@ -172,7 +172,7 @@ void bosalt(const QSqlDatabase& db, qlonglong no) {
 std::vector<GunlukHesap> gunlukHesaplari(const QSqlDatabase& db) {
     std::vector<GunlukHesap> liste;
     Sorgu c(db, QStringLiteral("SELECT UNVAN, Ana_Hs, Grupkod, MID1 FROM Hesaplar WHERE Sil = 0 "
-                               "AND UNVAN IS NOT NULL ORDER BY ID"));
+                               "AND UNVAN IS NOT NULL ORDER BY Ana_Hs, Grupkod, MID1"));
     c.calistir();
     while (c.sonraki()) {
         liste.push_back({c.deger(0).toString().trimmed(),
