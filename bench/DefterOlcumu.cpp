@@ -35,13 +35,13 @@ VeritabaniAdresi defter(int mod) {
                 bizim ? QStringLiteral("K0") : QStringLiteral("H%1").arg(i % 1000);
             const bool borc = i % 3 != 0;
             const int karsi = i % 7 == 0 ? 191 : 100;
-            yazici.ekle({QDate(2025, 1, 1).addDays(i % 730), borc ? 770 : karsi,
-                         borc ? hesap : QStringLiteral("001"), borc ? karsi : 770,
-                         borc ? QStringLiteral("001") : hesap, i % 17 == 0 ? 5 : 22,
-                         QStringLiteral("G%1").arg(i / 2)},
-                        {{QStringLiteral("Satır %1").arg(i % 50),
-                          QString::fromLatin1(dovizler[i % 4]), 10.0 + (i % 1000) / 100.0,
-                          0.3 + (i % 100) / 100.0, 0.25 + (i % 100) / 100.0}});
+            yazici.ekle(
+                {QDate(2025, 1, 1).addDays(i % 730), borc ? 770 : karsi,
+                 borc ? hesap : QStringLiteral("001"), borc ? karsi : 770,
+                 borc ? QStringLiteral("001") : hesap, i % 17 == 0 ? 5 : 22,
+                 QStringLiteral("G%1").arg(i / 2)},
+                {{QStringLiteral("Satır %1").arg(i % 50), QString::fromLatin1(dovizler[i % 4]),
+                  10.0 + (i % 1000) / 100.0, 0.3 + (i % 100) / 100.0, 0.25 + (i % 100) / 100.0}});
         }
         calistir(db, QStringLiteral("ANALYZE"));
     });

@@ -192,7 +192,8 @@ void DIGERHESAPEKSTRE::GRD1HSP() {
     const std::array<const UcTutar*, 3> satirlar{&b.devir, &b.donem, &b.genel};
     for (std::size_t r = 0; r < 3; ++r) {
         for (Doviz d : {Doviz::Ytl, Doviz::Usd, Doviz::Euro}) {
-            bakiyeKutulari[r][static_cast<std::size_t>(d)]->setText(tutarMetni((*satirlar[r])[d], d));
+            bakiyeKutulari[r][static_cast<std::size_t>(d)]->setText(
+                tutarMetni((*satirlar[r])[d], d));
         }
     }
     if (GRID1->rowCount() > 0) {

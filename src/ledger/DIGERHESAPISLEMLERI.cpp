@@ -107,7 +107,8 @@ void DIGERHESAPISLEMLERI::denetimleriKur() {
         k->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    Frames3 = cerceve(Frames1, "Frames3", QStringLiteral("Kdv Bilgisi"), 240, tepe + 60, 6135, 1155);
+    Frames3 =
+        cerceve(Frames1, "Frames3", QStringLiteral("Kdv Bilgisi"), 240, tepe + 60, 6135, 1155);
     etiket(Frames3, QStringLiteral("KDV "), 120, 420, 450);
     Check1 = denetim<QCheckBox>(Frames3, "Check1", 600, 420, 180, 255);
     etiket(Frames3, QStringLiteral("KDV Oranı"), 960, 420, 900);
@@ -124,10 +125,10 @@ void DIGERHESAPISLEMLERI::denetimleriKur() {
     for (QLineEdit* k : {TxtEvrNo, TxtAck}) {
         odaktaSec(k);
     }
-    para_ = new ParaBlogu(this,
-                          {CmbPrBrm, TxtKur, TxtYtl, TxtUsd, TxtEuro, Check1, CmbKdv, TxtKdvTtr},
-                          ParaPenceresi::Gunluk, [this] { return CmbBrc->currentText(); },
-                          [this] { return CmbAlc->currentText(); });
+    para_ = new ParaBlogu(
+        this, {CmbPrBrm, TxtKur, TxtYtl, TxtUsd, TxtEuro, Check1, CmbKdv, TxtKdvTtr},
+        ParaPenceresi::Gunluk, [this] { return CmbBrc->currentText(); },
+        [this] { return CmbAlc->currentText(); });
     KytNo->installEventFilter(this);
     QWidget* onceki = CmbBrc;
     for (QWidget* w : std::initializer_list<QWidget*>{CmbAlc, DtTrh, DtVade, CmbEvrTur, TxtEvrNo,

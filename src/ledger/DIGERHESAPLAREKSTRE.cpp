@@ -146,7 +146,8 @@ void DIGERHESAPLAREKSTRE::GRDDZN() {
 
 void DIGERHESAPLAREKSTRE::FILTRELE() {
     try {
-        hesaplar_ = digerHesapListesi(sirket(), {TxtA_Hs->text(), TxtGrp->text(), TxtCrKod->text()});
+        hesaplar_ =
+            digerHesapListesi(sirket(), {TxtA_Hs->text(), TxtGrp->text(), TxtCrKod->text()});
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
         return;

@@ -40,8 +40,8 @@ DIGERHESAPLARKAYIT::DIGERHESAPLARKAYIT() {
     setAttribute(Qt::WA_DeleteOnClose);
     twipYaz(this, Kenar::Genislik, 6855);
     twipYaz(this, Kenar::Yukseklik, 4215);
-    Frames1 = cerceve(this, "Frames1", QStringLiteral("Muhasebe Hesapları Kayıtları"), 0, 0, 6855,
-                      4215);
+    Frames1 =
+        cerceve(this, "Frames1", QStringLiteral("Muhasebe Hesapları Kayıtları"), 0, 0, 6855, 4215);
     Image1 = surukleResmi(Frames1, this, "Image1", 0, 0, 6855, 4215);
     xxx = dugme(Frames1, "xxx", QStringLiteral("X"), 6400, 90, 375, 255);
 
@@ -147,7 +147,7 @@ void DIGERHESAPLARKAYIT::KAYDET_Click() {
     if (!yazabilir()) {
         return;
     }
-    DigerHesap h{TxtId->text(),   CmbAhs->currentText(), TxtGrp->text(),
+    DigerHesap h{TxtId->text(),    CmbAhs->currentText(), TxtGrp->text(),
                  TxtHspNo->text(), TxtHspAd->text(),      CmbTur->currentText()};
     const bool kaydedildi = islemBasarili([&] { return digerHesapKaydet(sirket(), h); });
     if (kaydedildi) {

@@ -58,8 +58,8 @@ bool DIGERHESAPLIST::Load() {
 
 void DIGERHESAPLIST::FILTRELE() {
     try {
-        hesaplar_ = digerHesapAra(
-            Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket), TxtAra->text());
+        hesaplar_ = digerHesapAra(Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket),
+                                  TxtAra->text());
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
         return;

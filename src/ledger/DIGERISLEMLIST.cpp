@@ -106,8 +106,8 @@ bool DIGERISLEMLIST::eventFilter(QObject* nesne, QEvent* olay) {
     }
     const auto* tus = static_cast<QKeyEvent*>(olay);
     const QString metin = tus->text();
-    const bool secer = tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter ||
-                       tus->key() == Qt::Key_Escape;
+    const bool secer =
+        tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter || tus->key() == Qt::Key_Escape;
     if (secer) {
         sec();
         return true;

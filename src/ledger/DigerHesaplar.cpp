@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Oturum.h"
 #include "core/HataRaporu.h"
+#include "core/Oturum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
@@ -26,10 +26,11 @@ QString grupKodu(const QString& metin) {
 
 // Whether any posting, live or voided (a voided one may be restored), names the triple.
 bool hareketVar(const QSqlDatabase& db, int ana, const QString& grup, const QString& kod) {
-    return tekDeger(db,
-                    QStringLiteral("SELECT 1 FROM Kayit WHERE (B_MID = ? AND B_Hs = ? AND B_Gr = ?) "
-                                   "OR (A_MID = ? AND A_Hs = ? AND A_Gr = ?) LIMIT 1"),
-                    {kod, ana, grup, kod, ana, grup})
+    return tekDeger(
+               db,
+               QStringLiteral("SELECT 1 FROM Kayit WHERE (B_MID = ? AND B_Hs = ? AND B_Gr = ?) "
+                              "OR (A_MID = ? AND A_Hs = ? AND A_Gr = ?) LIMIT 1"),
+               {kod, ana, grup, kod, ana, grup})
         .isValid();
 }
 
@@ -88,8 +89,7 @@ QStringList anaHesapOgeleri(const QSqlDatabase& db) {
     s.calistir();
     QStringList ogeler;
     while (s.sonraki()) {
-        ogeler << s.deger(0).toString().trimmed() + QStringLiteral("   ") +
-                      s.deger(1).toString();
+        ogeler << s.deger(0).toString().trimmed() + QStringLiteral("   ") + s.deger(1).toString();
     }
     return ogeler;
 }
@@ -135,9 +135,9 @@ std::optional<QString> digerHesapKaydet(const QSqlDatabase& db, DigerHesap& h) {
     }
     QVariant yeniId;
     if (id) {
-        Sorgu eski(db,
-                   QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu FROM Diger_Hs WHERE ID = ?"),
-                   {*id});
+        Sorgu eski(
+            db, QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu FROM Diger_Hs WHERE ID = ?"),
+            {*id});
         eski.calistir();
         if (!eski.sonraki()) {
             return HesapYok;
@@ -155,10 +155,11 @@ std::optional<QString> digerHesapKaydet(const QSqlDatabase& db, DigerHesap& h) {
                  {*ana, grup, kod, h.ad.trimmed(), tur, *id});
         yeniId = *id;
     } else {
-        yeniId = tekDeger(db,
-                          QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, "
-                                         "Hesap_Adi, Hesap_Tur) VALUES (?, ?, ?, ?, ?) RETURNING ID"),
-                          {*ana, grup, kod, h.ad.trimmed(), tur});
+        yeniId =
+            tekDeger(db,
+                     QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, "
+                                    "Hesap_Adi, Hesap_Tur) VALUES (?, ?, ?, ?, ?) RETURNING ID"),
+                     {*ana, grup, kod, h.ad.trimmed(), tur});
     }
     islem.onayla();
     h.id = yeniId.toString();
@@ -200,8 +201,7 @@ std::optional<QString> digerHesapSil(const QSqlDatabase& db, const QString& id) 
         return DigerHesapMesaji::KasaSilinmez;
     }
     Islem islem(db);
-    Sorgu s(db,
-            QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu FROM Diger_Hs WHERE ID = ?"),
+    Sorgu s(db, QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu FROM Diger_Hs WHERE ID = ?"),
             {*no});
     s.calistir();
     if (!s.sonraki()) {
@@ -230,8 +230,9 @@ std::vector<DigerHesapSatiri> digerHesapAra(const QSqlDatabase& db, const QStrin
 
 std::vector<DigerHesapSatiri> digerHesapListesi(const QSqlDatabase& db,
                                                 const DigerHesapFiltresi& f) {
-    QString sql = Sutunlar + QStringLiteral("INNER JOIN Ana_Hesaplar a ON a.Ana_Hs = d.Ana_Hs "
-                                            "WHERE 1 = 1");
+    QString sql = Sutunlar + QStringLiteral(
+                                 "INNER JOIN Ana_Hesaplar a ON a.Ana_Hs = d.Ana_Hs "
+                                 "WHERE 1 = 1");
     QVariantList degerler;
     if (!f.ana.trimmed().isEmpty()) {
         bool sayi = false;
@@ -258,26 +259,28 @@ std::vector<DigerHesapSatiri> digerHesapListesi(const QSqlDatabase& db,
 }
 
 std::vector<DigerHesapSatiri> digerHesapAdiyla(const QSqlDatabase& db, const QString& ad) {
-    Sorgu s(db, Sutunlar + QStringLiteral("LEFT JOIN Ana_Hesaplar a ON a.Ana_Hs = d.Ana_Hs "
-                                          "WHERE d.Hesap_Adi IS NOT NULL AND ") +
+    Sorgu s(db, Sutunlar +
+                    QStringLiteral("LEFT JOIN Ana_Hesaplar a ON a.Ana_Hs = d.Ana_Hs "
+                                   "WHERE d.Hesap_Adi IS NOT NULL AND ") +
                     adBenzer("d.Hesap_Adi") + QStringLiteral(" ORDER BY d.Hesap_Adi, d.ID"));
     s.bagla(icerenDesen(TIRNAKTEMIZLE(ad.trimmed())));
     return satirlar(s);
 }
 
 QStringList digerHesapAdlari(const QSqlDatabase& db) {
-    QStringList adlar = ilkSutun(
-        db, QStringLiteral("SELECT d.Hesap_Adi FROM Diger_Hs d WHERE d.Ana_Hs IN "
-                           "(SELECT a.Ana_Hs FROM Ana_Hesaplar a WHERE a.DHS = 1)"));
+    QStringList adlar =
+        ilkSutun(db, QStringLiteral("SELECT d.Hesap_Adi FROM Diger_Hs d WHERE d.Ana_Hs IN "
+                                    "(SELECT a.Ana_Hs FROM Ana_Hesaplar a WHERE a.DHS = 1)"));
     std::sort(adlar.begin(), adlar.end(),
               [](const QString& a, const QString& b) { return trKucuk(a) < trKucuk(b); });
     return adlar;
 }
 
 std::optional<DigerHesapSatiri> digerHesapBul(const QSqlDatabase& db, const HesapUclusu& u) {
-    Sorgu s(db, Sutunlar + QStringLiteral("LEFT JOIN Ana_Hesaplar a ON a.Ana_Hs = d.Ana_Hs "
-                                          "WHERE d.Hesap_Kodu = ? AND d.Ana_Hs = ? AND "
-                                          "d.Grup_Kodu = ? ORDER BY d.ID"),
+    Sorgu s(db,
+            Sutunlar + QStringLiteral("LEFT JOIN Ana_Hesaplar a ON a.Ana_Hs = d.Ana_Hs "
+                                      "WHERE d.Hesap_Kodu = ? AND d.Ana_Hs = ? AND "
+                                      "d.Grup_Kodu = ? ORDER BY d.ID"),
             {u.hesap, u.ana, u.grup});
     auto bulunan = satirlar(s);
     return bulunan.empty() ? std::nullopt : std::optional(bulunan.front());

@@ -18,8 +18,7 @@ inline const QString HesapKodu = QStringLiteral("Lütfen Hesap Kodunu Giriniz");
 inline const QString Mukerrer = QStringLiteral("Böyle Bir Hesap Tanımı Zaten Yapılmış.");
 inline const QString KayitTamam = QStringLiteral("Kayıt İşlemi Tamamlandı.");
 inline const QString SilmeTamam = QStringLiteral("Silme İşlemi Tamamlandı.");
-inline const QString SilmeSorusu =
-    QStringLiteral("Seçilen Kayıt Silinecektir. Devam Edilsin mi?");
+inline const QString SilmeSorusu = QStringLiteral("Seçilen Kayıt Silinecektir. Devam Edilsin mi?");
 // Our own: the ledger names accounts by their triple, so a used one keeps it.
 inline const QString HareketliDegismez =
     QStringLiteral("Bu Hesaba Ait Kayıtlar Var. Ana Hesap, Grup ve Hesap Kodu Değiştirilemez.");

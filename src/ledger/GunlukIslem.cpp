@@ -53,15 +53,18 @@ struct KayitBasligi {
 };
 
 std::optional<KayitBasligi> kayitBasligi(const QSqlDatabase& db, qlonglong no) {
-    Sorgu s(db,
-            QStringLiteral("SELECT Evrak_No, Tarih, A_Hs, A_Gr, A_MID FROM Kayit WHERE Kayit_No = ? "
-                           "AND Sil = 0 AND islem_Kod = ?"),
-            {no, IslemKodu::Muhasebe_Kaydi});
+    Sorgu s(
+        db,
+        QStringLiteral("SELECT Evrak_No, Tarih, A_Hs, A_Gr, A_MID FROM Kayit WHERE Kayit_No = ? "
+                       "AND Sil = 0 AND islem_Kod = ?"),
+        {no, IslemKodu::Muhasebe_Kaydi});
     s.calistir();
     if (!s.sonraki()) {
         return std::nullopt;
     }
-    return KayitBasligi{no, s.deger(0).toString(), tarihDegeri(s.deger(1)),
+    return KayitBasligi{no,
+                        s.deger(0).toString(),
+                        tarihDegeri(s.deger(1)),
                         {s.deger(2).toInt(), s.deger(3).toString(), s.deger(4).toString()}};
 }
 
@@ -88,8 +91,9 @@ std::optional<qlonglong> kdvKaydi(const QSqlDatabase& db, const KayitBasligi& an
 
 // The input-VAT account of posting kind 7: main account, group and id in one value.
 std::optional<HesapUclusu> kdvHesabiOku(const QSqlDatabase& db) {
-    const QVariant d = tekDeger(db, QStringLiteral("SELECT B_Ana_Hs FROM islem WHERE islem_Kod = ?"),
-                                {IslemKodu::Alis_Kdv});
+    const QVariant d =
+        tekDeger(db, QStringLiteral("SELECT B_Ana_Hs FROM islem WHERE islem_Kod = ?"),
+                 {IslemKodu::Alis_Kdv});
     const QString m = d.toString().trimmed();
     if (!d.isValid() || d.isNull() || m.size() < 3) {
         return std::nullopt;
@@ -103,8 +107,8 @@ int evrakKodu(const QSqlDatabase& db, const QString& turMetni) {
     if (!sayi) {
         return EvrakKodu::Evrak_Yok;
     }
-    const QVariant v =
-        tekDeger(db, QStringLiteral("SELECT Evrak_Kodu FROM Evrak_Turu WHERE Evrak_Kodu = ?"), {kod});
+    const QVariant v = tekDeger(
+        db, QStringLiteral("SELECT Evrak_Kodu FROM Evrak_Turu WHERE Evrak_Kodu = ?"), {kod});
     return v.isValid() ? v.toInt() : EvrakKodu::Evrak_Yok;
 }
 
@@ -205,8 +209,9 @@ std::optional<HesapUclusu> gunlukHesapBul(const QSqlDatabase& db, const QString&
         return std::nullopt;
     }
     std::vector<HesapUclusu> bulunan;
-    Sorgu c(db, QStringLiteral("SELECT Ana_Hs, Grupkod, MID1 FROM Hesaplar WHERE UNVAN = ? AND "
-                               "Sil = 0"),
+    Sorgu c(db,
+            QStringLiteral("SELECT Ana_Hs, Grupkod, MID1 FROM Hesaplar WHERE UNVAN = ? AND "
+                           "Sil = 0"),
             {m});
     c.calistir();
     while (c.sonraki()) {
@@ -215,10 +220,11 @@ std::optional<HesapUclusu> gunlukHesapBul(const QSqlDatabase& db, const QString&
     bool sayi = false;
     const int ana = m.left(3).toInt(&sayi);
     if (sayi) {
-        Sorgu d(db,
-                QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu FROM Diger_Hs WHERE Ana_Hs = ? "
-                               "AND Hesap_Adi = ?"),
-                {ana, m.mid(3).trimmed()});
+        Sorgu d(
+            db,
+            QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu FROM Diger_Hs WHERE Ana_Hs = ? "
+                           "AND Hesap_Adi = ?"),
+            {ana, m.mid(3).trimmed()});
         d.calistir();
         while (d.sonraki()) {
             bulunan.push_back({d.deger(0).toInt(), d.deger(1).toString(), d.deger(2).toString()});
@@ -232,8 +238,7 @@ std::optional<QString> gunlukKaydet(const QSqlDatabase& db, GunlukFisi& f) {
     if (auto ret = tutarlariOku(f.para, t)) {
         return ret;
     }
-    const QString tur =
-        f.evrakTuru.trimmed().isEmpty() ? GunlukMesaji::VarsayilanTur : f.evrakTuru;
+    const QString tur = f.evrakTuru.trimmed().isEmpty() ? GunlukMesaji::VarsayilanTur : f.evrakTuru;
     const auto alacak = f.alacak ? f.alacak : gunlukHesapBul(db, f.alacakMetni);
     if (!alacak) {
         return GunlukMesaji::AlacakHatali;
@@ -426,10 +431,12 @@ std::vector<GunlukBelge> gunlukBelgeleri(const QSqlDatabase& db, const QString& 
         const SqlParcalari& p = oturum().Sql;
         sql += QStringLiteral(" AND (") + p.SqlKucukBas + QStringLiteral("t.Aciklama") +
                p.SqlKucukSon + QStringLiteral(" LIKE ? ESCAPE '\\' OR ") + p.SqlKucukBas +
-               QStringLiteral("k.Evrak_No") + p.SqlKucukSon + QStringLiteral(" LIKE ? ESCAPE '\\')");
+               QStringLiteral("k.Evrak_No") + p.SqlKucukSon +
+               QStringLiteral(" LIKE ? ESCAPE '\\')");
     }
-    sql += QStringLiteral(" GROUP BY k.Tarih, k.Evrak_No, t.Aciklama ORDER BY k.Tarih DESC, "
-                          "MIN(k.Kayit_No) DESC");
+    sql += QStringLiteral(
+        " GROUP BY k.Tarih, k.Evrak_No, t.Aciklama ORDER BY k.Tarih DESC, "
+        "MIN(k.Kayit_No) DESC");
     Sorgu s(db, sql);
     s.bagla(IslemKodu::Muhasebe_Kaydi);
     if (ara) {

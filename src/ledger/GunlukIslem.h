@@ -39,7 +39,7 @@ QStringList evrakTuruOgeleri(const QSqlDatabase& db);
 
 // The journal document as the window holds it.
 struct GunlukFisi {
-    QString borcMetni;  // CmbBrc
+    QString borcMetni;    // CmbBrc
     QString alacakMetni;  // CmbAlc
     // The accounts by key when a list item was chosen; otherwise the text is looked up.
     std::optional<HesapUclusu> borc;

@@ -144,8 +144,7 @@ std::optional<QString> euroBirakildi(ParaAlanlari& a, const UstKurlar& kurlar) {
             b.ytl = maskeyle(sayi(b.euro) * sayi(kurlar.euro), Doviz::Ytl);
             b.usd = maskeyle(bolum(sayi(b.ytl), kur(b)), Doviz::Usd);
         } else if (d) {
-            b.ytl =
-                maskeyle(sayi(b.euro) * (d == Doviz::Euro ? kur(b) : sayi(b.kur)), Doviz::Ytl);
+            b.ytl = maskeyle(sayi(b.euro) * (d == Doviz::Euro ? kur(b) : sayi(b.kur)), Doviz::Ytl);
             b.usd = sifirTutar(QStringLiteral("USD"));
         }
         kdvYenile(b);

@@ -22,9 +22,9 @@ struct ParaAlanlari {
     bool ytlAcik = true;
     bool usdAcik = false;
     bool euroAcik = false;
-    bool kdv = false;    // Check1
-    QString kdvOrani;    // CmbKdv
-    QString kdvTutari;   // TxtKdvTtr
+    bool kdv = false;      // Check1
+    QString kdvOrani;      // CmbKdv
+    QString kdvTutari;     // TxtKdvTtr
     bool kdvAcik = false;  // CmbKdv and TxtKdvTtr open
 };
 

@@ -44,9 +44,8 @@ ParaBlogu::ParaBlogu(QWidget* pencere, const ParaDenetimleri& d, ParaPenceresi p
     }
     connect(d_.Check1, &QCheckBox::toggled, this, [this](bool acik) {
         if (!yaziliyor_) {
-            calistir([&](ParaAlanlari& a) {
-                return kdvDegisti(a, acik, borcMetni_(), alacakMetni_());
-            });
+            calistir(
+                [&](ParaAlanlari& a) { return kdvDegisti(a, acik, borcMetni_(), alacakMetni_()); });
         }
     });
 }

@@ -40,7 +40,8 @@ int DefterTesti::silindi(qlonglong kayitNo) {
 }
 
 int DefterTesti::canliKayitlar(const QString& evrakNo) {
-    return tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND Sil = 0 AND islem_Kod = 36",
+    return tekDeger(db,
+                    "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND Sil = 0 AND islem_Kod = 36",
                     {evrakNo})
         .toInt();
 }

@@ -41,8 +41,8 @@ class Hedef : public QWidget {
   public:
     explicit Hedef(const QString& ad) {
         setObjectName(ad);
-        for (const char* kutu : {"TxtAhs", "TxtGrp", "TxtHsp", "TxtFtr", "TxtFtrNo", "KytNo",
-                                 "BrdNo"}) {
+        for (const char* kutu :
+             {"TxtAhs", "TxtGrp", "TxtHsp", "TxtFtr", "TxtFtrNo", "KytNo", "BrdNo"}) {
             auto* k = new QLineEdit(this);
             k->setObjectName(QString::fromLatin1(kutu));
             k->installEventFilter(this);
@@ -64,10 +64,11 @@ class Hedef : public QWidget {
     }
 };
 
-const char* const Hedefler[] = {"FATURA", "KASAISLEM", "HIZLISATIS", "CEKISLEMLERI",
-                                "GIDERFATURASI", "CARIEKSTREYAZDIR"};
-const char* const Pencereler[] = {"DIGERHESAPLARKAYIT", "DIGERHESAPLIST", "DIGERHESAPLAREKSTRE",
-                                  "DIGERHESAPEKSTRE", "DIGERHESAPISLEMLERI", "DIGERISLEMLIST"};
+const char* const Hedefler[] = {"FATURA",       "KASAISLEM",     "HIZLISATIS",
+                                "CEKISLEMLERI", "GIDERFATURASI", "CARIEKSTREYAZDIR"};
+const char* const Pencereler[] = {"DIGERHESAPLARKAYIT",  "DIGERHESAPLIST",
+                                  "DIGERHESAPLAREKSTRE", "DIGERHESAPEKSTRE",
+                                  "DIGERHESAPISLEMLERI", "DIGERISLEMLIST"};
 
 class DefterPenceresi : public test::DefterTesti {
   protected:
@@ -77,15 +78,14 @@ class DefterPenceresi : public test::DefterTesti {
             return;
         }
         twipCozunurluguSabitle(96);
-        const QSqlDatabase s =
-            Baglanti::ac(yeniSistem(), VeritabaniTuru::Sistem);
+        const QSqlDatabase s = Baglanti::ac(yeniSistem(), VeritabaniTuru::Sistem);
         calistir(s,
                  "INSERT INTO USERS (USERCODE, USERAD, ADM, AKTIVE, LOCK, CONNECTED) "
                  "VALUES ('007', 'Deneme', 0, 1, 1, 1)");
         oturum().AktifKullanici = QStringLiteral("007");
-        for (const char* anahtar : {"DIGERHESAPLAREKSTRE", "DIGERHESAPLARKAYIT",
-                                    "DIGERHESAPISLEMLERI", "GIDERFATURASI", "FATURA", "KASAISLEM",
-                                    "HIZLISATIS", "CEKISLEMLERI", "SIRKETBILGILERI"}) {
+        for (const char* anahtar :
+             {"DIGERHESAPLAREKSTRE", "DIGERHESAPLARKAYIT", "DIGERHESAPISLEMLERI", "GIDERFATURASI",
+              "FATURA", "KASAISLEM", "HIZLISATIS", "CEKISLEMLERI", "SIRKETBILGILERI"}) {
             hak(anahtar, 1, 1);
         }
         eski = ekstreKancalari();
@@ -209,10 +209,22 @@ class DefterPenceresi : public test::DefterTesti {
 
 TEST_P(DefterPenceresi, TheListFiltersAndOpensTheStatementOfTheWorkingYear) {
     kaydet({.tarih = QDate(2025, 12, 1), .borc = kira, .alacak = kasa, .evrakNo = "O1", .ytl = 7});
-    kaydet({.tarih = QDate(2026, 2, 1), .borc = kira, .alacak = banka, .evrakKodu = 22,
-            .evrakNo = "G1", .dvz = "USD", .ytl = 30, .usd = 20, .kur = 1.5});
-    kaydet({.tarih = QDate(2026, 2, 2), .borc = kasa, .alacak = kira, .evrakKodu = 9,
-            .evrakNo = "M1", .islemKodu = 19, .ytl = 2.5});
+    kaydet({.tarih = QDate(2026, 2, 1),
+            .borc = kira,
+            .alacak = banka,
+            .evrakKodu = 22,
+            .evrakNo = "G1",
+            .dvz = "USD",
+            .ytl = 30,
+            .usd = 20,
+            .kur = 1.5});
+    kaydet({.tarih = QDate(2026, 2, 2),
+            .borc = kasa,
+            .alacak = kira,
+            .evrakKodu = 9,
+            .evrakNo = "M1",
+            .islemKodu = 19,
+            .ytl = 2.5});
     DIGERHESAPLAREKSTRE* l = listeAc();
     ASSERT_NE(l, nullptr);
     EXPECT_TRUE(sutun(l->GRID1, 3).contains("Kira"));
@@ -250,18 +262,46 @@ TEST_P(DefterPenceresi, TheListFiltersAndOpensTheStatementOfTheWorkingYear) {
 }
 
 TEST_P(DefterPenceresi, ARowOpensItsDocumentByItsOwnNumberAndType) {
-    const qlonglong nakit = kaydet({.tarih = QDate(2026, 2, 2), .borc = kasa, .alacak = kira,
-                                    .evrakKodu = 9, .evrakNo = "M1", .islemKodu = 19, .ytl = 2});
-    kaydet({.tarih = QDate(2026, 2, 3), .borc = kira, .alacak = kasa, .evrakKodu = 1,
-            .evrakNo = "F1", .islemKodu = 2, .ytl = 3});
-    const qlonglong gunluk = kaydet({.tarih = QDate(2026, 2, 4), .borc = kira, .alacak = kasa,
-                                     .evrakKodu = 2, .evrakNo = "F2", .ytl = 4});
-    kaydet({.tarih = QDate(2026, 2, 5), .borc = kira, .alacak = kasa, .evrakKodu = 15,
-            .evrakNo = "B7", .islemKodu = 33, .ytl = 5});
-    kaydet({.tarih = QDate(2026, 2, 6), .borc = kira, .alacak = kasa, .evrakKodu = 12,
-            .evrakNo = "H1", .islemKodu = 25, .ytl = 6});
-    const qlonglong devir = kaydet({.tarih = QDate(2026, 2, 7), .borc = kira, .alacak = kasa,
-                                    .evrakKodu = 0, .evrakNo = "D1", .ytl = 8});
+    const qlonglong nakit = kaydet({.tarih = QDate(2026, 2, 2),
+                                    .borc = kasa,
+                                    .alacak = kira,
+                                    .evrakKodu = 9,
+                                    .evrakNo = "M1",
+                                    .islemKodu = 19,
+                                    .ytl = 2});
+    kaydet({.tarih = QDate(2026, 2, 3),
+            .borc = kira,
+            .alacak = kasa,
+            .evrakKodu = 1,
+            .evrakNo = "F1",
+            .islemKodu = 2,
+            .ytl = 3});
+    const qlonglong gunluk = kaydet({.tarih = QDate(2026, 2, 4),
+                                     .borc = kira,
+                                     .alacak = kasa,
+                                     .evrakKodu = 2,
+                                     .evrakNo = "F2",
+                                     .ytl = 4});
+    kaydet({.tarih = QDate(2026, 2, 5),
+            .borc = kira,
+            .alacak = kasa,
+            .evrakKodu = 15,
+            .evrakNo = "B7",
+            .islemKodu = 33,
+            .ytl = 5});
+    kaydet({.tarih = QDate(2026, 2, 6),
+            .borc = kira,
+            .alacak = kasa,
+            .evrakKodu = 12,
+            .evrakNo = "H1",
+            .islemKodu = 25,
+            .ytl = 6});
+    const qlonglong devir = kaydet({.tarih = QDate(2026, 2, 7),
+                                    .borc = kira,
+                                    .alacak = kasa,
+                                    .evrakKodu = 0,
+                                    .evrakNo = "D1",
+                                    .ytl = 8});
     struct Durum {
         int satir;
         const char* pencere;
@@ -356,8 +396,12 @@ TEST_P(DefterPenceresi, AJournalDocumentIsEnteredPickedAndDeletedByKeysAndClicks
 }
 
 TEST_P(DefterPenceresi, ReadOnlyRightsLeaveNoWayToWrite) {
-    const qlonglong gunluk = kaydet({.tarih = QDate(2026, 2, 4), .borc = kira, .alacak = kasa,
-                                     .evrakKodu = 22, .evrakNo = "G9", .ytl = 4});
+    const qlonglong gunluk = kaydet({.tarih = QDate(2026, 2, 4),
+                                     .borc = kira,
+                                     .alacak = kasa,
+                                     .evrakKodu = 22,
+                                     .evrakNo = "G9",
+                                     .ytl = 4});
     hak("DIGERHESAPISLEMLERI", 1, 0);
     hak("DIGERHESAPLARKAYIT", 1, 0);
     DIGERHESAPLAREKSTRE* l = listeAc();

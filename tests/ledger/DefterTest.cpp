@@ -21,8 +21,12 @@ class HesapKarti : public DefterTesti {
   protected:
     static DigerHesap kart(const char* ana, const char* grup, const char* kod, const char* ad,
                            const char* tur = "CARİ") {
-        return {{}, QString::fromUtf8(ana), QString::fromUtf8(grup), QString::fromUtf8(kod),
-                QString::fromUtf8(ad), QString::fromUtf8(tur)};
+        return {{},
+                QString::fromUtf8(ana),
+                QString::fromUtf8(grup),
+                QString::fromUtf8(kod),
+                QString::fromUtf8(ad),
+                QString::fromUtf8(tur)};
     }
     int hesapSayisi() { return tekDeger(db, "SELECT COUNT(*) FROM Diger_Hs").toInt(); }
 };
@@ -75,7 +79,8 @@ TEST_P(HesapKarti, ANewAccountLearnsItsIdAndASecondSaveRewritesIt) {
 TEST_P(HesapKarti, AUsedAccountKeepsItsTripleAndCannotBeDeleted) {
     kaydet({.tarih = QDate(2026, 3, 1), .borc = kira, .alacak = kasa, .ytl = 50});
     const QString id =
-        tekDeger(db, "SELECT ID FROM Diger_Hs WHERE Ana_Hs = 770 AND Hesap_Kodu = '002'").toString();
+        tekDeger(db, "SELECT ID FROM Diger_Hs WHERE Ana_Hs = 770 AND Hesap_Kodu = '002'")
+            .toString();
     DigerHesap h = *digerHesapYukle(db, id);
     h.ad = QStringLiteral("Kira Gideri");
     EXPECT_EQ(digerHesapKaydet(db, h), std::nullopt);  // the name may change
@@ -83,16 +88,16 @@ TEST_P(HesapKarti, AUsedAccountKeepsItsTripleAndCannotBeDeleted) {
     EXPECT_EQ(digerHesapKaydet(db, h), DigerHesapMesaji::HareketliDegismez);
     EXPECT_EQ(digerHesapSil(db, id), DigerHesapMesaji::HareketliSilinmez);
     EXPECT_EQ(digerHesapSil(db, QStringLiteral("2")), DigerHesapMesaji::KasaSilinmez);
-    const QString banka =
-        tekDeger(db, "SELECT ID FROM Diger_Hs WHERE Ana_Hs = 102").toString();
+    const QString banka = tekDeger(db, "SELECT ID FROM Diger_Hs WHERE Ana_Hs = 102").toString();
     EXPECT_EQ(digerHesapSil(db, banka), std::nullopt);
     EXPECT_EQ(digerHesapYukle(db, banka), std::nullopt);
 }
 
 TEST_P(HesapKarti, SearchesAreBoundTurkishCaseBlindAndEscaped) {
-    calistir(db,
-             "INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi, Hesap_Tur) VALUES "
-             "(770, '01', '010', 'İŞÇİ %50 Gider', 'C'), (770, '01', '011', 'Asker''in Payı', 'C')");
+    calistir(
+        db,
+        "INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi, Hesap_Tur) VALUES "
+        "(770, '01', '010', 'İŞÇİ %50 Gider', 'C'), (770, '01', '011', 'Asker''in Payı', 'C')");
     const auto adlar = [](const std::vector<DigerHesapSatiri>& v) {
         QStringList s;
         for (const auto& h : v) {
@@ -107,10 +112,10 @@ TEST_P(HesapKarti, SearchesAreBoundTurkishCaseBlindAndEscaped) {
     EXPECT_TRUE(adlar(digerHesapAra(db, QStringLiteral("as"))).contains("Asker'in Payı"));
     EXPECT_TRUE(adlar(digerHesapAra(db, QStringLiteral("as"))).contains("Kasa YTL"));
     EXPECT_TRUE(digerHesapListesi(db, {QStringLiteral("77x"), {}, {}}).empty());
-    EXPECT_EQ(digerHesapListesi(db, {QStringLiteral("770"), QStringLiteral("01"),
-                                     QStringLiteral("01")})
-                  .size(),
-              3U);  // 001, 010 and 011
+    EXPECT_EQ(
+        digerHesapListesi(db, {QStringLiteral("770"), QStringLiteral("01"), QStringLiteral("01")})
+            .size(),
+        3U);  // 001, 010 and 011
     EXPECT_TRUE(digerHesapListesi(db, {{}, QStringLiteral("0"), {}}).empty());
 }
 
@@ -129,11 +134,23 @@ TEST_P(DigerEkstreTest, RowsAndBalancesPerCurrency) {
     const QDate mart(2026, 3, 1);
     // USD rent paid from the bank, a YTL one, the VAT of a journal document in USD, an old
     // posting before the period, a dispatch note, a voided posting.
-    kaydet({.tarih = mart, .borc = kira, .alacak = banka, .evrakNo = "A1", .dvz = "USD",
-            .ytl = 150, .usd = 100, .kur = 1.5});
+    kaydet({.tarih = mart,
+            .borc = kira,
+            .alacak = banka,
+            .evrakNo = "A1",
+            .dvz = "USD",
+            .ytl = 150,
+            .usd = 100,
+            .kur = 1.5});
     kaydet({.tarih = mart.addDays(1), .borc = kira, .alacak = kasa, .evrakNo = "A2", .ytl = 40});
-    kaydet({.tarih = mart.addDays(2), .borc = kdv, .alacak = banka, .evrakNo = "A1",
-            .dvz = "USD", .ytl = 27, .usd = 18, .kur = 1.5});
+    kaydet({.tarih = mart.addDays(2),
+            .borc = kdv,
+            .alacak = banka,
+            .evrakNo = "A1",
+            .dvz = "USD",
+            .ytl = 27,
+            .usd = 18,
+            .kur = 1.5});
     kaydet({.tarih = QDate(2025, 12, 31), .borc = kira, .alacak = kasa, .ytl = 10});
     kaydet({.tarih = mart, .borc = kira, .alacak = kasa, .evrakKodu = 5, .ytl = 999});
     const qlonglong silinen = kaydet({.tarih = mart, .borc = kira, .alacak = kasa, .ytl = 77});
@@ -167,8 +184,12 @@ TEST_P(DigerEkstreTest, RowsAndBalancesPerCurrency) {
 TEST_P(DigerEkstreTest, BothSidesATypeWithoutCaptionAndThePeriodEdges) {
     calistir(db, "DELETE FROM Evrak_Turu WHERE Evrak_Kodu = 22");
     kaydet({.tarih = QDate(2026, 1, 1), .borc = kasa, .alacak = kasa, .ytl = 5});
-    kaydet({.tarih = QDate(2026, 12, 31), .borc = kasa, .alacak = kira, .evrakKodu = 22,
-            .evrakNo = "G1", .ytl = 12.345});
+    kaydet({.tarih = QDate(2026, 12, 31),
+            .borc = kasa,
+            .alacak = kira,
+            .evrakKodu = 22,
+            .evrakNo = "G1",
+            .ytl = 12.345});
     kaydet({.tarih = QDate(2027, 1, 1), .borc = kasa, .alacak = kira, .ytl = 1000});
     const Ekstre e = ekstre(kasa);
     ASSERT_EQ(e.satirlar.size(), 3U);
@@ -182,15 +203,19 @@ TEST_P(DigerEkstreTest, BothSidesATypeWithoutCaptionAndThePeriodEdges) {
 
 TEST_P(DigerEkstreTest, MovingTheStartDateNeverChangesTheGeneralTotal) {
     const std::vector<std::tuple<int, double, const char*>> hareketler{
-        {10, 0.005, "YTL"}, {40, 1.115, "USD"}, {70, 2.225, "EURO"}, {100, 3.335, "YTL"},
+        {10, 0.005, "YTL"},  {40, 1.115, "USD"},  {70, 2.225, "EURO"}, {100, 3.335, "YTL"},
         {130, 4.445, "USD"}, {200, 5.555, "YTL"}, {300, 6.665, "EURO"}};
     int n = 0;
     for (const auto& [gun, tutar, dvz] : hareketler) {
         const QDate t = QDate(2026, 1, 1).addDays(gun);
         const QString d = QString::fromLatin1(dvz);
         const bool borc = (n++ % 2) == 0;
-        kaydet({.tarih = t, .borc = borc ? kasa : kira, .alacak = borc ? kira : kasa,
-                .dvz = d, .ytl = tutar * 3, .usd = d == "USD" ? tutar : 0,
+        kaydet({.tarih = t,
+                .borc = borc ? kasa : kira,
+                .alacak = borc ? kira : kasa,
+                .dvz = d,
+                .ytl = tutar * 3,
+                .usd = d == "USD" ? tutar : 0,
                 .euro = d == "EURO" ? tutar : 0});
         kaydet({.tarih = t, .borc = kdv, .alacak = kasa, .dvz = d, .ytl = tutar});
     }
@@ -255,8 +280,9 @@ TEST_P(ParaKurallari, OneTable) {
          p("USD", "1,5", "150,00", "100,00", "0,00")},
         {"VAT amount gives the rate", p("YTL", "0,00", "1.180,00", "0", "0", true, "5", "180"),
          KdvTutari, p("YTL", "0,00", "1.180,00", "0", "0", true, "18,00", "180")},
-        {"VAT amount equal to the amount", p("YTL", "0,00", "1.180,00", "0", "0", true, "5", "1180"),
-         KdvTutari, p("YTL", "0,00", "1.180,00", "0", "0", true, "5", "1180"), true},
+        {"VAT amount equal to the amount",
+         p("YTL", "0,00", "1.180,00", "0", "0", true, "5", "1180"), KdvTutari,
+         p("YTL", "0,00", "1.180,00", "0", "0", true, "5", "1180"), true},
         {"switch on takes 18", p("YTL", "0,00", "118", "0", "0", false, "0"), KdvAc,
          p("YTL", "0,00", "118,00", "0", "0", true, "18", "18,00")},
         {"switch off", p("YTL", "0,00", "118,00", "0", "0", true, "18", "18,00"), KdvKapa,
@@ -272,14 +298,30 @@ TEST_P(ParaKurallari, OneTable) {
         ParaAlanlari a = d.once;
         std::optional<QString> m;
         switch (d.kural) {
-            case Ytl: m = ytlBirakildi(a); break;
-            case Usd: m = usdBirakildi(a, kurlar); break;
-            case Euro: m = euroBirakildi(a, kurlar); break;
-            case Kur: m = kurBirakildi(a); break;
-            case KdvAc: m = kdvDegisti(a, true, d.borc, QString()); break;
-            case KdvKapa: m = kdvDegisti(a, false, d.borc, QString()); break;
-            case KdvOrani: m = kdvOraniBirakildi(a); break;
-            case KdvTutari: m = kdvTutariBirakildi(a); break;
+            case Ytl:
+                m = ytlBirakildi(a);
+                break;
+            case Usd:
+                m = usdBirakildi(a, kurlar);
+                break;
+            case Euro:
+                m = euroBirakildi(a, kurlar);
+                break;
+            case Kur:
+                m = kurBirakildi(a);
+                break;
+            case KdvAc:
+                m = kdvDegisti(a, true, d.borc, QString());
+                break;
+            case KdvKapa:
+                m = kdvDegisti(a, false, d.borc, QString());
+                break;
+            case KdvOrani:
+                m = kdvOraniBirakildi(a);
+                break;
+            case KdvTutari:
+                m = kdvTutariBirakildi(a);
+                break;
         }
         SCOPED_TRACE(d.ad);
         EXPECT_EQ(m.has_value(), d.mesaj);
@@ -456,8 +498,7 @@ TEST_P(GunlukBelgesi, ReSavesRewriteInPlaceAndAnUntickedSplitVoidsTheVat) {
 }
 
 TEST_P(GunlukBelgesi, RefusalsWriteNothingAndDrawNoNumber) {
-    kaydet({.tarih = QDate(2026, 4, 10), .borc = kira, .alacak = kasa, .evrakNo = "D1",
-            .ytl = 1});
+    kaydet({.tarih = QDate(2026, 4, 10), .borc = kira, .alacak = kasa, .evrakNo = "D1", .ytl = 1});
     struct Durum {
         const char* ad;
         std::function<void(GunlukFisi&)> degistir;
@@ -476,8 +517,8 @@ TEST_P(GunlukBelgesi, RefusalsWriteNothingAndDrawNoNumber) {
          GunlukMesaji::AlacakHatali},
         {"debit wrong", [](GunlukFisi& f) { f.borcMetni = QStringLiteral("999   Kira"); },
          GunlukMesaji::BorcHatali},
-        {"same number and date",
-         [](GunlukFisi& f) { f.evrakNo = QStringLiteral("D1"); }, GunlukMesaji::Mukerrer},
+        {"same number and date", [](GunlukFisi& f) { f.evrakNo = QStringLiteral("D1"); },
+         GunlukMesaji::Mukerrer},
         {"a main record that is none", [](GunlukFisi& f) { f.kytNo = QStringLiteral("987654"); },
          GunlukMesaji::IslemBulunamadi},
     };
@@ -526,8 +567,13 @@ TEST_P(GunlukBelgesi, TheVatIsKeptWhateverTheCreditAccount) {
 TEST_P(GunlukBelgesi, DeleteVoidsBothRecordsAndOnlyLiveJournalRecordsLoad) {
     GunlukFisi f = fis("118,00", "18,00");
     ASSERT_EQ(gunlukKaydet(db, f), std::nullopt);
-    const qlonglong nakit = kaydet({.tarih = QDate(2026, 4, 10), .borc = kasa, .alacak = kira,
-                                    .evrakKodu = 9, .evrakNo = "M1", .islemKodu = 19, .ytl = 3});
+    const qlonglong nakit = kaydet({.tarih = QDate(2026, 4, 10),
+                                    .borc = kasa,
+                                    .alacak = kira,
+                                    .evrakKodu = 9,
+                                    .evrakNo = "M1",
+                                    .islemKodu = 19,
+                                    .ytl = 3});
     GunlukFisi y = fis("1");
     EXPECT_EQ(gunlukYukle(db, QString::number(nakit), y), GunlukMesaji::IslemBulunamadi);
     EXPECT_EQ(y.para.ytl, "1");  // left as it was
@@ -551,8 +597,12 @@ TEST_P(GunlukBelgesi, ThePickerListsLiveJournalDocumentsNewestFirst) {
     c.evrakNo = QStringLiteral("C-1");
     ASSERT_EQ(gunlukKaydet(db, c), std::nullopt);
     ASSERT_EQ(gunlukSil(db, c.kytNo), std::nullopt);
-    kaydet({.tarih = QDate(2026, 7, 1), .borc = kasa, .alacak = kira, .evrakNo = "N1",
-            .islemKodu = 19, .ytl = 3});
+    kaydet({.tarih = QDate(2026, 7, 1),
+            .borc = kasa,
+            .alacak = kira,
+            .evrakNo = "N1",
+            .islemKodu = 19,
+            .ytl = 3});
     const auto liste = gunlukBelgeleri(db, QString());
     ASSERT_EQ(liste.size(), 2U);
     EXPECT_EQ(liste[0].evrakNo, "B%1");
