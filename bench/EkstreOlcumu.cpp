@@ -65,18 +65,7 @@ VeritabaniAdresi defter(int mod) {
     });
 }
 
-// Makes the engine of the benchmark's first argument the session's, with its SQL dialect;
-// false, the benchmark skipped, for the server when ONMUHASEBE_PG is not set.
-bool motoruKur(benchmark::State& state) {
-    const int mod = static_cast<int>(state.range(0));
-    if (mod == DepolamaSunucu && qEnvironmentVariableIsEmpty("ONMUHASEBE_PG")) {
-        state.SkipWithError("ONMUHASEBE_PG is not set");
-        return false;
-    }
-    oturum().DepolamaModu = mod;
-    SQLLEHCE();
-    return true;
-}
+using olcum::motoruKur;
 
 void Ekstre(benchmark::State& state) {
     if (!motoruKur(state)) {

@@ -15,6 +15,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/Oturum.h"
+#include "core/SqlLehcesi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeritabaniAdresi.h"
 
@@ -154,6 +156,19 @@ inline double enCokBellekMb() {
     rusage kullanim{};
     getrusage(RUSAGE_SELF, &kullanim);
     return static_cast<double>(kullanim.ru_maxrss) / 1024.0;
+}
+
+// Makes the engine of the benchmark's first argument the session's, with its SQL dialect;
+// false, the benchmark skipped, for the server when ONMUHASEBE_PG is not set.
+inline bool motoruKur(benchmark::State& state) {
+    const int mod = static_cast<int>(state.range(0));
+    if (mod == DepolamaSunucu && qEnvironmentVariableIsEmpty("ONMUHASEBE_PG")) {
+        state.SkipWithError("ONMUHASEBE_PG is not set");
+        return false;
+    }
+    oturum().DepolamaModu = mod;
+    SQLLEHCE();
+    return true;
 }
 
 // The program's benchmarks as the command line picks them, the connections closed after.

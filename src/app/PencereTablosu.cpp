@@ -57,6 +57,13 @@
 #include "documents/lists/IRSALIYELIST.h"
 #include "documents/lists/SATISLIST.h"
 #include "documents/lists/SIPARISLIST.h"
+// General-ledger accounts.
+#include "ledger/DIGERHESAPEKSTRE.h"
+#include "ledger/DIGERHESAPISLEMLERI.h"
+#include "ledger/DIGERHESAPLAREKSTRE.h"
+#include "ledger/DIGERHESAPLARKAYIT.h"
+#include "ledger/DIGERHESAPLIST.h"
+#include "ledger/DIGERISLEMLIST.h"
 
 namespace onm {
 
@@ -140,6 +147,13 @@ void pencereleriKaydet() {
     pencereKaydet<IRSALIYELIST>(QStringLiteral("IRSALIYELIST"));
     pencereKaydet<SIPARISLIST>(QStringLiteral("SIPARISLIST"));
     pencereKaydet<SATISLIST>(QStringLiteral("SATISLIST"));
+    // General-ledger accounts.
+    pencereKaydet<DIGERHESAPLARKAYIT>(QStringLiteral("DIGERHESAPLARKAYIT"));
+    pencereKaydet<DIGERHESAPLIST>(QStringLiteral("DIGERHESAPLIST"));
+    pencereKaydet<DIGERHESAPLAREKSTRE>(QStringLiteral("DIGERHESAPLAREKSTRE"));
+    pencereKaydet<DIGERHESAPEKSTRE>(QStringLiteral("DIGERHESAPEKSTRE"));
+    pencereKaydet<DIGERHESAPISLEMLERI>(QStringLiteral("DIGERHESAPISLEMLERI"));
+    pencereKaydet<DIGERISLEMLIST>(QStringLiteral("DIGERISLEMLIST"));
 }
 
 }  // namespace onm

@@ -505,6 +505,9 @@ std::vector<Satir> tabloyuKur() {
         yalnizKonum("TAKSIT", 30, 30),
         yalnizKonum("TAKSITSIP", 30, 30),
         yalnizKonum("TAKSITTAHSILAT", 30, 30),
+        // General-ledger account card, journal window and their pickers.
+        yalnizKonum("DIGERHESAPLARKAYIT", 30, 30),
+        yalnizKonum("DIGERHESAPISLEMLERI", 30, 30),
     };
     return t;
 }

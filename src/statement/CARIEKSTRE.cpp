@@ -26,6 +26,7 @@
 #include "shell/Pencereler.h"
 #include "shell/Tekerlek.h"
 #include "shell/Yerlesim.h"
+#include "statement/EkstreIzgarasi.h"
 #include "statement/EkstreKancalari.h"
 #include "statement/Izgara.h"
 
@@ -49,10 +50,6 @@ QSqlDatabase sirket() {
     return Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
 }
 
-QString tarihYazisi(const QDate& t) {
-    return t.isValid() ? tarihMetni(t) : QString();
-}
-
 QString kurMetni(double kur) {
     return sayiBicimle(kur, QStringLiteral("###,##0.0000"));
 }
@@ -61,50 +58,11 @@ QString sayiMetni(double v, const QString& maske) {
     return sayiBicimle(v, maske.isEmpty() ? QStringLiteral("##,###0.00") : maske);
 }
 
-// Writing into another window's controls by name (the window may be a stand-in).
-void tarihYaz(QWidget* w, const char* ad, const QDate& t) {
-    if (auto* d = w->findChild<QDateEdit*>(QString::fromUtf8(ad))) {
-        d->setDate(t);
-    }
-}
-void kilitle(QWidget* w, const char* ad) {
-    if (auto* d = w->findChild<QWidget*>(QString::fromUtf8(ad))) {
-        d->setEnabled(false);
-    }
-}
 void dugmeMetni(QWidget* w, const char* ad, const QString& metin) {
     if (auto* d = w->findChild<QAbstractButton*>(QString::fromUtf8(ad))) {
         d->setText(metin);
     }
 }
-void anahtarGonder(QWidget* w, const char* kutu) {
-    denetimOdakla(w, kutu);
-    TUSGONDER();
-}
-
-// The three account boxes go along into a document window.
-void hesabiYaz(QWidget* w, const CariHesap& h) {
-    denetimMetniYaz(w, "TxtAhs", h.ana);
-    denetimMetniYaz(w, "TxtHsp", h.id);
-    denetimMetniYaz(w, "TxtGrp", h.grup);
-}
-
-std::vector<SutunTanimi> ekstreSutunlari(const DovizGosterimi& g) {
-    return {{"Kayit No.", 0, Orta, Orta},
-            {"Evrak Kodu", 0, Orta, Orta},
-            {"Tarih", 1200, Orta, Orta},
-            {"Evrak No.", 1200, Orta, Orta},
-            {"Evrak Türü", 2000, Sol, Sol},
-            {"Açıklama", 2000, Sol, Sol},
-            {"BA", 600, Orta, Orta},
-            {"Tutar (YTL)", 1200, Sag, Sol},
-            {"Tutar (USD)", g.usd ? 1200.0F : 0, Sag, Sol},
-            {"Tutar (EURO)", g.euro ? 1200.0F : 0, Sag, Sol},
-            {"Döviz Kuru", 1200, Sag, Sol},
-            {"Para Birimi", 1000, Orta, Orta},
-            {"Vade Tarihi", 1200, Orta, Orta}};
-}
-
 std::vector<SutunTanimi> acikSutunlar(AcikTur tur, const DovizGosterimi& g) {
     const char* miktar = tur == AcikTur::Irsaliye ? "Giren" : "Miktar";
     return {{"Kayit No.", 0, Orta, Orta},
@@ -504,26 +462,7 @@ void CARIEKSTRE::FILTRELE() {
 
 void CARIEKSTRE::ekstreyiDoldur() {
     const int sutun = qMax(GRID1->currentColumn(), 0);
-    GRID1->temizle(static_cast<int>(ekstre_.satirlar.size()), EkstreSutunu::Sayi);
-    for (int r = 0; r < static_cast<int>(ekstre_.satirlar.size()); ++r) {
-        const EkstreSatiri& s = ekstre_.satirlar[static_cast<std::size_t>(r)];
-        const QStringList hucreler{QString::number(s.kayitNo),
-                                   QString::number(s.evrakKodu),
-                                   tarihYazisi(s.tarih),
-                                   s.evrakNo,
-                                   s.evrakTuru,
-                                   s.aciklama,
-                                   s.isaret(),
-                                   tutarMetni(s.ytl, Doviz::Ytl),
-                                   tutarMetni(s.usd, Doviz::Usd),
-                                   tutarMetni(s.euro, Doviz::Euro),
-                                   kurMetni(s.kur),
-                                   s.dvz,
-                                   tarihYazisi(s.vade)};
-        for (int c = 0; c < hucreler.size(); ++c) {
-            GRID1->yaz(r, c, hucreler[c]);
-        }
-    }
+    ekstreSatirlariniYaz(GRID1, ekstre_.satirlar);
     GRID1->setCurrentCell(0, sutun);
 }
 
@@ -605,29 +544,7 @@ void CARIEKSTRE::satirBelgesiniAc() {
         HATAGOSTER(hata);
         return;
     }
-    const Acilis acilis = FORMAC(h.pencere, h.pencere, AcmaCesidi::UcDugme);
-    if (!acilis) {
-        return;
-    }
-    QWidget* w = acilis.pencere;
-    if (acilis.cevap == YetkiOkuma && h.okumadaAnahtarYok) {
-        return;
-    }
-    if (h.hesapKopyala) {
-        hesabiYaz(w, hesap());
-        denetimMetniYaz(w, "TxtFtr", h.anahtar);
-    }
-    if (h.turKilitli) {
-        kilitle(w, "Cmbİslm");
-    }
-    denetimMetniYaz(w, h.anahtarKutusu, h.anahtar);
-    if (!h.islemOnAyari.isEmpty()) {
-        denetimMetniYaz(w, "CmbIslm", h.islemOnAyari);
-    }
-    if (h.tarih.isValid() && h.pencere == QLatin1String("DIGERHESAPISLEMLERI")) {
-        tarihYaz(w, "DtTrh", h.tarih);
-    }
-    anahtarGonder(w, h.anahtarKutusu);
+    belgeHedefiniAc(h, hesap());
 }
 
 // A new card or note is written in its window: opened only for a user who may write there.

@@ -1,0 +1,126 @@
+#include "ledger/DIGERISLEMLIST.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "admin/PencereParcalari.h"
+#include "core/HataRaporu.h"
+#include "core/Oturum.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/widgets/Frames.h"
+#include "platform/widgets/Pencere.h"
+#include "platform/widgets/StyleButon.h"
+#include "shell/Pencereler.h"
+#include "shell/Tekerlek.h"
+#include "statement/EkstreIzgarasi.h"
+#include "statement/Izgara.h"
+
+namespace onm {
+namespace {
+
+QSqlDatabase sirket() {
+    return Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+}
+
+constexpr Qt::Alignment Orta = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Qt::Alignment Sol = Qt::AlignLeft | Qt::AlignVCenter;
+
+}  // namespace
+
+DIGERISLEMLIST::DIGERISLEMLIST() {
+    setObjectName(QStringLiteral("DIGERISLEMLIST"));
+    setWindowTitle(QStringLiteral("Muhasebe İşlemleri Evrak Listesi"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    twipYaz(this, Kenar::Genislik, 5175);
+    twipYaz(this, Kenar::Yukseklik, 4935);
+    Frames1 = cerceve(this, "Frames1", QStringLiteral("Muhasebe İşlemleri Evrak Listesi"), 0, 0,
+                      5175, 4935);
+    surukleResmi(Frames1, this, "Image1", 0, 0, 5175, 4935);
+    xxx = dugme(Frames1, "xxx", QStringLiteral("X"), 4700, 90, 375, 255);
+    GRID1 = denetim<Izgara>(Frames1, "GRID1", 120, 600, 4935, 3735);
+    ARATEXT = kutu(Frames1, "ARATEXT", 120, 4440, 4935);
+    ARATEXT->setEnabled(false);
+    GRID1->installEventFilter(this);
+    connect(GRID1, &QTableWidget::cellClicked, this, [this] { sec(); });
+    connect(xxx, &StyleButon::clicked, this, [this] { pencereyiKapat(this); });
+}
+
+bool DIGERISLEMLIST::Load() {
+    Frames1->setStil(oturum().TemaNo.trimmed().toInt());
+    FILTRELE();
+    TEKERLEKBAGLA(this);
+    return true;
+}
+
+void DIGERISLEMLIST::FILTRELE() {
+    try {
+        belgeler_ = gunlukBelgeleri(sirket(), ARATEXT->text());
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        return;
+    }
+    GRID1->temizle(static_cast<int>(belgeler_.size()), 4);
+    for (int r = 0; r < static_cast<int>(belgeler_.size()); ++r) {
+        const GunlukBelge& b = belgeler_[static_cast<std::size_t>(r)];
+        GRID1->yaz(r, 1, tarihYazisi(b.tarih));
+        GRID1->yaz(r, 2, b.evrakNo);
+        GRID1->yaz(r, 3, b.aciklama);
+    }
+    DZN();
+}
+
+void DIGERISLEMLIST::DZN() {
+    GRID1->duzenle({{"KytNo", 0, Orta, Orta},
+                    {"Tarih", 1200, Orta, Orta},
+                    {"Evrak No.", 1500, Orta, Orta},
+                    {"Açıklama", 1500, Sol, Orta}});
+}
+
+void DIGERISLEMLIST::sec() {
+    const int r = GRID1->currentRow();
+    if (r < 0 || r >= static_cast<int>(belgeler_.size())) {
+        return;
+    }
+    const GunlukBelge& b = belgeler_[static_cast<std::size_t>(r)];
+    std::optional<qlonglong> no;
+    try {
+        no = gunlukAnaKayit(sirket(), b);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        return;
+    }
+    QWidget* gunluk = acikPencere(QStringLiteral("DIGERHESAPISLEMLERI"));
+    if (!no || gunluk == nullptr) {
+        return;
+    }
+    tarihYaz(gunluk, "DtTrh", b.tarih);
+    denetimMetniYaz(gunluk, "KytNo", QString::number(*no));
+    anahtarGonder(gunluk, "KytNo");
+    pencereyiKapat(this);
+}
+
+bool DIGERISLEMLIST::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne != GRID1 || olay->type() != QEvent::KeyPress) {
+        return QWidget::eventFilter(nesne, olay);
+    }
+    const auto* tus = static_cast<QKeyEvent*>(olay);
+    const QString metin = tus->text();
+    const bool secer =
+        tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter || tus->key() == Qt::Key_Escape;
+    if (secer) {
+        sec();
+        return true;
+    }
+    if (tus->key() == Qt::Key_Backspace) {
+        ARATEXT->setText(ARATEXT->text().chopped(qMin<qsizetype>(1, ARATEXT->text().size())));
+    } else if (!metin.isEmpty() && metin.at(0).isPrint()) {
+        ARATEXT->setText(ARATEXT->text() + metin);
+    } else {
+        return QWidget::eventFilter(nesne, olay);
+    }
+    FILTRELE();
+    return true;
+}
+
+}  // namespace onm

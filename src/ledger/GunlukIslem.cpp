@@ -1,0 +1,465 @@
+#include "ledger/GunlukIslem.h"
+
+#include "cash/KasaIslemleri.h"
+#include "core/EvrakServisleri.h"
+#include "core/Kaydedici.h"
+#include "core/Kodlar.h"
+#include "core/Oturum.h"
+#include "documents/Ondalik.h"
+#include "ledger/DigerEkstre.h"
+#include "ledger/DigerHesaplar.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/format/TurkceMetin.h"
+#include "statement/EkstreIslemleri.h"
+
+namespace onm {
+namespace {
+
+const QString Seri = QStringLiteral("K");
+const QString Bosluk = QStringLiteral("   ");
+
+std::optional<qlonglong> numara(const QString& metin) {
+    return kayitNumarasi(metin);
+}
+
+bool cariHesap(int ana) {
+    return ana == AnaHesapKodu::Alicilar || ana == AnaHesapKodu::Saticilar;
+}
+
+// The text a posting side shows: a current account by title, an other account by its main
+// account and name; empty when the account is gone.
+QString hesapMetni(const QSqlDatabase& db, const HesapUclusu& u) {
+    if (cariHesap(u.ana)) {
+        return tekDeger(db,
+                        QStringLiteral("SELECT UNVAN FROM Hesaplar WHERE MID1 = ? AND Ana_Hs = ? "
+                                       "AND Grupkod = ? AND Sil = 0"),
+                        {u.hesap, u.ana, u.grup})
+            .toString()
+            .trimmed();
+    }
+    const auto d = digerHesapBul(db, u);
+    return d ? QString::number(u.ana) + Bosluk + d->ad.trimmed() : QString();
+}
+
+// The first live journal record of the document other than the VAT accounts' (`kdv` false),
+// or its VAT record with the same credit account (`kdv` true).
+struct KayitBasligi {
+    qlonglong no = 0;
+    QString evrakNo;
+    QDate tarih;
+    HesapUclusu alacak;
+};
+
+std::optional<KayitBasligi> kayitBasligi(const QSqlDatabase& db, qlonglong no) {
+    Sorgu s(
+        db,
+        QStringLiteral("SELECT Evrak_No, Tarih, A_Hs, A_Gr, A_MID FROM Kayit WHERE Kayit_No = ? "
+                       "AND Sil = 0 AND islem_Kod = ?"),
+        {no, IslemKodu::Muhasebe_Kaydi});
+    s.calistir();
+    if (!s.sonraki()) {
+        return std::nullopt;
+    }
+    return KayitBasligi{no,
+                        s.deger(0).toString(),
+                        tarihDegeri(s.deger(1)),
+                        {s.deger(2).toInt(), s.deger(3).toString(), s.deger(4).toString()}};
+}
+
+std::optional<KayitBasligi> anaKayit(const QSqlDatabase& db, const KayitBasligi& b) {
+    const QVariant no = tekDeger(
+        db,
+        QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Evrak_No = ? AND Tarih = ? AND Sil = 0 "
+                       "AND islem_Kod = ? AND A_Hs NOT IN (191, 391) AND B_Hs NOT IN (191, 391) "
+                       "ORDER BY Kayit_No"),
+        {b.evrakNo, b.tarih, IslemKodu::Muhasebe_Kaydi});
+    return no.isValid() ? kayitBasligi(db, no.toLongLong()) : std::nullopt;
+}
+
+std::optional<qlonglong> kdvKaydi(const QSqlDatabase& db, const KayitBasligi& ana) {
+    const QVariant no = tekDeger(
+        db,
+        QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Evrak_No = ? AND Tarih = ? AND Sil = 0 "
+                       "AND islem_Kod = ? AND B_Hs = 191 AND A_MID = ? AND A_Hs = ? AND A_Gr = ? "
+                       "AND Kayit_No <> ? ORDER BY Kayit_No"),
+        {ana.evrakNo, ana.tarih, IslemKodu::Muhasebe_Kaydi, ana.alacak.hesap, ana.alacak.ana,
+         ana.alacak.grup, ana.no});
+    return no.isValid() ? std::optional(no.toLongLong()) : std::nullopt;
+}
+
+// The input-VAT account of posting kind 7: main account, group and id in one value.
+std::optional<HesapUclusu> kdvHesabiOku(const QSqlDatabase& db) {
+    const QVariant d =
+        tekDeger(db, QStringLiteral("SELECT B_Ana_Hs FROM islem WHERE islem_Kod = ?"),
+                 {IslemKodu::Alis_Kdv});
+    const QString m = d.toString().trimmed();
+    if (!d.isValid() || d.isNull() || m.size() < 3) {
+        return std::nullopt;
+    }
+    return HesapUclusu{m.left(3).toInt(), m.mid(3, 2), m.mid(5, 3)};
+}
+
+int evrakKodu(const QSqlDatabase& db, const QString& turMetni) {
+    bool sayi = false;
+    const int kod = turMetni.trimmed().left(3).trimmed().toInt(&sayi);
+    if (!sayi) {
+        return EvrakKodu::Evrak_Yok;
+    }
+    const QVariant v = tekDeger(
+        db, QStringLiteral("SELECT Evrak_Kodu FROM Evrak_Turu WHERE Evrak_Kodu = ?"), {kod});
+    return v.isValid() ? v.toInt() : EvrakKodu::Evrak_Yok;
+}
+
+// The amounts the two records carry.
+struct Tutarlar {
+    Ondalik ytl, usd, euro;  // the document's total
+    bool kdvli = false;
+    Ondalik kdvYtl, kdvDoviz;  // the VAT in YTL and in the document's currency
+    Ondalik kur;
+    QVariant kdvOrani;
+};
+
+std::optional<Ondalik> oku(const QString& metin) {
+    return Ondalik::oku(metin.trimmed().isEmpty() ? QStringLiteral("0") : metin);
+}
+
+std::optional<QString> tutarlariOku(const ParaAlanlari& p, Tutarlar& t) {
+    const auto y = oku(p.ytl), u = oku(p.usd), e = oku(p.euro), r = oku(p.kur);
+    if (!y || !u || !e || !r) {
+        return SayisalDegerMesaji;
+    }
+    if (y->sifirMi() && u->sifirMi() && e->sifirMi()) {
+        return GunlukMesaji::TutarGiriniz;
+    }
+    t.ytl = *y;
+    t.usd = *u;
+    t.euro = *e;
+    t.kur = *r;
+    if (!p.kdv) {
+        return std::nullopt;
+    }
+    const auto v = oku(p.kdvTutari), k = oku(p.kdvOrani);
+    if (!v || !k) {
+        return SayisalDegerMesaji;
+    }
+    t.kdvli = !v->sifirMi();
+    t.kdvYtl = v->yuvarla(tutarOndaligi(Doviz::Ytl));
+    t.kdvOrani = k->sayi();
+    const auto d = dovizOku(p.doviz);
+    if (t.kdvli && d && *d != Doviz::Ytl) {
+        const auto kd = bol(t.kdvYtl, t.kur);
+        if (!kd) {
+            return SayisalDegerMesaji;
+        }
+        t.kdvDoviz = kd->yuvarla(tutarOndaligi(*d));
+    }
+    return std::nullopt;
+}
+
+void kaydiYaz(Kaydedici& k, KayitTamponu& t, const QString& hedef) {
+    t.HedefKayitNo = hedef;
+    if (hedef.isEmpty()) {
+        k.CARIHEKLE();
+    } else {
+        k.CARIHGUNCELLE();
+    }
+}
+
+void bosalt(const QSqlDatabase& db, qlonglong no) {
+    calistir(db, QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Sil = 0 AND Kayit_No = ?"), {no});
+}
+
+}  // namespace
+
+std::vector<GunlukHesap> gunlukHesaplari(const QSqlDatabase& db) {
+    std::vector<GunlukHesap> liste;
+    Sorgu c(db, QStringLiteral("SELECT UNVAN, Ana_Hs, Grupkod, MID1 FROM Hesaplar WHERE Sil = 0 "
+                               "AND UNVAN IS NOT NULL ORDER BY Ana_Hs, Grupkod, MID1"));
+    c.calistir();
+    while (c.sonraki()) {
+        liste.push_back({c.deger(0).toString().trimmed(),
+                         {c.deger(1).toInt(), c.deger(2).toString(), c.deger(3).toString()}});
+    }
+    Sorgu d(db, QStringLiteral("SELECT Ana_Hs, Hesap_Adi, Grup_Kodu, Hesap_Kodu FROM Diger_Hs "
+                               "WHERE Ana_Hs IS NOT NULL AND Hesap_Adi IS NOT NULL ORDER BY ID"));
+    d.calistir();
+    while (d.sonraki()) {
+        liste.push_back({d.deger(0).toString().trimmed() + Bosluk + d.deger(1).toString().trimmed(),
+                         {d.deger(0).toInt(), d.deger(2).toString(), d.deger(3).toString()}});
+    }
+    return liste;
+}
+
+QStringList evrakTuruOgeleri(const QSqlDatabase& db) {
+    Sorgu s(db, QStringLiteral("SELECT Evrak_Kodu, Aciklama FROM Evrak_Turu WHERE Evrak_Kodu <> 0 "
+                               "AND Aciklama IS NOT NULL ORDER BY Evrak_Kodu"));
+    s.calistir();
+    QStringList ogeler;
+    while (s.sonraki()) {
+        ogeler << s.deger(0).toString().trimmed() + Bosluk + s.deger(1).toString().trimmed();
+    }
+    return ogeler;
+}
+
+std::optional<HesapUclusu> gunlukHesapBul(const QSqlDatabase& db, const QString& metin) {
+    const QString m = metin.trimmed();
+    if (m.isEmpty()) {
+        return std::nullopt;
+    }
+    std::vector<HesapUclusu> bulunan;
+    Sorgu c(db,
+            QStringLiteral("SELECT Ana_Hs, Grupkod, MID1 FROM Hesaplar WHERE UNVAN = ? AND "
+                           "Sil = 0"),
+            {m});
+    c.calistir();
+    while (c.sonraki()) {
+        bulunan.push_back({c.deger(0).toInt(), c.deger(1).toString(), c.deger(2).toString()});
+    }
+    bool sayi = false;
+    const int ana = m.left(3).toInt(&sayi);
+    if (sayi) {
+        Sorgu d(
+            db,
+            QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu FROM Diger_Hs WHERE Ana_Hs = ? "
+                           "AND Hesap_Adi = ?"),
+            {ana, m.mid(3).trimmed()});
+        d.calistir();
+        while (d.sonraki()) {
+            bulunan.push_back({d.deger(0).toInt(), d.deger(1).toString(), d.deger(2).toString()});
+        }
+    }
+    return bulunan.size() == 1 ? std::optional(bulunan.front()) : std::nullopt;
+}
+
+std::optional<QString> gunlukKaydet(const QSqlDatabase& db, GunlukFisi& f) {
+    Tutarlar t;
+    if (auto ret = tutarlariOku(f.para, t)) {
+        return ret;
+    }
+    const QString tur = f.evrakTuru.trimmed().isEmpty() ? GunlukMesaji::VarsayilanTur : f.evrakTuru;
+    const auto alacak = f.alacak ? f.alacak : gunlukHesapBul(db, f.alacakMetni);
+    if (!alacak) {
+        return GunlukMesaji::AlacakHatali;
+    }
+    const auto borc = f.borc ? f.borc : gunlukHesapBul(db, f.borcMetni);
+    if (!borc) {
+        return GunlukMesaji::BorcHatali;
+    }
+    std::optional<HesapUclusu> kdvHesap;
+    if (t.kdvli) {
+        kdvHesap = kdvHesabiOku(db);
+        if (!kdvHesap) {
+            return GunlukMesaji::KdvTanimiYok;
+        }
+    }
+    std::optional<qlonglong> anaNo, kdvNo;
+    if (!f.kytNo.trimmed().isEmpty() && !(anaNo = numara(f.kytNo))) {
+        return GunlukMesaji::IslemBulunamadi;
+    }
+    if (!f.kdvKytNo.trimmed().isEmpty()) {
+        kdvNo = numara(f.kdvKytNo);
+    }
+
+    Islem islem(db);
+    if ((anaNo && !kayitBasligi(db, *anaNo)) || (kdvNo && !kayitBasligi(db, *kdvNo))) {
+        return GunlukMesaji::IslemBulunamadi;
+    }
+    QString evrakNo = f.evrakNo.trimmed();
+    if (evrakNo.isEmpty()) {
+        // Drawn inside the save: a refused or failed save gives the number back.
+        const QVariant no = EVRNOAL(db, Seri, true);
+        if (!no.isValid()) {
+            throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Evrak numarası alınamadı"));
+        }
+        evrakNo = Seri + no.toString().trimmed();
+    }
+    // Another live posting of that number and date, the document's own two records aside.
+    if (tekDeger(db,
+                 QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Evrak_No = ? AND Tarih = ? AND "
+                                "Sil = 0 AND Kayit_No <> ? AND Kayit_No <> ?"),
+                 {evrakNo, f.tarih, anaNo.value_or(0), kdvNo.value_or(0)})
+            .isValid()) {
+        return GunlukMesaji::Mukerrer;
+    }
+    const int kod = evrakKodu(db, tur);
+    const auto doviz = dovizOku(f.para.doviz);
+    const bool usd = doviz == Doviz::Usd, euro = doviz == Doviz::Euro;
+
+    KayitTamponu& k = kayitTamponu();
+    k.sifirla();
+    k.Tarih = f.tarih;
+    k.Vade = f.vade.isValid() ? tarihMetni(f.vade) : QString();
+    k.taraflariYaz(*borc, *alacak);
+    k.Evrak_Kodu = kod;
+    k.Evrak_No = evrakNo;
+    k.islem_Kod = IslemKodu::Muhasebe_Kaydi;
+    k.Aciklama = f.aciklama;
+    k.islem_Dvz = f.para.doviz;
+    k.Doviz_Kuru = t.kur.sayi();
+    k.Tutar_Ytl = (t.ytl - t.kdvYtl).sayi();
+    k.Tutar_Dvz1 = (usd ? t.usd - t.kdvDoviz : t.usd).sayi();
+    k.Tutar_Dvz2 = (euro ? t.euro - t.kdvDoviz : t.euro).sayi();
+    k.KDV = 0;
+    k.B_Fiyat = 0;
+    Kaydedici yazici(db, k);
+    kaydiYaz(yazici, k, anaNo ? QString::number(*anaNo) : QString());
+    const QString yeniAna = k.SonKayitNo.toString();
+    QString yeniKdv;
+    if (t.kdvli) {
+        k.taraflariYaz(*kdvHesap, *alacak);
+        k.Doviz_Kuru = doviz == Doviz::Ytl ? 0.0 : t.kur.sayi();
+        k.Tutar_Ytl = t.kdvYtl.sayi();
+        k.Tutar_Dvz1 = usd ? t.kdvDoviz.sayi() : 0.0;
+        k.Tutar_Dvz2 = euro ? t.kdvDoviz.sayi() : 0.0;
+        k.KDV = t.kdvOrani;
+        kaydiYaz(yazici, k, kdvNo ? QString::number(*kdvNo) : QString());
+        yeniKdv = k.SonKayitNo.toString();
+    } else if (kdvNo) {
+        bosalt(db, *kdvNo);
+    }
+    islem.onayla();
+    f.evrakNo = evrakNo;
+    f.evrakTuru = tur;
+    f.kytNo = yeniAna;
+    f.kdvKytNo = yeniKdv;
+    f.alacak = alacak;
+    f.borc = borc;
+    return std::nullopt;
+}
+
+std::optional<QString> gunlukYukle(const QSqlDatabase& db, const QString& kytNo, GunlukFisi& f) {
+    const auto no = numara(kytNo);
+    const auto verilen = no ? kayitBasligi(db, *no) : std::nullopt;
+    if (!verilen) {
+        return GunlukMesaji::IslemBulunamadi;
+    }
+    const KayitBasligi ana = anaKayit(db, *verilen).value_or(*verilen);
+    Sorgu s(db,
+            QStringLiteral("SELECT c.Aciklama, k.Tarih, k.Evrak_No, k.Evrak_Kodu, t.Aciklama, "
+                           "k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, c.Vade, c.islem_Dvz, "
+                           "c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, c.Doviz_Kuru FROM Kayit k "
+                           "JOIN Cari_H c ON c.Kayit_No = k.Kayit_No LEFT JOIN Evrak_Turu t ON "
+                           "t.Evrak_Kodu = k.Evrak_Kodu WHERE k.Kayit_No = ?"),
+            {ana.no});
+    s.calistir();
+    if (!s.sonraki()) {
+        return GunlukMesaji::IslemBulunamadi;
+    }
+    GunlukFisi y;
+    y.kytNo = QString::number(ana.no);
+    y.aciklama = s.deger(0).toString();
+    y.tarih = tarihDegeri(s.deger(1));
+    y.evrakNo = s.deger(2).toString();
+    const QString kod = s.deger(3).toString().trimmed();
+    y.evrakTuru = s.deger(4).isNull() ? kod : kod + Bosluk + s.deger(4).toString().trimmed();
+    const HesapUclusu borc{s.deger(5).toInt(), s.deger(6).toString(), s.deger(7).toString()};
+    const HesapUclusu alacak{s.deger(8).toInt(), s.deger(9).toString(), s.deger(10).toString()};
+    y.vade = s.deger(11).isNull() ? QDate::currentDate() : tarihDegeri(s.deger(11));
+    ParaAlanlari& p = y.para;
+    p.doviz = s.deger(12).toString().trimmed();
+    const auto d = dovizOku(p.doviz);
+    p.ytlAcik = !d || d == Doviz::Ytl;
+    p.usdAcik = d == Doviz::Usd;
+    p.euroAcik = d == Doviz::Euro;
+    Ondalik ytl = Ondalik::sayidan(s.deger(13).toDouble());
+    Ondalik usd = Ondalik::sayidan(s.deger(14).toDouble());
+    Ondalik euro = Ondalik::sayidan(s.deger(15).toDouble());
+    p.kur = kurMetni(s.deger(16).toDouble());
+    y.borcMetni = hesapMetni(db, borc);
+    y.alacakMetni = hesapMetni(db, alacak);
+    if (!y.borcMetni.isEmpty()) {
+        y.borc = borc;
+    }
+    if (!y.alacakMetni.isEmpty()) {
+        y.alacak = alacak;
+    }
+    p.kdvOrani = QStringLiteral("0");
+    p.kdvTutari = sifirTutar(QStringLiteral("YTL"));
+    const bool anaKdvsiz = !kdvHesabi(borc.ana) && !kdvHesabi(alacak.ana);
+    const auto kdvNo = anaKdvsiz ? kdvKaydi(db, ana) : std::nullopt;
+    if (kdvNo) {
+        Sorgu v(db,
+                QStringLiteral("SELECT Tutar_Ytl, Tutar_Dvz1, Tutar_Dvz2 FROM Cari_H WHERE "
+                               "Kayit_No = ?"),
+                {*kdvNo});
+        v.calistir();
+        if (v.sonraki()) {
+            const Ondalik kdv = Ondalik::sayidan(v.deger(0).toDouble());
+            ytl += kdv;
+            usd += Ondalik::sayidan(v.deger(1).toDouble());
+            euro += Ondalik::sayidan(v.deger(2).toDouble());
+            p.kdv = true;
+            p.kdvAcik = true;
+            y.kdvKytNo = QString::number(*kdvNo);
+            p.kdvTutari = tutarMetni(kdv.sayi(), Doviz::Ytl);
+            const auto oran = bol(kdv * Ondalik(100), ytl - kdv);
+            p.kdvOrani = oran ? oran->bicimle(QStringLiteral("###,##0.00")) : QStringLiteral("0");
+        }
+    }
+    p.ytl = tutarMetni(ytl.sayi(), Doviz::Ytl);
+    p.usd = tutarMetni(usd.sayi(), Doviz::Usd);
+    p.euro = tutarMetni(euro.sayi(), Doviz::Euro);
+    f = y;
+    return std::nullopt;
+}
+
+std::optional<QString> gunlukSil(const QSqlDatabase& db, const QString& kytNo) {
+    const auto no = numara(kytNo);
+    Islem islem(db);
+    const auto verilen = no ? kayitBasligi(db, *no) : std::nullopt;
+    if (!verilen) {
+        return GunlukMesaji::IslemBulunamadi;
+    }
+    const KayitBasligi ana = anaKayit(db, *verilen).value_or(*verilen);
+    const auto kdvNo = kdvKaydi(db, ana);
+    bosalt(db, ana.no);
+    if (kdvNo) {
+        bosalt(db, *kdvNo);
+    }
+    islem.onayla();
+    return std::nullopt;
+}
+
+std::vector<GunlukBelge> gunlukBelgeleri(const QSqlDatabase& db, const QString& metin) {
+    QString sql = QStringLiteral(
+        "SELECT k.Tarih, k.Evrak_No, t.Aciklama FROM Kayit k LEFT JOIN Evrak_Turu t ON "
+        "t.Evrak_Kodu = k.Evrak_Kodu WHERE k.islem_Kod = ? AND k.Sil = 0");
+    const bool ara = !metin.isEmpty();
+    if (ara) {
+        const SqlParcalari& p = oturum().Sql;
+        sql += QStringLiteral(" AND (") + p.SqlKucukBas + QStringLiteral("t.Aciklama") +
+               p.SqlKucukSon + QStringLiteral(" LIKE ? ESCAPE '\\' OR ") + p.SqlKucukBas +
+               QStringLiteral("k.Evrak_No") + p.SqlKucukSon +
+               QStringLiteral(" LIKE ? ESCAPE '\\')");
+    }
+    sql += QStringLiteral(
+        " GROUP BY k.Tarih, k.Evrak_No, t.Aciklama ORDER BY k.Tarih DESC, "
+        "MIN(k.Kayit_No) DESC");
+    Sorgu s(db, sql);
+    s.bagla(IslemKodu::Muhasebe_Kaydi);
+    if (ara) {
+        const QString desen = QStringLiteral("%") + likeKacis(trKucuk(metin)) + QStringLiteral("%");
+        s.bagla(desen).bagla(desen);
+    }
+    s.ham().setForwardOnly(true);
+    s.calistir();
+    std::vector<GunlukBelge> liste;
+    while (s.sonraki()) {
+        liste.push_back({tarihDegeri(s.deger(0)), s.deger(1).toString(), s.deger(2).toString()});
+    }
+    return liste;
+}
+
+std::optional<qlonglong> gunlukAnaKayit(const QSqlDatabase& db, const GunlukBelge& b) {
+    const QVariant no = tekDeger(
+        db,
+        QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Tarih = ? AND Evrak_No = ? AND Sil = 0 "
+                       "AND islem_Kod = ? AND A_Hs NOT IN (191, 391) AND B_Hs NOT IN (191, 391) "
+                       "ORDER BY Kayit_No"),
+        {b.tarih, b.evrakNo, IslemKodu::Muhasebe_Kaydi});
+    return no.isValid() ? std::optional(no.toLongLong()) : std::nullopt;
+}
+
+}  // namespace onm

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "core/KayitTamponu.h"
+#include "ledger/ParaAlanlari.h"
+
+namespace onm {
+
+namespace GunlukMesaji {
+inline const QString TutarGiriniz = QStringLiteral("Lütfen Tutar Giriniz.");
+inline const QString Mukerrer =
+    QStringLiteral("Aynı tarihte aynı evrak no ile zaten kayıt yapılmış.");
+inline const QString AlacakHatali = QStringLiteral("Alacaklı Hesabı hatalı.");
+inline const QString BorcHatali = QStringLiteral("Borçlu Hesabı hatalı.");
+inline const QString KdvTanimiYok = QStringLiteral("Kdv İşlem Tanımı Bulunamadı.");
+inline const QString KayitTamam = QStringLiteral("Kayıt İşlemi Tamamlandı");
+inline const QString IslemBulunamadi = QStringLiteral("İşlem Bulunamadı.");
+inline const QString SilmeSorusu = QStringLiteral("Seçilen İşlem Silinecektir. Devam Edilsin mi?");
+inline const QString SilmeTamam = QStringLiteral("Silme İşlemi Tamamlandı.");
+inline const QString VarsayilanTur = QStringLiteral("22  Gider Faturası");
+}  // namespace GunlukMesaji
+
+// An account the journal window lists: its text ("770   Kira" for an other account, the title
+// for a current account) and its key.
+struct GunlukHesap {
+    QString metin;
+    HesapUclusu uclu;
+};
+// Live current accounts by title, then every other account; rows without a text left out.
+std::vector<GunlukHesap> gunlukHesaplari(const QSqlDatabase& db);
+// "22   Gider Faturası": every document type but 0.
+QStringList evrakTuruOgeleri(const QSqlDatabase& db);
+
+// The journal document as the window holds it.
+struct GunlukFisi {
+    QString borcMetni;    // CmbBrc
+    QString alacakMetni;  // CmbAlc
+    // The accounts by key when a list item was chosen; otherwise the text is looked up.
+    std::optional<HesapUclusu> borc;
+    std::optional<HesapUclusu> alacak;
+    QDate tarih;
+    QDate vade;
+    QString evrakTuru;  // CmbEvrTur
+    QString evrakNo;    // TxtEvrNo
+    QString aciklama;   // TxtAck
+    ParaAlanlari para;
+    QString kytNo;     // the main record; empty for a new document
+    QString kdvKytNo;  // the VAT record; empty when there is none
+};
+
+// The account a text names: exactly one live current account of that title or one other
+// account of that main account and name; none for no account or more than one.
+std::optional<HesapUclusu> gunlukHesapBul(const QSqlDatabase& db, const QString& metin);
+
+// Posts the document in one transaction: its main record and, with a VAT split, its VAT record
+// (debit the input-VAT account of posting kind 7, credit the document's credit account, of any
+// main account); the "K" number drawn inside it; a split removed voids the old VAT record.
+// Success sets the numbers in `f`; a refusal returns its message, writes nothing and draws no
+// number. Throws VeriHatasi.
+std::optional<QString> gunlukKaydet(const QSqlDatabase& db, GunlukFisi& f);
+
+// Loads the document one of whose records has the number: its main record and its VAT record,
+// found by the record's own number and date. `f` is replaced whole; a number that is no live
+// journal record is refused and `f` left as it was.
+std::optional<QString> gunlukYukle(const QSqlDatabase& db, const QString& kytNo, GunlukFisi& f);
+
+// Voids the document of that record, its main and VAT record, in one transaction.
+std::optional<QString> gunlukSil(const QSqlDatabase& db, const QString& kytNo);
+
+// The documents of posting kind 36, one row per date, number and type name, newest first.
+struct GunlukBelge {
+    QDate tarih;
+    QString evrakNo;
+    QString aciklama;  // the type's name; empty without an Evrak_Turu row
+};
+// `metin` narrows to numbers or type names that contain it (Turkish case-blind).
+std::vector<GunlukBelge> gunlukBelgeleri(const QSqlDatabase& db, const QString& metin);
+// The main record of a listed document; none when it has none.
+std::optional<qlonglong> gunlukAnaKayit(const QSqlDatabase& db, const GunlukBelge& b);
+
+}  // namespace onm

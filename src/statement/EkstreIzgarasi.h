@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDate>
+#include <vector>
+
+#include "statement/EkstreIslemleri.h"
+#include "statement/Izgara.h"
+
+class QWidget;
+
+namespace onm {
+
+// The statement grid shared by the current-account and other-account statements: its 13
+// columns (the USD and EURO amounts shown by the company setting) and its rows as texts.
+std::vector<SutunTanimi> ekstreSutunlari(const DovizGosterimi& g);
+void ekstreSatirlariniYaz(Izgara* g, const std::vector<EkstreSatiri>& satirlar);
+
+QString tarihYazisi(const QDate& t);
+
+// Writing into another window's controls by name (the window may be a stand-in).
+void tarihYaz(QWidget* w, const char* ad, const QDate& t);
+void kilitle(QWidget* w, const char* ad);
+// Focuses the key box and sends it Enter.
+void anahtarGonder(QWidget* w, const char* kutu);
+// The three account boxes go along into a document window.
+void hesabiYaz(QWidget* w, const CariHesap& h);
+
+// Opens the document a statement row leads to under the target's rights key: read-only opens
+// the cash and journal windows empty, every other target loads the document; the account
+// boxes go along into the invoice and quick-sale windows.
+void belgeHedefiniAc(const BelgeHedefi& h, const CariHesap& hesap);
+
+}  // namespace onm

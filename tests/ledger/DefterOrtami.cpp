@@ -1,0 +1,49 @@
+#include "ledger/DefterOrtami.h"
+
+#include "core/Kaydedici.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+
+namespace onm::test {
+
+void DefterTesti::SetUp() {
+    EkstreTesti::SetUp();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
+    calistir(db,
+             "INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi, Hesap_Tur) "
+             "VALUES (102, '01', '001', 'Banka', 'KC'), (770, '01', '002', 'Kira', 'C')");
+}
+
+qlonglong DefterTesti::kaydet(const Kayit& k) {
+    tampon.sifirla();
+    tampon.Tarih = k.tarih;
+    tampon.taraflariYaz(k.borc, k.alacak);
+    tampon.Evrak_Kodu = k.evrakKodu;
+    tampon.Evrak_No = k.evrakNo;
+    tampon.islem_Kod = k.islemKodu;
+    tampon.Aciklama = QStringLiteral("Açıklama");
+    tampon.islem_Dvz = k.dvz;
+    tampon.Doviz_Kuru = k.kur;
+    tampon.Tutar_Ytl = k.ytl;
+    tampon.Tutar_Dvz1 = k.usd;
+    tampon.Tutar_Dvz2 = k.euro;
+    Islem islem(db);
+    Kaydedici(db, tampon).CARIHEKLE();
+    islem.onayla();
+    return tampon.SonKayitNo.toLongLong();
+}
+
+int DefterTesti::silindi(qlonglong kayitNo) {
+    return tekDeger(db, "SELECT Sil FROM Kayit WHERE Kayit_No = ?", {kayitNo}).toInt();
+}
+
+int DefterTesti::canliKayitlar(const QString& evrakNo) {
+    return tekDeger(db,
+                    "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND Sil = 0 AND islem_Kod = 36",
+                    {evrakNo})
+        .toInt();
+}
+
+}  // namespace onm::test

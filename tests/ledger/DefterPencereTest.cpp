@@ -1,0 +1,485 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTest>
+
+#include "core/Oturum.h"
+#include "ledger/DIGERHESAPEKSTRE.h"
+#include "ledger/DIGERHESAPISLEMLERI.h"
+#include "ledger/DIGERHESAPLAREKSTRE.h"
+#include "ledger/DIGERHESAPLARKAYIT.h"
+#include "ledger/DIGERHESAPLIST.h"
+#include "ledger/DIGERISLEMLIST.h"
+#include "ledger/DefterOrtami.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/widgets/Pencere.h"
+#include "platform/widgets/StyleButon.h"
+#include "platform/widgets/Twip.h"
+#include "shell/ANAFORM.h"
+#include "shell/FORMAC.h"
+#include "shell/Pencereler.h"
+#include "statement/EkstreKancalari.h"
+#include "statement/Izgara.h"
+
+// Texts shown as text in the failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace onm {
+namespace {
+
+// Stands for a window the statement opens: its key boxes, and what arrived by Enter.
+class Hedef : public QWidget {
+  public:
+    explicit Hedef(const QString& ad) {
+        setObjectName(ad);
+        for (const char* kutu :
+             {"TxtAhs", "TxtGrp", "TxtHsp", "TxtFtr", "TxtFtrNo", "KytNo", "BrdNo"}) {
+            auto* k = new QLineEdit(this);
+            k->setObjectName(QString::fromLatin1(kutu));
+            k->installEventFilter(this);
+        }
+        auto* c = new QComboBox(this);
+        c->setEditable(true);
+        c->setObjectName(QStringLiteral("CmbIslm"));
+    }
+    QStringList gelenler;
+
+  protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (olay->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Return) {
+            auto* k = static_cast<QLineEdit*>(nesne);
+            gelenler << k->objectName() + "=" + k->text();
+        }
+        return QWidget::eventFilter(nesne, olay);
+    }
+};
+
+const char* const Hedefler[] = {"FATURA",       "KASAISLEM",     "HIZLISATIS",
+                                "CEKISLEMLERI", "GIDERFATURASI", "CARIEKSTREYAZDIR"};
+const char* const Pencereler[] = {"DIGERHESAPLARKAYIT",  "DIGERHESAPLIST",
+                                  "DIGERHESAPLAREKSTRE", "DIGERHESAPEKSTRE",
+                                  "DIGERHESAPISLEMLERI", "DIGERISLEMLIST"};
+
+class DefterPenceresi : public test::DefterTesti {
+  protected:
+    void SetUp() override {
+        DefterTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        twipCozunurluguSabitle(96);
+        const QSqlDatabase s = Baglanti::ac(yeniSistem(), VeritabaniTuru::Sistem);
+        calistir(s,
+                 "INSERT INTO USERS (USERCODE, USERAD, ADM, AKTIVE, LOCK, CONNECTED) "
+                 "VALUES ('007', 'Deneme', 0, 1, 1, 1)");
+        oturum().AktifKullanici = QStringLiteral("007");
+        for (const char* anahtar :
+             {"DIGERHESAPLAREKSTRE", "DIGERHESAPLARKAYIT", "DIGERHESAPISLEMLERI", "GIDERFATURASI",
+              "FATURA", "KASAISLEM", "HIZLISATIS", "CEKISLEMLERI", "SIRKETBILGILERI"}) {
+            hak(anahtar, 1, 1);
+        }
+        eski = ekstreKancalari();
+        ekstreKancalari().soruSor = [this](const QString& soru) {
+            sorular << soru;
+            return true;
+        };
+        ekstreKancalari().yardimGoster = [this](int baglam) { yardimlar << baglam; };
+        pencereKaydet<DIGERHESAPLARKAYIT>(QStringLiteral("DIGERHESAPLARKAYIT"));
+        pencereKaydet<DIGERHESAPLIST>(QStringLiteral("DIGERHESAPLIST"));
+        pencereKaydet<DIGERHESAPLAREKSTRE>(QStringLiteral("DIGERHESAPLAREKSTRE"));
+        pencereKaydet<DIGERHESAPEKSTRE>(QStringLiteral("DIGERHESAPEKSTRE"));
+        pencereKaydet<DIGERHESAPISLEMLERI>(QStringLiteral("DIGERHESAPISLEMLERI"));
+        pencereKaydet<DIGERISLEMLIST>(QStringLiteral("DIGERISLEMLIST"));
+        for (const char* ad : Hedefler) {
+            const QString isim = QString::fromLatin1(ad);
+            pencereKaydet(isim, {[isim] { return detay::yeniCocukPencere(new Hedef(isim)); }, {}});
+        }
+        ANAFORM& ana = ANAFORM::ornek();
+        ana.setEnabled(true);
+        ana.show();
+        QApplication::setActiveWindow(&ana);
+    }
+
+    void TearDown() override {
+        if (ANAFORM* ana = ANAFORM::yuklu()) {
+            ana->Mdi->closeAllSubWindows();
+            delete ana;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const char* ad : Pencereler) {
+            pencereKaydiniKaldir(QString::fromLatin1(ad));
+        }
+        for (const char* ad : Hedefler) {
+            pencereKaydiniKaldir(QString::fromLatin1(ad));
+        }
+        if (!IsSkipped()) {
+            ekstreKancalari() = eski;
+        }
+        twipCozunurluguSabitle(0);
+        DefterTesti::TearDown();
+    }
+
+    void hak(const char* anahtar, int okuma, int yazma) {
+        const QSqlDatabase s = Baglanti::ac(oturum().SistemBaglanti, VeritabaniTuru::Sistem);
+        calistir(s, "DELETE FROM SECRET WHERE USERCODE = '007' AND FORMADI = ?",
+                 {QString::fromLatin1(anahtar)});
+        calistir(s, "INSERT INTO SECRET (USERCODE, FORMADI, OKUMA, YAZMA) VALUES ('007', ?, ?, ?)",
+                 {QString::fromLatin1(anahtar), okuma, yazma});
+    }
+
+    static void isle() {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+    static void yaz(QWidget* kutu, const QString& metin) {
+        kutu->setFocus(Qt::OtherFocusReason);
+        isle();
+        if (auto* k = qobject_cast<QLineEdit*>(kutu)) {
+            k->selectAll();
+        } else if (auto* c = qobject_cast<QComboBox*>(kutu); c != nullptr && c->isEditable()) {
+            c->lineEdit()->selectAll();
+        }
+        QTest::keyClicks(kutu, metin);
+    }
+    // Typed as keys carrying their text, Turkish letters included.
+    static void harfler(QWidget* w, const QString& metin) {
+        for (const QChar c : metin) {
+            QKeyEvent basma(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &basma);
+        }
+        isle();
+    }
+    static void tikla(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        isle();
+    }
+    static QStringList sutun(const Izgara* g, int c) {
+        QStringList s;
+        for (int r = 0; r < g->rowCount(); ++r) {
+            s << g->metin(r, c);
+        }
+        return s;
+    }
+    static void hucre(Izgara* g, int r, int c, bool cift) {
+        g->scrollTo(g->model()->index(r, c));
+        const QPoint yer = g->visualRect(g->model()->index(r, c)).center();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, yer);
+        if (cift) {
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, yer);
+        }
+        isle();
+    }
+    template <typename T>
+    static T* acik(const char* ad) {
+        return qobject_cast<T*>(acikPencere(QString::fromLatin1(ad)));
+    }
+    // The list as the left bar's "MUHASEBE" opens it.
+    DIGERHESAPLAREKSTRE* listeAc() {
+        FORMAC(QStringLiteral("DIGERHESAPLAREKSTRE"), QStringLiteral("DIGERHESAPLAREKSTRE"));
+        isle();
+        return acik<DIGERHESAPLAREKSTRE>("DIGERHESAPLAREKSTRE");
+    }
+    DIGERHESAPEKSTRE* ekstreAc(const char* ad) {
+        DIGERHESAPLAREKSTRE* l = listeAc();
+        EXPECT_NE(l, nullptr);
+        if (l == nullptr) {
+            return nullptr;
+        }
+        yaz(l->CmbCrHsAd, QString::fromUtf8(ad));
+        QTest::keyClick(l->CmbCrHsAd, Qt::Key_Return);
+        isle();
+        return acik<DIGERHESAPEKSTRE>("DIGERHESAPEKSTRE");
+    }
+
+    EkstreKancalari eski;
+    QStringList sorular;
+    QList<int> yardimlar;
+};
+
+TEST_P(DefterPenceresi, TheListFiltersAndOpensTheStatementOfTheWorkingYear) {
+    kaydet({.tarih = QDate(2025, 12, 1), .borc = kira, .alacak = kasa, .evrakNo = "O1", .ytl = 7});
+    kaydet({.tarih = QDate(2026, 2, 1),
+            .borc = kira,
+            .alacak = banka,
+            .evrakKodu = 22,
+            .evrakNo = "G1",
+            .dvz = "USD",
+            .ytl = 30,
+            .usd = 20,
+            .kur = 1.5});
+    kaydet({.tarih = QDate(2026, 2, 2),
+            .borc = kasa,
+            .alacak = kira,
+            .evrakKodu = 9,
+            .evrakNo = "M1",
+            .islemKodu = 19,
+            .ytl = 2.5});
+    DIGERHESAPLAREKSTRE* l = listeAc();
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(sutun(l->GRID1, 3).contains("Kira"));
+    yaz(l->TxtA_Hs, QStringLiteral("770"));
+    EXPECT_TRUE(l->TxtGrp->hasFocus());
+    yaz(l->TxtGrp, QStringLiteral("01"));
+    EXPECT_TRUE(l->TxtCrKod->hasFocus());
+    yaz(l->TxtCrKod, QStringLiteral("002"));
+    isle();
+    EXPECT_EQ(sutun(l->GRID1, 3), QStringList{"Kira"});
+    EXPECT_EQ(sutun(l->GRID1, 4), QStringList{"Genel Yönetim Giderleri"});
+
+    hucre(l->GRID1, 0, 3, true);
+    DIGERHESAPEKSTRE* e = acik<DIGERHESAPEKSTRE>("DIGERHESAPEKSTRE");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->TxtAhs->text(), "770");
+    EXPECT_EQ(e->TxtHspAd->text(), "Kira");
+    EXPECT_EQ(e->DtBas->date(), QDate(2026, 1, 1));
+    EXPECT_EQ(sutun(e->GRID1, 3), (QStringList{"G1", "M1"}));
+    EXPECT_EQ(sutun(e->GRID1, 6), (QStringList{"+", "-"}));
+    EXPECT_EQ(sutun(e->GRID1, 11), (QStringList{"USD", "YTL"}));
+    EXPECT_EQ(e->bakiyeKutulari[0][0]->text(), "7,00");
+    EXPECT_EQ(e->bakiyeKutulari[1][0]->text(), "-2,50");
+    EXPECT_EQ(e->bakiyeKutulari[2][0]->text(), "4,50");
+    EXPECT_EQ(e->bakiyeKutulari[2][1]->text(), "20,00");
+    EXPECT_TRUE(e->GRID1->isColumnHidden(8));
+
+    // The USD column is a company setting, stored at once.
+    tikla(e->OpShwDvz1);
+    EXPECT_FALSE(e->GRID1->isColumnHidden(8));
+    EXPECT_EQ(tekDeger(db, "SELECT Shw_Dvz1 FROM PARATANIM").toInt(), 1);
+    tikla(e->BtnHelp);
+    EXPECT_EQ(yardimlar, QList<int>{1116});
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join("|").toStdString();
+}
+
+TEST_P(DefterPenceresi, ARowOpensItsDocumentByItsOwnNumberAndType) {
+    const qlonglong nakit = kaydet({.tarih = QDate(2026, 2, 2),
+                                    .borc = kasa,
+                                    .alacak = kira,
+                                    .evrakKodu = 9,
+                                    .evrakNo = "M1",
+                                    .islemKodu = 19,
+                                    .ytl = 2});
+    kaydet({.tarih = QDate(2026, 2, 3),
+            .borc = kira,
+            .alacak = kasa,
+            .evrakKodu = 1,
+            .evrakNo = "F1",
+            .islemKodu = 2,
+            .ytl = 3});
+    const qlonglong gunluk = kaydet({.tarih = QDate(2026, 2, 4),
+                                     .borc = kira,
+                                     .alacak = kasa,
+                                     .evrakKodu = 2,
+                                     .evrakNo = "F2",
+                                     .ytl = 4});
+    kaydet({.tarih = QDate(2026, 2, 5),
+            .borc = kira,
+            .alacak = kasa,
+            .evrakKodu = 15,
+            .evrakNo = "B7",
+            .islemKodu = 33,
+            .ytl = 5});
+    kaydet({.tarih = QDate(2026, 2, 6),
+            .borc = kira,
+            .alacak = kasa,
+            .evrakKodu = 12,
+            .evrakNo = "H1",
+            .islemKodu = 25,
+            .ytl = 6});
+    const qlonglong devir = kaydet({.tarih = QDate(2026, 2, 7),
+                                    .borc = kira,
+                                    .alacak = kasa,
+                                    .evrakKodu = 0,
+                                    .evrakNo = "D1",
+                                    .ytl = 8});
+    struct Durum {
+        int satir;
+        const char* pencere;
+        QString gelen;
+    };
+    const std::vector<Durum> durumlar{
+        {0, "KASAISLEM", "KytNo=" + QString::number(nakit)},
+        {1, "FATURA", "TxtFtrNo=F1"},
+        {3, "CEKISLEMLERI", "BrdNo=B7"},
+        {4, "HIZLISATIS", "TxtFtrNo=H1"},
+    };
+    DIGERHESAPEKSTRE* e = ekstreAc("Kira");
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->GRID1->rowCount(), 6);
+    for (const Durum& d : durumlar) {
+        hucre(e->GRID1, d.satir, 3, true);
+        auto* h = dynamic_cast<Hedef*>(acikPencere(QString::fromLatin1(d.pencere)));
+        ASSERT_NE(h, nullptr) << d.pencere;
+        EXPECT_EQ(h->gelenler.value(0), d.gelen) << d.pencere;
+    }
+    // An invoice type posted as a journal document, and an opening balance: the journal
+    // window loads the row's own document.
+    for (const auto& [r, no] : {std::pair{2, gunluk}, std::pair{5, devir}}) {
+        hucre(e->GRID1, r, 3, true);
+        auto* g = acik<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->KytNo->text(), QString::number(no));
+        EXPECT_EQ(g->CmbBrc->currentText(), "770   Kira");
+        pencereyiKapat(g);
+        isle();
+    }
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join("|").toStdString();
+}
+
+TEST_P(DefterPenceresi, AJournalDocumentIsEnteredPickedAndDeletedByKeysAndClicks) {
+    DIGERHESAPLAREKSTRE* l = listeAc();
+    ASSERT_NE(l, nullptr);
+    tikla(l->StyleButon1);
+    auto* g = acik<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->DtTrh->date().year(), 2026);
+    EXPECT_EQ(g->TxtYtl->text(), "0,00");
+    EXPECT_FALSE(g->TxtUsd->isEnabled());
+    yaz(g->CmbBrc, QStringLiteral("770"));
+    EXPECT_EQ(g->CmbBrc->currentText(), "770   Plasiyer Komisyon Gideri") << "first match";
+    yaz(g->CmbBrc, QStringLiteral("770   K"));
+    EXPECT_EQ(g->CmbBrc->currentText(), "770   Kira");
+    yaz(g->CmbAlc, QStringLiteral("100   Kasa Y"));
+    yaz(g->TxtYtl, QStringLiteral("118"));
+    g->TxtAck->setFocus();
+    isle();
+    EXPECT_EQ(g->TxtYtl->text(), "118,00");
+    tikla(g->Check1);
+    EXPECT_EQ(g->CmbKdv->currentText(), "18");
+    EXPECT_EQ(g->TxtKdvTtr->text(), "18,00");
+    tikla(g->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.value(0), "Kayıt İşlemi Tamamlandı");
+    EXPECT_FALSE(g->KytNo->text().isEmpty());
+    EXPECT_FALSE(g->KdvKytNo->text().isEmpty());
+    const QString no = g->TxtEvrNo->text();
+    EXPECT_EQ(canliKayitlar(no), 2);
+
+    tikla(g->YENI);
+    EXPECT_TRUE(g->KytNo->text().isEmpty());
+    EXPECT_FALSE(g->Check1->isChecked());
+    EXPECT_EQ(g->TxtYtl->text(), "0,00");
+
+    tikla(g->StyleButon1);
+    auto* p = acik<DIGERISLEMLIST>("DIGERISLEMLIST");
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(sutun(p->GRID1, 2), QStringList{no});
+    p->GRID1->setFocus();
+    QTest::keyClicks(p->GRID1, QStringLiteral("zz"));
+    EXPECT_EQ(p->ARATEXT->text(), "zz");
+    EXPECT_EQ(sutun(p->GRID1, 2), QStringList{""});
+    QTest::keyClick(p->GRID1, Qt::Key_Backspace);
+    QTest::keyClick(p->GRID1, Qt::Key_Backspace);
+    hucre(p->GRID1, 0, 2, false);
+    isle();
+    EXPECT_EQ(acikPencere(QStringLiteral("DIGERISLEMLIST")), nullptr);
+    EXPECT_EQ(g->TxtYtl->text(), "118,00");
+    EXPECT_TRUE(g->Check1->isChecked());
+    EXPECT_EQ(g->CmbKdv->currentText(), "18,00");
+    EXPECT_EQ(g->CmbAlc->currentText(), "100   Kasa YTL");
+
+    tikla(g->Sil_);
+    EXPECT_EQ(sorular.value(0), "Seçilen İşlem Silinecektir. Devam Edilsin mi?");
+    EXPECT_EQ(mesajlar.mesajlar.value(1), "Silme İşlemi Tamamlandı.");
+    EXPECT_EQ(canliKayitlar(no), 0);
+    EXPECT_TRUE(g->KytNo->text().isEmpty());
+    EXPECT_TRUE(g->CmbBrc->currentText().isEmpty());
+}
+
+TEST_P(DefterPenceresi, ReadOnlyRightsLeaveNoWayToWrite) {
+    const qlonglong gunluk = kaydet({.tarih = QDate(2026, 2, 4),
+                                     .borc = kira,
+                                     .alacak = kasa,
+                                     .evrakKodu = 22,
+                                     .evrakNo = "G9",
+                                     .ytl = 4});
+    hak("DIGERHESAPISLEMLERI", 1, 0);
+    hak("DIGERHESAPLARKAYIT", 1, 0);
+    DIGERHESAPLAREKSTRE* l = listeAc();
+    ASSERT_NE(l, nullptr);
+    tikla(l->YENIKART);
+    auto* k = acik<DIGERHESAPLARKAYIT>("DIGERHESAPLARKAYIT");
+    ASSERT_NE(k, nullptr);
+    for (StyleButon* d : {k->KAYDET, k->Sil_, k->YENI}) {
+        EXPECT_FALSE(d->isEnabled());
+    }
+    DIGERHESAPEKSTRE* e = ekstreAc("Kira");
+    ASSERT_NE(e, nullptr);
+    hucre(e->GRID1, 0, 3, true);
+    auto* g = acik<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->KytNo->text().isEmpty()) << "read-only opens the journal window empty";
+    for (StyleButon* d : {g->KAYDET, g->Sil_, g->YENI}) {
+        EXPECT_FALSE(d->isEnabled());
+    }
+    // Even a load by hand cannot write: the writer checks again.
+    g->KytNo->setText(QString::number(gunluk));
+    QTest::keyClick(g->KytNo, Qt::Key_Return);
+    g->KAYDET->setEnabled(true);
+    tikla(g->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.value(0), "Bu modüle Giriş Yetkiniz Yoktur.");
+    // The currency columns are the company's: read-only for others.
+    hak("SIRKETBILGILERI", 1, 0);
+    pencereyiKapat(e);
+    isle();
+    e = ekstreAc("Kira");
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(e->OpShwDvz1->isEnabled());
+}
+
+TEST_P(DefterPenceresi, TheCardSavesAndThePickerHandsAnAccountBack) {
+    DIGERHESAPLAREKSTRE* l = listeAc();
+    ASSERT_NE(l, nullptr);
+    tikla(l->YENIKART);
+    auto* k = acik<DIGERHESAPLARKAYIT>("DIGERHESAPLARKAYIT");
+    ASSERT_NE(k, nullptr);
+    yaz(k->TxtHspAd, QStringLiteral("Elektrik"));
+    yaz(k->CmbAhs, QStringLiteral("77"));
+    EXPECT_EQ(k->CmbAhs->currentText(), "770   Genel Yönetim Giderleri");
+    yaz(k->TxtGrp, QStringLiteral("01"));
+    yaz(k->TxtHspNo, QStringLiteral("002"));
+    k->TxtHspAd->setFocus();
+    isle();
+    EXPECT_EQ(mesajlar.mesajlar.value(0), "Böyle Bir Hesap Tanımı Zaten Yapılmış.");
+    EXPECT_TRUE(k->TxtHspNo->text().isEmpty());
+    yaz(k->TxtHspNo, QStringLiteral("0099999"));
+    EXPECT_EQ(k->TxtHspNo->text(), "00999");
+    k->CmbTur->setCurrentIndex(0);
+    tikla(k->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.value(1), "Kayıt İşlemi Tamamlandı.");
+    EXPECT_FALSE(k->TxtId->text().isEmpty());
+    tikla(k->KAYDET);
+    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Diger_Hs WHERE Hesap_Adi = 'Elektrik'").toInt(),
+              1);
+
+    tikla(k->StyleButon1);
+    auto* p = acik<DIGERHESAPLIST>("DIGERHESAPLIST");
+    ASSERT_NE(p, nullptr);
+    p->GRID1->setFocus();
+    harfler(p->GRID1, QStringLiteral("kİr"));
+    EXPECT_EQ(sutun(p->GRID1, 4), QStringList{"Kira"});
+    QTest::keyClick(p->GRID1, Qt::Key_Return);
+    isle();
+    EXPECT_EQ(k->TxtHspAd->text(), "Kira");
+    EXPECT_EQ(k->TxtHspNo->text(), "002");
+    EXPECT_NE(acikPencere(QStringLiteral("DIGERHESAPLIST")), nullptr) << "Enter keeps it open";
+
+    tikla(k->Sil_);
+    EXPECT_EQ(sorular.value(0), "Seçilen Kayıt Silinecektir. Devam Edilsin mi?");
+    EXPECT_EQ(mesajlar.mesajlar.last(), "Silme İşlemi Tamamlandı.");
+    EXPECT_TRUE(k->TxtId->text().isEmpty());
+}
+
+ONM_MOTORLAR(DefterPenceresi);
+
+}  // namespace
+}  // namespace onm
