@@ -183,6 +183,52 @@ TEST_P(AracPenceresi, TopluFiyatlandirma) {
     EXPECT_EQ(hucre(p->GRID1, 0, 13), "100,00");
 }
 
+// The box rules chain in the edit row, "Tümüne Uygula" copies the boxes into every row as
+// they stand, the printer choice is kept under "St_Mizan" and an empty list prints.
+TEST_P(AracPenceresi, KutuKurallariVeYazdirma) {
+    TOPLUFIYATLANDIRMA* p = fiyatAc();
+    ASSERT_NE(p, nullptr);
+    // Before any search the list holds no card: the spreadsheet opens with the date alone.
+    tikla(p->BtnYzdr);
+    p->OpExc->setChecked(true);
+    tikla(p->StyleButon1);
+    ASSERT_EQ(kitaplar.yollar.size(), 1);
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    p->CmbYzc->setEditText("Depo Yazıcısı");
+    tikla(p->StyleButon2);
+    EXPECT_EQ(tekDeger(db, "SELECT Yazici FROM Yzc WHERE Form = 'St_Mizan' AND User_Code = '002'")
+                  .toString(),
+              "Depo Yazıcısı");
+    tikla(p->StyleButon3);
+
+    tikla(p->BtnAra);
+    hucreyeTikla(p->GRID1, 0, 2);
+    kutuyaYaz(p->CmbPr[1], "USD");
+    kutuyaYaz(p->TxtFyt[0], "100");
+    kutuyaYaz(p->TxtFyt[1], "50");
+    tikla(p->StyleButon6);
+    p->CmbFytSec[0]->setCurrentText("Fiyat 1");
+    p->CmbFytSec[3]->setCurrentText("Fiyat 1");
+    kutuyaYaz(p->TxtOrn[0], "10");
+    p->CmbFytSec[1]->setCurrentText("Fiyat 2");
+    p->CmbFytSec[4]->setCurrentText("Fiyat 1");
+    kutuyaYaz(p->TxtOrn[1], "10");
+    tikla(p->StyleButon8);
+    EXPECT_EQ(p->TxtFyt[0]->text(), "110,00");
+    EXPECT_EQ(p->TxtFyt[1]->text(), "121,00");
+    tikla(p->StyleButon9);
+    tikla(p->StyleButon5);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(hucre(p->GRID1, r, 11), "110,00");
+        EXPECT_EQ(hucre(p->GRID1, r, 13), "121,00");
+        EXPECT_EQ(hucre(p->GRID1, r, 14), "USD");
+    }
+    tikla(p->KAYDET);
+    EXPECT_DOUBLE_EQ(fiyat("0002", 2), 121);
+    EXPECT_EQ(tekDeger(db, "SELECT Fyt2_Birim FROM Stok_Tanim WHERE SID2 = '0002'").toString(),
+              "USD");
+}
+
 // Read-only rights: the prices may be looked at and ruled, not saved.
 TEST_P(AracPenceresi, TopluFiyatSaltOkunur) {
     hak("002", "TOPLUFIYATLANDIRMA", 1, 0);
