@@ -74,22 +74,9 @@ SATISLIST::SATISLIST() {
     CmbEvrTur->setCurrentIndex(-1);
     CmbEvrTur->setEditText(QString());
 
-    BtnAra = dugme(Frames1, "BtnAra", QString(), 8160, 780, 495, 375);
-    BtnAra->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    BtnAra->setToolTip(QStringLiteral("Ara"));
-    BtnYzdr = dugme(Frames1, "BtnYzdr", QStringLiteral("Yazdır"), 10400, 360, 1035);
-    BtnHelp = dugme(Frames1, "BtnHelp", QStringLiteral("Yardım"), 11525, 360, 1035);
-    CIK = dugme(Frames1, "CIK", QStringLiteral("Çıkış"), 12650, 360, 1035);
-    xxx = dugme(Frames1, "xxx", QStringLiteral("X"), 12000, 60, 375, 255);
-
+    listeDugmeleriniKur(this, Frames1, Frames2, {BtnAra, BtnYzdr, BtnHelp, CIK, xxx}, 8160);
     model_ = new ListeModeli(satisSutunlari(), {}, this);
-    GRID1 = denetim<QTableView>(Frames1, "GRID1", 240, 1300, 13500, 5000);
-    GRID1->setModel(model_);
-    GRID1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GRID1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GRID1->verticalHeader()->hide();
-    GRID1->verticalHeader()->setDefaultSectionSize(GRID1->fontMetrics().height() + 6);
-    tekerlekIzgarasiBagla(GRID1);
+    GRID1 = modelIzgarasi(Frames1, model_, 1300);
 
     LblGenBky = etiket(Frames1, QStringLiteral("GENEL TOPLAM"), 8800, 7800, 1900);
     LblGenBky->setObjectName(QStringLiteral("LblGenBky"));
@@ -98,11 +85,7 @@ SATISLIST::SATISLIST() {
     TxtYtlTplm->setAlignment(Qt::AlignRight);
 
     connect(BtnAra, &StyleButon::clicked, this, &SATISLIST::FILTRELE);
-    connect(BtnYzdr, &StyleButon::clicked, this, [this] { Frames2->raise(); });
     connect(StyleButon3, &StyleButon::clicked, this, &SATISLIST::Gonder);
-    for (StyleButon* d : {CIK, xxx}) {
-        connect(d, &StyleButon::clicked, this, [this] { pencereyiKapat(this); });
-    }
     etkinlesinceCalistir(this, [this] { tekerlegeBagla(this); });
     GRD1DZN();
 }
@@ -160,14 +143,7 @@ void SATISLIST::FILTRELE() {
 }
 
 void SATISLIST::GRD1DZN() {
-    const std::vector<ListeSutunu>& sutunlar = satisSutunlari();
-    for (int c = 0; c < static_cast<int>(sutunlar.size()); ++c) {
-        const float en = sutunlar[static_cast<std::size_t>(c)].genislik;
-        GRID1->setColumnHidden(c, en == 0);
-        if (en > 0) {
-            GRID1->setColumnWidth(c, twipPiksel(en));
-        }
-    }
+    sutunlariDuzenle(GRID1, satisSutunlari());
     HESAPLA();
 }
 
