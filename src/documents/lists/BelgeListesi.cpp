@@ -58,16 +58,9 @@ int donemYili() {
 }  // namespace
 
 BelgeListesi::BelgeListesi(const BelgeListesiTanimi& tanim) : tanim_(tanim) {
-    setObjectName(QString::fromLatin1(tanim.ad));
-    setWindowTitle(tanim.baslik);
-    setAttribute(Qt::WA_DeleteOnClose);
-    twipYaz(this, Kenar::Genislik, 14000);
-    twipYaz(this, Kenar::Yukseklik, 9000);
-    ciktiPaneliKur(
-        this, {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon6, StyleButon7, StyleButon5},
-        {QStringLiteral("Yazdırma Seçenekleri"), 3000, 2400, PanelBoyu::Genis, "StyleButon6",
-         "StyleButon7", "StyleButon5", tanim.yaziciAnahtari, YaziciKutusu::Tamamlayan},
-        Frames1);
+    listePenceresiKur(this, tanim.ad, tanim.baslik,
+                      {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon6, StyleButon7, StyleButon5},
+                      {"StyleButon6", "StyleButon7", "StyleButon5"}, tanim.yaziciAnahtari, Frames1);
     kontrolleriKur();
     filtreleriKur();
     etkinlesinceCalistir(this, [this] { etkinlesti(); });
@@ -79,8 +72,6 @@ BelgeListesi::~BelgeListesi() {
 }
 
 void BelgeListesi::kontrolleriKur() {
-    Frames1 = cerceve(this, "Frames1", tanim_.baslik, 0, 0, 13985, 8985);
-    Frames1->setAutoFillBackground(true);
     listeDugmeleriniKur(this, Frames1, Frames2, {BtnAra, BtnYzdr, BtnHelp, CIK, xxx}, 9720);
     model_ = new ListeModeli(listeSutunlari(tanim_.tur), tanim_.kirmizilar, this);
     GRID1 = modelIzgarasi(Frames1, model_, tanim_.izgaraTepe);

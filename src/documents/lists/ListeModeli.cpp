@@ -8,6 +8,7 @@
 #include <QTableView>
 
 #include "admin/PencereParcalari.h"
+#include "cash/CiktiPaneli.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
@@ -30,6 +31,22 @@ std::optional<HesapAnahtari> ogeAnahtari(const QComboBox* k, int i) {
 }
 
 }  // namespace
+
+void listePenceresiKur(QWidget* pencere, const char* ad, const QString& baslik,
+                       const CiktiPaneli& panel, const std::array<const char*, 3>& adlar,
+                       const QString& anahtar, Frames*& ana) {
+    pencere->setObjectName(QString::fromLatin1(ad));
+    pencere->setWindowTitle(baslik);
+    pencere->setAttribute(Qt::WA_DeleteOnClose);
+    twipYaz(pencere, Kenar::Genislik, 14000);
+    twipYaz(pencere, Kenar::Yukseklik, 9000);
+    ciktiPaneliKur(pencere, panel,
+                   {QStringLiteral("Yazdırma Seçenekleri"), 3000, 2400, PanelBoyu::Genis, adlar[0],
+                    adlar[1], adlar[2], anahtar, YaziciKutusu::Tamamlayan},
+                   ana);
+    ana = cerceve(pencere, "Frames1", baslik, 0, 0, 13985, 8985);
+    ana->setAutoFillBackground(true);
+}
 
 void listeDugmeleriniKur(QWidget* pencere, Frames* ana, Frames* const& panel,
                          const ListeDugmeleri& d, float araSol) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <array>
 #include <set>
 #include <vector>
 
@@ -15,6 +16,15 @@ namespace onm {
 class Frames;
 class StyleButon;
 class ListeModeli;
+
+struct CiktiPaneli;
+
+// A list window's frame: its name, caption and designed size, the print panel (buttons named
+// "Gönder", "Yzc.Kaydet", "Çıkış" as `adlar` gives them, the printer kept under `anahtar`)
+// and in front of it the main frame, captioned as the window.
+void listePenceresiKur(QWidget* pencere, const char* ad, const QString& baslik,
+                       const CiktiPaneli& panel, const std::array<const char*, 3>& adlar,
+                       const QString& anahtar, Frames*& ana);
 
 // The buttons of a list window's main frame.
 struct ListeDugmeleri {

@@ -45,18 +45,9 @@ QSqlDatabase sirket() {
 }  // namespace
 
 SATISLIST::SATISLIST() {
-    setObjectName(QStringLiteral("SATISLIST"));
-    setWindowTitle(QStringLiteral("Stok Bazlı Cari Ekstre"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    twipYaz(this, Kenar::Genislik, 14000);
-    twipYaz(this, Kenar::Yukseklik, 9000);
-    ciktiPaneliKur(
-        this, {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon3, StyleButon2, StyleButon1},
-        {QStringLiteral("Yazdırma Seçenekleri"), 3000, 2400, PanelBoyu::Genis, "StyleButon3",
-         "StyleButon2", "StyleButon1", YaziciAnahtari, YaziciKutusu::Tamamlayan},
-        Frames1);
-    Frames1 = cerceve(this, "Frames1", QStringLiteral("Stok Bazlı Cari Ekstre"), 0, 0, 13985, 8985);
-    Frames1->setAutoFillBackground(true);
+    listePenceresiKur(this, "SATISLIST", QStringLiteral("Stok Bazlı Cari Ekstre"),
+                      {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon3, StyleButon2, StyleButon1},
+                      {"StyleButon3", "StyleButon2", "StyleButon1"}, YaziciAnahtari, Frames1);
     etiket(Frames1, QStringLiteral("Hesap Adı"), 240, 420, 1000);
     CmbHsp = denetim<QComboBox>(Frames1, "CmbHsp", 1260, 390, 3600, 315);
     etiket(Frames1, QStringLiteral("Evr.Tür."), 5040, 420, 900);
