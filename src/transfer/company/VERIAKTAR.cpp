@@ -146,7 +146,9 @@ void VERIAKTAR::ilerlemeGoster(const AktarimIlerlemesi& ilerleme) {
         MESGUL->setMaximum(1000);
         MESGUL->setDeger(static_cast<int>(ilerleme.yapilan * 1000 / ilerleme.toplam));
     } else {
-        metin += QStringLiteral(": %1").arg(ilerleme.yapilan);
+        if (ilerleme.yapilan > 0) {
+            metin += QStringLiteral(": %1").arg(ilerleme.yapilan);
+        }
         MESGUL->setMaximum(0);
     }
     LblAsama->setText(metin);
