@@ -127,10 +127,7 @@ void Aktarim(benchmark::State& state) {
     const VeritabaniAdresi k = kaynak(mod);
     const VeritabaniAdresi h = olcum::yeniVeritabani(mod, QStringLiteral("aktarim_hedef"));
     Baglanti::ac(h, VeritabaniTuru::Sirket, AcmaKipi::Olustur);
-    AktarimSecimi hepsi;
-    hepsi.hesaplar = hepsi.stokTanimlari = hepsi.digerHesaplar = hepsi.islemler =
-        hepsi.evrakTanimlari = hepsi.gruplar = hepsi.depolar = hepsi.cariDevirler =
-            hepsi.stokDevirleriLot = hepsi.siparisDevirleri = true;
+    const AktarimSecimi hepsi = AktarimSecimi::hepsi();
     for (auto _ : state) {
         aktarimiCalistir(k, h, hepsi, QDate(2024, 1, 1), QStringLiteral("001"));
     }

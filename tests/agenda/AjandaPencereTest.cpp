@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include "agenda/AJANDA.h"
@@ -167,8 +168,12 @@ TEST_P(AjandaPenceresi, GirdiKaydedilirVeVaktindeBirKezHatirlatir) {
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(tekDeger(db, "SELECT User_Code FROM Ajanda WHERE ID = ?", {id}).toString(),
               QStringLiteral("002/"));
-    // The save loaded the reminders at once.
+    // The save loaded the reminders at once, and the timer runs at the start of each minute.
     ASSERT_EQ(hatirlatici().yuvalar().size(), 1);
+    ASSERT_TRUE(ana->AjTimer->isActive());
+    const int dakikada =
+        (QTime::currentTime().msecsSinceStartOfDay() + ana->AjTimer->remainingTime()) % 60000;
+    EXPECT_LT(std::min(dakikada, 60000 - dakikada), 5000) << dakikada;
 
     tik("20.03.2025 14:27");
     EXPECT_TRUE(hatirlatmalar().isEmpty());
@@ -316,6 +321,15 @@ TEST_P(AjandaPenceresi, NotlarHesabinAnahtariyla) {
     EXPECT_EQ(
         tekDeger(db, "SELECT MID FROM Notlar WHERE Kayit_No = ?", {n->KytNo->text()}).toString(),
         QStringLiteral("0003"));
+    // The statement hands over the key with the title.
+    tikla(n->YENI);
+    n->CmbHspAd->setEditText(QStringLiteral("Ortak"));
+    QMetaObject::invokeMethod(n, "hesapAnahtariYaz", Q_ARG(int, 320), Q_ARG(QString, "01"),
+                              Q_ARG(QString, "0003"));
+    kutuyaYaz(n->TxtNot, QStringLiteral("Ekstreden"));
+    tikla(n->KAYDET);
+    EXPECT_EQ(tekDeger(db, "SELECT MID FROM Notlar WHERE Not_ = 'Ekstreden'").toString(),
+              QStringLiteral("0003"));
     mesajlar.mesajlar.clear();
     kutuyaYaz(n->CmbHspAd, QStringLiteral("Olmayan Hesap"));
     tikla(n->KAYDET);

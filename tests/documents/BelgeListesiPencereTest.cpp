@@ -92,9 +92,18 @@ class ListePenceresiTest : public ListeTesti {
         return w;
     }
 
+    // Lets a search finish: its later pages and the totals summed beside the window.
+    static void bitir() {
+        for (const char* ad : Listeler) {
+            if (auto* l = qobject_cast<BelgeListesi*>(acikPencere(QString::fromLatin1(ad)))) {
+                EXPECT_TRUE(QTest::qWaitFor([l] { return !l->okunuyor(); }, 30000));
+            }
+        }
+    }
     void tikla(QWidget* d) {
         QTest::mouseClick(d, Qt::LeftButton);
         olaylar();
+        bitir();
     }
     void ciftTikla(QTableView* g, int satir, int sutun) {
         const QRect r = g->visualRect(g->model()->index(satir, sutun));
@@ -112,6 +121,7 @@ class ListePenceresiTest : public ListeTesti {
     void tus(QWidget* w, Qt::Key k) {
         QTest::keyClick(w, k);
         olaylar();
+        bitir();
     }
     // Empties a box as a user does: everything selected, then deleted.
     void bosalt(QComboBox* k) {

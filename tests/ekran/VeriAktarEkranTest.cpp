@@ -61,10 +61,12 @@ TEST_P(VeriAktarEkrani, MenudenAcilirCalisirkenVeSonraGorunur) {
     aktarimKancalari().soruSor = [](const QString&) { return true; };
     // While the run holds the button, the window still repaints: the stage is on screen.
     QString calisirken;
-    QTimer::singleShot(0, p, [&] {
-        calisirken = p->LblAsama->text();
-        resimKaydet(QStringLiteral("veri-aktarimi-calisirken"));
-    });
+    aktarimKancalari().ilerlemeGosterildi = [&](const AktarimIlerlemesi&) {
+        if (calisirken.isEmpty()) {
+            calisirken = p->LblAsama->text();
+            resimKaydet(QStringLiteral("veri-aktarimi-calisirken"));
+        }
+    };
     QTest::mouseClick(p->StyleButon1, Qt::LeftButton);
     aktarimKancalari() = eski;
     EXPECT_FALSE(calisirken.isEmpty());

@@ -39,10 +39,7 @@ int main(int argc, char** argv) {
                      "<port> <kullanıcı> <kaynak> <hedef>\n");
         return 2;
     }
-    AktarimSecimi hepsi;
-    hepsi.hesaplar = hepsi.stokTanimlari = hepsi.digerHesaplar = hepsi.islemler =
-        hepsi.evrakTanimlari = hepsi.gruplar = hepsi.depolar = hepsi.cariDevirler =
-            hepsi.stokDevirleriLot = hepsi.siparisDevirleri = true;
+    const AktarimSecimi hepsi = AktarimSecimi::hepsi();
     try {
         aktarimiCalistir(kaynak, hedef, hepsi, QDate(2024, 1, 1), QStringLiteral("001"),
                          [](const AktarimIlerlemesi&) {

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -75,7 +76,18 @@ TEST_P(VeriAktarPenceresi, BaslatSorupAktarir) {
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty());
 
     cevap = true;
+    QList<int> asamalar;
+    aktarimKancalari().ilerlemeGosterildi = [&](const AktarimIlerlemesi& i) {
+        if (asamalar.isEmpty() || asamalar.last() != i.asama) {
+            asamalar << i.asama;
+        }
+        EXPECT_TRUE(p->LblAsama->text().contains(asamaAdi(i.asama)));
+        EXPECT_FALSE(p->StyleButon1->isEnabled());
+    };
     baslat();
+    // The window showed each stage that ran, in order, while the button held.
+    EXPECT_EQ(asamalar, QList<int>({AktarimAsamasi::Temizlik, AktarimAsamasi::Hesaplar,
+                                    AktarimAsamasi::CariDevirler}));
     EXPECT_EQ(mesajlar.mesajlar, QStringList{AktarimTamamlandi});
     EXPECT_EQ(devirSayisi(), 1);
     EXPECT_EQ(tekDeger(hdb(), "SELECT COUNT(*) FROM Hesaplar WHERE MID1 = '0001'").toInt(), 1);

@@ -29,14 +29,6 @@ HesapUclusu stok(int ana, const char* sid, const char* grup = "01") {
     return {ana, QString::fromLatin1(grup), QString::fromLatin1(sid)};
 }
 
-AktarimSecimi hepsi() {
-    AktarimSecimi s;
-    s.hesaplar = s.stokTanimlari = s.digerHesaplar = s.islemler = s.evrakTanimlari = s.gruplar =
-        s.depolar = s.cariDevirler = s.stokDevirleriLot = s.stokDevirleri = s.siparisDevirleri =
-            true;
-    return s;
-}
-
 class VeriAktarimi : public AktarimTesti {
   protected:
     // Accounts with a YTL debit, a credit, a EURO-only and a sub-kuruş balance, a deleted one,
@@ -367,7 +359,7 @@ TEST_P(VeriAktarimi, RetlerHicbirSeyYazmaz) {
         SCOPED_TRACE(d.ad);
         QString k = kaynak, h = hedef;
         d.hazirla(k, h);
-        EXPECT_EQ(veriAktar(k, h, hepsi()), d.mesaj);
+        EXPECT_EQ(veriAktar(k, h, AktarimSecimi::hepsi()), d.mesaj);
         EXPECT_EQ(goruntu(hdb()), once);
         oturum().AktifKullanici = "001";
         oturum().Panel_Donem = "2024";
@@ -386,7 +378,7 @@ TEST_P(VeriAktarimi, HerAsamadakiHataHedefiOlduguGibiBirakir) {
         SCOPED_TRACE(asama);
         int bildirim = 0;
         try {
-            aktar(hepsi(), [&](const AktarimIlerlemesi& i) {
+            aktar(AktarimSecimi::hepsi(), [&](const AktarimIlerlemesi& i) {
                 if (i.asama == asama && ++bildirim == 2) {
                     throw VeriHatasi(HataNo::DiskDolu, QStringLiteral("zorlanan hata"));
                 }
@@ -400,7 +392,7 @@ TEST_P(VeriAktarimi, HerAsamadakiHataHedefiOlduguGibiBirakir) {
         EXPECT_EQ(goruntu(hdb()), once);
     }
     // And a run let through ends with the source's balances and stock in the target.
-    ASSERT_EQ(aktar(hepsi()), std::nullopt);
+    ASSERT_EQ(aktar(AktarimSecimi::hepsi()), std::nullopt);
     EXPECT_EQ(stokBakiyeleri(hdb()), stokBakiyeleri(kdb()));
 }
 

@@ -123,9 +123,13 @@ void turKosulu(const QSqlDatabase& db, const QString& tur, Parca& p) {
 void kosullar(const QSqlDatabase& db, BelgeListesiTuru tur, const ListeFiltresi& f, Parca& p,
               const QVariant& bas, const QVariant& bit) {
     const Kaynak& k = kaynak(tur);
-    p += QStringLiteral(" WHERE k.Sil = 0 AND ") + k.satirlar + QStringLiteral(" AND ") +
-         tarafi(k, "Hs") +
-         QStringLiteral(" IN (%1, %2)").arg(AnaHesapKodu::Alicilar).arg(AnaHesapKodu::Saticilar);
+    // The side's main account written out per side (not through CASE), so that the server
+    // estimates how many postings pass and reads a page in date order.
+    const QString cari =
+        QStringLiteral("IN (%1, %2)").arg(AnaHesapKodu::Alicilar).arg(AnaHesapKodu::Saticilar);
+    p += QStringLiteral(" WHERE k.Sil = 0 AND ") + k.satirlar +
+         QStringLiteral(" AND ((%1 AND k.A_Hs %2) OR (NOT (%1) AND k.B_Hs %2))")
+             .arg(k.alacakli, cari);
     p.ekle(QStringLiteral(" AND k.Tarih BETWEEN ?"), bas);
     p.ekle(QStringLiteral(" AND ?"), bit);
     if (f.hesap) {

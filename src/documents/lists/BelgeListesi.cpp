@@ -58,16 +58,9 @@ int donemYili() {
 }  // namespace
 
 BelgeListesi::BelgeListesi(const BelgeListesiTanimi& tanim) : tanim_(tanim) {
-    setObjectName(QString::fromLatin1(tanim.ad));
-    setWindowTitle(tanim.baslik);
-    setAttribute(Qt::WA_DeleteOnClose);
-    twipYaz(this, Kenar::Genislik, 14000);
-    twipYaz(this, Kenar::Yukseklik, 9000);
-    ciktiPaneliKur(
-        this, {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon6, StyleButon7, StyleButon5},
-        {QStringLiteral("Yazdırma Seçenekleri"), 3000, 2400, PanelBoyu::Genis, "StyleButon6",
-         "StyleButon7", "StyleButon5", tanim.yaziciAnahtari, YaziciKutusu::Tamamlayan},
-        Frames1);
+    listePenceresiKur(this, tanim.ad, tanim.baslik,
+                      {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon6, StyleButon7, StyleButon5},
+                      {"StyleButon6", "StyleButon7", "StyleButon5"}, tanim.yaziciAnahtari, Frames1);
     kontrolleriKur();
     filtreleriKur();
     etkinlesinceCalistir(this, [this] { etkinlesti(); });
@@ -79,25 +72,9 @@ BelgeListesi::~BelgeListesi() {
 }
 
 void BelgeListesi::kontrolleriKur() {
-    Frames1 = cerceve(this, "Frames1", tanim_.baslik, 0, 0, 13985, 8985);
-    Frames1->setAutoFillBackground(true);
-    BtnAra = dugme(Frames1, "BtnAra", QString(), 9720, 780, 495, 375);
-    BtnAra->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    BtnAra->setToolTip(QStringLiteral("Ara"));
-    BtnYzdr = dugme(Frames1, "BtnYzdr", QStringLiteral("Yazdır"), 10400, 360, 1035);
-    BtnHelp = dugme(Frames1, "BtnHelp", QStringLiteral("Yardım"), 11525, 360, 1035);
-    CIK = dugme(Frames1, "CIK", QStringLiteral("Çıkış"), 12650, 360, 1035);
-    xxx = dugme(Frames1, "xxx", QStringLiteral("X"), 12000, 60, 375, 255);
-
+    listeDugmeleriniKur(this, Frames1, Frames2, {BtnAra, BtnYzdr, BtnHelp, CIK, xxx}, 9720);
     model_ = new ListeModeli(listeSutunlari(tanim_.tur), tanim_.kirmizilar, this);
-    GRID1 = denetim<QTableView>(Frames1, "GRID1", 240, tanim_.izgaraTepe, 13500, 5000);
-    GRID1->setModel(model_);
-    GRID1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GRID1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GRID1->setSelectionMode(QAbstractItemView::SingleSelection);
-    GRID1->verticalHeader()->hide();
-    GRID1->verticalHeader()->setDefaultSectionSize(GRID1->fontMetrics().height() + 6);
-    tekerlekIzgarasiBagla(GRID1);
+    GRID1 = modelIzgarasi(Frames1, model_, tanim_.izgaraTepe);
 
     MESGUL = cerceve(Frames1, "MESGUL", QString(), 240, 6515, 5000, 330);
     Bar = new VistaProgresbar(MESGUL);
@@ -110,11 +87,7 @@ void BelgeListesi::kontrolleriKur() {
 
     connect(BtnAra, &StyleButon::pressed, this, [this] { LblKyt->setText(Bekleyiniz); });
     connect(BtnAra, &StyleButon::clicked, this, &BelgeListesi::FILTRELE);
-    connect(BtnYzdr, &StyleButon::clicked, this, [this] { Frames2->raise(); });
     connect(StyleButon6, &StyleButon::clicked, this, &BelgeListesi::Gonder);
-    for (StyleButon* d : {CIK, xxx}) {
-        connect(d, &StyleButon::clicked, this, [this] { pencereyiKapat(this); });
-    }
     connect(GRID1, &QTableView::doubleClicked, this,
             [this](const QModelIndex& yer) { satiriAc(yer.row()); });
 }
@@ -252,9 +225,16 @@ void BelgeListesi::FILTRELE() {
     GRD1DZN();
     if (!bitti_) {
         // The rest is read a page at a time between the user's own events.
+        sonrakiSayfa(arama_);
+    }
+}
+
+void BelgeListesi::bittiyseBildir() {
+    if (okunuyor()) {
         Bar->setMaximum(0);
         LblKyt->setText(Bekleyiniz);
-        sonrakiSayfa(arama_);
+    } else {
+        okumaBitti();
     }
 }
 
@@ -284,7 +264,7 @@ void BelgeListesi::sayfaOku() {
         return;
     }
     if (bitti_) {
-        okumaBitti();
+        bittiyseBildir();
     }
 }
 
@@ -306,17 +286,8 @@ void BelgeListesi::okumaBitti() {
 void BelgeListesi::aramaBasladi(const QSqlDatabase&) {}
 
 void BelgeListesi::GRD1DZN() {
-    const std::vector<ListeSutunu>& sutunlar = listeSutunlari(tanim_.tur);
-    for (int c = 0; c < static_cast<int>(sutunlar.size()); ++c) {
-        const float en = sutunlar[static_cast<std::size_t>(c)].genislik;
-        GRID1->setColumnHidden(c, en == 0);
-        if (en > 0) {
-            GRID1->setColumnWidth(c, twipPiksel(en));
-        }
-    }
-    if (bitti_) {
-        okumaBitti();
-    }
+    sutunlariDuzenle(GRID1, listeSutunlari(tanim_.tur));
+    bittiyseBildir();
 }
 
 const std::vector<ListeSatiri>& BelgeListesi::satirlar() const {

@@ -93,8 +93,8 @@ class BelgeListesi : public QWidget {
     // The rows read so far, and a cell as it shows.
     const std::vector<ListeSatiri>& satirlar() const;
     QString hucre(int satir, int sutun) const;
-    // Whether the search is still reading; reads the rest at once.
-    bool okunuyor() const { return !bitti_; }
+    // Whether the search is still at work; reads the rest of the rows at once.
+    virtual bool okunuyor() const { return !bitti_; }
     void tumunuOku();
 
   protected:
@@ -103,6 +103,8 @@ class BelgeListesi : public QWidget {
     virtual void aramaBasladi(const QSqlDatabase& db);
     const ListeFiltresi& filtre() const { return filtre_; }
     const BelgeListesiTanimi& tanim() const { return tanim_; }
+    // The busy display ends once the search has nothing left to do.
+    void bittiyseBildir();
 
   private:
     void kontrolleriKur();

@@ -1,10 +1,16 @@
 #include "documents/lists/FATURALIST.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QThread>
 
 #include "admin/PencereParcalari.h"
+#include "core/HataRaporu.h"
 #include "core/Oturum.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
 
@@ -59,9 +65,52 @@ FATURALIST::FATURALIST() : BelgeListesi(tanimi()) {
     toplamlariGoster();
 }
 
-void FATURALIST::aramaBasladi(const QSqlDatabase& db) {
-    toplamlar_ = faturaToplamlari(db, filtre());
-    toplamlariGoster();
+// The totals read every posting of the range, which over years of postings takes longer than
+// a page: they are summed on a connection of their own beside the window, which stays drawn and
+// usable, and shown when they arrive (a later search's totals replace an earlier one's).
+void FATURALIST::aramaBasladi(const QSqlDatabase&) {
+    const int arama = ++toplamArama_;
+    toplamBekleniyor_ = true;
+    QPointer<FATURALIST> pencere(this);
+    QThread* is = QThread::create([pencere, arama, f = filtre(), adres = oturum().SirketBaglanti] {
+        std::optional<DovizToplamlari> t;
+        QString hataNo;
+        try {
+            t = faturaToplamlari(Baglanti::ac(adres, VeritabaniTuru::Sirket), f);
+        } catch (const VeriHatasi& hata) {
+            hataNo = hata.numaraMetni();
+        }
+        Baglanti::buIplikteKapat();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [pencere, arama, t, hataNo] {
+                if (pencere) {
+                    pencere->toplamlarGeldi(arama, t, hataNo);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+    QObject::connect(is, &QThread::finished, is, &QObject::deleteLater);
+    is->start();
+}
+
+void FATURALIST::toplamlarGeldi(int arama, const std::optional<DovizToplamlari>& toplamlar,
+                                const QString& hataNo) {
+    if (arama != toplamArama_) {
+        return;
+    }
+    toplamBekleniyor_ = false;
+    if (toplamlar) {
+        toplamlar_ = *toplamlar;
+        toplamlariGoster();
+    } else {
+        HATAGOSTER(hataNo);
+    }
+    bittiyseBildir();
+}
+
+bool FATURALIST::okunuyor() const {
+    return toplamBekleniyor_ || BelgeListesi::okunuyor();
 }
 
 void FATURALIST::toplamlariGoster() {

@@ -25,14 +25,19 @@ class FATURALIST : public BelgeListesi {
 
     // The totals of the last search, as numbers.
     const DovizToplamlari& toplamlar() const { return toplamlar_; }
+    bool okunuyor() const override;
 
   protected:
     void aramaBasladi(const QSqlDatabase& db) override;
 
   private:
     void toplamlariGoster();
+    void toplamlarGeldi(int arama, const std::optional<DovizToplamlari>& toplamlar,
+                        const QString& hataNo);
 
     DovizToplamlari toplamlar_;
+    int toplamArama_ = 0;
+    bool toplamBekleniyor_ = false;
 };
 
 }  // namespace onm

@@ -2,7 +2,18 @@
 
 #include <QBrush>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QTableView>
+
+#include "admin/PencereParcalari.h"
+#include "cash/CiktiPaneli.h"
+#include "platform/widgets/Frames.h"
+#include "platform/widgets/Pencere.h"
+#include "platform/widgets/StyleButon.h"
+#include "platform/widgets/Twip.h"
+#include "shell/Tekerlek.h"
 
 namespace onm {
 namespace {
@@ -20,6 +31,59 @@ std::optional<HesapAnahtari> ogeAnahtari(const QComboBox* k, int i) {
 }
 
 }  // namespace
+
+void listePenceresiKur(QWidget* pencere, const char* ad, const QString& baslik,
+                       const CiktiPaneli& panel, const std::array<const char*, 3>& adlar,
+                       const QString& anahtar, Frames*& ana) {
+    pencere->setObjectName(QString::fromLatin1(ad));
+    pencere->setWindowTitle(baslik);
+    pencere->setAttribute(Qt::WA_DeleteOnClose);
+    twipYaz(pencere, Kenar::Genislik, 14000);
+    twipYaz(pencere, Kenar::Yukseklik, 9000);
+    ciktiPaneliKur(pencere, panel,
+                   {QStringLiteral("Yazdırma Seçenekleri"), 3000, 2400, PanelBoyu::Genis, adlar[0],
+                    adlar[1], adlar[2], anahtar, YaziciKutusu::Tamamlayan},
+                   ana);
+    ana = cerceve(pencere, "Frames1", baslik, 0, 0, 13985, 8985);
+    ana->setAutoFillBackground(true);
+}
+
+void listeDugmeleriniKur(QWidget* pencere, Frames* ana, Frames* const& panel,
+                         const ListeDugmeleri& d, float araSol) {
+    d.ara = dugme(ana, "BtnAra", QString(), araSol, 780, 495, 375);
+    d.ara->setIcon(pencere->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    d.ara->setToolTip(QStringLiteral("Ara"));
+    d.yazdir = dugme(ana, "BtnYzdr", QStringLiteral("Yazdır"), 10400, 360, 1035);
+    d.yardim = dugme(ana, "BtnHelp", QStringLiteral("Yardım"), 11525, 360, 1035);
+    d.cik = dugme(ana, "CIK", QStringLiteral("Çıkış"), 12650, 360, 1035);
+    d.xxx = dugme(ana, "xxx", QStringLiteral("X"), 12000, 60, 375, 255);
+    QObject::connect(d.yazdir, &StyleButon::clicked, pencere, [&panel] { panel->raise(); });
+    for (StyleButon* b : {d.cik, d.xxx}) {
+        QObject::connect(b, &StyleButon::clicked, pencere, [pencere] { pencereyiKapat(pencere); });
+    }
+}
+
+QTableView* modelIzgarasi(Frames* ust, ListeModeli* model, float tepe) {
+    auto* g = denetim<QTableView>(ust, "GRID1", 240, tepe, 13500, 5000);
+    g->setModel(model);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    tekerlekIzgarasiBagla(g);
+    return g;
+}
+
+void sutunlariDuzenle(QTableView* izgara, const std::vector<ListeSutunu>& sutunlar) {
+    for (int c = 0; c < static_cast<int>(sutunlar.size()); ++c) {
+        const float en = sutunlar[static_cast<std::size_t>(c)].genislik;
+        izgara->setColumnHidden(c, en == 0);
+        if (en > 0) {
+            izgara->setColumnWidth(c, twipPiksel(en));
+        }
+    }
+}
 
 void hesapListesiniDoldur(QComboBox* kutu,
                           const std::vector<std::pair<QString, HesapAnahtari>>& hesaplar) {

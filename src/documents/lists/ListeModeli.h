@@ -1,14 +1,48 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <array>
 #include <set>
 #include <vector>
 
 #include "documents/lists/BelgeListeleri.h"
 
 class QComboBox;
+class QTableView;
+class QWidget;
 
 namespace onm {
+
+class Frames;
+class StyleButon;
+class ListeModeli;
+
+struct CiktiPaneli;
+
+// A list window's frame: its name, caption and designed size, the print panel (buttons named
+// "Gönder", "Yzc.Kaydet", "Çıkış" as `adlar` gives them, the printer kept under `anahtar`)
+// and in front of it the main frame, captioned as the window.
+void listePenceresiKur(QWidget* pencere, const char* ad, const QString& baslik,
+                       const CiktiPaneli& panel, const std::array<const char*, 3>& adlar,
+                       const QString& anahtar, Frames*& ana);
+
+// The buttons of a list window's main frame.
+struct ListeDugmeleri {
+    StyleButon*& ara;
+    StyleButon*& yazdir;
+    StyleButon*& yardim;
+    StyleButon*& cik;
+    StyleButon*& xxx;
+};
+// Builds them on `ana`: the search (a picture) at `araSol`, "Yazdır" (which brings the print
+// panel `panel` forward), "Yardım", "Çıkış" and "X" (which close the window).
+void listeDugmeleriniKur(QWidget* pencere, Frames* ana, Frames* const& panel,
+                         const ListeDugmeleri& d, float araSol);
+// The grid of a list window over its model: whole rows, read-only, a text line high, paged by
+// the mouse wheel.
+QTableView* modelIzgarasi(Frames* ust, ListeModeli* model, float tepe);
+// The columns' widths in twips; a width of 0 hides the column.
+void sutunlariDuzenle(QTableView* izgara, const std::vector<ListeSutunu>& sutunlar);
 
 // Fills an account list, each title with its key; the text in the box stays, and so does the
 // chosen item when it is still there.

@@ -45,18 +45,9 @@ QSqlDatabase sirket() {
 }  // namespace
 
 SATISLIST::SATISLIST() {
-    setObjectName(QStringLiteral("SATISLIST"));
-    setWindowTitle(QStringLiteral("Stok Bazlı Cari Ekstre"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    twipYaz(this, Kenar::Genislik, 14000);
-    twipYaz(this, Kenar::Yukseklik, 9000);
-    ciktiPaneliKur(
-        this, {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon3, StyleButon2, StyleButon1},
-        {QStringLiteral("Yazdırma Seçenekleri"), 3000, 2400, PanelBoyu::Genis, "StyleButon3",
-         "StyleButon2", "StyleButon1", YaziciAnahtari, YaziciKutusu::Tamamlayan},
-        Frames1);
-    Frames1 = cerceve(this, "Frames1", QStringLiteral("Stok Bazlı Cari Ekstre"), 0, 0, 13985, 8985);
-    Frames1->setAutoFillBackground(true);
+    listePenceresiKur(this, "SATISLIST", QStringLiteral("Stok Bazlı Cari Ekstre"),
+                      {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon3, StyleButon2, StyleButon1},
+                      {"StyleButon3", "StyleButon2", "StyleButon1"}, YaziciAnahtari, Frames1);
     etiket(Frames1, QStringLiteral("Hesap Adı"), 240, 420, 1000);
     CmbHsp = denetim<QComboBox>(Frames1, "CmbHsp", 1260, 390, 3600, 315);
     etiket(Frames1, QStringLiteral("Evr.Tür."), 5040, 420, 900);
@@ -74,22 +65,9 @@ SATISLIST::SATISLIST() {
     CmbEvrTur->setCurrentIndex(-1);
     CmbEvrTur->setEditText(QString());
 
-    BtnAra = dugme(Frames1, "BtnAra", QString(), 8160, 780, 495, 375);
-    BtnAra->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    BtnAra->setToolTip(QStringLiteral("Ara"));
-    BtnYzdr = dugme(Frames1, "BtnYzdr", QStringLiteral("Yazdır"), 10400, 360, 1035);
-    BtnHelp = dugme(Frames1, "BtnHelp", QStringLiteral("Yardım"), 11525, 360, 1035);
-    CIK = dugme(Frames1, "CIK", QStringLiteral("Çıkış"), 12650, 360, 1035);
-    xxx = dugme(Frames1, "xxx", QStringLiteral("X"), 12000, 60, 375, 255);
-
+    listeDugmeleriniKur(this, Frames1, Frames2, {BtnAra, BtnYzdr, BtnHelp, CIK, xxx}, 8160);
     model_ = new ListeModeli(satisSutunlari(), {}, this);
-    GRID1 = denetim<QTableView>(Frames1, "GRID1", 240, 1300, 13500, 5000);
-    GRID1->setModel(model_);
-    GRID1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GRID1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GRID1->verticalHeader()->hide();
-    GRID1->verticalHeader()->setDefaultSectionSize(GRID1->fontMetrics().height() + 6);
-    tekerlekIzgarasiBagla(GRID1);
+    GRID1 = modelIzgarasi(Frames1, model_, 1300);
 
     LblGenBky = etiket(Frames1, QStringLiteral("GENEL TOPLAM"), 8800, 7800, 1900);
     LblGenBky->setObjectName(QStringLiteral("LblGenBky"));
@@ -98,11 +76,7 @@ SATISLIST::SATISLIST() {
     TxtYtlTplm->setAlignment(Qt::AlignRight);
 
     connect(BtnAra, &StyleButon::clicked, this, &SATISLIST::FILTRELE);
-    connect(BtnYzdr, &StyleButon::clicked, this, [this] { Frames2->raise(); });
     connect(StyleButon3, &StyleButon::clicked, this, &SATISLIST::Gonder);
-    for (StyleButon* d : {CIK, xxx}) {
-        connect(d, &StyleButon::clicked, this, [this] { pencereyiKapat(this); });
-    }
     etkinlesinceCalistir(this, [this] { tekerlegeBagla(this); });
     GRD1DZN();
 }
@@ -160,14 +134,7 @@ void SATISLIST::FILTRELE() {
 }
 
 void SATISLIST::GRD1DZN() {
-    const std::vector<ListeSutunu>& sutunlar = satisSutunlari();
-    for (int c = 0; c < static_cast<int>(sutunlar.size()); ++c) {
-        const float en = sutunlar[static_cast<std::size_t>(c)].genislik;
-        GRID1->setColumnHidden(c, en == 0);
-        if (en > 0) {
-            GRID1->setColumnWidth(c, twipPiksel(en));
-        }
-    }
+    sutunlariDuzenle(GRID1, satisSutunlari());
     HESAPLA();
 }
 

@@ -3,14 +3,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
+#include <QThread>
+#include <exception>
 
 #include "admin/PencereParcalari.h"
 #include "admin/SirketIslemleri.h"
 #include "cash/KasaParcalari.h"
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
+#include "platform/db/Baglanti.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/MesajKutusu.h"
 #include "platform/widgets/StyleButon.h"
@@ -31,10 +35,12 @@ QCheckBox* secimKutusu(QWidget* ust, const char* ad, const QString& metin, float
 }  // namespace
 
 AktarimKancalari& aktarimKancalari() {
-    static AktarimKancalari k{[](const QString& metin) {
-        return QMessageBox::question(nullptr, UygulamaBasligi, metin,
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-    }};
+    static AktarimKancalari k{
+        [](const QString& metin) {
+            return QMessageBox::question(nullptr, UygulamaBasligi, metin,
+                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        },
+        {}};
     return k;
 }
 
@@ -125,8 +131,7 @@ void VERIAKTAR::StyleButon1_Click() {
             return;
         }
         calisiyor(true);
-        const std::optional<QString> red = veriAktar(
-            kaynak, hedef, secim(), [this](const AktarimIlerlemesi& i) { ilerlemeGoster(i); });
+        const std::optional<QString> red = arkadaAktar(kaynak, hedef);
         calisiyor(false);
         mesajGoster(red.value_or(AktarimTamamlandi));
     } catch (const AktarimHatasi& hata) {
@@ -139,6 +144,38 @@ void VERIAKTAR::StyleButon1_Click() {
     }
 }
 
+std::optional<QString> VERIAKTAR::arkadaAktar(const QString& kaynak, const QString& hedef) {
+    // The run works on connections of a thread of its own, so the window repaints even while
+    // one long statement reads the source; the button holds until it ends, and what the user
+    // types meanwhile waits.
+    const AktarimSecimi s = secim();
+    std::optional<QString> red;
+    std::exception_ptr hata;
+    QEventLoop dongu;
+    QThread* is = QThread::create([&, s] {
+        try {
+            red = veriAktar(kaynak, hedef, s, [this](const AktarimIlerlemesi& i) {
+                QMetaObject::invokeMethod(
+                    this, [this, i] { ilerlemeGoster(i); }, Qt::QueuedConnection);
+            });
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        Baglanti::buIplikteKapat();
+    });
+    connect(is, &QThread::finished, &dongu, &QEventLoop::quit);
+    is->start();
+    dongu.exec(QEventLoop::ExcludeUserInputEvents);
+    is->wait();
+    delete is;
+    // The reports still queued belong to the run just ended.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    if (hata) {
+        std::rethrow_exception(hata);
+    }
+    return red;
+}
+
 void VERIAKTAR::ilerlemeGoster(const AktarimIlerlemesi& ilerleme) {
     QString metin = QStringLiteral("%1. %2").arg(ilerleme.asama).arg(asamaAdi(ilerleme.asama));
     if (ilerleme.toplam > 0) {
@@ -146,12 +183,15 @@ void VERIAKTAR::ilerlemeGoster(const AktarimIlerlemesi& ilerleme) {
         MESGUL->setMaximum(1000);
         MESGUL->setDeger(static_cast<int>(ilerleme.yapilan * 1000 / ilerleme.toplam));
     } else {
-        metin += QStringLiteral(": %1").arg(ilerleme.yapilan);
+        if (ilerleme.yapilan > 0) {
+            metin += QStringLiteral(": %1").arg(ilerleme.yapilan);
+        }
         MESGUL->setMaximum(0);
     }
     LblAsama->setText(metin);
-    // The window repaints while the run holds the button; what the user types waits.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (aktarimKancalari().ilerlemeGosterildi) {
+        aktarimKancalari().ilerlemeGosterildi(ilerleme);
+    }
 }
 
 void VERIAKTAR::calisiyor(bool evet) {

@@ -19,6 +19,8 @@ class VistaProgresbar;
 struct AktarimKancalari {
     // True for Yes. Default: a message box with Yes and No.
     std::function<bool(const QString& metin)> soruSor;
+    // Called after the window has shown a progress report. Default: nothing.
+    std::function<void(const AktarimIlerlemesi&)> ilerlemeGosterildi;
 };
 AktarimKancalari& aktarimKancalari();
 
@@ -62,6 +64,8 @@ class VERIAKTAR : public QWidget {
     VistaProgresbar* MESGUL = nullptr;
 
   private:
+    // The run on a thread of its own while the window's event loop goes on.
+    std::optional<QString> arkadaAktar(const QString& kaynak, const QString& hedef);
     void ilerlemeGoster(const AktarimIlerlemesi& ilerleme);
     void calisiyor(bool evet);
 };

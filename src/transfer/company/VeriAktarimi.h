@@ -36,6 +36,14 @@ struct AktarimSecimi {
     bool stokDevirleriLot = false;  // ChkStLot: wins over the variant without lots
     bool stokDevirleri = false;     // ChkStLots
     bool siparisDevirleri = false;  // ChkSip
+
+    // Every box ticked (the lot variant of the stock stage).
+    static AktarimSecimi hepsi() {
+        AktarimSecimi s;
+        s.hesaplar = s.stokTanimlari = s.digerHesaplar = s.islemler = s.evrakTanimlari = s.gruplar =
+            s.depolar = s.cariDevirler = s.stokDevirleriLot = s.siparisDevirleri = true;
+        return s;
+    }
 };
 
 // The stages in their order: 0 the clearing of the target's ledger, then 1 to 10.
