@@ -334,6 +334,12 @@ TEST_P(DefterPenceresi, ARowOpensItsDocumentByItsOwnNumberAndType) {
         isle();
     }
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join("|").toStdString();
+    // A statement without rows opens nothing.
+    e = ekstreAc("Banka");
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->GRID1->rowCount(), 1);
+    hucre(e->GRID1, 0, 3, true);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Bulunamadı."});
 }
 
 TEST_P(DefterPenceresi, AJournalDocumentIsEnteredPickedAndDeletedByKeysAndClicks) {
