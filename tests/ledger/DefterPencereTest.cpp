@@ -401,6 +401,51 @@ TEST_P(DefterPenceresi, AJournalDocumentIsEnteredPickedAndDeletedByKeysAndClicks
     EXPECT_TRUE(g->CmbBrc->currentText().isEmpty());
 }
 
+TEST_P(DefterPenceresi, TheMoneyBlockConvertsByTheTopBarsRateAndSavesUsdWithVat) {
+    denetimMetniYaz(acikPencere(QStringLiteral("USTFRAME")), "TxtDvz1Kur",
+                    QStringLiteral("1,5000"));
+    FORMAC(QStringLiteral("DIGERHESAPISLEMLERI"), QStringLiteral("DIGERHESAPISLEMLERI"),
+           AcmaCesidi::UcDugme);
+    isle();
+    auto* g = acik<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+    ASSERT_NE(g, nullptr);
+    yaz(g->CmbBrc, QStringLiteral("770   K"));
+    yaz(g->CmbAlc, QStringLiteral("100   Kasa Y"));
+    g->CmbPrBrm->setFocus();
+    QTest::keyClick(g->CmbPrBrm, Qt::Key_Down);  // YTL -> USD
+    isle();
+    EXPECT_EQ(g->CmbPrBrm->currentText(), "USD");
+    EXPECT_EQ(g->TxtKur->text(), "1,5000");
+    EXPECT_TRUE(g->TxtUsd->isEnabled());
+    EXPECT_FALSE(g->TxtYtl->isEnabled());
+    EXPECT_TRUE(g->TxtUsd->hasFocus());
+    yaz(g->TxtUsd, QStringLiteral("100"));
+    tikla(g->Check1);
+    EXPECT_EQ(g->TxtYtl->text(), "150,00");
+    EXPECT_EQ(g->TxtKdvTtr->text(), "22,88");
+    // A rate that is no number is told and left as typed.
+    yaz(g->TxtKur, QStringLiteral("x"));
+    g->TxtAck->setFocus();
+    isle();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Lütfen Sayısal Değer Giriniz"});
+    EXPECT_EQ(g->TxtKur->text(), "x");
+    EXPECT_EQ(g->TxtYtl->text(), "150,00");
+    yaz(g->TxtKur, QStringLiteral("1,5"));
+    g->TxtAck->setFocus();
+    isle();
+    tikla(g->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.last(), "Kayıt İşlemi Tamamlandı");
+    EXPECT_DOUBLE_EQ(tekDeger(db,
+                              "SELECT SUM(c.Tutar_Dvz1) FROM Cari_H c JOIN Kayit k ON k.Kayit_No = "
+                              "c.Kayit_No WHERE k.Sil = 0 AND k.islem_Kod = 36")
+                         .toDouble(),
+                     100);
+    EXPECT_DOUBLE_EQ(
+        tekDeger(db, "SELECT Tutar_Dvz1 FROM Cari_H WHERE Kayit_No = ?", {g->KdvKytNo->text()})
+            .toDouble(),
+        15.25);
+}
+
 TEST_P(DefterPenceresi, ReadOnlyRightsLeaveNoWayToWrite) {
     const qlonglong gunluk = kaydet({.tarih = QDate(2026, 2, 4),
                                      .borc = kira,
