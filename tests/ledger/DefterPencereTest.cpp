@@ -66,82 +66,36 @@ class Hedef : public QWidget {
 
 const char* const Hedefler[] = {"FATURA",       "KASAISLEM",     "HIZLISATIS",
                                 "CEKISLEMLERI", "GIDERFATURASI", "CARIEKSTREYAZDIR"};
-const char* const Pencereler[] = {"DIGERHESAPLARKAYIT",  "DIGERHESAPLIST",
-                                  "DIGERHESAPLAREKSTRE", "DIGERHESAPEKSTRE",
-                                  "DIGERHESAPISLEMLERI", "DIGERISLEMLIST"};
 
-class DefterPenceresi : public test::DefterTesti {
+class DefterPenceresi : public test::DefterPencereTesti {
   protected:
     void SetUp() override {
-        DefterTesti::SetUp();
+        test::DefterPencereTesti::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        twipCozunurluguSabitle(96);
-        const QSqlDatabase s = Baglanti::ac(yeniSistem(), VeritabaniTuru::Sistem);
-        calistir(s,
-                 "INSERT INTO USERS (USERCODE, USERAD, ADM, AKTIVE, LOCK, CONNECTED) "
-                 "VALUES ('007', 'Deneme', 0, 1, 1, 1)");
-        oturum().AktifKullanici = QStringLiteral("007");
         for (const char* anahtar :
              {"DIGERHESAPLAREKSTRE", "DIGERHESAPLARKAYIT", "DIGERHESAPISLEMLERI", "GIDERFATURASI",
               "FATURA", "KASAISLEM", "HIZLISATIS", "CEKISLEMLERI", "SIRKETBILGILERI"}) {
             hak(anahtar, 1, 1);
         }
-        eski = ekstreKancalari();
         ekstreKancalari().soruSor = [this](const QString& soru) {
             sorular << soru;
             return true;
         };
         ekstreKancalari().yardimGoster = [this](int baglam) { yardimlar << baglam; };
-        pencereKaydet<DIGERHESAPLARKAYIT>(QStringLiteral("DIGERHESAPLARKAYIT"));
-        pencereKaydet<DIGERHESAPLIST>(QStringLiteral("DIGERHESAPLIST"));
-        pencereKaydet<DIGERHESAPLAREKSTRE>(QStringLiteral("DIGERHESAPLAREKSTRE"));
-        pencereKaydet<DIGERHESAPEKSTRE>(QStringLiteral("DIGERHESAPEKSTRE"));
-        pencereKaydet<DIGERHESAPISLEMLERI>(QStringLiteral("DIGERHESAPISLEMLERI"));
-        pencereKaydet<DIGERISLEMLIST>(QStringLiteral("DIGERISLEMLIST"));
+        kaydet<DIGERHESAPLARKAYIT>("DIGERHESAPLARKAYIT");
+        kaydet<DIGERHESAPLIST>("DIGERHESAPLIST");
+        kaydet<DIGERHESAPLAREKSTRE>("DIGERHESAPLAREKSTRE");
+        kaydet<DIGERHESAPEKSTRE>("DIGERHESAPEKSTRE");
+        kaydet<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+        kaydet<DIGERISLEMLIST>("DIGERISLEMLIST");
         for (const char* ad : Hedefler) {
             const QString isim = QString::fromLatin1(ad);
-            pencereKaydet(isim, {[isim] { return detay::yeniCocukPencere(new Hedef(isim)); }, {}});
+            kaydet(isim, {[isim] { return detay::yeniCocukPencere(new Hedef(isim)); }, {}});
         }
-        ANAFORM& ana = ANAFORM::ornek();
-        ana.setEnabled(true);
-        ana.show();
-        QApplication::setActiveWindow(&ana);
     }
 
-    void TearDown() override {
-        if (ANAFORM* ana = ANAFORM::yuklu()) {
-            ana->Mdi->closeAllSubWindows();
-            delete ana;
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (const char* ad : Pencereler) {
-            pencereKaydiniKaldir(QString::fromLatin1(ad));
-        }
-        for (const char* ad : Hedefler) {
-            pencereKaydiniKaldir(QString::fromLatin1(ad));
-        }
-        if (!IsSkipped()) {
-            ekstreKancalari() = eski;
-        }
-        twipCozunurluguSabitle(0);
-        DefterTesti::TearDown();
-    }
-
-    void hak(const char* anahtar, int okuma, int yazma) {
-        const QSqlDatabase s = Baglanti::ac(oturum().SistemBaglanti, VeritabaniTuru::Sistem);
-        calistir(s, "DELETE FROM SECRET WHERE USERCODE = '007' AND FORMADI = ?",
-                 {QString::fromLatin1(anahtar)});
-        calistir(s, "INSERT INTO SECRET (USERCODE, FORMADI, OKUMA, YAZMA) VALUES ('007', ?, ?, ?)",
-                 {QString::fromLatin1(anahtar), okuma, yazma});
-    }
-
-    static void isle() {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::processEvents();
-        }
-    }
     static void yaz(QWidget* kutu, const QString& metin) {
         kutu->setFocus(Qt::OtherFocusReason);
         isle();
@@ -151,14 +105,6 @@ class DefterPenceresi : public test::DefterTesti {
             c->lineEdit()->selectAll();
         }
         QTest::keyClicks(kutu, metin);
-    }
-    // Typed as keys carrying their text, Turkish letters included.
-    static void harfler(QWidget* w, const QString& metin) {
-        for (const QChar c : metin) {
-            QKeyEvent basma(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &basma);
-        }
-        isle();
     }
     static void tikla(QWidget* w) {
         QTest::mouseClick(w, Qt::LeftButton);
@@ -202,29 +148,29 @@ class DefterPenceresi : public test::DefterTesti {
         return acik<DIGERHESAPEKSTRE>("DIGERHESAPEKSTRE");
     }
 
-    EkstreKancalari eski;
     QStringList sorular;
     QList<int> yardimlar;
 };
 
 TEST_P(DefterPenceresi, TheListFiltersAndOpensTheStatementOfTheWorkingYear) {
-    kaydet({.tarih = QDate(2025, 12, 1), .borc = kira, .alacak = kasa, .evrakNo = "O1", .ytl = 7});
-    kaydet({.tarih = QDate(2026, 2, 1),
-            .borc = kira,
-            .alacak = banka,
-            .evrakKodu = 22,
-            .evrakNo = "G1",
-            .dvz = "USD",
-            .ytl = 30,
-            .usd = 20,
-            .kur = 1.5});
-    kaydet({.tarih = QDate(2026, 2, 2),
-            .borc = kasa,
-            .alacak = kira,
-            .evrakKodu = 9,
-            .evrakNo = "M1",
-            .islemKodu = 19,
-            .ytl = 2.5});
+    kayitYaz(
+        {.tarih = QDate(2025, 12, 1), .borc = kira, .alacak = kasa, .evrakNo = "O1", .ytl = 7});
+    kayitYaz({.tarih = QDate(2026, 2, 1),
+              .borc = kira,
+              .alacak = banka,
+              .evrakKodu = 22,
+              .evrakNo = "G1",
+              .dvz = "USD",
+              .ytl = 30,
+              .usd = 20,
+              .kur = 1.5});
+    kayitYaz({.tarih = QDate(2026, 2, 2),
+              .borc = kasa,
+              .alacak = kira,
+              .evrakKodu = 9,
+              .evrakNo = "M1",
+              .islemKodu = 19,
+              .ytl = 2.5});
     DIGERHESAPLAREKSTRE* l = listeAc();
     ASSERT_NE(l, nullptr);
     EXPECT_TRUE(sutun(l->GRID1, 3).contains("Kira"));
@@ -262,46 +208,46 @@ TEST_P(DefterPenceresi, TheListFiltersAndOpensTheStatementOfTheWorkingYear) {
 }
 
 TEST_P(DefterPenceresi, ARowOpensItsDocumentByItsOwnNumberAndType) {
-    const qlonglong nakit = kaydet({.tarih = QDate(2026, 2, 2),
-                                    .borc = kasa,
-                                    .alacak = kira,
-                                    .evrakKodu = 9,
-                                    .evrakNo = "M1",
-                                    .islemKodu = 19,
-                                    .ytl = 2});
-    kaydet({.tarih = QDate(2026, 2, 3),
-            .borc = kira,
-            .alacak = kasa,
-            .evrakKodu = 1,
-            .evrakNo = "F1",
-            .islemKodu = 2,
-            .ytl = 3});
-    const qlonglong gunluk = kaydet({.tarih = QDate(2026, 2, 4),
-                                     .borc = kira,
-                                     .alacak = kasa,
-                                     .evrakKodu = 2,
-                                     .evrakNo = "F2",
-                                     .ytl = 4});
-    kaydet({.tarih = QDate(2026, 2, 5),
-            .borc = kira,
-            .alacak = kasa,
-            .evrakKodu = 15,
-            .evrakNo = "B7",
-            .islemKodu = 33,
-            .ytl = 5});
-    kaydet({.tarih = QDate(2026, 2, 6),
-            .borc = kira,
-            .alacak = kasa,
-            .evrakKodu = 12,
-            .evrakNo = "H1",
-            .islemKodu = 25,
-            .ytl = 6});
-    const qlonglong devir = kaydet({.tarih = QDate(2026, 2, 7),
-                                    .borc = kira,
-                                    .alacak = kasa,
-                                    .evrakKodu = 0,
-                                    .evrakNo = "D1",
-                                    .ytl = 8});
+    const qlonglong nakit = kayitYaz({.tarih = QDate(2026, 2, 2),
+                                      .borc = kasa,
+                                      .alacak = kira,
+                                      .evrakKodu = 9,
+                                      .evrakNo = "M1",
+                                      .islemKodu = 19,
+                                      .ytl = 2});
+    kayitYaz({.tarih = QDate(2026, 2, 3),
+              .borc = kira,
+              .alacak = kasa,
+              .evrakKodu = 1,
+              .evrakNo = "F1",
+              .islemKodu = 2,
+              .ytl = 3});
+    const qlonglong gunluk = kayitYaz({.tarih = QDate(2026, 2, 4),
+                                       .borc = kira,
+                                       .alacak = kasa,
+                                       .evrakKodu = 2,
+                                       .evrakNo = "F2",
+                                       .ytl = 4});
+    kayitYaz({.tarih = QDate(2026, 2, 5),
+              .borc = kira,
+              .alacak = kasa,
+              .evrakKodu = 15,
+              .evrakNo = "B7",
+              .islemKodu = 33,
+              .ytl = 5});
+    kayitYaz({.tarih = QDate(2026, 2, 6),
+              .borc = kira,
+              .alacak = kasa,
+              .evrakKodu = 12,
+              .evrakNo = "H1",
+              .islemKodu = 25,
+              .ytl = 6});
+    const qlonglong devir = kayitYaz({.tarih = QDate(2026, 2, 7),
+                                      .borc = kira,
+                                      .alacak = kasa,
+                                      .evrakKodu = 0,
+                                      .evrakNo = "D1",
+                                      .ytl = 8});
     struct Durum {
         int satir;
         const char* pencere;
@@ -447,12 +393,12 @@ TEST_P(DefterPenceresi, TheMoneyBlockConvertsByTheTopBarsRateAndSavesUsdWithVat)
 }
 
 TEST_P(DefterPenceresi, ReadOnlyRightsLeaveNoWayToWrite) {
-    const qlonglong gunluk = kaydet({.tarih = QDate(2026, 2, 4),
-                                     .borc = kira,
-                                     .alacak = kasa,
-                                     .evrakKodu = 22,
-                                     .evrakNo = "G9",
-                                     .ytl = 4});
+    const qlonglong gunluk = kayitYaz({.tarih = QDate(2026, 2, 4),
+                                       .borc = kira,
+                                       .alacak = kasa,
+                                       .evrakKodu = 22,
+                                       .evrakNo = "G9",
+                                       .ytl = 4});
     hak("DIGERHESAPISLEMLERI", 1, 0);
     hak("DIGERHESAPLARKAYIT", 1, 0);
     DIGERHESAPLAREKSTRE* l = listeAc();
@@ -516,7 +462,8 @@ TEST_P(DefterPenceresi, TheCardSavesAndThePickerHandsAnAccountBack) {
     auto* p = acik<DIGERHESAPLIST>("DIGERHESAPLIST");
     ASSERT_NE(p, nullptr);
     p->GRID1->setFocus();
-    harfler(p->GRID1, QStringLiteral("kİr"));
+    yazi(p->GRID1, QStringLiteral("kİr"));
+    isle();
     EXPECT_EQ(sutun(p->GRID1, 4), QStringList{"Kira"});
     QTest::keyClick(p->GRID1, Qt::Key_Return);
     isle();
