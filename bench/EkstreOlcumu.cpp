@@ -39,13 +39,7 @@ VeritabaniAdresi defter(int mod) {
                            ? QStringLiteral("ekstre_olcum")
                            : QStringLiteral("ekstre_olcum_%1").arg(DefterBuyuklugu);
     return olcum::birKezHazirla(mod, ad, [DefterBuyuklugu](const QSqlDatabase& db) {
-        olcum::KayitYazici yazici(
-            db,
-            QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, "
-                           "Evrak_Kodu, Evrak_No, islem_Kod) VALUES (?, ?, '01', ?, ?, '01', ?, ?, "
-                           "?, 2) RETURNING Kayit_No"),
-            {QStringLiteral("INSERT INTO Cari_H (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, "
-                            "Tutar_Ytl, Tutar_Dvz1, Tutar_Dvz2) VALUES (?, ?, ?, 1, ?, ?, ?)")});
+        olcum::KayitYazici yazici = olcum::cariKayitYazici(db, 2);
         const int adim = DefterBuyuklugu / HesapHareketi;
         static const char* dovizler[] = {"YTL", "YTL", "USD", "EURO"};
         for (int i = 0; i < DefterBuyuklugu; ++i) {

@@ -171,6 +171,20 @@ inline bool motoruKur(benchmark::State& state) {
     return true;
 }
 
+// A writer of postings with one amount row, under posting kind `islemKodu`: the Kayit row takes
+// date, debit main account and id, credit main account and id (both groups "01"), document
+// type and number; the Cari_H row description, currency and the three amounts (rate 1).
+inline KayitYazici cariKayitYazici(const QSqlDatabase& db, int islemKodu) {
+    return KayitYazici(
+        db,
+        QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, "
+                       "Evrak_Kodu, Evrak_No, islem_Kod) VALUES (?, ?, '01', ?, ?, '01', ?, ?, ?, "
+                       "%1) RETURNING Kayit_No")
+            .arg(islemKodu),
+        {QStringLiteral("INSERT INTO Cari_H (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, "
+                        "Tutar_Ytl, Tutar_Dvz1, Tutar_Dvz2) VALUES (?, ?, ?, 1, ?, ?, ?)")});
+}
+
 // The program's benchmarks as the command line picks them, the connections closed after.
 inline int olcumleriCalistir(int argc, char** argv) {
     QCoreApplication uygulama(argc, argv);

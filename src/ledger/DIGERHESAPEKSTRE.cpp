@@ -127,18 +127,7 @@ bool DIGERHESAPEKSTRE::Load() {
         f->setStil(oturum().TemaNo.trimmed().toInt());
     }
     FORMBOYUTLA(objectName(), this);
-    GRD1DZN();
-    try {
-        const DovizGosterimi g = dovizGosterimiOku(sirket());
-        OpShwDvz1->setChecked(g.usd);
-        OpShwDvz2->setChecked(g.euro);
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
-    }
-    // The company-wide setting changes only for a user who may write the company settings.
-    const bool ayarYazar = YETKIKONTROL(QStringLiteral("SIRKETBILGILERI")) == YetkiTam;
-    OpShwDvz1->setEnabled(ayarYazar);
-    OpShwDvz2->setEnabled(ayarYazar);
+    dovizSecenekleriniKur(OpShwDvz1, OpShwDvz2);
     GRD1DZN();
     etkinlesinceCalistir(this, [this] {
         // Log-off closes the windows after the session is gone; an activation then reads
@@ -202,18 +191,9 @@ void DIGERHESAPEKSTRE::GRD1HSP() {
 }
 
 void DIGERHESAPEKSTRE::dovizSecenegi(int hangisi, bool goster) {
-    try {
-        if (YETKIKONTROL(QStringLiteral("SIRKETBILGILERI")) != YetkiTam) {
-            mesajGoster(YetkiYokMesaji);
-            (hangisi == 2 ? OpShwDvz2 : OpShwDvz1)->setChecked(!goster);
-            return;
-        }
-        dovizGosterimiYaz(sirket(), hangisi, goster);
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
-        return;
+    if (dovizSeceneginiYaz(hangisi == 2 ? OpShwDvz2 : OpShwDvz1, hangisi, goster)) {
+        GRD1DZN();
     }
-    GRD1DZN();
 }
 
 void DIGERHESAPEKSTRE::satirBelgesiniAc() {

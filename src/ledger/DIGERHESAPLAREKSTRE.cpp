@@ -58,13 +58,13 @@ DIGERHESAPLAREKSTRE::DIGERHESAPLAREKSTRE() {
 
     etiket(Frames1, QStringLiteral("Hesap Adı"), 360, 960, 3500);
     CmbCrHsAd = tamamlayanListe(Frames1, "CmbCrHsAd", 360, 1200, 4215);
-    etiket(Frames1, QStringLiteral("Ana Hesap"), 4700, 960, 900);
-    TxtA_Hs = kutu(Frames1, "TxtA_Hs", 4700, 1200, 800, 3);
-    etiket(Frames1, QStringLiteral("Grup"), 5600, 960, 700);
-    TxtGrp = kutu(Frames1, "TxtGrp", 5600, 1200, 600, 2);
-    etiket(Frames1, QStringLiteral("Cari Kod"), 6300, 960, 900);
-    TxtCrKod = kutu(Frames1, "TxtCrKod", 6300, 1200, 800, 3);
-    BtnAra = dugme(Frames1, "BtnAra", QString(), 7200, 1110, 495, 495);
+    etiket(Frames1, QStringLiteral("Ana Hesap"), 4700, 960, 1050);
+    TxtA_Hs = kutu(Frames1, "TxtA_Hs", 4700, 1200, 900, 3);
+    etiket(Frames1, QStringLiteral("Grup"), 5800, 960, 700);
+    TxtGrp = kutu(Frames1, "TxtGrp", 5800, 1200, 600, 2);
+    etiket(Frames1, QStringLiteral("Cari Kod"), 6600, 960, 900);
+    TxtCrKod = kutu(Frames1, "TxtCrKod", 6600, 1200, 800, 3);
+    BtnAra = dugme(Frames1, "BtnAra", QString(), 7500, 1110, 495, 495);
     GRID1 = denetim<Izgara>(Frames1, "GRID1", 360, 1800, 14000, 6500);
     GRID1->temizle(0, 5);
 

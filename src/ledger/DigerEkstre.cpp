@@ -40,15 +40,18 @@ Ekstre digerEkstreHazirla(const QSqlDatabase& db, const HesapUclusu& h, const QD
     s.calistir();
     Ekstre e;
     UcTutar yuruyen;
+    const int ytlOndalik = tutarOndaligi(Doviz::Ytl);
+    const int usdOndalik = tutarOndaligi(Doviz::Usd);
+    const int euroOndalik = tutarOndaligi(Doviz::Euro);
     while (s.sonraki()) {
         EkstreSatiri r;
         r.kayitNo = s.deger(0).toLongLong();
         r.evrakKodu = s.deger(1).toInt();
         r.tarih = tarihDegeri(s.deger(2));
         r.borc = s.deger(6).toInt() == 1;
-        r.ytl = yuvarla(sayiDegeri(s.deger(7)), tutarOndaligi(Doviz::Ytl));
-        r.usd = yuvarla(sayiDegeri(s.deger(8)), tutarOndaligi(Doviz::Usd));
-        r.euro = yuvarla(sayiDegeri(s.deger(9)), tutarOndaligi(Doviz::Euro));
+        r.ytl = yuvarla(sayiDegeri(s.deger(7)), ytlOndalik);
+        r.usd = yuvarla(sayiDegeri(s.deger(8)), usdOndalik);
+        r.euro = yuvarla(sayiDegeri(s.deger(9)), euroOndalik);
         const bool kdvli = kdvHesabi(s.deger(13).toInt()) || kdvHesabi(s.deger(14).toInt());
         r.dvz = kdvli ? QStringLiteral("YTL") : s.deger(11).toString();
         const auto d = dovizOku(r.dvz);

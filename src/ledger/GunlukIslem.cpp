@@ -68,14 +68,21 @@ std::optional<KayitBasligi> kayitBasligi(const QSqlDatabase& db, qlonglong no) {
                         {s.deger(2).toInt(), s.deger(3).toString(), s.deger(4).toString()}};
 }
 
-std::optional<KayitBasligi> anaKayit(const QSqlDatabase& db, const KayitBasligi& b) {
+// The document's main record: its first live journal record off the VAT accounts.
+std::optional<qlonglong> anaKayitNo(const QSqlDatabase& db, const QString& evrakNo,
+                                    const QDate& tarih) {
     const QVariant no = tekDeger(
         db,
         QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Evrak_No = ? AND Tarih = ? AND Sil = 0 "
                        "AND islem_Kod = ? AND A_Hs NOT IN (191, 391) AND B_Hs NOT IN (191, 391) "
                        "ORDER BY Kayit_No"),
-        {b.evrakNo, b.tarih, IslemKodu::Muhasebe_Kaydi});
-    return no.isValid() ? kayitBasligi(db, no.toLongLong()) : std::nullopt;
+        {evrakNo, tarih, IslemKodu::Muhasebe_Kaydi});
+    return no.isValid() ? std::optional(no.toLongLong()) : std::nullopt;
+}
+
+std::optional<KayitBasligi> anaKayit(const QSqlDatabase& db, const KayitBasligi& b) {
+    const auto no = anaKayitNo(db, b.evrakNo, b.tarih);
+    return no ? kayitBasligi(db, *no) : std::nullopt;
 }
 
 std::optional<qlonglong> kdvKaydi(const QSqlDatabase& db, const KayitBasligi& ana) {
@@ -453,13 +460,7 @@ std::vector<GunlukBelge> gunlukBelgeleri(const QSqlDatabase& db, const QString& 
 }
 
 std::optional<qlonglong> gunlukAnaKayit(const QSqlDatabase& db, const GunlukBelge& b) {
-    const QVariant no = tekDeger(
-        db,
-        QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Tarih = ? AND Evrak_No = ? AND Sil = 0 "
-                       "AND islem_Kod = ? AND A_Hs NOT IN (191, 391) AND B_Hs NOT IN (191, 391) "
-                       "ORDER BY Kayit_No"),
-        {b.tarih, b.evrakNo, IslemKodu::Muhasebe_Kaydi});
-    return no.isValid() ? std::optional(no.toLongLong()) : std::nullopt;
+    return anaKayitNo(db, b.evrakNo, b.tarih);
 }
 
 }  // namespace onm

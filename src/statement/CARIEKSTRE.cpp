@@ -291,17 +291,7 @@ bool CARIEKSTRE::Load() {
     for (Frames* f : {Frames1, Frames2, Tb1}) {
         f->setStil(oturum().TemaNo.trimmed().toInt());
     }
-    try {
-        const DovizGosterimi g = dovizGosterimiOku(sirket());
-        OpShwDvz1->setChecked(g.usd);
-        OpShwDvz2->setChecked(g.euro);
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
-    }
-    // The company-wide setting changes only for a user who may write the company settings.
-    const bool ayarYazar = YETKIKONTROL(QStringLiteral("SIRKETBILGILERI")) == YetkiTam;
-    OpShwDvz1->setEnabled(ayarYazar);
-    OpShwDvz2->setEnabled(ayarYazar);
+    dovizSecenekleriniKur(OpShwDvz1, OpShwDvz2);
     FORMBOYUTLA(QStringLiteral("CARIEKSTRE"), this);
     sekmeSec(Ekstre_);
     if (QMdiArea* alan = cocukPencereAlani()) {
@@ -419,15 +409,7 @@ void CARIEKSTRE::sekmeSec(int sekme) {
 }
 
 void CARIEKSTRE::dovizSecenegi(int hangisi, bool goster) {
-    try {
-        if (YETKIKONTROL(QStringLiteral("SIRKETBILGILERI")) != YetkiTam) {
-            mesajGoster(YetkiYokMesaji);
-            (hangisi == 2 ? OpShwDvz2 : OpShwDvz1)->setChecked(!goster);
-            return;
-        }
-        dovizGosterimiYaz(sirket(), hangisi, goster);
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
+    if (!dovizSeceneginiYaz(hangisi == 2 ? OpShwDvz2 : OpShwDvz1, hangisi, goster)) {
         return;
     }
     switch (etkinSekme()) {

@@ -1,6 +1,13 @@
 #include "statement/EkstreIzgarasi.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
+
+#include "core/Bildirim.h"
+#include "core/HataRaporu.h"
+#include "core/Oturum.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/VeriHatasi.h"
 
 #include "core/Yetki.h"
 #include "platform/format/TurkceMetin.h"
@@ -58,6 +65,37 @@ void ekstreSatirlariniYaz(Izgara* g, const std::vector<EkstreSatiri>& satirlar) 
             g->yaz(r, c, hucreler[c]);
         }
     }
+}
+
+void dovizSecenekleriniKur(QCheckBox* usd, QCheckBox* euro) {
+    try {
+        const DovizGosterimi g =
+            dovizGosterimiOku(Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket));
+        usd->setChecked(g.usd);
+        euro->setChecked(g.euro);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+    // The company-wide setting changes only for a user who may write the company settings.
+    const bool ayarYazar = YETKIKONTROL(QStringLiteral("SIRKETBILGILERI")) == YetkiTam;
+    usd->setEnabled(ayarYazar);
+    euro->setEnabled(ayarYazar);
+}
+
+bool dovizSeceneginiYaz(QCheckBox* kutu, int hangisi, bool goster) {
+    try {
+        if (YETKIKONTROL(QStringLiteral("SIRKETBILGILERI")) != YetkiTam) {
+            mesajGoster(YetkiYokMesaji);
+            kutu->setChecked(!goster);
+            return false;
+        }
+        dovizGosterimiYaz(Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket), hangisi,
+                          goster);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        return false;
+    }
+    return true;
 }
 
 QString tarihYazisi(const QDate& t) {

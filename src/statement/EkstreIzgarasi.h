@@ -6,6 +6,7 @@
 #include "statement/EkstreIslemleri.h"
 #include "statement/Izgara.h"
 
+class QCheckBox;
 class QWidget;
 
 namespace onm {
@@ -16,6 +17,13 @@ std::vector<SutunTanimi> ekstreSutunlari(const DovizGosterimi& g);
 void ekstreSatirlariniYaz(Izgara* g, const std::vector<EkstreSatiri>& satirlar);
 
 QString tarihYazisi(const QDate& t);
+
+// The two currency-column boxes from the company setting, open only to a user who may write
+// the company settings.
+void dovizSecenekleriniKur(QCheckBox* usd, QCheckBox* euro);
+// Stores a box's new value (`hangisi` 2: EURO); false, the box set back, when the user may not
+// or the write failed.
+bool dovizSeceneginiYaz(QCheckBox* kutu, int hangisi, bool goster);
 
 // Writing into another window's controls by name (the window may be a stand-in).
 void tarihYaz(QWidget* w, const char* ad, const QDate& t);

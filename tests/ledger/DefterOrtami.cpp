@@ -6,17 +6,13 @@
 
 namespace onm::test {
 
-void DefterTesti::SetUp() {
-    EkstreTesti::SetUp();
-    if (IsSkipped() || HasFatalFailure()) {
-        return;
-    }
+void defterHesaplariEkle(const QSqlDatabase& db) {
     calistir(db,
              "INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi, Hesap_Tur) "
              "VALUES (102, '01', '001', 'Banka', 'KC'), (770, '01', '002', 'Kira', 'C')");
 }
 
-qlonglong DefterTesti::kaydet(const Kayit& k) {
+qlonglong defterKaydiYaz(const QSqlDatabase& db, KayitTamponu& tampon, const DefterKaydi& k) {
     tampon.sifirla();
     tampon.Tarih = k.tarih;
     tampon.taraflariYaz(k.borc, k.alacak);
@@ -35,11 +31,11 @@ qlonglong DefterTesti::kaydet(const Kayit& k) {
     return tampon.SonKayitNo.toLongLong();
 }
 
-int DefterTesti::silindi(qlonglong kayitNo) {
+int kayitSilindi(const QSqlDatabase& db, qlonglong kayitNo) {
     return tekDeger(db, "SELECT Sil FROM Kayit WHERE Kayit_No = ?", {kayitNo}).toInt();
 }
 
-int DefterTesti::canliKayitlar(const QString& evrakNo) {
+int canliGunlukKayitlari(const QSqlDatabase& db, const QString& evrakNo) {
     return tekDeger(db,
                     "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND Sil = 0 AND islem_Kod = 36",
                     {evrakNo})

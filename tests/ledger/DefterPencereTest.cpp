@@ -66,82 +66,36 @@ class Hedef : public QWidget {
 
 const char* const Hedefler[] = {"FATURA",       "KASAISLEM",     "HIZLISATIS",
                                 "CEKISLEMLERI", "GIDERFATURASI", "CARIEKSTREYAZDIR"};
-const char* const Pencereler[] = {"DIGERHESAPLARKAYIT",  "DIGERHESAPLIST",
-                                  "DIGERHESAPLAREKSTRE", "DIGERHESAPEKSTRE",
-                                  "DIGERHESAPISLEMLERI", "DIGERISLEMLIST"};
 
-class DefterPenceresi : public test::DefterTesti {
+class DefterPenceresi : public test::DefterPencereTesti {
   protected:
     void SetUp() override {
-        DefterTesti::SetUp();
+        test::DefterPencereTesti::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        twipCozunurluguSabitle(96);
-        const QSqlDatabase s = Baglanti::ac(yeniSistem(), VeritabaniTuru::Sistem);
-        calistir(s,
-                 "INSERT INTO USERS (USERCODE, USERAD, ADM, AKTIVE, LOCK, CONNECTED) "
-                 "VALUES ('007', 'Deneme', 0, 1, 1, 1)");
-        oturum().AktifKullanici = QStringLiteral("007");
         for (const char* anahtar :
              {"DIGERHESAPLAREKSTRE", "DIGERHESAPLARKAYIT", "DIGERHESAPISLEMLERI", "GIDERFATURASI",
               "FATURA", "KASAISLEM", "HIZLISATIS", "CEKISLEMLERI", "SIRKETBILGILERI"}) {
             hak(anahtar, 1, 1);
         }
-        eski = ekstreKancalari();
         ekstreKancalari().soruSor = [this](const QString& soru) {
             sorular << soru;
             return true;
         };
         ekstreKancalari().yardimGoster = [this](int baglam) { yardimlar << baglam; };
-        pencereKaydet<DIGERHESAPLARKAYIT>(QStringLiteral("DIGERHESAPLARKAYIT"));
-        pencereKaydet<DIGERHESAPLIST>(QStringLiteral("DIGERHESAPLIST"));
-        pencereKaydet<DIGERHESAPLAREKSTRE>(QStringLiteral("DIGERHESAPLAREKSTRE"));
-        pencereKaydet<DIGERHESAPEKSTRE>(QStringLiteral("DIGERHESAPEKSTRE"));
-        pencereKaydet<DIGERHESAPISLEMLERI>(QStringLiteral("DIGERHESAPISLEMLERI"));
-        pencereKaydet<DIGERISLEMLIST>(QStringLiteral("DIGERISLEMLIST"));
+        kaydet<DIGERHESAPLARKAYIT>("DIGERHESAPLARKAYIT");
+        kaydet<DIGERHESAPLIST>("DIGERHESAPLIST");
+        kaydet<DIGERHESAPLAREKSTRE>("DIGERHESAPLAREKSTRE");
+        kaydet<DIGERHESAPEKSTRE>("DIGERHESAPEKSTRE");
+        kaydet<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+        kaydet<DIGERISLEMLIST>("DIGERISLEMLIST");
         for (const char* ad : Hedefler) {
             const QString isim = QString::fromLatin1(ad);
-            pencereKaydet(isim, {[isim] { return detay::yeniCocukPencere(new Hedef(isim)); }, {}});
+            kaydet(isim, {[isim] { return detay::yeniCocukPencere(new Hedef(isim)); }, {}});
         }
-        ANAFORM& ana = ANAFORM::ornek();
-        ana.setEnabled(true);
-        ana.show();
-        QApplication::setActiveWindow(&ana);
     }
 
-    void TearDown() override {
-        if (ANAFORM* ana = ANAFORM::yuklu()) {
-            ana->Mdi->closeAllSubWindows();
-            delete ana;
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (const char* ad : Pencereler) {
-            pencereKaydiniKaldir(QString::fromLatin1(ad));
-        }
-        for (const char* ad : Hedefler) {
-            pencereKaydiniKaldir(QString::fromLatin1(ad));
-        }
-        if (!IsSkipped()) {
-            ekstreKancalari() = eski;
-        }
-        twipCozunurluguSabitle(0);
-        DefterTesti::TearDown();
-    }
-
-    void hak(const char* anahtar, int okuma, int yazma) {
-        const QSqlDatabase s = Baglanti::ac(oturum().SistemBaglanti, VeritabaniTuru::Sistem);
-        calistir(s, "DELETE FROM SECRET WHERE USERCODE = '007' AND FORMADI = ?",
-                 {QString::fromLatin1(anahtar)});
-        calistir(s, "INSERT INTO SECRET (USERCODE, FORMADI, OKUMA, YAZMA) VALUES ('007', ?, ?, ?)",
-                 {QString::fromLatin1(anahtar), okuma, yazma});
-    }
-
-    static void isle() {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::processEvents();
-        }
-    }
     static void yaz(QWidget* kutu, const QString& metin) {
         kutu->setFocus(Qt::OtherFocusReason);
         isle();
@@ -151,14 +105,6 @@ class DefterPenceresi : public test::DefterTesti {
             c->lineEdit()->selectAll();
         }
         QTest::keyClicks(kutu, metin);
-    }
-    // Typed as keys carrying their text, Turkish letters included.
-    static void harfler(QWidget* w, const QString& metin) {
-        for (const QChar c : metin) {
-            QKeyEvent basma(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &basma);
-        }
-        isle();
     }
     static void tikla(QWidget* w) {
         QTest::mouseClick(w, Qt::LeftButton);
@@ -202,29 +148,29 @@ class DefterPenceresi : public test::DefterTesti {
         return acik<DIGERHESAPEKSTRE>("DIGERHESAPEKSTRE");
     }
 
-    EkstreKancalari eski;
     QStringList sorular;
     QList<int> yardimlar;
 };
 
 TEST_P(DefterPenceresi, TheListFiltersAndOpensTheStatementOfTheWorkingYear) {
-    kaydet({.tarih = QDate(2025, 12, 1), .borc = kira, .alacak = kasa, .evrakNo = "O1", .ytl = 7});
-    kaydet({.tarih = QDate(2026, 2, 1),
-            .borc = kira,
-            .alacak = banka,
-            .evrakKodu = 22,
-            .evrakNo = "G1",
-            .dvz = "USD",
-            .ytl = 30,
-            .usd = 20,
-            .kur = 1.5});
-    kaydet({.tarih = QDate(2026, 2, 2),
-            .borc = kasa,
-            .alacak = kira,
-            .evrakKodu = 9,
-            .evrakNo = "M1",
-            .islemKodu = 19,
-            .ytl = 2.5});
+    kayitYaz(
+        {.tarih = QDate(2025, 12, 1), .borc = kira, .alacak = kasa, .evrakNo = "O1", .ytl = 7});
+    kayitYaz({.tarih = QDate(2026, 2, 1),
+              .borc = kira,
+              .alacak = banka,
+              .evrakKodu = 22,
+              .evrakNo = "G1",
+              .dvz = "USD",
+              .ytl = 30,
+              .usd = 20,
+              .kur = 1.5});
+    kayitYaz({.tarih = QDate(2026, 2, 2),
+              .borc = kasa,
+              .alacak = kira,
+              .evrakKodu = 9,
+              .evrakNo = "M1",
+              .islemKodu = 19,
+              .ytl = 2.5});
     DIGERHESAPLAREKSTRE* l = listeAc();
     ASSERT_NE(l, nullptr);
     EXPECT_TRUE(sutun(l->GRID1, 3).contains("Kira"));
@@ -262,46 +208,46 @@ TEST_P(DefterPenceresi, TheListFiltersAndOpensTheStatementOfTheWorkingYear) {
 }
 
 TEST_P(DefterPenceresi, ARowOpensItsDocumentByItsOwnNumberAndType) {
-    const qlonglong nakit = kaydet({.tarih = QDate(2026, 2, 2),
-                                    .borc = kasa,
-                                    .alacak = kira,
-                                    .evrakKodu = 9,
-                                    .evrakNo = "M1",
-                                    .islemKodu = 19,
-                                    .ytl = 2});
-    kaydet({.tarih = QDate(2026, 2, 3),
-            .borc = kira,
-            .alacak = kasa,
-            .evrakKodu = 1,
-            .evrakNo = "F1",
-            .islemKodu = 2,
-            .ytl = 3});
-    const qlonglong gunluk = kaydet({.tarih = QDate(2026, 2, 4),
-                                     .borc = kira,
-                                     .alacak = kasa,
-                                     .evrakKodu = 2,
-                                     .evrakNo = "F2",
-                                     .ytl = 4});
-    kaydet({.tarih = QDate(2026, 2, 5),
-            .borc = kira,
-            .alacak = kasa,
-            .evrakKodu = 15,
-            .evrakNo = "B7",
-            .islemKodu = 33,
-            .ytl = 5});
-    kaydet({.tarih = QDate(2026, 2, 6),
-            .borc = kira,
-            .alacak = kasa,
-            .evrakKodu = 12,
-            .evrakNo = "H1",
-            .islemKodu = 25,
-            .ytl = 6});
-    const qlonglong devir = kaydet({.tarih = QDate(2026, 2, 7),
-                                    .borc = kira,
-                                    .alacak = kasa,
-                                    .evrakKodu = 0,
-                                    .evrakNo = "D1",
-                                    .ytl = 8});
+    const qlonglong nakit = kayitYaz({.tarih = QDate(2026, 2, 2),
+                                      .borc = kasa,
+                                      .alacak = kira,
+                                      .evrakKodu = 9,
+                                      .evrakNo = "M1",
+                                      .islemKodu = 19,
+                                      .ytl = 2});
+    kayitYaz({.tarih = QDate(2026, 2, 3),
+              .borc = kira,
+              .alacak = kasa,
+              .evrakKodu = 1,
+              .evrakNo = "F1",
+              .islemKodu = 2,
+              .ytl = 3});
+    const qlonglong gunluk = kayitYaz({.tarih = QDate(2026, 2, 4),
+                                       .borc = kira,
+                                       .alacak = kasa,
+                                       .evrakKodu = 2,
+                                       .evrakNo = "F2",
+                                       .ytl = 4});
+    kayitYaz({.tarih = QDate(2026, 2, 5),
+              .borc = kira,
+              .alacak = kasa,
+              .evrakKodu = 15,
+              .evrakNo = "B7",
+              .islemKodu = 33,
+              .ytl = 5});
+    kayitYaz({.tarih = QDate(2026, 2, 6),
+              .borc = kira,
+              .alacak = kasa,
+              .evrakKodu = 12,
+              .evrakNo = "H1",
+              .islemKodu = 25,
+              .ytl = 6});
+    const qlonglong devir = kayitYaz({.tarih = QDate(2026, 2, 7),
+                                      .borc = kira,
+                                      .alacak = kasa,
+                                      .evrakKodu = 0,
+                                      .evrakNo = "D1",
+                                      .ytl = 8});
     struct Durum {
         int satir;
         const char* pencere;
@@ -334,6 +280,12 @@ TEST_P(DefterPenceresi, ARowOpensItsDocumentByItsOwnNumberAndType) {
         isle();
     }
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join("|").toStdString();
+    // A statement without rows opens nothing.
+    e = ekstreAc("Banka");
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->GRID1->rowCount(), 1);
+    hucre(e->GRID1, 0, 3, true);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Bulunamadı."});
 }
 
 TEST_P(DefterPenceresi, AJournalDocumentIsEnteredPickedAndDeletedByKeysAndClicks) {
@@ -395,13 +347,58 @@ TEST_P(DefterPenceresi, AJournalDocumentIsEnteredPickedAndDeletedByKeysAndClicks
     EXPECT_TRUE(g->CmbBrc->currentText().isEmpty());
 }
 
+TEST_P(DefterPenceresi, TheMoneyBlockConvertsByTheTopBarsRateAndSavesUsdWithVat) {
+    denetimMetniYaz(acikPencere(QStringLiteral("USTFRAME")), "TxtDvz1Kur",
+                    QStringLiteral("1,5000"));
+    FORMAC(QStringLiteral("DIGERHESAPISLEMLERI"), QStringLiteral("DIGERHESAPISLEMLERI"),
+           AcmaCesidi::UcDugme);
+    isle();
+    auto* g = acik<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+    ASSERT_NE(g, nullptr);
+    yaz(g->CmbBrc, QStringLiteral("770   K"));
+    yaz(g->CmbAlc, QStringLiteral("100   Kasa Y"));
+    g->CmbPrBrm->setFocus();
+    QTest::keyClick(g->CmbPrBrm, Qt::Key_Down);  // YTL -> USD
+    isle();
+    EXPECT_EQ(g->CmbPrBrm->currentText(), "USD");
+    EXPECT_EQ(g->TxtKur->text(), "1,5000");
+    EXPECT_TRUE(g->TxtUsd->isEnabled());
+    EXPECT_FALSE(g->TxtYtl->isEnabled());
+    EXPECT_TRUE(g->TxtUsd->hasFocus());
+    yaz(g->TxtUsd, QStringLiteral("100"));
+    tikla(g->Check1);
+    EXPECT_EQ(g->TxtYtl->text(), "150,00");
+    EXPECT_EQ(g->TxtKdvTtr->text(), "22,88");
+    // A rate that is no number is told and left as typed.
+    yaz(g->TxtKur, QStringLiteral("x"));
+    g->TxtAck->setFocus();
+    isle();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Lütfen Sayısal Değer Giriniz"});
+    EXPECT_EQ(g->TxtKur->text(), "x");
+    EXPECT_EQ(g->TxtYtl->text(), "150,00");
+    yaz(g->TxtKur, QStringLiteral("1,5"));
+    g->TxtAck->setFocus();
+    isle();
+    tikla(g->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.last(), "Kayıt İşlemi Tamamlandı");
+    EXPECT_DOUBLE_EQ(tekDeger(db,
+                              "SELECT SUM(c.Tutar_Dvz1) FROM Cari_H c JOIN Kayit k ON k.Kayit_No = "
+                              "c.Kayit_No WHERE k.Sil = 0 AND k.islem_Kod = 36")
+                         .toDouble(),
+                     100);
+    EXPECT_DOUBLE_EQ(
+        tekDeger(db, "SELECT Tutar_Dvz1 FROM Cari_H WHERE Kayit_No = ?", {g->KdvKytNo->text()})
+            .toDouble(),
+        15.25);
+}
+
 TEST_P(DefterPenceresi, ReadOnlyRightsLeaveNoWayToWrite) {
-    const qlonglong gunluk = kaydet({.tarih = QDate(2026, 2, 4),
-                                     .borc = kira,
-                                     .alacak = kasa,
-                                     .evrakKodu = 22,
-                                     .evrakNo = "G9",
-                                     .ytl = 4});
+    const qlonglong gunluk = kayitYaz({.tarih = QDate(2026, 2, 4),
+                                       .borc = kira,
+                                       .alacak = kasa,
+                                       .evrakKodu = 22,
+                                       .evrakNo = "G9",
+                                       .ytl = 4});
     hak("DIGERHESAPISLEMLERI", 1, 0);
     hak("DIGERHESAPLARKAYIT", 1, 0);
     DIGERHESAPLAREKSTRE* l = listeAc();
@@ -465,7 +462,8 @@ TEST_P(DefterPenceresi, TheCardSavesAndThePickerHandsAnAccountBack) {
     auto* p = acik<DIGERHESAPLIST>("DIGERHESAPLIST");
     ASSERT_NE(p, nullptr);
     p->GRID1->setFocus();
-    harfler(p->GRID1, QStringLiteral("kİr"));
+    yazi(p->GRID1, QStringLiteral("kİr"));
+    isle();
     EXPECT_EQ(sutun(p->GRID1, 4), QStringList{"Kira"});
     QTest::keyClick(p->GRID1, Qt::Key_Return);
     isle();

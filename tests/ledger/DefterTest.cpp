@@ -77,7 +77,7 @@ TEST_P(HesapKarti, ANewAccountLearnsItsIdAndASecondSaveRewritesIt) {
 }
 
 TEST_P(HesapKarti, AUsedAccountKeepsItsTripleAndCannotBeDeleted) {
-    kaydet({.tarih = QDate(2026, 3, 1), .borc = kira, .alacak = kasa, .ytl = 50});
+    kayitYaz({.tarih = QDate(2026, 3, 1), .borc = kira, .alacak = kasa, .ytl = 50});
     const QString id =
         tekDeger(db, "SELECT ID FROM Diger_Hs WHERE Ana_Hs = 770 AND Hesap_Kodu = '002'")
             .toString();
@@ -134,26 +134,26 @@ TEST_P(DigerEkstreTest, RowsAndBalancesPerCurrency) {
     const QDate mart(2026, 3, 1);
     // USD rent paid from the bank, a YTL one, the VAT of a journal document in USD, an old
     // posting before the period, a dispatch note, a voided posting.
-    kaydet({.tarih = mart,
-            .borc = kira,
-            .alacak = banka,
-            .evrakNo = "A1",
-            .dvz = "USD",
-            .ytl = 150,
-            .usd = 100,
-            .kur = 1.5});
-    kaydet({.tarih = mart.addDays(1), .borc = kira, .alacak = kasa, .evrakNo = "A2", .ytl = 40});
-    kaydet({.tarih = mart.addDays(2),
-            .borc = kdv,
-            .alacak = banka,
-            .evrakNo = "A1",
-            .dvz = "USD",
-            .ytl = 27,
-            .usd = 18,
-            .kur = 1.5});
-    kaydet({.tarih = QDate(2025, 12, 31), .borc = kira, .alacak = kasa, .ytl = 10});
-    kaydet({.tarih = mart, .borc = kira, .alacak = kasa, .evrakKodu = 5, .ytl = 999});
-    const qlonglong silinen = kaydet({.tarih = mart, .borc = kira, .alacak = kasa, .ytl = 77});
+    kayitYaz({.tarih = mart,
+              .borc = kira,
+              .alacak = banka,
+              .evrakNo = "A1",
+              .dvz = "USD",
+              .ytl = 150,
+              .usd = 100,
+              .kur = 1.5});
+    kayitYaz({.tarih = mart.addDays(1), .borc = kira, .alacak = kasa, .evrakNo = "A2", .ytl = 40});
+    kayitYaz({.tarih = mart.addDays(2),
+              .borc = kdv,
+              .alacak = banka,
+              .evrakNo = "A1",
+              .dvz = "USD",
+              .ytl = 27,
+              .usd = 18,
+              .kur = 1.5});
+    kayitYaz({.tarih = QDate(2025, 12, 31), .borc = kira, .alacak = kasa, .ytl = 10});
+    kayitYaz({.tarih = mart, .borc = kira, .alacak = kasa, .evrakKodu = 5, .ytl = 999});
+    const qlonglong silinen = kayitYaz({.tarih = mart, .borc = kira, .alacak = kasa, .ytl = 77});
     calistir(db, "UPDATE Kayit SET Sil = 1 WHERE Kayit_No = ?", {silinen});
 
     const Ekstre k = ekstre(kira);
@@ -183,14 +183,14 @@ TEST_P(DigerEkstreTest, RowsAndBalancesPerCurrency) {
 
 TEST_P(DigerEkstreTest, BothSidesATypeWithoutCaptionAndThePeriodEdges) {
     calistir(db, "DELETE FROM Evrak_Turu WHERE Evrak_Kodu = 22");
-    kaydet({.tarih = QDate(2026, 1, 1), .borc = kasa, .alacak = kasa, .ytl = 5});
-    kaydet({.tarih = QDate(2026, 12, 31),
-            .borc = kasa,
-            .alacak = kira,
-            .evrakKodu = 22,
-            .evrakNo = "G1",
-            .ytl = 12.345});
-    kaydet({.tarih = QDate(2027, 1, 1), .borc = kasa, .alacak = kira, .ytl = 1000});
+    kayitYaz({.tarih = QDate(2026, 1, 1), .borc = kasa, .alacak = kasa, .ytl = 5});
+    kayitYaz({.tarih = QDate(2026, 12, 31),
+              .borc = kasa,
+              .alacak = kira,
+              .evrakKodu = 22,
+              .evrakNo = "G1",
+              .ytl = 12.345});
+    kayitYaz({.tarih = QDate(2027, 1, 1), .borc = kasa, .alacak = kira, .ytl = 1000});
     const Ekstre e = ekstre(kasa);
     ASSERT_EQ(e.satirlar.size(), 3U);
     EXPECT_EQ(e.satirlar[0].isaret(), "+");
@@ -210,14 +210,14 @@ TEST_P(DigerEkstreTest, MovingTheStartDateNeverChangesTheGeneralTotal) {
         const QDate t = QDate(2026, 1, 1).addDays(gun);
         const QString d = QString::fromLatin1(dvz);
         const bool borc = (n++ % 2) == 0;
-        kaydet({.tarih = t,
-                .borc = borc ? kasa : kira,
-                .alacak = borc ? kira : kasa,
-                .dvz = d,
-                .ytl = tutar * 3,
-                .usd = d == "USD" ? tutar : 0,
-                .euro = d == "EURO" ? tutar : 0});
-        kaydet({.tarih = t, .borc = kdv, .alacak = kasa, .dvz = d, .ytl = tutar});
+        kayitYaz({.tarih = t,
+                  .borc = borc ? kasa : kira,
+                  .alacak = borc ? kira : kasa,
+                  .dvz = d,
+                  .ytl = tutar * 3,
+                  .usd = d == "USD" ? tutar : 0,
+                  .euro = d == "EURO" ? tutar : 0});
+        kayitYaz({.tarih = t, .borc = kdv, .alacak = kasa, .dvz = d, .ytl = tutar});
     }
     const Ekstre tum = ekstre(kasa, QDate(2026, 1, 1));
     for (int gun = 0; gun <= 365; gun += 15) {
@@ -498,7 +498,8 @@ TEST_P(GunlukBelgesi, ReSavesRewriteInPlaceAndAnUntickedSplitVoidsTheVat) {
 }
 
 TEST_P(GunlukBelgesi, RefusalsWriteNothingAndDrawNoNumber) {
-    kaydet({.tarih = QDate(2026, 4, 10), .borc = kira, .alacak = kasa, .evrakNo = "D1", .ytl = 1});
+    kayitYaz(
+        {.tarih = QDate(2026, 4, 10), .borc = kira, .alacak = kasa, .evrakNo = "D1", .ytl = 1});
     struct Durum {
         const char* ad;
         std::function<void(GunlukFisi&)> degistir;
@@ -567,13 +568,13 @@ TEST_P(GunlukBelgesi, TheVatIsKeptWhateverTheCreditAccount) {
 TEST_P(GunlukBelgesi, DeleteVoidsBothRecordsAndOnlyLiveJournalRecordsLoad) {
     GunlukFisi f = fis("118,00", "18,00");
     ASSERT_EQ(gunlukKaydet(db, f), std::nullopt);
-    const qlonglong nakit = kaydet({.tarih = QDate(2026, 4, 10),
-                                    .borc = kasa,
-                                    .alacak = kira,
-                                    .evrakKodu = 9,
-                                    .evrakNo = "M1",
-                                    .islemKodu = 19,
-                                    .ytl = 3});
+    const qlonglong nakit = kayitYaz({.tarih = QDate(2026, 4, 10),
+                                      .borc = kasa,
+                                      .alacak = kira,
+                                      .evrakKodu = 9,
+                                      .evrakNo = "M1",
+                                      .islemKodu = 19,
+                                      .ytl = 3});
     GunlukFisi y = fis("1");
     EXPECT_EQ(gunlukYukle(db, QString::number(nakit), y), GunlukMesaji::IslemBulunamadi);
     EXPECT_EQ(y.para.ytl, "1");  // left as it was
@@ -597,12 +598,12 @@ TEST_P(GunlukBelgesi, ThePickerListsLiveJournalDocumentsNewestFirst) {
     c.evrakNo = QStringLiteral("C-1");
     ASSERT_EQ(gunlukKaydet(db, c), std::nullopt);
     ASSERT_EQ(gunlukSil(db, c.kytNo), std::nullopt);
-    kaydet({.tarih = QDate(2026, 7, 1),
-            .borc = kasa,
-            .alacak = kira,
-            .evrakNo = "N1",
-            .islemKodu = 19,
-            .ytl = 3});
+    kayitYaz({.tarih = QDate(2026, 7, 1),
+              .borc = kasa,
+              .alacak = kira,
+              .evrakNo = "N1",
+              .islemKodu = 19,
+              .ytl = 3});
     const auto liste = gunlukBelgeleri(db, QString());
     ASSERT_EQ(liste.size(), 2U);
     EXPECT_EQ(liste[0].evrakNo, "B%1");

@@ -1,11 +1,17 @@
 #include "statement/EkstreOrtami.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+
 #include "core/Kaydedici.h"
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
 #include "core/SqlLehcesi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/widgets/Twip.h"
+#include "shell/ANAFORM.h"
 
 namespace onm::test {
 
@@ -133,6 +139,68 @@ void EkstreTesti::sil(const QString& no, int evrakKodu) {
     Islem islem(db);
     Kaydedici(db, tampon).EVRAKSIL(no, evrakKodu);
     islem.onayla();
+}
+
+void PencereOrtami::SetUp() {
+    EkstreTesti::SetUp();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
+    twipCozunurluguSabitle(96);
+    const QSqlDatabase s = Baglanti::ac(yeniSistem(), VeritabaniTuru::Sistem);
+    calistir(s,
+             "INSERT INTO USERS (USERCODE, USERAD, ADM, AKTIVE, LOCK, CONNECTED) "
+             "VALUES ('007', 'Deneme', 0, 1, 1, 1)");
+    oturum().AktifKullanici = QStringLiteral("007");
+    eskiKancalar_ = ekstreKancalari();
+    ANAFORM& ana = ANAFORM::ornek();
+    ana.setEnabled(true);
+    ana.show();
+    QApplication::setActiveWindow(&ana);
+}
+
+void PencereOrtami::TearDown() {
+    if (ANAFORM* ana = ANAFORM::yuklu()) {
+        ana->Mdi->closeAllSubWindows();
+        delete ana;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QString& ad : kayitlar_) {
+        pencereKaydiniKaldir(ad);
+    }
+    if (!IsSkipped()) {
+        ekstreKancalari() = eskiKancalar_;
+    }
+    twipCozunurluguSabitle(0);
+    EkstreTesti::TearDown();
+}
+
+void PencereOrtami::hak(const char* anahtar, int okuma, int yazma) {
+    const QSqlDatabase s = Baglanti::ac(oturum().SistemBaglanti, VeritabaniTuru::Sistem);
+    calistir(s, "DELETE FROM SECRET WHERE USERCODE = '007' AND FORMADI = ?",
+             {QString::fromLatin1(anahtar)});
+    calistir(s, "INSERT INTO SECRET (USERCODE, FORMADI, OKUMA, YAZMA) VALUES ('007', ?, ?, ?)",
+             {QString::fromLatin1(anahtar), okuma, yazma});
+}
+
+void PencereOrtami::kaydet(const QString& ad, PencereTanimi tanim) {
+    pencereKaydet(ad, std::move(tanim));
+    kayitlar_ << ad;
+}
+
+void PencereOrtami::isle() {
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+void PencereOrtami::yazi(QWidget* w, const QString& metin) {
+    for (const QChar c : metin) {
+        QKeyEvent basma(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &basma);
+        QKeyEvent birakma(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &birakma);
+    }
 }
 
 }  // namespace onm::test

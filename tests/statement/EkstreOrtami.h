@@ -5,7 +5,9 @@
 
 #include "core/KayitTamponu.h"
 #include "ortak/TestOrtami.h"
+#include "shell/Pencereler.h"
 #include "statement/EkstreIslemleri.h"
+#include "statement/EkstreKancalari.h"
 
 namespace onm::test {
 
@@ -56,6 +58,30 @@ class EkstreTesti : public MotorTesti {
     CariHesap musteri{QStringLiteral("120"), QStringLiteral("01"), QStringLiteral("001"),
                       QStringLiteral("Müşteri A")};
     KayitTamponu tampon;
+};
+
+// The same company with the user 007 of a fresh system database and the main window shown, for
+// driving the windows; the windows registered through `kaydet` and the statement windows'
+// dialogs are put back when the test ends.
+class PencereOrtami : public EkstreTesti {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    // One rights row of the user 007 for the key, replacing an earlier one.
+    void hak(const char* anahtar, int okuma, int yazma);
+    void kaydet(const QString& ad, PencereTanimi tanim);
+    template <typename T>
+    void kaydet(const char* ad) {
+        kaydet(QString::fromLatin1(ad), pencereTanimi<T>());
+    }
+    // Lets queued work (sent keys, closed windows) run.
+    static void isle();
+    // Typing text as keys, Turkish letters included.
+    static void yazi(QWidget* w, const QString& metin);
+
+  private:
+    QStringList kayitlar_;
+    EkstreKancalari eskiKancalar_;
 };
 
 }  // namespace onm::test

@@ -77,27 +77,19 @@ class HedefPencere : public QWidget {
     }
 };
 
-class EkstrePenceresi : public test::EkstreTesti {
+class EkstrePenceresi : public test::PencereOrtami {
   protected:
     void SetUp() override {
-        EkstreTesti::SetUp();
+        PencereOrtami::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        twipCozunurluguSabitle(96);
-        const VeritabaniAdresi sistemAdresi = yeniSistem();
-        const QSqlDatabase s = Baglanti::ac(sistemAdresi, VeritabaniTuru::Sistem);
-        calistir(s,
-                 "INSERT INTO USERS (USERCODE, USERAD, ADM, AKTIVE, LOCK, CONNECTED) "
-                 "VALUES ('007', 'Deneme', 0, 1, 1, 1)");
-        oturum().AktifKullanici = QStringLiteral("007");
         for (const char* anahtar :
              {"CARIHESAPEKSTRESI", "CARIKART", "CARIMIZAN", "FATURA", "KASAISLEM", "HIZLISATIS",
               "CEKISLEMLERI", "DIGERHESAPISLEMLERI", "IRSALIYE", "SIPARIS", "NOTLAR", "TAKSIT",
               "SIRKETBILGILERI"}) {
             hak(anahtar, 1, 1);
         }
-        eski = ekstreKancalari();
         ekstreKancalari().girdiSor = [this](const QString& baslik, const QString& soru) {
             sorular << baslik + ": " + soru;
             return cevaplar.isEmpty() ? std::nullopt : std::optional<QString>(cevaplar.takeFirst());
@@ -107,60 +99,13 @@ class EkstrePenceresi : public test::EkstreTesti {
             return evet;
         };
         ekstreKancalari().yardimGoster = [this](int baglam) { yardimlar << baglam; };
-        pencereKaydet<CARIEKSTRE>(QStringLiteral("CARIEKSTRE"));
-        pencereKaydet<CARIHESAPEKSTRESI>(QStringLiteral("CARIHESAPEKSTRESI"));
+        kaydet<CARIEKSTRE>("CARIEKSTRE");
+        kaydet<CARIHESAPEKSTRESI>("CARIHESAPEKSTRESI");
         for (const char* ad :
              {"FATURA", "KASAISLEM", "HIZLISATIS", "CEKISLEMLERI", "DIGERHESAPISLEMLERI",
               "IRSALIYE", "SIPARIS", "NOTLAR", "TAKSITTAHSILAT", "CARIKART", "FATURALASTIR"}) {
             const QString isim = QString::fromLatin1(ad);
-            pencereKaydet(isim,
-                          {[isim] { return detay::yeniCocukPencere(new HedefPencere(isim)); }, {}});
-        }
-        ANAFORM& ana = ANAFORM::ornek();
-        ana.setEnabled(true);
-        ana.show();
-        QApplication::setActiveWindow(&ana);
-    }
-
-    void TearDown() override {
-        if (ANAFORM* ana = ANAFORM::yuklu()) {
-            ana->Mdi->closeAllSubWindows();
-            delete ana;
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (const char* ad : {"CARIEKSTRE", "CARIHESAPEKSTRESI", "FATURA", "KASAISLEM",
-                               "HIZLISATIS", "CEKISLEMLERI", "DIGERHESAPISLEMLERI", "IRSALIYE",
-                               "SIPARIS", "NOTLAR", "TAKSITTAHSILAT", "CARIKART", "FATURALASTIR"}) {
-            pencereKaydiniKaldir(QString::fromLatin1(ad));
-        }
-        if (!IsSkipped()) {
-            ekstreKancalari() = eski;
-        }
-        twipCozunurluguSabitle(0);
-        EkstreTesti::TearDown();
-    }
-
-    void hak(const char* anahtar, int okuma, int yazma) {
-        const QSqlDatabase s = Baglanti::ac(oturum().SistemBaglanti, VeritabaniTuru::Sistem);
-        calistir(s, "DELETE FROM SECRET WHERE USERCODE = '007' AND FORMADI = ?",
-                 {QString::fromLatin1(anahtar)});
-        calistir(s, "INSERT INTO SECRET (USERCODE, FORMADI, OKUMA, YAZMA) VALUES ('007', ?, ?, ?)",
-                 {QString::fromLatin1(anahtar), okuma, yazma});
-    }
-
-    // Typing text as keys, Turkish letters included.
-    static void yazi(QWidget* w, const QString& metin) {
-        for (const QChar c : metin) {
-            QKeyEvent basma(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &basma);
-            QKeyEvent birakma(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &birakma);
-        }
-    }
-
-    static void isle() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
+            kaydet(isim, {[isim] { return detay::yeniCocukPencere(new HedefPencere(isim)); }, {}});
         }
     }
 
@@ -212,7 +157,6 @@ class EkstrePenceresi : public test::EkstreTesti {
         isle();
     }
 
-    EkstreKancalari eski;
     QStringList sorular;
     QStringList cevaplar;
     QList<int> yardimlar;
