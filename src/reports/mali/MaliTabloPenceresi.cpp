@@ -165,7 +165,14 @@ void MaliTabloPenceresi::FILTRELE() {
     const std::vector<DuzenSatiri>& d = duzen();
     const QDate bas = DtBas->date();
     const QDate bit = DtBit->date();
-    Bar->setMaximum(toplamAdimSayisi() + static_cast<int>(d.size()));
+    QSqlDatabase db;
+    try {
+        db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        return;
+    }
+    Bar->setMaximum(toplamAdimSayisi(db) + static_cast<int>(d.size()));
     Bar->setDeger(0);
     LblKyt->setText(Bekleyiniz);
     LblYrs->clear();
@@ -175,7 +182,6 @@ void MaliTabloPenceresi::FILTRELE() {
     duzeniYaz(d);
     TUTARFORMAT();
     try {
-        const QSqlDatabase db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
         const DefterToplamlari toplamlar = defterToplamlari(
             db, bas, bit, maskeBasamagi(oturum().SeciliFormat), [this] { ilerle(); });
         tablo_ = hesapla(toplamlar);
