@@ -117,6 +117,12 @@ bool MaliTabloPenceresi::Load() {
     DtBas->setDate(QDate(yil, 1, 1));
     DtBit->setDate(QDate(yil, 12, 31));
     FORMBOYUTLA(QString::fromLatin1(tanim_.ad), this);
+    // The placement moves the busy frame under the grid; the note of unplaced accounts follows
+    // it on its right.
+    const int bosluk = twipPiksel(240);
+    LblYrs->setGeometry(MESGUL->geometry().right() + bosluk, MESGUL->y(),
+                        FRAMES1->width() - MESGUL->geometry().right() - 2 * bosluk,
+                        twipPiksel(615));
     try {
         yazicilariDoldur(CmbYzc, tanim_.yaziciAnahtari);
     } catch (const VeriHatasi& hata) {
