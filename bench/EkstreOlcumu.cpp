@@ -55,21 +55,8 @@ VeritabaniAdresi defter(int mod) {
     });
 }
 
-// Makes the engine of the benchmark's first argument the session's, with its SQL dialect;
-// false, the benchmark skipped, for the server when ONMUHASEBE_PG is not set.
-bool motoruKur(benchmark::State& state) {
-    const int mod = static_cast<int>(state.range(0));
-    if (mod == DepolamaSunucu && qEnvironmentVariableIsEmpty("ONMUHASEBE_PG")) {
-        state.SkipWithError("ONMUHASEBE_PG is not set");
-        return false;
-    }
-    oturum().DepolamaModu = mod;
-    SQLLEHCE();
-    return true;
-}
-
 void Ekstre(benchmark::State& state) {
-    if (!motoruKur(state)) {
+    if (!olcum::motoruKur(state)) {
         return;
     }
     const QSqlDatabase db =
@@ -121,7 +108,7 @@ BENCHMARK(UnvanTamamlama)->Unit(benchmark::kMicrosecond);
 
 // The title search (Enter in the title box) over every account.
 void UnvanAramasi(benchmark::State& state) {
-    if (!motoruKur(state)) {
+    if (!olcum::motoruKur(state)) {
         return;
     }
     const QSqlDatabase db =

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/Oturum.h"
+#include "core/SqlLehcesi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeritabaniAdresi.h"
 
@@ -98,6 +100,19 @@ class KayitYazici {
     QSqlQuery kayit_;
     std::vector<QSqlQuery> diger_;
 };
+
+// Makes the engine of the benchmark's first argument the session's, with its SQL dialect;
+// false, the benchmark skipped, for the server when ONMUHASEBE_PG is not set.
+inline bool motoruKur(benchmark::State& state) {
+    const int mod = static_cast<int>(state.range(0));
+    if (mod == DepolamaSunucu && qEnvironmentVariableIsEmpty("ONMUHASEBE_PG")) {
+        state.SkipWithError("ONMUHASEBE_PG is not set");
+        return false;
+    }
+    oturum().DepolamaModu = mod;
+    SQLLEHCE();
+    return true;
+}
 
 // The program's benchmarks as the command line picks them, the connections closed after.
 inline int olcumleriCalistir(int argc, char** argv) {

@@ -51,10 +51,10 @@ Ondalik onEkToplami(const std::map<int, Ondalik>& m, const QString& onEk) {
 
 // The ledger is read in slices of its record numbers, so that the progress shows while the
 // sums are made; a slice is a range of the primary key, which both engines walk in order, and
-// on SQLite many small groupings are quicker than one large one; the server pays more for
-// each statement, and so takes fewer.
+// on SQLite many small groupings are quicker than one large one. The server sums the whole
+// range quicker in one statement, which it spreads over its own workers.
 constexpr int DilimSayisi = 48;
-constexpr int SunucuDilimSayisi = 6;
+constexpr int SunucuDilimSayisi = 1;
 
 int dilimSayisi(const QSqlDatabase& db) {
     return db.driverName() == QLatin1String("QPSQL") ? SunucuDilimSayisi : DilimSayisi;
