@@ -47,21 +47,10 @@ VeritabaniAdresi defter(int mod) {
     });
 }
 
-bool motoruKur(benchmark::State& state) {
-    const int mod = static_cast<int>(state.range(0));
-    if (mod == DepolamaSunucu && qEnvironmentVariableIsEmpty("ONMUHASEBE_PG")) {
-        state.SkipWithError("ONMUHASEBE_PG is not set");
-        return false;
-    }
-    oturum().DepolamaModu = mod;
-    SQLLEHCE();
-    return true;
-}
-
 // One statement as its window computes it: the sums of the range, then its rows.
 template <typename Hesap>
 void tablo(benchmark::State& state, Hesap hesap) {
-    if (!motoruKur(state)) {
+    if (!olcum::motoruKur(state)) {
         return;
     }
     const QSqlDatabase db =

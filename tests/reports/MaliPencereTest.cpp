@@ -19,6 +19,7 @@
 #include "platform/xlsx/CalismaKitabi.h"
 #include "reports/mali/BILANCO.h"
 #include "reports/mali/GELIRGIDER.h"
+#include "shell/ANAFORM.h"
 #include "shell/Pencereler.h"
 #include "shell/RAPORLAR.h"
 
@@ -59,6 +60,13 @@ class MaliPencere : public test::AnaformTesti {
         mesajlar.mesajlar.clear();
     }
 
+    // When ONM_EKRAN_KLASORU names a folder, the main window as it stands goes there.
+    void resim(const char* ad) const {
+        const QString klasor = qEnvironmentVariable("ONM_EKRAN_KLASORU");
+        if (!klasor.isEmpty()) {
+            EXPECT_TRUE(ana->grab().save(QDir(klasor).filePath(QString::fromLatin1(ad))));
+        }
+    }
     static void tikla(QWidget* d) {
         QTest::mouseClick(d, Qt::LeftButton);
         isle();
@@ -128,6 +136,7 @@ TEST_P(MaliPencere, GelirGiderAranirGosterilirVeCalismaKitabinaYazilir) {
     EXPECT_FALSE(g->GRID1->item(1, 1)->font().bold());
     EXPECT_TRUE(g->GRID1->item(1, 3)->font().bold());
     EXPECT_EQ(g->LblYrs->text(), "Tabloya yerleştirilemeyen hesaplar: 950 (40,00)");
+    resim("gelir-gider.png");
 
     // The output takes the amounts of the search, not what the pickers say now.
     g->DtBas->setDate(QDate(2026, 4, 1));
@@ -160,6 +169,7 @@ TEST_P(MaliPencere, BilancoIkiYaniAranirVeCalismaKitabinaYazilir) {
     // Cash 5.000 + 1.000 - 300 - 40, the customer 2.360 - 1.000, the goods -1.200.
     EXPECT_EQ(metin(b->GRID1, 82, 3), "5.820,00");
     EXPECT_EQ(metin(b->GRID1, satir(b->GRID1, "100"), 2), "5.660,00");
+    resim("bilanco-aktif.png");
 
     b->OpB->setChecked(true);
     b->DtBas->setDate(QDate(2026, 3, 1));
@@ -171,6 +181,7 @@ TEST_P(MaliPencere, BilancoIkiYaniAranirVeCalismaKitabinaYazilir) {
     // Capital 5.000, VAT 360 and the profit of 500; the 40 on 950 is named, not placed.
     EXPECT_EQ(metin(b->GRID1, 77, 3), "-5.860,00");
     EXPECT_EQ(metin(b->GRID1, 0, 3), "");
+    resim("bilanco-pasif.png");
 
     b->DtBit->setDate(QDate(2026, 12, 31));
     const auto kitap = excele(b);

@@ -51,8 +51,14 @@ Ondalik onEkToplami(const std::map<int, Ondalik>& m, const QString& onEk) {
 
 // The ledger is read in slices of its record numbers, so that the progress shows while the
 // sums are made; a slice is a range of the primary key, which both engines walk in order, and
-// many small groupings are quicker than one large one.
+// on SQLite many small groupings are quicker than one large one. The server sums the whole
+// range quicker in one statement, which it spreads over its own workers.
 constexpr int DilimSayisi = 48;
+constexpr int SunucuDilimSayisi = 1;
+
+int dilimSayisi(const QSqlDatabase& db) {
+    return db.driverName() == QLatin1String("QPSQL") ? SunucuDilimSayisi : DilimSayisi;
+}
 
 std::vector<std::pair<qlonglong, qlonglong>> dilimler(const QSqlDatabase& db) {
     Sorgu s(db, QStringLiteral("SELECT MIN(Kayit_No), MAX(Kayit_No) FROM Kayit"));
@@ -63,9 +69,10 @@ std::vector<std::pair<qlonglong, qlonglong>> dilimler(const QSqlDatabase& db) {
     }
     const qlonglong ilk = s.deger(0).toLongLong();
     const qlonglong adet = s.deger(1).toLongLong() - ilk + 1;
-    for (qlonglong i = 0; i < DilimSayisi; ++i) {
-        const qlonglong bas = ilk + adet * i / DilimSayisi;
-        const qlonglong son = ilk + adet * (i + 1) / DilimSayisi - 1;
+    const qlonglong n = dilimSayisi(db);
+    for (qlonglong i = 0; i < n; ++i) {
+        const qlonglong bas = ilk + adet * i / n;
+        const qlonglong son = ilk + adet * (i + 1) / n - 1;
         if (son >= bas) {
             d.emplace_back(bas, son);
         }
@@ -105,7 +112,8 @@ QString toplamSorgusu(const QSqlDatabase& db, int ondalik) {
                "SELECT g, CAST(SUM(m / %2) AS BIGINT), CAST(SUM(m % %2) AS BIGINT) FROM ("
                "SELECT %3 AS g, CAST(ROUND(c.Tutar_Ytl * %1) AS BIGINT) AS m "
                "FROM Kayit k INNER JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
-               "WHERE k.Kayit_No BETWEEN ? AND ? AND k.Sil = 0 AND %4 BETWEEN ? AND ? "
+               "WHERE k.Kayit_No BETWEEN ? AND ? AND c.Kayit_No BETWEEN ? AND ? AND k.Sil = 0 AND "
+               "%4 BETWEEN ? AND ? "
                "AND c.Tutar_Ytl IS NOT NULL "
                "AND COALESCE(k.Evrak_Kodu, 0) NOT IN (%5, %6)) s GROUP BY g")
         .arg(carpan)
@@ -164,8 +172,8 @@ Ondalik DefterToplamlari::bakiye(const QString& onEk) const {
     return borcToplami(onEk) - alacakToplami(onEk);
 }
 
-int toplamAdimSayisi() {
-    return DilimSayisi;
+int toplamAdimSayisi(const QSqlDatabase& db) {
+    return dilimSayisi(db);
 }
 
 DefterToplamlari defterToplamlari(const QSqlDatabase& db, const QDate& bas, const QDate& bit,
@@ -184,7 +192,7 @@ DefterToplamlari defterToplamlari(const QSqlDatabase& db, const QDate& bas, cons
     const std::vector<std::pair<qlonglong, qlonglong>> parcalar =
         bos ? std::vector<std::pair<qlonglong, qlonglong>>() : dilimler(db);
     for (const auto& [ilk, son] : parcalar) {
-        Sorgu s(db, sql, {ilk, son, bas, bit});
+        Sorgu s(db, sql, {ilk, son, ilk, son, bas, bit});
         s.ham().setForwardOnly(true);
         s.calistir();
         while (s.sonraki()) {
@@ -202,7 +210,7 @@ DefterToplamlari defterToplamlari(const QSqlDatabase& db, const QDate& bas, cons
         ++adim;
     }
     // Every step reported, also over an empty ledger, so the bar ends where it was told to.
-    for (; ilerle && adim < DilimSayisi; ++adim) {
+    for (; ilerle && adim < dilimSayisi(db); ++adim) {
         ilerle();
     }
     std::erase_if(t.yerlesmeyen, [](const auto& h) { return h.second.sifirMi(); });

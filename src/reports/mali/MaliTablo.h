@@ -52,7 +52,7 @@ struct DefterToplamlari {
 };
 
 // How many steps `defterToplamlari` reports through its callback.
-int toplamAdimSayisi();
+int toplamAdimSayisi(const QSqlDatabase& db);
 
 // Reads the sums in a few slices of the ledger; `ilerle` is called after each slice.
 DefterToplamlari defterToplamlari(const QSqlDatabase& db, const QDate& bas, const QDate& bit,

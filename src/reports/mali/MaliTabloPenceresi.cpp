@@ -117,6 +117,12 @@ bool MaliTabloPenceresi::Load() {
     DtBas->setDate(QDate(yil, 1, 1));
     DtBit->setDate(QDate(yil, 12, 31));
     FORMBOYUTLA(QString::fromLatin1(tanim_.ad), this);
+    // The placement moves the busy frame under the grid; the note of unplaced accounts follows
+    // it on its right.
+    const int bosluk = twipPiksel(240);
+    LblYrs->setGeometry(MESGUL->geometry().right() + bosluk, MESGUL->y(),
+                        FRAMES1->width() - MESGUL->geometry().right() - 2 * bosluk,
+                        twipPiksel(615));
     try {
         yazicilariDoldur(CmbYzc, tanim_.yaziciAnahtari);
     } catch (const VeriHatasi& hata) {
@@ -165,7 +171,14 @@ void MaliTabloPenceresi::FILTRELE() {
     const std::vector<DuzenSatiri>& d = duzen();
     const QDate bas = DtBas->date();
     const QDate bit = DtBit->date();
-    Bar->setMaximum(toplamAdimSayisi() + static_cast<int>(d.size()));
+    QSqlDatabase db;
+    try {
+        db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        return;
+    }
+    Bar->setMaximum(toplamAdimSayisi(db) + static_cast<int>(d.size()));
     Bar->setDeger(0);
     LblKyt->setText(Bekleyiniz);
     LblYrs->clear();
@@ -175,7 +188,6 @@ void MaliTabloPenceresi::FILTRELE() {
     duzeniYaz(d);
     TUTARFORMAT();
     try {
-        const QSqlDatabase db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
         const DefterToplamlari toplamlar = defterToplamlari(
             db, bas, bit, maskeBasamagi(oturum().SeciliFormat), [this] { ilerle(); });
         tablo_ = hesapla(toplamlar);
