@@ -42,13 +42,19 @@ QString sid2(int kart) {
 void kartlariYaz(const QSqlDatabase& db, int sayi) {
     QSqlQuery kart(db);
     kart.prepare(QStringLiteral(
-        "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Stok_Grubu, Birim1, A_Hs, "
-        "Depo_Kodu, KDV, Sil) VALUES (?, ?, ?, ?, '01', 'AD.', 153, '01', 18, 0)"));
+        "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Kucuk_Kodu, Kucuk_Adi, "
+        "Stok_Grubu, Birim1, A_Hs, Depo_Kodu, KDV, Sil) VALUES (?, ?, ?, ?, ?, ?, '01', 'AD.', "
+        "153, '01', 18, 0)"));
     for (int i = 1; i <= sayi; ++i) {
+        // As the card writer writes a card: with the lower-cased copies the pickers search.
+        const QString kod = QStringLiteral("K%1").arg(i);
+        const QString ad = QStringLiteral("%1 %2").arg(QString::fromUtf8(Adlar[i % 10])).arg(i);
         kart.addBindValue(i);
         kart.addBindValue(sid2(i));
-        kart.addBindValue(QStringLiteral("K%1").arg(i));
-        kart.addBindValue(QStringLiteral("%1 %2").arg(QString::fromUtf8(Adlar[i % 10])).arg(i));
+        kart.addBindValue(kod);
+        kart.addBindValue(ad);
+        kart.addBindValue(trKucuk(kod));
+        kart.addBindValue(trKucuk(ad));
         kart.exec();
     }
 }
