@@ -106,10 +106,12 @@ void tusVurusu(benchmark::State& durum, const Sirket* sirket, int mod, const cha
     // The floor: the first page of the cards found, read by one plain statement on the
     // lower-cased columns, without balances or costs.
     const QString kucuk = trKucuk(likeKacis(metin));
-    const QString taban = QStringLiteral(
-        "SELECT Stok_Kodu, Stok_Adi, Birim1, SID2 FROM Stok_Tanim WHERE Sil = 0 AND "
-        "(Kucuk_Kodu LIKE ? ESCAPE '\\' OR Kucuk_Adi LIKE ? ESCAPE '\\') ORDER BY Sil, "
-        "Kucuk_Kodu, SID2 LIMIT 256");
+    const QString taban =
+        QStringLiteral(
+            "SELECT Stok_Kodu, Stok_Adi, Birim1, SID2 FROM Stok_Tanim WHERE Sil = 0 AND "
+            "(Kucuk_Kodu LIKE ? ESCAPE '\\' OR Kucuk_Adi LIKE ? ESCAPE '\\') ORDER BY Sil, "
+            "Kucuk_Kodu, SID2 LIMIT ") +
+        QString::number(SeciciSayfasi);
     const QVariantList degerler = {kucuk + QLatin1Char('%'),
                                    QLatin1Char('%') + kucuk + QLatin1Char('%')};
     int satir = 0;

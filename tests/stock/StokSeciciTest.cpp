@@ -277,10 +277,10 @@ TEST_P(StokSeciciTesti, StokListesiSayfaSayfaOkunur) {
     auto* liste = ac<STOKLIST>(QStringLiteral("STOKLIST"));
     ASSERT_NE(liste, nullptr);
     EXPECT_EQ(liste->GRID1->model()->rowCount(), SeciciSayfasi);
-    liste->GRID1->scrollToBottom();
-    bekle();
-    liste->GRID1->scrollToBottom();
-    bekle();
+    for (int sayfa = 0; sayfa < 300 / SeciciSayfasi + 1; ++sayfa) {
+        liste->GRID1->scrollToBottom();
+        bekle();
+    }
     ASSERT_EQ(liste->GRID1->model()->rowCount(), 300);
     EXPECT_EQ(liste->hucre(1, 0), QStringLiteral("K001"));
     EXPECT_EQ(liste->hucre(300, 0), QStringLiteral("K300"));
