@@ -42,13 +42,19 @@ QString sid2(int kart) {
 void kartlariYaz(const QSqlDatabase& db, int sayi) {
     QSqlQuery kart(db);
     kart.prepare(QStringLiteral(
-        "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Stok_Grubu, Birim1, A_Hs, "
-        "Depo_Kodu, KDV, Sil) VALUES (?, ?, ?, ?, '01', 'AD.', 153, '01', 18, 0)"));
+        "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Kucuk_Kodu, Kucuk_Adi, "
+        "Stok_Grubu, Birim1, A_Hs, Depo_Kodu, KDV, Sil) VALUES (?, ?, ?, ?, ?, ?, '01', 'AD.', "
+        "153, '01', 18, 0)"));
     for (int i = 1; i <= sayi; ++i) {
+        // As the card writer writes a card: with the lower-cased copies the pickers search.
+        const QString kod = QStringLiteral("K%1").arg(i);
+        const QString ad = QStringLiteral("%1 %2").arg(QString::fromUtf8(Adlar[i % 10])).arg(i);
         kart.addBindValue(i);
         kart.addBindValue(sid2(i));
-        kart.addBindValue(QStringLiteral("K%1").arg(i));
-        kart.addBindValue(QStringLiteral("%1 %2").arg(QString::fromUtf8(Adlar[i % 10])).arg(i));
+        kart.addBindValue(kod);
+        kart.addBindValue(ad);
+        kart.addBindValue(trKucuk(kod));
+        kart.addBindValue(trKucuk(ad));
         kart.exec();
     }
 }
@@ -100,10 +106,12 @@ void tusVurusu(benchmark::State& durum, const Sirket* sirket, int mod, const cha
     // The floor: the first page of the cards found, read by one plain statement on the
     // lower-cased columns, without balances or costs.
     const QString kucuk = trKucuk(likeKacis(metin));
-    const QString taban = QStringLiteral(
-        "SELECT Stok_Kodu, Stok_Adi, Birim1, SID2 FROM Stok_Tanim WHERE Sil = 0 AND "
-        "(Kucuk_Kodu LIKE ? ESCAPE '\\' OR Kucuk_Adi LIKE ? ESCAPE '\\') ORDER BY Sil, "
-        "Kucuk_Kodu, SID2 LIMIT 256");
+    const QString taban =
+        QStringLiteral(
+            "SELECT Stok_Kodu, Stok_Adi, Birim1, SID2 FROM Stok_Tanim WHERE Sil = 0 AND "
+            "(Kucuk_Kodu LIKE ? ESCAPE '\\' OR Kucuk_Adi LIKE ? ESCAPE '\\') ORDER BY Sil, "
+            "Kucuk_Kodu, SID2 LIMIT ") +
+        QString::number(SeciciSayfasi);
     const QVariantList degerler = {kucuk + QLatin1Char('%'),
                                    QLatin1Char('%') + kucuk + QLatin1Char('%')};
     int satir = 0;

@@ -23,11 +23,11 @@ BIRIM = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
 def motor(ad):
     # tusVurusu/Postgres_k, Ekstre/1, YeniFatura/1/0: the first argument 1 is the server.
     if "Postgres" in ad:
-        return "PostgreSQL", ad.replace("Postgres", "")
+        return "PostgreSQL", re.sub(r"Postgres_?", "", ad)
     parca = ad.split("/")
     if len(parca) > 1 and parca[1] in ("0", "1"):
         return ("PostgreSQL" if parca[1] == "1" else "SQLite"), "/".join(parca[:1] + parca[2:])
-    return "SQLite", ad.replace("Sqlite", "")
+    return "SQLite", re.sub(r"Sqlite_?", "", ad)
 
 
 satirlar, motorlar = {}, ["SQLite", "PostgreSQL"]

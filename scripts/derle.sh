@@ -7,6 +7,9 @@ kok=$(cd "$(dirname "$0")/.." && pwd)
 # finds what an earlier build compiled. The precompiled headers need the sloppiness below.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$kok}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+# Qt's test library defines the test's own folders as absolute paths on every test program's
+# command line; nothing here reads them (no QFINDTESTDATA), so they are left out of the hash.
+export CCACHE_IGNOREOPTIONS="${CCACHE_IGNOREOPTIONS:--DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*}"
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 if [ ! -f "$kok/build/build.ninja" ]; then
     cmake -S "$kok" -B "$kok/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -15,8 +15,9 @@ struct SeciciSorgusu {
     QVariantList degerler;
 };
 
-// Card lines a picker reads at a time: more than a screen, so a keystroke costs one page.
-inline constexpr int SeciciSayfasi = 256;
+// Card lines a picker reads at a time: a few screens, so a keystroke costs one small page and
+// the balances of its cards only.
+inline constexpr int SeciciSayfasi = 64;
 
 // The stock picker: every live card with its balance in unit 1 and its average purchase cost
 // per depot; a search text finds a card whose code begins with it or whose name or group name

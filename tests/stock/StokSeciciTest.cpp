@@ -9,6 +9,7 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/Yetki.h"
+#include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/StyleButon.h"
@@ -254,6 +255,39 @@ TEST_P(StokSeciciTesti, StokListesiYazdikcaDaralirVeFaturayaVerir) {
     EXPECT_EQ(fatura->TxtStkKd->text(), QStringLiteral("KLM"));
     EXPECT_EQ(fatura->olaylar, QStringList{QStringLiteral("STKARA:KLM")});
     EXPECT_EQ(acikPencere(QStringLiteral("STOKLIST")), nullptr);
+}
+
+// A long list is read a page at a time: the first page on opening, the rest as the grid scrolls
+// down to it, each card once, in the order of the code.
+TEST_P(StokSeciciTesti, StokListesiSayfaSayfaOkunur) {
+    {
+        // Written as the card writer writes them, lower-cased copies included.
+        Islem islem(db());
+        for (int i = 1; i <= 300; ++i) {
+            const QString kod = QStringLiteral("K%1").arg(i, 3, 10, QLatin1Char('0'));
+            const QString ad = QStringLiteral("Kalem %1").arg(i);
+            calistir(db(),
+                     QStringLiteral("INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, "
+                                    "Kucuk_Kodu, Kucuk_Adi, Stok_Grubu, Birim1, A_Hs, Sil) VALUES "
+                                    "(?, ?, ?, ?, ?, ?, '01', 'AD.', 153, 0)"),
+                     {i, QStringLiteral("S%1").arg(i), kod, ad, trKucuk(kod), trKucuk(ad)});
+        }
+        islem.onayla();
+    }
+    auto* liste = ac<STOKLIST>(QStringLiteral("STOKLIST"));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->GRID1->model()->rowCount(), SeciciSayfasi);
+    for (int sayfa = 0; sayfa < 300 / SeciciSayfasi + 1; ++sayfa) {
+        liste->GRID1->scrollToBottom();
+        bekle();
+    }
+    ASSERT_EQ(liste->GRID1->model()->rowCount(), 300);
+    EXPECT_EQ(liste->hucre(1, 0), QStringLiteral("K001"));
+    EXPECT_EQ(liste->hucre(300, 0), QStringLiteral("K300"));
+    EXPECT_EQ(liste->hucre(300, 3), QStringLiteral("0,00"));
+    tusla(liste->GRID1, QStringLiteral("kalem 29"));
+    EXPECT_EQ(liste->GRID1->model()->rowCount(), 11);
+    EXPECT_EQ(liste->hucre(11, 0), QStringLiteral("K299"));
 }
 
 TEST_P(StokSeciciTesti, StokListesiBosSecimVeKartaVerme) {
