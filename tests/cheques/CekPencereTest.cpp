@@ -213,12 +213,15 @@ TEST_P(CekPenceresi, BordroGirKaydetYukleYazdirVeDevret) {
     EXPECT_EQ(hucre(b->GRID1, 0, 3), "H1");
     EXPECT_TRUE(hucre(b->GRID1, 0, 0).isEmpty());
     EXPECT_TRUE(hucre(b->GRID1, 1, 2).isEmpty());
-    EXPECT_EQ(tekDeger(db,
-                       "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND Sil = 0 AND "
-                       "islem_Kod = 33",
-                       {no})
-                  .toInt(),
-              2);
+    // The stored batch's two intake postings stay as they are throughout.
+    const auto alinanlar = [&] {
+        return tekDeger(db,
+                        "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND Sil = 0 AND "
+                        "islem_Kod = 33",
+                        {no})
+            .toInt();
+    };
+    EXPECT_EQ(alinanlar(), 2);
 
     // A batch being entered is given up only after a yes; a no keeps it as it is.
     kasaKancalari().soruSor = [this](const QString& s) {
@@ -239,12 +242,7 @@ TEST_P(CekPenceresi, BordroGirKaydetYukleYazdirVeDevret) {
     mesajlar.mesajlar.clear();
     QTest::mouseClick(b->KAYDET, Qt::LeftButton);
     EXPECT_EQ(mesajlar.mesajlar, QStringList{CekMesaji::IslemDegistirilemez});
-    EXPECT_EQ(tekDeger(db,
-                       "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND Sil = 0 AND "
-                       "islem_Kod = 33",
-                       {no})
-                  .toInt(),
-              2);
+    EXPECT_EQ(alinanlar(), 2);
 }
 
 // The export writes every listed cheque from row 7 with numbers and dates as such.

@@ -168,7 +168,7 @@ TEST_P(HesapPencereTesti, IslemTanimiTurKutusuVeSistemHesaplari) {
         QStringLiteral("SELECT B_Ana_Hs || '/' || A_Ana_Hs FROM islem WHERE islem_Kod = 55");
     const QString once = deger(hesaplar).toString();
     calistir(sistem(), QStringLiteral("UPDATE USERS SET ADM = 0 WHERE USERCODE = '001'"));
-    yaz(p->TxtBrc, QStringLiteral("77001001"));
+    yaz(p->TxtBrc, QStringLiteral("77001002"));
     mesajlar.mesajlar.clear();
     tikla(p->StyleButon1);
     EXPECT_EQ(mesajlar.mesajlar, QStringList{SistemIslemHesaplari});
@@ -176,7 +176,7 @@ TEST_P(HesapPencereTesti, IslemTanimiTurKutusuVeSistemHesaplari) {
     calistir(sistem(), QStringLiteral("UPDATE USERS SET ADM = 1 WHERE USERCODE = '001'"));
     tikla(p->StyleButon1);
     EXPECT_EQ(deger(hesaplar).toString().section(QLatin1Char('/'), 0, 0),
-              QStringLiteral("77001001"));
+              QStringLiteral("77001002"));
 }
 
 TEST_P(HesapPencereTesti, IslemTanimiSaltOkunur) {

@@ -104,14 +104,14 @@ TEST_P(FaturaBaskisi, FaultsOfAccountAndLayout) {
     // Another card of the same title is printed as itself, never as the first of that title.
     calistir(sirket(),
              "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Vergi_No, Ana_Hs, "
-             "Grupkod, Sil) VALUES (2, '002', 'Çağrı Ltd.', 'Çağrı İkinci A.Ş.', "
+             "Grupkod, Sil) VALUES (9, '009', 'Çağrı Ltd.', 'Çağrı İkinci A.Ş.', "
              "'999', 120, '01', 0)");
     calistir(sirket(), "DELETE FROM Dzyn WHERE Dzyn_Adi = 'DENEME'");
     dizayn("TAMUNVAN", "B6");
     dizayn("V_No", "B7");
     dizayn("Kalemler", "20");
     g = girdi(1);
-    g.hesap = QStringLiteral("002");
+    g.hesap = QStringLiteral("009");
     const auto ikinci = baskiHucreleri(sirket(), g, FaturaBaskiKurallari);
     ASSERT_TRUE(ikinci);
     EXPECT_EQ(haritala(*ikinci).value("B6"), QStringLiteral("Çağrı İkinci A.Ş."))

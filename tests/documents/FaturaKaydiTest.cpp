@@ -24,6 +24,14 @@ namespace {
 
 class FaturaKaydiTest : public KayitTesti {
   protected:
+    // The salesman "Ali Veli" with 2,5 % on stock group 01.
+    void aliVeli() {
+        calistir(sirket(), QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, "
+                                          "Hesap_Adi) VALUES (792, '01', '001', 'Ali Veli')"));
+        calistir(sirket(), QStringLiteral("INSERT INTO Plasiyer (A_Hs, Grup_Kodu, Hesap_Kodu, "
+                                          "Stok_Grubu, Oran, Sil) VALUES (792, '01', '001', "
+                                          "'01', 2.5, 0)"));
+    }
     std::optional<QString> kaydet(EvrakModeli& m) {
         return faturaKaydet(sirket(), m, QStringLiteral("001"));
     }
@@ -335,11 +343,7 @@ TEST_P(FaturaKaydiTest, CountersOnlyRise) {
 
 // The salesman's commission: "PL" + number, per line rounded; at 0 on a re-save it goes.
 TEST_P(FaturaKaydiTest, CommissionRecord) {
-    calistir(sirket(), QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, "
-                                      "Hesap_Adi) VALUES (792, '01', '001', 'Ali Veli')"));
-    calistir(sirket(), QStringLiteral("INSERT INTO Plasiyer (A_Hs, Grup_Kodu, Hesap_Kodu, "
-                                      "Stok_Grubu, Oran, Sil) VALUES (792, '01', '001', '01', "
-                                      "2.5, 0)"));
+    aliVeli();
     EvrakModeli m = belgeModeli(SatisFaturasi, QStringLiteral("180"),
                                 {{"0001", "1", "Adet", "1234,56", "1234,56", "18", "", "10"},
                                  {"0001", "1", "Adet", "1234,56", "1234,56", "18", "", "10"}});
@@ -678,11 +682,7 @@ TEST_P(FaturaKaydiTest, GeneralDiscountOfAPurchaseLowersTheStockCost) {
 
 // After a save the commission panel shows what the save posted.
 TEST_P(FaturaPenceresiKaydiTest, CommissionPanelShowsWhatWasPosted) {
-    calistir(sirket(), QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, "
-                                      "Hesap_Adi) VALUES (792, '01', '001', 'Ali Veli')"));
-    calistir(sirket(), QStringLiteral("INSERT INTO Plasiyer (A_Hs, Grup_Kodu, Hesap_Kodu, "
-                                      "Stok_Grubu, Oran, Sil) VALUES (792, '01', '001', '01', "
-                                      "2.5, 0)"));
+    aliVeli();
     ASSERT_TRUE(ac());
     basligiYaz(SatisFaturasi);
     yaz(f->CmbPlsyr, QStringLiteral("Ali Veli"));

@@ -265,9 +265,9 @@ TEST_P(IrsaliyeBaskisi, SendAndHiddenPrintGiveTheSameNote) {
         EXPECT_EQ(k.oku("J15").toDouble(), 200.0);
         EXPECT_NEAR(k.oku("J16").toDouble(), 50 / 1.18, 1e-9);
         EXPECT_TRUE(k.oku("A17").isNull() || k.oku("A17").toString().isEmpty());
-        // The lines add up to the total, both net of VAT.
-        EXPECT_NEAR(k.oku("J15").toDouble() + k.oku("J16").toDouble(), k.oku("J40").toDouble(),
-                    0.005);
+        // With VAT included the note's TOPLAM is its lines as entered (2 x 118 and 5 x 10),
+        // as on screen; the lines print net of VAT.
+        EXPECT_EQ(k.oku("J40").toDouble(), 286.0);
         EXPECT_EQ(k.oku("J44").toDouble(), 286.0);
     };
     kontrol(*kitap);
