@@ -2,10 +2,10 @@
 row and formatted rows under it. The program writes the dates and one row per list row; the
 rest of the sheet is the template's."""
 
-import os
-
 from openpyxl import Workbook
 from openpyxl.styles import Alignment, Border, Font, PatternFill, Side
+
+from belge import kaydet  # noqa: F401  (the list scripts save through it)
 
 SATIR_SAYISI = 500  # rows formatted below the headings
 INCE = Side(style="thin")
@@ -48,13 +48,6 @@ def liste(baslik, tarihler, baslik_satiri, sutunlar):
     sayfa.page_setup.fitToHeight = 0
     sayfa.sheet_properties.pageSetUpPr.fitToPage = True
     return kitap
-
-
-def kaydet(kitap, ad):
-    hedef = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data",
-                         "Sablon", ad)
-    os.makedirs(os.path.dirname(hedef), exist_ok=True)
-    kitap.save(hedef)
 
 
 # The dates of a document list: B3 and B4, the rows from row 7 (headings in row 6).
