@@ -9,6 +9,7 @@
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/xlsx/CalismaKitabi.h"
+#include "statement/EkstreIslemleri.h"
 
 namespace onm {
 namespace {
@@ -168,19 +169,6 @@ void kosullar(const QSqlDatabase& db, BelgeListesiTuru tur, const ListeFiltresi&
                    QStringLiteral(" LIKE ? ESCAPE '\\'"),
                icinde(s));
     }
-}
-
-QDate tarihDegeri(const QVariant& v) {
-    if (v.isNull() || !v.isValid()) {
-        return {};
-    }
-    if (v.typeId() == QMetaType::QDate) {
-        return v.toDate();
-    }
-    if (v.typeId() == QMetaType::QDateTime) {
-        return v.toDateTime().date();
-    }
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
 QVariant tarih(const QVariant& v) {
