@@ -590,4 +590,12 @@ std::vector<std::pair<QString, HesapAnahtari>> listeHesaplari(const QSqlDatabase
     return hesaplar;
 }
 
+QString hesapUnvani(const QSqlDatabase& db, const HesapAnahtari& hesap) {
+    return tekDeger(db,
+                    QStringLiteral("SELECT TAMUNVAN FROM Hesaplar WHERE Sil = 0 AND Ana_Hs = ? AND "
+                                   "Grupkod = ? AND MID1 = ?"),
+                    {hesap.ana, hesap.grup, hesap.id})
+        .toString();
+}
+
 }  // namespace onm

@@ -152,5 +152,7 @@ Hucreler satisHucreleri(const QString& unvan, const SatisFiltresi& filtre,
 // The live current accounts but the retail one, titles with their keys, in title order.
 std::vector<std::pair<QString, HesapAnahtari>> listeHesaplari(const QSqlDatabase& db,
                                                               bool kisaUnvan = false);
+// The complete title of the live account of that key; empty when there is none.
+QString hesapUnvani(const QSqlDatabase& db, const HesapAnahtari& hesap);
 
 }  // namespace onm

@@ -19,7 +19,6 @@
 #include "documents/lists/ListeModeli.h"
 #include "instalments/TaksitBaski.h"
 #include "platform/db/Baglanti.h"
-#include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
@@ -154,11 +153,7 @@ void SATISLIST::Gonder() {
     QString unvan;
     if (arama_) {
         try {
-            unvan = tekDeger(sirket(),
-                             QStringLiteral("SELECT TAMUNVAN FROM Hesaplar WHERE Sil = 0 AND "
-                                            "Ana_Hs = ? AND Grupkod = ? AND MID1 = ?"),
-                             {arama_->hesap.ana, arama_->hesap.grup, arama_->hesap.id})
-                        .toString();
+            unvan = hesapUnvani(sirket(), arama_->hesap);
         } catch (const VeriHatasi& hata) {
             HATAGOSTER(hata);
             return;
