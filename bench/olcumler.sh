@@ -5,7 +5,8 @@
 # go to every benchmark program (e.g. --benchmark_filter=Ekstre).
 set -euo pipefail
 kok=$(cd "$(dirname "$0")/.." && pwd)
-olcumler=(bicim_olcumu kayit_olcumu ekstre_olcumu stok_listesi_olcumu fatura_olcumu)
+# Every benchmark program bench/CMakeLists.txt makes, so one added there is run here too.
+mapfile -t olcumler < <(sed -n 's/^add_executable(\([a-z_0-9]*\) .*/\1/p' "$kok/bench/CMakeLists.txt")
 bash "$kok/scripts/derle.sh" --target "${olcumler[@]}" >/dev/null
 gecici=$(mktemp -d)
 trap 'rm -rf "$gecici"' EXIT

@@ -13,12 +13,16 @@ namespace {
 // Accounts read at a time: more than a screen.
 constexpr int SayfaAdedi = 256;
 
-void satirYaz(QTableWidget* izgara, int satir, const CariKartSatiri& s) {
-    auto* kod = new QTableWidgetItem(s.MID2);
-    // The account's key rides with the row: titles may repeat.
-    kod->setData(Qt::UserRole, QStringList{QString::number(s.anaHs), s.grup, s.MID1});
-    izgara->setItem(satir, 0, kod);
-    izgara->setItem(satir, 1, new QTableWidgetItem(s.UNVAN));
+// Writes the accounts into the grid's rows from `ilk` on.
+void satirlariYaz(QTableWidget* izgara, int ilk, const QList<CariKartSatiri>& satirlar) {
+    for (int i = 0; i < satirlar.size(); ++i) {
+        const CariKartSatiri& s = satirlar[i];
+        auto* kod = new QTableWidgetItem(s.MID2);
+        // The account's key rides with the row: titles may repeat.
+        kod->setData(Qt::UserRole, QStringList{QString::number(s.anaHs), s.grup, s.MID1});
+        izgara->setItem(ilk + i, 0, kod);
+        izgara->setItem(ilk + i, 1, new QTableWidgetItem(s.UNVAN));
+    }
 }
 
 }  // namespace
@@ -45,9 +49,7 @@ void CariListeSayfalari::doldur(const QString& arama) {
     son_ = satirlar.size() < SayfaAdedi;
     izgara_->clearContents();
     izgara_->setRowCount(std::max<qsizetype>(1, satirlar.size()));
-    for (int i = 0; i < satirlar.size(); ++i) {
-        satirYaz(izgara_, i, satirlar[i]);
-    }
+    satirlariYaz(izgara_, 0, satirlar);
     if (satirlar.isEmpty()) {
         izgara_->setItem(0, 0, new QTableWidgetItem(QString()));
         izgara_->setItem(0, 1, new QTableWidgetItem(QString()));
@@ -67,9 +69,7 @@ void CariListeSayfalari::sonrakiSayfa() {
     son_ = satirlar.size() < SayfaAdedi;
     const int ilk = izgara_->rowCount();
     izgara_->setRowCount(ilk + static_cast<int>(satirlar.size()));
-    for (int i = 0; i < satirlar.size(); ++i) {
-        satirYaz(izgara_, ilk + i, satirlar[i]);
-    }
+    satirlariYaz(izgara_, ilk, satirlar);
     okunan_ += static_cast<int>(satirlar.size());
 }
 

@@ -28,6 +28,24 @@ QStringList satirMetinleri(Sorgu& s) {
     return satir;
 }
 
+// A statement's rows with its values, as the grid shows them, and its number of columns.
+SayfaliModel::Sayfa satirlariOku(const QString& sql, const QVariantList& degerler) {
+    Sorgu s(sirketVeritabani(), sql);
+    for (const QVariant& d : degerler) {
+        s.bagla(d);
+    }
+    // Without values the statement runs unprepared; a placeholder-free text needs none.
+    s.ham().setForwardOnly(true);
+    s.calistir();
+    SayfaliModel::Sayfa sonuc;
+    sonuc.sutunlar = s.ham().record().count();
+    while (s.sonraki()) {
+        sonuc.satirlar << satirMetinleri(s);
+    }
+    sonuc.okunan = static_cast<int>(sonuc.satirlar.size());
+    return sonuc;
+}
+
 // Turkish lower case on both sides, so "ışık" finds "IŞIK" and "İnce" finds "ince".
 QString kucuk(const QString& ifade) {
     const SqlParcalari& p = oturum().Sql;
@@ -137,27 +155,15 @@ QString maliyetler(qsizetype kartlar) {
 SayfaliModel::Sayfa stokSayfasi(const QString& kartlar, const QVariantList& degerler, int bas,
                                 int sayfa) {
     const QSqlDatabase db = sirketVeritabani();
-    Sorgu k(db, kartlar);
-    for (const QVariant& d : degerler) {
-        k.bagla(d);
-    }
-    k.bagla(sayfa);
-    k.bagla(bas);
-    k.ham().setForwardOnly(true);
-    k.calistir();
     // The whole page is read before the sums are asked: on the server a second statement on
     // the connection would cut the first one's rows off.
-    QList<QStringList> kartSatirlari;
+    const QList<QStringList> kartSatirlari =
+        satirlariOku(kartlar, degerler + QVariantList{sayfa, bas}).satirlar;
     QStringList anahtarlar;
-    while (k.sonraki()) {
-        QStringList satir;
-        for (int i = 0; i < 7; ++i) {
-            satir << metin(k.deger(i));
+    for (const QStringList& kart : kartSatirlari) {
+        if (!kart[4].isNull() && !anahtarlar.contains(kart[4])) {
+            anahtarlar << kart[4];
         }
-        if (!k.deger(4).isNull() && !anahtarlar.contains(satir[4])) {
-            anahtarlar << satir[4];
-        }
-        kartSatirlari << satir;
     }
     QHash<QString, QStringList> bakiye;
     QHash<QString, QStringList> maliyet;
@@ -211,20 +217,8 @@ SayfaliModel::Okuyucu stokListesiSayfalari(const QString& arama, int sayfa) {
 
 SayfaliModel::Okuyucu sorguSayfalari(const SeciciSorgusu& sorgu, int sayfa) {
     return [sorgu, sayfa](int bas) {
-        Sorgu s(sirketVeritabani(), sorgu.sql + QStringLiteral(" LIMIT ? OFFSET ?"));
-        for (const QVariant& d : sorgu.degerler) {
-            s.bagla(d);
-        }
-        s.bagla(sayfa);
-        s.bagla(bas);
-        s.ham().setForwardOnly(true);
-        s.calistir();
-        SayfaliModel::Sayfa sonuc;
-        sonuc.sutunlar = s.ham().record().count();
-        while (s.sonraki()) {
-            sonuc.satirlar << satirMetinleri(s);
-        }
-        sonuc.okunan = static_cast<int>(sonuc.satirlar.size());
+        SayfaliModel::Sayfa sonuc = satirlariOku(sorgu.sql + QStringLiteral(" LIMIT ? OFFSET ?"),
+                                                 sorgu.degerler + QVariantList{sayfa, bas});
         sonuc.son = sonuc.okunan < sayfa;
         return sonuc;
     };
@@ -291,17 +285,7 @@ SeciciSorgusu lotSorgusu(const QString& arama) {
 }
 
 QList<QStringList> seciciSatirlari(const SeciciSorgusu& sorgu) {
-    Sorgu s(sirketVeritabani(), sorgu.sql);
-    for (const QVariant& d : sorgu.degerler) {
-        s.bagla(d);
-    }
-    // Without values the statement runs unprepared; a placeholder-free text needs none.
-    s.calistir();
-    QList<QStringList> satirlar;
-    while (s.sonraki()) {
-        satirlar << satirMetinleri(s);
-    }
-    return satirlar;
+    return satirlariOku(sorgu.sql, sorgu.degerler).satirlar;
 }
 
 }  // namespace onm
