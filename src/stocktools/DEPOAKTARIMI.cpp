@@ -218,13 +218,7 @@ void DEPOAKTARIMI::kartiGoster(const std::optional<QString>& sid, const QString&
     sid_ = *sid;
     {
         const QSignalBlocker sessiz(CmbStk);
-        int sira = -1;
-        for (int i = 0; i < CmbStk->count() && sira < 0; ++i) {
-            if (CmbStk->itemData(i).toString() == *sid) {
-                sira = i;
-            }
-        }
-        CmbStk->setCurrentIndex(sira);
+        CmbStk->setCurrentIndex(CmbStk->findData(*sid));
         CmbStk->setEditText(ad);
     }
     CmbBrm->addItems(kartBirimleri(*sid));
@@ -363,13 +357,7 @@ void DEPOAKTARIMI::GRID1_Click(int r) {
     }
     {
         const QSignalBlocker sessiz(CmbStk);
-        int sira = -1;
-        for (int i = 0; i < CmbStk->count() && sira < 0; ++i) {
-            if (CmbStk->itemData(i).toString() == s.sid) {
-                sira = i;
-            }
-        }
-        CmbStk->setCurrentIndex(sira);
+        CmbStk->setCurrentIndex(CmbStk->findData(s.sid));
         CmbStk->setEditText(s.stokAdi);
     }
     sid_ = s.sid;

@@ -95,13 +95,12 @@ Yon yon(const QSqlDatabase& db, int islem, bool cikis) {
 }
 
 // Writes one row of a line: a rewrite where the line carries this transfer's row, else a new
-// row. Answers the row's record number.
+// row. `stok` is the card's side of both rows. Answers the row's record number.
 QString satirYaz(const QSqlDatabase& db, Kaydedici& yazici, const Yon& y, const QString& no,
-                 const AktarimSatiri& s, const EvrakStokKarti& kart, double birinci, double ikinci,
-                 const QString& kayitNo) {
+                 const AktarimSatiri& s, const EvrakStokKarti& kart, const HesapUclusu& stok,
+                 double birinci, double ikinci, const QString& kayitNo) {
     KayitTamponu& t = kayitTamponu();
     t.sifirla();
-    const HesapUclusu stok{kart.anaHesap, kartGrubu(db, kart.sid), kart.sid};
     t.taraflariYaz(y.cikis ? y.karsi : stok, y.cikis ? stok : y.karsi);
     t.Tarih = tarihOku(s.tarih).value_or(QDate());
     t.Evrak_Kodu = y.evrakKodu;
@@ -233,8 +232,11 @@ std::optional<QString> depoAktarimiKaydet(const QSqlDatabase& db, DepoAktarimi& 
         const bool ikinci = ikinciBirimde(kart, s.birim);
         const double birinci = ikinci ? q / kart.carpan->sayi() : q;
         const double ikinciMiktar = ikinci ? q : 0.0;
-        s.cikisNo = satirYaz(db, yazici, cikis, yeni.no, s, kart, birinci, ikinciMiktar, s.cikisNo);
-        s.girisNo = satirYaz(db, yazici, giris, yeni.no, s, kart, birinci, ikinciMiktar, s.girisNo);
+        const HesapUclusu stok{kart.anaHesap, kartGrubu(db, kart.sid), kart.sid};
+        s.cikisNo =
+            satirYaz(db, yazici, cikis, yeni.no, s, kart, stok, birinci, ikinciMiktar, s.cikisNo);
+        s.girisNo =
+            satirYaz(db, yazici, giris, yeni.no, s, kart, stok, birinci, ikinciMiktar, s.girisNo);
     }
     islem.onayla();
     fis = yeni;

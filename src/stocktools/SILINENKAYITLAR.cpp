@@ -157,11 +157,7 @@ void SILINENKAYITLAR::FILTRELE() {
 }
 
 void SILINENKAYITLAR::isaretYaz(int satir, bool silinmis) {
-    auto* oge =
-        new QTableWidgetItem(isaretIkonu(silinmis), silinmis ? QStringLiteral(".") : QString());
-    oge->setForeground(Qt::white);
-    oge->setTextAlignment(Orta);
-    GRID1->setItem(satir, SilinenSutun::Isaret, oge);
+    GRID1->setItem(satir, SilinenSutun::Isaret, isaretHucresi(silinmis));
 }
 
 void SILINENKAYITLAR::GRD1DZN() {

@@ -290,11 +290,7 @@ void TOPLUFIYATLANDIRMA::FILTRELE() {
 
 void TOPLUFIYATLANDIRMA::isaretYaz(int r) {
     const bool isaretli = r < satirlar_.size() ? satirlar_[r].isaretli : true;
-    auto* oge =
-        new QTableWidgetItem(isaretIkonu(isaretli), isaretli ? QStringLiteral(".") : QString());
-    oge->setForeground(Qt::white);
-    oge->setTextAlignment(Orta);
-    GRID1->setItem(r, 0, oge);
+    GRID1->setItem(r, 0, isaretHucresi(isaretli));
 }
 
 void TOPLUFIYATLANDIRMA::satirYaz(int r) {
