@@ -105,8 +105,8 @@ bool HATIRLATMA::Load() {
         return false;
     }
     try {
-        liste_ = vadesiGelenler(ajandaSirketi(), ajandaSimdi().date());
-    } catch (const VeriHatasi& hata) {
+        FILTRELE();
+    } catch (const VeriHatasi&) {
         // The login goes on whatever happens here.
         return false;
     }
@@ -114,8 +114,6 @@ bool HATIRLATMA::Load() {
         return false;
     }
     Frames1->setStil(oturum().TemaNo.trimmed().toInt());
-    GRD1DZN();
-    GRD3DZN();
     // Just below the lower right corner of the child-window area, from where it rises.
     QWidget* kutu = pencereKutusu(this);
     twipYaz(kutu, Kenar::Sol, alanBoyu(Kenar::Genislik) - twipOku(kutu, Kenar::Genislik) - 60);
@@ -136,13 +134,9 @@ void HATIRLATMA::kaydir() {
     twipYaz(kutu, Kenar::Ust, ust);
 }
 
+// A failed read is left to the caller: at login it is passed over in silence.
 void HATIRLATMA::FILTRELE() {
-    try {
-        liste_ = vadesiGelenler(ajandaSirketi(), ajandaSimdi().date());
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
-        return;
-    }
+    liste_ = vadesiGelenler(ajandaSirketi(), ajandaSimdi().date());
     GRD1DZN();
     GRD3DZN();
 }

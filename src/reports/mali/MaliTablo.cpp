@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/Kodlar.h"
+#include "core/SayiBicimleri.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
 
@@ -242,8 +243,7 @@ MaliTablo bosTablo(const DefterToplamlari& t) {
     MaliTablo m;
     m.bas = t.bas;
     m.bit = t.bit;
-    m.maske = t.ondalik == 0 ? QStringLiteral("##,###")
-                             : QStringLiteral("##,###0.") + QString(t.ondalik, QLatin1Char('0'));
+    m.maske = maskeYap(t.ondalik);
     m.yerlesmeyen = t.yerlesmeyen;
     return m;
 }
