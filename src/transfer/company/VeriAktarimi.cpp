@@ -24,8 +24,8 @@ class OkumaAnligi {
         calistir(db_, db_.driverName() == QLatin1String("QPSQL")
                           ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
                           : QStringLiteral("BEGIN"));
-        // The snapshot is taken at the first read.
-        tekDeger(db_, QStringLiteral("SELECT COUNT(*) FROM Kayit"));
+        // The snapshot is taken at the first read of a table; one row is enough for that.
+        tekDeger(db_, QStringLiteral("SELECT 1 FROM Kayit LIMIT 1"));
     }
     ~OkumaAnligi() {
         QSqlQuery q(db_);
