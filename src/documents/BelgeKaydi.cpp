@@ -169,6 +169,18 @@ void taksitleriIptalEt(const QSqlDatabase& db, const TaksitSahibi& plan) {
              {plan.no, plan.grup, plan.hesap});
 }
 
+int belgeyiVePlaniniIptalEt(const QSqlDatabase& db, const QString& no, int evrakKodu,
+                            const QString& kullanici, bool planli) {
+    // The party is read before its records are voided: only live records name it.
+    const std::optional<TaksitSahibi> plan =
+        planli ? satisBelgesininSahibi(db, no, evrakKodu) : std::nullopt;
+    const int iptal = belgeKayitlariniIptalEt(db, no, evrakKodu, kullanici);
+    if (plan) {
+        taksitleriIptalEt(db, *plan);
+    }
+    return iptal;
+}
+
 void taksitPlaniniIzle(const QSqlDatabase& db, const std::optional<TaksitSahibi>& eski,
                        const TaksitSahibi& yeni, bool taksitli) {
     if (!taksitli) {

@@ -95,6 +95,11 @@ std::optional<TaksitSahibi> satisBelgesininSahibi(const QSqlDatabase& db, const 
 // Voids the live instalment rows of the plan.
 void taksitleriIptalEt(const QSqlDatabase& db, const TaksitSahibi& plan);
 
+// Voids the document's records as belgeKayitlariniIptalEt does and, when `planli`, the plan of
+// the party they debited; how many records it voided.
+int belgeyiVePlaniniIptalEt(const QSqlDatabase& db, const QString& no, int evrakKodu,
+                            const QString& kullanici, bool planli);
+
 // After a sales document of `eski` (its stored number and party, none for a new document) is
 // saved as `yeni`: with instalments the stored plan follows the document to its new number,
 // a plan of another party is voided; without instalments the plans of both are voided.

@@ -279,6 +279,8 @@ class EvrakPenceresi : public QWidget {
     void stokSecicisi(const QString& ad);
     // The stock list, set to hand its choice back to this window.
     QWidget* stokListesiAc();
+    // The lot list, set the same way.
+    QWidget* lotListesiAc();
 
     // Grid.
     void izgarayiYaz();

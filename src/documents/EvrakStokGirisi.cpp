@@ -191,15 +191,20 @@ QWidget* EvrakPenceresi::stokListesiAc() {
     return liste;
 }
 
+QWidget* EvrakPenceresi::lotListesiAc() {
+    QWidget* liste = pencereYukle(QStringLiteral("LOTLAR"));
+    if (liste != nullptr) {
+        denetimMetniYaz(liste, "TxtFrm", politika_->cagiranKodu());
+    }
+    return liste;
+}
+
 void EvrakPenceresi::stokSecicisi(const QString& ad) {
     const QString tur = Cmbİslm->currentText();
     const bool lot = OpLot->isChecked() && politika_->lotRotasi(tur);
-    QWidget* secici = lot ? pencereYukle(QStringLiteral("LOTLAR")) : stokListesiAc();
+    QWidget* secici = lot ? lotListesiAc() : stokListesiAc();
     if (secici != nullptr) {
         denetimMetniYaz(secici, lot ? "ARATEXT" : "SQLTEXT", ad);
-        if (lot) {
-            denetimMetniYaz(secici, "TxtFrm", politika_->cagiranKodu());
-        }
         if (secici->metaObject()->indexOfMethod("FILTRELE()") >= 0) {
             QMetaObject::invokeMethod(secici, "FILTRELE");
         }

@@ -186,8 +186,7 @@ void EvrakPenceresi::zincirleriKur() {
     connect(StyleButon2, &QPushButton::clicked, this,
             [this] { evrakKancalari().yardimGoster(politika_->yardimBaglami()); });
     connect(StyleButon5, &QPushButton::clicked, this, [this] {
-        if (QWidget* lot = pencereYukle(QStringLiteral("LOTLAR"))) {
-            denetimMetniYaz(lot, "TxtFrm", politika_->cagiranKodu());
+        if (QWidget* lot = lotListesiAc()) {
             pencereyiOneGetir(lot);
         }
     });

@@ -29,8 +29,8 @@
 namespace onm::test {
 namespace {
 
-const char* const gercekPencereler[] = {"CKARTLIST", "CARIKART", "STOKLIST",
-                                        "STOKKART",  "TAKSIT",   "HIZLISTOKKARTTANIM"};
+const char* const gercekPencereler[] = {"CKARTLIST", "CARIKART",           "STOKLIST", "STOKKART",
+                                        "TAKSIT",    "HIZLISTOKKARTTANIM", "LOTLAR"};
 
 class BelgeDevriTest : public KayitTesti {
   protected:
@@ -45,6 +45,7 @@ class BelgeDevriTest : public KayitTesti {
         pencereKaydet<STOKKART>(QStringLiteral("STOKKART"));
         pencereKaydet<HIZLISTOKKARTTANIM>(QStringLiteral("HIZLISTOKKARTTANIM"));
         pencereKaydet<TAKSIT>(QStringLiteral("TAKSIT"));
+        pencereKaydet<LOTLAR>(QStringLiteral("LOTLAR"));
         for (const char* ad : {"CARIKART", "STOKKART", "HIZLISTOKKARTTANIM", "TAKSIT"}) {
             hak(QLatin1String(ad), 1, 1);
         }
@@ -219,6 +220,24 @@ TEST_P(BelgeDevriTest, TheStockListServesTheDocumentThatOpenedIt) {
         EXPECT_EQ(b->TxtSid->text(), QStringLiteral("0001"));
         EXPECT_TRUE(kart->STOKKODTEXT->text().isEmpty());
         pencereyiKapat(kart);
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
+// The lot list button opens the real lot list set to hand its choice to the document.
+TEST_P(BelgeDevriTest, TheLotListButtonOpensTheListForTheDocument) {
+    for (const auto& [ad, cagiran] : {std::pair{"FATURA", CagiranForm::Fatura()},
+                                      std::pair{"IRSALIYE", CagiranForm::Irsaliye()}}) {
+        SCOPED_TRACE(ad);
+        ASSERT_TRUE(belgeAc(QLatin1String(ad)));
+        tikla(b->StyleButon5);  // "Lot Listesi"
+        QWidget* lot = acikPencere(QStringLiteral("LOTLAR"));
+        ASSERT_NE(lot, nullptr);
+        auto* frm = lot->findChild<QLineEdit*>(QStringLiteral("TxtFrm"));
+        ASSERT_NE(frm, nullptr);
+        EXPECT_EQ(frm->text(), cagiran);
+        pencereyiKapat(lot);
         pencereyiKapat(b);
         olaylar();
     }

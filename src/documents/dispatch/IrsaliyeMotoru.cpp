@@ -120,12 +120,7 @@ int irsaliyeSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
         return 0;
     }
     Islem islem(db);
-    const std::optional<TaksitSahibi> plan =
-        tur->satis ? satisBelgesininSahibi(db, no, evrakKodu) : std::nullopt;
-    const int iptal = belgeKayitlariniIptalEt(db, no, evrakKodu, kullanici);
-    if (plan) {
-        taksitleriIptalEt(db, *plan);
-    }
+    const int iptal = belgeyiVePlaniniIptalEt(db, no, evrakKodu, kullanici, tur->satis);
     islem.onayla();
     return iptal;
 }

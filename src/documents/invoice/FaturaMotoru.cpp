@@ -394,9 +394,8 @@ int faturaSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
     }
     Islem islem(db);
     const FaturaTuru* tur = faturaTuru(evrakKodu);
-    const std::optional<TaksitSahibi> plan =
-        tur != nullptr && tur->taksit ? satisBelgesininSahibi(db, no, evrakKodu) : std::nullopt;
-    const int iptal = belgeKayitlariniIptalEt(db, no, evrakKodu, kullanici);
+    const int iptal =
+        belgeyiVePlaniniIptalEt(db, no, evrakKodu, kullanici, tur != nullptr && tur->taksit);
     if (tur != nullptr && tur->komisyon) {
         const int komisyonTuru =
             islemHesaplari(db, IslemKodu::Plasiyer_Komisyonu).evrakKodu.toInt();
@@ -404,9 +403,6 @@ int faturaSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
     }
     // Instalments and trips are a sales invoice's only.
     if (tur != nullptr && tur->taksit) {
-        if (plan) {
-            taksitleriIptalEt(db, *plan);
-        }
         for (const char* tablo : {"Sefer_H_Yd", "Sefer_H_Yi"}) {
             calistir(db,
                      QStringLiteral("UPDATE %1 SET Ftr = 0 WHERE Ftr_No = ? AND Ftr <> 0")

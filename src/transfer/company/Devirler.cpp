@@ -411,13 +411,9 @@ void AktarimCalismasi::siparisDevirleri() {
 void AktarimCalismasi::secenekSatirlari(const QStringList& evrakNolari) {
     // One options row per carried document: the source's first, or the defaults.
     const QStringList sutunlar = tabloSutunlari(kaynak_, QStringLiteral("Fatura"));
-    const QString liste = sutunListesi(sutunlar);
-    QStringList yerler;
-    yerler.fill(QStringLiteral("?"), sutunlar.size());
-    HazirKomut oku(kaynak_,
-                   QStringLiteral("SELECT %1 FROM Fatura WHERE Evrak_No = ? LIMIT 1").arg(liste));
-    HazirKomut kopyala(hedef_, QStringLiteral("INSERT INTO Fatura (%1) VALUES (%2)")
-                                   .arg(liste, yerler.join(QStringLiteral(", "))));
+    HazirKomut oku(kaynak_, QStringLiteral("SELECT %1 FROM Fatura WHERE Evrak_No = ? LIMIT 1")
+                                .arg(sutunListesi(sutunlar)));
+    HazirKomut kopyala(hedef_, eklemeKomutu(QStringLiteral("Fatura"), sutunlar));
     HazirKomut varsayilan(hedef_, QStringLiteral("INSERT INTO Fatura (Evrak_No) VALUES (?)"));
     for (const QString& no : evrakNolari) {
         satir_ = QStringLiteral("evrak %1 seçenekleri").arg(no);

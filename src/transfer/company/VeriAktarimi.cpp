@@ -24,8 +24,8 @@ class OkumaAnligi {
         calistir(db_, db_.driverName() == QLatin1String("QPSQL")
                           ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
                           : QStringLiteral("BEGIN"));
-        // The snapshot is taken at the first read.
-        tekDeger(db_, QStringLiteral("SELECT COUNT(*) FROM Kayit"));
+        // The snapshot is taken at the first read of a table; one row is enough for that.
+        tekDeger(db_, QStringLiteral("SELECT 1 FROM Kayit LIMIT 1"));
     }
     ~OkumaAnligi() {
         QSqlQuery q(db_);
@@ -186,6 +186,13 @@ QString sutunListesi(const QStringList& sutunlar) {
     return tirnakli.join(QStringLiteral(", "));
 }
 
+QString eklemeKomutu(const QString& tablo, const QStringList& sutunlar) {
+    QStringList yerler;
+    yerler.fill(QStringLiteral("?"), sutunlar.size());
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(tablo, sutunListesi(sutunlar), yerler.join(QStringLiteral(", ")));
+}
+
 AktarimCalismasi::AktarimCalismasi(const QSqlDatabase& kaynak, const QSqlDatabase& hedef,
                                    const AktarimSecimi& secim, const QDate& tarih,
                                    const QString& kullanici, const IlerlemeBildirimi& ilerleme)
@@ -288,12 +295,8 @@ void AktarimCalismasi::tabloyuKopyala(const QString& tablo, const QStringList& h
         }
     }
     onm::calistir(hedef_, QStringLiteral("DELETE FROM ") + tablo);
-    const QString liste = sutunListesi(sutunlar);
-    QStringList yerler;
-    yerler.fill(QStringLiteral("?"), sutunlar.size());
-    HazirKomut ekle(hedef_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(tablo, liste, yerler.join(QStringLiteral(", "))));
-    Sorgu oku(kaynak_, QStringLiteral("SELECT %1 FROM %2").arg(liste, tablo));
+    HazirKomut ekle(hedef_, eklemeKomutu(tablo, sutunlar));
+    Sorgu oku(kaynak_, QStringLiteral("SELECT %1 FROM %2").arg(sutunListesi(sutunlar), tablo));
     oku.calistir();
     QVariantList degerler;
     while (oku.sonraki()) {
