@@ -11,6 +11,7 @@
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
+#include "documents/BelgeKaydi.h"
 #include "login/SablonAcici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/print/KitapGonderici.h"
@@ -156,13 +157,11 @@ void CARIEKSTRE::seferPaneliniKur() {
     connect(Command2, &QAbstractButton::clicked, this, &CARIEKSTRE::sevkMektubuHazirla);
     connect(StyleButon7, &QAbstractButton::clicked, this, &CARIEKSTRE::seferPaneliniKapat);
     connect(CmbKdv, &QComboBox::editTextChanged, this, &CARIEKSTRE::kdvOraniDegisti);
-    connect(CmbKdv->lineEdit(), &QLineEdit::editingFinished, this,
-            &CARIEKSTRE::kdvOraniBirakildi);
+    connect(CmbKdv->lineEdit(), &QLineEdit::editingFinished, this, &CARIEKSTRE::kdvOraniBirakildi);
     connect(CmbPr, &QComboBox::editTextChanged, this, &CARIEKSTRE::paraBirimiDegisti);
     connect(CmbPr, &QComboBox::activated, this, &CARIEKSTRE::paraBirimiDegisti);
     for (QRadioButton* op : {OpKdvD, OpKdvH}) {
-        connect(op, &QAbstractButton::clicked, this,
-                [this] { seferHesapla(etkinSeferTuru()); });
+        connect(op, &QAbstractButton::clicked, this, [this] { seferHesapla(etkinSeferTuru()); });
     }
 }
 
@@ -262,8 +261,8 @@ void CARIEKSTRE::seferDuzen(SeferTuru tur) {
                 {"", 280, Orta, Orta}});
     const std::vector<SeferSatiri>& liste = seferleri(tur);
     for (int r = 0; r < g->rowCount(); ++r) {
-        const bool secili = r < static_cast<int>(liste.size()) &&
-                            liste[static_cast<std::size_t>(r)].secili;
+        const bool secili =
+            r < static_cast<int>(liste.size()) && liste[static_cast<std::size_t>(r)].secili;
         g->isaretYaz(r, SeferTikSutunu, secili);
     }
 }
@@ -386,14 +385,17 @@ void CARIEKSTRE::seferFaturalandir(SeferTuru tur) {
     const CariHesap h = hesap();
     f.hesap = {h.grup, h.id};
     f.seferler = seferleri(tur);
+    LblKyt->setText(BelgeMesaji::Kaydediliyor);
     std::optional<QString> ret;
     try {
         ret = seferFaturasiKaydet(sirketVt(), f, Maskeler::oturumdan(), oturum().AktifKullanici);
     } catch (const VeriHatasi& hata) {
+        LblKyt->clear();
         HATAGOSTER(hata);
         return;
     }
     if (ret) {
+        LblKyt->clear();
         mesajGoster(*ret);
         return;
     }

@@ -183,8 +183,7 @@ void kdvKaydiYaz(const QSqlDatabase& db, KayitTamponu& t, Kaydedici& yazici,
                  const KalemTutarlari& tutar) {
     t.sifirla();
     t.Tarih = f.tarih;
-    t.taraflariYaz(taraf,
-                   paketliHesap(islemHesaplari(db, IslemKodu::Satis_Kdv).alacak));
+    t.taraflariYaz(taraf, paketliHesap(islemHesaplari(db, IslemKodu::Satis_Kdv).alacak));
     t.Evrak_Kodu = EvrakKodu::Satis_Faturasi;
     t.Evrak_No = d.no;
     t.islem_Kod = IslemKodu::Satis_Kdv;
@@ -241,16 +240,21 @@ void faturayiYaz(const QSqlDatabase& db, const SeferFaturasi& f, const Denetlenm
     kalem.birim = d.hizmet.birim;
     kalem.kdvOrani = d.oran;
     kalem.depo = HizmetDeposu;
-    const KalemOrtak ortak{f.tarih,           f.vade,     d.no,        QString(),
-                           f.aciklama,        f.paraBirimi, f.hesap.grup.trimmed(),
-                           f.hesap.hesap.trimmed(), HizmetDeposu};
+    const KalemOrtak ortak{f.tarih,
+                           f.vade,
+                           d.no,
+                           QString(),
+                           f.aciklama,
+                           f.paraBirimi,
+                           f.hesap.grup.trimmed(),
+                           f.hesap.hesap.trimmed(),
+                           HizmetDeposu};
     KalemTutarlari satir = postingTutari(d.toplam.toplam, f.paraBirimi, d.kur, m);
     satir.birimFiyat = satir.ytl;
     kalemler.yaz(kalem, ortak, satir);
 
     const HesapUclusu taraf{kalemler.tarafAnaHesabi(), ortak.grup, ortak.hesap};
-    kdvKaydiYaz(db, t, yazici, taraf, f, d,
-                postingTutari(d.toplam.kdv, f.paraBirimi, d.kur, m));
+    kdvKaydiYaz(db, t, yazici, taraf, f, d, postingTutari(d.toplam.kdv, f.paraBirimi, d.kur, m));
     // A trip invoice is numbered in the sales series and the company's next number follows it.
     FaturaTuru sayac = *satis;
     sayac.seriF = true;
@@ -294,8 +298,8 @@ std::vector<SeferSatiri> seferler(const QSqlDatabase& db, SeferTuru tur, const S
         r.yukYeri = yer(s.deger(7), s.deger(8));
         r.bosYeri = yer(s.deger(9), s.deger(10));
         r.mal = metin(s.deger(11));
-        r.miktar = s.deger(12).isNull() ? QString()
-                                        : Ondalik::sayidan(s.deger(12).toDouble()).duzMetin();
+        r.miktar =
+            s.deger(12).isNull() ? QString() : Ondalik::sayidan(s.deger(12).toDouble()).duzMetin();
         r.birim = metin(s.deger(13));
         r.fiyat = tutar(s.deger(14), m.fiyat);
         r.ytl = tutar(s.deger(15), m.tutar);
@@ -440,7 +444,8 @@ std::optional<SevkMektubu> sevkMektubu(const QSqlDatabase& db, const SevkMektubu
         for (int c = 0; c <= 10; ++c) {
             h.emplace_back(QChar(QLatin1Char('B').unicode() + c) + satir, hucre.at(c));
         }
-        h.emplace_back(QStringLiteral("M") + satir, sf.fiyat ? QVariant(sf.fiyat->sayi()) : QVariant());
+        h.emplace_back(QStringLiteral("M") + satir,
+                       sf.fiyat ? QVariant(sf.fiyat->sayi()) : QVariant());
         h.emplace_back(QStringLiteral("N") + satir, sf.ytl ? QVariant(sf.ytl->sayi()) : QVariant());
         ++r;
     }

@@ -446,14 +446,16 @@ class SeferPenceresi : public EkstrePenceresi {
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        calistir(db, "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Birim1, KDV, A_Hs, "
-                     "Stok_Grubu, Sil) VALUES (9, 'H1', 'H-1', 'Nakliye Hizmeti', 'Sefer', 18, 0, "
-                     "'01', 0)");
+        calistir(db,
+                 "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Birim1, KDV, A_Hs, "
+                 "Stok_Grubu, Sil) VALUES (9, 'H1', 'H-1', 'Nakliye Hizmeti', 'Sefer', 18, 0, "
+                 "'01', 0)");
         calistir(db, "INSERT INTO SIRKET (SIRKETCODE, DONEM, Ftr_Bas) VALUES ('DNM', '2026', 1)");
         for (const char* ek : {"Yd", "Yi"}) {
             const QString e = QString::fromLatin1(ek);
-            calistir(db, QStringLiteral("INSERT INTO Arac_Tanim_%1 (Plaka) VALUES ('34 TIR 34')")
-                             .arg(e));
+            calistir(
+                db,
+                QStringLiteral("INSERT INTO Arac_Tanim_%1 (Plaka) VALUES ('34 TIR 34')").arg(e));
             calistir(db, QStringLiteral("INSERT INTO Mal_Tanim_%1 (Mal_Kodu, Mal_Bilgisi) VALUES "
                                         "('M1', 'Tekstil')")
                              .arg(e));
@@ -567,8 +569,9 @@ TEST_P(SeferPenceresi, SekmeTikToplamVeFatura) {
     EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Kayit").toInt(), 0) << "a refusal wrote nothing";
     QTest::mouseClick(e->BtnKyt, Qt::LeftButton);
     EXPECT_EQ(mesajlar.mesajlar.last(), "Kayıt İşlemi Tamamlandı");
-    EXPECT_EQ(tekDeger(db, "SELECT SUM(c.Tutar_Ytl) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
-                           "k.Kayit_No WHERE k.Evrak_No = '300' AND k.Sil = 0")
+    EXPECT_EQ(tekDeger(db,
+                       "SELECT SUM(c.Tutar_Ytl) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                       "k.Kayit_No WHERE k.Evrak_No = '300' AND k.Sil = 0")
                   .toDouble(),
               162);
     EXPECT_EQ(e->GRID6->rowCount(), 1) << "the invoiced trips left the list";

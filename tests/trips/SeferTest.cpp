@@ -32,8 +32,9 @@ class Sefer : public test::FaturaTesti {
         stok(11, QStringLiteral("S1"), QStringLiteral("Lamba"), 5);
         stok(12, QStringLiteral("H2"), QStringLiteral("Eski Hizmet"), 0, {}, 1, {}, 0, 1);
         calistir(sirket(), "UPDATE SIRKET SET Ftr_Bas = 1");
-        calistir(sirket(), "INSERT INTO Plk_Kod (Plaka_Kod, il, Gumruk) VALUES ('0049', "
-                           "'Almanya', 0)");
+        calistir(sirket(),
+                 "INSERT INTO Plk_Kod (Plaka_Kod, il, Gumruk) VALUES ('0049', "
+                 "'Almanya', 0)");
         for (const char* ek : {"Yd", "Yi"}) {
             const QString e = QString::fromLatin1(ek);
             calistir(sirket(), QStringLiteral("INSERT INTO Arac_Tanim_%1 (Plaka) VALUES "
@@ -149,8 +150,8 @@ class Sefer : public test::FaturaTesti {
         }
         const QVariant t = s.deger(2);
         return s.deger(0).toString() + "|" + s.deger(1).toString() + "|" +
-               (t.isNull() ? QString() : t.toDate().toString(Qt::ISODate).left(10) +
-                                             t.toString().left(0));
+               (t.isNull() ? QString()
+                           : t.toDate().toString(Qt::ISODate).left(10) + t.toString().left(0));
     }
     // The customer's balance in a currency: debits less credits over live postings.
     double bakiye(const char* sutun) {
@@ -163,7 +164,8 @@ class Sefer : public test::FaturaTesti {
                             .arg(QLatin1String(sutun)))
             .toDouble();
     }
-    static std::vector<SeferSatiri> tikla(std::vector<SeferSatiri> l, std::initializer_list<int> i) {
+    static std::vector<SeferSatiri> tikla(std::vector<SeferSatiri> l,
+                                          std::initializer_list<int> i) {
         for (int s : i) {
             l.at(static_cast<std::size_t>(s)).secili = true;
         }
@@ -197,11 +199,11 @@ TEST_P(Sefer, ListeHesabinAcikSeferleriniGosterir) {
         EXPECT_TRUE(l[2].yukYeri.isEmpty()) << "a place code without a row shows nothing";
         const QStringList h = seferHucreleri(l[0], Maskeler());
         const bool yi = tur == SeferTuru::YurtIci;
-        EXPECT_EQ(h, (QStringList{"S-7", "01.03.2024", "K9", "34 ABC 12", "Gönderen AŞ",
-                                  "Alıcı Ltd", yi ? "İstanbul Merkez" : "Almanya Merkez",
-                                  yi ? "İzmir Liman" : "Türkiye Liman", "Tekstil", "12,5", "Ton",
-                                  "98,76", "1.234,50", "10,00", "0,00", QString::number(ilk),
-                                  "YTL", ""}));
+        EXPECT_EQ(
+            h, (QStringList{"S-7", "01.03.2024", "K9", "34 ABC 12", "Gönderen AŞ", "Alıcı Ltd",
+                            yi ? "İstanbul Merkez" : "Almanya Merkez",
+                            yi ? "İzmir Liman" : "Türkiye Liman", "Tekstil", "12,5", "Ton", "98,76",
+                            "1.234,50", "10,00", "0,00", QString::number(ilk), "YTL", ""}));
         EXPECT_EQ(liste(tur, QStringLiteral("002")).size(), 1U) << "the other card's own trip";
     }
 }
@@ -239,9 +241,9 @@ TEST(SeferToplami, KdvHaricVeDahil) {
         SeferSatiri tiksiz;
         tiksiz.ytl = tiksiz.usd = tiksiz.euro = Ondalik(1000);
         l.push_back(tiksiz);
-        const SeferToplami t = seferToplami(l, QString::fromLatin1(d.para),
-                                            *kdvOraniOku(QString::fromLatin1(d.oran)), d.dahil,
-                                            Maskeler());
+        const SeferToplami t =
+            seferToplami(l, QString::fromLatin1(d.para), *kdvOraniOku(QString::fromLatin1(d.oran)),
+                         d.dahil, Maskeler());
         const QString m = QStringLiteral("##,###0.00");
         EXPECT_EQ(t.toplam.bicimle(m) + "|" + t.kdv.bicimle(m) + "|" + t.genel.bicimle(m),
                   QString::fromLatin1(d.beklenen))
@@ -268,11 +270,10 @@ TEST_P(Sefer, YtlFaturaSiradanSatisFaturasidir) {
         f.evrakNo = " " + no + " ";
         ASSERT_EQ(kaydet(f), std::nullopt);
 
-        EXPECT_EQ(kayitlar(no),
-                  (QStringList{"2|120|01|001|0|01|0010|1|YTL|75|0|0|0|75|18|0|Mart "
-                               "seferleri|0010|1|01|0",
-                               "3|120|01|001|391|01|001|1|YTL|13.5|0|0|0|0|18|0|Mart "
-                               "seferleri|-|-|-|-"}));
+        EXPECT_EQ(kayitlar(no), (QStringList{"2|120|01|001|0|01|0010|1|YTL|75|0|0|0|75|18|0|Mart "
+                                             "seferleri|0010|1|01|0",
+                                             "3|120|01|001|391|01|001|1|YTL|13.5|0|0|0|0|18|0|Mart "
+                                             "seferleri|-|-|-|-"}));
         EXPECT_EQ(deger("SELECT Kdv_Dahil FROM Fatura WHERE Evrak_No = ?", {no}), "0");
         EXPECT_DOUBLE_EQ(bakiye("Tutar_Ytl") - once, 88.5);
         EXPECT_EQ(isaret(tur, a), "1|" + no + "|2024-03-31");
@@ -326,8 +327,7 @@ TEST_P(Sefer, RetlerHicbirSeyYazmaz) {
     const SeferTuru tur = SeferTuru::YurtIci;
     sefer(tur, {});
     const qlonglong ikinci = sefer(tur, {});
-    hareket(QStringLiteral("0011"), QDate(2024, 3, 2), 5, 14, 0, 1, 10, 0, 0,
-            QStringLiteral("77"));
+    hareket(QStringLiteral("0011"), QDate(2024, 3, 2), 5, 14, 0, 1, 10, 0, 0, QStringLiteral("77"));
     struct Durum {
         const char* ad;
         std::function<void(SeferFaturasi&)> degistir;
@@ -351,10 +351,13 @@ TEST_P(Sefer, RetlerHicbirSeyYazmaz) {
         {"silinmiş hizmet", [](SeferFaturasi& f) { f.hizmetSid = "0012"; },
          SeferMesaji::HizmetDegil},
         {"para birimi", [](SeferFaturasi& f) { f.paraBirimi = "TL"; }, SeferMesaji::GecersizPara},
-        {"kur yok", [](SeferFaturasi& f) { f.paraBirimi = ParaUsd; f.usdKuru.clear(); },
+        {"kur yok",
+         [](SeferFaturasi& f) {
+             f.paraBirimi = ParaUsd;
+             f.usdKuru.clear();
+         },
          SeferMesaji::KurYok},
-        {"KDV sayı değil", [](SeferFaturasi& f) { f.kdvOrani = "on"; },
-         SeferMesaji::GecersizDeger},
+        {"KDV sayı değil", [](SeferFaturasi& f) { f.kdvOrani = "on"; }, SeferMesaji::GecersizDeger},
         {"hesap yok", [](SeferFaturasi& f) { f.hesap.hesap.clear(); }, SeferMesaji::HesapSeciniz},
         {"tarih yok", [](SeferFaturasi& f) { f.tarih = QDate(); }, SeferMesaji::TarihHatali},
     };
@@ -374,8 +377,7 @@ TEST_P(Sefer, RetlerHicbirSeyYazmaz) {
 
     // Another user invoiced the second trip meanwhile: the whole save is refused.
     SeferFaturasi f = fatura(tur, tikla(liste(tur), {0, 1}));
-    calistir(sirket(), "UPDATE Sefer_H_Yi SET Ftr = 1, Ftr_No = '9' WHERE Kayit_No = ?",
-             {ikinci});
+    calistir(sirket(), "UPDATE Sefer_H_Yi SET Ftr = 1, Ftr_No = '9' WHERE Kayit_No = ?", {ikinci});
     const QString baskasi = sayim();
     EXPECT_EQ(kaydet(f), SeferMesaji::SeferFaturali);
     EXPECT_EQ(sayim(), baskasi);
@@ -401,14 +403,14 @@ TEST_P(Sefer, FaturaPenceresiYuklerVeSiler) {
     ASSERT_EQ(kaydet(ft), std::nullopt);
 
     ASSERT_TRUE(ac());
-    for (const auto& [no, beklenen] :
-         std::vector<std::pair<QString, QStringList>>{{"120", {"84,75", "15,25", "100,00"}},
-                                                      {"130", {"10,00", "1,80", "11,80"}}}) {
+    for (const auto& [no, beklenen] : std::vector<std::pair<QString, QStringList>>{
+             {"120", {"84,75", "15,25", "100,00"}}, {"130", {"10,00", "1,80", "11,80"}}}) {
         f->TxtFtr->setText(no);
         yaz(f->TxtFtrNo, no);
         enter(f->TxtFtrNo);
         EXPECT_EQ(f->Cmbİslm->currentText(), QStringLiteral("Satış Faturası")) << no.toStdString();
-        EXPECT_EQ(f->CmbHspAd->currentText(), QStringLiteral("Nakliye Müşterisi")) << no.toStdString();
+        EXPECT_EQ(f->CmbHspAd->currentText(), QStringLiteral("Nakliye Müşterisi"))
+            << no.toStdString();
         EXPECT_EQ(f->TxtAraTplm->text(), beklenen[0]) << no.toStdString();
         EXPECT_EQ(f->TxtKdvTplm->text(), beklenen[1]) << no.toStdString();
         EXPECT_EQ(f->TxtGnTplm->text(), beklenen[2]) << no.toStdString();

@@ -294,9 +294,9 @@ void brutTutarlariDuzelt(const QSqlDatabase& db, const QString& no, const Yuklem
     for (const EvrakKalemi& k : f.kalemler) {
         fark -= k.tutar;
     }
-    const Ondalik adim = *bol(Ondalik(1), Ondalik::oku(QStringLiteral("1") +
-                                                          QString(basamak, QLatin1Char('0')))
-                                              .value_or(Ondalik(1)));
+    const Ondalik adim =
+        *bol(Ondalik(1), Ondalik::oku(QStringLiteral("1") + QString(basamak, QLatin1Char('0')))
+                             .value_or(Ondalik(1)));
     for (std::size_t i = 0; i < f.kalemler.size() && !fark.sifirMi(); ++i) {
         EvrakKalemi& k = f.kalemler[i];
         const Ondalik yon = fark.negatifMi() ? -adim : adim;
