@@ -406,7 +406,7 @@ void CARIEKSTRE::sekmeSec(int sekme) {
         }
     }
     if (sekme == Sevkiyat_ || sekme == YiSevkiyat_) {
-        Frames2->lower();
+        seferPaneliniGeriGonder();
     }
     sekmeyiYenile();
     const std::array<Izgara*, 7> izgaralar{GRID1, GRID3, GRID4, GRID2, GRID5, GRID6, GRID7};
@@ -708,7 +708,7 @@ void CARIEKSTRE::acikBelgeAc(AcikTur tur, int satir, int sutun) {
 void CARIEKSTRE::donusturmeyeGonder(bool irsaliyeye) {
     const int sekme = etkinSekme();
     if (!irsaliyeye && (sekme == Sevkiyat_ || sekme == YiSevkiyat_)) {
-        Frames2->raise();
+        seferPaneliniOneGetir();
         return;
     }
     const bool uygun = sekme == Siparis_ || (!irsaliyeye && sekme == Irsaliye_);

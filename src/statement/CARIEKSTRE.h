@@ -171,6 +171,8 @@ class CARIEKSTRE : public QWidget {
 
     void seferPaneliniKur();
     void seferPaneliniYukle();
+    void seferPaneliniOneGetir();
+    void seferPaneliniGeriGonder();
     Izgara* seferIzgarasi(SeferTuru tur) const;
     std::vector<SeferSatiri>& seferleri(SeferTuru tur);
     SeferTuru etkinSeferTuru() const;

@@ -63,7 +63,7 @@ void CARIEKSTRE::seferPaneliniKur() {
     Frames2 = denetim<Frames>(Tb1, "Frames2", 120, 3500, 14000, 3550);
     Frames2->setCaption(QStringLiteral("Sevkiyat Faturası"));
     Frames2->setDolguRengi(palette().color(QPalette::Window));
-    Frames2->lower();
+    seferPaneliniGeriGonder();
     const auto dugme = [this](const char* ad, const char* baslik, float sol) {
         auto* d = denetim<StyleButon>(Frames2, ad, sol, 300, 1455, 400);
         d->setText(QString::fromUtf8(baslik));
@@ -127,15 +127,15 @@ void CARIEKSTRE::seferPaneliniKur() {
     }};
     for (std::size_t c = 0; c < 3; ++c) {
         auto* e = etiket(("LblTplm" + std::string(sutunlar[c])).c_str(), sutunlar[c],
-                         11100 + 950 * float(c), 850, 900);
+                         11100 + 960 * float(c), 850, 940);
         e->setAlignment(Orta);
     }
     for (std::size_t r = 0; r < 3; ++r) {
-        etiket(("LblSatir" + std::to_string(r)).c_str(), satirlar[r], 9800, 1230 + 380 * float(r),
-               1250);
+        etiket(("LblSatir" + std::to_string(r)).c_str(), satirlar[r], 9620, 1230 + 380 * float(r),
+               1480);
         for (std::size_t c = 0; c < 3; ++c) {
-            auto* k = denetim<QLineEdit>(Frames2, adlar[r][c], 11100 + 950 * float(c),
-                                         1230 + 380 * float(r), 900, 315);
+            auto* k = denetim<QLineEdit>(Frames2, adlar[r][c], 11100 + 960 * float(c),
+                                         1230 + 380 * float(r), 940, 315);
             k->setReadOnly(true);
             k->setAlignment(Sag);
             k->setText(QStringLiteral("0.00"));
@@ -163,6 +163,21 @@ void CARIEKSTRE::seferPaneliniKur() {
     for (QRadioButton* op : {OpKdvD, OpKdvH}) {
         connect(op, &QAbstractButton::clicked, this, [this] { seferHesapla(etkinSeferTuru()); });
     }
+}
+
+// The panel comes forward over the lower part of the trip grid, across its width, and goes back
+// out of sight (so the statement's own boxes never show through it).
+void CARIEKSTRE::seferPaneliniOneGetir() {
+    const int yukseklik = twipPiksel(3550, Qt::Vertical);
+    const int ust = qMax(GRID6->y(), Tb1->height() - yukseklik - twipPiksel(60, Qt::Vertical));
+    Frames2->setGeometry(GRID6->x(), ust, qMax(GRID6->width(), twipPiksel(14000)), yukseklik);
+    Frames2->show();
+    Frames2->raise();
+}
+
+void CARIEKSTRE::seferPaneliniGeriGonder() {
+    Frames2->lower();
+    Frames2->hide();
 }
 
 void CARIEKSTRE::seferPaneliniYukle() {
@@ -252,10 +267,10 @@ void CARIEKSTRE::seferDuzen(SeferTuru tur) {
                 {"Malın Cinsi", 1600, Sol, Sol},
                 {"Adet/Kg", 1000, Orta, Orta},
                 {"Birim", 800, Orta, Orta},
-                {"Fiyat", 1000, Sag, Orta},
-                {"Tutar YTL", 1000, Sag, Orta},
-                {"Tutar USD", 1000, Sag, Orta},
-                {"Tutar EURO", 1000, Sag, Orta},
+                {"Fiyat", 1200, Sag, Orta},
+                {"Tutar YTL", 1200, Sag, Orta},
+                {"Tutar USD", 1200, Sag, Orta},
+                {"Tutar EURO", 1200, Sag, Orta},
                 {"KytNo", 0, Sol, Orta},
                 {"Pr.Brm.", 1000, Orta, Orta},
                 {"", 280, Orta, Orta}});
@@ -344,7 +359,7 @@ void CARIEKSTRE::hizmetListesiniDoldur() {
 }
 
 void CARIEKSTRE::seferPaneliniKapat() {
-    Frames2->lower();
+    seferPaneliniGeriGonder();
     NAKFILTRELE();
     NAKYIFILTRELE();
 }

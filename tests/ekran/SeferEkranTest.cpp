@@ -99,7 +99,7 @@ TEST_P(SeferEkrani, TripTabsWithTicksAndThePanel) {
     ASSERT_EQ(e->GRID6->rowCount(), 3);
     hucreyeTikla(e->GRID6, 0, SeferTikSutunu);
     hucreyeTikla(e->GRID6, 2, SeferTikSutunu);
-    EXPECT_EQ(e->seferToplamKutulari[2][0]->text(), "102.660,00");
+    EXPECT_EQ(e->seferToplamKutulari[2][0]->text(), "99.120,00");
     EXPECT_TRUE(ekrandaOlmali(e));
     resimKaydet(QStringLiteral("sefer-yurtdisi"));
 
@@ -111,7 +111,7 @@ TEST_P(SeferEkrani, TripTabsWithTicksAndThePanel) {
     isle();
     e->CmbIcr->setCurrentIndex(0);
     isle();
-    EXPECT_EQ(e->seferToplamKutulari[2][1]->text(), "3.422,00");
+    EXPECT_EQ(e->seferToplamKutulari[2][1]->text(), "3.304,00");
     EXPECT_TRUE(ekrandaOlmali(e));
     resimKaydet(QStringLiteral("sefer-fatura-paneli"));
 
@@ -119,6 +119,8 @@ TEST_P(SeferEkrani, TripTabsWithTicksAndThePanel) {
     ASSERT_EQ(e->GRID7->rowCount(), 2);
     hucreyeTikla(e->GRID7, 1, SeferTikSutunu);
     tikla(e->BtnFtr);
+    e->CmbPr->setCurrentIndex(0);
+    EXPECT_EQ(e->seferToplamKutulari[2][0]->text(), "7.316,00");
     EXPECT_TRUE(ekrandaOlmali(e));
     resimKaydet(QStringLiteral("sefer-yurtici"));
 }

@@ -487,7 +487,8 @@ class SeferPenceresi : public EkstrePenceresi {
     static bool panelOnde(const CARIEKSTRE* e) {
         const QObjectList c = e->Tb1->children();
         const auto yer = [&c](QObject* o) { return c.indexOf(o); };
-        return yer(e->Frames2) > yer(e->GRID6) && yer(e->Frames2) > yer(e->GRID7);
+        return e->Frames2->isVisibleTo(e) && yer(e->Frames2) > yer(e->GRID6) &&
+               yer(e->Frames2) > yer(e->GRID7);
     }
     static void kutuyaYaz(QLineEdit* k, const QString& metin) {
         k->setFocus();
