@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include "core/Kodlar.h"
 #include "core/Yetki.h"
@@ -9,6 +10,7 @@
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaYukleme.h"
 #include "platform/db/Sorgu.h"
+#include "platform/widgets/StyleButon.h"
 #include "trips/SeferIslemleri.h"
 
 namespace onm {
@@ -417,9 +419,15 @@ TEST_P(Sefer, FaturaPenceresiYuklerVeSiler) {
         EXPECT_EQ(hucre(0, KalemStokAdi), QStringLiteral("Nakliye Hizmeti")) << no.toStdString();
     }
 
-    EXPECT_GT(faturaSil(sirket(), QStringLiteral("120"), EvrakKodu::Satis_Faturasi,
-                        QStringLiteral("001")),
-              0);
+    // The invoice on screen is the last one loaded: 130; load 120 again and delete it there.
+    f->TxtFtr->setText(QStringLiteral("120"));
+    yaz(f->TxtFtrNo, QStringLiteral("120"));
+    enter(f->TxtFtrNo);
+    QTest::mouseClick(f->Sil_, Qt::LeftButton);
+    olaylar();
+    EXPECT_EQ(sorular.value(sorular.size() - 1), FaturaMesaji::SilmeSorusu);
+    EXPECT_EQ(mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1), FaturaMesaji::SilmeTamam);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = '120' AND Sil = 0"), "0");
     EXPECT_EQ(isaret(tur, a).left(2), "0|");
     EXPECT_EQ(isaret(tur, b).left(2), "0|");
     EXPECT_EQ(isaret(tur, c).left(4), "1|13") << "the other invoice's trip stays invoiced";
