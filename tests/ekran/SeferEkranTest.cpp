@@ -22,19 +22,6 @@ namespace {
 
 class SeferEkrani : public test::EkranTesti {
   protected:
-    template <typename T>
-    T* bekle(const char* ad) {
-        T* p = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return (p = qobject_cast<T*>(acikPencere(QString::fromLatin1(ad)))) != nullptr; },
-            5000))
-            << ad;
-        return p;
-    }
-    static void tikla(QWidget* w) {
-        QTest::mouseClick(w, Qt::LeftButton);
-        isle();
-    }
     static void hucreyeTikla(Izgara* g, int r, int c) {
         g->scrollTo(g->model()->index(r, c));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
