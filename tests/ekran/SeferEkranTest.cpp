@@ -16,6 +16,7 @@
 #include "statement/CARIEKSTRE.h"
 #include "statement/CARIHESAPEKSTRESI.h"
 #include "statement/Izgara.h"
+#include "trips/SeferVerisi.h"
 
 namespace onm {
 namespace {
@@ -47,16 +48,21 @@ class SeferEkrani : public test::EkranTesti {
         calistir(db, "INSERT INTO Plk_Kod (Plaka_Kod, il, Gumruk) VALUES ('0049', 'Almanya', 0)");
         const auto sefer = [this](const char* tablo, const char* no, int gun, const char* yuk,
                                   const char* bos, const char* mal, double ytl, double usd) {
-            calistir(db,
-                     QStringLiteral("INSERT INTO %1 (Sefer_No, Tarih, irs_No, Arac_No, Gond, "
-                                    "Alici, Ftr_MID1, Yuk_Yeri, Yuk_ilce, Bos_Yeri, Bos_ilce, "
-                                    "Mal_Kodu, Miktar, Brm, B_Fiyat, Tutar_Ytl, Tutar_Usd, "
-                                    "Tutar_Euro, Islem_Dvz, Ftr) VALUES (?, ?, 'TIR-55', 1, "
-                                    "'0002', '0001', '0001', ?, 'Merkez', ?, 'Liman', ?, 20, "
-                                    "'Ton', ?, ?, ?, 0, 'USD', 0)")
-                         .arg(QLatin1String(tablo)),
-                     {QString::fromLatin1(no), QDate(2026, 3, gun), QString::fromLatin1(yuk),
-                      QString::fromLatin1(bos), QString::fromLatin1(mal), ytl / 20, ytl, usd});
+            test::SeferKaydi k;
+            k.tablo = tablo;
+            k.seferNo = QString::fromUtf8(no);
+            k.tarih = QDate(2026, 3, gun);
+            k.karne = QStringLiteral("TIR-55");
+            k.gonderen = QStringLiteral("0002");
+            k.alici = k.hesap = QStringLiteral("0001");
+            k.yuk = QString::fromLatin1(yuk);
+            k.bos = QString::fromLatin1(bos);
+            k.mal = QString::fromLatin1(mal);
+            k.miktar = 20;
+            k.ytl = ytl;
+            k.usd = usd;
+            k.dvz = QStringLiteral("USD");
+            test::seferYaz(db, k);
         };
         sefer("Sefer_H_Yd", "D-101", 3, "0052", "0049", "M1", 42000, 1400);
         sefer("Sefer_H_Yd", "D-102", 12, "0052", "0049", "M2", 39000, 1300);

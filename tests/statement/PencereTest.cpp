@@ -33,6 +33,7 @@
 #include "statement/EkstreKancalari.h"
 #include "statement/EkstreOrtami.h"
 #include "statement/Izgara.h"
+#include "trips/SeferVerisi.h"
 
 namespace onm {
 namespace {
@@ -465,16 +466,21 @@ class SeferPenceresi : public EkstrePenceresi {
         sefer("Yi", "Y-1", 80, 0);
     }
     void sefer(const char* ek, const char* no, double ytl, double usd) {
-        calistir(db,
-                 QStringLiteral("INSERT INTO Sefer_H_%1 (Sefer_No, Tarih, irs_No, Arac_No, Gond, "
-                                "Alici, Ftr_MID1, Yuk_Yeri, Yuk_ilce, Bos_Yeri, Bos_ilce, "
-                                "Mal_Kodu, Miktar, Brm, B_Fiyat, Tutar_Ytl, Tutar_Usd, "
-                                "Tutar_Euro, Islem_Dvz, Ftr) VALUES (?, ?, 'K1', 1, '002', "
-                                "'001', '001', ?, 'Tuzla', '35', 'Liman', 'M1', 2, 'Ton', ?, ?, "
-                                "?, 0, 'YTL', 0)")
-                     .arg(QLatin1String(ek)),
-                 {QString::fromLatin1(no), QDate(2026, 3, 10),
-                  QLatin1String(ek) == QLatin1String("Yd") ? "0052" : "34", ytl / 2, ytl, usd});
+        const bool yd = QLatin1String(ek) == QLatin1String("Yd");
+        test::SeferKaydi k;
+        k.tablo = yd ? "Sefer_H_Yd" : "Sefer_H_Yi";
+        k.seferNo = QString::fromLatin1(no);
+        k.tarih = QDate(2026, 3, 10);
+        k.karne = QStringLiteral("K1");
+        k.gonderen = QStringLiteral("002");
+        k.alici = QStringLiteral("001");
+        k.yuk = yd ? QStringLiteral("0052") : QStringLiteral("34");
+        k.yukIlce = QStringLiteral("Tuzla");
+        k.bos = QStringLiteral("35");
+        k.miktar = 2;
+        k.ytl = ytl;
+        k.usd = usd;
+        test::seferYaz(db, k);
     }
     static QString toplamlar(const CARIEKSTRE* e, std::size_t sutun) {
         QStringList l;

@@ -12,6 +12,7 @@
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
 #include "trips/SeferIslemleri.h"
+#include "trips/SeferVerisi.h"
 
 namespace onm {
 namespace {
@@ -62,19 +63,19 @@ class Sefer : public test::FaturaTesti {
     // A trip written as the other program writes it; its Kayit_No.
     qlonglong sefer(SeferTuru tur, const Yolculuk& y) {
         const bool yi = tur == SeferTuru::YurtIci;
-        const QString yuk = !y.yuk.isEmpty() ? y.yuk : (yi ? QStringLiteral("34") : "0049");
-        calistir(sirket(),
-                 QStringLiteral("INSERT INTO %1 (Sefer_No, Tarih, irs_No, Arac_No, Gond, Alici, "
-                                "Ftr_MID1, Yuk_Yeri, Yuk_ilce, Bos_Yeri, Bos_ilce, Mal_Kodu, "
-                                "Miktar, Brm, B_Fiyat, Tutar_Ytl, Tutar_Usd, Tutar_Euro, "
-                                "Islem_Dvz, Ftr) VALUES ('S-7', ?, 'K9', ?, '003', '004', ?, ?, "
-                                "'Merkez', ?, 'Liman', ?, 12.5, 'Ton', ?, ?, ?, ?, 'YTL', ?)")
-                     .arg(yi ? "Sefer_H_Yi" : "Sefer_H_Yd"),
-                 {y.tarih, y.arac, y.hesap, yuk, yi ? QStringLiteral("35") : "0052", y.mal,
-                  y.ytl / 12.5, y.ytl, y.usd, y.euro, y.ftr});
-        return tekDeger(sirket(), QStringLiteral("SELECT MAX(Kayit_No) FROM %1")
-                                      .arg(yi ? "Sefer_H_Yi" : "Sefer_H_Yd"))
-            .toLongLong();
+        test::SeferKaydi k;
+        k.tablo = yi ? "Sefer_H_Yi" : "Sefer_H_Yd";
+        k.tarih = y.tarih;
+        k.arac = y.arac;
+        k.hesap = y.hesap;
+        k.yuk = !y.yuk.isEmpty() ? y.yuk : (yi ? QStringLiteral("34") : "0049");
+        k.bos = yi ? QStringLiteral("35") : "0052";
+        k.mal = y.mal;
+        k.ytl = y.ytl;
+        k.usd = y.usd;
+        k.euro = y.euro;
+        k.ftr = y.ftr;
+        return test::seferYaz(sirket(), k);
     }
 
     std::vector<SeferSatiri> liste(SeferTuru tur, const QString& hesap = QStringLiteral("001")) {
