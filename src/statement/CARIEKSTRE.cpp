@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
@@ -206,8 +207,7 @@ void CARIEKSTRE::sekmeleriKur() {
     TxtDrm = denetim<QLineEdit>(Tb1, "TxtDrm", 10300, 120, 1000, 315);
     TxtDrm->setText(QStringLiteral("          Ekstre"));
     TxtDrm->hide();
-    Frames2 = denetim<Frames>(Tb1, "Frames2", 120, 4000, 14000, 3000);
-    Frames2->lower();
+    seferPaneliniKur();
 
     CREKSTMENU = new QMenu(this);
     CREKSTMENU->setObjectName(QStringLiteral("CREKSTMENU"));
@@ -230,6 +230,10 @@ void CARIEKSTRE::sekmeleriKur() {
     connect(GRID1, &QTableWidget::cellDoubleClicked, this, &CARIEKSTRE::satirBelgesiniAc);
     connect(GRID2, &QTableWidget::cellDoubleClicked, this, &CARIEKSTRE::taksitAc);
     connect(GRID5, &QTableWidget::cellDoubleClicked, this, &CARIEKSTRE::notAc);
+    connect(GRID6, &Izgara::basildi, this,
+            [this](int r, int c) { seferBasildi(SeferTuru::YurtDisi, r, c); });
+    connect(GRID7, &Izgara::basildi, this,
+            [this](int r, int c) { seferBasildi(SeferTuru::YurtIci, r, c); });
     connect(GRID3, &Izgara::basildi, this,
             [this](int r, int c) { acikBasildi(AcikTur::Irsaliye, r, c); });
     connect(GRID4, &Izgara::basildi, this,
@@ -291,6 +295,7 @@ bool CARIEKSTRE::Load() {
     for (Frames* f : {Frames1, Frames2, Tb1}) {
         f->setStil(oturum().TemaNo.trimmed().toInt());
     }
+    seferPaneliniYukle();
     dovizSecenekleriniKur(OpShwDvz1, OpShwDvz2);
     FORMBOYUTLA(QStringLiteral("CARIEKSTRE"), this);
     sekmeSec(Ekstre_);
@@ -310,6 +315,9 @@ void CARIEKSTRE::closeEvent(QCloseEvent* olay) {
 }
 
 bool CARIEKSTRE::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne == static_cast<QObject*>(CmbIcr) && olay->type() == QEvent::FocusIn) {
+        hizmetListesiniDoldur();
+    }
     // Enter in the account id box, as the closing document windows send it, does nothing.
     if (nesne == TxtHsp && olay->type() == QEvent::KeyPress) {
         const int tus = static_cast<QKeyEvent*>(olay)->key();
@@ -398,7 +406,7 @@ void CARIEKSTRE::sekmeSec(int sekme) {
         }
     }
     if (sekme == Sevkiyat_ || sekme == YiSevkiyat_) {
-        Frames2->lower();
+        seferPaneliniGeriGonder();
     }
     sekmeyiYenile();
     const std::array<Izgara*, 7> izgaralar{GRID1, GRID3, GRID4, GRID2, GRID5, GRID6, GRID7};
@@ -700,7 +708,7 @@ void CARIEKSTRE::acikBelgeAc(AcikTur tur, int satir, int sutun) {
 void CARIEKSTRE::donusturmeyeGonder(bool irsaliyeye) {
     const int sekme = etkinSekme();
     if (!irsaliyeye && (sekme == Sevkiyat_ || sekme == YiSevkiyat_)) {
-        Frames2->raise();
+        seferPaneliniOneGetir();
         return;
     }
     const bool uygun = sekme == Siparis_ || (!irsaliyeye && sekme == Irsaliye_);
@@ -926,15 +934,6 @@ void CARIEKSTRE::yeniNot() {
             Q_ARG(QString, TxtGrp->text().trimmed()), Q_ARG(QString, TxtHsp->text().trimmed()));
         anahtarGonder(acilis.pencere, "YENI");
     }
-}
-
-// Trips belong to the trip-invoicing windows; their lists stay empty here.
-void CARIEKSTRE::NAKFILTRELE() {
-    GRID6->temizle(0, 1);
-}
-
-void CARIEKSTRE::NAKYIFILTRELE() {
-    GRID7->temizle(0, 1);
 }
 
 }  // namespace onm

@@ -7,8 +7,11 @@
 #include "shell/FORMAC.h"
 #include "statement/EkstreIslemleri.h"
 #include "statement/EkstreSekmeleri.h"
+#include "trips/SeferIslemleri.h"
 
 class QCheckBox;
+class QComboBox;
+class QRadioButton;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -19,6 +22,7 @@ namespace onm {
 class Frames;
 class Izgara;
 class StyleButon;
+class VistaProgresbar;
 
 // The statement workbench of one current account: its movements with the balances, its open
 // dispatch notes and orders, its instalments and notes, each on a tab of its own.
@@ -48,6 +52,15 @@ class CARIEKSTRE : public QWidget {
     Q_INVOKABLE void GRD5DZN();
     Q_INVOKABLE void NAKFILTRELE();
     Q_INVOKABLE void NAKYIFILTRELE();
+    Q_INVOKABLE void GRD6DZYN();
+    Q_INVOKABLE void GRD7DZYN();
+    Q_INVOKABLE void NAKHESAPLA();
+    Q_INVOKABLE void NAKYIHESAPLA();
+    // The trip invoice of the ticked trips abroad, of the ticked domestic trips, and the domestic
+    // variant that no control calls.
+    Q_INVOKABLE void FTR();
+    Q_INVOKABLE void FTRYI();
+    Q_INVOKABLE void YIFATURA();
     Q_INVOKABLE void EVRFILT();
     Q_INVOKABLE void ACKFILT();
     Q_INVOKABLE void SIRALA_ART();
@@ -98,6 +111,28 @@ class CARIEKSTRE : public QWidget {
     std::array<QLineEdit*, 3> alacakKutulari{};
     QMenu* CREKSTMENU = nullptr;
 
+    // The trip invoice panel (inside Frames2).
+    StyleButon* BtnKyt = nullptr;
+    StyleButon* Command1 = nullptr;  // "Fatura Yazdır": no operation
+    StyleButon* Command2 = nullptr;
+    StyleButon* StyleButon7 = nullptr;
+    QLineEdit* TxtFtr = nullptr;
+    QComboBox* CmbIcr = nullptr;  // "Cmbİcr": service cards, each carrying its key
+    QDateEdit* DtFtr = nullptr;
+    QLineEdit* TxtAck = nullptr;
+    QDateEdit* DtVade = nullptr;
+    QComboBox* CmbPr = nullptr;
+    QComboBox* CmbKdv = nullptr;
+    QLineEdit* TxtDvzKur = nullptr;
+    QLineEdit* TxtDvz2Kur = nullptr;
+    QRadioButton* OpKdvD = nullptr;
+    QRadioButton* OpKdvH = nullptr;
+    // Rows TOPLAM, KDV, GENEL TOPLAM; columns YTL, USD, EURO.
+    std::array<std::array<QLineEdit*, 3>, 3> seferToplamKutulari{};
+    Frames* MESGUL = nullptr;
+    VistaProgresbar* Bar = nullptr;
+    QLabel* LblKyt = nullptr;
+
     // The state of the order and the filters (window-level, kept across refreshes).
     EkstreSirasi sira;
     EkstreFiltresi filtre;
@@ -107,6 +142,9 @@ class CARIEKSTRE : public QWidget {
     const std::vector<AcikSatir>& irsaliyeler() const { return irsaliyeler_; }
     const std::vector<AcikSatir>& siparisler() const { return siparisler_; }
     const std::vector<TaksitSatiri>& taksitListesi() const { return taksitler_; }
+    const std::vector<SeferSatiri>& seferListesi(SeferTuru tur) const {
+        return tur == SeferTuru::YurtIci ? yurtIci_ : yurtDisi_;
+    }
 
   protected:
     void closeEvent(QCloseEvent* olay) override;
@@ -131,6 +169,25 @@ class CARIEKSTRE : public QWidget {
     void acikBelgeAc(AcikTur tur, int satir, int sutun);
     void donusturmeyeGonder(bool irsaliyeye);
 
+    void seferPaneliniKur();
+    void seferPaneliniYukle();
+    void seferPaneliniOneGetir();
+    void seferPaneliniGeriGonder();
+    Izgara* seferIzgarasi(SeferTuru tur) const;
+    std::vector<SeferSatiri>& seferleri(SeferTuru tur);
+    SeferTuru etkinSeferTuru() const;
+    void seferDoldur(SeferTuru tur);
+    void seferDuzen(SeferTuru tur);
+    void seferHesapla(SeferTuru tur);
+    void seferBasildi(SeferTuru tur, int satir, int sutun);
+    void seferFaturalandir(SeferTuru tur);
+    void kdvOraniDegisti();
+    void kdvOraniBirakildi();
+    void paraBirimiDegisti();
+    void hizmetListesiniDoldur();
+    void seferPaneliniKapat();
+    void sevkMektubuHazirla();
+
     void satirBelgesiniAc();
     void taksitAc();
     void notAc();
@@ -144,6 +201,8 @@ class CARIEKSTRE : public QWidget {
     std::vector<AcikSatir> siparisler_;
     std::vector<TaksitSatiri> taksitler_;
     std::vector<NotSatiri> notlar_;
+    std::vector<SeferSatiri> yurtDisi_;
+    std::vector<SeferSatiri> yurtIci_;
 };
 
 }  // namespace onm

@@ -27,19 +27,6 @@ namespace {
 
 class DefterEkrani : public test::EkranTesti {
   protected:
-    template <typename T>
-    T* bekle(const char* ad) {
-        T* p = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return (p = qobject_cast<T*>(acikPencere(QString::fromLatin1(ad)))) != nullptr; },
-            5000))
-            << ad;
-        return p;
-    }
-    static void tikla(QWidget* w) {
-        QTest::mouseClick(w, Qt::LeftButton);
-        isle();
-    }
     static void yaz(QWidget* w, const QString& metin) {
         w->setFocus(Qt::MouseFocusReason);
         isle();

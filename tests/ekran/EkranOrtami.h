@@ -1,9 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QString>
+#include <QTest>
 
 #include "anaform/AnaformOrtami.h"
+#include "shell/Pencereler.h"
 
 class QWidget;
 
@@ -23,6 +27,22 @@ class EkranTesti : public AnaformTesti {
     // When ONM_EKRAN_KLASORU names a folder, the main window as the screen shows it goes there
     // as `ad`.png (the documentation's pictures).
     void resimKaydet(const QString& ad) const;
+
+    // The window of that name once it is open (five seconds at most).
+    template <typename T>
+    T* bekle(const char* ad) {
+        T* p = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return (p = qobject_cast<T*>(acikPencere(QString::fromLatin1(ad)))) != nullptr; },
+            5000))
+            << ad;
+        return p;
+    }
+    // A left click, then what it set off.
+    static void tikla(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        isle();
+    }
 };
 
 // Types the text into the widget key by key, letters beyond ASCII (Turkish ones) included.

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,14 +14,18 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "core/Oturum.h"
+#include "ortak/CiktiYakalama.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/Twip.h"
+#include "platform/xlsx/CalismaKitabi.h"
 #include "shell/ANAFORM.h"
 #include "shell/Pencereler.h"
 #include "statement/CARIEKSTRE.h"
@@ -27,6 +33,7 @@
 #include "statement/EkstreKancalari.h"
 #include "statement/EkstreOrtami.h"
 #include "statement/Izgara.h"
+#include "trips/SeferVerisi.h"
 
 namespace onm {
 namespace {
@@ -423,6 +430,216 @@ TEST_P(EkstrePenceresi, SeciciFiltreKutulari) {
 }
 
 ONM_MOTORLAR(EkstrePenceresi);
+
+}  // namespace
+}  // namespace onm
+
+namespace onm {
+namespace {
+
+// The carrier's trips of Müşteri A in 2026: two abroad (100 and 50 YTL, the second also 20 USD)
+// and one domestic (80 YTL), a vehicle and goods for each kind, and the service card "Nakliye
+// Hizmeti".
+class SeferPenceresi : public EkstrePenceresi {
+  protected:
+    void SetUp() override {
+        EkstrePenceresi::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        calistir(db,
+                 "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Birim1, KDV, A_Hs, "
+                 "Stok_Grubu, Sil) VALUES (9, 'H1', 'H-1', 'Nakliye Hizmeti', 'Sefer', 18, 0, "
+                 "'01', 0)");
+        calistir(db, "INSERT INTO SIRKET (SIRKETCODE, DONEM, Ftr_Bas) VALUES ('DNM', '2026', 1)");
+        for (const char* ek : {"Yd", "Yi"}) {
+            const QString e = QString::fromLatin1(ek);
+            calistir(
+                db,
+                QStringLiteral("INSERT INTO Arac_Tanim_%1 (Plaka) VALUES ('34 TIR 34')").arg(e));
+            calistir(db, QStringLiteral("INSERT INTO Mal_Tanim_%1 (Mal_Kodu, Mal_Bilgisi) VALUES "
+                                        "('M1', 'Tekstil')")
+                             .arg(e));
+        }
+        sefer("Yd", "S-1", 100, 0);
+        sefer("Yd", "S-2", 50, 20);
+        sefer("Yi", "Y-1", 80, 0);
+    }
+    void sefer(const char* ek, const char* no, double ytl, double usd) {
+        const bool yd = QLatin1String(ek) == QLatin1String("Yd");
+        test::SeferKaydi k;
+        k.tablo = yd ? "Sefer_H_Yd" : "Sefer_H_Yi";
+        k.seferNo = QString::fromLatin1(no);
+        k.tarih = QDate(2026, 3, 10);
+        k.karne = QStringLiteral("K1");
+        k.gonderen = QStringLiteral("002");
+        k.alici = QStringLiteral("001");
+        k.yuk = yd ? QStringLiteral("0052") : QStringLiteral("34");
+        k.yukIlce = QStringLiteral("Tuzla");
+        k.bos = QStringLiteral("35");
+        k.miktar = 2;
+        k.ytl = ytl;
+        k.usd = usd;
+        test::seferYaz(db, k);
+    }
+    static QString toplamlar(const CARIEKSTRE* e, std::size_t sutun) {
+        QStringList l;
+        for (std::size_t r = 0; r < 3; ++r) {
+            l << e->seferToplamKutulari[r][sutun]->text();
+        }
+        return l.join(QLatin1Char('|'));
+    }
+    // Whether the panel lies over the trip grids.
+    static bool panelOnde(const CARIEKSTRE* e) {
+        const QObjectList c = e->Tb1->children();
+        const auto yer = [&c](QObject* o) { return c.indexOf(o); };
+        return e->Frames2->isVisibleTo(e) && yer(e->Frames2) > yer(e->GRID6) &&
+               yer(e->Frames2) > yer(e->GRID7);
+    }
+    static void kutuyaYaz(QLineEdit* k, const QString& metin) {
+        k->setFocus();
+        k->selectAll();
+        QTest::keyClick(k, Qt::Key_Backspace);
+        yazi(k, metin);
+    }
+};
+
+TEST_P(SeferPenceresi, SekmeTikToplamVeFatura) {
+    CARIEKSTRE* e = ekstreAc();
+    ASSERT_NE(e, nullptr);
+    e->TxtFtr->setText("55");
+    QTest::mouseClick(e->sekmeDugmeleri[5], Qt::LeftButton);
+    EXPECT_EQ(e->TxtDrm->text(), "          Sevkiyat");
+    EXPECT_TRUE(e->GRID6->isVisible());
+    EXPECT_FALSE(e->GRID1->isVisible());
+    EXPECT_TRUE(e->BtnFtr->isEnabled());
+    EXPECT_FALSE(e->BtnIrs->isEnabled());
+    EXPECT_EQ(e->sekmeDugmeleri[5]->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    EXPECT_EQ(sutun(e->GRID6, 0), (QStringList{"S-1", "S-2"}));
+    EXPECT_EQ(sutun(e->GRID6, 6), (QStringList{"Türkiye Tuzla", "Türkiye Tuzla"}));
+    EXPECT_EQ(sutun(e->GRID6, 12), (QStringList{"100,00", "50,00"}));
+    EXPECT_EQ(e->GRID6->columnCount(), 18);
+    EXPECT_TRUE(e->GRID6->isColumnHidden(15)) << "KytNo";
+    EXPECT_FALSE(e->GRID6->isColumnHidden(16));
+    EXPECT_EQ(e->GRID6->horizontalHeaderItem(16)->text(), "Pr.Brm.");
+    EXPECT_TRUE(e->TxtFtr->text().isEmpty()) << "a fill that finds trips empties the number";
+    EXPECT_EQ(e->CmbKdv->currentText(), "18");
+    EXPECT_EQ(e->CmbPr->currentText(), "YTL");
+    EXPECT_TRUE(e->OpKdvH->isChecked());
+
+    hucreyeTikla(e->GRID6, 0, 3);
+    EXPECT_EQ(sutun(e->GRID6, 17), (QStringList{"", ""})) << "another column ticks nothing";
+    hucreyeTikla(e->GRID6, 0, 17);
+    EXPECT_EQ(sutun(e->GRID6, 17), (QStringList{".", ""}));
+    EXPECT_EQ(toplamlar(e, 0), "100,00|18,00|118,00");
+    EXPECT_EQ(toplamlar(e, 1), "0,00|0,00|0,00");
+
+    EXPECT_FALSE(panelOnde(e));
+    QTest::mouseClick(e->BtnFtr, Qt::LeftButton);
+    EXPECT_TRUE(panelOnde(e));
+
+    // The VAT rate: an empty box is refused and set back; a typed rate recomputes.
+    QLineEdit* kdv = e->CmbKdv->lineEdit();
+    kdv->setFocus();
+    kdv->selectAll();
+    QTest::keyClick(kdv, Qt::Key_Backspace);
+    EXPECT_EQ(mesajlar.mesajlar.value(0), "Lütfen Geçerli Değer Giriniz.");
+    EXPECT_EQ(e->CmbKdv->currentText(), "18");
+    kdv->selectAll();
+    yazi(kdv, "08");
+    QTest::keyClick(kdv, Qt::Key_Return);
+    EXPECT_EQ(e->CmbKdv->currentText(), "8") << "leaving the box gives the plain number";
+    EXPECT_EQ(toplamlar(e, 0), "100,00|8,00|108,00");
+    QTest::mouseClick(e->OpKdvD, Qt::LeftButton);
+    EXPECT_EQ(toplamlar(e, 0), "92,59|7,41|100,00");
+    QTest::mouseClick(e->OpKdvH, Qt::LeftButton);
+
+    // The currency: a text other than the three becomes YTL; USD sums the USD column.
+    hucreyeTikla(e->GRID6, 1, 17);
+    e->CmbPr->lineEdit()->selectAll();
+    yazi(e->CmbPr->lineEdit(), "u");
+    EXPECT_EQ(e->CmbPr->currentText(), "YTL");
+    e->CmbPr->setCurrentIndex(1);
+    EXPECT_EQ(toplamlar(e, 1), "20,00|1,60|21,60");
+    EXPECT_EQ(toplamlar(e, 0), "0,00|0,00|0,00");
+    e->CmbPr->setCurrentIndex(0);
+
+    // The invoice: the number, the service card from the list, then "Fatura Kaydet".
+    QTest::mouseClick(e->BtnKyt, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar.last(), "Fatura Numarası Belirtilmemiş");
+    kutuyaYaz(e->TxtFtr, "300");
+    e->CmbIcr->setFocus();
+    isle();
+    ASSERT_EQ(e->CmbIcr->count(), 1);
+    EXPECT_EQ(e->CmbIcr->itemText(0), "Nakliye Hizmeti");
+    e->CmbIcr->setCurrentIndex(0);
+    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Kayit").toInt(), 0) << "a refusal wrote nothing";
+    QTest::mouseClick(e->BtnKyt, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar.last(), "Kayıt İşlemi Tamamlandı");
+    EXPECT_EQ(tekDeger(db,
+                       "SELECT SUM(c.Tutar_Ytl) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                       "k.Kayit_No WHERE k.Evrak_No = '300' AND k.Sil = 0")
+                  .toDouble(),
+              162);
+    EXPECT_EQ(e->GRID6->rowCount(), 1) << "the invoiced trips left the list";
+    EXPECT_TRUE(e->GRID6->metin(0, 0).isEmpty());
+    QTest::mouseClick(e->BtnKyt, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar.last(), "Faturalandırılacak Sefer Seçilmemiş.");
+
+    // The domestic tab sends the panel back; YIFATURA posts its ticked trips on the same engine.
+    QTest::mouseClick(e->sekmeDugmeleri[6], Qt::LeftButton);
+    EXPECT_EQ(e->TxtDrm->text(), "          YiSevkiyat");
+    EXPECT_TRUE(e->GRID7->isVisible());
+    EXPECT_FALSE(panelOnde(e));
+    EXPECT_EQ(sutun(e->GRID7, 0), (QStringList{"Y-1"}));
+    hucreyeTikla(e->GRID7, 0, 17);
+    EXPECT_EQ(toplamlar(e, 0), "80,00|6,40|86,40");
+    e->TxtFtr->setText("301");
+    e->CmbIcr->setCurrentIndex(0);
+    QMetaObject::invokeMethod(e, "YIFATURA");
+    EXPECT_EQ(mesajlar.mesajlar.last(), "Kayıt İşlemi Tamamlandı");
+    EXPECT_EQ(tekDeger(db, "SELECT Ftr_No FROM Sefer_H_Yi").toString(), "301");
+    EXPECT_EQ(tekDeger(db, "SELECT Evr_No FROM Evr WHERE On_Taki = 'F'").toInt(), 302);
+
+    QTest::mouseClick(e->BtnFtr, Qt::LeftButton);
+    EXPECT_TRUE(panelOnde(e));
+    QTest::mouseClick(e->StyleButon7, Qt::LeftButton);
+    EXPECT_FALSE(panelOnde(e));
+    EXPECT_EQ(e->GRID7->rowCount(), 1);
+    EXPECT_TRUE(e->GRID7->metin(0, 0).isEmpty());
+}
+
+// "Detay Ekstre" fills the letter from its template and hands it to the spreadsheet program.
+TEST_P(SeferPenceresi, SevkMektubu) {
+    const QString sablon = klasor.filePath(QStringLiteral("Sablon"));
+    QDir().mkpath(sablon);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ONM_SABLONLAR "/SevkDty.xlsx"),
+                            QDir(sablon).filePath(QStringLiteral("SevkDty.xlsx"))));
+    oturum().UygulamaYolu = klasor.path();
+    calistir(db, "INSERT INTO Firma_Bilgileri (TAMUNVAN) VALUES ('Taşıyıcı AŞ')");
+    calistir(db, "UPDATE Hesaplar SET Sehir = '06' WHERE MID1 = '001' AND Grupkod = '01'");
+    test::AcilanDosyalar acilan;
+    CARIEKSTRE* e = ekstreAc();
+    ASSERT_NE(e, nullptr);
+    QTest::mouseClick(e->sekmeDugmeleri[5], Qt::LeftButton);
+    hucreyeTikla(e->GRID6, 1, 17);
+    QTest::mouseClick(e->BtnFtr, Qt::LeftButton);
+    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    ASSERT_FALSE(acilan.son().isEmpty()) << mesajlar.mesajlar.join("; ").toStdString();
+    const auto kitap = CalismaKitabi::ac(acilan.son());
+    ASSERT_TRUE(kitap);
+    EXPECT_EQ(kitap->oku("A1").toString(), "Taşıyıcı AŞ");
+    EXPECT_EQ(kitap->oku("A3").toString(), "Müşteri A SEVKİYAT ŞEFLİĞİ'NE");
+    EXPECT_EQ(kitap->oku("D4").toString(), "06");
+    EXPECT_EQ(kitap->oku("A10").toDouble(), 2);
+    EXPECT_EQ(kitap->oku("B10").toString(), "S-2");
+    EXPECT_EQ(kitap->oku("N10").toDouble(), 50);
+    EXPECT_TRUE(kitap->oku("A11").isNull());
+    EXPECT_EQ(kitap->oku("L12").toString(), "TOPLAM");
+    EXPECT_EQ(kitap->oku("N14").toDouble(), 59);
+}
+
+ONM_MOTORLAR(SeferPenceresi);
 
 }  // namespace
 }  // namespace onm

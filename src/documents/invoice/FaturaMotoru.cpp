@@ -259,25 +259,7 @@ class FaturaKaydedici {
         m_.baslik.plKayitNo = belgeKaydiYaz(k, eski, onEk + kayitliNo_);
     }
 
-    // The counters only ever rise.
-    void sayaclar() {
-        bool sayi = false;
-        const qlonglong n = no_.toLongLong(&sayi);
-        if (!sayi) {
-            return;
-        }
-        if (tur_.seriF && kayitliNo_.isEmpty()) {
-            calistir(db_,
-                     QStringLiteral("UPDATE Evr SET Evr_No = ? WHERE On_Taki = ? AND Evr_No < ?"),
-                     {n + 1, EvrakSerisi::Seri_Fatura(), n + 1});
-        }
-        if (tur_.ftrBas) {
-            calistir(db_,
-                     QStringLiteral("UPDATE SIRKET SET Ftr_Bas = ? WHERE Ftr_Bas IS NULL OR "
-                                    "Ftr_Bas < ?"),
-                     {n + 1, n + 1});
-        }
-    }
+    void sayaclar() { faturaSayaclari(db_, tur_, no_, kayitliNo_.isEmpty()); }
 
     QSqlDatabase db_;
     EvrakModeli& m_;
@@ -384,6 +366,24 @@ std::optional<QString> faturaKaydet(const QSqlDatabase& db, EvrakModeli& model,
     return belgeyiKaydet(db, model, [&](EvrakModeli& kopya) {
         FaturaKaydedici(db, kopya, *tur, kullanici).kaydet();
     });
+}
+
+void faturaSayaclari(const QSqlDatabase& db, const FaturaTuru& tur, const QString& no, bool yeni) {
+    bool sayi = false;
+    const qlonglong n = no.trimmed().toLongLong(&sayi);
+    if (!sayi) {
+        return;
+    }
+    if (tur.seriF && yeni) {
+        calistir(db, QStringLiteral("UPDATE Evr SET Evr_No = ? WHERE On_Taki = ? AND Evr_No < ?"),
+                 {n + 1, EvrakSerisi::Seri_Fatura(), n + 1});
+    }
+    if (tur.ftrBas) {
+        calistir(db,
+                 QStringLiteral("UPDATE SIRKET SET Ftr_Bas = ? WHERE Ftr_Bas IS NULL OR "
+                                "Ftr_Bas < ?"),
+                 {n + 1, n + 1});
+    }
 }
 
 int faturaSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,

@@ -72,6 +72,10 @@ KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db, const EvrakModeli& mode
 std::optional<QString> faturaKaydet(const QSqlDatabase& db, EvrakModeli& model,
                                     const QString& kullanici);
 
+// After an invoice of the kind is saved under `no` (`yeni`: not stored before), the series "F"
+// counter and the company's next-invoice number rise past the number; they never go down.
+void faturaSayaclari(const QSqlDatabase& db, const FaturaTuru& tur, const QString& no, bool yeni);
+
 // Voids the invoice of that number and type with the deleting user: its records, its
 // commission record, and for a sales invoice its instalment plan and the trips it invoiced.
 // How many of the invoice's own records it voided (0: no such invoice was stored).

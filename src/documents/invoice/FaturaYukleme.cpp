@@ -264,6 +264,49 @@ const QString GrupSorgusu = QStringLiteral(
     "GROUP BY SID2, Stok_Kodu, Stok_Adi, Birim1, B_Fiyat, KDV, Depo_Adi "
     "ORDER BY MIN(Kayit_No)");
 
+// Whether a gross line amount is one whose net, as the save rounds it, is the stored net.
+bool brutUyar(const Ondalik& brut, const EvrakKalemi& k, const Ondalik& net, int basamak) {
+    const auto bolunen = bol(brut, 1 + *bol(k.kdvOrani.value_or(Ondalik()), Yuz));
+    return bolunen && bolunen->yuvarla(basamak) == net;
+}
+
+// A VAT-inclusive line stores its net amount; the gross shown again is that net plus its VAT,
+// rounded, which can miss the document's gross total by a kuruş (84,75 at 18 % is 100,005).
+// The lines take back the document's stored total (its line, VAT and rounding records) a
+// kuruş at a time, each only as far as its stored net allows.
+void brutTutarlariDuzelt(const QSqlDatabase& db, const QString& no, const YuklemeTuru& kural,
+                         YuklenenFatura& f, const std::vector<Ondalik>& netler, int basamak) {
+    if (!f.secenekler.kdvDahil || f.secenekler.genelIskonto || !f.kdvKaydiVar) {
+        return;
+    }
+    const QVariant toplam =
+        tekDeger(db,
+                 QStringLiteral("SELECT SUM(Cari_H.Tutar_Ytl) FROM Kayit JOIN Cari_H ON "
+                                "Cari_H.Kayit_No = Kayit.Kayit_No WHERE Kayit.Evrak_No = ? AND "
+                                "Kayit.Evrak_Kodu = ? AND Kayit.Sil = 0 AND Kayit.islem_Kod IN "
+                                "(?, ?)"),
+                 {no, kural.evrakKodu, kural.kalem, kural.diger});
+    const std::optional<Ondalik> hedef = sayi(toplam);
+    if (!hedef) {
+        return;
+    }
+    Ondalik fark = hedef->yuvarla(basamak);
+    for (const EvrakKalemi& k : f.kalemler) {
+        fark -= k.tutar;
+    }
+    const Ondalik adim =
+        *bol(Ondalik(1), Ondalik::oku(QStringLiteral("1") + QString(basamak, QLatin1Char('0')))
+                             .value_or(Ondalik(1)));
+    for (std::size_t i = 0; i < f.kalemler.size() && !fark.sifirMi(); ++i) {
+        EvrakKalemi& k = f.kalemler[i];
+        const Ondalik yon = fark.negatifMi() ? -adim : adim;
+        while (!fark.sifirMi() && brutUyar(k.tutar + yon, k, netler[i], basamak)) {
+            k.tutar += yon;
+            fark -= yon;
+        }
+    }
+}
+
 }  // namespace
 
 int faturaEvrakKodu(const QString& tur) {
@@ -342,14 +385,18 @@ std::optional<YuklenenFatura> evrakYukle(const QSqlDatabase& db, const FaturaYuk
     hesabiOku(db, metin(q.deger(kural->cikis ? sBGr : sAGr)),
               metin(q.deger(kural->cikis ? sBMid : sAMid)), f.baslik);
     // Another document of the same number (a supplier's number may repeat) stays out.
+    const int basamak = maskeBasamagi(istek.maskeler.tutar);
+    std::vector<Ondalik> netler;
     for (const Satir& r : satirlar) {
         if (r.deger(sEvrakKodu).toInt() != evrakKodu) {
             continue;
         }
         f.kalemler.push_back(kalemOku(db, r, kalemKurali(kurallar, r.deger(sIslemKod).toInt()),
                                       f.secenekler.kdvDahil, istek.maskeler));
+        netler.push_back(sayi(r.deger(sTutar)).value_or(Ondalik()).yuvarla(basamak));
     }
     kayitlariOku(db, istek, evrakKodu, f);
+    brutTutarlariDuzelt(db, istek.evrakNo, *kural, f, netler, basamak);
     return f;
 }
 

@@ -1,0 +1,465 @@
+#include "trips/SeferIslemleri.h"
+
+#include <algorithm>
+#include <array>
+#include <variant>
+
+#include "core/Kaydedici.h"
+#include "core/Kodlar.h"
+#include "core/Yetki.h"
+#include "documents/BelgeKaydi.h"
+#include "documents/KalemKaydi.h"
+#include "documents/invoice/FaturaMotoru.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/format/TurkceMetin.h"
+
+namespace onm {
+namespace {
+
+const Ondalik Yuz(100);
+const QString FaturaAnahtari = QStringLiteral("FATURA");
+const QString HizmetDeposu = QStringLiteral("01");
+
+// The tables of a kind of trip: fixed names, never input.
+struct SeferTablolari {
+    const char* sefer;
+    const char* arac;
+    const char* mal;
+    const char* yer;
+};
+
+SeferTablolari tablolar(SeferTuru tur) {
+    if (tur == SeferTuru::YurtIci) {
+        return {"Sefer_H_Yi", "Arac_Tanim_Yi", "Mal_Tanim_Yi", "Plk_Kod_Yi"};
+    }
+    return {"Sefer_H_Yd", "Arac_Tanim_Yd", "Mal_Tanim_Yd", "Plk_Kod"};
+}
+
+QDate tarihDegeri(const QVariant& v) {
+    if (v.isNull()) {
+        return {};
+    }
+    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) {
+        return v.toDate();
+    }
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+QString metin(const QVariant& v) {
+    return v.isNull() ? QString() : v.toString();
+}
+
+std::optional<Ondalik> tutar(const QVariant& v, const QString& maske) {
+    if (v.isNull()) {
+        return std::nullopt;
+    }
+    return Ondalik::sayidan(v.toDouble()).yuvarla(maskeBasamagi(maske));
+}
+
+// A place as the list shows it: its name and district, nothing when either is missing.
+QString yer(const QVariant& ad, const QVariant& ilce) {
+    if (ad.isNull() || ilce.isNull()) {
+        return {};
+    }
+    return ad.toString().trimmed() + QLatin1Char(' ') + ilce.toString().trimmed();
+}
+
+QString bicimli(const std::optional<Ondalik>& deger, const QString& maske) {
+    return deger ? deger->bicimle(maske) : QString();
+}
+
+// The amount of a trip in a currency's own column.
+Ondalik paraTutari(const SeferSatiri& s, const QString& para) {
+    if (para == ParaYtl) {
+        return s.ytl.value_or(Ondalik());
+    }
+    if (para == ParaUsd) {
+        return s.usd.value_or(Ondalik());
+    }
+    if (para == ParaEuro) {
+        return s.euro.value_or(Ondalik());
+    }
+    return {};
+}
+
+struct Hizmet {
+    int anaHesap = 0;
+    QString birim;
+    QString ad;
+};
+
+std::optional<Hizmet> hizmetKarti(const QSqlDatabase& db, const QString& sid) {
+    if (sid.trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    Sorgu s(db,
+            QStringLiteral("SELECT A_Hs, Birim1, Stok_Adi FROM Stok_Tanim WHERE SID2 = ? AND "
+                           "Sil = 0"),
+            {sid.trimmed()});
+    s.calistir();
+    if (!s.sonraki()) {
+        return std::nullopt;
+    }
+    return Hizmet{s.deger(0).toInt(), metin(s.deger(1)), metin(s.deger(2))};
+}
+
+// The panel's amounts of one posting as the ledger takes them: the chosen currency's amount,
+// and in YTL that amount at the rate rounded to the YTL decimals.
+KalemTutarlari postingTutari(const Ondalik& tutar, const QString& para, const Ondalik& kur,
+                             const Maskeler& m) {
+    KalemTutarlari t;
+    if (para == ParaYtl) {
+        t.ytl = tutar;
+        return t;
+    }
+    t.kur = kur;
+    t.ytl = (tutar * kur).yuvarla(maskeBasamagi(m.tutar));
+    (para == ParaUsd ? t.dvz1 : t.dvz2) = tutar;
+    return t;
+}
+
+// What the checks before any write found.
+struct Denetlenmis {
+    QString no;
+    Hizmet hizmet;
+    Ondalik oran;
+    Ondalik kur;
+    SeferToplami toplam;
+};
+
+std::variant<Denetlenmis, QString> denetle(const QSqlDatabase& db, const SeferFaturasi& f,
+                                           const Maskeler& m) {
+    if (YETKIKONTROL(FaturaAnahtari).value_or(YetkiYok) != YetkiTam) {
+        return YetkiYokMesaji;
+    }
+    Denetlenmis d;
+    d.no = f.evrakNo.trimmed();
+    if (d.no.isEmpty()) {
+        return SeferMesaji::NumaraYok;
+    }
+    bool sayi = false;
+    d.no.toLongLong(&sayi);
+    if (!sayi) {
+        return SeferMesaji::NumaraSayiDegil;
+    }
+    if (f.hesap.grup.trimmed().isEmpty() || f.hesap.hesap.trimmed().isEmpty()) {
+        return SeferMesaji::HesapSeciniz;
+    }
+    if (!f.tarih.isValid()) {
+        return SeferMesaji::TarihHatali;
+    }
+    if (std::none_of(f.seferler.begin(), f.seferler.end(),
+                     [](const SeferSatiri& s) { return s.secili && s.kayitNo > 0; })) {
+        return SeferMesaji::SeferYok;
+    }
+    const std::optional<Hizmet> h = hizmetKarti(db, f.hizmetSid);
+    if (!h || h->anaHesap != AnaHesapKodu::Hizmet_Karti) {
+        return SeferMesaji::HizmetDegil;
+    }
+    d.hizmet = *h;
+    if (f.paraBirimi != ParaYtl && f.paraBirimi != ParaUsd && f.paraBirimi != ParaEuro) {
+        return SeferMesaji::GecersizPara;
+    }
+    if (f.paraBirimi != ParaYtl) {
+        d.kur = Ondalik::oku(f.paraBirimi == ParaUsd ? f.usdKuru : f.euroKuru).value_or(Ondalik());
+        if (d.kur <= Ondalik()) {
+            return SeferMesaji::KurYok;
+        }
+    }
+    const std::optional<Ondalik> oran = kdvOraniOku(f.kdvOrani);
+    if (!oran) {
+        return SeferMesaji::GecersizDeger;
+    }
+    d.oran = *oran;
+    d.toplam = seferToplami(f.seferler, f.paraBirimi, d.oran, f.kdvDahil, m);
+    return d;
+}
+
+// The invoice's VAT record: the customer debited, the VAT account of the sales VAT kind
+// credited, no stock row.
+void kdvKaydiYaz(const QSqlDatabase& db, KayitTamponu& t, Kaydedici& yazici,
+                 const HesapUclusu& taraf, const SeferFaturasi& f, const Denetlenmis& d,
+                 const KalemTutarlari& tutar) {
+    t.sifirla();
+    t.Tarih = f.tarih;
+    t.taraflariYaz(taraf, paketliHesap(islemHesaplari(db, IslemKodu::Satis_Kdv).alacak));
+    t.Evrak_Kodu = EvrakKodu::Satis_Faturasi;
+    t.Evrak_No = d.no;
+    t.islem_Kod = IslemKodu::Satis_Kdv;
+    t.Aciklama = f.aciklama.trimmed();
+    t.islem_Dvz = f.paraBirimi;
+    t.Doviz_Kuru = tutar.kur.sayi();
+    t.Tutar_Ytl = tutar.ytl.sayi();
+    t.Tutar_Dvz1 = tutar.dvz1.sayi();
+    t.Tutar_Dvz2 = tutar.dvz2.sayi();
+    t.B_Fiyat = 0.0;
+    t.iskonto_Oran = 0.0;
+    t.iskonto = 0.0;
+    t.Vade = f.vade.isValid() ? tarihMetni(f.vade) : QString();
+    t.KDV = d.oran.sayi();
+    t.Alis_Kyt_No = 0;
+    t.HedefKayitNo = QString();
+    yazici.CARIHEKLE();
+}
+
+// Marks the ticked trips with the invoice; a trip invoiced meanwhile refuses the whole save.
+void seferleriIsaretle(const QSqlDatabase& db, const SeferFaturasi& f, const QString& no) {
+    const QString sql = QStringLiteral(
+                            "UPDATE %1 SET Ftr = 1, Ftr_No = ?, Ftr_Tarih = ? WHERE Kayit_No = ? "
+                            "AND Ftr = 0 AND Ftr_MID1 = ?")
+                            .arg(QLatin1String(tablolar(f.tur).sefer));
+    for (const SeferSatiri& s : f.seferler) {
+        if (!s.secili || s.kayitNo <= 0) {
+            continue;
+        }
+        Sorgu q(db, sql, {no, f.tarih, s.kayitNo, f.hesap.hesap.trimmed()});
+        q.calistir();
+        if (q.etkilenen() != 1) {
+            throw KayitReddi{SeferMesaji::SeferFaturali};
+        }
+    }
+}
+
+void faturayiYaz(const QSqlDatabase& db, const SeferFaturasi& f, const Denetlenmis& d,
+                 const Maskeler& m, const QString& kullanici) {
+    numaraKullanilabilir(db, d.no, QString(), SeferMesaji::NumaraKullanimda);
+    EvrakSecenekleri secenek;
+    secenek.kdvDahil = f.kdvDahil;
+    secenekSatiriYaz(db, d.no, QString(), secenek);
+
+    const FaturaTuru* satis = faturaTuru(EvrakKodu::Satis_Faturasi);
+    KayitTamponu& t = kayitTamponu();
+    t.sifirla();
+    Kaydedici yazici(db, t, kullanici);
+    KalemKaydedici kalemler(db, t, yazici, satis->kalem, kullanici);
+    EvrakKalemi kalem;
+    kalem.sid = f.hizmetSid.trimmed();
+    kalem.stokAdi = d.hizmet.ad;
+    kalem.miktar = Ondalik(1);
+    kalem.birim = d.hizmet.birim;
+    kalem.kdvOrani = d.oran;
+    kalem.depo = HizmetDeposu;
+    const KalemOrtak ortak{f.tarih,
+                           f.vade,
+                           d.no,
+                           QString(),
+                           f.aciklama,
+                           f.paraBirimi,
+                           f.hesap.grup.trimmed(),
+                           f.hesap.hesap.trimmed(),
+                           HizmetDeposu};
+    KalemTutarlari satir = postingTutari(d.toplam.toplam, f.paraBirimi, d.kur, m);
+    satir.birimFiyat = satir.ytl;
+    kalemler.yaz(kalem, ortak, satir);
+
+    const HesapUclusu taraf{kalemler.tarafAnaHesabi(), ortak.grup, ortak.hesap};
+    kdvKaydiYaz(db, t, yazici, taraf, f, d, postingTutari(d.toplam.kdv, f.paraBirimi, d.kur, m));
+    // A trip invoice is numbered in the sales series and the company's next number follows it.
+    FaturaTuru sayac = *satis;
+    sayac.seriF = true;
+    sayac.ftrBas = true;
+    faturaSayaclari(db, sayac, d.no, true);
+    seferleriIsaretle(db, f, d.no);
+}
+
+}  // namespace
+
+std::vector<SeferSatiri> seferler(const QSqlDatabase& db, SeferTuru tur, const SeferHesabi& hesap,
+                                  const QDate& bas, const QDate& bit, const Maskeler& m) {
+    const SeferTablolari t = tablolar(tur);
+    const QString sql =
+        QStringLiteral(
+            "SELECT s.Kayit_No, s.Sefer_No, s.Tarih, s.irs_No, a.Plaka, "
+            "(SELECT MIN(h.UNVAN) FROM Hesaplar h WHERE h.MID1 = s.Gond AND h.Sil = 0), "
+            "(SELECT MIN(h.UNVAN) FROM Hesaplar h WHERE h.MID1 = s.Alici AND h.Sil = 0), "
+            "(SELECT MIN(p.il) FROM %4 p WHERE p.Plaka_Kod = s.Yuk_Yeri), s.Yuk_ilce, "
+            "(SELECT MIN(p.il) FROM %4 p WHERE p.Plaka_Kod = s.Bos_Yeri), s.Bos_ilce, "
+            "m.Mal_Bilgisi, s.Miktar, s.Brm, s.B_Fiyat, s.Tutar_Ytl, s.Tutar_Usd, s.Tutar_Euro, "
+            "s.Islem_Dvz FROM %1 s JOIN %2 a ON a.ID = s.Arac_No "
+            "JOIN %3 m ON m.Mal_Kodu = s.Mal_Kodu "
+            "WHERE s.Ftr_MID1 = ? AND s.Ftr = 0 AND s.Tarih BETWEEN ? AND ? AND EXISTS "
+            "(SELECT 1 FROM Hesaplar h WHERE h.MID1 = s.Ftr_MID1 AND h.Grupkod = ? AND h.Sil = 0) "
+            "ORDER BY s.Mal_Kodu, s.Yuk_Yeri, s.Kayit_No")
+            .arg(QLatin1String(t.sefer), QLatin1String(t.arac), QLatin1String(t.mal),
+                 QLatin1String(t.yer));
+    Sorgu s(db, sql, {hesap.hesap.trimmed(), bas, bit, hesap.grup.trimmed()});
+    s.calistir();
+    std::vector<SeferSatiri> sonuc;
+    while (s.sonraki()) {
+        SeferSatiri r;
+        r.kayitNo = s.deger(0).toLongLong();
+        r.seferNo = metin(s.deger(1));
+        r.tarih = tarihDegeri(s.deger(2));
+        r.karneNo = metin(s.deger(3));
+        r.plaka = metin(s.deger(4));
+        r.gonderen = metin(s.deger(5));
+        r.alici = metin(s.deger(6));
+        r.yukYeri = yer(s.deger(7), s.deger(8));
+        r.bosYeri = yer(s.deger(9), s.deger(10));
+        r.mal = metin(s.deger(11));
+        r.miktar =
+            s.deger(12).isNull() ? QString() : Ondalik::sayidan(s.deger(12).toDouble()).duzMetin();
+        r.birim = metin(s.deger(13));
+        r.fiyat = tutar(s.deger(14), m.fiyat);
+        r.ytl = tutar(s.deger(15), m.tutar);
+        r.usd = tutar(s.deger(16), m.dvz1Tutar);
+        r.euro = tutar(s.deger(17), m.dvz2Tutar);
+        r.dvz = metin(s.deger(18)).trimmed();
+        sonuc.push_back(std::move(r));
+    }
+    return sonuc;
+}
+
+QStringList seferHucreleri(const SeferSatiri& s, const Maskeler& m) {
+    return {s.seferNo,
+            s.tarih.isValid() ? tarihMetni(s.tarih) : QString(),
+            s.karneNo,
+            s.plaka,
+            s.gonderen,
+            s.alici,
+            s.yukYeri,
+            s.bosYeri,
+            s.mal,
+            s.miktar,
+            s.birim,
+            bicimli(s.fiyat, m.fiyat),
+            bicimli(s.ytl, m.tutar),
+            bicimli(s.usd, m.dvz1Tutar),
+            bicimli(s.euro, m.dvz2Tutar),
+            QString::number(s.kayitNo),
+            s.dvz,
+            s.secili ? QStringLiteral(".") : QString()};
+}
+
+SeferToplami seferToplami(const std::vector<SeferSatiri>& satirlar, const QString& para,
+                          const Ondalik& oran, bool kdvDahil, const Maskeler& m) {
+    const std::optional<QString> maske = m.tutarMaskesi(para);
+    if (!maske) {
+        return {};
+    }
+    const int basamak = maskeBasamagi(*maske);
+    Ondalik toplam;
+    for (const SeferSatiri& s : satirlar) {
+        if (s.secili) {
+            toplam += paraTutari(s, para);
+        }
+    }
+    SeferToplami t;
+    if (!kdvDahil) {
+        t.toplam = toplam.yuvarla(basamak);
+        t.kdv = (*bol(toplam * oran, Yuz)).yuvarla(basamak);
+        t.genel = t.toplam + t.kdv;
+        return t;
+    }
+    t.genel = toplam.yuvarla(basamak);
+    // A rate of -100 has no net amount: the VAT stays 0.
+    if (const auto net = bol(toplam, 1 + *bol(oran, Yuz))) {
+        t.kdv = (toplam - *net).yuvarla(basamak);
+    }
+    t.toplam = t.genel - t.kdv;
+    return t;
+}
+
+std::optional<Ondalik> kdvOraniOku(const QString& metin) {
+    const QString m = metin.trimmed();
+    if (m.isEmpty()) {
+        return std::nullopt;
+    }
+    return Ondalik::oku(m);
+}
+
+std::vector<HizmetKarti> hizmetKartlari(const QSqlDatabase& db) {
+    Sorgu s(db,
+            QStringLiteral("SELECT SID2, Stok_Adi FROM Stok_Tanim WHERE A_Hs = 0 AND Sil = 0 AND "
+                           "Stok_Adi IS NOT NULL ORDER BY Stok_Adi, SID2"));
+    s.calistir();
+    std::vector<HizmetKarti> sonuc;
+    while (s.sonraki()) {
+        sonuc.push_back({metin(s.deger(0)).trimmed(), metin(s.deger(1))});
+    }
+    return sonuc;
+}
+
+std::optional<QString> seferFaturasiKaydet(const QSqlDatabase& db, const SeferFaturasi& f,
+                                           const Maskeler& m, const QString& kullanici) {
+    const auto denetim = denetle(db, f, m);
+    if (const auto* ret = std::get_if<QString>(&denetim)) {
+        return *ret;
+    }
+    const Denetlenmis& d = std::get<Denetlenmis>(denetim);
+    try {
+        Islem islem(db);
+        faturayiYaz(db, f, d, m, kullanici);
+        islem.onayla();
+    } catch (const KayitReddi& ret) {
+        return ret.mesaj;
+    }
+    return std::nullopt;
+}
+
+std::optional<SevkMektubu> sevkMektubu(const QSqlDatabase& db, const SevkMektubuGirdisi& g,
+                                       const Maskeler& m) {
+    Sorgu s(db,
+            QStringLiteral("SELECT Sehir FROM Hesaplar WHERE MID1 = ? AND Grupkod = ? AND Sil = 0 "
+                           "ORDER BY Sira_No"),
+            {g.hesap.hesap.trimmed(), g.hesap.grup.trimmed()});
+    s.calistir();
+    if (!s.sonraki()) {
+        return std::nullopt;
+    }
+    SevkMektubu mk;
+    auto& h = mk.hucreler;
+    const QVariant sehir = s.deger(0);
+    h.emplace_back(QStringLiteral("A1"),
+                   tekDeger(db, QStringLiteral("SELECT TAMUNVAN FROM Firma_Bilgileri")).toString());
+    h.emplace_back(QStringLiteral("A3"), g.unvan + QStringLiteral(" SEVKİYAT ŞEFLİĞİ'NE"));
+    h.emplace_back(QStringLiteral("D4"), metin(sehir));
+    const bool numarali = !g.evrakNo.isEmpty();
+    h.emplace_back(QStringLiteral("A6"),
+                   QStringLiteral("   Firmamızca ") + tarihMetni(g.bas) + QStringLiteral(" ile ") +
+                       tarihMetni(g.bit) +
+                       QStringLiteral(" tarihleri arasında çeşitli güzergahlara yapılan "
+                                      "sevkiyatlarla ilgili olarak ") +
+                       (numarali ? tarihMetni(g.faturaTarihi) : QString()));
+    h.emplace_back(QStringLiteral("A7"),
+                   numarali ? QStringLiteral("tarihli ") + g.evrakNo +
+                                  QStringLiteral("   No'lu fatura düzenlenmiş, sevkiyat "
+                                                 "detayları da aşağıdaki listede "
+                                                 "gösterilmiştir. Bilgi ve Gereğini rica ederiz.")
+                            : QStringLiteral("tarihli") + QString(25, QLatin1Char(' ')) +
+                                  QStringLiteral("No'lu fatura düzenlenmiş, sevkiyat detayları "
+                                                 "da aşağıdaki listede gösterilmiştir. Bilgi ve "
+                                                 "Gereğini rica ederiz."));
+    int r = SevkModelSatiri;
+    for (std::size_t i = 0; i < g.seferler.size(); ++i) {
+        const SeferSatiri& sf = g.seferler[i];
+        if (!sf.secili) {
+            continue;
+        }
+        mk.bicimSatirlari.push_back(r);
+        const QStringList hucre = seferHucreleri(sf, m);
+        const QString satir = QString::number(r);
+        h.emplace_back(QStringLiteral("A") + satir, static_cast<double>(i + 1));
+        for (int c = 0; c <= 10; ++c) {
+            h.emplace_back(QChar(QLatin1Char('B').unicode() + c) + satir, hucre.at(c));
+        }
+        h.emplace_back(QStringLiteral("M") + satir,
+                       sf.fiyat ? QVariant(sf.fiyat->sayi()) : QVariant());
+        h.emplace_back(QStringLiteral("N") + satir, sf.ytl ? QVariant(sf.ytl->sayi()) : QVariant());
+        ++r;
+    }
+    mk.bicimSatirlari.push_back(r);
+    const std::array<std::pair<const char*, QString>, 3> toplamlar{
+        {{"TOPLAM", g.toplam}, {"KDV", g.kdv}, {"GENEL TOPLAM", g.genel}}};
+    for (std::size_t i = 0; i < toplamlar.size(); ++i) {
+        const QString satir = QString::number(r + 1 + static_cast<int>(i));
+        h.emplace_back(QStringLiteral("L") + satir, QString::fromUtf8(toplamlar[i].first));
+        const auto sayi = Ondalik::oku(toplamlar[i].second);
+        h.emplace_back(QStringLiteral("N") + satir,
+                       sayi ? QVariant(sayi->sayi()) : QVariant(toplamlar[i].second));
+    }
+    return mk;
+}
+
+}  // namespace onm

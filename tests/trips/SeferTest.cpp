@@ -1,0 +1,504 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "core/Kodlar.h"
+#include "core/Yetki.h"
+#include "documents/FaturaOrtami.h"
+#include "documents/invoice/FaturaMotoru.h"
+#include "documents/invoice/FaturaYukleme.h"
+#include "platform/db/Sorgu.h"
+#include "platform/widgets/StyleButon.h"
+#include "trips/SeferIslemleri.h"
+#include "trips/SeferVerisi.h"
+
+namespace onm {
+namespace {
+
+// The carrier's customer 001 "Nakliye Müşterisi" (a second live card 002 shares the title),
+// the sender 003 and receiver 004, the service card 0010 "Nakliye Hizmeti" (no stock account)
+// and the goods card 0011 "Lamba"; a vehicle and two goods of each kind of trip.
+class Sefer : public test::FaturaTesti {
+  protected:
+    void SetUp() override {
+        FaturaTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        hesap(QStringLiteral("001"), QStringLiteral("Nakliye Müşterisi"));
+        hesap(QStringLiteral("002"), QStringLiteral("Nakliye Müşterisi"));
+        hesap(QStringLiteral("003"), QStringLiteral("Gönderen AŞ"));
+        hesap(QStringLiteral("004"), QStringLiteral("Alıcı Ltd"));
+        stok(10, QStringLiteral("H1"), QStringLiteral("Nakliye Hizmeti"), 0, {}, 1, {}, 0);
+        stok(11, QStringLiteral("S1"), QStringLiteral("Lamba"), 5);
+        stok(12, QStringLiteral("H2"), QStringLiteral("Eski Hizmet"), 0, {}, 1, {}, 0, 1);
+        calistir(sirket(), "UPDATE SIRKET SET Ftr_Bas = 1");
+        calistir(sirket(),
+                 "INSERT INTO Plk_Kod (Plaka_Kod, il, Gumruk) VALUES ('0049', "
+                 "'Almanya', 0)");
+        for (const char* ek : {"Yd", "Yi"}) {
+            const QString e = QString::fromLatin1(ek);
+            calistir(sirket(), QStringLiteral("INSERT INTO Arac_Tanim_%1 (Plaka) VALUES "
+                                              "('34 ABC 12')")
+                                   .arg(e));
+            calistir(sirket(), QStringLiteral("INSERT INTO Mal_Tanim_%1 (Mal_Kodu, Mal_Bilgisi) "
+                                              "VALUES ('M1', 'Tekstil'), ('M2', 'Makine')")
+                                   .arg(e));
+        }
+    }
+
+    struct Yolculuk {
+        QDate tarih{2024, 3, 5};
+        double ytl = 100;
+        double usd = 0;
+        double euro = 0;
+        QString hesap = QStringLiteral("001");
+        QString mal = QStringLiteral("M1");
+        int arac = 1;
+        int ftr = 0;
+        QString yuk;  // the place table's first code when empty
+    };
+    // A trip written as the other program writes it; its Kayit_No.
+    qlonglong sefer(SeferTuru tur, const Yolculuk& y) {
+        const bool yi = tur == SeferTuru::YurtIci;
+        test::SeferKaydi k;
+        k.tablo = yi ? "Sefer_H_Yi" : "Sefer_H_Yd";
+        k.tarih = y.tarih;
+        k.arac = y.arac;
+        k.hesap = y.hesap;
+        k.yuk = !y.yuk.isEmpty() ? y.yuk : (yi ? QStringLiteral("34") : "0049");
+        k.bos = yi ? QStringLiteral("35") : "0052";
+        k.mal = y.mal;
+        k.ytl = y.ytl;
+        k.usd = y.usd;
+        k.euro = y.euro;
+        k.ftr = y.ftr;
+        return test::seferYaz(sirket(), k);
+    }
+
+    std::vector<SeferSatiri> liste(SeferTuru tur, const QString& hesap = QStringLiteral("001")) {
+        return seferler(sirket(), tur, {QStringLiteral("01"), hesap}, QDate(2024, 3, 1),
+                        QDate(2024, 3, 31), Maskeler());
+    }
+
+    // The panel as the user fills it for a YTL invoice 120 of the ticked trips.
+    SeferFaturasi fatura(SeferTuru tur, std::vector<SeferSatiri> seferler) {
+        SeferFaturasi f;
+        f.tur = tur;
+        f.evrakNo = QStringLiteral(" 120 ");
+        f.hizmetSid = QStringLiteral("0010");
+        f.tarih = QDate(2024, 3, 31);
+        f.vade = QDate(2024, 4, 30);
+        f.aciklama = QStringLiteral("Mart seferleri");
+        f.paraBirimi = ParaYtl;
+        f.kdvOrani = QStringLiteral("18");
+        f.usdKuru = QStringLiteral("2,0000");
+        f.euroKuru = QStringLiteral("3,0000");
+        f.hesap = {QStringLiteral("01"), QStringLiteral("001")};
+        f.seferler = std::move(seferler);
+        return f;
+    }
+    std::optional<QString> kaydet(const SeferFaturasi& f) {
+        return seferFaturasiKaydet(sirket(), f, Maskeler(), QStringLiteral("001"));
+    }
+
+    // The live postings of a number: kind, sides, amounts, rate, price, VAT and stock row.
+    QStringList kayitlar(const QString& no) {
+        Sorgu s(sirket(),
+                "SELECT k.islem_Kod, k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, "
+                "k.Evrak_Kodu, c.islem_Dvz, c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, "
+                "c.Doviz_Kuru, c.B_Fiyat, c.KDV, c.Alis_Kyt_No, c.Aciklama, s.Stok_Kodu, "
+                "s.Cikan1, s.Depo_Kodu, s.Lot_No FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                "k.Kayit_No LEFT JOIN Stok_H s ON s.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? "
+                "AND k.Sil = 0 ORDER BY k.Kayit_No",
+                {no});
+        s.calistir();
+        QStringList l;
+        const auto n = [&](int i) { return QString::number(s.deger(i).toDouble(), 'g', 12); };
+        while (s.sonraki()) {
+            QStringList a;
+            for (int i = 0; i <= 8; ++i) {
+                a << s.deger(i).toString().trimmed();
+            }
+            for (int i = 9; i <= 15; ++i) {
+                a << n(i);
+            }
+            a << s.deger(16).toString();
+            for (int i = 17; i <= 20; ++i) {
+                a << (s.deger(i).isNull() ? QStringLiteral("-") : s.deger(i).toString().trimmed());
+            }
+            l << a.join(QLatin1Char('|'));
+        }
+        return l;
+    }
+    QString deger(const QString& sql, const QVariantList& d = {}) {
+        Sorgu s(sirket(), sql);
+        for (const QVariant& v : d) {
+            s.bagla(v);
+        }
+        s.calistir();
+        return s.sonraki() ? s.deger(0).toString().trimmed() : QStringLiteral("<yok>");
+    }
+    // Ftr, Ftr_No and Ftr_Tarih of a trip.
+    QString isaret(SeferTuru tur, qlonglong no) {
+        Sorgu s(sirket(),
+                QStringLiteral("SELECT Ftr, Ftr_No, Ftr_Tarih FROM %1 WHERE Kayit_No = ?")
+                    .arg(tur == SeferTuru::YurtIci ? "Sefer_H_Yi" : "Sefer_H_Yd"),
+                {no});
+        s.calistir();
+        if (!s.sonraki()) {
+            return {};
+        }
+        const QVariant t = s.deger(2);
+        return s.deger(0).toString() + "|" + s.deger(1).toString() + "|" +
+               (t.isNull() ? QString()
+                           : t.toDate().toString(Qt::ISODate).left(10) + t.toString().left(0));
+    }
+    // The customer's balance in a currency: debits less credits over live postings.
+    double bakiye(const char* sutun) {
+        return tekDeger(sirket(),
+                        QStringLiteral(
+                            "SELECT COALESCE(SUM(CASE WHEN k.B_MID = '001' AND k.B_Hs = 120 THEN "
+                            "c.%1 ELSE 0 END) - SUM(CASE WHEN k.A_MID = '001' AND k.A_Hs = 120 "
+                            "THEN c.%1 ELSE 0 END), 0) FROM Kayit k JOIN Cari_H c ON c.Kayit_No "
+                            "= k.Kayit_No WHERE k.Sil = 0")
+                            .arg(QLatin1String(sutun)))
+            .toDouble();
+    }
+    static std::vector<SeferSatiri> tikla(std::vector<SeferSatiri> l,
+                                          std::initializer_list<int> i) {
+        for (int s : i) {
+            l.at(static_cast<std::size_t>(s)).secili = true;
+        }
+        return l;
+    }
+};
+
+const std::array<SeferTuru, 2> Turler{SeferTuru::YurtDisi, SeferTuru::YurtIci};
+
+// The account's open trips of the range, by its key: both ends of the range, never an invoiced
+// trip, one without a vehicle or goods row, one of the other card of the same title or another
+// date; the cells as the list shows them.
+TEST_P(Sefer, ListeHesabinAcikSeferleriniGosterir) {
+    for (const SeferTuru tur : Turler) {
+        SCOPED_TRACE(tur == SeferTuru::YurtIci ? "yurt içi" : "yurt dışı");
+        const qlonglong son = sefer(tur, {.tarih = QDate(2024, 3, 31), .mal = "M2"});
+        const qlonglong ilk = sefer(tur, {.tarih = QDate(2024, 3, 1), .ytl = 1234.5, .usd = 10});
+        sefer(tur, {.tarih = QDate(2024, 2, 29)});
+        sefer(tur, {.tarih = QDate(2024, 4, 1)});
+        sefer(tur, {.ftr = 1});
+        sefer(tur, {.arac = 9});
+        sefer(tur, {.mal = QStringLiteral("M9")});
+        sefer(tur, {.hesap = QStringLiteral("002")});
+        const qlonglong yersiz = sefer(tur, {.mal = "M2", .yuk = QStringLiteral("99")});
+
+        const std::vector<SeferSatiri> l = liste(tur);
+        ASSERT_EQ(l.size(), 3U);
+        EXPECT_EQ(l[0].kayitNo, ilk) << "goods M1 first";
+        EXPECT_EQ(l[1].kayitNo, son);
+        EXPECT_EQ(l[2].kayitNo, yersiz);
+        EXPECT_TRUE(l[2].yukYeri.isEmpty()) << "a place code without a row shows nothing";
+        const QStringList h = seferHucreleri(l[0], Maskeler());
+        const bool yi = tur == SeferTuru::YurtIci;
+        EXPECT_EQ(
+            h, (QStringList{"S-7", "01.03.2024", "K9", "34 ABC 12", "Gönderen AŞ", "Alıcı Ltd",
+                            yi ? "İstanbul Merkez" : "Almanya Merkez",
+                            yi ? "İzmir Liman" : "Türkiye Liman", "Tekstil", "12,5", "Ton", "98,76",
+                            "1.234,50", "10,00", "0,00", QString::number(ilk), "YTL", ""}));
+        EXPECT_EQ(liste(tur, QStringLiteral("002")).size(), 1U) << "the other card's own trip";
+    }
+}
+
+// The three totals of the ticked trips in the chosen currency.
+TEST(SeferToplami, KdvHaricVeDahil) {
+    struct Durum {
+        const char* para;
+        bool dahil;
+        const char* oran;
+        std::vector<std::array<double, 3>> seferler;  // ticked trips: YTL, USD, EURO
+        const char* beklenen;                         // TOPLAM|KDV|GENEL TOPLAM
+    };
+    const std::vector<Durum> durumlar{
+        {"YTL", false, "18", {{100, 0, 0}}, "100,00|18,00|118,00"},
+        {"YTL", true, "18", {{118, 0, 0}}, "100,00|18,00|118,00"},
+        {"YTL", true, "18", {{60, 0, 0}, {40, 0, 0}}, "84,75|15,25|100,00"},
+        {"YTL", false, "18", {{0.05, 0, 0}}, "0,05|0,01|0,06"},
+        {"YTL", false, "0", {{100, 0, 0}}, "100,00|0,00|100,00"},
+        {"YTL", true, "0", {{100, 0, 0}}, "100,00|0,00|100,00"},
+        {"USD", false, "18", {{1000, 100, 7}, {500, 0, 0}}, "100,00|18,00|118,00"},
+        {"EURO", true, "8", {{1000, 100, 54}}, "50,00|4,00|54,00"},
+        {"YTL", false, "18", {}, "0,00|0,00|0,00"},
+    };
+    for (const Durum& d : durumlar) {
+        std::vector<SeferSatiri> l;
+        for (const auto& t : d.seferler) {
+            SeferSatiri s;
+            s.ytl = Ondalik::sayidan(t[0]);
+            s.usd = Ondalik::sayidan(t[1]);
+            s.euro = Ondalik::sayidan(t[2]);
+            s.secili = true;
+            l.push_back(s);
+        }
+        SeferSatiri tiksiz;
+        tiksiz.ytl = tiksiz.usd = tiksiz.euro = Ondalik(1000);
+        l.push_back(tiksiz);
+        const SeferToplami t =
+            seferToplami(l, QString::fromLatin1(d.para), *kdvOraniOku(QString::fromLatin1(d.oran)),
+                         d.dahil, Maskeler());
+        const QString m = QStringLiteral("##,###0.00");
+        EXPECT_EQ(t.toplam.bicimle(m) + "|" + t.kdv.bicimle(m) + "|" + t.genel.bicimle(m),
+                  QString::fromLatin1(d.beklenen))
+            << d.para << " " << d.dahil << " " << d.oran;
+    }
+    EXPECT_FALSE(kdvOraniOku(QStringLiteral("x")));
+    EXPECT_FALSE(kdvOraniOku(QString()));
+    EXPECT_EQ(kdvOraniOku(QStringLiteral("018"))->duzMetin(), "18");
+    EXPECT_EQ(kdvOraniOku(QStringLiteral("18,50"))->duzMetin(), "18,5");
+}
+
+// A YTL invoice: options row, the service line and the VAT record as an ordinary sales
+// invoice, the counters past the number, only the ticked trips marked; the customer's balance
+// rises by GENEL TOPLAM.
+TEST_P(Sefer, YtlFaturaSiradanSatisFaturasidir) {
+    for (const SeferTuru tur : Turler) {
+        SCOPED_TRACE(tur == SeferTuru::YurtIci ? "yurt içi" : "yurt dışı");
+        const qlonglong a = sefer(tur, {.ytl = 60});
+        const qlonglong b = sefer(tur, {.ytl = 25});
+        const qlonglong c = sefer(tur, {.ytl = 15});
+        const double once = bakiye("Tutar_Ytl");
+        SeferFaturasi f = fatura(tur, tikla(liste(tur), {0, 2}));
+        const QString no = tur == SeferTuru::YurtIci ? "121" : "120";
+        f.evrakNo = " " + no + " ";
+        ASSERT_EQ(kaydet(f), std::nullopt);
+
+        EXPECT_EQ(kayitlar(no), (QStringList{"2|120|01|001|0|01|0010|1|YTL|75|0|0|0|75|18|0|Mart "
+                                             "seferleri|0010|1|01|0",
+                                             "3|120|01|001|391|01|001|1|YTL|13.5|0|0|0|0|18|0|Mart "
+                                             "seferleri|-|-|-|-"}));
+        EXPECT_EQ(deger("SELECT Kdv_Dahil FROM Fatura WHERE Evrak_No = ?", {no}), "0");
+        EXPECT_DOUBLE_EQ(bakiye("Tutar_Ytl") - once, 88.5);
+        EXPECT_EQ(isaret(tur, a), "1|" + no + "|2024-03-31");
+        EXPECT_EQ(isaret(tur, b), "0||") << "an unticked trip stays as it was";
+        EXPECT_EQ(isaret(tur, c), "1|" + no + "|2024-03-31");
+        EXPECT_EQ(liste(tur).size(), 1U);
+    }
+    EXPECT_EQ(deger("SELECT Ftr_Bas FROM SIRKET"), "122");
+    EXPECT_EQ(deger("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'"), "122");
+}
+
+// Foreign currency at the panel's rate, VAT included, and the counters: "0042" gives 43, a
+// higher value stays.
+TEST_P(Sefer, DovizKurVeSayaclar) {
+    const SeferTuru tur = SeferTuru::YurtDisi;
+    sefer(tur, {.ytl = 999, .usd = 100});
+    SeferFaturasi f = fatura(tur, tikla(liste(tur), {0}));
+    f.paraBirimi = ParaUsd;
+    f.evrakNo = QStringLiteral("0042");
+    ASSERT_EQ(kaydet(f), std::nullopt);
+    EXPECT_EQ(kayitlar("0042"),
+              (QStringList{"2|120|01|001|0|01|0010|1|USD|200|100|0|2|200|18|0|Mart "
+                           "seferleri|0010|1|01|0",
+                           "3|120|01|001|391|01|001|1|USD|36|18|0|2|0|18|0|Mart "
+                           "seferleri|-|-|-|-"}));
+    EXPECT_DOUBLE_EQ(bakiye("Tutar_Dvz1"), 118);
+    EXPECT_EQ(deger("SELECT Ftr_Bas FROM SIRKET"), "43");
+    EXPECT_EQ(deger("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'"), "43");
+
+    calistir(sirket(), "UPDATE SIRKET SET Ftr_Bas = 500");
+    calistir(sirket(), "UPDATE Evr SET Evr_No = 50 WHERE On_Taki = 'F'");
+    sefer(tur, {.euro = 100});
+    f = fatura(tur, tikla(liste(tur), {0}));
+    f.paraBirimi = ParaEuro;
+    f.kdvDahil = true;
+    f.evrakNo = QStringLiteral("44");
+    ASSERT_EQ(kaydet(f), std::nullopt);
+    EXPECT_EQ(kayitlar("44"),
+              (QStringList{"2|120|01|001|0|01|0010|1|EURO|254.25|0|84.75|3|254.25|18|0|Mart "
+                           "seferleri|0010|1|01|0",
+                           "3|120|01|001|391|01|001|1|EURO|45.75|0|15.25|3|0|18|0|Mart "
+                           "seferleri|-|-|-|-"}));
+    EXPECT_EQ(deger("SELECT Kdv_Dahil FROM Fatura WHERE Evrak_No = '44'"), "1");
+    EXPECT_DOUBLE_EQ(bakiye("Tutar_Dvz2"), 100);
+    EXPECT_EQ(deger("SELECT Ftr_Bas FROM SIRKET"), "500");
+    EXPECT_EQ(deger("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'"), "50");
+}
+
+// Every refusal writes nothing: no options row, no posting, no counter, no trip mark.
+TEST_P(Sefer, RetlerHicbirSeyYazmaz) {
+    const SeferTuru tur = SeferTuru::YurtIci;
+    sefer(tur, {});
+    const qlonglong ikinci = sefer(tur, {});
+    hareket(QStringLiteral("0011"), QDate(2024, 3, 2), 5, 14, 0, 1, 10, 0, 0, QStringLiteral("77"));
+    struct Durum {
+        const char* ad;
+        std::function<void(SeferFaturasi&)> degistir;
+        QString mesaj;
+    };
+    const std::vector<Durum> durumlar{
+        {"numara yok", [](SeferFaturasi& f) { f.evrakNo = "  "; }, SeferMesaji::NumaraYok},
+        {"numara sayı değil", [](SeferFaturasi& f) { f.evrakNo = "F12"; },
+         SeferMesaji::NumaraSayiDegil},
+        {"numara bir irsaliyenin", [](SeferFaturasi& f) { f.evrakNo = "77"; },
+         SeferMesaji::NumaraKullanimda},
+        {"tik yok",
+         [](SeferFaturasi& f) {
+             for (SeferSatiri& s : f.seferler) {
+                 s.secili = false;
+             }
+         },
+         SeferMesaji::SeferYok},
+        {"içerik boş", [](SeferFaturasi& f) { f.hizmetSid.clear(); }, SeferMesaji::HizmetDegil},
+        {"stok kartı", [](SeferFaturasi& f) { f.hizmetSid = "0011"; }, SeferMesaji::HizmetDegil},
+        {"silinmiş hizmet", [](SeferFaturasi& f) { f.hizmetSid = "0012"; },
+         SeferMesaji::HizmetDegil},
+        {"para birimi", [](SeferFaturasi& f) { f.paraBirimi = "TL"; }, SeferMesaji::GecersizPara},
+        {"kur yok",
+         [](SeferFaturasi& f) {
+             f.paraBirimi = ParaUsd;
+             f.usdKuru.clear();
+         },
+         SeferMesaji::KurYok},
+        {"KDV sayı değil", [](SeferFaturasi& f) { f.kdvOrani = "on"; }, SeferMesaji::GecersizDeger},
+        {"hesap yok", [](SeferFaturasi& f) { f.hesap.hesap.clear(); }, SeferMesaji::HesapSeciniz},
+        {"tarih yok", [](SeferFaturasi& f) { f.tarih = QDate(); }, SeferMesaji::TarihHatali},
+    };
+    const auto sayim = [this] {
+        return deger("SELECT COUNT(*) FROM Kayit") + "/" + deger("SELECT COUNT(*) FROM Fatura") +
+               "/" + deger("SELECT SUM(Ftr) FROM Sefer_H_Yi") + "/" +
+               deger("SELECT Ftr_Bas FROM SIRKET") + "/" +
+               deger("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'");
+    };
+    const QString once = sayim();
+    for (const Durum& d : durumlar) {
+        SeferFaturasi f = fatura(tur, tikla(liste(tur), {0, 1}));
+        d.degistir(f);
+        EXPECT_EQ(kaydet(f), d.mesaj) << d.ad;
+        EXPECT_EQ(sayim(), once) << d.ad;
+    }
+
+    // Another user invoiced the second trip meanwhile: the whole save is refused.
+    SeferFaturasi f = fatura(tur, tikla(liste(tur), {0, 1}));
+    calistir(sirket(), "UPDATE Sefer_H_Yi SET Ftr = 1, Ftr_No = '9' WHERE Kayit_No = ?", {ikinci});
+    const QString baskasi = sayim();
+    EXPECT_EQ(kaydet(f), SeferMesaji::SeferFaturali);
+    EXPECT_EQ(sayim(), baskasi);
+
+    hak(QStringLiteral("FATURA"), 1, 0);
+    f = fatura(tur, tikla(liste(tur), {0}));
+    EXPECT_EQ(kaydet(f), YetkiYokMesaji) << "read-only on the invoice";
+    EXPECT_EQ(sayim(), baskasi);
+}
+
+// The trip invoice is the invoice window's: it loads with the panel's three totals, VAT
+// included or not, and its delete there reopens exactly its own trips.
+TEST_P(Sefer, FaturaPenceresiYuklerVeSiler) {
+    const SeferTuru tur = SeferTuru::YurtDisi;
+    const qlonglong a = sefer(tur, {.ytl = 60});
+    const qlonglong b = sefer(tur, {.ytl = 40});
+    const qlonglong c = sefer(tur, {.ytl = 10});
+    SeferFaturasi ft = fatura(tur, tikla(liste(tur), {0, 1}));
+    ft.kdvDahil = true;
+    ASSERT_EQ(kaydet(ft), std::nullopt);
+    ft = fatura(tur, tikla(liste(tur), {0}));
+    ft.evrakNo = QStringLiteral("130");
+    ASSERT_EQ(kaydet(ft), std::nullopt);
+
+    ASSERT_TRUE(ac());
+    for (const auto& [no, beklenen] : std::vector<std::pair<QString, QStringList>>{
+             {"120", {"84,75", "15,25", "100,00"}}, {"130", {"10,00", "1,80", "11,80"}}}) {
+        f->TxtFtr->setText(no);
+        yaz(f->TxtFtrNo, no);
+        enter(f->TxtFtrNo);
+        EXPECT_EQ(f->Cmbİslm->currentText(), QStringLiteral("Satış Faturası")) << no.toStdString();
+        EXPECT_EQ(f->CmbHspAd->currentText(), QStringLiteral("Nakliye Müşterisi"))
+            << no.toStdString();
+        EXPECT_EQ(f->TxtAraTplm->text(), beklenen[0]) << no.toStdString();
+        EXPECT_EQ(f->TxtKdvTplm->text(), beklenen[1]) << no.toStdString();
+        EXPECT_EQ(f->TxtGnTplm->text(), beklenen[2]) << no.toStdString();
+        EXPECT_EQ(hucre(0, KalemStokAdi), QStringLiteral("Nakliye Hizmeti")) << no.toStdString();
+    }
+
+    // The invoice on screen is the last one loaded: 130; load 120 again and delete it there.
+    f->TxtFtr->setText(QStringLiteral("120"));
+    yaz(f->TxtFtrNo, QStringLiteral("120"));
+    enter(f->TxtFtrNo);
+    QTest::mouseClick(f->Sil_, Qt::LeftButton);
+    olaylar();
+    EXPECT_EQ(sorular.value(sorular.size() - 1), FaturaMesaji::SilmeSorusu);
+    EXPECT_EQ(mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1), FaturaMesaji::SilmeTamam);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = '120' AND Sil = 0"), "0");
+    EXPECT_EQ(isaret(tur, a).left(2), "0|");
+    EXPECT_EQ(isaret(tur, b).left(2), "0|");
+    EXPECT_EQ(isaret(tur, c).left(4), "1|13") << "the other invoice's trip stays invoiced";
+    EXPECT_EQ(liste(tur).size(), 2U);
+}
+
+// The cover letter: the account's city by its key, the period and invoice sentences, the ticked
+// trips from row 10 with their list row numbers, the totals after an empty model row.
+TEST_P(Sefer, SevkMektubuHucreleri) {
+    calistir(sirket(), "UPDATE Hesaplar SET Sehir = '34' WHERE MID1 = '001'");
+    calistir(sirket(), "INSERT INTO Firma_Bilgileri (TAMUNVAN) VALUES ('Taşıyıcı Lojistik')");
+    const SeferTuru tur = SeferTuru::YurtDisi;
+    for (double t : {60.0, 40.0, 10.0}) {
+        sefer(tur, {.ytl = t});
+    }
+    SevkMektubuGirdisi g;
+    g.hesap = {QStringLiteral("01"), QStringLiteral("001")};
+    g.unvan = QStringLiteral("Nakliye Müşterisi");
+    g.bas = QDate(2024, 3, 1);
+    g.bit = QDate(2024, 3, 31);
+    g.faturaTarihi = QDate(2024, 4, 2);
+    g.evrakNo = QStringLiteral("120");
+    g.toplam = QStringLiteral("70,00");
+    g.kdv = QStringLiteral("12,60");
+    g.genel = QStringLiteral("82,60");
+    g.seferler = tikla(liste(tur), {0, 2});
+    const auto m = sevkMektubu(sirket(), g, Maskeler());
+    ASSERT_TRUE(m);
+    QMap<QString, QVariant> h;
+    for (const auto& [adres, deger] : m->hucreler) {
+        h[adres] = deger;
+    }
+    EXPECT_EQ(h["A1"].toString(), "Taşıyıcı Lojistik");
+    EXPECT_EQ(h["A3"].toString(), "Nakliye Müşterisi SEVKİYAT ŞEFLİĞİ'NE");
+    EXPECT_EQ(h["D4"].toString(), "34");
+    EXPECT_EQ(h["A6"].toString(),
+              "   Firmamızca 01.03.2024 ile 31.03.2024 tarihleri arasında çeşitli güzergahlara "
+              "yapılan sevkiyatlarla ilgili olarak 02.04.2024");
+    EXPECT_TRUE(h["A7"].toString().startsWith("tarihli 120   No'lu fatura düzenlenmiş"));
+    EXPECT_EQ(h["A10"].toDouble(), 1);
+    EXPECT_EQ(h["A11"].toDouble(), 3);
+    EXPECT_EQ(h["B10"].toString(), "S-7");
+    EXPECT_EQ(h["N10"].toDouble(), 60);
+    EXPECT_EQ(h["N11"].toDouble(), 10);
+    EXPECT_EQ(h["M11"].toDouble(), 0.8);
+    EXPECT_FALSE(h.contains("A12")) << "row 12 stays an empty copy of the model row";
+    EXPECT_EQ(m->bicimSatirlari, (std::vector<int>{10, 11, 12}));
+    EXPECT_EQ(h["L13"].toString(), "TOPLAM");
+    EXPECT_EQ(h["N13"].toDouble(), 70);
+    EXPECT_EQ(h["L15"].toString(), "GENEL TOPLAM");
+    EXPECT_EQ(h["N15"].toDouble(), 82.6);
+
+    g.evrakNo.clear();
+    g.seferler = liste(tur);
+    const auto bos = sevkMektubu(sirket(), g, Maskeler());
+    ASSERT_TRUE(bos);
+    for (const auto& [adres, deger] : bos->hucreler) {
+        h[adres] = deger;
+    }
+    EXPECT_TRUE(h["A6"].toString().endsWith("ilgili olarak "));
+    EXPECT_EQ(h["A7"].toString(),
+              "tarihli                         No'lu fatura düzenlenmiş, sevkiyat detayları da "
+              "aşağıdaki listede gösterilmiştir. Bilgi ve Gereğini rica ederiz.");
+    EXPECT_EQ(bos->bicimSatirlari, (std::vector<int>{10}));
+
+    calistir(sirket(), "UPDATE Hesaplar SET Sil = 1 WHERE MID1 = '001'");
+    EXPECT_FALSE(sevkMektubu(sirket(), g, Maskeler())) << "no live account with the key";
+}
+
+ONM_MOTORLAR(Sefer);
+
+}  // namespace
+}  // namespace onm
