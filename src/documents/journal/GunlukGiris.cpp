@@ -567,8 +567,8 @@ std::vector<BakmaSatiri> hesapAra(const QSqlDatabase& db, const QString& metin, 
     const QString satis = QStringLiteral(
         "'600.' || TRIM(CAST(Stok_Grubu AS VARCHAR(30))) || '.' || TRIM(CAST(SID2 AS VARCHAR(30)))");
     const QString sql =
-        QStringLiteral("SELECT %1, MID2, TAMUNVAN, NULL FROM Hesaplar WHERE %1 LIKE ? ESCAPE '\\' "
-                       "AND Sil = 0%5 UNION ALL SELECT %2, '', Hesap_Adi, NULL FROM Diger_Hs WHERE "
+        QStringLiteral("SELECT %1, MID2, TAMUNVAN, CAST(NULL AS DOUBLE PRECISION) FROM Hesaplar WHERE %1 LIKE ? ESCAPE '\\' "
+                       "AND Sil = 0%5 UNION ALL SELECT %2, '', Hesap_Adi, CAST(NULL AS DOUBLE PRECISION) FROM Diger_Hs WHERE "
                        "%2 LIKE ? ESCAPE '\\'%6 UNION ALL SELECT %3, Stok_Kodu, Stok_Adi, KDV FROM "
                        "Stok_Tanim WHERE %3 LIKE ? ESCAPE '\\' AND Sil = 0%7 UNION ALL SELECT %4, "
                        "Stok_Kodu, Stok_Adi, KDV FROM Stok_Tanim WHERE %4 LIKE ? ESCAPE '\\' AND "
