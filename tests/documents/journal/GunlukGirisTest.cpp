@@ -453,10 +453,14 @@ class GiderTesti : public GunlukGirisTesti {
 };
 
 TEST_P(GiderTesti, ALineWithVatPostsItsMainAndVatRecordsUnderOneNumber) {
-    std::vector<GiderSatiri> s{satir("118", "18", "18")};
+    // As the window's boxes hold them.
+    GiderSatiri g = satir("118,00", "18", "18,00");
+    g.usd = g.euro = "0,00";
+    g.kur = "0,0000";
+    std::vector<GiderSatiri> s{g};
     const QString once = sayac();
     const auto sonuc = giderleriKaydet(db, s);
-    EXPECT_FALSE(sonuc.hataliSatir);
+    EXPECT_FALSE(sonuc.hataliSatir) << sonuc.mesaj.toStdString();
     EXPECT_EQ(sonuc.yazilan, 1);
     EXPECT_TRUE(s.empty());
     const QString no = "K" + once;
