@@ -245,17 +245,26 @@ TEST_P(GunlukPenceresi, AStockRowWalksItsColumnsAndTheLookupFillsTheStockCode) {
     EXPECT_EQ(b->GRID1->currentColumn(), S::StokKd);
     EXPECT_FALSE(b->GRID1->isColumnHidden(S::Miktar));
     tus(b->Text2, Qt::Key_Return);
-    b->Text2->selectAll();
+    // Characters go to the end of the text: the default quantity is rubbed out first.
+    tus(b->Text2, Qt::Key_Backspace);
     yaz(b->Text2, "5");
     tus(b->Text2, Qt::Key_Return);
     yaz(b->Text2, "10");
     tus(b->Text2, Qt::Key_Return);
     EXPECT_EQ(b->GRID1->currentColumn(), S::Aciklama);
     EXPECT_EQ(hucre(b->GRID1, 0, S::TutarYtl), "50,00");
-    // Down on the last row appends a numbered row and stays.
-    const int satirlar = b->GRID1->rowCount();
+    // Down walks the rows on "Tarih"; on the last row it appends a numbered row and stays.
     tus(b->Text2, Qt::Key_Down);
+    EXPECT_EQ(b->GRID1->currentRow(), 1);
+    EXPECT_EQ(b->GRID1->currentColumn(), S::Tarih);
+    const int satirlar = b->GRID1->rowCount();
+    while (b->GRID1->currentRow() < satirlar - 1) {
+        tus(b->Text2, Qt::Key_Down);
+    }
+    tus(b->Text2, Qt::Key_Down);
+    EXPECT_EQ(b->GRID1->currentRow(), satirlar - 1);
     EXPECT_EQ(b->GRID1->rowCount(), satirlar + 1);
+    EXPECT_EQ(hucre(b->GRID1, satirlar, S::Miktar), "1");
     EXPECT_EQ(hucre(b->GRID1, satirlar, S::SNo), QString::number(satirlar + 1));
 
     QTest::mouseClick(b->KAYDET, Qt::LeftButton);
@@ -274,7 +283,11 @@ TEST_P(GunlukPenceresi, ARefusedJournalRowIsNamedAndReadOnlyCannotSave) {
     const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(0, S::Tarih));
     QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, h.center());
     isle();
-    yaz(b->Text2, "15.03.2026");
+    // With no period the day waits for its month: 15, 03, then the working year.
+    yaz(b->Text2, "15");
+    EXPECT_EQ(b->Text2->text(), "15.");
+    yaz(b->Text2, "03");
+    EXPECT_EQ(b->Text2->text(), "15.03.2026");
     tus(b->Text2, Qt::Key_Right);
     tus(b->Text2, Qt::Key_Right);
     yaz(b->Text2, "9");
