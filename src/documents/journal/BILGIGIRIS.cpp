@@ -52,14 +52,26 @@ struct Sutun {
 const Qt::Alignment Sol = Qt::AlignLeft | Qt::AlignVCenter;
 const Qt::Alignment Orta = Qt::AlignCenter;
 const Qt::Alignment Sag = Qt::AlignRight | Qt::AlignVCenter;
-const Sutun Sutunlar[S::Sayi] = {
-    {"KytNo", 0, Orta},          {"S.No.", 600, Orta},         {"Tarih", 900, Orta},
-    {"Evrak No.", 1000, Orta},   {"Evrak Türü", 1200, Sol},    {"Borçlu Hesap", 1200, Sol},
-    {"Alacaklı Hesap", 1200, Sol}, {"Stok Kd.", 1000, Orta},   {"Miktar", 800, Orta},
-    {"B.Fiyat", 1000, Sag},      {"Bankası", 0, Sol},          {"Açıklama", 1000, Sol},
-    {"KDV", 400, Orta},          {"Tutar YTL", 1000, Sag},     {"Tutar USD", 1000, Sag},
-    {"Tutar EURO", 1000, Sag},   {"Pr.Brm.", 1000, Orta},      {"Mad.No.", 1000, Orta},
-    {"Vade", 1200, Orta},        {"Döviz Kuru", 1200, Orta}};
+const Sutun Sutunlar[S::Sayi] = {{"KytNo", 0, Orta},
+                                 {"S.No.", 600, Orta},
+                                 {"Tarih", 900, Orta},
+                                 {"Evrak No.", 1000, Orta},
+                                 {"Evrak Türü", 1200, Sol},
+                                 {"Borçlu Hesap", 1200, Sol},
+                                 {"Alacaklı Hesap", 1200, Sol},
+                                 {"Stok Kd.", 1000, Orta},
+                                 {"Miktar", 800, Orta},
+                                 {"B.Fiyat", 1000, Sag},
+                                 {"Bankası", 0, Sol},
+                                 {"Açıklama", 1000, Sol},
+                                 {"KDV", 400, Orta},
+                                 {"Tutar YTL", 1000, Sag},
+                                 {"Tutar USD", 1000, Sag},
+                                 {"Tutar EURO", 1000, Sag},
+                                 {"Pr.Brm.", 1000, Orta},
+                                 {"Mad.No.", 1000, Orta},
+                                 {"Vade", 1200, Orta},
+                                 {"Döviz Kuru", 1200, Orta}};
 constexpr int BankaEni = 1000;
 
 QString ilkUc(const QString& m) {
@@ -99,8 +111,8 @@ void BILGIGIRIS::denetimleriKur() {
     CmbDnm = denetim<QComboBox>(Frames1, "CmbDnm", 240, 1680, 1815, 360);
     CmbDnm->setEditable(true);
     for (int ay = 0; ay <= 12; ++ay) {
-        const QString ad = ay == 0 ? QStringLiteral("Devir")
-                                   : QLocale(QLocale::Turkish).monthName(ay);
+        const QString ad =
+            ay == 0 ? QStringLiteral("Devir") : QLocale(QLocale::Turkish).monthName(ay);
         CmbDnm->addItem(QStringLiteral("%1  -  %2").arg(ay, 2, 10, QLatin1Char('0')).arg(ad));
     }
     BtnAra = dugme(Frames1, "BtnAra", QStringLiteral("Ara"), 4080, 1680, 495, 375);
@@ -117,8 +129,8 @@ void BILGIGIRIS::denetimleriKur() {
     Text2->setStyleSheet(QStringLiteral("background: rgb(0, 255, 255);"));
     Text2->hide();
 
-    Frames2 = cerceve(this, "Frames2", QStringLiteral(">> Hesaplar"), 4440, 3000, PanelEn,
-                      KatliBoy);
+    Frames2 =
+        cerceve(this, "Frames2", QStringLiteral(">> Hesaplar"), 4440, 3000, PanelEn, KatliBoy);
     Image1 = denetim<QLabel>(Frames2, "Image1", 0, 0, 5415, 495);
     StyleButon1 = dugme(Frames2, "StyleButon1", QStringLiteral("Simge"), 5400, 40, 855, 255);
     GRID2 = denetim<QTableWidget>(Frames2, "GRID2", 120, 480, 6135, 1335);
@@ -550,7 +562,8 @@ void BILGIGIRIS::metinDegisti() {
         try {
             const bool grup = m.size() < 5;
             listeyiDoldur(grup ? grupAra(sirket(), m) : hesapAra(sirket(), m), grup ? 3 : 4);
-            Frames2->setCaption(grup ? QStringLiteral(">> Gruplar") : QStringLiteral(">> Hesaplar"));
+            Frames2->setCaption(grup ? QStringLiteral(">> Gruplar")
+                                     : QStringLiteral(">> Hesaplar"));
             grup ? GRD2DZN_3() : GRD2DZN_6();
         } catch (const VeriHatasi& hata) {
             HATAGOSTER(hata);
@@ -763,9 +776,10 @@ void BILGIGIRIS::KAYDET_Click() {
     }
     GunlukKayitSonucu sonuc;
     try {
-        sonuc = gunlukKaydet(sirket(), satirlar_,
-                             {ustBarKuru(QStringLiteral("USD")), ustBarKuru(QStringLiteral("EURO"))},
-                             QDate::currentDate());
+        sonuc =
+            gunlukKaydet(sirket(), satirlar_,
+                         {ustBarKuru(QStringLiteral("USD")), ustBarKuru(QStringLiteral("EURO"))},
+                         QDate::currentDate());
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
         return;
@@ -773,8 +787,8 @@ void BILGIGIRIS::KAYDET_Click() {
     const int r = satir(), c = sutun();
     for (int i = 0; i < static_cast<int>(satirlar_.size()); ++i) {
         for (int s = 0; s < S::Sayi; ++s) {
-            if (s != S::SNo && (GRID1->item(i, s) ? GRID1->item(i, s)->text() : QString()) !=
-                                   satirlar_[i].h[s]) {
+            if (s != S::SNo &&
+                (GRID1->item(i, s) ? GRID1->item(i, s)->text() : QString()) != satirlar_[i].h[s]) {
                 hucreYaz(i, s, satirlar_[i].h[s]);
             }
         }

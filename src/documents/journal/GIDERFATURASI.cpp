@@ -46,13 +46,12 @@ struct Sutun {
 const Qt::Alignment Sol = Qt::AlignLeft | Qt::AlignVCenter;
 const Qt::Alignment Orta = Qt::AlignCenter;
 const Qt::Alignment Sag = Qt::AlignRight | Qt::AlignVCenter;
-const Sutun Sutunlar[] = {{"Tarih", 1200, Orta},        {"Gider Hesabı", 2000, Sol},
-                          {"Cari Hesabı", 2000, Sol},   {"Evrak No.", 1200, Orta},
-                          {"Açıklama", 2000, Orta},     {"Tutar (YTL)", 1200, Sag},
-                          {"Tutar (USD)", 1200, Sag},   {"Tutar (EURO)", 1200, Sag},
-                          {"P.Birim", 1000, Orta},      {"Kur", 1200, Sag},
-                          {"KDV Oranı", 1000, Orta},    {"KDV Tutar", 1200, Sag},
-                          {"Vade", 1200, Orta}};
+const Sutun Sutunlar[] = {
+    {"Tarih", 1200, Orta},      {"Gider Hesabı", 2000, Sol}, {"Cari Hesabı", 2000, Sol},
+    {"Evrak No.", 1200, Orta},  {"Açıklama", 2000, Orta},    {"Tutar (YTL)", 1200, Sag},
+    {"Tutar (USD)", 1200, Sag}, {"Tutar (EURO)", 1200, Sag}, {"P.Birim", 1000, Orta},
+    {"Kur", 1200, Sag},         {"KDV Oranı", 1000, Orta},   {"KDV Tutar", 1200, Sag},
+    {"Vade", 1200, Orta}};
 constexpr int SutunSayisi = 13;
 
 QVariant anahtar(const std::optional<HesapUclusu>& h) {
@@ -114,8 +113,8 @@ void GIDERFATURASI::denetimleriKur() {
 
     TxtAck = kutu(FRAMES1, "TxtAck", alan(7200, t, "Açıklama"), t, 3000, 255);
     Check1 = denetim<QCheckBox>(FRAMES1, "Check1", alan(7200, t + 400, "KDV "), t + 400, 300, 255);
-    CmbKdv = denetim<QComboBox>(FRAMES1, "CmbKdv", alan(7200, t + 800, "KDV Oranı"), t + 800, 1000,
-                                315);
+    CmbKdv =
+        denetim<QComboBox>(FRAMES1, "CmbKdv", alan(7200, t + 800, "KDV Oranı"), t + 800, 1000, 315);
     CmbKdv->setEditable(true);
     CmbKdv->addItems({QStringLiteral("1"), QStringLiteral("8"), QStringLiteral("18")});
     TxtKdvTtr = kutu(FRAMES1, "TxtKdvTtr", alan(7200, t + 1200, "KDV Tutarı"), t + 1200, 1600);
@@ -152,9 +151,9 @@ void GIDERFATURASI::tuslariKur() {
         setTabOrder(onceki, w);
         onceki = w;
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{CmbBrc, CmbAlc, TxtEvrNo, CmbPrBrm, TxtYtl,
-                                                      TxtUsd, TxtEuro, TxtKur, TxtAck, CmbKdv,
-                                                      TxtKdvTtr}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{CmbBrc, CmbAlc, TxtEvrNo, CmbPrBrm, TxtYtl, TxtUsd,
+                                         TxtEuro, TxtKur, TxtAck, CmbKdv, TxtKdvTtr}) {
         w->installEventFilter(this);
     }
     for (QLineEdit* k : {TxtEvrNo, TxtYtl, TxtUsd, TxtEuro, TxtKur, TxtAck, TxtKdvTtr}) {
@@ -274,13 +273,13 @@ bool GIDERFATURASI::eventFilter(QObject* nesne, QEvent* olay) {
             return enterMi(olay);
         }
         if (tus == Qt::Key_Left && !okYok && w != CmbBrc) {
-            QWidget* geri = w == CmbAlc                     ? static_cast<QWidget*>(CmbBrc)
-                            : w == TxtEvrNo                 ? static_cast<QWidget*>(CmbAlc)
-                            : w == CmbPrBrm                 ? static_cast<QWidget*>(TxtEvrNo)
-                            : w == TxtYtl || w == TxtKur    ? static_cast<QWidget*>(CmbPrBrm)
-                            : w == TxtUsd                   ? static_cast<QWidget*>(TxtYtl)
-                            : w == TxtEuro                  ? static_cast<QWidget*>(TxtUsd)
-                                                            : static_cast<QWidget*>(TxtKur);
+            QWidget* geri = w == CmbAlc                  ? static_cast<QWidget*>(CmbBrc)
+                            : w == TxtEvrNo              ? static_cast<QWidget*>(CmbAlc)
+                            : w == CmbPrBrm              ? static_cast<QWidget*>(TxtEvrNo)
+                            : w == TxtYtl || w == TxtKur ? static_cast<QWidget*>(CmbPrBrm)
+                            : w == TxtUsd                ? static_cast<QWidget*>(TxtYtl)
+                            : w == TxtEuro               ? static_cast<QWidget*>(TxtUsd)
+                                                         : static_cast<QWidget*>(TxtKur);
             if (geri->isEnabled()) {
                 geri->setFocus();
             }
@@ -311,9 +310,8 @@ GiderSatiri GIDERFATURASI::alanlar() const {
 }
 
 void GIDERFATURASI::satiraYaz(int r, const GiderSatiri& s) {
-    const QStringList h{s.tarih, s.gider,  s.cari,     s.evrakNo,  s.aciklama,
-                        s.ytl,   s.usd,    s.euro,     s.doviz,    s.kur,
-                        s.kdvOrani, s.kdvTutari, s.vade};
+    const QStringList h{s.tarih, s.gider, s.cari, s.evrakNo,  s.aciklama,  s.ytl, s.usd,
+                        s.euro,  s.doviz, s.kur,  s.kdvOrani, s.kdvTutari, s.vade};
     for (int c = 0; c < SutunSayisi; ++c) {
         auto* o = new QTableWidgetItem(h[c]);
         o->setTextAlignment(Sutunlar[c].hiza);

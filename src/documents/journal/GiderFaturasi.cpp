@@ -158,9 +158,7 @@ GiderSonucu giderleriKaydet(const QSqlDatabase& db, std::vector<GiderSatiri>& sa
             return sonuc;
         }
     }
-    const auto gonder = [&] {
-        satirlar.erase(satirlar.begin(), satirlar.begin() + sonuc.yazilan);
-    };
+    const auto gonder = [&] { satirlar.erase(satirlar.begin(), satirlar.begin() + sonuc.yazilan); };
     try {
         for (const GiderSatiri& s : satirlar) {
             GunlukFisi f = fis(s);

@@ -48,8 +48,8 @@ struct GiderSatiri {
     QString doviz = QStringLiteral("YTL");
     QString kur;
     QString kdvOrani = QStringLiteral("0");  // "0": no VAT
-    QString kdvTutari;                      // the VAT contained in the YTL amount
-    QString vade;                           // "DD.MM.YYYY"
+    QString kdvTutari;                       // the VAT contained in the YTL amount
+    QString vade;                            // "DD.MM.YYYY"
 };
 
 // The checks of "Ekle": both accounts, an amount, and a typed number that no live posting of

@@ -151,7 +151,7 @@ std::optional<QString> hesaplariOku(const QSqlDatabase& db, const GunlukSatir& r
     p.evrakKodu = r.h[S::EvrakTuru].trimmed().left(2).trimmed().toInt(&sayi);
     if (!sayi || !tekDeger(db, QStringLiteral("SELECT 1 FROM Evrak_Turu WHERE Evrak_Kodu = ?"),
                            {p.evrakKodu})
-                     .isValid()) {
+                      .isValid()) {
         return M::EvrakTuruHatali;
     }
     const QVariant kod = tekDeger(
@@ -376,9 +376,12 @@ GunlukSatir yuklenenSatir(Sorgu& s) {
     const QString fiyatMaskesi = oturum().FiyatFormat;
     h[S::BFiyat] = sayiMetni(s.deger(13), fiyatMaskesi);
     h[S::Aciklama] = metin(s.deger(14));
-    h[S::Kdv] = s.deger(15).isNull() ? QString() : Ondalik::sayidan(s.deger(15).toDouble()).duzMetin();
-    h[S::TutarYtl] = s.deger(16).isNull() ? QString() : tutarMetni(s.deger(16).toDouble(), Doviz::Ytl);
-    h[S::TutarUsd] = s.deger(17).isNull() ? QString() : tutarMetni(s.deger(17).toDouble(), Doviz::Usd);
+    h[S::Kdv] =
+        s.deger(15).isNull() ? QString() : Ondalik::sayidan(s.deger(15).toDouble()).duzMetin();
+    h[S::TutarYtl] =
+        s.deger(16).isNull() ? QString() : tutarMetni(s.deger(16).toDouble(), Doviz::Ytl);
+    h[S::TutarUsd] =
+        s.deger(17).isNull() ? QString() : tutarMetni(s.deger(17).toDouble(), Doviz::Usd);
     h[S::TutarEuro] =
         s.deger(18).isNull() ? QString() : tutarMetni(s.deger(18).toDouble(), Doviz::Euro);
     h[S::PrBrm] = metin(s.deger(19)).trimmed();
@@ -408,7 +411,9 @@ QString desen(const QString& metin, bool basta) {
 
 // "a.b.c" of three columns as text on both engines.
 QString kodu(const QString& a, const QString& b, const QString& c = QString()) {
-    const auto t = [](const QString& x) { return QStringLiteral("TRIM(CAST(%1 AS VARCHAR(30)))").arg(x); };
+    const auto t = [](const QString& x) {
+        return QStringLiteral("TRIM(CAST(%1 AS VARCHAR(30)))").arg(x);
+    };
     QString s = t(a) + QStringLiteral(" || '.' || ") + t(b);
     if (!c.isEmpty()) {
         s += QStringLiteral(" || '.' || ") + t(c);
@@ -524,20 +529,19 @@ GunlukKayitSonucu gunlukKaydet(const QSqlDatabase& db, std::vector<GunlukSatir>&
 
 std::vector<BakmaSatiri> grupAra(const QSqlDatabase& db, const QString& metin, const QString& ad) {
     const QString kod = kodu(QStringLiteral("g.Ana_Hs"), QStringLiteral("g.Grup"));
-    const QString satis =
-        QStringLiteral("'600.' || TRIM(CAST(g.Grup AS VARCHAR(30)))");
-    const QString adSarti =
-        ad.trimmed().isEmpty()
-            ? QString()
-            : QStringLiteral(" AND ") + kucuk(QStringLiteral("g.Grupadi")) +
-                  QStringLiteral(" LIKE ? ESCAPE '\\'");
+    const QString satis = QStringLiteral("'600.' || TRIM(CAST(g.Grup AS VARCHAR(30)))");
+    const QString adSarti = ad.trimmed().isEmpty()
+                                ? QString()
+                                : QStringLiteral(" AND ") + kucuk(QStringLiteral("g.Grupadi")) +
+                                      QStringLiteral(" LIKE ? ESCAPE '\\'");
     // Sales rows only for groups that hold stock cards.
     const QString sql =
-        QStringLiteral("SELECT %1, a.Hesap_Adi, g.Grupadi FROM Gruplar g JOIN Ana_Hesaplar a ON "
-                       "a.Ana_Hs = g.Ana_Hs WHERE %1 || '.' LIKE ? ESCAPE '\\' AND g.Sil = 0%3 "
-                       "UNION ALL SELECT %2, a.Hesap_Adi, g.Grupadi FROM Gruplar g JOIN "
-                       "Ana_Hesaplar a ON a.Ana_Hs = 153 WHERE g.Ana_Hs = 153 AND %2 || '.' LIKE "
-                       "? ESCAPE '\\' AND g.Sil = 0%3 ORDER BY 1")
+        QStringLiteral(
+            "SELECT %1, a.Hesap_Adi, g.Grupadi FROM Gruplar g JOIN Ana_Hesaplar a ON "
+            "a.Ana_Hs = g.Ana_Hs WHERE %1 || '.' LIKE ? ESCAPE '\\' AND g.Sil = 0%3 "
+            "UNION ALL SELECT %2, a.Hesap_Adi, g.Grupadi FROM Gruplar g JOIN "
+            "Ana_Hesaplar a ON a.Ana_Hs = 153 WHERE g.Ana_Hs = 153 AND %2 || '.' LIKE "
+            "? ESCAPE '\\' AND g.Sil = 0%3 ORDER BY 1")
             .arg(kod, satis, adSarti);
     Sorgu s(db, sql);
     const QString bas = likeKacis(metin.trimmed()) + QStringLiteral("%");
@@ -559,20 +563,25 @@ std::vector<BakmaSatiri> hesapAra(const QSqlDatabase& db, const QString& metin, 
                           QStringLiteral(" LIKE ? ESCAPE '\\'")
                     : QString();
     };
-    const QString hk = kodu(QStringLiteral("Ana_Hs"), QStringLiteral("Grupkod"), QStringLiteral("MID1"));
+    const QString hk =
+        kodu(QStringLiteral("Ana_Hs"), QStringLiteral("Grupkod"), QStringLiteral("MID1"));
     const QString dk =
         kodu(QStringLiteral("Ana_Hs"), QStringLiteral("Grup_Kodu"), QStringLiteral("Hesap_Kodu"));
     const QString sk =
         kodu(QStringLiteral("A_Hs"), QStringLiteral("Stok_Grubu"), QStringLiteral("SID2"));
     const QString satis = QStringLiteral(
-        "'600.' || TRIM(CAST(Stok_Grubu AS VARCHAR(30))) || '.' || TRIM(CAST(SID2 AS VARCHAR(30)))");
+        "'600.' || TRIM(CAST(Stok_Grubu AS VARCHAR(30))) || '.' || TRIM(CAST(SID2 AS "
+        "VARCHAR(30)))");
     const QString sql =
-        QStringLiteral("SELECT %1, MID2, TAMUNVAN, CAST(NULL AS DOUBLE PRECISION) FROM Hesaplar WHERE %1 LIKE ? ESCAPE '\\' "
-                       "AND Sil = 0%5 UNION ALL SELECT %2, '', Hesap_Adi, CAST(NULL AS DOUBLE PRECISION) FROM Diger_Hs WHERE "
-                       "%2 LIKE ? ESCAPE '\\'%6 UNION ALL SELECT %3, Stok_Kodu, Stok_Adi, KDV FROM "
-                       "Stok_Tanim WHERE %3 LIKE ? ESCAPE '\\' AND Sil = 0%7 UNION ALL SELECT %4, "
-                       "Stok_Kodu, Stok_Adi, KDV FROM Stok_Tanim WHERE %4 LIKE ? ESCAPE '\\' AND "
-                       "Sil = 0%7 ORDER BY 1")
+        QStringLiteral(
+            "SELECT %1, MID2, TAMUNVAN, CAST(NULL AS DOUBLE PRECISION) FROM Hesaplar WHERE %1 LIKE "
+            "? ESCAPE '\\' "
+            "AND Sil = 0%5 UNION ALL SELECT %2, '', Hesap_Adi, CAST(NULL AS DOUBLE PRECISION) FROM "
+            "Diger_Hs WHERE "
+            "%2 LIKE ? ESCAPE '\\'%6 UNION ALL SELECT %3, Stok_Kodu, Stok_Adi, KDV FROM "
+            "Stok_Tanim WHERE %3 LIKE ? ESCAPE '\\' AND Sil = 0%7 UNION ALL SELECT %4, "
+            "Stok_Kodu, Stok_Adi, KDV FROM Stok_Tanim WHERE %4 LIKE ? ESCAPE '\\' AND "
+            "Sil = 0%7 ORDER BY 1")
             .arg(hk, dk, sk, satis, adSarti("TAMUNVAN"), adSarti("Hesap_Adi"), adSarti("Stok_Adi"));
     Sorgu s(db, sql);
     const QString bas = likeKacis(metin.trimmed()) + QStringLiteral("%");

@@ -5,6 +5,7 @@
 #include "core/EvrakServisleri.h"
 #include "documents/journal/GiderFaturasi.h"
 #include "documents/journal/GunlukGiris.h"
+#include "documents/Ondalik.h"
 #include "ledger/DefterOrtami.h"
 #include "ledger/GunlukIslem.h"
 #include "platform/db/Sorgu.h"
@@ -29,9 +30,10 @@ GunlukSatir satir(std::initializer_list<std::pair<int, const char*>> hucreler) {
 // A row of the journal as typed: date, number, type, debit, credit, currency, amount.
 GunlukSatir satir(const char* tur, const char* borc, const char* alacak, const char* doviz,
                   const char* tutar, const char* kur = "") {
-    const int tutarSutunu = QString::fromLatin1(doviz).toUpper() == QLatin1String("USD")    ? S::TutarUsd
-                            : QString::fromLatin1(doviz).toUpper() == QLatin1String("EURO") ? S::TutarEuro
-                                                                                            : S::TutarYtl;
+    const int tutarSutunu =
+        QString::fromLatin1(doviz).toUpper() == QLatin1String("USD")    ? S::TutarUsd
+        : QString::fromLatin1(doviz).toUpper() == QLatin1String("EURO") ? S::TutarEuro
+                                                                        : S::TutarYtl;
     GunlukSatir r = satir({{S::Tarih, "15.03.2026"},
                            {S::EvrakNo, "F1"},
                            {S::EvrakTuru, tur},
@@ -55,8 +57,9 @@ class GunlukGirisTesti : public DefterTesti {
                  "Stok_Grubu, Sil) VALUES (10, '0012', 'VIDA-12', 'Vida', 'ADET', 18, 153, '01', "
                  "0), (11, 'H01', 'NAKLIYE', 'Nakliye', 'SAAT', 8, 0, '01', 0), (12, 'D9', "
                  "'ESKI', 'Eski', 'ADET', 18, 153, '01', 1)");
-        calistir(db, "INSERT INTO Gruplar (Grup, Grupadi, Ana_Hs, Sil) VALUES ('01', 'Yurt İçi', "
-                     "120, 0), ('02', 'Hırdavat', 153, 0), ('03', 'Silinmiş', 153, 1)");
+        calistir(db,
+                 "INSERT INTO Gruplar (Grup, Grupadi, Ana_Hs, Sil) VALUES ('01', 'Yurt İçi', "
+                 "120, 0), ('02', 'Hırdavat', 153, 0), ('03', 'Silinmiş', 153, 1)");
         hesapEkle(120, "01", "009", "Eski Müşteri", 1);
     }
     int sayi(const char* sql) { return tekDeger(db, QString::fromLatin1(sql)).toInt(); }
@@ -100,14 +103,19 @@ class GunlukGirisTesti : public DefterTesti {
         QString depo;
     };
     Stok stok(const QString& no) {
-        Sorgu s(db, "SELECT Stok_Kodu, Giren1, Cikan1, KDV, Depo_Kodu FROM Stok_H WHERE Kayit_No = ?",
+        Sorgu s(db,
+                "SELECT Stok_Kodu, Giren1, Cikan1, KDV, Depo_Kodu FROM Stok_H WHERE Kayit_No = ?",
                 {no.toLongLong()});
         s.calistir();
         if (!s.sonraki()) {
             return {};
         }
-        return {true, s.deger(0).toString(), s.deger(1).toDouble(), s.deger(2).toDouble(),
-                s.deger(3).toDouble(), s.deger(4).toString()};
+        return {true,
+                s.deger(0).toString(),
+                s.deger(1).toDouble(),
+                s.deger(2).toDouble(),
+                s.deger(3).toDouble(),
+                s.deger(4).toString()};
     }
 };
 
@@ -132,20 +140,36 @@ TEST_P(GunlukGirisTesti, EachRowKindPostsItsLedgerRows) {
     duz.h[S::Aciklama] = "Mart tahsilatı";
     duz.h[S::Miktar] = "7";
     const std::vector<Durum> durumlar{
-        {"sale 120 to 600", satis, {}, {"120.01.001", "600.01.0012", 2, 50, 0, 0, 0, ""},
+        {"sale 120 to 600",
+         satis,
+         {},
+         {"120.01.001", "600.01.0012", 2, 50, 0, 0, 0, ""},
          {true, "0012", 0, 5, 18, "01"}},
-        {"purchase 153 against 320, VAT typed", alis, {},
-         {"153.01.0012", "320.01.002", 6, 30, 0, 0, 0, ""}, {true, "0012", 3, 0, 8, "01"}},
+        {"purchase 153 against 320, VAT typed",
+         alis,
+         {},
+         {"153.01.0012", "320.01.002", 6, 30, 0, 0, 0, ""},
+         {true, "0012", 3, 0, 8, "01"}},
         {"USD 100 at the top bar's 32,5, currency typed small",
-         satir("1", "120.01.001", "600.01.0012", "usd", "100"), {"32,5", "35"},
-         {"120.01.001", "600.01.0012", 2, 3250, 100, 0, 32.5, ""}, {true, "0012", 0, 1, 18, "01"}},
-        {"EURO 40 at a typed 2,5", satir("1", "120.01.001", "600.01.0012", "EURO", "40", "2,5"),
-         {"32,5", "35"}, {"120.01.001", "600.01.0012", 2, 100, 0, 40, 2.5, ""},
+         satir("1", "120.01.001", "600.01.0012", "usd", "100"),
+         {"32,5", "35"},
+         {"120.01.001", "600.01.0012", 2, 3250, 100, 0, 32.5, ""},
          {true, "0012", 0, 1, 18, "01"}},
-        {"service card: the sales side under 0", hizmet, {},
-         {"120.01.001", "0.01.H01", 2, 40, 0, 0, 0, ""}, {true, "H01", 0, 1, 8, "01"}},
-        {"plain 100 against 120 keeps its description", duz, {},
-         {"100.01.001", "120.01.001", 19, 250, 0, 0, 0, "Mart tahsilatı"}, {}},
+        {"EURO 40 at a typed 2,5",
+         satir("1", "120.01.001", "600.01.0012", "EURO", "40", "2,5"),
+         {"32,5", "35"},
+         {"120.01.001", "600.01.0012", 2, 100, 0, 40, 2.5, ""},
+         {true, "0012", 0, 1, 18, "01"}},
+        {"service card: the sales side under 0",
+         hizmet,
+         {},
+         {"120.01.001", "0.01.H01", 2, 40, 0, 0, 0, ""},
+         {true, "H01", 0, 1, 8, "01"}},
+        {"plain 100 against 120 keeps its description",
+         duz,
+         {},
+         {"100.01.001", "120.01.001", 19, 250, 0, 0, 0, "Mart tahsilatı"},
+         {}},
     };
     for (const Durum& d : durumlar) {
         std::vector<GunlukSatir> s{d.satir};
@@ -217,11 +241,13 @@ TEST_P(GunlukGirisTesti, ResavingWritesOnlyChangedRowsAndKeepsWhatTheGridDoesNot
     ASSERT_TRUE(kaydet(s).redler.empty());
     const QString no = s[0].h[S::KytNo];
     // Values only other windows write; an unchanged save must not touch them.
-    calistir(db, "UPDATE Cari_H SET iskonto = 5, iskonto_Oran = 10, Alis_Kyt_No = 7, Tutar_Ytl = 49 "
-                 "WHERE Kayit_No = ?",
+    calistir(db,
+             "UPDATE Cari_H SET iskonto = 5, iskonto_Oran = 10, Alis_Kyt_No = 7, Tutar_Ytl = 49 "
+             "WHERE Kayit_No = ?",
              {no.toLongLong()});
-    calistir(db, "UPDATE Stok_H SET Lot_No = 3, Birim2 = 'KOLI', Aciklama2 = 'ikinci' WHERE "
-                 "Kayit_No = ?",
+    calistir(db,
+             "UPDATE Stok_H SET Lot_No = 3, Birim2 = 'KOLI', Aciklama2 = 'ikinci' WHERE "
+             "Kayit_No = ?",
              {no.toLongLong()});
     EXPECT_EQ(kaydet(s).yazilan, 0);
     EXPECT_DOUBLE_EQ(kayit(no).ytl, 49);
@@ -278,8 +304,9 @@ TEST_P(GunlukGirisTesti, ARowTurningInvoiceTypeGainsItsStockRowAndLosesItBack) {
 }
 
 TEST_P(GunlukGirisTesti, AnExistingOptionsRowIsNeverRewritten) {
-    calistir(db, "INSERT INTO Fatura (Evrak_No, Genel_Toplam_Isk, Toplam_Isk, Isk_BrmFyt) VALUES "
-                 "('F1', 1, 9, 1)");
+    calistir(db,
+             "INSERT INTO Fatura (Evrak_No, Genel_Toplam_Isk, Toplam_Isk, Isk_BrmFyt) VALUES "
+             "('F1', 1, 9, 1)");
     std::vector<GunlukSatir> s{satir("1", "120.01.001", "600.01.0012", "YTL", "5")};
     ASSERT_TRUE(kaydet(s).redler.empty());
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = 'F1'"), 1);
@@ -355,19 +382,18 @@ TEST_P(GunlukGirisTesti, TheLookupOffersLiveRowsOnlyAndEscapesLike) {
 TEST_P(GunlukGirisTesti, EverySavedJournalBalancesOrWasRefusedWhole) {
     std::mt19937 rnd(39);
     const std::vector<std::pair<const char*, const char*>> hesaplar{
-        {"100.01.001", "120.01.001"}, {"120.01.001", "600.01.0012"},
-        {"153.01.0012", "320.01.002"}, {"120.01.001", "600.01.H01"},
-        {"120.01.999", "600.01.0012"}, {"770.01.002", "100.01.001"}};
+        {"100.01.001", "120.01.001"}, {"120.01.001", "600.01.0012"}, {"153.01.0012", "320.01.002"},
+        {"120.01.001", "600.01.H01"}, {"120.01.999", "600.01.0012"}, {"770.01.002", "100.01.001"}};
     const std::vector<const char*> turler{"9", "1", "2", "1", "1", "22"};
     const std::vector<const char*> dovizler{"YTL", "usd", "EURO", "GBP"};
     std::vector<GunlukSatir> s;
     for (int tur = 0; tur < 6; ++tur) {
         for (int i = 0; i < 6; ++i) {
             const size_t h = rnd() % hesaplar.size();
-            auto r = satir(turler[h], hesaplar[h].first, hesaplar[h].second,
-                           dovizler[rnd() % dovizler.size()],
-                           QString::number(rnd() % 10000 / 100.0, 'f', 2).replace('.', ',').toUtf8(),
-                           rnd() % 3 == 0 ? "" : "1,7");
+            auto r = satir(
+                turler[h], hesaplar[h].first, hesaplar[h].second, dovizler[rnd() % dovizler.size()],
+                QString::number(rnd() % 10000 / 100.0, 'f', 2).replace('.', ',').toUtf8(),
+                rnd() % 3 == 0 ? "" : "1,7");
             r.h[S::Miktar] = QString::number(rnd() % 5);
             if (!s.empty() && rnd() % 2 == 0) {
                 s[rnd() % s.size()] = r;  // a changed row, saved or not
@@ -404,8 +430,8 @@ TEST_P(GunlukGirisTesti, EverySavedJournalBalancesOrWasRefusedWhole) {
                 EXPECT_GT(q.deger(5).toDouble(), 0);
                 EXPECT_NEAR(q.deger(2).toDouble(), yabanci * q.deger(5).toDouble(), 1e-6);
             }
-            const bool stoklu = q.deger(8).toInt() == 153 || q.deger(9).toInt() == 600 ||
-                                q.deger(9).toInt() == 0;
+            const bool stoklu =
+                q.deger(8).toInt() == 153 || q.deger(9).toInt() == 600 || q.deger(9).toInt() == 0;
             EXPECT_EQ(q.deger(7).toInt(), stoklu ? 1 : 0);
         }
         EXPECT_EQ(canli, sayi("SELECT COUNT(*) FROM Kayit WHERE Sil = 0"));
@@ -512,6 +538,59 @@ TEST_P(GiderTesti, LinesSharingANumberAndDateAreAllPostedButAStoredOneRefusesThe
     EXPECT_EQ(giderSatiriDenetle(db, bos), GunlukMesaji::TutarGiriniz);
     bos.cari.clear();
     EXPECT_EQ(giderSatiriDenetle(db, bos), GiderMesaji::HesaplariKontrol);
+}
+
+// Over random batches with refusals: each posted line's records carry exactly its gross amount
+// in YTL and in its currency; a refused batch writes nothing.
+TEST_P(GiderTesti, EveryPostedLineCarriesItsGrossAmountOrNothingIsWritten) {
+    std::mt19937 rnd(3939);
+    int no = 0;
+    for (int parti = 0; parti < 6; ++parti) {
+        std::vector<GiderSatiri> s;
+        std::vector<std::pair<QString, GiderSatiri>> beklenen;
+        for (int i = 0; i < 3; ++i) {
+            const int kurus = 100 + static_cast<int>(rnd() % 100000);
+            GiderSatiri g = satir(QString::number(kurus / 100.0, 'f', 2).replace('.', ',').toUtf8());
+            g.evrakNo = QStringLiteral("R%1").arg(++no);
+            const int tur = static_cast<int>(rnd() % 3);
+            g.doviz = tur == 0 ? "YTL" : tur == 1 ? "USD" : "EURO";
+            if (tur != 0) {
+                const double kur = 1 + (rnd() % 400) / 100.0;
+                g.kur = QString::number(kur, 'f', 2).replace('.', ',');
+                (tur == 1 ? g.usd : g.euro) =
+                    QString::number(kurus / 100.0 / kur, 'f', 2).replace('.', ',');
+                if (rnd() % 4 == 0) {
+                    g.kur = "0";  // refused when the line carries VAT
+                }
+            }
+            if (rnd() % 2 == 0) {
+                g.kdvOrani = "18";
+                g.kdvTutari = QString::number(kurus * 18 / 118 / 100.0, 'f', 2).replace('.', ',');
+            }
+            s.push_back(g);
+            beklenen.push_back({g.evrakNo, g});
+        }
+        const int once = sayi("SELECT COUNT(*) FROM Kayit");
+        const auto sonuc = giderleriKaydet(db, s);
+        if (sonuc.hataliSatir && sonuc.yazilan == 0) {
+            EXPECT_EQ(sayi("SELECT COUNT(*) FROM Kayit"), once);
+            continue;
+        }
+        for (const auto& [evrak, g] : beklenen) {
+            Sorgu q(db,
+                    "SELECT SUM(c.Tutar_Ytl), SUM(c.Tutar_Dvz1), SUM(c.Tutar_Dvz2) FROM Kayit k "
+                    "JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND k.Sil = 0",
+                    {evrak});
+            q.calistir();
+            ASSERT_TRUE(q.sonraki());
+            const auto sayiOf = [](const QString& m) {
+                return Ondalik::oku(m.isEmpty() ? QStringLiteral("0") : m)->sayi();
+            };
+            EXPECT_NEAR(q.deger(0).toDouble(), sayiOf(g.ytl), 1e-9) << evrak.toStdString();
+            EXPECT_NEAR(q.deger(1).toDouble(), sayiOf(g.usd), 1e-9) << evrak.toStdString();
+            EXPECT_NEAR(q.deger(2).toDouble(), sayiOf(g.euro), 1e-9) << evrak.toStdString();
+        }
+    }
 }
 
 ONM_MOTORLAR(GiderTesti);

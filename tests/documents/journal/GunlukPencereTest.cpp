@@ -43,9 +43,10 @@ class GunlukPenceresi : public test::DefterPencereTesti {
             sorular << soru;
             return true;
         };
-        calistir(db,
-                 "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Birim1, KDV, A_Hs, "
-                 "Stok_Grubu, Sil) VALUES (10, '0012', 'VIDA-12', 'Vida', 'ADET', 18, 153, '01', 0)");
+        calistir(
+            db,
+            "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Birim1, KDV, A_Hs, "
+            "Stok_Grubu, Sil) VALUES (10, '0012', 'VIDA-12', 'Vida', 'ADET', 18, 153, '01', 0)");
     }
     template <typename T>
     T* ac(const char* ad) {
@@ -104,15 +105,17 @@ TEST_P(GunlukPenceresi, AnExpenseLineTypedByKeysIsAddedAndPostedWithItsVat) {
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
     QTest::mouseClick(g->KAYDET, Qt::LeftButton);
     isle();
-    EXPECT_EQ(mesajlar.mesajlar.value(0), GunlukMesaji::KayitTamam) << satir.join('|').toStdString();
+    EXPECT_EQ(mesajlar.mesajlar.value(0), GunlukMesaji::KayitTamam)
+        << satir.join('|').toStdString();
     EXPECT_TRUE(hucre(g->GRID1, 0, 0).isEmpty());
-    EXPECT_EQ(tekDeger(db, "SELECT SUM(c.Tutar_Ytl) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
-                           "k.Kayit_No WHERE k.Evrak_No = 'G-5' AND k.Sil = 0")
+    EXPECT_EQ(tekDeger(db,
+                       "SELECT SUM(c.Tutar_Ytl) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                       "k.Kayit_No WHERE k.Evrak_No = 'G-5' AND k.Sil = 0")
                   .toDouble(),
               118);
-    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = 'G-5' AND B_Hs = 191")
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = 'G-5' AND B_Hs = 191").toInt(),
+        1);
 }
 
 TEST_P(GunlukPenceresi, AnExpenseLineIsCorrectedDeletedAndReadOnlyRightsCannotWrite) {
@@ -179,12 +182,12 @@ TEST_P(GunlukPenceresi, AJournalRowTypedThroughTheEditorIsSavedOnce) {
         tus(b->Text2, Qt::Key_Return);
         yol.push_back(b->GRID1->currentColumn());
     };
-    enter({});          // 2 -> 3
-    enter("F9");        // -> 4
-    enter("9");         // -> 5
+    enter({});    // 2 -> 3
+    enter("F9");  // -> 4
+    enter("9");   // -> 5
     yaz(b->Text2, "10001001");
     EXPECT_EQ(b->Text2->text(), "100.01.001");
-    enter({});          // -> 6
+    enter({});  // -> 6
     yaz(b->Text2, "12001001");
     EXPECT_EQ(b->Text2->text(), "120.01.001");
     enter({});          // -> 11
@@ -204,8 +207,9 @@ TEST_P(GunlukPenceresi, AJournalRowTypedThroughTheEditorIsSavedOnce) {
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
     EXPECT_EQ(kayitSayisi(), 1);
     EXPECT_FALSE(hucre(b->GRID1, 0, S::KytNo).isEmpty());
-    EXPECT_EQ(tekDeger(db, "SELECT c.Aciklama FROM Cari_H c JOIN Kayit k ON k.Kayit_No = "
-                           "c.Kayit_No WHERE k.Evrak_No = 'F9'")
+    EXPECT_EQ(tekDeger(db,
+                       "SELECT c.Aciklama FROM Cari_H c JOIN Kayit k ON k.Kayit_No = "
+                       "c.Kayit_No WHERE k.Evrak_No = 'F9'")
                   .toString(),
               "Tahsilat");
     QTest::mouseClick(b->KAYDET, Qt::LeftButton);
