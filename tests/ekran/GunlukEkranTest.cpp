@@ -69,6 +69,16 @@ TEST_P(GunlukEkrani, TheJournalAndExpenseWindowsFilledWithData) {
              "INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi, Hesap_Tur) VALUES "
              "(770, '01', '002', 'Kira', 'C')");
 
+    ustDugme("StyleButon6");
+    auto* b = bekle<BILGIGIRIS>("BILGIGIRIS");
+    ASSERT_NE(b, nullptr);
+    satirGir(b, 0, {"01", "M1", "9", "10001001", "12001000", "Tahsilat", "250"});
+    satirGir(b, 1, {"02", "M2", "9", "10001001", "12001000", "Tahsilat", "1250"});
+    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Evrak_Kodu = 9 AND Sil = 0").toInt(),
+              2);
+
     ustDugme("StyleButon10");
     auto* g = bekle<GIDERFATURASI>("GIDERFATURASI");
     ASSERT_NE(g, nullptr);
@@ -90,16 +100,11 @@ TEST_P(GunlukEkrani, TheJournalAndExpenseWindowsFilledWithData) {
     EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Evrak_Kodu = 22 AND Sil = 0").toInt(),
               6);
 
-    ustDugme("StyleButon6");
-    auto* b = bekle<BILGIGIRIS>("BILGIGIRIS");
-    ASSERT_NE(b, nullptr);
-    satirGir(b, 0, {"01", "M1", "9", "10001001", "12001000", "Tahsilat", "250"});
-    satirGir(b, 1, {"02", "M2", "9", "10001001", "12001000", "Tahsilat", "1250"});
-    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    pencereyiOneGetir(b);
     isle();
     QTest::mouseClick(b->BtnAra, Qt::LeftButton);
     isle();
-    EXPECT_GE(b->GRID1->rowCount(), 2);
+    EXPECT_EQ(b->GRID1->rowCount(), 8);
     // The editor over a debit cell with its account list open.
     const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(1, 5));
     QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, h.center());

@@ -124,6 +124,14 @@ void BILGIGIRIS::denetimleriKur() {
     GRID1 = denetim<QTableWidget>(Frames1, "GRID1", 120, 2640, 11535, 4935);
     GRID1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GRID1->verticalHeader()->hide();
+    // The narrow twip widths hold a date and an account code in the grid's small type, one line
+    // a row.
+    QFont yazi = GRID1->font();
+    yazi.setPointSizeF(7.5);
+    GRID1->setFont(yazi);
+    GRID1->setWordWrap(false);
+    GRID1->setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px; }"));
+    GRID1->verticalHeader()->setDefaultSectionSize(twipPiksel(255, Qt::Vertical));
     GRID1->setRowCount(4);
     Text2 = denetim<QLineEdit>(Frames1, "Text2", 0, 0, 900, 255);
     Text2->setStyleSheet(QStringLiteral("background: rgb(0, 255, 255);"));
@@ -284,7 +292,13 @@ void BILGIGIRIS::GRD1DZN() {
         GRID1->setColumnWidth(c, twipPiksel(static_cast<float>(Sutunlar[c].en)));
         GRID1->setColumnHidden(c, Sutunlar[c].en == 0);
     }
+    // A whole date, however the platform's type runs against the designed width.
+    const int tarihEni = GRID1->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 8;
+    GRID1->setColumnWidth(S::Tarih, std::max(GRID1->columnWidth(S::Tarih), tarihEni));
     GRID1->setHorizontalHeaderLabels(basliklar);
+    for (int c : {S::EvrakTuru, S::Borc, S::Alacak, S::Bankasi, S::Aciklama}) {
+        GRID1->horizontalHeaderItem(c)->setTextAlignment(Sol);
+    }
     for (int r = 0; r < GRID1->rowCount(); ++r) {
         hucreYaz(r, S::SNo, QString::number(r + 1));
         GRID1->item(r, S::SNo)->setBackground(palette().button());

@@ -3,9 +3,9 @@
 #include <random>
 
 #include "core/EvrakServisleri.h"
+#include "documents/Ondalik.h"
 #include "documents/journal/GiderFaturasi.h"
 #include "documents/journal/GunlukGiris.h"
-#include "documents/Ondalik.h"
 #include "ledger/DefterOrtami.h"
 #include "ledger/GunlukIslem.h"
 #include "platform/db/Sorgu.h"
@@ -550,7 +550,8 @@ TEST_P(GiderTesti, EveryPostedLineCarriesItsGrossAmountOrNothingIsWritten) {
         std::vector<std::pair<QString, GiderSatiri>> beklenen;
         for (int i = 0; i < 3; ++i) {
             const int kurus = 100 + static_cast<int>(rnd() % 100000);
-            GiderSatiri g = satir(QString::number(kurus / 100.0, 'f', 2).replace('.', ',').toUtf8());
+            GiderSatiri g =
+                satir(QString::number(kurus / 100.0, 'f', 2).replace('.', ',').toUtf8());
             g.evrakNo = QStringLiteral("R%1").arg(++no);
             const int tur = static_cast<int>(rnd() % 3);
             g.doviz = tur == 0 ? "YTL" : tur == 1 ? "USD" : "EURO";
