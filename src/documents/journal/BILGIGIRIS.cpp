@@ -1,4 +1,5 @@
 #include "documents/journal/BILGIGIRIS.h"
+#include "documents/journal/GunlukIzgarasi.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -33,10 +34,6 @@ namespace S = GunlukSutun;
 
 namespace {
 
-QSqlDatabase sirket() {
-    return Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
-}
-
 constexpr float En = 11775;
 constexpr float Boy = 7695;
 constexpr float PanelEn = 6375;
@@ -44,14 +41,10 @@ constexpr float PanelBoy = 2415;
 constexpr float KatliBoy = 350;
 constexpr float AltSinir = 4860;
 
-struct Sutun {
-    const char* baslik;
-    int en;
-    Qt::Alignment hiza;
-};
-const Qt::Alignment Sol = Qt::AlignLeft | Qt::AlignVCenter;
-const Qt::Alignment Orta = Qt::AlignCenter;
-const Qt::Alignment Sag = Qt::AlignRight | Qt::AlignVCenter;
+using Sutun = IzgaraSutunu;
+constexpr Qt::Alignment Sol = SolHiza;
+constexpr Qt::Alignment Orta = OrtaHiza;
+constexpr Qt::Alignment Sag = SagHiza;
 const Sutun Sutunlar[S::Sayi] = {{"KytNo", 0, Orta},
                                  {"S.No.", 600, Orta},
                                  {"Tarih", 900, Orta},
@@ -261,7 +254,7 @@ void BILGIGIRIS::FILTRELE() {
     const auto ay = donemAyi(CmbDnm->currentText());
     std::vector<GunlukSatir> yeni;
     try {
-        yeni = gunlukAyi(sirket(), ay.value_or(0), OpAll->isChecked());
+        yeni = gunlukAyi(gunlukSirketi(), ay.value_or(0), OpAll->isChecked());
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
         return;
@@ -285,17 +278,10 @@ void BILGIGIRIS::FILTRELE() {
 }
 
 void BILGIGIRIS::GRD1DZN() {
-    GRID1->setColumnCount(S::Sayi);
-    QStringList basliklar;
-    for (int c = 0; c < S::Sayi; ++c) {
-        basliklar << QString::fromUtf8(Sutunlar[c].baslik);
-        GRID1->setColumnWidth(c, twipPiksel(static_cast<float>(Sutunlar[c].en)));
-        GRID1->setColumnHidden(c, Sutunlar[c].en == 0);
-    }
+    sutunlariDuzenle(GRID1, Sutunlar, S::Sayi);
     // A whole date, however the platform's type runs against the designed width.
     const int tarihEni = GRID1->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 8;
     GRID1->setColumnWidth(S::Tarih, std::max(GRID1->columnWidth(S::Tarih), tarihEni));
-    GRID1->setHorizontalHeaderLabels(basliklar);
     for (int c : {S::EvrakTuru, S::Borc, S::Alacak, S::Bankasi, S::Aciklama}) {
         GRID1->horizontalHeaderItem(c)->setTextAlignment(Sol);
     }
@@ -575,7 +561,8 @@ void BILGIGIRIS::metinDegisti() {
         panelGoster(true);
         try {
             const bool grup = m.size() < 5;
-            listeyiDoldur(grup ? grupAra(sirket(), m) : hesapAra(sirket(), m), grup ? 3 : 4);
+            listeyiDoldur(grup ? grupAra(gunlukSirketi(), m) : hesapAra(gunlukSirketi(), m),
+                          grup ? 3 : 4);
             Frames2->setCaption(grup ? QStringLiteral(">> Gruplar")
                                      : QStringLiteral(">> Hesaplar"));
             grup ? GRD2DZN_3() : GRD2DZN_6();
@@ -623,7 +610,7 @@ void BILGIGIRIS::panelKatla() {
 
 void BILGIGIRIS::evrakTurleriniYukle() {
     try {
-        const QStringList l = evrakTurleri(sirket());
+        const QStringList l = evrakTurleri(gunlukSirketi());
         GRID2->clear();
         GRID2->setColumnCount(1);
         GRID2->setRowCount(static_cast<int>(l.size()));
@@ -680,10 +667,10 @@ void BILGIGIRIS::listeAra() {
     const QString m = Text2->text();
     try {
         if (m.size() < 6) {
-            listeyiDoldur(grupAra(sirket(), m, TxtAra->text()), 3);
+            listeyiDoldur(grupAra(gunlukSirketi(), m, TxtAra->text()), 3);
             GRD2DZN_3();
         } else {
-            listeyiDoldur(hesapAra(sirket(), m, TxtAra->text()), 4);
+            listeyiDoldur(hesapAra(gunlukSirketi(), m, TxtAra->text()), 4);
             GRD2DZN_6();
         }
     } catch (const VeriHatasi& hata) {
@@ -791,7 +778,7 @@ void BILGIGIRIS::KAYDET_Click() {
     GunlukKayitSonucu sonuc;
     try {
         sonuc =
-            gunlukKaydet(sirket(), satirlar_,
+            gunlukKaydet(gunlukSirketi(), satirlar_,
                          {ustBarKuru(QStringLiteral("USD")), ustBarKuru(QStringLiteral("EURO"))},
                          QDate::currentDate());
     } catch (const VeriHatasi& hata) {

@@ -1,4 +1,5 @@
 #include "documents/journal/GIDERFATURASI.h"
+#include "documents/journal/GunlukIzgarasi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,21 +32,13 @@
 namespace onm {
 namespace {
 
-QSqlDatabase sirket() {
-    return Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
-}
-
 constexpr float En = 11775;
 constexpr float Boy = 7695;
 
-struct Sutun {
-    const char* baslik;
-    int en;
-    Qt::Alignment hiza;
-};
-const Qt::Alignment Sol = Qt::AlignLeft | Qt::AlignVCenter;
-const Qt::Alignment Orta = Qt::AlignCenter;
-const Qt::Alignment Sag = Qt::AlignRight | Qt::AlignVCenter;
+using Sutun = IzgaraSutunu;
+constexpr Qt::Alignment Sol = SolHiza;
+constexpr Qt::Alignment Orta = OrtaHiza;
+constexpr Qt::Alignment Sag = SagHiza;
 const Sutun Sutunlar[] = {
     {"Tarih", 1200, Orta},      {"Gider Hesabı", 2000, Sol}, {"Cari Hesabı", 2000, Sol},
     {"Evrak No.", 1200, Orta},  {"Açıklama", 2000, Orta},    {"Tutar (YTL)", 1200, Sag},
@@ -190,13 +183,7 @@ bool GIDERFATURASI::yazabilir() const {
 }
 
 void GIDERFATURASI::GRD1DZN() {
-    GRID1->setColumnCount(SutunSayisi);
-    QStringList basliklar;
-    for (int c = 0; c < SutunSayisi; ++c) {
-        basliklar << QString::fromUtf8(Sutunlar[c].baslik);
-        GRID1->setColumnWidth(c, twipPiksel(static_cast<float>(Sutunlar[c].en)));
-    }
-    GRID1->setHorizontalHeaderLabels(basliklar);
+    sutunlariDuzenle(GRID1, Sutunlar, SutunSayisi);
 }
 
 void GIDERFATURASI::listeyiDoldur(QComboBox* kutu) {
@@ -205,7 +192,7 @@ void GIDERFATURASI::listeyiDoldur(QComboBox* kutu) {
         return;
     }
     try {
-        const QSqlDatabase db = sirket();
+        const QSqlDatabase db = gunlukSirketi();
         const auto liste = kutu == CmbBrc ? giderHesaplari(db) : cariHesaplar(db);
         QList<KasaHesabi> hesaplar;
         for (const GiderHesabi& h : liste) {
@@ -360,7 +347,7 @@ void GIDERFATURASI::EKLE() {
     }
     const GiderSatiri s = alanlar();
     TxtEvrNo->setText(s.evrakNo);
-    if (!islemBasarili([&] { return giderSatiriDenetle(sirket(), s); })) {
+    if (!islemBasarili([&] { return giderSatiriDenetle(gunlukSirketi(), s); })) {
         return;
     }
     bool sayi = false;
@@ -475,7 +462,7 @@ void GIDERFATURASI::KAYIT() {
     std::vector<GiderSatiri> l = satirlar();
     GiderSonucu sonuc;
     try {
-        sonuc = giderleriKaydet(sirket(), l);
+        sonuc = giderleriKaydet(gunlukSirketi(), l);
     } catch (const VeriHatasi& hata) {
         satirlariYaz(l);
         HATAGOSTER(hata);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <Qt>
+
+class QTableWidget;
+
+namespace onm {
+
+// A column of the journal windows' grids: heading, width in twips (0 hides it) and alignment.
+struct IzgaraSutunu {
+    const char* baslik;
+    int en;
+    Qt::Alignment hiza;
+};
+
+inline constexpr Qt::Alignment SolHiza = Qt::AlignLeft | Qt::AlignVCenter;
+inline constexpr Qt::Alignment OrtaHiza = Qt::AlignCenter;
+inline constexpr Qt::Alignment SagHiza = Qt::AlignRight | Qt::AlignVCenter;
+
+// The column count, headings and widths of a grid; the rows stay.
+void sutunlariDuzenle(QTableWidget* izgara, const IzgaraSutunu* sutunlar, int sayi);
+
+// The login's company database.
+QSqlDatabase gunlukSirketi();
+
+}  // namespace onm
