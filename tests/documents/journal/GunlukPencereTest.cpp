@@ -149,8 +149,26 @@ TEST_P(GunlukPenceresi, AnExpenseLineIsCorrectedDeletedAndReadOnlyRightsCannotWr
     EXPECT_EQ(hucre(g->GRID1, 0, 5), "20,00");
     EXPECT_TRUE(g->Kyt->text().isEmpty());
 
-    pencereyiKapat(g);
+    // "X" with lines asks; No keeps the window and its lines.
+    ekstreKancalari().soruSor = [this](const QString& soru) {
+        sorular << soru;
+        return false;
+    };
+    QTest::mouseClick(g->xxx, Qt::LeftButton);
     isle();
+    EXPECT_EQ(sorular.value(1), GiderMesaji::CikisDevam);
+    ASSERT_EQ(acikPencere("GIDERFATURASI"), g);
+    // "Çıkış" with lines asks to post them first; Yes posts and closes.
+    ekstreKancalari().soruSor = [this](const QString& soru) {
+        sorular << soru;
+        return true;
+    };
+    QTest::mouseClick(g->CIK, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(sorular.value(2), GiderMesaji::CikisKaydet);
+    EXPECT_EQ(kayitSayisi(), 2);  // the line of 20 and its VAT
+    EXPECT_EQ(acikPencere("GIDERFATURASI"), nullptr);
+
     hak("GIDERFATURASI", 1, 0);
     g = ac<GIDERFATURASI>("GIDERFATURASI");
     ASSERT_NE(g, nullptr);
@@ -195,6 +213,11 @@ TEST_P(GunlukPenceresi, AJournalRowTypedThroughTheEditorIsSavedOnce) {
     enter("250");       // -> 14
     enter({});          // -> 15
     enter({});          // -> 16
+    // The currency from its first letter; a Tab empties it for another.
+    yaz(b->Text2, "u");
+    EXPECT_EQ(b->Text2->text(), "USD");
+    tus(b->Text2, Qt::Key_Tab);
+    EXPECT_TRUE(b->Text2->text().isEmpty());
     yaz(b->Text2, "y");
     EXPECT_EQ(b->Text2->text(), "YTL");
     enter({});  // -> 17
@@ -275,6 +298,40 @@ TEST_P(GunlukPenceresi, AStockRowWalksItsColumnsAndTheLookupFillsTheStockCode) {
     isle();
     EXPECT_EQ(kayitSayisi(), 1);
     EXPECT_EQ(tekDeger(db, "SELECT Cikan1 FROM Stok_H").toDouble(), 5);
+}
+
+TEST_P(GunlukPenceresi, AChequeRowStopsAtTheBankAndADoubleClickPicksFromTheLookup) {
+    auto* b = ac<BILGIGIRIS>("BILGIGIRIS");
+    ASSERT_NE(b, nullptr);
+    const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(0, S::Tarih));
+    QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, h.center());
+    isle();
+    yaz(b->Text2, "15");
+    for (int i = 0; i < 3; ++i) {
+        tus(b->Text2, Qt::Key_Return);
+    }
+    ASSERT_EQ(b->GRID1->currentColumn(), S::Borc);
+    yaz(b->Text2, "10101");
+    EXPECT_FALSE(b->GRID1->isColumnHidden(S::Bankasi));
+    // The account list for "101.01.": a double-click takes the row and hides the list.
+    ASSERT_GE(b->GRID2->rowCount(), 1);
+    EXPECT_EQ(hucre(b->GRID2, 0, 0), "101.01.001");
+    const QPoint yer = b->GRID2->visualRect(b->GRID2->model()->index(0, 0)).center();
+    // The first click opens the folded list, the double-click takes the row.
+    QTest::mouseClick(b->GRID2->viewport(), Qt::LeftButton, {}, yer);
+    isle();
+    QTest::mouseDClick(b->GRID2->viewport(), Qt::LeftButton, {}, yer);
+    isle();
+    EXPECT_EQ(b->Text2->text(), "101.01.001");
+    EXPECT_FALSE(b->Frames2->isVisible());
+    tus(b->Text2, Qt::Key_Return);
+    yaz(b->Text2, "12001001");
+    tus(b->Text2, Qt::Key_Return);
+    EXPECT_EQ(b->GRID1->currentColumn(), S::Bankasi);
+    tus(b->Text2, Qt::Key_Return);
+    EXPECT_EQ(b->GRID1->currentColumn(), S::Aciklama);
+    tus(b->Text2, Qt::Key_Left);
+    EXPECT_EQ(b->GRID1->currentColumn(), S::Bankasi);
 }
 
 TEST_P(GunlukPenceresi, ARefusedJournalRowIsNamedAndReadOnlyCannotSave) {
