@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -129,6 +130,8 @@ void BILGIGIRIS::denetimleriKur() {
     Text2 = denetim<QLineEdit>(Frames1, "Text2", 0, 0, 900, 255);
     Text2->setStyleSheet(QStringLiteral("background: rgb(0, 255, 255);"));
     Text2->hide();
+    Bar = denetim<QProgressBar>(Frames1, "Bar", 4800, 1740, 3735, 225);
+    Bar->hide();
 
     Frames2 =
         cerceve(this, "Frames2", QStringLiteral(">> Hesaplar"), 4440, 3000, PanelEn, KatliBoy);
@@ -254,7 +257,9 @@ void BILGIGIRIS::FILTRELE() {
     const auto ay = donemAyi(CmbDnm->currentText());
     std::vector<GunlukSatir> yeni;
     try {
-        yeni = gunlukAyi(gunlukSirketi(), ay.value_or(0), OpAll->isChecked());
+        SureliIlerleme ilerleme(Bar, ilerlemeEsigiMs);
+        yeni = gunlukAyi(gunlukSirketi(), ay.value_or(0), OpAll->isChecked(),
+                         [&](int yapilan, int toplam) { ilerleme(yapilan, toplam); });
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
         return;
@@ -777,10 +782,11 @@ void BILGIGIRIS::KAYDET_Click() {
     }
     GunlukKayitSonucu sonuc;
     try {
-        sonuc =
-            gunlukKaydet(gunlukSirketi(), satirlar_,
-                         {ustBarKuru(QStringLiteral("USD")), ustBarKuru(QStringLiteral("EURO"))},
-                         QDate::currentDate());
+        SureliIlerleme ilerleme(Bar, ilerlemeEsigiMs);
+        sonuc = gunlukKaydet(
+            gunlukSirketi(), satirlar_,
+            {ustBarKuru(QStringLiteral("USD")), ustBarKuru(QStringLiteral("EURO"))},
+            QDate::currentDate(), [&](int yapilan, int toplam) { ilerleme(yapilan, toplam); });
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
         return;

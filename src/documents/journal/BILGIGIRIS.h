@@ -8,6 +8,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QRadioButton;
 class QTableWidget;
 
@@ -44,6 +45,9 @@ class BILGIGIRIS : public QWidget {
     QRadioButton* Son20 = nullptr;
     QRadioButton* OpAll = nullptr;
     QTableWidget* GRID1 = nullptr;
+    QProgressBar* Bar = nullptr;
+    // A load or save that runs longer than this shows Bar.
+    int ilerlemeEsigiMs = 1000;
     QLineEdit* Text2 = nullptr;
     QTableWidget* GRID2 = nullptr;
     QLineEdit* TxtAra = nullptr;

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTableWidget>
 
 #include "admin/PencereParcalari.h"
@@ -117,6 +118,8 @@ void GIDERFATURASI::denetimleriKur() {
     StyleButon4 = dugme(FRAMES1, "StyleButon4", QStringLiteral("Sil"), 9300, t + 1600, 1000);
     Kyt = kutu(FRAMES1, "Kyt", 120, t + 2000, 300);
     Kyt->hide();
+    Bar = denetim<QProgressBar>(FRAMES1, "Bar", 3900, 2750, 3735, 225);
+    Bar->hide();
 
     GRID1 = listeIzgarasi(FRAMES1, "GRID1", 120, 3000, En - 240, Boy - 3120);
     GRID1->setRowCount(1);
@@ -462,7 +465,9 @@ void GIDERFATURASI::KAYIT() {
     std::vector<GiderSatiri> l = satirlar();
     GiderSonucu sonuc;
     try {
-        sonuc = giderleriKaydet(gunlukSirketi(), l);
+        SureliIlerleme ilerleme(Bar, ilerlemeEsigiMs);
+        sonuc = giderleriKaydet(gunlukSirketi(), l,
+                                [&](int yapilan, int toplam) { ilerleme(yapilan, toplam); });
     } catch (const VeriHatasi& hata) {
         satirlariYaz(l);
         HATAGOSTER(hata);

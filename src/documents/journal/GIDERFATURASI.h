@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
+class QProgressBar;
 class QTableWidget;
 
 namespace onm {
@@ -49,6 +50,9 @@ class GIDERFATURASI : public QWidget {
     QLineEdit* TxtKdvTtr = nullptr;
     QLineEdit* Kyt = nullptr;
     QTableWidget* GRID1 = nullptr;
+    QProgressBar* Bar = nullptr;
+    // A load or save that runs longer than this shows Bar.
+    int ilerlemeEsigiMs = 1000;
     StyleButon* KAYDET = nullptr;
     StyleButon* CIK = nullptr;
     StyleButon* BtnHelp = nullptr;

@@ -149,7 +149,8 @@ std::optional<QString> giderSatiriDenetle(const QSqlDatabase& db, const GiderSat
     return std::nullopt;
 }
 
-GiderSonucu giderleriKaydet(const QSqlDatabase& db, std::vector<GiderSatiri>& satirlar) {
+GiderSonucu giderleriKaydet(const QSqlDatabase& db, std::vector<GiderSatiri>& satirlar,
+                            const std::function<void(int yapilan, int toplam)>& ilerleme) {
     GiderSonucu sonuc;
     for (size_t i = 0; i < satirlar.size(); ++i) {
         if (auto m = kayitDenetle(db, satirlar[i])) {
@@ -168,6 +169,9 @@ GiderSonucu giderleriKaydet(const QSqlDatabase& db, std::vector<GiderSatiri>& sa
                 break;
             }
             ++sonuc.yazilan;
+            if (ilerleme) {
+                ilerleme(sonuc.yazilan, static_cast<int>(satirlar.size()));
+            }
         }
     } catch (...) {
         gonder();

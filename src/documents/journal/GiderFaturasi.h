@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -67,6 +68,7 @@ struct GiderSonucu {
 // Checks every line first (a refusal writes nothing), then posts each line as one journal
 // document in a transaction of its own; the posted lines leave `satirlar`. Throws VeriHatasi
 // when a write fails (the lines posted before it have left `satirlar`).
-GiderSonucu giderleriKaydet(const QSqlDatabase& db, std::vector<GiderSatiri>& satirlar);
+GiderSonucu giderleriKaydet(const QSqlDatabase& db, std::vector<GiderSatiri>& satirlar,
+                            const std::function<void(int yapilan, int toplam)>& ilerleme = {});
 
 }  // namespace onm

@@ -460,7 +460,8 @@ bool faturaTipiMi(const QString& borc, const QString& alacak) {
     return (stokHesabi(borc) || stokHesabi(alacak)) && (cariHesabi(borc) || cariHesabi(alacak));
 }
 
-std::vector<GunlukSatir> gunlukAyi(const QSqlDatabase& db, int ay, bool tumu) {
+std::vector<GunlukSatir> gunlukAyi(const QSqlDatabase& db, int ay, bool tumu,
+                                   const Ilerleme& ilerleme) {
     std::vector<GunlukSatir> satirlar;
     const int yil = oturum().Panel_Donem.trimmed().toInt();
     if (ay < 1 || ay > 12 || yil <= 0) {
@@ -482,6 +483,9 @@ std::vector<GunlukSatir> gunlukAyi(const QSqlDatabase& db, int ay, bool tumu) {
     s.calistir();
     while (s.sonraki()) {
         satirlar.push_back(yuklenenSatir(s));
+        if (ilerleme && satirlar.size() % 100 == 0) {
+            ilerleme(static_cast<int>(satirlar.size()), 0);
+        }
     }
     if (!tumu && satirlar.size() > SonKayitSayisi) {
         satirlar.erase(satirlar.begin(), satirlar.end() - SonKayitSayisi);
@@ -490,7 +494,8 @@ std::vector<GunlukSatir> gunlukAyi(const QSqlDatabase& db, int ay, bool tumu) {
 }
 
 GunlukKayitSonucu gunlukKaydet(const QSqlDatabase& db, std::vector<GunlukSatir>& satirlar,
-                               const UstKurlar& kurlar, const QDate& bugun) {
+                               const UstKurlar& kurlar, const QDate& bugun,
+                               const Ilerleme& ilerleme) {
     GunlukKayitSonucu sonuc;
     std::vector<SatirPlani> planlar;
     for (size_t i = 0; i < satirlar.size(); ++i) {
@@ -515,6 +520,9 @@ GunlukKayitSonucu gunlukKaydet(const QSqlDatabase& db, std::vector<GunlukSatir>&
         Islem islem(db);
         for (const SatirPlani& p : planlar) {
             numaralar.push_back(satirYaz(db, p));
+            if (ilerleme) {
+                ilerleme(static_cast<int>(numaralar.size()), static_cast<int>(planlar.size()));
+            }
         }
         islem.onayla();
     }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -62,12 +63,16 @@ struct GunlukSatir {
     bool degistiMi() const { return h[GunlukSutun::KytNo].trimmed().isEmpty() || h != kayitli; }
 };
 
+// Told how far a long read or save has come: done of all (all 0 while unknown).
+using Ilerleme = std::function<void(int yapilan, int toplam)>;
+
 // The month of the period box: its first two characters; none when they are no month.
 std::optional<int> donemAyi(const QString& donem);
 
 // The live postings of that month of the working year, by date and number; the last 20 unless
 // `tumu`. Month 0 (carried forward) has none.
-std::vector<GunlukSatir> gunlukAyi(const QSqlDatabase& db, int ay, bool tumu);
+std::vector<GunlukSatir> gunlukAyi(const QSqlDatabase& db, int ay, bool tumu,
+                                   const Ilerleme& ilerleme = {});
 inline constexpr int SonKayitSayisi = 20;
 
 // An account text "main.group.id" as its key; none when it has no three parts.
@@ -90,7 +95,8 @@ struct GunlukKayitSonucu {
 // cells. After the commit each written row holds its record number. Throws VeriHatasi (then
 // nothing is written and no row changes).
 GunlukKayitSonucu gunlukKaydet(const QSqlDatabase& db, std::vector<GunlukSatir>& satirlar,
-                               const UstKurlar& kurlar, const QDate& bugun);
+                               const UstKurlar& kurlar, const QDate& bugun,
+                               const Ilerleme& ilerleme = {});
 
 // The lookup panel's lists: rows of code and up to three columns.
 struct BakmaSatiri {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -103,8 +104,10 @@ TEST_P(GunlukPenceresi, AnExpenseLineTypedByKeysIsAddedAndPostedWithItsVat) {
         satir << hucre(g->GRID1, 0, c);
     }
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    g->ilerlemeEsigiMs = 0;
     QTest::mouseClick(g->KAYDET, Qt::LeftButton);
     isle();
+    EXPECT_EQ(g->Bar->maximum(), 1);
     EXPECT_EQ(mesajlar.mesajlar.value(0), GunlukMesaji::KayitTamam)
         << satir.join('|').toStdString();
     EXPECT_TRUE(hucre(g->GRID1, 0, 0).isEmpty());
@@ -225,8 +228,13 @@ TEST_P(GunlukPenceresi, AJournalRowTypedThroughTheEditorIsSavedOnce) {
     enter({});  // Enter stops at 18
     EXPECT_EQ(yol, (std::vector<int>{2, 3, 4, 5, 6, 11, 13, 14, 15, 16, 17, 18, 18}));
 
+    // A save past the threshold shows the bar, counting the rows written.
+    b->ilerlemeEsigiMs = 0;
     QTest::mouseClick(b->KAYDET, Qt::LeftButton);
     isle();
+    EXPECT_EQ(b->Bar->maximum(), 1);
+    EXPECT_EQ(b->Bar->value(), 1);
+    EXPECT_FALSE(b->Bar->isVisible());
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
     EXPECT_EQ(kayitSayisi(), 1);
     EXPECT_FALSE(hucre(b->GRID1, 0, S::KytNo).isEmpty());
