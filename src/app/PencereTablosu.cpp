@@ -64,6 +64,9 @@
 #include "ledger/DIGERHESAPLARKAYIT.h"
 #include "ledger/DIGERHESAPLIST.h"
 #include "ledger/DIGERISLEMLIST.h"
+// Journal grid and expense invoices.
+#include "documents/journal/BILGIGIRIS.h"
+#include "documents/journal/GIDERFATURASI.h"
 
 namespace onm {
 
@@ -154,6 +157,9 @@ void pencereleriKaydet() {
     pencereKaydet<DIGERHESAPEKSTRE>(QStringLiteral("DIGERHESAPEKSTRE"));
     pencereKaydet<DIGERHESAPISLEMLERI>(QStringLiteral("DIGERHESAPISLEMLERI"));
     pencereKaydet<DIGERISLEMLIST>(QStringLiteral("DIGERISLEMLIST"));
+    // Journal grid and expense invoices.
+    pencereKaydet<BILGIGIRIS>(QStringLiteral("BILGIGIRIS"));
+    pencereKaydet<GIDERFATURASI>(QStringLiteral("GIDERFATURASI"));
 }
 
 }  // namespace onm

@@ -283,7 +283,8 @@ std::optional<QString> gunlukKaydet(const QSqlDatabase& db, GunlukFisi& f) {
         evrakNo = Seri + no.toString().trimmed();
     }
     // Another live posting of that number and date, the document's own two records aside.
-    if (tekDeger(db,
+    if (!f.ayniNoSerbest &&
+        tekDeger(db,
                  QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Evrak_No = ? AND Tarih = ? AND "
                                 "Sil = 0 AND Kayit_No <> ? AND Kayit_No <> ?"),
                  {evrakNo, f.tarih, anaNo.value_or(0), kdvNo.value_or(0)})

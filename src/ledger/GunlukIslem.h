@@ -52,6 +52,8 @@ struct GunlukFisi {
     ParaAlanlari para;
     QString kytNo;     // the main record; empty for a new document
     QString kdvKytNo;  // the VAT record; empty when there is none
+    // An expense batch may post several lines under one number and date.
+    bool ayniNoSerbest = false;
 };
 
 // The account a text names: exactly one live current account of that title or one other

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "documents/journal/GunlukGiris.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QRadioButton;
+class QTableWidget;
+
+namespace onm {
+
+class Frames;
+class StyleButon;
+
+// The journal entry window: the postings of one month in a grid, typed cell by cell through
+// one floating editor with a lookup panel for accounts and document types, saved row by row.
+class BILGIGIRIS : public QWidget {
+    Q_OBJECT
+
+  public:
+    BILGIGIRIS();
+    bool Load();
+    void yetkiUygula(int cevap);
+
+    Q_INVOKABLE void FILTRELE();
+    Q_INVOKABLE void GRD1DZN();
+    Q_INVOKABLE void HESAPLA();
+    Q_INVOKABLE void STNKONT();
+    Q_INVOKABLE void GRD2DZN_3();
+    Q_INVOKABLE void GRD2DZN_6();
+
+    Frames* Frames1 = nullptr;
+    Frames* Frames2 = nullptr;
+    StyleButon* KAYDET = nullptr;
+    StyleButon* CIK = nullptr;
+    StyleButon* xxx = nullptr;
+    StyleButon* BtnAra = nullptr;
+    StyleButon* StyleButon1 = nullptr;  // "Simge"
+    QComboBox* CmbDnm = nullptr;
+    QRadioButton* Son20 = nullptr;
+    QRadioButton* OpAll = nullptr;
+    QTableWidget* GRID1 = nullptr;
+    QProgressBar* Bar = nullptr;
+    // A load or save that runs longer than this shows Bar.
+    int ilerlemeEsigiMs = 1000;
+    QLineEdit* Text2 = nullptr;
+    QTableWidget* GRID2 = nullptr;
+    QLineEdit* TxtAra = nullptr;
+    QLabel* Image1 = nullptr;
+
+  protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+  private:
+    void denetimleriKur();
+    void KAYDET_Click();
+    void BtnAra_Click();
+    // Grid and model in step.
+    QString hucre(int satir, int sutun) const;
+    void hucreYaz(int satir, int sutun, const QString& metin);
+    void satirlariGoster();
+    void satirEkle();
+    int satir() const;
+    int sutun() const;
+    void git(int satir, int sutun);
+    void satirDegisti();
+    // The editor.
+    void KUTUYERLESTIR(bool sonaGit = true);
+    void LISTEYERLESTIR();
+    void editoruGoster();
+    void hucredenCik();
+    bool tusBasildi(int tus);
+    void karakterYazildi(const QString& metin);
+    void tusBirakildi(int tus);
+    void metinDegisti();
+    bool stokTesti() const;
+    bool cekTesti() const;
+    // The lookup panel.
+    void panelGoster(bool on);
+    void panelAc();
+    void panelKatla();
+    void evrakTurleriniYukle();
+    void listeyiDoldur(const std::vector<BakmaSatiri>& liste, int sutunSayisi);
+    void listeAra();
+    void listedenSec(bool enter);
+    bool listeTusu(int tus, const QString& metin);
+
+    std::vector<GunlukSatir> satirlar_;
+    bool editorAcik_ = false;
+    bool yaziliyor_ = false;
+};
+
+}  // namespace onm

@@ -1,0 +1,187 @@
+#include "documents/journal/GiderFaturasi.h"
+
+#include <QDate>
+
+#include "core/Kodlar.h"
+#include "documents/Ondalik.h"
+#include "ledger/GunlukIslem.h"
+#include "platform/db/Sorgu.h"
+#include "statement/EkstreIslemleri.h"
+
+namespace onm {
+namespace {
+
+std::optional<Ondalik> oku(const QString& m) {
+    return Ondalik::oku(m.trimmed().isEmpty() ? QStringLiteral("0") : m.trimmed());
+}
+
+bool giderVar(const QSqlDatabase& db, const HesapUclusu& h) {
+    return tekDeger(db,
+                    QStringLiteral("SELECT 1 FROM Diger_Hs WHERE Ana_Hs = ? AND Grup_Kodu = ? AND "
+                                   "Hesap_Kodu = ?"),
+                    {h.ana, h.grup, h.hesap})
+        .isValid();
+}
+
+bool cariVar(const QSqlDatabase& db, const HesapUclusu& h) {
+    return tekDeger(db,
+                    QStringLiteral("SELECT 1 FROM Hesaplar WHERE Ana_Hs = ? AND Grupkod = ? AND "
+                                   "MID1 = ? AND Sil = 0"),
+                    {h.ana, h.grup, h.hesap})
+        .isValid();
+}
+
+bool kdvli(const GiderSatiri& s) {
+    const auto k = oku(s.kdvOrani);
+    return k && !k->sifirMi();
+}
+
+// The amounts of a line: numbers, one of them not zero, a rate to divide a foreign line's VAT
+// by, and the VAT definition a VAT record needs.
+std::optional<QString> tutarDenetle(const QSqlDatabase& db, const GiderSatiri& s) {
+    const auto y = oku(s.ytl), u = oku(s.usd), e = oku(s.euro), k = oku(s.kur),
+               v = oku(s.kdvTutari), o = oku(s.kdvOrani);
+    if (!y || !u || !e || !k || !v || !o) {
+        return SayisalDegerMesaji;
+    }
+    if (y->sifirMi() && u->sifirMi() && e->sifirMi()) {
+        return GunlukMesaji::TutarGiriniz;
+    }
+    const auto d = dovizOku(s.doviz);
+    if (!d) {
+        return SayisalDegerMesaji;
+    }
+    if (!kdvli(s) || v->sifirMi()) {
+        return std::nullopt;
+    }
+    if (*d != Doviz::Ytl && k->sifirMi()) {
+        return SayisalDegerMesaji;
+    }
+    if (!tekDeger(db, QStringLiteral("SELECT B_Ana_Hs FROM islem WHERE islem_Kod = ?"),
+                  {IslemKodu::Alis_Kdv})
+             .isValid()) {
+        return GunlukMesaji::KdvTanimiYok;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> kayitDenetle(const QSqlDatabase& db, const GiderSatiri& s) {
+    if (!s.cariHesap || !cariVar(db, *s.cariHesap)) {
+        return GunlukMesaji::AlacakHatali;
+    }
+    if (!s.giderHesap || !giderVar(db, *s.giderHesap)) {
+        return GunlukMesaji::BorcHatali;
+    }
+    if (!QDate::fromString(s.tarih, QStringLiteral("dd.MM.yyyy")).isValid()) {
+        return SayisalDegerMesaji;
+    }
+    return tutarDenetle(db, s);
+}
+
+GunlukFisi fis(const GiderSatiri& s) {
+    GunlukFisi f;
+    f.borcMetni = s.gider;
+    f.alacakMetni = s.cari;
+    f.borc = s.giderHesap;
+    f.alacak = s.cariHesap;
+    f.tarih = QDate::fromString(s.tarih, QStringLiteral("dd.MM.yyyy"));
+    f.vade = QDate::fromString(s.vade, QStringLiteral("dd.MM.yyyy"));
+    f.evrakTuru = GunlukMesaji::VarsayilanTur;
+    f.evrakNo = s.evrakNo;
+    f.aciklama = s.aciklama;
+    f.ayniNoSerbest = true;
+    ParaAlanlari& p = f.para;
+    p.doviz = s.doviz;
+    p.kur = s.kur;
+    p.ytl = s.ytl;
+    p.usd = s.usd;
+    p.euro = s.euro;
+    p.kdv = kdvli(s);
+    p.kdvOrani = s.kdvOrani;
+    p.kdvTutari = s.kdvTutari;
+    return f;
+}
+
+std::vector<GiderHesabi> hesaplar(const QSqlDatabase& db, const QString& sql) {
+    Sorgu s(db, sql);
+    s.calistir();
+    std::vector<GiderHesabi> liste;
+    while (s.sonraki()) {
+        liste.push_back({s.deger(0).toString().trimmed(),
+                         {s.deger(1).toInt(), s.deger(2).toString(), s.deger(3).toString()}});
+    }
+    return liste;
+}
+
+}  // namespace
+
+std::vector<GiderHesabi> giderHesaplari(const QSqlDatabase& db) {
+    return hesaplar(db, QStringLiteral("SELECT Hesap_Adi, Ana_Hs, Grup_Kodu, Hesap_Kodu FROM "
+                                       "Diger_Hs WHERE Ana_Hs = 770 AND Hesap_Adi IS NOT NULL "
+                                       "ORDER BY ID"));
+}
+
+std::vector<GiderHesabi> cariHesaplar(const QSqlDatabase& db) {
+    return hesaplar(db, QStringLiteral("SELECT UNVAN, Ana_Hs, Grupkod, MID1 FROM Hesaplar WHERE "
+                                       "Sil = 0 AND UNVAN IS NOT NULL ORDER BY Sira_No, MID1"));
+}
+
+std::optional<QString> giderSatiriDenetle(const QSqlDatabase& db, const GiderSatiri& s) {
+    if (s.gider.isEmpty() || s.cari.isEmpty() || !s.giderHesap || !s.cariHesap) {
+        return GiderMesaji::HesaplariKontrol;
+    }
+    const auto y = oku(s.ytl), u = oku(s.usd), e = oku(s.euro);
+    if (!y || !u || !e) {
+        return SayisalDegerMesaji;
+    }
+    if (y->sifirMi() && u->sifirMi() && e->sifirMi()) {
+        return GunlukMesaji::TutarGiriniz;
+    }
+    const QString no = s.evrakNo.trimmed();
+    if (!no.isEmpty() &&
+        tekDeger(db,
+                 QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Evrak_No = ? AND Tarih = ? AND "
+                                "Sil = 0"),
+                 {no, QDate::fromString(s.tarih, QStringLiteral("dd.MM.yyyy"))})
+            .isValid()) {
+        return GunlukMesaji::Mukerrer;
+    }
+    return std::nullopt;
+}
+
+GiderSonucu giderleriKaydet(const QSqlDatabase& db, std::vector<GiderSatiri>& satirlar,
+                            const std::function<void(int yapilan, int toplam)>& ilerleme) {
+    GiderSonucu sonuc;
+    for (size_t i = 0; i < satirlar.size(); ++i) {
+        if (auto m = kayitDenetle(db, satirlar[i])) {
+            sonuc.hataliSatir = static_cast<int>(i);
+            sonuc.mesaj = *m;
+            return sonuc;
+        }
+    }
+    const auto gonder = [&] { satirlar.erase(satirlar.begin(), satirlar.begin() + sonuc.yazilan); };
+    try {
+        for (const GiderSatiri& s : satirlar) {
+            GunlukFisi f = fis(s);
+            if (auto m = gunlukKaydet(db, f)) {
+                sonuc.hataliSatir = sonuc.yazilan;
+                sonuc.mesaj = *m;
+                break;
+            }
+            ++sonuc.yazilan;
+            if (ilerleme) {
+                ilerleme(sonuc.yazilan, static_cast<int>(satirlar.size()));
+            }
+        }
+    } catch (...) {
+        gonder();
+        throw;
+    }
+    gonder();
+    if (sonuc.hataliSatir) {
+        sonuc.hataliSatir = 0;
+    }
+    return sonuc;
+}
+
+}  // namespace onm

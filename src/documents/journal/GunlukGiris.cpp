@@ -1,0 +1,616 @@
+#include "documents/journal/GunlukGiris.h"
+
+#include "core/Kaydedici.h"
+#include "core/Oturum.h"
+#include "documents/Ondalik.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/format/TurkceMetin.h"
+#include "statement/EkstreIslemleri.h"
+
+namespace onm {
+namespace S = GunlukSutun;
+namespace M = GunlukGirisMesaji;
+
+namespace {
+
+const QString KurMaskesi = QStringLiteral("###,##0.0000");
+
+QString ilkUc(const QString& metin) {
+    return metin.trimmed().left(3).trimmed();
+}
+
+bool stokHesabi(const QString& m) {
+    const QString u = ilkUc(m);
+    return u == QLatin1String("153") || u == QLatin1String("600");
+}
+
+bool cariHesabi(const QString& m) {
+    const QString u = ilkUc(m);
+    return u == QLatin1String("120") || u == QLatin1String("320");
+}
+
+QString metin(const QVariant& v) {
+    return v.isNull() ? QString() : v.toString();
+}
+
+QString sayiMetni(const QVariant& v, const QString& maske) {
+    return v.isNull() ? QString() : Ondalik::sayidan(v.toDouble()).bicimle(maske);
+}
+
+std::optional<Ondalik> sayiOku(const QString& m) {
+    return Ondalik::oku(m.trimmed().isEmpty() ? QStringLiteral("0") : m.trimmed());
+}
+
+// A stock card by its id among live cards.
+struct StokKarti {
+    int anaHesap = 0;
+    QString birim1;
+    QVariant kdv;
+};
+
+std::optional<StokKarti> stokKarti(const QSqlDatabase& db, const QString& sid) {
+    Sorgu s(db,
+            QStringLiteral("SELECT A_Hs, Birim1, KDV FROM Stok_Tanim WHERE SID2 = ? AND Sil = 0"),
+            {sid});
+    s.calistir();
+    if (!s.sonraki()) {
+        return std::nullopt;
+    }
+    return StokKarti{s.deger(0).toInt(), s.deger(1).toString(), s.deger(2)};
+}
+
+// Whether an account of that key stands: a live current account, an other account, a live
+// stock card under its own main account or as its "600." row.
+bool hesapVar(const QSqlDatabase& db, const HesapUclusu& h) {
+    const auto var = [&](const char* sql, std::initializer_list<QVariant> d) {
+        return tekDeger(db, QString::fromLatin1(sql), d).isValid();
+    };
+    return var("SELECT 1 FROM Hesaplar WHERE Ana_Hs = ? AND Grupkod = ? AND MID1 = ? AND Sil = 0",
+               {h.ana, h.grup, h.hesap}) ||
+           var("SELECT 1 FROM Diger_Hs WHERE Ana_Hs = ? AND Grup_Kodu = ? AND Hesap_Kodu = ?",
+               {h.ana, h.grup, h.hesap}) ||
+           var("SELECT 1 FROM Stok_Tanim WHERE A_Hs = ? AND Stok_Grubu = ? AND SID2 = ? AND "
+               "Sil = 0",
+               {h.ana, h.grup, h.hesap}) ||
+           (h.ana == 600 && var("SELECT 1 FROM Stok_Tanim WHERE Stok_Grubu = ? AND SID2 = ? AND "
+                                "Sil = 0",
+                                {h.grup, h.hesap}));
+}
+
+// The account digits one after the other, as islem keeps default accounts; none when the
+// parts are not all digits.
+QVariant paketli(const HesapUclusu& h) {
+    bool sayi = false;
+    const qlonglong v =
+        (QString::number(h.ana) + h.grup.trimmed() + h.hesap.trimmed()).toLongLong(&sayi);
+    return sayi ? QVariant(v) : QVariant(-1);
+}
+
+// Everything a checked row posts.
+struct SatirPlani {
+    int sira = 0;
+    std::optional<qlonglong> hedef;
+    QDate tarih;
+    QString evrakNo;
+    int evrakKodu = 0;
+    int islemKodu = 0;
+    HesapUclusu borc, alacak;
+    QString doviz;
+    Ondalik ytl, usd, euro, kur;
+    QString vade;
+    QString aciklama;
+    // Stock side, for an invoice-type row.
+    bool stoklu = false;
+    bool stokBorcta = false;
+    QString sid;
+    StokKarti kart;
+    Ondalik miktar, fiyat;
+    QVariant kdv;
+};
+
+void varsayilanlar(GunlukSatir& r, const UstKurlar& kurlar, const QDate& bugun) {
+    auto& h = r.h;
+    const auto bossa = [&](int s, const QString& d) {
+        if (h[s].trimmed().isEmpty()) {
+            h[s] = d;
+        }
+    };
+    bossa(S::Vade, tarihMetni(bugun));
+    for (int s : {S::TutarYtl, S::TutarUsd, S::TutarEuro, S::BFiyat}) {
+        bossa(s, QStringLiteral("0"));
+    }
+    // The grid shows 1 in an empty quantity as soon as the row is current.
+    bossa(S::Miktar, QStringLiteral("1"));
+    bossa(S::PrBrm, QStringLiteral("YTL"));
+    const QString d = h[S::PrBrm].trimmed().toUpper();
+    if (d == QLatin1String("YTL") || d == QLatin1String("USD") || d == QLatin1String("EURO")) {
+        h[S::PrBrm] = d;
+    }
+    if (h[S::DovizKuru].trimmed().isEmpty()) {
+        const QString kur = d == QLatin1String("USD")    ? kurlar.usd
+                            : d == QLatin1String("EURO") ? kurlar.euro
+                                                         : QStringLiteral("0");
+        const auto k = Ondalik::oku(kur.trimmed());
+        h[S::DovizKuru] = k ? k->bicimle(KurMaskesi) : kur;
+    }
+}
+
+std::optional<QString> hesaplariOku(const QSqlDatabase& db, const GunlukSatir& r, SatirPlani& p) {
+    const auto b = hesapMetniOku(r.h[S::Borc]);
+    if (!b || !hesapVar(db, *b)) {
+        return M::BorcHatali;
+    }
+    const auto a = hesapMetniOku(r.h[S::Alacak]);
+    if (!a || !hesapVar(db, *a)) {
+        return M::AlacakHatali;
+    }
+    p.borc = *b;
+    p.alacak = *a;
+    bool sayi = false;
+    p.evrakKodu = r.h[S::EvrakTuru].trimmed().left(2).trimmed().toInt(&sayi);
+    if (!sayi || !tekDeger(db, QStringLiteral("SELECT 1 FROM Evrak_Turu WHERE Evrak_Kodu = ?"),
+                           {p.evrakKodu})
+                      .isValid()) {
+        return M::EvrakTuruHatali;
+    }
+    const QVariant kod = tekDeger(
+        db,
+        QStringLiteral("SELECT islem_Kod FROM islem WHERE (B_Ana_Hs = ? OR B_Ana_Hs = ?) AND "
+                       "(A_Ana_Hs = ? OR A_Ana_Hs = ?) AND Evrak_Kodu = ? ORDER BY islem_Kod"),
+        {b->ana, paketli(*b), a->ana, paketli(*a), p.evrakKodu});
+    if (!kod.isValid()) {
+        return M::IslemBulunamadi;
+    }
+    p.islemKodu = kod.toInt();
+    return std::nullopt;
+}
+
+std::optional<QString> tutarlariOku(const GunlukSatir& r, SatirPlani& p) {
+    p.doviz = r.h[S::PrBrm].trimmed();
+    const auto d = dovizOku(p.doviz);
+    if (!d || dovizAdi(*d) != p.doviz) {
+        return M::ParaBirimiHatali;
+    }
+    const auto y = sayiOku(r.h[S::TutarYtl]), u = sayiOku(r.h[S::TutarUsd]),
+               e = sayiOku(r.h[S::TutarEuro]), k = sayiOku(r.h[S::DovizKuru]),
+               m = sayiOku(r.h[S::Miktar]), f = sayiOku(r.h[S::BFiyat]);
+    if (!y || !u || !e || !k || !m || !f) {
+        return SayisalDegerMesaji;
+    }
+    p.miktar = *m;
+    p.fiyat = f->yuvarla(tutarOndaligi(Doviz::Ytl));
+    if (*d == Doviz::Ytl) {
+        p.ytl = y->yuvarla(tutarOndaligi(Doviz::Ytl));
+        return std::nullopt;
+    }
+    if (k->sifirMi() || k->negatifMi()) {
+        return M::KurGiriniz;
+    }
+    p.kur = *k;
+    const Ondalik doviz = (*d == Doviz::Usd ? *u : *e).yuvarla(tutarOndaligi(*d));
+    (*d == Doviz::Usd ? p.usd : p.euro) = doviz;
+    p.ytl = doviz * p.kur;
+    return std::nullopt;
+}
+
+std::optional<QString> stokOku(const QSqlDatabase& db, const GunlukSatir& r, SatirPlani& p) {
+    p.stoklu = faturaTipiMi(r.h[S::Borc], r.h[S::Alacak]);
+    if (!p.stoklu) {
+        return std::nullopt;
+    }
+    p.stokBorcta = stokHesabi(r.h[S::Borc]);
+    p.sid = (p.stokBorcta ? p.borc : p.alacak).hesap;
+    const auto kart = stokKarti(db, p.sid);
+    if (!kart) {
+        return p.stokBorcta ? M::BorcHatali : M::AlacakHatali;
+    }
+    p.kart = *kart;
+    if (r.h[S::Kdv].trimmed().isEmpty()) {
+        p.kdv = kart->kdv;
+    } else {
+        const auto k = Ondalik::oku(r.h[S::Kdv].trimmed());
+        if (!k) {
+            return SayisalDegerMesaji;
+        }
+        p.kdv = k->sayi();
+    }
+    // A service card posts its stock side under main account 0; the party keeps its own.
+    if (kart->anaHesap == 0) {
+        (p.stokBorcta ? p.borc : p.alacak).ana = 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> satirOku(const QSqlDatabase& db, const GunlukSatir& r, SatirPlani& p) {
+    p.tarih = QDate::fromString(r.h[S::Tarih].trimmed(), QStringLiteral("dd.MM.yyyy"));
+    if (!p.tarih.isValid()) {
+        return M::TarihHatali;
+    }
+    const QString no = r.h[S::KytNo].trimmed();
+    if (!no.isEmpty()) {
+        bool sayi = false;
+        const qlonglong n = no.toLongLong(&sayi);
+        if (!sayi ||
+            !tekDeger(db, QStringLiteral("SELECT 1 FROM Kayit WHERE Kayit_No = ? AND Sil = 0"), {n})
+                 .isValid()) {
+            return M::KayitYok;
+        }
+        p.hedef = n;
+    }
+    p.evrakNo = r.h[S::EvrakNo].trimmed();
+    p.vade = r.h[S::Vade].trimmed();
+    p.aciklama = r.h[S::Aciklama].trimmed();
+    if (auto m = hesaplariOku(db, r, p)) {
+        return m;
+    }
+    if (auto m = tutarlariOku(r, p)) {
+        return m;
+    }
+    return stokOku(db, r, p);
+}
+
+// What a rewrite keeps of the stored posting: the fields the grid does not show.
+void saklananlariOku(const QSqlDatabase& db, qlonglong no, KayitTamponu& t, bool& stokVar) {
+    Sorgu c(db,
+            QStringLiteral("SELECT iskonto_Oran, iskonto, Alis_Kyt_No, KDV FROM Cari_H WHERE "
+                           "Kayit_No = ?"),
+            {no});
+    c.calistir();
+    if (c.sonraki()) {
+        t.iskonto_Oran = c.deger(0);
+        t.iskonto = c.deger(1);
+        t.Alis_Kyt_No = c.deger(2);
+        t.KDV = c.deger(3);
+    }
+    Sorgu s(db,
+            QStringLiteral("SELECT Lot_No, Giren2, Cikan2, Birim2, Aciklama2, Depo_Kodu FROM "
+                           "Stok_H WHERE Kayit_No = ?"),
+            {no});
+    s.calistir();
+    stokVar = s.sonraki();
+    if (stokVar) {
+        t.Lot_No = s.deger(0);
+        t.Giren2 = s.deger(1);
+        t.Cikan2 = s.deger(2);
+        t.Birim2 = s.deger(3);
+        t.Aciklama2 = s.deger(4);
+        t.Depo_Kodu = s.deger(5);
+    }
+}
+
+void faturaSecenegi(const QSqlDatabase& db, const QString& evrakNo) {
+    // An existing options row belongs to the document of that number: it stays as it is.
+    if (!tekDeger(db, QStringLiteral("SELECT 1 FROM Fatura WHERE Evrak_No = ?"), {evrakNo})
+             .isValid()) {
+        calistir(db,
+                 QStringLiteral("INSERT INTO Fatura (Evrak_No, Genel_Toplam_Isk, Toplam_Isk, "
+                                "Isk_BrmFyt) VALUES (?, 0, 0, 0)"),
+                 {evrakNo});
+    }
+}
+
+qlonglong satirYaz(const QSqlDatabase& db, const SatirPlani& p) {
+    KayitTamponu& t = kayitTamponu();
+    t.sifirla();
+    bool stokVar = false;
+    if (p.hedef) {
+        saklananlariOku(db, *p.hedef, t, stokVar);
+        t.HedefKayitNo = QString::number(*p.hedef);
+    }
+    t.Tarih = p.tarih;
+    t.Evrak_No = p.evrakNo;
+    t.Evrak_Kodu = p.evrakKodu;
+    t.islem_Kod = p.islemKodu;
+    t.taraflariYaz(p.borc, p.alacak);
+    t.islem_Dvz = p.doviz;
+    t.Tutar_Ytl = p.ytl.sayi();
+    t.Tutar_Dvz1 = p.usd.sayi();
+    t.Tutar_Dvz2 = p.euro.sayi();
+    t.Doviz_Kuru = p.kur.sayi();
+    t.Vade = p.vade;
+    t.Aciklama = p.aciklama;
+    Kaydedici k(db, t);
+    if (!p.stoklu) {
+        t.B_Fiyat = 0;
+        if (p.hedef) {
+            if (stokVar) {
+                calistir(db, QStringLiteral("DELETE FROM Stok_H WHERE Kayit_No = ?"), {*p.hedef});
+            }
+            k.CARIHGUNCELLE();
+        } else {
+            k.CARIHEKLE();
+        }
+        return t.SonKayitNo.toLongLong();
+    }
+    faturaSecenegi(db, p.evrakNo);
+    t.B_Fiyat = p.fiyat.sayi();
+    t.KDV = p.kdv;
+    t.Stok_Kodu = p.sid;
+    t.Birim1 = p.kart.birim1;
+    t.Giren1 = p.stokBorcta ? p.miktar.sayi() : 0.0;
+    t.Cikan1 = p.stokBorcta ? 0.0 : p.miktar.sayi();
+    t.Aciklama1 = p.aciklama;
+    if (!stokVar) {
+        t.Giren2 = 0;
+        t.Cikan2 = 0;
+        t.Depo_Kodu = QStringLiteral("01");
+    }
+    if (!p.hedef) {
+        k.STOKHEKLE();
+        return t.SonKayitNo.toLongLong();
+    }
+    if (!stokVar) {
+        // A plain posting turned invoice-type gains its stock row here.
+        calistir(db, QStringLiteral("INSERT INTO Stok_H (Kayit_No, Depo_Kodu) VALUES (?, '01')"),
+                 {*p.hedef});
+    }
+    k.STOKHGUNCELLE();
+    return t.SonKayitNo.toLongLong();
+}
+
+GunlukSatir yuklenenSatir(Sorgu& s) {
+    GunlukSatir r;
+    auto& h = r.h;
+    h[S::KytNo] = s.deger(0).toString();
+    h[S::Tarih] = tarihMetni(tarihDegeri(s.deger(1)));
+    h[S::EvrakNo] = metin(s.deger(2));
+    h[S::EvrakTuru] = s.deger(4).isNull()
+                          ? QString()
+                          : s.deger(3).toString().trimmed() + QStringLiteral(" - ") +
+                                s.deger(4).toString().trimmed();
+    const auto hesap = [&](int i) {
+        if (s.deger(i).isNull() || s.deger(i + 1).isNull() || s.deger(i + 2).isNull()) {
+            return QString();
+        }
+        return s.deger(i).toString().trimmed() + QLatin1Char('.') +
+               s.deger(i + 1).toString().trimmed() + QLatin1Char('.') +
+               s.deger(i + 2).toString().trimmed();
+    };
+    h[S::Borc] = hesap(5);
+    h[S::Alacak] = hesap(8);
+    h[S::StokKd] = metin(s.deger(11));
+    if (!s.deger(12).isNull()) {
+        h[S::Miktar] = Ondalik::sayidan(std::abs(s.deger(12).toDouble())).duzMetin();
+    }
+    const QString fiyatMaskesi = oturum().FiyatFormat;
+    h[S::BFiyat] = sayiMetni(s.deger(13), fiyatMaskesi);
+    h[S::Aciklama] = metin(s.deger(14));
+    h[S::Kdv] =
+        s.deger(15).isNull() ? QString() : Ondalik::sayidan(s.deger(15).toDouble()).duzMetin();
+    h[S::TutarYtl] =
+        s.deger(16).isNull() ? QString() : tutarMetni(s.deger(16).toDouble(), Doviz::Ytl);
+    h[S::TutarUsd] =
+        s.deger(17).isNull() ? QString() : tutarMetni(s.deger(17).toDouble(), Doviz::Usd);
+    h[S::TutarEuro] =
+        s.deger(18).isNull() ? QString() : tutarMetni(s.deger(18).toDouble(), Doviz::Euro);
+    h[S::PrBrm] = metin(s.deger(19)).trimmed();
+    h[S::Vade] = s.deger(20).isNull() ? QString() : tarihMetni(tarihDegeri(s.deger(20)));
+    h[S::DovizKuru] = sayiMetni(s.deger(21), KurMaskesi);
+    r.kayitli = h;
+    return r;
+}
+
+std::vector<BakmaSatiri> bakmaListesi(Sorgu& s, int sutun) {
+    s.calistir();
+    std::vector<BakmaSatiri> liste;
+    while (s.sonraki()) {
+        BakmaSatiri b{s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString(), {}};
+        if (sutun > 3 && !s.deger(3).isNull()) {
+            b.kdv = Ondalik::sayidan(s.deger(3).toDouble()).duzMetin();
+        }
+        liste.push_back(b);
+    }
+    return liste;
+}
+
+QString desen(const QString& metin, bool basta) {
+    const QString m = likeKacis(trKucuk(metin.trimmed()));
+    return (basta ? QString() : QStringLiteral("%")) + m + QStringLiteral("%");
+}
+
+// "a.b.c" of three columns as text on both engines.
+QString kodu(const QString& a, const QString& b, const QString& c = QString()) {
+    const auto t = [](const QString& x) {
+        return QStringLiteral("TRIM(CAST(%1 AS VARCHAR(30)))").arg(x);
+    };
+    QString s = t(a) + QStringLiteral(" || '.' || ") + t(b);
+    if (!c.isEmpty()) {
+        s += QStringLiteral(" || '.' || ") + t(c);
+    }
+    return s;
+}
+
+QString kucuk(const QString& ifade) {
+    const SqlParcalari& p = oturum().Sql;
+    return p.SqlKucukBas + ifade + p.SqlKucukSon;
+}
+
+}  // namespace
+
+bool GunlukSatir::bosMu() const {
+    for (int s : {S::Tarih, S::EvrakNo, S::EvrakTuru, S::Borc, S::Alacak}) {
+        if (!h[s].trimmed().isEmpty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<int> donemAyi(const QString& donem) {
+    bool sayi = false;
+    const int ay = donem.trimmed().left(2).trimmed().toInt(&sayi);
+    return sayi && ay >= 0 && ay <= 12 ? std::optional(ay) : std::nullopt;
+}
+
+std::optional<HesapUclusu> hesapMetniOku(const QString& metin) {
+    const QStringList p = metin.trimmed().split(QLatin1Char('.'));
+    if (p.size() != 3) {
+        return std::nullopt;
+    }
+    bool sayi = false;
+    const int ana = p[0].trimmed().toInt(&sayi);
+    if (!sayi || p[1].trimmed().isEmpty() || p[2].trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    return HesapUclusu{ana, p[1].trimmed(), p[2].trimmed()};
+}
+
+bool faturaTipiMi(const QString& borc, const QString& alacak) {
+    return (stokHesabi(borc) || stokHesabi(alacak)) && (cariHesabi(borc) || cariHesabi(alacak));
+}
+
+std::vector<GunlukSatir> gunlukAyi(const QSqlDatabase& db, int ay, bool tumu,
+                                   const Ilerleme& ilerleme) {
+    std::vector<GunlukSatir> satirlar;
+    const int yil = oturum().Panel_Donem.trimmed().toInt();
+    if (ay < 1 || ay > 12 || yil <= 0) {
+        return satirlar;
+    }
+    const QDate bas(yil, ay, 1);
+    Sorgu s(db,
+            QStringLiteral(
+                "SELECT k.Kayit_No, k.Tarih, k.Evrak_No, k.Evrak_Kodu, t.Aciklama, k.B_Hs, k.B_Gr, "
+                "k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, st.Stok_Kodu, s.Giren1 - s.Cikan1, c.B_Fiyat, "
+                "c.Aciklama, s.KDV, c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, c.islem_Dvz, c.Vade, "
+                "c.Doviz_Kuru FROM Kayit k LEFT JOIN Stok_H s ON s.Kayit_No = k.Kayit_No "
+                "LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No LEFT JOIN Evrak_Turu t ON "
+                "t.Evrak_Kodu = k.Evrak_Kodu LEFT JOIN Stok_Tanim st ON st.SID2 = s.Stok_Kodu "
+                "AND st.Sil = 0 WHERE k.Sil = 0 AND k.Tarih >= ? AND k.Tarih < ? "
+                "ORDER BY k.Tarih, k.Kayit_No"),
+            {bas, bas.addMonths(1)});
+    s.ham().setForwardOnly(true);
+    s.calistir();
+    while (s.sonraki()) {
+        satirlar.push_back(yuklenenSatir(s));
+        if (ilerleme && satirlar.size() % 100 == 0) {
+            ilerleme(static_cast<int>(satirlar.size()), 0);
+        }
+    }
+    if (!tumu && satirlar.size() > SonKayitSayisi) {
+        satirlar.erase(satirlar.begin(), satirlar.end() - SonKayitSayisi);
+    }
+    return satirlar;
+}
+
+GunlukKayitSonucu gunlukKaydet(const QSqlDatabase& db, std::vector<GunlukSatir>& satirlar,
+                               const UstKurlar& kurlar, const QDate& bugun,
+                               const Ilerleme& ilerleme) {
+    GunlukKayitSonucu sonuc;
+    std::vector<SatirPlani> planlar;
+    for (size_t i = 0; i < satirlar.size(); ++i) {
+        GunlukSatir& r = satirlar[i];
+        if (r.bosMu() || !r.degistiMi()) {
+            continue;
+        }
+        varsayilanlar(r, kurlar, bugun);
+        SatirPlani p;
+        p.sira = static_cast<int>(i);
+        if (auto m = satirOku(db, r, p)) {
+            sonuc.redler.push_back({static_cast<int>(i) + 1, *m});
+            continue;
+        }
+        planlar.push_back(p);
+    }
+    if (planlar.empty()) {
+        return sonuc;
+    }
+    std::vector<qlonglong> numaralar;
+    {
+        Islem islem(db);
+        for (const SatirPlani& p : planlar) {
+            numaralar.push_back(satirYaz(db, p));
+            if (ilerleme) {
+                ilerleme(static_cast<int>(numaralar.size()), static_cast<int>(planlar.size()));
+            }
+        }
+        islem.onayla();
+    }
+    for (size_t j = 0; j < planlar.size(); ++j) {
+        GunlukSatir& r = satirlar[planlar[j].sira];
+        r.h[S::KytNo] = QString::number(numaralar[j]);
+        r.kayitli = r.h;
+    }
+    sonuc.yazilan = static_cast<int>(planlar.size());
+    return sonuc;
+}
+
+std::vector<BakmaSatiri> grupAra(const QSqlDatabase& db, const QString& metin, const QString& ad) {
+    const QString kod = kodu(QStringLiteral("g.Ana_Hs"), QStringLiteral("g.Grup"));
+    const QString satis = QStringLiteral("'600.' || TRIM(CAST(g.Grup AS VARCHAR(30)))");
+    const QString adSarti = ad.trimmed().isEmpty()
+                                ? QString()
+                                : QStringLiteral(" AND ") + kucuk(QStringLiteral("g.Grupadi")) +
+                                      QStringLiteral(" LIKE ? ESCAPE '\\'");
+    // Sales rows only for groups that hold stock cards.
+    const QString sql =
+        QStringLiteral(
+            "SELECT %1, a.Hesap_Adi, g.Grupadi FROM Gruplar g JOIN Ana_Hesaplar a ON "
+            "a.Ana_Hs = g.Ana_Hs WHERE %1 || '.' LIKE ? ESCAPE '\\' AND g.Sil = 0%3 "
+            "UNION ALL SELECT %2, a.Hesap_Adi, g.Grupadi FROM Gruplar g JOIN "
+            "Ana_Hesaplar a ON a.Ana_Hs = 153 WHERE g.Ana_Hs = 153 AND %2 || '.' LIKE "
+            "? ESCAPE '\\' AND g.Sil = 0%3 ORDER BY 1")
+            .arg(kod, satis, adSarti);
+    Sorgu s(db, sql);
+    const QString bas = likeKacis(metin.trimmed()) + QStringLiteral("%");
+    s.bagla(bas);
+    if (!adSarti.isEmpty()) {
+        s.bagla(desen(ad, false));
+    }
+    s.bagla(bas);
+    if (!adSarti.isEmpty()) {
+        s.bagla(desen(ad, false));
+    }
+    return bakmaListesi(s, 3);
+}
+
+std::vector<BakmaSatiri> hesapAra(const QSqlDatabase& db, const QString& metin, const QString& ad) {
+    const bool adli = !ad.trimmed().isEmpty();
+    const auto adSarti = [&](const char* sutun) {
+        return adli ? QStringLiteral(" AND ") + kucuk(QString::fromLatin1(sutun)) +
+                          QStringLiteral(" LIKE ? ESCAPE '\\'")
+                    : QString();
+    };
+    const QString hk =
+        kodu(QStringLiteral("Ana_Hs"), QStringLiteral("Grupkod"), QStringLiteral("MID1"));
+    const QString dk =
+        kodu(QStringLiteral("Ana_Hs"), QStringLiteral("Grup_Kodu"), QStringLiteral("Hesap_Kodu"));
+    const QString sk =
+        kodu(QStringLiteral("A_Hs"), QStringLiteral("Stok_Grubu"), QStringLiteral("SID2"));
+    const QString satis = QStringLiteral(
+        "'600.' || TRIM(CAST(Stok_Grubu AS VARCHAR(30))) || '.' || TRIM(CAST(SID2 AS "
+        "VARCHAR(30)))");
+    const QString sql =
+        QStringLiteral(
+            "SELECT %1, MID2, TAMUNVAN, CAST(NULL AS DOUBLE PRECISION) FROM Hesaplar WHERE %1 LIKE "
+            "? ESCAPE '\\' "
+            "AND Sil = 0%5 UNION ALL SELECT %2, '', Hesap_Adi, CAST(NULL AS DOUBLE PRECISION) FROM "
+            "Diger_Hs WHERE "
+            "%2 LIKE ? ESCAPE '\\'%6 UNION ALL SELECT %3, Stok_Kodu, Stok_Adi, KDV FROM "
+            "Stok_Tanim WHERE %3 LIKE ? ESCAPE '\\' AND Sil = 0%7 UNION ALL SELECT %4, "
+            "Stok_Kodu, Stok_Adi, KDV FROM Stok_Tanim WHERE %4 LIKE ? ESCAPE '\\' AND "
+            "Sil = 0%7 ORDER BY 1")
+            .arg(hk, dk, sk, satis, adSarti("TAMUNVAN"), adSarti("Hesap_Adi"), adSarti("Stok_Adi"));
+    Sorgu s(db, sql);
+    const QString bas = likeKacis(metin.trimmed()) + QStringLiteral("%");
+    for (int i = 0; i < 4; ++i) {
+        s.bagla(bas);
+        if (adli) {
+            s.bagla(desen(ad, false));
+        }
+    }
+    return bakmaListesi(s, 4);
+}
+
+QStringList evrakTurleri(const QSqlDatabase& db) {
+    Sorgu s(db, QStringLiteral("SELECT Evrak_Kodu, Aciklama FROM Evrak_Turu ORDER BY Evrak_Kodu"));
+    s.calistir();
+    QStringList liste;
+    while (s.sonraki()) {
+        liste << s.deger(0).toString().trimmed() + QStringLiteral(" - ") +
+                     s.deger(1).toString().trimmed();
+    }
+    return liste;
+}
+
+}  // namespace onm

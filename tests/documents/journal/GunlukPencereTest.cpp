@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QTest>
+
+#include "admin/PencereParcalari.h"
+#include "documents/journal/BILGIGIRIS.h"
+#include "documents/journal/GIDERFATURASI.h"
+#include "ledger/DefterOrtami.h"
+#include "ledger/GunlukIslem.h"
+#include "platform/db/Sorgu.h"
+#include "platform/widgets/Frames.h"
+#include "platform/widgets/StyleButon.h"
+#include "shell/FORMAC.h"
+#include "shell/Pencereler.h"
+#include "statement/EkstreKancalari.h"
+
+// Texts shown as text in the failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace onm {
+namespace {
+
+namespace S = GunlukSutun;
+
+class GunlukPenceresi : public test::DefterPencereTesti {
+  protected:
+    void SetUp() override {
+        test::DefterPencereTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        hak("BILGIGIRIS", 1, 1);
+        hak("GIDERFATURASI", 1, 1);
+        kaydet<BILGIGIRIS>("BILGIGIRIS");
+        kaydet<GIDERFATURASI>("GIDERFATURASI");
+        ekstreKancalari().soruSor = [this](const QString& soru) {
+            sorular << soru;
+            return true;
+        };
+        calistir(
+            db,
+            "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Birim1, KDV, A_Hs, "
+            "Stok_Grubu, Sil) VALUES (10, '0012', 'VIDA-12', 'Vida', 'ADET', 18, 153, '01', 0)");
+    }
+    template <typename T>
+    T* ac(const char* ad) {
+        FORMAC(QString::fromLatin1(ad), QString::fromLatin1(ad));
+        isle();
+        return qobject_cast<T*>(acikPencere(QString::fromLatin1(ad)));
+    }
+    static void tus(QWidget* w, Qt::Key k) {
+        QTest::keyClick(w, k);
+        isle();
+    }
+    static void yaz(QWidget* w, const QString& metin) {
+        yazi(w, metin);
+        isle();
+    }
+    int kayitSayisi() { return tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Sil = 0").toInt(); }
+    QStringList sorular;
+};
+
+// ---- the expense window --------------------------------------------------------------------
+
+TEST_P(GunlukPenceresi, AnExpenseLineTypedByKeysIsAddedAndPostedWithItsVat) {
+    auto* g = ac<GIDERFATURASI>("GIDERFATURASI");
+    ASSERT_NE(g, nullptr);
+    g->CmbBrc->setFocus();
+    isle();
+    yaz(g->CmbBrc, "Kira");
+    tus(g->CmbBrc, Qt::Key_Return);
+    EXPECT_TRUE(g->CmbAlc->hasFocus());
+    yaz(g->CmbAlc, "Tedarikçi B");
+    tus(g->CmbAlc, Qt::Key_Return);
+    yaz(g->TxtEvrNo, "G-5");
+    tus(g->TxtEvrNo, Qt::Key_Return);
+    EXPECT_TRUE(g->CmbPrBrm->hasFocus());
+    tus(g->CmbPrBrm, Qt::Key_Return);
+    EXPECT_TRUE(g->TxtYtl->hasFocus());
+    yaz(g->TxtYtl, "118");
+    tus(g->TxtYtl, Qt::Key_Return);
+    tus(g->TxtKur, Qt::Key_Return);
+    yaz(g->TxtAck, "Mart kirası");
+    tus(g->TxtAck, Qt::Key_Return);
+    EXPECT_TRUE(g->CmbKdv->hasFocus());
+    tus(g->CmbKdv, Qt::Key_Return);
+    EXPECT_EQ(g->TxtKdvTtr->text(), "18,00");
+    tus(g->TxtKdvTtr, Qt::Key_Return);
+    ASSERT_EQ(hucre(g->GRID1, 0, 1), "Kira");
+    EXPECT_EQ(hucre(g->GRID1, 0, 3), "G-5");
+    EXPECT_EQ(hucre(g->GRID1, 0, 10), "18");
+    EXPECT_TRUE(g->CmbBrc->currentText().isEmpty());
+    EXPECT_TRUE(g->CmbBrc->hasFocus());
+
+    QStringList satir;
+    for (int c = 0; c < 13; ++c) {
+        satir << hucre(g->GRID1, 0, c);
+    }
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    g->ilerlemeEsigiMs = 0;
+    QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(g->Bar->maximum(), 1);
+    EXPECT_EQ(mesajlar.mesajlar.value(0), GunlukMesaji::KayitTamam)
+        << satir.join('|').toStdString();
+    EXPECT_TRUE(hucre(g->GRID1, 0, 0).isEmpty());
+    EXPECT_EQ(tekDeger(db,
+                       "SELECT SUM(c.Tutar_Ytl) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                       "k.Kayit_No WHERE k.Evrak_No = 'G-5' AND k.Sil = 0")
+                  .toDouble(),
+              118);
+    EXPECT_EQ(
+        tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = 'G-5' AND B_Hs = 191").toInt(),
+        1);
+}
+
+TEST_P(GunlukPenceresi, AnExpenseLineIsCorrectedDeletedAndReadOnlyRightsCannotWrite) {
+    auto* g = ac<GIDERFATURASI>("GIDERFATURASI");
+    ASSERT_NE(g, nullptr);
+    for (const char* tutar : {"10", "20"}) {
+        g->CmbBrc->setFocus();
+        isle();
+        yaz(g->CmbBrc, "Kira");
+        g->CmbAlc->setFocus();
+        isle();
+        yaz(g->CmbAlc, "Tedarikçi B");
+        g->TxtYtl->setFocus();
+        isle();
+        g->TxtYtl->selectAll();
+        yaz(g->TxtYtl, tutar);
+        g->TxtAck->setFocus();
+        isle();
+        QTest::mouseClick(g->StyleButon3, Qt::LeftButton);
+        isle();
+    }
+    ASSERT_EQ(hucre(g->GRID1, 1, 5), "20,00");
+    QTest::mouseClick(g->GRID1->viewport(), Qt::LeftButton, {},
+                      g->GRID1->visualRect(g->GRID1->model()->index(0, 0)).center());
+    isle();
+    EXPECT_EQ(g->Kyt->text(), "1");
+    EXPECT_EQ(g->CmbBrc->currentText(), "Kira");
+    QTest::mouseClick(g->StyleButon4, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(sorular.value(0), GiderMesaji::SatirSilinsin);
+    EXPECT_EQ(hucre(g->GRID1, 0, 5), "20,00");
+    EXPECT_TRUE(g->Kyt->text().isEmpty());
+
+    // "X" with lines asks; No keeps the window and its lines.
+    ekstreKancalari().soruSor = [this](const QString& soru) {
+        sorular << soru;
+        return false;
+    };
+    QTest::mouseClick(g->xxx, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(sorular.value(1), GiderMesaji::CikisDevam);
+    ASSERT_EQ(acikPencere("GIDERFATURASI"), g);
+    // "Çıkış" with lines asks to post them first; Yes posts and closes.
+    ekstreKancalari().soruSor = [this](const QString& soru) {
+        sorular << soru;
+        return true;
+    };
+    QTest::mouseClick(g->CIK, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(sorular.value(2), GiderMesaji::CikisKaydet);
+    EXPECT_EQ(kayitSayisi(), 2);  // the line of 20 and its VAT
+    EXPECT_EQ(acikPencere("GIDERFATURASI"), nullptr);
+
+    hak("GIDERFATURASI", 1, 0);
+    g = ac<GIDERFATURASI>("GIDERFATURASI");
+    ASSERT_NE(g, nullptr);
+    EXPECT_FALSE(g->KAYDET->isEnabled());
+    EXPECT_FALSE(g->StyleButon3->isEnabled());
+    EXPECT_FALSE(g->StyleButon4->isEnabled());
+}
+
+// ---- the journal window --------------------------------------------------------------------
+
+TEST_P(GunlukPenceresi, AJournalRowTypedThroughTheEditorIsSavedOnce) {
+    auto* b = ac<BILGIGIRIS>("BILGIGIRIS");
+    ASSERT_NE(b, nullptr);
+    b->CmbDnm->setEditText("03  -  Mart");
+    QTest::mouseClick(b->BtnAra, Qt::LeftButton);
+    isle();
+    const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(0, S::SNo));
+    QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, h.center());
+    isle();
+    ASSERT_TRUE(b->Text2->isVisible());
+    EXPECT_EQ(b->GRID1->currentColumn(), S::Tarih);
+    yaz(b->Text2, "15");
+    EXPECT_EQ(b->Text2->text(), "15.03.2026");
+    std::vector<int> yol{b->GRID1->currentColumn()};
+    const auto enter = [&](const QString& metin) {
+        if (!metin.isEmpty()) {
+            yaz(b->Text2, metin);
+        }
+        tus(b->Text2, Qt::Key_Return);
+        yol.push_back(b->GRID1->currentColumn());
+    };
+    enter({});    // 2 -> 3
+    enter("F9");  // -> 4
+    enter("9");   // -> 5
+    yaz(b->Text2, "10001001");
+    EXPECT_EQ(b->Text2->text(), "100.01.001");
+    enter({});  // -> 6
+    yaz(b->Text2, "12001001");
+    EXPECT_EQ(b->Text2->text(), "120.01.001");
+    enter({});          // -> 11
+    enter("Tahsilat");  // -> 13
+    enter("250");       // -> 14
+    enter({});          // -> 15
+    enter({});          // -> 16
+    // The currency from its first letter; a Tab empties it for another.
+    yaz(b->Text2, "u");
+    EXPECT_EQ(b->Text2->text(), "USD");
+    tus(b->Text2, Qt::Key_Tab);
+    EXPECT_TRUE(b->Text2->text().isEmpty());
+    yaz(b->Text2, "y");
+    EXPECT_EQ(b->Text2->text(), "YTL");
+    enter({});  // -> 17
+    enter({});  // -> 18
+    enter({});  // Enter stops at 18
+    EXPECT_EQ(yol, (std::vector<int>{2, 3, 4, 5, 6, 11, 13, 14, 15, 16, 17, 18, 18}));
+
+    // A save past the threshold shows the bar, counting the rows written.
+    b->ilerlemeEsigiMs = 0;
+    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(b->Bar->maximum(), 1);
+    EXPECT_EQ(b->Bar->value(), 1);
+    EXPECT_FALSE(b->Bar->isVisible());
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    EXPECT_EQ(kayitSayisi(), 1);
+    EXPECT_FALSE(hucre(b->GRID1, 0, S::KytNo).isEmpty());
+    EXPECT_EQ(tekDeger(db,
+                       "SELECT c.Aciklama FROM Cari_H c JOIN Kayit k ON k.Kayit_No = "
+                       "c.Kayit_No WHERE k.Evrak_No = 'F9'")
+                  .toString(),
+              "Tahsilat");
+    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(kayitSayisi(), 1);
+}
+
+TEST_P(GunlukPenceresi, AStockRowWalksItsColumnsAndTheLookupFillsTheStockCode) {
+    auto* b = ac<BILGIGIRIS>("BILGIGIRIS");
+    ASSERT_NE(b, nullptr);
+    b->CmbDnm->setEditText("03  -  Mart");
+    const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(0, S::Tarih));
+    QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, h.center());
+    isle();
+    yaz(b->Text2, "15");
+    tus(b->Text2, Qt::Key_Return);
+    yaz(b->Text2, "F10");
+    tus(b->Text2, Qt::Key_Return);
+    yaz(b->Text2, "1");
+    tus(b->Text2, Qt::Key_Return);
+    yaz(b->Text2, "12001001");
+    tus(b->Text2, Qt::Key_Return);
+    // The credit account from the lookup: groups, then the account by Enter in the list.
+    yaz(b->Text2, "600");
+    EXPECT_TRUE(b->Frames2->isVisible());
+    yaz(b->Text2, "01");
+    EXPECT_EQ(b->Text2->text(), "600.01.");
+    ASSERT_GE(b->GRID2->rowCount(), 1);
+    EXPECT_EQ(hucre(b->GRID2, 0, 0), "600.01.0012");
+    b->GRID2->setFocus();
+    b->GRID2->setCurrentCell(0, 0);
+    isle();
+    tus(b->GRID2, Qt::Key_Return);
+    EXPECT_EQ(b->Text2->text(), "600.01.0012");
+    EXPECT_EQ(hucre(b->GRID1, 0, S::StokKd), "VIDA-12");
+    tus(b->Text2, Qt::Key_Return);
+    EXPECT_EQ(b->GRID1->currentColumn(), S::StokKd);
+    EXPECT_FALSE(b->GRID1->isColumnHidden(S::Miktar));
+    tus(b->Text2, Qt::Key_Return);
+    // Characters go to the end of the text: the default quantity is rubbed out first.
+    tus(b->Text2, Qt::Key_Backspace);
+    yaz(b->Text2, "5");
+    tus(b->Text2, Qt::Key_Return);
+    yaz(b->Text2, "10");
+    tus(b->Text2, Qt::Key_Return);
+    EXPECT_EQ(b->GRID1->currentColumn(), S::Aciklama);
+    EXPECT_EQ(hucre(b->GRID1, 0, S::TutarYtl), "50,00");
+    // Down walks the rows on "Tarih"; on the last row it appends a numbered row and stays.
+    tus(b->Text2, Qt::Key_Down);
+    EXPECT_EQ(b->GRID1->currentRow(), 1);
+    EXPECT_EQ(b->GRID1->currentColumn(), S::Tarih);
+    const int satirlar = b->GRID1->rowCount();
+    while (b->GRID1->currentRow() < satirlar - 1) {
+        tus(b->Text2, Qt::Key_Down);
+    }
+    tus(b->Text2, Qt::Key_Down);
+    EXPECT_EQ(b->GRID1->currentRow(), satirlar - 1);
+    EXPECT_EQ(b->GRID1->rowCount(), satirlar + 1);
+    EXPECT_EQ(hucre(b->GRID1, satirlar, S::Miktar), "1");
+    EXPECT_EQ(hucre(b->GRID1, satirlar, S::SNo), QString::number(satirlar + 1));
+
+    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(kayitSayisi(), 1);
+    EXPECT_EQ(tekDeger(db, "SELECT Cikan1 FROM Stok_H").toDouble(), 5);
+}
+
+TEST_P(GunlukPenceresi, AChequeRowStopsAtTheBankAndADoubleClickPicksFromTheLookup) {
+    auto* b = ac<BILGIGIRIS>("BILGIGIRIS");
+    ASSERT_NE(b, nullptr);
+    const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(0, S::Tarih));
+    QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, h.center());
+    isle();
+    yaz(b->Text2, "15");
+    for (int i = 0; i < 3; ++i) {
+        tus(b->Text2, Qt::Key_Return);
+    }
+    ASSERT_EQ(b->GRID1->currentColumn(), S::Borc);
+    yaz(b->Text2, "10101");
+    EXPECT_FALSE(b->GRID1->isColumnHidden(S::Bankasi));
+    // The account list for "101.01.": a double-click takes the row and hides the list.
+    ASSERT_GE(b->GRID2->rowCount(), 1);
+    EXPECT_EQ(hucre(b->GRID2, 0, 0), "101.01.001");
+    const QPoint yer = b->GRID2->visualRect(b->GRID2->model()->index(0, 0)).center();
+    // The first click opens the folded list, the double-click takes the row.
+    QTest::mouseClick(b->GRID2->viewport(), Qt::LeftButton, {}, yer);
+    isle();
+    QTest::mouseDClick(b->GRID2->viewport(), Qt::LeftButton, {}, yer);
+    isle();
+    EXPECT_EQ(b->Text2->text(), "101.01.001");
+    EXPECT_FALSE(b->Frames2->isVisible());
+    tus(b->Text2, Qt::Key_Return);
+    yaz(b->Text2, "12001001");
+    tus(b->Text2, Qt::Key_Return);
+    EXPECT_EQ(b->GRID1->currentColumn(), S::Bankasi);
+    tus(b->Text2, Qt::Key_Return);
+    EXPECT_EQ(b->GRID1->currentColumn(), S::Aciklama);
+    tus(b->Text2, Qt::Key_Left);
+    EXPECT_EQ(b->GRID1->currentColumn(), S::Bankasi);
+}
+
+TEST_P(GunlukPenceresi, ARefusedJournalRowIsNamedAndReadOnlyCannotSave) {
+    auto* b = ac<BILGIGIRIS>("BILGIGIRIS");
+    ASSERT_NE(b, nullptr);
+    b->CmbDnm->setEditText(" ");
+    QTest::mouseClick(b->BtnAra, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(mesajlar.mesajlar.value(0), GunlukGirisMesaji::DonemSeciniz);
+    const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(0, S::Tarih));
+    QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, h.center());
+    isle();
+    // With no period the day waits for its month: 15, 03, then the working year.
+    yaz(b->Text2, "15");
+    EXPECT_EQ(b->Text2->text(), "15.");
+    yaz(b->Text2, "03");
+    EXPECT_EQ(b->Text2->text(), "15.03.2026");
+    tus(b->Text2, Qt::Key_Right);
+    tus(b->Text2, Qt::Key_Right);
+    yaz(b->Text2, "9");
+    tus(b->Text2, Qt::Key_Right);
+    yaz(b->Text2, "999.01.001");
+    tus(b->Text2, Qt::Key_Right);
+    yaz(b->Text2, "120.01.001");
+    tus(b->Text2, Qt::Key_Right);
+    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(mesajlar.mesajlar.value(1),
+              QStringLiteral("Satır 1: ") + GunlukGirisMesaji::BorcHatali);
+    EXPECT_EQ(kayitSayisi(), 0);
+
+    pencereyiKapat(b);
+    isle();
+    hak("BILGIGIRIS", 1, 0);
+    b = ac<BILGIGIRIS>("BILGIGIRIS");
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->KAYDET->isEnabled());
+}
+
+ONM_MOTORLAR(GunlukPenceresi);
+
+}  // namespace
+}  // namespace onm
