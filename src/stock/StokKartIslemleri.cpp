@@ -628,6 +628,78 @@ KartSilme stokKartiSil(const QString& sid2Metni) {
     return KartSilme::Silindi;
 }
 
+QString aktarilanStokKartiYaz(const QSqlDatabase& db, const AktarilanStokKarti& k) {
+    const QString eski = metinYoksa(tekDeger(db,
+                                             QStringLiteral("SELECT SID2 FROM Stok_Tanim WHERE "
+                                                            "Sil = 0 AND SID1 = ? ORDER BY SID2 "
+                                                            "LIMIT 1"),
+                                             {k.sid1}));
+    const bool yeni =
+        !tekDeger(db, QStringLiteral("SELECT 1 FROM Stok_Tanim WHERE Sil = 0 AND SID1 = ?"),
+                  {k.sid1})
+             .isValid();
+    const QStringList sutunlar{"SID2",       "Stok_Kodu",  "Stok_Adi", "Aciklama",     "Stok_Grubu",
+                               "Fiyat1",     "Fyt1_Birim", "Fiyat2",   "Fyt2_Birim",   "Fiyat3",
+                               "Fyt3_Birim", "Birim1",     "Birim2",   "Birim_Carpan", "KDV",
+                               "Barkod",     "Stok_Kodu2", "En",       "Boy",          "Yukseklik",
+                               "A_Hs",       "Depo_Kodu",  "Min_St",   "Max_St",       "Kucuk_Kodu",
+                               "Kucuk_Adi",  "Kucuk_Kodu2"};
+    const QVariantList degerler{k.sid2,
+                                k.kod,
+                                k.ad,
+                                k.aciklama,
+                                k.grup,
+                                k.fiyat[0],
+                                k.fiyatBirimi[0],
+                                k.fiyat[1],
+                                k.fiyatBirimi[1],
+                                k.fiyat[2],
+                                k.fiyatBirimi[2],
+                                k.birim1,
+                                k.birim2,
+                                k.carpan,
+                                k.kdv,
+                                k.barkod,
+                                k.kod2,
+                                k.en,
+                                k.boy,
+                                k.yukseklik,
+                                k.anaHesap,
+                                k.depo,
+                                k.enAz,
+                                k.enCok,
+                                trKucuk(k.kod),
+                                trKucuk(k.ad),
+                                trKucuk(k.kod2)};
+    QString sql;
+    if (yeni) {
+        sql = QStringLiteral("INSERT INTO Stok_Tanim (%1, SID1) VALUES (%2?)")
+                  .arg(sutunlar.join(QStringLiteral(", ")),
+                       QStringLiteral("?, ").repeated(sutunlar.size()));
+    } else {
+        sql = QStringLiteral("UPDATE Stok_Tanim SET %1 = ? WHERE Sil = 0 AND SID1 = ?")
+                  .arg(sutunlar.join(QStringLiteral(" = ?, ")));
+    }
+    Sorgu yaz(db, sql);
+    for (const QVariant& d : degerler) {
+        yaz.bagla(d.typeId() == QMetaType::QString
+                      ? QVariant(d.toString().isNull() ? QStringLiteral("") : d.toString())
+                      : d);
+    }
+    yaz.bagla(k.sid1);
+    yaz.calistir();
+    return eski;
+}
+
+QString stokAcilisKaydi(const QSqlDatabase& db, const QString& sid2) {
+    return metinYoksa(tekDeger(
+        db,
+        QStringLiteral("SELECT k.Kayit_No FROM Stok_H s JOIN Kayit k ON k.Kayit_No = "
+                       "s.Kayit_No WHERE s.Stok_Kodu = ? AND k.islem_Kod = ? AND k.Sil = 0 "
+                       "ORDER BY k.Kayit_No DESC LIMIT 1"),
+        {sid2, IslemKodu::Devir_Kaydi}));
+}
+
 QString stokResmi(const StokKarti& kart, KartCesidi cesit) {
     if (cesit == KartCesidi::HizliKart) {
         if (kart.IMAGE_PATH.isEmpty()) {

@@ -101,6 +101,27 @@ bool stokKoduKullaniliyor(const QString& kod);
 enum class KartSilme { YeniKart, HareketVar, Silindi };
 KartSilme stokKartiSil(const QString& sid2);
 
+// A card as an imported sheet gives it: keys and columns taken as they stand.
+struct AktarilanStokKarti {
+    qlonglong sid1 = 0;
+    QString sid2, kod, ad, aciklama, grup;
+    double fiyat[3] = {0, 0, 0};
+    QString fiyatBirimi[3];
+    QString birim1, birim2;
+    double carpan = 0, kdv = 0;
+    QString barkod, kod2;
+    double en = 0, boy = 0, yukseklik = 0;
+    int anaHesap = 0;
+    QString depo;
+    double enAz = 0, enCok = 0;
+};
+// Rewrites the live card of its SID1, or adds it; inside the caller's transaction. Answers the
+// SID2 the live card had before (empty for a new card).
+QString aktarilanStokKartiYaz(const QSqlDatabase& db, const AktarilanStokKarti& k);
+// The Kayit_No of the card's live opening posting (of several, the last written); empty when
+// none.
+QString stokAcilisKaydi(const QSqlDatabase& db, const QString& sid2);
+
 // The picture file of the card in the images folder, matched without regard to letter case;
 // empty when there is none.
 QString stokResmi(const StokKarti& kart, KartCesidi cesit);
