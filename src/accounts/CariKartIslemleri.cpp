@@ -377,16 +377,13 @@ QString cariAcilisKaydi(const QSqlDatabase& db, const QString& mid1, int para) {
 }
 
 QString aktarilanCariKartYaz(const QSqlDatabase& db, const AktarilanCariKart& k) {
-    const QString eski =
-        metin(tekDeger(db,
-                       QStringLiteral("SELECT MID1 FROM Hesaplar WHERE Sira_No = ? AND Sil = 0 "
-                                      "ORDER BY MID1 LIMIT 1"),
-                       {k.siraNo}));
-    const bool yeni = !tekDeger(db,
-                                QStringLiteral("SELECT 1 FROM Hesaplar WHERE Sira_No = ? AND "
-                                               "Sil = 0"),
-                                {k.siraNo})
-                           .isValid();
+    // One look-up tells both whether the card is live and the id it had.
+    const QVariant bulunan = tekDeger(db,
+                                      QStringLiteral("SELECT MID1 FROM Hesaplar WHERE Sira_No = ? "
+                                                     "AND Sil = 0 ORDER BY MID1 LIMIT 1"),
+                                      {k.siraNo});
+    const bool yeni = !bulunan.isValid();
+    const QString eski = metin(bulunan);
     const QVariantList degerler{dolu(k.MID1),
                                 dolu(k.MID2),
                                 dolu(k.UNVAN),

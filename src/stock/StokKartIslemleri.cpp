@@ -629,15 +629,14 @@ KartSilme stokKartiSil(const QString& sid2Metni) {
 }
 
 QString aktarilanStokKartiYaz(const QSqlDatabase& db, const AktarilanStokKarti& k) {
-    const QString eski = metinYoksa(tekDeger(db,
-                                             QStringLiteral("SELECT SID2 FROM Stok_Tanim WHERE "
-                                                            "Sil = 0 AND SID1 = ? ORDER BY SID2 "
-                                                            "LIMIT 1"),
-                                             {k.sid1}));
-    const bool yeni =
-        !tekDeger(db, QStringLiteral("SELECT 1 FROM Stok_Tanim WHERE Sil = 0 AND SID1 = ?"),
-                  {k.sid1})
-             .isValid();
+    // One look-up tells both whether the card is live and the key it had.
+    const QVariant bulunan =
+        tekDeger(db,
+                 QStringLiteral("SELECT SID2 FROM Stok_Tanim WHERE Sil = 0 AND "
+                                "SID1 = ? ORDER BY SID2 LIMIT 1"),
+                 {k.sid1});
+    const bool yeni = !bulunan.isValid();
+    const QString eski = metinYoksa(bulunan);
     const QStringList sutunlar{"SID2",       "Stok_Kodu",  "Stok_Adi", "Aciklama",     "Stok_Grubu",
                                "Fiyat1",     "Fyt1_Birim", "Fiyat2",   "Fyt2_Birim",   "Fiyat3",
                                "Fyt3_Birim", "Birim1",     "Birim2",   "Birim_Carpan", "KDV",

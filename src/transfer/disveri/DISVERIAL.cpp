@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "admin/PencereParcalari.h"
 #include "admin/YonetimKancalari.h"
@@ -65,6 +67,7 @@ DISVERIAL::DISVERIAL() {
     CmbKln = denetim<QComboBox>(Frames1, "CmbKln", 5880, 1080, 735, 315);
     CmbKln->setEditable(true);
     BtnAra = dugme(Frames1, "BtnAra", QString(), 6720, 1080, 495, 375);
+    BtnAra->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     BtnAra->setToolTip(QStringLiteral("Çalışma Kitabı Seç"));
     GRID1 = denetim<QTableWidget>(Frames1, "GRID1", 240, 1560, 10815, 3495);
     GRID1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -81,6 +84,7 @@ DISVERIAL::DISVERIAL() {
 
     CmbHsp->installEventFilter(this);
     CmbHsp->lineEdit()->installEventFilter(this);
+    CmbKln->installEventFilter(this);
     CmbKln->lineEdit()->installEventFilter(this);
     connect(KAYDET, &StyleButon::clicked, this, &DISVERIAL::KAYDET_Click);
     connect(BtnAra, &StyleButon::clicked, this, &DISVERIAL::BtnAra_Click);
@@ -107,8 +111,11 @@ void DISVERIAL::closeEvent(QCloseEvent* olay) {
 
 bool DISVERIAL::eventFilter(QObject* nesne, QEvent* olay) {
     if (olay->type() == QEvent::FocusIn) {
-        if (auto* kutu = qobject_cast<QLineEdit*>(nesne)) {
-            kutu->selectAll();
+        // After the box's own focus handling, which would place the caret.
+        if (auto* kutu = qobject_cast<QComboBox*>(nesne); kutu && kutu->lineEdit()) {
+            QTimer::singleShot(0, kutu->lineEdit(), &QLineEdit::selectAll);
+        } else if (auto* satir = qobject_cast<QLineEdit*>(nesne)) {
+            QTimer::singleShot(0, satir, &QLineEdit::selectAll);
         }
     }
     if (nesne == CmbHsp && olay->type() == QEvent::FocusOut) {
