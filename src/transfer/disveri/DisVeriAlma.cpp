@@ -346,91 +346,91 @@ void hesapAcilislariYaz(const QSqlDatabase& db, Kaydedici& kaydedici, KayitTampo
 
 // ---- the runs ----
 
-DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& satirlar,
-                         const DisVeriIlerlemesi& ilerleme) {
+// Reads and checks every row with `oku` (which notes the faults in `d`); only when no row has
+// one, writes them all with `yaz` in one transaction.
+template <typename Satir, typename Oku, typename Yaz>
+DisVeriSonucu aktarimYap(const QSqlDatabase& db, Denetim& d, const QVector<QStringList>& satirlar,
+                         const DisVeriIlerlemesi& ilerleme, Oku oku, Yaz yaz) {
     DisVeriSonucu sonuc;
-    Denetim d(VeriTuru::Stok);
-    const KartAnahtarlari a = anahtarlariOku(
-        db, QStringLiteral("SELECT SID1, SID2, Sil, Stok_Kodu FROM Stok_Tanim ORDER BY SID2"),
-        true);
-    QVector<StokSatiri> okunan;
-    QHash<QString, qlonglong> sayfaAnahtari, sayfaKodu;
     const int n = static_cast<int>(satirlar.size());
-    for (int i = 0; i < n; ++i) {
-        const int r = i + 1;
-        StokSatiri st = stokSatiriOku(d, satirlar[i], r);
-        silinmisNoDenetle(d, a, r, st.kart.sid1);
-        if (!st.kart.sid2.isEmpty()) {
-            anahtariDenetle(d, sayfaAnahtari, a.canliAnahtar, r, 1, st.kart.sid1, st.kart.sid2);
-        }
-        if (!st.kart.kod.isEmpty()) {
-            anahtariDenetle(d, sayfaKodu, a.canliKod, r, 2, st.kart.sid1, st.kart.kod);
-        }
-        okunan.append(st);
+    const auto ilerle = [&](int yapilan) {
         if (ilerleme) {
-            ilerleme(i + 1, 2 * n);
+            ilerleme(yapilan, 2 * n);
         }
+    };
+    QVector<Satir> okunan;
+    okunan.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        okunan.append(oku(satirlar[i], i + 1));
+        ilerle(i + 1);
     }
     if (!d.hatalar.isEmpty()) {
         sonuc.hatalar = d.hatalar;
         return sonuc;
     }
     Islem islem(db);
-    KayitTamponu t;
-    Kaydedici kaydedici(db, t);
     for (int i = 0; i < n; ++i) {
-        const QString eskiSid2 = aktarilanStokKartiYaz(db, okunan[i].kart);
-        if (okunan[i].acilisVar) {
-            stokAcilisiYaz(db, kaydedici, t, okunan[i], eskiSid2);
-        }
-        if (ilerleme) {
-            ilerleme(n + i + 1, 2 * n);
-        }
+        yaz(okunan[i]);
+        ilerle(n + i + 1);
     }
     islem.onayla();
     sonuc.satir = n;
     return sonuc;
 }
 
+DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& satirlar,
+                         const DisVeriIlerlemesi& ilerleme) {
+    Denetim d(VeriTuru::Stok);
+    const KartAnahtarlari a = anahtarlariOku(
+        db, QStringLiteral("SELECT SID1, SID2, Sil, Stok_Kodu FROM Stok_Tanim ORDER BY SID2"),
+        true);
+    QHash<QString, qlonglong> sayfaAnahtari, sayfaKodu;
+    KayitTamponu t;
+    Kaydedici kaydedici(db, t);
+    return aktarimYap<StokSatiri>(
+        db, d, satirlar, ilerleme,
+        [&](const QStringList& s, int r) {
+            StokSatiri st = stokSatiriOku(d, s, r);
+            silinmisNoDenetle(d, a, r, st.kart.sid1);
+            if (!st.kart.sid2.isEmpty()) {
+                anahtariDenetle(d, sayfaAnahtari, a.canliAnahtar, r, 1, st.kart.sid1, st.kart.sid2);
+            }
+            if (!st.kart.kod.isEmpty()) {
+                anahtariDenetle(d, sayfaKodu, a.canliKod, r, 2, st.kart.sid1, st.kart.kod);
+            }
+            return st;
+        },
+        [&](const StokSatiri& st) {
+            const QString eskiSid2 = aktarilanStokKartiYaz(db, st.kart);
+            if (st.acilisVar) {
+                stokAcilisiYaz(db, kaydedici, t, st, eskiSid2);
+            }
+        });
+}
+
 DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& satirlar,
                           const DisVeriIlerlemesi& ilerleme) {
-    DisVeriSonucu sonuc;
     Denetim d(VeriTuru::Hesap);
     const KartAnahtarlari a = anahtarlariOku(
         db, QStringLiteral("SELECT Sira_No, MID1, Sil FROM Hesaplar ORDER BY MID1"), false);
     KodBulucu kodlar(db);
-    QVector<HesapSatiri> okunan;
     QHash<QString, qlonglong> sayfaAnahtari;
-    const int n = static_cast<int>(satirlar.size());
-    for (int i = 0; i < n; ++i) {
-        const int r = i + 1;
-        HesapSatiri hs = hesapSatiriOku(d, kodlar, satirlar[i], r);
-        silinmisNoDenetle(d, a, r, hs.kart.siraNo);
-        if (!hs.kart.MID1.isEmpty()) {
-            anahtariDenetle(d, sayfaAnahtari, a.canliAnahtar, r, 1, hs.kart.siraNo, hs.kart.MID1);
-        }
-        okunan.append(hs);
-        if (ilerleme) {
-            ilerleme(i + 1, 2 * n);
-        }
-    }
-    if (!d.hatalar.isEmpty()) {
-        sonuc.hatalar = d.hatalar;
-        return sonuc;
-    }
-    Islem islem(db);
     KayitTamponu t;
     Kaydedici kaydedici(db, t);
-    for (int i = 0; i < n; ++i) {
-        const QString eskiMid1 = aktarilanCariKartYaz(db, okunan[i].kart);
-        hesapAcilislariYaz(db, kaydedici, t, okunan[i], eskiMid1);
-        if (ilerleme) {
-            ilerleme(n + i + 1, 2 * n);
-        }
-    }
-    islem.onayla();
-    sonuc.satir = n;
-    return sonuc;
+    return aktarimYap<HesapSatiri>(
+        db, d, satirlar, ilerleme,
+        [&](const QStringList& s, int r) {
+            HesapSatiri hs = hesapSatiriOku(d, kodlar, s, r);
+            silinmisNoDenetle(d, a, r, hs.kart.siraNo);
+            if (!hs.kart.MID1.isEmpty()) {
+                anahtariDenetle(d, sayfaAnahtari, a.canliAnahtar, r, 1, hs.kart.siraNo,
+                                hs.kart.MID1);
+            }
+            return hs;
+        },
+        [&](const HesapSatiri& hs) {
+            hesapAcilislariYaz(db, kaydedici, t, hs, aktarilanCariKartYaz(db, hs.kart));
+        });
 }
 
 struct DigerSatiri {
@@ -440,38 +440,19 @@ struct DigerSatiri {
 
 DisVeriSonucu digerKaydet(const QSqlDatabase& db, const QVector<QStringList>& satirlar,
                           const DisVeriIlerlemesi& ilerleme) {
-    DisVeriSonucu sonuc;
     Denetim d(VeriTuru::Diger);
-    QVector<DigerSatiri> okunan;
-    const int n = static_cast<int>(satirlar.size());
-    for (int i = 0; i < n; ++i) {
-        const QStringList& s = satirlar[i];
-        const int r = i + 1;
-        d.metin(s, r, 0, 255, true);
-        DigerSatiri ds;
-        ds.ana = static_cast<int>(d.tamSayi(s, r, 1));
-        ds.grup = d.metin(s, r, 2, 2, true);
-        ds.kod = d.metin(s, r, 3, 10, true);
-        ds.ad = d.metin(s, r, 4, 255, false, false);
-        okunan.append(ds);
-        if (ilerleme) {
-            ilerleme(i + 1, 2 * n);
-        }
-    }
-    if (!d.hatalar.isEmpty()) {
-        sonuc.hatalar = d.hatalar;
-        return sonuc;
-    }
-    Islem islem(db);
-    for (int i = 0; i < n; ++i) {
-        digerHesapAktar(db, okunan[i].ana, okunan[i].grup, okunan[i].kod, okunan[i].ad);
-        if (ilerleme) {
-            ilerleme(n + i + 1, 2 * n);
-        }
-    }
-    islem.onayla();
-    sonuc.satir = n;
-    return sonuc;
+    return aktarimYap<DigerSatiri>(
+        db, d, satirlar, ilerleme,
+        [&](const QStringList& s, int r) {
+            d.metin(s, r, 0, 255, true);
+            DigerSatiri ds;
+            ds.ana = static_cast<int>(d.tamSayi(s, r, 1));
+            ds.grup = d.metin(s, r, 2, 2, true);
+            ds.kod = d.metin(s, r, 3, 10, true);
+            ds.ad = d.metin(s, r, 4, 255, false, false);
+            return ds;
+        },
+        [&](const DigerSatiri& ds) { digerHesapAktar(db, ds.ana, ds.grup, ds.kod, ds.ad); });
 }
 
 GridSutunu sutun(const char* baslik, int genislik, Qt::Alignment hizalama = Orta,
