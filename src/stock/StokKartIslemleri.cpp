@@ -248,64 +248,34 @@ void satiriYaz(const QSqlDatabase& db, const StokKarti& k, KartCesidi cesit, boo
 // the number of the live opening posting afterwards (empty when there is none).
 QString acilisiYaz(const QSqlDatabase& db, const StokKarti& k, KartCesidi cesit,
                    const SaklananKart& s) {
-    const double miktar = sayiKutusu(k.BAKIYETEXT);
-    const double alisFiyati = sayiKutusu(k.TxtAlisFyt);
-    KayitTamponu& t = kayitTamponu();
-    t.sifirla();
+    StokAcilisi a;
+    a.miktar = sayiKutusu(k.BAKIYETEXT);
+    a.alisFiyati = sayiKutusu(k.TxtAlisFyt);
     if (cesit == KartCesidi::StokKarti) {
-        t.Tarih = QStringLiteral("01.01.") + oturum().Panel_Donem.trimmed();
-        t.Evrak_No = QStringLiteral("K") + EVRNOAL(db, QStringLiteral("K"), true).toString();
+        a.tarih = QStringLiteral("01.01.") + oturum().Panel_Donem.trimmed();
+        a.evrakNo = QStringLiteral("K") + EVRNOAL(db, QStringLiteral("K"), true).toString();
     } else {
-        t.Tarih = hizliKartTarihi();
-        t.Evrak_No = QStringLiteral("");
+        a.tarih = hizliKartTarihi();
+        a.evrakNo = QStringLiteral("");
     }
     const QString kyt = k.KYT.trimmed();
-    if (miktar == 0) {
+    if (a.miktar == 0) {
         if (!kyt.isEmpty()) {
             calistir(db, QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Sil = 0 AND Kayit_No = ?"),
                      {kyt.toLongLong()});
         }
         return QString();
     }
-    t.islem_Kod = IslemKodu::Devir_Kaydi;
-    t.Evrak_Kodu = EvrakKodu::Evrak_Yok;
-    t.B_Hs = s.anaHesap;
-    t.B_Gr = grupKodu(k);
-    t.B_MID = s.sid2;
-    t.A_Hs = DevirKarsiHesabi::Ana;
-    t.A_Gr = DevirKarsiHesabi::grup();
-    t.A_MID = DevirKarsiHesabi::hesap();
-    t.Vade = QString();
-    t.Stok_Kodu = s.sid2;
-    t.Depo_Kodu = depoKodu(k);
-    t.Lot_No = sayiKutusu(k.TxtLotNo);
-    t.Giren1 = miktar;
-    t.Giren2 = 0;
-    t.Cikan1 = 0;
-    t.Cikan2 = 0;
-    t.Birim1 = k.BIRIM1COMBO.trimmed();
-    t.Birim2 = k.BIRIM2COMBO.trimmed();
-    t.Aciklama = QStringLiteral("");
-    t.Aciklama1 = QStringLiteral("DEVİR");
-    t.Aciklama2 = QStringLiteral("");
-    t.KDV = sayiKutusu(k.KDVCOMBO);
-    t.B_Fiyat = alisFiyati;
-    t.Tutar_Ytl = miktar * alisFiyati;
-    t.Tutar_Dvz1 = 0;
-    t.Tutar_Dvz2 = 0;
-    t.Doviz_Kuru = 0;
-    t.iskonto_Oran = 0;
-    t.iskonto = 0;
-    t.Alis_Kyt_No = 0;
-    t.islem_Dvz = QStringLiteral("YTL");
-    t.HedefKayitNo = kyt;
+    a.hesap = {s.anaHesap, grupKodu(k), s.sid2};
+    a.depo = depoKodu(k);
+    a.lot = sayiKutusu(k.TxtLotNo);
+    a.birim1 = k.BIRIM1COMBO.trimmed();
+    a.birim2 = k.BIRIM2COMBO.trimmed();
+    a.kdv = sayiKutusu(k.KDVCOMBO);
+    a.hedefKayitNo = kyt;
+    KayitTamponu& t = kayitTamponu();
     Kaydedici kaydedici(db, t);
-    if (kyt.isEmpty()) {
-        kaydedici.STOKHEKLE();
-    } else {
-        kaydedici.STOKHGUNCELLE();
-    }
-    return t.SonKayitNo.toString();
+    return stokAcilisiYaz(kaydedici, t, a);
 }
 
 // The rows of one side of the ledger that carry the card but another group or account than
@@ -355,6 +325,46 @@ QString sayiYoksa(const QVariant& v, const QString& bos) {
 }
 
 }  // namespace
+
+QString stokAcilisiYaz(Kaydedici& kaydedici, KayitTamponu& t, const StokAcilisi& a) {
+    t.sifirla();
+    t.Tarih = a.tarih;
+    t.Evrak_No = a.evrakNo;
+    t.islem_Kod = IslemKodu::Devir_Kaydi;
+    t.Evrak_Kodu = EvrakKodu::Evrak_Yok;
+    t.taraflariYaz(a.hesap,
+                   {DevirKarsiHesabi::Ana, DevirKarsiHesabi::grup(), DevirKarsiHesabi::hesap()});
+    t.Vade = QString();
+    t.Stok_Kodu = a.hesap.hesap;
+    t.Depo_Kodu = a.depo;
+    t.Lot_No = a.lot;
+    t.Giren1 = a.miktar;
+    t.Giren2 = 0;
+    t.Cikan1 = 0;
+    t.Cikan2 = 0;
+    t.Birim1 = a.birim1;
+    t.Birim2 = a.birim2;
+    t.Aciklama = QStringLiteral("");
+    t.Aciklama1 = QStringLiteral("DEVİR");
+    t.Aciklama2 = QStringLiteral("");
+    t.KDV = a.kdv;
+    t.B_Fiyat = a.alisFiyati;
+    t.Tutar_Ytl = a.miktar * a.alisFiyati;
+    t.Tutar_Dvz1 = 0;
+    t.Tutar_Dvz2 = 0;
+    t.Doviz_Kuru = 0;
+    t.iskonto_Oran = 0;
+    t.iskonto = 0;
+    t.Alis_Kyt_No = 0;
+    t.islem_Dvz = QStringLiteral("YTL");
+    t.HedefKayitNo = a.hedefKayitNo;
+    if (a.hedefKayitNo.isEmpty()) {
+        kaydedici.STOKHEKLE();
+    } else {
+        kaydedici.STOKHGUNCELLE();
+    }
+    return t.SonKayitNo.toString();
+}
 
 QSqlDatabase sirketVeritabani() {
     return Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);

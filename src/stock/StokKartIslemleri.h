@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KayitTamponu.h"
 #include "core/OrtakMesajlar.h"
 
 #include <QSqlDatabase>
@@ -100,6 +101,21 @@ bool stokKoduKullaniliyor(const QString& kod);
 // moves it, otherwise the card and its opening posting are voided together.
 enum class KartSilme { YeniKart, HareketVar, Silindi };
 KartSilme stokKartiSil(const QString& sid2);
+
+class Kaydedici;
+
+// A card's opening stock: quantity at the unit purchase price in YTL, debit the card's account
+// triple (main account, group, SID2), credit the counter account.
+struct StokAcilisi {
+    QString tarih;
+    QString evrakNo;
+    HesapUclusu hesap;
+    QString depo, birim1, birim2;
+    double miktar = 0, alisFiyati = 0, lot = 0, kdv = 0;
+    QString hedefKayitNo;  // the posting rewritten in place; empty for a new one
+};
+// Writes the opening posting (Kayit, Cari_H, Stok_H); answers its Kayit_No.
+QString stokAcilisiYaz(Kaydedici& kaydedici, KayitTamponu& t, const StokAcilisi& a);
 
 // A card as an imported sheet gives it: keys and columns taken as they stand.
 struct AktarilanStokKarti {

@@ -215,42 +215,19 @@ void stokAcilisiYaz(const QSqlDatabase& db, Kaydedici& kaydedici, KayitTamponu& 
         acilisiBoz(db, kayitNo);
         return;
     }
-    t.sifirla();
-    t.Tarih = acilisTarihi();
-    t.taraflariYaz({k.anaHesap, k.grup, k.sid2},
-                   {DevirKarsiHesabi::Ana, DevirKarsiHesabi::grup(), DevirKarsiHesabi::hesap()});
-    t.Vade = QString();
-    t.Evrak_Kodu = EvrakKodu::Evrak_Yok;
-    t.Evrak_No = acilisEvrakNo(db, kayitNo);
-    t.islem_Kod = IslemKodu::Devir_Kaydi;
-    t.KDV = k.kdv;
-    t.Giren1 = st.miktar;
-    t.Giren2 = 0;
-    t.Cikan1 = 0;
-    t.Cikan2 = 0;
-    t.Stok_Kodu = k.sid2;
-    t.Birim1 = k.birim1;
-    t.Birim2 = k.birim2;
-    t.Aciklama = QStringLiteral("");
-    t.Aciklama1 = QStringLiteral("DEVİR");
-    t.Aciklama2 = QStringLiteral("");
-    t.Lot_No = st.lot;
-    t.B_Fiyat = st.alis;
-    t.Tutar_Ytl = st.alis * st.miktar;
-    t.Tutar_Dvz1 = 0;
-    t.Tutar_Dvz2 = 0;
-    t.Doviz_Kuru = 0;
-    t.iskonto_Oran = 0;
-    t.iskonto = 0;
-    t.Alis_Kyt_No = 0;
-    t.islem_Dvz = QStringLiteral("YTL");
-    t.Depo_Kodu = k.depo;
-    t.HedefKayitNo = kayitNo;
-    if (kayitNo.isEmpty()) {
-        kaydedici.STOKHEKLE();
-    } else {
-        kaydedici.STOKHGUNCELLE();
-    }
+    StokAcilisi acilis;
+    acilis.tarih = acilisTarihi();
+    acilis.evrakNo = acilisEvrakNo(db, kayitNo);
+    acilis.hesap = {k.anaHesap, k.grup, k.sid2};
+    acilis.depo = k.depo;
+    acilis.birim1 = k.birim1;
+    acilis.birim2 = k.birim2;
+    acilis.miktar = st.miktar;
+    acilis.alisFiyati = st.alis;
+    acilis.lot = st.lot;
+    acilis.kdv = k.kdv;
+    acilis.hedefKayitNo = kayitNo;
+    stokAcilisiYaz(kaydedici, t, acilis);
 }
 
 // ---- current accounts ----
