@@ -86,6 +86,8 @@ DISVERIAL::DISVERIAL() {
     CmbHsp->lineEdit()->installEventFilter(this);
     CmbKln->installEventFilter(this);
     CmbKln->lineEdit()->installEventFilter(this);
+    // A kind picked from the list counts at once, not only when the box is left.
+    connect(CmbHsp, &QComboBox::activated, this, [this] { turSecildi(); });
     connect(KAYDET, &StyleButon::clicked, this, &DISVERIAL::KAYDET_Click);
     connect(BtnAra, &StyleButon::clicked, this, &DISVERIAL::BtnAra_Click);
     connect(CIK, &StyleButon::clicked, this, [this] { pencereyiKapat(this); });
