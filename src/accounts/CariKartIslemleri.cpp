@@ -210,46 +210,12 @@ QString yeniEvrakNo(const QSqlDatabase& db) {
     return AcilisSerisi + no.toString().trimmed();
 }
 
-// One currency's opening posting: the account on the debit side for a balance of 0 or more,
-// on the credit side for a negative one, the counter account opposite.
+// One currency's opening posting of the card window.
 void acilisYaz(Kaydedici& k, KayitTamponu& t, const CariKartFormu& f, const QString& mid1, int para,
                double bakiye, const QString& evrakNo, bool guncelle) {
-    const double tutar = std::fabs(bakiye);
-    t.Aciklama = QString(QLatin1String(""));
-    t.Tarih = QStringLiteral("01.01.") + oturum().Panel_Donem.trimmed();
-    t.islem_Kod = IslemKodu::Devir_Kaydi;
-    t.Evrak_Kodu = EvrakKodu::Evrak_Yok;
-    t.Evrak_No = evrakNo;
-    t.islem_Dvz = acilisParaAdi(para);
-    t.Tutar_Ytl = para == 0 ? tutar : 0.0;
-    t.Tutar_Dvz1 = para == 1 ? tutar : 0.0;
-    t.Tutar_Dvz2 = para == 2 ? tutar : 0.0;
-    t.KDV = 0;
-    t.B_Fiyat = 0;
-    const int ana = cariTuruAnaHesap(f.cariTuru);
-    const QString grup = cariGrupKodu(f.grup);
-    if (bakiye < 0) {
-        t.B_Hs = DevirKarsiHesabi::Ana;
-        t.B_Gr = DevirKarsiHesabi::grup();
-        t.B_MID = DevirKarsiHesabi::hesap();
-        t.A_Hs = static_cast<qint16>(ana);
-        t.A_Gr = grup;
-        t.A_MID = mid1;
-    } else {
-        t.B_Hs = ana;
-        t.B_Gr = grup;
-        t.B_MID = mid1;
-        t.A_Hs = DevirKarsiHesabi::Ana;
-        t.A_Gr = DevirKarsiHesabi::grup();
-        t.A_MID = DevirKarsiHesabi::hesap();
-    }
-    if (guncelle) {
-        t.HedefKayitNo = f.CKD[para].trimmed();
-        k.CARIHGUNCELLE();
-    } else {
-        t.HedefKayitNo = QString();
-        k.CARIHEKLE();
-    }
+    const HesapUclusu hesap{cariTuruAnaHesap(f.cariTuru), cariGrupKodu(f.grup), mid1};
+    cariAcilisiYaz(k, t, hesap, para, bakiye, evrakNo,
+                   guncelle ? f.CKD[para].trimmed() : QString());
 }
 
 // Writes the opening postings; answers the Kayit_No of each currency's posting (empty where
@@ -367,6 +333,105 @@ QString acilisParaAdi(int para) {
     static const QString adlar[] = {QStringLiteral("YTL"), QStringLiteral("USD"),
                                     QStringLiteral("EURO")};
     return adlar[para];
+}
+
+void cariAcilisiYaz(Kaydedici& k, KayitTamponu& t, const HesapUclusu& hesap, int para,
+                    double bakiye, const QString& evrakNo, const QString& hedefKayitNo) {
+    const double tutar = std::fabs(bakiye);
+    t.Aciklama = QString(QLatin1String(""));
+    t.Tarih = QStringLiteral("01.01.") + oturum().Panel_Donem.trimmed();
+    t.islem_Kod = IslemKodu::Devir_Kaydi;
+    t.Evrak_Kodu = EvrakKodu::Evrak_Yok;
+    t.Evrak_No = evrakNo;
+    t.islem_Dvz = acilisParaAdi(para);
+    t.Tutar_Ytl = para == 0 ? tutar : 0.0;
+    t.Tutar_Dvz1 = para == 1 ? tutar : 0.0;
+    t.Tutar_Dvz2 = para == 2 ? tutar : 0.0;
+    t.KDV = 0;
+    t.B_Fiyat = 0;
+    const HesapUclusu karsi{DevirKarsiHesabi::Ana, DevirKarsiHesabi::grup(),
+                            DevirKarsiHesabi::hesap()};
+    if (bakiye < 0) {
+        t.taraflariYaz(karsi, hesap);
+    } else {
+        t.taraflariYaz(hesap, karsi);
+    }
+    t.HedefKayitNo = hedefKayitNo;
+    if (hedefKayitNo.isEmpty()) {
+        k.CARIHEKLE();
+    } else {
+        k.CARIHGUNCELLE();
+    }
+}
+
+QString cariAcilisKaydi(const QSqlDatabase& db, const QString& mid1, int para) {
+    const QString sql =
+        QStringLiteral(
+            "SELECT Kayit.Kayit_No FROM Kayit INNER JOIN Cari_H ON Kayit.Kayit_No = "
+            "Cari_H.Kayit_No WHERE Kayit.islem_Kod = ? AND Cari_H.islem_Dvz = ? AND "
+            "((Kayit.A_MID = ? AND Kayit.A_Hs IN (%1, %2)) OR (Kayit.B_MID = ? AND Kayit.B_Hs IN "
+            "(%1, %2))) AND Kayit.Sil = 0 ORDER BY Kayit.Kayit_No LIMIT 1")
+            .arg(AnaHesapKodu::Alicilar)
+            .arg(AnaHesapKodu::Saticilar);
+    return metin(tekDeger(db, sql, {IslemKodu::Devir_Kaydi, acilisParaAdi(para), mid1, mid1}));
+}
+
+QString aktarilanCariKartYaz(const QSqlDatabase& db, const AktarilanCariKart& k) {
+    // One look-up tells both whether the card is live and the id it had.
+    const QVariant bulunan = tekDeger(db,
+                                      QStringLiteral("SELECT MID1 FROM Hesaplar WHERE Sira_No = ? "
+                                                     "AND Sil = 0 ORDER BY MID1 LIMIT 1"),
+                                      {k.siraNo});
+    const bool yeni = !bulunan.isValid();
+    const QString eski = metin(bulunan);
+    const QVariantList degerler{dolu(k.MID1),
+                                dolu(k.MID2),
+                                dolu(k.UNVAN),
+                                dolu(k.TAMUNVAN),
+                                dolu(k.YETKILI),
+                                dolu(k.Adres),
+                                dolu(k.Sehir),
+                                dolu(k.Ilce),
+                                dolu(k.Tel1),
+                                dolu(k.Tel2),
+                                dolu(k.Fax),
+                                dolu(k.Gsm),
+                                dolu(k.email),
+                                k.anaHs,
+                                dolu(k.Vergi_D),
+                                dolu(k.Vergi_No),
+                                dolu(k.Not),
+                                dolu(k.grup),
+                                k.isk[0],
+                                k.isk[1],
+                                k.isk[2],
+                                dolu(k.paraBirimi),
+                                dolu(k.Web),
+                                dolu(k.Ulke),
+                                0,
+                                trKucuk(dolu(k.MID2)),
+                                trKucuk(dolu(k.UNVAN))};
+    const QStringList sutunlar{
+        "MID1",       "MID2",     "UNVAN",   "TAMUNVAN", "YETKILI",    "Adres",      "Sehir",
+        "Ilce",       "Tel1",     "Tel2",    "Fax",      "Gsm",        "email",      "Ana_Hs",
+        "Vergi_D",    "Vergi_No", "\"not\"", "Grupkod",  "isk1",       "isk2",       "isk3",
+        "Para_Birim", "Web",      "Ulke",    "KDV",      "Kucuk_MID2", "Kucuk_UNVAN"};
+    QString sql;
+    if (yeni) {
+        sql = QStringLiteral("INSERT INTO Hesaplar (%1, Sira_No, Sil) VALUES (%2?, 0)")
+                  .arg(sutunlar.join(QStringLiteral(", ")),
+                       QStringLiteral("?, ").repeated(sutunlar.size()));
+    } else {
+        sql = QStringLiteral("UPDATE Hesaplar SET %1 = ? WHERE Sira_No = ? AND Sil = 0")
+                  .arg(sutunlar.join(QStringLiteral(" = ?, ")));
+    }
+    Sorgu q(db, sql);
+    for (const QVariant& d : degerler) {
+        q.bagla(d);
+    }
+    q.bagla(k.siraNo);
+    q.calistir();
+    return eski;
 }
 
 QString cariKartNoMetni(int siraNo) {

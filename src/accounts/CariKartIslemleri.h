@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/KayitTamponu.h"
 #include "core/OrtakMesajlar.h"
+
+#include <QSqlDatabase>
 
 #include <QList>
 #include <QString>
@@ -158,6 +161,30 @@ struct CariKartSatiri {
 // blanks), letter case ignored the Turkish way; every live card for an empty text. In the order
 // of the cards' sequence numbers; with `adet` given, the `adet` cards after the first `bas`.
 QList<CariKartSatiri> cariKartListesi(const QString& arama = QString(), int bas = 0, int adet = -1);
+
+class Kaydedici;
+
+// One currency's opening posting of an account (`para` 0 YTL, 1 USD, 2 EURO): the account on the
+// debit side for a balance of 0 or more, on the credit side for a negative one, the counter
+// account opposite, dated 1 January of the working year; rewrites the posting `hedefKayitNo`
+// in place, or adds one when it is empty.
+void cariAcilisiYaz(Kaydedici& k, KayitTamponu& t, const HesapUclusu& hesap, int para,
+                    double bakiye, const QString& evrakNo, const QString& hedefKayitNo);
+// The Kayit_No of the account's live opening posting in that currency; empty when none.
+QString cariAcilisKaydi(const QSqlDatabase& db, const QString& mid1, int para);
+
+// An account as an imported sheet gives it: texts trimmed, codes (province, country) looked up.
+struct AktarilanCariKart {
+    int siraNo = 0;
+    QString MID1, MID2, UNVAN, TAMUNVAN, YETKILI, Adres, Sehir, Ilce, Tel1, Tel2, Fax, Gsm, email;
+    int anaHs = 0;
+    QString Vergi_D, Vergi_No, Not, grup;
+    std::array<double, 3> isk{};
+    QString paraBirimi, Web, Ulke;
+};
+// Rewrites the live card of its Sira_No, or adds it; inside the caller's transaction. Answers
+// the MID1 the live card had before (empty for a new card).
+QString aktarilanCariKartYaz(const QSqlDatabase& db, const AktarilanCariKart& k);
 
 // An amount box's text after leaving it: the number in the currency's amount mask (discounts
 // in the YTL mask), empty for an empty box; nothing when the text is no number.

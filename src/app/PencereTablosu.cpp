@@ -48,6 +48,7 @@
 #include "agenda/NOTLAR.h"
 // Company transfer.
 #include "transfer/company/VERIAKTAR.h"
+#include "transfer/disveri/DISVERIAL.h"
 // Stock tools.
 #include "stocktools/DEPOAKTARIMI.h"
 #include "stocktools/SILINENKAYITLAR.h"
@@ -141,6 +142,8 @@ void pencereleriKaydet() {
     pencereKaydet<NOTLAR>(QStringLiteral("NOTLAR"));
     // Company transfer.
     pencereKaydet<VERIAKTAR>(QStringLiteral("VERIAKTAR"));
+    // Workbook import.
+    pencereKaydet<DISVERIAL>(QStringLiteral("DISVERIAL"));
     // Stock tools.
     pencereKaydet<DEPOAKTARIMI>(QStringLiteral("DEPOAKTARIMI"));
     pencereKaydet<SILINENKAYITLAR>(QStringLiteral("SILINENKAYITLAR"));

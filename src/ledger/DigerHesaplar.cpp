@@ -166,6 +166,24 @@ std::optional<QString> digerHesapKaydet(const QSqlDatabase& db, DigerHesap& h) {
     return std::nullopt;
 }
 
+bool digerHesapAktar(const QSqlDatabase& db, int ana, const QString& grup, const QString& kod,
+                     const QString& ad) {
+    const QVariant id =
+        tekDeger(db,
+                 QStringLiteral("SELECT ID FROM Diger_Hs WHERE Ana_Hs = ? AND Grup_Kodu = ? AND "
+                                "Hesap_Kodu = ? ORDER BY ID LIMIT 1"),
+                 {ana, grup.trimmed(), kod.trimmed()});
+    if (id.isValid()) {
+        calistir(db, QStringLiteral("UPDATE Diger_Hs SET Hesap_Adi = ? WHERE ID = ?"), {ad, id});
+        return false;
+    }
+    calistir(db,
+             QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi) "
+                            "VALUES (?, ?, ?, ?)"),
+             {ana, grup.trimmed(), kod.trimmed(), ad});
+    return true;
+}
+
 std::optional<DigerHesap> digerHesapYukle(const QSqlDatabase& db, const QString& id) {
     const auto no = kimlik(id);
     if (!no) {

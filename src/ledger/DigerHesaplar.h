@@ -53,6 +53,11 @@ bool digerHesapVar(const QSqlDatabase& db, const DigerHesap& h, const QString& h
 // again inside the save), a used account's triple unchanged. A new account learns its ID. A
 // refusal returns its message and writes nothing. Throws VeriHatasi.
 std::optional<QString> digerHesapKaydet(const QSqlDatabase& db, DigerHesap& h);
+// An imported account: the account of the triple (group and code trimmed) takes the name, or a
+// new row is added with the type column's default; inside the caller's transaction. True for a
+// new row.
+bool digerHesapAktar(const QSqlDatabase& db, int ana, const QString& grup, const QString& kod,
+                     const QString& ad);
 // The account of that ID; none when no row has it.
 std::optional<DigerHesap> digerHesapYukle(const QSqlDatabase& db, const QString& id);
 // Removes the account, refused for the cash rows 1 to 3 and for an account postings name.

@@ -248,64 +248,34 @@ void satiriYaz(const QSqlDatabase& db, const StokKarti& k, KartCesidi cesit, boo
 // the number of the live opening posting afterwards (empty when there is none).
 QString acilisiYaz(const QSqlDatabase& db, const StokKarti& k, KartCesidi cesit,
                    const SaklananKart& s) {
-    const double miktar = sayiKutusu(k.BAKIYETEXT);
-    const double alisFiyati = sayiKutusu(k.TxtAlisFyt);
-    KayitTamponu& t = kayitTamponu();
-    t.sifirla();
+    StokAcilisi a;
+    a.miktar = sayiKutusu(k.BAKIYETEXT);
+    a.alisFiyati = sayiKutusu(k.TxtAlisFyt);
     if (cesit == KartCesidi::StokKarti) {
-        t.Tarih = QStringLiteral("01.01.") + oturum().Panel_Donem.trimmed();
-        t.Evrak_No = QStringLiteral("K") + EVRNOAL(db, QStringLiteral("K"), true).toString();
+        a.tarih = QStringLiteral("01.01.") + oturum().Panel_Donem.trimmed();
+        a.evrakNo = QStringLiteral("K") + EVRNOAL(db, QStringLiteral("K"), true).toString();
     } else {
-        t.Tarih = hizliKartTarihi();
-        t.Evrak_No = QStringLiteral("");
+        a.tarih = hizliKartTarihi();
+        a.evrakNo = QStringLiteral("");
     }
     const QString kyt = k.KYT.trimmed();
-    if (miktar == 0) {
+    if (a.miktar == 0) {
         if (!kyt.isEmpty()) {
             calistir(db, QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Sil = 0 AND Kayit_No = ?"),
                      {kyt.toLongLong()});
         }
         return QString();
     }
-    t.islem_Kod = IslemKodu::Devir_Kaydi;
-    t.Evrak_Kodu = EvrakKodu::Evrak_Yok;
-    t.B_Hs = s.anaHesap;
-    t.B_Gr = grupKodu(k);
-    t.B_MID = s.sid2;
-    t.A_Hs = DevirKarsiHesabi::Ana;
-    t.A_Gr = DevirKarsiHesabi::grup();
-    t.A_MID = DevirKarsiHesabi::hesap();
-    t.Vade = QString();
-    t.Stok_Kodu = s.sid2;
-    t.Depo_Kodu = depoKodu(k);
-    t.Lot_No = sayiKutusu(k.TxtLotNo);
-    t.Giren1 = miktar;
-    t.Giren2 = 0;
-    t.Cikan1 = 0;
-    t.Cikan2 = 0;
-    t.Birim1 = k.BIRIM1COMBO.trimmed();
-    t.Birim2 = k.BIRIM2COMBO.trimmed();
-    t.Aciklama = QStringLiteral("");
-    t.Aciklama1 = QStringLiteral("DEVİR");
-    t.Aciklama2 = QStringLiteral("");
-    t.KDV = sayiKutusu(k.KDVCOMBO);
-    t.B_Fiyat = alisFiyati;
-    t.Tutar_Ytl = miktar * alisFiyati;
-    t.Tutar_Dvz1 = 0;
-    t.Tutar_Dvz2 = 0;
-    t.Doviz_Kuru = 0;
-    t.iskonto_Oran = 0;
-    t.iskonto = 0;
-    t.Alis_Kyt_No = 0;
-    t.islem_Dvz = QStringLiteral("YTL");
-    t.HedefKayitNo = kyt;
+    a.hesap = {s.anaHesap, grupKodu(k), s.sid2};
+    a.depo = depoKodu(k);
+    a.lot = sayiKutusu(k.TxtLotNo);
+    a.birim1 = k.BIRIM1COMBO.trimmed();
+    a.birim2 = k.BIRIM2COMBO.trimmed();
+    a.kdv = sayiKutusu(k.KDVCOMBO);
+    a.hedefKayitNo = kyt;
+    KayitTamponu& t = kayitTamponu();
     Kaydedici kaydedici(db, t);
-    if (kyt.isEmpty()) {
-        kaydedici.STOKHEKLE();
-    } else {
-        kaydedici.STOKHGUNCELLE();
-    }
-    return t.SonKayitNo.toString();
+    return stokAcilisiYaz(kaydedici, t, a);
 }
 
 // The rows of one side of the ledger that carry the card but another group or account than
@@ -355,6 +325,46 @@ QString sayiYoksa(const QVariant& v, const QString& bos) {
 }
 
 }  // namespace
+
+QString stokAcilisiYaz(Kaydedici& kaydedici, KayitTamponu& t, const StokAcilisi& a) {
+    t.sifirla();
+    t.Tarih = a.tarih;
+    t.Evrak_No = a.evrakNo;
+    t.islem_Kod = IslemKodu::Devir_Kaydi;
+    t.Evrak_Kodu = EvrakKodu::Evrak_Yok;
+    t.taraflariYaz(a.hesap,
+                   {DevirKarsiHesabi::Ana, DevirKarsiHesabi::grup(), DevirKarsiHesabi::hesap()});
+    t.Vade = QString();
+    t.Stok_Kodu = a.hesap.hesap;
+    t.Depo_Kodu = a.depo;
+    t.Lot_No = a.lot;
+    t.Giren1 = a.miktar;
+    t.Giren2 = 0;
+    t.Cikan1 = 0;
+    t.Cikan2 = 0;
+    t.Birim1 = a.birim1;
+    t.Birim2 = a.birim2;
+    t.Aciklama = QStringLiteral("");
+    t.Aciklama1 = QStringLiteral("DEVİR");
+    t.Aciklama2 = QStringLiteral("");
+    t.KDV = a.kdv;
+    t.B_Fiyat = a.alisFiyati;
+    t.Tutar_Ytl = a.miktar * a.alisFiyati;
+    t.Tutar_Dvz1 = 0;
+    t.Tutar_Dvz2 = 0;
+    t.Doviz_Kuru = 0;
+    t.iskonto_Oran = 0;
+    t.iskonto = 0;
+    t.Alis_Kyt_No = 0;
+    t.islem_Dvz = QStringLiteral("YTL");
+    t.HedefKayitNo = a.hedefKayitNo;
+    if (a.hedefKayitNo.isEmpty()) {
+        kaydedici.STOKHEKLE();
+    } else {
+        kaydedici.STOKHGUNCELLE();
+    }
+    return t.SonKayitNo.toString();
+}
 
 QSqlDatabase sirketVeritabani() {
     return Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
@@ -626,6 +636,77 @@ KartSilme stokKartiSil(const QString& sid2Metni) {
         {anaHesap, grup, sid2, anaHesap, grup, sid2, IslemKodu::Devir_Kaydi, sid2});
     islem.onayla();
     return KartSilme::Silindi;
+}
+
+QString aktarilanStokKartiYaz(const QSqlDatabase& db, const AktarilanStokKarti& k) {
+    // One look-up tells both whether the card is live and the key it had.
+    const QVariant bulunan =
+        tekDeger(db,
+                 QStringLiteral("SELECT SID2 FROM Stok_Tanim WHERE Sil = 0 AND "
+                                "SID1 = ? ORDER BY SID2 LIMIT 1"),
+                 {k.sid1});
+    const bool yeni = !bulunan.isValid();
+    const QString eski = metinYoksa(bulunan);
+    const QStringList sutunlar{"SID2",       "Stok_Kodu",  "Stok_Adi", "Aciklama",     "Stok_Grubu",
+                               "Fiyat1",     "Fyt1_Birim", "Fiyat2",   "Fyt2_Birim",   "Fiyat3",
+                               "Fyt3_Birim", "Birim1",     "Birim2",   "Birim_Carpan", "KDV",
+                               "Barkod",     "Stok_Kodu2", "En",       "Boy",          "Yukseklik",
+                               "A_Hs",       "Depo_Kodu",  "Min_St",   "Max_St",       "Kucuk_Kodu",
+                               "Kucuk_Adi",  "Kucuk_Kodu2"};
+    const QVariantList degerler{k.sid2,
+                                k.kod,
+                                k.ad,
+                                k.aciklama,
+                                k.grup,
+                                k.fiyat[0],
+                                k.fiyatBirimi[0],
+                                k.fiyat[1],
+                                k.fiyatBirimi[1],
+                                k.fiyat[2],
+                                k.fiyatBirimi[2],
+                                k.birim1,
+                                k.birim2,
+                                k.carpan,
+                                k.kdv,
+                                k.barkod,
+                                k.kod2,
+                                k.en,
+                                k.boy,
+                                k.yukseklik,
+                                k.anaHesap,
+                                k.depo,
+                                k.enAz,
+                                k.enCok,
+                                trKucuk(k.kod),
+                                trKucuk(k.ad),
+                                trKucuk(k.kod2)};
+    QString sql;
+    if (yeni) {
+        sql = QStringLiteral("INSERT INTO Stok_Tanim (%1, SID1) VALUES (%2?)")
+                  .arg(sutunlar.join(QStringLiteral(", ")),
+                       QStringLiteral("?, ").repeated(sutunlar.size()));
+    } else {
+        sql = QStringLiteral("UPDATE Stok_Tanim SET %1 = ? WHERE Sil = 0 AND SID1 = ?")
+                  .arg(sutunlar.join(QStringLiteral(" = ?, ")));
+    }
+    Sorgu yaz(db, sql);
+    for (const QVariant& d : degerler) {
+        yaz.bagla(d.typeId() == QMetaType::QString
+                      ? QVariant(d.toString().isNull() ? QStringLiteral("") : d.toString())
+                      : d);
+    }
+    yaz.bagla(k.sid1);
+    yaz.calistir();
+    return eski;
+}
+
+QString stokAcilisKaydi(const QSqlDatabase& db, const QString& sid2) {
+    return metinYoksa(tekDeger(
+        db,
+        QStringLiteral("SELECT k.Kayit_No FROM Stok_H s JOIN Kayit k ON k.Kayit_No = "
+                       "s.Kayit_No WHERE s.Stok_Kodu = ? AND k.islem_Kod = ? AND k.Sil = 0 "
+                       "ORDER BY k.Kayit_No DESC LIMIT 1"),
+        {sid2, IslemKodu::Devir_Kaydi}));
 }
 
 QString stokResmi(const StokKarti& kart, KartCesidi cesit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KayitTamponu.h"
 #include "core/OrtakMesajlar.h"
 
 #include <QSqlDatabase>
@@ -100,6 +101,42 @@ bool stokKoduKullaniliyor(const QString& kod);
 // moves it, otherwise the card and its opening posting are voided together.
 enum class KartSilme { YeniKart, HareketVar, Silindi };
 KartSilme stokKartiSil(const QString& sid2);
+
+class Kaydedici;
+
+// A card's opening stock: quantity at the unit purchase price in YTL, debit the card's account
+// triple (main account, group, SID2), credit the counter account.
+struct StokAcilisi {
+    QString tarih;
+    QString evrakNo;
+    HesapUclusu hesap;
+    QString depo, birim1, birim2;
+    double miktar = 0, alisFiyati = 0, lot = 0, kdv = 0;
+    QString hedefKayitNo;  // the posting rewritten in place; empty for a new one
+};
+// Writes the opening posting (Kayit, Cari_H, Stok_H); answers its Kayit_No.
+QString stokAcilisiYaz(Kaydedici& kaydedici, KayitTamponu& t, const StokAcilisi& a);
+
+// A card as an imported sheet gives it: keys and columns taken as they stand.
+struct AktarilanStokKarti {
+    qlonglong sid1 = 0;
+    QString sid2, kod, ad, aciklama, grup;
+    double fiyat[3] = {0, 0, 0};
+    QString fiyatBirimi[3];
+    QString birim1, birim2;
+    double carpan = 0, kdv = 0;
+    QString barkod, kod2;
+    double en = 0, boy = 0, yukseklik = 0;
+    int anaHesap = 0;
+    QString depo;
+    double enAz = 0, enCok = 0;
+};
+// Rewrites the live card of its SID1, or adds it; inside the caller's transaction. Answers the
+// SID2 the live card had before (empty for a new card).
+QString aktarilanStokKartiYaz(const QSqlDatabase& db, const AktarilanStokKarti& k);
+// The Kayit_No of the card's live opening posting (of several, the last written); empty when
+// none.
+QString stokAcilisKaydi(const QSqlDatabase& db, const QString& sid2);
 
 // The picture file of the card in the images folder, matched without regard to letter case;
 // empty when there is none.

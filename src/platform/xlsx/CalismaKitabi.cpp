@@ -451,26 +451,52 @@ struct CalismaKitabi::Ic {
 
 namespace {
 
+// The reason a file is no readable archive, as the user can act on it.
+QString zipHatasi(int kod) {
+    switch (kod) {
+        case ZIP_ER_NOZIP:
+            return QStringLiteral("xlsx çalışma kitabı değil (eski .xls ya da başka bir dosya)");
+        case ZIP_ER_INCONS:
+        case ZIP_ER_CRC:
+        case ZIP_ER_EOF:
+        case ZIP_ER_READ:
+        case ZIP_ER_COMPNOTSUPP:
+            return QStringLiteral("dosya bozuk ya da eksik");
+        default: {
+            zip_error_t z;
+            zip_error_init_with_code(&z, kod);
+            const QString metin = QString::fromUtf8(zip_error_strerror(&z));
+            zip_error_fini(&z);
+            return metin;
+        }
+    }
+}
+
 bool zipOku(const QString& dosya, QVector<std::pair<QString, QByteArray>>& parcalar,
             QString& hata) {
     int kod = 0;
     zip_t* arsiv = zip_open(QFile::encodeName(dosya).constData(), ZIP_RDONLY, &kod);
     if (!arsiv) {
-        zip_error_t z;
-        zip_error_init_with_code(&z, kod);
-        hata = QString::fromUtf8(zip_error_strerror(&z));
-        zip_error_fini(&z);
+        hata = zipHatasi(kod);
         return false;
     }
     const zip_int64_t sayi = zip_get_num_entries(arsiv, 0);
     bool tamam = true;
+    qint64 toplam = 0;
     for (zip_int64_t i = 0; i < sayi && tamam; ++i) {
         zip_stat_t bilgi;
         zip_stat_init(&bilgi);
-        if (zip_stat_index(arsiv, static_cast<zip_uint64_t>(i), 0, &bilgi) != 0 ||
-            bilgi.size > (512u << 20)) {
+        if (zip_stat_index(arsiv, static_cast<zip_uint64_t>(i), 0, &bilgi) != 0) {
             tamam = false;
             break;
+        }
+        toplam += static_cast<qint64>(bilgi.size);
+        if (bilgi.size > static_cast<zip_uint64_t>(EnBuyukAcilmisKitap) ||
+            toplam > EnBuyukAcilmisKitap) {
+            zip_discard(arsiv);
+            hata = QStringLiteral("açılmış boyutu %1 MB sınırını aşıyor")
+                       .arg(EnBuyukAcilmisKitap >> 20);
+            return false;
         }
         QByteArray veri(static_cast<qsizetype>(bilgi.size), Qt::Uninitialized);
         zip_file_t* dosyaParcasi = zip_fopen_index(arsiv, static_cast<zip_uint64_t>(i), 0);
@@ -482,7 +508,7 @@ bool zipOku(const QString& dosya, QVector<std::pair<QString, QByteArray>>& parca
         parcalar.append({QString::fromUtf8(bilgi.name), veri});
     }
     if (!tamam) {
-        hata = QString::fromUtf8(zip_strerror(arsiv));
+        hata = zipHatasi(zip_error_code_zip(zip_get_error(arsiv)));
     }
     zip_discard(arsiv);
     return tamam;
@@ -536,6 +562,12 @@ std::unique_ptr<CalismaKitabi> CalismaKitabi::ac(const QString& dosya, QString* 
     if (!QFileInfo(dosya).isFile()) {
         return basarisiz(QStringLiteral("Dosya bulunamadı: %1").arg(dosya));
     }
+    if (QFileInfo(dosya).size() > EnBuyukKitapDosyasi) {
+        return basarisiz(
+            QStringLiteral("Çalışma kitabı okunamadı: %1 (dosya %2 MB sınırını aşıyor)")
+                .arg(dosya)
+                .arg(EnBuyukKitapDosyasi >> 20));
+    }
     if (!zipOku(dosya, ic->parcalar, neden)) {
         return basarisiz(QStringLiteral("Çalışma kitabı okunamadı: %1 (%2)").arg(dosya, neden));
     }
@@ -545,6 +577,9 @@ std::unique_ptr<CalismaKitabi> CalismaKitabi::ac(const QString& dosya, QString* 
         return basarisiz(QStringLiteral("Çalışma kitabı değil: %1").arg(dosya));
     }
     const pugi::xml_node ilkSayfa = kitapXml.child("workbook").child("sheets").child("sheet");
+    if (!ilkSayfa) {
+        return basarisiz(QStringLiteral("Çalışma kitabında sayfa yok: %1").arg(dosya));
+    }
     ic->sayfaYolu = ic->iliskiHedefi(kitap, niteligi(ilkSayfa, "r:id"), false);
     if (ic->sayfaYolu.isEmpty() || !ic->xmlOku(ic->sayfaYolu, ic->sayfa) ||
         !ic->sayfa.child("worksheet").child("sheetData")) {
@@ -559,6 +594,12 @@ std::unique_ptr<CalismaKitabi> CalismaKitabi::ac(const QString& dosya, QString* 
         }
     }
     ic->satirlariDizinle();
+    if (!ic->satirlar.isEmpty() && ic->satirlar.lastKey() > EnCokKitapSatiri) {
+        return basarisiz(
+            QStringLiteral("Çalışma kitabı okunamadı: %1 (satır sayısı %2 sınırını aşıyor)")
+                .arg(dosya)
+                .arg(EnCokKitapSatiri));
+    }
     return std::unique_ptr<CalismaKitabi>(new CalismaKitabi(std::move(ic)));
 }
 

@@ -8,12 +8,19 @@
 
 namespace onm {
 
+// What a workbook may be at most, so that a file from outside cannot exhaust memory: its size
+// on disk, the size of its parts unpacked together, and its last row.
+inline constexpr qint64 EnBuyukKitapDosyasi = qint64(32) << 20;
+inline constexpr qint64 EnBuyukAcilmisKitap = qint64(256) << 20;
+inline constexpr int EnCokKitapSatiri = 100000;
+
 // An xlsx workbook held in memory: a template opened to be filled and saved under another name
 // (the file it came from is never written), or a workbook read for import. Every cell operation
 // works on the first worksheet, the one the program's templates are filled on.
 class CalismaKitabi {
   public:
-    // nullptr when the file is missing or is not a readable xlsx workbook; `hata` says why.
+    // nullptr when the file is missing, is not a readable xlsx workbook or passes the limits
+    // above; `hata` names the file and says why.
     static std::unique_ptr<CalismaKitabi> ac(const QString& yol, QString* hata = nullptr);
     ~CalismaKitabi();
     CalismaKitabi(const CalismaKitabi&) = delete;

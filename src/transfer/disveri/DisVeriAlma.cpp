@@ -1,0 +1,599 @@
+#include "transfer/disveri/DisVeriAlma.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QSet>
+#include <cmath>
+#include <optional>
+
+#include "accounts/CariKartIslemleri.h"
+#include "core/EvrakServisleri.h"
+#include "core/Kaydedici.h"
+#include "core/Kodlar.h"
+#include "core/Oturum.h"
+#include "ledger/DigerHesaplar.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/format/TurkceMetin.h"
+#include "platform/xlsx/CalismaKitabi.h"
+#include "stock/StokKartIslemleri.h"
+
+namespace onm {
+namespace {
+
+constexpr Qt::Alignment Orta = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Qt::Alignment Sol = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment Sag = Qt::AlignRight | Qt::AlignVCenter;
+
+const QString AcilisSerisi = QStringLiteral("K");
+
+// The faults of one run, each by the sheet row and the column heading it is in.
+class Denetim {
+  public:
+    explicit Denetim(VeriTuru tur) : sutunlar_(gridSutunlari(tur)) {}
+
+    void hata(int gridSatiri, int sutun, const QString& neden) {
+        hatalar << QStringLiteral("Satır %1, \"%2\": %3")
+                       .arg(gridSatiri + 1)
+                       .arg(sutunlar_.value(sutun).baslik, neden);
+    }
+
+    // The trimmed text; a fault when it is required and empty or longer than the column holds.
+    QString metin(const QStringList& s, int satir, int sutun, int enFazla, bool gerekli,
+                  bool kirp = true) {
+        const QString m = kirp ? s.value(sutun).trimmed() : s.value(sutun);
+        if (gerekli && m.trimmed().isEmpty()) {
+            hata(satir, sutun, QStringLiteral("boş olamaz"));
+        } else if (m.size() > enFazla) {
+            hata(satir, sutun, QStringLiteral("en çok %1 karakter olabilir").arg(enFazla));
+        }
+        return m.isNull() ? QStringLiteral("") : m;
+    }
+
+    // A number; an empty cell is 0 unless required.
+    double sayi(const QStringList& s, int satir, int sutun, bool gerekli = false) {
+        const QString m = s.value(sutun).trimmed();
+        if (m.isEmpty()) {
+            if (gerekli) {
+                hata(satir, sutun, QStringLiteral("boş olamaz"));
+            }
+            return 0;
+        }
+        const std::optional<double> d = sayiOku(m);
+        if (!d || !std::isfinite(*d)) {
+            hata(satir, sutun, QStringLiteral("sayı değil: %1").arg(m));
+            return 0;
+        }
+        return *d;
+    }
+
+    // A whole number (an ID, a main account).
+    qlonglong tamSayi(const QStringList& s, int satir, int sutun) {
+        const QString m = s.value(sutun).trimmed();
+        const std::optional<double> d = sayiOku(m);
+        if (m.isEmpty() || !d || *d != std::floor(*d) || std::fabs(*d) > 2147483647.0) {
+            hata(satir, sutun, QStringLiteral("tam sayı değil: %1").arg(m));
+            return 0;
+        }
+        return static_cast<qlonglong>(*d);
+    }
+
+    QStringList hatalar;
+
+  private:
+    QVector<GridSutunu> sutunlar_;
+};
+
+// The stored keys of one card table: which are live under which number, which only deleted.
+struct KartAnahtarlari {
+    QHash<qlonglong, QString> canliNo;  // number -> its live key
+    QSet<qlonglong> silinmisNo;
+    QHash<QString, qlonglong> canliAnahtar;  // key -> number of the live card holding it
+    QHash<QString, qlonglong> canliKod;      // user code -> number (stock only)
+};
+
+KartAnahtarlari anahtarlariOku(const QSqlDatabase& db, const QString& sql, bool kodlu) {
+    KartAnahtarlari a;
+    Sorgu q(db, sql);
+    q.calistir();
+    while (q.sonraki()) {
+        const qlonglong no = q.deger(0).toLongLong();
+        const QString anahtar = q.deger(1).toString().trimmed();
+        if (q.deger(2).toInt() != 0) {
+            a.silinmisNo.insert(no);
+            continue;
+        }
+        if (!a.canliNo.contains(no)) {
+            a.canliNo.insert(no, anahtar);
+        }
+        a.canliAnahtar.insert(anahtar, no);
+        if (kodlu) {
+            a.canliKod.insert(q.deger(3).toString().trimmed(), no);
+        }
+    }
+    return a;
+}
+
+// The sheet's key of a row against the stored cards and the rows above it.
+void anahtariDenetle(Denetim& d, QHash<QString, qlonglong>& sayfada,
+                     const QHash<QString, qlonglong>& kayitli, int satir, int sutun, qlonglong no,
+                     const QString& anahtar) {
+    const auto bas = kayitli.constFind(anahtar);
+    if (bas != kayitli.constEnd() && *bas != no) {
+        d.hata(satir, sutun,
+               QStringLiteral("%1 başka bir kartta kayıtlı (ID %2)").arg(anahtar).arg(*bas));
+    }
+    const auto oncekiSatir = sayfada.constFind(anahtar);
+    if (oncekiSatir != sayfada.constEnd() && *oncekiSatir != no) {
+        d.hata(satir, sutun, QStringLiteral("%1 sayfada başka bir ID ile de var").arg(anahtar));
+    }
+    sayfada.insert(anahtar, no);
+}
+
+void silinmisNoDenetle(Denetim& d, const KartAnahtarlari& a, int satir, qlonglong no) {
+    if (!a.canliNo.contains(no) && a.silinmisNo.contains(no)) {
+        d.hata(satir, 0, QStringLiteral("%1 yalnız silinmiş bir kartta var").arg(no));
+    }
+}
+
+QString acilisTarihi() {
+    return QStringLiteral("01.01.") + oturum().Panel_Donem.trimmed();
+}
+
+QString yeniEvrakNo(const QSqlDatabase& db) {
+    const QVariant no = EVRNOAL(db, AcilisSerisi, true);
+    if (!no.isValid() || no.isNull()) {
+        throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Belge numarası alınamadı"));
+    }
+    return AcilisSerisi + no.toString().trimmed();
+}
+
+// The number the kept posting already carries, or a new one.
+QString acilisEvrakNo(const QSqlDatabase& db, const QString& kayitNo) {
+    if (kayitNo.isEmpty()) {
+        return yeniEvrakNo(db);
+    }
+    return tekDeger(db, QStringLiteral("SELECT Evrak_No FROM Kayit WHERE Kayit_No = ?"),
+                    {kayitNo.toLongLong()})
+        .toString();
+}
+
+void acilisiBoz(const QSqlDatabase& db, const QString& kayitNo) {
+    if (!kayitNo.isEmpty()) {
+        calistir(db, QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Sil = 0 AND Kayit_No = ?"),
+                 {kayitNo.toLongLong()});
+    }
+}
+
+// ---- stock cards ----
+
+struct StokSatiri {
+    AktarilanStokKarti kart;
+    bool acilisVar = false;
+    double miktar = 0, alis = 0, lot = 0;
+};
+
+StokSatiri stokSatiriOku(Denetim& d, const QStringList& s, int r) {
+    StokSatiri st;
+    AktarilanStokKarti& k = st.kart;
+    k.sid1 = d.tamSayi(s, r, 0);
+    k.sid2 = d.metin(s, r, 1, 10, true);
+    k.kod = d.metin(s, r, 2, 30, true);
+    k.ad = d.metin(s, r, 3, 100, false);
+    k.aciklama = d.metin(s, r, 4, 255, false);
+    k.grup = d.metin(s, r, 5, 2, false);
+    for (int i = 0; i < 3; ++i) {
+        k.fiyat[i] = d.sayi(s, r, 6 + 2 * i);
+        k.fiyatBirimi[i] = d.metin(s, r, 7 + 2 * i, 10, false, false);
+    }
+    k.birim1 = d.metin(s, r, 12, 10, false);
+    k.birim2 = d.metin(s, r, 13, 10, false);
+    k.carpan = d.sayi(s, r, 14);
+    k.kdv = d.sayi(s, r, 15);
+    k.barkod = d.metin(s, r, 16, 50, false);
+    k.kod2 = d.metin(s, r, 17, 30, false);
+    k.en = d.sayi(s, r, 18);
+    k.boy = d.sayi(s, r, 19);
+    k.yukseklik = d.sayi(s, r, 20);
+    k.anaHesap = s.value(21).trimmed().isEmpty() ? 0 : static_cast<int>(d.tamSayi(s, r, 21));
+    k.depo = d.metin(s, r, 22, 2, false);
+    k.enAz = d.sayi(s, r, 23);
+    k.enCok = d.sayi(s, r, 24);
+    st.alis = d.sayi(s, r, 25);
+    st.acilisVar = !s.value(26).trimmed().isEmpty();
+    st.miktar = d.sayi(s, r, 26);
+    st.lot = d.sayi(s, r, 27);
+    return st;
+}
+
+void stokAcilisiYaz(const QSqlDatabase& db, Kaydedici& kaydedici, KayitTamponu& t,
+                    const StokSatiri& st, const QString& eskiSid2) {
+    const AktarilanStokKarti& k = st.kart;
+    const QString kayitNo = eskiSid2.isEmpty() ? QString() : stokAcilisKaydi(db, eskiSid2);
+    if (st.miktar == 0) {
+        acilisiBoz(db, kayitNo);
+        return;
+    }
+    StokAcilisi acilis;
+    acilis.tarih = acilisTarihi();
+    acilis.evrakNo = acilisEvrakNo(db, kayitNo);
+    acilis.hesap = {k.anaHesap, k.grup, k.sid2};
+    acilis.depo = k.depo;
+    acilis.birim1 = k.birim1;
+    acilis.birim2 = k.birim2;
+    acilis.miktar = st.miktar;
+    acilis.alisFiyati = st.alis;
+    acilis.lot = st.lot;
+    acilis.kdv = k.kdv;
+    acilis.hedefKayitNo = kayitNo;
+    stokAcilisiYaz(kaydedici, t, acilis);
+}
+
+// ---- current accounts ----
+
+struct HesapSatiri {
+    AktarilanCariKart kart;
+    std::array<std::optional<double>, CariParaSayisi> bakiye;
+};
+
+// Province and country codes by name; a name the table lacks gives an empty code.
+class KodBulucu {
+  public:
+    explicit KodBulucu(const QSqlDatabase& db) : db_(db) {}
+    QString bul(const QString& tablo, const QString& ad) {
+        if (ad.isEmpty()) {
+            return QStringLiteral("");
+        }
+        QHash<QString, QString>& onbellek = tablo == QLatin1String("Plk_Kod") ? ulke_ : il_;
+        const auto bulunan = onbellek.constFind(ad);
+        if (bulunan != onbellek.constEnd()) {
+            return *bulunan;
+        }
+        // The table name is one of two fixed names, never from the sheet.
+        const QVariant kod = tekDeger(
+            db_,
+            QStringLiteral("SELECT Plaka_Kod FROM %1 WHERE il = ? ORDER BY Plaka_Kod LIMIT 1")
+                .arg(tablo == QLatin1String("Plk_Kod") ? QStringLiteral("Plk_Kod")
+                                                       : QStringLiteral("Plk_Kod_Yi")),
+            {ad});
+        const QString sonuc = kod.isValid() && !kod.isNull() ? kod.toString() : QStringLiteral("");
+        onbellek.insert(ad, sonuc);
+        return sonuc;
+    }
+
+  private:
+    QSqlDatabase db_;
+    QHash<QString, QString> il_, ulke_;
+};
+
+HesapSatiri hesapSatiriOku(Denetim& d, KodBulucu& kodlar, const QStringList& s, int r) {
+    HesapSatiri hs;
+    AktarilanCariKart& k = hs.kart;
+    k.siraNo = static_cast<int>(d.tamSayi(s, r, 0));
+    k.MID1 = d.metin(s, r, 1, 10, true);
+    k.MID2 = d.metin(s, r, 2, 10, false);
+    k.UNVAN = d.metin(s, r, 3, 30, false);
+    k.TAMUNVAN = d.metin(s, r, 4, 100, false);
+    k.YETKILI = d.metin(s, r, 5, 50, false);
+    k.Adres = d.metin(s, r, 6, 255, false);
+    k.Sehir = kodlar.bul(QStringLiteral("Plk_Kod_Yi"), s.value(7).trimmed());
+    k.Ilce = d.metin(s, r, 8, 25, false);
+    k.Tel1 = d.metin(s, r, 9, 17, false);
+    k.Tel2 = d.metin(s, r, 10, 17, false);
+    k.Fax = d.metin(s, r, 11, 17, false);
+    k.Gsm = d.metin(s, r, 12, 17, false);
+    k.email = d.metin(s, r, 13, 50, false);
+    k.anaHs = static_cast<int>(d.tamSayi(s, r, 14));
+    k.Vergi_D = d.metin(s, r, 15, 25, false);
+    k.Vergi_No = d.metin(s, r, 16, 25, false);
+    k.Not = d.metin(s, r, 17, 255, false);
+    k.grup = d.metin(s, r, 18, 2, false);
+    for (int i = 0; i < 3; ++i) {
+        k.isk[i] = d.sayi(s, r, 19 + i);
+    }
+    k.paraBirimi = d.metin(s, r, 22, 4, false);
+    k.Web = d.metin(s, r, 23, 50, false);
+    k.Ulke = kodlar.bul(QStringLiteral("Plk_Kod"), s.value(24).trimmed());
+    for (int p = 0; p < CariParaSayisi; ++p) {
+        if (!s.value(25 + p).trimmed().isEmpty()) {
+            hs.bakiye[p] = d.sayi(s, r, 25 + p);
+        }
+    }
+    return hs;
+}
+
+void hesapAcilislariYaz(const QSqlDatabase& db, Kaydedici& kaydedici, KayitTamponu& t,
+                        const HesapSatiri& hs, const QString& eskiMid1) {
+    const AktarilanCariKart& k = hs.kart;
+    for (int p = 0; p < CariParaSayisi; ++p) {
+        if (!hs.bakiye[p]) {
+            continue;
+        }
+        const QString kayitNo = eskiMid1.isEmpty() ? QString() : cariAcilisKaydi(db, eskiMid1, p);
+        if (*hs.bakiye[p] == 0) {
+            acilisiBoz(db, kayitNo);
+            continue;
+        }
+        t.sifirla();
+        const QString evrakNo = acilisEvrakNo(db, kayitNo);
+        cariAcilisiYaz(kaydedici, t, {k.anaHs, k.grup, k.MID1}, p, *hs.bakiye[p], evrakNo, kayitNo);
+    }
+}
+
+// ---- the runs ----
+
+// Reads and checks every row with `oku` (which notes the faults in `d`); only when no row has
+// one, writes them all with `yaz` in one transaction.
+template <typename Satir, typename Oku, typename Yaz>
+DisVeriSonucu aktarimYap(const QSqlDatabase& db, Denetim& d, const QVector<QStringList>& satirlar,
+                         const DisVeriIlerlemesi& ilerleme, Oku oku, Yaz yaz) {
+    DisVeriSonucu sonuc;
+    const int n = static_cast<int>(satirlar.size());
+    const auto ilerle = [&](int yapilan) {
+        if (ilerleme) {
+            ilerleme(yapilan, 2 * n);
+        }
+    };
+    QVector<Satir> okunan;
+    okunan.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        okunan.append(oku(satirlar[i], i + 1));
+        ilerle(i + 1);
+    }
+    if (!d.hatalar.isEmpty()) {
+        sonuc.hatalar = d.hatalar;
+        return sonuc;
+    }
+    Islem islem(db);
+    for (int i = 0; i < n; ++i) {
+        yaz(okunan[i]);
+        ilerle(n + i + 1);
+    }
+    islem.onayla();
+    sonuc.satir = n;
+    return sonuc;
+}
+
+DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& satirlar,
+                         const DisVeriIlerlemesi& ilerleme) {
+    Denetim d(VeriTuru::Stok);
+    const KartAnahtarlari a = anahtarlariOku(
+        db, QStringLiteral("SELECT SID1, SID2, Sil, Stok_Kodu FROM Stok_Tanim ORDER BY SID2"),
+        true);
+    QHash<QString, qlonglong> sayfaAnahtari, sayfaKodu;
+    KayitTamponu t;
+    Kaydedici kaydedici(db, t);
+    return aktarimYap<StokSatiri>(
+        db, d, satirlar, ilerleme,
+        [&](const QStringList& s, int r) {
+            StokSatiri st = stokSatiriOku(d, s, r);
+            silinmisNoDenetle(d, a, r, st.kart.sid1);
+            if (!st.kart.sid2.isEmpty()) {
+                anahtariDenetle(d, sayfaAnahtari, a.canliAnahtar, r, 1, st.kart.sid1, st.kart.sid2);
+            }
+            if (!st.kart.kod.isEmpty()) {
+                anahtariDenetle(d, sayfaKodu, a.canliKod, r, 2, st.kart.sid1, st.kart.kod);
+            }
+            return st;
+        },
+        [&](const StokSatiri& st) {
+            const QString eskiSid2 = aktarilanStokKartiYaz(db, st.kart);
+            if (st.acilisVar) {
+                stokAcilisiYaz(db, kaydedici, t, st, eskiSid2);
+            }
+        });
+}
+
+DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& satirlar,
+                          const DisVeriIlerlemesi& ilerleme) {
+    Denetim d(VeriTuru::Hesap);
+    const KartAnahtarlari a = anahtarlariOku(
+        db, QStringLiteral("SELECT Sira_No, MID1, Sil FROM Hesaplar ORDER BY MID1"), false);
+    KodBulucu kodlar(db);
+    QHash<QString, qlonglong> sayfaAnahtari;
+    KayitTamponu t;
+    Kaydedici kaydedici(db, t);
+    return aktarimYap<HesapSatiri>(
+        db, d, satirlar, ilerleme,
+        [&](const QStringList& s, int r) {
+            HesapSatiri hs = hesapSatiriOku(d, kodlar, s, r);
+            silinmisNoDenetle(d, a, r, hs.kart.siraNo);
+            if (!hs.kart.MID1.isEmpty()) {
+                anahtariDenetle(d, sayfaAnahtari, a.canliAnahtar, r, 1, hs.kart.siraNo,
+                                hs.kart.MID1);
+            }
+            return hs;
+        },
+        [&](const HesapSatiri& hs) {
+            hesapAcilislariYaz(db, kaydedici, t, hs, aktarilanCariKartYaz(db, hs.kart));
+        });
+}
+
+struct DigerSatiri {
+    int ana = 0;
+    QString grup, kod, ad;
+};
+
+DisVeriSonucu digerKaydet(const QSqlDatabase& db, const QVector<QStringList>& satirlar,
+                          const DisVeriIlerlemesi& ilerleme) {
+    Denetim d(VeriTuru::Diger);
+    return aktarimYap<DigerSatiri>(
+        db, d, satirlar, ilerleme,
+        [&](const QStringList& s, int r) {
+            d.metin(s, r, 0, 255, true);
+            DigerSatiri ds;
+            ds.ana = static_cast<int>(d.tamSayi(s, r, 1));
+            ds.grup = d.metin(s, r, 2, 2, true);
+            ds.kod = d.metin(s, r, 3, 10, true);
+            ds.ad = d.metin(s, r, 4, 255, false, false);
+            return ds;
+        },
+        [&](const DigerSatiri& ds) { digerHesapAktar(db, ds.ana, ds.grup, ds.kod, ds.ad); });
+}
+
+GridSutunu sutun(const char* baslik, int genislik, Qt::Alignment hizalama = Orta,
+                 Qt::Alignment basliktaki = Orta) {
+    return {QString::fromUtf8(baslik), genislik, hizalama, basliktaki};
+}
+
+}  // namespace
+
+QString tamamlandiMesaji(int satir) {
+    return DisVeriMesaji::Tamamlandi + QStringLiteral("\n%1 Satır Kaydedildi.").arg(satir);
+}
+
+VeriTuru veriTuru(const QString& metin) {
+    if (metin == StokTanimlari) {
+        return VeriTuru::Stok;
+    }
+    if (metin == HesaplarTuru) {
+        return VeriTuru::Hesap;
+    }
+    if (metin == DigerHesaplarTuru) {
+        return VeriTuru::Diger;
+    }
+    return VeriTuru::Yok;
+}
+
+int kolonSayisi(VeriTuru tur) {
+    switch (tur) {
+        case VeriTuru::Stok:
+            return 29;
+        case VeriTuru::Hesap:
+            return 28;
+        case VeriTuru::Diger:
+            return 5;
+        case VeriTuru::Yok:
+            break;
+    }
+    return 0;
+}
+
+QVector<GridSutunu> gridSutunlari(VeriTuru tur) {
+    switch (tur) {
+        case VeriTuru::Stok:
+            return {sutun("ID", 800),
+                    sutun("Hesap Kodu", 1000),
+                    sutun("Stok Kodu", 1000),
+                    sutun("Stok Adı", 2000, Sol, Sol),
+                    sutun("Açıklama", 2000, Sol, Sol),
+                    sutun("Grup Kodu", 800),
+                    sutun("Birim Fiyat1", 1000, Sag),
+                    sutun("Pr.Brm.", 800),
+                    sutun("Birim Fiyat2", 1000, Sag),
+                    sutun("Pr.Brm.", 800),
+                    sutun("Birim Fiyat3", 1000, Sag),
+                    sutun("Pr.Brm.", 800),
+                    sutun("Birim1", 800),
+                    sutun("Birim2", 800),
+                    sutun("Çarpan", 800),
+                    sutun("KDV", 800),
+                    sutun("Barkod", 1500),
+                    sutun("Stok Kodu2", 1000),
+                    sutun("En", 800),
+                    sutun("Boy", 800),
+                    sutun("Yükseklik", 800),
+                    sutun("Ana Hsp.", 800),
+                    sutun("Depo Kodu", 1000),
+                    sutun("Min St.", 800),
+                    sutun("Maks.St.", 800),
+                    sutun("Son Alış", 800, Sag),
+                    sutun("Miktar", 1000),
+                    sutun("Lot No.", 800, Sol, Sol)};
+        case VeriTuru::Hesap:
+            return {sutun("ID", 800),
+                    sutun("Hesap No.", 800),
+                    sutun("Cari Kd.", 800),
+                    sutun("Ünvanı", 1200, Sol, Sol),
+                    sutun("Tam Ünvanı", 2000, Sol, Sol),
+                    sutun("Yetkili", 1200, Sol, Sol),
+                    sutun("Adres", 2000, Sol, Sol),
+                    sutun("Şehir", 1000),
+                    sutun("İlçe", 1000),
+                    sutun("1.Tel No.", 1000),
+                    sutun("2.Tel No.", 1000),
+                    sutun("Fax No.", 1000),
+                    sutun("Gsm", 1000),
+                    sutun("E-mail", 1000, Sol, Sol),
+                    sutun("Ana Hsp.", 800),
+                    sutun("Vergi D.", 1000, Sol, Sol),
+                    sutun("Vergi No.", 1000, Sol, Sol),
+                    sutun("Not", 1500, Sol, Sol),
+                    sutun("Grup Kodu", 800),
+                    sutun("1.İskonto", 800),
+                    sutun("2.İskonto", 800),
+                    sutun("3.İskonto", 800),
+                    sutun("Para_Birim", 800),
+                    sutun("Web", 1200, Sol, Sol),
+                    sutun("Ülkesi", 800),
+                    sutun("YTL Bakiye", 800, Orta, Qt::AlignCenter),
+                    sutun("USD Bakiye", 800, Orta, Qt::AlignCenter),
+                    sutun("EUR Bakiye", 800, Orta, Qt::AlignCenter)};
+        case VeriTuru::Diger:
+            return {sutun("ID", 800), sutun("Ana Hsp", 1000), sutun("Grup Kodu", 1000),
+                    sutun("Hesap Kodu", 1000), sutun("Hesap Adı", 4000, Sol, Sol)};
+        case VeriTuru::Yok:
+            break;
+    }
+    return {};
+}
+
+QString hucreMetni(const QVariant& deger) {
+    if (deger.isNull() || !deger.isValid()) {
+        return QString();
+    }
+    if (deger.typeId() == QMetaType::Double) {
+        QLocale tr(QLocale::Turkish, QLocale::Turkey);
+        tr.setNumberOptions(QLocale::OmitGroupSeparator);
+        return tr.toString(deger.toDouble(), 'f', QLocale::FloatingPointShortest);
+    }
+    return deger.toString();
+}
+
+SayfaOkumasi sayfaOku(const QString& dosya, int kolon, const DisVeriIlerlemesi& ilerleme) {
+    SayfaOkumasi sonuc;
+    QString hata;
+    const std::unique_ptr<CalismaKitabi> kitap = CalismaKitabi::ac(dosya, &hata);
+    if (!kitap) {
+        sonuc.hata = hata;
+        return sonuc;
+    }
+    const QVector<QVector<QVariant>> satirlar = kitap->satirlar();
+    int son = 1;  // the rows from 2 down to the first with column A empty
+    while (son < satirlar.size() && !hucreMetni(satirlar[son].value(0)).isEmpty()) {
+        ++son;
+    }
+    const int adet = son - 1;
+    for (int i = 1; i < son; ++i) {
+        QStringList satir;
+        satir.reserve(kolon);
+        for (int c = 0; c < kolon; ++c) {
+            satir << hucreMetni(satirlar[i].value(c));
+        }
+        sonuc.satirlar.append(satir);
+        if (ilerleme) {
+            ilerleme(i, adet);
+        }
+    }
+    sonuc.okundu = true;
+    return sonuc;
+}
+
+DisVeriSonucu disVeriKaydet(VeriTuru tur, const QVector<QStringList>& satirlar,
+                            const DisVeriIlerlemesi& ilerleme) {
+    const QSqlDatabase db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+    switch (tur) {
+        case VeriTuru::Stok:
+            return stokKaydet(db, satirlar, ilerleme);
+        case VeriTuru::Hesap:
+            return hesapKaydet(db, satirlar, ilerleme);
+        case VeriTuru::Diger:
+            return digerKaydet(db, satirlar, ilerleme);
+        case VeriTuru::Yok:
+            break;
+    }
+    return {};
+}
+
+}  // namespace onm

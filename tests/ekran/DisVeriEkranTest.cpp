@@ -1,0 +1,112 @@
+// The import wizard on a real display, reached from the tools panel's "Dış Veri Al": a loaded
+// stock sheet and the list of a sheet's faults; with ONM_EKRAN_KLASORU set their pictures are
+// saved.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTest>
+
+#include "admin/YonetimKancalari.h"
+#include "ekran/EkranOrtami.h"
+#include "platform/widgets/StyleButon.h"
+#include "shell/ANAFORM.h"
+#include "shell/Pencereler.h"
+#include "shell/SOLFRAME.h"
+#include "transfer/DisVeriOrtami.h"
+#include "transfer/disveri/DISVERIAL.h"
+
+namespace onm {
+namespace {
+
+class DisVeriEkrani : public test::EkranTesti {
+  protected:
+    void TearDown() override {
+        if (eskiSecim_) {
+            yonetimKancalari().dosyaSec = eskiSecim_;
+        }
+        test::EkranTesti::TearDown();
+    }
+    template <typename T>
+    T* bekle(const char* ad) {
+        T* p = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return (p = qobject_cast<T*>(acikPencere(QString::fromLatin1(ad)))) != nullptr; },
+            5000))
+            << ad;
+        return p;
+    }
+    static void tikla(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        isle();
+    }
+    void turSec(DISVERIAL* w, const QString& tur) {
+        w->CmbHsp->setFocus(Qt::MouseFocusReason);
+        isle();
+        test::tuslar(w->CmbHsp, tur);
+        QTest::keyClick(w->CmbHsp, Qt::Key_Tab);
+        isle();
+    }
+
+    QString secilen;
+    std::function<QString(const QString&, const QString&)> eskiSecim_;
+};
+
+TEST_P(DisVeriEkrani, StokSayfasiVeHataListesi) {
+    ASSERT_TRUE(aliIleSirketeGir("2026", {"DISVERIAL"}));
+    eskiSecim_ = yonetimKancalari().dosyaSec;
+    yonetimKancalari().dosyaSec = [this](const QString&, const QString&) { return secilen; };
+    tikla(ana->SolFrame->findChild<StyleButon*>(QStringLiteral("StyleButon7")));
+    QWidget* araclar = bekle<QWidget>("ARACLAR");
+    ASSERT_NE(araclar, nullptr);
+    tikla(araclar->findChild<StyleButon*>(QStringLiteral("StyleButon9")));
+    auto* w = bekle<DISVERIAL>("DISVERIAL");
+    ASSERT_NE(w, nullptr);
+
+    turSec(w, QStringLiteral("Stok"));
+    QVector<QVariantList> stok{{"ID"}};
+    for (int i = 1; i <= 12; ++i) {
+        stok << test::stokSatiri(i, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')),
+                                 QStringLiteral("STK%1").arg(i),
+                                 QStringLiteral("Ürün Çeşit %1").arg(i), 2.5 * i, i * 3);
+    }
+    secilen = klasor.filePath(QStringLiteral("stok.xlsx"));
+    test::disKitapYaz(secilen, stok);
+    tikla(w->BtnAra);
+    EXPECT_EQ(w->GRID1->rowCount(), 13);
+    EXPECT_TRUE(ekrandaOlmali(w));
+    resimKaydet(QStringLiteral("disveri-stok"));
+
+    turSec(w, QStringLiteral("Hesaplar"));
+    secilen = klasor.filePath(QStringLiteral("hesap.xlsx"));
+    test::disKitapYaz(
+        secilen, {{"ID"},
+                  test::hesapSatiri(1, "0001", "Deniz", 120, "Ankara", "Türkiye", 250, {}, {}),
+                  test::hesapSatiri("bir", "0002", "Bora", 320, "İzmir", "Türkiye", "yüz", {}, {}),
+                  test::hesapSatiri(3, "", "Cem", 120, "Ankara", "Türkiye", 1, {}, {})});
+    tikla(w->BtnAra);
+    mesajlar.mesajlar.clear();
+    tikla(w->KAYDET);
+    ASSERT_EQ(mesajlar.mesajlar.size(), 1);
+    EXPECT_TRUE(mesajlar.mesajlar[0].contains(QStringLiteral("Satır 3, \"ID\"")));
+    EXPECT_TRUE(mesajlar.mesajlar[0].contains(QStringLiteral("Satır 4, \"Hesap No.\"")));
+    // The message as the user reads it, over the window.
+    QMessageBox kutu(QMessageBox::Information, QStringLiteral("Önmuhasebe"), mesajlar.mesajlar[0],
+                     QMessageBox::Ok, w);
+    kutu.show();
+    isle();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&kutu));
+    // The box is a window of its own over the main window: the whole screen is its picture.
+    if (const QString klasor = qEnvironmentVariable("ONM_EKRAN_KLASORU"); !klasor.isEmpty()) {
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            klasor + QStringLiteral("/disveri-hatalar.png"));
+    }
+}
+
+ONM_MOTORLAR(DisVeriEkrani);
+
+}  // namespace
+}  // namespace onm

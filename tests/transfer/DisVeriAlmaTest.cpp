@@ -1,0 +1,398 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QFile>
+#include <QProcess>
+
+#include "core/Oturum.h"
+#include "core/SayiBicimleri.h"
+#include "core/SqlLehcesi.h"
+#include "ortak/TestOrtami.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/xlsx/CalismaKitabi.h"
+#include "transfer/DisVeriOrtami.h"
+#include "transfer/disveri/DisVeriAlma.h"
+
+namespace onm::test {
+namespace {
+
+class DisVeriTesti : public MotorTesti {
+  protected:
+    void SetUp() override {
+        MotorTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        db = Baglanti::ac(yeniSirket(), VeritabaniTuru::Sirket);
+        oturum().AktifKullanici = QStringLiteral("001");
+        oturum().Panel_Donem = QStringLiteral("2026");
+        FORMATYUKLE();
+        SQLLEHCE();
+        // The start number the user gives the series, so the first opening is "K1".
+        calistir(db, QStringLiteral("UPDATE Evr SET Evr_No = 1 WHERE On_Taki = 'K'"));
+        hesaplar = sayi("SELECT COUNT(*) FROM Hesaplar");
+    }
+
+    QString yol(const char* ad) const { return klasor.filePath(QString::fromUtf8(ad)); }
+
+    // The sheet through the workbook layer and the engine: loaded, checked and saved.
+    DisVeriSonucu aktar(VeriTuru tur, const QVector<QVariantList>& satirlar, const char* ad) {
+        QVector<QVariantList> sayfa{QVariantList{"Başlık"}};
+        sayfa += satirlar;
+        disKitapYaz(yol(ad), sayfa);
+        const SayfaOkumasi okuma = sayfaOku(yol(ad), kolonSayisi(tur));
+        EXPECT_TRUE(okuma.okundu) << okuma.hata.toStdString();
+        return disVeriKaydet(tur, okuma.satirlar);
+    }
+
+    // The same rows as the grid would hold them, without a workbook (the checks alone).
+    static DisVeriSonucu dogrudan(VeriTuru tur, const QVector<QVariantList>& satirlar) {
+        QVector<QStringList> metinler;
+        for (const QVariantList& s : satirlar) {
+            QStringList m;
+            for (const QVariant& d : s) {
+                m << hucreMetni(d.typeId() == QMetaType::Int ? QVariant(d.toDouble()) : d);
+            }
+            metinler << m;
+        }
+        return disVeriKaydet(tur, metinler);
+    }
+
+    int sayi(const QString& sql, std::initializer_list<QVariant> degerler = {}) const {
+        return tekDeger(db, sql, degerler).toInt();
+    }
+    double ondalik(const QString& sql, std::initializer_list<QVariant> degerler = {}) const {
+        return tekDeger(db, sql, degerler).toDouble();
+    }
+    QString metin(const QString& sql, std::initializer_list<QVariant> degerler = {}) const {
+        return tekDeger(db, sql, degerler).toString();
+    }
+    // The card's stock: live incoming less outgoing quantities.
+    double stok(const QString& sid2) const {
+        return ondalik(QStringLiteral("SELECT COALESCE(SUM(s.Giren1 - COALESCE(s.Cikan1, 0)), 0) "
+                                      "FROM Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No "
+                                      "WHERE k.Sil = 0 AND s.Stok_Kodu = ?"),
+                       {sid2});
+    }
+    // The account's balance in one currency as its statement adds it: debit less credit.
+    double bakiye(const QString& mid1, const char* sutun, const QString& para) const {
+        return ondalik(
+            QStringLiteral("SELECT COALESCE(SUM(CASE WHEN k.B_MID = ? AND k.B_Hs IN (120, 320) "
+                           "THEN c.%1 ELSE -c.%1 END), 0) FROM Kayit k JOIN Cari_H c ON "
+                           "c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 AND c.islem_Dvz = ? AND "
+                           "((k.B_MID = ? AND k.B_Hs IN (120, 320)) OR (k.A_MID = ? AND k.A_Hs "
+                           "IN (120, 320)))")
+                .arg(QLatin1String(sutun)),
+            {mid1, para, mid1, mid1});
+    }
+    int canliAcilislar() const {
+        return sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Sil = 0 AND islem_Kod = 1"));
+    }
+    QVariant sayac() const {
+        return tekDeger(db, QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'K'"));
+    }
+    // Every live opening row, to compare two states of the ledger.
+    QStringList defter() const {
+        QStringList satirlar;
+        Sorgu q(db, QStringLiteral("SELECT k.Kayit_No, k.Evrak_No, k.B_Hs, k.B_MID, k.A_Hs, "
+                                   "k.A_MID, c.islem_Dvz, c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2 "
+                                   "FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE "
+                                   "k.Sil = 0 ORDER BY k.Kayit_No"));
+        q.calistir();
+        while (q.sonraki()) {
+            QStringList s;
+            for (int i = 0; i < 10; ++i) {
+                s << q.deger(i).toString();
+            }
+            satirlar << s.join(QLatin1Char('|'));
+        }
+        return satirlar;
+    }
+
+    QSqlDatabase db;
+    int hesaplar = 0;  // the template's own accounts
+};
+
+// Cards new and existing, factor and VAT by the sheet's one order, the opening stock posted
+// once, rewritten in place, voided by a zero and left by an empty cell.
+TEST_P(DisVeriTesti, StokKartlariVeAcilisStogu) {
+    const auto ilk = aktar(
+        VeriTuru::Stok,
+        {stokSatiri(1, "0001", "LMB", "Lamba", 2.5, 10),
+         stokSatiri(2, "0002", "KBL", "Kablo", 1, {}), stokSatiri(3, 3, "VİDA", "Vida", 1, 0)},
+        "stok1.xlsx");
+    ASSERT_TRUE(ilk.hatalar.isEmpty()) << ilk.hatalar.join('\n').toStdString();
+    EXPECT_EQ(ilk.satir, 3);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Stok_Tanim WHERE Sil = 0"), 3);
+    EXPECT_EQ(ondalik("SELECT Birim_Carpan FROM Stok_Tanim WHERE SID1 = 1"), 12);
+    EXPECT_EQ(ondalik("SELECT KDV FROM Stok_Tanim WHERE SID1 = 1"), 18);
+    EXPECT_EQ(metin("SELECT Kucuk_Kodu FROM Stok_Tanim WHERE SID1 = 3"), QStringLiteral("vida"));
+    // A code held as a number keeps its digits.
+    EXPECT_EQ(metin("SELECT SID2 FROM Stok_Tanim WHERE SID1 = 3"), QStringLiteral("3"));
+
+    ASSERT_EQ(canliAcilislar(), 1);
+    Sorgu k(db, QStringLiteral("SELECT k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, "
+                               "k.Evrak_No, k.Evrak_Kodu, k.Tarih, s.Giren1, s.Lot_No, "
+                               "s.Depo_Kodu, c.Tutar_Ytl, c.KDV, c.B_Fiyat, k.Kayit_No FROM Kayit "
+                               "k JOIN Stok_H s ON s.Kayit_No = k.Kayit_No JOIN Cari_H c ON "
+                               "c.Kayit_No = k.Kayit_No WHERE k.Sil = 0"));
+    k.calistir();
+    ASSERT_TRUE(k.sonraki());
+    EXPECT_EQ(k.deger(0).toInt(), 153);
+    EXPECT_EQ(k.deger(1).toString(), "01");
+    EXPECT_EQ(k.deger(2).toString(), "0001");
+    EXPECT_EQ(k.deger(3).toInt(), 500);
+    EXPECT_EQ(k.deger(4).toString(), "01");
+    EXPECT_EQ(k.deger(5).toString(), "001");
+    EXPECT_EQ(k.deger(6).toString(), "K1");
+    EXPECT_EQ(k.deger(7).toInt(), 0);
+    EXPECT_EQ(k.deger(8).toDate(), QDate(2026, 1, 1));
+    EXPECT_EQ(k.deger(9).toDouble(), 10);
+    EXPECT_EQ(k.deger(10).toDouble(), 0);  // the empty lot
+    EXPECT_EQ(k.deger(11).toString(), "01");
+    EXPECT_EQ(k.deger(12).toDouble(), 25);
+    EXPECT_EQ(k.deger(13).toDouble(), 18);
+    EXPECT_EQ(k.deger(14).toDouble(), 2.5);
+    const qlonglong lambaAcilisi = k.deger(15).toLongLong();
+
+    const auto ikinci = aktar(VeriTuru::Stok,
+                              {stokSatiri(1, "0001", "LMB", "Lamba", 3, 4),
+                               stokSatiri(2, "0002", "KBL", "Kablo", 1, 7, 5),
+                               stokSatiri(3, 3, "VİDA", "Vida M4", 1, {})},
+                              "stok2.xlsx");
+    ASSERT_TRUE(ikinci.hatalar.isEmpty()) << ikinci.hatalar.join('\n').toStdString();
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Stok_Tanim"), 3);
+    EXPECT_EQ(metin("SELECT Stok_Adi FROM Stok_Tanim WHERE SID1 = 3"), QStringLiteral("Vida M4"));
+    EXPECT_EQ(canliAcilislar(), 2);
+    EXPECT_EQ(metin("SELECT Evrak_No FROM Kayit WHERE Kayit_No = ? AND Sil = 0", {lambaAcilisi}),
+              QStringLiteral("K1"));
+    EXPECT_EQ(ondalik("SELECT Tutar_Ytl FROM Cari_H WHERE Kayit_No = ?", {lambaAcilisi}), 12);
+    // The invariant: each card's stock is its sheet quantity.
+    EXPECT_EQ(stok("0001"), 4);
+    EXPECT_EQ(stok("0002"), 7);
+    EXPECT_EQ(stok("3"), 0);
+    EXPECT_EQ(ondalik("SELECT Lot_No FROM Stok_H WHERE Stok_Kodu = '0002'"), 5);
+
+    const auto ucuncu =
+        aktar(VeriTuru::Stok, {stokSatiri(1, "0001", "LMB", "Lamba", 3, 0)}, "stok3.xlsx");
+    ASSERT_TRUE(ucuncu.hatalar.isEmpty());
+    EXPECT_EQ(canliAcilislar(), 1);
+    EXPECT_EQ(stok("0001"), 0);
+    EXPECT_EQ(stok("0002"), 7);
+}
+
+// Accounts written through our own layer: codes of names with blanks and Turkish letters,
+// balances 250, -250, 0 and empty in three currencies, each under its own "K" number; a second
+// import of the same sheet leaves the ledger as the first did.
+TEST_P(DisVeriTesti, HesaplarVeAcilisBakiyeleri) {
+    disKitapYaz(yol("bos.xlsx"), {QVariantList{"ID"}});
+    QString hata;
+    auto kitap = CalismaKitabi::ac(yol("bos.xlsx"), &hata);
+    ASSERT_TRUE(kitap) << hata.toStdString();
+    const QVector<QVariantList> satirlar{
+        hesapSatiri(1, "0001", "Deniz", 120, " İstanbul ", "Türkiye ", 250, -250, {}),
+        hesapSatiri(2, "0002", "Bora", 320, "Şanlıurfa", "Yokülke", 0, {}, 100)};
+    for (int r = 0; r < satirlar.size(); ++r) {
+        for (int c = 0; c < satirlar[r].size(); ++c) {
+            kitap->yazDeger(hucreAdresi(r + 2, c + 1), satirlar[r][c]);
+        }
+    }
+    ASSERT_TRUE(kitap->kaydet(yol("hesap.xlsx"), &hata)) << hata.toStdString();
+    const SayfaOkumasi okuma = sayfaOku(yol("hesap.xlsx"), 28);
+    ASSERT_TRUE(okuma.okundu) << okuma.hata.toStdString();
+    ASSERT_EQ(okuma.satirlar.size(), 2);
+    EXPECT_EQ(okuma.satirlar[0][26], QStringLiteral("-250"));
+
+    const auto sonuc = disVeriKaydet(VeriTuru::Hesap, okuma.satirlar);
+    ASSERT_TRUE(sonuc.hatalar.isEmpty()) << sonuc.hatalar.join('\n').toStdString();
+    EXPECT_EQ(metin("SELECT Sehir FROM Hesaplar WHERE Sira_No = 1"), QStringLiteral("34"));
+    EXPECT_EQ(metin("SELECT Ulke FROM Hesaplar WHERE Sira_No = 1"), QStringLiteral("0052"));
+    EXPECT_EQ(metin("SELECT Sehir FROM Hesaplar WHERE Sira_No = 2"), QStringLiteral("63"));
+    EXPECT_EQ(metin("SELECT Ulke FROM Hesaplar WHERE Sira_No = 2"), QString());
+    EXPECT_EQ(metin("SELECT Kucuk_UNVAN FROM Hesaplar WHERE Sira_No = 1"), QStringLiteral("deniz"));
+    EXPECT_EQ(ondalik("SELECT isk1 FROM Hesaplar WHERE Sira_No = 1"), 5);
+
+    // 250 on the debit side, -250 on the credit side, 100 EURO: three numbers in turn.
+    EXPECT_EQ(metin("SELECT k.Evrak_No FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+                    "WHERE c.islem_Dvz = 'YTL' AND k.B_MID = '0001' AND k.B_Hs = 120 AND "
+                    "k.A_Hs = 500 AND c.Tutar_Ytl = 250"),
+              QStringLiteral("K1"));
+    EXPECT_EQ(metin("SELECT k.Evrak_No FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+                    "WHERE c.islem_Dvz = 'USD' AND k.A_MID = '0001' AND k.A_Hs = 120 AND "
+                    "k.B_Hs = 500 AND c.Tutar_Dvz1 = 250 AND c.Tutar_Ytl = 0"),
+              QStringLiteral("K2"));
+    EXPECT_EQ(metin("SELECT k.Evrak_No FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+                    "WHERE c.islem_Dvz = 'EURO' AND k.B_MID = '0002' AND k.B_Hs = 320 AND "
+                    "c.Tutar_Dvz2 = 100"),
+              QStringLiteral("K3"));
+    EXPECT_EQ(canliAcilislar(), 3);
+    // The invariant: each account's statement balance per currency is its sheet balance.
+    EXPECT_EQ(bakiye("0001", "Tutar_Ytl", "YTL"), 250);
+    EXPECT_EQ(bakiye("0001", "Tutar_Dvz1", "USD"), -250);
+    EXPECT_EQ(bakiye("0002", "Tutar_Ytl", "YTL"), 0);
+    EXPECT_EQ(bakiye("0002", "Tutar_Dvz2", "EURO"), 100);
+
+    const QStringList once = defter();
+    const QVariant sayacOnce = sayac();
+    ASSERT_TRUE(disVeriKaydet(VeriTuru::Hesap, okuma.satirlar).hatalar.isEmpty());
+    EXPECT_EQ(defter(), once);
+    EXPECT_EQ(sayac(), sayacOnce);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Hesaplar"), hesaplar + 2);
+
+    // A zero voids the opening, an empty cell leaves it.
+    QVector<QStringList> sifir = okuma.satirlar;
+    sifir[0][25] = QStringLiteral("0");
+    sifir[0][26].clear();
+    ASSERT_TRUE(disVeriKaydet(VeriTuru::Hesap, sifir).hatalar.isEmpty());
+    EXPECT_EQ(bakiye("0001", "Tutar_Ytl", "YTL"), 0);
+    EXPECT_EQ(bakiye("0001", "Tutar_Dvz1", "USD"), -250);
+    EXPECT_EQ(canliAcilislar(), 2);
+}
+
+// Other accounts by main account, group and code (trimmed): an existing one takes the name and
+// keeps its ID, a new one is added once.
+TEST_P(DisVeriTesti, DigerHesaplar) {
+    const int once = sayi("SELECT COUNT(*) FROM Diger_Hs");
+    const QVector<QVariantList> sayfa{{1, 100, "01", "001", "Merkez Kasa"},
+                                      {"x", " 102", " 01 ", " 005 ", "Banka Ş"}};
+    for (const char* ad : {"diger1.xlsx", "diger2.xlsx"}) {
+        const auto sonuc = aktar(VeriTuru::Diger, sayfa, ad);
+        ASSERT_TRUE(sonuc.hatalar.isEmpty()) << sonuc.hatalar.join('\n').toStdString();
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM Diger_Hs"), once + 1);
+        EXPECT_EQ(metin("SELECT Hesap_Adi FROM Diger_Hs WHERE ID = 1"),
+                  QStringLiteral("Merkez Kasa"));
+        EXPECT_EQ(metin("SELECT Hesap_Adi FROM Diger_Hs WHERE Ana_Hs = 102 AND Grup_Kodu = '01' "
+                        "AND Hesap_Kodu = '005'"),
+                  QStringLiteral("Banka Ş"));
+    }
+}
+
+// One bad row in the middle of a sheet: nothing is written, no number drawn, and the fault
+// names its sheet row and column.
+TEST_P(DisVeriTesti, HataliSatirHicbirSeyYazmaz) {
+    ASSERT_TRUE(aktar(VeriTuru::Stok,
+                      {stokSatiri(8, "0008", "SLN", "Silinen", 1, {}),
+                       stokSatiri(9, "0009", "DKR", "Diğer", 1, 1)},
+                      "onceki.xlsx")
+                    .hatalar.isEmpty());
+    calistir(db, QStringLiteral("UPDATE Stok_Tanim SET Sil = 1 WHERE SID1 = 8"));
+    struct Durum {
+        const char* ad;
+        int sutun;
+        QVariant deger;
+        QString beklenen;
+    };
+    const QVector<Durum> durumlar{
+        {"ID sayı değil", 0, "x", QStringLiteral("Satır 3, \"ID\"")},
+        {"ID yalnız silinmiş kartta", 0, 8, QStringLiteral("Satır 3, \"ID\"")},
+        {"başka kartın anahtarı", 1, "0009", QStringLiteral("Satır 3, \"Hesap Kodu\"")},
+        {"boş kod", 2, QVariant(), QStringLiteral("Satır 3, \"Stok Kodu\"")},
+        {"uzun ad", 3, QString(101, QLatin1Char('a')), QStringLiteral("Satır 3, \"Stok Adı\"")},
+        {"miktar sayı değil", 26, "on", QStringLiteral("Satır 3, \"Miktar\"")},
+    };
+    const int kartlar = sayi("SELECT COUNT(*) FROM Stok_Tanim");
+    const int kayitlar = sayi("SELECT COUNT(*) FROM Kayit");
+    const QVariant sayacOnce = sayac();
+    for (const Durum& d : durumlar) {
+        QVariantList orta = stokSatiri(20, "0020", "ORT", "Orta", 1, 5);
+        orta[d.sutun] = d.deger;
+        const auto sonuc =
+            dogrudan(VeriTuru::Stok, {stokSatiri(21, "0021", "BIR", "Bir", 1, 2), orta,
+                                      stokSatiri(22, "0022", "UC", "Üç", 1, 3)});
+        ASSERT_EQ(sonuc.hatalar.size(), 1)
+            << d.ad << ": " << sonuc.hatalar.join('\n').toStdString();
+        EXPECT_TRUE(sonuc.hatalar[0].startsWith(d.beklenen)) << sonuc.hatalar[0].toStdString();
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM Stok_Tanim"), kartlar) << d.ad;
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM Kayit"), kayitlar) << d.ad;
+        EXPECT_EQ(sayac(), sayacOnce) << d.ad;
+    }
+
+    ASSERT_TRUE(aktar(VeriTuru::Hesap, {hesapSatiri(1, "0001", "Deniz", 120, "", "", 250, {}, {})},
+                      "h1.xlsx")
+                    .hatalar.isEmpty());
+    const auto sonuc =
+        dogrudan(VeriTuru::Hesap, {hesapSatiri(2, "0002", "Bora", 320, "", "", 1, {}, {}),
+                                   hesapSatiri(3, "0001", "Aynı", 120, "", "", 1, {}, {})});
+    ASSERT_EQ(sonuc.hatalar.size(), 1);
+    EXPECT_TRUE(sonuc.hatalar[0].startsWith(QStringLiteral("Satır 3, \"Hesap No.\"")));
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Hesaplar"), hesaplar + 1);
+}
+
+ONM_MOTORLAR(DisVeriTesti);
+
+// Files that are no workbook we read, or pass the limits: refused with the file named.
+TEST(DisVeriDosyalari, OkunamayanlarAdlariylaReddedilir) {
+    QTemporaryDir klasor;
+    const auto dosya = [&](const char* ad) { return klasor.filePath(QString::fromUtf8(ad)); };
+    const auto yaz = [&](const char* ad, const QByteArray& veri) {
+        QFile f(dosya(ad));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(veri);
+    };
+    yaz("eski.xls", QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(600, '\0'));
+    yaz("metin.xlsx", "ID;Ad\n1;Lamba\n");
+    disKitapYaz(dosya("tam.xlsx"), {{"ID"}, {1}});
+    QFile tam(dosya("tam.xlsx"));
+    ASSERT_TRUE(tam.open(QIODevice::ReadOnly));
+    yaz("yarim.xlsx", tam.readAll().left(static_cast<int>(tam.size() / 2)));
+    QProcess::execute(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral(
+             "import zipfile,sys\n"
+             "z=zipfile.ZipFile(sys.argv[1],'w')\n"
+             "z.writestr('_rels/.rels','<?xml version=\"1.0\"?><Relationships xmlns=\"http://"
+             "schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"r1\" "
+             "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+             "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>')\n"
+             "z.writestr('xl/workbook.xml','<workbook><sheets/></workbook>')\n"),
+         dosya("sayfasiz.xlsx")});
+    {
+        QFile buyuk(dosya("buyuk.xlsx"));
+        ASSERT_TRUE(buyuk.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(buyuk.resize(EnBuyukKitapDosyasi + 1));
+    }
+    disKitapYaz(dosya("uzun.xlsx"), {});
+    QProcess::execute(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import openpyxl,sys\nwb=openpyxl.Workbook()\n"
+                        "wb.active.cell(row=%1,column=1,value=1)\nwb.save(sys.argv[1])")
+             .arg(EnCokKitapSatiri + 1),
+         dosya("uzun.xlsx")});
+    const std::vector<std::pair<const char*, QString>> durumlar{
+        {"eski.xls", QStringLiteral("xlsx çalışma kitabı değil")},
+        {"metin.xlsx", QStringLiteral("xlsx çalışma kitabı değil")},
+        {"yarim.xlsx", QString()},
+        {"sayfasiz.xlsx", QStringLiteral("sayfa yok")},
+        {"buyuk.xlsx", QStringLiteral("MB sınırını aşıyor")},
+        {"uzun.xlsx", QStringLiteral("satır sayısı")},
+        {"yok.xlsx", QStringLiteral("bulunamadı")}};
+    for (const auto& [ad, neden] : durumlar) {
+        const SayfaOkumasi okuma = sayfaOku(dosya(ad), 29);
+        EXPECT_FALSE(okuma.okundu) << ad;
+        EXPECT_TRUE(okuma.satirlar.isEmpty()) << ad;
+        EXPECT_TRUE(okuma.hata.contains(dosya(ad))) << okuma.hata.toStdString();
+        EXPECT_TRUE(okuma.hata.contains(neden)) << okuma.hata.toStdString();
+    }
+}
+
+// Rows from 2 down to the first empty A; numbers in the Turkish form, text as it stands.
+TEST(DisVeriDosyalari, SayfaOkumasi) {
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(QStringLiteral("s.xlsx"));
+    disKitapYaz(yol, {{QVariant(), "başlık"},
+                      {1, 1234.5, " a "},
+                      {"2", -250, QVariant(), "fazla"},
+                      {QVariant(), "sonra"},
+                      {4, "okunmaz"}});
+    const SayfaOkumasi okuma = sayfaOku(yol, 3);
+    ASSERT_TRUE(okuma.okundu) << okuma.hata.toStdString();
+    ASSERT_EQ(okuma.satirlar.size(), 2);
+    EXPECT_EQ(okuma.satirlar[0], (QStringList{"1", "1234,5", " a "}));
+    EXPECT_EQ(okuma.satirlar[1], (QStringList{"2", "-250", ""}));
+}
+
+}  // namespace
+}  // namespace onm::test

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+namespace onm::test {
+
+// A workbook written by openpyxl, a writer that shares no code with ours: `satirlar` from row 1,
+// a null value leaving its cell empty.
+void disKitapYaz(const QString& yol, const QVector<QVariantList>& satirlar);
+
+// A stock sheet row (29 columns) with the usual columns filled: price 10,5 YTL, units Adet/Koli,
+// factor 12 ("Çarpan", O), VAT 18 ("KDV", P), account 153, warehouse 01.
+QVariantList stokSatiri(const QVariant& id, const QVariant& sid2, const QString& kod,
+                        const QString& ad, const QVariant& sonAlis, const QVariant& miktar,
+                        const QVariant& lot = {});
+// An account sheet row (28 columns) with balances in YTL, USD and EURO.
+QVariantList hesapSatiri(const QVariant& id, const QString& mid1, const QString& unvan, int anaHs,
+                         const QString& sehir, const QString& ulke, const QVariant& ytl,
+                         const QVariant& usd, const QVariant& euro);
+
+}  // namespace onm::test
