@@ -64,6 +64,11 @@
 #include "ledger/DIGERHESAPLARKAYIT.h"
 #include "ledger/DIGERHESAPLIST.h"
 #include "ledger/DIGERISLEMLIST.h"
+#include "reports/stok/ALISSATISRAPORLARI.h"
+#include "reports/stok/AZALANSTOKLAR.h"
+#include "reports/stok/MUSTERILIST.h"
+#include "reports/stok/STOKEKSTRESI.h"
+#include "reports/stok/STOKHAREKETEKSTRESI.h"
 
 namespace onm {
 
@@ -154,6 +159,12 @@ void pencereleriKaydet() {
     pencereKaydet<DIGERHESAPEKSTRE>(QStringLiteral("DIGERHESAPEKSTRE"));
     pencereKaydet<DIGERHESAPISLEMLERI>(QStringLiteral("DIGERHESAPISLEMLERI"));
     pencereKaydet<DIGERISLEMLIST>(QStringLiteral("DIGERISLEMLIST"));
+    // Stock reports.
+    pencereKaydet<STOKEKSTRESI>(QStringLiteral("STOKEKSTRESI"));
+    pencereKaydet<STOKHAREKETEKSTRESI>(QStringLiteral("STOKHAREKETEKSTRESI"));
+    pencereKaydet<ALISSATISRAPORLARI>(QStringLiteral("ALISSATISRAPORLARI"));
+    pencereKaydet<AZALANSTOKLAR>(QStringLiteral("AZALANSTOKLAR"));
+    pencereKaydet<MUSTERILIST>(QStringLiteral("MUSTERILIST"));
 }
 
 }  // namespace onm

@@ -14,6 +14,17 @@ namespace onm {
 // card under a live posting, whatever its document, so every report agrees with the picker.
 // Rows carry numbers as numbers (a missing value as a null) until a grid shows them.
 
+// ---- Filter lists ----
+
+// The names of the live stock cards but the service cards, as read.
+QStringList stokAdlari(const QSqlDatabase& db);
+// The live warehouses the stock lists offer: code, two blanks, name.
+QStringList depoOgeleri(const QSqlDatabase& db);
+// The groups of trade goods: code and name.
+std::vector<std::pair<QString, QString>> stokGruplari(const QSqlDatabase& db);
+// The card key of a stock code (a live card first); none when no card has it.
+std::optional<QString> stokAnahtari(const QSqlDatabase& db, const QString& stokKodu);
+
 // ---- Stock balance ----
 
 // The filters of the stock balance as they stood when its search ran; empty texts filter
