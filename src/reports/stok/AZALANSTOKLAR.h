@@ -32,7 +32,7 @@ class AZALANSTOKLAR : public RaporFormu {
     void isaretle(const QModelIndex& yer);
     bool Gonder_();
 
-    std::optional<HesapAnahtari> tedarikci_;   // the supplier of the search running
+    std::optional<HesapAnahtari> tedarikci_;     // the supplier of the search running
     std::optional<HesapAnahtari> sonTedarikci_;  // and of the rows shown
 };
 

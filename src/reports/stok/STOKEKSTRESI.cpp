@@ -61,12 +61,12 @@ STOKEKSTRESI::STOKEKSTRESI() : RaporFormu(ilkTanim()) {
     StyleButon4 = dugme(Frames1, "StyleButon4", QStringLiteral("Depo Ak."), 10980, 810);
     YENIKART = dugme(Frames1, "YENIKART", QStringLiteral("Stok Kartları"), 10980, 1230);
     connect(TxtLot, &QLineEdit::editingFinished, this, &STOKEKSTRESI::lotKutusunuDenetle);
-    connect(StyleButon4, &StyleButon::clicked, this,
-            [] { FORMAC(QStringLiteral("DEPOAKTARIMI"), QStringLiteral("DEPOAKTARIMI"),
-                        AcmaCesidi::UcDugme); });
-    connect(YENIKART, &StyleButon::clicked, this,
-            [] { FORMAC(QStringLiteral("STOKKART"), QStringLiteral("STOKKART"),
-                        AcmaCesidi::YeniKart); });
+    connect(StyleButon4, &StyleButon::clicked, this, [] {
+        FORMAC(QStringLiteral("DEPOAKTARIMI"), QStringLiteral("DEPOAKTARIMI"), AcmaCesidi::UcDugme);
+    });
+    connect(YENIKART, &StyleButon::clicked, this, [] {
+        FORMAC(QStringLiteral("STOKKART"), QStringLiteral("STOKKART"), AcmaCesidi::YeniKart);
+    });
     HESAPLA();
 }
 
@@ -133,14 +133,12 @@ void STOKEKSTRESI::satiriAc(int satir) {
     const ListeSatiri& r = satirlar()[static_cast<std::size_t>(satir)];
     if (sonAramaLot_) {
         namespace L = LotSutunu;
-        hareketEkstresineVer(r.degerler[L::Anahtar].toString(),
-                             r.degerler[L::StokKodu].toString(), r.degerler[L::StokAdi].toString(),
-                             r.degerler[L::Miktar].toDouble());
+        hareketEkstresineVer(r.degerler[L::Anahtar].toString(), r.degerler[L::StokKodu].toString(),
+                             r.degerler[L::StokAdi].toString(), r.degerler[L::Miktar].toDouble());
     } else {
         namespace M = MizanSutunu;
-        hareketEkstresineVer(r.degerler[M::Anahtar].toString(),
-                             r.degerler[M::StokKodu].toString(), r.degerler[M::StokAdi].toString(),
-                             r.degerler[M::Miktar].toDouble());
+        hareketEkstresineVer(r.degerler[M::Anahtar].toString(), r.degerler[M::StokKodu].toString(),
+                             r.degerler[M::StokAdi].toString(), r.degerler[M::Miktar].toDouble());
     }
 }
 
