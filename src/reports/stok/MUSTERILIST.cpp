@@ -21,7 +21,7 @@ const RaporFormuTanimi& pencereTanimi() {
                                     .koruma = DonemKorumasi::Tam,
                                     .tarihKutulari = TarihKutulari::Yok,
                                     .xKapatir = false,
-                                    .izgaraTepe = 420};
+                                    .izgaraTepe = 840};
     return t;
 }
 

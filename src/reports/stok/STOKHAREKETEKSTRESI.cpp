@@ -57,7 +57,7 @@ STOKHAREKETEKSTRESI::STOKHAREKETEKSTRESI() : RaporFormu(pencereTanimi()) {
     TxtSid = kutu(Frames1, "TxtSid", 1260, 810, 1455, 30);
     TxtSid2 = kutu(Frames1, "TxtSid2", 2760, 810, 300);
     etiket(Frames1, QStringLiteral("Stok Adı"), 3180, 840, 900);
-    TxtStAd = kutu(Frames1, "TxtStAd", 3900, 810, 4000);
+    TxtStAd = kutu(Frames1, "TxtStAd", 4140, 810, 4000);
     odaktaSec(TxtSid);
     odaktaSec(TxtStAd);
     TxtSid2->installEventFilter(this);

@@ -780,7 +780,7 @@ Hucreler azalanHucreleri(const std::vector<ListeSatiri>& satirlar, const QString
 
 const std::vector<ListeSutunu>& musteriSutunlari() {
     using T = SutunTuru;
-    constexpr Qt::Alignment Ust = Qt::AlignHCenter | Qt::AlignTop;
+    constexpr Qt::Alignment Ust = Orta;
     static const std::vector<ListeSutunu> s{
         {"Kodu", 1000, Ust, Ust, T::Metin},      {"Tam Ünvanı", 2000, Sol, Sol, T::Metin},
         {"V.Dairesi", 1500, Sol, Sol, T::Metin}, {"V.No.", 1500, Ust, Ust, T::Metin},
