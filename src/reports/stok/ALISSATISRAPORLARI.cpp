@@ -48,15 +48,7 @@ QLineEdit* toplamKutusu(QWidget* ust, const char* ad, float sol, float tepe) {
 
 }  // namespace
 
-ALISSATISRAPORLARI::ALISSATISRAPORLARI() : RaporFormu(ilkTanim()) {
-    const StokFiltreleri f = stokFiltreleriKur(Frames1);
-    TxtStKd = f.TxtStKd;
-    CmbStAd = f.CmbStAd;
-    CmbGrb = f.CmbGrb;
-    TxtBKod = f.TxtBKod;
-    CmbDp = f.CmbDp;
-    TxtLot = f.TxtLot;
-    OpLotNo = f.OpLotNo;
+ALISSATISRAPORLARI::ALISSATISRAPORLARI() : StokFiltreliRapor(ilkTanim()) {
     ChkAl = denetim<QCheckBox>(Frames1, "ChkAl", 7080, 420, 1100, 255);
     ChkAl->setText(QStringLiteral("Alışlar"));
     ChkSat = denetim<QCheckBox>(Frames1, "ChkSat", 8280, 420, 1100, 255);
@@ -78,7 +70,7 @@ ALISSATISRAPORLARI::ALISSATISRAPORLARI() : RaporFormu(ilkTanim()) {
 }
 
 void ALISSATISRAPORLARI::yuklendi() {
-    stokListeleriniDoldur({TxtStKd, CmbStAd, CmbGrb, TxtBKod, CmbDp, TxtLot, OpLotNo});
+    stokListeleriniDoldur();
     HESAPLA();
 }
 

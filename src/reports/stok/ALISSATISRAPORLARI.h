@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/RaporFormu.h"
+#include "reports/stok/StokRaporParcalari.h"
 
 class QCheckBox;
 class QComboBox;
@@ -11,21 +11,14 @@ namespace onm {
 
 // "Alış Satış Raporu": per stock card and warehouse (and lot) the purchases or the sales of a
 // period, with their unit prices, amounts and, for sales, the cost of the goods sold.
-class ALISSATISRAPORLARI : public RaporFormu {
+class ALISSATISRAPORLARI : public StokFiltreliRapor {
     Q_OBJECT
 
   public:
     ALISSATISRAPORLARI();
 
-    QLineEdit* TxtStKd = nullptr;
-    QComboBox* CmbStAd = nullptr;
-    QComboBox* CmbGrb = nullptr;
-    QLineEdit* TxtBKod = nullptr;
-    QComboBox* CmbDp = nullptr;
-    QLineEdit* TxtLot = nullptr;
     QCheckBox* ChkAl = nullptr;
     QCheckBox* ChkSat = nullptr;
-    QCheckBox* OpLotNo = nullptr;
     QLabel* LblAlTtr = nullptr;
     QLabel* LblMvct = nullptr;
     QLineEdit* TxtAlTtr = nullptr;

@@ -41,15 +41,7 @@ const RaporFormuTanimi& ilkTanim() {
 
 }  // namespace
 
-STOKEKSTRESI::STOKEKSTRESI() : RaporFormu(ilkTanim()) {
-    const StokFiltreleri f = stokFiltreleriKur(Frames1);
-    TxtStKd = f.TxtStKd;
-    CmbStAd = f.CmbStAd;
-    CmbGrb = f.CmbGrb;
-    TxtBKod = f.TxtBKod;
-    CmbDp = f.CmbDp;
-    TxtLot = f.TxtLot;
-    OpLotNo = f.OpLotNo;
+STOKEKSTRESI::STOKEKSTRESI() : StokFiltreliRapor(ilkTanim()) {
     Op0 = denetim<QCheckBox>(Frames1, "Op0", 7080, 420, 2200, 255);
     Op0->setText(QStringLiteral("Bakiyesizleri Gizle"));
     Op0->setChecked(true);
@@ -71,7 +63,7 @@ STOKEKSTRESI::STOKEKSTRESI() : RaporFormu(ilkTanim()) {
 }
 
 void STOKEKSTRESI::yuklendi() {
-    stokListeleriniDoldur({TxtStKd, CmbStAd, CmbGrb, TxtBKod, CmbDp, TxtLot, OpLotNo});
+    stokListeleriniDoldur();
     HESAPLA();
 }
 

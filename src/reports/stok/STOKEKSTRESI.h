@@ -13,19 +13,12 @@ namespace onm {
 // "Stok Mizan": the stock cards with their quantity moved in the period, valued at their average
 // purchase cost, or with "Lot Kullan" the lots at their average price; the total value, the
 // movement statement of a row, the warehouse transfer and a new stock card.
-class STOKEKSTRESI : public RaporFormu {
+class STOKEKSTRESI : public StokFiltreliRapor {
     Q_OBJECT
 
   public:
     STOKEKSTRESI();
 
-    QLineEdit* TxtStKd = nullptr;
-    QComboBox* CmbStAd = nullptr;
-    QComboBox* CmbGrb = nullptr;
-    QLineEdit* TxtBKod = nullptr;
-    QComboBox* CmbDp = nullptr;
-    QLineEdit* TxtLot = nullptr;
-    QCheckBox* OpLotNo = nullptr;
     QCheckBox* Op0 = nullptr;
     QLabel* LblMvct = nullptr;
     QLineEdit* TxtTtr = nullptr;

@@ -12,6 +12,7 @@
 #include "core/Oturum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/format/TurkceMetin.h"
+#include "platform/widgets/Frames.h"
 #include "platform/widgets/Twip.h"
 #include "platform/xlsx/CalismaKitabi.h"
 #include "shell/Pencereler.h"
@@ -28,43 +29,42 @@ QComboBox* listeKutusu(QWidget* ust, const char* ad, float sol, float tepe, floa
 
 }  // namespace
 
-StokFiltreleri stokFiltreleriKur(QWidget* ust) {
-    StokFiltreleri f;
+StokFiltreliRapor::StokFiltreliRapor(const RaporFormuTanimi& tanim) : RaporFormu(tanim) {
+    QWidget* ust = Frames1;
     etiket(ust, QStringLiteral("St.Kod"), 240, 840, 900);
-    f.TxtStKd = kutu(ust, "TxtStKd", 1260, 810, 1455, 30);
+    TxtStKd = kutu(ust, "TxtStKd", 1260, 810, 1455, 30);
     etiket(ust, QStringLiteral("Stok Adı"), 2880, 840, 1000);
-    f.CmbStAd = listeKutusu(ust, "CmbStAd", 3900, 810, 3000);
+    CmbStAd = listeKutusu(ust, "CmbStAd", 3900, 810, 3000);
     etiket(ust, QStringLiteral("Grubu"), 7080, 840, 700);
-    f.CmbGrb = listeKutusu(ust, "CmbGrb", 7800, 810, 1800);
+    CmbGrb = listeKutusu(ust, "CmbGrb", 7800, 810, 1800);
     etiket(ust, QStringLiteral("Barkod"), 240, 1260, 900);
-    f.TxtBKod = kutu(ust, "TxtBKod", 1260, 1230, 1455, 50);
+    TxtBKod = kutu(ust, "TxtBKod", 1260, 1230, 1455, 50);
     etiket(ust, QStringLiteral("Depo"), 2880, 1260, 1000);
-    f.CmbDp = listeKutusu(ust, "CmbDp", 3900, 1230, 3000);
+    CmbDp = listeKutusu(ust, "CmbDp", 3900, 1230, 3000);
     etiket(ust, QStringLiteral("Lot No."), 7080, 1260, 700);
-    f.TxtLot = kutu(ust, "TxtLot", 7800, 1230, 1000, 18);
-    f.OpLotNo = denetim<QCheckBox>(ust, "OpLotNo", 5460, 420, 1400, 255);
-    f.OpLotNo->setText(QStringLiteral("Lot Kullan"));
-    for (QLineEdit* k : {f.TxtStKd, f.TxtBKod, f.TxtLot}) {
+    TxtLot = kutu(ust, "TxtLot", 7800, 1230, 1000, 18);
+    OpLotNo = denetim<QCheckBox>(ust, "OpLotNo", 5460, 420, 1400, 255);
+    OpLotNo->setText(QStringLiteral("Lot Kullan"));
+    for (QLineEdit* k : {TxtStKd, TxtBKod, TxtLot}) {
         odaktaSec(k);
     }
-    for (QComboBox* k : {f.CmbStAd, f.CmbGrb, f.CmbDp}) {
+    for (QComboBox* k : {CmbStAd, CmbGrb, CmbDp}) {
         k->setCurrentIndex(-1);
     }
     // The group and warehouse boxes complete what is typed; the name box is a plain list.
-    RaporFormu::OTOTAMAMLA(f.CmbGrb);
-    RaporFormu::OTOTAMAMLA(f.CmbDp);
-    return f;
+    OTOTAMAMLA(CmbGrb);
+    OTOTAMAMLA(CmbDp);
 }
 
-void stokListeleriniDoldur(const StokFiltreleri& f) {
+void StokFiltreliRapor::stokListeleriniDoldur() {
     const QSqlDatabase db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
-    listeyiDoldur(f.CmbStAd, stokAdlari(db));
-    listeyiDoldur(f.CmbDp, depoOgeleri(db));
+    listeyiDoldur(CmbStAd, stokAdlari(db));
+    listeyiDoldur(CmbDp, depoOgeleri(db));
     QStringList gruplar;
     for (const auto& [kod, ad] : stokGruplari(db)) {
         gruplar << ad;
     }
-    listeyiDoldur(f.CmbGrb, gruplar);
+    listeyiDoldur(CmbGrb, gruplar);
 }
 
 QString depoKodu(const QComboBox* kutu) {

@@ -13,9 +13,12 @@ class QWidget;
 
 namespace onm {
 
-// The stock filters the stock balance and the purchase and sales report share, in two rows
-// under the dates.
-struct StokFiltreleri {
+// The report windows with the stock filters the stock balance and the purchase and sales
+// report share, in two rows under the dates.
+class StokFiltreliRapor : public RaporFormu {
+    Q_OBJECT
+
+  public:
     QLineEdit* TxtStKd = nullptr;
     QComboBox* CmbStAd = nullptr;
     QComboBox* CmbGrb = nullptr;
@@ -23,10 +26,12 @@ struct StokFiltreleri {
     QComboBox* CmbDp = nullptr;
     QLineEdit* TxtLot = nullptr;
     QCheckBox* OpLotNo = nullptr;
+
+  protected:
+    explicit StokFiltreliRapor(const RaporFormuTanimi& tanim);
+    // Fills the name, group and warehouse lists from the company database.
+    void stokListeleriniDoldur();
 };
-StokFiltreleri stokFiltreleriKur(QWidget* ust);
-// Fills the name, group and warehouse lists from the company database.
-void stokListeleriniDoldur(const StokFiltreleri& f);
 // The warehouse code of the warehouse box: its first two characters, trimmed.
 QString depoKodu(const QComboBox* kutu);
 

@@ -8,6 +8,7 @@
 #include "core/Oturum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/xlsx/CalismaKitabi.h"
 
@@ -21,29 +22,15 @@ constexpr Qt::Alignment Sag = Qt::AlignRight | Qt::AlignVCenter;
 const QString Arti = QStringLiteral("+");
 const QString Eksi = QStringLiteral("-");
 
-// A statement being built with its bound values in order.
-struct Parca {
-    QString sql;
-    QVariantList degerler;
+using Parca = SorguParcasi;
 
-    Parca& operator+=(const QString& metin) {
-        sql += metin;
-        return *this;
-    }
-    void ekle(const QString& metin, const QVariant& deger) {
-        sql += metin;
-        degerler << deger;
-    }
-    Sorgu calistir(const QSqlDatabase& db) const {
-        Sorgu s(db, sql);
-        for (const QVariant& d : degerler) {
-            s.bagla(d);
-        }
-        s.ham().setForwardOnly(true);
-        s.calistir();
-        return s;
-    }
-};
+// Runs the statement, its rows read once forward.
+Sorgu oku(const QSqlDatabase& db, const Parca& p) {
+    Sorgu s = p.sorgu(db);
+    s.ham().setForwardOnly(true);
+    s.calistir();
+    return s;
+}
 
 QVariant sayi(const QVariant& v) {
     return v.isNull() ? QVariant() : QVariant(v.toDouble());
@@ -137,7 +124,7 @@ std::vector<KartSatiri> kartlar(const QSqlDatabase& db, const StokMizanFiltresi&
         icindeEkle(db, p, QStringLiteral("g.Grupadi"), kirpik(f.grup));
     }
     p += QStringLiteral(" ORDER BY t.Stok_Kodu, t.SID2");
-    Sorgu s = p.calistir(db);
+    Sorgu s = oku(db, p);
     std::vector<KartSatiri> k;
     while (s.sonraki()) {
         k.push_back({s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString(),
@@ -159,7 +146,7 @@ QHash<QString, QList<std::pair<QString, double>>> miktarlar(const QSqlDatabase& 
         p.ekle(QStringLiteral(" AND s.Depo_Kodu = ?"), kirpik(f.depo));
     }
     p += QStringLiteral(" GROUP BY s.Stok_Kodu, s.Birim1 ORDER BY s.Stok_Kodu, s.Birim1");
-    Sorgu s = p.calistir(db);
+    Sorgu s = oku(db, p);
     QHash<QString, QList<std::pair<QString, double>>> m;
     while (s.sonraki()) {
         m[s.deger(0).toString()].push_back({s.deger(1).toString(), s.deger(2).toDouble()});
@@ -233,7 +220,7 @@ std::vector<ListeSatiri> lotSekli(const QSqlDatabase& db, const StokMizanFiltres
     fiyat += QStringLiteral(" GROUP BY s.Lot_No, k.B_MID");
     QHash<QString, QVariant> fiyatlar;
     {
-        Sorgu s = fiyat.calistir(db);
+        Sorgu s = oku(db, fiyat);
         while (s.sonraki()) {
             fiyatlar.insert(s.deger(0).toString() + QLatin1Char('|') + s.deger(1).toString(),
                             sayi(s.deger(2)));
@@ -263,7 +250,7 @@ std::vector<ListeSatiri> lotSekli(const QSqlDatabase& db, const StokMizanFiltres
         p += QStringLiteral(" HAVING SUM(s.Giren1 - s.Cikan1) > 0");
     }
     p += QStringLiteral(" ORDER BY t.Stok_Kodu, s.Lot_No, t.SID2, s.Birim1");
-    Sorgu s = p.calistir(db);
+    Sorgu s = oku(db, p);
     std::vector<ListeSatiri> satirlar;
     while (s.sonraki()) {
         const QString lot = s.deger(0).toString();
@@ -617,7 +604,7 @@ std::vector<ListeSatiri> alisSatisRaporu(const QSqlDatabase& db, const AlisSatis
          hs + QStringLiteral(" ORDER BY t.Stok_Kodu, t.SID2, ") + lot +
          QStringLiteral("s.Depo_Kodu, ") + hs;
     const QHash<QString, QString> depolar = depoAdlari(db);
-    Sorgu s = p.calistir(db);
+    Sorgu s = oku(db, p);
     const int k = f.lot ? 1 : 0;
     std::vector<ListeSatiri> satirlar;
     while (s.sonraki()) {
@@ -735,7 +722,7 @@ std::vector<ListeSatiri> azalanStoklar(const QSqlDatabase& db, const AzalanFiltr
         " GROUP BY t.SID2, t.Stok_Kodu, t.Stok_Adi, g.Grupadi, t.Aciklama, t.Min_St, t.Birim1, "
         "t.Birim_Carpan, t.Birim2 HAVING SUM(s.Giren1 - s.Cikan1) <= t.Min_St ORDER BY "
         "t.Stok_Kodu, t.SID2");
-    Sorgu s = p.calistir(db);
+    Sorgu s = oku(db, p);
     std::vector<ListeSatiri> satirlar;
     while (s.sonraki()) {
         const QString sid = s.deger(9).toString();
