@@ -87,7 +87,7 @@ std::vector<ListeSatiri> ALISSATISRAPORLARI::ara(const QSqlDatabase& db) {
     f.depo = depoKodu(CmbDp);
     aramaSatis_ = f.satis;
     aramaLot_ = f.lot;
-    return alisSatisRaporu(db, f);
+    return alisSatisRaporu(db, f, [this] { ilerle(); });
 }
 
 void ALISSATISRAPORLARI::arandi() {

@@ -97,7 +97,7 @@ std::vector<ListeSatiri> AZALANSTOKLAR::ara(const QSqlDatabase& db) {
     f.grup = CmbGrb->currentText().trimmed().section(QStringLiteral(" - "), 0, 0).trimmed();
     f.depo = CmbDp->currentText().trimmed().left(2).trimmed();
     f.tedarikci = tedarikci_;
-    return azalanStoklar(db, f);
+    return azalanStoklar(db, f, [this] { ilerle(); });
 }
 
 void AZALANSTOKLAR::isaretle(const QModelIndex& yer) {

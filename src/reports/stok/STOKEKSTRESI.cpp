@@ -100,7 +100,7 @@ std::vector<ListeSatiri> STOKEKSTRESI::ara(const QSqlDatabase& db) {
     f.barkod = TxtBKod->text();
     f.depo = depoKodu(CmbDp);
     aramaLot_ = f.lot;
-    return stokMizani(db, f);
+    return stokMizani(db, f, [this] { ilerle(); });
 }
 
 void STOKEKSTRESI::arandi() {

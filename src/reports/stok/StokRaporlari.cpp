@@ -171,7 +171,8 @@ QHash<QString, Maliyet> maliyetler(const QSqlDatabase& db) {
     return m;
 }
 
-std::vector<ListeSatiri> stokSekli(const QSqlDatabase& db, const StokMizanFiltresi& f) {
+std::vector<ListeSatiri> stokSekli(const QSqlDatabase& db, const StokMizanFiltresi& f,
+                                   const Adim& adim) {
     const auto m = miktarlar(db, f);
     const auto maliyet = maliyetler(db);
     std::vector<ListeSatiri> satirlar;
@@ -200,12 +201,16 @@ std::vector<ListeSatiri> stokSekli(const QSqlDatabase& db, const StokMizanFiltre
                           c.min,
                           carpim(c.ortalama, miktar)};
             satirlar.push_back(std::move(r));
+            if (adim) {
+                adim();
+            }
         }
     }
     return satirlar;
 }
 
-std::vector<ListeSatiri> lotSekli(const QSqlDatabase& db, const StokMizanFiltresi& f) {
+std::vector<ListeSatiri> lotSekli(const QSqlDatabase& db, const StokMizanFiltresi& f,
+                                  const Adim& adim) {
     // The lot's average purchase price in the range, each posting counting once.
     Parca fiyat;
     fiyat += QStringLiteral(
@@ -270,6 +275,9 @@ std::vector<ListeSatiri> lotSekli(const QSqlDatabase& db, const StokMizanFiltres
                       ortalama,
                       carpim(ortalama, miktar)};
         satirlar.push_back(std::move(r));
+        if (adim) {
+            adim();
+        }
     }
     return satirlar;
 }
@@ -346,8 +354,9 @@ const std::vector<ListeSutunu>& stokMizanSutunlari(bool lot) {
     return lot ? lotlu : stok;
 }
 
-std::vector<ListeSatiri> stokMizani(const QSqlDatabase& db, const StokMizanFiltresi& f) {
-    return f.lot ? lotSekli(db, f) : stokSekli(db, f);
+std::vector<ListeSatiri> stokMizani(const QSqlDatabase& db, const StokMizanFiltresi& f,
+                                    const Adim& adim) {
+    return f.lot ? lotSekli(db, f, adim) : stokSekli(db, f, adim);
 }
 
 double stokMizanToplami(const std::vector<ListeSatiri>& satirlar, bool lot) {
@@ -565,7 +574,8 @@ const std::vector<ListeSutunu>& alisSatisSutunlari(bool satis, bool lot) {
     return duzenler[(satis ? 2 : 0) + (lot ? 1 : 0)];
 }
 
-std::vector<ListeSatiri> alisSatisRaporu(const QSqlDatabase& db, const AlisSatisFiltresi& f) {
+std::vector<ListeSatiri> alisSatisRaporu(const QSqlDatabase& db, const AlisSatisFiltresi& f,
+                                         const Adim& adim) {
     const QString miktar = f.satis ? QStringLiteral("s.Cikan1") : QStringLiteral("s.Giren1");
     const QString lot = f.lot ? QStringLiteral("s.Lot_No, ") : QString();
     Parca p;
@@ -623,6 +633,9 @@ std::vector<ListeSatiri> alisSatisRaporu(const QSqlDatabase& db, const AlisSatis
             r.degerler << sayi(s.deger(9 + k));
         }
         satirlar.push_back(std::move(r));
+        if (adim) {
+            adim();
+        }
     }
     return satirlar;
 }
@@ -682,7 +695,8 @@ const std::vector<ListeSutunu>& azalanSutunlari() {
     return s;
 }
 
-std::vector<ListeSatiri> azalanStoklar(const QSqlDatabase& db, const AzalanFiltresi& f) {
+std::vector<ListeSatiri> azalanStoklar(const QSqlDatabase& db, const AzalanFiltresi& f,
+                                       const Adim& adim) {
     // The account of each card's last purchase, found for every card in one statement.
     struct Tedarikci {
         HesapAnahtari anahtar;
@@ -747,6 +761,9 @@ std::vector<ListeSatiri> azalanStoklar(const QSqlDatabase& db, const AzalanFiltr
                       sid,
                       son != sonAlis.cend() ? son->unvan : QString()};
         satirlar.push_back(std::move(r));
+        if (adim) {
+            adim();
+        }
     }
     return satirlar;
 }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -58,7 +59,10 @@ const std::vector<ListeSutunu>& stokMizanSutunlari(bool lot);
 // none), with the net quantity of the range, valued at the card's one average purchase cost
 // over every date and warehouse. Lot shape: one row per lot, card and unit of the cards of
 // trade-goods groups, valued at the lot's average purchase price in the range.
-std::vector<ListeSatiri> stokMizani(const QSqlDatabase& db, const StokMizanFiltresi& f);
+// `adim` runs once per row made (a long search moves its busy frame by it).
+using Adim = std::function<void()>;
+std::vector<ListeSatiri> stokMizani(const QSqlDatabase& db, const StokMizanFiltresi& f,
+                                    const Adim& adim = {});
 // "TOPLAM TUTAR": the sum of the amount column.
 double stokMizanToplami(const std::vector<ListeSatiri>& satirlar, bool lot);
 
@@ -129,7 +133,8 @@ const std::vector<ListeSutunu>& alisSatisSutunlari(bool satis, bool lot);
 // Per card, warehouse and account of the stock side (and lot): quantity, the sum of each
 // movement's unit price, for sales the cost of the goods sold (live cost postings only) and the
 // amount. Only live cards of trade-goods groups.
-std::vector<ListeSatiri> alisSatisRaporu(const QSqlDatabase& db, const AlisSatisFiltresi& f);
+std::vector<ListeSatiri> alisSatisRaporu(const QSqlDatabase& db, const AlisSatisFiltresi& f,
+                                         const Adim& adim = {});
 struct AlisSatisToplamlari {
     double alis = 0;   // "A.TUTARI": purchases' amount, sales' cost
     double satis = 0;  // "S.TUTARI": sales' amount, 0 for purchases
@@ -155,7 +160,8 @@ const std::vector<ListeSutunu>& azalanSutunlari();
 // The live cards of trade-goods groups that moved and hold no more than their minimum, with the
 // shortage in both units and the account of the last purchase. With a supplier, the cards last
 // bought from another account are left out.
-std::vector<ListeSatiri> azalanStoklar(const QSqlDatabase& db, const AzalanFiltresi& f);
+std::vector<ListeSatiri> azalanStoklar(const QSqlDatabase& db, const AzalanFiltresi& f,
+                                       const Adim& adim = {});
 // The export: the supplier's complete title in B4, today in G2, rows from 7, columns A to G.
 Hucreler azalanHucreleri(const std::vector<ListeSatiri>& satirlar, const QString& unvan,
                          const QDate& bugun);
