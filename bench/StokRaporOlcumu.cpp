@@ -1,7 +1,8 @@
 // The stock reports over a large ledger: the stock balance of 100,000 cards with 1,000,000
-// movements (ten per card: purchases into two warehouses and sales), and the movement statement
-// of one card with 5,000 movements among them. SQLite always; PostgreSQL too with ONMUHASEBE_PG
-// set. Each figure carries its floor: the same sums or rows read by one plain statement.
+// movements (fewer with ONM_STOK_OLCUM_KART) (ten per card: purchases into two warehouses and
+// sales), and the movement statement of one card with 5,000 movements among them. SQLite always;
+// PostgreSQL too with ONMUHASEBE_PG set. Each figure carries its floor: the same sums or rows read
+// by one plain statement.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -18,7 +19,10 @@ namespace {
 
 using namespace onm;
 
-constexpr int Kartlar = 100000;
+// ONM_STOK_OLCUM_KART sets fewer cards for a quick run (the server fills slowly).
+const int Kartlar = qEnvironmentVariableIntValue("ONM_STOK_OLCUM_KART") > 0
+                        ? qEnvironmentVariableIntValue("ONM_STOK_OLCUM_KART")
+                        : 100000;
 constexpr int KartHareketi = 10;
 constexpr int UzunKartHareketi = 5000;
 
@@ -74,8 +78,8 @@ QSqlDatabase hazir(benchmark::State& durum) {
     if (!olcum::motoruKur(durum)) {
         return {};
     }
-    oturum().SirketBaglanti = olcum::birKezHazirla(oturum().DepolamaModu,
-                                                   QStringLiteral("stok_rapor_olcum"), doldur);
+    oturum().SirketBaglanti =
+        olcum::birKezHazirla(oturum().DepolamaModu, QStringLiteral("stok_rapor_olcum"), doldur);
     return Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
 }
 
@@ -110,9 +114,9 @@ void hareketEkstresiOlcumu(benchmark::State& durum) {
     olcum::tabanla(
         durum,
         [&] {
-            satir = stokHareketleri(db, QStringLiteral("K1"), QDate(2026, 1, 1),
-                                    QDate(2026, 12, 31))
-                        ->size();
+            satir =
+                stokHareketleri(db, QStringLiteral("K1"), QDate(2026, 1, 1), QDate(2026, 12, 31))
+                    ->size();
         },
         [&] {
             olcum::duzOku(db,
