@@ -68,6 +68,11 @@
 // Journal grid and expense invoices.
 #include "documents/journal/BILGIGIRIS.h"
 #include "documents/journal/GIDERFATURASI.h"
+#include "reports/stok/ALISSATISRAPORLARI.h"
+#include "reports/stok/AZALANSTOKLAR.h"
+#include "reports/stok/MUSTERILIST.h"
+#include "reports/stok/STOKEKSTRESI.h"
+#include "reports/stok/STOKHAREKETEKSTRESI.h"
 
 namespace onm {
 
@@ -163,6 +168,12 @@ void pencereleriKaydet() {
     // Journal grid and expense invoices.
     pencereKaydet<BILGIGIRIS>(QStringLiteral("BILGIGIRIS"));
     pencereKaydet<GIDERFATURASI>(QStringLiteral("GIDERFATURASI"));
+    // Stock reports.
+    pencereKaydet<STOKEKSTRESI>(QStringLiteral("STOKEKSTRESI"));
+    pencereKaydet<STOKHAREKETEKSTRESI>(QStringLiteral("STOKHAREKETEKSTRESI"));
+    pencereKaydet<ALISSATISRAPORLARI>(QStringLiteral("ALISSATISRAPORLARI"));
+    pencereKaydet<AZALANSTOKLAR>(QStringLiteral("AZALANSTOKLAR"));
+    pencereKaydet<MUSTERILIST>(QStringLiteral("MUSTERILIST"));
 }
 
 }  // namespace onm

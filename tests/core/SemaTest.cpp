@@ -102,6 +102,7 @@ const Katalog& sirketKatalogu() {
           "Aciklama3", "User_Code", "Sil"}},
         {"Notlar", {"Kayit_No", "Tarih", "Not_", "MID", "Grup_Kodu", "Sil"}},
         {"Ajanda_Hatirlatma", {"Ajanda_ID", "User_Code", "Gun", "Saat"}},
+        {"Cari_Bakiye", {"Grupkod", "MID1", "Doviz", "Borc", "Alacak", "Adet"}},
         {"Teklif", {"Sip_No", "Kabul", "User_Code"}},
         {"Sefer_H_Yd", {"Kayit_No",   "Sefer_No",  "Tarih",    "irs_No",   "Arac_No",   "Gond",
                         "Alici",      "Ftr_MID1",  "Yuk_Yeri", "Yuk_ilce", "Bos_Yeri",  "Bos_ilce",

@@ -7,6 +7,7 @@
 #include "documents/EvrakModeli.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/xlsx/CalismaKitabi.h"
 #include "statement/EkstreIslemleri.h"
@@ -24,27 +25,7 @@ const QString Arti = QStringLiteral("+");
 const QString Eksi = QStringLiteral("-");
 const QString RakamKuru = QStringLiteral("###,##0.0000");
 
-// A statement being built with its bound values in order.
-struct Parca {
-    QString sql;
-    QVariantList degerler;
-
-    Parca& operator+=(const QString& metin) {
-        sql += metin;
-        return *this;
-    }
-    void ekle(const QString& metin, const QVariant& deger) {
-        sql += metin;
-        degerler << deger;
-    }
-    Sorgu sorgu(const QSqlDatabase& db) const {
-        Sorgu s(db, sql);
-        for (const QVariant& d : degerler) {
-            s.bagla(d);
-        }
-        return s;
-    }
-};
+using Parca = SorguParcasi;
 
 // What sets one list apart: its tables, the postings it reads and the side its account stands
 // on.

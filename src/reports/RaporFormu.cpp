@@ -1,0 +1,294 @@
+#include "reports/RaporFormu.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTableView>
+
+#include "admin/PencereParcalari.h"
+#include "admin/YonetimKancalari.h"
+#include "cash/CiktiPaneli.h"
+#include "cash/KasaParcalari.h"
+#include "core/Bildirim.h"
+#include "core/HataRaporu.h"
+#include "core/Oturum.h"
+#include "core/YaziciSecimi.h"
+#include "documents/lists/ListeModeli.h"
+#include "login/SablonAcici.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/print/KitapGonderici.h"
+#include "platform/widgets/Frames.h"
+#include "platform/widgets/Pencere.h"
+#include "platform/widgets/StyleButon.h"
+#include "platform/widgets/Twip.h"
+#include "platform/widgets/VistaProgresbar.h"
+#include "platform/xlsx/CalismaKitabi.h"
+#include "shell/Pencereler.h"
+#include "shell/Tekerlek.h"
+#include "shell/Yerlesim.h"
+
+namespace onm {
+namespace {
+
+const QString Bekleyiniz = QStringLiteral("Lütfen Bekleyiniz...");
+const QString Tamamlandi = QStringLiteral("Tamamlandı.");
+
+// How often a long search lets the window draw itself again.
+constexpr int CizimAraligiMs = 100;
+
+const std::vector<ListeSutunu>& bosSutunlar() {
+    static const std::vector<ListeSutunu> yok;
+    return yok;
+}
+
+}  // namespace
+
+RaporFormu::RaporFormu(const RaporFormuTanimi& tanim) : tanim_(tanim) {
+    listePenceresiKur(this, tanim.ad, tanim.baslik,
+                      {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon3, StyleButon2, StyleButon1},
+                      {"StyleButon3", "StyleButon2", "StyleButon1"}, tanim.yaziciAnahtari, Frames1);
+    kontrolleriKur();
+    tarihleriKur();
+    etkinlesinceCalistir(this, [this] {
+        tekerlek().TekerlekFormu = this;
+        TEKERLEKBAGLA(this);
+        etkinlesti();
+    });
+    GRD1DZN();
+}
+
+RaporFormu::~RaporFormu() {
+    TEKERLEKBIRAK(this);
+}
+
+void RaporFormu::kontrolleriKur() {
+    listeDugmeleriniKur(this, Frames1, Frames2, {BtnAra, BtnYzdr, BtnHelp, CIK, xxx},
+                        tanim_.araSol);
+    model_ =
+        new ListeModeli(tanim_.sutunlar != nullptr ? *tanim_.sutunlar : bosSutunlar(), {}, this);
+    GRID1 = modelIzgarasi(Frames1, model_, tanim_.izgaraTepe);
+
+    MESGUL = cerceve(Frames1, "MESGUL", QString(), 240, 6515, 5000, 330);
+    Bar = new VistaProgresbar(MESGUL);
+    Bar->setObjectName(QStringLiteral("Bar"));
+    twipYerlestir(Bar, 30, 30, 4940, 270);
+    Bar->setMaximum(1);
+    Bar->setDeger(0);
+    LblKyt = etiket(Frames1, QString(), 240, 6865, 5000);
+    LblKyt->setObjectName(QStringLiteral("LblKyt"));
+
+    if (!tanim_.xKapatir) {
+        // Only "Çıkış" closes these windows; their "X" answers nothing.
+        xxx->disconnect(this);
+    }
+    if (tanim_.yardimBaglami != 0) {
+        connect(BtnHelp, &StyleButon::clicked, this,
+                [this] { yonetimKancalari().yardimGoster(tanim_.yardimBaglami); });
+    }
+    connect(BtnAra, &StyleButon::pressed, this, [this] { LblKyt->setText(Bekleyiniz); });
+    connect(BtnAra, &StyleButon::clicked, this, &RaporFormu::FILTRELE);
+    connect(StyleButon3, &StyleButon::clicked, this, &RaporFormu::Gonder);
+    connect(GRID1, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& yer) { satiriAc(yer.row()); });
+}
+
+void RaporFormu::tarihleriKur() {
+    if (tanim_.tarihKutulari == TarihKutulari::Yok) {
+        return;
+    }
+    etiket(Frames1, QStringLiteral("Baş. Tarihi"), 240, 420, 1000);
+    DtBas = tarihKutusu(Frames1, "DtBas", 1260, 390);
+    if (tanim_.tarihKutulari == TarihKutulari::BasVeBit) {
+        etiket(Frames1, QStringLiteral("Bit. Tarihi"), 2880, 420, 1000);
+        DtBit = tarihKutusu(Frames1, "DtBit", 3900, 390);
+    }
+}
+
+bool RaporFormu::Load() {
+    if (!DONEMKONTROL()) {
+        return false;
+    }
+    tekerlek().TekerlekFormu = this;
+    TEKERLEKBAGLA(this);
+    GRD1DZN();
+    try {
+        YAZICIDOLDUR();
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+    if (tanim_.tarihler == VarsayilanTarih::DonemTarih) {
+        DONEMTARIH();
+    } else if (tanim_.tarihler == VarsayilanTarih::DonemBugun) {
+        DONEMBUGUN();
+    }
+    try {
+        yuklendi();
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+    temaUygula(Frames1, Frames2);
+    FORMBOYUTLA(QString::fromLatin1(tanim_.ad), this);
+    raise();
+    return true;
+}
+
+bool RaporFormu::DONEMKONTROL() const {
+    const Oturum& o = oturum();
+    switch (tanim_.koruma) {
+        case DonemKorumasi::Tam:
+            return onm::DONEMKONTROL();
+        case DonemKorumasi::Kisa:
+            return !o.SirketBaglanti.bos();
+        case DonemKorumasi::Yok:
+            break;
+    }
+    return true;
+}
+
+void RaporFormu::DONEMTARIH() {
+    const int yil = oturum().Panel_Donem.trimmed().toInt();
+    if (DtBas != nullptr) {
+        DtBas->setDate(QDate(yil, 1, 1));
+    }
+    if (DtBit != nullptr) {
+        DtBit->setDate(QDate(yil, 12, 31));
+    }
+}
+
+void RaporFormu::DONEMBUGUN() {
+    // A 29 February in a year without one becomes the 28th.
+    if (DtBas != nullptr) {
+        DtBas->setDate(donemBugun());
+    }
+}
+
+void RaporFormu::YAZICIDOLDUR() {
+    yazicilariDoldur(CmbYzc, tanim_.yaziciAnahtari);
+}
+
+void RaporFormu::YAZICIKAYDET() {
+    try {
+        YZCKAYDET(tanim_.yaziciAnahtari, CmbYzc->currentText().trimmed());
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+}
+
+void RaporFormu::OTOTAMAMLA(QComboBox* kutu, bool sagOk) {
+    otoTamamla(kutu, true, sagOk);
+}
+
+void RaporFormu::mesgulBasla(int maksimum) {
+    Bar->setMaximum(std::max(1, maksimum));
+    Bar->setDeger(0);
+    Bar->repaint();
+}
+
+void RaporFormu::ilerle() {
+    Bar->setDeger(Bar->value() + 1);
+    // A long search keeps the window drawn without taking the user's input in between.
+    static QElapsedTimer cizim;
+    if (!cizim.isValid() || cizim.elapsed() >= CizimAraligiMs) {
+        cizim.restart();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void RaporFormu::mesgulBitti() {
+    Bar->setDeger(Bar->maximum());
+    LblKyt->setText(Tamamlandi);
+}
+
+void RaporFormu::FILTRELE() {
+    mesgulBasla(static_cast<int>(satirlar().size()));
+    std::vector<ListeSatiri> bulunan;
+    try {
+        bulunan = ara(Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket));
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        return;
+    }
+    satirlariGoster(std::move(bulunan));
+    mesgulBitti();
+    GRD1DZN();
+    arandi();
+}
+
+void RaporFormu::satirlariGoster(std::vector<ListeSatiri> satirlar) {
+    model_->temizle();
+    model_->ekle(std::move(satirlar));
+}
+
+void RaporFormu::GRD1DZN() {
+    if (tanim_.sutunlar != nullptr) {
+        sutunlariDuzenle(GRID1, *tanim_.sutunlar);
+    }
+}
+
+void RaporFormu::MouseWheel(int, int Rotation, int, int) {
+    const int satirBoyu = GRID1->rowHeight(0);
+    const int sayfa = std::max(10, satirBoyu > 0 ? GRID1->height() / satirBoyu : 10);
+    const int ust = TopRow(GRID1);
+    setTopRow(GRID1,
+              Rotation <= 0 ? std::min(ust + sayfa, Rows(GRID1) - 1) : std::max(ust - sayfa, 1));
+}
+
+const std::vector<ListeSatiri>& RaporFormu::satirlar() const {
+    return model_->satirlar();
+}
+
+QString RaporFormu::hucre(int satir, int sutun) const {
+    return model_->metin(satir, sutun);
+}
+
+void RaporFormu::satiriAc(int) {}
+
+void RaporFormu::Gonder() {
+    raporuGonder(tanim_.sablon, cikti(), OpYzdr->isChecked(), CmbYzc->currentText().trimmed());
+}
+
+std::unique_ptr<CalismaKitabi> EXCELAC(const QString& sablon) {
+    return SABLONAC(sablon);
+}
+
+void SUTUNSIL(CalismaKitabi& kitap, const QString& hucre) {
+    static const QRegularExpression harfler(QStringLiteral("^([A-Za-z]+)"));
+    const QRegularExpressionMatch m = harfler.match(hucre.trimmed());
+    const int sutun = m.hasMatch() ? sutunNumarasi(m.captured(1).toUpper()) : 0;
+    if (sutun > 0) {
+        kitap.sutunSil(sutun);
+    }
+}
+
+bool EXCELGONDER(const CalismaKitabi& kitap, const QString& sablon, bool yaziciya,
+                 const QString& yazici) {
+    QString hata;
+    if (!kitabiGonder(kitap, sablon, yaziciya ? CiktiHedefi::Yazici : CiktiHedefi::Excel, yazici,
+                      &hata)) {
+        mesajGoster(hata);
+        return false;
+    }
+    return true;
+}
+
+bool raporuGonder(const QString& sablon, const RaporCiktisi& cikti, bool yaziciya,
+                  const QString& yazici) {
+    const std::unique_ptr<CalismaKitabi> kitap = EXCELAC(sablon);
+    if (!kitap) {
+        return false;
+    }
+    for (const auto& [adres, deger] : cikti.hucreler) {
+        kitap->yazDeger(adres, deger);
+    }
+    for (const QString& hucre : cikti.silinecekSutunlar) {
+        SUTUNSIL(*kitap, hucre);
+    }
+    return EXCELGONDER(*kitap, sablon, yaziciya, yazici);
+}
+
+}  // namespace onm

@@ -1,0 +1,826 @@
+#include "reports/stok/StokRaporlari.h"
+
+#include <QHash>
+#include <QMap>
+#include <algorithm>
+
+#include "core/Kodlar.h"
+#include "core/Oturum.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
+#include "platform/format/TurkceMetin.h"
+#include "platform/xlsx/CalismaKitabi.h"
+
+namespace onm {
+namespace {
+
+constexpr Qt::Alignment Orta = Qt::AlignCenter;
+constexpr Qt::Alignment Sol = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment Sag = Qt::AlignRight | Qt::AlignVCenter;
+
+const QString Arti = QStringLiteral("+");
+const QString Eksi = QStringLiteral("-");
+
+using Parca = SorguParcasi;
+
+// Runs the statement, its rows read once forward.
+Sorgu oku(const QSqlDatabase& db, const Parca& p) {
+    Sorgu s = p.sorgu(db);
+    s.ham().setForwardOnly(true);
+    s.calistir();
+    return s;
+}
+
+QVariant sayi(const QVariant& v) {
+    return v.isNull() ? QVariant() : QVariant(v.toDouble());
+}
+
+// a / b, or nothing where b is no number or 0: the cell stays empty instead of failing.
+QVariant bolum(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull() || b.toDouble() == 0) {
+        return {};
+    }
+    return a.toDouble() / b.toDouble();
+}
+
+QVariant carpim(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) {
+        return {};
+    }
+    return a.toDouble() * b.toDouble();
+}
+
+QString kirpik(const QString& metin) {
+    return metin.trimmed();
+}
+
+// Turkish lower case on both sides of a comparison, in the connection's own dialect.
+QString kucuk(const QSqlDatabase& db, const QString& ifade) {
+    const SqlParcalari p = Baglanti::lehce(db).parcalar({});
+    return p.SqlKucukBas + ifade + p.SqlKucukSon;
+}
+
+void icindeEkle(const QSqlDatabase& db, Parca& p, const QString& ifade, const QString& metin) {
+    p.ekle(QStringLiteral(" AND ") + kucuk(db, ifade) + QStringLiteral(" LIKE ? ESCAPE '\\'"),
+           QLatin1Char('%') + trKucuk(likeKacis(metin)) + QLatin1Char('%'));
+}
+
+// The card filters every stock report shares: code and barcode whole, name a part.
+void kartFiltreleri(const QSqlDatabase& db, Parca& p, const QString& kod, const QString& ad,
+                    const QString& barkod) {
+    if (!kirpik(kod).isEmpty()) {
+        p.ekle(QStringLiteral(" AND t.Stok_Kodu = ?"), kirpik(kod));
+    }
+    if (!kirpik(ad).isEmpty()) {
+        icindeEkle(db, p, QStringLiteral("t.Stok_Adi"), kirpik(ad));
+    }
+    if (!kirpik(barkod).isEmpty()) {
+        p.ekle(QStringLiteral(" AND t.Barkod = ?"), kirpik(barkod));
+    }
+}
+
+// The names of the warehouses by code, a live one where a code was used twice.
+QHash<QString, QString> depoAdlari(const QSqlDatabase& db) {
+    Sorgu s(db, QStringLiteral("SELECT Depo_Kodu, Depo_Adi FROM Depo ORDER BY Sil DESC, ID"));
+    s.calistir();
+    QHash<QString, QString> adlar;
+    while (s.sonraki()) {
+        adlar.insert(s.deger(0).toString(), s.deger(1).toString());
+    }
+    return adlar;
+}
+
+double hucreSayisi(const ListeSatiri& r, int sutun) {
+    return r.degerler.value(sutun).toDouble();
+}
+
+// A sheet row of the given grid columns from column A.
+void sayfaSatiri(Hucreler& h, int satir, const ListeSatiri& r, const std::vector<int>& sutunlar) {
+    int c = 1;
+    for (int s : sutunlar) {
+        h.push_back({hucreAdresi(satir, c++), r.degerler.value(s)});
+    }
+}
+
+// ---- stock balance ----
+
+struct KartSatiri {
+    QString kod, ad, grup, aciklama, birim, sid;
+};
+
+struct Maliyet {
+    QVariant ortalama, maks, min;
+};
+
+std::vector<KartSatiri> kartlar(const QSqlDatabase& db, const StokMizanFiltresi& f) {
+    Parca p;
+    p += QStringLiteral(
+        "SELECT t.Stok_Kodu, t.Stok_Adi, g.Grupadi, t.Aciklama, t.Birim1, t.SID2 FROM "
+        "Stok_Tanim t LEFT JOIN Gruplar g ON g.Grup = t.Stok_Grubu AND g.Ana_Hs = t.A_Hs "
+        "WHERE t.Sil = 0");
+    kartFiltreleri(db, p, f.stokKodu, f.stokAdi, f.barkod);
+    if (!kirpik(f.grup).isEmpty()) {
+        icindeEkle(db, p, QStringLiteral("g.Grupadi"), kirpik(f.grup));
+    }
+    p += QStringLiteral(" ORDER BY t.Stok_Kodu, t.SID2");
+    Sorgu s = oku(db, p);
+    std::vector<KartSatiri> k;
+    while (s.sonraki()) {
+        k.push_back({s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString(),
+                     s.deger(3).toString(), s.deger(4).toString(), s.deger(5).toString()});
+    }
+    return k;
+}
+
+// The net quantity per card and unit of the movements in the range (of one warehouse).
+QHash<QString, QList<std::pair<QString, double>>> miktarlar(const QSqlDatabase& db,
+                                                            const StokMizanFiltresi& f) {
+    Parca p;
+    p += QStringLiteral(
+        "SELECT s.Stok_Kodu, s.Birim1, SUM(s.Giren1 - s.Cikan1) FROM Stok_H s JOIN Kayit k ON "
+        "k.Kayit_No = s.Kayit_No WHERE k.Sil = 0");
+    p.ekle(QStringLiteral(" AND k.Tarih BETWEEN ?"), f.bas);
+    p.ekle(QStringLiteral(" AND ?"), f.bit);
+    if (!kirpik(f.depo).isEmpty()) {
+        p.ekle(QStringLiteral(" AND s.Depo_Kodu = ?"), kirpik(f.depo));
+    }
+    p += QStringLiteral(" GROUP BY s.Stok_Kodu, s.Birim1 ORDER BY s.Stok_Kodu, s.Birim1");
+    Sorgu s = oku(db, p);
+    QHash<QString, QList<std::pair<QString, double>>> m;
+    while (s.sonraki()) {
+        m[s.deger(0).toString()].push_back({s.deger(1).toString(), s.deger(2).toDouble()});
+    }
+    return m;
+}
+
+// One average purchase cost per card over every live purchase entry, every date and
+// warehouse, with its highest and lowest unit price.
+QHash<QString, Maliyet> maliyetler(const QSqlDatabase& db) {
+    Sorgu s(db,
+            QStringLiteral("SELECT k.B_MID, SUM(c.Tutar_Ytl), SUM(s.Giren1), MAX(c.B_Fiyat), "
+                           "MIN(c.B_Fiyat) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+                           "JOIN Stok_H s ON s.Kayit_No = k.Kayit_No WHERE s.Giren1 <> 0 AND "
+                           "k.B_Hs IN (153, 0) AND k.Sil = 0 GROUP BY k.B_MID"));
+    s.calistir();
+    QHash<QString, Maliyet> m;
+    while (s.sonraki()) {
+        m.insert(s.deger(0).toString(),
+                 {bolum(s.deger(1), s.deger(2)), sayi(s.deger(3)), sayi(s.deger(4))});
+    }
+    return m;
+}
+
+std::vector<ListeSatiri> stokSekli(const QSqlDatabase& db, const StokMizanFiltresi& f,
+                                   const Adim& adim) {
+    const auto m = miktarlar(db, f);
+    const auto maliyet = maliyetler(db);
+    std::vector<ListeSatiri> satirlar;
+    for (const KartSatiri& k : kartlar(db, f)) {
+        QList<std::pair<QString, double>> birimler = m.value(k.sid);
+        if (birimler.isEmpty()) {
+            birimler.push_back({k.birim, 0.0});
+        }
+        const Maliyet c = maliyet.value(k.sid);
+        for (const auto& [birim, miktar] : birimler) {
+            if (f.bakiyesizleriGizle && !(miktar > 0)) {
+                continue;
+            }
+            ListeSatiri r;
+            r.degerler = {QString(),
+                          k.kod,
+                          k.ad,
+                          k.grup,
+                          k.aciklama,
+                          miktar,
+                          birim.isEmpty() ? k.birim : birim,
+                          k.sid,
+                          k.sid,
+                          c.ortalama,
+                          c.maks,
+                          c.min,
+                          carpim(c.ortalama, miktar)};
+            satirlar.push_back(std::move(r));
+            if (adim) {
+                adim();
+            }
+        }
+    }
+    return satirlar;
+}
+
+std::vector<ListeSatiri> lotSekli(const QSqlDatabase& db, const StokMizanFiltresi& f,
+                                  const Adim& adim) {
+    // The lot's average purchase price in the range, each posting counting once.
+    Parca fiyat;
+    fiyat += QStringLiteral(
+        "SELECT s.Lot_No, k.B_MID, AVG(c.B_Fiyat) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+        "k.Kayit_No JOIN Stok_H s ON s.Kayit_No = k.Kayit_No JOIN Stok_Tanim t ON t.SID2 = "
+        "k.B_MID WHERE k.Sil = 0 AND t.Sil = 0 AND k.B_Hs IN (153, 0)");
+    fiyat += QStringLiteral(" AND k.Evrak_Kodu NOT IN (%1, %2)")
+                 .arg(EvrakKodu::Satis_Irsaliyesi)
+                 .arg(EvrakKodu::Alis_Irsaliyesi);
+    fiyat.ekle(QStringLiteral(" AND k.Tarih BETWEEN ?"), f.bas);
+    fiyat.ekle(QStringLiteral(" AND ?"), f.bit);
+    fiyat += QStringLiteral(" GROUP BY s.Lot_No, k.B_MID");
+    QHash<QString, QVariant> fiyatlar;
+    {
+        Sorgu s = oku(db, fiyat);
+        while (s.sonraki()) {
+            fiyatlar.insert(s.deger(0).toString() + QLatin1Char('|') + s.deger(1).toString(),
+                            sayi(s.deger(2)));
+        }
+    }
+    Parca p;
+    p += QStringLiteral(
+        "SELECT s.Lot_No, t.Stok_Kodu, t.Stok_Adi, g.Grupadi, t.Aciklama, SUM(s.Giren1 - "
+        "s.Cikan1), s.Birim1, t.SID2 FROM Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No JOIN "
+        "Stok_Tanim t ON t.SID2 = s.Stok_Kodu JOIN Gruplar g ON g.Grup = t.Stok_Grubu WHERE "
+        "k.Sil = 0 AND t.Sil = 0 AND g.Ana_Hs = 153");
+    p.ekle(QStringLiteral(" AND k.Tarih BETWEEN ?"), f.bas);
+    p.ekle(QStringLiteral(" AND ?"), f.bit);
+    if (f.lotNo) {
+        p.ekle(QStringLiteral(" AND s.Lot_No = ?"), *f.lotNo);
+    }
+    kartFiltreleri(db, p, f.stokKodu, f.stokAdi, f.barkod);
+    if (!kirpik(f.grup).isEmpty()) {
+        icindeEkle(db, p, QStringLiteral("g.Grupadi"), kirpik(f.grup));
+    }
+    if (!kirpik(f.depo).isEmpty()) {
+        p.ekle(QStringLiteral(" AND s.Depo_Kodu = ?"), kirpik(f.depo));
+    }
+    p += QStringLiteral(
+        " GROUP BY s.Lot_No, t.Stok_Kodu, t.Stok_Adi, g.Grupadi, t.Aciklama, s.Birim1, t.SID2");
+    if (f.bakiyesizleriGizle) {
+        p += QStringLiteral(" HAVING SUM(s.Giren1 - s.Cikan1) > 0");
+    }
+    p += QStringLiteral(" ORDER BY t.Stok_Kodu, s.Lot_No, t.SID2, s.Birim1");
+    Sorgu s = oku(db, p);
+    std::vector<ListeSatiri> satirlar;
+    while (s.sonraki()) {
+        const QString lot = s.deger(0).toString();
+        const QString sid = s.deger(7).toString();
+        const QVariant ortalama = fiyatlar.value(lot + QLatin1Char('|') + sid);
+        const double miktar = s.deger(5).toDouble();
+        ListeSatiri r;
+        r.degerler = {QString(),
+                      s.deger(0).toLongLong(),
+                      s.deger(1).toString(),
+                      s.deger(2).toString(),
+                      s.deger(3).toString(),
+                      s.deger(4).toString(),
+                      miktar,
+                      s.deger(6).toString(),
+                      sid,
+                      ortalama,
+                      carpim(ortalama, miktar)};
+        satirlar.push_back(std::move(r));
+        if (adim) {
+            adim();
+        }
+    }
+    return satirlar;
+}
+
+// ---- purchases and sales ----
+
+// The side of the stock account: the credit side for sales, the debit side for purchases.
+QString stokTarafi(const QString& hs) {
+    return QStringLiteral("(%1 BETWEEN 150 AND 157 OR %1 = 0 OR %1 BETWEEN 600 AND 610)").arg(hs);
+}
+
+}  // namespace
+
+// ---- filter lists ----
+
+QStringList stokAdlari(const QSqlDatabase& db) {
+    return ilkSutun(db, QStringLiteral("SELECT Stok_Adi FROM Stok_Tanim WHERE Sil = 0 AND A_Hs "
+                                       "<> 0 ORDER BY Stok_Adi"));
+}
+
+QStringList depoOgeleri(const QSqlDatabase& db) {
+    Sorgu s(db, QStringLiteral("SELECT Depo_Kodu, Depo_Adi FROM Depo WHERE Tur = 0 AND Sil = 0 "
+                               "AND Depo_Adi IS NOT NULL ORDER BY Depo_Kodu"));
+    s.calistir();
+    QStringList ogeler;
+    while (s.sonraki()) {
+        ogeler << s.deger(0).toString() + QStringLiteral("  ") + s.deger(1).toString();
+    }
+    return ogeler;
+}
+
+std::vector<std::pair<QString, QString>> stokGruplari(const QSqlDatabase& db) {
+    Sorgu s(db, QStringLiteral("SELECT Grup, Grupadi FROM Gruplar WHERE Ana_Hs = 153 AND Sil = 0 "
+                               "ORDER BY Grup"));
+    s.calistir();
+    std::vector<std::pair<QString, QString>> gruplar;
+    while (s.sonraki()) {
+        gruplar.push_back({s.deger(0).toString(), s.deger(1).toString()});
+    }
+    return gruplar;
+}
+
+std::optional<QString> stokAnahtari(const QSqlDatabase& db, const QString& stokKodu) {
+    const QVariant sid =
+        tekDeger(db,
+                 QStringLiteral("SELECT SID2 FROM Stok_Tanim WHERE Stok_Kodu = ? ORDER BY Sil, "
+                                "SID2"),
+                 {stokKodu});
+    if (!sid.isValid()) {
+        return std::nullopt;
+    }
+    return sid.toString();
+}
+
+// ---- stock balance ----
+
+const std::vector<ListeSutunu>& stokMizanSutunlari(bool lot) {
+    using T = SutunTuru;
+    static const std::vector<ListeSutunu> stok{
+        {"Boş", 0, Orta, Orta, T::Metin},       {"Stok Kodu", 1000, Orta, Orta, T::Metin},
+        {"Stok Adı", 3000, Sol, Sol, T::Metin}, {"Grubu", 2000, Sol, Sol, T::Metin},
+        {"Açıklama", 3000, Sol, Sol, T::Metin}, {"Miktar", 1000, Orta, Orta, T::Miktar},
+        {"Birim", 1000, Orta, Orta, T::Metin},  {"SID2", 0, Orta, Orta, T::Metin},
+        {"SID2", 0, Orta, Orta, T::Metin},      {"Ort.Al.Fyt.", 1200, Sag, Sag, T::Fiyat},
+        {"Maks.Al.", 1200, Sag, Sag, T::Fiyat}, {"Min.Al.", 1200, Sag, Sag, T::Fiyat},
+        {"Tutar", 1200, Sag, Sag, T::Tutar}};
+    static const std::vector<ListeSutunu> lotlu{
+        {"Boş", 0, Orta, Orta, T::Metin},          {"Lot No.", 1000, Orta, Orta, T::Tamsayi},
+        {"Stok Kodu", 1000, Orta, Orta, T::Metin}, {"Stok Adı", 3000, Sol, Sol, T::Metin},
+        {"Grubu", 2000, Sol, Sol, T::Metin},       {"Açıklama", 3000, Sol, Sol, T::Metin},
+        {"Miktar", 1000, Orta, Orta, T::Miktar},   {"Birim", 1000, Orta, Orta, T::Metin},
+        {"SID2", 0, Orta, Orta, T::Metin},         {"Brm.Fyt.", 1200, Sag, Sag, T::Tutar},
+        {"Tutar", 1200, Sag, Sag, T::Tutar}};
+    return lot ? lotlu : stok;
+}
+
+std::vector<ListeSatiri> stokMizani(const QSqlDatabase& db, const StokMizanFiltresi& f,
+                                    const Adim& adim) {
+    return f.lot ? lotSekli(db, f, adim) : stokSekli(db, f, adim);
+}
+
+double stokMizanToplami(const std::vector<ListeSatiri>& satirlar, bool lot) {
+    double toplam = 0;
+    for (const ListeSatiri& r : satirlar) {
+        toplam += hucreSayisi(r, lot ? LotSutunu::Tutar : MizanSutunu::Tutar);
+    }
+    return toplam;
+}
+
+SayfaDokumu stokMizanHucreleri(const std::vector<ListeSatiri>& satirlar, bool lot,
+                               const QDate& bugun) {
+    SayfaDokumu d;
+    d.ilkSutunuSil = !lot;
+    d.hucreler.push_back({lot ? QStringLiteral("G2") : QStringLiteral("F2"), bugun});
+    namespace M = MizanSutunu;
+    namespace L = LotSutunu;
+    const std::vector<int> sutunlar =
+        lot ? std::vector<int>{L::LotNo,  L::StokKodu, L::StokAdi, L::Grubu, L::Aciklama,
+                               L::Miktar, L::Birim,    L::Fiyat,   L::Tutar}
+            : std::vector<int>{M::StokKodu, M::StokAdi, M::Grubu,    M::Aciklama,
+                               M::Miktar,   M::Birim,   M::Ortalama, M::Tutar};
+    int satir = 5;
+    for (const ListeSatiri& r : satirlar) {
+        sayfaSatiri(d.hucreler, satir++, r, sutunlar);
+    }
+    return d;
+}
+
+// ---- movement statement ----
+
+const std::vector<ListeSutunu>& hareketSutunlari() {
+    using T = SutunTuru;
+    static const std::vector<ListeSutunu> s{
+        {"Kayıt No.", 0, Orta, Orta, T::Tamsayi},  {"Tarih", 1500, Orta, Orta, T::Tarih},
+        {"Evrak No.", 1500, Orta, Orta, T::Metin}, {"Evrak Türü", 1500, Sol, Sol, T::Metin},
+        {"Hesap Adı", 3000, Sol, Sol, T::Metin},   {"G/Ç", 500, Orta, Orta, T::Metin},
+        {"Miktar", 1200, Orta, Orta, T::Miktar},   {"Birim", 1000, Orta, Orta, T::Metin},
+        {"Birim Fiyat", 1500, Sag, Sag, T::Fiyat}, {"Döviz Kuru", 1500, Sag, Sag, T::Kur},
+        {"Trh", 0, Orta, Orta, T::Tarih},          {"Depo", 1500, Sag, Sag, T::Metin}};
+    return s;
+}
+
+std::optional<std::vector<ListeSatiri>> stokHareketleri(const QSqlDatabase& db,
+                                                        const QString& stokKodu, const QDate& bas,
+                                                        const QDate& bit) {
+    const std::optional<QString> sid = stokAnahtari(db, stokKodu);
+    if (!sid) {
+        return std::nullopt;
+    }
+    const QHash<QString, QString> depolar = depoAdlari(db);
+    // The counter-account: the current account with the group and id of the other side.
+    const auto karsi = [](const char* y) {
+        return QStringLiteral(
+                   "(SELECT MIN(h.UNVAN) FROM Hesaplar h WHERE k.%1_Hs IN (120, 320) AND "
+                   "h.Grupkod = k.%1_Gr AND h.MID1 = k.%1_MID)")
+            .arg(QLatin1String(y));
+    };
+    Sorgu s(db,
+            QStringLiteral("SELECT k.Kayit_No, k.Tarih, k.Evrak_No, e.Aciklama, ") + karsi("B") +
+                QStringLiteral(", ") + karsi("A") +
+                QStringLiteral(
+                    ", s.Giren1, s.Cikan1, s.Birim1, c.B_Fiyat, c.Doviz_Kuru, s.Depo_Kodu FROM "
+                    "Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No LEFT JOIN Cari_H c ON "
+                    "c.Kayit_No = k.Kayit_No LEFT JOIN Evrak_Turu e ON e.Evrak_Kodu = "
+                    "k.Evrak_Kodu WHERE k.Sil = 0 AND s.Stok_Kodu = ? AND k.Tarih BETWEEN ? AND ? "
+                    "ORDER BY k.Tarih, k.Kayit_No"),
+            {*sid, bas, bit});
+    s.ham().setForwardOnly(true);
+    s.calistir();
+    std::vector<ListeSatiri> satirlar;
+    while (s.sonraki()) {
+        // Out when the row takes stock away, in otherwise; the name is the other side's.
+        const bool cikis = s.deger(7).toDouble() != 0;
+        const QDate tarih = s.deger(1).toDate();
+        const QString depo = s.deger(11).toString();
+        ListeSatiri r;
+        r.degerler = {s.deger(0).toLongLong(),
+                      tarih,
+                      s.deger(2).toString(),
+                      s.deger(3).toString(),
+                      cikis ? s.deger(4).toString() : s.deger(5).toString(),
+                      cikis ? Eksi : Arti,
+                      cikis ? s.deger(7).toDouble() : s.deger(6).toDouble(),
+                      s.deger(8).toString(),
+                      sayi(s.deger(9)),
+                      sayi(s.deger(10)),
+                      tarih,
+                      depolar.value(depo),
+                      depo};
+        r.evrakNo = s.deger(2).toString();
+        r.eksi = cikis;
+        satirlar.push_back(std::move(r));
+    }
+    return satirlar;
+}
+
+QString hareketDeposu(const ListeSatiri& satir) {
+    return satir.degerler.value(HareketSutunu::Depo + 1).toString();
+}
+
+HareketToplamlari hareketToplamlari(const std::vector<ListeSatiri>& satirlar) {
+    namespace H = HareketSutunu;
+    HareketToplamlari t;
+    for (const ListeSatiri& r : satirlar) {
+        const QString gc = r.degerler.value(H::GC).toString();
+        const double miktar = hucreSayisi(r, H::Miktar);
+        const double tutar = miktar * hucreSayisi(r, H::Fiyat);
+        if (gc == Arti) {
+            t.girenMiktar += miktar;
+            t.girenTutar += tutar;
+        } else if (gc == Eksi) {
+            t.cikanMiktar += miktar;
+            t.cikanTutar += tutar;
+        }
+    }
+    return t;
+}
+
+std::optional<HareketBelgesi> hareketBelgesi(const QSqlDatabase& db, const QVariant& kayitNo,
+                                             const QString& evrakNo) {
+    Sorgu s(db,
+            QStringLiteral("SELECT A_Hs, A_Gr, A_MID, B_Hs, B_Gr, B_MID, islem_Kod FROM Kayit "
+                           "WHERE Sil = 0 AND Kayit_No = ?"),
+            {kayitNo.toLongLong()});
+    s.calistir();
+    if (!s.sonraki()) {
+        return std::nullopt;
+    }
+    using namespace IslemKodu;
+    HareketBelgesi b;
+    b.evrakNo = evrakNo;
+    switch (s.deger(6).toInt()) {
+        case Satis_Kalemi:
+        case Alis_Kalemi:
+        case Satis_Iade_Kalemi:
+        case Alis_Iade_Kalemi:
+            b.pencere = QStringLiteral("FATURA");
+            break;
+        case Satis_Irsaliye_Kalemi:
+        case Alis_Irsaliye_Kalemi:
+            b.pencere = QStringLiteral("IRSALIYE");
+            break;
+        case Hizli_Satis_Kalemi:
+        case Hizli_Alis_Kalemi:
+            b.pencere = QStringLiteral("HIZLISATIS");
+            b.hesapYaz = true;
+            b.anaHesap = QStringLiteral("000");
+            b.grup = QStringLiteral("01");
+            b.hesap = QStringLiteral("001");
+            return b;
+        case Depo_Giris:
+        case Depo_Cikis:
+            b.pencere = QStringLiteral("DEPOAKTARIMI");
+            b.aktarim = true;
+            return b;
+        default:
+            return std::nullopt;
+    }
+    // The account stands on the credit side when that side is a current account.
+    const int aHs = s.deger(0).toInt();
+    const int ilk = aHs == AnaHesapKodu::Saticilar || aHs == AnaHesapKodu::Alicilar ? 0 : 3;
+    b.hesapYaz = true;
+    b.anaHesap = s.deger(ilk).toString();
+    b.grup = s.deger(ilk + 1).toString();
+    b.hesap = s.deger(ilk + 2).toString();
+    return b;
+}
+
+Hucreler hareketHucreleri(const std::vector<ListeSatiri>& satirlar, const QDate& bas,
+                          const QDate& bit) {
+    namespace H = HareketSutunu;
+    Hucreler h{{QStringLiteral("B4"), bas}, {QStringLiteral("B5"), bit}};
+    int satir = 8;
+    for (const ListeSatiri& r : satirlar) {
+        ListeSatiri metinli = r;
+        // The date, the quantity and the mark go as the grid shows them.
+        metinli.degerler[H::Tarih] = hucreMetni(r.degerler[H::Tarih], SutunTuru::Tarih);
+        metinli.degerler[H::Miktar] = hucreMetni(r.degerler[H::Miktar], SutunTuru::Miktar);
+        if (metinli.degerler[H::Fiyat].isNull()) {
+            metinli.degerler[H::Fiyat] = 0.0;
+        }
+        sayfaSatiri(h, satir++, metinli,
+                    {H::Tarih, H::EvrakNo, H::EvrakTuru, H::HesapAdi, H::GC, H::Miktar, H::Birim,
+                     H::Fiyat, H::Kur});
+    }
+    return h;
+}
+
+// ---- purchases and sales ----
+
+const std::vector<ListeSutunu>& alisSatisSutunlari(bool satis, bool lot) {
+    using T = SutunTuru;
+    const auto kur = [](bool satis, bool lot) {
+        std::vector<ListeSutunu> s{{"SID2", 0, Orta, Orta, T::Metin}};
+        if (lot) {
+            s.push_back({"Lot No.", 1000, Orta, Orta, T::Tamsayi});
+        }
+        s.insert(s.end(), {{"Stok Kodu", 1000, Orta, Orta, T::Metin},
+                           {"Stok Adı", 2000, Sol, Sol, T::Metin},
+                           {"Grubu", 1500, Sol, Sol, T::Metin},
+                           {"Depo", 1500, Sol, Sol, T::Metin},
+                           {"Açıklama", 2000, Sol, Sol, T::Metin},
+                           {"Miktar", 1000, Orta, Orta, T::Miktar},
+                           {"Birim", 1000, Orta, Orta, T::Metin},
+                           {"B.Fiyatı", 1200, Sag, Sag, T::Fiyat}});
+        if (satis) {
+            s.push_back({lot ? ".A.Tutarı" : "A.Tutarı", 1200, Sag, Sag, T::Tutar});
+        }
+        s.push_back({"S.Tutarı", 1200, Sag, Sag, T::Tutar});
+        return s;
+    };
+    static const std::vector<ListeSutunu> duzenler[4] = {kur(false, false), kur(false, true),
+                                                         kur(true, false), kur(true, true)};
+    return duzenler[(satis ? 2 : 0) + (lot ? 1 : 0)];
+}
+
+std::vector<ListeSatiri> alisSatisRaporu(const QSqlDatabase& db, const AlisSatisFiltresi& f,
+                                         const Adim& adim) {
+    const QString miktar = f.satis ? QStringLiteral("s.Cikan1") : QStringLiteral("s.Giren1");
+    const QString lot = f.lot ? QStringLiteral("s.Lot_No, ") : QString();
+    Parca p;
+    p += QStringLiteral("SELECT t.SID2, ") + lot +
+         QStringLiteral(
+             "t.Stok_Kodu, t.Stok_Adi, g.Grupadi, s.Depo_Kodu, t.Aciklama, SUM(%1), "
+             "t.Birim1, SUM(CASE WHEN %1 <> 0 THEN c.Tutar_Ytl / %1 END), ")
+             .arg(miktar);
+    // The cost of goods sold: the linked cost posting's amount while it is live.
+    p += f.satis ? QStringLiteral("SUM(c1.Tutar_Ytl), ") : QString();
+    p += QStringLiteral(
+        "SUM(c.Tutar_Ytl) FROM Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No JOIN Stok_Tanim "
+        "t ON t.SID2 = s.Stok_Kodu JOIN Gruplar g ON g.Grup = t.Stok_Grubu LEFT JOIN Cari_H c "
+        "ON c.Kayit_No = s.Kayit_No");
+    if (f.satis) {
+        p += QStringLiteral(
+            " LEFT JOIN Kayit k1 ON k1.Kayit_No = c.Alis_Kyt_No AND k1.Sil = 0 LEFT JOIN Cari_H "
+            "c1 ON c1.Kayit_No = k1.Kayit_No");
+    }
+    p += QStringLiteral(" WHERE k.Sil = 0 AND t.Sil = 0 AND g.Ana_Hs = 153 AND ") +
+         stokTarafi(f.satis ? QStringLiteral("k.A_Hs") : QStringLiteral("k.B_Hs"));
+    p.ekle(QStringLiteral(" AND k.Tarih BETWEEN ?"), f.bas);
+    p.ekle(QStringLiteral(" AND ?"), f.bit);
+    kartFiltreleri(db, p, f.stokKodu, f.stokAdi, f.barkod);
+    if (!kirpik(f.grup).isEmpty()) {
+        p.ekle(QStringLiteral(" AND ") + kucuk(db, QStringLiteral("g.Grupadi")) +
+                   QStringLiteral(" = ?"),
+               trKucuk(kirpik(f.grup)));
+    }
+    if (!kirpik(f.depo).isEmpty()) {
+        p.ekle(QStringLiteral(" AND s.Depo_Kodu = ?"), kirpik(f.depo));
+    }
+    const QString hs = f.satis ? QStringLiteral("k.A_Hs") : QStringLiteral("k.B_Hs");
+    p += QStringLiteral(" GROUP BY t.SID2, ") + lot +
+         QStringLiteral("t.Stok_Kodu, t.Stok_Adi, g.Grupadi, s.Depo_Kodu, t.Aciklama, t.Birim1, ") +
+         hs + QStringLiteral(" ORDER BY t.Stok_Kodu, t.SID2, ") + lot +
+         QStringLiteral("s.Depo_Kodu, ") + hs;
+    const QHash<QString, QString> depolar = depoAdlari(db);
+    Sorgu s = oku(db, p);
+    const int k = f.lot ? 1 : 0;
+    std::vector<ListeSatiri> satirlar;
+    while (s.sonraki()) {
+        ListeSatiri r;
+        r.degerler << s.deger(0).toString();
+        if (f.lot) {
+            r.degerler << s.deger(1).toLongLong();
+        }
+        r.degerler << s.deger(1 + k).toString() << s.deger(2 + k).toString()
+                   << s.deger(3 + k).toString() << depolar.value(s.deger(4 + k).toString())
+                   << s.deger(5 + k).toString() << s.deger(6 + k).toDouble()
+                   << s.deger(7 + k).toString() << sayi(s.deger(8 + k));
+        if (f.satis) {
+            r.degerler << sayi(s.deger(9 + k)) << sayi(s.deger(10 + k));
+        } else {
+            r.degerler << sayi(s.deger(9 + k));
+        }
+        satirlar.push_back(std::move(r));
+        if (adim) {
+            adim();
+        }
+    }
+    return satirlar;
+}
+
+AlisSatisToplamlari alisSatisToplamlari(const std::vector<ListeSatiri>& satirlar, bool satis,
+                                        bool lot) {
+    const int son = static_cast<int>(alisSatisSutunlari(satis, lot).size()) - 1;
+    AlisSatisToplamlari t;
+    for (const ListeSatiri& r : satirlar) {
+        if (satis) {
+            t.satis += hucreSayisi(r, son);
+            t.alis += hucreSayisi(r, son - 1);
+        } else {
+            t.alis += hucreSayisi(r, son);
+        }
+    }
+    return t;
+}
+
+SayfaDokumu alisSatisHucreleri(const std::vector<ListeSatiri>& satirlar, bool satis, bool lot,
+                               const QDate& bugun) {
+    SayfaDokumu d;
+    d.ilkSutunuSil = !lot;
+    d.hucreler.push_back({lot ? QStringLiteral("B1") : QStringLiteral("A1"),
+                          satis ? QStringLiteral("SATIŞ RAPORU") : QStringLiteral("ALIŞ RAPORU")});
+    d.hucreler.push_back({lot ? QStringLiteral("I2") : QStringLiteral("H2"), bugun});
+    const auto& sutunlar = alisSatisSutunlari(satis, lot);
+    // Columns 1 to 10 (9 without lots); a sale's amount follows its cost in the last column.
+    std::vector<int> yazilan;
+    for (int c = 1; c < static_cast<int>(sutunlar.size()); ++c) {
+        yazilan.push_back(c);
+    }
+    for (std::size_t i = 0; i < yazilan.size(); ++i) {
+        d.hucreler.push_back(
+            {hucreAdresi(4, static_cast<int>(i) + 1),
+             QString::fromUtf8(sutunlar[static_cast<std::size_t>(yazilan[i])].baslik)});
+    }
+    int satir = 5;
+    for (const ListeSatiri& r : satirlar) {
+        sayfaSatiri(d.hucreler, satir++, r, yazilan);
+    }
+    return d;
+}
+
+// ---- decreasing stock ----
+
+const std::vector<ListeSutunu>& azalanSutunlari() {
+    using T = SutunTuru;
+    static const std::vector<ListeSutunu> s{
+        {"", 260, Orta, Orta, T::Metin},           {"Stok Kodu", 1000, Orta, Orta, T::Metin},
+        {"Stok Adı", 2000, Sol, Sol, T::Metin},    {"Grubu", 2000, Sol, Sol, T::Metin},
+        {"Açıklama", 2000, Sol, Sol, T::Metin},    {"Miktar", 1000, Orta, Orta, T::Miktar},
+        {"Min.", 1000, Orta, Orta, T::Miktar},     {"Eksik", 1000, Orta, Orta, T::Miktar},
+        {"Birim", 1000, Orta, Orta, T::Metin},     {"2.Brm.Miktar", 1000, Orta, Orta, T::Miktar},
+        {"2.Birim", 1000, Orta, Orta, T::Metin},   {"SID2", 0, Sol, Sol, T::Metin},
+        {"Alınan Firma", 2000, Sol, Sol, T::Metin}};
+    return s;
+}
+
+std::vector<ListeSatiri> azalanStoklar(const QSqlDatabase& db, const AzalanFiltresi& f,
+                                       const Adim& adim) {
+    // The account of each card's last purchase, found for every card in one statement.
+    struct Tedarikci {
+        HesapAnahtari anahtar;
+        QString unvan;
+    };
+    QHash<QString, Tedarikci> sonAlis;
+    {
+        Sorgu s(db, QStringLiteral(
+                        "SELECT x.B_MID, x.A_Hs, x.A_Gr, x.A_MID, (SELECT MAX(h.UNVAN) FROM "
+                        "Hesaplar h WHERE h.MID1 = x.A_MID AND h.Grupkod = x.A_Gr) FROM (SELECT "
+                        "k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, ROW_NUMBER() OVER (PARTITION BY "
+                        "k.B_MID ORDER BY k.Tarih DESC, k.Kayit_No DESC) AS Sira FROM Kayit k "
+                        "WHERE k.Sil = 0 AND k.B_Hs = 153 AND k.A_Hs IN (120, 320)) x WHERE "
+                        "x.Sira = 1"));
+        s.ham().setForwardOnly(true);
+        s.calistir();
+        while (s.sonraki()) {
+            sonAlis.insert(s.deger(0).toString(),
+                           {{s.deger(1).toInt(), s.deger(2).toString(), s.deger(3).toString()},
+                            s.deger(4).toString()});
+        }
+    }
+    Parca p;
+    p += QStringLiteral(
+        "SELECT t.Stok_Kodu, t.Stok_Adi, g.Grupadi, t.Aciklama, SUM(s.Giren1 - s.Cikan1), "
+        "t.Min_St, t.Birim1, t.Birim_Carpan, t.Birim2, t.SID2 FROM Stok_H s JOIN Kayit k ON "
+        "k.Kayit_No = s.Kayit_No JOIN Stok_Tanim t ON t.SID2 = s.Stok_Kodu JOIN Gruplar g ON "
+        "g.Grup = t.Stok_Grubu WHERE k.Sil = 0 AND t.Sil = 0 AND g.Sil = 0 AND t.A_Hs <> 0 AND "
+        "g.Ana_Hs = 153 AND t.Min_St IS NOT NULL");
+    if (!kirpik(f.grup).isEmpty()) {
+        p.ekle(QStringLiteral(" AND t.Stok_Grubu = ?"), kirpik(f.grup));
+    }
+    if (!kirpik(f.depo).isEmpty()) {
+        p.ekle(QStringLiteral(" AND t.Depo_Kodu = ?"), kirpik(f.depo));
+    }
+    p += QStringLiteral(
+        " GROUP BY t.SID2, t.Stok_Kodu, t.Stok_Adi, g.Grupadi, t.Aciklama, t.Min_St, t.Birim1, "
+        "t.Birim_Carpan, t.Birim2 HAVING SUM(s.Giren1 - s.Cikan1) <= t.Min_St ORDER BY "
+        "t.Stok_Kodu, t.SID2");
+    Sorgu s = oku(db, p);
+    std::vector<ListeSatiri> satirlar;
+    while (s.sonraki()) {
+        const QString sid = s.deger(9).toString();
+        const auto son = sonAlis.constFind(sid);
+        if (f.tedarikci && son != sonAlis.cend() && !(son->anahtar == *f.tedarikci)) {
+            continue;
+        }
+        const double miktar = s.deger(4).toDouble();
+        const double eksik = s.deger(5).toDouble() - miktar;
+        ListeSatiri r;
+        r.degerler = {QStringLiteral("."),
+                      s.deger(0).toString(),
+                      s.deger(1).toString(),
+                      s.deger(2).toString(),
+                      s.deger(3).toString(),
+                      miktar,
+                      s.deger(5).toDouble(),
+                      eksik,
+                      s.deger(6).toString(),
+                      bolum(eksik, s.deger(7)),
+                      s.deger(8).toString(),
+                      sid,
+                      son != sonAlis.cend() ? son->unvan : QString()};
+        satirlar.push_back(std::move(r));
+        if (adim) {
+            adim();
+        }
+    }
+    return satirlar;
+}
+
+Hucreler azalanHucreleri(const std::vector<ListeSatiri>& satirlar, const QString& unvan,
+                         const QDate& bugun) {
+    namespace A = AzalanSutunu;
+    Hucreler h{{QStringLiteral("B4"), unvan}, {QStringLiteral("G2"), bugun}};
+    int satir = 7;
+    for (const ListeSatiri& r : satirlar) {
+        sayfaSatiri(h, satir++, r,
+                    {A::StokKodu, A::StokAdi, A::Grubu, A::Aciklama, A::Miktar, A::Min, A::Eksik});
+    }
+    return h;
+}
+
+// ---- customers ----
+
+const std::vector<ListeSutunu>& musteriSutunlari() {
+    using T = SutunTuru;
+    constexpr Qt::Alignment Ust = Orta;
+    static const std::vector<ListeSutunu> s{
+        {"Kodu", 1000, Ust, Ust, T::Metin},      {"Tam Ünvanı", 2000, Sol, Sol, T::Metin},
+        {"V.Dairesi", 1500, Sol, Sol, T::Metin}, {"V.No.", 1500, Ust, Ust, T::Metin},
+        {"Adres", 1500, Sol, Sol, T::Metin},     {"Şehir", 1500, Sol, Sol, T::Metin},
+        {"İlçe", 1500, Sol, Sol, T::Metin},      {"1.Tel", 1200, Ust, Ust, T::Metin},
+        {"2.Tel", 1200, Ust, Ust, T::Metin},     {"Fax No.", 1200, Ust, Ust, T::Metin},
+        {"E-Mail", 1200, Sol, Sol, T::Metin},    {"Web", 1500, Sol, Sol, T::Metin}};
+    return s;
+}
+
+std::vector<ListeSatiri> musteriListesi(const QSqlDatabase& db) {
+    Sorgu s(db,
+            QStringLiteral("SELECT MID2, TAMUNVAN, Vergi_D, Vergi_No, ADRES, Sehir, Ilce, Tel1, "
+                           "Tel2, Fax, email, web FROM Hesaplar WHERE Sil = 0 AND MID1 <> ? "
+                           "ORDER BY COALESCE(MID2, ''), MID1"),
+            {QStringLiteral("000")});
+    s.ham().setForwardOnly(true);
+    s.calistir();
+    std::vector<ListeSatiri> satirlar;
+    while (s.sonraki()) {
+        ListeSatiri r;
+        for (int i = 0; i < 12; ++i) {
+            r.degerler << (s.deger(i).isNull() ? QString() : s.deger(i).toString());
+        }
+        satirlar.push_back(std::move(r));
+    }
+    return satirlar;
+}
+
+Hucreler musteriHucreleri(const std::vector<ListeSatiri>& satirlar) {
+    Hucreler h;
+    int satir = 7;
+    for (const ListeSatiri& r : satirlar) {
+        sayfaSatiri(h, satir++, r, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    }
+    return h;
+}
+
+}  // namespace onm

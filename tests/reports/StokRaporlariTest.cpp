@@ -1,0 +1,462 @@
+#include <QRandomGenerator>
+#include <cmath>
+
+#include "reports/StokRaporOrtami.h"
+#include "stock/StokListeIslemleri.h"
+
+namespace onm::test {
+namespace {
+
+namespace H = HareketSutunu;
+namespace M = MizanSutunu;
+namespace L = LotSutunu;
+namespace A = AzalanSutunu;
+
+class StokRaporlariTest : public StokRaporTesti {};
+
+const QDate Bas(2024, 1, 1);
+const QDate Bit(2024, 12, 31);
+
+// A sale of 5 at 10 and a purchase of 8 at 7: "+" and "-" rows in date order with their
+// counter-accounts; in 8, out 5, balance 3; values 56, 50 and 6. A transfer shows an out row
+// for its source and an in row for its target, without a price, and leaves the balance.
+TEST_P(StokRaporlariTest, MovementStatementListsLinesWithTotals) {
+    fatura("Alış Faturası", "A1", {satir("0001", "8", "7", "56")}, "002", QDate(2024, 3, 1));
+    fatura("Satış Faturası", "201", {satir("0001", "5", "10", "50")}, "001", QDate(2024, 3, 2));
+    aktar("0001", "2", "01", "02", "04.03.2024");
+    // Outside the range: the day after its end.
+    fatura("Satış Faturası", "202", {satir("0001", "1", "10", "10")}, "001", QDate(2025, 1, 1));
+
+    const auto satirlar = stokHareketleri(sirket(), QStringLiteral("A1"), Bas, Bit);
+    ASSERT_TRUE(satirlar.has_value());
+    const auto& s = hareketSutunlari();
+    EXPECT_EQ(sutun(s, *satirlar, H::EvrakNo), (QStringList{"A1", "201", "ST1", "ST1"}));
+    EXPECT_EQ(sutun(s, *satirlar, H::GC), (QStringList{"+", "-", "-", "+"}));
+    EXPECT_EQ(sutun(s, *satirlar, H::Miktar), (QStringList{"8", "5", "2", "2"}));
+    EXPECT_EQ(sutun(s, *satirlar, H::Fiyat), (QStringList{"7,00", "10,00", "", ""}));
+    EXPECT_EQ(sutun(s, *satirlar, H::HesapAdi),
+              (QStringList{"Işık Ticaret", "Çağrı Ltd.", "", ""}));
+    EXPECT_EQ(sutun(s, *satirlar, H::Depo), (QStringList{"Genel", "Genel", "Genel", "Şube"}));
+    EXPECT_EQ(sutun(s, *satirlar, H::Tarih)[1], "02.03.2024");
+    EXPECT_EQ(sutun(s, *satirlar, H::EvrakTuru)[0], "Alış Faturası");
+
+    const HareketToplamlari t = hareketToplamlari(*satirlar);
+    EXPECT_DOUBLE_EQ(t.girenMiktar, 10);
+    EXPECT_DOUBLE_EQ(t.cikanMiktar, 7);
+    EXPECT_DOUBLE_EQ(t.girenTutar, 56);
+    EXPECT_DOUBLE_EQ(t.cikanTutar, 50);
+
+    // The last day is in the range; a deleted invoice is gone.
+    EXPECT_EQ(stokHareketleri(sirket(), QStringLiteral("A1"), Bas, QDate(2025, 1, 1))->size(), 5U);
+    faturaSil(sirket(), QStringLiteral("201"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"));
+    EXPECT_EQ(sutun(s, *stokHareketleri(sirket(), QStringLiteral("A1"), Bas, Bit), H::EvrakNo),
+              (QStringList{"A1", "ST1", "ST1"}));
+    // A code no card has.
+    EXPECT_FALSE(stokHareketleri(sirket(), QStringLiteral("A1' OR '1'='1"), Bas, Bit));
+
+    // The export: dates in B4 and B5, lines from row 8, the price as a number.
+    const auto h = harita(hareketHucreleri(*satirlar, Bas, Bit));
+    EXPECT_EQ(h.value("B4").toDate(), Bas);
+    EXPECT_EQ(h.value("A8").toString(), "01.03.2024");
+    EXPECT_EQ(h.value("B9").toString(), "201");
+    EXPECT_EQ(h.value("D8").toString(), "Işık Ticaret");
+    EXPECT_EQ(h.value("F8").toString(), "8");
+    EXPECT_DOUBLE_EQ(h.value("H9").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(h.value("H10").toDouble(), 0);
+    EXPECT_FALSE(h.contains("A12"));
+}
+
+// A line opens its document by its posting kind: invoices with the account of the side that is
+// a current account, a transfer by its number, an opening stock line nothing.
+TEST_P(StokRaporlariTest, MovementLineOpensItsDocument) {
+    fatura("Alış Faturası", "A1", {satir("0001", "8", "7", "56")}, "002");
+    fatura("Satış Faturası", "201", {satir("0001", "5", "10", "50")}, "001");
+    aktar("0001", "2", "01", "02");
+    hareket(QStringLiteral("0001"), QDate(2024, 1, 1), 0, IslemKodu::Devir_Kaydi, 3, 0, 30);
+    const auto satirlar = *stokHareketleri(sirket(), QStringLiteral("A1"), Bas, Bit);
+    ASSERT_EQ(satirlar.size(), 5U);
+    QStringList acilan;
+    for (const ListeSatiri& r : satirlar) {
+        const auto b = hareketBelgesi(sirket(), r.degerler[H::KytNo], r.evrakNo);
+        acilan << (b ? QStringLiteral("%1 %2 %3/%4/%5 %6")
+                           .arg(b->pencere, b->evrakNo, b->anaHesap, b->grup, b->hesap)
+                           .arg(b->aktarim)
+                     : QStringLiteral("-"));
+    }
+    EXPECT_EQ(acilan, (QStringList{"-", "FATURA A1 320/01/002 0", "FATURA 201 120/01/001 0",
+                                   "DEPOAKTARIMI ST1 // 1", "DEPOAKTARIMI ST1 // 1"}));
+    // A deleted posting opens nothing.
+    faturaSil(sirket(), QStringLiteral("201"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"));
+    EXPECT_FALSE(hareketBelgesi(sirket(), satirlar[2].degerler[H::KytNo], QStringLiteral("201")));
+}
+
+// 4 for 100 and 6 for 180 of one card in one warehouse: 10, 55 (25 + 30), 280, with the cost
+// of the live cost postings; another warehouse is another row; a transfer counts on both sides
+// with its quantity only; a card of a group under 150 is never listed.
+TEST_P(StokRaporlariTest, PurchasesAndSalesPerCardAndWarehouse) {
+    calistir(sirket(), QStringLiteral("INSERT INTO Gruplar (Grup, Grupadi, Ana_Hs, Sil) VALUES "
+                                      "('02', 'Hammadde', 150, 0)"));
+    calistir(sirket(), QStringLiteral("UPDATE Stok_Tanim SET Stok_Grubu = '02' WHERE SID2 = "
+                                      "'0002'"));
+    fatura("Alış Faturası", "A1", {satir("0001", "20", "8", "160"), satir("0002", "3", "1", "3")},
+           "002");
+    const EvrakModeli s1 = fatura("Satış Faturası", "201",
+                                  {satir("0001", "4", "25", "100", "01", "", "32"),
+                                   satir("0001", "6", "30", "180", "01", "", "48"),
+                                   satir("0001", "1", "50", "50", "02", "", "8")});
+    aktar("0001", "2", "01", "02");
+
+    AlisSatisFiltresi f = alisSatisFiltresi(true);
+    auto satislar = alisSatisRaporu(sirket(), f);
+    const auto& ss = alisSatisSutunlari(true, false);
+    // The transfer's exit row stands under the stock account 153, the sales under 600.
+    EXPECT_EQ(sutun(ss, satislar, 4), (QStringList{"Genel", "Genel", "Şube"}));
+    EXPECT_EQ(sutun(ss, satislar, 6), (QStringList{"2", "10", "1"}));
+    EXPECT_EQ(sutun(ss, satislar, 8), (QStringList{"", "55,00", "50,00"}));
+    EXPECT_EQ(sutun(ss, satislar, 9), (QStringList{"", "80,00", "8,00"}));
+    EXPECT_EQ(sutun(ss, satislar, 10), (QStringList{"", "280,00", "50,00"}));
+    AlisSatisToplamlari t = alisSatisToplamlari(satislar, true, false);
+    EXPECT_DOUBLE_EQ(t.alis, 88);
+    EXPECT_DOUBLE_EQ(t.satis, 330);
+
+    // A cost posting deleted no longer counts.
+    calistir(sirket(), QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Kayit_No = ?"),
+             {s1.kalemler()[0].maliyetKayitNo.toLongLong()});
+    EXPECT_DOUBLE_EQ(alisSatisToplamlari(alisSatisRaporu(sirket(), f), true, false).alis, 56);
+
+    f.satis = false;
+    const auto alislar = alisSatisRaporu(sirket(), f);
+    const auto& as = alisSatisSutunlari(false, false);
+    EXPECT_EQ(sutun(as, alislar, 1), (QStringList{"A1", "A1"}));
+    EXPECT_EQ(sutun(as, alislar, 4), (QStringList{"Genel", "Şube"}));
+    EXPECT_EQ(sutun(as, alislar, 6), (QStringList{"20", "2"}));
+    EXPECT_EQ(sutun(as, alislar, 9), (QStringList{"160,00", ""}));
+    t = alisSatisToplamlari(alislar, false, false);
+    EXPECT_DOUBLE_EQ(t.alis, 160);
+    EXPECT_DOUBLE_EQ(t.satis, 0);
+
+    // Filters: the warehouse, the group name whole and case-blind, a name part.
+    f.depo = QStringLiteral("02");
+    EXPECT_EQ(alisSatisRaporu(sirket(), f).size(), 1U);
+    f.depo.clear();
+    f.grup = QStringLiteral("GENEL");
+    EXPECT_EQ(alisSatisRaporu(sirket(), f).size(), 2U);
+    f.grup = QStringLiteral("Gene");
+    EXPECT_TRUE(alisSatisRaporu(sirket(), f).empty());
+    f.grup.clear();
+    f.stokAdi = QStringLiteral("LAM");
+    EXPECT_EQ(alisSatisRaporu(sirket(), f).size(), 2U);
+    f.stokAdi = QStringLiteral("%");
+    EXPECT_TRUE(alisSatisRaporu(sirket(), f).empty());
+
+    // The export without lots: column A dropped, title in A1, date in H2, data from row 5.
+    const SayfaDokumu d = alisSatisHucreleri(satislar, true, false, QDate(2024, 6, 1));
+    EXPECT_TRUE(d.ilkSutunuSil);
+    const auto h = harita(d.hucreler);
+    EXPECT_EQ(h.value("A1").toString(), "SATIŞ RAPORU");
+    EXPECT_EQ(h.value("H2").toDate(), QDate(2024, 6, 1));
+    EXPECT_EQ(h.value("A4").toString(), "Stok Kodu");
+    EXPECT_EQ(h.value("I4").toString(), "A.Tutarı");
+    EXPECT_EQ(h.value("A6").toString(), "A1");
+    EXPECT_DOUBLE_EQ(h.value("F6").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(h.value("H6").toDouble(), 55);
+    EXPECT_DOUBLE_EQ(h.value("I6").toDouble(), 80);
+}
+
+// With lots, two lots of a card are two rows.
+TEST_P(StokRaporlariTest, PurchasesAndSalesPerLot) {
+    fatura("Alış Faturası", "A1", {satir("0001", "5", "8", "40", "01", "7")}, "002");
+    fatura("Alış Faturası", "A2", {satir("0001", "3", "9", "27", "01", "9")}, "002");
+    const AlisSatisFiltresi f = alisSatisFiltresi(false, true);
+    const auto satirlar = alisSatisRaporu(sirket(), f);
+    const auto& s = alisSatisSutunlari(false, true);
+    EXPECT_EQ(sutun(s, satirlar, 1), (QStringList{"7", "9"}));
+    EXPECT_EQ(sutun(s, satirlar, 7), (QStringList{"5", "3"}));
+    EXPECT_EQ(sutun(s, satirlar, 10), (QStringList{"40,00", "27,00"}));
+    const SayfaDokumu d = alisSatisHucreleri(satirlar, false, true, QDate(2024, 6, 1));
+    EXPECT_FALSE(d.ilkSutunuSil);
+    const auto h = harita(d.hucreler);
+    EXPECT_EQ(h.value("B1").toString(), "ALIŞ RAPORU");
+    EXPECT_EQ(h.value("J4").toString(), "S.Tutarı");
+    EXPECT_EQ(h.value("A6").toLongLong(), 9);
+}
+
+// The stock balance: a card bought into two warehouses is one row per unit with one average
+// cost; with a warehouse chosen it shows that warehouse's quantity; a card never bought has no
+// cost; a second unit is a row of its own; rows without a positive quantity hide on request.
+TEST_P(StokRaporlariTest, StockBalanceOncePerUnitAtOneAverageCost) {
+    fatura("Alış Faturası", "A1", {satir("0001", "4", "10", "40", "01")}, "002");
+    fatura("Alış Faturası", "A2", {satir("0001", "6", "15", "90", "02")}, "002");
+    fatura("Satış Faturası", "201", {satir("0001", "3", "20", "60", "02")});
+    hareket(QStringLiteral("0001"), QDate(2024, 5, 1), 0, IslemKodu::Devir_Kaydi, 0, 0, 0);
+    calistir(sirket(), QStringLiteral("UPDATE Stok_H SET Birim1 = 'Koli', Giren1 = 2 WHERE "
+                                      "Kayit_No = (SELECT MAX(Kayit_No) FROM Stok_H)"));
+    calistir(sirket(), QStringLiteral("DELETE FROM Cari_H WHERE Kayit_No = (SELECT MAX(Kayit_No) "
+                                      "FROM Stok_H)"));
+
+    StokMizanFiltresi f = mizanFiltresi();
+    auto satirlar = stokMizani(sirket(), f);
+    const auto& s = stokMizanSutunlari(false);
+    EXPECT_EQ(sutun(s, satirlar, M::StokKodu), (QStringList{"A1", "A1", "K2"}));
+    EXPECT_EQ(sutun(s, satirlar, M::Birim), (QStringList{"Adet", "Koli", "Adet"}));
+    EXPECT_EQ(sutun(s, satirlar, M::Miktar), (QStringList{"7", "2", "0"}));
+    // (40 + 90) / 10 = 13; the Koli row has no amount row of its own but the card's cost.
+    EXPECT_EQ(sutun(s, satirlar, M::Ortalama), (QStringList{"13,00", "13,00", ""}));
+    EXPECT_EQ(sutun(s, satirlar, M::Maks), (QStringList{"15,00", "15,00", ""}));
+    EXPECT_EQ(sutun(s, satirlar, M::Min), (QStringList{"10,00", "10,00", ""}));
+    EXPECT_EQ(sutun(s, satirlar, M::Tutar), (QStringList{"91,00", "26,00", ""}));
+    EXPECT_EQ(sutun(s, satirlar, M::Anahtar), (QStringList{"0001", "0001", "0002"}));
+    EXPECT_DOUBLE_EQ(stokMizanToplami(satirlar, false), 117);
+
+    f.depo = QStringLiteral("02");
+    f.bakiyesizleriGizle = true;
+    satirlar = stokMizani(sirket(), f);
+    EXPECT_EQ(sutun(s, satirlar, M::Miktar), (QStringList{"3"}));
+    EXPECT_EQ(sutun(s, satirlar, M::Tutar), (QStringList{"39,00"}));
+
+    // Filters: a name part case-blind in Turkish, a wildcard taken literally, the barcode whole.
+    f = mizanFiltresi();
+    f.stokAdi = QStringLiteral("LAMBA");
+    EXPECT_EQ(stokMizani(sirket(), f).size(), 2U);
+    f.stokAdi = QStringLiteral("_");
+    EXPECT_TRUE(stokMizani(sirket(), f).empty());
+    f.stokAdi.clear();
+    f.barkod = QStringLiteral("869");
+    EXPECT_EQ(stokMizani(sirket(), f).size(), 2U);
+    f.barkod = QStringLiteral("869' OR 'a'='a");
+    EXPECT_TRUE(stokMizani(sirket(), f).empty());
+
+    // The export without lots: today in F2, columns A to H from row 5.
+    const SayfaDokumu d =
+        stokMizanHucreleri(stokMizani(sirket(), mizanFiltresi()), false, QDate(2024, 6, 1));
+    EXPECT_TRUE(d.ilkSutunuSil);
+    const auto h = harita(d.hucreler);
+    EXPECT_EQ(h.value("F2").toDate(), QDate(2024, 6, 1));
+    EXPECT_EQ(h.value("A5").toString(), "A1");
+    EXPECT_DOUBLE_EQ(h.value("E5").toDouble(), 7);
+    EXPECT_DOUBLE_EQ(h.value("G5").toDouble(), 13);
+    EXPECT_DOUBLE_EQ(h.value("H5").toDouble(), 91);
+    EXPECT_FALSE(h.value("H7").isValid() && !h.value("H7").isNull());
+}
+
+// The lot shape: a lot held in two warehouses is one row at the lot's average price, not a
+// sum over the warehouses; a lot number filters whole.
+TEST_P(StokRaporlariTest, StockBalanceLotsAtTheirAveragePrice) {
+    fatura("Alış Faturası", "A1",
+           {satir("0001", "4", "10", "40", "01", "5"), satir("0001", "6", "20", "120", "02", "5")},
+           "002");
+    fatura("Alış Faturası", "A2", {satir("0001", "1", "8", "8", "01", "6")}, "002");
+    StokMizanFiltresi f = mizanFiltresi(true);
+    auto satirlar = stokMizani(sirket(), f);
+    const auto& s = stokMizanSutunlari(true);
+    EXPECT_EQ(sutun(s, satirlar, L::LotNo), (QStringList{"5", "6"}));
+    EXPECT_EQ(sutun(s, satirlar, L::Miktar), (QStringList{"10", "1"}));
+    EXPECT_EQ(sutun(s, satirlar, L::Fiyat), (QStringList{"15,00", "8,00"}));
+    EXPECT_EQ(sutun(s, satirlar, L::Tutar), (QStringList{"150,00", "8,00"}));
+    EXPECT_DOUBLE_EQ(stokMizanToplami(satirlar, true), 158);
+    f.depo = QStringLiteral("02");
+    EXPECT_EQ(sutun(s, stokMizani(sirket(), f), L::Miktar), (QStringList{"6"}));
+    f.depo.clear();
+    f.lotNo = 6;
+    EXPECT_EQ(sutun(s, stokMizani(sirket(), f), L::LotNo), (QStringList{"6"}));
+}
+
+// The decreasing-stock report: at or under the minimum, the shortage in both units, the last
+// supplier by date and posting, the supplier filter by key.
+TEST_P(StokRaporlariTest, DecreasingStockWithLastSupplier) {
+    hesap(QStringLiteral("003"), QStringLiteral("Öz Toptan"));
+    calistir(sirket(), QStringLiteral("UPDATE Hesaplar SET Ana_Hs = 320, TAMUNVAN = 'Öz Toptan "
+                                      "A.Ş.' WHERE MID1 = '003'"));
+    fatura("Alış Faturası", "A1", {satir("0001", "5", "10", "50")}, "002", QDate(2024, 3, 1));
+    fatura("Alış Faturası", "A2", {satir("0002", "6", "1", "6")}, "003", QDate(2024, 3, 1));
+    fatura("Alış Faturası", "A3", {satir("0002", "0", "1", "0")}, "002", QDate(2024, 3, 1));
+    calistir(sirket(), QStringLiteral("UPDATE Stok_Tanim SET Min_St = 5"));
+
+    struct Durum {
+        const char* ad;
+        double min2;
+        QStringList kodlar;
+    };
+    for (const Durum& d : {Durum{"5 ile 6", 5, {"A1"}}, Durum{"6 ile 6", 6, {"A1", "K2"}}}) {
+        SCOPED_TRACE(d.ad);
+        calistir(sirket(), QStringLiteral("UPDATE Stok_Tanim SET Min_St = ? WHERE SID2 = '0002'"),
+                 {d.min2});
+        const auto satirlar = azalanStoklar(sirket(), {});
+        EXPECT_EQ(sutun(azalanSutunlari(), satirlar, A::StokKodu), d.kodlar);
+    }
+    // 12 Koli make one Adet: 1 Adet short is 1/12 Koli; the same date's later purchase wins.
+    auto satirlar = azalanStoklar(sirket(), {});
+    calistir(sirket(), QStringLiteral("UPDATE Stok_Tanim SET Min_St = 6 WHERE SID2 = '0001'"));
+    satirlar = azalanStoklar(sirket(), {});
+    const auto& s = azalanSutunlari();
+    EXPECT_EQ(sutun(s, satirlar, A::Eksik), (QStringList{"1", "0"}));
+    EXPECT_NEAR(satirlar[0].degerler[A::Eksik2].toDouble(), 1.0 / 12, 1e-12);
+    EXPECT_EQ(sutun(s, satirlar, A::Firma), (QStringList{"Işık Ticaret", "Işık Ticaret"}));
+    EXPECT_EQ(sutun(s, satirlar, A::Chk), (QStringList{".", "."}));
+
+    // The supplier by key: 003 was not the last for 0002.
+    AzalanFiltresi f;
+    f.tedarikci = HesapAnahtari{320, QStringLiteral("01"), QStringLiteral("003")};
+    EXPECT_TRUE(azalanStoklar(sirket(), f).empty());
+    f.tedarikci = HesapAnahtari{320, QStringLiteral("01"), QStringLiteral("002")};
+    EXPECT_EQ(azalanStoklar(sirket(), f).size(), 2U);
+
+    // A null minimum, a zero second-unit factor, a deleted card.
+    calistir(sirket(), QStringLiteral("UPDATE Stok_Tanim SET Birim_Carpan = 0 WHERE SID2 = "
+                                      "'0001'"));
+    calistir(sirket(), QStringLiteral("UPDATE Stok_Tanim SET Min_St = NULL WHERE SID2 = '0002'"));
+    satirlar = azalanStoklar(sirket(), {});
+    ASSERT_EQ(satirlar.size(), 1U);
+    EXPECT_TRUE(satirlar[0].degerler[A::Eksik2].isNull());
+
+    // The export: the title in B4, today in G2, rows from 7.
+    const Hucreler hc =
+        azalanHucreleri(satirlar, QStringLiteral("Işık Ticaret"), QDate(2024, 6, 1));
+    const auto h = harita(hc);
+    EXPECT_EQ(h.value("B4").toString(), "Işık Ticaret");
+    EXPECT_EQ(h.value("A7").toString(), "A1");
+    EXPECT_DOUBLE_EQ(h.value("G7").toDouble(), 1);
+}
+
+// The customer list: every live account but the retail one, by user code, the empty code first.
+TEST_P(StokRaporlariTest, CustomerListInCodeOrder) {
+    hesap(QStringLiteral("000"), QStringLiteral("Perakende"));
+    hesap(QStringLiteral("004"), QStringLiteral("Silinen"), 0, {}, QStringLiteral("YTL"), 1);
+    hesap(QStringLiteral("005"), QStringLiteral("Kodsuz"));
+    calistir(sirket(), QStringLiteral("UPDATE Hesaplar SET MID2 = 'B-' || MID1, Sehir = '34', "
+                                      "TAMUNVAN = UNVAN"));
+    calistir(sirket(), QStringLiteral("UPDATE Hesaplar SET MID2 = 'A-9' WHERE MID1 = '002'"));
+    calistir(sirket(), QStringLiteral("UPDATE Hesaplar SET MID2 = NULL WHERE MID1 = '005'"));
+    const auto satirlar = musteriListesi(sirket());
+    const auto& s = musteriSutunlari();
+    EXPECT_EQ(sutun(s, satirlar, 0), (QStringList{"", "A-9", "B-001"}));
+    EXPECT_EQ(sutun(s, satirlar, 1), (QStringList{"Kodsuz", "Işık Ticaret", "Çağrı Ltd."}));
+    EXPECT_EQ(sutun(s, satirlar, 5)[1], "34");
+    const Hucreler hc = musteriHucreleri(satirlar);
+    const auto h = harita(hc);
+    EXPECT_EQ(h.value("A8").toString(), "A-9");
+    EXPECT_EQ(h.value("B9").toString(), "Çağrı Ltd.");
+    EXPECT_EQ(h.value("F9").toString(), "34");
+}
+
+// A Turkish number text as the dialect formats it.
+double sayiOku(const QString& metin) {
+    QString m = metin;
+    return m.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+// Invariant over documents saved, changed and deleted: per card and warehouse, the balance's
+// quantity with that warehouse chosen is in - out of the statement's lines there; per card it
+// is the stock picker's balance and the decreasing-stock report's quantity on hand; per lot it
+// is the lot picker's.
+TEST_P(StokRaporlariTest, ReportsAgreeWithThePickers) {
+    QRandomGenerator r(41);
+    const char* kartlar[] = {"0001", "0002"};
+    const char* depolar[] = {"01", "02"};
+    std::vector<std::pair<QString, int>> belgeler;
+    for (int i = 0; i < 14; ++i) {
+        const char* sid = kartlar[r.bounded(2)];
+        const char* depo = depolar[r.bounded(2)];
+        const QByteArray miktar = QByteArray::number(1 + r.bounded(9));
+        const QByteArray no = QByteArray::number(300 + i);
+        const QDate tarih(2024, 2, 1 + i);
+        switch (r.bounded(4)) {
+            case 0:
+            case 1: {
+                EvrakModeli m =
+                    fatura("Alış Faturası", no.constData(),
+                           {satir(sid, miktar.constData(), "3", "0", depo)}, "002", tarih);
+                belgeler.push_back({QString::fromLatin1(no), EvrakKodu::Alis_Faturasi});
+                if (i % 3 == 0) {  // changed: one more unit, saved again
+                    EvrakKalemi k = m.kalemler()[0];
+                    k.miktar = k.miktar + ondalik("1");
+                    m.kalemDegistir(0, k, false);
+                    EXPECT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
+                }
+                break;
+            }
+            case 2:
+                fatura("Satış Faturası", no.constData(),
+                       {satir(sid, miktar.constData(), "5", "0", depo)}, "001", tarih);
+                belgeler.push_back({QString::fromLatin1(no), EvrakKodu::Satis_Faturasi});
+                break;
+            default:
+                aktar(sid, miktar.constData(), depo, depo == depolar[0] ? "02" : "01",
+                      tarih.toString(QStringLiteral("dd.MM.yyyy")).toLatin1().constData());
+        }
+    }
+    for (std::size_t i = 0; i < belgeler.size(); i += 3) {
+        faturaSil(sirket(), belgeler[i].first, belgeler[i].second, QStringLiteral("001"));
+    }
+    calistir(sirket(), QStringLiteral("UPDATE Stok_Tanim SET Min_St = 1000"));
+
+    // The picker repeats a card's balance per unit on each line of its costs per warehouse.
+    QHash<QString, double> birimler;
+    for (const QStringList& row : tumSayfalar(stokListesiSayfalari(QString()))) {
+        birimler[row[6] + QLatin1Char('|') + row[4]] = sayiOku(row[3]);
+    }
+    QHash<QString, double> picker;
+    for (auto it = birimler.cbegin(); it != birimler.cend(); ++it) {
+        picker[it.key().section(QLatin1Char('|'), 0, 0)] += it.value();
+    }
+    QHash<QString, double> azalan;
+    for (const ListeSatiri& row : azalanStoklar(sirket(), {})) {
+        azalan[row.degerler[A::Sid].toString()] = row.degerler[A::Miktar].toDouble();
+    }
+    const QString kodlar[] = {QStringLiteral("A1"), QStringLiteral("K2")};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(kartlar[k]);
+        const QString sid = QString::fromLatin1(kartlar[k]);
+        const auto hareketler =
+            *stokHareketleri(sirket(), kodlar[k], QDate(2000, 1, 1), QDate(2100, 1, 1));
+        StokMizanFiltresi f = mizanFiltresi();
+        f.bas = QDate(2000, 1, 1);
+        f.bit = QDate(2100, 1, 1);
+        f.stokKodu = kodlar[k];
+        double toplam = 0;
+        for (const char* depo : depolar) {
+            double net = 0;
+            for (const ListeSatiri& h : hareketler) {
+                if (hareketDeposu(h) == QLatin1String(depo)) {
+                    const double m = h.degerler[H::Miktar].toDouble();
+                    net += h.eksi ? -m : m;
+                }
+            }
+            f.depo = QString::fromLatin1(depo);
+            double mizan = 0;
+            for (const ListeSatiri& m : stokMizani(sirket(), f)) {
+                mizan += m.degerler[M::Miktar].toDouble();
+            }
+            EXPECT_NEAR(mizan, net, 1e-9) << depo;
+            toplam += mizan;
+        }
+        EXPECT_NEAR(toplam, picker.value(sid), 1e-9);
+        EXPECT_NEAR(toplam, azalan.value(sid), 1e-9);
+        const HareketToplamlari t = hareketToplamlari(hareketler);
+        EXPECT_NEAR(t.girenMiktar - t.cikanMiktar, toplam, 1e-9);
+    }
+    // Per lot: the lot shape over every warehouse and the lot picker.
+    QHash<QString, double> lotlar;
+    for (const QStringList& row : seciciSatirlari(lotSorgusu(QString()))) {
+        lotlar[row[0] + QLatin1Char('|') + row[1]] += sayiOku(row[4]);
+    }
+    StokMizanFiltresi f = mizanFiltresi(true);
+    f.bas = QDate(2000, 1, 1);
+    f.bit = QDate(2100, 1, 1);
+    QHash<QString, double> mizanLot;
+    for (const ListeSatiri& m : stokMizani(sirket(), f)) {
+        mizanLot[m.degerler[L::LotNo].toString() + QLatin1Char('|') +
+                 m.degerler[L::Anahtar].toString()] += m.degerler[L::Miktar].toDouble();
+    }
+    for (auto it = mizanLot.cbegin(); it != mizanLot.cend(); ++it) {
+        EXPECT_NEAR(it.value(), lotlar.value(it.key()), 1e-9) << it.key().toStdString();
+    }
+    for (auto it = lotlar.cbegin(); it != lotlar.cend(); ++it) {
+        EXPECT_NEAR(it.value(), mizanLot.value(it.key()), 1e-9) << it.key().toStdString();
+    }
+}
+
+ONM_MOTORLAR(StokRaporlariTest);
+
+}  // namespace
+}  // namespace onm::test
