@@ -88,6 +88,20 @@ void EvrakPenceresi::hesabiAl(const HesapKarti& h) {
     TUSGONDER();
 }
 
+void EvrakPenceresi::hesapKartiniAl(const HesapKarti& h) {
+    CmbHspAd->setEditText(h.unvan);
+    anahtarUnvani_ = CmbHspAd->currentText();
+    TxtAhs->setText(h.anaHesap);
+    TxtGrp->setText(h.grup);
+    TxtHsp->setText(h.hesap);
+    uygulananAnahtar_ = hesapAnahtari();
+    OpKdv->setChecked(h.kdvDahil);
+    if (TxtFtrNo->text().isEmpty() && CmbPrBrm->findText(h.paraBirimi) >= 0) {
+        CmbPrBrm->setEditText(h.paraBirimi);
+        kurlariYenile();
+    }
+}
+
 void EvrakPenceresi::hesapListedenSecildi(int sira) {
     const bool secildi = std::exchange(listedenSecim_, false);
     const QStringList anahtar = CmbHspAd->itemData(sira).toStringList();

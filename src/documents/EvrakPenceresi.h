@@ -219,6 +219,12 @@ class EvrakPenceresi : public QWidget {
     virtual void turBirakildi();
     // Where Enter and the Left arrow lead from a box, for a document whose chain differs.
     void zincirBagla(QWidget* kutu, QWidget* sonraki, QWidget* onceki);
+    // A barcode found its card and filled the entry line: the document's next step (the depot
+    // box here).
+    virtual void barkodBulundu();
+    // The account of that card into the header as a look-up of its title takes it, the focus
+    // left where it is.
+    void hesapKartiniAl(const HesapKarti& h);
 
   private:
     struct Alan {
@@ -285,6 +291,8 @@ class EvrakPenceresi : public QWidget {
     // Grid.
     void izgarayiYaz();
     void satirYaz(int satir);
+    // The line a new entry joins when the document merges repeated stock; -1 for none.
+    int birlesecekKalem(const EvrakKalemi& k) const;
     void satiriGeriAl(int satir);
     void aciklamaAc(const QPoint& nokta);
     void aciklamaDegisti(const QString& metin);

@@ -144,7 +144,7 @@ void EvrakPenceresi::barkodAra() {
         const std::optional<EvrakStokKarti> kart = evrakverisi::stokBarkodIle(barkod);
         if (kart) {
             kartiYaz(*kart, model_.maskeler.fiyat, true);
-            odakla(CmbDp);
+            barkodBulundu();
             return;
         }
         mesajGoster(QStringLiteral("Stok Bulunamadı."));
@@ -165,6 +165,10 @@ void EvrakPenceresi::barkodAra() {
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
+}
+
+void EvrakPenceresi::barkodBulundu() {
+    odakla(CmbDp);
 }
 
 void EvrakPenceresi::hizliStokKarti(const char* kutu, const QString& metin) {

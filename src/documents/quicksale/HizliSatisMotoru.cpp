@@ -117,6 +117,18 @@ std::optional<KasaHesabi> taraf(const QSqlDatabase& db, const EvrakBasligi& b) {
                       s.deger(3).toString()};
 }
 
+EvrakToplamlari toplamlar(const EvrakModeli& m, bool digerSatis) {
+    if (!digerSatis) {
+        return m.toplamlar();
+    }
+    EvrakSecenekleri s = m.secenekler;
+    s.kdvDahil = false;
+    EvrakToplamlari t = evrakToplamlari(m.kalemler(), s, maskeBasamagi(m.maskeler.tutar));
+    t.kdv = Ondalik();
+    t.genelToplam = t.araToplam;
+    return t;
+}
+
 class HizliKaydedici {
   public:
     HizliKaydedici(const QSqlDatabase& db, HizliBelge& b, const HizliTur& tur,
@@ -153,7 +165,7 @@ class HizliKaydedici {
                  {b_.digerSatis ? 1 : 0, no_});
         depolariDoldur();
         const Ondalik satirlar = kalemleriYaz(kalemler_, m_, kalemOrtagi(m_, no_, kayitliNo_));
-        const Ondalik genel = hizliToplamlar(m_, b_.digerSatis).genelToplam;
+        const Ondalik genel = toplamlar(m_, b_.digerSatis).genelToplam;
         if (!b_.digerSatis && tur_.kdvIslemi != 0) {
             kdvYaz(genel - satirlar);
         }
@@ -164,18 +176,6 @@ class HizliKaydedici {
         }
         m_.baslik.evrakNo = no_;
         m_.baslik.kayitliNo = no_;
-    }
-
-    static EvrakToplamlari hizliToplamlar(const EvrakModeli& m, bool digerSatis) {
-        if (!digerSatis) {
-            return m.toplamlar();
-        }
-        EvrakSecenekleri s = m.secenekler;
-        s.kdvDahil = false;
-        EvrakToplamlari t = evrakToplamlari(m.kalemler(), s, maskeBasamagi(m.maskeler.tutar));
-        t.kdv = Ondalik();
-        t.genelToplam = t.araToplam;
-        return t;
     }
 
   private:
@@ -462,8 +462,35 @@ std::optional<QString> kaydetTurle(const QSqlDatabase& db, HizliBelge& belge, co
 
 }  // namespace
 
+std::optional<std::pair<QString, QString>> hesapBarkodIle(const QSqlDatabase& db,
+                                                           const QString& barkod) {
+    Sorgu s(db,
+            QStringLiteral("SELECT Grupkod, MID1 FROM Hesaplar WHERE Sil = 0 AND MID2 = ? ORDER "
+                           "BY Grupkod, MID1"),
+            {barkod.trimmed()});
+    s.calistir();
+    if (!s.sonraki()) {
+        return std::nullopt;
+    }
+    return std::make_pair(s.deger(0).toString(), s.deger(1).toString());
+}
+
+QList<KasaHesabi> posHesaplari(const QSqlDatabase& db) {
+    Sorgu s(db,
+            QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi FROM Diger_Hs WHERE "
+                           "Ana_Hs = ? AND Hesap_Adi IS NOT NULL ORDER BY ID"),
+            {AnaHesapKodu::Bankalar});
+    s.calistir();
+    QList<KasaHesabi> l;
+    while (s.sonraki()) {
+        l << KasaHesabi{s.deger(0).toInt(), s.deger(1).toString(), s.deger(2).toString(),
+                        s.deger(3).toString()};
+    }
+    return l;
+}
+
 EvrakToplamlari hizliToplamlar(const EvrakModeli& m, bool digerSatis) {
-    return HizliKaydedici::hizliToplamlar(m, digerSatis);
+    return toplamlar(m, digerSatis);
 }
 
 std::optional<QString> hizliBelgeKaydet(const QSqlDatabase& db, HizliBelge& belge,

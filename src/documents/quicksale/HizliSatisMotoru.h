@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
+#include <utility>
 
 #include "cash/KasaIslemleri.h"
 #include "documents/EvrakModeli.h"
@@ -41,6 +42,13 @@ struct HizliBelge {
     std::optional<Ondalik> kartTutari;  // none: the grand total
     QString odemeKayitNo;               // Kayit_No of the payment record; empty when none
 };
+
+// The account whose barcode (its user code MID2) was read, by its key: group and id. None
+// when no live account carries it.
+std::optional<std::pair<QString, QString>> hesapBarkodIle(const QSqlDatabase& db,
+                                                           const QString& barkod);
+// The POS accounts a card payment may go to: the named other accounts under 102.
+QList<KasaHesabi> posHesaplari(const QSqlDatabase& db);
 
 // The five totals of a quick document: "Diğ.Satışlar" takes the VAT out and the prices as they
 // stand (VAT not included), so the grand total is the sum of the lines.
