@@ -11,6 +11,7 @@
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
+#include "core/Yetki.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/quicksale/HizliSatisPolitikasi.h"
 #include "platform/db/Baglanti.h"
@@ -161,6 +162,11 @@ void HIZLISATIS::baglantilariKur() {
     connect(TxtKKTtr, &QLineEdit::editingFinished, this, [this] { kartTutariBirakildi(); });
 }
 
+void HIZLISATIS::yetkiUygula(int cevap) {
+    EvrakPenceresi::yetkiUygula(cevap);
+    StyleButon7->setEnabled(cevap == YetkiTam);
+}
+
 void HIZLISATIS::kdvVarDegisti() {
     hizliPolitika().kdvYok = OpKdvVar->isChecked();
     OpKdv->setChecked(!OpKdvVar->isChecked());
@@ -246,7 +252,24 @@ void HIZLISATIS::kartTutariBirakildi() {
 }
 
 void HIZLISATIS::barkodBulundu() {
-    TxtSonFyt->setText(CmbBrmFyt->currentText());
+    // The scan takes the type's price: a sale's second price, a purchase's first.
+    try {
+        const std::optional<EvrakStokKarti> kart = evrakverisi::stokKoduIle(TxtStkKd->text());
+        if (kart) {
+            const int sira = Cmbİslm->currentText() == HizliSatisTuru ? 1 : 0;
+            const QString para = kart->fiyatBirimi[sira];
+            if (CmbPr->findText(para) >= 0) {
+                CmbPr->setCurrentIndex(CmbPr->findText(para));
+            }
+            const QString fiyat = kart->fiyat[sira].value_or(Ondalik()).bicimle(
+                model().maskeler.fiyatMaskesi(para).value_or(model().maskeler.fiyat));
+            CmbBrmFyt->setEditText(fiyat);
+            TxtSonFyt->setText(fiyat);
+        }
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        return;
+    }
     if (!OpBrcd->isChecked()) {
         TxtBrcd->setFocus(Qt::OtherFocusReason);
         return;

@@ -18,6 +18,9 @@ class HIZLISATIS : public EvrakPenceresi {
   public:
     HIZLISATIS();
 
+    // Read-only leaves the card panel's "Kaydet" disabled too.
+    void yetkiUygula(int cevap);
+
     // "Kaydet": a card sale first brings the card panel forward; anything else saves at once.
     bool kaydet();
     // The card panel's "Kaydet": the sale and its card collection in one transaction.
