@@ -61,11 +61,11 @@ class HizliSatisKaydiTest : public KayitTesti {
     }
     // What the cash accounts hold over the live postings, in YTL.
     double kasa() const {
-        return tekDeger(sirket(),
-                        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN k.B_Hs = 100 THEN c.Tutar_Ytl "
-                                       "ELSE 0 END) - SUM(CASE WHEN k.A_Hs = 100 THEN c.Tutar_Ytl "
-                                       "ELSE 0 END), 0) FROM Kayit k JOIN Cari_H c ON "
-                                       "c.Kayit_No = k.Kayit_No WHERE k.Sil = 0"))
+        return tekDeger(sirket(), QStringLiteral(
+                                      "SELECT COALESCE(SUM(CASE WHEN k.B_Hs = 100 THEN c.Tutar_Ytl "
+                                      "ELSE 0 END) - SUM(CASE WHEN k.A_Hs = 100 THEN c.Tutar_Ytl "
+                                      "ELSE 0 END), 0) FROM Kayit k JOIN Cari_H c ON "
+                                      "c.Kayit_No = k.Kayit_No WHERE k.Sil = 0"))
             .toDouble();
     }
 };
@@ -194,16 +194,15 @@ TEST_P(HizliSatisKaydiTest, NumberingAndRefusalsWriteNothing) {
         QString mesaj;
     };
     const Ret retler[] = {
-        {"unknown customer",
-         [](HizliBelge& x) { x.model.baslik.hesap = QStringLiteral("999"); },
+        {"unknown customer", [](HizliBelge& x) { x.model.baslik.hesap = QStringLiteral("999"); },
          HizliSatisMesaji::HesapBulunamadi},
-        {"zero rate", [](HizliBelge& x) {
+        {"zero rate",
+         [](HizliBelge& x) {
              x.model.baslik.paraBirimi = ParaUsd;
              x.model.baslik.usdKuru = Ondalik();
          },
          HizliSatisMesaji::KurYok},
-        {"number in use",
-         [](HizliBelge& x) { x.model.baslik.evrakNo = QStringLiteral("P20"); },
+        {"number in use", [](HizliBelge& x) { x.model.baslik.evrakNo = QStringLiteral("P20"); },
          HizliSatisMesaji::NumaraKullanimda},
         {"unit the card does not know",
          [](HizliBelge& x) {
@@ -288,11 +287,12 @@ TEST_P(HizliSatisKaydiTest, InvariantsHoldOverSavesAndDeletes) {
     ASSERT_EQ(kaydet(satis), std::nullopt);
     // VAT-inclusive prices: the VAT record takes the rounding, the ledger the grand total.
     EXPECT_DOUBLE_EQ(bakiye(), 0);
-    EXPECT_NEAR(tekDeger(sirket(),
-                         QStringLiteral("SELECT SUM(c.Tutar_Ytl) FROM Kayit k JOIN Cari_H c ON "
-                                        "c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 AND k.B_MID = "
-                                        "'001' AND k.B_Hs = 120")).toDouble(),
-                128.01, 1e-9);
+    EXPECT_NEAR(
+        tekDeger(sirket(), QStringLiteral("SELECT SUM(c.Tutar_Ytl) FROM Kayit k JOIN Cari_H c ON "
+                                          "c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 AND k.B_MID = "
+                                          "'001' AND k.B_Hs = 120"))
+            .toDouble(),
+        128.01, 1e-9);
     satis.pesin = false;
     satis.model.secenekler.taksitli = true;
     ASSERT_EQ(kaydet(satis), std::nullopt);

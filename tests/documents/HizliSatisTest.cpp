@@ -161,8 +161,7 @@ TEST_P(HizliSatisTest, SaveLoadAndDelete) {
     EXPECT_TRUE(mesajlar.mesajlar.contains(BelgeMesaji::KayitTamam))
         << mesajlar.mesajlar.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(h()->TxtFtr->text(), QStringLiteral("P1"));
-    EXPECT_EQ(kayitTurleri(QStringLiteral("P1")),
-              (QStringList{"27", "25", "26", "19"}));
+    EXPECT_EQ(kayitTurleri(QStringLiteral("P1")), (QStringList{"27", "25", "26", "19"}));
     const QString odeme = h()->TxtOdKyt->text();
     EXPECT_FALSE(odeme.isEmpty());
     // A second save rewrites in place.
@@ -174,7 +173,8 @@ TEST_P(HizliSatisTest, SaveLoadAndDelete) {
     h()->YENI->click();
     olaylar();
     EXPECT_EQ(h()->model().kalemSayisi(), 0);
-    EXPECT_EQ(h()->CmbHspAd->currentText(), QStringLiteral("Çağrı Ltd.")) << "Yeni keeps the header";
+    EXPECT_EQ(h()->CmbHspAd->currentText(), QStringLiteral("Çağrı Ltd."))
+        << "Yeni keeps the header";
     h()->OpPsn->setChecked(false);
     yaz(h()->TxtFtr, QStringLiteral("P1"));
     yaz(h()->TxtFtrNo, QStringLiteral("P1"));

@@ -50,8 +50,7 @@ HIZLISATIS::HIZLISATIS() : EvrakPenceresi(std::make_unique<HizliSatisPolitikasi>
 }
 
 HizliSatisPolitikasi& HIZLISATIS::hizliPolitika() {
-    return const_cast<HizliSatisPolitikasi&>(
-        static_cast<const HizliSatisPolitikasi&>(politika()));
+    return const_cast<HizliSatisPolitikasi&>(static_cast<const HizliSatisPolitikasi&>(politika()));
 }
 
 void HIZLISATIS::denetimleriKur() {
@@ -64,9 +63,9 @@ void HIZLISATIS::denetimleriKur() {
              DtVade, CmbTplmİsk, Chİsk, OpİskBrm, CmbYzc, CmbDzyn, OpYzdr, OpExc, StyleButon10}) {
         w->hide();
     }
-    const QStringList gizliEtiketler{"Depo",    "Plasiyer", "İskonto Oranı",       "Açıklama",
-                                     "Vade Tarihi", "İsk.Or.%", "İskonto", "Kullanılacak Yazıcı",
-                                     "Dizayn Dosyası"};
+    const QStringList gizliEtiketler{
+        "Depo",     "Plasiyer", "İskonto Oranı",       "Açıklama",      "Vade Tarihi",
+        "İsk.Or.%", "İskonto",  "Kullanılacak Yazıcı", "Dizayn Dosyası"};
     for (QLabel* e : findChildren<QLabel*>()) {
         if (gizliEtiketler.contains(e->text())) {
             e->hide();
@@ -175,8 +174,13 @@ void HIZLISATIS::kdvVarDegisti() {
 
 void HIZLISATIS::yeni() {
     const QString unvan = CmbHspAd->currentText();
-    const HesapKarti hesap{TxtAhs->text(), TxtGrp->text(), TxtHsp->text(), unvan,
-                           OpKdv->isChecked(), CmbPrBrm->currentText(), {}};
+    const HesapKarti hesap{TxtAhs->text(),
+                           TxtGrp->text(),
+                           TxtHsp->text(),
+                           unvan,
+                           OpKdv->isChecked(),
+                           CmbPrBrm->currentText(),
+                           {}};
     const QString tur = Cmbİslm->currentText();
     const QString usd = TxtDvzKur->text();
     const QString euro = TxtDvz2Kur->text();
@@ -216,8 +220,7 @@ void HIZLISATIS::hesapBarkodu() {
     try {
         const auto anahtar = hesapBarkodIle(sirket(), barkod);
         const std::optional<HesapKarti> h =
-            anahtar ? evrakverisi::hesapAnahtarIle(anahtar->first, anahtar->second)
-                    : std::nullopt;
+            anahtar ? evrakverisi::hesapAnahtarIle(anahtar->first, anahtar->second) : std::nullopt;
         if (!h) {
             mesajGoster(QStringLiteral("Hesap Bulunamadı"));
             return;

@@ -75,10 +75,8 @@ const YuklemeTuru yuklemeTurleri[] = {
     {Hizli_Alis_Kalemi, Hizli_Alis_Kdv, Diger_Hizli_Alis, &HizliAlisTuru, false},
 };
 
-const QString OdemeTurleri = QStringLiteral("%1, %2, %3")
-                                 .arg(Nakit_Tahsilat)
-                                 .arg(Pesin_Odeme)
-                                 .arg(Kredi_Karti_Tahsilat);
+const QString OdemeTurleri =
+    QStringLiteral("%1, %2, %3").arg(Nakit_Tahsilat).arg(Pesin_Odeme).arg(Kredi_Karti_Tahsilat);
 
 const HizliTur* hizliTur(const QString& ad) {
     for (const HizliTur& t : turlerTablosu) {
@@ -92,8 +90,8 @@ const HizliTur* hizliTur(const QString& ad) {
 const BelgeMesajlari& mesajlar() {
     using namespace HizliSatisMesaji;
     static const BelgeMesajlari m{
-        NumaraYok, BelgeMesaji::HesapSeciniz, TarihHatali, KalemYok, GecersizPara, KurYok,
-        NumaraKullanimda};
+        NumaraYok, BelgeMesaji::HesapSeciniz, TarihHatali, KalemYok, GecersizPara,
+        KurYok,    NumaraKullanimda};
     return m;
 }
 
@@ -205,7 +203,7 @@ class HizliKaydedici {
     // type of this save and are rewritten in place.
     void turuDegistir() const {
         const int diger = politika_.evrakKodu == tur_.kalem.evrakKodu ? tur_.diger.evrakKodu
-                                                                       : tur_.kalem.evrakKodu;
+                                                                      : tur_.kalem.evrakKodu;
         if (kayitliNo_.isEmpty() || diger == politika_.evrakKodu) {
             return;
         }
@@ -245,8 +243,9 @@ class HizliKaydedici {
         if (maliyetGider) {
             turler << *tur_.kalem.maliyetIslemi;
         }
-        iptal(QStringLiteral("Evrak_No = ? AND Evrak_Kodu = ? AND islem_Kod IN (?, ?) AND Sil = 0"),
-              {kayitliNo_, tur_.kalem.evrakKodu, turler.value(0), turler.value(1, turler.value(0))});
+        iptal(
+            QStringLiteral("Evrak_No = ? AND Evrak_Kodu = ? AND islem_Kod IN (?, ?) AND Sil = 0"),
+            {kayitliNo_, tur_.kalem.evrakKodu, turler.value(0), turler.value(1, turler.value(0))});
         m_.baslik.kdvKayitNo.clear();
         if (maliyetGider) {
             for (int i = 0; i < m_.kalemSayisi(); ++i) {
@@ -373,8 +372,8 @@ class HizliKaydedici {
     // kind, voided when the document is no longer paid at once.
     void odemeYaz(const Ondalik& genel) {
         const QString kosul = QStringLiteral("islem_Kod IN (%1)").arg(OdemeTurleri);
-        const QString eski = kendiKaydi(b_.odemeKayitNo, kosul, {}) ? b_.odemeKayitNo.trimmed()
-                                                                     : QString();
+        const QString eski =
+            kendiKaydi(b_.odemeKayitNo, kosul, {}) ? b_.odemeKayitNo.trimmed() : QString();
         const int islem = odemeIslemi();
         const bool kart = islem == Kredi_Karti_Tahsilat;
         const Ondalik tutar = kart ? b_.kartTutari.value_or(genel) : genel;
@@ -395,9 +394,9 @@ class HizliKaydedici {
         f.tarih = m_.baslik.tarih;
         f.vade = m_.baslik.vade;
         f.evrakNo = no_;
-        f.islemAdi = tekDeger(db_, QStringLiteral("SELECT islem FROM islem WHERE islem_Kod = ?"),
-                              {islem})
-                         .toString();
+        f.islemAdi =
+            tekDeger(db_, QStringLiteral("SELECT islem FROM islem WHERE islem_Kod = ?"), {islem})
+                .toString();
         const KasaHesabi karsi = kart ? posHesabi() : kasa();
         // Money in: the cash or POS account is charged and the customer credited; a purchase
         // paid at once charges the supplier.
@@ -407,8 +406,8 @@ class HizliKaydedici {
         const bool giris = politika_.stokGirer;
         f.borclu = giris ? parti : karsi;
         f.alacakli = giris ? karsi : parti;
-        f.aciklama = kart ? QStringLiteral("K.K.TahSilatı")
-                          : QString::fromUtf8(tur_.nakitAciklamasi);
+        f.aciklama =
+            kart ? QStringLiteral("K.K.TahSilatı") : QString::fromUtf8(tur_.nakitAciklamasi);
         f.doviz = m_.baslik.paraBirimi;
         f.ytl = tt.ytl.duzMetin();
         f.usd = tt.dvz1.duzMetin();
@@ -463,7 +462,7 @@ std::optional<QString> kaydetTurle(const QSqlDatabase& db, HizliBelge& belge, co
 }  // namespace
 
 std::optional<std::pair<QString, QString>> hesapBarkodIle(const QSqlDatabase& db,
-                                                           const QString& barkod) {
+                                                          const QString& barkod) {
     Sorgu s(db,
             QStringLiteral("SELECT Grupkod, MID1 FROM Hesaplar WHERE Sil = 0 AND MID2 = ? ORDER "
                            "BY Grupkod, MID1"),
@@ -502,9 +501,8 @@ std::optional<QString> hizliBelgeKaydet(const QSqlDatabase& db, HizliBelge& belg
     return kaydetTurle(db, belge, *tur, kullanici);
 }
 
-std::optional<QString> hizliIadeKaydet(const QSqlDatabase& db, EvrakModeli& model,
-                                       bool satisIadesi, bool digerSatis,
-                                       const QString& kullanici) {
+std::optional<QString> hizliIadeKaydet(const QSqlDatabase& db, EvrakModeli& model, bool satisIadesi,
+                                       bool digerSatis, const QString& kullanici) {
     HizliBelge b{model, digerSatis};
     const auto ret =
         kaydetTurle(db, b, *hizliTur(satisIadesi ? HizliSatisIadesi : HizliAlisIadesi), kullanici);
@@ -560,8 +558,8 @@ std::optional<YuklenenHizliBelge> hizliBelgeYukle(const QSqlDatabase& db,
         y.kartla = s.deger(1).toInt() == Kredi_Karti_Tahsilat;
         y.pesin = !y.kartla;
         if (y.kartla) {
-            y.pos = kayitliHesap(db, s.deger(2).toInt(), s.deger(3).toString(),
-                                 s.deger(4).toString());
+            y.pos =
+                kayitliHesap(db, s.deger(2).toInt(), s.deger(3).toString(), s.deger(4).toString());
         }
     }
     return y;

@@ -35,9 +35,9 @@ inline const QString KartTutariYok = QStringLiteral("Lütfen Kredi Kartı Tutar�
 // A quick sale or purchase as the window holds it: the document and how it is paid.
 struct HizliBelge {
     EvrakModeli model;
-    bool digerSatis = false;  // "Diğ.Satışlar": no VAT, no cost, types 16 and 17
-    bool pesin = false;       // "Peşin Satış": paid in cash at once
-    bool kartla = false;      // "K.Krt.Öd.": a sale paid by card
+    bool digerSatis = false;            // "Diğ.Satışlar": no VAT, no cost, types 16 and 17
+    bool pesin = false;                 // "Peşin Satış": paid in cash at once
+    bool kartla = false;                // "K.Krt.Öd.": a sale paid by card
     std::optional<KasaHesabi> pos;      // the POS account of a card payment
     std::optional<Ondalik> kartTutari;  // none: the grand total
     QString odemeKayitNo;               // Kayit_No of the payment record; empty when none
@@ -46,7 +46,7 @@ struct HizliBelge {
 // The account whose barcode (its user code MID2) was read, by its key: group and id. None
 // when no live account carries it.
 std::optional<std::pair<QString, QString>> hesapBarkodIle(const QSqlDatabase& db,
-                                                           const QString& barkod);
+                                                          const QString& barkod);
 // The POS accounts a card payment may go to: the named other accounts under 102.
 QList<KasaHesabi> posHesaplari(const QSqlDatabase& db);
 
@@ -88,9 +88,8 @@ int hizliBelgeSil(const QSqlDatabase& db, const QString& evrakNo, const QString&
 // sales return (types 3; kinds 9, 10, 11) or a purchase return (type 4, or 16 under
 // "Diğ.Satışlar"; kinds 12, 13), with no payment, no instalments and no number drawn. Lines
 // are netted of VAT when prices include it, as a sale's are.
-std::optional<QString> hizliIadeKaydet(const QSqlDatabase& db, EvrakModeli& model,
-                                       bool satisIadesi, bool digerSatis,
-                                       const QString& kullanici);
+std::optional<QString> hizliIadeKaydet(const QSqlDatabase& db, EvrakModeli& model, bool satisIadesi,
+                                       bool digerSatis, const QString& kullanici);
 
 // The dispatch-style posting the window carries for no control: the options row and one
 // stock line per line under the quick-sale codes (kind 25 of type 12 for a sale, kind 29 of
