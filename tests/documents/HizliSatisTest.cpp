@@ -10,8 +10,11 @@
 #include "documents/IrsaliyeOrtami.h"
 #include "documents/quicksale/HIZLISATIS.h"
 #include "documents/quicksale/HizliSatisMotoru.h"
+#include "instalments/TAKSIT.h"
+#include "instalments/TaksitKancalari.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/Pencereler.h"
 
@@ -28,6 +31,10 @@ class HizliSatisTest : public BelgeTesti {
         }
         hak(QStringLiteral("HIZLISATIS"), 1, 1);
         pencereKaydet<HIZLISATIS>(QStringLiteral("HIZLISATIS"));
+        pencereKaydet<TAKSIT>(QStringLiteral("TAKSIT"));
+        eskiTaksit_ = taksitKancalari();
+        taksitKancalari().soruSor = [](const QString&) { return true; };
+        taksitKancalari().yardimGoster = [](int) {};
         hesap(QStringLiteral("001"), QStringLiteral("Çağrı Ltd."), 1);
         calistir(sirket(), QStringLiteral("UPDATE Hesaplar SET MID2 = 'C001' WHERE MID1 = '001'"));
         // Lamba: price 2 (the sale's) 240 YTL at 18 % VAT, read by its barcode.
@@ -38,9 +45,14 @@ class HizliSatisTest : public BelgeTesti {
                                 "Hesap_Tur) VALUES (102, '01', '001', 'Pos Ziraat', 'C')"));
     }
     void TearDown() override {
+        if (!IsSkipped()) {
+            taksitKancalari() = eskiTaksit_;
+        }
         BelgeTesti::TearDown();
         pencereKaydiniKaldir(QStringLiteral("HIZLISATIS"));
+        pencereKaydiniKaldir(QStringLiteral("TAKSIT"));
     }
+    TaksitKancalari eskiTaksit_;
 
     HIZLISATIS* h() { return static_cast<HIZLISATIS*>(b.data()); }
     HIZLISATIS* ac() {
@@ -227,6 +239,45 @@ TEST_P(HizliSatisTest, ReadOnlyLeavesNothingThatWrites) {
     }
     okut(QStringLiteral("869001"));
     EXPECT_EQ(h()->model().kalemSayisi(), 0);
+}
+
+// A sale on instalments goes to the instalment window after the save, as the user's rights on
+// it allow: none, read and write, read only.
+TEST_P(HizliSatisTest, InstalmentHandOffByRights) {
+    struct Durum {
+        int okuma;
+        int yazma;
+        bool acilir;
+        bool yazar;
+    };
+    for (const Durum& d :
+         {Durum{0, 0, false, false}, Durum{1, 1, true, true}, Durum{1, 0, true, false}}) {
+        SCOPED_TRACE(d.okuma + d.yazma);
+        hak(QStringLiteral("TAKSIT"), d.okuma, d.yazma);
+        ASSERT_TRUE(ac());
+        hesapOkut(QStringLiteral("C001"));
+        okut(QStringLiteral("869001"));
+        h()->OpTkst->setChecked(true);
+        EXPECT_FALSE(h()->OpPsn->isChecked());
+        mesajlar.mesajlar.clear();
+        h()->KAYDET->click();
+        olaylar();
+        const QString no = h()->TxtFtrNo->text();
+        ASSERT_FALSE(no.isEmpty());
+        auto* t = qobject_cast<TAKSIT*>(acikPencere(QStringLiteral("TAKSIT")));
+        EXPECT_EQ(t != nullptr, d.acilir);
+        if (t != nullptr) {
+            EXPECT_EQ(t->TxtFtrNo->text(), no);
+            EXPECT_EQ(t->TxtGnTplm->text(), h()->TxtGnTplm->text());
+            EXPECT_EQ(t->KAYDET->isEnabled(), d.yazar);
+            pencereyiKapat(t);
+        } else {
+            EXPECT_TRUE(mesajlar.mesajlar.contains(BelgeMesaji::TaksitYetkisiYok));
+        }
+        EXPECT_EQ(kayitTurleri(no), (QStringList{"27", "25", "26"})) << "no cash with instalments";
+        pencereyiKapat(b);
+        olaylar();
+    }
 }
 
 ONM_MOTORLAR(HizliSatisTest);
