@@ -85,12 +85,15 @@ TEST_P(HizliSatisEkrani, AScannedSaleSavedReloadedPaidByCardAndDeleted) {
     okut(h->TxtBrcd, QStringLiteral("869001"));
     ASSERT_EQ(h->model().kalemSayisi(), 2);
     EXPECT_EQ(h->TxtGnTplm->text(), QStringLiteral("271,40"));
+    EXPECT_EQ(h->TxtTplm->text(), QStringLiteral("271,40"));
+    EXPECT_EQ(h->TxtKdvTplm->text(), QStringLiteral("41,40"));
     EXPECT_TRUE(ekrandaOlmali(h));
     resimKaydet(QStringLiteral("hizli-satis"));
 
     tikla(h->KAYDET);
     const QString no = h->TxtFtr->text();
-    EXPECT_EQ(no, QStringLiteral("P1"));
+    // The template's counter of series "P" stands at 0.
+    EXPECT_EQ(no, QStringLiteral("P0"));
     EXPECT_EQ(canli(no), 6);  // two costs, two lines, the VAT and the cash
 
     tikla(h->YENI);

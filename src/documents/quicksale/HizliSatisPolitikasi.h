@@ -58,6 +58,8 @@ class HizliSatisPolitikasi final : public EvrakPolitikasi {
                 return varsayilan;
         }
     }
+    // With VAT included TOPLAM is the lines as they stand.
+    bool kdvDahilToplamBrut() const override { return true; }
     bool numarayiKayitAlir() const override { return true; }
     void toplamlariUyarla(EvrakToplamlari& t) const override {
         if (kdvYok) {
