@@ -241,6 +241,86 @@ TEST_P(HizliSatisTest, ReadOnlyLeavesNothingThatWrites) {
     EXPECT_EQ(h()->model().kalemSayisi(), 0);
 }
 
+// The line amount and the five totals as the boxes steer them: 3 x 2,5 USD at 30 is 225,00;
+// one line of 118 at 18 % with VAT included, on top, and under "Diğ.Satışlar".
+TEST_P(HizliSatisTest, LineAmountAndTotalsCaseTables) {
+    ASSERT_TRUE(ac());
+    yaz(h()->TxtMktr1, QStringLiteral("3"));
+    h()->CmbBrmFyt->setEditText(QStringLiteral("2,5"));
+    h()->CmbPr->setCurrentText(ParaUsd);
+    yaz(h()->TxtDvzKur, QStringLiteral("30"));
+    h()->TTRHESAPLA();
+    EXPECT_EQ(h()->TxtTtr->text(), QStringLiteral("225,00"));
+
+    h()->OpBrcd->setChecked(false);
+    hesapOkut(QStringLiteral("C001"));
+    okut(QStringLiteral("869001"));
+    EXPECT_EQ(h()->model().kalemSayisi(), 0) << "without quick barcode the scan only fills";
+    EXPECT_EQ(h()->CmbBrmFyt->currentText(), QStringLiteral("240,00"));
+    h()->CmbPr->setCurrentText(ParaYtl);
+    yaz(h()->TxtMktr1, QStringLiteral("1"));
+    enter(h()->TxtMktr1);
+    yaz(h()->CmbBrmFyt, QStringLiteral("118"));
+    enter(h()->CmbBrmFyt);
+    h()->TxtTtr->setFocus();
+    enter(h()->TxtTtr);
+    olaylar();
+    ASSERT_EQ(h()->model().kalemSayisi(), 1);
+    struct Durum {
+        const char* ad;
+        bool kdvDahil;
+        bool diger;
+        const char* T;
+        const char* A;
+        const char* K;
+        const char* G;
+    };
+    const Durum durumlar[] = {{"VAT included", true, false, "118,00", "100,00", "18,00", "118,00"},
+                              {"VAT on top", false, false, "118,00", "118,00", "21,24", "139,24"},
+                              {"Diğ.Satışlar", false, true, "118,00", "118,00", "0,00", "118,00"}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        h()->OpKdvVar->setChecked(d.diger);
+        h()->OpKdv->setChecked(d.kdvDahil);
+        h()->HESAPLA();
+        EXPECT_EQ(h()->TxtTplm->text().toStdString(), d.T);
+        EXPECT_EQ(h()->TxtİskTplm->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(h()->TxtAraTplm->text().toStdString(), d.A);
+        EXPECT_EQ(h()->TxtKdvTplm->text().toStdString(), d.K);
+        EXPECT_EQ(h()->TxtGnTplm->text().toStdString(), d.G);
+    }
+    // "Ekle" with no stock in the entry line refuses.
+    mesajlar.mesajlar.clear();
+    h()->StyleButon3->click();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{QStringLiteral("Lütfen Stok Seçimini Yapınız")});
+}
+
+// The stock question: a sale of a card with no stock asks; a service card or a purchase never.
+TEST_P(HizliSatisTest, StockWarningCases) {
+    stok(2, QStringLiteral("S2"), QStringLiteral("Montaj"), 20, {}, 1, QStringLiteral("869002"), 0);
+    struct Durum {
+        const char* ad;
+        const char* tur;
+        const char* barkod;
+        bool sorar;
+    };
+    const Durum durumlar[] = {{"no movement", "Hızlı Satış", "869001", true},
+                              {"service card", "Hızlı Satış", "869002", false},
+                              {"purchase", "Hızlı Alış", "869001", false}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ASSERT_TRUE(ac());
+        h()->Cmbİslm->setEditText(QString::fromUtf8(d.tur));
+        sorular.clear();
+        okut(QString::fromUtf8(d.barkod));
+        EXPECT_EQ(h()->model().kalemSayisi(), 1);
+        EXPECT_EQ(sorular.contains(QStringLiteral("Ürün Stoklarda Yok Devam Edilsin mi?")),
+                  d.sorar);
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
 // A sale on instalments goes to the instalment window after the save, as the user's rights on
 // it allow: none, read and write, read only.
 TEST_P(HizliSatisTest, InstalmentHandOffByRights) {
