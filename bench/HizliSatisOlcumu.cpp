@@ -167,29 +167,11 @@ void HizliSatisKaydet(benchmark::State& durum) {
     }
 }
 
-std::vector<int> modlar() {
-    std::vector<int> l{DepolamaGomulu};
-    if (!qEnvironmentVariableIsEmpty("ONMUHASEBE_PG")) {
-        l.push_back(DepolamaSunucu);
-    }
-    return l;
-}
-
-void motorlar(benchmark::internal::Benchmark* b) {
-    for (int mod : modlar()) {
-        b->Arg(mod);
-    }
-}
-
-void kayitlar(benchmark::internal::Benchmark* b) {
-    for (int mod : modlar()) {
-        b->Args({mod, 0});
-        b->Args({mod, 1});
-    }
-}
-
-BENCHMARK(BarkodOkut)->Apply(motorlar)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(HizliSatisKaydet)->Apply(kayitlar)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BarkodOkut)->Apply(olcum::motorlar)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(HizliSatisKaydet)
+    ->Apply(olcum::motorlarVeIkiCesit)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace
 

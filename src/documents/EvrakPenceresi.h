@@ -253,6 +253,8 @@ class EvrakPenceresi : public QWidget {
     void unvanCoz();
     QString hesapAnahtari() const;
     void hesabiAl(const HesapKarti& h);
+    // The account's key, VAT option and (for a new document) currency into the header.
+    void hesapAlanlariniYaz(const HesapKarti& h);
     void hesapListedenSecildi(int sira);
     QWidget* hesapSecicisi(const QString& arama);
     void hizliHesapKarti(const QString& unvan);
