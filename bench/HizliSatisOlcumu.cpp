@@ -67,7 +67,7 @@ VeritabaniAdresi hazirVeritabani(int mod) {
         });
 }
 
-// What a scan does before the window draws: the card by its barcode and by its code, the
+// What a scan does before the window draws: the card by its barcode and by its key, the
 // stock on hand for the warning, the costing method and the cost of one, the line added (or
 // joined to its line) and the five totals.
 void BarkodOkut(benchmark::State& durum) {
@@ -75,14 +75,17 @@ void BarkodOkut(benchmark::State& durum) {
         return;
     }
     oturum().SirketBaglanti = hazirVeritabani(static_cast<int>(durum.range(0)));
+    const QSqlDatabase db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
     EvrakModeli m;
     m.secenekler.kdvDahil = true;
     int i = 0;
     for (auto _ : durum) {
         const QString barkod =
             QStringLiteral("869%1").arg((i++ * 7919) % KartSayisi, 7, 10, QLatin1Char('0'));
-        const std::optional<EvrakStokKarti> kart = evrakverisi::stokBarkodIle(barkod);
-        if (!kart || !evrakverisi::stokKoduIle(kart->kod)) {
+        const std::optional<QString> anahtar = barkodluKart(db, barkod);
+        const std::optional<EvrakStokKarti> kart =
+            anahtar ? evrakverisi::stokSidIle(*anahtar) : std::nullopt;
+        if (!kart || !evrakverisi::stokSidIle(kart->sid)) {
             durum.SkipWithError("card not found");
             break;
         }

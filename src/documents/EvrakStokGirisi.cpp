@@ -141,7 +141,7 @@ void EvrakPenceresi::barkodAra() {
         return;
     }
     try {
-        const std::optional<EvrakStokKarti> kart = evrakverisi::stokBarkodIle(barkod);
+        const std::optional<EvrakStokKarti> kart = barkodKarti(barkod);
         if (kart) {
             kartiYaz(*kart, model_.maskeler.fiyat, true);
             barkodBulundu();
@@ -165,6 +165,10 @@ void EvrakPenceresi::barkodAra() {
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
+}
+
+std::optional<EvrakStokKarti> EvrakPenceresi::barkodKarti(const QString& barkod) const {
+    return evrakverisi::stokBarkodIle(barkod);
 }
 
 void EvrakPenceresi::barkodBulundu() {

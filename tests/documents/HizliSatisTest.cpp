@@ -159,6 +159,17 @@ TEST_P(HizliSatisTest, ScansAddLinesAndMerge) {
     EXPECT_TRUE(mesajlar.mesajlar.contains(QStringLiteral("Hesap Bulunamadı")));
     ASSERT_TRUE(b);
     EXPECT_EQ(h()->model().kalemSayisi(), 1);
+    // The card's second code is read like its barcode, and both as typed.
+    calistir(sirket(),
+             QStringLiteral("UPDATE Stok_Tanim SET Stok_Kodu2 = 'X77' WHERE SID2 = '0001'"));
+    h()->OpKdvVar->setChecked(false);
+    okut(QStringLiteral("X77"));
+    EXPECT_EQ(hucreMetni(0, KalemMiktar), QStringLiteral("3"));
+    mesajlar.mesajlar.clear();
+    okut(QStringLiteral("x77"));
+    EXPECT_EQ(mesajlar.mesajlar.value(0), QStringLiteral("Stok Bulunamadı."))
+        << mesajlar.mesajlar.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(h()->model().kalemSayisi(), 1);
 }
 
 // "Kaydet" numbers the sale from series "P" and posts it with its cash; the number loads it

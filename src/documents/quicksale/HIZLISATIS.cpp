@@ -254,10 +254,16 @@ void HIZLISATIS::kartTutariBirakildi() {
     }
 }
 
+std::optional<EvrakStokKarti> HIZLISATIS::barkodKarti(const QString& barkod) const {
+    // The barcode or the second code, as typed.
+    const std::optional<QString> sid = barkodluKart(sirket(), barkod);
+    return sid ? evrakverisi::stokSidIle(*sid) : std::nullopt;
+}
+
 void HIZLISATIS::barkodBulundu() {
     // The scan takes the type's price: a sale's second price, a purchase's first.
     try {
-        const std::optional<EvrakStokKarti> kart = evrakverisi::stokKoduIle(TxtStkKd->text());
+        const std::optional<EvrakStokKarti> kart = evrakverisi::stokSidIle(TxtSid->text());
         if (kart) {
             const int sira = Cmbİslm->currentText() == HizliSatisTuru ? 1 : 0;
             const QString para = kart->fiyatBirimi[sira];

@@ -38,6 +38,7 @@ class HIZLISATIS : public EvrakPenceresi {
 
   protected:
     void evrakAc() override;
+    std::optional<EvrakStokKarti> barkodKarti(const QString& barkod) const override;
     void barkodBulundu() override;
 
   private:

@@ -474,6 +474,17 @@ std::optional<std::pair<QString, QString>> hesapBarkodIle(const QSqlDatabase& db
     return std::make_pair(s.deger(0).toString(), s.deger(1).toString());
 }
 
+std::optional<QString> barkodluKart(const QSqlDatabase& db, const QString& barkod) {
+    const QVariant sid = tekDeger(db,
+                                  QStringLiteral("SELECT SID2 FROM Stok_Tanim WHERE (Barkod = ? OR "
+                                                 "Stok_Kodu2 = ?) AND Sil = 0 ORDER BY SID1"),
+                                  {barkod, barkod});
+    if (!sid.isValid() || sid.isNull()) {
+        return std::nullopt;
+    }
+    return sid.toString();
+}
+
 QList<KasaHesabi> posHesaplari(const QSqlDatabase& db) {
     Sorgu s(db,
             QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi FROM Diger_Hs WHERE "

@@ -47,6 +47,8 @@ struct HizliBelge {
 // when no live account carries it.
 std::optional<std::pair<QString, QString>> hesapBarkodIle(const QSqlDatabase& db,
                                                           const QString& barkod);
+// The key (SID2) of the live card whose barcode or second code is the scanned text, as typed.
+std::optional<QString> barkodluKart(const QSqlDatabase& db, const QString& barkod);
 // The POS accounts a card payment may go to: the named other accounts under 102.
 QList<KasaHesabi> posHesaplari(const QSqlDatabase& db);
 
