@@ -475,10 +475,13 @@ std::optional<std::pair<QString, QString>> hesapBarkodIle(const QSqlDatabase& db
 }
 
 std::optional<QString> barkodluKart(const QSqlDatabase& db, const QString& barkod) {
-    const QVariant sid = tekDeger(db,
-                                  QStringLiteral("SELECT SID2 FROM Stok_Tanim WHERE (Barkod = ? OR "
-                                                 "Stok_Kodu2 = ?) AND Sil = 0 ORDER BY SID1"),
-                                  {barkod, barkod});
+    // Two indexed reads rather than one OR, which SQLite would answer by reading every card.
+    const QVariant sid = tekDeger(
+        db,
+        QStringLiteral("SELECT SID2 FROM (SELECT SID2, SID1 FROM Stok_Tanim WHERE Barkod = "
+                       "? AND Sil = 0 UNION ALL SELECT SID2, SID1 FROM Stok_Tanim WHERE "
+                       "Stok_Kodu2 = ? AND Sil = 0) AS t ORDER BY SID1"),
+        {barkod, barkod});
     if (!sid.isValid() || sid.isNull()) {
         return std::nullopt;
     }
