@@ -148,30 +148,18 @@ void FaturaSatirlariniOku(benchmark::State& durum) {
     durum.counters["satir"] = satir;
 }
 
-std::vector<int> modlar() {
-    std::vector<int> l{DepolamaGomulu};
-    if (!qEnvironmentVariableIsEmpty("ONMUHASEBE_PG")) {
-        l.push_back(DepolamaSunucu);
-    }
-    return l;
-}
-
-void motorlar(benchmark::internal::Benchmark* b) {
-    for (int mod : modlar()) {
-        b->Arg(mod);
-    }
-}
-
-void belgeler(benchmark::internal::Benchmark* b) {
-    for (int mod : modlar()) {
-        b->Args({mod, 0});
-        b->Args({mod, 1});
-    }
-}
-
-BENCHMARK(YeniFatura)->Apply(belgeler)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(AyniFaturaYeniden)->Apply(belgeler)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(FaturaSatirlariniOku)->Apply(motorlar)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(YeniFatura)
+    ->Apply(olcum::motorlarVeIkiCesit)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK(AyniFaturaYeniden)
+    ->Apply(olcum::motorlarVeIkiCesit)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK(FaturaSatirlariniOku)
+    ->Apply(olcum::motorlar)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace
 

@@ -185,6 +185,28 @@ inline KayitYazici cariKayitYazici(const QSqlDatabase& db, int islemKodu) {
                         "Tutar_Ytl, Tutar_Dvz1, Tutar_Dvz2) VALUES (?, ?, ?, 1, ?, ?, ?)")});
 }
 
+// The engines a run measures: SQLite always, the server when ONMUHASEBE_PG is set.
+inline std::vector<int> modlar() {
+    std::vector<int> l{DepolamaGomulu};
+    if (!qEnvironmentVariableIsEmpty("ONMUHASEBE_PG")) {
+        l.push_back(DepolamaSunucu);
+    }
+    return l;
+}
+
+// A benchmark's arguments: each engine alone, or each engine with each of two variants (0, 1).
+inline void motorlar(benchmark::internal::Benchmark* b) {
+    for (int mod : modlar()) {
+        b->Arg(mod);
+    }
+}
+inline void motorlarVeIkiCesit(benchmark::internal::Benchmark* b) {
+    for (int mod : modlar()) {
+        b->Args({mod, 0});
+        b->Args({mod, 1});
+    }
+}
+
 // The program's benchmarks as the command line picks them, the connections closed after.
 inline int olcumleriCalistir(int argc, char** argv) {
     QCoreApplication uygulama(argc, argv);

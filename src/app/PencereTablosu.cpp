@@ -10,6 +10,7 @@
 #include "cash/KASAISLEM.h"
 #include "cash/TAHSILAT.h"
 #include "documents/dispatch/IRSALIYE.h"
+#include "documents/quicksale/HIZLISATIS.h"
 #include "documents/invoice/FATURA.h"
 #include "documents/invoice/FORMDIZAYN.h"
 #include "shell/Pencereler.h"
@@ -123,6 +124,7 @@ void pencereleriKaydet() {
     pencereKaydet<FORMDIZAYN>(QStringLiteral("FORMDIZAYN"));
     // Dispatch note.
     pencereKaydet<IRSALIYE>(QStringLiteral("IRSALIYE"));
+    pencereKaydet<HIZLISATIS>(QStringLiteral("HIZLISATIS"));
 
     // Cash.
     pencereKaydet<KASAISLEM>(QStringLiteral("KASAISLEM"));

@@ -75,6 +75,12 @@ QString EvrakPenceresi::hesapAnahtari() const {
 }
 
 void EvrakPenceresi::hesabiAl(const HesapKarti& h) {
+    hesapAlanlariniYaz(h);
+    TxtHsp->setFocus(Qt::OtherFocusReason);
+    TUSGONDER();
+}
+
+void EvrakPenceresi::hesapAlanlariniYaz(const HesapKarti& h) {
     TxtAhs->setText(h.anaHesap);
     TxtGrp->setText(h.grup);
     TxtHsp->setText(h.hesap);
@@ -84,8 +90,12 @@ void EvrakPenceresi::hesabiAl(const HesapKarti& h) {
         CmbPrBrm->setEditText(h.paraBirimi);
         kurlariYenile();
     }
-    TxtHsp->setFocus(Qt::OtherFocusReason);
-    TUSGONDER();
+}
+
+void EvrakPenceresi::hesapKartiniAl(const HesapKarti& h) {
+    CmbHspAd->setEditText(h.unvan);
+    anahtarUnvani_ = CmbHspAd->currentText();
+    hesapAlanlariniYaz(h);
 }
 
 void EvrakPenceresi::hesapListedenSecildi(int sira) {

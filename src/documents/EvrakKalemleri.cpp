@@ -126,6 +126,15 @@ void EvrakPenceresi::VERIEKLE() {
         if (duzenlenen) {
             // A purchase line of a lot keeps the cost it had.
             model_.kalemDegistir(*duzenlenen, k, !lotlu || k.alisFiyati.has_value());
+        } else if (const int ayni = birlesecekKalem(k); ayni >= 0) {
+            // The same stock at the same unit, price and lot adds to its line.
+            const EvrakKalemi& e = model_.kalem(ayni);
+            k.miktar += e.miktar;
+            k.tutar += e.tutar;
+            if (e.alisFiyati || k.alisFiyati) {
+                k.alisFiyati = e.alisFiyati.value_or(Ondalik()) + k.alisFiyati.value_or(Ondalik());
+            }
+            model_.kalemDegistir(ayni, k, true);
         } else {
             model_.kalemEkle(k);
             GRID2->setRowCount(GRID2->rowCount() + 1);
@@ -148,6 +157,21 @@ void EvrakPenceresi::VERIEKLE() {
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
+}
+
+int EvrakPenceresi::birlesecekKalem(const EvrakKalemi& k) const {
+    if (!politika_->kalemleriBirlestirir()) {
+        return -1;
+    }
+    for (int i = 0; i < model_.kalemSayisi(); ++i) {
+        const EvrakKalemi& e = model_.kalem(i);
+        if (e.sid.trimmed() == k.sid.trimmed() && e.birim == k.birim &&
+            e.birimFiyat == k.birimFiyat && e.lotNo.trimmed() == k.lotNo.trimmed() &&
+            e.kdvOrani == k.kdvOrani) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 void EvrakPenceresi::KALEMSIL() {

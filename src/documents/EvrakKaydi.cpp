@@ -39,7 +39,7 @@ bool EvrakPenceresi::belgeyiKaydet(const QString& numaraYok, const BelgeKaydedic
     if (Cmbİslm->currentText().isEmpty() || !politika().turler().contains(Cmbİslm->currentText())) {
         return eksik(BelgeMesaji::TurSeciniz);
     }
-    if (TxtFtr->text().isEmpty()) {
+    if (TxtFtr->text().isEmpty() && !politika().numarayiKayitAlir()) {
         return eksik(numaraYok);
     }
     if (CmbHspAd->currentText().isEmpty() || TxtAhs->text().isEmpty() || TxtGrp->text().isEmpty() ||

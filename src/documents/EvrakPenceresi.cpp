@@ -183,7 +183,7 @@ void EvrakPenceresi::closeEvent(QCloseEvent* olay) {
 }
 
 void EvrakPenceresi::CIK_Click() {
-    if (KydYzdr->text().trimmed() == QLatin1String("1") &&
+    if (KydYzdr->text().trimmed() == QLatin1String("1") && politika_->kapatirkenSorar() &&
         !evrakKancalari().soruSor(politika_->kapatmaSorusu())) {
         return;
     }

@@ -219,6 +219,14 @@ class EvrakPenceresi : public QWidget {
     virtual void turBirakildi();
     // Where Enter and the Left arrow lead from a box, for a document whose chain differs.
     void zincirBagla(QWidget* kutu, QWidget* sonraki, QWidget* onceki);
+    // The card a scanned barcode names (the invoice's look-up here); none when no card has it.
+    virtual std::optional<EvrakStokKarti> barkodKarti(const QString& barkod) const;
+    // A barcode found its card and filled the entry line: the document's next step (the depot
+    // box here).
+    virtual void barkodBulundu();
+    // The account of that card into the header as a look-up of its title takes it, the focus
+    // left where it is.
+    void hesapKartiniAl(const HesapKarti& h);
 
   private:
     struct Alan {
@@ -247,6 +255,8 @@ class EvrakPenceresi : public QWidget {
     void unvanCoz();
     QString hesapAnahtari() const;
     void hesabiAl(const HesapKarti& h);
+    // The account's key, VAT option and (for a new document) currency into the header.
+    void hesapAlanlariniYaz(const HesapKarti& h);
     void hesapListedenSecildi(int sira);
     QWidget* hesapSecicisi(const QString& arama);
     void hizliHesapKarti(const QString& unvan);
@@ -285,6 +295,8 @@ class EvrakPenceresi : public QWidget {
     // Grid.
     void izgarayiYaz();
     void satirYaz(int satir);
+    // The line a new entry joins when the document merges repeated stock; -1 for none.
+    int birlesecekKalem(const EvrakKalemi& k) const;
     void satiriGeriAl(int satir);
     void aciklamaAc(const QPoint& nokta);
     void aciklamaDegisti(const QString& metin);

@@ -6,10 +6,11 @@
 //   birimMaliyetAlir, lotRotasi, numaraSerisi, plasiyerTuru), its print rules
 //   (baskiKurallari) and kaydet, which calls the window's belgeyiKaydet with the
 //   document's engine; where it differs, kalemSutunGenisligi, kdvDahilToplamBrut,
-//   gecersizMiktar, barkodHizliKartAcar and paneliHerAcilistaHazirla;
+//   gecersizMiktar, barkodHizliKartAcar, paneliHerAcilistaHazirla, numarayiKayitAlir,
+//   toplamlariUyarla, kalemleriBirlestirir and kapatirkenSorar;
 // - a window deriving from EvrakPenceresi that overrides what the kind has: evrakAc
 //   (Enter in TxtFtrNo: yuklenecekNo, yuklemeIstegi, the engine's load,
-//   yukleneniGoster), grupla, plasiyerHesapla, turBirakildi; it rebinds its own key
+//   yukleneniGoster), grupla, plasiyerHesapla, turBirakildi, barkodBulundu; it rebinds its own key
 //   chain with zincirBagla, hides what it does not use and connects "Sil" to
 //   belgeyiSil with the engine's delete;
 // - a widget-free engine (save, load, delete) built from documents/BelgeKaydi.h.
@@ -26,6 +27,7 @@ namespace onm {
 
 class EvrakPenceresi;
 struct BaskiKurallari;
+struct EvrakToplamlari;
 
 // What differs between the document windows (invoice, dispatch note, order, quick sale) that
 // share one base: names, captions, the document types and the rules tied to a type. The base
@@ -70,6 +72,16 @@ class EvrakPolitikasi {
     virtual QString gecersizMiktar() const { return QStringLiteral("1"); }
     // Whether a barcode no card has opens the quick stock card (for a user who may write).
     virtual bool barkodHizliKartAcar() const { return true; }
+
+    // Whether the save draws the number of a document saved with an empty number box.
+    virtual bool numarayiKayitAlir() const { return false; }
+    // The totals as the document shows and posts them (a document without VAT takes it out).
+    virtual void toplamlariUyarla(EvrakToplamlari& /*toplam*/) const {}
+    // Whether a new line of a stock already on the document at the same unit, price and lot
+    // adds to that line.
+    virtual bool kalemleriBirlestirir() const { return false; }
+    // Whether leaving with unsaved changes asks first.
+    virtual bool kapatirkenSorar() const { return true; }
 
     // What the document's print writes, beside what every document prints alike.
     virtual const BaskiKurallari& baskiKurallari() const = 0;

@@ -56,7 +56,8 @@ void EvrakPenceresi::TTRHESAPLA() {
 
 void EvrakPenceresi::HESAPLA() {
     secenekleriAl();
-    const EvrakToplamlari t = model_.toplamlar();
+    EvrakToplamlari t = model_.toplamlar();
+    politika_->toplamlariUyarla(t);
     const QString& m = model_.maskeler.tutar;
     TxtTplm->setText(t.toplam.bicimle(m));
     TxtKdvTplm->setText(t.kdv.bicimle(m));

@@ -1,0 +1,387 @@
+#include "documents/quicksale/HIZLISATIS.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QShortcut>
+
+#include "core/Bildirim.h"
+#include "core/HataRaporu.h"
+#include "core/Oturum.h"
+#include "core/Yetki.h"
+#include "documents/BelgeKaydi.h"
+#include "documents/quicksale/HizliSatisPolitikasi.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/widgets/Frames.h"
+#include "platform/widgets/StyleButon.h"
+#include "platform/widgets/Twip.h"
+
+namespace onm {
+namespace {
+
+QSqlDatabase sirket() {
+    return Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+}
+
+QCheckBox* isaret(QWidget* ust, const char* ad, const char* baslik, float sol, float tepe,
+                  float en) {
+    auto* k = denetim<QCheckBox>(ust, ad, sol, tepe, en, 255);
+    k->setText(QString::fromUtf8(baslik));
+    return k;
+}
+
+void etiket(QWidget* ust, const char* metin, float sol, float tepe, float en = 1200) {
+    denetim<QLabel>(ust, sol, tepe, en, 255)->setText(QString::fromUtf8(metin));
+}
+
+}  // namespace
+
+bool HizliSatisPolitikasi::kaydet(EvrakPenceresi& pencere) {
+    return static_cast<HIZLISATIS&>(pencere).kaydet();
+}
+
+HIZLISATIS::HIZLISATIS() : EvrakPenceresi(std::make_unique<HizliSatisPolitikasi>()) {
+    denetimleriKur();
+    baglantilariKur();
+}
+
+HizliSatisPolitikasi& HIZLISATIS::hizliPolitika() {
+    return const_cast<HizliSatisPolitikasi&>(static_cast<const HizliSatisPolitikasi&>(politika()));
+}
+
+void HIZLISATIS::denetimleriKur() {
+    TxtFtr->setMaxLength(15);
+    TxtFtr->setReadOnly(true);
+    TxtAck->setText(HizliSatisTuru);
+    // No depot, salesman, discount, print, grouping or due date of its own on the counter.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             CmbDp, CmbPlsyr, YENIKART, StyleButon9, Frames3, BtnYzdr, Cmbİsk, Txtİsk, TxtAck,
+             DtVade, CmbTplmİsk, Chİsk, OpİskBrm, CmbYzc, CmbDzyn, OpYzdr, OpExc, StyleButon10}) {
+        w->hide();
+    }
+    const QStringList gizliEtiketler{
+        "Depo",     "Plasiyer", "İskonto Oranı",       "Açıklama",      "Vade Tarihi",
+        "İsk.Or.%", "İskonto",  "Kullanılacak Yazıcı", "Dizayn Dosyası"};
+    for (QLabel* e : findChildren<QLabel*>()) {
+        if (gizliEtiketler.contains(e->text())) {
+            e->hide();
+        }
+    }
+    OpTkst->setText(QStringLiteral("Taksitli Sat."));
+    OpLot->setText(QStringLiteral("Lot Kullan"));
+
+    QWidget* f = Frames1;
+    etiket(f, "Hsp.Barkodu", 240, 1160);
+    TxtHspBrkd = denetim<QLineEdit>(f, "TxtHspBrkd", 1440, 1160, 1800, 315);
+    OpPsn = isaret(f, "OpPsn", "Peşin Satış", 240, 1560, 1400);
+    OpKK = isaret(f, "OpKK", "K.Krt.Öd.", 1700, 1560, 1300);
+    OpKdvVar = isaret(f, "OpKdvVar", "Diğ.Satışlar", 3100, 1560, 1500);
+    OpBrcd = isaret(f, "OpBrcd", "Hızlı Barkod", 4700, 1560, 1500);
+    TxtSonFyt = denetim<QLineEdit>(f, "TxtSonFyt", 9600, 1060, 3700, 760);
+    TxtSonFyt->setReadOnly(true);
+    TxtSonFyt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont yazi = TxtSonFyt->font();
+    yazi.setBold(true);
+    yazi.setPointSize(26);
+    TxtSonFyt->setFont(yazi);
+    TxtSonFyt->setStyleSheet(QStringLiteral("color: red;"));
+    TxtOdKyt = denetim<QLineEdit>(f, "TxtOdKyt", 0, 0, 100, 100);
+    TxtOdKyt->hide();
+
+    // The card panel stands where the print panel of the other documents does.
+    Frames2->setCaption(QStringLiteral("Kredi Kartı Ödemesi"));
+    etiket(Frames2, "Pos Hesabı", 120, 300, 1700);
+    CmbPos = denetim<QComboBox>(Frames2, "CmbPos", 1850, 300, 3300, 315);
+    etiket(Frames2, "Bakiye", 120, 700, 1700);
+    TxtKKTtr = denetim<QLineEdit>(Frames2, "TxtKKTtr", 1850, 700, 1800, 315);
+    TxtKKTtr->setAlignment(Qt::AlignRight);
+    StyleButon7->setText(QStringLiteral("Kaydet"));
+
+    OpKdv->setChecked(true);
+    OpPsn->setChecked(true);
+    OpBrcd->setChecked(true);
+}
+
+void HIZLISATIS::baglantilariKur() {
+    zincirBagla(TxtDvz2Kur, TxtLot, TxtDvzKur);
+    zincirBagla(TxtLot, TxtBrcd, TxtDvz2Kur);
+    zincirBagla(CmbPr, TxtTtr, CmbBrmFyt);
+    zincirBagla(TxtTtr, nullptr, TxtKdv);
+    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    f5->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f5, &QShortcut::activated, this, [this] {
+        TxtBrcd->setFocus(Qt::ShortcutFocusReason);
+        TxtBrcd->selectAll();
+    });
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    f2->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f2, &QShortcut::activated, this,
+            [this] { TxtHspBrkd->setFocus(Qt::ShortcutFocusReason); });
+    connect(TxtHspBrkd, &QLineEdit::returnPressed, this, [this] { hesapBarkodu(); });
+
+    // Cash excludes card and instalments; card and instalments may go together.
+    connect(OpPsn, &QCheckBox::toggled, this, [this](bool t) {
+        if (t) {
+            OpKK->setChecked(false);
+            OpTkst->setChecked(false);
+        }
+    });
+    connect(OpTkst, &QCheckBox::toggled, this, [this](bool t) {
+        if (t) {
+            OpPsn->setChecked(false);
+        }
+    });
+    connect(OpKK, &QCheckBox::toggled, this, [this](bool t) {
+        if (t) {
+            OpPsn->setChecked(false);
+            posDoldur();
+        } else {
+            CmbPos->clear();
+        }
+    });
+    connect(OpKdvVar, &QCheckBox::toggled, this, [this] { kdvVarDegisti(); });
+    connect(OpKdv, &QCheckBox::toggled, this, [this](bool t) {
+        if (t) {
+            OpKdvVar->setChecked(false);
+        }
+    });
+
+    // "Yeni", "Sil" and the card panel's buttons are this window's own.
+    YENI->disconnect(this);
+    connect(YENI, &QPushButton::clicked, this, [this] { yeni(); });
+    Sil_->disconnect(this);
+    connect(Sil_, &QPushButton::clicked, this, [this] { sil(); });
+    StyleButon7->disconnect(this);
+    connect(StyleButon7, &QPushButton::clicked, this, [this] { KARTKAYDET(); });
+    TxtKKTtr->installEventFilter(this);
+    connect(TxtKKTtr, &QLineEdit::editingFinished, this, [this] { kartTutariBirakildi(); });
+}
+
+void HIZLISATIS::yetkiUygula(int cevap) {
+    EvrakPenceresi::yetkiUygula(cevap);
+    StyleButon7->setEnabled(cevap == YetkiTam);
+}
+
+void HIZLISATIS::kdvVarDegisti() {
+    hizliPolitika().kdvYok = OpKdvVar->isChecked();
+    OpKdv->setChecked(!OpKdvVar->isChecked());
+    HESAPLA();
+}
+
+void HIZLISATIS::yeni() {
+    const QString unvan = CmbHspAd->currentText();
+    const HesapKarti hesap{TxtAhs->text(),
+                           TxtGrp->text(),
+                           TxtHsp->text(),
+                           unvan,
+                           OpKdv->isChecked(),
+                           CmbPrBrm->currentText(),
+                           {}};
+    const QString tur = Cmbİslm->currentText();
+    const QString usd = TxtDvzKur->text();
+    const QString euro = TxtDvz2Kur->text();
+    const bool kdvDahil = OpKdv->isChecked();
+    YENI_Click();
+    TxtOdKyt->clear();
+    TxtAck->setText(HizliSatisTuru);
+    Cmbİslm->setEditText(tur);
+    try {
+        if (!hesap.hesap.isEmpty()) {
+            hesapKartiniAl(hesap);
+        } else if (!unvan.trimmed().isEmpty()) {
+            // The top bar's retail title: its one card, when the title names one.
+            const QVector<HesapKarti> bulunan = evrakverisi::hesaplarUnvanIle(unvan.trimmed());
+            if (bulunan.size() == 1) {
+                hesapKartiniAl(bulunan.front());
+            } else {
+                CmbHspAd->setEditText(unvan);
+            }
+        }
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+    if (!hesap.hesap.isEmpty()) {
+        OpKdv->setChecked(kdvDahil);
+        TxtDvzKur->setText(usd);
+        TxtDvz2Kur->setText(euro);
+    }
+    TxtBrcd->setFocus(Qt::OtherFocusReason);
+}
+
+void HIZLISATIS::hesapBarkodu() {
+    const QString barkod = TxtHspBrkd->text().trimmed();
+    if (barkod.isEmpty()) {
+        return;
+    }
+    try {
+        const auto anahtar = hesapBarkodIle(sirket(), barkod);
+        const std::optional<HesapKarti> h =
+            anahtar ? evrakverisi::hesapAnahtarIle(anahtar->first, anahtar->second) : std::nullopt;
+        if (!h) {
+            mesajGoster(QStringLiteral("Hesap Bulunamadı"));
+            return;
+        }
+        hesapKartiniAl(*h);
+        TxtBrcd->setFocus(Qt::OtherFocusReason);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+}
+
+void HIZLISATIS::posDoldur() {
+    CmbPos->clear();
+    try {
+        for (const KasaHesabi& h : posHesaplari(sirket())) {
+            CmbPos->addItem(h.ad, QStringList{QString::number(h.ana), h.grup, h.kod});
+        }
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+}
+
+void HIZLISATIS::kartTutariBirakildi() {
+    const QString maske =
+        model().maskeler.tutarMaskesi(CmbPrBrm->currentText()).value_or(model().maskeler.tutar);
+    const std::optional<Ondalik> tutar = Ondalik::oku(TxtKKTtr->text().trimmed());
+    if (tutar) {
+        TxtKKTtr->setText(tutar->bicimle(maske));
+    } else {
+        TxtKKTtr->setText(TxtGnTplm->text());
+    }
+}
+
+std::optional<EvrakStokKarti> HIZLISATIS::barkodKarti(const QString& barkod) const {
+    // The barcode or the second code, as typed.
+    const std::optional<QString> sid = barkodluKart(sirket(), barkod);
+    return sid ? evrakverisi::stokSidIle(*sid) : std::nullopt;
+}
+
+void HIZLISATIS::barkodBulundu() {
+    // The scan takes the type's price: a sale's second price, a purchase's first.
+    try {
+        const std::optional<EvrakStokKarti> kart = evrakverisi::stokSidIle(TxtSid->text());
+        if (kart) {
+            const int sira = Cmbİslm->currentText() == HizliSatisTuru ? 1 : 0;
+            const QString para = kart->fiyatBirimi[sira];
+            if (CmbPr->findText(para) >= 0) {
+                CmbPr->setCurrentIndex(CmbPr->findText(para));
+            }
+            const QString fiyat = kart->fiyat[sira].value_or(Ondalik()).bicimle(
+                model().maskeler.fiyatMaskesi(para).value_or(model().maskeler.fiyat));
+            CmbBrmFyt->setEditText(fiyat);
+            TxtSonFyt->setText(fiyat);
+        }
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        return;
+    }
+    if (!OpBrcd->isChecked()) {
+        TxtBrcd->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    TxtMktr1->setText(QStringLiteral("1"));
+    TTRHESAPLA();
+    VERIEKLE();
+    TxtBrcd->clear();
+    TxtBrcd->setFocus(Qt::OtherFocusReason);
+}
+
+bool HIZLISATIS::kaydet() {
+    if (OpKK->isChecked() && Cmbİslm->currentText() == HizliSatisTuru) {
+        if (CmbPos->count() == 0) {
+            posDoldur();
+        }
+        if (TxtKKTtr->text().trimmed().isEmpty()) {
+            TxtKKTtr->setText(TxtGnTplm->text());
+        }
+        Frames2->show();
+        Frames2->raise();
+        TxtKKTtr->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return belgeyiKaydetKartla(false);
+}
+
+void HIZLISATIS::KARTKAYDET() {
+    if (StyleButon7->isEnabled() && belgeyiKaydetKartla(true)) {
+        Frames2->hide();
+    }
+}
+
+bool HIZLISATIS::belgeyiKaydetKartla(bool kartla) {
+    HizliBelge b;
+    b.digerSatis = OpKdvVar->isChecked();
+    b.pesin = OpPsn->isChecked();
+    b.kartla = kartla;
+    b.odemeKayitNo = TxtOdKyt->text().trimmed();
+    if (kartla) {
+        const QStringList anahtar = CmbPos->currentData().toStringList();
+        if (anahtar.size() == 3) {
+            b.pos = KasaHesabi{anahtar[0].toInt(), anahtar[1], anahtar[2], CmbPos->currentText()};
+        }
+        b.kartTutari = Ondalik::oku(TxtKKTtr->text().trimmed());
+    }
+    const bool sonuc = belgeyiKaydet(
+        HizliSatisMesaji::NumaraYok,
+        [&b](const QSqlDatabase& db, EvrakModeli& m) {
+            b.model = m;
+            const std::optional<QString> ret = hizliBelgeKaydet(db, b, oturum().AktifKullanici);
+            if (!ret) {
+                m = b.model;
+            }
+            return ret;
+        },
+        [](const EvrakModeli& m) {
+            return m.baslik.tur == HizliSatisTuru && m.secenekler.taksitli;
+        });
+    if (sonuc) {
+        TxtOdKyt->setText(b.odemeKayitNo);
+        OpKK->blockSignals(true);
+        OpKK->setChecked(b.kartla);
+        OpKK->blockSignals(false);
+    }
+    return sonuc;
+}
+
+void HIZLISATIS::evrakAc() {
+    const QString no = yuklenecekNo();
+    try {
+        std::optional<YuklenenHizliBelge> y =
+            no.isEmpty() ? std::nullopt : hizliBelgeYukle(sirket(), yuklemeIstegi(no, false));
+        if (!y) {
+            mesajGoster(BelgeMesaji::KayitBulunamadi);
+            return;
+        }
+        // What the document was stored with, before the boxes' own reactions run.
+        OpKdvVar->setChecked(y->digerSatis);
+        yukleneniGoster(y->fatura, no, true);
+        OpKK->blockSignals(true);
+        OpKK->setChecked(y->kartla);
+        OpKK->blockSignals(false);
+        OpPsn->blockSignals(true);
+        OpPsn->setChecked(y->pesin);
+        OpPsn->blockSignals(false);
+        TxtOdKyt->setText(y->odemeKayitNo);
+        posDoldur();
+        if (y->pos) {
+            CmbPos->setCurrentIndex(CmbPos->findText(y->pos->ad));
+        }
+        HESAPLA();
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+}
+
+void HIZLISATIS::sil() {
+    const QString odeme = TxtOdKyt->text();
+    belgeyiSil(HizliSatisMesaji::SilmeSorusu, [odeme](const QSqlDatabase& db, const QString& no) {
+        return hizliBelgeSil(db, no, odeme, oturum().AktifKullanici);
+    });
+    TxtOdKyt->clear();
+}
+
+}  // namespace onm

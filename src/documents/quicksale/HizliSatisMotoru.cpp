@@ -1,0 +1,613 @@
+#include "documents/quicksale/HizliSatisMotoru.h"
+
+#include "core/EvrakServisleri.h"
+#include "core/Kaydedici.h"
+#include "core/Kodlar.h"
+#include "documents/BelgeKaydi.h"
+#include "documents/KalemKaydi.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/format/TurkceMetin.h"
+
+namespace onm {
+namespace {
+
+// What makes one kind of quick document: its lines' posting with and without "Diğ.Satışlar",
+// its VAT record (0: none), its payment in cash (0: none) and whether it is a sale that may be
+// paid by card or in instalments.
+struct HizliTur {
+    const QString* ad;
+    KalemKayitPolitikasi kalem;
+    KalemKayitPolitikasi diger;
+    int kdvIslemi = 0;
+    int nakitIslemi = 0;
+    const char* nakitAciklamasi = "";
+    bool satis = false;
+    bool seriP = false;  // numbered from series "P" when the number is empty
+};
+
+using namespace IslemKodu;
+using namespace EvrakKodu;
+
+const HizliTur turlerTablosu[] = {
+    {&HizliSatisTuru,
+     {Hizli_Satis, Hizli_Satis_Kalemi, Hizli_Satis_Maliyeti, false, true},
+     {Diger_Hizli_Satis, Hizli_Satis_Kalemi, std::nullopt, false, true},
+     Hizli_Satis_Kdv,
+     Nakit_Tahsilat,
+     "Peşin TahSilat",
+     true,
+     true},
+    {&HizliAlisTuru,
+     {Hizli_Alis, Hizli_Alis_Kalemi, std::nullopt, true, true},
+     {Diger_Hizli_Alis, Hizli_Alis_Kalemi, std::nullopt, true, true},
+     Hizli_Alis_Kdv,
+     Pesin_Odeme,
+     "Peşin Ödeme",
+     false,
+     true},
+    {&HizliSatisIadesi,
+     {Satis_Iade_Faturasi, Satis_Iade_Kalemi, Satis_Iade_Maliyeti, true, true},
+     {Satis_Iade_Faturasi, Satis_Iade_Kalemi, Satis_Iade_Maliyeti, true, true},
+     Satis_Iade_Kdv},
+    {&HizliAlisIadesi,
+     {Alis_Iade_Faturasi, Alis_Iade_Kalemi, std::nullopt, false, true},
+     {Diger_Hizli_Satis, Alis_Iade_Kalemi, std::nullopt, false, true},
+     Alis_Iade_Kdv},
+};
+
+// The dispatch-style posting: the quick documents' line codes, nothing beside the lines.
+const HizliTur irsaliyeTurleri[] = {
+    {&HizliSatisTuru,
+     {Hizli_Satis, Hizli_Satis_Kalemi, std::nullopt, false, true},
+     {Hizli_Satis, Hizli_Satis_Kalemi, std::nullopt, false, true}},
+    {&HizliAlisTuru,
+     {Hizli_Alis, Hizli_Alis_Kalemi, std::nullopt, true, true},
+     {Hizli_Alis, Hizli_Alis_Kalemi, std::nullopt, true, true}},
+};
+
+// The cost record of a sale is the first record of a line, so it names the document too.
+const YuklemeTuru yuklemeTurleri[] = {
+    {Hizli_Satis_Kalemi, Hizli_Satis_Maliyeti, Hizli_Satis, &HizliSatisTuru, true},
+    {Hizli_Satis_Kalemi, Hizli_Satis_Maliyeti, Diger_Hizli_Satis, &HizliSatisTuru, true},
+    {Hizli_Alis_Kalemi, Hizli_Alis_Kdv, Hizli_Alis, &HizliAlisTuru, false},
+    {Hizli_Alis_Kalemi, Hizli_Alis_Kdv, Diger_Hizli_Alis, &HizliAlisTuru, false},
+};
+
+const QString OdemeTurleri =
+    QStringLiteral("%1, %2, %3").arg(Nakit_Tahsilat).arg(Pesin_Odeme).arg(Kredi_Karti_Tahsilat);
+
+const HizliTur* hizliTur(const QString& ad) {
+    for (const HizliTur& t : turlerTablosu) {
+        if (*t.ad == ad) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+const BelgeMesajlari& mesajlar() {
+    using namespace HizliSatisMesaji;
+    static const BelgeMesajlari m{
+        NumaraYok, BelgeMesaji::HesapSeciniz, TarihHatali, KalemYok, GecersizPara,
+        KurYok,    NumaraKullanimda};
+    return m;
+}
+
+qlonglong kayitNoSayisi(const QString& metin) {
+    bool sayi = false;
+    const qlonglong no = metin.trimmed().toLongLong(&sayi);
+    return sayi ? no : 0;
+}
+
+// The party of the document, live, by its key; never by its title.
+std::optional<KasaHesabi> taraf(const QSqlDatabase& db, const EvrakBasligi& b) {
+    Sorgu s(db,
+            QStringLiteral("SELECT Ana_Hs, Grupkod, MID1, UNVAN FROM Hesaplar WHERE Grupkod = ? "
+                           "AND MID1 = ? AND Sil = 0"),
+            {b.grup.trimmed(), b.hesap.trimmed()});
+    s.calistir();
+    if (!s.sonraki()) {
+        return std::nullopt;
+    }
+    return KasaHesabi{s.deger(0).toInt(), s.deger(1).toString(), s.deger(2).toString(),
+                      s.deger(3).toString()};
+}
+
+EvrakToplamlari toplamlar(const EvrakModeli& m, bool digerSatis) {
+    if (!digerSatis) {
+        return m.toplamlar();
+    }
+    EvrakSecenekleri s = m.secenekler;
+    s.kdvDahil = false;
+    EvrakToplamlari t = evrakToplamlari(m.kalemler(), s, maskeBasamagi(m.maskeler.tutar));
+    t.kdv = Ondalik();
+    t.genelToplam = t.araToplam;
+    return t;
+}
+
+class HizliKaydedici {
+  public:
+    HizliKaydedici(const QSqlDatabase& db, HizliBelge& b, const HizliTur& tur,
+                   const QString& kullanici)
+        : db_(db),
+          b_(b),
+          m_(b.model),
+          tur_(tur),
+          politika_(b.digerSatis ? tur.diger : tur.kalem),
+          kullanici_(kullanici),
+          t_(kayitTamponu()),
+          yazici_(db, t_, kullanici),
+          kalemler_(db, t_, yazici_, politika_, kullanici) {
+        t_.sifirla();
+        kayitliNo_ = m_.baslik.kayitliNo.trimmed();
+    }
+
+    void kaydet() {
+        no_ = numara();
+        numaraKullanilabilir(db_, no_, kayitliNo_, HizliSatisMesaji::NumaraKullanimda);
+        const std::optional<KasaHesabi> hesap = taraf(db_, m_.baslik);
+        if (!hesap) {
+            throw KayitReddi{HizliSatisMesaji::HesapBulunamadi};
+        }
+        taraf_ = *hesap;
+        const std::optional<TaksitSahibi> eskiPlan = tur_.satis ? eskiSahip() : std::nullopt;
+        turuDegistir();
+        silinenleriIptalEt();
+        if (b_.digerSatis) {
+            digerKayitlariIptalEt();
+        }
+        secenekSatiriYaz(db_, no_, kayitliNo_, m_.secenekler);
+        calistir(db_, QStringLiteral("UPDATE Fatura SET Kdv_Var = ? WHERE Evrak_No = ?"),
+                 {b_.digerSatis ? 1 : 0, no_});
+        depolariDoldur();
+        const Ondalik satirlar = kalemleriYaz(kalemler_, m_, kalemOrtagi(m_, no_, kayitliNo_));
+        const Ondalik genel = toplamlar(m_, b_.digerSatis).genelToplam;
+        if (!b_.digerSatis && tur_.kdvIslemi != 0) {
+            kdvYaz(genel - satirlar);
+        }
+        odemeYaz(genel);
+        if (tur_.satis) {
+            taksitPlaniniIzle(db_, eskiPlan, {no_, m_.baslik.grup, m_.baslik.hesap},
+                              m_.secenekler.taksitli);
+        }
+        m_.baslik.evrakNo = no_;
+        m_.baslik.kayitliNo = no_;
+    }
+
+  private:
+    // Drawn inside the save: a refusal or an error gives it back with the rollback.
+    QString numara() const {
+        const QString no = m_.baslik.evrakNo.trimmed();
+        if (!no.isEmpty() || !tur_.seriP) {
+            return no;
+        }
+        const QVariant n = EVRNOAL(db_, EvrakSerisi::Seri_Perakende(), true);
+        return EvrakSerisi::Seri_Perakende() + n.toString().trimmed();
+    }
+
+    std::optional<TaksitSahibi> eskiSahip() const {
+        if (kayitliNo_.isEmpty()) {
+            return std::nullopt;
+        }
+        for (int tur : {tur_.kalem.evrakKodu, tur_.diger.evrakKodu}) {
+            if (auto s = satisBelgesininSahibi(db_, kayitliNo_, tur)) {
+                return s;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // A stored document whose "Diğ.Satışlar" changed keeps its line records: they move to the
+    // type of this save and are rewritten in place.
+    void turuDegistir() const {
+        const int diger = politika_.evrakKodu == tur_.kalem.evrakKodu ? tur_.diger.evrakKodu
+                                                                      : tur_.kalem.evrakKodu;
+        if (kayitliNo_.isEmpty() || diger == politika_.evrakKodu) {
+            return;
+        }
+        calistir(db_,
+                 QStringLiteral("UPDATE Kayit SET Evrak_Kodu = ? WHERE Evrak_No = ? AND "
+                                "Evrak_Kodu = ? AND islem_Kod = ? AND Sil = 0"),
+                 {politika_.evrakKodu, kayitliNo_, diger, politika_.kalemIslemi});
+    }
+
+    void iptal(const QString& kosul, const QVariantList& degerler) const {
+        Sorgu q(db_, QStringLiteral("UPDATE Kayit SET Sil = 1, User_Code = ? WHERE ") + kosul);
+        q.bagla(kullanici_);
+        for (const QVariant& d : degerler) {
+            q.bagla(d);
+        }
+        q.calistir();
+    }
+
+    // Lines removed since the last save go with their cost records.
+    void silinenleriIptalEt() {
+        for (const QString& no : m_.silinecekKayitlar()) {
+            iptal(QStringLiteral("Kayit_No = ? AND Evrak_No = ? AND Evrak_Kodu IN (?, ?) AND "
+                                 "Sil = 0"),
+                  {kayitNoSayisi(no), kayitliNo_, tur_.kalem.evrakKodu, tur_.diger.evrakKodu});
+        }
+        m_.silinecekleriTemizle();
+    }
+
+    // Without VAT the document has no VAT record and, for a sale, no cost records.
+    void digerKayitlariIptalEt() {
+        if (kayitliNo_.isEmpty()) {
+            m_.baslik.kdvKayitNo.clear();
+            return;
+        }
+        QVariantList turler{tur_.kdvIslemi};
+        const bool maliyetGider = tur_.kalem.maliyetIslemi && !politika_.maliyetIslemi;
+        if (maliyetGider) {
+            turler << *tur_.kalem.maliyetIslemi;
+        }
+        iptal(
+            QStringLiteral("Evrak_No = ? AND Evrak_Kodu = ? AND islem_Kod IN (?, ?) AND Sil = 0"),
+            {kayitliNo_, tur_.kalem.evrakKodu, turler.value(0), turler.value(1, turler.value(0))});
+        m_.baslik.kdvKayitNo.clear();
+        if (maliyetGider) {
+            for (int i = 0; i < m_.kalemSayisi(); ++i) {
+                m_.kayitNolariniYaz(i, m_.kalem(i).kayitNo, QString());
+            }
+        }
+    }
+
+    // A line that names no depot moves in its card's depot, "01" without one.
+    void depolariDoldur() {
+        const int n = kaydedilecekKalemSayisi(m_);
+        for (int i = 0; i < n; ++i) {
+            EvrakKalemi k = m_.kalem(i);
+            if (!k.depoKodu().trimmed().isEmpty()) {
+                continue;
+            }
+            const QString depo =
+                tekDeger(db_,
+                         QStringLiteral("SELECT Depo_Kodu FROM Stok_Tanim WHERE SID2 = ? AND "
+                                        "Sil = 0"),
+                         {k.sid.trimmed()})
+                    .toString()
+                    .trimmed();
+            k.depo = depo.isEmpty() ? QStringLiteral("01") : depo;
+            m_.kalemDegistir(i, k, false);
+        }
+    }
+
+    bool kendiKaydi(const QString& kayitNo, const QString& kosul, const QVariantList& ek) const {
+        const qlonglong no = kayitNoSayisi(kayitNo);
+        if (no <= 0 || kayitliNo_.isEmpty()) {
+            return false;
+        }
+        Sorgu q(db_, QStringLiteral("SELECT 1 FROM Kayit WHERE Kayit_No = ? AND Evrak_No = ? AND "
+                                    "Sil = 0 AND ") +
+                         kosul);
+        q.bagla(no).bagla(kayitliNo_);
+        for (const QVariant& d : ek) {
+            q.bagla(d);
+        }
+        return q.calistir().sonraki();
+    }
+
+    void kdvYaz(const Ondalik& tutar) {
+        const IslemHesaplari ih = islemHesaplari(db_, tur_.kdvIslemi);
+        const bool giris = politika_.stokGirer;
+        const HesapUclusu kdv = paketliHesap(giris ? ih.borc : ih.alacak);
+        const HesapUclusu parti{kalemler_.tarafAnaHesabi(), m_.baslik.grup.trimmed(),
+                                m_.baslik.hesap.trimmed()};
+        const EvrakBasligi& b = m_.baslik;
+        KalemTutarlari tt;
+        tt.ytl = tutar;
+        dovizTutari(tt, tutar, m_);
+        // Every field is this record's: nothing of the last line reaches it.
+        t_.sifirla();
+        t_.Tarih = b.tarih;
+        t_.Vade = b.vade.isValid() ? tarihMetni(b.vade) : QString();
+        t_.taraflariYaz(giris ? kdv : parti, giris ? parti : kdv);
+        t_.Evrak_Kodu = tur_.kalem.evrakKodu;
+        t_.Evrak_No = no_;
+        t_.islem_Kod = tur_.kdvIslemi;
+        t_.Aciklama = b.aciklama.trimmed();
+        t_.islem_Dvz = b.paraBirimi;
+        t_.Tutar_Ytl = tt.ytl.sayi();
+        t_.Tutar_Dvz1 = tt.dvz1.sayi();
+        t_.Tutar_Dvz2 = tt.dvz2.sayi();
+        t_.Doviz_Kuru = tt.kur.sayi();
+        t_.B_Fiyat = 0.0;
+        QString eski = b.kdvKayitNo;
+        if (!kendiKaydi(eski, QStringLiteral("islem_Kod = ?"), {tur_.kdvIslemi})) {
+            eski = tekDeger(db_,
+                            QStringLiteral("SELECT MIN(Kayit_No) FROM Kayit WHERE Evrak_No = ? "
+                                           "AND islem_Kod = ? AND Sil = 0"),
+                            {kayitliNo_, tur_.kdvIslemi})
+                       .toString();
+        }
+        if (kendiKaydi(eski, QStringLiteral("islem_Kod = ?"), {tur_.kdvIslemi})) {
+            t_.HedefKayitNo = eski.trimmed();
+            yazici_.CARIHGUNCELLE();
+        } else {
+            t_.HedefKayitNo = QString();
+            yazici_.CARIHEKLE();
+        }
+        m_.baslik.kdvKayitNo = t_.SonKayitNo.toString();
+    }
+
+    int odemeIslemi() const {
+        if (tur_.satis && b_.kartla) {
+            return Kredi_Karti_Tahsilat;
+        }
+        return b_.pesin ? tur_.nakitIslemi : 0;
+    }
+
+    // The cash account of the document's currency.
+    KasaHesabi kasa() const {
+        const QString& para = m_.baslik.paraBirimi;
+        const int id = para == ParaUsd ? 2 : para == ParaEuro ? 3 : 1;
+        Sorgu s(db_,
+                QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi FROM Diger_Hs "
+                               "WHERE ID = ?"),
+                {id});
+        s.calistir();
+        if (!s.sonraki()) {
+            throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Kasa hesabı yok: %1").arg(para));
+        }
+        return {s.deger(0).toInt(), s.deger(1).toString(), s.deger(2).toString(),
+                s.deger(3).toString()};
+    }
+
+    KasaHesabi posHesabi() const {
+        if (!b_.pos ||
+            !tekDeger(db_,
+                      QStringLiteral("SELECT 1 FROM Diger_Hs WHERE Ana_Hs = ? AND Grup_Kodu = ? "
+                                     "AND Hesap_Kodu = ?"),
+                      {AnaHesapKodu::Bankalar, b_.pos->grup, b_.pos->kod})
+                 .isValid() ||
+            b_.pos->ana != AnaHesapKodu::Bankalar) {
+            throw KayitReddi{HizliSatisMesaji::PosSeciniz};
+        }
+        return *b_.pos;
+    }
+
+    // One payment record per document, found by its key: rewritten when the payment changes
+    // kind, voided when the document is no longer paid at once.
+    void odemeYaz(const Ondalik& genel) {
+        const QString kosul = QStringLiteral("islem_Kod IN (%1)").arg(OdemeTurleri);
+        const QString eski =
+            kendiKaydi(b_.odemeKayitNo, kosul, {}) ? b_.odemeKayitNo.trimmed() : QString();
+        const int islem = odemeIslemi();
+        const bool kart = islem == Kredi_Karti_Tahsilat;
+        const Ondalik tutar = kart ? b_.kartTutari.value_or(genel) : genel;
+        if (kart && tutar <= Ondalik()) {
+            throw KayitReddi{HizliSatisMesaji::KartTutariYok};
+        }
+        if (islem == 0 || tutar <= Ondalik()) {
+            if (!eski.isEmpty()) {
+                iptal(QStringLiteral("Kayit_No = ?"), {kayitNoSayisi(eski)});
+            }
+            b_.odemeKayitNo.clear();
+            return;
+        }
+        KalemTutarlari tt;
+        tt.ytl = tutar;
+        dovizTutari(tt, tutar, m_);
+        KasaFisi f;
+        f.tarih = m_.baslik.tarih;
+        f.vade = m_.baslik.vade;
+        f.evrakNo = no_;
+        f.islemAdi =
+            tekDeger(db_, QStringLiteral("SELECT islem FROM islem WHERE islem_Kod = ?"), {islem})
+                .toString();
+        const KasaHesabi karsi = kart ? posHesabi() : kasa();
+        // Money in: the cash or POS account is charged and the customer credited; a purchase
+        // paid at once charges the supplier.
+        // The party on the main account its lines post it under, so the payment settles them.
+        KasaHesabi parti = taraf_;
+        parti.ana = kalemler_.tarafAnaHesabi();
+        const bool giris = politika_.stokGirer;
+        f.borclu = giris ? parti : karsi;
+        f.alacakli = giris ? karsi : parti;
+        f.aciklama =
+            kart ? QStringLiteral("K.K.TahSilatı") : QString::fromUtf8(tur_.nakitAciklamasi);
+        f.doviz = m_.baslik.paraBirimi;
+        f.ytl = tt.ytl.duzMetin();
+        f.usd = tt.dvz1.duzMetin();
+        f.euro = tt.dvz2.duzMetin();
+        f.kur = tt.kur.duzMetin();
+        f.kayitNo = eski;
+        if (const auto ret = kasaKaydet(db_, f)) {
+            throw KayitReddi{*ret};
+        }
+        b_.odemeKayitNo = f.kayitNo;
+    }
+
+    QSqlDatabase db_;
+    HizliBelge& b_;
+    EvrakModeli& m_;
+    const HizliTur& tur_;
+    KalemKayitPolitikasi politika_;
+    QString kullanici_;
+    KayitTamponu& t_;
+    Kaydedici yazici_;
+    KalemKaydedici kalemler_;
+    KasaHesabi taraf_;
+    QString no_;
+    QString kayitliNo_;
+};
+
+std::optional<QString> kaydetTurle(const QSqlDatabase& db, HizliBelge& belge, const HizliTur& tur,
+                                   const QString& kullanici) {
+    // The checks want a number; a new document's is drawn inside the save.
+    EvrakModeli denetim = belge.model;
+    if (tur.seriP && denetim.baslik.evrakNo.trimmed().isEmpty()) {
+        denetim.baslik.evrakNo = EvrakSerisi::Seri_Perakende();
+    }
+    if (const auto ret = belgeOnDenetimi(denetim, mesajlar())) {
+        return ret;
+    }
+    HizliBelge kopya = belge;
+    if (kopya.digerSatis) {
+        kopya.model.secenekler.kdvDahil = false;
+    }
+    try {
+        Islem islem(db);
+        HizliKaydedici(db, kopya, tur, kullanici).kaydet();
+        islem.onayla();
+    } catch (const KayitReddi& ret) {
+        return ret.mesaj;
+    }
+    belge = std::move(kopya);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::pair<QString, QString>> hesapBarkodIle(const QSqlDatabase& db,
+                                                          const QString& barkod) {
+    Sorgu s(db,
+            QStringLiteral("SELECT Grupkod, MID1 FROM Hesaplar WHERE Sil = 0 AND MID2 = ? ORDER "
+                           "BY Grupkod, MID1"),
+            {barkod.trimmed()});
+    s.calistir();
+    if (!s.sonraki()) {
+        return std::nullopt;
+    }
+    return std::make_pair(s.deger(0).toString(), s.deger(1).toString());
+}
+
+std::optional<QString> barkodluKart(const QSqlDatabase& db, const QString& barkod) {
+    // Two indexed reads rather than one OR, which SQLite would answer by reading every card.
+    const QVariant sid = tekDeger(
+        db,
+        QStringLiteral("SELECT SID2 FROM (SELECT SID2, SID1 FROM Stok_Tanim WHERE Barkod = "
+                       "? AND Sil = 0 UNION ALL SELECT SID2, SID1 FROM Stok_Tanim WHERE "
+                       "Stok_Kodu2 = ? AND Sil = 0) AS t ORDER BY SID1"),
+        {barkod, barkod});
+    if (!sid.isValid() || sid.isNull()) {
+        return std::nullopt;
+    }
+    return sid.toString();
+}
+
+QList<KasaHesabi> posHesaplari(const QSqlDatabase& db) {
+    Sorgu s(db,
+            QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi FROM Diger_Hs WHERE "
+                           "Ana_Hs = ? AND Hesap_Adi IS NOT NULL ORDER BY ID"),
+            {AnaHesapKodu::Bankalar});
+    s.calistir();
+    QList<KasaHesabi> l;
+    while (s.sonraki()) {
+        l << KasaHesabi{s.deger(0).toInt(), s.deger(1).toString(), s.deger(2).toString(),
+                        s.deger(3).toString()};
+    }
+    return l;
+}
+
+EvrakToplamlari hizliToplamlar(const EvrakModeli& m, bool digerSatis) {
+    return toplamlar(m, digerSatis);
+}
+
+std::optional<QString> hizliBelgeKaydet(const QSqlDatabase& db, HizliBelge& belge,
+                                        const QString& kullanici) {
+    const HizliTur* tur = hizliTur(belge.model.baslik.tur);
+    if (tur == nullptr || !tur->seriP) {
+        return BelgeMesaji::TurSeciniz;
+    }
+    return kaydetTurle(db, belge, *tur, kullanici);
+}
+
+std::optional<QString> hizliIadeKaydet(const QSqlDatabase& db, EvrakModeli& model, bool satisIadesi,
+                                       bool digerSatis, const QString& kullanici) {
+    HizliBelge b{model, digerSatis};
+    const auto ret =
+        kaydetTurle(db, b, *hizliTur(satisIadesi ? HizliSatisIadesi : HizliAlisIadesi), kullanici);
+    if (!ret) {
+        model = std::move(b.model);
+    }
+    return ret;
+}
+
+std::optional<QString> hizliIrsaliyeKaydet(const QSqlDatabase& db, EvrakModeli& model,
+                                           const QString& kullanici) {
+    const HizliTur* tur = nullptr;
+    for (const HizliTur& t : irsaliyeTurleri) {
+        if (*t.ad == model.baslik.tur) {
+            tur = &t;
+        }
+    }
+    if (tur == nullptr) {
+        return BelgeMesaji::TurSeciniz;
+    }
+    HizliBelge b{model};
+    const auto ret = kaydetTurle(db, b, *tur, kullanici);
+    if (!ret) {
+        model = std::move(b.model);
+    }
+    return ret;
+}
+
+std::optional<YuklenenHizliBelge> hizliBelgeYukle(const QSqlDatabase& db,
+                                                  const FaturaYuklemeIstegi& istek) {
+    FaturaYuklemeIstegi i = istek;
+    i.evrakNo = i.evrakNo.trimmed();
+    i.komisyonla = false;
+    std::optional<YuklenenFatura> f = evrakYukle(db, i, yuklemeTurleri);
+    if (!f) {
+        return std::nullopt;
+    }
+    YuklenenHizliBelge y{std::move(*f)};
+    y.digerSatis =
+        tekDeger(db,
+                 QStringLiteral("SELECT 1 FROM Kayit WHERE Evrak_No = ? AND Evrak_Kodu IN (?, ?) "
+                                "AND Sil = 0"),
+                 {i.evrakNo, Diger_Hizli_Satis, Diger_Hizli_Alis})
+            .isValid();
+    Sorgu s(db,
+            QStringLiteral("SELECT Kayit_No, islem_Kod, B_Hs, B_Gr, B_MID FROM Kayit WHERE "
+                           "Evrak_No = ? AND Sil = 0 AND islem_Kod IN (%1) ORDER BY Kayit_No")
+                .arg(OdemeTurleri),
+            {i.evrakNo});
+    s.calistir();
+    if (s.sonraki()) {
+        y.odemeKayitNo = s.deger(0).toString();
+        y.kartla = s.deger(1).toInt() == Kredi_Karti_Tahsilat;
+        y.pesin = !y.kartla;
+        if (y.kartla) {
+            y.pos =
+                kayitliHesap(db, s.deger(2).toInt(), s.deger(3).toString(), s.deger(4).toString());
+        }
+    }
+    return y;
+}
+
+int hizliBelgeSil(const QSqlDatabase& db, const QString& evrakNo, const QString& odemeKayitNo,
+                  const QString& kullanici) {
+    const QString no = evrakNo.trimmed();
+    if (no.isEmpty()) {
+        return 0;
+    }
+    Islem islem(db);
+    std::optional<TaksitSahibi> plan = satisBelgesininSahibi(db, no, Hizli_Satis);
+    if (!plan) {
+        plan = satisBelgesininSahibi(db, no, Diger_Hizli_Satis);
+    }
+    Sorgu q(db,
+            QStringLiteral("UPDATE Kayit SET Sil = 1, User_Code = ? WHERE Evrak_No = ? AND "
+                           "Evrak_Kodu IN (?, ?, ?, ?) AND Sil = 0"),
+            {kullanici, no, Hizli_Satis, Hizli_Alis, Diger_Hizli_Satis, Diger_Hizli_Alis});
+    q.calistir();
+    const int iptal = q.etkilenen();
+    if (iptal > 0) {
+        calistir(db,
+                 QStringLiteral("UPDATE Kayit SET Sil = 1, User_Code = ? WHERE Kayit_No = ? AND "
+                                "Evrak_No = ? AND islem_Kod IN (%1) AND Sil = 0")
+                     .arg(OdemeTurleri),
+                 {kullanici, kayitNoSayisi(odemeKayitNo), no});
+        if (plan) {
+            taksitleriIptalEt(db, *plan);
+        }
+    }
+    islem.onayla();
+    return iptal;
+}
+
+}  // namespace onm

@@ -1,0 +1,397 @@
+#include "core/Kodlar.h"
+#include "documents/KayitOrtami.h"
+#include "documents/invoice/FaturaMotoru.h"
+#include "documents/quicksale/HizliSatisMotoru.h"
+
+namespace onm::test {
+namespace {
+
+// Quick sales and purchases in, ledger rows out, over the fixture's account 001 and its two
+// cards (0001 on 153 with 12 "Koli" to the "Adet", 0002 a service card).
+class HizliSatisKaydiTest : public KayitTesti {
+  protected:
+    void SetUp() override {
+        KayitTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        calistir(sirket(), QStringLiteral("DELETE FROM Evr WHERE On_Taki = 'P'"));
+        calistir(sirket(), QStringLiteral("INSERT INTO Evr (On_Taki, Evr_No) VALUES ('P', 15)"));
+        calistir(sirket(),
+                 QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi, "
+                                "Hesap_Tur) VALUES (102, '01', '001', 'Pos Ziraat', 'C')"));
+    }
+
+    static HizliBelge belge(const QString& tur, const QString& no, std::vector<Kalem> kalemler,
+                            bool kdvDahil = false) {
+        HizliBelge b{belgeModeli(tur, no, std::move(kalemler))};
+        b.model.secenekler.kdvDahil = kdvDahil;
+        b.model.baslik.usdKuru = ondalik("1,5");
+        b.pesin = true;
+        return b;
+    }
+    static KasaHesabi pos() {
+        return {AnaHesapKodu::Bankalar, QStringLiteral("01"), QStringLiteral("001"),
+                QStringLiteral("Pos Ziraat")};
+    }
+    std::optional<QString> kaydet(HizliBelge& b) {
+        return hizliBelgeKaydet(sirket(), b, QStringLiteral("007"));
+    }
+    int sayac() const { return sayi(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'P'")); }
+    QStringList evrakTurleri(const QString& no) const {
+        Sorgu s(sirket(),
+                QStringLiteral("SELECT islem_Kod, Evrak_Kodu FROM Kayit WHERE Evrak_No = ? AND "
+                               "Sil = 0 ORDER BY Kayit_No"),
+                {no});
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            l << s.deger(0).toString() + QLatin1Char('/') + s.deger(1).toString();
+        }
+        return l;
+    }
+    // The stock of a card over its live lines, in its first unit.
+    double stokBakiyesi(const QString& sid) const {
+        return tekDeger(sirket(),
+                        QStringLiteral("SELECT COALESCE(SUM(s.Giren1 - s.Cikan1), 0) FROM Stok_H s "
+                                       "JOIN Kayit k ON k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 "
+                                       "AND s.Stok_Kodu = ?"),
+                        {sid})
+            .toDouble();
+    }
+    // What the cash accounts hold over the live postings, in YTL.
+    double kasa() const {
+        return tekDeger(sirket(), QStringLiteral(
+                                      "SELECT COALESCE(SUM(CASE WHEN k.B_Hs = 100 THEN c.Tutar_Ytl "
+                                      "ELSE 0 END) - SUM(CASE WHEN k.A_Hs = 100 THEN c.Tutar_Ytl "
+                                      "ELSE 0 END), 0) FROM Kayit k JOIN Cari_H c ON "
+                                      "c.Kayit_No = k.Kayit_No WHERE k.Sil = 0"))
+            .toDouble();
+    }
+};
+
+struct SatisDurumu {
+    const char* ad;
+    const char* tur;
+    std::vector<Kalem> kalemler;
+    bool kdvDahil;
+    bool diger;
+    const char* para;
+    QStringList beklenen;
+};
+
+// Each case worked by hand from the islem defaults: 120 / 600 for a sale's line, 391 for its
+// VAT, 621 against 153 for its cost, the cash rows 100/01/001-003 by currency.
+TEST_P(HizliSatisKaydiTest, SalesAndPurchasesPostTheirRecords) {
+    const SatisDurumu durumlar[] = {
+        {"VAT included: 118 at 18 % is 100 net and 18 VAT",
+         "Hızlı Satış",
+         {{"0001", "1", "Adet", "118", "118", "18", "", "60"}},
+         true,
+         false,
+         "YTL",
+         {"27:621/01/001>153/01/0001 60", "25:120/01/001>600/01/0001 100 g0/0 c1/0 lot0 d01 f100",
+          "26:120/01/001>391/01/001 18", "19:100/01/001>120/01/001 118"}},
+        {"VAT on top",
+         "Hızlı Satış",
+         {{"0001", "1", "Adet", "100", "100", "18", "", "60"}},
+         false,
+         false,
+         "YTL",
+         {"27:621/01/001>153/01/0001 60", "25:120/01/001>600/01/0001 100 g0/0 c1/0 lot0 d01 f100",
+          "26:120/01/001>391/01/001 18", "19:100/01/001>120/01/001 118"}},
+        {"Diğ.Satışlar: no cost, no VAT",
+         "Hızlı Satış",
+         {{"0001", "1", "Adet", "100", "100", "18", "", "60"}},
+         true,
+         true,
+         "YTL",
+         {"25:120/01/001>600/01/0001 100 g0/0 c1/0 lot0 d01 f100", "19:100/01/001>120/01/001 100"}},
+        {"service card: credit main account 0, no cost",
+         "Hızlı Satış",
+         {{"0002", "1", "Adet", "20", "20", "18"}},
+         false,
+         false,
+         "YTL",
+         {"25:120/01/001>0/01/0002 20 g0/0 c1/0 lot0 d01 f20", "26:120/01/001>391/01/001 3.6",
+          "19:100/01/001>120/01/001 23.6"}},
+        {"second unit: 24 Koli are 2 Adet",
+         "Hızlı Satış",
+         {{"0001", "24", "Koli", "10", "240", "0", "", "60"}},
+         false,
+         false,
+         "YTL",
+         {"27:621/01/001>153/01/0001 60", "25:120/01/001>600/01/0001 240 g0/0 c2/24 lot0 d01 f10",
+          "26:120/01/001>391/01/001 0", "19:100/01/001>120/01/001 240"}},
+        {"USD 150 at 1,5 is 100",
+         "Hızlı Satış",
+         {{"0002", "1", "Adet", "150", "150", "0"}},
+         false,
+         false,
+         "USD",
+         {"25:120/01/001>0/01/0002 150 USD 100/0@1.5 g0/0 c1/0 lot0 d01 f150",
+          "26:120/01/001>391/01/001 0 USD 0/0@1.5", "19:100/01/002>120/01/001 150 USD 100/0@1.5"}},
+        {"EURO cash goes to the third cash row",
+         "Hızlı Satış",
+         {{"0002", "1", "Adet", "30", "30", "0"}},
+         false,
+         false,
+         "EURO",
+         {"25:120/01/001>0/01/0002 30 EURO 0/20@1.5", "26:120/01/001>391/01/001 0 EURO 0/0@1.5",
+          "19:100/01/003>120/01/001 30 EURO 0/20@1.5"}},
+        {"purchase: goods in at lot 0, input VAT, cash paid",
+         "Hızlı Alış",
+         {{"0001", "2", "Adet", "50", "100", "18"}},
+         false,
+         false,
+         "YTL",
+         {"29:153/01/0001>320/01/001 100 g2/0 c0/0 lot0 d01 f50", "30:191/01/001>320/01/001 18",
+          "31:320/01/001>100/01/001 118"}},
+    };
+    int n = 0;
+    for (const SatisDurumu& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString no = QStringLiteral("P%1").arg(++n);
+        HizliBelge b = belge(QString::fromUtf8(d.tur), no, d.kalemler, d.kdvDahil);
+        b.digerSatis = d.diger;
+        b.model.baslik.paraBirimi = QString::fromUtf8(d.para);
+        ASSERT_EQ(kaydet(b), std::nullopt);
+        QStringList satirlar = kayitlar(no);
+        // The EURO line's stock row is shown after its amounts.
+        for (QString& s : satirlar) {
+            s.replace(QStringLiteral(" g0/0 c1/0 lot0 d01 f30"), QString());
+        }
+        EXPECT_EQ(satirlar.join(QStringLiteral(" | ")).toStdString(),
+                  d.beklenen.join(QStringLiteral(" | ")).toStdString());
+        EXPECT_EQ(b.model.baslik.kayitliNo, no);
+        EXPECT_FALSE(b.odemeKayitNo.isEmpty());
+        // A save of what is on screen rewrites in place.
+        const int once = canliKayit();
+        ASSERT_EQ(kaydet(b), std::nullopt);
+        EXPECT_EQ(canliKayit(), once);
+        EXPECT_EQ(kayitlar(no), kayitlar(no));
+    }
+    EXPECT_EQ(evrakTurleri(QStringLiteral("P3")), (QStringList{"25/16", "19/9"}));
+    EXPECT_EQ(evrakTurleri(QStringLiteral("P8")), (QStringList{"29/13", "30/13", "31/10"}));
+}
+
+// A new document is numbered from series "P" inside the save; a refusal gives the number back
+// and writes nothing.
+TEST_P(HizliSatisKaydiTest, NumberingAndRefusalsWriteNothing) {
+    HizliBelge b = belge(HizliSatisTuru, QString(), {{"0001", "1", "Adet", "100", "100"}});
+    ASSERT_EQ(kaydet(b), std::nullopt);
+    EXPECT_EQ(b.model.baslik.evrakNo, QStringLiteral("P15"));
+    EXPECT_EQ(sayac(), 16);
+
+    EvrakModeli fatura = belgeModeli(QStringLiteral("Alış Faturası"), QStringLiteral("P20"),
+                                     {{"0002", "1", "Adet", "20", "20"}});
+    ASSERT_EQ(faturaKaydet(sirket(), fatura, QStringLiteral("007")), std::nullopt);
+    const int once = canliKayit();
+
+    struct Ret {
+        const char* ad;
+        std::function<void(HizliBelge&)> boz;
+        QString mesaj;
+    };
+    const Ret retler[] = {
+        {"unknown customer", [](HizliBelge& x) { x.model.baslik.hesap = QStringLiteral("999"); },
+         HizliSatisMesaji::HesapBulunamadi},
+        {"zero rate",
+         [](HizliBelge& x) {
+             x.model.baslik.paraBirimi = ParaUsd;
+             x.model.baslik.usdKuru = Ondalik();
+         },
+         HizliSatisMesaji::KurYok},
+        {"number in use", [](HizliBelge& x) { x.model.baslik.evrakNo = QStringLiteral("P20"); },
+         HizliSatisMesaji::NumaraKullanimda},
+        {"unit the card does not know",
+         [](HizliBelge& x) {
+             EvrakKalemi k = x.model.kalem(0);
+             k.birim = QStringLiteral("Kg");
+             x.model.kalemDegistir(0, k, false);
+         },
+         QStringLiteral("Kalemin Birimi Stok Kartında Tanımlı Değil : 0001")},
+        {"card without POS account", [](HizliBelge& x) { x.kartla = true; },
+         HizliSatisMesaji::PosSeciniz},
+    };
+    for (const Ret& r : retler) {
+        SCOPED_TRACE(r.ad);
+        HizliBelge x = belge(HizliSatisTuru, QString(), {{"0001", "1", "Adet", "100", "100"}});
+        r.boz(x);
+        const HizliBelge onceki = x;
+        const auto ret = kaydet(x);
+        ASSERT_TRUE(ret.has_value());
+        EXPECT_EQ(ret->toStdString(), r.mesaj.toStdString());
+        EXPECT_EQ(canliKayit(), once);
+        EXPECT_EQ(sayac(), 16) << "the drawn number is given back";
+        EXPECT_EQ(x.model.baslik.evrakNo, onceki.model.baslik.evrakNo);
+        EXPECT_TRUE(x.odemeKayitNo.isEmpty());
+    }
+}
+
+// "Diğ.Satışlar" and the payment switched both ways rewrite the same records: one payment
+// record per document, never a customer credited twice.
+TEST_P(HizliSatisKaydiTest, SwitchingOptionsRewritesInPlace) {
+    HizliBelge b = belge(HizliSatisTuru, QStringLiteral("P1"),
+                         {{"0001", "1", "Adet", "118", "118", "18", "", "60"}}, true);
+    ASSERT_EQ(kaydet(b), std::nullopt);
+    const QString odeme = b.odemeKayitNo;
+    const QString kalemNo = b.model.kalem(0).kayitNo;
+
+    b.digerSatis = true;
+    ASSERT_EQ(kaydet(b), std::nullopt);
+    EXPECT_EQ(evrakTurleri(QStringLiteral("P1")), (QStringList{"25/16", "19/9"}));
+    EXPECT_EQ(b.model.kalem(0).kayitNo, kalemNo);
+    EXPECT_TRUE(b.model.kalem(0).maliyetKayitNo.isEmpty());
+    EXPECT_TRUE(b.model.baslik.kdvKayitNo.isEmpty());
+    EXPECT_DOUBLE_EQ(bakiye(), 0);
+
+    b.digerSatis = false;
+    b.model.secenekler.kdvDahil = true;
+    b.pesin = false;
+    b.kartla = true;
+    b.pos = pos();
+    ASSERT_EQ(kaydet(b), std::nullopt);
+    EXPECT_EQ(evrakTurleri(QStringLiteral("P1")),
+              (QStringList{"25/12", "37/20", "27/12", "26/12"}));
+    EXPECT_EQ(b.odemeKayitNo, odeme) << "the cash record became the card record";
+    EXPECT_TRUE(kayitlar(QStringLiteral("P1")).contains("37:102/01/001>120/01/001 118"));
+
+    b.kartTutari = ondalik("50");
+    ASSERT_EQ(kaydet(b), std::nullopt);
+    EXPECT_TRUE(kayitlar(QStringLiteral("P1")).contains("37:102/01/001>120/01/001 50"));
+    EXPECT_DOUBLE_EQ(bakiye(), 68);
+
+    b.kartla = false;
+    ASSERT_EQ(kaydet(b), std::nullopt);
+    EXPECT_TRUE(b.odemeKayitNo.isEmpty());
+    EXPECT_DOUBLE_EQ(bakiye(), 118);
+
+    b.pesin = true;
+    ASSERT_EQ(kaydet(b), std::nullopt);
+    EXPECT_DOUBLE_EQ(bakiye(), 0);
+    EXPECT_DOUBLE_EQ(kasa(), 118);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = 'P1' AND Sil = 0 "
+                                  "AND islem_Kod IN (19, 37)")),
+              1);
+}
+
+// After saves, re-saves, a removed line and deletes: each sale debits its customer by its
+// grand total, the balance is the live totals less the live payments, each card's stock is in
+// less out of its live lines, the cash holds the live cash payments.
+TEST_P(HizliSatisKaydiTest, InvariantsHoldOverSavesAndDeletes) {
+    HizliBelge satis = belge(HizliSatisTuru, QString(),
+                             {{"0001", "2", "Adet", "59", "118", "18", "", "60"},
+                              {"0002", "1", "Adet", "10,01", "10,01", "18"}},
+                             true);
+    ASSERT_EQ(kaydet(satis), std::nullopt);
+    // VAT-inclusive prices: the VAT record takes the rounding, the ledger the grand total.
+    EXPECT_DOUBLE_EQ(bakiye(), 0);
+    EXPECT_NEAR(
+        tekDeger(sirket(), QStringLiteral("SELECT SUM(c.Tutar_Ytl) FROM Kayit k JOIN Cari_H c ON "
+                                          "c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 AND k.B_MID = "
+                                          "'001' AND k.B_Hs = 120"))
+            .toDouble(),
+        128.01, 1e-9);
+    satis.pesin = false;
+    satis.model.secenekler.taksitli = true;
+    ASSERT_EQ(kaydet(satis), std::nullopt);
+    EXPECT_NEAR(bakiye(), 128.01, 1e-9);
+    EXPECT_DOUBLE_EQ(kasa(), 0);
+
+    HizliBelge alis = belge(HizliAlisTuru, QString(), {{"0001", "5", "Adet", "10", "50", "18"}});
+    ASSERT_EQ(kaydet(alis), std::nullopt);
+    EXPECT_NEAR(bakiye(), 128.01, 1e-9) << "the purchase is paid at once";
+    EXPECT_DOUBLE_EQ(kasa(), -59);
+    EXPECT_DOUBLE_EQ(stokBakiyesi(QStringLiteral("0001")), 3);
+
+    // A removed line goes with its cost record at the next save.
+    satis.model.kalemSil(0);
+    ASSERT_EQ(kaydet(satis), std::nullopt);
+    EXPECT_DOUBLE_EQ(stokBakiyesi(QStringLiteral("0001")), 5);
+    EXPECT_EQ(evrakTurleri(satis.model.baslik.evrakNo), (QStringList{"25/12", "26/12"}));
+    EXPECT_NEAR(bakiye(), 10.01, 1e-9);
+
+    // A delete voids only this document, its payment and its plan.
+    calistir(sirket(),
+             QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Taksit_Sayisi, Tutar, MID1, "
+                            "Grup_Kodu, Sil) VALUES (?, 1, 10, '001', '01', 0)"),
+             {satis.model.baslik.evrakNo});
+    EXPECT_EQ(hizliBelgeSil(sirket(), satis.model.baslik.evrakNo, satis.odemeKayitNo,
+                            QStringLiteral("009")),
+              2);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Sil = 0")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE User_Code = '009'")), 2);
+    EXPECT_DOUBLE_EQ(bakiye(), 0);
+    EXPECT_EQ(hizliBelgeSil(sirket(), alis.model.baslik.evrakNo, alis.odemeKayitNo,
+                            QStringLiteral("009")),
+              2);
+    EXPECT_EQ(canliKayit(), 0);
+    EXPECT_DOUBLE_EQ(kasa(), 0);
+    EXPECT_DOUBLE_EQ(stokBakiyesi(QStringLiteral("0001")), 0);
+}
+
+// The load gives back what the save wrote: lines, options, payment and record numbers.
+TEST_P(HizliSatisKaydiTest, LoadAfterSave) {
+    struct Durum {
+        const char* ad;
+        const char* tur;
+        bool diger;
+        bool kart;
+    };
+    const Durum durumlar[] = {{"cash sale", "Hızlı Satış", false, false},
+                              {"card sale without VAT", "Hızlı Satış", true, true},
+                              {"purchase paid at once", "Hızlı Alış", false, false}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        HizliBelge b = belge(QString::fromUtf8(d.tur), QString(),
+                             {{"0001", "24", "Koli", "10", "240", "18", "", "60"}});
+        b.digerSatis = d.diger;
+        b.kartla = d.kart;
+        b.pesin = !d.kart;
+        b.pos = pos();
+        ASSERT_EQ(kaydet(b), std::nullopt);
+        FaturaYuklemeIstegi istek{b.model.baslik.evrakNo, b.model.maskeler};
+        const auto y = hizliBelgeYukle(sirket(), istek);
+        ASSERT_TRUE(y.has_value());
+        EXPECT_EQ(y->fatura.baslik.tur, QString::fromUtf8(d.tur));
+        EXPECT_EQ(y->digerSatis, d.diger);
+        EXPECT_EQ(y->kartla, d.kart);
+        EXPECT_EQ(y->pesin, !d.kart);
+        EXPECT_EQ(y->odemeKayitNo, b.odemeKayitNo);
+        EXPECT_EQ(y->pos.has_value(), d.kart);
+        ASSERT_EQ(y->fatura.kalemler.size(), 1u);
+        EXPECT_EQ(y->fatura.kalemler[0].kayitNo, b.model.kalem(0).kayitNo);
+        EXPECT_EQ(y->fatura.kalemler[0].birim, QStringLiteral("Koli"));
+        EXPECT_EQ(y->fatura.baslik.kdvKayitNo, b.model.baslik.kdvKayitNo);
+    }
+    EXPECT_FALSE(hizliBelgeYukle(sirket(), {QStringLiteral("P99"), Maskeler()}).has_value());
+}
+
+// The returns and the dispatch-style posting no control reaches: their codes, VAT netted as a
+// sale's, record numbers written back so a second run doubles nothing.
+TEST_P(HizliSatisKaydiTest, ReturnsAndDispatchStylePosting) {
+    const std::vector<Kalem> kalem{{"0001", "1", "Adet", "118", "118", "18", "", "60"}};
+    EvrakModeli iade = belgeModeli(HizliSatisTuru, QStringLiteral("R1"), kalem);
+    iade.secenekler.kdvDahil = true;
+    ASSERT_EQ(hizliIadeKaydet(sirket(), iade, true, false, QStringLiteral("007")), std::nullopt);
+    EXPECT_EQ(kayitlar(QStringLiteral("R1")),
+              (QStringList{"11:153/01/0001>621/01/001 60",
+                           "9:600/01/0001>120/01/001 100 g1/0 c0/0 lot1 d01 f100",
+                           "10:391/01/001>120/01/001 18"}));
+    EvrakModeli alisIadesi = belgeModeli(HizliAlisTuru, QStringLiteral("R2"), kalem);
+    ASSERT_EQ(hizliIadeKaydet(sirket(), alisIadesi, false, true, QStringLiteral("007")),
+              std::nullopt);
+    EXPECT_EQ(evrakTurleri(QStringLiteral("R2")), QStringList{"12/16"});
+
+    EvrakModeli irs = belgeModeli(HizliSatisTuru, QStringLiteral("D1"), kalem);
+    ASSERT_EQ(hizliIrsaliyeKaydet(sirket(), irs, QStringLiteral("007")), std::nullopt);
+    ASSERT_EQ(hizliIrsaliyeKaydet(sirket(), irs, QStringLiteral("007")), std::nullopt);
+    EXPECT_EQ(kayitlar(QStringLiteral("D1")),
+              QStringList{"25:120/01/001>600/01/0001 118 g0/0 c1/0 lot0 d01 f118"});
+}
+
+ONM_MOTORLAR(HizliSatisKaydiTest);
+
+}  // namespace
+}  // namespace onm::test

@@ -1,0 +1,377 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/Kodlar.h"
+#include "documents/BelgeKaydi.h"
+#include "documents/IrsaliyeOrtami.h"
+#include "documents/quicksale/HIZLISATIS.h"
+#include "documents/quicksale/HizliSatisMotoru.h"
+#include "instalments/TAKSIT.h"
+#include "instalments/TaksitKancalari.h"
+#include "platform/db/Sorgu.h"
+#include "platform/widgets/Frames.h"
+#include "platform/widgets/Pencere.h"
+#include "platform/widgets/StyleButon.h"
+#include "shell/Pencereler.h"
+
+namespace onm::test {
+namespace {
+
+// The counter as a cashier works it: account barcode, scans, the payment boxes, "Kaydet".
+class HizliSatisTest : public BelgeTesti {
+  protected:
+    void SetUp() override {
+        BelgeTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        hak(QStringLiteral("HIZLISATIS"), 1, 1);
+        pencereKaydet<HIZLISATIS>(QStringLiteral("HIZLISATIS"));
+        pencereKaydet<TAKSIT>(QStringLiteral("TAKSIT"));
+        eskiTaksit_ = taksitKancalari();
+        taksitKancalari().soruSor = [](const QString&) { return true; };
+        taksitKancalari().yardimGoster = [](int) {};
+        hesap(QStringLiteral("001"), QStringLiteral("Çağrı Ltd."), 1);
+        calistir(sirket(), QStringLiteral("UPDATE Hesaplar SET MID2 = 'C001' WHERE MID1 = '001'"));
+        // Lamba: price 2 (the sale's) 240 YTL at 18 % VAT, read by its barcode.
+        stok(1, QStringLiteral("A1"), QStringLiteral("Lamba"), 120, QStringLiteral("Koli"), 12,
+             QStringLiteral("869001"));
+        calistir(sirket(),
+                 QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi, "
+                                "Hesap_Tur) VALUES (102, '01', '001', 'Pos Ziraat', 'C')"));
+    }
+    void TearDown() override {
+        if (!IsSkipped()) {
+            taksitKancalari() = eskiTaksit_;
+        }
+        BelgeTesti::TearDown();
+        pencereKaydiniKaldir(QStringLiteral("HIZLISATIS"));
+        pencereKaydiniKaldir(QStringLiteral("TAKSIT"));
+    }
+    TaksitKancalari eskiTaksit_;
+
+    HIZLISATIS* h() { return static_cast<HIZLISATIS*>(b.data()); }
+    HIZLISATIS* ac() {
+        if (belgeAc(QStringLiteral("HIZLISATIS")) == nullptr) {
+            return nullptr;
+        }
+        b->Cmbİslm->setEditText(HizliSatisTuru);
+        return h();
+    }
+    // A barcode reader: the code typed and Enter.
+    void okut(const QString& kod) {
+        yaz(h()->TxtBrcd, kod);
+        enter(h()->TxtBrcd);
+        olaylar();
+    }
+    void hesapOkut(const QString& kod) {
+        QTest::keyClick(h(), Qt::Key_F2);
+        EXPECT_EQ(QApplication::focusWidget(), h()->TxtHspBrkd);
+        yaz(h()->TxtHspBrkd, kod);
+        QTest::keyClick(h()->TxtHspBrkd, Qt::Key_Return);
+        olaylar();
+    }
+    int canli() const {
+        return tekDeger(sirket(), QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Sil = 0"))
+            .toInt();
+    }
+    QStringList kayitTurleri(const QString& no) const {
+        Sorgu s(sirket(),
+                QStringLiteral("SELECT islem_Kod FROM Kayit WHERE Evrak_No = ? AND Sil = 0 "
+                               "ORDER BY Kayit_No"),
+                {no});
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            l << s.deger(0).toString();
+        }
+        return l;
+    }
+};
+
+TEST_P(HizliSatisTest, OpensAsAVatInclusiveCashSaleInQuickBarcodeMode) {
+    ASSERT_TRUE(ac());
+    EXPECT_TRUE(h()->OpKdv->isChecked());
+    EXPECT_TRUE(h()->OpPsn->isChecked());
+    EXPECT_TRUE(h()->OpBrcd->isChecked());
+    EXPECT_FALSE(h()->OpKdvVar->isChecked());
+    EXPECT_FALSE(h()->OpKK->isChecked());
+    EXPECT_FALSE(h()->OpTkst->isChecked());
+    EXPECT_EQ(h()->Cmbİslm->count(), 2);
+    int gorunen = 0;
+    for (int c = 0; c < h()->GRID1->columnCount(); ++c) {
+        gorunen += !h()->GRID1->isColumnHidden(c) && h()->GRID1->columnWidth(c) > 0;
+    }
+    EXPECT_EQ(gorunen, 8);
+    EXPECT_FALSE(h()->CmbDp->isVisible());
+    EXPECT_FALSE(h()->BtnYzdr->isVisible());
+    // Payment boxes exclude each other: cash against card and instalments.
+    h()->OpKK->setChecked(true);
+    EXPECT_FALSE(h()->OpPsn->isChecked());
+    EXPECT_EQ(h()->CmbPos->count(), 1);
+    h()->OpTkst->setChecked(true);
+    EXPECT_TRUE(h()->OpKK->isChecked());
+    h()->OpPsn->setChecked(true);
+    EXPECT_FALSE(h()->OpKK->isChecked());
+    EXPECT_FALSE(h()->OpTkst->isChecked());
+    // "Diğ.Satışlar" and "KDV Dahil" exclude each other.
+    h()->OpKdvVar->setChecked(true);
+    EXPECT_FALSE(h()->OpKdv->isChecked());
+    h()->OpKdv->setChecked(true);
+    EXPECT_FALSE(h()->OpKdvVar->isChecked());
+}
+
+// Each scan adds quantity 1 at the sale's price and returns to the barcode box; a second scan
+// of the card joins its line. A card with no stock asks first.
+TEST_P(HizliSatisTest, ScansAddLinesAndMerge) {
+    ASSERT_TRUE(ac());
+    hesapOkut(QStringLiteral("C001"));
+    EXPECT_EQ(h()->CmbHspAd->currentText(), QStringLiteral("Çağrı Ltd."));
+    EXPECT_EQ(h()->TxtHsp->text(), QStringLiteral("001"));
+    EXPECT_EQ(QApplication::focusWidget(), h()->TxtBrcd);
+    okut(QStringLiteral("869001"));
+    ASSERT_EQ(h()->model().kalemSayisi(), 1);
+    EXPECT_EQ(sorular, QStringList{QStringLiteral("Ürün Stoklarda Yok Devam Edilsin mi?")});
+    EXPECT_EQ(hucreMetni(0, KalemMiktar), QStringLiteral("1"));
+    EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("240,00"));
+    EXPECT_EQ(h()->TxtSonFyt->text(), QStringLiteral("240,00"));
+    EXPECT_EQ(QApplication::focusWidget(), h()->TxtBrcd);
+    EXPECT_TRUE(h()->TxtBrcd->text().isEmpty());
+    okut(QStringLiteral("869001"));
+    ASSERT_EQ(h()->model().kalemSayisi(), 1);
+    EXPECT_EQ(hucreMetni(0, KalemMiktar), QStringLiteral("2"));
+    EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("480,00"));
+    // VAT inside 480 at 18 %: 73,22; the grand total is the lines.
+    EXPECT_EQ(h()->TxtKdvTplm->text(), QStringLiteral("73,22"));
+    EXPECT_EQ(h()->TxtGnTplm->text(), QStringLiteral("480,00"));
+    h()->OpKdvVar->setChecked(true);
+    EXPECT_EQ(h()->TxtKdvTplm->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(h()->TxtGnTplm->text(), QStringLiteral("480,00"));
+    // F5 from anywhere goes back to the barcode box.
+    h()->GRID1->setFocus();
+    QTest::keyClick(h()->GRID1, Qt::Key_F5);
+    EXPECT_EQ(QApplication::focusWidget(), h()->TxtBrcd);
+    hesapOkut(QStringLiteral("YOK"));
+    EXPECT_TRUE(mesajlar.mesajlar.contains(QStringLiteral("Hesap Bulunamadı")));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(h()->model().kalemSayisi(), 1);
+    // The card's second code is read like its barcode, and both as typed.
+    calistir(sirket(),
+             QStringLiteral("UPDATE Stok_Tanim SET Stok_Kodu2 = 'X77' WHERE SID2 = '0001'"));
+    h()->OpKdvVar->setChecked(false);
+    okut(QStringLiteral("X77"));
+    EXPECT_EQ(hucreMetni(0, KalemMiktar), QStringLiteral("3"));
+    mesajlar.mesajlar.clear();
+    okut(QStringLiteral("x77"));
+    EXPECT_EQ(mesajlar.mesajlar.value(0), QStringLiteral("Stok Bulunamadı."))
+        << mesajlar.mesajlar.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(h()->model().kalemSayisi(), 1);
+}
+
+// "Kaydet" numbers the sale from series "P" and posts it with its cash; the number loads it
+// back as it was; "Sil" voids it.
+TEST_P(HizliSatisTest, SaveLoadAndDelete) {
+    calistir(sirket(), QStringLiteral("DELETE FROM Evr WHERE On_Taki = 'P'"));
+    ASSERT_TRUE(ac());
+    hesapOkut(QStringLiteral("C001"));
+    okut(QStringLiteral("869001"));
+    h()->KAYDET->click();
+    olaylar();
+    EXPECT_TRUE(mesajlar.mesajlar.contains(BelgeMesaji::KayitTamam))
+        << mesajlar.mesajlar.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(h()->TxtFtr->text(), QStringLiteral("P1"));
+    EXPECT_EQ(kayitTurleri(QStringLiteral("P1")), (QStringList{"27", "25", "26", "19"}));
+    const QString odeme = h()->TxtOdKyt->text();
+    EXPECT_FALSE(odeme.isEmpty());
+    // A second save rewrites in place.
+    const int once = canli();
+    h()->KAYDET->click();
+    olaylar();
+    EXPECT_EQ(canli(), once);
+
+    h()->YENI->click();
+    olaylar();
+    EXPECT_EQ(h()->model().kalemSayisi(), 0);
+    EXPECT_EQ(h()->CmbHspAd->currentText(), QStringLiteral("Çağrı Ltd."))
+        << "Yeni keeps the header";
+    h()->OpPsn->setChecked(false);
+    yaz(h()->TxtFtr, QStringLiteral("P1"));
+    yaz(h()->TxtFtrNo, QStringLiteral("P1"));
+    enter(h()->TxtFtrNo);
+    olaylar();
+    ASSERT_EQ(h()->model().kalemSayisi(), 1);
+    EXPECT_TRUE(h()->OpPsn->isChecked());
+    EXPECT_EQ(h()->TxtOdKyt->text(), odeme);
+    EXPECT_EQ(h()->TxtGnTplm->text(), QStringLiteral("240,00"));
+
+    sorular.clear();
+    h()->Sil_->click();
+    olaylar();
+    EXPECT_EQ(sorular, QStringList{HizliSatisMesaji::SilmeSorusu});
+    EXPECT_EQ(canli(), 0);
+}
+
+// With "K.Krt.Öd." the save brings the card panel forward and writes nothing; its "Kaydet"
+// saves the sale with its card collection at once.
+TEST_P(HizliSatisTest, CardPanelSavesSaleAndCollectionTogether) {
+    ASSERT_TRUE(ac());
+    hesapOkut(QStringLiteral("C001"));
+    okut(QStringLiteral("869001"));
+    h()->OpKK->setChecked(true);
+    h()->KAYDET->click();
+    olaylar();
+    EXPECT_TRUE(h()->Frames2->isVisible());
+    EXPECT_EQ(h()->TxtKKTtr->text(), QStringLiteral("240,00"));
+    EXPECT_EQ(canli(), 0);
+    h()->StyleButon6->click();
+    EXPECT_FALSE(h()->Frames2->isVisible());
+    EXPECT_EQ(canli(), 0);
+    h()->KAYDET->click();
+    olaylar();
+    h()->StyleButon7->click();
+    olaylar();
+    EXPECT_FALSE(h()->Frames2->isVisible());
+    const QString no = h()->TxtFtr->text();
+    EXPECT_EQ(kayitTurleri(no), (QStringList{"27", "25", "26", "37"}));
+}
+
+TEST_P(HizliSatisTest, ReadOnlyLeavesNothingThatWrites) {
+    hak(QStringLiteral("HIZLISATIS"), 1, 0);
+    ASSERT_TRUE(ac());
+    for (QWidget* w : {static_cast<QWidget*>(h()->KAYDET), static_cast<QWidget*>(h()->Sil_),
+                       static_cast<QWidget*>(h()->YENI), static_cast<QWidget*>(h()->StyleButon3),
+                       static_cast<QWidget*>(h()->StyleButon4), static_cast<QWidget*>(h()->OpLot),
+                       static_cast<QWidget*>(h()->StyleButon7)}) {
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    }
+    okut(QStringLiteral("869001"));
+    EXPECT_EQ(h()->model().kalemSayisi(), 0);
+}
+
+// The line amount and the five totals as the boxes steer them: 3 x 2,5 USD at 30 is 225,00;
+// one line of 118 at 18 % with VAT included, on top, and under "Diğ.Satışlar".
+TEST_P(HizliSatisTest, LineAmountAndTotalsCaseTables) {
+    ASSERT_TRUE(ac());
+    yaz(h()->TxtMktr1, QStringLiteral("3"));
+    h()->CmbBrmFyt->setEditText(QStringLiteral("2,5"));
+    h()->CmbPr->setCurrentText(ParaUsd);
+    yaz(h()->TxtDvzKur, QStringLiteral("30"));
+    h()->TTRHESAPLA();
+    EXPECT_EQ(h()->TxtTtr->text(), QStringLiteral("225,00"));
+
+    h()->OpBrcd->setChecked(false);
+    hesapOkut(QStringLiteral("C001"));
+    okut(QStringLiteral("869001"));
+    EXPECT_EQ(h()->model().kalemSayisi(), 0) << "without quick barcode the scan only fills";
+    EXPECT_EQ(h()->CmbBrmFyt->currentText(), QStringLiteral("240,00"));
+    h()->CmbPr->setCurrentText(ParaYtl);
+    yaz(h()->TxtMktr1, QStringLiteral("1"));
+    enter(h()->TxtMktr1);
+    yaz(h()->CmbBrmFyt, QStringLiteral("118"));
+    enter(h()->CmbBrmFyt);
+    h()->TxtTtr->setFocus();
+    enter(h()->TxtTtr);
+    olaylar();
+    ASSERT_EQ(h()->model().kalemSayisi(), 1);
+    struct Durum {
+        const char* ad;
+        bool kdvDahil;
+        bool diger;
+        const char* T;
+        const char* A;
+        const char* K;
+        const char* G;
+    };
+    const Durum durumlar[] = {{"VAT included", true, false, "118,00", "100,00", "18,00", "118,00"},
+                              {"VAT on top", false, false, "118,00", "118,00", "21,24", "139,24"},
+                              {"Diğ.Satışlar", false, true, "118,00", "118,00", "0,00", "118,00"}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        h()->OpKdvVar->setChecked(d.diger);
+        h()->OpKdv->setChecked(d.kdvDahil);
+        h()->HESAPLA();
+        EXPECT_EQ(h()->TxtTplm->text().toStdString(), d.T);
+        EXPECT_EQ(h()->TxtİskTplm->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(h()->TxtAraTplm->text().toStdString(), d.A);
+        EXPECT_EQ(h()->TxtKdvTplm->text().toStdString(), d.K);
+        EXPECT_EQ(h()->TxtGnTplm->text().toStdString(), d.G);
+    }
+    // "Ekle" with no stock in the entry line refuses.
+    mesajlar.mesajlar.clear();
+    h()->StyleButon3->click();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{QStringLiteral("Lütfen Stok Seçimini Yapınız")});
+}
+
+// The stock question: a sale of a card with no stock asks; a service card or a purchase never.
+TEST_P(HizliSatisTest, StockWarningCases) {
+    stok(2, QStringLiteral("S2"), QStringLiteral("Montaj"), 20, {}, 1, QStringLiteral("869002"), 0);
+    struct Durum {
+        const char* ad;
+        const char* tur;
+        const char* barkod;
+        bool sorar;
+    };
+    const Durum durumlar[] = {{"no movement", "Hızlı Satış", "869001", true},
+                              {"service card", "Hızlı Satış", "869002", false},
+                              {"purchase", "Hızlı Alış", "869001", false}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ASSERT_TRUE(ac());
+        h()->Cmbİslm->setEditText(QString::fromUtf8(d.tur));
+        sorular.clear();
+        okut(QString::fromUtf8(d.barkod));
+        EXPECT_EQ(h()->model().kalemSayisi(), 1);
+        EXPECT_EQ(sorular.contains(QStringLiteral("Ürün Stoklarda Yok Devam Edilsin mi?")),
+                  d.sorar);
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
+// A sale on instalments goes to the instalment window after the save, as the user's rights on
+// it allow: none, read and write, read only.
+TEST_P(HizliSatisTest, InstalmentHandOffByRights) {
+    struct Durum {
+        int okuma;
+        int yazma;
+        bool acilir;
+        bool yazar;
+    };
+    for (const Durum& d :
+         {Durum{0, 0, false, false}, Durum{1, 1, true, true}, Durum{1, 0, true, false}}) {
+        SCOPED_TRACE(d.okuma + d.yazma);
+        hak(QStringLiteral("TAKSIT"), d.okuma, d.yazma);
+        ASSERT_TRUE(ac());
+        hesapOkut(QStringLiteral("C001"));
+        okut(QStringLiteral("869001"));
+        h()->OpTkst->setChecked(true);
+        EXPECT_FALSE(h()->OpPsn->isChecked());
+        mesajlar.mesajlar.clear();
+        h()->KAYDET->click();
+        olaylar();
+        const QString no = h()->TxtFtrNo->text();
+        ASSERT_FALSE(no.isEmpty());
+        auto* t = qobject_cast<TAKSIT*>(acikPencere(QStringLiteral("TAKSIT")));
+        EXPECT_EQ(t != nullptr, d.acilir);
+        if (t != nullptr) {
+            EXPECT_EQ(t->TxtFtrNo->text(), no);
+            EXPECT_EQ(t->TxtGnTplm->text(), h()->TxtGnTplm->text());
+            EXPECT_EQ(t->KAYDET->isEnabled(), d.yazar);
+            pencereyiKapat(t);
+        } else {
+            EXPECT_TRUE(mesajlar.mesajlar.contains(BelgeMesaji::TaksitYetkisiYok));
+        }
+        EXPECT_EQ(kayitTurleri(no), (QStringList{"27", "25", "26"})) << "no cash with instalments";
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
+ONM_MOTORLAR(HizliSatisTest);
+
+}  // namespace
+}  // namespace onm::test

@@ -1,0 +1,128 @@
+// The quick-sale window on a real display, reached through the top bar's "Hızlı Satış" and
+// worked as a cashier works it; with ONM_EKRAN_KLASORU set its pictures are saved.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include "documents/EvrakKancalari.h"
+#include "documents/quicksale/HIZLISATIS.h"
+#include "ekran/EkranOrtami.h"
+#include "platform/db/Sorgu.h"
+#include "platform/widgets/Frames.h"
+#include "platform/widgets/StyleButon.h"
+#include "shell/ANAFORM.h"
+#include "shell/Pencereler.h"
+#include "shell/USTFRAME.h"
+
+namespace onm {
+namespace {
+
+class HizliSatisEkrani : public test::EkranTesti {
+  protected:
+    void SetUp() override {
+        EkranTesti::SetUp();
+        // The stock question and the delete question are answered Yes, as the cashier does.
+        eskiSoru_ = evrakKancalari().soruSor;
+        evrakKancalari().soruSor = [this](const QString& soru) {
+            sorular << soru;
+            return true;
+        };
+    }
+    void TearDown() override {
+        evrakKancalari().soruSor = eskiSoru_;
+        EkranTesti::TearDown();
+    }
+    QStringList sorular;
+    std::function<bool(const QString&)> eskiSoru_;
+
+    static void tikla(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        isle();
+    }
+    static void okut(QLineEdit* kutu, const QString& kod) {
+        kutu->setFocus(Qt::OtherFocusReason);
+        isle();
+        kutu->selectAll();
+        test::tuslar(kutu, kod);
+        QTest::keyClick(kutu, Qt::Key_Return);
+        isle();
+    }
+    int canli(const QString& no) const {
+        return tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND Sil = 0", {no})
+            .toInt();
+    }
+};
+
+TEST_P(HizliSatisEkrani, AScannedSaleSavedReloadedPaidByCardAndDeleted) {
+    ASSERT_TRUE(aliIleSirketeGir("2026", {"HIZLISATIS"}));
+    calistir(db,
+             "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Stok_Grubu, Fiyat1, "
+             "Fyt1_Birim, Fiyat2, Fyt2_Birim, Fiyat3, Fyt3_Birim, Birim1, Birim2, Birim_Carpan, "
+             "KDV, Barkod, A_Hs, Sil) VALUES (1, '0001', 'A1', 'Masa Lambası', '01', 80, 'YTL', "
+             "118, 'YTL', 130, 'YTL', 'Adet', '', 1, 18, '869001', 153, 0), (2, '0002', 'B2', "
+             "'Uzatma Kablosu', '01', 20, 'YTL', 35.4, 'YTL', 40, 'YTL', 'Adet', '', 1, 18, "
+             "'869002', 153, 0)");
+    calistir(db,
+             "INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi, Hesap_Tur) VALUES "
+             "(102, '01', '001', 'Pos Ziraat', 'C')");
+    tikla(ana->UstFrame->findChild<StyleButon*>(QStringLiteral("StyleButon5")));
+    HIZLISATIS* h = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return (h = qobject_cast<HIZLISATIS*>(acikPencere(QStringLiteral("HIZLISATIS")))) !=
+                   nullptr;
+        },
+        5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h->TxtHsp->text() == "000"; }, 3000));
+    EXPECT_EQ(h->CmbHspAd->currentText(), QStringLiteral("Perakende Satışlar"));
+    okut(h->TxtBrcd, QStringLiteral("869001"));
+    okut(h->TxtBrcd, QStringLiteral("869002"));
+    okut(h->TxtBrcd, QStringLiteral("869001"));
+    ASSERT_EQ(h->model().kalemSayisi(), 2);
+    EXPECT_EQ(h->TxtGnTplm->text(), QStringLiteral("271,40"));
+    EXPECT_EQ(h->TxtTplm->text(), QStringLiteral("271,40"));
+    EXPECT_EQ(h->TxtKdvTplm->text(), QStringLiteral("41,40"));
+    EXPECT_TRUE(ekrandaOlmali(h));
+    resimKaydet(QStringLiteral("hizli-satis"));
+
+    tikla(h->KAYDET);
+    const QString no = h->TxtFtr->text();
+    // The template's counter of series "P" stands at 0.
+    EXPECT_EQ(no, QStringLiteral("P0"));
+    EXPECT_EQ(canli(no), 6);  // two costs, two lines, the VAT and the cash
+
+    tikla(h->YENI);
+    EXPECT_EQ(h->model().kalemSayisi(), 0);
+    h->TxtFtr->setText(no);
+    okut(h->TxtFtrNo, no);
+    ASSERT_EQ(h->model().kalemSayisi(), 2);
+    EXPECT_TRUE(h->OpPsn->isChecked());
+
+    tikla(h->OpKK);
+    tikla(h->KAYDET);
+    EXPECT_TRUE(h->Frames2->isVisible());
+    EXPECT_EQ(h->TxtKKTtr->text(), QStringLiteral("271,40"));
+    resimKaydet(QStringLiteral("hizli-satis-kart"));
+    tikla(h->StyleButon7);
+    EXPECT_FALSE(h->Frames2->isVisible());
+    EXPECT_EQ(tekDeger(db,
+                       "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND Sil = 0 AND "
+                       "islem_Kod = 37",
+                       {no})
+                  .toInt(),
+              1);
+    EXPECT_EQ(canli(no), 6);
+
+    tikla(h->Sil_);
+    EXPECT_EQ(canli(no), 0);
+}
+
+ONM_MOTORLAR(HizliSatisEkrani);
+
+}  // namespace
+}  // namespace onm
