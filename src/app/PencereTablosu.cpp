@@ -10,6 +10,7 @@
 #include "cash/KASAISLEM.h"
 #include "cash/TAHSILAT.h"
 #include "documents/dispatch/IRSALIYE.h"
+#include "documents/order/SIPARIS.h"
 #include "documents/invoice/FATURA.h"
 #include "documents/invoice/FORMDIZAYN.h"
 #include "shell/Pencereler.h"
@@ -114,6 +115,7 @@ void pencereleriKaydet() {
     pencereKaydet<FORMDIZAYN>(QStringLiteral("FORMDIZAYN"));
     // Dispatch note.
     pencereKaydet<IRSALIYE>(QStringLiteral("IRSALIYE"));
+    pencereKaydet<SIPARIS>(QStringLiteral("SIPARIS"));
 
     // Cash.
     pencereKaydet<KASAISLEM>(QStringLiteral("KASAISLEM"));

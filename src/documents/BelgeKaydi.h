@@ -38,7 +38,8 @@ struct BelgeMesajlari {
 int kaydedilecekKalemSayisi(const EvrakModeli& m);
 
 // What must hold before anything of the document is written: number, account, date, at least
-// one line, a known currency with a rate. The refusal, or nothing.
+// one line, a known currency with a rate. The refusal, or nothing. Without a `numaraYok` text an
+// empty number passes: the save draws one.
 std::optional<QString> belgeOnDenetimi(const EvrakModeli& m, const BelgeMesajlari& mesaj);
 
 // Live rows of another document under the number refuse the save (KayitReddi); the document's

@@ -6,7 +6,8 @@
 //   birimMaliyetAlir, lotRotasi, numaraSerisi, plasiyerTuru), its print rules
 //   (baskiKurallari) and kaydet, which calls the window's belgeyiKaydet with the
 //   document's engine; where it differs, kalemSutunGenisligi, kdvDahilToplamBrut,
-//   gecersizMiktar, barkodHizliKartAcar and paneliHerAcilistaHazirla;
+//   gecersizMiktar, barkodHizliKartAcar, paneliHerAcilistaHazirla, taksitPenceresi
+//   and numarayiKayitCeker;
 // - a window deriving from EvrakPenceresi that overrides what the kind has: evrakAc
 //   (Enter in TxtFtrNo: yuklenecekNo, yuklemeIstegi, the engine's load,
 //   yukleneniGoster), grupla, plasiyerHesapla, turBirakildi; it rebinds its own key
@@ -75,6 +76,11 @@ class EvrakPolitikasi {
     virtual const BaskiKurallari& baskiKurallari() const = 0;
     // Whether every "Yazdır" starts the print panel afresh; otherwise it keeps what was chosen.
     virtual bool paneliHerAcilistaHazirla() const { return false; }
+
+    // The instalment window a sales document hands its plan to.
+    virtual QString taksitPenceresi() const { return QStringLiteral("TAKSIT"); }
+    // An empty number box is no refusal: the save draws the number from the type's series.
+    virtual bool numarayiKayitCeker() const { return false; }
 
     // The save of the document on screen (the posting). Answers whether it was saved.
     virtual bool kaydet(EvrakPenceresi& pencere) = 0;

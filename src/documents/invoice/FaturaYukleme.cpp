@@ -117,10 +117,19 @@ enum Sutun {
     sDepoAdi
 };
 
-std::optional<Ondalik> maliyet(const QSqlDatabase& db, const QVariant& kayitNo) {
+// A statement written over the movement tables, read over the family's own.
+QString tablolarla(QString sql, const KayitTablolari& t) {
+    return sql.replace(QLatin1String("Cari_H"), QLatin1String(t.cari))
+        .replace(QLatin1String("Stok_H"), QLatin1String(t.stok));
+}
+
+std::optional<Ondalik> maliyet(const QSqlDatabase& db, const QVariant& kayitNo,
+                               const KayitTablolari& t) {
     Sorgu q(db,
-            QStringLiteral("SELECT Cari_H.Tutar_Ytl FROM Kayit JOIN Cari_H ON Cari_H.Kayit_No = "
-                           "Kayit.Kayit_No WHERE Kayit.Sil = 0 AND Kayit.Kayit_No = ?"),
+            tablolarla(QStringLiteral("SELECT Cari_H.Tutar_Ytl FROM Kayit JOIN Cari_H ON "
+                                      "Cari_H.Kayit_No = Kayit.Kayit_No WHERE Kayit.Sil = 0 AND "
+                                      "Kayit.Kayit_No = ?"),
+                       t),
             {kayitNo});
     q.calistir();
     if (!q.sonraki()) {
@@ -131,7 +140,7 @@ std::optional<Ondalik> maliyet(const QSqlDatabase& db, const QVariant& kayitNo) 
 }
 
 EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, const YuklemeTuru* kural,
-                     bool kdvDahil, const Maskeler& m) {
+                     bool kdvDahil, const Maskeler& m, const KayitTablolari& t) {
     EvrakKalemi k;
     k.sid = metin(q.deger(sSid));
     k.stokKodu = metin(q.deger(sStokKodu));
@@ -161,7 +170,7 @@ EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, const YuklemeTuru* 
     k.maliyetKayitNo = alisNo ? alisNo->duzMetin() : QStringLiteral("0");
     if (!alisNo || alisNo->sifirMi()) {
         k.alisFiyati = Ondalik();
-    } else if (const auto tutar = maliyet(db, q.deger(sAlisKytNo))) {
+    } else if (const auto tutar = maliyet(db, q.deger(sAlisKytNo), t)) {
         k.alisFiyati = tutar->yuvarla(maskeBasamagi(m.fiyat));
     }
     return k;
@@ -308,7 +317,8 @@ std::optional<YuklenenFatura> faturaYukle(const QSqlDatabase& db,
 }
 
 std::optional<YuklenenFatura> evrakYukle(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek,
-                                         std::span<const YuklemeTuru> kurallar) {
+                                         std::span<const YuklemeTuru> kurallar,
+                                         const KayitTablolari& tablolar) {
     // The document types of the family: whole numbers of a fixed table, never input.
     QStringList turler;
     for (const YuklemeTuru& k : kurallar) {
@@ -316,7 +326,8 @@ std::optional<YuklenenFatura> evrakYukle(const QSqlDatabase& db, const FaturaYuk
     }
     std::vector<Satir> satirlar;
     {
-        Sorgu q(db, KalemSorgusu.arg(turler.join(QStringLiteral(", "))), {istek.evrakNo});
+        Sorgu q(db, tablolarla(KalemSorgusu.arg(turler.join(QStringLiteral(", "))), tablolar),
+                {istek.evrakNo});
         q.calistir();
         while (q.sonraki()) {
             Satir r;
@@ -347,7 +358,7 @@ std::optional<YuklenenFatura> evrakYukle(const QSqlDatabase& db, const FaturaYuk
             continue;
         }
         f.kalemler.push_back(kalemOku(db, r, kalemKurali(kurallar, r.deger(sIslemKod).toInt()),
-                                      f.secenekler.kdvDahil, istek.maskeler));
+                                      f.secenekler.kdvDahil, istek.maskeler, tablolar));
     }
     kayitlariOku(db, istek, evrakKodu, f);
     return f;
