@@ -446,7 +446,8 @@ void Kaydedici::sipCariGuncelle() {
         // A changed discount is stored like every other column of the line.
         sql = QStringLiteral(
             "UPDATE Cari_Sip SET Kayit_No = ?, Aciklama = ?, islem_Dvz = ?, Doviz_Kuru = ?, "
-            "iskonto_Oran = ?, iskonto = ?, Sip_Veren = ?, Evrak_No = ?, B_Fiyat = ?, Tutar_Ytl = ?, Tutar_Dvz1 = ?, "
+            "iskonto_Oran = ?, iskonto = ?, Sip_Veren = ?, Evrak_No = ?, B_Fiyat = ?, Tutar_Ytl = "
+            "?, Tutar_Dvz1 = ?, "
             "Tutar_Dvz2 = ?, Alis_Kyt_No = ?");
         if (yeniVade) {
             sql += QStringLiteral(", Vade = ?");
@@ -502,7 +503,8 @@ void Kaydedici::sipStokYaz(bool yeni) {
         // A line moved to another warehouse is stored there.
         sql = QStringLiteral(
             "UPDATE Stok_Sip SET Kayit_No = ?, Lot_No = ?, Stok_Kodu = ?, Giren1 = ?, Cikan1 = ?, "
-            "Birim1 = ?, Giren2 = ?, Cikan2 = ?, Birim2 = ?, Aciklama1 = ?, Aciklama2 = ?, KDV = ?, "
+            "Birim1 = ?, Giren2 = ?, Cikan2 = ?, Birim2 = ?, Aciklama1 = ?, Aciklama2 = ?, KDV = "
+            "?, "
             "Depo_Kodu = ? WHERE Kayit_No = ?");
         degerler << sayi(t_.KDV, "KDV") << metin(t_.Depo_Kodu) << hedef;
     }

@@ -67,9 +67,16 @@ void secenekSatiriYaz(const QSqlDatabase& db, const QString& no, const QString& 
 
 KalemOrtak kalemOrtagi(const EvrakModeli& m, const QString& no, const QString& kayitliNo) {
     const EvrakBasligi& b = m.baslik;
-    return {b.tarih,           b.vade,       no,         kayitliNo,
-            b.aciklama,        b.paraBirimi, b.grup.trimmed(), b.hesap.trimmed(),
-            b.depoKodu(),      b.sipVeren};
+    return {b.tarih,
+            b.vade,
+            no,
+            kayitliNo,
+            b.aciklama,
+            b.paraBirimi,
+            b.grup.trimmed(),
+            b.hesap.trimmed(),
+            b.depoKodu(),
+            b.sipVeren};
 }
 
 void dovizTutari(KalemTutarlari& t, const Ondalik& tutar, const EvrakModeli& m) {

@@ -209,7 +209,8 @@ KalemKayitNolari KalemKaydedici::yaz(const EvrakKalemi& kalem, const KalemOrtak&
 
     if (p_.siparis) {
         // The order writers store the depot on a rewrite too.
-        const bool yeniden = kayitNoVar(kalem.kayitNo) && belgeninKaydi(kalem.kayitNo, ortak.kayitliNo);
+        const bool yeniden =
+            kayitNoVar(kalem.kayitNo) && belgeninKaydi(kalem.kayitNo, ortak.kayitliNo);
         t_.HedefKayitNo = yeniden ? kalem.kayitNo.trimmed() : QString();
         yeniden ? yazici_.SIPSTOKGUNCELLE() : yazici_.SIPSTOKEKLE();
     } else if (kayitNoVar(kalem.kayitNo) && belgeninKaydi(kalem.kayitNo, ortak.kayitliNo)) {

@@ -92,12 +92,12 @@ class KayitTesti : public BelgeTesti {
     // order tables.
     QStringList kayitlar(const QString& no, bool siparis = false) const {
         QString sql = QStringLiteral(
-                    "SELECT k.islem_Kod, k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, "
-                    "c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, c.Doviz_Kuru, c.islem_Dvz, "
-                    "s.Giren1, s.Cikan1, s.Giren2, s.Cikan2, s.Lot_No, s.Depo_Kodu, c.B_Fiyat, "
-                    "k.Evrak_Kodu FROM Kayit k LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
-                    "LEFT JOIN Stok_H s ON s.Kayit_No = k.Kayit_No "
-                    "WHERE k.Evrak_No = ? AND k.Sil = 0 ORDER BY k.Kayit_No");
+            "SELECT k.islem_Kod, k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, "
+            "c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, c.Doviz_Kuru, c.islem_Dvz, "
+            "s.Giren1, s.Cikan1, s.Giren2, s.Cikan2, s.Lot_No, s.Depo_Kodu, c.B_Fiyat, "
+            "k.Evrak_Kodu FROM Kayit k LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+            "LEFT JOIN Stok_H s ON s.Kayit_No = k.Kayit_No "
+            "WHERE k.Evrak_No = ? AND k.Sil = 0 ORDER BY k.Kayit_No");
         if (siparis) {
             sql.replace(QLatin1String("Cari_H c"), QLatin1String("Cari_Sip c"))
                 .replace(QLatin1String("Stok_H s"), QLatin1String("Stok_Sip s"));

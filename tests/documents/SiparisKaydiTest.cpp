@@ -244,7 +244,7 @@ TEST_P(SiparisKaydiTest, NumberAndCounter) {
         int sayacS;
         int sayacA;
     } durumlar[] = {
-        {SatisSiparisi, "S60", "S60", 61, 20}, {SatisSiparisi, "S5", "S5", 50, 20},
+        {SatisSiparisi, "S60", "S60", 61, 20},  {SatisSiparisi, "S5", "S5", 50, 20},
         {SatisSiparisi, "123", "123", 124, 20}, {SatisSiparisi, "SAB", "SAB", 50, 20},
         {SatisSiparisi, "", "S50", 51, 20},     {AlisSiparisi, "", "A20", 50, 21},
         {AlisSiparisi, "A25", "A25", 50, 26},   {AlisSiparisi, "S90", "S90", 50, 20},
@@ -296,7 +296,8 @@ TEST_P(SiparisKaydiTest, RefusalsWriteNothing) {
          QStringLiteral("Lütfen İşlem Türünü Seçiniz")},
         {"kart silinmis",
          [this](EvrakModeli&) {
-             calistir(sirket(), QStringLiteral("UPDATE Stok_Tanim SET Sil = 1 WHERE SID2 = '0002'"));
+             calistir(sirket(),
+                      QStringLiteral("UPDATE Stok_Tanim SET Sil = 1 WHERE SID2 = '0002'"));
          },
          QStringLiteral("Stok Kartı Bulunamadı : 0002")},
     };
@@ -469,14 +470,13 @@ TEST_P(SiparisKaydiTest, OrdersNeverMoveMoneyOrGoods) {
     EvrakModeli fatura = belgeModeli(SatisFaturasi, QStringLiteral("900"), ikiKalem);
     ASSERT_EQ(faturaKaydet(sirket(), fatura, QStringLiteral("001")), std::nullopt);
     auto durum = [&] {
-        return QStringList{QString::number(bakiye()),
-                           tekDeger(sirket(), QStringLiteral("SELECT COUNT(*) FROM Cari_H"))
-                               .toString(),
-                           tekDeger(sirket(),
-                                    QStringLiteral("SELECT COALESCE(SUM(s.Giren1 - s.Cikan1), 0) "
-                                                   "FROM Stok_H s JOIN Kayit k ON k.Kayit_No = "
-                                                   "s.Kayit_No WHERE k.Sil = 0"))
-                               .toString()};
+        return QStringList{
+            QString::number(bakiye()),
+            tekDeger(sirket(), QStringLiteral("SELECT COUNT(*) FROM Cari_H")).toString(),
+            tekDeger(sirket(), QStringLiteral("SELECT COALESCE(SUM(s.Giren1 - s.Cikan1), 0) "
+                                              "FROM Stok_H s JOIN Kayit k ON k.Kayit_No = "
+                                              "s.Kayit_No WHERE k.Sil = 0"))
+                .toString()};
     };
     const QStringList once = durum();
     EvrakModeli s = belgeModeli(SatisSiparisi, QString(), ikiKalem);
@@ -489,12 +489,8 @@ TEST_P(SiparisKaydiTest, OrdersNeverMoveMoneyOrGoods) {
             s.kalemSil(1);
             ASSERT_EQ(kaydet(s), std::nullopt);
         },
-        [&] {
-            siparisSil(sirket(), u.baslik.kayitliNo, EvrakKodu::Alis_Siparisi, "001");
-        },
-        [&] {
-            siparisSil(sirket(), s.baslik.kayitliNo, EvrakKodu::Satis_Siparisi, "001");
-        },
+        [&] { siparisSil(sirket(), u.baslik.kayitliNo, EvrakKodu::Alis_Siparisi, "001"); },
+        [&] { siparisSil(sirket(), s.baslik.kayitliNo, EvrakKodu::Satis_Siparisi, "001"); },
     };
     for (std::size_t i = 0; i < std::size(adimlar); ++i) {
         SCOPED_TRACE(i);

@@ -131,16 +131,11 @@ TEST_P(SiparisTest, KeyChain) {
         QWidget* onceki;
     };
     const Adim adimlar[] = {
-        {b->TxtFtr, b->DtTrh, b->Cmbİslm},
-        {b->DtTrh, b->CmbPrBrm, b->TxtFtr},
-        {b->CmbPrBrm, b->TxtDvzKur, b->DtTrh},
-        {b->TxtDvzKur, b->TxtDvz2Kur, b->CmbPrBrm},
-        {b->TxtDvz2Kur, b->TxtAck, b->TxtDvzKur},
-        {b->TxtAck, s()->TxtSipVer, b->TxtDvz2Kur},
-        {s()->TxtSipVer, b->CmbTplmİsk, b->TxtAck},
-        {b->CmbTplmİsk, b->TxtLot, s()->TxtSipVer},
-        {b->TxtLot, b->TxtBrcd, b->CmbTplmİsk},
-        {b->TxtBrcd, b->CmbDp, b->TxtLot},
+        {b->TxtFtr, b->DtTrh, b->Cmbİslm},          {b->DtTrh, b->CmbPrBrm, b->TxtFtr},
+        {b->CmbPrBrm, b->TxtDvzKur, b->DtTrh},      {b->TxtDvzKur, b->TxtDvz2Kur, b->CmbPrBrm},
+        {b->TxtDvz2Kur, b->TxtAck, b->TxtDvzKur},   {b->TxtAck, s()->TxtSipVer, b->TxtDvz2Kur},
+        {s()->TxtSipVer, b->CmbTplmİsk, b->TxtAck}, {b->CmbTplmİsk, b->TxtLot, s()->TxtSipVer},
+        {b->TxtLot, b->TxtBrcd, b->CmbTplmİsk},     {b->TxtBrcd, b->CmbDp, b->TxtLot},
         {b->CmbDp, b->BtnStLst, b->TxtBrcd},
     };
     for (const Adim& a : adimlar) {
@@ -423,7 +418,8 @@ TEST_P(SiparisTest, PrintCells) {
 
 // The order list and the statement open an order by writing its number and sending Enter.
 TEST_P(SiparisTest, OpenedByNumberFromAnotherWindow) {
-    EvrakModeli m = belgeModeli(AlisSiparisi, QStringLiteral("A7"), {{"0002", "1", "Adet", "20", "20"}});
+    EvrakModeli m =
+        belgeModeli(AlisSiparisi, QStringLiteral("A7"), {{"0002", "1", "Adet", "20", "20"}});
     ASSERT_EQ(siparisKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
     ASSERT_TRUE(siparisAc());
     QWidget* w = pencereYukle(QStringLiteral("SIPARIS"));
