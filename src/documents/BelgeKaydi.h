@@ -2,8 +2,10 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "documents/EvrakModeli.h"
 #include "documents/KalemKaydi.h"
@@ -64,6 +66,21 @@ void dovizTutari(KalemTutarlari& t, const Ondalik& tutar, const EvrakModeli& m);
 // Posts every line of the model and writes the record numbers, lots and costs back into it.
 // Answers the YTL amounts of the lines as posted.
 Ondalik kalemleriYaz(KalemKaydedici& kaydedici, EvrakModeli& m, const KalemOrtak& ortak);
+
+// The row of a document family's type table (rows with a type text `ad` and a line policy
+// `kalem`) for a type text or a document type; none for any other.
+template <typename Tur>
+const Tur* belgeTuru(std::span<const Tur> tablo, const QString& ad) {
+    const auto t =
+        std::find_if(tablo.begin(), tablo.end(), [&](const Tur& r) { return r.ad == ad; });
+    return t == tablo.end() ? nullptr : &*t;
+}
+template <typename Tur>
+const Tur* belgeTuru(std::span<const Tur> tablo, int evrakKodu) {
+    const auto t = std::find_if(tablo.begin(), tablo.end(),
+                                [&](const Tur& r) { return r.kalem.evrakKodu == evrakKodu; });
+    return t == tablo.end() ? nullptr : &*t;
+}
 
 // Runs a document's save on a copy of the model in one transaction: answers the refusal
 // (nothing written, the model unchanged) or nothing, and only then the model takes the record

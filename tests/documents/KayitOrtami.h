@@ -128,6 +128,32 @@ class KayitTesti : public BelgeTesti {
         return satirlar;
     }
 
+    // The document types, voiding marks and users of the live and voided records of a number.
+    QStringList turlerVeKullanicilar(const QString& no) const {
+        Sorgu s(sirket(),
+                QStringLiteral("SELECT Evrak_Kodu, Sil, User_Code FROM Kayit WHERE Evrak_No = ? "
+                               "ORDER BY Kayit_No"),
+                {no});
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            l << QStringLiteral("%1/%2/%3")
+                     .arg(s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString());
+        }
+        return l;
+    }
+    // A live instalment of account 001 under the number, and how many live ones it has.
+    void taksit(const QString& no) {
+        calistir(sirket(),
+                 QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Taksit_Sayisi, Tutar, MID1, "
+                                "Grup_Kodu, Sil) VALUES (?, 1, 60, '001', '01', 0)"),
+                 {no});
+    }
+    int canliTaksit(const QString& no) const {
+        return sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = ? AND Sil = 0"),
+                    {no});
+    }
+
     int sayi(const QString& sql, std::initializer_list<QVariant> degerler = {}) const {
         return tekDeger(sirket(), sql, degerler).toInt();
     }

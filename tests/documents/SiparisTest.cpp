@@ -49,32 +49,7 @@ class SiparisTest : public KayitTesti {
         return s();
     }
     SIPARIS* s() const { return qobject_cast<SIPARIS*>(b.data()); }
-    void basligiYaz(const QString& tur) {
-        yaz(b->CmbHspAd, QStringLiteral("Çağrı Ltd."));
-        enter(b->CmbHspAd);
-        yaz(b->Cmbİslm, tur);
-        enter(b->Cmbİslm);
-    }
-    void tikla(QWidget* dugme) {
-        QTest::mouseClick(dugme, Qt::LeftButton);
-        olaylar();
-    }
-    QString sonMesaj() const { return mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1); }
-    // Every grid cell of the lines, as the user sees them: the depot by its code, and "0" for
-    // no cost record as the save reads it too.
-    QStringList izgara() const {
-        QStringList l;
-        for (int i = 0; i < b->model().kalemSayisi(); ++i) {
-            for (int j = 0; j <= KalemAciklama; ++j) {
-                const QString h = hucreMetni(i, j);
-                l << (j == KalemDepo                                         ? h.left(2)
-                      : j == KalemMaliyetKayitNo && h == QStringLiteral("0") ? QString()
-                                                                             : h);
-            }
-        }
-        return l;
-    }
-    // A saved sales order of two lines, on instalments or not, through the window.
+    // A saved sales order of one line, on instalments or not, through the window.
     QString kaydedilmisSiparis(bool taksitli) {
         basligiYaz(SatisSiparisi);
         satirGir(QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("20"));

@@ -75,21 +75,11 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const IrsaliyeTuru& tur,
 }  // namespace
 
 const IrsaliyeTuru* irsaliyeTuru(const QString& tur) {
-    for (const IrsaliyeTuru& t : turlerTablosu) {
-        if (t.ad == tur) {
-            return &t;
-        }
-    }
-    return nullptr;
+    return belgeTuru<IrsaliyeTuru>(turlerTablosu, tur);
 }
 
 const IrsaliyeTuru* irsaliyeTuru(int evrakKodu) {
-    for (const IrsaliyeTuru& t : turlerTablosu) {
-        if (t.kalem.evrakKodu == evrakKodu) {
-            return &t;
-        }
-    }
-    return nullptr;
+    return belgeTuru<IrsaliyeTuru>(turlerTablosu, evrakKodu);
 }
 
 std::optional<QString> irsaliyeKaydet(const QSqlDatabase& db, EvrakModeli& model,

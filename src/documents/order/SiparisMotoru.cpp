@@ -129,21 +129,11 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const SiparisTuru& tur,
 }  // namespace
 
 const SiparisTuru* siparisTuru(const QString& tur) {
-    for (const SiparisTuru& t : turlerTablosu) {
-        if (t.ad == tur) {
-            return &t;
-        }
-    }
-    return nullptr;
+    return belgeTuru<SiparisTuru>(turlerTablosu, tur);
 }
 
 const SiparisTuru* siparisTuru(int evrakKodu) {
-    for (const SiparisTuru& t : turlerTablosu) {
-        if (t.kalem.evrakKodu == evrakKodu) {
-            return &t;
-        }
-    }
-    return nullptr;
+    return belgeTuru<SiparisTuru>(turlerTablosu, evrakKodu);
 }
 
 std::optional<QString> siparisKaydet(const QSqlDatabase& db, EvrakModeli& model,
@@ -188,6 +178,9 @@ int siparisSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
     }
     Islem islem(db);
     const int iptal = belgeyiVePlaniniIptalEt(db, no, evrakKodu, kullanici, tur->satis);
+    if (iptal == 0) {
+        return 0;  // no such order: nothing else changes either
+    }
     // A quotation turned into the order is open again.
     calistir(db,
              QStringLiteral("UPDATE Teklif SET Kabul = 0, User_Code = ?, Sip_No = '' WHERE Sip_No "
