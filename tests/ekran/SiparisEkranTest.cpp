@@ -55,7 +55,8 @@ class SiparisEkrani : public test::EkranTesti {
 TEST_P(SiparisEkrani, AnOrderOfSeveralLines) {
     ASSERT_TRUE(aliIleSirketeGir("2026", {"SIPARIS"}));
     ikiCariEkle(db);
-    calistir(db, "UPDATE Evr SET Evr_No = 1001 WHERE On_Taki = 'S'");
+    calistir(db, "DELETE FROM Evr WHERE On_Taki = 'A'");
+    calistir(db, "INSERT INTO Evr (On_Taki, Evr_No) VALUES ('A', 1001)");
     calistir(db,
              "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Stok_Grubu, Fiyat1, "
              "Fyt1_Birim, Birim1, Birim2, Birim_Carpan, KDV, A_Hs, Sil) VALUES "
@@ -70,10 +71,11 @@ TEST_P(SiparisEkrani, AnOrderOfSeveralLines) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (s = qobject_cast<SIPARIS*>(acikPencere(QStringLiteral("SIPARIS")))); },
         5000));
-    yaz(s->CmbHspAd, QStringLiteral("Deniz"));
+    // A purchase order: the stock question of a sale would stop the walk at a message box.
+    yaz(s->CmbHspAd, QStringLiteral("Bora"));
     enter(s->CmbHspAd);
     ASSERT_FALSE(s->TxtHsp->text().isEmpty());
-    yaz(s->Cmbİslm, QStringLiteral("Sat"));
+    yaz(s->Cmbİslm, QStringLiteral("Alı"));
     enter(s->Cmbİslm);
     yaz(s->TxtAck, QStringLiteral("Mağaza açılışı"));
     enter(s->TxtAck);
@@ -84,7 +86,7 @@ TEST_P(SiparisEkrani, AnOrderOfSeveralLines) {
     ASSERT_EQ(s->model().kalemSayisi(), 3);
     QTest::mouseClick(s->KAYDET, Qt::LeftButton);
     isle();
-    EXPECT_EQ(s->TxtFtrNo->text(), QStringLiteral("S1001"));
+    EXPECT_EQ(s->TxtFtrNo->text(), QStringLiteral("A1001"));
     EXPECT_TRUE(ekrandaOlmali(s));
     resimKaydet(QStringLiteral("siparis"));
 }

@@ -26,7 +26,7 @@ bool SiparisPolitikasi::kaydet(EvrakPenceresi& pencere) {
 SIPARIS::SIPARIS() : EvrakPenceresi(std::make_unique<SiparisPolitikasi>()) {
     TxtFtr->setMaxLength(15);
     // An order has no due date, salesman box, commission panel or grouped view, and its
-    // discount options are kept but never shown; who placed it stands where the due date would.
+    // discount options are kept but never shown; who placed it stands where they would.
     for (QWidget* w : {static_cast<QWidget*>(DtVade), static_cast<QWidget*>(CmbPlsyr),
                        static_cast<QWidget*>(YENIKART), static_cast<QWidget*>(StyleButon9),
                        static_cast<QWidget*>(Frames3), static_cast<QWidget*>(Chİsk),
@@ -39,9 +39,9 @@ SIPARIS::SIPARIS() : EvrakPenceresi(std::make_unique<SiparisPolitikasi>()) {
             etiket->hide();
         }
     }
-    denetim<QLabel>(Frames1, 2900, 760, 1900, 255)
+    denetim<QLabel>(Frames1, 240, 1560, 1900, 255)
         ->setText(QStringLiteral("Siparişi Veren Yetkili"));
-    TxtSipVer = denetim<QLineEdit>(Frames1, "TxtSipVer", 4800, 760, 1300, 315);
+    TxtSipVer = denetim<QLineEdit>(Frames1, "TxtSipVer", 2200, 1520, 1300, 315);
     TxtSipVer->setMaxLength(10);
     connect(TxtSipVer, &QLineEdit::textEdited, this,
             [this] { KydYzdr->setText(QStringLiteral("1")); });
