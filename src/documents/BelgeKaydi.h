@@ -88,6 +88,22 @@ const Tur* belgeTuru(std::span<const Tur> tablo, int evrakKodu) {
 std::optional<QString> belgeyiKaydet(const QSqlDatabase& db, EvrakModeli& model,
                                      const std::function<void(EvrakModeli&)>& yaz);
 
+// A document family's save: the type of the model's type text (none: "Lütfen İşlem Türünü
+// Seçiniz"), the checks before anything is written, then `yaz` for that type on a copy in one
+// transaction, as belgeyiKaydet runs it.
+template <typename Tur>
+std::optional<QString> turuylaKaydet(const QSqlDatabase& db, EvrakModeli& model, const Tur* tur,
+                                     const BelgeMesajlari& mesaj,
+                                     const std::function<void(EvrakModeli&, const Tur&)>& yaz) {
+    if (tur == nullptr) {
+        return BelgeMesaji::TurSeciniz;
+    }
+    if (const auto ret = belgeOnDenetimi(model, mesaj)) {
+        return ret;
+    }
+    return belgeyiKaydet(db, model, [&](EvrakModeli& kopya) { yaz(kopya, *tur); });
+}
+
 }  // namespace onm
 
 namespace onm {

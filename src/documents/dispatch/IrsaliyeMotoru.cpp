@@ -84,15 +84,9 @@ const IrsaliyeTuru* irsaliyeTuru(int evrakKodu) {
 
 std::optional<QString> irsaliyeKaydet(const QSqlDatabase& db, EvrakModeli& model,
                                       const QString& kullanici) {
-    const IrsaliyeTuru* tur = irsaliyeTuru(model.baslik.tur);
-    if (tur == nullptr) {
-        return BelgeMesaji::TurSeciniz;
-    }
-    if (const auto ret = belgeOnDenetimi(model, irsaliyeMesajlari())) {
-        return ret;
-    }
-    return belgeyiKaydet(db, model,
-                         [&](EvrakModeli& kopya) { kaydet(db, kopya, *tur, kullanici); });
+    return turuylaKaydet<IrsaliyeTuru>(
+        db, model, irsaliyeTuru(model.baslik.tur), irsaliyeMesajlari(),
+        [&](EvrakModeli& kopya, const IrsaliyeTuru& tur) { kaydet(db, kopya, tur, kullanici); });
 }
 
 std::optional<YuklenenFatura> irsaliyeYukle(const QSqlDatabase& db,

@@ -138,15 +138,9 @@ const SiparisTuru* siparisTuru(int evrakKodu) {
 
 std::optional<QString> siparisKaydet(const QSqlDatabase& db, EvrakModeli& model,
                                      const QString& kullanici) {
-    const SiparisTuru* tur = siparisTuru(model.baslik.tur);
-    if (tur == nullptr) {
-        return BelgeMesaji::TurSeciniz;
-    }
-    if (const auto ret = belgeOnDenetimi(model, siparisMesajlari())) {
-        return ret;
-    }
-    return belgeyiKaydet(db, model,
-                         [&](EvrakModeli& kopya) { kaydet(db, kopya, *tur, kullanici); });
+    return turuylaKaydet<SiparisTuru>(
+        db, model, siparisTuru(model.baslik.tur), siparisMesajlari(),
+        [&](EvrakModeli& kopya, const SiparisTuru& tur) { kaydet(db, kopya, tur, kullanici); });
 }
 
 std::optional<YuklenenFatura> siparisYukle(const QSqlDatabase& db,
