@@ -11,6 +11,7 @@
 #include "cash/TAHSILAT.h"
 #include "documents/dispatch/IRSALIYE.h"
 #include "documents/quicksale/HIZLISATIS.h"
+#include "documents/order/SIPARIS.h"
 #include "documents/invoice/FATURA.h"
 #include "documents/invoice/FORMDIZAYN.h"
 #include "shell/Pencereler.h"
@@ -125,6 +126,7 @@ void pencereleriKaydet() {
     // Dispatch note.
     pencereKaydet<IRSALIYE>(QStringLiteral("IRSALIYE"));
     pencereKaydet<HIZLISATIS>(QStringLiteral("HIZLISATIS"));
+    pencereKaydet<SIPARIS>(QStringLiteral("SIPARIS"));
 
     // Cash.
     pencereKaydet<KASAISLEM>(QStringLiteral("KASAISLEM"));

@@ -432,6 +432,8 @@ void Kaydedici::sipCariGuncelle() {
                           metin(t_.Aciklama),
                           metin(t_.islem_Dvz),
                           sayi(t_.Doviz_Kuru, "Doviz_Kuru"),
+                          sayi(t_.iskonto_Oran, "iskonto_Oran"),
+                          bosMetin(t_.iskonto) ? QVariant(0) : sayi(t_.iskonto, "iskonto"),
                           metin(t_.Sip_Veren),
                           metin(t_.Evrak_No),
                           sayiYoksaSifir(t_.B_Fiyat, "B_Fiyat"),
@@ -441,10 +443,11 @@ void Kaydedici::sipCariGuncelle() {
                           sayi(t_.Alis_Kyt_No, "Alis_Kyt_No")};
     QString sql;
     if (var) {
-        // The discount stays as the first save stored it.
+        // A changed discount is stored like every other column of the line.
         sql = QStringLiteral(
             "UPDATE Cari_Sip SET Kayit_No = ?, Aciklama = ?, islem_Dvz = ?, Doviz_Kuru = ?, "
-            "Sip_Veren = ?, Evrak_No = ?, B_Fiyat = ?, Tutar_Ytl = ?, Tutar_Dvz1 = ?, "
+            "iskonto_Oran = ?, iskonto = ?, Sip_Veren = ?, Evrak_No = ?, B_Fiyat = ?, Tutar_Ytl = "
+            "?, Tutar_Dvz1 = ?, "
             "Tutar_Dvz2 = ?, Alis_Kyt_No = ?");
         if (yeniVade) {
             sql += QStringLiteral(", Vade = ?");
@@ -454,9 +457,9 @@ void Kaydedici::sipCariGuncelle() {
         degerler << hedef;
     } else {
         sql = QStringLiteral(
-            "INSERT INTO Cari_Sip (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, Sip_Veren, Evrak_No, "
-            "B_Fiyat, Tutar_Ytl, Tutar_Dvz1, Tutar_Dvz2, Alis_Kyt_No, Vade) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            "INSERT INTO Cari_Sip (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, iskonto_Oran, "
+            "iskonto, Sip_Veren, Evrak_No, B_Fiyat, Tutar_Ytl, Tutar_Dvz1, Tutar_Dvz2, "
+            "Alis_Kyt_No, Vade) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         degerler << yeniVade.value_or(QVariant());
     }
     QSqlQuery& q = hazir(sql);
@@ -497,12 +500,13 @@ void Kaydedici::sipStokYaz(bool yeni) {
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         degerler << sayi(t_.KDV, "KDV") << metin(t_.Depo_Kodu);
     } else {
-        // A rewrite keeps the warehouse of the first save.
+        // A line moved to another warehouse is stored there.
         sql = QStringLiteral(
             "UPDATE Stok_Sip SET Kayit_No = ?, Lot_No = ?, Stok_Kodu = ?, Giren1 = ?, Cikan1 = ?, "
-            "Birim1 = ?, Giren2 = ?, Cikan2 = ?, Birim2 = ?, Aciklama1 = ?, Aciklama2 = ?, KDV = ? "
-            "WHERE Kayit_No = ?");
-        degerler << sayi(t_.KDV, "KDV") << hedef;
+            "Birim1 = ?, Giren2 = ?, Cikan2 = ?, Birim2 = ?, Aciklama1 = ?, Aciklama2 = ?, KDV = "
+            "?, "
+            "Depo_Kodu = ? WHERE Kayit_No = ?");
+        degerler << sayi(t_.KDV, "KDV") << metin(t_.Depo_Kodu) << hedef;
     }
     QSqlQuery& q = hazir(sql);
     yurut(q, degerler);

@@ -16,7 +16,7 @@ int kaydedilecekKalemSayisi(const EvrakModeli& m) {
 
 std::optional<QString> belgeOnDenetimi(const EvrakModeli& m, const BelgeMesajlari& mesaj) {
     const EvrakBasligi& b = m.baslik;
-    if (b.evrakNo.trimmed().isEmpty()) {
+    if (b.evrakNo.trimmed().isEmpty() && !mesaj.numaraYok.isEmpty()) {
         return mesaj.numaraYok;
     }
     if (b.grup.trimmed().isEmpty() || b.hesap.trimmed().isEmpty()) {
@@ -67,9 +67,16 @@ void secenekSatiriYaz(const QSqlDatabase& db, const QString& no, const QString& 
 
 KalemOrtak kalemOrtagi(const EvrakModeli& m, const QString& no, const QString& kayitliNo) {
     const EvrakBasligi& b = m.baslik;
-    return {
-        b.tarih,           b.vade,      no, kayitliNo, b.aciklama, b.paraBirimi, b.grup.trimmed(),
-        b.hesap.trimmed(), b.depoKodu()};
+    return {b.tarih,
+            b.vade,
+            no,
+            kayitliNo,
+            b.aciklama,
+            b.paraBirimi,
+            b.grup.trimmed(),
+            b.hesap.trimmed(),
+            b.depoKodu(),
+            b.sipVeren};
 }
 
 void dovizTutari(KalemTutarlari& t, const Ondalik& tutar, const EvrakModeli& m) {

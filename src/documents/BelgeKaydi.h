@@ -2,8 +2,10 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "documents/EvrakModeli.h"
 #include "documents/KalemKaydi.h"
@@ -38,7 +40,8 @@ struct BelgeMesajlari {
 int kaydedilecekKalemSayisi(const EvrakModeli& m);
 
 // What must hold before anything of the document is written: number, account, date, at least
-// one line, a known currency with a rate. The refusal, or nothing.
+// one line, a known currency with a rate. The refusal, or nothing. Without a `numaraYok` text an
+// empty number passes: the save draws one.
 std::optional<QString> belgeOnDenetimi(const EvrakModeli& m, const BelgeMesajlari& mesaj);
 
 // Live rows of another document under the number refuse the save (KayitReddi); the document's
@@ -64,11 +67,42 @@ void dovizTutari(KalemTutarlari& t, const Ondalik& tutar, const EvrakModeli& m);
 // Answers the YTL amounts of the lines as posted.
 Ondalik kalemleriYaz(KalemKaydedici& kaydedici, EvrakModeli& m, const KalemOrtak& ortak);
 
+// The row of a document family's type table (rows with a type text `ad` and a line policy
+// `kalem`) for a type text or a document type; none for any other.
+template <typename Tur>
+const Tur* belgeTuru(std::span<const Tur> tablo, const QString& ad) {
+    const auto t =
+        std::find_if(tablo.begin(), tablo.end(), [&](const Tur& r) { return r.ad == ad; });
+    return t == tablo.end() ? nullptr : &*t;
+}
+template <typename Tur>
+const Tur* belgeTuru(std::span<const Tur> tablo, int evrakKodu) {
+    const auto t = std::find_if(tablo.begin(), tablo.end(),
+                                [&](const Tur& r) { return r.kalem.evrakKodu == evrakKodu; });
+    return t == tablo.end() ? nullptr : &*t;
+}
+
 // Runs a document's save on a copy of the model in one transaction: answers the refusal
 // (nothing written, the model unchanged) or nothing, and only then the model takes the record
 // numbers. Throws VeriHatasi after rolling back.
 std::optional<QString> belgeyiKaydet(const QSqlDatabase& db, EvrakModeli& model,
                                      const std::function<void(EvrakModeli&)>& yaz);
+
+// A document family's save: the type of the model's type text (none: "Lütfen İşlem Türünü
+// Seçiniz"), the checks before anything is written, then `yaz` for that type on a copy in one
+// transaction, as belgeyiKaydet runs it.
+template <typename Tur>
+std::optional<QString> turuylaKaydet(const QSqlDatabase& db, EvrakModeli& model, const Tur* tur,
+                                     const BelgeMesajlari& mesaj,
+                                     const std::function<void(EvrakModeli&, const Tur&)>& yaz) {
+    if (tur == nullptr) {
+        return BelgeMesaji::TurSeciniz;
+    }
+    if (const auto ret = belgeOnDenetimi(model, mesaj)) {
+        return ret;
+    }
+    return belgeyiKaydet(db, model, [&](EvrakModeli& kopya) { yaz(kopya, *tur); });
+}
 
 }  // namespace onm
 

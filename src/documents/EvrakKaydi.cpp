@@ -74,7 +74,7 @@ bool EvrakPenceresi::belgeyiKaydet(const QString& numaraYok, const BelgeKaydedic
     mesajGoster(BelgeMesaji::KayitTamam);
     if (taksitle) {
         // The plan of the saved number loads into the instalment window, when it opened.
-        QWidget* taksit = acikPencere(QStringLiteral("TAKSIT"));
+        QWidget* taksit = acikPencere(politika().taksitPenceresi());
         if (taksit != nullptr && taksit->findChild<QWidget*>(QStringLiteral("TxtFtrNo"))) {
             denetimOdakla(taksit, "TxtFtrNo");
             TUSGONDER();
@@ -152,13 +152,13 @@ void EvrakPenceresi::TAKSITAC() {
             mesajGoster(BelgeMesaji::TaksitYetkisiYok);
             return;
         }
-        QWidget* taksit = pencereYukle(QStringLiteral("TAKSIT"));
+        QWidget* taksit = pencereYukle(politika().taksitPenceresi());
         if (taksit == nullptr) {
             return;
         }
         // The plan window writes only under the rights it was opened with, as from the menu.
         yetkiIsaretle(taksit, yetki);
-        pencereYetkisiUygula(QStringLiteral("TAKSIT"), taksit, yetki);
+        pencereYetkisiUygula(politika().taksitPenceresi(), taksit, yetki);
         const std::pair<const char*, QString> degerler[] = {{"TxtAhs", TxtAhs->text()},
                                                             {"TxtGrp", TxtGrp->text()},
                                                             {"TxtHsp", TxtHsp->text()},

@@ -97,6 +97,7 @@ struct EvrakBasligi {
     QString kdvKayitNo;  // Kayit_No of the VAT posting; empty or "0" when none
     QString plKayitNo;   // Kayit_No of the salesman-commission posting
     QString iskKayitNo;  // Kayit_No of the general-discount posting
+    QString sipVeren;    // who placed an order
 
     QString depoKodu() const { return depo.left(2); }
 };

@@ -7,7 +7,7 @@
 //   (baskiKurallari) and kaydet, which calls the window's belgeyiKaydet with the
 //   document's engine; where it differs, kalemSutunGenisligi, kdvDahilToplamBrut,
 //   gecersizMiktar, barkodHizliKartAcar, paneliHerAcilistaHazirla, numarayiKayitAlir,
-//   toplamlariUyarla, kalemleriBirlestirir and kapatirkenSorar;
+//   toplamlariUyarla, kalemleriBirlestirir, kapatirkenSorar and taksitPenceresi;
 // - a window deriving from EvrakPenceresi that overrides what the kind has: evrakAc
 //   (Enter in TxtFtrNo: yuklenecekNo, yuklemeIstegi, the engine's load,
 //   yukleneniGoster), grupla, plasiyerHesapla, turBirakildi, barkodBulundu; it rebinds its own key
@@ -87,6 +87,9 @@ class EvrakPolitikasi {
     virtual const BaskiKurallari& baskiKurallari() const = 0;
     // Whether every "Yazdır" starts the print panel afresh; otherwise it keeps what was chosen.
     virtual bool paneliHerAcilistaHazirla() const { return false; }
+
+    // The instalment window a sales document hands its plan to.
+    virtual QString taksitPenceresi() const { return QStringLiteral("TAKSIT"); }
 
     // The save of the document on screen (the posting). Answers whether it was saved.
     virtual bool kaydet(EvrakPenceresi& pencere) = 0;

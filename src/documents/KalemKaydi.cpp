@@ -142,8 +142,8 @@ QString KalemKaydedici::maliyetYaz(const EvrakKalemi& kalem, const Kart& kart,
             t_.Tutar_Dvz2 = doviz;
         }
     }
-    t_.Doviz_Kuru = 0.0;
-    t_.B_Fiyat = 0.0;
+    t_.Doviz_Kuru = p_.siparis ? tutar.kur.sayi() : 0.0;
+    t_.B_Fiyat = p_.siparis ? maliyetTutari.sayi() : 0.0;
     t_.iskonto_Oran = 0.0;
     t_.iskonto = 0.0;
     t_.KDV = 0.0;
@@ -151,10 +151,10 @@ QString KalemKaydedici::maliyetYaz(const EvrakKalemi& kalem, const Kart& kart,
     t_.Aciklama = ortak.aciklama.trimmed();
     if (kayitNoVar(kalem.maliyetKayitNo) && belgeninKaydi(kalem.maliyetKayitNo, ortak.kayitliNo)) {
         t_.HedefKayitNo = kalem.maliyetKayitNo.trimmed();
-        yazici_.CARIHGUNCELLE();
+        p_.siparis ? yazici_.SIPCARIGUNCELLE() : yazici_.CARIHGUNCELLE();
     } else {
         t_.HedefKayitNo = QString();
-        yazici_.CARIHEKLE();
+        p_.siparis ? yazici_.SIPCARIEKLE() : yazici_.CARIHEKLE();
     }
     return t_.SonKayitNo.toString();
 }
@@ -171,6 +171,7 @@ KalemKayitNolari KalemKaydedici::yaz(const EvrakKalemi& kalem, const KalemOrtak&
     t_.islem_Dvz = ortak.paraBirimi;
     t_.Vade = ortak.vade.isValid() ? tarihMetni(ortak.vade) : QString();
     t_.Alis_Kyt_No = 0;
+    t_.Sip_Veren = ortak.sipVeren;
 
     if (p_.maliyetIslemi && AnaHesapKodu::stokHesabi(k.anaHesap)) {
         sonuc.maliyetKayitNo = maliyetYaz(kalem, k, ortak, tutar);
@@ -206,7 +207,13 @@ KalemKayitNolari KalemKaydedici::yaz(const EvrakKalemi& kalem, const KalemOrtak&
     const QString lot = kalem.lotNo.trimmed();
     t_.Lot_No = lot.isEmpty() ? QVariant(QString(QLatin1String(""))) : QVariant(lot);
 
-    if (kayitNoVar(kalem.kayitNo) && belgeninKaydi(kalem.kayitNo, ortak.kayitliNo)) {
+    if (p_.siparis) {
+        // The order writers store the depot on a rewrite too.
+        const bool yeniden =
+            kayitNoVar(kalem.kayitNo) && belgeninKaydi(kalem.kayitNo, ortak.kayitliNo);
+        t_.HedefKayitNo = yeniden ? kalem.kayitNo.trimmed() : QString();
+        yeniden ? yazici_.SIPSTOKGUNCELLE() : yazici_.SIPSTOKEKLE();
+    } else if (kayitNoVar(kalem.kayitNo) && belgeninKaydi(kalem.kayitNo, ortak.kayitliNo)) {
         t_.HedefKayitNo = kalem.kayitNo.trimmed();
         yazici_.STOKHGUNCELLE();
         // The rewrite keeps the stored depot; a line moved to another depot moves its stock.

@@ -23,6 +23,9 @@ struct KalemKayitPolitikasi {
     bool birimSart = false;
     // The cost record carries its foreign amount (cost / the document's rate) beside the YTL.
     bool maliyetDovizli = false;
+    // The lines go into the order tables (Cari_Sip, Stok_Sip) and move neither money nor stock;
+    // the cost record carries the document's rate and the cost as its unit price.
+    bool siparis = false;
 };
 
 // A packed default account: of its digits, 1-3 the main account, 4-5 the group and from 6 on
@@ -54,6 +57,7 @@ struct KalemOrtak {
     QString grup;  // the party's group and id; its main account comes from the posting kind
     QString hesap;
     QString depoKodu;  // for a line that names no depot
+    QString sipVeren;  // who placed an order
 };
 
 // A line's amounts as they are posted.

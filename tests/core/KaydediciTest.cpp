@@ -322,14 +322,16 @@ TEST_P(KaydediciTesti, SiparisTutarlariYuvarlanir) {
     k.CARIHEKLE();
     EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT Tutar_Ytl FROM Cari_H")).toDouble(), 10.005);
 
-    // A rewrite keeps the warehouse and the discount of the first save.
+    // A rewrite stores a changed warehouse and discount.
     satir(QStringLiteral("S1"), 7, 20.0);
     t.HedefKayitNo = deger(QStringLiteral("SELECT Kayit_No FROM Stok_Sip")).toString();
     t.Depo_Kodu = QStringLiteral("09");
     t.iskonto = 99;
+    t.iskonto_Oran = 12.5;
     k.SIPSTOKGUNCELLE();
-    EXPECT_EQ(deger(QStringLiteral("SELECT Depo_Kodu FROM Stok_Sip")).toString(), "01");
-    EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT iskonto FROM Cari_Sip")).toDouble(), 1.5);
+    EXPECT_EQ(deger(QStringLiteral("SELECT Depo_Kodu FROM Stok_Sip")).toString(), "09");
+    EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT iskonto FROM Cari_Sip")).toDouble(), 99.0);
+    EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT iskonto_Oran FROM Cari_Sip")).toDouble(), 12.5);
     EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT Tutar_Ytl FROM Cari_Sip")).toDouble(), 20.0);
 }
 

@@ -16,6 +16,9 @@
 #include "documents/lists/IRSALIYELIST.h"
 #include "documents/lists/SATISLIST.h"
 #include "documents/lists/SIPARISLIST.h"
+#include "documents/order/SIPARIS.h"
+#include "documents/order/SiparisMotoru.h"
+#include "documents/order/SiparisPolitikasi.h"
 #include "ortak/CiktiYakalama.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
@@ -77,6 +80,7 @@ class ListePenceresiTest : public ListeTesti {
         for (const char* ad : Listeler) {
             pencereKaydiniKaldir(QString::fromLatin1(ad));
         }
+        pencereKaydiniKaldir(QStringLiteral("SIPARIS"));
         ListeTesti::TearDown();
     }
 
@@ -321,7 +325,10 @@ TEST_P(ListePenceresiTest, DispatchListSearchesFromTheStockNameBox) {
 
 // The order list reads its types on load; a double-click opens the order window by name.
 TEST_P(ListePenceresiTest, OrderListOpensTheOrderWindowByName) {
-    siparis(EvrakKodu::Satis_Siparisi, QStringLiteral("S9"), QStringLiteral("0001"), 2, 50);
+    pencereKaydet<SIPARIS>(QStringLiteral("SIPARIS"));
+    EvrakModeli m = belgeModeli(SatisSiparisi, QStringLiteral("S9"),
+                                {{"0001", "2", "Adet", "50", "100", "18", "", "0"}});
+    ASSERT_EQ(siparisKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
     auto* w = listeAc<SIPARISLIST>("SIPARISLIST");
     ASSERT_NE(w, nullptr);
     QStringList turler;
@@ -332,9 +339,15 @@ TEST_P(ListePenceresiTest, OrderListOpensTheOrderWindowByName) {
     tikla(w->BtnAra);
     EXPECT_EQ(sutunu(w, KS::EvrakNo), (QStringList{"S9"}));
     ciftTikla(w->GRID1, 0, KS::EvrakNo);
-    QWidget* sip = acikPencere(QStringLiteral("SIPARIS"));
+    auto* sip = qobject_cast<SIPARIS*>(acikPencere(QStringLiteral("SIPARIS")));
     ASSERT_NE(sip, nullptr);
     EXPECT_TRUE(pencereYetkisi(sip) == YetkiTam);
+    // The order window has loaded the order of the row.
+    EXPECT_EQ(sip->TxtFtrNo->text(), QStringLiteral("S9"));
+    EXPECT_EQ(sip->Cmbİslm->currentText(), SatisSiparisi);
+    EXPECT_FALSE(sip->Cmbİslm->isEnabled());
+    EXPECT_EQ(sip->model().kalemSayisi(), 1);
+    EXPECT_EQ(sip->TxtHsp->text(), QStringLiteral("001"));
 }
 
 // Sales by stock: the account chosen from the list, the total of both sides, the export under

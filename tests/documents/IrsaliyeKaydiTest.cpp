@@ -38,30 +38,6 @@ class IrsaliyeKaydiTest : public KayitTesti {
         return irsaliyeKaydet(sirket(), m, QStringLiteral("001"));
     }
     int sayac() const { return sayi(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'I'")); }
-    // The document types and the users of the live and voided records of a number.
-    QStringList turlerVeKullanicilar(const QString& no) const {
-        Sorgu s(sirket(),
-                QStringLiteral("SELECT Evrak_Kodu, Sil, User_Code FROM Kayit WHERE Evrak_No = ? "
-                               "ORDER BY Kayit_No"),
-                {no});
-        s.calistir();
-        QStringList l;
-        while (s.sonraki()) {
-            l << QStringLiteral("%1/%2/%3")
-                     .arg(s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString());
-        }
-        return l;
-    }
-    void taksit(const QString& no) {
-        calistir(sirket(),
-                 QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Taksit_Sayisi, Tutar, MID1, "
-                                "Grup_Kodu, Sil) VALUES (?, 1, 60, '001', '01', 0)"),
-                 {no});
-    }
-    int canliTaksit(const QString& no) const {
-        return sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = ? AND Sil = 0"),
-                    {no});
-    }
 };
 
 // A sales note moves goods out at their cost, a purchase note brings them in under a new lot;
@@ -404,34 +380,7 @@ TEST_P(IrsaliyeKaydiTest, DispatchNotesNeverChangeAMoneyBalance) {
 
 // The window: "Kaydet" checks, posts and shows the record numbers; a second press rewrites in
 // place; a reload by number shows the same note; "Sil" voids it and leaves a new one.
-class IrsaliyePenceresiKaydiTest : public IrsaliyeKaydiTest {
-  protected:
-    void basligiYaz(const QString& tur) {
-        yaz(b->CmbHspAd, QStringLiteral("Çağrı Ltd."));
-        enter(b->CmbHspAd);
-        yaz(b->Cmbİslm, tur);
-        enter(b->Cmbİslm);
-    }
-    void tikla(QWidget* dugme) {
-        QTest::mouseClick(dugme, Qt::LeftButton);
-        olaylar();
-    }
-    QString sonMesaj() const { return mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1); }
-    // Every grid cell of the lines, as the user sees them: the depot by its code, and "0" for
-    // no cost record as the save reads it too.
-    QStringList izgara() const {
-        QStringList l;
-        for (int i = 0; i < b->model().kalemSayisi(); ++i) {
-            for (int j = 0; j <= KalemAciklama; ++j) {
-                const QString h = hucreMetni(i, j);
-                l << (j == KalemDepo                                         ? h.left(2)
-                      : j == KalemMaliyetKayitNo && h == QStringLiteral("0") ? QString()
-                                                                             : h);
-            }
-        }
-        return l;
-    }
-};
+class IrsaliyePenceresiKaydiTest : public IrsaliyeKaydiTest {};
 
 TEST_P(IrsaliyePenceresiKaydiTest, SaveReloadResaveAndDelete) {
     const struct {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 
 #include "core/Yetki.h"
 #include "platform/db/Sorgu.h"
@@ -57,6 +58,35 @@ void BelgeTesti::satirGir(const QString& kod, const QString& miktar, const QStri
     enter(b->Cmbİsk);
     enter(b->Txtİsk);
     enter(b->TxtTtr);
+}
+
+void BelgeTesti::basligiYaz(const QString& tur) {
+    yaz(b->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+    enter(b->CmbHspAd);
+    yaz(b->Cmbİslm, tur);
+    enter(b->Cmbİslm);
+}
+
+void BelgeTesti::tikla(QWidget* dugme) {
+    QTest::mouseClick(dugme, Qt::LeftButton);
+    olaylar();
+}
+
+QString BelgeTesti::sonMesaj() const {
+    return mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1);
+}
+
+QStringList BelgeTesti::izgara() const {
+    QStringList l;
+    for (int i = 0; i < b->model().kalemSayisi(); ++i) {
+        for (int j = 0; j <= KalemAciklama; ++j) {
+            const QString h = hucreMetni(i, j);
+            l << (j == KalemDepo                                         ? h.left(2)
+                  : j == KalemMaliyetKayitNo && h == QStringLiteral("0") ? QString()
+                                                                         : h);
+        }
+    }
+    return l;
 }
 
 QString BelgeTesti::hucreMetni(int satir, int sutun) const {

@@ -29,6 +29,14 @@ class BelgeTesti : public FaturaTesti {
     // The five totals of the four option combinations over two lines typed in.
     void toplamTablosu();
 
+    // The account "Çağrı Ltd." and the type typed into the header, each with Enter.
+    void basligiYaz(const QString& tur);
+    void tikla(QWidget* dugme);
+    QString sonMesaj() const;
+    // Every grid cell of the lines, as the user sees them: the depot by its code, and "0" for
+    // no cost record as the save reads it too.
+    QStringList izgara() const;
+
     QPointer<EvrakPenceresi> b;
 };
 

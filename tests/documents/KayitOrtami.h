@@ -88,17 +88,21 @@ class KayitTesti : public BelgeTesti {
     }
 
     // The live postings of a number, one text each, in the order they were made: kind, debit
-    // and credit account, amounts, and the stock row when there is one.
-    QStringList kayitlar(const QString& no) const {
-        Sorgu s(sirket(),
-                QStringLiteral(
-                    "SELECT k.islem_Kod, k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, "
-                    "c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, c.Doviz_Kuru, c.islem_Dvz, "
-                    "s.Giren1, s.Cikan1, s.Giren2, s.Cikan2, s.Lot_No, s.Depo_Kodu, c.B_Fiyat, "
-                    "k.Evrak_Kodu FROM Kayit k LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
-                    "LEFT JOIN Stok_H s ON s.Kayit_No = k.Kayit_No "
-                    "WHERE k.Evrak_No = ? AND k.Sil = 0 ORDER BY k.Kayit_No"),
-                {no});
+    // and credit account, amounts, and the stock row when there is one; an order's from the
+    // order tables.
+    QStringList kayitlar(const QString& no, bool siparis = false) const {
+        QString sql = QStringLiteral(
+            "SELECT k.islem_Kod, k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, "
+            "c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, c.Doviz_Kuru, c.islem_Dvz, "
+            "s.Giren1, s.Cikan1, s.Giren2, s.Cikan2, s.Lot_No, s.Depo_Kodu, c.B_Fiyat, "
+            "k.Evrak_Kodu FROM Kayit k LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+            "LEFT JOIN Stok_H s ON s.Kayit_No = k.Kayit_No "
+            "WHERE k.Evrak_No = ? AND k.Sil = 0 ORDER BY k.Kayit_No");
+        if (siparis) {
+            sql.replace(QLatin1String("Cari_H c"), QLatin1String("Cari_Sip c"))
+                .replace(QLatin1String("Stok_H s"), QLatin1String("Stok_Sip s"));
+        }
+        Sorgu s(sirket(), sql, {no});
         s.calistir();
         QStringList satirlar;
         while (s.sonraki()) {
@@ -122,6 +126,32 @@ class KayitTesti : public BelgeTesti {
             satirlar << t;
         }
         return satirlar;
+    }
+
+    // The document types, voiding marks and users of the live and voided records of a number.
+    QStringList turlerVeKullanicilar(const QString& no) const {
+        Sorgu s(sirket(),
+                QStringLiteral("SELECT Evrak_Kodu, Sil, User_Code FROM Kayit WHERE Evrak_No = ? "
+                               "ORDER BY Kayit_No"),
+                {no});
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            l << QStringLiteral("%1/%2/%3")
+                     .arg(s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString());
+        }
+        return l;
+    }
+    // A live instalment of account 001 under the number, and how many live ones it has.
+    void taksit(const QString& no) {
+        calistir(sirket(),
+                 QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Taksit_Sayisi, Tutar, MID1, "
+                                "Grup_Kodu, Sil) VALUES (?, 1, 60, '001', '01', 0)"),
+                 {no});
+    }
+    int canliTaksit(const QString& no) const {
+        return sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = ? AND Sil = 0"),
+                    {no});
     }
 
     int sayi(const QString& sql, std::initializer_list<QVariant> degerler = {}) const {

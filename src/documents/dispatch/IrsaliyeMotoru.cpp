@@ -75,34 +75,18 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const IrsaliyeTuru& tur,
 }  // namespace
 
 const IrsaliyeTuru* irsaliyeTuru(const QString& tur) {
-    for (const IrsaliyeTuru& t : turlerTablosu) {
-        if (t.ad == tur) {
-            return &t;
-        }
-    }
-    return nullptr;
+    return belgeTuru<IrsaliyeTuru>(turlerTablosu, tur);
 }
 
 const IrsaliyeTuru* irsaliyeTuru(int evrakKodu) {
-    for (const IrsaliyeTuru& t : turlerTablosu) {
-        if (t.kalem.evrakKodu == evrakKodu) {
-            return &t;
-        }
-    }
-    return nullptr;
+    return belgeTuru<IrsaliyeTuru>(turlerTablosu, evrakKodu);
 }
 
 std::optional<QString> irsaliyeKaydet(const QSqlDatabase& db, EvrakModeli& model,
                                       const QString& kullanici) {
-    const IrsaliyeTuru* tur = irsaliyeTuru(model.baslik.tur);
-    if (tur == nullptr) {
-        return BelgeMesaji::TurSeciniz;
-    }
-    if (const auto ret = belgeOnDenetimi(model, irsaliyeMesajlari())) {
-        return ret;
-    }
-    return belgeyiKaydet(db, model,
-                         [&](EvrakModeli& kopya) { kaydet(db, kopya, *tur, kullanici); });
+    return turuylaKaydet<IrsaliyeTuru>(
+        db, model, irsaliyeTuru(model.baslik.tur), irsaliyeMesajlari(),
+        [&](EvrakModeli& kopya, const IrsaliyeTuru& tur) { kaydet(db, kopya, tur, kullanici); });
 }
 
 std::optional<YuklenenFatura> irsaliyeYukle(const QSqlDatabase& db,

@@ -117,10 +117,19 @@ enum Sutun {
     sDepoAdi
 };
 
-std::optional<Ondalik> maliyet(const QSqlDatabase& db, const QVariant& kayitNo) {
+// A statement written over the movement tables, read over the family's own.
+QString tablolarla(QString sql, const KayitTablolari& t) {
+    return sql.replace(QLatin1String("Cari_H"), QLatin1String(t.cari))
+        .replace(QLatin1String("Stok_H"), QLatin1String(t.stok));
+}
+
+std::optional<Ondalik> maliyet(const QSqlDatabase& db, const QVariant& kayitNo,
+                               const KayitTablolari& t) {
     Sorgu q(db,
-            QStringLiteral("SELECT Cari_H.Tutar_Ytl FROM Kayit JOIN Cari_H ON Cari_H.Kayit_No = "
-                           "Kayit.Kayit_No WHERE Kayit.Sil = 0 AND Kayit.Kayit_No = ?"),
+            tablolarla(QStringLiteral("SELECT Cari_H.Tutar_Ytl FROM Kayit JOIN Cari_H ON "
+                                      "Cari_H.Kayit_No = Kayit.Kayit_No WHERE Kayit.Sil = 0 AND "
+                                      "Kayit.Kayit_No = ?"),
+                       t),
             {kayitNo});
     q.calistir();
     if (!q.sonraki()) {
@@ -131,7 +140,7 @@ std::optional<Ondalik> maliyet(const QSqlDatabase& db, const QVariant& kayitNo) 
 }
 
 EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, const YuklemeTuru* kural,
-                     bool kdvDahil, const Maskeler& m) {
+                     bool kdvDahil, const Maskeler& m, const KayitTablolari& t) {
     EvrakKalemi k;
     k.sid = metin(q.deger(sSid));
     k.stokKodu = metin(q.deger(sStokKodu));
@@ -161,7 +170,7 @@ EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, const YuklemeTuru* 
     k.maliyetKayitNo = alisNo ? alisNo->duzMetin() : QStringLiteral("0");
     if (!alisNo || alisNo->sifirMi()) {
         k.alisFiyati = Ondalik();
-    } else if (const auto tutar = maliyet(db, q.deger(sAlisKytNo))) {
+    } else if (const auto tutar = maliyet(db, q.deger(sAlisKytNo), t)) {
         k.alisFiyati = tutar->yuvarla(maskeBasamagi(m.fiyat));
     }
     return k;
@@ -275,16 +284,18 @@ bool brutUyar(const Ondalik& brut, const EvrakKalemi& k, const Ondalik& net, int
 // The lines take back the document's stored total (its line, VAT and rounding records) a
 // kuruş at a time, each only as far as its stored net allows.
 void brutTutarlariDuzelt(const QSqlDatabase& db, const QString& no, const YuklemeTuru& kural,
-                         YuklenenFatura& f, const std::vector<Ondalik>& netler, int basamak) {
+                         const KayitTablolari& tablolar, YuklenenFatura& f,
+                         const std::vector<Ondalik>& netler, int basamak) {
     if (!f.secenekler.kdvDahil || f.secenekler.genelIskonto || !f.kdvKaydiVar) {
         return;
     }
     const QVariant toplam =
         tekDeger(db,
-                 QStringLiteral("SELECT SUM(Cari_H.Tutar_Ytl) FROM Kayit JOIN Cari_H ON "
-                                "Cari_H.Kayit_No = Kayit.Kayit_No WHERE Kayit.Evrak_No = ? AND "
+                 QStringLiteral("SELECT SUM(c.Tutar_Ytl) FROM Kayit JOIN %1 c ON "
+                                "c.Kayit_No = Kayit.Kayit_No WHERE Kayit.Evrak_No = ? AND "
                                 "Kayit.Evrak_Kodu = ? AND Kayit.Sil = 0 AND Kayit.islem_Kod IN "
-                                "(?, ?)"),
+                                "(?, ?)")
+                     .arg(QLatin1String(tablolar.cari)),
                  {no, kural.evrakKodu, kural.kalem, kural.diger});
     const std::optional<Ondalik> hedef = sayi(toplam);
     if (!hedef) {
@@ -351,7 +362,8 @@ std::optional<YuklenenFatura> faturaYukle(const QSqlDatabase& db,
 }
 
 std::optional<YuklenenFatura> evrakYukle(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek,
-                                         std::span<const YuklemeTuru> kurallar) {
+                                         std::span<const YuklemeTuru> kurallar,
+                                         const KayitTablolari& tablolar) {
     // The document types of the family: whole numbers of a fixed table, never input.
     QStringList turler;
     for (const YuklemeTuru& k : kurallar) {
@@ -359,7 +371,8 @@ std::optional<YuklenenFatura> evrakYukle(const QSqlDatabase& db, const FaturaYuk
     }
     std::vector<Satir> satirlar;
     {
-        Sorgu q(db, KalemSorgusu.arg(turler.join(QStringLiteral(", "))), {istek.evrakNo});
+        Sorgu q(db, tablolarla(KalemSorgusu.arg(turler.join(QStringLiteral(", "))), tablolar),
+                {istek.evrakNo});
         q.calistir();
         while (q.sonraki()) {
             Satir r;
@@ -392,11 +405,11 @@ std::optional<YuklenenFatura> evrakYukle(const QSqlDatabase& db, const FaturaYuk
             continue;
         }
         f.kalemler.push_back(kalemOku(db, r, kalemKurali(kurallar, r.deger(sIslemKod).toInt()),
-                                      f.secenekler.kdvDahil, istek.maskeler));
+                                      f.secenekler.kdvDahil, istek.maskeler, tablolar));
         netler.push_back(sayi(r.deger(sTutar)).value_or(Ondalik()).yuvarla(basamak));
     }
     kayitlariOku(db, istek, evrakKodu, f);
-    brutTutarlariDuzelt(db, istek.evrakNo, *kural, f, netler, basamak);
+    brutTutarlariDuzelt(db, istek.evrakNo, *kural, tablolar, f, netler, basamak);
     return f;
 }
 

@@ -50,10 +50,19 @@ struct YuklemeTuru {
     bool cikis;
 };
 
+// The tables a family's postings keep their amounts and goods in: fixed names, never input.
+struct KayitTablolari {
+    const char* cari;
+    const char* stok;
+};
+inline constexpr KayitTablolari HareketTablolari{"Cari_H", "Stok_H"};
+inline constexpr KayitTablolari SiparisTablolari{"Cari_Sip", "Stok_Sip"};
+
 // The live document of that number among the family's types, read as `faturaYukle` reads an
-// invoice (which is this over the four invoice types).
+// invoice (which is this over the four invoice types) from the family's tables.
 std::optional<YuklenenFatura> evrakYukle(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek,
-                                         std::span<const YuklemeTuru> turler);
+                                         std::span<const YuklemeTuru> turler,
+                                         const KayitTablolari& tablolar = HareketTablolari);
 
 // The document type (Evrak_Kodu) of an invoice type text; 0 for any other text.
 int faturaEvrakKodu(const QString& tur);

@@ -1,0 +1,421 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/Kodlar.h"
+#include "core/Oturum.h"
+#include "core/Yetki.h"
+#include "documents/BelgeKaydi.h"
+#include "documents/KayitOrtami.h"
+#include "documents/order/SIPARIS.h"
+#include "documents/order/SiparisMotoru.h"
+#include "documents/order/SiparisPolitikasi.h"
+#include "instalments/TAKSIT.h"
+#include "platform/widgets/Frames.h"
+#include "platform/widgets/StyleButon.h"
+#include "platform/widgets/TusGonder.h"
+#include "shell/Pencereler.h"
+
+namespace onm::test {
+namespace {
+
+// The order window opened through the registry, driven by keys and clicks; the "S" counter at
+// 50, the real order instalment window registered.
+class SiparisTest : public KayitTesti {
+  protected:
+    void SetUp() override {
+        KayitTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        hak(QStringLiteral("SIPARIS"), 1, 1);
+        pencereKaydet<SIPARIS>(QStringLiteral("SIPARIS"));
+        pencereKaydet<TAKSITSIP>(QStringLiteral("TAKSITSIP"));
+        calistir(sirket(), QStringLiteral("UPDATE Evr SET Evr_No = 50 WHERE On_Taki = 'S'"));
+        calistir(sirket(), QStringLiteral("UPDATE Hesaplar SET TAMUNVAN = UNVAN"));
+    }
+    void TearDown() override {
+        KayitTesti::TearDown();
+        pencereKaydiniKaldir(QStringLiteral("SIPARIS"));
+        pencereKaydiniKaldir(QStringLiteral("TAKSITSIP"));
+    }
+    SIPARIS* siparisAc() {
+        belgeAc(QStringLiteral("SIPARIS"));
+        return s();
+    }
+    SIPARIS* s() const { return qobject_cast<SIPARIS*>(b.data()); }
+    // A saved sales order of one line, on instalments or not, through the window.
+    QString kaydedilmisSiparis(bool taksitli) {
+        basligiYaz(SatisSiparisi);
+        satirGir(QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("20"));
+        b->OpTkst->setChecked(taksitli);
+        tikla(b->KAYDET);
+        return b->TxtFtrNo->text();
+    }
+};
+
+TEST_P(SiparisTest, OpensAsTheOrderWindow) {
+    ASSERT_TRUE(siparisAc());
+    EXPECT_EQ(b->Frames1->Caption(), QStringLiteral("Alış ve Satış Sipariş Formu"));
+    EXPECT_EQ(b->Cmbİslm->count(), 2);
+    EXPECT_EQ(b->Cmbİslm->itemText(0), AlisSiparisi);
+    EXPECT_EQ(b->Cmbİslm->itemText(1), SatisSiparisi);
+    EXPECT_EQ(b->KydYzdr->text(), QStringLiteral("0"));
+    EXPECT_EQ(b->CmbDzyn->currentText(), QStringLiteral("SIPARIS"));
+    EXPECT_EQ(b->TxtFtr->maxLength(), 15);
+    EXPECT_EQ(s()->TxtSipVer->maxLength(), 10);
+    EXPECT_TRUE(s()->TxtSipVer->isVisibleTo(b));
+    EXPECT_FALSE(b->BtnYzdr->isEnabled());
+    for (QWidget* w : {static_cast<QWidget*>(b->CmbPlsyr), static_cast<QWidget*>(b->YENIKART),
+                       static_cast<QWidget*>(b->StyleButon9), static_cast<QWidget*>(b->DtVade),
+                       static_cast<QWidget*>(b->Chİsk), static_cast<QWidget*>(b->OpİskBrm)}) {
+        EXPECT_FALSE(w->isVisibleTo(b)) << w->objectName().toStdString();
+    }
+    // 17 columns; the empty salesman column shows.
+    EXPECT_EQ(b->GRID1->columnCount(), 17);
+    EXPECT_FALSE(b->GRID1->isColumnHidden(KalemPlasiyer));
+    EXPECT_EQ(b->GRID1->horizontalHeaderItem(KalemPlasiyer)->text(), QStringLiteral("Plasiyer"));
+    for (int sutun : {0, 10, 11, 12, 15}) {
+        EXPECT_TRUE(b->GRID1->isColumnHidden(sutun)) << sutun;
+    }
+    b->TxtStkKd->setFocus();
+    olaylar();
+    EXPECT_EQ(oturum().AktifGirisFormu, QStringLiteral("SIP"));
+}
+
+// Enter walks the header through who placed the order to the line entry and on to the stock
+// list; the Left arrow walks back; choosing a type proposes no number.
+TEST_P(SiparisTest, KeyChain) {
+    ASSERT_TRUE(siparisAc());
+    yaz(b->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+    enter(b->CmbHspAd);
+    EXPECT_EQ(b->TxtHsp->text(), QStringLiteral("001"));
+    ASSERT_EQ(QApplication::focusWidget(), b->Cmbİslm);
+    yaz(b->Cmbİslm, QStringLiteral("S"));
+    EXPECT_EQ(b->Cmbİslm->currentText(), SatisSiparisi);  // type-ahead
+    enter(b->Cmbİslm);
+    EXPECT_TRUE(b->TxtFtr->text().isEmpty()) << "the save draws the number";
+    struct Adim {
+        QWidget* kutu;
+        QWidget* sonraki;
+        QWidget* onceki;
+    };
+    const Adim adimlar[] = {
+        {b->TxtFtr, b->DtTrh, b->Cmbİslm},          {b->DtTrh, b->CmbPrBrm, b->TxtFtr},
+        {b->CmbPrBrm, b->TxtDvzKur, b->DtTrh},      {b->TxtDvzKur, b->TxtDvz2Kur, b->CmbPrBrm},
+        {b->TxtDvz2Kur, b->TxtAck, b->TxtDvzKur},   {b->TxtAck, s()->TxtSipVer, b->TxtDvz2Kur},
+        {s()->TxtSipVer, b->CmbTplmİsk, b->TxtAck}, {b->CmbTplmİsk, b->TxtLot, s()->TxtSipVer},
+        {b->TxtLot, b->TxtBrcd, b->CmbTplmİsk},     {b->TxtBrcd, b->CmbDp, b->TxtLot},
+        {b->CmbDp, b->BtnStLst, b->TxtBrcd},
+    };
+    for (const Adim& a : adimlar) {
+        ASSERT_EQ(QApplication::focusWidget(), a.kutu) << a.kutu->objectName().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        olaylar();
+        EXPECT_EQ(QApplication::focusWidget(), a.onceki) << a.kutu->objectName().toStdString();
+        a.kutu->setFocus();
+        olaylar();
+        enter(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget(), a.sonraki) << a.kutu->objectName().toStdString();
+    }
+    // Typing who placed the order marks it changed.
+    b->KydYzdr->setText(QStringLiteral("0"));
+    yaz(s()->TxtSipVer, QStringLiteral("Ayşe"));
+    EXPECT_EQ(b->KydYzdr->text(), QStringLiteral("1"));
+}
+
+// The five totals under the VAT option and a line discount, as the order's own examples give
+// them: TOPLAM is the gross before the line discounts either way.
+TEST_P(SiparisTest, TotalsUnderTheFourCombinations) {
+    ASSERT_TRUE(siparisAc());
+    const struct {
+        bool kdvDahil;
+        const char* fiyat;
+        const char* iskonto;
+        const char* T;
+        const char* K;
+        const char* I;
+        const char* G;
+        const char* A;
+    } durumlar[] = {
+        {false, "100", "10", "100,00", "16,20", "10,00", "106,20", "90,00"},
+        {true, "118", "10", "118,00", "16,20", "11,80", "106,20", "90,00"},
+        {false, "100", "0", "100,00", "18,00", "0,00", "118,00", "100,00"},
+        {true, "118", "0", "118,00", "18,00", "0,00", "118,00", "100,00"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.G);
+        b->YENI_Click();
+        if (b->OpKdv->isChecked() != d.kdvDahil) {
+            b->OpKdv->click();
+        }
+        b->Cmbİslm->setEditText(AlisSiparisi);
+        satirGir(QStringLiteral("S2"), QStringLiteral("1"), QString::fromLatin1(d.fiyat),
+                 QString::fromLatin1(d.iskonto));
+        ASSERT_EQ(b->model().kalemSayisi(), 1);
+        EXPECT_EQ(b->TxtTplm->text(), QString::fromLatin1(d.T));
+        EXPECT_EQ(b->TxtKdvTplm->text(), QString::fromLatin1(d.K));
+        EXPECT_EQ(b->TxtİskTplm->text(), QString::fromLatin1(d.I));
+        EXPECT_EQ(b->TxtGnTplm->text(), QString::fromLatin1(d.G));
+        EXPECT_EQ(b->TxtAraTplm->text(), QString::fromLatin1(d.A));
+    }
+}
+
+// A click takes a line back, "Ekle" replaces it; "Sil" asks with the order's question, takes
+// the line out and frees the type when no line is left.
+TEST_P(SiparisTest, AddReplaceAndDeleteLines) {
+    ASSERT_TRUE(siparisAc());
+    b->Cmbİslm->setEditText(AlisSiparisi);
+    satirGir(QStringLiteral("A1"), QStringLiteral("2"), QStringLiteral("100"));
+    satirGir(QStringLiteral("S2"), QStringLiteral("5"), QStringLiteral("10"));
+    ASSERT_EQ(b->model().kalemSayisi(), 2);
+    EXPECT_FALSE(b->Cmbİslm->isEnabled());
+    EXPECT_EQ(hucreMetni(1, KalemDepo), QStringLiteral("01   Genel"));
+
+    QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {},
+                      b->GRID1->visualItemRect(b->GRID1->item(1, 2)).center());
+    EXPECT_EQ(b->TxtRow->text(), QStringLiteral("2"));
+    EXPECT_EQ(b->TxtStkKd->text(), QStringLiteral("S2"));
+    b->TxtMktr1->setText(QStringLiteral("7"));
+    b->TTRHESAPLA();
+    b->StyleButon3->click();
+    ASSERT_EQ(b->model().kalemSayisi(), 2);
+    EXPECT_EQ(hucreMetni(1, KalemMiktar), QStringLiteral("7"));
+    EXPECT_EQ(hucreMetni(1, KalemTutar), QStringLiteral("70,00"));
+    // (200 + 70) + 18 % VAT.
+    EXPECT_EQ(b->TxtGnTplm->text(), QStringLiteral("318,60"));
+
+    b->KydYzdr->setText(QStringLiteral("0"));
+    soruCevabi = false;
+    b->GRID1->setCurrentCell(0, 2);
+    b->StyleButon4->click();
+    EXPECT_EQ(sorular.value(0), QStringLiteral("Seçilen Kalem Siparişten Silinecektir.İşlemin "
+                                               "Geri Dönüşümü Yoktur. Devam Edilsin mi?"));
+    EXPECT_EQ(b->model().kalemSayisi(), 2);
+    EXPECT_EQ(b->KydYzdr->text(), QStringLiteral("1"));
+    soruCevabi = true;
+    for (int kalan : {1, 0}) {
+        b->GRID1->setCurrentCell(0, 2);
+        b->StyleButon4->click();
+        EXPECT_EQ(b->model().kalemSayisi(), kalan);
+    }
+    EXPECT_TRUE(b->Cmbİslm->isEnabled());
+    EXPECT_EQ(b->TxtGnTplm->text(), QStringLiteral("0,00"));
+}
+
+// Read-only: nothing that writes is enabled, the lot switch included.
+TEST_P(SiparisTest, ReadOnlyLeavesNothingThatWrites) {
+    hak(QStringLiteral("SIPARIS"), 1, 0);
+    hak(QStringLiteral("SIRKETBILGILERI"), 1, 1);
+    ASSERT_TRUE(siparisAc());
+    for (QWidget* w : {static_cast<QWidget*>(b->KAYDET), static_cast<QWidget*>(b->Sil_),
+                       static_cast<QWidget*>(b->YENI), static_cast<QWidget*>(b->StyleButon3),
+                       static_cast<QWidget*>(b->StyleButon4), static_cast<QWidget*>(b->OpLot)}) {
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    }
+    b->Cmbİslm->setEditText(AlisSiparisi);
+    yaz(b->TxtStkKd, QStringLiteral("S2"));
+    enter(b->TxtStkKd);
+    b->TxtTtr->setFocus();
+    enter(b->TxtTtr);
+    EXPECT_EQ(b->model().kalemSayisi(), 0);
+    // The writer checks again: a press that reaches it writes nothing.
+    b->KAYDET_Click();
+    EXPECT_EQ(canliKayit(), 0);
+}
+
+// "Kaydet" draws the number, posts into the order tables and shows the record numbers; a
+// reload by number shows the same order; a second save rewrites in place; "Sil" voids it.
+TEST_P(SiparisTest, SaveReloadResaveAndDelete) {
+    ASSERT_TRUE(siparisAc());
+    basligiYaz(SatisSiparisi);
+    EXPECT_TRUE(b->TxtFtr->text().isEmpty());
+    yaz(s()->TxtSipVer, QStringLiteral("Ayşe"));
+    b->CmbPrBrm->setEditText(ParaUsd);
+    b->TxtDvzKur->setText(QStringLiteral("2"));
+    satirGir(QStringLiteral("A1"), QStringLiteral("3"), QStringLiteral("50"));
+    satirGir(QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("20"), QStringLiteral("10"));
+    ASSERT_EQ(b->model().kalemSayisi(), 2);
+    tikla(b->KAYDET);
+    EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
+    EXPECT_EQ(b->TxtFtr->text(), QStringLiteral("S50"));
+    EXPECT_EQ(b->TxtFtrNo->text(), QStringLiteral("S50"));
+    EXPECT_EQ(b->KydYzdr->text(), QStringLiteral("0"));
+    EXPECT_TRUE(b->BtnYzdr->isEnabled());
+    EXPECT_FALSE(hucreMetni(0, KalemKayitNo).isEmpty());
+    EXPECT_FALSE(hucreMetni(0, KalemMaliyetKayitNo).isEmpty());
+    const QStringList kayitli = kayitlar(QStringLiteral("S50"), true);
+    EXPECT_EQ(kayitli.size(), 3);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'S'")), 51);
+    const QStringList ekran = izgara();
+    const QString toplam = b->TxtGnTplm->text();
+
+    tikla(b->YENI);
+    ASSERT_EQ(b->model().kalemSayisi(), 0);
+    s()->TxtSipVer->clear();
+    b->TxtFtr->setText(QStringLiteral("S50"));
+    yaz(b->TxtFtrNo, QStringLiteral("S50"));
+    enter(b->TxtFtrNo);
+    EXPECT_EQ(b->Cmbİslm->currentText(), SatisSiparisi);
+    EXPECT_EQ(b->TxtHsp->text(), QStringLiteral("001"));
+    EXPECT_EQ(b->CmbPrBrm->currentText(), ParaUsd);
+    EXPECT_EQ(b->TxtDvzKur->text(), QStringLiteral("2"));
+    EXPECT_EQ(s()->TxtSipVer->text(), QStringLiteral("Ayşe"));
+    EXPECT_EQ(izgara(), ekran) << izgara().join("|").toStdString() << "\n"
+                               << ekran.join("|").toStdString();
+    EXPECT_EQ(b->TxtGnTplm->text(), toplam);
+    EXPECT_TRUE(b->KydYzdr->text().isEmpty());
+
+    tikla(b->KAYDET);
+    EXPECT_EQ(kayitlar(QStringLiteral("S50"), true), kayitli) << "rewritten in place";
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'S'")), 51);
+
+    // A saved line deleted in the window goes with its cost posting at the save.
+    b->GRID1->setCurrentCell(0, 2);
+    b->StyleButon4->click();
+    EXPECT_EQ(kayitlar(QStringLiteral("S50"), true), kayitli) << "nothing before the save";
+    tikla(b->KAYDET);
+    EXPECT_EQ(kayitlar(QStringLiteral("S50"), true), QStringList{kayitli.value(2)});
+
+    soruCevabi = false;
+    tikla(b->Sil_);
+    EXPECT_EQ(sorular.value(sorular.size() - 1), SiparisMesaji::SilmeSorusu);
+    EXPECT_EQ(kayitlar(QStringLiteral("S50"), true).size(), 1);
+    soruCevabi = true;
+    tikla(b->Sil_);
+    EXPECT_TRUE(kayitlar(QStringLiteral("S50"), true).isEmpty());
+    EXPECT_EQ(sonMesaj(), BelgeMesaji::SilmeTamam);
+    EXPECT_TRUE(b->TxtFtrNo->text().isEmpty());
+    EXPECT_TRUE(b->Cmbİslm->isEnabled());
+    EXPECT_EQ(b->model().kalemSayisi(), 0);
+    b->TxtFtr->setText(QStringLiteral("S50"));
+    yaz(b->TxtFtrNo, QStringLiteral("S50"));
+    enter(b->TxtFtrNo);
+    EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitBulunamadi);
+}
+
+// A refused save writes nothing, gives the drawn number back and keeps the close question.
+TEST_P(SiparisTest, ARefusedSaveKeepsTheOrderUnsaved) {
+    ASSERT_TRUE(siparisAc());
+    tikla(b->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::TurSeciniz});
+    basligiYaz(AlisSiparisi);
+    mesajlar.mesajlar.clear();
+    tikla(b->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SiparisMesaji::KalemYok});
+    satirGir(QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("20"));
+    b->CmbPrBrm->setEditText(ParaEuro);
+    b->TxtDvz2Kur->setText(QStringLiteral("0"));
+    mesajlar.mesajlar.clear();
+    tikla(b->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SiparisMesaji::KurYok});
+    EXPECT_EQ(canliKayit(), 0);
+    EXPECT_TRUE(b->TxtFtr->text().isEmpty());
+    EXPECT_TRUE(b->TxtFtrNo->text().isEmpty());
+    EXPECT_EQ(b->KydYzdr->text(), QStringLiteral("1"));
+    EXPECT_FALSE(b->BtnYzdr->isEnabled());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Evr WHERE On_Taki = 'A' AND Evr_No > 1")),
+              0);
+    soruCevabi = false;
+    b->xxx->click();
+    olaylar();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(sorular.value(sorular.size() - 1),
+              QStringLiteral("Sipariş Kaydedilmemiş. Çıkış İşlemi Yapılsın mı?"));
+}
+
+// A sales order on instalments hands its plan to the order instalment window under the
+// instalment right: refused without it, read-only with the plan loaded, writable with the
+// order's values.
+TEST_P(SiparisTest, InstalmentHandOffByRights) {
+    ASSERT_TRUE(siparisAc());
+    const QString no = kaydedilmisSiparis(true);
+    ASSERT_EQ(no, QStringLiteral("S50"));
+    EXPECT_TRUE(mesajlar.mesajlar.contains(BelgeMesaji::TaksitYetkisiYok));
+    EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
+    EXPECT_EQ(acikPencere(QStringLiteral("TAKSITSIP")), nullptr);
+    EXPECT_EQ(acikPencere(QStringLiteral("TAKSIT")), nullptr);
+
+    for (int yazma : {0, 1}) {
+        SCOPED_TRACE(yazma);
+        hak(QStringLiteral("TAKSIT"), 1, yazma);
+        mesajlar.mesajlar.clear();
+        tikla(b->KAYDET);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::KayitTamam});
+        QWidget* t = acikPencere(QStringLiteral("TAKSITSIP"));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(acikPencere(QStringLiteral("TAKSIT")), nullptr);
+        EXPECT_EQ(denetimMetni(t, "TxtFtrNo"), QStringLiteral("S50"));
+        EXPECT_EQ(denetimMetni(t, "TxtHsp"), QStringLiteral("001"));
+        EXPECT_EQ(denetimMetni(t, "CmbHspAd"), QStringLiteral("Çağrı Ltd."));
+        EXPECT_EQ(denetimMetni(t, "TxtGnTplm"), b->TxtGnTplm->text());
+        EXPECT_EQ(denetimMetni(t, "TxtTrh"), b->DtTrh->text());
+        auto* kaydet = t->findChild<QWidget*>(QStringLiteral("KAYDET"));
+        ASSERT_NE(kaydet, nullptr);
+        EXPECT_EQ(kaydet->isEnabled(), yazma == 1);
+        t->close();
+        olaylar();
+    }
+}
+
+// The print of the order on screen: header, lines net of VAT when prices include it, totals as
+// the boxes show them, the grand total in words.
+TEST_P(SiparisTest, PrintCells) {
+    ASSERT_TRUE(siparisAc());
+    basligiYaz(SatisSiparisi);
+    b->OpKdv->click();
+    b->TxtAck->setText(QStringLiteral("Acil"));
+    satirGir(QStringLiteral("S2"), QStringLiteral("2"), QStringLiteral("118"));
+    tikla(b->KAYDET);
+    const auto hucreler = baskiHucreleri(sirket(), b->baskiGirdisi(), SiparisBaskiKurallari);
+    ASSERT_TRUE(hucreler);
+    const QMap<QString, QVariant> h = haritala(*hucreler);
+    EXPECT_EQ(h.value("H5").toString(), QStringLiteral("S50"));
+    EXPECT_EQ(h.value("B6").toString(), QStringLiteral("Çağrı Ltd."));
+    EXPECT_EQ(h.value("B12").toString(), QStringLiteral("Acil"));
+    EXPECT_FALSE(h.contains("B11")) << "no USD rate for a YTL order";
+    EXPECT_EQ(h.value("A15").toString(), QStringLiteral("S2"));
+    EXPECT_DOUBLE_EQ(h.value("D15").toDouble(), 2);
+    EXPECT_DOUBLE_EQ(h.value("F15").toDouble(), 100);
+    EXPECT_DOUBLE_EQ(h.value("J15").toDouble(), 200);
+    EXPECT_FALSE(h.contains("A16"));
+    EXPECT_DOUBLE_EQ(h.value("J40").toDouble(), 236);
+    EXPECT_DOUBLE_EQ(h.value("J43").toDouble(), 36);
+    EXPECT_DOUBLE_EQ(h.value("J44").toDouble(), 236);
+    EXPECT_TRUE(h.value("A46").toString().startsWith(QStringLiteral("YALNIZ, ")));
+    EXPECT_EQ(b->politika().yaziciAnahtari(), QStringLiteral("Sipariş"));
+}
+
+// The order list and the statement open an order by writing its number and sending Enter.
+TEST_P(SiparisTest, OpenedByNumberFromAnotherWindow) {
+    EvrakModeli m =
+        belgeModeli(AlisSiparisi, QStringLiteral("A7"), {{"0002", "1", "Adet", "20", "20"}});
+    ASSERT_EQ(siparisKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
+    ASSERT_TRUE(siparisAc());
+    QWidget* w = pencereYukle(QStringLiteral("SIPARIS"));
+    EXPECT_EQ(w, b.data());
+    denetimMetniYaz(w, "TxtFtr", QStringLiteral("A7"));
+    denetimMetniYaz(w, "TxtFtrNo", QStringLiteral("A7"));
+    b->Cmbİslm->setEnabled(false);
+    denetimOdakla(w, "TxtFtrNo");
+    TUSGONDER();
+    olaylar();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->Cmbİslm->currentText(), AlisSiparisi);
+    EXPECT_EQ(b->model().kalemSayisi(), 1);
+    EXPECT_FALSE(b->Cmbİslm->isEnabled());
+    // Closing right after the load asks nothing.
+    b->xxx->click();
+    olaylar();
+    EXPECT_FALSE(b);
+}
+
+ONM_MOTORLAR(SiparisTest);
+
+}  // namespace
+}  // namespace onm::test
