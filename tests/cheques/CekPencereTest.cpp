@@ -274,6 +274,41 @@ TEST_P(CekPenceresi, ListeDisaAktarilir) {
     EXPECT_TRUE(kitap->oku("A8").isNull());
 }
 
+// A batch saved from the hand-over shows in the portfolio as soon as the portfolio comes
+// forward again, without a search press: the user never enters the cheques twice.
+TEST_P(CekPenceresi, KaydedilenBordroPortfoydeHemenGorunur) {
+    cekler* p = portfoyAc();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->BtnAra->icon().isNull() && p->BtnAra->text().isEmpty());
+    CEKISLEMLERI* b = bordroAc(p);
+    ASSERT_NE(b, nullptr);
+    kutuyaYaz(b->CmbIslm, "33");
+    kutuyaYaz(b->CmbBrcHsp, "Port");
+    kutuyaYaz(b->CmbAlcHsp, "Den");
+    b->DtVade->setDate(QDate(yil, 6, 30));
+    satirGir(b, "7", "40");
+    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    ASSERT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı."});
+    // Listed as soon as saved, while the batch window is still in front.
+    EXPECT_EQ(p->satirlar().size(), 1);
+    // Closed by its own button: the portfolio is the active window again.
+    QTest::mouseClick(b->CIK, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(p->satirlar().size(), 1);
+    // Brought forward over another window that stays open, too.
+    b = bordroAc(p);
+    ASSERT_NE(b, nullptr);
+    kutuyaYaz(b->CmbIslm, "33");
+    kutuyaYaz(b->CmbBrcHsp, "Port");
+    kutuyaYaz(b->CmbAlcHsp, "Den");
+    b->DtVade->setDate(QDate(yil, 6, 30));
+    satirGir(b, "8", "60");
+    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    pencereyiOneGetir(p);
+    isle();
+    EXPECT_EQ(p->satirlar().size(), 2);
+}
+
 class CekPenceresiOkuma : public CekPenceresi {
   protected:
     void SetUp() override {
