@@ -191,9 +191,6 @@ void ANAFORM::yukle() {
     sol->setGeometry(QRect(QPoint(0, 0), SolFrame->size()));
     sol->show();
     ust->setGeometry(QRect(QPoint(0, 0), UstFrame->size()));
-    // The top bar's rates and "Kaydet" stay in reach: a window too tall for the room below the
-    // bar slides under it, never over it.
-    ust->setWindowFlag(Qt::WindowStaysOnTopHint);
     ust->show();
     setEnabled(false);
     ust->raise();

@@ -263,8 +263,7 @@ bool cubukKutusu(const QWidget* kutu) {
 // the placement rows stretch windows by the bars' sizes, which reach past the area's edge.
 // Only the stretch is cut: a window never shrinks below its designed size or the room its own
 // placed controls take, and moves instead. A window placed over a bar moves off it into the
-// free part when it fits there; one too large for it stays over the bar, and the top bar
-// (which keeps itself on top) covers its edge.
+// free part when it fits there; one too large for it still reaches over the bar.
 void alanaSigdir(QWidget* kutu) {
     const QWidget* alan = kutu->parentWidget();
     if (alan == nullptr || alan->width() <= 0 || alan->height() <= 0) {
@@ -305,11 +304,20 @@ class AlanBekcisi : public QObject {
 
   protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override {
-        if (olay->type() == QEvent::Show) {
+        // Also when a placement resizes a window already shown; the fitting's own resize
+        // does not start another.
+        const bool boyut = olay->type() == QEvent::Resize &&
+                           static_cast<QWidget*>(nesne)->isVisible() && !sigdiriyor_;
+        if (olay->type() == QEvent::Show || boyut) {
+            sigdiriyor_ = true;
             alanaSigdir(static_cast<QWidget*>(nesne));
+            sigdiriyor_ = false;
         }
         return false;
     }
+
+  private:
+    bool sigdiriyor_ = false;
 };
 
 QObject* alanBekcisi() {
