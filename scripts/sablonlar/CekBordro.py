@@ -11,6 +11,8 @@ import sys
 from openpyxl import Workbook
 from openpyxl.styles import Alignment, Border, Font, Side
 
+from belge import a4_dikey
+
 hedef = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
     os.path.dirname(__file__), "..", "..", "data", "Sablon", "CekBordro.xlsx")
 
@@ -48,4 +50,5 @@ for satir in range(9, 200):
 for sutun, genislik in zip("ABCDEFGH", (14, 16, 22, 18, 12, 16, 9, 4)):
     sayfa.column_dimensions[sutun].width = genislik
 
+a4_dikey(sayfa)
 kitap.save(hedef)

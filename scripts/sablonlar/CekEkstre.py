@@ -10,6 +10,8 @@ import sys
 from openpyxl import Workbook
 from openpyxl.styles import Alignment, Border, Font, Side
 
+from belge import a4_dikey
+
 hedef = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
     os.path.dirname(__file__), "..", "..", "data", "Sablon", "CekEkstre.xlsx")
 
@@ -45,4 +47,5 @@ for satir in range(7, 1000):
 for sutun, genislik in zip("ABCDEFGHIJKL", (11, 14, 10, 11, 11, 18, 16, 24, 11, 11, 24, 11)):
     sayfa.column_dimensions[sutun].width = genislik
 
+a4_dikey(sayfa)
 kitap.save(hedef)

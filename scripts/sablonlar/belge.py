@@ -21,7 +21,7 @@ SON_KALEM = 39
 
 # Line columns in the order of the layout rows: heading, width, number format.
 KALEM_SUTUNLARI = [
-    ("A", "Stok Kodu", 12, None),
+    ("A", "Stok Kodu", 14, None),
     ("B", "Stok Adı", 30, None),
     ("C", "Açıklama", 18, None),
     ("D", "Miktar", 9, MIKTAR),
@@ -70,14 +70,19 @@ def belge(baslik, no_etiketi, tarih_etiketi, vade=True, ilce=True, aciklama_sutu
     for hucre in ("B6", "B7"):
         sayfa[hucre].alignment = Alignment(wrap_text=True, vertical="top")
 
-    # The document: number and dates, right of the party.
+    # The document: number and dates, right of the party. The labels stand right-aligned in
+    # the narrow column G and reach left into the empty F; each value has H to J, so a date
+    # or a long number prints whole.
     etiket(sayfa, "G5", no_etiketi)
     etiket(sayfa, "G6", tarih_etiketi)
     if vade:
         etiket(sayfa, "G7", "Vade Tarihi")
-    for hucre in ("H5", "H6", "H7"):
-        sayfa[hucre].border = ALT
-        sayfa[hucre].alignment = Alignment(horizontal="left")
+    for r in (5, 6, 7):
+        sayfa[f"G{r}"].alignment = Alignment(horizontal="right")
+        sayfa.merge_cells(f"H{r}:J{r}")
+        for harf in "HIJ":
+            sayfa[f"{harf}{r}"].border = ALT
+        sayfa[f"H{r}"].alignment = Alignment(horizontal="left")
 
     etiket(sayfa, "A11", "Döviz Kuru")
     etiket(sayfa, "A12", "Açıklama")
@@ -111,10 +116,18 @@ def belge(baslik, no_etiketi, tarih_etiketi, vade=True, ilce=True, aciklama_sutu
     sayfa["A46"].font = Font(italic=True)
 
     sayfa.print_area = "A1:J46"
+    return kitap
+
+
+def a4_dikey(sayfa):
+    """Every template prints on A4 portrait, as wide as the page and on as many pages as its
+    rows need."""
+    sayfa.page_setup.paperSize = sayfa.PAPERSIZE_A4
     sayfa.page_setup.orientation = "portrait"
     sayfa.page_setup.fitToWidth = 1
+    sayfa.page_setup.fitToHeight = 0
     sayfa.sheet_properties.pageSetUpPr.fitToPage = True
-    return kitap
+    sayfa.print_options.horizontalCentered = True
 
 
 def kaydet(kitap, ad):
@@ -127,4 +140,6 @@ def kaydet(kitap, ad):
     kitap.properties.created = an
     kitap.properties.modified = an
     kitap.properties.creator = "onmuhasebe"
+    for sayfa in kitap.worksheets:
+        a4_dikey(sayfa)
     kitap.save(os.path.join(klasor, ad))

@@ -43,10 +43,6 @@ def liste(baslik, tarihler, baslik_satiri, sutunlar):
         for satir in range(baslik_satiri + 1, baslik_satiri + 1 + SATIR_SAYISI):
             sayfa.cell(row=satir, column=sira).number_format = bicim
     sayfa.print_title_rows = f"{baslik_satiri}:{baslik_satiri}"
-    sayfa.page_setup.orientation = "landscape"
-    sayfa.page_setup.fitToWidth = 1
-    sayfa.page_setup.fitToHeight = 0
-    sayfa.sheet_properties.pageSetUpPr.fitToPage = True
     return kitap
 
 

@@ -9,6 +9,8 @@ from pathlib import Path
 from openpyxl import Workbook
 from openpyxl.styles import Alignment, Border, Font, PatternFill, Side
 
+from belge import a4_dikey
+
 GENISLIKLER = {"A": 12, "B": 34, "C": 8, "D": 8, "E": 18, "F": 18}
 
 
@@ -38,10 +40,7 @@ def sablon_yap(ad: str, sayfa_adi: str, baslik_satiri: int, satir_sayisi: int, u
             sayfa[f"{sutun}{satir}"].number_format = "#,##0.00;-#,##0.00"
         sayfa[f"F{satir}"].font = Font(bold=True)
     sayfa.print_title_rows = f"{baslik_satiri}:{baslik_satiri}"
-    sayfa.page_setup.orientation = "portrait"
-    sayfa.page_setup.fitToWidth = 1
-    sayfa.page_setup.fitToHeight = 0
-    sayfa.sheet_properties.pageSetUpPr.fitToPage = True
+    a4_dikey(sayfa)
 
     hedef = Path(__file__).resolve().parents[2] / "data" / "Sablon" / ad
     hedef.parent.mkdir(parents=True, exist_ok=True)

@@ -101,7 +101,7 @@ void CARIKART::basligiKur() {
     Sil_ = dugme(Frames1, "Sil_", QStringLiteral("Sil"), 4440, 495, 1335, 495);
     CIK = dugme(Frames1, "CIK", QStringLiteral("Çıkış"), 5880, 495, 1335, 495);
     StyleButon2 = dugme(Frames1, "StyleButon2", QStringLiteral("Yardım"), 7320, 495, 1335, 495);
-    xxx = dugme(Frames1, "xxx", QStringLiteral("X"), 10080, 90, 375, 255);
+    xxx = dugme(Frames1, "xxx", QStringLiteral("X"), 9660, 90, 375, 255);
 
     const float satir[] = {1200, 1680, 2160, 2640, 3120};
     etiket(Frames1, QStringLiteral("Cari Kodu"), 240, satir[0], 1335);

@@ -156,7 +156,7 @@ std::optional<SirketParametreleri> parametreleriOku(const VeritabaniAdresi& adre
             p.para = para;
         }
     }
-    Sorgu kdv(db, QStringLiteral("SELECT Oran FROM KDVTANIM"));
+    Sorgu kdv(db, QStringLiteral("SELECT Oran FROM KDVTANIM ORDER BY Oran"));
     kdv.calistir();
     while (kdv.sonraki()) {
         p.kdvler << oranMetni(kdv.deger(0).toDouble());

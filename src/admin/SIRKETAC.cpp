@@ -100,8 +100,7 @@ SIRKETAC::SIRKETAC() {
     }
     otoTamamlaBagla(ILCOMBO);
     otoTamamlaBagla(DONEMCOMBO);
-    DONEMCOMBO->addItems({QStringLiteral("2006"), QStringLiteral("2007"), QStringLiteral("2008"),
-                          QStringLiteral("2009"), QStringLiteral("2010")});
+    DONEMCOMBO->addItems(hesapYillari(QDate::currentDate().year()));
     DONEMCOMBO->setEditText(QString());
     StyleButon1 = dugme(Frames1, "StyleButon1", QStringLiteral("Bul"), 4320, 2220, 855, 315);
     Text1 = kutu(Frames1, "Text1", 0, 0, 100);

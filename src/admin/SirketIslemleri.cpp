@@ -550,4 +550,12 @@ bool SIRKETSIL(const QString& kodMetni) {
     return true;
 }
 
+QStringList hesapYillari(int buYil) {
+    QStringList yillar;
+    for (int yil = buYil - 5; yil <= buYil + 1; ++yil) {
+        yillar << QString::number(yil);
+    }
+    return yillar;
+}
+
 }  // namespace onm

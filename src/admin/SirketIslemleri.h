@@ -35,6 +35,10 @@ QString sirketResmi(const QString& kod);
 // The codes of every company the storage holds (company files or server databases), in the
 // order of their names, letter case ignored. Throws VeriHatasi.
 QStringList sirketKodlari();
+
+// The working years the company window offers, around the given year: five before it and the
+// next, in order.
+QStringList hesapYillari(int buYil);
 // The company whose code equals `kod` when letter case is ignored, as the storage spells it.
 std::optional<QString> kayitliSirket(const QString& kod);
 

@@ -20,6 +20,7 @@
 #include "login/Guncelleme.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/StyleButon.h"
+#include "platform/widgets/UygulamaGorunumu.h"
 #include "shell/ANAFORM.h"
 #include "shell/FormTasi.h"
 #include "shell/KabukKancalari.h"
@@ -122,6 +123,7 @@ void yonetimKancalariniKur() {
 }  // namespace
 
 void uygulamayiKur() {
+    uygulamaGorunumunuKur();
     kabukKancalariniKur();
     yonetimKancalariniKur();
     pencereleriKaydet();

@@ -11,6 +11,7 @@
 #include "platform/print/Yazicilar.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
+#include "platform/widgets/UygulamaGorunumu.h"
 
 namespace onm {
 namespace {
@@ -51,6 +52,7 @@ void ciktiPaneliKur(QWidget* pencere, const CiktiPaneli& p, const CiktiPaneliYer
                     Frames* const& anaCerceve) {
     const PanelOlcusu o = olcu(yer.boyu);
     p.cerceve = cerceve(pencere, "Frames2", yer.baslik, yer.sol, yer.tepe, o.en, o.boy);
+    p.cerceve->setProperty(UstUsteTasarim, true);
     etiket(p.cerceve, QStringLiteral("Kullanılacak Yazıcı"), 240, 360, 2400);
     p.yazici = denetim<QComboBox>(p.cerceve, "CmbYzc", 240, 660, o.yaziciEni, yer.yaziciBoyu);
     kutuyuHazirla(p.yazici, yer.kutu);

@@ -23,8 +23,10 @@
 #include "platform/widgets/Renk.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TusGonder.h"
+#include "platform/widgets/Twip.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
+#include "shell/Simgeler.h"
 #include "shell/Tekerlek.h"
 #include "shell/Yerlesim.h"
 
@@ -96,11 +98,15 @@ KASA::KASA() {
     etiket(Frames1, QStringLiteral("Evr.No."), 9000, 390, 720);
     TxtEvrNo = kutu(Frames1, "TxtEvrNo", 9720, 360, 1455, 30);
     BtnAra = dugme(Frames1, "BtnAra", QString(), 11280, 360, 495, 375);
+    BtnAra->setIcon(simgeIkonu(Simge::Ara));
+    BtnAra->setToolTip(QStringLiteral("Ara"));
     OpHsp = secenek(Frames1, "OpHsp", QStringLiteral("Müşteri Hsp."), 240, 810);
     etiket(Frames1, QStringLiteral("Hesap Adı"), 1680, 810, 840);
     CmbHsp = tamamlayanListe(Frames1, "CmbHsp", 2520, 780, 3855);
     OpDHsp = secenek(Frames1, "OpDHsp", QStringLiteral("Çek Hrkt."), 6480, 810);
     OpBnkHsp = secenek(Frames1, "OpBnkHsp", QStringLiteral("Banka Hrkt."), 7800, 810);
+    // It ends where the label after it begins.
+    twipYaz(OpBnkHsp, Kenar::Genislik, 1200);
     etiket(Frames1, QStringLiteral("Evr.Tür."), 9000, 810, 720);
     CmbEvrTur = tamamlayanListe(Frames1, "CmbEvrTur", 9720, 780, 2415);
     TxtAHsp = kutu(Frames1, "TxtAHsp", 0, 0, 100);

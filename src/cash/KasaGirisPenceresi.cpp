@@ -18,6 +18,7 @@
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
+#include "platform/widgets/UygulamaGorunumu.h"
 #include "shell/FORMAC.h"
 #include "shell/FormTasi.h"
 #include "shell/Pencereler.h"
@@ -81,6 +82,8 @@ KasaGirisPenceresi::KasaGirisPenceresi(const Duzen& d) : yaziciAnahtari_(d.yazic
     TxtEuro = kutu(Frames1, "TxtEuro", sol, satir("Tutar EURO"), 2055);
     TxtKur = kutu(Frames1, "TxtKur", sol, satir("Döviz Kuru"), 2055);
     KytNo = kutu(Frames1, "KytNo", d.kayitNoSol, evrakTepe + 60, d.kayitNoEni, 0, 195);
+    // The record number lies behind the document number box, as designed.
+    KytNo->setProperty(UstUsteTasarim, true);
 
     for (QComboBox* k : {CmbIslm, CmbBrcHsp, CmbAlcHsp}) {
         otoTamamla(k, true);

@@ -26,6 +26,7 @@
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TusGonder.h"
+#include "platform/widgets/UygulamaGorunumu.h"
 #include "platform/xlsx/CalismaKitabi.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
@@ -100,6 +101,7 @@ CEKISLEMLERI::CEKISLEMLERI() {
     TxtEvr = kutu(Frames1, "TxtEvr", 1920, 2160, 1815, 0, 375);
     BrdNo = kutu(Frames1, "BrdNo", 3000, 2160, 375, 0, 345);
     BrdNo->lower();
+    BrdNo->setProperty(UstUsteTasarim, true);
     baslik("Açıklama", 1920, 2520);
     TxtAck = kutu(Frames1, "TxtAck", 1920, 2520, 6735, 0, 375);
     baslik("Hesap Türü", 6600, 1080);
@@ -118,7 +120,7 @@ CEKISLEMLERI::CEKISLEMLERI() {
     TxtRow->hide();
 
     const auto satirEtiketi = [&](const char* yazi, float sol) {
-        etiket(Frames1, QString::fromUtf8(yazi), sol, 3000, 1300);
+        etiket(Frames1, QString::fromUtf8(yazi), sol, 3000, 1060);
     };
     satirEtiketi("Çek No", 240);
     TxtCekNo = kutu(Frames1, "TxtCekNo", 240, 3240, 1335, 0, 360);
@@ -389,7 +391,15 @@ void CEKISLEMLERI::KAYDET_Click() {
     yukluBorclu_ = b.borclu;
     yukluAlacakli_ = b.alacakli;
     DZN();
+    portfoyuYenile();
     mesajGoster(CekMesaji::KayitTamam);
+}
+
+void CEKISLEMLERI::portfoyuYenile() {
+    // An open portfolio lists what the batch changed at once: nobody enters a cheque twice.
+    if (QWidget* portfoy = acikPencere(QStringLiteral("cekler"))) {
+        QMetaObject::invokeMethod(portfoy, "FILTRELE");
+    }
 }
 
 void CEKISLEMLERI::Sil_Click() {
@@ -405,6 +415,7 @@ void CEKISLEMLERI::Sil_Click() {
         HATAGOSTER(hata);
         return;
     }
+    portfoyuYenile();
     mesajGoster(CekMesaji::SilmeTamam);
     baslikBosalt();
     izgarayiBosalt();

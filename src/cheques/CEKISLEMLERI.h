@@ -107,6 +107,7 @@ class CEKISLEMLERI : public QWidget {
     void closeEvent(QCloseEvent* olay) override;
 
   private:
+    void portfoyuYenile();
     CekBordrosu bordroOku() const;
     void bordroYaz(const CekBordrosu& b);
     QList<CekSatiri> satirlar() const;

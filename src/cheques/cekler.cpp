@@ -29,6 +29,7 @@
 #include "platform/xlsx/CalismaKitabi.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
+#include "shell/Simgeler.h"
 #include "shell/Tekerlek.h"
 #include "shell/Tema.h"
 #include "shell/Yerlesim.h"
@@ -98,6 +99,7 @@ cekler::cekler() {
     Check4->setText(QStringLiteral("Tümünü Seç"));
     BtnAra = dugme(Frames1, "BtnAra", QString(), 11520, 360, 495, 375);
     BtnAra->setToolTip(QStringLiteral("Ara"));
+    BtnAra->setIcon(simgeIkonu(Simge::Ara));
     BtnYzdr = dugme(Frames1, "BtnYzdr", QStringLiteral("Yazdır"), 11520, 840);
     StyleButon1 = dugme(Frames1, "StyleButon1", QStringLiteral("Çek İşlemleri"), 2280, 1200, 1695);
     CIK = dugme(Frames1, "CIK", QStringLiteral("Çıkış"), 11520, 1260);

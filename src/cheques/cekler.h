@@ -31,7 +31,7 @@ class cekler : public QWidget {
     bool Load();
     void Activate();
 
-    void FILTRELE();
+    Q_INVOKABLE void FILTRELE();
     void DZN();
     void HESAPLA();
     // Hands every marked cheque to the batch window `pencere`.

@@ -42,7 +42,7 @@ ANAHESAPLAR::ANAHESAPLAR()
     kalin.setBold(true);
     TxtAra->setFont(kalin);
     const float tepe = 1800;
-    etiket(Frames1, QStringLiteral("Ana Hesap No."), 240, tepe - 255, 1095);
+    etiket(Frames1, QStringLiteral("Ana Hesap No."), 240, tepe - 255, 1175);
     etiket(Frames1, QStringLiteral("Hesap Adı"), 1440, tepe - 255, 1095);
     TxtAhs = kutu(Frames1, "TxtAhs", 240, tepe, 975);
     TxtAhs->setReadOnly(true);

@@ -21,7 +21,7 @@ EVRAKTANIM::EVRAKTANIM()
     Sil_ = dugme(Frames1, "Sil_", QStringLiteral("Sil"), 2160, 600, 855, 735);
     CIK = dugme(Frames1, "CIK", QStringLiteral("Çıkış"), 3120, 600, 855, 735);
     StyleButon2 = dugme(Frames1, "StyleButon2", QStringLiteral("Yardım"), 4080, 600, 855, 735);
-    etiket(Frames1, QStringLiteral("Evr.Kd."), 240, 1680, 1215);
+    etiket(Frames1, QStringLiteral("Evr.Kd."), 240, 1680, 820);
     TxtKd = kutu(Frames1, "TxtKd", 1080, 1560, 735, 0, 375);
     TxtKd->setReadOnly(true);
     QPalette gri = TxtKd->palette();

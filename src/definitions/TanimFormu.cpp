@@ -22,6 +22,7 @@
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TusGonder.h"
 #include "platform/widgets/Twip.h"
+#include "platform/widgets/UygulamaGorunumu.h"
 #include "shell/FORMAC.h"
 #include "shell/FormTasi.h"
 #include "shell/Pencereler.h"
@@ -171,7 +172,8 @@ void TanimFormu::GRD1DZN() {
         GRID1->setHorizontalHeaderItem(c, baslik);
         GRID1->setColumnHidden(c, s.en <= 0);
         if (s.en > 0) {
-            GRID1->setColumnWidth(c, twipPiksel(s.en));
+            GRID1->setColumnWidth(
+                c, basligaYeter(GRID1->horizontalHeader(), s.baslik, twipPiksel(s.en)));
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/Twip.h"
+#include "platform/widgets/UygulamaGorunumu.h"
 #include "shell/Tekerlek.h"
 
 namespace onm {
@@ -78,6 +79,7 @@ void EvrakPenceresi::basligiKur() {
     TxtFtr = kutu<QLineEdit>(f, "TxtFtr", 10800, 360, 1800, 315);
     TxtFtr->setMaxLength(20);
     TxtFtrNo = kutu<QLineEdit>(f, "TxtFtrNo", 12300, 400, 280, 235);
+    TxtFtrNo->setProperty(UstUsteTasarim, true);
     // The key box takes the focus and the Enter of a window that opens a document, but the user
     // only sees the number box in front of it.
     TxtFtrNo->stackUnder(TxtFtr);
@@ -215,6 +217,7 @@ void EvrakPenceresi::panelleriKur() {
     // Over the line grid: at the foot of the frame the standard window size cut its buttons off.
     Frames2 = denetim<Frames>(Frames1, "Frames2", 3700, 3300, 5400, 2000);
     Frames2->setCaption(QStringLiteral("Çıktı Seçenekleri"));
+    Frames2->setProperty(UstUsteTasarim, true);
     etiket(Frames2, "Kullanılacak Yazıcı", 120, 300, 1700);
     CmbYzc = secim(Frames2, "CmbYzc", 1850, 300, 3300);
     etiket(Frames2, "Dizayn Dosyası", 120, 700, 1700);

@@ -18,6 +18,7 @@
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
+#include "platform/widgets/UygulamaGorunumu.h"
 #include "shell/FORMAC.h"
 #include "shell/FormTasi.h"
 #include "shell/Pencereler.h"
@@ -95,6 +96,7 @@ void DIGERHESAPISLEMLERI::denetimleriKur() {
     CmbEvrTur = tamamlayanListe(Frames1, "CmbEvrTur", sol, satir("Evrak Türü"), 2415);
     const float noTepe = satir("Evrak No.");
     KytNo = kutu(Frames1, "KytNo", sol + 60, noTepe + 20, 255, 0, 285);
+    KytNo->setProperty(UstUsteTasarim, true);
     TxtEvrNo = kutu(Frames1, "TxtEvrNo", sol, noTepe, 1695, 30);
     CmbPrBrm = denetim<QComboBox>(Frames1, "CmbPrBrm", sol, satir("Para Birimi"), 1215, 315);
     CmbPrBrm->addItems({QStringLiteral("YTL"), QStringLiteral("USD"), QStringLiteral("EURO")});

@@ -17,6 +17,7 @@
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
+#include "platform/widgets/UygulamaGorunumu.h"
 #include "shell/FORMAC.h"
 #include "shell/FormTasi.h"
 #include "shell/Pencereler.h"
@@ -52,6 +53,7 @@ DIGERHESAPLARKAYIT::DIGERHESAPLARKAYIT() {
     CmbAhs = tamamlayanListe(Frames1, "CmbAhs", sol, 1320, 4695);
     etiket(Frames1, QStringLiteral("Grup Kodu"), 240, 1770, 1500);
     TxtId = kutu(Frames1, "TxtId", sol + 60, 1780, 300, 0, 195);
+    TxtId->setProperty(UstUsteTasarim, true);
     TxtGrp = kutu(Frames1, "TxtGrp", sol, 1740, 855, 2);
     etiket(Frames1, QStringLiteral("Hesap No."), 240, 2190, 1500);
     TxtHspNo = kutu(Frames1, "TxtHspNo", sol, 2160, 1455, 5);

@@ -10,6 +10,7 @@
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/Twip.h"
+#include "platform/widgets/UygulamaGorunumu.h"
 #include "shell/ANAFORM.h"
 #include "shell/FORMAC.h"
 #include "shell/KabukKancalari.h"
@@ -36,6 +37,7 @@ ARACLAR::ARACLAR() {
     Bar->setValue(0);
     Bar->setTextVisible(false);
     twipYerlestir(Bar, 3120, 2040, 2055, 225);
+    Bar->setProperty(UstUsteTasarim, true);
     // Made before the buttons, it lies under the repair button as designed.
     for (const DugmeTanimi& d : aracDugmeleri()) {
         auto* dugme = new StyleButon(QString::fromUtf8(d.baslik), Frames1);

@@ -381,13 +381,22 @@ void logo(QPainter& p) {
     p.drawText(QRectF(6, 6, 36, 52), Qt::AlignCenter, QStringLiteral("K"));
 }
 
+// A magnifying glass: the search buttons that carry no caption.
+void ara(QPainter& p) {
+    kalem(p, Kenar, 5);
+    p.setBrush(QColor(0xDD, 0xEB, 0xF7));
+    p.drawEllipse(QPointF(26, 26), 16, 16);
+    kalem(p, Lacivert, 9);
+    p.drawLine(QPointF(38, 38), QPointF(56, 56));
+}
+
 using Cizici = void (*)(QPainter&);
 
 Cizici cizici(Simge simge) {
     static const Cizici ciziciler[] = {
         belge,      irsaliye, siparis, kasa,     sepet, gider,  kalemli, cari,
         stok,       defter,   cek,     grafik,   liste, takvim, arac,    kullanici,
-        veriTabani, sunucu,   yedek,   baglanti, cikis, logo,
+        veriTabani, sunucu,   yedek,   baglanti, cikis, logo,   ara,
     };
     return ciziciler[static_cast<int>(simge)];
 }

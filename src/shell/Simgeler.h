@@ -30,7 +30,8 @@ enum class Simge {
     Yedek,
     Baglanti,
     Cikis,
-    Logo
+    Logo,
+    Ara
 };
 
 QPixmap simgeResmi(Simge simge, int boyut);

@@ -231,10 +231,39 @@ class Yerlestirici {
 
 constexpr const char* TasarimBoyu = "onmTasarimBoyu";
 
+// The part of the area the bars leave free: right of the left bar and below the top bar.
+QRect serbestAlan(const QWidget* alan, const QWidget* kutu) {
+    QRect serbest = alan->rect();
+    const auto kenar = [&](const QWidget* cubuk) -> const QWidget* {
+        if (cubuk == nullptr) {
+            return nullptr;
+        }
+        const QWidget* c = pencereKutusu(const_cast<QWidget*>(cubuk));
+        return c != kutu && c->parentWidget() == alan && c->isVisible() ? c : nullptr;
+    };
+    if (const QWidget* sol = kenar(kayitliSol)) {
+        serbest.setLeft(std::max(serbest.left(), sol->geometry().right() + 1));
+    }
+    if (const QWidget* ust = kenar(kayitliUst)) {
+        serbest.setTop(std::max(serbest.top(), ust->geometry().bottom() + 1));
+    }
+    return serbest;
+}
+
+bool cubukKutusu(const QWidget* kutu) {
+    for (const QWidget* cubuk : {kayitliSol.data(), kayitliUst.data()}) {
+        if (cubuk != nullptr && pencereKutusu(const_cast<QWidget*>(cubuk)) == kutu) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Brings a child window that reaches past the work area back inside it whenever it is shown:
 // the placement rows stretch windows by the bars' sizes, which reach past the area's edge.
 // Only the stretch is cut: a window never shrinks below its designed size or the room its own
-// placed controls take, and moves instead.
+// placed controls take, and moves instead. A window placed over a bar moves off it into the
+// free part when it fits there; one too large for it still reaches over the bar.
 void alanaSigdir(QWidget* kutu) {
     const QWidget* alan = kutu->parentWidget();
     if (alan == nullptr || alan->width() <= 0 || alan->height() <= 0) {
@@ -245,8 +274,12 @@ void alanaSigdir(QWidget* kutu) {
         const QRect icerik = sub->widget()->childrenRect();
         tasarim = tasarim.expandedTo(QSize(icerik.right() + 1, icerik.bottom() + 1));
     }
+    const QRect serbest = cubukKutusu(kutu) ? alan->rect() : serbestAlan(alan, kutu);
     QRect yer = kutu->geometry();
-    const auto sigdir = [](int bas, int boy, int enAz, int alanBoyu) {
+    const auto sigdir = [](int bas, int boy, int enAz, int serbestBas, int alanBoyu) {
+        if (bas < serbestBas) {
+            bas = serbestBas;
+        }
         if (bas + boy > alanBoyu) {
             boy = std::max(alanBoyu - bas, std::min(enAz, boy));
         }
@@ -255,8 +288,10 @@ void alanaSigdir(QWidget* kutu) {
         }
         return std::pair{bas, boy};
     };
-    const auto [x, en] = sigdir(yer.x(), yer.width(), tasarim.width(), alan->width());
-    const auto [y, boy] = sigdir(yer.y(), yer.height(), tasarim.height(), alan->height());
+    const auto [x, en] =
+        sigdir(yer.x(), yer.width(), tasarim.width(), serbest.left(), alan->width());
+    const auto [y, boy] =
+        sigdir(yer.y(), yer.height(), tasarim.height(), serbest.top(), alan->height());
     yer = QRect(x, y, en, boy);
     if (yer != kutu->geometry()) {
         kutu->setGeometry(yer);
@@ -269,11 +304,20 @@ class AlanBekcisi : public QObject {
 
   protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override {
-        if (olay->type() == QEvent::Show) {
+        // Also when a placement resizes a window already shown; the fitting's own resize
+        // does not start another.
+        const bool boyut = olay->type() == QEvent::Resize &&
+                           static_cast<QWidget*>(nesne)->isVisible() && !sigdiriyor_;
+        if (olay->type() == QEvent::Show || boyut) {
+            sigdiriyor_ = true;
             alanaSigdir(static_cast<QWidget*>(nesne));
+            sigdiriyor_ = false;
         }
         return false;
     }
+
+  private:
+    bool sigdiriyor_ = false;
 };
 
 QObject* alanBekcisi() {

@@ -258,9 +258,11 @@ void CARIEKSTRE::toplamBlogunuKur() {
     LblGenBky = etiket("LblGenBky", "GENEL TOPLAM");
     etiket("LblBrc", "BORÇ");
     etiket("LblAlc", "ALACAK");
-    etiket("LblAbYtl", "YTL");
-    etiket("LblAbUsd", "USD");
-    etiket("LblAbEur", "EURO");
+    // The row captions of the debit and credit boxes stand 800 twips left of them: no wider.
+    for (const auto& [ad, metin] : {std::pair{"LblAbYtl", "YTL"}, std::pair{"LblAbUsd", "USD"},
+                                    std::pair{"LblAbEur", "EURO"}}) {
+        twipYaz(etiket(ad, metin), Kenar::Genislik, 780);
+    }
     const auto kutu = [this](const char* ad) {
         auto* k = denetim<QLineEdit>(Tb1, ad, 0, 0, 1300, 315);
         k->setReadOnly(true);

@@ -102,7 +102,7 @@ StokKartPenceresi::StokKartPenceresi(KartCesidi cesit) : cesit_(cesit) {
     otoTamamlaBagla(GRUPCOMBO);
     sol(QStringLiteral("1. Birim"), 1575);
     BIRIM1COMBO = liste(Frames1, "BIRIM1COMBO", 1440, 1575, 1200);
-    etiket(Frames1, QStringLiteral("2. Birim"), 2760, 1605, 900);
+    etiket(Frames1, QStringLiteral("2. Birim"), 2760, 1605, 840);
     BIRIM2COMBO = liste(Frames1, "BIRIM2COMBO", 3600, 1575, 1200);
     sag(QStringLiteral("= 1. Birim X"), 1575);
     CARPAN = kutu(Frames1, "CARPAN", 6360, 1575, 1200);
@@ -137,7 +137,7 @@ StokKartPenceresi::StokKartPenceresi(KartCesidi cesit) : cesit_(cesit) {
     if (!hizli) {
         sol(QStringLiteral("Min. Stok"), 2850);
         TxtMin = kutu(Frames1, "TxtMin", 1440, 2850, 1200);
-        etiket(Frames1, QStringLiteral("Max. Stok"), 2760, 2880, 900);
+        etiket(Frames1, QStringLiteral("Max. Stok"), 2760, 2880, 840);
         TxtMax = kutu(Frames1, "TxtMax", 3600, 2850, 1200);
         sagaYasla(TxtMin);
         sagaYasla(TxtMax);
@@ -229,7 +229,7 @@ bool StokKartPenceresi::Load() {
         }
         listeDoldur(BIRIM1COMBO, QStringLiteral("SELECT Birim FROM BRM"), false);
         listeDoldur(BIRIM2COMBO, QStringLiteral("SELECT Birim FROM BRM"), false);
-        listeDoldur(KDVCOMBO, QStringLiteral("SELECT Oran FROM KDVTANIM"), false);
+        listeDoldur(KDVCOMBO, QStringLiteral("SELECT Oran FROM KDVTANIM ORDER BY Oran"), false);
         listeDoldur(GRUPCOMBO,
                     QStringLiteral("SELECT Grup, Grupadi FROM Gruplar WHERE Ana_Hs IN "
                                    "(150, 152, 153, 157) ORDER BY ID"),

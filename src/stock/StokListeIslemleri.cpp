@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
@@ -177,8 +178,11 @@ SayfaliModel::Sayfa stokSayfasi(const QString& kartlar, const QVariantList& dege
     s.son = s.okunan < sayfa;
     for (const QStringList& kart : kartSatirlari) {
         const bool anahtarli = !kart[4].isNull();
-        const QStringList miktarlar =
-            anahtarli ? bakiye.value(kart[4], {kart[5]}) : QStringList{kart[5]};
+        // A service is never in stock: its sales would show as a negative quantity.
+        const bool hizmet = kart[7].toInt() == AnaHesapKodu::Hizmet_Karti && !kart[7].isEmpty();
+        const QStringList miktarlar = hizmet      ? QStringList{QString()}
+                                      : anahtarli ? bakiye.value(kart[4], {kart[5]})
+                                                  : QStringList{kart[5]};
         const QStringList ortalamalar =
             anahtarli ? maliyet.value(kart[4], {kart[6]}) : QStringList{kart[6]};
         for (const QString& m : miktarlar) {
@@ -199,7 +203,7 @@ SayfaliModel::Okuyucu stokListesiSayfalari(const QString& arama, int sayfa) {
                           "SELECT t.Stok_Kodu, t.Stok_Adi, g.Grupadi, t.Birim1, "
                           "t.SID2, ") +
                       miktar(QStringLiteral("0")) + QStringLiteral(", ") +
-                      tutar(QStringLiteral("0")) + KartlarVeGruplari +
+                      tutar(QStringLiteral("0")) + QStringLiteral(", t.A_Hs") + KartlarVeGruplari +
                       QStringLiteral(" WHERE t.Sil = 0");
     QVariantList degerler;
     if (!arama.isEmpty()) {

@@ -275,12 +275,16 @@ void STOKLIST::sec() {
     }
     if (stokKarti) {
         enterIleVer(hedef, "STOKKODTEXT", c);
-    } else {
-        denetimMetniYaz(hedef, "TxtStkKd", c);
-        denetimOdakla(hedef, "TxtStkKd");
-        QMetaObject::invokeMethod(hedef, "STKARA");
+        pencereyiKapat(this);
+        return;
     }
+    // The list closes first and the document comes forward, so that the focus its look-up
+    // gives (the quantity) is not taken back by the window that becomes active next.
     pencereyiKapat(this);
+    pencereyiOneGetir(hedef);
+    denetimMetniYaz(hedef, "TxtStkKd", c);
+    denetimOdakla(hedef, "TxtStkKd");
+    QMetaObject::invokeMethod(hedef, "STKARA");
 }
 
 // ---- the short stock picker ---------------------------------------------------------------

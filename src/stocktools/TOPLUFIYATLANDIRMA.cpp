@@ -24,6 +24,7 @@
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
+#include "platform/widgets/UygulamaGorunumu.h"
 #include "platform/widgets/VistaProgresbar.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
@@ -85,6 +86,7 @@ TOPLUFIYATLANDIRMA::TOPLUFIYATLANDIRMA() {
         Frames1);
     Frames3 = cerceve(this, "Frames3", QStringLiteral("Özel Oran Uygula"), 3000, 2400, 5400, 2400);
     Frames3->setAutoFillBackground(true);
+    Frames3->setProperty(UstUsteTasarim, true);
     for (int k = 0; k < 3; ++k) {
         const float tepe = 420 + 420 * static_cast<float>(k);
         const QByteArray hedef = "CmbFytSec" + QByteArray::number(k + 1);

@@ -62,7 +62,7 @@ TEST_P(ParametreTesti, SablonunParametreleriGosterilir) {
     EXPECT_EQ(p->TUTARKRSTEXT->text(), QStringLiteral("2"));
     EXPECT_EQ(p->PARACOMBO->currentText(), QStringLiteral("YTL"));
     EXPECT_EQ(p->DVZ2COMBO->currentText(), QStringLiteral("EURO"));
-    EXPECT_EQ(ogeler(p->KDVLER), QStringList({"0", "1", "8", "18"}));
+    EXPECT_EQ(ogeler(p->KDVLER), QStringList({"0", "1", "8", "10", "18", "20"}));
     EXPECT_EQ(ogeler(p->BRMLER), QStringList({"AD.", "KG", "MT", "LT"}));
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty());
 }
@@ -74,7 +74,7 @@ TEST_P(ParametreTesti, KayitMaskeleriHemenDegistirir) {
     p->MKTRKSR->clear();
     p->DVZ1COMBO->setEditText(QStringLiteral("GBP"));
     p->TxtFtrBas->setText(QStringLiteral("1001"));
-    p->KDVTEXT->setText(QStringLiteral("20"));
+    p->KDVTEXT->setText(QStringLiteral("25"));
     QTest::mouseClick(p->XPButon1, Qt::LeftButton);
     p->BRMTEXT->setText(QStringLiteral("KOLİ"));
     QTest::mouseClick(p->XPButon3, Qt::LeftButton);
@@ -87,7 +87,7 @@ TEST_P(ParametreTesti, KayitMaskeleriHemenDegistirir) {
     EXPECT_EQ(deger(QStringLiteral("SELECT DVZ1BIRIM FROM PARATANIM")).toString(),
               QStringLiteral("GBP"));
     EXPECT_EQ(deger(QStringLiteral("SELECT Ftr_Bas FROM SIRKET")).toDouble(), 1001.0);
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM KDVTANIM")).toInt(), 5);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM KDVTANIM")).toInt(), 7);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM BRM WHERE Birim = 'KOLİ'")).toInt(), 1);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM PARATANIM")).toInt(), 1);
     EXPECT_EQ(deger(QStringLiteral("SELECT Shw_Dvz1 FROM PARATANIM")).toInt(), 1)
@@ -97,7 +97,7 @@ TEST_P(ParametreTesti, KayitMaskeleriHemenDegistirir) {
 TEST_P(ParametreTesti, GecersizHaneHicbirSeyYazmaz) {
     SIRKETBILGILERI* p = pencere();
     for (const char* hane : {"7", "-1", "ab", "1,5"}) {
-        p->KDVTEXT->setText(QStringLiteral("20"));
+        p->KDVTEXT->setText(QStringLiteral("25"));
         QTest::mouseClick(p->XPButon1, Qt::LeftButton);
         p->TUTARKRSTEXT->setText(QStringLiteral("4"));
         p->DVZ2FYTTEXT->setText(QString::fromUtf8(hane));
@@ -107,7 +107,7 @@ TEST_P(ParametreTesti, GecersizHaneHicbirSeyYazmaz) {
         p->Activate();
     }
     EXPECT_EQ(deger(QStringLiteral("SELECT TUTARKURUS FROM PARATANIM")).toInt(), 2);
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM KDVTANIM")).toInt(), 4);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM KDVTANIM")).toInt(), 6);
     EXPECT_EQ(oturum().TutarFormat, QStringLiteral("##,###0.00"));
 
     p->TxtFsBas->setText(QStringLiteral("on"));
@@ -207,7 +207,7 @@ TEST_P(ParametreTesti, SaltOkunurYazmaz) {
     EXPECT_FALSE(birimSil(oturum().SirketBaglanti, QStringLiteral("KG")));
     EXPECT_FALSE(parametreleriKaydet(oturum().SirketBaglanti, ParametreKaydi{}));
     EXPECT_EQ(mesajlar.mesajlar, QStringList(3, YetkiYokMesaji));
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM KDVTANIM")).toInt(), 4);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM KDVTANIM")).toInt(), 6);
 }
 
 ONM_MOTORLAR(ParametreTesti);

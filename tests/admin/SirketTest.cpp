@@ -437,8 +437,14 @@ TEST_P(SirketTesti, PencerediIlkSirket) {
     p->Activate();
     EXPECT_TRUE(p->CODETEXT->text().isEmpty());
     EXPECT_TRUE(p->DONEMCOMBO->currentText().isEmpty());
+    // The years offered are those around today's: no user has to type this year.
+    const int buYil = QDate::currentDate().year();
+    ASSERT_EQ(p->DONEMCOMBO->count(), 7);
+    EXPECT_EQ(p->DONEMCOMBO->itemText(0), QString::number(buYil - 5));
+    EXPECT_EQ(p->DONEMCOMBO->itemText(6), QString::number(buYil + 1));
+    EXPECT_GE(p->DONEMCOMBO->findText(QString::number(buYil)), 0);
     QTest::mouseClick(p->YENI, Qt::LeftButton);
-    EXPECT_EQ(p->DONEMCOMBO->currentText(), QString::number(QDate::currentDate().year()));
+    EXPECT_EQ(p->DONEMCOMBO->currentText(), QString::number(buYil));
 
     const QString a = kod(QStringLiteral("ILK"));
     p->CODETEXT->setText(a);
@@ -590,7 +596,7 @@ TEST_P(SirketTesti, ListeBilgilerPenceresineVerir) {
     }
     EXPECT_EQ(bilgi->CODETEXT->text(), b);
     EXPECT_EQ(bilgi->DONEM->text(), QStringLiteral("2022"));
-    EXPECT_EQ(bilgi->KDVLER->count(), 4);
+    EXPECT_EQ(bilgi->KDVLER->count(), 6);
 }
 
 TEST_P(SirketTesti, GirisYapilmadanListeAcilmaz) {

@@ -104,6 +104,15 @@ class CekPenceresi : public test::AnaformTesti {
         QTest::keyClicks(b->TxtTtr, tutar);
         enter(b->TxtTtr);
     }
+    // An intake batch of one cheque due 30 June from "Deniz", typed and saved.
+    void alinanCekKaydet(CEKISLEMLERI* b, const QString& no, const QString& tutar) {
+        kutuyaYaz(b->CmbIslm, "33");
+        kutuyaYaz(b->CmbBrcHsp, "Port");
+        kutuyaYaz(b->CmbAlcHsp, "Den");
+        b->DtVade->setDate(QDate(yil, 6, 30));
+        satirGir(b, no, tutar);
+        QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    }
     QString hucre(const QTableWidget* t, int r, int c) const {
         const QTableWidgetItem* o = t->item(r, c);
         return o ? o->text() : QString();
@@ -251,12 +260,7 @@ TEST_P(CekPenceresi, ListeDisaAktarilir) {
     ASSERT_NE(p, nullptr);
     CEKISLEMLERI* b = bordroAc(p);
     ASSERT_NE(b, nullptr);
-    kutuyaYaz(b->CmbIslm, "33");
-    kutuyaYaz(b->CmbBrcHsp, "Port");
-    kutuyaYaz(b->CmbAlcHsp, "Den");
-    b->DtVade->setDate(QDate(yil, 6, 30));
-    satirGir(b, "7", "40");
-    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    alinanCekKaydet(b, "7", "40");
     pencereyiOneGetir(p);
     QTest::mouseClick(p->BtnAra, Qt::LeftButton);
     QTest::mouseClick(p->BtnYzdr, Qt::LeftButton);
@@ -272,6 +276,31 @@ TEST_P(CekPenceresi, ListeDisaAktarilir) {
     EXPECT_FALSE(kitap->oku("D7").isNull());
     EXPECT_TRUE(kitap->oku("L7").isNull());
     EXPECT_TRUE(kitap->oku("A8").isNull());
+}
+
+// A batch saved from the hand-over shows in the portfolio as soon as the portfolio comes
+// forward again, without a search press: the user never enters the cheques twice.
+TEST_P(CekPenceresi, KaydedilenBordroPortfoydeHemenGorunur) {
+    cekler* p = portfoyAc();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->BtnAra->icon().isNull() && p->BtnAra->text().isEmpty());
+    CEKISLEMLERI* b = bordroAc(p);
+    ASSERT_NE(b, nullptr);
+    alinanCekKaydet(b, "7", "40");
+    ASSERT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı."});
+    // Listed as soon as saved, while the batch window is still in front.
+    EXPECT_EQ(p->satirlar().size(), 1);
+    // Closed by its own button: the portfolio is the active window again.
+    QTest::mouseClick(b->CIK, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(p->satirlar().size(), 1);
+    // Brought forward over another window that stays open, too.
+    b = bordroAc(p);
+    ASSERT_NE(b, nullptr);
+    alinanCekKaydet(b, "8", "60");
+    pencereyiOneGetir(p);
+    isle();
+    EXPECT_EQ(p->satirlar().size(), 2);
 }
 
 class CekPenceresiOkuma : public CekPenceresi {

@@ -909,6 +909,23 @@ TEST_P(SemaTesti, PlasiyerOraniGrupBasinaTekSatir) {
                                 "Oran, Sil) VALUES (792, '01', '001', '02', 1, 1)"));
 }
 
+// The rates in force today join the VAT list of a new company and of an older one, once.
+TEST_P(SemaTesti, GuncelKdvOranlariEklenir) {
+    const auto oranlar = [](const QSqlDatabase& db) {
+        return sutun(db, QStringLiteral("SELECT CAST(Oran AS INTEGER) FROM KDVTANIM ORDER BY "
+                                        "Oran"));
+    };
+    EXPECT_EQ(oranlar(yeniSirketVeritabani()), QStringList({"0", "1", "8", "10", "18", "20"}));
+    const VeritabaniAdresi eski = eskiSirket(60);
+    {
+        GeciciBaglanti baglanti(eski);
+        calistir(baglanti.db(), QStringLiteral("DELETE FROM KDVTANIM WHERE Oran = 1"));
+        calistir(baglanti.db(), QStringLiteral("INSERT INTO KDVTANIM (Oran) VALUES (20)"));
+    }
+    EXPECT_EQ(oranlar(Baglanti::ac(eski, VeritabaniTuru::Sirket)),
+              QStringList({"0", "8", "10", "18", "20"}));
+}
+
 ONM_MOTORLAR(SemaTesti);
 
 // The template file in the program folder: made at the first start, kept (and brought up to

@@ -1,6 +1,7 @@
 // What the document windows hand over to other windows and take back from them, with those
 // windows real: the account list and card, the stock list and quick stock card, the
 // instalment plan.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -218,6 +219,8 @@ TEST_P(BelgeDevriTest, TheStockListServesTheDocumentThatOpenedIt) {
         olaylar();
         EXPECT_EQ(b->TxtStkKd->text(), QStringLiteral("A1"));
         EXPECT_EQ(b->TxtSid->text(), QStringLiteral("0001"));
+        // The quantity is next to type, in the document brought forward.
+        EXPECT_EQ(QApplication::focusWidget(), b->TxtMktr1);
         EXPECT_TRUE(kart->STOKKODTEXT->text().isEmpty());
         pencereyiKapat(kart);
         pencereyiKapat(b);

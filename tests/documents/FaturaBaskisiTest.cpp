@@ -97,6 +97,25 @@ TEST_P(FaturaBaskisi, LayoutPlacesTheValues) {
     EXPECT_EQ(m.size(), 16);
 }
 
+// The printed total is the YTL figure (foreign lines are priced at the rate), so its words
+// name YTL whatever the document's currency: a USD note of 3.540,00 never reads "... USD".
+TEST_P(FaturaBaskisi, AmountInWordsNamesTheCurrencyOfTheTotal) {
+    dizayn("ToplamMetni", "A46");
+    dizayn("Kalemler", "20");
+    for (const char* para : {"YTL", "USD", "EURO"}) {
+        SCOPED_TRACE(para);
+        BaskiGirdisi g = girdi(1);
+        g.paraBirimi = QString::fromLatin1(para);
+        g.genelToplam = QStringLiteral("3.540,00");
+        for (const BaskiKurallari& k : {FaturaBaskiKurallari, IrsaliyeBaskiKurallari}) {
+            const auto yazimlar = baskiHucreleri(sirket(), g, k);
+            ASSERT_TRUE(yazimlar);
+            EXPECT_EQ(haritala(*yazimlar).value("A46"),
+                      QStringLiteral("YALNIZ, ÜÇBİNBEŞYÜZKIRK YTL"));
+        }
+    }
+}
+
 TEST_P(FaturaBaskisi, FaultsOfAccountAndLayout) {
     BaskiGirdisi g = girdi(1);
     g.hesap = QStringLiteral("999");

@@ -5,6 +5,7 @@
 
 #include "core/Oturum.h"
 #include "ekran/EkranOrtami.h"
+#include "ekran/GorunumDenetimi.h"
 #include "platform/db/Sorgu.h"
 #include "shell/ANAFORM.h"
 #include "shell/FORMAC.h"
@@ -100,6 +101,8 @@ TEST_P(PencereGorunurlugu, KayitliHerPencereEkrandaGorunur) {
         ASSERT_NE(pencere, nullptr) << mesajlar.mesajlar.join('|').toStdString();
         EXPECT_EQ(acikPencere(ad), pencere);
         ekrandaOlmali(pencere);
+        const QStringList kusurlar = test::gorunumHatalari(pencere);
+        EXPECT_TRUE(kusurlar.isEmpty()) << kusurlar.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
         ana->cocuklariKapat(false);
         isle();

@@ -6,10 +6,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
+#include <QtTest/QTest>
 #include <stdexcept>
 
 #include "ortak/CiktiYakalama.h"
@@ -319,6 +322,81 @@ TEST_F(KitapGondermeTesti, ExceleGonderilenKitapAcilir) {
     auto geri = CalismaKitabi::ac(yol);
     ASSERT_TRUE(geri);
     EXPECT_EQ(geri->oku("B2").toDouble(), 99.5);
+}
+
+// A small shell program in the test folder that writes its arguments, one a line, into
+// `kayit` and ends with `cikis`, saying what a print program says when it fails.
+QString kaydedenProgram(const QTemporaryDir& klasor, const QString& ad, const QString& kayit,
+                        int cikis = 0) {
+    const QString yol = klasor.filePath(ad);
+    QFile betik(yol);
+    EXPECT_TRUE(betik.open(QIODevice::WriteOnly));
+    betik.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.yaziliyor'\n"
+                               "mv '%1.yaziliyor' '%1'\n"
+                               "[ %2 -eq 0 ] || echo 'lp: Error - No default destination.'\n"
+                               "exit %2\n")
+                    .arg(kayit)
+                    .arg(cikis)
+                    .toUtf8());
+    betik.close();
+    betik.setPermissions(betik.permissions() | QFile::ExeOwner);
+    return yol;
+}
+
+// While the office program converts and the print program prints, the window goes on
+// drawing: events run beside them. A computer without a printer is told so in Turkish.
+TEST_F(KitapGondermeTesti, YazdirmaPencereyiDurdurmazVeYaziciYokTurkceBildirilir) {
+    const QString kayit = klasor.filePath(QStringLiteral("lp.txt"));
+    REGYAZ(KayitKoku::HKEY_CURRENT_USER, ProgramAyarAnahtari, QStringLiteral("YazdirmaProgrami"),
+           kaydedenProgram(klasor, QStringLiteral("lp.sh"), kayit, 1));
+    auto kitap = ac();
+    kitap->yaz("A1", "Yazdırılan");
+    bool suruyor = true;
+    bool yanindaCalisti = false;
+    QTimer::singleShot(0, [&] { yanindaCalisti = suruyor; });
+    QString hata;
+    const bool tamam =
+        kitabiGonder(*kitap, QStringLiteral("FATURA"), CiktiHedefi::Yazici, {}, &hata);
+    suruyor = false;
+    EXPECT_FALSE(tamam);
+    EXPECT_TRUE(yanindaCalisti);
+    EXPECT_TRUE(QFile::exists(kayit));
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        EXPECT_EQ(hata, TanimliYaziciYok);
+    } else {
+        EXPECT_TRUE(hata.contains(QStringLiteral("No default destination"))) << hata.toStdString();
+    }
+}
+
+// Without a program of the desktop for the workbook the office program of the settings opens
+// it; without either the user is told.
+TEST_F(KitapGondermeTesti, MasaustuProgramiYoksaOfisProgramiAcar) {
+    auto kitap = ac();
+    kitap->yaz("A1", 1);
+    const QString kayit = klasor.filePath(QStringLiteral("ofis.txt"));
+    REGYAZ(KayitKoku::HKEY_CURRENT_USER, ProgramAyarAnahtari, QStringLiteral("OfisProgrami"),
+           kaydedenProgram(klasor, QStringLiteral("ofis.sh"), kayit));
+    QString hata;
+    // Only where the desktop names no program for the file.
+    if (QDesktopServices::openUrl(
+            QUrl::fromLocalFile(klasor.filePath(QStringLiteral("yok.xlsx"))))) {
+        GTEST_SKIP() << "bu masaüstü dosyaları kendi programıyla açıyor";
+    }
+    ASSERT_TRUE(kitabiGonder(*kitap, QStringLiteral("CekEkstre"), CiktiHedefi::Excel, {}, &hata))
+        << hata.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(kayit); }, 10000));
+    QFile f(kayit);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList argumanlar = QString::fromUtf8(f.readAll()).trimmed().split('\n');
+    ASSERT_EQ(argumanlar.size(), 2);
+    EXPECT_EQ(argumanlar[0], QStringLiteral("--calc"));
+    EXPECT_TRUE(QFileInfo(argumanlar[1]).fileName().startsWith(QStringLiteral("CekEkstre-")));
+
+    REGYAZ(KayitKoku::HKEY_CURRENT_USER, ProgramAyarAnahtari, QStringLiteral("OfisProgrami"),
+           klasor.filePath(QStringLiteral("olmayan-program")));
+    EXPECT_FALSE(kitabiGonder(*kitap, QStringLiteral("CekEkstre"), CiktiHedefi::Excel, {}, &hata));
+    EXPECT_TRUE(hata.startsWith(QStringLiteral("Çalışma kitabını açacak program bulunamadı")))
+        << hata.toStdString();
 }
 
 }  // namespace

@@ -518,13 +518,14 @@ TEST_P(YerlesimTesti, CocukPencereAlanindaZincir) {
     ASSERT_EQ(FORMBOYUTLA(QStringLiteral("VADELIHESAPMIZANI"), pencere), 0);
     EXPECT_FLOAT_EQ(twipOku(kutu, Kenar::Sol), 1275);
     EXPECT_FLOAT_EQ(twipOku(kutu, Kenar::Ust), 1545);
-    EXPECT_FLOAT_EQ(twipOku(kutu, Kenar::Genislik), 15160);
+    // Placed 15160 wide, the shown window is cut back to the area: 15360 - 1275.
+    EXPECT_FLOAT_EQ(twipOku(kutu, Kenar::Genislik), 14085);
     EXPECT_EQ(pencere->width(), kutu->width()) << "a borderless child has no frame";
     EXPECT_FLOAT_EQ(yerlesimOku(pencere, QStringLiteral("GRID1"), Oz::Width), 13075);
 
     // Resizing the main window stretches the bars only; opened again, the window follows.
     CERCEVEBOYUTLA(12000, 9000, &c.sol, &c.ust);
-    EXPECT_FLOAT_EQ(twipOku(kutu, Kenar::Genislik), 15160);
+    EXPECT_FLOAT_EQ(twipOku(kutu, Kenar::Genislik), 14085);
     EXPECT_FLOAT_EQ(yerlesimOku(pencere, QStringLiteral("GRID1"), Oz::Width), 13075);
     ASSERT_EQ(FORMBOYUTLA(QStringLiteral("VADELIHESAPMIZANI"), pencere), 0);
     EXPECT_FLOAT_EQ(twipOku(kutu, Kenar::Genislik), 11800);

@@ -63,7 +63,7 @@ TEST_P(StokKartPenceresiTesti, KaydetYukleYenidenKaydet) {
     STOKKART* p = kartPenceresi();
     EXPECT_EQ(p->GRUPCOMBO->count(), 1);
     EXPECT_EQ(p->DEPOCOMBO->itemText(0), QStringLiteral("01 - Genel"));
-    EXPECT_EQ(p->KDVCOMBO->count(), 4);
+    EXPECT_EQ(p->KDVCOMBO->count(), 6);  // 0, 1, 8, 10, 18, 20
     p->temizle();
     EXPECT_EQ(p->GRUPCOMBO->currentText(), QStringLiteral("01 - Genel"));
     EXPECT_EQ(p->PARABIRIM3->currentText(), QStringLiteral("YTL"));

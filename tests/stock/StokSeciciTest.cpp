@@ -100,6 +100,17 @@ TEST_P(StokSeciciTesti, StokListesiAramasi) {
     ASSERT_EQ(satirlar.size(), 1);
     EXPECT_EQ(satirlar[0].mid(0, 7),
               QStringList({"KLM", "Kurşun Kalem", "Genel", "5,00", "AD.", "3,00", kalemSid}));
+
+    // A service sold once is no stock of -1: its quantity is left empty.
+    StokKarti hizmet = kart(QStringLiteral("HZM"), QStringLiteral("Nakliye"));
+    hizmet.ChHzmt = true;
+    hizmet.DEPOCOMBO.clear();
+    ASSERT_TRUE(stokKartiKaydet(hizmet, KartCesidi::StokKarti).kaydedildi);
+    satis(hizmet.SIDTEXT, 1);
+    const QList<QStringList> hizmetler = stokListesi(QStringLiteral("HZM"));
+    ASSERT_EQ(hizmetler.size(), 1);
+    EXPECT_EQ(hizmetler[0][0], QStringLiteral("HZM"));
+    EXPECT_TRUE(hizmetler[0][3].isEmpty()) << hizmetler[0][3].toStdString();
 }
 
 // The picker's statement that sums the movements of every card of the company before the

@@ -83,7 +83,9 @@ QHash<QString, QVariant> baslikDegerleri(const BaskiGirdisi& g, const Hesap& h,
         {QStringLiteral("Sehir"), h.sehir},
         {QStringLiteral("V_Dairesi"), h.vergiD},
         {QStringLiteral("V_No"), h.vergiNo},
-        {QStringLiteral("ToplamMetni"), YAZIYACEVIR(genel ? genel->sayi() : 0.0, g.paraBirimi)},
+        // The total is the YTL figure whatever the document's currency (lines are priced
+        // at the rate), so it is spelled in YTL.
+        {QStringLiteral("ToplamMetni"), YAZIYACEVIR(genel ? genel->sayi() : 0.0, ParaYtl)},
     };
     if (k.vadeVeAciklama) {
         degerler.insert(QStringLiteral("Vade_Tarihi"), g.vade.trimmed());

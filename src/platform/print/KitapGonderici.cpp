@@ -1,13 +1,20 @@
 #include "platform/print/KitapGonderici.h"
 
+#include <QCursor>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 #include "platform/settings/Kayitlar.h"
 #include "platform/xlsx/CalismaKitabi.h"
@@ -34,6 +41,8 @@ QString dosyaAdi(const QString& ad) {
            QStringLiteral(".xlsx");
 }
 
+// Runs a program to its end without stopping the window: while it runs the window keeps
+// drawing under the busy cursor, and what the user types or clicks waits until it is done.
 bool programCalistir(const QString& program, const QStringList& argumanlar, QString& hata) {
     QProcess islem;
     islem.setProcessChannelMode(QProcess::MergedChannels);
@@ -42,7 +51,20 @@ bool programCalistir(const QString& program, const QStringList& argumanlar, QStr
         hata = QStringLiteral("Program başlatılamadı: %1").arg(program);
         return false;
     }
-    if (!islem.waitForFinished(ProgramSuresi)) {
+    if (islem.state() != QProcess::NotRunning) {
+        QEventLoop dongu;
+        QObject::connect(&islem, &QProcess::finished, &dongu, &QEventLoop::quit);
+        QTimer::singleShot(ProgramSuresi, &dongu, &QEventLoop::quit);
+        const bool imlec = qGuiApp != nullptr;
+        if (imlec) {
+            QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+        }
+        dongu.exec(QEventLoop::ExcludeUserInputEvents);
+        if (imlec) {
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+    if (islem.state() != QProcess::NotRunning) {
         islem.kill();
         islem.waitForFinished();
         hata = QStringLiteral("Program zamanında bitmedi: %1").arg(program);
@@ -56,22 +78,44 @@ bool programCalistir(const QString& program, const QStringList& argumanlar, QStr
     return true;
 }
 
+// The office program's profile, set to the Turkish locale: numbers print as 3.540,00 and
+// dates as 15.12.2026 whatever the machine's own settings.
+QString ofisProfili(const QString& klasor) {
+    const QString profil = QDir(klasor).filePath(QStringLiteral("ofis-profili"));
+    const QString ayarlar = QDir(profil).filePath(QStringLiteral("user/registrymodifications.xcu"));
+    QFile dosya(ayarlar);
+    const bool hazir =
+        dosya.open(QIODevice::ReadOnly) && dosya.readAll().contains("<value>tr-TR</value>");
+    dosya.close();
+    if (!hazir && QDir().mkpath(QFileInfo(ayarlar).absolutePath()) &&
+        dosya.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        dosya.write(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+            "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+            "<item oor:path=\"/org.openoffice.Setup/L10N\"><prop oor:name=\"ooSetupSystemLocale\" "
+            "oor:op=\"fuse\"><value>tr-TR</value></prop></item>\n"
+            "</oor:items>\n");
+    }
+    return QUrl::fromLocalFile(profil).toString();
+}
+
+// The office program the settings name, else LibreOffice; empty when neither is installed.
+QString ofisProgrami() {
+    const QString ad = programAyari(QStringLiteral("OfisProgrami"), QStringLiteral("soffice"));
+    if (QFileInfo(ad).isAbsolute()) {
+        return QFileInfo(ad).isExecutable() ? ad : QString();
+    }
+    return QStandardPaths::findExecutable(ad);
+}
+
 bool yaziciyaGonder(const QString& kitapYolu, const QString& yazici, QString& hata) {
     const QFileInfo kitap(kitapYolu);
     const QString klasor = kitap.absolutePath();
-    // A profile of its own, so a LibreOffice the user has open neither takes the job nor blocks it.
-    const QString profil =
-        QUrl::fromLocalFile(QDir(klasor).filePath(QStringLiteral("ofis-profili"))).toString();
-    if (!programCalistir(programAyari(QStringLiteral("OfisProgrami"), QStringLiteral("soffice")),
-                         {QStringLiteral("-env:UserInstallation=") + profil,
-                          QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                          QStringLiteral("pdf"), QStringLiteral("--outdir"), klasor, kitapYolu},
-                         hata)) {
-        return false;
-    }
-    const QString pdf = QDir(klasor).filePath(kitap.completeBaseName() + QStringLiteral(".pdf"));
-    if (!QFileInfo(pdf).isFile()) {
-        hata = QStringLiteral("PDF oluşturulamadı: %1").arg(kitapYolu);
+    const std::optional<QStringList> pdf =
+        ofisleDonustur({kitapYolu}, QStringLiteral("pdf"), klasor, &hata);
+    if (!pdf) {
         return false;
     }
     QStringList argumanlar;
@@ -79,12 +123,67 @@ bool yaziciyaGonder(const QString& kitapYolu, const QString& yazici, QString& ha
     if (!ad.isEmpty() && ad != QStringLiteral("Varsayılan")) {
         argumanlar << QStringLiteral("-d") << ad;
     }
-    argumanlar << QStringLiteral("--") << pdf;
-    return programCalistir(programAyari(QStringLiteral("YazdirmaProgrami"), QStringLiteral("lp")),
-                           argumanlar, hata);
+    argumanlar << QStringLiteral("--") << pdf->constFirst();
+    if (programCalistir(programAyari(QStringLiteral("YazdirmaProgrami"), QStringLiteral("lp")),
+                        argumanlar, hata)) {
+        return true;
+    }
+    // The print program's own words would be English and technical.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        hata = TanimliYaziciYok;
+    }
+    return false;
+}
+
+// "Excele Gönder": the desktop's program for the workbook, else the office program of the
+// settings.
+bool kitabiAc(const QString& yol, QString& hata) {
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(yol))) {
+        return true;
+    }
+    const QString program = ofisProgrami();
+    if (!program.isEmpty() && QProcess::startDetached(program, {QStringLiteral("--calc"), yol})) {
+        return true;
+    }
+    hata = QStringLiteral("Çalışma kitabını açacak program bulunamadı: %1").arg(yol);
+    return false;
 }
 
 }  // namespace
+
+std::optional<QStringList> ofisleDonustur(const QStringList& kitaplar, const QString& bicim,
+                                          const QString& klasor, QString* hata) {
+    QString neden;
+    const QString program = ofisProgrami();
+    // "csv:<filter>:<options>" names the file "….csv".
+    const QString uzanti = bicim.section(QLatin1Char(':'), 0, 0);
+    QStringList ciktilar;
+    for (const QString& kitap : kitaplar) {
+        ciktilar << QDir(klasor).filePath(QFileInfo(kitap).completeBaseName() + QLatin1Char('.') +
+                                          uzanti);
+    }
+    if (program.isEmpty()) {
+        neden = QStringLiteral("Ofis programı bulunamadı: %1")
+                    .arg(programAyari(QStringLiteral("OfisProgrami"), QStringLiteral("soffice")));
+    } else if (programCalistir(
+                   program,
+                   QStringList{QStringLiteral("-env:UserInstallation=") + ofisProfili(klasor),
+                               QStringLiteral("--headless"), QStringLiteral("--convert-to"), bicim,
+                               QStringLiteral("--outdir"), klasor} +
+                       kitaplar,
+                   neden)) {
+        const auto eksik = std::find_if(ciktilar.cbegin(), ciktilar.cend(),
+                                        [](const QString& c) { return !QFileInfo(c).isFile(); });
+        if (eksik == ciktilar.cend()) {
+            return ciktilar;
+        }
+        neden = QStringLiteral("%1 oluşturulamadı: %2").arg(uzanti.toUpper(), *eksik);
+    }
+    if (hata != nullptr) {
+        *hata = neden;
+    }
+    return std::nullopt;
+}
 
 bool kitabiGonder(const CalismaKitabi& kitap, const QString& ad, CiktiHedefi hedef,
                   const QString& yazici, QString* hata) {
@@ -95,9 +194,8 @@ bool kitabiGonder(const CalismaKitabi& kitap, const QString& ad, CiktiHedefi hed
     if (tamam) {
         if (hedef == CiktiHedefi::Yazici) {
             tamam = yaziciyaGonder(yol, yazici, neden);
-        } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(yol))) {
-            neden = QStringLiteral("Çalışma kitabını açacak program bulunamadı: %1").arg(yol);
-            tamam = false;
+        } else {
+            tamam = kitabiAc(yol, neden);
         }
     } else if (neden.isEmpty()) {
         neden = QStringLiteral("Çıktı klasörü oluşturulamadı: %1").arg(klasor);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QFont>
+
+class QDateTimeEdit;
+class QHeaderView;
+class QString;
+
+namespace onm {
+
+// The one font of every window. The windows' twip layouts were drawn for a narrow 8-point
+// sans-serif face; a wider face cuts their captions, so the font is chosen once, here, with
+// faces of the same widths as fallbacks.
+QFont uygulamaYaziTipi();
+
+// Sets the program's font and the date boxes' typing on the running application; called once
+// when the program (or a test of its windows) starts.
+void uygulamaGorunumunuKur();
+
+// A panel the window brings forward over others on demand (a print panel over its frame):
+// it covers its siblings by design.
+inline constexpr const char* UstUsteTasarim = "onmUstUste";
+
+// A grid column's width in pixels, widened where its heading would be cut: the heading of a
+// narrow flag column reads whole.
+int basligaYeter(const QHeaderView* baslik, const QString& metin, int piksel);
+
+// A click into a date box selects its day, so that the date typed next ("15122026" or
+// "15.12.2026") fills day, month and year in turn.
+void tarihYazimaHazirla(QDateTimeEdit* kutu);
+
+}  // namespace onm
