@@ -64,6 +64,11 @@
 #include "ledger/DIGERHESAPLARKAYIT.h"
 #include "ledger/DIGERHESAPLIST.h"
 #include "ledger/DIGERISLEMLIST.h"
+// Current-account reports.
+#include "reports/CARIEKSTREYAZDIR.h"
+#include "reports/CARIMIZAN.h"
+#include "reports/DETAYLIEKSTRE.h"
+#include "reports/VADELIHESAPMIZANI.h"
 
 namespace onm {
 
@@ -154,6 +159,11 @@ void pencereleriKaydet() {
     pencereKaydet<DIGERHESAPEKSTRE>(QStringLiteral("DIGERHESAPEKSTRE"));
     pencereKaydet<DIGERHESAPISLEMLERI>(QStringLiteral("DIGERHESAPISLEMLERI"));
     pencereKaydet<DIGERISLEMLIST>(QStringLiteral("DIGERISLEMLIST"));
+    // Current-account reports.
+    pencereKaydet<VADELIHESAPMIZANI>(QStringLiteral("VADELIHESAPMIZANI"));
+    pencereKaydet<CARIMIZAN>(QStringLiteral("CARIMIZAN"));
+    pencereKaydet<DETAYLIEKSTRE>(QStringLiteral("DETAYLIEKSTRE"));
+    pencereKaydet<CARIEKSTREYAZDIR>(QStringLiteral("CARIEKSTREYAZDIR"));
 }
 
 }  // namespace onm

@@ -545,18 +545,6 @@ std::vector<HesapAnahtari> unvanHesaplari(const QSqlDatabase& db, const QString&
     return h;
 }
 
-QStringList evrakTuruOgeleri(const QSqlDatabase& db) {
-    Sorgu s(db, QStringLiteral("SELECT Evrak_Kodu, Aciklama FROM Evrak_Turu WHERE Evrak_Kodu <> 0 "
-                               "ORDER BY Evrak_Kodu"));
-    s.calistir();
-    QStringList ogeler;
-    while (s.sonraki()) {
-        ogeler << s.deger(0).toString().trimmed() + QStringLiteral("   ") +
-                      s.deger(1).toString().trimmed();
-    }
-    return ogeler;
-}
-
 // ---- statement export --------------------------------------------------------------------------
 
 namespace {

@@ -144,8 +144,6 @@ Hucreler detayliHucreler(const QString& tamUnvan, const DetayliFiltre& filtre,
 
 // The live cards of a short title, in key order; the first is the one a typed title picks.
 std::vector<HesapAnahtari> unvanHesaplari(const QSqlDatabase& db, const QString& unvan);
-// The document types but the opening balances, as "code   description".
-QStringList evrakTuruOgeleri(const QSqlDatabase& db);
 
 // ---- statement export --------------------------------------------------------------------------
 
