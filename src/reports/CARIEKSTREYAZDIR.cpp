@@ -128,8 +128,8 @@ bool CARIEKSTREYAZDIR::Load() {
     if (!DONEMKONTROL()) {
         return false;
     }
-    const CubukOlculeri c = cubukOlculeri();
-    move(twipPiksel(c.SolGenislik + 120), twipPiksel(c.UstYukseklik + 120));
+    // 120 twips right of the left bar and below the top bar.
+    FORMBOYUTLA(objectName(), this);
     const int tema = oturum().TemaNo.trimmed().toInt();
     for (Frames* f : {Frames1, Frames2, Frames3}) {
         f->setStil(tema);

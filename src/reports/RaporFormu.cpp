@@ -89,8 +89,8 @@ RaporFormu::~RaporFormu() {
 void RaporFormu::kontrolleriKur() {
     listeDugmeleriniKur(this, Frames1, Frames2, {BtnAra, BtnYzdr, BtnHelp, CIK, xxx},
                         tanim_.araSol);
-    model_ =
-        new ListeModeli(tanim_.sutunlar != nullptr ? *tanim_.sutunlar : bosSutunlar(), {}, this);
+    model_ = new RaporModeli(this, tanim_.sutunlar != nullptr ? *tanim_.sutunlar : bosSutunlar(),
+                             tanim_.kirmizilar);
     GRID1 = modelIzgarasi(Frames1, model_, tanim_.izgaraTepe);
 
     MESGUL = cerceve(Frames1, "MESGUL", QString(), 240, 6515, 5000, 330);

@@ -1,3 +1,4 @@
+#include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -208,6 +209,11 @@ TEST_P(CariRaporPencere, DetayliEkstreHesapSecilerekAranirVeAktarilir) {
     tikla(d->BtnAra);
     EXPECT_EQ(sutun(d, 2), (QStringList{"K1", "2"}));
     EXPECT_EQ(sutun(d, 9), (QStringList{"-", "+"}));
+    // The credit row's side and amounts are red, the debit row's are not.
+    const QAbstractItemModel* model = d->GRID1->model();
+    EXPECT_EQ(model->data(model->index(0, 10), Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(Qt::red));
+    EXPECT_FALSE(model->data(model->index(1, 10), Qt::ForegroundRole).isValid());
     EXPECT_EQ(d->bakiyeler[0][0]->text(), "1.000,00");
     EXPECT_EQ(d->bakiyeler[1][0]->text(), "-400,00");
     EXPECT_EQ(d->bakiyeler[2][0]->text(), "600,00");
