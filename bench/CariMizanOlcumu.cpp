@@ -126,8 +126,8 @@ QSqlDatabase duzKopya(int mod) {
 // The trial balance in one statement: every live card's live postings on a 120 or 320 side
 // (dispatch notes left out), netted per currency in that currency's amount column.
 const QString DuzMizan = QStringLiteral(
-    "SELECT h.Ana_Hs, h.Grupkod, h.MID1, h.TAMUNVAN, SUM(t.ytl), SUM(t.usd), SUM(t.euro) "
-    "FROM Hesaplar h INNER JOIN ("
+    "SELECT h.Ana_Hs, h.Grupkod, h.MID1, h.TAMUNVAN, t.ytl, t.usd, t.euro "
+    "FROM (SELECT g, m, SUM(ytl) AS ytl, SUM(usd) AS usd, SUM(euro) AS euro FROM ("
     " SELECT k.B_Gr AS g, k.B_MID AS m,"
     "  CASE WHEN c.islem_Dvz = 'YTL' THEN c.Tutar_Ytl ELSE 0 END AS ytl,"
     "  CASE WHEN c.islem_Dvz = 'USD' THEN c.Tutar_Dvz1 ELSE 0 END AS usd,"
@@ -141,9 +141,8 @@ const QString DuzMizan = QStringLiteral(
     "  CASE WHEN c.islem_Dvz = 'EURO' THEN -c.Tutar_Dvz2 ELSE 0 END"
     " FROM Kayit k INNER JOIN Cari_H c ON c.Kayit_No = k.Kayit_No"
     " WHERE k.Sil = 0 AND k.Evrak_Kodu NOT IN (5, 6) AND k.A_Hs IN (120, 320)"
-    ") t ON t.g = h.Grupkod AND t.m = h.MID1 "
-    "WHERE h.Sil = 0 AND h.TAMUNVAN <> '' "
-    "GROUP BY h.Ana_Hs, h.Grupkod, h.MID1, h.TAMUNVAN ORDER BY h.Ana_Hs, h.Grupkod, h.MID1");
+    ") s GROUP BY g, m) t INNER JOIN Hesaplar h ON h.Grupkod = t.g AND h.MID1 = t.m "
+    "WHERE h.Sil = 0 AND h.TAMUNVAN <> '' ORDER BY h.Ana_Hs, h.Grupkod, h.MID1");
 
 void CariMizan(benchmark::State& state) {
     if (!olcum::motoruKur(state)) {
@@ -167,7 +166,8 @@ void CariMizan(benchmark::State& state) {
     state.counters["kart"] = static_cast<double>(kart);
     state.counters["duz_satir"] = duzSatir;
 }
-BENCHMARK(CariMizan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// A few rounds each: the plain statement on the copy takes seconds a round.
+BENCHMARK(CariMizan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
