@@ -56,8 +56,8 @@ void doldur(const QSqlDatabase& db) {
                                       QStringLiteral("USD"), QStringLiteral("EURO")};
     for (int i = 0; i < DefterBuyuklugu; ++i) {
         const Kayit& t = Turler[i % TurSayisi];
-        // Customers are the even cards, suppliers the odd ones.
-        const int musteri = (i * 7 % (KartSayisi / 2)) * 2;
+        // Customers are the even cards, suppliers the odd ones; every card gets postings.
+        const int musteri = (i / TurSayisi % (KartSayisi / 2)) * 2;
         const QString kod = kartKodu(t.borcHs == 320 || t.alacakHs == 320 ? musteri + 1 : musteri);
         const QString borc = t.borcHs == 120 || t.borcHs == 320 ? kod : QStringLiteral("001");
         const QString alacak = t.alacakHs == 120 || t.alacakHs == 320 ? kod : QStringLiteral("001");

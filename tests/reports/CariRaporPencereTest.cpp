@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QtTest/QTest>
 
+#include "admin/YonetimKancalari.h"
 #include "anaform/AnaformOrtami.h"
 #include "core/Kaydedici.h"
 #include "core/KayitTamponu.h"
@@ -135,6 +136,16 @@ TEST_P(CariRaporPencere, CariMizanAranirSuzulurVeAktarilir) {
     EXPECT_EQ(m->LblKyt->text(), "Tamamlandı.");
     EXPECT_EQ(m->Bar->value(), m->Bar->maximum());
     resim("cari-mizan.png");
+
+    // "Yardım" opens the help at the window's context; "X" closes nothing here.
+    QList<int> yardimlar;
+    const auto eski = yonetimKancalari().yardimGoster;
+    yonetimKancalari().yardimGoster = [&yardimlar](int baglam) { yardimlar << baglam; };
+    tikla(m->BtnHelp);
+    yonetimKancalari().yardimGoster = eski;
+    EXPECT_EQ(yardimlar, QList<int>{1125});
+    tikla(m->xxx);
+    EXPECT_EQ(acikPencere("CARIMIZAN"), m);
 
     kutuyaYaz(m->CmbHsp, "320");
     tikla(m->BtnAra);
