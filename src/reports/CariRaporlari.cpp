@@ -34,31 +34,6 @@ QVariant tarihHucresi(const QDate& d) {
     return d.isValid() ? QVariant(d) : QVariant();
 }
 
-// Codes order as numbers where both are numbers, else as text.
-int kodKarsilastir(const QString& a, const QString& b) {
-    bool ta = false;
-    bool tb = false;
-    const qlonglong x = a.trimmed().toLongLong(&ta);
-    const qlonglong y = b.trimmed().toLongLong(&tb);
-    if (ta && tb) {
-        return x < y ? -1 : (y < x ? 1 : 0);
-    }
-    if (ta != tb) {
-        return ta ? -1 : 1;
-    }
-    return a.compare(b);
-}
-
-bool anahtarOnce(const HesapAnahtari& a, const HesapAnahtari& b) {
-    if (a.ana != b.ana) {
-        return a.ana < b.ana;
-    }
-    if (const int g = kodKarsilastir(a.grup, b.grup); g != 0) {
-        return g < 0;
-    }
-    return kodKarsilastir(a.id, b.id) < 0;
-}
-
 QString adres(const char* sutun, int satir) {
     return QString::fromLatin1(sutun) + QString::number(satir);
 }
@@ -99,10 +74,37 @@ std::optional<int> evrakTuruSecimi(const QString& metin, bool* gecerli) {
 
 // ---- trial balance ---------------------------------------------------------------------------
 
+namespace {
+
+// A code's place in numeric order: numbers by value before any other text.
+struct KodSirasi {
+    bool sayi = false;
+    qlonglong deger = 0;
+    QString metin;
+    explicit KodSirasi(const QString& kod) : metin(kod) { deger = kod.trimmed().toLongLong(&sayi); }
+    int karsilastir(const KodSirasi& o) const {
+        if (sayi && o.sayi) {
+            return deger < o.deger ? -1 : (o.deger < deger ? 1 : 0);
+        }
+        if (sayi != o.sayi) {
+            return sayi ? -1 : 1;
+        }
+        return metin.compare(o.metin);
+    }
+};
+
+}  // namespace
+
 Mizan cariMizan(const QSqlDatabase& db, const MizanFiltresi& filtre) {
-    // The sums kept beside the ledger, one row per card and currency.
+    // The sums kept beside the ledger, one row per card with its three currencies side by side.
     QString sql = QStringLiteral(
-        "SELECT h.Ana_Hs, h.Grupkod, h.MID1, h.TAMUNVAN, b.Doviz, b.Borc, b.Alacak "
+        "SELECT h.Ana_Hs, h.Grupkod, h.MID1, h.TAMUNVAN, "
+        "SUM(CASE WHEN b.Doviz = 'YTL' THEN b.Borc ELSE 0 END), "
+        "SUM(CASE WHEN b.Doviz = 'YTL' THEN b.Alacak ELSE 0 END), "
+        "SUM(CASE WHEN b.Doviz = 'USD' THEN b.Borc ELSE 0 END), "
+        "SUM(CASE WHEN b.Doviz = 'USD' THEN b.Alacak ELSE 0 END), "
+        "SUM(CASE WHEN b.Doviz = 'EURO' THEN b.Borc ELSE 0 END), "
+        "SUM(CASE WHEN b.Doviz = 'EURO' THEN b.Alacak ELSE 0 END) "
         "FROM Hesaplar h INNER JOIN Cari_Bakiye b ON b.Grupkod = h.Grupkod AND b.MID1 = h.MID1 "
         "WHERE h.Sil = 0 AND h.TAMUNVAN IS NOT NULL AND h.TAMUNVAN <> '' AND b.Adet > 0");
     QVariantList degerler;
@@ -118,33 +120,36 @@ Mizan cariMizan(const QSqlDatabase& db, const MizanFiltresi& filtre) {
         sql += QStringLiteral(" AND h.Sehir = ?");
         degerler << filtre.sehir;
     }
+    sql += QStringLiteral(" GROUP BY h.Ana_Hs, h.Grupkod, h.MID1, h.TAMUNVAN");
     Sorgu s(db, sql);
     for (const QVariant& d : degerler) {
         s.bagla(d);
     }
     s.ham().setForwardOnly(true);
     s.calistir();
-    std::vector<MizanSatiri> kartlar;
-    QMap<std::tuple<int, QString, QString>, std::size_t> sira;
-    while (s.sonraki()) {
-        const HesapAnahtari h{s.deger(0).toInt(), s.deger(1).toString(), s.deger(2).toString()};
-        const auto anahtar = std::make_tuple(h.ana, h.grup, h.id);
-        auto it = sira.find(anahtar);
-        if (it == sira.end()) {
-            it = sira.insert(anahtar, kartlar.size());
-            kartlar.push_back({h, s.deger(3).toString(), {}, {}, {}});
-        }
-        MizanSatiri& k = kartlar[*it];
-        if (const auto d = dovizOku(s.deger(4).toString())) {
-            k.borc[*d] = yuvarla(k.borc[*d] + sayi(s.deger(5)), tutarOndaligi(*d));
-            k.alacak[*d] = yuvarla(k.alacak[*d] + sayi(s.deger(6)), tutarOndaligi(*d));
-        }
+    std::array<int, 3> ondalik{};
+    for (Doviz d : Dovizler) {
+        ondalik[static_cast<std::size_t>(d)] = tutarOndaligi(d);
     }
+    struct Sirali {
+        int ana;
+        KodSirasi grup;
+        KodSirasi id;
+        std::size_t sira;
+    };
+    std::vector<Sirali> sirasi;
     Mizan m;
-    for (MizanSatiri& k : kartlar) {
+    while (s.sonraki()) {
+        MizanSatiri k;
+        k.hesap = {s.deger(0).toInt(), s.deger(1).toString(), s.deger(2).toString()};
+        k.unvan = s.deger(3).toString();
         bool bakiyeli = false;
         for (Doviz d : Dovizler) {
-            k.bakiye[d] = yuvarla(k.borc[d] - k.alacak[d], tutarOndaligi(d));
+            const int i = static_cast<int>(d);
+            const int n = ondalik[static_cast<std::size_t>(i)];
+            k.borc[d] = yuvarla(sayi(s.deger(4 + 2 * i)), n);
+            k.alacak[d] = yuvarla(sayi(s.deger(5 + 2 * i)), n);
+            k.bakiye[d] = yuvarla(k.borc[d] - k.alacak[d], n);
             bakiyeli = bakiyeli || k.bakiye[d] != 0;
         }
         if (filtre.bakiyesizleriGizle && !bakiyeli) {
@@ -155,11 +160,26 @@ Mizan cariMizan(const QSqlDatabase& db, const MizanFiltresi& filtre) {
             m.alacak.ekle(d, k.alacak[d]);
             m.bakiye.ekle(d, k.bakiye[d]);
         }
+        sirasi.push_back(
+            {k.hesap.ana, KodSirasi(k.hesap.grup), KodSirasi(k.hesap.id), m.satirlar.size()});
         m.satirlar.push_back(std::move(k));
     }
-    std::sort(m.satirlar.begin(), m.satirlar.end(), [](const MizanSatiri& a, const MizanSatiri& b) {
-        return anahtarOnce(a.hesap, b.hesap);
+    // Numeric order of main account, group and id.
+    std::sort(sirasi.begin(), sirasi.end(), [](const Sirali& a, const Sirali& b) {
+        if (a.ana != b.ana) {
+            return a.ana < b.ana;
+        }
+        if (const int g = a.grup.karsilastir(b.grup); g != 0) {
+            return g < 0;
+        }
+        return a.id.karsilastir(b.id) < 0;
     });
+    std::vector<MizanSatiri> sirali;
+    sirali.reserve(sirasi.size());
+    for (const Sirali& r : sirasi) {
+        sirali.push_back(std::move(m.satirlar[r.sira]));
+    }
+    m.satirlar = std::move(sirali);
     return m;
 }
 
