@@ -75,6 +75,11 @@
 #include "reports/stok/MUSTERILIST.h"
 #include "reports/stok/STOKEKSTRESI.h"
 #include "reports/stok/STOKHAREKETEKSTRESI.h"
+// Current-account reports.
+#include "reports/CARIEKSTREYAZDIR.h"
+#include "reports/CARIMIZAN.h"
+#include "reports/DETAYLIEKSTRE.h"
+#include "reports/VADELIHESAPMIZANI.h"
 
 namespace onm {
 
@@ -178,6 +183,11 @@ void pencereleriKaydet() {
     pencereKaydet<ALISSATISRAPORLARI>(QStringLiteral("ALISSATISRAPORLARI"));
     pencereKaydet<AZALANSTOKLAR>(QStringLiteral("AZALANSTOKLAR"));
     pencereKaydet<MUSTERILIST>(QStringLiteral("MUSTERILIST"));
+    // Current-account reports.
+    pencereKaydet<VADELIHESAPMIZANI>(QStringLiteral("VADELIHESAPMIZANI"));
+    pencereKaydet<CARIMIZAN>(QStringLiteral("CARIMIZAN"));
+    pencereKaydet<DETAYLIEKSTRE>(QStringLiteral("DETAYLIEKSTRE"));
+    pencereKaydet<CARIEKSTREYAZDIR>(QStringLiteral("CARIEKSTREYAZDIR"));
 }
 
 }  // namespace onm

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "statement/EkstreIslemleri.h"
+#include "statement/EkstreKaynagi.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -18,7 +19,7 @@ class StyleButon;
 
 // The statement of one other account over a period: its postings, and its carried-forward,
 // period and total balances in YTL, USD and EURO; a row's document opens on a double-click.
-class DIGERHESAPEKSTRE : public QWidget {
+class DIGERHESAPEKSTRE : public QWidget, public EkstreKaynagi {
     Q_OBJECT
 
   public:
@@ -48,7 +49,7 @@ class DIGERHESAPEKSTRE : public QWidget {
     // Rows carried-forward, period, total; columns YTL, USD, EURO.
     std::array<std::array<QLineEdit*, 3>, 3> bakiyeKutulari{};
 
-    const Ekstre& ekstre() const { return ekstre_; }
+    const Ekstre& ekstre() const override { return ekstre_; }
 
   protected:
     void closeEvent(QCloseEvent* olay) override;

@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableView>
@@ -48,6 +49,25 @@ const std::vector<ListeSutunu>& bosSutunlar() {
 
 }  // namespace
 
+// The report's grid model: the member may show a cell its own way.
+class RaporModeli : public ListeModeli {
+  public:
+    RaporModeli(const RaporFormu* pencere, const std::vector<ListeSutunu>& sutunlar,
+                std::set<int> kirmizilar)
+        : ListeModeli(sutunlar, std::move(kirmizilar), const_cast<RaporFormu*>(pencere)),
+          pencere_(pencere) {}
+
+    QVariant data(const QModelIndex& yer, int rol) const override {
+        if (rol == Qt::DisplayRole && yer.isValid()) {
+            return pencere_->hucre(yer.row(), yer.column());
+        }
+        return ListeModeli::data(yer, rol);
+    }
+
+  private:
+    const RaporFormu* pencere_;
+};
+
 RaporFormu::RaporFormu(const RaporFormuTanimi& tanim) : tanim_(tanim) {
     listePenceresiKur(this, tanim.ad, tanim.baslik,
                       {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon3, StyleButon2, StyleButon1},
@@ -69,8 +89,8 @@ RaporFormu::~RaporFormu() {
 void RaporFormu::kontrolleriKur() {
     listeDugmeleriniKur(this, Frames1, Frames2, {BtnAra, BtnYzdr, BtnHelp, CIK, xxx},
                         tanim_.araSol);
-    model_ =
-        new ListeModeli(tanim_.sutunlar != nullptr ? *tanim_.sutunlar : bosSutunlar(), {}, this);
+    model_ = new RaporModeli(this, tanim_.sutunlar != nullptr ? *tanim_.sutunlar : bosSutunlar(),
+                             tanim_.kirmizilar);
     GRID1 = modelIzgarasi(Frames1, model_, tanim_.izgaraTepe);
 
     MESGUL = cerceve(Frames1, "MESGUL", QString(), 240, 6515, 5000, 330);
@@ -81,6 +101,8 @@ void RaporFormu::kontrolleriKur() {
     Bar->setDeger(0);
     LblKyt = etiket(Frames1, QString(), 240, 6865, 5000);
     LblKyt->setObjectName(QStringLiteral("LblKyt"));
+    MESGUL->setVisible(tanim_.mesgulCercevesi);
+    LblKyt->setVisible(tanim_.mesgulCercevesi);
 
     if (!tanim_.xKapatir) {
         // Only "Çıkış" closes these windows; their "X" answers nothing.
@@ -101,10 +123,10 @@ void RaporFormu::tarihleriKur() {
     if (tanim_.tarihKutulari == TarihKutulari::Yok) {
         return;
     }
-    etiket(Frames1, QStringLiteral("Baş. Tarihi"), 240, 420, 1000);
+    etiket(Frames1, tanim_.basEtiketi, 240, 420, 1000);
     DtBas = tarihKutusu(Frames1, "DtBas", 1260, 390);
     if (tanim_.tarihKutulari == TarihKutulari::BasVeBit) {
-        etiket(Frames1, QStringLiteral("Bit. Tarihi"), 2880, 420, 1000);
+        etiket(Frames1, tanim_.bitEtiketi, 2880, 420, 1000);
         DtBit = tarihKutusu(Frames1, "DtBit", 3900, 390);
     }
 }
@@ -243,7 +265,52 @@ const std::vector<ListeSatiri>& RaporFormu::satirlar() const {
 }
 
 QString RaporFormu::hucre(int satir, int sutun) const {
+    const std::vector<ListeSatiri>& s = satirlar();
+    if (satir >= 0 && satir < static_cast<int>(s.size())) {
+        if (std::optional<QString> m = hucreMetni(s[static_cast<std::size_t>(satir)], sutun)) {
+            return *m;
+        }
+    }
     return model_->metin(satir, sutun);
+}
+
+std::optional<QString> RaporFormu::hucreMetni(const ListeSatiri&, int) const {
+    return std::nullopt;
+}
+
+std::vector<RaporFormu::BakiyeSatiri> RaporFormu::bakiyeBlogunuKur(
+    const QStringList& satirBasliklari) {
+    static const std::array<const char*, 3> sutunAdlari{"LblYtl", "LblUsd", "LblEuro"};
+    static const std::array<const char*, 3> sutunMetinleri{"YTL", "USD", "EURO"};
+    static const std::array<const char*, 3> satirAdlari{"LblDvrBky", "LblDonBky", "LblGenBky"};
+    static const std::array<std::array<const char*, 3>, 3> kutuAdlari{{
+        {"TxtYtlDvr", "TxtDvz1Dvr", "TxtDvz2Dvr"},
+        {"TxtYtlDnm", "TxtDvz1Dnm", "TxtDvz2Dnm"},
+        {"TxtYtlTplm", "TxtDvz1Tplm", "TxtDvz2Tplm"},
+    }};
+    for (std::size_t c = 0; c < 3; ++c) {
+        denetim<QLabel>(Frames1, sutunAdlari[c], 0, 0, 1700, 255)
+            ->setText(QString::fromLatin1(sutunMetinleri[c]));
+    }
+    std::vector<BakiyeSatiri> satirlar;
+    for (std::size_t r = 0; r < std::min<std::size_t>(3, satirBasliklari.size()); ++r) {
+        denetim<QLabel>(Frames1, satirAdlari[r], 0, 0, 1700, 255)->setText(satirBasliklari[r]);
+        BakiyeSatiri kutular{};
+        for (std::size_t c = 0; c < 3; ++c) {
+            auto* k = denetim<QLineEdit>(Frames1, kutuAdlari[r][c], 0, 0, 1700, 315);
+            k->setReadOnly(true);
+            k->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            kutular[c] = k;
+        }
+        satirlar.push_back(kutular);
+    }
+    return satirlar;
+}
+
+void RaporFormu::bakiyeleriYaz(const BakiyeSatiri& kutular, const UcTutar& tutar) {
+    for (Doviz d : {Doviz::Ytl, Doviz::Usd, Doviz::Euro}) {
+        kutular[static_cast<std::size_t>(d)]->setText(tutarMetni(tutar[d], d));
+    }
 }
 
 void RaporFormu::satiriAc(int) {}

@@ -4,15 +4,20 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "documents/lists/BelgeListeleri.h"
+#include "statement/EkstreIslemleri.h"
 
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 class QTableView;
 
@@ -49,6 +54,10 @@ struct RaporFormuTanimi {
     bool xKapatir = true;   // whether "X" closes the window
     float araSol = 9720;    // where the search button stands
     float izgaraTepe = 1680;
+    QString basEtiketi = QStringLiteral("Baş. Tarihi");
+    QString bitEtiketi = QStringLiteral("Bit. Tarihi");
+    bool mesgulCercevesi = true;  // whether the busy frame shows
+    std::set<int> kirmizilar;     // the columns a "-" row shows red
 };
 
 // The export of a report: the cells written into the template's first sheet (numbers as numbers,
@@ -143,6 +152,15 @@ class RaporFormu : public QWidget {
     virtual void arandi() {}
     // A double-click on a row (0 the first data row).
     virtual void satiriAc(int satir);
+
+    // A cell shown its own way (an amount in its row's currency); none: by its column's kind.
+    virtual std::optional<QString> hucreMetni(const ListeSatiri& satir, int sutun) const;
+    // The balance block under the grid: the columns "YTL", "USD", "EURO" and a row of boxes per
+    // heading (at most three: carried-in, period, general), read-only.
+    using BakiyeSatiri = std::array<QLineEdit*, 3>;
+    std::vector<BakiyeSatiri> bakiyeBlogunuKur(const QStringList& satirBasliklari);
+    // Writes the three amounts into a row of boxes through the currencies' masks.
+    static void bakiyeleriYaz(const BakiyeSatiri& kutular, const UcTutar& tutar);
 
     // Shows rows in the grid as the search does.
     void satirlariGoster(std::vector<ListeSatiri> satirlar);

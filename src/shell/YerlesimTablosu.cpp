@@ -468,6 +468,7 @@ std::vector<Satir> tabloyuKur() {
 
         // Windows that only take their place and keep their designed size.
         yalnizKonum("KULLANICILAR", 30, 30),
+        yalnizKonum("CARIEKSTREYAZDIR", 120, 120),
         yalnizKonum("SIRKETAC", 30, 30),
         yalnizKonum("SIRKETBILGILERI", 30, 30),
         yalnizKonum("SIRKETLIST", 30, 30),

@@ -6,6 +6,7 @@
 
 #include "shell/FORMAC.h"
 #include "statement/EkstreIslemleri.h"
+#include "statement/EkstreKaynagi.h"
 #include "statement/EkstreSekmeleri.h"
 #include "trips/SeferIslemleri.h"
 
@@ -26,7 +27,7 @@ class VistaProgresbar;
 
 // The statement workbench of one current account: its movements with the balances, its open
 // dispatch notes and orders, its instalments and notes, each on a tab of its own.
-class CARIEKSTRE : public QWidget {
+class CARIEKSTRE : public QWidget, public EkstreKaynagi {
     Q_OBJECT
 
   public:
@@ -138,7 +139,7 @@ class CARIEKSTRE : public QWidget {
     EkstreFiltresi filtre;
 
     // What the lists show, row for row under the heading.
-    const Ekstre& ekstre() const { return ekstre_; }
+    const Ekstre& ekstre() const override { return ekstre_; }
     const std::vector<AcikSatir>& irsaliyeler() const { return irsaliyeler_; }
     const std::vector<AcikSatir>& siparisler() const { return siparisler_; }
     const std::vector<TaksitSatiri>& taksitListesi() const { return taksitler_; }

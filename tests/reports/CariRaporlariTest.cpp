@@ -1,0 +1,483 @@
+#include <QRandomGenerator>
+
+#include "cash/KasaIslemleri.h"
+#include "documents/ListeOrtami.h"
+#include "platform/xlsx/CalismaKitabi.h"
+#include "reports/CariRaporlari.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace onm::test {
+namespace {
+
+QMap<QString, QVariant> hucreHaritasi(const Hucreler& h) {
+    QMap<QString, QVariant> m;
+    for (const auto& [adres, deger] : h) {
+        m.insert(adres, deger);
+    }
+    return m;
+}
+
+// One service line without VAT: the document's total is the amount.
+std::vector<Kalem> tutarKalemi(const char* tutar) {
+    return {{"0002", "1", "Adet", tutar, tutar, "0"}};
+}
+
+// Current accounts with documents saved through the real engines, then reported on: the
+// customer 001 "Çağrı Ltd." and the supplier 002 "Işık Ticaret" of the list fixture, more
+// cards as each case needs them.
+class CariRaporTesti : public ListeTesti {
+  protected:
+    void kart(const char* mid, const char* unvan, int ana = 120, const char* grup = "01",
+              int sil = 0, const char* sehir = "") {
+        calistir(sirket(),
+                 QStringLiteral("INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, "
+                                "Grupkod, Sehir, Para_Birim, Sil) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                                "'YTL', ?)"),
+                 {QString::fromLatin1(mid).toInt(), QString::fromLatin1(mid),
+                  QString::fromUtf8(unvan), QString::fromUtf8(unvan), ana,
+                  QString::fromLatin1(grup), QString::fromLatin1(sehir), sil});
+    }
+    // A sale (or a purchase from 320) of one service line for the card, in its group.
+    void fatura(const char* tur, const char* no, const char* tutar, const char* mid,
+                const QString& para = ParaYtl, QDate tarih = QDate(2024, 3, 1),
+                const char* grup = "01") {
+        EvrakModeli m =
+            belgeModeli(QString::fromUtf8(tur), QString::fromUtf8(no), tutarKalemi(tutar));
+        m.baslik.paraBirimi = para;
+        m.baslik.hesap = QString::fromLatin1(mid);
+        m.baslik.grup = QString::fromLatin1(grup);
+        m.baslik.anaHesap = QString::fromUtf8(tur).startsWith(QStringLiteral("Alış"))
+                                ? QStringLiteral("320")
+                                : QStringLiteral("120");
+        m.baslik.unvan = unvanOf(mid);
+        m.baslik.tarih = tarih;
+        ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt) << no;
+    }
+    QString unvanOf(const char* mid) const {
+        return tekDeger(sirket(), QStringLiteral("SELECT UNVAN FROM Hesaplar WHERE MID1 = ?"),
+                        {QString::fromLatin1(mid)})
+            .toString();
+    }
+    // A cash collection from the customer (or a payment to the supplier) through the cash
+    // engine, in YTL.
+    void kasa(const char* mid, const char* ytl, QDate tarih = QDate(2024, 3, 5), int ana = 120,
+              const char* grup = "01") {
+        KasaFisi f;
+        f.tarih = tarih;
+        f.vade = tarih;
+        const KasaHesabi kasaYtl{100, "01", "001", "Kasa YTL"};
+        const KasaHesabi cari{ana, QString::fromLatin1(grup), QString::fromLatin1(mid),
+                              unvanOf(mid)};
+        const bool tahsilat = ana == 120;
+        f.islemAdi = tahsilat ? QStringLiteral("Nakit Tahsilat") : QStringLiteral("Nakit Ödeme");
+        f.borclu = tahsilat ? kasaYtl : cari;
+        f.alacakli = tahsilat ? cari : kasaYtl;
+        f.borcluAdi = f.borclu->ad;
+        f.alacakliAdi = f.alacakli->ad;
+        f.ytl = QString::fromLatin1(ytl);
+        ASSERT_EQ(kasaKaydet(sirket(), f), std::nullopt);
+    }
+    // A posting written by the posting engine as another window writes it.
+    void kayit(const HesapUclusu& borc, const HesapUclusu& alacak, int evrak, const QString& dvz,
+               double ytl, double usd, double euro, QDate tarih, QDate vade = {},
+               const char* no = "X1") {
+        KayitTamponu t;
+        t.Tarih = tarih;
+        t.Vade = vade.isValid() ? vade.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+        t.taraflariYaz(borc, alacak);
+        t.Evrak_Kodu = evrak;
+        t.Evrak_No = QString::fromLatin1(no);
+        t.islem_Kod = 0;
+        t.islem_Dvz = dvz;
+        t.Tutar_Ytl = ytl;
+        t.Tutar_Dvz1 = usd;
+        t.Tutar_Dvz2 = euro;
+        Kaydedici(sirket(), t, QStringLiteral("001")).CARIHEKLE();
+    }
+    Mizan mizan(MizanFiltresi f = {}) const { return cariMizan(sirket(), f); }
+    static const MizanSatiri* satir(const Mizan& m, const char* mid) {
+        for (const MizanSatiri& s : m.satirlar) {
+            if (s.hesap.id == QLatin1String(mid)) {
+                return &s;
+            }
+        }
+        return nullptr;
+    }
+    static QStringList idler(const Mizan& m) {
+        QStringList s;
+        for (const MizanSatiri& r : m.satirlar) {
+            s << r.hesap.id;
+        }
+        return s;
+    }
+    // The account statement's general balance over every date.
+    Ekstre ekstre(const char* mid, const char* grup = "01") const {
+        return ekstreHazirla(sirket(),
+                             {QString(), QString::fromLatin1(grup), QString::fromLatin1(mid), {}},
+                             QDate(1990, 1, 1), QDate(2099, 12, 31));
+    }
+};
+
+TEST_P(CariRaporTesti, MizanKartBasinaParaBirimiBakiyeleri) {
+    kart("003", "Dolar Müşterisi");
+    kart("004", "Silinen Kart", 120, "01", 1);
+    kart("005", "Sıfır Bakiye");
+    kart("006", "Sadece İrsaliye");
+    kart("007", "Silinen Fatura");
+    fatura("Satış Faturası", "1", "100", "001");
+    kasa("001", "40");
+    fatura("Alış Faturası", "71", "100", "002");
+    // 125 YTL at 1,25 is 100 USD: only the USD column moves.
+    fatura("Satış Faturası", "2", "125", "003", ParaUsd);
+    fatura("Satış Faturası", "3", "70", "004");
+    fatura("Satış Faturası", "4", "50", "005");
+    kasa("005", "50");
+    belge("Satış İrsaliyesi", "81", ikiKalem, ParaYtl, "006");
+    belge("Satış İrsaliyesi", "82", ikiKalem);
+    fatura("Satış Faturası", "5", "80", "007");
+    ASSERT_GT(
+        faturaSil(sirket(), QStringLiteral("5"), EvrakKodu::Satis_Faturasi, QStringLiteral("001")),
+        0);
+
+    const struct {
+        const char* mid;
+        double ytl, usd, euro;
+    } beklenen[] = {{"001", 60, 0, 0}, {"003", 0, 100, 0}, {"002", -100, 0, 0}};
+    const Mizan m = mizan();
+    EXPECT_EQ(idler(m), (QStringList{"001", "003", "002"}));
+    for (const auto& b : beklenen) {
+        const MizanSatiri* s = satir(m, b.mid);
+        ASSERT_NE(s, nullptr) << b.mid;
+        EXPECT_DOUBLE_EQ(s->bakiye[Doviz::Ytl], b.ytl) << b.mid;
+        EXPECT_DOUBLE_EQ(s->bakiye[Doviz::Usd], b.usd) << b.mid;
+        EXPECT_DOUBLE_EQ(s->bakiye[Doviz::Euro], b.euro) << b.mid;
+    }
+    EXPECT_DOUBLE_EQ(satir(m, "001")->borc[Doviz::Ytl], 100);
+    EXPECT_DOUBLE_EQ(satir(m, "001")->alacak[Doviz::Ytl], 40);
+    EXPECT_DOUBLE_EQ(m.bakiye[Doviz::Ytl], -40);
+    EXPECT_DOUBLE_EQ(m.bakiye[Doviz::Usd], 100);
+    EXPECT_DOUBLE_EQ(m.borc[Doviz::Ytl], 100);
+    EXPECT_DOUBLE_EQ(m.alacak[Doviz::Ytl], 140);
+
+    // Unhidden, the settled card shows its zeros; the card with dispatch notes alone and the
+    // card whose only invoice was deleted have nothing that counts.
+    MizanFiltresi hepsi;
+    hepsi.bakiyesizleriGizle = false;
+    EXPECT_EQ(idler(mizan(hepsi)), (QStringList{"001", "003", "005", "002"}));
+}
+
+TEST_P(CariRaporTesti, MizanSuzgecleriVeSayisalSira) {
+    kart("10", "On", 120, "02", 0, "34");
+    kart("9", "Dokuz", 120, "02", 0, "06");
+    kart("011", "Tırnaklı O'Neil", 120, "01", 0, "34");
+    calistir(sirket(), QStringLiteral("UPDATE Hesaplar SET Sehir = '34' WHERE MID1 = '001'"));
+    fatura("Satış Faturası", "1", "10", "001");
+    fatura("Satış Faturası", "2", "10", "10", ParaYtl, QDate(2024, 3, 1), "02");
+    fatura("Satış Faturası", "3", "10", "9", ParaYtl, QDate(2024, 3, 1), "02");
+    fatura("Satış Faturası", "4", "10", "011");
+    fatura("Alış Faturası", "71", "10", "002");
+
+    const struct {
+        const char* ad;
+        MizanFiltresi filtre;
+        QStringList idler;
+    } durumlar[] = {
+        {"hepsi", {}, {"001", "011", "9", "10", "002"}},
+        {"120", {120, {}, {}, true}, {"001", "011", "9", "10"}},
+        {"320", {320, {}, {}, true}, {"002"}},
+        {"grup 02", {{}, "02", {}, true}, {"9", "10"}},
+        {"şehir 34", {{}, {}, "34", true}, {"001", "011", "10"}},
+        {"120, grup 01, şehir 34", {120, "01", "34", true}, {"001", "011"}},
+        {"tırnaklı grup", {{}, "0'", {}, true}, {}},
+    };
+    for (const auto& d : durumlar) {
+        EXPECT_EQ(idler(mizan(d.filtre)), d.idler) << d.ad;
+    }
+}
+
+TEST_P(CariRaporTesti, SecimMetinleriSayiOlarakDenetlenir) {
+    const struct {
+        const char* metin;
+        std::optional<int> kod;
+        bool gecerli;
+    } durumlar[] = {
+        {"", {}, true},       {"120 - ALICILAR", 120, true}, {"320   -   SATICILAR", 320, true},
+        {"  320", 320, true}, {"12a - X", {}, false},        {"1; DROP TABLE Kayit", {}, false}};
+    for (const auto& d : durumlar) {
+        bool gecerli = false;
+        EXPECT_EQ(anaHesapSecimi(QString::fromUtf8(d.metin), &gecerli), d.kod) << d.metin;
+        EXPECT_EQ(gecerli, d.gecerli) << d.metin;
+    }
+    bool gecerli = false;
+    EXPECT_EQ(evrakTuruSecimi(QStringLiteral("1   Satış Faturası"), &gecerli), 1);
+    EXPECT_EQ(evrakTuruSecimi(QStringLiteral("12   Diğer"), &gecerli), 12);
+    EXPECT_EQ(evrakTuruSecimi(QStringLiteral("x1"), &gecerli), std::nullopt);
+    EXPECT_FALSE(gecerli);
+    EXPECT_EQ(grupSecimi(QStringLiteral(" 02  Toptancılar")), "02");
+}
+
+TEST_P(CariRaporTesti, VadeliMizanIkiParaBirimliGun) {
+    kart("012", "O'Neil Ltd.");
+    const QDate gun(2024, 5, 10);
+    const HesapUclusu musteri{120, "01", "001"};
+    const HesapUclusu oneil{120, "01", "012"};
+    const HesapUclusu satis{600, "01", "001"};
+    // Made in YTL: 1000 YTL with its 400 USD beside; made in USD: 500 USD with 1250 YTL.
+    kayit(musteri, satis, 1, ParaYtl, 1000, 400, 0, QDate(2024, 3, 1), gun, "V1");
+    kayit(musteri, satis, 1, ParaUsd, 1250, 500, 0, QDate(2024, 3, 2), gun, "V2");
+    // A collection due the same day, a dispatch note due that day and one before the start.
+    kayit({100, "01", "001"}, musteri, 9, ParaYtl, 300, 0, 0, QDate(2024, 3, 3), gun, "V3");
+    kayit(musteri, satis, 5, ParaYtl, 999, 0, 0, QDate(2024, 3, 3), gun, "V4");
+    kayit(musteri, satis, 1, ParaYtl, 77, 0, 0, QDate(2024, 3, 3), QDate(2024, 4, 30), "V5");
+    kayit(oneil, satis, 1, ParaYtl, 10, 0, 0, QDate(2024, 3, 3), gun, "V6");
+
+    VadeFiltresi f;
+    f.bas = QDate(2024, 5, 1);
+    const std::vector<VadeSatiri> s = vadeliMizan(sirket(), f);
+    ASSERT_EQ(s.size(), 3u);
+    const struct {
+        const char* unvan;
+        const char* doviz;
+        double borc, alacak, bakiye;
+    } beklenen[] = {{"Çağrı Ltd.", "USD", 900, 0, 900},
+                    {"Çağrı Ltd.", "YTL", 2250, 300, 1950},
+                    {"O'Neil Ltd.", "YTL", 10, 0, 10}};
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(s[i].vade, gun);
+        EXPECT_EQ(s[i].unvan, beklenen[i].unvan);
+        EXPECT_EQ(s[i].doviz, beklenen[i].doviz);
+        EXPECT_DOUBLE_EQ(s[i].borc, beklenen[i].borc);
+        EXPECT_DOUBLE_EQ(s[i].alacak, beklenen[i].alacak);
+        EXPECT_EQ(s[i].bakiye, beklenen[i].bakiye);
+    }
+
+    // A title with an apostrophe is a title like any other; the chosen card wins over it.
+    f.unvan = QStringLiteral("O'Neil Ltd.");
+    ASSERT_EQ(vadeliMizan(sirket(), f).size(), 1u);
+    f.hesap = HesapAnahtari{120, "01", "001"};
+    EXPECT_EQ(vadeliMizan(sirket(), f).size(), 2u);
+    f.hesap.reset();
+    f.unvan.clear();
+    f.anaHesap = 320;
+    EXPECT_TRUE(vadeliMizan(sirket(), f).empty());
+    f.anaHesap.reset();
+    f.bas = QDate(2024, 6, 1);
+    EXPECT_TRUE(vadeliMizan(sirket(), f).empty());
+
+    const Hucreler h = vadeHucreleri(QDate(2024, 5, 1), s);
+    EXPECT_EQ(h.first(), (std::pair<QString, QVariant>{"E2", QDate(2024, 5, 1)}));
+    EXPECT_EQ(h[1], (std::pair<QString, QVariant>{"A5", gun}));
+    EXPECT_EQ(h[3], (std::pair<QString, QVariant>{"C5", 900.0}));
+}
+
+TEST_P(CariRaporTesti, DetayliEkstreStokVeKdvSatirlari) {
+    // 2 x 50 and 1 x 20 with 18 % VAT: 141,60 YTL.
+    belge("Satış Faturası", "1", ikiKalem, ParaYtl, "001", QDate(2024, 3, 1));
+    kasa("001", "41,6", QDate(2024, 3, 10));
+    // The day before the period counts only in the carried-in balance.
+    fatura("Satış Faturası", "9", "30", "001", ParaYtl, QDate(2024, 2, 29));
+    // A dispatch note of the period counts in no balance and is not listed.
+    belge("Satış İrsaliyesi", "81", ikiKalem, ParaYtl, "001", QDate(2024, 3, 2));
+
+    DetayliFiltre f;
+    f.hesap = {QString(), "01", "001", {}};
+    f.bas = QDate(2024, 3, 1);
+    f.bit = QDate(2024, 3, 31);
+    const DetayliEkstre e = detayliEkstre(sirket(), f);
+    QStringList satirlar;
+    for (const DetayliSatir& s : e.satirlar) {
+        satirlar << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                        .arg(s.evrakTuru, s.stokKodu, s.stokAdi,
+                             s.miktar ? QString::number(*s.miktar) : QStringLiteral("-"),
+                             s.isaret(), QString::number(s.ytl.value_or(-1)), s.dvz);
+    }
+    EXPECT_EQ(
+        satirlar,
+        (QStringList{"Satış Faturası A1 Lamba -2 + 100 YTL", "Satış Faturası S2 Montaj -1 + 20 YTL",
+                     "Satış Faturası - KDV - + 21.6 YTL", "Tahsilat Makbuzu   - - 41.6 YTL"}));
+    EXPECT_DOUBLE_EQ(e.devir[Doviz::Ytl], 30);
+    EXPECT_DOUBLE_EQ(e.donem[Doviz::Ytl], 100);
+    EXPECT_DOUBLE_EQ(e.genel[Doviz::Ytl], 130);
+    EXPECT_DOUBLE_EQ(e.genel[Doviz::Ytl], ekstre("001").bakiye.genel[Doviz::Ytl]);
+
+    // A type limits the rows and the period; the carried-in balance keeps every type.
+    f.evrakKodu = EvrakKodu::Tahsilat_Makbuzu;
+    const DetayliEkstre t = detayliEkstre(sirket(), f);
+    ASSERT_EQ(t.satirlar.size(), 1u);
+    EXPECT_DOUBLE_EQ(t.donem[Doviz::Ytl], -41.6);
+    EXPECT_DOUBLE_EQ(t.devir[Doviz::Ytl], 30);
+    EXPECT_DOUBLE_EQ(t.genel[Doviz::Ytl], -11.6);
+
+    const Hucreler h = detayliHucreler(QStringLiteral("Çağrı Ltd. Şti."), f, t);
+    const QMap<QString, QVariant> m = hucreHaritasi(h);
+    EXPECT_EQ(m.value("B2").toString(), "Çağrı Ltd. Şti.");
+    EXPECT_EQ(m.value("A8").toDate(), QDate(2024, 3, 10));
+    EXPECT_EQ(m.value("I8").toString(), "-");
+    EXPECT_DOUBLE_EQ(m.value("J8").toDouble(), 41.6);
+    EXPECT_DOUBLE_EQ(m.value("J3").toDouble(), 30);
+    EXPECT_DOUBLE_EQ(m.value("J5").toDouble(), -11.6);
+    EXPECT_EQ(m.value("G4").toString(), "DÖNEM BAKİYE     :");
+}
+
+TEST_P(CariRaporTesti, EsitKayitlarIkisiDeListelenir) {
+    for (int i = 0; i < 2; ++i) {
+        kayit({120, "01", "001"}, {600, "01", "001"}, 1, ParaYtl, 25, 0, 0, QDate(2024, 3, 1), {},
+              "E1");
+    }
+    DetayliFiltre f{{QString(), "01", "001", {}}, QDate(2024, 1, 1), QDate(2024, 12, 31), {}};
+    const DetayliEkstre e = detayliEkstre(sirket(), f);
+    EXPECT_EQ(e.satirlar.size(), 2u);
+    EXPECT_DOUBLE_EQ(e.genel[Doviz::Ytl], 50);
+    EXPECT_DOUBLE_EQ(satir(mizan(), "001")->bakiye[Doviz::Ytl], 50);
+}
+
+TEST_P(CariRaporTesti, EkstreCiktisiYuruyenBakiyeVeSutunSilme) {
+    Ekstre e;
+    e.bakiye.devir[Doviz::Ytl] = 10;
+    e.bakiye.devir[Doviz::Usd] = 5;
+    const auto satir = [](qlonglong no, int gun, bool borc, const char* dvz, double ytl,
+                          double usd) {
+        EkstreSatiri s;
+        s.kayitNo = no;
+        s.tarih = QDate(2024, 3, gun);
+        s.evrakNo = QStringLiteral("E%1").arg(no);
+        s.borc = borc;
+        s.dvz = QString::fromLatin1(dvz);
+        s.ytl = ytl;
+        s.usd = usd;
+        return s;
+    };
+    // Shown newest first, as the statement window opens; the sheet runs oldest first.
+    e.satirlar = {satir(3, 5, false, "YTL", 4, 0), satir(2, 2, true, "USD", 30, 20),
+                  satir(1, 2, true, "YTL", 100, 0)};
+    e.bakiye.genel[Doviz::Ytl] = 106;
+    e.bakiye.genel[Doviz::Usd] = 25;
+    const EkstreCiktisi c = ekstreCiktisi({"Çağrı", QDate(2024, 3, 1), QDate(2024, 3, 31)}, e, {});
+    const QMap<QString, QVariant> m = hucreHaritasi(c.hucreler);
+    const struct {
+        const char* hucre;
+        double deger;
+    } bakiyeler[] = {{"K8", 10},  {"L8", 5},    {"K9", 110}, {"L9", 5},    {"K10", 110},
+                     {"L10", 25}, {"K11", 106}, {"L11", 25}, {"K14", 106}, {"L14", 25}};
+    for (const auto& b : bakiyeler) {
+        EXPECT_DOUBLE_EQ(m.value(b.hucre).toDouble(), b.deger) << b.hucre;
+    }
+    EXPECT_EQ(m.value("B9").toString(), "E1");
+    EXPECT_EQ(m.value("B11").toString(), "E3");
+    EXPECT_EQ(m.value("N13").toString().size(), 157);
+    EXPECT_FALSE(m.contains("K12"));
+
+    const struct {
+        EkstreCiktiSecenekleri secenek;
+        QStringList silinen;
+    } durumlar[] = {
+        {{}, {"G1", "G1", "J1", "J1"}},
+        {{true, true, true, true, true, false}, {}},
+        {{false, false, false, false, false, false}, {"G1", "G1", "I1", "I1", "I1"}},
+        {{false, true, true, true, true, false}, {"G1"}},
+        {{true, false, false, true, false, false}, {"H1", "J1", "K1"}},
+    };
+    for (const auto& d : durumlar) {
+        EXPECT_EQ(ekstreCiktisi({}, e, d.secenek).silinecekSutunlar, d.silinen);
+    }
+
+    // An empty statement keeps one row; the other accounts' statement repeats its balances.
+    Ekstre bos;
+    bos.bakiye.devir[Doviz::Ytl] = 7;
+    bos.bakiye.genel[Doviz::Ytl] = 7;
+    EkstreCiktiSecenekleri diger;
+    diger.digerHesap = true;
+    const EkstreCiktisi d = ekstreCiktisi({}, bos, diger);
+    const QMap<QString, QVariant> dm = hucreHaritasi(d.hucreler);
+    EXPECT_DOUBLE_EQ(dm.value("K9").toDouble(), 7);
+    EXPECT_DOUBLE_EQ(dm.value("K11").toDouble(), 7);
+    EXPECT_EQ(dm.value("K13").toString(), QString(29, QLatin1Char('=')));
+    EXPECT_DOUBLE_EQ(dm.value("K14").toDouble(), 7);
+}
+
+// Random documents saved and deleted: every card's trial balance row is its statement's
+// general balance, and the totals are the statements' summed sides.
+TEST_P(CariRaporTesti, MizanEkstrelerleTutarli) {
+    kart("003", "Üçüncü");
+    kart("004", "Dördüncü", 320);
+    QRandomGenerator r(40);
+    const char* kartlar[] = {"001", "002", "003", "004"};
+    const QString paralar[] = {ParaYtl, ParaUsd, ParaEuro};
+    QStringList faturalar;
+    for (int i = 0; i < 24; ++i) {
+        const char* mid = kartlar[r.bounded(4)];
+        const bool alis = QLatin1String(mid) == "002" || QLatin1String(mid) == "004";
+        const QByteArray no = QByteArray::number(200 + i);
+        const QByteArray tutar = QByteArray::number(10 + r.bounded(90)) + ",5";
+        const QDate gun = QDate(2024, 1, 1).addDays(r.bounded(300));
+        switch (r.bounded(4)) {
+            case 0:
+                kasa(mid, tutar.constData(), gun, alis ? 320 : 120);
+                break;
+            case 1:
+                belge(alis ? "Alış İrsaliyesi" : "Satış İrsaliyesi", no.constData(), ikiKalem,
+                      ParaYtl, mid, gun);
+                break;
+            default:
+                fatura(alis ? "Alış Faturası" : "Satış Faturası", no.constData(), tutar.constData(),
+                       mid, paralar[r.bounded(3)], gun);
+                faturalar << QString::fromLatin1(no) + (alis ? "A" : "S");
+        }
+    }
+    for (int i = 0; i < faturalar.size(); i += 3) {
+        const QString no = faturalar[i].chopped(1);
+        faturaSil(sirket(), no,
+                  faturalar[i].endsWith('A') ? EvrakKodu::Alis_Faturasi : EvrakKodu::Satis_Faturasi,
+                  QStringLiteral("001"));
+    }
+
+    MizanFiltresi hepsi;
+    hepsi.bakiyesizleriGizle = false;
+    const Mizan m = mizan(hepsi);
+    UcTutar borc;
+    UcTutar alacak;
+    for (const char* mid : kartlar) {
+        SCOPED_TRACE(mid);
+        const Ekstre e = ekstre(mid);
+        const MizanSatiri* s = satir(m, mid);
+        DetayliFiltre f{{QString(), "01", QString::fromLatin1(mid), {}},
+                        QDate(1990, 1, 1),
+                        QDate(2099, 12, 31),
+                        {}};
+        const DetayliEkstre d = detayliEkstre(sirket(), f);
+        for (Doviz dv : {Doviz::Ytl, Doviz::Usd, Doviz::Euro}) {
+            const double mizanBakiyesi = s != nullptr ? s->bakiye[dv] : 0.0;
+            EXPECT_DOUBLE_EQ(mizanBakiyesi, e.bakiye.genel[dv]);
+            EXPECT_DOUBLE_EQ(d.genel[dv], e.bakiye.genel[dv]);
+        }
+        for (const EkstreSatiri& es : e.satirlar) {
+            if (const auto dv = dovizOku(es.dvz); dv && es.kendiTutari()) {
+                (es.borc ? borc : alacak).ekle(*dv, *es.kendiTutari());
+            }
+        }
+    }
+    for (Doviz dv : {Doviz::Ytl, Doviz::Usd, Doviz::Euro}) {
+        EXPECT_DOUBLE_EQ(m.borc[dv], borc[dv]);
+        EXPECT_DOUBLE_EQ(m.alacak[dv], alacak[dv]);
+    }
+    // Every posting runs between a card and a cash, sales, purchase or VAT account here; moving
+    // one card's invoice onto another card's side keeps the two sides equal.
+    const HesapUclusu a{120, "01", "001"};
+    const HesapUclusu b{320, "01", "002"};
+    kayit(a, b, 1, ParaYtl, 12.5, 0, 0, QDate(2024, 6, 1), {}, "V1");
+    const Mizan sonra = mizan(hepsi);
+    EXPECT_DOUBLE_EQ(sonra.borc[Doviz::Ytl] - m.borc[Doviz::Ytl], 12.5);
+    EXPECT_DOUBLE_EQ(sonra.alacak[Doviz::Ytl] - m.alacak[Doviz::Ytl], 12.5);
+    EXPECT_DOUBLE_EQ(sonra.bakiye[Doviz::Ytl], m.bakiye[Doviz::Ytl]);
+}
+
+ONM_MOTORLAR(CariRaporTesti);
+
+}  // namespace
+}  // namespace onm::test
