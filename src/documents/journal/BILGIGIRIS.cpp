@@ -110,7 +110,7 @@ void BILGIGIRIS::denetimleriKur() {
         CmbDnm->addItem(QStringLiteral("%1  -  %2").arg(ay, 2, 10, QLatin1Char('0')).arg(ad));
     }
     BtnAra = dugme(Frames1, "BtnAra", QStringLiteral("Ara"), 4080, 1680, 495, 375);
-    Son20 = denetim<QRadioButton>(Frames1, "Son20", 240, 2160, 2000, 255);
+    Son20 = denetim<QRadioButton>(Frames1, "Son20", 240, 2160, 1900, 255);
     Son20->setText(QStringLiteral("Son 20 Kayıt"));
     Son20->setChecked(true);
     OpAll = denetim<QRadioButton>(Frames1, "OpAll", 2160, 2160, 2000, 255);

@@ -73,15 +73,20 @@ void HIZLISATIS::denetimleriKur() {
     }
     OpTkst->setText(QStringLiteral("Taksitli Sat."));
     OpLot->setText(QStringLiteral("Lot Kullan"));
+    // The counter's boxes share one row left of the price display.
+    const float boy = twipOku(OpKdv, Kenar::Yukseklik);
+    twipYerlestir(OpKdv, 5780, 1560, 1300, boy);
+    twipYerlestir(OpTkst, 7140, 1560, 1400, boy);
+    twipYerlestir(OpLot, 8600, 1560, 1300, boy);
 
     QWidget* f = Frames1;
     etiket(f, "Hsp.Barkodu", 240, 1160);
     TxtHspBrkd = denetim<QLineEdit>(f, "TxtHspBrkd", 1440, 1160, 1800, 315);
-    OpPsn = isaret(f, "OpPsn", "Peşin Satış", 240, 1560, 1400);
-    OpKK = isaret(f, "OpKK", "K.Krt.Öd.", 1700, 1560, 1300);
-    OpKdvVar = isaret(f, "OpKdvVar", "Diğ.Satışlar", 3100, 1560, 1500);
-    OpBrcd = isaret(f, "OpBrcd", "Hızlı Barkod", 4700, 1560, 1500);
-    TxtSonFyt = denetim<QLineEdit>(f, "TxtSonFyt", 9600, 1060, 3700, 760);
+    OpPsn = isaret(f, "OpPsn", "Peşin Satış", 240, 1560, 1300);
+    OpKK = isaret(f, "OpKK", "K.Krt.Öd.", 1600, 1560, 1200);
+    OpKdvVar = isaret(f, "OpKdvVar", "Diğ.Satışlar", 2860, 1560, 1400);
+    OpBrcd = isaret(f, "OpBrcd", "Hızlı Barkod", 4320, 1560, 1400);
+    TxtSonFyt = denetim<QLineEdit>(f, "TxtSonFyt", 10000, 1060, 3300, 760);
     TxtSonFyt->setReadOnly(true);
     TxtSonFyt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont yazi = TxtSonFyt->font();

@@ -40,8 +40,9 @@ QLineEdit* toplamKutusu(QWidget* ust, const char* ad, float sol, float tepe) {
     return k;
 }
 
-QLabel* adliEtiket(QWidget* ust, const char* ad, const QString& metin, float sol, float tepe) {
-    QLabel* l = etiket(ust, metin, sol, tepe, 1400);
+QLabel* adliEtiket(QWidget* ust, const char* ad, const QString& metin, float sol, float tepe,
+                   float en = 1400) {
+    QLabel* l = etiket(ust, metin, sol, tepe, en);
     l->setObjectName(QString::fromLatin1(ad));
     return l;
 }
@@ -68,8 +69,9 @@ STOKHAREKETEKSTRESI::STOKHAREKETEKSTRESI() : RaporFormu(pencereTanimi()) {
     LblGir = adliEtiket(Frames1, "LblGir", QStringLiteral("GİREN"), 6600, 6700);
     LblCik = adliEtiket(Frames1, "LblCik", QStringLiteral("ÇIKAN"), 8040, 6700);
     LblMvct = adliEtiket(Frames1, "LblMvct", QStringLiteral("BAKİYE"), 9480, 6700);
-    LblMik = adliEtiket(Frames1, "LblMik", QStringLiteral("MİKTAR"), 5600, 6970);
-    LblTtr = adliEtiket(Frames1, "LblTtr", QStringLiteral("TUTAR"), 5600, 7370);
+    // The row captions stop where the boxes begin.
+    LblMik = adliEtiket(Frames1, "LblMik", QStringLiteral("MİKTAR"), 5600, 6970, 950);
+    LblTtr = adliEtiket(Frames1, "LblTtr", QStringLiteral("TUTAR"), 5600, 7370, 950);
     TxtGir = toplamKutusu(Frames1, "TxtGir", 6600, 6950);
     TxtCik = toplamKutusu(Frames1, "TxtCik", 8040, 6950);
     TxtMvct = toplamKutusu(Frames1, "TxtMvct", 9480, 6950);
