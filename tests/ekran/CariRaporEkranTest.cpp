@@ -26,10 +26,6 @@ namespace {
 
 class CariRaporEkrani : public test::EkranTesti {
   protected:
-    static void tikla(QWidget* w) {
-        QTest::mouseClick(w, Qt::LeftButton);
-        isle();
-    }
     template <typename T>
     T* raporlardanAc(const char* dugme, const char* ad) {
         tikla(qobject_cast<RAPORLAR*>(pencereYukle("RAPORLAR"))->dugmeler.value(dugme));

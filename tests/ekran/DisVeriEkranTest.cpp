@@ -30,19 +30,6 @@ class DisVeriEkrani : public test::EkranTesti {
         }
         test::EkranTesti::TearDown();
     }
-    template <typename T>
-    T* bekle(const char* ad) {
-        T* p = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return (p = qobject_cast<T*>(acikPencere(QString::fromLatin1(ad)))) != nullptr; },
-            5000))
-            << ad;
-        return p;
-    }
-    static void tikla(QWidget* w) {
-        QTest::mouseClick(w, Qt::LeftButton);
-        isle();
-    }
     void turSec(DISVERIAL* w, const QString& tur) {
         w->CmbHsp->setFocus(Qt::MouseFocusReason);
         isle();

@@ -23,15 +23,6 @@ namespace {
 
 class GunlukEkrani : public test::EkranTesti {
   protected:
-    template <typename T>
-    T* bekle(const char* ad) {
-        T* p = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return (p = qobject_cast<T*>(acikPencere(QString::fromLatin1(ad)))) != nullptr; },
-            5000))
-            << ad;
-        return p;
-    }
     void ustDugme(const char* ad) {
         QTest::mouseClick(ana->UstFrame->findChild<StyleButon*>(QString::fromLatin1(ad)),
                           Qt::LeftButton);

@@ -40,10 +40,6 @@ class HizliSatisEkrani : public test::EkranTesti {
     QStringList sorular;
     std::function<bool(const QString&)> eskiSoru_;
 
-    static void tikla(QWidget* w) {
-        QTest::mouseClick(w, Qt::LeftButton);
-        isle();
-    }
     static void okut(QLineEdit* kutu, const QString& kod) {
         kutu->setFocus(Qt::OtherFocusReason);
         isle();

@@ -29,19 +29,6 @@ namespace {
 
 class StokRaporEkrani : public test::EkranTesti {
   protected:
-    template <typename T>
-    T* bekle(const char* ad) {
-        T* p = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return (p = qobject_cast<T*>(acikPencere(QString::fromLatin1(ad)))) != nullptr; },
-            5000))
-            << ad;
-        return p;
-    }
-    static void tikla(QWidget* w) {
-        QTest::mouseClick(w, Qt::LeftButton);
-        isle();
-    }
     void rapor(const char* dugme) {
         tikla(qobject_cast<RAPORLAR*>(pencereYukle("RAPORLAR"))->dugmeler.value(dugme));
     }

@@ -32,10 +32,6 @@ namespace {
 
 class TanitimEkrani : public test::EkranTesti {
   protected:
-    static void tikla(QWidget* w) {
-        QTest::mouseClick(w, Qt::LeftButton);
-        isle();
-    }
     static void yaz(QWidget* w, const QString& metin) {
         w->setFocus(Qt::OtherFocusReason);
         QWidget* hedef = w;
