@@ -115,7 +115,13 @@ QString EvrakPenceresi::yuklenecekNo() const {
 
 FaturaYuklemeIstegi EvrakPenceresi::yuklemeIstegi(const QString& no, bool komisyonla) const {
     const auto kurlar = evrakKancalari().kurlar();
-    return {no, model().maskeler, kurlar.first, kurlar.second, komisyonla};
+    return {no, model().maskeler, kurlar.first, kurlar.second, komisyonla, kilitliTur_};
+}
+
+void EvrakPenceresi::turuKilitle(const QString& tur) {
+    Cmbİslm->setEditText(tur);
+    Cmbİslm->setEnabled(false);
+    kilitliTur_ = tur;
 }
 
 void EvrakPenceresi::yukleneniGoster(YuklenenFatura& f, const QString& no, bool taksitiAl) {
@@ -138,6 +144,7 @@ void EvrakPenceresi::yukleneniGoster(YuklenenFatura& f, const QString& no, bool 
     model().kalemleriYukle(std::move(f.kalemler));
     modeliGoster();
     kayitliTur_ = b.tur;
+    kilitliTur_.clear();
     FtrNo->setText(no);
     KydYzdr->clear();
     CmbHspAd->lineEdit()->setCursorPosition(qMin(1, CmbHspAd->currentText().size()));

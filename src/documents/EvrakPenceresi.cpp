@@ -201,6 +201,7 @@ void EvrakPenceresi::kaydedilmedi() {
 
 void EvrakPenceresi::YENI_Click() {
     model_.yeni();
+    kilitliTur_.clear();
     Cmbİslm->setEnabled(true);
     Cmbİslm->setEditText(QString());
     for (QLineEdit* k : {TxtFtr, TxtFtrNo, TxtAck, TxtRow, TxtStkKd, TxtSid, TxtLot, TxtKdvKyt,

@@ -99,6 +99,9 @@ class EvrakPenceresi : public QWidget {
     // The type of the document on screen as it is stored (saved or loaded); empty for a new one.
     // A delete goes by it, never by the type box.
     const QString& kayitliTur() const { return kayitliTur_; }
+    // A list opening its row: the type box shows the row's type, locked, and the next load by
+    // number reads only a document of that type (one number may name several).
+    void turuKilitle(const QString& tur);
 
     // Header.
     Frames* Frames1 = nullptr;
@@ -326,6 +329,7 @@ class EvrakPenceresi : public QWidget {
     QString anahtarUnvani_;
     QString uygulananAnahtar_;
     QString kayitliTur_;
+    QString kilitliTur_;  // the type a list handed over, until the document is loaded
     // The title box's list was used (opened and clicked, or the arrow keys) just now.
     bool listedenSecim_ = false;
 };

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "documents/ListeOrtami.h"
+#include "documents/invoice/FaturaYukleme.h"
 
 namespace onm::test {
 namespace {
@@ -112,6 +113,50 @@ TEST_P(BelgeListeleriTest, SharedNumberKeepsEachDocumentApart) {
     const auto kalemler = liste(F::Irsaliye);
     EXPECT_EQ(sutun(F::Irsaliye, kalemler, KS::EvrakTuru),
               (QStringList{"Alış İrsaliyesi", "Alış İrsaliyesi"}));
+}
+
+// One number on a sales invoice, a purchase invoice and a dispatch note: a load that names the
+// type (a list opening its row) reads that document; without a type the invoice loader keeps
+// taking the type of the number's first line.
+TEST_P(BelgeListeleriTest, LoadByNumberAndTypeReadsThatDocument) {
+    belge("Satış Faturası", "600", ikiKalem);
+    belge("Alış Faturası", "601", ucKalem, ParaYtl, "002");
+    belge("Alış İrsaliyesi", "602", ikiKalem, ParaYtl, "002");
+    calistir(sirket(), QStringLiteral("UPDATE Kayit SET Evrak_No = '600' WHERE Evrak_No IN "
+                                      "('601', '602')"));
+    struct Durum {
+        bool irsaliye;
+        const char* istenen;
+        const char* tur;  // nullptr: nothing loads
+        const char* unvan;
+        const char* ilkMiktar;
+    };
+    const Durum durumlar[] = {
+        {false, "", "Satış Faturası", "Çağrı Ltd.", "2"},
+        {false, "Satış Faturası", "Satış Faturası", "Çağrı Ltd.", "2"},
+        {false, "Alış Faturası", "Alış Faturası", "Işık Ticaret", "3"},
+        {false, "Satış İade Faturası", nullptr, "", ""},
+        {false, "Alış İrsaliyesi", nullptr, "", ""},
+        {true, "", "Alış İrsaliyesi", "Işık Ticaret", "2"},
+        {true, "Alış İrsaliyesi", "Alış İrsaliyesi", "Işık Ticaret", "2"},
+        {true, "Satış İrsaliyesi", nullptr, "", ""},
+        {true, "Alış Faturası", nullptr, "", ""},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(std::string(d.irsaliye ? "irsaliye " : "fatura ") + d.istenen);
+        FaturaYuklemeIstegi istek{QStringLiteral("600"), Maskeler{}};
+        istek.tur = QString::fromUtf8(d.istenen);
+        const auto y = d.irsaliye ? irsaliyeYukle(sirket(), istek) : faturaYukle(sirket(), istek);
+        if (d.tur == nullptr) {
+            EXPECT_FALSE(y.has_value());
+            continue;
+        }
+        ASSERT_TRUE(y.has_value());
+        EXPECT_EQ(y->baslik.tur, QString::fromUtf8(d.tur));
+        EXPECT_EQ(y->baslik.unvan, QString::fromUtf8(d.unvan));
+        ASSERT_EQ(y->kalemler.size(), 2u);
+        EXPECT_EQ(y->kalemler[0].miktar.duzMetin(), QString::fromUtf8(d.ilkMiktar));
+    }
 }
 
 // A deleted account's invoices leave the list and its totals; a deleted invoice too.

@@ -248,6 +248,41 @@ TEST_P(ListePenceresiTest, InvoiceListSearchesTotalsAndOpensRows) {
     EXPECT_EQ(acikPencere(QStringLiteral("FATURA")), nullptr);
 }
 
+// A sales and a purchase invoice under one number: the purchase invoice's row opens the purchase
+// invoice, though the number's first lines are the sales invoice's; the other row, in the window
+// still open, its sales invoice.
+TEST_P(ListePenceresiTest, SharedNumberOpensTheRowsOwnInvoice) {
+    belge("Satış Faturası", "700", ikiKalem);
+    belge("Alış Faturası", "701", ucKalem, ParaYtl, "002");
+    calistir(sirket(), QStringLiteral("UPDATE Kayit SET Evrak_No = '700' WHERE Evrak_No = '701'"));
+    auto* w = listeAc<FATURALIST>("FATURALIST");
+    ASSERT_NE(w, nullptr);
+    tikla(w->BtnAra);
+    const QStringList turler = sutunu(w, FS::EvrakTuru);
+    ASSERT_EQ(sutunu(w, FS::EvrakNo), (QStringList{"700", "700"}));
+    const int alis = static_cast<int>(turler.indexOf(QStringLiteral("Alış Faturası")));
+    ASSERT_GE(alis, 0);
+    ciftTikla(w->GRID1, alis, FS::EvrakNo);
+    auto* f = qobject_cast<FATURA*>(acikPencere(QStringLiteral("FATURA")));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->TxtFtrNo->text(), "700");
+    EXPECT_EQ(f->Cmbİslm->currentText(), "Alış Faturası");
+    EXPECT_FALSE(f->Cmbİslm->isEnabled());
+    EXPECT_EQ(f->CmbHspAd->currentText(), "Işık Ticaret");
+    EXPECT_EQ(f->kayitliTur(), "Alış Faturası");
+    ASSERT_EQ(f->model().kalemSayisi(), 2);
+    EXPECT_EQ(f->model().kalem(0).miktar.duzMetin(), "3");
+
+    ciftTikla(w->GRID1, 1 - alis, FS::EvrakNo);
+    f = qobject_cast<FATURA*>(acikPencere(QStringLiteral("FATURA")));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Cmbİslm->currentText(), "Satış Faturası");
+    EXPECT_EQ(f->CmbHspAd->currentText(), "Çağrı Ltd.");
+    EXPECT_EQ(f->kayitliTur(), "Satış Faturası");
+    ASSERT_EQ(f->model().kalemSayisi(), 2);
+    EXPECT_EQ(f->model().kalem(0).miktar.duzMetin(), "2");
+}
+
 // The invoice list's export: the search's dates, one sheet row per row from row 7 with dates as
 // dates and amounts as numbers; an empty list writes the dates only.
 TEST_P(ListePenceresiTest, InvoiceListExportsWhatItShows) {

@@ -362,9 +362,20 @@ std::optional<YuklenenFatura> faturaYukle(const QSqlDatabase& db,
 }
 
 std::optional<YuklenenFatura> evrakYukle(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek,
-                                         std::span<const YuklemeTuru> kurallar,
+                                         std::span<const YuklemeTuru> tumKurallar,
                                          const KayitTablolari& tablolar) {
-    // The document types of the family: whole numbers of a fixed table, never input.
+    // The family's types, or only the one asked for.
+    std::vector<YuklemeTuru> secilen;
+    for (const YuklemeTuru& k : tumKurallar) {
+        if (istek.tur.isEmpty() || *k.tur == istek.tur) {
+            secilen.push_back(k);
+        }
+    }
+    if (secilen.empty()) {
+        return std::nullopt;
+    }
+    const std::span<const YuklemeTuru> kurallar(secilen);
+    // The document types: whole numbers of a fixed table, never input.
     QStringList turler;
     for (const YuklemeTuru& k : kurallar) {
         turler << QString::number(k.evrakKodu);

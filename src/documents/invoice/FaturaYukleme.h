@@ -30,13 +30,16 @@ struct FaturaYuklemeIstegi {
     QString euroKuru;
     // With the commission posting (the loading by Enter; the conversion's opening leaves it).
     bool komisyonla = true;
+    // Only the document of this type (its caption) when the number alone may name several, as
+    // when a list opens its row; empty: the type of the number's first line.
+    QString tur;
 };
 
 // The live invoice of that number (sales, purchase or either return), lines in the order they
-// were saved; the type and the account come from its first line and only the lines of that
-// document type are read. Nothing when no invoice has the number. A line whose cost posting is
-// gone or an account that no live card holds is a data error (VeriHatasi): such a document is
-// not loaded at all. Reads only; the options row is the caller's (FTRKONT).
+// were saved; the type (unless the request names one) and the account come from its first line
+// and only the lines of that document type are read. Nothing when no invoice has the number. A line
+// whose cost posting is gone or an account that no live card holds is a data error (VeriHatasi):
+// such a document is not loaded at all. Reads only; the options row is the caller's (FTRKONT).
 std::optional<YuklenenFatura> faturaYukle(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek);
 
 // How a document family reads its type back: the type text for a line posting kind (or another

@@ -19,6 +19,7 @@
 #include "core/HataRaporu.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "documents/EvrakPenceresi.h"
 #include "documents/lists/ListeModeli.h"
 #include "instalments/TaksitBaski.h"
 #include "platform/db/Baglanti.h"
@@ -315,9 +316,8 @@ void BelgeListesi::satiriAc(int satir) {
     // The document's own type goes along with its number, and stays as it is.
     const int turSutunu =
         tanim_.tur == BelgeListesiTuru::Fatura ? FaturaSutunu::EvrakTuru : SatirSutunu::EvrakTuru;
-    denetimMetniYaz(w, "Cmbİslm", r.degerler.value(turSutunu).toString());
-    if (auto* tur = w->findChild<QWidget*>(QStringLiteral("Cmbİslm"))) {
-        tur->setEnabled(false);
+    if (auto* evrak = qobject_cast<EvrakPenceresi*>(w)) {
+        evrak->turuKilitle(r.degerler.value(turSutunu).toString());
     }
     denetimMetniYaz(w, "TxtFtr", no);
     denetimMetniYaz(w, "TxtFtrNo", no);
