@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
@@ -48,3 +49,5 @@ struct PlasiyerAdi {
 QList<PlasiyerAdi> plasiyerler(const QSqlDatabase& db);
 
 }  // namespace onm
+
+Q_DECLARE_METATYPE(onm::PlasiyerHesabi)

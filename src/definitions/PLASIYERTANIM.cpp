@@ -15,8 +15,6 @@
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
 
-Q_DECLARE_METATYPE(onm::PlasiyerHesabi)
-
 namespace onm {
 namespace {
 

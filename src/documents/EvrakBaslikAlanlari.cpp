@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <utility>
 
 #include "core/Bildirim.h"
@@ -252,11 +253,49 @@ void EvrakPenceresi::plasiyerleriDoldur() {
     }
     try {
         const QString metin = CmbPlsyr->currentText();
-        CmbPlsyr->addItems(evrakverisi::plasiyerler());
-        CmbPlsyr->setEditText(metin);
+        const std::optional<PlasiyerHesabi> hesap = secilenPlasiyer();
+        {
+            // Filling selects the first item: that is no pick of the user's.
+            const QSignalBlocker dur(CmbPlsyr);
+            for (const PlasiyerAdi& p : evrakverisi::plasiyerler()) {
+                CmbPlsyr->addItem(p.ad, QVariant::fromValue(p.hesap));
+            }
+        }
+        plasiyeriGoster(metin, hesap);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
+}
+
+void EvrakPenceresi::plasiyerSecildi(int sira) {
+    const QVariant veri = CmbPlsyr->itemData(sira);
+    plasiyerHesabi_ = !plasiyerYazildi_ && veri.canConvert<PlasiyerHesabi>()
+                          ? std::optional<PlasiyerHesabi>(veri.value<PlasiyerHesabi>())
+                          : std::nullopt;
+    plasiyerAdi_ = CmbPlsyr->itemText(sira);
+}
+
+void EvrakPenceresi::plasiyeriGoster(const QString& ad,
+                                     const std::optional<PlasiyerHesabi>& hesap) {
+    const QSignalBlocker dur(CmbPlsyr);
+    int sira = -1;
+    for (int i = 0; hesap && i < CmbPlsyr->count(); ++i) {
+        const QVariant veri = CmbPlsyr->itemData(i);
+        if (veri.canConvert<PlasiyerHesabi>() && veri.value<PlasiyerHesabi>() == *hesap) {
+            sira = i;
+            break;
+        }
+    }
+    // The arrows move on from the salesman shown.
+    CmbPlsyr->setCurrentIndex(sira);
+    CmbPlsyr->setEditText(ad);
+    plasiyerHesabi_ = hesap;
+    plasiyerAdi_ = ad;
+    plasiyerYazildi_ = false;
+}
+
+std::optional<PlasiyerHesabi> EvrakPenceresi::secilenPlasiyer() const {
+    return CmbPlsyr->currentText() == plasiyerAdi_ ? plasiyerHesabi_ : std::nullopt;
 }
 
 void EvrakPenceresi::genelOranDegisti() {

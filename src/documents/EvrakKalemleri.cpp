@@ -111,6 +111,7 @@ void EvrakPenceresi::VERIEKLE() {
         k.depo = CmbDp->currentText().trimmed().isEmpty() ? VarsayilanDepo
                                                           : CmbDp->currentText().trimmed();
         k.plasiyer = CmbPlsyr->currentText();
+        k.plasiyerHesabi = secilenPlasiyer();
 
         // The line's cost: goods leaving a lot at the lot's incoming cost, a line without lot
         // by the costing method (never one before: "no method ticked" takes first in, first

@@ -137,6 +137,7 @@ void EvrakPenceresi::yukleneniGoster(YuklenenFatura& f, const QString& no, bool 
     }
     if (!f.komisyonVar) {
         b.plasiyer = once.plasiyer;
+        b.plasiyerHesabi = once.plasiyerHesabi;
     }
     model().secenekler = f.secenekler;
     model().secenekler.taksitli = taksitiAl ? f.taksitVar : oncekiSecenekler.taksitli;

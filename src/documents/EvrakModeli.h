@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "definitions/Komisyon.h"
 #include "documents/Ondalik.h"
 
 namespace onm {
@@ -72,6 +73,8 @@ struct EvrakKalemi {
     QString kayitNo;                    // Kayit_No of the saved line posting
     QString depo;
     QString plasiyer;
+    // The salesman's key; none when the name was only typed.
+    std::optional<PlasiyerHesabi> plasiyerHesabi;
     QString maliyetKayitNo;  // Kayit_No of the saved cost posting
     QString aciklama;
 
@@ -94,6 +97,8 @@ struct EvrakBasligi {
     QString aciklama;
     QString depo = VarsayilanDepo;
     QString plasiyer;
+    // The salesman's key: two salesmen may share a name. None when the name was only typed.
+    std::optional<PlasiyerHesabi> plasiyerHesabi;
     QString kdvKayitNo;  // Kayit_No of the VAT posting; empty or "0" when none
     QString plKayitNo;   // Kayit_No of the salesman-commission posting
     QString iskKayitNo;  // Kayit_No of the general-discount posting

@@ -248,6 +248,7 @@ void EvrakPenceresi::basligiModeleYaz() {
     b.aciklama = TxtAck->text();
     b.depo = CmbDp->currentText();
     b.plasiyer = CmbPlsyr->currentText();
+    b.plasiyerHesabi = secilenPlasiyer();
     b.kdvKayitNo = TxtKdvKyt->text();
     b.plKayitNo = TxtPlKyt->text();
     b.iskKayitNo = TxtIskKyt->text();
@@ -274,7 +275,7 @@ void EvrakPenceresi::modeliGoster() {
     TxtDvz2Kur->setText(b.euroKuru.duzMetin());
     TxtAck->setText(b.aciklama);
     CmbDp->setEditText(b.depo);
-    CmbPlsyr->setEditText(b.plasiyer);
+    plasiyeriGoster(b.plasiyer, b.plasiyerHesabi);
     TxtKdvKyt->setText(b.kdvKayitNo);
     TxtPlKyt->setText(b.plKayitNo);
     TxtIskKyt->setText(b.iskKayitNo);

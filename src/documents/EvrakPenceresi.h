@@ -268,6 +268,11 @@ class EvrakPenceresi : public QWidget {
     void kurlariYenile();
     void depolariDoldur();
     void plasiyerleriDoldur();
+    // The salesman box: a pick from its list keeps the salesman's key for as long as the box
+    // shows that salesman's name; a typed name carries no key.
+    void plasiyerSecildi(int sira);
+    void plasiyeriGoster(const QString& ad, const std::optional<PlasiyerHesabi>& hesap);
+    std::optional<PlasiyerHesabi> secilenPlasiyer() const;
     void genelIskontoDegisti();
     void genelOranDegisti();
     void lotDegisti();
@@ -330,6 +335,12 @@ class EvrakPenceresi : public QWidget {
     QString uygulananAnahtar_;
     QString kayitliTur_;
     QString kilitliTur_;  // the type a list handed over, until the document is loaded
+    // The salesman last picked or loaded, and the name it was shown with.
+    std::optional<PlasiyerHesabi> plasiyerHesabi_;
+    QString plasiyerAdi_;
+    // The salesman's name was typed since the list was last used: the box then matching an item
+    // of that name on leaving is no pick (two salesmen may share it).
+    bool plasiyerYazildi_ = false;
     // The title box's list was used (opened and clicked, or the arrow keys) just now.
     bool listedenSecim_ = false;
 };

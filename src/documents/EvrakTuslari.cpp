@@ -61,6 +61,12 @@ void EvrakPenceresi::zincirleriKur() {
     barkod.sagOk = [this] { odakla(CmbDp); };
     z(CmbDp, CmbPlsyr, TxtBrcd).odak = [this] { depolariDoldur(); };
     z(CmbPlsyr, BtnStLst, CmbDp).odak = [this] { plasiyerleriDoldur(); };
+    connect(CmbPlsyr, &QComboBox::currentIndexChanged, this,
+            [this](int sira) { plasiyerSecildi(sira); });
+    connect(CmbPlsyr->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { plasiyerYazildi_ = true; });
+    CmbPlsyr->view()->installEventFilter(this);
+    CmbPlsyr->view()->viewport()->installEventFilter(this);
     Alan& kod = z(TxtStkKd, TxtMktr1, StyleButon5);
     kod.enter = [this] { STKARA(); };
     kod.birak = [this] { stokKoduBirakildi(); };
@@ -245,6 +251,10 @@ void EvrakPenceresi::odakla(QWidget* w) {
 }
 
 bool EvrakPenceresi::eventFilter(QObject* nesne, QEvent* olay) {
+    if ((nesne == CmbPlsyr->view() || nesne == CmbPlsyr->view()->viewport()) &&
+        (olay->type() == QEvent::MouseButtonRelease || olay->type() == QEvent::KeyPress)) {
+        plasiyerYazildi_ = false;
+    }
     if (nesne == CmbHspAd->view() || nesne == CmbHspAd->view()->viewport()) {
         if (olay->type() == QEvent::MouseButtonRelease ||
             (olay->type() == QEvent::KeyPress &&
@@ -303,6 +313,10 @@ bool EvrakPenceresi::tusIsle(QWidget* w, QKeyEvent* olay) {
         const int k = olay->key();
         listedenSecim_ =
             k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown;
+    }
+    if (w == CmbPlsyr && (olay->key() == Qt::Key_Up || olay->key() == Qt::Key_Down ||
+                          olay->key() == Qt::Key_PageUp || olay->key() == Qt::Key_PageDown)) {
+        plasiyerYazildi_ = false;
     }
     if (w == CmbHspAd || w == CmbStk) {
         geriTus_ = olay->key() == Qt::Key_Backspace;

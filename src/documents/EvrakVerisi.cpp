@@ -248,10 +248,8 @@ QStringList depolar() {
     return liste;
 }
 
-QStringList plasiyerler() {
-    return ilkSutun(
-        QStringLiteral("SELECT Hesap_Adi FROM Diger_Hs WHERE Ana_Hs IN (791, 792) "
-                       "ORDER BY ID"));
+QList<PlasiyerAdi> plasiyerler() {
+    return ::onm::plasiyerler(sirket());
 }
 
 QStringList dizaynlar(bool* bosVar) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "definitions/Komisyon.h"
 #include "documents/Ondalik.h"
 
 namespace onm {
@@ -73,8 +74,8 @@ MaliyetYontemi maliyetYontemi();
 
 // "Depo_Kodu    Depo_Adi" of the live ordinary depots, up to the first without a code.
 QStringList depolar();
-// Names of personnel and salesmen (791, 792).
-QStringList plasiyerler();
+// Personnel and salesmen (791, 792) with their keys, as they were made.
+QList<PlasiyerAdi> plasiyerler();
 // Print layout names; `bosVar` tells whether a layout without a name was left out.
 QStringList dizaynlar(bool* bosVar);
 bool lotKullan();

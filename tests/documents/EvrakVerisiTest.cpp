@@ -97,7 +97,9 @@ TEST_P(EvrakVerisiTest, StockOnHandLotsCostingAndLists) {
     EXPECT_EQ(depolar(), QStringList{QStringLiteral("01    Genel")});
     calistir(sirket(), QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, "
                                       "Hesap_Adi) VALUES (792, '01', '001', 'Ayşe Satıcı')"));
-    EXPECT_TRUE(plasiyerler().contains(QStringLiteral("Ayşe Satıcı")));
+    ASSERT_EQ(plasiyerler().size(), 1);
+    EXPECT_EQ(plasiyerler()[0].ad, QStringLiteral("Ayşe Satıcı"));
+    EXPECT_EQ(plasiyerler()[0].hesap, (PlasiyerHesabi{792, "01", "001"}));
     EXPECT_FALSE(lotKullan());
     lotKullanYaz(true);
     EXPECT_TRUE(lotKullan());

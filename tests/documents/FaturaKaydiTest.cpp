@@ -32,6 +32,18 @@ class FaturaKaydiTest : public KayitTesti {
                                           "Stok_Grubu, Oran, Sil) VALUES (792, '01', '001', "
                                           "'01', 2.5, 0)"));
     }
+    // A second "Ali Veli" (792/01/002) with 10 % on group 01, and "Ayşe Kaya" (792/01/003)
+    // with 5 %, beside the first.
+    void ikiAliVeli() {
+        aliVeli();
+        calistir(sirket(), QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, "
+                                          "Hesap_Adi) VALUES (792, '01', '002', 'Ali Veli')"));
+        calistir(sirket(), QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, "
+                                          "Hesap_Adi) VALUES (792, '01', '003', 'Ayşe Kaya')"));
+        calistir(sirket(), QStringLiteral("INSERT INTO Plasiyer (A_Hs, Grup_Kodu, Hesap_Kodu, "
+                                          "Stok_Grubu, Oran, Sil) VALUES (792, '01', '002', "
+                                          "'01', 10, 0), (792, '01', '003', '01', 5, 0)"));
+    }
     std::optional<QString> kaydet(EvrakModeli& m) {
         return faturaKaydet(sirket(), m, QStringLiteral("001"));
     }
@@ -374,6 +386,38 @@ TEST_P(FaturaKaydiTest, CommissionRecord) {
     EXPECT_TRUE(kayitlar(QStringLiteral("PLA180")).isEmpty());
 }
 
+// Two salesmen of one name: the key the document carries decides whose commission it is; a
+// name without a key counts only when one salesman has it, and a shared one is refused.
+TEST_P(FaturaKaydiTest, CommissionGoesToTheSalesmanOfTheKey) {
+    ikiAliVeli();
+    const struct {
+        const char* no;
+        const char* ad;
+        std::optional<PlasiyerHesabi> hesap;
+        QStringList kayit;
+        std::optional<QString> mesaj;
+    } durumlar[] = {
+        {"301", "Ali Veli", PlasiyerHesabi{792, "01", "001"}, {"55:770/01/001>792/01/001 5"}, {}},
+        {"302", "Ali Veli", PlasiyerHesabi{792, "01", "002"}, {"55:770/01/001>792/01/002 20"}, {}},
+        // The key holds even when the name shown is another one.
+        {"303", "Ayşe Kaya", PlasiyerHesabi{792, "01", "002"}, {"55:770/01/001>792/01/002 20"}, {}},
+        {"304", "Ayşe Kaya", {}, {"55:770/01/001>792/01/003 10"}, {}},
+        {"305", "Ali Veli", {}, {}, FaturaMesaji::PlasiyerBelirsiz},
+        // A key no salesman has any more earns no commission.
+        {"306", "Ali Veli", PlasiyerHesabi{792, "01", "009"}, {}, {}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.no);
+        EvrakModeli m = belgeModeli(SatisFaturasi, QString::fromUtf8(d.no),
+                                    {{"0001", "2", "Adet", "100", "200"}});
+        m.baslik.plasiyer = QString::fromUtf8(d.ad);
+        m.baslik.plasiyerHesabi = d.hesap;
+        EXPECT_EQ(kaydet(m), d.mesaj);
+        EXPECT_EQ(kayitlar(QStringLiteral("PL") + QString::fromUtf8(d.no)), d.kayit);
+        EXPECT_EQ(kayitlar(QString::fromUtf8(d.no)).isEmpty(), d.mesaj.has_value());
+    }
+}
+
 // A sale without instalments voids the instalment rows of its number; with them it keeps them.
 TEST_P(FaturaKaydiTest, InstalmentRowsOfASale) {
     const auto taksit = [&](const char* no) {
@@ -695,6 +739,72 @@ TEST_P(FaturaPenceresiKaydiTest, CommissionPanelShowsWhatWasPosted) {
     EXPECT_EQ(f->TxtPlTtr->text(), QStringLiteral("3,75"));
     ASSERT_NE(f->GRID2->item(0, 4), nullptr);
     EXPECT_EQ(f->GRID2->item(0, 4)->text(), QStringLiteral("3,75"));
+}
+
+// Two salesmen of one name, each picked from the salesman list with the arrow keys: each
+// invoice posts the commission to the salesman picked, and keeps it so when loaded again and
+// saved once more; the shared name typed by hand is refused and nothing is posted.
+TEST_P(FaturaPenceresiKaydiTest, SalesmenOfOneNameEachGetTheirOwnCommission) {
+    ikiAliVeli();
+    const auto listedenSec = [&](int sira) {
+        f->CmbPlsyr->setFocus(Qt::OtherFocusReason);
+        olaylar();
+        for (int i = 0; i <= sira; ++i) {
+            QTest::keyClick(f->CmbPlsyr, Qt::Key_Down);
+        }
+        olaylar();
+    };
+    // 3 × 50 = 150 at 2,5 % and at 10 %.
+    const struct {
+        int sira;
+        const char* kayit;
+        const char* tutar;
+    } durumlar[] = {{0, "55:770/01/001>792/01/001 3.75", "3,75"},
+                    {1, "55:770/01/001>792/01/002 15", "15,00"}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.sira);
+        ASSERT_TRUE(ac());
+        basligiYaz(SatisFaturasi);
+        const QString no = f->TxtFtr->text();
+        listedenSec(d.sira);
+        ASSERT_EQ(f->CmbPlsyr->count(), 3);
+        EXPECT_EQ(f->CmbPlsyr->currentText(), QStringLiteral("Ali Veli"));
+        b = f;
+        BelgeTesti::satirGir(QStringLiteral("A1"), QStringLiteral("3"), QStringLiteral("50"));
+        tikla(f->KAYDET);
+        const QStringList beklenen{QString::fromUtf8(d.kayit)};
+        ASSERT_EQ(kayitlar(QStringLiteral("PL") + no), beklenen);
+        EXPECT_EQ(f->TxtPlTtr->text(), QString::fromUtf8(d.tutar));
+
+        tikla(f->YENI);
+        f->TxtFtr->setText(no);
+        yaz(f->TxtFtrNo, no);
+        enter(f->TxtFtrNo);
+        EXPECT_EQ(f->CmbPlsyr->currentText(), QStringLiteral("Ali Veli"));
+        ASSERT_TRUE(f->model().baslik.plasiyerHesabi);
+        EXPECT_EQ(f->model().baslik.plasiyerHesabi->hesap, QStringLiteral("00%1").arg(d.sira + 1));
+        // Through the salesman box, whose list is filled as it takes the focus, and saved.
+        f->CmbPlsyr->setFocus(Qt::OtherFocusReason);
+        olaylar();
+        tikla(f->KAYDET);
+        EXPECT_EQ(kayitlar(QStringLiteral("PL") + no), beklenen);
+        f->close();
+        olaylar();
+    }
+
+    ASSERT_TRUE(ac());
+    basligiYaz(SatisFaturasi);
+    const QString no = f->TxtFtr->text();
+    yaz(f->CmbPlsyr, QStringLiteral("Ali Veli"));
+    enter(f->CmbPlsyr);
+    b = f;
+    BelgeTesti::satirGir(QStringLiteral("A1"), QStringLiteral("3"), QStringLiteral("50"));
+    mesajlar.mesajlar.clear();
+    tikla(f->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{FaturaMesaji::PlasiyerBelirsiz});
+    EXPECT_TRUE(f->TxtFtrNo->text().isEmpty());
+    EXPECT_TRUE(kayitlar(no).isEmpty());
+    EXPECT_TRUE(kayitlar(QStringLiteral("PL") + no).isEmpty());
 }
 
 ONM_MOTORLAR(FaturaKaydiTest);

@@ -311,15 +311,32 @@ const FaturaTuru* faturaTuru(int evrakKodu) {
     return nullptr;
 }
 
-KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db, const EvrakModeli& m) {
-    KomisyonHesabi h;
-    const QString ad = m.baslik.plasiyer;
+BelgePlasiyeri belgePlasiyeri(const QSqlDatabase& db, const EvrakBasligi& b) {
+    BelgePlasiyeri s;
+    if (!b.plasiyerHesabi && b.plasiyer.isEmpty()) {
+        return s;
+    }
+    int ayniAdli = 0;
     for (const PlasiyerAdi& p : plasiyerler(db)) {
-        if (!ad.isEmpty() && p.ad == ad) {
-            h.plasiyer = p.hesap;
-            break;
+        if (b.plasiyerHesabi) {
+            if (p.hesap == *b.plasiyerHesabi) {
+                s.hesap = p.hesap;
+                return s;
+            }
+        } else if (p.ad == b.plasiyer && ++ayniAdli == 1) {
+            s.hesap = p.hesap;
         }
     }
+    if (ayniAdli > 1) {
+        s.hesap.reset();
+        s.belirsiz = true;
+    }
+    return s;
+}
+
+KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db, const EvrakModeli& m) {
+    KomisyonHesabi h;
+    h.plasiyer = belgePlasiyeri(db, m.baslik).hesap;
     const QList<KomisyonOrani> oranlar =
         h.plasiyer ? plasiyerOranlari(db, *h.plasiyer) : QList<KomisyonOrani>();
     const int basamak = maskeBasamagi(m.maskeler.tutar);
@@ -362,6 +379,9 @@ std::optional<QString> faturaKaydet(const QSqlDatabase& db, EvrakModeli& model,
     }
     if (const auto ret = onDenetim(model, *tur)) {
         return ret;
+    }
+    if (tur->komisyon && belgePlasiyeri(db, model.baslik).belirsiz) {
+        return FaturaMesaji::PlasiyerBelirsiz;
     }
     return belgeyiKaydet(db, model, [&](EvrakModeli& kopya) {
         FaturaKaydedici(db, kopya, *tur, kullanici).kaydet();

@@ -31,6 +31,9 @@ inline const QString GecersizPara =
 inline const QString KurYok = QStringLiteral("Lütfen Faturanın Döviz Kurunu Giriniz.");
 inline const QString NumaraSayiDegil = QStringLiteral("Fatura Numarası Sayı Olmalıdır.");
 inline const QString TarihHatali = QStringLiteral("Lütfen Geçerli Bir Fatura Tarihi Giriniz.");
+// A typed salesman name that several salesmen share: the save cannot tell whose it is.
+inline const QString PlasiyerBelirsiz =
+    QStringLiteral("Bu İsimde Birden Fazla Plasiyer Var. Lütfen Plasiyeri Listeden Seçiniz.");
 }  // namespace FaturaMesaji
 
 // What makes one of the four invoice kinds: its lines' posting, its VAT record, and the steps
@@ -63,6 +66,14 @@ struct KomisyonHesabi {
     Ondalik toplam;  // the sum of the rounded line amounts
 };
 KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db, const EvrakModeli& model);
+
+// The document's salesman: the one of its key; without a key the one salesman of the typed name
+// (none when no salesman or several have it, `belirsiz` telling the latter).
+struct BelgePlasiyeri {
+    std::optional<PlasiyerHesabi> hesap;
+    bool belirsiz = false;
+};
+BelgePlasiyeri belgePlasiyeri(const QSqlDatabase& db, const EvrakBasligi& baslik);
 
 // Saves the invoice of the model in one transaction: option row, per line the cost and line
 // records, the VAT record, the general-discount record, the commission record, the counters,

@@ -245,7 +245,8 @@ void kayitlariOku(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek, int 
         return;
     }
     Sorgu q(db,
-            QStringLiteral("SELECT Kayit.Kayit_No, Diger_Hs.Hesap_Adi FROM Kayit JOIN Diger_Hs ON "
+            QStringLiteral("SELECT Kayit.Kayit_No, Diger_Hs.Hesap_Adi, Diger_Hs.Ana_Hs, "
+                           "Diger_Hs.Grup_Kodu, Diger_Hs.Hesap_Kodu FROM Kayit JOIN Diger_Hs ON "
                            "Diger_Hs.Hesap_Kodu = Kayit.A_MID AND Diger_Hs.Grup_Kodu = Kayit.A_Gr "
                            "AND Diger_Hs.Ana_Hs = Kayit.A_Hs WHERE Kayit.Evrak_No = ? AND "
                            "Kayit.Evrak_Kodu = ? AND Kayit.Sil = 0 ORDER BY Kayit.Kayit_No"),
@@ -255,6 +256,8 @@ void kayitlariOku(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek, int 
         f.komisyonVar = true;
         f.baslik.plKayitNo = tamMetin(q.deger(0));
         f.baslik.plasiyer = metin(q.deger(1));
+        f.baslik.plasiyerHesabi =
+            PlasiyerHesabi{q.deger(2).toInt(), metin(q.deger(3)), metin(q.deger(4))};
     }
 }
 
