@@ -156,6 +156,66 @@ TEST_P(FaturaBaskisi, FaultsOfAccountAndLayout) {
     }
 }
 
+// A document of more lines than the template's table holds prints every line, and the totals,
+// their labels and the amount in words move below the last line instead of being overwritten.
+TEST_P(FaturaBaskisi, LongDocumentPushesTheTotalsDown) {
+    struct Durum {
+        const char* dizayn;
+        BaskiKurallari kurallar;
+    };
+    for (const Durum& d :
+         {Durum{"FATURA", FaturaBaskiKurallari}, Durum{"IRSALIYE", IrsaliyeBaskiKurallari}}) {
+        BaskiGirdisi g = girdi(40);
+        g.dizayn = QString::fromLatin1(d.dizayn);
+        for (int i = 0; i < 40; ++i) {
+            g.kalemler[i][KalemTutar] = QStringLiteral("%1,00").arg(i + 1);
+        }
+        // 1 + 2 + ... + 40 = 820; 18 % VAT on it is 147,60.
+        g.toplam = QStringLiteral("820,00");
+        g.iskToplam = QStringLiteral("0,00");
+        g.araToplam = QStringLiteral("820,00");
+        g.kdvToplam = QStringLiteral("147,60");
+        g.genelToplam = QStringLiteral("967,60");
+        const auto sayfa = baskiHucreleri(sirket(), g, d.kurallar);
+        ASSERT_TRUE(sayfa);
+        // 25 rows (15..39) hold lines; 15 more go in above row 39.
+        EXPECT_EQ(sayfa->ekSatirYeri, 39);
+        EXPECT_EQ(sayfa->ekSatir, 15);
+        auto kitap = CalismaKitabi::ac(QStringLiteral(ONM_SABLONLAR "/") + g.dizayn + ".xlsx");
+        ASSERT_TRUE(kitap);
+        baskiyiDoldur(*kitap, *sayfa);
+        const QString yol = klasor.filePath(g.dizayn + ".xlsx");
+        ASSERT_TRUE(kitap->kaydet(yol));
+        const auto okunan = CalismaKitabi::ac(yol);
+        ASSERT_TRUE(okunan);
+        for (int i = 1; i <= 40; ++i) {
+            const QString r = QString::number(14 + i);
+            EXPECT_EQ(okunan->oku("A" + r), QStringLiteral("K%1").arg(i)) << d.dizayn << i;
+            EXPECT_EQ(okunan->oku("D" + r).toDouble(), i) << d.dizayn << i;
+            EXPECT_EQ(okunan->oku("J" + r).toDouble(), i) << d.dizayn << i;
+        }
+        EXPECT_EQ(okunan->oku("H5"), QStringLiteral("F100"));
+        const std::pair<const char*, double> toplamlar[] = {{"TOPLAM", 820.0},
+                                                            {"İSKONTO", 0.0},
+                                                            {"ARA TOPLAM", 820.0},
+                                                            {"KDV", 147.6},
+                                                            {"GENEL TOPLAM", 967.6}};
+        int r = 55;
+        for (const auto& [etiket, tutar] : toplamlar) {
+            EXPECT_EQ(okunan->oku(QStringLiteral("I%1").arg(r)), QString::fromUtf8(etiket))
+                << d.dizayn << r;
+            EXPECT_DOUBLE_EQ(okunan->oku(QStringLiteral("J%1").arg(r)).toDouble(), tutar)
+                << d.dizayn << r;
+            ++r;
+        }
+        EXPECT_TRUE(okunan->oku("A61").toString().startsWith(QStringLiteral("YALNIZ, DOKUZYÜZ")))
+            << okunan->oku("A61").toString().toStdString();
+        for (const char* bos : {"A55", "A56", "A60", "H55", "J60"}) {
+            EXPECT_TRUE(okunan->oku(bos).isNull()) << d.dizayn << bos;
+        }
+    }
+}
+
 // "Excele Gönder" for a loaded invoice: the delivered FATURA layout fills the shipped template,
 // which opens in the spreadsheet program; the template itself stays as it was.
 TEST_P(FaturaBaskisi, ExcelOutputOfALoadedInvoice) {

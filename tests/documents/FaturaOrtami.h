@@ -29,6 +29,9 @@ class FaturaTesti : public MotorTesti {
               int aHs = 153, int sil = 0, const QString& fiyatBirimi = QStringLiteral("YTL"));
     // The print's writes by cell, the last write of a cell winning as in the workbook.
     static QMap<QString, QVariant> haritala(const std::vector<HucreYazimi>& yazimlar);
+    static QMap<QString, QVariant> haritala(const BaskiSayfasi& sayfa) {
+        return haritala(sayfa.yazimlar);
+    }
     // A row of the print layout "DENEME".
     void dizayn(const QString& alan, const QString& konum, const QVariant& durum = 1);
     // A live incoming stock row of the card with a lot and its amount.

@@ -81,6 +81,20 @@ TEST_P(CariRaporEkrani, TheFourWindowsFilledWithData) {
     isle();
     tikla(d->BtnAra);
     EXPECT_EQ(d->satirlar().size(), 4u);
+    // A credit row's amount is painted red on the display, not only marked so in the model.
+    for (int r = 0; r < static_cast<int>(d->satirlar().size()); ++r) {
+        const QModelIndex yer = d->GRID1->model()->index(r, 10);
+        const QImage resim = d->GRID1->viewport()->grab(d->GRID1->visualRect(yer)).toImage();
+        bool kirmizi = false;
+        for (int y = 0; y < resim.height() && !kirmizi; ++y) {
+            for (int x = 0; x < resim.width() && !kirmizi; ++x) {
+                const QColor c = resim.pixelColor(x, y);
+                kirmizi = c.red() > 180 && c.green() < 90 && c.blue() < 90;
+            }
+        }
+        const bool secili = d->GRID1->selectionModel()->isRowSelected(r, {});
+        EXPECT_EQ(kirmizi, d->satirlar()[static_cast<std::size_t>(r)].eksi && !secili) << r;
+    }
     resimKaydet(QStringLiteral("detayli-ekstre"));
 
     auto* secici =

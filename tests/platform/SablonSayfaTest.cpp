@@ -153,12 +153,26 @@ TEST_F(SablonSayfalari, UzunDurumA4DikeyVeTurkceSayilar) {
         kitaplar << klasor.filePath(ad + QStringLiteral(".xlsx"));
         ASSERT_TRUE(kitap->kaydet(kitaplar.last())) << s.ad;
     }
+    // An invoice of 40 lines: 15 rows go in above the table's last row and the totals follow.
+    {
+        auto kitap = CalismaKitabi::ac(QStringLiteral(ONM_SABLONLAR "/FATURA.xlsx"));
+        ASSERT_TRUE(kitap);
+        kitap->satirEkle(39, 15, 38);
+        doldur(*kitap, {"FATURA", {{"A61", "Y"}}, 15, "ABCE", "DFGHIJ", 40, 2});
+        kitap->yaz(QStringLiteral("A54"), QStringLiteral("SON KALEM"));
+        kitap->yaz(QStringLiteral("J59"), EnBuyukTutar);
+        kitaplar << klasor.filePath(QStringLiteral("FATURA_UZUN.xlsx"));
+        ASSERT_TRUE(kitap->kaydet(kitaplar.last()));
+    }
     // One run of the office program for all of them: its start is the slow part.
     QString hata;
     const std::optional<QStringList> pdfler =
         ofisleDonustur(kitaplar, QStringLiteral("pdf"), klasor.path(), &hata);
     ASSERT_TRUE(pdfler) << hata.toStdString();
-    for (qsizetype i = 0; i < pdfler->size(); ++i) {
+    ASSERT_EQ(pdfler->size(), qsizetype(std::size(sablonlar)) + 1);
+    EXPECT_GE(sayfalar(pdfler->last()).sayfa, 1);
+    EXPECT_LE(sayfalar(pdfler->last()).sayfa, 2);
+    for (qsizetype i = 0; i + 1 < pdfler->size(); ++i) {
         SCOPED_TRACE(sablonlar[i].ad);
         const SayfaBilgisi b = sayfalar(pdfler->at(i));
         EXPECT_GE(b.sayfa, 1);
@@ -168,7 +182,7 @@ TEST_F(SablonSayfalari, UzunDurumA4DikeyVeTurkceSayilar) {
     // What the office program shows of a number and a date, as the print shows them: the
     // Turkish form whatever the machine's locale.
     const std::optional<QStringList> csv = ofisleDonustur(
-        {kitaplar.first()},
+        {kitaplar.first(), kitaplar.last()},
         QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76,1,,0,false,true,true"),
         klasor.path(), &hata);
     ASSERT_TRUE(csv) << hata.toStdString();
@@ -177,6 +191,16 @@ TEST_F(SablonSayfalari, UzunDurumA4DikeyVeTurkceSayilar) {
     const QString metin = QString::fromUtf8(f.readAll());
     EXPECT_TRUE(metin.contains(QStringLiteral(";999.999.999,99"))) << metin.toStdString();
     EXPECT_TRUE(metin.contains(QStringLiteral("Fatura Tarihi;31.12.2026"))) << metin.toStdString();
+    // Every line of the long invoice, then its totals with their labels, then the words.
+    QFile uzun(csv->last());
+    ASSERT_TRUE(uzun.open(QIODevice::ReadOnly));
+    const QStringList satirlar = QString::fromUtf8(uzun.readAll()).split(QLatin1Char('\n'));
+    ASSERT_GE(satirlar.size(), 61);
+    EXPECT_TRUE(satirlar[53].startsWith(QStringLiteral("SON KALEM;")))
+        << satirlar[53].toStdString();
+    EXPECT_TRUE(satirlar[58].contains(QStringLiteral("GENEL TOPLAM;999.999.999,99")))
+        << satirlar[58].toStdString();
+    EXPECT_TRUE(satirlar[60].startsWith(QStringLiteral("YALNIZ"))) << satirlar[60].toStdString();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 #include <iterator>
 
 #include "core/YaziyaCevir.h"
@@ -202,17 +203,65 @@ QString dizaynSablonu(const QString& dizayn) {
     return gecerliSablonAdi(ad) ? ad : QString();
 }
 
-std::optional<std::vector<HucreYazimi>> baskiHucreleri(const QSqlDatabase& db,
-                                                       const BaskiGirdisi& g,
-                                                       const BaskiKurallari& k) {
+namespace {
+
+// The row of a cell address ("J40" -> 40).
+int satirNo(const QString& hucre) {
+    int i = 0;
+    while (i < hucre.size() && hucre[i].isLetter()) {
+        ++i;
+    }
+    return hucre.mid(i).toInt();
+}
+
+// The fields that stand under the line table and must move below its last line.
+bool altAlan(const QString& alan) {
+    static const QStringList alanlar{QStringLiteral("Toplam"),       QStringLiteral("Isk_Toplam"),
+                                     QStringLiteral("Ara_Toplam"),   QStringLiteral("Kdv_Toplam"),
+                                     QStringLiteral("Genel_Toplam"), QStringLiteral("ToplamMetni")};
+    return alanlar.contains(alan);
+}
+
+// The line table ends above the first totals row below its first line. Rows for the lines it
+// cannot hold go in above its last row, so that row keeps its closing border; everything from
+// there down moves with them.
+void satirlariAc(BaskiSayfasi& sayfa, int ilkSatir, int satirSayisi,
+                 const std::vector<int>& altSatirlar) {
+    int altSinir = 0;
+    for (const int r : altSatirlar) {
+        if (r > ilkSatir && (altSinir == 0 || r < altSinir)) {
+            altSinir = r;
+        }
+    }
+    const int fazla = ilkSatir + satirSayisi - altSinir;
+    if (altSinir == 0 || fazla <= 0) {
+        return;
+    }
+    sayfa.ekSatirYeri = std::max(ilkSatir + 1, altSinir - 1);
+    sayfa.ekSatir = fazla;
+    for (HucreYazimi& y : sayfa.yazimlar) {
+        const int r = satirNo(y.first);
+        if (r >= sayfa.ekSatirYeri) {
+            y.first = y.first.left(y.first.size() - QString::number(r).size()) +
+                      QString::number(r + fazla);
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<BaskiSayfasi> baskiHucreleri(const QSqlDatabase& db, const BaskiGirdisi& g,
+                                           const BaskiKurallari& k) {
     const std::optional<Hesap> hesap = hesapOku(db, g);
     if (!hesap) {
         return std::nullopt;
     }
     const QHash<QString, QVariant> baslik = baslikDegerleri(g, *hesap, k);
-    std::vector<HucreYazimi> yazimlar;
+    BaskiSayfasi sayfa;
+    std::vector<HucreYazimi>& yazimlar = sayfa.yazimlar;
     int ilkSatir = 0;
     QString sutunlar[std::size(kalemAlanlari)];
+    std::vector<int> altSatirlar;
     Sorgu q(
         db,
         QStringLiteral("SELECT Alan_Adi, Konum, Durum FROM Dzyn WHERE Dzyn_Adi = ? ORDER BY ID"),
@@ -234,6 +283,9 @@ std::optional<std::vector<HucreYazimi>> baskiHucreleri(const QSqlDatabase& db,
         } else if (const auto b = baslik.constFind(alan); b != baslik.cend()) {
             for (const QString& hucre : hucreler(alan, konum)) {
                 yazimlar.emplace_back(hucre, *b);
+                if (altAlan(alan)) {
+                    altSatirlar.push_back(satirNo(hucre));
+                }
             }
         } else if (const KalemAlani* a = kalemAlani(alan, k)) {
             const QString harf = konum.trimmed().left(1);
@@ -243,6 +295,10 @@ std::optional<std::vector<HucreYazimi>> baskiHucreleri(const QSqlDatabase& db,
         }
     }
     const bool kdvsiz = k.kdvsizKalemler && g.kdvDahil;
+    const auto tutarsiz = std::find_if(g.kalemler.begin(), g.kalemler.end(), [](const auto& kalem) {
+        return kalem.value(KalemTutar).trimmed().isEmpty();
+    });
+    satirlariAc(sayfa, ilkSatir, static_cast<int>(tutarsiz - g.kalemler.begin()), altSatirlar);
     int satir = ilkSatir;
     for (const QStringList& kalem : g.kalemler) {
         if (kalem.value(KalemTutar).trimmed().isEmpty()) {
@@ -259,7 +315,7 @@ std::optional<std::vector<HucreYazimi>> baskiHucreleri(const QSqlDatabase& db,
         }
         ++satir;
     }
-    return yazimlar;
+    return sayfa;
 }
 
 }  // namespace onm

@@ -10,15 +10,22 @@
 
 namespace onm {
 
-bool baskiyiGonder(const QString& dizayn, const std::vector<HucreYazimi>& hucreler, bool yaziciya,
+void baskiyiDoldur(CalismaKitabi& kitap, const BaskiSayfasi& sayfa) {
+    if (sayfa.ekSatir > 0) {
+        kitap.satirEkle(sayfa.ekSatirYeri, sayfa.ekSatir, sayfa.ekSatirYeri - 1);
+    }
+    for (const HucreYazimi& h : sayfa.yazimlar) {
+        kitap.yazDeger(h.first, h.second);
+    }
+}
+
+bool baskiyiGonder(const QString& dizayn, const BaskiSayfasi& sayfa, bool yaziciya,
                    const QString& yazici) {
     const std::unique_ptr<CalismaKitabi> kitap = SABLONAC(dizaynSablonu(dizayn));
     if (!kitap) {
         return false;
     }
-    for (const HucreYazimi& h : hucreler) {
-        kitap->yazDeger(h.first, h.second);
-    }
+    baskiyiDoldur(*kitap, sayfa);
     QString hata;
     if (!kitabiGonder(*kitap, dizayn.trimmed(), yaziciya ? CiktiHedefi::Yazici : CiktiHedefi::Excel,
                       yazici, &hata)) {
@@ -31,7 +38,7 @@ bool baskiyiGonder(const QString& dizayn, const std::vector<HucreYazimi>& hucrel
 bool belgeyiBas(const BaskiGirdisi& girdi, const BaskiKurallari& kurallar, bool yaziciya,
                 const QString& yazici) {
     try {
-        const std::optional<std::vector<HucreYazimi>> hucreler = baskiHucreleri(
+        const std::optional<BaskiSayfasi> hucreler = baskiHucreleri(
             Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket), girdi, kurallar);
         if (!hucreler) {
             mesajGoster(QStringLiteral("Hesap Bilgileri Bulunamadı."));

@@ -150,6 +150,7 @@ QString hucreAdresi(int satir, int sutun) {
 
 struct CalismaKitabi::Ic {
     QVector<std::pair<QString, QByteArray>> parcalar;  // in the order of the file
+    QString kitapYolu;
     QString sayfaYolu;
     QString bicimYolu;
     pugi::xml_document sayfa;
@@ -580,6 +581,7 @@ std::unique_ptr<CalismaKitabi> CalismaKitabi::ac(const QString& dosya, QString* 
     if (!ilkSayfa) {
         return basarisiz(QStringLiteral("Çalışma kitabında sayfa yok: %1").arg(dosya));
     }
+    ic->kitapYolu = kitap;
     ic->sayfaYolu = ic->iliskiHedefi(kitap, niteligi(ilkSayfa, "r:id"), false);
     if (ic->sayfaYolu.isEmpty() || !ic->xmlOku(ic->sayfaYolu, ic->sayfa) ||
         !ic->sayfa.child("worksheet").child("sheetData")) {
@@ -753,6 +755,83 @@ void CalismaKitabi::sutunSil(int sutun) {
         } else {
             Ic::sayiyiGuncelle(birlesmeler);
         }
+    }
+}
+
+namespace {
+
+// A row number moved by an insertion of `adet` rows before row `yer`.
+int kaydir(int satir, int yer, int adet) {
+    return satir >= yer ? satir + adet : satir;
+}
+
+// Every cell reference in a formula-like text ("'Sayfa1'!$A$1:$J$46") moved down.
+QString referanslariKaydir(const QString& metin, int yer, int adet) {
+    static const QRegularExpression ref(
+        QStringLiteral("(\\$?[A-Z]{1,3}\\$?)([0-9]{1,7})(?![0-9])"));
+    QString sonuc;
+    qsizetype son = 0;
+    for (auto it = ref.globalMatch(metin); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        sonuc += metin.mid(son, m.capturedStart(2) - son);
+        sonuc += QString::number(kaydir(m.captured(2).toInt(), yer, adet));
+        son = m.capturedEnd(2);
+    }
+    return sonuc + metin.mid(son);
+}
+
+}  // namespace
+
+void CalismaKitabi::satirEkle(int yer, int adet, int ornek) {
+    if (yer < 1 || adet < 0 || ornek < 1 || ornek >= yer ||
+        (!d->satirlar.isEmpty() && d->satirlar.lastKey() + qint64(adet) > EnCokKitapSatiri)) {
+        throw std::invalid_argument("geçersiz satır ekleme");
+    }
+    if (adet == 0) {
+        return;
+    }
+    for (auto it = d->satirlar.end(); it != d->satirlar.begin();) {
+        --it;
+        if (it.key() < yer) {
+            break;
+        }
+        pugi::xml_node satir = it.value();
+        satir.attribute("r") = it.key() + adet;
+        for (pugi::xml_node c : satir.children("c")) {
+            c.attribute("r").set_value(
+                hucreAdresi(it.key() + adet, Ic::hucreSutunu(c)).toUtf8().constData());
+        }
+    }
+    d->satirlariDizinle();
+    const pugi::xml_node model = d->satir(ornek, false);
+    for (int r = yer; r < yer + adet && model; ++r) {
+        pugi::xml_node yeni = d->satir(r, true);
+        for (const char* nitelik : {"s", "customFormat", "ht", "customHeight"}) {
+            if (const pugi::xml_attribute a = model.attribute(nitelik)) {
+                yeni.append_attribute(nitelik) = a.value();
+            }
+        }
+        for (const pugi::xml_node c : model.children("c")) {
+            pugi::xml_node hc = d->hucre({r, Ic::hucreSutunu(c)}, true);
+            if (const pugi::xml_attribute s = c.attribute("s")) {
+                (hc.attribute("s") ? hc.attribute("s") : hc.append_attribute("s")) = s.value();
+            }
+        }
+    }
+    pugi::xml_node sayfa = d->sayfa.child("worksheet");
+    for (pugi::xml_node m : sayfa.child("mergeCells").children("mergeCell")) {
+        m.attribute("ref").set_value(
+            referanslariKaydir(niteligi(m, "ref"), yer, adet).toUtf8().constData());
+    }
+    // The first sheet's print area and titles follow the rows they name.
+    pugi::xml_document kitap;
+    if (!d->kitapYolu.isEmpty() && d->xmlOku(d->kitapYolu, kitap)) {
+        for (pugi::xml_node ad : kitap.child("workbook").child("definedNames").children()) {
+            if (ad.attribute("localSheetId").as_int(-1) == 0) {
+                ad.text().set(referanslariKaydir(metin(ad), yer, adet).toUtf8().constData());
+            }
+        }
+        *d->parca(d->kitapYolu) = xmlMetni(kitap);
     }
 }
 

@@ -42,6 +42,10 @@ class CalismaKitabi {
     void birlesmeleriKaldir();
     // Removes a whole column (1 = "A"); the columns to its right move one to the left.
     void sutunSil(int sutun);
+    // Inserts `adet` empty rows before row `yer`: the rows from `yer` on, their merged ranges
+    // and the print area move down, and the new rows take the formats of row `ornek` (above
+    // `yer`). Formulas are not rewritten: the templates filled this way hold none.
+    void satirEkle(int yer, int adet, int ornek);
     // Every row from row 1 and every column from "A" up to the last filled one, for import.
     QVector<QVector<QVariant>> satirlar() const;
     // Writes the workbook to a new file (replacing only a file of that name written before).
