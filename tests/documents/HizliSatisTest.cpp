@@ -172,6 +172,24 @@ TEST_P(HizliSatisTest, ScansAddLinesAndMerge) {
     EXPECT_EQ(h()->model().kalemSayisi(), 1);
 }
 
+// The right arrow in the barcode box jumps to "Stok Listesi" and looks nothing up; the left
+// arrow goes back to the lot box.
+TEST_P(HizliSatisTest, ArrowsInTheBarcodeBox) {
+    ASSERT_TRUE(ac());
+    yaz(h()->TxtBrcd, QStringLiteral("869001"));
+    QTest::keyClick(h()->TxtBrcd, Qt::Key_Right);
+    olaylar();
+    EXPECT_EQ(QApplication::focusWidget(), h()->BtnStLst);
+    EXPECT_EQ(h()->model().kalemSayisi(), 0);
+    EXPECT_TRUE(h()->TxtStkKd->text().isEmpty());
+    EXPECT_TRUE(sorular.isEmpty());
+    EXPECT_EQ(h()->TxtBrcd->text(), QStringLiteral("869001"));
+    h()->TxtBrcd->setFocus();
+    QTest::keyClick(h()->TxtBrcd, Qt::Key_Left);
+    olaylar();
+    EXPECT_EQ(QApplication::focusWidget(), h()->TxtLot);
+}
+
 // "Kaydet" numbers the sale from series "P" and posts it with its cash; the number loads it
 // back as it was; "Sil" voids it.
 TEST_P(HizliSatisTest, SaveLoadAndDelete) {
