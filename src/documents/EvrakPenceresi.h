@@ -222,6 +222,8 @@ class EvrakPenceresi : public QWidget {
     virtual void turBirakildi();
     // Where Enter and the Left arrow lead from a box, for a document whose chain differs.
     void zincirBagla(QWidget* kutu, QWidget* sonraki, QWidget* onceki);
+    // Where the Right arrow leads from a box that moves on without sending Enter.
+    void sagOkBagla(QWidget* kutu, QWidget* hedef);
     // The card a scanned barcode names (the invoice's look-up here); none when no card has it.
     virtual std::optional<EvrakStokKarti> barkodKarti(const QString& barkod) const;
     // A barcode found its card and filled the entry line: the document's next step (the depot

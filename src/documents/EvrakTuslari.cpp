@@ -378,4 +378,8 @@ void EvrakPenceresi::zincirBagla(QWidget* kutu, QWidget* sonraki, QWidget* oncek
     a.onceki = onceki;
 }
 
+void EvrakPenceresi::sagOkBagla(QWidget* kutu, QWidget* hedef) {
+    alan(kutu).sagOk = [this, hedef] { odakla(hedef); };
+}
+
 }  // namespace onm

@@ -114,6 +114,8 @@ void HIZLISATIS::denetimleriKur() {
 void HIZLISATIS::baglantilariKur() {
     zincirBagla(TxtDvz2Kur, TxtLot, TxtDvzKur);
     zincirBagla(TxtLot, TxtBrcd, TxtDvz2Kur);
+    // No depot here: the arrow leaves the barcode unread for the stock list.
+    sagOkBagla(TxtBrcd, BtnStLst);
     zincirBagla(CmbPr, TxtTtr, CmbBrmFyt);
     zincirBagla(TxtTtr, nullptr, TxtKdv);
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
