@@ -7,6 +7,7 @@
 #include <QDate>
 
 #include "OlcumOrtami.h"
+#include "OrnekKalemler.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaMotoru.h"
@@ -57,20 +58,7 @@ EvrakModeli fatura(const QString& no, bool irsaliye = false) {
     m.baslik.vade = QDate(2027, 1, 14);
     m.secenekler.genelIskonto = true;
     m.secenekler.genelIskontoOrani = 5;
-    std::vector<EvrakKalemi> kalemler;
-    for (int i = 0; i < KalemSayisi; ++i) {
-        EvrakKalemi k;
-        k.sid = QStringLiteral("0001");
-        k.miktar = i + 1;
-        k.birim = QStringLiteral("Adet");
-        k.birimFiyat = Ondalik(12);
-        k.kdvOrani = Ondalik(18);
-        k.tutar = Ondalik(12 * (i + 1));
-        k.alisFiyati = Ondalik(7 * (i + 1));
-        k.depo = VarsayilanDepo;
-        kalemler.push_back(k);
-    }
-    m.kalemleriYukle(std::move(kalemler));
+    m.kalemleriYukle(olcum::ornekKalemler(KalemSayisi));
     return m;
 }
 

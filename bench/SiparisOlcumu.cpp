@@ -7,6 +7,7 @@
 #include <QDate>
 
 #include "OlcumOrtami.h"
+#include "OrnekKalemler.h"
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
 #include "platform/db/Baglanti.h"
@@ -56,20 +57,7 @@ EvrakModeli siparis(const QString& no) {
     m.baslik.hesap = QStringLiteral("001");
     m.baslik.tarih = QDate(2026, 12, 14);
     m.baslik.sipVeren = QStringLiteral("Ayşe");
-    std::vector<EvrakKalemi> kalemler;
-    for (int i = 0; i < KalemSayisi; ++i) {
-        EvrakKalemi k;
-        k.sid = QStringLiteral("0001");
-        k.miktar = i + 1;
-        k.birim = QStringLiteral("Adet");
-        k.birimFiyat = Ondalik(12);
-        k.kdvOrani = Ondalik(18);
-        k.tutar = Ondalik(12 * (i + 1));
-        k.alisFiyati = Ondalik(7 * (i + 1));
-        k.depo = VarsayilanDepo;
-        kalemler.push_back(k);
-    }
-    m.kalemleriYukle(std::move(kalemler));
+    m.kalemleriYukle(olcum::ornekKalemler(KalemSayisi));
     return m;
 }
 
