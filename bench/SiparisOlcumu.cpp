@@ -124,8 +124,8 @@ void SiparisYukle(benchmark::State& durum) {
     olcum::tabanla(
         durum,
         [&] {
-            const auto y =
-                siparisYukle(db, {no, m.maskeler, QStringLiteral("1"), QStringLiteral("1"), false});
+            const auto y = siparisYukle(
+                db, {no, m.maskeler, QStringLiteral("1"), QStringLiteral("1"), false, {}});
             satir = y ? y->kalemler.size() : 0;
         },
         [&] {
