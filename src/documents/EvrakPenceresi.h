@@ -61,7 +61,9 @@ class EvrakPenceresi : public QWidget {
     Q_INVOKABLE void FILTRELE();
     Q_INVOKABLE void HESAPLA();
     Q_INVOKABLE void TTRHESAPLA();
-    Q_INVOKABLE void STKARA();
+    // The card whose code stands in TxtStkKd into the line entry (pickers hand cards back
+    // through it).
+    Q_INVOKABLE virtual void STKARA();
     Q_INVOKABLE void VERIEKLE();
     Q_INVOKABLE void TAKSITAC();
     Q_INVOKABLE void GRD1DZN();
@@ -224,11 +226,14 @@ class EvrakPenceresi : public QWidget {
     void zincirBagla(QWidget* kutu, QWidget* sonraki, QWidget* onceki);
     // Where the Right arrow leads from a box that moves on without sending Enter.
     void sagOkBagla(QWidget* kutu, QWidget* hedef);
-    // The card a scanned barcode names (the invoice's look-up here); none when no card has it.
-    virtual std::optional<EvrakStokKarti> barkodKarti(const QString& barkod) const;
-    // A barcode found its card and filled the entry line: the document's next step (the depot
-    // box here).
-    virtual void barkodBulundu();
+    // Enter in the barcode box: the card found fills the line entry.
+    virtual void barkodAra();
+    // Moves the focus to a box, or along its chain when it cannot take it.
+    void odakla(QWidget* w);
+    // No card in the line entry: key, name, price and VAT emptied, the names listed again.
+    void stokAlanlariniBosalt(bool lotVeBarkod);
+    // The quick stock card, opened with a text in one of its boxes.
+    void hizliStokKarti(const char* kutu, const QString& metin);
     // The account of that card into the header as a look-up of its title takes it, the focus
     // left where it is.
     void hesapKartiniAl(const HesapKarti& h);
@@ -252,7 +257,6 @@ class EvrakPenceresi : public QWidget {
     void panelleriKur();
     void zincirleriKur();
     Alan& alan(QWidget* w);
-    void odakla(QWidget* w);
     bool tusIsle(QWidget* w, QKeyEvent* olay);
 
     // Header handlers. The account is its key: the title box is resolved again only when its
@@ -283,7 +287,6 @@ class EvrakPenceresi : public QWidget {
     void stokAdlariniDoldur(bool sirala);
     void stokAdiCoz();
     void stokKoduBirakildi();
-    void barkodAra();
     void birimSecildi();
     void fiyatOnayla();
     void fiyatParasiSecildi();
@@ -294,8 +297,6 @@ class EvrakPenceresi : public QWidget {
     void lotBirakildi();
     void tutarEnter();
     void kartiYaz(const EvrakStokKarti& kart, const QString& fiyatMaskesi, bool kodlaBirlikte);
-    void stokAlanlariniBosalt(bool lotVeBarkod);
-    void hizliStokKarti(const char* kutu, const QString& metin);
     void stokSecicisi(const QString& ad);
     // The stock list, set to hand its choice back to this window.
     QWidget* stokListesiAc();

@@ -10,9 +10,9 @@
 //   toplamlariUyarla, kalemleriBirlestirir, kapatirkenSorar and taksitPenceresi;
 // - a window deriving from EvrakPenceresi that overrides what the kind has: evrakAc
 //   (Enter in TxtFtrNo: yuklenecekNo, yuklemeIstegi, the engine's load,
-//   yukleneniGoster), grupla, plasiyerHesapla, turBirakildi, barkodBulundu; it rebinds its own key
-//   chain with zincirBagla, hides what it does not use and connects "Sil" to
-//   belgeyiSil with the engine's delete;
+//   yukleneniGoster), grupla, plasiyerHesapla, turBirakildi, STKARA, barkodAra; it rebinds its own
+//   key chain with zincirBagla, hides what it does not use and connects "Sil" to belgeyiSil with
+//   the engine's delete;
 // - a widget-free engine (save, load, delete) built from documents/BelgeKaydi.h.
 // The base's parts live beside it: controls (EvrakDenetimleri), key chains
 // (EvrakTuslari), header and account (EvrakBaslikAlanlari), stock look-ups and

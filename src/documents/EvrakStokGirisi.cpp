@@ -141,10 +141,10 @@ void EvrakPenceresi::barkodAra() {
         return;
     }
     try {
-        const std::optional<EvrakStokKarti> kart = barkodKarti(barkod);
+        const std::optional<EvrakStokKarti> kart = evrakverisi::stokBarkodIle(barkod);
         if (kart) {
             kartiYaz(*kart, model_.maskeler.fiyat, true);
-            barkodBulundu();
+            odakla(CmbDp);
             return;
         }
         mesajGoster(QStringLiteral("Stok Bulunamadı."));
@@ -165,14 +165,6 @@ void EvrakPenceresi::barkodAra() {
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
-}
-
-std::optional<EvrakStokKarti> EvrakPenceresi::barkodKarti(const QString& barkod) const {
-    return evrakverisi::stokBarkodIle(barkod);
-}
-
-void EvrakPenceresi::barkodBulundu() {
-    odakla(CmbDp);
 }
 
 void EvrakPenceresi::hizliStokKarti(const char* kutu, const QString& metin) {

@@ -700,6 +700,11 @@ void CARIEKSTRE::acikBelgeAc(AcikTur tur, int satir, int sutun) {
         return;
     }
     const QString no = bos ? QString() : liste[static_cast<std::size_t>(satir)].evrakNo;
+    // A number to load: its box is focused before the account is written, as for a statement
+    // row's document.
+    if (!bos) {
+        denetimOdakla(acilis.pencere, "TxtFtrNo");
+    }
     hesabiYaz(acilis.pencere, hesap());
     denetimMetniYaz(acilis.pencere, "TxtFtr", no);
     denetimMetniYaz(acilis.pencere, "TxtFtrNo", no);

@@ -134,6 +134,9 @@ void belgeHedefiniAc(const BelgeHedefi& h, const CariHesap& hesap) {
     if (acilis.cevap == YetkiOkuma && h.okumadaAnahtarYok) {
         return;
     }
+    // The key box takes the focus before the account is written: the box left then (a
+    // document's title) would otherwise resolve that account and take the focus and the Enter.
+    denetimOdakla(w, h.anahtarKutusu);
     if (h.hesapKopyala) {
         hesabiYaz(w, hesap);
         denetimMetniYaz(w, "TxtFtr", h.anahtar);

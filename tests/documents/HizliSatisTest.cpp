@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -6,6 +7,7 @@
 #include <QTest>
 
 #include "core/Kodlar.h"
+#include "core/Oturum.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/IrsaliyeOrtami.h"
 #include "documents/quicksale/HIZLISATIS.h"
@@ -264,10 +266,7 @@ TEST_P(HizliSatisTest, SaveLoadAndDelete) {
 
 // A sale's row in the account statement opens the counter with that sale loaded, its type
 // locked; a "Diğ.Satışlar" sale comes back without VAT.
-// Disabled: the window opens with the number, account and locked type, and Enter typed into
-// the number box loads the sale, but the Enter the statement sends after its hand-off does
-// not reach that box yet, so the lines stay empty.
-TEST_P(HizliSatisTest, DISABLED_StatementRowOpensTheSale) {
+TEST_P(HizliSatisTest, StatementRowOpensTheSale) {
     hak(QStringLiteral("CARIEKSTRE"), 1, 1);
     hak(QStringLiteral("CARIHESAPEKSTRESI"), 1, 1);
     hak(QStringLiteral("SIRKETBILGILERI"), 1, 1);
@@ -287,6 +286,9 @@ TEST_P(HizliSatisTest, DISABLED_StatementRowOpensTheSale) {
                 QStringLiteral("0,00")}}) {
         SCOPED_TRACE(d.no.toStdString());
         ASSERT_TRUE(ac());
+        // The sale stands in the main window's area: that window is the active one.
+        QApplication::setActiveWindow(&ana);
+        olaylar();
         hesapOkut(QStringLiteral("C001"));
         yaz(h()->DtTrh, QStringLiteral("15032024"));
         h()->OpKdvVar->setChecked(d.digerSatis);
@@ -321,6 +323,136 @@ TEST_P(HizliSatisTest, DISABLED_StatementRowOpensTheSale) {
         e->close();
         olaylar();
     }
+}
+
+// Where each way to a card leaves the line entry. "Vazo": price 1 10 EURO, price 2 (the
+// sale's) 2,5 USD, price 3 30 USD, units "Adet" and "Koli", VAT 18, barcode 869003. Amounts
+// show two decimals, prices three, USD prices four: each list and price says its format.
+TEST_P(HizliSatisTest, EachWayToACardFillsTheEntry) {
+    Oturum& o = oturum();
+    const QStringList eski{o.TutarFormat, o.FiyatFormat, o.Dvz1FiyatFormat};
+    o.TutarFormat = QStringLiteral("##,###0.00");
+    o.FiyatFormat = QStringLiteral("##,###0.000");
+    o.Dvz1FiyatFormat = QStringLiteral("##,###0.0000");
+    stok(3, QStringLiteral("V3"), QStringLiteral("Vazo"), 10, QStringLiteral("Koli"), 12,
+         QStringLiteral("869003"), 153, 0, ParaEuro);
+    calistir(sirket(), QStringLiteral("UPDATE Stok_Tanim SET Fiyat2 = 2.5, Fyt2_Birim = 'USD' "
+                                      "WHERE SID2 = '0003'"));
+    ASSERT_TRUE(ac());
+    h()->OpBrcd->setChecked(false);
+    const auto liste = [](QComboBox* k) {
+        QStringList l;
+        for (int i = 0; i < k->count(); ++i) {
+            l << k->itemText(i);
+        }
+        return l;
+    };
+    const QStringList birimler{QStringLiteral("Adet"), QStringLiteral("Koli")};
+    const auto ortak = [&] {
+        EXPECT_EQ(h()->CmbStk->currentText(), QStringLiteral("Vazo"));
+        EXPECT_EQ(h()->TxtStkKd->text(), QStringLiteral("V3"));
+        EXPECT_EQ(h()->CmbBrm->currentText(), QStringLiteral("Adet"));
+        EXPECT_EQ(h()->TxtKdv->text(), QStringLiteral("18"));
+        EXPECT_EQ(h()->TxtSid->text(), QStringLiteral("0003"));
+        EXPECT_EQ(h()->TxtBrcd->text(), QStringLiteral("869003"));
+        // The sale's currency, not price 1's.
+        EXPECT_EQ(h()->CmbPr->currentText(), ParaUsd);
+    };
+
+    {
+        SCOPED_TRACE("the quick stock card hands the code back");
+        yaz(h()->TxtMktr1, QStringLiteral("5"));
+        h()->TxtStkKd->setText(QStringLiteral("V3"));
+        h()->TxtBrcd->setFocus();
+        QMetaObject::invokeMethod(h(), "STKARA");
+        olaylar();
+        ortak();
+        EXPECT_EQ(liste(h()->CmbBrm), birimler);
+        EXPECT_EQ(liste(h()->CmbBrmFyt), (QStringList{"10,00", "2,50", "30,00"}));
+        EXPECT_EQ(h()->CmbBrmFyt->currentText(), QStringLiteral("2,50"));
+        EXPECT_EQ(h()->TxtMktr1->text(), QStringLiteral("1"));
+        EXPECT_EQ(QApplication::focusWidget(), h()->TxtMktr1);
+    }
+    {
+        SCOPED_TRACE("Enter in the code box");
+        h()->YENI->click();
+        olaylar();
+        yaz(h()->TxtMktr1, QStringLiteral("5"));
+        yaz(h()->TxtStkKd, QStringLiteral("V3"));
+        enter(h()->TxtStkKd);
+        ortak();
+        // Leaving the code box lists the prices again and chooses none.
+        EXPECT_EQ(liste(h()->CmbBrmFyt), (QStringList{"10,00", "2,50", "30,00"}));
+        EXPECT_TRUE(h()->CmbBrmFyt->currentText().isEmpty());
+        EXPECT_EQ(h()->TxtMktr1->text(), QStringLiteral("1"));
+        EXPECT_EQ(QApplication::focusWidget(), h()->TxtMktr1);
+    }
+    {
+        SCOPED_TRACE("a name clicked in the list");
+        h()->YENI->click();
+        olaylar();
+        h()->CmbStk->setFocus();
+        olaylar();
+        const int sira = h()->CmbStk->findText(QStringLiteral("Vazo"));
+        ASSERT_GE(sira, 0);
+        h()->CmbStk->showPopup();
+        QAbstractItemView* v = h()->CmbStk->view();
+        const QModelIndex oge = v->model()->index(sira, 0);
+        v->scrollTo(oge);
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(oge).center());
+        olaylar();
+        // The closed list hands the activation back, as the window system does.
+        QApplication::setActiveWindow(alan.get());
+        olaylar();
+        ortak();
+        EXPECT_EQ(liste(h()->CmbBrm), birimler);
+        // Listed in the USD price format, the sale's price chosen in the amount format.
+        EXPECT_EQ(liste(h()->CmbBrmFyt), (QStringList{"10,0000", "2,5000", "30,0000"}));
+        EXPECT_EQ(h()->CmbBrmFyt->currentText(), QStringLiteral("2,50"));
+        EXPECT_TRUE(QApplication::focusWidget() == h()->CmbStk ||
+                    QApplication::focusWidget() == h()->CmbStk->lineEdit());
+        // The card already in the entry: only the unit list empties.
+        h()->CmbStk->showPopup();
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(oge).center());
+        olaylar();
+        QApplication::setActiveWindow(alan.get());
+        olaylar();
+        EXPECT_EQ(h()->CmbBrm->count(), 0);
+        EXPECT_EQ(h()->CmbBrmFyt->currentText(), QStringLiteral("2,50"));
+    }
+    {
+        SCOPED_TRACE("two scans");
+        h()->YENI->click();
+        olaylar();
+        okut(QStringLiteral("869001"));
+        okut(QStringLiteral("869003"));
+        ortak();
+        // The second scan adds its units to the first card's.
+        EXPECT_EQ(liste(h()->CmbBrm), birimler + birimler);
+        // A foreign price shows in the plain price format.
+        EXPECT_EQ(liste(h()->CmbBrmFyt), (QStringList{"10,000", "2,500", "30,000"}));
+        EXPECT_EQ(h()->CmbBrmFyt->currentText(), QStringLiteral("2,500"));
+        EXPECT_EQ(h()->TxtSonFyt->text(), QStringLiteral("2,500"));
+        EXPECT_EQ(QApplication::focusWidget(), h()->TxtBrcd);
+    }
+    {
+        SCOPED_TRACE("an empty barcode box and an unknown barcode");
+        hak(QStringLiteral("HIZLISTOKKARTTANIM"), 1, 0);
+        yaz(h()->TxtBrcd, QString());
+        enter(h()->TxtBrcd);
+        EXPECT_EQ(QApplication::focusWidget(), h()->TxtBrcd);
+        mesajlar.mesajlar.clear();
+        okut(QStringLiteral("999"));
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{QStringLiteral("Stok Bulunamadı.")});
+        // No right to make a card: the entry stays as it was, the focus with it.
+        EXPECT_EQ(h()->TxtSid->text(), QStringLiteral("0003"));
+        EXPECT_EQ(h()->CmbStk->currentText(), QStringLiteral("Vazo"));
+        EXPECT_EQ(QApplication::focusWidget(), h()->TxtBrcd);
+        EXPECT_EQ(h()->model().kalemSayisi(), 0);
+    }
+    o.TutarFormat = eski[0];
+    o.FiyatFormat = eski[1];
+    o.Dvz1FiyatFormat = eski[2];
 }
 
 // With "K.Krt.Öd." the save brings the card panel forward and writes nothing; its "Kaydet"

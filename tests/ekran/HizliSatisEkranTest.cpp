@@ -17,7 +17,12 @@
 #include "platform/widgets/StyleButon.h"
 #include "shell/ANAFORM.h"
 #include "shell/Pencereler.h"
+#include "shell/SOLFRAME.h"
 #include "shell/USTFRAME.h"
+#include "statement/CARIEKSTRE.h"
+#include "statement/CARIHESAPEKSTRESI.h"
+#include "statement/EkstreIslemleri.h"
+#include "statement/Izgara.h"
 
 namespace onm {
 namespace {
@@ -48,6 +53,25 @@ class HizliSatisEkrani : public test::EkranTesti {
         QTest::keyClick(kutu, Qt::Key_Return);
         isle();
     }
+    // Two cards at 118 and 35,40 (the sale's prices) with 18 % VAT.
+    void kartlar() {
+        calistir(db,
+                 "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Stok_Grubu, Fiyat1, "
+                 "Fyt1_Birim, Fiyat2, Fyt2_Birim, Fiyat3, Fyt3_Birim, Birim1, Birim2, "
+                 "Birim_Carpan, KDV, Barkod, A_Hs, Sil) VALUES (1, '0001', 'A1', 'Masa Lambası', "
+                 "'01', 80, 'YTL', 118, 'YTL', 130, 'YTL', 'Adet', '', 1, 18, '869001', 153, 0), "
+                 "(2, '0002', 'B2', 'Uzatma Kablosu', '01', 20, 'YTL', 35.4, 'YTL', 40, 'YTL', "
+                 "'Adet', '', 1, 18, '869002', 153, 0)");
+    }
+    // "Hızlı Satış" on the top bar, for the retail account.
+    HIZLISATIS* ustCubuktanAc() {
+        tikla(ana->UstFrame->findChild<StyleButon*>(QStringLiteral("StyleButon5")));
+        HIZLISATIS* h = bekle<HIZLISATIS>("HIZLISATIS");
+        if (h != nullptr) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return h->TxtHsp->text() == "000"; }, 3000));
+        }
+        return h;
+    }
     int canli(const QString& no) const {
         return tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND Sil = 0", {no})
             .toInt();
@@ -56,25 +80,12 @@ class HizliSatisEkrani : public test::EkranTesti {
 
 TEST_P(HizliSatisEkrani, AScannedSaleSavedReloadedPaidByCardAndDeleted) {
     ASSERT_TRUE(aliIleSirketeGir("2026", {"HIZLISATIS"}));
-    calistir(db,
-             "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Stok_Grubu, Fiyat1, "
-             "Fyt1_Birim, Fiyat2, Fyt2_Birim, Fiyat3, Fyt3_Birim, Birim1, Birim2, Birim_Carpan, "
-             "KDV, Barkod, A_Hs, Sil) VALUES (1, '0001', 'A1', 'Masa Lambası', '01', 80, 'YTL', "
-             "118, 'YTL', 130, 'YTL', 'Adet', '', 1, 18, '869001', 153, 0), (2, '0002', 'B2', "
-             "'Uzatma Kablosu', '01', 20, 'YTL', 35.4, 'YTL', 40, 'YTL', 'Adet', '', 1, 18, "
-             "'869002', 153, 0)");
+    kartlar();
     calistir(db,
              "INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi, Hesap_Tur) VALUES "
              "(102, '01', '001', 'Pos Ziraat', 'C')");
-    tikla(ana->UstFrame->findChild<StyleButon*>(QStringLiteral("StyleButon5")));
-    HIZLISATIS* h = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return (h = qobject_cast<HIZLISATIS*>(acikPencere(QStringLiteral("HIZLISATIS")))) !=
-                   nullptr;
-        },
-        5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h->TxtHsp->text() == "000"; }, 3000));
+    HIZLISATIS* h = ustCubuktanAc();
+    ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->CmbHspAd->currentText(), QStringLiteral("Perakende Satışlar"));
     okut(h->TxtBrcd, QStringLiteral("869001"));
     okut(h->TxtBrcd, QStringLiteral("869002"));
@@ -116,6 +127,57 @@ TEST_P(HizliSatisEkrani, AScannedSaleSavedReloadedPaidByCardAndDeleted) {
 
     tikla(h->Sil_);
     EXPECT_EQ(canli(no), 0);
+}
+
+// The saved sale's row in the retail account's statement, reached through the left bar's
+// "CARİ", opens the counter with the sale's lines.
+TEST_P(HizliSatisEkrani, AStatementRowOpensTheSaleWithItsLines) {
+    ASSERT_TRUE(aliIleSirketeGir(
+        "2026", {"HIZLISATIS", "CARIHESAPEKSTRESI", "CARIEKSTRE", "SIRKETBILGILERI"}));
+    kartlar();
+    HIZLISATIS* h = ustCubuktanAc();
+    ASSERT_NE(h, nullptr);
+    okut(h->TxtBrcd, QStringLiteral("869001"));
+    okut(h->TxtBrcd, QStringLiteral("869002"));
+    okut(h->TxtBrcd, QStringLiteral("869001"));
+    tikla(h->KAYDET);
+    const QString no = h->TxtFtr->text();
+    ASSERT_EQ(canli(no), 6);
+    pencereyiKapat(h);
+    isle();
+
+    tikla(ana->SolFrame->findChild<StyleButon*>(QStringLiteral("StyleButon1")));
+    auto* secici = bekle<CARIHESAPEKSTRESI>("CARIHESAPEKSTRESI");
+    ASSERT_NE(secici, nullptr);
+    secici->CmbCrHsAd->setFocus(Qt::MouseFocusReason);
+    isle();
+    test::tuslar(secici->CmbCrHsAd, QStringLiteral("Perakende"));
+    QTest::keyClick(secici->CmbCrHsAd->lineEdit(), Qt::Key_Return);
+    isle();
+    auto* ekstre = bekle<CARIEKSTRE>("CARIEKSTRE");
+    ASSERT_NE(ekstre, nullptr);
+    Izgara* g = ekstre->GRID1;
+    int satir = -1;
+    for (int r = 0; r < g->model()->rowCount() && satir < 0; ++r) {
+        if (g->model()->index(r, EkstreSutunu::EvrakNo).data().toString() == no) {
+            satir = r;
+        }
+    }
+    ASSERT_GE(satir, 0) << no.toStdString();
+    const QPoint yer = g->visualRect(g->model()->index(satir, EkstreSutunu::Aciklama)).center();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, yer);
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, yer);
+    isle();
+
+    h = bekle<HIZLISATIS>("HIZLISATIS");
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h->model().kalemSayisi() == 2; }, 3000));
+    EXPECT_EQ(h->TxtFtr->text(), no);
+    EXPECT_EQ(h->CmbHspAd->currentText(), QStringLiteral("Perakende Satışlar"));
+    EXPECT_FALSE(h->Cmbİslm->isEnabled());
+    EXPECT_EQ(h->TxtGnTplm->text(), QStringLiteral("271,40"));
+    EXPECT_TRUE(ekrandaOlmali(h));
+    resimKaydet(QStringLiteral("hizli-satis-ekstreden"));
 }
 
 ONM_MOTORLAR(HizliSatisEkrani);

@@ -11,6 +11,7 @@
 
 #include "anaform/AnaformOrtami.h"
 #include "core/Oturum.h"
+#include "documents/EvrakPenceresi.h"
 #include "documents/KayitOrtami.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "ortak/CiktiYakalama.h"
@@ -174,6 +175,11 @@ TEST_P(StokRaporPencereTesti, MovementLineOpensItsInvoiceReadOnly) {
     ASSERT_NE(f, nullptr) << mesajlar.mesajlar.join('|').toStdString();
     EXPECT_EQ(denetimMetni(f, "TxtFtrNo"), "A7");
     EXPECT_EQ(denetimMetni(f, "TxtAhs"), "320");
+    // The Enter sent after the hand-off reaches the number box: the invoice is loaded.
+    auto* evrak = qobject_cast<EvrakPenceresi*>(f);
+    ASSERT_NE(evrak, nullptr);
+    EXPECT_EQ(evrak->model().kalemSayisi(), 1);
+    EXPECT_EQ(denetimMetni(f, "CmbHspAd"), "Bora");
     auto* kaydet = f->findChild<QWidget*>(QStringLiteral("KAYDET"));
     ASSERT_NE(kaydet, nullptr);
     EXPECT_FALSE(kaydet->isEnabled());

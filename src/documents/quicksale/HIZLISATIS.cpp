@@ -129,6 +129,7 @@ void HIZLISATIS::baglantilariKur() {
     connect(f2, &QShortcut::activated, this,
             [this] { TxtHspBrkd->setFocus(Qt::ShortcutFocusReason); });
     connect(TxtHspBrkd, &QLineEdit::returnPressed, this, [this] { hesapBarkodu(); });
+    connect(CmbStk, &QComboBox::activated, this, [this] { stokAdiSecildi(); });
 
     // Cash excludes card and instalments; card and instalments may go together.
     connect(OpPsn, &QCheckBox::toggled, this, [this](bool t) {
@@ -261,27 +262,124 @@ void HIZLISATIS::kartTutariBirakildi() {
     }
 }
 
-std::optional<EvrakStokKarti> HIZLISATIS::barkodKarti(const QString& barkod) const {
-    // The barcode or the second code, as typed.
-    const std::optional<QString> sid = barkodluKart(sirket(), barkod);
-    return sid ? evrakverisi::stokSidIle(*sid) : std::nullopt;
+void HIZLISATIS::birimleriEkle(const EvrakStokKarti& kart) {
+    if (!kart.birim1.isEmpty()) {
+        CmbBrm->addItem(kart.birim1);
+        CmbBrm->setEditText(kart.birim1);
+    }
+    if (!kart.birim2.isEmpty()) {
+        CmbBrm->addItem(kart.birim2);
+    }
 }
 
-void HIZLISATIS::barkodBulundu() {
-    // The scan takes the type's price: a sale's second price, a purchase's first.
+void HIZLISATIS::fiyatlariListele(const EvrakStokKarti& kart, const QString& maske) {
+    const QString metin = CmbBrmFyt->currentText();
+    for (const auto& fiyat : kart.fiyat) {
+        CmbBrmFyt->addItem(fiyat.value_or(Ondalik()).bicimle(maske));
+    }
+    // The first price listed is no choice.
+    CmbBrmFyt->setEditText(metin);
+}
+
+void HIZLISATIS::paraSec(const QString& para) {
+    const int i = CmbPr->findText(para);
+    if (i >= 0) {
+        CmbPr->setCurrentIndex(i);
+    }
+}
+
+void HIZLISATIS::turFiyatiniYaz(const EvrakStokKarti& kart, const QString& maske) {
+    const int sira = Cmbİslm->currentText() == HizliSatisTuru ? 1 : 0;
+    paraSec(kart.fiyatBirimi[sira]);
+    CmbBrmFyt->setEditText(kart.fiyat[sira].value_or(Ondalik()).bicimle(maske));
+}
+
+void HIZLISATIS::STKARA() {
     try {
-        const std::optional<EvrakStokKarti> kart = evrakverisi::stokSidIle(TxtSid->text());
-        if (kart) {
-            const int sira = Cmbİslm->currentText() == HizliSatisTuru ? 1 : 0;
-            const QString para = kart->fiyatBirimi[sira];
-            if (CmbPr->findText(para) >= 0) {
-                CmbPr->setCurrentIndex(CmbPr->findText(para));
-            }
-            const QString fiyat = kart->fiyat[sira].value_or(Ondalik()).bicimle(
-                model().maskeler.fiyatMaskesi(para).value_or(model().maskeler.fiyat));
-            CmbBrmFyt->setEditText(fiyat);
-            TxtSonFyt->setText(fiyat);
+        const std::optional<EvrakStokKarti> kart =
+            evrakverisi::stokKoduIle(TIRNAKTEMIZLE(TxtStkKd->text()));
+        if (!kart) {
+            CmbStk->setFocus(Qt::OtherFocusReason);
+            stokAlanlariniBosalt(true);
+            return;
         }
+        CmbStk->setEditText(kart->ad);
+        CmbBrm->clear();
+        CmbBrm->setEditText(QString());
+        birimleriEkle(*kart);
+        TxtBrcd->setText(kart->barkod);
+        // Only this card's prices: a list left from another card would offer its prices too.
+        CmbBrmFyt->clear();
+        fiyatlariListele(*kart, model().maskeler.tutar);
+        turFiyatiniYaz(*kart, model().maskeler.tutar);
+        TxtMktr1->setText(QStringLiteral("1"));
+        TxtSid->setText(kart->sid);
+        TxtKdv->setText(kart->kdv ? kart->kdv->duzMetin() : QString());
+        odakla(TxtMktr1);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+}
+
+void HIZLISATIS::stokAdiSecildi() {
+    try {
+        const std::optional<EvrakStokKarti> kart =
+            evrakverisi::stokAdiIle(TIRNAKTEMIZLE(CmbStk->currentText()).trimmed());
+        CmbBrm->clear();
+        CmbBrm->setEditText(QString());
+        // The card already in the entry is left as it stands.
+        if (!kart || kart->kod == TxtStkKd->text()) {
+            return;
+        }
+        TxtStkKd->setText(kart->kod);
+        birimleriEkle(*kart);
+        if (!kart->birim1.isEmpty()) {
+            paraSec(kart->fiyatBirimi[1]);
+        }
+        TxtKdv->setText(kart->kdv ? kart->kdv->duzMetin() : QString());
+        TxtBrcd->setText(kart->barkod);
+        CmbBrmFyt->clear();
+        fiyatlariListele(
+            *kart,
+            model().maskeler.fiyatMaskesi(CmbPr->currentText()).value_or(model().maskeler.fiyat));
+        turFiyatiniYaz(*kart, model().maskeler.tutar);
+        TxtSid->setText(kart->sid);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+}
+
+void HIZLISATIS::barkodAra() {
+    const QString barkod = TIRNAKTEMIZLE(TxtBrcd->text()).trimmed();
+    if (barkod.isEmpty()) {
+        return;
+    }
+    try {
+        // The barcode or the second code, as typed.
+        const std::optional<QString> sid = barkodluKart(sirket(), barkod);
+        const std::optional<EvrakStokKarti> kart =
+            sid ? evrakverisi::stokSidIle(*sid) : std::nullopt;
+        if (!kart) {
+            barkodBulunamadi(barkod);
+            return;
+        }
+        CmbStk->setEditText(kart->ad);
+        TxtStkKd->setText(kart->kod);
+        // Scans in a row add their units to the list; the unit check of "Ekle" refuses one
+        // that is not this card's.
+        birimleriEkle(*kart);
+        CmbBrmFyt->clear();
+        // Shown in the price format whatever the currency.
+        const QString maske = model().maskeler.fiyat;
+        const QString tur = Cmbİslm->currentText();
+        const int sira = tur == HizliSatisTuru ? 1 : 0;
+        if (tur == HizliSatisTuru || tur == HizliAlisTuru) {
+            TxtSonFyt->setText(kart->fiyat[sira].value_or(Ondalik()).bicimle(maske));
+        }
+        fiyatlariListele(*kart, maske);
+        turFiyatiniYaz(*kart, maske);
+        TxtSid->setText(kart->sid);
+        TxtKdv->setText(kart->kdv ? kart->kdv->duzMetin() : QString());
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
         return;
@@ -295,6 +393,16 @@ void HIZLISATIS::barkodBulundu() {
     VERIEKLE();
     TxtBrcd->clear();
     TxtBrcd->setFocus(Qt::OtherFocusReason);
+}
+
+void HIZLISATIS::barkodBulunamadi(const QString& barkod) {
+    mesajGoster(QStringLiteral("Stok Bulunamadı."));
+    // Without the right to make a card the entry stays as it was.
+    if (YETKIKONTROL(QStringLiteral("HIZLISTOKKARTTANIM")) != YetkiTam) {
+        return;
+    }
+    hizliStokKarti("BARKODTEXT", barkod);
+    stokAlanlariniBosalt(false);
 }
 
 bool HIZLISATIS::kaydet() {

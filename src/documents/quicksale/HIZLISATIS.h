@@ -36,10 +36,14 @@ class HIZLISATIS : public EvrakPenceresi {
     QComboBox* CmbPos = nullptr;
     QLineEdit* TxtKKTtr = nullptr;
 
+    // The card of the code in TxtStkKd at the type's price, quantity 1.
+    void STKARA() override;
+
   protected:
     void evrakAc() override;
-    std::optional<EvrakStokKarti> barkodKarti(const QString& barkod) const override;
-    void barkodBulundu() override;
+    // A scan takes the card of that barcode or second code at the type's price; in quick-barcode
+    // mode it adds the line at once.
+    void barkodAra() override;
 
   private:
     HizliSatisPolitikasi& hizliPolitika();
@@ -48,6 +52,15 @@ class HIZLISATIS : public EvrakPenceresi {
     // "Yeni" keeps the header (account, type, currency, rates, options) for the next sale.
     void yeni();
     void hesapBarkodu();
+    // A name picked from the stock-name list.
+    void stokAdiSecildi();
+    // The card's units added to the unit list, its first unit shown.
+    void birimleriEkle(const EvrakStokKarti& kart);
+    void fiyatlariListele(const EvrakStokKarti& kart, const QString& maske);
+    // The type's price in its currency: a sale's second price, a purchase's first.
+    void turFiyatiniYaz(const EvrakStokKarti& kart, const QString& maske);
+    void paraSec(const QString& para);
+    void barkodBulunamadi(const QString& barkod);
     void posDoldur();
     void kdvVarDegisti();
     void kartTutariBirakildi();

@@ -150,6 +150,9 @@ void STOKHAREKETEKSTRESI::satiriAc(int satir) {
         TUSGONDER();
         return;
     }
+    // The number box is focused before the account is written: the title box left then would
+    // otherwise resolve that account and take the focus and the Enter.
+    denetimOdakla(w, "TxtFtrNo");
     denetimMetniYaz(w, "TxtAhs", b->anaHesap);
     denetimMetniYaz(w, "TxtGrp", b->grup);
     denetimMetniYaz(w, "TxtHsp", b->hesap);
