@@ -14,6 +14,7 @@
 #include "ekran/EkranOrtami.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/ANAFORM.h"
 #include "shell/Pencereler.h"

@@ -368,6 +368,9 @@ void HIZLISATIS::barkodAra() {
         // Scans in a row add their units to the list; the unit check of "Ekle" refuses one
         // that is not this card's.
         birimleriEkle(*kart);
+        if (kart->ilkFiyatBirimi) {
+            paraSec(*kart->ilkFiyatBirimi);
+        }
         CmbBrmFyt->clear();
         // Shown in the price format whatever the currency.
         const QString maske = model().maskeler.fiyat;
