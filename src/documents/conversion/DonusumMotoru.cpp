@@ -55,6 +55,7 @@ struct KaynakSatiri {
     qlonglong maliyet = 0;
     double kdv = 0;
     QString stokKodu;
+    int stokHesabi = 0;  // the stock side of a purchase line: 0 for a service card
     // The order row's columns a posted line takes over.
     QVariant bFiyat, iskontoOrani, iskonto, irsNo, irsTarih, lotNo;
     QVariant giren1, cikan1, birim1, giren2, cikan2, birim2, aciklama1, aciklama2, depo;
@@ -144,7 +145,7 @@ class Donusturucu {
                    "SELECT k.Evrak_No, k.Tarih, c.Tutar_Ytl, c.Alis_Kyt_No, s.KDV, s.Stok_Kodu, "
                    "c.B_Fiyat, c.iskonto_Oran, c.iskonto, c.Irs_No, c.Irs_Tarih, s.Lot_No, "
                    "s.Giren1, s.Cikan1, s.Birim1, s.Giren2, s.Cikan2, s.Birim2, s.Aciklama1, "
-                   "s.Aciklama2, s.Depo_Kodu, k.%3_Hs FROM Kayit k JOIN %1 c ON c.Kayit_No = k.Kayit_No "
+                   "s.Aciklama2, s.Depo_Kodu, k.%3_Hs, k.B_Hs FROM Kayit k JOIN %1 c ON c.Kayit_No = k.Kayit_No "
                    "JOIN %2 s ON s.Kayit_No = k.Kayit_No WHERE k.Kayit_No = ? AND k.Sil = 0 AND "
                    "k.Evrak_No = ? AND k.Evrak_Kodu = ? AND k.islem_Kod = ? AND k.%3_Gr = ? AND "
                    "k.%3_MID = ? AND k.%3_Hs IN (120, 320)%4")
@@ -196,6 +197,7 @@ class Donusturucu {
             k.depo = s.deger(20);
             // The party's main account as the lines post it.
             anaHesap_ = s.deger(21).toInt();
+            k.stokHesabi = s.deger(22).toInt();
             for (const KaynakSatiri& onceki : satirlar_) {
                 if (onceki.kayitNo == k.kayitNo) {
                     throw KayitReddi{DonusumMesaji::KaynakDegisti};
@@ -290,7 +292,8 @@ class Donusturucu {
 
     void stokHYaz(const KaynakSatiri& k) {
         QVariant lot = sayiVeya0(k.lotNo);
-        if (!tur_.satis) {
+        // As the line writers do: a purchase of goods on a stock account gets a lot of its own.
+        if (!tur_.satis && k.stokHesabi != 0) {
             lot = yeniLot();
         }
         calistir(db_, QStringLiteral("DELETE FROM Stok_H WHERE Kayit_No = ?"), {k.kayitNo});
