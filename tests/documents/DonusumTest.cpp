@@ -1,4 +1,10 @@
+#include <thread>
+
 #include "core/Kodlar.h"
+#include "core/Oturum.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/VeriHatasi.h"
+#include "documents/DuzKayit.h"
 #include "documents/KayitOrtami.h"
 #include "documents/conversion/DonusumMotoru.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
@@ -69,9 +75,9 @@ class DonusumTest : public KayitTesti {
         s.calistir();
         QStringList l;
         while (s.sonraki()) {
-            QString t = QStringLiteral("%1:%2:%3")
-                            .arg(s.deger(0).toString(), s.deger(1).toString(),
-                                 sayiMetni(s.deger(2)));
+            QString t =
+                QStringLiteral("%1:%2:%3")
+                    .arg(s.deger(0).toString(), s.deger(1).toString(), sayiMetni(s.deger(2)));
             if (s.deger(3).toString() != ParaYtl) {
                 t += QStringLiteral(" %1/%2@%3")
                          .arg(sayiMetni(s.deger(4)), sayiMetni(s.deger(5)), sayiMetni(s.deger(6)));
@@ -124,17 +130,19 @@ TEST_P(DonusumTest, SixConversionsRecodeTheLinesInPlace) {
          "Satış İrsaliyesi", "101",
          QStringList{"4:1:60 irsI10", "2:1:100 irsI10", "2:1:20 irsI10", "3:1:21.6"}, 2},
         {AlisIrsaliyesi, "AI20", Alis_Irsaliyesi, Alis_Irsaliye_Kalemi, "Alış Faturası",
-         "Alış İrsaliyesi", "AF1", QStringList{"6:2:100 irsAI20", "6:2:20 irsAI20", "7:2:21.6"},
-         2},
+         "Alış İrsaliyesi", "AF1", QStringList{"6:2:100 irsAI20", "6:2:20 irsAI20", "7:2:21.6"}, 2},
         {SatisSiparisi, "S500", Satis_Siparisi, Satis_Kalemi, "Satış Faturası", "Satış Siparişi",
          "102", QStringList{"4:1:60", "2:1:100", "2:1:20", "3:1:21.6"}, 2},
         {AlisSiparisi, "A77", Alis_Siparisi, Alis_Kalemi, "Alış Faturası", "Alış Siparişi", "AF2",
          QStringList{"6:2:100", "6:2:20", "7:2:21.6"}, 2},
-        {SatisSiparisi, "S501", Satis_Siparisi, Satis_Kalemi, "Satış İrsaliyesi",
-         "Satış Siparişi", "300", QStringList{"16:5:60", "14:5:100", "14:5:20"}, 2},
-        {AlisSiparisi, "A78", Alis_Siparisi, Alis_Kalemi, "Alış İrsaliyesi", "Alış Siparişi",
-         "AI3", QStringList{"17:6:100", "17:6:20"}, 2},
+        {SatisSiparisi, "S501", Satis_Siparisi, Satis_Kalemi, "Satış İrsaliyesi", "Satış Siparişi",
+         "300", QStringList{"16:5:60", "14:5:100", "14:5:20"}, 2},
+        {AlisSiparisi, "A78", Alis_Siparisi, Alis_Kalemi, "Alış İrsaliyesi", "Alış Siparişi", "AI3",
+         QStringList{"17:6:100", "17:6:20"}, 2},
     };
+    calistir(sirket(), QStringLiteral("DELETE FROM Evr WHERE On_Taki = 'I'"));
+    calistir(sirket(), QStringLiteral("INSERT INTO Evr (On_Taki, Evr_No) VALUES ('I', 100)"));
+    calistir(sirket(), QStringLiteral("UPDATE SIRKET SET Ftr_Bas = 50"));
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.no);
         const QString kaynakNo = QString::fromUtf8(d.kaynakNo);
@@ -142,9 +150,9 @@ TEST_P(DonusumTest, SixConversionsRecodeTheLinesInPlace) {
         belge(d.kaynakTur, kaynakNo, ikiKalem);
         const auto satir = satirlar(kaynakNo, d.kaynakEvrak, d.kaynakIslem);
         ASSERT_EQ(satir.size(), 2u);
-        ASSERT_EQ(donustur(istek(QString::fromUtf8(d.hedef), QString::fromUtf8(d.kaynak), no,
-                                 satir)),
-                  std::nullopt);
+        ASSERT_EQ(
+            donustur(istek(QString::fromUtf8(d.hedef), QString::fromUtf8(d.kaynak), no, satir)),
+            std::nullopt);
         EXPECT_EQ(ozet(no), d.beklenen) << ozet(no).join(" | ").toStdString();
         EXPECT_EQ(sonuc.evrakNo, no);
         // The source is gone: no live row of its number and type is left.
@@ -158,9 +166,9 @@ TEST_P(DonusumTest, SixConversionsRecodeTheLinesInPlace) {
                                           "Evrak_No = ? AND Sil = 0"),
                            {k.kayitNo, no}),
                       1);
-            EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stok_H WHERE Kayit_No = ?"),
-                           {k.kayitNo}),
-                      1);
+            EXPECT_EQ(
+                sayi(QStringLiteral("SELECT COUNT(*) FROM Stok_H WHERE Kayit_No = ?"), {k.kayitNo}),
+                1);
         }
         EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = ?"), {no}), 1);
         dengeli(no);
@@ -176,6 +184,8 @@ TEST_P(DonusumTest, SixConversionsRecodeTheLinesInPlace) {
               (QStringList{"2", "0", "3", "0"}));
     // The sales invoices raised the invoice counters, the note from orders the "I" series.
     EXPECT_EQ(sayi(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'")), 103);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Ftr_Bas FROM SIRKET")), 103);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'I'")), 301);
     // Invoicing a dispatch note leaves stock as it was, and the account's balance is the sum of
     // its live invoices: 141,60 + 141,60 sold, 141,60 + 141,60 bought.
     EXPECT_DOUBLE_EQ(tutar(QStringLiteral("SELECT Borc FROM Cari_Bakiye WHERE Grupkod = '01' "
@@ -192,7 +202,12 @@ TEST_P(DonusumTest, PartialTicksLeaveTheRestOpen) {
     using namespace EvrakKodu;
     belge(SatisIrsaliyesi, QStringLiteral("I10"), ikiKalem);
     taksit(QStringLiteral("I10"));
-    auto satir = satirlar(QStringLiteral("I10"), Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi);
+    const QString stok = QStringLiteral(
+        "SELECT SUM(s.Cikan1) FROM Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No WHERE "
+        "k.Sil = 0 AND s.Stok_Kodu = '0001'");
+    const double stokOnce = tutar(stok);
+    auto satir =
+        satirlar(QStringLiteral("I10"), Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi);
     satir[1].secili = false;
     ASSERT_EQ(donustur(istek(QStringLiteral("Satış Faturası"), QStringLiteral("Satış İrsaliyesi"),
                              QStringLiteral(" 101 "), satir)),
@@ -205,6 +220,7 @@ TEST_P(DonusumTest, PartialTicksLeaveTheRestOpen) {
                   .toString(),
               QStringLiteral("01.03.2024/I10- İrs."));
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = 'I10'")), 1);
+    EXPECT_DOUBLE_EQ(tutar(stok), stokOnce);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = 'I10'")), 1);
 
     satir = satirlar(QStringLiteral("I10"), Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi);
@@ -270,9 +286,10 @@ TEST_P(DonusumTest, RefusalsWriteNothing) {
                         DonusumMesaji::NumaraSayiDegil});
     durumlar.push_back({"second press", istek(fatura, siparis, QStringLiteral("102"), satir),
                         DonusumMesaji::KaynakDegisti});
-    durumlar.push_back({"into a dispatch note too",
-                        istek(QStringLiteral("Satış İrsaliyesi"), siparis, QStringLiteral("9"), satir),
-                        DonusumMesaji::KaynakDegisti});
+    durumlar.push_back(
+        {"into a dispatch note too",
+         istek(QStringLiteral("Satış İrsaliyesi"), siparis, QStringLiteral("9"), satir),
+         DonusumMesaji::KaynakDegisti});
     DonusumIstegi kur = istek(fatura, siparis, QStringLiteral("103"), diger);
     kur.paraBirimi = ParaUsd;
     durumlar.push_back({"zero rate", kur, DonusumMesaji::KurYok});
@@ -303,6 +320,45 @@ TEST_P(DonusumTest, RefusalsWriteNothing) {
     EXPECT_EQ(donustur(istek(fatura, siparis, QStringLiteral("108"), diger)),
               DonusumMesaji::KaynakDegisti);
     EXPECT_EQ(kayitSayisi(), silindi);
+}
+
+// Two users press at once on the same lines, each on a connection of its own: the lines go into
+// one invoice only, and the other conversion writes nothing.
+TEST_P(DonusumTest, TwoUsersOnTheSameLines) {
+    using namespace EvrakKodu;
+    belge(SatisIrsaliyesi, QStringLiteral("I10"), ikiKalem);
+    const auto satir =
+        satirlar(QStringLiteral("I10"), Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi);
+    const QString fatura = QStringLiteral("Satış Faturası");
+    const QString irsaliye = QStringLiteral("Satış İrsaliyesi");
+    const DonusumIstegi ikinciIstek = istek(fatura, irsaliye, QStringLiteral("102"), satir);
+    const VeritabaniAdresi adres = oturum().SirketBaglanti;
+    bool ikinciTamam = false;
+    std::thread ikinci([&] {
+        try {
+            DonusumSonucu s;
+            ikinciTamam = !onm::donustur(Baglanti::ac(adres, VeritabaniTuru::Sirket), ikinciIstek,
+                                         QStringLiteral("002"), s);
+        } catch (const VeriHatasi&) {
+            ikinciTamam = false;
+        }
+        Baglanti::buIplikteKapat();
+    });
+    bool birinciTamam = false;
+    try {
+        birinciTamam = !donustur(istek(fatura, irsaliye, QStringLiteral("101"), satir));
+    } catch (const VeriHatasi&) {
+        birinciTamam = false;
+    }
+    ikinci.join();
+    EXPECT_NE(birinciTamam, ikinciTamam);
+    const QString kazanan = birinciTamam ? QStringLiteral("101") : QStringLiteral("102");
+    const QString kaybeden = birinciTamam ? QStringLiteral("102") : QStringLiteral("101");
+    EXPECT_EQ(ozet(kazanan).size(), 4);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ?"), {kaybeden}),
+              0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = ?"), {kaybeden}),
+              0);
 }
 
 // An order's VAT record is reduced by each converted line's VAT and voided at nothing.
@@ -364,13 +420,14 @@ TEST_P(DonusumTest, CommissionOfTheSalesman) {
     int n = 0;
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.no);
-        calistir(sirket(), QStringLiteral("UPDATE Plasiyer SET Oran = %1")
-                               .arg(QString::fromUtf8(d.oran)));
+        calistir(sirket(),
+                 QStringLiteral("UPDATE Plasiyer SET Oran = %1").arg(QString::fromUtf8(d.oran)));
         const QString kaynak = QStringLiteral("I%1").arg(++n);
         belge(SatisIrsaliyesi, kaynak, uc);
-        DonusumIstegi i = istek(QStringLiteral("Satış Faturası"),
-                                QStringLiteral("Satış İrsaliyesi"), QString::fromUtf8(d.no),
-                                satirlar(kaynak, Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi));
+        DonusumIstegi i =
+            istek(QStringLiteral("Satış Faturası"), QStringLiteral("Satış İrsaliyesi"),
+                  QString::fromUtf8(d.no),
+                  satirlar(kaynak, Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi));
         i.plasiyer = d.plasiyer;
         ASSERT_EQ(donustur(i), std::nullopt);
         const QString pl = QStringLiteral("PL") + QString::fromUtf8(d.no);
@@ -387,6 +444,62 @@ TEST_P(DonusumTest, CommissionOfTheSalesman) {
     EXPECT_EQ(h.satirlar[0].tutar, ondalik("0,33"));
     EXPECT_EQ(h.satirlar[1].oran, QStringLiteral("0"));
     EXPECT_EQ(h.toplam, ondalik("0,33"));
+}
+
+// The plain posting: lines only, under each type's own codes; a dispatch note never moves the
+// account's balance.
+TEST_P(DonusumTest, PlainPostingOfEachType) {
+    const struct {
+        const QString tur;
+        const char* no;
+        QStringList beklenen;
+    } durumlar[] = {
+        {QStringLiteral("Satış Faturası"), "701", {"2:1:100", "2:1:20"}},
+        {QStringLiteral("Alış Faturası"), "AF7", {"6:2:100", "6:2:20"}},
+        {QStringLiteral("Satış İrsaliyesi"), "702", {"14:5:100", "14:5:20"}},
+        {QStringLiteral("Alış İrsaliyesi"), "AI7", {"17:6:100", "17:6:20"}},
+    };
+    const QString bakiye = QStringLiteral("SELECT COUNT(*) FROM Cari_Bakiye WHERE Adet <> 0");
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.no);
+        const bool irsaliye = d.tur.endsWith(QStringLiteral("İrsaliyesi"));
+        const int once = sayi(bakiye);
+        EvrakModeli m = belgeModeli(d.tur, QString::fromUtf8(d.no), ikiKalem);
+        // Prices that include VAT do not reduce the amounts.
+        m.secenekler.kdvDahil = true;
+        ASSERT_EQ(duzKayit(sirket(), m, QStringLiteral("001")), std::nullopt);
+        EXPECT_EQ(ozet(QString::fromUtf8(d.no)), d.beklenen)
+            << ozet(QString::fromUtf8(d.no)).join(" | ").toStdString();
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = ?"),
+                       {QString::fromUtf8(d.no)}),
+                  1);
+        if (irsaliye) {
+            EXPECT_EQ(sayi(bakiye), once);
+        }
+        // The same document again rewrites its lines in place; a new one under the number is
+        // refused.
+        ASSERT_EQ(duzKayit(sirket(), m, QStringLiteral("001")), std::nullopt);
+        EXPECT_EQ(ozet(QString::fromUtf8(d.no)), d.beklenen);
+        EvrakModeli yeni = belgeModeli(d.tur, QString::fromUtf8(d.no), ikiKalem);
+        EXPECT_EQ(duzKayit(sirket(), yeni, QStringLiteral("001")),
+                  irsaliye ? IrsaliyeMesaji::NumaraKullanimda : FaturaMesaji::NumaraKullanimda);
+    }
+    // A EURO note of 300 at 1,5: 200 in euros, unrounded shares of 100 at 3 too.
+    EvrakModeli m =
+        belgeModeli(QStringLiteral("Alış İrsaliyesi"), QStringLiteral("AI8"),
+                    {{"0001", "3", "Adet", "100", "300"}, {"0001", "1", "Adet", "100", "100"}});
+    m.baslik.paraBirimi = ParaEuro;
+    m.baslik.euroKuru = ondalik("1,5");
+    ASSERT_EQ(duzKayit(sirket(), m, QStringLiteral("001")), std::nullopt);
+    EXPECT_EQ(ozet(QStringLiteral("AI8")).value(0), "17:6:300 0/200@1.5");
+    EXPECT_NEAR(tutar(QStringLiteral("SELECT c.Tutar_Dvz2 FROM Cari_H c JOIN Kayit k ON "
+                                     "k.Kayit_No = c.Kayit_No WHERE k.Evrak_No = 'AI8' ORDER BY "
+                                     "k.Kayit_No DESC")),
+                66.6666666667, 1e-9);
+    EXPECT_EQ(duzKayit(sirket(), m, QStringLiteral("001")), std::nullopt);
+    EvrakModeli tursuz =
+        belgeModeli(QStringLiteral("Satış İade Faturası"), QStringLiteral("9"), ikiKalem);
+    EXPECT_EQ(duzKayit(sirket(), tursuz, QStringLiteral("001")), BelgeMesaji::TurSeciniz);
 }
 
 ONM_MOTORLAR(DonusumTest);

@@ -29,7 +29,8 @@ class DonusumPenceresi : public test::PencereOrtami {
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        for (const char* anahtar : {"CARIHESAPEKSTRESI", "FATURA", "IRSALIYE", "SIPARIS", "SIRKETBILGILERI"}) {
+        for (const char* anahtar :
+             {"CARIHESAPEKSTRESI", "FATURA", "IRSALIYE", "SIPARIS", "SIRKETBILGILERI"}) {
             hak(anahtar, 1, 1);
         }
         kaydet<CARIEKSTRE>("CARIEKSTRE");

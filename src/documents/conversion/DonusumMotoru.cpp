@@ -5,10 +5,16 @@
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "documents/BelgeKaydi.h"
+#include "documents/DuzKayit.h"
 #include "documents/EvrakModeli.h"
 #include "documents/KalemKaydi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
 #include "platform/format/TurkceMetin.h"
 
 namespace onm {
@@ -27,8 +33,8 @@ const std::vector<DonusumTuru>& turler() {
          Satis_Irsaliye_Kalemi, Satis_Irsaliye_Maliyeti, Satis_Faturasi, Satis_Kalemi,
          Satis_Maliyeti, false, true, true, QStringLiteral("FATURA"), QStringLiteral("IRSALIYE")},
         {QStringLiteral("Alış Faturası"), QStringLiteral("Alış İrsaliyesi"), Alis_Irsaliyesi,
-         Alis_Irsaliye_Kalemi, std::nullopt, Alis_Faturasi, Alis_Kalemi, std::nullopt, false,
-         true, false, QStringLiteral("FATURA"), QStringLiteral("IRSALIYE")},
+         Alis_Irsaliye_Kalemi, std::nullopt, Alis_Faturasi, Alis_Kalemi, std::nullopt, false, true,
+         false, QStringLiteral("FATURA"), QStringLiteral("IRSALIYE")},
         {QStringLiteral("Satış Faturası"), QStringLiteral("Satış Siparişi"), Satis_Siparisi,
          Satis_Kalemi, Satis_Maliyeti, Satis_Faturasi, Satis_Kalemi, Satis_Maliyeti, true, true,
          true, QStringLiteral("FATURA"), QStringLiteral("SIPARIS")},
@@ -112,6 +118,25 @@ class Donusturucu {
     }
 
   private:
+    // The statements run once per line are prepared once per conversion.
+    QSqlQuery& yurut(const QString& sql, const QVariantList& degerler) {
+        auto q = hazirlar_.find(sql);
+        if (q == hazirlar_.end()) {
+            q = hazirlar_.insert(sql, QSqlQuery(db_));
+            q->setForwardOnly(true);
+            if (!q->prepare(sql)) {
+                throw VeriHatasi::sqlden(q->lastError());
+            }
+        }
+        for (int i = 0; i < degerler.size(); ++i) {
+            q->bindValue(i, degerler[i]);
+        }
+        if (!q->exec()) {
+            throw VeriHatasi::sqlden(q->lastError());
+        }
+        return *q;
+    }
+
     QString taraf() const { return tur_.satis ? QStringLiteral("B") : QStringLiteral("A"); }
     const char* cari() const { return tur_.siparistan ? "Cari_Sip" : "Cari_H"; }
     const char* stok() const { return tur_.siparistan ? "Stok_Sip" : "Stok_H"; }
@@ -145,7 +170,8 @@ class Donusturucu {
                    "SELECT k.Evrak_No, k.Tarih, c.Tutar_Ytl, c.Alis_Kyt_No, s.KDV, s.Stok_Kodu, "
                    "c.B_Fiyat, c.iskonto_Oran, c.iskonto, c.Irs_No, c.Irs_Tarih, s.Lot_No, "
                    "s.Giren1, s.Cikan1, s.Birim1, s.Giren2, s.Cikan2, s.Birim2, s.Aciklama1, "
-                   "s.Aciklama2, s.Depo_Kodu, k.%3_Hs, k.B_Hs FROM Kayit k JOIN %1 c ON c.Kayit_No = k.Kayit_No "
+                   "s.Aciklama2, s.Depo_Kodu, k.%3_Hs, k.B_Hs FROM Kayit k JOIN %1 c ON c.Kayit_No "
+                   "= k.Kayit_No "
                    "JOIN %2 s ON s.Kayit_No = k.Kayit_No WHERE k.Kayit_No = ? AND k.Sil = 0 AND "
                    "k.Evrak_No = ? AND k.Evrak_Kodu = ? AND k.islem_Kod = ? AND k.%3_Gr = ? AND "
                    "k.%3_MID = ? AND k.%3_Hs IN (120, 320)%4")
@@ -161,43 +187,38 @@ class Donusturucu {
             if (!d.secili) {
                 continue;
             }
-            Sorgu s(db_, sql);
-            s.bagla(d.kayitNo)
-                .bagla(d.evrakNo)
-                .bagla(tur_.kaynakEvrak)
-                .bagla(tur_.kaynakIslem)
-                .bagla(i_.grup.trimmed())
-                .bagla(i_.hesap.trimmed())
-                .calistir();
-            if (!s.sonraki()) {
+            QSqlQuery& s = yurut(sql, {d.kayitNo, d.evrakNo, tur_.kaynakEvrak, tur_.kaynakIslem,
+                                       i_.grup.trimmed(), i_.hesap.trimmed()});
+            if (!s.next()) {
                 throw KayitReddi{DonusumMesaji::KaynakDegisti};
             }
             KaynakSatiri k;
             k.kayitNo = d.kayitNo;
-            k.evrakNo = s.deger(0).toString();
-            k.tarih = s.deger(1).toDate();
-            k.tutar = s.deger(2).toDouble();
-            k.maliyet = s.deger(3).toLongLong();
-            k.kdv = s.deger(4).toDouble();
-            k.stokKodu = s.deger(5).toString();
-            k.bFiyat = s.deger(6);
-            k.iskontoOrani = s.deger(7);
-            k.iskonto = s.deger(8);
-            k.irsNo = s.deger(9);
-            k.irsTarih = s.deger(10);
-            k.lotNo = s.deger(11);
-            k.giren1 = s.deger(12);
-            k.cikan1 = s.deger(13);
-            k.birim1 = s.deger(14);
-            k.giren2 = s.deger(15);
-            k.cikan2 = s.deger(16);
-            k.birim2 = s.deger(17);
-            k.aciklama1 = s.deger(18);
-            k.aciklama2 = s.deger(19);
-            k.depo = s.deger(20);
+            k.evrakNo = s.value(0).toString();
+            k.tarih = s.value(1).toDate();
+            k.tutar = s.value(2).toDouble();
+            k.maliyet = s.value(3).toLongLong();
+            k.kdv = s.value(4).toDouble();
+            k.stokKodu = s.value(5).toString();
+            k.bFiyat = s.value(6);
+            k.iskontoOrani = s.value(7);
+            k.iskonto = s.value(8);
+            k.irsNo = s.value(9);
+            k.irsTarih = s.value(10);
+            k.lotNo = s.value(11);
+            k.giren1 = s.value(12);
+            k.cikan1 = s.value(13);
+            k.birim1 = s.value(14);
+            k.giren2 = s.value(15);
+            k.cikan2 = s.value(16);
+            k.birim2 = s.value(17);
+            k.aciklama1 = s.value(18);
+            k.aciklama2 = s.value(19);
+            k.depo = s.value(20);
             // The party's main account as the lines post it.
-            anaHesap_ = s.deger(21).toInt();
-            k.stokHesabi = s.deger(22).toInt();
+            anaHesap_ = s.value(21).toInt();
+            k.stokHesabi = s.value(22).toInt();
+            s.finish();
             for (const KaynakSatiri& onceki : satirlar_) {
                 if (onceki.kayitNo == k.kayitNo) {
                     throw KayitReddi{DonusumMesaji::KaynakDegisti};
@@ -230,43 +251,29 @@ class Donusturucu {
         return metin.left(250);
     }
 
-    struct Tutarlar {
-        double dvz1 = 0;
-        double dvz2 = 0;
-        double kur = 0;
-    };
-    Tutarlar dovizle(double ytl) const {
-        Tutarlar t;
-        if (i_.paraBirimi == ParaUsd) {
-            t.dvz1 = ytl / kur_.usd;
-            t.kur = kur_.usd;
-        } else if (i_.paraBirimi == ParaEuro) {
-            t.dvz2 = ytl / kur_.euro;
-            t.kur = kur_.euro;
-        }
-        return t;
+    DovizPayi dovizle(double ytl) const {
+        return dovizPayi(i_.paraBirimi, ytl, kur_.usd, kur_.euro);
     }
 
     // Re-codes one live row of the source; a row another user changed since it was read
     // refuses the conversion.
     void yenidenKodla(qlonglong kayitNo, const QString& eskiNo, int eskiIslem, int yeniIslem) {
-        Sorgu q(db_,
-                QStringLiteral("UPDATE Kayit SET Evrak_No = ?, Tarih = ?, Evrak_Kodu = ?, "
-                               "islem_Kod = ? WHERE Kayit_No = ? AND Sil = 0 AND Evrak_No = ? AND "
-                               "Evrak_Kodu = ? AND islem_Kod = ?"),
-                {no_, i_.tarih, tur_.hedefEvrak, yeniIslem, kayitNo, eskiNo, tur_.kaynakEvrak,
-                 eskiIslem});
-        q.calistir();
-        if (q.etkilenen() != 1) {
+        const QSqlQuery& q = yurut(
+            QStringLiteral("UPDATE Kayit SET Evrak_No = ?, Tarih = ?, Evrak_Kodu = ?, "
+                           "islem_Kod = ? WHERE Kayit_No = ? AND Sil = 0 AND Evrak_No = ? AND "
+                           "Evrak_Kodu = ? AND islem_Kod = ?"),
+            {no_, i_.tarih, tur_.hedefEvrak, yeniIslem, kayitNo, eskiNo, tur_.kaynakEvrak,
+             eskiIslem});
+        if (q.numRowsAffected() != 1) {
             throw KayitReddi{DonusumMesaji::KaynakDegisti};
         }
     }
 
     void siparisiKapat(qlonglong kayitNo) {
-        Sorgu q(db_, QStringLiteral("UPDATE Cari_Sip SET Ftr = 1 WHERE Kayit_No = ? AND Ftr = 0"),
-                {kayitNo});
-        q.calistir();
-        if (q.etkilenen() != 1) {
+        const QSqlQuery& q =
+            yurut(QStringLiteral("UPDATE Cari_Sip SET Ftr = 1 WHERE Kayit_No = ? AND Ftr = 0"),
+                  {kayitNo});
+        if (q.numRowsAffected() != 1) {
             throw KayitReddi{DonusumMesaji::KaynakDegisti};
         }
     }
@@ -278,16 +285,15 @@ class Donusturucu {
 
     // The amount row of a posted line, copied from its order row under the same record number.
     void cariHYaz(qlonglong kayitNo, const KaynakSatiri& k, const QString& aciklama) {
-        const Tutarlar d = dovizle(k.tutar);
-        calistir(db_, QStringLiteral("DELETE FROM Cari_H WHERE Kayit_No = ?"), {kayitNo});
-        calistir(db_,
-                 QStringLiteral("INSERT INTO Cari_H (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, "
-                                "iskonto_Oran, iskonto, Vade, Tutar_Ytl, B_Fiyat, Tutar_Dvz1, "
-                                "Tutar_Dvz2, Alis_Kyt_No, KDV, Irs_No, Irs_Tarih) VALUES (?, ?, ?, "
-                                "?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"),
-                 {kayitNo, aciklama, i_.paraBirimi, d.kur, sayiVeya0(k.iskontoOrani),
-                  sayiVeya0(k.iskonto), i_.vade, k.tutar, sayiVeya0(k.bFiyat), d.dvz1, d.dvz2,
-                  k.maliyet, metinVeyaBos(k.irsNo), k.irsTarih});
+        const DovizPayi d = dovizle(k.tutar);
+        yurut(QStringLiteral("DELETE FROM Cari_H WHERE Kayit_No = ?"), {kayitNo});
+        yurut(QStringLiteral("INSERT INTO Cari_H (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, "
+                             "iskonto_Oran, iskonto, Vade, Tutar_Ytl, B_Fiyat, Tutar_Dvz1, "
+                             "Tutar_Dvz2, Alis_Kyt_No, KDV, Irs_No, Irs_Tarih) VALUES (?, ?, ?, "
+                             "?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"),
+              {kayitNo, aciklama, i_.paraBirimi, d.kur, sayiVeya0(k.iskontoOrani),
+               sayiVeya0(k.iskonto), i_.vade, k.tutar, sayiVeya0(k.bFiyat), d.dvz1, d.dvz2,
+               k.maliyet, metinVeyaBos(k.irsNo), k.irsTarih});
     }
 
     void stokHYaz(const KaynakSatiri& k) {
@@ -296,14 +302,13 @@ class Donusturucu {
         if (!tur_.satis && k.stokHesabi != 0) {
             lot = yeniLot();
         }
-        calistir(db_, QStringLiteral("DELETE FROM Stok_H WHERE Kayit_No = ?"), {k.kayitNo});
-        calistir(db_,
-                 QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, "
-                                "Birim1, Giren2, Cikan2, Birim2, Aciklama1, Aciklama2, Depo_Kodu, "
-                                "KDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {k.kayitNo, lot, k.stokKodu, sayiVeya0(k.giren1), sayiVeya0(k.cikan1), k.birim1,
-                  sayiVeya0(k.giren2), sayiVeya0(k.cikan2), k.birim2, metinVeyaBos(k.aciklama1),
-                  metinVeyaBos(k.aciklama2), metinVeyaBos(k.depo), k.kdv});
+        yurut(QStringLiteral("DELETE FROM Stok_H WHERE Kayit_No = ?"), {k.kayitNo});
+        yurut(QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, "
+                             "Birim1, Giren2, Cikan2, Birim2, Aciklama1, Aciklama2, Depo_Kodu, "
+                             "KDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {k.kayitNo, lot, k.stokKodu, sayiVeya0(k.giren1), sayiVeya0(k.cikan1), k.birim1,
+               sayiVeya0(k.giren2), sayiVeya0(k.cikan2), k.birim2, metinVeyaBos(k.aciklama1),
+               metinVeyaBos(k.aciklama2), metinVeyaBos(k.depo), k.kdv});
     }
 
     // The next lot over every purchase row, voided ones too; drawn once, then counted on.
@@ -319,27 +324,27 @@ class Donusturucu {
 
     // The cost row of a line, as stored, read before anything of the line is written.
     KaynakSatiri maliyetOku(const KaynakSatiri& k) {
-        Sorgu s(db_,
-                QStringLiteral("SELECT c.Tutar_Ytl, c.B_Fiyat, c.iskonto_Oran, c.iskonto, "
-                               "c.Irs_No, c.Irs_Tarih, c.Alis_Kyt_No FROM Kayit k JOIN %1 c ON "
-                               "c.Kayit_No = k.Kayit_No WHERE k.Kayit_No = ? AND k.Sil = 0 AND "
-                               "k.Evrak_No = ? AND k.Evrak_Kodu = ? AND k.islem_Kod = ?%2")
-                    .arg(QLatin1String(cari()),
-                         tur_.siparistan ? QStringLiteral(" AND c.Ftr = 0") : QString()),
-                {k.maliyet, k.evrakNo, tur_.kaynakEvrak, *tur_.kaynakMaliyet});
-        s.calistir();
-        if (!s.sonraki()) {
+        QSqlQuery& s =
+            yurut(QStringLiteral("SELECT c.Tutar_Ytl, c.B_Fiyat, c.iskonto_Oran, c.iskonto, "
+                                 "c.Irs_No, c.Irs_Tarih, c.Alis_Kyt_No FROM Kayit k JOIN %1 c ON "
+                                 "c.Kayit_No = k.Kayit_No WHERE k.Kayit_No = ? AND k.Sil = 0 AND "
+                                 "k.Evrak_No = ? AND k.Evrak_Kodu = ? AND k.islem_Kod = ?%2")
+                      .arg(QLatin1String(cari()),
+                           tur_.siparistan ? QStringLiteral(" AND c.Ftr = 0") : QString()),
+                  {k.maliyet, k.evrakNo, tur_.kaynakEvrak, *tur_.kaynakMaliyet});
+        if (!s.next()) {
             throw KayitReddi{DonusumMesaji::KaynakDegisti};
         }
         KaynakSatiri m;
         m.kayitNo = k.maliyet;
-        m.tutar = s.deger(0).toDouble();
-        m.bFiyat = s.deger(1);
-        m.iskontoOrani = s.deger(2);
-        m.iskonto = s.deger(3);
-        m.irsNo = s.deger(4);
-        m.irsTarih = s.deger(5);
-        m.maliyet = s.deger(6).toLongLong();
+        m.tutar = s.value(0).toDouble();
+        m.bFiyat = s.value(1);
+        m.iskontoOrani = s.value(2);
+        m.iskonto = s.value(3);
+        m.irsNo = s.value(4);
+        m.irsTarih = s.value(5);
+        m.maliyet = s.value(6).toLongLong();
+        s.finish();
         return m;
     }
 
@@ -363,18 +368,16 @@ class Donusturucu {
         }
         // A dispatch line keeps its amount and stock rows; it takes the invoice's currency and
         // remembers the note it came from.
-        const Tutarlar d = dovizle(k.tutar);
-        calistir(db_,
-                 QStringLiteral("UPDATE Cari_H SET Vade = ?, Irs_No = ?, Irs_Tarih = ?, Aciklama "
-                                "= ?, Tutar_Dvz1 = ?, Tutar_Dvz2 = ?, Doviz_Kuru = ?, islem_Dvz = ? "
-                                "WHERE Kayit_No = ?"),
-                 {i_.vade, k.evrakNo, k.tarih, aciklama, d.dvz1, d.dvz2, d.kur, i_.paraBirimi,
-                  k.kayitNo});
+        const DovizPayi d = dovizle(k.tutar);
+        yurut(QStringLiteral("UPDATE Cari_H SET Vade = ?, Irs_No = ?, Irs_Tarih = ?, Aciklama "
+                             "= ?, Tutar_Dvz1 = ?, Tutar_Dvz2 = ?, Doviz_Kuru = ?, islem_Dvz = ? "
+                             "WHERE Kayit_No = ?"),
+              {i_.vade, k.evrakNo, k.tarih, aciklama, d.dvz1, d.dvz2, d.kur, i_.paraBirimi,
+               k.kayitNo});
         if (maliyet) {
-            calistir(db_,
-                     QStringLiteral("UPDATE Cari_H SET Vade = ?, Irs_No = ?, Irs_Tarih = ?, "
-                                    "Aciklama = ? WHERE Kayit_No = ?"),
-                     {i_.vade, k.evrakNo, k.tarih, aciklama, maliyet->kayitNo});
+            yurut(QStringLiteral("UPDATE Cari_H SET Vade = ?, Irs_No = ?, Irs_Tarih = ?, "
+                                 "Aciklama = ? WHERE Kayit_No = ?"),
+                  {i_.vade, k.evrakNo, k.tarih, aciklama, maliyet->kayitNo});
         }
     }
 
@@ -405,10 +408,10 @@ class Donusturucu {
                 continue;
             }
             const qlonglong v = s.deger(0).toLongLong();
-            const Ondalik kalan = (Ondalik::sayidan(s.deger(1).toDouble()) - dusulecek[no])
-                                      .yuvarla(i_.tutarBasamagi);
+            const Ondalik kalan =
+                (Ondalik::sayidan(s.deger(1).toDouble()) - dusulecek[no]).yuvarla(i_.tutarBasamagi);
             s.ham().finish();
-            const Tutarlar d = dovizle(kalan.sayi());
+            const DovizPayi d = dovizle(kalan.sayi());
             calistir(db_,
                      QStringLiteral("UPDATE Cari_Sip SET Tutar_Ytl = ?, Tutar_Dvz1 = ?, "
                                     "Tutar_Dvz2 = ? WHERE Kayit_No = ?"),
@@ -448,11 +451,11 @@ class Donusturucu {
         }
     }
 
-    void belgeKaydiYaz(const HesapUclusu& borc, const HesapUclusu& alacak, int islem,
-                       int evrakKodu, const QString& evrakNo, double ytl, bool dovizli,
-                       const QString& aciklama) {
-        KayitTamponu& t = kayitTamponu();
-        t.sifirla();
+    // Written through a posting record of its own, so nothing an earlier posting left goes
+    // with it; answers the new record's number.
+    QString belgeKaydiYaz(const HesapUclusu& borc, const HesapUclusu& alacak, int islem, int evrakKodu,
+                       const QString& evrakNo, double ytl, bool dovizli, const QString& aciklama) {
+        KayitTamponu t;
         t.Tarih = i_.tarih;
         t.taraflariYaz(borc, alacak);
         t.Evrak_Kodu = evrakKodu;
@@ -460,7 +463,7 @@ class Donusturucu {
         t.islem_Kod = islem;
         t.Aciklama = aciklama;
         t.islem_Dvz = i_.paraBirimi;
-        const Tutarlar d = dovizli ? dovizle(ytl) : Tutarlar{};
+        const DovizPayi d = dovizli ? dovizle(ytl) : DovizPayi{};
         t.Tutar_Ytl = ytl;
         t.Tutar_Dvz1 = d.dvz1;
         t.Tutar_Dvz2 = d.dvz2;
@@ -473,6 +476,7 @@ class Donusturucu {
         t.Vade = i_.vade.isValid() ? tarihMetni(i_.vade) : QString();
         Kaydedici yazici(db_, t, kullanici_);
         yazici.CARIHEKLE();
+        return t.SonKayitNo.toString();
     }
 
     void kdvYaz(const QString& aciklama) {
@@ -497,14 +501,12 @@ class Donusturucu {
         for (const KaynakSatiri& k : satirlar_) {
             girdiler.push_back({k.stokKodu, QString(), Ondalik::sayidan(k.tutar)});
         }
-        const KomisyonHesabi h =
-            donusumKomisyonu(db_, i_.plasiyer, girdiler, i_.tutarBasamagi);
+        const KomisyonHesabi h = donusumKomisyonu(db_, i_.plasiyer, girdiler, i_.tutarBasamagi);
         const PlasiyerHesabi& p = *i_.plasiyer;
-        belgeKaydiYaz(paketliHesap(komisyonHesaplari_->borc, 5), {p.anaHs, p.grup, p.hesap},
+        return belgeKaydiYaz(paketliHesap(komisyonHesaplari_->borc, 5), {p.anaHs, p.grup, p.hesap},
                       Plasiyer_Komisyonu, komisyonHesaplari_->evrakKodu.toInt(),
                       QStringLiteral("PL") + no_, h.toplam.sayi(), false,
                       i_.evrakNo + QStringLiteral(" No.Fatura Satış Komisyonu"));
-        return kayitTamponu().SonKayitNo.toString();
     }
 
     void sayaclar() {
@@ -512,7 +514,10 @@ class Donusturucu {
             return;
         }
         if (tur_.faturaya) {
-            faturaSayaclari(db_, *faturaTuru(Satis_Faturasi), no_, true);
+            // The conversion raises the company's next-invoice number as well as the series.
+            FaturaTuru tur = *faturaTuru(Satis_Faturasi);
+            tur.ftrBas = true;
+            faturaSayaclari(db_, tur, no_, true);
             return;
         }
         bool sayi = false;
@@ -536,6 +541,7 @@ class Donusturucu {
     std::optional<IslemHesaplari> komisyonHesaplari_;
     std::optional<qlonglong> sonLot_;
     std::vector<KaynakSatiri> satirlar_;
+    QHash<QString, QSqlQuery> hazirlar_;
 };
 
 // What needs no database: the pair, the number, the ticks, the date, the currency and its rate.
@@ -617,7 +623,8 @@ KomisyonHesabi donusumKomisyonu(const QSqlDatabase& db,
         s.stokAdi = k.stokAdi;
         s.oran = QStringLiteral("0");
         const QString stokGrubu =
-            tekDeger(db, QStringLiteral("SELECT Stok_Grubu FROM Stok_Tanim WHERE SID2 = ? AND Sil = 0"),
+            tekDeger(db,
+                     QStringLiteral("SELECT Stok_Grubu FROM Stok_Tanim WHERE SID2 = ? AND Sil = 0"),
                      {k.stokKodu.trimmed()})
                 .toString();
         for (const KomisyonOrani& o : oranlar) {
@@ -625,13 +632,13 @@ KomisyonHesabi donusumKomisyonu(const QSqlDatabase& db,
                 continue;
             }
             s.grupKodu = o.stokGrubu;
-            s.grupAdi =
-                tekDeger(db, QStringLiteral("SELECT Grupadi FROM Gruplar WHERE Grup = ?"), {o.stokGrubu})
-                    .toString();
+            s.grupAdi = tekDeger(db, QStringLiteral("SELECT Grupadi FROM Gruplar WHERE Grup = ?"),
+                                 {o.stokGrubu})
+                            .toString();
             if (o.oran) {
                 s.oran = QString::number(*o.oran);
-                s.tutar = (k.tutar * Ondalik::sayidan(*o.oran) * Ondalik::sayidan(0.01))
-                              .yuvarla(basamak);
+                s.tutar =
+                    (k.tutar * Ondalik::sayidan(*o.oran) * Ondalik::sayidan(0.01)).yuvarla(basamak);
             }
             break;
         }

@@ -30,8 +30,8 @@ inline const QString KarisikKaynak =
 inline const QString GecersizPara = QStringLiteral("Para Birimi YTL, USD veya EURO Olmalıdır.");
 inline const QString KurYok = QStringLiteral("Lütfen Geçerli Bir Döviz Kuru Giriniz.");
 inline const QString TarihHatali = QStringLiteral("Lütfen Geçerli Bir Tarih Giriniz.");
-using FaturaMesaji::NumaraSayiDegil;
 using BelgeMesaji::HesapSeciniz;
+using FaturaMesaji::NumaraSayiDegil;
 }  // namespace DonusumMesaji
 
 // One of the six conversions: what the lines are and what they become.

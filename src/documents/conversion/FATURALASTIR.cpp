@@ -166,8 +166,7 @@ FATURALASTIR::FATURALASTIR() {
     BtnYzdr->setEnabled(false);
 
     // The print panel over the grid.
-    Frames2 = cerceve(this, "Frames2", QStringLiteral("Çıktı Seçenekleri"), 2400, 1800, 6000,
-                      2700);
+    Frames2 = cerceve(this, "Frames2", QStringLiteral("Çıktı Seçenekleri"), 2400, 1800, 6000, 2700);
     etiket(Frames2, QStringLiteral("Dizayn Dosyası"), 240, 420, 1800);
     CmbDzyn = denetim<QComboBox>(Frames2, "CmbDzyn", 2100, 390, 3600, 315);
     CmbDzyn->setEditable(true);
@@ -185,8 +184,7 @@ FATURALASTIR::FATURALASTIR() {
     Frames2->hide();
 
     // The commission panel.
-    Frames3 = cerceve(this, "Frames3", QStringLiteral("Plasiyer Kazancı"), 1200, 1500, 9300,
-                      4500);
+    Frames3 = cerceve(this, "Frames3", QStringLiteral("Plasiyer Kazancı"), 1200, 1500, 9300, 4500);
     StyleButon8 = dugme(Frames3, "StyleButon8", QStringLiteral("X"), 8820, 60, 375, 255);
     GRID2 = denetim<QTableWidget>(Frames3, "GRID2", 240, 420, 8820, 3300);
     GRID2->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -255,9 +253,10 @@ void FATURALASTIR::etkinlesti() {
         const QString tur = TxtEvrTur->text();
         CmbDzyn->clear();
         CmbDzyn->addItems(dizaynlar::adlar(db));
-        CmbDzyn->setEditText(tur == QStringLiteral("Satış Faturası")      ? QStringLiteral("FATURA")
-                             : tur == QStringLiteral("Satış İrsaliyesi") ? QStringLiteral("IRSALIYE")
-                                                                          : QString());
+        CmbDzyn->setEditText(tur == QStringLiteral("Satış Faturası") ? QStringLiteral("FATURA")
+                             : tur == QStringLiteral("Satış İrsaliyesi")
+                                 ? QStringLiteral("IRSALIYE")
+                                 : QString());
         const QString secili = CmbPlsyr->currentText();
         plasiyerler_ = plasiyerler(db);
         CmbPlsyr->clear();
@@ -494,8 +493,7 @@ void FATURALASTIR::Gonder_Click() {
         }
         // An invoice always prints its lines grouped.
         if (fatura) {
-            belge->kalemler =
-                grupluKalemler(db, donusturulenNo_, tur->hedefEvrak, istek.maskeler);
+            belge->kalemler = grupluKalemler(db, donusturulenNo_, tur->hedefEvrak, istek.maskeler);
         }
         baski_->yukleneniGoster(*belge, donusturulenNo_, false);
         BaskiGirdisi g = baski_->baskiGirdisi();
