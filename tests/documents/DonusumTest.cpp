@@ -2,8 +2,6 @@
 
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
-#include "platform/db/Baglanti.h"
-#include "platform/db/VeriHatasi.h"
 #include "documents/DuzKayit.h"
 #include "documents/KayitOrtami.h"
 #include "documents/conversion/DonusumMotoru.h"
@@ -11,6 +9,8 @@
 #include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/VeriHatasi.h"
 
 namespace onm::test {
 namespace {
@@ -355,8 +355,7 @@ TEST_P(DonusumTest, TwoUsersOnTheSameLines) {
     const QString kazanan = birinciTamam ? QStringLiteral("101") : QStringLiteral("102");
     const QString kaybeden = birinciTamam ? QStringLiteral("102") : QStringLiteral("101");
     EXPECT_EQ(ozet(kazanan).size(), 4);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ?"), {kaybeden}),
-              0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ?"), {kaybeden}), 0);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = ?"), {kaybeden}),
               0);
 }

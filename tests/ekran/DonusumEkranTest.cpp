@@ -60,7 +60,8 @@ class DonusumEkrani : public test::EkranTesti {
 };
 
 TEST_P(DonusumEkrani, DispatchNotesIntoAnInvoice) {
-    ASSERT_TRUE(aliIleSirketeGir("2026", {"CARIHESAPEKSTRESI", "FATURA", "IRSALIYE"}));
+    ASSERT_TRUE(
+        aliIleSirketeGir("2026", {"CARIHESAPEKSTRESI", "FATURA", "IRSALIYE", "SIRKETBILGILERI"}));
     ikiCariEkle(db);
     calistir(db,
              "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Stok_Grubu, Fiyat1, "
@@ -92,7 +93,8 @@ TEST_P(DonusumEkrani, DispatchNotesIntoAnInvoice) {
     ASSERT_EQ(f->GRID1->rowCount(), 3);
     EXPECT_EQ(f->TxtGenTtr->text(), "2.795,42");
     EXPECT_TRUE(ekrandaOlmali(f));
-    EXPECT_EQ(test::gorunumHatalari(f), QStringList{});
+    const QStringList kusurlar = test::gorunumHatalari(f);
+    EXPECT_TRUE(kusurlar.isEmpty()) << kusurlar.join(QStringLiteral("\n")).toStdString();
     resimKaydet(QStringLiteral("faturalastir"));
 }
 

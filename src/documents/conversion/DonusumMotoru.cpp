@@ -453,8 +453,9 @@ class Donusturucu {
 
     // Written through a posting record of its own, so nothing an earlier posting left goes
     // with it; answers the new record's number.
-    QString belgeKaydiYaz(const HesapUclusu& borc, const HesapUclusu& alacak, int islem, int evrakKodu,
-                       const QString& evrakNo, double ytl, bool dovizli, const QString& aciklama) {
+    QString belgeKaydiYaz(const HesapUclusu& borc, const HesapUclusu& alacak, int islem,
+                          int evrakKodu, const QString& evrakNo, double ytl, bool dovizli,
+                          const QString& aciklama) {
         KayitTamponu t;
         t.Tarih = i_.tarih;
         t.taraflariYaz(borc, alacak);
@@ -504,9 +505,9 @@ class Donusturucu {
         const KomisyonHesabi h = donusumKomisyonu(db_, i_.plasiyer, girdiler, i_.tutarBasamagi);
         const PlasiyerHesabi& p = *i_.plasiyer;
         return belgeKaydiYaz(paketliHesap(komisyonHesaplari_->borc, 5), {p.anaHs, p.grup, p.hesap},
-                      Plasiyer_Komisyonu, komisyonHesaplari_->evrakKodu.toInt(),
-                      QStringLiteral("PL") + no_, h.toplam.sayi(), false,
-                      i_.evrakNo + QStringLiteral(" No.Fatura Satış Komisyonu"));
+                             Plasiyer_Komisyonu, komisyonHesaplari_->evrakKodu.toInt(),
+                             QStringLiteral("PL") + no_, h.toplam.sayi(), false,
+                             i_.evrakNo + QStringLiteral(" No.Fatura Satış Komisyonu"));
     }
 
     void sayaclar() {

@@ -146,11 +146,11 @@ FATURALASTIR::FATURALASTIR() {
     GRID1->setColumnCount(SutunSayisi);
     tekerlekIzgarasiBagla(GRID1);
 
-    etiket(Frames1, QStringLiteral("TOPLAM"), 4560, 5790, 900);
-    TxtTtr = tutarKutusu(Frames1, "TxtTtr", 5460, 5760);
-    etiket(Frames1, QStringLiteral("KDV"), 7020, 5790, 600);
-    TxtKdv = tutarKutusu(Frames1, "TxtKdv", 7620, 5760);
-    etiket(Frames1, QStringLiteral("GENEL TOPLAM"), 9120, 5790, 1300);
+    etiket(Frames1, QStringLiteral("TOPLAM"), 4200, 5790, 840);
+    TxtTtr = tutarKutusu(Frames1, "TxtTtr", 5100, 5760);
+    etiket(Frames1, QStringLiteral("KDV"), 6600, 5790, 480);
+    TxtKdv = tutarKutusu(Frames1, "TxtKdv", 7140, 5760);
+    etiket(Frames1, QStringLiteral("GENEL TOPLAM"), 8640, 5790, 1560);
     TxtGenTtr = tutarKutusu(Frames1, "TxtGenTtr", 10260, 5760);
     twipYaz(TxtGenTtr, Kenar::Genislik, 1200);
 
@@ -276,6 +276,12 @@ void FATURALASTIR::etkinlesti() {
 }
 
 void FATURALASTIR::isaretleriBoya() {
+    // Widths as designed, in twips; the statement hides the columns a user does not need.
+    static const float genislikler[SutunSayisi] = {0,    1100, 1200, 1200, 2500, 1100,
+                                                   1100, 1200, 700,  1300, 0,    360};
+    for (int c = 0; c < SutunSayisi && c < GRID1->columnCount(); ++c) {
+        GRID1->setColumnWidth(c, twipPiksel(genislikler[c]));
+    }
     for (int r = 0; r < GRID1->rowCount(); ++r) {
         QTableWidgetItem* oge = GRID1->item(r, SSecim);
         if (oge == nullptr) {
@@ -300,6 +306,10 @@ void FATURALASTIR::isaretle(int satir, int sutun) {
 
 void FATURALASTIR::HESAPLA() {
     isaretleriBoya();
+    // The statement hands over the account's currency; an account without one deals in YTL.
+    if (CmbPrBrm->currentText().trimmed().isEmpty()) {
+        CmbPrBrm->setEditText(ParaYtl);
+    }
     Ondalik toplam;
     Ondalik kdv;
     const int basamak = tutarBasamagi();
