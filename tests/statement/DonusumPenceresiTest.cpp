@@ -38,20 +38,6 @@ class DonusumPenceresi : public test::PencereOrtami {
         kaydet<FATURALASTIR>("FATURALASTIR");
     }
 
-    CARIEKSTRE* ekstreAc() {
-        auto* secici =
-            qobject_cast<CARIHESAPEKSTRESI*>(pencereYukle(QStringLiteral("CARIHESAPEKSTRESI")));
-        EXPECT_NE(secici, nullptr);
-        if (secici == nullptr) {
-            return nullptr;
-        }
-        secici->CmbCrHsAd->setFocus();
-        secici->CmbCrHsAd->setEditText(QString());
-        yazi(secici->CmbCrHsAd->lineEdit(), QStringLiteral("Müşteri A"));
-        QTest::keyClick(secici->CmbCrHsAd->lineEdit(), Qt::Key_Return);
-        isle();
-        return qobject_cast<CARIEKSTRE*>(acikPencere(QStringLiteral("CARIEKSTRE")));
-    }
     static void tikla(QTableWidget* g, int r, int c) {
         g->scrollToItem(g->item(r, c));
         const QRect yer = g->visualItemRect(g->item(r, c));
