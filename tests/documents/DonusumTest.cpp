@@ -196,7 +196,7 @@ TEST_P(DonusumTest, SixConversionsRecodeTheLinesInPlace) {
                      283.2);
 }
 
-// Part of a note ticked: the rest stays a dispatch line under its number with the plan, which
+// Some lines of a note ticked: the rest stays a dispatch line under its number with the plan, which
 // moves only with the last open line; the reference text names the note once.
 TEST_P(DonusumTest, PartialTicksLeaveTheRestOpen) {
     using namespace EvrakKodu;
