@@ -57,6 +57,8 @@
 #include "stocktools/TOPLUFIYATLANDIRMA.h"
 // Document lists.
 #include "documents/lists/FATURALIST.h"
+// Document conversion.
+#include "documents/conversion/FATURALASTIR.h"
 #include "documents/lists/IRSALIYELIST.h"
 #include "documents/lists/SATISLIST.h"
 #include "documents/lists/SIPARISLIST.h"
@@ -188,6 +190,8 @@ void pencereleriKaydet() {
     pencereKaydet<CARIMIZAN>(QStringLiteral("CARIMIZAN"));
     pencereKaydet<DETAYLIEKSTRE>(QStringLiteral("DETAYLIEKSTRE"));
     pencereKaydet<CARIEKSTREYAZDIR>(QStringLiteral("CARIEKSTREYAZDIR"));
+    // Document conversion.
+    pencereKaydet<FATURALASTIR>(QStringLiteral("FATURALASTIR"));
 }
 
 }  // namespace onm

@@ -750,6 +750,10 @@ void CARIEKSTRE::donusturmeyeGonder(bool irsaliyeye) {
     denetimMetniYaz(w, "TxtEvrTur", paket->hedefTur);
     denetimMetniYaz(w, "TxtEskEvrTur", paket->kaynakTur);
     denetimMetniYaz(w, "TxtHsp", TxtHspAd->text());
+    // The conversion finds the account by its key, and a fill starts without a commission.
+    denetimMetniYaz(w, "TxtGrp", hesap().grup);
+    denetimMetniYaz(w, "TxtMID", hesap().id);
+    denetimMetniYaz(w, "TxtPlKyt", QString());
     if (paket->numaraOner) {
         denetimMetniYaz(w, "TxtFtr", paket->evrakNo);
     }

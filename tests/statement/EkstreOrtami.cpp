@@ -1,8 +1,11 @@
 #include "statement/EkstreOrtami.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QTest>
 
 #include "core/Kaydedici.h"
 #include "core/Oturum.h"
@@ -12,6 +15,8 @@
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Twip.h"
 #include "shell/ANAFORM.h"
+#include "statement/CARIEKSTRE.h"
+#include "statement/CARIHESAPEKSTRESI.h"
 
 namespace onm::test {
 
@@ -201,6 +206,21 @@ void PencereOrtami::yazi(QWidget* w, const QString& metin) {
         QKeyEvent birakma(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(w, &birakma);
     }
+}
+
+CARIEKSTRE* PencereOrtami::ekstreAc(const char* unvan) {
+    auto* secici =
+        qobject_cast<CARIHESAPEKSTRESI*>(pencereYukle(QStringLiteral("CARIHESAPEKSTRESI")));
+    EXPECT_NE(secici, nullptr);
+    if (secici == nullptr) {
+        return nullptr;
+    }
+    secici->CmbCrHsAd->setFocus();
+    secici->CmbCrHsAd->setEditText(QString());
+    yazi(secici->CmbCrHsAd->lineEdit(), QString::fromUtf8(unvan));
+    QTest::keyClick(secici->CmbCrHsAd->lineEdit(), Qt::Key_Return);
+    isle();
+    return qobject_cast<CARIEKSTRE*>(acikPencere(QStringLiteral("CARIEKSTRE")));
 }
 
 }  // namespace onm::test

@@ -9,6 +9,10 @@
 #include "statement/EkstreIslemleri.h"
 #include "statement/EkstreKancalari.h"
 
+namespace onm {
+class CARIEKSTRE;
+}
+
 namespace onm::test {
 
 // A company database of the engine under test with the login's formats and dialect, a few
@@ -76,6 +80,8 @@ class PencereOrtami : public EkstreTesti {
     }
     // Lets queued work (sent keys, closed windows) run.
     static void isle();
+    // The account's statement opened from the picker by its title and Enter.
+    CARIEKSTRE* ekstreAc(const char* unvan = "Müşteri A");
     // Typing text as keys, Turkish letters included.
     static void yazi(QWidget* w, const QString& metin);
 

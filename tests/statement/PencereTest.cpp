@@ -116,22 +116,6 @@ class EkstrePenceresi : public test::PencereOrtami {
         }
     }
 
-    // The account's statement opened from the picker by its title and Enter.
-    CARIEKSTRE* ekstreAc(const char* unvan = "Müşteri A") {
-        auto* secici =
-            qobject_cast<CARIHESAPEKSTRESI*>(pencereYukle(QStringLiteral("CARIHESAPEKSTRESI")));
-        EXPECT_NE(secici, nullptr);
-        if (secici == nullptr) {
-            return nullptr;
-        }
-        secici->CmbCrHsAd->setFocus();
-        secici->CmbCrHsAd->setEditText(QString());
-        yazi(secici->CmbCrHsAd->lineEdit(), QString::fromUtf8(unvan));
-        QTest::keyClick(secici->CmbCrHsAd->lineEdit(), Qt::Key_Return);
-        isle();
-        return qobject_cast<CARIEKSTRE*>(acikPencere(QStringLiteral("CARIEKSTRE")));
-    }
-
     static QStringList sutun(const Izgara* g, int c) {
         QStringList s;
         for (int r = 0; r < g->rowCount(); ++r) {

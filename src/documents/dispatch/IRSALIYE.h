@@ -18,6 +18,8 @@ class IRSALIYE : public EvrakPenceresi {
     // Loads the note whose number the window holds, as Enter in TxtFtrNo does, but keeps the
     // instalment tick (the conversion window's opening of a note it made).
     Q_INVOKABLE void IRSALIYEAC();
+    // Posts the document on screen plainly: its options row and its lines, nothing else.
+    Q_INVOKABLE void FTRIRS();
 
   protected:
     void evrakAc() override;

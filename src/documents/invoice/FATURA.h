@@ -19,6 +19,8 @@ class FATURA : public EvrakPenceresi {
     Q_INVOKABLE void YAZDIRTUSU();
     // Shows the saved invoice one line per stock, price, VAT rate and depot, or back.
     Q_INVOKABLE void GRUPLA();
+    // Posts the document on screen plainly: its options row and its lines, nothing else.
+    Q_INVOKABLE void FTRIRS();
 
   protected:
     void turBirakildi() override;

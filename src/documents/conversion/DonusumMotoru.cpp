@@ -1,0 +1,652 @@
+#include "documents/conversion/DonusumMotoru.h"
+
+#include <map>
+
+#include "core/Kaydedici.h"
+#include "core/Kodlar.h"
+#include "documents/BelgeKaydi.h"
+#include "documents/DuzKayit.h"
+#include "documents/EvrakModeli.h"
+#include "documents/KalemKaydi.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include "platform/format/TurkceMetin.h"
+
+namespace onm {
+namespace {
+
+using namespace EvrakKodu;
+using namespace IslemKodu;
+
+// The same key the line writers take before they draw a lot, so a conversion and a purchase
+// saved beside it never hand out one lot twice.
+constexpr int LotKilidi = 7246302;
+
+const std::vector<DonusumTuru>& turler() {
+    static const std::vector<DonusumTuru> t{
+        {QStringLiteral("Satış Faturası"), QStringLiteral("Satış İrsaliyesi"), Satis_Irsaliyesi,
+         Satis_Irsaliye_Kalemi, Satis_Irsaliye_Maliyeti, Satis_Faturasi, Satis_Kalemi,
+         Satis_Maliyeti, false, true, true, QStringLiteral("FATURA"), QStringLiteral("IRSALIYE")},
+        {QStringLiteral("Alış Faturası"), QStringLiteral("Alış İrsaliyesi"), Alis_Irsaliyesi,
+         Alis_Irsaliye_Kalemi, std::nullopt, Alis_Faturasi, Alis_Kalemi, std::nullopt, false, true,
+         false, QStringLiteral("FATURA"), QStringLiteral("IRSALIYE")},
+        {QStringLiteral("Satış Faturası"), QStringLiteral("Satış Siparişi"), Satis_Siparisi,
+         Satis_Kalemi, Satis_Maliyeti, Satis_Faturasi, Satis_Kalemi, Satis_Maliyeti, true, true,
+         true, QStringLiteral("FATURA"), QStringLiteral("SIPARIS")},
+        {QStringLiteral("Alış Faturası"), QStringLiteral("Alış Siparişi"), Alis_Siparisi,
+         Alis_Kalemi, std::nullopt, Alis_Faturasi, Alis_Kalemi, std::nullopt, true, true, false,
+         QStringLiteral("FATURA"), QStringLiteral("SIPARIS")},
+        {QStringLiteral("Satış İrsaliyesi"), QStringLiteral("Satış Siparişi"), Satis_Siparisi,
+         Satis_Kalemi, Satis_Maliyeti, Satis_Irsaliyesi, Satis_Irsaliye_Kalemi,
+         Satis_Irsaliye_Maliyeti, true, false, true, QStringLiteral("IRSALIYE"),
+         QStringLiteral("SIPARIS")},
+        {QStringLiteral("Alış İrsaliyesi"), QStringLiteral("Alış Siparişi"), Alis_Siparisi,
+         Alis_Kalemi, std::nullopt, Alis_Irsaliyesi, Alis_Irsaliye_Kalemi, std::nullopt, true,
+         false, false, QStringLiteral("IRSALIYE"), QStringLiteral("SIPARIS")},
+    };
+    return t;
+}
+
+// A source row as stored, read again inside the transaction.
+struct KaynakSatiri {
+    qlonglong kayitNo = 0;
+    QString evrakNo;
+    QDate tarih;
+    double tutar = 0;
+    qlonglong maliyet = 0;
+    double kdv = 0;
+    QString stokKodu;
+    int stokHesabi = 0;  // the stock side of a purchase line: 0 for a service card
+    // The order row's columns a posted line takes over.
+    QVariant bFiyat, iskontoOrani, iskonto, irsNo, irsTarih, lotNo;
+    QVariant giren1, cikan1, birim1, giren2, cikan2, birim2, aciklama1, aciklama2, depo;
+};
+
+struct Kur {
+    double usd = 0;
+    double euro = 0;
+};
+
+class Donusturucu {
+  public:
+    Donusturucu(const QSqlDatabase& db, const DonusumIstegi& i, const DonusumTuru& tur,
+                const QString& kullanici, const std::function<void(int, int)>& ilerleme)
+        : db_(db), i_(i), tur_(tur), kullanici_(kullanici), ilerleme_(ilerleme) {
+        no_ = i.evrakNo.trimmed();
+        kur_.usd = i.usdKuru.sayi();
+        kur_.euro = i.euroKuru.sayi();
+    }
+
+    void calis(DonusumSonucu& sonuc) {
+        if (db_.driverName() == QLatin1String("QPSQL")) {
+            calistir(db_, QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(LotKilidi));
+        }
+        denetle();
+        kaynaklariOku();
+        const QString aciklama = aciklamaMetni();
+        int sira = 0;
+        for (const KaynakSatiri& k : satirlar_) {
+            kalemiDonustur(k, aciklama);
+            if (ilerleme_) {
+                ilerleme_(++sira, static_cast<int>(satirlar_.size()));
+            }
+        }
+        if (tur_.satis && tur_.faturaya && tur_.siparistan) {
+            siparisKdvleriniDus();
+        }
+        if (tur_.satis) {
+            planlariTasi();
+        }
+        if (!tekDeger(db_, QStringLiteral("SELECT 1 FROM Fatura WHERE Evrak_No = ?"), {no_})
+                 .isValid()) {
+            calistir(db_, QStringLiteral("INSERT INTO Fatura (Evrak_No) VALUES (?)"), {no_});
+        }
+        if (tur_.faturaya) {
+            kdvYaz(aciklama);
+            if (tur_.satis && i_.plasiyer) {
+                sonuc.komisyonKayitNo = komisyonYaz();
+            }
+        }
+        sayaclar();
+        sonuc.evrakNo = no_;
+        sonuc.kalemSayisi = static_cast<int>(satirlar_.size());
+    }
+
+  private:
+    // The statements run once per line are prepared once per conversion.
+    QSqlQuery& yurut(const QString& sql, const QVariantList& degerler) {
+        auto q = hazirlar_.find(sql);
+        if (q == hazirlar_.end()) {
+            q = hazirlar_.insert(sql, QSqlQuery(db_));
+            q->setForwardOnly(true);
+            if (!q->prepare(sql)) {
+                throw VeriHatasi::sqlden(q->lastError());
+            }
+        }
+        for (int i = 0; i < degerler.size(); ++i) {
+            q->bindValue(i, degerler[i]);
+        }
+        if (!q->exec()) {
+            throw VeriHatasi::sqlden(q->lastError());
+        }
+        return *q;
+    }
+
+    QString taraf() const { return tur_.satis ? QStringLiteral("B") : QStringLiteral("A"); }
+    const char* cari() const { return tur_.siparistan ? "Cari_Sip" : "Cari_H"; }
+    const char* stok() const { return tur_.siparistan ? "Stok_Sip" : "Stok_H"; }
+
+    // What can be checked before a row is written.
+    void denetle() {
+        const bool canli =
+            tekDeger(db_,
+                     QStringLiteral("SELECT 1 FROM Hesaplar WHERE Grupkod = ? AND MID1 = ? "
+                                    "AND Sil = 0"),
+                     {i_.grup.trimmed(), i_.hesap.trimmed()})
+                .isValid();
+        if (!canli || i_.hesap.trimmed().isEmpty()) {
+            throw KayitReddi{DonusumMesaji::HesapSeciniz};
+        }
+        if (tur_.faturaya) {
+            kdvHesaplari_ = islemHesaplari(db_, tur_.satis ? Satis_Kdv : Alis_Kdv);
+            if (tur_.satis && i_.plasiyer) {
+                komisyonHesaplari_ = islemHesaplari(db_, Plasiyer_Komisyonu);
+            }
+        }
+        if (tekDeger(db_, QStringLiteral("SELECT 1 FROM Kayit WHERE Evrak_No = ? AND Sil = 0"),
+                     {no_})
+                .isValid()) {
+            throw KayitReddi{DonusumMesaji::NumaraKullanimda};
+        }
+    }
+
+    QString kaynakSorgusu(const char* c, const char* s) const {
+        return QStringLiteral(
+                   "SELECT k.Evrak_No, k.Tarih, c.Tutar_Ytl, c.Alis_Kyt_No, s.KDV, s.Stok_Kodu, "
+                   "c.B_Fiyat, c.iskonto_Oran, c.iskonto, c.Irs_No, c.Irs_Tarih, s.Lot_No, "
+                   "s.Giren1, s.Cikan1, s.Birim1, s.Giren2, s.Cikan2, s.Birim2, s.Aciklama1, "
+                   "s.Aciklama2, s.Depo_Kodu, k.%3_Hs, k.B_Hs FROM Kayit k JOIN %1 c ON c.Kayit_No "
+                   "= k.Kayit_No "
+                   "JOIN %2 s ON s.Kayit_No = k.Kayit_No WHERE k.Kayit_No = ? AND k.Sil = 0 AND "
+                   "k.Evrak_No = ? AND k.Evrak_Kodu = ? AND k.islem_Kod = ? AND k.%3_Gr = ? AND "
+                   "k.%3_MID = ? AND k.%3_Hs IN (120, 320)%4")
+            .arg(QLatin1String(c), QLatin1String(s), taraf(),
+                 tur_.siparistan ? QStringLiteral(" AND c.Ftr = 0") : QString());
+    }
+
+    // Every ticked line, as stored; one that is no longer a live open line of its document on
+    // this account refuses the whole conversion.
+    void kaynaklariOku() {
+        const QString sql = kaynakSorgusu(cari(), stok());
+        for (const DonusumKalemi& d : i_.kalemler) {
+            if (!d.secili) {
+                continue;
+            }
+            QSqlQuery& s = yurut(sql, {d.kayitNo, d.evrakNo, tur_.kaynakEvrak, tur_.kaynakIslem,
+                                       i_.grup.trimmed(), i_.hesap.trimmed()});
+            if (!s.next()) {
+                throw KayitReddi{DonusumMesaji::KaynakDegisti};
+            }
+            KaynakSatiri k;
+            k.kayitNo = d.kayitNo;
+            k.evrakNo = s.value(0).toString();
+            k.tarih = s.value(1).toDate();
+            k.tutar = s.value(2).toDouble();
+            k.maliyet = s.value(3).toLongLong();
+            k.kdv = s.value(4).toDouble();
+            k.stokKodu = s.value(5).toString();
+            k.bFiyat = s.value(6);
+            k.iskontoOrani = s.value(7);
+            k.iskonto = s.value(8);
+            k.irsNo = s.value(9);
+            k.irsTarih = s.value(10);
+            k.lotNo = s.value(11);
+            k.giren1 = s.value(12);
+            k.cikan1 = s.value(13);
+            k.birim1 = s.value(14);
+            k.giren2 = s.value(15);
+            k.cikan2 = s.value(16);
+            k.birim2 = s.value(17);
+            k.aciklama1 = s.value(18);
+            k.aciklama2 = s.value(19);
+            k.depo = s.value(20);
+            // The party's main account as the lines post it.
+            anaHesap_ = s.value(21).toInt();
+            k.stokHesabi = s.value(22).toInt();
+            s.finish();
+            for (const KaynakSatiri& onceki : satirlar_) {
+                if (onceki.kayitNo == k.kayitNo) {
+                    throw KayitReddi{DonusumMesaji::KaynakDegisti};
+                }
+            }
+            satirlar_.push_back(std::move(k));
+        }
+    }
+
+    // Each source document named once, in grid order, when its first grid line is ticked.
+    QString aciklamaMetni() const {
+        if (tur_.satis && tur_.siparistan) {
+            return {};
+        }
+        if (!tur_.faturaya) {
+            return {};
+        }
+        QStringList gorulen;
+        QString metin;
+        for (const DonusumKalemi& d : i_.kalemler) {
+            if (gorulen.contains(d.evrakNo)) {
+                continue;
+            }
+            gorulen << d.evrakNo;
+            if (d.secili) {
+                metin += tarihMetni(d.tarih) + QLatin1Char('/') + d.evrakNo + QLatin1Char('-');
+            }
+        }
+        metin += tur_.siparistan ? QStringLiteral("Sip.") : QStringLiteral(" İrs.");
+        return metin.left(250);
+    }
+
+    DovizPayi dovizle(double ytl) const {
+        return dovizPayi(i_.paraBirimi, ytl, kur_.usd, kur_.euro);
+    }
+
+    // Re-codes one live row of the source; a row another user changed since it was read
+    // refuses the conversion.
+    void yenidenKodla(qlonglong kayitNo, const QString& eskiNo, int eskiIslem, int yeniIslem) {
+        const QSqlQuery& q = yurut(
+            QStringLiteral("UPDATE Kayit SET Evrak_No = ?, Tarih = ?, Evrak_Kodu = ?, "
+                           "islem_Kod = ? WHERE Kayit_No = ? AND Sil = 0 AND Evrak_No = ? AND "
+                           "Evrak_Kodu = ? AND islem_Kod = ?"),
+            {no_, i_.tarih, tur_.hedefEvrak, yeniIslem, kayitNo, eskiNo, tur_.kaynakEvrak,
+             eskiIslem});
+        if (q.numRowsAffected() != 1) {
+            throw KayitReddi{DonusumMesaji::KaynakDegisti};
+        }
+    }
+
+    void siparisiKapat(qlonglong kayitNo) {
+        const QSqlQuery& q =
+            yurut(QStringLiteral("UPDATE Cari_Sip SET Ftr = 1 WHERE Kayit_No = ? AND Ftr = 0"),
+                  {kayitNo});
+        if (q.numRowsAffected() != 1) {
+            throw KayitReddi{DonusumMesaji::KaynakDegisti};
+        }
+    }
+
+    static QVariant sayiVeya0(const QVariant& v) { return v.isNull() ? QVariant(0) : v; }
+    static QVariant metinVeyaBos(const QVariant& v) {
+        return v.isNull() ? QVariant(QString()) : QVariant(v.toString());
+    }
+
+    // The amount row of a posted line, copied from its order row under the same record number.
+    void cariHYaz(qlonglong kayitNo, const KaynakSatiri& k, const QString& aciklama) {
+        const DovizPayi d = dovizle(k.tutar);
+        yurut(QStringLiteral("DELETE FROM Cari_H WHERE Kayit_No = ?"), {kayitNo});
+        yurut(QStringLiteral("INSERT INTO Cari_H (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, "
+                             "iskonto_Oran, iskonto, Vade, Tutar_Ytl, B_Fiyat, Tutar_Dvz1, "
+                             "Tutar_Dvz2, Alis_Kyt_No, KDV, Irs_No, Irs_Tarih) VALUES (?, ?, ?, "
+                             "?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"),
+              {kayitNo, aciklama, i_.paraBirimi, d.kur, sayiVeya0(k.iskontoOrani),
+               sayiVeya0(k.iskonto), i_.vade, k.tutar, sayiVeya0(k.bFiyat), d.dvz1, d.dvz2,
+               k.maliyet, metinVeyaBos(k.irsNo), k.irsTarih});
+    }
+
+    void stokHYaz(const KaynakSatiri& k) {
+        QVariant lot = sayiVeya0(k.lotNo);
+        // As the line writers do: a purchase of goods on a stock account gets a lot of its own.
+        if (!tur_.satis && k.stokHesabi != 0) {
+            lot = yeniLot();
+        }
+        yurut(QStringLiteral("DELETE FROM Stok_H WHERE Kayit_No = ?"), {k.kayitNo});
+        yurut(QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, "
+                             "Birim1, Giren2, Cikan2, Birim2, Aciklama1, Aciklama2, Depo_Kodu, "
+                             "KDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {k.kayitNo, lot, k.stokKodu, sayiVeya0(k.giren1), sayiVeya0(k.cikan1), k.birim1,
+               sayiVeya0(k.giren2), sayiVeya0(k.cikan2), k.birim2, metinVeyaBos(k.aciklama1),
+               metinVeyaBos(k.aciklama2), metinVeyaBos(k.depo), k.kdv});
+    }
+
+    // The next lot over every purchase row, voided ones too; drawn once, then counted on.
+    qlonglong yeniLot() {
+        if (!sonLot_) {
+            const QVariant enBuyuk = tekDeger(
+                db_, QStringLiteral("SELECT MAX(s.Lot_No) FROM Stok_H s JOIN Kayit k ON "
+                                    "k.Kayit_No = s.Kayit_No WHERE k.Evrak_Kodu IN (2, 3, 6)"));
+            sonLot_ = enBuyuk.isValid() && !enBuyuk.isNull() ? enBuyuk.toLongLong() : 0;
+        }
+        return ++*sonLot_;
+    }
+
+    // The cost row of a line, as stored, read before anything of the line is written.
+    KaynakSatiri maliyetOku(const KaynakSatiri& k) {
+        QSqlQuery& s =
+            yurut(QStringLiteral("SELECT c.Tutar_Ytl, c.B_Fiyat, c.iskonto_Oran, c.iskonto, "
+                                 "c.Irs_No, c.Irs_Tarih, c.Alis_Kyt_No FROM Kayit k JOIN %1 c ON "
+                                 "c.Kayit_No = k.Kayit_No WHERE k.Kayit_No = ? AND k.Sil = 0 AND "
+                                 "k.Evrak_No = ? AND k.Evrak_Kodu = ? AND k.islem_Kod = ?%2")
+                      .arg(QLatin1String(cari()),
+                           tur_.siparistan ? QStringLiteral(" AND c.Ftr = 0") : QString()),
+                  {k.maliyet, k.evrakNo, tur_.kaynakEvrak, *tur_.kaynakMaliyet});
+        if (!s.next()) {
+            throw KayitReddi{DonusumMesaji::KaynakDegisti};
+        }
+        KaynakSatiri m;
+        m.kayitNo = k.maliyet;
+        m.tutar = s.value(0).toDouble();
+        m.bFiyat = s.value(1);
+        m.iskontoOrani = s.value(2);
+        m.iskonto = s.value(3);
+        m.irsNo = s.value(4);
+        m.irsTarih = s.value(5);
+        m.maliyet = s.value(6).toLongLong();
+        s.finish();
+        return m;
+    }
+
+    void kalemiDonustur(const KaynakSatiri& k, const QString& aciklama) {
+        const bool maliyetli = k.maliyet != 0 && tur_.kaynakMaliyet && tur_.hedefMaliyet;
+        const std::optional<KaynakSatiri> maliyet =
+            maliyetli ? std::optional(maliyetOku(k)) : std::nullopt;
+        yenidenKodla(k.kayitNo, k.evrakNo, tur_.kaynakIslem, tur_.hedefIslem);
+        if (maliyet) {
+            yenidenKodla(maliyet->kayitNo, k.evrakNo, *tur_.kaynakMaliyet, *tur_.hedefMaliyet);
+        }
+        if (tur_.siparistan) {
+            siparisiKapat(k.kayitNo);
+            cariHYaz(k.kayitNo, k, aciklama);
+            if (maliyet) {
+                siparisiKapat(maliyet->kayitNo);
+                cariHYaz(maliyet->kayitNo, *maliyet, aciklama);
+            }
+            stokHYaz(k);
+            return;
+        }
+        // A dispatch line keeps its amount and stock rows; it takes the invoice's currency and
+        // remembers the note it came from.
+        const DovizPayi d = dovizle(k.tutar);
+        yurut(QStringLiteral("UPDATE Cari_H SET Vade = ?, Irs_No = ?, Irs_Tarih = ?, Aciklama "
+                             "= ?, Tutar_Dvz1 = ?, Tutar_Dvz2 = ?, Doviz_Kuru = ?, islem_Dvz = ? "
+                             "WHERE Kayit_No = ?"),
+              {i_.vade, k.evrakNo, k.tarih, aciklama, d.dvz1, d.dvz2, d.kur, i_.paraBirimi,
+               k.kayitNo});
+        if (maliyet) {
+            yurut(QStringLiteral("UPDATE Cari_H SET Vade = ?, Irs_No = ?, Irs_Tarih = ?, "
+                                 "Aciklama = ? WHERE Kayit_No = ?"),
+                  {i_.vade, k.evrakNo, k.tarih, aciklama, maliyet->kayitNo});
+        }
+    }
+
+    Ondalik satirKdvsi(const KaynakSatiri& k) const {
+        return (Ondalik::sayidan(k.tutar) * Ondalik::sayidan(k.kdv) * Ondalik::sayidan(0.01))
+            .yuvarla(i_.tutarBasamagi);
+    }
+
+    // An order's VAT record is reduced by the VAT of its converted lines, voided at nothing.
+    void siparisKdvleriniDus() {
+        std::map<QString, Ondalik> dusulecek;
+        QStringList sira;
+        for (const KaynakSatiri& k : satirlar_) {
+            if (!dusulecek.contains(k.evrakNo)) {
+                sira << k.evrakNo;
+            }
+            dusulecek[k.evrakNo] += satirKdvsi(k);
+        }
+        for (const QString& no : sira) {
+            Sorgu s(db_,
+                    QStringLiteral("SELECT k.Kayit_No, c.Tutar_Ytl FROM Kayit k JOIN Cari_Sip c "
+                                   "ON c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
+                                   "k.Evrak_Kodu = ? AND (k.B_Hs = ? OR k.A_Hs = ?) AND k.Sil = 0 "
+                                   "ORDER BY k.Kayit_No"),
+                    {no, tur_.kaynakEvrak, AnaHesapKodu::Indirilecek_Kdv, 391});
+            s.calistir();
+            if (!s.sonraki()) {
+                continue;
+            }
+            const qlonglong v = s.deger(0).toLongLong();
+            const Ondalik kalan =
+                (Ondalik::sayidan(s.deger(1).toDouble()) - dusulecek[no]).yuvarla(i_.tutarBasamagi);
+            s.ham().finish();
+            const DovizPayi d = dovizle(kalan.sayi());
+            calistir(db_,
+                     QStringLiteral("UPDATE Cari_Sip SET Tutar_Ytl = ?, Tutar_Dvz1 = ?, "
+                                    "Tutar_Dvz2 = ? WHERE Kayit_No = ?"),
+                     {kalan.sayi(), d.dvz1, d.dvz2, v});
+            if (kalan <= Ondalik()) {
+                calistir(db_,
+                         QStringLiteral("UPDATE Kayit SET Sil = 1, User_Code = ? WHERE Kayit_No "
+                                        "= ? AND Sil = 0"),
+                         {kullanici_, v});
+            }
+        }
+    }
+
+    // A source's instalment plan follows its last open line to the new document.
+    void planlariTasi() {
+        QStringList tasinan;
+        for (const KaynakSatiri& k : satirlar_) {
+            if (tasinan.contains(k.evrakNo)) {
+                continue;
+            }
+            tasinan << k.evrakNo;
+            const bool acikKalan =
+                tekDeger(db_,
+                         QStringLiteral("SELECT 1 FROM Kayit k JOIN %1 c ON c.Kayit_No = "
+                                        "k.Kayit_No WHERE k.Evrak_No = ? AND k.Evrak_Kodu = ? AND "
+                                        "k.islem_Kod = ? AND k.Sil = 0%2")
+                             .arg(QLatin1String(cari()),
+                                  tur_.siparistan ? QStringLiteral(" AND c.Ftr = 0") : QString()),
+                         {k.evrakNo, tur_.kaynakEvrak, tur_.kaynakIslem})
+                    .isValid();
+            if (!acikKalan) {
+                calistir(db_,
+                         QStringLiteral("UPDATE Taksit_H SET Evrak_No = ? WHERE Evrak_No = ? AND "
+                                        "MID1 = ? AND Grup_Kodu = ?"),
+                         {no_, k.evrakNo, i_.hesap.trimmed(), i_.grup.trimmed()});
+            }
+        }
+    }
+
+    // Written through a posting record of its own, so nothing an earlier posting left goes
+    // with it; answers the new record's number.
+    QString belgeKaydiYaz(const HesapUclusu& borc, const HesapUclusu& alacak, int islem,
+                          int evrakKodu, const QString& evrakNo, double ytl, bool dovizli,
+                          const QString& aciklama) {
+        KayitTamponu t;
+        t.Tarih = i_.tarih;
+        t.taraflariYaz(borc, alacak);
+        t.Evrak_Kodu = evrakKodu;
+        t.Evrak_No = evrakNo;
+        t.islem_Kod = islem;
+        t.Aciklama = aciklama;
+        t.islem_Dvz = i_.paraBirimi;
+        const DovizPayi d = dovizli ? dovizle(ytl) : DovizPayi{};
+        t.Tutar_Ytl = ytl;
+        t.Tutar_Dvz1 = d.dvz1;
+        t.Tutar_Dvz2 = d.dvz2;
+        t.Doviz_Kuru = d.kur;
+        t.B_Fiyat = 0.0;
+        t.iskonto_Oran = 0.0;
+        t.iskonto = 0.0;
+        t.KDV = 0.0;
+        t.Alis_Kyt_No = 0;
+        t.Vade = i_.vade.isValid() ? tarihMetni(i_.vade) : QString();
+        Kaydedici yazici(db_, t, kullanici_);
+        yazici.CARIHEKLE();
+        return t.SonKayitNo.toString();
+    }
+
+    void kdvYaz(const QString& aciklama) {
+        Ondalik kdv;
+        if (i_.kdv) {
+            kdv = *i_.kdv;
+        } else {
+            for (const KaynakSatiri& k : satirlar_) {
+                kdv += satirKdvsi(k);
+            }
+        }
+        const HesapUclusu taraf{anaHesap_, i_.grup.trimmed(), i_.hesap.trimmed()};
+        const HesapUclusu hesap =
+            paketliHesap(tur_.satis ? kdvHesaplari_->alacak : kdvHesaplari_->borc);
+        belgeKaydiYaz(tur_.satis ? taraf : hesap, tur_.satis ? hesap : taraf,
+                      tur_.satis ? Satis_Kdv : Alis_Kdv, tur_.hedefEvrak, no_,
+                      kdv.yuvarla(i_.tutarBasamagi).sayi(), true, aciklama);
+    }
+
+    QString komisyonYaz() {
+        std::vector<KomisyonGirdisi> girdiler;
+        for (const KaynakSatiri& k : satirlar_) {
+            girdiler.push_back({k.stokKodu, QString(), Ondalik::sayidan(k.tutar)});
+        }
+        const KomisyonHesabi h = donusumKomisyonu(db_, i_.plasiyer, girdiler, i_.tutarBasamagi);
+        const PlasiyerHesabi& p = *i_.plasiyer;
+        return belgeKaydiYaz(paketliHesap(komisyonHesaplari_->borc, 5), {p.anaHs, p.grup, p.hesap},
+                             Plasiyer_Komisyonu, komisyonHesaplari_->evrakKodu.toInt(),
+                             QStringLiteral("PL") + no_, h.toplam.sayi(), false,
+                             i_.evrakNo + QStringLiteral(" No.Fatura Satış Komisyonu"));
+    }
+
+    void sayaclar() {
+        if (!tur_.satis) {
+            return;
+        }
+        if (tur_.faturaya) {
+            // The conversion raises the company's next-invoice number as well as the series.
+            FaturaTuru tur = *faturaTuru(Satis_Faturasi);
+            tur.ftrBas = true;
+            faturaSayaclari(db_, tur, no_, true);
+            return;
+        }
+        bool sayi = false;
+        const qlonglong n = no_.toLongLong(&sayi);
+        if (sayi) {
+            calistir(db_,
+                     QStringLiteral("UPDATE Evr SET Evr_No = ? WHERE On_Taki = ? AND Evr_No < ?"),
+                     {n + 1, EvrakSerisi::Seri_Irsaliye(), n + 1});
+        }
+    }
+
+    QSqlDatabase db_;
+    const DonusumIstegi& i_;
+    const DonusumTuru& tur_;
+    QString kullanici_;
+    std::function<void(int, int)> ilerleme_;
+    QString no_;
+    Kur kur_;
+    int anaHesap_ = 0;
+    std::optional<IslemHesaplari> kdvHesaplari_;
+    std::optional<IslemHesaplari> komisyonHesaplari_;
+    std::optional<qlonglong> sonLot_;
+    std::vector<KaynakSatiri> satirlar_;
+    QHash<QString, QSqlQuery> hazirlar_;
+};
+
+// What needs no database: the pair, the number, the ticks, the date, the currency and its rate.
+std::optional<QString> onDenetim(const DonusumIstegi& i, const DonusumTuru* tur) {
+    if (tur == nullptr) {
+        return BelgeMesaji::TurSeciniz;
+    }
+    const QString no = i.evrakNo.trimmed();
+    if (no.isEmpty()) {
+        return DonusumMesaji::NumaraYok;
+    }
+    bool sayi = false;
+    no.toLongLong(&sayi);
+    if (tur->satis && tur->faturaya && !sayi) {
+        return DonusumMesaji::NumaraSayiDegil;
+    }
+    if (!i.tarih.isValid()) {
+        return DonusumMesaji::TarihHatali;
+    }
+    bool secili = false;
+    for (const DonusumKalemi& k : i.kalemler) {
+        if (k.evrakKodu != tur->kaynakEvrak) {
+            return DonusumMesaji::KarisikKaynak;
+        }
+        secili = secili || k.secili;
+    }
+    if (!secili) {
+        return DonusumMesaji::KalemYok;
+    }
+    if (i.paraBirimi != ParaYtl && i.paraBirimi != ParaUsd && i.paraBirimi != ParaEuro) {
+        return DonusumMesaji::GecersizPara;
+    }
+    const Ondalik& kur = i.paraBirimi == ParaUsd ? i.usdKuru : i.euroKuru;
+    if (i.paraBirimi != ParaYtl && kur <= Ondalik()) {
+        return DonusumMesaji::KurYok;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const DonusumTuru* donusumTuru(const QString& hedef, const QString& kaynak) {
+    for (const DonusumTuru& t : turler()) {
+        if (t.hedef == hedef && t.kaynak == kaynak) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<QString> donustur(const QSqlDatabase& db, const DonusumIstegi& istek,
+                                const QString& kullanici, DonusumSonucu& sonuc,
+                                const std::function<void(int, int)>& ilerleme) {
+    const DonusumTuru* tur = donusumTuru(istek.hedefTur, istek.kaynakTur);
+    if (const auto ret = onDenetim(istek, tur)) {
+        return ret;
+    }
+    DonusumSonucu yeni;
+    try {
+        Islem islem(db);
+        Donusturucu(db, istek, *tur, kullanici, ilerleme).calis(yeni);
+        islem.onayla();
+    } catch (const KayitReddi& ret) {
+        return ret.mesaj;
+    }
+    sonuc = yeni;
+    return std::nullopt;
+}
+
+KomisyonHesabi donusumKomisyonu(const QSqlDatabase& db,
+                                const std::optional<PlasiyerHesabi>& plasiyer,
+                                const std::vector<KomisyonGirdisi>& kalemler, int basamak) {
+    KomisyonHesabi h;
+    h.plasiyer = plasiyer;
+    const QList<KomisyonOrani> oranlar =
+        plasiyer ? plasiyerOranlari(db, *plasiyer) : QList<KomisyonOrani>();
+    for (const KomisyonGirdisi& k : kalemler) {
+        KomisyonSatiri s;
+        s.stokAdi = k.stokAdi;
+        s.oran = QStringLiteral("0");
+        const QString stokGrubu =
+            tekDeger(db,
+                     QStringLiteral("SELECT Stok_Grubu FROM Stok_Tanim WHERE SID2 = ? AND Sil = 0"),
+                     {k.stokKodu.trimmed()})
+                .toString();
+        for (const KomisyonOrani& o : oranlar) {
+            if (stokGrubu.isEmpty() || o.stokGrubu != stokGrubu) {
+                continue;
+            }
+            s.grupKodu = o.stokGrubu;
+            s.grupAdi = tekDeger(db, QStringLiteral("SELECT Grupadi FROM Gruplar WHERE Grup = ?"),
+                                 {o.stokGrubu})
+                            .toString();
+            if (o.oran) {
+                s.oran = QString::number(*o.oran);
+                s.tutar =
+                    (k.tutar * Ondalik::sayidan(*o.oran) * Ondalik::sayidan(0.01)).yuvarla(basamak);
+            }
+            break;
+        }
+        h.toplam += s.tutar;
+        h.satirlar.push_back(std::move(s));
+    }
+    return h;
+}
+
+}  // namespace onm

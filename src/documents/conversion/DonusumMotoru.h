@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "definitions/Komisyon.h"
+#include "documents/Ondalik.h"
+#include "documents/invoice/FaturaMotoru.h"
+
+// Turns ticked lines of open dispatch notes or orders into one invoice or dispatch note. The
+// source rows are re-coded in place under their own record numbers; nothing here needs widgets.
+
+namespace onm {
+
+namespace DonusumMesaji {
+inline const QString NumaraYok = QStringLiteral("Lütfen Geçerli bir Evrak No Giriniz.");
+inline const QString NumaraKullanimda = QStringLiteral("Bu Evrak No daha önce kullanılmış.");
+inline const QString Tamam = QStringLiteral("İşlem Tamamlandı");
+inline const QString Yapiliyor = QStringLiteral("İşlem Yapılıyor...");
+inline const QString KalemYok = QStringLiteral("Aktarılacak Kalem Seçilmemiş.");
+inline const QString KaynakDegisti = QStringLiteral(
+    "Seçilen Kalemlerden Biri Başka Bir İşlemle Değişmiş veya Aktarılmış. Lütfen Listeyi "
+    "Yenileyiniz.");
+inline const QString KarisikKaynak =
+    QStringLiteral("Seçilen Kalemler Aynı Türden Evraklara Ait Olmalıdır.");
+inline const QString GecersizPara = QStringLiteral("Para Birimi YTL, USD veya EURO Olmalıdır.");
+inline const QString KurYok = QStringLiteral("Lütfen Geçerli Bir Döviz Kuru Giriniz.");
+inline const QString TarihHatali = QStringLiteral("Lütfen Geçerli Bir Tarih Giriniz.");
+using BelgeMesaji::HesapSeciniz;
+using FaturaMesaji::NumaraSayiDegil;
+}  // namespace DonusumMesaji
+
+// One of the six conversions: what the lines are and what they become.
+struct DonusumTuru {
+    QString hedef;   // the target's type text
+    QString kaynak;  // the source's type text
+    int kaynakEvrak = 0;
+    int kaynakIslem = 0;
+    std::optional<int> kaynakMaliyet;
+    int hedefEvrak = 0;
+    int hedefIslem = 0;
+    std::optional<int> hedefMaliyet;
+    bool siparistan = false;  // the lines live in the order tables until taken over
+    bool faturaya = false;    // the target is an invoice: VAT record, options, counters
+    bool satis = false;
+    QString hakAnahtari;  // the rights key of the target
+    QString kaynakHakAnahtari;
+};
+
+// The conversion a pair of type texts names; none for any other pair.
+const DonusumTuru* donusumTuru(const QString& hedef, const QString& kaynak);
+
+// One line of the conversion grid as the statement handed it over: its record number with the
+// number, type and date of its document.
+struct DonusumKalemi {
+    qlonglong kayitNo = 0;
+    QString evrakNo;
+    int evrakKodu = 0;
+    QDate tarih;
+    bool secili = true;
+};
+
+struct DonusumIstegi {
+    QString hedefTur;
+    QString kaynakTur;
+    QString evrakNo;  // as typed; used trimmed
+    QDate tarih;
+    QDate vade;
+    // The statement's account by its key.
+    QString grup;
+    QString hesap;
+    QString paraBirimi;
+    Ondalik usdKuru;
+    Ondalik euroKuru;
+    // The VAT total as the window shows it; none: worked out from the stored lines.
+    std::optional<Ondalik> kdv;
+    std::optional<PlasiyerHesabi> plasiyer;
+    int tutarBasamagi = 2;
+    std::vector<DonusumKalemi> kalemler;
+};
+
+struct DonusumSonucu {
+    QString evrakNo;
+    QString komisyonKayitNo;  // empty without a commission record
+    int kalemSayisi = 0;
+};
+
+// Everything in one transaction, every check before the first write; each ticked line is
+// re-read by its record number and must still be a live open line of its number, type and the
+// account. Answers the refusal (nothing written) or nothing when committed. `ilerleme` hears
+// (done, all) per line. Throws VeriHatasi after rolling back.
+std::optional<QString> donustur(const QSqlDatabase& db, const DonusumIstegi& istek,
+                                const QString& kullanici, DonusumSonucu& sonuc,
+                                const std::function<void(int, int)>& ilerleme = {});
+
+// The salesman's commission of lines given as (stock code, stock name, amount): line by line,
+// each rounded to `basamak`, and their sum. None of the salesman: every line earns 0.
+struct KomisyonGirdisi {
+    QString stokKodu;
+    QString stokAdi;
+    Ondalik tutar;
+};
+KomisyonHesabi donusumKomisyonu(const QSqlDatabase& db,
+                                const std::optional<PlasiyerHesabi>& plasiyer,
+                                const std::vector<KomisyonGirdisi>& kalemler, int basamak);
+
+}  // namespace onm

@@ -1,0 +1,507 @@
+#include <thread>
+
+#include "core/Kodlar.h"
+#include "core/Oturum.h"
+#include "documents/DuzKayit.h"
+#include "documents/KayitOrtami.h"
+#include "documents/conversion/DonusumMotoru.h"
+#include "documents/dispatch/IrsaliyeMotoru.h"
+#include "documents/dispatch/IrsaliyePolitikasi.h"
+#include "documents/order/SiparisMotoru.h"
+#include "documents/order/SiparisPolitikasi.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/VeriHatasi.h"
+
+namespace onm::test {
+namespace {
+
+// A stock line on 153 (2 for 100, cost 60) and a service line (1 for 20), 18 % VAT each.
+const std::vector<Kalem> ikiKalem{{"0001", "2", "Adet", "50", "100", "18", "", "60"},
+                                  {"0002", "1", "Adet", "20", "20"}};
+
+// Ticked lines in, rows out: dispatch notes and orders saved through their own engines, then
+// converted as the statement hands them over.
+class DonusumTest : public KayitTesti {
+  protected:
+    void belge(const QString& tur, const QString& no, const std::vector<Kalem>& kalemler) {
+        EvrakModeli m = belgeModeli(tur, no, kalemler);
+        const bool siparis = tur == SatisSiparisi || tur == AlisSiparisi;
+        ASSERT_EQ(siparis ? siparisKaydet(sirket(), m, QStringLiteral("001"))
+                          : irsaliyeKaydet(sirket(), m, QStringLiteral("001")),
+                  std::nullopt);
+    }
+    // The open lines of a document as the statement lists them, all ticked.
+    std::vector<DonusumKalemi> satirlar(const QString& no, int evrakKodu, int islemKodu) const {
+        Sorgu s(sirket(),
+                QStringLiteral("SELECT Kayit_No, Tarih FROM Kayit WHERE Evrak_No = ? AND "
+                               "Evrak_Kodu = ? AND islem_Kod = ? AND Sil = 0 ORDER BY Kayit_No"),
+                {no, evrakKodu, islemKodu});
+        s.calistir();
+        std::vector<DonusumKalemi> v;
+        while (s.sonraki()) {
+            v.push_back({s.deger(0).toLongLong(), no, evrakKodu, s.deger(1).toDate(), true});
+        }
+        return v;
+    }
+    DonusumIstegi istek(const QString& hedef, const QString& kaynak, const QString& no,
+                        std::vector<DonusumKalemi> kalemler) const {
+        DonusumIstegi i;
+        i.hedefTur = hedef;
+        i.kaynakTur = kaynak;
+        i.evrakNo = no;
+        i.tarih = QDate(2024, 3, 10);
+        i.vade = QDate(2024, 4, 10);
+        i.grup = QStringLiteral("01");
+        i.hesap = QStringLiteral("001");
+        i.paraBirimi = ParaYtl;
+        i.kalemler = std::move(kalemler);
+        return i;
+    }
+    std::optional<QString> donustur(const DonusumIstegi& i) {
+        DonusumSonucu s;
+        const auto ret = onm::donustur(sirket(), i, QStringLiteral("001"), s);
+        sonuc = s;
+        return ret;
+    }
+    // The live rows of a number: kind, document type and YTL amount, the foreign amounts when
+    // not YTL, and the note a line came from.
+    QStringList ozet(const QString& no) const {
+        Sorgu s(sirket(),
+                QStringLiteral("SELECT k.islem_Kod, k.Evrak_Kodu, c.Tutar_Ytl, c.islem_Dvz, "
+                               "c.Tutar_Dvz1, c.Tutar_Dvz2, c.Doviz_Kuru, c.Irs_No FROM Kayit k "
+                               "JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? "
+                               "AND k.Sil = 0 ORDER BY k.Kayit_No"),
+                {no});
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            QString t =
+                QStringLiteral("%1:%2:%3")
+                    .arg(s.deger(0).toString(), s.deger(1).toString(), sayiMetni(s.deger(2)));
+            if (s.deger(3).toString() != ParaYtl) {
+                t += QStringLiteral(" %1/%2@%3")
+                         .arg(sayiMetni(s.deger(4)), sayiMetni(s.deger(5)), sayiMetni(s.deger(6)));
+            }
+            if (!s.deger(7).toString().isEmpty()) {
+                t += QStringLiteral(" irs") + s.deger(7).toString();
+            }
+            l << t;
+        }
+        return l;
+    }
+    int kayitSayisi() const {
+        return sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit")) +
+               sayi(QStringLiteral("SELECT COUNT(*) FROM Cari_H")) +
+               sayi(QStringLiteral("SELECT COUNT(*) FROM Stok_H")) +
+               sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Sil = 0")) +
+               sayi(QStringLiteral("SELECT COUNT(*) FROM Cari_Sip WHERE Ftr = 1")) +
+               sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura"));
+    }
+    double tutar(const QString& sql, std::initializer_list<QVariant> d = {}) const {
+        return tekDeger(sirket(), sql, d).toDouble();
+    }
+    // Every live posting of the number balances: one amount row per record, debit and credit
+    // on the one row.
+    void dengeli(const QString& no) const {
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit k WHERE k.Evrak_No = ? AND "
+                                      "k.Sil = 0 AND NOT EXISTS (SELECT 1 FROM Cari_H c WHERE "
+                                      "c.Kayit_No = k.Kayit_No)"),
+                       {no}),
+                  0);
+    }
+    DonusumSonucu sonuc;
+};
+
+TEST_P(DonusumTest, SixConversionsRecodeTheLinesInPlace) {
+    using namespace EvrakKodu;
+    using namespace IslemKodu;
+    const struct {
+        const QString& kaynakTur;
+        const char* kaynakNo;
+        int kaynakEvrak;
+        int kaynakIslem;
+        const char* hedef;
+        const char* kaynak;
+        const char* no;
+        QStringList beklenen;
+        int stokSatiri;  // stock rows of the new document's lines
+    } durumlar[] = {
+        {SatisIrsaliyesi, "I10", Satis_Irsaliyesi, Satis_Irsaliye_Kalemi, "Satış Faturası",
+         "Satış İrsaliyesi", "101",
+         QStringList{"4:1:60 irsI10", "2:1:100 irsI10", "2:1:20 irsI10", "3:1:21.6"}, 2},
+        {AlisIrsaliyesi, "AI20", Alis_Irsaliyesi, Alis_Irsaliye_Kalemi, "Alış Faturası",
+         "Alış İrsaliyesi", "AF1", QStringList{"6:2:100 irsAI20", "6:2:20 irsAI20", "7:2:21.6"}, 2},
+        {SatisSiparisi, "S500", Satis_Siparisi, Satis_Kalemi, "Satış Faturası", "Satış Siparişi",
+         "102", QStringList{"4:1:60", "2:1:100", "2:1:20", "3:1:21.6"}, 2},
+        {AlisSiparisi, "A77", Alis_Siparisi, Alis_Kalemi, "Alış Faturası", "Alış Siparişi", "AF2",
+         QStringList{"6:2:100", "6:2:20", "7:2:21.6"}, 2},
+        {SatisSiparisi, "S501", Satis_Siparisi, Satis_Kalemi, "Satış İrsaliyesi", "Satış Siparişi",
+         "300", QStringList{"16:5:60", "14:5:100", "14:5:20"}, 2},
+        {AlisSiparisi, "A78", Alis_Siparisi, Alis_Kalemi, "Alış İrsaliyesi", "Alış Siparişi", "AI3",
+         QStringList{"17:6:100", "17:6:20"}, 2},
+    };
+    calistir(sirket(), QStringLiteral("DELETE FROM Evr WHERE On_Taki = 'I'"));
+    calistir(sirket(), QStringLiteral("INSERT INTO Evr (On_Taki, Evr_No) VALUES ('I', 100)"));
+    calistir(sirket(), QStringLiteral("UPDATE SIRKET SET Ftr_Bas = 50"));
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.no);
+        const QString kaynakNo = QString::fromUtf8(d.kaynakNo);
+        const QString no = QString::fromUtf8(d.no);
+        belge(d.kaynakTur, kaynakNo, ikiKalem);
+        const auto satir = satirlar(kaynakNo, d.kaynakEvrak, d.kaynakIslem);
+        ASSERT_EQ(satir.size(), 2u);
+        ASSERT_EQ(
+            donustur(istek(QString::fromUtf8(d.hedef), QString::fromUtf8(d.kaynak), no, satir)),
+            std::nullopt);
+        EXPECT_EQ(ozet(no), d.beklenen) << ozet(no).join(" | ").toStdString();
+        EXPECT_EQ(sonuc.evrakNo, no);
+        // The source is gone: no live row of its number and type is left.
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND "
+                                      "Evrak_Kodu = ? AND Sil = 0 AND islem_Kod = ?"),
+                       {kaynakNo, d.kaynakEvrak, d.kaynakIslem}),
+                  0);
+        // The lines keep their record numbers, and each line's goods move once.
+        for (const DonusumKalemi& k : satir) {
+            EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Kayit_No = ? AND "
+                                          "Evrak_No = ? AND Sil = 0"),
+                           {k.kayitNo, no}),
+                      1);
+            EXPECT_EQ(
+                sayi(QStringLiteral("SELECT COUNT(*) FROM Stok_H WHERE Kayit_No = ?"), {k.kayitNo}),
+                1);
+        }
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = ?"), {no}), 1);
+        dengeli(no);
+    }
+    // Orders are flagged as taken over and keep their rows.
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Cari_Sip WHERE Ftr = 0")), 0);
+    // Purchase lines of stock cards from orders took new lots after the note's lot 1; the
+    // service lines take none.
+    EXPECT_EQ(ilkSutun(sirket(),
+                       QStringLiteral("SELECT s.Lot_No FROM Stok_H s JOIN Kayit k ON k.Kayit_No = "
+                                      "s.Kayit_No WHERE k.Evrak_No IN ('AF2', 'AI3') ORDER BY "
+                                      "k.Kayit_No")),
+              (QStringList{"2", "0", "3", "0"}));
+    // The sales invoices raised the invoice counters, the note from orders the "I" series.
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'")), 103);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Ftr_Bas FROM SIRKET")), 103);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'I'")), 301);
+    // Invoicing a dispatch note leaves stock as it was, and the account's balance is the sum of
+    // its live invoices: 141,60 + 141,60 sold, 141,60 + 141,60 bought.
+    EXPECT_DOUBLE_EQ(tutar(QStringLiteral("SELECT Borc FROM Cari_Bakiye WHERE Grupkod = '01' "
+                                          "AND MID1 = '001' AND Doviz = 'YTL'")),
+                     283.2);
+    EXPECT_DOUBLE_EQ(tutar(QStringLiteral("SELECT Alacak FROM Cari_Bakiye WHERE Grupkod = '01' "
+                                          "AND MID1 = '001' AND Doviz = 'YTL'")),
+                     283.2);
+}
+
+// Some lines of a note ticked: the rest stays a dispatch line under its number with the plan, which
+// moves only with the last open line; the reference text names the note once.
+TEST_P(DonusumTest, PartialTicksLeaveTheRestOpen) {
+    using namespace EvrakKodu;
+    belge(SatisIrsaliyesi, QStringLiteral("I10"), ikiKalem);
+    taksit(QStringLiteral("I10"));
+    const QString stok = QStringLiteral(
+        "SELECT SUM(s.Cikan1) FROM Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No WHERE "
+        "k.Sil = 0 AND s.Stok_Kodu = '0001'");
+    const double stokOnce = tutar(stok);
+    auto satir =
+        satirlar(QStringLiteral("I10"), Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi);
+    satir[1].secili = false;
+    ASSERT_EQ(donustur(istek(QStringLiteral("Satış Faturası"), QStringLiteral("Satış İrsaliyesi"),
+                             QStringLiteral(" 101 "), satir)),
+              std::nullopt);
+    EXPECT_EQ(ozet(QStringLiteral("101")),
+              (QStringList{"4:1:60 irsI10", "2:1:100 irsI10", "3:1:18"}));
+    EXPECT_EQ(ozet(QStringLiteral("I10")), (QStringList{"14:5:20"}));
+    EXPECT_EQ(tekDeger(sirket(), QStringLiteral("SELECT Aciklama FROM Cari_H WHERE Kayit_No = ?"),
+                       {satir[0].kayitNo})
+                  .toString(),
+              QStringLiteral("01.03.2024/I10- İrs."));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = 'I10'")), 1);
+    EXPECT_DOUBLE_EQ(tutar(stok), stokOnce);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = 'I10'")), 1);
+
+    satir = satirlar(QStringLiteral("I10"), Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi);
+    ASSERT_EQ(donustur(istek(QStringLiteral("Satış Faturası"), QStringLiteral("Satış İrsaliyesi"),
+                             QStringLiteral("102"), satir)),
+              std::nullopt);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = '102'")), 1);
+    EXPECT_EQ(ozet(QStringLiteral("I10")), QStringList{});
+}
+
+// The window's currency and rate apply to every row; the YTL amount is the stored one.
+TEST_P(DonusumTest, ForeignCurrencyAtTheWindowsRate) {
+    using namespace EvrakKodu;
+    const struct {
+        const char* para;
+        const char* no;
+        QStringList beklenen;
+    } durumlar[] = {
+        {"USD", "101", {"6:2:100 50/0@2 irsAI1", "6:2:20 10/0@2 irsAI1", "7:2:21.6 10.8/0@2"}},
+        {"EURO", "102", {"6:2:100 0/25@4 irsAI2", "6:2:20 0/5@4 irsAI2", "7:2:21.6 0/5.4@4"}},
+    };
+    int n = 0;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.para);
+        const QString kaynak = QStringLiteral("AI%1").arg(++n);
+        belge(AlisIrsaliyesi, kaynak, ikiKalem);
+        DonusumIstegi i = istek(QStringLiteral("Alış Faturası"), QStringLiteral("Alış İrsaliyesi"),
+                                QString::fromUtf8(d.no),
+                                satirlar(kaynak, Alis_Irsaliyesi, IslemKodu::Alis_Irsaliye_Kalemi));
+        i.paraBirimi = QString::fromUtf8(d.para);
+        i.usdKuru = ondalik("2");
+        i.euroKuru = ondalik("4");
+        ASSERT_EQ(donustur(i), std::nullopt);
+        EXPECT_EQ(ozet(QString::fromUtf8(d.no)), d.beklenen)
+            << ozet(QString::fromUtf8(d.no)).join(" | ").toStdString();
+    }
+}
+
+// Refusals write nothing: not a row, not a flag, not an options row.
+TEST_P(DonusumTest, RefusalsWriteNothing) {
+    using namespace EvrakKodu;
+    belge(SatisSiparisi, QStringLiteral("S500"), ikiKalem);
+    belge(SatisSiparisi, QStringLiteral("S501"), ikiKalem);
+    const auto satir = satirlar(QStringLiteral("S500"), Satis_Siparisi, IslemKodu::Satis_Kalemi);
+    const QString fatura = QStringLiteral("Satış Faturası");
+    const QString siparis = QStringLiteral("Satış Siparişi");
+    ASSERT_EQ(donustur(istek(fatura, siparis, QStringLiteral("101"), satir)), std::nullopt);
+    const int once = kayitSayisi();
+
+    const auto diger = satirlar(QStringLiteral("S501"), Satis_Siparisi, IslemKodu::Satis_Kalemi);
+    auto silinmis = diger;
+    struct Durum {
+        const char* ad;
+        DonusumIstegi i;
+        QString mesaj;
+    };
+    std::vector<Durum> durumlar;
+    durumlar.push_back({"blank number", istek(fatura, siparis, QStringLiteral("  "), diger),
+                        DonusumMesaji::NumaraYok});
+    durumlar.push_back({"number in use", istek(fatura, siparis, QStringLiteral("101"), diger),
+                        DonusumMesaji::NumaraKullanimda});
+    durumlar.push_back({"not a number", istek(fatura, siparis, QStringLiteral("F-1"), diger),
+                        DonusumMesaji::NumaraSayiDegil});
+    durumlar.push_back({"second press", istek(fatura, siparis, QStringLiteral("102"), satir),
+                        DonusumMesaji::KaynakDegisti});
+    durumlar.push_back(
+        {"into a dispatch note too",
+         istek(QStringLiteral("Satış İrsaliyesi"), siparis, QStringLiteral("9"), satir),
+         DonusumMesaji::KaynakDegisti});
+    DonusumIstegi kur = istek(fatura, siparis, QStringLiteral("103"), diger);
+    kur.paraBirimi = ParaUsd;
+    durumlar.push_back({"zero rate", kur, DonusumMesaji::KurYok});
+    DonusumIstegi karisik = istek(fatura, siparis, QStringLiteral("104"), diger);
+    karisik.kalemler[1].evrakKodu = Alis_Siparisi;
+    durumlar.push_back({"mixed grid", karisik, DonusumMesaji::KarisikKaynak});
+    DonusumIstegi baskaHesap = istek(fatura, siparis, QStringLiteral("105"), diger);
+    baskaHesap.hesap = QStringLiteral("999");
+    durumlar.push_back({"unknown account", baskaHesap, DonusumMesaji::HesapSeciniz});
+    DonusumIstegi hicbiri = istek(fatura, siparis, QStringLiteral("106"), diger);
+    for (DonusumKalemi& k : hicbiri.kalemler) {
+        k.secili = false;
+    }
+    durumlar.push_back({"nothing ticked", hicbiri, DonusumMesaji::KalemYok});
+    // A line whose number was changed in the grid does not name its own document.
+    DonusumIstegi baskaNo = istek(fatura, siparis, QStringLiteral("107"), diger);
+    baskaNo.kalemler[0].evrakNo = QStringLiteral("S500");
+    durumlar.push_back({"another number", baskaNo, DonusumMesaji::KaynakDegisti});
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(donustur(d.i), d.mesaj);
+        EXPECT_EQ(kayitSayisi(), once);
+    }
+    // One line of the second order voided between fill and press: the other is not taken alone.
+    calistir(sirket(), QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Kayit_No = ?"),
+             {diger[1].kayitNo});
+    const int silindi = kayitSayisi();
+    EXPECT_EQ(donustur(istek(fatura, siparis, QStringLiteral("108"), diger)),
+              DonusumMesaji::KaynakDegisti);
+    EXPECT_EQ(kayitSayisi(), silindi);
+}
+
+// Two users press at once on the same lines, each on a connection of its own: the lines go into
+// one invoice only, and the other conversion writes nothing.
+TEST_P(DonusumTest, TwoUsersOnTheSameLines) {
+    using namespace EvrakKodu;
+    belge(SatisIrsaliyesi, QStringLiteral("I10"), ikiKalem);
+    const auto satir =
+        satirlar(QStringLiteral("I10"), Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi);
+    const QString fatura = QStringLiteral("Satış Faturası");
+    const QString irsaliye = QStringLiteral("Satış İrsaliyesi");
+    const DonusumIstegi ikinciIstek = istek(fatura, irsaliye, QStringLiteral("102"), satir);
+    const VeritabaniAdresi adres = oturum().SirketBaglanti;
+    bool ikinciTamam = false;
+    std::thread ikinci([&] {
+        try {
+            DonusumSonucu s;
+            ikinciTamam = !onm::donustur(Baglanti::ac(adres, VeritabaniTuru::Sirket), ikinciIstek,
+                                         QStringLiteral("002"), s);
+        } catch (const VeriHatasi&) {
+            ikinciTamam = false;
+        }
+        Baglanti::buIplikteKapat();
+    });
+    bool birinciTamam = false;
+    try {
+        birinciTamam = !donustur(istek(fatura, irsaliye, QStringLiteral("101"), satir));
+    } catch (const VeriHatasi&) {
+        birinciTamam = false;
+    }
+    ikinci.join();
+    EXPECT_NE(birinciTamam, ikinciTamam);
+    const QString kazanan = birinciTamam ? QStringLiteral("101") : QStringLiteral("102");
+    const QString kaybeden = birinciTamam ? QStringLiteral("102") : QStringLiteral("101");
+    EXPECT_EQ(ozet(kazanan).size(), 4);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ?"), {kaybeden}), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = ?"), {kaybeden}),
+              0);
+}
+
+// An order's VAT record is reduced by each converted line's VAT and voided at nothing.
+TEST_P(DonusumTest, OrderVatRecordShrinksThenGoes) {
+    using namespace EvrakKodu;
+    belge(SatisSiparisi, QStringLiteral("S500"),
+          {{"0001", "2", "Adet", "50", "100"}, {"0001", "2", "Adet", "50", "100"}});
+    calistir(sirket(),
+             QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, "
+                            "Evrak_Kodu, Evrak_No, islem_Kod, User_Code, Sil) VALUES (?, 120, "
+                            "'01', '001', 391, '01', '001', 7, 'S500', 3, '001', 0)"),
+             {QDate(2024, 3, 1)});
+    const QVariant v = tekDeger(sirket(), QStringLiteral("SELECT MAX(Kayit_No) FROM Kayit"));
+    calistir(sirket(),
+             QStringLiteral("INSERT INTO Cari_Sip (Kayit_No, Evrak_No, Tutar_Ytl, islem_Dvz, "
+                            "Ftr) VALUES (?, 'S500', 36, 'YTL', 0)"),
+             {v});
+    auto satir = satirlar(QStringLiteral("S500"), Satis_Siparisi, IslemKodu::Satis_Kalemi);
+    ASSERT_EQ(satir.size(), 2u);
+    satir[1].secili = false;
+    ASSERT_EQ(donustur(istek(QStringLiteral("Satış Faturası"), QStringLiteral("Satış Siparişi"),
+                             QStringLiteral("101"), satir)),
+              std::nullopt);
+    const QString kdv = QStringLiteral("SELECT Tutar_Ytl FROM Cari_Sip WHERE Kayit_No = ?");
+    const QString sil = QStringLiteral("SELECT Sil FROM Kayit WHERE Kayit_No = ?");
+    EXPECT_DOUBLE_EQ(tutar(kdv, {v}), 18);
+    EXPECT_EQ(sayi(sil, {v}), 0);
+    satir = satirlar(QStringLiteral("S500"), Satis_Siparisi, IslemKodu::Satis_Kalemi);
+    ASSERT_EQ(satir.size(), 1u);
+    ASSERT_EQ(donustur(istek(QStringLiteral("Satış Faturası"), QStringLiteral("Satış Siparişi"),
+                             QStringLiteral("102"), satir)),
+              std::nullopt);
+    EXPECT_DOUBLE_EQ(tutar(kdv, {v}), 0);
+    EXPECT_EQ(sayi(sil, {v}), 1);
+}
+
+// The salesman's commission: each line rounded on its own (3 × 1,00 at 33,3 % → 0,99), posted
+// under "PL" + the number; a zero rate posts a zero record; no salesman posts none.
+TEST_P(DonusumTest, CommissionOfTheSalesman) {
+    using namespace EvrakKodu;
+    calistir(sirket(), QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, "
+                                      "Hesap_Adi) VALUES (792, '01', '001', 'Ali Veli')"));
+    calistir(sirket(), QStringLiteral("INSERT INTO Plasiyer (A_Hs, Grup_Kodu, Hesap_Kodu, "
+                                      "Stok_Grubu, Oran, Sil) VALUES (792, '01', '001', '01', "
+                                      "33.3, 0)"));
+    const std::vector<Kalem> uc{{"0001", "1", "Adet", "1", "1"},
+                                {"0001", "1", "Adet", "1", "1"},
+                                {"0001", "1", "Adet", "1", "1"}};
+    const struct {
+        const char* no;
+        std::optional<PlasiyerHesabi> plasiyer;
+        const char* oran;
+        QStringList beklenen;
+    } durumlar[] = {
+        {"101", PlasiyerHesabi{792, "01", "001"}, "33.3", {"55:25:0.99"}},
+        {"102", PlasiyerHesabi{792, "01", "001"}, "0", {"55:25:0"}},
+        {"103", std::nullopt, "33.3", {}},
+    };
+    int n = 0;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.no);
+        calistir(sirket(),
+                 QStringLiteral("UPDATE Plasiyer SET Oran = %1").arg(QString::fromUtf8(d.oran)));
+        const QString kaynak = QStringLiteral("I%1").arg(++n);
+        belge(SatisIrsaliyesi, kaynak, uc);
+        DonusumIstegi i =
+            istek(QStringLiteral("Satış Faturası"), QStringLiteral("Satış İrsaliyesi"),
+                  QString::fromUtf8(d.no),
+                  satirlar(kaynak, Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi));
+        i.plasiyer = d.plasiyer;
+        ASSERT_EQ(donustur(i), std::nullopt);
+        const QString pl = QStringLiteral("PL") + QString::fromUtf8(d.no);
+        EXPECT_EQ(ozet(pl), d.beklenen) << ozet(pl).join(" | ").toStdString();
+        EXPECT_EQ(sonuc.komisyonKayitNo.isEmpty(), !d.plasiyer);
+    }
+    // The commission panel's lines: the stock name, group, rate and rounded amount.
+    calistir(sirket(), QStringLiteral("UPDATE Plasiyer SET Oran = 33.3"));
+    const KomisyonHesabi h =
+        donusumKomisyonu(sirket(), PlasiyerHesabi{792, "01", "001"},
+                         {{"0001", "Lamba", ondalik("1")}, {"9999", "Kartsız", ondalik("1")}}, 2);
+    ASSERT_EQ(h.satirlar.size(), 2u);
+    EXPECT_EQ(h.satirlar[0].oran, QStringLiteral("33.3"));
+    EXPECT_EQ(h.satirlar[0].tutar, ondalik("0,33"));
+    EXPECT_EQ(h.satirlar[1].oran, QStringLiteral("0"));
+    EXPECT_EQ(h.toplam, ondalik("0,33"));
+}
+
+// The plain posting: lines only, under each type's own codes; a dispatch note never moves the
+// account's balance.
+TEST_P(DonusumTest, PlainPostingOfEachType) {
+    const struct {
+        const QString tur;
+        const char* no;
+        QStringList beklenen;
+    } durumlar[] = {
+        {QStringLiteral("Satış Faturası"), "701", {"2:1:100", "2:1:20"}},
+        {QStringLiteral("Alış Faturası"), "AF7", {"6:2:100", "6:2:20"}},
+        {QStringLiteral("Satış İrsaliyesi"), "702", {"14:5:100", "14:5:20"}},
+        {QStringLiteral("Alış İrsaliyesi"), "AI7", {"17:6:100", "17:6:20"}},
+    };
+    const QString bakiye = QStringLiteral("SELECT COUNT(*) FROM Cari_Bakiye WHERE Adet <> 0");
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.no);
+        const bool irsaliye = d.tur.endsWith(QStringLiteral("İrsaliyesi"));
+        const int once = sayi(bakiye);
+        EvrakModeli m = belgeModeli(d.tur, QString::fromUtf8(d.no), ikiKalem);
+        // Prices that include VAT do not reduce the amounts.
+        m.secenekler.kdvDahil = true;
+        ASSERT_EQ(duzKayit(sirket(), m, QStringLiteral("001")), std::nullopt);
+        EXPECT_EQ(ozet(QString::fromUtf8(d.no)), d.beklenen)
+            << ozet(QString::fromUtf8(d.no)).join(" | ").toStdString();
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = ?"),
+                       {QString::fromUtf8(d.no)}),
+                  1);
+        if (irsaliye) {
+            EXPECT_EQ(sayi(bakiye), once);
+        }
+        // The same document again rewrites its lines in place; a new one under the number is
+        // refused.
+        ASSERT_EQ(duzKayit(sirket(), m, QStringLiteral("001")), std::nullopt);
+        EXPECT_EQ(ozet(QString::fromUtf8(d.no)), d.beklenen);
+        EvrakModeli yeni = belgeModeli(d.tur, QString::fromUtf8(d.no), ikiKalem);
+        EXPECT_EQ(duzKayit(sirket(), yeni, QStringLiteral("001")),
+                  irsaliye ? IrsaliyeMesaji::NumaraKullanimda : FaturaMesaji::NumaraKullanimda);
+    }
+    // A EURO note of 300 at 1,5: 200 in euros, unrounded shares of 100 at 3 too.
+    EvrakModeli m =
+        belgeModeli(QStringLiteral("Alış İrsaliyesi"), QStringLiteral("AI8"),
+                    {{"0001", "3", "Adet", "100", "300"}, {"0001", "1", "Adet", "100", "100"}});
+    m.baslik.paraBirimi = ParaEuro;
+    m.baslik.euroKuru = ondalik("1,5");
+    ASSERT_EQ(duzKayit(sirket(), m, QStringLiteral("001")), std::nullopt);
+    EXPECT_EQ(ozet(QStringLiteral("AI8")).value(0), "17:6:300 0/200@1.5");
+    EXPECT_NEAR(tutar(QStringLiteral("SELECT c.Tutar_Dvz2 FROM Cari_H c JOIN Kayit k ON "
+                                     "k.Kayit_No = c.Kayit_No WHERE k.Evrak_No = 'AI8' ORDER BY "
+                                     "k.Kayit_No DESC")),
+                66.6666666667, 1e-9);
+    EXPECT_EQ(duzKayit(sirket(), m, QStringLiteral("001")), std::nullopt);
+    EvrakModeli tursuz =
+        belgeModeli(QStringLiteral("Satış İade Faturası"), QStringLiteral("9"), ikiKalem);
+    EXPECT_EQ(duzKayit(sirket(), tursuz, QStringLiteral("001")), BelgeMesaji::TurSeciniz);
+}
+
+ONM_MOTORLAR(DonusumTest);
+
+}  // namespace
+}  // namespace onm::test

@@ -1,0 +1,104 @@
+// The conversion window on a real display, filled through the statement's "Faturalandır";
+// with ONM_EKRAN_KLASORU set its picture is saved.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/Kaydedici.h"
+#include "documents/conversion/FATURALASTIR.h"
+#include "ekran/EkranOrtami.h"
+#include "ekran/GorunumDenetimi.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/widgets/StyleButon.h"
+#include "shell/ANAFORM.h"
+#include "shell/SOLFRAME.h"
+#include "statement/CARIEKSTRE.h"
+#include "statement/CARIHESAPEKSTRESI.h"
+#include "statement/Izgara.h"
+
+namespace onm {
+namespace {
+
+class DonusumEkrani : public test::EkranTesti {
+  protected:
+    // A line of Deniz's sales dispatch note, as the dispatch-note window posts it.
+    void irsaliyeSatiri(const char* no, int gun, const char* sid, double miktar, double tutar) {
+        KayitTamponu t;
+        t.Tarih = QDate(2026, 3, gun);
+        t.taraflariYaz({120, QStringLiteral("01"), QStringLiteral("0001")},
+                       {600, QStringLiteral("01"), QString::fromLatin1(sid)});
+        t.Evrak_Kodu = 5;
+        t.islem_Kod = 14;
+        t.Evrak_No = QString::fromLatin1(no);
+        t.islem_Dvz = QStringLiteral("YTL");
+        t.Tutar_Ytl = tutar;
+        t.Tutar_Dvz1 = 0.0;
+        t.Tutar_Dvz2 = 0.0;
+        t.Doviz_Kuru = 0.0;
+        t.B_Fiyat = tutar / miktar;
+        t.Stok_Kodu = QString::fromLatin1(sid);
+        t.Giren1 = 0.0;
+        t.Cikan1 = miktar;
+        t.Birim1 = QStringLiteral("Adet");
+        t.Depo_Kodu = QStringLiteral("01");
+        t.KDV = 18;
+        t.Lot_No = 0;
+        Islem islem(db);
+        Kaydedici(db, t).STOKHEKLE();
+        islem.onayla();
+    }
+    static void hucreyeTikla(Izgara* g, int r, int c) {
+        g->scrollTo(g->model()->index(r, c));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          g->visualRect(g->model()->index(r, c)).center());
+        isle();
+    }
+};
+
+TEST_P(DonusumEkrani, DispatchNotesIntoAnInvoice) {
+    ASSERT_TRUE(
+        aliIleSirketeGir("2026", {"CARIHESAPEKSTRESI", "FATURA", "IRSALIYE", "SIRKETBILGILERI"}));
+    ikiCariEkle(db);
+    calistir(db,
+             "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Stok_Grubu, Fiyat1, "
+             "Fyt1_Birim, Birim1, KDV, A_Hs, Sil) VALUES (1, '0001', 'LMB-01', 'Masa Lambası', "
+             "'01', 245, 'YTL', 'Adet', 18, 153, 0), (2, '0002', 'KBL-10', 'Uzatma Kablosu 10 m', "
+             "'01', 89.9, 'YTL', 'Adet', 18, 153, 0)");
+    irsaliyeSatiri("2026-17", 4, "0001", 4, 980);
+    irsaliyeSatiri("2026-17", 4, "0002", 10, 899);
+    irsaliyeSatiri("2026-21", 11, "0001", 2, 490);
+    QTest::mouseClick(ana->SolFrame->findChild<StyleButon*>(QStringLiteral("StyleButon1")),
+                      Qt::LeftButton);
+    auto* secici = bekle<CARIHESAPEKSTRESI>("CARIHESAPEKSTRESI");
+    ASSERT_NE(secici, nullptr);
+    secici->CmbCrHsAd->setFocus(Qt::MouseFocusReason);
+    isle();
+    test::tuslar(secici->CmbCrHsAd->lineEdit(), QStringLiteral("Deniz"));
+    QTest::keyClick(secici->CmbCrHsAd->lineEdit(), Qt::Key_Return);
+    isle();
+    auto* e = bekle<CARIEKSTRE>("CARIEKSTRE");
+    ASSERT_NE(e, nullptr);
+    tikla(e->sekmeDugmeleri[1]);
+    ASSERT_EQ(e->GRID3->rowCount(), 3);
+    hucreyeTikla(e->GRID3, 0, 19);
+    hucreyeTikla(e->GRID3, 2, 19);
+    tikla(e->BtnFtr);
+
+    auto* f = bekle<FATURALASTIR>("FATURALASTIR");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->GRID1->rowCount(), 3);
+    EXPECT_EQ(f->TxtGenTtr->text(), "2.795,42");
+    EXPECT_TRUE(ekrandaOlmali(f));
+    const QStringList kusurlar = test::gorunumHatalari(f);
+    EXPECT_TRUE(kusurlar.isEmpty()) << kusurlar.join(QStringLiteral("\n")).toStdString();
+    resimKaydet(QStringLiteral("faturalastir"));
+}
+
+ONM_MOTORLAR(DonusumEkrani);
+
+}  // namespace
+}  // namespace onm

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include "documents/conversion/FATURALASTIR.h"
+#include "platform/db/Sorgu.h"
+#include "platform/widgets/Frames.h"
+#include "platform/widgets/StyleButon.h"
+#include "shell/Pencereler.h"
+#include "statement/CARIEKSTRE.h"
+#include "statement/CARIHESAPEKSTRESI.h"
+#include "statement/EkstreOrtami.h"
+#include "statement/Izgara.h"
+
+namespace onm {
+namespace {
+
+// The conversion window as the user reaches it: the statement's dispatch-note tab, a tick, and
+// "Faturalandır".
+class DonusumPenceresi : public test::PencereOrtami {
+  protected:
+    void SetUp() override {
+        PencereOrtami::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        for (const char* anahtar :
+             {"CARIHESAPEKSTRESI", "FATURA", "IRSALIYE", "SIPARIS", "SIRKETBILGILERI"}) {
+            hak(anahtar, 1, 1);
+        }
+        kaydet<CARIEKSTRE>("CARIEKSTRE");
+        kaydet<CARIHESAPEKSTRESI>("CARIHESAPEKSTRESI");
+        kaydet<FATURALASTIR>("FATURALASTIR");
+    }
+
+    static void tikla(QTableWidget* g, int r, int c) {
+        g->scrollToItem(g->item(r, c));
+        const QRect yer = g->visualItemRect(g->item(r, c));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, yer.center());
+    }
+    static void hucreyeTikla(Izgara* g, int r, int c) {
+        g->scrollTo(g->model()->index(r, c));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          g->visualRect(g->model()->index(r, c)).center());
+    }
+    // The statement filled with the sales note 100 (lines of 100,00 and 50,00 at 18 %), ticked
+    // and sent to the conversion window.
+    FATURALASTIR* doldur() {
+        stokSatiri(false, false, "100", QDate(2026, 3, 3), 100);
+        stokSatiri(false, false, "100", QDate(2026, 3, 3), 50);
+        CARIEKSTRE* e = ekstreAc();
+        if (e == nullptr) {
+            return nullptr;
+        }
+        QTest::mouseClick(e->sekmeDugmeleri[1], Qt::LeftButton);
+        hucreyeTikla(e->GRID3, 0, 19);
+        QTest::mouseClick(e->BtnFtr, Qt::LeftButton);
+        isle();
+        return qobject_cast<FATURALASTIR*>(acikPencere(QStringLiteral("FATURALASTIR")));
+    }
+    int sayi(const QString& sql) const { return tekDeger(db, sql).toInt(); }
+};
+
+TEST_P(DonusumPenceresi, TicksTotalsAndTheSalesInvoice) {
+    FATURALASTIR* f = doldur();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->TxtEvrTur->text(), "Satış Faturası");
+    EXPECT_EQ(f->TxtEskEvrTur->text(), "Satış İrsaliyesi");
+    EXPECT_EQ(f->TxtHsp->text(), "Müşteri A");
+    ASSERT_EQ(f->GRID1->rowCount(), 2);
+    EXPECT_EQ(f->TxtTtr->text(), "150,00");
+    EXPECT_EQ(f->TxtKdv->text(), "27,00");
+    EXPECT_EQ(f->TxtGenTtr->text(), "177,00");
+
+    // Unticking the second line, a click elsewhere, and the tick given back.
+    tikla(f->GRID1, 1, 11);
+    EXPECT_EQ(f->TxtTtr->text(), "100,00");
+    EXPECT_EQ(f->TxtGenTtr->text(), "118,00");
+    tikla(f->GRID1, 0, 4);
+    EXPECT_EQ(f->TxtTtr->text(), "100,00");
+    tikla(f->GRID1, 1, 11);
+    tikla(f->GRID1, 1, 11);
+    EXPECT_EQ(f->TxtKdv->text(), "18,00");
+
+    // A rate that is no number is refused and takes the top bar's.
+    f->TxtDvzKur->setFocus();
+    f->TxtDvzKur->selectAll();
+    yazi(f->TxtDvzKur, QStringLiteral("abc"));
+    QTest::keyClick(f->TxtDvzKur, Qt::Key_Return);
+    EXPECT_EQ(mesajlar.mesajlar.value(0), "Lütfen Geçerli Değer Giriniz.")
+        << mesajlar.mesajlar.join(" | ").toStdString();
+
+    // The print panel is closed until the invoice is written.
+    EXPECT_FALSE(f->BtnYzdr->isEnabled());
+    f->TxtFtr->setText(QStringLiteral("501"));
+    QTest::mouseClick(f->BtnKyt, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar.last(), "İşlem Tamamlandı");
+    EXPECT_FALSE(f->BtnKyt->isEnabled());
+    EXPECT_TRUE(f->BtnYzdr->isEnabled());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = '501' AND "
+                                  "Evrak_Kodu = 1 AND Sil = 0")),
+              2);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = '100' AND "
+                                  "Evrak_Kodu = 5 AND Sil = 0")),
+              1);
+    QTest::mouseClick(f->BtnYzdr, Qt::LeftButton);
+    EXPECT_TRUE(f->Frames2->isVisible());
+    QTest::mouseClick(f->StyleButon6, Qt::LeftButton);
+    EXPECT_FALSE(f->Frames2->isVisible());
+
+    // Closing refreshes the statement's list: the converted line has left it.
+    QTest::mouseClick(f->CIK, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(acikPencere(QStringLiteral("FATURALASTIR")), nullptr);
+    auto* e = qobject_cast<CARIEKSTRE*>(acikPencere(QStringLiteral("CARIEKSTRE")));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->GRID3->rowCount(), 1);
+}
+
+// A second press after the lines were taken by someone else: refused, nothing written.
+TEST_P(DonusumPenceresi, LinesTakenMeanwhileAreRefused) {
+    FATURALASTIR* f = doldur();
+    ASSERT_NE(f, nullptr);
+    calistir(db, QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Evrak_No = '100'"));
+    f->TxtFtr->setText(QStringLiteral("502"));
+    QTest::mouseClick(f->BtnKyt, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar.last(), DonusumMesaji::KaynakDegisti);
+    EXPECT_TRUE(f->BtnKyt->isEnabled());
+    EXPECT_EQ(f->LblKyt->text(), "");
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = '502'")), 0);
+}
+
+// The commission panel: the ticked lines, a rate per stock group, the total.
+TEST_P(DonusumPenceresi, CommissionPanel) {
+    calistir(db, QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, "
+                                "Hesap_Adi) VALUES (792, '01', '001', 'Ali Veli')"));
+    calistir(db, QStringLiteral("INSERT INTO Gruplar (Grup, Grupadi, Ana_Hs, Sil) VALUES ('77', "
+                                "'Lambalar', 153, 0)"));
+    calistir(db, QStringLiteral("UPDATE Stok_Tanim SET Stok_Grubu = '77' WHERE SID2 = 'S1'"));
+    calistir(db, QStringLiteral("INSERT INTO Plasiyer (A_Hs, Grup_Kodu, Hesap_Kodu, Stok_Grubu, "
+                                "Oran, Sil) VALUES (792, '01', '001', '77', 10, 0)"));
+    FATURALASTIR* f = doldur();
+    ASSERT_NE(f, nullptr);
+    f->CmbPlsyr->setEditText(QStringLiteral("Ali Veli"));
+    QTest::mouseClick(f->YENIKART, Qt::LeftButton);
+    EXPECT_TRUE(f->Frames3->isVisible());
+    ASSERT_EQ(f->GRID2->rowCount(), 2);
+    EXPECT_EQ(f->TxtPlTtr->text(), "15,00");
+    EXPECT_EQ(f->GRID2->item(0, 2)->text(), "Lambalar");
+    EXPECT_EQ(f->GRID2->item(1, 4)->text(), "5,00");
+    QTest::mouseClick(f->StyleButon8, Qt::LeftButton);
+    EXPECT_FALSE(f->Frames3->isVisible());
+}
+
+ONM_MOTORLAR(DonusumPenceresi);
+
+}  // namespace
+}  // namespace onm
