@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -390,6 +391,33 @@ TEST_P(DefterPenceresi, TheMoneyBlockConvertsByTheTopBarsRateAndSavesUsdWithVat)
         tekDeger(db, "SELECT Tutar_Dvz1 FROM Cari_H WHERE Kayit_No = ?", {g->KdvKytNo->text()})
             .toDouble(),
         15.25);
+}
+
+// The VAT list offers the company's rates, those in force since 2023 among them; one picked
+// from the list gives the VAT of a VAT-included amount (120 at 20 % holds 20,00).
+TEST_P(DefterPenceresi, TheVatListOffersTheCompanysRates) {
+    FORMAC(QStringLiteral("DIGERHESAPISLEMLERI"), QStringLiteral("DIGERHESAPISLEMLERI"),
+           AcmaCesidi::UcDugme);
+    isle();
+    auto* g = acik<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+    ASSERT_NE(g, nullptr);
+    QStringList oranlar;
+    for (int i = 0; i < g->CmbKdv->count(); ++i) {
+        oranlar << g->CmbKdv->itemText(i);
+    }
+    EXPECT_EQ(oranlar, (QStringList{"0", "1", "8", "10", "18", "20"}));
+    yaz(g->TxtYtl, QStringLiteral("120"));
+    tikla(g->Check1);
+    g->CmbKdv->setFocus();
+    g->CmbKdv->showPopup();
+    isle();
+    QTest::keyClick(g->CmbKdv->view(), Qt::Key_End);
+    QTest::keyClick(g->CmbKdv->view(), Qt::Key_Return);
+    isle();
+    EXPECT_EQ(g->CmbKdv->currentText(), "20");
+    g->TxtAck->setFocus();
+    isle();
+    EXPECT_EQ(g->TxtKdvTtr->text(), "20,00");
 }
 
 TEST_P(DefterPenceresi, ReadOnlyRightsLeaveNoWayToWrite) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -119,6 +120,40 @@ TEST_P(GunlukPenceresi, AnExpenseLineTypedByKeysIsAddedAndPostedWithItsVat) {
     EXPECT_EQ(
         tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = 'G-5' AND B_Hs = 191").toInt(),
         1);
+}
+
+// The expense's VAT list offers the company's rates, 10 and 20 among them; 20 picked from the
+// list gives the VAT of 120 with VAT included.
+TEST_P(GunlukPenceresi, TheExpenseVatListOffersTheCompanysRates) {
+    auto* g = ac<GIDERFATURASI>("GIDERFATURASI");
+    ASSERT_NE(g, nullptr);
+    QStringList oranlar;
+    for (int i = 0; i < g->CmbKdv->count(); ++i) {
+        oranlar << g->CmbKdv->itemText(i);
+    }
+    EXPECT_EQ(oranlar, (QStringList{"0", "1", "8", "10", "18", "20"}));
+    EXPECT_EQ(g->CmbKdv->currentText(), "18");
+    g->CmbBrc->setFocus();
+    isle();
+    yaz(g->CmbBrc, "Kira");
+    tus(g->CmbBrc, Qt::Key_Return);
+    yaz(g->CmbAlc, "Tedarikçi B");
+    tus(g->CmbAlc, Qt::Key_Return);
+    tus(g->TxtEvrNo, Qt::Key_Return);
+    tus(g->CmbPrBrm, Qt::Key_Return);
+    yaz(g->TxtYtl, "120");
+    tus(g->TxtYtl, Qt::Key_Return);
+    tus(g->TxtKur, Qt::Key_Return);
+    tus(g->TxtAck, Qt::Key_Return);
+    EXPECT_TRUE(g->CmbKdv->hasFocus());
+    g->CmbKdv->showPopup();
+    isle();
+    QTest::keyClick(g->CmbKdv->view(), Qt::Key_End);
+    QTest::keyClick(g->CmbKdv->view(), Qt::Key_Return);
+    isle();
+    EXPECT_EQ(g->CmbKdv->currentText(), "20");
+    tus(g->CmbKdv, Qt::Key_Return);
+    EXPECT_EQ(g->TxtKdvTtr->text(), "20,00");
 }
 
 TEST_P(GunlukPenceresi, AnExpenseLineIsCorrectedDeletedAndReadOnlyRightsCannotWrite) {
