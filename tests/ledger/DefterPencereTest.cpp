@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -401,19 +400,11 @@ TEST_P(DefterPenceresi, TheVatListOffersTheCompanysRates) {
     isle();
     auto* g = acik<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
     ASSERT_NE(g, nullptr);
-    QStringList oranlar;
-    for (int i = 0; i < g->CmbKdv->count(); ++i) {
-        oranlar << g->CmbKdv->itemText(i);
-    }
-    EXPECT_EQ(oranlar, (QStringList{"0", "1", "8", "10", "18", "20"}));
+    EXPECT_EQ(test::listeOgeleri(g->CmbKdv), (QStringList{"0", "1", "8", "10", "18", "20"}));
     yaz(g->TxtYtl, QStringLiteral("120"));
     tikla(g->Check1);
     g->CmbKdv->setFocus();
-    g->CmbKdv->showPopup();
-    isle();
-    QTest::keyClick(g->CmbKdv->view(), Qt::Key_End);
-    QTest::keyClick(g->CmbKdv->view(), Qt::Key_Return);
-    isle();
+    test::sonOgeyiSec(g->CmbKdv);
     EXPECT_EQ(g->CmbKdv->currentText(), "20");
     g->TxtAck->setFocus();
     isle();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -127,11 +126,7 @@ TEST_P(GunlukPenceresi, AnExpenseLineTypedByKeysIsAddedAndPostedWithItsVat) {
 TEST_P(GunlukPenceresi, TheExpenseVatListOffersTheCompanysRates) {
     auto* g = ac<GIDERFATURASI>("GIDERFATURASI");
     ASSERT_NE(g, nullptr);
-    QStringList oranlar;
-    for (int i = 0; i < g->CmbKdv->count(); ++i) {
-        oranlar << g->CmbKdv->itemText(i);
-    }
-    EXPECT_EQ(oranlar, (QStringList{"0", "1", "8", "10", "18", "20"}));
+    EXPECT_EQ(test::listeOgeleri(g->CmbKdv), (QStringList{"0", "1", "8", "10", "18", "20"}));
     EXPECT_EQ(g->CmbKdv->currentText(), "18");
     g->CmbBrc->setFocus();
     isle();
@@ -146,11 +141,7 @@ TEST_P(GunlukPenceresi, TheExpenseVatListOffersTheCompanysRates) {
     tus(g->TxtKur, Qt::Key_Return);
     tus(g->TxtAck, Qt::Key_Return);
     EXPECT_TRUE(g->CmbKdv->hasFocus());
-    g->CmbKdv->showPopup();
-    isle();
-    QTest::keyClick(g->CmbKdv->view(), Qt::Key_End);
-    QTest::keyClick(g->CmbKdv->view(), Qt::Key_Return);
-    isle();
+    test::sonOgeyiSec(g->CmbKdv);
     EXPECT_EQ(g->CmbKdv->currentText(), "20");
     tus(g->CmbKdv, Qt::Key_Return);
     EXPECT_EQ(g->TxtKdvTtr->text(), "20,00");
