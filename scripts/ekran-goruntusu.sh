@@ -3,8 +3,8 @@
 # the first run in a throwaway folder: the first password, the company window, the login into
 # the new company, the users window. The first-run test does the driving (keys and clicks, as a
 # user would) and saves ana-pencere.png, sirket-penceresi.png and kullanicilar-penceresi.png;
-# then a working day's invoice, statement, cheque batch and portfolio (fatura.png, ekstre.png,
-# cek-bordrosu.png, cek-portfoyu.png)
+# then a working day's invoice, its printed page, statement, cheque batch and portfolio
+# (fatura.png, fatura-baskisi.png, ekstre.png, cek-bordrosu.png, cek-portfoyu.png)
 # into docs/ (or the folder given).
 set -euo pipefail
 kok=$(cd "$(dirname "$0")/.." && pwd)
@@ -40,8 +40,8 @@ mkdir -p "$hedef"
 DISPLAY=":$ekran" QT_QPA_PLATFORM=xcb ONM_EKRAN_KLASORU="$hedef" \
     "$kok/build/tests/ekran_testleri" \
     --gtest_filter='Motorlar/IlkCalisma.*/Sqlite:Motorlar/TanitimEkrani.*/Sqlite' >&2
-for resim in ana-pencere sirket-penceresi kullanicilar-penceresi fatura ekstre cek-bordrosu \
-    cek-portfoyu; do
+for resim in ana-pencere sirket-penceresi kullanicilar-penceresi fatura fatura-baskisi ekstre \
+    cek-bordrosu cek-portfoyu; do
     [ -s "$hedef/$resim.png" ] || { echo "$resim.png alınamadı" >&2; exit 1; }
     echo "$hedef/$resim.png"
 done

@@ -10,7 +10,7 @@ paketler=(
     postgresql
     fonts-liberation2
     xvfb xauth qt6-translations-l10n
-    libzip-dev libpugixml-dev python3-openpyxl libreoffice-calc-nogui cups-client
+    libzip-dev libpugixml-dev python3-openpyxl libreoffice-calc-nogui cups-client poppler-utils
 )
 
 eksik=()

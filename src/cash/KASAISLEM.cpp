@@ -17,6 +17,7 @@
 #include "core/Oturum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/widgets/StyleButon.h"
+#include "shell/FORMAC.h"
 
 namespace onm {
 namespace {
@@ -65,7 +66,7 @@ void KASAISLEM::YENI_Click() {
 }
 
 void KASAISLEM::KAYDET_Click() {
-    if (!yazabilir()) {
+    if (!yazmaYetkisiVar(this)) {
         return;
     }
     KasaFisi f = kasaFisi();
@@ -84,7 +85,7 @@ void KASAISLEM::Sil_Click() {
     if (!kasaKancalari().soruSor(KasaMesaji::SilmeSorusu)) {
         return;
     }
-    if (KytNo->text().trimmed().isEmpty() || !yazabilir()) {
+    if (KytNo->text().trimmed().isEmpty() || !yazmaYetkisiVar(this)) {
         return;
     }
     if (!islemBasarili([this] { return kasaSil(sirket(), KytNo->text()); })) {

@@ -140,14 +140,6 @@ void KasaGirisPenceresi::girisSirasi(std::initializer_list<QObject*> suzulenler)
     }
 }
 
-bool KasaGirisPenceresi::yazabilir() const {
-    if (pencereYetkisi(this) == YetkiTam) {
-        return true;
-    }
-    mesajGoster(YetkiYokMesaji);
-    return false;
-}
-
 KasaFisi KasaGirisPenceresi::kasaFisi() const {
     KasaFisi f;
     f.tarih = DtTrh->date();

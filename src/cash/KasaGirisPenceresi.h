@@ -86,7 +86,6 @@ class KasaGirisPenceresi : public QWidget {
 
     // The tab order of the entry boxes, and this window's filter on `suzulenler`.
     void girisSirasi(std::initializer_list<QObject*> suzulenler);
-    bool yazabilir() const;
     KasaFisi kasaFisi() const;
     // The boxes of a loaded posting but its currency and its number.
     void fisYaz(const KasaFisi& f);

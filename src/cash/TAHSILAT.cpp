@@ -117,14 +117,6 @@ void TAHSILAT::yetkiUygula(int cevap) {
     }
 }
 
-bool TAHSILAT::yazabilir() const {
-    if (pencereYetkisi(this) == YetkiTam) {
-        return true;
-    }
-    mesajGoster(YetkiYokMesaji);
-    return false;
-}
-
 TahsilatFisi TAHSILAT::fisOku() const {
     TahsilatFisi f;
     f.tarih = DtTrh->date();
@@ -150,7 +142,7 @@ void TAHSILAT::tutarlariYaz(const TahsilatFisi& f) {
 }
 
 void TAHSILAT::KAYDET_Click() {
-    if (!yazabilir()) {
+    if (!yazmaYetkisiVar(this)) {
         return;
     }
     TahsilatFisi f = fisOku();
@@ -205,7 +197,7 @@ void TAHSILAT::Sil_Click() {
         mesajGoster(TahsilatMesaji::KayitBulunamadi);
         return;
     }
-    if (!kasaKancalari().soruSor(TahsilatMesaji::SilmeSorusu) || !yazabilir()) {
+    if (!kasaKancalari().soruSor(TahsilatMesaji::SilmeSorusu) || !yazmaYetkisiVar(this)) {
         return;
     }
     try {

@@ -60,7 +60,6 @@ class TAHSILAT : public QWidget {
     TahsilatFisi fisOku() const;
     void tutarlariYaz(const TahsilatFisi& f);
     void kutuBirakildi(QLineEdit* kutu);
-    bool yazabilir() const;
 };
 
 }  // namespace onm

@@ -78,7 +78,6 @@ CEKISLEMLERI::CEKISLEMLERI() {
         Frames1);
 
     Frames1 = cerceve(this, "Frames1", QStringLiteral("Çekler"), 0, 0, 13575, 8655);
-    Frames1->setAutoFillBackground(false);
     YENI = dugme(Frames1, "YENI", QStringLiteral("Yeni"), 240, 525, 1455, 495);
     StyleButon1 = dugme(Frames1, "StyleButon1", QStringLiteral("Bul"), 1800, 525, 1455, 495);
     KAYDET = dugme(Frames1, "KAYDET", QStringLiteral("Kaydet"), 3360, 525, 1455, 495);
@@ -246,14 +245,6 @@ void CEKISLEMLERI::yetkiUygula(int cevap) {
     }
 }
 
-bool CEKISLEMLERI::yazabilir() const {
-    if (pencereYetkisi(this) == YetkiTam) {
-        return true;
-    }
-    mesajGoster(YetkiYokMesaji);
-    return false;
-}
-
 void CEKISLEMLERI::DZN() {
     GRID1->setColumnCount(CekSatiri::SutunSayisi);
     QStringList basliklar;
@@ -374,7 +365,7 @@ void CEKISLEMLERI::baslikBosalt() {
 }
 
 void CEKISLEMLERI::KAYDET_Click() {
-    if (!yazabilir()) {
+    if (!yazmaYetkisiVar(this)) {
         return;
     }
     CekBordrosu b = bordroOku();
@@ -406,7 +397,7 @@ void CEKISLEMLERI::Sil_Click() {
     if (BrdNo->text().trimmed().isEmpty()) {
         return;
     }
-    if (!kasaKancalari().soruSor(CekMesaji::SilmeSorusu) || !yazabilir()) {
+    if (!kasaKancalari().soruSor(CekMesaji::SilmeSorusu) || !yazmaYetkisiVar(this)) {
         return;
     }
     try {

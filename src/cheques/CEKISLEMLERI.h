@@ -124,7 +124,6 @@ class CEKISLEMLERI : public QWidget {
     void subeListesi();
     void tarihDegisti();
     bool enterIleIlerle(QObject* nesne);
-    bool yazabilir() const;
 
     std::optional<KasaHesabi> yukluBorclu_;
     std::optional<KasaHesabi> yukluAlacakli_;

@@ -175,14 +175,6 @@ void TAKSIT::yetkiUygula(int cevap) {
     Sil_->setEnabled(cevap == YetkiTam);
 }
 
-bool TAKSIT::yazabilir() const {
-    if (pencereYetkisi(this) == YetkiTam) {
-        return true;
-    }
-    mesajGoster(YetkiYokMesaji);
-    return false;
-}
-
 QString TAKSIT::maske() const {
     return dovizMaskesi(CmbPrBrm->currentText()).value_or(oturum().TutarFormat);
 }
@@ -376,7 +368,7 @@ void TAKSIT::pesinatBirakildi() {
 }
 
 void TAKSIT::KAYDET_Click() {
-    if (!yazabilir()) {
+    if (!yazmaYetkisiVar(this)) {
         return;
     }
     TaksitPlaniFisi f = fisOku();
@@ -396,7 +388,7 @@ void TAKSIT::KAYDET_Click() {
 }
 
 void TAKSIT::Sil_Click() {
-    if (!taksitKancalari().soruSor(TaksitMesaji::SilmeSorusu) || !yazabilir()) {
+    if (!taksitKancalari().soruSor(TaksitMesaji::SilmeSorusu) || !yazmaYetkisiVar(this)) {
         return;
     }
     QStringList idler;

@@ -88,7 +88,6 @@ class TAKSIT : public QWidget {
     void satirYaz(int satir, const PlanSatiri& s);
     void satirSecildi(int satir);
     void pesinatBirakildi();
-    bool yazabilir() const;
 };
 
 // The plan of a sales order: the same window under the order's name.

@@ -17,6 +17,7 @@
 #include "platform/db/Baglanti.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
+#include "shell/FORMAC.h"
 
 namespace onm {
 namespace {
@@ -89,7 +90,7 @@ void TAKSITTAHSILAT::islemSecildi() {
 }
 
 void TAKSITTAHSILAT::KAYDET_Click() {
-    if (!yazabilir()) {
+    if (!yazmaYetkisiVar(this)) {
         return;
     }
     TaksitTahsilatFisi f = fisOku();
@@ -132,7 +133,7 @@ void TAKSITTAHSILAT::Sil_Click() {
     if (KytNo->text().trimmed().isEmpty()) {
         return;
     }
-    if (!taksitKancalari().soruSor(KasaMesaji::SilmeSorusu) || !yazabilir()) {
+    if (!taksitKancalari().soruSor(KasaMesaji::SilmeSorusu) || !yazmaYetkisiVar(this)) {
         return;
     }
     if (!islemBasarili(

@@ -12,6 +12,7 @@
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
 #include "core/Yetki.h"
+#include "ledger/GunlukIslem.h"
 #include "ledger/ParaBlogu.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
@@ -116,7 +117,6 @@ void DIGERHESAPISLEMLERI::denetimleriKur() {
     etiket(Frames3, QStringLiteral("KDV Oranı"), 960, 420, 900);
     CmbKdv = denetim<QComboBox>(Frames3, "CmbKdv", 1920, 390, 1000, 315);
     CmbKdv->setEditable(true);
-    CmbKdv->addItem(QStringLiteral("18"));
     etiket(Frames3, QStringLiteral("Kdv Tutarı"), 3100, 420, 1000);
     TxtKdvTtr = kutu(Frames3, "TxtKdvTtr", 4140, 390, 1815);
     TxtKdvTtr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -174,6 +174,7 @@ bool DIGERHESAPISLEMLERI::Load() {
             k->setEditText(QString());
         }
         listeyiDoldur(CmbEvrTur, evrakTuruOgeleri(db));
+        listeyiDoldur(CmbKdv, kdvOranlari(db));
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -188,14 +189,6 @@ void DIGERHESAPISLEMLERI::yetkiUygula(int cevap) {
     for (StyleButon* d : {KAYDET, Sil_, YENI}) {
         d->setEnabled(cevap == YetkiTam);
     }
-}
-
-bool DIGERHESAPISLEMLERI::yazabilir() const {
-    if (pencereYetkisi(this) == YetkiTam) {
-        return true;
-    }
-    mesajGoster(YetkiYokMesaji);
-    return false;
 }
 
 bool DIGERHESAPISLEMLERI::eventFilter(QObject* nesne, QEvent* olay) {
@@ -243,7 +236,7 @@ void DIGERHESAPISLEMLERI::fisYaz(const GunlukFisi& f) {
 }
 
 void DIGERHESAPISLEMLERI::KAYDET_Click() {
-    if (!yazabilir()) {
+    if (!yazmaYetkisiVar(this)) {
         return;
     }
     GunlukFisi f = fis();
@@ -278,7 +271,7 @@ void DIGERHESAPISLEMLERI::Sil_Click() {
     if (!ekstreKancalari().soruSor(GunlukMesaji::SilmeSorusu)) {
         return;
     }
-    if (KytNo->text().trimmed().isEmpty() || !yazabilir()) {
+    if (KytNo->text().trimmed().isEmpty() || !yazmaYetkisiVar(this)) {
         return;
     }
     if (islemBasarili([&] { return gunlukSil(sirket(), KytNo->text()); })) {

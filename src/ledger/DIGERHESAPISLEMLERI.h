@@ -68,7 +68,6 @@ class DIGERHESAPISLEMLERI : public QWidget {
     void yukle();
     GunlukFisi fis() const;
     void fisYaz(const GunlukFisi& f);
-    bool yazabilir() const;
 
     ParaBlogu* para_ = nullptr;
     // The accounts of the loaded or saved document, by key, while their texts stand.

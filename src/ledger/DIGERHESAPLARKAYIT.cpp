@@ -111,14 +111,6 @@ void DIGERHESAPLARKAYIT::yetkiUygula(int cevap) {
     }
 }
 
-bool DIGERHESAPLARKAYIT::yazabilir() const {
-    if (pencereYetkisi(this) == YetkiTam) {
-        return true;
-    }
-    mesajGoster(YetkiYokMesaji);
-    return false;
-}
-
 bool DIGERHESAPLARKAYIT::eventFilter(QObject* nesne, QEvent* olay) {
     if (nesne == TxtId && enterMi(olay)) {
         idIleYukle();
@@ -146,7 +138,7 @@ void DIGERHESAPLARKAYIT::mukerrerDenetimi() {
 }
 
 void DIGERHESAPLARKAYIT::KAYDET_Click() {
-    if (!yazabilir()) {
+    if (!yazmaYetkisiVar(this)) {
         return;
     }
     DigerHesap h{TxtId->text(),    CmbAhs->currentText(), TxtGrp->text(),
@@ -162,7 +154,7 @@ void DIGERHESAPLARKAYIT::Sil_Click() {
     if (!ekstreKancalari().soruSor(DigerHesapMesaji::SilmeSorusu)) {
         return;
     }
-    if (TxtId->text().trimmed().isEmpty() || !yazabilir()) {
+    if (TxtId->text().trimmed().isEmpty() || !yazmaYetkisiVar(this)) {
         return;
     }
     if (islemBasarili([&] { return digerHesapSil(sirket(), TxtId->text()); })) {

@@ -46,7 +46,6 @@ class DIGERHESAPLARKAYIT : public QWidget {
     void YENI_Click();
     void idIleYukle();
     void mukerrerDenetimi();
-    bool yazabilir() const;
 };
 
 }  // namespace onm

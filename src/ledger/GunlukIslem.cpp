@@ -1,5 +1,6 @@
 #include "ledger/GunlukIslem.h"
 
+#include "admin/ParametreIslemleri.h"
 #include "cash/KasaIslemleri.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
@@ -208,6 +209,19 @@ QStringList evrakTuruOgeleri(const QSqlDatabase& db) {
         ogeler << s.deger(0).toString().trimmed() + Bosluk + s.deger(1).toString().trimmed();
     }
     return ogeler;
+}
+
+QStringList kdvOranlari(const QSqlDatabase& db) {
+    Sorgu s(db, QStringLiteral("SELECT Oran FROM KDVTANIM ORDER BY Oran"));
+    s.calistir();
+    QStringList oranlar;
+    while (s.sonraki()) {
+        const QString oran = oranMetni(s.deger(0).toDouble());
+        if (!oranlar.contains(oran)) {
+            oranlar << oran;
+        }
+    }
+    return oranlar;
 }
 
 std::optional<HesapUclusu> gunlukHesapBul(const QSqlDatabase& db, const QString& metin) {

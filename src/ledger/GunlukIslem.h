@@ -36,6 +36,8 @@ struct GunlukHesap {
 std::vector<GunlukHesap> gunlukHesaplari(const QSqlDatabase& db);
 // "22   Gider Faturası": every document type but 0.
 QStringList evrakTuruOgeleri(const QSqlDatabase& db);
+// The company's VAT rates ("0", "1", "8", "10", "18", "20" …), lowest first, for the VAT lists.
+QStringList kdvOranlari(const QSqlDatabase& db);
 
 // The journal document as the window holds it.
 struct GunlukFisi {

@@ -30,6 +30,14 @@ int pencereYetkisi(const QWidget* pencere) {
     return pencere == nullptr ? 0 : pencere->property(YetkiOzelligi).toInt();
 }
 
+bool yazmaYetkisiVar(const QWidget* pencere) {
+    if (pencereYetkisi(pencere) == YetkiTam) {
+        return true;
+    }
+    mesajGoster(YetkiYokMesaji);
+    return false;
+}
+
 void yetkiIsaretle(QWidget* pencere, int cevap) {
     pencere->setProperty(YetkiOzelligi, cevap);
     // Every variant sets all three where the window has them: read-only must leave no way to

@@ -39,6 +39,9 @@ QWidget* rahatAc(const QString& pencereAdi);
 // The rights answer a window was last opened with (1 or 2); 0 when it was not opened through
 // FORMAC. The windows' writers refuse unless it is 1.
 int pencereYetkisi(const QWidget* pencere);
+// A writer's check: true with write rights, else the user is told "Bu modüle Giriş Yetkiniz
+// Yoktur." and the writer stops.
+bool yazmaYetkisiVar(const QWidget* pencere);
 // Records the answer on the window and sets its KAYDET, Sil_ and YENI by it.
 void yetkiIsaretle(QWidget* pencere, int cevap);
 

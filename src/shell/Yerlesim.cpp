@@ -400,27 +400,84 @@ void CERCEVEBOYUTLA(const QWidget* anaPencere, QWidget* solframe, QWidget* ustfr
                    solframe, ustframe);
 }
 
+namespace {
+
+// The row's steps on the window; a step that fails is reported only when `bildir` says so.
+int yerlestir(const yerlesim::Satir& satir, QWidget* pencere, const CubukOlculeri& cubuklar,
+              bool bildir) {
+    Yerlestirici yerlestirici(pencere, cubuklar);
+    for (const Adim& adim : yerlesim::adimlar(satir)) {
+        try {
+            yerlestirici.uygula(adim);
+        } catch (const AdimHatasi& hata) {
+            switch (satir.hata) {
+                case yerlesim::HataKipi::AdimAdim:
+                    continue;
+                case yerlesim::HataKipi::IlkteDur:
+                    if (bildir) {
+                        HATAGOSTER(QStringLiteral(" %1").arg(hata.numara));
+                    }
+                    return hata.numara;
+                case yerlesim::HataKipi::Bildirmeden:
+                    return hata.numara;
+            }
+        }
+    }
+    return 0;
+}
+
+// How many pixels the window's placed controls reach past the part of the area the bars leave
+// free, across and down; none for a window outside the area or a bar itself.
+QSize serbestAlanTasmasi(QWidget* pencere) {
+    QWidget* kutu = pencereKutusu(pencere);
+    const QWidget* alan = kutu->parentWidget();
+    if (kutu == pencere || alan == nullptr || alan->width() <= 0 || cubukKutusu(kutu)) {
+        return {};
+    }
+    const QRect serbest = serbestAlan(alan, kutu);
+    const QRect icerik = pencere->childrenRect();
+    const int sol = std::max(kutu->x(), serbest.left());
+    const int ust = std::max(kutu->y(), serbest.top());
+    return {std::max(0, sol + icerik.right() + 1 - (serbest.right() + 1)),
+            std::max(0, ust + icerik.bottom() + 1 - (serbest.bottom() + 1))};
+}
+
+}  // namespace
+
 int FORMBOYUTLA(const QString& pencereAdi, QWidget* pencere, const CubukOlculeri& cubuklar) {
     const yerlesim::Satir* satir = yerlesim::satir(pencereAdi);
     if (satir == nullptr || pencere == nullptr) {
         qWarning().noquote() << "Yerleşim tablosunda olmayan pencere:" << pencereAdi;
         return GecersizCagri;
     }
-    Yerlestirici yerlestirici(pencere, cubuklar);
-    for (const Adim& adim : yerlesim::adimlar(*satir)) {
-        try {
-            yerlestirici.uygula(adim);
-        } catch (const AdimHatasi& hata) {
-            switch (satir->hata) {
-                case yerlesim::HataKipi::AdimAdim:
-                    continue;
-                case yerlesim::HataKipi::IlkteDur:
-                    HATAGOSTER(QStringLiteral(" %1").arg(hata.numara));
-                    return hata.numara;
-                case yerlesim::HataKipi::Bildirmeden:
-                    return hata.numara;
-            }
+    const int hata = yerlestir(*satir, pencere, cubuklar, true);
+    if (hata != 0) {
+        return hata;
+    }
+    // A row stretched by the bars' sizes may reach past the free part (the statement's does):
+    // placed again as if the bars' frames were that much smaller, it fits beside them. A
+    // layout that cannot shrink so far keeps its first placement.
+    const QSize tasma = serbestAlanTasmasi(pencere);
+    if (tasma.isNull()) {
+        return 0;
+    }
+    CubukOlculeri dar = cubuklar;
+    const float en = pikselTwip(tasma.width(), Qt::Horizontal);
+    const float boy = pikselTwip(tasma.height(), Qt::Vertical);
+    dar.UstGenislik -= en;
+    dar.UstCerceveGenislik -= en;
+    dar.SolYukseklik -= boy;
+    dar.SolCerceveYukseklik -= boy;
+    // Twice: the window is fitted to the area as it is resized, before its controls shrink, so
+    // only the second pass sees the room they finally take.
+    for (int gecis = 0; gecis < 2; ++gecis) {
+        if (yerlestir(*satir, pencere, dar, false) != 0) {
+            yerlestir(*satir, pencere, cubuklar, false);
+            return 0;
         }
+    }
+    if (!serbestAlanTasmasi(pencere).isNull()) {
+        yerlestir(*satir, pencere, cubuklar, false);
     }
     return 0;
 }

@@ -425,8 +425,7 @@ void DEPOAKTARIMI::izgarayiBosalt(int satirSayisi) {
 // ---- the document -------------------------------------------------------------------------
 
 void DEPOAKTARIMI::KAYDET_Click() {
-    if (pencereYetkisi(this) != YetkiTam) {
-        mesajGoster(YetkiYokMesaji);
+    if (!yazmaYetkisiVar(this)) {
         return;
     }
     DepoAktarimi fis{TxtIslmNo->text().trimmed(), satirlar()};

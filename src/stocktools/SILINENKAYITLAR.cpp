@@ -178,8 +178,7 @@ void SILINENKAYITLAR::GRID1_Click(int satir, int sutun) {
         if (kayitNo.isEmpty()) {
             return;
         }
-        if (pencereYetkisi(this) != YetkiTam) {
-            mesajGoster(YetkiYokMesaji);
+        if (!yazmaYetkisiVar(this)) {
             return;
         }
         const bool silinmis = hucre(GRID1, satir, SilinenSutun::Isaret) == QLatin1String(".");

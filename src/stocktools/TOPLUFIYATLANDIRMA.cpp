@@ -427,8 +427,7 @@ void TOPLUFIYATLANDIRMA::SecimeUygula_Click() {
 }
 
 void TOPLUFIYATLANDIRMA::KAYDET_Click() {
-    if (pencereYetkisi(this) != YetkiTam) {
-        mesajGoster(YetkiYokMesaji);
+    if (!yazmaYetkisiVar(this)) {
         return;
     }
     Bar->setDeger(0);

@@ -18,6 +18,7 @@
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
+#include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/xlsx/CalismaKitabi.h"
 #include "shell/ANAFORM.h"
@@ -301,6 +302,26 @@ TEST_P(CekPenceresi, KaydedilenBordroPortfoydeHemenGorunur) {
     pencereyiOneGetir(p);
     isle();
     EXPECT_EQ(p->satirlar().size(), 2);
+}
+
+// The print panel behind the batch shows nowhere, not even between the line boxes: the
+// window looks the same with the panel there and with it gone, until "Yazdır" raises it.
+TEST_P(CekPenceresi, YazdirmaPaneliBordronunArkasindaGorunmez) {
+    cekler* p = portfoyAc();
+    ASSERT_NE(p, nullptr);
+    CEKISLEMLERI* b = bordroAc(p);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->Frames2->isVisible());
+    const QRect panel = b->Frames2->geometry();
+    const QImage arkada = b->grab(panel).toImage();
+    b->Frames2->hide();
+    const QImage yok = b->grab(panel).toImage();
+    b->Frames2->show();
+    EXPECT_EQ(arkada, yok);
+    kutuyaYaz(b->CmbIslm, "33");
+    QTest::mouseClick(b->BtnYzdr, Qt::LeftButton);
+    isle();
+    EXPECT_NE(b->grab(panel).toImage(), yok);
 }
 
 class CekPenceresiOkuma : public CekPenceresi {

@@ -1,22 +1,29 @@
-// The documentation's pictures of a working day: an invoice typed with its lines, the account's
-// statement, a cheque batch and the portfolio listing it, each reached as the menus reach it.
-// With ONM_EKRAN_KLASORU set the pictures are saved there.
+// The documentation's pictures of a working day: an invoice typed with its lines and its printed
+// page, the account's statement, a cheque batch and the portfolio listing it, each reached as
+// the menus reach it. With ONM_EKRAN_KLASORU set the pictures are saved there.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "cheques/CEKISLEMLERI.h"
 #include "cheques/cekler.h"
+#include "core/Oturum.h"
 #include "documents/EvrakPenceresi.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "ekran/EkranOrtami.h"
 #include "ekran/GorunumDenetimi.h"
+#include "ortak/CiktiYakalama.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
@@ -76,6 +83,34 @@ class TanitimEkrani : public test::EkranTesti {
                       QString::fromUtf8(kod), QString::fromUtf8(ad), fiyat});
         }
     }
+    // The document on paper: the PDF the print hands the printer, saved as a picture beside the
+    // screenshots (only when they are taken: the office program's start is slow).
+    void baskiResmi(EvrakPenceresi* b, const char* sablon, const char* resim) {
+        const QString klasor = qEnvironmentVariable("ONM_EKRAN_KLASORU");
+        if (klasor.isEmpty()) {
+            return;
+        }
+        QTemporaryDir gecici;
+        ASSERT_TRUE(gecici.isValid());
+        const QString kayit = gecici.filePath(QStringLiteral("lp.txt"));
+        test::sahteYazdirmaProgrami(gecici.path(), kayit);
+        const QDir sablonlar(QDir(oturum().UygulamaYolu).filePath(QStringLiteral("Sablon")));
+        QDir().mkpath(sablonlar.path());
+        const QString ad = QString::fromLatin1(sablon) + QStringLiteral(".xlsx");
+        QFile::copy(QStringLiteral(ONM_SABLONLAR "/") + ad, sablonlar.filePath(ad));
+        tikla(b->BtnYzdr);
+        tikla(b->OpYzdr);
+        tikla(b->StyleButon7);
+        QFile f(kayit);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << mesajlar.mesajlar.join('|').toStdString();
+        const QString pdf = QString::fromUtf8(f.readAll()).trimmed().section(QLatin1Char('\n'), -1);
+        ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                                    {QStringLiteral("-png"), QStringLiteral("-r"),
+                                     QStringLiteral("80"), QStringLiteral("-singlefile"), pdf,
+                                     QDir(klasor).filePath(QString::fromLatin1(resim))}),
+                  0)
+            << "pdftoppm (poppler-utils) " << pdf.toStdString();
+    }
     void bak(QWidget* pencere, const char* resim) {
         EXPECT_TRUE(ekrandaOlmali(pencere));
         const QStringList kusurlar = test::gorunumHatalari(pencere);
@@ -117,6 +152,7 @@ TEST_P(TanitimEkrani, BirGununBelgeleri) {
     tikla(b->KAYDET);
     EXPECT_FALSE(b->TxtGnTplm->text().isEmpty());
     bak(b, "fatura");
+    baskiResmi(b, "FATURA", "fatura-baskisi");
 
     pencereyiKapat(b);
     isle();

@@ -1,5 +1,9 @@
 #include "ledger/DefterOrtami.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QTest>
+
 #include "core/Kaydedici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -40,6 +44,22 @@ int canliGunlukKayitlari(const QSqlDatabase& db, const QString& evrakNo) {
                     "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND Sil = 0 AND islem_Kod = 36",
                     {evrakNo})
         .toInt();
+}
+
+QStringList listeOgeleri(const QComboBox* kutu) {
+    QStringList ogeler;
+    for (int i = 0; i < kutu->count(); ++i) {
+        ogeler << kutu->itemText(i);
+    }
+    return ogeler;
+}
+
+void sonOgeyiSec(QComboBox* kutu) {
+    kutu->showPopup();
+    QCoreApplication::processEvents();
+    QTest::keyClick(kutu->view(), Qt::Key_End);
+    QTest::keyClick(kutu->view(), Qt::Key_Return);
+    QCoreApplication::processEvents();
 }
 
 }  // namespace onm::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QDate>
 
 #include "core/KayitTamponu.h"
@@ -52,6 +53,11 @@ class DefterOrtami : public Taban {
 
 int kayitSilindi(const QSqlDatabase& db, qlonglong kayitNo);
 int canliGunlukKayitlari(const QSqlDatabase& db, const QString& evrakNo);
+
+// The items of a list, in order.
+QStringList listeOgeleri(const QComboBox* kutu);
+// The last item chosen as a user does: the list opened, End, Enter.
+void sonOgeyiSec(QComboBox* kutu);
 
 template <typename Taban>
 int DefterOrtami<Taban>::silindi(qlonglong kayitNo) {

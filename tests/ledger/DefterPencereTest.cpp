@@ -392,6 +392,25 @@ TEST_P(DefterPenceresi, TheMoneyBlockConvertsByTheTopBarsRateAndSavesUsdWithVat)
         15.25);
 }
 
+// The VAT list offers the company's rates, those in force since 2023 among them; one picked
+// from the list gives the VAT of a VAT-included amount (120 at 20 % holds 20,00).
+TEST_P(DefterPenceresi, TheVatListOffersTheCompanysRates) {
+    FORMAC(QStringLiteral("DIGERHESAPISLEMLERI"), QStringLiteral("DIGERHESAPISLEMLERI"),
+           AcmaCesidi::UcDugme);
+    isle();
+    auto* g = acik<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(test::listeOgeleri(g->CmbKdv), (QStringList{"0", "1", "8", "10", "18", "20"}));
+    yaz(g->TxtYtl, QStringLiteral("120"));
+    tikla(g->Check1);
+    g->CmbKdv->setFocus();
+    test::sonOgeyiSec(g->CmbKdv);
+    EXPECT_EQ(g->CmbKdv->currentText(), "20");
+    g->TxtAck->setFocus();
+    isle();
+    EXPECT_EQ(g->TxtKdvTtr->text(), "20,00");
+}
+
 TEST_P(DefterPenceresi, ReadOnlyRightsLeaveNoWayToWrite) {
     const qlonglong gunluk = kayitYaz({.tarih = QDate(2026, 2, 4),
                                        .borc = kira,

@@ -521,16 +521,65 @@ TEST_P(YerlesimTesti, CocukPencereAlanindaZincir) {
     // Placed 15160 wide, the shown window is cut back to the area: 15360 - 1275.
     EXPECT_FLOAT_EQ(twipOku(kutu, Kenar::Genislik), 14085);
     EXPECT_EQ(pencere->width(), kutu->width()) << "a borderless child has no frame";
-    EXPECT_FLOAT_EQ(yerlesimOku(pencere, QStringLiteral("GRID1"), Oz::Width), 13075);
+    // Its frame (15260 - 1425 wide, 500 in from the window's left) would reach 16 pixels past
+    // the area: the row places it as if the bars were 240 twips narrower, and the grid follows.
+    EXPECT_TRUE(pencere->rect().contains(pencere->childrenRect()));
+    EXPECT_FLOAT_EQ(yerlesimOku(pencere, QStringLiteral("GRID1"), Oz::Width), 12835);
 
     // Resizing the main window stretches the bars only; opened again, the window follows.
     CERCEVEBOYUTLA(12000, 9000, &c.sol, &c.ust);
     EXPECT_FLOAT_EQ(twipOku(kutu, Kenar::Genislik), 14085);
-    EXPECT_FLOAT_EQ(yerlesimOku(pencere, QStringLiteral("GRID1"), Oz::Width), 13075);
+    EXPECT_FLOAT_EQ(yerlesimOku(pencere, QStringLiteral("GRID1"), Oz::Width), 12835);
     ASSERT_EQ(FORMBOYUTLA(QStringLiteral("VADELIHESAPMIZANI"), pencere), 0);
     EXPECT_FLOAT_EQ(twipOku(kutu, Kenar::Genislik), 11800);
     EXPECT_FLOAT_EQ(twipOku(kutu, Kenar::Yukseklik), 7850);
     EXPECT_FLOAT_EQ(yerlesimOku(pencere, QStringLiteral("GRID1"), Oz::Width), 12000 - 1525 - 760);
+
+    anaPencereyiTanit(nullptr, nullptr, nullptr);
+}
+
+// The statement's row stretches it past the part of the area the bars leave free; placed, it
+// shrinks by its row's rule until it fits beside the bars instead of covering them.
+TEST_P(YerlesimTesti, BuyukPencereCubuklarinYanindaKalir) {
+    QMdiArea alan;
+    twipYaz(&alan, Kenar::Genislik, 15360);
+    twipYaz(&alan, Kenar::Yukseklik, 11520);
+    auto* sol = new QWidget;
+    auto* ust = new QWidget;
+    auto* solCerceve = new Frames(sol);
+    solCerceve->setObjectName(QStringLiteral("Frames2"));
+    auto* ustCerceve = new Frames(ust);
+    ustCerceve->setObjectName(QStringLiteral("Frames1"));
+    twipYerlestir(solCerceve, 0, 0, 1215, 10520);
+    twipYerlestir(ustCerceve, 0, 0, 15260, 1500);
+    for (QWidget* cubuk : {sol, ust}) {
+        cocukPencereEkle(&alan, cubuk)->move(0, 0);
+    }
+    twipYaz(pencereKutusu(sol), Kenar::Genislik, 1245);
+    twipYaz(pencereKutusu(sol), Kenar::Yukseklik, 10370);
+    twipYaz(pencereKutusu(ust), Kenar::Genislik, 15160);
+    twipYaz(pencereKutusu(ust), Kenar::Yukseklik, 1515);
+    anaPencereyiTanit(&alan, sol, ust);
+    alan.show();
+
+    std::unique_ptr<QWidget> yedek = yedekPencere(QStringLiteral("CARIEKSTRE"));
+    QWidget* pencere = yedek.release();
+    // Every control from the window's corner: the frame reaches farthest.
+    for (QWidget* d : pencere->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        d->move(0, 0);
+    }
+    QMdiSubWindow* kutu = cocukPencereEkle(&alan, pencere);
+    kutu->show();
+    ASSERT_EQ(FORMBOYUTLA(QStringLiteral("CARIEKSTRE"), pencere), 0);
+    // 1245 + 30 from the left, 1515 + 30 from the top, as its row places it.
+    EXPECT_FLOAT_EQ(twipOku(kutu, Kenar::Sol), 1275);
+    EXPECT_FLOAT_EQ(twipOku(kutu, Kenar::Ust), 1545);
+    EXPECT_TRUE(alan.viewport()->rect().contains(kutu->geometry()));
+    EXPECT_TRUE(pencere->rect().contains(pencere->childrenRect()));
+    // 15260 - 425 would reach 14835 + 1275 = 16110, 750 past the area's 15360.
+    EXPECT_FLOAT_EQ(yerlesimOku(pencere, QStringLiteral("Frames1"), Oz::Width), 14835 - 750);
+    EXPECT_FLOAT_EQ(yerlesimOku(pencere, QStringLiteral("Frames1"), Oz::Height), 10520 - 785);
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty());
 
     anaPencereyiTanit(nullptr, nullptr, nullptr);
 }

@@ -773,8 +773,7 @@ void BILGIGIRIS::BtnAra_Click() {
 }
 
 void BILGIGIRIS::KAYDET_Click() {
-    if (pencereYetkisi(this) != YetkiTam) {
-        mesajGoster(YetkiYokMesaji);
+    if (!yazmaYetkisiVar(this)) {
         return;
     }
     if (editorAcik_ && satir() >= 0 && sutun() >= 0) {

@@ -110,7 +110,6 @@ void GIDERFATURASI::denetimleriKur() {
     CmbKdv =
         denetim<QComboBox>(FRAMES1, "CmbKdv", alan(7200, t + 800, "KDV Oranı"), t + 800, 1000, 315);
     CmbKdv->setEditable(true);
-    CmbKdv->addItems({QStringLiteral("1"), QStringLiteral("8"), QStringLiteral("18")});
     TxtKdvTtr = kutu(FRAMES1, "TxtKdvTtr", alan(7200, t + 1200, "KDV Tutarı"), t + 1200, 1600);
     TxtKdvTtr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     StyleButon3 = dugme(FRAMES1, "StyleButon3", QStringLiteral("Ekle"), 7200, t + 1600, 1000);
@@ -165,6 +164,11 @@ bool GIDERFATURASI::Load() {
     FORMBOYUTLA(objectName(), this);
     tekerlegeBagla(this);
     GRD1DZN();
+    try {
+        onm::listeyiDoldur(CmbKdv, kdvOranlari(gunlukSirketi()));
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
     temizle();
     para_->dovizSec(QStringLiteral("YTL"));
     yetkiUygula(pencereYetkisi(this));
@@ -175,14 +179,6 @@ void GIDERFATURASI::yetkiUygula(int cevap) {
     for (StyleButon* d : {KAYDET, StyleButon3, StyleButon4}) {
         d->setEnabled(cevap == YetkiTam);
     }
-}
-
-bool GIDERFATURASI::yazabilir() const {
-    if (pencereYetkisi(this) == YetkiTam) {
-        return true;
-    }
-    mesajGoster(YetkiYokMesaji);
-    return false;
 }
 
 void GIDERFATURASI::GRD1DZN() {
@@ -458,7 +454,7 @@ void GIDERFATURASI::KAYDET_Click() {
 }
 
 void GIDERFATURASI::KAYIT() {
-    if (!yazabilir()) {
+    if (!yazmaYetkisiVar(this)) {
         return;
     }
     KAYDET->setEnabled(false);

@@ -75,7 +75,6 @@ class GIDERFATURASI : public QWidget {
     void CIK_Click();
     void xxx_Click();
     bool bekleyenVar() const;
-    bool yazabilir() const;
     GiderSatiri alanlar() const;
     void satiraYaz(int satir, const GiderSatiri& s);
     std::vector<GiderSatiri> satirlar() const;

@@ -121,6 +121,32 @@ TEST_P(GunlukPenceresi, AnExpenseLineTypedByKeysIsAddedAndPostedWithItsVat) {
         1);
 }
 
+// The expense's VAT list offers the company's rates, 10 and 20 among them; 20 picked from the
+// list gives the VAT of 120 with VAT included.
+TEST_P(GunlukPenceresi, TheExpenseVatListOffersTheCompanysRates) {
+    auto* g = ac<GIDERFATURASI>("GIDERFATURASI");
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(test::listeOgeleri(g->CmbKdv), (QStringList{"0", "1", "8", "10", "18", "20"}));
+    EXPECT_EQ(g->CmbKdv->currentText(), "18");
+    g->CmbBrc->setFocus();
+    isle();
+    yaz(g->CmbBrc, "Kira");
+    tus(g->CmbBrc, Qt::Key_Return);
+    yaz(g->CmbAlc, "Tedarikçi B");
+    tus(g->CmbAlc, Qt::Key_Return);
+    tus(g->TxtEvrNo, Qt::Key_Return);
+    tus(g->CmbPrBrm, Qt::Key_Return);
+    yaz(g->TxtYtl, "120");
+    tus(g->TxtYtl, Qt::Key_Return);
+    tus(g->TxtKur, Qt::Key_Return);
+    tus(g->TxtAck, Qt::Key_Return);
+    EXPECT_TRUE(g->CmbKdv->hasFocus());
+    test::sonOgeyiSec(g->CmbKdv);
+    EXPECT_EQ(g->CmbKdv->currentText(), "20");
+    tus(g->CmbKdv, Qt::Key_Return);
+    EXPECT_EQ(g->TxtKdvTtr->text(), "20,00");
+}
+
 TEST_P(GunlukPenceresi, AnExpenseLineIsCorrectedDeletedAndReadOnlyRightsCannotWrite) {
     auto* g = ac<GIDERFATURASI>("GIDERFATURASI");
     ASSERT_NE(g, nullptr);
