@@ -730,16 +730,17 @@ QStringList kartUnvanlari() {
 namespace {
 
 // The keys (Sira_No) of the live accounts a text of three letters or more may find, through
-// the trigram index of codes and titles; accounts without their lower-cased copies are always
-// candidates. Nothing for a shorter text or too many candidates.
+// the trigram index of codes and titles; accounts without their lower-cased copies, deleted
+// ones too (only so is the partial index the statement's way in), are always candidates. Nothing
+// for a shorter text or too many candidates.
 std::optional<QVariantList> cariAdaylari(const QSqlDatabase& db, const QString& kucukMetin) {
     if (!trigram::kullanilir(kucukMetin)) {
         return std::nullopt;
     }
     SorguParcasi kopyasizlar;
     kopyasizlar += QStringLiteral(
-        "SELECT Sira_No FROM Hesaplar WHERE Sil = 0 AND ((Kucuk_MID2 IS NULL AND MID2 IS NOT "
-        "NULL) OR (Kucuk_UNVAN IS NULL AND UNVAN IS NOT NULL))");
+        "SELECT Sira_No FROM Hesaplar WHERE (Kucuk_MID2 IS NULL AND MID2 IS NOT NULL) OR "
+        "(Kucuk_UNVAN IS NULL AND UNVAN IS NOT NULL)");
     return trigram::adaylar(db, "Hesaplar", "Sira_No",
                             {trigram::icerenler(db, trigram::CariMID2, kucukMetin),
                              trigram::icerenler(db, trigram::CariUnvan, kucukMetin), kopyasizlar});

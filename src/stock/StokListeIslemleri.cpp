@@ -150,8 +150,8 @@ std::optional<QVariantList> stokAdaylari(const QString& arama, QList<SorguParcas
     }
     const QSqlDatabase db = sirketVeritabani();
     SorguParcasi kopyasizlar;
-    kopyasizlar += QStringLiteral("SELECT SID2 FROM Stok_Tanim WHERE Sil = 0 AND (") + Kopyasiz +
-                   QLatin1Char(')');
+    // Deleted ones too: only so is the partial index the statement's way in.
+    kopyasizlar += QStringLiteral("SELECT SID2 FROM Stok_Tanim WHERE ") + Kopyasiz;
     kollar << trigram::icerenler(db, trigram::StokAdi, k) << kopyasizlar;
     return trigram::adaylar(db, "Stok_Tanim", "SID2", kollar);
 }

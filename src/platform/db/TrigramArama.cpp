@@ -26,8 +26,9 @@ SorguParcasi icerenler(const QSqlDatabase& db, const Dizin& dizin, const QString
         // One quoted phrase: the index finds the texts holding its trigrams in a row.
         QString ifade = kucukMetin;
         ifade.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        // Joined, not "IN (…)": the matches stream, so the caller's limit ends the read.
         s.ekle(
-            QStringLiteral("SELECT %1 FROM %2 WHERE No IN (SELECT rowid FROM %3 WHERE %3 MATCH ?)")
+            QStringLiteral("SELECT a.%1 FROM %3 d JOIN %2 a ON a.No = d.rowid WHERE d.%3 MATCH ?")
                 .arg(QLatin1String(dizin.anahtar), QLatin1String(dizin.satirTablosu),
                      QLatin1String(dizin.ftsTablosu)),
             QLatin1Char('"') + ifade + QLatin1Char('"'));
@@ -68,7 +69,8 @@ std::optional<QVariantList> adaylar(const QSqlDatabase& db, const char* tablo, c
     birlesik += QStringLiteral("SELECT * FROM (");
     for (int i = 0; i < kollar.size(); ++i) {
         if (i > 0) {
-            birlesik += QStringLiteral(" UNION ");
+            // A key given twice costs nothing, and without the sort the limit ends the read.
+            birlesik += QStringLiteral(" UNION ALL ");
         }
         birlesik += kollar[i].sql;
         birlesik.degerler += kollar[i].degerler;
