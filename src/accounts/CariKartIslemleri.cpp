@@ -727,27 +727,6 @@ QStringList kartUnvanlari() {
     return ilkSutun(sirket(), QStringLiteral("SELECT UNVAN FROM Hesaplar WHERE Sil = 0"));
 }
 
-namespace {
-
-// The keys (Sira_No) of the live accounts a text of three letters or more may find, through
-// the trigram index of codes and titles; accounts without their lower-cased copies, deleted
-// ones too (only so is the partial index the statement's way in), are always candidates. Nothing
-// for a shorter text or too many candidates.
-std::optional<QVariantList> cariAdaylari(const QSqlDatabase& db, const QString& kucukMetin) {
-    if (!trigram::kullanilir(kucukMetin)) {
-        return std::nullopt;
-    }
-    SorguParcasi kopyasizlar;
-    kopyasizlar += QStringLiteral(
-        "SELECT Sira_No FROM Hesaplar WHERE (Kucuk_MID2 IS NULL AND MID2 IS NOT NULL) OR "
-        "(Kucuk_UNVAN IS NULL AND UNVAN IS NOT NULL)");
-    return trigram::adaylar(db, "Hesaplar", "Sira_No",
-                            {trigram::icerenler(db, trigram::CariMID2, kucukMetin),
-                             trigram::icerenler(db, trigram::CariUnvan, kucukMetin), kopyasizlar});
-}
-
-}  // namespace
-
 QList<CariKartSatiri> cariKartListesi(const QString& arama, int bas, int adet) {
     const QSqlDatabase db = sirket();
     const SqlParcalari p = Baglanti::lehce(db).parcalar(MaskeSeti{});
@@ -765,7 +744,8 @@ QList<CariKartSatiri> cariKartListesi(const QString& arama, int bas, int adet) {
                  "SELECT MID2, UNVAN, Ana_Hs, Grupkod, MID1 FROM Hesaplar WHERE Sil = 0 AND (") +
              kucuk("MID2") + QStringLiteral(" OR ") + kucuk("UNVAN") + QLatin1Char(')');
     sorgu.degerler = {desen, desen};
-    if (const std::optional<QVariantList> adaylar = cariAdaylari(db, kucukMetin)) {
+    if (const std::optional<QVariantList> adaylar =
+            trigram::hesapAdaylari(db, kucukMetin, {trigram::CariMID2, trigram::CariUnvan})) {
         trigram::anahtarKosulu(sorgu, QStringLiteral("Sira_No"), *adaylar);
     }
     // The index on (Sil, Sira_No) gives the order, so a page ends the scan.

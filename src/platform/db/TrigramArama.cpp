@@ -89,6 +89,30 @@ std::optional<QVariantList> adaylar(const QSqlDatabase& db, const char* tablo, c
     return anahtarlar;
 }
 
+std::optional<QVariantList> hesapAdaylari(const QSqlDatabase& db, const QString& kucukMetin,
+                                          const QList<Dizin>& dizinler) {
+    if (!kullanilir(kucukMetin)) {
+        return std::nullopt;
+    }
+    QList<SorguParcasi> kollar;
+    QStringList okunanlar;
+    for (const Dizin& d : dizinler) {
+        // SQLite's index holds every column of the card: one look serves them all.
+        const QString fts = QLatin1String(sqliteMi(db) ? d.ftsTablosu : d.kucukSutun);
+        if (!okunanlar.contains(fts)) {
+            okunanlar << fts;
+            kollar << icerenler(db, d, kucukMetin);
+        }
+    }
+    // Deleted ones too: only so is the partial index the statement's way in.
+    SorguParcasi kopyasizlar;
+    kopyasizlar += QStringLiteral(
+        "SELECT Sira_No FROM Hesaplar WHERE (Kucuk_MID2 IS NULL AND MID2 IS NOT NULL) OR "
+        "(Kucuk_UNVAN IS NULL AND UNVAN IS NOT NULL)");
+    kollar << kopyasizlar;
+    return adaylar(db, "Hesaplar", "Sira_No", kollar);
+}
+
 void anahtarKosulu(SorguParcasi& sorgu, const QString& sutun, const QVariantList& anahtarlar) {
     if (anahtarlar.isEmpty()) {
         sorgu += QStringLiteral(" AND 1 = 0");

@@ -52,6 +52,12 @@ SorguParcasi baslayanlar(const QSqlDatabase& db, const char* tablo, const char* 
 std::optional<QVariantList> adaylar(const QSqlDatabase& db, const char* tablo, const char* anahtar,
                                     const QList<SorguParcasi>& kollar);
 
+// The keys (Sira_No) of the live accounts whose copies in `dizinler` may hold a text of three
+// letters or more; accounts without their lower-cased copies are always candidates. Nothing for
+// a shorter text or too many candidates.
+std::optional<QVariantList> hesapAdaylari(const QSqlDatabase& db, const QString& kucukMetin,
+                                          const QList<Dizin>& dizinler);
+
 // " AND <sutun> IN (?, …)" with the keys bound, or a condition no row meets for none.
 void anahtarKosulu(SorguParcasi& sorgu, const QString& sutun, const QVariantList& anahtarlar);
 
