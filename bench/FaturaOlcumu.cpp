@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QMap>
+#include <utility>
+#include <vector>
 
 #include "OlcumOrtami.h"
 #include "OrnekKalemler.h"
@@ -75,19 +78,136 @@ std::optional<QString> kaydet(const QSqlDatabase& db, EvrakModeli& m) {
                                            : faturaKaydet(db, m, QStringLiteral("001"));
 }
 
+// The floor of a save: the rows one save wrote for its document (postings with their amount
+// and stock rows, the options row) written again under a new number by plain prepared inserts
+// in one transaction.
+class SatirKopyasi {
+  public:
+    SatirKopyasi(const QSqlDatabase& db, const QString& no) : db_(db) {
+        for (const QString& tablo : {QStringLiteral("Kayit"), QStringLiteral("Cari_H"),
+                                     QStringLiteral("Stok_H"), QStringLiteral("Fatura")}) {
+            QStringList sutunlar = tabloSutunlari(db, tablo);
+            if (tablo == QLatin1String("Kayit")) {
+                sutunlar.removeAll(QStringLiteral("Kayit_No"));
+            }
+            sutunlar_[tablo] = sutunlar;
+        }
+        Sorgu kayitlar(db,
+                       QStringLiteral("SELECT Kayit_No, %1 FROM Kayit WHERE Evrak_No = ? "
+                                      "ORDER BY Kayit_No")
+                           .arg(sutunlar_[QStringLiteral("Kayit")].join(QStringLiteral(", "))),
+                       {no});
+        kayitlar.calistir();
+        while (kayitlar.sonraki()) {
+            Satir s;
+            for (int i = 0; i < sutunlar_[QStringLiteral("Kayit")].size(); ++i) {
+                s.kayit << kayitlar.deger(i + 1);
+            }
+            s.no = kayitlar.deger(0);
+            satirlar_.push_back(s);
+        }
+        for (Satir& s : satirlar_) {
+            s.cari = satir(QStringLiteral("Cari_H"), s.no);
+            s.stok = satir(QStringLiteral("Stok_H"), s.no);
+        }
+        fatura_ = satir(QStringLiteral("Fatura"), no, QStringLiteral("Evrak_No"));
+    }
+
+    // Writes the copy under the document number `no`.
+    void yaz(const QString& no) {
+        Islem islem(db_);
+        const int evrakNo = static_cast<int>(
+            sutunlar_[QStringLiteral("Kayit")].indexOf(QStringLiteral("Evrak_No")));
+        for (const Satir& s : satirlar_) {
+            QVariantList kayit = s.kayit;
+            kayit[evrakNo] = no;
+            Sorgu k = ekle(QStringLiteral("Kayit"), kayit, QStringLiteral(" RETURNING Kayit_No"));
+            k.sonraki();
+            const QVariant yeniNo = k.deger(0);
+            for (const auto& [tablo, degerler] : {std::pair{QStringLiteral("Cari_H"), s.cari},
+                                                  std::pair{QStringLiteral("Stok_H"), s.stok}}) {
+                if (!degerler.isEmpty()) {
+                    QVariantList d = degerler;
+                    d[static_cast<int>(sutunlar_[tablo].indexOf(QStringLiteral("Kayit_No")))] =
+                        yeniNo;
+                    ekle(tablo, d);
+                }
+            }
+        }
+        if (!fatura_.isEmpty()) {
+            QVariantList d = fatura_;
+            d[static_cast<int>(
+                sutunlar_[QStringLiteral("Fatura")].indexOf(QStringLiteral("Evrak_No")))] = no;
+            ekle(QStringLiteral("Fatura"), d);
+        }
+        islem.onayla();
+    }
+
+  private:
+    struct Satir {
+        QVariant no;
+        QVariantList kayit, cari, stok;
+    };
+
+    QVariantList satir(const QString& tablo, const QVariant& anahtar,
+                       const QString& sutun = QStringLiteral("Kayit_No")) {
+        Sorgu s(db_,
+                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                    .arg(sutunlar_[tablo].join(QStringLiteral(", ")), tablo, sutun),
+                {anahtar});
+        s.calistir();
+        QVariantList degerler;
+        if (s.sonraki()) {
+            for (int i = 0; i < sutunlar_[tablo].size(); ++i) {
+                degerler << s.deger(i);
+            }
+        }
+        return degerler;
+    }
+
+    Sorgu ekle(const QString& tablo, const QVariantList& degerler, const QString& son = {}) {
+        QStringList yerler(degerler.size(), QStringLiteral("?"));
+        Sorgu s(db_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)%4")
+                         .arg(tablo, sutunlar_[tablo].join(QStringLiteral(", ")),
+                              yerler.join(QStringLiteral(", ")), son));
+        for (const QVariant& d : degerler) {
+            s.bagla(d);
+        }
+        s.calistir();
+        return s;
+    }
+
+    QSqlDatabase db_;
+    QMap<QString, QStringList> sutunlar_;
+    std::vector<Satir> satirlar_;
+    QVariantList fatura_;
+};
+
 // range(1): 0 an invoice, 1 a dispatch note.
 void YeniFatura(benchmark::State& durum) {
     const QSqlDatabase db =
         Baglanti::ac(hazirVeritabani(static_cast<int>(durum.range(0))), VeritabaniTuru::Sirket);
-    for (auto _ : durum) {
-        durum.PauseTiming();
-        EvrakModeli m = fatura(yeniNumara(), durum.range(1) == 1);
-        durum.ResumeTiming();
-        if (const auto ret = kaydet(db, m)) {
-            durum.SkipWithError(ret->toStdString().c_str());
-            break;
-        }
+    const bool irsaliye = durum.range(1) == 1;
+    // A fresh copy of one model for every save: building the lines is no part of the save.
+    const EvrakModeli sablon = fatura(QString(), irsaliye);
+    const QString ilk = yeniNumara();
+    EvrakModeli m = sablon;
+    m.baslik.evrakNo = ilk;
+    if (const auto ret = kaydet(db, m)) {
+        durum.SkipWithError(ret->toStdString().c_str());
+        return;
     }
+    SatirKopyasi kopya(db, ilk);
+    olcum::tabanla(
+        durum,
+        [&] {
+            EvrakModeli yeni = sablon;
+            yeni.baslik.evrakNo = yeniNumara();
+            if (const auto ret = kaydet(db, yeni)) {
+                durum.SkipWithError(ret->toStdString().c_str());
+            }
+        },
+        [&] { kopya.yaz(yeniNumara()); });
 }
 
 void AyniFaturaYeniden(benchmark::State& durum) {
