@@ -121,9 +121,8 @@ class SatirKopyasi {
         for (const Satir& s : satirlar_) {
             QVariantList kayit = s.kayit;
             kayit[evrakNo] = no;
-            Sorgu k = ekle(QStringLiteral("Kayit"), kayit, QStringLiteral(" RETURNING Kayit_No"));
-            k.sonraki();
-            const QVariant yeniNo = k.deger(0);
+            const QVariant yeniNo =
+                ekle(QStringLiteral("Kayit"), kayit, QStringLiteral(" RETURNING Kayit_No"));
             for (const auto& [tablo, degerler] : {std::pair{QStringLiteral("Cari_H"), s.cari},
                                                   std::pair{QStringLiteral("Stok_H"), s.stok}}) {
                 if (!degerler.isEmpty()) {
@@ -165,7 +164,9 @@ class SatirKopyasi {
         return degerler;
     }
 
-    Sorgu ekle(const QString& tablo, const QVariantList& degerler, const QString& son = {}) {
+    // Inserts one row; answers the value RETURNING gives, if asked for. The statement is
+    // finished at once: one left open would hold the commit up.
+    QVariant ekle(const QString& tablo, const QVariantList& degerler, const QString& son = {}) {
         QStringList yerler(degerler.size(), QStringLiteral("?"));
         Sorgu s(db_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)%4")
                          .arg(tablo, sutunlar_[tablo].join(QStringLiteral(", ")),
@@ -174,7 +175,9 @@ class SatirKopyasi {
             s.bagla(d);
         }
         s.calistir();
-        return s;
+        const QVariant sonuc = s.sonraki() ? s.deger(0) : QVariant();
+        s.ham().finish();
+        return sonuc;
     }
 
     QSqlDatabase db_;
