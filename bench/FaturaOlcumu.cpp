@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QMap>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
 
 namespace {
 
@@ -164,24 +167,34 @@ class SatirKopyasi {
         return degerler;
     }
 
-    // Inserts one row; answers the value RETURNING gives, if asked for. The statement is
-    // finished at once: one left open would hold the commit up.
+    // Inserts one row through the table's statement, prepared once; answers the value
+    // RETURNING gives, if asked for. The statement is finished at once: one left open would
+    // hold the commit up.
     QVariant ekle(const QString& tablo, const QVariantList& degerler, const QString& son = {}) {
-        QStringList yerler(degerler.size(), QStringLiteral("?"));
-        Sorgu s(db_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)%4")
-                         .arg(tablo, sutunlar_[tablo].join(QStringLiteral(", ")),
-                              yerler.join(QStringLiteral(", ")), son));
-        for (const QVariant& d : degerler) {
-            s.bagla(d);
+        auto bulunan = hazirlar_.find(tablo);
+        if (bulunan == hazirlar_.end()) {
+            QSqlQuery q(db_);
+            const QStringList yerler(degerler.size(), QStringLiteral("?"));
+            q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)%4")
+                          .arg(tablo, sutunlar_[tablo].join(QStringLiteral(", ")),
+                               yerler.join(QStringLiteral(", ")), son));
+            bulunan = hazirlar_.insert(tablo, q);
         }
-        s.calistir();
-        const QVariant sonuc = s.sonraki() ? s.deger(0) : QVariant();
-        s.ham().finish();
+        QSqlQuery& q = *bulunan;
+        for (int i = 0; i < degerler.size(); ++i) {
+            q.bindValue(i, degerler[i]);
+        }
+        if (!q.exec()) {
+            throw VeriHatasi::sqlden(q.lastError());
+        }
+        const QVariant sonuc = q.next() ? q.value(0) : QVariant();
+        q.finish();
         return sonuc;
     }
 
     QSqlDatabase db_;
     QMap<QString, QStringList> sutunlar_;
+    QMap<QString, QSqlQuery> hazirlar_;
     std::vector<Satir> satirlar_;
     QVariantList fatura_;
 };
