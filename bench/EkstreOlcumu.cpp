@@ -94,18 +94,20 @@ VeritabaniAdresi hesaplar(int mod) {
     return olcum::birKezHazirla(mod, QStringLiteral("secici_olcum"), [](const QSqlDatabase& db) {
         QSqlQuery q(db);
         q.prepare(
-            QStringLiteral("INSERT INTO Hesaplar (MID1, UNVAN, Kucuk_UNVAN, Ana_Hs, Grupkod, Sil) "
-                           "VALUES (?, ?, ?, 120, '01', 0)"));
+            QStringLiteral("INSERT INTO Hesaplar (MID1, UNVAN, Kucuk_UNVAN, Ana_Hs, Grupkod, Sil, "
+                           "Sira_No) VALUES (?, ?, ?, 120, '01', 0, ?)"));
         static const char* adlar[] = {"Işık", "Çelik", "Özdemir", "Şahin", "Yıldız", "Ağaç"};
         for (int i = 0; i < HesapSayisi; ++i) {
-            // As the card writer writes an account: with the lower-cased title.
+            // As the card writer writes an account: with the lower-cased title and its number.
             const QString unvan =
                 QStringLiteral("%1 Ticaret %2").arg(QString::fromUtf8(adlar[i % 6])).arg(i);
             q.bindValue(0, QStringLiteral("%1").arg(i, 6, 36, QLatin1Char('0')).toUpper());
             q.bindValue(1, unvan);
             q.bindValue(2, trKucuk(unvan));
+            q.bindValue(3, i + 1);
             q.exec();
         }
+        calistir(db, QStringLiteral("ANALYZE"));
     });
 }
 

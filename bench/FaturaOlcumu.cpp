@@ -5,6 +5,11 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QMap>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <utility>
+#include <vector>
 
 #include "OlcumOrtami.h"
 #include "OrnekKalemler.h"
@@ -14,6 +19,7 @@
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
 
 namespace {
 
@@ -75,19 +81,149 @@ std::optional<QString> kaydet(const QSqlDatabase& db, EvrakModeli& m) {
                                            : faturaKaydet(db, m, QStringLiteral("001"));
 }
 
+// The floor of a save: the rows one save wrote for its document (postings with their amount
+// and stock rows, the options row) written again under a new number by plain prepared inserts
+// in one transaction.
+class SatirKopyasi {
+  public:
+    SatirKopyasi(const QSqlDatabase& db, const QString& no) : db_(db) {
+        for (const QString& tablo : {QStringLiteral("Kayit"), QStringLiteral("Cari_H"),
+                                     QStringLiteral("Stok_H"), QStringLiteral("Fatura")}) {
+            QStringList sutunlar = tabloSutunlari(db, tablo);
+            if (tablo == QLatin1String("Kayit")) {
+                sutunlar.removeAll(QStringLiteral("Kayit_No"));
+            }
+            sutunlar_[tablo] = sutunlar;
+        }
+        Sorgu kayitlar(db,
+                       QStringLiteral("SELECT Kayit_No, %1 FROM Kayit WHERE Evrak_No = ? "
+                                      "ORDER BY Kayit_No")
+                           .arg(sutunlar_[QStringLiteral("Kayit")].join(QStringLiteral(", "))),
+                       {no});
+        kayitlar.calistir();
+        while (kayitlar.sonraki()) {
+            Satir s;
+            for (int i = 0; i < sutunlar_[QStringLiteral("Kayit")].size(); ++i) {
+                s.kayit << kayitlar.deger(i + 1);
+            }
+            s.no = kayitlar.deger(0);
+            satirlar_.push_back(s);
+        }
+        for (Satir& s : satirlar_) {
+            s.cari = satir(QStringLiteral("Cari_H"), s.no);
+            s.stok = satir(QStringLiteral("Stok_H"), s.no);
+        }
+        fatura_ = satir(QStringLiteral("Fatura"), no, QStringLiteral("Evrak_No"));
+    }
+
+    // Writes the copy under the document number `no`.
+    void yaz(const QString& no) {
+        Islem islem(db_);
+        const int evrakNo = static_cast<int>(
+            sutunlar_[QStringLiteral("Kayit")].indexOf(QStringLiteral("Evrak_No")));
+        for (const Satir& s : satirlar_) {
+            QVariantList kayit = s.kayit;
+            kayit[evrakNo] = no;
+            const QVariant yeniNo =
+                ekle(QStringLiteral("Kayit"), kayit, QStringLiteral(" RETURNING Kayit_No"));
+            for (const auto& [tablo, degerler] : {std::pair{QStringLiteral("Cari_H"), s.cari},
+                                                  std::pair{QStringLiteral("Stok_H"), s.stok}}) {
+                if (!degerler.isEmpty()) {
+                    QVariantList d = degerler;
+                    d[static_cast<int>(sutunlar_[tablo].indexOf(QStringLiteral("Kayit_No")))] =
+                        yeniNo;
+                    ekle(tablo, d);
+                }
+            }
+        }
+        if (!fatura_.isEmpty()) {
+            QVariantList d = fatura_;
+            d[static_cast<int>(
+                sutunlar_[QStringLiteral("Fatura")].indexOf(QStringLiteral("Evrak_No")))] = no;
+            ekle(QStringLiteral("Fatura"), d);
+        }
+        islem.onayla();
+    }
+
+  private:
+    struct Satir {
+        QVariant no;
+        QVariantList kayit, cari, stok;
+    };
+
+    QVariantList satir(const QString& tablo, const QVariant& anahtar,
+                       const QString& sutun = QStringLiteral("Kayit_No")) {
+        Sorgu s(db_,
+                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                    .arg(sutunlar_[tablo].join(QStringLiteral(", ")), tablo, sutun),
+                {anahtar});
+        s.calistir();
+        QVariantList degerler;
+        if (s.sonraki()) {
+            for (int i = 0; i < sutunlar_[tablo].size(); ++i) {
+                degerler << s.deger(i);
+            }
+        }
+        return degerler;
+    }
+
+    // Inserts one row through the table's statement, prepared once; answers the value
+    // RETURNING gives, if asked for. The statement is finished at once: one left open would
+    // hold the commit up.
+    QVariant ekle(const QString& tablo, const QVariantList& degerler, const QString& son = {}) {
+        auto bulunan = hazirlar_.find(tablo);
+        if (bulunan == hazirlar_.end()) {
+            QSqlQuery q(db_);
+            const QStringList yerler(degerler.size(), QStringLiteral("?"));
+            q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)%4")
+                          .arg(tablo, sutunlar_[tablo].join(QStringLiteral(", ")),
+                               yerler.join(QStringLiteral(", ")), son));
+            bulunan = hazirlar_.insert(tablo, q);
+        }
+        QSqlQuery& q = *bulunan;
+        for (int i = 0; i < degerler.size(); ++i) {
+            q.bindValue(i, degerler[i]);
+        }
+        if (!q.exec()) {
+            throw VeriHatasi::sqlden(q.lastError());
+        }
+        const QVariant sonuc = q.next() ? q.value(0) : QVariant();
+        q.finish();
+        return sonuc;
+    }
+
+    QSqlDatabase db_;
+    QMap<QString, QStringList> sutunlar_;
+    QMap<QString, QSqlQuery> hazirlar_;
+    std::vector<Satir> satirlar_;
+    QVariantList fatura_;
+};
+
 // range(1): 0 an invoice, 1 a dispatch note.
 void YeniFatura(benchmark::State& durum) {
     const QSqlDatabase db =
         Baglanti::ac(hazirVeritabani(static_cast<int>(durum.range(0))), VeritabaniTuru::Sirket);
-    for (auto _ : durum) {
-        durum.PauseTiming();
-        EvrakModeli m = fatura(yeniNumara(), durum.range(1) == 1);
-        durum.ResumeTiming();
-        if (const auto ret = kaydet(db, m)) {
-            durum.SkipWithError(ret->toStdString().c_str());
-            break;
-        }
+    const bool irsaliye = durum.range(1) == 1;
+    // A fresh copy of one model for every save: building the lines is no part of the save.
+    const EvrakModeli sablon = fatura(QString(), irsaliye);
+    const QString ilk = yeniNumara();
+    EvrakModeli m = sablon;
+    m.baslik.evrakNo = ilk;
+    if (const auto ret = kaydet(db, m)) {
+        durum.SkipWithError(ret->toStdString().c_str());
+        return;
     }
+    SatirKopyasi kopya(db, ilk);
+    olcum::tabanla(
+        durum,
+        [&] {
+            EvrakModeli yeni = sablon;
+            yeni.baslik.evrakNo = yeniNumara();
+            if (const auto ret = kaydet(db, yeni)) {
+                durum.SkipWithError(ret->toStdString().c_str());
+            }
+        },
+        [&] { kopya.yaz(yeniNumara()); });
 }
 
 void AyniFaturaYeniden(benchmark::State& durum) {

@@ -64,30 +64,9 @@ void satiriDoldur(KayitTamponu& t, const QString& no) {
     t.KDV = 18;
 }
 
-void Yazicilar(benchmark::State& durum) {
-    const int mod = static_cast<int>(durum.range(0));
-    const VeritabaniAdresi adres = hazirVeritabani(mod, static_cast<int>(durum.range(1)));
-    const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
-    KayitTamponu t;
-    Kaydedici k(db, t, QStringLiteral("001"));
-    int belge = 0;
-    for (auto _ : durum) {
-        Islem islem(db);
-        for (int i = 0; i < SatirSayisi; ++i) {
-            satiriDoldur(t, QStringLiteral("Y%1").arg(belge));
-            k.STOKHEKLE();
-        }
-        islem.onayla();
-        ++belge;
-    }
-    durum.counters["belge/sn"] = benchmark::Counter(belge, benchmark::Counter::kIsRate);
-}
-
-void DuzEkleme(benchmark::State& durum) {
-    const int mod = static_cast<int>(durum.range(0));
-    const VeritabaniAdresi adres = hazirVeritabani(mod, static_cast<int>(durum.range(1)));
-    const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
-    olcum::KayitYazici yazici(
+// The rows a writer's document holds, by plain prepared inserts.
+olcum::KayitYazici duzYazici(const QSqlDatabase& db) {
+    return olcum::KayitYazici(
         db,
         QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, "
                        "Evrak_Kodu, Evrak_No, islem_Kod, User_Code) VALUES (?, 120, '01', '001', "
@@ -97,13 +76,49 @@ void DuzEkleme(benchmark::State& durum) {
                         "'Satır', 'YTL', 1, 0, 118, 0, 4, 3.4, 0, 18)"),
          QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Cikan1, Birim1, "
                         "Depo_Kodu, KDV) VALUES (?, 0, 'S1', 1, 'AD.', '01', 18)")});
+}
+
+void duzBelgeYaz(const QSqlDatabase& db, olcum::KayitYazici& yazici, const QString& no) {
+    Islem islem(db);
+    for (int i = 0; i < SatirSayisi; ++i) {
+        yazici.ekle({QDate(2026, 12, 14), no});
+    }
+    islem.onayla();
+}
+
+void Yazicilar(benchmark::State& durum) {
+    const int mod = static_cast<int>(durum.range(0));
+    const VeritabaniAdresi adres = hazirVeritabani(mod, static_cast<int>(durum.range(1)));
+    const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
+    KayitTamponu t;
+    Kaydedici k(db, t, QStringLiteral("001"));
+    olcum::KayitYazici duz = duzYazici(db);
+    int belge = 0;
+    int duzBelge = 0;
+    // The floor beside the figure: the same rows by plain prepared inserts.
+    olcum::tabanla(
+        durum,
+        [&] {
+            Islem islem(db);
+            for (int i = 0; i < SatirSayisi; ++i) {
+                satiriDoldur(t, QStringLiteral("Y%1").arg(belge));
+                k.STOKHEKLE();
+            }
+            islem.onayla();
+            ++belge;
+        },
+        [&] { duzBelgeYaz(db, duz, QStringLiteral("T%1").arg(duzBelge++)); });
+    durum.counters["belge/sn"] = benchmark::Counter(belge, benchmark::Counter::kIsRate);
+}
+
+void DuzEkleme(benchmark::State& durum) {
+    const int mod = static_cast<int>(durum.range(0));
+    const VeritabaniAdresi adres = hazirVeritabani(mod, static_cast<int>(durum.range(1)));
+    const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
+    olcum::KayitYazici yazici = duzYazici(db);
     int belge = 0;
     for (auto _ : durum) {
-        Islem islem(db);
-        for (int i = 0; i < SatirSayisi; ++i) {
-            yazici.ekle({QDate(2026, 12, 14), QStringLiteral("D%1").arg(belge)});
-        }
-        islem.onayla();
+        duzBelgeYaz(db, yazici, QStringLiteral("D%1").arg(belge));
         ++belge;
     }
     durum.counters["belge/sn"] = benchmark::Counter(belge, benchmark::Counter::kIsRate);

@@ -13,6 +13,7 @@
 #include "core/Yetki.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/TrigramArama.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 
@@ -729,9 +730,8 @@ QStringList kartUnvanlari() {
 QList<CariKartSatiri> cariKartListesi(const QString& arama, int bas, int adet) {
     const QSqlDatabase db = sirket();
     const SqlParcalari p = Baglanti::lehce(db).parcalar(MaskeSeti{});
-    const QString desen = QLatin1Char('%') +
-                          likeKacis(trKucuk(TIRNAKTEMIZLE(arama.trimmed()).trimmed())) +
-                          QLatin1Char('%');
+    const QString kucukMetin = trKucuk(TIRNAKTEMIZLE(arama.trimmed()).trimmed());
+    const QString desen = QLatin1Char('%') + likeKacis(kucukMetin) + QLatin1Char('%');
     // The lower-cased copy the card writers keep; a row written without it is lower-cased on
     // the spot.
     const auto kucuk = [&p](const char* sutun) {
@@ -739,21 +739,22 @@ QList<CariKartSatiri> cariKartListesi(const QString& arama, int bas, int adet) {
                p.SqlKucukBas + QLatin1String(sutun) + p.SqlKucukSon +
                QStringLiteral(") LIKE ? ESCAPE '\\'");
     };
-    QVariantList degerler{desen, desen};
-    QString sayfa;
-    if (adet >= 0) {
-        sayfa = QStringLiteral(" LIMIT ? OFFSET ?");
-        degerler << adet << bas;
+    SorguParcasi sorgu;
+    sorgu += QStringLiteral(
+                 "SELECT MID2, UNVAN, Ana_Hs, Grupkod, MID1 FROM Hesaplar WHERE Sil = 0 AND (") +
+             kucuk("MID2") + QStringLiteral(" OR ") + kucuk("UNVAN") + QLatin1Char(')');
+    sorgu.degerler = {desen, desen};
+    if (const std::optional<QVariantList> adaylar =
+            trigram::hesapAdaylari(db, kucukMetin, {trigram::CariMID2, trigram::CariUnvan})) {
+        trigram::anahtarKosulu(sorgu, QStringLiteral("Sira_No"), *adaylar);
     }
     // The index on (Sil, Sira_No) gives the order, so a page ends the scan.
-    Sorgu s(db,
-            QStringLiteral("SELECT MID2, UNVAN, Ana_Hs, Grupkod, MID1 FROM Hesaplar WHERE Sil = 0 "
-                           "AND (") +
-                kucuk("MID2") + QStringLiteral(" OR ") + kucuk("UNVAN") +
-                QStringLiteral(") ORDER BY Sil, Sira_No, MID1") + sayfa);
-    for (const QVariant& d : degerler) {
-        s.bagla(d);
+    sorgu += QStringLiteral(" ORDER BY Sil, Sira_No, MID1");
+    if (adet >= 0) {
+        sorgu.ekle(QStringLiteral(" LIMIT ?"), adet);
+        sorgu.ekle(QStringLiteral(" OFFSET ?"), bas);
     }
+    Sorgu s = sorgu.sorgu(db);
     s.ham().setForwardOnly(true);
     s.calistir();
     QList<CariKartSatiri> sonuc;

@@ -1,5 +1,7 @@
 #include "statement/CARIHESAPEKSTRESI.h"
 
+#include <QScrollBar>
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -95,6 +97,12 @@ CARIHESAPEKSTRESI::CARIHESAPEKSTRESI() {
     });
     connect(BtnAra, &QAbstractButton::clicked, this, &CARIHESAPEKSTRESI::aramaYap);
     connect(GRID1, &QTableWidget::cellDoubleClicked, this, &CARIHESAPEKSTRESI::ekstreAc);
+    // The accounts come a page at a time: the next when the grid is scrolled to its end.
+    connect(GRID1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int deger) {
+        if (deger >= GRID1->verticalScrollBar()->maximum()) {
+            sonrakiSayfa();
+        }
+    });
     connect(YENIKART, &QAbstractButton::clicked, this, &CARIHESAPEKSTRESI::yeniKart);
     connect(BtnYzdr, &QAbstractButton::clicked, this, &CARIHESAPEKSTRESI::mizan);
     connect(CIK, &QAbstractButton::clicked, this, [this] { pencereyiKapat(this); });
@@ -144,23 +152,48 @@ void CARIHESAPEKSTRESI::etkinlesti() {
 }
 
 void CARIHESAPEKSTRESI::listele(const HesapAramasi& arama) {
+    SayfaliModel::Sayfa ilk;
     try {
-        hesaplar_ = hesapAra(sirket(), arama);
+        okuyucu_ = hesapAraSayfalari(sirket(), arama);
+        ilk = okuyucu_(0);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
         return;
     }
-    GRID1->temizle(static_cast<int>(hesaplar_.size()), 8);
-    for (int r = 0; r < static_cast<int>(hesaplar_.size()); ++r) {
-        const HesapSatiri& h = hesaplar_[static_cast<std::size_t>(r)];
-        const QStringList hucreler{h.ana,  h.grup, h.id,  h.unvan,
-                                   h.tel1, h.tel2, h.fax, h.anaHesapAdi};
-        for (int c = 0; c < hucreler.size(); ++c) {
-            GRID1->yaz(r, c, hucreler[c]);
-        }
-    }
+    hesaplar_.clear();
+    GRID1->temizle(static_cast<int>(ilk.satirlar.size()), 8);
+    sayfaEkle(ilk);
     GRID1->setCurrentCell(0, 0);
     GRDDZN();
+}
+
+void CARIHESAPEKSTRESI::sayfaEkle(const SayfaliModel::Sayfa& sayfa) {
+    okunan_ = static_cast<int>(hesaplar_.size()) + sayfa.okunan;
+    son_ = sayfa.son;
+    const int ilk = static_cast<int>(hesaplar_.size());
+    if (ilk + sayfa.satirlar.size() > GRID1->rowCount()) {
+        GRID1->setRowCount(ilk + static_cast<int>(sayfa.satirlar.size()));
+    }
+    for (int i = 0; i < sayfa.satirlar.size(); ++i) {
+        const QStringList& hucreler = sayfa.satirlar[i];
+        hesaplar_.push_back(hesapSatiri(hucreler));
+        for (int c = 0; c < hucreler.size(); ++c) {
+            GRID1->yaz(ilk + i, c, hucreler[c]);
+        }
+    }
+}
+
+void CARIHESAPEKSTRESI::sonrakiSayfa() {
+    if (son_ || !okuyucu_) {
+        return;
+    }
+    try {
+        sayfaEkle(okuyucu_(okunan_));
+    } catch (const VeriHatasi& hata) {
+        // The rows read stay; the list ends here.
+        son_ = true;
+        HATAGOSTER(hata);
+    }
 }
 
 void CARIHESAPEKSTRESI::GRDDZN() {

@@ -57,7 +57,14 @@ class CARIHESAPEKSTRESI : public QWidget {
     void yeniKart();
     void mizan();
 
+    // Appends a page of accounts below the rows shown.
+    void sayfaEkle(const SayfaliModel::Sayfa& sayfa);
+    void sonrakiSayfa();
+
     std::vector<HesapSatiri> hesaplar_;
+    SayfaliModel::Okuyucu okuyucu_;
+    int okunan_ = 0;
+    bool son_ = true;
     QStringList unvanlar_;
     QStringList kucukUnvanlar_;
     bool geriTusBasili_ = false;

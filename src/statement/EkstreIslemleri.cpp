@@ -12,6 +12,8 @@
 #include "core/Oturum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
+#include "platform/db/TrigramArama.h"
 #include "platform/format/TurkceMetin.h"
 
 namespace onm {
@@ -357,56 +359,106 @@ BelgeHedefi belgeHedefi(const QSqlDatabase& db, const EkstreSatiri& satir) {
 
 // ---- the account picker --------------------------------------------------------------------
 
-std::vector<HesapSatiri> hesapAra(const QSqlDatabase& db, const HesapAramasi& arama) {
-    QString sql = QStringLiteral(
+namespace {
+
+// The picker's statement for a search, in its order; nothing when the main account is no
+// number.
+std::optional<SorguParcasi> hesapSorgusu(const QSqlDatabase& db, const HesapAramasi& arama) {
+    SorguParcasi sorgu;
+    sorgu += QStringLiteral(
         "SELECT h.Ana_Hs, h.Grupkod, h.MID1, h.UNVAN, h.Tel1, h.Tel2, h.Fax, a.Hesap_Adi "
         "FROM Hesaplar h INNER JOIN Ana_Hesaplar a ON a.Ana_Hs = h.Ana_Hs WHERE h.Sil = 0");
-    QVariantList degerler;
     const QString ana = TIRNAKTEMIZLE(arama.ana).trimmed();
     if (!ana.isEmpty()) {
         bool sayi = false;
         const int anaNo = ana.toInt(&sayi);
         if (!sayi) {
-            return {};
+            return std::nullopt;
         }
-        sql += QStringLiteral(" AND h.Ana_Hs = ?");
-        degerler << anaNo;
+        sorgu.ekle(QStringLiteral(" AND h.Ana_Hs = ?"), anaNo);
     }
     const QString grup = TIRNAKTEMIZLE(arama.grup).trimmed();
     if (!grup.isEmpty()) {
-        sql += QStringLiteral(" AND h.Grupkod = ?");
-        degerler << grup;
+        sorgu.ekle(QStringLiteral(" AND h.Grupkod = ?"), grup);
     }
     const QString kod = TIRNAKTEMIZLE(arama.kod).trimmed();
     if (!kod.isEmpty()) {
-        sql += QStringLiteral(" AND h.MID1 LIKE ? ESCAPE '\\'");
-        degerler << QStringLiteral("%") + likeKacis(kod) + QStringLiteral("%");
+        sorgu.ekle(QStringLiteral(" AND h.MID1 LIKE ? ESCAPE '\\'"),
+                   QStringLiteral("%") + likeKacis(kod) + QStringLiteral("%"));
     }
     const QString unvan = TIRNAKTEMIZLE(arama.unvan.trimmed()).trimmed();
     if (!unvan.isEmpty()) {
         const SqlParcalari& p = oturum().Sql;
+        const QString kucukUnvan = trKucuk(unvan);
         // The lower-cased title the card writers keep; a row written without it is
         // lower-cased on the spot.
-        sql += QStringLiteral(" AND COALESCE(h.Kucuk_UNVAN, ") + p.SqlKucukBas +
-               QStringLiteral("h.UNVAN") + p.SqlKucukSon + QStringLiteral(") LIKE ? ESCAPE '\\'");
-        degerler << QStringLiteral("%") + likeKacis(trKucuk(unvan)) + QStringLiteral("%");
+        sorgu.ekle(QStringLiteral(" AND COALESCE(h.Kucuk_UNVAN, ") + p.SqlKucukBas +
+                       QStringLiteral("h.UNVAN") + p.SqlKucukSon +
+                       QStringLiteral(") LIKE ? ESCAPE '\\'"),
+                   QStringLiteral("%") + likeKacis(kucukUnvan) + QStringLiteral("%"));
+        if (const auto adaylar = trigram::hesapAdaylari(db, kucukUnvan, {trigram::CariUnvan})) {
+            trigram::anahtarKosulu(sorgu, QStringLiteral("h.Sira_No"), *adaylar);
+        }
     } else if (!arama.unvan.isEmpty()) {
-        sql += QStringLiteral(" AND h.UNVAN IS NOT NULL");
+        sorgu += QStringLiteral(" AND h.UNVAN IS NOT NULL");
     }
-    sql += QStringLiteral(" ORDER BY h.Ana_Hs, h.Grupkod, h.MID1");
-    Sorgu s(db, sql);
-    for (const QVariant& d : degerler) {
-        s.bagla(d);
+    // The key orders; the rest only breaks ties, so pages join to one list.
+    sorgu += QStringLiteral(
+        " ORDER BY h.Ana_Hs, h.Grupkod, h.MID1, h.Sira_No, h.UNVAN, h.Tel1, h.Tel2, h.Fax");
+    return sorgu;
+}
+
+QStringList hesapSutunlari(Sorgu& s) {
+    QStringList satir;
+    for (int i = 0; i < 8; ++i) {
+        satir << s.deger(i).toString();
     }
+    return satir;
+}
+
+}  // namespace
+
+HesapSatiri hesapSatiri(const QStringList& satir) {
+    return {satir.value(0), satir.value(1), satir.value(2), satir.value(3),
+            satir.value(4), satir.value(5), satir.value(6), satir.value(7)};
+}
+
+std::vector<HesapSatiri> hesapAra(const QSqlDatabase& db, const HesapAramasi& arama) {
+    const std::optional<SorguParcasi> sorgu = hesapSorgusu(db, arama);
+    if (!sorgu) {
+        return {};
+    }
+    Sorgu s = sorgu->sorgu(db);
     s.ham().setForwardOnly(true);
     s.calistir();
     std::vector<HesapSatiri> sonuc;
     while (s.sonraki()) {
-        sonuc.push_back({s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString(),
-                         s.deger(3).toString(), s.deger(4).toString(), s.deger(5).toString(),
-                         s.deger(6).toString(), s.deger(7).toString()});
+        sonuc.push_back(hesapSatiri(hesapSutunlari(s)));
     }
     return sonuc;
+}
+
+SayfaliModel::Okuyucu hesapAraSayfalari(const QSqlDatabase& db, const HesapAramasi& arama,
+                                        int sayfa) {
+    return [db, sorgu = hesapSorgusu(db, arama), sayfa](int bas) {
+        SayfaliModel::Sayfa s;
+        s.sutunlar = 8;
+        if (!sorgu) {
+            return s;
+        }
+        SorguParcasi parca = *sorgu;
+        parca.ekle(QStringLiteral(" LIMIT ?"), sayfa);
+        parca.ekle(QStringLiteral(" OFFSET ?"), bas);
+        Sorgu q = parca.sorgu(db);
+        q.ham().setForwardOnly(true);
+        q.calistir();
+        while (q.sonraki()) {
+            s.satirlar << hesapSutunlari(q);
+        }
+        s.okunan = static_cast<int>(s.satirlar.size());
+        s.son = s.okunan < sayfa;
+        return s;
+    };
 }
 
 QStringList hesapUnvanlari(const QSqlDatabase& db) {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/db/SayfaliModel.h"
+
 namespace onm {
 
 // The account a statement is about: what the key boxes hold. The lists select by group and
@@ -136,6 +138,11 @@ struct HesapAramasi {
 // The live accounts with their main account's name; all of them for an empty search.
 // A main account that is no number finds nothing.
 std::vector<HesapSatiri> hesapAra(const QSqlDatabase& db, const HesapAramasi& arama = {});
+// The same accounts a page at a time in the same order (the picker reads the first page on a
+// search and the next as its grid scrolls to the end); a row holds HesapSatiri's fields.
+SayfaliModel::Okuyucu hesapAraSayfalari(const QSqlDatabase& db, const HesapAramasi& arama,
+                                        int sayfa = 256);
+HesapSatiri hesapSatiri(const QStringList& satir);
 // The titles of the live accounts, sorted the Turkish way, for the title combo.
 QStringList hesapUnvanlari(const QSqlDatabase& db);
 // The first title that begins with `yazilan`, case-blind the Turkish way, in a list sorted by

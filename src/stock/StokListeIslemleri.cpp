@@ -7,6 +7,7 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/TrigramArama.h"
 #include "platform/format/TurkceMetin.h"
 #include "stock/StokKartIslemleri.h"
 
@@ -110,6 +111,63 @@ QString grupAdiBenzer() {
            benzer(QStringLiteral("Grupadi")) + QLatin1Char(')');
 }
 
+// The narrowing arms every picker shares: cards whose lower-cased copy is missing (they are
+// compared on the spot, so always candidates), cards in a group whose name holds the text
+// (joined by group code alone, which covers both pickers' joins) and one column equal to a
+// value.
+const QString Kopyasiz = QStringLiteral(
+    "(Kucuk_Kodu IS NULL AND Stok_Kodu IS NOT NULL) OR (Kucuk_Adi IS NULL AND Stok_Adi IS NOT "
+    "NULL) OR (Kucuk_Kodu2 IS NULL AND Stok_Kodu2 IS NOT NULL)");
+
+SorguParcasi grubuBenzeyenler(const QString& arama) {
+    SorguParcasi s;
+    s.ekle(QStringLiteral("SELECT t.SID2 FROM Gruplar g JOIN Stok_Tanim t ON t.Stok_Grubu = "
+                          "g.Grup WHERE t.Sil = 0 AND ") +
+               grupAdiBenzer(),
+           icinde(arama));
+    return s;
+}
+
+SorguParcasi esitler(const char* sutun, const QVariant& deger) {
+    SorguParcasi s;
+    s.ekle(QStringLiteral("SELECT SID2 FROM Stok_Tanim WHERE Sil = 0 AND %1 = ?")
+               .arg(QLatin1String(sutun)),
+           deger);
+    return s;
+}
+
+SorguParcasi kodIleBaslayanlar(const char* sutun, const QString& arama) {
+    return trigram::baslayanlar(sirketVeritabani(), "Stok_Tanim", "SID2", sutun, trKucuk(arama));
+}
+
+// The keys of the live cards a text of three letters or more may find, through the trigram
+// index of the names and the picker's own arms; nothing for a shorter text or too many
+// candidates, when the picker reads in its own order as before.
+std::optional<QVariantList> stokAdaylari(const QString& arama, QList<SorguParcasi> kollar) {
+    const QString k = trKucuk(arama);
+    if (!trigram::kullanilir(k)) {
+        return std::nullopt;
+    }
+    const QSqlDatabase db = sirketVeritabani();
+    SorguParcasi kopyasizlar;
+    // Deleted ones too: only so is the partial index the statement's way in.
+    kopyasizlar += QStringLiteral("SELECT SID2 FROM Stok_Tanim WHERE ") + Kopyasiz;
+    kollar << trigram::icerenler(db, trigram::StokAdi, k) << kopyasizlar;
+    return trigram::adaylar(db, "Stok_Tanim", "SID2", kollar);
+}
+
+// " AND t.SID2 IN (…)" for the candidates, if the text has them.
+void adaylarlaDaralt(QString& sql, QVariantList& degerler,
+                     const std::optional<QVariantList>& adaylar) {
+    if (!adaylar) {
+        return;
+    }
+    SorguParcasi kosul;
+    trigram::anahtarKosulu(kosul, QStringLiteral("t.SID2"), *adaylar);
+    sql += kosul.sql;
+    degerler += kosul.degerler;
+}
+
 QString yerTutucular(qsizetype sayi) {
     QStringList y(sayi, QStringLiteral("?"));
     return y.join(QStringLiteral(", "));
@@ -211,6 +269,9 @@ SayfaliModel::Okuyucu stokListesiSayfalari(const QString& arama, int sayfa) {
                    kartBenzer("Stok_Adi") + QStringLiteral(" OR ") + grupAdiBenzer() +
                    QLatin1Char(')');
         degerler = {baslayan(arama), icinde(arama), icinde(arama)};
+        adaylarlaDaralt(
+            kartlar, degerler,
+            stokAdaylari(arama, {kodIleBaslayanlar("Kucuk_Kodu", arama), grubuBenzeyenler(arama)}));
     }
     // The index on the lower-cased code gives the order, so a page ends the scan.
     kartlar += QStringLiteral(
@@ -251,6 +312,11 @@ SeciciSorgusu kisaListeSorgusu(const QString& arama) {
                 QStringLiteral(" OR ") + kartBenzer("Stok_Adi") +
                 QStringLiteral(" OR t.Stok_Grubu = ? OR ") + grupAdiBenzer() + QStringLiteral(")");
         degerler = {baslayan(arama), arama, baslayan(arama), icinde(arama), arama, icinde(arama)};
+        adaylarlaDaralt(
+            kosul, degerler,
+            stokAdaylari(arama, {kodIleBaslayanlar("Kucuk_Kodu", arama), esitler("Barkod", arama),
+                                 kodIleBaslayanlar("Kucuk_Kodu2", arama),
+                                 esitler("Stok_Grubu", arama), grubuBenzeyenler(arama)}));
     }
     s.sql = QStringLiteral("SELECT t.Stok_Kodu, t.Stok_Adi, t.Stok_Grubu, g.Grupadi, ") +
             miktar(QStringLiteral("SUM(s.Giren1) - SUM(s.Cikan1)")) +
@@ -281,10 +347,14 @@ SeciciSorgusu lotSorgusu(const QString& arama) {
                 "JOIN Kayit k ON k.Kayit_No = s.Kayit_No JOIN Stok_Tanim t ON t.SID2 = "
                 "s.Stok_Kodu WHERE k.Sil = 0 AND t.Sil = 0 AND (") +
             kartMetni("Stok_Kodu") + QStringLiteral(" = ? OR ") + kartBenzer("Stok_Adi") +
-            QStringLiteral(
-                " OR t.Stok_Grubu = ?) GROUP BY s.Lot_No, s.Stok_Kodu, t.Stok_Kodu, t.Stok_Adi, "
-                "s.Birim1 ORDER BY t.Stok_Kodu, s.Lot_No, s.Stok_Kodu, t.Stok_Adi, s.Birim1");
+            QStringLiteral(" OR t.Stok_Grubu = ?)");
     s.degerler = {trKucuk(arama), icinde(arama), arama};
+    adaylarlaDaralt(
+        s.sql, s.degerler,
+        stokAdaylari(arama, {esitler("Kucuk_Kodu", trKucuk(arama)), esitler("Stok_Grubu", arama)}));
+    s.sql += QStringLiteral(
+        " GROUP BY s.Lot_No, s.Stok_Kodu, t.Stok_Kodu, t.Stok_Adi, s.Birim1 ORDER BY "
+        "t.Stok_Kodu, s.Lot_No, s.Stok_Kodu, t.Stok_Adi, s.Birim1");
     return s;
 }
 

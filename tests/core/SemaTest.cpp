@@ -20,6 +20,7 @@
 #include "platform/db/Baglanti.h"
 #include "platform/db/Gocler.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/TrigramArama.h"
 #include "platform/db/VeriHatasi.h"
 
 namespace onm {
@@ -121,6 +122,17 @@ const Katalog& sirketKatalogu() {
     return k;
 }
 
+// The company catalogue as the engine holds it: SQLite keeps the index rows of the pickers'
+// trigram search in tables of their own (the server indexes the card columns themselves).
+Katalog sirketKatalogu(const QSqlDatabase& db) {
+    Katalog k = sirketKatalogu();
+    if (db.driverName() == QLatin1String("QSQLITE")) {
+        k[QStringLiteral("Stok_Tanim_Ara")] = QStringList{"No", "SID2", "Adi"};
+        k[QStringLiteral("Hesaplar_Ara")] = QStringList{"No", "Sira_No", "MID2", "UNVAN"};
+    }
+    return k;
+}
+
 const Katalog& sistemKatalogu() {
     static const Katalog k = {
         {"Sema_Surum", {"Adim", "Uygulama"}},
@@ -155,8 +167,8 @@ QStringList tablolar(const QSqlDatabase& db) {
     const bool pg = db.driverName() == QLatin1String("QPSQL");
     Sorgu s(db, pg ? QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
                                     "table_schema = current_schema() AND table_type = 'BASE TABLE'")
-                   : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
-                                    "name NOT LIKE 'sqlite_%'"));
+                   : QStringLiteral("SELECT name FROM pragma_table_list WHERE schema = 'main' "
+                                    "AND type = 'table' AND name NOT LIKE 'sqlite_%'"));
     s.calistir();
     QStringList sonuc;
     while (s.sonraki()) {
@@ -268,8 +280,8 @@ class SemaTesti : public test::MotorTesti {
 
 TEST_P(SemaTesti, YeniSirketKatalogdakiTablolariTutar) {
     const QSqlDatabase db = yeniSirketVeritabani();
-    katalogaUyar(db, sirketKatalogu());
-    tirnaksizOkunur(db, sirketKatalogu());
+    katalogaUyar(db, sirketKatalogu(db));
+    tirnaksizOkunur(db, sirketKatalogu(db));
 }
 
 TEST_P(SemaTesti, YeniSistemKatalogdakiTablolariTutar) {
@@ -704,7 +716,8 @@ TEST_P(SemaTesti, EskiSirketBirKezYukseltilir) {
         calistir(baglanti.db(),
                  QStringLiteral("INSERT INTO Kayit (Evrak_No, Evrak_Kodu) VALUES ('F1', 1)"));
     }
-    katalogaUyar(Baglanti::ac(eski, VeritabaniTuru::Sirket), sirketKatalogu());
+    const QSqlDatabase yukseltilmis = Baglanti::ac(eski, VeritabaniTuru::Sirket);
+    katalogaUyar(yukseltilmis, sirketKatalogu(yukseltilmis));
     Baglanti::kapat(eski);
 
     const QSqlDatabase db = Baglanti::ac(eski, VeritabaniTuru::Sirket);
@@ -867,6 +880,48 @@ TEST_P(SemaTesti, KucukAramaSutunlariDoldurulur) {
     EXPECT_EQ(sutun(db, QStringLiteral("SELECT Kucuk_MID2 || '|' || Kucuk_UNVAN FROM Hesaplar "
                                        "WHERE MID1 = 'ZZ01'")),
               QStringList({QStringLiteral("çiğ|çağ ışık")}));
+}
+
+// The trigram index of the pickers covers the cards a company held before the step, and the
+// cards written after it by any writer; deleted cards are not in it.
+TEST_P(SemaTesti, TrigramDiziniKartlariKapsar) {
+    const VeritabaniAdresi eski = eskiSirket(14);
+    {
+        GeciciBaglanti baglanti(eski);
+        calistir(baglanti.db(),
+                 QStringLiteral("INSERT INTO Stok_Tanim (SID2, Stok_Adi, Kucuk_Adi, Sil) VALUES "
+                                "('0001', 'IŞIK Lamba', 'ışık lamba', 0), ('0002', 'Işık Eski', "
+                                "'ışık eski', 1)"));
+        calistir(baglanti.db(),
+                 QStringLiteral("INSERT INTO Hesaplar (Sira_No, MID2, UNVAN, Kucuk_MID2, "
+                                "Kucuk_UNVAN, Sil) VALUES (7, 'ÇİĞ', 'ÇAĞ IŞIK', 'çiğ', "
+                                "'çağ ışık', 0)"));
+    }
+    const QSqlDatabase db = Baglanti::ac(eski, VeritabaniTuru::Sirket);
+    calistir(db, QStringLiteral("INSERT INTO Stok_Tanim (SID2, Stok_Adi, Kucuk_Adi, Sil) VALUES "
+                                "('0003', 'Işıldak', 'ışıldak', 0)"));
+    const auto bulunan = [&db](const trigram::Dizin& dizin, const char* metin) {
+        QStringList k;
+        for (const QVariant& v :
+             trigram::adaylar(db, dizin.tablo, dizin.anahtar,
+                              {trigram::icerenler(db, dizin, QString::fromUtf8(metin))})
+                 .value_or(QVariantList{QStringLiteral("yok")})) {
+            k << v.toString();
+        }
+        k.sort();
+        return k;
+    };
+    EXPECT_EQ(bulunan(trigram::StokAdi, "ışı"), QStringList({"0001", "0003"}));
+    EXPECT_EQ(bulunan(trigram::StokAdi, "lamba"), QStringList({"0001"}));
+    EXPECT_TRUE(bulunan(trigram::StokAdi, "eski").isEmpty());
+    EXPECT_EQ(bulunan(trigram::CariUnvan, "ağ ış"), QStringList({"7"}));
+    EXPECT_EQ(bulunan(trigram::CariMID2, "çiğ"), QStringList({"7"}));
+    if (mod() == DepolamaSunucu) {
+        // The server answers from indexes of its own on the lower-cased columns.
+        EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname LIKE "
+                                          "'%_trgm'")),
+                  5);
+    }
 }
 
 // Earlier programs could store a salesman's rate for one stock group twice: the upgrade keeps

@@ -291,6 +291,58 @@ TEST_P(EkstreHesabi, HesapSecicininAramasi) {
     }
     EXPECT_EQ(hesapAra(db, {}).back().anaHesapAdi, "Satıcılar");
 
+    // The picker reads the same list a page at a time; with keys on the accounts a title of
+    // three letters or more goes through the trigram index, the rows unchanged (a title without
+    // its lower-cased copy is still found).
+    int no = 1;
+    for (const HesapSatiri& h : hesapAra(db, {})) {
+        calistir(db,
+                 "UPDATE Hesaplar SET Sira_No = ? WHERE Ana_Hs = ? AND Grupkod = ? AND MID1 = ?",
+                 {no++, h.ana.toInt(), h.grup, h.id});
+    }
+    calistir(db, "UPDATE Hesaplar SET Kucuk_UNVAN = 'ışık a.ş.' WHERE MID1 = '5_0'");
+    const auto kodlar = [](const std::vector<HesapSatiri>& satirlar) {
+        QStringList k;
+        for (const HesapSatiri& h : satirlar) {
+            k << h.ana + "/" + h.grup + "/" + h.id;
+        }
+        return k;
+    };
+    for (const auto& [arama, beklenen] :
+         std::initializer_list<std::pair<HesapAramasi, QStringList>>{
+             {{"IŞIK", "", "", ""}, {"320/01/5_0"}},
+             {{"a.ş", "", "", ""}, {"320/01/5_0"}},
+             {{"neil", "", "", ""}, {"120/03/117"}},
+             {{"şteri", "120", "", ""}, {"120/01/001"}},
+             {{"bulunmaz", "", "", ""}, {}},
+             {{},
+              {"120/01/000", "120/01/001", "120/02/001", "120/03/117", "320/01/002",
+               "320/01/5_0"}}}) {
+        const std::vector<HesapSatiri> tum = hesapAra(db, arama);
+        EXPECT_EQ(kodlar(tum), beklenen) << arama.unvan.toStdString();
+        for (int sayfa : {1, 2, 256}) {
+            const SayfaliModel::Okuyucu okuyucu = hesapAraSayfalari(db, arama, sayfa);
+            std::vector<HesapSatiri> sayfalar;
+            for (int bas = 0;;) {
+                const SayfaliModel::Sayfa s = okuyucu(bas);
+                for (const QStringList& satir : s.satirlar) {
+                    sayfalar.push_back(hesapSatiri(satir));
+                }
+                bas += s.okunan;
+                if (s.son) {
+                    break;
+                }
+            }
+            EXPECT_EQ(kodlar(sayfalar), beklenen) << arama.unvan.toStdString() << " " << sayfa;
+            ASSERT_EQ(sayfalar.size(), tum.size());
+            for (std::size_t i = 0; i < tum.size(); ++i) {
+                EXPECT_EQ(sayfalar[i].unvan, tum[i].unvan);
+                EXPECT_EQ(sayfalar[i].anaHesapAdi, tum[i].anaHesapAdi);
+                EXPECT_EQ(sayfalar[i].tel1, tum[i].tel1);
+            }
+        }
+    }
+
     const QStringList unvanlar = hesapUnvanlari(db);
     QStringList kucuk;
     for (const QString& u : unvanlar) {

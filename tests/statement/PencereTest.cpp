@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "core/Oturum.h"
@@ -411,6 +412,30 @@ TEST_P(EkstrePenceresi, SeciciFiltreKutulari) {
     QTest::keyClicks(s->CmbCrHsAd->lineEdit(), "uz");
     EXPECT_EQ(s->CmbCrHsAd->currentText(), "Uzak Tedarikçi");
     EXPECT_EQ(s->CmbCrHsAd->lineEdit()->selectedText(), "ak Tedarikçi");
+}
+
+// The picker reads its accounts a page at a time: 300 accounts show the first 256, scrolling to
+// the end brings the rest, and a double-click on a row of the later page opens its statement.
+TEST_P(EkstrePenceresi, SeciciSayfaSayfaOkur) {
+    for (int i = 0; i < 296; ++i) {
+        hesapEkle(320, "07", QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')),
+                  QStringLiteral("Tedarikçi %1").arg(i));
+    }
+    auto* s = qobject_cast<CARIHESAPEKSTRESI*>(pencereYukle(QStringLiteral("CARIHESAPEKSTRESI")));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GRID1->rowCount(), 256);
+    s->GRID1->verticalScrollBar()->setValue(s->GRID1->verticalScrollBar()->maximum());
+    isle();
+    EXPECT_EQ(s->GRID1->rowCount(), 300);
+    EXPECT_EQ(s->GRID1->metin(299, 3), "Tedarikçi 295");
+    s->GRID1->scrollToItem(s->GRID1->item(299, 0));
+    const QPoint yer = s->GRID1->visualItemRect(s->GRID1->item(299, 0)).center();
+    QTest::mouseClick(s->GRID1->viewport(), Qt::LeftButton, {}, yer);
+    QTest::mouseDClick(s->GRID1->viewport(), Qt::LeftButton, {}, yer);
+    isle();
+    auto* ekstre = qobject_cast<CARIEKSTRE*>(acikPencere(QStringLiteral("CARIEKSTRE")));
+    ASSERT_NE(ekstre, nullptr);
+    EXPECT_EQ(ekstre->findChild<QLineEdit*>(QStringLiteral("TxtHsp"))->text(), "295");
 }
 
 ONM_MOTORLAR(EkstrePenceresi);

@@ -11,6 +11,7 @@
 #include "core/Yetki.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/TrigramArama.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/FORMAC.h"
@@ -197,6 +198,72 @@ TEST_P(StokSeciciTesti, StokListesiBulunanKartlariToplar) {
     EXPECT_EQ(stokListesi(QStringLiteral("bya")), QList<QStringList>({boya3, boya3, boya3}));
     EXPECT_EQ(stokListesi(QStringLiteral("_")).size(), 2);
     EXPECT_TRUE(stokListesi(QStringLiteral("kalemtıraş")).isEmpty()) << "the deleted card";
+}
+
+// A text of three letters or more is narrowed through the trigram index of the names, which
+// the card tables' triggers keep: the rows stay those of the whole-company statement for cards
+// written, renamed or deleted by any writer, for a card without its lower-cased copies and for
+// texts the index reads in its own way (quotes, signs, a space).
+TEST_P(StokSeciciTesti, UcHarfliAramaDizindenAyniSatirlariVerir) {
+    kartlar();
+    hammaddeKarti(153);
+    const QString boya =
+        kaydet(QStringLiteral("BYA"), QStringLiteral("Boya \"ışıklı\" 0% kurşun")).SIDTEXT;
+    alis(boya, 2, QStringLiteral("0"));
+    calistir(db(), QStringLiteral("INSERT INTO Stok_Tanim (SID2, Stok_Kodu, Stok_Adi, Stok_Grubu, "
+                                  "Birim1, A_Hs, Sil) VALUES ('K9', 'KOPYASIZ', 'Kopyasız Çivi', "
+                                  "'01', 'AD.', 153, 0)"));
+    calistir(db(), QStringLiteral("UPDATE Stok_Tanim SET Stok_Adi = 'Kalın Fırça', Kucuk_Adi = "
+                                  "'kalın fırça' WHERE Stok_Kodu = 'IŞK' AND Sil = 0"));
+    for (const char* arama :
+         {"kalem", "KURŞUN", "fırça", "ışık", "lamba", "ham", "HAMMADDE", "mad", "yüz", "100%",
+          "0% k", "\"ışı", "kopya", "ÇİVİ", "uç ", "bulunmaz", "kalemtıraş", "genel"}) {
+        const QString a = QString::fromUtf8(arama);
+        const QList<QStringList> bugunku = sirali(seciciSatirlari(tumKartlarinToplamiyla(a)));
+        for (int sayfa : {1, 3, SeciciSayfasi}) {
+            EXPECT_EQ(sirali(stokListesi(a, sayfa)), bugunku) << arama << " " << sayfa;
+        }
+    }
+    EXPECT_EQ(kodlar(stokListesi(QStringLiteral("kalem"))), QStringList({"KLM"}));
+    EXPECT_TRUE(stokListesi(QStringLiteral("lamba")).isEmpty()) << "the name before the change";
+    EXPECT_EQ(kodlar(stokListesi(QStringLiteral("çivi"))), QStringList({"KOPYASIZ"}));
+    EXPECT_EQ(kodlar(stokListesi(QStringLiteral("\"ışı"))), QStringList({"BYA"}));
+    // The index itself follows the writers: the renamed card under its new name only, the
+    // deleted card gone.
+    const auto dizinde = [this](const char* metin) {
+        const auto a = trigram::adaylar(
+            db(), "Stok_Tanim", "SID2",
+            {trigram::icerenler(db(), trigram::StokAdi, QString::fromUtf8(metin))});
+        QStringList k;
+        for (const QVariant& v : a.value_or(QVariantList{QStringLiteral("yok")})) {
+            k << v.toString();
+        }
+        return k;
+    };
+    EXPECT_EQ(dizinde("kalem"), QStringList({kalemSid}));
+    EXPECT_EQ(dizinde("fırça"), QStringList({tekDeger(db(), QStringLiteral("SELECT SID2 FROM "
+                                                                           "Stok_Tanim WHERE "
+                                                                           "Stok_Kodu = 'IŞK'"))
+                                                 .toString()}));
+    EXPECT_TRUE(dizinde("lamba").isEmpty());
+    EXPECT_TRUE(dizinde("tıraş").isEmpty());
+
+    // The short and the lot picker narrow alike.
+    const auto kisa = [](const char* arama) {
+        return kodlar(seciciSatirlari(kisaListeSorgusu(QString::fromUtf8(arama))));
+    };
+    EXPECT_EQ(kisa("8690001"), QStringList({"KLM"}));
+    EXPECT_EQ(kisa("uc-0"), QStringList({"inc"}));
+    EXPECT_EQ(kisa("kurşun"), QStringList({"BYA", "KLM"}));
+    EXPECT_EQ(kisa("kopyasız"), QStringList({"KOPYASIZ"}));
+    EXPECT_EQ(kisa("hammadde"), QStringList({"HAM"}));
+    EXPECT_TRUE(kisa("bulunmaz").isEmpty());
+    const auto lotlar = [](const char* arama) {
+        return kodlar(seciciSatirlari(lotSorgusu(QString::fromUtf8(arama))), 2);
+    };
+    EXPECT_EQ(lotlar("klm"), QStringList({"KLM", "KLM"}));
+    EXPECT_EQ(lotlar("kurşun"), QStringList({"BYA", "KLM", "KLM"}));
+    EXPECT_TRUE(lotlar("bulunmaz").isEmpty());
 }
 
 TEST_P(StokSeciciTesti, KisaListeBarkodVeGrup) {
