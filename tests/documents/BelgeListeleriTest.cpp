@@ -607,7 +607,6 @@ TEST_P(FaturaToplamlariTest, SummaryStartsFromTheLedgerWhenTheStepRuns) {
                           QStringLiteral("DROP FUNCTION fatura_ozet_cari_h_tetik() CASCADE"),
                           QStringLiteral("DROP FUNCTION fatura_ozet_katki")}
             : QStringList{QStringLiteral("DROP TABLE Fatura_Ozet"),
-                          QStringLiteral("DROP VIEW Fatura_Ozet_Payi"),
                           QStringLiteral("DROP TRIGGER Fatura_Ozet_Kayit_Ekle"),
                           QStringLiteral("DROP TRIGGER Fatura_Ozet_Kayit_Sil"),
                           QStringLiteral("DROP TRIGGER Fatura_Ozet_Kayit_Degistir"),

@@ -1,22 +1,4 @@
--- The invoice list's totals per currency read one row per invoice and account instead of
--- every posting: per date, number, type and the group and id on the account's side, the sums
--- of the live postings' amounts, each in its own currency's column (a posting in no known
--- currency adds nothing), and how many postings made them. Only invoices (types 1 to 4) with a
--- number whose account side is a customer or supplier account (120 or 320) count: the credit
--- side for purchases and sales returns, the debit side otherwise. Kept by triggers on Kayit
--- and Cari_H, so every writer moves it in its own transaction; it starts from the ledger.
-CREATE TABLE Fatura_Ozet (
-    Tarih DATE NOT NULL,
-    Evrak_No VARCHAR(30) NOT NULL,
-    Evrak_Kodu INTEGER NOT NULL,
-    Grupkod VARCHAR(2) NOT NULL,
-    MID1 VARCHAR(20) NOT NULL,
-    Ytl DOUBLE PRECISION NOT NULL DEFAULT 0,
-    Usd DOUBLE PRECISION NOT NULL DEFAULT 0,
-    Euro DOUBLE PRECISION NOT NULL DEFAULT 0,
-    Adet INTEGER NOT NULL DEFAULT 0,
-    PRIMARY KEY (Tarih, Evrak_No, Evrak_Kodu, Grupkod, MID1)
-);
+-- PostgreSQL keeps the invoice summary by triggers.
 
 -- Adds a posting's share (isaret 1) or takes it away (-1); a row no posting makes any more is
 -- removed.
