@@ -1,6 +1,7 @@
 // The invoice list over a year of 100,000 invoices (1,000,000 postings: eight lines, the VAT
 // and a cost posting each, the four kinds and three currencies by turns, 200 accounts): the
-// first page the grid shows and the per-currency totals under it. SQLite always; PostgreSQL too
+// first page the grid shows and the per-currency totals under it, the totals beside the same
+// totals by one plain statement over the postings (the floor). SQLite always; PostgreSQL too
 // with ONMUHASEBE_PG set.
 #include <QDate>
 #include <QSqlQuery>
@@ -112,15 +113,32 @@ void ilkSayfa(benchmark::State& durum, int mod, bool hesapli) {
     durum.counters["satir"] = static_cast<double>(satir);
 }
 
+// The same totals as one plain statement over the postings: the listed invoices' rows on a
+// customer or supplier side of a live card, each signed in its own currency.
+const QString DuzToplamlar = QStringLiteral(
+    "SELECT SUM(CASE WHEN c.islem_Dvz = 'YTL' THEN s.i * c.Tutar_Ytl END),"
+    " SUM(CASE WHEN c.islem_Dvz = 'USD' THEN s.i * c.Tutar_Dvz1 END),"
+    " SUM(CASE WHEN c.islem_Dvz = 'EURO' THEN s.i * c.Tutar_Dvz2 END) FROM ("
+    " SELECT k.Kayit_No, CASE WHEN k.Evrak_Kodu IN (1, 4) THEN 1 ELSE -1 END AS i,"
+    "  CASE WHEN k.Evrak_Kodu IN (2, 3) THEN k.A_Gr ELSE k.B_Gr END AS g,"
+    "  CASE WHEN k.Evrak_Kodu IN (2, 3) THEN k.A_MID ELSE k.B_MID END AS m"
+    " FROM Kayit k WHERE k.Sil = 0 AND k.Evrak_Kodu IN (1, 2, 3, 4) AND k.Evrak_No <> ''"
+    " AND k.Tarih BETWEEN ? AND ? AND CASE WHEN k.Evrak_Kodu IN (2, 3) THEN k.A_Hs ELSE"
+    " k.B_Hs END IN (120, 320)) s JOIN Cari_H c ON c.Kayit_No = s.Kayit_No"
+    " JOIN Hesaplar h ON h.Grupkod = s.g AND h.MID1 = s.m AND h.Sil = 0");
+
 void toplamlar(benchmark::State& durum, int mod) {
     const QSqlDatabase db = hazir(durum, mod);
     if (!db.isValid()) {
         return;
     }
+    const ListeFiltresi f = yil();
     double ytl = 0;
-    for (auto _ : durum) {
-        ytl = faturaToplamlari(db, yil()).ytl;
-    }
+    olcum::tabanla(
+        durum, [&] { ytl = faturaToplamlari(db, f).ytl; },
+        [&] {
+            olcum::duzOku(db, DuzToplamlar, {f.bas, f.bit});
+        });
     benchmark::DoNotOptimize(ytl);
 }
 

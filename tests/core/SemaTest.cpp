@@ -104,6 +104,8 @@ const Katalog& sirketKatalogu() {
         {"Notlar", {"Kayit_No", "Tarih", "Not_", "MID", "Grup_Kodu", "Sil"}},
         {"Ajanda_Hatirlatma", {"Ajanda_ID", "User_Code", "Gun", "Saat"}},
         {"Cari_Bakiye", {"Grupkod", "MID1", "Doviz", "Borc", "Alacak", "Adet"}},
+        {"Fatura_Ozet",
+         {"Tarih", "Evrak_No", "Evrak_Kodu", "Grupkod", "MID1", "Ytl", "Usd", "Euro", "Adet"}},
         {"Teklif", {"Sip_No", "Kabul", "User_Code"}},
         {"Sefer_H_Yd", {"Kayit_No",   "Sefer_No",  "Tarih",    "irs_No",   "Arac_No",   "Gond",
                         "Alici",      "Ftr_MID1",  "Yuk_Yeri", "Yuk_ilce", "Bos_Yeri",  "Bos_ilce",

@@ -1,8 +1,14 @@
 #include <QDate>
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <random>
 
 #include "documents/ListeOrtami.h"
+#include "documents/invoice/FaturaPolitikasi.h"
 #include "documents/invoice/FaturaYukleme.h"
+#include "platform/db/Baglanti.h"
 
 namespace onm::test {
 namespace {
@@ -373,6 +379,256 @@ TEST_P(BelgeListeleriTest, SalesByStockForOneAccount) {
 }
 
 ONM_MOTORLAR(BelgeListeleriTest);
+
+// The invoice totals against the postings themselves, after random saves, re-saves that
+// change currency, date, account and lines, deletes, direct ledger edits and a rolled-back
+// edit: for every filter, per currency, the totals equal the signed sum of the rows the list
+// reads from the postings; without filters also one plain statement over the postings.
+class FaturaToplamlariTest : public ListeTesti {
+  protected:
+    void SetUp() override {
+        ListeTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        // A second customer with the first one's title, a second supplier.
+        hesap(QStringLiteral("003"), QStringLiteral("Çağrı Ltd."));
+        hesap(QStringLiteral("004"), QStringLiteral("Kuzey Ltd."));
+        calistir(sirket(), QStringLiteral("UPDATE Hesaplar SET Ana_Hs = 320 WHERE MID1 = '004'"));
+        calistir(sirket(), QStringLiteral("UPDATE Hesaplar SET TAMUNVAN = UNVAN"));
+    }
+
+    static DovizToplamlari satirToplami(const std::vector<ListeSatiri>& satirlar) {
+        DovizToplamlari t;
+        for (const ListeSatiri& r : satirlar) {
+            const QString para = r.degerler[FS::ParaBirimi].toString();
+            (para == ParaUsd ? t.usd : para == ParaEuro ? t.euro : t.ytl) += isaretliTutar(r);
+        }
+        return t;
+    }
+
+    // The totals without filters as one plain statement over the postings.
+    DovizToplamlari duzToplam(QDate bas, QDate bit) const {
+        const auto toplam = [](const char* para, const char* sutun) {
+            return QStringLiteral(
+                       "SUM(CASE WHEN c.islem_Dvz = '%1' THEN (CASE WHEN k.Evrak_Kodu IN (1, 4) "
+                       "THEN 1 ELSE -1 END) * c.%2 END)")
+                .arg(QString::fromLatin1(para), QString::fromLatin1(sutun));
+        };
+        Sorgu s(sirket(),
+                QStringLiteral("SELECT ") + toplam("YTL", "Tutar_Ytl") + QStringLiteral(", ") +
+                    toplam("USD", "Tutar_Dvz1") + QStringLiteral(", ") +
+                    toplam("EURO", "Tutar_Dvz2") +
+                    QStringLiteral(
+                        " FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No JOIN Hesaplar h "
+                        "ON h.Sil = 0 AND h.Grupkod = CASE WHEN k.Evrak_Kodu IN (2, 3) THEN "
+                        "k.A_Gr ELSE k.B_Gr END AND h.MID1 = CASE WHEN k.Evrak_Kodu IN (2, 3) "
+                        "THEN k.A_MID ELSE k.B_MID END WHERE k.Sil = 0 AND k.Evrak_Kodu IN (1, "
+                        "2, 3, 4) AND k.Evrak_No <> '' AND (CASE WHEN k.Evrak_Kodu IN (2, 3) "
+                        "THEN k.A_Hs ELSE k.B_Hs END) IN (120, 320) AND k.Tarih BETWEEN ? AND ?"),
+                {bas, bit});
+        s.calistir();
+        s.sonraki();
+        return {s.deger(0).toDouble(), s.deger(1).toDouble(), s.deger(2).toDouble()};
+    }
+
+    void karsilastir(const ListeFiltresi& f, const DovizToplamlari& beklenen) const {
+        const DovizToplamlari t = faturaToplamlari(sirket(), f);
+        EXPECT_NEAR(t.ytl, beklenen.ytl, 1e-6);
+        EXPECT_NEAR(t.usd, beklenen.usd, 1e-6);
+        EXPECT_NEAR(t.euro, beklenen.euro, 1e-6);
+    }
+
+    // Every filter of the table against the rows the list reads.
+    void hepsiniKarsilastir() const {
+        struct Durum {
+            const char* ad;
+            std::function<void(ListeFiltresi&)> ayarla;
+        };
+        const Durum durumlar[] = {
+            {"year", [](ListeFiltresi&) {}},
+            {"two years", [](ListeFiltresi& f) { f.bit = QDate(2025, 12, 31); }},
+            {"spring",
+             [](ListeFiltresi& f) {
+                 f.bas = QDate(2024, 3, 1);
+                 f.bit = QDate(2024, 5, 31);
+             }},
+            {"customer 001",
+             [](ListeFiltresi& f) {
+                 f.hesap = HesapAnahtari{120, QStringLiteral("01"), QStringLiteral("001")};
+             }},
+            {"supplier 004 on 320",
+             [](ListeFiltresi& f) {
+                 f.hesap = HesapAnahtari{320, QStringLiteral("01"), QStringLiteral("004")};
+             }},
+            {"title of two cards", [](ListeFiltresi& f) { f.hesapAdi = "  ÇAĞRI LTD. "; }},
+            {"type", [](ListeFiltresi& f) { f.tur = AlisFaturasi; }},
+            {"numbers",
+             [](ListeFiltresi& f) {
+                 f.noBas = "1010";
+                 f.noBit = "1025";
+             }},
+            {"all at once",
+             [](ListeFiltresi& f) {
+                 f.bit = QDate(2025, 12, 31);
+                 f.hesapAdi = QStringLiteral("Çağrı Ltd.");
+                 f.tur = SatisIadeFaturasi;
+                 f.noBas = QStringLiteral("1005");
+             }},
+        };
+        for (const Durum& d : durumlar) {
+            SCOPED_TRACE(d.ad);
+            ListeFiltresi f = yil();
+            d.ayarla(f);
+            karsilastir(f, satirToplami(liste(F::Fatura, f)));
+        }
+        karsilastir(yil(), duzToplam(yil().bas, yil().bit));
+    }
+};
+
+TEST_P(FaturaToplamlariTest, TotalsEqualThePostingsAfterRandomSavesAndDeletes) {
+    const QString turler[] = {SatisFaturasi, AlisFaturasi, SatisIadeFaturasi, AlisIadeFaturasi};
+    const QString paralar[] = {ParaYtl, ParaUsd, ParaEuro};
+    const std::vector<Kalem> kalemler[] = {ikiKalem, ucKalem, {{"0002", "3", "Adet", "7", "21"}}};
+    // The document type of a type text: the four in the order of their codes.
+    const auto kodu = [&](const QString& tur) {
+        return static_cast<int>(std::find(std::begin(turler), std::end(turler), tur) -
+                                std::begin(turler)) +
+               1;
+    };
+    std::mt19937 rastgele(37);
+    const auto zar = [&](int n) { return static_cast<int>(rastgele() % static_cast<unsigned>(n)); };
+    std::map<QString, EvrakModeli> belgeler;
+    const auto hesapSec = [&](EvrakModeli& m) {
+        // Sales and sales returns to a customer, purchases and purchase returns from a supplier.
+        const bool alis = m.baslik.tur == AlisFaturasi || m.baslik.tur == AlisIadeFaturasi;
+        const int i = zar(2);
+        m.baslik.anaHesap = alis ? QStringLiteral("320") : QStringLiteral("120");
+        m.baslik.hesap = alis ? (i ? QStringLiteral("002") : QStringLiteral("004"))
+                              : (i ? QStringLiteral("001") : QStringLiteral("003"));
+        m.baslik.unvan = alis ? (i ? QStringLiteral("Işık Ticaret") : QStringLiteral("Kuzey Ltd."))
+                              : QStringLiteral("Çağrı Ltd.");
+        m.baslik.paraBirimi = paralar[zar(3)];
+        m.baslik.tarih = QDate(2024 + zar(2), 1 + zar(12), 1 + zar(28));
+    };
+    for (int adim = 0; adim < 48; ++adim) {
+        SCOPED_TRACE(adim);
+        const int secim = belgeler.empty() ? 0 : zar(8);
+        if (secim <= 2) {
+            const QString no = QString::number(1000 + adim);
+            EvrakModeli m = belgeModeli(turler[zar(4)], no, kalemler[zar(3)]);
+            hesapSec(m);
+            ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
+            belgeler.emplace(no, std::move(m));
+            continue;
+        }
+        auto it = std::next(belgeler.begin(), zar(static_cast<int>(belgeler.size())));
+        EvrakModeli& m = it->second;
+        if (secim <= 5) {
+            // Re-saved with another account, currency and date, a line changed or removed.
+            hesapSec(m);
+            if (m.kalemSayisi() > 1 && zar(2) == 0) {
+                m.kalemSil(0);
+            } else {
+                EvrakKalemi k = m.kalem(0);
+                k.tutar = ondalik("77,70");
+                m.kalemDegistir(0, k, false);
+            }
+            ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
+        } else if (secim == 6) {
+            const int kod = kodu(m.baslik.tur);
+            ASSERT_GT(faturaSil(sirket(), it->first, kod, QStringLiteral("001")), 0);
+            belgeler.erase(it);
+        } else {
+            // Direct ledger edits as other writers make them: a posting voided, an amount
+            // changed, an amount row removed, the number changed.
+            const QVariant kayit = m.kalem(0).kayitNo.toLongLong();
+            switch (zar(4)) {
+                case 0:
+                    calistir(sirket(),
+                             QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Kayit_No = ?"),
+                             {kayit});
+                    break;
+                case 1:
+                    calistir(sirket(),
+                             QStringLiteral("UPDATE Cari_H SET Tutar_Ytl = Tutar_Ytl + 1.25, "
+                                            "Tutar_Dvz1 = Tutar_Dvz1 + 1, Tutar_Dvz2 = "
+                                            "Tutar_Dvz2 + 0.5 WHERE Kayit_No = ?"),
+                             {kayit});
+                    break;
+                case 2:
+                    calistir(sirket(), QStringLiteral("DELETE FROM Cari_H WHERE Kayit_No = ?"),
+                             {kayit});
+                    break;
+                default:
+                    calistir(sirket(),
+                             QStringLiteral("UPDATE Kayit SET Evrak_No = '9' || Evrak_No WHERE "
+                                            "Evrak_No = ? AND Evrak_Kodu = ?"),
+                             {it->first, kodu(m.baslik.tur)});
+                    break;
+            }
+            belgeler.erase(it);
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(hepsiniKarsilastir());
+
+    // An edit rolled back leaves the totals as they were.
+    const DovizToplamlari once = faturaToplamlari(sirket(), yil());
+    {
+        Islem islem(sirket());
+        calistir(sirket(), QStringLiteral("UPDATE Cari_H SET Tutar_Ytl = Tutar_Ytl * 3, "
+                                          "Tutar_Dvz1 = Tutar_Dvz1 * 3, Tutar_Dvz2 = 7"));
+        calistir(sirket(), QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Kayit_No % 3 = 0"));
+    }
+    karsilastir(yil(), once);
+
+    // A deleted card leaves the totals with its invoices.
+    calistir(sirket(), QStringLiteral("UPDATE Hesaplar SET Sil = 1 WHERE MID1 = '003'"));
+    ASSERT_NO_FATAL_FAILURE(hepsiniKarsilastir());
+    // No summary row outlives its postings.
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura_Ozet WHERE Adet <= 0")), 0);
+}
+
+// A company database kept without the summary gets it from its postings when the step runs.
+TEST_P(FaturaToplamlariTest, SummaryStartsFromTheLedgerWhenTheStepRuns) {
+    belge("Satış Faturası", "100", ucKalem);
+    belge("Alış Faturası", "A77", ucKalem, ParaUsd, "002");
+    belge("Satış İade Faturası", "R5", ikiKalem, ParaEuro, "001", QDate(2024, 7, 9));
+    const DovizToplamlari once = faturaToplamlari(sirket(), yil());
+    ASSERT_NEAR(once.ytl, 212.40, 1e-9);
+    ASSERT_NEAR(once.usd, -169.92, 1e-9);
+    ASSERT_NEAR(once.euro, -94.40, 1e-9);
+
+    // Undo the step as a program of an earlier version left the database.
+    const QStringList geriAl =
+        mod() == DepolamaSunucu
+            ? QStringList{QStringLiteral("DROP TABLE Fatura_Ozet"),
+                          QStringLiteral("DROP FUNCTION fatura_ozet_kayit_tetik() CASCADE"),
+                          QStringLiteral("DROP FUNCTION fatura_ozet_cari_h_tetik() CASCADE"),
+                          QStringLiteral("DROP FUNCTION fatura_ozet_katki")}
+            : QStringList{QStringLiteral("DROP TABLE Fatura_Ozet"),
+                          QStringLiteral("DROP TRIGGER Fatura_Ozet_Kayit_Ekle"),
+                          QStringLiteral("DROP TRIGGER Fatura_Ozet_Kayit_Sil"),
+                          QStringLiteral("DROP TRIGGER Fatura_Ozet_Kayit_Degistir"),
+                          QStringLiteral("DROP TRIGGER Fatura_Ozet_Cari_H_Ekle"),
+                          QStringLiteral("DROP TRIGGER Fatura_Ozet_Cari_H_Sil"),
+                          QStringLiteral("DROP TRIGGER Fatura_Ozet_Cari_H_Degistir")};
+    for (const QString& sql : geriAl) {
+        calistir(sirket(), sql);
+    }
+    calistir(sirket(), QStringLiteral("DELETE FROM Sema_Surum WHERE Adim = 13"));
+    Baglanti::kapat(oturum().SirketBaglanti);
+
+    const DovizToplamlari sonra = faturaToplamlari(sirket(), yil());
+    EXPECT_NEAR(sonra.ytl, once.ytl, 1e-9);
+    EXPECT_NEAR(sonra.usd, once.usd, 1e-9);
+    EXPECT_NEAR(sonra.euro, once.euro, 1e-9);
+    // And keeps it from then on.
+    faturaSil(sirket(), QStringLiteral("100"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"));
+    EXPECT_NEAR(faturaToplamlari(sirket(), yil()).ytl, 0, 1e-9);
+}
+
+ONM_MOTORLAR(FaturaToplamlariTest);
 
 }  // namespace
 }  // namespace onm::test

@@ -100,18 +100,10 @@ void turKosulu(const QSqlDatabase& db, const QString& tur, Parca& p) {
     }
 }
 
-// The conditions every page and the totals share: live rows of the list's kinds in the date
-// range, the account on its side a customer or supplier, and the filters.
-void kosullar(const QSqlDatabase& db, BelgeListesiTuru tur, const ListeFiltresi& f, Parca& p,
-              const QVariant& bas, const QVariant& bit) {
-    const Kaynak& k = kaynak(tur);
-    // The side's main account written out per side (not through CASE), so that the server
-    // estimates how many postings pass and reads a page in date order.
-    const QString cari =
-        QStringLiteral("IN (%1, %2)").arg(AnaHesapKodu::Alicilar).arg(AnaHesapKodu::Saticilar);
-    p += QStringLiteral(" WHERE k.Sil = 0 AND ") + k.satirlar +
-         QStringLiteral(" AND ((%1 AND k.A_Hs %2) OR (NOT (%1) AND k.B_Hs %2))")
-             .arg(k.alacakli, cari);
+// The filters after a WHERE clause over rows `k` (date, number and type) with their account
+// card `h`.
+void filtreKosullari(const QSqlDatabase& db, BelgeListesiTuru tur, const ListeFiltresi& f, Parca& p,
+                     const QVariant& bas, const QVariant& bit) {
     p.ekle(QStringLiteral(" AND k.Tarih BETWEEN ?"), bas);
     p.ekle(QStringLiteral(" AND ?"), bit);
     if (f.hesap) {
@@ -150,6 +142,21 @@ void kosullar(const QSqlDatabase& db, BelgeListesiTuru tur, const ListeFiltresi&
                    QStringLiteral(" LIKE ? ESCAPE '\\'"),
                icinde(s));
     }
+}
+
+// The conditions every page shares: live rows of the list's kinds in the date range, the
+// account on its side a customer or supplier, and the filters.
+void kosullar(const QSqlDatabase& db, BelgeListesiTuru tur, const ListeFiltresi& f, Parca& p,
+              const QVariant& bas, const QVariant& bit) {
+    const Kaynak& k = kaynak(tur);
+    // The side's main account written out per side (not through CASE), so that the server
+    // estimates how many postings pass and reads a page in date order.
+    const QString cari =
+        QStringLiteral("IN (%1, %2)").arg(AnaHesapKodu::Alicilar).arg(AnaHesapKodu::Saticilar);
+    p += QStringLiteral(" WHERE k.Sil = 0 AND ") + k.satirlar +
+         QStringLiteral(" AND ((%1 AND k.A_Hs %2) OR (NOT (%1) AND k.B_Hs %2))")
+             .arg(k.alacakli, cari);
+    filtreKosullari(db, tur, f, p, bas, bit);
 }
 
 QVariant tarih(const QVariant& v) {
@@ -392,20 +399,21 @@ std::vector<ListeSatiri> listeninTumu(const QSqlDatabase& db, BelgeListesiTuru t
 }
 
 DovizToplamlari faturaToplamlari(const QSqlDatabase& db, const ListeFiltresi& filtre) {
-    // One sum per currency in one pass, so no row of the range is sorted.
+    // The kept invoice summary holds per invoice and account what the listed postings sum to in
+    // each currency, so the totals read one row per invoice instead of every posting.
     const QString isaret = QStringLiteral("CASE WHEN k.Evrak_Kodu IN (%1, %2) THEN 1 ELSE -1 END")
                                .arg(Satis_Faturasi)
                                .arg(Alis_Iade_Faturasi);
-    const auto toplam = [&](const QString& para, const char* sutun) {
-        return QStringLiteral("SUM(CASE WHEN c.islem_Dvz = '%1' THEN %2 * c.%3 END)")
-            .arg(para, isaret, QString::fromLatin1(sutun));
+    const auto toplam = [&](const char* sutun) {
+        return QStringLiteral("SUM(%1 * k.%2)").arg(isaret, QString::fromLatin1(sutun));
     };
     Parca p;
-    p += QStringLiteral("SELECT ") + toplam(ParaYtl, "Tutar_Ytl") + QStringLiteral(", ") +
-         toplam(ParaUsd, "Tutar_Dvz1") + QStringLiteral(", ") + toplam(ParaEuro, "Tutar_Dvz2") +
-         QStringLiteral(" FROM Kayit k") + hesapBaglantisi(kaynak(BelgeListesiTuru::Fatura)) +
-         QStringLiteral(" JOIN Cari_H c ON c.Kayit_No = k.Kayit_No");
-    kosullar(db, BelgeListesiTuru::Fatura, filtre, p, filtre.bas, filtre.bit);
+    p += QStringLiteral("SELECT ") + toplam("Ytl") + QStringLiteral(", ") + toplam("Usd") +
+         QStringLiteral(", ") + toplam("Euro") +
+         QStringLiteral(
+             " FROM Fatura_Ozet k JOIN Hesaplar h ON h.Grupkod = k.Grupkod AND h.MID1 = k.MID1 "
+             "AND h.Sil = 0 WHERE 1 = 1");
+    filtreKosullari(db, BelgeListesiTuru::Fatura, filtre, p, filtre.bas, filtre.bit);
     Sorgu s = p.sorgu(db);
     s.calistir();
     DovizToplamlari t;
