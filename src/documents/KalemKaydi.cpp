@@ -36,7 +36,14 @@ KalemKaydedici::KalemKaydedici(const QSqlDatabase& db, KayitTamponu& tampon, Kay
       yazici_(yazici),
       p_(politika),
       kullanici_(kullanici),
-      kalemHesaplari_(islemHesaplari(db, politika.kalemIslemi)) {
+      kalemHesaplari_(islemHesaplari(db, politika.kalemIslemi)),
+      kartSorgusu_(db, QStringLiteral("SELECT A_Hs, Stok_Grubu, Birim1, Birim2, Birim_Carpan "
+                                      "FROM Stok_Tanim WHERE SID2 = ? AND Sil = 0")),
+      kayitSorgusu_(db, QStringLiteral("SELECT 1 FROM Kayit WHERE Kayit_No = ? AND Evrak_No = ? "
+                                       "AND Evrak_Kodu = ? AND Sil = 0")),
+      iptalSorgusu_(db, QStringLiteral("UPDATE Kayit SET Sil = 1, User_Code = ? WHERE Kayit_No = "
+                                       "? AND Evrak_No = ? AND Evrak_Kodu = ? AND Sil = 0")),
+      depoSorgusu_(db, QStringLiteral("UPDATE Stok_H SET Depo_Kodu = ? WHERE Kayit_No = ?")) {
     if (p_.maliyetIslemi) {
         maliyetHesaplari_ = islemHesaplari(db, *p_.maliyetIslemi);
     }
@@ -57,11 +64,7 @@ bool KalemKaydedici::belgeninKaydi(const QString& kayitNo, const QString& kayitl
     if (!sayi || kayitliNo.isEmpty()) {
         return false;
     }
-    return tekDeger(db_,
-                    QStringLiteral("SELECT 1 FROM Kayit WHERE Kayit_No = ? AND Evrak_No = ? AND "
-                                   "Evrak_Kodu = ? AND Sil = 0"),
-                    {no, kayitliNo, p_.evrakKodu})
-        .isValid();
+    return kayitSorgusu_.calistir({no, kayitliNo, p_.evrakKodu}).satirVar();
 }
 
 void KalemKaydedici::kaydiIptalEt(const QString& kayitNo, const QString& kayitliNo) const {
@@ -70,23 +73,23 @@ void KalemKaydedici::kaydiIptalEt(const QString& kayitNo, const QString& kayitli
     if (!sayi) {
         return;
     }
-    calistir(db_,
-             QStringLiteral("UPDATE Kayit SET Sil = 1, User_Code = ? WHERE Kayit_No = ? AND "
-                            "Evrak_No = ? AND Evrak_Kodu = ? AND Sil = 0"),
-             {kullanici_, no, kayitliNo, p_.evrakKodu});
+    iptalSorgusu_.calistir({kullanici_, no, kayitliNo, p_.evrakKodu});
 }
 
 KalemKaydedici::Kart KalemKaydedici::kart(const QString& sid) const {
-    Sorgu s(db_,
-            QStringLiteral("SELECT A_Hs, Stok_Grubu, Birim1, Birim2, Birim_Carpan FROM "
-                           "Stok_Tanim WHERE SID2 = ? AND Sil = 0"),
-            {sid});
-    s.calistir();
+    if (const auto bulunan = kartlar_.constFind(sid); bulunan != kartlar_.cend()) {
+        return *bulunan;
+    }
+    HazirSorgu& s = kartSorgusu_.calistir({sid});
     if (!s.sonraki()) {
+        s.bitir();
         throw KayitReddi{QStringLiteral("Stok Kartı Bulunamadı : ") + sid};
     }
-    return {s.deger(0).toInt(), s.deger(1).toString(), s.deger(2).toString(), s.deger(3).toString(),
-            s.deger(4).toDouble()};
+    const Kart k{s.deger(0).toInt(), s.deger(1).toString(), s.deger(2).toString(),
+                 s.deger(3).toString(), s.deger(4).toDouble()};
+    s.bitir();
+    kartlar_.insert(sid, k);
+    return k;
 }
 
 void KalemKaydedici::birimler(const EvrakKalemi& kalem, const Kart& kart) {
@@ -217,8 +220,7 @@ KalemKayitNolari KalemKaydedici::yaz(const EvrakKalemi& kalem, const KalemOrtak&
         t_.HedefKayitNo = kalem.kayitNo.trimmed();
         yazici_.STOKHGUNCELLE();
         // The rewrite keeps the stored depot; a line moved to another depot moves its stock.
-        calistir(db_, QStringLiteral("UPDATE Stok_H SET Depo_Kodu = ? WHERE Kayit_No = ?"),
-                 {depo, t_.SonKayitNo});
+        depoSorgusu_.calistir({depo, t_.SonKayitNo});
     } else {
         t_.HedefKayitNo = QString();
         yazici_.STOKHEKLE();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -8,6 +9,7 @@
 
 #include "core/Kaydedici.h"
 #include "documents/EvrakModeli.h"
+#include "platform/db/Sorgu.h"
 
 namespace onm {
 
@@ -79,7 +81,8 @@ struct KalemKayitNolari {
 // Posts the lines of one document: per line the cost record (cards on the stock accounts 150
 // to 157, when the kind has one), then the line record with its stock row. A line that holds
 // the numbers of its saved records rewrites them in place, depot included; a number that is
-// not a live record of this document is replaced by a new record.
+// not a live record of this document is replaced by a new record. One poster serves one save:
+// it prepares its statements once and reads each stock card once.
 class KalemKaydedici {
   public:
     KalemKaydedici(const QSqlDatabase& db, KayitTamponu& tampon, Kaydedici& yazici,
@@ -119,6 +122,11 @@ class KalemKaydedici {
     QString kullanici_;
     IslemHesaplari kalemHesaplari_;
     std::optional<IslemHesaplari> maliyetHesaplari_;
+    mutable HazirSorgu kartSorgusu_;
+    mutable HazirSorgu kayitSorgusu_;
+    mutable HazirSorgu iptalSorgusu_;
+    HazirSorgu depoSorgusu_;
+    mutable QHash<QString, Kart> kartlar_;
 };
 
 // A record number the model holds: empty and "0" mean none.

@@ -257,18 +257,16 @@ class HizliKaydedici {
     // A line that names no depot moves in its card's depot, "01" without one.
     void depolariDoldur() {
         const int n = kaydedilecekKalemSayisi(m_);
+        HazirSorgu kartDeposu(
+            db_, QStringLiteral("SELECT Depo_Kodu FROM Stok_Tanim WHERE SID2 = ? AND Sil = 0"));
         for (int i = 0; i < n; ++i) {
             EvrakKalemi k = m_.kalem(i);
             if (!k.depoKodu().trimmed().isEmpty()) {
                 continue;
             }
-            const QString depo =
-                tekDeger(db_,
-                         QStringLiteral("SELECT Depo_Kodu FROM Stok_Tanim WHERE SID2 = ? AND "
-                                        "Sil = 0"),
-                         {k.sid.trimmed()})
-                    .toString()
-                    .trimmed();
+            HazirSorgu& s = kartDeposu.calistir({k.sid.trimmed()});
+            const QString depo = s.sonraki() ? s.deger(0).toString().trimmed() : QString();
+            s.bitir();
             k.depo = depo.isEmpty() ? QStringLiteral("01") : depo;
             m_.kalemDegistir(i, k, false);
         }

@@ -37,6 +37,35 @@ Sorgu& Sorgu::calistir() {
     return *this;
 }
 
+HazirSorgu::HazirSorgu(const QSqlDatabase& db, const QString& sql) : db_(db), sql_(sql) {}
+
+HazirSorgu& HazirSorgu::calistir(std::initializer_list<QVariant> degerler) {
+    if (!hazir_) {
+        q_ = QSqlQuery(db_);
+        q_.setForwardOnly(true);
+        if (!q_.prepare(sql_)) {
+            throw VeriHatasi::sqlden(q_.lastError());
+        }
+        hazir_ = true;
+    } else {
+        q_.finish();
+    }
+    int i = 0;
+    for (const QVariant& d : degerler) {
+        q_.bindValue(i++, d);
+    }
+    if (!q_.exec()) {
+        throw VeriHatasi::sqlden(q_.lastError());
+    }
+    return *this;
+}
+
+bool HazirSorgu::satirVar() {
+    const bool var = q_.next();
+    q_.finish();
+    return var;
+}
+
 QVariant tekDeger(const QSqlDatabase& db, const QString& sql,
                   std::initializer_list<QVariant> degerler) {
     Sorgu s(db, sql, degerler);

@@ -29,6 +29,29 @@ class Sorgu {
     QSqlQuery q_;
 };
 
+// A statement a save runs once per line: prepared on its first run, then only bound and run
+// again, so a document of many lines parses it once (and the server prepares it once).
+class HazirSorgu {
+  public:
+    HazirSorgu(const QSqlDatabase& db, const QString& sql);
+
+    // Binds the values in order and runs the statement; a result left open before is closed.
+    HazirSorgu& calistir(std::initializer_list<QVariant> degerler);
+    bool sonraki() { return q_.next(); }
+    QVariant deger(int sira) const { return q_.value(sira); }
+    int etkilenen() const { return q_.numRowsAffected(); }
+    // Whether the run gave a row; the result is closed after.
+    bool satirVar();
+    // Closes the result, so the connection is free for the next statement.
+    void bitir() { q_.finish(); }
+
+  private:
+    QSqlDatabase db_;
+    QString sql_;
+    QSqlQuery q_;
+    bool hazir_ = false;
+};
+
 // The first column of the first row, or an invalid value when there is no row.
 QVariant tekDeger(const QSqlDatabase& db, const QString& sql,
                   std::initializer_list<QVariant> degerler = {});
