@@ -63,8 +63,8 @@ void secenekSatiriYaz(const QSqlDatabase& db, const QString& no, const QString& 
                  QStringLiteral("INSERT INTO Fatura (Evrak_No, Evrak_Kodu, Kdv_Dahil, "
                                 "Genel_Toplam_Isk, Toplam_Isk, Isk_BrmFyt) VALUES (?, ?, ?, ?, ?, "
                                 "?)"),
-                 {no, tur, s.kdvDahil ? 1 : 0, s.genelIskonto ? 1 : 0,
-                  s.genelIskontoOrani.sayi(), s.iskontoBirimFiyata ? 1 : 0});
+                 {no, tur, s.kdvDahil ? 1 : 0, s.genelIskonto ? 1 : 0, s.genelIskontoOrani.sayi(),
+                  s.iskontoBirimFiyata ? 1 : 0});
     }
 }
 
@@ -81,8 +81,7 @@ bool secenekSatiriOku(const QSqlDatabase& db, const QString& no, int evrakKodu,
     }
     s.kdvDahil = q.deger(0).toInt() == 1;
     s.genelIskonto = q.deger(1).toInt() == 1;
-    s.genelIskontoOrani =
-        q.deger(2).isNull() ? Ondalik() : Ondalik::sayidan(q.deger(2).toDouble());
+    s.genelIskontoOrani = q.deger(2).isNull() ? Ondalik() : Ondalik::sayidan(q.deger(2).toDouble());
     s.iskontoBirimFiyata = q.deger(3).toInt() == 1;
     return true;
 }

@@ -149,13 +149,13 @@ void pesinatSatiri(const QSqlDatabase& db, const TaksitPlaniFisi& fis, double pe
     if (g.etkilenen() > 0) {
         return;
     }
-    calistir(db,
-             QStringLiteral("INSERT INTO Taksit_H (Taksit_Sayisi, Tutar, Vade_Tarihi, Doviz_Kuru, "
-                            "Para_Birim, Kayit_No, Evrak_No, Evrak_Kodu, Aciklama, MID1, "
-                            "Grup_Kodu, Ana_Hs) VALUES (0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             {pesinat, tarih(fis.trh), oran, fis.paraBirimi, kayitNo.toLongLong(),
-              fis.ftr.trimmed(), fis.evrakKodu, fis.ack.trimmed(), fis.hsp, fis.grp,
-              fis.ahs.toInt()});
+    calistir(
+        db,
+        QStringLiteral("INSERT INTO Taksit_H (Taksit_Sayisi, Tutar, Vade_Tarihi, Doviz_Kuru, "
+                       "Para_Birim, Kayit_No, Evrak_No, Evrak_Kodu, Aciklama, MID1, "
+                       "Grup_Kodu, Ana_Hs) VALUES (0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {pesinat, tarih(fis.trh), oran, fis.paraBirimi, kayitNo.toLongLong(), fis.ftr.trimmed(),
+         fis.evrakKodu, fis.ack.trimmed(), fis.hsp, fis.grp, fis.ahs.toInt()});
 }
 
 // A paid live instalment of the number; of that type only when one is given (0 is the type of
@@ -216,8 +216,8 @@ QVector<PlanTaksidi> TAKSITPLANI(double genelToplam, double pesinat, double sayi
     return plan;
 }
 
-bool planOdenmis(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
-                 const QString& grup, const QString& hesap) {
+bool planOdenmis(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu, const QString& grup,
+                 const QString& hesap) {
     return odenmisTaksitVar(db, evrakNo,
                             evrakKodu == EvrakKodu::Evrak_Yok
                                 ? std::nullopt

@@ -82,9 +82,10 @@ struct TaksitPlaniFisi {
 void planYukle(const QSqlDatabase& db, TaksitPlaniFisi& fis);
 
 // Saves the plan in one transaction: the stored rows of `ftrNo` (of the document type and
-// account) voided, the lines inserted under `ftr` and the type, the down payment posted as a cash collection on the plan's account and its row
-// written. A refusal returns its message and writes nothing (a drawn cash number goes back).
-// On success `psntEvrNo` and `psntKyt` name the down payment's posting (empty without one).
+// account) voided, the lines inserted under `ftr` and the type, the down payment posted as a cash
+// collection on the plan's account and its row written. A refusal returns its message and writes
+// nothing (a drawn cash number goes back). On success `psntEvrNo` and `psntKyt` name the down
+// payment's posting (empty without one).
 std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis);
 
 // Voids the stored instalments by their IDs in one transaction; refused when one is paid.

@@ -931,8 +931,7 @@ TEST_P(SemaTesti, TaksitPlaniBelgeTurunuAlir) {
               std::tuple{120, "C2", 5, "A3", 0}, std::tuple{120, "C1", 16, "A4", 0},
               std::tuple{120, "C1", 1, "A6", 1}, std::tuple{120, "C1", 5, "A6", 0},
               std::tuple{600, "C1", 2, "A7", 0}}) {
-            calistir(baglanti.db(), kayit,
-                     {hs, QLatin1String(hesap), tur, QLatin1String(no), sil});
+            calistir(baglanti.db(), kayit, {hs, QLatin1String(hesap), tur, QLatin1String(no), sil});
         }
         const QString plan = QStringLiteral(
             "INSERT INTO Taksit_H (Evrak_No, Taksit_Sayisi, MID1, Grup_Kodu, Sil) VALUES (?, 1, "

@@ -398,8 +398,7 @@ void AktarimCalismasi::siparisDevirleri() {
         } else {
             yazici_.SIPCARIEKLE();
         }
-        const QPair<QString, int> belge{r.d[8].toString(),
-                                        EvrakKodu::kimlikTuru(r.d[7].toInt())};
+        const QPair<QString, int> belge{r.d[8].toString(), EvrakKodu::kimlikTuru(r.d[7].toInt())};
         if (!belge.first.trimmed().isEmpty() && !gorulen.contains(belge)) {
             gorulen.insert(belge);
             belgeler << belge;
