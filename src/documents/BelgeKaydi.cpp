@@ -68,22 +68,32 @@ void secenekSatiriYaz(const QSqlDatabase& db, const QString& no, const QString& 
     }
 }
 
-bool secenekSatiriOku(const QSqlDatabase& db, const QString& no, int evrakKodu,
-                      EvrakSecenekleri& s) {
-    // The document's own row before the untyped one its number may have.
-    Sorgu q(db,
-            QStringLiteral("SELECT Kdv_Dahil, Genel_Toplam_Isk, Toplam_Isk, Isk_BrmFyt FROM Fatura "
-                           "WHERE Evrak_No = ? AND Evrak_Kodu IN (?, 0) ORDER BY Evrak_Kodu DESC"),
-            {no, EvrakKodu::kimlikTuru(evrakKodu)});
-    q.calistir();
-    if (!q.sonraki()) {
-        return false;
-    }
+namespace {
+
+void secenekleriAl(Sorgu& q, EvrakSecenekleri& s) {
     s.kdvDahil = q.deger(0).toInt() == 1;
     s.genelIskonto = q.deger(1).toInt() == 1;
     s.genelIskontoOrani = q.deger(2).isNull() ? Ondalik() : Ondalik::sayidan(q.deger(2).toDouble());
     s.iskontoBirimFiyata = q.deger(3).toInt() == 1;
-    return true;
+}
+
+}  // namespace
+
+bool secenekSatiriOku(const QSqlDatabase& db, const QString& no, int evrakKodu,
+                      EvrakSecenekleri& s) {
+    // The document's own row before the untyped one its number may have.
+    for (const int tur : {EvrakKodu::kimlikTuru(evrakKodu), 0}) {
+        Sorgu q(db,
+                QStringLiteral("SELECT Kdv_Dahil, Genel_Toplam_Isk, Toplam_Isk, Isk_BrmFyt FROM "
+                               "Fatura WHERE Evrak_No = ? AND Evrak_Kodu = ?"),
+                {no, tur});
+        q.calistir();
+        if (q.sonraki()) {
+            secenekleriAl(q, s);
+            return true;
+        }
+    }
+    return false;
 }
 
 KalemOrtak kalemOrtagi(const EvrakModeli& m, const QString& no, const QString& kayitliNo) {

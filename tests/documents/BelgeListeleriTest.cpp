@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "documents/ListeOrtami.h"
+#include "documents/dispatch/IrsaliyePolitikasi.h"
+#include "documents/invoice/FaturaPolitikasi.h"
 #include "documents/invoice/FaturaYukleme.h"
 
 namespace onm::test {

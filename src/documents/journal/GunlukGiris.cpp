@@ -1,7 +1,6 @@
 #include "documents/journal/GunlukGiris.h"
 
 #include "core/Kaydedici.h"
-#include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "documents/Ondalik.h"
 #include "platform/db/Baglanti.h"
@@ -280,17 +279,14 @@ void saklananlariOku(const QSqlDatabase& db, qlonglong no, KayitTamponu& t, bool
     }
 }
 
-void faturaSecenegi(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu) {
-    // An existing options row belongs to the document of that number and type: it stays as it
-    // is.
-    const int tur = EvrakKodu::kimlikTuru(evrakKodu);
-    if (!tekDeger(db, QStringLiteral("SELECT 1 FROM Fatura WHERE Evrak_No = ? AND Evrak_Kodu = ?"),
-                  {evrakNo, tur})
+void faturaSecenegi(const QSqlDatabase& db, const QString& evrakNo) {
+    // An existing options row belongs to the document of that number: it stays as it is.
+    if (!tekDeger(db, QStringLiteral("SELECT 1 FROM Fatura WHERE Evrak_No = ?"), {evrakNo})
              .isValid()) {
         calistir(db,
-                 QStringLiteral("INSERT INTO Fatura (Evrak_No, Evrak_Kodu, Genel_Toplam_Isk, "
-                                "Toplam_Isk, Isk_BrmFyt) VALUES (?, ?, 0, 0, 0)"),
-                 {evrakNo, tur});
+                 QStringLiteral("INSERT INTO Fatura (Evrak_No, Genel_Toplam_Isk, Toplam_Isk, "
+                                "Isk_BrmFyt) VALUES (?, 0, 0, 0)"),
+                 {evrakNo});
     }
 }
 
@@ -327,7 +323,7 @@ qlonglong satirYaz(const QSqlDatabase& db, const SatirPlani& p) {
         }
         return t.SonKayitNo.toLongLong();
     }
-    faturaSecenegi(db, p.evrakNo, p.evrakKodu);
+    faturaSecenegi(db, p.evrakNo);
     t.B_Fiyat = p.fiyat.sayi();
     t.KDV = p.kdv;
     t.Stok_Kodu = p.sid;

@@ -419,21 +419,23 @@ void AktarimCalismasi::secenekSatirlari(const QList<QPair<QString, int>>& belgel
         }
     }
     HazirKomut oku(kaynak_, QStringLiteral("SELECT %1 FROM Fatura WHERE Evrak_No = ? AND "
-                                           "Evrak_Kodu IN (?, 0) ORDER BY Evrak_Kodu DESC LIMIT 1")
+                                           "Evrak_Kodu = ? LIMIT 1")
                                 .arg(sutunListesi(sutunlar)));
     HazirKomut kopyala(hedef_, eklemeKomutu(QStringLiteral("Fatura"), sutunlar));
     HazirKomut varsayilan(
         hedef_, QStringLiteral("INSERT INTO Fatura (Evrak_No, Evrak_Kodu) VALUES (?, ?)"));
     for (const auto& [no, tur] : belgeler) {
         satir_ = QStringLiteral("evrak %1 seçenekleri").arg(no);
-        oku.yurut({no, tur});
         QVariantList degerler;
-        if (oku.ham().next()) {
-            for (int i = 0; i < sutunlar.size(); ++i) {
-                degerler << (i == turSutunu ? QVariant(tur) : oku.ham().value(i));
+        for (const int aranan : {tur, 0}) {
+            oku.yurut({no, aranan});
+            if (degerler.isEmpty() && oku.ham().next()) {
+                for (int i = 0; i < sutunlar.size(); ++i) {
+                    degerler << (i == turSutunu ? QVariant(tur) : oku.ham().value(i));
+                }
             }
+            oku.ham().finish();
         }
-        oku.ham().finish();
         if (degerler.isEmpty()) {
             varsayilan.yurut({no, tur});
         } else {
