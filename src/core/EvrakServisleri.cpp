@@ -1,7 +1,9 @@
 #include "core/EvrakServisleri.h"
 
+#include "core/Kodlar.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
 #include "platform/db/VeriHatasi.h"
 
 namespace onm {
@@ -79,12 +81,25 @@ bool FTRKONT(const QSqlDatabase& db, const QString& evrakNo) {
     return true;
 }
 
-void TAKSITAKTAR(const QSqlDatabase& db, const QString& eskiNo, const QString& yeniNo) {
+void TAKSITAKTAR(const QSqlDatabase& db, const QString& eskiNo, const QString& yeniNo,
+                 int eskiEvrakKodu, int yeniEvrakKodu, const QString& grup, const QString& hesap) {
     if (eskiNo.trimmed().isEmpty() || yeniNo.trimmed().isEmpty()) {
         return;
     }
-    calistir(db, QStringLiteral("UPDATE Taksit_H SET Evrak_No = ? WHERE Evrak_No = ?"),
-             {yeniNo, eskiNo});
+    SorguParcasi q;
+    q.ekle(QStringLiteral("UPDATE Taksit_H SET Evrak_No = ?"), yeniNo);
+    if (yeniEvrakKodu != EvrakKodu::Evrak_Yok) {
+        q.ekle(QStringLiteral(", Evrak_Kodu = ?"), EvrakKodu::kimlikTuru(yeniEvrakKodu));
+    }
+    q.ekle(QStringLiteral(" WHERE Evrak_No = ?"), eskiNo);
+    if (eskiEvrakKodu != EvrakKodu::Evrak_Yok) {
+        q.ekle(QStringLiteral(" AND Evrak_Kodu = ?"), EvrakKodu::kimlikTuru(eskiEvrakKodu));
+    }
+    if (!grup.isEmpty() || !hesap.isEmpty()) {
+        q.ekle(QStringLiteral(" AND Grup_Kodu = ?"), grup);
+        q.ekle(QStringLiteral(" AND MID1 = ?"), hesap);
+    }
+    q.sorgu(db).calistir();
 }
 
 }  // namespace onm

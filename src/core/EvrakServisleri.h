@@ -16,7 +16,12 @@ QVariant EVRNOAL(const QSqlDatabase& db, const QString& seri, bool ilerlet);
 QVariant LOTNOBUL(const QSqlDatabase& db);
 // Makes sure the document has its options row in Fatura.
 bool FTRKONT(const QSqlDatabase& db, const QString& evrakNo);
-// Moves the instalment lines of a document to its new number.
-void TAKSITAKTAR(const QSqlDatabase& db, const QString& eskiNo, const QString& yeniNo);
+// Moves the instalment lines of a document to its new number. With the old document's type
+// only that document's lines move (of the account `grup`/`hesap` too, when given), and with the
+// new document's type they take it, so the plan becomes the new document's; a type of 0 moves
+// the lines of every type under the number and leaves their types as they are.
+void TAKSITAKTAR(const QSqlDatabase& db, const QString& eskiNo, const QString& yeniNo,
+                 int eskiEvrakKodu = 0, int yeniEvrakKodu = 0, const QString& grup = QString(),
+                 const QString& hesap = QString());
 
 }  // namespace onm

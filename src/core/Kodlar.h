@@ -113,11 +113,21 @@ constexpr int Plasiyer_Komisyon_Fisi = 25;
 // Types from here up are the user's own.
 constexpr int IlkKullaniciKodu = 26;
 
+// The type a document's instalment plan and options row are kept under: a quick sale's
+// other-sale variant is the same document as the quick sale it switches with.
+constexpr int kimlikTuru(int kod) {
+    return kod == Diger_Hizli_Satis ? Hizli_Satis : kod == Diger_Hizli_Alis ? Hizli_Alis : kod;
+}
+
 // Dispatch notes move stock only: they never count in money balances.
 constexpr bool paraSayilmaz(int kod) {
     return kod == Satis_Irsaliyesi || kod == Alis_Irsaliyesi;
 }
 }  // namespace EvrakKodu
+
+// The property of the instalment window holding the type of the document that handed it its
+// plan (absent when it was opened from the menu).
+inline constexpr char TaksitEvrakKoduOzelligi[] = "EvrakKodu";
 
 // Which entry window a picker or a quick stock card serves (written when one is activated).
 namespace AktifGirisFormuKodu {

@@ -3,6 +3,7 @@
 #include "core/Kodlar.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
 
 namespace onm {
 
@@ -48,21 +49,51 @@ void numaraKullanilabilir(const QSqlDatabase& db, const QString& no, const QStri
 }
 
 void secenekSatiriYaz(const QSqlDatabase& db, const QString& no, const QString& kayitliNo,
-                      const EvrakSecenekleri& s) {
+                      const EvrakSecenekleri& s, int evrakKodu) {
     const QString anahtar = kayitliNo.isEmpty() ? no : kayitliNo;
+    const int tur = EvrakKodu::kimlikTuru(evrakKodu);
     Sorgu g(db,
             QStringLiteral("UPDATE Fatura SET Evrak_No = ?, Kdv_Dahil = ?, Genel_Toplam_Isk = ?, "
-                           "Toplam_Isk = ?, Isk_BrmFyt = ? WHERE Evrak_No = ?"),
+                           "Toplam_Isk = ?, Isk_BrmFyt = ? WHERE Evrak_No = ? AND Evrak_Kodu = ?"),
             {no, s.kdvDahil ? 1 : 0, s.genelIskonto ? 1 : 0, s.genelIskontoOrani.sayi(),
-             s.iskontoBirimFiyata ? 1 : 0, anahtar});
+             s.iskontoBirimFiyata ? 1 : 0, anahtar, tur});
     g.calistir();
     if (g.etkilenen() == 0) {
         calistir(db,
-                 QStringLiteral("INSERT INTO Fatura (Evrak_No, Kdv_Dahil, Genel_Toplam_Isk, "
-                                "Toplam_Isk, Isk_BrmFyt) VALUES (?, ?, ?, ?, ?)"),
-                 {no, s.kdvDahil ? 1 : 0, s.genelIskonto ? 1 : 0, s.genelIskontoOrani.sayi(),
+                 QStringLiteral("INSERT INTO Fatura (Evrak_No, Evrak_Kodu, Kdv_Dahil, "
+                                "Genel_Toplam_Isk, Toplam_Isk, Isk_BrmFyt) VALUES (?, ?, ?, ?, ?, "
+                                "?)"),
+                 {no, tur, s.kdvDahil ? 1 : 0, s.genelIskonto ? 1 : 0, s.genelIskontoOrani.sayi(),
                   s.iskontoBirimFiyata ? 1 : 0});
     }
+}
+
+namespace {
+
+void secenekleriAl(Sorgu& q, EvrakSecenekleri& s) {
+    s.kdvDahil = q.deger(0).toInt() == 1;
+    s.genelIskonto = q.deger(1).toInt() == 1;
+    s.genelIskontoOrani = q.deger(2).isNull() ? Ondalik() : Ondalik::sayidan(q.deger(2).toDouble());
+    s.iskontoBirimFiyata = q.deger(3).toInt() == 1;
+}
+
+}  // namespace
+
+bool secenekSatiriOku(const QSqlDatabase& db, const QString& no, int evrakKodu,
+                      EvrakSecenekleri& s) {
+    // The document's own row before the untyped one its number may have.
+    for (const int tur : {EvrakKodu::kimlikTuru(evrakKodu), 0}) {
+        Sorgu q(db,
+                QStringLiteral("SELECT Kdv_Dahil, Genel_Toplam_Isk, Toplam_Isk, Isk_BrmFyt FROM "
+                               "Fatura WHERE Evrak_No = ? AND Evrak_Kodu = ?"),
+                {no, tur});
+        q.calistir();
+        if (q.sonraki()) {
+            secenekleriAl(q, s);
+            return true;
+        }
+    }
+    return false;
 }
 
 KalemOrtak kalemOrtagi(const EvrakModeli& m, const QString& no, const QString& kayitliNo) {
@@ -166,14 +197,29 @@ std::optional<TaksitSahibi> satisBelgesininSahibi(const QSqlDatabase& db, const 
     if (!q.sonraki()) {
         return std::nullopt;
     }
-    return TaksitSahibi{no, q.deger(0).toString(), q.deger(1).toString()};
+    return TaksitSahibi{no, q.deger(0).toString(), q.deger(1).toString(),
+                        EvrakKodu::kimlikTuru(evrakKodu)};
 }
 
+namespace {
+
+// The live rows of the plan: its number, party and, when it has one, its type.
+void planKosulu(SorguParcasi& q, const TaksitSahibi& plan) {
+    q.ekle(QStringLiteral(" WHERE Evrak_No = ?"), plan.no);
+    q.ekle(QStringLiteral(" AND Grup_Kodu = ?"), plan.grup);
+    q.ekle(QStringLiteral(" AND MID1 = ?"), plan.hesap);
+    if (plan.evrakKodu != EvrakKodu::Evrak_Yok) {
+        q.ekle(QStringLiteral(" AND Evrak_Kodu = ?"), EvrakKodu::kimlikTuru(plan.evrakKodu));
+    }
+    q += QStringLiteral(" AND Sil = 0");
+}
+
+}  // namespace
+
 void taksitleriIptalEt(const QSqlDatabase& db, const TaksitSahibi& plan) {
-    calistir(db,
-             QStringLiteral("UPDATE Taksit_H SET Sil = 1 WHERE Evrak_No = ? AND Grup_Kodu = ? AND "
-                            "MID1 = ? AND Sil = 0"),
-             {plan.no, plan.grup, plan.hesap});
+    SorguParcasi q{QStringLiteral("UPDATE Taksit_H SET Sil = 1"), {}};
+    planKosulu(q, plan);
+    q.sorgu(db).calistir();
 }
 
 int belgeyiVePlaniniIptalEt(const QSqlDatabase& db, const QString& no, int evrakKodu,
@@ -198,10 +244,13 @@ void taksitPlaniniIzle(const QSqlDatabase& db, const std::optional<TaksitSahibi>
     }
     if (taksitli && eski->grup == yeni.grup && eski->hesap == yeni.hesap) {
         // Renumbered: the plan, paid instalments and all, goes with the document.
-        calistir(db,
-                 QStringLiteral("UPDATE Taksit_H SET Evrak_No = ? WHERE Evrak_No = ? AND "
-                                "Grup_Kodu = ? AND MID1 = ? AND Sil = 0"),
-                 {yeni.no, eski->no, eski->grup, eski->hesap});
+        SorguParcasi q;
+        q.ekle(QStringLiteral("UPDATE Taksit_H SET Evrak_No = ?"), yeni.no);
+        if (yeni.evrakKodu != EvrakKodu::Evrak_Yok) {
+            q.ekle(QStringLiteral(", Evrak_Kodu = ?"), EvrakKodu::kimlikTuru(yeni.evrakKodu));
+        }
+        planKosulu(q, *eski);
+        q.sorgu(db).calistir();
         return;
     }
     taksitleriIptalEt(db, *eski);

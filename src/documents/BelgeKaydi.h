@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "core/Kodlar.h"
 #include "documents/EvrakModeli.h"
 #include "documents/KalemKaydi.h"
 
@@ -49,10 +50,17 @@ std::optional<QString> belgeOnDenetimi(const EvrakModeli& m, const BelgeMesajlar
 void numaraKullanilabilir(const QSqlDatabase& db, const QString& no, const QString& kayitliNo,
                           const QString& mesaj);
 
-// The document's options row, moved to the new number when a stored document is renumbered; a
-// new document takes over the row a deleted one of its number left.
+// The document's options row, kept under its number and document type (EvrakKodu::kimlikTuru
+// of `evrakKodu`), moved to the new number when a stored document is renumbered; a new document
+// takes over the row a deleted one of its number and type left. A caller that passes no type
+// writes the row every type of the number falls back on (secenekSatiriOku).
 void secenekSatiriYaz(const QSqlDatabase& db, const QString& no, const QString& kayitliNo,
-                      const EvrakSecenekleri& s);
+                      const EvrakSecenekleri& s, int evrakKodu = EvrakKodu::Evrak_Yok);
+
+// The options of the document of that number and type: its own row, else the untyped row of
+// the number; false (and `s` unchanged) when there is neither.
+bool secenekSatiriOku(const QSqlDatabase& db, const QString& no, int evrakKodu,
+                      EvrakSecenekleri& s);
 
 // What every line of the model shares when posted under `no`.
 KalemOrtak kalemOrtagi(const EvrakModeli& m, const QString& no, const QString& kayitliNo);
@@ -113,11 +121,14 @@ namespace onm {
 int belgeKayitlariniIptalEt(const QSqlDatabase& db, const QString& no, int evrakKodu,
                             const QString& kullanici);
 
-// An instalment plan is the document's: its number and the party's group and id.
+// An instalment plan is the document's: its number, the party's group and id and the document
+// type (EvrakKodu::kimlikTuru of it). A plan of type 0 is one a caller named without its type:
+// it stands for the plans of every type under the number and party.
 struct TaksitSahibi {
     QString no;
     QString grup;
     QString hesap;
+    int evrakKodu = EvrakKodu::Evrak_Yok;
     bool operator==(const TaksitSahibi&) const = default;
 };
 
@@ -126,7 +137,7 @@ struct TaksitSahibi {
 std::optional<TaksitSahibi> satisBelgesininSahibi(const QSqlDatabase& db, const QString& no,
                                                   int evrakKodu);
 
-// Voids the live instalment rows of the plan.
+// Voids the live instalment rows of the plan (of its type only, when it has one).
 void taksitleriIptalEt(const QSqlDatabase& db, const TaksitSahibi& plan);
 
 // Voids the document's records as belgeKayitlariniIptalEt does and, when `planli`, the plan of
@@ -134,9 +145,10 @@ void taksitleriIptalEt(const QSqlDatabase& db, const TaksitSahibi& plan);
 int belgeyiVePlaniniIptalEt(const QSqlDatabase& db, const QString& no, int evrakKodu,
                             const QString& kullanici, bool planli);
 
-// After a sales document of `eski` (its stored number and party, none for a new document) is
-// saved as `yeni`: with instalments the stored plan follows the document to its new number,
-// a plan of another party is voided; without instalments the plans of both are voided.
+// After a sales document of `eski` (its stored number, party and type, none for a new
+// document) is saved as `yeni`: with instalments the stored plan follows the document to its
+// new number and type, a plan of another party is voided; without instalments the plans of both
+// are voided. Plans of other document types under the number are left alone.
 void taksitPlaniniIzle(const QSqlDatabase& db, const std::optional<TaksitSahibi>& eski,
                        const TaksitSahibi& yeni, bool taksitli);
 

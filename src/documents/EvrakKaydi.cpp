@@ -181,6 +181,8 @@ void EvrakPenceresi::TAKSITAC() {
         for (const auto& [ad, deger] : degerler) {
             denetimMetniYaz(taksit, ad, deger);
         }
+        // The plan is this document's: its type goes with the number.
+        taksit->setProperty(TaksitEvrakKoduOzelligi, politika().taksitEvrakKodu());
         pencereyiOneGetir(taksit);
         // A reader sees the stored plan at once; a writer gets it after the save's message.
         if (yetki == YetkiOkuma && taksit->findChild<QWidget*>(QStringLiteral("TxtFtrNo"))) {

@@ -7,7 +7,8 @@
 //   (baskiKurallari) and kaydet, which calls the window's belgeyiKaydet with the
 //   document's engine; where it differs, kalemSutunGenisligi, kdvDahilToplamBrut,
 //   gecersizMiktar, barkodHizliKartAcar, paneliHerAcilistaHazirla, numarayiKayitAlir,
-//   toplamlariUyarla, kalemleriBirlestirir, kapatirkenSorar and taksitPenceresi;
+//   toplamlariUyarla, kalemleriBirlestirir, kapatirkenSorar, taksitPenceresi and
+//   taksitEvrakKodu;
 // - a window deriving from EvrakPenceresi that overrides what the kind has: evrakAc
 //   (Enter in TxtFtrNo: yuklenecekNo, yuklemeIstegi, the engine's load,
 //   yukleneniGoster), grupla, plasiyerHesapla, turBirakildi, STKARA, barkodAra; it rebinds its own
@@ -22,6 +23,8 @@
 
 #include <QString>
 #include <QStringList>
+
+#include "core/Kodlar.h"
 
 namespace onm {
 
@@ -90,6 +93,8 @@ class EvrakPolitikasi {
 
     // The instalment window a sales document hands its plan to.
     virtual QString taksitPenceresi() const { return QStringLiteral("TAKSIT"); }
+    // The document type the plan it hands over belongs to (only the sales type hands one over).
+    virtual int taksitEvrakKodu() const { return EvrakKodu::Satis_Faturasi; }
 
     // The save of the document on screen (the posting). Answers whether it was saved.
     virtual bool kaydet(EvrakPenceresi& pencere) = 0;

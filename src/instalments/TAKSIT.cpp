@@ -14,6 +14,7 @@
 #include "cash/KasaParcalari.h"
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
+#include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
 #include "core/Yetki.h"
@@ -239,6 +240,7 @@ TaksitPlaniFisi TAKSIT::fisOku() const {
     f.trh = TxtTrh->text();
     f.ftr = TxtFtr->text();
     f.ftrNo = TxtFtrNo->text();
+    f.evrakKodu = property(TaksitEvrakKoduOzelligi).toInt();
     f.gnTplm = TxtGnTplm->text();
     f.paraBirimi = CmbPrBrm->currentText();
     f.usdKur = TxtDvzKur->text();

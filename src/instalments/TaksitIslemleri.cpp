@@ -9,6 +9,7 @@
 #include "core/Oturum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 
@@ -90,10 +91,10 @@ void satirlariYaz(const QSqlDatabase& db, const TaksitPlaniFisi& fis,
         calistir(
             db,
             QStringLiteral("INSERT INTO Taksit_H (Vade_Tarihi, Taksit_Sayisi, MID1, Grup_Kodu, "
-                           "Ana_Hs, Evrak_No, Doviz_Kuru, Tutar, Para_Birim, Aciklama) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           "Ana_Hs, Evrak_No, Evrak_Kodu, Doviz_Kuru, Tutar, Para_Birim, "
+                           "Aciklama) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {tarih(p.vade), static_cast<int>(no), fis.hsp, fis.grp, fis.ahs.toInt(),
-             fis.ftr.trimmed(), kur(fis).isValid() ? kur(fis) : QVariant(0),
+             fis.ftr.trimmed(), fis.evrakKodu, kur(fis).isValid() ? kur(fis) : QVariant(0),
              yuvarla(sayi(p.tutar), basamak), fis.paraBirimi.trimmed(), p.aciklama.trimmed()});
     }
 }
@@ -139,20 +140,43 @@ void pesinatSatiri(const QSqlDatabase& db, const TaksitPlaniFisi& fis, double pe
     const QVariant oran = kur(fis).isValid() ? kur(fis) : QVariant(0);
     Sorgu g(db,
             QStringLiteral("UPDATE Taksit_H SET Tutar = ?, Vade_Tarihi = ?, Doviz_Kuru = ?, "
-                           "Para_Birim = ?, Evrak_No = ?, Aciklama = ?, MID1 = ?, Grup_Kodu = ?, "
-                           "Ana_Hs = ? WHERE Kayit_No = ? AND Sil = 0 AND Taksit_Sayisi = 0"),
-            {pesinat, tarih(fis.trh), oran, fis.paraBirimi, fis.ftr.trimmed(), fis.ack.trimmed(),
-             fis.hsp, fis.grp, fis.ahs.toInt(), kayitNo.toLongLong()});
+                           "Para_Birim = ?, Evrak_No = ?, Evrak_Kodu = ?, Aciklama = ?, MID1 = ?, "
+                           "Grup_Kodu = ?, Ana_Hs = ? WHERE Kayit_No = ? AND Sil = 0 AND "
+                           "Taksit_Sayisi = 0"),
+            {pesinat, tarih(fis.trh), oran, fis.paraBirimi, fis.ftr.trimmed(), fis.evrakKodu,
+             fis.ack.trimmed(), fis.hsp, fis.grp, fis.ahs.toInt(), kayitNo.toLongLong()});
     g.calistir();
     if (g.etkilenen() > 0) {
         return;
     }
-    calistir(db,
-             QStringLiteral("INSERT INTO Taksit_H (Taksit_Sayisi, Tutar, Vade_Tarihi, Doviz_Kuru, "
-                            "Para_Birim, Kayit_No, Evrak_No, Aciklama, MID1, Grup_Kodu, Ana_Hs) "
-                            "VALUES (0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             {pesinat, tarih(fis.trh), oran, fis.paraBirimi, kayitNo.toLongLong(),
-              fis.ftr.trimmed(), fis.ack.trimmed(), fis.hsp, fis.grp, fis.ahs.toInt()});
+    calistir(
+        db,
+        QStringLiteral("INSERT INTO Taksit_H (Taksit_Sayisi, Tutar, Vade_Tarihi, Doviz_Kuru, "
+                       "Para_Birim, Kayit_No, Evrak_No, Evrak_Kodu, Aciklama, MID1, "
+                       "Grup_Kodu, Ana_Hs) VALUES (0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {pesinat, tarih(fis.trh), oran, fis.paraBirimi, kayitNo.toLongLong(), fis.ftr.trimmed(),
+         fis.evrakKodu, fis.ack.trimmed(), fis.hsp, fis.grp, fis.ahs.toInt()});
+}
+
+// A paid live instalment of the number; of that type only when one is given (0 is the type of
+// a plan that has no document), of that account only when one is given.
+bool odenmisTaksitVar(const QSqlDatabase& db, const QString& evrakNo, std::optional<int> tur,
+                      const QString& grup, const QString& hesap) {
+    SorguParcasi q;
+    q.ekle(QStringLiteral("SELECT t.ID FROM Taksit_H t JOIN Kayit k ON k.Kayit_No = t.Kayit_No "
+                          "WHERE k.Sil = 0 AND t.Sil = 0 AND t.Kayit_No <> 0 AND t.Evrak_No = ? "
+                          "AND t.Taksit_Sayisi > 0"),
+           evrakNo.trimmed());
+    if (tur) {
+        q.ekle(QStringLiteral(" AND t.Evrak_Kodu = ?"), *tur);
+    }
+    if (!grup.isEmpty() || !hesap.isEmpty()) {
+        q.ekle(QStringLiteral(" AND t.Grup_Kodu = ?"), grup);
+        q.ekle(QStringLiteral(" AND t.MID1 = ?"), hesap);
+    }
+    Sorgu s = q.sorgu(db);
+    s.calistir();
+    return s.sonraki();
 }
 
 }  // namespace
@@ -192,24 +216,56 @@ QVector<PlanTaksidi> TAKSITPLANI(double genelToplam, double pesinat, double sayi
     return plan;
 }
 
-bool planOdenmis(const QSqlDatabase& db, const QString& evrakNo) {
-    return tekDeger(db,
-                    QStringLiteral("SELECT t.ID FROM Taksit_H t JOIN Kayit k ON k.Kayit_No = "
-                                   "t.Kayit_No WHERE k.Sil = 0 AND t.Sil = 0 AND t.Kayit_No <> 0 "
-                                   "AND t.Evrak_No = ? AND t.Taksit_Sayisi > 0"),
-                    {evrakNo.trimmed()})
-        .isValid();
+bool planOdenmis(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu, const QString& grup,
+                 const QString& hesap) {
+    return odenmisTaksitVar(db, evrakNo,
+                            evrakKodu == EvrakKodu::Evrak_Yok
+                                ? std::nullopt
+                                : std::optional<int>(EvrakKodu::kimlikTuru(evrakKodu)),
+                            grup, hesap);
+}
+
+int planTuru(const QSqlDatabase& db, const TaksitPlaniFisi& fis) {
+    if (fis.evrakKodu != EvrakKodu::Evrak_Yok) {
+        return EvrakKodu::kimlikTuru(fis.evrakKodu);
+    }
+    const QString no = fis.ftrNo.trimmed().isEmpty() ? fis.ftr.trimmed() : fis.ftrNo.trimmed();
+    const QVariant planin =
+        tekDeger(db,
+                 QStringLiteral("SELECT Evrak_Kodu FROM Taksit_H WHERE Evrak_No = ? AND "
+                                "Grup_Kodu = ? AND MID1 = ? AND Sil = 0 AND Evrak_Kodu <> 0 "
+                                "ORDER BY Evrak_Kodu"),
+                 {no, fis.grp, fis.hsp});
+    if (planin.isValid()) {
+        return planin.toInt();
+    }
+    const QVariant belgenin = tekDeger(
+        db,
+        QStringLiteral("SELECT Evrak_Kodu FROM Kayit WHERE Evrak_No = ? AND B_Gr = ? AND "
+                       "B_MID = ? AND B_Hs IN (%1, %2) AND Evrak_Kodu IN (%3, %4, %5, %6, %7) "
+                       "AND Sil = 0 ORDER BY Evrak_Kodu")
+            .arg(AnaHesapKodu::Alicilar)
+            .arg(AnaHesapKodu::Saticilar)
+            .arg(EvrakKodu::Satis_Faturasi)
+            .arg(EvrakKodu::Satis_Irsaliyesi)
+            .arg(EvrakKodu::Satis_Siparisi)
+            .arg(EvrakKodu::Hizli_Satis)
+            .arg(EvrakKodu::Diger_Hizli_Satis),
+        {no, fis.grp, fis.hsp});
+    return belgenin.isValid() ? EvrakKodu::kimlikTuru(belgenin.toInt()) : EvrakKodu::Evrak_Yok;
 }
 
 void planYukle(const QSqlDatabase& db, TaksitPlaniFisi& fis) {
+    const int tur = planTuru(db, fis);
     Sorgu s(db,
             QStringLiteral("SELECT Kayit_No, ID, Taksit_Sayisi, Aciklama, Vade_Tarihi, Tutar, "
-                           "Para_Birim FROM Taksit_H WHERE Evrak_No = ? AND Sil = 0 AND MID1 = ? "
-                           "ORDER BY Taksit_Sayisi, ID"),
-            {fis.ftrNo.trimmed(), fis.hsp});
+                           "Para_Birim FROM Taksit_H WHERE Evrak_No = ? AND Evrak_Kodu = ? AND "
+                           "Sil = 0 AND MID1 = ? AND Grup_Kodu = ? ORDER BY Taksit_Sayisi, ID"),
+            {fis.ftrNo.trimmed(), tur, fis.hsp, fis.grp});
     s.calistir();
     // Nothing of the plan shown before survives: a later save can only touch this plan.
     TaksitPlaniFisi yeni = fis;
+    yeni.evrakKodu = tur;
     yeni.satirlar.clear();
     yeni.psn = bicimle(0, fis.paraBirimi);
     yeni.psntEvrNo.clear();
@@ -259,17 +315,25 @@ std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis) 
 
     Islem is(db);
     TaksitPlaniFisi yeni = fis;
+    yeni.evrakKodu = planTuru(db, fis);
+    const int tur = yeni.evrakKodu;
     if (yeni.psntEvrNo.trimmed().isEmpty()) {
         const QVariant no = EVRNOAL(db, KasaSerisi, true);
         yeni.psntEvrNo = KasaSerisi + no.toString();
     }
     yeni.psntEvrNo = yeni.psntEvrNo.trimmed();
-    if (planOdenmis(db, ftr) || (!ftrNo.isEmpty() && planOdenmis(db, ftrNo))) {
+    // Only this document's plan counts: its number, type and account.
+    const auto odenmis = [&](const QString& no) {
+        return odenmisTaksitVar(db, no, tur, fis.grp, fis.hsp);
+    };
+    if (odenmis(ftr) || (!ftrNo.isEmpty() && odenmis(ftrNo))) {
         return TaksitMesaji::OdemeYapilmis;
     }
     if (ftrNo.isEmpty() && !ftr.isEmpty() &&
-        tekDeger(db, QStringLiteral("SELECT ID FROM Taksit_H WHERE Evrak_No = ? AND Sil = 0"),
-                 {ftr})
+        tekDeger(db,
+                 QStringLiteral("SELECT ID FROM Taksit_H WHERE Evrak_No = ? AND Evrak_Kodu = ? "
+                                "AND Grup_Kodu = ? AND MID1 = ? AND Sil = 0"),
+                 {ftr, tur, fis.grp, fis.hsp})
             .isValid()) {
         return TaksitMesaji::DahaOnceIslenmis;
     }
@@ -286,13 +350,16 @@ std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis) 
         if (pesinat > 0) {
             // The down-payment row of the posting kept is rewritten below; any other goes.
             calistir(db,
-                     QStringLiteral("UPDATE Taksit_H SET Sil = 1 WHERE Evrak_No = ? AND Sil = 0 "
+                     QStringLiteral("UPDATE Taksit_H SET Sil = 1 WHERE Evrak_No = ? AND "
+                                    "Evrak_Kodu = ? AND Grup_Kodu = ? AND MID1 = ? AND Sil = 0 "
                                     "AND (Taksit_Sayisi > 0 OR Kayit_No <> ?)"),
-                     {ftrNo, eskiPesinat.isEmpty() ? 0 : eskiPesinat.toLongLong()});
+                     {ftrNo, tur, fis.grp, fis.hsp,
+                      eskiPesinat.isEmpty() ? 0 : eskiPesinat.toLongLong()});
         } else {
             calistir(db,
-                     QStringLiteral("UPDATE Taksit_H SET Sil = 1 WHERE Evrak_No = ? AND Sil = 0"),
-                     {ftrNo});
+                     QStringLiteral("UPDATE Taksit_H SET Sil = 1 WHERE Evrak_No = ? AND "
+                                    "Evrak_Kodu = ? AND Grup_Kodu = ? AND MID1 = ? AND Sil = 0"),
+                     {ftrNo, tur, fis.grp, fis.hsp});
         }
     }
     satirlariYaz(db, yeni, satirlar);

@@ -60,6 +60,9 @@ struct TaksitPlaniFisi {
     QString trh;    // the document date "DD.MM.YYYY"
     QString ftr;    // the number new rows are written under
     QString ftrNo;  // the number whose stored plan is loaded and replaced
+    // The document's type (Evrak_Kodu); 0 when the window was opened without a document, and
+    // then the type is the one the stored plan or the sales document of the number has.
+    int evrakKodu = 0;
     QString gnTplm;
     QString paraBirimi = QStringLiteral("YTL");
     QString usdKur = QStringLiteral("0");
@@ -73,20 +76,29 @@ struct TaksitPlaniFisi {
     QVector<PlanSatiri> satirlar;
 };
 
-// Loads the live plan of `ftrNo` for the account `hsp` into the down payment and the lines.
+// Loads the live plan of `ftrNo`, the document type and the account `grp`/`hsp` into the down
+// payment and the lines.
 // Whatever an earlier plan left (its down payment, its posting number) is cleared first.
 void planYukle(const QSqlDatabase& db, TaksitPlaniFisi& fis);
 
-// Saves the plan in one transaction: the stored rows of `ftrNo` voided, the lines inserted
-// under `ftr`, the down payment posted as a cash collection on the plan's account and its row
-// written. A refusal returns its message and writes nothing (a drawn cash number goes back).
-// On success `psntEvrNo` and `psntKyt` name the down payment's posting (empty without one).
+// Saves the plan in one transaction: the stored rows of `ftrNo` (of the document type and
+// account) voided, the lines inserted under `ftr` and the type, the down payment posted as a cash
+// collection on the plan's account and its row written. A refusal returns its message and writes
+// nothing (a drawn cash number goes back). On success `psntEvrNo` and `psntKyt` name the down
+// payment's posting (empty without one).
 std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis);
 
 // Voids the stored instalments by their IDs in one transaction; refused when one is paid.
 std::optional<QString> planSil(const QSqlDatabase& db, const QStringList& idler);
 
-// Whether a live instalment of the number (down payment left out) is paid by a live posting.
-bool planOdenmis(const QSqlDatabase& db, const QString& evrakNo);
+// Whether a live instalment of the number (down payment left out) is paid by a live posting;
+// with a document type, of that type's plan only, and with an account, of that account's.
+bool planOdenmis(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu = 0,
+                 const QString& grup = QString(), const QString& hesap = QString());
+
+// The document type the plan of the slip is kept under: its own, else that of the live plan
+// of its number and account, else that of the sales document of the number that debits the
+// account (an invoice before a dispatch note); 0 when none is found.
+int planTuru(const QSqlDatabase& db, const TaksitPlaniFisi& fis);
 
 }  // namespace onm

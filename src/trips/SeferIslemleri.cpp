@@ -226,7 +226,7 @@ void faturayiYaz(const QSqlDatabase& db, const SeferFaturasi& f, const Denetlenm
     numaraKullanilabilir(db, d.no, QString(), SeferMesaji::NumaraKullanimda);
     EvrakSecenekleri secenek;
     secenek.kdvDahil = f.kdvDahil;
-    secenekSatiriYaz(db, d.no, QString(), secenek);
+    secenekSatiriYaz(db, d.no, QString(), secenek, EvrakKodu::Satis_Faturasi);
 
     const FaturaTuru* satis = faturaTuru(EvrakKodu::Satis_Faturasi);
     KayitTamponu& t = kayitTamponu();

@@ -7,6 +7,7 @@
 
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
+#include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "ortak/TestOrtami.h"
 #include "platform/db/Baglanti.h"
@@ -483,6 +484,24 @@ TEST_P(KaydediciTesti, LotOnerisiVeBelgeServisleri) {
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = 'F77'")).toInt(),
               2)
         << "voided lines move too";
+
+    // Named by type and account, only that document's plan moves, and it takes the new
+    // document's type: a dispatch note's plan becomes the invoice's.
+    calistir(db, QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Evrak_Kodu, MID1, Grup_Kodu, "
+                                "Taksit_Sayisi, Sil) VALUES ('I8', 5, 'C1', '01', 1, 0), "
+                                "('I8', 5, 'C1', '01', 2, 1), ('I8', 1, 'C1', '01', 1, 0), "
+                                "('I8', 5, 'C2', '01', 1, 0)"));
+    TAKSITAKTAR(db, QStringLiteral("I8"), QStringLiteral("F88"), EvrakKodu::Satis_Irsaliyesi,
+                EvrakKodu::Satis_Faturasi, QStringLiteral("01"), QStringLiteral("C1"));
+    Sorgu s(db, QStringLiteral("SELECT Evrak_No || ' ' || CAST(Evrak_Kodu AS VARCHAR(4)) || ' ' "
+                               "|| MID1 FROM Taksit_H WHERE Evrak_No IN ('I8', 'F88') ORDER BY "
+                               "Evrak_No, Evrak_Kodu, MID1, Taksit_Sayisi"));
+    s.calistir();
+    QStringList satirlar;
+    while (s.sonraki()) {
+        satirlar << s.deger(0).toString();
+    }
+    EXPECT_EQ(satirlar, QStringList({"F88 1 C1", "F88 1 C1", "I8 1 C1", "I8 5 C2"}));
 }
 
 // Two users saving purchase documents at once: every number, document number and lot is

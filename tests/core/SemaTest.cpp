@@ -61,10 +61,10 @@ const Katalog& sirketKatalogu() {
         {"Evr", {"On_Taki", "Evr_No"}},
         {"Fatura",
          {"Evrak_No", "Kdv_Dahil", "Genel_Toplam_Isk", "Toplam_Isk", "Isk_BrmFyt", "Kdv_Var", "Isk",
-          "KDV"}},
+          "KDV", "Evrak_Kodu"}},
         {"Taksit_H",
          {"ID", "Evrak_No", "Taksit_Sayisi", "Vade_Tarihi", "Tutar", "Para_Birim", "Doviz_Kuru",
-          "MID1", "Grup_Kodu", "Ana_Hs", "Aciklama", "Kayit_No", "Sil"}},
+          "MID1", "Grup_Kodu", "Ana_Hs", "Aciklama", "Kayit_No", "Sil", "Evrak_Kodu"}},
         {"Kurlar", {"ID", "Tarih", "Doviz_Kodu", "D_Alis", "D_Satis"}},
         {"SIRKET",
          {"SIRKETCODE", "SIRKETAD", "Adres", "VD", "VN", "DONEM", "il", "Tel1", "Fax", "Web",
@@ -311,8 +311,12 @@ TEST_P(SemaTesti, YazilmayanSutunlarVarsayilaniAlir) {
           {"Genel_Toplam_Isk", 0},
           {"Toplam_Isk", 0},
           {"Isk_BrmFyt", 0},
-          {"Kdv_Var", 0}}},
-        {"Taksit_H", "Evrak_No", "D1", {{"Sil", 0}, {"Kayit_No", 0}, {"Doviz_Kuru", 0}}},
+          {"Kdv_Var", 0},
+          {"Evrak_Kodu", 0}}},
+        {"Taksit_H",
+         "Evrak_No",
+         "D1",
+         {{"Sil", 0}, {"Kayit_No", 0}, {"Doviz_Kuru", 0}, {"Evrak_Kodu", 0}}},
         {"Depo", "Depo_Kodu", "09", {{"Tur", 0}, {"Sil", 0}}},
         {"Gruplar", "Grup", "09", {{"Sil", 0}}},
         {"islem", "islem_Kod", 100, {{"Sil", 0}}},
@@ -964,6 +968,76 @@ TEST_P(SemaTesti, PlasiyerOraniGrupBasinaTekSatir) {
     // A voided row of the pair may stand beside the live one.
     calistir(db, QStringLiteral("INSERT INTO Plasiyer (A_Hs, Grup_Kodu, Hesap_Kodu, Stok_Grubu, "
                                 "Oran, Sil) VALUES (792, '01', '001', '02', 1, 1)"));
+}
+
+// Plans stored before they carried their document's type take the type of the sales document
+// of their number that debits their account: a live one before a voided one, an invoice
+// before a dispatch note of the same number and party, the quick sale for its other-sale
+// variant; a row no such document names keeps 0.
+TEST_P(SemaTesti, TaksitPlaniBelgeTurunuAlir) {
+    const VeritabaniAdresi eski = eskiSirket(10);
+    {
+        GeciciBaglanti baglanti(eski);
+        const QString kayit = QStringLiteral(
+            "INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, Evrak_Kodu, "
+            "Evrak_No, islem_Kod, Sil) VALUES ('2026-01-05', ?, '01', ?, 600, '01', '001', ?, ?, "
+            "2, ?)");
+        for (const auto& [hs, hesap, tur, no, sil] :
+             {std::tuple{120, "C1", 1, "A1", 0}, std::tuple{120, "C1", 5, "A2", 0},
+              std::tuple{120, "C1", 5, "A3", 0}, std::tuple{120, "C1", 1, "A3", 0},
+              std::tuple{120, "C2", 5, "A3", 0}, std::tuple{120, "C1", 16, "A4", 0},
+              std::tuple{120, "C1", 1, "A6", 1}, std::tuple{120, "C1", 5, "A6", 0},
+              std::tuple{600, "C1", 2, "A7", 0}}) {
+            calistir(baglanti.db(), kayit, {hs, QLatin1String(hesap), tur, QLatin1String(no), sil});
+        }
+        const QString plan = QStringLiteral(
+            "INSERT INTO Taksit_H (Evrak_No, Taksit_Sayisi, MID1, Grup_Kodu, Sil) VALUES (?, 1, "
+            "?, '01', 0)");
+        for (const auto& [no, hesap] :
+             {std::pair{"A1", "C1"}, std::pair{"A2", "C1"}, std::pair{"A3", "C1"},
+              std::pair{"A3", "C2"}, std::pair{"A4", "C1"}, std::pair{"A5", "C1"},
+              std::pair{"A6", "C1"}, std::pair{"A7", "C1"}, std::pair{"A1", "C9"}}) {
+            calistir(baglanti.db(), plan, {QLatin1String(no), QLatin1String(hesap)});
+        }
+    }
+    const QSqlDatabase db = Baglanti::ac(eski, VeritabaniTuru::Sirket);
+    EXPECT_EQ(sutun(db, QStringLiteral("SELECT Evrak_No || '/' || MID1 || ' ' || "
+                                       "CAST(Evrak_Kodu AS VARCHAR(4)) FROM Taksit_H ORDER BY "
+                                       "Evrak_No, MID1")),
+              QStringList({"A1/C1 1", "A1/C9 0", "A2/C1 5", "A3/C1 1", "A3/C2 5", "A4/C1 12",
+                           "A5/C1 0", "A6/C1 5", "A7/C1 0"}));
+}
+
+// An options row stored before it carried its document's type is copied to every document
+// type stored under its number, each copy with the row's values; a number with no document
+// keeps its untyped row.
+TEST_P(SemaTesti, SecenekSatiriHerBelgeTurunuAlir) {
+    const VeritabaniAdresi eski = eskiSirket(11);
+    {
+        GeciciBaglanti baglanti(eski);
+        const QString kayit = QStringLiteral(
+            "INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, Evrak_Kodu, "
+            "Evrak_No, islem_Kod, Sil) VALUES ('2026-01-05', 120, '01', 'C1', 600, '01', '001', "
+            "?, ?, 2, ?)");
+        for (const auto& [tur, no, sil] :
+             {std::tuple{1, "F1", 0}, std::tuple{1, "F1", 0}, std::tuple{5, "F1", 0},
+              std::tuple{2, "F1", 1}, std::tuple{16, "F3", 0}}) {
+            calistir(baglanti.db(), kayit, {tur, QLatin1String(no), sil});
+        }
+        const QString fatura = QStringLiteral(
+            "INSERT INTO Fatura (Evrak_No, Kdv_Dahil, Genel_Toplam_Isk, Toplam_Isk, Isk_BrmFyt) "
+            "VALUES (?, ?, 1, ?, 0)");
+        for (const auto& [no, dahil, oran] :
+             {std::tuple{"F1", 1, 7.5}, std::tuple{"F2", 0, 3.0}, std::tuple{"F3", 1, 2.0}}) {
+            calistir(baglanti.db(), fatura, {QLatin1String(no), dahil, oran});
+        }
+    }
+    const QSqlDatabase db = Baglanti::ac(eski, VeritabaniTuru::Sirket);
+    EXPECT_EQ(sutun(db, QStringLiteral("SELECT Evrak_No || ' ' || CAST(Evrak_Kodu AS "
+                                       "VARCHAR(4)) || ' ' || CAST(Kdv_Dahil AS VARCHAR(2)) || "
+                                       "' ' || CAST(CAST(Toplam_Isk * 10 AS INTEGER) AS "
+                                       "VARCHAR(6)) FROM Fatura ORDER BY Evrak_No, Evrak_Kodu")),
+              QStringList({"F1 1 1 75", "F1 2 1 75", "F1 5 1 75", "F2 0 0 30", "F3 12 1 20"}));
 }
 
 // The rates in force today join the VAT list of a new company and of an older one, once.

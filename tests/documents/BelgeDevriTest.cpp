@@ -302,6 +302,91 @@ TEST_P(BelgeDevriTest, ThePlanHandedOffFromADocumentIsSavedAndDeleted) {
     }
 }
 
+// A sales invoice and a sales dispatch note of one number and party (as older data has them)
+// each keep their own plan through the real hand-off: the plan window shows the document's own
+// plan, deleting the dispatch note voids its plan only, and saving the invoice without the tick
+// voids the invoice's only.
+TEST_P(BelgeDevriTest, AnInvoiceAndADispatchNoteOfOneNumberKeepTheirOwnPlans) {
+    // Saves a ticked sales document through its window and its plan of `adet` instalments
+    // through the plan window it hands over to; answers the document's number.
+    const auto planli = [&](const char* pencere, const QString& tur, const char* adet) {
+        EXPECT_TRUE(belgeAc(QLatin1String(pencere)));
+        yaz(b->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+        enter(b->CmbHspAd);
+        turYaz(tur);
+        satirGir(QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("100"));
+        b->OpTkst->click();
+        tikla(b->KAYDET);
+        auto* t = qobject_cast<TAKSIT*>(acikPencere(QStringLiteral("TAKSIT")));
+        EXPECT_NE(t, nullptr);
+        if (t == nullptr) {
+            return QString();
+        }
+        yaz(t->TxtPsn, QStringLiteral("10"));
+        yaz(t->CmbTkst, QLatin1String(adet));
+        tikla(t->StyleButon3);  // "Uygula"
+        tikla(t->KAYDET);
+        const QString no = b->TxtFtrNo->text();
+        pencereyiKapat(b);
+        olaylar();
+        return no;
+    };
+    const QString fatura = planli("FATURA", SatisFaturasi, "2");
+    const QString irsaliye = planli("IRSALIYE", SatisIrsaliyesi, "3");
+    ASSERT_FALSE(fatura.isEmpty());
+    ASSERT_NE(fatura, irsaliye);
+    // Older data: the dispatch note and its plan under the invoice's number.
+    for (const char* tablo : {"Kayit", "Taksit_H", "Fatura"}) {
+        calistir(sirket(),
+                 QStringLiteral("UPDATE %1 SET Evrak_No = ? WHERE Evrak_No = ?")
+                     .arg(QLatin1String(tablo)),
+                 {fatura, irsaliye});
+    }
+    const auto taksitler = [&](int tur) {
+        return sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = ? AND "
+                                   "Evrak_Kodu = ? AND Sil = 0 AND Taksit_Sayisi > 0"),
+                    {fatura, tur});
+    };
+    ASSERT_EQ(taksitler(EvrakKodu::Satis_Faturasi), 2);
+    ASSERT_EQ(taksitler(EvrakKodu::Satis_Irsaliyesi), 3);
+
+    // The invoice loaded and saved again hands over its own plan, not the dispatch note's.
+    ASSERT_TRUE(belgeAc(QStringLiteral("FATURA")));
+    yaz(b->TxtFtrNo, fatura);
+    enter(b->TxtFtrNo);
+    ASSERT_TRUE(b->OpTkst->isChecked());
+    tikla(b->KAYDET);
+    auto* t = qobject_cast<TAKSIT*>(acikPencere(QStringLiteral("TAKSIT")));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->CmbTkst->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(t->GRID1->rowCount(), 2);
+    pencereyiKapat(t);
+    pencereyiKapat(b);
+    olaylar();
+
+    // The dispatch note's delete voids its plan only.
+    ASSERT_TRUE(belgeAc(QStringLiteral("IRSALIYE")));
+    yaz(b->TxtFtrNo, fatura);
+    enter(b->TxtFtrNo);
+    ASSERT_EQ(b->Cmbİslm->currentText(), SatisIrsaliyesi);
+    tikla(b->Sil_);
+    EXPECT_EQ(sonMesaj(), BelgeMesaji::SilmeTamam);
+    EXPECT_EQ(taksitler(EvrakKodu::Satis_Irsaliyesi), 0);
+    EXPECT_EQ(taksitler(EvrakKodu::Satis_Faturasi), 2);
+    pencereyiKapat(b);
+    olaylar();
+
+    // The invoice saved without the tick voids its own.
+    ASSERT_TRUE(belgeAc(QStringLiteral("FATURA")));
+    yaz(b->TxtFtrNo, fatura);
+    enter(b->TxtFtrNo);
+    ASSERT_TRUE(b->OpTkst->isChecked());
+    b->OpTkst->click();
+    tikla(b->KAYDET);
+    EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
+    EXPECT_EQ(taksitler(EvrakKodu::Satis_Faturasi), 0);
+}
+
 // The delete goes by the type the document was stored with, not by the type box, and a delete
 // that finds nothing to void says so and leaves the window as it was.
 TEST_P(BelgeDevriTest, TheDeleteGoesByTheStoredType) {
@@ -348,35 +433,39 @@ TEST_P(BelgeDevriTest, ATypedGeneralDiscountMarksTheDocumentUnsaved) {
     EXPECT_EQ(b->KydYzdr->text(), QStringLiteral("1"));
 }
 
-// A sales document's instalment plan is its number's and its party's: saving, renumbering and
-// deleting touch that plan only.
-TEST_P(BelgeDevriTest, InstalmentPlansBelongToNumberAndParty) {
+// A sales document's instalment plan is its number's, its type's and its party's: saving,
+// renumbering and deleting touch that plan only, never the plan another party or the sales
+// document of the other type (an invoice and a dispatch note may share a number) has there.
+TEST_P(BelgeDevriTest, InstalmentPlansBelongToNumberTypeAndParty) {
     hesap(QStringLiteral("002"), QStringLiteral("Başka Ltd."));
-    const auto plan = [&](const char* no, const char* mid) {
+    const auto plan = [&](const char* no, const char* mid, int tur) {
         calistir(sirket(),
-                 QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Taksit_Sayisi, Tutar, MID1, "
-                                "Grup_Kodu, Ana_Hs, Sil) VALUES (?, 1, 10, ?, '01', 120, 0)"),
-                 {QLatin1String(no), QLatin1String(mid)});
+                 QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Evrak_Kodu, Taksit_Sayisi, Tutar, "
+                                "MID1, Grup_Kodu, Ana_Hs, Sil) VALUES (?, ?, 1, 10, ?, '01', 120, "
+                                "0)"),
+                 {QLatin1String(no), tur, QLatin1String(mid)});
     };
-    const auto canli = [&](const char* no, const char* mid) {
+    const auto canli = [&](const char* no, const char* mid, int tur) {
         return sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = ? AND "
-                                   "MID1 = ? AND Sil = 0"),
-                    {QLatin1String(no), QLatin1String(mid)});
+                                   "MID1 = ? AND Evrak_Kodu = ? AND Sil = 0"),
+                    {QLatin1String(no), QLatin1String(mid), tur});
     };
     using Kaydet = std::function<std::optional<QString>(EvrakModeli&)>;
     using Sil = std::function<int(const QString&)>;
     const struct {
         const char* ad;
         const QString& tur;
+        int kod;
+        int digerKod;  // the sales document of the other type
         Kaydet kaydet;
         Sil sil;
     } belgeler[] = {
-        {"invoice", SatisFaturasi,
+        {"invoice", SatisFaturasi, EvrakKodu::Satis_Faturasi, EvrakKodu::Satis_Irsaliyesi,
          [&](EvrakModeli& m) { return faturaKaydet(sirket(), m, QStringLiteral("001")); },
          [&](const QString& no) {
              return faturaSil(sirket(), no, EvrakKodu::Satis_Faturasi, QStringLiteral("001"));
          }},
-        {"dispatch note", SatisIrsaliyesi,
+        {"dispatch note", SatisIrsaliyesi, EvrakKodu::Satis_Irsaliyesi, EvrakKodu::Satis_Faturasi,
          [&](EvrakModeli& m) { return irsaliyeKaydet(sirket(), m, QStringLiteral("001")); },
          [&](const QString& no) {
              return irsaliyeSil(sirket(), no, EvrakKodu::Satis_Irsaliyesi, QStringLiteral("001"));
@@ -386,36 +475,45 @@ TEST_P(BelgeDevriTest, InstalmentPlansBelongToNumberAndParty) {
     for (const auto& d : belgeler) {
         SCOPED_TRACE(d.ad);
         calistir(sirket(), QStringLiteral("DELETE FROM Taksit_H"));
-        // Another party's plan under the same number stays when the document is saved
-        // without instalments; its own is voided.
-        plan("7", "001");
-        plan("7", "002");
+        // Another party's plan and the other document's plan under the same number stay when
+        // the document is saved without instalments; its own is voided.
+        plan("7", "001", d.kod);
+        plan("7", "002", d.kod);
+        plan("7", "001", d.digerKod);
         EvrakModeli m = belgeModeli(d.tur, QStringLiteral("7"), satir);
         ASSERT_EQ(d.kaydet(m), std::nullopt);
-        EXPECT_EQ(canli("7", "001"), 0);
-        EXPECT_EQ(canli("7", "002"), 1);
+        EXPECT_EQ(canli("7", "001", d.kod), 0);
+        EXPECT_EQ(canli("7", "002", d.kod), 1);
+        EXPECT_EQ(canli("7", "001", d.digerKod), 1);
 
         // Renumbered with instalments the plan goes with it; without, the old one is voided.
-        plan("7", "001");
+        // The other document's plan stays under the old number.
+        plan("7", "001", d.kod);
         m.secenekler.taksitli = true;
         m.baslik.evrakNo = QStringLiteral("8");
         ASSERT_EQ(d.kaydet(m), std::nullopt);
-        EXPECT_EQ(canli("7", "001"), 0);
-        EXPECT_EQ(canli("8", "001"), 1);
+        EXPECT_EQ(canli("7", "001", d.kod), 0);
+        EXPECT_EQ(canli("8", "001", d.kod), 1);
+        EXPECT_EQ(canli("7", "001", d.digerKod), 1);
+        EXPECT_EQ(canli("8", "001", d.digerKod), 0);
+        plan("8", "001", d.digerKod);
         m.secenekler.taksitli = false;
         m.baslik.evrakNo = QStringLiteral("9");
         ASSERT_EQ(d.kaydet(m), std::nullopt);
-        EXPECT_EQ(canli("8", "001"), 0);
-        EXPECT_EQ(canli("9", "001"), 0);
+        EXPECT_EQ(canli("8", "001", d.kod), 0);
+        EXPECT_EQ(canli("9", "001", d.kod), 0);
+        EXPECT_EQ(canli("8", "001", d.digerKod), 1);
 
         // The delete voids its own party's plan only, and counts what it voided.
-        plan("9", "001");
-        plan("9", "002");
+        plan("9", "001", d.kod);
+        plan("9", "002", d.kod);
+        plan("9", "001", d.digerKod);
         EXPECT_GT(d.sil(QStringLiteral("9")), 0);
-        EXPECT_EQ(canli("9", "001"), 0);
-        EXPECT_EQ(canli("9", "002"), 1);
+        EXPECT_EQ(canli("9", "001", d.kod), 0);
+        EXPECT_EQ(canli("9", "002", d.kod), 1);
+        EXPECT_EQ(canli("9", "001", d.digerKod), 1);
         EXPECT_EQ(d.sil(QStringLiteral("9")), 0);
-        EXPECT_EQ(canli("7", "002"), 1);
+        EXPECT_EQ(canli("7", "002", d.kod), 1);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "documents/ListeOrtami.h"
+#include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "documents/invoice/FaturaYukleme.h"
 #include "platform/db/Baglanti.h"
@@ -181,6 +182,74 @@ struct SinirDurumu {
     const char* bit;
     QStringList beklenen;
 };
+
+// Documents of one number each keep their own options row (VAT included, general discount):
+// each loads with its own, and a save of one leaves the others' as they were.
+TEST_P(BelgeListeleriTest, EachDocumentOfANumberKeepsItsOwnOptions) {
+    const auto kaydet = [&](const QString& tur, const char* no, const char* hesapNo, bool dahil,
+                            const char* oran) {
+        EvrakModeli m = belgeModeli(tur, QString::fromUtf8(no), ikiKalem);
+        m.baslik.hesap = QString::fromUtf8(hesapNo);
+        m.secenekler.kdvDahil = dahil;
+        m.secenekler.genelIskonto = oran != nullptr;
+        m.secenekler.genelIskontoOrani = oran != nullptr ? ondalik(oran) : Ondalik();
+        const bool irsaliye = tur.contains(QStringLiteral("İrsaliye"));
+        EXPECT_EQ(irsaliye ? irsaliyeKaydet(sirket(), m, QStringLiteral("001"))
+                           : faturaKaydet(sirket(), m, QStringLiteral("001")),
+                  std::nullopt)
+            << no;
+    };
+    kaydet(SatisFaturasi, "700", "001", true, "5");
+    kaydet(AlisFaturasi, "701", "002", false, nullptr);
+    kaydet(SatisIrsaliyesi, "702", "001", false, "10");
+    // Older data and journal rows share a number.
+    for (const char* tablo : {"Kayit", "Fatura"}) {
+        calistir(sirket(),
+                 QStringLiteral("UPDATE %1 SET Evrak_No = '700' WHERE Evrak_No IN ('701', '702')")
+                     .arg(QLatin1String(tablo)));
+    }
+    struct Durum {
+        bool irsaliye;
+        const QString& tur;
+        bool dahil;
+        bool iskonto;
+        const char* oran;
+    };
+    const auto denetle = [&](std::initializer_list<Durum> durumlar) {
+        for (const Durum& d : durumlar) {
+            SCOPED_TRACE(d.tur.toStdString());
+            FaturaYuklemeIstegi istek{QStringLiteral("700"), Maskeler{}};
+            istek.tur = d.tur;
+            const auto y =
+                d.irsaliye ? irsaliyeYukle(sirket(), istek) : faturaYukle(sirket(), istek);
+            ASSERT_TRUE(y.has_value());
+            EXPECT_EQ(y->secenekler.kdvDahil, d.dahil);
+            EXPECT_EQ(y->secenekler.genelIskonto, d.iskonto);
+            EXPECT_EQ(y->secenekler.genelIskontoOrani, ondalik(d.oran));
+        }
+    };
+    denetle({{false, SatisFaturasi, true, true, "5"},
+             {false, AlisFaturasi, false, false, "0"},
+             {true, SatisIrsaliyesi, false, true, "10"}});
+
+    // The sales invoice saved again in place with other options.
+    FaturaYuklemeIstegi istek{QStringLiteral("700"), Maskeler{}};
+    istek.tur = SatisFaturasi;
+    auto y = faturaYukle(sirket(), istek);
+    ASSERT_TRUE(y.has_value());
+    EvrakModeli m = belgeModeli(SatisFaturasi, QStringLiteral("700"), {});
+    m.baslik = y->baslik;
+    m.baslik.evrakNo = QStringLiteral("700");
+    m.baslik.kayitliNo = QStringLiteral("700");
+    m.kalemleriYukle(std::move(y->kalemler));
+    m.secenekler = y->secenekler;
+    m.secenekler.kdvDahil = false;
+    m.secenekler.genelIskontoOrani = ondalik("7");
+    ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
+    denetle({{false, SatisFaturasi, false, true, "7"},
+             {false, AlisFaturasi, false, false, "0"},
+             {true, SatisIrsaliyesi, false, true, "10"}});
+}
 
 // Number bounds compare text and include both ends; dates include both ends.
 TEST_P(BelgeListeleriTest, BoundsAreInclusive) {

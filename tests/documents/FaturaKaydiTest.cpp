@@ -422,8 +422,8 @@ TEST_P(FaturaKaydiTest, CommissionGoesToTheSalesmanOfTheKey) {
 TEST_P(FaturaKaydiTest, InstalmentRowsOfASale) {
     const auto taksit = [&](const char* no) {
         calistir(sirket(),
-                 QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Taksit_Sayisi, Tutar, MID1, "
-                                "Grup_Kodu, Sil) VALUES (?, 1, 10, '001', '01', 0)"),
+                 QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Evrak_Kodu, Taksit_Sayisi, Tutar, "
+                                "MID1, Grup_Kodu, Sil) VALUES (?, 1, 1, 10, '001', '01', 0)"),
                  {QString::fromUtf8(no)});
     };
     const auto canli = [&](const char* no) {
@@ -446,7 +446,7 @@ TEST_P(FaturaKaydiTest, InstalmentRowsOfASale) {
 }
 
 // Deletion voids the document of its number and type with the deleting user, its commission,
-// instalments and trips; another document sharing the number stays.
+// instalments and trips; another document sharing the number stays, and so does its plan.
 TEST_P(FaturaKaydiTest, DeletionVoidsOnlyThatDocument) {
     calistir(sirket(), QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, "
                                       "Hesap_Adi) VALUES (792, '01', '001', 'Ali Veli')"));
@@ -462,8 +462,9 @@ TEST_P(FaturaKaydiTest, DeletionVoidsOnlyThatDocument) {
              QStringLiteral("INSERT INTO Kayit (Tarih, Evrak_Kodu, Evrak_No, islem_Kod, "
                             "User_Code, Sil) VALUES (?, 5, '200', 14, '002', 0)"),
              {QDate(2024, 3, 2)});
-    calistir(sirket(), QStringLiteral("INSERT INTO Taksit_H (Evrak_No, MID1, Grup_Kodu, Sil) "
-                                      "VALUES ('200', '001', '01', 0)"));
+    calistir(sirket(),
+             QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Evrak_Kodu, MID1, Grup_Kodu, Sil) "
+                            "VALUES ('200', 1, '001', '01', 0), ('200', 5, '001', '01', 0)"));
     calistir(sirket(), QStringLiteral("INSERT INTO Sefer_H_Yi (Ftr, Ftr_No) VALUES (1, '200')"));
     calistir(sirket(), QStringLiteral("INSERT INTO Sefer_H_Yd (Ftr, Ftr_No) VALUES (1, '200')"));
 
@@ -477,7 +478,9 @@ TEST_P(FaturaKaydiTest, DeletionVoidsOnlyThatDocument) {
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Sil = 1 AND User_Code <> "
                                   "'007'")),
               0);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Sil = 0")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Evrak_Kodu FROM Taksit_H WHERE Sil = 0")),
+              EvrakKodu::Satis_Irsaliyesi);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Sil = 0")), 1);
     EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(Ftr) FROM Sefer_H_Yi")) +
                   sayi(QStringLiteral("SELECT SUM(Ftr) FROM Sefer_H_Yd")),
               0);

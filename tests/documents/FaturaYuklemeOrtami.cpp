@@ -126,9 +126,9 @@ QStringList FaturaYuklemeTesti::kaydet(const YazilanFatura& f) {
         {f.no, f.kdvDahil, f.genelIskonto, f.toplamIsk, f.iskBrmFyt});
     if (f.taksit) {
         calistir(db,
-                 QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Taksit_Sayisi, MID1, Grup_Kodu, "
-                                "Sil) VALUES (?, 1, '001', '01', 0)"),
-                 {f.no});
+                 QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Evrak_Kodu, Taksit_Sayisi, MID1, "
+                                "Grup_Kodu, Sil) VALUES (?, ?, 1, '001', '01', 0)"),
+                 {f.no, f.evrakKodu});
     }
     islem.onayla();
     return nolar;

@@ -314,9 +314,9 @@ TEST_P(HizliSatisKaydiTest, InvariantsHoldOverSavesAndDeletes) {
 
     // A delete voids only this document, its payment and its plan.
     calistir(sirket(),
-             QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Taksit_Sayisi, Tutar, MID1, "
-                            "Grup_Kodu, Sil) VALUES (?, 1, 10, '001', '01', 0)"),
-             {satis.model.baslik.evrakNo});
+             QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Evrak_Kodu, Taksit_Sayisi, Tutar, "
+                            "MID1, Grup_Kodu, Sil) VALUES (?, ?, 1, 10, '001', '01', 0)"),
+             {satis.model.baslik.evrakNo, EvrakKodu::Hizli_Satis});
     EXPECT_EQ(hizliBelgeSil(sirket(), satis.model.baslik.evrakNo, satis.odemeKayitNo,
                             QStringLiteral("009")),
               2);

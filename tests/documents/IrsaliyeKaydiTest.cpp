@@ -252,14 +252,14 @@ TEST_P(IrsaliyeKaydiTest, ResaveRewritesInPlace) {
 TEST_P(IrsaliyeKaydiTest, DeleteAndInstalments) {
     EvrakModeli m = belgeModeli(SatisIrsaliyesi, QStringLiteral("140"), ikiKalem);
     m.secenekler.taksitli = true;
-    taksit(QStringLiteral("140"));
+    taksit(QStringLiteral("140"), EvrakKodu::Satis_Irsaliyesi);
     ASSERT_EQ(kaydet(m), std::nullopt);
     EXPECT_EQ(canliTaksit(QStringLiteral("140")), 1);
     m.secenekler.taksitli = false;
     ASSERT_EQ(kaydet(m), std::nullopt);
     EXPECT_EQ(canliTaksit(QStringLiteral("140")), 0);
 
-    taksit(QStringLiteral("140"));
+    taksit(QStringLiteral("140"), EvrakKodu::Satis_Irsaliyesi);
     // A restored document of another type under the same number stays as it is.
     calistir(sirket(),
              QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, A_Hs, Evrak_Kodu, Evrak_No, "
@@ -275,7 +275,7 @@ TEST_P(IrsaliyeKaydiTest, DeleteAndInstalments) {
     // A purchase note has no instalments to touch.
     EvrakModeli a = belgeModeli(AlisIrsaliyesi, QStringLiteral("A9"), ikiKalem);
     ASSERT_EQ(kaydet(a), std::nullopt);
-    taksit(QStringLiteral("A9"));
+    taksit(QStringLiteral("A9"), EvrakKodu::Satis_Irsaliyesi);
     irsaliyeSil(sirket(), QStringLiteral("A9"), EvrakKodu::Alis_Irsaliyesi, QStringLiteral("007"));
     EXPECT_TRUE(kayitlar(QStringLiteral("A9")).isEmpty());
     EXPECT_EQ(canliTaksit(QStringLiteral("A9")), 1);

@@ -142,12 +142,13 @@ class KayitTesti : public BelgeTesti {
         }
         return l;
     }
-    // A live instalment of account 001 under the number, and how many live ones it has.
-    void taksit(const QString& no) {
+    // A live instalment of account 001 under the number and document type, and how many live
+    // ones the number has.
+    void taksit(const QString& no, int evrakKodu) {
         calistir(sirket(),
-                 QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Taksit_Sayisi, Tutar, MID1, "
-                                "Grup_Kodu, Sil) VALUES (?, 1, 60, '001', '01', 0)"),
-                 {no});
+                 QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Evrak_Kodu, Taksit_Sayisi, Tutar, "
+                                "MID1, Grup_Kodu, Sil) VALUES (?, ?, 1, 60, '001', '01', 0)"),
+                 {no, evrakKodu});
     }
     int canliTaksit(const QString& no) const {
         return sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = ? AND Sil = 0"),

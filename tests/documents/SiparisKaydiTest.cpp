@@ -403,13 +403,13 @@ TEST_P(SiparisKaydiTest, LoadReadsBackWhatWasSaved) {
 TEST_P(SiparisKaydiTest, DeleteVoidsOnlyTheOrder) {
     EvrakModeli m = belgeModeli(SatisSiparisi, QStringLiteral("S140"), ikiKalem);
     m.secenekler.taksitli = true;
-    taksit(QStringLiteral("S140"));
+    taksit(QStringLiteral("S140"), EvrakKodu::Satis_Siparisi);
     ASSERT_EQ(kaydet(m), std::nullopt);
     EXPECT_EQ(canliTaksit(QStringLiteral("S140")), 1);
     m.secenekler.taksitli = false;
     ASSERT_EQ(kaydet(m), std::nullopt);
     EXPECT_EQ(canliTaksit(QStringLiteral("S140")), 0) << "saved off instalments";
-    taksit(QStringLiteral("S140"));
+    taksit(QStringLiteral("S140"), EvrakKodu::Satis_Siparisi);
     calistir(sirket(),
              QStringLiteral("INSERT INTO Teklif (Sip_No, Kabul, User_Code) VALUES ('S140', 1, "
                             "'002'), ('S140', 1, '003'), ('S141', 1, '002')"));

@@ -55,7 +55,7 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const IrsaliyeTuru& tur,
         kalemler.kaydiIptalEt(kayitNo, kayitliNo);
     }
     m.silinecekleriTemizle();
-    secenekSatiriYaz(db, no, kayitliNo, m.secenekler);
+    secenekSatiriYaz(db, no, kayitliNo, m.secenekler, tur.kalem.evrakKodu);
     kalemleriYaz(kalemler, m, kalemOrtagi(m, no, kayitliNo));
     if (tur.satis) {
         bool sayi = false;
@@ -66,7 +66,8 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const IrsaliyeTuru& tur,
                      QStringLiteral("UPDATE Evr SET Evr_No = ? WHERE On_Taki = ? AND Evr_No < ?"),
                      {n + 1, EvrakSerisi::Seri_Irsaliye(), n + 1});
         }
-        taksitPlaniniIzle(db, eskiPlan, {no, m.baslik.grup, m.baslik.hesap}, m.secenekler.taksitli);
+        taksitPlaniniIzle(db, eskiPlan, {no, m.baslik.grup, m.baslik.hesap, tur.kalem.evrakKodu},
+                          m.secenekler.taksitli);
     }
     m.baslik.evrakNo = no;
     m.baslik.kayitliNo = no;

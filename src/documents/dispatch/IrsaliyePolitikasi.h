@@ -32,6 +32,7 @@ class IrsaliyePolitikasi final : public EvrakPolitikasi {
             "Yoktur. Devam Edilsin mi?");
     }
     QStringList turler() const override { return {AlisIrsaliyesi, SatisIrsaliyesi}; }
+    int taksitEvrakKodu() const override { return EvrakKodu::Satis_Irsaliyesi; }
     bool cikisTuru(const QString& tur) const override { return tur == SatisIrsaliyesi; }
     bool birimMaliyetAlir(const QString& tur) const override { return tur == SatisIrsaliyesi; }
     // A purchase note brings new lots in; anything else takes goods out of an existing lot.

@@ -14,6 +14,7 @@
 #include "documents/EvrakKancalari.h"
 #include "documents/invoice/FATURA.h"
 #include "documents/invoice/FaturaBaskisi.h"
+#include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaYukleme.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -51,10 +52,12 @@ void FATURA::BELGEYUKLE(bool enterle) {
         std::optional<YuklenenFatura> f =
             no.isEmpty() ? std::nullopt : faturaYukle(db, yuklemeIstegi(no, enterle));
         // The conversion's opening finds only an invoice that has its options row.
-        if (f && !enterle &&
-            !tekDeger(db, QStringLiteral("SELECT Evrak_No FROM Fatura WHERE Evrak_No = ?"), {no})
-                 .isValid()) {
-            f.reset();
+        if (f && !enterle) {
+            const FaturaTuru* tur = faturaTuru(f->baslik.tur);
+            EvrakSecenekleri secenek;
+            if (!secenekSatiriOku(db, no, tur != nullptr ? tur->kalem.evrakKodu : 0, secenek)) {
+                f.reset();
+            }
         }
         if (!f) {
             mesajGoster(BelgeMesaji::KayitBulunamadi);

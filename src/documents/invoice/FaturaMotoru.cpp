@@ -87,7 +87,7 @@ class FaturaKaydedici {
             kalemler_.kaydiIptalEt(kayitNo, kayitliNo_);
         }
         m_.silinecekleriTemizle();
-        secenekSatiriYaz(db_, no_, kayitliNo_, m_.secenekler);
+        secenekSatiriYaz(db_, no_, kayitliNo_, m_.secenekler, tur_.kalem.evrakKodu);
         const Ondalik satirlar = kalemleriYaz(kalemler_, m_, kalemOrtagi(m_, no_, kayitliNo_));
         const EvrakToplamlari toplam = m_.toplamlar();
         kdvYaz(toplam);
@@ -97,7 +97,8 @@ class FaturaKaydedici {
         }
         sayaclar();
         if (tur_.taksit) {
-            taksitPlaniniIzle(db_, eskiPlan, {no_, m_.baslik.grup, m_.baslik.hesap},
+            taksitPlaniniIzle(db_, eskiPlan,
+                              {no_, m_.baslik.grup, m_.baslik.hesap, tur_.kalem.evrakKodu},
                               m_.secenekler.taksitli);
         }
         m_.baslik.evrakNo = no_;

@@ -1,6 +1,7 @@
 #include "documents/invoice/FaturaYukleme.h"
 
 #include "core/Kodlar.h"
+#include "documents/BelgeKaydi.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
@@ -211,20 +212,6 @@ void hesabiOku(const QSqlDatabase& db, const QString& grup, const QString& hesap
     b.unvan = metin(q.deger(3));
 }
 
-void secenekleriOku(const QSqlDatabase& db, const QString& no, EvrakSecenekleri& s) {
-    Sorgu q(db,
-            QStringLiteral("SELECT Kdv_Dahil, Genel_Toplam_Isk, Toplam_Isk, Isk_BrmFyt FROM Fatura "
-                           "WHERE Evrak_No = ?"),
-            {no});
-    q.calistir();
-    if (q.sonraki()) {
-        s.kdvDahil = q.deger(0).toInt() == 1;
-        s.genelIskonto = q.deger(1).toInt() == 1;
-        s.genelIskontoOrani = sayi(q.deger(2)).value_or(Ondalik());
-        s.iskontoBirimFiyata = q.deger(3).toInt() == 1;
-    }
-}
-
 void kayitlariOku(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek, int evrakKodu,
                   YuklenenFatura& f) {
     const QString& no = istek.evrakNo;
@@ -235,11 +222,12 @@ void kayitlariOku(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek, int 
         {no, evrakKodu});
     f.kdvKaydiVar = kdv.isValid() && !kdv.isNull();
     f.baslik.kdvKayitNo = f.kdvKaydiVar ? tamMetin(kdv) : QString();
-    // The plan is the document's number's and its party's.
+    // The plan is the document's: its number, type and party.
     f.taksitVar = tekDeger(db,
                            QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = ? AND "
-                                          "Grup_Kodu = ? AND MID1 = ? AND Sil = 0"),
-                           {no, f.baslik.grup, f.baslik.hesap})
+                                          "Evrak_Kodu = ? AND Grup_Kodu = ? AND MID1 = ? AND "
+                                          "Sil = 0"),
+                           {no, EvrakKodu::kimlikTuru(evrakKodu), f.baslik.grup, f.baslik.hesap})
                       .toInt() > 0;
     if (!istek.komisyonla) {
         return;
@@ -401,8 +389,8 @@ std::optional<YuklenenFatura> evrakYukle(const QSqlDatabase& db, const FaturaYuk
     }
     const Satir& q = satirlar.front();
     YuklenenFatura f;
-    secenekleriOku(db, istek.evrakNo, f.secenekler);
     const int evrakKodu = q.deger(sEvrakKodu).toInt();
+    secenekSatiriOku(db, istek.evrakNo, evrakKodu, f.secenekler);
     const YuklemeTuru* kural = turKurali(kurallar, q.deger(sIslemKod).toInt(), evrakKodu);
     if (kural == nullptr) {
         throw VeriHatasi(HataNo::KayitYok,

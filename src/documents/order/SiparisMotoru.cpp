@@ -111,7 +111,7 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const SiparisTuru& tur,
         kalemler.kaydiIptalEt(kayitNo, kayitliNo);
     }
     m.silinecekleriTemizle();
-    secenekSatiriYaz(db, no, kayitliNo, m.secenekler);
+    secenekSatiriYaz(db, no, kayitliNo, m.secenekler, tur.kalem.evrakKodu);
     KalemOrtak ortak = kalemOrtagi(m, no, kayitliNo);
     // An order has no due date.
     ortak.vade = QDate();
@@ -120,7 +120,8 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const SiparisTuru& tur,
         sayaciYakala(db, no, tur);
     }
     if (tur.satis) {
-        taksitPlaniniIzle(db, eskiPlan, {no, m.baslik.grup, m.baslik.hesap}, m.secenekler.taksitli);
+        taksitPlaniniIzle(db, eskiPlan, {no, m.baslik.grup, m.baslik.hesap, tur.kalem.evrakKodu},
+                          m.secenekler.taksitli);
     }
     m.baslik.evrakNo = no;
     m.baslik.kayitliNo = no;

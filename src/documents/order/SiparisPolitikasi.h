@@ -53,6 +53,7 @@ class SiparisPolitikasi final : public EvrakPolitikasi {
     const BaskiKurallari& baskiKurallari() const override { return SiparisBaskiKurallari; }
     bool paneliHerAcilistaHazirla() const override { return true; }
     QString taksitPenceresi() const override { return QStringLiteral("TAKSITSIP"); }
+    int taksitEvrakKodu() const override { return EvrakKodu::Satis_Siparisi; }
     bool numarayiKayitAlir() const override { return true; }
     bool kaydet(EvrakPenceresi& pencere) override;
 };

@@ -158,9 +158,11 @@ class HizliKaydedici {
         if (b_.digerSatis) {
             digerKayitlariIptalEt();
         }
-        secenekSatiriYaz(db_, no_, kayitliNo_, m_.secenekler);
-        calistir(db_, QStringLiteral("UPDATE Fatura SET Kdv_Var = ? WHERE Evrak_No = ?"),
-                 {b_.digerSatis ? 1 : 0, no_});
+        secenekSatiriYaz(db_, no_, kayitliNo_, m_.secenekler, tur_.kalem.evrakKodu);
+        calistir(db_,
+                 QStringLiteral("UPDATE Fatura SET Kdv_Var = ? WHERE Evrak_No = ? AND "
+                                "Evrak_Kodu = ?"),
+                 {b_.digerSatis ? 1 : 0, no_, EvrakKodu::kimlikTuru(tur_.kalem.evrakKodu)});
         depolariDoldur();
         const Ondalik satirlar = kalemleriYaz(kalemler_, m_, kalemOrtagi(m_, no_, kayitliNo_));
         const Ondalik genel = toplamlar(m_, b_.digerSatis).genelToplam;
@@ -169,7 +171,8 @@ class HizliKaydedici {
         }
         odemeYaz(genel);
         if (tur_.satis) {
-            taksitPlaniniIzle(db_, eskiPlan, {no_, m_.baslik.grup, m_.baslik.hesap},
+            taksitPlaniniIzle(db_, eskiPlan,
+                              {no_, m_.baslik.grup, m_.baslik.hesap, tur_.kalem.evrakKodu},
                               m_.secenekler.taksitli);
         }
         m_.baslik.evrakNo = no_;

@@ -28,6 +28,7 @@ class HizliSatisPolitikasi final : public EvrakPolitikasi {
             "mi?");
     }
     QStringList turler() const override { return {HizliSatisTuru, HizliAlisTuru}; }
+    int taksitEvrakKodu() const override { return EvrakKodu::Hizli_Satis; }
     bool cikisTuru(const QString& tur) const override { return tur == HizliSatisTuru; }
     bool birimMaliyetAlir(const QString& tur) const override { return tur == HizliSatisTuru; }
     bool lotRotasi(const QString& tur) const override { return tur != HizliAlisTuru; }

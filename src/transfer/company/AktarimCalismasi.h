@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <array>
@@ -41,7 +42,7 @@ class AktarimCalismasi {
     void cariDevirler();
     void stokDevirleri(bool lotlu);
     void siparisDevirleri();
-    void secenekSatirlari(const QStringList& evrakNolari);
+    void secenekSatirlari(const QList<QPair<QString, int>>& belgeler);
     // The posting record of an opening row: every field empty or 0 but the date, kind and type.
     void devirKaydiBasla();
     // The source company's decimals of YTL, USD and EURO amounts.

@@ -375,8 +375,8 @@ void AktarimCalismasi::siparisDevirleri() {
     }
     // Each cost row is written once, before its line, and the line points at its new number.
     QHash<qlonglong, QVariant> yeniMaliyetNo;
-    QStringList evrakNolari;
-    QSet<QString> gorulen;
+    QList<QPair<QString, int>> belgeler;
+    QSet<QPair<QString, int>> gorulen;
     durum_.toplam = static_cast<qint64>(satirlar.size());
     for (const SiparisSatiri& r : satirlar) {
         satir_ =
@@ -398,35 +398,46 @@ void AktarimCalismasi::siparisDevirleri() {
         } else {
             yazici_.SIPCARIEKLE();
         }
-        const QString evrakNo = r.d[8].toString();
-        if (!evrakNo.trimmed().isEmpty() && !gorulen.contains(evrakNo)) {
-            gorulen.insert(evrakNo);
-            evrakNolari << evrakNo;
+        const QPair<QString, int> belge{r.d[8].toString(), EvrakKodu::kimlikTuru(r.d[7].toInt())};
+        if (!belge.first.trimmed().isEmpty() && !gorulen.contains(belge)) {
+            gorulen.insert(belge);
+            belgeler << belge;
         }
         ilerle();
     }
-    secenekSatirlari(evrakNolari);
+    secenekSatirlari(belgeler);
 }
 
-void AktarimCalismasi::secenekSatirlari(const QStringList& evrakNolari) {
-    // One options row per carried document: the source's first, or the defaults.
+void AktarimCalismasi::secenekSatirlari(const QList<QPair<QString, int>>& belgeler) {
+    // One options row per carried document, under its number and type: the source's own row
+    // (else the untyped one of its number), or the defaults.
     const QStringList sutunlar = tabloSutunlari(kaynak_, QStringLiteral("Fatura"));
-    HazirKomut oku(kaynak_, QStringLiteral("SELECT %1 FROM Fatura WHERE Evrak_No = ? LIMIT 1")
+    qsizetype turSutunu = -1;
+    for (qsizetype i = 0; i < sutunlar.size(); ++i) {
+        if (sutunlar[i].compare(QStringLiteral("Evrak_Kodu"), Qt::CaseInsensitive) == 0) {
+            turSutunu = i;
+        }
+    }
+    HazirKomut oku(kaynak_, QStringLiteral("SELECT %1 FROM Fatura WHERE Evrak_No = ? AND "
+                                           "Evrak_Kodu = ? LIMIT 1")
                                 .arg(sutunListesi(sutunlar)));
     HazirKomut kopyala(hedef_, eklemeKomutu(QStringLiteral("Fatura"), sutunlar));
-    HazirKomut varsayilan(hedef_, QStringLiteral("INSERT INTO Fatura (Evrak_No) VALUES (?)"));
-    for (const QString& no : evrakNolari) {
+    HazirKomut varsayilan(
+        hedef_, QStringLiteral("INSERT INTO Fatura (Evrak_No, Evrak_Kodu) VALUES (?, ?)"));
+    for (const auto& [no, tur] : belgeler) {
         satir_ = QStringLiteral("evrak %1 seçenekleri").arg(no);
-        oku.yurut({no});
         QVariantList degerler;
-        if (oku.ham().next()) {
-            for (int i = 0; i < sutunlar.size(); ++i) {
-                degerler << oku.ham().value(i);
+        for (const int aranan : {tur, 0}) {
+            oku.yurut({no, aranan});
+            if (degerler.isEmpty() && oku.ham().next()) {
+                for (int i = 0; i < sutunlar.size(); ++i) {
+                    degerler << (i == turSutunu ? QVariant(tur) : oku.ham().value(i));
+                }
             }
+            oku.ham().finish();
         }
-        oku.ham().finish();
         if (degerler.isEmpty()) {
-            varsayilan.yurut({no});
+            varsayilan.yurut({no, tur});
         } else {
             kopyala.yurut(degerler);
         }
