@@ -53,7 +53,7 @@ void yaz(const QSqlDatabase& db, EvrakModeli& m, const DuzKayitTuru& tur,
     t.sifirla();
     Kaydedici yazici(db, t, kullanici);
     KalemKaydedici kalemler(db, t, yazici, tur.kalem, kullanici);
-    secenekSatiriYaz(db, no, kayitliNo, m.secenekler);
+    secenekSatiriYaz(db, no, kayitliNo, m.secenekler, tur.kalem.evrakKodu);
     const KalemOrtak ortak = kalemOrtagi(m, no, kayitliNo);
     const int n = kaydedilecekKalemSayisi(m);
     for (int i = 0; i < n; ++i) {

@@ -201,7 +201,7 @@ TEST_P(DonusumTest, SixConversionsRecodeTheLinesInPlace) {
 TEST_P(DonusumTest, PartialTicksLeaveTheRestOpen) {
     using namespace EvrakKodu;
     belge(SatisIrsaliyesi, QStringLiteral("I10"), ikiKalem);
-    taksit(QStringLiteral("I10"));
+    taksit(QStringLiteral("I10"), Satis_Irsaliyesi);
     const QString stok = QStringLiteral(
         "SELECT SUM(s.Cikan1) FROM Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No WHERE "
         "k.Sil = 0 AND s.Stok_Kodu = '0001'");
@@ -227,7 +227,10 @@ TEST_P(DonusumTest, PartialTicksLeaveTheRestOpen) {
     ASSERT_EQ(donustur(istek(QStringLiteral("Satış Faturası"), QStringLiteral("Satış İrsaliyesi"),
                              QStringLiteral("102"), satir)),
               std::nullopt);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = '102'")), 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = '102' AND "
+                                  "Evrak_Kodu = ?"),
+                   {Satis_Faturasi}),
+              1);
     EXPECT_EQ(ozet(QStringLiteral("I10")), QStringList{});
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "documents/BelgeKaydi.h"
@@ -102,9 +103,13 @@ class Donusturucu {
         if (tur_.satis) {
             planlariTasi();
         }
-        if (!tekDeger(db_, QStringLiteral("SELECT 1 FROM Fatura WHERE Evrak_No = ?"), {no_})
+        const int secenekTuru = EvrakKodu::kimlikTuru(tur_.hedefEvrak);
+        if (!tekDeger(db_,
+                      QStringLiteral("SELECT 1 FROM Fatura WHERE Evrak_No = ? AND Evrak_Kodu = ?"),
+                      {no_, secenekTuru})
                  .isValid()) {
-            calistir(db_, QStringLiteral("INSERT INTO Fatura (Evrak_No) VALUES (?)"), {no_});
+            calistir(db_, QStringLiteral("INSERT INTO Fatura (Evrak_No, Evrak_Kodu) VALUES (?, ?)"),
+                     {no_, secenekTuru});
         }
         if (tur_.faturaya) {
             kdvYaz(aciklama);
@@ -443,10 +448,8 @@ class Donusturucu {
                          {k.evrakNo, tur_.kaynakEvrak, tur_.kaynakIslem})
                     .isValid();
             if (!acikKalan) {
-                calistir(db_,
-                         QStringLiteral("UPDATE Taksit_H SET Evrak_No = ? WHERE Evrak_No = ? AND "
-                                        "MID1 = ? AND Grup_Kodu = ?"),
-                         {no_, k.evrakNo, i_.hesap.trimmed(), i_.grup.trimmed()});
+                TAKSITAKTAR(db_, k.evrakNo, no_, tur_.kaynakEvrak, tur_.hedefEvrak,
+                            i_.grup.trimmed(), i_.hesap.trimmed());
             }
         }
     }
