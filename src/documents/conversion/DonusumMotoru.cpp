@@ -213,32 +213,43 @@ class Donusturucu {
         }
     }
 
+    // The amount row's columns come first, as the cost rows' statement reads them too; "%1"
+    // is left for the list of record numbers.
     QString kaynakSorgusu(const char* c, const char* s) const {
         return QStringLiteral(
-                   "SELECT k.Evrak_No, k.Tarih, c.Tutar_Ytl, c.Alis_Kyt_No, s.KDV, s.Stok_Kodu, "
-                   "c.B_Fiyat, c.iskonto_Oran, c.iskonto, c.Irs_No, c.Irs_Tarih, s.Lot_No, "
-                   "s.Giren1, s.Cikan1, s.Birim1, s.Giren2, s.Cikan2, s.Birim2, s.Aciklama1, "
-                   "s.Aciklama2, s.Depo_Kodu, k.%3_Hs, k.B_Hs, k.Kayit_No FROM Kayit k JOIN %1 c "
-                   "ON c.Kayit_No = k.Kayit_No JOIN %2 s ON s.Kayit_No = k.Kayit_No WHERE "
-                   "k.Kayit_No IN (%5) AND k.Sil = 0 AND k.Evrak_No = ? AND k.Evrak_Kodu = ? AND "
-                   "k.islem_Kod = ? AND k.%3_Gr = ? AND k.%3_MID = ? AND k.%3_Hs IN (120, 320)%4")
+                   "SELECT %6, k.Evrak_No, k.Tarih, s.KDV, s.Stok_Kodu, s.Lot_No, s.Giren1, "
+                   "s.Cikan1, s.Birim1, s.Giren2, s.Cikan2, s.Birim2, s.Aciklama1, s.Aciklama2, "
+                   "s.Depo_Kodu, k.%3_Hs, k.B_Hs, k.Kayit_No FROM Kayit k JOIN %1 c ON c.Kayit_No "
+                   "= k.Kayit_No JOIN %2 s ON s.Kayit_No = k.Kayit_No WHERE k.Kayit_No IN (%5) "
+                   "AND k.Sil = 0 AND k.Evrak_No = ? AND k.Evrak_Kodu = ? AND k.islem_Kod = ? AND "
+                   "k.%3_Gr = ? AND k.%3_MID = ? AND k.%3_Hs IN (120, 320)%4")
             .arg(QLatin1String(c), QLatin1String(s), taraf(),
-                 tur_.siparistan ? QStringLiteral(" AND c.Ftr = 0") : QString());
+                 tur_.siparistan ? QStringLiteral(" AND c.Ftr = 0") : QString(),
+                 QStringLiteral("%1"), CariAlanlari);
+    }
+
+    static constexpr QLatin1StringView CariAlanlari{
+        "c.Tutar_Ytl, c.B_Fiyat, c.iskonto_Oran, c.iskonto, c.Irs_No, c.Irs_Tarih, "
+        "c.Alis_Kyt_No"};
+
+    // The amount row's columns in CariAlanlari's order.
+    static void cariAlanlari(const QSqlQuery& s, KaynakSatiri& k) {
+        k.tutar = s.value(0).toDouble();
+        k.bFiyat = s.value(1);
+        k.iskontoOrani = s.value(2);
+        k.iskonto = s.value(3);
+        k.irsNo = s.value(4);
+        k.irsTarih = s.value(5);
+        k.maliyet = s.value(6).toLongLong();
     }
 
     static KaynakSatiri kaynakSatiri(const QSqlQuery& s) {
         KaynakSatiri k;
-        k.evrakNo = s.value(0).toString();
-        k.tarih = s.value(1).toDate();
-        k.tutar = s.value(2).toDouble();
-        k.maliyet = s.value(3).toLongLong();
-        k.kdv = s.value(4).toDouble();
-        k.stokKodu = s.value(5).toString();
-        k.bFiyat = s.value(6);
-        k.iskontoOrani = s.value(7);
-        k.iskonto = s.value(8);
-        k.irsNo = s.value(9);
-        k.irsTarih = s.value(10);
+        cariAlanlari(s, k);
+        k.evrakNo = s.value(7).toString();
+        k.tarih = s.value(8).toDate();
+        k.kdv = s.value(9).toDouble();
+        k.stokKodu = s.value(10).toString();
         k.lotNo = s.value(11);
         k.giren1 = s.value(12);
         k.cikan1 = s.value(13);
@@ -316,24 +327,18 @@ class Donusturucu {
         }
         const QString sql =
             QStringLiteral(
-                "SELECT c.Tutar_Ytl, c.B_Fiyat, c.iskonto_Oran, c.iskonto, c.Irs_No, "
-                "c.Irs_Tarih, c.Alis_Kyt_No, k.Kayit_No FROM Kayit k JOIN %1 c ON "
-                "c.Kayit_No = k.Kayit_No WHERE k.Kayit_No IN (%3) AND k.Sil = 0 AND "
-                "k.Evrak_No = ? AND k.Evrak_Kodu = ? AND k.islem_Kod = ?%2")
+                "SELECT %4, k.Kayit_No FROM Kayit k JOIN %1 c ON c.Kayit_No = k.Kayit_No "
+                "WHERE k.Kayit_No IN (%3) AND k.Sil = 0 AND k.Evrak_No = ? AND k.Evrak_Kodu = ? "
+                "AND k.islem_Kod = ?%2")
                 .arg(QLatin1String(cari()),
-                     tur_.siparistan ? QStringLiteral(" AND c.Ftr = 0") : QString());
+                     tur_.siparistan ? QStringLiteral(" AND c.Ftr = 0") : QString(),
+                     QStringLiteral("%1"), CariAlanlari);
         for (const KaynakBelgesi& b : belgeler_) {
             listeyle(sql, {}, b.maliyetler, {b.evrakNo, tur_.kaynakEvrak, *tur_.kaynakMaliyet},
                      [this](QSqlQuery& s) {
                          while (s.next()) {
                              KaynakSatiri m;
-                             m.tutar = s.value(0).toDouble();
-                             m.bFiyat = s.value(1);
-                             m.iskontoOrani = s.value(2);
-                             m.iskonto = s.value(3);
-                             m.irsNo = s.value(4);
-                             m.irsTarih = s.value(5);
-                             m.maliyet = s.value(6).toLongLong();
+                             cariAlanlari(s, m);
                              m.kayitNo = s.value(7).toLongLong();
                              maliyetler_.insert(m.kayitNo, m);
                          }
