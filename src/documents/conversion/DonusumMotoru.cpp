@@ -105,11 +105,14 @@ class Donusturucu {
         kaynaklariOku();
         maliyetleriOku();
         const QString aciklama = aciklamaMetni();
+        // A dispatch line's amount row is written while the line still counts in no balance, so
+        // the balance moves once per line, by its re-coding.
+        if (!tur_.siparistan) {
+            irsaliyeSatirlariniYaz(aciklama);
+        }
         yenidenKodla();
         if (tur_.siparistan) {
             siparisSatirlariniYaz(aciklama);
-        } else {
-            irsaliyeSatirlariniYaz(aciklama);
         }
         if (tur_.satis && tur_.faturaya && tur_.siparistan) {
             siparisKdvleriniDus();
