@@ -2,15 +2,21 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/Oturum.h"
 #include "documents/conversion/FATURALASTIR.h"
+#include "ortak/CiktiYakalama.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
+#include "platform/xlsx/CalismaKitabi.h"
 #include "shell/Pencereler.h"
 #include "statement/CARIEKSTRE.h"
 #include "statement/CARIHESAPEKSTRESI.h"
@@ -133,6 +139,51 @@ TEST_P(DonusumPenceresi, LinesTakenMeanwhileAreRefused) {
     EXPECT_TRUE(f->BtnKyt->isEnabled());
     EXPECT_EQ(f->LblKyt->text(), "");
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = '502'")), 0);
+}
+
+// "Gönder" with "Excele Gönder": the converted invoice fills the FATURA template of the working
+// folder and goes to the spreadsheet program. The two lines of stock S1 keep apart (prices 50
+// and 25, two units each); 150,00 + 18 % VAT 27,00 = 177,00.
+TEST_P(DonusumPenceresi, PrintPanelSendsTheInvoiceToAWorkbook) {
+    const QString sablon = klasor.filePath(QStringLiteral("Sablon"));
+    ASSERT_TRUE(QDir().mkpath(sablon));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ONM_SABLONLAR "/FATURA.xlsx"),
+                            QDir(sablon).filePath(QStringLiteral("FATURA.xlsx"))));
+    oturum().UygulamaYolu = klasor.path();
+    FATURALASTIR* f = doldur();
+    ASSERT_NE(f, nullptr);
+    f->TxtFtr->setText(QStringLiteral("503"));
+    QTest::mouseClick(f->BtnKyt, Qt::LeftButton);
+    ASSERT_EQ(mesajlar.mesajlar.last(), "İşlem Tamamlandı");
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(f->BtnYzdr, Qt::LeftButton);
+    ASSERT_TRUE(f->Frames2->isVisible());
+    EXPECT_EQ(f->CmbDzyn->currentText(), "FATURA");
+    QTest::mouseClick(f->OpExc, Qt::LeftButton);
+    QString acilan;
+    {
+        test::AcilanDosyalar yakalayici;
+        QTest::mouseClick(f->StyleButon7, Qt::LeftButton);
+        acilan = yakalayici.son();
+    }
+    isle();
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join(" | ").toStdString();
+    EXPECT_FALSE(f->Frames2->isVisible());
+    const auto kitap = CalismaKitabi::ac(acilan);
+    ASSERT_TRUE(kitap) << acilan.toStdString();
+    EXPECT_EQ(kitap->oku("H5").toString(), "503");
+    EXPECT_EQ(kitap->oku("A15").toString(), "K-S1");
+    EXPECT_EQ(kitap->oku("B15").toString(), "Ürün S1");
+    EXPECT_EQ(kitap->oku("D15").toDouble(), 2.0);
+    EXPECT_EQ(kitap->oku("F15").toDouble(), 50.0);
+    EXPECT_EQ(kitap->oku("J15").toDouble(), 100.0);
+    EXPECT_EQ(kitap->oku("D16").toDouble(), 2.0);
+    EXPECT_EQ(kitap->oku("F16").toDouble(), 25.0);
+    EXPECT_EQ(kitap->oku("J16").toDouble(), 50.0);
+    EXPECT_TRUE(kitap->oku("J17").isNull() || !kitap->oku("J17").isValid());
+    EXPECT_EQ(kitap->oku("J40").toDouble(), 150.0);
+    EXPECT_EQ(kitap->oku("J43").toDouble(), 27.0);
+    EXPECT_EQ(kitap->oku("J44").toDouble(), 177.0);
 }
 
 // The commission panel: the ticked lines, a rate per stock group, the total.

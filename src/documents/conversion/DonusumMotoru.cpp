@@ -1,5 +1,6 @@
 #include "documents/conversion/DonusumMotoru.h"
 
+#include <algorithm>
 #include <map>
 
 #include "core/EvrakServisleri.h"
@@ -14,6 +15,7 @@
 #include "platform/db/VeriHatasi.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include "platform/format/TurkceMetin.h"
@@ -62,11 +64,24 @@ struct KaynakSatiri {
     qlonglong maliyet = 0;
     double kdv = 0;
     QString stokKodu;
-    int stokHesabi = 0;  // the stock side of a purchase line: 0 for a service card
+    int stokHesabi = 0;     // the stock side of a purchase line: 0 for a service card
+    int anaHesap = 0;       // the party's main account as the line posts it
+    std::size_t belge = 0;  // its source document among those of the conversion
     // The order row's columns a posted line takes over.
     QVariant bFiyat, iskontoOrani, iskonto, irsNo, irsTarih, lotNo;
     QVariant giren1, cikan1, birim1, giren2, cikan2, birim2, aciklama1, aciklama2, depo;
 };
+
+// A source document of the conversion: its number and the record numbers of its ticked lines
+// and of their cost rows.
+struct KaynakBelgesi {
+    QString evrakNo;
+    std::vector<qlonglong> satirlar;
+    std::vector<qlonglong> maliyetler;
+};
+
+// Record numbers go into one statement in lists of at most this many.
+constexpr std::size_t ListeBoyu = 500;
 
 struct Kur {
     double usd = 0;
@@ -89,13 +104,16 @@ class Donusturucu {
         }
         denetle();
         kaynaklariOku();
+        maliyetleriOku();
         const QString aciklama = aciklamaMetni();
-        int sira = 0;
-        for (const KaynakSatiri& k : satirlar_) {
-            kalemiDonustur(k, aciklama);
-            if (ilerleme_) {
-                ilerleme_(++sira, static_cast<int>(satirlar_.size()));
-            }
+        // A dispatch line's amount row is written while the line still counts in no balance, so
+        // the balance moves once per line, by its re-coding.
+        if (!tur_.siparistan) {
+            irsaliyeSatirlariniYaz(aciklama);
+        }
+        yenidenKodla();
+        if (tur_.siparistan) {
+            siparisSatirlariniYaz(aciklama);
         }
         if (tur_.satis && tur_.faturaya && tur_.siparistan) {
             siparisKdvleriniDus();
@@ -142,6 +160,39 @@ class Donusturucu {
         return *q;
     }
 
+    // Runs `sql`, whose "%1" stands for a list of record numbers, over `nolar` a slice at a
+    // time: `once` bound before the list, `sonra` after it, `oku` hearing each slice's result.
+    // Answers the rows touched.
+    int listeyle(const QString& sql, const QVariantList& once, const std::vector<qlonglong>& nolar,
+                 const QVariantList& sonra = {}, const std::function<void(QSqlQuery&)>& oku = {}) {
+        int dokunulan = 0;
+        for (std::size_t bas = 0; bas < nolar.size(); bas += ListeBoyu) {
+            const std::size_t son = std::min(nolar.size(), bas + ListeBoyu);
+            QVariantList degerler = once;
+            QStringList yerler;
+            for (std::size_t j = bas; j < son; ++j) {
+                degerler << nolar[j];
+                yerler << QStringLiteral("?");
+            }
+            degerler << sonra;
+            QSqlQuery& q = yurut(sql.arg(yerler.join(QLatin1Char(','))), degerler);
+            dokunulan += q.numRowsAffected();
+            if (oku) {
+                oku(q);
+            }
+            q.finish();
+        }
+        return dokunulan;
+    }
+
+    // A list statement that must touch every row it names, else the conversion is refused.
+    void hepsine(const QString& sql, const QVariantList& once, const std::vector<qlonglong>& nolar,
+                 const QVariantList& sonra) {
+        if (listeyle(sql, once, nolar, sonra) != static_cast<int>(nolar.size())) {
+            throw KayitReddi{DonusumMesaji::KaynakDegisti};
+        }
+    }
+
     QString taraf() const { return tur_.satis ? QStringLiteral("B") : QStringLiteral("A"); }
     const char* cari() const { return tur_.siparistan ? "Cari_Sip" : "Cari_H"; }
     const char* stok() const { return tur_.siparistan ? "Stok_Sip" : "Stok_H"; }
@@ -170,66 +221,141 @@ class Donusturucu {
         }
     }
 
+    // The amount row's columns come first, as the cost rows' statement reads them too; "%1"
+    // is left for the list of record numbers.
     QString kaynakSorgusu(const char* c, const char* s) const {
         return QStringLiteral(
-                   "SELECT k.Evrak_No, k.Tarih, c.Tutar_Ytl, c.Alis_Kyt_No, s.KDV, s.Stok_Kodu, "
-                   "c.B_Fiyat, c.iskonto_Oran, c.iskonto, c.Irs_No, c.Irs_Tarih, s.Lot_No, "
-                   "s.Giren1, s.Cikan1, s.Birim1, s.Giren2, s.Cikan2, s.Birim2, s.Aciklama1, "
-                   "s.Aciklama2, s.Depo_Kodu, k.%3_Hs, k.B_Hs FROM Kayit k JOIN %1 c ON c.Kayit_No "
-                   "= k.Kayit_No "
-                   "JOIN %2 s ON s.Kayit_No = k.Kayit_No WHERE k.Kayit_No = ? AND k.Sil = 0 AND "
-                   "k.Evrak_No = ? AND k.Evrak_Kodu = ? AND k.islem_Kod = ? AND k.%3_Gr = ? AND "
-                   "k.%3_MID = ? AND k.%3_Hs IN (120, 320)%4")
+                   "SELECT %6, k.Evrak_No, k.Tarih, s.KDV, s.Stok_Kodu, s.Lot_No, s.Giren1, "
+                   "s.Cikan1, s.Birim1, s.Giren2, s.Cikan2, s.Birim2, s.Aciklama1, s.Aciklama2, "
+                   "s.Depo_Kodu, k.%3_Hs, k.B_Hs, k.Kayit_No FROM Kayit k JOIN %1 c ON c.Kayit_No "
+                   "= k.Kayit_No JOIN %2 s ON s.Kayit_No = k.Kayit_No WHERE k.Kayit_No IN (%5) "
+                   "AND k.Sil = 0 AND k.Evrak_No = ? AND k.Evrak_Kodu = ? AND k.islem_Kod = ? AND "
+                   "k.%3_Gr = ? AND k.%3_MID = ? AND k.%3_Hs IN (120, 320)%4")
             .arg(QLatin1String(c), QLatin1String(s), taraf(),
-                 tur_.siparistan ? QStringLiteral(" AND c.Ftr = 0") : QString());
+                 tur_.siparistan ? QStringLiteral(" AND c.Ftr = 0") : QString(),
+                 QStringLiteral("%1"), CariAlanlari);
     }
 
-    // Every ticked line, as stored; one that is no longer a live open line of its document on
-    // this account refuses the whole conversion.
+    static constexpr QLatin1StringView CariAlanlari{
+        "c.Tutar_Ytl, c.B_Fiyat, c.iskonto_Oran, c.iskonto, c.Irs_No, c.Irs_Tarih, "
+        "c.Alis_Kyt_No"};
+
+    // The amount row's columns in CariAlanlari's order.
+    static void cariAlanlari(const QSqlQuery& s, KaynakSatiri& k) {
+        k.tutar = s.value(0).toDouble();
+        k.bFiyat = s.value(1);
+        k.iskontoOrani = s.value(2);
+        k.iskonto = s.value(3);
+        k.irsNo = s.value(4);
+        k.irsTarih = s.value(5);
+        k.maliyet = s.value(6).toLongLong();
+    }
+
+    static KaynakSatiri kaynakSatiri(const QSqlQuery& s) {
+        KaynakSatiri k;
+        cariAlanlari(s, k);
+        k.evrakNo = s.value(7).toString();
+        k.tarih = s.value(8).toDate();
+        k.kdv = s.value(9).toDouble();
+        k.stokKodu = s.value(10).toString();
+        k.lotNo = s.value(11);
+        k.giren1 = s.value(12);
+        k.cikan1 = s.value(13);
+        k.birim1 = s.value(14);
+        k.giren2 = s.value(15);
+        k.cikan2 = s.value(16);
+        k.birim2 = s.value(17);
+        k.aciklama1 = s.value(18);
+        k.aciklama2 = s.value(19);
+        k.depo = s.value(20);
+        k.anaHesap = s.value(21).toInt();
+        k.stokHesabi = s.value(22).toInt();
+        k.kayitNo = s.value(23).toLongLong();
+        return k;
+    }
+
+    // Every ticked line, as stored, read a document at a time; one that is no longer a live
+    // open line of its document on this account refuses the whole conversion.
     void kaynaklariOku() {
+        for (const DonusumKalemi& d : i_.kalemler) {
+            if (d.secili) {
+                belgesi(d.evrakNo).satirlar.push_back(d.kayitNo);
+            }
+        }
         const QString sql = kaynakSorgusu(cari(), stok());
+        QHash<qlonglong, KaynakSatiri> okunan;
+        for (std::size_t b = 0; b < belgeler_.size(); ++b) {
+            listeyle(sql, {}, belgeler_[b].satirlar,
+                     {belgeler_[b].evrakNo, tur_.kaynakEvrak, tur_.kaynakIslem, i_.grup.trimmed(),
+                      i_.hesap.trimmed()},
+                     [&okunan, b](QSqlQuery& s) {
+                         while (s.next()) {
+                             KaynakSatiri k = kaynakSatiri(s);
+                             k.belge = b;
+                             okunan.insert(k.kayitNo, std::move(k));
+                         }
+                     });
+        }
+        QSet<qlonglong> gorulen;
         for (const DonusumKalemi& d : i_.kalemler) {
             if (!d.secili) {
                 continue;
             }
-            QSqlQuery& s = yurut(sql, {d.kayitNo, d.evrakNo, tur_.kaynakEvrak, tur_.kaynakIslem,
-                                       i_.grup.trimmed(), i_.hesap.trimmed()});
-            if (!s.next()) {
+            const auto k = okunan.constFind(d.kayitNo);
+            if (k == okunan.cend() || gorulen.contains(d.kayitNo)) {
                 throw KayitReddi{DonusumMesaji::KaynakDegisti};
             }
-            KaynakSatiri k;
-            k.kayitNo = d.kayitNo;
-            k.evrakNo = s.value(0).toString();
-            k.tarih = s.value(1).toDate();
-            k.tutar = s.value(2).toDouble();
-            k.maliyet = s.value(3).toLongLong();
-            k.kdv = s.value(4).toDouble();
-            k.stokKodu = s.value(5).toString();
-            k.bFiyat = s.value(6);
-            k.iskontoOrani = s.value(7);
-            k.iskonto = s.value(8);
-            k.irsNo = s.value(9);
-            k.irsTarih = s.value(10);
-            k.lotNo = s.value(11);
-            k.giren1 = s.value(12);
-            k.cikan1 = s.value(13);
-            k.birim1 = s.value(14);
-            k.giren2 = s.value(15);
-            k.cikan2 = s.value(16);
-            k.birim2 = s.value(17);
-            k.aciklama1 = s.value(18);
-            k.aciklama2 = s.value(19);
-            k.depo = s.value(20);
+            gorulen.insert(d.kayitNo);
             // The party's main account as the lines post it.
-            anaHesap_ = s.value(21).toInt();
-            k.stokHesabi = s.value(22).toInt();
-            s.finish();
-            for (const KaynakSatiri& onceki : satirlar_) {
-                if (onceki.kayitNo == k.kayitNo) {
+            anaHesap_ = k->anaHesap;
+            satirlar_.push_back(*k);
+        }
+    }
+
+    // The source document of a number, named in the order first met.
+    KaynakBelgesi& belgesi(const QString& evrakNo) {
+        for (KaynakBelgesi& b : belgeler_) {
+            if (b.evrakNo == evrakNo) {
+                return b;
+            }
+        }
+        belgeler_.push_back({evrakNo, {}, {}});
+        return belgeler_.back();
+    }
+
+    // The cost rows of the lines that have one, as stored, read before anything is written.
+    void maliyetleriOku() {
+        if (!tur_.kaynakMaliyet || !tur_.hedefMaliyet) {
+            return;
+        }
+        for (const KaynakSatiri& k : satirlar_) {
+            if (k.maliyet != 0) {
+                belgeler_[k.belge].maliyetler.push_back(k.maliyet);
+            }
+        }
+        const QString sql =
+            QStringLiteral(
+                "SELECT %4, k.Kayit_No FROM Kayit k JOIN %1 c ON c.Kayit_No = k.Kayit_No "
+                "WHERE k.Kayit_No IN (%3) AND k.Sil = 0 AND k.Evrak_No = ? AND k.Evrak_Kodu = ? "
+                "AND k.islem_Kod = ?%2")
+                .arg(QLatin1String(cari()),
+                     tur_.siparistan ? QStringLiteral(" AND c.Ftr = 0") : QString(),
+                     QStringLiteral("%1"), CariAlanlari);
+        for (const KaynakBelgesi& b : belgeler_) {
+            listeyle(sql, {}, b.maliyetler, {b.evrakNo, tur_.kaynakEvrak, *tur_.kaynakMaliyet},
+                     [this](QSqlQuery& s) {
+                         while (s.next()) {
+                             KaynakSatiri m;
+                             cariAlanlari(s, m);
+                             m.kayitNo = s.value(7).toLongLong();
+                             maliyetler_.insert(m.kayitNo, m);
+                         }
+                     });
+            for (qlonglong no : b.maliyetler) {
+                if (!maliyetler_.contains(no)) {
                     throw KayitReddi{DonusumMesaji::KaynakDegisti};
                 }
             }
-            satirlar_.push_back(std::move(k));
         }
     }
 
@@ -260,26 +386,30 @@ class Donusturucu {
         return dovizPayi(i_.paraBirimi, ytl, kur_.usd, kur_.euro);
     }
 
-    // Re-codes one live row of the source; a row another user changed since it was read
-    // refuses the conversion.
-    void yenidenKodla(qlonglong kayitNo, const QString& eskiNo, int eskiIslem, int yeniIslem) {
-        const QSqlQuery& q = yurut(
-            QStringLiteral("UPDATE Kayit SET Evrak_No = ?, Tarih = ?, Evrak_Kodu = ?, "
-                           "islem_Kod = ? WHERE Kayit_No = ? AND Sil = 0 AND Evrak_No = ? AND "
-                           "Evrak_Kodu = ? AND islem_Kod = ?"),
-            {no_, i_.tarih, tur_.hedefEvrak, yeniIslem, kayitNo, eskiNo, tur_.kaynakEvrak,
-             eskiIslem});
-        if (q.numRowsAffected() != 1) {
-            throw KayitReddi{DonusumMesaji::KaynakDegisti};
-        }
-    }
-
-    void siparisiKapat(qlonglong kayitNo) {
-        const QSqlQuery& q =
-            yurut(QStringLiteral("UPDATE Cari_Sip SET Ftr = 1 WHERE Kayit_No = ? AND Ftr = 0"),
-                  {kayitNo});
-        if (q.numRowsAffected() != 1) {
-            throw KayitReddi{DonusumMesaji::KaynakDegisti};
+    // Re-codes the live rows of each source document by lists; a row another user changed
+    // since it was read refuses the conversion.
+    void yenidenKodla() {
+        const QString sql = QStringLiteral(
+            "UPDATE Kayit SET Evrak_No = ?, Tarih = ?, Evrak_Kodu = ?, islem_Kod = ? WHERE "
+            "Kayit_No IN (%1) AND Sil = 0 AND Evrak_No = ? AND Evrak_Kodu = ? AND islem_Kod = ?");
+        const QString kapat =
+            QStringLiteral("UPDATE Cari_Sip SET Ftr = 1 WHERE Kayit_No IN (%1) AND Ftr = 0");
+        int yapilan = 0;
+        for (const KaynakBelgesi& b : belgeler_) {
+            hepsine(sql, {no_, i_.tarih, tur_.hedefEvrak, tur_.hedefIslem}, b.satirlar,
+                    {b.evrakNo, tur_.kaynakEvrak, tur_.kaynakIslem});
+            if (!b.maliyetler.empty()) {
+                hepsine(sql, {no_, i_.tarih, tur_.hedefEvrak, *tur_.hedefMaliyet}, b.maliyetler,
+                        {b.evrakNo, tur_.kaynakEvrak, *tur_.kaynakMaliyet});
+            }
+            if (tur_.siparistan) {
+                hepsine(kapat, {}, b.satirlar, {});
+                hepsine(kapat, {}, b.maliyetler, {});
+            }
+            yapilan += static_cast<int>(b.satirlar.size());
+            if (ilerleme_) {
+                ilerleme_(yapilan, static_cast<int>(satirlar_.size()));
+            }
         }
     }
 
@@ -288,10 +418,32 @@ class Donusturucu {
         return v.isNull() ? QVariant(QString()) : QVariant(v.toString());
     }
 
+    // Order lines become posted lines: their amount and stock rows are copied from the order
+    // rows under the same record numbers, lots drawn in grid order.
+    void siparisSatirlariniYaz(const QString& aciklama) {
+        std::vector<qlonglong> satirlar;
+        std::vector<qlonglong> cariler;
+        for (const KaynakSatiri& k : satirlar_) {
+            satirlar.push_back(k.kayitNo);
+            cariler.push_back(k.kayitNo);
+            if (maliyetler_.contains(k.maliyet)) {
+                cariler.push_back(k.maliyet);
+            }
+        }
+        listeyle(QStringLiteral("DELETE FROM Cari_H WHERE Kayit_No IN (%1)"), {}, cariler);
+        listeyle(QStringLiteral("DELETE FROM Stok_H WHERE Kayit_No IN (%1)"), {}, satirlar);
+        for (const KaynakSatiri& k : satirlar_) {
+            cariHYaz(k.kayitNo, k, aciklama);
+            if (const auto m = maliyetler_.constFind(k.maliyet); m != maliyetler_.cend()) {
+                cariHYaz(m->kayitNo, *m, aciklama);
+            }
+            stokHYaz(k);
+        }
+    }
+
     // The amount row of a posted line, copied from its order row under the same record number.
     void cariHYaz(qlonglong kayitNo, const KaynakSatiri& k, const QString& aciklama) {
         const DovizPayi d = dovizle(k.tutar);
-        yurut(QStringLiteral("DELETE FROM Cari_H WHERE Kayit_No = ?"), {kayitNo});
         yurut(QStringLiteral("INSERT INTO Cari_H (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, "
                              "iskonto_Oran, iskonto, Vade, Tutar_Ytl, B_Fiyat, Tutar_Dvz1, "
                              "Tutar_Dvz2, Alis_Kyt_No, KDV, Irs_No, Irs_Tarih) VALUES (?, ?, ?, "
@@ -307,7 +459,6 @@ class Donusturucu {
         if (!tur_.satis && k.stokHesabi != 0) {
             lot = yeniLot();
         }
-        yurut(QStringLiteral("DELETE FROM Stok_H WHERE Kayit_No = ?"), {k.kayitNo});
         yurut(QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, "
                              "Birim1, Giren2, Cikan2, Birim2, Aciklama1, Aciklama2, Depo_Kodu, "
                              "KDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -327,62 +478,49 @@ class Donusturucu {
         return ++*sonLot_;
     }
 
-    // The cost row of a line, as stored, read before anything of the line is written.
-    KaynakSatiri maliyetOku(const KaynakSatiri& k) {
-        QSqlQuery& s =
-            yurut(QStringLiteral("SELECT c.Tutar_Ytl, c.B_Fiyat, c.iskonto_Oran, c.iskonto, "
-                                 "c.Irs_No, c.Irs_Tarih, c.Alis_Kyt_No FROM Kayit k JOIN %1 c ON "
-                                 "c.Kayit_No = k.Kayit_No WHERE k.Kayit_No = ? AND k.Sil = 0 AND "
-                                 "k.Evrak_No = ? AND k.Evrak_Kodu = ? AND k.islem_Kod = ?%2")
-                      .arg(QLatin1String(cari()),
-                           tur_.siparistan ? QStringLiteral(" AND c.Ftr = 0") : QString()),
-                  {k.maliyet, k.evrakNo, tur_.kaynakEvrak, *tur_.kaynakMaliyet});
-        if (!s.next()) {
-            throw KayitReddi{DonusumMesaji::KaynakDegisti};
-        }
-        KaynakSatiri m;
-        m.kayitNo = k.maliyet;
-        m.tutar = s.value(0).toDouble();
-        m.bFiyat = s.value(1);
-        m.iskontoOrani = s.value(2);
-        m.iskonto = s.value(3);
-        m.irsNo = s.value(4);
-        m.irsTarih = s.value(5);
-        m.maliyet = s.value(6).toLongLong();
-        s.finish();
-        return m;
-    }
-
-    void kalemiDonustur(const KaynakSatiri& k, const QString& aciklama) {
-        const bool maliyetli = k.maliyet != 0 && tur_.kaynakMaliyet && tur_.hedefMaliyet;
-        const std::optional<KaynakSatiri> maliyet =
-            maliyetli ? std::optional(maliyetOku(k)) : std::nullopt;
-        yenidenKodla(k.kayitNo, k.evrakNo, tur_.kaynakIslem, tur_.hedefIslem);
-        if (maliyet) {
-            yenidenKodla(maliyet->kayitNo, k.evrakNo, *tur_.kaynakMaliyet, *tur_.hedefMaliyet);
-        }
-        if (tur_.siparistan) {
-            siparisiKapat(k.kayitNo);
-            cariHYaz(k.kayitNo, k, aciklama);
-            if (maliyet) {
-                siparisiKapat(maliyet->kayitNo);
-                cariHYaz(maliyet->kayitNo, *maliyet, aciklama);
+    // Dispatch lines keep their amount and stock rows; they take the invoice's currency and
+    // remember the note they came from. Lines of a note that get the same values are written
+    // by one statement.
+    void irsaliyeSatirlariniYaz(const QString& aciklama) {
+        struct Ortak {
+            QDate tarih;
+            DovizPayi d;
+            std::vector<qlonglong> nolar;
+        };
+        for (std::size_t b = 0; b < belgeler_.size(); ++b) {
+            std::vector<Ortak> gruplar;
+            for (const KaynakSatiri& k : satirlar_) {
+                if (k.belge != b) {
+                    continue;
+                }
+                const DovizPayi d = dovizle(k.tutar);
+                auto g = std::find_if(gruplar.begin(), gruplar.end(), [&](const Ortak& o) {
+                    return o.tarih == k.tarih && o.d.dvz1 == d.dvz1 && o.d.dvz2 == d.dvz2 &&
+                           o.d.kur == d.kur;
+                });
+                if (g == gruplar.end()) {
+                    gruplar.push_back({k.tarih, d, {}});
+                    g = std::prev(gruplar.end());
+                }
+                g->nolar.push_back(k.kayitNo);
             }
-            stokHYaz(k);
-            return;
-        }
-        // A dispatch line keeps its amount and stock rows; it takes the invoice's currency and
-        // remembers the note it came from.
-        const DovizPayi d = dovizle(k.tutar);
-        yurut(QStringLiteral("UPDATE Cari_H SET Vade = ?, Irs_No = ?, Irs_Tarih = ?, Aciklama "
-                             "= ?, Tutar_Dvz1 = ?, Tutar_Dvz2 = ?, Doviz_Kuru = ?, islem_Dvz = ? "
-                             "WHERE Kayit_No = ?"),
-              {i_.vade, k.evrakNo, k.tarih, aciklama, d.dvz1, d.dvz2, d.kur, i_.paraBirimi,
-               k.kayitNo});
-        if (maliyet) {
-            yurut(QStringLiteral("UPDATE Cari_H SET Vade = ?, Irs_No = ?, Irs_Tarih = ?, "
-                                 "Aciklama = ? WHERE Kayit_No = ?"),
-                  {i_.vade, k.evrakNo, k.tarih, aciklama, maliyet->kayitNo});
+            for (const Ortak& o : gruplar) {
+                listeyle(QStringLiteral("UPDATE Cari_H SET Vade = ?, Irs_No = ?, Irs_Tarih = ?, "
+                                        "Aciklama = ?, Tutar_Dvz1 = ?, Tutar_Dvz2 = ?, Doviz_Kuru "
+                                        "= ?, islem_Dvz = ? WHERE Kayit_No IN (%1)"),
+                         {i_.vade, belgeler_[b].evrakNo, o.tarih, aciklama, o.d.dvz1, o.d.dvz2,
+                          o.d.kur, i_.paraBirimi},
+                         o.nolar);
+            }
+            // A cost row takes the date of its line.
+            for (const KaynakSatiri& k : satirlar_) {
+                if (k.belge != b || !maliyetler_.contains(k.maliyet)) {
+                    continue;
+                }
+                yurut(QStringLiteral("UPDATE Cari_H SET Vade = ?, Irs_No = ?, Irs_Tarih = ?, "
+                                     "Aciklama = ? WHERE Kayit_No = ?"),
+                      {i_.vade, k.evrakNo, k.tarih, aciklama, k.maliyet});
+            }
         }
     }
 
@@ -545,6 +683,8 @@ class Donusturucu {
     std::optional<IslemHesaplari> komisyonHesaplari_;
     std::optional<qlonglong> sonLot_;
     std::vector<KaynakSatiri> satirlar_;
+    std::vector<KaynakBelgesi> belgeler_;
+    QHash<qlonglong, KaynakSatiri> maliyetler_;
     QHash<QString, QSqlQuery> hazirlar_;
 };
 

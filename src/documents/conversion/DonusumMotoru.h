@@ -92,7 +92,7 @@ struct DonusumSonucu {
 // Everything in one transaction, every check before the first write; each ticked line is
 // re-read by its record number and must still be a live open line of its number, type and the
 // account. Answers the refusal (nothing written) or nothing when committed. `ilerleme` hears
-// (done, all) per line. Throws VeriHatasi after rolling back.
+// (done, all) lines as each source document is taken over. Throws VeriHatasi after rolling back.
 std::optional<QString> donustur(const QSqlDatabase& db, const DonusumIstegi& istek,
                                 const QString& kullanici, DonusumSonucu& sonuc,
                                 const std::function<void(int, int)>& ilerleme = {});
