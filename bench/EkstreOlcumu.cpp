@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 
 #include "OlcumOrtami.h"
+#include "TopluYazim.h"
 #include "core/Oturum.h"
 #include "core/SqlLehcesi.h"
 #include "platform/db/Baglanti.h"
@@ -39,21 +40,41 @@ VeritabaniAdresi defter(int mod) {
                            ? QStringLiteral("ekstre_olcum")
                            : QStringLiteral("ekstre_olcum_%1").arg(DefterBuyuklugu);
     return olcum::birKezHazirla(mod, ad, [DefterBuyuklugu](const QSqlDatabase& db) {
-        olcum::KayitYazici yazici = olcum::cariKayitYazici(db, 2);
-        const int adim = DefterBuyuklugu / HesapHareketi;
-        static const char* dovizler[] = {"YTL", "YTL", "USD", "EURO"};
-        for (int i = 0; i < DefterBuyuklugu; ++i) {
-            const bool bizim = i % adim == 0;
-            const QString hesap =
-                bizim ? QStringLiteral("A0") : QStringLiteral("H%1").arg(i % 1000);
-            const bool borc = i % 3 != 0;
-            yazici.ekle(
-                {QDate(2025, 1, 1).addDays(i % 730), borc ? 120 : 600,
-                 borc ? hesap : QStringLiteral("S1"), borc ? 600 : 120,
-                 borc ? QStringLiteral("S1") : hesap, i % 17 == 0 ? 5 : (borc ? 1 : 9),
-                 QStringLiteral("E%1").arg(i / 3)},
-                {{QStringLiteral("Satır %1").arg(i % 50), QString::fromLatin1(dovizler[i % 4]),
-                  10.0 + (i % 1000) / 100.0, 0.3 + (i % 100) / 100.0, 0.25 + (i % 100) / 100.0}});
+        // Many rows per statement and the indexes built after: the server fills a million
+        // postings in minutes, not hours. The numbers are given, as the database is new.
+        olcum::indekslerSonra(db, {QStringLiteral("Kayit"), QStringLiteral("Cari_H")}, [&] {
+            olcum::TopluYazici kayitlar(
+                db, QStringLiteral("Kayit"),
+                QStringLiteral("Kayit_No,Tarih,B_Hs,B_Gr,B_MID,A_Hs,A_Gr,A_MID,Evrak_Kodu,"
+                               "Evrak_No,islem_Kod")
+                    .split(QLatin1Char(',')));
+            olcum::TopluYazici tutarlar(
+                db, QStringLiteral("Cari_H"),
+                QStringLiteral("Kayit_No,Aciklama,islem_Dvz,Doviz_Kuru,Tutar_Ytl,Tutar_Dvz1,"
+                               "Tutar_Dvz2")
+                    .split(QLatin1Char(',')));
+            const int adim = DefterBuyuklugu / HesapHareketi;
+            static const char* dovizler[] = {"YTL", "YTL", "USD", "EURO"};
+            const QString grup = QStringLiteral("01");
+            for (int i = 0; i < DefterBuyuklugu; ++i) {
+                const bool bizim = i % adim == 0;
+                const QString hesap =
+                    bizim ? QStringLiteral("A0") : QStringLiteral("H%1").arg(i % 1000);
+                const bool borc = i % 3 != 0;
+                const qint64 no = i + 1;
+                kayitlar.ekle({no, QDate(2025, 1, 1).addDays(i % 730), borc ? 120 : 600, grup,
+                               borc ? hesap : QStringLiteral("S1"), borc ? 600 : 120, grup,
+                               borc ? QStringLiteral("S1") : hesap,
+                               i % 17 == 0 ? 5 : (borc ? 1 : 9), QStringLiteral("E%1").arg(i / 3),
+                               2});
+                tutarlar.ekle({no, QStringLiteral("Satır %1").arg(i % 50),
+                               QString::fromLatin1(dovizler[i % 4]), 1.0, 10.0 + (i % 1000) / 100.0,
+                               0.3 + (i % 100) / 100.0, 0.25 + (i % 100) / 100.0});
+            }
+        });
+        if (oturum().DepolamaModu == DepolamaSunucu) {
+            calistir(db, QStringLiteral("SELECT setval(pg_get_serial_sequence('kayit', "
+                                        "'kayit_no'), (SELECT MAX(kayit_no) FROM kayit))"));
         }
         calistir(db, QStringLiteral("ANALYZE"));
     });

@@ -39,18 +39,23 @@ double sayiDegeri(const QVariant& v) {
     return v.isNull() ? 0.0 : v.toDouble();
 }
 
-// One half of the statement: the lines with the account on one side, grouped into rows.
+// One side of the account's ledger: every live line with the account on that side, grouped
+// into the statement's rows, each group told whether it falls in the period (and is shown) and
+// whether it lies before the start (and is carried in). Dispatch notes and lines of an unknown
+// document type are neither, but count in the all-time totals.
 QString ekstreYarisi(const char* taraf, bool borc) {
     return QStringLiteral(
                "SELECT MAX(k.Kayit_No), k.Evrak_Kodu, k.Tarih, k.Evrak_No, t.Aciklama, "
                "c.Aciklama, %2, SUM(c.Tutar_Ytl), SUM(c.Tutar_Dvz1), SUM(c.Tutar_Dvz2), "
-               "c.Doviz_Kuru, c.islem_Dvz, c.Vade "
+               "c.Doviz_Kuru, c.islem_Dvz, c.Vade, "
+               "CASE WHEN k.Evrak_Kodu NOT IN (5, 6) AND t.Evrak_Kodu IS NOT NULL "
+               "AND k.Tarih BETWEEN ? AND ? THEN 1 ELSE 0 END, "
+               "CASE WHEN k.Evrak_Kodu NOT IN (5, 6) AND k.Tarih < ? THEN 1 ELSE 0 END "
                "FROM Kayit k INNER JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
-               "INNER JOIN Evrak_Turu t ON t.Evrak_Kodu = k.Evrak_Kodu "
+               "LEFT JOIN Evrak_Turu t ON t.Evrak_Kodu = k.Evrak_Kodu "
                "WHERE k.%1_MID = ? AND k.%1_Gr = ? AND k.%1_Hs IN (120, 320) AND k.Sil = 0 "
-               "AND k.Tarih BETWEEN ? AND ? AND k.Evrak_Kodu NOT IN (5, 6) "
-               "GROUP BY k.Evrak_Kodu, k.Evrak_No, t.Aciklama, c.Aciklama, c.islem_Dvz, k.Tarih, "
-               "c.Doviz_Kuru, c.Vade")
+               "GROUP BY k.Evrak_Kodu, k.Evrak_No, t.Evrak_Kodu, t.Aciklama, c.Aciklama, "
+               "c.islem_Dvz, k.Tarih, c.Doviz_Kuru, c.Vade")
         .arg(QLatin1String(taraf), borc ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
@@ -61,15 +66,43 @@ bool filtredenGecer(const EkstreSatiri& s, const EkstreFiltresi& f, const QStrin
     return kucukAciklama.isEmpty() || trKucuk(s.aciklama).contains(kucukAciklama);
 }
 
+// Unrounded sums of one side: the three amount columns of every line, and the amount of each
+// line's own currency before the start date.
+struct TarafToplami {
+    std::array<double, 3> tumZaman{0, 0, 0};
+    std::array<double, 3> devir{0, 0, 0};
+
+    void ekle(const std::array<double, 3>& tutar, const QString& dvz, bool devreder) {
+        for (int i = 0; i < 3; ++i) {
+            tumZaman[i] += tutar[i];
+        }
+        // A balance takes only the amount column of the line's own currency.
+        const auto d = dovizOku(dvz);
+        if (devreder && d) {
+            devir[static_cast<int>(*d)] += tutar[static_cast<int>(*d)];
+        }
+    }
+};
+
+// The rows of the period and the sums of both sides, read from the ledger in one pass.
 std::vector<EkstreSatiri> hareketler(const QSqlDatabase& db, const CariHesap& h, const QDate& bas,
-                                     const QDate& bit, const EkstreFiltresi& filtre) {
+                                     const QDate& bit, const EkstreFiltresi& filtre,
+                                     TarafToplami& borcTaraf, TarafToplami& alacakTaraf) {
     Sorgu s(db, ekstreYarisi("A", false) + QStringLiteral(" UNION ALL ") + ekstreYarisi("B", true),
-            {h.id, h.grup, bas, bit, h.id, h.grup, bas, bit});
+            {bas, bit, bas, h.id, h.grup, bas, bit, bas, h.id, h.grup});
     s.ham().setForwardOnly(true);
     s.calistir();
     const QString kucukAciklama = trKucuk(filtre.aciklama);
     std::vector<EkstreSatiri> satirlar;
     while (s.sonraki()) {
+        const bool borc = s.deger(6).toInt() == 1;
+        const std::array<double, 3> tutar{sayiDegeri(s.deger(7)), sayiDegeri(s.deger(8)),
+                                          sayiDegeri(s.deger(9))};
+        const QString dvz = s.deger(11).toString();
+        (borc ? borcTaraf : alacakTaraf).ekle(tutar, dvz, s.deger(14).toInt() == 1);
+        if (s.deger(13).toInt() != 1) {
+            continue;
+        }
         EkstreSatiri r;
         r.kayitNo = s.deger(0).toLongLong();
         r.evrakKodu = s.deger(1).toInt();
@@ -77,53 +110,19 @@ std::vector<EkstreSatiri> hareketler(const QSqlDatabase& db, const CariHesap& h,
         r.evrakNo = s.deger(3).toString();
         r.evrakTuru = s.deger(4).toString();
         r.aciklama = s.deger(5).toString();
-        r.borc = s.deger(6).toInt() == 1;
+        r.borc = borc;
         // Each row counts with the decimals it shows.
-        r.ytl = yuvarla(sayiDegeri(s.deger(7)), tutarOndaligi(Doviz::Ytl));
-        r.usd = yuvarla(sayiDegeri(s.deger(8)), tutarOndaligi(Doviz::Usd));
-        r.euro = yuvarla(sayiDegeri(s.deger(9)), tutarOndaligi(Doviz::Euro));
+        r.ytl = yuvarla(tutar[0], tutarOndaligi(Doviz::Ytl));
+        r.usd = yuvarla(tutar[1], tutarOndaligi(Doviz::Usd));
+        r.euro = yuvarla(tutar[2], tutarOndaligi(Doviz::Euro));
         r.kur = yuvarla(sayiDegeri(s.deger(10)), 4);
-        r.dvz = s.deger(11).toString();
+        r.dvz = dvz;
         r.vade = tarihDegeri(s.deger(12));
         if (filtredenGecer(r, filtre, kucukAciklama)) {
             satirlar.push_back(std::move(r));
         }
     }
     return satirlar;
-}
-
-// Debit or credit sums of one side per posting currency: before the start date without
-// dispatch notes (for the carried-in balance), and of all time (for the totals).
-void tarafToplamlari(const QSqlDatabase& db, const CariHesap& h, const QDate& bas, bool borc,
-                     UcTutar& devir, UcTutar& tumZaman) {
-    const QLatin1String taraf(borc ? "B" : "A");
-    Sorgu s(db,
-            QStringLiteral(
-                "SELECT c.islem_Dvz, "
-                "SUM(CASE WHEN k.Tarih < ? AND k.Evrak_Kodu NOT IN (5, 6) THEN c.Tutar_Ytl END), "
-                "SUM(CASE WHEN k.Tarih < ? AND k.Evrak_Kodu NOT IN (5, 6) THEN c.Tutar_Dvz1 END), "
-                "SUM(CASE WHEN k.Tarih < ? AND k.Evrak_Kodu NOT IN (5, 6) THEN c.Tutar_Dvz2 END), "
-                "SUM(c.Tutar_Ytl), SUM(c.Tutar_Dvz1), SUM(c.Tutar_Dvz2) "
-                "FROM Kayit k INNER JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
-                "WHERE k.%1_MID = ? AND k.%1_Gr = ? AND k.%1_Hs IN (120, 320) AND k.Sil = 0 "
-                "GROUP BY c.islem_Dvz")
-                .arg(taraf),
-            {bas, bas, bas, h.id, h.grup});
-    s.calistir();
-    std::array<double, 3> butun{0, 0, 0};
-    while (s.sonraki()) {
-        for (int i = 0; i < 3; ++i) {
-            butun[i] += sayiDegeri(s.deger(4 + i));
-        }
-        const auto d = dovizOku(s.deger(0).toString());
-        if (d) {
-            // A balance takes only the amount column of the line's own currency.
-            devir[*d] = yuvarla(sayiDegeri(s.deger(1 + static_cast<int>(*d))), tutarOndaligi(*d));
-        }
-    }
-    for (Doviz d : {Doviz::Ytl, Doviz::Usd, Doviz::Euro}) {
-        tumZaman[d] = yuvarla(butun[static_cast<int>(d)], tutarOndaligi(d));
-    }
 }
 
 // The field a column sorts by (the document type's column by its code); none for the columns
@@ -269,15 +268,18 @@ void ekstreSirala(std::vector<EkstreSatiri>& satirlar, const EkstreSirasi& sira)
 Ekstre ekstreHazirla(const QSqlDatabase& db, const CariHesap& hesap, const QDate& bas,
                      const QDate& bit, const EkstreFiltresi& filtre, const EkstreSirasi& sira) {
     Ekstre e;
-    e.satirlar = hareketler(db, hesap, bas, bit, filtre);
+    TarafToplami borcTaraf;
+    TarafToplami alacakTaraf;
+    e.satirlar = hareketler(db, hesap, bas, bit, filtre, borcTaraf, alacakTaraf);
     ekstreSirala(e.satirlar, sira);
 
-    UcTutar borcDevir;
-    UcTutar alacakDevir;
-    tarafToplamlari(db, hesap, bas, true, borcDevir, e.bakiye.borc);
-    tarafToplamlari(db, hesap, bas, false, alacakDevir, e.bakiye.alacak);
     for (Doviz d : {Doviz::Ytl, Doviz::Usd, Doviz::Euro}) {
-        e.bakiye.devir[d] = yuvarla(borcDevir[d] - alacakDevir[d], tutarOndaligi(d));
+        const int i = static_cast<int>(d);
+        const int ondalik = tutarOndaligi(d);
+        e.bakiye.borc[d] = yuvarla(borcTaraf.tumZaman[i], ondalik);
+        e.bakiye.alacak[d] = yuvarla(alacakTaraf.tumZaman[i], ondalik);
+        e.bakiye.devir[d] = yuvarla(
+            yuvarla(borcTaraf.devir[i], ondalik) - yuvarla(alacakTaraf.devir[i], ondalik), ondalik);
     }
 
     UcTutar yuruyen = e.bakiye.devir;

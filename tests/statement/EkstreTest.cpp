@@ -144,6 +144,37 @@ TEST_P(EkstreHesabi, FiltrelerYalnizDonemiDaraltir) {
     }
 }
 
+// Lines the statement does not list still count where they belong: a dispatch note before
+// the start stays out of the carried-in balance but in the all-time debit; a line of a
+// document type the company does not know is carried in before the start and counts in the
+// totals, but shows no row in the period.
+TEST_P(EkstreHesabi, ListelenmeyenSatirlarinToplamlari) {
+    hareketler();
+    stokSatiri(false, false, "I0", g(20, 2), 300);
+    calistir(db, "DELETE FROM Evrak_Turu WHERE Evrak_Kodu = 22");
+    yaz({.tarih = g(25, 2), .evrakKodu = 22, .evrakNo = "B1", .aciklama = "Bilinmez", .ytl = 20});
+    yaz({.tarih = g(15, 3),
+         .evrakKodu = 22,
+         .evrakNo = "B2",
+         .borc = false,
+         .aciklama = "Bilinmez",
+         .ytl = 30});
+    const Ekstre e = ekstreHazirla(db, musteri, g(1, 3), g(31, 3));
+    QStringList numaralar;
+    for (const EkstreSatiri& s : e.satirlar) {
+        numaralar << s.evrakNo;
+    }
+    // The two-sided G1 is of the unknown type now too.
+    EXPECT_EQ(numaralar, (QStringList{"F2", "K1", "F1", "F1"}));
+    const EkstreBakiyeleri& b = e.bakiye;
+    EXPECT_DOUBLE_EQ(b.devir[Doviz::Ytl], 1000 + 20);
+    EXPECT_DOUBLE_EQ(b.donem[Doviz::Ytl], -200 + 150.25 + 10);
+    EXPECT_DOUBLE_EQ(b.genel[Doviz::Ytl], 1020 - 39.75);
+    EXPECT_DOUBLE_EQ(b.borc[Doviz::Ytl], 1000 + 160.25 + 3000 + 500 + 70 + 40 + 300 + 20);
+    EXPECT_DOUBLE_EQ(b.alacak[Doviz::Ytl], 240 + 30);
+    EXPECT_DOUBLE_EQ(b.borc[Doviz::Usd], 100);
+}
+
 TEST_P(EkstreHesabi, DevirArtiDonemGenelToplamHerAralikta) {
     hareketler();
     for (const auto& [bas, bit] : std::initializer_list<std::pair<QDate, QDate>>{
