@@ -71,16 +71,7 @@ TEST_P(DonusumEkrani, DispatchNotesIntoAnInvoice) {
     irsaliyeSatiri("2026-17", 4, "0001", 4, 980);
     irsaliyeSatiri("2026-17", 4, "0002", 10, 899);
     irsaliyeSatiri("2026-21", 11, "0001", 2, 490);
-    QTest::mouseClick(ana->SolFrame->findChild<StyleButon*>(QStringLiteral("StyleButon1")),
-                      Qt::LeftButton);
-    auto* secici = bekle<CARIHESAPEKSTRESI>("CARIHESAPEKSTRESI");
-    ASSERT_NE(secici, nullptr);
-    secici->CmbCrHsAd->setFocus(Qt::MouseFocusReason);
-    isle();
-    test::tuslar(secici->CmbCrHsAd->lineEdit(), QStringLiteral("Deniz"));
-    QTest::keyClick(secici->CmbCrHsAd->lineEdit(), Qt::Key_Return);
-    isle();
-    auto* e = bekle<CARIEKSTRE>("CARIEKSTRE");
+    auto* e = ekstreAc(QStringLiteral("Deniz"));
     ASSERT_NE(e, nullptr);
     tikla(e->sekmeDugmeleri[1]);
     ASSERT_EQ(e->GRID3->rowCount(), 3);

@@ -1,7 +1,9 @@
 #include "ekran/EkranOrtami.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPixmap>
 #include <QScreen>
@@ -9,7 +11,11 @@
 #include <cstdlib>
 
 #include "platform/widgets/Pencere.h"
+#include "platform/widgets/StyleButon.h"
 #include "shell/ANAFORM.h"
+#include "shell/SOLFRAME.h"
+#include "statement/CARIEKSTRE.h"
+#include "statement/CARIHESAPEKSTRESI.h"
 
 namespace onm::test {
 namespace {
@@ -158,6 +164,20 @@ void EkranTesti::resimKaydet(const QString& ad) const {
         10000));
     QDir().mkpath(klasor);
     EXPECT_TRUE(resim.save(QDir(klasor).filePath(ad + QStringLiteral(".png"))));
+}
+
+CARIEKSTRE* EkranTesti::ekstreAc(const QString& unvan) {
+    tikla(ana->SolFrame->findChild<StyleButon*>(QStringLiteral("StyleButon1")));
+    auto* secici = bekle<CARIHESAPEKSTRESI>("CARIHESAPEKSTRESI");
+    if (secici == nullptr) {
+        return nullptr;
+    }
+    secici->CmbCrHsAd->setFocus(Qt::MouseFocusReason);
+    isle();
+    tuslar(secici->CmbCrHsAd->lineEdit(), unvan);
+    QTest::keyClick(secici->CmbCrHsAd->lineEdit(), Qt::Key_Return);
+    isle();
+    return bekle<CARIEKSTRE>("CARIEKSTRE");
 }
 
 }  // namespace onm::test

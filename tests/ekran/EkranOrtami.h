@@ -11,6 +11,10 @@
 
 class QWidget;
 
+namespace onm {
+class CARIEKSTRE;
+}
+
 namespace onm::test {
 
 // The start window and the main window on a real X display (the "xcb" platform), where what
@@ -38,6 +42,9 @@ class EkranTesti : public AnaformTesti {
             << ad;
         return p;
     }
+    // The statement of the account whose title starts with `unvan`, reached as a user does:
+    // the left bar's statement button, the title typed into the account picker, Enter.
+    CARIEKSTRE* ekstreAc(const QString& unvan);
     // A left click, then what it set off.
     static void tikla(QWidget* w) {
         QTest::mouseClick(w, Qt::LeftButton);

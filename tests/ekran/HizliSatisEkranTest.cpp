@@ -147,15 +147,7 @@ TEST_P(HizliSatisEkrani, AStatementRowOpensTheSaleWithItsLines) {
     pencereyiKapat(h);
     isle();
 
-    tikla(ana->SolFrame->findChild<StyleButon*>(QStringLiteral("StyleButon1")));
-    auto* secici = bekle<CARIHESAPEKSTRESI>("CARIHESAPEKSTRESI");
-    ASSERT_NE(secici, nullptr);
-    secici->CmbCrHsAd->setFocus(Qt::MouseFocusReason);
-    isle();
-    test::tuslar(secici->CmbCrHsAd, QStringLiteral("Perakende"));
-    QTest::keyClick(secici->CmbCrHsAd->lineEdit(), Qt::Key_Return);
-    isle();
-    auto* ekstre = bekle<CARIEKSTRE>("CARIEKSTRE");
+    auto* ekstre = ekstreAc(QStringLiteral("Perakende"));
     ASSERT_NE(ekstre, nullptr);
     Izgara* g = ekstre->GRID1;
     int satir = -1;

@@ -76,16 +76,7 @@ TEST_P(SeferEkrani, TripTabsWithTicksAndThePanel) {
     ASSERT_TRUE(aliIleSirketeGir("2026", {"CARIHESAPEKSTRESI", "FATURA"}));
     ikiCariEkle(db);
     seferler();
-    QTest::mouseClick(ana->SolFrame->findChild<StyleButon*>(QStringLiteral("StyleButon1")),
-                      Qt::LeftButton);
-    auto* secici = bekle<CARIHESAPEKSTRESI>("CARIHESAPEKSTRESI");
-    ASSERT_NE(secici, nullptr);
-    secici->CmbCrHsAd->setFocus(Qt::MouseFocusReason);
-    isle();
-    test::tuslar(secici->CmbCrHsAd->lineEdit(), QStringLiteral("Deniz"));
-    QTest::keyClick(secici->CmbCrHsAd->lineEdit(), Qt::Key_Return);
-    isle();
-    auto* e = bekle<CARIEKSTRE>("CARIEKSTRE");
+    auto* e = ekstreAc(QStringLiteral("Deniz"));
     ASSERT_NE(e, nullptr);
 
     tikla(e->sekmeDugmeleri[5]);
