@@ -106,13 +106,19 @@ class KayitYazici {
 
 // Runs `motor`, the program's own way, as the measured work; then `taban`, the same rows or
 // totals read by one plain SQL statement on the same data (what the engine under it cannot go
-// below), as many times; and reports the floor and the ratio beside the figure.
+// below), as many times; and reports the floor and the ratio beside the figure. `hazirla`,
+// when given, runs before each `motor` outside the time.
 inline void tabanla(benchmark::State& durum, const std::function<void()>& motor,
-                    const std::function<void()>& taban) {
+                    const std::function<void()>& taban, const std::function<void()>& hazirla = {}) {
     using Saat = std::chrono::steady_clock;
     Saat::duration motorSuresi{};
     std::int64_t kez = 0;
     for (auto _ : durum) {
+        if (hazirla) {
+            durum.PauseTiming();
+            hazirla();
+            durum.ResumeTiming();
+        }
         const Saat::time_point bas = Saat::now();
         motor();
         motorSuresi += Saat::now() - bas;

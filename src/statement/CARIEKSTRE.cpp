@@ -197,7 +197,7 @@ void CARIEKSTRE::sekmeleriKur() {
         connect(d, &QAbstractButton::clicked, this, [this, i] { sekmeSec(i); });
         sekmeDugmeleri[static_cast<std::size_t>(i)] = d;
     }
-    GRID1 = izgaraKur("GRID1");
+    GRID1 = denetim<EkstreIzgarasi>(Tb1, "GRID1", 120, 600, 14000, 5000);
     GRID2 = izgaraKur("GRID2");
     GRID3 = izgaraKur("GRID3");
     GRID4 = izgaraKur("GRID4");
@@ -226,8 +226,8 @@ void CARIEKSTRE::sekmeleriKur() {
         a->setObjectName(QString::fromLatin1(ogeler[i].first));
         connect(a, &QAction::triggered, this, komutlar[i]);
     }
-    connect(GRID1, &Izgara::sagBasildi, this, &CARIEKSTRE::sagMenu);
-    connect(GRID1, &QTableWidget::cellDoubleClicked, this, &CARIEKSTRE::satirBelgesiniAc);
+    connect(GRID1, &EkstreIzgarasi::sagBasildi, this, &CARIEKSTRE::sagMenu);
+    connect(GRID1, &EkstreIzgarasi::cellDoubleClicked, this, &CARIEKSTRE::satirBelgesiniAc);
     connect(GRID2, &QTableWidget::cellDoubleClicked, this, &CARIEKSTRE::taksitAc);
     connect(GRID5, &QTableWidget::cellDoubleClicked, this, &CARIEKSTRE::notAc);
     connect(GRID6, &Izgara::basildi, this,
@@ -411,8 +411,8 @@ void CARIEKSTRE::sekmeSec(int sekme) {
         seferPaneliniGeriGonder();
     }
     sekmeyiYenile();
-    const std::array<Izgara*, 7> izgaralar{GRID1, GRID3, GRID4, GRID2, GRID5, GRID6, GRID7};
-    for (Izgara* g : izgaralar) {
+    const std::array<QTableView*, 7> izgaralar{GRID1, GRID3, GRID4, GRID2, GRID5, GRID6, GRID7};
+    for (QTableView* g : izgaralar) {
         g->setVisible(g == izgaralar[static_cast<std::size_t>(sekme)]);
     }
     izgaralar[static_cast<std::size_t>(sekme)]->raise();
@@ -454,7 +454,7 @@ void CARIEKSTRE::FILTRELE() {
 
 void CARIEKSTRE::ekstreyiDoldur() {
     const int sutun = qMax(GRID1->currentColumn(), 0);
-    ekstreSatirlariniYaz(GRID1, ekstre_.satirlar);
+    GRID1->doldur(ekstre_.satirlar);
     GRID1->setCurrentCell(0, sutun);
 }
 
@@ -464,13 +464,7 @@ void CARIEKSTRE::GRD1DZN() {
 
 void CARIEKSTRE::GRD1HSP() {
     if (!ekstre_.satirlar.empty()) {
-        for (int r = 0; r < GRID1->rowCount(); ++r) {
-            if (GRID1->metin(r, EkstreSutunu::BA) == QLatin1String("-")) {
-                for (int c = EkstreSutunu::BA; c <= EkstreSutunu::Euro; ++c) {
-                    GRID1->renk(r, c, Kirmizi);
-                }
-            }
-        }
+        GRID1->alacaklariBoya();
     }
     const EkstreBakiyeleri& b = ekstre_.bakiye;
     const std::array<const UcTutar*, 3> satirlar{&b.devir, &b.donem, &b.genel};

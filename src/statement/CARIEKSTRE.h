@@ -20,6 +20,7 @@ class QMenu;
 
 namespace onm {
 
+class EkstreIzgarasi;
 class Frames;
 class Izgara;
 class StyleButon;
@@ -95,7 +96,7 @@ class CARIEKSTRE : public QWidget, public EkstreKaynagi {
     // The tab buttons left to right: Ekstre, İrsaliye, Sipariş, Taksitli Satış, Notlar,
     // Y.D.Sevk., Y.İ.Sevk.
     std::array<StyleButon*, 7> sekmeDugmeleri{};
-    Izgara* GRID1 = nullptr;
+    EkstreIzgarasi* GRID1 = nullptr;
     Izgara* GRID2 = nullptr;
     Izgara* GRID3 = nullptr;
     Izgara* GRID4 = nullptr;

@@ -31,6 +31,7 @@
 #include "shell/Pencereler.h"
 #include "statement/CARIEKSTRE.h"
 #include "statement/CARIHESAPEKSTRESI.h"
+#include "statement/EkstreIzgarasi.h"
 #include "statement/EkstreKancalari.h"
 #include "statement/EkstreOrtami.h"
 #include "statement/Izgara.h"
@@ -117,20 +118,22 @@ class EkstrePenceresi : public test::PencereOrtami {
         }
     }
 
-    static QStringList sutun(const Izgara* g, int c) {
+    // A grid's column as it shows it, through its model: the grids that hold their cells and
+    // the statement grid alike.
+    static QStringList sutun(const QTableView* g, int c) {
         QStringList s;
-        for (int r = 0; r < g->rowCount(); ++r) {
-            s << g->metin(r, c);
+        for (int r = 0; r < g->model()->rowCount(); ++r) {
+            s << g->model()->index(r, c).data().toString();
         }
         return s;
     }
 
-    static void hucreyeTikla(Izgara* g, int r, int c, Qt::MouseButton dugme = Qt::LeftButton) {
+    static void hucreyeTikla(QTableView* g, int r, int c, Qt::MouseButton dugme = Qt::LeftButton) {
         g->scrollTo(g->model()->index(r, c));
         const QRect yer = g->visualRect(g->model()->index(r, c));
         QTest::mouseClick(g->viewport(), dugme, {}, yer.center());
     }
-    static void ciftTikla(Izgara* g, int r, int c) {
+    static void ciftTikla(QTableView* g, int r, int c) {
         hucreyeTikla(g, r, c);
         const QRect yer = g->visualRect(g->model()->index(r, c));
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, yer.center());
@@ -184,8 +187,9 @@ TEST_P(EkstrePenceresi, SeciciEkstreyiAcarVeBakiyeleriGosterir) {
     EXPECT_EQ(sutun(e->GRID1, 3), (QStringList{"F2", "K1", "F1", "D1"}));
     EXPECT_EQ(sutun(e->GRID1, 6), (QStringList{"+", "-", "+", "+"}));
     EXPECT_EQ(sutun(e->GRID1, 7), (QStringList{"300,00", "200,00", "1.200,50", "1.000,00"}));
-    EXPECT_EQ(e->GRID1->item(1, 7)->foreground().color(), QColor(255, 0, 0));
-    EXPECT_EQ(e->GRID1->horizontalHeaderItem(7)->text(), "Tutar (YTL)");
+    EXPECT_EQ(e->GRID1->model()->index(1, 7).data(Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(255, 0, 0));
+    EXPECT_EQ(e->GRID1->model()->headerData(7, Qt::Horizontal).toString(), "Tutar (YTL)");
     EXPECT_TRUE(e->GRID1->isColumnHidden(8)) << "USD column hidden by the company setting";
     EXPECT_EQ(e->GRID1->metin(0, 8), "10,00") << "but still holds its amount";
     EXPECT_EQ(e->bakiyeKutulari[0][0]->text(), "0,00");
