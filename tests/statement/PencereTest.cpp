@@ -211,6 +211,96 @@ TEST_P(EkstrePenceresi, SeciciEkstreyiAcarVeBakiyeleriGosterir) {
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join("|").toStdString();
 }
 
+// Thirty documents, one a day in January, more than the grid shows at once: every third a
+// collection (credit side), every fifth in USD at 30, every second with a due date. Each cell
+// the grid shows is compared with the value worked out for its document, at the top and after
+// Ctrl+End took the grid to its last row.
+TEST_P(EkstrePenceresi, GorunenHucrelerElleHesaplananDegerler) {
+    constexpr int Belge = 30;
+    std::vector<qlonglong> kayitlar(Belge + 1);
+    for (int i = 1; i <= Belge; ++i) {
+        const bool tahsilat = i % 3 == 0;
+        const bool usd = i % 5 == 0;
+        kayitlar[static_cast<std::size_t>(i)] =
+            yaz({.tarih = QDate(2026, 1, i),
+                 .evrakKodu = tahsilat ? 9 : 1,
+                 .evrakNo = QStringLiteral("%1%2").arg(tahsilat ? "K" : "F").arg(i),
+                 .islemKodu = tahsilat ? 19 : 2,
+                 .borc = !tahsilat,
+                 .aciklama = QStringLiteral("Satır %1").arg(i),
+                 .dvz = usd ? "USD" : "YTL",
+                 .ytl = i * 1000 + 0.5,
+                 .usd = usd ? static_cast<double>(i) : 0.0,
+                 .kur = usd ? 30.0 : 1.0,
+                 .vade = i % 2 == 0 ? "15.02.2026" : ""});
+    }
+    // Newest first: row r holds the document of day 30 - r.
+    const auto beklenen = [&](int r) {
+        const int i = Belge - r;
+        const bool tahsilat = i % 3 == 0;
+        const bool usd = i % 5 == 0;
+        return QStringList{QString::number(kayitlar[static_cast<std::size_t>(i)]),
+                           tahsilat ? "9" : "1",
+                           QStringLiteral("%1.01.2026").arg(i, 2, 10, QLatin1Char('0')),
+                           QStringLiteral("%1%2").arg(tahsilat ? "K" : "F").arg(i),
+                           tahsilat ? "Tahsilat Makbuzu" : "Satış Faturası",
+                           QStringLiteral("Satır %1").arg(i),
+                           tahsilat ? "-" : "+",
+                           QStringLiteral("%1.000,50").arg(i),
+                           usd ? QStringLiteral("%1,00").arg(i) : "0,00",
+                           "0,00",
+                           usd ? "30,0000" : "1,0000",
+                           usd ? "USD" : "YTL",
+                           i % 2 == 0 ? "15.02.2026" : ""};
+    };
+    constexpr Qt::Alignment O = Qt::AlignHCenter | Qt::AlignVCenter;
+    constexpr Qt::Alignment Sl = Qt::AlignLeft | Qt::AlignVCenter;
+    constexpr Qt::Alignment Sg = Qt::AlignRight | Qt::AlignVCenter;
+    const std::array<Qt::Alignment, EkstreSutunu::Sayi> hizalar{O,  O,  O,  O,  Sl, Sl, O,
+                                                                Sg, Sg, Sg, Sg, O,  O};
+
+    CARIEKSTRE* e = ekstreAc();
+    ASSERT_NE(e, nullptr);
+    QTableView* g = e->GRID1;
+    ASSERT_EQ(g->model()->rowCount(), Belge);
+    // The rows the grid shows, checked cell by cell.
+    const auto gorunenleriDenetle = [&](const char* yer) {
+        const int ilk = g->rowAt(0);
+        int son = g->rowAt(g->viewport()->height() - 1);
+        son = son < 0 ? Belge - 1 : son;
+        for (int r = ilk; r <= son; ++r) {
+            const QStringList b = beklenen(r);
+            const bool kirmizi = b[EkstreSutunu::BA] == "-";
+            for (int c = 0; c < EkstreSutunu::Sayi; ++c) {
+                const QModelIndex h = g->model()->index(r, c);
+                SCOPED_TRACE(testing::Message() << yer << " row " << r << " column " << c);
+                EXPECT_EQ(h.data().toString(), b[c]);
+                EXPECT_EQ(h.data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                          hizalar[static_cast<std::size_t>(c)]);
+                const QVariant renk = h.data(Qt::ForegroundRole);
+                if (kirmizi && c >= EkstreSutunu::BA && c <= EkstreSutunu::Euro) {
+                    EXPECT_EQ(renk.value<QBrush>().color(), QColor(255, 0, 0));
+                } else {
+                    EXPECT_FALSE(renk.isValid());
+                }
+            }
+        }
+        return std::pair{ilk, son};
+    };
+    const auto [ilk, son] = gorunenleriDenetle("top");
+    EXPECT_EQ(ilk, 0);
+    ASSERT_LT(son, Belge - 1) << "the fixture must not fit on one screen";
+
+    hucreyeTikla(e->GRID1, 0, EkstreSutunu::Aciklama);
+    QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+    isle();
+    const auto [ilkSonra, sonSonra] = gorunenleriDenetle("end");
+    EXPECT_GT(ilkSonra, 0);
+    EXPECT_EQ(sonSonra, Belge - 1);
+    EXPECT_EQ(g->currentIndex().row(), Belge - 1);
+    EXPECT_EQ(e->GRID1->metin(Belge - 1, EkstreSutunu::EvrakNo), "F1");
+}
+
 TEST_P(EkstrePenceresi, SagTikMenusuSiralarVeFiltreler) {
     yaz({.tarih = QDate(2026, 1, 20), .evrakNo = "F10", .aciklama = "Birinci", .ytl = 1000});
     yaz({.tarih = QDate(2026, 2, 5), .evrakNo = "F2", .aciklama = "İkinci", .ytl = 200});
