@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTimer>
 
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
@@ -350,7 +351,18 @@ void CARIEKSTRE::etkinlesti() {
         return;
     }
     TEKERLEKBAGLA(this);
+    // The picker hands an account over by filling the statement and then bringing the window
+    // forward; the activation that follows in the same turn would read the same rows again.
+    if (etkinSekme() == Ekstre_ && tazeEkstre_ == ekstreAnahtari()) {
+        return;
+    }
     sekmeyiYenile();
+}
+
+QStringList CARIEKSTRE::ekstreAnahtari() const {
+    const CariHesap h = hesap();
+    return {h.ana, h.grup, h.id, DtBas->date().toString(Qt::ISODate),
+            DtBit->date().toString(Qt::ISODate)};
 }
 
 void CARIEKSTRE::sekmeyiYenile() {
@@ -450,6 +462,11 @@ void CARIEKSTRE::FILTRELE() {
     ekstreyiDoldur();
     GRD1DZN();
     GRD1HSP();
+    // Fresh until the event loop turns: anything the user does comes after that.
+    if (tazeEkstre_.isEmpty()) {
+        QTimer::singleShot(0, this, [this] { tazeEkstre_.clear(); });
+    }
+    tazeEkstre_ = ekstreAnahtari();
 }
 
 void CARIEKSTRE::ekstreyiDoldur() {

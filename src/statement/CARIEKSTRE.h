@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -162,6 +163,8 @@ class CARIEKSTRE : public QWidget, public EkstreKaynagi {
     CariHesap hesap() const;
     void dovizSecenegi(int hangisi, bool goster);
     void etkinlesti();
+    // The account and dates a statement fill reads.
+    QStringList ekstreAnahtari() const;
 
     void ekstreyiDoldur();
     void acikDoldur(AcikTur tur);
@@ -199,6 +202,8 @@ class CARIEKSTRE : public QWidget, public EkstreKaynagi {
     void sagMenu(const QPoint& yer);
 
     Ekstre ekstre_;
+    // What the statement was filled for in the current turn of the event loop; empty after it.
+    QStringList tazeEkstre_;
     std::vector<AcikSatir> irsaliyeler_;
     std::vector<AcikSatir> siparisler_;
     std::vector<TaksitSatiri> taksitler_;

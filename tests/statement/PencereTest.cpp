@@ -301,6 +301,37 @@ TEST_P(EkstrePenceresi, GorunenHucrelerElleHesaplananDegerler) {
     EXPECT_EQ(e->GRID1->metin(Belge - 1, EkstreSutunu::EvrakNo), "F1");
 }
 
+// The hand-over fills the statement once for its account; every later activation reads it
+// again, and a hand-over of another account shows that account's rows.
+TEST_P(EkstrePenceresi, EtkinlesmeEkstreyiYeniler) {
+    yaz({.tarih = QDate(2026, 3, 5), .evrakNo = "F1", .aciklama = "Satış", .ytl = 100});
+    CARIEKSTRE* e = ekstreAc();
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(sutun(e->GRID1, 3), (QStringList{"F1"}));
+
+    yaz({.tarih = QDate(2026, 3, 6), .evrakNo = "F2", .aciklama = "Satış", .ytl = 50});
+    QWidget* secici = acikPencere(QStringLiteral("CARIHESAPEKSTRESI"));
+    ASSERT_NE(secici, nullptr);
+    pencereyiOneGetir(secici);
+    isle();
+    EXPECT_EQ(sutun(e->GRID1, 3), (QStringList{"F1"})) << "no refresh while behind";
+    pencereyiOneGetir(e);
+    isle();
+    EXPECT_EQ(sutun(e->GRID1, 3), (QStringList{"F2", "F1"}));
+    EXPECT_EQ(e->bakiyeKutulari[1][0]->text(), "150,00");
+
+    hesapEkle(120, "01", "003", "Müşteri C");
+    yaz({.tarih = QDate(2026, 4, 1),
+         .evrakNo = "F9",
+         .aciklama = "Başka",
+         .ytl = 9,
+         .hesap = {"120", "01", "003", "Müşteri C"}});
+    ASSERT_EQ(ekstreAc("Müşteri C"), e);
+    EXPECT_EQ(e->TxtHsp->text(), "003");
+    EXPECT_EQ(sutun(e->GRID1, 3), (QStringList{"F9"}));
+    EXPECT_EQ(e->bakiyeKutulari[1][0]->text(), "9,00");
+}
+
 TEST_P(EkstrePenceresi, SagTikMenusuSiralarVeFiltreler) {
     yaz({.tarih = QDate(2026, 1, 20), .evrakNo = "F10", .aciklama = "Birinci", .ytl = 1000});
     yaz({.tarih = QDate(2026, 2, 5), .evrakNo = "F2", .aciklama = "İkinci", .ytl = 200});
