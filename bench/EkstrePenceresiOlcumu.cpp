@@ -69,7 +69,6 @@ void oturumuKapat() {
         delete ana;
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Baglanti::hepsiniKapat();
 }
 
 void isle() {
