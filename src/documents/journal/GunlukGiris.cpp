@@ -5,6 +5,7 @@
 #include "documents/Ondalik.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
 #include "platform/format/TurkceMetin.h"
 #include "statement/EkstreIslemleri.h"
 
@@ -564,42 +565,99 @@ std::vector<BakmaSatiri> grupAra(const QSqlDatabase& db, const QString& metin, c
     return bakmaListesi(s, 3);
 }
 
-std::vector<BakmaSatiri> hesapAra(const QSqlDatabase& db, const QString& metin, const QString& ad) {
+namespace {
+
+// The main account a code text names before its first dot, when it is written as the number
+// itself: every arm's code begins with it, so its index finds their rows.
+std::optional<int> anaHesapOneki(const QString& metin) {
+    const QString m = metin.trimmed();
+    const qsizetype nokta = m.indexOf(QLatin1Char('.'));
+    bool sayi = false;
+    const int ana = nokta > 0 ? m.left(nokta).toInt(&sayi) : 0;
+    if (!sayi || QString::number(ana) != m.left(nokta)) {
+        return std::nullopt;
+    }
+    return ana;
+}
+
+// The look-up's statement: live current accounts, other accounts, stock cards and their sales
+// rows whose code begins with the text, each arm with its own conditions. `daralt` adds the
+// main account the text names (the conditions still decide, so rows cannot change) and orders
+// ties by every column, so pages join to one list.
+SorguParcasi hesapSorgusu(const QString& metin, const QString& ad, bool daralt) {
     const bool adli = !ad.trimmed().isEmpty();
-    const auto adSarti = [&](const char* sutun) {
-        return adli ? QStringLiteral(" AND ") + kucuk(QString::fromLatin1(sutun)) +
-                          QStringLiteral(" LIKE ? ESCAPE '\\'")
-                    : QString();
+    const std::optional<int> ana = daralt ? anaHesapOneki(metin) : std::nullopt;
+    const QString bas = likeKacis(metin.trimmed()) + QStringLiteral("%");
+    SorguParcasi s;
+    const auto kol = [&](const QString& secim, const QString& kod, const char* adSutunu,
+                         const char* anaSutunu) {
+        if (!s.sql.isEmpty()) {
+            s += QStringLiteral(" UNION ALL ");
+        }
+        s.ekle(secim + kod + QStringLiteral(" LIKE ? ESCAPE '\\'"), bas);
+        if (adli) {
+            s.ekle(QStringLiteral(" AND ") + kucuk(QString::fromLatin1(adSutunu)) +
+                       QStringLiteral(" LIKE ? ESCAPE '\\'"),
+                   desen(ad, false));
+        }
+        if (!ana) {
+            return;
+        }
+        if (anaSutunu) {
+            s.ekle(QStringLiteral(" AND %1 = ?").arg(QLatin1String(anaSutunu)), *ana);
+        } else if (*ana != 600) {
+            s += QStringLiteral(" AND 1 = 0");
+        }
     };
-    const QString hk =
-        kodu(QStringLiteral("Ana_Hs"), QStringLiteral("Grupkod"), QStringLiteral("MID1"));
+    const QString sayi = QStringLiteral("CAST(NULL AS DOUBLE PRECISION)");
+    kol(QStringLiteral("SELECT %1, MID2, TAMUNVAN, %2 FROM Hesaplar WHERE Sil = 0 AND ")
+            .arg(kodu(QStringLiteral("Ana_Hs"), QStringLiteral("Grupkod"), QStringLiteral("MID1")),
+                 sayi),
+        kodu(QStringLiteral("Ana_Hs"), QStringLiteral("Grupkod"), QStringLiteral("MID1")),
+        "TAMUNVAN", "Ana_Hs");
     const QString dk =
         kodu(QStringLiteral("Ana_Hs"), QStringLiteral("Grup_Kodu"), QStringLiteral("Hesap_Kodu"));
+    kol(QStringLiteral("SELECT %1, '', Hesap_Adi, %2 FROM Diger_Hs WHERE ").arg(dk, sayi), dk,
+        "Hesap_Adi", "Ana_Hs");
     const QString sk =
         kodu(QStringLiteral("A_Hs"), QStringLiteral("Stok_Grubu"), QStringLiteral("SID2"));
+    kol(QStringLiteral("SELECT %1, Stok_Kodu, Stok_Adi, KDV FROM Stok_Tanim WHERE Sil = 0 AND ")
+            .arg(sk),
+        sk, "Stok_Adi", "A_Hs");
     const QString satis = QStringLiteral(
         "'600.' || TRIM(CAST(Stok_Grubu AS VARCHAR(30))) || '.' || TRIM(CAST(SID2 AS "
         "VARCHAR(30)))");
-    const QString sql =
-        QStringLiteral(
-            "SELECT %1, MID2, TAMUNVAN, CAST(NULL AS DOUBLE PRECISION) FROM Hesaplar WHERE %1 LIKE "
-            "? ESCAPE '\\' "
-            "AND Sil = 0%5 UNION ALL SELECT %2, '', Hesap_Adi, CAST(NULL AS DOUBLE PRECISION) FROM "
-            "Diger_Hs WHERE "
-            "%2 LIKE ? ESCAPE '\\'%6 UNION ALL SELECT %3, Stok_Kodu, Stok_Adi, KDV FROM "
-            "Stok_Tanim WHERE %3 LIKE ? ESCAPE '\\' AND Sil = 0%7 UNION ALL SELECT %4, "
-            "Stok_Kodu, Stok_Adi, KDV FROM Stok_Tanim WHERE %4 LIKE ? ESCAPE '\\' AND "
-            "Sil = 0%7 ORDER BY 1")
-            .arg(hk, dk, sk, satis, adSarti("TAMUNVAN"), adSarti("Hesap_Adi"), adSarti("Stok_Adi"));
-    Sorgu s(db, sql);
-    const QString bas = likeKacis(metin.trimmed()) + QStringLiteral("%");
-    for (int i = 0; i < 4; ++i) {
-        s.bagla(bas);
-        if (adli) {
-            s.bagla(desen(ad, false));
-        }
-    }
+    kol(QStringLiteral("SELECT %1, Stok_Kodu, Stok_Adi, KDV FROM Stok_Tanim WHERE Sil = 0 AND ")
+            .arg(satis),
+        satis, "Stok_Adi", nullptr);
+    s += daralt ? QStringLiteral(" ORDER BY 1, 2, 3, 4") : QStringLiteral(" ORDER BY 1");
+    return s;
+}
+
+}  // namespace
+
+std::vector<BakmaSatiri> hesapAra(const QSqlDatabase& db, const QString& metin, const QString& ad) {
+    Sorgu s = hesapSorgusu(metin, ad, false).sorgu(db);
     return bakmaListesi(s, 4);
+}
+
+SayfaliModel::Okuyucu hesapAraSayfalari(const QSqlDatabase& db, const QString& metin,
+                                        const QString& ad, int sayfa) {
+    return [db, sorgu = hesapSorgusu(metin, ad, true), sayfa](int bas) {
+        SorguParcasi parca = sorgu;
+        parca.ekle(QStringLiteral(" LIMIT ?"), sayfa);
+        parca.ekle(QStringLiteral(" OFFSET ?"), bas);
+        Sorgu q = parca.sorgu(db);
+        q.ham().setForwardOnly(true);
+        SayfaliModel::Sayfa s;
+        s.sutunlar = 4;
+        for (const BakmaSatiri& b : bakmaListesi(q, 4)) {
+            s.satirlar << QStringList{b.kod, b.s1, b.s2, b.kdv};
+        }
+        s.okunan = static_cast<int>(s.satirlar.size());
+        s.son = s.okunan < sayfa;
+        return s;
+    };
 }
 
 QStringList evrakTurleri(const QSqlDatabase& db) {
