@@ -23,46 +23,43 @@ VeritabaniAdresi veritabani(int mod) {
     return olcum::birKezHazirla(
         mod, QStringLiteral("gunluk_bakma_olcum"), [](const QSqlDatabase& db) {
             static const char* adlar[] = {"Işık", "Çelik", "Özdemir", "Şahin", "Yıldız", "Ağaç"};
-            olcum::indekslerSonra(
-                db, {QStringLiteral("Hesaplar"), QStringLiteral("Stok_Tanim")}, [&] {
-                    olcum::TopluYazici hesap(
-                        db, QStringLiteral("Hesaplar"),
-                        {QStringLiteral("Sira_No"), QStringLiteral("MID1"), QStringLiteral("MID2"),
-                         QStringLiteral("UNVAN"), QStringLiteral("TAMUNVAN"),
-                         QStringLiteral("Kucuk_MID2"), QStringLiteral("Kucuk_UNVAN"),
-                         QStringLiteral("Ana_Hs"), QStringLiteral("Grupkod"),
-                         QStringLiteral("Sil")},
-                        100);
-                    for (int i = 1; i <= HesapSayisi; ++i) {
-                        // As the card writer writes an account: with its lower-cased copies.
-                        const QString unvan = QStringLiteral("%1 Ticaret %2")
-                                                  .arg(QString::fromUtf8(adlar[i % 6]))
-                                                  .arg(i);
-                        const QString kod =
-                            QStringLiteral("%1").arg(i, 6, 36, QLatin1Char('0')).toUpper();
-                        hesap.ekle({i, kod, kod, unvan, unvan + QStringLiteral(" Ltd. Şti."),
-                                    trKucuk(kod), trKucuk(unvan), i % 5 == 0 ? 320 : 120,
-                                    QStringLiteral("0%1").arg(i / 6 % 4 + 1), 0});
-                    }
-                    hesap.bosalt();
-                    olcum::TopluYazici kart(
-                        db, QStringLiteral("Stok_Tanim"),
-                        {QStringLiteral("SID1"), QStringLiteral("SID2"),
-                         QStringLiteral("Stok_Kodu"), QStringLiteral("Stok_Adi"),
-                         QStringLiteral("Kucuk_Kodu"), QStringLiteral("Kucuk_Adi"),
-                         QStringLiteral("Stok_Grubu"), QStringLiteral("A_Hs"),
-                         QStringLiteral("KDV"), QStringLiteral("Sil")},
-                        100);
-                    for (int i = 1; i <= KartSayisi; ++i) {
-                        const QString kod = QStringLiteral("K%1").arg(i);
-                        const QString ad = QStringLiteral("%1 Vida %2")
-                                               .arg(QString::fromUtf8(adlar[i % 6]))
-                                               .arg(i);
-                        kart.ekle({i, QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), kod, ad,
-                                   trKucuk(kod), trKucuk(ad), QStringLiteral("01"), 153, 18, 0});
-                    }
-                    kart.bosalt();
-                });
+            // The indexes stay while filling: the server does not use one built in the fill's
+            // transaction while an older transaction of another connection still runs.
+            {
+                olcum::TopluYazici hesap(
+                    db, QStringLiteral("Hesaplar"),
+                    {QStringLiteral("Sira_No"), QStringLiteral("MID1"), QStringLiteral("MID2"),
+                     QStringLiteral("UNVAN"), QStringLiteral("TAMUNVAN"),
+                     QStringLiteral("Kucuk_MID2"), QStringLiteral("Kucuk_UNVAN"),
+                     QStringLiteral("Ana_Hs"), QStringLiteral("Grupkod"), QStringLiteral("Sil")},
+                    100);
+                for (int i = 1; i <= HesapSayisi; ++i) {
+                    // As the card writer writes an account: with its lower-cased copies.
+                    const QString unvan =
+                        QStringLiteral("%1 Ticaret %2").arg(QString::fromUtf8(adlar[i % 6])).arg(i);
+                    const QString kod =
+                        QStringLiteral("%1").arg(i, 6, 36, QLatin1Char('0')).toUpper();
+                    hesap.ekle({i, kod, kod, unvan, unvan + QStringLiteral(" Ltd. Şti."),
+                                trKucuk(kod), trKucuk(unvan), i % 5 == 0 ? 320 : 120,
+                                QStringLiteral("0%1").arg(i / 6 % 4 + 1), 0});
+                }
+                hesap.bosalt();
+                olcum::TopluYazici kart(
+                    db, QStringLiteral("Stok_Tanim"),
+                    {QStringLiteral("SID1"), QStringLiteral("SID2"), QStringLiteral("Stok_Kodu"),
+                     QStringLiteral("Stok_Adi"), QStringLiteral("Kucuk_Kodu"),
+                     QStringLiteral("Kucuk_Adi"), QStringLiteral("Stok_Grubu"),
+                     QStringLiteral("A_Hs"), QStringLiteral("KDV"), QStringLiteral("Sil")},
+                    100);
+                for (int i = 1; i <= KartSayisi; ++i) {
+                    const QString kod = QStringLiteral("K%1").arg(i);
+                    const QString ad =
+                        QStringLiteral("%1 Vida %2").arg(QString::fromUtf8(adlar[i % 6])).arg(i);
+                    kart.ekle({i, QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), kod, ad,
+                               trKucuk(kod), trKucuk(ad), QStringLiteral("01"), 153, 18, 0});
+                }
+                kart.bosalt();
+            }
             for (int i = 1; i <= 20; ++i) {
                 calistir(db,
                          QStringLiteral("INSERT INTO Diger_Hs (ID, Ana_Hs, Grup_Kodu, Hesap_Kodu, "
@@ -121,8 +118,8 @@ void tusVurusu(benchmark::State& durum, int mod, const Tus* tus) {
         taban += QStringLiteral(" AND LOWER(TAMUNVAN) LIKE ?");
         degerler << QLatin1Char('%') + trKucuk(isim) + QLatin1Char('%');
     }
-    taban += (stok ? QStringLiteral(" ORDER BY Stok_Grubu, SID2 LIMIT ")
-                   : QStringLiteral(" ORDER BY Grupkod, MID1 LIMIT ")) +
+    taban += (stok ? QStringLiteral(" ORDER BY A_Hs, Stok_Grubu, SID2 LIMIT ")
+                   : QStringLiteral(" ORDER BY Ana_Hs, Grupkod, MID1 LIMIT ")) +
              QString::number(BakmaSayfasi);
     int satir = 0;
     olcum::tabanla(
