@@ -1,10 +1,15 @@
 // The journal grid's account look-up: one keystroke of a code in the debit or credit cell, or
 // of a name in the look-up's own box, over 100,000 current accounts and 10,000 stock cards, on
-// SQLite and, with ONMUHASEBE_PG set, on PostgreSQL.
+// SQLite and, with ONMUHASEBE_PG set, on PostgreSQL; and one keystroke in the account title box
+// of the document and cash windows, a list of 100,000 titles.
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
 
 #include "OlcumOrtami.h"
 #include "TopluYazim.h"
+#include "admin/KutuAramasi.h"
 #include "documents/journal/GunlukGiris.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -132,10 +137,43 @@ void tusVurusu(benchmark::State& durum, int mod, const Tus* tus) {
     durum.counters["satir"] = satir;
 }
 
+// The title box's type-ahead: the first title that begins with the typed text. The floor: the
+// same search over titles already lower-cased, with nothing else done.
+void unvanTamamlama(benchmark::State& durum, const char* yazilan) {
+    static const char* adlar[] = {"Işık", "Çelik", "Özdemir", "Şahin", "Yıldız", "Ağaç"};
+    QComboBox kutu;
+    kutu.setEditable(true);
+    QStringList kucuk;
+    for (int i = 1; i <= HesapSayisi; ++i) {
+        const QString unvan =
+            QStringLiteral("%1 Ticaret %2").arg(QString::fromUtf8(adlar[i % 6])).arg(i);
+        kutu.addItem(unvan);
+        kucuk << trKucuk(unvan);
+    }
+    const QString metin = QString::fromUtf8(yazilan);
+    ilkEslesen(&kutu, metin);  // the list is lower-cased once, when the box is first typed in
+    int bulunan = -1;
+    olcum::tabanla(
+        durum, [&] { bulunan = ilkEslesen(&kutu, metin, true); },
+        [&] {
+            const QString aranan = trKucuk(metin);
+            benchmark::DoNotOptimize(
+                std::find_if(kucuk.cbegin(), kucuk.cend(),
+                             [&](const QString& k) { return k.startsWith(aranan); }));
+        });
+    durum.counters["satir"] = bulunan;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication uygulama(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    for (const char* yazilan : {"ş", "şahin tic", "IŞIK TİCARET 99", "bulunmaz"}) {
+        const std::string isim = std::string("unvanTamamlama/") + yazilan;
+        benchmark::RegisterBenchmark(isim.c_str(), unvanTamamlama, yazilan)
+            ->Unit(benchmark::kMillisecond);
+    }
     for (int mod : olcum::modlar()) {
         for (const Tus& t : Tuslar) {
             const std::string isim =
