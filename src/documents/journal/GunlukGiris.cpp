@@ -634,7 +634,31 @@ bool kodSirasiylaOkunur(const QSqlDatabase& db, int ana) {
 struct Daraltma {
     std::optional<int> ana;
     bool sirali = false;
+    // Whether the engine's LIKE tells letter case apart, so the accounts' code condition may be
+    // written by its parts (the server then judges how many rows it keeps, and reads the index).
+    bool parcali = false;
 };
+
+// "ana.group.id LIKE text%" written by the parts of the code, for accounts read in their
+// index's order and a LIKE that tells letter case apart: the group holds no dot and the id no
+// leading space there, so the code begins with the text exactly when the group does (no dot
+// after the main account's) or the group is the part before that dot and the id begins with
+// the rest.
+SorguParcasi parcaliKod(const QString& metin) {
+    const QString t = metin.trimmed();
+    const QString kalan = t.mid(t.indexOf(QLatin1Char('.')) + 1);
+    const qsizetype nokta = kalan.indexOf(QLatin1Char('.'));
+    SorguParcasi s;
+    if (nokta < 0) {
+        s.ekle(QStringLiteral("Grupkod LIKE ? ESCAPE '\\' AND MID1 IS NOT NULL"),
+               likeKacis(kalan) + QLatin1Char('%'));
+    } else {
+        s.ekle(QStringLiteral("Grupkod = ?"), kalan.left(nokta));
+        s.ekle(QStringLiteral(" AND MID1 LIKE ? ESCAPE '\\'"),
+               likeKacis(kalan.mid(nokta + 1)) + QLatin1Char('%'));
+    }
+    return s;
+}
 
 // The look-up's statement: live current accounts, other accounts, stock cards and their sales
 // rows whose code begins with the text, each arm with its own conditions. A narrowing adds the
@@ -648,7 +672,8 @@ SorguParcasi hesapSorgusu(const QString& metin, const QString& ad,
     const QString bas = likeKacis(metin.trimmed()) + QStringLiteral("%");
     SorguParcasi s;
     const auto kol = [&](QString secim, const QString& kod, const char* adSutunu,
-                         const char* anaSutunu, const char* kimlik) {
+                         const char* anaSutunu, const char* kimlik,
+                         const std::optional<SorguParcasi>& kodKosulu = std::nullopt) {
         if (ana && !anaSutunu && *ana != 600) {
             return;  // the sales rows all begin with "600."
         }
@@ -665,7 +690,12 @@ SorguParcasi hesapSorgusu(const QString& metin, const QString& ad,
             // First, so the code is built only for the rows of that main account.
             s.ekle(QStringLiteral("%1 = ? AND ").arg(QLatin1String(anaSutunu)), *ana);
         }
-        s.ekle(kod + QStringLiteral(" LIKE ? ESCAPE '\\'"), bas);
+        if (kodKosulu) {
+            s += kodKosulu->sql;
+            s.degerler += kodKosulu->degerler;
+        } else {
+            s.ekle(kod + QStringLiteral(" LIKE ? ESCAPE '\\'"), bas);
+        }
         if (adli) {
             s.ekle(QStringLiteral(" AND ") + kucuk(QString::fromLatin1(adSutunu)) +
                        QStringLiteral(" LIKE ? ESCAPE '\\'"),
@@ -679,7 +709,8 @@ SorguParcasi hesapSorgusu(const QString& metin, const QString& ad,
     kol((sirali ? QStringLiteral("SELECT * FROM (") : QString()) +
             QStringLiteral("SELECT %1, MID2, TAMUNVAN, %2 FROM Hesaplar WHERE Sil = 0 AND ")
                 .arg(hk, sayi),
-        hk, "TAMUNVAN", "Ana_Hs", "MID1");
+        hk, "TAMUNVAN", "Ana_Hs", "MID1",
+        sirali && daralt->parcali ? std::optional(parcaliKod(metin)) : std::nullopt);
     if (sirali) {
         // The index gives (group, id) in order; the rest as the whole statement breaks ties.
         s.ekle(QStringLiteral(" ORDER BY Grupkod, MID1, MID2, TAMUNVAN LIMIT ?) h"), sinir);
@@ -715,6 +746,7 @@ SayfaliModel::Okuyucu hesapAraSayfalari(const QSqlDatabase& db, const QString& m
     Daraltma daralt;
     daralt.ana = anaHesapOneki(metin);
     daralt.sirali = daralt.ana && kodSirasiylaOkunur(db, *daralt.ana);
+    daralt.parcali = Baglanti::lehce(db).motorSoneki() != QLatin1String("sqlite");
     return [db, metin, ad, daralt, sayfa](int bas) {
         SorguParcasi parca = hesapSorgusu(metin, ad, daralt, bas + sayfa);
         parca.ekle(QStringLiteral(" LIMIT ?"), sayfa);

@@ -390,6 +390,7 @@ TEST_P(GunlukGirisTesti, TheLookupsPagesJoinToTheWholeList) {
     hesapEkle(120, "01", "105 ", "Aynı Kod");
     hesapEkle(120, "01", "105", "Aaa Kopya");
     hesapEkle(120, "01", "107", "Silinmiş", 1);
+    hesapEkle(120, "01", "1.5", "Noktalı");
     hesapEkle(320, "1", "7", "Bir");
     hesapEkle(320, "1-", "5", "Tireli");
     for (const char* id : {" 5", "4", "6"}) {
@@ -428,6 +429,10 @@ TEST_P(GunlukGirisTesti, TheLookupsPagesJoinToTheWholeList) {
                                                             {"999.99.", ""},
                                                             {"120.01.10%", ""},
                                                             {"12001", ""},
+                                                            {"120.", ""},
+                                                            {"120.01.1.5", ""},
+                                                            {"120.01.1.", ""},
+                                                            {"120.0_", ""},
                                                             {"0.01.", ""},
                                                             {"0120.01.", ""}};
     for (const auto& [kod, ad] : aramalar) {
