@@ -64,6 +64,16 @@ class GunlukPenceresi : public test::DefterPencereTesti {
         isle();
     }
     int kayitSayisi() { return tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Sil = 0").toInt(); }
+    // The first row's date clicked and typed, then Enter on to its debit cell.
+    static void borcaGit(BILGIGIRIS* b) {
+        const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(0, S::Tarih));
+        QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, h.center());
+        isle();
+        yaz(b->Text2, "15");
+        for (int i = 0; i < 3; ++i) {
+            tus(b->Text2, Qt::Key_Return);
+        }
+    }
     QStringList sorular;
 };
 
@@ -342,13 +352,7 @@ TEST_P(GunlukPenceresi, TheAccountLookupPagesAsTheUserWalksDownAndALaterRowIsPic
     }
     auto* b = ac<BILGIGIRIS>("BILGIGIRIS");
     ASSERT_NE(b, nullptr);
-    const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(0, S::Tarih));
-    QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, h.center());
-    isle();
-    yaz(b->Text2, "15");
-    for (int i = 0; i < 3; ++i) {
-        tus(b->Text2, Qt::Key_Return);
-    }
+    borcaGit(b);
     ASSERT_EQ(b->GRID1->currentColumn(), S::Borc);
     yaz(b->Text2, "12001");
     ASSERT_EQ(b->Text2->text(), "120.01.");
@@ -375,13 +379,7 @@ TEST_P(GunlukPenceresi, TheAccountLookupPagesAsTheUserWalksDownAndALaterRowIsPic
 TEST_P(GunlukPenceresi, AChequeRowStopsAtTheBankAndADoubleClickPicksFromTheLookup) {
     auto* b = ac<BILGIGIRIS>("BILGIGIRIS");
     ASSERT_NE(b, nullptr);
-    const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(0, S::Tarih));
-    QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, h.center());
-    isle();
-    yaz(b->Text2, "15");
-    for (int i = 0; i < 3; ++i) {
-        tus(b->Text2, Qt::Key_Return);
-    }
+    borcaGit(b);
     ASSERT_EQ(b->GRID1->currentColumn(), S::Borc);
     yaz(b->Text2, "10101");
     EXPECT_FALSE(b->GRID1->isColumnHidden(S::Bankasi));
