@@ -713,10 +713,11 @@ void CARIEKSTRE::acikBelgeAc(AcikTur tur, int satir, int sutun) {
     const QString no = bos ? QString() : liste[static_cast<std::size_t>(satir)].evrakNo;
     // A number to load: its box is focused before the account is written, as for a statement
     // row's document.
-    if (!bos) {
-        denetimOdakla(acilis.pencere, "TxtFtrNo");
+    if (bos) {
+        hesabiYaz(acilis.pencere, hesap());
+    } else {
+        hesabiNumarayaYaz(acilis.pencere, "TxtFtrNo", hesap());
     }
-    hesabiYaz(acilis.pencere, hesap());
     denetimMetniYaz(acilis.pencere, "TxtFtr", no);
     denetimMetniYaz(acilis.pencere, "TxtFtrNo", no);
     kilitle(acilis.pencere, "Cmbİslm");

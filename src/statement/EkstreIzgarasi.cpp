@@ -294,6 +294,11 @@ void hesabiYaz(QWidget* w, const CariHesap& h) {
     denetimMetniYaz(w, "TxtGrp", h.grup);
 }
 
+void hesabiNumarayaYaz(QWidget* w, const char* numaraKutusu, const CariHesap& h) {
+    denetimOdakla(w, numaraKutusu);
+    hesabiYaz(w, h);
+}
+
 void belgeHedefiniAc(const BelgeHedefi& h, const CariHesap& hesap) {
     const Acilis acilis = FORMAC(h.pencere, h.pencere, AcmaCesidi::UcDugme);
     if (!acilis) {
@@ -303,12 +308,11 @@ void belgeHedefiniAc(const BelgeHedefi& h, const CariHesap& hesap) {
     if (acilis.cevap == YetkiOkuma && h.okumadaAnahtarYok) {
         return;
     }
-    // The key box takes the focus before the account is written: the box left then (a
-    // document's title) would otherwise resolve that account and take the focus and the Enter.
-    denetimOdakla(w, h.anahtarKutusu);
     if (h.hesapKopyala) {
-        hesabiYaz(w, hesap);
+        hesabiNumarayaYaz(w, h.anahtarKutusu, hesap);
         denetimMetniYaz(w, "TxtFtr", h.anahtar);
+    } else {
+        denetimOdakla(w, h.anahtarKutusu);
     }
     if (h.turKilitli) {
         kilitle(w, "Cmbİslm");

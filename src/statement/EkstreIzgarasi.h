@@ -71,6 +71,9 @@ void kilitle(QWidget* w, const char* ad);
 void anahtarGonder(QWidget* w, const char* kutu);
 // The three account boxes go along into a document window.
 void hesabiYaz(QWidget* w, const CariHesap& h);
+// The same after the document's number box took the focus: the box left then (the title)
+// would otherwise resolve that account and take the focus and the Enter meant for the number.
+void hesabiNumarayaYaz(QWidget* w, const char* numaraKutusu, const CariHesap& h);
 
 // Opens the document a statement row leads to under the target's rights key: read-only opens
 // the cash and journal windows empty, every other target loads the document; the account
