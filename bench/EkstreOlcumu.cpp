@@ -34,7 +34,7 @@ constexpr int HesapSayisi = 100'000;
 
 // A ledger spread over 1,000 accounts and two years; the account 120/01/A0 has 5,000 lines on
 // both sides, in three currencies, some of them dispatch notes.
-VeritabaniAdresi defter(int mod) {
+VeritabaniAdresi doluDefter(int mod) {
     const int DefterBuyuklugu = defterBuyuklugu();
     const QString ad = DefterBuyuklugu == 1'000'000
                            ? QStringLiteral("ekstre_olcum")
@@ -78,6 +78,20 @@ VeritabaniAdresi defter(int mod) {
         }
         calistir(db, QStringLiteral("ANALYZE"));
     });
+}
+
+// The ledger as a server holds it a little after the fill: its autovacuum has marked the pages
+// all-visible, as the statement's index-only scans need. Done here at once, outside the
+// fill's transaction.
+VeritabaniAdresi defter(int mod) {
+    const VeritabaniAdresi adres = doluDefter(mod);
+    static bool temiz = false;
+    if (mod == DepolamaSunucu && !temiz) {
+        calistir(Baglanti::ac(adres, VeritabaniTuru::Sirket),
+                 QStringLiteral("VACUUM ANALYZE Kayit, Cari_H"));
+        temiz = true;
+    }
+    return adres;
 }
 
 using olcum::motoruKur;
