@@ -231,6 +231,8 @@ QStringList sutun(const QSqlDatabase& db, const QString& sql) {
 
 class SemaTesti : public test::MotorTesti {
   protected:
+    SemaTesti() { adimAdimOlustur = true; }
+
     // A company database made the way company creation makes one: a copy of the template
     // file in the program folder, or a server database created from the template database.
     QSqlDatabase yeniSirketVeritabani() {
