@@ -107,6 +107,23 @@ QString SatirOkuyucu::metin(int sutun) const {
     return m == nullptr ? QString() : QString::fromUtf8(m, sqlite3_column_bytes(ifade_, sutun));
 }
 
+QString SatirOkuyucu::tekrarli(int sutun) {
+    if (sorgu_) {
+        return metin(sutun);
+    }
+    if (onceki_.size() <= static_cast<std::size_t>(sutun)) {
+        onceki_.resize(static_cast<std::size_t>(sutun) + 1);
+    }
+    Onceki& o = onceki_[static_cast<std::size_t>(sutun)];
+    const auto* m = reinterpret_cast<const char*>(sqlite3_column_text(ifade_, sutun));
+    const QByteArrayView bayt(m, m == nullptr ? 0 : sqlite3_column_bytes(ifade_, sutun));
+    if (m == nullptr || o.metin.isNull() || bayt != o.bayt) {
+        o.bayt = bayt.toByteArray();
+        o.metin = metin(sutun);
+    }
+    return o.metin;
+}
+
 double SatirOkuyucu::sayi(int sutun) const {
     return sorgu_ ? sorgu_->deger(sutun).toDouble() : sqlite3_column_double(ifade_, sutun);
 }

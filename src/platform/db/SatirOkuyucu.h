@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <vector>
 
 #include "platform/db/SorguParcasi.h"
 
@@ -25,6 +26,9 @@ class SatirOkuyucu {
     bool sonraki();
     bool bos(int sutun) const;
     QString metin(int sutun) const;
+    // The same for a column whose values repeat (a group's name, a unit): a value as the row
+    // before it gives the text made then, shared, instead of a new one.
+    QString tekrarli(int sutun);
     double sayi(int sutun) const;
     qlonglong tamsayi(int sutun) const;
     // A number, or an invalid value where the column is null.
@@ -33,6 +37,11 @@ class SatirOkuyucu {
   private:
     void sqliteHazirla(const QSqlDatabase& db, const SorguParcasi& parca);
 
+    struct Onceki {
+        QByteArray bayt;
+        QString metin;
+    };
+    std::vector<Onceki> onceki_;
     sqlite3_stmt* ifade_ = nullptr;
     std::unique_ptr<Sorgu> sorgu_;
 };

@@ -145,7 +145,7 @@ void birimleriOku(const QSqlDatabase& db, const Parca& p, MizanToplamlari& t) {
             kart->ilkBirim = static_cast<int>(t.birimler.size());
             onceki = std::move(sid);
         }
-        t.birimler.push_back({s.metin(1), s.sayi(2), s.tamsayi(3)});
+        t.birimler.push_back({s.tekrarli(1), s.sayi(2), s.tamsayi(3)});
         ++kart->birimSayisi;
     }
 }
@@ -336,7 +336,7 @@ std::vector<ListeSatiri> stokSekli(const QSqlDatabase& db, const StokMizanFiltre
         }
     };
     while (s.sonraki()) {
-        kart = {s.metin(0), s.metin(1), s.metin(2), s.metin(3), s.metin(4), s.metin(5)};
+        kart = {s.metin(0), s.metin(1), s.tekrarli(2), s.tekrarli(3), s.tekrarli(4), s.metin(5)};
         const auto c = t.kartlar.constFind(kart.sid);
         const KartToplami* k = c == t.kartlar.cend() ? nullptr : &*c;
         if (k == nullptr || k->birimSayisi == 0) {
