@@ -93,50 +93,37 @@ BEGIN
     END IF;
 END $$ LANGUAGE plpgsql;
 
-CREATE FUNCTION stok_bakiye_kayit_tetik() RETURNS trigger AS $$
+-- One trigger function for the three tables: the old row's share away, the new one's added.
+CREATE FUNCTION stok_bakiye_tetik() RETURNS trigger AS $$
 BEGIN
     IF TG_OP <> 'INSERT' THEN
-        PERFORM stok_bakiye_kayit_payi(OLD, -1);
+        CASE TG_TABLE_NAME
+            WHEN 'kayit' THEN PERFORM stok_bakiye_kayit_payi(OLD, -1);
+            WHEN 'stok_h' THEN PERFORM stok_bakiye_stok_h_payi(OLD, -1);
+            ELSE PERFORM stok_bakiye_cari_h_payi(OLD, -1);
+        END CASE;
     END IF;
     IF TG_OP <> 'DELETE' THEN
-        PERFORM stok_bakiye_kayit_payi(NEW, 1);
-    END IF;
-    RETURN NULL;
-END $$ LANGUAGE plpgsql;
-
-CREATE FUNCTION stok_bakiye_stok_h_tetik() RETURNS trigger AS $$
-BEGIN
-    IF TG_OP <> 'INSERT' THEN
-        PERFORM stok_bakiye_stok_h_payi(OLD, -1);
-    END IF;
-    IF TG_OP <> 'DELETE' THEN
-        PERFORM stok_bakiye_stok_h_payi(NEW, 1);
-    END IF;
-    RETURN NULL;
-END $$ LANGUAGE plpgsql;
-
-CREATE FUNCTION stok_bakiye_cari_h_tetik() RETURNS trigger AS $$
-BEGIN
-    IF TG_OP <> 'INSERT' THEN
-        PERFORM stok_bakiye_cari_h_payi(OLD, -1);
-    END IF;
-    IF TG_OP <> 'DELETE' THEN
-        PERFORM stok_bakiye_cari_h_payi(NEW, 1);
+        CASE TG_TABLE_NAME
+            WHEN 'kayit' THEN PERFORM stok_bakiye_kayit_payi(NEW, 1);
+            WHEN 'stok_h' THEN PERFORM stok_bakiye_stok_h_payi(NEW, 1);
+            ELSE PERFORM stok_bakiye_cari_h_payi(NEW, 1);
+        END CASE;
     END IF;
     RETURN NULL;
 END $$ LANGUAGE plpgsql;
 
 CREATE TRIGGER stok_bakiye_kayit_ekle AFTER INSERT ON kayit
-    FOR EACH ROW WHEN (NEW.sil = 0) EXECUTE FUNCTION stok_bakiye_kayit_tetik();
+    FOR EACH ROW WHEN (NEW.sil = 0) EXECUTE FUNCTION stok_bakiye_tetik();
 CREATE TRIGGER stok_bakiye_kayit_sil AFTER DELETE ON kayit
-    FOR EACH ROW WHEN (OLD.sil = 0) EXECUTE FUNCTION stok_bakiye_kayit_tetik();
+    FOR EACH ROW WHEN (OLD.sil = 0) EXECUTE FUNCTION stok_bakiye_tetik();
 CREATE TRIGGER stok_bakiye_kayit_degistir AFTER UPDATE OF kayit_no, sil, b_hs, b_mid ON kayit
     FOR EACH ROW
     WHEN (OLD.kayit_no IS DISTINCT FROM NEW.kayit_no OR OLD.sil IS DISTINCT FROM NEW.sil
         OR OLD.b_hs IS DISTINCT FROM NEW.b_hs OR OLD.b_mid IS DISTINCT FROM NEW.b_mid)
-    EXECUTE FUNCTION stok_bakiye_kayit_tetik();
+    EXECUTE FUNCTION stok_bakiye_tetik();
 CREATE TRIGGER stok_bakiye_stok_h_ekle_sil AFTER INSERT OR DELETE ON stok_h
-    FOR EACH ROW EXECUTE FUNCTION stok_bakiye_stok_h_tetik();
+    FOR EACH ROW EXECUTE FUNCTION stok_bakiye_tetik();
 CREATE TRIGGER stok_bakiye_stok_h_degistir AFTER UPDATE OF kayit_no, stok_kodu, giren1, cikan1,
     birim1, depo_kodu ON stok_h FOR EACH ROW
     WHEN (OLD.kayit_no IS DISTINCT FROM NEW.kayit_no
@@ -144,11 +131,11 @@ CREATE TRIGGER stok_bakiye_stok_h_degistir AFTER UPDATE OF kayit_no, stok_kodu, 
         OR OLD.giren1 IS DISTINCT FROM NEW.giren1 OR OLD.cikan1 IS DISTINCT FROM NEW.cikan1
         OR OLD.birim1 IS DISTINCT FROM NEW.birim1
         OR OLD.depo_kodu IS DISTINCT FROM NEW.depo_kodu)
-    EXECUTE FUNCTION stok_bakiye_stok_h_tetik();
+    EXECUTE FUNCTION stok_bakiye_tetik();
 CREATE TRIGGER stok_bakiye_cari_h_ekle_sil AFTER INSERT OR DELETE ON cari_h
-    FOR EACH ROW EXECUTE FUNCTION stok_bakiye_cari_h_tetik();
+    FOR EACH ROW EXECUTE FUNCTION stok_bakiye_tetik();
 CREATE TRIGGER stok_bakiye_cari_h_degistir AFTER UPDATE OF kayit_no, b_fiyat, tutar_ytl ON cari_h
     FOR EACH ROW
     WHEN (OLD.kayit_no IS DISTINCT FROM NEW.kayit_no OR OLD.b_fiyat IS DISTINCT FROM NEW.b_fiyat
         OR OLD.tutar_ytl IS DISTINCT FROM NEW.tutar_ytl)
-    EXECUTE FUNCTION stok_bakiye_cari_h_tetik();
+    EXECUTE FUNCTION stok_bakiye_tetik();

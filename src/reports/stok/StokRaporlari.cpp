@@ -230,13 +230,9 @@ void tutulanMiktarlar(const QSqlDatabase& db, const StokMizanFiltresi& f, bool d
 }
 
 // One average purchase cost per card over every live purchase entry, every date and
-// warehouse, with its highest and lowest unit price, from the kept purchase sums.
-void maliyetler(const QSqlDatabase& db, MizanToplamlari& t) {
-    Parca p;
-    p += QStringLiteral(
-        "SELECT Stok_Kodu, SUM(Tutar), SUM(Tutar_Adet), SUM(Giren), MAX(CASE WHEN Fiyat_Adet > 0 "
-        "THEN Fiyat END), MIN(CASE WHEN Fiyat_Adet > 0 THEN Fiyat END) FROM Stok_Alis_Ozeti "
-        "WHERE Adet > 0 GROUP BY Stok_Kodu");
+// warehouse, with its highest and lowest unit price: rows of card key, amount, how many
+// amounts, quantity taken in, highest and lowest price.
+void maliyetleriOku(const QSqlDatabase& db, const Parca& p, MizanToplamlari& t) {
     SatirOkuyucu s(db, p);
     while (s.sonraki()) {
         KartToplami& k = t.kartlar[s.metin(0)];
@@ -249,24 +245,20 @@ void maliyetler(const QSqlDatabase& db, MizanToplamlari& t) {
     }
 }
 
-// The same from the ledger's purchase entries.
-void defterMaliyetleri(const QSqlDatabase& db, MizanToplamlari& t) {
+// From the kept purchase sums, or from the ledger's purchase entries.
+void maliyetler(const QSqlDatabase& db, bool defterden, MizanToplamlari& t) {
     Parca p;
-    p += QStringLiteral(
-        "SELECT k.B_MID, SUM(c.Tutar_Ytl), SUM(s.Giren1), MAX(c.B_Fiyat), MIN(c.B_Fiyat) FROM "
-        "Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No JOIN Stok_H s ON s.Kayit_No = "
-        "k.Kayit_No WHERE s.Giren1 <> 0 AND k.B_Hs IN (153, 0) AND k.Sil = 0 AND k.B_MID IS NOT "
-        "NULL GROUP BY k.B_MID");
-    SatirOkuyucu s(db, p);
-    while (s.sonraki()) {
-        KartToplami& k = t.kartlar[s.metin(0)];
-        const double giren = s.sayi(2);
-        if (!s.bos(1) && miktarDuzelt(giren) != 0) {
-            k.ortalama = s.sayi(1) / giren;
-        }
-        k.maks = s.sayiYaDaBos(3);
-        k.min = s.sayiYaDaBos(4);
-    }
+    p += defterden
+             ? QStringLiteral(
+                   "SELECT k.B_MID, SUM(c.Tutar_Ytl), COUNT(c.Tutar_Ytl), SUM(s.Giren1), "
+                   "MAX(c.B_Fiyat), MIN(c.B_Fiyat) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                   "k.Kayit_No JOIN Stok_H s ON s.Kayit_No = k.Kayit_No WHERE s.Giren1 <> 0 AND "
+                   "k.B_Hs IN (153, 0) AND k.Sil = 0 AND k.B_MID IS NOT NULL GROUP BY k.B_MID")
+             : QStringLiteral(
+                   "SELECT Stok_Kodu, SUM(Tutar), SUM(Tutar_Adet), SUM(Giren), MAX(CASE WHEN "
+                   "Fiyat_Adet > 0 THEN Fiyat END), MIN(CASE WHEN Fiyat_Adet > 0 THEN Fiyat END) "
+                   "FROM Stok_Alis_Ozeti WHERE Adet > 0 GROUP BY Stok_Kodu");
+    maliyetleriOku(db, p, t);
 }
 
 MizanToplamlari mizanToplamlari(const QSqlDatabase& db, const StokMizanFiltresi& f,
@@ -285,7 +277,7 @@ MizanToplamlari mizanToplamlari(const QSqlDatabase& db, const StokMizanFiltresi&
     } else {
         birimleriOku(db, defterMiktarlari(f, AralikIci, false), t);
     }
-    kaynak == MizanKaynagi::Defter ? defterMaliyetleri(db, t) : maliyetler(db, t);
+    maliyetler(db, kaynak == MizanKaynagi::Defter, t);
     return t;
 }
 
