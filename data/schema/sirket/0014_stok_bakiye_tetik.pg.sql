@@ -14,19 +14,9 @@ BEGIN
         miktar = stok_bakiye.miktar + EXCLUDED.miktar, adet = stok_bakiye.adet + EXCLUDED.adet;
 END $$ LANGUAGE plpgsql;
 
--- The purchase share of a live posting `k` whose stock row is `s`.
-CREATE FUNCTION stok_alis_katki(k kayit, s stok_h, isaret INTEGER) RETURNS void AS $$
-DECLARE
-    c cari_h;
+-- The purchase share of an entry: posting `k`, amount row `c`, stock row `s`.
+CREATE FUNCTION stok_alis_yaz(k kayit, c cari_h, s stok_h, isaret INTEGER) RETURNS void AS $$
 BEGIN
-    IF k.b_mid IS NULL OR k.b_hs IS NULL OR k.b_hs NOT IN (153, 0) OR s.giren1 IS NULL
-        OR s.giren1 = 0 THEN
-        RETURN;
-    END IF;
-    SELECT * INTO c FROM cari_h WHERE kayit_no = k.kayit_no;
-    IF NOT FOUND THEN
-        RETURN;
-    END IF;
     INSERT INTO stok_alis_ozeti (stok_kodu, fiyat, tutar, tutar_adet, giren, fiyat_adet, adet)
     VALUES (k.b_mid, COALESCE(c.b_fiyat, 0), isaret * COALESCE(c.tutar_ytl, 0),
         CASE WHEN c.tutar_ytl IS NULL THEN 0 ELSE isaret END, isaret * s.giren1,
@@ -37,6 +27,21 @@ BEGIN
         giren = stok_alis_ozeti.giren + EXCLUDED.giren,
         fiyat_adet = stok_alis_ozeti.fiyat_adet + EXCLUDED.fiyat_adet,
         adet = stok_alis_ozeti.adet + EXCLUDED.adet;
+END $$ LANGUAGE plpgsql;
+
+-- The purchase share of a live posting `k` whose stock row is `s`.
+CREATE FUNCTION stok_alis_katki(k kayit, s stok_h, isaret INTEGER) RETURNS void AS $$
+DECLARE
+    c cari_h;
+BEGIN
+    IF k.b_mid IS NULL OR k.b_hs IS NULL OR k.b_hs NOT IN (153, 0) OR s.giren1 IS NULL
+        OR s.giren1 = 0 THEN
+        RETURN;
+    END IF;
+    SELECT * INTO c FROM cari_h WHERE kayit_no = k.kayit_no;
+    IF FOUND THEN
+        PERFORM stok_alis_yaz(k, c, s, isaret);
+    END IF;
 END $$ LANGUAGE plpgsql;
 
 -- The shares of a posting (OLD with -1, NEW with 1) with its stock row as it stands.
@@ -79,17 +84,7 @@ BEGIN
     SELECT * INTO k FROM kayit WHERE kayit_no = c.kayit_no AND sil = 0 AND b_hs IN (153, 0)
         AND b_mid IS NOT NULL;
     IF FOUND THEN
-        INSERT INTO stok_alis_ozeti (stok_kodu, fiyat, tutar, tutar_adet, giren, fiyat_adet,
-            adet)
-        VALUES (k.b_mid, COALESCE(c.b_fiyat, 0), isaret * COALESCE(c.tutar_ytl, 0),
-            CASE WHEN c.tutar_ytl IS NULL THEN 0 ELSE isaret END, isaret * s.giren1,
-            CASE WHEN c.b_fiyat IS NULL THEN 0 ELSE isaret END, isaret)
-        ON CONFLICT (stok_kodu, fiyat) DO UPDATE SET
-            tutar = stok_alis_ozeti.tutar + EXCLUDED.tutar,
-            tutar_adet = stok_alis_ozeti.tutar_adet + EXCLUDED.tutar_adet,
-            giren = stok_alis_ozeti.giren + EXCLUDED.giren,
-            fiyat_adet = stok_alis_ozeti.fiyat_adet + EXCLUDED.fiyat_adet,
-            adet = stok_alis_ozeti.adet + EXCLUDED.adet;
+        PERFORM stok_alis_yaz(k, c, s, isaret);
     END IF;
 END $$ LANGUAGE plpgsql;
 
