@@ -8,8 +8,8 @@
 #include <QMap>
 #include <QSqlQuery>
 
+#include "EkstreDefteri.h"
 #include "OlcumOrtami.h"
-#include "TopluYazim.h"
 #include "core/Oturum.h"
 #include "core/SqlLehcesi.h"
 #include "platform/db/Baglanti.h"
@@ -21,64 +21,7 @@ namespace {
 
 using namespace onm;
 
-// Postings in the ledger, of which every n-th belongs to the account on show. The long run
-// (bench/ekstre_uzun.sh) sets ONM_DEFTER_SATIRI to ten million.
-int defterBuyuklugu() {
-    static const int n = qEnvironmentVariableIntValue("ONM_DEFTER_SATIRI") > 0
-                             ? qEnvironmentVariableIntValue("ONM_DEFTER_SATIRI")
-                             : 1'000'000;
-    return n;
-}
-constexpr int HesapHareketi = 5'000;
 constexpr int HesapSayisi = 100'000;
-
-// A ledger spread over 1,000 accounts and two years; the account 120/01/A0 has 5,000 lines on
-// both sides, in three currencies, some of them dispatch notes.
-VeritabaniAdresi defter(int mod) {
-    const int DefterBuyuklugu = defterBuyuklugu();
-    const QString ad = DefterBuyuklugu == 1'000'000
-                           ? QStringLiteral("ekstre_olcum")
-                           : QStringLiteral("ekstre_olcum_%1").arg(DefterBuyuklugu);
-    return olcum::birKezHazirla(mod, ad, [DefterBuyuklugu](const QSqlDatabase& db) {
-        // Many rows per statement and the indexes built after: the server fills a million
-        // postings in minutes, not hours. The numbers are given, as the database is new.
-        olcum::indekslerSonra(db, {QStringLiteral("Kayit"), QStringLiteral("Cari_H")}, [&] {
-            olcum::TopluYazici kayitlar(
-                db, QStringLiteral("Kayit"),
-                QStringLiteral("Kayit_No,Tarih,B_Hs,B_Gr,B_MID,A_Hs,A_Gr,A_MID,Evrak_Kodu,"
-                               "Evrak_No,islem_Kod")
-                    .split(QLatin1Char(',')));
-            olcum::TopluYazici tutarlar(
-                db, QStringLiteral("Cari_H"),
-                QStringLiteral("Kayit_No,Aciklama,islem_Dvz,Doviz_Kuru,Tutar_Ytl,Tutar_Dvz1,"
-                               "Tutar_Dvz2")
-                    .split(QLatin1Char(',')));
-            const int adim = DefterBuyuklugu / HesapHareketi;
-            static const char* dovizler[] = {"YTL", "YTL", "USD", "EURO"};
-            const QString grup = QStringLiteral("01");
-            for (int i = 0; i < DefterBuyuklugu; ++i) {
-                const bool bizim = i % adim == 0;
-                const QString hesap =
-                    bizim ? QStringLiteral("A0") : QStringLiteral("H%1").arg(i % 1000);
-                const bool borc = i % 3 != 0;
-                const qint64 no = i + 1;
-                kayitlar.ekle({no, QDate(2025, 1, 1).addDays(i % 730), borc ? 120 : 600, grup,
-                               borc ? hesap : QStringLiteral("S1"), borc ? 600 : 120, grup,
-                               borc ? QStringLiteral("S1") : hesap,
-                               i % 17 == 0 ? 5 : (borc ? 1 : 9), QStringLiteral("E%1").arg(i / 3),
-                               2});
-                tutarlar.ekle({no, QStringLiteral("Satır %1").arg(i % 50),
-                               QString::fromLatin1(dovizler[i % 4]), 1.0, 10.0 + (i % 1000) / 100.0,
-                               0.3 + (i % 100) / 100.0, 0.25 + (i % 100) / 100.0});
-            }
-        });
-        if (oturum().DepolamaModu == DepolamaSunucu) {
-            calistir(db, QStringLiteral("SELECT setval(pg_get_serial_sequence('kayit', "
-                                        "'kayit_no'), (SELECT MAX(kayit_no) FROM kayit))"));
-        }
-        calistir(db, QStringLiteral("ANALYZE"));
-    });
-}
 
 using olcum::motoruKur;
 
@@ -86,8 +29,9 @@ void Ekstre(benchmark::State& state) {
     if (!motoruKur(state)) {
         return;
     }
-    const QSqlDatabase db =
-        Baglanti::ac(defter(static_cast<int>(state.range(0))), VeritabaniTuru::Sirket);
+    const QSqlDatabase db = Baglanti::ac(
+        olcum::ekstreDefteri(static_cast<int>(state.range(0)), QStringLiteral("ekstre_olcum")),
+        VeritabaniTuru::Sirket);
     const CariHesap hesap{QStringLiteral("120"), QStringLiteral("01"), QStringLiteral("A0"), {}};
     std::size_t satir = 0;
     // The floor: the account's lines on both sides read by one plain statement.

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMap>
 #include <QSqlQuery>
 #include <QString>
@@ -17,6 +18,7 @@
 
 #include "core/Oturum.h"
 #include "core/SqlLehcesi.h"
+#include "platform/Bellek.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeritabaniAdresi.h"
 
@@ -26,6 +28,13 @@ namespace onm::olcum {
 inline QTemporaryDir& klasor() {
     static QTemporaryDir d;
     return d;
+}
+
+// ONM_OLCUM_KLASOR names a folder where the SQLite files stay after the run; a file left there
+// by an earlier run is taken as it is, unfilled (for profiling one measurement again and again).
+inline QString kaliciDosya(const QString& ad) {
+    const QString k = qEnvironmentVariable("ONM_OLCUM_KLASOR");
+    return k.isEmpty() ? QString() : k + QLatin1Char('/') + ad + QStringLiteral(".db");
 }
 
 // A fresh company database named `ad`: a SQLite file in the program's folder, or on the server
@@ -39,7 +48,9 @@ inline VeritabaniAdresi yeniVeritabani(int mod, const QString& ad) {
         Baglanti::sunucuKomutu(sunucu, QStringLiteral("CREATE DATABASE %1").arg(ad));
         return sunucu.baskaVeritabani(ad);
     }
-    return VeritabaniAdresi::gomulu(klasor().filePath(ad + QStringLiteral(".db")));
+    const QString kalici = kaliciDosya(ad);
+    return VeritabaniAdresi::gomulu(kalici.isEmpty() ? klasor().filePath(ad + QStringLiteral(".db"))
+                                                     : kalici);
 }
 
 // A database filled once per name and engine for the whole run (the benchmark library calls
@@ -53,6 +64,10 @@ inline VeritabaniAdresi birKezHazirla(int mod, const QString& ad,
         return *h;
     }
     const VeritabaniAdresi adres = yeniVeritabani(mod, ad);
+    if (mod == DepolamaGomulu && QFile::exists(kaliciDosya(ad))) {
+        hazirlar.insert(anahtar, adres);
+        return adres;
+    }
     const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket, AcmaKipi::Olustur);
     {
         Islem islem(db);
@@ -106,13 +121,19 @@ class KayitYazici {
 
 // Runs `motor`, the program's own way, as the measured work; then `taban`, the same rows or
 // totals read by one plain SQL statement on the same data (what the engine under it cannot go
-// below), as many times; and reports the floor and the ratio beside the figure.
+// below), as many times; and reports the floor and the ratio beside the figure. `hazirla`,
+// when given, runs before each `motor` outside the time.
 inline void tabanla(benchmark::State& durum, const std::function<void()>& motor,
-                    const std::function<void()>& taban) {
+                    const std::function<void()>& taban, const std::function<void()>& hazirla = {}) {
     using Saat = std::chrono::steady_clock;
     Saat::duration motorSuresi{};
     std::int64_t kez = 0;
     for (auto _ : durum) {
+        if (hazirla) {
+            durum.PauseTiming();
+            hazirla();
+            durum.ResumeTiming();
+        }
         const Saat::time_point bas = Saat::now();
         motor();
         motorSuresi += Saat::now() - bas;
@@ -209,6 +230,10 @@ inline void motorlarVeIkiCesit(benchmark::internal::Benchmark* b) {
 
 // The program's benchmarks as the command line picks them, the connections closed after.
 inline int olcumleriCalistir(int argc, char** argv) {
+    // ONM_BELLEK_AYARSIZ=1 measures with the allocator as the system leaves it.
+    if (qEnvironmentVariableIntValue("ONM_BELLEK_AYARSIZ") == 0) {
+        bellekAyari();
+    }
     QCoreApplication uygulama(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,6 @@
 #include "admin/PencereParcalari.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "admin/KutuAramasi.h"
 #include "admin/YonetimKancalari.h"
 #include "core/Oturum.h"
 #include "platform/format/TurkceMetin.h"
@@ -18,22 +20,94 @@
 
 namespace onm {
 
-void ilkEslesenleTamamla(QComboBox* kutu, const QString& metin, bool& calisiyor) {
-    const QString aranan = trKucuk(metin);
-    for (int i = 0; i < kutu->count(); ++i) {
-        const QString oge = kutu->itemText(i);
-        if (!trKucuk(oge).startsWith(aranan)) {
-            continue;
+namespace {
+
+// The lower-cased texts of a combo box's items, kept until its items change.
+class KucukOgeler : public QObject {
+  public:
+    static constexpr const char* Ad = "onm_kucuk_ogeler";
+
+    explicit KucukOgeler(QComboBox* kutu) : QObject(kutu), kutu_(kutu) {
+        setObjectName(QLatin1String(Ad));
+    }
+
+    const QStringList& liste() {
+        if (kutu_->model() != model_) {
+            modeleBaglan();
         }
-        QLineEdit* satir = kutu->lineEdit();
-        const int imlec = satir->cursorPosition();
-        // Our own edit must not start another completion.
-        calisiyor = true;
-        kutu->setEditText(oge);
-        calisiyor = false;
-        satir->setSelection(oge.size(), imlec - oge.size());
+        if (!gecerli_) {
+            ogeler_.clear();
+            ogeler_.reserve(kutu_->count());
+            for (int i = 0; i < kutu_->count(); ++i) {
+                ogeler_ << trKucuk(kutu_->itemText(i));
+            }
+            gecerli_ = true;
+        }
+        return ogeler_;
+    }
+
+  private:
+    void modeleBaglan() {
+        for (const QMetaObject::Connection& b : baglantilar_) {
+            disconnect(b);
+        }
+        model_ = kutu_->model();
+        gecerli_ = false;
+        const auto bozuldu = [this] { gecerli_ = false; };
+        using M = QAbstractItemModel;
+        baglantilar_ = {connect(model_, &M::rowsInserted, this, bozuldu),
+                        connect(model_, &M::rowsRemoved, this, bozuldu),
+                        connect(model_, &M::rowsMoved, this, bozuldu),
+                        connect(model_, &M::dataChanged, this, bozuldu),
+                        connect(model_, &M::layoutChanged, this, bozuldu),
+                        connect(model_, &M::modelReset, this, bozuldu)};
+    }
+
+    QComboBox* kutu_;
+    QAbstractItemModel* model_ = nullptr;
+    QList<QMetaObject::Connection> baglantilar_;
+    QStringList ogeler_;
+    bool gecerli_ = false;
+};
+
+}  // namespace
+
+int ilkEslesen(QComboBox* kutu, const QString& metin, bool esitOnce) {
+    auto* kucuk = static_cast<KucukOgeler*>(
+        kutu->findChild<QObject*>(QLatin1String(KucukOgeler::Ad), Qt::FindDirectChildrenOnly));
+    if (!kucuk) {
+        kucuk = new KucukOgeler(kutu);
+    }
+    const QString aranan = trKucuk(metin);
+    const QStringList& ogeler = kucuk->liste();
+    int bulunan = -1;
+    for (int i = 0; i < ogeler.size(); ++i) {
+        if (esitOnce && ogeler[i] == aranan) {
+            return i;
+        }
+        if (bulunan < 0 && ogeler[i].startsWith(aranan)) {
+            if (!esitOnce) {
+                return i;
+            }
+            bulunan = i;
+        }
+    }
+    return bulunan;
+}
+
+void ilkEslesenleTamamla(QComboBox* kutu, const QString& metin, bool& calisiyor) {
+    const int i = ilkEslesen(kutu, metin);
+    if (i < 0) {
         return;
     }
+    const QString oge = kutu->itemText(i);
+    QLineEdit* satir = kutu->lineEdit();
+    const int imlec = satir->cursorPosition();
+    // Our own edit must not start another completion.
+    calisiyor = true;
+    kutu->setEditText(oge);
+    calisiyor = false;
+    satir->setSelection(oge.size(), imlec - oge.size());
 }
 namespace {
 

@@ -6,6 +6,7 @@
 #include "app/Kurulum.h"
 #include "core/Bildirim.h"
 #include "login/GIRIS.h"
+#include "platform/Bellek.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/MesajKutusu.h"
 
@@ -19,6 +20,7 @@ class KutuBildirici final : public onm::Bildirici {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    onm::bellekAyari();
     QApplication uygulama(argc, argv);
     QApplication::setApplicationName(onm::UygulamaBasligi);
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));

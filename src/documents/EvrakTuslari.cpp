@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include "admin/KutuAramasi.h"
 #include "core/HataRaporu.h"
 #include "core/YaziciSecimi.h"
 #include "documents/EvrakKancalari.h"
@@ -214,18 +215,7 @@ void EvrakPenceresi::tipAtama(QComboBox* kutu, bool geriTusMuaf) {
                 if (metin.isEmpty() || (geriTusMuaf && geriTus_)) {
                     return;
                 }
-                const QString aranan = trKucuk(metin);
-                int bulunan = -1;
-                for (int i = 0; i < kutu->count(); ++i) {
-                    const QString oge = trKucuk(kutu->itemText(i));
-                    if (oge == aranan) {
-                        bulunan = i;
-                        break;
-                    }
-                    if (bulunan < 0 && oge.startsWith(aranan)) {
-                        bulunan = i;
-                    }
-                }
+                const int bulunan = ilkEslesen(kutu, metin, true);
                 if (bulunan < 0) {
                     return;
                 }

@@ -24,7 +24,6 @@
 #include "shell/Yerlesim.h"
 #include "statement/EkstreIzgarasi.h"
 #include "statement/EkstreKancalari.h"
-#include "statement/Izgara.h"
 
 namespace onm {
 namespace {
@@ -72,8 +71,7 @@ void DIGERHESAPEKSTRE::denetimleriKur() {
     OpShwDvz2->setText(QStringLiteral("EURO Sütunu"));
     BtnAra = dugme(Frames1, "BtnAra", QString(), 9000, 1100, 495, 495);
     Tb1 = denetim<Frames>(Frames1, "Tb1", 120, 2300, 14700, 6500);
-    GRID1 = denetim<Izgara>(Tb1, "GRID1", 120, 240, 14000, 4000);
-    GRID1->temizle(0, EkstreSutunu::Sayi);
+    GRID1 = denetim<EkstreIzgarasi>(Tb1, "GRID1", 120, 240, 14000, 4000);
     TxtHsp->installEventFilter(this);
 
     connect(BtnYzdr, &StyleButon::clicked, this,
@@ -85,7 +83,7 @@ void DIGERHESAPEKSTRE::denetimleriKur() {
     connect(BtnAra, &StyleButon::clicked, this, &DIGERHESAPEKSTRE::FILTRELE);
     connect(OpShwDvz1, &QCheckBox::clicked, this, [this](bool b) { dovizSecenegi(1, b); });
     connect(OpShwDvz2, &QCheckBox::clicked, this, [this](bool b) { dovizSecenegi(2, b); });
-    connect(GRID1, &QTableWidget::cellDoubleClicked, this, &DIGERHESAPEKSTRE::satirBelgesiniAc);
+    connect(GRID1, &EkstreIzgarasi::cellDoubleClicked, this, &DIGERHESAPEKSTRE::satirBelgesiniAc);
 }
 
 void DIGERHESAPEKSTRE::bakiyeBlogunuKur() {
@@ -167,7 +165,7 @@ void DIGERHESAPEKSTRE::FILTRELE() {
             return;
         }
     }
-    ekstreSatirlariniYaz(GRID1, ekstre_.satirlar);
+    GRID1->doldur(ekstre_.satirlar);
     GRD1DZN();
     GRD1HSP();
 }

@@ -14,7 +14,7 @@ class QLineEdit;
 namespace onm {
 
 class Frames;
-class Izgara;
+class EkstreIzgarasi;
 class StyleButon;
 
 // The statement of one other account over a period: its postings, and its carried-forward,
@@ -45,7 +45,7 @@ class DIGERHESAPEKSTRE : public QWidget, public EkstreKaynagi {
     StyleButon* BtnHelp = nullptr;
     StyleButon* CIK = nullptr;
     StyleButon* xxx = nullptr;
-    Izgara* GRID1 = nullptr;
+    EkstreIzgarasi* GRID1 = nullptr;
     // Rows carried-forward, period, total; columns YTL, USD, EURO.
     std::array<std::array<QLineEdit*, 3>, 3> bakiyeKutulari{};
 

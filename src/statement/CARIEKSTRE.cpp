@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTimer>
 
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
@@ -197,7 +198,7 @@ void CARIEKSTRE::sekmeleriKur() {
         connect(d, &QAbstractButton::clicked, this, [this, i] { sekmeSec(i); });
         sekmeDugmeleri[static_cast<std::size_t>(i)] = d;
     }
-    GRID1 = izgaraKur("GRID1");
+    GRID1 = denetim<EkstreIzgarasi>(Tb1, "GRID1", 120, 600, 14000, 5000);
     GRID2 = izgaraKur("GRID2");
     GRID3 = izgaraKur("GRID3");
     GRID4 = izgaraKur("GRID4");
@@ -226,8 +227,8 @@ void CARIEKSTRE::sekmeleriKur() {
         a->setObjectName(QString::fromLatin1(ogeler[i].first));
         connect(a, &QAction::triggered, this, komutlar[i]);
     }
-    connect(GRID1, &Izgara::sagBasildi, this, &CARIEKSTRE::sagMenu);
-    connect(GRID1, &QTableWidget::cellDoubleClicked, this, &CARIEKSTRE::satirBelgesiniAc);
+    connect(GRID1, &EkstreIzgarasi::sagBasildi, this, &CARIEKSTRE::sagMenu);
+    connect(GRID1, &EkstreIzgarasi::cellDoubleClicked, this, &CARIEKSTRE::satirBelgesiniAc);
     connect(GRID2, &QTableWidget::cellDoubleClicked, this, &CARIEKSTRE::taksitAc);
     connect(GRID5, &QTableWidget::cellDoubleClicked, this, &CARIEKSTRE::notAc);
     connect(GRID6, &Izgara::basildi, this,
@@ -350,7 +351,18 @@ void CARIEKSTRE::etkinlesti() {
         return;
     }
     TEKERLEKBAGLA(this);
+    // The picker hands an account over by filling the statement and then bringing the window
+    // forward; the activation that follows in the same turn would read the same rows again.
+    if (etkinSekme() == Ekstre_ && tazeEkstre_ == ekstreAnahtari()) {
+        return;
+    }
     sekmeyiYenile();
+}
+
+QStringList CARIEKSTRE::ekstreAnahtari() const {
+    const CariHesap h = hesap();
+    return {h.ana, h.grup, h.id, DtBas->date().toString(Qt::ISODate),
+            DtBit->date().toString(Qt::ISODate)};
 }
 
 void CARIEKSTRE::sekmeyiYenile() {
@@ -411,8 +423,8 @@ void CARIEKSTRE::sekmeSec(int sekme) {
         seferPaneliniGeriGonder();
     }
     sekmeyiYenile();
-    const std::array<Izgara*, 7> izgaralar{GRID1, GRID3, GRID4, GRID2, GRID5, GRID6, GRID7};
-    for (Izgara* g : izgaralar) {
+    const std::array<QTableView*, 7> izgaralar{GRID1, GRID3, GRID4, GRID2, GRID5, GRID6, GRID7};
+    for (QTableView* g : izgaralar) {
         g->setVisible(g == izgaralar[static_cast<std::size_t>(sekme)]);
     }
     izgaralar[static_cast<std::size_t>(sekme)]->raise();
@@ -450,11 +462,16 @@ void CARIEKSTRE::FILTRELE() {
     ekstreyiDoldur();
     GRD1DZN();
     GRD1HSP();
+    // Fresh until the event loop turns: anything the user does comes after that.
+    if (tazeEkstre_.isEmpty()) {
+        QTimer::singleShot(0, this, [this] { tazeEkstre_.clear(); });
+    }
+    tazeEkstre_ = ekstreAnahtari();
 }
 
 void CARIEKSTRE::ekstreyiDoldur() {
     const int sutun = qMax(GRID1->currentColumn(), 0);
-    ekstreSatirlariniYaz(GRID1, ekstre_.satirlar);
+    GRID1->doldur(ekstre_.satirlar);
     GRID1->setCurrentCell(0, sutun);
 }
 
@@ -464,13 +481,7 @@ void CARIEKSTRE::GRD1DZN() {
 
 void CARIEKSTRE::GRD1HSP() {
     if (!ekstre_.satirlar.empty()) {
-        for (int r = 0; r < GRID1->rowCount(); ++r) {
-            if (GRID1->metin(r, EkstreSutunu::BA) == QLatin1String("-")) {
-                for (int c = EkstreSutunu::BA; c <= EkstreSutunu::Euro; ++c) {
-                    GRID1->renk(r, c, Kirmizi);
-                }
-            }
-        }
+        GRID1->alacaklariBoya();
     }
     const EkstreBakiyeleri& b = ekstre_.bakiye;
     const std::array<const UcTutar*, 3> satirlar{&b.devir, &b.donem, &b.genel};
@@ -702,10 +713,11 @@ void CARIEKSTRE::acikBelgeAc(AcikTur tur, int satir, int sutun) {
     const QString no = bos ? QString() : liste[static_cast<std::size_t>(satir)].evrakNo;
     // A number to load: its box is focused before the account is written, as for a statement
     // row's document.
-    if (!bos) {
-        denetimOdakla(acilis.pencere, "TxtFtrNo");
+    if (bos) {
+        hesabiYaz(acilis.pencere, hesap());
+    } else {
+        hesabiNumarayaYaz(acilis.pencere, "TxtFtrNo", hesap());
     }
-    hesabiYaz(acilis.pencere, hesap());
     denetimMetniYaz(acilis.pencere, "TxtFtr", no);
     denetimMetniYaz(acilis.pencere, "TxtFtrNo", no);
     kilitle(acilis.pencere, "Cmbİslm");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -20,6 +21,7 @@ class QMenu;
 
 namespace onm {
 
+class EkstreIzgarasi;
 class Frames;
 class Izgara;
 class StyleButon;
@@ -95,7 +97,7 @@ class CARIEKSTRE : public QWidget, public EkstreKaynagi {
     // The tab buttons left to right: Ekstre, İrsaliye, Sipariş, Taksitli Satış, Notlar,
     // Y.D.Sevk., Y.İ.Sevk.
     std::array<StyleButon*, 7> sekmeDugmeleri{};
-    Izgara* GRID1 = nullptr;
+    EkstreIzgarasi* GRID1 = nullptr;
     Izgara* GRID2 = nullptr;
     Izgara* GRID3 = nullptr;
     Izgara* GRID4 = nullptr;
@@ -161,6 +163,8 @@ class CARIEKSTRE : public QWidget, public EkstreKaynagi {
     CariHesap hesap() const;
     void dovizSecenegi(int hangisi, bool goster);
     void etkinlesti();
+    // The account and dates a statement fill reads.
+    QStringList ekstreAnahtari() const;
 
     void ekstreyiDoldur();
     void acikDoldur(AcikTur tur);
@@ -198,6 +202,8 @@ class CARIEKSTRE : public QWidget, public EkstreKaynagi {
     void sagMenu(const QPoint& yer);
 
     Ekstre ekstre_;
+    // What the statement was filled for in the current turn of the event loop; empty after it.
+    QStringList tazeEkstre_;
     std::vector<AcikSatir> irsaliyeler_;
     std::vector<AcikSatir> siparisler_;
     std::vector<TaksitSatiri> taksitler_;

@@ -1,7 +1,10 @@
 #include "statement/EkstreIzgarasi.h"
 
+#include <QAbstractTableModel>
+#include <QBrush>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QMouseEvent>
 
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
@@ -12,6 +15,7 @@
 #include "core/Yetki.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/TusGonder.h"
+#include "platform/widgets/Twip.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
 
@@ -21,6 +25,8 @@ namespace {
 constexpr Qt::Alignment Orta = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment Sol = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment Sag = Qt::AlignRight | Qt::AlignVCenter;
+// The sign and the amounts of a credit row.
+const QColor Kirmizi = QColor(255, 0, 0);
 
 QString kurYazisi(double kur) {
     return sayiBicimle(kur, QStringLiteral("###,##0.0000"));
@@ -44,26 +50,189 @@ std::vector<SutunTanimi> ekstreSutunlari(const DovizGosterimi& g) {
             {"Vade Tarihi", 1200, Orta, Orta}};
 }
 
-void ekstreSatirlariniYaz(Izgara* g, const std::vector<EkstreSatiri>& satirlar) {
-    g->temizle(static_cast<int>(satirlar.size()), EkstreSutunu::Sayi);
-    for (int r = 0; r < static_cast<int>(satirlar.size()); ++r) {
-        const EkstreSatiri& s = satirlar[static_cast<std::size_t>(r)];
-        const QStringList hucreler{QString::number(s.kayitNo),
-                                   QString::number(s.evrakKodu),
-                                   tarihYazisi(s.tarih),
-                                   s.evrakNo,
-                                   s.evrakTuru,
-                                   s.aciklama,
-                                   s.isaret(),
-                                   tutarMetni(s.ytl, Doviz::Ytl),
-                                   tutarMetni(s.usd, Doviz::Usd),
-                                   tutarMetni(s.euro, Doviz::Euro),
-                                   kurYazisi(s.kur),
-                                   s.dvz,
-                                   tarihYazisi(s.vade)};
-        for (int c = 0; c < hucreler.size(); ++c) {
-            g->yaz(r, c, hucreler[c]);
+// The statement rows behind the grid, each cell's text made when asked.
+class EkstreModeli : public QAbstractTableModel {
+  public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& ust = {}) const override {
+        return ust.isValid() ? 0 : satirSayisi();
+    }
+    int columnCount(const QModelIndex& ust = {}) const override {
+        return ust.isValid() ? 0 : EkstreSutunu::Sayi;
+    }
+    Qt::ItemFlags flags(const QModelIndex& yer) const override {
+        return yer.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+    QVariant data(const QModelIndex& yer, int rol) const override {
+        const EkstreSatiri* s = satir(yer.row());
+        if (s == nullptr || !yer.isValid()) {
+            return {};
         }
+        const int c = yer.column();
+        switch (rol) {
+            case Qt::DisplayRole:
+            case Qt::EditRole:
+                return hucreMetni(*s, c);
+            case Qt::TextAlignmentRole:
+                return c < static_cast<int>(sutunlar_.size())
+                           ? QVariant::fromValue(sutunlar_[static_cast<std::size_t>(c)].hucre)
+                           : QVariant();
+            case Qt::ForegroundRole:
+                return boyali_ && !s->borc && c >= EkstreSutunu::BA && c <= EkstreSutunu::Euro
+                           ? QVariant(QBrush(Kirmizi))
+                           : QVariant();
+            default:
+                return {};
+        }
+    }
+
+    QVariant headerData(int bolum, Qt::Orientation yon, int rol) const override {
+        if (yon != Qt::Horizontal || bolum < 0 || bolum >= static_cast<int>(sutunlar_.size())) {
+            return QAbstractTableModel::headerData(bolum, yon, rol);
+        }
+        const SutunTanimi& s = sutunlar_[static_cast<std::size_t>(bolum)];
+        if (rol == Qt::DisplayRole || rol == Qt::EditRole) {
+            return QString::fromUtf8(s.baslik);
+        }
+        return rol == Qt::TextAlignmentRole ? QVariant::fromValue(s.baslikHiza) : QVariant();
+    }
+
+    void doldur(std::vector<EkstreSatiri> satirlar) {
+        // Rows are removed or added only beyond those that stay, as a grid holding its cells
+        // does: the rows that stay are rewritten in place.
+        const int eski = satirSayisi();
+        const int yeni = qMax(1, static_cast<int>(satirlar.size()));
+        boyali_ = false;
+        if (yeni < eski) {
+            beginRemoveRows({}, yeni, eski - 1);
+            satirlar_ = std::move(satirlar);
+            endRemoveRows();
+        } else if (yeni > eski) {
+            beginInsertRows({}, eski, yeni - 1);
+            satirlar_ = std::move(satirlar);
+            endInsertRows();
+        } else {
+            satirlar_ = std::move(satirlar);
+        }
+        emit dataChanged(index(0, 0), index(yeni - 1, EkstreSutunu::Sayi - 1));
+    }
+
+    void duzenle(const std::vector<SutunTanimi>& sutunlar) {
+        sutunlar_ = sutunlar;
+        emit headerDataChanged(Qt::Horizontal, 0, EkstreSutunu::Sayi - 1);
+        emit dataChanged(index(0, 0), index(satirSayisi() - 1, EkstreSutunu::Sayi - 1),
+                         {Qt::TextAlignmentRole});
+    }
+
+    void alacaklariBoya() {
+        boyali_ = true;
+        emit dataChanged(index(0, EkstreSutunu::BA), index(satirSayisi() - 1, EkstreSutunu::Euro),
+                         {Qt::ForegroundRole});
+    }
+
+  private:
+    int satirSayisi() const { return qMax(1, static_cast<int>(satirlar_.size())); }
+    const EkstreSatiri* satir(int r) const {
+        return r >= 0 && r < static_cast<int>(satirlar_.size())
+                   ? &satirlar_[static_cast<std::size_t>(r)]
+                   : nullptr;
+    }
+
+    static QString hucreMetni(const EkstreSatiri& s, int sutun) {
+        switch (sutun) {
+            case EkstreSutunu::KayitNo:
+                return QString::number(s.kayitNo);
+            case EkstreSutunu::EvrakKodu:
+                return QString::number(s.evrakKodu);
+            case EkstreSutunu::Tarih:
+                return tarihYazisi(s.tarih);
+            case EkstreSutunu::EvrakNo:
+                return s.evrakNo;
+            case EkstreSutunu::EvrakTuru:
+                return s.evrakTuru;
+            case EkstreSutunu::Aciklama:
+                return s.aciklama;
+            case EkstreSutunu::BA:
+                return s.isaret();
+            case EkstreSutunu::Ytl:
+                return tutarMetni(s.ytl, Doviz::Ytl);
+            case EkstreSutunu::Usd:
+                return tutarMetni(s.usd, Doviz::Usd);
+            case EkstreSutunu::Euro:
+                return tutarMetni(s.euro, Doviz::Euro);
+            case EkstreSutunu::Kur:
+                return kurYazisi(s.kur);
+            case EkstreSutunu::Dvz:
+                return s.dvz;
+            case EkstreSutunu::Vade:
+                return tarihYazisi(s.vade);
+            default:
+                return {};
+        }
+    }
+
+    std::vector<EkstreSatiri> satirlar_;
+    std::vector<SutunTanimi> sutunlar_;
+    bool boyali_ = false;
+};
+
+EkstreIzgarasi::EkstreIzgarasi(QWidget* ust) : QTableView(ust), model_(new EkstreModeli(this)) {
+    setModel(model_);
+    izgaraDavranisiniKur(this);
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& yer) { emit cellDoubleClicked(yer.row(), yer.column()); });
+}
+
+void EkstreIzgarasi::doldur(std::vector<EkstreSatiri> satirlar) {
+    model_->doldur(std::move(satirlar));
+}
+
+void EkstreIzgarasi::duzenle(const std::vector<SutunTanimi>& sutunlar) {
+    model_->duzenle(sutunlar);
+    for (int c = 0; c < static_cast<int>(sutunlar.size()); ++c) {
+        const float genislik = sutunlar[static_cast<std::size_t>(c)].genislik;
+        setColumnHidden(c, genislik <= 0);
+        if (genislik > 0) {
+            setColumnWidth(c, twipPiksel(genislik));
+        }
+    }
+}
+
+void EkstreIzgarasi::alacaklariBoya() {
+    model_->alacaklariBoya();
+}
+
+QString EkstreIzgarasi::metin(int satir, int sutun) const {
+    return model_->index(satir, sutun).data().toString();
+}
+
+int EkstreIzgarasi::rowCount() const {
+    return model_->rowCount();
+}
+
+int EkstreIzgarasi::columnCount() const {
+    return model_->columnCount();
+}
+
+int EkstreIzgarasi::currentRow() const {
+    return currentIndex().row();
+}
+
+int EkstreIzgarasi::currentColumn() const {
+    return currentIndex().column();
+}
+
+void EkstreIzgarasi::setCurrentCell(int satir, int sutun) {
+    setCurrentIndex(model_->index(satir, sutun));
+}
+
+void EkstreIzgarasi::mousePressEvent(QMouseEvent* olay) {
+    QTableView::mousePressEvent(olay);
+    basilanHucreyiSec(this, olay);
+    if (olay->button() == Qt::RightButton) {
+        emit sagBasildi(olay->globalPosition().toPoint());
     }
 }
 
@@ -125,6 +294,11 @@ void hesabiYaz(QWidget* w, const CariHesap& h) {
     denetimMetniYaz(w, "TxtGrp", h.grup);
 }
 
+void hesabiNumarayaYaz(QWidget* w, const char* numaraKutusu, const CariHesap& h) {
+    denetimOdakla(w, numaraKutusu);
+    hesabiYaz(w, h);
+}
+
 void belgeHedefiniAc(const BelgeHedefi& h, const CariHesap& hesap) {
     const Acilis acilis = FORMAC(h.pencere, h.pencere, AcmaCesidi::UcDugme);
     if (!acilis) {
@@ -134,12 +308,11 @@ void belgeHedefiniAc(const BelgeHedefi& h, const CariHesap& hesap) {
     if (acilis.cevap == YetkiOkuma && h.okumadaAnahtarYok) {
         return;
     }
-    // The key box takes the focus before the account is written: the box left then (a
-    // document's title) would otherwise resolve that account and take the focus and the Enter.
-    denetimOdakla(w, h.anahtarKutusu);
     if (h.hesapKopyala) {
-        hesabiYaz(w, hesap);
+        hesabiNumarayaYaz(w, h.anahtarKutusu, hesap);
         denetimMetniYaz(w, "TxtFtr", h.anahtar);
+    } else {
+        denetimOdakla(w, h.anahtarKutusu);
     }
     if (h.turKilitli) {
         kilitle(w, "Cmbİslm");

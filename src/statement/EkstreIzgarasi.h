@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QTableView>
 #include <vector>
 
 #include "statement/EkstreIslemleri.h"
@@ -11,10 +12,48 @@ class QWidget;
 
 namespace onm {
 
-// The statement grid shared by the current-account and other-account statements: its 13
-// columns (the USD and EURO amounts shown by the company setting) and its rows as texts.
+// The statement grid's 13 columns (the USD and EURO amounts shown by the company setting).
 std::vector<SutunTanimi> ekstreSutunlari(const DovizGosterimi& g);
-void ekstreSatirlariniYaz(Izgara* g, const std::vector<EkstreSatiri>& satirlar);
+
+class EkstreModeli;
+
+// The statement grid shared by the current-account and other-account statements. It holds the
+// engine's rows as they are and makes a cell's text only when the cell is drawn or read, so a
+// statement of thousands of rows costs the formatting of the rows on screen. A statement
+// without rows keeps one blank row.
+class EkstreIzgarasi : public QTableView {
+    Q_OBJECT
+
+  public:
+    explicit EkstreIzgarasi(QWidget* ust = nullptr);
+
+    // Shows `satirlar` in place of the rows shown, without the credit rows' colour. The rows
+    // that stay keep their place, so a refresh between the two clicks of a double-click (the
+    // window's activation) does not lose it.
+    void doldur(std::vector<EkstreSatiri> satirlar);
+    // The headings, widths and alignments of the columns.
+    void duzenle(const std::vector<SutunTanimi>& sutunlar);
+    // Paints the sign and the amounts of the credit rows red, until the next fill.
+    void alacaklariBoya();
+
+    // The text a cell shows.
+    QString metin(int satir, int sutun) const;
+    int rowCount() const;
+    int columnCount() const;
+    int currentRow() const;
+    int currentColumn() const;
+    void setCurrentCell(int satir, int sutun);
+
+  signals:
+    void sagBasildi(const QPoint& yer);
+    void cellDoubleClicked(int satir, int sutun);
+
+  protected:
+    void mousePressEvent(QMouseEvent* olay) override;
+
+  private:
+    EkstreModeli* model_;
+};
 
 QString tarihYazisi(const QDate& t);
 
@@ -32,6 +71,9 @@ void kilitle(QWidget* w, const char* ad);
 void anahtarGonder(QWidget* w, const char* kutu);
 // The three account boxes go along into a document window.
 void hesabiYaz(QWidget* w, const CariHesap& h);
+// The same after the document's number box took the focus: the box left then (the title)
+// would otherwise resolve that account and take the focus and the Enter meant for the number.
+void hesabiNumarayaYaz(QWidget* w, const char* numaraKutusu, const CariHesap& h);
 
 // Opens the document a statement row leads to under the target's rights key: read-only opens
 // the cash and journal windows empty, every other target loads the document; the account

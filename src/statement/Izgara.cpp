@@ -27,16 +27,29 @@ QIcon isaretResmi(bool isaretli) {
 
 }  // namespace
 
-Izgara::Izgara(QWidget* ust) : QTableWidget(ust) {
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
-    verticalHeader()->hide();
-    horizontalHeader()->setHighlightSections(false);
+void izgaraDavranisiniKur(QTableView* g) {
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setSelectionBehavior(QAbstractItemView::SelectItems);
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setHighlightSections(false);
     // A click on a heading makes its column the current one, as a click on row 0 did.
-    connect(horizontalHeader(), &QHeaderView::sectionPressed, this,
-            [this](int sutun) { setCurrentCell(qMax(currentRow(), 0), sutun); });
-    tekerlekIzgarasiBagla(this);
+    QObject::connect(g->horizontalHeader(), &QHeaderView::sectionPressed, g, [g](int sutun) {
+        g->setCurrentIndex(g->model()->index(qMax(g->currentIndex().row(), 0), sutun));
+    });
+    tekerlekIzgarasiBagla(g);
+}
+
+QModelIndex basilanHucreyiSec(QTableView* g, const QMouseEvent* olay) {
+    const QModelIndex yer = g->indexAt(olay->position().toPoint());
+    if (yer.isValid()) {
+        g->setCurrentIndex(yer);
+    }
+    return yer;
+}
+
+Izgara::Izgara(QWidget* ust) : QTableWidget(ust) {
+    izgaraDavranisiniKur(this);
 }
 
 void Izgara::temizle(int satirlar, int sutunlar) {
@@ -103,10 +116,7 @@ void Izgara::isaretYaz(int satir, int sutun, bool isaretli) {
 
 void Izgara::mousePressEvent(QMouseEvent* olay) {
     QTableWidget::mousePressEvent(olay);
-    const QModelIndex yer = indexAt(olay->position().toPoint());
-    if (yer.isValid()) {
-        setCurrentCell(yer.row(), yer.column());
-    }
+    const QModelIndex yer = basilanHucreyiSec(this, olay);
     if (olay->button() == Qt::RightButton) {
         emit sagBasildi(olay->globalPosition().toPoint());
     }

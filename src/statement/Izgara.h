@@ -14,6 +14,14 @@ struct SutunTanimi {
     Qt::Alignment baslikHiza;
 };
 
+// What every grid of the statement windows does, whether it holds its cells (`Izgara`) or
+// shows a model (`EkstreIzgarasi`): one cell selected at a time, nothing edited, no row
+// headings, a click on a column heading making that column current, the mouse wheel paging.
+void izgaraDavranisiniKur(QTableView* g);
+// A mouse press the grid has handled: the cell under the mouse becomes the current one;
+// answers it (invalid outside the cells).
+QModelIndex basilanHucreyiSec(QTableView* g, const QMouseEvent* olay);
+
 // The lists of the statement windows: one heading row and the data rows under it, bound to a
 // query's result as texts. A list without rows keeps one blank row.
 class Izgara : public QTableWidget {

@@ -104,6 +104,9 @@ const Katalog& sirketKatalogu() {
         {"Notlar", {"Kayit_No", "Tarih", "Not_", "MID", "Grup_Kodu", "Sil"}},
         {"Ajanda_Hatirlatma", {"Ajanda_ID", "User_Code", "Gun", "Saat"}},
         {"Cari_Bakiye", {"Grupkod", "MID1", "Doviz", "Borc", "Alacak", "Adet"}},
+        {"Stok_Bakiye", {"Stok_Kodu", "Birim1", "Depo_Kodu", "Miktar", "Adet"}},
+        {"Stok_Alis_Ozeti",
+         {"Stok_Kodu", "Fiyat", "Tutar", "Tutar_Adet", "Giren", "Fiyat_Adet", "Adet"}},
         {"Fatura_Ozet",
          {"Tarih", "Evrak_No", "Evrak_Kodu", "Grupkod", "MID1", "Ytl", "Usd", "Euro", "Adet"}},
         {"Teklif", {"Sip_No", "Kabul", "User_Code"}},
@@ -231,6 +234,8 @@ QStringList sutun(const QSqlDatabase& db, const QString& sql) {
 
 class SemaTesti : public test::MotorTesti {
   protected:
+    SemaTesti() { adimAdimOlustur = true; }
+
     // A company database made the way company creation makes one: a copy of the template
     // file in the program folder, or a server database created from the template database.
     QSqlDatabase yeniSirketVeritabani() {
@@ -1055,6 +1060,60 @@ TEST_P(SemaTesti, GuncelKdvOranlariEklenir) {
     }
     EXPECT_EQ(oranlar(Baglanti::ac(eski, VeritabaniTuru::Sirket)),
               QStringList({"0", "8", "10", "18", "20"}));
+}
+
+// An older company keeps its postings through the upgrade; on the server the account indexes
+// of both sides and the key of the amounts carry the columns an account's statement reads, and
+// the key still refuses a second amount row for one posting.
+TEST_P(SemaTesti, EkstreDizinleriSutunlariTasir) {
+    const VeritabaniAdresi eski = eskiSirket(15);
+    {
+        GeciciBaglanti baglanti(eski);
+        calistir(baglanti.db(),
+                 QStringLiteral("INSERT INTO Kayit (Kayit_No, Tarih, B_Hs, B_Gr, B_MID, A_Hs, "
+                                "A_Gr, A_MID, Evrak_Kodu, Evrak_No) VALUES (7, ?, 120, '01', "
+                                "'A0', 600, '01', 'S1', 1, 'F1')"),
+                 {QDate(2026, 12, 14)});
+        calistir(baglanti.db(),
+                 QStringLiteral("INSERT INTO Cari_H (Kayit_No, Aciklama, islem_Dvz, Tutar_Ytl) "
+                                "VALUES (7, 'Lamba', 'YTL', 118.5)"));
+    }
+    const QSqlDatabase db = Baglanti::ac(eski, VeritabaniTuru::Sirket);
+    EXPECT_EQ(sutun(db, QStringLiteral("SELECT k.Evrak_No || ' ' || c.Aciklama FROM Kayit k "
+                                       "JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE "
+                                       "k.B_MID = 'A0' AND k.B_Hs = 120 AND k.B_Gr = '01'")),
+              QStringList({"F1 Lamba"}));
+    if (mod() == DepolamaSunucu) {
+        const auto tanim = [&db](const char* dizin) {
+            return tekDeger(db,
+                            QStringLiteral("SELECT indexdef FROM pg_indexes WHERE indexname = ?"),
+                            {QString::fromLatin1(dizin)})
+                .toString();
+        };
+        EXPECT_TRUE(tanim("kayit_borc")
+                        .endsWith(QStringLiteral(
+                            "(b_mid, b_hs, b_gr) INCLUDE (kayit_no, sil, evrak_kodu, tarih, "
+                            "evrak_no)")));
+        EXPECT_TRUE(tanim("kayit_alacak")
+                        .endsWith(QStringLiteral(
+                            "(a_mid, a_hs, a_gr) INCLUDE (kayit_no, sil, evrak_kodu, tarih, "
+                            "evrak_no)")));
+        EXPECT_TRUE(tanim("cari_h_pkey")
+                        .endsWith(QStringLiteral(
+                            "(kayit_no) INCLUDE (tutar_ytl, tutar_dvz1, tutar_dvz2, islem_dvz, "
+                            "doviz_kuru, vade, aciklama)")));
+    } else {
+        EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = "
+                                          "'index' AND name IN ('Kayit_Borc', 'Kayit_Alacak')")),
+                  2);
+    }
+    bool reddedildi = false;
+    try {
+        calistir(db, QStringLiteral("INSERT INTO Cari_H (Kayit_No, Tutar_Ytl) VALUES (7, 1)"));
+    } catch (const VeriHatasi&) {
+        reddedildi = true;
+    }
+    EXPECT_TRUE(reddedildi);
 }
 
 ONM_MOTORLAR(SemaTesti);

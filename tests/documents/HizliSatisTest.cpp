@@ -23,6 +23,7 @@
 #include "statement/CARIEKSTRE.h"
 #include "statement/CARIHESAPEKSTRESI.h"
 #include "statement/EkstreIslemleri.h"
+#include "statement/EkstreIzgarasi.h"
 #include "statement/Izgara.h"
 
 namespace onm::test {
@@ -96,9 +97,9 @@ class HizliSatisTest : public BelgeTesti {
             .toInt();
     }
     // A double click, in column `tikSutun`, on the first grid row whose column holds the text.
-    void ciftTikla(QTableWidget* g, const QString& metin, int sutun, int tikSutun) {
-        for (int r = 0; r < g->rowCount(); ++r) {
-            if (g->item(r, sutun) != nullptr && g->item(r, sutun)->text() == metin) {
+    void ciftTikla(QTableView* g, const QString& metin, int sutun, int tikSutun) {
+        for (int r = 0; r < g->model()->rowCount(); ++r) {
+            if (g->model()->index(r, sutun).data().toString() == metin) {
                 const QModelIndex hucre = g->model()->index(r, tikSutun);
                 g->scrollTo(hucre);
                 const QPoint yer = g->visualRect(hucre).center();

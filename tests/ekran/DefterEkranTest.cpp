@@ -20,6 +20,7 @@
 #include "shell/ANAFORM.h"
 #include "shell/Pencereler.h"
 #include "shell/SOLFRAME.h"
+#include "statement/EkstreIzgarasi.h"
 #include "statement/Izgara.h"
 
 namespace onm {
@@ -36,7 +37,7 @@ class DefterEkrani : public test::EkranTesti {
         test::tuslar(w, metin);
         isle();
     }
-    static void ciftTikla(Izgara* g, int r, int c) {
+    static void ciftTikla(QTableView* g, int r, int c) {
         const QPoint yer = g->visualRect(g->model()->index(r, c)).center();
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, yer);
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, yer);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -102,6 +103,12 @@ TEST_P(GunlukEkrani, TheJournalAndExpenseWindowsFilledWithData) {
     isle();
     EXPECT_TRUE(ekrandaOlmali(b));
     resimKaydet(QStringLiteral("bilgi-giris"));
+    // The folded list opened by a click on its bar: the accounts the cell's code begins with.
+    QTest::mouseClick(b->Image1, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(hucre(b->GRID2, 0, 0), "100.01.001");
+    EXPECT_TRUE(ekrandaOlmali(b));
+    resimKaydet(QStringLiteral("bilgi-giris-hesaplar"));
 }
 
 ONM_MOTORLAR(GunlukEkrani);

@@ -23,6 +23,7 @@
 #include "statement/CARIEKSTRE.h"
 #include "statement/CARIHESAPEKSTRESI.h"
 #include "statement/EkstreIslemleri.h"
+#include "statement/EkstreIzgarasi.h"
 #include "statement/Izgara.h"
 
 namespace onm {
@@ -149,7 +150,7 @@ TEST_P(HizliSatisEkrani, AStatementRowOpensTheSaleWithItsLines) {
 
     auto* ekstre = ekstreAc(QStringLiteral("Perakende"));
     ASSERT_NE(ekstre, nullptr);
-    Izgara* g = ekstre->GRID1;
+    QTableView* g = ekstre->GRID1;
     int satir = -1;
     for (int r = 0; r < g->model()->rowCount() && satir < 0; ++r) {
         if (g->model()->index(r, EkstreSutunu::EvrakNo).data().toString() == no) {

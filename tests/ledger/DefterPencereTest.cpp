@@ -25,6 +25,7 @@
 #include "shell/ANAFORM.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
+#include "statement/EkstreIzgarasi.h"
 #include "statement/EkstreKancalari.h"
 #include "statement/Izgara.h"
 
@@ -110,14 +111,16 @@ class DefterPenceresi : public test::DefterPencereTesti {
         QTest::mouseClick(w, Qt::LeftButton);
         isle();
     }
-    static QStringList sutun(const Izgara* g, int c) {
+    // A grid's column as it shows it, through its model: the grids that hold their cells and
+    // the statement grid alike.
+    static QStringList sutun(const QTableView* g, int c) {
         QStringList s;
-        for (int r = 0; r < g->rowCount(); ++r) {
-            s << g->metin(r, c);
+        for (int r = 0; r < g->model()->rowCount(); ++r) {
+            s << g->model()->index(r, c).data().toString();
         }
         return s;
     }
-    static void hucre(Izgara* g, int r, int c, bool cift) {
+    static void hucre(QTableView* g, int r, int c, bool cift) {
         g->scrollTo(g->model()->index(r, c));
         const QPoint yer = g->visualRect(g->model()->index(r, c)).center();
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, yer);

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "platform/Bellek.h"
+
 int main(int argc, char** argv) {
+    onm::bellekAyari();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                     : qgetenv("QT_QPA_PLATFORM"));
     QApplication uygulama(argc, argv);

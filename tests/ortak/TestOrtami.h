@@ -32,7 +32,9 @@ class MotorTesti : public ::testing::TestWithParam<int> {
     int mod() const { return GetParam(); }
     // A fresh, empty database of the engine under test (schema steps not yet applied).
     VeritabaniAdresi yeniAdres(const QString& ad);
-    // A fresh database with the system or company schema, set as the login's database.
+    // A fresh database with the system or company schema, set as the login's database: a
+    // copy of a template made once per schema (tests of creating a database itself open
+    // yeniAdres with AcmaKipi::Olustur instead).
     VeritabaniAdresi yeniSistem();
     VeritabaniAdresi yeniSirket();
     // A server database the test made itself, dropped when the test ends.
@@ -42,8 +44,13 @@ class MotorTesti : public ::testing::TestWithParam<int> {
 
     QTemporaryDir klasor;
     MesajKaydi mesajlar;
+    // Set by the tests of the schema steps themselves: yeniSistem/yeniSirket then run every
+    // step on an empty database instead of copying the template.
+    bool adimAdimOlustur = false;
 
   private:
+    VeritabaniAdresi sablondan(VeritabaniTuru tur, const QString& ad);
+
     QStringList sunucudaAcilanlar_;
 };
 

@@ -171,29 +171,40 @@ TEST_P(IslemTesti, NumarayiVeritabaniVerir) {
 
 ONM_MOTORLAR(IslemTesti);
 
-// The server's just-in-time compiler stays off on the program's connections (it cost a picker's
-// keystroke a second), unless the setting asks for the server's own configuration.
-TEST_P(IslemTesti, SunucuDerleyicisiKapali) {
+// The server's just-in-time compiler and its parallel workers stay off on the program's
+// connections (the one cost a picker's keystroke a second, the other an account's statement
+// more than the statement itself), each unless its setting asks for the server's own
+// configuration.
+TEST_P(IslemTesti, SunucuDerleyicisiVeParalelIscileriKapali) {
     if (mod() != DepolamaSunucu) {
-        return;  // the embedded engine has none
+        return;  // the embedded engine has neither
     }
-    QTemporaryDir ayarKlasoru;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarKlasoru.path());
-    const VeritabaniAdresi adres = yeniSirket();
-    EXPECT_EQ(tekDeger(Baglanti::ac(adres, VeritabaniTuru::Sirket), QStringLiteral("SHOW jit"))
-                  .toString(),
-              QStringLiteral("off"));
-    Baglanti::kapat(adres);
-    REGYAZ(KayitKoku::HKEY_CURRENT_USER, ProgramAyarAnahtari, QStringLiteral("SunucuJIT"),
-           QStringLiteral("1"));
-    const QString sunucununki =
-        tekDeger(Baglanti::ac(adres, VeritabaniTuru::Sirket),
-                 QStringLiteral("SELECT reset_val FROM pg_settings WHERE name = 'jit'"))
-            .toString();
-    EXPECT_EQ(tekDeger(Baglanti::ac(adres, VeritabaniTuru::Sirket), QStringLiteral("SHOW jit"))
-                  .toString(),
-              sunucununki);
-    Baglanti::kapat(adres);
+    struct Durum {
+        const char* ayar;
+        const char* degisken;
+        const char* kapali;
+    };
+    for (const Durum& d : {Durum{"SunucuJIT", "jit", "off"},
+                           Durum{"SunucuParalel", "max_parallel_workers_per_gather", "0"}}) {
+        SCOPED_TRACE(d.ayar);
+        QTemporaryDir ayarKlasoru;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarKlasoru.path());
+        const VeritabaniAdresi adres = yeniSirket();
+        const QString goster = QStringLiteral("SHOW ") + QLatin1String(d.degisken);
+        EXPECT_EQ(tekDeger(Baglanti::ac(adres, VeritabaniTuru::Sirket), goster).toString(),
+                  QLatin1String(d.kapali));
+        Baglanti::kapat(adres);
+        REGYAZ(KayitKoku::HKEY_CURRENT_USER, ProgramAyarAnahtari, QLatin1String(d.ayar),
+               QStringLiteral("1"));
+        const QString sunucununki =
+            tekDeger(Baglanti::ac(adres, VeritabaniTuru::Sirket),
+                     QStringLiteral("SELECT reset_val FROM pg_settings WHERE name = ?"),
+                     {QLatin1String(d.degisken)})
+                .toString();
+        EXPECT_EQ(tekDeger(Baglanti::ac(adres, VeritabaniTuru::Sirket), goster).toString(),
+                  sunucununki);
+        Baglanti::kapat(adres);
+    }
 }
 
 // The database's Turkish lower case (searches run it on every row) equals the program's own.

@@ -42,7 +42,10 @@ TEST(Gocler, AdimlarSiraliVeMotoraGore) {
     EXPECT_FALSE(sqlite[0].dosyalar.join(QLatin1Char(' ')).contains(QStringLiteral(".pg.sql")));
 }
 
-class GoclerTesti : public test::MotorTesti {};
+class GoclerTesti : public test::MotorTesti {
+  protected:
+    GoclerTesti() { adimAdimOlustur = true; }
+};
 
 TEST_P(GoclerTesti, YeniVeritabaniSonSurumde) {
     const VeritabaniAdresi sistem = yeniSistem();

@@ -1,6 +1,11 @@
+#include <QFile>
 #include <QRandomGenerator>
+#include <QSqlRecord>
 #include <cmath>
 
+#include "documents/dispatch/IrsaliyeMotoru.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Gocler.h"
 #include "reports/StokRaporOrtami.h"
 #include "stock/StokListeIslemleri.h"
 
@@ -454,6 +459,233 @@ TEST_P(StokRaporlariTest, ReportsAgreeWithThePickers) {
     for (auto it = lotlar.cbegin(); it != lotlar.cend(); ++it) {
         EXPECT_NEAR(it.value(), mizanLot.value(it.key()), 1e-9) << it.key().toStdString();
     }
+}
+
+// The rows of two searches cell by cell: texts and keys alike, numbers to their last decimal.
+void ayniSatirlar(const std::vector<ListeSatiri>& a, const std::vector<ListeSatiri>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        ASSERT_EQ(a[i].degerler.size(), b[i].degerler.size());
+        for (qsizetype c = 0; c < a[i].degerler.size(); ++c) {
+            const QVariant& x = a[i].degerler[c];
+            const QVariant& y = b[i].degerler[c];
+            if (x.typeId() == QMetaType::Double || y.typeId() == QMetaType::Double) {
+                ASSERT_EQ(x.isNull(), y.isNull()) << "satır " << i << " sütun " << c;
+                EXPECT_NEAR(x.toDouble(), y.toDouble(),
+                            1e-9 * std::max(1.0, std::abs(x.toDouble())))
+                    << "satır " << i << " sütun " << c;
+            } else {
+                EXPECT_EQ(x.toString(), y.toString()) << "satır " << i << " sütun " << c;
+            }
+        }
+    }
+}
+
+// The kept tables' rows that carry something, in key order, as text.
+QStringList tutulanlar(const QSqlDatabase& db) {
+    QStringList satirlar;
+    for (const QString& sql :
+         {QStringLiteral("SELECT Stok_Kodu, Birim1, Depo_Kodu, Miktar, Adet FROM Stok_Bakiye "
+                         "WHERE Adet <> 0 ORDER BY 1, 2, 3"),
+          QStringLiteral("SELECT Stok_Kodu, Fiyat, Tutar, Tutar_Adet, Giren, Fiyat_Adet, Adet "
+                         "FROM Stok_Alis_Ozeti WHERE Adet <> 0 ORDER BY 1, 2")}) {
+        Sorgu s(db, sql);
+        s.calistir();
+        while (s.sonraki()) {
+            QStringList r;
+            for (int i = 0; i < s.ham().record().count(); ++i) {
+                const QVariant v = s.deger(i);
+                r << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 6)
+                                                      : v.toString());
+            }
+            satirlar << r.join(QLatin1Char('|'));
+        }
+    }
+    return satirlar;
+}
+
+// The stock balance read from the balances kept beside the ledger gives the rows the ledger
+// gives, for both shapes, every filter and ranges that cut documents off at either end, over
+// invoices, dispatch notes, returns and transfers saved, saved again changed and deleted, and
+// rows changed by hand; a rolled-back save leaves them. What the triggers kept equals what the
+// schema step fills from the ledger.
+TEST_P(StokRaporlariTest, KeptBalancesGiveTheLedgersRows) {
+    QRandomGenerator r(4141);
+    const char* turler[] = {"Alış Faturası",    "Satış Faturası",     "Alış İrsaliyesi",
+                            "Satış İrsaliyesi", "Alış İade Faturası", "Satış İade Faturası"};
+    const char* depolar[] = {"01", "02"};
+    const char* lotlar[] = {"", "", "7", "8"};
+    const char* fiyatlar[] = {"4", "12,5", "7,25", "0"};
+    struct Belge {
+        EvrakModeli model;
+        int evrakKodu;
+    };
+    std::vector<Belge> belgeler;
+    for (int i = 0; i < 30; ++i) {
+        const QDate tarih = QDate(2023, 12, 1).addDays(r.bounded(430));
+        if (r.bounded(7) == 0) {
+            const char* depo = depolar[r.bounded(2)];
+            aktar(r.bounded(2) == 0 ? "0001" : "0002", "2", depo, depo == depolar[0] ? "02" : "01",
+                  tarih.toString(QStringLiteral("dd.MM.yyyy")).toLatin1().constData());
+            continue;
+        }
+        const QString tur = QString::fromUtf8(turler[r.bounded(6)]);
+        std::vector<EvrakKalemi> kalemler;
+        for (int k = 1 + r.bounded(3); k > 0; --k) {
+            const bool lamba = r.bounded(3) != 0;
+            const QByteArray miktar = QByteArray::number(1 + r.bounded(6)) +
+                                      (r.bounded(3) == 0 ? QByteArray(",5") : QByteArray());
+            EvrakKalemi e =
+                satir(lamba ? "0001" : "0002", miktar.constData(), fiyatlar[r.bounded(4)], "0",
+                      depolar[r.bounded(2)],
+                      tur.startsWith(QStringLiteral("Alış")) ? lotlar[r.bounded(4)] : "");
+            if (lamba && r.bounded(3) == 0) {
+                e.birim = QStringLiteral("Koli");
+            }
+            kalemler.push_back(std::move(e));
+        }
+        EvrakModeli m = belgeModeli(tur, QString::number(400 + i), {});
+        m.kalemleriYukle(std::move(kalemler));
+        const bool alis = tur.startsWith(QStringLiteral("Alış"));
+        m.baslik.hesap = alis ? QStringLiteral("002") : QStringLiteral("001");
+        m.baslik.tarih = tarih;
+        m.baslik.vade = tarih;
+        const bool irsaliye = tur.contains(QStringLiteral("İrsaliye"));
+        const auto kaydet = [&](EvrakModeli& belge) {
+            return irsaliye ? irsaliyeKaydet(sirket(), belge, QStringLiteral("001"))
+                            : faturaKaydet(sirket(), belge, QStringLiteral("001"));
+        };
+        ASSERT_EQ(kaydet(m), std::nullopt) << tur.toStdString() << " " << i;
+        if (r.bounded(3) == 0) {  // saved again with its first line changed
+            EvrakKalemi k = m.kalemler()[0];
+            k.miktar = k.miktar + ondalik("2");
+            k.birimFiyat = ondalik("9,5");
+            m.kalemDegistir(0, k, false);
+            ASSERT_EQ(kaydet(m), std::nullopt) << tur.toStdString() << " " << i;
+        }
+        const int kod =
+            irsaliye ? irsaliyeTuru(tur)->kalem.evrakKodu : faturaTuru(tur)->kalem.evrakKodu;
+        belgeler.push_back({std::move(m), kod});
+    }
+    for (std::size_t i = 0; i < belgeler.size(); i += 4) {
+        const Belge& b = belgeler[i];
+        const bool irsaliye = b.model.baslik.tur.contains(QStringLiteral("İrsaliye"));
+        EXPECT_GT(
+            irsaliye
+                ? irsaliyeSil(sirket(), b.model.baslik.evrakNo, b.evrakKodu, QStringLiteral("001"))
+                : faturaSil(sirket(), b.model.baslik.evrakNo, b.evrakKodu, QStringLiteral("001")),
+            0);
+    }
+    // A lot bought before the year and in it: its price in the year is the year's alone.
+    fatura("Alış Faturası", "L1", {satir("0001", "3", "4", "12", "01", "7")}, "002",
+           QDate(2023, 12, 15));
+    fatura("Alış Faturası", "L2", {satir("0001", "2", "12,5", "25", "02", "7")}, "002",
+           QDate(2024, 5, 10));
+    // Rows changed by hand, each table's writer once: a depot, a unit and a price moved, a
+    // deleted posting brought back, a stock row and a price row gone.
+    const QSqlDatabase db = sirket();
+    calistir(db, QStringLiteral("UPDATE Stok_H SET Depo_Kodu = '02', Birim1 = 'Koli' WHERE "
+                                "Kayit_No = (SELECT MIN(Kayit_No) FROM Stok_H)"));
+    calistir(db, QStringLiteral("UPDATE Cari_H SET B_Fiyat = 3.5, Tutar_Ytl = 21 WHERE Kayit_No "
+                                "IN (SELECT MAX(Kayit_No) FROM Stok_H WHERE Giren1 > 0)"));
+    calistir(db, QStringLiteral("UPDATE Kayit SET Sil = 0 WHERE Kayit_No = (SELECT MIN(k.Kayit_No) "
+                                "FROM Kayit k JOIN Stok_H s ON s.Kayit_No = k.Kayit_No WHERE "
+                                "k.Sil = 1)"));
+    calistir(db, QStringLiteral("DELETE FROM Cari_H WHERE Kayit_No = (SELECT MIN(Kayit_No) FROM "
+                                "Stok_H WHERE Giren1 > 0)"));
+    calistir(db, QStringLiteral("DELETE FROM Stok_H WHERE Kayit_No = (SELECT MAX(Kayit_No) FROM "
+                                "Stok_H WHERE Cikan1 > 0)"));
+    hareket(QStringLiteral("0001"), QDate(2024, 6, 1), 0, IslemKodu::Devir_Kaydi, 3, 0, 30, 7);
+    {
+        Islem islem(db);
+        hareket(QStringLiteral("0002"), QDate(2024, 6, 2), 0, IslemKodu::Devir_Kaydi, 50, 0, 500);
+    }
+    // Postings written stock row first, then the posting and its amount in either order.
+    for (const bool tutarOnce : {true, false}) {
+        const int no = tutarOnce ? 900000 : 900001;
+        const auto tutar = [&] {
+            calistir(db,
+                     QStringLiteral("INSERT INTO Cari_H (Kayit_No, Tutar_Ytl, B_Fiyat) VALUES "
+                                    "(?, 26, 6.5)"),
+                     {no});
+        };
+        calistir(db,
+                 QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Giren1, "
+                                "Cikan1, Birim1, Depo_Kodu) VALUES (?, 8, '0002', 4, 0, "
+                                "'Adet', '02')"),
+                 {no});
+        if (tutarOnce) {
+            tutar();
+        }
+        calistir(db,
+                 QStringLiteral("INSERT INTO Kayit (Kayit_No, Tarih, B_Hs, B_Gr, B_MID, "
+                                "A_Hs, A_Gr, A_MID, Evrak_Kodu, Evrak_No, islem_Kod, Sil) "
+                                "VALUES (?, ?, 153, '01', '0002', 320, '01', '002', 2, 'T1', "
+                                "2, 0)"),
+                 {no, QDate(2024, 7, 1)});
+        if (!tutarOnce) {
+            tutar();
+        }
+    }
+
+    const auto gruplar = stokGruplari(db);
+    ASSERT_FALSE(gruplar.empty());
+    struct Aralik {
+        QDate bas, bit;
+    };
+    const Aralik araliklar[] = {{QDate(2000, 1, 1), QDate(2100, 1, 1)},
+                                {QDate(2024, 1, 1), QDate(2024, 12, 31)},
+                                {QDate(2024, 2, 1), QDate(2024, 2, 29)},
+                                {QDate(2030, 1, 1), QDate(2030, 12, 31)}};
+    const auto filtreler = [&](bool lot) {
+        std::vector<StokMizanFiltresi> f(7);
+        f[1].depo = QStringLiteral("01");
+        f[2].depo = QStringLiteral("02");
+        f[3].stokKodu = QStringLiteral("A1");
+        f[4].stokAdi = QStringLiteral("kab");
+        f[5].grup = gruplar.front().second.left(3);
+        f[6].lotNo = lot ? std::optional<qlonglong>(7) : std::nullopt;
+        return f;
+    };
+    int satirlar = 0;
+    for (const Aralik& a : araliklar) {
+        for (bool lot : {false, true}) {
+            for (bool gizle : {false, true}) {
+                for (StokMizanFiltresi f : filtreler(lot)) {
+                    f.bas = a.bas;
+                    f.bit = a.bit;
+                    f.lot = lot;
+                    f.bakiyesizleriGizle = gizle;
+                    SCOPED_TRACE(QStringLiteral("%1-%2 lot %3 gizle %4 depo '%5' kod '%6' ad '%7' "
+                                                "grup '%8' lotNo %9")
+                                     .arg(f.bas.toString(Qt::ISODate), f.bit.toString(Qt::ISODate))
+                                     .arg(lot)
+                                     .arg(gizle)
+                                     .arg(f.depo, f.stokKodu, f.stokAdi, f.grup)
+                                     .arg(f.lotNo.value_or(-1))
+                                     .toStdString());
+                    const auto defter = stokMizani(db, f, {}, MizanKaynagi::Defter);
+                    ayniSatirlar(stokMizani(db, f, {}, MizanKaynagi::Tutulan), defter);
+                    ayniSatirlar(stokMizani(db, f), defter);
+                    satirlar += static_cast<int>(defter.size());
+                }
+            }
+        }
+    }
+    EXPECT_GT(satirlar, 100);
+
+    const QStringList tutulan = tutulanlar(db);
+    EXPECT_FALSE(tutulan.isEmpty());
+    calistir(db, QStringLiteral("DELETE FROM Stok_Bakiye"));
+    calistir(db, QStringLiteral("DELETE FROM Stok_Alis_Ozeti"));
+    QFile adim(QStringLiteral(":/sema/sirket/0014_stok_bakiye_doldur.sql"));
+    ASSERT_TRUE(adim.open(QIODevice::ReadOnly));
+    for (const QString& ifade : Gocler::ifadeler(QString::fromUtf8(adim.readAll()))) {
+        if (ifade.startsWith(QStringLiteral("INSERT"))) {
+            calistir(db, ifade);
+        }
+    }
+    EXPECT_EQ(tutulanlar(db), tutulan);
 }
 
 ONM_MOTORLAR(StokRaporlariTest);

@@ -31,6 +31,7 @@
 #include "shell/Pencereler.h"
 #include "statement/CARIEKSTRE.h"
 #include "statement/CARIHESAPEKSTRESI.h"
+#include "statement/EkstreIzgarasi.h"
 #include "statement/EkstreKancalari.h"
 #include "statement/EkstreOrtami.h"
 #include "statement/Izgara.h"
@@ -117,20 +118,22 @@ class EkstrePenceresi : public test::PencereOrtami {
         }
     }
 
-    static QStringList sutun(const Izgara* g, int c) {
+    // A grid's column as it shows it, through its model: the grids that hold their cells and
+    // the statement grid alike.
+    static QStringList sutun(const QTableView* g, int c) {
         QStringList s;
-        for (int r = 0; r < g->rowCount(); ++r) {
-            s << g->metin(r, c);
+        for (int r = 0; r < g->model()->rowCount(); ++r) {
+            s << g->model()->index(r, c).data().toString();
         }
         return s;
     }
 
-    static void hucreyeTikla(Izgara* g, int r, int c, Qt::MouseButton dugme = Qt::LeftButton) {
+    static void hucreyeTikla(QTableView* g, int r, int c, Qt::MouseButton dugme = Qt::LeftButton) {
         g->scrollTo(g->model()->index(r, c));
         const QRect yer = g->visualRect(g->model()->index(r, c));
         QTest::mouseClick(g->viewport(), dugme, {}, yer.center());
     }
-    static void ciftTikla(Izgara* g, int r, int c) {
+    static void ciftTikla(QTableView* g, int r, int c) {
         hucreyeTikla(g, r, c);
         const QRect yer = g->visualRect(g->model()->index(r, c));
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, yer.center());
@@ -184,8 +187,9 @@ TEST_P(EkstrePenceresi, SeciciEkstreyiAcarVeBakiyeleriGosterir) {
     EXPECT_EQ(sutun(e->GRID1, 3), (QStringList{"F2", "K1", "F1", "D1"}));
     EXPECT_EQ(sutun(e->GRID1, 6), (QStringList{"+", "-", "+", "+"}));
     EXPECT_EQ(sutun(e->GRID1, 7), (QStringList{"300,00", "200,00", "1.200,50", "1.000,00"}));
-    EXPECT_EQ(e->GRID1->item(1, 7)->foreground().color(), QColor(255, 0, 0));
-    EXPECT_EQ(e->GRID1->horizontalHeaderItem(7)->text(), "Tutar (YTL)");
+    EXPECT_EQ(e->GRID1->model()->index(1, 7).data(Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(255, 0, 0));
+    EXPECT_EQ(e->GRID1->model()->headerData(7, Qt::Horizontal).toString(), "Tutar (YTL)");
     EXPECT_TRUE(e->GRID1->isColumnHidden(8)) << "USD column hidden by the company setting";
     EXPECT_EQ(e->GRID1->metin(0, 8), "10,00") << "but still holds its amount";
     EXPECT_EQ(e->bakiyeKutulari[0][0]->text(), "0,00");
@@ -205,6 +209,127 @@ TEST_P(EkstrePenceresi, SeciciEkstreyiAcarVeBakiyeleriGosterir) {
     // Enter in the id box does nothing.
     QTest::keyClick(e->TxtHsp, Qt::Key_Return);
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join("|").toStdString();
+}
+
+// Thirty documents, one a day in January, more than the grid shows at once: every third a
+// collection (credit side), every fifth in USD at 30, every second with a due date. Each cell
+// the grid shows is compared with the value worked out for its document, at the top and after
+// Ctrl+End took the grid to its last row.
+TEST_P(EkstrePenceresi, GorunenHucrelerElleHesaplananDegerler) {
+    constexpr int Belge = 30;
+    std::vector<qlonglong> kayitlar(Belge + 1);
+    for (int i = 1; i <= Belge; ++i) {
+        const bool tahsilat = i % 3 == 0;
+        const bool usd = i % 5 == 0;
+        kayitlar[static_cast<std::size_t>(i)] =
+            yaz({.tarih = QDate(2026, 1, i),
+                 .evrakKodu = tahsilat ? 9 : 1,
+                 .evrakNo = QStringLiteral("%1%2").arg(tahsilat ? "K" : "F").arg(i),
+                 .islemKodu = tahsilat ? 19 : 2,
+                 .borc = !tahsilat,
+                 .aciklama = QStringLiteral("Satır %1").arg(i),
+                 .dvz = usd ? "USD" : "YTL",
+                 .ytl = i * 1000 + 0.5,
+                 .usd = usd ? static_cast<double>(i) : 0.0,
+                 .kur = usd ? 30.0 : 1.0,
+                 .vade = i % 2 == 0 ? "15.02.2026" : ""});
+    }
+    // Newest first: row r holds the document of day 30 - r.
+    const auto beklenen = [&](int r) {
+        const int i = Belge - r;
+        const bool tahsilat = i % 3 == 0;
+        const bool usd = i % 5 == 0;
+        return QStringList{QString::number(kayitlar[static_cast<std::size_t>(i)]),
+                           tahsilat ? "9" : "1",
+                           QStringLiteral("%1.01.2026").arg(i, 2, 10, QLatin1Char('0')),
+                           QStringLiteral("%1%2").arg(tahsilat ? "K" : "F").arg(i),
+                           tahsilat ? "Tahsilat Makbuzu" : "Satış Faturası",
+                           QStringLiteral("Satır %1").arg(i),
+                           tahsilat ? "-" : "+",
+                           QStringLiteral("%1.000,50").arg(i),
+                           usd ? QStringLiteral("%1,00").arg(i) : "0,00",
+                           "0,00",
+                           usd ? "30,0000" : "1,0000",
+                           usd ? "USD" : "YTL",
+                           i % 2 == 0 ? "15.02.2026" : ""};
+    };
+    constexpr Qt::Alignment O = Qt::AlignHCenter | Qt::AlignVCenter;
+    constexpr Qt::Alignment Sl = Qt::AlignLeft | Qt::AlignVCenter;
+    constexpr Qt::Alignment Sg = Qt::AlignRight | Qt::AlignVCenter;
+    const std::array<Qt::Alignment, EkstreSutunu::Sayi> hizalar{O,  O,  O,  O,  Sl, Sl, O,
+                                                                Sg, Sg, Sg, Sg, O,  O};
+
+    CARIEKSTRE* e = ekstreAc();
+    ASSERT_NE(e, nullptr);
+    QTableView* g = e->GRID1;
+    ASSERT_EQ(g->model()->rowCount(), Belge);
+    // The rows the grid shows, checked cell by cell.
+    const auto gorunenleriDenetle = [&](const char* yer) {
+        const int ilk = g->rowAt(0);
+        int son = g->rowAt(g->viewport()->height() - 1);
+        son = son < 0 ? Belge - 1 : son;
+        for (int r = ilk; r <= son; ++r) {
+            const QStringList b = beklenen(r);
+            const bool kirmizi = b[EkstreSutunu::BA] == "-";
+            for (int c = 0; c < EkstreSutunu::Sayi; ++c) {
+                const QModelIndex h = g->model()->index(r, c);
+                SCOPED_TRACE(testing::Message() << yer << " row " << r << " column " << c);
+                EXPECT_EQ(h.data().toString(), b[c]);
+                EXPECT_EQ(h.data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                          hizalar[static_cast<std::size_t>(c)]);
+                const QVariant renk = h.data(Qt::ForegroundRole);
+                if (kirmizi && c >= EkstreSutunu::BA && c <= EkstreSutunu::Euro) {
+                    EXPECT_EQ(renk.value<QBrush>().color(), QColor(255, 0, 0));
+                } else {
+                    EXPECT_FALSE(renk.isValid());
+                }
+            }
+        }
+        return std::pair{ilk, son};
+    };
+    const auto [ilk, son] = gorunenleriDenetle("top");
+    EXPECT_EQ(ilk, 0);
+    ASSERT_LT(son, Belge - 1) << "the fixture must not fit on one screen";
+
+    hucreyeTikla(e->GRID1, 0, EkstreSutunu::Aciklama);
+    QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+    isle();
+    const auto [ilkSonra, sonSonra] = gorunenleriDenetle("end");
+    EXPECT_GT(ilkSonra, 0);
+    EXPECT_EQ(sonSonra, Belge - 1);
+    EXPECT_EQ(g->currentIndex().row(), Belge - 1);
+    EXPECT_EQ(e->GRID1->metin(Belge - 1, EkstreSutunu::EvrakNo), "F1");
+}
+
+// The hand-over fills the statement once for its account; every later activation reads it
+// again, and a hand-over of another account shows that account's rows.
+TEST_P(EkstrePenceresi, EtkinlesmeEkstreyiYeniler) {
+    yaz({.tarih = QDate(2026, 3, 5), .evrakNo = "F1", .aciklama = "Satış", .ytl = 100});
+    CARIEKSTRE* e = ekstreAc();
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(sutun(e->GRID1, 3), (QStringList{"F1"}));
+
+    yaz({.tarih = QDate(2026, 3, 6), .evrakNo = "F2", .aciklama = "Satış", .ytl = 50});
+    QWidget* secici = acikPencere(QStringLiteral("CARIHESAPEKSTRESI"));
+    ASSERT_NE(secici, nullptr);
+    pencereyiOneGetir(secici);
+    isle();
+    EXPECT_EQ(sutun(e->GRID1, 3), (QStringList{"F1"})) << "no refresh while behind";
+    pencereyiOneGetir(e);
+    isle();
+    EXPECT_EQ(sutun(e->GRID1, 3), (QStringList{"F2", "F1"}));
+    EXPECT_EQ(e->bakiyeKutulari[1][0]->text(), "150,00");
+
+    hesapEkle(120, "01", "003", "Müşteri C");
+    yaz({.tarih = QDate(2026, 4, 1),
+         .evrakNo = "F9",
+         .aciklama = "Başka",
+         .ytl = 9,
+         .hesap = {"120", "01", "003", "Müşteri C"}});
+    ASSERT_EQ(ekstreAc("Müşteri C"), e);
+    EXPECT_EQ(e->TxtHsp->text(), "003");
+    EXPECT_EQ(sutun(e->GRID1, 3), (QStringList{"F9"}));
+    EXPECT_EQ(e->bakiyeKutulari[1][0]->text(), "9,00");
 }
 
 TEST_P(EkstrePenceresi, SagTikMenusuSiralarVeFiltreler) {

@@ -181,6 +181,11 @@ void BILGIGIRIS::denetimleriKur() {
         }
     });
     connect(GRID2, &QTableWidget::cellDoubleClicked, this, [this] { listedenSec(false); });
+    connect(GRID2->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int deger) {
+        if (deger >= GRID2->verticalScrollBar()->maximum()) {
+            sonrakiSayfa();
+        }
+    });
 }
 
 bool BILGIGIRIS::Load() {
@@ -566,8 +571,7 @@ void BILGIGIRIS::metinDegisti() {
         panelGoster(true);
         try {
             const bool grup = m.size() < 5;
-            listeyiDoldur(grup ? grupAra(gunlukSirketi(), m) : hesapAra(gunlukSirketi(), m),
-                          grup ? 3 : 4);
+            grup ? listeyiDoldur(grupAra(gunlukSirketi(), m), 3) : hesaplariListele();
             Frames2->setCaption(grup ? QStringLiteral(">> Gruplar")
                                      : QStringLiteral(">> Hesaplar"));
             grup ? GRD2DZN_3() : GRD2DZN_6();
@@ -630,6 +634,8 @@ void BILGIGIRIS::evrakTurleriniYukle() {
 }
 
 void BILGIGIRIS::listeyiDoldur(const std::vector<BakmaSatiri>& liste, int sutunSayisi) {
+    okuyucu_ = nullptr;
+    son_ = true;
     GRID2->clear();
     GRID2->setColumnCount(sutunSayisi);
     GRID2->setRowCount(std::max(static_cast<int>(liste.size()), 1));
@@ -639,6 +645,41 @@ void BILGIGIRIS::listeyiDoldur(const std::vector<BakmaSatiri>& liste, int sutunS
         for (int c = 0; c < sutunSayisi; ++c) {
             GRID2->setItem(i, c, new QTableWidgetItem(h[c]));
         }
+    }
+}
+
+void BILGIGIRIS::hesaplariListele(const QString& ad) {
+    // The first page only: a short code can match every account of the company.
+    SayfaliModel::Okuyucu okuyucu = hesapAraSayfalari(gunlukSirketi(), Text2->text(), ad);
+    const SayfaliModel::Sayfa ilk = okuyucu(0);
+    listeyiDoldur({}, 4);
+    okuyucu_ = std::move(okuyucu);
+    okunan_ = 0;
+    sayfaEkle(ilk);
+}
+
+void BILGIGIRIS::sayfaEkle(const SayfaliModel::Sayfa& sayfa) {
+    const int ilk = okunan_;
+    okunan_ += sayfa.okunan;
+    son_ = sayfa.son;
+    GRID2->setRowCount(std::max(okunan_, 1));
+    for (int i = 0; i < sayfa.satirlar.size(); ++i) {
+        for (int c = 0; c < sayfa.satirlar[i].size(); ++c) {
+            GRID2->setItem(ilk + i, c, new QTableWidgetItem(sayfa.satirlar[i][c]));
+        }
+    }
+}
+
+void BILGIGIRIS::sonrakiSayfa() {
+    if (son_ || !okuyucu_) {
+        return;
+    }
+    try {
+        sayfaEkle(okuyucu_(okunan_));
+    } catch (const VeriHatasi& hata) {
+        // The rows read stay; the list ends here.
+        son_ = true;
+        HATAGOSTER(hata);
     }
 }
 
@@ -675,7 +716,7 @@ void BILGIGIRIS::listeAra() {
             listeyiDoldur(grupAra(gunlukSirketi(), m, TxtAra->text()), 3);
             GRD2DZN_3();
         } else {
-            listeyiDoldur(hesapAra(gunlukSirketi(), m, TxtAra->text()), 4);
+            hesaplariListele(TxtAra->text());
             GRD2DZN_6();
         }
     } catch (const VeriHatasi& hata) {

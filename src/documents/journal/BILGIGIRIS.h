@@ -86,6 +86,9 @@ class BILGIGIRIS : public QWidget {
     void panelKatla();
     void evrakTurleriniYukle();
     void listeyiDoldur(const std::vector<BakmaSatiri>& liste, int sutunSayisi);
+    void hesaplariListele(const QString& ad = QString());
+    void sayfaEkle(const SayfaliModel::Sayfa& sayfa);
+    void sonrakiSayfa();
     void listeAra();
     void listedenSec(bool enter);
     bool listeTusu(int tus, const QString& metin);
@@ -93,6 +96,10 @@ class BILGIGIRIS : public QWidget {
     std::vector<GunlukSatir> satirlar_;
     bool editorAcik_ = false;
     bool yaziliyor_ = false;
+    // The account list's reader, how many rows it has given and whether it has ended.
+    SayfaliModel::Okuyucu okuyucu_;
+    int okunan_ = 0;
+    bool son_ = true;
 };
 
 }  // namespace onm

@@ -1,10 +1,13 @@
 #include "documents/journal/GunlukGiris.h"
 
+#include <algorithm>
+
 #include "core/Kaydedici.h"
 #include "core/Oturum.h"
 #include "documents/Ondalik.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
 #include "platform/format/TurkceMetin.h"
 #include "statement/EkstreIslemleri.h"
 
@@ -564,42 +567,201 @@ std::vector<BakmaSatiri> grupAra(const QSqlDatabase& db, const QString& metin, c
     return bakmaListesi(s, 3);
 }
 
-std::vector<BakmaSatiri> hesapAra(const QSqlDatabase& db, const QString& metin, const QString& ad) {
+namespace {
+
+// The main account a code text names before its first dot, when it is written as the number
+// itself: every arm's code begins with it, so its index finds their rows.
+std::optional<int> anaHesapOneki(const QString& metin) {
+    const QString m = metin.trimmed();
+    const qsizetype nokta = m.indexOf(QLatin1Char('.'));
+    bool sayi = false;
+    const int ana = nokta > 0 ? m.left(nokta).toInt(&sayi) : 0;
+    if (!sayi || QString::number(ana) != m.left(nokta)) {
+        return std::nullopt;
+    }
+    return ana;
+}
+
+// Whether the accounts of main account `ana` can be read in their index's order instead of
+// sorting every code: the engine compares texts by their characters' numbers, no group code
+// holds a character sorting at or before the dot (a space among them) and no account id
+// begins with a space. Then "ana.group.id" sorts as (group, id) does. Groups are visited by
+// index seeks, ids by ranges, so the check reads a few index entries, not the accounts.
+bool kodSirasiylaOkunur(const QSqlDatabase& db, int ana) {
+    if (Baglanti::lehce(db).motorSoneki() != QLatin1String("sqlite")) {
+        const QString yerel = tekDeger(db, QStringLiteral("SELECT datcollate FROM pg_database "
+                                                          "WHERE datname = current_database()"))
+                                  .toString();
+        const bool ikili = yerel == QLatin1String("C") || yerel == QLatin1String("POSIX") ||
+                           yerel.startsWith(QLatin1String("C."));
+        // A locale provider that sorts letters together answers false here.
+        if (!ikili || !tekDeger(db, QStringLiteral("SELECT 'B' < 'a'")).toBool()) {
+            return false;
+        }
+    }
+    constexpr int EnCokGrup = 64;
+    Sorgu g(db,
+            QStringLiteral(
+                "WITH RECURSIVE g(k) AS (SELECT MIN(Grupkod) FROM Hesaplar WHERE Ana_Hs = ? "
+                "UNION ALL SELECT (SELECT MIN(Grupkod) FROM Hesaplar WHERE Ana_Hs = ? AND "
+                "Grupkod > g.k) FROM g WHERE g.k IS NOT NULL) SELECT k FROM g WHERE k IS NOT "
+                "NULL LIMIT ?"),
+            {ana, ana, EnCokGrup + 1});
+    g.calistir();
+    SorguParcasi bosluk;
+    bosluk.ekle(QStringLiteral("SELECT 1 FROM Hesaplar WHERE Ana_Hs = ? AND Grupkod IN ("), ana);
+    int grup = 0;
+    while (g.sonraki()) {
+        const QString kod = g.deger(0).toString();
+        const bool temiz =
+            std::all_of(kod.cbegin(), kod.cend(), [](QChar c) { return c > QLatin1Char('.'); });
+        if (!temiz || ++grup > EnCokGrup) {
+            return false;
+        }
+        bosluk.ekle(grup > 1 ? QStringLiteral(", ?") : QStringLiteral("?"), kod);
+    }
+    if (grup == 0) {
+        return true;
+    }
+    bosluk += QStringLiteral(") AND MID1 >= ' ' AND MID1 < '!' LIMIT 1");
+    Sorgu b = bosluk.sorgu(db);
+    b.calistir();
+    return !b.sonraki();
+}
+
+// How a page of the look-up narrows: the main account the text names, and whether its
+// accounts are read in their index's order.
+struct Daraltma {
+    std::optional<int> ana;
+    bool sirali = false;
+    // Whether the engine's LIKE tells letter case apart, so the accounts' code condition may be
+    // written by its parts (the server then judges how many rows it keeps, and reads the index).
+    bool parcali = false;
+};
+
+// "ana.group.id LIKE text%" written by the parts of the code, for accounts read in their
+// index's order and a LIKE that tells letter case apart: the group holds no dot and the id no
+// leading space there, so the code begins with the text exactly when the group does (no dot
+// after the main account's) or the group is the part before that dot and the id begins with
+// the rest.
+SorguParcasi parcaliKod(const QString& metin) {
+    const QString t = metin.trimmed();
+    const QString kalan = t.mid(t.indexOf(QLatin1Char('.')) + 1);
+    const qsizetype nokta = kalan.indexOf(QLatin1Char('.'));
+    SorguParcasi s;
+    if (nokta < 0) {
+        s.ekle(QStringLiteral("Grupkod LIKE ? ESCAPE '\\' AND MID1 IS NOT NULL"),
+               likeKacis(kalan) + QLatin1Char('%'));
+    } else {
+        s.ekle(QStringLiteral("Grupkod = ?"), kalan.left(nokta));
+        s.ekle(QStringLiteral(" AND MID1 LIKE ? ESCAPE '\\'"),
+               likeKacis(kalan.mid(nokta + 1)) + QLatin1Char('%'));
+    }
+    return s;
+}
+
+// The look-up's statement: live current accounts, other accounts, stock cards and their sales
+// rows whose code begins with the text, each arm with its own conditions. A narrowing adds the
+// main account the text names (the conditions still decide, so rows cannot change) and orders
+// ties by every column, so pages join to one list; with `sinir` rows wanted and the accounts
+// in index order, the accounts' arm stops after that many.
+SorguParcasi hesapSorgusu(const QString& metin, const QString& ad,
+                          const std::optional<Daraltma>& daralt = std::nullopt, int sinir = 0) {
     const bool adli = !ad.trimmed().isEmpty();
-    const auto adSarti = [&](const char* sutun) {
-        return adli ? QStringLiteral(" AND ") + kucuk(QString::fromLatin1(sutun)) +
-                          QStringLiteral(" LIKE ? ESCAPE '\\'")
-                    : QString();
+    const std::optional<int> ana = daralt ? daralt->ana : std::nullopt;
+    const QString bas = likeKacis(metin.trimmed()) + QStringLiteral("%");
+    SorguParcasi s;
+    const auto kol = [&](QString secim, const QString& kod, const char* adSutunu,
+                         const char* anaSutunu, const char* kimlik,
+                         const std::optional<SorguParcasi>& kodKosulu = std::nullopt) {
+        if (ana && !anaSutunu && *ana != 600) {
+            return;  // the sales rows all begin with "600."
+        }
+        if (!s.sql.isEmpty()) {
+            s += QStringLiteral(" UNION ALL ");
+        }
+        if (daralt) {
+            // The id as stored orders codes that differ only by spaces the code trims.
+            secim.insert(secim.lastIndexOf(QStringLiteral(" FROM ")),
+                         QStringLiteral(", ") + QLatin1String(kimlik));
+        }
+        s += secim;
+        if (ana && anaSutunu) {
+            // First, so the code is built only for the rows of that main account.
+            s.ekle(QStringLiteral("%1 = ? AND ").arg(QLatin1String(anaSutunu)), *ana);
+        }
+        if (kodKosulu) {
+            s += kodKosulu->sql;
+            s.degerler += kodKosulu->degerler;
+        } else {
+            s.ekle(kod + QStringLiteral(" LIKE ? ESCAPE '\\'"), bas);
+        }
+        if (adli) {
+            s.ekle(QStringLiteral(" AND ") + kucuk(QString::fromLatin1(adSutunu)) +
+                       QStringLiteral(" LIKE ? ESCAPE '\\'"),
+                   desen(ad, false));
+        }
     };
+    const QString sayi = QStringLiteral("CAST(NULL AS DOUBLE PRECISION)");
     const QString hk =
         kodu(QStringLiteral("Ana_Hs"), QStringLiteral("Grupkod"), QStringLiteral("MID1"));
+    const bool sirali = daralt && daralt->sirali && sinir > 0;
+    kol((sirali ? QStringLiteral("SELECT * FROM (") : QString()) +
+            QStringLiteral("SELECT %1, MID2, TAMUNVAN, %2 FROM Hesaplar WHERE Sil = 0 AND ")
+                .arg(hk, sayi),
+        hk, "TAMUNVAN", "Ana_Hs", "MID1",
+        sirali && daralt->parcali ? std::optional(parcaliKod(metin)) : std::nullopt);
+    if (sirali) {
+        // The index gives (group, id) in order; the rest as the whole statement breaks ties.
+        s.ekle(QStringLiteral(" ORDER BY Grupkod, MID1, MID2, TAMUNVAN LIMIT ?) h"), sinir);
+    }
     const QString dk =
         kodu(QStringLiteral("Ana_Hs"), QStringLiteral("Grup_Kodu"), QStringLiteral("Hesap_Kodu"));
+    kol(QStringLiteral("SELECT %1, '', Hesap_Adi, %2 FROM Diger_Hs WHERE ").arg(dk, sayi), dk,
+        "Hesap_Adi", "Ana_Hs", "Hesap_Kodu");
     const QString sk =
         kodu(QStringLiteral("A_Hs"), QStringLiteral("Stok_Grubu"), QStringLiteral("SID2"));
+    kol(QStringLiteral("SELECT %1, Stok_Kodu, Stok_Adi, KDV FROM Stok_Tanim WHERE Sil = 0 AND ")
+            .arg(sk),
+        sk, "Stok_Adi", "A_Hs", "SID2");
     const QString satis = QStringLiteral(
         "'600.' || TRIM(CAST(Stok_Grubu AS VARCHAR(30))) || '.' || TRIM(CAST(SID2 AS "
         "VARCHAR(30)))");
-    const QString sql =
-        QStringLiteral(
-            "SELECT %1, MID2, TAMUNVAN, CAST(NULL AS DOUBLE PRECISION) FROM Hesaplar WHERE %1 LIKE "
-            "? ESCAPE '\\' "
-            "AND Sil = 0%5 UNION ALL SELECT %2, '', Hesap_Adi, CAST(NULL AS DOUBLE PRECISION) FROM "
-            "Diger_Hs WHERE "
-            "%2 LIKE ? ESCAPE '\\'%6 UNION ALL SELECT %3, Stok_Kodu, Stok_Adi, KDV FROM "
-            "Stok_Tanim WHERE %3 LIKE ? ESCAPE '\\' AND Sil = 0%7 UNION ALL SELECT %4, "
-            "Stok_Kodu, Stok_Adi, KDV FROM Stok_Tanim WHERE %4 LIKE ? ESCAPE '\\' AND "
-            "Sil = 0%7 ORDER BY 1")
-            .arg(hk, dk, sk, satis, adSarti("TAMUNVAN"), adSarti("Hesap_Adi"), adSarti("Stok_Adi"));
-    Sorgu s(db, sql);
-    const QString bas = likeKacis(metin.trimmed()) + QStringLiteral("%");
-    for (int i = 0; i < 4; ++i) {
-        s.bagla(bas);
-        if (adli) {
-            s.bagla(desen(ad, false));
-        }
-    }
+    kol(QStringLiteral("SELECT %1, Stok_Kodu, Stok_Adi, KDV FROM Stok_Tanim WHERE Sil = 0 AND ")
+            .arg(satis),
+        satis, "Stok_Adi", nullptr, "SID2");
+    s += daralt ? QStringLiteral(" ORDER BY 1, 5, 2, 3, 4") : QStringLiteral(" ORDER BY 1");
+    return s;
+}
+
+}  // namespace
+
+std::vector<BakmaSatiri> hesapAra(const QSqlDatabase& db, const QString& metin, const QString& ad) {
+    Sorgu s = hesapSorgusu(metin, ad).sorgu(db);
     return bakmaListesi(s, 4);
+}
+
+SayfaliModel::Okuyucu hesapAraSayfalari(const QSqlDatabase& db, const QString& metin,
+                                        const QString& ad, int sayfa) {
+    Daraltma daralt;
+    daralt.ana = anaHesapOneki(metin);
+    daralt.sirali = daralt.ana && kodSirasiylaOkunur(db, *daralt.ana);
+    daralt.parcali = Baglanti::lehce(db).motorSoneki() != QLatin1String("sqlite");
+    return [db, metin, ad, daralt, sayfa](int bas) {
+        SorguParcasi parca = hesapSorgusu(metin, ad, daralt, bas + sayfa);
+        parca.ekle(QStringLiteral(" LIMIT ?"), sayfa);
+        parca.ekle(QStringLiteral(" OFFSET ?"), bas);
+        Sorgu q = parca.sorgu(db);
+        q.ham().setForwardOnly(true);
+        SayfaliModel::Sayfa s;
+        s.sutunlar = 4;
+        for (const BakmaSatiri& b : bakmaListesi(q, 4)) {
+            s.satirlar << QStringList{b.kod, b.s1, b.s2, b.kdv};
+        }
+        s.okunan = static_cast<int>(s.satirlar.size());
+        s.son = s.okunan < sayfa;
+        return s;
+    };
 }
 
 QStringList evrakTurleri(const QSqlDatabase& db) {

@@ -11,6 +11,7 @@
 
 #include "core/KayitTamponu.h"
 #include "ledger/ParaAlanlari.h"
+#include "platform/db/SayfaliModel.h"
 
 namespace onm {
 
@@ -112,6 +113,12 @@ std::vector<BakmaSatiri> grupAra(const QSqlDatabase& db, const QString& metin,
 // `ad` narrows by name.
 std::vector<BakmaSatiri> hesapAra(const QSqlDatabase& db, const QString& metin,
                                   const QString& ad = QString());
+// The same rows a page at a time, in the same order (equal codes ordered by their other
+// columns): the panel reads the first page on a keystroke and the next as it scrolls to the end.
+// A row holds BakmaSatiri's fields.
+inline constexpr int BakmaSayfasi = 64;
+SayfaliModel::Okuyucu hesapAraSayfalari(const QSqlDatabase& db, const QString& metin,
+                                        const QString& ad = QString(), int sayfa = BakmaSayfasi);
 // "code - caption" of every document type.
 QStringList evrakTurleri(const QSqlDatabase& db);
 

@@ -84,6 +84,13 @@ QSqlDatabase yeniBaglanti(const VeritabaniAdresi& adres, const QString& ad, Acma
         if (programAyari(QStringLiteral("SunucuJIT")) != QLatin1String("1")) {
             komut(db, QStringLiteral("SET jit = off"));
         }
+        // A parallel worker is a new server process that first maps every shared buffer it
+        // reads: for a statement of tens of milliseconds (an account's statement) that start
+        // cost more than the whole statement run alone. The setting "SunucuParalel" = 1 leaves
+        // it to the server's configuration.
+        if (programAyari(QStringLiteral("SunucuParalel")) != QLatin1String("1")) {
+            komut(db, QStringLiteral("SET max_parallel_workers_per_gather = 0"));
+        }
     } else {
         sqliteHazirla(db);
     }

@@ -17,6 +17,7 @@
 #include "reports/stok/StokRaporParcalari.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
+#include "statement/EkstreIzgarasi.h"
 
 namespace onm {
 namespace {
@@ -150,12 +151,7 @@ void STOKHAREKETEKSTRESI::satiriAc(int satir) {
         TUSGONDER();
         return;
     }
-    // The number box is focused before the account is written: the title box left then would
-    // otherwise resolve that account and take the focus and the Enter.
-    denetimOdakla(w, "TxtFtrNo");
-    denetimMetniYaz(w, "TxtAhs", b->anaHesap);
-    denetimMetniYaz(w, "TxtGrp", b->grup);
-    denetimMetniYaz(w, "TxtHsp", b->hesap);
+    hesabiNumarayaYaz(w, "TxtFtrNo", {b->anaHesap, b->grup, b->hesap, {}});
     // The document's own type goes along with its number, and stays as it is.
     denetimMetniYaz(w, "Cmbİslm", r.degerler.value(HareketSutunu::EvrakTuru).toString());
     if (auto* tur = w->findChild<QWidget*>(QStringLiteral("Cmbİslm"))) {

@@ -3,10 +3,12 @@
 #include <QHash>
 #include <QMap>
 #include <algorithm>
+#include <cmath>
 
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "platform/db/Baglanti.h"
+#include "platform/db/SatirOkuyucu.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/SorguParcasi.h"
 #include "platform/format/TurkceMetin.h"
@@ -105,15 +107,203 @@ void sayfaSatiri(Hucreler& h, int satir, const ListeSatiri& r, const std::vector
 
 // ---- stock balance ----
 
-struct KartSatiri {
-    QString kod, ad, grup, aciklama, birim, sid;
+// A sum of quantities with the noise of its additions taken off, so a quantity moved in and out
+// again is 0 whichever order the sums were made in.
+double miktarDuzelt(double miktar) {
+    return std::round(miktar * 1e9) / 1e9;
+}
+
+// The net quantity of one card and unit and how many movements made it.
+struct BirimMiktari {
+    QString birim;
+    double miktar = 0;
+    qlonglong adet = 0;
 };
 
-struct Maliyet {
+// What the balance needs of one card key: its units in order (a slice of the list of all
+// units) and its purchase cost.
+struct KartToplami {
+    int ilkBirim = 0;
+    int birimSayisi = 0;
     QVariant ortalama, maks, min;
 };
 
-std::vector<KartSatiri> kartlar(const QSqlDatabase& db, const StokMizanFiltresi& f) {
+struct MizanToplamlari {
+    std::vector<BirimMiktari> birimler;
+    QHash<QString, KartToplami> kartlar;
+};
+
+// Reads per card and unit (card key, unit, quantity, count) into the totals, in the order read.
+void birimleriOku(const QSqlDatabase& db, const Parca& p, MizanToplamlari& t) {
+    SatirOkuyucu s(db, p);
+    QString onceki;
+    KartToplami* kart = nullptr;
+    while (s.sonraki()) {
+        QString sid = s.metin(0);
+        if (kart == nullptr || sid != onceki) {
+            kart = &t.kartlar[sid];
+            kart->ilkBirim = static_cast<int>(t.birimler.size());
+            onceki = std::move(sid);
+        }
+        t.birimler.push_back({s.tekrarli(1), s.sayi(2), s.tamsayi(3)});
+        ++kart->birimSayisi;
+    }
+}
+
+void depoFiltresi(Parca& p, const QString& sutun, const StokMizanFiltresi& f) {
+    if (!kirpik(f.depo).isEmpty()) {
+        p.ekle(QStringLiteral(" AND ") + sutun + QStringLiteral(" = ?"), kirpik(f.depo));
+    }
+}
+
+// The ledger's movements per card and unit (of one warehouse) under a date condition.
+Parca defterMiktarlari(const StokMizanFiltresi& f, const QString& tarihKosulu, bool dis) {
+    Parca p;
+    p += QStringLiteral(
+             "SELECT s.Stok_Kodu, COALESCE(s.Birim1, ''), SUM(COALESCE(s.Giren1 - s.Cikan1, 0)), "
+             "COUNT(*) FROM Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 AND "
+             "s.Stok_Kodu IS NOT NULL AND ") +
+         tarihKosulu;
+    p.degerler << f.bas << f.bit;
+    depoFiltresi(p, QStringLiteral("s.Depo_Kodu"), f);
+    p += QStringLiteral(" GROUP BY s.Stok_Kodu, COALESCE(s.Birim1, '')");
+    if (!dis) {
+        p += QStringLiteral(" ORDER BY s.Stok_Kodu, COALESCE(s.Birim1, '')");
+    }
+    return p;
+}
+
+const QString AralikIci = QStringLiteral("k.Tarih BETWEEN ? AND ?");
+const QString AralikDisi = QStringLiteral("(k.Tarih IS NULL OR k.Tarih < ? OR k.Tarih > ?)");
+
+// How many postings meet the condition, counted no further than `sinir`.
+qlonglong kayitSayisi(const QSqlDatabase& db, const QString& kosul, const StokMizanFiltresi& f,
+                      qlonglong sinir) {
+    return tekDeger(db,
+                    QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Kayit k WHERE ") + kosul +
+                        QStringLiteral(" LIMIT ?) x"),
+                    {f.bas, f.bit, sinir})
+        .toLongLong();
+}
+
+// The kept balances per card and unit, less the movements dated outside the range; a unit
+// that moved only outside the range is left out.
+void tutulanMiktarlar(const QSqlDatabase& db, const StokMizanFiltresi& f, bool disariVar,
+                      MizanToplamlari& t) {
+    QHash<QString, std::pair<double, qlonglong>> disaridakiler;
+    if (disariVar) {
+        SatirOkuyucu s(db, defterMiktarlari(f, AralikDisi, true));
+        while (s.sonraki()) {
+            disaridakiler.insert(s.metin(0) + QChar(0x1f) + s.metin(1), {s.sayi(2), s.tamsayi(3)});
+        }
+    }
+    Parca p;
+    p += QStringLiteral(
+        "SELECT Stok_Kodu, Birim1, SUM(Miktar), SUM(Adet) FROM Stok_Bakiye WHERE Adet <> 0");
+    depoFiltresi(p, QStringLiteral("Depo_Kodu"), f);
+    p += QStringLiteral(
+        " GROUP BY Stok_Kodu, Birim1 HAVING SUM(Adet) > 0 ORDER BY Stok_Kodu, Birim1");
+    birimleriOku(db, p, t);
+    if (disaridakiler.isEmpty()) {
+        return;
+    }
+    // Take the outside movements away and drop the units left without movements.
+    std::vector<BirimMiktari> kalan;
+    kalan.reserve(t.birimler.size());
+    for (auto k = t.kartlar.begin(); k != t.kartlar.end(); ++k) {
+        const int ilk = static_cast<int>(kalan.size());
+        for (int i = k->ilkBirim; i < k->ilkBirim + k->birimSayisi; ++i) {
+            BirimMiktari b = t.birimler[static_cast<std::size_t>(i)];
+            const auto d = disaridakiler.constFind(k.key() + QChar(0x1f) + b.birim);
+            if (d != disaridakiler.cend()) {
+                b.miktar -= d->first;
+                b.adet -= d->second;
+            }
+            if (b.adet > 0) {
+                kalan.push_back(std::move(b));
+            }
+        }
+        k->ilkBirim = ilk;
+        k->birimSayisi = static_cast<int>(kalan.size()) - ilk;
+    }
+    t.birimler = std::move(kalan);
+}
+
+// One average purchase cost per card over every live purchase entry, every date and
+// warehouse, with its highest and lowest unit price: rows of card key, amount, how many
+// amounts, quantity taken in, highest and lowest price.
+void maliyetleriOku(const QSqlDatabase& db, const Parca& p, MizanToplamlari& t) {
+    SatirOkuyucu s(db, p);
+    while (s.sonraki()) {
+        KartToplami& k = t.kartlar[s.metin(0)];
+        const double giren = s.sayi(3);
+        if (s.tamsayi(2) > 0 && miktarDuzelt(giren) != 0) {
+            k.ortalama = s.sayi(1) / giren;
+        }
+        k.maks = s.sayiYaDaBos(4);
+        k.min = s.sayiYaDaBos(5);
+    }
+}
+
+// From the kept purchase sums, or from the ledger's purchase entries.
+void maliyetler(const QSqlDatabase& db, bool defterden, MizanToplamlari& t) {
+    Parca p;
+    p += defterden
+             ? QStringLiteral(
+                   "SELECT k.B_MID, SUM(c.Tutar_Ytl), COUNT(c.Tutar_Ytl), SUM(s.Giren1), "
+                   "MAX(c.B_Fiyat), MIN(c.B_Fiyat) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                   "k.Kayit_No JOIN Stok_H s ON s.Kayit_No = k.Kayit_No WHERE s.Giren1 <> 0 AND "
+                   "k.B_Hs IN (153, 0) AND k.Sil = 0 AND k.B_MID IS NOT NULL GROUP BY k.B_MID")
+             : QStringLiteral(
+                   "SELECT Stok_Kodu, SUM(Tutar), SUM(Tutar_Adet), SUM(Giren), MAX(CASE WHEN "
+                   "Fiyat_Adet > 0 THEN Fiyat END), MIN(CASE WHEN Fiyat_Adet > 0 THEN Fiyat END) "
+                   "FROM Stok_Alis_Ozeti WHERE Adet > 0 GROUP BY Stok_Kodu");
+    maliyetleriOku(db, p, t);
+}
+
+MizanToplamlari mizanToplamlari(const QSqlDatabase& db, const StokMizanFiltresi& f,
+                                MizanKaynagi kaynak) {
+    // The kept balances less the movements outside the range, unless fewer postings lie in the
+    // range than outside it: then the range's movements are fewer to read.
+    constexpr qlonglong Sinir = 200000;
+    MizanToplamlari t;
+    const qlonglong disarida = kaynak == MizanKaynagi::Defter ? Sinir
+                               : kaynak == MizanKaynagi::Tutulan
+                                   ? kayitSayisi(db, AralikDisi, f, 1)
+                                   : kayitSayisi(db, AralikDisi, f, Sinir);
+    if (kaynak == MizanKaynagi::Tutulan || disarida == 0 ||
+        (disarida < Sinir && kayitSayisi(db, AralikIci, f, disarida + 1) > disarida)) {
+        tutulanMiktarlar(db, f, disarida > 0, t);
+    } else {
+        birimleriOku(db, defterMiktarlari(f, AralikIci, false), t);
+    }
+    maliyetler(db, kaynak == MizanKaynagi::Defter, t);
+    return t;
+}
+
+// A card as read for the rows of its units.
+struct MizanKarti {
+    QString kod, ad, grup, aciklama, birim, sid;
+};
+
+ListeSatiri mizanSatiri(const MizanKarti& kart, const QString& birim, double miktar,
+                        const KartToplami* c) {
+    ListeSatiri r;
+    r.degerler.reserve(13);
+    r.degerler << QString() << kart.kod << kart.ad << kart.grup << kart.aciklama << miktar
+               << (birim.isEmpty() ? kart.birim : birim) << kart.sid << kart.sid;
+    if (c != nullptr) {
+        r.degerler << c->ortalama << c->maks << c->min << carpim(c->ortalama, miktar);
+    } else {
+        r.degerler << QVariant() << QVariant() << QVariant() << QVariant();
+    }
+    return r;
+}
+
+// Every live card once per unit of its movements (once when it has none), in code order.
+std::vector<ListeSatiri> stokSekli(const QSqlDatabase& db, const StokMizanFiltresi& f,
+                                   const Adim& adim, MizanKaynagi kaynak) {
+    const MizanToplamlari t = mizanToplamlari(db, f, kaynak);
     Parca p;
     p += QStringLiteral(
         "SELECT t.Stok_Kodu, t.Stok_Adi, g.Grupadi, t.Aciklama, t.Birim1, t.SID2 FROM "
@@ -124,86 +314,30 @@ std::vector<KartSatiri> kartlar(const QSqlDatabase& db, const StokMizanFiltresi&
         icindeEkle(db, p, QStringLiteral("g.Grupadi"), kirpik(f.grup));
     }
     p += QStringLiteral(" ORDER BY t.Stok_Kodu, t.SID2");
-    Sorgu s = oku(db, p);
-    std::vector<KartSatiri> k;
-    while (s.sonraki()) {
-        k.push_back({s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString(),
-                     s.deger(3).toString(), s.deger(4).toString(), s.deger(5).toString()});
-    }
-    return k;
-}
-
-// The net quantity per card and unit of the movements in the range (of one warehouse).
-QHash<QString, QList<std::pair<QString, double>>> miktarlar(const QSqlDatabase& db,
-                                                            const StokMizanFiltresi& f) {
-    Parca p;
-    p += QStringLiteral(
-        "SELECT s.Stok_Kodu, s.Birim1, SUM(s.Giren1 - s.Cikan1) FROM Stok_H s JOIN Kayit k ON "
-        "k.Kayit_No = s.Kayit_No WHERE k.Sil = 0");
-    p.ekle(QStringLiteral(" AND k.Tarih BETWEEN ?"), f.bas);
-    p.ekle(QStringLiteral(" AND ?"), f.bit);
-    if (!kirpik(f.depo).isEmpty()) {
-        p.ekle(QStringLiteral(" AND s.Depo_Kodu = ?"), kirpik(f.depo));
-    }
-    p += QStringLiteral(" GROUP BY s.Stok_Kodu, s.Birim1 ORDER BY s.Stok_Kodu, s.Birim1");
-    Sorgu s = oku(db, p);
-    QHash<QString, QList<std::pair<QString, double>>> m;
-    while (s.sonraki()) {
-        m[s.deger(0).toString()].push_back({s.deger(1).toString(), s.deger(2).toDouble()});
-    }
-    return m;
-}
-
-// One average purchase cost per card over every live purchase entry, every date and
-// warehouse, with its highest and lowest unit price.
-QHash<QString, Maliyet> maliyetler(const QSqlDatabase& db) {
-    Sorgu s(db,
-            QStringLiteral("SELECT k.B_MID, SUM(c.Tutar_Ytl), SUM(s.Giren1), MAX(c.B_Fiyat), "
-                           "MIN(c.B_Fiyat) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
-                           "JOIN Stok_H s ON s.Kayit_No = k.Kayit_No WHERE s.Giren1 <> 0 AND "
-                           "k.B_Hs IN (153, 0) AND k.Sil = 0 GROUP BY k.B_MID"));
-    s.calistir();
-    QHash<QString, Maliyet> m;
-    while (s.sonraki()) {
-        m.insert(s.deger(0).toString(),
-                 {bolum(s.deger(1), s.deger(2)), sayi(s.deger(3)), sayi(s.deger(4))});
-    }
-    return m;
-}
-
-std::vector<ListeSatiri> stokSekli(const QSqlDatabase& db, const StokMizanFiltresi& f,
-                                   const Adim& adim) {
-    const auto m = miktarlar(db, f);
-    const auto maliyet = maliyetler(db);
+    SatirOkuyucu s(db, p);
     std::vector<ListeSatiri> satirlar;
-    for (const KartSatiri& k : kartlar(db, f)) {
-        QList<std::pair<QString, double>> birimler = m.value(k.sid);
-        if (birimler.isEmpty()) {
-            birimler.push_back({k.birim, 0.0});
+    satirlar.reserve(t.birimler.size() + 16);
+    MizanKarti kart;
+    const auto ekle = [&](const QString& birim, double miktar, const KartToplami* c) {
+        if (f.bakiyesizleriGizle && !(miktar > 0)) {
+            return;
         }
-        const Maliyet c = maliyet.value(k.sid);
-        for (const auto& [birim, miktar] : birimler) {
-            if (f.bakiyesizleriGizle && !(miktar > 0)) {
-                continue;
-            }
-            ListeSatiri r;
-            r.degerler = {QString(),
-                          k.kod,
-                          k.ad,
-                          k.grup,
-                          k.aciklama,
-                          miktar,
-                          birim.isEmpty() ? k.birim : birim,
-                          k.sid,
-                          k.sid,
-                          c.ortalama,
-                          c.maks,
-                          c.min,
-                          carpim(c.ortalama, miktar)};
-            satirlar.push_back(std::move(r));
-            if (adim) {
-                adim();
-            }
+        satirlar.push_back(mizanSatiri(kart, birim, miktar, c));
+        if (adim) {
+            adim();
+        }
+    };
+    while (s.sonraki()) {
+        kart = {s.metin(0), s.metin(1), s.tekrarli(2), s.tekrarli(3), s.tekrarli(4), s.metin(5)};
+        const auto c = t.kartlar.constFind(kart.sid);
+        const KartToplami* k = c == t.kartlar.cend() ? nullptr : &*c;
+        if (k == nullptr || k->birimSayisi == 0) {
+            ekle(QString(), 0.0, k);
+            continue;
+        }
+        for (int i = k->ilkBirim; i < k->ilkBirim + k->birimSayisi; ++i) {
+            const BirimMiktari& b = t.birimler[static_cast<std::size_t>(i)];
+            ekle(b.birim, miktarDuzelt(b.miktar), k);
         }
     }
     return satirlar;
@@ -355,8 +489,8 @@ const std::vector<ListeSutunu>& stokMizanSutunlari(bool lot) {
 }
 
 std::vector<ListeSatiri> stokMizani(const QSqlDatabase& db, const StokMizanFiltresi& f,
-                                    const Adim& adim) {
-    return f.lot ? lotSekli(db, f, adim) : stokSekli(db, f, adim);
+                                    const Adim& adim, MizanKaynagi kaynak) {
+    return f.lot ? lotSekli(db, f, adim) : stokSekli(db, f, adim, kaynak);
 }
 
 double stokMizanToplami(const std::vector<ListeSatiri>& satirlar, bool lot) {

@@ -60,9 +60,15 @@ const std::vector<ListeSutunu>& stokMizanSutunlari(bool lot);
 // over every date and warehouse. Lot shape: one row per lot, card and unit of the cards of
 // trade-goods groups, valued at the lot's average purchase price in the range.
 // `adim` runs once per row made (a long search moves its busy frame by it).
+// The stock shape reads the balances and purchase sums kept beside the ledger (less the
+// movements dated outside the range), unless fewer postings lie in the range than outside it:
+// then the range's movements from the ledger. Both give the same rows; `kaynak` fixes one (the
+// ledger one reads the purchase sums from the ledger too).
 using Adim = std::function<void()>;
+enum class MizanKaynagi { Secimli, Defter, Tutulan };
 std::vector<ListeSatiri> stokMizani(const QSqlDatabase& db, const StokMizanFiltresi& f,
-                                    const Adim& adim = {});
+                                    const Adim& adim = {},
+                                    MizanKaynagi kaynak = MizanKaynagi::Secimli);
 // "TOPLAM TUTAR": the sum of the amount column.
 double stokMizanToplami(const std::vector<ListeSatiri>& satirlar, bool lot);
 

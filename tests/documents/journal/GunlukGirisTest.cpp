@@ -378,6 +378,100 @@ TEST_P(GunlukGirisTesti, TheLookupOffersLiveRowsOnlyAndEscapesLike) {
     EXPECT_TRUE(evrakTurleri(db).contains("22 - Gider Faturası"));
 }
 
+// The panel's pages joined give the whole list: the same rows, codes in the same order, for
+// codes the index order serves and codes it cannot (a group holding a character that sorts
+// before the dot, an id beginning with a space), codes equal but for a trailing space,
+// names, other accounts and stock rows among the accounts.
+TEST_P(GunlukGirisTesti, TheLookupsPagesJoinToTheWholeList) {
+    for (int i = 100; i < 140; ++i) {
+        hesapEkle(120, "01", QString::number(i),
+                  QStringLiteral("%1 Ticaret %2").arg(i % 2 ? "Işık" : "Çelik").arg(i));
+    }
+    hesapEkle(120, "01", "105 ", "Aynı Kod");
+    hesapEkle(120, "01", "105", "Aaa Kopya");
+    hesapEkle(120, "01", "107", "Silinmiş", 1);
+    hesapEkle(120, "01", "1.5", "Noktalı");
+    hesapEkle(320, "1", "7", "Bir");
+    hesapEkle(320, "1-", "5", "Tireli");
+    for (const char* id : {" 5", "4", "6"}) {
+        hesapEkle(121, "01", id, "Boşluklu");
+    }
+    calistir(db,
+             "INSERT INTO Diger_Hs (ID, Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi) VALUES (900, "
+             "120, '01', '1055', 'Işık Bankası')");
+    const auto satirlar = [](const std::vector<BakmaSatiri>& l) {
+        QStringList k;
+        for (const auto& b : l) {
+            k << QStringList{b.kod, b.s1, b.s2, b.kdv}.join(QLatin1Char('|'));
+        }
+        return k;
+    };
+    const auto kodlar = [](const QStringList& l) {
+        QStringList k;
+        for (const QString& s : l) {
+            k << s.section(QLatin1Char('|'), 0, 0);
+        }
+        return k;
+    };
+    const std::pair<const char*, const char*> aramalar[] = {{"120.0", ""},
+                                                            {"120.01.", ""},
+                                                            {"120.01.1", ""},
+                                                            {"120.01.10", ""},
+                                                            {"120.01.105", ""},
+                                                            {"120.01.", "ışık"},
+                                                            {"120.01.", "IŞIK TİCARET 13"},
+                                                            {"120.01.", "bulunmaz"},
+                                                            {"320.1", ""},
+                                                            {"320.1.", ""},
+                                                            {"121.01.", ""},
+                                                            {"600.01.", ""},
+                                                            {"153.01.", "vida"},
+                                                            {"999.99.", ""},
+                                                            {"120.01.10%", ""},
+                                                            {"12001", ""},
+                                                            {"120.", ""},
+                                                            {"120.01.1.5", ""},
+                                                            {"120.01.1.", ""},
+                                                            {"120.0_", ""},
+                                                            {"0.01.", ""},
+                                                            {"0120.01.", ""}};
+    for (const auto& [kod, ad] : aramalar) {
+        const QStringList tum =
+            satirlar(hesapAra(db, QString::fromUtf8(kod), QString::fromUtf8(ad)));
+        for (int sayfa : {1, 3, 64}) {
+            SCOPED_TRACE(std::string(kod) + " / " + ad + " / " + std::to_string(sayfa));
+            const SayfaliModel::Okuyucu oku =
+                hesapAraSayfalari(db, QString::fromUtf8(kod), QString::fromUtf8(ad), sayfa);
+            QStringList sayfali;
+            for (int bas = 0;;) {
+                const SayfaliModel::Sayfa s = oku(bas);
+                ASSERT_LE(s.satirlar.size(), sayfa);
+                for (const QStringList& r : s.satirlar) {
+                    sayfali << r.join(QLatin1Char('|'));
+                }
+                bas += s.okunan;
+                if (s.son) {
+                    break;
+                }
+            }
+            EXPECT_EQ(kodlar(sayfali), kodlar(tum));
+            QStringList a = sayfali;
+            QStringList b = tum;
+            a.sort();
+            b.sort();
+            EXPECT_EQ(a, b);
+        }
+    }
+    // Worked by hand: the dash sorts before the dot, the spaced id by its trimmed code.
+    const auto ilk = [&](const char* kod) {
+        return kodlar(satirlar(hesapAra(db, QString::fromLatin1(kod))));
+    };
+    EXPECT_EQ(ilk("320.1"), (QStringList{"320.1-.5", "320.1.7"}));
+    EXPECT_EQ(ilk("121.01."), (QStringList{"121.01.4", "121.01.5", "121.01.6"}));
+    EXPECT_EQ(ilk("120.01.105"),
+              (QStringList{"120.01.105", "120.01.105", "120.01.105", "120.01.1055"}));
+}
+
 // Over random saves, re-saves and refusals every live posting is whole and balanced.
 TEST_P(GunlukGirisTesti, EverySavedJournalBalancesOrWasRefusedWhole) {
     std::mt19937 rnd(39);

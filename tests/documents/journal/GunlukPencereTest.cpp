@@ -64,6 +64,16 @@ class GunlukPenceresi : public test::DefterPencereTesti {
         isle();
     }
     int kayitSayisi() { return tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Sil = 0").toInt(); }
+    // The first row's date clicked and typed, then Enter on to its debit cell.
+    static void borcaGit(BILGIGIRIS* b) {
+        const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(0, S::Tarih));
+        QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, h.center());
+        isle();
+        yaz(b->Text2, "15");
+        for (int i = 0; i < 3; ++i) {
+            tus(b->Text2, Qt::Key_Return);
+        }
+    }
     QStringList sorular;
 };
 
@@ -334,16 +344,42 @@ TEST_P(GunlukPenceresi, AStockRowWalksItsColumnsAndTheLookupFillsTheStockCode) {
     EXPECT_EQ(tekDeger(db, "SELECT Cikan1 FROM Stok_H").toDouble(), 5);
 }
 
+// Typed by keys: the code shows the accounts' first page; walking down past it brings the
+// next; a row of the second page picked by Enter goes into the debit cell.
+TEST_P(GunlukPenceresi, TheAccountLookupPagesAsTheUserWalksDownAndALaterRowIsPicked) {
+    for (int i = 100; i < 200; ++i) {
+        hesapEkle(120, "01", QString::number(i), QStringLiteral("Müşteri %1").arg(i));
+    }
+    auto* b = ac<BILGIGIRIS>("BILGIGIRIS");
+    ASSERT_NE(b, nullptr);
+    borcaGit(b);
+    ASSERT_EQ(b->GRID1->currentColumn(), S::Borc);
+    yaz(b->Text2, "12001");
+    ASSERT_EQ(b->Text2->text(), "120.01.");
+    // The template's retail account, ours, then 100 of ours: one page of them.
+    ASSERT_EQ(b->GRID2->rowCount(), BakmaSayfasi);
+    EXPECT_EQ(hucre(b->GRID2, 0, 0), "120.01.000");
+    EXPECT_EQ(hucre(b->GRID2, 2, 0), "120.01.100");
+    b->GRID2->setFocus();
+    b->GRID2->setCurrentCell(0, 0);
+    isle();
+    for (int i = 0; i < 90; ++i) {
+        tus(b->GRID2, Qt::Key_Down);
+    }
+    EXPECT_EQ(b->GRID2->rowCount(), 102);
+    ASSERT_EQ(b->GRID2->currentRow(), 90);
+    EXPECT_EQ(hucre(b->GRID2, 90, 0), "120.01.188");
+    EXPECT_EQ(hucre(b->GRID2, 101, 0), "120.01.199");
+    tus(b->GRID2, Qt::Key_Return);
+    EXPECT_EQ(b->Text2->text(), "120.01.188");
+    tus(b->Text2, Qt::Key_Return);
+    EXPECT_EQ(hucre(b->GRID1, 0, S::Borc), "120.01.188");
+}
+
 TEST_P(GunlukPenceresi, AChequeRowStopsAtTheBankAndADoubleClickPicksFromTheLookup) {
     auto* b = ac<BILGIGIRIS>("BILGIGIRIS");
     ASSERT_NE(b, nullptr);
-    const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(0, S::Tarih));
-    QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, h.center());
-    isle();
-    yaz(b->Text2, "15");
-    for (int i = 0; i < 3; ++i) {
-        tus(b->Text2, Qt::Key_Return);
-    }
+    borcaGit(b);
     ASSERT_EQ(b->GRID1->currentColumn(), S::Borc);
     yaz(b->Text2, "10101");
     EXPECT_FALSE(b->GRID1->isColumnHidden(S::Bankasi));

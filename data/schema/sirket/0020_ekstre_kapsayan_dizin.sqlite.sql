@@ -1,0 +1,3 @@
+-- Nothing to do here: SQLite's tables are kept in the order of their row numbers, and an
+-- account's statement finds each posting's amount row by that number already; wider account
+-- indexes bought the statement nothing measurable. The step keeps the engines' numbers alike.

@@ -1,0 +1,139 @@
+#include "platform/db/SatirOkuyucu.h"
+
+#include <sqlite3.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDriver>
+
+#include "platform/db/VeriHatasi.h"
+
+namespace onm {
+namespace {
+
+sqlite3* sqliteTutamaci(const QSqlDatabase& db) {
+    const QVariant tutamac = db.driver()->handle();
+    if (!tutamac.isValid() || qstrcmp(tutamac.typeName(), "sqlite3*") != 0) {
+        return nullptr;
+    }
+    return *static_cast<sqlite3* const*>(tutamac.constData());
+}
+
+[[noreturn]] void hata(sqlite3* vt, const QString& sql) {
+    throw VeriHatasi(HataNo::SqlHatasi,
+                     QString::fromUtf8(sqlite3_errmsg(vt)) + QStringLiteral(": ") + sql);
+}
+
+// Binds a value as the Qt driver binds it, so a statement compares alike either way.
+int bagla(sqlite3_stmt* ifade, int sira, const QVariant& deger) {
+    if (deger.isNull()) {
+        return sqlite3_bind_null(ifade, sira);
+    }
+    switch (deger.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool:
+            return sqlite3_bind_int64(ifade, sira, deger.toLongLong());
+        case QMetaType::Double:
+            return sqlite3_bind_double(ifade, sira, deger.toDouble());
+        case QMetaType::QDate:
+            return sqlite3_bind_text(ifade, sira,
+                                     deger.toDate().toString(Qt::ISODate).toUtf8().constData(), -1,
+                                     SQLITE_TRANSIENT);
+        default: {
+            const QByteArray metin = deger.toString().toUtf8();
+            return sqlite3_bind_text(ifade, sira, metin.constData(), static_cast<int>(metin.size()),
+                                     SQLITE_TRANSIENT);
+        }
+    }
+}
+
+}  // namespace
+
+SatirOkuyucu::SatirOkuyucu(const QSqlDatabase& db, const SorguParcasi& parca) {
+    if (db.driverName() == QLatin1String("QSQLITE") && sqliteTutamaci(db) != nullptr) {
+        sqliteHazirla(db, parca);
+        return;
+    }
+    sorgu_ = std::make_unique<Sorgu>(parca.sorgu(db));
+    sorgu_->ham().setForwardOnly(true);
+    sorgu_->calistir();
+}
+
+void SatirOkuyucu::sqliteHazirla(const QSqlDatabase& db, const SorguParcasi& parca) {
+    sqlite3* vt = sqliteTutamaci(db);
+    const QByteArray sql = parca.sql.toUtf8();
+    if (sqlite3_prepare_v2(vt, sql.constData(), static_cast<int>(sql.size()), &ifade_, nullptr) !=
+        SQLITE_OK) {
+        hata(vt, parca.sql);
+    }
+    for (int i = 0; i < parca.degerler.size(); ++i) {
+        if (bagla(ifade_, i + 1, parca.degerler[i]) != SQLITE_OK) {
+            hata(vt, parca.sql);
+        }
+    }
+}
+
+SatirOkuyucu::~SatirOkuyucu() {
+    sqlite3_finalize(ifade_);
+}
+
+bool SatirOkuyucu::sonraki() {
+    if (sorgu_) {
+        return sorgu_->sonraki();
+    }
+    const int sonuc = sqlite3_step(ifade_);
+    if (sonuc == SQLITE_ROW) {
+        return true;
+    }
+    if (sonuc != SQLITE_DONE) {
+        hata(sqlite3_db_handle(ifade_), QString::fromUtf8(sqlite3_sql(ifade_)));
+    }
+    return false;
+}
+
+bool SatirOkuyucu::bos(int sutun) const {
+    return sorgu_ ? sorgu_->deger(sutun).isNull()
+                  : sqlite3_column_type(ifade_, sutun) == SQLITE_NULL;
+}
+
+QString SatirOkuyucu::metin(int sutun) const {
+    if (sorgu_) {
+        return sorgu_->deger(sutun).toString();
+    }
+    const auto* m = reinterpret_cast<const char*>(sqlite3_column_text(ifade_, sutun));
+    return m == nullptr ? QString() : QString::fromUtf8(m, sqlite3_column_bytes(ifade_, sutun));
+}
+
+QString SatirOkuyucu::tekrarli(int sutun) {
+    if (sorgu_) {
+        return metin(sutun);
+    }
+    if (onceki_.size() <= static_cast<std::size_t>(sutun)) {
+        onceki_.resize(static_cast<std::size_t>(sutun) + 1);
+    }
+    Onceki& o = onceki_[static_cast<std::size_t>(sutun)];
+    const auto* m = reinterpret_cast<const char*>(sqlite3_column_text(ifade_, sutun));
+    const QByteArrayView bayt(m, m == nullptr ? 0 : sqlite3_column_bytes(ifade_, sutun));
+    if (m == nullptr || o.metin.isNull() || bayt != o.bayt) {
+        o.bayt = bayt.toByteArray();
+        o.metin = metin(sutun);
+    }
+    return o.metin;
+}
+
+double SatirOkuyucu::sayi(int sutun) const {
+    return sorgu_ ? sorgu_->deger(sutun).toDouble() : sqlite3_column_double(ifade_, sutun);
+}
+
+qlonglong SatirOkuyucu::tamsayi(int sutun) const {
+    return sorgu_ ? sorgu_->deger(sutun).toLongLong() : sqlite3_column_int64(ifade_, sutun);
+}
+
+QVariant SatirOkuyucu::sayiYaDaBos(int sutun) const {
+    return bos(sutun) ? QVariant() : QVariant(sayi(sutun));
+}
+
+}  // namespace onm

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+#include "platform/db/SorguParcasi.h"
+
+struct sqlite3_stmt;
+
+namespace onm {
+
+// Reads the rows of a statement one forward, value by value, for reports of many rows: on
+// SQLite straight from the library (no row of values is made for each row read), on the server
+// through the driver. Values come as the driver gives them: text, a number, or null.
+class SatirOkuyucu {
+  public:
+    // Prepares and runs the statement with its values bound in order.
+    SatirOkuyucu(const QSqlDatabase& db, const SorguParcasi& parca);
+    ~SatirOkuyucu();
+    SatirOkuyucu(const SatirOkuyucu&) = delete;
+    SatirOkuyucu& operator=(const SatirOkuyucu&) = delete;
+
+    bool sonraki();
+    bool bos(int sutun) const;
+    QString metin(int sutun) const;
+    // The same for a column whose values repeat (a group's name, a unit): a value as the row
+    // before it gives the text made then, shared, instead of a new one.
+    QString tekrarli(int sutun);
+    double sayi(int sutun) const;
+    qlonglong tamsayi(int sutun) const;
+    // A number, or an invalid value where the column is null.
+    QVariant sayiYaDaBos(int sutun) const;
+
+  private:
+    void sqliteHazirla(const QSqlDatabase& db, const SorguParcasi& parca);
+
+    struct Onceki {
+        QByteArray bayt;
+        QString metin;
+    };
+    std::vector<Onceki> onceki_;
+    sqlite3_stmt* ifade_ = nullptr;
+    std::unique_ptr<Sorgu> sorgu_;
+};
+
+}  // namespace onm
