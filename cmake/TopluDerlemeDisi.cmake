@@ -51,14 +51,3 @@ set(ONM_TOPLU_DISI
     tests/statement/SekmeTest.cpp
 )
 
-# A source's properties belong to the folder whose CMakeLists.txt makes its target: the nearest
-# folder above it with one.
-foreach(kaynak IN LISTS ONM_TOPLU_DISI)
-    set(yol "${PROJECT_SOURCE_DIR}/${kaynak}")
-    get_filename_component(klasor "${yol}" DIRECTORY)
-    while(NOT EXISTS "${klasor}/CMakeLists.txt")
-        get_filename_component(klasor "${klasor}" DIRECTORY)
-    endwhile()
-    set_source_files_properties("${yol}" DIRECTORY "${klasor}"
-                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-endforeach()

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-# Reads a ninja -k 0 log of a unity build; prints the .cpp files (relative to root) whose
-# inclusion into a unity batch failed.
+# Reads a ninja -k 0 log of a batched (unity) build; prints the .cpp files (relative to root) whose
+# inclusion into a batch failed.
 import re, sys, os
 root = sys.argv[2]
 lines = open(sys.argv[1], errors='replace').read().splitlines()
@@ -26,7 +26,7 @@ for l in lines:
         seq = [f] + chain  # innermost first
         cpp = f if f.endswith('.cpp') else None
         for i, x in enumerate(seq if cpp is None else []):
-            if 'unity_' in x and i > 0 and seq[i - 1].endswith('.cpp'):
+            if ('unity_' in x or '/toplu/toplu_' in x) and i > 0 and seq[i - 1].endswith('.cpp'):
                 cpp = seq[i - 1]
                 break
         if cpp is None:
