@@ -16,11 +16,11 @@ function(onm_klasor_hedefleri klasor sonuc)
     set(${sonuc} ${hedefler} PARENT_SCOPE)
 endfunction()
 
-function(onm_toplu_yaz hedef sira kaynaklar)
+function(onm_toplu_yaz hedef sira kaynaklar uretilenler)
     get_target_property(ikili_klasor ${hedef} BINARY_DIR)
     set(klasor "${ikili_klasor}/CMakeFiles/${hedef}.dir/toplu")
     set(icerik "")
-    foreach(kaynak IN LISTS kaynaklar)
+    foreach(kaynak IN LISTS kaynaklar uretilenler)
         file(RELATIVE_PATH goreli "${klasor}" "${kaynak}")
         string(APPEND icerik "#include \"${goreli}\"\n")
     endforeach()
@@ -28,7 +28,7 @@ function(onm_toplu_yaz hedef sira kaynaklar)
     # Written only when it changes, so a configure run does not recompile the batch.
     file(CONFIGURE OUTPUT "${dosya}" CONTENT "${icerik}" @ONLY)
     target_sources(${hedef} PRIVATE "${dosya}")
-    set_source_files_properties(${kaynaklar} TARGET_DIRECTORY ${hedef}
+    set_source_files_properties(${kaynaklar} ${uretilenler} TARGET_DIRECTORY ${hedef}
                                 PROPERTIES HEADER_FILE_ONLY ON)
 endfunction()
 
@@ -54,22 +54,33 @@ function(onm_toplu_hedef hedef)
         endif()
         list(APPEND secilen "${yol}")
     endforeach()
+    # The target's moc output (one file including every moc_*.cpp, made at build time) goes
+    # into its last batch instead of being compiled alone: it parses the same Qt headers.
+    set(moc "")
+    get_target_property(otomoc ${hedef} AUTOMOC)
+    if(otomoc AND secilen)
+        get_target_property(ikili_klasor ${hedef} BINARY_DIR)
+        set(moc "${ikili_klasor}/${hedef}_autogen/mocs_compilation.cpp")
+    endif()
+    list(LENGTH secilen kalan)
     set(sira 0)
     set(parti "")
     foreach(yol IN LISTS secilen)
         list(APPEND parti "${yol}")
+        math(EXPR kalan "${kalan} - 1")
         list(LENGTH parti n)
-        if(n EQUAL ONM_TOPLU_BOYUT)
-            onm_toplu_yaz(${hedef} ${sira} "${parti}")
+        # A last batch of one still goes through a batch file: the same source may be batched
+        # in another target of the folder, which marks it as not compiled on its own.
+        if(n EQUAL ONM_TOPLU_BOYUT OR kalan EQUAL 0)
+            if(kalan EQUAL 0)
+                onm_toplu_yaz(${hedef} ${sira} "${parti}" "${moc}")
+            else()
+                onm_toplu_yaz(${hedef} ${sira} "${parti}" "")
+            endif()
             math(EXPR sira "${sira} + 1")
             set(parti "")
         endif()
     endforeach()
-    # A last batch of one still goes through a batch file: the same source may be batched in
-    # another target of the folder, which marks it as not compiled on its own.
-    if(parti)
-        onm_toplu_yaz(${hedef} ${sira} "${parti}")
-    endif()
 endfunction()
 
 # Called once at the end of the root CMakeLists.txt, when every target has its sources.
