@@ -5,10 +5,10 @@
 set -uo pipefail
 kok=$(cd "$(dirname "$0")/.." && pwd)
 
-cd "$kok/build"
 for tur in $(seq 1 "${TUR_SAYISI:-20}"); do
     gunluk=$(mktemp)
-    ninja -k 0 -j "${IS_SAYISI:-$(nproc)}" >"$gunluk" 2>&1
+    # Built as scripts/derle.sh builds (configuring build/ first if needed), with the same cache.
+    bash "$kok/scripts/derle.sh" -j "${IS_SAYISI:-$(nproc)}" -- -k 0 >"$gunluk" 2>&1
     rc=$?
     yeni=$(python3 "$kok/scripts/toplu_derleme_hatalari.py" "$gunluk" "$kok")
     echo "tur $tur: ninja $rc, yeni $(printf '%s' "$yeni" | grep -c .)" >&2
@@ -24,6 +24,6 @@ liste, son = geri.split('\n)\n', 1)
 ogeler = {x.strip() for x in liste.splitlines() if x.strip()} | {x.strip() for x in yeni.splitlines() if x.strip()}
 open(yol, 'w').write(bas + 'set(ONM_TOPLU_DISI\n' + '\n'.join('    ' + x for x in sorted(ogeler)) + '\n)\n' + son)
 PY
-    cmake . >/dev/null
+    cmake "$kok/build" >/dev/null
 done
 exit 1
