@@ -128,26 +128,123 @@ struct KartToplami {
     QVariant ortalama, maks, min;
 };
 
-struct MizanToplamlari {
-    std::vector<BirimMiktari> birimler;
-    QHash<QString, KartToplami> kartlar;
+// The card keys met, each numbered from 0 as first met, found again by their bytes: 100,000
+// cards are looked up three times, and a table of strings spends that long on cache misses.
+class AnahtarDizini {
+  public:
+    // The key's number, a new one for a key not met yet.
+    int ekle(QByteArrayView anahtar) {
+        if ((sayi() + 1) * 2 > static_cast<int>(yuvalar_.size())) {
+            buyut();
+        }
+        const std::size_t h = qHash(anahtar);
+        std::size_t i = h & (yuvalar_.size() - 1);
+        while (yuvalar_[i] != 0) {
+            if (ayni(yuvalar_[i] - 1, h, anahtar)) {
+                return yuvalar_[i] - 1;
+            }
+            i = (i + 1) & (yuvalar_.size() - 1);
+        }
+        yuvalar_[i] = sayi() + 1;
+        ozetler_.push_back(h);
+        baslar_.push_back(static_cast<int>(baytlar_.size()));
+        baytlar_.append(anahtar);
+        return sayi() - 1;
+    }
+    // The key's number, or -1 for a key not met.
+    int bul(QByteArrayView anahtar) const {
+        if (yuvalar_.empty()) {
+            return -1;
+        }
+        const std::size_t h = qHash(anahtar);
+        for (std::size_t i = h & (yuvalar_.size() - 1); yuvalar_[i] != 0;
+             i = (i + 1) & (yuvalar_.size() - 1)) {
+            if (ayni(yuvalar_[i] - 1, h, anahtar)) {
+                return yuvalar_[i] - 1;
+            }
+        }
+        return -1;
+    }
+    int sayi() const { return static_cast<int>(ozetler_.size()); }
+    QByteArrayView anahtar(int no) const {
+        const int son = no + 1 < sayi() ? baslar_[static_cast<std::size_t>(no) + 1]
+                                        : static_cast<int>(baytlar_.size());
+        const int bas = baslar_[static_cast<std::size_t>(no)];
+        return QByteArrayView(baytlar_).sliced(bas, son - bas);
+    }
+
+  private:
+    bool ayni(int no, std::size_t h, QByteArrayView anahtar) const {
+        return ozetler_[static_cast<std::size_t>(no)] == h && this->anahtar(no) == anahtar;
+    }
+    void buyut() {
+        yuvalar_.assign(std::max<std::size_t>(1024, yuvalar_.size() * 2), 0);
+        for (int no = 0; no < sayi(); ++no) {
+            std::size_t i = ozetler_[static_cast<std::size_t>(no)] & (yuvalar_.size() - 1);
+            while (yuvalar_[i] != 0) {
+                i = (i + 1) & (yuvalar_.size() - 1);
+            }
+            yuvalar_[i] = no + 1;
+        }
+    }
+
+    std::vector<int> yuvalar_;  // a key's number + 1, 0 where empty
+    std::vector<std::size_t> ozetler_;
+    std::vector<int> baslar_;
+    QByteArray baytlar_;
 };
 
-// Reads per card and unit (card key, unit, quantity, count) into the totals, in the order read.
+struct MizanToplamlari {
+    std::vector<BirimMiktari> birimler;
+    AnahtarDizini anahtarlar;
+    std::vector<KartToplami> kartlar;  // by the key's number
+
+    KartToplami& kart(QByteArrayView anahtar) {
+        const auto no = static_cast<std::size_t>(anahtarlar.ekle(anahtar));
+        if (no == kartlar.size()) {
+            kartlar.emplace_back();
+        }
+        return kartlar[no];
+    }
+    const KartToplami* bul(QByteArrayView anahtar) const {
+        const int no = anahtarlar.bul(anahtar);
+        return no < 0 ? nullptr : &kartlar[static_cast<std::size_t>(no)];
+    }
+};
+
+// Reads rows of card key, unit, quantity and count in card and unit order into the totals,
+// adding up consecutive rows of one card and unit (a unit whose count adds up to 0 is left out).
+// The engine's own GROUP BY costs SQLite more than the reading itself.
 void birimleriOku(const QSqlDatabase& db, const Parca& p, MizanToplamlari& t) {
     SatirOkuyucu s(db, p);
-    QString onceki;
+    QByteArray onceki;
     KartToplami* kart = nullptr;
-    while (s.sonraki()) {
-        QString sid = s.metin(0);
-        if (kart == nullptr || sid != onceki) {
-            kart = &t.kartlar[sid];
-            kart->ilkBirim = static_cast<int>(t.birimler.size());
-            onceki = std::move(sid);
+    BirimMiktari b;
+    const auto birimiBitir = [&] {
+        if (kart != nullptr && b.adet > 0) {
+            t.birimler.push_back(std::move(b));
+            ++kart->birimSayisi;
         }
-        t.birimler.push_back({s.tekrarli(1), s.sayi(2), s.tamsayi(3)});
-        ++kart->birimSayisi;
+        b = {};
+    };
+    while (s.sonraki()) {
+        const QByteArrayView sid = s.bayt(0);
+        QString birim = s.tekrarli(1);
+        const bool yeniKart = kart == nullptr || sid != onceki;
+        if (yeniKart || birim != b.birim) {
+            birimiBitir();
+            if (yeniKart) {
+                kart = &t.kart(sid);
+                kart->ilkBirim = static_cast<int>(t.birimler.size());
+                onceki.truncate(0);
+                onceki.append(sid);
+            }
+            b.birim = std::move(birim);
+        }
+        b.miktar += s.sayi(2);
+        b.adet += s.tamsayi(3);
     }
+    birimiBitir();
 }
 
 void depoFiltresi(Parca& p, const QString& sutun, const StokMizanFiltresi& f) {
@@ -198,11 +295,9 @@ void tutulanMiktarlar(const QSqlDatabase& db, const StokMizanFiltresi& f, bool d
         }
     }
     Parca p;
-    p += QStringLiteral(
-        "SELECT Stok_Kodu, Birim1, SUM(Miktar), SUM(Adet) FROM Stok_Bakiye WHERE Adet <> 0");
+    p += QStringLiteral("SELECT Stok_Kodu, Birim1, Miktar, Adet FROM Stok_Bakiye WHERE Adet <> 0");
     depoFiltresi(p, QStringLiteral("Depo_Kodu"), f);
-    p += QStringLiteral(
-        " GROUP BY Stok_Kodu, Birim1 HAVING SUM(Adet) > 0 ORDER BY Stok_Kodu, Birim1");
+    p += QStringLiteral(" ORDER BY Stok_Kodu, Birim1, Depo_Kodu");
     birimleriOku(db, p, t);
     if (disaridakiler.isEmpty()) {
         return;
@@ -210,11 +305,13 @@ void tutulanMiktarlar(const QSqlDatabase& db, const StokMizanFiltresi& f, bool d
     // Take the outside movements away and drop the units left without movements.
     std::vector<BirimMiktari> kalan;
     kalan.reserve(t.birimler.size());
-    for (auto k = t.kartlar.begin(); k != t.kartlar.end(); ++k) {
+    for (int no = 0; no < t.anahtarlar.sayi(); ++no) {
+        KartToplami* k = &t.kartlar[static_cast<std::size_t>(no)];
+        const QString sid = QString::fromUtf8(t.anahtarlar.anahtar(no));
         const int ilk = static_cast<int>(kalan.size());
         for (int i = k->ilkBirim; i < k->ilkBirim + k->birimSayisi; ++i) {
             BirimMiktari b = t.birimler[static_cast<std::size_t>(i)];
-            const auto d = disaridakiler.constFind(k.key() + QChar(0x1f) + b.birim);
+            const auto d = disaridakiler.constFind(sid + QChar(0x1f) + b.birim);
             if (d != disaridakiler.cend()) {
                 b.miktar -= d->first;
                 b.adet -= d->second;
@@ -230,35 +327,75 @@ void tutulanMiktarlar(const QSqlDatabase& db, const StokMizanFiltresi& f, bool d
 }
 
 // One average purchase cost per card over every live purchase entry, every date and
-// warehouse, with its highest and lowest unit price: rows of card key, amount, how many
-// amounts, quantity taken in, highest and lowest price.
-void maliyetleriOku(const QSqlDatabase& db, const Parca& p, MizanToplamlari& t) {
-    SatirOkuyucu s(db, p);
-    while (s.sonraki()) {
-        KartToplami& k = t.kartlar[s.metin(0)];
-        const double giren = s.sayi(3);
-        if (s.tamsayi(2) > 0 && miktarDuzelt(giren) != 0) {
-            k.ortalama = s.sayi(1) / giren;
+// warehouse, with its highest and lowest unit price.
+struct AlisToplami {
+    double tutar = 0;
+    qlonglong tutarAdet = 0;
+    double giren = 0;
+    QVariant maks, min;
+
+    void yaz(KartToplami& k) const {
+        if (tutarAdet > 0 && miktarDuzelt(giren) != 0) {
+            k.ortalama = tutar / giren;
         }
-        k.maks = s.sayiYaDaBos(4);
-        k.min = s.sayiYaDaBos(5);
+        k.maks = maks;
+        k.min = min;
+    }
+};
+
+// From the ledger's purchase entries: rows of card key, amount, how many amounts, quantity
+// taken in, highest and lowest price.
+void defterMaliyetleri(const QSqlDatabase& db, MizanToplamlari& t) {
+    SatirOkuyucu s(
+        db, Parca{QStringLiteral(
+                      "SELECT k.B_MID, SUM(c.Tutar_Ytl), COUNT(c.Tutar_Ytl), SUM(s.Giren1), "
+                      "MAX(c.B_Fiyat), MIN(c.B_Fiyat) FROM Kayit k JOIN Cari_H c ON "
+                      "c.Kayit_No = k.Kayit_No JOIN Stok_H s ON s.Kayit_No = k.Kayit_No WHERE "
+                      "s.Giren1 <> 0 AND k.B_Hs IN (153, 0) AND k.Sil = 0 AND k.B_MID IS NOT "
+                      "NULL GROUP BY k.B_MID"),
+                  {}});
+    while (s.sonraki()) {
+        AlisToplami a{s.sayi(1), s.tamsayi(2), s.sayi(3), s.sayiYaDaBos(4), s.sayiYaDaBos(5)};
+        a.yaz(t.kart(s.bayt(0)));
     }
 }
 
-// From the kept purchase sums, or from the ledger's purchase entries.
-void maliyetler(const QSqlDatabase& db, bool defterden, MizanToplamlari& t) {
-    Parca p;
-    p += defterden
-             ? QStringLiteral(
-                   "SELECT k.B_MID, SUM(c.Tutar_Ytl), COUNT(c.Tutar_Ytl), SUM(s.Giren1), "
-                   "MAX(c.B_Fiyat), MIN(c.B_Fiyat) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
-                   "k.Kayit_No JOIN Stok_H s ON s.Kayit_No = k.Kayit_No WHERE s.Giren1 <> 0 AND "
-                   "k.B_Hs IN (153, 0) AND k.Sil = 0 AND k.B_MID IS NOT NULL GROUP BY k.B_MID")
-             : QStringLiteral(
-                   "SELECT Stok_Kodu, SUM(Tutar), SUM(Tutar_Adet), SUM(Giren), MAX(CASE WHEN "
-                   "Fiyat_Adet > 0 THEN Fiyat END), MIN(CASE WHEN Fiyat_Adet > 0 THEN Fiyat END) "
-                   "FROM Stok_Alis_Ozeti WHERE Adet > 0 GROUP BY Stok_Kodu");
-    maliyetleriOku(db, p, t);
+// From the kept purchase sums per card and price, in card and price order: the card's rows
+// added up here, the lowest and highest price the first and last of its priced rows.
+void tutulanMaliyetler(const QSqlDatabase& db, MizanToplamlari& t) {
+    SatirOkuyucu s(db,
+                   Parca{QStringLiteral("SELECT Stok_Kodu, Fiyat, Tutar, Tutar_Adet, Giren, "
+                                        "Fiyat_Adet FROM Stok_Alis_Ozeti WHERE Adet > 0 ORDER BY "
+                                        "Stok_Kodu, Fiyat"),
+                         {}});
+    QByteArray onceki;
+    KartToplami* kart = nullptr;
+    AlisToplami a;
+    while (s.sonraki()) {
+        const QByteArrayView sid = s.bayt(0);
+        if (kart == nullptr || sid != onceki) {
+            if (kart != nullptr) {
+                a.yaz(*kart);
+            }
+            kart = &t.kart(sid);
+            onceki.truncate(0);
+            onceki.append(sid);
+            a = {};
+        }
+        a.tutar += s.sayi(2);
+        a.tutarAdet += s.tamsayi(3);
+        a.giren += s.sayi(4);
+        if (s.tamsayi(5) > 0) {
+            const double fiyat = s.sayi(1);
+            if (a.min.isNull()) {
+                a.min = fiyat;
+            }
+            a.maks = fiyat;
+        }
+    }
+    if (kart != nullptr) {
+        a.yaz(*kart);
+    }
 }
 
 MizanToplamlari mizanToplamlari(const QSqlDatabase& db, const StokMizanFiltresi& f,
@@ -277,7 +414,11 @@ MizanToplamlari mizanToplamlari(const QSqlDatabase& db, const StokMizanFiltresi&
     } else {
         birimleriOku(db, defterMiktarlari(f, AralikIci, false), t);
     }
-    maliyetler(db, kaynak == MizanKaynagi::Defter, t);
+    if (kaynak == MizanKaynagi::Defter) {
+        defterMaliyetleri(db, t);
+    } else {
+        tutulanMaliyetler(db, t);
+    }
     return t;
 }
 
@@ -328,9 +469,8 @@ std::vector<ListeSatiri> stokSekli(const QSqlDatabase& db, const StokMizanFiltre
         }
     };
     while (s.sonraki()) {
+        const KartToplami* k = t.bul(s.bayt(5));
         kart = {s.metin(0), s.metin(1), s.tekrarli(2), s.tekrarli(3), s.tekrarli(4), s.metin(5)};
-        const auto c = t.kartlar.constFind(kart.sid);
-        const KartToplami* k = c == t.kartlar.cend() ? nullptr : &*c;
         if (k == nullptr || k->birimSayisi == 0) {
             ekle(QString(), 0.0, k);
             continue;
