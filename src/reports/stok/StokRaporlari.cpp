@@ -215,7 +215,7 @@ struct MizanToplamlari {
 // Reads rows of card key, unit, quantity and count in card and unit order into the totals,
 // adding up consecutive rows of one card and unit (a unit whose count adds up to 0 is left out).
 // The engine's own GROUP BY costs SQLite more than the reading itself.
-void birimleriOku(const QSqlDatabase& db, const Parca& p, MizanToplamlari& t) {
+void birimleriOku(const QSqlDatabase& db, const Parca& p, MizanToplamlari& t, const Adim& adim) {
     SatirOkuyucu s(db, p);
     QByteArray onceki;
     KartToplami* kart = nullptr;
@@ -234,6 +234,9 @@ void birimleriOku(const QSqlDatabase& db, const Parca& p, MizanToplamlari& t) {
         if (yeniKart || birim != b.birim) {
             birimiBitir();
             if (yeniKart) {
+                if (adim) {
+                    adim();
+                }
                 kart = &t.kart(sid);
                 kart->ilkBirim = static_cast<int>(t.birimler.size());
                 onceki.truncate(0);
@@ -286,7 +289,7 @@ qlonglong kayitSayisi(const QSqlDatabase& db, const QString& kosul, const StokMi
 // The kept balances per card and unit, less the movements dated outside the range; a unit
 // that moved only outside the range is left out.
 void tutulanMiktarlar(const QSqlDatabase& db, const StokMizanFiltresi& f, bool disariVar,
-                      MizanToplamlari& t) {
+                      MizanToplamlari& t, const Adim& adim) {
     QHash<QString, std::pair<double, qlonglong>> disaridakiler;
     if (disariVar) {
         SatirOkuyucu s(db, defterMiktarlari(f, AralikDisi, true));
@@ -298,7 +301,7 @@ void tutulanMiktarlar(const QSqlDatabase& db, const StokMizanFiltresi& f, bool d
     p += QStringLiteral("SELECT Stok_Kodu, Birim1, Miktar, Adet FROM Stok_Bakiye WHERE Adet <> 0");
     depoFiltresi(p, QStringLiteral("Depo_Kodu"), f);
     p += QStringLiteral(" ORDER BY Stok_Kodu, Birim1, Depo_Kodu");
-    birimleriOku(db, p, t);
+    birimleriOku(db, p, t, adim);
     if (disaridakiler.isEmpty()) {
         return;
     }
@@ -345,7 +348,7 @@ struct AlisToplami {
 
 // From the ledger's purchase entries: rows of card key, amount, how many amounts, quantity
 // taken in, highest and lowest price.
-void defterMaliyetleri(const QSqlDatabase& db, MizanToplamlari& t) {
+void defterMaliyetleri(const QSqlDatabase& db, MizanToplamlari& t, const Adim& adim) {
     SatirOkuyucu s(
         db, Parca{QStringLiteral(
                       "SELECT k.B_MID, SUM(c.Tutar_Ytl), COUNT(c.Tutar_Ytl), SUM(s.Giren1), "
@@ -357,12 +360,15 @@ void defterMaliyetleri(const QSqlDatabase& db, MizanToplamlari& t) {
     while (s.sonraki()) {
         AlisToplami a{s.sayi(1), s.tamsayi(2), s.sayi(3), s.sayiYaDaBos(4), s.sayiYaDaBos(5)};
         a.yaz(t.kart(s.bayt(0)));
+        if (adim) {
+            adim();
+        }
     }
 }
 
 // From the kept purchase sums per card and price, in card and price order: the card's rows
 // added up here, the lowest and highest price the first and last of its priced rows.
-void tutulanMaliyetler(const QSqlDatabase& db, MizanToplamlari& t) {
+void tutulanMaliyetler(const QSqlDatabase& db, MizanToplamlari& t, const Adim& adim) {
     SatirOkuyucu s(db,
                    Parca{QStringLiteral("SELECT Stok_Kodu, Fiyat, Tutar, Tutar_Adet, Giren, "
                                         "Fiyat_Adet FROM Stok_Alis_Ozeti WHERE Adet > 0 ORDER BY "
@@ -376,6 +382,9 @@ void tutulanMaliyetler(const QSqlDatabase& db, MizanToplamlari& t) {
         if (kart == nullptr || sid != onceki) {
             if (kart != nullptr) {
                 a.yaz(*kart);
+            }
+            if (adim) {
+                adim();
             }
             kart = &t.kart(sid);
             onceki.truncate(0);
@@ -399,7 +408,7 @@ void tutulanMaliyetler(const QSqlDatabase& db, MizanToplamlari& t) {
 }
 
 MizanToplamlari mizanToplamlari(const QSqlDatabase& db, const StokMizanFiltresi& f,
-                                MizanKaynagi kaynak) {
+                                MizanKaynagi kaynak, const Adim& adim) {
     // The kept balances less the movements outside the range, unless fewer postings lie in the
     // range than outside it: then the range's movements are fewer to read.
     constexpr qlonglong Sinir = 200000;
@@ -410,14 +419,14 @@ MizanToplamlari mizanToplamlari(const QSqlDatabase& db, const StokMizanFiltresi&
                                    : kayitSayisi(db, AralikDisi, f, Sinir);
     if (kaynak == MizanKaynagi::Tutulan || disarida == 0 ||
         (disarida < Sinir && kayitSayisi(db, AralikIci, f, disarida + 1) > disarida)) {
-        tutulanMiktarlar(db, f, disarida > 0, t);
+        tutulanMiktarlar(db, f, disarida > 0, t, adim);
     } else {
-        birimleriOku(db, defterMiktarlari(f, AralikIci, false), t);
+        birimleriOku(db, defterMiktarlari(f, AralikIci, false), t, adim);
     }
     if (kaynak == MizanKaynagi::Defter) {
-        defterMaliyetleri(db, t);
+        defterMaliyetleri(db, t, adim);
     } else {
-        tutulanMaliyetler(db, t);
+        tutulanMaliyetler(db, t, adim);
     }
     return t;
 }
@@ -441,19 +450,31 @@ ListeSatiri mizanSatiri(const MizanKarti& kart, const QString& birim, double mik
     return r;
 }
 
-// Every live card once per unit of its movements (once when it has none), in code order.
-std::vector<ListeSatiri> stokSekli(const QSqlDatabase& db, const StokMizanFiltresi& f,
-                                   const Adim& adim, MizanKaynagi kaynak) {
-    const MizanToplamlari t = mizanToplamlari(db, f, kaynak);
+// The live cards the filters leave, with the given columns.
+Parca mizanKartlari(const QSqlDatabase& db, const StokMizanFiltresi& f, const QString& sutunlar) {
     Parca p;
-    p += QStringLiteral(
-        "SELECT t.Stok_Kodu, t.Stok_Adi, g.Grupadi, t.Aciklama, t.Birim1, t.SID2 FROM "
-        "Stok_Tanim t LEFT JOIN Gruplar g ON g.Grup = t.Stok_Grubu AND g.Ana_Hs = t.A_Hs "
-        "WHERE t.Sil = 0");
+    p += QStringLiteral("SELECT ") + sutunlar +
+         QStringLiteral(
+             " FROM Stok_Tanim t LEFT JOIN Gruplar g ON g.Grup = t.Stok_Grubu AND "
+             "g.Ana_Hs = t.A_Hs WHERE t.Sil = 0");
     kartFiltreleri(db, p, f.stokKodu, f.stokAdi, f.barkod);
     if (!kirpik(f.grup).isEmpty()) {
         icindeEkle(db, p, QStringLiteral("g.Grupadi"), kirpik(f.grup));
     }
+    return p;
+}
+
+bool kartSuzgeciVar(const StokMizanFiltresi& f) {
+    return !kirpik(f.stokKodu).isEmpty() || !kirpik(f.stokAdi).isEmpty() ||
+           !kirpik(f.barkod).isEmpty() || !kirpik(f.grup).isEmpty();
+}
+
+// Every live card once per unit of its movements (once when it has none), in code order.
+std::vector<ListeSatiri> stokSekli(const QSqlDatabase& db, const StokMizanFiltresi& f,
+                                   const Adim& adim, MizanKaynagi kaynak) {
+    const MizanToplamlari t = mizanToplamlari(db, f, kaynak, adim);
+    Parca p = mizanKartlari(
+        db, f, QStringLiteral("t.Stok_Kodu, t.Stok_Adi, g.Grupadi, t.Aciklama, t.Birim1, t.SID2"));
     p += QStringLiteral(" ORDER BY t.Stok_Kodu, t.SID2");
     SatirOkuyucu s(db, p);
     std::vector<ListeSatiri> satirlar;
@@ -464,11 +485,11 @@ std::vector<ListeSatiri> stokSekli(const QSqlDatabase& db, const StokMizanFiltre
             return;
         }
         satirlar.push_back(mizanSatiri(kart, birim, miktar, c));
+    };
+    while (s.sonraki()) {
         if (adim) {
             adim();
         }
-    };
-    while (s.sonraki()) {
         const KartToplami* k = t.bul(s.bayt(5));
         kart = {s.metin(0), s.metin(1), s.tekrarli(2), s.tekrarli(3), s.tekrarli(4), s.metin(5)};
         if (k == nullptr || k->birimSayisi == 0) {
@@ -631,6 +652,23 @@ const std::vector<ListeSutunu>& stokMizanSutunlari(bool lot) {
 std::vector<ListeSatiri> stokMizani(const QSqlDatabase& db, const StokMizanFiltresi& f,
                                     const Adim& adim, MizanKaynagi kaynak) {
     return f.lot ? lotSekli(db, f, adim) : stokSekli(db, f, adim, kaynak);
+}
+
+int stokMizanAdimlari(const QSqlDatabase& db, const StokMizanFiltresi& f) {
+    if (f.lot) {
+        return 0;
+    }
+    // The kept balances and purchase sums hold at most a card each for the live cards (and as
+    // many again for deleted ones: an estimate).
+    const int kartlar =
+        tekDeger(db, QStringLiteral("SELECT COUNT(*) FROM Stok_Tanim WHERE Sil = 0")).toInt();
+    int gosterilen = kartlar;
+    if (kartSuzgeciVar(f)) {
+        const Parca p = mizanKartlari(db, f, QStringLiteral("COUNT(*)"));
+        Sorgu s = oku(db, p);
+        gosterilen = s.sonraki() ? s.deger(0).toInt() : 0;
+    }
+    return 2 * kartlar + gosterilen;
 }
 
 double stokMizanToplami(const std::vector<ListeSatiri>& satirlar, bool lot) {
