@@ -209,12 +209,15 @@ void RaporFormu::mesgulBasla(int maksimum) {
     // With no maximum the bar runs as busy (the count is not known yet).
     Bar->setRange(0, std::max(0, maksimum));
     Bar->setDeger(0);
+    adim_ = 0;
     Bar->repaint();
 }
 
 void RaporFormu::ilerle() {
-    if (Bar->maximum() > 0) {
-        Bar->setDeger(Bar->value() + 1);
+    // The bar is set when it gains about a pixel: setting it costs more than a row.
+    ++adim_;
+    if (Bar->maximum() > 0 && (adim_ - Bar->value()) * 500 >= Bar->maximum()) {
+        Bar->setDeger(adim_);
     }
     // A long search keeps the window drawn without taking the user's input in between.
     static QElapsedTimer cizim;

@@ -176,6 +176,7 @@ class RaporFormu : public QWidget {
 
     const RaporFormuTanimi& tanim_;
     ListeModeli* model_ = nullptr;
+    int adim_ = 0;  // the busy frame's steps so far
 };
 
 // Export steps shared by the report windows.
