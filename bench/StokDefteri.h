@@ -13,8 +13,8 @@ namespace stokdefteri {
 
 // ONM_STOK_OLCUM_KART sets fewer cards for a quick run (the server fills slowly).
 inline const int Kartlar = qEnvironmentVariableIntValue("ONM_STOK_OLCUM_KART") > 0
-                        ? qEnvironmentVariableIntValue("ONM_STOK_OLCUM_KART")
-                        : 100000;
+                               ? qEnvironmentVariableIntValue("ONM_STOK_OLCUM_KART")
+                               : 100000;
 constexpr int KartHareketi = 10;
 constexpr int UzunKartHareketi = 5000;
 

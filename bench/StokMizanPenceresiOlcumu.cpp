@@ -70,8 +70,8 @@ void StokMizanPenceresi(benchmark::State& state) {
     if (!olcum::motoruKur(state)) {
         return;
     }
-    const VeritabaniAdresi adres = olcum::stokDefteri(static_cast<int>(state.range(0)),
-                                                      QStringLiteral("stok_pencere_olcum"));
+    const VeritabaniAdresi adres =
+        olcum::stokDefteri(static_cast<int>(state.range(0)), QStringLiteral("stok_pencere_olcum"));
     const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
     oturumAc(adres);
     auto* p = qobject_cast<STOKEKSTRESI*>(pencereYukle(QStringLiteral("STOKEKSTRESI")));
@@ -98,10 +98,7 @@ void StokMizanPenceresi(benchmark::State& state) {
     state.counters["bellek_mb"] = olcum::enCokBellekMb();
     oturumuKapat();
 }
-BENCHMARK(StokMizanPenceresi)
-    ->Apply(olcum::motorlar)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+BENCHMARK(StokMizanPenceresi)->Apply(olcum::motorlar)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
