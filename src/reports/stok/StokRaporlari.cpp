@@ -250,6 +250,12 @@ void birimleriOku(const QSqlDatabase& db, const Parca& p, MizanToplamlari& t, co
     birimiBitir();
 }
 
+// The server adds up the kept rows faster than they travel to the program; SQLite reads them
+// faster than its GROUP BY adds them up. The readers take either: grouped rows come one a key.
+bool sunucuGruplar(const QSqlDatabase& db) {
+    return db.driverName() != QLatin1String("QSQLITE");
+}
+
 void depoFiltresi(Parca& p, const QString& sutun, const StokMizanFiltresi& f) {
     if (!kirpik(f.depo).isEmpty()) {
         p.ekle(QStringLiteral(" AND ") + sutun + QStringLiteral(" = ?"), kirpik(f.depo));
@@ -298,9 +304,19 @@ void tutulanMiktarlar(const QSqlDatabase& db, const StokMizanFiltresi& f, bool d
         }
     }
     Parca p;
-    p += QStringLiteral("SELECT Stok_Kodu, Birim1, Miktar, Adet FROM Stok_Bakiye WHERE Adet <> 0");
-    depoFiltresi(p, QStringLiteral("Depo_Kodu"), f);
-    p += QStringLiteral(" ORDER BY Stok_Kodu, Birim1, Depo_Kodu");
+    if (sunucuGruplar(db)) {
+        p += QStringLiteral(
+            "SELECT Stok_Kodu, Birim1, SUM(Miktar), SUM(Adet) FROM Stok_Bakiye "
+            "WHERE Adet <> 0");
+        depoFiltresi(p, QStringLiteral("Depo_Kodu"), f);
+        p += QStringLiteral(
+            " GROUP BY Stok_Kodu, Birim1 HAVING SUM(Adet) > 0 ORDER BY Stok_Kodu, Birim1");
+    } else {
+        p += QStringLiteral(
+            "SELECT Stok_Kodu, Birim1, Miktar, Adet FROM Stok_Bakiye WHERE Adet <> 0");
+        depoFiltresi(p, QStringLiteral("Depo_Kodu"), f);
+        p += QStringLiteral(" ORDER BY Stok_Kodu, Birim1, Depo_Kodu");
+    }
     birimleriOku(db, p, t, adim);
     if (disaridakiler.isEmpty()) {
         return;
@@ -346,17 +362,10 @@ struct AlisToplami {
     }
 };
 
-// From the ledger's purchase entries: rows of card key, amount, how many amounts, quantity
-// taken in, highest and lowest price.
-void defterMaliyetleri(const QSqlDatabase& db, MizanToplamlari& t, const Adim& adim) {
-    SatirOkuyucu s(
-        db, Parca{QStringLiteral(
-                      "SELECT k.B_MID, SUM(c.Tutar_Ytl), COUNT(c.Tutar_Ytl), SUM(s.Giren1), "
-                      "MAX(c.B_Fiyat), MIN(c.B_Fiyat) FROM Kayit k JOIN Cari_H c ON "
-                      "c.Kayit_No = k.Kayit_No JOIN Stok_H s ON s.Kayit_No = k.Kayit_No WHERE "
-                      "s.Giren1 <> 0 AND k.B_Hs IN (153, 0) AND k.Sil = 0 AND k.B_MID IS NOT "
-                      "NULL GROUP BY k.B_MID"),
-                  {}});
+// Rows of card key, amount, how many amounts, quantity taken in, highest and lowest price.
+void maliyetleriOku(const QSqlDatabase& db, const QString& sql, MizanToplamlari& t,
+                    const Adim& adim) {
+    SatirOkuyucu s(db, Parca{sql, {}});
     while (s.sonraki()) {
         AlisToplami a{s.sayi(1), s.tamsayi(2), s.sayi(3), s.sayiYaDaBos(4), s.sayiYaDaBos(5)};
         a.yaz(t.kart(s.bayt(0)));
@@ -366,9 +375,30 @@ void defterMaliyetleri(const QSqlDatabase& db, MizanToplamlari& t, const Adim& a
     }
 }
 
+// From the ledger's purchase entries.
+void defterMaliyetleri(const QSqlDatabase& db, MizanToplamlari& t, const Adim& adim) {
+    maliyetleriOku(
+        db,
+        QStringLiteral("SELECT k.B_MID, SUM(c.Tutar_Ytl), COUNT(c.Tutar_Ytl), SUM(s.Giren1), "
+                       "MAX(c.B_Fiyat), MIN(c.B_Fiyat) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                       "k.Kayit_No JOIN Stok_H s ON s.Kayit_No = k.Kayit_No WHERE s.Giren1 <> 0 "
+                       "AND k.B_Hs IN (153, 0) AND k.Sil = 0 AND k.B_MID IS NOT NULL GROUP BY "
+                       "k.B_MID"),
+        t, adim);
+}
+
 // From the kept purchase sums per card and price, in card and price order: the card's rows
 // added up here, the lowest and highest price the first and last of its priced rows.
 void tutulanMaliyetler(const QSqlDatabase& db, MizanToplamlari& t, const Adim& adim) {
+    if (sunucuGruplar(db)) {
+        maliyetleriOku(db,
+                       QStringLiteral("SELECT Stok_Kodu, SUM(Tutar), SUM(Tutar_Adet), SUM(Giren), "
+                                      "MAX(CASE WHEN Fiyat_Adet > 0 THEN Fiyat END), MIN(CASE "
+                                      "WHEN Fiyat_Adet > 0 THEN Fiyat END) FROM Stok_Alis_Ozeti "
+                                      "WHERE Adet > 0 GROUP BY Stok_Kodu"),
+                       t, adim);
+        return;
+    }
     SatirOkuyucu s(db,
                    Parca{QStringLiteral("SELECT Stok_Kodu, Fiyat, Tutar, Tutar_Adet, Giren, "
                                         "Fiyat_Adet FROM Stok_Alis_Ozeti WHERE Adet > 0 ORDER BY "
