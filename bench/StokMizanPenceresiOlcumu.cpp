@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "OlcumOrtami.h"
+#include "PencereOlcumu.h"
 #include "StokDefteri.h"
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
@@ -28,42 +29,12 @@ namespace {
 
 using namespace onm;
 
-// A logged-in administrator (system database of its own, on SQLite) in the company, with the
-// main window shown: the window opens as a child of it.
+// A logged-in administrator in the company, with the main window shown: the window opens as
+// a child of it.
 void oturumAc(const VeritabaniAdresi& sirket) {
-    static QTemporaryDir klasor;
-    const VeritabaniAdresi sistem =
-        VeritabaniAdresi::gomulu(klasor.filePath(QStringLiteral("sistem.db")));
-    const QSqlDatabase s = Baglanti::ac(sistem, VeritabaniTuru::Sistem, AcmaKipi::Olustur);
-    calistir(s, QStringLiteral("DELETE FROM USERS WHERE USERCODE = '007'"));
-    calistir(s, QStringLiteral("INSERT INTO USERS (USERCODE, USERAD, ADM, AKTIVE, LOCK, "
-                               "CONNECTED) VALUES ('007', 'Ölçüm', 1, 1, 1, 1)"));
-    Oturum& o = oturum();
-    o.SistemBaglanti = sistem;
-    o.SirketBaglanti = sirket;
-    o.AktifKullanici = QStringLiteral("007");
-    o.Panel_Donem = QStringLiteral("2026");
-    FORMATYUKLE();
-    SQLLEHCE();
+    olcum::pencereOturumuAc(sirket);
     pencereKaydet<STOKEKSTRESI>(QStringLiteral("STOKEKSTRESI"));
-    ANAFORM& ana = ANAFORM::ornek();
-    ana.setEnabled(true);
-    ana.show();
-    QApplication::setActiveWindow(&ana);
-}
-
-void oturumuKapat() {
-    if (ANAFORM* ana = ANAFORM::yuklu()) {
-        ana->Mdi->closeAllSubWindows();
-        delete ana;
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void isle() {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::processEvents();
-    }
+    olcum::anaPencereyiGoster();
 }
 
 void StokMizanPenceresi(benchmark::State& state) {
@@ -77,11 +48,11 @@ void StokMizanPenceresi(benchmark::State& state) {
     auto* p = qobject_cast<STOKEKSTRESI*>(pencereYukle(QStringLiteral("STOKEKSTRESI")));
     if (p == nullptr) {
         state.SkipWithError("the stock balance window did not open");
-        oturumuKapat();
+        olcum::pencereOturumunuKapat();
         return;
     }
     pencereyiOneGetir(p);
-    isle();
+    olcum::isle();
     StokMizanFiltresi f;
     f.bas = p->DtBas->date();
     f.bit = p->DtBit->date();
@@ -90,13 +61,13 @@ void StokMizanPenceresi(benchmark::State& state) {
         state,
         [&] {
             p->BtnAra->click();
-            isle();
+            olcum::isle();
             p->repaint();
         },
         [&] { benchmark::DoNotOptimize(stokMizani(db, f).size()); });
     state.counters["satir"] = static_cast<double>(p->satirlar().size());
     state.counters["bellek_mb"] = olcum::enCokBellekMb();
-    oturumuKapat();
+    olcum::pencereOturumunuKapat();
 }
 BENCHMARK(StokMizanPenceresi)->Apply(olcum::motorlar)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
