@@ -16,6 +16,7 @@
 
 #include "EkstreDefteri.h"
 #include "OlcumOrtami.h"
+#include "PencereOlcumu.h"
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
 #include "core/SqlLehcesi.h"
@@ -38,43 +39,14 @@ const QDate Bit(2026, 12, 31);
 // A logged-in user (system database of its own, on SQLite) in the ledger's company, with the
 // main window shown: the windows open as children of it.
 void oturumAc(const VeritabaniAdresi& sirket) {
-    static QTemporaryDir klasor;
-    const VeritabaniAdresi sistem =
-        VeritabaniAdresi::gomulu(klasor.filePath(QStringLiteral("sistem.db")));
-    const QSqlDatabase s = Baglanti::ac(sistem, VeritabaniTuru::Sistem, AcmaKipi::Olustur);
-    calistir(s, QStringLiteral("DELETE FROM USERS WHERE USERCODE = '007'"));
-    calistir(s, QStringLiteral("INSERT INTO USERS (USERCODE, USERAD, ADM, AKTIVE, LOCK, "
-                               "CONNECTED) VALUES ('007', 'Ölçüm', 1, 1, 1, 1)"));
-    calistir(s, QStringLiteral("DELETE FROM SECRET WHERE USERCODE = '007'"));
-    calistir(s, QStringLiteral("INSERT INTO SECRET (USERCODE, FORMADI, OKUMA, YAZMA) VALUES "
-                               "('007', 'SIRKETBILGILERI', 1, 1)"));
-    Oturum& o = oturum();
-    o.SistemBaglanti = sistem;
-    o.SirketBaglanti = sirket;
-    o.AktifKullanici = QStringLiteral("007");
-    o.Panel_Donem = QStringLiteral("2026");
-    FORMATYUKLE();
-    SQLLEHCE();
+    olcum::pencereOturumuAc(sirket, [](const QSqlDatabase& s) {
+        calistir(s, QStringLiteral("DELETE FROM SECRET WHERE USERCODE = '007'"));
+        calistir(s, QStringLiteral("INSERT INTO SECRET (USERCODE, FORMADI, OKUMA, YAZMA) VALUES "
+                                   "('007', 'SIRKETBILGILERI', 1, 1)"));
+    });
     pencereKaydet<CARIEKSTRE>(QStringLiteral("CARIEKSTRE"));
     pencereKaydet<CARIHESAPEKSTRESI>(QStringLiteral("CARIHESAPEKSTRESI"));
-    ANAFORM& ana = ANAFORM::ornek();
-    ana.setEnabled(true);
-    ana.show();
-    QApplication::setActiveWindow(&ana);
-}
-
-void oturumuKapat() {
-    if (ANAFORM* ana = ANAFORM::yuklu()) {
-        ana->Mdi->closeAllSubWindows();
-        delete ana;
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void isle() {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::processEvents();
-    }
+    olcum::anaPencereyiGoster();
 }
 
 void enterBas(QWidget* w) {
@@ -90,7 +62,7 @@ CARIHESAPEKSTRESI* seciciyiOneGetir() {
     auto* secici =
         qobject_cast<CARIHESAPEKSTRESI*>(pencereYukle(QStringLiteral("CARIHESAPEKSTRESI")));
     pencereyiOneGetir(secici);
-    isle();
+    olcum::isle();
     secici->CmbCrHsAd->setFocus();
     secici->CmbCrHsAd->setEditText(QStringLiteral("Ölçüm Hesabı"));
     return secici;
@@ -99,7 +71,7 @@ CARIHESAPEKSTRESI* seciciyiOneGetir() {
 // The statement window shown in full: its grid, totals and everything else drawn now rather
 // than at the next turn of the event loop.
 void ciz(CARIEKSTRE* e) {
-    isle();
+    olcum::isle();
     e->repaint();
 }
 
@@ -121,11 +93,11 @@ void EkstrePenceresi(benchmark::State& state) {
     // The statement opened once through the picker, its dates widened to the ledger's two years.
     CARIHESAPEKSTRESI* secici = seciciyiOneGetir();
     enterBas(secici->CmbCrHsAd->lineEdit());
-    isle();
+    olcum::isle();
     auto* e = qobject_cast<CARIEKSTRE*>(acikPencere(QStringLiteral("CARIEKSTRE")));
     if (e == nullptr) {
         state.SkipWithError("the statement window did not open");
-        oturumuKapat();
+        olcum::pencereOturumunuKapat();
         return;
     }
     e->DtBas->setDate(Bas);
@@ -151,7 +123,7 @@ void EkstrePenceresi(benchmark::State& state) {
         });
     state.counters["satir"] = static_cast<double>(e->ekstre().satirlar.size());
     state.counters["bellek_mb"] = olcum::enCokBellekMb();
-    oturumuKapat();
+    olcum::pencereOturumunuKapat();
 }
 BENCHMARK(EkstrePenceresi)
     ->Apply(olcum::motorlarVeIkiCesit)

@@ -206,13 +206,19 @@ void RaporFormu::OTOTAMAMLA(QComboBox* kutu, bool sagOk) {
 }
 
 void RaporFormu::mesgulBasla(int maksimum) {
-    Bar->setMaximum(std::max(1, maksimum));
+    // With no maximum the bar runs as busy (the count is not known yet).
+    Bar->setRange(0, std::max(0, maksimum));
     Bar->setDeger(0);
+    adim_ = 0;
     Bar->repaint();
 }
 
 void RaporFormu::ilerle() {
-    Bar->setDeger(Bar->value() + 1);
+    // The bar is set when it gains about a pixel: setting it costs more than a row.
+    ++adim_;
+    if (Bar->maximum() > 0 && (adim_ - Bar->value()) * 500 >= Bar->maximum()) {
+        Bar->setDeger(adim_);
+    }
     // A long search keeps the window drawn without taking the user's input in between.
     static QElapsedTimer cizim;
     if (!cizim.isValid() || cizim.elapsed() >= CizimAraligiMs) {
@@ -222,15 +228,23 @@ void RaporFormu::ilerle() {
 }
 
 void RaporFormu::mesgulBitti() {
+    if (Bar->maximum() == 0) {
+        Bar->setRange(0, 1);
+    }
     Bar->setDeger(Bar->maximum());
     LblKyt->setText(Tamamlandi);
 }
 
+int RaporFormu::adimTahmini(const QSqlDatabase&) {
+    return static_cast<int>(satirlar().size());
+}
+
 void RaporFormu::FILTRELE() {
-    mesgulBasla(static_cast<int>(satirlar().size()));
     std::vector<ListeSatiri> bulunan;
     try {
-        bulunan = ara(Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket));
+        const QSqlDatabase db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+        mesgulBasla(adimTahmini(db));
+        bulunan = ara(db);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
         return;

@@ -130,8 +130,9 @@ class RaporFormu : public QWidget {
     // Type-ahead of a list box; with `sagOk` the Right arrow sends Enter.
     static void OTOTAMAMLA(QComboBox* kutu, bool sagOk = false);
 
-    // The busy frame: the search begins with `maksimum` steps, moves a step (keeping the
-    // window drawn), and ends at its maximum with "Tamamlandı.".
+    // The busy frame: the search begins with `maksimum` steps (none: a busy bar until it
+    // ends), moves a step (keeping the window drawn), and ends at its maximum with
+    // "Tamamlandı.".
     void mesgulBasla(int maksimum);
     void ilerle();
     void mesgulBitti();
@@ -142,6 +143,9 @@ class RaporFormu : public QWidget {
     // The member's search through its engine, over the company database; `ilerle` moves the
     // busy frame. Data errors are thrown as VeriHatasi.
     virtual std::vector<ListeSatiri> ara(const QSqlDatabase& db) = 0;
+    // How many times the search will step the busy frame, as far as is known before it runs;
+    // 0 when nothing is known. By default the row count of the last search.
+    virtual int adimTahmini(const QSqlDatabase& db);
     // The export's cells for the rows of the last search.
     virtual RaporCiktisi cikti() const = 0;
     // The member's own load steps (its lists), run before the theme and the placement.
@@ -172,6 +176,7 @@ class RaporFormu : public QWidget {
 
     const RaporFormuTanimi& tanim_;
     ListeModeli* model_ = nullptr;
+    int adim_ = 0;  // the busy frame's steps so far
 };
 
 // Export steps shared by the report windows.

@@ -46,8 +46,11 @@ class DENEMERAPORU : public RaporFormu {
   public:
     DENEMERAPORU() : RaporFormu(DenemeTanimi) {}
 
+    std::vector<int> maksimumlar;  // the busy bar's maximum as each search began
+
   protected:
     std::vector<ListeSatiri> ara(const QSqlDatabase& db) override {
+        maksimumlar.push_back(Bar->maximum());
         Sorgu q(db,
                 QStringLiteral("SELECT k.Kayit_No, k.Tarih, k.Evrak_No, c.Tutar_Ytl FROM Kayit k "
                                "JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 AND "
@@ -179,6 +182,11 @@ TEST_P(RaporFormuTesti, AramaSatirlariGosterirVeMesgulCercevesiBiter) {
     tikla(p->BtnAra);
     EXPECT_TRUE(p->satirlar().empty());
     EXPECT_EQ(p->GRID1->model()->rowCount(), 1);
+    EXPECT_EQ(p->Bar->value(), p->Bar->maximum());
+
+    // The first search knows no count: the bar runs busy (no maximum); the next one counts
+    // the last search's rows.
+    EXPECT_EQ(p->maksimumlar, (std::vector<int>{0, 2}));
 }
 
 TEST_P(RaporFormuTesti, DisariAktarmaSayilariVeSutunSilmeyiYazar) {

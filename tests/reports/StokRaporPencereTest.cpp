@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -17,6 +18,7 @@
 #include "ortak/CiktiYakalama.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
+#include "platform/widgets/VistaProgresbar.h"
 #include "platform/xlsx/CalismaKitabi.h"
 #include "reports/stok/ALISSATISRAPORLARI.h"
 #include "reports/stok/AZALANSTOKLAR.h"
@@ -107,7 +109,14 @@ TEST_P(StokRaporPencereTesti, StockBalanceSearchesTotalsAndHandsOver) {
     EXPECT_EQ(p->DtBas->date(), QDate(2024, 1, 1));
     EXPECT_TRUE(p->Op0->isChecked());
     EXPECT_FALSE(p->OpLotNo->isChecked());
+    // A first search steps its bar from the start: the one card's key among the kept balances
+    // (both warehouses), among the purchase sums and among the cards: three steps of three.
+    std::vector<std::pair<int, int>> adimlar;
+    QObject::connect(p->Bar, &QProgressBar::valueChanged, [&](int deger) {
+        adimlar.push_back({deger, p->Bar->maximum()});
+    });
     tikla(p->BtnAra);
+    EXPECT_EQ(adimlar, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
     ASSERT_EQ(p->satirlar().size(), 1U);
     EXPECT_EQ(p->hucre(0, MizanSutunu::Miktar), "3");
     EXPECT_EQ(p->hucre(0, MizanSutunu::Ortalama), "7,00");

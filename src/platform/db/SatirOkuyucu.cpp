@@ -124,6 +124,19 @@ QString SatirOkuyucu::tekrarli(int sutun) {
     return o.metin;
 }
 
+QByteArrayView SatirOkuyucu::bayt(int sutun) {
+    if (!sorgu_) {
+        const auto* m = reinterpret_cast<const char*>(sqlite3_column_text(ifade_, sutun));
+        return {m, m == nullptr ? 0 : sqlite3_column_bytes(ifade_, sutun)};
+    }
+    if (baytlar_.size() <= static_cast<std::size_t>(sutun)) {
+        baytlar_.resize(static_cast<std::size_t>(sutun) + 1);
+    }
+    QByteArray& b = baytlar_[static_cast<std::size_t>(sutun)];
+    b = metin(sutun).toUtf8();
+    return b;
+}
+
 double SatirOkuyucu::sayi(int sutun) const {
     return sorgu_ ? sorgu_->deger(sutun).toDouble() : sqlite3_column_double(ifade_, sutun);
 }

@@ -29,6 +29,8 @@ class SatirOkuyucu {
     // The same for a column whose values repeat (a group's name, a unit): a value as the row
     // before it gives the text made then, shared, instead of a new one.
     QString tekrarli(int sutun);
+    // The text's UTF-8 bytes, valid until the next row (or the next call for that column).
+    QByteArrayView bayt(int sutun);
     double sayi(int sutun) const;
     qlonglong tamsayi(int sutun) const;
     // A number, or an invalid value where the column is null.
@@ -42,6 +44,7 @@ class SatirOkuyucu {
         QString metin;
     };
     std::vector<Onceki> onceki_;
+    std::vector<QByteArray> baytlar_;
     sqlite3_stmt* ifade_ = nullptr;
     std::unique_ptr<Sorgu> sorgu_;
 };

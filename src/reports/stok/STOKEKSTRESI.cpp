@@ -83,7 +83,7 @@ void STOKEKSTRESI::lotKutusunuDenetle() {
     mesajGoster(QStringLiteral("Lütfen Geçerli Değer Giriniz"));
 }
 
-std::vector<ListeSatiri> STOKEKSTRESI::ara(const QSqlDatabase& db) {
+StokMizanFiltresi STOKEKSTRESI::filtre() const {
     StokMizanFiltresi f;
     f.bas = DtBas->date();
     f.bit = DtBit->date();
@@ -99,6 +99,20 @@ std::vector<ListeSatiri> STOKEKSTRESI::ara(const QSqlDatabase& db) {
     f.grup = CmbGrb->currentText();
     f.barkod = TxtBKod->text();
     f.depo = depoKodu(CmbDp);
+    return f;
+}
+
+int STOKEKSTRESI::adimTahmini(const QSqlDatabase& db) {
+    // The lot layout's steps are its rows: the last search's count when it was one too.
+    const StokMizanFiltresi f = filtre();
+    if (f.lot) {
+        return sonAramaLot_ ? RaporFormu::adimTahmini(db) : 0;
+    }
+    return stokMizanAdimlari(db, f);
+}
+
+std::vector<ListeSatiri> STOKEKSTRESI::ara(const QSqlDatabase& db) {
+    const StokMizanFiltresi f = filtre();
     aramaLot_ = f.lot;
     return stokMizani(db, f, [this] { ilerle(); });
 }

@@ -30,6 +30,7 @@ class STOKEKSTRESI : public StokFiltreliRapor {
 
   protected:
     std::vector<ListeSatiri> ara(const QSqlDatabase& db) override;
+    int adimTahmini(const QSqlDatabase& db) override;
     RaporCiktisi cikti() const override;
     void yuklendi() override;
     void arandi() override;
@@ -37,6 +38,7 @@ class STOKEKSTRESI : public StokFiltreliRapor {
 
   private:
     void lotKutusunuDenetle();
+    StokMizanFiltresi filtre() const;
 
     // The layout of the last search: the double-click and the export read it.
     bool aramaLot_ = false;

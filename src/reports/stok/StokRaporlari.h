@@ -59,7 +59,8 @@ const std::vector<ListeSutunu>& stokMizanSutunlari(bool lot);
 // none), with the net quantity of the range, valued at the card's one average purchase cost
 // over every date and warehouse. Lot shape: one row per lot, card and unit of the cards of
 // trade-goods groups, valued at the lot's average purchase price in the range.
-// `adim` runs once per row made (a long search moves its busy frame by it).
+// `adim` runs as the search goes: in the lot shape once per row made, in the stock shape once
+// per card key of the balances read, of the purchase sums read and per card read.
 // The stock shape reads the balances and purchase sums kept beside the ledger (less the
 // movements dated outside the range), unless fewer postings lie in the range than outside it:
 // then the range's movements from the ledger. Both give the same rows; `kaynak` fixes one (the
@@ -69,6 +70,9 @@ enum class MizanKaynagi { Secimli, Defter, Tutulan };
 std::vector<ListeSatiri> stokMizani(const QSqlDatabase& db, const StokMizanFiltresi& f,
                                     const Adim& adim = {},
                                     MizanKaynagi kaynak = MizanKaynagi::Secimli);
+// About how many times `stokMizani` runs `adim` for these filters (0 when not known: the lot
+// shape).
+int stokMizanAdimlari(const QSqlDatabase& db, const StokMizanFiltresi& f);
 // "TOPLAM TUTAR": the sum of the amount column.
 double stokMizanToplami(const std::vector<ListeSatiri>& satirlar, bool lot);
 
