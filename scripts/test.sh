@@ -48,4 +48,6 @@ export DISPLAY=":$ekran"
 export ONMUHASEBE_PG="host=127.0.0.1 port=$port user=postgres"
 # Every other test runs offscreen; the "xcb" ones set their platform themselves.
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$kok/build" --output-on-failure -j "$(nproc)" "$@"
+# One job more than cores: a test often waits on the server (a database dropped, a template
+# copied) or on the display, and the spare job keeps the cores busy meanwhile.
+ctest --test-dir "$kok/build" --output-on-failure -j "$(($(nproc) + 1))" "$@"

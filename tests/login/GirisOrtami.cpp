@@ -81,13 +81,17 @@ QString GirisTesti::sirketOlustur(const QString& donem) {
     VeritabaniAdresi adres;
     QString kod;
     if (mod() == DepolamaSunucu) {
-        adres = yeniAdres("sirket");
-        kod = adres.ad;
+        kod = benzersizAd(QStringLiteral("sirket"));
+        sunucudaSilinecek(kod);
+        adres = pgSunucusu()->baskaVeritabani(kod);
     } else {
         kod = QStringLiteral("DEMO%1").arg(QDir(klasor.filePath("MUHASEBE")).count());
         adres = VeritabaniAdresi::gomulu(klasor.filePath("MUHASEBE/" + kod + ".db"));
     }
-    const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket, AcmaKipi::Olustur);
+    // Logging in is under test, not making a company: a copy of the template, which the same
+    // steps made.
+    sablonKopyasi(VeritabaniTuru::Sirket, adres);
+    const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
     // The company record's table comes with the company schema; only its year is read here.
     calistir(db, "CREATE TABLE IF NOT EXISTS SIRKET (SIRKETCODE VARCHAR(20), DONEM VARCHAR(20))");
     calistir(db, "INSERT INTO SIRKET (SIRKETCODE, DONEM) VALUES (?, ?)", {kod, donem});

@@ -48,7 +48,42 @@ QString semaOzeti(VeritabaniTuru tur, int mod) {
 // Serialises the making of templates between the test processes of a run.
 constexpr int SablonKilidi = 7246302;
 
-QString sunucuDegeri(QSqlDatabase& db, const QString& sql, const QString& deger = {}) {
+// One connection to the server's maintenance database for the whole test process, kept apart
+// from the program's own connections (which tests close at will): every create, copy and
+// drop of the fixture goes through it instead of starting a server process each.
+QSqlDatabase bakimBaglantisi() {
+    const QString ad = QStringLiteral("onmt-bakim");
+    if (QSqlDatabase::contains(ad)) {
+        QSqlDatabase db = QSqlDatabase::database(ad, false);
+        if (db.isOpen() || db.open()) {
+            return db;
+        }
+        throw VeriHatasi::sqlden(db.lastError(), true);
+    }
+    const VeritabaniAdresi sunucu = *pgSunucusu();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ad);
+    db.setHostName(sunucu.sunucu);
+    db.setPort(sunucu.port);
+    db.setUserName(sunucu.kullanici);
+    if (!sunucu.sifre.isEmpty()) {
+        db.setPassword(sunucu.sifre);
+    }
+    db.setDatabaseName(QStringLiteral("postgres"));
+    if (!db.open()) {
+        throw VeriHatasi::sqlden(db.lastError(), true);
+    }
+    return db;
+}
+
+void sunucuda(const QString& sql) {
+    QSqlDatabase db = bakimBaglantisi();
+    QSqlQuery q(db);
+    if (!q.exec(sql)) {
+        throw VeriHatasi::sqlden(q.lastError());
+    }
+}
+
+QString sunucuDegeri(QSqlDatabase db, const QString& sql, const QString& deger = {}) {
     QSqlQuery q(db);
     q.prepare(sql);
     if (!deger.isNull()) {
@@ -58,6 +93,18 @@ QString sunucuDegeri(QSqlDatabase& db, const QString& sql, const QString& deger 
         throw VeriHatasi::sqlden(q.lastError());
     }
     return q.next() ? q.value(0).toString() : QString();
+}
+
+// Copying the template's files costs the server less than logging every page of the copy
+// (its default since version 15, which first knows the clause).
+QString kopyaYontemi() {
+    static const QString yontem =
+        sunucuDegeri(bakimBaglantisi(),
+                     QStringLiteral("SELECT current_setting('server_version_num')"))
+                    .toInt() >= 150000
+            ? QStringLiteral(" STRATEGY FILE_COPY")
+            : QString();
+    return yontem;
 }
 
 // The server template of the kind: made once through the program's own creation path, under
@@ -70,8 +117,7 @@ QString sunucuSablonu(VeritabaniTuru tur) {
     }
     const VeritabaniAdresi sunucu = *pgSunucusu();
     const QString ad = QStringLiteral("onmt_sablon_") + semaOzeti(tur, DepolamaSunucu);
-    GeciciBaglanti bakim(sunucu.baskaVeritabani(QStringLiteral("postgres")));
-    QSqlDatabase& db = bakim.db();
+    QSqlDatabase db = bakimBaglantisi();
     const QString varMi = QStringLiteral("SELECT datname FROM pg_database WHERE datname = ?");
     sunucuDegeri(db, QStringLiteral("SELECT pg_advisory_lock(%1)").arg(SablonKilidi));
     try {
@@ -82,22 +128,19 @@ QString sunucuSablonu(VeritabaniTuru tur) {
                 throw VeriHatasi::sqlden(artiklar.lastError());
             }
             while (artiklar.next()) {
-                Baglanti::sunucuKomutu(sunucu, QStringLiteral("DROP DATABASE IF EXISTS \"%1\" "
-                                                              "WITH (FORCE)")
-                                                   .arg(artiklar.value(0).toString()));
+                sunucuda(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)")
+                             .arg(artiklar.value(0).toString()));
             }
             const QString yapim =
                 QStringLiteral("onmt_yapim_%1")
                     .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-            Baglanti::sunucuKomutu(sunucu, QStringLiteral("CREATE DATABASE \"%1\" ENCODING "
-                                                          "'UTF8' TEMPLATE template0")
-                                               .arg(yapim));
+            sunucuda(QStringLiteral("CREATE DATABASE \"%1\" ENCODING 'UTF8' TEMPLATE template0")
+                         .arg(yapim));
             const VeritabaniAdresi adres = sunucu.baskaVeritabani(yapim);
             Baglanti::ac(adres, tur, AcmaKipi::Olustur);
             // A database being copied may have no other connection.
             Baglanti::kapat(adres);
-            Baglanti::sunucuKomutu(
-                sunucu, QStringLiteral("ALTER DATABASE \"%1\" RENAME TO \"%2\"").arg(yapim, ad));
+            sunucuda(QStringLiteral("ALTER DATABASE \"%1\" RENAME TO \"%2\"").arg(yapim, ad));
         }
     } catch (...) {
         sunucuDegeri(db, QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(SablonKilidi));
@@ -185,9 +228,7 @@ void MotorTesti::TearDown() {
     Baglanti::hepsiniKapat();
     for (const QString& ad : sunucudaAcilanlar_) {
         try {
-            Baglanti::sunucuKomutu(
-                *pgSunucusu(),
-                QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(ad));
+            sunucuda(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(ad));
         } catch (const VeriHatasi& hata) {
             ADD_FAILURE() << "could not drop " << ad.toStdString() << ": " << hata.what();
         }
@@ -200,11 +241,21 @@ VeritabaniAdresi MotorTesti::yeniAdres(const QString& ad) {
         return VeritabaniAdresi::gomulu(klasor.filePath(ad + QStringLiteral(".db")));
     }
     const QString tamAd = benzersizAd(ad);
-    Baglanti::sunucuKomutu(*pgSunucusu(), QStringLiteral("CREATE DATABASE \"%1\" ENCODING 'UTF8' "
-                                                         "TEMPLATE template0")
-                                              .arg(tamAd));
+    sunucuda(
+        QStringLiteral("CREATE DATABASE \"%1\" ENCODING 'UTF8' TEMPLATE template0").arg(tamAd));
     sunucudaAcilanlar_ << tamAd;
     return pgSunucusu()->baskaVeritabani(tamAd);
+}
+
+void MotorTesti::sablonKopyasi(VeritabaniTuru tur, const VeritabaniAdresi& adres) {
+    if (adres.sunucuMu()) {
+        sunucuda(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"%3")
+                     .arg(adres.ad, sunucuSablonu(tur), kopyaYontemi()));
+    } else if (!QFile::copy(dosyaSablonu(tur), adres.dosya) ||
+               !QFile::setPermissions(adres.dosya,
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        throw VeriHatasi(HataNo::DosyaBulunamadi, adres.dosya);
+    }
 }
 
 // The schema steps run once per kind and engine into a template; each test gets its own copy,
@@ -218,20 +269,14 @@ VeritabaniAdresi MotorTesti::sablondan(VeritabaniTuru tur, const QString& ad) {
     VeritabaniAdresi adres;
     if (mod() == DepolamaSunucu) {
         const QString tamAd = benzersizAd(ad);
-        Baglanti::sunucuKomutu(*pgSunucusu(),
-                               QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"")
-                                   .arg(tamAd, sunucuSablonu(tur)));
-        sunucudaAcilanlar_ << tamAd;
         adres = pgSunucusu()->baskaVeritabani(tamAd);
+        sablonKopyasi(tur, adres);
+        sunucudaAcilanlar_ << tamAd;
     } else {
         adres = VeritabaniAdresi::gomulu(klasor.filePath(ad + QStringLiteral(".db")));
         // A second call of a test opens the file the first one made, as creating would.
         if (!QFileInfo::exists(adres.dosya)) {
-            if (!QFile::copy(dosyaSablonu(tur), adres.dosya) ||
-                !QFile::setPermissions(adres.dosya,
-                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-                throw VeriHatasi(HataNo::DosyaBulunamadi, adres.dosya);
-            }
+            sablonKopyasi(tur, adres);
         }
     }
     Baglanti::ac(adres, tur);

@@ -37,6 +37,9 @@ class MotorTesti : public ::testing::TestWithParam<int> {
     // yeniAdres with AcmaKipi::Olustur instead).
     VeritabaniAdresi yeniSistem();
     VeritabaniAdresi yeniSirket();
+    // A copy of the template of that kind at `adres`: a new file, or a new database on the
+    // test server (dropped when the test ends only if named in sunucudaSilinecek).
+    void sablonKopyasi(VeritabaniTuru tur, const VeritabaniAdresi& adres);
     // A server database the test made itself, dropped when the test ends.
     void sunucudaSilinecek(const QString& ad) { sunucudaAcilanlar_ << ad; }
     // A name no other test run uses, for databases on the shared test server.

@@ -31,6 +31,12 @@ void AktarimTesti::SetUp() {
     if (IsSkipped() || HasFatalFailure()) {
         return;
     }
+    // The transfer is under test here, not the making of the server's company template (the
+    // company tests make it): a copy of the fixture's template, made by the same steps.
+    if (mod() == DepolamaSunucu) {
+        sablonKopyasi(VeritabaniTuru::Sirket,
+                      pgSunucusu()->baskaVeritabani(yonetimKancalari().sunucuSablonu));
+    }
     kaynak = sirketAc(QStringLiteral("KAYNAK"), QStringLiteral("2023"));
     hedef = sirketAc(QStringLiteral("HEDEF"), QStringLiteral("2024"));
     sirketeGir(kaynak);

@@ -79,13 +79,16 @@ bool programCalistir(const QString& program, const QStringList& argumanlar, QStr
 }
 
 // The office program's profile, set to the Turkish locale: numbers print as 3.540,00 and
-// dates as 15.12.2026 whatever the machine's own settings.
+// dates as 15.12.2026 whatever the machine's own settings. It also counts every version of the
+// office program as met before: a profile used only for conversions never records one, and
+// the office program then tested its drawing at every start, ten seconds of work per print.
 QString ofisProfili(const QString& klasor) {
     const QString profil = QDir(klasor).filePath(QStringLiteral("ofis-profili"));
     const QString ayarlar = QDir(profil).filePath(QStringLiteral("user/registrymodifications.xcu"));
     QFile dosya(ayarlar);
+    const QByteArray eski = dosya.open(QIODevice::ReadOnly) ? dosya.readAll() : QByteArray();
     const bool hazir =
-        dosya.open(QIODevice::ReadOnly) && dosya.readAll().contains("<value>tr-TR</value>");
+        eski.contains("<value>tr-TR</value>") && eski.contains("\"ooSetupLastVersion\"");
     dosya.close();
     if (!hazir && QDir().mkpath(QFileInfo(ayarlar).absolutePath()) &&
         dosya.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -96,6 +99,8 @@ QString ofisProfili(const QString& klasor) {
             "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
             "<item oor:path=\"/org.openoffice.Setup/L10N\"><prop oor:name=\"ooSetupSystemLocale\" "
             "oor:op=\"fuse\"><value>tr-TR</value></prop></item>\n"
+            "<item oor:path=\"/org.openoffice.Setup/Product\"><prop "
+            "oor:name=\"ooSetupLastVersion\" oor:op=\"fuse\"><value>9999.9</value></prop></item>\n"
             "</oor:items>\n");
     }
     return QUrl::fromLocalFile(profil).toString();
