@@ -696,6 +696,8 @@ struct Kol {
     const char* sira = nullptr;
     // The accounts the name may name, by key.
     const std::optional<QVariantList>* adaylar = nullptr;
+    // The lower-cased copy of the name kept beside it.
+    const char* kopya = nullptr;
 };
 
 // The look-up's statement: live current accounts, other accounts, stock cards and their sales
@@ -737,7 +739,16 @@ SorguParcasi hesapSorgusu(const QString& metin, const QString& ad,
         } else {
             s.ekle(k.kod + QStringLiteral(" LIKE ? ESCAPE '\\'"), bas);
         }
-        if (adli) {
+        if (adli && k.kopya) {
+            // The copy the card writers keep; an account written without it is lower-cased on
+            // the spot. Written as two conditions, not one expression: the server then knows
+            // how many rows the copy's condition keeps and reads in the index's order.
+            s.ekle(QStringLiteral(" AND (%1 LIKE ? ESCAPE '\\'").arg(QLatin1String(k.kopya)),
+                   desen(ad, false));
+            s.ekle(QStringLiteral(" OR (%1 IS NULL AND %2 LIKE ? ESCAPE '\\'))")
+                       .arg(QLatin1String(k.kopya), k.ad),
+                   desen(ad, false));
+        } else if (adli) {
             s.ekle(QStringLiteral(" AND ") + k.ad + QStringLiteral(" LIKE ? ESCAPE '\\'"),
                    desen(ad, false));
             if (k.adaylar && *k.adaylar) {
@@ -759,9 +770,7 @@ SorguParcasi hesapSorgusu(const QString& metin, const QString& ad,
                   .arg(hk, sayi),
               hk, kucuk(QStringLiteral("TAMUNVAN")), &HesapKodu};
     if (daralt) {
-        // The copy the card writers keep; an account written without it is lower-cased on the
-        // spot.
-        hesap.ad = QStringLiteral("COALESCE(Kucuk_TAMUNVAN, %1)").arg(hesap.ad);
+        hesap.kopya = "Kucuk_TAMUNVAN";
         hesap.sira = daralt->sirali ? "MID2, TAMUNVAN" : nullptr;
         hesap.adaylar = &daralt->adaylar;
     }
