@@ -751,9 +751,9 @@ SorguParcasi hesapSorgusu(const QString& metin, const QString& ad,
         } else if (adli) {
             s.ekle(QStringLiteral(" AND ") + k.ad + QStringLiteral(" LIKE ? ESCAPE '\\'"),
                    desen(ad, false));
-            if (k.adaylar && *k.adaylar) {
-                trigram::anahtarKosulu(s, QStringLiteral("Sira_No"), **k.adaylar);
-            }
+        }
+        if (adli && k.adaylar && *k.adaylar) {
+            trigram::anahtarKosulu(s, QStringLiteral("Sira_No"), **k.adaylar);
         }
         if (sirali) {
             // The index gives (group, id) in order; the rest as the whole statement breaks ties.
