@@ -86,8 +86,9 @@ void EkstrePenceresi(benchmark::State& state) {
     const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
     calistir(db, QStringLiteral("DELETE FROM Hesaplar WHERE MID1 = 'A0'"));
     calistir(db, QStringLiteral("INSERT INTO Hesaplar (MID1, MID2, UNVAN, TAMUNVAN, Kucuk_UNVAN, "
-                                "Ana_Hs, Grupkod, Para_Birim, Sil) VALUES ('A0', 'A0', 'Ölçüm "
-                                "Hesabı', 'Ölçüm Hesabı', 'ölçüm hesabı', 120, '01', 'YTL', 0)"));
+                                "Kucuk_TAMUNVAN, Ana_Hs, Grupkod, Para_Birim, Sil) VALUES ('A0', "
+                                "'A0', 'Ölçüm Hesabı', 'Ölçüm Hesabı', 'ölçüm hesabı', 'ölçüm "
+                                "hesabı', 120, '01', 'YTL', 0)"));
     oturumAc(adres);
 
     // The statement opened once through the picker, its dates widened to the ledger's two years.

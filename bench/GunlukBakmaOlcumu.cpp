@@ -36,7 +36,8 @@ VeritabaniAdresi veritabani(int mod) {
                     {QStringLiteral("Sira_No"), QStringLiteral("MID1"), QStringLiteral("MID2"),
                      QStringLiteral("UNVAN"), QStringLiteral("TAMUNVAN"),
                      QStringLiteral("Kucuk_MID2"), QStringLiteral("Kucuk_UNVAN"),
-                     QStringLiteral("Ana_Hs"), QStringLiteral("Grupkod"), QStringLiteral("Sil")},
+                     QStringLiteral("Kucuk_TAMUNVAN"), QStringLiteral("Ana_Hs"),
+                     QStringLiteral("Grupkod"), QStringLiteral("Sil")},
                     100);
                 for (int i = 1; i <= HesapSayisi; ++i) {
                     // As the card writer writes an account: with its lower-cased copies.
@@ -44,9 +45,10 @@ VeritabaniAdresi veritabani(int mod) {
                         QStringLiteral("%1 Ticaret %2").arg(QString::fromUtf8(adlar[i % 6])).arg(i);
                     const QString kod =
                         QStringLiteral("%1").arg(i, 6, 36, QLatin1Char('0')).toUpper();
-                    hesap.ekle({i, kod, kod, unvan, unvan + QStringLiteral(" Ltd. Şti."),
-                                trKucuk(kod), trKucuk(unvan), i % 5 == 0 ? 320 : 120,
-                                QStringLiteral("0%1").arg(i / 6 % 4 + 1), 0});
+                    const QString tam = unvan + QStringLiteral(" Ltd. Şti.");
+                    hesap.ekle({i, kod, kod, unvan, tam, trKucuk(kod), trKucuk(unvan), trKucuk(tam),
+                                i % 5 == 0 ? 320 : 120, QStringLiteral("0%1").arg(i / 6 % 4 + 1),
+                                0});
                 }
                 hesap.bosalt();
                 olcum::TopluYazici kart(

@@ -165,17 +165,19 @@ void satirYaz(const QSqlDatabase& db, const CariKartFormu& f, const Sayilar& s, 
                                 f.paraBirimi.trimmed(),
                                 trKucuk(temiz(f.MID2)),
                                 trKucuk(temiz(f.UNVAN)),
+                                dolu(trKucuk(temiz(f.TAMUNVAN))),
                                 mid1};
-    // Kucuk_MID2 and Kucuk_UNVAN: the lower-cased copies the account pickers search.
+    // Kucuk_MID2, Kucuk_UNVAN and Kucuk_TAMUNVAN: the lower-cased copies the account pickers
+    // and the journal's look-up search.
     const QString sutunlar = QStringLiteral(
         "MID2, UNVAN, TAMUNVAN, YETKILI, Ulke, Adres, Sehir, Ilce, Tel1, Tel2, Fax, Gsm, email, "
         "Web, Ana_Hs, Grupkod, Vergi_D, Vergi_No, \"not\", KDV, isk1, isk2, isk3, Para_Birim, "
-        "Kucuk_MID2, Kucuk_UNVAN");
+        "Kucuk_MID2, Kucuk_UNVAN, Kucuk_TAMUNVAN");
     QString sql;
     if (yeni) {
         sql = QStringLiteral("INSERT INTO Hesaplar (") + sutunlar +
               QStringLiteral(", MID1, Sira_No, Sil) VALUES (") +
-              QStringLiteral("?, ").repeated(28) + QStringLiteral("0)");
+              QStringLiteral("?, ").repeated(29) + QStringLiteral("0)");
     } else {
         QStringList atamalar;
         for (const QString& s : sutunlar.split(QStringLiteral(", "))) {
@@ -411,12 +413,14 @@ QString aktarilanCariKartYaz(const QSqlDatabase& db, const AktarilanCariKart& k)
                                 dolu(k.Ulke),
                                 0,
                                 trKucuk(dolu(k.MID2)),
-                                trKucuk(dolu(k.UNVAN))};
-    const QStringList sutunlar{
-        "MID1",       "MID2",     "UNVAN",   "TAMUNVAN", "YETKILI",    "Adres",      "Sehir",
-        "Ilce",       "Tel1",     "Tel2",    "Fax",      "Gsm",        "email",      "Ana_Hs",
-        "Vergi_D",    "Vergi_No", "\"not\"", "Grupkod",  "isk1",       "isk2",       "isk3",
-        "Para_Birim", "Web",      "Ulke",    "KDV",      "Kucuk_MID2", "Kucuk_UNVAN"};
+                                trKucuk(dolu(k.UNVAN)),
+                                dolu(trKucuk(dolu(k.TAMUNVAN)))};
+    const QStringList sutunlar{"MID1",       "MID2",        "UNVAN",         "TAMUNVAN", "YETKILI",
+                               "Adres",      "Sehir",       "Ilce",          "Tel1",     "Tel2",
+                               "Fax",        "Gsm",         "email",         "Ana_Hs",   "Vergi_D",
+                               "Vergi_No",   "\"not\"",     "Grupkod",       "isk1",     "isk2",
+                               "isk3",       "Para_Birim",  "Web",           "Ulke",     "KDV",
+                               "Kucuk_MID2", "Kucuk_UNVAN", "Kucuk_TAMUNVAN"};
     QString sql;
     if (yeni) {
         sql = QStringLiteral("INSERT INTO Hesaplar (%1, Sira_No, Sil) VALUES (%2?, 0)")

@@ -154,8 +154,7 @@ void CARIHESAPEKSTRESI::etkinlesti() {
 void CARIHESAPEKSTRESI::listele(const HesapAramasi& arama) {
     SayfaliModel::Sayfa ilk;
     try {
-        okuyucu_ = hesapAraSayfalari(sirket(), arama);
-        ilk = okuyucu_(0);
+        ilk = sayfalayici_.baslat(hesapAraSayfalari(sirket(), arama));
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
         return;
@@ -168,8 +167,6 @@ void CARIHESAPEKSTRESI::listele(const HesapAramasi& arama) {
 }
 
 void CARIHESAPEKSTRESI::sayfaEkle(const SayfaliModel::Sayfa& sayfa) {
-    okunan_ = static_cast<int>(hesaplar_.size()) + sayfa.okunan;
-    son_ = sayfa.son;
     const int ilk = static_cast<int>(hesaplar_.size());
     if (ilk + sayfa.satirlar.size() > GRID1->rowCount()) {
         GRID1->setRowCount(ilk + static_cast<int>(sayfa.satirlar.size()));
@@ -184,15 +181,8 @@ void CARIHESAPEKSTRESI::sayfaEkle(const SayfaliModel::Sayfa& sayfa) {
 }
 
 void CARIHESAPEKSTRESI::sonrakiSayfa() {
-    if (son_ || !okuyucu_) {
-        return;
-    }
-    try {
-        sayfaEkle(okuyucu_(okunan_));
-    } catch (const VeriHatasi& hata) {
-        // The rows read stay; the list ends here.
-        son_ = true;
-        HATAGOSTER(hata);
+    if (const auto sayfa = sayfalayici_.sonraki([](const VeriHatasi& hata) { HATAGOSTER(hata); })) {
+        sayfaEkle(*sayfa);
     }
 }
 

@@ -62,9 +62,7 @@ class CARIHESAPEKSTRESI : public QWidget {
     void sonrakiSayfa();
 
     std::vector<HesapSatiri> hesaplar_;
-    SayfaliModel::Okuyucu okuyucu_;
-    int okunan_ = 0;
-    bool son_ = true;
+    SayfaliModel::Sayfalayici sayfalayici_;
     QStringList unvanlar_;
     QStringList kucukUnvanlar_;
     bool geriTusBasili_ = false;

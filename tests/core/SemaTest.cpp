@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QSet>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
@@ -82,11 +83,12 @@ const Katalog& sirketKatalogu() {
         {"Diger_Hs", {"ID", "Ana_Hs", "Grup_Kodu", "Hesap_Kodu", "Hesap_Adi", "Hesap_Tur"}},
         {"Plasiyer",
          {"ID", "A_Hs", "Grup_Kodu", "Hesap_Kodu", "Stok_Grubu", "USERCODE", "Oran", "Sil"}},
-        {"Hesaplar", {"Sira_No", "MID1",       "MID2",  "UNVAN",      "TAMUNVAN",   "YETKILI",
-                      "Ulke",    "Adres",      "Sehir", "Ilce",       "Tel1",       "Tel2",
-                      "Fax",     "Gsm",        "email", "Web",        "Ana_Hs",     "Grupkod",
-                      "Vergi_D", "Vergi_No",   "Not",   "KDV",        "isk1",       "isk2",
-                      "isk3",    "Para_Birim", "Sil",   "Kucuk_MID2", "Kucuk_UNVAN"}},
+        {"Hesaplar",
+         {"Sira_No", "MID1",       "MID2",  "UNVAN",      "TAMUNVAN",    "YETKILI",
+          "Ulke",    "Adres",      "Sehir", "Ilce",       "Tel1",        "Tel2",
+          "Fax",     "Gsm",        "email", "Web",        "Ana_Hs",      "Grupkod",
+          "Vergi_D", "Vergi_No",   "Not",   "KDV",        "isk1",        "isk2",
+          "isk3",    "Para_Birim", "Sil",   "Kucuk_MID2", "Kucuk_UNVAN", "Kucuk_TAMUNVAN"}},
         {"Stok_Tanim",
          {"SID1",      "SID2",       "Stok_Kodu",    "Stok_Adi",   "Aciklama",   "Stok_Grubu",
           "Fiyat1",    "Fyt1_Birim", "Fiyat2",       "Fyt2_Birim", "Fiyat3",     "Fyt3_Birim",
@@ -133,7 +135,8 @@ Katalog sirketKatalogu(const QSqlDatabase& db) {
     Katalog k = sirketKatalogu();
     if (db.driverName() == QLatin1String("QSQLITE")) {
         k[QStringLiteral("Stok_Tanim_Ara")] = QStringList{"No", "SID2", "Adi"};
-        k[QStringLiteral("Hesaplar_Ara")] = QStringList{"No", "Sira_No", "MID2", "UNVAN"};
+        k[QStringLiteral("Hesaplar_Ara")] =
+            QStringList{"No", "Sira_No", "MID2", "UNVAN", "TAMUNVAN"};
     }
     return k;
 }
@@ -931,7 +934,73 @@ TEST_P(SemaTesti, TrigramDiziniKartlariKapsar) {
         // The server answers from indexes of its own on the lower-cased columns.
         EXPECT_EQ(sayi(db, QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname LIKE "
                                           "'%_trgm'")),
-                  5);
+                  6);
+    }
+}
+
+// The journal's look-up searches the full title through a lower-cased copy: the upgrade fills
+// it for the accounts already there and puts them into the trigram index (a deleted one stays
+// out); accounts written after it by any writer follow; the look-up's statements then go
+// through the indexes: the copy's, and the stock cards' by main account, group and id.
+TEST_P(SemaTesti, TamUnvanKopyasiVeStokHesapDiziniYukseltmedeKurulur) {
+    const VeritabaniAdresi eski = eskiSirket(15);
+    {
+        GeciciBaglanti baglanti(eski);
+        calistir(
+            baglanti.db(),
+            QStringLiteral("INSERT INTO Hesaplar (Sira_No, MID1, MID2, UNVAN, TAMUNVAN, "
+                           "Kucuk_MID2, Kucuk_UNVAN, Ana_Hs, Grupkod, Sil) VALUES (7, 'A7', "
+                           "'A7', 'Kısa', 'IŞIK İNŞAAT Ltd.', 'a7', 'kısa', 120, '01', 0), "
+                           "(8, 'A8', 'A8', 'Eski', 'Işık Eski', 'a8', 'eski', 120, '01', 1)"));
+    }
+    const QSqlDatabase db = Baglanti::ac(eski, VeritabaniTuru::Sirket);
+    EXPECT_EQ(
+        sutun(db, QStringLiteral(
+                      "SELECT Kucuk_TAMUNVAN FROM Hesaplar WHERE MID1 LIKE 'A%' ORDER BY Sira_No")),
+        QStringList({QStringLiteral("ışık inşaat ltd."), QStringLiteral("ışık eski")}));
+    calistir(db, QStringLiteral("INSERT INTO Hesaplar (Sira_No, MID1, TAMUNVAN, Kucuk_TAMUNVAN, "
+                                "Ana_Hs, Grupkod, Sil) VALUES (9, 'A9', 'Çelik İnşaat', 'çelik "
+                                "inşaat', 120, '01', 0)"));
+    const auto bulunan = [&db](const char* metin) {
+        QStringList k;
+        for (const QVariant& v :
+             trigram::hesapAdaylari(db, QString::fromUtf8(metin), {trigram::CariTamUnvan})
+                 .value_or(QVariantList{QStringLiteral("yok")})) {
+            k << v.toString();
+        }
+        k.sort();
+        return k;
+    };
+    EXPECT_EQ(bulunan("inşaat"), QStringList({"7", "9"}));
+    EXPECT_EQ(bulunan("ışık"), QStringList({"7"}));
+    EXPECT_TRUE(bulunan("kısa").isEmpty());  // the short title is not the full one
+    // The short title's search does not take the full title's matches.
+    EXPECT_TRUE(
+        trigram::hesapAdaylari(db, QStringLiteral("inşaat"), {trigram::CariUnvan})->isEmpty());
+    // A table this small is read whole unless the server is told not to.
+    if (mod() == DepolamaSunucu) {
+        calistir(db, QStringLiteral("SET enable_seqscan = off"));
+    }
+    const auto plan = [&db, pg = mod() == DepolamaSunucu](const QString& sql) {
+        Sorgu s(db,
+                (pg ? QStringLiteral("EXPLAIN ") : QStringLiteral("EXPLAIN QUERY PLAN ")) + sql);
+        s.calistir();
+        QStringList satirlar;
+        while (s.sonraki()) {
+            satirlar << s.deger(s.ham().record().count() - 1).toString();
+        }
+        return satirlar.join(QLatin1Char('\n'));
+    };
+    if (mod() == DepolamaSunucu) {
+        EXPECT_TRUE(plan(QStringLiteral("SELECT Sira_No FROM Hesaplar WHERE Kucuk_TAMUNVAN LIKE "
+                                        "'%inşaat%'"))
+                        .contains(QLatin1String("hesaplar_kucuk_tamunvan_trgm")));
+    }
+    EXPECT_TRUE(plan(QStringLiteral("SELECT SID2 FROM Stok_Tanim WHERE A_Hs = 153 ORDER BY "
+                                    "Stok_Grubu, SID2 LIMIT 5"))
+                    .contains(QLatin1String("stok_tanim_hesap"), Qt::CaseInsensitive));
+    if (mod() == DepolamaSunucu) {
+        calistir(db, QStringLiteral("RESET enable_seqscan"));
     }
 }
 

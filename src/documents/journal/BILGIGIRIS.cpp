@@ -634,8 +634,8 @@ void BILGIGIRIS::evrakTurleriniYukle() {
 }
 
 void BILGIGIRIS::listeyiDoldur(const std::vector<BakmaSatiri>& liste, int sutunSayisi) {
-    okuyucu_ = nullptr;
-    son_ = true;
+    sayfalayici_ = {};
+    gosterilen_ = 0;
     GRID2->clear();
     GRID2->setColumnCount(sutunSayisi);
     GRID2->setRowCount(std::max(static_cast<int>(liste.size()), 1));
@@ -650,19 +650,18 @@ void BILGIGIRIS::listeyiDoldur(const std::vector<BakmaSatiri>& liste, int sutunS
 
 void BILGIGIRIS::hesaplariListele(const QString& ad) {
     // The first page only: a short code can match every account of the company.
-    SayfaliModel::Okuyucu okuyucu = hesapAraSayfalari(gunlukSirketi(), Text2->text(), ad);
-    const SayfaliModel::Sayfa ilk = okuyucu(0);
+    SayfaliModel::Sayfalayici yeni;
+    const SayfaliModel::Sayfa ilk =
+        yeni.baslat(hesapAraSayfalari(gunlukSirketi(), Text2->text(), ad));
     listeyiDoldur({}, 4);
-    okuyucu_ = std::move(okuyucu);
-    okunan_ = 0;
+    sayfalayici_ = std::move(yeni);
     sayfaEkle(ilk);
 }
 
 void BILGIGIRIS::sayfaEkle(const SayfaliModel::Sayfa& sayfa) {
-    const int ilk = okunan_;
-    okunan_ += sayfa.okunan;
-    son_ = sayfa.son;
-    GRID2->setRowCount(std::max(okunan_, 1));
+    const int ilk = gosterilen_;
+    gosterilen_ += static_cast<int>(sayfa.satirlar.size());
+    GRID2->setRowCount(std::max(gosterilen_, 1));
     for (int i = 0; i < sayfa.satirlar.size(); ++i) {
         for (int c = 0; c < sayfa.satirlar[i].size(); ++c) {
             GRID2->setItem(ilk + i, c, new QTableWidgetItem(sayfa.satirlar[i][c]));
@@ -671,15 +670,8 @@ void BILGIGIRIS::sayfaEkle(const SayfaliModel::Sayfa& sayfa) {
 }
 
 void BILGIGIRIS::sonrakiSayfa() {
-    if (son_ || !okuyucu_) {
-        return;
-    }
-    try {
-        sayfaEkle(okuyucu_(okunan_));
-    } catch (const VeriHatasi& hata) {
-        // The rows read stay; the list ends here.
-        son_ = true;
-        HATAGOSTER(hata);
+    if (const auto sayfa = sayfalayici_.sonraki([](const VeriHatasi& hata) { HATAGOSTER(hata); })) {
+        sayfaEkle(*sayfa);
     }
 }
 

@@ -96,10 +96,9 @@ class BILGIGIRIS : public QWidget {
     std::vector<GunlukSatir> satirlar_;
     bool editorAcik_ = false;
     bool yaziliyor_ = false;
-    // The account list's reader, how many rows it has given and whether it has ended.
-    SayfaliModel::Okuyucu okuyucu_;
-    int okunan_ = 0;
-    bool son_ = true;
+    // Where the account list's reading stands, and how many of its rows are shown.
+    SayfaliModel::Sayfalayici sayfalayici_;
+    int gosterilen_ = 0;
 };
 
 }  // namespace onm

@@ -8,6 +8,7 @@
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/SorguParcasi.h"
+#include "platform/db/TrigramArama.h"
 #include "platform/format/TurkceMetin.h"
 #include "statement/EkstreIslemleri.h"
 
@@ -582,34 +583,50 @@ std::optional<int> anaHesapOneki(const QString& metin) {
     return ana;
 }
 
-// Whether the accounts of main account `ana` can be read in their index's order instead of
-// sorting every code: the engine compares texts by their characters' numbers, no group code
-// holds a character sorting at or before the dot (a space among them) and no account id
-// begins with a space. Then "ana.group.id" sorts as (group, id) does. Groups are visited by
-// index seeks, ids by ranges, so the check reads a few index entries, not the accounts.
-bool kodSirasiylaOkunur(const QSqlDatabase& db, int ana) {
-    if (Baglanti::lehce(db).motorSoneki() != QLatin1String("sqlite")) {
-        const QString yerel = tekDeger(db, QStringLiteral("SELECT datcollate FROM pg_database "
-                                                          "WHERE datname = current_database()"))
-                                  .toString();
-        const bool ikili = yerel == QLatin1String("C") || yerel == QLatin1String("POSIX") ||
-                           yerel.startsWith(QLatin1String("C."));
-        // A locale provider that sorts letters together answers false here.
-        if (!ikili || !tekDeger(db, QStringLiteral("SELECT 'B' < 'a'")).toBool()) {
-            return false;
-        }
+// The columns a card's code "main.group.id" is made of.
+struct KodSutunlari {
+    const char* tablo;
+    const char* ana;
+    const char* grup;
+    const char* kimlik;
+};
+constexpr KodSutunlari HesapKodu{"Hesaplar", "Ana_Hs", "Grupkod", "MID1"};
+constexpr KodSutunlari StokKodu{"Stok_Tanim", "A_Hs", "Stok_Grubu", "SID2"};
+
+// Whether the engine compares texts by their characters' numbers.
+bool ikiliKarsilastirir(const QSqlDatabase& db) {
+    if (Baglanti::lehce(db).motorSoneki() == QLatin1String("sqlite")) {
+        return true;
     }
+    const QString yerel = tekDeger(db, QStringLiteral("SELECT datcollate FROM pg_database "
+                                                      "WHERE datname = current_database()"))
+                              .toString();
+    const bool ikili = yerel == QLatin1String("C") || yerel == QLatin1String("POSIX") ||
+                       yerel.startsWith(QLatin1String("C."));
+    // A locale provider that sorts letters together answers false here.
+    return ikili && tekDeger(db, QStringLiteral("SELECT 'B' < 'a'")).toBool();
+}
+
+// Whether the cards of main account `ana` can be read in their index's order instead of
+// sorting every code (on an engine comparing texts by their characters' numbers): no group
+// code holds a character sorting at or before the dot (a space among them) and no id begins
+// with a space. Then "ana.group.id" sorts as (group, id) does. Groups are visited by index
+// seeks, ids by ranges, so the check reads a few index entries, not the cards.
+bool kodSirasiylaOkunur(const QSqlDatabase& db, const KodSutunlari& k, int ana) {
     constexpr int EnCokGrup = 64;
-    Sorgu g(db,
-            QStringLiteral(
-                "WITH RECURSIVE g(k) AS (SELECT MIN(Grupkod) FROM Hesaplar WHERE Ana_Hs = ? "
-                "UNION ALL SELECT (SELECT MIN(Grupkod) FROM Hesaplar WHERE Ana_Hs = ? AND "
-                "Grupkod > g.k) FROM g WHERE g.k IS NOT NULL) SELECT k FROM g WHERE k IS NOT "
-                "NULL LIMIT ?"),
-            {ana, ana, EnCokGrup + 1});
+    const QString grupSql =
+        QStringLiteral(
+            "WITH RECURSIVE g(k) AS (SELECT MIN(%2) FROM %1 WHERE %3 = ? "
+            "UNION ALL SELECT (SELECT MIN(%2) FROM %1 WHERE %3 = ? AND "
+            "%2 > g.k) FROM g WHERE g.k IS NOT NULL) SELECT k FROM g WHERE k IS NOT "
+            "NULL LIMIT ?")
+            .arg(QLatin1String(k.tablo), QLatin1String(k.grup), QLatin1String(k.ana));
+    Sorgu g(db, grupSql, {ana, ana, EnCokGrup + 1});
     g.calistir();
     SorguParcasi bosluk;
-    bosluk.ekle(QStringLiteral("SELECT 1 FROM Hesaplar WHERE Ana_Hs = ? AND Grupkod IN ("), ana);
+    bosluk.ekle(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 IN (")
+                    .arg(QLatin1String(k.tablo), QLatin1String(k.ana), QLatin1String(k.grup)),
+                ana);
     int grup = 0;
     while (g.sonraki()) {
         const QString kod = g.deger(0).toString();
@@ -623,58 +640,79 @@ bool kodSirasiylaOkunur(const QSqlDatabase& db, int ana) {
     if (grup == 0) {
         return true;
     }
-    bosluk += QStringLiteral(") AND MID1 >= ' ' AND MID1 < '!' LIMIT 1");
+    bosluk += QStringLiteral(") AND %1 >= ' ' AND %1 < '!' LIMIT 1").arg(QLatin1String(k.kimlik));
     Sorgu b = bosluk.sorgu(db);
     b.calistir();
     return !b.sonraki();
 }
 
 // How a page of the look-up narrows: the main account the text names, and whether its
-// accounts are read in their index's order.
+// accounts and stock cards are read in their index's order.
 struct Daraltma {
     std::optional<int> ana;
     bool sirali = false;
-    // Whether the engine's LIKE tells letter case apart, so the accounts' code condition may be
-    // written by its parts (the server then judges how many rows it keeps, and reads the index).
+    bool stokSirali = false;
+    // Whether the engine's LIKE tells letter case apart, so a code condition may be written by
+    // its parts (the server then judges how many rows it keeps, and reads the index).
     bool parcali = false;
+    // The accounts whose full title may hold the name, found through its trigram index;
+    // nothing when the index cannot tell (short name, too many).
+    std::optional<QVariantList> adaylar;
 };
 
-// "ana.group.id LIKE text%" written by the parts of the code, for accounts read in their
+// "ana.group.id LIKE text%" written by the parts of the code, for cards read in their
 // index's order and a LIKE that tells letter case apart: the group holds no dot and the id no
 // leading space there, so the code begins with the text exactly when the group does (no dot
 // after the main account's) or the group is the part before that dot and the id begins with
 // the rest.
-SorguParcasi parcaliKod(const QString& metin) {
+SorguParcasi parcaliKod(const QString& metin, const KodSutunlari& k) {
     const QString t = metin.trimmed();
     const QString kalan = t.mid(t.indexOf(QLatin1Char('.')) + 1);
     const qsizetype nokta = kalan.indexOf(QLatin1Char('.'));
+    const QLatin1String grup(k.grup), kimlik(k.kimlik);
     SorguParcasi s;
     if (nokta < 0) {
-        s.ekle(QStringLiteral("Grupkod LIKE ? ESCAPE '\\' AND MID1 IS NOT NULL"),
+        s.ekle(QStringLiteral("%1 LIKE ? ESCAPE '\\' AND %2 IS NOT NULL").arg(grup, kimlik),
                likeKacis(kalan) + QLatin1Char('%'));
     } else {
-        s.ekle(QStringLiteral("Grupkod = ?"), kalan.left(nokta));
-        s.ekle(QStringLiteral(" AND MID1 LIKE ? ESCAPE '\\'"),
+        s.ekle(QStringLiteral("%1 = ?").arg(grup), kalan.left(nokta));
+        s.ekle(QStringLiteral(" AND %1 LIKE ? ESCAPE '\\'").arg(kimlik),
                likeKacis(kalan.mid(nokta + 1)) + QLatin1Char('%'));
     }
     return s;
 }
 
+// One arm of the look-up's statement.
+struct Kol {
+    // "SELECT code, s1, s2, kdv FROM table WHERE <own conditions> AND ".
+    QString secim;
+    QString kod;
+    // The lower-cased name the typed name is looked for in.
+    QString ad;
+    // The code's columns; none for the sales rows, which all begin with "600.".
+    const KodSutunlari* sutunlar = nullptr;
+    // Read in the index's order, stopping after the page: the columns that break ties after
+    // the group and the id, as the whole statement breaks them.
+    const char* sira = nullptr;
+    // The accounts the name may name, by key.
+    const std::optional<QVariantList>* adaylar = nullptr;
+    // The lower-cased copy of the name kept beside it.
+    const char* kopya = nullptr;
+};
+
 // The look-up's statement: live current accounts, other accounts, stock cards and their sales
 // rows whose code begins with the text, each arm with its own conditions. A narrowing adds the
 // main account the text names (the conditions still decide, so rows cannot change) and orders
-// ties by every column, so pages join to one list; with `sinir` rows wanted and the accounts
-// in index order, the accounts' arm stops after that many.
+// ties by every column, so pages join to one list; with `sinir` rows wanted and the cards in
+// index order, the arm stops after that many.
 SorguParcasi hesapSorgusu(const QString& metin, const QString& ad,
                           const std::optional<Daraltma>& daralt = std::nullopt, int sinir = 0) {
     const bool adli = !ad.trimmed().isEmpty();
     const std::optional<int> ana = daralt ? daralt->ana : std::nullopt;
     const QString bas = likeKacis(metin.trimmed()) + QStringLiteral("%");
     SorguParcasi s;
-    const auto kol = [&](QString secim, const QString& kod, const char* adSutunu,
-                         const char* anaSutunu, const char* kimlik,
-                         const std::optional<SorguParcasi>& kodKosulu = std::nullopt) {
-        if (ana && !anaSutunu && *ana != 600) {
+    const auto kol = [&](Kol k, const char* kimlik) {
+        if (ana && !k.sutunlar && *ana != 600) {
             return;  // the sales rows all begin with "600."
         }
         if (!s.sql.isEmpty()) {
@@ -682,54 +720,81 @@ SorguParcasi hesapSorgusu(const QString& metin, const QString& ad,
         }
         if (daralt) {
             // The id as stored orders codes that differ only by spaces the code trims.
-            secim.insert(secim.lastIndexOf(QStringLiteral(" FROM ")),
-                         QStringLiteral(", ") + QLatin1String(kimlik));
+            k.secim.insert(k.secim.lastIndexOf(QStringLiteral(" FROM ")),
+                           QStringLiteral(", ") + QLatin1String(kimlik));
         }
-        s += secim;
-        if (ana && anaSutunu) {
+        const bool sirali = k.sira && sinir > 0;
+        if (sirali) {
+            s += QStringLiteral("SELECT * FROM (");
+        }
+        s += k.secim;
+        if (ana && k.sutunlar) {
             // First, so the code is built only for the rows of that main account.
-            s.ekle(QStringLiteral("%1 = ? AND ").arg(QLatin1String(anaSutunu)), *ana);
+            s.ekle(QStringLiteral("%1 = ? AND ").arg(QLatin1String(k.sutunlar->ana)), *ana);
         }
-        if (kodKosulu) {
-            s += kodKosulu->sql;
-            s.degerler += kodKosulu->degerler;
+        if (sirali && daralt->parcali) {
+            const SorguParcasi parca = parcaliKod(metin, *k.sutunlar);
+            s += parca.sql;
+            s.degerler += parca.degerler;
         } else {
-            s.ekle(kod + QStringLiteral(" LIKE ? ESCAPE '\\'"), bas);
+            s.ekle(k.kod + QStringLiteral(" LIKE ? ESCAPE '\\'"), bas);
         }
-        if (adli) {
-            s.ekle(QStringLiteral(" AND ") + kucuk(QString::fromLatin1(adSutunu)) +
-                       QStringLiteral(" LIKE ? ESCAPE '\\'"),
+        if (adli && k.kopya) {
+            // The copy the card writers keep; an account written without it is lower-cased on
+            // the spot. Written as two conditions, not one expression: the server then knows
+            // how many rows the copy's condition keeps and reads in the index's order.
+            s.ekle(QStringLiteral(" AND (%1 LIKE ? ESCAPE '\\'").arg(QLatin1String(k.kopya)),
                    desen(ad, false));
+            s.ekle(QStringLiteral(" OR (%1 IS NULL AND %2 LIKE ? ESCAPE '\\'))")
+                       .arg(QLatin1String(k.kopya), k.ad),
+                   desen(ad, false));
+        } else if (adli) {
+            s.ekle(QStringLiteral(" AND ") + k.ad + QStringLiteral(" LIKE ? ESCAPE '\\'"),
+                   desen(ad, false));
+        }
+        if (adli && k.adaylar && *k.adaylar) {
+            trigram::anahtarKosulu(s, QStringLiteral("Sira_No"), **k.adaylar);
+        }
+        if (sirali) {
+            // The index gives (group, id) in order; the rest as the whole statement breaks ties.
+            s.ekle(QStringLiteral(" ORDER BY %1, %2, %3 LIMIT ?) s%2")
+                       .arg(QLatin1String(k.sutunlar->grup), QLatin1String(k.sutunlar->kimlik),
+                            QLatin1String(k.sira)),
+                   sinir);
         }
     };
     const QString sayi = QStringLiteral("CAST(NULL AS DOUBLE PRECISION)");
     const QString hk =
         kodu(QStringLiteral("Ana_Hs"), QStringLiteral("Grupkod"), QStringLiteral("MID1"));
-    const bool sirali = daralt && daralt->sirali && sinir > 0;
-    kol((sirali ? QStringLiteral("SELECT * FROM (") : QString()) +
-            QStringLiteral("SELECT %1, MID2, TAMUNVAN, %2 FROM Hesaplar WHERE Sil = 0 AND ")
-                .arg(hk, sayi),
-        hk, "TAMUNVAN", "Ana_Hs", "MID1",
-        sirali && daralt->parcali ? std::optional(parcaliKod(metin)) : std::nullopt);
-    if (sirali) {
-        // The index gives (group, id) in order; the rest as the whole statement breaks ties.
-        s.ekle(QStringLiteral(" ORDER BY Grupkod, MID1, MID2, TAMUNVAN LIMIT ?) h"), sinir);
+    Kol hesap{QStringLiteral("SELECT %1, MID2, TAMUNVAN, %2 FROM Hesaplar WHERE Sil = 0 AND ")
+                  .arg(hk, sayi),
+              hk, kucuk(QStringLiteral("TAMUNVAN")), &HesapKodu};
+    if (daralt) {
+        hesap.kopya = "Kucuk_TAMUNVAN";
+        hesap.sira = daralt->sirali ? "MID2, TAMUNVAN" : nullptr;
+        hesap.adaylar = &daralt->adaylar;
     }
+    kol(hesap, "MID1");
     const QString dk =
         kodu(QStringLiteral("Ana_Hs"), QStringLiteral("Grup_Kodu"), QStringLiteral("Hesap_Kodu"));
-    kol(QStringLiteral("SELECT %1, '', Hesap_Adi, %2 FROM Diger_Hs WHERE ").arg(dk, sayi), dk,
-        "Hesap_Adi", "Ana_Hs", "Hesap_Kodu");
+    kol({QStringLiteral("SELECT %1, '', Hesap_Adi, %2 FROM Diger_Hs WHERE ").arg(dk, sayi), dk,
+         kucuk(QStringLiteral("Hesap_Adi")), &HesapKodu},
+        "Hesap_Kodu");
     const QString sk =
         kodu(QStringLiteral("A_Hs"), QStringLiteral("Stok_Grubu"), QStringLiteral("SID2"));
-    kol(QStringLiteral("SELECT %1, Stok_Kodu, Stok_Adi, KDV FROM Stok_Tanim WHERE Sil = 0 AND ")
-            .arg(sk),
-        sk, "Stok_Adi", "A_Hs", "SID2");
+    Kol stok{QStringLiteral("SELECT %1, Stok_Kodu, Stok_Adi, KDV FROM Stok_Tanim WHERE Sil = 0 "
+                            "AND ")
+                 .arg(sk),
+             sk, kucuk(QStringLiteral("Stok_Adi")), &StokKodu};
+    stok.sira = daralt && daralt->stokSirali ? "Stok_Kodu, Stok_Adi, KDV" : nullptr;
+    kol(stok, "SID2");
     const QString satis = QStringLiteral(
         "'600.' || TRIM(CAST(Stok_Grubu AS VARCHAR(30))) || '.' || TRIM(CAST(SID2 AS "
         "VARCHAR(30)))");
-    kol(QStringLiteral("SELECT %1, Stok_Kodu, Stok_Adi, KDV FROM Stok_Tanim WHERE Sil = 0 AND ")
-            .arg(satis),
-        satis, "Stok_Adi", nullptr, "SID2");
+    kol({QStringLiteral("SELECT %1, Stok_Kodu, Stok_Adi, KDV FROM Stok_Tanim WHERE Sil = 0 AND ")
+             .arg(satis),
+         satis, kucuk(QStringLiteral("Stok_Adi"))},
+        "SID2");
     s += daralt ? QStringLiteral(" ORDER BY 1, 5, 2, 3, 4") : QStringLiteral(" ORDER BY 1");
     return s;
 }
@@ -745,7 +810,14 @@ SayfaliModel::Okuyucu hesapAraSayfalari(const QSqlDatabase& db, const QString& m
                                         const QString& ad, int sayfa) {
     Daraltma daralt;
     daralt.ana = anaHesapOneki(metin);
-    daralt.sirali = daralt.ana && kodSirasiylaOkunur(db, *daralt.ana);
+    if (!ad.trimmed().isEmpty()) {
+        daralt.adaylar = trigram::hesapAdaylari(db, trKucuk(ad.trimmed()), {trigram::CariTamUnvan});
+    }
+    if (daralt.ana && ikiliKarsilastirir(db)) {
+        // A few accounts named by the index are sorted whole at no cost.
+        daralt.sirali = !daralt.adaylar && kodSirasiylaOkunur(db, HesapKodu, *daralt.ana);
+        daralt.stokSirali = kodSirasiylaOkunur(db, StokKodu, *daralt.ana);
+    }
     daralt.parcali = Baglanti::lehce(db).motorSoneki() != QLatin1String("sqlite");
     return [db, metin, ad, daralt, sayfa](int bas) {
         SorguParcasi parca = hesapSorgusu(metin, ad, daralt, bas + sayfa);

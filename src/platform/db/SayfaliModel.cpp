@@ -4,21 +4,45 @@
 
 namespace onm {
 
+SayfaliModel::Sayfa SayfaliModel::Sayfalayici::baslat(Okuyucu okuyucu) {
+    Sayfa ilk = okuyucu(0);
+    okuyucu_ = std::move(okuyucu);
+    okunan_ = ilk.okunan;
+    son_ = ilk.son;
+    return ilk;
+}
+
+std::optional<SayfaliModel::Sayfa> SayfaliModel::Sayfalayici::sonraki(
+    const std::function<void(const VeriHatasi&)>& hata) {
+    if (bitti()) {
+        return std::nullopt;
+    }
+    try {
+        Sayfa sayfa = okuyucu_(okunan_);
+        okunan_ += sayfa.okunan;
+        son_ = sayfa.son;
+        return sayfa;
+    } catch (const VeriHatasi& h) {
+        // The rows read so far stay; the list ends where the read failed.
+        son_ = true;
+        if (hata) {
+            hata(h);
+        }
+        return std::nullopt;
+    }
+}
+
 SayfaliModel::SayfaliModel(QObject* ust) : QAbstractTableModel(ust) {}
 
 void SayfaliModel::yukle(Okuyucu okuyucu) {
     beginResetModel();
-    okuyucu_ = std::move(okuyucu);
+    sayfalayici_ = {};
     satirlar_.clear();
     sutunlar_ = 0;
-    okunan_ = 0;
-    son_ = true;
     try {
-        Sayfa ilk = okuyucu_(0);
+        Sayfa ilk = sayfalayici_.baslat(std::move(okuyucu));
         satirlar_ = std::move(ilk.satirlar);
         sutunlar_ = ilk.sutunlar;
-        okunan_ = ilk.okunan;
-        son_ = ilk.son;
     } catch (...) {
         endResetModel();
         throw;
@@ -67,32 +91,20 @@ bool SayfaliModel::setHeaderData(int bolum, Qt::Orientation yon, const QVariant&
 }
 
 bool SayfaliModel::canFetchMore(const QModelIndex& ust) const {
-    return !ust.isValid() && !son_;
+    return !ust.isValid() && !sayfalayici_.bitti();
 }
 
 void SayfaliModel::fetchMore(const QModelIndex& ust) {
-    if (!canFetchMore(ust)) {
+    if (ust.isValid()) {
         return;
     }
-    Sayfa sayfa;
-    try {
-        sayfa = okuyucu_(okunan_);
-    } catch (const VeriHatasi& hata) {
-        // The rows read so far stay; the list ends where the read failed.
-        son_ = true;
-        if (bildirici_) {
-            bildirici_(hata);
-        }
-        return;
-    }
-    okunan_ += sayfa.okunan;
-    son_ = sayfa.son;
-    if (sayfa.satirlar.isEmpty()) {
+    std::optional<Sayfa> sayfa = sayfalayici_.sonraki(bildirici_);
+    if (!sayfa || sayfa->satirlar.isEmpty()) {
         return;
     }
     const int ilk = static_cast<int>(satirlar_.size());
-    beginInsertRows({}, ilk, ilk + static_cast<int>(sayfa.satirlar.size()) - 1);
-    satirlar_.append(std::move(sayfa.satirlar));
+    beginInsertRows({}, ilk, ilk + static_cast<int>(sayfa->satirlar.size()) - 1);
+    satirlar_.append(std::move(sayfa->satirlar));
     endInsertRows();
 }
 

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace onm {
 
@@ -24,6 +25,24 @@ class SayfaliModel : public QAbstractTableModel {
     // Reads the page that begins after `bas` units.
     using Okuyucu = std::function<Sayfa(int bas)>;
 
+    // Where a list being read stands: its reader, how many units it has given and whether it
+    // has ended. Windows that show the rows themselves keep one too.
+    class Sayfalayici {
+      public:
+        // Reads the first page of a new list and keeps the reader for the next; an error
+        // reaches the caller and leaves the pager as it was.
+        Sayfa baslat(Okuyucu okuyucu);
+        // The next page; nothing once the list has ended. An error ends the list (the rows
+        // read stay) and goes to `hata`.
+        std::optional<Sayfa> sonraki(const std::function<void(const VeriHatasi&)>& hata);
+        bool bitti() const { return son_ || !okuyucu_; }
+
+      private:
+        Okuyucu okuyucu_;
+        int okunan_ = 0;
+        bool son_ = true;
+    };
+
     explicit SayfaliModel(QObject* ust = nullptr);
 
     // Reads the first page with the reader and keeps it for the next; errors of the first
@@ -42,13 +61,11 @@ class SayfaliModel : public QAbstractTableModel {
     void fetchMore(const QModelIndex& ust = {}) override;
 
   private:
-    Okuyucu okuyucu_;
+    Sayfalayici sayfalayici_;
     std::function<void(const VeriHatasi&)> bildirici_;
     QList<QStringList> satirlar_;
     QStringList basliklar_;
     int sutunlar_ = 0;
-    int okunan_ = 0;
-    bool son_ = true;
 };
 
 }  // namespace onm

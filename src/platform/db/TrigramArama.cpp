@@ -20,10 +20,16 @@ bool kullanilir(const QString& kucukMetin) {
     return kucukMetin.toUcs4().size() >= 3;
 }
 
-SorguParcasi icerenler(const QSqlDatabase& db, const Dizin& dizin, const QString& kucukMetin) {
+namespace {
+
+// The keys of the live cards whose copies `sutunlar` (index columns of `dizin`'s FTS table, on
+// SQLite) may hold the text.
+SorguParcasi icerenler(const QSqlDatabase& db, const Dizin& dizin, const QStringList& sutunlar,
+                       const QString& kucukMetin) {
     SorguParcasi s;
     if (sqliteMi(db)) {
-        // One quoted phrase: the index finds the texts holding its trigrams in a row.
+        // One quoted phrase in the named columns only: the index finds the texts holding its
+        // trigrams in a row.
         QString ifade = kucukMetin;
         ifade.replace(QLatin1Char('"'), QStringLiteral("\"\""));
         // Joined, not "IN (…)": the matches stream, so the caller's limit ends the read.
@@ -31,7 +37,8 @@ SorguParcasi icerenler(const QSqlDatabase& db, const Dizin& dizin, const QString
             QStringLiteral("SELECT a.%1 FROM %3 d JOIN %2 a ON a.No = d.rowid WHERE d.%3 MATCH ?")
                 .arg(QLatin1String(dizin.anahtar), QLatin1String(dizin.satirTablosu),
                      QLatin1String(dizin.ftsTablosu)),
-            QLatin1Char('"') + ifade + QLatin1Char('"'));
+            QStringLiteral("{%1} : \"").arg(sutunlar.join(QLatin1Char(' '))) + ifade +
+                QLatin1Char('"'));
         return s;
     }
     s.ekle(QStringLiteral("SELECT %1 FROM %2 WHERE Sil = 0 AND %3 LIKE ? ESCAPE '\\'")
@@ -39,6 +46,12 @@ SorguParcasi icerenler(const QSqlDatabase& db, const Dizin& dizin, const QString
                     QLatin1String(dizin.kucukSutun)),
            QLatin1Char('%') + likeKacis(kucukMetin) + QLatin1Char('%'));
     return s;
+}
+
+}  // namespace
+
+SorguParcasi icerenler(const QSqlDatabase& db, const Dizin& dizin, const QString& kucukMetin) {
+    return icerenler(db, dizin, {QLatin1String(dizin.satirSutunu)}, kucukMetin);
 }
 
 SorguParcasi baslayanlar(const QSqlDatabase& db, const char* tablo, const char* anahtar,
@@ -95,12 +108,17 @@ std::optional<QVariantList> hesapAdaylari(const QSqlDatabase& db, const QString&
         return std::nullopt;
     }
     QList<SorguParcasi> kollar;
-    QStringList okunanlar;
-    for (const Dizin& d : dizinler) {
+    if (sqliteMi(db)) {
         // SQLite's index holds every column of the card: one look serves them all.
-        const QString fts = QLatin1String(sqliteMi(db) ? d.ftsTablosu : d.kucukSutun);
-        if (!okunanlar.contains(fts)) {
-            okunanlar << fts;
+        QStringList sutunlar;
+        for (const Dizin& d : dizinler) {
+            sutunlar << QLatin1String(d.satirSutunu);
+        }
+        if (!dizinler.isEmpty()) {
+            kollar << icerenler(db, dizinler.first(), sutunlar, kucukMetin);
+        }
+    } else {
+        for (const Dizin& d : dizinler) {
             kollar << icerenler(db, d, kucukMetin);
         }
     }
@@ -108,7 +126,8 @@ std::optional<QVariantList> hesapAdaylari(const QSqlDatabase& db, const QString&
     SorguParcasi kopyasizlar;
     kopyasizlar += QStringLiteral(
         "SELECT Sira_No FROM Hesaplar WHERE (Kucuk_MID2 IS NULL AND MID2 IS NOT NULL) OR "
-        "(Kucuk_UNVAN IS NULL AND UNVAN IS NOT NULL)");
+        "(Kucuk_UNVAN IS NULL AND UNVAN IS NOT NULL) OR (Kucuk_TAMUNVAN IS NULL AND TAMUNVAN IS "
+        "NOT NULL)");
     kollar << kopyasizlar;
     return adaylar(db, "Hesaplar", "Sira_No", kollar);
 }

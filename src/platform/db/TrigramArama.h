@@ -38,6 +38,8 @@ inline constexpr Dizin CariMID2{"Hesaplar",     "Sira_No", "Kucuk_MID2",
                                 "Hesaplar_Ara", "MID2",    "Hesaplar_Ara_Dizin"};
 inline constexpr Dizin CariUnvan{"Hesaplar",     "Sira_No", "Kucuk_UNVAN",
                                  "Hesaplar_Ara", "UNVAN",   "Hesaplar_Ara_Dizin"};
+inline constexpr Dizin CariTamUnvan{"Hesaplar",     "Sira_No",  "Kucuk_TAMUNVAN",
+                                    "Hesaplar_Ara", "TAMUNVAN", "Hesaplar_Ara_Dizin"};
 
 // The keys of the live cards whose indexed text holds `kucukMetin` (a superset on SQLite,
 // whose index folds case once more).

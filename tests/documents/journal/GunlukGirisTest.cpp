@@ -9,6 +9,8 @@
 #include "ledger/DefterOrtami.h"
 #include "ledger/GunlukIslem.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/TrigramArama.h"
+#include "platform/format/TurkceMetin.h"
 
 namespace onm {
 namespace {
@@ -381,7 +383,9 @@ TEST_P(GunlukGirisTesti, TheLookupOffersLiveRowsOnlyAndEscapesLike) {
 // The panel's pages joined give the whole list: the same rows, codes in the same order, for
 // codes the index order serves and codes it cannot (a group holding a character that sorts
 // before the dot, an id beginning with a space), codes equal but for a trailing space,
-// names, other accounts and stock rows among the accounts.
+// names (in the full title only, too), other accounts and stock rows among the accounts; for
+// accounts written without keys or lower-cased copies, and again once they have them (the
+// name then found through the trigram index), one account still lacking its full title's copy.
 TEST_P(GunlukGirisTesti, TheLookupsPagesJoinToTheWholeList) {
     for (int i = 100; i < 140; ++i) {
         hesapEkle(120, "01", QString::number(i),
@@ -399,6 +403,18 @@ TEST_P(GunlukGirisTesti, TheLookupsPagesJoinToTheWholeList) {
     calistir(db,
              "INSERT INTO Diger_Hs (ID, Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi) VALUES (900, "
              "120, '01', '1055', 'Işık Bankası')");
+    // Full titles apart from the short ones.
+    calistir(db,
+             "INSERT INTO Hesaplar (MID1, MID2, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) VALUES "
+             "('150', '150', 'Kısa', 'Uzun İNŞAAT Ltd. Şti.', 120, '01', 0), ('151', '151', "
+             "'Kısa', 'uzun inşaat A.Ş.', 120, '01', 0), ('152', '152', 'Kısa', 'Uzun İnşaat "
+             "Ltd. Şti.', 120, '01', 1), ('8', '8', 'Kısa', 'Işık İnşaat', 320, '1', 0)");
+    // Stock cards: ids equal but for a trailing space and a group of 157 holding a dash.
+    calistir(db,
+             "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, KDV, A_Hs, Stok_Grubu, "
+             "Sil) VALUES (20, '0012 ', 'VIDA-12B', 'Vida Uzun', 8, 153, '01', 0), (21, '0011', "
+             "'SOMUN', 'Somun', 18, 153, '01', 0), (22, '001', 'PUL', 'Pul', 18, 153, '02', 0), "
+             "(23, '5', 'TEL', 'Tel', 18, 157, '1-', 0), (24, '7', 'IP', 'İp', 18, 157, '1', 0)");
     const auto satirlar = [](const std::vector<BakmaSatiri>& l) {
         QStringList k;
         for (const auto& b : l) {
@@ -434,42 +450,85 @@ TEST_P(GunlukGirisTesti, TheLookupsPagesJoinToTheWholeList) {
                                                             {"120.01.1.", ""},
                                                             {"120.0_", ""},
                                                             {"0.01.", ""},
-                                                            {"0120.01.", ""}};
-    for (const auto& [kod, ad] : aramalar) {
-        const QStringList tum =
-            satirlar(hesapAra(db, QString::fromUtf8(kod), QString::fromUtf8(ad)));
-        for (int sayfa : {1, 3, 64}) {
-            SCOPED_TRACE(std::string(kod) + " / " + ad + " / " + std::to_string(sayfa));
-            const SayfaliModel::Okuyucu oku =
-                hesapAraSayfalari(db, QString::fromUtf8(kod), QString::fromUtf8(ad), sayfa);
-            QStringList sayfali;
-            for (int bas = 0;;) {
-                const SayfaliModel::Sayfa s = oku(bas);
-                ASSERT_LE(s.satirlar.size(), sayfa);
-                for (const QStringList& r : s.satirlar) {
-                    sayfali << r.join(QLatin1Char('|'));
+                                                            {"0120.01.", ""},
+                                                            {"120.01.", "inşaat"},
+                                                            {"120.01.", "UZUN İNŞAAT LTD"},
+                                                            {"120.", "ltd. şti"},
+                                                            {"120.01.15", "a.ş."},
+                                                            {"320.1", "IŞIK İNŞ"},
+                                                            {"12", "inşaat"},
+                                                            {"153.01.", ""},
+                                                            {"153.0", ""},
+                                                            {"153.01.001", ""},
+                                                            {"153.", "vida"},
+                                                            {"157.1", ""}};
+    const auto karsilastir = [&] {
+        for (const auto& [kod, ad] : aramalar) {
+            const QStringList tum =
+                satirlar(hesapAra(db, QString::fromUtf8(kod), QString::fromUtf8(ad)));
+            for (int sayfa : {1, 3, 64}) {
+                SCOPED_TRACE(std::string(kod) + " / " + ad + " / " + std::to_string(sayfa));
+                const SayfaliModel::Okuyucu oku =
+                    hesapAraSayfalari(db, QString::fromUtf8(kod), QString::fromUtf8(ad), sayfa);
+                QStringList sayfali;
+                for (int bas = 0;;) {
+                    const SayfaliModel::Sayfa s = oku(bas);
+                    ASSERT_LE(s.satirlar.size(), sayfa);
+                    for (const QStringList& r : s.satirlar) {
+                        sayfali << r.join(QLatin1Char('|'));
+                    }
+                    bas += s.okunan;
+                    if (s.son) {
+                        break;
+                    }
                 }
-                bas += s.okunan;
-                if (s.son) {
-                    break;
-                }
+                EXPECT_EQ(kodlar(sayfali), kodlar(tum));
+                QStringList a = sayfali;
+                QStringList b = tum;
+                a.sort();
+                b.sort();
+                EXPECT_EQ(a, b);
             }
-            EXPECT_EQ(kodlar(sayfali), kodlar(tum));
-            QStringList a = sayfali;
-            QStringList b = tum;
-            a.sort();
-            b.sort();
-            EXPECT_EQ(a, b);
         }
+    };
+    karsilastir();
+    // Keys and lower-cased copies as the card writers write them; one account keeps no copy of
+    // its full title, as an older program left it.
+    std::vector<QVariantList> hesaplar;
+    Sorgu h(db, "SELECT Ana_Hs, Grupkod, MID1, Sil, UNVAN, TAMUNVAN, MID2 FROM Hesaplar");
+    h.calistir();
+    while (h.sonraki()) {
+        hesaplar.push_back(
+            {h.deger(0), h.deger(1), h.deger(2), h.deger(3), h.deger(4), h.deger(5), h.deger(6)});
     }
+    for (size_t no = 0; no < hesaplar.size(); ++no) {
+        const QVariantList& d = hesaplar[no];
+        const QString tam = trKucuk(d[5].toString());
+        QVariantList degerler{static_cast<int>(no) + 1, trKucuk(d[6].toString()),
+                              trKucuk(d[4].toString()),
+                              d[2] == QLatin1String("151") ? QVariant() : QVariant(tam)};
+        degerler += d.mid(0, 6);
+        Sorgu u(db,
+                "UPDATE Hesaplar SET Sira_No = ?, Kucuk_MID2 = ?, Kucuk_UNVAN = ?, "
+                "Kucuk_TAMUNVAN = ? WHERE Ana_Hs = ? AND Grupkod = ? AND MID1 = ? AND Sil = ? "
+                "AND UNVAN = ? AND TAMUNVAN = ?");
+        for (const QVariant& v : degerler) {
+            u.bagla(v);
+        }
+        u.calistir();
+    }
+    ASSERT_TRUE(trigram::hesapAdaylari(db, QStringLiteral("inşaat"), {trigram::CariTamUnvan}));
+    karsilastir();
     // Worked by hand: the dash sorts before the dot, the spaced id by its trimmed code.
     const auto ilk = [&](const char* kod) {
         return kodlar(satirlar(hesapAra(db, QString::fromLatin1(kod))));
     };
-    EXPECT_EQ(ilk("320.1"), (QStringList{"320.1-.5", "320.1.7"}));
+    EXPECT_EQ(ilk("320.1"), (QStringList{"320.1-.5", "320.1.7", "320.1.8"}));
     EXPECT_EQ(ilk("121.01."), (QStringList{"121.01.4", "121.01.5", "121.01.6"}));
     EXPECT_EQ(ilk("120.01.105"),
               (QStringList{"120.01.105", "120.01.105", "120.01.105", "120.01.1055"}));
+    EXPECT_EQ(ilk("157.1"), (QStringList{"157.1-.5", "157.1.7"}));
+    EXPECT_EQ(ilk("153.01.001"), (QStringList{"153.01.0011", "153.01.0012", "153.01.0012"}));
 }
 
 // Over random saves, re-saves and refusals every live posting is whole and balanced.

@@ -1,0 +1,7 @@
+-- The full title's copy in a trigram index of its own, as the other copies are.
+DO $$
+BEGIN
+    CREATE INDEX Hesaplar_Kucuk_TAMUNVAN_Trgm ON Hesaplar USING gin (Kucuk_TAMUNVAN gin_trgm_ops);
+EXCEPTION WHEN OTHERS THEN
+    RAISE NOTICE 'pg_trgm kullanılamadı: %', SQLERRM;
+END $$;
