@@ -992,9 +992,16 @@ TEST_P(SemaTesti, TamUnvanKopyasiVeStokHesapDiziniYukseltmedeKurulur) {
         return satirlar.join(QLatin1Char('\n'));
     };
     if (mod() == DepolamaSunucu) {
-        EXPECT_TRUE(plan(QStringLiteral("SELECT Sira_No FROM Hesaplar WHERE Kucuk_TAMUNVAN LIKE "
-                                        "'%inşaat%'"))
-                        .contains(QLatin1String("hesaplar_kucuk_tamunvan_trgm")));
+        // Once the server has statistics for these few rows, walking any b-tree whole is cheaper
+        // than the trigram index: with only bitmap scans left, the LIKE can be served by no other.
+        calistir(db, QStringLiteral("SET enable_indexscan = off"));
+        calistir(db, QStringLiteral("SET enable_indexonlyscan = off"));
+        const QString hesapPlani = plan(
+            QStringLiteral("SELECT Sira_No FROM Hesaplar WHERE Kucuk_TAMUNVAN LIKE '%inşaat%'"));
+        EXPECT_TRUE(hesapPlani.contains(QLatin1String("hesaplar_kucuk_tamunvan_trgm")))
+            << hesapPlani.toStdString();
+        calistir(db, QStringLiteral("RESET enable_indexscan"));
+        calistir(db, QStringLiteral("RESET enable_indexonlyscan"));
     }
     EXPECT_TRUE(plan(QStringLiteral("SELECT SID2 FROM Stok_Tanim WHERE A_Hs = 153 ORDER BY "
                                     "Stok_Grubu, SID2 LIMIT 5"))

@@ -2,7 +2,7 @@
 -- (Turkish dotted and dotless i), kept by the card writers beside the others, lets the search
 -- compare a plain column and go through the trigram index instead of reading every account.
 ALTER TABLE Hesaplar ADD COLUMN Kucuk_TAMUNVAN VARCHAR(100);
-UPDATE Hesaplar SET Kucuk_TAMUNVAN = tr_kucuk(TAMUNVAN);
+-- Filled by the engine's own file of this step once the indexes on the copy exist.
 
 -- Accounts whose copies are missing stay candidates of every trigram search.
 DROP INDEX Hesaplar_Kucuksuz;

@@ -9,6 +9,8 @@ DROP TRIGGER Hesaplar_Ara_Dizin_Sil;
 DROP TABLE Hesaplar_Ara_Dizin;
 DROP TABLE Hesaplar_Ara;
 
+UPDATE Hesaplar SET Kucuk_TAMUNVAN = tr_kucuk(TAMUNVAN);
+
 CREATE TABLE Hesaplar_Ara (No INTEGER PRIMARY KEY, Sira_No INTEGER, MID2 VARCHAR(10), UNVAN VARCHAR(30), TAMUNVAN VARCHAR(100));
 CREATE INDEX Hesaplar_Ara_Sira_No ON Hesaplar_Ara (Sira_No);
 INSERT INTO Hesaplar_Ara (Sira_No, MID2, UNVAN, TAMUNVAN) SELECT Sira_No, Kucuk_MID2, Kucuk_UNVAN, Kucuk_TAMUNVAN FROM Hesaplar WHERE Sil = 0;
