@@ -700,13 +700,15 @@ QString aktarilanStokKartiYaz(const QSqlDatabase& db, const AktarilanStokKarti& 
     return eski;
 }
 
-QString stokAcilisKaydi(const QSqlDatabase& db, const QString& sid2) {
+QString stokAcilisKaydi(const QSqlDatabase& db, const QString& sid2, const QString& depo,
+                        double lot) {
     return metinYoksa(tekDeger(
         db,
         QStringLiteral("SELECT k.Kayit_No FROM Stok_H s JOIN Kayit k ON k.Kayit_No = "
                        "s.Kayit_No WHERE s.Stok_Kodu = ? AND k.islem_Kod = ? AND k.Sil = 0 "
+                       "AND COALESCE(s.Depo_Kodu, '') = ? AND COALESCE(s.Lot_No, 0) = ? "
                        "ORDER BY k.Kayit_No DESC LIMIT 1"),
-        {sid2, IslemKodu::Devir_Kaydi}));
+        {sid2, IslemKodu::Devir_Kaydi, depo, lot}));
 }
 
 QString stokResmi(const StokKarti& kart, KartCesidi cesit) {

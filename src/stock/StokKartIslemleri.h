@@ -134,9 +134,10 @@ struct AktarilanStokKarti {
 // Rewrites the live card of its SID1, or adds it; inside the caller's transaction. Answers the
 // SID2 the live card had before (empty for a new card).
 QString aktarilanStokKartiYaz(const QSqlDatabase& db, const AktarilanStokKarti& k);
-// The Kayit_No of the card's live opening posting (of several, the last written); empty when
-// none.
-QString stokAcilisKaydi(const QSqlDatabase& db, const QString& sid2);
+// The Kayit_No of the card's live opening posting in that warehouse and lot (of several, the
+// last written); empty when none. The openings of its other warehouses and lots are theirs.
+QString stokAcilisKaydi(const QSqlDatabase& db, const QString& sid2, const QString& depo,
+                        double lot);
 
 // The picture file of the card in the images folder, matched without regard to letter case;
 // empty when there is none.

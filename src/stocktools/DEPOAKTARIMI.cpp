@@ -27,10 +27,6 @@
 namespace onm {
 namespace {
 
-QSqlDatabase sirket() {
-    return Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
-}
-
 enum Sutun { IDG1, Tarih, StokAdi, Depo1, Depo2, Miktar, Birim, IDG2, SutunSayisi };
 
 const AracSutunu Sutunlar[SutunSayisi] = {{"IDG1", 0, Qt::AlignCenter},
@@ -71,20 +67,29 @@ void anahtarliDoldur(QComboBox* kutu, const QVector<AnahtarliOge>& ogeler) {
     kutu->setEditText(QString());
 }
 
+// Where a loaded line keeps its stored quantity beside the quantity cell.
+constexpr int SaklananMiktarRolu = Qt::UserRole + 1;
+constexpr int YuklenenMiktarRolu = Qt::UserRole + 2;
+constexpr int YuklenenBirimRolu = Qt::UserRole + 3;
+
+void saklananOku(const QTableWidget* izgara, int r, AktarimSatiri& s) {
+    const QTableWidgetItem* oge = izgara->item(r, Miktar);
+    if (oge == nullptr || !oge->data(SaklananMiktarRolu).isValid()) {
+        return;
+    }
+    s.saklananMiktar = oge->data(SaklananMiktarRolu).toDouble();
+    s.yuklenenMiktar = oge->data(YuklenenMiktarRolu).toString();
+    s.yuklenenBirim = oge->data(YuklenenBirimRolu).toString();
+}
+
 void etiketle(QWidget* ust, const char* metin, float sol, float tepe, float en) {
     etiket(ust, QString::fromUtf8(metin), sol, tepe, en);
 }
 
 }  // namespace
 
-DEPOAKTARIMI::DEPOAKTARIMI() {
-    setObjectName(QStringLiteral("DEPOAKTARIMI"));
-    setWindowTitle(QStringLiteral("Depolar Arası Aktarım"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    twipYaz(this, Kenar::Genislik, 14000);
-    twipYaz(this, Kenar::Yukseklik, 9000);
-
-    Frames1 = cerceve(this, "Frames1", QStringLiteral("Depolar Arası Aktarım"), 0, 0, 13985, 8985);
+DEPOAKTARIMI::DEPOAKTARIMI()
+    : AracPenceresi(QStringLiteral("DEPOAKTARIMI"), QStringLiteral("Depolar Arası Aktarım")) {
     YENI = dugme(Frames1, "YENI", QStringLiteral("Yeni"), 240, 360);
     KAYDET = dugme(Frames1, "KAYDET", QStringLiteral("Kaydet"), 1560, 360);
     BtnYzdr = dugme(Frames1, "BtnYzdr", QStringLiteral("Yazdır"), 2880, 360);
@@ -142,28 +147,13 @@ DEPOAKTARIMI::DEPOAKTARIMI() {
     connect(Sil_, &StyleButon::clicked, this, &DEPOAKTARIMI::Sil_Click);
     connect(YENI, &StyleButon::clicked, this, &DEPOAKTARIMI::YENI_Click);
     connect(StyleButon3, &StyleButon::clicked, this, &DEPOAKTARIMI::EKLE);
-    connect(CIK, &StyleButon::clicked, this, [this] { pencereyiKapat(this); });
+    kapatir(CIK);
     connect(GRID1, &QTableWidget::cellClicked, this, [this](int r) { GRID1_Click(r); });
     connect(CmbStk, &QComboBox::activated, this, [this] { stokAdiBirakildi(); });
-    etkinlesinceCalistir(this, [this] { tekerlegeBagla(this); });
     GRD1DZN();
 }
 
-DEPOAKTARIMI::~DEPOAKTARIMI() {
-    TEKERLEKBIRAK(this);
-}
-
-void DEPOAKTARIMI::closeEvent(QCloseEvent* olay) {
-    TEKERLEKBIRAK(this);
-    QWidget::closeEvent(olay);
-}
-
-bool DEPOAKTARIMI::Load() {
-    if (!tekerlegeBagla(this)) {
-        return false;
-    }
-    FORMBOYUTLA(QStringLiteral("DEPOAKTARIMI"), this);
-    Frames1->setStil(oturum().TemaNo.trimmed().toInt());
+bool DEPOAKTARIMI::yukle() {
     DTAkt->setDate(QDate::currentDate());
     listeleriDoldur();
     GRD1DZN();
@@ -308,9 +298,11 @@ void DEPOAKTARIMI::EKLE() {
     if (sayi && secili >= 0 && secili < GRID1->rowCount() &&
         !hucre(GRID1, secili, Tarih).isEmpty()) {
         hedef = secili;
-        // A correction keeps the line's record numbers, so a save rewrites its rows.
+        // A correction keeps the line's record numbers, so a save rewrites its rows, and its
+        // stored quantity while the quantity shown stays.
         s.cikisNo = hucre(GRID1, hedef, IDG1);
         s.girisNo = hucre(GRID1, hedef, IDG2);
+        saklananOku(GRID1, hedef, s);
         TxtRow->clear();
     } else {
         for (int r = 0; r < GRID1->rowCount() && hedef < 0; ++r) {
@@ -387,6 +379,7 @@ AktarimSatiri DEPOAKTARIMI::satir(int r) const {
     s.miktar = hucre(GRID1, r, Miktar);
     s.birim = hucre(GRID1, r, Birim);
     s.girisNo = hucre(GRID1, r, IDG2);
+    saklananOku(GRID1, r, s);
     return s;
 }
 
@@ -414,6 +407,12 @@ void DEPOAKTARIMI::satirYaz(int r, const AktarimSatiri& s) {
     yaz(Miktar, s.miktar);
     yaz(Birim, s.birim);
     yaz(IDG2, s.girisNo);
+    if (s.saklananMiktar) {
+        QTableWidgetItem* oge = GRID1->item(r, Miktar);
+        oge->setData(SaklananMiktarRolu, *s.saklananMiktar);
+        oge->setData(YuklenenMiktarRolu, s.yuklenenMiktar);
+        oge->setData(YuklenenBirimRolu, s.yuklenenBirim);
+    }
 }
 
 void DEPOAKTARIMI::izgarayiBosalt(int satirSayisi) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
 #include <functional>
 
 #include "documents/EvrakVerisi.h"
+#include "stocktools/AracPenceresi.h"
 #include "stocktools/DepoAktarimi.h"
 
 class QComboBox;
@@ -13,20 +13,17 @@ class QTableWidget;
 
 namespace onm {
 
-class Frames;
 class StyleButon;
 
 // The warehouse transfer: lines that move a quantity of one card out of one warehouse into
 // another, saved as one "ST" document (exit and entry rows through 810), loaded back by its
 // number (TxtIslmNo and Enter) and deleted line by line.
-class DEPOAKTARIMI : public QWidget {
+class DEPOAKTARIMI : public AracPenceresi {
     Q_OBJECT
 
   public:
     DEPOAKTARIMI();
-    ~DEPOAKTARIMI() override;
 
-    bool Load();
     void yetkiUygula(int cevap);
 
     // Headings and widths of the grid; rows and cells stay.
@@ -35,7 +32,6 @@ class DEPOAKTARIMI : public QWidget {
     // line above the empty row.
     Q_INVOKABLE void EKLE();
 
-    Frames* Frames1 = nullptr;
     QLineEdit* TxtIslmNo = nullptr;
     QLineEdit* TxtRow = nullptr;
     QDateEdit* DTAkt = nullptr;
@@ -64,7 +60,7 @@ class DEPOAKTARIMI : public QWidget {
 
   protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
-    void closeEvent(QCloseEvent* olay) override;
+    bool yukle() override;
 
   private:
     void listeleriDoldur();

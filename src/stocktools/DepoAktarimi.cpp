@@ -169,6 +169,17 @@ QStringList kartBirimleri(const QString& sid) {
     return l;
 }
 
+std::optional<double> satirMiktari(const AktarimSatiri& s) {
+    if (s.saklananMiktar && s.miktar == s.yuklenenMiktar && s.birim == s.yuklenenBirim) {
+        return s.saklananMiktar;
+    }
+    const std::optional<Ondalik> miktar = Ondalik::oku(s.miktar.trimmed());
+    if (!miktar) {
+        return std::nullopt;
+    }
+    return miktar->sayi();
+}
+
 std::optional<QString> satirDenetimi(const QSqlDatabase& db, const AktarimSatiri& s) {
     if (s.stokAdi.trimmed().isEmpty() && s.sid.trimmed().isEmpty()) {
         return AktarimMesaji::StokSeciniz;
@@ -192,8 +203,8 @@ std::optional<QString> satirDenetimi(const QSqlDatabase& db, const AktarimSatiri
     if (s.depo1 == s.depo2) {
         return AktarimMesaji::AyniDepo;
     }
-    const std::optional<Ondalik> miktar = Ondalik::oku(s.miktar.trimmed());
-    if (!miktar || *miktar <= Ondalik()) {
+    const std::optional<double> miktar = satirMiktari(s);
+    if (!miktar || *miktar <= 0) {
         return AktarimMesaji::MiktarGiriniz;
     }
     if (ikinciBirimde(*kart, s.birim) && (!kart->carpan || kart->carpan->sifirMi())) {
@@ -228,7 +239,7 @@ std::optional<QString> depoAktarimiKaydet(const QSqlDatabase& db, DepoAktarimi& 
     for (AktarimSatiri& s : yeni.satirlar) {
         const EvrakStokKarti kart = *evrakverisi::stokSidIle(s.sid.trimmed());
         // Birim_Carpan counts second units per first unit, as every document reads it.
-        const double q = Ondalik::oku(s.miktar.trimmed())->sayi();
+        const double q = *satirMiktari(s);
         const bool ikinci = ikinciBirimde(kart, s.birim);
         const double birinci = ikinci ? q / kart.carpan->sayi() : q;
         const double ikinciMiktar = ikinci ? q : 0.0;
@@ -259,6 +270,7 @@ std::optional<DepoAktarimi> depoAktarimiYukle(const QSqlDatabase& db, const QStr
     s.calistir();
     struct Satir {
         QString kayitNo, tarih, sid, ad, depo, depoMetni, miktar, birim;
+        double saklanan = 0;
         bool cikis;
         bool eslesti = false;
     };
@@ -276,6 +288,7 @@ std::optional<DepoAktarimi> depoAktarimiYukle(const QSqlDatabase& db, const QStr
         // A line entered in the second unit comes back in it.
         const bool ikinciBirim = ikinci != 0 && !metin(s.deger(12)).trimmed().isEmpty();
         const double miktar = ikinciBirim ? ikinci : s.deger(r.cikis ? 7 : 8).toDouble();
+        r.saklanan = miktar;
         r.miktar = Ondalik::sayidan(miktar).bicimle(miktarMaskesi);
         r.birim = metin(s.deger(ikinciBirim ? 12 : 11));
         satirlar.push_back(r);
@@ -296,7 +309,8 @@ std::optional<DepoAktarimi> depoAktarimiYukle(const QSqlDatabase& db, const QStr
             }
             g.eslesti = true;
             fis.satirlar.push_back({c.kayitNo, g.kayitNo, c.tarih, c.sid, c.ad, c.depo, c.depoMetni,
-                                    g.depo, g.depoMetni, c.miktar, c.birim});
+                                    g.depo, g.depoMetni, c.miktar, c.birim, c.saklanan, c.miktar,
+                                    c.birim});
             break;
         }
     }

@@ -26,10 +26,6 @@
 namespace onm {
 namespace {
 
-QSqlDatabase sirket() {
-    return Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
-}
-
 constexpr auto Sol = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr auto Sag = Qt::AlignRight | Qt::AlignVCenter;
 constexpr auto Orta = Qt::AlignCenter;
@@ -73,14 +69,8 @@ void satirlariYaz(QTableWidget* izgara, const QVector<QStringList>& satirlar) {
 
 }  // namespace
 
-SILINENKAYITLAR::SILINENKAYITLAR() {
-    setObjectName(QStringLiteral("SILINENKAYITLAR"));
-    setWindowTitle(QStringLiteral("Silinen Kayıtlar"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    twipYaz(this, Kenar::Genislik, 14000);
-    twipYaz(this, Kenar::Yukseklik, 9000);
-
-    Frames1 = cerceve(this, "Frames1", QStringLiteral("Silinen Kayıtlar"), 0, 0, 13985, 8985);
+SILINENKAYITLAR::SILINENKAYITLAR()
+    : AracPenceresi(QStringLiteral("SILINENKAYITLAR"), QStringLiteral("Silinen Kayıtlar")) {
     Image3 = surukleResmi(Frames1, this, "Image3", 0, 0, 13985, 8985);
     etiket(Frames1, QStringLiteral("Başlangıç Tarihi"), 240, 420, 1500);
     DtBas = tarihKutusu(Frames1, "DtBas", 1800, 390);
@@ -106,38 +96,23 @@ SILINENKAYITLAR::SILINENKAYITLAR() {
     GRID2 = listeIzgarasi(Frames1, "GRID2", 240, 5400, 13000, 2400);
 
     connect(BtnAra, &StyleButon::clicked, this, &SILINENKAYITLAR::FILTRELE);
-    connect(CIK, &StyleButon::clicked, this, [this] { pencereyiKapat(this); });
+    kapatir(CIK);
     connect(GRID1, &QTableWidget::cellClicked, this, &SILINENKAYITLAR::GRID1_Click);
     connect(GRID1, &QTableWidget::currentCellChanged, this, [this](int satir, int, int onceki) {
         if (satir != onceki) {
             BAGOSTER();
         }
     });
-    etkinlesinceCalistir(this, [this] { tekerlegeBagla(this); });
     GRID1->setRowCount(1);
     GRD1DZN();
     GRID2->setRowCount(1);
     GRD2DZN();
 }
 
-SILINENKAYITLAR::~SILINENKAYITLAR() {
-    TEKERLEKBIRAK(this);
-}
-
-void SILINENKAYITLAR::closeEvent(QCloseEvent* olay) {
-    TEKERLEKBIRAK(this);
-    QWidget::closeEvent(olay);
-}
-
-bool SILINENKAYITLAR::Load() {
-    if (!tekerlegeBagla(this)) {
-        return false;
-    }
-    Frames1->setStil(oturum().TemaNo.trimmed().toInt());
+bool SILINENKAYITLAR::yukle() {
     const int yil = oturum().Panel_Donem.trimmed().toInt();
     DtBas->setDate(QDate(yil, 1, 1));
     DtBit->setDate(QDate(yil, 12, 31));
-    FORMBOYUTLA(QStringLiteral("SILINENKAYITLAR"), this);
     FILTRELE();
     GRD2DZN();
     return true;
@@ -168,6 +143,17 @@ void SILINENKAYITLAR::GRD1DZN() {
     }
 }
 
+QStringList SILINENKAYITLAR::geriAlinanlar(int haric) const {
+    QStringList l;
+    for (int r = 0; r < GRID1->rowCount(); ++r) {
+        if (r != haric && hucre(GRID1, r, SilinenSutun::Isaret).isEmpty() &&
+            !hucre(GRID1, r, SilinenSutun::KayitNo).isEmpty()) {
+            l << hucre(GRID1, r, SilinenSutun::KayitNo);
+        }
+    }
+    return l;
+}
+
 void SILINENKAYITLAR::GRD2DZN() {
     izgarayiDuzenle(GRID2, DetaySutunlari);
 }
@@ -182,8 +168,20 @@ void SILINENKAYITLAR::GRID1_Click(int satir, int sutun) {
             return;
         }
         const bool silinmis = hucre(GRID1, satir, SilinenSutun::Isaret) == QLatin1String(".");
-        if (!kasaKancalari().soruSor(silinmis ? SilinenMesaji::GeriAlSorusu
-                                              : SilinenMesaji::SilSorusu)) {
+        QString soru = silinmis ? SilinenMesaji::GeriAlSorusu : SilinenMesaji::SilSorusu;
+        if (silinmis) {
+            std::optional<QString> belge;
+            if (!islemBasarili([&]() -> std::optional<QString> {
+                    belge = numarayiKullananBelge(sirket(), kayitNo, geriAlinanlar(satir));
+                    return std::nullopt;
+                })) {
+                return;
+            }
+            if (belge) {
+                soru = cakismaSorusu(*belge);
+            }
+        }
+        if (!kasaKancalari().soruSor(soru)) {
             return;
         }
         // The mark follows the row only once the row is written.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "stocktools/AracPenceresi.h"
 
 class QDateEdit;
 class QLabel;
@@ -9,20 +9,16 @@ class QTableWidget;
 
 namespace onm {
 
-class Frames;
 class StyleButon;
 
 // The posting rows marked deleted in a date range, one list row each; a confirmed click in a
 // row's mark restores that one row, or deletes it again. Below, the names of the row's two
 // accounts and its stock and cheque detail.
-class SILINENKAYITLAR : public QWidget {
+class SILINENKAYITLAR : public AracPenceresi {
     Q_OBJECT
 
   public:
     SILINENKAYITLAR();
-    ~SILINENKAYITLAR() override;
-
-    bool Load();
 
     Q_INVOKABLE void FILTRELE();
     Q_INVOKABLE void GRD1DZN();
@@ -30,7 +26,6 @@ class SILINENKAYITLAR : public QWidget {
     Q_INVOKABLE void DTYFILTRE();
     Q_INVOKABLE void GRD2DZN();
 
-    Frames* Frames1 = nullptr;
     QLabel* Image3 = nullptr;
     QDateEdit* DtBas = nullptr;
     QDateEdit* DtBit = nullptr;
@@ -46,10 +41,12 @@ class SILINENKAYITLAR : public QWidget {
     void GRID1_Click(int satir, int sutun);
 
   protected:
-    void closeEvent(QCloseEvent* olay) override;
+    bool yukle() override;
 
   private:
     void isaretYaz(int satir, bool silinmis);
+    // The record numbers of the rows restored in this window, but the row `haric`.
+    QStringList geriAlinanlar(int haric) const;
 };
 
 }  // namespace onm

@@ -1,5 +1,6 @@
 #include "stocktools/SilinenKayitlar.h"
 
+#include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
 #include "core/Yetki.h"
 #include "documents/Ondalik.h"
@@ -162,9 +163,42 @@ std::optional<QString> silinmeIsaretiYaz(const QSqlDatabase& db, const QString& 
     if (YETKIKONTROL(SilinenKayitlarAnahtari).value_or(YetkiYok) != YetkiTam) {
         return YetkiYokMesaji;
     }
-    calistir(db, QStringLiteral("UPDATE Kayit SET Sil = ? WHERE Kayit_No = ?"),
-             {sil ? 1 : 0, kayitNo.trimmed().toLongLong()});
+    calistir(db, QStringLiteral("UPDATE Kayit SET Sil = ?, User_Code = ? WHERE Kayit_No = ?"),
+             {sil ? 1 : 0, oturum().AktifKullanici, kayitNo.trimmed().toLongLong()});
     return std::nullopt;
+}
+
+std::optional<QString> numarayiKullananBelge(const QSqlDatabase& db, const QString& kayitNo,
+                                             const QStringList& haric) {
+    QString sql = QStringLiteral(
+        "SELECT d.Evrak_No, d.Evrak_Kodu, e.Aciklama FROM Kayit k JOIN Kayit d ON d.Evrak_No = "
+        "k.Evrak_No AND d.Evrak_Kodu = k.Evrak_Kodu AND d.Sil = 0 AND d.Kayit_No <> k.Kayit_No "
+        "LEFT JOIN Evrak_Turu e ON e.Evrak_Kodu = d.Evrak_Kodu WHERE k.Kayit_No = ? AND "
+        "k.Evrak_No IS NOT NULL AND k.Evrak_No <> ''");
+    QVariantList degerler{kayitNo.trimmed().toLongLong()};
+    for (const QString& h : haric) {
+        sql += QStringLiteral(" AND d.Kayit_No <> ?");
+        degerler << h.trimmed().toLongLong();
+    }
+    sql += QStringLiteral(" ORDER BY d.Kayit_No");
+    Sorgu s(db, sql);
+    for (const QVariant& d : degerler) {
+        s.bagla(d);
+    }
+    s.calistir();
+    if (!s.sonraki()) {
+        return std::nullopt;
+    }
+    return metin(s.deger(0)).trimmed() + QStringLiteral(" (") + metin(s.deger(1)).trimmed() +
+           QStringLiteral(" - ") + metin(s.deger(2)).trimmed() + QStringLiteral(")");
+}
+
+QString cakismaSorusu(const QString& belge) {
+    return QStringLiteral(
+               "Bu kaydın evrak numarasını şu anda canlı bir belge kullanıyor: %1. "
+               "Geri alınan kayıt o belgenin kayıtlarına karışacaktır. Devam "
+               "Edilsin mi?")
+        .arg(belge);
 }
 
 }  // namespace onm

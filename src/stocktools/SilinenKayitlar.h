@@ -74,8 +74,16 @@ QString hesapAdi(const QSqlDatabase& db, const QString& hesapMetni);
 // and cheque number; nothing once it is live again.
 std::optional<QStringList> silinenDetay(const QSqlDatabase& db, const QString& kayitNo);
 
-// Sets the deletion mark of that one posting row (true: deleted again, false: restored), and
-// nothing else. The refusal's message when the user may not write here.
+// Sets the deletion mark of that one posting row (true: deleted again, false: restored) and the
+// user who did it, and nothing else. The refusal's message when the user may not write here.
 std::optional<QString> silinmeIsaretiYaz(const QSqlDatabase& db, const QString& kayitNo, bool sil);
+
+// The live document of the same number and type as that posting row, other than the rows of
+// `haric` (those restored in this window), as "number (type - caption)"; nothing when none uses
+// the number. Restoring the row would make it a line of that document.
+std::optional<QString> numarayiKullananBelge(const QSqlDatabase& db, const QString& kayitNo,
+                                             const QStringList& haric = {});
+// The question asked before such a restore, naming the document.
+QString cakismaSorusu(const QString& belge);
 
 }  // namespace onm

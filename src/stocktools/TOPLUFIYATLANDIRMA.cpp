@@ -35,10 +35,6 @@
 namespace onm {
 namespace {
 
-QSqlDatabase sirket() {
-    return Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
-}
-
 constexpr int SutunSayisi = 17;
 constexpr auto Orta = Qt::AlignCenter;
 constexpr auto Sol = Qt::AlignLeft | Qt::AlignVCenter;
@@ -71,13 +67,9 @@ QComboBox* liste(QWidget* ust, const char* ad, float sol, float tepe, float en) 
 
 }  // namespace
 
-TOPLUFIYATLANDIRMA::TOPLUFIYATLANDIRMA() {
-    setObjectName(QStringLiteral("TOPLUFIYATLANDIRMA"));
-    setWindowTitle(QStringLiteral("Toplu Fiyat Değişikliği"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    twipYaz(this, Kenar::Genislik, 14000);
-    twipYaz(this, Kenar::Yukseklik, 9000);
-
+TOPLUFIYATLANDIRMA::TOPLUFIYATLANDIRMA()
+    : AracPenceresi(QStringLiteral("TOPLUFIYATLANDIRMA"),
+                    QStringLiteral("Toplu Fiyat Değişikliği")) {
     // Both side panels lie behind the main frame until their buttons bring them forward.
     ciktiPaneliKur(
         this, {Frames2, CmbYzc, OpYzdr, OpExc, StyleButon1, StyleButon2, StyleButon3},
@@ -107,9 +99,8 @@ TOPLUFIYATLANDIRMA::TOPLUFIYATLANDIRMA() {
     StyleButon8 = dugme(Frames3, "StyleButon8", QStringLiteral("Seçime Uygula"), 1860, 1800, 1500);
     StyleButon9 = dugme(Frames3, "StyleButon9", QStringLiteral("Çıkış"), 3480, 1800);
 
-    Frames1 =
-        cerceve(this, "Frames1", QStringLiteral("Toplu Fiyat Değişikliği"), 0, 0, 13985, 8985);
     Frames1->setAutoFillBackground(true);
+    Frames1->raise();
     etiket(Frames1, QStringLiteral("Stok Adı"), 240, 420, 900);
     CmbStAd = tamamlayanListe(Frames1, "CmbStAd", 1200, 390, 4000);
     etiket(Frames1, QStringLiteral("Barkod"), 5400, 420, 850);
@@ -200,31 +191,16 @@ TOPLUFIYATLANDIRMA::TOPLUFIYATLANDIRMA() {
     connect(KAYDET, &StyleButon::clicked, this, &TOPLUFIYATLANDIRMA::KAYDET_Click);
     connect(BtnYzdr, &StyleButon::clicked, this, [this] { Frames2->raise(); });
     connect(StyleButon1, &StyleButon::clicked, this, &TOPLUFIYATLANDIRMA::Gonder_Click);
-    for (StyleButon* d : {CIK, xxx}) {
-        connect(d, &StyleButon::clicked, this, [this] { pencereyiKapat(this); });
-    }
-    etkinlesinceCalistir(this, [this] { tekerlegeBagla(this); });
+    kapatir(CIK);
+    kapatir(xxx);
     GRID1->setRowCount(1);
     GRD1DZYN();
 }
 
-TOPLUFIYATLANDIRMA::~TOPLUFIYATLANDIRMA() {
-    TEKERLEKBIRAK(this);
-}
-
-void TOPLUFIYATLANDIRMA::closeEvent(QCloseEvent* olay) {
-    TEKERLEKBIRAK(this);
-    QWidget::closeEvent(olay);
-}
-
-bool TOPLUFIYATLANDIRMA::Load() {
-    if (!tekerlegeBagla(this)) {
-        return false;
-    }
+bool TOPLUFIYATLANDIRMA::yukle() {
     temaUygula(Frames1, Frames2);
     Frames3->setStil(oturum().TemaNo.trimmed().toInt());
     listeleriDoldur();
-    FORMBOYUTLA(QStringLiteral("TOPLUFIYATLANDIRMA"), this);
     GRD1DZYN();
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
 #include <array>
 
+#include "stocktools/AracPenceresi.h"
 #include "stocktools/TopluFiyat.h"
 
 class QCheckBox;
@@ -21,21 +21,18 @@ class VistaProgresbar;
 // Bulk pricing: the live cards the filters find, with their three prices and currencies; new
 // prices given to one row, to every row or by up to three percentage rules, and those of the
 // marked rows saved into the cards. The grid's current prices print as a price list.
-class TOPLUFIYATLANDIRMA : public QWidget {
+class TOPLUFIYATLANDIRMA : public AracPenceresi {
     Q_OBJECT
 
   public:
     TOPLUFIYATLANDIRMA();
-    ~TOPLUFIYATLANDIRMA() override;
 
-    bool Load();
     void yetkiUygula(int cevap);
 
     Q_INVOKABLE void FILTRELE();
     Q_INVOKABLE void GRD1DZYN();
     Q_INVOKABLE void temizle();
 
-    Frames* Frames1 = nullptr;
     QComboBox* CmbStAd = nullptr;
     QComboBox* CmbGrb = nullptr;
     QLineEdit* TxtBKod = nullptr;
@@ -88,7 +85,7 @@ class TOPLUFIYATLANDIRMA : public QWidget {
 
   protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
-    void closeEvent(QCloseEvent* olay) override;
+    bool yukle() override;
 
   private:
     void listeleriDoldur();

@@ -38,6 +38,15 @@ Ondalik kuralSonucu(const Ondalik& taban, const Ondalik& oran) {
     return taban * (Ondalik(1) + *bol(oran, Ondalik(100)));
 }
 
+const QString FiyatSutunlari[3][2] = {{QStringLiteral("Fiyat1"), QStringLiteral("Fyt1_Birim")},
+                                      {QStringLiteral("Fiyat2"), QStringLiteral("Fyt2_Birim")},
+                                      {QStringLiteral("Fiyat3"), QStringLiteral("Fyt3_Birim")}};
+
+// Whether the user gave price i a new text or currency.
+bool fiyatDegisti(const FiyatSatiri& s, int i) {
+    return s.yeniFiyat[i].trimmed() != s.fiyat[i].trimmed() || s.yeniBirim[i] != s.birim[i];
+}
+
 QString kartAdi(const FiyatSatiri& s) {
     return s.kod.trimmed() + QStringLiteral(" ") + s.ad.trimmed();
 }
@@ -182,18 +191,23 @@ std::optional<QString> fiyatlariKaydet(const QSqlDatabase& db, const QVector<Fiy
         return YetkiYokMesaji;
     }
     const FiyatMaskeleri m = fiyatMaskeleri(db);
+    // Only the prices whose text or currency the user changed are written: an unchanged one
+    // keeps its stored value, which the grid shows rounded by the mask.
     struct Yazim {
         QString sid;
-        std::array<double, 3> fiyat;
-        std::array<QString, 3> birim;
+        QStringList sutunlar;
+        QVariantList degerler;
     };
     QVector<Yazim> yazimlar;
     for (const FiyatSatiri& s : satirlar) {
         if (!s.isaretli || s.sid.isEmpty()) {
             continue;
         }
-        Yazim y{s.sid, {}, s.yeniBirim};
+        Yazim y{s.sid, {}, {}};
         for (int i = 0; i < 3; ++i) {
+            if (!fiyatDegisti(s, i)) {
+                continue;
+            }
             const std::optional<QString> maske = m.maske(s.yeniBirim[i]);
             if (!maske) {
                 return FiyatMesaji::GecersizBirim + kartAdi(s);
@@ -202,24 +216,23 @@ std::optional<QString> fiyatlariKaydet(const QSqlDatabase& db, const QVector<Fiy
             if (!fiyat || fiyat->negatifMi()) {
                 return FiyatMesaji::GecersizFiyat + kartAdi(s);
             }
-            y.fiyat[i] = fiyat->yuvarla(maskeBasamagi(*maske)).sayi();
+            y.sutunlar << FiyatSutunlari[i][0] << FiyatSutunlari[i][1];
+            y.degerler << fiyat->yuvarla(maskeBasamagi(*maske)).sayi() << s.yeniBirim[i];
         }
-        yazimlar.push_back(y);
+        if (!y.sutunlar.isEmpty()) {
+            yazimlar.push_back(y);
+        }
     }
     Islem islem(db);
     int sira = 0;
     for (const Yazim& y : yazimlar) {
-        // A card whose stored prices already are these is not written again.
-        calistir(db,
-                 QStringLiteral("UPDATE Stok_Tanim SET Fiyat1 = ?, Fyt1_Birim = ?, Fiyat2 = ?, "
-                                "Fyt2_Birim = ?, Fiyat3 = ?, Fyt3_Birim = ? WHERE SID2 = ? AND "
-                                "Sil = 0 AND NOT (Fiyat1 = ? AND Fyt1_Birim = ? AND Fiyat2 = ? "
-                                "AND Fyt2_Birim = ? AND Fiyat3 = ? AND Fyt3_Birim = ? AND "
-                                "Fiyat1 IS NOT NULL AND Fiyat2 IS NOT NULL AND Fiyat3 IS NOT "
-                                "NULL AND Fyt1_Birim IS NOT NULL AND Fyt2_Birim IS NOT NULL AND "
-                                "Fyt3_Birim IS NOT NULL)"),
-                 {y.fiyat[0], y.birim[0], y.fiyat[1], y.birim[1], y.fiyat[2], y.birim[2], y.sid,
-                  y.fiyat[0], y.birim[0], y.fiyat[1], y.birim[1], y.fiyat[2], y.birim[2]});
+        // The column names are fixed texts of this file.
+        Sorgu yaz(db, QStringLiteral("UPDATE Stok_Tanim SET %1 = ? WHERE SID2 = ? AND Sil = 0")
+                          .arg(y.sutunlar.join(QStringLiteral(" = ?, "))));
+        for (const QVariant& d : y.degerler) {
+            yaz.bagla(d);
+        }
+        yaz.bagla(y.sid).calistir();
         bildir(ilerle, ++sira);
     }
     islem.onayla();

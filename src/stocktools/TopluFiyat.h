@@ -83,10 +83,12 @@ std::optional<QString> kurallariUygula(QVector<FiyatSatiri>& satirlar,
 void kutularaUygula(std::array<QString, 3>& kutular, const std::array<QString, 3>& birimler,
                     const std::array<FiyatKurali, 3>& kurallar, const FiyatMaskeleri& m);
 
-// Saves the new prices and currencies of the marked rows in one transaction: each price rounded
-// by its currency's price decimals; a row whose price is empty, no number or negative, or whose
-// currency is not YTL, USD or EURO refuses the whole save, naming the card. Unchanged cards
-// and cards no longer live are left alone. `ilerle` is told each row done.
+// Saves the new prices and currencies of the marked rows in one transaction: only the prices whose
+// text or currency differs from what the search showed, each rounded by its currency's price
+// decimals; a price the user left keeps its stored value, however many decimals it has. A
+// changed price that is empty, no number or negative, or whose currency is not YTL, USD or EURO
+// refuses the whole save, naming the card. Cards no longer live are left alone. `ilerle` is
+// told each card written.
 std::optional<QString> fiyatlariKaydet(const QSqlDatabase& db, const QVector<FiyatSatiri>& satirlar,
                                        const std::function<void(int)>& ilerle = {});
 

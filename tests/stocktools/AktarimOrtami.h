@@ -27,6 +27,9 @@ class AktarimTesti : public FaturaTesti {
     // The first-unit quantity of the card over every live row, or of one warehouse.
     double miktar(const QString& sid, const QString& depo = {}) const;
     int sayi(const QString& sql) const;
+    // Sets one decimal count of the company (a column of PARATANIM, by its index in
+    // HaneSutunlari) as the company parameters window saves it.
+    void haneYaz(int sutun, int hane);
 };
 
 }  // namespace onm::test

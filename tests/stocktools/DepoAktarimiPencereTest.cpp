@@ -127,6 +127,36 @@ TEST_P(AktarimPenceresi, GirKaydetYukleDuzeltSil) {
     EXPECT_EQ(sorular.size(), 1);
 }
 
+// A transfer reopened by its number shows 0,125 by the quantity mask as 0,13; saved again,
+// with a line added and the first taken back and put back unchanged, it keeps 0,125.
+TEST_P(AktarimPenceresi, YuklenenMiktarKorunur) {
+    DEPOAKTARIMI* p = ac();
+    ASSERT_NE(p, nullptr);
+    satirGir(p, "Kab", "01", "02", "0,125", "A");
+    tikla(p->KAYDET);
+    ASSERT_EQ(p->TxtIslmNo->text(), "ST1");
+    const auto kablo = [this] {
+        return tekDeger(db,
+                        "SELECT SUM(s.Cikan1) FROM Stok_H s JOIN Kayit k ON k.Kayit_No = "
+                        "s.Kayit_No WHERE k.Sil = 0 AND s.Stok_Kodu = '0002'")
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(kablo(), 0.125);
+
+    tikla(p->YENI);
+    numarayiAc(p, "ST1");
+    EXPECT_EQ(hucre(p->GRID1, 0, 5), "0,13");
+    satirGir(p, "Lam", "01", "02", "1", "A");
+    hucreyeTikla(p->GRID1, 0, 2);
+    EXPECT_EQ(p->TxtMktr->text(), "0,13");
+    tikla(p->StyleButon3);
+    mesajlar.mesajlar.clear();
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Tamamlandı."});
+    EXPECT_DOUBLE_EQ(kablo(), 0.125);
+    EXPECT_EQ(canli(), 4);
+}
+
 // The entry row's checks, in their order, each keeping the grid as it was.
 TEST_P(AktarimPenceresi, EkleDenetimleri) {
     DEPOAKTARIMI* p = ac();

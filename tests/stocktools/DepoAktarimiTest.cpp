@@ -186,6 +186,38 @@ TEST_P(DepoAktarimiTest, RedHicbirSeyYazmaz) {
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit")), 0);
 }
 
+// A transfer loaded and saved again keeps the stored quantity of every line the user left,
+// whatever the quantity mask shows of it: 0,125 shown as 0,13 stays 0,125; with no quantity
+// decimals 2,5 shown as 3 stays 2,5. A line whose quantity is changed takes the new one.
+TEST_P(DepoAktarimiTest, DuzeltilmeyenMiktarKorunur) {
+    DepoAktarimi fis{{}, {satir("0002", "0,125", "Adet"), satir("0002", "1", "Adet")}};
+    ASSERT_EQ(kaydet(fis), QString());
+    std::optional<DepoAktarimi> y = depoAktarimiYukle(sirket(), fis.no);
+    ASSERT_TRUE(y);
+    EXPECT_EQ(y->satirlar[0].miktar, "0,13");
+    y->satirlar[1].miktar = QStringLiteral("2");
+    ASSERT_EQ(kaydet(*y), QString());
+    EXPECT_EQ(kayitlar(fis.no),
+              (QStringList{cikis("0002", "01", "0.125", "0"), giris("0002", "02", "0.125", "0"),
+                           cikis("0002", "01", "2", "0"), giris("0002", "02", "2", "0")}));
+
+    haneYaz(6, 0);  // MIKTARKSR
+    DepoAktarimi ikinci{{}, {satir("0001", "2,5", "Adet"), satir("0001", "30", "Koli")}};
+    ASSERT_EQ(kaydet(ikinci), QString());
+    y = depoAktarimiYukle(sirket(), ikinci.no);
+    ASSERT_TRUE(y);
+    EXPECT_EQ(y->satirlar[0].miktar, "3");
+    ASSERT_EQ(kaydet(*y), QString());
+    EXPECT_EQ(kayitlar(ikinci.no),
+              (QStringList{cikis("0001", "01", "2.5", "0"), giris("0001", "02", "2.5", "0"),
+                           cikis("0001", "01", "2.5", "30", "Koli"),
+                           giris("0001", "02", "2.5", "30", "Koli")}));
+    // The same text in the other unit is a change: 3 Koli are a quarter Adet.
+    y->satirlar[0].birim = QStringLiteral("Koli");
+    ASSERT_EQ(kaydet(*y), QString());
+    EXPECT_EQ(kayitlar(ikinci.no).value(0), cikis("0001", "01", "0.25", "3", "Koli"));
+}
+
 // Whatever saves and deletes run, each card's company-wide quantity stays, each warehouse moves
 // by exactly its live lines, and no money balance moves.
 TEST_P(DepoAktarimiTest, DegismezlerKorunur) {

@@ -1,4 +1,10 @@
+#include "core/Kodlar.h"
+#include "core/Oturum.h"
 #include "core/Yetki.h"
+#include "documents/EvrakModeli.h"
+#include "documents/invoice/FaturaMotoru.h"
+#include "documents/invoice/FaturaPolitikasi.h"
+#include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "stocktools/AktarimOrtami.h"
 #include "stocktools/SilinenKayitlar.h"
@@ -103,6 +109,91 @@ TEST_P(SilinenKayitlarTest, ListeGeriAlVeTekrarSil) {
     hak(SilinenKayitlarAnahtari, 1, 0);
     EXPECT_EQ(silinmeIsaretiYaz(sirket(), satis, false), YetkiYokMesaji);
     EXPECT_EQ(liste().size(), 2);
+}
+
+// A purchase invoice "A-100" of one line, as the invoice window saves it.
+EvrakModeli alisFaturasi() {
+    EvrakModeli m;
+    m.baslik.tur = AlisFaturasi;
+    m.baslik.evrakNo = QStringLiteral("A-100");
+    m.baslik.unvan = QStringLiteral("Çağrı Ltd.");
+    m.baslik.anaHesap = QStringLiteral("120");
+    m.baslik.grup = QStringLiteral("01");
+    m.baslik.hesap = QStringLiteral("001");
+    m.baslik.tarih = QDate(2024, 3, 1);
+    m.baslik.vade = QDate(2024, 4, 1);
+    EvrakKalemi k;
+    k.sid = QStringLiteral("0002");
+    k.stokKodu = QStringLiteral("K2");
+    k.stokAdi = QStringLiteral("Kablo");
+    k.miktar = *Ondalik::oku(QStringLiteral("2"));
+    k.birim = QStringLiteral("Adet");
+    k.birimFiyat = *Ondalik::oku(QStringLiteral("10"));
+    k.kdvOrani = *Ondalik::oku(QStringLiteral("18"));
+    k.tutar = *Ondalik::oku(QStringLiteral("20"));
+    k.depo = VarsayilanDepo;
+    m.kalemleriYukle({k});
+    return m;
+}
+
+// A restore or a second deletion stores the user who made it. A deleted row whose number a live
+// document of its type now uses names that document: a purchase invoice "A-100" deleted, then
+// a new one typed under the supplier's same number; rows restored in the window itself are no
+// such document.
+TEST_P(SilinenKayitlarTest, KullaniciVeNumaraCakismasi) {
+    EvrakModeli eski = alisFaturasi();
+    ASSERT_EQ(faturaKaydet(sirket(), eski, QStringLiteral("001")), std::nullopt);
+    ASSERT_GT(faturaSil(sirket(), QStringLiteral("A-100"), EvrakKodu::Alis_Faturasi,
+                        QStringLiteral("001")),
+              1);
+    const QStringList silinen = [&] {
+        QStringList l;
+        Sorgu s(sirket(), QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Evrak_No = 'A-100' AND "
+                                         "Sil = 1 ORDER BY Kayit_No"));
+        s.calistir();
+        while (s.sonraki()) {
+            l << s.deger(0).toString();
+        }
+        return l;
+    }();
+    ASSERT_GE(silinen.size(), 2);
+    const QString ilk = silinen[0];
+    const QString ikinci = silinen[1];
+    EXPECT_EQ(numarayiKullananBelge(sirket(), ilk), std::nullopt);
+    // Rows of the deleted invoice restored one by one: the first restored is no other document.
+    ASSERT_EQ(silinmeIsaretiYaz(sirket(), ilk, false), std::nullopt);
+    EXPECT_EQ(numarayiKullananBelge(sirket(), ikinci), "A-100 (2 - Alış Faturası)");
+    EXPECT_EQ(numarayiKullananBelge(sirket(), ikinci, {ilk}), std::nullopt);
+    ASSERT_EQ(silinmeIsaretiYaz(sirket(), ilk, true), std::nullopt);
+
+    EvrakModeli yeni = alisFaturasi();
+    ASSERT_EQ(faturaKaydet(sirket(), yeni, QStringLiteral("001")), std::nullopt);
+    EXPECT_EQ(numarayiKullananBelge(sirket(), ilk), "A-100 (2 - Alış Faturası)");
+    EXPECT_EQ(numarayiKullananBelge(sirket(), ilk, {ikinci}), "A-100 (2 - Alış Faturası)");
+    EXPECT_EQ(
+        cakismaSorusu("A-100 (2 - Alış Faturası)"),
+        "Bu kaydın evrak numarasını şu anda canlı bir belge kullanıyor: A-100 (2 - Alış "
+        "Faturası). Geri alınan kayıt o belgenin kayıtlarına karışacaktır. Devam Edilsin mi?");
+
+    // Another user, logged in with write rights here, restores; the first deletes again.
+    const QSqlDatabase sistem = Baglanti::ac(oturum().SistemBaglanti, VeritabaniTuru::Sistem);
+    calistir(sistem, QStringLiteral("INSERT INTO USERS (USERCODE, USERAD, ADM, AKTIVE, LOCK, "
+                                    "CONNECTED) VALUES ('002', 'İkinci', 0, 1, 1, 1)"));
+    calistir(sistem, QStringLiteral("INSERT INTO SECRET (USERCODE, FORMADI, OKUMA, YAZMA) VALUES "
+                                    "('002', 'SILINENKAYITLAR', 1, 1)"));
+    const auto kullanan = [&] {
+        return tekDeger(sirket(), QStringLiteral("SELECT User_Code FROM Kayit WHERE Kayit_No = ?"),
+                        {ilk.toLongLong()})
+            .toString()
+            .trimmed();
+    };
+    EXPECT_EQ(kullanan(), "001");
+    oturum().AktifKullanici = QStringLiteral("002");
+    ASSERT_EQ(silinmeIsaretiYaz(sirket(), ilk, false), std::nullopt);
+    EXPECT_EQ(kullanan(), "002");
+    oturum().AktifKullanici = QStringLiteral("001");
+    ASSERT_EQ(silinmeIsaretiYaz(sirket(), ilk, true), std::nullopt);
+    EXPECT_EQ(kullanan(), "001");
 }
 
 ONM_MOTORLAR(SilinenKayitlarTest);

@@ -185,6 +185,31 @@ TEST_P(TopluFiyatTest, KayitDenetimleri) {
     EXPECT_EQ(fiyatlariKaydet(sirket(), l), YetkiYokMesaji);
 }
 
+// A save writes only the prices the user changed: a price stored with four decimals that the
+// grid shows rounded to two stays as stored when another card, or another price of its own
+// card, is changed and saved.
+TEST_P(TopluFiyatTest, DegismeyenFiyatYazilmaz) {
+    haneYaz(1, 4);  // FIYATKURUS
+    QVector<FiyatSatiri> l = ara();
+    l[0].yeniFiyat[0] = QStringLiteral("12,3456");
+    ASSERT_EQ(fiyatlariKaydet(sirket(), l), std::nullopt);
+    EXPECT_EQ(kartFiyatlari("0001").value(0), "12.3456");
+
+    haneYaz(1, 2);
+    l = ara();
+    EXPECT_EQ(l[0].fiyat[0], "12,35");
+    l[1].yeniFiyat[0] = QStringLiteral("11");
+    ASSERT_EQ(fiyatlariKaydet(sirket(), l), std::nullopt);
+    EXPECT_EQ(kartFiyatlari("0001"), (QStringList{"12.3456", "YTL", "100", "YTL", "150", "USD"}));
+    EXPECT_EQ(kartFiyatlari("0002").value(0), "11");
+
+    l = ara();
+    l[0].yeniFiyat[1] = QStringLiteral("101");
+    l[0].yeniBirim[2] = QStringLiteral("EURO");
+    ASSERT_EQ(fiyatlariKaydet(sirket(), l), std::nullopt);
+    EXPECT_EQ(kartFiyatlari("0001"), (QStringList{"12.3456", "YTL", "101", "YTL", "150", "EURO"}));
+}
+
 // The price list's cells: the date in H2, from row 7 on code, name, group, prices as numbers
 // with their currencies; an empty grid gives the date alone.
 TEST_P(TopluFiyatTest, FiyatListesiHucreleri) {

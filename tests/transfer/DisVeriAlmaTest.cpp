@@ -192,7 +192,7 @@ TEST_P(DisVeriTesti, HesaplarVeAcilisBakiyeleri) {
     ASSERT_TRUE(kitap) << hata.toStdString();
     const QVector<QVariantList> satirlar{
         hesapSatiri(1, "0001", "Deniz", 120, " İstanbul ", "Türkiye ", 250, -250, {}),
-        hesapSatiri(2, "0002", "Bora", 320, "Şanlıurfa", "Yokülke", 0, {}, 100)};
+        hesapSatiri(2, "0002", "Bora", 320, "Şanlıurfa", "", 0, {}, 100)};
     for (int r = 0; r < satirlar.size(); ++r) {
         for (int c = 0; c < satirlar[r].size(); ++c) {
             kitap->yazDeger(hucreAdresi(r + 2, c + 1), satirlar[r][c]);
@@ -317,6 +317,141 @@ TEST_P(DisVeriTesti, HataliSatirHicbirSeyYazmaz) {
     ASSERT_EQ(sonuc.hatalar.size(), 1);
     EXPECT_TRUE(sonuc.hatalar[0].startsWith(QStringLiteral("Satır 3, \"Hesap No.\"")));
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Hesaplar"), hesaplar + 1);
+}
+
+// A row may not give a card with postings another key, main account or group: a code that the
+// spreadsheet turned into a number ("0001" written as 1) is refused for the card, not applied,
+// and nothing of the sheet is written. A card without postings takes the sheet's key.
+TEST_P(DisVeriTesti, HareketliKartYenidenAnahtarlanamaz) {
+    ASSERT_TRUE(aktar(VeriTuru::Stok,
+                      {stokSatiri(1, "0001", "LMB", "Lamba", 2, 10),
+                       stokSatiri(2, "0002", "KBL", "Kablo", 1, {})},
+                      "ilk.xlsx")
+                    .hatalar.isEmpty());
+    ASSERT_TRUE(aktar(VeriTuru::Hesap,
+                      {hesapSatiri(1, "0001", "Deniz", 120, "", "", 250, {}, {}),
+                       hesapSatiri(2, "0002", "Bora", 320, "", "", {}, {}, {})},
+                      "ilkh.xlsx")
+                    .hatalar.isEmpty());
+    const int kayitlar = sayi("SELECT COUNT(*) FROM Kayit");
+    const QVariant sayacOnce = sayac();
+
+    QVariantList grubuDegisen = stokSatiri(1, "0001", "LMB", "Lamba", 2, 10);
+    grubuDegisen[5] = "02";
+    QVariantList anaHesabiDegisen = stokSatiri(1, "0001", "LMB", "Lamba", 2, 10);
+    anaHesabiDegisen[21] = 150;
+    QVariantList sayiKodlu = hesapSatiri(1, "0001", "Deniz", 120, "", "", {}, {}, {});
+    sayiKodlu[1] = 1;
+    struct Durum {
+        const char* ad;
+        VeriTuru tur;
+        QVariantList satir;
+        QString beklenen;
+    };
+    const Durum durumlar[] = {
+        {"sayıya dönen kod", VeriTuru::Stok, stokSatiri(1, 1, "LMB", "Lamba", 2, 10),
+         QStringLiteral("Satır 2, \"Hesap Kodu\": kayıtlı kartın kodu değiştirilemez (0001 → 1); "
+                        "kartın hareketleri var")},
+        {"grup", VeriTuru::Stok, grubuDegisen,
+         QStringLiteral("Satır 2, \"Grup Kodu\": kayıtlı kartın grubu değiştirilemez (01 → 02); "
+                        "kartın hareketleri var")},
+        {"ana hesap", VeriTuru::Stok, anaHesabiDegisen,
+         QStringLiteral("Satır 2, \"Ana Hsp.\": kayıtlı kartın ana hesabı değiştirilemez (153 → "
+                        "150); kartın hareketleri var")},
+        {"hesap kodu", VeriTuru::Hesap, sayiKodlu,
+         QStringLiteral("Satır 2, \"Hesap No.\": kayıtlı kartın kodu değiştirilemez (0001 → 1); "
+                        "kartın hareketleri var")},
+        {"hesabın ana hesabı", VeriTuru::Hesap,
+         hesapSatiri(1, "0001", "Deniz", 320, "", "", {}, {}, {}),
+         QStringLiteral("Satır 2, \"Ana Hsp.\": kayıtlı kartın ana hesabı değiştirilemez (120 → "
+                        "320); kartın hareketleri var")},
+    };
+    int n = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QByteArray ad = "anahtar" + QByteArray::number(++n) + ".xlsx";
+        const auto sonuc = aktar(d.tur, {d.satir}, ad.constData());
+        EXPECT_EQ(sonuc.hatalar, QStringList{d.beklenen});
+        EXPECT_EQ(metin("SELECT SID2 FROM Stok_Tanim WHERE SID1 = 1"), QStringLiteral("0001"));
+        EXPECT_EQ(metin("SELECT MID1 FROM Hesaplar WHERE Sira_No = 1"), QStringLiteral("0001"));
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM Kayit"), kayitlar);
+        EXPECT_EQ(sayac(), sayacOnce);
+    }
+    EXPECT_EQ(stok("0001"), 10);
+    // Without postings the cards take the sheet's keys.
+    const auto serbest = aktar(VeriTuru::Stok, {stokSatiri(2, 2, "KBL", "Kablo", 1, {})}, "s.xlsx");
+    EXPECT_TRUE(serbest.hatalar.isEmpty()) << serbest.hatalar.join('\n').toStdString();
+    EXPECT_EQ(metin("SELECT SID2 FROM Stok_Tanim WHERE SID1 = 2"), QStringLiteral("2"));
+    const auto hesap =
+        aktar(VeriTuru::Hesap, {hesapSatiri(2, "0020", "Bora", 120, "", "", {}, {}, {})}, "h.xlsx");
+    EXPECT_TRUE(hesap.hatalar.isEmpty()) << hesap.hatalar.join('\n').toStdString();
+    EXPECT_EQ(metin("SELECT MID1 FROM Hesaplar WHERE Sira_No = 2"), QStringLiteral("0020"));
+}
+
+// "Ana Hsp." takes the main accounts the card windows offer; province and country names match
+// as Turkish text whatever their case, and a name no table holds is a fault.
+TEST_P(DisVeriTesti, AnaHesapVeYerAdlari) {
+    QVariantList satis = stokSatiri(1, "0001", "LMB", "Lamba", 2, {});
+    satis[21] = 600;
+    QVariantList hizmet = stokSatiri(2, "0002", "ISC", "İşçilik", 0, {});
+    hizmet[21] = 0;
+    EXPECT_EQ(dogrudan(VeriTuru::Stok, {satis, hizmet}).hatalar,
+              QStringList{QStringLiteral("Satır 2, \"Ana Hsp.\": 150, 152, 153, 157 veya 0 "
+                                         "olmalı: 600")});
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Stok_Tanim"), 0);
+
+    const auto yerler =
+        aktar(VeriTuru::Hesap,
+              {hesapSatiri(1, "0001", "Deniz", 120, "ANKARA", "TÜRKİYE", {}, {}, {}),
+               hesapSatiri(2, "0002", "Bora", 320, " istanbul", "türkiye", {}, {}, {})},
+              "yer.xlsx");
+    ASSERT_TRUE(yerler.hatalar.isEmpty()) << yerler.hatalar.join('\n').toStdString();
+    EXPECT_EQ(metin("SELECT Sehir FROM Hesaplar WHERE Sira_No = 1"), QStringLiteral("06"));
+    EXPECT_EQ(metin("SELECT Ulke FROM Hesaplar WHERE Sira_No = 1"), QStringLiteral("0052"));
+    EXPECT_EQ(metin("SELECT Sehir FROM Hesaplar WHERE Sira_No = 2"), QStringLiteral("34"));
+    EXPECT_EQ(metin("SELECT Ulke FROM Hesaplar WHERE Sira_No = 2"), QStringLiteral("0052"));
+
+    EXPECT_EQ(dogrudan(VeriTuru::Hesap,
+                       {hesapSatiri(3, "0003", "Cem", 100, "Ankara", "Yokülke", {}, {}, {}),
+                        hesapSatiri(4, "0004", "Can", 120, "Atlantis", "", {}, {}, {})})
+                  .hatalar,
+              (QStringList{QStringLiteral("Satır 2, \"Ana Hsp.\": 120 veya 320 olmalı: 100"),
+                           QStringLiteral("Satır 2, \"Ülkesi\": tanımlı değil: Yokülke"),
+                           QStringLiteral("Satır 3, \"Şehir\": tanımlı değil: Atlantis")}));
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Hesaplar"), hesaplar + 2);
+}
+
+// A sheet that would change live cards is counted before the save, its first card named; an
+// empty sheet is refused by name, never saved in silence.
+TEST_P(DisVeriTesti, DegisecekKartlarVeBosSayfa) {
+    ASSERT_TRUE(aktar(VeriTuru::Stok,
+                      {stokSatiri(1, "0001", "LMB", "Lamba", 2, 10),
+                       stokSatiri(2, "0002", "KBL", "Kablo", 1, {}),
+                       stokSatiri(3, "0003", "VDA", "Vida", 1, {})},
+                      "ilk.xlsx")
+                    .hatalar.isEmpty());
+    // A sheet meant to add three new cards, numbered 1 to 3 in column A.
+    disKitapYaz(yol("yeni.xlsx"), {{"ID"},
+                                   stokSatiri(1, "0101", "ZL", "Zil", 1, 1),
+                                   stokSatiri(2, "0002", "KBL", "Kablo", 1, {}),
+                                   stokSatiri(3, "0103", "VDA", "Vida", 1, {}),
+                                   stokSatiri(4, "0104", "PN", "Pano", 1, {})});
+    const SayfaOkumasi okuma = sayfaOku(yol("yeni.xlsx"), 29);
+    ASSERT_TRUE(okuma.okundu);
+    const KartDegisikligi d = degisecekKartlar(VeriTuru::Stok, okuma.satirlar);
+    EXPECT_EQ(d.sayi, 2);
+    EXPECT_EQ(d.ilk, QStringLiteral("ID 1: 0001 Lamba → 0101 Zil"));
+    EXPECT_EQ(degisiklikSorusu(d), QStringLiteral("Sayfa kayıtlı 2 kartı değiştirecek (ilki ID "
+                                                  "1: 0001 Lamba → 0101 Zil). Devam Edilsin "
+                                                  "mi?"));
+    EXPECT_EQ(degisecekKartlar(VeriTuru::Diger, okuma.satirlar).sayi, 0);
+
+    disKitapYaz(yol("bosA.xlsx"), {{"ID", "Hesap Kodu"}, {QVariant(), "0009"}});
+    const SayfaOkumasi bos = sayfaOku(yol("bosA.xlsx"), 29);
+    ASSERT_TRUE(bos.okundu);
+    EXPECT_TRUE(bos.satirlar.isEmpty());
+    EXPECT_EQ(disVeriKaydet(VeriTuru::Stok, bos.satirlar).hatalar,
+              QStringList{DisVeriMesaji::IdBos});
 }
 
 ONM_MOTORLAR(DisVeriTesti);

@@ -28,6 +28,11 @@ class DisVeriPenceresi : public AnaformTesti {
         }
         calistir(db, QStringLiteral("UPDATE Evr SET Evr_No = 1 WHERE On_Taki = 'K'"));
         eskiSecim_ = yonetimKancalari().dosyaSec;
+        eskiSoru_ = yonetimKancalari().soruSor;
+        yonetimKancalari().soruSor = [this](const QString& metin, const QString&) {
+            sorular << metin;
+            return soruCevabi;
+        };
         yonetimKancalari().dosyaSec = [this](const QString&, const QString& suzgec) {
             suzgecler << suzgec;
             return secilen;
@@ -37,6 +42,9 @@ class DisVeriPenceresi : public AnaformTesti {
     void TearDown() override {
         if (eskiSecim_) {
             yonetimKancalari().dosyaSec = eskiSecim_;
+        }
+        if (eskiSoru_) {
+            yonetimKancalari().soruSor = eskiSoru_;
         }
         AnaformTesti::TearDown();
     }
@@ -80,9 +88,12 @@ class DisVeriPenceresi : public AnaformTesti {
     const int yil = QDate::currentDate().year();
     QString secilen;
     QStringList suzgecler;
+    QStringList sorular;
+    bool soruCevabi = true;
 
   private:
     std::function<QString(const QString&, const QString&)> eskiSecim_;
+    std::function<bool(const QString&, const QString&)> eskiSoru_;
 };
 
 // A stock sheet loaded (the kind completed from "st"), a shorter sheet loaded over it, saved.
@@ -166,6 +177,69 @@ TEST_P(DisVeriPenceresi, HataListesiBozukDosyaVeSaltOkuma) {
     mesajlar.mesajlar.clear();
     w->HSPKYT();
     EXPECT_EQ(mesajlar.mesajlar, QStringList{QStringLiteral("İşlem için Yetkiniz Yok")});
+}
+
+// A sheet whose column A is empty says so, and so does "Kaydet" on an empty grid; another kind
+// chosen after a load empties the grid; a sheet that changes live cards asks first, naming how
+// many and the first, and "Hayır" writes nothing; a card with postings re-keyed by a code the
+// spreadsheet turned into a number is listed as a row fault.
+TEST_P(DisVeriPenceresi, BosSayfaTurDegisimiVeSoru) {
+    DISVERIAL* w = ac();
+    ASSERT_NE(w, nullptr);
+    turSec(w, StokTanimlari);
+    tikla(w->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{DisVeriMesaji::IdBos});
+    disKitapYaz(yol("bosA.xlsx"), {{"ID", "Hesap Kodu"}, {QVariant(), "0009"}});
+    mesajlar.mesajlar.clear();
+    yukle(w, yol("bosA.xlsx"));
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{DisVeriMesaji::IdBos});
+    EXPECT_EQ(hucre(w->GRID1, 0, 0), QString());
+
+    disKitapYaz(yol("ilk.xlsx"), {{"ID"},
+                                  stokSatiri(1, "0001", "LMB", "Lamba", 2.5, 10),
+                                  stokSatiri(2, "0002", "KBL", "Kablo", 1, {}),
+                                  stokSatiri(3, "0003", "VDA", "Vida", 1, {})});
+    yukle(w, yol("ilk.xlsx"));
+    ASSERT_EQ(w->GRID1->rowCount(), 4);
+    // The stock sheet can never be saved as accounts.
+    turSec(w, HesaplarTuru);
+    EXPECT_EQ(w->GRID1->rowCount(), 1);
+    EXPECT_EQ(hucre(w->GRID1, 0, 0), QString());
+    mesajlar.mesajlar.clear();
+    tikla(w->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{DisVeriMesaji::IdBos});
+
+    turSec(w, StokTanimlari);
+    yukle(w, yol("ilk.xlsx"));
+    mesajlar.mesajlar.clear();
+    tikla(w->KAYDET);
+    EXPECT_TRUE(sorular.isEmpty());
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{tamamlandiMesaji(3)});
+
+    // Meant as three new cards, numbered 1 to 3: the question names the first it would change.
+    disKitapYaz(yol("yeni.xlsx"), {{"ID"},
+                                   stokSatiri(1, "0101", "ZL", "Zil", 1, 1),
+                                   stokSatiri(2, "0102", "PN", "Pano", 1, {}),
+                                   stokSatiri(3, "0103", "DY", "Duy", 1, {})});
+    yukle(w, yol("yeni.xlsx"));
+    soruCevabi = false;
+    mesajlar.mesajlar.clear();
+    tikla(w->KAYDET);
+    EXPECT_EQ(sorular, QStringList{QStringLiteral("Sayfa kayıtlı 3 kartı değiştirecek (ilki ID "
+                                                  "1: 0001 Lamba → 0101 Zil). Devam Edilsin "
+                                                  "mi?")});
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty());
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Stok_Tanim WHERE SID2 = '0001' AND Sil = 0"), 1);
+
+    // Answered "Evet", card 1's postings hold its key: the row is refused, nothing written.
+    soruCevabi = true;
+    tikla(w->KAYDET);
+    ASSERT_EQ(mesajlar.mesajlar.size(), 1);
+    EXPECT_TRUE(mesajlar.mesajlar[0].contains(
+        QStringLiteral("Satır 2, \"Hesap Kodu\": kayıtlı kartın kodu değiştirilemez (0001 → "
+                       "0101)")))
+        << mesajlar.mesajlar[0].toStdString();
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Stok_Tanim WHERE SID2 IN ('0101', '0102', '0103')"), 0);
 }
 
 ONM_MOTORLAR(DisVeriPenceresi);

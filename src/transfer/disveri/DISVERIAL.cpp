@@ -131,6 +131,12 @@ void DISVERIAL::turSecildi() {
     if (tur == VeriTuru::Yok) {
         return;
     }
+    // A sheet loaded for one kind is never saved as another.
+    if (tur != secilenTur_) {
+        GRID1->clearContents();
+        GRID1->setRowCount(1);
+        secilenTur_ = tur;
+    }
     CmbKln->setEditText(QString::number(kolonSayisi(tur)));
     duzenle(tur);
 }
@@ -212,6 +218,9 @@ void DISVERIAL::sayfaYukle(const QString& dosya) {
         mesajGoster(okuma.hata);
         return;
     }
+    if (okuma.satirlar.isEmpty()) {
+        mesajGoster(DisVeriMesaji::IdBos);
+    }
     const QVector<GridSutunu> sutunlar = gridSutunlari(veriTuru(CmbHsp->currentText()));
     GRID1->setRowCount(static_cast<int>(okuma.satirlar.size()) + 1);
     for (int r = 0; r < okuma.satirlar.size(); ++r) {
@@ -245,10 +254,20 @@ void DISVERIAL::kaydet(VeriTuru tur) {
         mesajGoster(YetkiYokYazma);
         return;
     }
+    const QVector<QStringList> satirlar = gridSatirlari();
+    if (satirlar.isEmpty()) {
+        mesajGoster(DisVeriMesaji::IdBos);
+        return;
+    }
     Bar->setDeger(0);
     try {
+        const KartDegisikligi degisiklik = degisecekKartlar(tur, satirlar);
+        if (degisiklik.sayi > 0 &&
+            !yonetimKancalari().soruSor(degisiklikSorusu(degisiklik), DisVeriMesaji::Baslik)) {
+            return;
+        }
         const DisVeriSonucu sonuc = disVeriKaydet(
-            tur, gridSatirlari(), [this](int yapilan, int toplam) { ilerle(yapilan, toplam); });
+            tur, satirlar, [this](int yapilan, int toplam) { ilerle(yapilan, toplam); });
         if (!sonuc.hatalar.isEmpty()) {
             mesajGoster(hataListesi(sonuc.hatalar));
             return;

@@ -71,6 +71,7 @@ class DISVERIAL : public QWidget {
     int kolonlar() const;
     void ilerle(int yapilan, int toplam);
     bool yazabilir_ = true;
+    VeriTuru secilenTur_ = VeriTuru::Yok;
 };
 
 }  // namespace onm

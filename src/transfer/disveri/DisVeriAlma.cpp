@@ -85,14 +85,21 @@ class Denetim {
     QVector<GridSutunu> sutunlar_;
 };
 
+// A live card as stored: its key, the user's code, its name, main account and group.
+struct KayitliKart {
+    QString anahtar, kod, ad, grup;
+    int ana = 0;
+};
+
 // The stored keys of one card table: which are live under which number, which only deleted.
 struct KartAnahtarlari {
-    QHash<qlonglong, QString> canliNo;  // number -> its live key
+    QHash<qlonglong, KayitliKart> canli;  // number -> the live card holding it
     QSet<qlonglong> silinmisNo;
     QHash<QString, qlonglong> canliAnahtar;  // key -> number of the live card holding it
     QHash<QString, qlonglong> canliKod;      // user code -> number (stock only)
 };
 
+// Columns: number, key, Sil, user code, main account, group, name.
 KartAnahtarlari anahtarlariOku(const QSqlDatabase& db, const QString& sql, bool kodlu) {
     KartAnahtarlari a;
     Sorgu q(db, sql);
@@ -104,8 +111,10 @@ KartAnahtarlari anahtarlariOku(const QSqlDatabase& db, const QString& sql, bool 
             a.silinmisNo.insert(no);
             continue;
         }
-        if (!a.canliNo.contains(no)) {
-            a.canliNo.insert(no, anahtar);
+        if (!a.canli.contains(no)) {
+            a.canli.insert(
+                no, {anahtar, q.deger(3).toString().trimmed(), q.deger(6).toString().trimmed(),
+                     q.deger(5).toString().trimmed(), q.deger(4).toInt()});
         }
         a.canliAnahtar.insert(anahtar, no);
         if (kodlu) {
@@ -113,6 +122,65 @@ KartAnahtarlari anahtarlariOku(const QSqlDatabase& db, const QString& sql, bool 
         }
     }
     return a;
+}
+
+// Whether a live posting names the card by its stored keys: its ledger sides, its stock and
+// order lines, openings included, so a new key would leave them without their card.
+using HareketSorusu = std::function<bool(const KayitliKart&)>;
+
+HareketSorusu stokHareketi(const QSqlDatabase& db) {
+    return [db](const KayitliKart& k) {
+        return tekDeger(db,
+                        QStringLiteral(
+                            "SELECT Kayit_No FROM Kayit WHERE Sil = 0 AND ((A_Hs = ? AND A_Gr = ? "
+                            "AND A_MID = ?) OR (B_Hs = ? AND B_Gr = ? AND B_MID = ?) OR Kayit_No "
+                            "IN (SELECT Kayit_No FROM Stok_H WHERE Stok_Kodu = ? UNION SELECT "
+                            "Kayit_No FROM Stok_Sip WHERE Stok_Kodu = ?)) LIMIT 1"),
+                        {k.ana, k.grup, k.anahtar, k.ana, k.grup, k.anahtar, k.anahtar, k.anahtar})
+            .isValid();
+    };
+}
+
+HareketSorusu cariHareketi(const QSqlDatabase& db) {
+    return [db](const KayitliKart& k) {
+        return tekDeger(db,
+                        QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Sil = 0 AND ((A_Hs IN "
+                                       "(?, ?) AND A_Gr = ? AND A_MID = ?) OR (B_Hs IN (?, ?) AND "
+                                       "B_Gr = ? AND B_MID = ?)) LIMIT 1"),
+                        {AnaHesapKodu::Alicilar, AnaHesapKodu::Saticilar, k.grup, k.anahtar,
+                         AnaHesapKodu::Alicilar, AnaHesapKodu::Saticilar, k.grup, k.anahtar})
+            .isValid();
+    };
+}
+
+// A row that names a live card with postings may not give it another key, main account or
+// group: the postings would stay under the old ones. Columns: key, main account, group.
+void yenidenAnahtarlamaDenetle(Denetim& d, const KartAnahtarlari& a, const HareketSorusu& hareketli,
+                               int satir, qlonglong no, const KayitliKart& yeni,
+                               const std::array<int, 3>& sutunlar) {
+    const auto bulunan = a.canli.constFind(no);
+    if (bulunan == a.canli.constEnd()) {
+        return;
+    }
+    const KayitliKart& eski = *bulunan;
+    const bool anahtar = yeni.anahtar != eski.anahtar;
+    const bool ana = yeni.ana != eski.ana;
+    const bool grup = yeni.grup != eski.grup;
+    if ((!anahtar && !ana && !grup) || !hareketli(eski)) {
+        return;
+    }
+    const auto yaz = [&](bool farkli, int sutun, const char* ne, const QString& once,
+                         const QString& sonra) {
+        if (farkli) {
+            d.hata(satir, sutun,
+                   QStringLiteral("kayıtlı kartın %1 değiştirilemez (%2 → %3); kartın hareketleri "
+                                  "var")
+                       .arg(QString::fromUtf8(ne), once, sonra));
+        }
+    };
+    yaz(anahtar, sutunlar[0], "kodu", eski.anahtar, yeni.anahtar);
+    yaz(ana, sutunlar[1], "ana hesabı", QString::number(eski.ana), QString::number(yeni.ana));
+    yaz(grup, sutunlar[2], "grubu", eski.grup, yeni.grup);
 }
 
 // The sheet's key of a row against the stored cards and the rows above it.
@@ -132,7 +200,7 @@ void anahtariDenetle(Denetim& d, QHash<QString, qlonglong>& sayfada,
 }
 
 void silinmisNoDenetle(Denetim& d, const KartAnahtarlari& a, int satir, qlonglong no) {
-    if (!a.canliNo.contains(no) && a.silinmisNo.contains(no)) {
+    if (!a.canli.contains(no) && a.silinmisNo.contains(no)) {
         d.hata(satir, 0, QStringLiteral("%1 yalnız silinmiş bir kartta var").arg(no));
     }
 }
@@ -197,6 +265,10 @@ StokSatiri stokSatiriOku(Denetim& d, const QStringList& s, int r) {
     k.boy = d.sayi(s, r, 19);
     k.yukseklik = d.sayi(s, r, 20);
     k.anaHesap = s.value(21).trimmed().isEmpty() ? 0 : static_cast<int>(d.tamSayi(s, r, 21));
+    // The main accounts the stock card offers: a stock group's, or none for a service card.
+    if (k.anaHesap != AnaHesapKodu::Hizmet_Karti && !AnaHesapKodu::stokGrubuHesabi(k.anaHesap)) {
+        d.hata(r, 21, QStringLiteral("150, 152, 153, 157 veya 0 olmalı: %1").arg(k.anaHesap));
+    }
     k.depo = d.metin(s, r, 22, 2, false);
     k.enAz = d.sayi(s, r, 23);
     k.enCok = d.sayi(s, r, 24);
@@ -210,7 +282,8 @@ StokSatiri stokSatiriOku(Denetim& d, const QStringList& s, int r) {
 void stokAcilisiYaz(const QSqlDatabase& db, Kaydedici& kaydedici, KayitTamponu& t,
                     const StokSatiri& st, const QString& eskiSid2) {
     const AktarilanStokKarti& k = st.kart;
-    const QString kayitNo = eskiSid2.isEmpty() ? QString() : stokAcilisKaydi(db, eskiSid2);
+    const QString kayitNo =
+        eskiSid2.isEmpty() ? QString() : stokAcilisKaydi(db, eskiSid2, k.depo, st.lot);
     if (st.miktar == 0) {
         acilisiBoz(db, kayitNo);
         return;
@@ -237,33 +310,48 @@ struct HesapSatiri {
     std::array<std::optional<double>, CariParaSayisi> bakiye;
 };
 
-// Province and country codes by name; a name the table lacks gives an empty code.
+// Province and country codes by name, compared as Turkish text without regard to case.
 class KodBulucu {
   public:
-    explicit KodBulucu(const QSqlDatabase& db) : db_(db) {}
-    QString bul(const QString& tablo, const QString& ad) {
-        if (ad.isEmpty()) {
-            return QStringLiteral("");
-        }
-        QHash<QString, QString>& onbellek = tablo == QLatin1String("Plk_Kod") ? ulke_ : il_;
-        const auto bulunan = onbellek.constFind(ad);
-        if (bulunan != onbellek.constEnd()) {
-            return *bulunan;
-        }
-        // The table name is one of two fixed names, never from the sheet.
-        const QVariant kod = tekDeger(
-            db_,
-            QStringLiteral("SELECT Plaka_Kod FROM %1 WHERE il = ? ORDER BY Plaka_Kod LIMIT 1")
-                .arg(tablo == QLatin1String("Plk_Kod") ? QStringLiteral("Plk_Kod")
-                                                       : QStringLiteral("Plk_Kod_Yi")),
-            {ad});
-        const QString sonuc = kod.isValid() && !kod.isNull() ? kod.toString() : QStringLiteral("");
-        onbellek.insert(ad, sonuc);
-        return sonuc;
+    explicit KodBulucu(const QSqlDatabase& db)
+        : il_(oku(db, QStringLiteral("SELECT il, Plaka_Kod FROM Plk_Kod_Yi ORDER BY Plaka_Kod"))),
+          ulke_(oku(db, QStringLiteral("SELECT il, Plaka_Kod FROM Plk_Kod ORDER BY Plaka_Kod"))) {}
+
+    // The code of the name in the column; an empty name an empty code, an unknown one a fault.
+    QString il(Denetim& d, const QStringList& s, int r, int sutun) {
+        return bul(d, il_, s, r, sutun);
+    }
+    QString ulke(Denetim& d, const QStringList& s, int r, int sutun) {
+        return bul(d, ulke_, s, r, sutun);
     }
 
   private:
-    QSqlDatabase db_;
+    static QHash<QString, QString> oku(const QSqlDatabase& db, const QString& sql) {
+        QHash<QString, QString> l;
+        Sorgu q(db, sql);
+        q.calistir();
+        while (q.sonraki()) {
+            const QString ad = trKucuk(q.deger(0).toString().trimmed());
+            if (!l.contains(ad)) {
+                l.insert(ad, q.deger(1).toString());
+            }
+        }
+        return l;
+    }
+    static QString bul(Denetim& d, const QHash<QString, QString>& l, const QStringList& s, int r,
+                       int sutun) {
+        const QString ad = s.value(sutun).trimmed();
+        if (ad.isEmpty()) {
+            return QStringLiteral("");
+        }
+        const auto bulunan = l.constFind(trKucuk(ad));
+        if (bulunan == l.constEnd()) {
+            d.hata(r, sutun, QStringLiteral("tanımlı değil: %1").arg(ad));
+            return QStringLiteral("");
+        }
+        return *bulunan;
+    }
+
     QHash<QString, QString> il_, ulke_;
 };
 
@@ -277,7 +365,7 @@ HesapSatiri hesapSatiriOku(Denetim& d, KodBulucu& kodlar, const QStringList& s, 
     k.TAMUNVAN = d.metin(s, r, 4, 100, false);
     k.YETKILI = d.metin(s, r, 5, 50, false);
     k.Adres = d.metin(s, r, 6, 255, false);
-    k.Sehir = kodlar.bul(QStringLiteral("Plk_Kod_Yi"), s.value(7).trimmed());
+    k.Sehir = kodlar.il(d, s, r, 7);
     k.Ilce = d.metin(s, r, 8, 25, false);
     k.Tel1 = d.metin(s, r, 9, 17, false);
     k.Tel2 = d.metin(s, r, 10, 17, false);
@@ -285,6 +373,10 @@ HesapSatiri hesapSatiriOku(Denetim& d, KodBulucu& kodlar, const QStringList& s, 
     k.Gsm = d.metin(s, r, 12, 17, false);
     k.email = d.metin(s, r, 13, 50, false);
     k.anaHs = static_cast<int>(d.tamSayi(s, r, 14));
+    // The main accounts the account card offers.
+    if (k.anaHs != AnaHesapKodu::Alicilar && k.anaHs != AnaHesapKodu::Saticilar) {
+        d.hata(r, 14, QStringLiteral("120 veya 320 olmalı: %1").arg(k.anaHs));
+    }
     k.Vergi_D = d.metin(s, r, 15, 25, false);
     k.Vergi_No = d.metin(s, r, 16, 25, false);
     k.Not = d.metin(s, r, 17, 255, false);
@@ -294,7 +386,7 @@ HesapSatiri hesapSatiriOku(Denetim& d, KodBulucu& kodlar, const QStringList& s, 
     }
     k.paraBirimi = d.metin(s, r, 22, 4, false);
     k.Web = d.metin(s, r, 23, 50, false);
-    k.Ulke = kodlar.bul(QStringLiteral("Plk_Kod"), s.value(24).trimmed());
+    k.Ulke = kodlar.ulke(d, s, r, 24);
     for (int p = 0; p < CariParaSayisi; ++p) {
         if (!s.value(25 + p).trimmed().isEmpty()) {
             hs.bakiye[p] = d.sayi(s, r, 25 + p);
@@ -359,8 +451,11 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
                          const DisVeriIlerlemesi& ilerleme) {
     Denetim d(VeriTuru::Stok);
     const KartAnahtarlari a = anahtarlariOku(
-        db, QStringLiteral("SELECT SID1, SID2, Sil, Stok_Kodu FROM Stok_Tanim ORDER BY SID2"),
+        db,
+        QStringLiteral("SELECT SID1, SID2, Sil, Stok_Kodu, A_Hs, Stok_Grubu, Stok_Adi FROM "
+                       "Stok_Tanim ORDER BY SID2"),
         true);
+    const HareketSorusu hareketli = stokHareketi(db);
     QHash<QString, qlonglong> sayfaAnahtari, sayfaKodu;
     KayitTamponu t;
     Kaydedici kaydedici(db, t);
@@ -369,6 +464,9 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
         [&](const QStringList& s, int r) {
             StokSatiri st = stokSatiriOku(d, s, r);
             silinmisNoDenetle(d, a, r, st.kart.sid1);
+            yenidenAnahtarlamaDenetle(d, a, hareketli, r, st.kart.sid1,
+                                      {st.kart.sid2, {}, {}, st.kart.grup, st.kart.anaHesap},
+                                      {1, 21, 5});
             if (!st.kart.sid2.isEmpty()) {
                 anahtariDenetle(d, sayfaAnahtari, a.canliAnahtar, r, 1, st.kart.sid1, st.kart.sid2);
             }
@@ -389,7 +487,11 @@ DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
                           const DisVeriIlerlemesi& ilerleme) {
     Denetim d(VeriTuru::Hesap);
     const KartAnahtarlari a = anahtarlariOku(
-        db, QStringLiteral("SELECT Sira_No, MID1, Sil FROM Hesaplar ORDER BY MID1"), false);
+        db,
+        QStringLiteral("SELECT Sira_No, MID1, Sil, MID2, Ana_Hs, Grupkod, UNVAN FROM Hesaplar "
+                       "ORDER BY MID1"),
+        false);
+    const HareketSorusu hareketli = cariHareketi(db);
     KodBulucu kodlar(db);
     QHash<QString, qlonglong> sayfaAnahtari;
     KayitTamponu t;
@@ -399,6 +501,9 @@ DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
         [&](const QStringList& s, int r) {
             HesapSatiri hs = hesapSatiriOku(d, kodlar, s, r);
             silinmisNoDenetle(d, a, r, hs.kart.siraNo);
+            yenidenAnahtarlamaDenetle(d, a, hareketli, r, hs.kart.siraNo,
+                                      {hs.kart.MID1, {}, {}, hs.kart.grup, hs.kart.anaHs},
+                                      {1, 14, 18});
             if (!hs.kart.MID1.isEmpty()) {
                 anahtariDenetle(d, sayfaAnahtari, a.canliAnahtar, r, 1, hs.kart.siraNo,
                                 hs.kart.MID1);
@@ -580,8 +685,57 @@ SayfaOkumasi sayfaOku(const QString& dosya, int kolon, const DisVeriIlerlemesi& 
     return sonuc;
 }
 
+KartDegisikligi degisecekKartlar(VeriTuru tur, const QVector<QStringList>& satirlar) {
+    KartDegisikligi sonuc;
+    if (tur != VeriTuru::Stok && tur != VeriTuru::Hesap) {
+        return sonuc;
+    }
+    const QSqlDatabase db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+    const KartAnahtarlari a = anahtarlariOku(
+        db,
+        tur == VeriTuru::Stok
+            ? QStringLiteral("SELECT SID1, SID2, Sil, Stok_Kodu, A_Hs, Stok_Grubu, Stok_Adi FROM "
+                             "Stok_Tanim ORDER BY SID2")
+            : QStringLiteral("SELECT Sira_No, MID1, Sil, MID2, Ana_Hs, Grupkod, UNVAN FROM "
+                             "Hesaplar ORDER BY MID1"),
+        tur == VeriTuru::Stok);
+    QSet<qlonglong> sayilan;
+    for (const QStringList& s : satirlar) {
+        const std::optional<double> no = sayiOku(s.value(0).trimmed());
+        if (!no || *no != std::floor(*no)) {
+            continue;
+        }
+        const auto kart = a.canli.constFind(static_cast<qlonglong>(*no));
+        if (kart == a.canli.constEnd() || sayilan.contains(kart.key())) {
+            continue;
+        }
+        const QString anahtar = s.value(1).trimmed();
+        const QString kod = s.value(2).trimmed();
+        const QString ad = s.value(3).trimmed();
+        if (anahtar == kart->anahtar && kod == kart->kod && ad == kart->ad) {
+            continue;
+        }
+        sayilan.insert(kart.key());
+        if (++sonuc.sayi == 1) {
+            sonuc.ilk = QStringLiteral("ID %1: %2 %3 → %4 %5")
+                            .arg(kart.key())
+                            .arg(kart->anahtar, kart->ad, anahtar, ad);
+        }
+    }
+    return sonuc;
+}
+
+QString degisiklikSorusu(const KartDegisikligi& d) {
+    return QStringLiteral("Sayfa kayıtlı %1 kartı değiştirecek (ilki %2). Devam Edilsin mi?")
+        .arg(d.sayi)
+        .arg(d.ilk);
+}
+
 DisVeriSonucu disVeriKaydet(VeriTuru tur, const QVector<QStringList>& satirlar,
                             const DisVeriIlerlemesi& ilerleme) {
+    if (satirlar.isEmpty()) {
+        return {{DisVeriMesaji::IdBos}, 0};
+    }
     const QSqlDatabase db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
     switch (tur) {
         case VeriTuru::Stok:

@@ -12,6 +12,9 @@ namespace DisVeriMesaji {
 inline const QString TurSeciniz = QStringLiteral("Lütfen Veri Aktarım Türünü Seçiniz.");
 inline const QString Tamamlandi = QStringLiteral("Kayıt İşlemi Tamamlandı.");
 inline const QString Baslik = QStringLiteral("Dış Veri Alma Sihirbazı");
+// Our own wording: a sheet or grid with nothing to take in.
+inline const QString IdBos =
+    QStringLiteral("A sütunu (ID) boş: aktarılacak satır yok. Her satırın A sütununa ID yazın.");
 }  // namespace DisVeriMesaji
 
 // The completion message with the number of rows saved.
@@ -52,6 +55,15 @@ struct SayfaOkumasi {
 // The first sheet of an xlsx workbook: the rows from 2 down to the first whose column A is
 // empty, `kolon` cells each.
 SayfaOkumasi sayfaOku(const QString& dosya, int kolon, const DisVeriIlerlemesi& ilerleme = {});
+
+// The live cards a sheet would change: same ID, another key, user code or name.
+struct KartDegisikligi {
+    int sayi = 0;
+    QString ilk;  // the first of them: "ID n: stored → sheet"
+};
+KartDegisikligi degisecekKartlar(VeriTuru tur, const QVector<QStringList>& satirlar);
+// The question asked before such a sheet is saved, naming how many cards and the first.
+QString degisiklikSorusu(const KartDegisikligi& d);
 
 struct DisVeriSonucu {
     // Nothing was written when this is not empty: one line per fault, by sheet row and heading.
