@@ -13,11 +13,13 @@ class DisVeriDevir : public AktarimTesti {
   protected:
     // The card's live quantity in the target, in one warehouse or in all.
     double stok(const QString& depo = {}) const {
-        return tekDeger(hdb(),
-                        QStringLiteral("SELECT COALESCE(SUM(s.Giren1 - s.Cikan1), 0) FROM Stok_H s "
-                                       "JOIN Kayit k ON k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 "
-                                       "AND s.Stok_Kodu = '0007' AND (? = '' OR s.Depo_Kodu = ?)"),
-                        {depo, depo})
+        return tekDeger(
+                   hdb(),
+                   QStringLiteral(
+                       "SELECT COALESCE(SUM(s.Giren1 - s.Cikan1), 0) FROM Stok_H s "
+                       "JOIN Kayit k ON k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 "
+                       "AND s.Stok_Kodu = '0007' AND (COALESCE(?, '') = '' OR s.Depo_Kodu = ?)"),
+                   {depo, depo})
             .toDouble();
     }
 };

@@ -186,7 +186,7 @@ TEST_P(DisVeriPenceresi, HataListesiBozukDosyaVeSaltOkuma) {
 TEST_P(DisVeriPenceresi, BosSayfaTurDegisimiVeSoru) {
     DISVERIAL* w = ac();
     ASSERT_NE(w, nullptr);
-    turSec(w, StokTanimlari);
+    turSec(w, QStringLiteral("st"));
     tikla(w->KAYDET);
     EXPECT_EQ(mesajlar.mesajlar, QStringList{DisVeriMesaji::IdBos});
     disKitapYaz(yol("bosA.xlsx"), {{"ID", "Hesap Kodu"}, {QVariant(), "0009"}});
@@ -209,7 +209,7 @@ TEST_P(DisVeriPenceresi, BosSayfaTurDegisimiVeSoru) {
     tikla(w->KAYDET);
     EXPECT_EQ(mesajlar.mesajlar, QStringList{DisVeriMesaji::IdBos});
 
-    turSec(w, StokTanimlari);
+    turSec(w, QStringLiteral("st"));
     yukle(w, yol("ilk.xlsx"));
     mesajlar.mesajlar.clear();
     tikla(w->KAYDET);
