@@ -28,6 +28,9 @@ class DisVeriEkrani : public test::EkranTesti {
         if (eskiSecim_) {
             yonetimKancalari().dosyaSec = eskiSecim_;
         }
+        if (eskiSoru_) {
+            yonetimKancalari().soruSor = eskiSoru_;
+        }
         test::EkranTesti::TearDown();
     }
     void turSec(DISVERIAL* w, const QString& tur) {
@@ -39,13 +42,20 @@ class DisVeriEkrani : public test::EkranTesti {
     }
 
     QString secilen;
+    QStringList sorular;
     std::function<QString(const QString&, const QString&)> eskiSecim_;
+    std::function<bool(const QString&, const QString&)> eskiSoru_;
 };
 
 TEST_P(DisVeriEkrani, StokSayfasiVeHataListesi) {
     ASSERT_TRUE(aliIleSirketeGir("2026", {"DISVERIAL"}));
     eskiSecim_ = yonetimKancalari().dosyaSec;
     yonetimKancalari().dosyaSec = [this](const QString&, const QString&) { return secilen; };
+    eskiSoru_ = yonetimKancalari().soruSor;
+    yonetimKancalari().soruSor = [this](const QString& metin, const QString&) {
+        sorular << metin;
+        return true;
+    };
     tikla(ana->SolFrame->findChild<StyleButon*>(QStringLiteral("StyleButon7")));
     QWidget* araclar = bekle<QWidget>("ARACLAR");
     ASSERT_NE(araclar, nullptr);
@@ -68,16 +78,33 @@ TEST_P(DisVeriEkrani, StokSayfasiVeHataListesi) {
     resimKaydet(QStringLiteral("disveri-stok"));
 
     turSec(w, QStringLiteral("Hesaplar"));
+    EXPECT_EQ(w->GRID1->rowCount(), 1);  // the stock sheet is gone with its kind
+    secilen = klasor.filePath(QStringLiteral("hesap1.xlsx"));
+    test::disKitapYaz(
+        secilen,
+        {{"ID"}, test::hesapSatiri(1, "0001", "Deniz", 120, "ANKARA", "Türkiye", 250, {}, {})});
+    tikla(w->BtnAra);
+    mesajlar.mesajlar.clear();
+    tikla(w->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{tamamlandiMesaji(1)});
+
+    // The account, now with its opening, re-keyed by a code the spreadsheet made a number.
+    QVariantList yeniden =
+        test::hesapSatiri(1, "0001", "Deniz", 120, "Ankara", "Türkiye", 250, {}, {});
+    yeniden[1] = 1;
     secilen = klasor.filePath(QStringLiteral("hesap.xlsx"));
     test::disKitapYaz(
         secilen, {{"ID"},
-                  test::hesapSatiri(1, "0001", "Deniz", 120, "Ankara", "Türkiye", 250, {}, {}),
+                  yeniden,
                   test::hesapSatiri("bir", "0002", "Bora", 320, "İzmir", "Türkiye", "yüz", {}, {}),
                   test::hesapSatiri(3, "", "Cem", 120, "Ankara", "Türkiye", 1, {}, {})});
     tikla(w->BtnAra);
     mesajlar.mesajlar.clear();
     tikla(w->KAYDET);
+    EXPECT_EQ(sorular.size(), 1);
     ASSERT_EQ(mesajlar.mesajlar.size(), 1);
+    EXPECT_TRUE(mesajlar.mesajlar[0].contains(
+        QStringLiteral("Satır 2, \"Hesap No.\": kayıtlı kartın kodu değiştirilemez (0001 → 1)")));
     EXPECT_TRUE(mesajlar.mesajlar[0].contains(QStringLiteral("Satır 3, \"ID\"")));
     EXPECT_TRUE(mesajlar.mesajlar[0].contains(QStringLiteral("Satır 4, \"Hesap No.\"")));
     // The message as the user reads it, over the window.
