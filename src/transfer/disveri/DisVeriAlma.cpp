@@ -141,14 +141,16 @@ HareketSorusu stokHareketi(const QSqlDatabase& db) {
     };
 }
 
+// An account's id is its own under every group it was ever moved to, as the card's deletion
+// counts it: postings left under an earlier group still name it.
 HareketSorusu cariHareketi(const QSqlDatabase& db) {
     return [db](const KayitliKart& k) {
         return tekDeger(db,
                         QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Sil = 0 AND ((A_Hs IN "
-                                       "(?, ?) AND A_Gr = ? AND A_MID = ?) OR (B_Hs IN (?, ?) AND "
-                                       "B_Gr = ? AND B_MID = ?)) LIMIT 1"),
-                        {AnaHesapKodu::Alicilar, AnaHesapKodu::Saticilar, k.grup, k.anahtar,
-                         AnaHesapKodu::Alicilar, AnaHesapKodu::Saticilar, k.grup, k.anahtar})
+                                       "(?, ?) AND A_MID = ?) OR (B_Hs IN (?, ?) AND B_MID = ?)) "
+                                       "LIMIT 1"),
+                        {AnaHesapKodu::Alicilar, AnaHesapKodu::Saticilar, k.anahtar,
+                         AnaHesapKodu::Alicilar, AnaHesapKodu::Saticilar, k.anahtar})
             .isValid();
     };
 }
