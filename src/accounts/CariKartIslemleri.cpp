@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Bildirim.h"
+#include "core/CariHesapSatirlari.h"
 #include "core/EvrakServisleri.h"
 #include "core/HataRaporu.h"
 #include "core/Kaydedici.h"
@@ -367,16 +368,17 @@ void cariAcilisiYaz(Kaydedici& k, KayitTamponu& t, const HesapUclusu& hesap, int
     }
 }
 
-QString cariAcilisKaydi(const QSqlDatabase& db, const QString& mid1, int para) {
+QString cariAcilisKaydi(const QSqlDatabase& db, const QString& grup, const QString& mid1,
+                        int para) {
     const QString sql =
         QStringLiteral(
-            "SELECT Kayit.Kayit_No FROM Kayit INNER JOIN Cari_H ON Kayit.Kayit_No = "
-            "Cari_H.Kayit_No WHERE Kayit.islem_Kod = ? AND Cari_H.islem_Dvz = ? AND "
-            "((Kayit.A_MID = ? AND Kayit.A_Hs IN (%1, %2)) OR (Kayit.B_MID = ? AND Kayit.B_Hs IN "
-            "(%1, %2))) AND Kayit.Sil = 0 ORDER BY Kayit.Kayit_No LIMIT 1")
-            .arg(AnaHesapKodu::Alicilar)
-            .arg(AnaHesapKodu::Saticilar);
-    return metin(tekDeger(db, sql, {IslemKodu::Devir_Kaydi, acilisParaAdi(para), mid1, mid1}));
+            "SELECT k.Kayit_No FROM Kayit k INNER JOIN Cari_H c ON k.Kayit_No = "
+            "c.Kayit_No WHERE k.islem_Kod = ? AND c.islem_Dvz = ? AND ((%1) OR (%2)) "
+            "ORDER BY k.Kayit_No LIMIT 1")
+            .arg(cariHesapSatirlari(CariYan::Alacak, CariKapsam::Para),
+                 cariHesapSatirlari(CariYan::Borc, CariKapsam::Para));
+    return metin(
+        tekDeger(db, sql, {IslemKodu::Devir_Kaydi, acilisParaAdi(para), grup, mid1, grup, mid1}));
 }
 
 QString aktarilanCariKartYaz(const QSqlDatabase& db, const AktarilanCariKart& k) {
