@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Bildirim.h"
+#include "core/CariHesapSatirlari.h"
 #include "core/EvrakServisleri.h"
 #include "core/HataRaporu.h"
 #include "core/Kaydedici.h"
@@ -282,20 +283,18 @@ std::optional<QString> tekMetin(const QString& sql, const QVariant& deger) {
 }
 
 // The opening balance of one currency into the form: the first live opening posting that
-// names the card on a current-account side.
-void acilisOku(const QSqlDatabase& db, CariKartFormu& f, int para) {
+// names the card (its group and id) on a current-account side.
+void acilisOku(const QSqlDatabase& db, CariKartFormu& f, const QString& grup, int para) {
     const char* sutun[] = {"Tutar_Ytl", "Tutar_Dvz1", "Tutar_Dvz2"};
     const QString sql =
         QStringLiteral(
-            "SELECT Kayit.B_Hs, Kayit.A_Hs, Kayit.Kayit_No, Cari_H.%1 FROM Kayit INNER JOIN "
-            "Cari_H ON Kayit.Kayit_No = Cari_H.Kayit_No WHERE Kayit.islem_Kod = ? AND "
-            "Cari_H.islem_Dvz = ? AND (Kayit.A_MID = ? OR Kayit.B_MID = ?) AND "
-            "(Kayit.A_Hs IN (%2, %3) OR Kayit.B_Hs IN (%2, %3)) AND Kayit.Sil = 0 "
-            "ORDER BY Kayit.Kayit_No")
-            .arg(QLatin1String(sutun[para]))
-            .arg(AnaHesapKodu::Alicilar)
-            .arg(AnaHesapKodu::Saticilar);
-    Sorgu s(db, sql, {IslemKodu::Devir_Kaydi, acilisParaAdi(para), f.DUZENLE, f.DUZENLE});
+            "SELECT k.B_Hs, k.A_Hs, k.Kayit_No, c.%1 FROM Kayit k INNER JOIN Cari_H c "
+            "ON k.Kayit_No = c.Kayit_No WHERE k.islem_Kod = ? AND c.islem_Dvz = ? AND "
+            "((%2) OR (%3)) ORDER BY k.Kayit_No")
+            .arg(QLatin1String(sutun[para]), cariHesapSatirlari(CariYan::Alacak, CariKapsam::Para),
+                 cariHesapSatirlari(CariYan::Borc, CariKapsam::Para));
+    Sorgu s(db, sql,
+            {IslemKodu::Devir_Kaydi, acilisParaAdi(para), grup, f.DUZENLE, grup, f.DUZENLE});
     s.calistir();
     if (!s.sonraki() || s.deger(3).isNull()) {
         return;
@@ -367,16 +366,17 @@ void cariAcilisiYaz(Kaydedici& k, KayitTamponu& t, const HesapUclusu& hesap, int
     }
 }
 
-QString cariAcilisKaydi(const QSqlDatabase& db, const QString& mid1, int para) {
+QString cariAcilisKaydi(const QSqlDatabase& db, const QString& grup, const QString& mid1,
+                        int para) {
     const QString sql =
         QStringLiteral(
-            "SELECT Kayit.Kayit_No FROM Kayit INNER JOIN Cari_H ON Kayit.Kayit_No = "
-            "Cari_H.Kayit_No WHERE Kayit.islem_Kod = ? AND Cari_H.islem_Dvz = ? AND "
-            "((Kayit.A_MID = ? AND Kayit.A_Hs IN (%1, %2)) OR (Kayit.B_MID = ? AND Kayit.B_Hs IN "
-            "(%1, %2))) AND Kayit.Sil = 0 ORDER BY Kayit.Kayit_No LIMIT 1")
-            .arg(AnaHesapKodu::Alicilar)
-            .arg(AnaHesapKodu::Saticilar);
-    return metin(tekDeger(db, sql, {IslemKodu::Devir_Kaydi, acilisParaAdi(para), mid1, mid1}));
+            "SELECT k.Kayit_No FROM Kayit k INNER JOIN Cari_H c ON k.Kayit_No = "
+            "c.Kayit_No WHERE k.islem_Kod = ? AND c.islem_Dvz = ? AND ((%1) OR (%2)) "
+            "ORDER BY k.Kayit_No LIMIT 1")
+            .arg(cariHesapSatirlari(CariYan::Alacak, CariKapsam::Para),
+                 cariHesapSatirlari(CariYan::Borc, CariKapsam::Para));
+    return metin(
+        tekDeger(db, sql, {IslemKodu::Devir_Kaydi, acilisParaAdi(para), grup, mid1, grup, mid1}));
 }
 
 QString aktarilanCariKartYaz(const QSqlDatabase& db, const AktarilanCariKart& k) {
@@ -593,7 +593,7 @@ CariYuklemeDurumu cariKartYukle(const QString& kod, CariKartFormu& f) {
         for (int p = 0; p < CariParaSayisi; ++p) {
             y.borc[p] = QStringLiteral("0");
             y.alacak[p] = QStringLiteral("0");
-            acilisOku(db, y, p);
+            acilisOku(db, y, grupKod, p);
         }
         f = y;
         return CariYuklemeDurumu::Yuklendi;

@@ -170,8 +170,9 @@ class Kaydedici;
 // in place, or adds one when it is empty.
 void cariAcilisiYaz(Kaydedici& k, KayitTamponu& t, const HesapUclusu& hesap, int para,
                     double bakiye, const QString& evrakNo, const QString& hedefKayitNo);
-// The Kayit_No of the account's live opening posting in that currency; empty when none.
-QString cariAcilisKaydi(const QSqlDatabase& db, const QString& mid1, int para);
+// The Kayit_No of the live opening posting in that currency of the account of that group and
+// id; empty when none.
+QString cariAcilisKaydi(const QSqlDatabase& db, const QString& grup, const QString& mid1, int para);
 
 // An account as an imported sheet gives it: texts trimmed, codes (province, country) looked up.
 struct AktarilanCariKart {

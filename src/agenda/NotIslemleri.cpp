@@ -1,6 +1,7 @@
 #include "agenda/NotIslemleri.h"
 
 #include "agenda/AjandaIslemleri.h"
+#include "core/CariHesapSatirlari.h"
 #include "core/Yetki.h"
 #include "platform/db/Sorgu.h"
 
@@ -43,9 +44,10 @@ std::optional<KasaHesabi> unvanliHesap(const QSqlDatabase& db, const QString& un
 std::optional<CariNot> notOku(const QSqlDatabase& db, qlonglong kayitNo) {
     Sorgu s(db,
             QStringLiteral("SELECT n.Kayit_No, n.Tarih, n.Not_, h.Ana_Hs, h.Grupkod, h.MID1, "
-                           "h.UNVAN FROM Notlar n INNER JOIN Hesaplar h ON h.MID1 = n.MID AND "
-                           "h.Grupkod = n.Grup_Kodu WHERE h.Sil = 0 AND n.Sil = 0 AND "
-                           "n.Kayit_No = ? ORDER BY h.Ana_Hs"),
+                           "h.UNVAN FROM Notlar n INNER JOIN Hesaplar h ON %1 WHERE h.Sil = 0 "
+                           "AND n.Sil = 0 AND n.Kayit_No = ? ORDER BY h.Ana_Hs")
+                .arg(cariKartKosulu(QStringLiteral("h"), QStringLiteral("n.Grup_Kodu"),
+                                    QStringLiteral("n.MID"))),
             {kayitNo});
     s.calistir();
     if (!s.sonraki()) {

@@ -1,5 +1,6 @@
 #include "agenda/VadeIslemleri.h"
 
+#include "core/CariHesapSatirlari.h"
 #include "core/Oturum.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
@@ -21,25 +22,26 @@ QString yazi(const QVariant& v) {
     return v.isNull() ? QString() : v.toString().trimmed();
 }
 
-// One half of the postings: the current account on the side `yan` ("B" or "A").
-QString cariYarisi(const char* yan) {
+// One half of the postings: the current account on the side `yan`, whatever main account the
+// document booked it on.
+QString cariYarisi(CariYan yan) {
     return QStringLiteral(
                "SELECT c.Vade, k.Evrak_No, e.Aciklama, h.TAMUNVAN, SUM(c.Tutar_Ytl) AS Ytl, "
                "SUM(c.Tutar_Dvz1) AS Usd, SUM(c.Tutar_Dvz2) AS Euro, c.islem_Dvz, c.Doviz_Kuru, "
                "k.Tarih FROM Cari_H c INNER JOIN Kayit k ON c.Kayit_No = k.Kayit_No "
-               "INNER JOIN Hesaplar h ON h.Ana_Hs = k.%1_Hs AND h.Grupkod = k.%1_Gr AND "
-               "h.MID1 = k.%1_MID LEFT JOIN Evrak_Turu e ON k.Evrak_Kodu = e.Evrak_Kodu "
-               "WHERE k.%1_Hs IN (120, 320) AND k.Sil = 0 AND k.Tarih < c.Vade AND "
-               "k.Evrak_Kodu <> 0 AND k.Evrak_Kodu NOT IN (14, 15) AND c.Vade BETWEEN ? AND ? "
+               "INNER JOIN Hesaplar h ON %1 LEFT JOIN Evrak_Turu e ON k.Evrak_Kodu = "
+               "e.Evrak_Kodu WHERE k.Tarih < c.Vade AND k.Evrak_Kodu <> 0 AND "
+               "k.Evrak_Kodu NOT IN (14, 15) AND c.Vade BETWEEN ? AND ? "
                "GROUP BY c.Vade, k.Evrak_No, e.Aciklama, h.TAMUNVAN, c.Doviz_Kuru, k.Tarih, "
                "c.islem_Dvz")
-        .arg(QLatin1String(yan));
+        .arg(cariHesapSatirlari(yan, CariKapsam::Para, QStringLiteral("h.Grupkod"),
+                                QStringLiteral("h.MID1")));
 }
 
 QVector<QStringList> cariler(const QSqlDatabase& db, const QDate& bas, const QDate& son) {
     const Oturum& o = oturum();
     Sorgu s(db,
-            cariYarisi("B") + QStringLiteral(" UNION ") + cariYarisi("A") +
+            cariYarisi(CariYan::Borc) + QStringLiteral(" UNION ") + cariYarisi(CariYan::Alacak) +
                 QStringLiteral(" ORDER BY 1, 2, 4"),
             {bas, son, bas, son});
     s.calistir();

@@ -24,9 +24,9 @@ struct VadesiGelenler {
 };
 
 // Current-account postings with a term (posting date before the due date), of a document type
-// other than opening balance and cheque batches, with the account on either side; instalments
-// in YTL not collected by a live posting; cheques whose balance over live postings is not 0.
-// Accounts are found by main account, group and id.
+// other than opening balance, dispatch note and cheque batch, with the account on either side
+// and found by group and id whatever main account the document booked it on; instalments in
+// YTL not collected by a live posting; cheques whose balance over live postings is not 0.
 VadesiGelenler vadesiGelenler(const QSqlDatabase& db, const QDate& bugun);
 
 }  // namespace onm

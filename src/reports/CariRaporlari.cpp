@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "core/CariHesapSatirlari.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/xlsx/CalismaKitabi.h"
@@ -97,16 +98,19 @@ struct KodSirasi {
 
 Mizan cariMizan(const QSqlDatabase& db, const MizanFiltresi& filtre) {
     // The sums kept beside the ledger, one row per card with its three currencies side by side.
-    QString sql = QStringLiteral(
-        "SELECT h.Ana_Hs, h.Grupkod, h.MID1, h.TAMUNVAN, "
-        "SUM(CASE WHEN b.Doviz = 'YTL' THEN b.Borc ELSE 0 END), "
-        "SUM(CASE WHEN b.Doviz = 'YTL' THEN b.Alacak ELSE 0 END), "
-        "SUM(CASE WHEN b.Doviz = 'USD' THEN b.Borc ELSE 0 END), "
-        "SUM(CASE WHEN b.Doviz = 'USD' THEN b.Alacak ELSE 0 END), "
-        "SUM(CASE WHEN b.Doviz = 'EURO' THEN b.Borc ELSE 0 END), "
-        "SUM(CASE WHEN b.Doviz = 'EURO' THEN b.Alacak ELSE 0 END) "
-        "FROM Hesaplar h INNER JOIN Cari_Bakiye b ON b.Grupkod = h.Grupkod AND b.MID1 = h.MID1 "
-        "WHERE h.Sil = 0 AND h.TAMUNVAN IS NOT NULL AND h.TAMUNVAN <> '' AND b.Adet > 0");
+    QString sql =
+        QStringLiteral(
+            "SELECT h.Ana_Hs, h.Grupkod, h.MID1, h.TAMUNVAN, "
+            "SUM(CASE WHEN b.Doviz = 'YTL' THEN b.Borc ELSE 0 END), "
+            "SUM(CASE WHEN b.Doviz = 'YTL' THEN b.Alacak ELSE 0 END), "
+            "SUM(CASE WHEN b.Doviz = 'USD' THEN b.Borc ELSE 0 END), "
+            "SUM(CASE WHEN b.Doviz = 'USD' THEN b.Alacak ELSE 0 END), "
+            "SUM(CASE WHEN b.Doviz = 'EURO' THEN b.Borc ELSE 0 END), "
+            "SUM(CASE WHEN b.Doviz = 'EURO' THEN b.Alacak ELSE 0 END) "
+            "FROM Hesaplar h INNER JOIN Cari_Bakiye b ON %1 "
+            "WHERE h.Sil = 0 AND h.TAMUNVAN IS NOT NULL AND h.TAMUNVAN <> '' AND b.Adet > 0")
+            .arg(cariKartKosulu(QStringLiteral("h"), QStringLiteral("b.Grupkod"),
+                                QStringLiteral("b.MID1")));
     QVariantList degerler;
     if (filtre.anaHesap) {
         sql += QStringLiteral(" AND h.Ana_Hs = ?");
@@ -255,16 +259,16 @@ QStringList grupOgeleri(const QSqlDatabase& db) {
 
 namespace {
 
-QString vadeYarisi(const char* taraf, const VadeFiltresi& f, QVariantList& degerler) {
-    QString sql =
-        QStringLiteral(
-            "SELECT h.Ana_Hs, h.Grupkod, h.MID1, h.TAMUNVAN, c.Vade, c.islem_Dvz, %2, "
-            "SUM(c.Tutar_Ytl), SUM(c.Tutar_Dvz1), SUM(c.Tutar_Dvz2) "
-            "FROM Kayit k INNER JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
-            "INNER JOIN Hesaplar h ON h.Grupkod = k.%1_Gr AND h.MID1 = k.%1_MID "
-            "WHERE k.Sil = 0 AND h.Sil = 0 AND k.%1_Hs IN (120, 320) "
-            "AND k.Evrak_Kodu NOT IN (5, 6) AND c.Vade IS NOT NULL AND c.Vade >= ?")
-            .arg(QLatin1String(taraf), taraf[0] == 'B' ? QStringLiteral("1") : QStringLiteral("0"));
+QString vadeYarisi(CariYan yan, const VadeFiltresi& f, QVariantList& degerler) {
+    QString sql = QStringLiteral(
+                      "SELECT h.Ana_Hs, h.Grupkod, h.MID1, h.TAMUNVAN, c.Vade, c.islem_Dvz, %2, "
+                      "SUM(c.Tutar_Ytl), SUM(c.Tutar_Dvz1), SUM(c.Tutar_Dvz2) "
+                      "FROM Kayit k INNER JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+                      "INNER JOIN Hesaplar h ON %1 "
+                      "WHERE h.Sil = 0 AND c.Vade IS NOT NULL AND c.Vade >= ?")
+                      .arg(cariHesapSatirlari(yan, CariKapsam::Para, QStringLiteral("h.Grupkod"),
+                                              QStringLiteral("h.MID1")),
+                           yan == CariYan::Borc ? QStringLiteral("1") : QStringLiteral("0"));
     degerler << f.bas;
     if (f.anaHesap) {
         sql += QStringLiteral(" AND h.Ana_Hs = ?");
@@ -292,8 +296,9 @@ struct VadeGrubu {
 
 std::vector<VadeSatiri> vadeliMizan(const QSqlDatabase& db, const VadeFiltresi& filtre) {
     QVariantList degerler;
-    const QString sql = vadeYarisi("B", filtre, degerler) + QStringLiteral(" UNION ALL ") +
-                        vadeYarisi("A", filtre, degerler);
+    const QString sql = vadeYarisi(CariYan::Borc, filtre, degerler) +
+                        QStringLiteral(" UNION ALL ") +
+                        vadeYarisi(CariYan::Alacak, filtre, degerler);
     Sorgu s(db, sql);
     for (const QVariant& d : degerler) {
         s.bagla(d);
@@ -387,8 +392,8 @@ Hucreler vadeHucreleri(const QDate& bas, const std::vector<VadeSatiri>& satirlar
 
 namespace {
 
-QString detayliYari(const char* taraf, const char* karsi, bool borc, const DetayliFiltre& f,
-                    QVariantList& degerler) {
+QString detayliYari(CariYan yan, const DetayliFiltre& f, QVariantList& degerler) {
+    const bool borc = yan == CariYan::Borc;
     QString sql =
         QStringLiteral(
             "SELECT k.Kayit_No, k.islem_Kod, k.Tarih, k.Evrak_No, t.Aciklama, st.Stok_Kodu, "
@@ -398,9 +403,9 @@ QString detayliYari(const char* taraf, const char* karsi, bool borc, const Detay
             "LEFT JOIN Stok_H sh ON sh.Kayit_No = k.Kayit_No "
             "LEFT JOIN Stok_Tanim st ON st.SID2 = sh.Stok_Kodu "
             "LEFT JOIN Evrak_Turu t ON t.Evrak_Kodu = k.Evrak_Kodu "
-            "WHERE k.Sil = 0 AND k.Tarih BETWEEN ? AND ? AND k.Evrak_Kodu NOT IN (5, 6, 7, 8) "
-            "AND k.%1_Hs IN (120, 320) AND k.%1_Gr = ? AND k.%1_MID = ?")
-            .arg(QLatin1String(taraf), QLatin1String(karsi),
+            "WHERE k.Tarih BETWEEN ? AND ? AND k.Evrak_Kodu NOT IN (7, 8) AND %1")
+            .arg(cariHesapSatirlari(yan, CariKapsam::Para),
+                 yanHarfi(borc ? CariYan::Alacak : CariYan::Borc),
                  borc ? QStringLiteral("1") : QStringLiteral("0"));
     degerler << f.bas << f.bit << f.hesap.grup << f.hesap.id;
     if (f.evrakKodu) {
@@ -418,9 +423,9 @@ bool kdvKarsiHesabi(int ana) {
 
 DetayliEkstre detayliEkstre(const QSqlDatabase& db, const DetayliFiltre& filtre) {
     QVariantList degerler;
-    const QString sql = detayliYari("B", "A", true, filtre, degerler) +
+    const QString sql = detayliYari(CariYan::Borc, filtre, degerler) +
                         QStringLiteral(" UNION ALL ") +
-                        detayliYari("A", "B", false, filtre, degerler) +
+                        detayliYari(CariYan::Alacak, filtre, degerler) +
                         QStringLiteral(" ORDER BY 3, 4, 2, 1, 12 DESC");
     Sorgu s(db, sql);
     for (const QVariant& d : degerler) {

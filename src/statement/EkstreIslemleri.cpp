@@ -7,6 +7,7 @@
 #include <limits>
 #include <variant>
 
+#include "core/CariHesapSatirlari.h"
 #include "core/HataRaporu.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
@@ -43,7 +44,7 @@ double sayiDegeri(const QVariant& v) {
 // into the statement's rows, each group told whether it falls in the period (and is shown) and
 // whether it lies before the start (and is carried in). Dispatch notes and lines of an unknown
 // document type are neither, but count in the all-time totals.
-QString ekstreYarisi(const char* taraf, bool borc) {
+QString ekstreYarisi(CariYan yan) {
     return QStringLiteral(
                "SELECT MAX(k.Kayit_No), k.Evrak_Kodu, k.Tarih, k.Evrak_No, t.Aciklama, "
                "c.Aciklama, %2, SUM(c.Tutar_Ytl), SUM(c.Tutar_Dvz1), SUM(c.Tutar_Dvz2), "
@@ -53,10 +54,11 @@ QString ekstreYarisi(const char* taraf, bool borc) {
                "CASE WHEN k.Evrak_Kodu NOT IN (5, 6) AND k.Tarih < ? THEN 1 ELSE 0 END "
                "FROM Kayit k INNER JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
                "LEFT JOIN Evrak_Turu t ON t.Evrak_Kodu = k.Evrak_Kodu "
-               "WHERE k.%1_MID = ? AND k.%1_Gr = ? AND k.%1_Hs IN (120, 320) AND k.Sil = 0 "
+               "WHERE %1 "
                "GROUP BY k.Evrak_Kodu, k.Evrak_No, t.Evrak_Kodu, t.Aciklama, c.Aciklama, "
                "c.islem_Dvz, k.Tarih, c.Doviz_Kuru, c.Vade")
-        .arg(QLatin1String(taraf), borc ? QStringLiteral("1") : QStringLiteral("0"));
+        .arg(cariHesapSatirlari(yan, CariKapsam::Tum),
+             yan == CariYan::Borc ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 bool filtredenGecer(const EkstreSatiri& s, const EkstreFiltresi& f, const QString& kucukAciklama) {
@@ -88,8 +90,10 @@ struct TarafToplami {
 std::vector<EkstreSatiri> hareketler(const QSqlDatabase& db, const CariHesap& h, const QDate& bas,
                                      const QDate& bit, const EkstreFiltresi& filtre,
                                      TarafToplami& borcTaraf, TarafToplami& alacakTaraf) {
-    Sorgu s(db, ekstreYarisi("A", false) + QStringLiteral(" UNION ALL ") + ekstreYarisi("B", true),
-            {bas, bit, bas, h.id, h.grup, bas, bit, bas, h.id, h.grup});
+    Sorgu s(
+        db,
+        ekstreYarisi(CariYan::Alacak) + QStringLiteral(" UNION ALL ") + ekstreYarisi(CariYan::Borc),
+        {bas, bit, bas, h.grup, h.id, bas, bit, bas, h.grup, h.id});
     s.ham().setForwardOnly(true);
     s.calistir();
     const QString kucukAciklama = trKucuk(filtre.aciklama);

@@ -1,5 +1,6 @@
 #include "statement/EkstreSekmeleri.h"
 
+#include "core/CariHesapSatirlari.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
 #include "platform/db/Sorgu.h"
@@ -40,9 +41,9 @@ QString acikYari(AcikTur tur, bool alis) {
                "INNER JOIN %1 c ON c.Kayit_No = k.Kayit_No "
                "INNER JOIN %2 s ON s.Kayit_No = k.Kayit_No "
                "INNER JOIN Stok_Tanim st ON st.SID2 = s.Stok_Kodu "
-               "WHERE k.%3_MID = ? AND k.%3_Gr = ? AND k.%3_Hs IN (120, 320) AND k.islem_Kod = %4 "
-               "AND k.Sil = 0 AND k.Tarih BETWEEN ? AND ?%7")
-        .arg(QLatin1String(t.cari), QLatin1String(t.stok), QLatin1String(alis ? "A" : "B"))
+               "WHERE %3 AND k.islem_Kod = %4 AND k.Tarih BETWEEN ? AND ?%7")
+        .arg(QLatin1String(t.cari), QLatin1String(t.stok),
+             cariHesapSatirlari(alis ? CariYan::Alacak : CariYan::Borc, CariKapsam::Tum))
         .arg(alis ? t.alisIslem : t.satisIslem)
         .arg(alis ? QStringLiteral("1") : QStringLiteral("0"),
              alis ? QStringLiteral("Giren1") : QStringLiteral("Cikan1"), QLatin1String(t.ekKosul));
@@ -56,11 +57,11 @@ UcTutar acikTaraf(const QSqlDatabase& db, AcikTur tur, const CariHesap& h, bool 
         QStringLiteral(
             "SELECT c.islem_Dvz, SUM(c.Tutar_Ytl), SUM(c.Tutar_Dvz1), SUM(c.Tutar_Dvz2) "
             "FROM Kayit k INNER JOIN %1 c ON c.Kayit_No = k.Kayit_No "
-            "WHERE k.%2_MID = ? AND k.%2_Gr = ? AND k.%2_Hs IN (120, 320) AND k.Sil = 0 AND %3 "
-            "GROUP BY c.islem_Dvz")
-            .arg(QLatin1String(irsaliye ? "Cari_H" : "Cari_Sip"), QLatin1String(borc ? "B" : "A"),
+            "WHERE %2 AND %3 GROUP BY c.islem_Dvz")
+            .arg(QLatin1String(irsaliye ? "Cari_H" : "Cari_Sip"),
+                 cariHesapSatirlari(borc ? CariYan::Borc : CariYan::Alacak, CariKapsam::Tum),
                  irsaliye ? QStringLiteral("k.Evrak_Kodu IN (5, 6)") : QStringLiteral("c.Ftr = 0"));
-    Sorgu s(db, sql, {h.id, h.grup});
+    Sorgu s(db, sql, {h.grup, h.id});
     s.calistir();
     UcTutar sonuc;
     while (s.sonraki()) {
@@ -82,7 +83,7 @@ std::vector<AcikSatir> acikSatirlar(const QSqlDatabase& db, AcikTur tur, const C
     Sorgu s(db,
             acikYari(tur, true) + QStringLiteral(" UNION ALL ") + acikYari(tur, false) +
                 QStringLiteral(" ORDER BY 2, 1"),
-            {hesap.id, hesap.grup, bas, bit, hesap.id, hesap.grup, bas, bit});
+            {hesap.grup, hesap.id, bas, bit, hesap.grup, hesap.id, bas, bit});
     s.ham().setForwardOnly(true);
     s.calistir();
     std::vector<AcikSatir> sonuc;
@@ -190,15 +191,15 @@ std::optional<DonusumPaketi> donusumPaketi(const QSqlDatabase& db, AcikTur tur, 
             "FROM Kayit k INNER JOIN %1 c ON c.Kayit_No = k.Kayit_No "
             "INNER JOIN %2 s ON s.Kayit_No = k.Kayit_No "
             "INNER JOIN Stok_Tanim st ON st.SID2 = s.Stok_Kodu "
-            "WHERE k.%3_MID = ? AND k.%3_Gr = ? AND k.%3_Hs IN (120, 320) AND k.islem_Kod = %4 "
-            "AND k.Sil = 0 AND st.Sil = 0%5 AND k.Evrak_No IN (%6) ORDER BY %7")
-            .arg(QLatin1String(t.cari), QLatin1String(t.stok), QLatin1String(alis ? "A" : "B"))
+            "WHERE %3 AND k.islem_Kod = %4 AND st.Sil = 0%5 AND k.Evrak_No IN (%6) ORDER BY %7")
+            .arg(QLatin1String(t.cari), QLatin1String(t.stok),
+                 cariHesapSatirlari(alis ? CariYan::Alacak : CariYan::Borc, CariKapsam::Tum))
             .arg(alis ? t.alisIslem : t.satisIslem)
             .arg(QLatin1String(t.ekKosul), yerler.join(QLatin1Char(',')),
                  tur == AcikTur::Irsaliye ? QStringLiteral("k.Evrak_No, k.Kayit_No")
                                           : QStringLiteral("k.Kayit_No"));
     Sorgu s(db, sql);
-    s.bagla(hesap.id).bagla(hesap.grup);
+    s.bagla(hesap.grup).bagla(hesap.id);
     for (const QString& no : numaralar) {
         s.bagla(no);
     }

@@ -358,7 +358,11 @@ TEST_P(AjandaPenceresi, VadesiGelenlerGiristenSonra) {
     calistir(db,
              "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) "
              "VALUES (1, '0001', 'Deniz', 'Deniz A.Ş.', 120, '01', 0)");
-    test::vadeliFaturaYaz(db, QDate(2025, 3, 18), QDate(2025, 3, 21), QStringLiteral("F1"), 1180);
+    ASSERT_EQ(test::vadeliFaturaYaz(db, QStringLiteral("Satış Faturası"),
+                                    {120, QStringLiteral("01"), QStringLiteral("0001")},
+                                    QStringLiteral("Deniz"), QDate(2025, 3, 18), QDate(2025, 3, 21),
+                                    QStringLiteral("1"), QStringLiteral("1180")),
+              std::nullopt);
     girisKancalari().HATIRLATMA();
     isle();
     auto* h = acik<HATIRLATMA>("HATIRLATMA");
@@ -370,7 +374,7 @@ TEST_P(AjandaPenceresi, VadesiGelenlerGiristenSonra) {
     EXPECT_TRUE(h->GRID1->isVisible());
     EXPECT_EQ(h->Frames1->Caption(), QStringLiteral("Vadesi Gelen İşlemler."));
     ASSERT_EQ(h->GRID1->rowCount(), 1);
-    EXPECT_EQ(h->GRID1->item(0, 1)->text(), QStringLiteral("F1"));
+    EXPECT_EQ(h->GRID1->item(0, 1)->text(), QStringLiteral("1"));
     EXPECT_EQ(h->GRID1->item(0, 4)->text(), QStringLiteral("1.180,00"));
     EXPECT_EQ(h->GRID2->rowCount(), 1);  // headings over one empty row
     EXPECT_EQ(h->GRID2->item(0, 0), nullptr);

@@ -3,6 +3,7 @@
 #include "agenda/AjandaOrtami.h"
 #include "agenda/NotIslemleri.h"
 #include "agenda/VadeIslemleri.h"
+#include "agenda/VadeliFatura.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "platform/db/Sorgu.h"
@@ -138,6 +139,12 @@ class VadesiGelenIslemler : public AjandaTesti {
         Kaydedici(db, t).CEKEKLE();
         return t.SonKayitNo.toLongLong();
     }
+    // An invoice with a term through the invoice engine, for the card as the window picks it.
+    std::optional<QString> fatura(const char* tur, const KasaHesabi& hesap, const QDate& tarih,
+                                  const QDate& vade, const char* no, const char* tutar) {
+        return test::vadeliFaturaYaz(db, QString::fromUtf8(tur), hesap.uclusu(), hesap.ad, tarih,
+                                     vade, QString::fromLatin1(no), QString::fromLatin1(tutar));
+    }
     QStringList sutun(const QVector<QStringList>& satirlar, int c) {
         QStringList s;
         for (const QStringList& r : satirlar) {
@@ -148,26 +155,24 @@ class VadesiGelenIslemler : public AjandaTesti {
 };
 
 TEST_P(VadesiGelenIslemler, CariTaksitVeCekPencereleri) {
-    // An invoice dated 10.03 due 12.03, a cash sale, an opening balance with a due date.
-    vadeli(QDate(2026, 3, 10), QDate(2026, 3, 12), deniz(), kasaYtl(), EvrakKodu::Satis_Faturasi,
-           1180, QStringLiteral("F1"));
-    vadeli(QDate(2026, 3, 10), QDate(2026, 3, 10), deniz(), kasaYtl(), EvrakKodu::Satis_Faturasi,
-           50, QStringLiteral("F2"));
+    // A sales invoice dated 10.03 due 12.03, a cash sale, an opening balance with a due date.
+    ASSERT_EQ(
+        fatura("Satış Faturası", deniz(), QDate(2026, 3, 10), QDate(2026, 3, 12), "1", "1180"),
+        std::nullopt);
+    ASSERT_EQ(fatura("Satış Faturası", deniz(), QDate(2026, 3, 10), QDate(2026, 3, 10), "2", "50"),
+              std::nullopt);
     vadeli(QDate(2026, 3, 1), QDate(2026, 3, 11), deniz(), kasaYtl(), EvrakKodu::Evrak_Yok, 70,
            QStringLiteral("D1"));
     // A purchase: the supplier on the credit side.
-    vadeli(QDate(2026, 3, 5), QDate(2026, 3, 14), kasaYtl(), bora(), EvrakKodu::Alis_Faturasi, 300,
-           QStringLiteral("A1"));
+    ASSERT_EQ(fatura("Alış Faturası", bora(), QDate(2026, 3, 5), QDate(2026, 3, 14), "71", "300"),
+              std::nullopt);
     const struct {
         QDate bugun;
         QStringList evraklar;
     } durumlar[] = {
-        {QDate(2026, 3, 8), {}},
-        {QDate(2026, 3, 9), {"F1"}},
-        {QDate(2026, 3, 12), {"F1", "A1"}},
-        {QDate(2026, 3, 15), {"F1", "A1"}},
-        {QDate(2026, 3, 16), {"A1"}},
-        {QDate(2026, 3, 18), {}},
+        {QDate(2026, 3, 8), {}},           {QDate(2026, 3, 9), {"1"}},
+        {QDate(2026, 3, 12), {"1", "71"}}, {QDate(2026, 3, 15), {"1", "71"}},
+        {QDate(2026, 3, 16), {"71"}},      {QDate(2026, 3, 18), {}},
     };
     for (const auto& d : durumlar) {
         EXPECT_EQ(sutun(vadesiGelenler(db, d.bugun).cariler, 1), d.evraklar)
@@ -178,6 +183,14 @@ TEST_P(VadesiGelenIslemler, CariTaksitVeCekPencereleri) {
     EXPECT_EQ(f1.value(3), QStringLiteral("Deniz Ticaret A.Ş."));
     EXPECT_EQ(f1.value(4), QStringLiteral("1.180,00"));
     EXPECT_EQ(f1.value(9), QStringLiteral("10.03.2026"));
+
+    // A purchase from the customer card books it on 320: due today, it is listed all the same.
+    ASSERT_EQ(fatura("Alış Faturası", deniz(), QDate(2026, 3, 20), QDate(2026, 3, 25), "72", "400"),
+              std::nullopt);
+    const QVector<QStringList> bugun = vadesiGelenler(db, QDate(2026, 3, 25)).cariler;
+    ASSERT_EQ(bugun.size(), 1);
+    EXPECT_EQ(bugun.front().mid(0, 5),
+              (QStringList{"25.03.2026", "72", "Alış Faturası", "Deniz Ticaret A.Ş.", "400,00"}));
 
     // An instalment: hidden while collected, listed again once the collection is voided.
     calistir(db,

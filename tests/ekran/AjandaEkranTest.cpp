@@ -127,8 +127,17 @@ TEST_P(AjandaEkrani, AjandaNotVeVadesiGelenler) {
     ana->cocuklariKapat(false);
     isle();
 
-    test::vadeliFaturaYaz(db, QDate(2025, 3, 10), QDate(2025, 3, 21), QStringLiteral("F000123"),
-                          11800);
+    // A sale to the customer due in a day, and a purchase from the same customer card due
+    // today (booked on 320): both stand in the list.
+    const HesapUclusu deniz{120, QStringLiteral("01"), QStringLiteral("0001")};
+    ASSERT_EQ(test::vadeliFaturaYaz(db, QStringLiteral("Satış Faturası"), deniz,
+                                    QStringLiteral("Deniz"), QDate(2025, 3, 10), QDate(2025, 3, 21),
+                                    QStringLiteral("123"), QStringLiteral("11800")),
+              std::nullopt);
+    ASSERT_EQ(test::vadeliFaturaYaz(db, QStringLiteral("Alış Faturası"), deniz,
+                                    QStringLiteral("Deniz"), QDate(2025, 3, 15), QDate(2025, 3, 20),
+                                    QStringLiteral("A-72"), QStringLiteral("400")),
+              std::nullopt);
     girisKancalari().HATIRLATMA();
     auto* vade = qobject_cast<HATIRLATMA*>(acikPencere(QStringLiteral("HATIRLATMA")));
     ASSERT_NE(vade, nullptr);
@@ -139,6 +148,10 @@ TEST_P(AjandaEkrani, AjandaNotVeVadesiGelenler) {
     QTest::mouseClick(vade->StyleButon1, Qt::LeftButton);
     isle();
     EXPECT_TRUE(ekrandaOlmali(vade));
+    ASSERT_EQ(vade->GRID1->rowCount(), 2);
+    EXPECT_EQ(vade->GRID1->item(0, 1)->text(), QStringLiteral("A-72"));
+    EXPECT_EQ(vade->GRID1->item(0, 2)->text(), QStringLiteral("Alış Faturası"));
+    EXPECT_EQ(vade->GRID1->item(1, 1)->text(), QStringLiteral("123"));
     resimKaydet(QStringLiteral("hatirlatma-genis"));
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
 }

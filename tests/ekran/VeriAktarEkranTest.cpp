@@ -1,12 +1,16 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <tuple>
 
 #include "admin/SirketIslemleri.h"
 #include "core/Kaydedici.h"
@@ -36,6 +40,22 @@ TEST_P(VeriAktarEkrani, MenudenAcilirCalisirkenVeSonraGorunur) {
         const QSqlDatabase k = Baglanti::ac(sirketAdresi(kaynak), VeritabaniTuru::Sirket);
         KayitTamponu t;
         Kaydedici yazici(k, t, QStringLiteral("001"));
+        // A customer card 0001 sold to and bought from: its balance opens whole, on 120.
+        calistir(k,
+                 "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) "
+                 "VALUES (1, '0001', 'Deniz', 'Deniz Ticaret A.Ş.', 120, '01', 0)");
+        for (const auto& [borc, alacak, tutar] :
+             {std::tuple{HesapUclusu{120, "01", "0001"}, HesapUclusu{600, "01", "001"}, 1000.0},
+              std::tuple{HesapUclusu{153, "01", "0001"}, HesapUclusu{320, "01", "0001"}, 400.0}}) {
+            t.sifirla();
+            t.Tarih = QDate(2024, 3, 1);
+            t.taraflariYaz(borc, alacak);
+            t.Evrak_Kodu = borc.ana == 120 ? 1 : 2;
+            t.islem_Kod = borc.ana == 120 ? 2 : 6;
+            t.islem_Dvz = QStringLiteral("YTL");
+            t.Tutar_Ytl = tutar;
+            yazici.CARIHEKLE();
+        }
         for (int i = 0; i < 50; ++i) {
             t.sifirla();
             t.Tarih = QDate(2024, 3, 1);
@@ -58,7 +78,25 @@ TEST_P(VeriAktarEkrani, MenudenAcilirCalisirkenVeSonraGorunur) {
         QTest::mouseClick(kutu, Qt::LeftButton, {}, QPoint(4, 4));
     }
     const AktarimKancalari eski = aktarimKancalari();
-    aktarimKancalari().soruSor = [](const QString&) { return true; };
+    // The real question, on screen, naming the date the openings carry; answered Yes.
+    QString soru;
+    QTimer bekci;
+    bekci.setInterval(50);
+    QObject::connect(&bekci, &QTimer::timeout, [&] {
+        auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (kutu == nullptr || !kutu->isVisible()) {
+            return;
+        }
+        bekci.stop();
+        soru = kutu->text();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(kutu));
+        // The box stands over the main window, which the shared picture compares with alone.
+        if (const QString klasor = qEnvironmentVariable("ONM_EKRAN_KLASORU"); !klasor.isEmpty()) {
+            test::ekranGoruntusu(ana).save(QDir(klasor).filePath("veri-aktarimi-soru.png"));
+        }
+        kutu->button(QMessageBox::Yes)->click();
+    });
+    bekci.start();
     // While the run holds the button, the window still repaints: the stage is on screen.
     QString calisirken;
     aktarimKancalari().ilerlemeGosterildi = [&](const AktarimIlerlemesi&) {
@@ -69,13 +107,20 @@ TEST_P(VeriAktarEkrani, MenudenAcilirCalisirkenVeSonraGorunur) {
     };
     QTest::mouseClick(p->StyleButon1, Qt::LeftButton);
     aktarimKancalari() = eski;
+    EXPECT_TRUE(soru.contains(QStringLiteral("Devir kayıtları 01.01.2024 tarihiyle")))
+        << soru.toStdString();
     EXPECT_FALSE(calisirken.isEmpty());
     EXPECT_TRUE(mesajlar.mesajlar.contains(AktarimTamamlandi))
         << mesajlar.mesajlar.join("|").toStdString();
     EXPECT_EQ(tekDeger(Baglanti::ac(sirketAdresi(hedef), VeritabaniTuru::Sirket),
                        "SELECT COUNT(*) FROM Kayit WHERE islem_Kod = 1")
                   .toInt(),
-              1);
+              2);
+    EXPECT_EQ(tekDeger(Baglanti::ac(sirketAdresi(hedef), VeritabaniTuru::Sirket),
+                       "SELECT c.Tutar_Ytl FROM Kayit k INNER JOIN Cari_H c ON c.Kayit_No = "
+                       "k.Kayit_No WHERE k.islem_Kod = 1 AND k.B_Hs = 120 AND k.B_MID = '0001'")
+                  .toDouble(),
+              600);
     EXPECT_TRUE(ekrandaOlmali(p));
     resimKaydet(QStringLiteral("veri-aktarimi-sonra"));
 }

@@ -1,9 +1,13 @@
 #include <QRandomGenerator>
 
+#include "agenda/VadeIslemleri.h"
 #include "cash/KasaIslemleri.h"
+#include "core/Oturum.h"
 #include "documents/ListeOrtami.h"
+#include "platform/db/Baglanti.h"
 #include "platform/xlsx/CalismaKitabi.h"
 #include "reports/CariRaporlari.h"
+#include "transfer/company/VeriAktarimi.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -475,6 +479,92 @@ TEST_P(CariRaporTesti, MizanEkstrelerleTutarli) {
     EXPECT_DOUBLE_EQ(sonra.borc[Doviz::Ytl] - m.borc[Doviz::Ytl], 12.5);
     EXPECT_DOUBLE_EQ(sonra.alacak[Doviz::Ytl] - m.alacak[Doviz::Ytl], 12.5);
     EXPECT_DOUBLE_EQ(sonra.bakiye[Doviz::Ytl], m.bakiye[Doviz::Ytl]);
+}
+
+// A document books its party on the posting kind's main account, whatever the card's own: a
+// purchase from a customer card credits 320, a sale to a supplier card debits 120. Every reader
+// of an account counts both: the statement, the trial balance, the balance by due date, the due
+// items and the company transfer's openings.
+TEST_P(CariRaporTesti, HesabinKayitlariHerOkuyucudaAyni) {
+    kart("0001", "Müşteri Kartı");
+    kart("0002", "Satıcı Kartı", 320);
+    kart("0003", "Dolar Kartı");
+    fatura("Satış Faturası", "1", "1000", "0001");
+    fatura("Alış Faturası", "71", "400", "0001");
+    fatura("Satış Faturası", "2", "250", "0002");
+    // 51 YTL at 1,25: a receivable of 40,80 USD worth 51 YTL.
+    fatura("Satış Faturası", "3", "51", "0003", ParaUsd);
+
+    EXPECT_EQ(ekstre("0001").bakiye.genel[Doviz::Ytl], 600);
+    EXPECT_EQ(ekstre("0002").bakiye.genel[Doviz::Ytl], 250);
+    const Mizan m = mizan();
+    ASSERT_NE(satir(m, "0001"), nullptr);
+    ASSERT_NE(satir(m, "0002"), nullptr);
+    EXPECT_EQ(satir(m, "0001")->bakiye[Doviz::Ytl], 600);
+    EXPECT_EQ(satir(m, "0002")->bakiye[Doviz::Ytl], 250);
+    EXPECT_EQ(satir(m, "0002")->hesap.ana, 320);
+
+    QStringList vadeli;
+    for (const VadeSatiri& r : vadeliMizan(sirket(), {QDate(2024, 1, 1), {}, {}, {}})) {
+        if (r.doviz == ParaYtl) {
+            vadeli << QStringLiteral("%1 %2 %3").arg(r.hesap.id).arg(r.borc).arg(*r.bakiye);
+        }
+    }
+    EXPECT_EQ(vadeli, QStringList({"0001 1000 600", "0002 250 250"}));
+
+    // Due on 01.04.2024: the purchase from the customer card is listed beside its sale.
+    QStringList vadesiGelen;
+    for (const QStringList& r : vadesiGelenler(sirket(), QDate(2024, 4, 1)).cariler) {
+        vadesiGelen << r.value(1) + " " + r.value(3) + " " + r.value(4);
+    }
+    EXPECT_EQ(vadesiGelen, QStringList({"1 Müşteri Kartı 1.000,00", "2 Satıcı Kartı 250,00",
+                                        "3 Dolar Kartı 51,00", "71 Müşteri Kartı 400,00"}));
+
+    // The company transfer opens each card's closing balance on the card's own main account.
+    VeritabaniAdresi hedef;
+    if (mod() == DepolamaSunucu) {
+        const QString ad = benzersizAd(QStringLiteral("hedef"));
+        hedef = pgSunucusu()->baskaVeritabani(ad);
+        sablonKopyasi(VeritabaniTuru::Sirket, hedef);
+        sunucudaSilinecek(ad);
+    } else {
+        hedef = VeritabaniAdresi::gomulu(klasor.filePath(QStringLiteral("hedef.db")));
+        sablonKopyasi(VeritabaniTuru::Sirket, hedef);
+    }
+    AktarimSecimi secim;
+    secim.hesaplar = true;
+    secim.cariDevirler = true;
+    ASSERT_EQ(aktarimiCalistir(oturum().SirketBaglanti, hedef, secim, QDate(2024, 1, 1),
+                               QStringLiteral("001")),
+              std::nullopt);
+    const QSqlDatabase hdb = Baglanti::ac(hedef, VeritabaniTuru::Sirket);
+    Sorgu s(hdb, QStringLiteral("SELECT k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, c.islem_Dvz, "
+                                "c.Tutar_Ytl, c.Tutar_Dvz1 FROM Kayit k INNER JOIN Cari_H c ON "
+                                "c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 ORDER BY k.B_MID"));
+    s.calistir();
+    QStringList acilislar;
+    while (s.sonraki()) {
+        QStringList r;
+        for (int i = 0; i < 7; ++i) {
+            r << QString::number(s.deger(i).toDouble(), 'g', 12);
+            if (i == 1 || i == 2 || i == 4) {
+                r.last() = s.deger(i).toString();
+            }
+        }
+        acilislar << r.join(' ');
+    }
+    EXPECT_EQ(acilislar, QStringList({"120 01 0001 500 YTL 600 0", "320 01 0002 500 YTL 250 0",
+                                      "120 01 0003 500 USD 51 40.8"}));
+    // Source closing equals target opening, per card and currency, and in YTL worth.
+    for (const char* id : {"0001", "0002", "0003"}) {
+        const CariHesap h{QString(), QStringLiteral("01"), QString::fromLatin1(id), {}};
+        const Ekstre once = ekstre(id);
+        const Ekstre sonra = ekstreHazirla(hdb, h, QDate(1990, 1, 1), QDate(2099, 12, 31));
+        EXPECT_EQ(once.bakiye.genel.deger, sonra.bakiye.genel.deger) << id;
+        EXPECT_DOUBLE_EQ(once.bakiye.borc[Doviz::Ytl] - once.bakiye.alacak[Doviz::Ytl],
+                         sonra.bakiye.borc[Doviz::Ytl] - sonra.bakiye.alacak[Doviz::Ytl])
+            << id;
+    }
 }
 
 ONM_MOTORLAR(CariRaporTesti);

@@ -71,7 +71,11 @@ TEST_P(VeriAktarPenceresi, BaslatSorupAktarir) {
 
     cevap = false;
     baslat();
-    EXPECT_EQ(sorular, QStringList{AktarimSorusu});
+    // The question names the date the openings carry: 1 January of the logged-in year.
+    EXPECT_EQ(sorular, QStringList{QStringLiteral(
+                           "İşlem Başladığında Hedef Şirketteki Tüm veriler Silinecek ve "
+                           "Belirtilen şirket bilgileri aktarılacaktır. Devir kayıtları 01.01.2024 "
+                           "tarihiyle yazılacaktır. Devam Edilsin mi?")});
     EXPECT_EQ(devirSayisi(), 0);
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty());
 
@@ -94,6 +98,22 @@ TEST_P(VeriAktarPenceresi, BaslatSorupAktarir) {
     // The choices stay for another run, and the window is ready for it.
     EXPECT_EQ(p->SIRKETCOMBO1->currentText(), hedef);
     EXPECT_TRUE(p->ChkBky->isChecked());
+    EXPECT_TRUE(p->StyleButon1->isEnabled());
+}
+
+// Without "Hesaplar" a balance opens only on a card the target already holds; the first card it
+// cannot place is named and nothing is written.
+TEST_P(VeriAktarPenceresi, HedefteOlmayanKartaDevirYazilmaz) {
+    yaz(p->SIRKETCOMBO, kaynak);
+    yaz(p->SIRKETCOMBO1, hedef);
+    isaretle(p->ChkBky);
+    baslat();
+    EXPECT_EQ(mesajlar.mesajlar,
+              QStringList{QStringLiteral(
+                  "Hedef Şirkette 120/01/0001 Hesap 0001 Ltd. Kartı Bulunamadı. \"Hesaplar\" "
+                  "İşaretlenmeden Yalnız Hedef Şirkette Aynı Kodla Kayıtlı Kartlara Devir "
+                  "Yapılabilir. Hiçbir Kayıt Yazılmadı.")});
+    EXPECT_EQ(devirSayisi(), 0);
     EXPECT_TRUE(p->StyleButon1->isEnabled());
 }
 

@@ -204,12 +204,14 @@ TEST_P(VeriAktarimi, CariBakiyelerDevredilir) {
     cariKaynak();
     hedefeHareketYaz();
     AktarimSecimi secim;
+    secim.hesaplar = true;
     secim.cariDevirler = true;
     ASSERT_EQ(aktar(secim), std::nullopt);
     const QString tarih = QStringLiteral(" 2024-01-01 1 0");
+    // A foreign balance opens with the YTL worth of the postings it closes.
     EXPECT_EQ(devirSatirlari(), QStringList({"120 01 0001 500 01 001 YTL 1500 0 0" + tarih,
-                                             "120 01 0001 500 01 001 USD 0 100 0" + tarih,
-                                             "120 01 0003 500 01 001 EURO 0 0 250" + tarih,
+                                             "120 01 0001 500 01 001 USD 3000 100 0" + tarih,
+                                             "120 01 0003 500 01 001 EURO 9999 0 250" + tarih,
                                              "500 01 001 320 01 0002 YTL 1500 0 0" + tarih}));
     // The target's former ledger is gone with everything hanging from it.
     for (const char* tablo : {"Fatura", "Taksit_H", "Cek_"}) {
@@ -225,6 +227,77 @@ TEST_P(VeriAktarimi, CariBakiyelerDevredilir) {
         const Ekstre sonra = ekstreHazirla(hdb(), h, bas, bit);
         EXPECT_EQ(once.bakiye.genel.deger, sonra.bakiye.genel.deger) << id;
     }
+}
+
+// A party is its group and id whatever main account a document booked it on: a customer card
+// bought from and a supplier card sold to open with their whole balance on their own main account.
+TEST_P(VeriAktarimi, IkiAnaHesaptakiKayitlarKartinHesabindaAcilir) {
+    hesapEkle("0001", 120);
+    hesapEkle("0002", 320);
+    isle({.borc = cari(120, "0001"), .alacak = Satislar, .ytl = 1000});
+    isle({.borc = stok(153, "0009"),
+          .alacak = cari(320, "0001"),
+          .evrak = 2,
+          .islem = 6,
+          .ytl = 400});
+    isle({.borc = cari(120, "0002"), .alacak = Satislar, .ytl = 250});
+    isle({.borc = cari(120, "0002"), .alacak = Satislar, .dvz = "USD", .ytl = 51, .usd = 40.8});
+    AktarimSecimi secim;
+    secim.hesaplar = true;
+    secim.cariDevirler = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+    const QString tarih = QStringLiteral(" 2024-01-01 1 0");
+    EXPECT_EQ(devirSatirlari(), QStringList({"120 01 0001 500 01 001 YTL 600 0 0" + tarih,
+                                             "320 01 0002 500 01 001 YTL 250 0 0" + tarih,
+                                             "320 01 0002 500 01 001 USD 51 40.8 0" + tarih}));
+}
+
+// Without a card table copied, a stage posts only to cards the target holds under the same key
+// (on the target card's own account), and otherwise stops before writing, naming the card.
+TEST_P(VeriAktarimi, KopyalanmayanKartlaraDevirYazilmaz) {
+    cariKaynak();
+    stokKaynak();
+    siparisKaynak();
+    hedefeHareketYaz();
+    const QString once = goruntu(hdb());
+    const struct {
+        const char* ad;
+        AktarimSecimi secim;
+        QString mesaj;
+    } durumlar[] = {
+        {"cari",
+         {.cariDevirler = true},
+         yerlesmeyenKart("Hesaplar", "120/01/0001 Hesap 0001 Ltd.")},
+        {"stok",
+         {.hesaplar = true, .stokDevirleri = true},
+         yerlesmeyenKart("Stok Tanımları", "stok 0001")},
+        {"sipariş hesabı",
+         {.stokTanimlari = true, .siparisDevirleri = true},
+         yerlesmeyenKart("Hesaplar", "120/01/0001 (evrak S1)")},
+        {"sipariş stoğu",
+         {.hesaplar = true, .siparisDevirleri = true},
+         yerlesmeyenKart("Stok Tanımları", "stok 0001 (evrak S1)")},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(aktar(d.secim), d.mesaj);
+        EXPECT_EQ(goruntu(hdb()), once);
+    }
+}
+
+// A card the target already holds under the key takes the balance on its own main account.
+TEST_P(VeriAktarimi, HedeftekiKartaKendiHesabindaDevredilir) {
+    cariKaynak();
+    calistir(hdb(),
+             "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) VALUES "
+             "(7, '0002', 'Hedefin', 'Hedefin', 120, '01', 0)");
+    calistir(hdb(), "DELETE FROM Hesaplar WHERE Sil = 0 AND MID1 <> '0002'");
+    calistir(kdb(), "UPDATE Hesaplar SET Sil = 1 WHERE MID1 <> '0002'");
+    AktarimSecimi secim;
+    secim.cariDevirler = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+    EXPECT_EQ(devirSatirlari(),
+              QStringList({"500 01 001 120 01 0002 YTL 1500 0 0 2024-01-01 1 0"}));
 }
 
 TEST_P(VeriAktarimi, StokLotVeDepoBazindaDevredilir) {
@@ -250,6 +323,7 @@ TEST_P(VeriAktarimi, StokLotsuzDepoBazindaDevredilir) {
     stokKaynak();
     AktarimSecimi secim;
     secim.stokDevirleri = true;
+    secim.stokTanimlari = true;
     ASSERT_EQ(aktar(secim), std::nullopt);
     const QStringList satirlar = stokSatirlari();
     ASSERT_EQ(satirlar.size(), 7);
@@ -261,6 +335,8 @@ TEST_P(VeriAktarimi, AcikSiparislerMaliyetleriyleBirKezDevredilir) {
     siparisKaynak();
     AktarimSecimi secim;
     secim.siparisDevirleri = true;
+    secim.hesaplar = true;
+    secim.stokTanimlari = true;
     ASSERT_EQ(aktar(secim), std::nullopt);
     const QString bugun = QDate::currentDate().toString(Qt::ISODate);
     const QStringList r =
@@ -416,6 +492,7 @@ TEST_P(VeriAktarimi, HedefinReddettigiSatirCalismayiDurdurur) {
     }
     AktarimSecimi secim;
     secim.stokDevirleri = true;
+    secim.stokTanimlari = true;
     try {
         aktar(secim);
         ADD_FAILURE() << "no failure";

@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <array>
+#include <stdexcept>
+#include <vector>
 
 #include "core/Kaydedici.h"
 #include "core/KayitTamponu.h"
@@ -47,6 +49,10 @@ class AktarimCalismasi {
     void devirKaydiBasla();
     // The source company's decimals of YTL, USD and EURO amounts.
     std::array<int, 3> tutarOndaliklari() const;
+    // The target's live current-account cards by group and id, with their main accounts; its
+    // live stock cards by key, with their main accounts and groups.
+    QHash<QString, int> hedefCariKartlari() const;
+    QHash<QString, QPair<int, QString>> hedefStokKartlari() const;
 
     QSqlDatabase kaynak_;
     QSqlDatabase hedef_;
@@ -59,6 +65,18 @@ class AktarimCalismasi {
     AktarimIlerlemesi durum_;
     QString satir_;  // the row being worked on, for the failure message
     QElapsedTimer sonBildirim_;
+};
+
+// A stage that would post to a card the target does not hold: the run stops before anything is
+// written and says which card.
+class AktarimReddi : public std::runtime_error {
+  public:
+    explicit AktarimReddi(QString mesaj)
+        : std::runtime_error(mesaj.toStdString()), mesaj_(std::move(mesaj)) {}
+    const QString& mesaj() const { return mesaj_; }
+
+  private:
+    QString mesaj_;
 };
 
 // A statement prepared once and run for many rows; a failure throws VeriHatasi.

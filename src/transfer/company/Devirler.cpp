@@ -4,6 +4,7 @@
 #include <QSet>
 #include <cmath>
 
+#include "core/CariHesapSatirlari.h"
 #include "core/Kodlar.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
@@ -19,12 +20,6 @@ constexpr int MiktarBasamagi = 6;
 
 double sayi(const QVariant& v) {
     return v.isNull() ? 0.0 : v.toDouble();
-}
-
-// The key of an account triple as postings and cards both spell it.
-QString hesapAnahtari(const QVariant& ana, const QVariant& grup, const QVariant& id) {
-    return QString::number(ana.toLongLong()) + QLatin1Char('\x1f') + grup.toString() +
-           QLatin1Char('\x1f') + id.toString();
 }
 
 QString stokAnahtari(const QVariant& sid, qlonglong lot) {
@@ -43,11 +38,21 @@ QDate tarihDegeri(const QVariant& v) {
     return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
+// One account's closing balance per currency: each side in the currency's own amount column,
+// and beside it the YTL amounts of the same postings, which the opening carries on.
 struct CariHesapBakiyesi {
     HesapUclusu hesap;
+    QString unvan;
     std::array<double, 3> borc{0, 0, 0};
     std::array<double, 3> alacak{0, 0, 0};
+    std::array<double, 3> borcYtl{0, 0, 0};
+    std::array<double, 3> alacakYtl{0, 0, 0};
 };
+
+// An account by the key its postings name it by: group and id.
+QString cariAnahtari(const QVariant& grup, const QVariant& id) {
+    return grup.toString() + QLatin1Char('\x1f') + id.toString();
+}
 
 struct StokKarti {
     int anaHesap = 0;
@@ -92,50 +97,63 @@ void AktarimCalismasi::devirKaydiBasla() {
 // ---- current-account balances -------------------------------------------------------------
 
 void AktarimCalismasi::cariDevirler() {
-    // Live accounts in the order of main account, id and group.
+    // Live accounts in the order of main account, id and group; an account is its group and id,
+    // so a second card of the same key takes nothing.
     std::vector<CariHesapBakiyesi> hesaplar;
     QHash<QString, std::size_t> sira;
     {
-        Sorgu s(kaynak_, QStringLiteral("SELECT Ana_Hs, Grupkod, MID1 FROM Hesaplar WHERE Sil = 0 "
-                                        "ORDER BY Ana_Hs, MID1, Grupkod"));
+        satir_ = QStringLiteral("hesaplar");
+        Sorgu s(kaynak_, QStringLiteral("SELECT Ana_Hs, Grupkod, MID1, TAMUNVAN FROM Hesaplar "
+                                        "WHERE Sil = 0 ORDER BY Ana_Hs, MID1, Grupkod"));
         s.calistir();
         while (s.sonraki()) {
-            const QString anahtar = hesapAnahtari(s.deger(0), s.deger(1), s.deger(2));
+            const QString anahtar = cariAnahtari(s.deger(1), s.deger(2));
             if (sira.contains(anahtar)) {
                 continue;
             }
             sira.insert(anahtar, hesaplar.size());
-            hesaplar.push_back(
-                {{s.deger(0).toInt(), s.deger(1).toString(), s.deger(2).toString()}, {}, {}});
+            CariHesapBakiyesi h;
+            h.hesap = {s.deger(0).toInt(), s.deger(1).toString(), s.deger(2).toString()};
+            h.unvan = s.deger(3).toString();
+            hesaplar.push_back(std::move(h));
         }
     }
-    // Each side's sums per account and currency, as the statement counts a balance: live
-    // postings of every date, dispatch notes left out, each currency by its own amount column.
-    for (const bool borc : {true, false}) {
+    // Each side's sums per account and currency as the statement counts a balance, whatever
+    // main account the documents booked the account on.
+    for (const CariYan yan : CariYanlari) {
+        const bool borc = yan == CariYan::Borc;
         satir_ = borc ? QStringLiteral("borç toplamları") : QStringLiteral("alacak toplamları");
         Sorgu s(kaynak_,
-                QStringLiteral("SELECT k.%1_Hs, k.%1_Gr, k.%1_MID, c.islem_Dvz, SUM(c.Tutar_Ytl), "
-                               "SUM(c.Tutar_Dvz1), SUM(c.Tutar_Dvz2) "
-                               "FROM Kayit k INNER JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
-                               "WHERE k.Sil = 0 AND k.Evrak_Kodu NOT IN (%2, %3) "
-                               "GROUP BY k.%1_Hs, k.%1_Gr, k.%1_MID, c.islem_Dvz")
-                    .arg(QLatin1String(borc ? "B" : "A"))
-                    .arg(EvrakKodu::Satis_Irsaliyesi)
-                    .arg(EvrakKodu::Alis_Irsaliyesi));
+                QStringLiteral("SELECT h.Grupkod, h.MID1, c.islem_Dvz, SUM(c.Tutar_Ytl), "
+                               "SUM(c.Tutar_Dvz1), SUM(c.Tutar_Dvz2) FROM (SELECT DISTINCT "
+                               "Grupkod, MID1 FROM Hesaplar WHERE Sil = 0) h INNER JOIN Kayit k "
+                               "ON %1 INNER JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+                               "GROUP BY h.Grupkod, h.MID1, c.islem_Dvz")
+                    .arg(cariHesapSatirlari(yan, CariKapsam::Para, QStringLiteral("h.Grupkod"),
+                                            QStringLiteral("h.MID1"))));
         s.calistir();
         while (s.sonraki()) {
-            const auto bulunan = sira.constFind(hesapAnahtari(s.deger(0), s.deger(1), s.deger(2)));
-            const std::optional<Doviz> d = dovizOku(s.deger(3).toString());
+            const auto bulunan = sira.constFind(cariAnahtari(s.deger(0), s.deger(1)));
+            const std::optional<Doviz> d = dovizOku(s.deger(2).toString());
             if (bulunan == sira.cend() || !d) {
                 continue;
             }
             const int i = static_cast<int>(*d);
-            auto& taraf = borc ? hesaplar[*bulunan].borc : hesaplar[*bulunan].alacak;
-            taraf[i] += sayi(s.deger(4 + i));
+            CariHesapBakiyesi& h = hesaplar[*bulunan];
+            (borc ? h.borc : h.alacak)[i] += sayi(s.deger(3 + i));
+            (borc ? h.borcYtl : h.alacakYtl)[i] += sayi(s.deger(3));
         }
     }
+    struct Acilis {
+        const CariHesapBakiyesi* hesap;
+        HesapUclusu kart;
+        Doviz doviz;
+        double bakiye;
+        double ytl;
+    };
     const std::array<int, 3> ondalik = tutarOndaliklari();
-    durum_.toplam = static_cast<qint64>(hesaplar.size());
+    const int ytlOndalik = ondalik[static_cast<int>(Doviz::Ytl)];
+    std::vector<Acilis> acilislar;
     for (const CariHesapBakiyesi& h : hesaplar) {
         for (const Doviz d : Dovizler) {
             const int i = static_cast<int>(d);
@@ -143,27 +161,78 @@ void AktarimCalismasi::cariDevirler() {
             // the currency's last decimal is no balance.
             const double bakiye = yuvarla(
                 yuvarla(h.borc[i], ondalik[i]) - yuvarla(h.alacak[i], ondalik[i]), ondalik[i]);
-            if (bakiye == 0) {
-                continue;
+            if (bakiye != 0) {
+                const double ytl =
+                    yuvarla(yuvarla(h.borcYtl[i], ytlOndalik) - yuvarla(h.alacakYtl[i], ytlOndalik),
+                            ytlOndalik);
+                acilislar.push_back({&h, h.hesap, d, bakiye, ytl});
             }
-            satir_ = QStringLiteral("hesap %1/%2/%3 (%4)")
-                         .arg(h.hesap.ana)
-                         .arg(h.hesap.grup, h.hesap.hesap, dovizAdi(d));
-            devirKaydiBasla();
-            t_.islem_Dvz = dovizAdi(d);
-            const double tutar = std::fabs(bakiye);
-            t_.Tutar_Ytl = d == Doviz::Ytl ? tutar : 0.0;
-            t_.Tutar_Dvz1 = d == Doviz::Usd ? tutar : 0.0;
-            t_.Tutar_Dvz2 = d == Doviz::Euro ? tutar : 0.0;
-            if (bakiye > 0) {
-                t_.taraflariYaz(h.hesap, devirKarsiHesabi());
-            } else {
-                t_.taraflariYaz(devirKarsiHesabi(), h.hesap);
-            }
-            yazici_.CARIHEKLE();
         }
+    }
+    // Without the cards copied, each balance opens on the card the target keeps under the same
+    // key, or nothing is written.
+    if (!secim_.hesaplar) {
+        const QHash<QString, int> hedefte = hedefCariKartlari();
+        for (Acilis& a : acilislar) {
+            const auto kart = hedefte.constFind(cariAnahtari(a.kart.grup, a.kart.hesap));
+            if (kart == hedefte.cend()) {
+                throw AktarimReddi(
+                    yerlesmeyenKart(QStringLiteral("Hesaplar"),
+                                    QStringLiteral("%1/%2/%3 %4")
+                                        .arg(a.kart.ana)
+                                        .arg(a.kart.grup, a.kart.hesap, a.hesap->unvan.trimmed())));
+            }
+            a.kart.ana = *kart;
+        }
+    }
+    durum_.toplam = static_cast<qint64>(acilislar.size());
+    for (const Acilis& a : acilislar) {
+        satir_ = QStringLiteral("hesap %1/%2/%3 (%4)")
+                     .arg(a.kart.ana)
+                     .arg(a.kart.grup, a.kart.hesap, dovizAdi(a.doviz));
+        devirKaydiBasla();
+        t_.islem_Dvz = dovizAdi(a.doviz);
+        const double tutar = std::fabs(a.bakiye);
+        // A foreign balance keeps the YTL worth it was booked at, so the YTL ledger stays whole.
+        t_.Tutar_Ytl = a.doviz == Doviz::Ytl ? tutar : (a.bakiye > 0 ? a.ytl : -a.ytl);
+        t_.Tutar_Dvz1 = a.doviz == Doviz::Usd ? tutar : 0.0;
+        t_.Tutar_Dvz2 = a.doviz == Doviz::Euro ? tutar : 0.0;
+        if (a.bakiye > 0) {
+            t_.taraflariYaz(a.kart, devirKarsiHesabi());
+        } else {
+            t_.taraflariYaz(devirKarsiHesabi(), a.kart);
+        }
+        yazici_.CARIHEKLE();
         ilerle();
     }
+}
+
+QHash<QString, int> AktarimCalismasi::hedefCariKartlari() const {
+    QHash<QString, int> kartlar;
+    Sorgu s(hedef_, QStringLiteral("SELECT Grupkod, MID1, Ana_Hs FROM Hesaplar WHERE Sil = 0 "
+                                   "ORDER BY Ana_Hs, MID1, Grupkod"));
+    s.calistir();
+    while (s.sonraki()) {
+        const QString anahtar = cariAnahtari(s.deger(0), s.deger(1));
+        if (!kartlar.contains(anahtar)) {
+            kartlar.insert(anahtar, s.deger(2).toInt());
+        }
+    }
+    return kartlar;
+}
+
+QHash<QString, QPair<int, QString>> AktarimCalismasi::hedefStokKartlari() const {
+    QHash<QString, QPair<int, QString>> kartlar;
+    Sorgu s(hedef_, QStringLiteral("SELECT SID2, A_Hs, Stok_Grubu FROM Stok_Tanim WHERE Sil = 0 "
+                                   "ORDER BY SID1"));
+    s.calistir();
+    while (s.sonraki()) {
+        const QString sid = s.deger(0).toString();
+        if (!kartlar.contains(sid)) {
+            kartlar.insert(sid, {s.deger(1).toInt(), s.deger(2).toString()});
+        }
+    }
+    return kartlar;
 }
 
 // ---- stock on hand ------------------------------------------------------------------------
@@ -239,6 +308,22 @@ void AktarimCalismasi::stokDevirleri(bool lotlu) {
             if (miktar != 0) {
                 bakiyeler.push_back({s.deger(0), s.deger(1), s.deger(2).toLongLong(), miktar});
             }
+        }
+    }
+    // Without the stock cards copied, each balance opens on the card the target keeps under
+    // the same key, on that card's account, or nothing is written.
+    if (!secim_.stokTanimlari) {
+        const QHash<QString, QPair<int, QString>> hedefte = hedefStokKartlari();
+        for (const Bakiye& b : bakiyeler) {
+            const auto bulunan = hedefte.constFind(b.sid.toString());
+            if (bulunan == hedefte.cend()) {
+                throw AktarimReddi(
+                    yerlesmeyenKart(QStringLiteral("Stok Tanımları"),
+                                    QStringLiteral("stok %1").arg(b.sid.toString())));
+            }
+            StokKarti& kart = kartlar[b.sid.toString()];
+            kart.anaHesap = bulunan->first;
+            kart.grup = bulunan->second;
         }
     }
     const int ytlOndalik = tutarOndaliklari()[static_cast<int>(Doviz::Ytl)];
@@ -348,6 +433,35 @@ void siparisKaydiDoldur(KayitTamponu& t, const SiparisSatiri& r, const QDate& ta
     }
 }
 
+// Without a card table copied, every open order row must name cards the target holds under the
+// same key: its party by group and id, its stock by key; the first that is missing stops the
+// run before anything is written.
+void kartlariDenetle(const std::vector<SiparisSatiri>& satirlar, const QHash<QString, int>* cariler,
+                     const QHash<QString, QPair<int, QString>>* stoklar) {
+    for (const SiparisSatiri& r : satirlar) {
+        const QVariantList& d = r.d;
+        for (const int yan : {1, 4}) {
+            const int ana = d[yan].toInt();
+            const bool cari = ana == AnaHesapKodu::Alicilar || ana == AnaHesapKodu::Saticilar;
+            if (cariler != nullptr && cari &&
+                !cariler->contains(cariAnahtari(d[yan + 1], d[yan + 2]))) {
+                throw AktarimReddi(yerlesmeyenKart(
+                    QStringLiteral("Hesaplar"),
+                    QStringLiteral("%1/%2/%3 (evrak %4)")
+                        .arg(ana)
+                        .arg(d[yan + 1].toString(), d[yan + 2].toString(), d[8].toString())));
+            }
+        }
+        if (stoklar != nullptr && r.stoklu() &&
+            !stoklar->contains(d[SiparisSutunSayisi + 1].toString())) {
+            throw AktarimReddi(
+                yerlesmeyenKart(QStringLiteral("Stok Tanımları"),
+                                QStringLiteral("stok %1 (evrak %2)")
+                                    .arg(d[SiparisSutunSayisi + 1].toString(), d[8].toString())));
+        }
+    }
+}
+
 }  // namespace
 
 void AktarimCalismasi::siparisDevirleri() {
@@ -372,6 +486,14 @@ void AktarimCalismasi::siparisDevirleri() {
                  .arg(maliyetHesabi),
              SiparisSutunSayisi)) {
         maliyetler.insert(r.d[0].toLongLong(), std::move(r));
+    }
+    {
+        const QHash<QString, int> cariler =
+            secim_.hesaplar ? QHash<QString, int>() : hedefCariKartlari();
+        const QHash<QString, QPair<int, QString>> stoklar =
+            secim_.stokTanimlari ? QHash<QString, QPair<int, QString>>() : hedefStokKartlari();
+        kartlariDenetle(satirlar, secim_.hesaplar ? nullptr : &cariler,
+                        secim_.stokTanimlari ? nullptr : &stoklar);
     }
     // Each cost row is written once, before its line, and the line points at its new number.
     QHash<qlonglong, QVariant> yeniMaliyetNo;

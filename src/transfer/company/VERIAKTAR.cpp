@@ -127,7 +127,7 @@ void VERIAKTAR::StyleButon1_Click() {
             mesajGoster(*red);
             return;
         }
-        if (!aktarimKancalari().soruSor(AktarimSorusu)) {
+        if (!aktarimKancalari().soruSor(aktarimSorusu(*devirTarihi()))) {
             return;
         }
         calisiyor(true);

@@ -119,6 +119,22 @@ std::optional<QDate> devirTarihi() {
     return tarih;
 }
 
+QString aktarimSorusu(const QDate& tarih) {
+    return QStringLiteral(
+               "İşlem Başladığında Hedef Şirketteki Tüm veriler Silinecek ve Belirtilen "
+               "şirket bilgileri aktarılacaktır. Devir kayıtları %1 tarihiyle "
+               "yazılacaktır. Devam Edilsin mi?")
+        .arg(tarih.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+QString yerlesmeyenKart(const QString& kutu, const QString& kart) {
+    return QStringLiteral(
+               "Hedef Şirkette %1 Kartı Bulunamadı. \"%2\" İşaretlenmeden Yalnız "
+               "Hedef Şirkette Aynı Kodla Kayıtlı Kartlara Devir Yapılabilir. Hiçbir "
+               "Kayıt Yazılmadı.")
+        .arg(kart, kutu);
+}
+
 std::optional<QString> aktarimReddi(const QString& kaynakKod, const QString& hedefKod) {
     return denetle(kaynakKod, hedefKod).red;
 }
@@ -129,14 +145,14 @@ std::optional<QString> veriAktar(const QString& kaynakKod, const QString& hedefK
     if (d.red) {
         return d.red;
     }
-    aktarimiCalistir(sirketAdresi(d.kaynak), sirketAdresi(d.hedef), secim, *devirTarihi(),
-                     oturum().AktifKullanici, ilerleme);
-    return std::nullopt;
+    return aktarimiCalistir(sirketAdresi(d.kaynak), sirketAdresi(d.hedef), secim, *devirTarihi(),
+                            oturum().AktifKullanici, ilerleme);
 }
 
-void aktarimiCalistir(const VeritabaniAdresi& kaynak, const VeritabaniAdresi& hedef,
-                      const AktarimSecimi& secim, const QDate& tarih, const QString& kullanici,
-                      const IlerlemeBildirimi& ilerleme) {
+std::optional<QString> aktarimiCalistir(const VeritabaniAdresi& kaynak,
+                                        const VeritabaniAdresi& hedef, const AktarimSecimi& secim,
+                                        const QDate& tarih, const QString& kullanici,
+                                        const IlerlemeBildirimi& ilerleme) {
     std::optional<GeciciBaglanti> okunan, yazilan;
     try {
         // Both databases brought to the newest schema, then opened on connections of the
@@ -151,13 +167,19 @@ void aktarimiCalistir(const VeritabaniAdresi& kaynak, const VeritabaniAdresi& he
     }
     OkumaAnligi anlik(okunan->db());
     Islem islem(yazilan->db());
-    AktarimCalismasi(okunan->db(), yazilan->db(), secim, tarih, kullanici, ilerleme).calistir();
+    try {
+        AktarimCalismasi(okunan->db(), yazilan->db(), secim, tarih, kullanici, ilerleme).calistir();
+    } catch (const AktarimReddi& red) {
+        // The transaction rolls back as it goes out of scope.
+        return red.mesaj();
+    }
     try {
         islem.onayla();
     } catch (const VeriHatasi& hata) {
         throw AktarimHatasi(hata, AktarimAsamasi::SiparisDevirleri,
                             QStringLiteral("değişiklikler kaydedilirken"));
     }
+    return std::nullopt;
 }
 
 // ---- the run ------------------------------------------------------------------------------

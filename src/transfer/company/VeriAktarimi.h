@@ -10,9 +10,6 @@
 
 namespace onm {
 
-inline const QString AktarimSorusu = QStringLiteral(
-    "İşlem Başladığında Hedef Şirketteki Tüm veriler Silinecek ve Belirtilen şirket bilgileri "
-    "aktarılacaktır. Devam Edilsin mi?");
 inline const QString AktarimTamamlandi = QStringLiteral("İşlem Tamamlandı.");
 inline const QString AyniSirketeAktarilmaz =
     QStringLiteral("Kaynak ve Hedef Şirket Aynı Olamaz. Lütfen Başka Bir Hedef Şirket Seçiniz.");
@@ -85,6 +82,11 @@ std::optional<QString> aktarimReddi(const QString& kaynakKod, const QString& hed
 
 // Carried-forward postings are dated 1 January of the logged-in working year.
 std::optional<QDate> devirTarihi();
+// The question before a run, naming the date the openings will carry.
+QString aktarimSorusu(const QDate& tarih);
+// The refusal of a stage whose card table (the box `kutu`) is not ticked when the target holds
+// no card under the key a row names (`kart`): nothing is written.
+QString yerlesmeyenKart(const QString& kutu, const QString& kart);
 
 // The run, checks included: one transaction on the target from its clearing to the last
 // stage, the source read in one consistent snapshot. A refusal is returned as its message and
@@ -94,8 +96,10 @@ std::optional<QString> veriAktar(const QString& kaynakKod, const QString& hedefK
                                  const IlerlemeBildirimi& ilerleme = {});
 
 // The run between two databases already checked. The rows carry `kullanici` as their user.
-void aktarimiCalistir(const VeritabaniAdresi& kaynak, const VeritabaniAdresi& hedef,
-                      const AktarimSecimi& secim, const QDate& tarih, const QString& kullanici,
-                      const IlerlemeBildirimi& ilerleme = {});
+// A card a stage cannot place in the target is refused with its message; nothing is written.
+std::optional<QString> aktarimiCalistir(const VeritabaniAdresi& kaynak,
+                                        const VeritabaniAdresi& hedef, const AktarimSecimi& secim,
+                                        const QDate& tarih, const QString& kullanici,
+                                        const IlerlemeBildirimi& ilerleme = {});
 
 }  // namespace onm

@@ -404,7 +404,8 @@ void hesapAcilislariYaz(const QSqlDatabase& db, Kaydedici& kaydedici, KayitTampo
         if (!hs.bakiye[p]) {
             continue;
         }
-        const QString kayitNo = eskiMid1.isEmpty() ? QString() : cariAcilisKaydi(db, eskiMid1, p);
+        const QString kayitNo =
+            eskiMid1.isEmpty() ? QString() : cariAcilisKaydi(db, k.grup, eskiMid1, p);
         if (*hs.bakiye[p] == 0) {
             acilisiBoz(db, kayitNo);
             continue;
