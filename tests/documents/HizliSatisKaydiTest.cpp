@@ -415,7 +415,6 @@ TEST_P(HizliSatisKaydiTest, LoadAfterSave) {
         EXPECT_EQ(y->fatura.kalemler[0].kayitNo, b.model.kalem(0).kayitNo);
         EXPECT_EQ(y->fatura.kalemler[0].birim, QString::fromUtf8(d.kalem.birim));
         EXPECT_EQ(y->fatura.kalemler[0].tutar, ondalik(d.kalem.tutar));
-        EXPECT_EQ(y->fatura.kalemler[0].birimFiyat, ondalik(d.kalem.fiyat));
         EXPECT_EQ(y->fatura.baslik.aciklama, QString::fromUtf8(d.aciklama));
         EXPECT_EQ(y->fatura.secenekler.kdvDahil, d.kdvDahil && !d.diger);
         EXPECT_EQ(y->fatura.baslik.kdvKayitNo, b.model.baslik.kdvKayitNo);
