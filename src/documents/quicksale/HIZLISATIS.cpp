@@ -406,14 +406,14 @@ void HIZLISATIS::barkodAra() {
         TxtBrcd->setFocus(Qt::OtherFocusReason);
         return;
     }
+    TxtMktr1->setText(QStringLiteral("1"));
+    TTRHESAPLA();
     // A card without a sale price is no line at 0,00: the cashier types the price and adds it.
     if (fiyatsiz) {
         mesajGoster(HizliSatisMesaji::FiyatsizKart);
         odakla(CmbBrmFyt);
         return;
     }
-    TxtMktr1->setText(QStringLiteral("1"));
-    TTRHESAPLA();
     VERIEKLE();
     TxtBrcd->clear();
     TxtBrcd->setFocus(Qt::OtherFocusReason);
@@ -446,8 +446,14 @@ bool HIZLISATIS::kaydet() {
 }
 
 void HIZLISATIS::KARTKAYDET() {
-    if (StyleButon7->isEnabled() && belgeyiKaydetKartla(true)) {
-        Frames2->hide();
+    if (!StyleButon7->isEnabled()) {
+        return;
+    }
+    // The panel goes back before the save reports; a refusal brings it forward again.
+    Frames2->hide();
+    if (!belgeyiKaydetKartla(true)) {
+        Frames2->show();
+        Frames2->raise();
     }
 }
 

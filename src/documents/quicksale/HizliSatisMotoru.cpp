@@ -292,12 +292,11 @@ class HizliKaydedici {
         q.calistir();
     }
 
-    // Lines removed since the last save go with their cost records.
+    // Lines removed since the last save go with their cost records, as an invoice's do (the
+    // line records already stand under this save's type).
     void silinenleriIptalEt() {
         for (const QString& no : m_.silinecekKayitlar()) {
-            iptal(QStringLiteral("Kayit_No = ? AND Evrak_No = ? AND Evrak_Kodu IN (?, ?) AND "
-                                 "Sil = 0"),
-                  {kayitNoSayisi(no), kayitliNo_, tur_.kalem.evrakKodu, tur_.diger.evrakKodu});
+            kalemler_.kaydiIptalEt(no, kayitliNo_);
         }
         m_.silinecekleriTemizle();
     }
