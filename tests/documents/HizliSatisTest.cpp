@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/Bildirim.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "documents/BelgeKaydi.h"
@@ -610,8 +611,22 @@ TEST_P(HizliSatisTest, CardPanelSavesSaleAndCollectionTogether) {
     EXPECT_EQ(canli(), 0);
     h()->KAYDET->click();
     olaylar();
+    // The panel has gone back by the time the save reports.
+    struct PanelGozu : Bildirici {
+        QWidget* panel = nullptr;
+        std::optional<bool> acik;
+        void mesaj(const QString& metin) override {
+            if (metin == BelgeMesaji::KayitTamam) {
+                acik = panel->isVisible();
+            }
+        }
+    } goz;
+    goz.panel = h()->Frames2;
+    bildiriciAyarla(&goz);
     h()->StyleButon7->click();
     olaylar();
+    bildiriciAyarla(&mesajlar);
+    EXPECT_EQ(goz.acik, std::optional<bool>(false));
     EXPECT_FALSE(h()->Frames2->isVisible());
     const QString no = h()->TxtFtr->text();
     EXPECT_EQ(kayitTurleri(no), (QStringList{"27", "25", "26", "37"}));
