@@ -59,10 +59,13 @@ QList<KasaHesabi> posHesaplari(const QSqlDatabase& db);
 // stand (VAT not included), so the grand total is the sum of the lines.
 EvrakToplamlari hizliToplamlar(const EvrakModeli& m, bool digerSatis);
 
-// Saves the quick document in one transaction: its number (drawn from series "P" when empty),
-// the options row, per line the cost and line records, the VAT record and the one payment
-// record (cash for "Peşin Satış", card for "K.Krt.Öd.", voided with neither), the records of
-// removed lines voided, the instalment plan kept or voided. Answers nothing when committed (the
+// Saves the quick document in one transaction: its number (drawn from series "P" when empty,
+// passing over numbers live rows hold), the options row, per line the cost and line records
+// (a purchase's described "Hızlı Alış"), the VAT record at the KDV total with the rounding of
+// VAT-inclusive prices beside it as an invoice writes them, and the one payment record (cash
+// for "Peşin Satış", card for "K.Krt.Öd.", voided with neither; the document's own, found by
+// its key or by number, kind, party and date), the records of removed lines voided, the
+// instalment plan kept or voided. Answers nothing when committed (the
 // document then holds its number and every record number) or the refusal (nothing written, the
 // document unchanged, the number given back). Throws VeriHatasi after rolling back.
 std::optional<QString> hizliBelgeKaydet(const QSqlDatabase& db, HizliBelge& belge,
