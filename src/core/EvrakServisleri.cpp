@@ -61,9 +61,10 @@ QVariant EVRNOAL(const QSqlDatabase& db, const QString& seri, bool ilerlet) {
 }
 
 QVariant LOTNOBUL(const QSqlDatabase& db) {
+    // Down the lot index from the top to the first purchase row.
     const QVariant enBuyuk = tekDeger(
         db, QStringLiteral("SELECT s.Lot_No FROM Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No "
-                           "WHERE k.Evrak_Kodu = 2 AND s.Lot_No > 0 "
+                           "WHERE k.Evrak_Kodu IN (2, 3, 6) AND s.Lot_No > 0 "
                            "ORDER BY s.Lot_No DESC LIMIT 1"));
     if (!enBuyuk.isValid() || enBuyuk.isNull()) {
         return QVariant();

@@ -11,8 +11,10 @@ namespace onm {
 // the document's transaction rolls back with it. Inside the saving
 // transaction the read and the advance are one step, so two users never draw one number.
 QVariant EVRNOAL(const QSqlDatabase& db, const QString& seri, bool ilerlet);
-// The next lot after the lots of purchase invoices (voided ones too); no value when none
-// carries a lot.
+// The next lot after every lot the purchase rows hold (invoices, sales returns and dispatch
+// notes, voided ones too), so no purchase is ever given a lot already handed out; no value when
+// none carries a lot. The one drawing of lots: the writers, on insert and rewrite alike, and the
+// conversion take theirs from it.
 QVariant LOTNOBUL(const QSqlDatabase& db);
 // Makes sure the document has its options row in Fatura.
 bool FTRKONT(const QSqlDatabase& db, const QString& evrakNo);

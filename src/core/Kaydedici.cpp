@@ -4,6 +4,7 @@
 #include <QSqlError>
 #include <cmath>
 
+#include "core/EvrakServisleri.h"
 #include "core/Oturum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
@@ -279,7 +280,7 @@ void Kaydedici::cariHGuncelle() {
 
 // ---- stock rows ---------------------------------------------------------------------------
 
-void Kaydedici::lotKurali(const QString& evrakTurleri) {
+void Kaydedici::lotKurali() {
     if (bos(t_.Lot_No)) {
         t_.Lot_No = 0;
     }
@@ -294,15 +295,8 @@ void Kaydedici::lotKurali(const QString& evrakTurleri) {
             yurut(kilit);
             kilit.finish();
         }
-        // Over every row, voided ones too, so a lot is never handed out twice.
-        QSqlQuery& q = hazir(
-            QStringLiteral("SELECT s.Lot_No FROM Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No "
-                           "WHERE k.Evrak_Kodu IN (%1) AND s.Lot_No IS NOT NULL "
-                           "ORDER BY s.Lot_No DESC LIMIT 1")
-                .arg(evrakTurleri));
-        yurut(q);
-        t_.Lot_No = q.next() ? q.value(0).toLongLong() + 1 : 1;
-        q.finish();
+        const QVariant lot = LOTNOBUL(db_);
+        t_.Lot_No = lot.isValid() ? lot.toLongLong() : 1;
     }
     if (bosMetin(t_.Lot_No)) {
         t_.Lot_No = 0;
@@ -314,7 +308,7 @@ void Kaydedici::stokHEkle(bool depoAktarimi) {
         baslikEkle();
     } else {
         cariHEkle();
-        lotKurali(QStringLiteral("2,3,6"));
+        lotKurali();
     }
     QSqlQuery& q = hazir(QStringLiteral(
         "INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, Birim1, Giren2, Cikan2, "
@@ -346,8 +340,7 @@ void Kaydedici::stokHGuncelle(bool depoAktarimi) {
         baslikGuncelle();
     } else {
         cariHGuncelle();
-        // The rewrite counts lots of purchase invoices only.
-        lotKurali(QStringLiteral("2"));
+        lotKurali();
     }
     // A saved stock line keeps its warehouse; a transfer line takes the new one.
     QSqlQuery& q = hazir(

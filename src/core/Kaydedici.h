@@ -70,7 +70,7 @@ class Kaydedici {
     void sipCariGuncelle();
     void sipStokYaz(bool yeni);
     void cekYaz(bool yeni);
-    void lotKurali(const QString& evrakTurleri);
+    void lotKurali();
     bool satirVar(const char* tablo, const QVariant& kayitNo);
     QVariant hedefNo() const;
     double yuvarlaTutar(const QVariant& deger, const char* sutun);

@@ -83,29 +83,30 @@ bool EvrakPenceresi::belgeyiKaydet(const QString& numaraYok, const BelgeKaydedic
     return true;
 }
 
-void EvrakPenceresi::belgeyiSil(
+bool EvrakPenceresi::belgeyiSil(
     const QString& soru, const std::function<int(const QSqlDatabase&, const QString&)>& sil) {
     const QString no = TxtFtrNo->text().trimmed();
     if (no.isEmpty() || pencereYetkisi(this) != YetkiTam) {
-        return;
+        return false;
     }
     if (!evrakKancalari().soruSor(soru)) {
-        return;
+        return false;
     }
     int iptal = 0;
     try {
         iptal = sil(sirket(), no);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
-        return;
+        return false;
     }
     if (iptal == 0) {
         mesajGoster(BelgeMesaji::KayitBulunamadi);
-        return;
+        return false;
     }
     YENI_Click();
     mesajGoster(BelgeMesaji::SilmeTamam);
     YENI->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 QString EvrakPenceresi::yuklenecekNo() const {

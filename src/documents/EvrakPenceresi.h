@@ -95,8 +95,8 @@ class EvrakPenceresi : public QWidget {
     void yukleneniGoster(YuklenenFatura& belge, const QString& no, bool taksitiAl);
     // The delete button: the saved document on screen voided through `sil` (which answers how
     // many records it voided) after the question, then the window emptied for a new document;
-    // when nothing was voided the user is told and the window stays.
-    void belgeyiSil(const QString& soru,
+    // when nothing was voided the user is told and the window stays. Whether it voided anything.
+    bool belgeyiSil(const QString& soru,
                     const std::function<int(const QSqlDatabase& db, const QString& no)>& sil);
     // The type of the document on screen as it is stored (saved or loaded); empty for a new one.
     // A delete goes by it, never by the type box.

@@ -64,6 +64,11 @@ class EvrakPolitikasi {
     // Whether the salesman button serves the type.
     virtual bool plasiyerTuru(const QString& tur) const = 0;
 
+    // Why the lot picker opens nothing for the type (the save gives its lots); empty: it opens.
+    virtual QString lotListesiReddi(const QString& /*tur*/) const { return {}; }
+    // What a price left as no number says, the price then 0; empty: the error reporter's.
+    virtual QString gecersizFiyatMesaji() const { return {}; }
+
     // The width in twips of a line-grid column in this document; 0 hides it.
     virtual int kalemSutunGenisligi(int /*sutun*/, int varsayilan) const { return varsayilan; }
 

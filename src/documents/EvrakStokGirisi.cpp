@@ -317,7 +317,13 @@ void EvrakPenceresi::fiyatOnayla() {
     if (!metin.isEmpty()) {
         const std::optional<Ondalik> fiyat = oku(metin);
         if (!fiyat) {
-            HATAGOSTER(QStringLiteral("13"));
+            const QString mesaj = politika_->gecersizFiyatMesaji();
+            if (mesaj.isEmpty()) {
+                HATAGOSTER(QStringLiteral("13"));
+            } else {
+                mesajGoster(mesaj);
+                CmbBrmFyt->setEditText(QStringLiteral("0"));
+            }
             return;
         }
         if (const auto maske = model_.maskeler.fiyatMaskesi(CmbPr->currentText())) {

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "admin/KutuAramasi.h"
+#include "core/Bildirim.h"
 #include "core/HataRaporu.h"
 #include "core/YaziciSecimi.h"
 #include "documents/EvrakKancalari.h"
@@ -193,6 +194,11 @@ void EvrakPenceresi::zincirleriKur() {
     connect(StyleButon2, &QPushButton::clicked, this,
             [this] { evrakKancalari().yardimGoster(politika_->yardimBaglami()); });
     connect(StyleButon5, &QPushButton::clicked, this, [this] {
+        if (const QString ret = politika_->lotListesiReddi(Cmbİslm->currentText());
+            !ret.isEmpty()) {
+            mesajGoster(ret);
+            return;
+        }
         if (QWidget* lot = lotListesiAc()) {
             pencereyiOneGetir(lot);
         }

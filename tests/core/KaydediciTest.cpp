@@ -249,7 +249,7 @@ TEST_P(KaydediciTesti, LotKurali) {
     }
 }
 
-TEST_P(KaydediciTesti, GuncellemeLotuYalnizAlisFaturasindan) {
+TEST_P(KaydediciTesti, GuncellemeLotuEklemeGibiCekilir) {
     Kaydedici k(db, t);
     for (const auto& [tur, lot] : {std::pair{2, 3}, std::pair{3, 8}, std::pair{6, 9}}) {
         satir(QStringLiteral("A%1").arg(lot), tur);
@@ -262,7 +262,7 @@ TEST_P(KaydediciTesti, GuncellemeLotuYalnizAlisFaturasindan) {
     t.HedefKayitNo = t.SonKayitNo.toString();
     t.Lot_No = QString();
     k.STOKHGUNCELLE();
-    EXPECT_EQ(t.Lot_No.toInt(), 4) << "the rewrite counts purchase invoices only";
+    EXPECT_EQ(t.Lot_No.toInt(), 10) << "the rewrite passes the dispatch note's lot 9 too";
 }
 
 TEST_P(KaydediciTesti, DepoGuncellemedeKalirAktarimdaDegisir) {
@@ -468,7 +468,9 @@ TEST_P(KaydediciTesti, LotOnerisiVeBelgeServisleri) {
         t.Lot_No = lot;
         k.STOKHEKLE();
     }
-    EXPECT_EQ(LOTNOBUL(db).toInt(), 10) << "only purchase invoices count";
+    EXPECT_EQ(LOTNOBUL(db).toInt(), 21) << "purchase dispatch notes count as invoices do";
+    calistir(db, QStringLiteral("UPDATE Kayit SET Sil = 1"));
+    EXPECT_EQ(LOTNOBUL(db).toInt(), 21) << "and voided ones too";
 
     EXPECT_TRUE(FTRKONT(db, QStringLiteral("F100")));
     EXPECT_TRUE(FTRKONT(db, QStringLiteral("F100")));

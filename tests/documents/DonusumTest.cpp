@@ -7,6 +7,7 @@
 #include "documents/conversion/DonusumMotoru.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
+#include "documents/invoice/FaturaYukleme.h"
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
 #include "platform/db/Baglanti.h"
@@ -395,6 +396,71 @@ TEST_P(DonusumTest, OrderVatRecordShrinksThenGoes) {
               std::nullopt);
     EXPECT_DOUBLE_EQ(tutar(kdv, {v}), 0);
     EXPECT_EQ(sayi(sil, {v}), 1);
+}
+
+// The VAT of the ticked lines is their unrounded shares summed and rounded once, whether from
+// dispatch notes or orders: two lines of 10,25 at 18 % are 3,69 (1,845 twice), not 3,70; lines of
+// 171,77 and 5,08 at 10 %, 91,64 at 20 % and 11,15 at 18 % are 38,02 (38,020), not 38,03. The
+// invoice reloads with that VAT, and its grand total is what the customer's balance moved by.
+TEST_P(DonusumTest, VatIsRoundedOnceOverTheTickedLines) {
+    using namespace EvrakKodu;
+    struct Durum {
+        const char* ad;
+        const QString& kaynak;
+        int kaynakKodu;
+        int kalemIslemi;
+        std::vector<Kalem> kalemler;
+        const char* kdv;
+        const char* genel;
+    };
+    const std::vector<Kalem> iki{{"0002", "1", "Adet", "10,25", "10,25", "18"},
+                                 {"0002", "1", "Adet", "10,25", "10,25", "18"}};
+    const std::vector<Kalem> dort{{"0002", "1", "Adet", "171,77", "171,77", "10"},
+                                  {"0002", "1", "Adet", "91,64", "91,64", "20"},
+                                  {"0002", "1", "Adet", "5,08", "5,08", "10"},
+                                  {"0002", "1", "Adet", "11,15", "11,15", "18"}};
+    const Durum durumlar[] = {
+        {"two lines from a note", SatisIrsaliyesi, Satis_Irsaliyesi,
+         IslemKodu::Satis_Irsaliye_Kalemi, iki, "3,69", "24,19"},
+        {"four rates from a note", SatisIrsaliyesi, Satis_Irsaliyesi,
+         IslemKodu::Satis_Irsaliye_Kalemi, dort, "38,02", "317,66"},
+        {"four rates from an order", SatisSiparisi, Satis_Siparisi, IslemKodu::Satis_Kalemi, dort,
+         "38,02", "317,66"},
+    };
+    // The statement's balance: dispatch notes and orders count in none.
+    const auto ekstre = [this] {
+        return tutar(QStringLiteral(
+            "SELECT COALESCE(SUM(CASE WHEN k.B_Hs = 120 AND k.B_MID = '001' THEN c.Tutar_Ytl "
+            "ELSE 0 END) - SUM(CASE WHEN k.A_Hs = 120 AND k.A_MID = '001' THEN c.Tutar_Ytl ELSE "
+            "0 END), 0) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 "
+            "AND k.Evrak_Kodu NOT IN (5, 6, 7, 8)"));
+    };
+    int n = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ++n;
+        const QString kaynakNo = QStringLiteral("K%1").arg(n);
+        const QString no = QStringLiteral("50%1").arg(n);
+        belge(d.kaynak, kaynakNo, d.kalemler);
+        const double once = ekstre();
+        ASSERT_EQ(donustur(istek(QStringLiteral("Satış Faturası"), d.kaynak, no,
+                                 satirlar(kaynakNo, d.kaynakKodu, d.kalemIslemi))),
+                  std::nullopt);
+        EXPECT_NEAR(tutar(QStringLiteral("SELECT c.Tutar_Ytl FROM Kayit k JOIN Cari_H c ON "
+                                         "c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
+                                         "k.islem_Kod = ? AND k.Sil = 0"),
+                          {no, IslemKodu::Satis_Kdv}),
+                    ondalik(d.kdv).sayi(), 1e-9);
+        const std::optional<YuklenenFatura> f = faturaYukle(sirket(), {no, Maskeler()});
+        ASSERT_TRUE(f.has_value());
+        EvrakModeli m;
+        m.secenekler = f->secenekler;
+        m.kalemleriYukle(std::vector<EvrakKalemi>(f->kalemler));
+        const EvrakToplamlari t = m.toplamlar();
+        EXPECT_EQ(t.kdv.bicimle(m.maskeler.tutar), QString::fromUtf8(d.kdv));
+        EXPECT_EQ(t.genelToplam.bicimle(m.maskeler.tutar), QString::fromUtf8(d.genel));
+        EXPECT_NEAR(ekstre() - once, ondalik(d.genel).sayi(), 1e-9);
+    }
 }
 
 // The salesman's commission: each line rounded on its own (3 × 1,00 at 33,3 % → 0,99), posted

@@ -1,5 +1,8 @@
+#include "cash/KasaIslemleri.h"
 #include "core/Kodlar.h"
 #include "documents/KayitOrtami.h"
+#include "documents/dispatch/IrsaliyeMotoru.h"
+#include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/quicksale/HizliSatisMotoru.h"
 
@@ -38,6 +41,43 @@ class HizliSatisKaydiTest : public KayitTesti {
         return hizliBelgeKaydet(sirket(), b, QStringLiteral("007"));
     }
     int sayac() const { return sayi(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'P'")); }
+    // The document as the window holds it after loading it by its number.
+    std::optional<HizliBelge> yukle(const QString& no) const {
+        const auto y = hizliBelgeYukle(sirket(), {no, Maskeler()});
+        if (!y) {
+            return std::nullopt;
+        }
+        HizliBelge b;
+        b.model.baslik = y->fatura.baslik;
+        b.model.secenekler = y->fatura.secenekler;
+        b.model.kalemleriYukle(std::vector<EvrakKalemi>(y->fatura.kalemler));
+        b.digerSatis = y->digerSatis;
+        b.pesin = y->pesin;
+        b.kartla = y->kartla;
+        b.pos = y->pos;
+        b.odemeKayitNo = y->odemeKayitNo;
+        return b;
+    }
+    // The live rows of the number by posting kind: description and YTL amount.
+    QStringList aciklamalar(const QString& no) const {
+        Sorgu s(sirket(),
+                QStringLiteral("SELECT k.islem_Kod, c.Aciklama, c.Tutar_Ytl FROM Kayit k JOIN "
+                               "Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
+                               "k.Sil = 0 ORDER BY k.Kayit_No"),
+                {no});
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            l << QStringLiteral("%1 %2 %3")
+                     .arg(s.deger(0).toString(), s.deger(1).toString(), sayiMetni(s.deger(2)));
+        }
+        return l;
+    }
+    int odemeSayisi() const {
+        return sayi(
+            QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Sil = 0 AND islem_Kod IN "
+                           "(19, 31, 37)"));
+    }
     QStringList evrakTurleri(const QString& no) const {
         Sorgu s(sirket(),
                 QStringLiteral("SELECT islem_Kod, Evrak_Kodu FROM Kayit WHERE Evrak_No = ? AND "
@@ -167,9 +207,10 @@ TEST_P(HizliSatisKaydiTest, SalesAndPurchasesPostTheirRecords) {
         EXPECT_FALSE(b.odemeKayitNo.isEmpty());
         // A save of what is on screen rewrites in place.
         const int once = canliKayit();
+        const QStringList yazilan = kayitlar(no);
         ASSERT_EQ(kaydet(b), std::nullopt);
         EXPECT_EQ(canliKayit(), once);
-        EXPECT_EQ(kayitlar(no), kayitlar(no));
+        EXPECT_EQ(kayitlar(no), yazilan);
     }
     EXPECT_EQ(evrakTurleri(QStringLiteral("P3")), (QStringList{"25/16", "19/9"}));
     EXPECT_EQ(evrakTurleri(QStringLiteral("P8")), (QStringList{"29/13", "30/13", "31/10"}));
@@ -331,21 +372,31 @@ TEST_P(HizliSatisKaydiTest, InvariantsHoldOverSavesAndDeletes) {
     EXPECT_DOUBLE_EQ(stokBakiyesi(QStringLiteral("0001")), 0);
 }
 
-// The load gives back what the save wrote: lines, options, payment and record numbers.
+// The load gives back what the save wrote: lines and their amounts, description, options,
+// payment and record numbers. A VAT-inclusive line of 10,00 at 18 % (net 8,47) comes back as
+// 10,00; a purchase is described by its type.
 TEST_P(HizliSatisKaydiTest, LoadAfterSave) {
     struct Durum {
         const char* ad;
         const char* tur;
         bool diger;
         bool kart;
+        bool kdvDahil;
+        Kalem kalem;
+        const char* aciklama;
     };
-    const Durum durumlar[] = {{"cash sale", "Hızlı Satış", false, false},
-                              {"card sale without VAT", "Hızlı Satış", true, true},
-                              {"purchase paid at once", "Hızlı Alış", false, false}};
+    const Kalem koli{"0001", "24", "Koli", "10", "240", "18", "", "60"};
+    const Kalem on{"0002", "1", "Adet", "10", "10", "18"};
+    const Durum durumlar[] = {
+        {"cash sale", "Hızlı Satış", false, false, false, koli, "Mart"},
+        {"card sale without VAT", "Hızlı Satış", true, true, false, koli, "Mart"},
+        {"purchase paid at once", "Hızlı Alış", false, false, false, koli, "Hızlı Alış"},
+        {"VAT-inclusive cash sale", "Hızlı Satış", false, false, true, on, "Mart"},
+        {"VAT-inclusive card sale", "Hızlı Satış", false, true, true, koli, "Mart"},
+        {"VAT-inclusive purchase", "Hızlı Alış", false, false, true, on, "Hızlı Alış"}};
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        HizliBelge b = belge(QString::fromUtf8(d.tur), QString(),
-                             {{"0001", "24", "Koli", "10", "240", "18", "", "60"}});
+        HizliBelge b = belge(QString::fromUtf8(d.tur), QString(), {d.kalem}, d.kdvDahil);
         b.digerSatis = d.diger;
         b.kartla = d.kart;
         b.pesin = !d.kart;
@@ -362,7 +413,10 @@ TEST_P(HizliSatisKaydiTest, LoadAfterSave) {
         EXPECT_EQ(y->pos.has_value(), d.kart);
         ASSERT_EQ(y->fatura.kalemler.size(), 1u);
         EXPECT_EQ(y->fatura.kalemler[0].kayitNo, b.model.kalem(0).kayitNo);
-        EXPECT_EQ(y->fatura.kalemler[0].birim, QStringLiteral("Koli"));
+        EXPECT_EQ(y->fatura.kalemler[0].birim, QString::fromUtf8(d.kalem.birim));
+        EXPECT_EQ(y->fatura.kalemler[0].tutar, ondalik(d.kalem.tutar));
+        EXPECT_EQ(y->fatura.baslik.aciklama, QString::fromUtf8(d.aciklama));
+        EXPECT_EQ(y->fatura.secenekler.kdvDahil, d.kdvDahil && !d.diger);
         EXPECT_EQ(y->fatura.baslik.kdvKayitNo, b.model.baslik.kdvKayitNo);
     }
     EXPECT_FALSE(hizliBelgeYukle(sirket(), {QStringLiteral("P99"), Maskeler()}).has_value());
@@ -389,6 +443,149 @@ TEST_P(HizliSatisKaydiTest, ReturnsAndDispatchStylePosting) {
     ASSERT_EQ(hizliIrsaliyeKaydet(sirket(), irs, QStringLiteral("007")), std::nullopt);
     EXPECT_EQ(kayitlar(QStringLiteral("D1")),
               QStringList{"25:120/01/001>600/01/0001 118 g0/0 c1/0 lot0 d01 f118"});
+}
+
+// A VAT-inclusive sale posts the VAT its KDV box shows and the rounding beside it, as an invoice
+// does, so it reloads with the grand total it was saved with and an unchanged re-save changes
+// nothing: one line of 10,00 at 18 % (net 8,47, VAT 1,53) reloads as 10,00; two lines of 1,00
+// at 18 % (nets 0,85) show KDV 0,31 (2,00 less 2,00 / 1,18) and post it, with -0,01 beside.
+TEST_P(HizliSatisKaydiTest, VatInclusiveSalesPostTheKdvBoxAndReloadAsSaved) {
+    struct Durum {
+        const char* ad;
+        std::vector<Kalem> kalemler;
+        const char* kdv;
+        const char* genel;
+    };
+    const Durum durumlar[] = {
+        {"one line of 10,00", {{"0002", "1", "Adet", "10", "10", "18"}}, "1,53", "10,00"},
+        {"two lines of 1,00",
+         {{"0002", "1", "Adet", "1", "1", "18"}, {"0002", "1", "Adet", "1", "1", "18"}},
+         "0,31",
+         "2,00"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        HizliBelge b = belge(HizliSatisTuru, QString(), d.kalemler, true);
+        const QString maske = b.model.maskeler.tutar;
+        EXPECT_EQ(hizliToplamlar(b.model, false).kdv.bicimle(maske), QString::fromUtf8(d.kdv));
+        ASSERT_EQ(kaydet(b), std::nullopt);
+        const QString no = b.model.baslik.evrakNo;
+        EXPECT_NEAR(tekDeger(sirket(),
+                             QStringLiteral("SELECT c.Tutar_Ytl FROM Kayit k JOIN Cari_H c ON "
+                                            "c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
+                                            "k.islem_Kod = ? AND k.Sil = 0"),
+                             {no, IslemKodu::Hizli_Satis_Kdv})
+                        .toDouble(),
+                    ondalik(d.kdv).sayi(), 1e-9);
+        // The customer is charged the grand total and credited the cash of the same amount.
+        EXPECT_NEAR(tekDeger(sirket(),
+                             QStringLiteral("SELECT SUM(c.Tutar_Ytl) FROM Kayit k JOIN Cari_H c "
+                                            "ON c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
+                                            "k.B_Hs = 120 AND k.Sil = 0"),
+                             {no})
+                        .toDouble(),
+                    ondalik(d.genel).sayi(), 1e-9);
+        EXPECT_NEAR(bakiye(), 0, 1e-9);
+
+        const QStringList yazilan = kayitlar(no);
+        std::optional<HizliBelge> y = yukle(no);
+        ASSERT_TRUE(y.has_value());
+        const EvrakToplamlari t = hizliToplamlar(y->model, false);
+        EXPECT_EQ(t.kdv.bicimle(maske), QString::fromUtf8(d.kdv));
+        EXPECT_EQ(t.genelToplam.bicimle(maske), QString::fromUtf8(d.genel));
+        ASSERT_EQ(kaydet(*y), std::nullopt);
+        EXPECT_EQ(kayitlar(no), yazilan);
+        EXPECT_EQ(y->odemeKayitNo, b.odemeKayitNo);
+    }
+}
+
+// The sale's one payment is its own, found by its number, kind, party and date whatever key the
+// window holds: a save or a delete with the key lost neither doubles nor leaves the payment, and
+// a receipt typed in the cash book under the sale's number on another day is never the sale's.
+TEST_P(HizliSatisKaydiTest, PaymentIsFoundByTheDocument) {
+    HizliBelge b = belge(HizliSatisTuru, QString(), {{"0002", "1", "Adet", "20", "20", "0"}});
+    ASSERT_EQ(kaydet(b), std::nullopt);
+    const QString no = b.model.baslik.evrakNo;
+    const QString odeme = b.odemeKayitNo;
+    b.odemeKayitNo.clear();
+    ASSERT_EQ(kaydet(b), std::nullopt);
+    EXPECT_EQ(b.odemeKayitNo, odeme);
+    EXPECT_EQ(odemeSayisi(), 1);
+    EXPECT_DOUBLE_EQ(bakiye(), 0);
+    EXPECT_GT(hizliBelgeSil(sirket(), no, QString(), QStringLiteral("009")), 0);
+    EXPECT_EQ(odemeSayisi(), 0);
+    EXPECT_DOUBLE_EQ(bakiye(), 0);
+    EXPECT_DOUBLE_EQ(kasa(), 0);
+
+    HizliBelge veresiye =
+        belge(HizliSatisTuru, QString(), {{"0002", "1", "Adet", "20", "20", "0"}});
+    veresiye.pesin = false;
+    ASSERT_EQ(kaydet(veresiye), std::nullopt);
+    const QString no2 = veresiye.model.baslik.evrakNo;
+    Sorgu k(sirket(),
+            QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi FROM Diger_Hs WHERE "
+                           "ID = 1"));
+    k.calistir();
+    ASSERT_TRUE(k.sonraki());
+    KasaFisi f;
+    f.tarih = QDate(2024, 3, 5);
+    f.evrakNo = no2;
+    f.islemAdi = tekDeger(sirket(), QStringLiteral("SELECT islem FROM islem WHERE islem_Kod = ?"),
+                          {IslemKodu::Nakit_Tahsilat})
+                     .toString();
+    f.borclu = KasaHesabi{k.deger(0).toInt(), k.deger(1).toString(), k.deger(2).toString(),
+                          k.deger(3).toString()};
+    f.alacakli =
+        KasaHesabi{120, QStringLiteral("01"), QStringLiteral("001"), QStringLiteral("Çağrı Ltd.")};
+    f.aciklama = QStringLiteral("Tahsilat");
+    f.ytl = QStringLiteral("5");
+    f.kur = QStringLiteral("1");
+    ASSERT_EQ(kasaKaydet(sirket(), f), std::nullopt);
+    std::optional<HizliBelge> y = yukle(no2);
+    ASSERT_TRUE(y.has_value());
+    EXPECT_TRUE(y->odemeKayitNo.isEmpty());
+    EXPECT_FALSE(y->pesin);
+    ASSERT_EQ(kaydet(*y), std::nullopt);
+    EXPECT_TRUE(aciklamalar(no2).contains(QStringLiteral("19 Tahsilat 5")))
+        << aciklamalar(no2).join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(bakiye(), 15);
+    EXPECT_GT(hizliBelgeSil(sirket(), no2, QString(), QStringLiteral("009")), 0);
+    EXPECT_EQ(odemeSayisi(), 1) << "the receipt stays";
+}
+
+// A quick purchase says "Hızlı Alış" on its lines and its description on its VAT record; a new
+// document passes over a number a live row already holds (here an invoice numbered P15).
+TEST_P(HizliSatisKaydiTest, PurchaseDescriptionsAndTheNextFreeNumber) {
+    EvrakModeli fatura = belgeModeli(QStringLiteral("Alış Faturası"), QStringLiteral("P15"),
+                                     {{"0002", "1", "Adet", "20", "20"}});
+    ASSERT_EQ(faturaKaydet(sirket(), fatura, QStringLiteral("007")), std::nullopt);
+    HizliBelge b = belge(HizliAlisTuru, QString(), {{"0002", "2", "Adet", "50", "100", "18"}});
+    ASSERT_EQ(kaydet(b), std::nullopt);
+    EXPECT_EQ(b.model.baslik.evrakNo, QStringLiteral("P16"));
+    EXPECT_EQ(sayac(), 17);
+    EXPECT_EQ(aciklamalar(QStringLiteral("P16")),
+              (QStringList{"29 Hızlı Alış 100", "30 Mart 18", "31 Peşin Ödeme 118"}));
+}
+
+// Every purchase draws its lot past every lot handed out: an invoice re-saved with its lot
+// emptied, after a purchase dispatch note took the next lot, gets a lot of its own.
+TEST_P(HizliSatisKaydiTest, NoPurchaseReusesALot) {
+    EvrakModeli fatura = belgeModeli(QStringLiteral("Alış Faturası"), QStringLiteral("A1"),
+                                     {{"0001", "1", "Adet", "10", "10"}});
+    ASSERT_EQ(faturaKaydet(sirket(), fatura, QStringLiteral("007")), std::nullopt);
+    EvrakModeli irs =
+        belgeModeli(AlisIrsaliyesi, QStringLiteral("I1"), {{"0001", "1", "Adet", "10", "10"}});
+    ASSERT_EQ(irsaliyeKaydet(sirket(), irs, QStringLiteral("007")), std::nullopt);
+    EXPECT_EQ(fatura.kalem(0).lotNo, QStringLiteral("1"));
+    EXPECT_EQ(irs.kalem(0).lotNo, QStringLiteral("2"));
+    EvrakKalemi k = fatura.kalem(0);
+    k.lotNo.clear();
+    fatura.kalemDegistir(0, k, false);
+    ASSERT_EQ(faturaKaydet(sirket(), fatura, QStringLiteral("007")), std::nullopt);
+    EXPECT_EQ(fatura.kalem(0).lotNo, QStringLiteral("3"));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stok_H s JOIN Kayit k ON k.Kayit_No = "
+                                  "s.Kayit_No WHERE k.Sil = 0 AND s.Lot_No = 2")),
+              1);
 }
 
 ONM_MOTORLAR(HizliSatisKaydiTest);

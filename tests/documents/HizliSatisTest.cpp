@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/Bildirim.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "documents/BelgeKaydi.h"
@@ -258,11 +259,148 @@ TEST_P(HizliSatisTest, SaveLoadAndDelete) {
     EXPECT_EQ(h()->TxtOdKyt->text(), odeme);
     EXPECT_EQ(h()->TxtGnTplm->text(), QStringLiteral("240,00"));
 
+    // "Hayır" changes nothing: the sale, its payment and the window's key stay, and the next
+    // save rewrites the same payment.
+    soruCevabi = false;
+    sorular.clear();
+    h()->Sil_->click();
+    olaylar();
+    EXPECT_EQ(sorular, QStringList{HizliSatisMesaji::SilmeSorusu});
+    EXPECT_EQ(canli(), once);
+    EXPECT_EQ(h()->TxtOdKyt->text(), odeme);
+    EXPECT_EQ(h()->model().kalemSayisi(), 1);
+    h()->KAYDET->click();
+    olaylar();
+    EXPECT_EQ(canli(), once);
+    EXPECT_EQ(tekDeger(sirket(), QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Sil = 0 AND "
+                                                "islem_Kod = 19"))
+                  .toInt(),
+              1);
+
+    soruCevabi = true;
     sorular.clear();
     h()->Sil_->click();
     olaylar();
     EXPECT_EQ(sorular, QStringList{HizliSatisMesaji::SilmeSorusu});
     EXPECT_EQ(canli(), 0);
+    EXPECT_TRUE(h()->TxtOdKyt->text().isEmpty());
+}
+
+// A reloaded VAT-inclusive sale shows the total it was saved with, and saving it unchanged
+// changes no row: one line of 10,00 at 18 % (net 8,47) comes back as 10,00, not 9,99.
+TEST_P(HizliSatisTest, AVatInclusiveSaleReloadsAsSaved) {
+    stok(2, QStringLiteral("S2"), QStringLiteral("Montaj"), 5, {}, 1, QStringLiteral("869002"), 0);
+    ASSERT_TRUE(ac());
+    hesapOkut(QStringLiteral("C001"));
+    okut(QStringLiteral("869002"));
+    ASSERT_EQ(h()->model().kalemSayisi(), 1);
+    EXPECT_EQ(h()->TxtGnTplm->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(h()->TxtKdvTplm->text(), QStringLiteral("1,53"));
+    h()->KAYDET->click();
+    olaylar();
+    const QString no = h()->TxtFtr->text();
+    const auto satirlar = [this, &no] {
+        Sorgu s(sirket(),
+                QStringLiteral("SELECT k.Kayit_No, k.islem_Kod, c.Tutar_Ytl FROM Kayit k JOIN "
+                               "Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
+                               "k.Sil = 0 ORDER BY k.Kayit_No"),
+                {no});
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            l << s.deger(0).toString() + QLatin1Char('/') + s.deger(1).toString() +
+                     QLatin1Char('/') + QString::number(s.deger(2).toDouble(), 'f', 2);
+        }
+        return l;
+    };
+    const QStringList yazilan = satirlar();
+    h()->YENI->click();
+    olaylar();
+    yaz(h()->TxtFtr, no);
+    yaz(h()->TxtFtrNo, no);
+    enter(h()->TxtFtrNo);
+    olaylar();
+    ASSERT_EQ(h()->model().kalemSayisi(), 1);
+    EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("10,00"));
+    EXPECT_EQ(h()->TxtGnTplm->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(h()->TxtKdvTplm->text(), QStringLiteral("1,53"));
+    h()->KAYDET->click();
+    olaylar();
+    EXPECT_EQ(satirlar(), yazilan);
+}
+
+// A purchase's lots are given by its save: "Hızlı Alış" empties and closes the lot box and the
+// lot list opens nothing; its lines say "Hızlı Alış" and so does its VAT record.
+TEST_P(HizliSatisTest, APurchaseTakesNoLotFromTheWindow) {
+    ASSERT_TRUE(ac());
+    yaz(h()->TxtLot, QStringLiteral("42"));
+    h()->Cmbİslm->setCurrentIndex(h()->Cmbİslm->findText(HizliAlisTuru));
+    olaylar();
+    EXPECT_TRUE(h()->TxtLot->text().isEmpty());
+    EXPECT_FALSE(h()->TxtLot->isEnabled());
+    mesajlar.mesajlar.clear();
+    h()->StyleButon5->click();
+    olaylar();
+    EXPECT_EQ(mesajlar.mesajlar,
+              QStringList{QStringLiteral("Alış Faturaları için Lot No. Otomatik verilir.")});
+    EXPECT_EQ(acikPencere(QStringLiteral("LOTLAR")), nullptr);
+
+    hesapOkut(QStringLiteral("C001"));
+    okut(QStringLiteral("869001"));
+    ASSERT_EQ(h()->model().kalemSayisi(), 1);
+    h()->KAYDET->click();
+    olaylar();
+    const QString no = h()->TxtFtr->text();
+    Sorgu s(sirket(),
+            QStringLiteral("SELECT k.islem_Kod, c.Aciklama FROM Kayit k JOIN Cari_H c ON "
+                           "c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND k.Sil = 0 ORDER BY "
+                           "k.Kayit_No"),
+            {no});
+    s.calistir();
+    QStringList l;
+    while (s.sonraki()) {
+        l << s.deger(0).toString() + QLatin1Char(' ') + s.deger(1).toString();
+    }
+    EXPECT_EQ(l, (QStringList{"29 Hızlı Alış", "30 Hızlı Alış", "31 Peşin Ödeme"}));
+
+    h()->YENI->click();
+    olaylar();
+    h()->Cmbİslm->setCurrentIndex(h()->Cmbİslm->findText(HizliSatisTuru));
+    olaylar();
+    EXPECT_TRUE(h()->TxtLot->isEnabled());
+}
+
+// A price that is no number, left: "Lütfen Geçerli Değer Giriniz" and the price is 0.
+TEST_P(HizliSatisTest, APriceThatIsNoNumber) {
+    ASSERT_TRUE(ac());
+    h()->OpBrcd->setChecked(false);
+    okut(QStringLiteral("869001"));
+    yaz(h()->CmbBrmFyt, QStringLiteral("abc"));
+    mesajlar.mesajlar.clear();
+    enter(h()->CmbBrmFyt);
+    olaylar();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{QStringLiteral("Lütfen Geçerli Değer Giriniz")});
+    EXPECT_EQ(h()->CmbBrmFyt->currentText(), QStringLiteral("0"));
+}
+
+// A scanned card without a sale price adds no line at 0,00: the cashier is told and types the
+// price; the line goes in at that price.
+TEST_P(HizliSatisTest, AScanOfACardWithoutASalePrice) {
+    stok(3, QStringLiteral("C3"), QStringLiteral("Askı"), 0, {}, 1, QStringLiteral("869003"));
+    ASSERT_TRUE(ac());
+    hesapOkut(QStringLiteral("C001"));
+    mesajlar.mesajlar.clear();
+    okut(QStringLiteral("869003"));
+    EXPECT_EQ(h()->model().kalemSayisi(), 0);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{HizliSatisMesaji::FiyatsizKart});
+    EXPECT_TRUE(h()->CmbBrmFyt->hasFocus());
+    yaz(h()->CmbBrmFyt, QStringLiteral("25"));
+    enter(h()->CmbBrmFyt);
+    h()->StyleButon3->click();
+    olaylar();
+    ASSERT_EQ(h()->model().kalemSayisi(), 1)
+        << mesajlar.mesajlar.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("25,00"));
 }
 
 // A sale's row in the account statement opens the counter with that sale loaded, its type
@@ -473,8 +611,22 @@ TEST_P(HizliSatisTest, CardPanelSavesSaleAndCollectionTogether) {
     EXPECT_EQ(canli(), 0);
     h()->KAYDET->click();
     olaylar();
+    // The panel has gone back by the time the save reports.
+    struct PanelGozu : Bildirici {
+        QWidget* panel = nullptr;
+        std::optional<bool> acik;
+        void mesaj(const QString& metin) override {
+            if (metin == BelgeMesaji::KayitTamam) {
+                acik = panel->isVisible();
+            }
+        }
+    } goz;
+    goz.panel = h()->Frames2;
+    bildiriciAyarla(&goz);
     h()->StyleButon7->click();
     olaylar();
+    bildiriciAyarla(&mesajlar);
+    EXPECT_EQ(goz.acik, std::optional<bool>(false));
     EXPECT_FALSE(h()->Frames2->isVisible());
     const QString no = h()->TxtFtr->text();
     EXPECT_EQ(kayitTurleri(no), (QStringList{"27", "25", "26", "37"}));

@@ -88,6 +88,22 @@ TEST_P(SiparisTest, OpensAsTheOrderWindow) {
     EXPECT_EQ(oturum().AktifGirisFormu, QStringLiteral("SIP"));
 }
 
+// A purchase order's lots are given by its save: "Lot Listesi" says so and opens nothing; a
+// sales order's says nothing.
+TEST_P(SiparisTest, LotListOfAPurchaseOrder) {
+    ASSERT_TRUE(siparisAc());
+    b->Cmbİslm->setCurrentIndex(b->Cmbİslm->findText(AlisSiparisi));
+    mesajlar.mesajlar.clear();
+    tikla(b->StyleButon5);
+    EXPECT_EQ(mesajlar.mesajlar,
+              QStringList{QStringLiteral("Alış Siparişleri için Lot No. Otomatik verilir.")});
+    EXPECT_EQ(acikPencere(QStringLiteral("LOTLAR")), nullptr);
+    b->Cmbİslm->setCurrentIndex(b->Cmbİslm->findText(SatisSiparisi));
+    mesajlar.mesajlar.clear();
+    tikla(b->StyleButon5);
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty());
+}
+
 // Enter walks the header through who placed the order to the line entry and on to the stock
 // list; the Left arrow walks back; choosing a type proposes no number.
 TEST_P(SiparisTest, KeyChain) {

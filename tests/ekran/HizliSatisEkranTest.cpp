@@ -33,11 +33,12 @@ class HizliSatisEkrani : public test::EkranTesti {
   protected:
     void SetUp() override {
         EkranTesti::SetUp();
-        // The stock question and the delete question are answered Yes, as the cashier does.
+        // The stock question and the delete question are answered Yes, as the cashier does,
+        // unless a case says No.
         eskiSoru_ = evrakKancalari().soruSor;
         evrakKancalari().soruSor = [this](const QString& soru) {
             sorular << soru;
-            return true;
+            return cevap;
         };
     }
     void TearDown() override {
@@ -45,6 +46,7 @@ class HizliSatisEkrani : public test::EkranTesti {
         EkranTesti::TearDown();
     }
     QStringList sorular;
+    bool cevap = true;
     std::function<bool(const QString&)> eskiSoru_;
 
     static void okut(QLineEdit* kutu, const QString& kod) {
@@ -127,6 +129,14 @@ TEST_P(HizliSatisEkrani, AScannedSaleSavedReloadedPaidByCardAndDeleted) {
               1);
     EXPECT_EQ(canli(no), 6);
 
+    // "Hayır" leaves the sale, its card collection and the window as they were.
+    const QString odeme = h->TxtOdKyt->text();
+    cevap = false;
+    tikla(h->Sil_);
+    EXPECT_EQ(canli(no), 6);
+    EXPECT_EQ(h->TxtOdKyt->text(), odeme);
+    EXPECT_EQ(h->model().kalemSayisi(), 2);
+    cevap = true;
     tikla(h->Sil_);
     EXPECT_EQ(canli(no), 0);
 }

@@ -56,9 +56,10 @@ class DonusumPenceresi : public test::PencereOrtami {
     }
     // The statement filled with the sales note 100 (lines of 100,00 and 50,00 at 18 %), ticked
     // and sent to the conversion window.
-    FATURALASTIR* doldur() {
-        stokSatiri(false, false, "100", QDate(2026, 3, 3), 100);
-        stokSatiri(false, false, "100", QDate(2026, 3, 3), 50);
+    FATURALASTIR* doldur(std::initializer_list<double> tutarlar = {100, 50}) {
+        for (const double t : tutarlar) {
+            stokSatiri(false, false, "100", QDate(2026, 3, 3), t);
+        }
         CARIEKSTRE* e = ekstreAc();
         if (e == nullptr) {
             return nullptr;
@@ -126,6 +127,35 @@ TEST_P(DonusumPenceresi, TicksTotalsAndTheSalesInvoice) {
     auto* e = qobject_cast<CARIEKSTRE*>(acikPencere(QStringLiteral("CARIEKSTRE")));
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->GRID3->rowCount(), 1);
+}
+
+// The VAT shown and posted is the lines' shares summed and rounded once: two lines of 10,25 at
+// 18 % are 3,69 (1,845 twice), not 3,70. A VAT the user types is the one posted.
+TEST_P(DonusumPenceresi, VatIsRoundedOnceUnlessTyped) {
+    const QString kdv = QStringLiteral(
+        "SELECT c.Tutar_Ytl FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE "
+        "k.Evrak_No = ? AND k.A_Hs = 391 AND k.Sil = 0");
+    for (const char* yazilan : {"", "3,70"}) {
+        SCOPED_TRACE(yazilan);
+        calistir(db, QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Evrak_No = '100'"));
+        FATURALASTIR* f = doldur({10.25, 10.25});
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->TxtTtr->text(), "20,50");
+        EXPECT_EQ(f->TxtKdv->text(), "3,69");
+        EXPECT_EQ(f->TxtGenTtr->text(), "24,19");
+        const QString no = QStringLiteral("50%1").arg(*yazilan == '\0' ? 1 : 2);
+        if (*yazilan != '\0') {
+            f->TxtKdv->setFocus();
+            f->TxtKdv->selectAll();
+            yazi(f->TxtKdv, QString::fromUtf8(yazilan));
+        }
+        f->TxtFtr->setText(no);
+        QTest::mouseClick(f->BtnKyt, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.mesajlar.last(), "İşlem Tamamlandı");
+        EXPECT_NEAR(tekDeger(db, kdv, {no}).toDouble(), *yazilan == '\0' ? 3.69 : 3.70, 1e-9);
+        QTest::mouseClick(f->CIK, Qt::LeftButton);
+        isle();
+    }
 }
 
 // A second press after the lines were taken by someone else: refused, nothing written.

@@ -467,13 +467,11 @@ class Donusturucu {
                metinVeyaBos(k.aciklama2), metinVeyaBos(k.depo), k.kdv});
     }
 
-    // The next lot over every purchase row, voided ones too; drawn once, then counted on.
+    // The next lot as every writer draws it; drawn once, then counted on.
     qlonglong yeniLot() {
         if (!sonLot_) {
-            const QVariant enBuyuk = tekDeger(
-                db_, QStringLiteral("SELECT MAX(s.Lot_No) FROM Stok_H s JOIN Kayit k ON "
-                                    "k.Kayit_No = s.Kayit_No WHERE k.Evrak_Kodu IN (2, 3, 6)"));
-            sonLot_ = enBuyuk.isValid() && !enBuyuk.isNull() ? enBuyuk.toLongLong() : 0;
+            const QVariant lot = LOTNOBUL(db_);
+            sonLot_ = lot.isValid() ? lot.toLongLong() - 1 : 0;
         }
         return ++*sonLot_;
     }
@@ -524,9 +522,9 @@ class Donusturucu {
         }
     }
 
-    Ondalik satirKdvsi(const KaynakSatiri& k) const {
-        return (Ondalik::sayidan(k.tutar) * Ondalik::sayidan(k.kdv) * Ondalik::sayidan(0.01))
-            .yuvarla(i_.tutarBasamagi);
+    // Unrounded: a document's VAT is the sum of its lines' shares, rounded once.
+    static Ondalik satirKdvsi(const KaynakSatiri& k) {
+        return Ondalik::sayidan(k.tutar) * Ondalik::sayidan(k.kdv) * Ondalik::sayidan(0.01);
     }
 
     // An order's VAT record is reduced by the VAT of its converted lines, voided at nothing.
@@ -552,7 +550,8 @@ class Donusturucu {
             }
             const qlonglong v = s.deger(0).toLongLong();
             const Ondalik kalan =
-                (Ondalik::sayidan(s.deger(1).toDouble()) - dusulecek[no]).yuvarla(i_.tutarBasamagi);
+                (Ondalik::sayidan(s.deger(1).toDouble()) - dusulecek[no].yuvarla(i_.tutarBasamagi))
+                    .yuvarla(i_.tutarBasamagi);
             s.ham().finish();
             const DovizPayi d = dovizle(kalan.sayi());
             calistir(db_,

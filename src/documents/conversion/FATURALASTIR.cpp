@@ -204,6 +204,7 @@ FATURALASTIR::FATURALASTIR() {
             [this] { LblKyt->setText(DonusumMesaji::Yapiliyor); });
     connect(BtnKyt, &StyleButon::clicked, this, &FATURALASTIR::BtnKyt_Click);
     connect(GRID1, &QTableWidget::cellClicked, this, &FATURALASTIR::isaretle);
+    connect(TxtKdv, &QLineEdit::textEdited, this, [this] { kdvElle_ = true; });
     connect(CmbPrBrm, &QComboBox::currentTextChanged, this, &FATURALASTIR::kurlariAl);
     connect(TxtDvzKur, &QLineEdit::editingFinished, this,
             [this] { kurBirakildi(TxtDvzKur, "TxtDvz1Kur"); });
@@ -323,11 +324,13 @@ void FATURALASTIR::HESAPLA() {
             return;
         }
         toplam += Ondalik::sayidan(*tutar);
-        kdv += (Ondalik::sayidan(*tutar) * Ondalik::sayidan(*oran) * Ondalik::sayidan(0.01))
-                   .yuvarla(basamak);
+        kdv += Ondalik::sayidan(*tutar) * Ondalik::sayidan(*oran) * Ondalik::sayidan(0.01);
     }
+    // The VAT is rounded once, over the ticked lines together.
+    kdv = kdv.yuvarla(basamak);
     TxtTtr->setText(tutarYazisi(toplam));
     TxtKdv->setText(tutarYazisi(kdv));
+    kdvElle_ = false;
     TxtGenTtr->setText(tutarYazisi(toplam + kdv));
 }
 
@@ -428,8 +431,8 @@ DonusumIstegi FATURALASTIR::istek() const {
     i.paraBirimi = CmbPrBrm->currentText().trimmed();
     i.usdKuru = sayiHucresi(TxtDvzKur->text());
     i.euroKuru = sayiHucresi(TxtDvz2Kur->text());
-    // The VAT as shown, the user's edit included.
-    if (const std::optional<double> kdv = sayiOku(TxtKdv->text())) {
+    // Only a VAT the user typed overrides the one the conversion works out from the lines.
+    if (const std::optional<double> kdv = sayiOku(TxtKdv->text()); kdv && kdvElle_) {
         i.kdv = Ondalik::sayidan(*kdv);
     }
     i.plasiyer = plasiyer();

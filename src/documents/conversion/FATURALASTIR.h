@@ -104,6 +104,7 @@ class FATURALASTIR : public QWidget {
 
     QList<PlasiyerAdi> plasiyerler_;
     QString donusturulenNo_;
+    bool kdvElle_ = false;  // TxtKdv typed by the user since the last recompute
     std::unique_ptr<EvrakPenceresi> baski_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/Kodlar.h"
 #include "documents/BelgeKaydi.h"
+#include "documents/ToplamKayitlari.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -48,18 +49,6 @@ const std::vector<FaturaTuru>& turler() {
     return t;
 }
 
-// A record that stands for the whole document (VAT, general discount, commission): no stock
-// row, written like the lines' amount rows.
-struct BelgeKaydi {
-    HesapUclusu borc;
-    HesapUclusu alacak;
-    int islemKodu = 0;
-    int evrakKodu = 0;
-    QString evrakNo;
-    KalemTutarlari tutar;
-    Ondalik iskontoOrani;
-};
-
 class FaturaKaydedici {
   public:
     FaturaKaydedici(const QSqlDatabase& db, EvrakModeli& m, const FaturaTuru& tur,
@@ -67,10 +56,10 @@ class FaturaKaydedici {
         : db_(db),
           m_(m),
           tur_(tur),
-          kullanici_(kullanici),
           t_(kayitTamponu()),
           yazici_(db, t_, kullanici),
-          kalemler_(db, t_, yazici_, tur.kalem, kullanici) {
+          kalemler_(db, t_, yazici_, tur.kalem, kullanici),
+          toplam_(db, t_, yazici_, kalemler_, kullanici) {
         t_.sifirla();
         no_ = m.baslik.evrakNo.trimmed();
         kayitliNo_ = m.baslik.kayitliNo.trimmed();
@@ -90,8 +79,10 @@ class FaturaKaydedici {
         secenekSatiriYaz(db_, no_, kayitliNo_, m_.secenekler, tur_.kalem.evrakKodu);
         const Ondalik satirlar = kalemleriYaz(kalemler_, m_, kalemOrtagi(m_, no_, kayitliNo_));
         const EvrakToplamlari toplam = m_.toplamlar();
-        kdvYaz(toplam);
-        iskontoYaz(toplam.genelToplam - satirlar - toplam.kdv);
+        m_.baslik.kdvKayitNo = toplam_.kdvYaz(m_, tur_.kdvIslemi, no_, kayitliNo_, toplam.kdv);
+        m_.baslik.iskKayitNo = toplam_.farkYaz(
+            m_, m_.baslik.iskKayitNo, no_, kayitliNo_, toplam.genelToplam - satirlar - toplam.kdv,
+            m_.secenekler.genelIskonto ? m_.secenekler.genelIskontoOrani : Ondalik());
         if (tur_.komisyon) {
             komisyonYaz();
         }
@@ -106,127 +97,6 @@ class FaturaKaydedici {
     }
 
   private:
-    HesapUclusu taraf() const {
-        return {kalemler_.tarafAnaHesabi(), m_.baslik.grup.trimmed(), m_.baslik.hesap.trimmed()};
-    }
-
-    // The live record of this document of that kind without a stock row, for a document-level
-    // record whose number the window lost.
-    QString bulunanKayit(int islemKodu) const {
-        if (kayitliNo_.isEmpty()) {
-            return {};
-        }
-        const QVariant no = tekDeger(
-            db_,
-            QStringLiteral("SELECT k.Kayit_No FROM Kayit k WHERE k.Evrak_No = ? AND "
-                           "k.Evrak_Kodu = ? AND k.islem_Kod = ? AND k.Sil = 0 AND NOT EXISTS "
-                           "(SELECT 1 FROM Stok_H s WHERE s.Kayit_No = k.Kayit_No) "
-                           "ORDER BY k.Kayit_No"),
-            {kayitliNo_, tur_.kalem.evrakKodu, islemKodu});
-        return no.isValid() ? no.toString() : QString();
-    }
-
-    bool sahibi(const QString& kayitNo, const QString& evrakNo, int evrakKodu) const {
-        if (!kayitNoVar(kayitNo) || evrakNo.isEmpty()) {
-            return false;
-        }
-        return tekDeger(db_,
-                        QStringLiteral("SELECT 1 FROM Kayit WHERE Kayit_No = ? AND Evrak_No = ? "
-                                       "AND Evrak_Kodu = ? AND Sil = 0"),
-                        {kayitNo.trimmed().toLongLong(), evrakNo, evrakKodu})
-            .isValid();
-    }
-
-    void iptal(const QString& kayitNo, const QString& evrakNo, int evrakKodu) const {
-        calistir(db_,
-                 QStringLiteral("UPDATE Kayit SET Sil = 1, User_Code = ? WHERE Kayit_No = ? AND "
-                                "Evrak_No = ? AND Evrak_Kodu = ? AND Sil = 0"),
-                 {kullanici_, kayitNo.trimmed().toLongLong(), evrakNo, evrakKodu});
-    }
-
-    // Writes the record in place of `eskiNo` when that is one of this document's, else anew.
-    QString belgeKaydiYaz(const BelgeKaydi& k, const QString& eskiNo, const QString& eskiEvrakNo) {
-        const EvrakBasligi& b = m_.baslik;
-        t_.Tarih = b.tarih;
-        t_.taraflariYaz(k.borc, k.alacak);
-        t_.Evrak_Kodu = k.evrakKodu;
-        t_.Evrak_No = k.evrakNo;
-        t_.islem_Kod = k.islemKodu;
-        t_.Aciklama = b.aciklama;
-        t_.islem_Dvz = b.paraBirimi;
-        t_.Tutar_Ytl = k.tutar.ytl.sayi();
-        t_.Tutar_Dvz1 = k.tutar.dvz1.sayi();
-        t_.Tutar_Dvz2 = k.tutar.dvz2.sayi();
-        t_.Doviz_Kuru = k.tutar.kur.sayi();
-        t_.B_Fiyat = 0.0;
-        t_.iskonto_Oran = k.iskontoOrani.sayi();
-        t_.iskonto = 0.0;
-        t_.KDV = 0.0;
-        t_.Alis_Kyt_No = 0;
-        t_.Vade = b.vade.isValid() ? tarihMetni(b.vade) : QString();
-        if (sahibi(eskiNo, eskiEvrakNo, k.evrakKodu)) {
-            t_.HedefKayitNo = eskiNo.trimmed();
-            yazici_.CARIHGUNCELLE();
-        } else {
-            t_.HedefKayitNo = QString();
-            yazici_.CARIHEKLE();
-        }
-        return t_.SonKayitNo.toString();
-    }
-
-    KalemTutarlari ytlTutar(const Ondalik& ytl) const {
-        KalemTutarlari t;
-        t.ytl = ytl;
-        dovizTutari(t, ytl, m_);
-        return t;
-    }
-
-    void kdvYaz(const EvrakToplamlari& toplam) {
-        const IslemHesaplari ih = islemHesaplari(db_, tur_.kdvIslemi);
-        const bool giris = tur_.kalem.stokGirer;
-        const HesapUclusu kdv = paketliHesap(giris ? ih.borc : ih.alacak);
-        BelgeKaydi k{giris ? kdv : taraf(),
-                     giris ? taraf() : kdv,
-                     tur_.kdvIslemi,
-                     tur_.kalem.evrakKodu,
-                     no_,
-                     ytlTutar(toplam.kdv.yuvarla(maskeBasamagi(m_.maskeler.tutar))),
-                     {}};
-        QString eski = m_.baslik.kdvKayitNo;
-        if (!kayitNoVar(eski)) {
-            eski = bulunanKayit(tur_.kdvIslemi);
-        }
-        m_.baslik.kdvKayitNo = belgeKaydiYaz(k, eski, kayitliNo_);
-    }
-
-    // What the grand total differs from the lines and the VAT (the general discount, or the
-    // rounding of prices that include VAT) goes to the party as a record of its own, beside
-    // the lines, so the party's ledger equals the grand total.
-    void iskontoYaz(const Ondalik& fark) {
-        const int islem = tur_.kalem.kalemIslemi;
-        QString eski = m_.baslik.iskKayitNo;
-        if (!kayitNoVar(eski)) {
-            eski = bulunanKayit(islem);
-        }
-        if (fark.sifirMi()) {
-            if (sahibi(eski, kayitliNo_, tur_.kalem.evrakKodu)) {
-                iptal(eski, kayitliNo_, tur_.kalem.evrakKodu);
-            }
-            m_.baslik.iskKayitNo.clear();
-            return;
-        }
-        const bool giris = tur_.kalem.stokGirer;
-        const HesapUclusu stok{kalemler_.stokAnaHesabi(), QString(), QString()};
-        BelgeKaydi k{giris ? stok : taraf(),
-                     giris ? taraf() : stok,
-                     islem,
-                     tur_.kalem.evrakKodu,
-                     no_,
-                     ytlTutar(fark),
-                     m_.secenekler.genelIskonto ? m_.secenekler.genelIskontoOrani : Ondalik()};
-        m_.baslik.iskKayitNo = belgeKaydiYaz(k, eski, kayitliNo_);
-    }
-
     void komisyonYaz() {
         const KomisyonHesabi h = plasiyerKomisyonu(db_, m_);
         if (!h.plasiyer) {
@@ -244,20 +114,21 @@ class FaturaKaydedici {
                        .toString();
         }
         if (kayitNoVar(eski) && h.toplam.sifirMi()) {
-            iptal(eski, onEk + kayitliNo_, evrakKodu);
+            toplam_.iptal(eski, onEk + kayitliNo_, evrakKodu);
             m_.baslik.plKayitNo.clear();
             return;
         }
         KalemTutarlari tutar;
         tutar.ytl = h.toplam;
-        BelgeKaydi k{paketliHesap(ih.borc, 5),
-                     {h.plasiyer->anaHs, h.plasiyer->grup, h.plasiyer->hesap},
-                     IslemKodu::Plasiyer_Komisyonu,
-                     evrakKodu,
-                     onEk + no_,
-                     tutar,
-                     {}};
-        m_.baslik.plKayitNo = belgeKaydiYaz(k, eski, onEk + kayitliNo_);
+        const ToplamKaydi k{paketliHesap(ih.borc, 5),
+                            {h.plasiyer->anaHs, h.plasiyer->grup, h.plasiyer->hesap},
+                            IslemKodu::Plasiyer_Komisyonu,
+                            evrakKodu,
+                            onEk + no_,
+                            tutar,
+                            {},
+                            m_.baslik.aciklama};
+        m_.baslik.plKayitNo = toplam_.yaz(k, m_, eski, onEk + kayitliNo_);
     }
 
     void sayaclar() { faturaSayaclari(db_, tur_, no_, kayitliNo_.isEmpty()); }
@@ -265,10 +136,10 @@ class FaturaKaydedici {
     QSqlDatabase db_;
     EvrakModeli& m_;
     const FaturaTuru& tur_;
-    QString kullanici_;
     KayitTamponu& t_;
     Kaydedici yazici_;
     KalemKaydedici kalemler_;
+    ToplamKayitlari toplam_;
     QString no_;
     QString kayitliNo_;
 };

@@ -42,6 +42,11 @@ class SiparisPolitikasi final : public EvrakPolitikasi {
     bool cikisTuru(const QString& tur) const override { return tur == SatisSiparisi; }
     bool birimMaliyetAlir(const QString& tur) const override { return tur == SatisSiparisi; }
     bool lotRotasi(const QString& tur) const override { return tur != AlisSiparisi; }
+    QString lotListesiReddi(const QString& tur) const override {
+        return tur == AlisSiparisi
+                   ? QStringLiteral("Alış Siparişleri için Lot No. Otomatik verilir.")
+                   : QString();
+    }
     // The save draws the number; choosing a type proposes none.
     QString numaraSerisi(const QString&) const override { return QString(); }
     bool plasiyerTuru(const QString&) const override { return false; }

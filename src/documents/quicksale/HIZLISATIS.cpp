@@ -130,6 +130,7 @@ void HIZLISATIS::baglantilariKur() {
             [this] { TxtHspBrkd->setFocus(Qt::ShortcutFocusReason); });
     connect(TxtHspBrkd, &QLineEdit::returnPressed, this, [this] { hesapBarkodu(); });
     connect(CmbStk, &QComboBox::activated, this, [this] { stokAdiSecildi(); });
+    connect(Cmbİslm, &QComboBox::currentTextChanged, this, [this] { turDegisti(); });
 
     // Cash excludes card and instalments; card and instalments may go together.
     connect(OpPsn, &QCheckBox::toggled, this, [this](bool t) {
@@ -174,6 +175,18 @@ void HIZLISATIS::yetkiUygula(int cevap) {
     StyleButon7->setEnabled(cevap == YetkiTam);
 }
 
+void HIZLISATIS::turDegisti() {
+    const QString tur = Cmbİslm->currentText();
+    const bool alis = tur == HizliAlisTuru;
+    if (alis) {
+        TxtLot->clear();
+    }
+    TxtLot->setEnabled(!alis);
+    if (TxtFtrNo->text().trimmed().isEmpty()) {
+        TxtAck->setText(alis ? HizliAlisTuru : HizliSatisTuru);
+    }
+}
+
 void HIZLISATIS::kdvVarDegisti() {
     hizliPolitika().kdvYok = OpKdvVar->isChecked();
     OpKdv->setChecked(!OpKdvVar->isChecked());
@@ -195,8 +208,8 @@ void HIZLISATIS::yeni() {
     const bool kdvDahil = OpKdv->isChecked();
     YENI_Click();
     TxtOdKyt->clear();
-    TxtAck->setText(HizliSatisTuru);
     Cmbİslm->setEditText(tur);
+    turDegisti();
     try {
         if (!hesap.hesap.isEmpty()) {
             hesapKartiniAl(hesap);
@@ -354,6 +367,7 @@ void HIZLISATIS::barkodAra() {
     if (barkod.isEmpty()) {
         return;
     }
+    bool fiyatsiz = false;
     try {
         // The barcode or the second code, as typed.
         const std::optional<QString> sid = barkodluKart(sirket(), barkod);
@@ -383,6 +397,7 @@ void HIZLISATIS::barkodAra() {
         turFiyatiniYaz(*kart, maske);
         TxtSid->setText(kart->sid);
         TxtKdv->setText(kart->kdv ? kart->kdv->duzMetin() : QString());
+        fiyatsiz = tur == HizliSatisTuru && kart->fiyat[sira].value_or(Ondalik()).sifirMi();
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
         return;
@@ -393,6 +408,12 @@ void HIZLISATIS::barkodAra() {
     }
     TxtMktr1->setText(QStringLiteral("1"));
     TTRHESAPLA();
+    // A card without a sale price is no line at 0,00: the cashier types the price and adds it.
+    if (fiyatsiz) {
+        mesajGoster(HizliSatisMesaji::FiyatsizKart);
+        odakla(CmbBrmFyt);
+        return;
+    }
     VERIEKLE();
     TxtBrcd->clear();
     TxtBrcd->setFocus(Qt::OtherFocusReason);
@@ -425,8 +446,14 @@ bool HIZLISATIS::kaydet() {
 }
 
 void HIZLISATIS::KARTKAYDET() {
-    if (StyleButon7->isEnabled() && belgeyiKaydetKartla(true)) {
-        Frames2->hide();
+    if (!StyleButon7->isEnabled()) {
+        return;
+    }
+    // The panel goes back before the save reports; a refusal brings it forward again.
+    Frames2->hide();
+    if (!belgeyiKaydetKartla(true)) {
+        Frames2->show();
+        Frames2->raise();
     }
 }
 
@@ -496,10 +523,13 @@ void HIZLISATIS::evrakAc() {
 
 void HIZLISATIS::sil() {
     const QString odeme = TxtOdKyt->text();
-    belgeyiSil(HizliSatisMesaji::SilmeSorusu, [odeme](const QSqlDatabase& db, const QString& no) {
-        return hizliBelgeSil(db, no, odeme, oturum().AktifKullanici);
-    });
-    TxtOdKyt->clear();
+    // Answered "Hayır", failed or found nothing: the payment key stays with the document.
+    if (belgeyiSil(HizliSatisMesaji::SilmeSorusu,
+                   [odeme](const QSqlDatabase& db, const QString& no) {
+                       return hizliBelgeSil(db, no, odeme, oturum().AktifKullanici);
+                   })) {
+        TxtOdKyt->clear();
+    }
 }
 
 }  // namespace onm

@@ -63,6 +63,9 @@ class HIZLISATIS : public EvrakPenceresi {
     void barkodBulunamadi(const QString& barkod);
     void posDoldur();
     void kdvVarDegisti();
+    // A purchase's lots are given by the save: its lot box is emptied and closed. A new
+    // document is described by its type.
+    void turDegisti();
     void kartTutariBirakildi();
     bool belgeyiKaydetKartla(bool kartla);
     void sil();

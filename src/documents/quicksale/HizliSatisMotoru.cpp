@@ -5,6 +5,7 @@
 #include "core/Kodlar.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/KalemKaydi.h"
+#include "documents/ToplamKayitlari.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
@@ -25,6 +26,8 @@ struct HizliTur {
     const char* nakitAciklamasi = "";
     bool satis = false;
     bool seriP = false;  // numbered from series "P" when the number is empty
+    // What the lines say whatever the document's description; none: the description.
+    const QString* kalemAciklamasi = nullptr;
 };
 
 using namespace IslemKodu;
@@ -46,7 +49,8 @@ const HizliTur turlerTablosu[] = {
      Pesin_Odeme,
      "Peşin Ödeme",
      false,
-     true},
+     true,
+     &HizliAlisTuru},
     {&HizliSatisIadesi,
      {Satis_Iade_Faturasi, Satis_Iade_Kalemi, Satis_Iade_Maliyeti, true, true},
      {Satis_Iade_Faturasi, Satis_Iade_Kalemi, Satis_Iade_Maliyeti, true, true},
@@ -67,16 +71,13 @@ const HizliTur irsaliyeTurleri[] = {
      {Hizli_Alis, Hizli_Alis_Kalemi, std::nullopt, true, true}},
 };
 
-// The cost record of a sale is the first record of a line, so it names the document too.
+// The line and VAT kinds: a VAT-inclusive document's lines take back its lines and VAT records.
 const YuklemeTuru yuklemeTurleri[] = {
-    {Hizli_Satis_Kalemi, Hizli_Satis_Maliyeti, Hizli_Satis, &HizliSatisTuru, true},
-    {Hizli_Satis_Kalemi, Hizli_Satis_Maliyeti, Diger_Hizli_Satis, &HizliSatisTuru, true},
+    {Hizli_Satis_Kalemi, Hizli_Satis_Kdv, Hizli_Satis, &HizliSatisTuru, true},
+    {Hizli_Satis_Kalemi, Hizli_Satis_Kdv, Diger_Hizli_Satis, &HizliSatisTuru, true},
     {Hizli_Alis_Kalemi, Hizli_Alis_Kdv, Hizli_Alis, &HizliAlisTuru, false},
     {Hizli_Alis_Kalemi, Hizli_Alis_Kdv, Diger_Hizli_Alis, &HizliAlisTuru, false},
 };
-
-const QString OdemeTurleri =
-    QStringLiteral("%1, %2, %3").arg(Nakit_Tahsilat).arg(Pesin_Odeme).arg(Kredi_Karti_Tahsilat);
 
 const HizliTur* hizliTur(const QString& ad) {
     for (const HizliTur& t : turlerTablosu) {
@@ -99,6 +100,53 @@ qlonglong kayitNoSayisi(const QString& metin) {
     bool sayi = false;
     const qlonglong no = metin.trimmed().toLongLong(&sayi);
     return sayi ? no : 0;
+}
+
+// The document's own payment record: under its number, of a payment kind with that kind's own
+// document type, its party on the side the payment settles and the document's date. The key the
+// window holds when it names such a record, else the first; empty when the document has none.
+QString odemeKaydi(const QSqlDatabase& db, const QString& no, const QString& anahtar) {
+    if (no.isEmpty()) {
+        return {};
+    }
+    Sorgu d(db,
+            QStringLiteral("SELECT k.Tarih, k.Evrak_Kodu, k.B_Gr, k.B_MID, k.A_Gr, k.A_MID FROM "
+                           "Kayit k WHERE k.Evrak_No = ? AND k.Evrak_Kodu IN (?, ?, ?, ?) AND "
+                           "k.Sil = 0 AND EXISTS (SELECT 1 FROM Stok_H s WHERE s.Kayit_No = "
+                           "k.Kayit_No) ORDER BY k.Kayit_No"),
+            {no, Hizli_Satis, Diger_Hizli_Satis, Hizli_Alis, Diger_Hizli_Alis});
+    d.calistir();
+    if (!d.sonraki()) {
+        return {};
+    }
+    const QVariant tarih = d.deger(0);
+    const int tur = d.deger(1).toInt();
+    const bool satis = tur == Hizli_Satis || tur == Diger_Hizli_Satis;
+    // A sale's party is debited by its lines and credited by its payment; a purchase's the
+    // other way round.
+    const QString grup = d.deger(satis ? 2 : 4).toString();
+    const QString hesap = d.deger(satis ? 3 : 5).toString();
+    d.ham().finish();
+    const QString kosul =
+        satis ? QStringLiteral(
+                    "((islem_Kod = %1 AND Evrak_Kodu = %2) OR (islem_Kod = %3 AND "
+                    "Evrak_Kodu = %4)) AND A_Gr = ? AND A_MID = ?")
+                    .arg(Nakit_Tahsilat)
+                    .arg(Tahsilat_Makbuzu)
+                    .arg(Kredi_Karti_Tahsilat)
+                    .arg(Kredi_Karti_Fisi)
+              : QStringLiteral("islem_Kod = %1 AND Evrak_Kodu = %2 AND B_Gr = ? AND B_MID = ?")
+                    .arg(Pesin_Odeme)
+                    .arg(Tediye_Makbuzu);
+    Sorgu s(db,
+            QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Evrak_No = ? AND Tarih = ? AND "
+                           "Sil = 0 AND ") +
+                kosul +
+                QStringLiteral(" ORDER BY CASE WHEN Kayit_No = ? THEN 0 ELSE 1 END, "
+                               "Kayit_No"),
+            {no, tarih, grup, hesap, kayitNoSayisi(anahtar)});
+    s.calistir();
+    return s.sonraki() ? s.deger(0).toString() : QString();
 }
 
 // The party of the document, live, by its key; never by its title.
@@ -139,7 +187,8 @@ class HizliKaydedici {
           kullanici_(kullanici),
           t_(kayitTamponu()),
           yazici_(db, t_, kullanici),
-          kalemler_(db, t_, yazici_, politika_, kullanici) {
+          kalemler_(db, t_, yazici_, politika_, kullanici),
+          toplam_(db, t_, yazici_, kalemler_, kullanici) {
         t_.sifirla();
         kayitliNo_ = m_.baslik.kayitliNo.trimmed();
     }
@@ -152,6 +201,9 @@ class HizliKaydedici {
             throw KayitReddi{HizliSatisMesaji::HesapBulunamadi};
         }
         taraf_ = *hesap;
+        // Found before anything is rewritten: the payment is dated as the stored document.
+        eskiOdeme_ =
+            tur_.nakitIslemi != 0 ? odemeKaydi(db_, kayitliNo_, b_.odemeKayitNo) : QString();
         const std::optional<TaksitSahibi> eskiPlan = tur_.satis ? eskiSahip() : std::nullopt;
         turuDegistir();
         silinenleriIptalEt();
@@ -164,12 +216,16 @@ class HizliKaydedici {
                                 "Evrak_Kodu = ?"),
                  {b_.digerSatis ? 1 : 0, no_, EvrakKodu::kimlikTuru(tur_.kalem.evrakKodu)});
         depolariDoldur();
-        const Ondalik satirlar = kalemleriYaz(kalemler_, m_, kalemOrtagi(m_, no_, kayitliNo_));
-        const Ondalik genel = toplamlar(m_, b_.digerSatis).genelToplam;
-        if (!b_.digerSatis && tur_.kdvIslemi != 0) {
-            kdvYaz(genel - satirlar);
+        KalemOrtak ortak = kalemOrtagi(m_, no_, kayitliNo_);
+        if (tur_.kalemAciklamasi != nullptr) {
+            ortak.aciklama = *tur_.kalemAciklamasi;
         }
-        odemeYaz(genel);
+        const Ondalik satirlar = kalemleriYaz(kalemler_, m_, ortak);
+        const EvrakToplamlari toplam = toplamlar(m_, b_.digerSatis);
+        if (tur_.kdvIslemi != 0) {
+            toplamKayitlariniYaz(toplam, satirlar);
+        }
+        odemeYaz(toplam.genelToplam);
         if (tur_.satis) {
             taksitPlaniniIzle(db_, eskiPlan,
                               {no_, m_.baslik.grup, m_.baslik.hesap, tur_.kalem.evrakKodu},
@@ -180,14 +236,25 @@ class HizliKaydedici {
     }
 
   private:
-    // Drawn inside the save: a refusal or an error gives it back with the rollback.
+    // Drawn inside the save: a refusal or an error gives it back with the rollback. A number a
+    // live row already holds is passed over, since the user cannot edit the number box.
     QString numara() const {
         const QString no = m_.baslik.evrakNo.trimmed();
         if (!no.isEmpty() || !tur_.seriP) {
             return no;
         }
-        const QVariant n = EVRNOAL(db_, EvrakSerisi::Seri_Perakende(), true);
-        return EvrakSerisi::Seri_Perakende() + n.toString().trimmed();
+        for (;;) {
+            const QVariant n = EVRNOAL(db_, EvrakSerisi::Seri_Perakende(), true);
+            const QString aday = EvrakSerisi::Seri_Perakende() + n.toString().trimmed();
+            if (n.toString().trimmed().isEmpty()) {
+                return aday;
+            }
+            try {
+                numaraKullanilabilir(db_, aday, QString(), HizliSatisMesaji::NumaraKullanimda);
+                return aday;
+            } catch (const KayitReddi&) {
+            }
+        }
     }
 
     std::optional<TaksitSahibi> eskiSahip() const {
@@ -225,12 +292,11 @@ class HizliKaydedici {
         q.calistir();
     }
 
-    // Lines removed since the last save go with their cost records.
+    // Lines removed since the last save go with their cost records, as an invoice's do (the
+    // line records already stand under this save's type).
     void silinenleriIptalEt() {
         for (const QString& no : m_.silinecekKayitlar()) {
-            iptal(QStringLiteral("Kayit_No = ? AND Evrak_No = ? AND Evrak_Kodu IN (?, ?) AND "
-                                 "Sil = 0"),
-                  {kayitNoSayisi(no), kayitliNo_, tur_.kalem.evrakKodu, tur_.diger.evrakKodu});
+            kalemler_.kaydiIptalEt(no, kayitliNo_);
         }
         m_.silinecekleriTemizle();
     }
@@ -275,62 +341,15 @@ class HizliKaydedici {
         }
     }
 
-    bool kendiKaydi(const QString& kayitNo, const QString& kosul, const QVariantList& ek) const {
-        const qlonglong no = kayitNoSayisi(kayitNo);
-        if (no <= 0 || kayitliNo_.isEmpty()) {
-            return false;
+    // The VAT record at the KDV box and, beside it, the rounding of VAT-inclusive prices, as
+    // an invoice writes them; without VAT neither.
+    void toplamKayitlariniYaz(const EvrakToplamlari& toplam, const Ondalik& satirlar) {
+        const Ondalik kdv = b_.digerSatis ? Ondalik() : toplam.kdv;
+        if (!b_.digerSatis) {
+            m_.baslik.kdvKayitNo = toplam_.kdvYaz(m_, tur_.kdvIslemi, no_, kayitliNo_, toplam.kdv);
         }
-        Sorgu q(db_, QStringLiteral("SELECT 1 FROM Kayit WHERE Kayit_No = ? AND Evrak_No = ? AND "
-                                    "Sil = 0 AND ") +
-                         kosul);
-        q.bagla(no).bagla(kayitliNo_);
-        for (const QVariant& d : ek) {
-            q.bagla(d);
-        }
-        return q.calistir().sonraki();
-    }
-
-    void kdvYaz(const Ondalik& tutar) {
-        const IslemHesaplari ih = islemHesaplari(db_, tur_.kdvIslemi);
-        const bool giris = politika_.stokGirer;
-        const HesapUclusu kdv = paketliHesap(giris ? ih.borc : ih.alacak);
-        const HesapUclusu parti{kalemler_.tarafAnaHesabi(), m_.baslik.grup.trimmed(),
-                                m_.baslik.hesap.trimmed()};
-        const EvrakBasligi& b = m_.baslik;
-        KalemTutarlari tt;
-        tt.ytl = tutar;
-        dovizTutari(tt, tutar, m_);
-        // Every field is this record's: nothing of the last line reaches it.
-        t_.sifirla();
-        t_.Tarih = b.tarih;
-        t_.Vade = b.vade.isValid() ? tarihMetni(b.vade) : QString();
-        t_.taraflariYaz(giris ? kdv : parti, giris ? parti : kdv);
-        t_.Evrak_Kodu = tur_.kalem.evrakKodu;
-        t_.Evrak_No = no_;
-        t_.islem_Kod = tur_.kdvIslemi;
-        t_.Aciklama = b.aciklama.trimmed();
-        t_.islem_Dvz = b.paraBirimi;
-        t_.Tutar_Ytl = tt.ytl.sayi();
-        t_.Tutar_Dvz1 = tt.dvz1.sayi();
-        t_.Tutar_Dvz2 = tt.dvz2.sayi();
-        t_.Doviz_Kuru = tt.kur.sayi();
-        t_.B_Fiyat = 0.0;
-        QString eski = b.kdvKayitNo;
-        if (!kendiKaydi(eski, QStringLiteral("islem_Kod = ?"), {tur_.kdvIslemi})) {
-            eski = tekDeger(db_,
-                            QStringLiteral("SELECT MIN(Kayit_No) FROM Kayit WHERE Evrak_No = ? "
-                                           "AND islem_Kod = ? AND Sil = 0"),
-                            {kayitliNo_, tur_.kdvIslemi})
-                       .toString();
-        }
-        if (kendiKaydi(eski, QStringLiteral("islem_Kod = ?"), {tur_.kdvIslemi})) {
-            t_.HedefKayitNo = eski.trimmed();
-            yazici_.CARIHGUNCELLE();
-        } else {
-            t_.HedefKayitNo = QString();
-            yazici_.CARIHEKLE();
-        }
-        m_.baslik.kdvKayitNo = t_.SonKayitNo.toString();
+        m_.baslik.iskKayitNo = toplam_.farkYaz(m_, m_.baslik.iskKayitNo, no_, kayitliNo_,
+                                               toplam.genelToplam - satirlar - kdv, Ondalik());
     }
 
     int odemeIslemi() const {
@@ -372,9 +391,7 @@ class HizliKaydedici {
     // One payment record per document, found by its key: rewritten when the payment changes
     // kind, voided when the document is no longer paid at once.
     void odemeYaz(const Ondalik& genel) {
-        const QString kosul = QStringLiteral("islem_Kod IN (%1)").arg(OdemeTurleri);
-        const QString eski =
-            kendiKaydi(b_.odemeKayitNo, kosul, {}) ? b_.odemeKayitNo.trimmed() : QString();
+        const QString& eski = eskiOdeme_;
         const int islem = odemeIslemi();
         const bool kart = islem == Kredi_Karti_Tahsilat;
         const Ondalik tutar = kart ? b_.kartTutari.value_or(genel) : genel;
@@ -430,7 +447,9 @@ class HizliKaydedici {
     KayitTamponu& t_;
     Kaydedici yazici_;
     KalemKaydedici kalemler_;
+    ToplamKayitlari toplam_;
     KasaHesabi taraf_;
+    QString eskiOdeme_;
     QString no_;
     QString kayitliNo_;
 };
@@ -562,11 +581,14 @@ std::optional<YuklenenHizliBelge> hizliBelgeYukle(const QSqlDatabase& db,
                                 "AND Sil = 0"),
                  {i.evrakNo, Diger_Hizli_Satis, Diger_Hizli_Alis})
             .isValid();
+    const QString odeme = odemeKaydi(db, i.evrakNo, QString());
+    if (odeme.isEmpty()) {
+        return y;
+    }
     Sorgu s(db,
             QStringLiteral("SELECT Kayit_No, islem_Kod, B_Hs, B_Gr, B_MID FROM Kayit WHERE "
-                           "Evrak_No = ? AND Sil = 0 AND islem_Kod IN (%1) ORDER BY Kayit_No")
-                .arg(OdemeTurleri),
-            {i.evrakNo});
+                           "Kayit_No = ?"),
+            {kayitNoSayisi(odeme)});
     s.calistir();
     if (s.sonraki()) {
         y.odemeKayitNo = s.deger(0).toString();
@@ -587,6 +609,8 @@ int hizliBelgeSil(const QSqlDatabase& db, const QString& evrakNo, const QString&
         return 0;
     }
     Islem islem(db);
+    // Found while the document's records still say whose and of when it is.
+    const QString odeme = odemeKaydi(db, no, odemeKayitNo);
     std::optional<TaksitSahibi> plan = satisBelgesininSahibi(db, no, Hizli_Satis);
     if (!plan) {
         plan = satisBelgesininSahibi(db, no, Diger_Hizli_Satis);
@@ -597,12 +621,13 @@ int hizliBelgeSil(const QSqlDatabase& db, const QString& evrakNo, const QString&
             {kullanici, no, Hizli_Satis, Hizli_Alis, Diger_Hizli_Satis, Diger_Hizli_Alis});
     q.calistir();
     const int iptal = q.etkilenen();
-    if (iptal > 0) {
+    if (iptal > 0 && !odeme.isEmpty()) {
         calistir(db,
                  QStringLiteral("UPDATE Kayit SET Sil = 1, User_Code = ? WHERE Kayit_No = ? AND "
-                                "Evrak_No = ? AND islem_Kod IN (%1) AND Sil = 0")
-                     .arg(OdemeTurleri),
-                 {kullanici, kayitNoSayisi(odemeKayitNo), no});
+                                "Sil = 0"),
+                 {kullanici, kayitNoSayisi(odeme)});
+    }
+    if (iptal > 0) {
         if (plan) {
             taksitleriIptalEt(db, *plan);
         }

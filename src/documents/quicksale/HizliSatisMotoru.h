@@ -30,6 +30,9 @@ inline const QString KurYok = QStringLiteral("Lütfen Belgenin Döviz Kurunu Gir
 inline const QString TarihHatali = QStringLiteral("Hatalı Tarih Girişi");
 inline const QString PosSeciniz = QStringLiteral("Lütfen Pos Hesabı Seçiniz.");
 inline const QString KartTutariYok = QStringLiteral("Lütfen Kredi Kartı Tutarını Giriniz.");
+// A scanned card whose sale price is 0.
+inline const QString FiyatsizKart =
+    QStringLiteral("Stok Kartında Satış Fiyatı Tanımlı Değil. Lütfen Fiyat Giriniz.");
 }  // namespace HizliSatisMesaji
 
 // A quick sale or purchase as the window holds it: the document and how it is paid.
@@ -56,10 +59,13 @@ QList<KasaHesabi> posHesaplari(const QSqlDatabase& db);
 // stand (VAT not included), so the grand total is the sum of the lines.
 EvrakToplamlari hizliToplamlar(const EvrakModeli& m, bool digerSatis);
 
-// Saves the quick document in one transaction: its number (drawn from series "P" when empty),
-// the options row, per line the cost and line records, the VAT record and the one payment
-// record (cash for "Peşin Satış", card for "K.Krt.Öd.", voided with neither), the records of
-// removed lines voided, the instalment plan kept or voided. Answers nothing when committed (the
+// Saves the quick document in one transaction: its number (drawn from series "P" when empty,
+// passing over numbers live rows hold), the options row, per line the cost and line records
+// (a purchase's described "Hızlı Alış"), the VAT record at the KDV total with the rounding of
+// VAT-inclusive prices beside it as an invoice writes them, and the one payment record (cash
+// for "Peşin Satış", card for "K.Krt.Öd.", voided with neither; the document's own, found by
+// its key or by number, kind, party and date), the records of removed lines voided, the
+// instalment plan kept or voided. Answers nothing when committed (the
 // document then holds its number and every record number) or the refusal (nothing written, the
 // document unchanged, the number given back). Throws VeriHatasi after rolling back.
 std::optional<QString> hizliBelgeKaydet(const QSqlDatabase& db, HizliBelge& belge,
@@ -75,14 +81,16 @@ struct YuklenenHizliBelge {
     QString odemeKayitNo;
 };
 
-// The live quick sale or purchase of that number (types 12, 13, 16, 17), with its payment
-// record. Nothing when no such document has the number.
+// The live quick sale or purchase of that number (types 12, 13, 16, 17), with its own payment
+// record (never a receipt of another date or party under the number). Nothing when no such
+// document has the number.
 std::optional<YuklenenHizliBelge> hizliBelgeYukle(const QSqlDatabase& db,
                                                   const FaturaYuklemeIstegi& istek);
 
-// Voids the quick document of that number (its own types only), its payment record by key and
-// its live instalments, in one transaction, with the deleting user. How many of its records
-// it voided (0: no such document).
+// Voids the quick document of that number (its own types only), its own payment record (the
+// key when it names it, else found by number, payment kind, party and date) and its live
+// instalments, in one transaction, with the deleting user. How many of its records it voided
+// (0: no such document).
 int hizliBelgeSil(const QSqlDatabase& db, const QString& evrakNo, const QString& odemeKayitNo,
                   const QString& kullanici);
 

@@ -32,6 +32,14 @@ class HizliSatisPolitikasi final : public EvrakPolitikasi {
     bool cikisTuru(const QString& tur) const override { return tur == HizliSatisTuru; }
     bool birimMaliyetAlir(const QString& tur) const override { return tur == HizliSatisTuru; }
     bool lotRotasi(const QString& tur) const override { return tur != HizliAlisTuru; }
+    QString lotListesiReddi(const QString& tur) const override {
+        return tur == HizliAlisTuru
+                   ? QStringLiteral("Alış Faturaları için Lot No. Otomatik verilir.")
+                   : QString();
+    }
+    QString gecersizFiyatMesaji() const override {
+        return QStringLiteral("Lütfen Geçerli Değer Giriniz");
+    }
     QString numaraSerisi(const QString&) const override { return QString(); }
     bool plasiyerTuru(const QString&) const override { return false; }
     // Eight columns show: no discount or depot.
