@@ -212,6 +212,14 @@ TEST_P(GunlukBelgeTesti, DocumentPostingsAreDrawnAndKeptAndANewRowIsSavedAlone) 
     yazVeEnter(b, QStringLiteral("Tahsilat"));
     yazVeEnter(b, QStringLiteral("250"));
     EXPECT_EQ(b->GRID1->item(yeni, S::Borc)->text(), QStringLiteral("100.01.001"));
+    // On to "Vade": a due date typed whole stays as typed too.
+    for (int i = 0; i < 4; ++i) {
+        tus(b, Qt::Key_Return);
+    }
+    ASSERT_EQ(b->GRID1->currentColumn(), S::Vade);
+    QTest::keyClicks(b->Text2, QStringLiteral("20.04.2024"));
+    olaylar();
+    EXPECT_EQ(b->Text2->text(), QStringLiteral("20.04.2024"));
     QTest::mouseClick(b->KAYDET, Qt::LeftButton);
     olaylar();
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
@@ -221,6 +229,10 @@ TEST_P(GunlukBelgeTesti, DocumentPostingsAreDrawnAndKeptAndANewRowIsSavedAlone) 
     EXPECT_TRUE(sonra.last().contains(QStringLiteral("|M1|9|"))) << sonra.last().toStdString();
     EXPECT_TRUE(sonra.last().contains(QStringLiteral("|100|01|001|120|01|001|250|")))
         << sonra.last().toStdString();
+    EXPECT_EQ(tekDeger(sirket(), QStringLiteral("SELECT c.Vade FROM Cari_H c JOIN Kayit k ON "
+                                                "k.Kayit_No = c.Kayit_No WHERE k.Evrak_No = 'M1'"))
+                  .toDate(),
+              QDate(2024, 4, 20));
     EXPECT_FALSE(b->GRID1->item(yeni, S::KytNo)->text().isEmpty());
 }
 
