@@ -261,20 +261,30 @@ bool cubukKutusu(const QWidget* kutu) {
 
 // Brings a child window that reaches past the work area back inside it whenever it is shown:
 // the placement rows stretch windows by the bars' sizes, which reach past the area's edge.
-// Only the stretch is cut: a window never shrinks below its designed size or the room its own
-// placed controls take, and moves instead. A window placed over a bar moves off it into the
-// free part when it fits there; one too large for it still reaches over the bar.
+// Only the stretch is cut: a window never shrinks below its designed size (unless that would put
+// it over a bar) or the room its own placed controls take, and moves instead. A window placed
+// over a bar moves off it into the free part when it fits there; one whose controls are too
+// large for it still reaches over the bar.
 void alanaSigdir(QWidget* kutu) {
     const QWidget* alan = kutu->parentWidget();
     if (alan == nullptr || alan->width() <= 0 || alan->height() <= 0) {
         return;
     }
-    QSize tasarim = kutu->property(TasarimBoyu).toSize();
+    QSize icerik(0, 0);
     if (const auto* sub = qobject_cast<QMdiSubWindow*>(kutu); sub != nullptr && sub->widget()) {
-        const QRect icerik = sub->widget()->childrenRect();
-        tasarim = tasarim.expandedTo(QSize(icerik.right() + 1, icerik.bottom() + 1));
+        const QRect r = sub->widget()->childrenRect();
+        icerik = QSize(r.right() + 1, r.bottom() + 1);
     }
+    QSize tasarim = kutu->property(TasarimBoyu).toSize().expandedTo(icerik);
     const QRect serbest = cubukKutusu(kutu) ? alan->rect() : serbestAlan(alan, kutu);
+    // Beside the bars a window gives up the rest of its designed size before it covers one:
+    // only the room its placed controls take holds it.
+    if (serbest.top() + tasarim.height() > alan->height()) {
+        tasarim.setHeight(icerik.height());
+    }
+    if (serbest.left() + tasarim.width() > alan->width()) {
+        tasarim.setWidth(icerik.width());
+    }
     QRect yer = kutu->geometry();
     const auto sigdir = [](int bas, int boy, int enAz, int serbestBas, int alanBoyu) {
         if (bas < serbestBas) {

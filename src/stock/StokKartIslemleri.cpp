@@ -374,6 +374,19 @@ QString duzSayi(double deger) {
     return oranMetni(deger);
 }
 
+QString carpanAnlami(const QString& birim1, const QString& birim2, const QString& carpan) {
+    const QString t = carpan.trimmed();
+    const std::optional<double> deger = t.isEmpty() ? std::optional(1.0) : sayiOku(t);
+    if (!deger || (birim1.trimmed().isEmpty() && birim2.trimmed().isEmpty())) {
+        return {};
+    }
+    const auto ad = [](const QString& birim, const char* yoksa) {
+        return birim.trimmed().isEmpty() ? QString::fromUtf8(yoksa) : birim.trimmed();
+    };
+    return QStringLiteral("1 %1 = %2 %3")
+        .arg(ad(birim1, "1. Birim"), duzSayi(*deger), ad(birim2, "2. Birim"));
+}
+
 QString fiyatMetni(double deger, const QString& paraBirimi, bool tutarMaskesi) {
     if (paraBirimi == QLatin1String("YTL")) {
         tutarMaskesi ? TUTARFORMAT() : FIYATFORMAT();

@@ -106,6 +106,12 @@ StokKartPenceresi::StokKartPenceresi(KartCesidi cesit) : cesit_(cesit) {
     BIRIM2COMBO = liste(Frames1, "BIRIM2COMBO", 3600, 1575, 1200);
     sag(QStringLiteral("= 1. Birim X"), 1575);
     CARPAN = kutu(Frames1, "CARPAN", 6360, 1575, 1200);
+    LblCarpan = etiket(Frames1, QString(), 7620, 1605, 2040);
+    LblCarpan->setObjectName(QStringLiteral("LblCarpan"));
+    connect(CARPAN, &QLineEdit::textChanged, this, &StokKartPenceresi::carpanAnlaminiGoster);
+    for (QComboBox* k : {BIRIM1COMBO, BIRIM2COMBO}) {
+        connect(k, &QComboBox::currentTextChanged, this, &StokKartPenceresi::carpanAnlaminiGoster);
+    }
     sol(QStringLiteral("Kdv Oranı"), 1980);
     KDVCOMBO = liste(Frames1, "KDVCOMBO", 1440, 1980, 1200);
     sag(QStringLiteral("Barkod"), 1980);
@@ -468,6 +474,11 @@ void StokKartPenceresi::resimSec() {
     }
     STOKIMAGE->setPixmap(QPixmap::fromImage(resim));
     secilenResim_ = dosya;
+}
+
+void StokKartPenceresi::carpanAnlaminiGoster() {
+    LblCarpan->setText(
+        carpanAnlami(BIRIM1COMBO->currentText(), BIRIM2COMBO->currentText(), CARPAN->text()));
 }
 
 void StokKartPenceresi::hizmetDegisti(bool hizmet) {

@@ -58,6 +58,7 @@ class StokKartPenceresi : public QWidget {
     QComboBox* BIRIM1COMBO = nullptr;
     QComboBox* BIRIM2COMBO = nullptr;
     QLineEdit* CARPAN = nullptr;
+    QLabel* LblCarpan = nullptr;  // how the factor reads in the units chosen
     QComboBox* KDVCOMBO = nullptr;
     QLineEdit* BARKODTEXT = nullptr;
     QLineEdit* STOKKOD2TEXT = nullptr;
@@ -94,6 +95,7 @@ class StokKartPenceresi : public QWidget {
     void hizmetDegisti(bool hizmet);
     void sayiKutusuCikti(QLineEdit* kutu);
     void paraBirimiSecildi(int sira);
+    void carpanAnlaminiGoster();
     void stokListesiniAc();
 
   private:

@@ -6,18 +6,23 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
 #include "admin/PencereParcalari.h"
+#include "documents/EvrakModeli.h"
+#include "documents/invoice/FaturaMotoru.h"
 #include "documents/journal/BILGIGIRIS.h"
 #include "documents/journal/GIDERFATURASI.h"
 #include "ekran/EkranOrtami.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/ANAFORM.h"
+#include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
 #include "shell/USTFRAME.h"
+#include "stock/StokKartPenceresi.h"
 
 namespace onm {
 namespace {
@@ -109,6 +114,79 @@ TEST_P(GunlukEkrani, TheJournalAndExpenseWindowsFilledWithData) {
     EXPECT_EQ(hucre(b->GRID2, 0, 0), "100.01.001");
     EXPECT_TRUE(ekrandaOlmali(b));
     resimKaydet(QStringLiteral("bilgi-giris-hesaplar"));
+}
+
+// A month with invoices made by the invoice engine: the journal draws every posting, the
+// stock card reads its factor out, and an invoice window opens beside the bars.
+TEST_P(GunlukEkrani, TheJournalOverInvoicesTheFactorLineAndAnInvoiceBesideTheBars) {
+    ASSERT_TRUE(aliIleSirketeGir("2026", {"BILGIGIRIS", "STOKKART", "FATURA"}));
+    ikiCariEkle(db);
+    calistir(db,
+             "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Stok_Grubu, Fiyat1, "
+             "Fyt1_Birim, Birim1, Birim2, Birim_Carpan, KDV, A_Hs, Depo_Kodu, Sil) VALUES (1, "
+             "'0001', 'LMB', 'Lamba', '01', 50, 'YTL', 'AD.', 'KOLİ', 12, 18, 153, '01', 0)");
+    const auto fatura = [&](const QString& tur, const QString& no, const char* ana, const char* mid,
+                            const char* miktar) {
+        EvrakModeli m;
+        m.baslik.tur = tur;
+        m.baslik.evrakNo = no;
+        m.baslik.anaHesap = QString::fromLatin1(ana);
+        m.baslik.grup = QStringLiteral("01");
+        m.baslik.hesap = QString::fromLatin1(mid);
+        m.baslik.tarih = QDate(2026, 3, 2);
+        m.baslik.vade = QDate(2026, 4, 2);
+        EvrakKalemi k;
+        k.sid = k.stokKodu = QStringLiteral("0001");
+        k.stokAdi = QStringLiteral("Lamba");
+        k.miktar = *Ondalik::oku(QString::fromLatin1(miktar));
+        k.birim = QStringLiteral("AD.");
+        k.birimFiyat = *Ondalik::oku(QStringLiteral("50"));
+        k.kdvOrani = *Ondalik::oku(QStringLiteral("18"));
+        k.tutar = k.miktar * *k.birimFiyat;
+        k.depo = QStringLiteral("01 - Genel");
+        m.kalemleriYukle({k});
+        EXPECT_EQ(faturaKaydet(db, m, QStringLiteral("001")), std::nullopt) << no.toStdString();
+    };
+    fatura(QStringLiteral("Alış Faturası"), QStringLiteral("A1001"), "320", "0002", "10");
+    fatura(QStringLiteral("Satış Faturası"), QStringLiteral("101"), "120", "0001", "4");
+
+    ustDugme("StyleButon6");
+    auto* b = bekle<BILGIGIRIS>("BILGIGIRIS");
+    ASSERT_NE(b, nullptr);
+    b->CmbDnm->setEditText(QStringLiteral("03  -  Mart"));
+    tikla(b->OpAll);
+    tikla(b->BtnAra);
+    ASSERT_GE(b->GRID1->rowCount(), 5);
+    for (int r = 0; r < b->GRID1->rowCount(); ++r) {
+        EXPECT_FALSE(hucre(b->GRID1, r, 3).isEmpty()) << r;
+    }
+    const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(1, 3));
+    QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, h.center());
+    isle();
+    EXPECT_TRUE(ekrandaOlmali(b));
+    resimKaydet(QStringLiteral("bilgi-giris-belgeler"));
+    pencereyiKapat(b);
+    isle();
+
+    FORMAC(QStringLiteral("STOKKART"), QStringLiteral("STOKKART"));
+    auto* k = bekle<StokKartPenceresi>("STOKKART");
+    ASSERT_NE(k, nullptr);
+    yaz(k->STOKKODTEXT, QStringLiteral("LMB"));
+    tus(k->STOKKODTEXT, Qt::Key_Return);
+    EXPECT_EQ(k->LblCarpan->text(), QStringLiteral("1 AD. = 12 KOLİ"));
+    EXPECT_TRUE(ekrandaOlmali(k));
+    resimKaydet(QStringLiteral("stok-karti-carpan"));
+    pencereyiKapat(k);
+    isle();
+
+    FORMAC(QStringLiteral("FATURA"), QStringLiteral("FATURA"));
+    auto* f = bekle<QWidget>("FATURA");
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(ekrandaOlmali(f));
+    const QWidget* kutu = pencereKutusu(f);
+    const QWidget* ust = pencereKutusu(ana->UstFrame);
+    EXPECT_GE(kutu->y(), ust->geometry().bottom() + 1);
+    resimKaydet(QStringLiteral("fatura-cubuklar"));
 }
 
 ONM_MOTORLAR(GunlukEkrani);

@@ -1,5 +1,9 @@
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -11,6 +15,8 @@
 #include "shell/FORMAC.h"
 #include "shell/Menuler.h"
 #include "shell/Pencereler.h"
+#include "shell/SOLFRAME.h"
+#include "shell/USTFRAME.h"
 
 namespace onm {
 namespace {
@@ -37,6 +43,47 @@ std::optional<Acici> aciciBul(const QString& ad) {
         }
     }
     return std::nullopt;
+}
+
+// The controls of the top and left bars that the window's frame lies over, one line each.
+QStringList ortulenCubukDenetimleri(QWidget* pencere) {
+    QStringList ortulen;
+    const ANAFORM* ana = ANAFORM::yuklu();
+    QWidget* kutu = pencereKutusu(pencere);
+    if (ana == nullptr || kutu == pencere) {
+        return ortulen;
+    }
+    const QWidget* alan = kutu->parentWidget();
+    for (const QWidget* cubuk :
+         {static_cast<const QWidget*>(ana->UstFrame), static_cast<const QWidget*>(ana->SolFrame)}) {
+        for (const QWidget* d : cubuk->findChildren<QWidget*>()) {
+            const bool denetim = qobject_cast<const QAbstractButton*>(d) != nullptr ||
+                                 qobject_cast<const QLineEdit*>(d) != nullptr ||
+                                 qobject_cast<const QComboBox*>(d) != nullptr ||
+                                 qobject_cast<const QLabel*>(d) != nullptr;
+            if (!denetim || !d->isVisible() || d->size().isEmpty()) {
+                continue;
+            }
+            if (const auto* yazi = qobject_cast<const QLabel*>(d);
+                yazi != nullptr && yazi->text().isEmpty() && yazi->pixmap().isNull()) {
+                continue;
+            }
+            const QRect yer(d->mapTo(alan, QPoint(0, 0)), d->size());
+            if (yer.intersects(kutu->geometry())) {
+                ortulen << QStringLiteral("%1.%2 (%3,%4 %5x%6) pencerenin altında (%7,%8 %9x%10)")
+                               .arg(cubuk->objectName(), d->objectName())
+                               .arg(yer.x())
+                               .arg(yer.y())
+                               .arg(yer.width())
+                               .arg(yer.height())
+                               .arg(kutu->x())
+                               .arg(kutu->y())
+                               .arg(kutu->width())
+                               .arg(kutu->height());
+            }
+        }
+    }
+    return ortulen;
 }
 
 class PencereGorunurlugu : public test::EkranTesti {
@@ -103,6 +150,8 @@ TEST_P(PencereGorunurlugu, KayitliHerPencereEkrandaGorunur) {
         ekrandaOlmali(pencere);
         const QStringList kusurlar = test::gorunumHatalari(pencere);
         EXPECT_TRUE(kusurlar.isEmpty()) << kusurlar.join(QLatin1Char('\n')).toStdString();
+        const QStringList ortulen = ortulenCubukDenetimleri(pencere);
+        EXPECT_TRUE(ortulen.isEmpty()) << ortulen.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
         ana->cocuklariKapat(false);
         isle();

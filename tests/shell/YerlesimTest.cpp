@@ -584,6 +584,46 @@ TEST_P(YerlesimTesti, BuyukPencereCubuklarinYanindaKalir) {
     anaPencereyiTanit(nullptr, nullptr, nullptr);
 }
 
+// A window designed taller than the room below the top bar (a document window on a screen of
+// 768 lines under a window manager) gives up the rest of its designed height instead of
+// moving up over the bar, as long as its controls fit; stretched again later, it is cut again.
+TEST_P(YerlesimTesti, TasarimdanUzunPencereUstCubugunAltindaKalir) {
+    QMdiArea alan;
+    twipYaz(&alan, Kenar::Genislik, 15360);
+    twipYaz(&alan, Kenar::Yukseklik, 8000);
+    auto* sol = new QWidget;
+    auto* ust = new QWidget;
+    for (QWidget* cubuk : {sol, ust}) {
+        cocukPencereEkle(&alan, cubuk)->move(0, 0);
+    }
+    twipYaz(pencereKutusu(sol), Kenar::Genislik, 1245);
+    twipYaz(pencereKutusu(sol), Kenar::Yukseklik, 8000);
+    twipYaz(pencereKutusu(ust), Kenar::Genislik, 15160);
+    twipYaz(pencereKutusu(ust), Kenar::Yukseklik, 1515);
+    anaPencereyiTanit(&alan, sol, ust);
+    alan.show();
+
+    auto* pencere = new QWidget;
+    twipYaz(pencere, Kenar::Genislik, 12000);
+    twipYaz(pencere, Kenar::Yukseklik, 9500);
+    auto* cerceve = new QWidget(pencere);
+    twipYerlestir(cerceve, 0, 0, 11000, 5000);
+    QMdiSubWindow* kutu = cocukPencereEkle(&alan, pencere);
+    twipYaz(kutu, Kenar::Sol, 1275);
+    twipYaz(kutu, Kenar::Ust, 1545);
+    kutu->show();
+    const int cubukAlti = pencereKutusu(ust)->geometry().bottom() + 1;
+    EXPECT_GE(kutu->y(), cubukAlti);
+    EXPECT_TRUE(alan.viewport()->rect().contains(kutu->geometry()));
+    EXPECT_TRUE(pencere->rect().contains(pencere->childrenRect()));
+    // Stretched to the left bar's height, as a document window does when it is activated.
+    twipYaz(kutu, Kenar::Yukseklik, 8000);
+    EXPECT_GE(kutu->y(), cubukAlti);
+    EXPECT_TRUE(alan.viewport()->rect().contains(kutu->geometry()));
+
+    anaPencereyiTanit(nullptr, nullptr, nullptr);
+}
+
 TEST(Twip, PikseleCevirme) {
     twipCozunurluguSabitle(96);
     EXPECT_EQ(twipPiksel(1440), 96);

@@ -197,6 +197,37 @@ TEST_P(StokKartPenceresiTesti, KutularOdaktanCikinca) {
     EXPECT_TRUE(p->STOKKODTEXT->text().isEmpty());
 }
 
+// Beside the factor the card reads it out in the units chosen, key by key: one first unit is
+// that many second units.
+TEST_P(StokKartPenceresiTesti, CarpaninAnlamiBirimlerleYazilir) {
+    STOKKART* p = kartPenceresi();
+    p->temizle();
+    EXPECT_TRUE(p->LblCarpan->text().isEmpty());
+    yaz(p->BIRIM1COMBO, QStringLiteral("AD."));
+    EXPECT_EQ(p->LblCarpan->text(), QStringLiteral("1 AD. = 1 2. Birim"));
+    yaz(p->BIRIM2COMBO, QStringLiteral("KOLİ"));
+    EXPECT_EQ(p->LblCarpan->text(), QStringLiteral("1 AD. = 1 KOLİ"));
+    p->CARPAN->clear();
+    tusla(p->CARPAN, QStringLiteral("1"));
+    EXPECT_EQ(p->LblCarpan->text(), QStringLiteral("1 AD. = 1 KOLİ"));
+    tusla(p->CARPAN, QStringLiteral("2"));
+    EXPECT_EQ(p->LblCarpan->text(), QStringLiteral("1 AD. = 12 KOLİ"));
+    tusla(p->CARPAN, QStringLiteral(",5"));
+    EXPECT_EQ(p->LblCarpan->text(), QStringLiteral("1 AD. = 12,5 KOLİ"));
+    tusla(p->CARPAN, QStringLiteral("x"));
+    EXPECT_TRUE(p->LblCarpan->text().isEmpty());
+
+    // A card loaded by its code shows its own.
+    doldur(p, QStringLiteral("LMB"), QStringLiteral("Lamba"));
+    yaz(p->BIRIM2COMBO, QStringLiteral("KOLİ"));
+    yaz(p->CARPAN, QStringLiteral("12"));
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    EXPECT_TRUE(p->LblCarpan->text().isEmpty());
+    yaz(p->STOKKODTEXT, QStringLiteral("LMB"));
+    enter(p->STOKKODTEXT);
+    EXPECT_EQ(p->LblCarpan->text(), QStringLiteral("1 AD. = 12 KOLİ"));
+}
+
 TEST_P(StokKartPenceresiTesti, ResimCiftTiklamaylaSecilir) {
     STOKKART* p = kartPenceresi();
     p->temizle();

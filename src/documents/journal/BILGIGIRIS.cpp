@@ -1,6 +1,7 @@
 #include "documents/journal/BILGIGIRIS.h"
 #include "documents/journal/GunlukIzgarasi.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -67,6 +68,8 @@ const Sutun Sutunlar[S::Sayi] = {{"KytNo", 0, Orta},
                                  {"Vade", 1200, Orta},
                                  {"Döviz Kuru", 1200, Orta}};
 constexpr int BankaEni = 1000;
+// The postings of other documents, shown and not edited.
+const QColor BelgeRengi(232, 232, 232);
 
 QString ilkUc(const QString& m) {
     return m.trimmed().left(3).trimmed();
@@ -177,7 +180,7 @@ void BILGIGIRIS::denetimleriKur() {
     });
     connect(GRID1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (editorAcik_) {
-            KUTUYERLESTIR(false);
+            editoruKonumla();
         }
     });
     connect(GRID2, &QTableWidget::cellDoubleClicked, this, [this] { listedenSec(false); });
@@ -220,9 +223,38 @@ void BILGIGIRIS::hucreYaz(int r, int c, const QString& metin) {
     if (!o) {
         o = new QTableWidgetItem;
         o->setTextAlignment(Sutunlar[c].hiza);
+        const GunlukSatir& satir = satirlar_[r];
+        if (satir.belgeninMi() && c != S::SNo) {
+            o->setBackground(BelgeRengi);
+            o->setToolTip(satir.belge);
+        }
         GRID1->setItem(r, c, o);
     }
     o->setText(metin);
+}
+
+void BILGIGIRIS::bicimYaz(int r, int c, const QString& metin) {
+    if (r < 0 || r >= static_cast<int>(satirlar_.size())) {
+        return;
+    }
+    GunlukSatir& satir = satirlar_[r];
+    if (satir.h[c] == satir.kayitli[c]) {
+        satir.kayitli[c] = metin;
+    }
+    hucreYaz(r, c, metin);
+}
+
+bool BILGIGIRIS::belgeSatiri(int r) const {
+    return r >= 0 && r < static_cast<int>(satirlar_.size()) && satirlar_[r].belgeninMi();
+}
+
+bool BILGIGIRIS::belgeSatiriniReddet() {
+    const int r = satir();
+    if (!belgeSatiri(r)) {
+        return false;
+    }
+    mesajGoster(GunlukGirisMesaji::belgeSatiri(satirlar_[r].belge));
+    return true;
 }
 
 int BILGIGIRIS::satir() const {
@@ -310,14 +342,14 @@ void BILGIGIRIS::satirDegisti() {
         return;
     }
     if (hucre(r, S::Miktar).isEmpty()) {
-        hucreYaz(r, S::Miktar, QStringLiteral("1"));
+        bicimYaz(r, S::Miktar, QStringLiteral("1"));
     }
     const auto yeniden = [&](int c, const QString& maske) {
         const auto n = Ondalik::oku(hucre(r, c).trimmed());
         if (n && !hucre(r, c).trimmed().isEmpty()) {
             const QString m = n->bicimle(maske);
             if (m != hucre(r, c)) {
-                hucreYaz(r, c, m);
+                bicimYaz(r, c, m);
             }
         }
     };
@@ -368,21 +400,21 @@ void BILGIGIRIS::STNKONT() {
             GRID1->setColumnWidth(c, twipPiksel(c == S::Miktar ? 800.0F : 1000.0F));
         }
     }
-    if (!stok && !hucre(r, S::StokKd).isEmpty()) {
+    if (!stok && !hucre(r, S::StokKd).isEmpty() && !belgeSatiri(r)) {
         hucreYaz(r, S::StokKd, QString());
     }
     const bool cek = cekTesti();
     GRID1->setColumnHidden(S::Bankasi, !cek);
     if (cek) {
         GRID1->setColumnWidth(S::Bankasi, twipPiksel(BankaEni));
-    } else if (!hucre(r, S::Bankasi).isEmpty()) {
+    } else if (!hucre(r, S::Bankasi).isEmpty() && !belgeSatiri(r)) {
         hucreYaz(r, S::Bankasi, QString());
     }
 }
 
 // ---- the cell editor -----------------------------------------------------------------------
 
-void BILGIGIRIS::KUTUYERLESTIR(bool sonaGit) {
+void BILGIGIRIS::editoruKonumla() {
     const int r = satir(), c = sutun();
     if (r < 0 || c < 0) {
         return;
@@ -390,12 +422,25 @@ void BILGIGIRIS::KUTUYERLESTIR(bool sonaGit) {
     const QRect h = GRID1->visualRect(GRID1->model()->index(r, c));
     const QPoint sol = GRID1->viewport()->mapTo(Frames1, h.topLeft());
     Text2->setGeometry(sol.x(), sol.y(), std::max(h.width() - 1, 10), h.height());
+}
+
+void BILGIGIRIS::KUTUYERLESTIR() {
+    const int r = satir(), c = sutun();
+    if (r < 0 || c < 0) {
+        return;
+    }
+    editoruKonumla();
+    const bool belge = belgeSatiri(r);
+    Text2->setReadOnly(belge);
+    Text2->setStyleSheet(belge ? QStringLiteral("background: rgb(232, 232, 232);")
+                               : QStringLiteral("background: rgb(0, 255, 255);"));
+    Text2->setToolTip(belge ? satirlar_[r].belge : QString());
     yaziliyor_ = true;
     Text2->setText(hucre(r, c));
     yaziliyor_ = false;
-    if (sonaGit) {
-        Text2->setCursorPosition(Text2->text().size());
-    }
+    // The whole text selected: a key typed replaces what the editor shows; a click or an arrow
+    // inside the editor edits it where the caret stands.
+    Text2->selectAll();
 }
 
 void BILGIGIRIS::LISTEYERLESTIR() {
@@ -409,12 +454,15 @@ void BILGIGIRIS::editoruGoster() {
     editorAcik_ = true;
     Text2->show();
     Text2->raise();
-    KUTUYERLESTIR(false);
+    KUTUYERLESTIR();
     Text2->setFocus();
 }
 
 void BILGIGIRIS::hucredenCik() {
     const int r = satir(), c = sutun();
+    if (belgeSatiri(r)) {
+        return;
+    }
     hucreYaz(r, c, Text2->text());
     if (c == S::Miktar || c == S::BFiyat || c == S::TutarYtl) {
         HESAPLA();
@@ -492,8 +540,10 @@ bool BILGIGIRIS::tusBasildi(int tus) {
 }
 
 void BILGIGIRIS::karakterYazildi(const QString& metin) {
-    const int r = satir();
-    hucreYaz(r, sutun(), Text2->text());
+    const int r = satir(), once = sutun();
+    if (!belgeSatiri(r)) {
+        hucreYaz(r, sutun(), Text2->text());
+    }
     if (hucre(r, S::Tarih).isEmpty() && sutun() != S::Tarih) {
         git(r, S::Tarih);
         KUTUYERLESTIR();
@@ -521,28 +571,41 @@ void BILGIGIRIS::karakterYazildi(const QString& metin) {
         }
     }
     STNKONT();
-    KUTUYERLESTIR();
+    // Where the editor stays, the key takes its effect on what it shows.
+    if (sutun() != once) {
+        KUTUYERLESTIR();
+    }
     if (listeSutunu(sutun())) {
         LISTEYERLESTIR();
     }
 }
 
-void BILGIGIRIS::tusBirakildi(int tus) {
+void BILGIGIRIS::tusBirakildi(int tus, const QString& yazilan) {
     if (tus == Qt::Key_Backspace) {
         return;
     }
     const int c = sutun();
     QString m = Text2->text();
     const QString once = m;
+    if (belgeSatiri(satir()) || Text2->hasSelectedText() || Text2->cursorPosition() != m.size()) {
+        return;
+    }
+    // Where the completion the user has not typed begins.
+    qsizetype oneri = -1;
     if (c == S::Tarih || c == S::Vade) {
+        if (yazilan.size() != 1 || !yazilan.at(0).isDigit()) {
+            return;
+        }
         if (m.size() == 2) {
             m += QLatin1Char('.');
+            oneri = m.size();
             if (c == S::Tarih) {
                 m += CmbDnm->currentText().trimmed().left(2).trimmed();
             }
         }
         if (m.size() == 5) {
             m += QLatin1Char('.');
+            oneri = oneri < 0 ? m.size() : oneri;
             if (c == S::Tarih) {
                 m += oturum().Panel_Donem.trimmed();
             }
@@ -552,10 +615,28 @@ void BILGIGIRIS::tusBirakildi(int tus) {
             m += QLatin1Char('.');
         }
     }
-    if (m != once) {
-        Text2->setText(m);
-        Text2->setCursorPosition(m.size());
+    if (m == once) {
+        return;
     }
+    Text2->setText(m);
+    if (oneri >= 0 && oneri < m.size()) {
+        // The month and year offered are selected: the next digits typed replace them, so a
+        // date typed whole stays as typed.
+        Text2->setSelection(static_cast<int>(m.size()), static_cast<int>(oneri - m.size()));
+    } else {
+        Text2->setCursorPosition(static_cast<int>(m.size()));
+    }
+}
+
+// A dot typed where the completion has put one already.
+bool BILGIGIRIS::noktaZatenVar(const QString& metin) const {
+    const int c = sutun();
+    if ((c != S::Tarih && c != S::Vade && c != S::Borc && c != S::Alacak) ||
+        metin != QLatin1String(".")) {
+        return false;
+    }
+    const int yer = Text2->hasSelectedText() ? Text2->selectionStart() : Text2->cursorPosition();
+    return yer > 0 && Text2->text().at(yer - 1) == QLatin1Char('.');
 }
 
 void BILGIGIRIS::metinDegisti() {
@@ -717,6 +798,9 @@ void BILGIGIRIS::listeAra() {
 }
 
 void BILGIGIRIS::listedenSec(bool enter) {
+    if (belgeSatiriniReddet()) {
+        return;
+    }
     const int r = GRID2->currentRow();
     const QTableWidgetItem* kod = r >= 0 ? GRID2->item(r, 0) : nullptr;
     if (!kod) {
@@ -771,14 +855,24 @@ bool BILGIGIRIS::eventFilter(QObject* nesne, QEvent* olay) {
             tusBasildi(tus);
             return tus == Qt::Key_Up || tus == Qt::Key_Down;
         }
+        const bool gecis = tus == Qt::Key_Return || tus == Qt::Key_Enter || tus == Qt::Key_Escape;
+        if (!t->text().isEmpty() && !gecis && belgeSatiriniReddet()) {
+            return true;
+        }
+        if (noktaZatenVar(t->text())) {
+            return true;
+        }
         if (!t->text().isEmpty()) {
             karakterYazildi(t->text());
-            return tus == Qt::Key_Return || tus == Qt::Key_Enter || tus == Qt::Key_Escape ||
-                   tus == Qt::Key_Tab;
+            return gecis || tus == Qt::Key_Tab;
+        }
+        if ((tus == Qt::Key_Delete || t->matches(QKeySequence::Paste)) && belgeSatiriniReddet()) {
+            return true;
         }
     }
     if (nesne == Text2 && olay->type() == QEvent::KeyRelease) {
-        tusBirakildi(static_cast<QKeyEvent*>(olay)->key());
+        auto* t = static_cast<QKeyEvent*>(olay);
+        tusBirakildi(t->key(), t->text());
     }
     if (nesne == GRID2 && olay->type() == QEvent::FocusIn) {
         panelAc();
@@ -809,7 +903,7 @@ void BILGIGIRIS::KAYDET_Click() {
     if (!yazmaYetkisiVar(this)) {
         return;
     }
-    if (editorAcik_ && satir() >= 0 && sutun() >= 0) {
+    if (editorAcik_ && satir() >= 0 && sutun() >= 0 && !belgeSatiri(satir())) {
         hucreYaz(satir(), sutun(), Text2->text());
     }
     GunlukKayitSonucu sonuc;

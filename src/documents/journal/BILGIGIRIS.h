@@ -63,6 +63,11 @@ class BILGIGIRIS : public QWidget {
     // Grid and model in step.
     QString hucre(int satir, int sutun) const;
     void hucreYaz(int satir, int sutun, const QString& metin);
+    // A cell written again in its mask: a row as loaded stays unchanged.
+    void bicimYaz(int satir, int sutun, const QString& metin);
+    // Whether the row is a posting of another document; says so when the user edits it.
+    bool belgeSatiri(int satir) const;
+    bool belgeSatiriniReddet();
     void satirlariGoster();
     void satirEkle();
     int satir() const;
@@ -70,13 +75,15 @@ class BILGIGIRIS : public QWidget {
     void git(int satir, int sutun);
     void satirDegisti();
     // The editor.
-    void KUTUYERLESTIR(bool sonaGit = true);
+    void KUTUYERLESTIR();
+    void editoruKonumla();
+    bool noktaZatenVar(const QString& metin) const;
     void LISTEYERLESTIR();
     void editoruGoster();
     void hucredenCik();
     bool tusBasildi(int tus);
     void karakterYazildi(const QString& metin);
-    void tusBirakildi(int tus);
+    void tusBirakildi(int tus, const QString& yazilan);
     void metinDegisti();
     bool stokTesti() const;
     bool cekTesti() const;

@@ -236,7 +236,10 @@ std::optional<QString> satirOku(const QSqlDatabase& db, const GunlukSatir& r, Sa
         bool sayi = false;
         const qlonglong n = no.toLongLong(&sayi);
         if (!sayi ||
-            !tekDeger(db, QStringLiteral("SELECT 1 FROM Kayit WHERE Kayit_No = ? AND Sil = 0"), {n})
+            !tekDeger(db,
+                      QStringLiteral("SELECT 1 FROM Kayit k JOIN Gunluk_Kaydi g ON g.Kayit_No = "
+                                     "k.Kayit_No WHERE k.Kayit_No = ? AND k.Sil = 0"),
+                      {n})
                  .isValid()) {
             return M::KayitYok;
         }
@@ -254,11 +257,19 @@ std::optional<QString> satirOku(const QSqlDatabase& db, const GunlukSatir& r, Sa
     return stokOku(db, r, p);
 }
 
-// What a rewrite keeps of the stored posting: the fields the grid does not show.
-void saklananlariOku(const QSqlDatabase& db, qlonglong no, KayitTamponu& t, bool& stokVar) {
+// What a rewrite keeps of the stored posting: the fields the grid does not show (a plain
+// row's unit price, a stock line's own description among them).
+struct Saklanan {
+    bool stokVar = false;
+    QVariant fiyat;
+    QVariant stokAciklamasi;
+};
+
+Saklanan saklananlariOku(const QSqlDatabase& db, qlonglong no, KayitTamponu& t) {
+    Saklanan k;
     Sorgu c(db,
-            QStringLiteral("SELECT iskonto_Oran, iskonto, Alis_Kyt_No, KDV FROM Cari_H WHERE "
-                           "Kayit_No = ?"),
+            QStringLiteral("SELECT iskonto_Oran, iskonto, Alis_Kyt_No, KDV, B_Fiyat FROM Cari_H "
+                           "WHERE Kayit_No = ?"),
             {no});
     c.calistir();
     if (c.sonraki()) {
@@ -266,21 +277,24 @@ void saklananlariOku(const QSqlDatabase& db, qlonglong no, KayitTamponu& t, bool
         t.iskonto = c.deger(1);
         t.Alis_Kyt_No = c.deger(2);
         t.KDV = c.deger(3);
+        k.fiyat = c.deger(4);
     }
     Sorgu s(db,
-            QStringLiteral("SELECT Lot_No, Giren2, Cikan2, Birim2, Aciklama2, Depo_Kodu FROM "
-                           "Stok_H WHERE Kayit_No = ?"),
+            QStringLiteral("SELECT Lot_No, Giren2, Cikan2, Birim2, Aciklama2, Depo_Kodu, "
+                           "Aciklama1 FROM Stok_H WHERE Kayit_No = ?"),
             {no});
     s.calistir();
-    stokVar = s.sonraki();
-    if (stokVar) {
+    k.stokVar = s.sonraki();
+    if (k.stokVar) {
         t.Lot_No = s.deger(0);
         t.Giren2 = s.deger(1);
         t.Cikan2 = s.deger(2);
         t.Birim2 = s.deger(3);
         t.Aciklama2 = s.deger(4);
         t.Depo_Kodu = s.deger(5);
+        k.stokAciklamasi = s.deger(6);
     }
+    return k;
 }
 
 void faturaSecenegi(const QSqlDatabase& db, const QString& evrakNo) {
@@ -294,14 +308,20 @@ void faturaSecenegi(const QSqlDatabase& db, const QString& evrakNo) {
     }
 }
 
+// The grid rewrites only the postings it wrote.
+void gunlukKaydiOlarakIsaretle(const QSqlDatabase& db, qlonglong kayitNo) {
+    calistir(db, QStringLiteral("INSERT INTO Gunluk_Kaydi (Kayit_No) VALUES (?)"), {kayitNo});
+}
+
 qlonglong satirYaz(const QSqlDatabase& db, const SatirPlani& p) {
     KayitTamponu& t = kayitTamponu();
     t.sifirla();
-    bool stokVar = false;
+    Saklanan saklanan;
     if (p.hedef) {
-        saklananlariOku(db, *p.hedef, t, stokVar);
+        saklanan = saklananlariOku(db, *p.hedef, t);
         t.HedefKayitNo = QString::number(*p.hedef);
     }
+    const bool stokVar = saklanan.stokVar;
     t.Tarih = p.tarih;
     t.Evrak_No = p.evrakNo;
     t.Evrak_Kodu = p.evrakKodu;
@@ -316,7 +336,8 @@ qlonglong satirYaz(const QSqlDatabase& db, const SatirPlani& p) {
     t.Aciklama = p.aciklama;
     Kaydedici k(db, t);
     if (!p.stoklu) {
-        t.B_Fiyat = 0;
+        // A plain row shows no unit price: a rewrite keeps the stored one.
+        t.B_Fiyat = p.hedef && !saklanan.fiyat.isNull() ? saklanan.fiyat : QVariant(0);
         if (p.hedef) {
             if (stokVar) {
                 calistir(db, QStringLiteral("DELETE FROM Stok_H WHERE Kayit_No = ?"), {*p.hedef});
@@ -324,6 +345,7 @@ qlonglong satirYaz(const QSqlDatabase& db, const SatirPlani& p) {
             k.CARIHGUNCELLE();
         } else {
             k.CARIHEKLE();
+            gunlukKaydiOlarakIsaretle(db, t.SonKayitNo.toLongLong());
         }
         return t.SonKayitNo.toLongLong();
     }
@@ -334,7 +356,8 @@ qlonglong satirYaz(const QSqlDatabase& db, const SatirPlani& p) {
     t.Birim1 = p.kart.birim1;
     t.Giren1 = p.stokBorcta ? p.miktar.sayi() : 0.0;
     t.Cikan1 = p.stokBorcta ? 0.0 : p.miktar.sayi();
-    t.Aciklama1 = p.aciklama;
+    // "Açıklama" shows the amount row's description; the stock line keeps its own once it has one.
+    t.Aciklama1 = stokVar ? saklanan.stokAciklamasi : QVariant(p.aciklama);
     if (!stokVar) {
         t.Giren2 = 0;
         t.Cikan2 = 0;
@@ -342,6 +365,7 @@ qlonglong satirYaz(const QSqlDatabase& db, const SatirPlani& p) {
     }
     if (!p.hedef) {
         k.STOKHEKLE();
+        gunlukKaydiOlarakIsaretle(db, t.SonKayitNo.toLongLong());
         return t.SonKayitNo.toLongLong();
     }
     if (!stokVar) {
@@ -392,6 +416,12 @@ GunlukSatir yuklenenSatir(Sorgu& s) {
     h[S::Vade] = s.deger(20).isNull() ? QString() : tarihMetni(tarihDegeri(s.deger(20)));
     h[S::DovizKuru] = sayiMetni(s.deger(21), KurMaskesi);
     r.kayitli = h;
+    if (s.deger(22).isNull()) {
+        const QString tur = s.deger(4).isNull()
+                                ? QStringLiteral("Evrak ") + s.deger(3).toString().trimmed()
+                                : s.deger(4).toString().trimmed();
+        r.belge = (tur + QLatin1Char(' ') + h[S::EvrakNo].trimmed()).trimmed();
+    }
     return r;
 }
 
@@ -431,6 +461,25 @@ QString kucuk(const QString& ifade) {
 }
 
 }  // namespace
+
+QString GunlukGirisMesaji::belgeSatiri(const QString& belge) {
+    return QStringLiteral(
+               "Bu satır %1 belgesinin kaydıdır; burada değiştirilemez. Lütfen "
+               "belgeyi kendi penceresinde düzeltiniz.")
+        .arg(belge);
+}
+
+bool GunlukSatir::degistiMi() const {
+    if (h[S::KytNo].trimmed().isEmpty()) {
+        return true;
+    }
+    for (int c = 0; c < S::Sayi; ++c) {
+        if (c != S::SNo && h[c] != kayitli[c]) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool GunlukSatir::bosMu() const {
     for (int s : {S::Tarih, S::EvrakNo, S::EvrakTuru, S::Borc, S::Alacak}) {
@@ -477,7 +526,8 @@ std::vector<GunlukSatir> gunlukAyi(const QSqlDatabase& db, int ay, bool tumu,
                 "SELECT k.Kayit_No, k.Tarih, k.Evrak_No, k.Evrak_Kodu, t.Aciklama, k.B_Hs, k.B_Gr, "
                 "k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, st.Stok_Kodu, s.Giren1 - s.Cikan1, c.B_Fiyat, "
                 "c.Aciklama, s.KDV, c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, c.islem_Dvz, c.Vade, "
-                "c.Doviz_Kuru FROM Kayit k LEFT JOIN Stok_H s ON s.Kayit_No = k.Kayit_No "
+                "c.Doviz_Kuru, g.Kayit_No FROM Kayit k LEFT JOIN Stok_H s ON s.Kayit_No = "
+                "k.Kayit_No LEFT JOIN Gunluk_Kaydi g ON g.Kayit_No = k.Kayit_No "
                 "LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No LEFT JOIN Evrak_Turu t ON "
                 "t.Evrak_Kodu = k.Evrak_Kodu LEFT JOIN Stok_Tanim st ON st.SID2 = s.Stok_Kodu "
                 "AND st.Sil = 0 WHERE k.Sil = 0 AND k.Tarih >= ? AND k.Tarih < ? "
@@ -504,7 +554,7 @@ GunlukKayitSonucu gunlukKaydet(const QSqlDatabase& db, std::vector<GunlukSatir>&
     std::vector<SatirPlani> planlar;
     for (size_t i = 0; i < satirlar.size(); ++i) {
         GunlukSatir& r = satirlar[i];
-        if (r.bosMu() || !r.degistiMi()) {
+        if (r.bosMu() || r.belgeninMi() || !r.degistiMi()) {
             continue;
         }
         varsayilanlar(r, kurlar, bugun);

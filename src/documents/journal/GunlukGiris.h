@@ -53,15 +53,22 @@ inline const QString ParaBirimiHatali =
     QStringLiteral("Para Birimi hatalı: YTL, USD veya EURO olmalı.");
 inline const QString KurGiriniz = QStringLiteral("Lütfen Döviz Kurunu Giriniz.");
 inline const QString KayitYok = QStringLiteral("Satırın kaydı bulunamadı.");
+// A posting of another document, named, is changed in that document's window.
+QString belgeSatiri(const QString& belge);
 }  // namespace GunlukGirisMesaji
 
 // One row of the journal grid: the cells as shown, and as they were last loaded or saved
-// (empty for a row typed since), so a save can leave unchanged rows alone.
+// (empty for a row typed since), so a save can leave unchanged rows alone. A posting another
+// document wrote carries that document's name ("Alış Faturası A1001"): the grid shows it and
+// never rewrites it.
 struct GunlukSatir {
     std::array<QString, GunlukSutun::Sayi> h;
     std::array<QString, GunlukSutun::Sayi> kayitli;
+    QString belge;
     bool bosMu() const;
-    bool degistiMi() const { return h[GunlukSutun::KytNo].trimmed().isEmpty() || h != kayitli; }
+    bool belgeninMi() const { return !belge.isEmpty(); }
+    // The row number the grid writes is no content of the row.
+    bool degistiMi() const;
 };
 
 // Told how far a long read or save has come: done of all (all 0 while unknown).

@@ -277,6 +277,34 @@ TEST_P(GunlukGirisTesti, ResavingWritesOnlyChangedRowsAndKeepsWhatTheGridDoesNot
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Kayit WHERE Sil = 0"), 2);
 }
 
+// A changed row keeps the stored fields the grid does not show: a plain row's unit price, and a
+// stock line's own description (the grid's "Açıklama" is the amount row's).
+TEST_P(GunlukGirisTesti, AChangedRowKeepsThePlainPriceAndTheStockLinesOwnDescription) {
+    auto satis = satir("1", "120.01.001", "600.01.0012", "YTL", "50");
+    satis.h[S::Miktar] = "5";
+    satis.h[S::BFiyat] = "10";
+    satis.h[S::Aciklama] = "Vida satışı";
+    std::vector<GunlukSatir> s{satis, satir("9", "100.01.001", "120.01.001", "YTL", "250")};
+    ASSERT_TRUE(kaydet(s).redler.empty());
+    const QString stoklu = s[0].h[S::KytNo], duz = s[1].h[S::KytNo];
+    calistir(db, "UPDATE Cari_H SET B_Fiyat = 12.5 WHERE Kayit_No = ?", {duz.toLongLong()});
+
+    s[0].h[S::Aciklama] = "Düzeltme";
+    s[0].h[S::TutarYtl] = "60";
+    s[1].h[S::TutarYtl] = "300";
+    ASSERT_EQ(kaydet(s).yazilan, 2);
+    EXPECT_EQ(kayit(stoklu).aciklama, "Düzeltme");
+    EXPECT_DOUBLE_EQ(kayit(stoklu).ytl, 60);
+    EXPECT_EQ(tekDeger(db, "SELECT Aciklama1 FROM Stok_H WHERE Kayit_No = ?", {stoklu.toLongLong()})
+                  .toString(),
+              "Vida satışı");
+    EXPECT_DOUBLE_EQ(kayit(duz).ytl, 300);
+    EXPECT_DOUBLE_EQ(
+        tekDeger(db, "SELECT B_Fiyat FROM Cari_H WHERE Kayit_No = ?", {duz.toLongLong()})
+            .toDouble(),
+        12.5);
+}
+
 TEST_P(GunlukGirisTesti, ARowTurningInvoiceTypeGainsItsStockRowAndLosesItBack) {
     std::vector<GunlukSatir> s{satir("1", "120.01.001", "100.01.001", "YTL", "20")};
     ASSERT_EQ(kaydet(s).redler.size(), 1U);  // no posting kind 120 against 100 for sales

@@ -1,0 +1,242 @@
+// The journal grid in a company that already has documents: invoices made by the invoice
+// engine, an expense line by the expense engine, the grid driven by mouse and keys.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/Oturum.h"
+#include "core/Yetki.h"
+#include "documents/KayitOrtami.h"
+#include "documents/invoice/FaturaMotoru.h"
+#include "documents/invoice/FaturaPolitikasi.h"
+#include "documents/journal/BILGIGIRIS.h"
+#include "documents/journal/GiderFaturasi.h"
+#include "platform/db/Sorgu.h"
+#include "platform/widgets/StyleButon.h"
+#include "shell/FORMAC.h"
+#include "shell/Pencereler.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace onm {
+namespace {
+
+namespace S = GunlukSutun;
+using test::Kalem;
+
+class GunlukBelgeTesti : public test::KayitTesti {
+  protected:
+    void SetUp() override {
+        KayitTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        hak(QStringLiteral("BILGIGIRIS"), 1, 1);
+        pencereKaydet<BILGIGIRIS>(QStringLiteral("BILGIGIRIS"));
+        calistir(sirket(), QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, "
+                                          "Hesap_Adi, Hesap_Tur) VALUES (770, '01', '002', "
+                                          "'Kira', 'C')"));
+        belgeleriKaydet();
+    }
+    void TearDown() override {
+        pencereKaydiniKaldir(QStringLiteral("BILGIGIRIS"));
+        KayitTesti::TearDown();
+    }
+
+    // March of 2024: a purchase of 2 lamps at 50 with 18 % VAT (line and VAT), a USD sale of
+    // 20 lamps at 50 without VAT (cost, line and VAT of 0), a sale of the service card (line on
+    // main account 0 and VAT) and a rent expense of 118 with its VAT (line and VAT): 9 postings.
+    void belgeleriKaydet() {
+        EvrakModeli alis = test::belgeModeli(AlisFaturasi, QStringLiteral("A1001"),
+                                             {{"0001", "2", "Adet", "50", "100", "18"}});
+        ASSERT_EQ(faturaKaydet(sirket(), alis, QStringLiteral("001")), std::nullopt);
+        Kalem usdKalem{"0001", "20", "Adet", "50", "1000", "0"};
+        EvrakModeli usd = test::belgeModeli(SatisFaturasi, QStringLiteral("500"), {usdKalem});
+        usd.baslik.paraBirimi = QStringLiteral("USD");
+        ASSERT_EQ(faturaKaydet(sirket(), usd, QStringLiteral("001")), std::nullopt);
+        EvrakModeli hizmet = test::belgeModeli(SatisFaturasi, QStringLiteral("120"),
+                                               {{"0002", "1", "Adet", "20", "20"}});
+        ASSERT_EQ(faturaKaydet(sirket(), hizmet, QStringLiteral("001")), std::nullopt);
+        GiderSatiri kira;
+        kira.tarih = QStringLiteral("05.03.2024");
+        kira.vade = QStringLiteral("05.04.2024");
+        kira.gider = QStringLiteral("Kira");
+        kira.giderHesap = HesapUclusu{770, QStringLiteral("01"), QStringLiteral("002")};
+        kira.cari = QStringLiteral("Çağrı Ltd.");
+        kira.cariHesap = HesapUclusu{120, QStringLiteral("01"), QStringLiteral("001")};
+        kira.evrakNo = QStringLiteral("G7");
+        kira.ytl = QStringLiteral("118,00");
+        kira.kdvOrani = QStringLiteral("18");
+        kira.kdvTutari = QStringLiteral("18,00");
+        std::vector<GiderSatiri> giderler{kira};
+        ASSERT_EQ(giderleriKaydet(sirket(), giderler).yazilan, 1);
+    }
+
+    // Every stored value of the live postings, to see that nothing was rewritten.
+    QStringList defter() const {
+        Sorgu s(sirket(),
+                QStringLiteral(
+                    "SELECT k.Kayit_No, k.Tarih, k.Evrak_No, k.Evrak_Kodu, k.islem_Kod, k.B_Hs, "
+                    "k.B_Gr, k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, c.Tutar_Ytl, c.Tutar_Dvz1, "
+                    "c.Tutar_Dvz2, c.Doviz_Kuru, c.islem_Dvz, c.B_Fiyat, c.Aciklama, c.KDV, "
+                    "c.Alis_Kyt_No, s.Giren1, s.Cikan1, s.Aciklama1, s.Lot_No FROM Kayit k "
+                    "LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No LEFT JOIN Stok_H s ON "
+                    "s.Kayit_No = k.Kayit_No WHERE k.Sil = 0 ORDER BY k.Kayit_No"));
+        s.calistir();
+        QStringList satirlar;
+        while (s.sonraki()) {
+            QStringList alanlar;
+            for (int i = 0; i < 24; ++i) {
+                alanlar << s.deger(i).toString();
+            }
+            satirlar << alanlar.join(QLatin1Char('|'));
+        }
+        return satirlar;
+    }
+
+    BILGIGIRIS* ac() {
+        const QString ad = QStringLiteral("BILGIGIRIS");
+        const int cevap = YETKIKONTROL(ad).value_or(YetkiYok);
+        auto* b = qobject_cast<BILGIGIRIS*>(pencereYukle(ad));
+        if (b != nullptr) {
+            yetkiIsaretle(b, cevap);
+            pencereYetkisiUygula(ad, b, cevap);
+            QApplication::setActiveWindow(alan.get());
+            olaylar();
+            b->CmbDnm->setEditText(QStringLiteral("03  -  Mart"));
+            QTest::mouseClick(b->OpAll, Qt::LeftButton);
+            QTest::mouseClick(b->BtnAra, Qt::LeftButton);
+            olaylar();
+        }
+        return b;
+    }
+    void tikla(BILGIGIRIS* b, int satir, int sutun) {
+        b->GRID1->scrollToItem(b->GRID1->item(satir, sutun));
+        const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(satir, sutun));
+        QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, h.center());
+        olaylar();
+    }
+    void tus(BILGIGIRIS* b, Qt::Key k) {
+        QTest::keyClick(b->Text2, k);
+        olaylar();
+    }
+    void yazVeEnter(BILGIGIRIS* b, const QString& metin) {
+        QTest::keyClicks(b->Text2, metin);
+        olaylar();
+        tus(b, Qt::Key_Return);
+    }
+    static int satirBul(const BILGIGIRIS* b, const QString& no, const QString& borc) {
+        for (int r = 0; r < b->GRID1->rowCount(); ++r) {
+            const auto* n = b->GRID1->item(r, S::EvrakNo);
+            const auto* d = b->GRID1->item(r, S::Borc);
+            if (n != nullptr && d != nullptr && n->text() == no && d->text().startsWith(borc)) {
+                return r;
+            }
+        }
+        return -1;
+    }
+};
+
+// The month's nine postings are drawn, each with its own texts; the user looks at them, is
+// told which document a posting belongs to when typing into it, and adds a row of his own
+// (its date typed whole) that "Kaydet" writes alone.
+TEST_P(GunlukBelgeTesti, DocumentPostingsAreDrawnAndKeptAndANewRowIsSavedAlone) {
+    const QStringList once = defter();
+    ASSERT_EQ(once.size(), 9);
+    BILGIGIRIS* b = ac();
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->GRID1->rowCount(), 9);
+    QStringList numaralar;
+    for (int r = 0; r < b->GRID1->rowCount(); ++r) {
+        const auto* tarih = b->GRID1->item(r, S::Tarih);
+        const auto* no = b->GRID1->item(r, S::EvrakNo);
+        ASSERT_NE(tarih, nullptr) << r;
+        ASSERT_NE(no, nullptr) << r;
+        EXPECT_TRUE(tarih->text().endsWith(QStringLiteral(".03.2024"))) << r;
+        numaralar << no->text();
+        // What the grid draws is the row's text.
+        const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(r, S::EvrakNo));
+        EXPECT_TRUE(h.isValid()) << r;
+    }
+    numaralar.sort();
+    EXPECT_EQ(numaralar,
+              (QStringList{"120", "120", "500", "500", "500", "A1001", "A1001", "G7", "G7"}));
+
+    // The purchase's VAT posting: a click shows its number, typing into it is refused by name.
+    const int kdv = satirBul(b, QStringLiteral("A1001"), QStringLiteral("191."));
+    ASSERT_GE(kdv, 0);
+    tikla(b, kdv, S::EvrakNo);
+    EXPECT_EQ(b->Text2->text(), QStringLiteral("A1001"));
+    QTest::keyClicks(b->Text2, QStringLiteral("V1"));
+    olaylar();
+    EXPECT_EQ(b->Text2->text(), QStringLiteral("A1001"));
+    EXPECT_EQ(b->GRID1->item(kdv, S::EvrakNo)->text(), QStringLiteral("A1001"));
+    ASSERT_FALSE(mesajlar.mesajlar.isEmpty());
+    EXPECT_EQ(mesajlar.mesajlar.first(),
+              GunlukGirisMesaji::belgeSatiri(QStringLiteral("Alış Faturası A1001")));
+
+    // Nothing changed: "Kaydet" refuses nothing and writes nothing.
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    olaylar();
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    EXPECT_EQ(defter(), once);
+
+    // A click in the last row appends an empty row; its date typed whole stays as typed.
+    tikla(b, b->GRID1->rowCount() - 1, S::Tarih);
+    tus(b, Qt::Key_Down);
+    const int yeni = b->GRID1->rowCount() - 1;
+    ASSERT_EQ(yeni, 9);
+    ASSERT_EQ(b->GRID1->currentRow(), yeni);
+    EXPECT_TRUE(b->Text2->text().isEmpty());
+    for (int c : {S::Tarih, S::EvrakNo, S::EvrakTuru, S::Borc, S::Alacak, S::TutarYtl}) {
+        const auto* h = b->GRID1->item(yeni, c);
+        EXPECT_TRUE(h == nullptr || h->text().isEmpty()) << c;
+    }
+    QTest::keyClicks(b->Text2, QStringLiteral("15.03.2024"));
+    olaylar();
+    EXPECT_EQ(b->Text2->text(), QStringLiteral("15.03.2024"));
+    tus(b, Qt::Key_Return);
+    EXPECT_EQ(b->GRID1->item(yeni, S::Tarih)->text(), QStringLiteral("15.03.2024"));
+    yazVeEnter(b, QStringLiteral("M1"));
+    yazVeEnter(b, QStringLiteral("9"));
+    yazVeEnter(b, QStringLiteral("100.01.001"));
+    yazVeEnter(b, QStringLiteral("120.01.001"));
+    yazVeEnter(b, QStringLiteral("Tahsilat"));
+    yazVeEnter(b, QStringLiteral("250"));
+    EXPECT_EQ(b->GRID1->item(yeni, S::Borc)->text(), QStringLiteral("100.01.001"));
+    // On to "Vade": a due date typed whole stays as typed too.
+    for (int i = 0; i < 4; ++i) {
+        tus(b, Qt::Key_Return);
+    }
+    ASSERT_EQ(b->GRID1->currentColumn(), S::Vade);
+    QTest::keyClicks(b->Text2, QStringLiteral("20.04.2024"));
+    olaylar();
+    EXPECT_EQ(b->Text2->text(), QStringLiteral("20.04.2024"));
+    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    olaylar();
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    QStringList sonra = defter();
+    ASSERT_EQ(sonra.size(), 10);
+    EXPECT_EQ(sonra.mid(0, 9), once);
+    EXPECT_TRUE(sonra.last().contains(QStringLiteral("|M1|9|"))) << sonra.last().toStdString();
+    EXPECT_TRUE(sonra.last().contains(QStringLiteral("|100|01|001|120|01|001|250|")))
+        << sonra.last().toStdString();
+    EXPECT_EQ(tekDeger(sirket(), QStringLiteral("SELECT c.Vade FROM Cari_H c JOIN Kayit k ON "
+                                                "k.Kayit_No = c.Kayit_No WHERE k.Evrak_No = 'M1'"))
+                  .toDate(),
+              QDate(2024, 4, 20));
+    EXPECT_FALSE(b->GRID1->item(yeni, S::KytNo)->text().isEmpty());
+}
+
+ONM_MOTORLAR(GunlukBelgeTesti);
+
+}  // namespace
+}  // namespace onm
