@@ -12,7 +12,7 @@ SUTUNLAR = [("", 10, METIN), ("", 14, METIN), ("", 30, METIN), ("", 16, METIN),
             ("", 16, METIN), ("", 24, METIN), ("", 12, MIKTAR), ("", 10, METIN),
             ("", 14, TUTAR), ("", 16, TUTAR), ("", 16, TUTAR)]
 
-kitap = liste("Alış Satış", [("H2", "I2", "Tarih")], 4, SUTUNLAR)
+kitap = liste("Alış Satış", [("H2", "I2", "Tarih")], 4, SUTUNLAR, "landscape")
 sayfa = kitap.active
 sayfa.unmerge_cells("A1:K1")
 sayfa["A1"] = None

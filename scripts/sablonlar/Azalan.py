@@ -11,7 +11,7 @@ SUTUNLAR = [("Stok Kodu", 14, METIN), ("Stok Adı", 32, METIN), ("Grubu", 18, ME
             ("Açıklama", 28, METIN), ("Miktar", 12, MIKTAR), ("Min.", 12, MIKTAR),
             ("Eksik", 12, MIKTAR)]
 
-kitap = liste("AZALAN STOKLAR", [("F2", "G2", "Tarih")], 6, SUTUNLAR)
+kitap = liste("AZALAN STOKLAR", [("F2", "G2", "Tarih")], 6, SUTUNLAR, "landscape")
 sayfa = kitap.active
 sayfa["A4"] = "Alınan Firma"
 sayfa["A4"].font = Font(bold=True)

@@ -8,4 +8,4 @@ from liste import METIN, TUTAR, kaydet, liste
 SUTUNLAR = [("Hesap Kodu", 16, METIN), ("Hesap Adı/Ünvanı", 40, METIN), ("Tutar YTL", 16, TUTAR),
             ("Tutar USD", 16, TUTAR), ("Tutar EURO", 16, TUTAR)]
 
-kaydet(liste("CARİ MİZAN", [("D2", "E2", "Tarih")], 4, SUTUNLAR), "CMizan.xlsx")
+kaydet(liste("CARİ MİZAN", [("D2", "E2", "Tarih")], 4, SUTUNLAR, "landscape"), "CMizan.xlsx")

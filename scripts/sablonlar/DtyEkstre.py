@@ -15,7 +15,7 @@ SUTUNLAR = [("Tarih", 11, TARIH), ("Evrak No.", 11, METIN), ("Evrak Türü", 16,
             ("Pr.Brm.", 7, METIN), ("Döviz Kuru", 10, KUR), ("Vade", 11, TARIH)]
 
 kitap = liste("DETAYLI EKSTRE", [("A4", "B4", "Baş. Tarihi"), ("A5", "B5", "Bit. Tarihi")], 7,
-              SUTUNLAR)
+              SUTUNLAR, "landscape")
 sayfa = kitap.active
 sayfa["A2"] = "Hesap Adı"
 sayfa["A2"].font = Font(bold=True)

@@ -10,4 +10,4 @@ SUTUNLAR = [("Kodu", 10, METIN), ("Tam Ünvanı", 32, METIN), ("V.Dairesi", 16, 
             ("İlçe", 14, METIN), ("1.Tel", 14, METIN), ("2.Tel", 14, METIN),
             ("Fax No.", 14, METIN), ("E-Mail", 22, METIN), ("Web", 22, METIN)]
 
-kaydet(liste("MÜŞTERİ LİSTESİ", [], 6, SUTUNLAR), "MstrLstYD.xlsx")
+kaydet(liste("MÜŞTERİ LİSTESİ", [], 6, SUTUNLAR, "landscape"), "MstrLstYD.xlsx")

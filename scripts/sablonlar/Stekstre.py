@@ -10,4 +10,4 @@ SUTUNLAR = [("Tarih", 11, METIN), ("Evrak No.", 12, METIN), ("Evrak Türü", 18,
             ("Birim", 8, METIN), ("Birim Fiyat", 13, TUTAR), ("Döviz Kuru", 12, KUR)]
 
 kaydet(liste("STOK HAREKET EKSTRESİ", [("A4", "B4", "Baş. Tarihi"), ("A5", "B5", "Bit. Tarihi")],
-             7, SUTUNLAR), "Stekstre.xlsx")
+             7, SUTUNLAR, "landscape"), "Stekstre.xlsx")

@@ -8,5 +8,5 @@ from liste import METIN, TARIH, TUTAR, kaydet, liste
 SUTUNLAR = [("Vade Tarihi", 12, TARIH), ("Hesap Adı", 34, METIN), ("Borç", 15, TUTAR),
             ("Alacak", 15, TUTAR), ("Bakiye", 15, TUTAR), ("Pr.Brm.", 8, METIN)]
 
-kaydet(liste("VADELİ HESAP MİZANI", [("D2", "E2", "Baş. Tarihi")], 4, SUTUNLAR),
+kaydet(liste("VADELİ HESAP MİZANI", [("D2", "E2", "Baş. Tarihi")], 4, SUTUNLAR, "landscape"),
        "VdHspMizan.xlsx")

@@ -120,10 +120,10 @@ def belge(baslik, no_etiketi, tarih_etiketi, vade=True, ilce=True, aciklama_sutu
 
 
 def a4_dikey(sayfa):
-    """Every template prints on A4 portrait, as wide as the page and on as many pages as its
-    rows need."""
+    """Every template prints on A4, portrait unless it chose landscape, as wide as the page and
+    on as many pages as its rows need."""
     sayfa.page_setup.paperSize = sayfa.PAPERSIZE_A4
-    sayfa.page_setup.orientation = "portrait"
+    sayfa.page_setup.orientation = sayfa.page_setup.orientation or "portrait"
     sayfa.page_setup.fitToWidth = 1
     sayfa.page_setup.fitToHeight = 0
     sayfa.sheet_properties.pageSetUpPr.fitToPage = True

@@ -18,11 +18,20 @@ TARIH = "DD.MM.YYYY"
 METIN = "@"
 
 
-def liste(baslik, tarihler, baslik_satiri, sutunlar):
-    """tarihler: (label cell, value cell, label) triples; sutunlar: (heading, width, format)."""
+def tr_baslik(metin):
+    """Each word with a capital first letter, in Turkish: "CARİ MİZAN" gives "Cari Mizan" (the
+    language's own casing would give "Cari̇ Mi̇zan", with a combining dot)."""
+    kucuk = metin.replace("I", "ı").replace("İ", "i").lower()
+    return " ".join(k[:1].replace("i", "İ").upper() + k[1:] for k in kucuk.split(" "))
+
+
+def liste(baslik, tarihler, baslik_satiri, sutunlar, yon=None):
+    """tarihler: (label cell, value cell, label) triples; sutunlar: (heading, width, format);
+    yon: "landscape" for a list printed across the page."""
     kitap = Workbook()
     sayfa = kitap.active
-    sayfa.title = baslik.title()[:31]
+    sayfa.title = tr_baslik(baslik)[:31]
+    sayfa.page_setup.orientation = yon
     son = chr(ord("A") + len(sutunlar) - 1)
     sayfa["A1"] = baslik
     sayfa["A1"].font = Font(bold=True, size=14)

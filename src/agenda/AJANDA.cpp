@@ -24,6 +24,7 @@ namespace {
 
 const QColor Bos = windowsRengi(0xFFFFFF);
 const QColor Isaretli = windowsRengi(0xFFFF80);
+const QColor Bugun = windowsRengi(0x0000C0);
 
 // The day of a cell: its first ten characters; a trailing point marks a day with entries.
 std::optional<QDate> hucreGunu(const QTableWidgetItem* oge) {
@@ -139,6 +140,7 @@ void AJANDA::HAZIRLA() {
         }
     }
     const QDate ilk(GosterilenYil, GosterilenAy, 1);
+    const QDate bugun = ajandaSimdi().date();
     QDate gun = ilk;
     for (; gun.month() == ilk.month(); gun = gun.addDays(1)) {
         const AyHucresi h = ayHucresi(gun);
@@ -146,6 +148,13 @@ void AJANDA::HAZIRLA() {
         const bool var = isaretli.contains(gun);
         oge->setText(tarihMetni(gun) + (var ? QStringLiteral(".") : QString()));
         oge->setBackground(var ? Isaretli : Bos);
+        if (gun == bugun) {
+            // Today stands out whatever its entries: bold, in the theme's red.
+            QFont yazi = oge->font();
+            yazi.setBold(true);
+            oge->setFont(yazi);
+            oge->setForeground(Bugun);
+        }
     }
     const AyHucresi son = ayHucresi(gun.addDays(-1));
     GRID1->setCurrentCell(son.satir, son.sutun);

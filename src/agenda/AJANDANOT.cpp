@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMetaObject>
 #include <QPlainTextEdit>
 
 #include "admin/PencereParcalari.h"
@@ -151,6 +152,18 @@ void AJANDANOT::tarihleriYaz(const QDate& gun) {
     DtBit->setDate(gun);
 }
 
+void AJANDANOT::yeniGirdi(const QDate& gun) {
+    YENI_Click();
+    tarihleriYaz(gun);
+}
+
+// The month view, when open, marks the days as they now stand.
+void AJANDANOT::ayGorunumunuTazele() {
+    if (QWidget* ay = acikPencere(QStringLiteral("AJANDA"))) {
+        QMetaObject::invokeMethod(ay, "HAZIRLA");
+    }
+}
+
 void AJANDANOT::YENI_Click() {
     tarihleriYaz(ajandaSimdi().date());
     TxtSaat->setText(simdikiSaat());
@@ -219,6 +232,7 @@ void AJANDANOT::KAYDET_Click() {
         return;
     }
     TxtId->setText(QString::number(g.id));
+    ayGorunumunuTazele();
     mesajGoster(AjandaKaydedildi);
     AJANDAYUKLE();
 }
@@ -237,6 +251,7 @@ void AJANDANOT::Sil_Click() {
     if (!islemBasarili([&] { return ajandaSil(ajandaSirketi(), id); })) {
         return;
     }
+    ayGorunumunuTazele();
     mesajGoster(AjandaSilindi);
     AJANDAYUKLE();
 }

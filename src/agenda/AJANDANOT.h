@@ -51,6 +51,8 @@ class AJANDANOT : public QWidget {
     Q_INVOKABLE void ac();
     // Both dates of a new entry (the day clicked in the month view).
     Q_INVOKABLE void tarihleriYaz(const QDate& gun);
+    // A new entry on the day: what the window held (a stored entry's number too) is cleared.
+    Q_INVOKABLE void yeniGirdi(const QDate& gun);
     void YENI_Click();
     void KAYDET_Click();
     void Sil_Click();
@@ -61,6 +63,7 @@ class AJANDANOT : public QWidget {
   private:
     void saatKutusu(QLineEdit* kutu);
     void yetkiyiUygula();
+    void ayGorunumunuTazele();
 };
 
 }  // namespace onm

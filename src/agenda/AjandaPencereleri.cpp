@@ -38,7 +38,7 @@ QWidget* girdiPenceresiniAc(qlonglong id, const std::optional<QDate>& gun) {
         denetimMetniYaz(pencere, "TxtId", QString::number(id));
         QMetaObject::invokeMethod(pencere, "ac");
     } else if (gun) {
-        QMetaObject::invokeMethod(pencere, "tarihleriYaz", Q_ARG(QDate, *gun));
+        QMetaObject::invokeMethod(pencere, "yeniGirdi", Q_ARG(QDate, *gun));
     }
     pencereyiOneGetir(pencere);
     return pencere;

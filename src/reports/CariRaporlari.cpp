@@ -208,6 +208,17 @@ ListeSatiri mizanListeSatiri(const MizanSatiri& r) {
     return s;
 }
 
+namespace {
+
+// The three balances of a sheet row in C, D and E, each rounded to its currency's mask.
+void bakiyeHucreleri(Hucreler& h, int r, const UcTutar& bakiye) {
+    ekle(h, adres("C", r), sayfaDegeri(bakiye[Doviz::Ytl], SutunTuru::Tutar));
+    ekle(h, adres("D", r), sayfaDegeri(bakiye[Doviz::Usd], SutunTuru::Dvz1Tutar));
+    ekle(h, adres("E", r), sayfaDegeri(bakiye[Doviz::Euro], SutunTuru::Dvz2Tutar));
+}
+
+}  // namespace
+
 Hucreler mizanHucreleri(const Mizan& mizan, const QDate& bugun) {
     Hucreler h;
     ekle(h, QStringLiteral("E2"), bugun);
@@ -217,11 +228,12 @@ Hucreler mizanHucreleri(const Mizan& mizan, const QDate& bugun) {
              QStringList{QString::number(s.hesap.ana), s.hesap.grup.trimmed(), s.hesap.id.trimmed()}
                  .join(QLatin1Char('.')));
         ekle(h, adres("B", r), s.unvan);
-        ekle(h, adres("C", r), s.bakiye[Doviz::Ytl]);
-        ekle(h, adres("D", r), s.bakiye[Doviz::Usd]);
-        ekle(h, adres("E", r), s.bakiye[Doviz::Euro]);
+        bakiyeHucreleri(h, r, s.bakiye);
         ++r;
     }
+    // The totals the window shows under the grid.
+    ekle(h, adres("B", r), QStringLiteral("TOPLAM"));
+    bakiyeHucreleri(h, r, mizan.bakiye);
     return h;
 }
 

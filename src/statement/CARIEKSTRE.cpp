@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -642,6 +643,9 @@ void CARIEKSTRE::acikDuzen(AcikTur tur) {
     Izgara* g = tur == AcikTur::Irsaliye ? GRID3 : GRID4;
     std::vector<AcikSatir>& liste = tur == AcikTur::Irsaliye ? irsaliyeler_ : siparisler_;
     g->duzenle(acikSutunlar(tur, {OpShwDvz1->isChecked(), OpShwDvz2->isChecked()}));
+    // The tick column stands first, where a screen of any width shows it without scrolling.
+    QHeaderView* baslik = g->horizontalHeader();
+    baslik->moveSection(baslik->visualIndex(TikSutunu), 0);
     // Every tick is cleared.
     for (AcikSatir& a : liste) {
         a.secili = false;
@@ -674,7 +678,7 @@ void CARIEKSTRE::acikHesapla(AcikTur tur) {
     for (Doviz d : {Doviz::Ytl, Doviz::Usd, Doviz::Euro}) {
         const auto c = static_cast<std::size_t>(d);
         UcTutar kalan = toplam;
-        kalan.ekle(d, secilen[d]);
+        kalan.ekle(d, -secilen[d]);
         bakiyeKutulari[0][c]->setText(tutarMetni(toplam[d], d));
         bakiyeKutulari[1][c]->setText(tutarMetni(secilen[d], d));
         bakiyeKutulari[2][c]->setText(tutarMetni(kalan[d], d));

@@ -210,6 +210,14 @@ class CARIEKSTRE : public QWidget, public EkstreKaynagi {
     std::vector<NotSatiri> notlar_;
     std::vector<SeferSatiri> yurtDisi_;
     std::vector<SeferSatiri> yurtIci_;
+    // The trip invoice this window posted last: a cover letter of that account under its
+    // number, or with no number typed, lists it.
+    struct SonSeferFaturasi {
+        SeferTuru tur;
+        QString no;
+        SeferHesabi hesap;
+    };
+    std::optional<SonSeferFaturasi> sonSeferFaturasi_;
 };
 
 }  // namespace onm

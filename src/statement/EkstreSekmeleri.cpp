@@ -1,5 +1,7 @@
 #include "statement/EkstreSekmeleri.h"
 
+#include <algorithm>
+
 #include "core/CariHesapSatirlari.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
@@ -130,7 +132,7 @@ UcTutar secilenToplam(const std::vector<AcikSatir>& satirlar) {
             continue;
         }
         const double tutar = *d == Doviz::Usd ? a.usd : (*d == Doviz::Euro ? a.euro : a.ytl);
-        t.ekle(*d, a.alis ? tutar : -tutar);
+        t.ekle(*d, a.alis ? -tutar : tutar);
     }
     return t;
 }
@@ -232,8 +234,10 @@ std::optional<DonusumPaketi> donusumPaketi(const QSqlDatabase& db, AcikTur tur, 
         if (irsaliyeye) {
             p.evrakNo = irsaliyeNoOner(db);
         } else {
-            const QVariant no = EVRNOAL(db, QStringLiteral("F"), false);
-            p.evrakNo = no.isValid() ? QString::number(no.toLongLong()) : QString();
+            // A series whose start was never set stands at 0; its first number is 1.
+            const QVariant no = EVRNOAL(db, EvrakSerisi::Seri_Fatura(), false);
+            p.evrakNo =
+                no.isValid() ? QString::number(std::max<qlonglong>(no.toLongLong(), 1)) : QString();
         }
     }
     return p;

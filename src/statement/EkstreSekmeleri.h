@@ -41,7 +41,8 @@ std::vector<AcikSatir> acikSatirlar(const QSqlDatabase& db, AcikTur tur, const C
                                     const QDate& bas, const QDate& bit);
 // Sales minus purchases over every open line of the account, of any date, per currency.
 UcTutar acikToplam(const QSqlDatabase& db, AcikTur tur, const CariHesap& hesap);
-// The ticked lines: purchase lines count positive, sales lines negative.
+// The ticked lines, counted as the total counts them: sales lines positive, purchase lines
+// negative.
 UcTutar secilenToplam(const std::vector<AcikSatir>& satirlar);
 
 inline const QString AlisSatisAyirMesaji =

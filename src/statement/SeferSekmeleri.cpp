@@ -14,6 +14,7 @@
 #include "documents/BelgeKaydi.h"
 #include "login/SablonAcici.h"
 #include "platform/db/Baglanti.h"
+#include "platform/format/TurkceMetin.h"
 #include "platform/print/KitapGonderici.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
@@ -414,6 +415,7 @@ void CARIEKSTRE::seferFaturalandir(SeferTuru tur) {
         mesajGoster(*ret);
         return;
     }
+    sonSeferFaturasi_ = SonSeferFaturasi{tur, f.evrakNo.trimmed(), f.hesap};
     Bar->setDeger(Bar->maximum());
     mesajGoster(SeferMesaji::KayitTamam);
     LblKyt->clear();
@@ -431,13 +433,34 @@ void CARIEKSTRE::sevkMektubuHazirla() {
     g.bit = DtBit->date();
     g.evrakNo = TxtFtr->text();
     g.faturaTarihi = DtFtr->date();
-    g.toplam = seferToplamKutulari[0][0]->text();
-    g.kdv = seferToplamKutulari[1][0]->text();
-    g.genel = seferToplamKutulari[2][0]->text();
+    // The totals in the invoice's own currency: the boxes of the other two hold nothing.
+    g.paraBirimi = CmbPr->currentText().trimmed();
+    const auto c = static_cast<std::size_t>(dovizOku(g.paraBirimi).value_or(Doviz::Ytl));
+    g.toplam = seferToplamKutulari[0][c]->text();
+    g.kdv = seferToplamKutulari[1][c]->text();
+    g.genel = seferToplamKutulari[2][c]->text();
     g.seferler = seferleri(etkinSeferTuru());
+    const Maskeler maskeler = Maskeler::oturumdan();
     std::optional<SevkMektubu> mektup;
     try {
-        mektup = sevkMektubu(sirketVt(), g, Maskeler::oturumdan());
+        // After "Fatura Kaydet" its trips have left the list: the letter under that number (or
+        // with the number box emptied by the save) reads them back, with the invoice's totals.
+        const SonSeferFaturasi* son = sonSeferFaturasi_ ? &*sonSeferFaturasi_ : nullptr;
+        if (son != nullptr && son->hesap.grup == g.hesap.grup &&
+            son->hesap.hesap == g.hesap.hesap &&
+            (g.evrakNo.trimmed().isEmpty() || g.evrakNo.trimmed() == son->no)) {
+            if (const auto ozet = seferFaturaOzeti(sirketVt(), g.hesap, son->no, maskeler)) {
+                const QString maske =
+                    maskeler.tutarMaskesi(ozet->paraBirimi).value_or(maskeler.tutar);
+                g.evrakNo = son->no;
+                g.paraBirimi = ozet->paraBirimi;
+                g.toplam = sayiBicimle(ozet->toplam.toplam.sayi(), maske);
+                g.kdv = sayiBicimle(ozet->toplam.kdv.sayi(), maske);
+                g.genel = sayiBicimle(ozet->toplam.genel.sayi(), maske);
+                g.seferler = faturaSeferleri(sirketVt(), son->tur, g.hesap, son->no, maskeler);
+            }
+        }
+        mektup = sevkMektubu(sirketVt(), g, maskeler);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
         return;

@@ -265,8 +265,13 @@ void faturayiYaz(const QSqlDatabase& db, const SeferFaturasi& f, const Denetlenm
 
 }  // namespace
 
-std::vector<SeferSatiri> seferler(const QSqlDatabase& db, SeferTuru tur, const SeferHesabi& hesap,
-                                  const QDate& bas, const QDate& bit, const Maskeler& m) {
+namespace {
+
+// The trips of the table that meet `kosul` (over the trip `s`, with its values bound in
+// order), in the list's order, each ticked or not as `secili` says.
+std::vector<SeferSatiri> seferleriOku(const QSqlDatabase& db, SeferTuru tur, const QString& kosul,
+                                      const QVariantList& degerler, const Maskeler& m,
+                                      bool secili) {
     const SeferTablolari t = tablolar(tur);
     const QString sql =
         QStringLiteral(
@@ -277,13 +282,14 @@ std::vector<SeferSatiri> seferler(const QSqlDatabase& db, SeferTuru tur, const S
             "(SELECT MIN(p.il) FROM %4 p WHERE p.Plaka_Kod = s.Bos_Yeri), s.Bos_ilce, "
             "m.Mal_Bilgisi, s.Miktar, s.Brm, s.B_Fiyat, s.Tutar_Ytl, s.Tutar_Usd, s.Tutar_Euro, "
             "s.Islem_Dvz FROM %1 s JOIN %2 a ON a.ID = s.Arac_No "
-            "JOIN %3 m ON m.Mal_Kodu = s.Mal_Kodu "
-            "WHERE s.Ftr_MID1 = ? AND s.Ftr = 0 AND s.Tarih BETWEEN ? AND ? AND EXISTS "
-            "(SELECT 1 FROM Hesaplar h WHERE h.MID1 = s.Ftr_MID1 AND h.Grupkod = ? AND h.Sil = 0) "
+            "JOIN %3 m ON m.Mal_Kodu = s.Mal_Kodu WHERE %5 "
             "ORDER BY s.Mal_Kodu, s.Yuk_Yeri, s.Kayit_No")
             .arg(QLatin1String(t.sefer), QLatin1String(t.arac), QLatin1String(t.mal),
-                 QLatin1String(t.yer));
-    Sorgu s(db, sql, {hesap.hesap.trimmed(), bas, bit, hesap.grup.trimmed()});
+                 QLatin1String(t.yer), kosul);
+    Sorgu s(db, sql);
+    for (const QVariant& d : degerler) {
+        s.bagla(d);
+    }
     s.calistir();
     std::vector<SeferSatiri> sonuc;
     while (s.sonraki()) {
@@ -306,9 +312,58 @@ std::vector<SeferSatiri> seferler(const QSqlDatabase& db, SeferTuru tur, const S
         r.usd = tutar(s.deger(16), m.dvz1Tutar);
         r.euro = tutar(s.deger(17), m.dvz2Tutar);
         r.dvz = metin(s.deger(18)).trimmed();
+        r.secili = secili;
         sonuc.push_back(std::move(r));
     }
     return sonuc;
+}
+
+}  // namespace
+
+std::vector<SeferSatiri> seferler(const QSqlDatabase& db, SeferTuru tur, const SeferHesabi& hesap,
+                                  const QDate& bas, const QDate& bit, const Maskeler& m) {
+    return seferleriOku(
+        db, tur,
+        QStringLiteral("s.Ftr_MID1 = ? AND s.Ftr = 0 AND s.Tarih BETWEEN ? AND ? AND EXISTS "
+                       "(SELECT 1 FROM Hesaplar h WHERE h.MID1 = s.Ftr_MID1 AND h.Grupkod = ? "
+                       "AND h.Sil = 0)"),
+        {hesap.hesap.trimmed(), bas, bit, hesap.grup.trimmed()}, m, false);
+}
+
+std::vector<SeferSatiri> faturaSeferleri(const QSqlDatabase& db, SeferTuru tur,
+                                         const SeferHesabi& hesap, const QString& evrakNo,
+                                         const Maskeler& m) {
+    return seferleriOku(db, tur, QStringLiteral("s.Ftr_MID1 = ? AND s.Ftr = 1 AND s.Ftr_No = ?"),
+                        {hesap.hesap.trimmed(), evrakNo}, m, true);
+}
+
+std::optional<SeferFaturaOzeti> seferFaturaOzeti(const QSqlDatabase& db, const SeferHesabi& hesap,
+                                                 const QString& evrakNo, const Maskeler& m) {
+    Sorgu s(db,
+            QStringLiteral("SELECT k.islem_Kod, c.islem_Dvz, SUM(c.Tutar_Ytl), SUM(c.Tutar_Dvz1), "
+                           "SUM(c.Tutar_Dvz2) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                           "k.Kayit_No WHERE k.Evrak_Kodu = ? AND k.Evrak_No = ? AND k.Sil = 0 "
+                           "AND k.B_MID = ? AND k.B_Gr = ? AND k.islem_Kod IN (?, ?) "
+                           "GROUP BY k.islem_Kod, c.islem_Dvz"),
+            {EvrakKodu::Satis_Faturasi, evrakNo, hesap.hesap.trimmed(), hesap.grup.trimmed(),
+             IslemKodu::Satis_Kalemi, IslemKodu::Satis_Kdv});
+    s.calistir();
+    std::optional<SeferFaturaOzeti> ozet;
+    while (s.sonraki()) {
+        if (!ozet) {
+            ozet.emplace();
+        }
+        ozet->paraBirimi = metin(s.deger(1)).trimmed();
+        const int sutun = ozet->paraBirimi == ParaUsd ? 3 : ozet->paraBirimi == ParaEuro ? 4 : 2;
+        const int basamak = maskeBasamagi(m.tutarMaskesi(ozet->paraBirimi).value_or(m.tutar));
+        const Ondalik tutar = Ondalik::sayidan(s.deger(sutun).toDouble()).yuvarla(basamak);
+        (s.deger(0).toInt() == IslemKodu::Satis_Kdv ? ozet->toplam.kdv : ozet->toplam.toplam) +=
+            tutar;
+    }
+    if (ozet) {
+        ozet->toplam.genel = ozet->toplam.toplam + ozet->toplam.kdv;
+    }
+    return ozet;
 }
 
 QStringList seferHucreleri(const SeferSatiri& s, const Maskeler& m) {
@@ -455,6 +510,7 @@ std::optional<SevkMektubu> sevkMektubu(const QSqlDatabase& db, const SevkMektubu
     for (std::size_t i = 0; i < toplamlar.size(); ++i) {
         const QString satir = QString::number(r + 1 + static_cast<int>(i));
         h.emplace_back(QStringLiteral("L") + satir, QString::fromUtf8(toplamlar[i].first));
+        h.emplace_back(QStringLiteral("M") + satir, g.paraBirimi);
         const auto sayi = Ondalik::oku(toplamlar[i].second);
         h.emplace_back(QStringLiteral("N") + satir,
                        sayi ? QVariant(sayi->sayi()) : QVariant(toplamlar[i].second));

@@ -71,6 +71,12 @@ struct SeferHesabi {
 std::vector<SeferSatiri> seferler(const QSqlDatabase& db, SeferTuru tur, const SeferHesabi& hesap,
                                   const QDate& bas, const QDate& bit, const Maskeler& maskeler);
 
+// The trips invoiced to the account under the invoice number, every one ticked: what a cover
+// letter lists after the invoice is posted.
+std::vector<SeferSatiri> faturaSeferleri(const QSqlDatabase& db, SeferTuru tur,
+                                         const SeferHesabi& hesap, const QString& evrakNo,
+                                         const Maskeler& maskeler);
+
 // The 18 cells of a trip's list row; the tick column (17) holds "." when ticked.
 inline constexpr int SeferSutunSayisi = 18;
 inline constexpr int SeferKayitNoSutunu = 15;
@@ -88,6 +94,15 @@ struct SeferToplami {
 // nothing). With VAT excluded the sum is the net, else the gross.
 SeferToplami seferToplami(const std::vector<SeferSatiri>& satirlar, const QString& paraBirimi,
                           const Ondalik& kdvOrani, bool kdvDahil, const Maskeler& maskeler);
+
+// A posted sales invoice of the account as its ledger rows hold it: its currency and its line
+// and VAT amounts in that currency. None when no live row of that number debits the account.
+struct SeferFaturaOzeti {
+    QString paraBirimi;
+    SeferToplami toplam;
+};
+std::optional<SeferFaturaOzeti> seferFaturaOzeti(const QSqlDatabase& db, const SeferHesabi& hesap,
+                                                 const QString& evrakNo, const Maskeler& maskeler);
 
 // The VAT rate as typed: its plain text ("018" is "18"), none when it is no number.
 std::optional<Ondalik> kdvOraniOku(const QString& metin);
@@ -131,7 +146,8 @@ struct SevkMektubuGirdisi {
     QDate bit;
     QString evrakNo;
     QDate faturaTarihi;
-    QString toplam;  // the three YTL total boxes as shown
+    QString paraBirimi;  // the invoice's currency, named beside the totals
+    QString toplam;      // the three total boxes of that currency as shown
     QString kdv;
     QString genel;
     std::vector<SeferSatiri> seferler;

@@ -289,6 +289,58 @@ TEST_P(AjandaPenceresi, AyGorunumuGunListesiVeSaltOkunur) {
     EXPECT_FALSE(hatirlatmalar().front()->KAYDET->isEnabled());
 }
 
+// The month view marks today, and marks a day the moment an entry is saved on it, without
+// being activated again; a double-click on another day while the entry window holds a stored
+// entry starts a new one there, so "Kaydet" adds and the stored entry stays where it was.
+TEST_P(AjandaPenceresi, AyGorunumuKayittaIsaretlerVeYeniGunYeniGirdi) {
+    ASSERT_TRUE(gir());
+    ASSERT_NE(FORMAC("AJANDA", "AJANDA", AcmaCesidi::UcDugme).pencere, nullptr);
+    auto* ay = acik<AJANDA>("AJANDA");
+    ASSERT_NE(ay, nullptr);
+    // Today is 20.03.2025, a Thursday in the fourth week row.
+    ASSERT_EQ(ay->GRID1->item(4, 3)->text(), QStringLiteral("20.03.2025"));
+    EXPECT_TRUE(ay->GRID1->item(4, 3)->font().bold());
+    EXPECT_FALSE(ay->GRID1->item(4, 2)->font().bold());
+    EXPECT_FALSE(ay->GRID1->item(3, 0)->font().bold());
+
+    ciftTikla(ay->GRID1, 3, 0);
+    auto* p = acik<AJANDANOT>("AJANDANOT");
+    ASSERT_NE(p, nullptr);
+    kutuyaYaz(p->TxtSaat, QStringLiteral("16:00"));
+    kutuyaYaz(p->TxtBas, QStringLiteral("Aksam"));
+    tikla(p->KAYDET);
+    const QString aksam = p->TxtId->text();
+    ASSERT_FALSE(aksam.isEmpty());
+    EXPECT_EQ(ay->GRID1->item(3, 0)->text(), QStringLiteral("10.03.2025."));
+    EXPECT_EQ(ay->GRID1->item(3, 0)->background().color(), QColor(0x80, 0xFF, 0xFF));
+
+    // The window still holds "Aksam"; the 12th is double-clicked.
+    ciftTikla(ay->GRID1, 3, 2);
+    ASSERT_EQ(acik<AJANDANOT>("AJANDANOT"), p);
+    EXPECT_EQ(p->TxtId->text(), QString());
+    EXPECT_EQ(p->TxtBas->text(), QString());
+    EXPECT_EQ(p->DtBas->date(), QDate(2025, 3, 12));
+    EXPECT_EQ(p->DtBit->date(), QDate(2025, 3, 12));
+    kutuyaYaz(p->TxtSaat, QStringLiteral("12:00"));
+    kutuyaYaz(p->TxtBas, QStringLiteral("Ogle"));
+    tikla(p->KAYDET);
+    EXPECT_NE(p->TxtId->text(), aksam);
+    Sorgu s(db, QStringLiteral("SELECT Baslik, Tarih FROM Ajanda WHERE Sil = 0 ORDER BY ID"));
+    s.calistir();
+    QStringList girdiler;
+    while (s.sonraki()) {
+        girdiler << s.deger(0).toString() + QLatin1Char(' ') +
+                        s.deger(1).toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    EXPECT_EQ(girdiler, (QStringList{"Aksam 10.03.2025", "Ogle 12.03.2025"}));
+    EXPECT_EQ(ay->GRID1->item(3, 0)->text(), QStringLiteral("10.03.2025."));
+    EXPECT_EQ(ay->GRID1->item(3, 2)->text(), QStringLiteral("12.03.2025."));
+
+    // Deleting unmarks at once too.
+    tikla(p->Sil_);
+    EXPECT_EQ(ay->GRID1->item(3, 2)->text(), QStringLiteral("12.03.2025"));
+}
+
 TEST_P(AjandaPenceresi, NotlarHesabinAnahtariyla) {
     ASSERT_TRUE(gir());
     calistir(db,

@@ -95,6 +95,22 @@ TEST_P(AjandaEkrani, AjandaNotVeVadesiGelenler) {
     EXPECT_TRUE(ekrandaOlmali(ay));
     resimKaydet(QStringLiteral("ajanda-ay"));
 
+    // An entry typed on the 12th and saved marks that day at once.
+    const QPoint onIki = ay->GRID1->visualItemRect(ay->GRID1->item(3, 2)).center();
+    QTest::mouseClick(ay->GRID1->viewport(), Qt::LeftButton, {}, onIki);
+    QTest::mouseDClick(ay->GRID1->viewport(), Qt::LeftButton, {}, onIki);
+    isle();
+    auto* not_ = qobject_cast<AJANDANOT*>(acikPencere(QStringLiteral("AJANDANOT")));
+    ASSERT_NE(not_, nullptr);
+    not_->TxtBas->setText(QStringLiteral("Vergi dairesi"));
+    tikla(not_->KAYDET);
+    EXPECT_EQ(ay->GRID1->item(3, 2)->text(), QStringLiteral("12.03.2025."));
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{QStringLiteral("Kayıt İşlemi Tamamlandı.")});
+    mesajlar.mesajlar.clear();
+    resimKaydet(QStringLiteral("ajanda-ay-kayit"));
+    pencereyiKapat(not_);
+    isle();
+
     AJANDAYUKLE();
     saat = QDateTime(QDate(2025, 3, 20), QTime(9, 28));
     kabukKancalari().ajandaTiki();

@@ -75,8 +75,12 @@ TEST_P(DonusumEkrani, DispatchNotesIntoAnInvoice) {
     ASSERT_NE(e, nullptr);
     tikla(e->sekmeDugmeleri[1]);
     ASSERT_EQ(e->GRID3->rowCount(), 3);
+    // The tick column shows without scrolling on a screen of 1366 x 768.
+    const QRect tik = e->GRID3->visualRect(e->GRID3->model()->index(0, 19));
+    EXPECT_TRUE(e->GRID3->viewport()->rect().contains(tik)) << tik.x() << " " << tik.width();
     hucreyeTikla(e->GRID3, 0, 19);
     hucreyeTikla(e->GRID3, 2, 19);
+    resimKaydet(QStringLiteral("ekstre-irsaliye-secimi"));
     tikla(e->BtnFtr);
 
     auto* f = bekle<FATURALASTIR>("FATURALASTIR");

@@ -203,5 +203,32 @@ TEST_F(SablonSayfalari, UzunDurumA4DikeyVeTurkceSayilar) {
     EXPECT_TRUE(satirlar[60].startsWith(QStringLiteral("YALNIZ"))) << satirlar[60].toStdString();
 }
 
+// Every shipped template names A4 paper (a sheet naming none prints on US Letter) and a sheet
+// name in Turkish as it is written: no dotted i made of an i and a combining dot.
+TEST(SablonKagitlari, HepsiA4VeSayfaAdlariTurkce) {
+    const QStringList dosyalar =
+        QDir(QStringLiteral(ONM_SABLONLAR)).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
+    ASSERT_GE(dosyalar.size(), 20);
+    for (const QString& ad : dosyalar) {
+        SCOPED_TRACE(ad.toStdString());
+        auto kitap = CalismaKitabi::ac(QStringLiteral(ONM_SABLONLAR "/") + ad);
+        ASSERT_TRUE(kitap);
+        EXPECT_EQ(kitap->kagitBoyutu(), 9);
+        EXPECT_FALSE(kitap->sayfaAdi().contains(QChar(0x0307))) << kitap->sayfaAdi().toStdString();
+    }
+    const struct {
+        const char* dosya;
+        const char* sayfa;
+    } adlar[] = {{"CMizan.xlsx", "Cari Mizan"},
+                 {"Smizan.xlsx", "Stok Mizan"},
+                 {"VdHspMizan.xlsx", "Vadeli Hesap Mizanı"},
+                 {"IrsList.xlsx", "İrsaliye Listesi"}};
+    for (const auto& a : adlar) {
+        auto kitap = CalismaKitabi::ac(QStringLiteral(ONM_SABLONLAR "/") + a.dosya);
+        ASSERT_TRUE(kitap) << a.dosya;
+        EXPECT_EQ(kitap->sayfaAdi(), QString::fromUtf8(a.sayfa)) << a.dosya;
+    }
+}
+
 }  // namespace
 }  // namespace onm

@@ -172,6 +172,14 @@ TEST_P(CariRaporPencere, CariMizanAranirSuzulurVeAktarilir) {
     EXPECT_DOUBLE_EQ(kitap->oku("D5").toDouble(), 50);
     EXPECT_DOUBLE_EQ(kitap->oku("C6").toDouble(), -250);
     EXPECT_TRUE(kitap->oku("A7").isNull());
+    // The page: its title, on A4 in a sheet named as the window, the totals under the cards.
+    EXPECT_EQ(kitap->oku("A1").toString(), "CARİ MİZAN");
+    EXPECT_EQ(kitap->sayfaAdi(), "Cari Mizan");
+    EXPECT_EQ(kitap->kagitBoyutu(), 9);
+    EXPECT_EQ(kitap->oku("B7").toString(), "TOPLAM");
+    EXPECT_DOUBLE_EQ(kitap->oku("C7").toDouble(), 350);
+    EXPECT_DOUBLE_EQ(kitap->oku("D7").toDouble(), 50);
+    EXPECT_DOUBLE_EQ(kitap->oku("E7").toDouble(), 0);
 }
 
 TEST_P(CariRaporPencere, VadeliMizanEnterIleAranirVeAktarilir) {

@@ -127,6 +127,47 @@ class CariRaporTesti : public ListeTesti {
     }
 };
 
+// The sheet takes each balance as the grid shows it, rounded to its currency's mask (a sum's
+// noise of 1347.5000000100001 is 1.347,50), and the totals row under the cards.
+TEST(MizanCiktisi, MaskeyeYuvarlanirVeToplamSatiriYazilir) {
+    Oturum& o = oturum();
+    const QStringList eski{o.TutarFormat, o.Dvz1TutarFormat, o.Dvz2TutarFormat};
+    o.TutarFormat = QStringLiteral("##,###0.00");
+    o.Dvz1TutarFormat = QStringLiteral("##,###0.000");
+    o.Dvz2TutarFormat = QStringLiteral("##,###");
+    Mizan m;
+    MizanSatiri s;
+    s.hesap = {120, QStringLiteral("01"), QStringLiteral("0001")};
+    s.unvan = QStringLiteral("Deniz");
+    s.bakiye[Doviz::Ytl] = 1347.5000000100001;
+    s.bakiye[Doviz::Usd] = 0.1 + 0.2;
+    s.bakiye[Doviz::Euro] = 12.5;
+    m.satirlar.push_back(s);
+    s.hesap.id = QStringLiteral("0002");
+    s.bakiye[Doviz::Ytl] = -0.004;
+    s.bakiye[Doviz::Usd] = 1.0005;
+    s.bakiye[Doviz::Euro] = 0;
+    m.satirlar.push_back(s);
+    m.bakiye[Doviz::Ytl] = 1347.4960000100001;
+    m.bakiye[Doviz::Usd] = 1.3005000000000002;
+    m.bakiye[Doviz::Euro] = 12.5;
+    const auto h = hucreHaritasi(mizanHucreleri(m, QDate(2026, 6, 1)));
+    EXPECT_EQ(h.value("C5").toDouble(), 1347.5);
+    EXPECT_EQ(h.value("D5").toDouble(), 0.3);
+    EXPECT_EQ(h.value("E5").toDouble(), 13);
+    EXPECT_EQ(h.value("C6").toDouble(), 0);
+    EXPECT_EQ(h.value("D6").toDouble(), 1.001);
+    EXPECT_EQ(h.value("B7").toString(), "TOPLAM");
+    EXPECT_EQ(h.value("C7").toDouble(), 1347.5);
+    EXPECT_EQ(h.value("D7").toDouble(), 1.301);
+    EXPECT_EQ(h.value("E7").toDouble(), 13);
+    EXPECT_FALSE(h.contains("A7"));
+    EXPECT_FALSE(h.contains("B8"));
+    o.TutarFormat = eski[0];
+    o.Dvz1TutarFormat = eski[1];
+    o.Dvz2TutarFormat = eski[2];
+}
+
 TEST_P(CariRaporTesti, MizanKartBasinaParaBirimiBakiyeleri) {
     kart("003", "Dolar Müşterisi");
     kart("004", "Silinen Kart", 120, "01", 1);

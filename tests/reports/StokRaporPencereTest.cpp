@@ -154,6 +154,13 @@ TEST_P(StokRaporPencereTesti, StockBalanceSearchesTotalsAndHandsOver) {
     EXPECT_DOUBLE_EQ(kitap->oku("E5").toDouble(), 3);
     EXPECT_DOUBLE_EQ(kitap->oku("H5").toDouble(), 21);
     EXPECT_TRUE(kitap->oku("F2").isValid());
+    // Column A gone, the title over the columns stays; A4, the sheet named as the window, the
+    // total under the amounts.
+    EXPECT_EQ(kitap->oku("A1").toString(), "STOK MİZAN");
+    EXPECT_EQ(kitap->sayfaAdi(), "Stok Mizan");
+    EXPECT_EQ(kitap->kagitBoyutu(), 9);
+    EXPECT_EQ(kitap->oku("G6").toString(), "TOPLAM");
+    EXPECT_DOUBLE_EQ(kitap->oku("H6").toDouble(), 21);
 
     // Searched with lots: the lot layout, its export keeps the lot column.
     tikla(p->BtnAra);
@@ -163,6 +170,8 @@ TEST_P(StokRaporPencereTesti, StockBalanceSearchesTotalsAndHandsOver) {
     ASSERT_NE(kitap, nullptr);
     EXPECT_EQ(kitap->oku("B5").toString(), "A1");
     EXPECT_TRUE(kitap->oku("G2").isValid());
+    EXPECT_EQ(kitap->oku("A1").toString(), "STOK MİZAN");
+    EXPECT_EQ(kitap->oku("H6").toString(), "TOPLAM");
 }
 
 // A movement line opens its invoice under the target's rights: read-only disables its buttons.

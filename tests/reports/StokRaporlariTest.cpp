@@ -95,7 +95,8 @@ TEST_P(StokRaporlariTest, MovementLineOpensItsDocument) {
     EXPECT_FALSE(hareketBelgesi(sirket(), satirlar[2].degerler[H::KytNo], QStringLiteral("201")));
 }
 
-// 4 for 100 and 6 for 180 of one card in one warehouse: 10, 55 (25 + 30), 280, with the cost
+// 4 for 100 and 6 for 180 of one card in one warehouse: 10 at an average of 28 (280 / 10, not
+// the 55 of 25 + 30 summed), 280, with the cost
 // of the live cost postings; another warehouse is another row; a transfer counts on both sides
 // with its quantity only; a card of a group under 150 is never listed.
 TEST_P(StokRaporlariTest, PurchasesAndSalesPerCardAndWarehouse) {
@@ -117,7 +118,7 @@ TEST_P(StokRaporlariTest, PurchasesAndSalesPerCardAndWarehouse) {
     // The transfer's exit row stands under the stock account 153, the sales under 600.
     EXPECT_EQ(sutun(ss, satislar, 4), (QStringList{"Genel", "Genel", "Şube"}));
     EXPECT_EQ(sutun(ss, satislar, 6), (QStringList{"2", "10", "1"}));
-    EXPECT_EQ(sutun(ss, satislar, 8), (QStringList{"", "55,00", "50,00"}));
+    EXPECT_EQ(sutun(ss, satislar, 8), (QStringList{"", "28,00", "50,00"}));
     EXPECT_EQ(sutun(ss, satislar, 9), (QStringList{"", "80,00", "8,00"}));
     EXPECT_EQ(sutun(ss, satislar, 10), (QStringList{"", "280,00", "50,00"}));
     AlisSatisToplamlari t = alisSatisToplamlari(satislar, true, false);
@@ -164,7 +165,7 @@ TEST_P(StokRaporlariTest, PurchasesAndSalesPerCardAndWarehouse) {
     EXPECT_EQ(h.value("I4").toString(), "A.Tutarı");
     EXPECT_EQ(h.value("A6").toString(), "A1");
     EXPECT_DOUBLE_EQ(h.value("F6").toDouble(), 10);
-    EXPECT_DOUBLE_EQ(h.value("H6").toDouble(), 55);
+    EXPECT_DOUBLE_EQ(h.value("H6").toDouble(), 28);
     EXPECT_DOUBLE_EQ(h.value("I6").toDouble(), 80);
 }
 
@@ -242,6 +243,24 @@ TEST_P(StokRaporlariTest, StockBalanceOncePerUnitAtOneAverageCost) {
     EXPECT_DOUBLE_EQ(h.value("G5").toDouble(), 13);
     EXPECT_DOUBLE_EQ(h.value("H5").toDouble(), 91);
     EXPECT_FALSE(h.value("H7").isValid() && !h.value("H7").isNull());
+}
+
+// The sheet takes what the grid shows: 3 bought for 10,00 and 1 sold leave 2 at an average
+// of 3,33 (10 / 3) worth 6,67, not 6.666666666666667; the total row follows the cards.
+TEST_P(StokRaporlariTest, StockBalanceSheetRoundsToTheMasksAndTotals) {
+    fatura("Alış Faturası", "A1", {satir("0001", "3", "3,3333", "10")}, "002");
+    fatura("Satış Faturası", "201", {satir("0001", "1", "5", "5")});
+    StokMizanFiltresi f = mizanFiltresi();
+    f.bakiyesizleriGizle = true;
+    const auto satirlar = stokMizani(sirket(), f);
+    ASSERT_EQ(satirlar.size(), 1U);
+    const auto h = harita(stokMizanHucreleri(satirlar, false, QDate(2024, 6, 1)).hucreler);
+    EXPECT_EQ(h.value("A5").toString(), "A1");
+    EXPECT_EQ(h.value("E5").toDouble(), 2);
+    EXPECT_EQ(h.value("G5").toDouble(), 3.33);
+    EXPECT_EQ(h.value("H5").toDouble(), 6.67);
+    EXPECT_EQ(h.value("G6").toString(), "TOPLAM");
+    EXPECT_EQ(h.value("H6").toDouble(), 6.67);
 }
 
 // The lot shape: a lot held in two warehouses is one row at the lot's average price, not a

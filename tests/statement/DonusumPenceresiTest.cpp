@@ -4,6 +4,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -156,6 +157,28 @@ TEST_P(DonusumPenceresi, VatIsRoundedOnceUnlessTyped) {
         QTest::mouseClick(f->CIK, Qt::LeftButton);
         isle();
     }
+}
+
+// A fill in YTL, the currency the window already shows, still takes the top bar's rates; a
+// sales invoice series never started proposes its first number, not 0; the statement's tick
+// column stands first.
+TEST_P(DonusumPenceresi, ProposesTheSeriesNumberAndTheTopBarRates) {
+    calistir(db, QStringLiteral("UPDATE Evr SET Evr_No = 0 WHERE On_Taki = 'F'"));
+    // The top bar's rates, as the day's rates put them there.
+    QWidget* ust = acikPencere(QStringLiteral("USTFRAME"));
+    ASSERT_NE(ust, nullptr);
+    denetimMetniYaz(ust, "TxtDvz1Kur", QStringLiteral("36,5"));
+    denetimMetniYaz(ust, "TxtDvz2Kur", QStringLiteral("39,25"));
+    FATURALASTIR* f = doldur();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->CmbPrBrm->currentText(), "YTL");
+    EXPECT_EQ(f->TxtFtr->text(), "1");
+    EXPECT_EQ(f->TxtDvzKur->text(), "36,5");
+    EXPECT_EQ(f->TxtDvz2Kur->text(), "39,25");
+    auto* e = qobject_cast<CARIEKSTRE*>(acikPencere(QStringLiteral("CARIEKSTRE")));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->GRID3->horizontalHeader()->visualIndex(19), 0);
+    EXPECT_EQ(e->bakiyeKutulari[1][0]->text(), "150,00") << "the ticked sale, positive";
 }
 
 // A second press after the lines were taken by someone else: refused, nothing written.

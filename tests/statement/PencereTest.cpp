@@ -427,7 +427,7 @@ TEST_P(EkstrePenceresi, SekmelerIrsaliyeSecimiVeDonusum) {
     EXPECT_EQ(mesajlar.mesajlar.value(0), "Seçilen İrsaliye Yok.");
     hucreyeTikla(e->GRID3, 1, 19);
     EXPECT_EQ(sutun(e->GRID3, 19), (QStringList{"", ".", ""})) << "the sales note 100 alone";
-    EXPECT_EQ(e->bakiyeKutulari[1][0]->text(), "-100,00");
+    EXPECT_EQ(e->bakiyeKutulari[1][0]->text(), "100,00") << "a sale counts as the total does";
     EXPECT_EQ(e->bakiyeKutulari[2][0]->text(), "-30,00");
     hucreyeTikla(e->GRID3, 0, 19);
     EXPECT_EQ(mesajlar.mesajlar.value(1),
@@ -770,6 +770,58 @@ TEST_P(SeferPenceresi, SevkMektubu) {
     EXPECT_EQ(kitap->oku("N10").toDouble(), 50);
     EXPECT_TRUE(kitap->oku("A11").isNull());
     EXPECT_EQ(kitap->oku("L12").toString(), "TOPLAM");
+    EXPECT_EQ(kitap->oku("M12").toString(), "YTL");
+    EXPECT_EQ(kitap->oku("N14").toDouble(), 59);
+
+    // In USD the totals are the USD boxes, named: 20,00, 3,60 and 23,60 USD (18 % on 20).
+    e->CmbPr->setCurrentIndex(1);
+    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    ASSERT_EQ(acilan.dosyalar.size(), 2);
+    const auto usd = CalismaKitabi::ac(acilan.son());
+    ASSERT_TRUE(usd);
+    EXPECT_EQ(usd->oku("N10").toDouble(), 50) << "a trip's own amount stays in YTL";
+    EXPECT_EQ(usd->oku("M12").toString(), "USD");
+    EXPECT_EQ(usd->oku("N12").toDouble(), 20);
+    EXPECT_EQ(usd->oku("N13").toDouble(), 3.6);
+    EXPECT_EQ(usd->oku("N14").toDouble(), 23.6);
+}
+
+// After "Fatura Kaydet" the invoiced trips have left the list; a letter under the invoice's
+// number lists them, read back by that number, with the totals the invoice posted (50,00 and
+// 18 % VAT: 9,00 and 59,00).
+TEST_P(SeferPenceresi, SevkMektubuKaydedilenFaturanin) {
+    const QString sablon = klasor.filePath(QStringLiteral("Sablon"));
+    QDir().mkpath(sablon);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ONM_SABLONLAR "/SevkDty.xlsx"),
+                            QDir(sablon).filePath(QStringLiteral("SevkDty.xlsx"))));
+    oturum().UygulamaYolu = klasor.path();
+    calistir(db, "INSERT INTO Firma_Bilgileri (TAMUNVAN) VALUES ('Taşıyıcı AŞ')");
+    test::AcilanDosyalar acilan;
+    CARIEKSTRE* e = ekstreAc();
+    ASSERT_NE(e, nullptr);
+    QTest::mouseClick(e->sekmeDugmeleri[5], Qt::LeftButton);
+    hucreyeTikla(e->GRID6, 1, 17);
+    QTest::mouseClick(e->BtnFtr, Qt::LeftButton);
+    kutuyaYaz(e->TxtFtr, "300");
+    e->CmbIcr->setFocus();
+    isle();
+    e->CmbIcr->setCurrentIndex(0);
+    QTest::mouseClick(e->BtnKyt, Qt::LeftButton);
+    ASSERT_EQ(mesajlar.mesajlar.last(), "Kayıt İşlemi Tamamlandı");
+    ASSERT_EQ(e->GRID6->metin(0, 0), "S-1") << "the invoiced trip left the list";
+
+    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    ASSERT_FALSE(acilan.son().isEmpty()) << mesajlar.mesajlar.join("; ").toStdString();
+    const auto kitap = CalismaKitabi::ac(acilan.son());
+    ASSERT_TRUE(kitap);
+    EXPECT_TRUE(kitap->oku("A7").toString().startsWith("tarihli 300   No'lu"))
+        << kitap->oku("A7").toString().toStdString() << " / " << e->TxtFtr->text().toStdString();
+    EXPECT_EQ(kitap->oku("B10").toString(), "S-2");
+    EXPECT_EQ(kitap->oku("N10").toDouble(), 50);
+    EXPECT_TRUE(kitap->oku("B11").isNull()) << "S-1 was not invoiced";
+    EXPECT_EQ(kitap->oku("M12").toString(), "YTL");
+    EXPECT_EQ(kitap->oku("N12").toDouble(), 50);
+    EXPECT_EQ(kitap->oku("N13").toDouble(), 9);
     EXPECT_EQ(kitap->oku("N14").toDouble(), 59);
 }
 

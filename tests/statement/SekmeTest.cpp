@@ -50,7 +50,8 @@ TEST_P(EkstreSekmeleri, AcikIrsaliyeSatirlariVeSecim) {
     EXPECT_DOUBLE_EQ(toplam[Doviz::Usd], 10);
 
     // Ticking takes the whole document on its own side; a sales tick with a purchase ticked is
-    // refused; unticking is never refused.
+    // refused; unticking is never refused. The ticked lines count as the total counts them: a
+    // sale positive, a purchase negative.
     struct Adim {
         std::size_t satir;
         QString mesaj;
@@ -58,12 +59,12 @@ TEST_P(EkstreSekmeleri, AcikIrsaliyeSatirlariVeSecim) {
         double secilenYtl;
     };
     for (const Adim& a : std::initializer_list<Adim>{
-             {2, "", {"100+", "100-", "101-.", "101-.", "102-"}, -30},
-             {1, "", {"100+", "100-.", "101-.", "101-.", "102-"}, -130},
-             {0, AlisSatisAyirMesaji, {"100+", "100-.", "101-.", "101-.", "102-"}, -130},
-             {3, "", {"100+", "100-.", "101-", "101-", "102-"}, -100},
+             {2, "", {"100+", "100-", "101-.", "101-.", "102-"}, 30},
+             {1, "", {"100+", "100-.", "101-.", "101-.", "102-"}, 130},
+             {0, AlisSatisAyirMesaji, {"100+", "100-.", "101-.", "101-.", "102-"}, 130},
+             {3, "", {"100+", "100-.", "101-", "101-", "102-"}, 100},
              {1, "", {"100+", "100-", "101-", "101-", "102-"}, 0},
-             {0, "", {"100+.", "100-", "101-", "101-", "102-"}, 40},
+             {0, "", {"100+.", "100-", "101-", "101-", "102-"}, -40},
          }) {
         EXPECT_EQ(evrakSecimi(s, a.satir), a.mesaj);
         EXPECT_EQ(isaretler(s), a.sonuc);
@@ -86,7 +87,7 @@ TEST_P(EkstreSekmeleri, AcikSiparisSatirlari) {
     EXPECT_DOUBLE_EQ(toplam[Doviz::Ytl], 5 - 40);
     EXPECT_DOUBLE_EQ(toplam[Doviz::Euro], 3);
     evrakSecimi(s, 1);
-    EXPECT_DOUBLE_EQ(secilenToplam(s)[Doviz::Euro], -3) << "the line's own currency column";
+    EXPECT_DOUBLE_EQ(secilenToplam(s)[Doviz::Euro], 3) << "the line's own currency column";
     EXPECT_DOUBLE_EQ(secilenToplam(s)[Doviz::Ytl], 0);
 }
 

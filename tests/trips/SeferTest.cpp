@@ -451,6 +451,7 @@ TEST_P(Sefer, SevkMektubuHucreleri) {
     g.bit = QDate(2024, 3, 31);
     g.faturaTarihi = QDate(2024, 4, 2);
     g.evrakNo = QStringLiteral("120");
+    g.paraBirimi = QStringLiteral("YTL");
     g.toplam = QStringLiteral("70,00");
     g.kdv = QStringLiteral("12,60");
     g.genel = QStringLiteral("82,60");
@@ -477,6 +478,7 @@ TEST_P(Sefer, SevkMektubuHucreleri) {
     EXPECT_FALSE(h.contains("A12")) << "row 12 stays an empty copy of the model row";
     EXPECT_EQ(m->bicimSatirlari, (std::vector<int>{10, 11, 12}));
     EXPECT_EQ(h["L13"].toString(), "TOPLAM");
+    EXPECT_EQ(h["M13"].toString(), "YTL") << "the totals name their currency";
     EXPECT_EQ(h["N13"].toDouble(), 70);
     EXPECT_EQ(h["L15"].toString(), "GENEL TOPLAM");
     EXPECT_EQ(h["N15"].toDouble(), 82.6);

@@ -245,6 +245,9 @@ bool FATURALASTIR::Load() {
     }
     DtFtr->setDate(gun);
     DtVade->setDate(gun);
+    // The top bar's rates from the start: a fill in the currency the box already shows changes
+    // nothing that would copy them.
+    kurlariAl();
     return true;
 }
 

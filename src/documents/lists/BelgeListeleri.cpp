@@ -444,6 +444,26 @@ QString hucreMetni(const QVariant& deger, SutunTuru tur) {
     }
 }
 
+QVariant sayfaDegeri(const QVariant& deger, SutunTuru tur) {
+    switch (tur) {
+        case SutunTuru::Metin:
+        case SutunTuru::Tarih:
+        case SutunTuru::Tamsayi:
+        case SutunTuru::Sayi:
+            return deger;
+        default:
+            break;
+    }
+    if (deger.isNull() || !deger.isValid()) {
+        return deger;
+    }
+    // The decimals of the mask: the digits after its point, none without one.
+    const QString m = maske(tur);
+    const qsizetype nokta = m.lastIndexOf(QLatin1Char('.'));
+    const int basamak = nokta < 0 ? 0 : static_cast<int>(m.size() - nokta - 1);
+    return yuvarla(deger.toDouble(), basamak);
+}
+
 Hucreler listeHucreleri(BelgeListesiTuru tur, const ListeFiltresi& filtre,
                         const std::vector<ListeSatiri>& satirlar) {
     Hucreler h{{QStringLiteral("B3"), filtre.bas}, {QStringLiteral("B4"), filtre.bit}};

@@ -112,6 +112,10 @@ DovizToplamlari faturaToplamlari(const QSqlDatabase& db, const ListeFiltresi& fi
 // "DD.MM.YYYY", nothing for a missing value.
 QString hucreMetni(const QVariant& deger, SutunTuru tur);
 
+// The value a sheet cell takes: a number of a masked kind rounded to its mask's decimals, as the
+// cell shows it; any other value as it is.
+QVariant sayfaDegeri(const QVariant& deger, SutunTuru tur);
+
 using Hucreler = QVector<std::pair<QString, QVariant>>;
 // The export of a list: the dates of its search in B3 and B4 and one sheet row per row from
 // row 7, columns A to L (dates as dates, amounts as numbers).

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <cmath>
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -152,6 +153,7 @@ struct CalismaKitabi::Ic {
     QVector<std::pair<QString, QByteArray>> parcalar;  // in the order of the file
     QString kitapYolu;
     QString sayfaYolu;
+    QString sayfaAdi;
     QString bicimYolu;
     pugi::xml_document sayfa;
     pugi::xml_document bicimler;
@@ -582,6 +584,7 @@ std::unique_ptr<CalismaKitabi> CalismaKitabi::ac(const QString& dosya, QString* 
         return basarisiz(QStringLiteral("Çalışma kitabında sayfa yok: %1").arg(dosya));
     }
     ic->kitapYolu = kitap;
+    ic->sayfaAdi = niteligi(ilkSayfa, "name");
     ic->sayfaYolu = ic->iliskiHedefi(kitap, niteligi(ilkSayfa, "r:id"), false);
     if (ic->sayfaYolu.isEmpty() || !ic->xmlOku(ic->sayfaYolu, ic->sayfa) ||
         !ic->sayfa.child("worksheet").child("sheetData")) {
@@ -685,6 +688,14 @@ void CalismaKitabi::bicimKopyala(const QString& kaynak, const QString& hedef) {
     (hc.attribute("s") ? hc.attribute("s") : hc.append_attribute("s")) = bicim;
 }
 
+QString CalismaKitabi::sayfaAdi() const {
+    return d->sayfaAdi;
+}
+
+int CalismaKitabi::kagitBoyutu() const {
+    return d->sayfa.child("worksheet").child("pageSetup").attribute("paperSize").as_int(0);
+}
+
 void CalismaKitabi::birlesmeleriKaldir() {
     pugi::xml_node sayfa = d->sayfa.child("worksheet");
     sayfa.remove_child("mergeCells");
@@ -694,13 +705,32 @@ void CalismaKitabi::sutunSil(int sutun) {
     if (sutun < 1) {
         throw std::invalid_argument("geçersiz sütun");
     }
-    for (pugi::xml_node satir : d->satirlar) {
+    pugi::xml_node sayfa = d->sayfa.child("worksheet");
+    // A merged range that begins in the column and goes on to its right keeps its first cell
+    // (a title over the columns): that cell takes the place of the one next to it, which the
+    // range covers.
+    QSet<int> basiKalanlar;
+    for (const pugi::xml_node m : sayfa.child("mergeCells").children("mergeCell")) {
+        const QStringList uclar = niteligi(m, "ref").split(QLatin1Char(':'));
+        Adres bas, son;
+        if (uclar.size() == 2 && adresCoz(uclar[0], bas) && adresCoz(uclar[1], son) &&
+            bas.sutun == sutun && son.sutun > sutun) {
+            basiKalanlar.insert(bas.satir);
+        }
+    }
+    for (auto it = d->satirlar.cbegin(); it != d->satirlar.cend(); ++it) {
+        pugi::xml_node satir = it.value();
+        const bool basiKalir = basiKalanlar.contains(it.key());
         satir.remove_attribute("spans");
         for (pugi::xml_node c = satir.child("c"); c;) {
             pugi::xml_node sonraki = c.next_sibling("c");
             Adres a;
             adresCoz(niteligi(c, "r"), a);
             if (a.sutun == sutun) {
+                if (!basiKalir) {
+                    satir.remove_child(c);
+                }
+            } else if (a.sutun == sutun + 1 && basiKalir) {
                 satir.remove_child(c);
             } else if (a.sutun > sutun) {
                 c.attribute("r").set_value(hucreAdresi(a.satir, a.sutun - 1).toUtf8().constData());
@@ -708,7 +738,6 @@ void CalismaKitabi::sutunSil(int sutun) {
             c = sonraki;
         }
     }
-    pugi::xml_node sayfa = d->sayfa.child("worksheet");
     for (pugi::xml_node col = sayfa.child("cols").child("col"); col;) {
         pugi::xml_node sonraki = col.next_sibling("col");
         int en = col.attribute("min").as_int();

@@ -37,6 +37,10 @@ class CalismaKitabi {
     void bosalt(const QString& adres);
     // The cell's value: QString, double (dates too, as the spreadsheet's day number) or null.
     QVariant oku(const QString& adres) const;
+    // The first sheet's name, and the paper it prints on in the spreadsheet's numbering (9 A4,
+    // 1 US Letter; 0 when the sheet names none, which prints on Letter).
+    QString sayfaAdi() const;
+    int kagitBoyutu() const;
     // Copies the cell format (not the value) of one cell onto another.
     void bicimKopyala(const QString& kaynak, const QString& hedef);
     void birlesmeleriKaldir();

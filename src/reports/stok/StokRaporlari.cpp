@@ -97,11 +97,17 @@ double hucreSayisi(const ListeSatiri& r, int sutun) {
     return r.degerler.value(sutun).toDouble();
 }
 
-// A sheet row of the given grid columns from column A.
-void sayfaSatiri(Hucreler& h, int satir, const ListeSatiri& r, const std::vector<int>& sutunlar) {
+// A sheet row of the given grid columns from column A; with the grid's layout each number goes
+// rounded to its column's mask.
+void sayfaSatiri(Hucreler& h, int satir, const ListeSatiri& r, const std::vector<int>& sutunlar,
+                 const std::vector<ListeSutunu>* duzen = nullptr) {
     int c = 1;
     for (int s : sutunlar) {
-        h.push_back({hucreAdresi(satir, c++), r.degerler.value(s)});
+        const QVariant deger = r.degerler.value(s);
+        h.push_back({hucreAdresi(satir, c++),
+                     duzen != nullptr && s < static_cast<int>(duzen->size())
+                         ? sayfaDegeri(deger, (*duzen)[static_cast<std::size_t>(s)].tur)
+                         : deger});
     }
 }
 
@@ -721,10 +727,16 @@ SayfaDokumu stokMizanHucreleri(const std::vector<ListeSatiri>& satirlar, bool lo
                                L::Miktar, L::Birim,    L::Fiyat,   L::Tutar}
             : std::vector<int>{M::StokKodu, M::StokAdi, M::Grubu,    M::Aciklama,
                                M::Miktar,   M::Birim,   M::Ortalama, M::Tutar};
+    const auto& duzen = stokMizanSutunlari(lot);
     int satir = 5;
     for (const ListeSatiri& r : satirlar) {
-        sayfaSatiri(d.hucreler, satir++, r, sutunlar);
+        sayfaSatiri(d.hucreler, satir++, r, sutunlar, &duzen);
     }
+    // The total under the amounts, as the window shows it, its caption beside it.
+    const int tutarSutunu = static_cast<int>(sutunlar.size());
+    d.hucreler.push_back({hucreAdresi(satir, tutarSutunu - 1), QStringLiteral("TOPLAM")});
+    d.hucreler.push_back({hucreAdresi(satir, tutarSutunu),
+                          sayfaDegeri(stokMizanToplami(satirlar, lot), SutunTuru::Tutar)});
     return d;
 }
 
@@ -924,7 +936,8 @@ std::vector<ListeSatiri> alisSatisRaporu(const QSqlDatabase& db, const AlisSatis
     p += QStringLiteral("SELECT t.SID2, ") + lot +
          QStringLiteral(
              "t.Stok_Kodu, t.Stok_Adi, g.Grupadi, s.Depo_Kodu, t.Aciklama, SUM(%1), "
-             "t.Birim1, SUM(CASE WHEN %1 <> 0 THEN c.Tutar_Ytl / %1 END), ")
+             "t.Birim1, SUM(c.Tutar_Ytl) / NULLIF(SUM(CASE WHEN c.Kayit_No IS NOT NULL THEN "
+             "%1 END), 0), ")
              .arg(miktar);
     // The cost of goods sold: the linked cost posting's amount while it is live.
     p += f.satis ? QStringLiteral("SUM(c1.Tutar_Ytl), ") : QString();
@@ -1017,7 +1030,7 @@ SayfaDokumu alisSatisHucreleri(const std::vector<ListeSatiri>& satirlar, bool sa
     }
     int satir = 5;
     for (const ListeSatiri& r : satirlar) {
-        sayfaSatiri(d.hucreler, satir++, r, yazilan);
+        sayfaSatiri(d.hucreler, satir++, r, yazilan, &sutunlar);
     }
     return d;
 }
