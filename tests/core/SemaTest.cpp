@@ -125,6 +125,7 @@ const Katalog& sirketKatalogu() {
         {"Mal_Tanim_Yd", {"Mal_Kodu", "Mal_Bilgisi"}},
         {"Mal_Tanim_Yi", {"Mal_Kodu", "Mal_Bilgisi"}},
         {"Firma_Bilgileri", {"TAMUNVAN"}},
+        {"Kdv_Bagi", {"Kdv_Kayit_No", "Ana_Kayit_No"}},
     };
     return k;
 }
