@@ -73,9 +73,10 @@ TEST_P(GiderAcmaEkrani, EachExpenseLineOfOneNumberOpensItselfFromTheStatement) {
 
     CARIEKSTRE* e = ekstreAc(QStringLiteral("Bora"));
     ASSERT_NE(e, nullptr);
-    ASSERT_EQ(e->GRID1->model()->rowCount(), 3);
+    // A row per line: Elektrik's net and VAT records summed.
+    ASSERT_EQ(e->GRID1->model()->rowCount(), 2);
     QStringList acilanlar;
-    for (int r = 0; r < 3; ++r) {
+    for (int r = 0; r < 2; ++r) {
         pencereyiOneGetir(e);
         isle();
         const QPoint yer =
@@ -93,8 +94,7 @@ TEST_P(GiderAcmaEkrani, EachExpenseLineOfOneNumberOpensItselfFromTheStatement) {
         tikla(j->CIK);
     }
     acilanlar.sort();
-    EXPECT_EQ(acilanlar, (QStringList{"770   Elektrik|118,00|18,00", "770   Elektrik|118,00|18,00",
-                                      "770   Kira|100,00|0,00"}));
+    EXPECT_EQ(acilanlar, (QStringList{"770   Elektrik|118,00|18,00", "770   Kira|100,00|0,00"}));
 }
 
 ONM_MOTORLAR(GiderAcmaEkrani);
