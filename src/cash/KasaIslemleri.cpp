@@ -6,6 +6,7 @@
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
+#include "core/OrtakMesajlar.h"
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
 #include "platform/db/Baglanti.h"
@@ -237,6 +238,9 @@ std::optional<QString> kasaKaydet(const QSqlDatabase& db, KasaFisi& fis) {
     const Tutarlar tutar = tutarlariOku(fis.ytl, fis.usd, fis.euro, fis.kur);
     if (tutar.ytl == 0 && tutar.usd == 0 && tutar.euro == 0) {
         return KasaMesaji::TutarGiriniz;
+    }
+    if (kurEksik(fis.doviz, tutar.kur)) {
+        return DovizKuruGiriniz;
     }
     std::optional<qlonglong> hedef;
     if (!fis.kayitNo.trimmed().isEmpty()) {

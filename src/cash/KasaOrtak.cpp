@@ -43,6 +43,11 @@ double tutarOku(const QString& metin) {
     return *d;
 }
 
+bool kurEksik(const QString& doviz, double kur) {
+    const std::optional<Para> p = paraTuru(doviz.trimmed());
+    return p && *p != Para::Ytl && kur == 0;
+}
+
 Tutarlar tutarlariOku(const QString& ytl, const QString& usd, const QString& euro,
                       const QString& kur) {
     return {tutarOku(ytl), tutarOku(usd), tutarOku(euro), tutarOku(kur)};

@@ -37,6 +37,9 @@ Tutarlar tutarlariOku(const QString& ytl, const QString& usd, const QString& eur
                       const QString& kur);
 // One box; an empty one reads as 0.
 double tutarOku(const QString& metin);
+// Whether a posting in that currency ("USD" or "EURO") lacks the rate its YTL amount comes
+// from; such a posting is refused with DovizKuruGiriniz.
+bool kurEksik(const QString& doviz, double kur);
 
 // The amounts and rate of a cash-like posting into the posting record; such a posting carries
 // no unit price, discount, VAT or purchase link.

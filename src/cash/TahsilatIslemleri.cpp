@@ -5,6 +5,7 @@
 #include "cash/KasaOrtak.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
+#include "core/OrtakMesajlar.h"
 #include "core/Oturum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -164,6 +165,9 @@ std::optional<QString> tahsilatKaydet(const QSqlDatabase& db, TahsilatFisi& f) {
         }
     }
     const Tutarlar tutar = tutarlariOku(f.ytl, f.usd, f.euro, f.kur);
+    if (kurEksik(f.kasa, tutar.kur)) {
+        return DovizKuruGiriniz;
+    }
 
     Islem is(db);
     if (hedef && !tahsilatKaydiMi(db, *hedef)) {

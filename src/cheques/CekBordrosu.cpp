@@ -8,6 +8,7 @@
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
+#include "core/OrtakMesajlar.h"
 #include "core/YaziyaCevir.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -83,6 +84,24 @@ Tutarlar satirTutari(double a, Para cekParasi, Para bordroParasi, double r1, dou
         t.kur = r2;
     }
     return t;
+}
+
+// Whether the batch or one of its cheques is in a currency whose rate is 0: its YTL amount
+// would be lost beside the foreign one.
+bool kurBekleyen(const CekBordrosu& b, int n, double r1, double r2) {
+    const auto eksik = [&](const QString& doviz) {
+        const std::optional<Para> p = paraTuru(doviz.trimmed());
+        return kurEksik(doviz, p == Para::Euro ? r2 : r1);
+    };
+    if (eksik(b.doviz)) {
+        return true;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (eksik(b.satirlar[i].paraBirim)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void tamponuDoldur(KayitTamponu& t, const CekBordrosu& b, const CekSatiri& s, int islem,
@@ -338,6 +357,9 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
         }
         r1 = tutarOku(bordro.usdKuru);
         r2 = tutarOku(bordro.euroKuru);
+        if (kurBekleyen(bordro, n, r1, r2)) {
+            return DovizKuruGiriniz;
+        }
     }
 
     Islem is(db);

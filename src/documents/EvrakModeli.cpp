@@ -22,6 +22,7 @@ Maskeler Maskeler::oturumdan() {
     m.fiyat = yaDa(o.FiyatFormat, m.fiyat);
     m.dvz1Fiyat = yaDa(o.Dvz1FiyatFormat, m.dvz1Fiyat);
     m.dvz2Fiyat = yaDa(o.Dvz2FiyatFormat, m.dvz2Fiyat);
+    m.miktar = yaDa(o.MiktarFormat, m.miktar);
     return m;
 }
 

@@ -48,6 +48,7 @@ struct Maskeler {
     QString fiyat = QStringLiteral("##,###0.00");
     QString dvz1Fiyat = QStringLiteral("##,###0.00");
     QString dvz2Fiyat = QStringLiteral("##,###0.00");
+    QString miktar = QStringLiteral("##,###0.00");
 
     // The login's masks; the defaults where the login set none.
     static Maskeler oturumdan();

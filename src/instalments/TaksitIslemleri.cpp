@@ -6,6 +6,7 @@
 #include "cash/KasaOrtak.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
+#include "core/OrtakMesajlar.h"
 #include "core/Oturum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -336,6 +337,10 @@ std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis) 
                  {ftr, tur, fis.grp, fis.hsp})
             .isValid()) {
         return TaksitMesaji::DahaOnceIslenmis;
+    }
+    // A foreign down payment is posted beside its YTL amount, which the rate gives.
+    if (pesinat > 0 && kurEksik(fis.paraBirimi, kur(fis).toDouble())) {
+        return DovizKuruGiriniz;
     }
     if (pesinat > 0 &&
         !tekDeger(db,

@@ -37,25 +37,14 @@ constexpr int YardimBaglami = 1116;
 constexpr float En = 6615;
 constexpr float Boy = 7215;
 
-// The key of the account a list box names: the chosen item's, the loaded account's while its
-// text stands, or the only item of that text; none leaves the text to be looked up.
+// The key of the account a list box names, as the expense window takes it: the chosen item's,
+// the loaded account's while its text stands, or the first item of that text; none leaves the
+// text to be looked up.
 std::optional<HesapUclusu> kutununHesabi(const QComboBox* k, const std::optional<GunlukHesap>& y) {
-    const QString metin = k->currentText();
-    if (y && y->metin == metin) {
-        return y->uclu;
-    }
-    std::optional<HesapUclusu> bulunan;
-    for (int i = 0; i < k->count(); ++i) {
-        if (k->itemText(i) != metin) {
-            continue;
-        }
-        if (bulunan) {
-            return std::nullopt;
-        }
-        const QVariantList d = k->itemData(i).toList();
-        bulunan = HesapUclusu{d.value(0).toInt(), d.value(1).toString(), d.value(2).toString()};
-    }
-    return bulunan;
+    const auto h = seciliHesap(
+        k, y ? std::optional(KasaHesabi{y->uclu.ana, y->uclu.grup, y->uclu.hesap, y->metin})
+             : std::nullopt);
+    return h ? std::optional(h->uclusu()) : std::nullopt;
 }
 
 }  // namespace

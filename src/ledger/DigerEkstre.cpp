@@ -16,7 +16,7 @@ QString yari(const char* taraf, bool borc) {
     return QStringLiteral(
                "SELECT k.Kayit_No, k.Evrak_Kodu, k.Tarih, k.Evrak_No, t.Aciklama, c.Aciklama, "
                "%2 AS BAK, c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, c.Doviz_Kuru, c.islem_Dvz, "
-               "c.Vade, k.B_Hs, k.A_Hs "
+               "c.Vade "
                "FROM Kayit k INNER JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
                "LEFT JOIN Evrak_Turu t ON t.Evrak_Kodu = k.Evrak_Kodu "
                "WHERE k.%1_MID = ? AND k.%1_Hs = ? AND k.%1_Gr = ? AND k.Sil = 0 "
@@ -40,6 +40,7 @@ Ekstre digerEkstreHazirla(const QSqlDatabase& db, const HesapUclusu& h, const QD
     s.calistir();
     Ekstre e;
     UcTutar yuruyen;
+    const bool kdvli = kdvHesabi(h.ana);
     const int ytlOndalik = tutarOndaligi(Doviz::Ytl);
     const int usdOndalik = tutarOndaligi(Doviz::Usd);
     const int euroOndalik = tutarOndaligi(Doviz::Euro);
@@ -52,7 +53,6 @@ Ekstre digerEkstreHazirla(const QSqlDatabase& db, const HesapUclusu& h, const QD
         r.ytl = yuvarla(sayiDegeri(s.deger(7)), ytlOndalik);
         r.usd = yuvarla(sayiDegeri(s.deger(8)), usdOndalik);
         r.euro = yuvarla(sayiDegeri(s.deger(9)), euroOndalik);
-        const bool kdvli = kdvHesabi(s.deger(13).toInt()) || kdvHesabi(s.deger(14).toInt());
         r.dvz = kdvli ? QStringLiteral("YTL") : s.deger(11).toString();
         const auto d = dovizOku(r.dvz);
         const std::optional<double> tutar = r.kendiTutari();

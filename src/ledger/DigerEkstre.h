@@ -8,8 +8,10 @@
 
 namespace onm {
 
-// Whether a posting touches the VAT accounts: then it is shown and counted in YTL by its YTL
-// amount on every account it names, whatever its currency.
+// Whether the main account is one of the VAT accounts (191, 391): their statements show and
+// count every posting in YTL by its YTL amount, whatever its currency. Every other account
+// counts a posting, a VAT record among them, in the posting's own currency, as its cash book
+// does.
 bool kdvHesabi(int ana);
 
 // The statement of one other account between two dates (both included). Rows, period and

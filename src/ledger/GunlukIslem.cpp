@@ -5,6 +5,7 @@
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
+#include "core/OrtakMesajlar.h"
 #include "core/Oturum.h"
 #include "documents/Ondalik.h"
 #include "ledger/DigerEkstre.h"
@@ -44,21 +45,22 @@ QString hesapMetni(const QSqlDatabase& db, const HesapUclusu& u) {
     return d ? QString::number(u.ana) + Bosluk + d->ad.trimmed() : QString();
 }
 
-// The first live journal record of the document other than the VAT accounts' (`kdv` false),
-// or its VAT record with the same credit account (`kdv` true).
 struct KayitBasligi {
     qlonglong no = 0;
     QString evrakNo;
     QDate tarih;
+    HesapUclusu borc;
     HesapUclusu alacak;
+    // A record of the VAT accounts: the VAT record of a document, never its main record.
+    bool kdvKaydi() const { return kdvHesabi(borc.ana) || kdvHesabi(alacak.ana); }
 };
 
+// The live journal record of that number.
 std::optional<KayitBasligi> kayitBasligi(const QSqlDatabase& db, qlonglong no) {
-    Sorgu s(
-        db,
-        QStringLiteral("SELECT Evrak_No, Tarih, A_Hs, A_Gr, A_MID FROM Kayit WHERE Kayit_No = ? "
-                       "AND Sil = 0 AND islem_Kod = ?"),
-        {no, IslemKodu::Muhasebe_Kaydi});
+    Sorgu s(db,
+            QStringLiteral("SELECT Evrak_No, Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID FROM "
+                           "Kayit WHERE Kayit_No = ? AND Sil = 0 AND islem_Kod = ?"),
+            {no, IslemKodu::Muhasebe_Kaydi});
     s.calistir();
     if (!s.sonraki()) {
         return std::nullopt;
@@ -66,10 +68,12 @@ std::optional<KayitBasligi> kayitBasligi(const QSqlDatabase& db, qlonglong no) {
     return KayitBasligi{no,
                         s.deger(0).toString(),
                         tarihDegeri(s.deger(1)),
-                        {s.deger(2).toInt(), s.deger(3).toString(), s.deger(4).toString()}};
+                        {s.deger(2).toInt(), s.deger(3).toString(), s.deger(4).toString()},
+                        {s.deger(5).toInt(), s.deger(6).toString(), s.deger(7).toString()}};
 }
 
-// The document's main record: its first live journal record off the VAT accounts.
+// The document's first live main record of that number and date, for a list that names
+// documents by them.
 std::optional<qlonglong> anaKayitNo(const QSqlDatabase& db, const QString& evrakNo,
                                     const QDate& tarih) {
     const QVariant no = tekDeger(
@@ -81,20 +85,38 @@ std::optional<qlonglong> anaKayitNo(const QSqlDatabase& db, const QString& evrak
     return no.isValid() ? std::optional(no.toLongLong()) : std::nullopt;
 }
 
-std::optional<KayitBasligi> anaKayit(const QSqlDatabase& db, const KayitBasligi& b) {
-    const auto no = anaKayitNo(db, b.evrakNo, b.tarih);
-    return no ? kayitBasligi(db, *no) : std::nullopt;
+// The document a record belongs to, by its main record: the record itself unless it is a VAT
+// record tied to a live main record.
+KayitBasligi belgeninAnaKaydi(const QSqlDatabase& db, const KayitBasligi& verilen) {
+    if (!verilen.kdvKaydi()) {
+        return verilen;
+    }
+    const QVariant ana =
+        tekDeger(db, QStringLiteral("SELECT Ana_Kayit_No FROM Kdv_Bagi WHERE Kdv_Kayit_No = ?"),
+                 {verilen.no});
+    const auto b = ana.isValid() ? kayitBasligi(db, ana.toLongLong()) : std::nullopt;
+    return b && !b->kdvKaydi() ? *b : verilen;
 }
 
+// The live VAT record tied to the main record, of its number and date; none for a record of
+// the VAT accounts itself.
 std::optional<qlonglong> kdvKaydi(const QSqlDatabase& db, const KayitBasligi& ana) {
+    if (ana.kdvKaydi()) {
+        return std::nullopt;
+    }
     const QVariant no = tekDeger(
         db,
-        QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Evrak_No = ? AND Tarih = ? AND Sil = 0 "
-                       "AND islem_Kod = ? AND B_Hs = 191 AND A_MID = ? AND A_Hs = ? AND A_Gr = ? "
-                       "AND Kayit_No <> ? ORDER BY Kayit_No"),
-        {ana.evrakNo, ana.tarih, IslemKodu::Muhasebe_Kaydi, ana.alacak.hesap, ana.alacak.ana,
-         ana.alacak.grup, ana.no});
+        QStringLiteral("SELECT b.Kdv_Kayit_No FROM Kdv_Bagi b JOIN Kayit k ON k.Kayit_No = "
+                       "b.Kdv_Kayit_No WHERE b.Ana_Kayit_No = ? AND k.Sil = 0 AND k.islem_Kod = ? "
+                       "AND k.Evrak_No = ? AND k.Tarih = ? ORDER BY b.Kdv_Kayit_No"),
+        {ana.no, IslemKodu::Muhasebe_Kaydi, ana.evrakNo, ana.tarih});
     return no.isValid() ? std::optional(no.toLongLong()) : std::nullopt;
+}
+
+void kdvBagla(const QSqlDatabase& db, qlonglong kdvNo, qlonglong anaNo) {
+    calistir(db, QStringLiteral("DELETE FROM Kdv_Bagi WHERE Kdv_Kayit_No = ?"), {kdvNo});
+    calistir(db, QStringLiteral("INSERT INTO Kdv_Bagi (Kdv_Kayit_No, Ana_Kayit_No) VALUES (?, ?)"),
+             {kdvNo, anaNo});
 }
 
 // The input-VAT account of posting kind 7: main account, group and id in one value.
@@ -120,52 +142,6 @@ int evrakKodu(const QSqlDatabase& db, const QString& turMetni) {
     return v.isValid() ? v.toInt() : EvrakKodu::Evrak_Yok;
 }
 
-// The amounts the two records carry.
-struct Tutarlar {
-    Ondalik ytl, usd, euro;  // the document's total
-    bool kdvli = false;
-    Ondalik kdvYtl, kdvDoviz;  // the VAT in YTL and in the document's currency
-    Ondalik kur;
-    QVariant kdvOrani;
-};
-
-std::optional<Ondalik> oku(const QString& metin) {
-    return Ondalik::oku(metin.trimmed().isEmpty() ? QStringLiteral("0") : metin);
-}
-
-std::optional<QString> tutarlariOku(const ParaAlanlari& p, Tutarlar& t) {
-    const auto y = oku(p.ytl), u = oku(p.usd), e = oku(p.euro), r = oku(p.kur);
-    if (!y || !u || !e || !r) {
-        return SayisalDegerMesaji;
-    }
-    if (y->sifirMi() && u->sifirMi() && e->sifirMi()) {
-        return GunlukMesaji::TutarGiriniz;
-    }
-    t.ytl = *y;
-    t.usd = *u;
-    t.euro = *e;
-    t.kur = *r;
-    if (!p.kdv) {
-        return std::nullopt;
-    }
-    const auto v = oku(p.kdvTutari), k = oku(p.kdvOrani);
-    if (!v || !k) {
-        return SayisalDegerMesaji;
-    }
-    t.kdvli = !v->sifirMi();
-    t.kdvYtl = v->yuvarla(tutarOndaligi(Doviz::Ytl));
-    t.kdvOrani = k->sayi();
-    const auto d = dovizOku(p.doviz);
-    if (t.kdvli && d && *d != Doviz::Ytl) {
-        const auto kd = bol(t.kdvYtl, t.kur);
-        if (!kd) {
-            return SayisalDegerMesaji;
-        }
-        t.kdvDoviz = kd->yuvarla(tutarOndaligi(*d));
-    }
-    return std::nullopt;
-}
-
 void kaydiYaz(Kaydedici& k, KayitTamponu& t, const QString& hedef) {
     t.HedefKayitNo = hedef;
     if (hedef.isEmpty()) {
@@ -180,6 +156,47 @@ void bosalt(const QSqlDatabase& db, qlonglong no) {
 }
 
 }  // namespace
+
+std::optional<QString> tutarlariOku(const ParaAlanlari& p, GunlukTutarlari& t) {
+    const auto oku = [](const QString& m) {
+        return Ondalik::oku(m.trimmed().isEmpty() ? QStringLiteral("0") : m);
+    };
+    const auto y = oku(p.ytl), u = oku(p.usd), e = oku(p.euro), r = oku(p.kur);
+    if (!y || !u || !e || !r) {
+        return SayisalDegerMesaji;
+    }
+    if (y->sifirMi() && u->sifirMi() && e->sifirMi()) {
+        return GunlukMesaji::TutarGiriniz;
+    }
+    const auto d = dovizOku(p.doviz);
+    // A foreign amount is kept only beside its YTL amount, which the rate gives.
+    if (d && *d != Doviz::Ytl && r->sifirMi()) {
+        return DovizKuruGiriniz;
+    }
+    t = GunlukTutarlari{};
+    t.ytl = *y;
+    t.usd = *u;
+    t.euro = *e;
+    t.kur = *r;
+    if (!p.kdv) {
+        return std::nullopt;
+    }
+    const auto v = oku(p.kdvTutari), k = oku(p.kdvOrani);
+    if (!v || !k) {
+        return SayisalDegerMesaji;
+    }
+    t.kdvli = !v->sifirMi();
+    t.kdvYtl = v->yuvarla(tutarOndaligi(Doviz::Ytl));
+    t.kdvOrani = k->sayi();
+    if (t.kdvli && d && *d != Doviz::Ytl) {
+        const auto kd = bol(t.kdvYtl, t.kur);
+        if (!kd) {
+            return SayisalDegerMesaji;
+        }
+        t.kdvDoviz = kd->yuvarla(tutarOndaligi(*d));
+    }
+    return std::nullopt;
+}
 
 std::vector<GunlukHesap> gunlukHesaplari(const QSqlDatabase& db) {
     std::vector<GunlukHesap> liste;
@@ -255,7 +272,7 @@ std::optional<HesapUclusu> gunlukHesapBul(const QSqlDatabase& db, const QString&
 }
 
 std::optional<QString> gunlukKaydet(const QSqlDatabase& db, GunlukFisi& f) {
-    Tutarlar t;
+    GunlukTutarlari t;
     if (auto ret = tutarlariOku(f.para, t)) {
         return ret;
     }
@@ -284,7 +301,16 @@ std::optional<QString> gunlukKaydet(const QSqlDatabase& db, GunlukFisi& f) {
     }
 
     Islem islem(db);
-    if ((anaNo && !kayitBasligi(db, *anaNo)) || (kdvNo && !kayitBasligi(db, *kdvNo))) {
+    std::optional<KayitBasligi> eski;
+    if (anaNo) {
+        eski = kayitBasligi(db, *anaNo);
+        // Only the VAT record tied to this main record is rewritten or voided.
+        const auto bagli = eski ? kdvKaydi(db, *eski) : std::nullopt;
+        if (!eski || (kdvNo && kdvNo != bagli)) {
+            return GunlukMesaji::IslemBulunamadi;
+        }
+        kdvNo = bagli;
+    } else if (kdvNo) {
         return GunlukMesaji::IslemBulunamadi;
     }
     QString evrakNo = f.evrakNo.trimmed();
@@ -296,8 +322,10 @@ std::optional<QString> gunlukKaydet(const QSqlDatabase& db, GunlukFisi& f) {
         }
         evrakNo = Seri + no.toString().trimmed();
     }
-    // Another live posting of that number and date, the document's own two records aside.
-    if (!f.ayniNoSerbest &&
+    // Another live posting of that number and date, the document's own two records aside; a
+    // document saved again under its own number and date keeps them (expense lines share them).
+    const bool yerindeKalir = eski && eski->evrakNo == evrakNo && eski->tarih == f.tarih;
+    if (!f.ayniNoSerbest && !yerindeKalir &&
         tekDeger(db,
                  QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Evrak_No = ? AND Tarih = ? AND "
                                 "Sil = 0 AND Kayit_No <> ? AND Kayit_No <> ?"),
@@ -323,7 +351,7 @@ std::optional<QString> gunlukKaydet(const QSqlDatabase& db, GunlukFisi& f) {
     k.Tutar_Ytl = (t.ytl - t.kdvYtl).sayi();
     k.Tutar_Dvz1 = (usd ? t.usd - t.kdvDoviz : t.usd).sayi();
     k.Tutar_Dvz2 = (euro ? t.euro - t.kdvDoviz : t.euro).sayi();
-    k.KDV = 0;
+    k.KDV = f.anaKaydaKdvOrani && f.para.kdv ? t.kdvOrani : QVariant(0);
     k.B_Fiyat = 0;
     Kaydedici yazici(db, k);
     kaydiYaz(yazici, k, anaNo ? QString::number(*anaNo) : QString());
@@ -338,6 +366,9 @@ std::optional<QString> gunlukKaydet(const QSqlDatabase& db, GunlukFisi& f) {
         k.KDV = t.kdvOrani;
         kaydiYaz(yazici, k, kdvNo ? QString::number(*kdvNo) : QString());
         yeniKdv = k.SonKayitNo.toString();
+        if (!kdvNo) {
+            kdvBagla(db, k.SonKayitNo.toLongLong(), yeniAna.toLongLong());
+        }
     } else if (kdvNo) {
         bosalt(db, *kdvNo);
     }
@@ -357,14 +388,15 @@ std::optional<QString> gunlukYukle(const QSqlDatabase& db, const QString& kytNo,
     if (!verilen) {
         return GunlukMesaji::IslemBulunamadi;
     }
-    const KayitBasligi ana = anaKayit(db, *verilen).value_or(*verilen);
-    Sorgu s(db,
-            QStringLiteral("SELECT c.Aciklama, k.Tarih, k.Evrak_No, k.Evrak_Kodu, t.Aciklama, "
-                           "k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, c.Vade, c.islem_Dvz, "
-                           "c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, c.Doviz_Kuru FROM Kayit k "
-                           "JOIN Cari_H c ON c.Kayit_No = k.Kayit_No LEFT JOIN Evrak_Turu t ON "
-                           "t.Evrak_Kodu = k.Evrak_Kodu WHERE k.Kayit_No = ?"),
-            {ana.no});
+    const KayitBasligi ana = belgeninAnaKaydi(db, *verilen);
+    Sorgu s(
+        db,
+        QStringLiteral("SELECT c.Aciklama, k.Tarih, k.Evrak_No, k.Evrak_Kodu, t.Aciklama, "
+                       "k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, c.Vade, c.islem_Dvz, "
+                       "c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, c.Doviz_Kuru, c.KDV FROM Kayit k "
+                       "JOIN Cari_H c ON c.Kayit_No = k.Kayit_No LEFT JOIN Evrak_Turu t ON "
+                       "t.Evrak_Kodu = k.Evrak_Kodu WHERE k.Kayit_No = ?"),
+        {ana.no});
     s.calistir();
     if (!s.sonraki()) {
         return GunlukMesaji::IslemBulunamadi;
@@ -389,6 +421,8 @@ std::optional<QString> gunlukYukle(const QSqlDatabase& db, const QString& kytNo,
     Ondalik usd = Ondalik::sayidan(s.deger(14).toDouble());
     Ondalik euro = Ondalik::sayidan(s.deger(15).toDouble());
     p.kur = kurMetni(s.deger(16).toDouble());
+    // An expense line keeps its VAT rate on the main record when it is saved again.
+    y.anaKaydaKdvOrani = !s.deger(17).isNull() && s.deger(17).toDouble() != 0;
     y.borcMetni = hesapMetni(db, borc);
     y.alacakMetni = hesapMetni(db, alacak);
     if (!y.borcMetni.isEmpty()) {
@@ -399,8 +433,7 @@ std::optional<QString> gunlukYukle(const QSqlDatabase& db, const QString& kytNo,
     }
     p.kdvOrani = QStringLiteral("0");
     p.kdvTutari = sifirTutar(QStringLiteral("YTL"));
-    const bool anaKdvsiz = !kdvHesabi(borc.ana) && !kdvHesabi(alacak.ana);
-    const auto kdvNo = anaKdvsiz ? kdvKaydi(db, ana) : std::nullopt;
+    const auto kdvNo = kdvKaydi(db, ana);
     if (kdvNo) {
         Sorgu v(db,
                 QStringLiteral("SELECT Tutar_Ytl, Tutar_Dvz1, Tutar_Dvz2 FROM Cari_H WHERE "
@@ -434,7 +467,7 @@ std::optional<QString> gunlukSil(const QSqlDatabase& db, const QString& kytNo) {
     if (!verilen) {
         return GunlukMesaji::IslemBulunamadi;
     }
-    const KayitBasligi ana = anaKayit(db, *verilen).value_or(*verilen);
+    const KayitBasligi ana = belgeninAnaKaydi(db, *verilen);
     const auto kdvNo = kdvKaydi(db, ana);
     bosalt(db, ana.no);
     if (kdvNo) {

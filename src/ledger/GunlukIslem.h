@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/KayitTamponu.h"
+#include "documents/Ondalik.h"
 #include "ledger/ParaAlanlari.h"
 
 namespace onm {
@@ -56,7 +57,22 @@ struct GunlukFisi {
     QString kdvKytNo;  // the VAT record; empty when there is none
     // An expense batch may post several lines under one number and date.
     bool ayniNoSerbest = false;
+    // An expense line's main record carries its VAT rate too; a journal document's carries 0.
+    bool anaKaydaKdvOrani = false;
 };
+
+// The amounts a journal document's two records carry, read from its money fields.
+struct GunlukTutarlari {
+    Ondalik ytl, usd, euro;  // the document's total
+    bool kdvli = false;
+    Ondalik kdvYtl, kdvDoviz;  // the VAT in YTL and in the document's currency
+    Ondalik kur;
+    QVariant kdvOrani = 0;
+};
+// The save rule of the amounts, shared by every writer of journal documents: numbers, one of
+// them not zero, a rate for a USD or EURO document ("Lütfen Döviz Kurunu Giriniz."), and with
+// the VAT split a VAT amount that the rate divides.
+std::optional<QString> tutarlariOku(const ParaAlanlari& p, GunlukTutarlari& t);
 
 // The account a text names: exactly one live current account of that title or one other
 // account of that main account and name; none for no account or more than one.
@@ -69,12 +85,14 @@ std::optional<HesapUclusu> gunlukHesapBul(const QSqlDatabase& db, const QString&
 // number. Throws VeriHatasi.
 std::optional<QString> gunlukKaydet(const QSqlDatabase& db, GunlukFisi& f);
 
-// Loads the document one of whose records has the number: its main record and its VAT record,
-// found by the record's own number and date. `f` is replaced whole; a number that is no live
-// journal record is refused and `f` left as it was.
+// Loads the document one of whose records has the number: the record itself when it is a main
+// record, or the main record its VAT record is tied to, with the VAT record tied to that main
+// record. `f` is replaced whole; a number that is no live journal record is refused and `f`
+// left as it was.
 std::optional<QString> gunlukYukle(const QSqlDatabase& db, const QString& kytNo, GunlukFisi& f);
 
-// Voids the document of that record, its main and VAT record, in one transaction.
+// Voids the document of that record, its main record and the VAT record tied to it, in one
+// transaction.
 std::optional<QString> gunlukSil(const QSqlDatabase& db, const QString& kytNo);
 
 // The documents of posting kind 36, one row per date, number and type name, newest first.

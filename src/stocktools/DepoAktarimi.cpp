@@ -6,6 +6,7 @@
 #include "core/Kodlar.h"
 #include "core/SayiBicimleri.h"
 #include "core/Yetki.h"
+#include "documents/EvrakModeli.h"
 #include "documents/EvrakVerisi.h"
 #include "documents/KalemKaydi.h"
 #include "documents/Ondalik.h"
@@ -255,8 +256,7 @@ std::optional<QString> depoAktarimiKaydet(const QSqlDatabase& db, DepoAktarimi& 
 }
 
 std::optional<DepoAktarimi> depoAktarimiYukle(const QSqlDatabase& db, const QString& no) {
-    const QString miktarMaskesi =
-        maskeYap(tekDeger(db, QStringLiteral("SELECT MIKTARKSR FROM PARATANIM")).toInt());
+    const QString miktarMaskesi = Maskeler::oturumdan().miktar;
     Sorgu s(db,
             QStringLiteral(
                 "SELECT k.Kayit_No, k.Tarih, k.islem_Kod, s.Stok_Kodu, t.Stok_Adi, s.Depo_Kodu, "

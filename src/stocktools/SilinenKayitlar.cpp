@@ -3,6 +3,7 @@
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
 #include "core/Yetki.h"
+#include "documents/EvrakModeli.h"
 #include "documents/Ondalik.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -15,20 +16,14 @@ QString metin(const QVariant& v) {
     return v.isNull() ? QString() : v.toString().trimmed();
 }
 
-// The masks of the company's decimals, read once per list.
-struct Maskeler {
+// The masks of the company's decimals, as the login loaded them.
+struct SilinenMaskeleri {
     QString miktar, fiyat, ytl, usd, euro;
 };
 
-Maskeler maskeler(const QSqlDatabase& db) {
-    Sorgu s(db,
-            QStringLiteral("SELECT MIKTARKSR, FIYATKURUS, TUTARKURUS, DVZ1TUTARKURUS, "
-                           "DVZ2TUTARKURUS FROM PARATANIM"),
-            {});
-    s.calistir();
-    const bool var = s.sonraki();
-    const auto m = [&](int i) { return maskeYap(var ? s.deger(i).toInt() : 2); };
-    return {m(0), m(1), m(2), m(3), m(4)};
+SilinenMaskeleri maskeler(const QSqlDatabase&) {
+    const Maskeler m = Maskeler::oturumdan();
+    return {m.miktar, m.fiyat, m.tutar, m.dvz1Tutar, m.dvz2Tutar};
 }
 
 QString bicim(const QVariant& v, const QString& maske) {
@@ -50,7 +45,7 @@ QString hesapMetni(const QVariant& ana, const QVariant& grup, const QVariant& id
 }  // namespace
 
 QVector<QStringList> silinenKayitlar(const QSqlDatabase& db, const QDate& bas, const QDate& bit) {
-    const Maskeler m = maskeler(db);
+    const SilinenMaskeleri m = maskeler(db);
     Sorgu s(
         db,
         QStringLiteral("SELECT k.Kayit_No, k.Tarih, k.Evrak_No, k.Evrak_Kodu, e.Aciklama, k.B_Hs, "
@@ -131,7 +126,7 @@ std::optional<QStringList> silinenDetay(const QSqlDatabase& db, const QString& k
     if (!sayi) {
         return std::nullopt;
     }
-    const Maskeler m = maskeler(db);
+    const SilinenMaskeleri m = maskeler(db);
     Sorgu s(db,
             QStringLiteral("SELECT k.Kayit_No, k.Tarih, k.Evrak_No, s.Lot_No, t.Stok_Kodu, "
                            "t.Stok_Adi, s.Giren1, s.Cikan1, s.Birim1, c.Cek_No FROM Kayit k "

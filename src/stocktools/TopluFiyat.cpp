@@ -4,6 +4,7 @@
 
 #include "core/SayiBicimleri.h"
 #include "core/Yetki.h"
+#include "documents/EvrakModeli.h"
 #include "documents/Ondalik.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Lehce.h"
@@ -66,14 +67,9 @@ std::optional<QString> FiyatMaskeleri::maske(const QString& birim) const {
     return std::nullopt;
 }
 
-FiyatMaskeleri fiyatMaskeleri(const QSqlDatabase& db) {
-    Sorgu s(db, QStringLiteral("SELECT FIYATKURUS, DVZ1FIYATKURUS, DVZ2FIYATKURUS FROM PARATANIM"));
-    s.calistir();
-    const bool var = s.sonraki();
-    const auto m = [&](int i) {
-        return maskeYap(var && !s.deger(i).isNull() ? s.deger(i).toInt() : 2);
-    };
-    return {m(0), m(1), m(2)};
+FiyatMaskeleri fiyatMaskeleri(const QSqlDatabase&) {
+    const Maskeler m = Maskeler::oturumdan();
+    return {m.fiyat, m.dvz1Fiyat, m.dvz2Fiyat};
 }
 
 QString fiyatMetni(const FiyatMaskeleri& m, double fiyat, const QString& birim) {

@@ -5,6 +5,7 @@
 #include "cash/TahsilatIslemleri.h"
 #include "core/KayitTamponu.h"
 #include "core/Kodlar.h"
+#include "core/OrtakMesajlar.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 
@@ -95,6 +96,22 @@ TEST_P(Tahsilat, TahsilatVeOdemeKasaninParasiyla) {
         EXPECT_EQ(tahsilatKaydet(db, y), TahsilatMesaji::KayitBulunamadi);
         EXPECT_EQ(tahsilatSil(db, y.kayitNo), TahsilatMesaji::KayitBulunamadi);
     }
+}
+
+// A USD or EURO collection whose rate is empty or 0 would keep its foreign amount beside a YTL
+// amount of 0: refused, nothing written.
+TEST_P(Tahsilat, KuruOlmayanDovizliKayitYazilmaz) {
+    for (const QString& kasa : {DovizUsd, DovizEuro}) {
+        for (const char* kur : {"0,0000", ""}) {
+            TahsilatFisi f = fis(NakitTahsilatAdi, kasa);
+            f.ytl = QStringLiteral("0,00");
+            f.usd = kasa == DovizUsd ? QStringLiteral("100,00") : QStringLiteral("0,00");
+            f.euro = kasa == DovizEuro ? QStringLiteral("100,00") : QStringLiteral("0,00");
+            f.kur = QString::fromLatin1(kur);
+            EXPECT_EQ(tahsilatKaydet(db, f), DovizKuruGiriniz) << kasa.toStdString() << kur;
+        }
+    }
+    EXPECT_EQ(kayitSayisi(), 0);
 }
 
 TEST_P(Tahsilat, ReddedilenKayitYazmaz) {

@@ -3,6 +3,7 @@
 
 #include "cheques/CekOrtami.h"
 #include "core/EvrakServisleri.h"
+#include "core/OrtakMesajlar.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 
@@ -95,6 +96,23 @@ TEST_P(CekBordrosuTest, DovizliBordroDovizliKalir) {
     const QVariantMap k = satir(y.satirlar[0].kayitNo.toLongLong());
     EXPECT_EQ(k["islem_Dvz"].toString(), "USD");
     EXPECT_DOUBLE_EQ(k["Tutar_Dvz1"].toDouble(), 100);
+}
+
+// A USD cheque, or a USD batch, without the USD rate would keep its foreign amount beside a YTL
+// amount of 0: refused before anything is written.
+TEST_P(CekBordrosuTest, KuruOlmayanDovizliCekYazilmaz) {
+    for (const char* doviz : {"YTL", "USD"}) {
+        CekBordrosu b = bordro(Alinan, cekler(), deniz(), {satir("U1", "100,00", "USD")});
+        b.doviz = QString::fromLatin1(doviz);
+        b.usdKuru = QString();
+        EXPECT_EQ(cekBordrosuKaydet(db, b), DovizKuruGiriniz) << doviz;
+    }
+    CekBordrosu e = bordro(Alinan, cekler(), deniz(), {satir("E1", "100,00", "YTL")});
+    e.doviz = QStringLiteral("EURO");
+    e.euroKuru = QStringLiteral("0,0000");
+    EXPECT_EQ(cekBordrosuKaydet(db, e), DovizKuruGiriniz);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit").toInt(), 0);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Cek_").toInt(), 0);
 }
 
 // Totals stay in each cheque's currency; the average weighs cheques due after the batch date

@@ -126,6 +126,7 @@ const Katalog& sirketKatalogu() {
         {"Mal_Tanim_Yi", {"Mal_Kodu", "Mal_Bilgisi"}},
         {"Firma_Bilgileri", {"TAMUNVAN"}},
         {"Gunluk_Kaydi", {"Kayit_No"}},
+        {"Kdv_Bagi", {"Kdv_Kayit_No", "Ana_Kayit_No"}},
     };
     return k;
 }

@@ -4,6 +4,7 @@
 
 #include "cash/KasaOrtami.h"
 #include "core/Kodlar.h"
+#include "core/OrtakMesajlar.h"
 #include "core/Oturum.h"
 #include "instalments/TaksitIslemleri.h"
 #include "instalments/TaksitRaporu.h"
@@ -241,6 +242,15 @@ TEST_P(Taksit, DovizliPesinatKurlaYazilir) {
     EXPECT_EQ(k["B_MID"], "002");
     EXPECT_EQ(deger("SELECT Doviz_Kuru FROM Taksit_H WHERE Taksit_Sayisi = 0").toDouble(), 30.5);
     EXPECT_EQ(deger("SELECT Doviz_Kuru FROM Taksit_H WHERE Taksit_Sayisi = 1").toDouble(), 30.5);
+}
+
+// Without the USD rate the down payment would post its USD amount beside a YTL amount of 0.
+TEST_P(Taksit, KuruOlmayanDovizliPesinatYazilmaz) {
+    TaksitPlaniFisi f = plan(1000, 100, 3, "USD");
+    f.usdKur = QString();
+    EXPECT_EQ(planKaydet(db, f), DovizKuruGiriniz);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Taksit_H").toInt(), 0);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit").toInt(), 0);
 }
 
 TEST_P(Taksit, TahsilatBaglanirSilinceTaksitYenidenAcilir) {

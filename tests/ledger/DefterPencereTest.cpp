@@ -17,6 +17,7 @@
 #include "ledger/DIGERHESAPLIST.h"
 #include "ledger/DIGERISLEMLIST.h"
 #include "ledger/DefterOrtami.h"
+#include "ledger/DigerHesaplar.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Pencere.h"
@@ -393,6 +394,62 @@ TEST_P(DefterPenceresi, TheMoneyBlockConvertsByTheTopBarsRateAndSavesUsdWithVat)
         tekDeger(db, "SELECT Tutar_Dvz1 FROM Cari_H WHERE Kayit_No = ?", {g->KdvKytNo->text()})
             .toDouble(),
         15.25);
+}
+
+// A customer and a supplier of one title, and two "Kira" accounts in two groups: the item chosen
+// in each list is posted, by its key, not the first of its text.
+TEST_P(DefterPenceresi, TheChosenItemIsPostedWhenTwoAccountsShareItsText) {
+    DigerHesap ikinci{{},
+                      QStringLiteral("770   Giderler"),
+                      QStringLiteral("02"),
+                      QStringLiteral("002"),
+                      QStringLiteral("Kira"),
+                      QStringLiteral("CARİ")};
+    ASSERT_EQ(digerHesapKaydet(db, ikinci), std::nullopt);
+    hesapEkle(320, QStringLiteral("01"), QStringLiteral("003"), QStringLiteral("Müşteri A"));
+    FORMAC(QStringLiteral("DIGERHESAPISLEMLERI"), QStringLiteral("DIGERHESAPISLEMLERI"),
+           AcmaCesidi::UcDugme);
+    isle();
+    auto* g = acik<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+    ASSERT_NE(g, nullptr);
+    // The user opens the list and walks down to the item, Enter taking it.
+    const auto sec = [](QComboBox* k, int ana, const char* grup, const char* id) {
+        int sira = -1;
+        for (int i = 0; i < k->count(); ++i) {
+            if (k->itemData(i).toList() ==
+                QVariantList{ana, QString::fromLatin1(grup), QString::fromLatin1(id)}) {
+                sira = i;
+            }
+        }
+        ASSERT_GE(sira, 0);
+        k->setFocus();
+        k->showPopup();
+        isle();
+        QTest::keyClick(k->view(), Qt::Key_Home);
+        for (int i = 0; i < sira; ++i) {
+            QTest::keyClick(k->view(), Qt::Key_Down);
+        }
+        QTest::keyClick(k->view(), Qt::Key_Return);
+        isle();
+    };
+    sec(g->CmbBrc, 770, "02", "002");
+    EXPECT_EQ(g->CmbBrc->currentText(), "770   Kira");
+    sec(g->CmbAlc, 320, "01", "003");
+    EXPECT_EQ(g->CmbAlc->currentText(), "Müşteri A");
+    yaz(g->TxtYtl, QStringLiteral("50"));
+    g->TxtAck->setFocus();
+    isle();
+    tikla(g->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı"});
+    Sorgu s(db, "SELECT B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID FROM Kayit WHERE Kayit_No = ?",
+            {g->KytNo->text()});
+    s.calistir();
+    ASSERT_TRUE(s.sonraki());
+    EXPECT_EQ(s.deger(0).toInt(), 770);
+    EXPECT_EQ(s.deger(1).toString(), "02");
+    EXPECT_EQ(s.deger(2).toString(), "002");
+    EXPECT_EQ(s.deger(3).toInt(), 320);
+    EXPECT_EQ(s.deger(5).toString(), "003");
 }
 
 // The VAT list offers the company's rates, those in force since 2023 among them; one picked

@@ -165,13 +165,13 @@ TEST_P(DigerEkstreTest, RowsAndBalancesPerCurrency) {
     EXPECT_EQ(k.bakiye.donem[Doviz::Usd], 100);
     EXPECT_EQ(k.bakiye.genel[Doviz::Ytl], 50);
 
-    // The bank: its USD payment in USD, the VAT against 191 in YTL by its YTL amount.
+    // The bank: its USD payment and the VAT against 191, both in USD, as the bank paid them.
     const Ekstre b = ekstre(banka);
     ASSERT_EQ(b.satirlar.size(), 2U);
-    EXPECT_EQ(b.satirlar[1].dvz, "YTL");
+    EXPECT_EQ(b.satirlar[1].dvz, "USD");
     EXPECT_EQ(b.satirlar[1].isaret(), "-");
-    EXPECT_EQ(b.bakiye.donem[Doviz::Usd], -100);
-    EXPECT_EQ(b.bakiye.donem[Doviz::Ytl], -27);
+    EXPECT_EQ(b.bakiye.donem[Doviz::Usd], -118);
+    EXPECT_EQ(b.bakiye.donem[Doviz::Ytl], 0);
 
     // 191 lists its USD posting in YTL, whatever its currency.
     const Ekstre v = ekstre(kdv);
@@ -458,11 +458,13 @@ TEST_P(GunlukBelgesi, UsdWithVatCarriesTheTotalInBothCurrencies) {
     EXPECT_DOUBLE_EQ(ana.usd, 84.75);
     EXPECT_DOUBLE_EQ(ana.ytl + vergi.ytl, 150);
     EXPECT_DOUBLE_EQ(ana.usd + vergi.usd, 100);
-    // The debit account counts the net in USD; the VAT, against 191, in YTL on both accounts.
+    // The debit account counts the net in USD; the credit account the whole 100 USD it paid,
+    // as its cash book does; 191 the VAT in YTL.
     EXPECT_DOUBLE_EQ(genel(kira, Doviz::Usd), 84.75);
-    EXPECT_DOUBLE_EQ(genel(kasa, Doviz::Usd), -84.75);
-    EXPECT_DOUBLE_EQ(genel(kasa, Doviz::Ytl), -22.88);
+    EXPECT_DOUBLE_EQ(genel(kasa, Doviz::Usd), -100);
+    EXPECT_DOUBLE_EQ(genel(kasa, Doviz::Ytl), 0);
     EXPECT_DOUBLE_EQ(genel(kdv, Doviz::Ytl), 22.88);
+    EXPECT_DOUBLE_EQ(genel(kdv, Doviz::Usd), 0);
     GunlukFisi y;
     ASSERT_EQ(gunlukYukle(db, f.kytNo, y), std::nullopt);
     EXPECT_EQ(y.para.usd, "100,00");

@@ -1,5 +1,6 @@
 #include <QDate>
 
+#include "core/SayiBicimleri.h"
 #include "core/Yetki.h"
 #include "platform/db/Sorgu.h"
 #include "stocktools/AktarimOrtami.h"
@@ -24,6 +25,7 @@ class TopluFiyatTest : public AktarimTesti {
                                           "'02' WHERE SID2 = '0002'"));
         // PARATANIM: three price decimals for USD, two for YTL and EURO; amounts keep two.
         calistir(sirket(), QStringLiteral("UPDATE PARATANIM SET DVZ1FIYATKURUS = 3"));
+        FORMATYUKLE();  // as the login loads them
     }
     QVector<FiyatSatiri> ara(const FiyatSuzgeci& s = {}) const { return fiyatListesi(sirket(), s); }
     QStringList kartFiyatlari(const char* sid) const {

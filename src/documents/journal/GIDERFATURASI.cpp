@@ -453,36 +453,46 @@ void GIDERFATURASI::KAYDET_Click() {
     KAYIT();
 }
 
-void GIDERFATURASI::KAYIT() {
+bool GIDERFATURASI::KAYIT() {
     if (!yazmaYetkisiVar(this)) {
-        return;
+        return false;
     }
     KAYDET->setEnabled(false);
     std::vector<GiderSatiri> l = satirlar();
+    const size_t satirSayisi = l.size();
     GiderSonucu sonuc;
     try {
         SureliIlerleme ilerleme(Bar, ilerlemeEsigiMs);
         sonuc = giderleriKaydet(gunlukSirketi(), l,
                                 [&](int yapilan, int toplam) { ilerleme(yapilan, toplam); });
     } catch (const VeriHatasi& hata) {
-        satirlariYaz(l);
+        kayittanSonra(l, satirSayisi);
         HATAGOSTER(hata);
-        KAYDET->setEnabled(true);
-        return;
+        return false;
     }
-    satirlariYaz(l);
-    KAYDET->setEnabled(true);
+    kayittanSonra(l, satirSayisi);
     if (sonuc.hataliSatir) {
         GRID1->selectRow(*sonuc.hataliSatir);
         mesajGoster(sonuc.mesaj);
-        return;
+        return false;
     }
     mesajGoster(GunlukMesaji::KayitTamam);
+    return true;
+}
+
+void GIDERFATURASI::kayittanSonra(const std::vector<GiderSatiri>& kalan, size_t toplam) {
+    satirlariYaz(kalan);
+    // The posted lines left the grid, so a row held for correction is another line now.
+    if (kalan.size() < toplam) {
+        Kyt->clear();
+    }
+    KAYDET->setEnabled(true);
 }
 
 void GIDERFATURASI::CIK_Click() {
-    if (bekleyenVar() && ekstreKancalari().soruSor(GiderMesaji::CikisKaydet)) {
-        KAYIT();
+    // A refused or stopped posting keeps the window open with the lines not posted.
+    if (bekleyenVar() && ekstreKancalari().soruSor(GiderMesaji::CikisKaydet) && !KAYIT()) {
+        return;
     }
     pencereyiKapat(this);
 }

@@ -31,7 +31,9 @@ class GIDERFATURASI : public QWidget {
     Q_INVOKABLE void GRD1DZN();
     Q_INVOKABLE void EKLE();
     Q_INVOKABLE void temizle();
-    Q_INVOKABLE void KAYIT();
+    // Posts every line; false when a line was refused or a write failed (the lines not posted
+    // stay in the grid).
+    Q_INVOKABLE bool KAYIT();
 
     Frames* FRAMES1 = nullptr;
     QComboBox* CmbBrc = nullptr;
@@ -79,6 +81,7 @@ class GIDERFATURASI : public QWidget {
     void satiraYaz(int satir, const GiderSatiri& s);
     std::vector<GiderSatiri> satirlar() const;
     void satirlariYaz(const std::vector<GiderSatiri>& s);
+    void kayittanSonra(const std::vector<GiderSatiri>& kalan, size_t toplam);
     void enterIle(QWidget* w);
 
     ParaBlogu* para_ = nullptr;

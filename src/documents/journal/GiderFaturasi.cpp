@@ -36,30 +36,32 @@ bool kdvli(const GiderSatiri& s) {
     return k && !k->sifirMi();
 }
 
-// The amounts of a line: numbers, one of them not zero, a rate to divide a foreign line's VAT
-// by, and the VAT definition a VAT record needs.
+// The line's money fields as the journal's save reads them.
+ParaAlanlari paraAlanlari(const GiderSatiri& s) {
+    ParaAlanlari p;
+    p.doviz = s.doviz;
+    p.kur = s.kur;
+    p.ytl = s.ytl;
+    p.usd = s.usd;
+    p.euro = s.euro;
+    p.kdv = kdvli(s);
+    p.kdvOrani = s.kdvOrani;
+    p.kdvTutari = s.kdvTutari;
+    return p;
+}
+
+// The amounts of a line by the journal's own rule, and the VAT definition a VAT record needs.
 std::optional<QString> tutarDenetle(const QSqlDatabase& db, const GiderSatiri& s) {
-    const auto y = oku(s.ytl), u = oku(s.usd), e = oku(s.euro), k = oku(s.kur),
-               v = oku(s.kdvTutari), o = oku(s.kdvOrani);
-    if (!y || !u || !e || !k || !v || !o) {
+    GunlukTutarlari t;
+    if (auto m = tutarlariOku(paraAlanlari(s), t)) {
+        return m;
+    }
+    if (!dovizOku(s.doviz)) {
         return SayisalDegerMesaji;
     }
-    if (y->sifirMi() && u->sifirMi() && e->sifirMi()) {
-        return GunlukMesaji::TutarGiriniz;
-    }
-    const auto d = dovizOku(s.doviz);
-    if (!d) {
-        return SayisalDegerMesaji;
-    }
-    if (!kdvli(s) || v->sifirMi()) {
-        return std::nullopt;
-    }
-    if (*d != Doviz::Ytl && k->sifirMi()) {
-        return SayisalDegerMesaji;
-    }
-    if (!tekDeger(db, QStringLiteral("SELECT B_Ana_Hs FROM islem WHERE islem_Kod = ?"),
-                  {IslemKodu::Alis_Kdv})
-             .isValid()) {
+    if (t.kdvli && !tekDeger(db, QStringLiteral("SELECT B_Ana_Hs FROM islem WHERE islem_Kod = ?"),
+                             {IslemKodu::Alis_Kdv})
+                        .isValid()) {
         return GunlukMesaji::KdvTanimiYok;
     }
     return std::nullopt;
@@ -90,15 +92,8 @@ GunlukFisi fis(const GiderSatiri& s) {
     f.evrakNo = s.evrakNo;
     f.aciklama = s.aciklama;
     f.ayniNoSerbest = true;
-    ParaAlanlari& p = f.para;
-    p.doviz = s.doviz;
-    p.kur = s.kur;
-    p.ytl = s.ytl;
-    p.usd = s.usd;
-    p.euro = s.euro;
-    p.kdv = kdvli(s);
-    p.kdvOrani = s.kdvOrani;
-    p.kdvTutari = s.kdvTutari;
+    f.anaKaydaKdvOrani = true;
+    f.para = paraAlanlari(s);
     return f;
 }
 
@@ -130,12 +125,9 @@ std::optional<QString> giderSatiriDenetle(const QSqlDatabase& db, const GiderSat
     if (s.gider.isEmpty() || s.cari.isEmpty() || !s.giderHesap || !s.cariHesap) {
         return GiderMesaji::HesaplariKontrol;
     }
-    const auto y = oku(s.ytl), u = oku(s.usd), e = oku(s.euro);
-    if (!y || !u || !e) {
-        return SayisalDegerMesaji;
-    }
-    if (y->sifirMi() && u->sifirMi() && e->sifirMi()) {
-        return GunlukMesaji::TutarGiriniz;
+    GunlukTutarlari t;
+    if (auto m = tutarlariOku(paraAlanlari(s), t)) {
+        return m;
     }
     const QString no = s.evrakNo.trimmed();
     if (!no.isEmpty() &&

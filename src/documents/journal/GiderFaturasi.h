@@ -53,8 +53,8 @@ struct GiderSatiri {
     QString vade;                            // "DD.MM.YYYY"
 };
 
-// The checks of "Ekle": both accounts, an amount, and a typed number that no live posting of
-// that date holds. Nothing is drawn or written.
+// The checks of "Ekle": both accounts, the amounts by the journal's own rule, and a typed number
+// that no live posting of that date holds. Nothing is drawn or written.
 std::optional<QString> giderSatiriDenetle(const QSqlDatabase& db, const GiderSatiri& s);
 
 // The outcome of posting a batch: how many lines were posted (from the front), and the line

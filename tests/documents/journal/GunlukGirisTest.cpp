@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/EvrakServisleri.h"
+#include "core/OrtakMesajlar.h"
 #include "documents/Ondalik.h"
 #include "documents/journal/GiderFaturasi.h"
 #include "documents/journal/GunlukGiris.h"
@@ -686,9 +687,10 @@ TEST_P(GiderTesti, AUsdLineCarriesExactlyItsGrossAmountInBothCurrencies) {
     // 22,88 / 1,5 = 15,2533.. rounds to 15,25; the main record keeps the rest.
     EXPECT_EQ(kayitlar("G-1"), (QStringList{"770.00 320.00 36.00 22.00 127.12 84.75",
                                             "191.00 320.00 36.00 22.00 22.88 15.25"}));
+    // Without its rate the USD amount would stand beside no YTL amount.
     u.kur = "0";
     std::vector<GiderSatiri> sifir{u};
-    EXPECT_EQ(giderleriKaydet(db, sifir).mesaj, SayisalDegerMesaji);
+    EXPECT_EQ(giderleriKaydet(db, sifir).mesaj, DovizKuruGiriniz);
     EXPECT_EQ(sifir.size(), 1U);
 }
 

@@ -216,6 +216,83 @@ TEST_P(GunlukPenceresi, AnExpenseLineIsCorrectedDeletedAndReadOnlyRightsCannotWr
     EXPECT_FALSE(g->StyleButon4->isEnabled());
 }
 
+// "Çıkış" and Yes with a posting the engine refuses: the message, the window and its lines
+// stay; a line held for correction stays held, since nothing left the grid.
+TEST_P(GunlukPenceresi, ARefusedPostingOnExitKeepsTheWindowAndItsLines) {
+    auto* g = ac<GIDERFATURASI>("GIDERFATURASI");
+    ASSERT_NE(g, nullptr);
+    g->CmbBrc->setFocus();
+    isle();
+    yaz(g->CmbBrc, "Kira");
+    g->CmbAlc->setFocus();
+    isle();
+    yaz(g->CmbAlc, "Tedarikçi B");
+    g->TxtYtl->setFocus();
+    isle();
+    g->TxtYtl->selectAll();
+    yaz(g->TxtYtl, "118");
+    g->TxtAck->setFocus();
+    isle();
+    QTest::mouseClick(g->StyleButon3, Qt::LeftButton);
+    isle();
+    ASSERT_EQ(hucre(g->GRID1, 0, 10), "18");
+    // The VAT kind is gone before the posting: the line cannot get its VAT record.
+    calistir(db, "DELETE FROM islem WHERE islem_Kod = 7");
+    QTest::mouseClick(g->CIK, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(sorular.value(0), GiderMesaji::CikisKaydet);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{GunlukMesaji::KdvTanimiYok});
+    ASSERT_EQ(acikPencere("GIDERFATURASI"), g);
+    EXPECT_EQ(hucre(g->GRID1, 0, 5), "118,00");
+    EXPECT_EQ(kayitSayisi(), 0);
+}
+
+// Posted lines carry their VAT rate on the main record too (18 for the line with VAT, 0 for
+// the one without); a line that held the correction index and was posted frees it.
+TEST_P(GunlukPenceresi, PostedLinesCarryTheirVatRateAndFreeTheCorrection) {
+    auto* g = ac<GIDERFATURASI>("GIDERFATURASI");
+    ASSERT_NE(g, nullptr);
+    for (const auto& [tutar, kdv] : {std::pair{"118", true}, std::pair{"50", false}}) {
+        g->CmbBrc->setFocus();
+        isle();
+        yaz(g->CmbBrc, "Kira");
+        g->CmbAlc->setFocus();
+        isle();
+        yaz(g->CmbAlc, "Tedarikçi B");
+        yaz(g->TxtEvrNo, "F-12");
+        g->TxtYtl->setFocus();
+        isle();
+        g->TxtYtl->selectAll();
+        yaz(g->TxtYtl, tutar);
+        g->TxtAck->setFocus();
+        isle();
+        if (!kdv) {
+            QTest::mouseClick(g->Check1, Qt::LeftButton);
+            isle();
+        }
+        QTest::mouseClick(g->StyleButon3, Qt::LeftButton);
+        isle();
+    }
+    ASSERT_EQ(hucre(g->GRID1, 1, 10), "0");
+    QTest::mouseClick(g->GRID1->viewport(), Qt::LeftButton, {},
+                      g->GRID1->visualRect(g->GRID1->model()->index(1, 0)).center());
+    isle();
+    EXPECT_EQ(g->Kyt->text(), "2");
+    QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(mesajlar.mesajlar.value(0), GunlukMesaji::KayitTamam);
+    EXPECT_TRUE(g->Kyt->text().isEmpty());
+    const auto oran = [&](double ytl) {
+        return tekDeger(db,
+                        "SELECT c.KDV FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+                        "WHERE k.Evrak_No = 'F-12' AND k.B_Hs = 770 AND c.Tutar_Ytl = ?",
+                        {ytl})
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(oran(100), 18);
+    EXPECT_DOUBLE_EQ(oran(50), 0);
+}
+
 // ---- the journal window --------------------------------------------------------------------
 
 TEST_P(GunlukPenceresi, AJournalRowTypedThroughTheEditorIsSavedOnce) {
