@@ -3,13 +3,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QLabel>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include "anaform/AnaformOrtami.h"
@@ -242,9 +242,11 @@ TEST_P(MaliPencere, BasilanSayfalarBasliklariTekrarlarVeBaslikKesmez) {
             dosya = y.son();
         }
         ASSERT_FALSE(dosya.isEmpty());
+        // A folder of this run's own, so that no other office program shares its profile.
+        QTemporaryDir klasorum;
+        ASSERT_TRUE(klasorum.isValid());
         QString hata;
-        const auto pdf =
-            ofisleDonustur({dosya}, QStringLiteral("pdf"), QFileInfo(dosya).absolutePath(), &hata);
+        const auto pdf = ofisleDonustur({dosya}, QStringLiteral("pdf"), klasorum.path(), &hata);
         ASSERT_TRUE(pdf && pdf->size() == 1) << hata.toStdString();
         const QString klasor = qEnvironmentVariable("ONM_EKRAN_KLASORU");
         if (!klasor.isEmpty()) {

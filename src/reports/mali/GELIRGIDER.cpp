@@ -12,7 +12,7 @@ const RaporFormuTanimi& gelirGiderTanimi() {
                                     .sutunlar = &sutunlar,
                                     .koruma = DonemKorumasi::Tam,
                                     .tarihler = VarsayilanTarih::DonemTarih,
-                                    .araSol = 5400};
+                                    .araSol = 5520};
     return t;
 }
 

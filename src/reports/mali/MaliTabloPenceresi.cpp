@@ -45,6 +45,8 @@ MaliTabloPenceresi::MaliTabloPenceresi(const RaporFormuTanimi& tanim) : RaporFor
     LblYrs->setWordWrap(true);
     LblYrs->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LblYrs->setStyleSheet(QStringLiteral("color: #c00000;"));
+    // The statements have no second filter line: the search stands beside the range.
+    BtnAra->move(BtnAra->x(), DtBas->y());
     // The output goes from the statement, not from the grid's rows.
     StyleButon3->disconnect(this);
     connect(StyleButon3, &StyleButon::clicked, this, &MaliTabloPenceresi::Gonder_Click);
