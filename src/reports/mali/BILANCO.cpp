@@ -50,10 +50,6 @@ BilancoYuzu BILANCO::yuz() const {
     return OpA->isChecked() ? BilancoYuzu::Aktif : BilancoYuzu::Pasif;
 }
 
-const std::vector<DuzenSatiri>& BILANCO::duzen() const {
-    return yuz() == BilancoYuzu::Aktif ? aktifDuzeni() : pasifDuzeni();
-}
-
 MaliTablo BILANCO::hesapla(const DefterToplamlari& toplamlar) const {
     return bilancoTablosu(toplamlar, yuz());
 }

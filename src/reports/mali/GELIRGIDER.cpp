@@ -24,10 +24,6 @@ void GELIRGIDER::HAZIRLA() {
     duzeniYaz(gelirGiderDuzeni());
 }
 
-const std::vector<DuzenSatiri>& GELIRGIDER::duzen() const {
-    return gelirGiderDuzeni();
-}
-
 MaliTablo GELIRGIDER::hesapla(const DefterToplamlari& toplamlar) const {
     return gelirGiderTablosu(toplamlar);
 }

@@ -33,8 +33,6 @@ class MaliTabloPenceresi : public RaporFormu {
   protected:
     explicit MaliTabloPenceresi(const RaporFormuTanimi& tanim);
 
-    // The layout rows the search shows (code and caption per row).
-    virtual const std::vector<DuzenSatiri>& duzen() const = 0;
     virtual MaliTablo hesapla(const DefterToplamlari& toplamlar) const = 0;
     // The output's cells for the statement (or for none, before any search).
     virtual std::optional<HucreListesi> hucreler(const MaliTablo& tablo) const = 0;
