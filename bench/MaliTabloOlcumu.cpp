@@ -1,6 +1,7 @@
 // The income statement and each side of the balance sheet over a ledger of 1,000,000
-// postings, on SQLite and, with ONMUHASEBE_PG set, on PostgreSQL: the grouped sums of the
-// year and the layout rows computed from them.
+// postings, on SQLite and, with ONMUHASEBE_PG set, on PostgreSQL: the sums of the range kept
+// beside the ledger and the layout rows computed from them, against the plain statement that
+// sums the ledger itself.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
@@ -47,6 +48,13 @@ VeritabaniAdresi defter(int mod) {
     });
 }
 
+// The floor: the range's live amounts summed per pair of main accounts by one plain statement
+// over the ledger.
+const QString DuzToplam = QStringLiteral(
+    "SELECT k.B_Hs, k.A_Hs, SUM(c.Tutar_Ytl) FROM Kayit k INNER JOIN Cari_H c ON c.Kayit_No = "
+    "k.Kayit_No WHERE k.Sil = 0 AND k.Tarih BETWEEN ? AND ? AND k.Evrak_Kodu NOT IN (5, 6) "
+    "GROUP BY k.B_Hs, k.A_Hs");
+
 // One statement as its window computes it: the sums of the range, then its rows.
 template <typename Hesap>
 void tablo(benchmark::State& state, Hesap hesap) {
@@ -57,13 +65,18 @@ void tablo(benchmark::State& state, Hesap hesap) {
         Baglanti::ac(defter(static_cast<int>(state.range(0))), VeritabaniTuru::Sirket);
     // The second argument: the last year or both years of the ledger.
     const QDate bas(state.range(1) == 2 ? 2025 : 2026, 1, 1);
+    const QDate bit(2026, 12, 31);
     int adim = 0;
-    for (auto _ : state) {
-        const DefterToplamlari t =
-            defterToplamlari(db, bas, QDate(2026, 12, 31), 2, [&] { ++adim; });
-        const MaliTablo m = hesap(t);
-        benchmark::DoNotOptimize(m.satirlar.back().toplamTutari);
-    }
+    olcum::tabanla(
+        state,
+        [&] {
+            const DefterToplamlari t = defterToplamlari(db, bas, bit, 2, [&] { ++adim; });
+            const MaliTablo m = hesap(t);
+            benchmark::DoNotOptimize(m.satirlar.back().toplamTutari);
+        },
+        [&] {
+            olcum::duzOku(db, DuzToplam, {bas, bit});
+        });
     state.counters["adim"] = static_cast<double>(adim) / static_cast<double>(state.iterations());
 }
 
@@ -82,7 +95,7 @@ void araliklar(benchmark::internal::Benchmark* b) {
             b->Args({mod, yil});
         }
     }
-    b->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    b->Unit(benchmark::kMillisecond)->Iterations(5);
 }
 BENCHMARK(GelirGider)->Apply(araliklar);
 BENCHMARK(AktifBilanco)->Apply(araliklar);

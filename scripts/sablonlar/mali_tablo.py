@@ -1,8 +1,9 @@
 """The common shape of the two statement templates (GelirGider.xlsx, Bilanco.xlsx).
 
 The program writes the code (A), the caption (B) and the two amounts (E: an account's own,
-F: a group's, subtotal's or total's) of each statement row from `ilk_satir` down; C and D are
-merged into B so a long caption reads whole.
+F: a group's, subtotal's or total's, headed "Toplam") of each statement row under the heading
+row; C and D are merged into B on every row, wide enough for the longest caption, so no
+caption is cut. The heading row repeats on every printed page.
 """
 from pathlib import Path
 
@@ -11,7 +12,7 @@ from openpyxl.styles import Alignment, Border, Font, PatternFill, Side
 
 from belge import a4_dikey
 
-GENISLIKLER = {"A": 12, "B": 34, "C": 8, "D": 8, "E": 18, "F": 18}
+GENISLIKLER = {"A": 12, "B": 54, "C": 8, "D": 8, "E": 18, "F": 18}
 
 
 def sablon_yap(ad: str, sayfa_adi: str, baslik_satiri: int, satir_sayisi: int, ust) -> None:
@@ -22,9 +23,9 @@ def sablon_yap(ad: str, sayfa_adi: str, baslik_satiri: int, satir_sayisi: int, u
     ince = Side(style="thin")
     kenar = Border(left=ince, right=ince, top=ince, bottom=ince)
     dolgu = PatternFill("solid", fgColor="DDDDDD")
-    for sutun, baslik in zip("ABEF", ["Ana Hsp.Kd.", "Hesap Adı", "Cari Dönem", ""]):
+    for sutun, baslik in zip("ABEF", ["Ana Hsp.Kd.", "Hesap Adı", "Cari Dönem", "Toplam"]):
         hucre = sayfa[f"{sutun}{baslik_satiri}"]
-        hucre.value = baslik or None
+        hucre.value = baslik
         hucre.font = Font(bold=True)
         hucre.fill = dolgu
         hucre.border = kenar
@@ -36,10 +37,12 @@ def sablon_yap(ad: str, sayfa_adi: str, baslik_satiri: int, satir_sayisi: int, u
         sayfa[f"A{satir}"].number_format = "@"
         sayfa[f"A{satir}"].alignment = Alignment(horizontal="center")
         sayfa[f"B{satir}"].number_format = "@"
+        sayfa.merge_cells(f"B{satir}:D{satir}")
         for sutun in "EF":
             sayfa[f"{sutun}{satir}"].number_format = "#,##0.00;-#,##0.00"
         sayfa[f"F{satir}"].font = Font(bold=True)
-    sayfa.print_title_rows = f"{baslik_satiri}:{baslik_satiri}"
+    # Absolute rows: the office program repeats a relative "6:6" on no page but the first.
+    sayfa.print_title_rows = f"${baslik_satiri}:${baslik_satiri}"
     a4_dikey(sayfa)
 
     hedef = Path(__file__).resolve().parents[2] / "data" / "Sablon" / ad

@@ -415,11 +415,16 @@ QString detayliYari(CariYan yan, const DetayliFiltre& f, QVariantList& degerler)
             "LEFT JOIN Stok_H sh ON sh.Kayit_No = k.Kayit_No "
             "LEFT JOIN Stok_Tanim st ON st.SID2 = sh.Stok_Kodu "
             "LEFT JOIN Evrak_Turu t ON t.Evrak_Kodu = k.Evrak_Kodu "
-            "WHERE k.Tarih BETWEEN ? AND ? AND k.Evrak_Kodu NOT IN (7, 8) AND %1")
+            "WHERE k.Tarih <= ? AND k.Evrak_Kodu NOT IN (7, 8) AND %1")
             .arg(cariHesapSatirlari(yan, CariKapsam::Para),
                  yanHarfi(borc ? CariYan::Alacak : CariYan::Borc),
                  borc ? QStringLiteral("1") : QStringLiteral("0"));
-    degerler << f.bas << f.bit << f.hesap.grup << f.hesap.id;
+    degerler << f.bit << f.hesap.grup << f.hesap.id;
+    // Without a start date every posting up to the end counts (the carried-in rows).
+    if (f.bas.isValid()) {
+        sql += QStringLiteral(" AND k.Tarih >= ?");
+        degerler << f.bas;
+    }
     if (f.evrakKodu) {
         sql += QStringLiteral(" AND k.Evrak_Kodu = ?");
         degerler << *f.evrakKodu;
@@ -431,9 +436,9 @@ bool kdvKarsiHesabi(int ana) {
     return ana == 191 || ana == 391;
 }
 
-}  // namespace
-
-DetayliEkstre detayliEkstre(const QSqlDatabase& db, const DetayliFiltre& filtre) {
+// The rows of the filter's dates, each added to `bakiye` in its own currency as it shows.
+std::vector<DetayliSatir> detayliSatirlar(const QSqlDatabase& db, const DetayliFiltre& filtre,
+                                          UcTutar& bakiye) {
     QVariantList degerler;
     const QString sql = detayliYari(CariYan::Borc, filtre, degerler) +
                         QStringLiteral(" UNION ALL ") +
@@ -445,7 +450,7 @@ DetayliEkstre detayliEkstre(const QSqlDatabase& db, const DetayliFiltre& filtre)
     }
     s.ham().setForwardOnly(true);
     s.calistir();
-    DetayliEkstre e;
+    std::vector<DetayliSatir> satirlar;
     while (s.sonraki()) {
         DetayliSatir r;
         r.kayitNo = s.deger(0).toLongLong();
@@ -478,14 +483,31 @@ DetayliEkstre detayliEkstre(const QSqlDatabase& db, const DetayliFiltre& filtre)
                 *d == Doviz::Usd ? r.usd : (*d == Doviz::Euro ? r.euro : r.ytl);
             if (t) {
                 const double tutar = yuvarla(*t, tutarOndaligi(*d));
-                e.donem.ekle(*d, r.borc ? tutar : -tutar);
+                bakiye.ekle(*d, r.borc ? tutar : -tutar);
             }
         }
-        e.satirlar.push_back(std::move(r));
+        satirlar.push_back(std::move(r));
     }
-    // The carried-in balance is the account statement's own, so that the two agree.
-    const CariHesap hesap{QString(), filtre.hesap.grup, filtre.hesap.id, QString()};
-    e.devir = ekstreHazirla(db, hesap, filtre.bas, filtre.bas.addDays(-1)).bakiye.devir;
+    return satirlar;
+}
+
+}  // namespace
+
+DetayliEkstre detayliEkstre(const QSqlDatabase& db, const DetayliFiltre& filtre) {
+    DetayliEkstre e;
+    e.satirlar = detayliSatirlar(db, filtre, e.donem);
+    if (filtre.evrakKodu) {
+        // One type's period carries in that type's earlier rows, so the general balance is
+        // that type's alone.
+        DetayliFiltre once = filtre;
+        once.bas = QDate();
+        once.bit = filtre.bas.addDays(-1);
+        detayliSatirlar(db, once, e.devir);
+    } else {
+        // Every type: the account statement's own carried-in balance, so that the two agree.
+        const CariHesap hesap{QString(), filtre.hesap.grup, filtre.hesap.id, QString()};
+        e.devir = ekstreHazirla(db, hesap, filtre.bas, filtre.bas.addDays(-1)).bakiye.devir;
+    }
     for (Doviz d : Dovizler) {
         e.genel[d] = e.devir[d];
         e.genel.ekle(d, e.donem[d]);

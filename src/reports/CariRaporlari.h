@@ -127,13 +127,15 @@ struct DetayliSatir {
 
 struct DetayliEkstre {
     std::vector<DetayliSatir> satirlar;  // by date, number, posting kind and posting
-    UcTutar devir;  // before the start date, as the account statement carries it
+    // Before the start date: the account statement's own, or of one type that type's rows.
+    UcTutar devir;
     UcTutar donem;  // the rows, each in its own currency
     UcTutar genel;  // devir + donem
 };
 
 // The account's live postings in the period (orders and dispatch notes left out; equal postings
-// each listed) and its balances; without a type filter the general balance is the statement's.
+// each listed) and its balances; without a type filter the general balance is the statement's,
+// with one it is that type's alone.
 DetayliEkstre detayliEkstre(const QSqlDatabase& db, const DetayliFiltre& filtre);
 const std::vector<ListeSutunu>& detayliSutunlar();
 ListeSatiri detayliListeSatiri(const DetayliSatir& satir);

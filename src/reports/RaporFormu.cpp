@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -60,6 +61,11 @@ class RaporModeli : public ListeModeli {
     QVariant data(const QModelIndex& yer, int rol) const override {
         if (rol == Qt::DisplayRole && yer.isValid()) {
             return pencere_->hucre(yer.row(), yer.column());
+        }
+        if (rol == Qt::FontRole && yer.isValid() && pencere_->hucreKalin(yer.row(), yer.column())) {
+            QFont f = pencere_->GRID1->font();
+            f.setBold(true);
+            return f;
         }
         return ListeModeli::data(yer, rol);
     }
@@ -290,6 +296,16 @@ QString RaporFormu::hucre(int satir, int sutun) const {
 
 std::optional<QString> RaporFormu::hucreMetni(const ListeSatiri&, int) const {
     return std::nullopt;
+}
+
+bool RaporFormu::hucreKalin(int satir, int sutun) const {
+    const std::vector<ListeSatiri>& s = satirlar();
+    return satir >= 0 && satir < static_cast<int>(s.size()) &&
+           kalin(s[static_cast<std::size_t>(satir)], sutun);
+}
+
+bool RaporFormu::kalin(const ListeSatiri&, int) const {
+    return false;
 }
 
 std::vector<RaporFormu::BakiyeSatiri> RaporFormu::bakiyeBlogunuKur(

@@ -119,6 +119,7 @@ class RaporFormu : public QWidget {
     // The rows the grid shows, and a cell's text.
     const std::vector<ListeSatiri>& satirlar() const;
     QString hucre(int satir, int sutun) const;
+    bool hucreKalin(int satir, int sutun) const;
     const RaporFormuTanimi& tanim() const { return tanim_; }
 
     // Named steps of the report windows.
@@ -159,6 +160,8 @@ class RaporFormu : public QWidget {
 
     // A cell shown its own way (an amount in its row's currency); none: by its column's kind.
     virtual std::optional<QString> hucreMetni(const ListeSatiri& satir, int sutun) const;
+    // Whether a cell is drawn bold; none is by default.
+    virtual bool kalin(const ListeSatiri& satir, int sutun) const;
     // The balance block under the grid: the columns "YTL", "USD", "EURO" and a row of boxes per
     // heading (at most three: carried-in, period, general), read-only.
     using BakiyeSatiri = std::array<QLineEdit*, 3>;

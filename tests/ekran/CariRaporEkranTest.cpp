@@ -97,6 +97,17 @@ TEST_P(CariRaporEkrani, TheFourWindowsFilledWithData) {
     }
     resimKaydet(QStringLiteral("detayli-ekstre"));
 
+    // Collections alone from 06.03: the one of 05.03 carried in, the one of 10.03 listed.
+    kayit({100, "01", "001"}, deniz, 9, "K2", "YTL", 150, 0, 10);
+    d->DtBas->setDate(QDate(2026, 3, 6));
+    d->CmbEvrTur->setCurrentIndex(d->CmbEvrTur->findText("Tahsilat", Qt::MatchContains));
+    tikla(d->BtnAra);
+    EXPECT_EQ(d->satirlar().size(), 1u);
+    EXPECT_EQ(d->bakiyeler[0][0]->text(), "-400,00");
+    EXPECT_EQ(d->bakiyeler[2][0]->text(), "-550,00");
+    EXPECT_TRUE(ekrandaOlmali(d));
+    resimKaydet(QStringLiteral("detayli-ekstre-tur"));
+
     auto* secici =
         qobject_cast<CARIHESAPEKSTRESI*>(pencereYukle(QStringLiteral("CARIHESAPEKSTRESI")));
     ASSERT_NE(secici, nullptr);

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -33,9 +34,10 @@ class StokRaporEkrani : public test::EkranTesti {
         tikla(qobject_cast<RAPORLAR*>(pencereYukle("RAPORLAR"))->dugmeler.value(dugme));
     }
     void fatura(const char* tur, const char* no, const char* sid, const char* miktar,
-                const char* fiyat, const char* tutar, const char* hesap, QDate tarih) {
+                const char* fiyat, const char* tutar, const char* hesap, QDate tarih,
+                const char* birim = "Adet") {
         EvrakModeli m = test::belgeModeli(QString::fromUtf8(tur), QString::fromUtf8(no),
-                                          {{sid, miktar, "Adet", fiyat, tutar, "18", "", "30"}});
+                                          {{sid, miktar, birim, fiyat, tutar, "18", "", "30"}});
         m.baslik.hesap = QString::fromUtf8(hesap);
         m.baslik.tarih = tarih;
         ASSERT_EQ(faturaKaydet(db, m, QStringLiteral("002")), std::nullopt) << no;
@@ -73,6 +75,9 @@ TEST_P(StokRaporEkrani, TheFiveWindowsFilledWithData) {
         }
     }
 
+    // Kablo sold in its second unit: 24 Koli at 10,00 are 2 Adet and 240,00.
+    fatura("Satış Faturası", "900", "0002", "24", "10", "240", "0001", QDate(2024, 3, 10), "Koli");
+
     ana->findChild<QAction*>(QStringLiteral("EKSTRESTOK"))->trigger();
     auto* mizan = bekle<STOKEKSTRESI>("STOKEKSTRESI");
     ASSERT_NE(mizan, nullptr);
@@ -88,7 +93,10 @@ TEST_P(StokRaporEkrani, TheFiveWindowsFilledWithData) {
     isle();
     auto* hareket = bekle<STOKHAREKETEKSTRESI>("STOKHAREKETEKSTRESI");
     ASSERT_NE(hareket, nullptr);
-    EXPECT_EQ(hareket->satirlar().size(), 6U);
+    EXPECT_EQ(hareket->satirlar().size(), 7U);
+    // Out 3 x 7 + 2, valued 3 x 147 + 240.
+    EXPECT_EQ(hareket->TxtCik->text(), "23");
+    EXPECT_EQ(hareket->TxtCikTtr->text(), "681,00");
     EXPECT_TRUE(ekrandaOlmali(hareket));
     resimKaydet(QStringLiteral("stok-hareket"));
 

@@ -249,6 +249,30 @@ TEST_P(CariRaporPencere, DetayliEkstreHesapSecilerekAranirVeAktarilir) {
     EXPECT_DOUBLE_EQ(kitap->oku("J5").toDouble(), 600);
 }
 
+// With "Tahsilat Makbuzu" chosen the carried-in balance is that type's too: from 06.03 the
+// collection of 400 on 05.03 is carried in, the one of 150 on 10.03 is the period's; GENEL
+// TOPLAM -550 (every type would carry in 1.000 - 400).
+TEST_P(CariRaporPencere, DetayliEkstreTurSecilinceDevirOTurun) {
+    kayit({100, "01", "001"}, {120, "01", "0001"}, 9, "K2", "YTL", 150, 0, QDate(2026, 3, 10),
+          QDate(2026, 5, 10));
+    DETAYLIEKSTRE* d = raporlardanAc<DETAYLIEKSTRE>("StyleButon9", "DETAYLIEKSTRE");
+    ASSERT_NE(d, nullptr) << mesajlar.mesajlar.join('|').toStdString();
+    kutuyaYaz(d->CmbHsp, "Deniz");
+    d->DtBas->setFocus();
+    isle();
+    d->DtBas->setDate(QDate(2026, 3, 6));
+    const int tur = d->CmbEvrTur->findText("Tahsilat", Qt::MatchContains);
+    ASSERT_GE(tur, 0);
+    d->CmbEvrTur->setCurrentIndex(tur);
+    tikla(d->BtnAra);
+    EXPECT_EQ(sutun(d, 2), (QStringList{"K2"}));
+    EXPECT_EQ(d->bakiyeler[0][0]->text(), "-400,00");
+    EXPECT_EQ(d->bakiyeler[1][0]->text(), "-150,00");
+    EXPECT_EQ(d->bakiyeler[2][0]->text(), "-550,00");
+    EXPECT_EQ(d->bakiyeler[2][1]->text(), "0,00");
+    resim("detayli-ekstre-tur.png");
+}
+
 TEST_P(CariRaporPencere, EkstreYazdirmaAcanPencereninEkstresiniAktarir) {
     auto* secici =
         qobject_cast<CARIHESAPEKSTRESI*>(pencereYukle(QStringLiteral("CARIHESAPEKSTRESI")));

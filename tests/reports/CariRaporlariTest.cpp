@@ -351,13 +351,14 @@ TEST_P(CariRaporTesti, DetayliEkstreStokVeKdvSatirlari) {
     EXPECT_DOUBLE_EQ(e.genel[Doviz::Ytl], 130);
     EXPECT_DOUBLE_EQ(e.genel[Doviz::Ytl], ekstre("001").bakiye.genel[Doviz::Ytl]);
 
-    // A type limits the rows and the period; the carried-in balance keeps every type.
+    // A type limits the rows, the period and the carried-in balance: no collection before
+    // the period, so the general balance is the period's collection alone.
     f.evrakKodu = EvrakKodu::Tahsilat_Makbuzu;
     const DetayliEkstre t = detayliEkstre(sirket(), f);
     ASSERT_EQ(t.satirlar.size(), 1u);
     EXPECT_DOUBLE_EQ(t.donem[Doviz::Ytl], -41.6);
-    EXPECT_DOUBLE_EQ(t.devir[Doviz::Ytl], 30);
-    EXPECT_DOUBLE_EQ(t.genel[Doviz::Ytl], -11.6);
+    EXPECT_DOUBLE_EQ(t.devir[Doviz::Ytl], 0);
+    EXPECT_DOUBLE_EQ(t.genel[Doviz::Ytl], -41.6);
 
     const Hucreler h = detayliHucreler(QStringLiteral("Çağrı Ltd. Şti."), f, t);
     const QMap<QString, QVariant> m = hucreHaritasi(h);
@@ -365,9 +366,44 @@ TEST_P(CariRaporTesti, DetayliEkstreStokVeKdvSatirlari) {
     EXPECT_EQ(m.value("A8").toDate(), QDate(2024, 3, 10));
     EXPECT_EQ(m.value("I8").toString(), "-");
     EXPECT_DOUBLE_EQ(m.value("J8").toDouble(), 41.6);
-    EXPECT_DOUBLE_EQ(m.value("J3").toDouble(), 30);
-    EXPECT_DOUBLE_EQ(m.value("J5").toDouble(), -11.6);
+    EXPECT_DOUBLE_EQ(m.value("J3").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(m.value("J5").toDouble(), -41.6);
     EXPECT_EQ(m.value("G4").toString(), "DÖNEM BAKİYE     :");
+}
+
+// With a type chosen, DEVİR counts that type's postings before the start and GENEL TOPLAM is
+// DEVİR + DÖNEM of that type. February: sale 30, collections 12,50 and 7,25 (a USD sale of 40,
+// 50 YTL at 1,25, beside); March: sale 50, collection 41,60. Collections: DEVİR -19,75, DÖNEM
+// -41,60, GENEL -61,35; sales: DEVİR 30, DÖNEM 50, GENEL 80 in YTL and 40 USD carried in.
+TEST_P(CariRaporTesti, DetayliEkstreTurSecilinceDevirDeOTurden) {
+    fatura("Satış Faturası", "9", "30", "001", ParaYtl, QDate(2024, 2, 10));
+    fatura("Satış Faturası", "10", "50", "001", ParaUsd, QDate(2024, 2, 11));
+    kasa("001", "12,5", QDate(2024, 2, 20));
+    kasa("001", "7,25", QDate(2024, 2, 29));
+    fatura("Satış Faturası", "11", "50", "001", ParaYtl, QDate(2024, 3, 1));
+    kasa("001", "41,6", QDate(2024, 3, 10));
+
+    DetayliFiltre f{{QString(), "01", "001", {}}, QDate(2024, 3, 1), QDate(2024, 3, 31), {}};
+    const struct {
+        int tur;
+        double devir, donem, genel, devirUsd;
+    } durumlar[] = {{EvrakKodu::Tahsilat_Makbuzu, -19.75, -41.6, -61.35, 0},
+                    {EvrakKodu::Satis_Faturasi, 30, 50, 80, 40}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.tur);
+        f.evrakKodu = d.tur;
+        const DetayliEkstre e = detayliEkstre(sirket(), f);
+        EXPECT_DOUBLE_EQ(e.devir[Doviz::Ytl], d.devir);
+        EXPECT_DOUBLE_EQ(e.donem[Doviz::Ytl], d.donem);
+        EXPECT_DOUBLE_EQ(e.genel[Doviz::Ytl], d.genel);
+        EXPECT_DOUBLE_EQ(e.devir[Doviz::Usd], d.devirUsd);
+        EXPECT_DOUBLE_EQ(e.genel[Doviz::Usd], d.devirUsd);
+    }
+    // Every type: the account statement's carried-in balance, 30 - 12,50 - 7,25.
+    f.evrakKodu.reset();
+    const DetayliEkstre e = detayliEkstre(sirket(), f);
+    EXPECT_DOUBLE_EQ(e.devir[Doviz::Ytl], 10.25);
+    EXPECT_DOUBLE_EQ(e.genel[Doviz::Ytl], 18.65);
 }
 
 TEST_P(CariRaporTesti, EsitKayitlarIkisiDeListelenir) {

@@ -3,9 +3,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QLabel>
+#include <QProcess>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include "anaform/AnaformOrtami.h"
@@ -14,6 +18,8 @@
 #include "core/Oturum.h"
 #include "ortak/CiktiYakalama.h"
 #include "platform/db/Sorgu.h"
+#include "platform/print/KitapGonderici.h"
+#include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/VistaProgresbar.h"
 #include "platform/xlsx/CalismaKitabi.h"
@@ -77,13 +83,19 @@ class MaliPencere : public test::AnaformTesti {
         tikla(qobject_cast<RAPORLAR*>(pencereYukle("RAPORLAR"))->dugmeler.value(dugme));
         return qobject_cast<T*>(acikPencere(QString::fromLatin1(ad)));
     }
-    static QString metin(const QTableWidget* g, int r, int c) {
-        return g->item(r, c) ? g->item(r, c)->text() : QString();
+    static QString metin(const MaliTabloPenceresi* p, int r, int c) {
+        return p->GRID1->model()->index(r, c).data().toString();
+    }
+    static int satirSayisi(const MaliTabloPenceresi* p) {
+        return static_cast<int>(p->satirlar().size());
+    }
+    static bool kalin(const MaliTabloPenceresi* p, int r, int c) {
+        return p->GRID1->model()->index(r, c).data(Qt::FontRole).value<QFont>().bold();
     }
     // The row of a code (the first one that carries it).
-    static int satir(const QTableWidget* g, const QString& kod) {
-        for (int r = 0; r < g->rowCount(); ++r) {
-            if (metin(g, r, 0) == kod) {
+    static int satir(const MaliTabloPenceresi* p, const QString& kod) {
+        for (int r = 0; r < satirSayisi(p); ++r) {
+            if (metin(p, r, 0) == kod) {
                 return r;
             }
         }
@@ -109,13 +121,13 @@ TEST_P(MaliPencere, GelirGiderAranirGosterilirVeCalismaKitabinaYazilir) {
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->DtBas->date(), QDate(2026, 1, 1));
     EXPECT_EQ(g->DtBit->date(), QDate(2026, 12, 31));
-    EXPECT_EQ(g->GRID1->rowCount(), 0);
-    EXPECT_EQ(g->GRID1->horizontalHeaderItem(2)->text(), "Cari Dönem");
+    EXPECT_TRUE(g->satirlar().empty());
+    EXPECT_EQ(g->GRID1->model()->headerData(2, Qt::Horizontal).toString(), "Cari Dönem");
     EXPECT_EQ(g->CmbYzc->currentText(), "Varsayılan");
     EXPECT_TRUE(g->OpYzdr->isChecked());
 
     tikla(g->BtnAra);
-    ASSERT_EQ(g->GRID1->rowCount(), 53);
+    ASSERT_EQ(satirSayisi(g), 53);
     EXPECT_EQ(g->LblKyt->text(), "Tamamlandı.");
     EXPECT_EQ(g->Bar->value(), g->Bar->maximum());
     const struct {
@@ -125,16 +137,16 @@ TEST_P(MaliPencere, GelirGiderAranirGosterilirVeCalismaKitabinaYazilir) {
     } beklenen[] = {{"60", 3, "2.000,00"}, {"600", 2, "2.000,00"}, {"621", 2, "1.200,00"},
                     {"632", 2, "300,00"},  {"690", 3, "500,00"},   {"692", 3, "500,00"}};
     for (const auto& b : beklenen) {
-        const int r = satir(g->GRID1, b.kod);
+        const int r = satir(g, b.kod);
         ASSERT_GE(r, 0) << b.kod;
-        EXPECT_EQ(metin(g->GRID1, r, b.sutun), b.metin) << b.kod;
-        EXPECT_EQ(metin(g->GRID1, r, 5 - b.sutun), "") << b.kod;
+        EXPECT_EQ(metin(g, r, b.sutun), b.metin) << b.kod;
+        EXPECT_EQ(metin(g, r, 5 - b.sutun), "") << b.kod;
     }
-    EXPECT_EQ(metin(g->GRID1, 8, 1), "C - NET SATIŞLAR");
-    EXPECT_EQ(metin(g->GRID1, 8, 3), "2.000,00");
-    EXPECT_TRUE(g->GRID1->item(8, 1)->font().bold());
-    EXPECT_FALSE(g->GRID1->item(1, 1)->font().bold());
-    EXPECT_TRUE(g->GRID1->item(1, 3)->font().bold());
+    EXPECT_EQ(metin(g, 8, 1), "C - NET SATIŞLAR");
+    EXPECT_EQ(metin(g, 8, 3), "2.000,00");
+    EXPECT_TRUE(kalin(g, 8, 1));
+    EXPECT_FALSE(kalin(g, 1, 1));
+    EXPECT_TRUE(kalin(g, 1, 3));
     EXPECT_EQ(g->LblYrs->text(), "Tabloya yerleştirilemeyen hesaplar: 950 (40,00)");
     resim("gelir-gider.png");
 
@@ -151,8 +163,8 @@ TEST_P(MaliPencere, GelirGiderAranirGosterilirVeCalismaKitabinaYazilir) {
     EXPECT_EQ(kitap->oku("F60").toDouble(), 500);
     EXPECT_TRUE(kitap->oku("A61").isNull());
     // As the output leaves them, the empty amount cells read 0.
-    EXPECT_EQ(metin(g->GRID1, 0, 2), "0");
-    EXPECT_EQ(metin(g->GRID1, 1, 3), "0");
+    EXPECT_EQ(metin(g, 0, 2), "0");
+    EXPECT_EQ(metin(g, 1, 3), "0");
 
     g->CmbYzc->setEditText("Ofis");
     tikla(g->StyleButon2);
@@ -164,23 +176,25 @@ TEST_P(MaliPencere, BilancoIkiYaniAranirVeCalismaKitabinaYazilir) {
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->OpA->isChecked());
     tikla(b->BtnAra);
-    ASSERT_EQ(b->GRID1->rowCount(), 83);
-    EXPECT_EQ(metin(b->GRID1, 82, 1), "AKTİF (VARLIKLAR) TOPLAMI");
+    ASSERT_EQ(satirSayisi(b), 83);
+    EXPECT_EQ(metin(b, 82, 1), "AKTİF (VARLIKLAR) TOPLAMI");
     // Cash 5.000 + 1.000 - 300 - 40, the customer 2.360 - 1.000, the goods -1.200.
-    EXPECT_EQ(metin(b->GRID1, 82, 3), "5.820,00");
-    EXPECT_EQ(metin(b->GRID1, satir(b->GRID1, "100"), 2), "5.660,00");
+    EXPECT_EQ(metin(b, 82, 3), "5.820,00");
+    EXPECT_EQ(metin(b, satir(b, "100"), 2), "5.660,00");
     resim("bilanco-aktif.png");
 
     b->OpB->setChecked(true);
     b->DtBas->setDate(QDate(2026, 3, 1));
     b->DtBit->setDate(QDate(2026, 3, 31));
     tikla(b->BtnAra);
-    ASSERT_EQ(b->GRID1->rowCount(), 78);
-    EXPECT_EQ(metin(b->GRID1, satir(b->GRID1, "590"), 2), "-500,00");
-    EXPECT_EQ(metin(b->GRID1, 77, 1), "PASİF KAYNAKLAR TOPLAMI");
+    ASSERT_EQ(satirSayisi(b), 78);
+    // Sources show as credit balances: capital, VAT owed and the profit positive.
+    EXPECT_EQ(metin(b, satir(b, "500"), 2), "5.000,00");
+    EXPECT_EQ(metin(b, satir(b, "590"), 2), "500,00");
+    EXPECT_EQ(metin(b, 77, 1), "PASİF KAYNAKLAR TOPLAMI");
     // Capital 5.000, VAT 360 and the profit of 500; the 40 on 950 is named, not placed.
-    EXPECT_EQ(metin(b->GRID1, 77, 3), "-5.860,00");
-    EXPECT_EQ(metin(b->GRID1, 0, 3), "");
+    EXPECT_EQ(metin(b, 77, 3), "5.860,00");
+    EXPECT_EQ(metin(b, 0, 3), "");
     resim("bilanco-pasif.png");
 
     b->DtBit->setDate(QDate(2026, 12, 31));
@@ -189,8 +203,77 @@ TEST_P(MaliPencere, BilancoIkiYaniAranirVeCalismaKitabinaYazilir) {
     EXPECT_EQ(kitap->oku("A1").toString(), tekDeger(db, "SELECT SIRKETAD FROM SIRKET").toString());
     EXPECT_EQ(kitap->oku("A2").toString(), "01.03.2026 - 31.03.2026 Tarihleri Arası");
     EXPECT_EQ(kitap->oku("B7").toString(), "I - KISA VADELİ YABANCI KAYNAKLAR");
-    EXPECT_EQ(kitap->oku("F84").toDouble(), -5860);
+    EXPECT_EQ(kitap->oku("F84").toDouble(), 5860);
     EXPECT_TRUE(kitap->oku("A85").isNull());
+}
+
+// The printed pages: the workbook of each statement through the office program, each page's
+// text as the page shows it. Every page heads its columns ("Toplam" over the right-hand one),
+// and the longest captions stand whole on their line.
+TEST_P(MaliPencere, BasilanSayfalarBasliklariTekrarlarVeBaslikKesmez) {
+    struct Durum {
+        const char* ad;
+        bool aktif;
+        std::vector<const char*> basliklar;
+    };
+    const Durum durumlar[] = {{"GELIRGIDER", true, {"K-DÖN.KAR.VER. VE DİĞ.YASAL YÜK. KARŞ."}},
+                              {"BILANCO", true, {"2 - Şüpheli Ticari Alacaklar Karşılığı (-)"}},
+                              {"BILANCO",
+                               false,
+                               {"2 - Dönem Karının Peşin Ödenen Vergi ve Diğer Yükümlülükleri (-)",
+                                "2 - Uzun Vadeli Kredilerin Arapara Taksitleri ve Faizleri"}}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(std::string(d.ad) + (d.aktif ? " aktif" : " pasif"));
+        MaliTabloPenceresi* p =
+            QByteArray(d.ad) == "BILANCO"
+                ? static_cast<MaliTabloPenceresi*>(raporlardanAc<BILANCO>("StyleButon7", d.ad))
+                : raporlardanAc<GELIRGIDER>("StyleButon6", d.ad);
+        ASSERT_NE(p, nullptr);
+        if (auto* b = qobject_cast<BILANCO*>(p); b != nullptr && !d.aktif) {
+            tikla(b->OpB);
+        }
+        tikla(p->BtnAra);
+        QString dosya;
+        {
+            test::AcilanDosyalar y;
+            tikla(p->BtnYzdr);
+            p->OpExc->setChecked(true);
+            tikla(p->StyleButon3);
+            dosya = y.son();
+        }
+        ASSERT_FALSE(dosya.isEmpty());
+        // A folder of this run's own, so that no other office program shares its profile.
+        QTemporaryDir klasorum;
+        ASSERT_TRUE(klasorum.isValid());
+        QString hata;
+        const auto pdf = ofisleDonustur({dosya}, QStringLiteral("pdf"), klasorum.path(), &hata);
+        ASSERT_TRUE(pdf && pdf->size() == 1) << hata.toStdString();
+        const QString klasor = qEnvironmentVariable("ONM_EKRAN_KLASORU");
+        if (!klasor.isEmpty()) {
+            QFile::copy(pdf->first(), QDir(klasor).filePath(QStringLiteral("%1-%2.pdf")
+                                                                .arg(QString::fromLatin1(d.ad))
+                                                                .arg(d.aktif ? 1 : 2)));
+        }
+        QProcess metin;
+        metin.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf->first(), "-"});
+        ASSERT_TRUE(metin.waitForFinished(60000));
+        const QStringList sayfalar = QString::fromUtf8(metin.readAllStandardOutput())
+                                         .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        ASSERT_FALSE(sayfalar.isEmpty());
+        static const QRegularExpression basliklar(
+            QStringLiteral("Ana Hsp\\.Kd\\.\\s+Hesap Adı\\s+Cari Dönem\\s+Toplam"));
+        for (const QString& sayfa : sayfalar) {
+            if (!sayfa.trimmed().isEmpty()) {
+                EXPECT_TRUE(sayfa.contains(basliklar)) << sayfa.toStdString();
+            }
+        }
+        const QString tum = sayfalar.join(QLatin1Char('\n'));
+        for (const char* b : d.basliklar) {
+            EXPECT_TRUE(tum.contains(QString::fromUtf8(b))) << b;
+        }
+        pencereyiKapat(p);
+        isle();
+    }
 }
 
 ONM_MOTORLAR(MaliPencere);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFile>
 #include <random>
 
 #include "cash/KasaOrtami.h"
@@ -9,7 +10,9 @@
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
 #include "platform/db/Baglanti.h"
+#include "platform/db/Gocler.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
 #include "reports/mali/MaliTablo.h"
 
 namespace onm {
@@ -166,18 +169,18 @@ TEST_P(MaliTabloTesti, TicaretYiliIkiTabloyaElleHesaplandigiGibiDuser) {
 
     const MaliTablo pasif = bilancoTablosu(t, BilancoYuzu::Pasif);
     ASSERT_EQ(pasif.satirlar.size(), 78u);
-    beklenen(pasif, {{"320", "-5.220,00"},
-                     {"33", "-50,00"},
-                     {"335", "-50,00"},
-                     {"391", "-900,00"},
-                     {"KISA VADELİ YABANCI KAYNAKLAR TOPLAMI", "-6.170,00"},
+    beklenen(pasif, {{"320", "5.220,00"},
+                     {"33", "50,00"},
+                     {"335", "50,00"},
+                     {"391", "900,00"},
+                     {"KISA VADELİ YABANCI KAYNAKLAR TOPLAMI", "6.170,00"},
                      {"UZUN VADELİ YABANCI KAYNAKLAR TOPLAMI", "0,00"},
-                     {"500", "-10.000,00"},
-                     {"59", "-3.000,00"},
-                     {"590", "-3.000,00"},
+                     {"500", "10.000,00"},
+                     {"59", "3.000,00"},
+                     {"590", "3.000,00"},
                      {"591", "0,00"},
-                     {"ÖZKAYNAKLAR TOPLAMI", "-13.000,00"},
-                     {"PASİF KAYNAKLAR TOPLAMI", "-19.170,00"}});
+                     {"ÖZKAYNAKLAR TOPLAMI", "13.000,00"},
+                     {"PASİF KAYNAKLAR TOPLAMI", "19.170,00"}});
     // The liability sections' headings carry no amount.
     EXPECT_EQ(pasif.satirlar[0].baslik, "I - KISA VADELİ YABANCI KAYNAKLAR");
     EXPECT_FALSE(pasif.satirlar[0].toplamTutari || pasif.satirlar[0].hesapTutari);
@@ -201,11 +204,12 @@ TEST_P(MaliTabloTesti, ZararDonemdeVe591deGorunur) {
                   {"691", "10,00"},
                   {"692", "-340,25"}});
     const MaliTablo pasif = bilancoTablosu(t, BilancoYuzu::Pasif);
+    // 1.000 capital less the loss of 340,25 in 591; 10 of tax provision owed.
     beklenen(pasif, {{"590", "0,00"},
-                     {"591", "340,25"},
-                     {"370", "-10,00"},
-                     {"ÖZKAYNAKLAR TOPLAMI", "-659,75"},
-                     {"PASİF KAYNAKLAR TOPLAMI", "-669,75"}});
+                     {"591", "-340,25"},
+                     {"370", "10,00"},
+                     {"ÖZKAYNAKLAR TOPLAMI", "659,75"},
+                     {"PASİF KAYNAKLAR TOPLAMI", "669,75"}});
     EXPECT_EQ(tutar(bilancoTablosu(t, BilancoYuzu::Aktif), AktifToplam), "669,75");
 }
 
@@ -295,14 +299,124 @@ TEST_P(MaliTabloTesti, UretilenDefterlerdeBilancoDenkVeDonemKariOzkaynakta) {
         const MaliTablo pasif = bilancoTablosu(t, BilancoYuzu::Pasif);
         const Ondalik a = *aktif.satir(AktifToplam)->toplamTutari;
         const Ondalik p = *pasif.satir(PasifToplam)->toplamTutari;
-        EXPECT_EQ(a, -p) << tur;
+        EXPECT_EQ(a, p) << tur;
         const Ondalik k = *gg.satir(NetKar)->toplamTutari;
         const Ondalik ozkaynak590 = *pasif.satir(QStringLiteral("1 - Dönem Net Karı"))->hesapTutari;
         const Ondalik ozkaynak591 =
             *pasif.satir(QStringLiteral("2 - Dönem Net Zararı (-)"))->hesapTutari;
-        EXPECT_EQ(ozkaynak590 + ozkaynak591, -k) << tur;
+        EXPECT_EQ(ozkaynak590 + ozkaynak591, k) << tur;
         EXPECT_EQ(pasif.donemNetKari, k);
     }
+}
+
+// The sums kept beside the ledger are the ledger's own, to the kuruş, under every amount
+// decimal they keep and over any range: postings written, changed (date, accounts, type,
+// amount) and voided through the writers, amounts with more decimals than the mask, dispatch
+// notes, returns and accounts no statement places. The fill of an existing company gives the
+// same sums as the triggers kept.
+TEST_P(MaliTabloTesti, TutulanToplamlarDefterinToplamlari) {
+    const int hesaplar[] = {0,   100, 102, 120, 153, 191, 257, 320, 391, 500, 600, 601,    610,
+                            621, 632, 649, 656, 671, 691, 770, 792, 810, 950, -5,  1234567};
+    const int evraklar[] = {Satis, Alis, SatisIade, AlisIade, SatisIrs, AlisIrs, Tahsilat, Mahsup};
+    std::mt19937 r(7);
+    const auto tarih = [&] { return QDate(2026, 1, 1).addDays(static_cast<int>(r() % 400) - 20); };
+    {
+        Islem islem(db);
+        for (int i = 0; i < 300; ++i) {
+            yaz({tarih(), hesaplar[r() % std::size(hesaplar)], hesaplar[r() % std::size(hesaplar)],
+                 evraklar[r() % std::size(evraklar)],
+                 static_cast<double>(r() % 10000000) / 1000 - 2000});
+            const qlonglong no =
+                tekDeger(db, QStringLiteral("SELECT MAX(Kayit_No) FROM Kayit")).toLongLong();
+            switch (r() % 8) {
+                case 0:
+                    sonuncuyuSil(evraklar[r() % std::size(evraklar)]);
+                    break;
+                case 1: {
+                    // Changed as a document's re-save changes it.
+                    KayitTamponu t;
+                    t.HedefKayitNo = no;
+                    t.Tarih = tarih();
+                    t.taraflariYaz({hesaplar[r() % std::size(hesaplar)], "01", "001"},
+                                   {hesaplar[r() % std::size(hesaplar)], "01", "001"});
+                    t.Evrak_Kodu = evraklar[r() % std::size(evraklar)];
+                    t.Evrak_No = QStringLiteral("M%1").arg(sayac_);
+                    t.islem_Dvz = QStringLiteral("YTL");
+                    t.Tutar_Ytl = static_cast<double>(r() % 100000) / 100;
+                    Kaydedici(db, t).KAYITGUNCELLE();
+                    Kaydedici(db, t).CARIHGUNCELLE();
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+        islem.onayla();
+    }
+    const auto ayni = [](const std::map<int, Ondalik>& a, const std::map<int, Ondalik>& b) {
+        std::map<int, Ondalik> x = a;
+        std::map<int, Ondalik> y = b;
+        std::erase_if(x, [](const auto& h) { return h.second.sifirMi(); });
+        std::erase_if(y, [](const auto& h) { return h.second.sifirMi(); });
+        return x == y;
+    };
+    const std::pair<QDate, QDate> araliklar[] = {{{2026, 1, 1}, {2026, 12, 31}},
+                                                 {{2025, 12, 1}, {2027, 2, 1}},
+                                                 {{2026, 3, 15}, {2026, 3, 15}},
+                                                 {{2026, 2, 10}, {2026, 8, 20}}};
+    const auto karsilastir = [&] {
+        for (int ondalik = 0; ondalik <= 4; ++ondalik) {
+            for (const auto& [bas, bit] : araliklar) {
+                SCOPED_TRACE(QStringLiteral("%1 %2")
+                                 .arg(ondalik)
+                                 .arg(bas.toString(Qt::ISODate))
+                                 .toStdString());
+                const DefterToplamlari d =
+                    defterToplamlari(db, bas, bit, ondalik, {}, ToplamKaynagi::Defter);
+                const DefterToplamlari t =
+                    defterToplamlari(db, bas, bit, ondalik, {}, ToplamKaynagi::Tutulan);
+                EXPECT_TRUE(bas == bit || !d.borc.empty());
+                EXPECT_TRUE(ayni(t.borc, d.borc));
+                EXPECT_TRUE(ayni(t.alacak, d.alacak));
+                EXPECT_TRUE(ayni(t.yerlesmeyen, d.yerlesmeyen));
+            }
+        }
+    };
+    karsilastir();
+
+    const auto tutulanlar = [&] {
+        QStringList s;
+        Sorgu q(db, QStringLiteral("SELECT Tarih, B_Hs, A_Hs, Tur, Tutar0, Tutar1, Tutar2, "
+                                   "Tutar3, Tutar4 FROM Mali_Ozet WHERE Tutar0 <> 0 OR Tutar4 <> 0 "
+                                   "ORDER BY Tarih, B_Hs, A_Hs, Tur"));
+        q.calistir();
+        while (q.sonraki()) {
+            QStringList r;
+            for (int i = 0; i < 9; ++i) {
+                r << q.deger(i).toString();
+            }
+            s << r.join(QLatin1Char(' '));
+        }
+        return s;
+    };
+    const QStringList tutulan = tutulanlar();
+    EXPECT_GT(tutulan.size(), 100);
+    calistir(db, QStringLiteral("DELETE FROM Mali_Ozet"));
+    QFile adim(QStringLiteral(":/sema/sirket/0041_mali_ozet_doldur.sql"));
+    ASSERT_TRUE(adim.open(QIODevice::ReadOnly));
+    for (const QString& ifade : Gocler::ifadeler(QString::fromUtf8(adim.readAll()))) {
+        calistir(db, ifade);
+    }
+    EXPECT_EQ(tutulanlar(), tutulan);
+    karsilastir();
+
+    // More decimals than the kept ones: the ledger is read.
+    EXPECT_THROW(defterToplamlari(db, {2026, 1, 1}, {2026, 12, 31}, 5, {}, ToplamKaynagi::Tutulan),
+                 VeriHatasi);
+    const DefterToplamlari bes = defterToplamlari(db, {2026, 1, 1}, {2026, 12, 31}, 5);
+    EXPECT_TRUE(ayni(
+        bes.borc,
+        defterToplamlari(db, {2026, 1, 1}, {2026, 12, 31}, 5, {}, ToplamKaynagi::Defter).borc));
 }
 
 // The output's cells: the income statement from row 8, the balance sheet with the company
@@ -330,7 +444,7 @@ TEST_P(MaliTabloTesti, CiktiHucreleri) {
     EXPECT_EQ(b[2], (std::pair<QString, QVariant>{"A7", ""}));
     EXPECT_EQ(b.last().first, "F84");
     // 10.000 capital, 5.220 to the supplier, 900 VAT and the half-year's profit of 3.800.
-    EXPECT_EQ(b.last().second.toDouble(), -19920.0);
+    EXPECT_EQ(b.last().second.toDouble(), 19920.0);
 }
 
 ONM_MOTORLAR(MaliTabloTesti);

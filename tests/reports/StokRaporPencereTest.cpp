@@ -66,9 +66,9 @@ class StokRaporPencereTesti : public AnaformTesti {
 
     void fatura(const char* tur, const char* no, const char* miktar, const char* fiyat,
                 const char* tutar, const char* hesap, const char* unvan,
-                const char* maliyet = nullptr) {
+                const char* maliyet = nullptr, const char* birim = "Adet") {
         EvrakModeli m = belgeModeli(QString::fromUtf8(tur), QString::fromUtf8(no),
-                                    {{"0001", miktar, "Adet", fiyat, tutar, "18", "", maliyet}});
+                                    {{"0001", miktar, birim, fiyat, tutar, "18", "", maliyet}});
         m.baslik.hesap = QString::fromUtf8(hesap);
         m.baslik.unvan = QString::fromUtf8(unvan);
         ASSERT_EQ(faturaKaydet(db, m, QStringLiteral("002")), std::nullopt) << no;
@@ -208,6 +208,32 @@ TEST_P(StokRaporPencereTesti, MovementLineOpensItsInvoiceReadOnly) {
     EXPECT_EQ(kitap->oku("B8").toString(), "A7");
     EXPECT_EQ(kitap->oku("E9").toString(), "-");
     EXPECT_DOUBLE_EQ(kitap->oku("H9").toDouble(), 10);
+}
+
+// A sale of 24 Koli at 10,00 (12 Koli make one Adet) is 2 Adet out and 240,00 of value: out 5 +
+// 2 = 7, value out 50 + 240 = 290, in 8 at 7 = 56, balance 1 and -234.
+TEST_P(StokRaporPencereTesti, MovementStatementValuesASecondUnitLineByItsAmount) {
+    fatura("Satış Faturası", "501", "24", "10", "240", "0001", "Deniz", nullptr, "Koli");
+    calistir(db, "UPDATE Kayit SET Tarih = ? WHERE Evrak_No = '501'", {QDate(2024, 3, 3)});
+    auto* h = qobject_cast<STOKHAREKETEKSTRESI*>(pencereYukle("STOKHAREKETEKSTRESI"));
+    ASSERT_NE(h, nullptr) << mesajlar.mesajlar.join('|').toStdString();
+    kutuyaYaz(h->TxtSid, "A1");
+    tikla(h->BtnAra);
+    ASSERT_EQ(h->satirlar().size(), 3U);
+    EXPECT_EQ(h->hucre(2, HareketSutunu::Miktar), "2");
+    EXPECT_EQ(h->TxtGir->text(), "8");
+    EXPECT_EQ(h->TxtCik->text(), "7");
+    EXPECT_EQ(h->TxtMvct->text(), "1");
+    EXPECT_EQ(h->TxtGirTtr->text(), "56,00");
+    EXPECT_EQ(h->TxtCikTtr->text(), "290,00");
+    EXPECT_EQ(h->TxtTtr->text(), "-234,00");
+    h->show();
+    isle();
+    const QString klasor = qEnvironmentVariable("ONM_EKRAN_KLASORU");
+    if (!klasor.isEmpty()) {
+        EXPECT_TRUE(
+            h->window()->grab().save(QDir(klasor).filePath("stok-hareket-ikinci-birim.png")));
+    }
 }
 
 // "Stok Kartları" refuses a read-only user; "Depo Ak." opens the transfer read-only.

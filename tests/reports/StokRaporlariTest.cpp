@@ -71,6 +71,24 @@ TEST_P(StokRaporlariTest, MovementStatementListsLinesWithTotals) {
     EXPECT_FALSE(h.contains("A12"));
 }
 
+// A line sold in the second unit counts by its amount: 24 Koli at 10,00 is 240,00 and 2 Adet
+// (12 Koli make one Adet); bought 3 Adet at 7,00 is 21,00. In 3, out 2; values 21, 240, -219.
+TEST_P(StokRaporlariTest, MovementValueOfASecondUnitLineIsItsAmount) {
+    fatura("Alış Faturası", "A1", {satir("0001", "3", "7", "21")}, "002", QDate(2024, 3, 1));
+    EvrakKalemi koli = satir("0001", "24", "10", "240");
+    koli.birim = QStringLiteral("Koli");
+    fatura("Satış Faturası", "201", {koli}, "001", QDate(2024, 3, 2));
+
+    const auto satirlar = stokHareketleri(sirket(), QStringLiteral("A1"), Bas, Bit);
+    ASSERT_TRUE(satirlar.has_value());
+    EXPECT_EQ(sutun(hareketSutunlari(), *satirlar, H::Miktar), (QStringList{"3", "2"}));
+    const HareketToplamlari t = hareketToplamlari(*satirlar);
+    EXPECT_DOUBLE_EQ(t.girenMiktar, 3);
+    EXPECT_DOUBLE_EQ(t.cikanMiktar, 2);
+    EXPECT_DOUBLE_EQ(t.girenTutar, 21);
+    EXPECT_DOUBLE_EQ(t.cikanTutar, 240);
+}
+
 // A line opens its document by its posting kind: invoices with the account of the side that is
 // a current account, a transfer by its number, an opening stock line nothing.
 TEST_P(StokRaporlariTest, MovementLineOpensItsDocument) {
@@ -308,13 +326,14 @@ TEST_P(StokRaporlariTest, DecreasingStockWithLastSupplier) {
         const auto satirlar = azalanStoklar(sirket(), {});
         EXPECT_EQ(sutun(azalanSutunlari(), satirlar, A::StokKodu), d.kodlar);
     }
-    // 12 Koli make one Adet: 1 Adet short is 1/12 Koli; the same date's later purchase wins.
+    // 12 Koli make one Adet: 1 Adet short is 12 Koli; the same date's later purchase wins.
     auto satirlar = azalanStoklar(sirket(), {});
     calistir(sirket(), QStringLiteral("UPDATE Stok_Tanim SET Min_St = 6 WHERE SID2 = '0001'"));
     satirlar = azalanStoklar(sirket(), {});
     const auto& s = azalanSutunlari();
     EXPECT_EQ(sutun(s, satirlar, A::Eksik), (QStringList{"1", "0"}));
-    EXPECT_NEAR(satirlar[0].degerler[A::Eksik2].toDouble(), 1.0 / 12, 1e-12);
+    EXPECT_DOUBLE_EQ(satirlar[0].degerler[A::Eksik2].toDouble(), 12);
+    EXPECT_EQ(sutun(s, satirlar, A::Eksik2)[0], "12");
     EXPECT_EQ(sutun(s, satirlar, A::Firma), (QStringList{"Işık Ticaret", "Işık Ticaret"}));
     EXPECT_EQ(sutun(s, satirlar, A::Chk), (QStringList{".", "."}));
 

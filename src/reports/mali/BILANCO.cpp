@@ -13,12 +13,27 @@
 
 namespace onm {
 
-BILANCO::BILANCO()
-    : MaliTabloPenceresi({"BILANCO", QStringLiteral("Bilanço"), BilancoYaziciAnahtari,
-                          BilancoSablonu, 1800, 5040, 10200, 3975, 4000}) {
-    OpA = denetim<QRadioButton>(FRAMES1, "OpA", 6840, 1200, 1560, 255);
+namespace {
+
+const RaporFormuTanimi& bilancoTanimi() {
+    static const std::vector<ListeSutunu> sutunlar = maliSutunlar(4000);
+    static const RaporFormuTanimi t{.ad = "BILANCO",
+                                    .baslik = QStringLiteral("Bilanço"),
+                                    .yaziciAnahtari = BilancoYaziciAnahtari,
+                                    .sablon = BilancoSablonu,
+                                    .sutunlar = &sutunlar,
+                                    .koruma = DonemKorumasi::Tam,
+                                    .tarihler = VarsayilanTarih::DonemTarih,
+                                    .araSol = 8640};
+    return t;
+}
+
+}  // namespace
+
+BILANCO::BILANCO() : MaliTabloPenceresi(bilancoTanimi()) {
+    OpA = denetim<QRadioButton>(Frames1, "OpA", 5520, 420, 1500, 255);
     OpA->setText(QStringLiteral("Aktif Bilanço"));
-    OpB = denetim<QRadioButton>(FRAMES1, "OpB", 8520, 1200, 1560, 255);
+    OpB = denetim<QRadioButton>(Frames1, "OpB", 7020, 420, 1500, 255);
     OpB->setText(QStringLiteral("Pasif Bilanço"));
     OpA->setChecked(true);
 }
@@ -33,10 +48,6 @@ void BILANCO::PSFHAZIRLA() {
 
 BilancoYuzu BILANCO::yuz() const {
     return OpA->isChecked() ? BilancoYuzu::Aktif : BilancoYuzu::Pasif;
-}
-
-const std::vector<DuzenSatiri>& BILANCO::duzen() const {
-    return yuz() == BilancoYuzu::Aktif ? aktifDuzeni() : pasifDuzeni();
 }
 
 MaliTablo BILANCO::hesapla(const DefterToplamlari& toplamlar) const {

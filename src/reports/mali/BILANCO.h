@@ -19,7 +19,6 @@ class BILANCO : public MaliTabloPenceresi {
     Q_INVOKABLE void PSFHAZIRLA();
 
   protected:
-    const std::vector<DuzenSatiri>& duzen() const override;
     MaliTablo hesapla(const DefterToplamlari& toplamlar) const override;
     std::optional<HucreListesi> hucreler(const MaliTablo& tablo) const override;
 

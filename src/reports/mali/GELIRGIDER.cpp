@@ -1,18 +1,27 @@
 #include "reports/mali/GELIRGIDER.h"
 
 namespace onm {
+namespace {
 
-GELIRGIDER::GELIRGIDER()
-    : MaliTabloPenceresi({"GELIRGIDER", QStringLiteral("Gelir - Gider Tablosu"),
-                          GelirGiderYaziciAnahtari, GelirGiderSablonu, 1680, 4920, 6720, 3855,
-                          6000}) {}
+const RaporFormuTanimi& gelirGiderTanimi() {
+    static const std::vector<ListeSutunu> sutunlar = maliSutunlar(6000);
+    static const RaporFormuTanimi t{.ad = "GELIRGIDER",
+                                    .baslik = QStringLiteral("Gelir - Gider Tablosu"),
+                                    .yaziciAnahtari = GelirGiderYaziciAnahtari,
+                                    .sablon = GelirGiderSablonu,
+                                    .sutunlar = &sutunlar,
+                                    .koruma = DonemKorumasi::Tam,
+                                    .tarihler = VarsayilanTarih::DonemTarih,
+                                    .araSol = 5520};
+    return t;
+}
+
+}  // namespace
+
+GELIRGIDER::GELIRGIDER() : MaliTabloPenceresi(gelirGiderTanimi()) {}
 
 void GELIRGIDER::HAZIRLA() {
     duzeniYaz(gelirGiderDuzeni());
-}
-
-const std::vector<DuzenSatiri>& GELIRGIDER::duzen() const {
-    return gelirGiderDuzeni();
 }
 
 MaliTablo GELIRGIDER::hesapla(const DefterToplamlari& toplamlar) const {

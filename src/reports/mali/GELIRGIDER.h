@@ -15,7 +15,6 @@ class GELIRGIDER : public MaliTabloPenceresi {
     Q_INVOKABLE void HAZIRLA();
 
   protected:
-    const std::vector<DuzenSatiri>& duzen() const override;
     MaliTablo hesapla(const DefterToplamlari& toplamlar) const override;
     std::optional<HucreListesi> hucreler(const MaliTablo& tablo) const override;
 };

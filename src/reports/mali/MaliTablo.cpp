@@ -7,6 +7,7 @@
 #include "core/Kodlar.h"
 #include "core/SayiBicimleri.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 
 namespace onm {
@@ -124,6 +125,31 @@ QString toplamSorgusu(const QSqlDatabase& db, int ondalik) {
         .arg(EvrakKodu::Alis_Irsaliyesi);
 }
 
+// The decimals whose sums the ledger keeps beside it (Mali_Ozet's Tutar0 to Tutar4); under
+// more decimals the statements sum the ledger itself.
+constexpr int KonanOndalik = 4;
+
+// The kept sums of the range per main accounts and return kind, in minor units: a few rows a
+// day, whatever the number of postings.
+std::map<long long, Ondalik> konanToplamlar(const QSqlDatabase& db, const QDate& bas,
+                                            const QDate& bit, int ondalik) {
+    Sorgu s(db,
+            QStringLiteral("SELECT B_Hs, A_Hs, Tur, Tutar%1 FROM Mali_Ozet WHERE Tarih "
+                           "BETWEEN ? AND ? AND Tutar%1 <> 0")
+                .arg(ondalik),
+            {bas, bit});
+    s.ham().setForwardOnly(true);
+    s.calistir();
+    std::map<long long, Ondalik> birimler;
+    while (s.sonraki()) {
+        const long long g =
+            (s.deger(0).toLongLong() * HesapAraligi + s.deger(1).toLongLong()) * 10 +
+            s.deger(2).toLongLong();
+        birimler[g] += Ondalik(s.deger(3).toLongLong());
+    }
+    return birimler;
+}
+
 void ekle(DefterToplamlari& t, int anaHesap, bool borc, int evrakKodu, const Ondalik& tutar) {
     if (tutar.sifirMi()) {
         return;
@@ -178,7 +204,8 @@ int toplamAdimSayisi(const QSqlDatabase& db) {
 }
 
 DefterToplamlari defterToplamlari(const QSqlDatabase& db, const QDate& bas, const QDate& bit,
-                                  int ondalik, const std::function<void()>& ilerle) {
+                                  int ondalik, const std::function<void()>& ilerle,
+                                  ToplamKaynagi kaynak) {
     DefterToplamlari t;
     t.bas = bas;
     t.bit = bit;
@@ -188,22 +215,35 @@ DefterToplamlari defterToplamlari(const QSqlDatabase& db, const QDate& bas, cons
     for (int i = 0; i < ondalik; ++i) {
         bolen = bolen * Ondalik(10);
     }
+    const auto yerlestir = [&](long long g, const Ondalik& birim) {
+        const Ondalik tutar = bol(birim, bolen).value_or(Ondalik());
+        const int evrak = static_cast<int>(g % 10);
+        ekle(t, static_cast<int>(g / 10 / HesapAraligi), true, evrak, tutar);
+        ekle(t, static_cast<int>(g / 10 % HesapAraligi), false, evrak, tutar);
+    };
     int adim = 0;
     const bool bos = !bas.isValid() || !bit.isValid() || bas > bit;
+    const bool tutulabilir = ondalik >= 0 && ondalik <= KonanOndalik;
+    const bool konan =
+        kaynak == ToplamKaynagi::Tutulan || (kaynak == ToplamKaynagi::Kendiliginden && tutulabilir);
+    if (kaynak == ToplamKaynagi::Tutulan && !tutulabilir) {
+        throw VeriHatasi(HataNo::TurUyusmazligi,
+                         QStringLiteral("Tutulan toplamlar en çok 4 ondalık tutar"));
+    }
+    if (!bos && konan) {
+        for (const auto& [g, birim] : konanToplamlar(db, bas, bit, ondalik)) {
+            yerlestir(g, birim);
+        }
+    }
     const std::vector<std::pair<qlonglong, qlonglong>> parcalar =
-        bos ? std::vector<std::pair<qlonglong, qlonglong>>() : dilimler(db);
+        bos || konan ? std::vector<std::pair<qlonglong, qlonglong>>() : dilimler(db);
     for (const auto& [ilk, son] : parcalar) {
         Sorgu s(db, sql, {ilk, son, ilk, son, bas, bit});
         s.ham().setForwardOnly(true);
         s.calistir();
         while (s.sonraki()) {
-            const long long g = s.deger(0).toLongLong();
-            const Ondalik birim = Ondalik(s.deger(1).toLongLong()) * Ondalik(Yarim) +
-                                  Ondalik(s.deger(2).toLongLong());
-            const Ondalik tutar = bol(birim, bolen).value_or(Ondalik());
-            const int evrak = static_cast<int>(g % 10);
-            ekle(t, static_cast<int>(g / 10 / HesapAraligi), true, evrak, tutar);
-            ekle(t, static_cast<int>(g / 10 % HesapAraligi), false, evrak, tutar);
+            yerlestir(s.deger(0).toLongLong(), Ondalik(s.deger(1).toLongLong()) * Ondalik(Yarim) +
+                                                   Ondalik(s.deger(2).toLongLong()));
         }
         if (ilerle) {
             ilerle();
@@ -331,7 +371,8 @@ MaliTablo bilancoTablosu(const DefterToplamlari& t, BilancoYuzu yuz) {
     const auto& duzen = yuz == BilancoYuzu::Aktif ? aktifDuzeni() : pasifDuzeni();
     for (const DuzenSatiri& s : duzen) {
         MaliSatir r{QString::fromUtf8(s.kod), QString::fromUtf8(s.baslik)};
-        Ondalik tutar = d.bakiye(r.kod);
+        // Sources read as credit balances: a liability or the capital shows positive.
+        Ondalik tutar = yuz == BilancoYuzu::Pasif ? -d.bakiye(r.kod) : d.bakiye(r.kod);
         r.kalin = r.kod.size() < 3 || r.kod == QLatin1String("-");
         if (r.kod.size() == 3) {
             r.hesapTutari = tutar;

@@ -54,9 +54,14 @@ struct DefterToplamlari {
 // How many steps `defterToplamlari` reports through its callback.
 int toplamAdimSayisi(const QSqlDatabase& db);
 
-// Reads the sums in a few slices of the ledger; `ilerle` is called after each slice.
+// Where the sums are read: the sums kept beside the ledger per day (Mali_Ozet), the ledger
+// itself in a few slices, or the kept ones where they hold the decimals (up to four).
+enum class ToplamKaynagi { Tutulan, Defter, Kendiliginden };
+
+// Reads the sums of the range; `ilerle` is called `toplamAdimSayisi` times.
 DefterToplamlari defterToplamlari(const QSqlDatabase& db, const QDate& bas, const QDate& bit,
-                                  int ondalik, const std::function<void()>& ilerle = {});
+                                  int ondalik, const std::function<void()>& ilerle = {},
+                                  ToplamKaynagi kaynak = ToplamKaynagi::Kendiliginden);
 
 // One computed row: the amount of an account row goes to "Cari Dönem" (column 2), that of
 // every other row to the unheaded column 3; a row may have neither.
@@ -88,7 +93,8 @@ struct MaliTablo {
 enum class BilancoYuzu { Aktif, Pasif };
 
 MaliTablo gelirGiderTablosu(const DefterToplamlari& t);
-// The liability side carries the period result of the same range in 590 or 591.
+// The liability side carries the period result of the same range in 590 or 591 and shows
+// credit balances positive (a loss in 591 negative), so that its total equals the assets'.
 MaliTablo bilancoTablosu(const DefterToplamlari& t, BilancoYuzu yuz);
 
 inline const QString GelirGiderSablonu = QStringLiteral("GelirGider.xlsx");

@@ -38,12 +38,13 @@ QVariant sayi(const QVariant& v) {
     return v.isNull() ? QVariant() : QVariant(v.toDouble());
 }
 
-// a / b, or nothing where b is no number or 0: the cell stays empty instead of failing.
-QVariant bolum(const QVariant& a, const QVariant& b) {
-    if (a.isNull() || b.isNull() || b.toDouble() == 0) {
+// A first-unit quantity in the second unit: the factor is how many second units make one
+// first unit; none for a card without a factor.
+QVariant ikinciBirimde(double miktar, const QVariant& carpan) {
+    if (carpan.isNull() || carpan.toDouble() == 0) {
         return {};
     }
-    return a.toDouble() / b.toDouble();
+    return miktar * carpan.toDouble();
 }
 
 QVariant carpim(const QVariant& a, const QVariant& b) {
@@ -773,7 +774,9 @@ std::optional<std::vector<ListeSatiri>> stokHareketleri(const QSqlDatabase& db,
             QStringLiteral("SELECT k.Kayit_No, k.Tarih, k.Evrak_No, e.Aciklama, ") + karsi("B") +
                 QStringLiteral(", ") + karsi("A") +
                 QStringLiteral(
-                    ", s.Giren1, s.Cikan1, s.Birim1, c.B_Fiyat, c.Doviz_Kuru, s.Depo_Kodu FROM "
+                    ", s.Giren1, s.Cikan1, s.Birim1, c.B_Fiyat, c.Doviz_Kuru, s.Depo_Kodu, "
+                    "CASE c.islem_Dvz WHEN 'USD' THEN c.Tutar_Dvz1 WHEN 'EURO' THEN "
+                    "c.Tutar_Dvz2 ELSE c.Tutar_Ytl END FROM "
                     "Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No LEFT JOIN Cari_H c ON "
                     "c.Kayit_No = k.Kayit_No LEFT JOIN Evrak_Turu e ON e.Evrak_Kodu = "
                     "k.Evrak_Kodu WHERE k.Sil = 0 AND s.Stok_Kodu = ? AND k.Tarih BETWEEN ? AND ? "
@@ -800,7 +803,8 @@ std::optional<std::vector<ListeSatiri>> stokHareketleri(const QSqlDatabase& db,
                       sayi(s.deger(10)),
                       tarih,
                       depolar.value(depo),
-                      depo};
+                      depo,
+                      sayi(s.deger(12))};
         r.evrakNo = s.deger(2).toString();
         r.eksi = cikis;
         satirlar.push_back(std::move(r));
@@ -818,7 +822,8 @@ HareketToplamlari hareketToplamlari(const std::vector<ListeSatiri>& satirlar) {
     for (const ListeSatiri& r : satirlar) {
         const QString gc = r.degerler.value(H::GC).toString();
         const double miktar = hucreSayisi(r, H::Miktar);
-        const double tutar = miktar * hucreSayisi(r, H::Fiyat);
+        // The line's own amount: the quantity is in the first unit, the price in the unit sold.
+        const double tutar = hucreSayisi(r, H::Tutar);
         if (gc == Arti) {
             t.girenMiktar += miktar;
             t.girenTutar += tutar;
@@ -1111,7 +1116,7 @@ std::vector<ListeSatiri> azalanStoklar(const QSqlDatabase& db, const AzalanFiltr
                       s.deger(5).toDouble(),
                       eksik,
                       s.deger(6).toString(),
-                      bolum(eksik, s.deger(7)),
+                      ikinciBirimde(eksik, s.deger(7)),
                       s.deger(8).toString(),
                       sid,
                       son != sonAlis.cend() ? son->unvan : QString()};
