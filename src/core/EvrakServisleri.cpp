@@ -60,6 +60,19 @@ QVariant EVRNOAL(const QSqlDatabase& db, const QString& seri, bool ilerlet) {
     return sayaciAl(db, seri, ilerlet);
 }
 
+void sayaciYakala(const QSqlDatabase& db, const QString& seri, const QString& no) {
+    const QString numara = no.trimmed();
+    const QString govde =
+        !seri.isEmpty() && numara.startsWith(seri) ? numara.mid(seri.size()) : numara;
+    bool sayi = false;
+    const qlonglong n = govde.toLongLong(&sayi);
+    if (!sayi) {
+        return;
+    }
+    calistir(db, QStringLiteral("UPDATE Evr SET Evr_No = ? WHERE On_Taki = ? AND Evr_No < ?"),
+             {n + 1, seri, n + 1});
+}
+
 QVariant LOTNOBUL(const QSqlDatabase& db) {
     // Down the lot index from the top to the first purchase row.
     const QVariant enBuyuk = tekDeger(

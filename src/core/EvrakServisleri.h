@@ -11,6 +11,9 @@ namespace onm {
 // the document's transaction rolls back with it. Inside the saving
 // transaction the read and the advance are one step, so two users never draw one number.
 QVariant EVRNOAL(const QSqlDatabase& db, const QString& seri, bool ilerlet);
+// After a document took the number `no` (a whole number, after the series' letter when it starts
+// with it), the series' counter rises past it, and only ever rises; any other number leaves it.
+void sayaciYakala(const QSqlDatabase& db, const QString& seri, const QString& no);
 // The next lot after every lot the purchase rows hold (invoices, sales returns and dispatch
 // notes, voided ones too), so no purchase is ever given a lot already handed out; no value when
 // none carries a lot. The one drawing of lots: the writers, on insert and rewrite alike, and the

@@ -125,14 +125,15 @@ KalemTutarlari kalemTutarlari(const EvrakKalemi& kalem, const EvrakModeli& m) {
     const int tutarBasamagi = maskeBasamagi(m.maskeler.tutar);
     KalemTutarlari t;
     t.ytl = kalem.tutar.yuvarla(tutarBasamagi);
-    t.birimFiyat = kalem.birimFiyat.value_or(Ondalik()).yuvarla(tutarBasamagi);
+    // The price keeps its own decimals: 1.000 x 1,2345 posts 1,2345 beside 1.234,50.
+    t.birimFiyat = kalem.birimFiyat.value_or(Ondalik());
     if (m.secenekler.kdvDahil) {
         const Ondalik bolen = 1 + *bol(kalem.kdvOrani.value_or(Ondalik()), Ondalik(100));
         if (const auto net = bol(t.ytl, bolen)) {
             t.ytl = net->yuvarla(tutarBasamagi);
         }
         if (const auto net = bol(t.birimFiyat, bolen)) {
-            t.birimFiyat = net->yuvarla(maskeBasamagi(m.maskeler.fiyat));
+            t.birimFiyat = m.maskeler.fiyatiYuvarla(*net, m.baslik.paraBirimi).value_or(*net);
         }
     }
     dovizTutari(t, t.ytl, m);

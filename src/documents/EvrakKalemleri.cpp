@@ -65,7 +65,7 @@ void EvrakPenceresi::VERIEKLE() {
         }
         const std::optional<EvrakStokKarti> kart = evrakverisi::stokSidIle(TxtSid->text());
         const bool cikis = politika_->cikisTuru(tur);
-        if (cikis && kart && kart->anaHesap != 0) {
+        if (politika_->stokSorar(tur) && kart && kart->anaHesap != 0) {
             const std::optional<Ondalik> eldeki = evrakverisi::eldekiMiktar(TxtSid->text());
             if ((!eldeki || *eldeki <= Ondalik()) &&
                 !evrakKancalari().soruSor(QStringLiteral("Ürün Stoklarda Yok Devam Edilsin mi?"))) {

@@ -39,6 +39,15 @@ std::optional<QString> Maskeler::fiyatMaskesi(const QString& paraBirimi) const {
     return std::nullopt;
 }
 
+std::optional<Ondalik> Maskeler::fiyatiYuvarla(const Ondalik& fiyat,
+                                               const QString& paraBirimi) const {
+    const std::optional<QString> maske = fiyatMaskesi(paraBirimi);
+    if (!maske) {
+        return std::nullopt;
+    }
+    return fiyat.yuvarla(maskeBasamagi(*maske));
+}
+
 std::optional<QString> Maskeler::tutarMaskesi(const QString& paraBirimi) const {
     if (paraBirimi == ParaYtl) {
         return tutar;
@@ -77,15 +86,11 @@ std::optional<Ondalik> kalemBirimFiyati(const Ondalik& fiyat, const Ondalik& isk
                                         const QString& paraBirimi, const Ondalik& usdKuru,
                                         const Ondalik& euroKuru, bool iskontoBirimFiyata,
                                         const Maskeler& maskeler) {
-    const std::optional<QString> maske = maskeler.fiyatMaskesi(paraBirimi);
-    if (!maske) {
-        return std::nullopt;
-    }
     Ondalik net = fiyat;
     if (iskontoBirimFiyata) {
         net = fiyat - *bol(iskontoOrani * fiyat, Yuz);
     }
-    return (net * kurDegeri(paraBirimi, usdKuru, euroKuru)).yuvarla(maskeBasamagi(*maske));
+    return maskeler.fiyatiYuvarla(net * kurDegeri(paraBirimi, usdKuru, euroKuru), paraBirimi);
 }
 
 EvrakToplamlari evrakToplamlari(const std::vector<EvrakKalemi>& kalemler, const EvrakSecenekleri& s,

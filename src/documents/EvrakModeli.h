@@ -55,6 +55,9 @@ struct Maskeler {
     // The price or amount mask of a currency text; none for any other text.
     std::optional<QString> fiyatMaskesi(const QString& paraBirimi) const;
     std::optional<QString> tutarMaskesi(const QString& paraBirimi) const;
+    // How a unit price is rounded: to the price decimals of its currency, never to the amount
+    // decimals. None for a currency text that is none of the three.
+    std::optional<Ondalik> fiyatiYuvarla(const Ondalik& fiyat, const QString& paraBirimi) const;
 };
 
 // One line of a document. Amounts are in YTL and kept as rounded as the grid shows them.

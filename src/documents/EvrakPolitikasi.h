@@ -55,6 +55,8 @@ class EvrakPolitikasi {
     virtual QStringList turler() const = 0;
     // Goods leave the stock: the stock warning and the costing method run.
     virtual bool cikisTuru(const QString& tur) const = 0;
+    // "Ekle" on a line of goods that leave asks on when the stock holds none of them.
+    virtual bool stokSorar(const QString& tur) const { return cikisTuru(tur); }
     // A line without lot takes the unit cost of the costing method as its cost.
     virtual bool birimMaliyetAlir(const QString& tur) const = 0;
     // A name no card has goes to the lot picker (when lots are on) rather than the stock picker.

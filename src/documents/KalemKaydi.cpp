@@ -12,6 +12,57 @@ bool kayitNoVar(const QString& kayitNo) {
     return !no.isEmpty() && no != QLatin1String("0");
 }
 
+const QString& DegismisKalemMesaji::turunMesaji(int evrakKodu) {
+    using namespace EvrakKodu;
+    switch (evrakKodu) {
+        case Satis_Siparisi:
+        case Alis_Siparisi:
+            return Siparis;
+        case Satis_Irsaliyesi:
+        case Alis_Irsaliyesi:
+            return Irsaliye;
+        case Satis_Faturasi:
+        case Alis_Faturasi:
+        case Satis_Iade_Faturasi:
+        case Alis_Iade_Faturasi:
+            return Fatura;
+        default:
+            return Belge;
+    }
+}
+
+namespace {
+
+// A record of the document on the party's side (goods that leave charge it, goods that come in
+// credit it; the cost record stands on the same side); an order's line or cost record only while
+// no invoice or dispatch note took it over.
+QString kayitSorgusu(const KalemKayitPolitikasi& p) {
+    return QStringLiteral(
+               "SELECT 1 FROM Kayit k WHERE k.Kayit_No = ? AND k.Evrak_No = ? AND "
+               "k.Evrak_Kodu = ? AND k.Sil = 0 AND k.%1 = ?%2")
+        .arg(p.stokGirer ? QLatin1String("A_Hs") : QLatin1String("B_Hs"),
+             p.siparis ? QLatin1String(" AND EXISTS (SELECT 1 FROM Cari_Sip c WHERE c.Kayit_No "
+                                       "= k.Kayit_No AND c.Ftr = 0)")
+                       : QLatin1String(""));
+}
+
+QString iptalSorgusu(const KalemKayitPolitikasi& p) {
+    return QStringLiteral(
+               "UPDATE Kayit SET Sil = 1, User_Code = ? WHERE Kayit_No = ? AND Evrak_No "
+               "= ? AND Evrak_Kodu = ? AND Sil = 0%1")
+        .arg(p.siparis ? QLatin1String(" AND NOT EXISTS (SELECT 1 FROM Cari_Sip c WHERE "
+                                       "c.Kayit_No = Kayit.Kayit_No AND c.Ftr <> 0)")
+                       : QLatin1String(""));
+}
+
+qlonglong kayitNoSayisi(const QString& kayitNo) {
+    bool sayi = false;
+    const qlonglong no = kayitNo.trimmed().toLongLong(&sayi);
+    return sayi ? no : 0;
+}
+
+}  // namespace
+
 HesapUclusu paketliHesap(const QVariant& deger, int idUzunlugu) {
     const QString metin = deger.isNull() ? QString() : QString::number(deger.toLongLong());
     return {metin.left(3).trimmed().toInt(), metin.mid(3, 2).trimmed(),
@@ -39,11 +90,10 @@ KalemKaydedici::KalemKaydedici(const QSqlDatabase& db, KayitTamponu& tampon, Kay
       kalemHesaplari_(islemHesaplari(db, politika.kalemIslemi)),
       kartSorgusu_(db, QStringLiteral("SELECT A_Hs, Stok_Grubu, Birim1, Birim2, Birim_Carpan "
                                       "FROM Stok_Tanim WHERE SID2 = ? AND Sil = 0")),
-      kayitSorgusu_(db, QStringLiteral("SELECT 1 FROM Kayit WHERE Kayit_No = ? AND Evrak_No = ? "
-                                       "AND Evrak_Kodu = ? AND Sil = 0")),
-      iptalSorgusu_(db, QStringLiteral("UPDATE Kayit SET Sil = 1, User_Code = ? WHERE Kayit_No = "
-                                       "? AND Evrak_No = ? AND Evrak_Kodu = ? AND Sil = 0")),
-      depoSorgusu_(db, QStringLiteral("UPDATE Stok_H SET Depo_Kodu = ? WHERE Kayit_No = ?")) {
+      kayitSorgusu_(db, kayitSorgusu(politika)),
+      iptalSorgusu_(db, iptalSorgusu(politika)),
+      depoSorgusu_(db, QStringLiteral("UPDATE Stok_H SET Depo_Kodu = ? WHERE Kayit_No = ?")),
+      degismis_(DegismisKalemMesaji::turunMesaji(politika.evrakKodu)) {
     if (p_.maliyetIslemi) {
         maliyetHesaplari_ = islemHesaplari(db, *p_.maliyetIslemi);
     }
@@ -54,26 +104,36 @@ int KalemKaydedici::tarafAnaHesabi() const {
     return (p_.stokGirer ? kalemHesaplari_.alacak : kalemHesaplari_.borc).toInt();
 }
 
+HesapUclusu KalemKaydedici::maliyetHesabi() const {
+    return paketliHesap(p_.stokGirer ? maliyetHesaplari_->alacak : maliyetHesaplari_->borc);
+}
+
 int KalemKaydedici::stokAnaHesabi() const {
     return (p_.stokGirer ? kalemHesaplari_.borc : kalemHesaplari_.alacak).toInt();
 }
 
-bool KalemKaydedici::belgeninKaydi(const QString& kayitNo, const QString& kayitliNo) const {
-    bool sayi = false;
-    const qlonglong no = kayitNo.trimmed().toLongLong(&sayi);
-    if (!sayi || kayitliNo.isEmpty()) {
+bool KalemKaydedici::kayitliKayit(const QString& kayitNo, const QString& kayitliNo,
+                                  int tarafHesabi) const {
+    if (!kayitNoVar(kayitNo)) {
         return false;
     }
-    return kayitSorgusu_.calistir({no, kayitliNo, p_.evrakKodu}).satirVar();
+    const qlonglong no = kayitNoSayisi(kayitNo);
+    if (no <= 0 || kayitliNo.isEmpty() ||
+        !kayitSorgusu_.calistir({no, kayitliNo, p_.evrakKodu, tarafHesabi}).satirVar()) {
+        throw KayitReddi{degismis_};
+    }
+    return true;
 }
 
 void KalemKaydedici::kaydiIptalEt(const QString& kayitNo, const QString& kayitliNo) const {
-    bool sayi = false;
-    const qlonglong no = kayitNo.trimmed().toLongLong(&sayi);
-    if (!sayi) {
+    if (!kayitNoVar(kayitNo)) {
         return;
     }
-    iptalSorgusu_.calistir({kullanici_, no, kayitliNo, p_.evrakKodu});
+    const qlonglong no = kayitNoSayisi(kayitNo);
+    if (no <= 0 || kayitliNo.isEmpty() ||
+        iptalSorgusu_.calistir({kullanici_, no, kayitliNo, p_.evrakKodu}).etkilenen() != 1) {
+        throw KayitReddi{degismis_};
+    }
 }
 
 KalemKaydedici::Kart KalemKaydedici::kart(const QString& sid) const {
@@ -125,8 +185,7 @@ void KalemKaydedici::birimler(const EvrakKalemi& kalem, const Kart& kart) {
 QString KalemKaydedici::maliyetYaz(const EvrakKalemi& kalem, const Kart& kart,
                                    const KalemOrtak& ortak, const KalemTutarlari& tutar) {
     const QString sid = kalem.sid.trimmed();
-    const HesapUclusu maliyet =
-        paketliHesap(p_.stokGirer ? maliyetHesaplari_->alacak : maliyetHesaplari_->borc);
+    const HesapUclusu maliyet = maliyetHesabi();
     const HesapUclusu stok{kart.anaHesap, kart.grup, sid};
     // A sale charges the cost of goods and credits the stock; a return reverses it.
     const HesapUclusu& borc = p_.stokGirer ? stok : maliyet;
@@ -152,7 +211,7 @@ QString KalemKaydedici::maliyetYaz(const EvrakKalemi& kalem, const Kart& kart,
     t_.KDV = 0.0;
     t_.Alis_Kyt_No = 0;
     t_.Aciklama = ortak.aciklama.trimmed();
-    if (kayitNoVar(kalem.maliyetKayitNo) && belgeninKaydi(kalem.maliyetKayitNo, ortak.kayitliNo)) {
+    if (kayitliKayit(kalem.maliyetKayitNo, ortak.kayitliNo, maliyet.ana)) {
         t_.HedefKayitNo = kalem.maliyetKayitNo.trimmed();
         p_.siparis ? yazici_.SIPCARIGUNCELLE() : yazici_.CARIHGUNCELLE();
     } else {
@@ -179,7 +238,7 @@ KalemKayitNolari KalemKaydedici::yaz(const EvrakKalemi& kalem, const KalemOrtak&
     if (p_.maliyetIslemi && AnaHesapKodu::stokHesabi(k.anaHesap)) {
         sonuc.maliyetKayitNo = maliyetYaz(kalem, k, ortak, tutar);
         t_.Alis_Kyt_No = sonuc.maliyetKayitNo.toLongLong();
-    } else if (kayitNoVar(kalem.maliyetKayitNo)) {
+    } else if (p_.maliyetIslemi && kayitNoVar(kalem.maliyetKayitNo)) {
         // A card no longer on a stock account leaves no cost behind its line.
         kaydiIptalEt(kalem.maliyetKayitNo, ortak.kayitliNo);
     }
@@ -210,13 +269,12 @@ KalemKayitNolari KalemKaydedici::yaz(const EvrakKalemi& kalem, const KalemOrtak&
     const QString lot = kalem.lotNo.trimmed();
     t_.Lot_No = lot.isEmpty() ? QVariant(QString(QLatin1String(""))) : QVariant(lot);
 
+    const bool yeniden = kayitliKayit(kalem.kayitNo, ortak.kayitliNo, tarafAnaHesabi());
     if (p_.siparis) {
         // The order writers store the depot on a rewrite too.
-        const bool yeniden =
-            kayitNoVar(kalem.kayitNo) && belgeninKaydi(kalem.kayitNo, ortak.kayitliNo);
         t_.HedefKayitNo = yeniden ? kalem.kayitNo.trimmed() : QString();
         yeniden ? yazici_.SIPSTOKGUNCELLE() : yazici_.SIPSTOKEKLE();
-    } else if (kayitNoVar(kalem.kayitNo) && belgeninKaydi(kalem.kayitNo, ortak.kayitliNo)) {
+    } else if (yeniden) {
         t_.HedefKayitNo = kalem.kayitNo.trimmed();
         yazici_.STOKHGUNCELLE();
         // The rewrite keeps the stored depot; a line moved to another depot moves its stock.

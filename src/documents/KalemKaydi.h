@@ -48,6 +48,21 @@ struct KayitReddi {
     QString mesaj;
 };
 
+// What refuses the save of a window whose lines were taken over (converted), voided or changed
+// by another window since it loaded them, in the document's own words.
+namespace DegismisKalemMesaji {
+inline const QString Siparis =
+    QStringLiteral("Siparişin Faturaya veya İrsaliyeye Aktarılmış Kalemleri Değiştirilemez.");
+inline const QString Irsaliye = QStringLiteral(
+    "İrsaliyenin Faturaya Aktarılmış veya Başka Bir İşlemle Değişmiş Kalemleri Değiştirilemez.");
+inline const QString Fatura =
+    QStringLiteral("Faturanın Başka Bir İşlemle Silinmiş veya Değişmiş Kalemleri Değiştirilemez.");
+inline const QString Belge =
+    QStringLiteral("Belgenin Başka Bir İşlemle Silinmiş veya Değişmiş Kalemleri Değiştirilemez.");
+// The refusal of a document type.
+const QString& turunMesaji(int evrakKodu);
+}  // namespace DegismisKalemMesaji
+
 // What every line of a document shares.
 struct KalemOrtak {
     QDate tarih;
@@ -80,9 +95,11 @@ struct KalemKayitNolari {
 
 // Posts the lines of one document: per line the cost record (cards on the stock accounts 150
 // to 157, when the kind has one), then the line record with its stock row. A line that holds
-// the numbers of its saved records rewrites them in place, depot included; a number that is
-// not a live record of this document is replaced by a new record. One poster serves one save:
-// it prepares its statements once and reads each stock card once.
+// the numbers of its saved records rewrites them in place, depot included. A number that is no
+// longer a live record of this document (its number, type and account side; for an order, a
+// line not taken into an invoice or dispatch note) refuses the save (KayitReddi): the window
+// loaded it before another one changed it, and a new record would count it twice. One poster
+// serves one save: it prepares its statements once and reads each stock card once.
 class KalemKaydedici {
   public:
     KalemKaydedici(const QSqlDatabase& db, KayitTamponu& tampon, Kaydedici& yazici,
@@ -95,9 +112,8 @@ class KalemKaydedici {
     // The stock side's main account of the posting kind (for a document-level record that
     // stands beside the lines).
     int stokAnaHesabi() const;
-    // Whether the record is a live posting of this document (its stored number and type).
-    bool belgeninKaydi(const QString& kayitNo, const QString& kayitliNo) const;
-    // Voids one record of this document with the user who changed it.
+    // Voids one record of this document with the user who changed it; a number that is no
+    // longer a live record of it refuses the save.
     void kaydiIptalEt(const QString& kayitNo, const QString& kayitliNo) const;
 
     const KalemKayitPolitikasi& politika() const { return p_; }
@@ -111,6 +127,10 @@ class KalemKaydedici {
         double carpan = 0;
     };
     Kart kart(const QString& sid) const;
+    HesapUclusu maliyetHesabi() const;
+    // Whether the line holds a record number; when it does, the record must still be a live one
+    // of this document with `tarafHesabi` on its party's side, else the save is refused.
+    bool kayitliKayit(const QString& kayitNo, const QString& kayitliNo, int tarafHesabi) const;
     QString maliyetYaz(const EvrakKalemi& kalem, const Kart& kart, const KalemOrtak& ortak,
                        const KalemTutarlari& tutar);
     void birimler(const EvrakKalemi& kalem, const Kart& kart);
@@ -126,6 +146,7 @@ class KalemKaydedici {
     mutable HazirSorgu kayitSorgusu_;
     mutable HazirSorgu iptalSorgusu_;
     HazirSorgu depoSorgusu_;
+    QString degismis_;
     mutable QHash<QString, Kart> kartlar_;
 };
 

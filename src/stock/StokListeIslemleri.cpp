@@ -323,16 +323,20 @@ SeciciSorgusu kisaListeSorgusu(const QString& arama) {
             QStringLiteral(
                 " AS Mevcut, t.Birim1 FROM Gruplar g JOIN Stok_Tanim t ON g.Grup = t.Stok_Grubu "
                 "JOIN Stok_H s ON s.Stok_Kodu = t.SID2 JOIN Kayit k ON k.Kayit_No = s.Kayit_No "
-                "WHERE k.Sil = 0 AND t.Sil = 0 AND g.Ana_Hs = 153") +
+                "WHERE k.Sil = 0 AND t.Sil = 0 AND g.Ana_Hs = 153 AND (t.A_Hs IS NULL OR "
+                "t.A_Hs <> 0)") +
             kosul +
             QStringLiteral(
                 " GROUP BY t.Stok_Kodu, t.Stok_Adi, g.Grupadi, t.Birim1, t.Stok_Grubu UNION "
-                "SELECT t.Stok_Kodu, t.Stok_Adi, t.Stok_Grubu, g.Grupadi, ") +
+                "SELECT t.Stok_Kodu, t.Stok_Adi, t.Stok_Grubu, g.Grupadi, CASE WHEN t.A_Hs = 0 "
+                "THEN NULL ELSE ") +
             miktar(QStringLiteral("0")) +
+            // A service is never in stock: its sales would show as a negative quantity.
             QStringLiteral(
-                " AS Mevcut, t.Birim1 FROM Gruplar g JOIN Stok_Tanim t ON g.Grup = t.Stok_Grubu "
-                "WHERE t.Sil = 0 AND t.SID2 NOT IN (SELECT s.Stok_Kodu FROM Stok_H s JOIN Kayit k "
-                "ON k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 AND s.Stok_Kodu IS NOT NULL)") +
+                " END AS Mevcut, t.Birim1 FROM Gruplar g JOIN Stok_Tanim t ON g.Grup = "
+                "t.Stok_Grubu WHERE t.Sil = 0 AND (t.A_Hs = 0 OR t.SID2 NOT IN (SELECT "
+                "s.Stok_Kodu FROM Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 "
+                "AND s.Stok_Kodu IS NOT NULL))") +
             kosul + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
     s.degerler = degerler + degerler;
     return s;

@@ -33,9 +33,9 @@ SayfaliModel::Okuyucu sorguSayfalari(const SeciciSorgusu& sorgu, int sayfa = Sec
 QList<QStringList> tumSayfalar(const SayfaliModel::Okuyucu& okuyucu);
 
 // The short picker: live cards of stock groups under 153 with movements and their balance,
-// and cards without movements with 0; a search text also finds a whole barcode, the start of
-// the second code and a group code. Columns: code, name, group code, group name, balance,
-// unit.
+// cards without movements with 0, and service cards with no quantity; a search text also finds a
+// whole barcode, the start of the second code and a group code. Columns: code, name, group code,
+// group name, balance, unit.
 SeciciSorgusu kisaListeSorgusu(const QString& arama);
 
 // The lot picker: one line per lot, card and unit with the quantity on hand; a search text

@@ -7,6 +7,8 @@
 #include "documents/conversion/DonusumMotoru.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
+#include "documents/invoice/FaturaMotoru.h"
+#include "documents/invoice/FaturaPolitikasi.h"
 #include "documents/invoice/FaturaYukleme.h"
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
@@ -568,6 +570,79 @@ TEST_P(DonusumTest, PlainPostingOfEachType) {
     EvrakModeli tursuz =
         belgeModeli(QStringLiteral("Satış İade Faturası"), QStringLiteral("9"), ikiKalem);
     EXPECT_EQ(duzKayit(sirket(), tursuz, QStringLiteral("001")), BelgeMesaji::TurSeciniz);
+}
+
+// A unit price keeps its price decimals, never the amount's: 1.000 x 1,2345 is stored,
+// reloaded and converted as 1,2345 beside an amount of 1.234,50 where prices keep 4 decimals,
+// as 1,23 where they keep 2; an invoice typed the same way stores the same price.
+TEST_P(DonusumTest, UnitPricesKeepTheirOwnDecimals) {
+    const struct {
+        const char* fiyatMaskesi;
+        const char* beklenen;
+        double kayitli;
+    } durumlar[] = {{"##,###0.00", "1,23", 1.23}, {"##,###0.0000", "1,2345", 1.2345}};
+    int n = 0;
+    for (const auto& d : durumlar) {
+        const QString maske = QString::fromLatin1(d.fiyatMaskesi);
+        const QString siparisNo = QStringLiteral("S7%1").arg(n);
+        const QString faturaNo = QStringLiteral("70%1").arg(n);
+        ++n;
+        EvrakModeli m = belgeModeli(SatisSiparisi, siparisNo, {});
+        m.maskeler.fiyat = maske;
+        // The line as the window makes it: the typed price by the price rule, the amount by
+        // the amount rule.
+        EvrakKalemi k = kalem({"0002", "1000", "Adet", "0", "0"});
+        k.birimFiyat = kalemBirimFiyati(ondalik("1,2345"), Ondalik(), ParaYtl, Ondalik(1),
+                                        Ondalik(1), false, m.maskeler);
+        k.tutar =
+            satirTutari(
+                {ondalik("1000"), ondalik("1,2345"), Ondalik(), ParaYtl, Ondalik(1), Ondalik(1)}, 2)
+                .tutar;
+        ASSERT_EQ(k.tutar, ondalik("1234,5"));
+        m.kalemleriYukle({k});
+        ASSERT_EQ(siparisKaydet(sirket(), m, QStringLiteral("001")), std::nullopt) << d.beklenen;
+        EXPECT_DOUBLE_EQ(tutar(QStringLiteral("SELECT c.B_Fiyat FROM Kayit k JOIN Cari_Sip c ON "
+                                              "c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ?"),
+                               {siparisNo}),
+                         d.kayitli);
+        const auto siparis = siparisYukle(sirket(), {siparisNo, m.maskeler, {}, {}, false});
+        ASSERT_TRUE(siparis);
+        ASSERT_EQ(siparis->kalemler.size(), 1u);
+        EXPECT_EQ(siparis->kalemler[0].birimFiyat->bicimle(maske), QString::fromLatin1(d.beklenen));
+
+        ASSERT_EQ(donustur(istek(
+                      SatisFaturasi, SatisSiparisi, faturaNo,
+                      satirlar(siparisNo, EvrakKodu::Satis_Siparisi, IslemKodu::Satis_Kalemi))),
+                  std::nullopt);
+        EXPECT_DOUBLE_EQ(tutar(QStringLiteral("SELECT c.B_Fiyat FROM Kayit k JOIN Cari_H c ON "
+                                              "c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
+                                              "k.islem_Kod = ?"),
+                               {faturaNo, IslemKodu::Satis_Kalemi}),
+                         d.kayitli);
+        EXPECT_DOUBLE_EQ(tutar(QStringLiteral("SELECT c.Tutar_Ytl FROM Kayit k JOIN Cari_H c ON "
+                                              "c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
+                                              "k.islem_Kod = ?"),
+                               {faturaNo, IslemKodu::Satis_Kalemi}),
+                         1234.5);
+        FaturaYuklemeIstegi yukle{faturaNo, m.maskeler, {}, {}, false};
+        const auto fatura = faturaYukle(sirket(), yukle);
+        ASSERT_TRUE(fatura);
+        ASSERT_EQ(fatura->kalemler.size(), 1u);
+        EXPECT_EQ(fatura->kalemler[0].birimFiyat->bicimle(maske), QString::fromLatin1(d.beklenen));
+
+        // The same line typed into an invoice.
+        EvrakModeli f = m;
+        f.baslik.tur = SatisFaturasi;
+        f.baslik.evrakNo = QStringLiteral("80%1").arg(n);
+        f.baslik.kayitliNo.clear();
+        f.kalemleriYukle({k});
+        ASSERT_EQ(faturaKaydet(sirket(), f, QStringLiteral("001")), std::nullopt);
+        EXPECT_DOUBLE_EQ(tutar(QStringLiteral("SELECT c.B_Fiyat FROM Kayit k JOIN Cari_H c ON "
+                                              "c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
+                                              "k.islem_Kod = ?"),
+                               {f.baslik.evrakNo, IslemKodu::Satis_Kalemi}),
+                         d.kayitli);
+    }
 }
 
 ONM_MOTORLAR(DonusumTest);

@@ -244,11 +244,13 @@ TEST_P(FaturaKaydiTest, ResaveRewritesInPlace) {
     EXPECT_EQ(kayitlar(QStringLiteral("151")).size(), 3);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = '151'")), 1);
 
-    // A record number that is not this invoice's is never rewritten: the line gets its own.
+    // A record number that is not this invoice's is neither rewritten nor replaced by a new
+    // record: the save is refused and writes nothing.
+    const QStringList kendisi = kayitlar(QStringLiteral("151"));
     m.kayitNolariniYaz(0, baska.kalem(0).kayitNo, m.kalem(0).maliyetKayitNo);
-    ASSERT_EQ(kaydet(m), std::nullopt);
+    EXPECT_EQ(kaydet(m), std::optional<QString>(DegismisKalemMesaji::Fatura));
     EXPECT_EQ(kayitlar(QStringLiteral("A1")), baskasi);
-    EXPECT_NE(m.kalem(0).kayitNo, baska.kalem(0).kayitNo);
+    EXPECT_EQ(kayitlar(QStringLiteral("151")), kendisi);
 }
 
 // Purchase lines without a lot get the next lot once; a re-save sends the same lot.

@@ -225,6 +225,23 @@ TEST_P(SiparisTest, AddReplaceAndDeleteLines) {
 }
 
 // Read-only: nothing that writes is enabled, the lot switch included.
+// An order moves no stock: a sales line of a card with none in stock is added without a
+// question, as a purchase line is.
+TEST_P(SiparisTest, AddingALineAsksNoStockQuestion) {
+    for (const QString& tur : {SatisSiparisi, AlisSiparisi}) {
+        ASSERT_TRUE(siparisAc());
+        basligiYaz(tur);
+        sorular.clear();
+        soruCevabi = false;
+        satirGir(QStringLiteral("A1"), QStringLiteral("2"), QStringLiteral("50"));
+        EXPECT_TRUE(sorular.isEmpty()) << sorular.join(" | ").toStdString();
+        EXPECT_EQ(b->model().kalemSayisi(), 1) << tur.toStdString();
+        soruCevabi = true;
+        b->xxx->click();
+        olaylar();
+    }
+}
+
 TEST_P(SiparisTest, ReadOnlyLeavesNothingThatWrites) {
     hak(QStringLiteral("SIPARIS"), 1, 0);
     hak(QStringLiteral("SIRKETBILGILERI"), 1, 1);

@@ -15,6 +15,8 @@
 #include "shell/ANAFORM.h"
 #include "shell/Pencereler.h"
 #include "shell/USTFRAME.h"
+#include "statement/CARIEKSTRE.h"
+#include "statement/Izgara.h"
 
 namespace onm {
 namespace {
@@ -89,6 +91,58 @@ TEST_P(SiparisEkrani, AnOrderOfSeveralLines) {
     EXPECT_EQ(s->TxtFtrNo->text(), QStringLiteral("A1001"));
     EXPECT_TRUE(ekrandaOlmali(s));
     resimKaydet(QStringLiteral("siparis"));
+}
+
+// A sales order typed in (no stock question stops it), closed, and reopened from the open
+// orders of the customer's statement with a double click on its line.
+TEST_P(SiparisEkrani, ASalesOrderReopenedFromTheStatement) {
+    ASSERT_TRUE(aliIleSirketeGir("2026", {"SIPARIS", "CARIHESAPEKSTRESI", "SIRKETBILGILERI"}));
+    ikiCariEkle(db);
+    calistir(db, "DELETE FROM Evr WHERE On_Taki = 'S'");
+    calistir(db, "INSERT INTO Evr (On_Taki, Evr_No) VALUES ('S', 2041)");
+    calistir(db,
+             "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Stok_Grubu, Fiyat1, "
+             "Fyt1_Birim, Birim1, KDV, A_Hs, Sil) VALUES (1, '0001', 'LMB-01', 'Masa Lambası', "
+             "'01', 245, 'YTL', 'Adet', 18, 153, 0), (2, '0002', 'KBL-10', 'Uzatma Kablosu 10 "
+             "m', '01', 89.9, 'YTL', 'Adet', 18, 153, 0)");
+    QTest::mouseClick(ana->UstFrame->findChild<StyleButon*>(QStringLiteral("StyleButon3")),
+                      Qt::LeftButton);
+    isle();
+    SIPARIS* s = bekle<SIPARIS>("SIPARIS");
+    ASSERT_NE(s, nullptr);
+    yaz(s->CmbHspAd, QStringLiteral("Deniz"));
+    enter(s->CmbHspAd);
+    yaz(s->Cmbİslm, QStringLiteral("Sat"));
+    enter(s->Cmbİslm);
+    yaz(s->TxtAck, QStringLiteral("Bayi siparişi"));
+    enter(s->TxtAck);
+    satir(s, "LMB-01", "4", "245", "0");
+    satir(s, "KBL-10", "10", "89,90", "5");
+    ASSERT_EQ(s->model().kalemSayisi(), 2);
+    QTest::mouseClick(s->KAYDET, Qt::LeftButton);
+    isle();
+    ASSERT_EQ(s->TxtFtrNo->text(), QStringLiteral("S2041"));
+    const QString toplam = s->TxtGnTplm->text();
+    QTest::mouseClick(s->xxx, Qt::LeftButton);
+    isle();
+    ASSERT_EQ(acikPencere(QStringLiteral("SIPARIS")), nullptr);
+
+    CARIEKSTRE* e = ekstreAc(QStringLiteral("Deniz"));
+    ASSERT_NE(e, nullptr);
+    tikla(e->sekmeDugmeleri[2]);
+    ASSERT_EQ(e->GRID4->model()->rowCount(), 2);
+    const QRect yer = e->GRID4->visualRect(e->GRID4->model()->index(0, 3));
+    QTest::mouseClick(e->GRID4->viewport(), Qt::LeftButton, {}, yer.center());
+    isle();
+    QTest::mouseDClick(e->GRID4->viewport(), Qt::LeftButton, {}, yer.center());
+    isle();
+    s = bekle<SIPARIS>("SIPARIS");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->TxtFtrNo->text(), QStringLiteral("S2041"));
+    EXPECT_EQ(s->model().kalemSayisi(), 2);
+    EXPECT_EQ(s->TxtGnTplm->text(), toplam);
+    EXPECT_TRUE(ekrandaOlmali(s));
+    resimKaydet(QStringLiteral("siparis-ekstreden"));
 }
 
 ONM_MOTORLAR(SiparisEkrani);

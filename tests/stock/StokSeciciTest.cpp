@@ -295,6 +295,22 @@ TEST_P(StokSeciciTesti, KisaListeBarkodVeGrup) {
     EXPECT_EQ(satirlar[0], QStringList({"KLM", "Kurşun Kalem", "01", "Genel", "5,00", "AD."}));
     EXPECT_EQ(seciciSatirlari(kisaListeSorgusu(QStringLiteral("inc")))[0].value(4),
               QStringLiteral("0,00"));
+
+    // A service shows no quantity, sold or not, as the stock picker shows it.
+    StokKarti hizmet = kart(QStringLiteral("HZM"), QStringLiteral("Nakliye"));
+    hizmet.ChHzmt = true;
+    hizmet.DEPOCOMBO.clear();
+    ASSERT_TRUE(stokKartiKaydet(hizmet, KartCesidi::StokKarti).kaydedildi);
+    for (int satilan : {0, 1}) {
+        if (satilan != 0) {
+            satis(hizmet.SIDTEXT, satilan);
+        }
+        const QList<QStringList> hizmetler =
+            seciciSatirlari(kisaListeSorgusu(QStringLiteral("HZM")));
+        ASSERT_EQ(hizmetler.size(), 1) << satilan;
+        EXPECT_EQ(hizmetler[0].value(0), QStringLiteral("HZM"));
+        EXPECT_TRUE(hizmetler[0].value(4).isEmpty()) << hizmetler[0].value(4).toStdString();
+    }
 }
 
 TEST_P(StokSeciciTesti, LotlarHerLotIcinBirSatir) {

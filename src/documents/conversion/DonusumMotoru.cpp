@@ -661,13 +661,7 @@ class Donusturucu {
             faturaSayaclari(db_, tur, no_, true);
             return;
         }
-        bool sayi = false;
-        const qlonglong n = no_.toLongLong(&sayi);
-        if (sayi) {
-            calistir(db_,
-                     QStringLiteral("UPDATE Evr SET Evr_No = ? WHERE On_Taki = ? AND Evr_No < ?"),
-                     {n + 1, EvrakSerisi::Seri_Irsaliye(), n + 1});
-        }
+        sayaciYakala(db_, EvrakSerisi::Seri_Irsaliye(), no_);
     }
 
     QSqlDatabase db_;

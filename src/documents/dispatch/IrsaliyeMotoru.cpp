@@ -1,5 +1,6 @@
 #include "documents/dispatch/IrsaliyeMotoru.h"
 
+#include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "documents/BelgeKaydi.h"
@@ -58,13 +59,9 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const IrsaliyeTuru& tur,
     secenekSatiriYaz(db, no, kayitliNo, m.secenekler, tur.kalem.evrakKodu);
     kalemleriYaz(kalemler, m, kalemOrtagi(m, no, kayitliNo));
     if (tur.satis) {
-        bool sayi = false;
-        const qlonglong n = no.toLongLong(&sayi);
-        // The counter only ever rises, and only for a note saved the first time.
-        if (sayi && kayitliNo.isEmpty()) {
-            calistir(db,
-                     QStringLiteral("UPDATE Evr SET Evr_No = ? WHERE On_Taki = ? AND Evr_No < ?"),
-                     {n + 1, EvrakSerisi::Seri_Irsaliye(), n + 1});
+        // Only a note saved the first time moves the counter.
+        if (kayitliNo.isEmpty()) {
+            sayaciYakala(db, EvrakSerisi::Seri_Irsaliye(), no);
         }
         taksitPlaniniIzle(db, eskiPlan, {no, m.baslik.grup, m.baslik.hesap, tur.kalem.evrakKodu},
                           m.secenekler.taksitli);

@@ -1,5 +1,6 @@
 #include "documents/invoice/FaturaMotoru.h"
 
+#include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/ToplamKayitlari.h"
@@ -267,8 +268,7 @@ void faturaSayaclari(const QSqlDatabase& db, const FaturaTuru& tur, const QStrin
         return;
     }
     if (tur.seriF && yeni) {
-        calistir(db, QStringLiteral("UPDATE Evr SET Evr_No = ? WHERE On_Taki = ? AND Evr_No < ?"),
-                 {n + 1, EvrakSerisi::Seri_Fatura(), n + 1});
+        sayaciYakala(db, EvrakSerisi::Seri_Fatura(), no);
     }
     if (tur.ftrBas) {
         calistir(db,

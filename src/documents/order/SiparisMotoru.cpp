@@ -53,23 +53,6 @@ void numaraBos(const QSqlDatabase& db, const QString& no, const QString& kayitli
     }
 }
 
-// A stored line taken into an invoice or a dispatch note since it was read stays as it is.
-void donusturulmemis(const QSqlDatabase& db, const QString& kayitliNo, int evrakKodu) {
-    if (kayitliNo.isEmpty()) {
-        return;
-    }
-    const bool aktarilmis =
-        tekDeger(db,
-                 QStringLiteral("SELECT 1 FROM Kayit k JOIN Cari_Sip c ON c.Kayit_No = k.Kayit_No "
-                                "WHERE k.Evrak_No = ? AND k.Evrak_Kodu = ? AND k.Sil = 0 AND "
-                                "c.Ftr = 1"),
-                 {kayitliNo, evrakKodu})
-            .isValid();
-    if (aktarilmis) {
-        throw KayitReddi{SiparisMesaji::Donusturulmus};
-    }
-}
-
 // The number of a new order: the typed one, or the series' next.
 QString numara(const QSqlDatabase& db, const QString& yazilan, const SiparisTuru& tur) {
     if (!yazilan.isEmpty()) {
@@ -77,18 +60,6 @@ QString numara(const QSqlDatabase& db, const QString& yazilan, const SiparisTuru
     }
     const QVariant sayac = EVRNOAL(db, tur.seri, true);
     return tur.seri + (sayac.isNull() ? QString() : sayac.toString().trimmed());
-}
-
-// The counter of a new order's series rises past the number the order took, and only rises.
-void sayaciYakala(const QSqlDatabase& db, const QString& no, const SiparisTuru& tur) {
-    const QString govde = no.startsWith(tur.seri) ? no.mid(tur.seri.size()) : no;
-    bool sayi = false;
-    const qlonglong n = govde.toLongLong(&sayi);
-    if (!sayi) {
-        return;
-    }
-    calistir(db, QStringLiteral("UPDATE Evr SET Evr_No = ? WHERE On_Taki = ? AND Evr_No < ?"),
-             {n + 1, tur.seri, n + 1});
 }
 
 void kaydet(const QSqlDatabase& db, EvrakModeli& m, const SiparisTuru& tur,
@@ -101,7 +72,6 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const SiparisTuru& tur,
     const QString no = numara(db, m.baslik.evrakNo.trimmed(), tur);
 
     numaraBos(db, no, kayitliNo);
-    donusturulmemis(db, kayitliNo, tur.kalem.evrakKodu);
     // The party the stored order had, before its records are rewritten.
     const std::optional<TaksitSahibi> eskiPlan =
         tur.satis && !kayitliNo.isEmpty()
@@ -117,7 +87,7 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const SiparisTuru& tur,
     ortak.vade = QDate();
     kalemleriYaz(kalemler, m, ortak);
     if (kayitliNo.isEmpty()) {
-        sayaciYakala(db, no, tur);
+        sayaciYakala(db, tur.seri, no);
     }
     if (tur.satis) {
         taksitPlaniniIzle(db, eskiPlan, {no, m.baslik.grup, m.baslik.hesap, tur.kalem.evrakKodu},

@@ -20,8 +20,7 @@ inline const QString GecersizPara =
     QStringLiteral("Sipariş Para Birimi YTL, USD veya EURO Olmalıdır.");
 inline const QString KurYok = QStringLiteral("Lütfen Siparişin Döviz Kurunu Giriniz.");
 inline const QString TarihHatali = QStringLiteral("Lütfen Geçerli Bir Sipariş Tarihi Giriniz.");
-inline const QString Donusturulmus =
-    QStringLiteral("Siparişin Faturaya veya İrsaliyeye Aktarılmış Kalemleri Değiştirilemez.");
+inline const QString& Donusturulmus = DegismisKalemMesaji::Siparis;
 }  // namespace SiparisMesaji
 
 // What makes one of the two order kinds: its lines' posting, its number series, and whether it

@@ -40,6 +40,8 @@ class SiparisPolitikasi final : public EvrakPolitikasi {
     }
     QStringList turler() const override { return {AlisSiparisi, SatisSiparisi}; }
     bool cikisTuru(const QString& tur) const override { return tur == SatisSiparisi; }
+    // An order moves no stock: no stock balance is consulted for it.
+    bool stokSorar(const QString&) const override { return false; }
     bool birimMaliyetAlir(const QString& tur) const override { return tur == SatisSiparisi; }
     bool lotRotasi(const QString& tur) const override { return tur != AlisSiparisi; }
     QString lotListesiReddi(const QString& tur) const override {
