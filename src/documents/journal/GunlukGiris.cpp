@@ -4,6 +4,7 @@
 
 #include "core/Kaydedici.h"
 #include "core/Oturum.h"
+#include "documents/EvrakModeli.h"
 #include "documents/Ondalik.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -183,7 +184,8 @@ std::optional<QString> tutarlariOku(const GunlukSatir& r, SatirPlani& p) {
         return SayisalDegerMesaji;
     }
     p.miktar = *m;
-    p.fiyat = f->yuvarla(tutarOndaligi(Doviz::Ytl));
+    // The grid shows and keeps the unit price in its own (YTL price) decimals, not the amount's.
+    p.fiyat = Maskeler::oturumdan().fiyatiYuvarla(*f, ParaYtl).value_or(*f);
     if (*d == Doviz::Ytl) {
         p.ytl = y->yuvarla(tutarOndaligi(Doviz::Ytl));
         return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include "core/EvrakServisleri.h"
 #include "core/OrtakMesajlar.h"
+#include "core/Oturum.h"
 #include "documents/Ondalik.h"
 #include "documents/journal/GiderFaturasi.h"
 #include "documents/journal/GunlukGiris.h"
@@ -304,6 +305,36 @@ TEST_P(GunlukGirisTesti, AChangedRowKeepsThePlainPriceAndTheStockLinesOwnDescrip
         tekDeger(db, "SELECT B_Fiyat FROM Cari_H WHERE Kayit_No = ?", {duz.toLongLong()})
             .toDouble(),
         12.5);
+}
+
+// A unit price keeps the price decimals, whatever the amount decimals: with 4 and 2, 1.000 ×
+// 1,2345 is stored as 1,2345 beside its amount 1.234,50; with 2 and 2 as 1,23.
+TEST_P(GunlukGirisTesti, AUnitPriceKeepsItsOwnDecimals) {
+    Oturum& o = oturum();
+    const Oturum onceki = o;
+    const struct {
+        const char* fiyatMaskesi;
+        double kayitli;
+        const char* fiyatOndaligi;
+    } durumlar[] = {{"##,###0.0000", 1.2345, "4"}, {"##,###0.00", 1.23, "2"}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.fiyatMaskesi);
+        o.TutarFormat = QStringLiteral("##,###0.00");
+        o.TutarOndalik = QStringLiteral("2");
+        o.FiyatFormat = QString::fromLatin1(d.fiyatMaskesi);
+        o.FiyatOndalik = QString::fromLatin1(d.fiyatOndaligi);
+        auto satis = satir("1", "120.01.001", "600.01.0012", "YTL", "1234,50");
+        satis.h[S::Miktar] = "1000";
+        satis.h[S::BFiyat] = "1,2345";
+        std::vector<GunlukSatir> s{satis};
+        ASSERT_TRUE(kaydet(s).redler.empty());
+        const auto no = s[0].h[S::KytNo].toLongLong();
+        EXPECT_DOUBLE_EQ(
+            tekDeger(db, "SELECT B_Fiyat FROM Cari_H WHERE Kayit_No = ?", {no}).toDouble(),
+            d.kayitli);
+        EXPECT_DOUBLE_EQ(kayit(s[0].h[S::KytNo]).ytl, 1234.5);
+    }
+    o = onceki;
 }
 
 TEST_P(GunlukGirisTesti, ARowTurningInvoiceTypeGainsItsStockRowAndLosesItBack) {
