@@ -83,19 +83,12 @@ void DIGERISLEMLIST::sec() {
         return;
     }
     const GunlukBelge& b = belgeler_[static_cast<std::size_t>(r)];
-    std::optional<qlonglong> no;
-    try {
-        no = gunlukAnaKayit(sirket(), b);
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
-        return;
-    }
     QWidget* gunluk = acikPencere(QStringLiteral("DIGERHESAPISLEMLERI"));
-    if (!no || gunluk == nullptr) {
+    if (gunluk == nullptr) {
         return;
     }
     tarihYaz(gunluk, "DtTrh", b.tarih);
-    denetimMetniYaz(gunluk, "KytNo", QString::number(*no));
+    denetimMetniYaz(gunluk, "KytNo", QString::number(b.kayitNo));
     anahtarGonder(gunluk, "KytNo");
     pencereyiKapat(this);
 }

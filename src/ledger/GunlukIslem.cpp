@@ -72,18 +72,13 @@ std::optional<KayitBasligi> kayitBasligi(const QSqlDatabase& db, qlonglong no) {
                         {s.deger(5).toInt(), s.deger(6).toString(), s.deger(7).toString()}};
 }
 
-// The document's first live main record of that number and date, for a list that names
-// documents by them.
-std::optional<qlonglong> anaKayitNo(const QSqlDatabase& db, const QString& evrakNo,
-                                    const QDate& tarih) {
-    const QVariant no = tekDeger(
-        db,
-        QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Evrak_No = ? AND Tarih = ? AND Sil = 0 "
-                       "AND islem_Kod = ? AND A_Hs NOT IN (191, 391) AND B_Hs NOT IN (191, 391) "
-                       "ORDER BY Kayit_No"),
-        {evrakNo, tarih, IslemKodu::Muhasebe_Kaydi});
-    return no.isValid() ? std::optional(no.toLongLong()) : std::nullopt;
-}
+// Record `k` is a VAT record tied to a live main record of its number and date: the record
+// whose document `belgeninAnaKaydi` and `kdvKaydi` find.
+const QString BagliKdvKaydi = QStringLiteral(
+    "((k.A_Hs IN (191, 391) OR k.B_Hs IN (191, 391)) AND EXISTS (SELECT 1 FROM Kdv_Bagi b JOIN "
+    "Kayit a ON a.Kayit_No = b.Ana_Kayit_No WHERE b.Kdv_Kayit_No = k.Kayit_No AND a.Sil = 0 AND "
+    "a.islem_Kod = k.islem_Kod AND a.Evrak_No = k.Evrak_No AND a.Tarih = k.Tarih AND a.A_Hs NOT "
+    "IN (191, 391) AND a.B_Hs NOT IN (191, 391)))");
 
 // The document a record belongs to, by its main record: the record itself unless it is a VAT
 // record tied to a live main record.
@@ -479,8 +474,9 @@ std::optional<QString> gunlukSil(const QSqlDatabase& db, const QString& kytNo) {
 
 std::vector<GunlukBelge> gunlukBelgeleri(const QSqlDatabase& db, const QString& metin) {
     QString sql = QStringLiteral(
-        "SELECT k.Tarih, k.Evrak_No, t.Aciklama FROM Kayit k LEFT JOIN Evrak_Turu t ON "
-        "t.Evrak_Kodu = k.Evrak_Kodu WHERE k.islem_Kod = ? AND k.Sil = 0");
+        "SELECT k.Tarih, k.Evrak_No, t.Aciklama, k.Kayit_No FROM Kayit k LEFT JOIN Evrak_Turu t "
+        "ON t.Evrak_Kodu = k.Evrak_Kodu WHERE k.islem_Kod = ? AND k.Sil = 0 AND NOT ");
+    sql += BagliKdvKaydi;
     const bool ara = !metin.isEmpty();
     if (ara) {
         const SqlParcalari& p = oturum().Sql;
@@ -489,9 +485,7 @@ std::vector<GunlukBelge> gunlukBelgeleri(const QSqlDatabase& db, const QString& 
                QStringLiteral("k.Evrak_No") + p.SqlKucukSon +
                QStringLiteral(" LIKE ? ESCAPE '\\')");
     }
-    sql += QStringLiteral(
-        " GROUP BY k.Tarih, k.Evrak_No, t.Aciklama ORDER BY k.Tarih DESC, "
-        "MIN(k.Kayit_No) DESC");
+    sql += QStringLiteral(" ORDER BY k.Tarih DESC, k.Kayit_No DESC");
     Sorgu s(db, sql);
     s.bagla(IslemKodu::Muhasebe_Kaydi);
     if (ara) {
@@ -502,13 +496,10 @@ std::vector<GunlukBelge> gunlukBelgeleri(const QSqlDatabase& db, const QString& 
     s.calistir();
     std::vector<GunlukBelge> liste;
     while (s.sonraki()) {
-        liste.push_back({tarihDegeri(s.deger(0)), s.deger(1).toString(), s.deger(2).toString()});
+        liste.push_back({tarihDegeri(s.deger(0)), s.deger(1).toString(), s.deger(2).toString(),
+                         s.deger(3).toLongLong()});
     }
     return liste;
-}
-
-std::optional<qlonglong> gunlukAnaKayit(const QSqlDatabase& db, const GunlukBelge& b) {
-    return anaKayitNo(db, b.evrakNo, b.tarih);
 }
 
 }  // namespace onm

@@ -95,15 +95,16 @@ std::optional<QString> gunlukYukle(const QSqlDatabase& db, const QString& kytNo,
 // transaction.
 std::optional<QString> gunlukSil(const QSqlDatabase& db, const QString& kytNo);
 
-// The documents of posting kind 36, one row per date, number and type name, newest first.
+// The documents of posting kind 36, one row per main record (expense lines sharing a number and
+// date each have theirs), newest first. A VAT record tied to its main record is that document's,
+// never a row of its own; one without a tie is listed as itself.
 struct GunlukBelge {
     QDate tarih;
     QString evrakNo;
-    QString aciklama;  // the type's name; empty without an Evrak_Turu row
+    QString aciklama;       // the type's name; empty without an Evrak_Turu row
+    qlonglong kayitNo = 0;  // the record the journal window loads
 };
 // `metin` narrows to numbers or type names that contain it (Turkish case-blind).
 std::vector<GunlukBelge> gunlukBelgeleri(const QSqlDatabase& db, const QString& metin);
-// The main record of a listed document; none when it has none.
-std::optional<qlonglong> gunlukAnaKayit(const QSqlDatabase& db, const GunlukBelge& b);
 
 }  // namespace onm

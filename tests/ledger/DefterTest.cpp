@@ -610,7 +610,7 @@ TEST_P(GunlukBelgesi, ThePickerListsLiveJournalDocumentsNewestFirst) {
     ASSERT_EQ(liste.size(), 2U);
     EXPECT_EQ(liste[0].evrakNo, "B%1");
     EXPECT_EQ(liste[0].aciklama, "Gider Faturası");
-    EXPECT_EQ(gunlukAnaKayit(db, liste[0]), b.kytNo.toLongLong());
+    EXPECT_EQ(liste[0].kayitNo, b.kytNo.toLongLong());
     EXPECT_EQ(gunlukBelgeleri(db, QStringLiteral("%")).size(), 1U);
     EXPECT_EQ(gunlukBelgeleri(db, QStringLiteral("GİDER")).size(), 2U);
     EXPECT_EQ(gunlukBelgeleri(db, QStringLiteral("a-")).size(), 1U);

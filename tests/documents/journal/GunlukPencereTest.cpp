@@ -10,7 +10,11 @@
 #include "admin/PencereParcalari.h"
 #include "documents/journal/BILGIGIRIS.h"
 #include "documents/journal/GIDERFATURASI.h"
+#include "documents/journal/GiderFaturasi.h"
+#include "ledger/DIGERHESAPISLEMLERI.h"
+#include "ledger/DIGERISLEMLIST.h"
 #include "ledger/DefterOrtami.h"
+#include "ledger/DigerHesaplar.h"
 #include "ledger/GunlukIslem.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
@@ -18,6 +22,7 @@
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
 #include "statement/EkstreKancalari.h"
+#include "statement/Izgara.h"
 
 // Texts shown as text in the failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -38,8 +43,11 @@ class GunlukPenceresi : public test::DefterPencereTesti {
         }
         hak("BILGIGIRIS", 1, 1);
         hak("GIDERFATURASI", 1, 1);
+        hak("DIGERHESAPISLEMLERI", 1, 1);
         kaydet<BILGIGIRIS>("BILGIGIRIS");
         kaydet<GIDERFATURASI>("GIDERFATURASI");
+        kaydet<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+        kaydet<DIGERISLEMLIST>("DIGERISLEMLIST");
         ekstreKancalari().soruSor = [this](const QString& soru) {
             sorular << soru;
             return true;
@@ -291,6 +299,78 @@ TEST_P(GunlukPenceresi, PostedLinesCarryTheirVatRateAndFreeTheCorrection) {
     };
     EXPECT_DOUBLE_EQ(oran(100), 18);
     EXPECT_DOUBLE_EQ(oran(50), 0);
+}
+
+// Two expense lines of one number and date for one supplier, posted by the expense engine: the
+// journal window's picker lists each, and each row, picked by a click or Enter, opens its own.
+TEST_P(GunlukPenceresi, ThePickerListsEachExpenseLineOfOneNumberAndOpensItsOwn) {
+    DigerHesap d{{},
+                 QStringLiteral("770"),
+                 QStringLiteral("01"),
+                 QStringLiteral("003"),
+                 QStringLiteral("Elektrik"),
+                 QStringLiteral("CARİ")};
+    ASSERT_EQ(digerHesapKaydet(db, d), std::nullopt);
+    const auto satir = [](const char* gider, const HesapUclusu& h, const char* ytl,
+                          const char* oran, const char* kdv) {
+        GiderSatiri s;
+        s.tarih = QStringLiteral("10.04.2026");
+        s.vade = QStringLiteral("10.05.2026");
+        s.gider = QString::fromUtf8(gider);
+        s.giderHesap = h;
+        s.cari = QStringLiteral("Tedarikçi B");
+        s.cariHesap = HesapUclusu{320, QStringLiteral("01"), QStringLiteral("002")};
+        s.evrakNo = QStringLiteral("F-9");
+        s.aciklama = QStringLiteral("Nisan ") + s.gider;
+        s.ytl = QString::fromLatin1(ytl);
+        s.usd = s.euro = QStringLiteral("0,00");
+        s.kur = QStringLiteral("0,0000");
+        s.kdvOrani = QString::fromLatin1(oran);
+        s.kdvTutari = QString::fromLatin1(kdv);
+        return s;
+    };
+    const HesapUclusu elektrik{770, QStringLiteral("01"), QStringLiteral("003")};
+    std::vector<GiderSatiri> l{satir("Kira", kira, "100,00", "0", "0,00"),
+                               satir("Elektrik", elektrik, "118,00", "18", "18,00")};
+    ASSERT_EQ(giderleriKaydet(db, l).yazilan, 2);
+    ASSERT_EQ(canliKayitlar(QStringLiteral("F-9")), 3);
+
+    auto* g = ac<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+    ASSERT_NE(g, nullptr);
+    QStringList acilan, kayitlar;
+    for (int r = 0; r < 2; ++r) {
+        QTest::mouseClick(g->StyleButon1, Qt::LeftButton);  // "Bul"
+        isle();
+        auto* p = qobject_cast<DIGERISLEMLIST*>(acikPencere(QStringLiteral("DIGERISLEMLIST")));
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->GRID1->rowCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(hucre(p->GRID1, i, 1), "10.04.2026");
+            EXPECT_EQ(hucre(p->GRID1, i, 2), "F-9");
+            EXPECT_EQ(hucre(p->GRID1, i, 3), "Gider Faturası");
+        }
+        if (r == 0) {
+            const QRect h = p->GRID1->visualRect(p->GRID1->model()->index(0, 2));
+            QTest::mouseClick(p->GRID1->viewport(), Qt::LeftButton, {}, h.center());
+        } else {
+            p->GRID1->setFocus();
+            p->GRID1->setCurrentCell(0, 2);
+            tus(p->GRID1, Qt::Key_Down);
+            ASSERT_EQ(p->GRID1->currentRow(), 1);
+            tus(p->GRID1, Qt::Key_Return);
+        }
+        isle();
+        ASSERT_EQ(acikPencere(QStringLiteral("DIGERISLEMLIST")), nullptr);
+        kayitlar << g->KytNo->text();
+        acilan << g->CmbBrc->currentText() + "|" + g->CmbAlc->currentText() + "|" +
+                      g->TxtYtl->text() + "|" + g->TxtKdvTtr->text() + "|" +
+                      (g->Check1->isChecked() ? "KDV" : "-");
+    }
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    EXPECT_NE(kayitlar.value(0), kayitlar.value(1));
+    acilan.sort();
+    EXPECT_EQ(acilan, (QStringList{"770   Elektrik|Tedarikçi B|118,00|18,00|KDV",
+                                   "770   Kira|Tedarikçi B|100,00|0,00|-"}));
 }
 
 // ---- the journal window --------------------------------------------------------------------
