@@ -606,13 +606,23 @@ TEST_P(GunlukBelgesi, ThePickerListsLiveJournalDocumentsNewestFirst) {
               .evrakNo = "N1",
               .islemKodu = 19,
               .ytl = 3});
+    // A VAT record an earlier program posted, tied to no main record: listed as itself.
+    const qlonglong eskiKdv = kayitYaz({.tarih = QDate(2026, 5, 1),
+                                        .borc = kdv,
+                                        .alacak = kasa,
+                                        .evrakKodu = 22,
+                                        .evrakNo = "V-1",
+                                        .ytl = 18});
     const auto liste = gunlukBelgeleri(db, QString());
-    ASSERT_EQ(liste.size(), 2U);
+    ASSERT_EQ(liste.size(), 3U);
     EXPECT_EQ(liste[0].evrakNo, "B%1");
     EXPECT_EQ(liste[0].aciklama, "Gider Faturası");
     EXPECT_EQ(liste[0].kayitNo, b.kytNo.toLongLong());
+    EXPECT_EQ(liste[1].evrakNo, "V-1");
+    EXPECT_EQ(liste[1].kayitNo, eskiKdv);
+    EXPECT_EQ(liste[2].kayitNo, a.kytNo.toLongLong());
     EXPECT_EQ(gunlukBelgeleri(db, QStringLiteral("%")).size(), 1U);
-    EXPECT_EQ(gunlukBelgeleri(db, QStringLiteral("GİDER")).size(), 2U);
+    EXPECT_EQ(gunlukBelgeleri(db, QStringLiteral("GİDER")).size(), 3U);
     EXPECT_EQ(gunlukBelgeleri(db, QStringLiteral("a-")).size(), 1U);
 }
 
