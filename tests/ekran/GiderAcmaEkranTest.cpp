@@ -13,6 +13,7 @@
 #include "documents/journal/GIDERFATURASI.h"
 #include "ekran/EkranOrtami.h"
 #include "ledger/DIGERHESAPISLEMLERI.h"
+#include "ledger/DIGERISLEMLIST.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/ANAFORM.h"
@@ -91,10 +92,38 @@ TEST_P(GiderAcmaEkrani, EachExpenseLineOfOneNumberOpensItselfFromTheStatement) {
                          j->TxtKdvTtr->text();
         EXPECT_TRUE(ekrandaOlmali(j));
         resimKaydet(QStringLiteral("gider-satiri-%1").arg(r + 1));
-        tikla(j->CIK);
+        if (r == 0) {
+            tikla(j->CIK);
+        }
     }
     acilanlar.sort();
     EXPECT_EQ(acilanlar, (QStringList{"770   Elektrik|118,00|18,00", "770   Kira|100,00|0,00"}));
+
+    // The journal window's picker: a row per line, each opening its own.
+    auto* j = bekle<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+    ASSERT_NE(j, nullptr);
+    QStringList secilenler;
+    for (int r = 0; r < 2; ++r) {
+        pencereyiOneGetir(j);
+        isle();
+        tikla(j->StyleButon1);
+        auto* p = bekle<DIGERISLEMLIST>("DIGERISLEMLIST");
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->GRID1->rowCount(), 2);
+        if (r == 0) {
+            EXPECT_TRUE(ekrandaOlmali(p));
+            resimKaydet(QStringLiteral("gider-secici"));
+        }
+        const QPoint yer = p->GRID1->visualRect(p->GRID1->model()->index(r, 2)).center();
+        QTest::mouseClick(p->GRID1->viewport(), Qt::LeftButton, {}, yer);
+        isle();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return acikPencere(QStringLiteral("DIGERISLEMLIST")) == nullptr; }, 2000));
+        secilenler << j->CmbBrc->currentText() + "|" + j->TxtYtl->text() + "|" +
+                          j->TxtKdvTtr->text();
+    }
+    secilenler.sort();
+    EXPECT_EQ(secilenler, acilanlar);
 }
 
 ONM_MOTORLAR(GiderAcmaEkrani);
