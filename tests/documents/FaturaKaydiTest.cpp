@@ -15,6 +15,7 @@
 #include "documents/Maliyet.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaPolitikasi.h"
+#include "documents/invoice/FaturaYukleme.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/Pencereler.h"
@@ -251,6 +252,63 @@ TEST_P(FaturaKaydiTest, ResaveRewritesInPlace) {
     EXPECT_EQ(kaydet(m), std::optional<QString>(DegismisKalemMesaji::Fatura));
     EXPECT_EQ(kayitlar(QStringLiteral("A1")), baskasi);
     EXPECT_EQ(kayitlar(QStringLiteral("151")), kendisi);
+}
+
+// A reloaded line shows the unit price it was saved with, in its document currency's price
+// decimals (USD 4, YTL 2), and a re-save changes no record. VAT-inclusive prices are stored net:
+// 10,00 at 18 % as 8,47 (which grosses up to 9,99), 1,2345 USD at 18 % as 1,0462.
+TEST_P(FaturaKaydiTest, ReloadShowsThePriceAsSaved) {
+    struct Durum {
+        const char* ad;
+        const char* para;
+        bool kdvDahil;
+        Kalem kalem;
+        double saklanan;  // B_Fiyat
+    };
+    const Durum durumlar[] = {
+        {"VAT-inclusive 10,00 at 18 %", "YTL", true, {"0002", "1", "Adet", "10", "10"}, 8.47},
+        {"USD 1.000 x 1,2345",
+         "USD",
+         false,
+         {"0002", "1000", "Adet", "1,2345", "1234,5", "0"},
+         1.2345},
+        {"USD VAT-inclusive 1,2345 at 18 %",
+         "USD",
+         true,
+         {"0002", "1", "Adet", "1,2345", "1,23"},
+         1.0462},
+    };
+    int no = 700;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        EvrakModeli m = belgeModeli(SatisFaturasi, QString::number(++no), {d.kalem});
+        m.maskeler.dvz1Fiyat = QStringLiteral("##,###0.0000");
+        m.baslik.paraBirimi = QString::fromUtf8(d.para);
+        m.secenekler.kdvDahil = d.kdvDahil;
+        ASSERT_EQ(kaydet(m), std::nullopt);
+        const QString evrakNo = m.baslik.evrakNo;
+        EXPECT_NEAR(tekDeger(sirket(),
+                             QStringLiteral("SELECT c.B_Fiyat FROM Kayit k JOIN Cari_H c ON "
+                                            "c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
+                                            "k.islem_Kod = ? AND k.Sil = 0"),
+                             {evrakNo, IslemKodu::Satis_Kalemi})
+                        .toDouble(),
+                    d.saklanan, 1e-9);
+        const QStringList yazilan = kayitlar(evrakNo);
+
+        const std::optional<YuklenenFatura> y = faturaYukle(sirket(), {evrakNo, m.maskeler});
+        ASSERT_TRUE(y.has_value());
+        ASSERT_EQ(y->kalemler.size(), 1u);
+        EXPECT_EQ(y->kalemler[0].birimFiyat, ondalik(d.kalem.fiyat));
+        EXPECT_EQ(y->kalemler[0].tutar, ondalik(d.kalem.tutar));
+        EvrakModeli geri;
+        geri.maskeler = m.maskeler;
+        geri.baslik = y->baslik;
+        geri.secenekler = y->secenekler;
+        geri.kalemleriYukle(y->kalemler);
+        ASSERT_EQ(kaydet(geri), std::nullopt);
+        EXPECT_EQ(kayitlar(evrakNo), yazilan);
+    }
 }
 
 // Purchase lines without a lot get the next lot once; a re-save sends the same lot.
@@ -552,12 +610,16 @@ class FaturaPenceresiKaydiTest : public FaturaKaydiTest {
         yaz(f->Cmbİslm, tur);
         enter(f->Cmbİslm);
     }
-    void satirGir(const QString& kod, const QString& miktar) {
+    // A line at the card's price, or at the price typed.
+    void satirGir(const QString& kod, const QString& miktar, const QString& fiyat = {}) {
         yaz(f->TxtStkKd, kod);
         enter(f->TxtStkKd);
         yaz(f->TxtMktr1, miktar);
         enter(f->TxtMktr1);
         enter(f->CmbBrm);
+        if (!fiyat.isEmpty()) {
+            yaz(f->CmbBrmFyt, fiyat);
+        }
         enter(f->CmbBrmFyt);
         enter(f->CmbPr);
         enter(f->Cmbİsk);
@@ -667,6 +729,35 @@ TEST_P(FaturaPenceresiKaydiTest, LoadAfterSaveGivesTheSameWindow) {
         f->close();
         olaylar();
     }
+}
+
+// A VAT-inclusive invoice reopened by its number shows the unit price typed, not its stored
+// net grossed up again: 10,00 at 18 % is stored as 8,47, which grosses up to 9,99. A save right
+// after changes no record.
+TEST_P(FaturaPenceresiKaydiTest, VatInclusivePriceReloadsAsTyped) {
+    ASSERT_TRUE(ac());
+    basligiYaz(SatisFaturasi);
+    f->OpKdv->click();
+    satirGir(QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("10"));
+    ASSERT_EQ(hucre(0, KalemBirimFiyat), QStringLiteral("10,00"));
+    tikla(f->KAYDET);
+    const QString no = f->TxtFtrNo->text();
+    ASSERT_FALSE(no.isEmpty());
+    const QStringList kayitli = kayitlar(no);
+    ASSERT_TRUE(kayitli.value(0).endsWith(QStringLiteral(" f8.47")))
+        << kayitli.join('|').toStdString();
+
+    tikla(f->YENI);
+    f->TxtFtr->setText(no);
+    yaz(f->TxtFtrNo, no);
+    enter(f->TxtFtrNo);
+    EXPECT_TRUE(f->OpKdv->isChecked());
+    EXPECT_EQ(hucre(0, KalemBirimFiyat), QStringLiteral("10,00"));
+    EXPECT_EQ(hucre(0, KalemTutar), QStringLiteral("10,00"));
+    EXPECT_EQ(f->TxtKdvTplm->text(), QStringLiteral("1,53"));
+    EXPECT_EQ(f->TxtGnTplm->text(), QStringLiteral("10,00"));
+    tikla(f->KAYDET);
+    EXPECT_EQ(kayitlar(no), kayitli);
 }
 
 // The header is checked in order before anything is posted; a refusal leaves the window

@@ -447,8 +447,9 @@ TEST_P(HizliSatisKaydiTest, ReturnsAndDispatchStylePosting) {
 
 // A VAT-inclusive sale posts the VAT its KDV box shows and the rounding beside it, as an invoice
 // does, so it reloads with the grand total it was saved with and an unchanged re-save changes
-// nothing: one line of 10,00 at 18 % (net 8,47, VAT 1,53) reloads as 10,00; two lines of 1,00
-// at 18 % (nets 0,85) show KDV 0,31 (2,00 less 2,00 / 1,18) and post it, with -0,01 beside.
+// nothing: one line of 10,00 at 18 % (net 8,47, VAT 1,53) reloads as 10,00, its unit price
+// too (8,47 grossed up is 9,99); two lines of 1,00 at 18 % (nets 0,85) show KDV 0,31 (2,00
+// less 2,00 / 1,18) and post it, with -0,01 beside.
 TEST_P(HizliSatisKaydiTest, VatInclusiveSalesPostTheKdvBoxAndReloadAsSaved) {
     struct Durum {
         const char* ad;
@@ -490,6 +491,11 @@ TEST_P(HizliSatisKaydiTest, VatInclusiveSalesPostTheKdvBoxAndReloadAsSaved) {
         const QStringList yazilan = kayitlar(no);
         std::optional<HizliBelge> y = yukle(no);
         ASSERT_TRUE(y.has_value());
+        // Each line shows the price it was typed with, not its stored net grossed up again.
+        ASSERT_EQ(y->model.kalemSayisi(), static_cast<int>(d.kalemler.size()));
+        for (int i = 0; i < y->model.kalemSayisi(); ++i) {
+            EXPECT_EQ(y->model.kalem(i).birimFiyat, ondalik(d.kalemler[i].fiyat)) << i;
+        }
         const EvrakToplamlari t = hizliToplamlar(y->model, false);
         EXPECT_EQ(t.kdv.bicimle(maske), QString::fromUtf8(d.kdv));
         EXPECT_EQ(t.genelToplam.bicimle(maske), QString::fromUtf8(d.genel));

@@ -140,8 +140,14 @@ std::optional<Ondalik> maliyet(const QSqlDatabase& db, const QVariant& kayitNo,
     return sayi(q.deger(0));
 }
 
+// A unit price rounded as the save rounds it: to the document currency's price mask.
+Ondalik fiyatYuvarla(const Ondalik& fiyat, const Maskeler& m, const QString& paraBirimi) {
+    return m.fiyatiYuvarla(fiyat, paraBirimi).value_or(fiyat);
+}
+
 EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, const YuklemeTuru* kural,
-                     bool kdvDahil, const Maskeler& m, const KayitTablolari& t) {
+                     bool kdvDahil, const Maskeler& m, const QString& paraBirimi,
+                     const KayitTablolari& t) {
     EvrakKalemi k;
     k.sid = metin(q.deger(sSid));
     k.stokKodu = metin(q.deger(sStokKodu));
@@ -157,8 +163,7 @@ EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, const YuklemeTuru* 
     k.kdvOrani = sayi(q.deger(sKdv));
     // The VAT-inclusive invoice shows its prices and amounts with the VAT added back.
     const Ondalik carpan = kdvDahil ? 1 + *bol(k.kdvOrani.value_or(Ondalik()), Yuz) : Ondalik(1);
-    k.birimFiyat =
-        (sayi(q.deger(sBFiyat)).value_or(Ondalik()) * carpan).yuvarla(maskeBasamagi(m.fiyat));
+    k.birimFiyat = fiyatYuvarla(sayi(q.deger(sBFiyat)).value_or(Ondalik()) * carpan, m, paraBirimi);
     k.iskontoOrani = sayi(q.deger(sIskOran)).value_or(Ondalik());
     k.iskonto = sayi(q.deger(sIsk)).value_or(Ondalik()).yuvarla(maskeBasamagi(m.tutar));
     k.tutar = (sayi(q.deger(sTutar)).value_or(Ondalik()) * carpan).yuvarla(maskeBasamagi(m.tutar));
@@ -309,6 +314,31 @@ void brutTutarlariDuzelt(const QSqlDatabase& db, const QString& no, const Yuklem
     }
 }
 
+// A VAT-inclusive line stores its price net and rounded, so the gross worked out from it can
+// miss the typed one (10,00 at 18 % is stored as 8,47, which grosses up to 9,99). The typed
+// price is the one the line's gross amount gives, whenever the save would store it as the same
+// net price; otherwise the worked-out one stands.
+void brutFiyatlariDuzelt(YuklenenFatura& f, const std::vector<Ondalik>& netFiyatlar,
+                         const Maskeler& m) {
+    if (!f.secenekler.kdvDahil) {
+        return;
+    }
+    const QString& para = f.baslik.paraBirimi;
+    for (std::size_t i = 0; i < f.kalemler.size(); ++i) {
+        EvrakKalemi& k = f.kalemler[i];
+        const Ondalik brut = f.secenekler.iskontoBirimFiyata ? k.tutar : k.tutar + k.iskonto;
+        const std::optional<Ondalik> aday = bol(brut, k.miktar);
+        if (!aday) {
+            continue;
+        }
+        const Ondalik fiyat = fiyatYuvarla(*aday, m, para);
+        const auto net = bol(fiyat, 1 + *bol(k.kdvOrani.value_or(Ondalik()), Yuz));
+        if (net && fiyatYuvarla(*net, m, para) == netFiyatlar[i]) {
+            k.birimFiyat = fiyat;
+        }
+    }
+}
+
 }  // namespace
 
 int faturaEvrakKodu(const QString& tur) {
@@ -401,17 +431,22 @@ std::optional<YuklenenFatura> evrakYukle(const QSqlDatabase& db, const FaturaYuk
               metin(q.deger(kural->cikis ? sBMid : sAMid)), f.baslik);
     // Another document of the same number (a supplier's number may repeat) stays out.
     const int basamak = maskeBasamagi(istek.maskeler.tutar);
+    const Maskeler& m = istek.maskeler;
+    const QString& para = f.baslik.paraBirimi;
     std::vector<Ondalik> netler;
+    std::vector<Ondalik> netFiyatlar;
     for (const Satir& r : satirlar) {
         if (r.deger(sEvrakKodu).toInt() != evrakKodu) {
             continue;
         }
         f.kalemler.push_back(kalemOku(db, r, kalemKurali(kurallar, r.deger(sIslemKod).toInt()),
-                                      f.secenekler.kdvDahil, istek.maskeler, tablolar));
+                                      f.secenekler.kdvDahil, m, para, tablolar));
         netler.push_back(sayi(r.deger(sTutar)).value_or(Ondalik()).yuvarla(basamak));
+        netFiyatlar.push_back(fiyatYuvarla(sayi(r.deger(sBFiyat)).value_or(Ondalik()), m, para));
     }
     kayitlariOku(db, istek, evrakKodu, f);
     brutTutarlariDuzelt(db, istek.evrakNo, *kural, tablolar, f, netler, basamak);
+    brutFiyatlariDuzelt(f, netFiyatlar, m);
     return f;
 }
 
