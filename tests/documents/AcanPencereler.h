@@ -22,7 +22,7 @@
 
 // The windows that open a saved document, reached as a user reaches them: a document list
 // through the opening protocol, the account statement through its picker, a row chosen by a
-// double click. The caller registers the windows and gives the rights.
+// double click. `acanlariHazirla` registers them under the fixture's rights.
 namespace onm::test::acanlar {
 
 inline void isle() {
