@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "core/Yetki.h"
+#include "documents/AcanPencereler.h"
 #include "documents/ListeOrtami.h"
 #include "documents/invoice/FATURA.h"
 #include "documents/lists/FATURALIST.h"
@@ -65,18 +66,10 @@ class ListePenceresiTest : public ListeTesti {
                         QDir(sablon).filePath(QString::fromLatin1(ad)));
         }
         oturum().UygulamaYolu = klasor.path();
-        // The opening protocol opens windows behind a running main window only.
-        ANAFORM& ana = ANAFORM::ornek();
-        ana.setEnabled(true);
-        ana.show();
-        QApplication::setActiveWindow(&ana);
+        acanlar::anaPencereyiAc();
     }
     void TearDown() override {
-        if (ANAFORM* ana = ANAFORM::yuklu()) {
-            ana->Mdi->closeAllSubWindows();
-            delete ana;
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        acanlar::anaPencereyiKapat();
         for (const char* ad : Listeler) {
             pencereKaydiniKaldir(QString::fromLatin1(ad));
         }
@@ -86,13 +79,8 @@ class ListePenceresiTest : public ListeTesti {
 
     template <typename T>
     T* listeAc(const char* ad) {
-        const Acilis a = FORMAC(QString::fromLatin1(ad), QString::fromLatin1(ad));
-        auto* w = qobject_cast<T*>(a.pencere.data());
+        T* w = acanlar::listeyiAc<T>(ad);
         EXPECT_NE(w, nullptr) << mesajlar.mesajlar.join('|').toStdString();
-        if (w != nullptr) {
-            QApplication::setActiveWindow(ANAFORM::yuklu());
-            olaylar();
-        }
         return w;
     }
 
@@ -100,7 +88,7 @@ class ListePenceresiTest : public ListeTesti {
     static void bitir() {
         for (const char* ad : Listeler) {
             if (auto* l = qobject_cast<BelgeListesi*>(acikPencere(QString::fromLatin1(ad)))) {
-                EXPECT_TRUE(QTest::qWaitFor([l] { return !l->okunuyor(); }, 30000));
+                EXPECT_TRUE(acanlar::aramaBitti(l));
             }
         }
     }
@@ -108,12 +96,6 @@ class ListePenceresiTest : public ListeTesti {
         QTest::mouseClick(d, Qt::LeftButton);
         olaylar();
         bitir();
-    }
-    void ciftTikla(QTableView* g, int satir, int sutun) {
-        const QRect r = g->visualRect(g->model()->index(satir, sutun));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
-        olaylar();
     }
     // Types the letters, Turkish ones too, as key presses.
     static void yaz(QWidget* w, const QString& metin) {
@@ -208,7 +190,7 @@ TEST_P(ListePenceresiTest, InvoiceListSearchesTotalsAndOpensRows) {
     EXPECT_FALSE(m->data(m->index(0, FS::BA), Qt::ForegroundRole).isValid());
 
     // A double-click opens the purchase invoice in the invoice window, its type locked.
-    ciftTikla(w->GRID1, 1, FS::EvrakNo);
+    acanlar::ciftTikla(w->GRID1, 1, FS::EvrakNo);
     auto* f = qobject_cast<FATURA*>(acikPencere(QStringLiteral("FATURA")));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->TxtFtrNo->text(), "A77");
@@ -220,7 +202,7 @@ TEST_P(ListePenceresiTest, InvoiceListSearchesTotalsAndOpensRows) {
 
     // Read-only rights on invoices: the invoice opens with nothing to write.
     hak(QStringLiteral("FATURA"), 1, 0);
-    ciftTikla(w->GRID1, 0, FS::EvrakNo);
+    acanlar::ciftTikla(w->GRID1, 0, FS::EvrakNo);
     f = qobject_cast<FATURA*>(acikPencere(QStringLiteral("FATURA")));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->TxtFtrNo->text(), "100");
@@ -232,7 +214,7 @@ TEST_P(ListePenceresiTest, InvoiceListSearchesTotalsAndOpensRows) {
     olaylar();
     hak(QStringLiteral("FATURA"), 0, 0);
     mesajlar.mesajlar.clear();
-    ciftTikla(w->GRID1, 0, FS::EvrakNo);
+    acanlar::ciftTikla(w->GRID1, 0, FS::EvrakNo);
     EXPECT_EQ(acikPencere(QStringLiteral("FATURA")), nullptr);
     EXPECT_EQ(mesajlar.mesajlar, (QStringList{"Bu modüle Giriş Yetkiniz Yoktur."}));
 
@@ -244,7 +226,7 @@ TEST_P(ListePenceresiTest, InvoiceListSearchesTotalsAndOpensRows) {
     EXPECT_TRUE(w->satirlar().empty());
     EXPECT_EQ(w->GRID1->model()->rowCount(), 1);
     EXPECT_EQ(w->TxtYtlTplm->text(), "0,00");
-    ciftTikla(w->GRID1, 0, FS::EvrakNo);
+    acanlar::ciftTikla(w->GRID1, 0, FS::EvrakNo);
     EXPECT_EQ(acikPencere(QStringLiteral("FATURA")), nullptr);
 }
 
@@ -262,7 +244,7 @@ TEST_P(ListePenceresiTest, SharedNumberOpensTheRowsOwnInvoice) {
     ASSERT_EQ(sutunu(w, FS::EvrakNo), (QStringList{"700", "700"}));
     const int alis = static_cast<int>(turler.indexOf(QStringLiteral("Alış Faturası")));
     ASSERT_GE(alis, 0);
-    ciftTikla(w->GRID1, alis, FS::EvrakNo);
+    acanlar::ciftTikla(w->GRID1, alis, FS::EvrakNo);
     auto* f = qobject_cast<FATURA*>(acikPencere(QStringLiteral("FATURA")));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->TxtFtrNo->text(), "700");
@@ -273,7 +255,7 @@ TEST_P(ListePenceresiTest, SharedNumberOpensTheRowsOwnInvoice) {
     ASSERT_EQ(f->model().kalemSayisi(), 2);
     EXPECT_EQ(f->model().kalem(0).miktar.duzMetin(), "3");
 
-    ciftTikla(w->GRID1, 1 - alis, FS::EvrakNo);
+    acanlar::ciftTikla(w->GRID1, 1 - alis, FS::EvrakNo);
     f = qobject_cast<FATURA*>(acikPencere(QStringLiteral("FATURA")));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Cmbİslm->currentText(), "Satış Faturası");
@@ -343,7 +325,7 @@ TEST_P(ListePenceresiTest, DispatchListSearchesFromTheStockNameBox) {
     EXPECT_EQ(sutunu(w, KS::EvrakNo), (QStringList{"I1"}));
     EXPECT_EQ(sutunu(w, KS::Miktar), (QStringList{"5"}));
 
-    ciftTikla(w->GRID1, 0, KS::EvrakNo);
+    acanlar::ciftTikla(w->GRID1, 0, KS::EvrakNo);
     QWidget* irs = acikPencere(QStringLiteral("IRSALIYE"));
     ASSERT_NE(irs, nullptr);
     EXPECT_EQ(denetimMetni(irs, "TxtFtrNo"), "I1");
@@ -373,7 +355,7 @@ TEST_P(ListePenceresiTest, OrderListOpensTheOrderWindowByName) {
     EXPECT_EQ(turler, (QStringList{"Satış Siparişi", "Alış Siparişi"}));
     tikla(w->BtnAra);
     EXPECT_EQ(sutunu(w, KS::EvrakNo), (QStringList{"S9"}));
-    ciftTikla(w->GRID1, 0, KS::EvrakNo);
+    acanlar::ciftTikla(w->GRID1, 0, KS::EvrakNo);
     auto* sip = qobject_cast<SIPARIS*>(acikPencere(QStringLiteral("SIPARIS")));
     ASSERT_NE(sip, nullptr);
     EXPECT_TRUE(pencereYetkisi(sip) == YetkiTam);

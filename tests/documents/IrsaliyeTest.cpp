@@ -5,16 +5,17 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
-#include "documents/IrsaliyeOrtami.h"
+#include "documents/AcanPencereler.h"
+#include "documents/KayitOrtami.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
-#include "platform/widgets/TusGonder.h"
 #include "shell/Pencereler.h"
 
 namespace onm::test {
@@ -45,6 +46,11 @@ class IrsaliyeTest : public BelgeTesti {
                 600, 11);
         hareket(a1, QDate(2024, 1, 9), EvrakKodu::Alis_Faturasi, IslemKodu::Alis_Kalemi, 2, 0, 240,
                 14, 24);
+    }
+
+    void TearDown() override {
+        acanlar::acanlariKapat();
+        BelgeTesti::TearDown();
     }
 
     IRSALIYE* i() { return static_cast<IRSALIYE*>(b.data()); }
@@ -392,29 +398,56 @@ TEST_P(IrsaliyeTest, ARefusedSaveLeavesTheNoteUnsavedAndClosingAsks) {
     EXPECT_FALSE(b);
 }
 
-// A window that opens a saved note (the statement, the note list) writes its number, locks
-// the type and sends Enter to the number box: the open window is reused, never a second one.
+// The dispatch-note list and the statement's open dispatch-notes tab open a saved note in the
+// note window: the note of the row, its type locked until "Yeni" frees it; closing right after
+// the load asks nothing.
 TEST_P(IrsaliyeTest, OpenedByNumberFromAnotherWindow) {
-    ASSERT_TRUE(irsaliyeAc());
-    QWidget* w = pencereYukle(QStringLiteral("IRSALIYE"));
-    EXPECT_EQ(w, b.data());
-    denetimMetniYaz(w, "TxtAhs", QStringLiteral("120"));
-    denetimMetniYaz(w, "TxtGrp", QStringLiteral("01"));
-    denetimMetniYaz(w, "TxtHsp", QStringLiteral("001"));
-    denetimMetniYaz(w, "TxtFtr", QStringLiteral("I-9"));
-    denetimMetniYaz(w, "TxtFtrNo", QStringLiteral("I-9"));
-    if (auto* tur = w->findChild<QWidget*>(QStringLiteral("Cmbİslm"))) {
-        tur->setEnabled(false);
+    EvrakModeli m = belgeModeli(Satis, QStringLiteral("I-9"), {{"0002", "3", "Adet", "10", "30"}});
+    ASSERT_EQ(irsaliyeKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
+    acanlar::acanlariHazirla([this](const QString& a, int o, int y) { hak(a, o, y); });
+    const struct {
+        const char* acan;
+        std::function<EvrakPenceresi*()> ac;
+    } yollar[] = {
+        {"IRSALIYELIST",
+         [] {
+             auto* l = acanlar::listeyiAc<IRSALIYELIST>("IRSALIYELIST");
+             return l == nullptr ? nullptr
+                                 : acanlar::listedenAc(l, QStringLiteral("I-9"), "IRSALIYE");
+         }},
+        {"CARIEKSTRE",
+         [] {
+             CARIEKSTRE* e = acanlar::ekstreyiAc(QStringLiteral("Çağrı Ltd."));
+             return e == nullptr
+                        ? nullptr
+                        : acanlar::sekmedenAc(e, 1, e->GRID3, QStringLiteral("I-9"), "IRSALIYE");
+         }},
+    };
+    for (const auto& a : yollar) {
+        for (const bool yeni : {false, true}) {
+            SCOPED_TRACE(std::string(a.acan) + (yeni ? " Yeni" : ""));
+            b = a.ac();
+            ASSERT_TRUE(b) << mesajlar.mesajlar.join('|').toStdString();
+            EXPECT_EQ(b->TxtFtrNo->text(), QStringLiteral("I-9"));
+            EXPECT_EQ(b->Cmbİslm->currentText(), Satis);
+            EXPECT_EQ(b->TxtHsp->text(), QStringLiteral("001"));
+            ASSERT_EQ(b->model().kalemSayisi(), 1);
+            EXPECT_EQ(hucreMetni(0, KalemMiktar), QStringLiteral("3"));
+            EXPECT_FALSE(b->Cmbİslm->isEnabled());
+            if (yeni) {
+                tikla(b->YENI);
+                EXPECT_TRUE(b->Cmbİslm->isEnabled());
+                EXPECT_TRUE(b->TxtFtrNo->text().isEmpty());
+            }
+            sorular.clear();
+            b->xxx->click();
+            olaylar();
+            EXPECT_FALSE(b) << "closing right after the load asks nothing";
+            EXPECT_TRUE(sorular.isEmpty()) << sorular.join('|').toStdString();
+            ANAFORM::yuklu()->Mdi->closeAllSubWindows();
+            olaylar();
+        }
     }
-    denetimOdakla(w, "TxtFtrNo");
-    TUSGONDER();
-    olaylar();
-    ASSERT_TRUE(b);
-    EXPECT_EQ(b->TxtFtrNo->text(), QStringLiteral("I-9"));
-    EXPECT_FALSE(b->Cmbİslm->isEnabled());
-    b->YENI_Click();
-    EXPECT_TRUE(b->Cmbİslm->isEnabled());
-    EXPECT_TRUE(b->TxtFtrNo->text().isEmpty());
 }
 
 ONM_MOTORLAR(IrsaliyeTest);

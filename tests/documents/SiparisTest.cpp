@@ -6,10 +6,12 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/Yetki.h"
+#include "documents/AcanPencereler.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/KayitOrtami.h"
 #include "documents/order/SIPARIS.h"
@@ -18,7 +20,6 @@
 #include "instalments/TAKSIT.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
-#include "platform/widgets/TusGonder.h"
 #include "shell/Pencereler.h"
 
 namespace onm::test {
@@ -40,6 +41,7 @@ class SiparisTest : public KayitTesti {
         calistir(sirket(), QStringLiteral("UPDATE Hesaplar SET TAMUNVAN = UNVAN"));
     }
     void TearDown() override {
+        acanlar::acanlariKapat();
         KayitTesti::TearDown();
         pencereKaydiniKaldir(QStringLiteral("SIPARIS"));
         pencereKaydiniKaldir(QStringLiteral("TAKSITSIP"));
@@ -424,28 +426,57 @@ TEST_P(SiparisTest, PrintCells) {
     EXPECT_EQ(b->politika().yaziciAnahtari(), QStringLiteral("Sipariş"));
 }
 
-// The order list and the statement open an order by writing its number and sending Enter.
+// The order list and the statement's open-orders tab open a saved order in the order window:
+// the order of the row, its type locked until "Yeni" frees it; closing right after the load
+// asks nothing.
 TEST_P(SiparisTest, OpenedByNumberFromAnotherWindow) {
     EvrakModeli m =
         belgeModeli(AlisSiparisi, QStringLiteral("A7"), {{"0002", "1", "Adet", "20", "20"}});
     ASSERT_EQ(siparisKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
-    ASSERT_TRUE(siparisAc());
-    QWidget* w = pencereYukle(QStringLiteral("SIPARIS"));
-    EXPECT_EQ(w, b.data());
-    denetimMetniYaz(w, "TxtFtr", QStringLiteral("A7"));
-    denetimMetniYaz(w, "TxtFtrNo", QStringLiteral("A7"));
-    b->Cmbİslm->setEnabled(false);
-    denetimOdakla(w, "TxtFtrNo");
-    TUSGONDER();
-    olaylar();
-    ASSERT_TRUE(b);
-    EXPECT_EQ(b->Cmbİslm->currentText(), AlisSiparisi);
-    EXPECT_EQ(b->model().kalemSayisi(), 1);
-    EXPECT_FALSE(b->Cmbİslm->isEnabled());
-    // Closing right after the load asks nothing.
-    b->xxx->click();
-    olaylar();
-    EXPECT_FALSE(b);
+    acanlar::acanlariHazirla([this](const QString& a, int o, int y) { hak(a, o, y); });
+    const struct {
+        const char* acan;
+        std::function<EvrakPenceresi*()> ac;
+    } yollar[] = {
+        {"SIPARISLIST",
+         [] {
+             auto* l = acanlar::listeyiAc<SIPARISLIST>("SIPARISLIST");
+             return l == nullptr ? nullptr
+                                 : acanlar::listedenAc(l, QStringLiteral("A7"), "SIPARIS");
+         }},
+        {"CARIEKSTRE",
+         [] {
+             CARIEKSTRE* e = acanlar::ekstreyiAc(QStringLiteral("Çağrı Ltd."));
+             return e == nullptr
+                        ? nullptr
+                        : acanlar::sekmedenAc(e, 2, e->GRID4, QStringLiteral("A7"), "SIPARIS");
+         }},
+    };
+    for (const auto& a : yollar) {
+        for (const bool yeni : {false, true}) {
+            SCOPED_TRACE(std::string(a.acan) + (yeni ? " Yeni" : ""));
+            b = a.ac();
+            ASSERT_TRUE(b) << mesajlar.mesajlar.join('|').toStdString();
+            EXPECT_EQ(b->TxtFtrNo->text(), QStringLiteral("A7"));
+            EXPECT_EQ(b->Cmbİslm->currentText(), AlisSiparisi);
+            EXPECT_EQ(b->TxtHsp->text(), QStringLiteral("001"));
+            ASSERT_EQ(b->model().kalemSayisi(), 1);
+            EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("20,00"));
+            EXPECT_FALSE(b->Cmbİslm->isEnabled());
+            if (yeni) {
+                tikla(b->YENI);
+                EXPECT_TRUE(b->Cmbİslm->isEnabled());
+                EXPECT_TRUE(b->TxtFtrNo->text().isEmpty());
+            }
+            sorular.clear();
+            b->xxx->click();
+            olaylar();
+            EXPECT_FALSE(b) << "closing right after the load asks nothing";
+            EXPECT_TRUE(sorular.isEmpty()) << sorular.join('|').toStdString();
+            ANAFORM::yuklu()->Mdi->closeAllSubWindows();
+            olaylar();
+        }
+    }
 }
 
 ONM_MOTORLAR(SiparisTest);

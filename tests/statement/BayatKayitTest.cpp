@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "core/Kodlar.h"
+#include "documents/AcanPencereler.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/EvrakKancalari.h"
 #include "documents/EvrakPenceresi.h"
@@ -83,34 +84,11 @@ class BayatKayit : public test::PencereOrtami {
         return m;
     }
 
-    static void hucreyeTikla(QTableView* g, int r, int c) {
-        g->scrollTo(g->model()->index(r, c));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
-                          g->visualRect(g->model()->index(r, c)).center());
-        isle();
-    }
-    static void ciftTikla(QTableView* g, int r, int c) {
-        hucreyeTikla(g, r, c);
-        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {},
-                           g->visualRect(g->model()->index(r, c)).center());
-        isle();
-    }
-
-    // The document opened from the statement's tab by a double click on its line.
-    EvrakPenceresi* sekmedenAc(CARIEKSTRE* e, int sekme, Izgara* izgara, const char* ad) {
-        QTest::mouseClick(e->sekmeDugmeleri[static_cast<std::size_t>(sekme)], Qt::LeftButton);
-        isle();
-        EXPECT_EQ(izgara->model()->rowCount(), 1);
-        ciftTikla(izgara, 0, 3);
-        return qobject_cast<EvrakPenceresi*>(acikPencere(QString::fromLatin1(ad)));
-    }
-
     // The tab's line ticked and turned into the invoice `no` through "Faturalandır" and the
     // conversion window's save; the conversion's last message.
     QString faturalandir(CARIEKSTRE* e, int sekme, Izgara* izgara, const QString& no) {
-        QTest::mouseClick(e->sekmeDugmeleri[static_cast<std::size_t>(sekme)], Qt::LeftButton);
-        isle();
-        hucreyeTikla(izgara, 0, 19);
+        test::acanlar::sekmeyiAc(e, sekme);
+        test::acanlar::hucreyeTikla(izgara, 0, 19);
         QTest::mouseClick(e->BtnFtr, Qt::LeftButton);
         isle();
         auto* f = qobject_cast<FATURALASTIR*>(acikPencere(QStringLiteral("FATURALASTIR")));
@@ -153,7 +131,8 @@ TEST_P(BayatKayit, AnOrderConvertedWhileOpenIsNeverSavedAgain) {
     ASSERT_EQ(siparisKaydet(db, m, QStringLiteral("001")), std::nullopt);
     CARIEKSTRE* e = ekstreAc();
     ASSERT_NE(e, nullptr);
-    QPointer<EvrakPenceresi> s = sekmedenAc(e, 2, e->GRID4, "SIPARIS");
+    QPointer<EvrakPenceresi> s =
+        test::acanlar::sekmedenAc(e, 2, e->GRID4, QStringLiteral("S50"), "SIPARIS");
     ASSERT_TRUE(s);
     ASSERT_EQ(s->TxtFtrNo->text(), QStringLiteral("S50"));
     ASSERT_EQ(s->model().kalemSayisi(), 1);
@@ -179,7 +158,8 @@ TEST_P(BayatKayit, ADispatchNoteConvertedWhileOpenIsNeverSavedAgain) {
     ASSERT_EQ(irsaliyeKaydet(db, m, QStringLiteral("001")), std::nullopt);
     CARIEKSTRE* e = ekstreAc();
     ASSERT_NE(e, nullptr);
-    QPointer<EvrakPenceresi> i = sekmedenAc(e, 1, e->GRID3, "IRSALIYE");
+    QPointer<EvrakPenceresi> i =
+        test::acanlar::sekmedenAc(e, 1, e->GRID3, QStringLiteral("700"), "IRSALIYE");
     ASSERT_TRUE(i);
     ASSERT_EQ(i->model().kalemSayisi(), 1);
 
