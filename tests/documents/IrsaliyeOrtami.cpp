@@ -4,11 +4,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QTableWidget>
 #include <QTest>
 
 #include "core/Yetki.h"
 #include "platform/db/Sorgu.h"
+#include "platform/widgets/StyleButon.h"
+#include "shell/ANAFORM.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
 
@@ -140,6 +143,35 @@ void BelgeTesti::toplamTablosu() {
         EXPECT_EQ(b->TxtAraTplm->text(), QString::fromUtf8(c.A)) << c.ad;
         EXPECT_EQ(b->TxtKdvTplm->text(), QString::fromUtf8(c.K)) << c.ad;
         EXPECT_EQ(b->TxtGnTplm->text(), QString::fromUtf8(c.G)) << c.ad;
+    }
+}
+
+void BelgeTesti::acanlarBelgeyiAcar(const std::vector<BelgeAcan>& acanlar, const QString& no,
+                                    const QString& tur, int sutun, const QString& hucre) {
+    for (const BelgeAcan& a : acanlar) {
+        for (const bool yeni : {false, true}) {
+            SCOPED_TRACE(std::string(a.ad) + (yeni ? " Yeni" : ""));
+            b = a.ac();
+            ASSERT_TRUE(b) << mesajlar.mesajlar.join('|').toStdString();
+            EXPECT_EQ(b->TxtFtrNo->text(), no);
+            EXPECT_EQ(b->Cmbİslm->currentText(), tur);
+            EXPECT_EQ(b->TxtHsp->text(), QStringLiteral("001"));
+            ASSERT_EQ(b->model().kalemSayisi(), 1);
+            EXPECT_EQ(hucreMetni(0, sutun), hucre);
+            EXPECT_FALSE(b->Cmbİslm->isEnabled());
+            if (yeni) {
+                tikla(b->YENI);
+                EXPECT_TRUE(b->Cmbİslm->isEnabled());
+                EXPECT_TRUE(b->TxtFtrNo->text().isEmpty());
+            }
+            sorular.clear();
+            b->xxx->click();
+            olaylar();
+            EXPECT_FALSE(b) << "closing right after the load asks nothing";
+            EXPECT_TRUE(sorular.isEmpty()) << sorular.join('|').toStdString();
+            ANAFORM::yuklu()->Mdi->closeAllSubWindows();
+            olaylar();
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QPointer>
+#include <functional>
+#include <vector>
 
 #include "documents/FaturaOrtami.h"
 #include "documents/dispatch/IRSALIYE.h"
@@ -36,6 +38,17 @@ class BelgeTesti : public FaturaTesti {
     // Every grid cell of the lines, as the user sees them: the depot by its code, and "0" for
     // no cost record as the save reads it too.
     QStringList izgara() const;
+
+    // A window that opens a saved document, reached as a user reaches it.
+    struct BelgeAcan {
+        const char* ad;
+        std::function<EvrakPenceresi*()> ac;
+    };
+    // Each opener opens the saved document `no` of type `tur` twice, pressing "Yeni" the second
+    // time: the document of the row with its one line (cell `sutun` reads `hucre`), its type
+    // locked until "Yeni" frees it; closing right after the load asks nothing.
+    void acanlarBelgeyiAcar(const std::vector<BelgeAcan>& acanlar, const QString& no,
+                            const QString& tur, int sutun, const QString& hucre);
 
     QPointer<EvrakPenceresi> b;
 };

@@ -405,49 +405,23 @@ TEST_P(IrsaliyeTest, OpenedByNumberFromAnotherWindow) {
     EvrakModeli m = belgeModeli(Satis, QStringLiteral("I-9"), {{"0002", "3", "Adet", "10", "30"}});
     ASSERT_EQ(irsaliyeKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
     acanlar::acanlariHazirla([this](const QString& a, int o, int y) { hak(a, o, y); });
-    const struct {
-        const char* acan;
-        std::function<EvrakPenceresi*()> ac;
-    } yollar[] = {
-        {"IRSALIYELIST",
-         [] {
-             auto* l = acanlar::listeyiAc<IRSALIYELIST>("IRSALIYELIST");
-             return l == nullptr ? nullptr
-                                 : acanlar::listedenAc(l, QStringLiteral("I-9"), "IRSALIYE");
-         }},
-        {"CARIEKSTRE",
-         [] {
-             CARIEKSTRE* e = acanlar::ekstreyiAc(QStringLiteral("Çağrı Ltd."));
-             return e == nullptr
-                        ? nullptr
-                        : acanlar::sekmedenAc(e, 1, e->GRID3, QStringLiteral("I-9"), "IRSALIYE");
-         }},
-    };
-    for (const auto& a : yollar) {
-        for (const bool yeni : {false, true}) {
-            SCOPED_TRACE(std::string(a.acan) + (yeni ? " Yeni" : ""));
-            b = a.ac();
-            ASSERT_TRUE(b) << mesajlar.mesajlar.join('|').toStdString();
-            EXPECT_EQ(b->TxtFtrNo->text(), QStringLiteral("I-9"));
-            EXPECT_EQ(b->Cmbİslm->currentText(), Satis);
-            EXPECT_EQ(b->TxtHsp->text(), QStringLiteral("001"));
-            ASSERT_EQ(b->model().kalemSayisi(), 1);
-            EXPECT_EQ(hucreMetni(0, KalemMiktar), QStringLiteral("3"));
-            EXPECT_FALSE(b->Cmbİslm->isEnabled());
-            if (yeni) {
-                tikla(b->YENI);
-                EXPECT_TRUE(b->Cmbİslm->isEnabled());
-                EXPECT_TRUE(b->TxtFtrNo->text().isEmpty());
-            }
-            sorular.clear();
-            b->xxx->click();
-            olaylar();
-            EXPECT_FALSE(b) << "closing right after the load asks nothing";
-            EXPECT_TRUE(sorular.isEmpty()) << sorular.join('|').toStdString();
-            ANAFORM::yuklu()->Mdi->closeAllSubWindows();
-            olaylar();
-        }
-    }
+    acanlarBelgeyiAcar(
+        {
+            {"IRSALIYELIST",
+             [] {
+                 auto* l = acanlar::listeyiAc<IRSALIYELIST>("IRSALIYELIST");
+                 return l == nullptr ? nullptr
+                                     : acanlar::listedenAc(l, QStringLiteral("I-9"), "IRSALIYE");
+             }},
+            {"CARIEKSTRE",
+             [] {
+                 CARIEKSTRE* e = acanlar::ekstreyiAc(QStringLiteral("Çağrı Ltd."));
+                 return e == nullptr ? nullptr
+                                     : acanlar::sekmedenAc(e, 1, e->GRID3, QStringLiteral("I-9"),
+                                                           "IRSALIYE");
+             }},
+        },
+        QStringLiteral("I-9"), Satis, KalemMiktar, QStringLiteral("3"));
 }
 
 ONM_MOTORLAR(IrsaliyeTest);

@@ -434,49 +434,23 @@ TEST_P(SiparisTest, OpenedByNumberFromAnotherWindow) {
         belgeModeli(AlisSiparisi, QStringLiteral("A7"), {{"0002", "1", "Adet", "20", "20"}});
     ASSERT_EQ(siparisKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
     acanlar::acanlariHazirla([this](const QString& a, int o, int y) { hak(a, o, y); });
-    const struct {
-        const char* acan;
-        std::function<EvrakPenceresi*()> ac;
-    } yollar[] = {
-        {"SIPARISLIST",
-         [] {
-             auto* l = acanlar::listeyiAc<SIPARISLIST>("SIPARISLIST");
-             return l == nullptr ? nullptr
-                                 : acanlar::listedenAc(l, QStringLiteral("A7"), "SIPARIS");
-         }},
-        {"CARIEKSTRE",
-         [] {
-             CARIEKSTRE* e = acanlar::ekstreyiAc(QStringLiteral("Çağrı Ltd."));
-             return e == nullptr
-                        ? nullptr
-                        : acanlar::sekmedenAc(e, 2, e->GRID4, QStringLiteral("A7"), "SIPARIS");
-         }},
-    };
-    for (const auto& a : yollar) {
-        for (const bool yeni : {false, true}) {
-            SCOPED_TRACE(std::string(a.acan) + (yeni ? " Yeni" : ""));
-            b = a.ac();
-            ASSERT_TRUE(b) << mesajlar.mesajlar.join('|').toStdString();
-            EXPECT_EQ(b->TxtFtrNo->text(), QStringLiteral("A7"));
-            EXPECT_EQ(b->Cmbİslm->currentText(), AlisSiparisi);
-            EXPECT_EQ(b->TxtHsp->text(), QStringLiteral("001"));
-            ASSERT_EQ(b->model().kalemSayisi(), 1);
-            EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("20,00"));
-            EXPECT_FALSE(b->Cmbİslm->isEnabled());
-            if (yeni) {
-                tikla(b->YENI);
-                EXPECT_TRUE(b->Cmbİslm->isEnabled());
-                EXPECT_TRUE(b->TxtFtrNo->text().isEmpty());
-            }
-            sorular.clear();
-            b->xxx->click();
-            olaylar();
-            EXPECT_FALSE(b) << "closing right after the load asks nothing";
-            EXPECT_TRUE(sorular.isEmpty()) << sorular.join('|').toStdString();
-            ANAFORM::yuklu()->Mdi->closeAllSubWindows();
-            olaylar();
-        }
-    }
+    acanlarBelgeyiAcar(
+        {
+            {"SIPARISLIST",
+             [] {
+                 auto* l = acanlar::listeyiAc<SIPARISLIST>("SIPARISLIST");
+                 return l == nullptr ? nullptr
+                                     : acanlar::listedenAc(l, QStringLiteral("A7"), "SIPARIS");
+             }},
+            {"CARIEKSTRE",
+             [] {
+                 CARIEKSTRE* e = acanlar::ekstreyiAc(QStringLiteral("Çağrı Ltd."));
+                 return e == nullptr
+                            ? nullptr
+                            : acanlar::sekmedenAc(e, 2, e->GRID4, QStringLiteral("A7"), "SIPARIS");
+             }},
+        },
+        QStringLiteral("A7"), AlisSiparisi, KalemTutar, QStringLiteral("20,00"));
 }
 
 ONM_MOTORLAR(SiparisTest);
