@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/CariHesapSatirlari.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
@@ -229,11 +230,11 @@ class Donusturucu {
                    "s.Cikan1, s.Birim1, s.Giren2, s.Cikan2, s.Birim2, s.Aciklama1, s.Aciklama2, "
                    "s.Depo_Kodu, k.%3_Hs, k.B_Hs, k.Kayit_No FROM Kayit k JOIN %1 c ON c.Kayit_No "
                    "= k.Kayit_No JOIN %2 s ON s.Kayit_No = k.Kayit_No WHERE k.Kayit_No IN (%5) "
-                   "AND k.Sil = 0 AND k.Evrak_No = ? AND k.Evrak_Kodu = ? AND k.islem_Kod = ? AND "
-                   "k.%3_Gr = ? AND k.%3_MID = ? AND k.%3_Hs IN (120, 320)%4")
+                   "AND k.Evrak_No = ? AND k.Evrak_Kodu = ? AND k.islem_Kod = ? AND %7%4")
             .arg(QLatin1String(c), QLatin1String(s), taraf(),
                  tur_.siparistan ? QStringLiteral(" AND c.Ftr = 0") : QString(),
-                 QStringLiteral("%1"), CariAlanlari);
+                 QStringLiteral("%1"), CariAlanlari,
+                 cariHesapSatirlari(tur_.satis ? CariYan::Borc : CariYan::Alacak, CariKapsam::Tum));
     }
 
     static constexpr QLatin1StringView CariAlanlari{

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/CariHesapSatirlari.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "platform/db/Baglanti.h"
@@ -764,15 +765,14 @@ std::optional<std::vector<ListeSatiri>> stokHareketleri(const QSqlDatabase& db,
     }
     const QHash<QString, QString> depolar = depoAdlari(db);
     // The counter-account: the current account with the group and id of the other side.
-    const auto karsi = [](const char* y) {
-        return QStringLiteral(
-                   "(SELECT MIN(h.UNVAN) FROM Hesaplar h WHERE k.%1_Hs IN (120, 320) AND "
-                   "h.Grupkod = k.%1_Gr AND h.MID1 = k.%1_MID)")
-            .arg(QLatin1String(y));
+    const auto karsi = [](CariYan yan) {
+        return QStringLiteral("(SELECT MIN(h.UNVAN) FROM Hesaplar h WHERE %1)")
+            .arg(cariHesapSatirlari(yan, CariKapsam::Tum, QStringLiteral("h.Grupkod"),
+                                    QStringLiteral("h.MID1")));
     };
     Sorgu s(db,
-            QStringLiteral("SELECT k.Kayit_No, k.Tarih, k.Evrak_No, e.Aciklama, ") + karsi("B") +
-                QStringLiteral(", ") + karsi("A") +
+            QStringLiteral("SELECT k.Kayit_No, k.Tarih, k.Evrak_No, e.Aciklama, ") +
+                karsi(CariYan::Borc) + QStringLiteral(", ") + karsi(CariYan::Alacak) +
                 QStringLiteral(
                     ", s.Giren1, s.Cikan1, s.Birim1, c.B_Fiyat, c.Doviz_Kuru, s.Depo_Kodu, "
                     "CASE c.islem_Dvz WHEN 'USD' THEN c.Tutar_Dvz1 WHEN 'EURO' THEN "
