@@ -138,7 +138,6 @@ TEST_P(DonusumPenceresi, VatIsRoundedOnceUnlessTyped) {
         "k.Evrak_No = ? AND k.A_Hs = 391 AND k.Sil = 0");
     for (const char* yazilan : {"", "3,70"}) {
         SCOPED_TRACE(yazilan);
-        calistir(db, QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Evrak_No = '100'"));
         FATURALASTIR* f = doldur({10.25, 10.25});
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->TxtTtr->text(), "20,50");
@@ -163,7 +162,6 @@ TEST_P(DonusumPenceresi, VatIsRoundedOnceUnlessTyped) {
 // sales invoice series never started proposes its first number, not 0; the statement's tick
 // column stands first.
 TEST_P(DonusumPenceresi, ProposesTheSeriesNumberAndTheTopBarRates) {
-    calistir(db, QStringLiteral("UPDATE Evr SET Evr_No = 0 WHERE On_Taki = 'F'"));
     // The top bar's rates, as the day's rates put them there.
     QWidget* ust = acikPencere(QStringLiteral("USTFRAME"));
     ASSERT_NE(ust, nullptr);
