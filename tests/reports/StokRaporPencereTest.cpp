@@ -52,8 +52,8 @@ class StokRaporPencereTesti : public AnaformTesti {
         o.TutarFormat = o.FiyatFormat = QStringLiteral("##,###0.00");
         o.MiktarFormat = QStringLiteral("##,###0.###");
         fatura("Alış Faturası", "A7", "8", "7", "56", "0002", "Bora");
-        fatura("Satış Faturası", "500", "5", "10", "50", "0001", "Deniz", "35");
-        calistir(db, "UPDATE Kayit SET Tarih = ? WHERE Evrak_No = '500'", {QDate(2024, 3, 2)});
+        fatura("Satış Faturası", "500", "5", "10", "50", "0001", "Deniz", "35", "Adet",
+               QDate(2024, 3, 2));
         const QString sablon = QDir(o.UygulamaYolu).filePath("Sablon");
         QDir().mkpath(sablon);
         for (const char* ad :
@@ -66,9 +66,12 @@ class StokRaporPencereTesti : public AnaformTesti {
 
     void fatura(const char* tur, const char* no, const char* miktar, const char* fiyat,
                 const char* tutar, const char* hesap, const char* unvan,
-                const char* maliyet = nullptr, const char* birim = "Adet") {
+                const char* maliyet = nullptr, const char* birim = "Adet", QDate tarih = {}) {
         EvrakModeli m = belgeModeli(QString::fromUtf8(tur), QString::fromUtf8(no),
                                     {{"0001", miktar, birim, fiyat, tutar, "18", "", maliyet}});
+        if (tarih.isValid()) {
+            m.baslik.tarih = tarih;
+        }
         m.baslik.hesap = QString::fromUtf8(hesap);
         m.baslik.unvan = QString::fromUtf8(unvan);
         ASSERT_EQ(faturaKaydet(db, m, QStringLiteral("002")), std::nullopt) << no;
@@ -213,8 +216,8 @@ TEST_P(StokRaporPencereTesti, MovementLineOpensItsInvoiceReadOnly) {
 // A sale of 24 Koli at 10,00 (12 Koli make one Adet) is 2 Adet out and 240,00 of value: out 5 +
 // 2 = 7, value out 50 + 240 = 290, in 8 at 7 = 56, balance 1 and -234.
 TEST_P(StokRaporPencereTesti, MovementStatementValuesASecondUnitLineByItsAmount) {
-    fatura("Satış Faturası", "501", "24", "10", "240", "0001", "Deniz", nullptr, "Koli");
-    calistir(db, "UPDATE Kayit SET Tarih = ? WHERE Evrak_No = '501'", {QDate(2024, 3, 3)});
+    fatura("Satış Faturası", "501", "24", "10", "240", "0001", "Deniz", nullptr, "Koli",
+           QDate(2024, 3, 3));
     auto* h = qobject_cast<STOKHAREKETEKSTRESI*>(pencereYukle("STOKHAREKETEKSTRESI"));
     ASSERT_NE(h, nullptr) << mesajlar.mesajlar.join('|').toStdString();
     kutuyaYaz(h->TxtSid, "A1");
