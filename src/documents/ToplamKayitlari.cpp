@@ -114,7 +114,8 @@ QString ToplamKayitlari::farkYaz(const EvrakModeli& m, const QString& eskiNo, co
         eski = bulunanKayit(kayitliNo, p.kalemIslemi);
     }
     if (fark.sifirMi()) {
-        if (sahibi(eski, kayitliNo, p.evrakKodu)) {
+        // `eski` is now the document's own record or empty: no second look-up.
+        if (!eski.isEmpty()) {
             iptal(eski, kayitliNo, p.evrakKodu);
         }
         return {};
