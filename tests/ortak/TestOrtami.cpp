@@ -159,7 +159,8 @@ QString dosyaSablonu(VeritabaniTuru tur) {
         return bilinen.value(int(tur));
     }
     const QString klasor =
-        QDir::temp().filePath(QStringLiteral("onmt-sablon-%1").arg(QString::number(getuid())));
+        QDir(qEnvironmentVariable("ONMT_ORTAK_GECICI", QDir::tempPath()))
+            .filePath(QStringLiteral("onmt-sablon-%1").arg(QString::number(getuid())));
     if (!QDir().mkpath(klasor)) {
         throw VeriHatasi(HataNo::DosyaBulunamadi, klasor);
     }
