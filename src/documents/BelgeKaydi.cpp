@@ -132,8 +132,10 @@ KalemTutarlari kalemTutarlari(const EvrakKalemi& kalem, const EvrakModeli& m) {
         if (const auto net = bol(t.ytl, bolen)) {
             t.ytl = net->yuvarla(tutarBasamagi);
         }
+        // The net price keeps the decimals of the currency the line was priced in.
+        const QString& para = kalem.fiyatParasi.isEmpty() ? m.baslik.paraBirimi : kalem.fiyatParasi;
         if (const auto net = bol(t.birimFiyat, bolen)) {
-            t.birimFiyat = m.maskeler.fiyatiYuvarla(*net, m.baslik.paraBirimi).value_or(*net);
+            t.birimFiyat = m.maskeler.fiyatiYuvarla(*net, para).value_or(*net);
         }
     }
     dovizTutari(t, t.ytl, m);

@@ -307,17 +307,26 @@ void EvrakPenceresi::genelIskontoDegisti() {
     const bool genel = Chİsk->isChecked();
     if (genel) {
         Cmbİsk->setEditText(QStringLiteral("0"));
+        // The line being entered loses its discount too.
+        TTRHESAPLA();
         Txtİsk->setText(QStringLiteral("0"));
         model_.genelIskontoyaGec();
         izgarayiYaz();
     } else {
         CmbTplmİsk->setEditText(QStringLiteral("0"));
     }
-    Cmbİsk->setEnabled(!genel);
-    Txtİsk->setEnabled(!genel);
+    iskontoKilitleri(genel);
     CmbTplmİsk->setEnabled(genel);
     HESAPLA();
     odakla(CmbTplmİsk);
+}
+
+void EvrakPenceresi::iskontoKilitleri(bool genel) {
+    Cmbİsk->setEnabled(!genel);
+    Txtİsk->setEnabled(!genel);
+    if (genel) {
+        CmbTplmİsk->setEnabled(true);
+    }
 }
 
 void EvrakPenceresi::lotDegisti() {

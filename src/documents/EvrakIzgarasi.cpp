@@ -140,8 +140,10 @@ void EvrakPenceresi::satiriGeriAl(int satir) {
             }
         }
         const QString para = CmbPrBrm->currentText();
-        const QString fiyatMaskesi =
-            model_.maskeler.fiyatMaskesi(para).value_or(model_.maskeler.fiyat);
+        // The kept price is in YTL, and the entry takes it back as a YTL price with every
+        // decimal it has, so adding the line again keeps it.
+        const QString fiyatMaskesi = maskeYap(std::max(maskeBasamagi(model_.maskeler.fiyat),
+                                                       k.birimFiyat ? k.birimFiyat->basamak() : 0));
         const QString tutarMaskesi =
             model_.maskeler.tutarMaskesi(para).value_or(model_.maskeler.tutar);
         TxtSid->setText(k.sid);

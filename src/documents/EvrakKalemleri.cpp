@@ -86,7 +86,9 @@ void EvrakPenceresi::VERIEKLE() {
 
         const std::optional<Ondalik> miktar = oku(TxtMktr1->text().trimmed());
         const std::optional<Ondalik> fiyat = oku(CmbBrmFyt->currentText().trimmed());
-        const std::optional<Ondalik> oran = oku(Cmbİsk->currentText().trimmed());
+        // The model takes the discount mode the window shows before the line goes in.
+        secenekleriAl();
+        const std::optional<Ondalik> oran = satirIskontoOrani();
         const std::optional<Ondalik> iskonto = oku(Txtİsk->text().trimmed());
         const std::optional<Ondalik> tutar = oku(TxtTtr->text().trimmed());
         if (!miktar || !fiyat || !oran || !iskonto || !tutar) {
@@ -103,6 +105,7 @@ void EvrakPenceresi::VERIEKLE() {
         k.birimFiyat = kalemBirimFiyati(
             *fiyat, *oran, CmbPr->currentText(), oku(TxtDvzKur->text()).value_or(Ondalik()),
             oku(TxtDvz2Kur->text()).value_or(Ondalik()), OpİskBrm->isChecked(), model_.maskeler);
+        k.fiyatParasi = CmbPr->currentText();
         k.kdvOrani = oku(TxtKdv->text().trimmed());
         k.iskontoOrani = *oran;
         k.iskonto = iskonto->yuvarla(basamak);

@@ -48,6 +48,15 @@ std::optional<Ondalik> Maskeler::fiyatiYuvarla(const Ondalik& fiyat,
     return fiyat.yuvarla(maskeBasamagi(*maske));
 }
 
+QString Maskeler::kayitliFiyatParasi(const Ondalik& fiyat, const QString& belgeParasi) const {
+    for (const QString& para : {belgeParasi, ParaYtl, ParaUsd, ParaEuro}) {
+        if (fiyatiYuvarla(fiyat, para) == fiyat) {
+            return para;
+        }
+    }
+    return belgeParasi;
+}
+
 std::optional<QString> Maskeler::tutarMaskesi(const QString& paraBirimi) const {
     if (paraBirimi == ParaYtl) {
         return tutar;
@@ -138,7 +147,23 @@ EvrakToplamlari evrakToplamlari(const std::vector<EvrakKalemi>& kalemler, const 
     return {y(T), y(I), y(A), y(K), y(G)};
 }
 
+void EvrakModeli::iskontosuz(EvrakKalemi& k) const {
+    k.tutar = (k.miktar * k.birimFiyat.value_or(Ondalik())).yuvarla(maskeBasamagi(maskeler.tutar));
+    k.iskontoOrani = Ondalik();
+    k.iskonto = Ondalik();
+}
+
+void EvrakModeli::genelIskontoAltinda(EvrakKalemi& k) const {
+    if (!secenekler.genelIskonto) {
+        return;
+    }
+    k.tutar += k.iskonto;
+    k.iskontoOrani = Ondalik();
+    k.iskonto = Ondalik();
+}
+
 int EvrakModeli::kalemEkle(EvrakKalemi kalem) {
+    genelIskontoAltinda(kalem);
     if (kalem.aciklama.isEmpty()) {
         kalem.aciklama = bekleyenAciklama;
     }
@@ -155,6 +180,7 @@ void EvrakModeli::kalemDegistir(int sira, EvrakKalemi kalem, bool yeniMaliyet) {
     if (!yeniMaliyet) {
         kalem.alisFiyati = eski.alisFiyati;
     }
+    genelIskontoAltinda(kalem);
     eski = std::move(kalem);
 }
 
@@ -212,11 +238,8 @@ void EvrakModeli::duzenlemeyeAl(std::optional<int> sira) {
 }
 
 void EvrakModeli::genelIskontoyaGec() {
-    const int basamak = maskeBasamagi(maskeler.tutar);
     for (EvrakKalemi& k : kalemler_) {
-        k.tutar = (k.miktar * k.birimFiyat.value_or(Ondalik())).yuvarla(basamak);
-        k.iskontoOrani = Ondalik();
-        k.iskonto = Ondalik();
+        iskontosuz(k);
     }
 }
 

@@ -58,6 +58,10 @@ struct Maskeler {
     // How a unit price is rounded: to the price decimals of its currency, never to the amount
     // decimals. None for a currency text that is none of the three.
     std::optional<Ondalik> fiyatiYuvarla(const Ondalik& fiyat, const QString& paraBirimi) const;
+    // The currency a stored unit price was rounded in, which the store does not keep: the
+    // document's when its price decimals hold the price whole, else the first of YTL, USD and
+    // EURO whose decimals do, else the document's.
+    QString kayitliFiyatParasi(const Ondalik& fiyat, const QString& belgeParasi) const;
 };
 
 // One line of a document. Amounts are in YTL and kept as rounded as the grid shows them.
@@ -68,7 +72,10 @@ struct EvrakKalemi {
     Ondalik miktar;
     QString birim;
     std::optional<Ondalik> birimFiyat;  // YTL; none when the line's currency was unknown
-    std::optional<Ondalik> kdvOrani;    // none: the VAT step leaves the line out
+    // The currency the price was typed in, whose price decimals it keeps; empty: the
+    // document's.
+    QString fiyatParasi;
+    std::optional<Ondalik> kdvOrani;  // none: the VAT step leaves the line out
     Ondalik iskontoOrani;
     Ondalik iskonto;
     Ondalik tutar;
@@ -185,7 +192,9 @@ class EvrakModeli {
     int kalemSayisi() const { return static_cast<int>(kalemler_.size()); }
     const EvrakKalemi& kalem(int sira) const { return kalemler_.at(sira); }
 
-    // Appends a line and answers its index.
+    // Appends a line and answers its index. While the discount is taken on the total, a line
+    // added or written over takes no discount of its own (its discount goes back into its
+    // amount), whatever its entry showed, so the discount is taken once.
     int kalemEkle(EvrakKalemi kalem);
     // Writes over a line; it keeps its saved record numbers and its description, and, unless
     // `yeniMaliyet`, its cost.
@@ -222,6 +231,11 @@ class EvrakModeli {
     void yeni();
 
   private:
+    // The line without its own discount: amount = quantity x price.
+    void iskontosuz(EvrakKalemi& k) const;
+    // A line entered while the discount is on the total gives its own discount back.
+    void genelIskontoAltinda(EvrakKalemi& k) const;
+
     std::vector<EvrakKalemi> kalemler_;
     std::optional<int> duzenlenen_;
     QStringList silinecek_;

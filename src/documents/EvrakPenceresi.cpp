@@ -200,6 +200,7 @@ void EvrakPenceresi::kaydedilmedi() {
 // New document and save
 
 void EvrakPenceresi::YENI_Click() {
+    gruplamadanCik();
     model_.yeni();
     kilitliTur_.clear();
     Cmbİslm->setEnabled(true);
@@ -284,6 +285,8 @@ void EvrakPenceresi::modeliGoster() {
     Chİsk->blockSignals(true);
     Chİsk->setChecked(s.genelIskonto);
     Chİsk->blockSignals(false);
+    // A loaded document's discount mode locks the entry as a tick would.
+    iskontoKilitleri(s.genelIskonto);
     CmbTplmİsk->setEditText(s.genelIskontoOrani.duzMetin());
     OpİskBrm->setChecked(s.iskontoBirimFiyata);
     OpTkst->setChecked(s.taksitli);

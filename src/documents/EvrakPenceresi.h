@@ -213,6 +213,8 @@ class EvrakPenceresi : public QWidget {
     // computation. Empty here.
     virtual void evrakAc() {}
     virtual void grupla() {}
+    // Leaves the grouped view, if it is shown, before the window takes another document.
+    virtual void gruplamadanCik() {}
     virtual void plasiyerHesapla() {}
     // The document on screen printed through the panel's layout, printer and output option, by
     // the document's print rules; the panel goes back after a completed print.
@@ -281,6 +283,8 @@ class EvrakPenceresi : public QWidget {
     std::optional<PlasiyerHesabi> secilenPlasiyer() const;
     void genelIskontoDegisti();
     void genelOranDegisti();
+    // The line-discount boxes locked while the discount is taken on the total.
+    void iskontoKilitleri(bool genel);
     void lotDegisti();
 
     // Line-entry handlers.
@@ -322,6 +326,8 @@ class EvrakPenceresi : public QWidget {
     // Options into the model; the line being entered as numbers.
     void secenekleriAl();
     SatirGirdisi satirGirdisi() const;
+    // The line's own discount rate: none taken while the discount is on the total.
+    std::optional<Ondalik> satirIskontoOrani() const;
     void kaydedilmedi();
     void tipAtama(QComboBox* kutu, bool geriTusMuaf);
 

@@ -44,8 +44,17 @@ void EvrakPenceresi::secenekleriAl() {
 }
 
 SatirGirdisi EvrakPenceresi::satirGirdisi() const {
-    return {oku(TxtMktr1->text()), oku(CmbBrmFyt->currentText()), oku(Cmbİsk->currentText()),
+    return {oku(TxtMktr1->text()), oku(CmbBrmFyt->currentText()), satirIskontoOrani(),
             CmbPr->currentText(),  oku(TxtDvzKur->text()),        oku(TxtDvz2Kur->text())};
+}
+
+std::optional<Ondalik> EvrakPenceresi::satirIskontoOrani() const {
+    // The line-discount box shows the general rate while that is taken on the total; the line
+    // itself takes none.
+    if (Chİsk->isChecked()) {
+        return Ondalik();
+    }
+    return oku(Cmbİsk->currentText().trimmed());
 }
 
 void EvrakPenceresi::TTRHESAPLA() {

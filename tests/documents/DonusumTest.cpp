@@ -2,6 +2,7 @@
 
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "documents/BelgeKaydi.h"
 #include "documents/DuzKayit.h"
 #include "documents/KayitOrtami.h"
 #include "documents/conversion/DonusumMotoru.h"
@@ -26,8 +27,14 @@ const std::vector<Kalem> ikiKalem{{"0001", "2", "Adet", "50", "100", "18", "", "
 // converted as the statement hands them over.
 class DonusumTest : public KayitTesti {
   protected:
-    void belge(const QString& tur, const QString& no, const std::vector<Kalem>& kalemler) {
+    // `genelIskonto`: the percent taken on the total, none for line discounts.
+    void belge(const QString& tur, const QString& no, const std::vector<Kalem>& kalemler,
+               const char* genelIskonto = nullptr) {
         EvrakModeli m = belgeModeli(tur, no, kalemler);
+        if (genelIskonto != nullptr) {
+            m.secenekler.genelIskonto = true;
+            m.secenekler.genelIskontoOrani = ondalik(genelIskonto);
+        }
         const bool siparis = tur == SatisSiparisi || tur == AlisSiparisi;
         ASSERT_EQ(siparis ? siparisKaydet(sirket(), m, QStringLiteral("001"))
                           : irsaliyeKaydet(sirket(), m, QStringLiteral("001")),
@@ -643,6 +650,222 @@ TEST_P(DonusumTest, UnitPricesKeepTheirOwnDecimals) {
                                {f.baslik.evrakNo, IslemKodu::Satis_Kalemi}),
                          d.kayitli);
     }
+}
+
+// The sources' general discount goes over to the new document: 100,00 at 18 % and 50,00 at
+// 8 % under 5 % on the total are lines 150,00, discount 7,50, VAT 20,90 (22,00 less 5 %) and a
+// grand total of 163,40, which the party is charged; the invoice reloads with the discount and
+// a plain re-save keeps its records. An order keeps it through a dispatch note too.
+TEST_P(DonusumTest, GeneralDiscountOfTheSourcesGoesOver) {
+    using namespace EvrakKodu;
+    using namespace IslemKodu;
+    const std::vector<Kalem> kalemler{{"0002", "1", "Adet", "100", "100", "18"},
+                                      {"0002", "1", "Adet", "50", "50", "8"}};
+    const struct {
+        const char* ad;
+        const QString& kaynakTur;
+        int kaynakEvrak;
+        int kaynakIslem;
+        const QString& hedefTur;
+        const char* no;
+        QStringList beklenen;
+        const char* taraf;  // the party's side in Cari_Bakiye
+    } durumlar[] = {
+        {"sales note",
+         SatisIrsaliyesi,
+         Satis_Irsaliyesi,
+         Satis_Irsaliye_Kalemi,
+         SatisFaturasi,
+         "601",
+         {"2:1:100 irsK1", "2:1:50 irsK1", "3:1:20.9", "2:1:-7.5"},
+         "Borc"},
+        {"purchase note",
+         AlisIrsaliyesi,
+         Alis_Irsaliyesi,
+         Alis_Irsaliye_Kalemi,
+         AlisFaturasi,
+         "AF602",
+         {"6:2:100 irsK2", "6:2:50 irsK2", "7:2:20.9", "6:2:-7.5"},
+         "Alacak"},
+        {"sales order",
+         SatisSiparisi,
+         Satis_Siparisi,
+         Satis_Kalemi,
+         SatisFaturasi,
+         "603",
+         {"2:1:100", "2:1:50", "3:1:20.9", "2:1:-7.5"},
+         "Borc"},
+        {"purchase order",
+         AlisSiparisi,
+         Alis_Siparisi,
+         Alis_Kalemi,
+         AlisFaturasi,
+         "AF604",
+         {"6:2:100", "6:2:50", "7:2:20.9", "6:2:-7.5"},
+         "Alacak"},
+    };
+    int n = 0;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString kaynak = QStringLiteral("K%1").arg(++n);
+        const QString no = QString::fromUtf8(d.no);
+        belge(d.kaynakTur, kaynak, kalemler, "5");
+        const QString bakiye = QStringLiteral(
+                                   "SELECT COALESCE(SUM(%1), 0) FROM Cari_Bakiye WHERE "
+                                   "Grupkod = '01' AND MID1 = '001'")
+                                   .arg(QString::fromUtf8(d.taraf));
+        const double once = tutar(bakiye);
+        ASSERT_EQ(donustur(istek(d.hedefTur, d.kaynakTur, no,
+                                 satirlar(kaynak, d.kaynakEvrak, d.kaynakIslem))),
+                  std::nullopt);
+        EXPECT_EQ(ozet(no), d.beklenen) << ozet(no).join(" | ").toStdString();
+        EXPECT_NEAR(tutar(bakiye) - once, 163.4, 1e-9);
+        dengeli(no);
+
+        const std::optional<YuklenenFatura> f = faturaYukle(sirket(), {no, Maskeler()});
+        ASSERT_TRUE(f.has_value());
+        EXPECT_TRUE(f->secenekler.genelIskonto);
+        EXPECT_EQ(f->secenekler.genelIskontoOrani, ondalik("5"));
+        EvrakModeli m;
+        m.baslik = f->baslik;
+        m.secenekler = f->secenekler;
+        m.kalemleriYukle(std::vector<EvrakKalemi>(f->kalemler));
+        const EvrakToplamlari t = m.toplamlar();
+        EXPECT_EQ(t.iskonto, ondalik("7,5"));
+        EXPECT_EQ(t.kdv, ondalik("20,9"));
+        EXPECT_EQ(t.genelToplam, ondalik("163,4"));
+        // The re-save finds the discount record again instead of writing a second one.
+        ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
+        EXPECT_EQ(ozet(no).size(), 4) << ozet(no).join(" | ").toStdString();
+        EXPECT_NEAR(tutar(bakiye) - once, 163.4, 1e-9);
+    }
+
+    // An order into a dispatch note: the note carries the discount on, into its invoice.
+    belge(SatisSiparisi, QStringLiteral("K9"), kalemler, "5");
+    ASSERT_EQ(donustur(istek(SatisIrsaliyesi, SatisSiparisi, QStringLiteral("309"),
+                             satirlar(QStringLiteral("K9"), Satis_Siparisi, Satis_Kalemi))),
+              std::nullopt);
+    EvrakSecenekleri s;
+    ASSERT_TRUE(secenekSatiriOku(sirket(), QStringLiteral("309"), Satis_Irsaliyesi, s));
+    EXPECT_TRUE(s.genelIskonto);
+    EXPECT_EQ(s.genelIskontoOrani, ondalik("5"));
+    ASSERT_EQ(
+        donustur(istek(SatisFaturasi, SatisIrsaliyesi, QStringLiteral("610"),
+                       satirlar(QStringLiteral("309"), Satis_Irsaliyesi, Satis_Irsaliye_Kalemi))),
+        std::nullopt);
+    EXPECT_EQ(ozet(QStringLiteral("610")),
+              (QStringList{"2:1:100 irs309", "2:1:50 irs309", "3:1:20.9", "2:1:-7.5"}));
+}
+
+// Sources of different general discounts make no single document: refused, nothing written,
+// a source without one beside a source with one included.
+TEST_P(DonusumTest, DifferentGeneralDiscountsAreRefused) {
+    using namespace EvrakKodu;
+    const std::vector<Kalem> kalem{{"0002", "1", "Adet", "100", "100", "18"}};
+    belge(SatisIrsaliyesi, QStringLiteral("I1"), kalem, "5");
+    belge(SatisIrsaliyesi, QStringLiteral("I2"), kalem, "10");
+    belge(SatisIrsaliyesi, QStringLiteral("I3"), kalem);
+    belge(SatisIrsaliyesi, QStringLiteral("I4"), kalem, "5");
+    const auto satir = [this](const char* no) {
+        return satirlar(QString::fromUtf8(no), Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi);
+    };
+    const auto birlikte = [&](const char* a, const char* b) {
+        std::vector<DonusumKalemi> v = satir(a);
+        for (const DonusumKalemi& k : satir(b)) {
+            v.push_back(k);
+        }
+        return v;
+    };
+    const int once = kayitSayisi();
+    for (const auto& [a, b] : {std::pair{"I1", "I2"}, std::pair{"I3", "I1"}}) {
+        SCOPED_TRACE(a);
+        EXPECT_EQ(
+            donustur(istek(SatisFaturasi, SatisIrsaliyesi, QStringLiteral("620"), birlikte(a, b))),
+            DonusumMesaji::IskontoFarkli);
+        EXPECT_EQ(kayitSayisi(), once);
+    }
+    // The same rate on both goes over as one: 200,00 less 5 % and 18 % VAT is 224,20.
+    ASSERT_EQ(donustur(istek(SatisFaturasi, SatisIrsaliyesi, QStringLiteral("621"),
+                             birlikte("I1", "I4"))),
+              std::nullopt);
+    EXPECT_EQ(ozet(QStringLiteral("621")),
+              (QStringList{"2:1:100 irsI1", "2:1:100 irsI4", "3:1:34.2", "2:1:-10"}));
+}
+
+// A price typed in YTL on a USD document is kept as a YTL price, with the YTL price decimals:
+// with 4 of them and 2 for USD, an order at 30 with 1.000 x 1,2345 reloads as 1,2345 and a
+// plain re-save stores 1,2345; the invoice it becomes reloads and groups as 1,2345; a
+// VAT-inclusive invoice keeps the net 1,0462 (1,2345 / 1,18) and shows 1,2345 again.
+TEST_P(DonusumTest, AYtlPriceOnAForeignDocumentKeepsItsDecimals) {
+    Maskeler maske;
+    maske.fiyat = QStringLiteral("##,###0.0000");
+    maske.dvz1Fiyat = QStringLiteral("##,###0.00");
+    const Ondalik kur(30);
+    const auto dolarli = [&](const QString& tur, const QString& no) {
+        EvrakModeli m = belgeModeli(tur, no, {});
+        m.maskeler = maske;
+        m.baslik.paraBirimi = ParaUsd;
+        m.baslik.usdKuru = kur;
+        // The line as the window makes it: priced in YTL, by the price rule of YTL.
+        EvrakKalemi k = kalem({"0002", "1000", "Adet", "0", "0"});
+        k.fiyatParasi = ParaYtl;
+        k.birimFiyat =
+            kalemBirimFiyati(ondalik("1,2345"), Ondalik(), ParaYtl, kur, Ondalik(), false, maske);
+        k.tutar =
+            satirTutari({ondalik("1000"), ondalik("1,2345"), Ondalik(), ParaYtl, kur, Ondalik()}, 2)
+                .tutar;
+        m.kalemleriYukle({k});
+        return m;
+    };
+    const auto yuklenen = [&](const YuklenenFatura& y) {
+        EvrakModeli m;
+        m.baslik = y.baslik;
+        m.secenekler = y.secenekler;
+        m.maskeler = maske;
+        m.kalemleriYukle(std::vector<EvrakKalemi>(y.kalemler));
+        return m;
+    };
+    const QString fiyat = QStringLiteral(
+        "SELECT c.B_Fiyat FROM Kayit k JOIN %1 c ON c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? "
+        "AND k.islem_Kod = ? AND k.Sil = 0");
+    const QString siparisFiyati = fiyat.arg(QStringLiteral("Cari_Sip"));
+    const QString faturaFiyati = fiyat.arg(QStringLiteral("Cari_H"));
+
+    EvrakModeli siparis = dolarli(SatisSiparisi, QStringLiteral("S80"));
+    ASSERT_EQ(siparis.kalem(0).tutar, ondalik("1234,5"));
+    ASSERT_EQ(siparisKaydet(sirket(), siparis, QStringLiteral("001")), std::nullopt);
+    auto s = siparisYukle(sirket(), {QStringLiteral("S80"), maske, {}, {}, false});
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->kalemler.at(0).birimFiyat, ondalik("1,2345"));
+    EvrakModeli yeniden = yuklenen(*s);
+    ASSERT_EQ(siparisKaydet(sirket(), yeniden, QStringLiteral("001")), std::nullopt);
+    EXPECT_DOUBLE_EQ(tutar(siparisFiyati, {QStringLiteral("S80"), IslemKodu::Satis_Kalemi}),
+                     1.2345);
+    s = siparisYukle(sirket(), {QStringLiteral("S80"), maske, {}, {}, false});
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->kalemler.at(0).birimFiyat, ondalik("1,2345"));
+
+    DonusumIstegi i =
+        istek(SatisFaturasi, SatisSiparisi, QStringLiteral("801"),
+              satirlar(QStringLiteral("S80"), EvrakKodu::Satis_Siparisi, IslemKodu::Satis_Kalemi));
+    i.paraBirimi = ParaUsd;
+    i.usdKuru = kur;
+    ASSERT_EQ(donustur(i), std::nullopt);
+    const auto f = faturaYukle(sirket(), {QStringLiteral("801"), maske, {}, {}, false});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->kalemler.at(0).birimFiyat, ondalik("1,2345"));
+    const std::vector<EvrakKalemi> gruplu =
+        grupluKalemler(sirket(), QStringLiteral("801"), EvrakKodu::Satis_Faturasi, maske);
+    ASSERT_EQ(gruplu.size(), 1u);
+    EXPECT_EQ(gruplu[0].birimFiyat, ondalik("1,2345"));
+
+    EvrakModeli dahil = dolarli(SatisFaturasi, QStringLiteral("802"));
+    dahil.secenekler.kdvDahil = true;
+    ASSERT_EQ(faturaKaydet(sirket(), dahil, QStringLiteral("001")), std::nullopt);
+    EXPECT_DOUBLE_EQ(tutar(faturaFiyati, {QStringLiteral("802"), IslemKodu::Satis_Kalemi}), 1.0462);
+    const auto d = faturaYukle(sirket(), {QStringLiteral("802"), maske, {}, {}, false});
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->kalemler.at(0).birimFiyat, ondalik("1,2345"));
 }
 
 ONM_MOTORLAR(DonusumTest);

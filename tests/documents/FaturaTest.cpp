@@ -387,6 +387,88 @@ TEST_P(FaturaTest, GeneralDiscountAndVatIncluded) {
     EXPECT_EQ(f->TxtKdvTplm->text(), QStringLiteral("13,73"));
 }
 
+// A general discount is taken once, whatever order the user ticks "İskonto Genel Toplamda
+// Kullanılsın", types the rate and adds the line in: 1 x 100,00 at 18 % under 10 % is the
+// line 100,00 without a discount of its own, İskonto 10,00, KDV 16,20, GENEL TOPLAM 106,20, and
+// the customer is debited 106,20. A line added to the invoice loaded back takes none either.
+TEST_P(FaturaTest, GeneralDiscountIsTakenOnceInEveryOrder) {
+    enum Adim { Tik, Oran, Satir };
+    const struct {
+        const char* ad;
+        std::vector<Adim> adimlar;
+    } durumlar[] = {
+        {"tick, rate, line", {Tik, Oran, Satir}}, {"rate, tick, line", {Oran, Tik, Satir}},
+        {"tick, line, rate", {Tik, Satir, Oran}}, {"line, tick, rate", {Satir, Tik, Oran}},
+        {"rate, line, tick", {Oran, Satir, Tik}},
+    };
+    const auto borc = [this] {
+        return tekDeger(sirket(), QStringLiteral("SELECT COALESCE(SUM(Borc), 0) FROM Cari_Bakiye "
+                                                 "WHERE Grupkod = '01' AND MID1 = '001'"))
+            .toDouble();
+    };
+    // A1 by its code, typed at 100,00, added by Enter in the amount box as the user does.
+    const auto satirEkle = [this] {
+        yaz(f->TxtStkKd, QStringLiteral("A1"));
+        enter(f->TxtStkKd);
+        yaz(f->CmbBrmFyt, QStringLiteral("100"));
+        enter(f->CmbBrmFyt);
+        f->TxtTtr->setFocus(Qt::OtherFocusReason);
+        enter(f->TxtTtr);
+    };
+    int n = 0;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ASSERT_TRUE(ac());
+        yaz(f->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+        enter(f->CmbHspAd);
+        yaz(f->Cmbİslm, QStringLiteral("Satış Faturası"));
+        enter(f->Cmbİslm);
+        const QString no = QStringLiteral("%1").arg(700 + ++n);
+        yaz(f->TxtFtr, no);
+        for (const Adim a : d.adimlar) {
+            if (a == Tik) {
+                QTest::mouseClick(f->Chİsk, Qt::LeftButton);
+            } else if (a == Oran) {
+                yaz(f->CmbTplmİsk, QStringLiteral("10"));
+                enter(f->CmbTplmİsk);
+            } else {
+                satirEkle();
+            }
+            olaylar();
+        }
+        ASSERT_TRUE(f->Chİsk->isChecked());
+        ASSERT_EQ(f->GRID1->rowCount(), 2);
+        EXPECT_EQ(hucre(0, KalemTutar), QStringLiteral("100,00"));
+        EXPECT_EQ(hucre(0, KalemIskonto), QStringLiteral("0,00"));
+        EXPECT_EQ(f->TxtİskTplm->text(), QStringLiteral("10,00"));
+        EXPECT_EQ(f->TxtKdvTplm->text(), QStringLiteral("16,20"));
+        EXPECT_EQ(f->TxtGnTplm->text(), QStringLiteral("106,20"));
+        const double once = borc();
+        QTest::mouseClick(f->KAYDET, Qt::LeftButton);
+        olaylar();
+        EXPECT_NEAR(borc() - once, 106.20, 1e-9);
+        pencereyiKapat(f);
+        olaylar();
+    }
+
+    // The first invoice loaded back by its number: a line added now takes no discount either,
+    // with the rate showing in the line-discount box; 2 x 100,00 less 10 % and 18 % VAT.
+    ASSERT_TRUE(ac());
+    f->TxtFtr->setText(QStringLiteral("701"));
+    yaz(f->TxtFtrNo, QStringLiteral("701"));
+    enter(f->TxtFtrNo);
+    ASSERT_TRUE(f->Chİsk->isChecked());
+    EXPECT_EQ(f->TxtGnTplm->text(), QStringLiteral("106,20"));
+    satirEkle();
+    olaylar();
+    ASSERT_EQ(f->GRID1->rowCount(), 3);
+    EXPECT_EQ(hucre(1, KalemTutar), QStringLiteral("100,00"));
+    EXPECT_EQ(hucre(1, KalemIskonto), QStringLiteral("0,00"));
+    EXPECT_EQ(f->TxtİskTplm->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(f->TxtKdvTplm->text(), QStringLiteral("32,40"));
+    EXPECT_EQ(f->TxtGnTplm->text(), QStringLiteral("212,40"));
+}
+
 // The date boxes put in the dots while typing and complete the year on leaving.
 TEST_P(FaturaTest, DateMaskAndCompletion) {
     ASSERT_TRUE(ac());

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 
 #include "core/Oturum.h"
 #include "documents/FaturaYuklemeOrtami.h"
@@ -263,6 +264,50 @@ TEST_P(FaturaYukleme, GroupedViewAndBack) {
         EXPECT_EQ(f->KAYDET->isEnabled(), yetki == 1);
         EXPECT_EQ(f->StyleButon3->isEnabled(), yetki == 1);
         EXPECT_FALSE(f->BtnYzdr->isEnabled());
+        pencereyiKapat(f);
+        olaylar();
+    }
+}
+
+// Leaving the grouped view, by "Aç", by "Yeni" or by loading another invoice, gives the window
+// back its "Ekle", "Sil" and line "Sil", and the button its "Grupla"; a line deletes again.
+TEST_P(FaturaYukleme, LeavingTheGroupedViewGivesTheButtonsBack) {
+    YazilanFatura y;
+    y.no = QStringLiteral("G1");
+    y.kalemler = {{QStringLiteral("0001"), 2, 100}, {QStringLiteral("0002"), 3, 10}};
+    kaydet(y);
+    y.no = QStringLiteral("G2");
+    kaydet(y);
+    enum Cikis { Ac, Yeni, Yukle };
+    for (const Cikis cikis : {Ac, Yeni, Yukle}) {
+        SCOPED_TRACE(cikis);
+        ASSERT_TRUE(ac());
+        numarayla(QStringLiteral("G1"));
+        QTest::mouseClick(f->StyleButon9, Qt::LeftButton);
+        olaylar();
+        ASSERT_EQ(f->StyleButon9->text(), QStringLiteral("Aç"));
+        ASSERT_FALSE(f->StyleButon3->isEnabled());
+        if (cikis == Ac) {
+            QTest::mouseClick(f->StyleButon9, Qt::LeftButton);
+        } else if (cikis == Yeni) {
+            QTest::mouseClick(f->YENI, Qt::LeftButton);
+        } else {
+            numarayla(QStringLiteral("G2"));
+        }
+        olaylar();
+        EXPECT_EQ(f->StyleButon9->text(), QStringLiteral("Grupla"));
+        for (QWidget* w :
+             {static_cast<QWidget*>(f->StyleButon3), static_cast<QWidget*>(f->Sil_),
+              static_cast<QWidget*>(f->StyleButon4), static_cast<QWidget*>(f->KAYDET)}) {
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+        }
+        if (cikis != Yeni) {
+            ASSERT_EQ(f->GRID1->rowCount(), 3);
+            f->GRID1->setCurrentCell(0, KalemStokKodu);
+            QTest::mouseClick(f->StyleButon4, Qt::LeftButton);
+            olaylar();
+            EXPECT_EQ(f->GRID1->rowCount(), 2);
+        }
         pencereyiKapat(f);
         olaylar();
     }

@@ -90,6 +90,25 @@ TEST_P(IrsaliyeTest, TotalsTable) {
     toplamTablosu();
 }
 
+// The dispatch note takes a general discount once, as the invoice does: ticked, 10 typed as the
+// rate, then 1 x 100,00 at 18 % is the line 100,00 with no discount of its own, İskonto 10,00,
+// KDV 16,20, GENEL TOPLAM 106,20; the line-discount box stays locked.
+TEST_P(IrsaliyeTest, GeneralDiscountIsTakenOnce) {
+    ASSERT_TRUE(irsaliyeAc());
+    basligiYaz(Satis);
+    tikla(b->Chİsk);
+    yaz(b->CmbTplmİsk, QStringLiteral("10"));
+    enter(b->CmbTplmİsk);
+    satirGir(QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("100"));
+    EXPECT_FALSE(b->Cmbİsk->isEnabled());
+    ASSERT_EQ(b->model().kalemSayisi(), 1);
+    EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("100,00"));
+    EXPECT_EQ(hucreMetni(0, KalemIskonto), QStringLiteral("0,00"));
+    EXPECT_EQ(b->TxtİskTplm->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(b->TxtKdvTplm->text(), QStringLiteral("16,20"));
+    EXPECT_EQ(b->TxtGnTplm->text(), QStringLiteral("106,20"));
+}
+
 // The 22 steps of the Enter chain from the account title to "Ekle", with the Left arrow back
 // at each step.
 TEST_P(IrsaliyeTest, KeyChainOfTwentyTwoSteps) {

@@ -13,6 +13,9 @@
 
 #include "core/Oturum.h"
 #include "documents/conversion/FATURALASTIR.h"
+#include "documents/dispatch/IrsaliyeMotoru.h"
+#include "documents/dispatch/IrsaliyePolitikasi.h"
+#include "documents/invoice/FaturaYukleme.h"
 #include "ortak/CiktiYakalama.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
@@ -72,6 +75,37 @@ class DonusumPenceresi : public test::PencereOrtami {
         return qobject_cast<FATURALASTIR*>(acikPencere(QStringLiteral("FATURALASTIR")));
     }
     int sayi(const QString& sql) const { return tekDeger(db, sql).toInt(); }
+    // The sales note 100 saved by the dispatch-note engine: S1 at 100,00 and 18 %, S2 at 50,00
+    // and 8 %, with 5 % taken on the total.
+    void iskontoluIrsaliye() {
+        EvrakModeli m;
+        m.baslik.tur = SatisIrsaliyesi;
+        m.baslik.evrakNo = QStringLiteral("100");
+        m.baslik.unvan = musteri.unvan;
+        m.baslik.anaHesap = QStringLiteral("120");
+        m.baslik.grup = QStringLiteral("01");
+        m.baslik.hesap = QStringLiteral("001");
+        m.baslik.tarih = QDate(2026, 3, 3);
+        m.baslik.vade = QDate(2026, 3, 3);
+        m.secenekler.genelIskonto = true;
+        m.secenekler.genelIskontoOrani = Ondalik(5);
+        std::vector<EvrakKalemi> kalemler;
+        for (const auto& [sid, fiyat, kdv] : {std::tuple{"S1", 100, 18}, std::tuple{"S2", 50, 8}}) {
+            EvrakKalemi k;
+            k.sid = QString::fromLatin1(sid);
+            k.stokKodu = QStringLiteral("K-") + k.sid;
+            k.stokAdi = QStringLiteral("Ürün ") + k.sid;
+            k.miktar = Ondalik(1);
+            k.birim = QStringLiteral("AD.");
+            k.birimFiyat = Ondalik(fiyat);
+            k.kdvOrani = Ondalik(kdv);
+            k.tutar = Ondalik(fiyat);
+            k.depo = VarsayilanDepo;
+            kalemler.push_back(k);
+        }
+        m.kalemleriYukle(std::move(kalemler));
+        ASSERT_EQ(irsaliyeKaydet(db, m, QStringLiteral("001")), std::nullopt);
+    }
 };
 
 TEST_P(DonusumPenceresi, TicksTotalsAndTheSalesInvoice) {
@@ -257,6 +291,45 @@ TEST_P(DonusumPenceresi, CommissionPanel) {
     EXPECT_EQ(f->GRID2->item(1, 4)->text(), "5,00");
     QTest::mouseClick(f->StyleButon8, Qt::LeftButton);
     EXPECT_FALSE(f->Frames3->isVisible());
+}
+
+// The note's general discount shows and posts: lines 150,00, İSKONTO 7,50 (5 %), KDV 20,90
+// (18,00 + 4,00 less 5 %), GENEL TOPLAM 163,40; the customer is charged 163,40 and the invoice
+// reloads with the discount.
+TEST_P(DonusumPenceresi, GeneralDiscountOfTheNoteShowsAndPosts) {
+    iskontoluIrsaliye();
+    ASSERT_FALSE(HasFatalFailure());
+    FATURALASTIR* f = doldur({});
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->GRID1->rowCount(), 2);
+    EXPECT_EQ(f->TxtIskOran->text(), "5");
+    EXPECT_EQ(f->TxtTtr->text(), "150,00");
+    EXPECT_EQ(f->TxtIsk->text(), "7,50");
+    EXPECT_EQ(f->TxtKdv->text(), "20,90");
+    EXPECT_EQ(f->TxtGenTtr->text(), "163,40");
+    // Unticking the second line: 100,00 less 5 % and 18 % VAT.
+    tikla(f->GRID1, 1, 11);
+    EXPECT_EQ(f->TxtIsk->text(), "5,00");
+    EXPECT_EQ(f->TxtKdv->text(), "17,10");
+    EXPECT_EQ(f->TxtGenTtr->text(), "112,10");
+    tikla(f->GRID1, 1, 11);
+
+    const QString borc = QStringLiteral(
+        "SELECT COALESCE(SUM(Borc), 0) FROM Cari_Bakiye WHERE Grupkod = '01' AND MID1 = '001'");
+    const double once = tekDeger(db, borc).toDouble();
+    f->TxtFtr->setText(QStringLiteral("501"));
+    QTest::mouseClick(f->BtnKyt, Qt::LeftButton);
+    ASSERT_EQ(mesajlar.mesajlar.last(), "İşlem Tamamlandı");
+    EXPECT_NEAR(tekDeger(db, borc).toDouble() - once, 163.4, 1e-9);
+    const std::optional<YuklenenFatura> fatura =
+        faturaYukle(db, {QStringLiteral("501"), Maskeler::oturumdan()});
+    ASSERT_TRUE(fatura.has_value());
+    EvrakModeli m;
+    m.secenekler = fatura->secenekler;
+    m.kalemleriYukle(std::vector<EvrakKalemi>(fatura->kalemler));
+    EXPECT_TRUE(m.secenekler.genelIskonto);
+    EXPECT_EQ(m.toplamlar().iskonto, Ondalik::oku("7,50"));
+    EXPECT_EQ(m.toplamlar().genelToplam, Ondalik::oku("163,40"));
 }
 
 ONM_MOTORLAR(DonusumPenceresi);

@@ -105,6 +105,13 @@ class Donusturucu {
         }
         denetle();
         kaynaklariOku();
+        // The sources' general discount goes over to the new document, or the conversion is
+        // refused before anything is written.
+        const std::optional<Ondalik> iskonto = genelIskontoOrani(db_, i_.kalemler);
+        if (!iskonto) {
+            throw KayitReddi{DonusumMesaji::IskontoFarkli};
+        }
+        iskonto_ = *iskonto;
         maliyetleriOku();
         const QString aciklama = aciklamaMetni();
         // A dispatch line's amount row is written while the line still counts in no balance, so
@@ -122,16 +129,13 @@ class Donusturucu {
         if (tur_.satis) {
             planlariTasi();
         }
-        const int secenekTuru = EvrakKodu::kimlikTuru(tur_.hedefEvrak);
-        if (!tekDeger(db_,
-                      QStringLiteral("SELECT 1 FROM Fatura WHERE Evrak_No = ? AND Evrak_Kodu = ?"),
-                      {no_, secenekTuru})
-                 .isValid()) {
-            calistir(db_, QStringLiteral("INSERT INTO Fatura (Evrak_No, Evrak_Kodu) VALUES (?, ?)"),
-                     {no_, secenekTuru});
-        }
+        // The new document's options: its sources' general discount, the rest as a new one.
+        EvrakSecenekleri secenek;
+        secenek.genelIskonto = !iskonto_.sifirMi();
+        secenek.genelIskontoOrani = iskonto_;
+        secenekSatiriYaz(db_, no_, QString(), secenek, tur_.hedefEvrak);
         if (tur_.faturaya) {
-            kdvYaz(aciklama);
+            toplamlariYaz(aciklama);
             if (tur_.satis && i_.plasiyer) {
                 sonuc.komisyonKayitNo = komisyonYaz();
             }
@@ -211,6 +215,7 @@ class Donusturucu {
         }
         if (tur_.faturaya) {
             kdvHesaplari_ = islemHesaplari(db_, tur_.satis ? Satis_Kdv : Alis_Kdv);
+            kalemHesaplari_ = islemHesaplari(db_, tur_.hedefIslem);
             if (tur_.satis && i_.plasiyer) {
                 komisyonHesaplari_ = islemHesaplari(db_, Plasiyer_Komisyonu);
             }
@@ -596,7 +601,7 @@ class Donusturucu {
     // with it; answers the new record's number.
     QString belgeKaydiYaz(const HesapUclusu& borc, const HesapUclusu& alacak, int islem,
                           int evrakKodu, const QString& evrakNo, double ytl, bool dovizli,
-                          const QString& aciklama) {
+                          const QString& aciklama, double iskontoOrani = 0) {
         KayitTamponu t;
         t.Tarih = i_.tarih;
         t.taraflariYaz(borc, alacak);
@@ -611,7 +616,7 @@ class Donusturucu {
         t.Tutar_Dvz2 = d.dvz2;
         t.Doviz_Kuru = d.kur;
         t.B_Fiyat = 0.0;
-        t.iskonto_Oran = 0.0;
+        t.iskonto_Oran = iskontoOrani;
         t.iskonto = 0.0;
         t.KDV = 0.0;
         t.Alis_Kyt_No = 0;
@@ -621,21 +626,33 @@ class Donusturucu {
         return t.SonKayitNo.toString();
     }
 
-    void kdvYaz(const QString& aciklama) {
-        Ondalik kdv;
-        if (i_.kdv) {
-            kdv = *i_.kdv;
-        } else {
-            for (const KaynakSatiri& k : satirlar_) {
-                kdv += satirKdvsi(k);
-            }
+    // The VAT record, and what the grand total differs from the lines and the VAT (the general
+    // discount) as a record of its own under the line kind, as the invoice's save writes them,
+    // so the party is charged the grand total and a re-save finds the record again.
+    void toplamlariYaz(const QString& aciklama) {
+        std::vector<DonusumTutari> tutarlar;
+        Ondalik satirlar;
+        for (const KaynakSatiri& k : satirlar_) {
+            tutarlar.push_back({Ondalik::sayidan(k.tutar), Ondalik::sayidan(k.kdv)});
+            satirlar += Ondalik::sayidan(k.tutar);
         }
+        const EvrakToplamlari t = donusumToplamlari(tutarlar, iskonto_, i_.tutarBasamagi);
+        const Ondalik kdv = i_.kdv ? i_.kdv->yuvarla(i_.tutarBasamagi) : t.kdv;
         const HesapUclusu taraf{anaHesap_, i_.grup.trimmed(), i_.hesap.trimmed()};
         const HesapUclusu hesap =
             paketliHesap(tur_.satis ? kdvHesaplari_->alacak : kdvHesaplari_->borc);
         belgeKaydiYaz(tur_.satis ? taraf : hesap, tur_.satis ? hesap : taraf,
-                      tur_.satis ? Satis_Kdv : Alis_Kdv, tur_.hedefEvrak, no_,
-                      kdv.yuvarla(i_.tutarBasamagi).sayi(), true, aciklama);
+                      tur_.satis ? Satis_Kdv : Alis_Kdv, tur_.hedefEvrak, no_, kdv.sayi(), true,
+                      aciklama);
+        const Ondalik fark = t.genelToplam - satirlar - t.kdv;
+        if (fark.sifirMi()) {
+            return;
+        }
+        const HesapUclusu stok{
+            (tur_.satis ? kalemHesaplari_->alacak : kalemHesaplari_->borc).toInt(), QString(),
+            QString()};
+        belgeKaydiYaz(tur_.satis ? taraf : stok, tur_.satis ? stok : taraf, tur_.hedefIslem,
+                      tur_.hedefEvrak, no_, fark.sayi(), true, aciklama, iskonto_.sayi());
     }
 
     QString komisyonYaz() {
@@ -674,6 +691,8 @@ class Donusturucu {
     Kur kur_;
     int anaHesap_ = 0;
     std::optional<IslemHesaplari> kdvHesaplari_;
+    std::optional<IslemHesaplari> kalemHesaplari_;
+    Ondalik iskonto_;  // the sources' general discount rate, 0 for none
     std::optional<IslemHesaplari> komisyonHesaplari_;
     std::optional<qlonglong> sonLot_;
     std::vector<KaynakSatiri> satirlar_;
@@ -747,6 +766,41 @@ std::optional<QString> donustur(const QSqlDatabase& db, const DonusumIstegi& ist
     }
     sonuc = yeni;
     return std::nullopt;
+}
+
+std::optional<Ondalik> genelIskontoOrani(const QSqlDatabase& db,
+                                         const std::vector<DonusumKalemi>& kalemler) {
+    std::optional<Ondalik> oran;
+    QSet<QPair<QString, int>> okunan;
+    for (const DonusumKalemi& k : kalemler) {
+        if (!k.secili || okunan.contains({k.evrakNo, k.evrakKodu})) {
+            continue;
+        }
+        okunan.insert({k.evrakNo, k.evrakKodu});
+        EvrakSecenekleri s;
+        secenekSatiriOku(db, k.evrakNo, k.evrakKodu, s);
+        const Ondalik bu = s.genelIskonto ? s.genelIskontoOrani : Ondalik();
+        if (oran && *oran != bu) {
+            return std::nullopt;
+        }
+        oran = bu;
+    }
+    return oran.value_or(Ondalik());
+}
+
+EvrakToplamlari donusumToplamlari(const std::vector<DonusumTutari>& kalemler,
+                                  const Ondalik& genelIskontoOrani, int tutarBasamagi) {
+    std::vector<EvrakKalemi> satirlar;
+    for (const DonusumTutari& t : kalemler) {
+        EvrakKalemi k;
+        k.tutar = t.tutar;
+        k.kdvOrani = t.kdvOrani;
+        satirlar.push_back(std::move(k));
+    }
+    EvrakSecenekleri s;
+    s.genelIskonto = !genelIskontoOrani.sifirMi();
+    s.genelIskontoOrani = genelIskontoOrani;
+    return evrakToplamlari(satirlar, s, tutarBasamagi);
 }
 
 KomisyonHesabi donusumKomisyonu(const QSqlDatabase& db,

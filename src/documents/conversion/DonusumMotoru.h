@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "definitions/Komisyon.h"
+#include "documents/EvrakModeli.h"
 #include "documents/Ondalik.h"
 #include "documents/invoice/FaturaMotoru.h"
 
@@ -30,6 +31,9 @@ inline const QString KarisikKaynak =
 inline const QString GecersizPara = QStringLiteral("Para Birimi YTL, USD veya EURO Olmalıdır.");
 inline const QString KurYok = QStringLiteral("Lütfen Geçerli Bir Döviz Kuru Giriniz.");
 inline const QString TarihHatali = QStringLiteral("Lütfen Geçerli Bir Tarih Giriniz.");
+inline const QString IskontoFarkli = QStringLiteral(
+    "Seçilen Evrakların Genel İskonto Oranları Farklı. Aynı Oranlı Evrakları Birlikte "
+    "Aktarınız.");
 using BelgeMesaji::HesapSeciniz;
 using FaturaMesaji::NumaraSayiDegil;
 }  // namespace DonusumMesaji
@@ -96,6 +100,22 @@ struct DonusumSonucu {
 std::optional<QString> donustur(const QSqlDatabase& db, const DonusumIstegi& istek,
                                 const QString& kullanici, DonusumSonucu& sonuc,
                                 const std::function<void(int, int)>& ilerleme = {});
+
+// The general discount rate (percent, 0 for none) the documents of the ticked lines carry in
+// their options rows; none when they carry different ones: the new document has one general
+// rate, and a line of one source may not take another source's discount.
+std::optional<Ondalik> genelIskontoOrani(const QSqlDatabase& db,
+                                         const std::vector<DonusumKalemi>& kalemler);
+
+// One line of the new document as its totals see it: its amount in YTL and its VAT rate.
+struct DonusumTutari {
+    Ondalik tutar;
+    Ondalik kdvOrani;
+};
+// The new document's totals by the document totals' rule: the lines' VAT summed unrounded,
+// the general discount taken once off the lines and their VAT.
+EvrakToplamlari donusumToplamlari(const std::vector<DonusumTutari>& kalemler,
+                                  const Ondalik& genelIskontoOrani, int tutarBasamagi);
 
 // The salesman's commission of lines given as (stock code, stock name, amount): line by line,
 // each rounded to `basamak`, and their sum. None of the salesman: every line earns 0.

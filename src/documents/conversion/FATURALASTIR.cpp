@@ -24,6 +24,7 @@
 #include "documents/invoice/FaturaBaskisi.h"
 #include "documents/invoice/FaturaYukleme.h"
 #include "platform/db/Baglanti.h"
+#include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/print/Yazicilar.h"
 #include "platform/widgets/Frames.h"
@@ -146,6 +147,16 @@ FATURALASTIR::FATURALASTIR() {
     GRID1->setColumnCount(SutunSayisi);
     tekerlekIzgarasiBagla(GRID1);
 
+    // The sources' general discount, taken once off the lines and their VAT.
+    etiket(Frames1, QStringLiteral("İsk.%"), 240, 5790, 600);
+    TxtIskOran = tutarKutusu(Frames1, "TxtIskOran", 840, 5760);
+    twipYaz(TxtIskOran, Kenar::Genislik, 700);
+    etiket(Frames1, QStringLiteral("İSKONTO"), 1620, 5790, 900);
+    TxtIsk = tutarKutusu(Frames1, "TxtIsk", 2580, 5760);
+    for (QLineEdit* k : {TxtIskOran, TxtIsk}) {
+        k->setReadOnly(true);
+        k->setStyleSheet(QStringLiteral("background: #d4d0c8"));
+    }
     etiket(Frames1, QStringLiteral("TOPLAM"), 4200, 5790, 840);
     TxtTtr = tutarKutusu(Frames1, "TxtTtr", 5100, 5760);
     etiket(Frames1, QStringLiteral("KDV"), 6600, 5790, 480);
@@ -314,9 +325,7 @@ void FATURALASTIR::HESAPLA() {
     if (CmbPrBrm->currentText().trimmed().isEmpty()) {
         CmbPrBrm->setEditText(ParaYtl);
     }
-    Ondalik toplam;
-    Ondalik kdv;
-    const int basamak = tutarBasamagi();
+    std::vector<DonusumTutari> tutarlar;
     for (int r = 0; r < GRID1->rowCount(); ++r) {
         if (hucre(GRID1, r, SSecim) != Secili) {
             continue;
@@ -326,15 +335,26 @@ void FATURALASTIR::HESAPLA() {
         if (!tutar || !oran) {
             return;
         }
-        toplam += Ondalik::sayidan(*tutar);
-        kdv += Ondalik::sayidan(*tutar) * Ondalik::sayidan(*oran) * Ondalik::sayidan(0.01);
+        tutarlar.push_back({Ondalik::sayidan(*tutar), Ondalik::sayidan(*oran)});
+    }
+    // The ticked sources' general discount; sources of different rates show none, and the
+    // conversion refuses them.
+    std::optional<Ondalik> iskonto;
+    try {
+        iskonto = genelIskontoOrani(sirket(), kalemler());
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        return;
     }
     // The VAT is rounded once, over the ticked lines together.
-    kdv = kdv.yuvarla(basamak);
-    TxtTtr->setText(tutarYazisi(toplam));
-    TxtKdv->setText(tutarYazisi(kdv));
+    const EvrakToplamlari t =
+        donusumToplamlari(tutarlar, iskonto.value_or(Ondalik()), tutarBasamagi());
+    TxtIskOran->setText(iskonto ? iskonto->duzMetin() : QString());
+    TxtIsk->setText(tutarYazisi(t.iskonto));
+    TxtTtr->setText(tutarYazisi(t.toplam));
+    TxtKdv->setText(tutarYazisi(t.kdv));
     kdvElle_ = false;
-    TxtGenTtr->setText(tutarYazisi(toplam + kdv));
+    TxtGenTtr->setText(tutarYazisi(t.genelToplam));
 }
 
 std::optional<PlasiyerHesabi> FATURALASTIR::plasiyer() const {

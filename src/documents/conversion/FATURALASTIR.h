@@ -64,6 +64,8 @@ class FATURALASTIR : public QWidget {
     QLineEdit* TxtDvz2Kur = nullptr;
     QComboBox* CmbPlsyr = nullptr;
     QTableWidget* GRID1 = nullptr;
+    QLineEdit* TxtIskOran = nullptr;  // the sources' general discount rate
+    QLineEdit* TxtIsk = nullptr;      // the general discount's amount
     QLineEdit* TxtTtr = nullptr;
     QLineEdit* TxtKdv = nullptr;
     QLineEdit* TxtGenTtr = nullptr;

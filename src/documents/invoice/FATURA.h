@@ -27,6 +27,7 @@ class FATURA : public EvrakPenceresi {
     void plasiyerHesapla() override { PLSHSP(); }
     void evrakAc() override;
     void grupla() override;
+    void gruplamadanCik() override;
 
   private:
     // Loads the invoice of the number; `enterle` for the loading by Enter in TxtFtrNo.

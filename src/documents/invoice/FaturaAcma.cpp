@@ -70,6 +70,7 @@ void FATURA::BELGEYUKLE(bool enterle) {
             mesajGoster(KdvKaydiYok);
         }
         const bool komisyonVar = f->komisyonVar;
+        gruplamadanCik();
         yukleneniGoster(*f, no, true);
         if (enterle) {
             StyleButon9->setEnabled(true);
@@ -123,6 +124,13 @@ void FATURA::normalGorunum() {
     // The invoice comes back from the database by the number's Enter, after this returns.
     TxtFtrNo->setFocus();
     TUSGONDER();
+    gruplamadanCik();
+}
+
+void FATURA::gruplamadanCik() {
+    if (StyleButon9->text() != AcYazisi) {
+        return;
+    }
     StyleButon9->setText(GruplaYazisi);
     // The buttons come back as the window's rights allow, never beyond them.
     const bool yazar = pencereYetkisi(this) != YetkiOkuma;

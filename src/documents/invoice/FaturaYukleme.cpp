@@ -140,13 +140,14 @@ std::optional<Ondalik> maliyet(const QSqlDatabase& db, const QVariant& kayitNo,
     return sayi(q.deger(0));
 }
 
-// A unit price rounded as the save rounds it: to the document currency's price mask.
+// A unit price rounded as the line was priced: in its price currency's decimals, so a YTL
+// price of 1,2345 on a USD document stays 1,2345 where YTL prices keep 4 decimals.
 Ondalik fiyatYuvarla(const Ondalik& fiyat, const Maskeler& m, const QString& paraBirimi) {
     return m.fiyatiYuvarla(fiyat, paraBirimi).value_or(fiyat);
 }
 
 EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, const YuklemeTuru* kural,
-                     bool kdvDahil, const Maskeler& m, const QString& paraBirimi,
+                     bool kdvDahil, const Maskeler& m, const QString& belgeParasi,
                      const KayitTablolari& t) {
     EvrakKalemi k;
     k.sid = metin(q.deger(sSid));
@@ -163,7 +164,9 @@ EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, const YuklemeTuru* 
     k.kdvOrani = sayi(q.deger(sKdv));
     // The VAT-inclusive invoice shows its prices and amounts with the VAT added back.
     const Ondalik carpan = kdvDahil ? 1 + *bol(k.kdvOrani.value_or(Ondalik()), Yuz) : Ondalik(1);
-    k.birimFiyat = fiyatYuvarla(sayi(q.deger(sBFiyat)).value_or(Ondalik()) * carpan, m, paraBirimi);
+    const Ondalik saklanan = sayi(q.deger(sBFiyat)).value_or(Ondalik());
+    k.fiyatParasi = m.kayitliFiyatParasi(saklanan, belgeParasi);
+    k.birimFiyat = fiyatYuvarla(saklanan * carpan, m, k.fiyatParasi);
     k.iskontoOrani = sayi(q.deger(sIskOran)).value_or(Ondalik());
     k.iskonto = sayi(q.deger(sIsk)).value_or(Ondalik()).yuvarla(maskeBasamagi(m.tutar));
     k.tutar = (sayi(q.deger(sTutar)).value_or(Ondalik()) * carpan).yuvarla(maskeBasamagi(m.tutar));
@@ -323,7 +326,6 @@ void brutFiyatlariDuzelt(YuklenenFatura& f, const std::vector<Ondalik>& netFiyat
     if (!f.secenekler.kdvDahil) {
         return;
     }
-    const QString& para = f.baslik.paraBirimi;
     for (std::size_t i = 0; i < f.kalemler.size(); ++i) {
         EvrakKalemi& k = f.kalemler[i];
         const Ondalik brut = f.secenekler.iskontoBirimFiyata ? k.tutar : k.tutar + k.iskonto;
@@ -331,9 +333,9 @@ void brutFiyatlariDuzelt(YuklenenFatura& f, const std::vector<Ondalik>& netFiyat
         if (!aday) {
             continue;
         }
-        const Ondalik fiyat = fiyatYuvarla(*aday, m, para);
+        const Ondalik fiyat = fiyatYuvarla(*aday, m, k.fiyatParasi);
         const auto net = bol(fiyat, 1 + *bol(k.kdvOrani.value_or(Ondalik()), Yuz));
-        if (net && fiyatYuvarla(*net, m, para) == netFiyatlar[i]) {
+        if (net && fiyatYuvarla(*net, m, k.fiyatParasi) == netFiyatlar[i]) {
             k.birimFiyat = fiyat;
         }
     }
@@ -363,7 +365,9 @@ std::vector<EvrakKalemi> grupluKalemler(const QSqlDatabase& db, const QString& e
         k.stokAdi = metin(q.deger(2));
         k.miktar = sayi(q.deger(3)).value_or(Ondalik());
         k.birim = metin(q.deger(4));
-        k.birimFiyat = sayi(q.deger(5)).value_or(Ondalik()).yuvarla(maskeBasamagi(m.fiyat));
+        const Ondalik fiyat = sayi(q.deger(5)).value_or(Ondalik());
+        k.fiyatParasi = m.kayitliFiyatParasi(fiyat, ParaYtl);
+        k.birimFiyat = fiyatYuvarla(fiyat, m, k.fiyatParasi);
         k.kdvOrani = sayi(q.deger(6));
         k.tutar = sayi(q.deger(7)).value_or(Ondalik()).yuvarla(maskeBasamagi(m.tutar));
         k.lotNo = sifir;
@@ -442,7 +446,8 @@ std::optional<YuklenenFatura> evrakYukle(const QSqlDatabase& db, const FaturaYuk
         f.kalemler.push_back(kalemOku(db, r, kalemKurali(kurallar, r.deger(sIslemKod).toInt()),
                                       f.secenekler.kdvDahil, m, para, tablolar));
         netler.push_back(sayi(r.deger(sTutar)).value_or(Ondalik()).yuvarla(basamak));
-        netFiyatlar.push_back(fiyatYuvarla(sayi(r.deger(sBFiyat)).value_or(Ondalik()), m, para));
+        netFiyatlar.push_back(fiyatYuvarla(sayi(r.deger(sBFiyat)).value_or(Ondalik()), m,
+                                           f.kalemler.back().fiyatParasi));
     }
     kayitlariOku(db, istek, evrakKodu, f);
     brutTutarlariDuzelt(db, istek.evrakNo, *kural, tablolar, f, netler, basamak);
