@@ -74,11 +74,11 @@ void sayaciYakala(const QSqlDatabase& db, const QString& seri, const QString& no
 }
 
 QVariant LOTNOBUL(const QSqlDatabase& db) {
-    // Down the lot index from the top to the first purchase row.
-    const QVariant enBuyuk = tekDeger(
-        db, QStringLiteral("SELECT s.Lot_No FROM Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No "
-                           "WHERE k.Evrak_Kodu IN (2, 3, 6) AND s.Lot_No > 0 "
-                           "ORDER BY s.Lot_No DESC LIMIT 1"));
+    // Every lot a stock row holds, whatever posted it (openings carried from the last year,
+    // stock cards, imports and sales included) and live or voided, is taken.
+    const QVariant enBuyuk =
+        tekDeger(db, QStringLiteral("SELECT Lot_No FROM Stok_H WHERE Lot_No > 0 "
+                                    "ORDER BY Lot_No DESC LIMIT 1"));
     if (!enBuyuk.isValid() || enBuyuk.isNull()) {
         return QVariant();
     }

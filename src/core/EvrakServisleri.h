@@ -14,10 +14,9 @@ QVariant EVRNOAL(const QSqlDatabase& db, const QString& seri, bool ilerlet);
 // After a document took the number `no` (a whole number, after the series' letter when it starts
 // with it), the series' counter rises past it, and only ever rises; any other number leaves it.
 void sayaciYakala(const QSqlDatabase& db, const QString& seri, const QString& no);
-// The next lot after every lot the purchase rows hold (invoices, sales returns and dispatch
-// notes, voided ones too), so no purchase is ever given a lot already handed out; no value when
-// none carries a lot. The one drawing of lots: the writers, on insert and rewrite alike, and the
-// conversion take theirs from it.
+// The next lot after every lot a stock row holds (any document or opening, voided ones too), so
+// no lot is ever handed to a second card; no value when no row carries a lot. The one drawing of
+// lots: the writers, on insert and rewrite alike, and the conversion take theirs from it.
 QVariant LOTNOBUL(const QSqlDatabase& db);
 // Makes sure the document has its options row in Fatura.
 bool FTRKONT(const QSqlDatabase& db, const QString& evrakNo);

@@ -24,7 +24,7 @@ using namespace evrakpenceresi;
 
 void EvrakPenceresi::VERIEKLE() {
     KydYzdr->setText(QStringLiteral("1"));
-    if (pencereYetkisi(this) == YetkiOkuma) {
+    if (pencereYetkisi(this) == YetkiOkuma && !politika_->okuyanKalemGirer()) {
         return;
     }
     const QString tur = Cmbİslm->currentText();
@@ -147,8 +147,11 @@ void EvrakPenceresi::VERIEKLE() {
         izgarayiYaz();
 
         for (QLineEdit* kutu :
-             {TxtStkKd, TxtMktr1, Txtİsk, TxtTtr, TxtSid, TxtKdv, TxtRow, TxtLot, TxtBrcd}) {
+             {TxtStkKd, TxtMktr1, Txtİsk, TxtTtr, TxtSid, TxtKdv, TxtRow, TxtLot}) {
             kutu->clear();
+        }
+        if (!politika_->eklemeBarkoduBirakir()) {
+            TxtBrcd->clear();
         }
         CmbStk->setEditText(QString());
         CmbBrmFyt->setEditText(QString());
@@ -180,7 +183,7 @@ int EvrakPenceresi::birlesecekKalem(const EvrakKalemi& k) const {
 
 void EvrakPenceresi::KALEMSIL() {
     KydYzdr->setText(QStringLiteral("1"));
-    if (pencereYetkisi(this) == YetkiOkuma) {
+    if (pencereYetkisi(this) == YetkiOkuma && !politika_->okuyanKalemGirer()) {
         return;
     }
     const int satir = GRID1->currentRow();

@@ -146,7 +146,7 @@ bool EvrakPenceresi::Load() {
 void EvrakPenceresi::yetkiUygula(int cevap) {
     const bool yazar = cevap == YetkiTam;
     for (QWidget* w : {static_cast<QWidget*>(StyleButon3), static_cast<QWidget*>(StyleButon4)}) {
-        w->setEnabled(yazar);
+        w->setEnabled(yazar || politika_->okuyanKalemGirer());
     }
     // The lot switch belongs to the company: only its settings' writers change it.
     bool sirketYazar = false;

@@ -291,6 +291,10 @@ class EvrakPenceresi : public QWidget {
     void stokAdlariniDoldur(bool sirala);
     void stokAdiCoz();
     void stokKoduBirakildi();
+    // Enter in the code box: STKARA, or for a document whose Enter sets the quantity to 1, the
+    // same look-up with the quantity reset.
+    void stokKoduEnter();
+    void stokKoduYukle(bool miktariSifirla);
     void birimSecildi();
     void fiyatOnayla();
     void fiyatParasiSecildi();

@@ -6,7 +6,8 @@
 //   birimMaliyetAlir, lotRotasi, numaraSerisi, plasiyerTuru), its print rules
 //   (baskiKurallari) and kaydet, which calls the window's belgeyiKaydet with the
 //   document's engine; where it differs, kalemSutunGenisligi, kdvDahilToplamBrut,
-//   gecersizMiktar, barkodHizliKartAcar, paneliHerAcilistaHazirla, numarayiKayitAlir,
+//   gecersizMiktar, barkodHizliKartAcar, barkodKutusundaKalir, kodEnteriMiktariBirler,
+//   okuyanKalemGirer, eklemeBarkoduBirakir, paneliHerAcilistaHazirla, numarayiKayitAlir,
 //   toplamlariUyarla, kalemleriBirlestirir, kapatirkenSorar, taksitPenceresi and
 //   taksitEvrakKodu;
 // - a window deriving from EvrakPenceresi that overrides what the kind has: evrakAc
@@ -82,6 +83,18 @@ class EvrakPolitikasi {
     virtual QString gecersizMiktar() const { return QStringLiteral("1"); }
     // Whether a barcode no card has opens the quick stock card (for a user who may write).
     virtual bool barkodHizliKartAcar() const { return true; }
+    // Whether a barcode no card has, an empty one included, is answered with "Stok
+    // Bulunamadı." and keeps the focus in the barcode box (otherwise an empty one moves on
+    // quietly and a missing one moves to the depot).
+    virtual bool barkodKutusundaKalir() const { return false; }
+    // Whether Enter in the code box sets the quantity to 1 (otherwise a typed one stays, as
+    // STKARA keeps it).
+    virtual bool kodEnteriMiktariBirler() const { return false; }
+    // Whether a read-only user may still enter and remove lines and see the totals (saving,
+    // deleting and "Yeni" stay disabled).
+    virtual bool okuyanKalemGirer() const { return false; }
+    // Whether "Ekle" leaves the barcode box as it stands.
+    virtual bool eklemeBarkoduBirakir() const { return false; }
 
     // Whether the save draws the number of a document saved with an empty number box.
     virtual bool numarayiKayitAlir() const { return false; }

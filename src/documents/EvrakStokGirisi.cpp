@@ -88,6 +88,18 @@ void EvrakPenceresi::stokAlanlariniBosalt(bool lotVeBarkod) {
 }
 
 void EvrakPenceresi::STKARA() {
+    stokKoduYukle(false);
+}
+
+void EvrakPenceresi::stokKoduEnter() {
+    if (politika_->kodEnteriMiktariBirler()) {
+        stokKoduYukle(true);
+    } else {
+        STKARA();
+    }
+}
+
+void EvrakPenceresi::stokKoduYukle(bool miktariSifirla) {
     try {
         const std::optional<EvrakStokKarti> kart =
             evrakverisi::stokKoduIle(TIRNAKTEMIZLE(TxtStkKd->text()));
@@ -101,7 +113,8 @@ void EvrakPenceresi::STKARA() {
         }
         kartiYaz(*kart, model_.maskeler.tutar, false);
         TxtBrcd->setText(kart->barkod);
-        if (TxtMktr1->text().isEmpty() || TxtMktr1->text() == QLatin1String("0")) {
+        if (miktariSifirla || TxtMktr1->text().isEmpty() ||
+            TxtMktr1->text() == QLatin1String("0")) {
             TxtMktr1->setText(QStringLiteral("1"));
         }
         odakla(TxtMktr1);
@@ -136,12 +149,14 @@ void EvrakPenceresi::stokKoduBirakildi() {
 
 void EvrakPenceresi::barkodAra() {
     const QString barkod = TIRNAKTEMIZLE(TxtBrcd->text()).trimmed();
-    if (barkod.isEmpty()) {
+    const bool kutudaKalir = politika_->barkodKutusundaKalir();
+    if (barkod.isEmpty() && !kutudaKalir) {
         odakla(CmbDp);
         return;
     }
     try {
-        const std::optional<EvrakStokKarti> kart = evrakverisi::stokBarkodIle(barkod);
+        const std::optional<EvrakStokKarti> kart =
+            barkod.isEmpty() ? std::nullopt : evrakverisi::stokBarkodIle(barkod);
         if (kart) {
             kartiYaz(*kart, model_.maskeler.fiyat, true);
             odakla(CmbDp);
@@ -150,7 +165,7 @@ void EvrakPenceresi::barkodAra() {
         mesajGoster(QStringLiteral("Stok Bulunamadı."));
         if (!politika_->barkodHizliKartAcar()) {
             stokAlanlariniBosalt(false);
-            odakla(CmbDp);
+            odakla(kutudaKalir ? static_cast<QWidget*>(TxtBrcd) : CmbDp);
             return;
         }
         const std::optional<int> yetki = YETKIKONTROL(HizliStokKarti);
@@ -369,7 +384,8 @@ void EvrakPenceresi::lotBirakildi() {
     }
     TxtLot->setText(QString::number(lot));
     try {
-        if (const std::optional<QString> kod = evrakverisi::lotStokKodu(lot)) {
+        if (const std::optional<QString> kod =
+                evrakverisi::lotStokKodu(lot, TxtSid->text().trimmed())) {
             TxtStkKd->setText(*kod);
             TxtStkKd->setFocus(Qt::OtherFocusReason);
             TUSGONDER();

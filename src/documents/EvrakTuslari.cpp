@@ -70,7 +70,7 @@ void EvrakPenceresi::zincirleriKur() {
     CmbPlsyr->view()->installEventFilter(this);
     CmbPlsyr->view()->viewport()->installEventFilter(this);
     Alan& kod = z(TxtStkKd, TxtMktr1, StyleButon5);
-    kod.enter = [this] { STKARA(); };
+    kod.enter = [this] { stokKoduEnter(); };
     kod.birak = [this] { stokKoduBirakildi(); };
     Alan& ad = z(CmbStk, TxtMktr1, TxtStkKd);
     ad.birak = [this] { stokAdiCoz(); };

@@ -114,7 +114,7 @@ std::optional<Ondalik> EvrakPenceresi::lotSatirMaliyeti(const QString& lot,
     if (!sayi) {
         return std::nullopt;
     }
-    const std::optional<LotMaliyeti> m = evrakverisi::lotMaliyeti(lotNo);
+    const std::optional<LotMaliyeti> m = evrakverisi::lotMaliyeti(lotNo, TxtSid->text().trimmed());
     if (!m) {
         return std::nullopt;
     }

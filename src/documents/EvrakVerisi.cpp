@@ -179,17 +179,22 @@ bool stokBirimiVar(const QString& kod, const QString& birim) {
                .toInt() > 0;
 }
 
-std::optional<QString> lotStokKodu(long long lot) {
-    const QVariant kod =
-        tekDeger(sirket(),
-                 QStringLiteral("SELECT Stok_Tanim.Stok_Kodu FROM Stok_H, Stok_Tanim WHERE "
-                                "Stok_H.Stok_Kodu = Stok_Tanim.SID2 AND Stok_Tanim.Sil = 0 AND "
-                                "Stok_H.Lot_No = ? ORDER BY Stok_H.Kayit_No"),
-                 {lot});
-    if (!kod.isValid() || kod.isNull()) {
+std::optional<QString> lotStokKodu(long long lot, const QString& sid) {
+    Sorgu q(sirket(),
+            QStringLiteral("SELECT Stok_Tanim.Stok_Kodu FROM Stok_H, Stok_Tanim WHERE "
+                           "Stok_H.Stok_Kodu = Stok_Tanim.SID2 AND Stok_Tanim.Sil = 0 AND "
+                           "Stok_H.Lot_No = ?") +
+                (sid.isEmpty() ? QString() : QStringLiteral(" AND Stok_H.Stok_Kodu = ?")) +
+                QStringLiteral(" ORDER BY Stok_H.Kayit_No"));
+    q.bagla(lot);
+    if (!sid.isEmpty()) {
+        q.bagla(sid);
+    }
+    q.calistir();
+    if (!q.sonraki() || q.deger(0).isNull()) {
         return std::nullopt;
     }
-    return kod.toString();
+    return q.deger(0).toString();
 }
 
 std::optional<Ondalik> eldekiMiktar(const QString& sid) {
@@ -202,15 +207,15 @@ std::optional<Ondalik> eldekiMiktar(const QString& sid) {
     return sayiDegeri(miktar);
 }
 
-std::optional<LotMaliyeti> lotMaliyeti(long long lot) {
+std::optional<LotMaliyeti> lotMaliyeti(long long lot, const QString& sid) {
     // The lot's incoming row: a sale out of the lot may be posted before its first look-up.
     Sorgu q(sirket(),
             QStringLiteral("SELECT Cari_H.Tutar_Ytl, Stok_H.Giren1, Stok_H.Giren2 FROM Kayit, "
                            "Cari_H, Stok_H WHERE Cari_H.Kayit_No = Stok_H.Kayit_No AND "
                            "Cari_H.Kayit_No = Kayit.Kayit_No AND Kayit.Sil = 0 AND "
-                           "Stok_H.Lot_No = ? AND (Stok_H.Giren1 > 0 OR Stok_H.Giren2 > 0) "
-                           "ORDER BY Kayit.Kayit_No"),
-            {lot});
+                           "Stok_H.Lot_No = ? AND Stok_H.Stok_Kodu = ? AND (Stok_H.Giren1 > 0 "
+                           "OR Stok_H.Giren2 > 0) ORDER BY Kayit.Kayit_No"),
+            {lot, sid});
     q.calistir();
     if (!q.sonraki()) {
         return std::nullopt;

@@ -64,12 +64,15 @@ std::optional<EvrakStokKarti> stokBarkodIle(const QString& barkod);
 std::optional<EvrakStokKarti> stokSidIle(const QString& sid);
 // Whether a live card of that code has the unit as its first or second one.
 bool stokBirimiVar(const QString& kod, const QString& birim);
-// The user code of the live card a stock row of the lot names, any posting, voided included.
-std::optional<QString> lotStokKodu(long long lot);
+// The user code of the live card a stock row of the lot names, any posting, voided included;
+// with a card key (SID2), that card's code only when one of its rows holds the lot (a lot
+// carried from before lots were unique may stand on two cards).
+std::optional<QString> lotStokKodu(long long lot, const QString& sid = QString());
 // The first-unit quantity on hand over every live stock row of the card; none without rows.
 std::optional<Ondalik> eldekiMiktar(const QString& sid);
-// The first live incoming posting of the lot with its amount and incoming quantities.
-std::optional<LotMaliyeti> lotMaliyeti(long long lot);
+// The first live incoming posting of the lot on the card (SID2) with its amount and incoming
+// quantities.
+std::optional<LotMaliyeti> lotMaliyeti(long long lot, const QString& sid);
 MaliyetYontemi maliyetYontemi();
 
 // "Depo_Kodu    Depo_Adi" of the live ordinary depots, up to the first without a code.

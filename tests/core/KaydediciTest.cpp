@@ -222,7 +222,7 @@ TEST_P(KaydediciTesti, LotKurali) {
         {"sales lines take no lot", {{2, 4}}, {}, 1, QString(), 0},
         {"a given lot stays", {{2, 4}}, {}, 2, QStringLiteral("5"), 5},
         {"no value is no lot", {{2, 4}}, {}, 2, QVariant(), 0},
-        {"sales lots do not count", {{1, 40}, {2, 3}}, {}, 3, QString(), 4},
+        {"a sales line's lot counts too", {{1, 40}, {2, 3}}, {}, 3, QString(), 41},
     };
     int belge = 0;
     for (const auto& d : durumlar) {

@@ -130,6 +130,7 @@ const Katalog& sirketKatalogu() {
         {"Firma_Bilgileri", {"TAMUNVAN"}},
         {"Gunluk_Kaydi", {"Kayit_No"}},
         {"Kdv_Bagi", {"Kdv_Kayit_No", "Ana_Kayit_No"}},
+        {"Odeme_Bagi", {"Odeme_Kayit_No", "Evrak_No", "Evrak_Kodu"}},
     };
     return k;
 }
@@ -1092,6 +1093,64 @@ TEST_P(SemaTesti, TaksitPlaniBelgeTurunuAlir) {
                                        "Evrak_No, MID1")),
               QStringList({"A1/C1 1", "A1/C9 0", "A2/C1 5", "A3/C1 1", "A3/C2 5", "A4/C1 12",
                            "A5/C1 0", "A6/C1 5", "A7/C1 0"}));
+}
+
+// Payments of quick documents written before they were tied to them are tied by the rule that
+// wrote them: the payment kind with its own description, under the number of a quick document
+// of its side, on its day and settling its party. A receipt typed by hand under the number,
+// one on another day and one under a number no quick document has stay untied.
+TEST_P(SemaTesti, HizliBelgeOdemesiBelgesineBaglanir) {
+    const VeritabaniAdresi eski = eskiSirket(24);
+    QStringList beklenen;
+    {
+        GeciciBaglanti baglanti(eski);
+        QSqlDatabase& db = baglanti.db();
+        const auto ekle = [&db](const char* gun, int bHs, const char* bMid, int aHs,
+                                const char* aMid, int tur, const char* no, int islem,
+                                const char* aciklama, bool stok) {
+            calistir(db,
+                     QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, "
+                                    "A_MID, Evrak_Kodu, Evrak_No, islem_Kod, Sil) VALUES (?, ?, "
+                                    "'01', ?, ?, '01', ?, ?, ?, ?, 0)"),
+                     {QDate::fromString(QLatin1String(gun), Qt::ISODate), bHs, QLatin1String(bMid),
+                      aHs, QLatin1String(aMid), tur, QLatin1String(no), islem});
+            const QString kayit =
+                tekDeger(db, QStringLiteral("SELECT MAX(Kayit_No) FROM Kayit")).toString();
+            calistir(db,
+                     QStringLiteral("INSERT INTO Cari_H (Kayit_No, Aciklama, Tutar_Ytl) VALUES "
+                                    "(?, ?, 10)"),
+                     {kayit.toLongLong(), QString::fromUtf8(aciklama)});
+            if (stok) {
+                calistir(db,
+                         QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, "
+                                        "Cikan1) VALUES (?, 0, '0002', 1)"),
+                         {kayit.toLongLong()});
+            }
+            return kayit;
+        };
+        // A quick sale P5 of customer C1, paid in cash; a receipt typed under its number.
+        ekle("2024-03-01", 120, "C1", 600, "0002", 12, "P5", 25, "Satış", true);
+        beklenen << ekle("2024-03-01", 100, "001", 120, "C1", 9, "P5", 19, "Peşin TahSilat",
+                         false) +
+                        QStringLiteral(" P5 12");
+        ekle("2024-03-01", 100, "001", 120, "C1", 9, "P5", 19, "Tahsilat", false);
+        ekle("2024-03-02", 100, "001", 120, "C1", 9, "P5", 19, "Peşin TahSilat", false);
+        // An other sale P6 paid by card; a quick purchase P7 of supplier T1 paid in cash.
+        ekle("2024-03-01", 120, "C1", 600, "0002", 16, "P6", 25, "Satış", true);
+        beklenen << ekle("2024-03-01", 102, "001", 120, "C1", 20, "P6", 37, "K.K.TahSilatı",
+                         false) +
+                        QStringLiteral(" P6 12");
+        ekle("2024-03-01", 153, "0002", 320, "T1", 13, "P7", 29, "Hızlı Alış", true);
+        beklenen << ekle("2024-03-01", 320, "T1", 100, "001", 10, "P7", 31, "Peşin Ödeme", false) +
+                        QStringLiteral(" P7 13");
+        // The cash payment's text under a number no quick document has.
+        ekle("2024-03-01", 100, "001", 120, "C1", 9, "K9", 19, "Peşin TahSilat", false);
+    }
+    const QSqlDatabase db = Baglanti::ac(eski, VeritabaniTuru::Sirket);
+    EXPECT_EQ(sutun(db, QStringLiteral("SELECT CAST(Odeme_Kayit_No AS VARCHAR(12)) || ' ' || "
+                                       "Evrak_No || ' ' || CAST(Evrak_Kodu AS VARCHAR(4)) FROM "
+                                       "Odeme_Bagi ORDER BY Odeme_Kayit_No")),
+              beklenen);
 }
 
 // An options row stored before it carried its document's type is copied to every document

@@ -89,7 +89,7 @@ TEST_P(EvrakVerisiTest, StockOnHandLotsCostingAndLists) {
     EXPECT_EQ(*eldekiMiktar(QStringLiteral("0001")), Ondalik(4));
     EXPECT_EQ(lotStokKodu(7), QStringLiteral("A1"));
     EXPECT_FALSE(lotStokKodu(8));
-    const std::optional<LotMaliyeti> m = lotMaliyeti(7);
+    const std::optional<LotMaliyeti> m = lotMaliyeti(7, QStringLiteral("0001"));
     ASSERT_TRUE(m);
     EXPECT_EQ(*m->tutarYtl, Ondalik(100));
     EXPECT_EQ(m->giren1, Ondalik(4));

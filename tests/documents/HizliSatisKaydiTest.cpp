@@ -559,6 +559,94 @@ TEST_P(HizliSatisKaydiTest, PaymentIsFoundByTheDocument) {
     EXPECT_EQ(odemeSayisi(), 1) << "the receipt stays";
 }
 
+// A receipt typed in the cash book under a credit sale's number, from its customer and on its
+// day, is not the sale's payment: a reload leaves "Peşin Satış" unticked, a re-save leaves the
+// receipt as typed, paying at once writes the sale a payment of its own, and deleting the sale
+// keeps the receipt.
+TEST_P(HizliSatisKaydiTest, AReceiptUnderTheSalesNumberIsNeverItsPayment) {
+    HizliBelge veresiye =
+        belge(HizliSatisTuru, QString(), {{"0002", "1", "Adet", "20", "20", "0"}});
+    veresiye.pesin = false;
+    ASSERT_EQ(kaydet(veresiye), std::nullopt);
+    const QString no = veresiye.model.baslik.evrakNo;
+    Sorgu k(sirket(),
+            QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi FROM Diger_Hs WHERE "
+                           "ID = 1"));
+    k.calistir();
+    ASSERT_TRUE(k.sonraki());
+    KasaFisi f;
+    f.tarih = veresiye.model.baslik.tarih;
+    f.evrakNo = no;
+    f.islemAdi = tekDeger(sirket(), QStringLiteral("SELECT islem FROM islem WHERE islem_Kod = ?"),
+                          {IslemKodu::Nakit_Tahsilat})
+                     .toString();
+    f.borclu = KasaHesabi{k.deger(0).toInt(), k.deger(1).toString(), k.deger(2).toString(),
+                          k.deger(3).toString()};
+    f.alacakli =
+        KasaHesabi{120, QStringLiteral("01"), QStringLiteral("001"), QStringLiteral("Çağrı Ltd.")};
+    f.aciklama = QStringLiteral("Tahsilat");
+    f.ytl = QStringLiteral("50");
+    f.kur = QStringLiteral("1");
+    ASSERT_EQ(kasaKaydet(sirket(), f), std::nullopt);
+    const QString makbuz = QStringLiteral("19 Tahsilat 50");
+
+    std::optional<HizliBelge> y = yukle(no);
+    ASSERT_TRUE(y.has_value());
+    EXPECT_FALSE(y->pesin);
+    EXPECT_TRUE(y->odemeKayitNo.isEmpty());
+    ASSERT_EQ(kaydet(*y), std::nullopt);
+    EXPECT_TRUE(aciklamalar(no).contains(makbuz))
+        << aciklamalar(no).join(QLatin1Char('|')).toStdString();
+    // 20,00 sold, 50,00 received.
+    EXPECT_DOUBLE_EQ(bakiye(), -30);
+
+    y->pesin = true;
+    ASSERT_EQ(kaydet(*y), std::nullopt);
+    EXPECT_NE(y->odemeKayitNo, f.kayitNo);
+    EXPECT_TRUE(aciklamalar(no).contains(makbuz))
+        << aciklamalar(no).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(aciklamalar(no).contains(QStringLiteral("19 Peşin TahSilat 20")));
+    EXPECT_DOUBLE_EQ(bakiye(), -50);
+    std::optional<HizliBelge> yine = yukle(no);
+    ASSERT_TRUE(yine.has_value());
+    EXPECT_EQ(yine->odemeKayitNo, y->odemeKayitNo);
+
+    EXPECT_GT(hizliBelgeSil(sirket(), no, QString(), QStringLiteral("009")), 0);
+    EXPECT_EQ(aciklamalar(no), QStringList{makbuz});
+    EXPECT_DOUBLE_EQ(bakiye(), -50);
+}
+
+// "Diğ.Satışlar" ticked and a stock line removed in one save: the removed line and its cost
+// record are voided under the type they were stored in, the line left moves to the other
+// sale's type, and the customer pays the lines without VAT.
+TEST_P(HizliSatisKaydiTest, OtherSaleTickedWithALineRemovedInOneSave) {
+    HizliBelge b = belge(HizliSatisTuru, QString(),
+                         {{"0001", "1", "Adet", "100", "100", "18", "", "60"},
+                          {"0002", "1", "Adet", "20", "20", "18"}});
+    ASSERT_EQ(kaydet(b), std::nullopt);
+    const QString no = b.model.baslik.evrakNo;
+    ASSERT_EQ(evrakTurleri(no), (QStringList{"27/12", "25/12", "25/12", "26/12", "19/9"}));
+
+    b.digerSatis = true;
+    b.model.kalemSil(0);
+    ASSERT_EQ(kaydet(b), std::nullopt);
+    EXPECT_EQ(evrakTurleri(no), (QStringList{"25/16", "19/9"}));
+    Sorgu s(sirket(),
+            QStringLiteral("SELECT islem_Kod, Evrak_Kodu FROM Kayit WHERE Evrak_No = ? AND Sil = 1 "
+                           "ORDER BY Kayit_No"),
+            {no});
+    s.calistir();
+    QStringList iptal;
+    while (s.sonraki()) {
+        iptal << s.deger(0).toString() + QLatin1Char('/') + s.deger(1).toString();
+    }
+    EXPECT_EQ(iptal, (QStringList{"27/12", "25/12", "26/12"}));
+    EXPECT_DOUBLE_EQ(stokBakiyesi(QStringLiteral("0001")), 0);
+    EXPECT_TRUE(aciklamalar(no).contains(QStringLiteral("19 Peşin TahSilat 20")));
+    EXPECT_DOUBLE_EQ(bakiye(), 0);
+    EXPECT_DOUBLE_EQ(kasa(), 20);
+}
+
 // A quick purchase says "Hızlı Alış" on its lines and its description on its VAT record; a new
 // document passes over a number a live row already holds (here an invoice numbered P15).
 TEST_P(HizliSatisKaydiTest, PurchaseDescriptionsAndTheNextFreeNumber) {

@@ -128,7 +128,7 @@ TEST_P(SiparisTest, KeyChain) {
         {b->CmbPrBrm, b->TxtDvzKur, b->DtTrh},      {b->TxtDvzKur, b->TxtDvz2Kur, b->CmbPrBrm},
         {b->TxtDvz2Kur, b->TxtAck, b->TxtDvzKur},   {b->TxtAck, s()->TxtSipVer, b->TxtDvz2Kur},
         {s()->TxtSipVer, b->CmbTplmİsk, b->TxtAck}, {b->CmbTplmİsk, b->TxtLot, s()->TxtSipVer},
-        {b->TxtLot, b->TxtBrcd, b->CmbTplmİsk},     {b->TxtBrcd, b->CmbDp, b->TxtLot},
+        {b->TxtLot, b->TxtBrcd, b->CmbTplmİsk},     {b->TxtBrcd, b->TxtBrcd, b->TxtLot},
         {b->CmbDp, b->BtnStLst, b->TxtBrcd},
     };
     for (const Adim& a : adimlar) {
@@ -140,6 +140,12 @@ TEST_P(SiparisTest, KeyChain) {
         olaylar();
         enter(QApplication::focusWidget());
         EXPECT_EQ(QApplication::focusWidget(), a.sonraki) << a.kutu->objectName().toStdString();
+        if (a.kutu == b->TxtBrcd) {
+            // Enter looks the empty barcode up and stays; the Right arrow moves on unasked.
+            EXPECT_EQ(sonMesaj(), QStringLiteral("Stok Bulunamadı."));
+            QTest::keyClick(b->TxtBrcd, Qt::Key_Right);
+            olaylar();
+        }
     }
     // Typing who placed the order marks it changed.
     b->KydYzdr->setText(QStringLiteral("0"));
@@ -226,7 +232,6 @@ TEST_P(SiparisTest, AddReplaceAndDeleteLines) {
     EXPECT_EQ(b->TxtGnTplm->text(), QStringLiteral("0,00"));
 }
 
-// Read-only: nothing that writes is enabled, the lot switch included.
 // An order moves no stock: a sales line of a card with none in stock is added without a
 // question, as a purchase line is.
 TEST_P(SiparisTest, AddingALineAsksNoStockQuestion) {
@@ -244,24 +249,128 @@ TEST_P(SiparisTest, AddingALineAsksNoStockQuestion) {
     }
 }
 
-TEST_P(SiparisTest, ReadOnlyLeavesNothingThatWrites) {
+// Read-only: saving, deleting, "Yeni" and the lot switch are disabled; lines are still entered
+// and removed and their totals shown, and nothing reaches the database.
+TEST_P(SiparisTest, ReadOnlyEntersLinesButNeverWrites) {
     hak(QStringLiteral("SIPARIS"), 1, 0);
     hak(QStringLiteral("SIRKETBILGILERI"), 1, 1);
     ASSERT_TRUE(siparisAc());
     for (QWidget* w : {static_cast<QWidget*>(b->KAYDET), static_cast<QWidget*>(b->Sil_),
-                       static_cast<QWidget*>(b->YENI), static_cast<QWidget*>(b->StyleButon3),
-                       static_cast<QWidget*>(b->StyleButon4), static_cast<QWidget*>(b->OpLot)}) {
+                       static_cast<QWidget*>(b->YENI), static_cast<QWidget*>(b->OpLot)}) {
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     }
+    for (QWidget* w :
+         {static_cast<QWidget*>(b->StyleButon3), static_cast<QWidget*>(b->StyleButon4)}) {
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    }
     b->Cmbİslm->setEditText(AlisSiparisi);
-    yaz(b->TxtStkKd, QStringLiteral("S2"));
-    enter(b->TxtStkKd);
-    b->TxtTtr->setFocus();
-    enter(b->TxtTtr);
-    EXPECT_EQ(b->model().kalemSayisi(), 0);
+    satirGir(QStringLiteral("S2"), QStringLiteral("2"), QStringLiteral("20"));
+    satirGir(QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("10"));
+    ASSERT_EQ(b->model().kalemSayisi(), 2);
+    // (40 + 10) + 18 % VAT.
+    EXPECT_EQ(b->TxtGnTplm->text(), QStringLiteral("59,00"));
+    soruCevabi = true;
+    b->GRID1->setCurrentCell(1, 2);
+    tikla(b->StyleButon4);
+    EXPECT_EQ(b->model().kalemSayisi(), 1);
+    EXPECT_EQ(b->TxtGnTplm->text(), QStringLiteral("47,20"));
     // The writer checks again: a press that reaches it writes nothing.
     b->KAYDET_Click();
     EXPECT_EQ(canliKayit(), 0);
+}
+
+// Enter in the code box loads the card at quantity 1, where a picker's STKARA keeps a typed
+// quantity; a barcode no card has, an empty one too, is said so and keeps the focus, and
+// "Ekle" and "Yeni" leave the barcode box as it stands.
+TEST_P(SiparisTest, CodeEnterBarcodeAndTheBarcodeBox) {
+    stok(3, QStringLiteral("K3"), QStringLiteral("Kablo"), 10, {}, 1, QStringLiteral("869003"));
+    ASSERT_TRUE(siparisAc());
+    basligiYaz(SatisSiparisi);
+    b->TxtMktr1->setText(QStringLiteral("5"));
+    yaz(b->TxtStkKd, QStringLiteral("S2"));
+    enter(b->TxtStkKd);
+    EXPECT_EQ(b->TxtMktr1->text(), QStringLiteral("1"));
+    EXPECT_EQ(QApplication::focusWidget(), b->TxtMktr1);
+    b->TxtMktr1->setText(QStringLiteral("5"));
+    b->STKARA();
+    EXPECT_EQ(b->TxtMktr1->text(), QStringLiteral("5")) << "a picker keeps the typed quantity";
+
+    for (const QString& barkod : {QString(), QStringLiteral("999")}) {
+        SCOPED_TRACE(barkod.toStdString());
+        yaz(b->TxtStkKd, QStringLiteral("S2"));
+        enter(b->TxtStkKd);
+        ASSERT_FALSE(b->TxtSid->text().isEmpty());
+        b->TxtBrcd->setFocus();
+        b->TxtBrcd->clear();
+        if (!barkod.isEmpty()) {
+            yaz(b->TxtBrcd, barkod);
+        }
+        mesajlar.mesajlar.clear();
+        enter(b->TxtBrcd);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{QStringLiteral("Stok Bulunamadı.")});
+        EXPECT_EQ(QApplication::focusWidget(), b->TxtBrcd);
+        EXPECT_TRUE(b->TxtSid->text().isEmpty());
+        EXPECT_TRUE(b->CmbStk->currentText().isEmpty());
+        EXPECT_EQ(b->TxtStkKd->text(), QStringLiteral("S2"));
+        EXPECT_EQ(b->TxtBrcd->text(), barkod);
+    }
+
+    yaz(b->TxtBrcd, QStringLiteral("869003"));
+    enter(b->TxtBrcd);
+    EXPECT_EQ(b->TxtStkKd->text(), QStringLiteral("K3"));
+    EXPECT_EQ(QApplication::focusWidget(), b->CmbDp);
+    yaz(b->TxtMktr1, QStringLiteral("2"));
+    enter(b->TxtMktr1);
+    enter(b->CmbBrm);
+    yaz(b->CmbBrmFyt, QStringLiteral("10"));
+    enter(b->CmbBrmFyt);
+    enter(b->CmbPr);
+    yaz(b->Cmbİsk, QStringLiteral("0"));
+    enter(b->Cmbİsk);
+    enter(b->Txtİsk);
+    enter(b->TxtTtr);
+    ASSERT_EQ(b->model().kalemSayisi(), 1);
+    EXPECT_EQ(hucreMetni(0, KalemStokKodu), QStringLiteral("K3"));
+    EXPECT_EQ(b->TxtBrcd->text(), QStringLiteral("869003"));
+    EXPECT_TRUE(b->TxtStkKd->text().isEmpty());
+    soruCevabi = true;
+    tikla(b->YENI);
+    EXPECT_EQ(b->TxtBrcd->text(), QStringLiteral("869003"));
+}
+
+// Deleting the only line of a saved order and saving offers to delete the order: declined,
+// the order stays as stored; accepted, its line is voided and the order is gone.
+TEST_P(SiparisTest, SavingAnOrderWhoseLinesWereAllDeletedDeletesIt) {
+    ASSERT_TRUE(siparisAc());
+    const QString no = kaydedilmisSiparis(false);
+    ASSERT_EQ(no, QStringLiteral("S50"));
+    ASSERT_EQ(kayitlar(no, true).size(), 1);
+    soruCevabi = true;
+    b->GRID1->setCurrentCell(0, 2);
+    tikla(b->StyleButon4);
+    ASSERT_EQ(b->model().kalemSayisi(), 0);
+
+    sorular.clear();
+    mesajlar.mesajlar.clear();
+    soruCevabi = false;
+    tikla(b->KAYDET);
+    EXPECT_EQ(sorular, QStringList{SiparisMesaji::SilmeSorusu});
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join(" | ").toStdString();
+    EXPECT_EQ(kayitlar(no, true).size(), 1) << "declined: nothing changes";
+    EXPECT_EQ(b->TxtFtrNo->text(), no);
+    EXPECT_EQ(b->KydYzdr->text(), QStringLiteral("1"));
+
+    soruCevabi = true;
+    tikla(b->KAYDET);
+    EXPECT_TRUE(kayitlar(no, true).isEmpty());
+    EXPECT_EQ(canliKayit(), 0);
+    EXPECT_EQ(sonMesaj(), BelgeMesaji::SilmeTamam);
+    EXPECT_TRUE(b->TxtFtrNo->text().isEmpty());
+    EXPECT_EQ(b->KydYzdr->text(), QStringLiteral("0"));
+    b->TxtFtr->setText(no);
+    yaz(b->TxtFtrNo, no);
+    enter(b->TxtFtrNo);
+    EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitBulunamadi);
 }
 
 // "Kaydet" draws the number, posts into the order tables and shows the record numbers; a

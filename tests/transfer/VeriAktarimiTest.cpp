@@ -4,9 +4,12 @@
 #include <csignal>
 
 #include "admin/SirketIslemleri.h"
+#include "core/EvrakServisleri.h"
+#include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/Yetki.h"
+#include "documents/EvrakVerisi.h"
 #include "platform/db/Sorgu.h"
 #include "statement/EkstreIslemleri.h"
 #include "transfer/AktarimOrtami.h"
@@ -329,6 +332,54 @@ TEST_P(VeriAktarimi, StokLotsuzDepoBazindaDevredilir) {
     ASSERT_EQ(satirlar.size(), 7);
     // Both lots in one row, valued at the newest purchase of either.
     EXPECT_EQ(satirlar[4], "153 01 0005 500 01 001 0005 01 0 6 0 5 30 YTL DEVİR 2024-01-01");
+}
+
+// Lots carried into the new year stay taken: the next purchase draws after them, and a lot an
+// older year left on two cards is looked up on the line's own card.
+TEST_P(VeriAktarimi, DevredilenLotlarYeniLotlaCakismaz) {
+    stokKartiEkle("0001", 153);
+    stokKartiEkle("0002", 153);
+    stokKartiEkle("0003", 153);
+    alis("0001", 153, 4, 400, {2023, 3, 1}, 7);
+    alis("0002", 153, 2, 400, {2023, 4, 1}, 7);
+    alis("0002", 153, 1, 50, {2023, 4, 1}, 3);
+    AktarimSecimi secim;
+    secim.stokDevirleriLot = true;
+    secim.stokTanimlari = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+
+    EXPECT_EQ(LOTNOBUL(hdb()).toLongLong(), 8);
+    KayitTamponu t;
+    Kaydedici k(hdb(), t, QStringLiteral("001"));
+    t.Tarih = QDate(2024, 2, 1);
+    t.taraflariYaz(stok(153, "0003"), cari(320, "0002"));
+    t.Evrak_Kodu = EvrakKodu::Alis_Faturasi;
+    t.Evrak_No = QStringLiteral("A1");
+    t.islem_Kod = 6;
+    t.islem_Dvz = QStringLiteral("YTL");
+    t.Tutar_Ytl = 10;
+    t.Stok_Kodu = QStringLiteral("0003");
+    t.Depo_Kodu = QStringLiteral("01");
+    t.Lot_No = QString(QLatin1String(""));
+    t.Giren1 = 1;
+    t.Birim1 = QStringLiteral("ADET");
+    k.STOKHEKLE();
+    EXPECT_EQ(t.Lot_No.toLongLong(), 8) << "the year's first purchase after the carried lots";
+
+    sirketeGir(hedef);
+    using namespace evrakverisi;
+    const std::optional<LotMaliyeti> ikinci = lotMaliyeti(7, QStringLiteral("0002"));
+    ASSERT_TRUE(ikinci);
+    EXPECT_EQ(*ikinci->tutarYtl, Ondalik(400));
+    EXPECT_EQ(ikinci->giren1, Ondalik(2)) << "200,00 a piece, not the other card's 100,00";
+    const std::optional<LotMaliyeti> birinci = lotMaliyeti(7, QStringLiteral("0001"));
+    ASSERT_TRUE(birinci);
+    EXPECT_EQ(birinci->giren1, Ondalik(4));
+    EXPECT_FALSE(lotMaliyeti(3, QStringLiteral("0001")));
+    EXPECT_EQ(lotStokKodu(7, QStringLiteral("0002")), QStringLiteral("S0002"));
+    EXPECT_EQ(lotStokKodu(7, QStringLiteral("0001")), QStringLiteral("S0001"));
+    EXPECT_FALSE(lotStokKodu(3, QStringLiteral("0001"))) << "not another card's lot";
+    EXPECT_EQ(lotStokKodu(3), QStringLiteral("S0002")) << "a line without a card takes the lot's";
 }
 
 TEST_P(VeriAktarimi, AcikSiparislerMaliyetleriyleBirKezDevredilir) {

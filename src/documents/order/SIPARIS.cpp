@@ -57,6 +57,12 @@ SIPARIS::SIPARIS() : EvrakPenceresi(std::make_unique<SiparisPolitikasi>()) {
 }
 
 bool SIPARIS::SIPARISKAYDET() {
+    // A stored order whose every line was deleted has nothing left to save: saving it is
+    // deleting it, asked as the delete button asks, so its lines never stay open elsewhere.
+    if (!TxtFtrNo->text().trimmed().isEmpty() && kaydedilecekKalemSayisi(model()) == 0) {
+        SIPARISSIL();
+        return false;
+    }
     return belgeyiKaydet(
         QString(),
         [this](const QSqlDatabase& db, EvrakModeli& m) {

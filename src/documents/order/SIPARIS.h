@@ -15,7 +15,8 @@ class SIPARIS : public EvrakPenceresi {
 
     // The save behind "Kaydet": checks type and account, draws the number of a new order,
     // posts the order on screen into the order tables in one transaction, hands a sales order
-    // on instalments to the order instalment window, and answers whether it committed.
+    // on instalments to the order instalment window, and answers whether it committed. A
+    // stored order left without lines is offered for deletion instead.
     bool SIPARISKAYDET();
 
     // Who placed the order ("Siparişi Veren Yetkili").

@@ -57,6 +57,10 @@ class SiparisPolitikasi final : public EvrakPolitikasi {
     }
     bool kdvDahilToplamBrut() const override { return true; }
     bool barkodHizliKartAcar() const override { return false; }
+    bool barkodKutusundaKalir() const override { return true; }
+    bool kodEnteriMiktariBirler() const override { return true; }
+    bool okuyanKalemGirer() const override { return true; }
+    bool eklemeBarkoduBirakir() const override { return true; }
     const BaskiKurallari& baskiKurallari() const override { return SiparisBaskiKurallari; }
     bool paneliHerAcilistaHazirla() const override { return true; }
     QString taksitPenceresi() const override { return QStringLiteral("TAKSITSIP"); }

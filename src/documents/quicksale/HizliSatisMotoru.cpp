@@ -102,51 +102,42 @@ qlonglong kayitNoSayisi(const QString& metin) {
     return sayi ? no : 0;
 }
 
-// The document's own payment record: under its number, of a payment kind with that kind's own
-// document type, its party on the side the payment settles and the document's date. The key the
-// window holds when it names such a record, else the first; empty when the document has none.
-QString odemeKaydi(const QSqlDatabase& db, const QString& no, const QString& anahtar) {
+// The document's own payment record: the live record tied to its number and kind (kept under
+// EvrakKodu::kimlikTuru, whichever "Diğ.Satışlar" made of the document), the key the
+// window holds first when it names such a record; empty when the document has none. A receipt
+// typed under the same number, party and date is never taken for it.
+QString odemeKaydi(const QSqlDatabase& db, const QString& no, int aile, const QString& anahtar) {
     if (no.isEmpty()) {
         return {};
     }
-    Sorgu d(db,
-            QStringLiteral("SELECT k.Tarih, k.Evrak_Kodu, k.B_Gr, k.B_MID, k.A_Gr, k.A_MID FROM "
-                           "Kayit k WHERE k.Evrak_No = ? AND k.Evrak_Kodu IN (?, ?, ?, ?) AND "
-                           "k.Sil = 0 AND EXISTS (SELECT 1 FROM Stok_H s WHERE s.Kayit_No = "
-                           "k.Kayit_No) ORDER BY k.Kayit_No"),
-            {no, Hizli_Satis, Diger_Hizli_Satis, Hizli_Alis, Diger_Hizli_Alis});
-    d.calistir();
-    if (!d.sonraki()) {
-        return {};
-    }
-    const QVariant tarih = d.deger(0);
-    const int tur = d.deger(1).toInt();
-    const bool satis = tur == Hizli_Satis || tur == Diger_Hizli_Satis;
-    // A sale's party is debited by its lines and credited by its payment; a purchase's the
-    // other way round.
-    const QString grup = d.deger(satis ? 2 : 4).toString();
-    const QString hesap = d.deger(satis ? 3 : 5).toString();
-    d.ham().finish();
-    const QString kosul =
-        satis ? QStringLiteral(
-                    "((islem_Kod = %1 AND Evrak_Kodu = %2) OR (islem_Kod = %3 AND "
-                    "Evrak_Kodu = %4)) AND A_Gr = ? AND A_MID = ?")
-                    .arg(Nakit_Tahsilat)
-                    .arg(Tahsilat_Makbuzu)
-                    .arg(Kredi_Karti_Tahsilat)
-                    .arg(Kredi_Karti_Fisi)
-              : QStringLiteral("islem_Kod = %1 AND Evrak_Kodu = %2 AND B_Gr = ? AND B_MID = ?")
-                    .arg(Pesin_Odeme)
-                    .arg(Tediye_Makbuzu);
-    Sorgu s(db,
-            QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Evrak_No = ? AND Tarih = ? AND "
-                           "Sil = 0 AND ") +
-                kosul +
-                QStringLiteral(" ORDER BY CASE WHEN Kayit_No = ? THEN 0 ELSE 1 END, "
-                               "Kayit_No"),
-            {no, tarih, grup, hesap, kayitNoSayisi(anahtar)});
-    s.calistir();
-    return s.sonraki() ? s.deger(0).toString() : QString();
+    const QVariant kayit = tekDeger(
+        db,
+        QStringLiteral("SELECT o.Odeme_Kayit_No FROM Odeme_Bagi o JOIN Kayit k ON k.Kayit_No = "
+                       "o.Odeme_Kayit_No WHERE o.Evrak_No = ? AND o.Evrak_Kodu = ? AND k.Sil = 0 "
+                       "ORDER BY CASE WHEN o.Odeme_Kayit_No = ? THEN 0 ELSE 1 END, "
+                       "o.Odeme_Kayit_No"),
+        {no, aile, kayitNoSayisi(anahtar)});
+    return kayit.isValid() && !kayit.isNull() ? kayit.toString() : QString();
+}
+
+// Ties the payment record to the document it pays.
+void odemeyiBagla(const QSqlDatabase& db, const QString& kayitNo, const QString& no, int aile) {
+    const qlonglong odeme = kayitNoSayisi(kayitNo);
+    calistir(db, QStringLiteral("DELETE FROM Odeme_Bagi WHERE Odeme_Kayit_No = ?"), {odeme});
+    calistir(db,
+             QStringLiteral("INSERT INTO Odeme_Bagi (Odeme_Kayit_No, Evrak_No, Evrak_Kodu) VALUES "
+                            "(?, ?, ?)"),
+             {odeme, no, aile});
+}
+
+// The kind of the live quick document of that number; none when there is none.
+std::optional<int> canliBelgeAilesi(const QSqlDatabase& db, const QString& no) {
+    const QVariant tur =
+        tekDeger(db,
+                 QStringLiteral("SELECT Evrak_Kodu FROM Kayit WHERE Evrak_No = ? AND Evrak_Kodu "
+                                "IN (?, ?, ?, ?) AND Sil = 0 ORDER BY Kayit_No"),
+                 {no, Hizli_Satis, Diger_Hizli_Satis, Hizli_Alis, Diger_Hizli_Alis});
+    return tur.isValid() ? std::optional(EvrakKodu::kimlikTuru(tur.toInt())) : std::nullopt;
 }
 
 // The party of the document, live, by its key; never by its title.
@@ -201,12 +192,14 @@ class HizliKaydedici {
             throw KayitReddi{HizliSatisMesaji::HesapBulunamadi};
         }
         taraf_ = *hesap;
-        // Found before anything is rewritten: the payment is dated as the stored document.
-        eskiOdeme_ =
-            tur_.nakitIslemi != 0 ? odemeKaydi(db_, kayitliNo_, b_.odemeKayitNo) : QString();
+        // Found before anything is rewritten.
+        eskiOdeme_ = tur_.nakitIslemi != 0
+                         ? odemeKaydi(db_, kayitliNo_, EvrakKodu::kimlikTuru(tur_.kalem.evrakKodu),
+                                      b_.odemeKayitNo)
+                         : QString();
         const std::optional<TaksitSahibi> eskiPlan = tur_.satis ? eskiSahip() : std::nullopt;
-        turuDegistir();
         silinenleriIptalEt();
+        turuDegistir();
         if (b_.digerSatis) {
             digerKayitlariIptalEt();
         }
@@ -292,11 +285,37 @@ class HizliKaydedici {
         q.calistir();
     }
 
-    // Lines removed since the last save go with their cost records, as an invoice's do (the
-    // line records already stand under this save's type).
+    // The type the stored document's lines stand in: this save's, or the other one when
+    // "Diğ.Satışlar" changed since.
+    const KalemKayitPolitikasi& kayitliPolitika() const {
+        const KalemKayitPolitikasi& diger =
+            politika_.evrakKodu == tur_.kalem.evrakKodu ? tur_.diger : tur_.kalem;
+        if (kayitliNo_.isEmpty() || diger.evrakKodu == politika_.evrakKodu) {
+            return politika_;
+        }
+        const bool degisti =
+            tekDeger(db_,
+                     QStringLiteral("SELECT 1 FROM Kayit WHERE Evrak_No = ? AND Evrak_Kodu = ? "
+                                    "AND islem_Kod = ? AND Sil = 0"),
+                     {kayitliNo_, diger.evrakKodu, diger.kalemIslemi})
+                .isValid();
+        return degisti ? diger : politika_;
+    }
+
+    // Lines removed since the last save go with their cost records, as an invoice's do, under
+    // the type they were stored in: before a changed "Diğ.Satışlar" moves the lines left.
     void silinenleriIptalEt() {
-        for (const QString& no : m_.silinecekKayitlar()) {
-            kalemler_.kaydiIptalEt(no, kayitliNo_);
+        const QStringList silinecek = m_.silinecekKayitlar();
+        if (!silinecek.isEmpty()) {
+            const KalemKayitPolitikasi& kayitli = kayitliPolitika();
+            std::optional<KalemKaydedici> eski;
+            if (kayitli.evrakKodu != politika_.evrakKodu) {
+                eski.emplace(db_, t_, yazici_, kayitli, kullanici_);
+            }
+            const KalemKaydedici& kaydedici = eski ? *eski : kalemler_;
+            for (const QString& no : silinecek) {
+                kaydedici.kaydiIptalEt(no, kayitliNo_);
+            }
         }
         m_.silinecekleriTemizle();
     }
@@ -435,6 +454,7 @@ class HizliKaydedici {
         if (const auto ret = kasaKaydet(db_, f)) {
             throw KayitReddi{*ret};
         }
+        odemeyiBagla(db_, f.kayitNo, no_, EvrakKodu::kimlikTuru(tur_.kalem.evrakKodu));
         b_.odemeKayitNo = f.kayitNo;
     }
 
@@ -581,7 +601,8 @@ std::optional<YuklenenHizliBelge> hizliBelgeYukle(const QSqlDatabase& db,
                                 "AND Sil = 0"),
                  {i.evrakNo, Diger_Hizli_Satis, Diger_Hizli_Alis})
             .isValid();
-    const QString odeme = odemeKaydi(db, i.evrakNo, QString());
+    const QString odeme = odemeKaydi(
+        db, i.evrakNo, y.fatura.baslik.tur == HizliAlisTuru ? Hizli_Alis : Hizli_Satis, QString());
     if (odeme.isEmpty()) {
         return y;
     }
@@ -609,8 +630,8 @@ int hizliBelgeSil(const QSqlDatabase& db, const QString& evrakNo, const QString&
         return 0;
     }
     Islem islem(db);
-    // Found while the document's records still say whose and of when it is.
-    const QString odeme = odemeKaydi(db, no, odemeKayitNo);
+    const std::optional<int> aile = canliBelgeAilesi(db, no);
+    const QString odeme = aile ? odemeKaydi(db, no, *aile, odemeKayitNo) : QString();
     std::optional<TaksitSahibi> plan = satisBelgesininSahibi(db, no, Hizli_Satis);
     if (!plan) {
         plan = satisBelgesininSahibi(db, no, Diger_Hizli_Satis);

@@ -63,8 +63,8 @@ EvrakToplamlari hizliToplamlar(const EvrakModeli& m, bool digerSatis);
 // passing over numbers live rows hold), the options row, per line the cost and line records
 // (a purchase's described "Hızlı Alış"), the VAT record at the KDV total with the rounding of
 // VAT-inclusive prices beside it as an invoice writes them, and the one payment record (cash
-// for "Peşin Satış", card for "K.Krt.Öd.", voided with neither; the document's own, found by
-// its key or by number, kind, party and date), the records of removed lines voided, the
+// for "Peşin Satış", card for "K.Krt.Öd.", voided with neither; the document's own, tied to it
+// in Odeme_Bagi), the records of removed lines voided under the type they were stored in, the
 // instalment plan kept or voided. Answers nothing when committed (the
 // document then holds its number and every record number) or the refusal (nothing written, the
 // document unchanged, the number given back). Throws VeriHatasi after rolling back.
@@ -81,16 +81,15 @@ struct YuklenenHizliBelge {
     QString odemeKayitNo;
 };
 
-// The live quick sale or purchase of that number (types 12, 13, 16, 17), with its own payment
-// record (never a receipt of another date or party under the number). Nothing when no such
+// The live quick sale or purchase of that number (types 12, 13, 16, 17), with the payment
+// record tied to it (never another receipt under the number). Nothing when no such
 // document has the number.
 std::optional<YuklenenHizliBelge> hizliBelgeYukle(const QSqlDatabase& db,
                                                   const FaturaYuklemeIstegi& istek);
 
-// Voids the quick document of that number (its own types only), its own payment record (the
-// key when it names it, else found by number, payment kind, party and date) and its live
-// instalments, in one transaction, with the deleting user. How many of its records it voided
-// (0: no such document).
+// Voids the quick document of that number (its own types only), the payment record tied to it
+// (the key first when it names one) and its live instalments, in one transaction, with the
+// deleting user. How many of its records it voided (0: no such document).
 int hizliBelgeSil(const QSqlDatabase& db, const QString& evrakNo, const QString& odemeKayitNo,
                   const QString& kullanici);
 
