@@ -70,6 +70,10 @@ class Tamamlayici : public QObject {
     bool calisiyor_ = false;
 };
 
+std::optional<KasaHesabi> kasaHesabi(const std::optional<HesapUclusu>& h, const QString& ad) {
+    return h ? std::optional(KasaHesabi{h->ana, h->grup, h->hesap, ad}) : std::nullopt;
+}
+
 }  // namespace
 
 void makbuzuGonder(const QMap<QString, QVariant>& hucreler, bool yaziciya, const QString& yazici) {
@@ -132,6 +136,17 @@ void hesabiGoster(QComboBox* kutu, const std::optional<KasaHesabi>& hesap, const
     }
     kutu->setCurrentIndex(sira);
     kutu->setEditText(ad);
+}
+
+void hesabiGoster(QComboBox* kutu, const std::optional<HesapUclusu>& hesap, const QString& ad) {
+    hesabiGoster(kutu, kasaHesabi(hesap, ad), ad);
+}
+
+std::optional<HesapUclusu> kutununHesabi(const QComboBox* kutu,
+                                         const std::optional<HesapUclusu>& yuklenen,
+                                         const QString& yuklenenAd) {
+    const auto h = seciliHesap(kutu, kasaHesabi(yuklenen, yuklenenAd));
+    return h ? std::optional(h->uclusu()) : std::nullopt;
 }
 
 bool enterMi(const QEvent* olay) {

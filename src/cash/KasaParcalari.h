@@ -71,6 +71,13 @@ bool islemBasarili(const std::function<std::optional<QString>()>& is);
 // item) and `ad` in the box.
 void hesabiGoster(QComboBox* kutu, const std::optional<KasaHesabi>& hesap, const QString& ad);
 
+// The same two steps for windows that hold a posting side's key and its text apart: the account
+// shown by its key, and the key of the account a box names (`yuklenen` as the account shown).
+void hesabiGoster(QComboBox* kutu, const std::optional<HesapUclusu>& hesap, const QString& ad);
+std::optional<HesapUclusu> kutununHesabi(const QComboBox* kutu,
+                                         const std::optional<HesapUclusu>& yuklenen = std::nullopt,
+                                         const QString& yuklenenAd = QString());
+
 // A press of Return or Enter.
 bool enterMi(const QEvent* olay);
 

@@ -37,16 +37,6 @@ constexpr int YardimBaglami = 1116;
 constexpr float En = 6615;
 constexpr float Boy = 7215;
 
-// The key of the account a list box names, as the expense window takes it: the chosen item's,
-// the loaded account's while its text stands, or the first item of that text; none leaves the
-// text to be looked up.
-std::optional<HesapUclusu> kutununHesabi(const QComboBox* k, const std::optional<GunlukHesap>& y) {
-    const auto h = seciliHesap(
-        k, y ? std::optional(KasaHesabi{y->uclu.ana, y->uclu.grup, y->uclu.hesap, y->metin})
-             : std::nullopt);
-    return h ? std::optional(h->uclusu()) : std::nullopt;
-}
-
 }  // namespace
 
 DIGERHESAPISLEMLERI::DIGERHESAPISLEMLERI() {
@@ -192,8 +182,8 @@ GunlukFisi DIGERHESAPISLEMLERI::fis() const {
     GunlukFisi f;
     f.borcMetni = CmbBrc->currentText();
     f.alacakMetni = CmbAlc->currentText();
-    f.borc = kutununHesabi(CmbBrc, yukluBorc_);
-    f.alacak = kutununHesabi(CmbAlc, yukluAlacak_);
+    f.borc = kutununHesabi(CmbBrc, yukluBorc_, yukluBorcAdi_);
+    f.alacak = kutununHesabi(CmbAlc, yukluAlacak_, yukluAlacakAdi_);
     f.tarih = DtTrh->date();
     f.vade = DtVade->date();
     f.evrakTuru = CmbEvrTur->currentText();
@@ -202,14 +192,16 @@ GunlukFisi DIGERHESAPISLEMLERI::fis() const {
     f.para = para_->oku();
     f.kytNo = KytNo->text().trimmed();
     f.kdvKytNo = KdvKytNo->text().trimmed();
+    f.anaKaydaKdvOrani = anaKaydaKdvOrani_;
     return f;
 }
 
 void DIGERHESAPISLEMLERI::fisYaz(const GunlukFisi& f) {
-    CmbBrc->setEditText(f.borcMetni);
-    CmbAlc->setEditText(f.alacakMetni);
-    yukluBorc_ = f.borc ? std::optional(GunlukHesap{f.borcMetni, *f.borc}) : std::nullopt;
-    yukluAlacak_ = f.alacak ? std::optional(GunlukHesap{f.alacakMetni, *f.alacak}) : std::nullopt;
+    // The loaded account by its key: another of the same text picked earlier stays unchosen.
+    hesabiGoster(CmbBrc, f.borc, f.borcMetni);
+    hesabiGoster(CmbAlc, f.alacak, f.alacakMetni);
+    hesaplariTut(f);
+    anaKaydaKdvOrani_ = f.anaKaydaKdvOrani;
     DtTrh->setDate(f.tarih);
     DtVade->setDate(f.vade);
     CmbEvrTur->setEditText(f.evrakTuru);
@@ -224,6 +216,13 @@ void DIGERHESAPISLEMLERI::fisYaz(const GunlukFisi& f) {
     }
 }
 
+void DIGERHESAPISLEMLERI::hesaplariTut(const GunlukFisi& f) {
+    yukluBorc_ = f.borc;
+    yukluBorcAdi_ = f.borcMetni;
+    yukluAlacak_ = f.alacak;
+    yukluAlacakAdi_ = f.alacakMetni;
+}
+
 void DIGERHESAPISLEMLERI::KAYDET_Click() {
     if (!yazmaYetkisiVar(this)) {
         return;
@@ -236,8 +235,7 @@ void DIGERHESAPISLEMLERI::KAYDET_Click() {
     CmbEvrTur->setEditText(f.evrakTuru);
     KytNo->setText(f.kytNo);
     KdvKytNo->setText(f.kdvKytNo);
-    yukluBorc_ = GunlukHesap{f.borcMetni, *f.borc};
-    yukluAlacak_ = GunlukHesap{f.alacakMetni, *f.alacak};
+    hesaplariTut(f);
     mesajGoster(GunlukMesaji::KayitTamam);
 }
 
@@ -279,8 +277,8 @@ void DIGERHESAPISLEMLERI::YENI_Click() {
         k->setCurrentIndex(-1);
         k->setEditText(QString());
     }
-    yukluBorc_.reset();
-    yukluAlacak_.reset();
+    hesaplariTut(GunlukFisi{});
+    anaKaydaKdvOrani_ = false;
     ParaAlanlari a = para_->oku();
     a.ytl = sifirTutar(QStringLiteral("YTL"));
     a.usd = sifirTutar(QStringLiteral("USD"));

@@ -70,9 +70,14 @@ class DIGERHESAPISLEMLERI : public QWidget {
     void fisYaz(const GunlukFisi& f);
 
     ParaBlogu* para_ = nullptr;
+    void hesaplariTut(const GunlukFisi& f);
     // The accounts of the loaded or saved document, by key, while their texts stand.
-    std::optional<GunlukHesap> yukluBorc_;
-    std::optional<GunlukHesap> yukluAlacak_;
+    std::optional<HesapUclusu> yukluBorc_;
+    QString yukluBorcAdi_;
+    std::optional<HesapUclusu> yukluAlacak_;
+    QString yukluAlacakAdi_;
+    // A loaded expense line keeps its VAT rate on its main record.
+    bool anaKaydaKdvOrani_ = false;
 };
 
 }  // namespace onm

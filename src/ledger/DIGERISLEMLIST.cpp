@@ -13,6 +13,7 @@
 #include "platform/widgets/StyleButon.h"
 #include "shell/Pencereler.h"
 #include "shell/Tekerlek.h"
+#include "statement/EkstreIslemleri.h"
 #include "statement/EkstreIzgarasi.h"
 #include "statement/Izgara.h"
 
@@ -25,6 +26,9 @@ QSqlDatabase sirket() {
 
 constexpr Qt::Alignment Orta = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment Sol = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment Sag = Qt::AlignRight | Qt::AlignVCenter;
+// Wide enough for the description and the amount that tell one expense invoice's lines apart.
+constexpr float En = 8175;
 
 }  // namespace
 
@@ -32,14 +36,14 @@ DIGERISLEMLIST::DIGERISLEMLIST() {
     setObjectName(QStringLiteral("DIGERISLEMLIST"));
     setWindowTitle(QStringLiteral("Muhasebe İşlemleri Evrak Listesi"));
     setAttribute(Qt::WA_DeleteOnClose);
-    twipYaz(this, Kenar::Genislik, 5175);
+    twipYaz(this, Kenar::Genislik, En);
     twipYaz(this, Kenar::Yukseklik, 4935);
-    Frames1 = cerceve(this, "Frames1", QStringLiteral("Muhasebe İşlemleri Evrak Listesi"), 0, 0,
-                      5175, 4935);
-    surukleResmi(Frames1, this, "Image1", 0, 0, 5175, 4935);
-    xxx = dugme(Frames1, "xxx", QStringLiteral("X"), 4700, 90, 375, 255);
-    GRID1 = denetim<Izgara>(Frames1, "GRID1", 120, 600, 4935, 3735);
-    ARATEXT = kutu(Frames1, "ARATEXT", 120, 4440, 4935);
+    Frames1 = cerceve(this, "Frames1", QStringLiteral("Muhasebe İşlemleri Evrak Listesi"), 0, 0, En,
+                      4935);
+    surukleResmi(Frames1, this, "Image1", 0, 0, En, 4935);
+    xxx = dugme(Frames1, "xxx", QStringLiteral("X"), En - 475, 90, 375, 255);
+    GRID1 = denetim<Izgara>(Frames1, "GRID1", 120, 600, En - 240, 3735);
+    ARATEXT = kutu(Frames1, "ARATEXT", 120, 4440, En - 240);
     ARATEXT->setEnabled(false);
     GRID1->installEventFilter(this);
     connect(GRID1, &QTableWidget::cellClicked, this, [this] { sec(); });
@@ -60,12 +64,14 @@ void DIGERISLEMLIST::FILTRELE() {
         HATAGOSTER(hata);
         return;
     }
-    GRID1->temizle(static_cast<int>(belgeler_.size()), 4);
+    GRID1->temizle(static_cast<int>(belgeler_.size()), 6);
     for (int r = 0; r < static_cast<int>(belgeler_.size()); ++r) {
         const GunlukBelge& b = belgeler_[static_cast<std::size_t>(r)];
         GRID1->yaz(r, 1, tarihYazisi(b.tarih));
         GRID1->yaz(r, 2, b.evrakNo);
         GRID1->yaz(r, 3, b.aciklama);
+        GRID1->yaz(r, 4, b.islemAciklamasi);
+        GRID1->yaz(r, 5, tutarMetni(b.tutarYtl, Doviz::Ytl));
     }
     DZN();
 }
@@ -74,7 +80,9 @@ void DIGERISLEMLIST::DZN() {
     GRID1->duzenle({{"KytNo", 0, Orta, Orta},
                     {"Tarih", 1200, Orta, Orta},
                     {"Evrak No.", 1500, Orta, Orta},
-                    {"Açıklama", 1500, Sol, Orta}});
+                    {"Açıklama", 1500, Sol, Orta},
+                    {"İşlem Açıklaması", 2000, Sol, Orta},
+                    {"Tutar (YTL)", 1300, Sag, Orta}});
 }
 
 void DIGERISLEMLIST::sec() {

@@ -19,7 +19,6 @@
 namespace onm {
 namespace {
 
-const QString Seri = QStringLiteral("K");
 const QString Bosluk = QStringLiteral("   ");
 
 std::optional<qlonglong> numara(const QString& metin) {
@@ -311,11 +310,11 @@ std::optional<QString> gunlukKaydet(const QSqlDatabase& db, GunlukFisi& f) {
     QString evrakNo = f.evrakNo.trimmed();
     if (evrakNo.isEmpty()) {
         // Drawn inside the save: a refused or failed save gives the number back.
-        const QVariant no = EVRNOAL(db, Seri, true);
+        const QVariant no = EVRNOAL(db, GunlukSerisi, true);
         if (!no.isValid()) {
             throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Evrak numarası alınamadı"));
         }
-        evrakNo = Seri + no.toString().trimmed();
+        evrakNo = GunlukSerisi + no.toString().trimmed();
     }
     // Another live posting of that number and date, the document's own two records aside; a
     // document saved again under its own number and date keeps them (expense lines share them).
@@ -474,8 +473,12 @@ std::optional<QString> gunlukSil(const QSqlDatabase& db, const QString& kytNo) {
 
 std::vector<GunlukBelge> gunlukBelgeleri(const QSqlDatabase& db, const QString& metin) {
     QString sql = QStringLiteral(
-        "SELECT k.Tarih, k.Evrak_No, t.Aciklama, k.Kayit_No FROM Kayit k LEFT JOIN Evrak_Turu t "
-        "ON t.Evrak_Kodu = k.Evrak_Kodu WHERE k.islem_Kod = ? AND k.Sil = 0 AND NOT ");
+        "SELECT k.Tarih, k.Evrak_No, t.Aciklama, k.Kayit_No, c.Aciklama, COALESCE(c.Tutar_Ytl, 0) "
+        "+ COALESCE((SELECT SUM(cv.Tutar_Ytl) FROM Kdv_Bagi b JOIN Kayit kv ON kv.Kayit_No = "
+        "b.Kdv_Kayit_No JOIN Cari_H cv ON cv.Kayit_No = kv.Kayit_No WHERE b.Ana_Kayit_No = "
+        "k.Kayit_No AND kv.Sil = 0 AND kv.Evrak_No = k.Evrak_No AND kv.Tarih = k.Tarih), 0) "
+        "FROM Kayit k LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No LEFT JOIN Evrak_Turu t ON "
+        "t.Evrak_Kodu = k.Evrak_Kodu WHERE k.islem_Kod = ? AND k.Sil = 0 AND NOT ");
     sql += BagliKdvKaydi;
     const bool ara = !metin.isEmpty();
     if (ara) {
@@ -497,7 +500,7 @@ std::vector<GunlukBelge> gunlukBelgeleri(const QSqlDatabase& db, const QString& 
     std::vector<GunlukBelge> liste;
     while (s.sonraki()) {
         liste.push_back({tarihDegeri(s.deger(0)), s.deger(1).toString(), s.deger(2).toString(),
-                         s.deger(3).toLongLong()});
+                         s.deger(3).toLongLong(), s.deger(4).toString(), s.deger(5).toDouble()});
     }
     return liste;
 }

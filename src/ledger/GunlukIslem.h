@@ -27,6 +27,9 @@ inline const QString SilmeTamam = QStringLiteral("Silme İşlemi Tamamlandı.");
 inline const QString VarsayilanTur = QStringLiteral("22  Gider Faturası");
 }  // namespace GunlukMesaji
 
+// The series of the numbers a journal document or an expense line draws when it has none.
+inline const QString GunlukSerisi = QStringLiteral("K");
+
 // An account the journal window lists: its text ("770   Kira" for an other account, the title
 // for a current account) and its key.
 struct GunlukHesap {
@@ -103,6 +106,10 @@ struct GunlukBelge {
     QString evrakNo;
     QString aciklama;       // the type's name; empty without an Evrak_Turu row
     qlonglong kayitNo = 0;  // the record the journal window loads
+    // What tells the lines of one expense invoice apart: the record's own description and its
+    // amount in YTL with the VAT of its VAT record, as the journal window shows it.
+    QString islemAciklamasi;
+    double tutarYtl = 0;
 };
 // `metin` narrows to numbers or type names that contain it (Turkish case-blind).
 std::vector<GunlukBelge> gunlukBelgeleri(const QSqlDatabase& db, const QString& metin);

@@ -443,12 +443,13 @@ void CARIEKSTRE::sevkMektubuHazirla() {
     const Maskeler maskeler = Maskeler::oturumdan();
     std::optional<SevkMektubu> mektup;
     try {
-        // After "Fatura Kaydet" its trips have left the list: the letter under that number (or
-        // with the number box emptied by the save) reads them back, with the invoice's totals.
+        // After "Fatura Kaydet" its trips have left the list: the letter under that number reads
+        // them back, with the invoice's totals. Without a number it is a letter of what is
+        // ticked now.
         const SonSeferFaturasi* son = sonSeferFaturasi_ ? &*sonSeferFaturasi_ : nullptr;
         if (son != nullptr && son->hesap.grup == g.hesap.grup &&
-            son->hesap.hesap == g.hesap.hesap &&
-            (g.evrakNo.trimmed().isEmpty() || g.evrakNo.trimmed() == son->no)) {
+            son->hesap.hesap == g.hesap.hesap && !son->no.isEmpty() &&
+            g.evrakNo.trimmed() == son->no) {
             if (const auto ozet = seferFaturaOzeti(sirketVt(), g.hesap, son->no, maskeler)) {
                 const QString maske =
                     maskeler.tutarMaskesi(ozet->paraBirimi).value_or(maskeler.tutar);

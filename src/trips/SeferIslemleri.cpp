@@ -69,18 +69,31 @@ QString bicimli(const std::optional<Ondalik>& deger, const QString& maske) {
     return deger ? deger->bicimle(maske) : QString();
 }
 
+// The trip's own column of a currency; none where it holds no amount.
+const std::optional<Ondalik>& paraSutunu(const SeferSatiri& s, const QString& para) {
+    static const std::optional<Ondalik> yok;
+    return para == ParaUsd ? s.usd : para == ParaEuro ? s.euro : para == ParaYtl ? s.ytl : yok;
+}
+
+// A letter's trip row stands in the letter's currency: the trip's stored price in its own
+// currency, in another the amount of that currency over the quantity.
+std::optional<Ondalik> mektupFiyati(const SeferSatiri& s, const QString& para, const Maskeler& m) {
+    const QString kendi = s.dvz.trimmed().isEmpty() ? ParaYtl : s.dvz.trimmed();
+    if (kendi == para) {
+        return s.fiyat;
+    }
+    const auto& tutar = paraSutunu(s, para);
+    const auto miktar = Ondalik::oku(s.miktar.trimmed());
+    if (!tutar || !miktar || miktar->sifirMi()) {
+        return std::nullopt;
+    }
+    const auto fiyat = bol(*tutar, *miktar);
+    return fiyat ? m.fiyatiYuvarla(*fiyat, para) : std::nullopt;
+}
+
 // The amount of a trip in a currency's own column.
 Ondalik paraTutari(const SeferSatiri& s, const QString& para) {
-    if (para == ParaYtl) {
-        return s.ytl.value_or(Ondalik());
-    }
-    if (para == ParaUsd) {
-        return s.usd.value_or(Ondalik());
-    }
-    if (para == ParaEuro) {
-        return s.euro.value_or(Ondalik());
-    }
-    return {};
+    return paraSutunu(s, para).value_or(Ondalik());
 }
 
 struct Hizmet {
@@ -499,9 +512,10 @@ std::optional<SevkMektubu> sevkMektubu(const QSqlDatabase& db, const SevkMektubu
         for (int c = 0; c <= 10; ++c) {
             h.emplace_back(QChar(QLatin1Char('B').unicode() + c) + satir, hucre.at(c));
         }
-        h.emplace_back(QStringLiteral("M") + satir,
-                       sf.fiyat ? QVariant(sf.fiyat->sayi()) : QVariant());
-        h.emplace_back(QStringLiteral("N") + satir, sf.ytl ? QVariant(sf.ytl->sayi()) : QVariant());
+        const auto fiyat = mektupFiyati(sf, g.paraBirimi, m);
+        h.emplace_back(QStringLiteral("M") + satir, fiyat ? QVariant(fiyat->sayi()) : QVariant());
+        const auto tutar = paraSutunu(sf, g.paraBirimi);
+        h.emplace_back(QStringLiteral("N") + satir, tutar ? QVariant(tutar->sayi()) : QVariant());
         ++r;
     }
     mk.bicimSatirlari.push_back(r);

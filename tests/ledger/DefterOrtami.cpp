@@ -62,4 +62,26 @@ void sonOgeyiSec(QComboBox* kutu) {
     QCoreApplication::processEvents();
 }
 
+bool anahtarlaSec(QComboBox* kutu, const HesapUclusu& hesap) {
+    int sira = -1;
+    for (int i = 0; i < kutu->count(); ++i) {
+        if (kutu->itemData(i).toList() == QVariantList{hesap.ana, hesap.grup, hesap.hesap}) {
+            sira = i;
+        }
+    }
+    if (sira < 0) {
+        return false;
+    }
+    kutu->setFocus();
+    kutu->showPopup();
+    QCoreApplication::processEvents();
+    QTest::keyClick(kutu->view(), Qt::Key_Home);
+    for (int i = 0; i < sira; ++i) {
+        QTest::keyClick(kutu->view(), Qt::Key_Down);
+    }
+    QTest::keyClick(kutu->view(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    return true;
+}
+
 }  // namespace onm::test

@@ -58,6 +58,9 @@ int canliGunlukKayitlari(const QSqlDatabase& db, const QString& evrakNo);
 QStringList listeOgeleri(const QComboBox* kutu);
 // The last item chosen as a user does: the list opened, End, Enter.
 void sonOgeyiSec(QComboBox* kutu);
+// The item of that key chosen as a user does: the list opened, walked down to it, Enter; false
+// when the list has no such item.
+bool anahtarlaSec(QComboBox* kutu, const HesapUclusu& hesap);
 
 template <typename Taban>
 int DefterOrtami<Taban>::silindi(qlonglong kayitNo) {

@@ -413,28 +413,9 @@ TEST_P(DefterPenceresi, TheChosenItemIsPostedWhenTwoAccountsShareItsText) {
     auto* g = acik<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
     ASSERT_NE(g, nullptr);
     // The user opens the list and walks down to the item, Enter taking it.
-    const auto sec = [](QComboBox* k, int ana, const char* grup, const char* id) {
-        int sira = -1;
-        for (int i = 0; i < k->count(); ++i) {
-            if (k->itemData(i).toList() ==
-                QVariantList{ana, QString::fromLatin1(grup), QString::fromLatin1(id)}) {
-                sira = i;
-            }
-        }
-        ASSERT_GE(sira, 0);
-        k->setFocus();
-        k->showPopup();
-        isle();
-        QTest::keyClick(k->view(), Qt::Key_Home);
-        for (int i = 0; i < sira; ++i) {
-            QTest::keyClick(k->view(), Qt::Key_Down);
-        }
-        QTest::keyClick(k->view(), Qt::Key_Return);
-        isle();
-    };
-    sec(g->CmbBrc, 770, "02", "002");
+    ASSERT_TRUE(test::anahtarlaSec(g->CmbBrc, {770, "02", "002"}));
     EXPECT_EQ(g->CmbBrc->currentText(), "770   Kira");
-    sec(g->CmbAlc, 320, "01", "003");
+    ASSERT_TRUE(test::anahtarlaSec(g->CmbAlc, {320, "01", "003"}));
     EXPECT_EQ(g->CmbAlc->currentText(), "Müşteri A");
     yaz(g->TxtYtl, QStringLiteral("50"));
     g->TxtAck->setFocus();

@@ -54,10 +54,16 @@ class StokRaporTesti : public AktarimTesti {
         return e;
     }
 
-    // An invoice of the kind for the account through the invoice engine.
+    // An invoice of the kind for the account through the invoice engine; a USD invoice at its
+    // rate when one is given (the lines' amounts in YTL).
     EvrakModeli fatura(const char* tur, const char* no, std::vector<EvrakKalemi> satirlar,
-                       const char* hesapNo = "001", QDate tarih = QDate(2024, 3, 1)) {
+                       const char* hesapNo = "001", QDate tarih = QDate(2024, 3, 1),
+                       const char* usdKuru = nullptr) {
         EvrakModeli m = belgeModeli(QString::fromUtf8(tur), QString::fromUtf8(no), {});
+        if (usdKuru != nullptr) {
+            m.baslik.paraBirimi = ParaUsd;
+            m.baslik.usdKuru = *Ondalik::oku(QString::fromLatin1(usdKuru));
+        }
         m.kalemleriYukle(std::move(satirlar));
         m.baslik.hesap = QString::fromUtf8(hesapNo);
         m.baslik.unvan = hesapNo == QByteArray("001") ? QStringLiteral("Çağrı Ltd.")

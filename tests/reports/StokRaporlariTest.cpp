@@ -6,6 +6,7 @@
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Gocler.h"
+#include "platform/db/Sorgu.h"
 #include "reports/StokRaporOrtami.h"
 #include "stock/StokListeIslemleri.h"
 
@@ -73,6 +74,7 @@ TEST_P(StokRaporlariTest, MovementStatementListsLinesWithTotals) {
 
 // A line sold in the second unit counts by its amount: 24 Koli at 10,00 is 240,00 and 2 Adet
 // (12 Koli make one Adet); bought 3 Adet at 7,00 is 21,00. In 3, out 2; values 21, 240, -219.
+// Beside its 2 Adet the sale shows the price of one Adet, 120,00, so 2 × 120,00 is its 240,00.
 TEST_P(StokRaporlariTest, MovementValueOfASecondUnitLineIsItsAmount) {
     fatura("Alış Faturası", "A1", {satir("0001", "3", "7", "21")}, "002", QDate(2024, 3, 1));
     EvrakKalemi koli = satir("0001", "24", "10", "240");
@@ -82,11 +84,34 @@ TEST_P(StokRaporlariTest, MovementValueOfASecondUnitLineIsItsAmount) {
     const auto satirlar = stokHareketleri(sirket(), QStringLiteral("A1"), Bas, Bit);
     ASSERT_TRUE(satirlar.has_value());
     EXPECT_EQ(sutun(hareketSutunlari(), *satirlar, H::Miktar), (QStringList{"3", "2"}));
+    EXPECT_EQ(sutun(hareketSutunlari(), *satirlar, H::Birim), (QStringList{"Adet", "Adet"}));
+    EXPECT_EQ(sutun(hareketSutunlari(), *satirlar, H::Fiyat), (QStringList{"7,00", "120,00"}));
     const HareketToplamlari t = hareketToplamlari(*satirlar);
     EXPECT_DOUBLE_EQ(t.girenMiktar, 3);
     EXPECT_DOUBLE_EQ(t.cikanMiktar, 2);
     EXPECT_DOUBLE_EQ(t.girenTutar, 21);
     EXPECT_DOUBLE_EQ(t.cikanTutar, 240);
+}
+
+// The values add up in YTL whatever the document's currency: 1 Adet bought for 150,00 on a USD
+// invoice at 1,5 (100 USD) and sold for 50,00 on a YTL one: in 150,00, out 50,00, balance 100,00.
+TEST_P(StokRaporlariTest, MovementValuesAreInYtlWhateverTheCurrency) {
+    fatura("Alış Faturası", "A1", {satir("0001", "1", "150", "150")}, "002", QDate(2024, 3, 1),
+           "1,5");
+    fatura("Satış Faturası", "201", {satir("0001", "1", "50", "50")}, "001", QDate(2024, 3, 2));
+    ASSERT_DOUBLE_EQ(tekDeger(sirket(), QStringLiteral("SELECT c.Tutar_Dvz1 FROM Cari_H c JOIN "
+                                                       "Kayit k ON k.Kayit_No = c.Kayit_No WHERE "
+                                                       "k.Evrak_No = 'A1' AND k.B_Hs = 153"))
+                         .toDouble(),
+                     100)
+        << "the purchase is 100 USD";
+    const auto satirlar = stokHareketleri(sirket(), QStringLiteral("A1"), Bas, Bit);
+    ASSERT_TRUE(satirlar.has_value());
+    ASSERT_EQ(satirlar->size(), 2U);
+    const HareketToplamlari t = hareketToplamlari(*satirlar);
+    EXPECT_DOUBLE_EQ(t.girenTutar, 150);
+    EXPECT_DOUBLE_EQ(t.cikanTutar, 50);
+    EXPECT_DOUBLE_EQ(t.girenTutar - t.cikanTutar, 100);
 }
 
 // A line opens its document by its posting kind: invoices with the account of the side that is
@@ -342,6 +367,9 @@ TEST_P(StokRaporlariTest, DecreasingStockWithLastSupplier) {
     f.tedarikci = HesapAnahtari{320, QStringLiteral("01"), QStringLiteral("003")};
     EXPECT_TRUE(azalanStoklar(sirket(), f).empty());
     f.tedarikci = HesapAnahtari{320, QStringLiteral("01"), QStringLiteral("002")};
+    EXPECT_EQ(azalanStoklar(sirket(), f).size(), 2U);
+    // The supplier's card kept under 120: the purchase booked it on 320, the same group and id.
+    f.tedarikci = HesapAnahtari{120, QStringLiteral("01"), QStringLiteral("002")};
     EXPECT_EQ(azalanStoklar(sirket(), f).size(), 2U);
 
     // A null minimum, a zero second-unit factor, a deleted card.

@@ -767,19 +767,22 @@ TEST_P(SeferPenceresi, SevkMektubu) {
     EXPECT_EQ(kitap->oku("D4").toString(), "06");
     EXPECT_EQ(kitap->oku("A10").toDouble(), 2);
     EXPECT_EQ(kitap->oku("B10").toString(), "S-2");
+    EXPECT_EQ(kitap->oku("M10").toDouble(), 25);
     EXPECT_EQ(kitap->oku("N10").toDouble(), 50);
     EXPECT_TRUE(kitap->oku("A11").isNull());
     EXPECT_EQ(kitap->oku("L12").toString(), "TOPLAM");
     EXPECT_EQ(kitap->oku("M12").toString(), "YTL");
     EXPECT_EQ(kitap->oku("N14").toDouble(), 59);
 
-    // In USD the totals are the USD boxes, named: 20,00, 3,60 and 23,60 USD (18 % on 20).
+    // In USD the totals are the USD boxes, named: 20,00, 3,60 and 23,60 USD (18 % on 20); the
+    // trip's row stands in USD too: 20 USD for its 2 units, 10 USD a unit.
     e->CmbPr->setCurrentIndex(1);
     QTest::mouseClick(e->Command2, Qt::LeftButton);
     ASSERT_EQ(acilan.dosyalar.size(), 2);
     const auto usd = CalismaKitabi::ac(acilan.son());
     ASSERT_TRUE(usd);
-    EXPECT_EQ(usd->oku("N10").toDouble(), 50) << "a trip's own amount stays in YTL";
+    EXPECT_EQ(usd->oku("N10").toDouble(), 20);
+    EXPECT_EQ(usd->oku("M10").toDouble(), 10);
     EXPECT_EQ(usd->oku("M12").toString(), "USD");
     EXPECT_EQ(usd->oku("N12").toDouble(), 20);
     EXPECT_EQ(usd->oku("N13").toDouble(), 3.6);
@@ -788,7 +791,8 @@ TEST_P(SeferPenceresi, SevkMektubu) {
 
 // After "Fatura Kaydet" the invoiced trips have left the list; a letter under the invoice's
 // number lists them, read back by that number, with the totals the invoice posted (50,00 and
-// 18 % VAT: 9,00 and 59,00).
+// 18 % VAT: 9,00 and 59,00). With the number box empty the letter is of what is ticked now:
+// S-1 with the panel's totals (100,00, 18,00, 118,00), never invoice 300.
 TEST_P(SeferPenceresi, SevkMektubuKaydedilenFaturanin) {
     const QString sablon = klasor.filePath(QStringLiteral("Sablon"));
     QDir().mkpath(sablon);
@@ -809,7 +813,24 @@ TEST_P(SeferPenceresi, SevkMektubuKaydedilenFaturanin) {
     QTest::mouseClick(e->BtnKyt, Qt::LeftButton);
     ASSERT_EQ(mesajlar.mesajlar.last(), "Kayıt İşlemi Tamamlandı");
     ASSERT_EQ(e->GRID6->metin(0, 0), "S-1") << "the invoiced trip left the list";
+    ASSERT_TRUE(e->TxtFtr->text().isEmpty());
 
+    hucreyeTikla(e->GRID6, 0, 17);
+    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    ASSERT_FALSE(acilan.son().isEmpty()) << mesajlar.mesajlar.join("; ").toStdString();
+    const auto simdi = CalismaKitabi::ac(acilan.son());
+    ASSERT_TRUE(simdi);
+    EXPECT_FALSE(simdi->oku("A7").toString().contains("300"));
+    EXPECT_TRUE(simdi->oku("A7").toString().startsWith("tarihli                         No'lu"));
+    EXPECT_EQ(simdi->oku("B10").toString(), "S-1");
+    EXPECT_EQ(simdi->oku("N10").toDouble(), 100);
+    EXPECT_TRUE(simdi->oku("B11").isNull()) << "S-2 is invoice 300's, not ticked";
+    EXPECT_EQ(simdi->oku("N12").toDouble(), 100);
+    EXPECT_EQ(simdi->oku("N13").toDouble(), 18);
+    EXPECT_EQ(simdi->oku("N14").toDouble(), 118);
+
+    hucreyeTikla(e->GRID6, 0, 17);
+    kutuyaYaz(e->TxtFtr, "300");
     QTest::mouseClick(e->Command2, Qt::LeftButton);
     ASSERT_FALSE(acilan.son().isEmpty()) << mesajlar.mesajlar.join("; ").toStdString();
     const auto kitap = CalismaKitabi::ac(acilan.son());

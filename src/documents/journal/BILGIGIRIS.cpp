@@ -129,6 +129,8 @@ void BILGIGIRIS::denetimleriKur() {
     GRID1->setWordWrap(false);
     GRID1->setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px; }"));
     GRID1->verticalHeader()->setDefaultSectionSize(twipPiksel(255, Qt::Vertical));
+    // Scrolled by pixels: a row added at the end leaves the rows in sight where they stand.
+    GRID1->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     GRID1->setRowCount(4);
     Text2 = denetim<QLineEdit>(Frames1, "Text2", 0, 0, 900, 255);
     Text2->setStyleSheet(QStringLiteral("background: rgb(0, 255, 255);"));
@@ -144,8 +146,9 @@ void BILGIGIRIS::denetimleriKur() {
     GRID2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GRID2->setSelectionBehavior(QAbstractItemView::SelectRows);
     GRID2->verticalHeader()->hide();
+    // Rows of the grid's own height, so the open list shows several.
+    GRID2->verticalHeader()->setDefaultSectionSize(twipPiksel(255, Qt::Vertical));
     TxtAra = kutu(Frames2, "TxtAra", 120, 1920, 6135);
-    TxtAra->setReadOnly(true);
     Frames2->hide();
 
     for (QObject* o : std::initializer_list<QObject*>{Text2, GRID2, Image1, GRID1->viewport()}) {
@@ -163,8 +166,14 @@ void BILGIGIRIS::denetimleriKur() {
             git(r, S::Tarih);
         }
         editoruGoster();
-        if (listeSutunu(sutun())) {
+        if (sutun() == S::EvrakTuru) {
+            Frames2->setCaption(QStringLiteral(">> Evrak Türü"));
+            evrakTurleriniYukle();
             panelGoster(true);
+        } else if (listeSutunu(sutun())) {
+            hesaplariGoster();
+        }
+        if (listeSutunu(sutun())) {
             LISTEYERLESTIR();
         }
         if (r == GRID1->rowCount() - 1 && !hucre(r, S::SNo).isEmpty()) {
@@ -184,6 +193,7 @@ void BILGIGIRIS::denetimleriKur() {
         }
     });
     connect(GRID2, &QTableWidget::cellDoubleClicked, this, [this] { listedenSec(false); });
+    connect(TxtAra, &QLineEdit::textEdited, this, [this] { listeAra(); });
     connect(GRID2->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int deger) {
         if (deger >= GRID2->verticalScrollBar()->maximum()) {
             sonrakiSayfa();
@@ -286,8 +296,12 @@ void BILGIGIRIS::satirEkle() {
     const int yeni = GRID1->rowCount() - 1;
     hucreYaz(yeni, S::SNo, QString::number(yeni + 1));
     GRID1->item(yeni, S::SNo)->setBackground(palette().button());
+    // The grid stays where it was, so the second click of a double-click lands on the row the
+    // first one did.
+    const int kaydirma = GRID1->verticalScrollBar()->value();
     git(yeni, S::SNo);
     git(r, c);
+    GRID1->verticalScrollBar()->setValue(kaydirma);
 }
 
 void BILGIGIRIS::FILTRELE() {
@@ -532,8 +546,8 @@ bool BILGIGIRIS::tusBasildi(int tus) {
         Frames2->setCaption(QStringLiteral(">> Evrak Türleri"));
         evrakTurleriniYukle();
         panelGoster(true);
-    } else if (sutun() == S::Borc) {
-        Frames2->setCaption(QStringLiteral(">> Hesaplar"));
+    } else if (oldu && listeSutunu(sutun())) {
+        hesaplariGoster();
     }
     STNKONT();
     return oldu;
@@ -560,12 +574,10 @@ void BILGIGIRIS::karakterYazildi(const QString& metin) {
         git(r, ileri(sutun(), stokTesti(), cekTesti()));
         if (sutun() == S::EvrakTuru) {
             Frames2->setCaption(QStringLiteral(">> Evrak Türü"));
-            Frames2->resize(twipPiksel(1300), Frames2->height());
             evrakTurleriniYukle();
             panelGoster(true);
         } else if (listeSutunu(sutun())) {
-            Frames2->setCaption(QStringLiteral(">> Hesaplar"));
-            panelGoster(true);
+            hesaplariGoster();
         } else {
             panelGoster(false);
         }
@@ -646,18 +658,8 @@ void BILGIGIRIS::metinDegisti() {
     const int c = sutun();
     const QString m = Text2->text();
     if (c == S::Borc || c == S::Alacak) {
-        if (m.trimmed().isEmpty()) {
-            return;
-        }
-        panelGoster(true);
-        try {
-            const bool grup = m.size() < 5;
-            grup ? listeyiDoldur(grupAra(gunlukSirketi(), m), 3) : hesaplariListele();
-            Frames2->setCaption(grup ? QStringLiteral(">> Gruplar")
-                                     : QStringLiteral(">> Hesaplar"));
-            grup ? GRD2DZN_3() : GRD2DZN_6();
-        } catch (const VeriHatasi& hata) {
-            HATAGOSTER(hata);
+        if (!m.trimmed().isEmpty()) {
+            hesaplariGoster();
         }
     } else if (c == S::PrBrm) {
         const QString ilk = m.trimmed().left(1).toUpper();
@@ -674,9 +676,26 @@ void BILGIGIRIS::metinDegisti() {
 
 // ---- the lookup panel ----------------------------------------------------------------------
 
+// The account lookup of the editor's text: the groups it begins, or the accounts once it names a
+// group; never what the panel listed for another column.
+void BILGIGIRIS::hesaplariGoster() {
+    const QString m = Text2->text();
+    panelGoster(true);
+    try {
+        const bool grup = m.size() < 5;
+        grup ? listeyiDoldur(grupAra(gunlukSirketi(), m), 3) : hesaplariListele();
+        Frames2->setCaption(grup ? QStringLiteral(">> Gruplar") : QStringLiteral(">> Hesaplar"));
+        grup ? GRD2DZN_3() : GRD2DZN_6();
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+}
+
 void BILGIGIRIS::panelGoster(bool on) {
     Frames2->setVisible(on);
     if (on) {
+        // Shown open, its rows readable; Esc or "Simge" folds it.
+        Frames2->resize(twipPiksel(PanelEn), twipPiksel(PanelBoy, Qt::Vertical));
         Frames2->raise();
     } else {
         Frames2->lower();

@@ -85,6 +85,7 @@ class BILGIGIRIS : public QWidget {
     void karakterYazildi(const QString& metin);
     void tusBirakildi(int tus, const QString& yazilan);
     void metinDegisti();
+    void hesaplariGoster();
     bool stokTesti() const;
     bool cekTesti() const;
     // The lookup panel.

@@ -60,11 +60,6 @@ std::optional<HesapUclusu> anahtarOku(const QVariant& v) {
     return HesapUclusu{d[0].toInt(), d[1].toString(), d[2].toString()};
 }
 
-std::optional<HesapUclusu> kutuAnahtari(const QComboBox* k) {
-    const auto h = seciliHesap(k);
-    return h ? std::optional(h->uclusu()) : std::nullopt;
-}
-
 }  // namespace
 
 GIDERFATURASI::GIDERFATURASI() {
@@ -206,7 +201,7 @@ void GIDERFATURASI::listeyiDoldur(QComboBox* kutu) {
 }
 
 void GIDERFATURASI::hesabiDenetle(QComboBox* kutu) {
-    if (kutu->currentText().isEmpty() || kutuAnahtari(kutu)) {
+    if (kutu->currentText().isEmpty() || kutununHesabi(kutu)) {
         return;
     }
     mesajGoster(GiderMesaji::HesapBulunamadi);
@@ -280,9 +275,9 @@ GiderSatiri GIDERFATURASI::alanlar() const {
     s.tarih = tarihMetni(DtTrh->date());
     s.vade = tarihMetni(DtVade->date());
     s.gider = CmbBrc->currentText();
-    s.giderHesap = kutuAnahtari(CmbBrc);
+    s.giderHesap = kutununHesabi(CmbBrc);
     s.cari = CmbAlc->currentText();
-    s.cariHesap = kutuAnahtari(CmbAlc);
+    s.cariHesap = kutununHesabi(CmbAlc);
     s.evrakNo = TxtEvrNo->text().trimmed();
     s.aciklama = TxtAck->text();
     s.ytl = p.ytl;
@@ -344,9 +339,11 @@ void GIDERFATURASI::EKLE() {
     if (!StyleButon3->isEnabled()) {
         return;
     }
-    const GiderSatiri s = alanlar();
+    GiderSatiri s = alanlar();
+    const bool eklendi = islemBasarili([&] { return giderSatiriEkle(gunlukSirketi(), s); });
+    // A number drawn stays in the box, so a corrected line keeps it.
     TxtEvrNo->setText(s.evrakNo);
-    if (!islemBasarili([&] { return giderSatiriDenetle(gunlukSirketi(), s); })) {
+    if (!eklendi) {
         return;
     }
     bool sayi = false;
@@ -399,16 +396,11 @@ void GIDERFATURASI::satiriYukle(int r) {
     }
     const GiderSatiri s = satirlar()[static_cast<size_t>(r)];
     DtTrh->setDate(QDate::fromString(s.tarih, QStringLiteral("dd.MM.yyyy")));
-    hesabiGoster(CmbBrc,
-                 s.giderHesap ? std::optional(KasaHesabi{s.giderHesap->ana, s.giderHesap->grup,
-                                                         s.giderHesap->hesap, s.gider})
-                              : std::nullopt,
-                 s.gider);
-    hesabiGoster(CmbAlc,
-                 s.cariHesap ? std::optional(KasaHesabi{s.cariHesap->ana, s.cariHesap->grup,
-                                                        s.cariHesap->hesap, s.cari})
-                             : std::nullopt,
-                 s.cari);
+    // The lists are read first, so the line's accounts are chosen by their keys.
+    listeyiDoldur(CmbBrc);
+    listeyiDoldur(CmbAlc);
+    hesabiGoster(CmbBrc, s.giderHesap, s.gider);
+    hesabiGoster(CmbAlc, s.cariHesap, s.cari);
     TxtEvrNo->setText(s.evrakNo);
     TxtAck->setText(s.aciklama);
     const bool kdvli = s.kdvOrani.trimmed() != QLatin1String("0");

@@ -2,9 +2,11 @@
 
 #include <QDate>
 
+#include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
 #include "documents/Ondalik.h"
 #include "ledger/GunlukIslem.h"
+#include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "statement/EkstreIslemleri.h"
 
@@ -139,6 +141,21 @@ std::optional<QString> giderSatiriDenetle(const QSqlDatabase& db, const GiderSat
         return GunlukMesaji::Mukerrer;
     }
     return std::nullopt;
+}
+
+std::optional<QString> giderSatiriEkle(const QSqlDatabase& db, GiderSatiri& s) {
+    s.evrakNo = s.evrakNo.trimmed();
+    if (auto m = giderSatiriDenetle(db, s)) {
+        return m;
+    }
+    if (!s.evrakNo.isEmpty()) {
+        return std::nullopt;
+    }
+    Islem islem(db);
+    const QVariant no = EVRNOAL(db, GunlukSerisi, true);
+    islem.onayla();
+    s.evrakNo = GunlukSerisi + no.toString().trimmed();
+    return giderSatiriDenetle(db, s);
 }
 
 GiderSonucu giderleriKaydet(const QSqlDatabase& db, std::vector<GiderSatiri>& satirlar,

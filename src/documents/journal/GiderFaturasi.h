@@ -57,6 +57,11 @@ struct GiderSatiri {
 // that no live posting of that date holds. Nothing is drawn or written.
 std::optional<QString> giderSatiriDenetle(const QSqlDatabase& db, const GiderSatiri& s);
 
+// "Ekle": the checks above, then a line without a number draws its "K" number at once (the
+// series moves on even when the line is never posted, and the grid shows the number the line
+// will be posted under); the drawn number is checked as a typed one. `s` takes the number.
+std::optional<QString> giderSatiriEkle(const QSqlDatabase& db, GiderSatiri& s);
+
 // The outcome of posting a batch: how many lines were posted (from the front), and the line
 // (0-based) that stopped it with its reason.
 struct GiderSonucu {

@@ -260,11 +260,10 @@ std::optional<QString> satirOku(const QSqlDatabase& db, const GunlukSatir& r, Sa
 }
 
 // What a rewrite keeps of the stored posting: the fields the grid does not show (a plain
-// row's unit price, a stock line's own description among them).
+// row's unit price among them).
 struct Saklanan {
     bool stokVar = false;
     QVariant fiyat;
-    QVariant stokAciklamasi;
 };
 
 Saklanan saklananlariOku(const QSqlDatabase& db, qlonglong no, KayitTamponu& t) {
@@ -282,8 +281,8 @@ Saklanan saklananlariOku(const QSqlDatabase& db, qlonglong no, KayitTamponu& t) 
         k.fiyat = c.deger(4);
     }
     Sorgu s(db,
-            QStringLiteral("SELECT Lot_No, Giren2, Cikan2, Birim2, Aciklama2, Depo_Kodu, "
-                           "Aciklama1 FROM Stok_H WHERE Kayit_No = ?"),
+            QStringLiteral("SELECT Lot_No, Giren2, Cikan2, Birim2, Aciklama2, Depo_Kodu FROM "
+                           "Stok_H WHERE Kayit_No = ?"),
             {no});
     s.calistir();
     k.stokVar = s.sonraki();
@@ -294,7 +293,6 @@ Saklanan saklananlariOku(const QSqlDatabase& db, qlonglong no, KayitTamponu& t) 
         t.Birim2 = s.deger(3);
         t.Aciklama2 = s.deger(4);
         t.Depo_Kodu = s.deger(5);
-        k.stokAciklamasi = s.deger(6);
     }
     return k;
 }
@@ -358,8 +356,8 @@ qlonglong satirYaz(const QSqlDatabase& db, const SatirPlani& p) {
     t.Birim1 = p.kart.birim1;
     t.Giren1 = p.stokBorcta ? p.miktar.sayi() : 0.0;
     t.Cikan1 = p.stokBorcta ? 0.0 : p.miktar.sayi();
-    // "Açıklama" shows the amount row's description; the stock line keeps its own once it has one.
-    t.Aciklama1 = stokVar ? saklanan.stokAciklamasi : QVariant(p.aciklama);
+    // The stock line's description follows the row's "Açıklama", as the amount row's does.
+    t.Aciklama1 = p.aciklama;
     if (!stokVar) {
         t.Giren2 = 0;
         t.Cikan2 = 0;

@@ -775,9 +775,8 @@ std::optional<std::vector<ListeSatiri>> stokHareketleri(const QSqlDatabase& db,
                 karsi(CariYan::Borc) + QStringLiteral(", ") + karsi(CariYan::Alacak) +
                 QStringLiteral(
                     ", s.Giren1, s.Cikan1, s.Birim1, c.B_Fiyat, c.Doviz_Kuru, s.Depo_Kodu, "
-                    "CASE c.islem_Dvz WHEN 'USD' THEN c.Tutar_Dvz1 WHEN 'EURO' THEN "
-                    "c.Tutar_Dvz2 ELSE c.Tutar_Ytl END FROM "
-                    "Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No LEFT JOIN Cari_H c ON "
+                    "c.Tutar_Ytl, s.Giren2, s.Cikan2 FROM Stok_H s JOIN Kayit k ON k.Kayit_No = "
+                    "s.Kayit_No LEFT JOIN Cari_H c ON "
                     "c.Kayit_No = k.Kayit_No LEFT JOIN Evrak_Turu e ON e.Evrak_Kodu = "
                     "k.Evrak_Kodu WHERE k.Sil = 0 AND s.Stok_Kodu = ? AND k.Tarih BETWEEN ? AND ? "
                     "ORDER BY k.Tarih, k.Kayit_No"),
@@ -788,6 +787,14 @@ std::optional<std::vector<ListeSatiri>> stokHareketleri(const QSqlDatabase& db,
     while (s.sonraki()) {
         // Out when the row takes stock away, in otherwise; the name is the other side's.
         const bool cikis = s.deger(7).toDouble() != 0;
+        const double miktar = cikis ? s.deger(7).toDouble() : s.deger(6).toDouble();
+        const double ikinci = cikis ? s.deger(14).toDouble() : s.deger(13).toDouble();
+        // A line in the second unit is priced per box: shown beside the first-unit quantity,
+        // the price is per first unit, so quantity × price is the line's amount.
+        QVariant fiyat = sayi(s.deger(9));
+        if (!fiyat.isNull() && ikinci != 0 && miktar != 0) {
+            fiyat = fiyat.toDouble() * ikinci / miktar;
+        }
         const QDate tarih = s.deger(1).toDate();
         const QString depo = s.deger(11).toString();
         ListeSatiri r;
@@ -797,9 +804,9 @@ std::optional<std::vector<ListeSatiri>> stokHareketleri(const QSqlDatabase& db,
                       s.deger(3).toString(),
                       cikis ? s.deger(4).toString() : s.deger(5).toString(),
                       cikis ? Eksi : Arti,
-                      cikis ? s.deger(7).toDouble() : s.deger(6).toDouble(),
+                      miktar,
                       s.deger(8).toString(),
-                      sayi(s.deger(9)),
+                      fiyat,
                       sayi(s.deger(10)),
                       tarih,
                       depolar.value(depo),
@@ -822,7 +829,7 @@ HareketToplamlari hareketToplamlari(const std::vector<ListeSatiri>& satirlar) {
     for (const ListeSatiri& r : satirlar) {
         const QString gc = r.degerler.value(H::GC).toString();
         const double miktar = hucreSayisi(r, H::Miktar);
-        // The line's own amount: the quantity is in the first unit, the price in the unit sold.
+        // The line's amount in YTL, whatever the document's currency.
         const double tutar = hucreSayisi(r, H::Tutar);
         if (gc == Arti) {
             t.girenMiktar += miktar;
@@ -1101,7 +1108,9 @@ std::vector<ListeSatiri> azalanStoklar(const QSqlDatabase& db, const AzalanFiltr
     while (s.sonraki()) {
         const QString sid = s.deger(9).toString();
         const auto son = sonAlis.constFind(sid);
-        if (f.tedarikci && son != sonAlis.cend() && !(son->anahtar == *f.tedarikci)) {
+        // An account is its group and id, whatever main account the purchase booked it on.
+        if (f.tedarikci && son != sonAlis.cend() &&
+            !(son->anahtar.grup == f.tedarikci->grup && son->anahtar.id == f.tedarikci->id)) {
             continue;
         }
         const double miktar = s.deger(4).toDouble();

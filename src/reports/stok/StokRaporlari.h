@@ -90,7 +90,7 @@ SayfaDokumu stokMizanHucreleri(const std::vector<ListeSatiri>& satirlar, bool lo
 namespace HareketSutunu {
 constexpr int KytNo = 0, Tarih = 1, EvrakNo = 2, EvrakTuru = 3, HesapAdi = 4, GC = 5, Miktar = 6,
               Birim = 7, Fiyat = 8, Kur = 9, Trh = 10, Depo = 11;
-// Beyond the grid: the depot's code (12) and the line's amount in its own currency.
+// Beyond the grid: the depot's code (12) and the line's amount in YTL.
 constexpr int Tutar = 13;
 }  // namespace HareketSutunu
 const std::vector<ListeSutunu>& hareketSutunlari();

@@ -279,9 +279,9 @@ TEST_P(GunlukGirisTesti, ResavingWritesOnlyChangedRowsAndKeepsWhatTheGridDoesNot
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Kayit WHERE Sil = 0"), 2);
 }
 
-// A changed row keeps the stored fields the grid does not show: a plain row's unit price, and a
-// stock line's own description (the grid's "Açıklama" is the amount row's).
-TEST_P(GunlukGirisTesti, AChangedRowKeepsThePlainPriceAndTheStockLinesOwnDescription) {
+// A changed row keeps the stored fields the grid does not show (a plain row's unit price), and
+// its stock line's description follows the corrected "Açıklama" as its amount row's does.
+TEST_P(GunlukGirisTesti, AChangedRowKeepsThePlainPriceAndItsStockLineFollowsTheDescription) {
     auto satis = satir("1", "120.01.001", "600.01.0012", "YTL", "50");
     satis.h[S::Miktar] = "5";
     satis.h[S::BFiyat] = "10";
@@ -299,7 +299,7 @@ TEST_P(GunlukGirisTesti, AChangedRowKeepsThePlainPriceAndTheStockLinesOwnDescrip
     EXPECT_DOUBLE_EQ(kayit(stoklu).ytl, 60);
     EXPECT_EQ(tekDeger(db, "SELECT Aciklama1 FROM Stok_H WHERE Kayit_No = ?", {stoklu.toLongLong()})
                   .toString(),
-              "Vida satışı");
+              "Düzeltme");
     EXPECT_DOUBLE_EQ(kayit(duz).ytl, 300);
     EXPECT_DOUBLE_EQ(
         tekDeger(db, "SELECT B_Fiyat FROM Cari_H WHERE Kayit_No = ?", {duz.toLongLong()})

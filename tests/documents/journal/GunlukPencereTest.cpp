@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -301,6 +303,50 @@ TEST_P(GunlukPenceresi, PostedLinesCarryTheirVatRateAndFreeTheCorrection) {
     EXPECT_DOUBLE_EQ(oran(50), 0);
 }
 
+// A line added without a number shows the "K" number it draws at "Ekle" (the series starts at
+// 0): K0, then K1; a refused "Ekle" draws none. The lines are posted under the numbers shown.
+TEST_P(GunlukPenceresi, ALineWithoutANumberShowsTheNumberItDrawsAtEkle) {
+    auto* g = ac<GIDERFATURASI>("GIDERFATURASI");
+    ASSERT_NE(g, nullptr);
+    const auto satirYaz = [&](const char* tutar) {
+        g->CmbBrc->setFocus();
+        isle();
+        yaz(g->CmbBrc, "Kira");
+        g->CmbAlc->setFocus();
+        isle();
+        yaz(g->CmbAlc, "Tedarikçi B");
+        g->TxtYtl->setFocus();
+        isle();
+        g->TxtYtl->selectAll();
+        yaz(g->TxtYtl, tutar);
+        g->TxtAck->setFocus();
+        isle();
+        QTest::mouseClick(g->StyleButon3, Qt::LeftButton);  // "Ekle"
+        isle();
+    };
+    satirYaz("0");
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{GunlukMesaji::TutarGiriniz});
+    EXPECT_TRUE(g->TxtEvrNo->text().isEmpty()) << "a refused line draws no number";
+    g->temizle();
+    satirYaz("118");
+    satirYaz("59");
+    EXPECT_EQ(hucre(g->GRID1, 0, 3), "K0");
+    EXPECT_EQ(hucre(g->GRID1, 1, 3), "K1");
+    QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(mesajlar.mesajlar.last(), GunlukMesaji::KayitTamam);
+    const auto tutar = [&](const char* no) {
+        return tekDeger(db,
+                        "SELECT SUM(c.Tutar_Ytl) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                        "k.Kayit_No WHERE k.Sil = 0 AND k.Evrak_No = ?",
+                        {QString::fromLatin1(no)})
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(tutar("K0"), 118);
+    EXPECT_DOUBLE_EQ(tutar("K1"), 59);
+    EXPECT_EQ(tekDeger(db, "SELECT Evr_No FROM Evr WHERE On_Taki = 'K'").toInt(), 2);
+}
+
 // Two expense lines of one number and date for one supplier, posted by the expense engine: the
 // journal window's picker lists each, and each row, picked by a click or Enter, opens its own.
 TEST_P(GunlukPenceresi, ThePickerListsEachExpenseLineOfOneNumberAndOpensItsOwn) {
@@ -344,11 +390,16 @@ TEST_P(GunlukPenceresi, ThePickerListsEachExpenseLineOfOneNumberAndOpensItsOwn) 
         auto* p = qobject_cast<DIGERISLEMLIST*>(acikPencere(QStringLiteral("DIGERISLEMLIST")));
         ASSERT_NE(p, nullptr);
         ASSERT_EQ(p->GRID1->rowCount(), 2);
+        QStringList satirlar;
         for (int i = 0; i < 2; ++i) {
             EXPECT_EQ(hucre(p->GRID1, i, 1), "10.04.2026");
             EXPECT_EQ(hucre(p->GRID1, i, 2), "F-9");
             EXPECT_EQ(hucre(p->GRID1, i, 3), "Gider Faturası");
+            satirlar << hucre(p->GRID1, i, 4) + "|" + hucre(p->GRID1, i, 5);
         }
+        // Each line by its own description and its amount with its VAT.
+        satirlar.sort();
+        EXPECT_EQ(satirlar, (QStringList{"Nisan Elektrik|118,00", "Nisan Kira|100,00"}));
         if (r == 0) {
             const QRect h = p->GRID1->visualRect(p->GRID1->model()->index(0, 2));
             QTest::mouseClick(p->GRID1->viewport(), Qt::LeftButton, {}, h.center());
@@ -374,6 +425,100 @@ TEST_P(GunlukPenceresi, ThePickerListsEachExpenseLineOfOneNumberAndOpensItsOwn) 
 }
 
 // ---- the journal window --------------------------------------------------------------------
+
+// Two "770   Kira" accounts (groups 01 and 02) and two "Tedarikçi B" titles (the supplier on
+// 320 and a customer on 120). After a document posted on group 02 and the customer, "Bul" opens
+// an expense line of group 01 and the supplier, posted by the expense engine; its description
+// corrected and saved again, it stays on its own two accounts and keeps its VAT rate 18 on its
+// main record (100,00 net, 18,00 VAT).
+TEST_P(GunlukPenceresi, AReSavedExpenseLineKeepsItsAccountsByKeyAndItsVatRate) {
+    DigerHesap ikinci{{},
+                      QStringLiteral("770"),
+                      QStringLiteral("02"),
+                      QStringLiteral("002"),
+                      QStringLiteral("Kira"),
+                      QStringLiteral("CARİ")};
+    ASSERT_EQ(digerHesapKaydet(db, ikinci), std::nullopt);
+    hesapEkle(120, QStringLiteral("01"), QStringLiteral("007"), QStringLiteral("Tedarikçi B"));
+    const HesapUclusu tedarikci{320, QStringLiteral("01"), QStringLiteral("002")};
+    GiderSatiri s;
+    s.tarih = QStringLiteral("10.04.2026");
+    s.vade = s.tarih;
+    s.gider = QStringLiteral("Kira");
+    s.giderHesap = kira;
+    s.cari = QStringLiteral("Tedarikçi B");
+    s.cariHesap = tedarikci;
+    s.evrakNo = QStringLiteral("F-9");
+    s.aciklama = QStringLiteral("Nisan kirası");
+    s.ytl = QStringLiteral("118,00");
+    s.usd = s.euro = QStringLiteral("0,00");
+    s.kur = QStringLiteral("0,0000");
+    s.kdvOrani = QStringLiteral("18");
+    s.kdvTutari = QStringLiteral("18,00");
+    std::vector<GiderSatiri> l{s};
+    ASSERT_EQ(giderleriKaydet(db, l).yazilan, 1);
+
+    auto* g = ac<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(test::anahtarlaSec(g->CmbBrc, {770, "02", "002"}));
+    ASSERT_TRUE(test::anahtarlaSec(g->CmbAlc, {120, "01", "007"}));
+    g->TxtYtl->setFocus();
+    g->TxtYtl->selectAll();
+    yaz(g->TxtYtl, "50");
+    g->TxtAck->setFocus();
+    isle();
+    QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+    isle();
+    ASSERT_EQ(mesajlar.mesajlar, QStringList{GunlukMesaji::KayitTamam});
+
+    QTest::mouseClick(g->StyleButon1, Qt::LeftButton);  // "Bul"
+    isle();
+    auto* p = qobject_cast<DIGERISLEMLIST*>(acikPencere(QStringLiteral("DIGERISLEMLIST")));
+    ASSERT_NE(p, nullptr);
+    int satir = -1;
+    for (int r = 0; r < p->GRID1->rowCount(); ++r) {
+        if (hucre(p->GRID1, r, 2) == "F-9") {
+            satir = r;
+        }
+    }
+    ASSERT_GE(satir, 0);
+    QTest::mouseClick(p->GRID1->viewport(), Qt::LeftButton, {},
+                      p->GRID1->visualRect(p->GRID1->model()->index(satir, 2)).center());
+    isle();
+    ASSERT_EQ(g->TxtEvrNo->text(), "F-9");
+    EXPECT_EQ(g->CmbBrc->currentText(), "770   Kira");
+    EXPECT_EQ(g->CmbAlc->currentText(), "Tedarikçi B");
+    EXPECT_EQ(g->TxtYtl->text(), "118,00");
+    g->TxtAck->setFocus();
+    g->TxtAck->selectAll();
+    yaz(g->TxtAck, "Nisan kirası, düzeltildi");
+    QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(mesajlar.mesajlar.value(1), GunlukMesaji::KayitTamam);
+
+    Sorgu k(db,
+            "SELECT k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, c.KDV, c.Tutar_Ytl, "
+            "c.Aciklama FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 "
+            "AND k.Evrak_No = 'F-9' AND k.B_Hs = 770");
+    k.calistir();
+    ASSERT_TRUE(k.sonraki());
+    QStringList kayit;
+    for (int i = 0; i < 6; ++i) {
+        kayit << k.deger(i).toString().trimmed();
+    }
+    EXPECT_EQ(kayit.join('/'), "770/01/002/320/01/002");
+    EXPECT_DOUBLE_EQ(k.deger(6).toDouble(), 18);
+    EXPECT_DOUBLE_EQ(k.deger(7).toDouble(), 100);
+    EXPECT_EQ(k.deger(8).toString(), "Nisan kirası, düzeltildi");
+    EXPECT_FALSE(k.sonraki()) << "one main record";
+    EXPECT_EQ(canliKayitlar(QStringLiteral("F-9")), 2);
+    EXPECT_DOUBLE_EQ(tekDeger(db,
+                              "SELECT SUM(c.Tutar_Ytl) FROM Kayit k JOIN Cari_H c ON c.Kayit_No "
+                              "= k.Kayit_No WHERE k.Sil = 0 AND k.B_Hs = 770 AND k.B_Gr = '02'")
+                         .toDouble(),
+                     50)
+        << "the other Kira keeps only its own document";
+}
 
 TEST_P(GunlukPenceresi, AJournalRowTypedThroughTheEditorIsSavedOnce) {
     auto* b = ac<BILGIGIRIS>("BILGIGIRIS");
@@ -531,6 +676,68 @@ TEST_P(GunlukPenceresi, TheAccountLookupPagesAsTheUserWalksDownAndALaterRowIsPic
     EXPECT_EQ(b->Text2->text(), "120.01.188");
     tus(b->Text2, Qt::Key_Return);
     EXPECT_EQ(hucre(b->GRID1, 0, S::Borc), "120.01.188");
+}
+
+// The lookup opens readable: on "Evrak Türü" the document types, then on "Borç" the groups of
+// the accounts (never the types the column before left); its search box takes typed text. A
+// double-click on the grid's last row stays on that row: one row is added, nothing scrolls.
+TEST_P(GunlukPenceresi, TheLookupOpensReadableListsAccountsAndADoubleClickStaysOnItsRow) {
+    auto* b = ac<BILGIGIRIS>("BILGIGIRIS");
+    ASSERT_NE(b, nullptr);
+    const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(0, S::Tarih));
+    QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, h.center());
+    isle();
+    yaz(b->Text2, "15");
+    tus(b->Text2, Qt::Key_Return);
+    tus(b->Text2, Qt::Key_Return);
+    ASSERT_EQ(b->GRID1->currentColumn(), S::EvrakTuru);
+    ASSERT_TRUE(b->Frames2->isVisible());
+    ASSERT_EQ(b->GRID2->columnCount(), 1);
+    ASSERT_GE(b->GRID2->rowCount(), 3);
+    const auto okunur = [&] {
+        const QRect g = b->GRID2->geometry();
+        return b->Frames2->height() >= g.bottom() &&
+               b->Frames2->width() >= g.x() + b->GRID2->columnWidth(0) &&
+               b->GRID2->viewport()->height() >= 3 * b->GRID2->rowHeight(0);
+    };
+    EXPECT_TRUE(okunur()) << b->Frames2->width() << "x" << b->Frames2->height();
+
+    tus(b->Text2, Qt::Key_Return);
+    ASSERT_EQ(b->GRID1->currentColumn(), S::Borc);
+    EXPECT_TRUE(b->Frames2->isVisible());
+    EXPECT_TRUE(okunur()) << b->Frames2->width() << "x" << b->Frames2->height();
+    EXPECT_EQ(b->GRID2->columnCount(), 3) << "the groups of the accounts";
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]{3}\\.[0-9]+$"))
+                    .match(hucre(b->GRID2, 0, 0))
+                    .hasMatch())
+        << hucre(b->GRID2, 0, 0).toStdString();
+
+    QTest::mouseClick(b->TxtAra, Qt::LeftButton);
+    QTest::keyClicks(b->TxtAra, "zzq");
+    isle();
+    EXPECT_EQ(b->TxtAra->text(), "zzq");
+    EXPECT_EQ(hucre(b->GRID2, 0, 0), "") << "no group's name holds the text";
+    b->TxtAra->clear();
+
+    // Rows added by Down until the grid scrolls, then its last row in sight at the bottom.
+    b->Text2->setFocus();
+    isle();
+    while (b->GRID1->verticalScrollBar()->maximum() == 0 && b->GRID1->rowCount() < 80) {
+        tus(b->Text2, Qt::Key_Down);
+    }
+    ASSERT_GT(b->GRID1->verticalScrollBar()->maximum(), 0);
+    b->GRID1->scrollToBottom();
+    isle();
+    const int son = b->GRID1->rowCount() - 1;
+    const int kaydirma = b->GRID1->verticalScrollBar()->value();
+    const QPoint yer = b->GRID1->visualRect(b->GRID1->model()->index(son, S::Aciklama)).center();
+    QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, yer);
+    isle();
+    QTest::mouseDClick(b->GRID1->viewport(), Qt::LeftButton, {}, yer);
+    isle();
+    EXPECT_EQ(b->GRID1->currentRow(), son);
+    EXPECT_EQ(b->GRID1->rowCount(), son + 2);
+    EXPECT_EQ(b->GRID1->verticalScrollBar()->value(), kaydirma);
 }
 
 TEST_P(GunlukPenceresi, AChequeRowStopsAtTheBankAndADoubleClickPicksFromTheLookup) {
