@@ -211,6 +211,37 @@ TEST_P(Taksit, PlanKaydedilirYuklenirYenidenKaydedilir) {
     EXPECT_EQ(canliSatir(), 2);
 }
 
+// Only a down payment is a cash receipt: a plan without one draws no "K" number and shows
+// none, on its first save and on a re-save that drops the down payment it had.
+TEST_P(Taksit, PesinatsizPlanMakbuzNumarasiAlmaz) {
+    const QVariant sayac = kSayaci();
+    TaksitPlaniFisi f = plan(1000, 0, 2);
+    ASSERT_EQ(planKaydet(db, f), std::nullopt);
+    EXPECT_EQ(kSayaci(), sayac);
+    EXPECT_TRUE(f.psntEvrNo.isEmpty());
+    EXPECT_TRUE(f.psntKyt.isEmpty());
+    EXPECT_EQ(canliSatir("Taksit_Sayisi > 0"), 2);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit").toInt(), 0);
+    TaksitPlaniFisi y = plan(1000, 0, 2);
+    planYukle(db, y);
+    EXPECT_TRUE(y.psntEvrNo.isEmpty());
+
+    // With a down payment the receipt takes "K1"; dropped again, the number goes with it.
+    TaksitPlaniFisi p = plan(1000, 100, 3);
+    planYukle(db, p);
+    p.psn = "100,00";
+    p.satirlar = plan(1000, 100, 3).satirlar;
+    ASSERT_EQ(planKaydet(db, p), std::nullopt);
+    EXPECT_EQ(p.psntEvrNo, "K1");
+    TaksitPlaniFisi z = plan(1000, 0, 2);
+    planYukle(db, z);
+    z.psn = "0,00";
+    z.satirlar = plan(1000, 0, 2).satirlar;
+    ASSERT_EQ(planKaydet(db, z), std::nullopt);
+    EXPECT_TRUE(z.psntEvrNo.isEmpty());
+    EXPECT_EQ(kSayaci().toInt(), 2);
+}
+
 TEST_P(Taksit, ReddedilenKayitHicbirSeyYazmaz) {
     TaksitPlaniFisi f = plan(1000, 100, 3);
     f.psn = "50,00";  // changed after the lines were made

@@ -122,14 +122,9 @@ class Donusturucu {
         if (tur_.satis) {
             planlariTasi();
         }
-        const int secenekTuru = EvrakKodu::kimlikTuru(tur_.hedefEvrak);
-        if (!tekDeger(db_,
-                      QStringLiteral("SELECT 1 FROM Fatura WHERE Evrak_No = ? AND Evrak_Kodu = ?"),
-                      {no_, secenekTuru})
-                 .isValid()) {
-            calistir(db_, QStringLiteral("INSERT INTO Fatura (Evrak_No, Evrak_Kodu) VALUES (?, ?)"),
-                     {no_, secenekTuru});
-        }
+        // The number is free of live documents: a row found under it is a deleted one's, and
+        // the new document's options replace it.
+        secenekSatiriYaz(db_, no_, QString(), EvrakSecenekleri{}, tur_.hedefEvrak);
         if (tur_.faturaya) {
             kdvYaz(aciklama);
             if (tur_.satis && i_.plasiyer) {
