@@ -299,7 +299,8 @@ TEST_P(Taksit, TahsilatBaglanirSilinceTaksitYenidenAcilir) {
     const QVariantMap k = satir(t.kasa.kayitNo.toLongLong());
     EXPECT_EQ(k["A_MID"], "0001");
     EXPECT_EQ(k["B_MID"], "001");
-    EXPECT_EQ(k["Evrak_No"], "K2");
+    // The plan, without a down payment, drew no receipt number: the collection takes the first.
+    EXPECT_EQ(k["Evrak_No"], "K1");
     EXPECT_TRUE(planOdenmis(db, "F100"));
 
     // A paid plan can no longer be saved or deleted.
@@ -331,6 +332,7 @@ TEST_P(Taksit, TahsilatBaglanirSilinceTaksitYenidenAcilir) {
 }
 
 TEST_P(Taksit, TahsilatYalnizCanliTaksideVeKendiKaydinaYazilir) {
+    const QVariant sayac = kSayaci();
     TaksitPlaniFisi f = plan(1000, 0, 2);
     ASSERT_EQ(planKaydet(db, f), std::nullopt);
     // A cash posting of another window is not taken over by a collection.
@@ -350,7 +352,8 @@ TEST_P(Taksit, TahsilatYalnizCanliTaksideVeKendiKaydinaYazilir) {
     t = tahsilat(id, "500,00");
     EXPECT_EQ(taksitTahsilatKaydet(db, t, mesaj), TaksitTahsilatMesaji::TaksitBulunamadi);
     EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit").toInt(), 1);
-    EXPECT_EQ(kSayaci().toInt(), 2);
+    // Neither the plan without a down payment nor a refused collection uses a receipt number.
+    EXPECT_EQ(kSayaci(), sayac);
 }
 
 TEST_P(Taksit, DovizliTahsilatDortHaneliKurlaTamYtl) {
