@@ -319,6 +319,17 @@ CekToplami cekToplami(const QList<CekSatiri>& satirlar, const QDate& tarih, cons
     return t;
 }
 
+bool bordroNumarasiBos(const QSqlDatabase& db, const QString& no, const QString& kayitliNo) {
+    if (no == kayitliNo.trimmed()) {
+        return true;
+    }
+    return !tekDeger(db,
+                     QStringLiteral("SELECT Evrak_No FROM Kayit WHERE Evrak_No = ? AND Sil = 0 AND "
+                                    "Evrak_Kodu = ?"),
+                     {no, EvrakKodu::Cek_Bordrosu})
+                .isValid();
+}
+
 std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bordro) {
     const int n = kayitliSatirSayisi(bordro.satirlar);
     const std::optional<int> kod = islemKodu(bordro.islem);
@@ -374,11 +385,7 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
         yeni.evrakNo = CekSerisi + no.toString().trimmed();
     }
     const bool yeniBordro = yeni.brdNo.trimmed().isEmpty();
-    if (yeniBordro && tekDeger(db,
-                               QStringLiteral("SELECT Evrak_No FROM Kayit WHERE Evrak_No = ? AND "
-                                              "Sil = 0 AND Evrak_Kodu = ?"),
-                               {yeni.evrakNo, EvrakKodu::Cek_Bordrosu})
-                          .isValid()) {
+    if (!bordroNumarasiBos(db, yeni.evrakNo, yeni.brdNo)) {
         return CekMesaji::EvrakNoVar;
     }
     KayitTamponu& t = kayitTamponu();

@@ -116,6 +116,10 @@ struct CekToplami {
 CekToplami cekToplami(const QList<CekSatiri>& satirlar, const QDate& tarih, const QString& usdKuru,
                       const QString& euroKuru);
 
+// Whether a batch may be saved under `no`: its own stored number `kayitliNo`, or a number no
+// live batch holds (a new batch, or a stored one renumbered, never joins another's postings).
+bool bordroNumarasiBos(const QSqlDatabase& db, const QString& no, const QString& kayitliNo);
+
 // Saves the batch in one transaction: every line up to the first without a line number becomes
 // one posting (a line with its posting number rewrites it). A refusal returns its message and
 // writes nothing, no number drawn. On success `bordro` carries the batch number, `brdNo` and

@@ -27,6 +27,24 @@ qint64 evrakKoduOku(const QString& metin) {
     return sayiZorunlu(t.left(i));
 }
 
+// Whether the save would change what every document posts through for a system kind: its
+// default accounts, its account type (which windows load and void its postings) or its
+// document type. An empty type or no document type leaves that column as it is.
+bool sistemIslemiDegisir(const QSqlDatabase& db, qint64 kod, qint64 borc, qint64 alacak,
+                         const QString& tur, std::optional<qint64> evrak) {
+    Sorgu q(db,
+            QStringLiteral("SELECT B_Ana_Hs, A_Ana_Hs, Hesap_Tur, Evrak_Kodu FROM islem WHERE "
+                           "islem_Kod = ?"),
+            {kod});
+    q.calistir();
+    if (!q.sonraki()) {
+        return false;
+    }
+    return q.deger(0).toLongLong() != borc || q.deger(1).toLongLong() != alacak ||
+           (!tur.isEmpty() && q.deger(2).toString().trimmed() != tur) ||
+           (evrak && (q.deger(3).isNull() || q.deger(3).toLongLong() != *evrak));
+}
+
 }  // namespace
 
 QString hesapTuruKodu(const QString& baslik) {
@@ -115,15 +133,10 @@ TanimSonucu islemKaydet(const QSqlDatabase& db, const IslemTanimi& t) {
                  .isValid()) {
             throw VeriHatasi(HataNo::KayitYok, t.kod);
         }
-        // Every document posts through the default accounts of the system's own kinds.
-        if (kod < IslemKodu::IlkKullaniciKodu && !yoneticiMi()) {
-            Sorgu q(db, QStringLiteral("SELECT B_Ana_Hs, A_Ana_Hs FROM islem WHERE islem_Kod = ?"),
-                    {kod});
-            q.calistir();
-            if (q.sonraki() &&
-                (q.deger(0).toLongLong() != borc || q.deger(1).toLongLong() != alacak)) {
-                return TanimSonucu::durdu(SistemIslemHesaplari);
-            }
+        if (kod < IslemKodu::IlkKullaniciKodu && !yoneticiMi() &&
+            sistemIslemiDegisir(db, kod, borc, alacak, tur,
+                                evrakVar ? std::optional<qint64>(evrak) : std::nullopt)) {
+            return TanimSonucu::durdu(SistemIslemHesaplari);
         }
     }
     calistir(db,

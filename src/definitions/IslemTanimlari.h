@@ -8,8 +8,9 @@
 #include "definitions/TanimMotoru.h"
 
 namespace onm {
-inline const QString SistemIslemHesaplari =
-    QStringLiteral("Sistem İşlem Türlerinin Hesaplarını Yalnız Yönetici Değiştirebilir.");
+inline const QString SistemIslemHesaplari = QStringLiteral(
+    "Sistem İşlem Türlerinin Hesaplarını, Hesap ve Evrak Türlerini Yalnız "
+    "Yönetici Değiştirebilir.");
 }  // namespace onm
 
 namespace onm {
@@ -41,7 +42,9 @@ QStringList islemEvrakSecenekleri(const QSqlDatabase& db);
 QList<QStringList> islemListesi(const QSqlDatabase& db, bool hepsi);
 // Saves the kind in one transaction; a new one takes the highest code ever given + 1, 100 at
 // least, so the users' kinds never meet the system's below 100. Unreadable accounts or a
-// document type that is no number fail as a type mismatch; an edited kind must be live.
+// document type that is no number fail as a type mismatch; an edited kind must be live. A
+// system kind's accounts, account type and document type change only for an administrator
+// (SistemIslemHesaplari); its name and messages for any writer.
 TanimSonucu islemKaydet(const QSqlDatabase& db, const IslemTanimi& tanim);
 // Why the kind may not be deleted (a system kind, or one that live postings carry), or
 // nothing to say.

@@ -52,6 +52,12 @@ void secenekSatiriYaz(const QSqlDatabase& db, const QString& no, const QString& 
                       const EvrakSecenekleri& s, int evrakKodu) {
     const QString anahtar = kayitliNo.isEmpty() ? no : kayitliNo;
     const int tur = EvrakKodu::kimlikTuru(evrakKodu);
+    if (anahtar != no) {
+        // Renumbered: the row a deleted document left under the new number is not this one's
+        // (the caller has refused a number a live document holds).
+        calistir(db, QStringLiteral("DELETE FROM Fatura WHERE Evrak_No = ? AND Evrak_Kodu = ?"),
+                 {no, tur});
+    }
     Sorgu g(db,
             QStringLiteral("UPDATE Fatura SET Evrak_No = ?, Kdv_Dahil = ?, Genel_Toplam_Isk = ?, "
                            "Toplam_Isk = ?, Isk_BrmFyt = ? WHERE Evrak_No = ? AND Evrak_Kodu = ?"),

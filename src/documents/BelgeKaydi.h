@@ -51,9 +51,10 @@ void numaraKullanilabilir(const QSqlDatabase& db, const QString& no, const QStri
                           const QString& mesaj);
 
 // The document's options row, kept under its number and document type (EvrakKodu::kimlikTuru
-// of `evrakKodu`), moved to the new number when a stored document is renumbered; a new document
-// takes over the row a deleted one of its number and type left. A caller that passes no type
-// writes the row every type of the number falls back on (secenekSatiriOku).
+// of `evrakKodu`), moved to the new number when a stored document is renumbered, replacing the
+// row a deleted document left there; a new document takes over (rewrites) the row a deleted one
+// of its number and type left. The caller has refused a number a live document holds. A caller that
+// passes no type writes the row every type of the number falls back on (secenekSatiriOku).
 void secenekSatiriYaz(const QSqlDatabase& db, const QString& no, const QString& kayitliNo,
                       const EvrakSecenekleri& s, int evrakKodu = EvrakKodu::Evrak_Yok);
 

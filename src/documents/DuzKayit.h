@@ -20,9 +20,9 @@ DovizPayi dovizPayi(const QString& paraBirimi, double ytl, double usdKuru, doubl
 // The plain posting of an invoice or dispatch note: the options row and one line record with
 // its stock row per line, nothing else (no VAT, cost, commission, counter or instalment).
 // Invoices and dispatch notes post under their own document types and line kinds. A new
-// document whose number a live posting carries is refused; a loaded one rewrites its own
-// lines in place and the model takes the record numbers and lots. One transaction; answers
-// the refusal (nothing written, the model unchanged) or nothing once committed.
+// or renumbered document whose number a live posting carries is refused; a loaded one rewrites its
+// own lines in place and the model takes the record numbers and lots. One transaction; answers the
+// refusal (nothing written, the model unchanged) or nothing once committed.
 std::optional<QString> duzKayit(const QSqlDatabase& db, EvrakModeli& model,
                                 const QString& kullanici);
 

@@ -318,11 +318,12 @@ std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis) 
     TaksitPlaniFisi yeni = fis;
     yeni.evrakKodu = planTuru(db, fis);
     const int tur = yeni.evrakKodu;
-    if (yeni.psntEvrNo.trimmed().isEmpty()) {
+    // Only a down payment is a cash receipt: a plan without one draws no receipt number.
+    if (pesinat > 0 && yeni.psntEvrNo.trimmed().isEmpty()) {
         const QVariant no = EVRNOAL(db, KasaSerisi, true);
         yeni.psntEvrNo = KasaSerisi + no.toString();
     }
-    yeni.psntEvrNo = yeni.psntEvrNo.trimmed();
+    yeni.psntEvrNo = pesinat > 0 ? yeni.psntEvrNo.trimmed() : QString();
     // Only this document's plan counts: its number, type and account.
     const auto odenmis = [&](const QString& no) {
         return odenmisTaksitVar(db, no, tur, fis.grp, fis.hsp);

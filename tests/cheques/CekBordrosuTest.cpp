@@ -220,6 +220,39 @@ TEST_P(CekBordrosuTest, NumaralarVeYenidenKayit) {
     EXPECT_EQ(deger("SELECT Evr_No FROM Evr WHERE On_Taki = 'C'").toInt(), 502);
 }
 
+// A stored batch renumbered onto a live batch's number is refused and writes nothing: the two
+// never merge, so deleting one leaves the other's cheques in the portfolio. A free number
+// takes the batch, postings and all.
+TEST_P(CekBordrosuTest, YenidenNumaralananBordroBaskasininkineKatilmaz) {
+    CekBordrosu c1 = bordro(Alinan, cekler(), deniz(), {satir("11", "10,00")});
+    ASSERT_EQ(kaydet(c1), "C1");
+    CekBordrosu c2 = bordro(Alinan, cekler(), deniz(), {satir("21", "20,00"), satir("22", "5,00")});
+    ASSERT_EQ(kaydet(c2), "C2");
+    const CekBordrosu once = c2;
+
+    c2.evrakNo = QStringLiteral("C1");
+    EXPECT_EQ(cekBordrosuKaydet(db, c2), CekMesaji::EvrakNoVar);
+    EXPECT_EQ(c2.brdNo, "C2");
+    EXPECT_EQ(canliSatir("C1"), 1);
+    EXPECT_EQ(canliSatir("C2"), 2);
+    EXPECT_EQ(deger("SELECT Evr_No FROM Evr WHERE On_Taki = 'C'").toInt(), 3);
+
+    cekBordrosuSil(db, QStringLiteral("C1"));
+    EXPECT_EQ(canliSatir("C2"), 2);
+    CekBordrosu y;
+    ASSERT_FALSE(cekBordrosuYukle(db, QStringLiteral("C2"), y));
+    ASSERT_EQ(y.satirlar.size(), 2);
+    EXPECT_EQ(y.satirlar[0].kayitNo, once.satirlar[0].kayitNo);
+
+    // Onto a free number (the deleted batch's) the batch moves whole.
+    y.evrakNo = QStringLiteral("C1");
+    ASSERT_EQ(cekBordrosuKaydet(db, y), std::nullopt);
+    EXPECT_EQ(y.brdNo, "C1");
+    EXPECT_EQ(canliSatir("C1"), 2);
+    EXPECT_EQ(canliSatir("C2"), 0);
+    EXPECT_EQ(y.satirlar[1].kayitNo, once.satirlar[1].kayitNo);
+}
+
 // A line that fails mid-batch rolls the whole batch back and voids nothing of a document of
 // another type that shares the number.
 TEST_P(CekBordrosuTest, BozukSatirTumBordroyuGeriAlir) {

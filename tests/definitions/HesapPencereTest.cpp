@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <functional>
 
 #include "definitions/ANAHESAPLAR.h"
 #include "definitions/ANAHESAPSEC.h"
@@ -177,6 +179,64 @@ TEST_P(HesapPencereTesti, IslemTanimiTurKutusuVeSistemHesaplari) {
     tikla(p->StyleButon1);
     EXPECT_EQ(deger(hesaplar).toString().section(QLatin1Char('/'), 0, 0),
               QStringLiteral("77001002"));
+}
+
+// A system kind's account type and document type decide which windows load and void its
+// postings: like its accounts, only an administrator changes them; its name stays free.
+TEST_P(HesapPencereTesti, SistemIslemininTurleriniYalnizYoneticiDegistirir) {
+    ISLEMTANIM* p = ac<ISLEMTANIM>(QStringLiteral("ISLEMTANIM"));
+    ASSERT_NE(p, nullptr);
+    const QString turler = QStringLiteral(
+        "SELECT islem || '|' || Hesap_Tur || '|' || Evrak_Kodu FROM islem WHERE islem_Kod = 3");
+    const QString once = deger(turler).toString();
+    ASSERT_EQ(once, QStringLiteral("Satış KDV|C|1"));
+    // The user picks kind 3 from the list and types over a box's whole text.
+    const auto sec = [&] {
+        hucreTikla(p->GRID1, static_cast<int>(sutun(p->GRID1, 0).indexOf(QStringLiteral("3"))), 1);
+        ASSERT_EQ(p->TxtIslmKod->text(), QStringLiteral("3"));
+    };
+    const auto uzerineYaz = [&](QWidget* kutu, const QString& metin) {
+        odakla(kutu);
+        QWidget* hedef = QApplication::focusWidget();
+        QTest::keyClick(hedef, Qt::Key_A, Qt::ControlModifier);
+        tuslar(hedef, metin);
+        bekleyenler();
+    };
+    calistir(sistem(), QStringLiteral("UPDATE USERS SET ADM = 0 WHERE USERCODE = '001'"));
+    tikla(p->Check1);
+    const struct {
+        const char* ad;
+        std::function<void()> degistir;
+        QString gorunen;
+    } durumlar[] = {
+        {"hesap turu", [&] { uzerineYaz(p->CmbTur->lineEdit(), QStringLiteral("Kasa")); },
+         QStringLiteral("Kasa")},
+        {"evrak turu", [&] { uzerineYaz(p->CmbEvr->lineEdit(), QStringLiteral("10")); },
+         QStringLiteral("10 - Tediye Makbuzu")},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        sec();
+        d.degistir();
+        EXPECT_TRUE(p->CmbTur->currentText() == d.gorunen || p->CmbEvr->currentText() == d.gorunen);
+        mesajlar.mesajlar.clear();
+        tikla(p->StyleButon1);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{SistemIslemHesaplari});
+        EXPECT_EQ(deger(turler).toString(), once);
+    }
+    // A new name alone is saved.
+    sec();
+    uzerineYaz(p->TxtIslm, QStringLiteral("Satış KDV'si"));
+    mesajlar.mesajlar.clear();
+    tikla(p->StyleButon1);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList({"Kayıt İşlemi Tamamlandı."}));
+    EXPECT_EQ(deger(turler).toString(), QStringLiteral("Satış KDV'si|C|1"));
+
+    calistir(sistem(), QStringLiteral("UPDATE USERS SET ADM = 1 WHERE USERCODE = '001'"));
+    sec();
+    uzerineYaz(p->CmbTur->lineEdit(), QStringLiteral("Kasa"));
+    tikla(p->StyleButon1);
+    EXPECT_EQ(deger(turler).toString(), QStringLiteral("Satış KDV'si|K|1"));
 }
 
 TEST_P(HesapPencereTesti, IslemTanimiSaltOkunur) {

@@ -244,6 +244,33 @@ TEST_P(DonusumTest, PartialTicksLeaveTheRestOpen) {
     EXPECT_EQ(ozet(QStringLiteral("I10")), QStringList{});
 }
 
+// A conversion into the number of a deleted invoice writes its own options row in place of the
+// one the deleted invoice left: the invoice reads back none of the deleted one's discount.
+TEST_P(DonusumTest, ConversionReplacesADeletedInvoicesOptions) {
+    EvrakModeli silinen =
+        belgeModeli(SatisFaturasi, QStringLiteral("200"), {{"0002", "1", "Adet", "100", "100"}});
+    silinen.secenekler.genelIskonto = true;
+    silinen.secenekler.genelIskontoOrani = Ondalik(10);
+    silinen.secenekler.kdvDahil = true;
+    ASSERT_EQ(faturaKaydet(sirket(), silinen, QStringLiteral("001")), std::nullopt);
+    ASSERT_GT(faturaSil(sirket(), QStringLiteral("200"), EvrakKodu::Satis_Faturasi,
+                        QStringLiteral("001")),
+              0);
+    belge(SatisIrsaliyesi, QStringLiteral("I20"), {{"0002", "1", "Adet", "100", "100"}});
+    ASSERT_EQ(donustur(istek(QStringLiteral("Satış Faturası"), QStringLiteral("Satış İrsaliyesi"),
+                             QStringLiteral("200"),
+                             satirlar(QStringLiteral("I20"), EvrakKodu::Satis_Irsaliyesi,
+                                      IslemKodu::Satis_Irsaliye_Kalemi))),
+              std::nullopt);
+    EvrakSecenekleri s;
+    ASSERT_TRUE(secenekSatiriOku(sirket(), QStringLiteral("200"), EvrakKodu::Satis_Faturasi, s));
+    EXPECT_FALSE(s.genelIskonto);
+    EXPECT_FALSE(s.kdvDahil);
+    EXPECT_EQ(s.genelIskontoOrani, Ondalik());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = '200'")), 1);
+    EXPECT_EQ(ozet(QStringLiteral("200")), (QStringList{"2:1:100 irsI20", "3:1:18"}));
+}
+
 // The window's currency and rate apply to every row; the YTL amount is the stored one.
 TEST_P(DonusumTest, ForeignCurrencyAtTheWindowsRate) {
     using namespace EvrakKodu;
@@ -561,6 +588,15 @@ TEST_P(DonusumTest, PlainPostingOfEachType) {
         EXPECT_EQ(duzKayit(sirket(), yeni, QStringLiteral("001")),
                   irsaliye ? IrsaliyeMesaji::NumaraKullanimda : FaturaMesaji::NumaraKullanimda);
     }
+    // A stored document renumbered onto another's number is refused as a new one is, and
+    // neither document changes.
+    EvrakModeli tasinan = belgeModeli(QStringLiteral("Satış Faturası"), QStringLiteral("703"),
+                                      {{"0002", "1", "Adet", "20", "20"}});
+    ASSERT_EQ(duzKayit(sirket(), tasinan, QStringLiteral("001")), std::nullopt);
+    tasinan.baslik.evrakNo = QStringLiteral("701");
+    EXPECT_EQ(duzKayit(sirket(), tasinan, QStringLiteral("001")), FaturaMesaji::NumaraKullanimda);
+    EXPECT_EQ(ozet(QStringLiteral("701")), (QStringList{"2:1:100", "2:1:20"}));
+    EXPECT_EQ(ozet(QStringLiteral("703")), QStringList{"2:1:20"});
     // A EURO note of 300 at 1,5: 200 in euros, unrounded shares of 100 at 3 too.
     EvrakModeli m =
         belgeModeli(QStringLiteral("Alış İrsaliyesi"), QStringLiteral("AI8"),

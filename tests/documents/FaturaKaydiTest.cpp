@@ -352,7 +352,12 @@ TEST_P(FaturaKaydiTest, RefusalsWriteNothing) {
              m.baslik.usdKuru = Ondalik();
          },
          FaturaMesaji::KurYok},
-        {"sayisiz numara", [](EvrakModeli& m) { m.baslik.evrakNo = QStringLiteral("F12"); },
+        // The purchase return sets the company's next-invoice number past its own.
+        {"sayisiz iade numarasi",
+         [](EvrakModeli& m) {
+             m.baslik.tur = AlisIadeFaturasi;
+             m.baslik.evrakNo = QStringLiteral("F12");
+         },
          FaturaMesaji::NumaraSayiDegil},
         {"kullanilan numara", [](EvrakModeli& m) { m.baslik.evrakNo = QStringLiteral("170"); },
          FaturaMesaji::NumaraKullanimda},
@@ -378,6 +383,26 @@ TEST_P(FaturaKaydiTest, RefusalsWriteNothing) {
         EXPECT_TRUE(m.baslik.kayitliNo.isEmpty());
         EXPECT_TRUE(m.kalemSayisi() == 0 || m.kalem(0).kayitNo.isEmpty());
     }
+}
+
+// A sales invoice number may carry a series letter: it saves, reloads and re-saves under it
+// and leaves the "F" counter where it stood.
+TEST_P(FaturaKaydiTest, SalesInvoiceNumberWithASeriesLetter) {
+    EvrakModeli m = belgeModeli(SatisFaturasi, QStringLiteral("A1250"), ikiKalem);
+    ASSERT_EQ(kaydet(m), std::nullopt);
+    EXPECT_EQ(m.baslik.kayitliNo, QStringLiteral("A1250"));
+    EXPECT_EQ(kayitlar(QStringLiteral("A1250")).size(), 4);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'")), 100);
+
+    const std::optional<YuklenenFatura> y =
+        faturaYukle(sirket(), {QStringLiteral("A1250"), m.maskeler});
+    ASSERT_TRUE(y.has_value());
+    EXPECT_EQ(y->baslik.tur, SatisFaturasi);
+    EXPECT_EQ(y->kalemler.size(), 2u);
+    const QStringList yazilan = kayitlar(QStringLiteral("A1250"));
+    ASSERT_EQ(kaydet(m), std::nullopt);
+    EXPECT_EQ(kayitlar(QStringLiteral("A1250")), yazilan);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'")), 100);
 }
 
 // Series "F" rises past a new sale's or purchase return's number, never falls; the purchase
@@ -446,6 +471,65 @@ TEST_P(FaturaKaydiTest, CommissionRecord) {
     EXPECT_TRUE(kayitlar(QStringLiteral("PLA180")).isEmpty());
 }
 
+// An emptied salesman voids the commission the invoice posted, and a reload shows none; a
+// renumbered invoice takes its commission record along, and deleting it voids that record.
+TEST_P(FaturaKaydiTest, CommissionFollowsTheSalesmanAndTheNumber) {
+    aliVeli();
+    const auto yukle = [&](const QString& no, const EvrakModeli& once) {
+        const std::optional<YuklenenFatura> y = faturaYukle(sirket(), {no, once.maskeler});
+        EvrakModeli geri;
+        geri.maskeler = once.maskeler;
+        if (y) {
+            geri.baslik = y->baslik;
+            geri.secenekler = y->secenekler;
+            geri.kalemleriYukle(y->kalemler);
+        }
+        return geri;
+    };
+    const auto canliKomisyon = [&] {
+        return sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE islem_Kod = ? AND Sil = 0"),
+                    {IslemKodu::Plasiyer_Komisyonu});
+    };
+    // 2,5 % of 150,00.
+    EvrakModeli m =
+        belgeModeli(SatisFaturasi, QStringLiteral("100"), {{"0001", "1", "Adet", "150", "150"}});
+    m.baslik.plasiyer = QStringLiteral("Ali Veli");
+    ASSERT_EQ(kaydet(m), std::nullopt);
+    EXPECT_EQ(kayitlar(QStringLiteral("PL100")), QStringList{"55:770/01/001>792/01/001 3.75"});
+
+    EvrakModeli geri = yukle(QStringLiteral("100"), m);
+    ASSERT_EQ(geri.baslik.plasiyer, QStringLiteral("Ali Veli"));
+    ASSERT_FALSE(geri.baslik.plKayitNo.isEmpty());
+    geri.baslik.plasiyer.clear();
+    geri.baslik.plasiyerHesabi.reset();
+    ASSERT_EQ(kaydet(geri), std::nullopt);
+    EXPECT_EQ(canliKomisyon(), 0);
+    EXPECT_TRUE(geri.baslik.plKayitNo.isEmpty());
+    const EvrakModeli bos = yukle(QStringLiteral("100"), m);
+    EXPECT_TRUE(bos.baslik.plasiyer.isEmpty());
+    EXPECT_FALSE(bos.baslik.plasiyerHesabi.has_value());
+    // Saved again without one, still none; with the salesman back, one record again.
+    ASSERT_EQ(kaydet(geri), std::nullopt);
+    EXPECT_EQ(canliKomisyon(), 0);
+    geri.baslik.plasiyer = QStringLiteral("Ali Veli");
+    ASSERT_EQ(kaydet(geri), std::nullopt);
+    EXPECT_EQ(kayitlar(QStringLiteral("PL100")), QStringList{"55:770/01/001>792/01/001 3.75"});
+
+    // Renumbered: the same record moves to the new number.
+    EvrakModeli yeni = yukle(QStringLiteral("100"), m);
+    const QString komisyon = yeni.baslik.plKayitNo;
+    yeni.baslik.evrakNo = QStringLiteral("120");
+    ASSERT_EQ(kaydet(yeni), std::nullopt);
+    EXPECT_TRUE(kayitlar(QStringLiteral("PL100")).isEmpty());
+    EXPECT_EQ(kayitlar(QStringLiteral("PL120")), QStringList{"55:770/01/001>792/01/001 3.75"});
+    EXPECT_EQ(yukle(QStringLiteral("120"), m).baslik.plKayitNo, komisyon);
+    EXPECT_EQ(canliKomisyon(), 1);
+    EXPECT_GT(faturaSil(sirket(), QStringLiteral("120"), EvrakKodu::Satis_Faturasi,
+                        QStringLiteral("001")),
+              0);
+    EXPECT_EQ(canliKomisyon(), 0);
+}
+
 // Two salesmen of one name: the key the document carries decides whose commission it is; a
 // name without a key counts only when one salesman has it, and a shared one is refused.
 TEST_P(FaturaKaydiTest, CommissionGoesToTheSalesmanOfTheKey) {
@@ -476,6 +560,60 @@ TEST_P(FaturaKaydiTest, CommissionGoesToTheSalesmanOfTheKey) {
         EXPECT_EQ(kayitlar(QStringLiteral("PL") + QString::fromUtf8(d.no)), d.kayit);
         EXPECT_EQ(kayitlar(QString::fromUtf8(d.no)).isEmpty(), d.mesaj.has_value());
     }
+}
+
+// A renumbered invoice keeps its own options: the options row a deleted invoice left under the
+// new number is replaced, never taken over. A number a live invoice holds is refused.
+TEST_P(FaturaKaydiTest, RenumberNeverTakesOverADeletedInvoicesOptions) {
+    const auto yukle = [&](const QString& no) {
+        const std::optional<YuklenenFatura> y = faturaYukle(sirket(), {no, Maskeler{}});
+        EvrakModeli geri;
+        if (y) {
+            geri.baslik = y->baslik;
+            geri.secenekler = y->secenekler;
+            geri.kalemleriYukle(y->kalemler);
+        }
+        return geri;
+    };
+    const std::vector<Kalem> yuzluk{{"0002", "1", "Adet", "100", "100"}};
+    // 100,00 less 10 % is 90,00, with 18 % VAT 106,20.
+    EvrakModeli silinen = belgeModeli(SatisFaturasi, QStringLiteral("200"), yuzluk);
+    silinen.secenekler.genelIskonto = true;
+    silinen.secenekler.genelIskontoOrani = Ondalik(10);
+    ASSERT_EQ(kaydet(silinen), std::nullopt);
+    ASSERT_EQ(silinen.toplamlar().genelToplam, ondalik("106,2"));
+    ASSERT_GT(faturaSil(sirket(), QStringLiteral("200"), EvrakKodu::Satis_Faturasi,
+                        QStringLiteral("001")),
+              0);
+
+    EvrakModeli m = belgeModeli(SatisFaturasi, QStringLiteral("100"), yuzluk);
+    ASSERT_EQ(kaydet(m), std::nullopt);
+    EvrakModeli geri = yukle(QStringLiteral("100"));
+    geri.baslik.evrakNo = QStringLiteral("200");
+    ASSERT_EQ(kaydet(geri), std::nullopt);
+
+    EvrakModeli yuklenen = yukle(QStringLiteral("200"));
+    EXPECT_FALSE(yuklenen.secenekler.genelIskonto);
+    EXPECT_EQ(yuklenen.secenekler.genelIskontoOrani, Ondalik());
+    EXPECT_EQ(yuklenen.toplamlar().genelToplam, ondalik("118"));
+    const QStringList beklenen{"2:120/01/001>0/01/0002 100 g0/0 c1/0 lot0 d01 f100",
+                               "3:120/01/001>391/01/001 18"};
+    EXPECT_EQ(kayitlar(QStringLiteral("200")), beklenen);
+    ASSERT_EQ(kaydet(yuklenen), std::nullopt);
+    EXPECT_EQ(kayitlar(QStringLiteral("200")), beklenen);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = '200'")), 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = '100'")), 0);
+
+    // Onto a number a live invoice holds: refused, nothing written.
+    EvrakModeli baska = belgeModeli(SatisFaturasi, QStringLiteral("300"), yuzluk);
+    baska.secenekler.kdvDahil = true;
+    ASSERT_EQ(kaydet(baska), std::nullopt);
+    const QStringList baskasi = kayitlar(QStringLiteral("300"));
+    yuklenen.baslik.evrakNo = QStringLiteral("300");
+    EXPECT_EQ(kaydet(yuklenen), FaturaMesaji::NumaraKullanimda);
+    EXPECT_EQ(kayitlar(QStringLiteral("300")), baskasi);
+    EXPECT_EQ(kayitlar(QStringLiteral("200")), beklenen);
+    EXPECT_TRUE(yukle(QStringLiteral("300")).secenekler.kdvDahil);
 }
 
 // A sale without instalments voids the instalment rows of its number; with them it keeps them.

@@ -247,6 +247,38 @@ TEST_P(IrsaliyeKaydiTest, ResaveRewritesInPlace) {
               1);
 }
 
+// A renumbered note keeps its own options: a deleted note's options row under the new number
+// is replaced; a number a live note holds is refused and nothing is written.
+TEST_P(IrsaliyeKaydiTest, RenumberNeverTakesOverADeletedNotesOptions) {
+    const std::vector<Kalem> yuzluk{{"0002", "1", "Adet", "100", "100"}};
+    EvrakModeli silinen = belgeModeli(SatisIrsaliyesi, QStringLiteral("200"), yuzluk);
+    silinen.secenekler.genelIskonto = true;
+    silinen.secenekler.genelIskontoOrani = Ondalik(10);
+    ASSERT_EQ(kaydet(silinen), std::nullopt);
+    ASSERT_GT(irsaliyeSil(sirket(), QStringLiteral("200"), EvrakKodu::Satis_Irsaliyesi,
+                          QStringLiteral("001")),
+              0);
+    EvrakModeli m = belgeModeli(SatisIrsaliyesi, QStringLiteral("150"), yuzluk);
+    ASSERT_EQ(kaydet(m), std::nullopt);
+    m.baslik.evrakNo = QStringLiteral("200");
+    ASSERT_EQ(kaydet(m), std::nullopt);
+    const std::optional<YuklenenFatura> y =
+        irsaliyeYukle(sirket(), {QStringLiteral("200"), m.maskeler});
+    ASSERT_TRUE(y.has_value());
+    EXPECT_FALSE(y->secenekler.genelIskonto);
+    EXPECT_EQ(y->secenekler.genelIskontoOrani, Ondalik());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = '200'")), 1);
+
+    EvrakModeli baska = belgeModeli(SatisIrsaliyesi, QStringLiteral("300"), yuzluk);
+    ASSERT_EQ(kaydet(baska), std::nullopt);
+    const QStringList baskasi = kayitlar(QStringLiteral("300"));
+    const QStringList kendisi = kayitlar(QStringLiteral("200"));
+    m.baslik.evrakNo = QStringLiteral("300");
+    EXPECT_EQ(kaydet(m), IrsaliyeMesaji::NumaraKullanimda);
+    EXPECT_EQ(kayitlar(QStringLiteral("300")), baskasi);
+    EXPECT_EQ(kayitlar(QStringLiteral("200")), kendisi);
+}
+
 // The delete voids the note's own records and a sales note's instalments, nothing else under
 // its number; a sales note saved off instalments voids them too.
 TEST_P(IrsaliyeKaydiTest, DeleteAndInstalments) {

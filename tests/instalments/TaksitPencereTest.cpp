@@ -244,7 +244,9 @@ TEST_P(TaksitPenceresi, EkstredenTahsilatKaydedilirYuklenirSilinir) {
               " Taksit Ödemesi= 100,00 USD   TahSilat Yapılan= 100,00  USD");
     const QString kayitNo = h->KytNo->text();
     ASSERT_FALSE(kayitNo.isEmpty());
-    EXPECT_EQ(h->TxtEvrNo->text(), "K1");
+    // The fresh company's "K" series stands at 0 and the plan, without a down payment, drew
+    // none of it: the collection takes the first number.
+    EXPECT_EQ(h->TxtEvrNo->text(), "K0");
     EXPECT_EQ(
         deger("SELECT COUNT(*) FROM Taksit_H WHERE Kayit_No = ?", {kayitNo.toLongLong()}).toInt(),
         1);

@@ -211,6 +211,37 @@ TEST_P(Taksit, PlanKaydedilirYuklenirYenidenKaydedilir) {
     EXPECT_EQ(canliSatir(), 2);
 }
 
+// Only a down payment is a cash receipt: a plan without one draws no "K" number and shows
+// none, on its first save and on a re-save that drops the down payment it had.
+TEST_P(Taksit, PesinatsizPlanMakbuzNumarasiAlmaz) {
+    const QVariant sayac = kSayaci();
+    TaksitPlaniFisi f = plan(1000, 0, 2);
+    ASSERT_EQ(planKaydet(db, f), std::nullopt);
+    EXPECT_EQ(kSayaci(), sayac);
+    EXPECT_TRUE(f.psntEvrNo.isEmpty());
+    EXPECT_TRUE(f.psntKyt.isEmpty());
+    EXPECT_EQ(canliSatir("Taksit_Sayisi > 0"), 2);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit").toInt(), 0);
+    TaksitPlaniFisi y = plan(1000, 0, 2);
+    planYukle(db, y);
+    EXPECT_TRUE(y.psntEvrNo.isEmpty());
+
+    // With a down payment the receipt takes "K1"; dropped again, the number goes with it.
+    TaksitPlaniFisi p = plan(1000, 100, 3);
+    planYukle(db, p);
+    p.psn = "100,00";
+    p.satirlar = plan(1000, 100, 3).satirlar;
+    ASSERT_EQ(planKaydet(db, p), std::nullopt);
+    EXPECT_EQ(p.psntEvrNo, "K1");
+    TaksitPlaniFisi z = plan(1000, 0, 2);
+    planYukle(db, z);
+    z.psn = "0,00";
+    z.satirlar = plan(1000, 0, 2).satirlar;
+    ASSERT_EQ(planKaydet(db, z), std::nullopt);
+    EXPECT_TRUE(z.psntEvrNo.isEmpty());
+    EXPECT_EQ(kSayaci().toInt(), 2);
+}
+
 TEST_P(Taksit, ReddedilenKayitHicbirSeyYazmaz) {
     TaksitPlaniFisi f = plan(1000, 100, 3);
     f.psn = "50,00";  // changed after the lines were made
@@ -268,7 +299,8 @@ TEST_P(Taksit, TahsilatBaglanirSilinceTaksitYenidenAcilir) {
     const QVariantMap k = satir(t.kasa.kayitNo.toLongLong());
     EXPECT_EQ(k["A_MID"], "0001");
     EXPECT_EQ(k["B_MID"], "001");
-    EXPECT_EQ(k["Evrak_No"], "K2");
+    // The plan, without a down payment, drew no receipt number: the collection takes the first.
+    EXPECT_EQ(k["Evrak_No"], "K1");
     EXPECT_TRUE(planOdenmis(db, "F100"));
 
     // A paid plan can no longer be saved or deleted.
@@ -300,6 +332,7 @@ TEST_P(Taksit, TahsilatBaglanirSilinceTaksitYenidenAcilir) {
 }
 
 TEST_P(Taksit, TahsilatYalnizCanliTaksideVeKendiKaydinaYazilir) {
+    const QVariant sayac = kSayaci();
     TaksitPlaniFisi f = plan(1000, 0, 2);
     ASSERT_EQ(planKaydet(db, f), std::nullopt);
     // A cash posting of another window is not taken over by a collection.
@@ -319,7 +352,8 @@ TEST_P(Taksit, TahsilatYalnizCanliTaksideVeKendiKaydinaYazilir) {
     t = tahsilat(id, "500,00");
     EXPECT_EQ(taksitTahsilatKaydet(db, t, mesaj), TaksitTahsilatMesaji::TaksitBulunamadi);
     EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit").toInt(), 1);
-    EXPECT_EQ(kSayaci().toInt(), 2);
+    // Neither the plan without a down payment nor a refused collection uses a receipt number.
+    EXPECT_EQ(kSayaci(), sayac);
 }
 
 TEST_P(Taksit, DovizliTahsilatDortHaneliKurlaTamYtl) {

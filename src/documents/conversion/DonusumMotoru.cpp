@@ -129,7 +129,9 @@ class Donusturucu {
         if (tur_.satis) {
             planlariTasi();
         }
-        // The new document's options: its sources' general discount, the rest as a new one.
+        // The number is free of live documents: a row found under it is a deleted one's, and
+        // the new document's options (its sources' general discount, the rest as a new one's)
+        // replace it.
         EvrakSecenekleri secenek;
         secenek.genelIskonto = !iskonto_.sifirMi();
         secenek.genelIskontoOrani = iskonto_;

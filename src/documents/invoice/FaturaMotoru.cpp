@@ -100,9 +100,6 @@ class FaturaKaydedici {
   private:
     void komisyonYaz() {
         const KomisyonHesabi h = plasiyerKomisyonu(db_, m_);
-        if (!h.plasiyer) {
-            return;
-        }
         const IslemHesaplari ih = islemHesaplari(db_, IslemKodu::Plasiyer_Komisyonu);
         const int evrakKodu = ih.evrakKodu.toInt();
         const QString onEk = QStringLiteral("PL");
@@ -114,8 +111,11 @@ class FaturaKaydedici {
                             {onEk + kayitliNo_, evrakKodu})
                        .toString();
         }
-        if (kayitNoVar(eski) && h.toplam.sifirMi()) {
-            toplam_.iptal(eski, onEk + kayitliNo_, evrakKodu);
+        // An emptied salesman earns nothing: the panel shows 0,00, and so does the ledger.
+        if (!h.plasiyer || (kayitNoVar(eski) && h.toplam.sifirMi())) {
+            if (kayitNoVar(eski)) {
+                toplam_.iptal(eski, onEk + kayitliNo_, evrakKodu);
+            }
             m_.baslik.plKayitNo.clear();
             return;
         }
@@ -156,9 +156,11 @@ std::optional<QString> onDenetim(const EvrakModeli& m, const FaturaTuru& tur) {
     if (const auto ret = belgeOnDenetimi(m, faturaMesajlari())) {
         return ret;
     }
+    // A sales invoice may carry a series letter ("A1250"); only the company's next-invoice
+    // number, which a purchase return sets past its own, needs a plain number.
     bool sayi = false;
     m.baslik.evrakNo.trimmed().toLongLong(&sayi);
-    if ((tur.seriF || tur.ftrBas) && !sayi) {
+    if (tur.ftrBas && !sayi) {
         return FaturaMesaji::NumaraSayiDegil;
     }
     return std::nullopt;
