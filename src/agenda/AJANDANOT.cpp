@@ -153,8 +153,32 @@ void AJANDANOT::tarihleriYaz(const QDate& gun) {
 }
 
 void AJANDANOT::yeniGirdi(const QDate& gun) {
+    if (alanlar() != kaydedilen_ && !kasaKancalari().soruSor(AjandaDegisiklikSilinecek)) {
+        return;
+    }
     YENI_Click();
     tarihleriYaz(gun);
+    kaydedildiSay();
+}
+
+QStringList AJANDANOT::alanlar() const {
+    QStringList l{TxtId->text(),
+                  DtBas->date().toString(Qt::ISODate),
+                  DtBit->date().toString(Qt::ISODate),
+                  TxtSaat->text(),
+                  TxtSaat2->text(),
+                  TxtBas->text(),
+                  txtAck1->toPlainText(),
+                  txtAck2->text(),
+                  txtAck3->text()};
+    for (int i = 0; i < LstUsr->count(); ++i) {
+        l << LstUsr->item(i)->text();
+    }
+    return l;
+}
+
+void AJANDANOT::kaydedildiSay() {
+    kaydedilen_ = alanlar();
 }
 
 // The month view, when open, marks the days as they now stand.
@@ -173,6 +197,7 @@ void AJANDANOT::YENI_Click() {
     }
     txtAck1->clear();
     LstUsr->clear();
+    kaydedildiSay();
 }
 
 void AJANDANOT::ac() {
@@ -199,6 +224,7 @@ void AJANDANOT::ac() {
         txtAck3->setText(g->aciklama3);
         LstUsr->clear();
         LstUsr->addItems(personelSatirlari(ajandaSistemi(), g->kullanicilar));
+        kaydedildiSay();
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -232,6 +258,7 @@ void AJANDANOT::KAYDET_Click() {
         return;
     }
     TxtId->setText(QString::number(g.id));
+    kaydedildiSay();
     ayGorunumunuTazele();
     mesajGoster(AjandaKaydedildi);
     AJANDAYUKLE();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QStringList>
 #include <QWidget>
 
 class QComboBox;
@@ -51,7 +52,8 @@ class AJANDANOT : public QWidget {
     Q_INVOKABLE void ac();
     // Both dates of a new entry (the day clicked in the month view).
     Q_INVOKABLE void tarihleriYaz(const QDate& gun);
-    // A new entry on the day: what the window held (a stored entry's number too) is cleared.
+    // A new entry on the day: what the window held (a stored entry's number too) is cleared,
+    // after a question when it holds changes not saved.
     Q_INVOKABLE void yeniGirdi(const QDate& gun);
     void YENI_Click();
     void KAYDET_Click();
@@ -64,6 +66,11 @@ class AJANDANOT : public QWidget {
     void saatKutusu(QLineEdit* kutu);
     void yetkiyiUygula();
     void ayGorunumunuTazele();
+    // The entry's fields as shown, to tell whether they changed since the last load or save.
+    QStringList alanlar() const;
+    void kaydedildiSay();
+
+    QStringList kaydedilen_;
 };
 
 }  // namespace onm

@@ -15,6 +15,9 @@ inline const QString AjandaKaydedildi = QStringLiteral("Kayıt İşlemi Tamamlan
 inline const QString AjandaSilindi = QStringLiteral("Silme İşlemi Tamamlandı.");
 inline const QString AjandaBulunamadi = QStringLiteral("İşlem Bulunamadı.");
 inline const QString AjandaYetkisiYok = QStringLiteral("İşlem için Yetkiniz Yok");
+// Our own wording: no rule names this question.
+inline const QString AjandaDegisiklikSilinecek =
+    QStringLiteral("Kaydedilmemiş Değişiklikler Silinecektir. Devam Edilsin mi?");
 
 // One agenda entry as the entry window holds it; `id` 0 for an entry not yet saved.
 struct AjandaGirdisi {

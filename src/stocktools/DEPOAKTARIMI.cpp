@@ -71,6 +71,7 @@ void anahtarliDoldur(QComboBox* kutu, const QVector<AnahtarliOge>& ogeler) {
 constexpr int SaklananMiktarRolu = Qt::UserRole + 1;
 constexpr int YuklenenMiktarRolu = Qt::UserRole + 2;
 constexpr int YuklenenBirimRolu = Qt::UserRole + 3;
+constexpr int YuklenenSidRolu = Qt::UserRole + 4;
 
 void saklananOku(const QTableWidget* izgara, int r, AktarimSatiri& s) {
     const QTableWidgetItem* oge = izgara->item(r, Miktar);
@@ -80,6 +81,7 @@ void saklananOku(const QTableWidget* izgara, int r, AktarimSatiri& s) {
     s.saklananMiktar = oge->data(SaklananMiktarRolu).toDouble();
     s.yuklenenMiktar = oge->data(YuklenenMiktarRolu).toString();
     s.yuklenenBirim = oge->data(YuklenenBirimRolu).toString();
+    s.yuklenenSid = oge->data(YuklenenSidRolu).toString();
 }
 
 void etiketle(QWidget* ust, const char* metin, float sol, float tepe, float en) {
@@ -412,6 +414,7 @@ void DEPOAKTARIMI::satirYaz(int r, const AktarimSatiri& s) {
         oge->setData(SaklananMiktarRolu, *s.saklananMiktar);
         oge->setData(YuklenenMiktarRolu, s.yuklenenMiktar);
         oge->setData(YuklenenBirimRolu, s.yuklenenBirim);
+        oge->setData(YuklenenSidRolu, s.yuklenenSid);
     }
 }
 

@@ -171,7 +171,8 @@ QStringList kartBirimleri(const QString& sid) {
 }
 
 std::optional<double> satirMiktari(const AktarimSatiri& s) {
-    if (s.saklananMiktar && s.miktar == s.yuklenenMiktar && s.birim == s.yuklenenBirim) {
+    if (s.saklananMiktar && s.miktar == s.yuklenenMiktar && s.birim == s.yuklenenBirim &&
+        s.sid == s.yuklenenSid) {
         return s.saklananMiktar;
     }
     const std::optional<Ondalik> miktar = Ondalik::oku(s.miktar.trimmed());
@@ -310,7 +311,7 @@ std::optional<DepoAktarimi> depoAktarimiYukle(const QSqlDatabase& db, const QStr
             g.eslesti = true;
             fis.satirlar.push_back({c.kayitNo, g.kayitNo, c.tarih, c.sid, c.ad, c.depo, c.depoMetni,
                                     g.depo, g.depoMetni, c.miktar, c.birim, c.saklanan, c.miktar,
-                                    c.birim});
+                                    c.birim, c.sid});
             break;
         }
     }

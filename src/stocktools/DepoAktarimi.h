@@ -49,15 +49,17 @@ struct AktarimSatiri {
     QString depo2Metni;
     QString miktar;  // as typed
     QString birim;
-    // A loaded line's stored quantity in its unit, and the quantity text and unit it was shown
-    // with: while the line shows them unchanged, the save keeps the stored quantity, which the
-    // quantity mask may show rounded.
+    // A loaded line's stored quantity in its unit, and the quantity text, unit and card it was
+    // shown with: while the line shows them unchanged, the save keeps the stored quantity, which
+    // the quantity mask may show rounded.
     std::optional<double> saklananMiktar;
     QString yuklenenMiktar;
     QString yuklenenBirim;
+    QString yuklenenSid;
 };
 
-// The quantity a line saves in its unit: the stored one while the line shows it as loaded,
+// The quantity a line saves in its unit: the stored one while the line shows it as loaded
+// (same card, unit and text),
 // else the text read as a number; nothing when that is no number.
 std::optional<double> satirMiktari(const AktarimSatiri& s);
 

@@ -413,6 +413,9 @@ void TOPLUFIYATLANDIRMA::KAYDET_Click() {
         })) {
         return;
     }
+    for (int r = 0; r < satirlar_.size(); ++r) {
+        satirYaz(r);
+    }
     Bar->setDeger(Bar->maximum());
     mesajGoster(FiyatMesaji::KayitTamam);
 }

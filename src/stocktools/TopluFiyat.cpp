@@ -1,6 +1,7 @@
 #include "stocktools/TopluFiyat.h"
 
 #include <QDate>
+#include <algorithm>
 
 #include "core/SayiBicimleri.h"
 #include "core/Yetki.h"
@@ -50,6 +51,35 @@ bool fiyatDegisti(const FiyatSatiri& s, int i) {
 
 QString kartAdi(const FiyatSatiri& s) {
     return s.kod.trimmed() + QStringLiteral(" ") + s.ad.trimmed();
+}
+
+// The stored prices and currencies of a live card, read under a lock that holds to the commit;
+// none when the card is gone.
+std::optional<std::array<std::pair<QVariant, QString>, 3>> kayitliFiyatlar(const QSqlDatabase& db,
+                                                                           const QString& sid) {
+    QString sql = QStringLiteral(
+        "SELECT Fiyat1, Fyt1_Birim, Fiyat2, Fyt2_Birim, Fiyat3, Fyt3_Birim "
+        "FROM Stok_Tanim WHERE SID2 = ? AND Sil = 0");
+    if (db.driverName() == QLatin1String("QPSQL")) {
+        sql += QStringLiteral(" FOR UPDATE");
+    }
+    Sorgu s(db, sql, {sid});
+    s.calistir();
+    if (!s.sonraki()) {
+        return std::nullopt;
+    }
+    std::array<std::pair<QVariant, QString>, 3> f;
+    for (int i = 0; i < 3; ++i) {
+        f[i] = {s.deger(2 * i), metin(s.deger(2 * i + 1))};
+    }
+    return f;
+}
+
+bool ayniDeger(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) {
+        return a.isNull() == b.isNull();
+    }
+    return a.toDouble() == b.toDouble();
 }
 
 }  // namespace
@@ -123,6 +153,7 @@ QVector<FiyatSatiri> fiyatListesi(const QSqlDatabase& db, const FiyatSuzgeci& f,
         for (int i = 0; i < 3; ++i) {
             r.birim[i] = metin(s.deger(6 + 2 * i));
             const QVariant fiyat = s.deger(5 + 2 * i);
+            r.kayitliFiyat[i] = fiyat;
             r.fiyat[i] = fiyat.isNull() ? QString() : fiyatMetni(m, fiyat.toDouble(), r.birim[i]);
         }
         r.yeniFiyat = r.fiyat;
@@ -181,7 +212,7 @@ void kutularaUygula(std::array<QString, 3>& kutular, const std::array<QString, 3
     }
 }
 
-std::optional<QString> fiyatlariKaydet(const QSqlDatabase& db, const QVector<FiyatSatiri>& satirlar,
+std::optional<QString> fiyatlariKaydet(const QSqlDatabase& db, QVector<FiyatSatiri>& satirlar,
                                        const std::function<void(int)>& ilerle) {
     if (YETKIKONTROL(TopluFiyatAnahtari).value_or(YetkiYok) != YetkiTam) {
         return YetkiYokMesaji;
@@ -190,16 +221,16 @@ std::optional<QString> fiyatlariKaydet(const QSqlDatabase& db, const QVector<Fiy
     // Only the prices whose text or currency the user changed are written: an unchanged one
     // keeps its stored value, which the grid shows rounded by the mask.
     struct Yazim {
-        QString sid;
-        QStringList sutunlar;
-        QVariantList degerler;
+        int satir;
+        std::array<std::optional<double>, 3> fiyat;
     };
     QVector<Yazim> yazimlar;
-    for (const FiyatSatiri& s : satirlar) {
+    for (int r = 0; r < satirlar.size(); ++r) {
+        const FiyatSatiri& s = satirlar[r];
         if (!s.isaretli || s.sid.isEmpty()) {
             continue;
         }
-        Yazim y{s.sid, {}, {}};
+        Yazim y{r, {}};
         for (int i = 0; i < 3; ++i) {
             if (!fiyatDegisti(s, i)) {
                 continue;
@@ -212,26 +243,62 @@ std::optional<QString> fiyatlariKaydet(const QSqlDatabase& db, const QVector<Fiy
             if (!fiyat || fiyat->negatifMi()) {
                 return FiyatMesaji::GecersizFiyat + kartAdi(s);
             }
-            y.sutunlar << FiyatSutunlari[i][0] << FiyatSutunlari[i][1];
-            y.degerler << fiyat->yuvarla(maskeBasamagi(*maske)).sayi() << s.yeniBirim[i];
+            y.fiyat[i] = fiyat->yuvarla(maskeBasamagi(*maske)).sayi();
         }
-        if (!y.sutunlar.isEmpty()) {
+        if (std::any_of(y.fiyat.begin(), y.fiyat.end(),
+                        [](const auto& f) { return f.has_value(); })) {
             yazimlar.push_back(y);
         }
     }
-    Islem islem(db);
-    int sira = 0;
-    for (const Yazim& y : yazimlar) {
-        // The column names are fixed texts of this file.
-        Sorgu yaz(db, QStringLiteral("UPDATE Stok_Tanim SET %1 = ? WHERE SID2 = ? AND Sil = 0")
-                          .arg(y.sutunlar.join(QStringLiteral(" = ?, "))));
-        for (const QVariant& d : y.degerler) {
-            yaz.bagla(d);
+    QVector<int> yazilanlar;
+    {
+        Islem islem(db);
+        int sira = 0;
+        for (int k = 0; k < yazimlar.size(); ++k) {
+            const Yazim& y = yazimlar[k];
+            const FiyatSatiri& s = satirlar[y.satir];
+            const std::optional<std::array<std::pair<QVariant, QString>, 3>> kayitli =
+                kayitliFiyatlar(db, s.sid);
+            if (!kayitli) {
+                continue;  // deleted since the search
+            }
+            QStringList sutunlar;
+            QVariantList degerler;
+            for (int i = 0; i < 3; ++i) {
+                if (!y.fiyat[i]) {
+                    continue;
+                }
+                if (!ayniDeger((*kayitli)[i].first, s.kayitliFiyat[i]) ||
+                    (*kayitli)[i].second != s.birim[i]) {
+                    return FiyatMesaji::BaskasiDegistirdi + kartAdi(s);
+                }
+                sutunlar << FiyatSutunlari[i][0] << FiyatSutunlari[i][1];
+                degerler << *y.fiyat[i] << s.yeniBirim[i];
+            }
+            // The column names are fixed texts of this file.
+            Sorgu yaz(db, QStringLiteral("UPDATE Stok_Tanim SET %1 = ? WHERE SID2 = ? AND Sil = 0")
+                              .arg(sutunlar.join(QStringLiteral(" = ?, "))));
+            for (const QVariant& d : degerler) {
+                yaz.bagla(d);
+            }
+            yaz.bagla(s.sid).calistir();
+            yazilanlar.push_back(k);
+            bildir(ilerle, ++sira);
         }
-        yaz.bagla(y.sid).calistir();
-        bildir(ilerle, ++sira);
+        islem.onayla();
     }
-    islem.onayla();
+    for (int k : yazilanlar) {
+        const Yazim& y = yazimlar[k];
+        FiyatSatiri& s = satirlar[y.satir];
+        for (int i = 0; i < 3; ++i) {
+            if (y.fiyat[i]) {
+                s.kayitliFiyat[i] = *y.fiyat[i];
+                s.birim[i] = s.yeniBirim[i];
+                s.fiyat[i] = fiyatMetni(m, *y.fiyat[i], s.birim[i]);
+                s.yeniFiyat[i] = s.fiyat[i];
+            }
+        }
+    }
     return std::nullopt;
 }
 

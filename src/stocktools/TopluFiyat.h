@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <array>
 #include <functional>
@@ -19,6 +20,8 @@ inline const QString OranSayiDegil = QStringLiteral("Lütfen Geçerli Bir Oran G
 inline const QString TabanSayiDegil = QStringLiteral("Fiyatı Sayı Olmayan Kart : ");
 inline const QString GecersizFiyat = QStringLiteral("Fiyatı Geçersiz Kart : ");
 inline const QString GecersizBirim = QStringLiteral("Para Birimi YTL, USD veya EURO Olmalı : ");
+inline const QString BaskasiDegistirdi =
+    QStringLiteral("Fiyatı Başka Bir İşlemle Değişmiş Kart (Lütfen Yeniden Arayınız) : ");
 }  // namespace FiyatMesaji
 
 inline const QString TopluFiyatAnahtari = QStringLiteral("TOPLUFIYATLANDIRMA");
@@ -34,7 +37,8 @@ struct FiyatSuzgeci {
 };
 
 // One card of the price grid: its key and what is shown, the current prices and currencies
-// as read and the new ones as edited, all as text.
+// as read and the new ones as edited, all as text; beside them the stored prices the current
+// ones were read from, which a save expects to find unchanged.
 struct FiyatSatiri {
     bool isaretli = true;
     QString sid;
@@ -45,6 +49,7 @@ struct FiyatSatiri {
     std::array<QString, 3> birim;
     std::array<QString, 3> yeniFiyat;
     std::array<QString, 3> yeniBirim;
+    std::array<QVariant, 3> kayitliFiyat;
 };
 
 // One rule "target = base X % rate": price numbers 1 to 3, 0 naming none.
@@ -84,12 +89,13 @@ void kutularaUygula(std::array<QString, 3>& kutular, const std::array<QString, 3
                     const std::array<FiyatKurali, 3>& kurallar, const FiyatMaskeleri& m);
 
 // Saves the new prices and currencies of the marked rows in one transaction: only the prices whose
-// text or currency differs from what the search showed, each rounded by its currency's price
+// text or currency differs from the row's current one, each rounded by its currency's price
 // decimals; a price the user left keeps its stored value, however many decimals it has. A
 // changed price that is empty, no number or negative, or whose currency is not YTL, USD or EURO
-// refuses the whole save, naming the card. Cards no longer live are left alone. `ilerle` is
-// told each card written.
-std::optional<QString> fiyatlariKaydet(const QSqlDatabase& db, const QVector<FiyatSatiri>& satirlar,
+// refuses the whole save, naming the card; so does a price another save changed since the row
+// was read. Cards no longer live are left alone. After the commit the saved prices are the
+// rows' current ones, so a later save compares with them. `ilerle` is told each card written.
+std::optional<QString> fiyatlariKaydet(const QSqlDatabase& db, QVector<FiyatSatiri>& satirlar,
                                        const std::function<void(int)>& ilerle = {});
 
 // The price list's cells: H2 today's date, from row 7 on per grid row its code, name, group

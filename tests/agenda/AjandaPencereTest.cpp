@@ -341,6 +341,44 @@ TEST_P(AjandaPenceresi, AyGorunumuKayittaIsaretlerVeYeniGunYeniGirdi) {
     EXPECT_EQ(ay->GRID1->item(3, 2)->text(), QStringLiteral("12.03.2025"));
 }
 
+// A double-click on an unmarked day asks before it clears an entry typed but not saved: "No"
+// keeps it as it stands, "Yes" starts the new day's entry; a saved entry goes without a question.
+TEST_P(AjandaPenceresi, KaydedilmemisGirdiSorulmadanSilinmez) {
+    ASSERT_TRUE(gir());
+    ASSERT_NE(FORMAC("AJANDA", "AJANDA", AcmaCesidi::UcDugme).pencere, nullptr);
+    auto* ay = acik<AJANDA>("AJANDA");
+    ASSERT_NE(ay, nullptr);
+    ciftTikla(ay->GRID1, 3, 0);
+    auto* p = acik<AJANDANOT>("AJANDANOT");
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(sorular.isEmpty());
+    kutuyaYaz(p->TxtBas, QStringLiteral("Aksam"));
+
+    bool cevap = false;
+    kasaKancalari().soruSor = [&](const QString& soru) {
+        sorular << soru;
+        return cevap;
+    };
+    ciftTikla(ay->GRID1, 3, 2);
+    EXPECT_EQ(sorular, QStringList{"Kaydedilmemiş Değişiklikler Silinecektir. Devam Edilsin mi?"});
+    EXPECT_EQ(p->TxtBas->text(), QStringLiteral("Aksam"));
+    EXPECT_EQ(p->DtBas->date(), QDate(2025, 3, 10));
+
+    cevap = true;
+    ciftTikla(ay->GRID1, 3, 2);
+    EXPECT_EQ(sorular.size(), 2);
+    EXPECT_EQ(p->TxtBas->text(), QString());
+    EXPECT_EQ(p->DtBas->date(), QDate(2025, 3, 12));
+
+    kutuyaYaz(p->TxtBas, QStringLiteral("Ogle"));
+    tikla(p->KAYDET);
+    ASSERT_FALSE(p->TxtId->text().isEmpty());
+    ciftTikla(ay->GRID1, 3, 1);
+    EXPECT_EQ(sorular.size(), 2);
+    EXPECT_EQ(p->TxtId->text(), QString());
+    EXPECT_EQ(p->DtBas->date(), QDate(2025, 3, 11));
+}
+
 TEST_P(AjandaPenceresi, NotlarHesabinAnahtariyla) {
     ASSERT_TRUE(gir());
     calistir(db,

@@ -983,38 +983,38 @@ TEST_P(SemaTesti, TamUnvanKopyasiVeStokHesapDiziniYukseltmedeKurulur) {
     // The short title's search does not take the full title's matches.
     EXPECT_TRUE(
         trigram::hesapAdaylari(db, QStringLiteral("inşaat"), {trigram::CariUnvan})->isEmpty());
-    // A table this small is read whole unless the server is told not to.
     if (mod() == DepolamaSunucu) {
-        calistir(db, QStringLiteral("SET enable_seqscan = off"));
+        // The server's catalogue, not its planner: whether a plan takes an index built moments
+        // ago depends on the transactions other sessions hold open (an index built over row
+        // versions they may still see is withheld from older snapshots) and on statistics the
+        // server gathers when it likes, so a plan here would test the neighbours.
+        const auto dizin = [&db](const char* ad) {
+            return tekDeger(db,
+                            QStringLiteral("SELECT d.indexdef FROM pg_indexes d JOIN pg_class c ON "
+                                           "c.relname = d.indexname JOIN pg_index i ON "
+                                           "i.indexrelid = c.oid WHERE d.indexname = ? AND "
+                                           "i.indisvalid AND i.indisready"),
+                            {QString::fromLatin1(ad)})
+                .toString();
+        };
+        EXPECT_TRUE(dizin("hesaplar_kucuk_tamunvan_trgm")
+                        .contains(QLatin1String("gin (kucuk_tamunvan gin_trgm_ops)")))
+            << dizin("hesaplar_kucuk_tamunvan_trgm").toStdString();
+        EXPECT_TRUE(
+            dizin("stok_tanim_hesap").contains(QLatin1String("btree (a_hs, stok_grubu, sid2)")))
+            << dizin("stok_tanim_hesap").toStdString();
+        return;
     }
-    const auto plan = [&db, pg = mod() == DepolamaSunucu](const QString& sql) {
-        Sorgu s(db,
-                (pg ? QStringLiteral("EXPLAIN ") : QStringLiteral("EXPLAIN QUERY PLAN ")) + sql);
-        s.calistir();
-        QStringList satirlar;
-        while (s.sonraki()) {
-            satirlar << s.deger(s.ham().record().count() - 1).toString();
-        }
-        return satirlar.join(QLatin1Char('\n'));
-    };
-    if (mod() == DepolamaSunucu) {
-        // Once the server has statistics for these few rows, walking any b-tree whole is cheaper
-        // than the trigram index: with only bitmap scans left, the LIKE can be served by no other.
-        calistir(db, QStringLiteral("SET enable_indexscan = off"));
-        calistir(db, QStringLiteral("SET enable_indexonlyscan = off"));
-        const QString hesapPlani = plan(
-            QStringLiteral("SELECT Sira_No FROM Hesaplar WHERE Kucuk_TAMUNVAN LIKE '%inşaat%'"));
-        EXPECT_TRUE(hesapPlani.contains(QLatin1String("hesaplar_kucuk_tamunvan_trgm")))
-            << hesapPlani.toStdString();
-        calistir(db, QStringLiteral("RESET enable_indexscan"));
-        calistir(db, QStringLiteral("RESET enable_indexonlyscan"));
+    Sorgu s(db, QStringLiteral("EXPLAIN QUERY PLAN SELECT SID2 FROM Stok_Tanim WHERE A_Hs = 153 "
+                               "ORDER BY Stok_Grubu, SID2 LIMIT 5"));
+    s.calistir();
+    QStringList plan;
+    while (s.sonraki()) {
+        plan << s.deger(s.ham().record().count() - 1).toString();
     }
-    EXPECT_TRUE(plan(QStringLiteral("SELECT SID2 FROM Stok_Tanim WHERE A_Hs = 153 ORDER BY "
-                                    "Stok_Grubu, SID2 LIMIT 5"))
-                    .contains(QLatin1String("stok_tanim_hesap"), Qt::CaseInsensitive));
-    if (mod() == DepolamaSunucu) {
-        calistir(db, QStringLiteral("RESET enable_seqscan"));
-    }
+    EXPECT_TRUE(plan.join(QLatin1Char('\n'))
+                    .contains(QLatin1String("stok_tanim_hesap"), Qt::CaseInsensitive))
+        << plan.join(QLatin1Char('\n')).toStdString();
 }
 
 // Earlier programs could store a salesman's rate for one stock group twice: the upgrade keeps

@@ -158,7 +158,11 @@ TEST_P(AracPenceresi, TopluFiyatlandirma) {
               "EURO");
     EXPECT_DOUBLE_EQ(fiyat("0002", 2), 20);
 
-    // The list to the spreadsheet: the prices of the last search.
+    // The saved prices are the grid's current ones now.
+    EXPECT_EQ(hucre(p->GRID1, 0, 9), "7,46");
+    EXPECT_EQ(hucre(p->GRID1, 0, 10), "EURO");
+
+    // The list to the spreadsheet: the grid's current prices, as saved.
     tikla(p->BtnYzdr);
     p->OpExc->setChecked(true);
     tikla(p->StyleButon1);
@@ -167,8 +171,8 @@ TEST_P(AracPenceresi, TopluFiyatlandirma) {
     ASSERT_TRUE(kitap);
     EXPECT_EQ(kitap->oku("A7").toString(), "A1");
     EXPECT_EQ(kitap->oku("B8").toString(), "Kablo");
-    EXPECT_DOUBLE_EQ(kitap->oku("H7").toDouble(), 5);
-    EXPECT_EQ(kitap->oku("I7").toString(), "USD");
+    EXPECT_DOUBLE_EQ(kitap->oku("H7").toDouble(), 7.46);
+    EXPECT_EQ(kitap->oku("I7").toString(), "EURO");
     EXPECT_FALSE(kitap->oku("H2").isNull());
 
     // A rate that is no number refuses the rules and changes no cell.

@@ -157,6 +157,42 @@ TEST_P(AktarimPenceresi, YuklenenMiktarKorunur) {
     EXPECT_EQ(canli(), 4);
 }
 
+// A reopened line whose card is replaced moves the quantity shown (0,13 by the mask) of the new
+// card; the old card's stored 0,125 stays with nothing.
+TEST_P(AktarimPenceresi, KartiDegisenSatirGorunenMiktariTasir) {
+    DEPOAKTARIMI* p = ac();
+    ASSERT_NE(p, nullptr);
+    satirGir(p, "Kab", "01", "02", "0,125", "A");
+    tikla(p->KAYDET);
+    ASSERT_EQ(p->TxtIslmNo->text(), "ST1");
+    const auto cikan = [this](const char* sid) {
+        return tekDeger(db, QStringLiteral("SELECT COALESCE(SUM(s.Cikan1), 0) FROM Stok_H s JOIN "
+                                           "Kayit k ON k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 AND "
+                                           "s.Stok_Kodu = '%1'")
+                                .arg(QLatin1String(sid)))
+            .toDouble();
+    };
+
+    tikla(p->YENI);
+    numarayiAc(p, "ST1");
+    hucreyeTikla(p->GRID1, 0, 2);
+    ASSERT_EQ(p->TxtMktr->text(), "0,13");
+    kutuyaYaz(p->CmbStk, "Lam");
+    QTest::keyClick(p->CmbStk, Qt::Key_Tab);
+    isle();
+    p->CmbBrm->setFocus();
+    QTest::keyClicks(p->CmbBrm, QLatin1String("A"));
+    ASSERT_EQ(p->TxtMktr->text(), "0,13");
+    tikla(p->StyleButon3);
+    ASSERT_EQ(hucre(p->GRID1, 0, 2), "Lamba");
+    mesajlar.mesajlar.clear();
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Tamamlandı."});
+    EXPECT_DOUBLE_EQ(cikan("0001"), 0.13);
+    EXPECT_DOUBLE_EQ(cikan("0002"), 0);
+    EXPECT_EQ(canli(), 2);
+}
+
 // The entry row's checks, in their order, each keeping the grid as it was.
 TEST_P(AktarimPenceresi, EkleDenetimleri) {
     DEPOAKTARIMI* p = ac();

@@ -212,6 +212,56 @@ TEST_P(TopluFiyatTest, DegismeyenFiyatYazilmaz) {
     EXPECT_EQ(kartFiyatlari("0001"), (QStringList{"12.3456", "YTL", "101", "YTL", "150", "EURO"}));
 }
 
+// A save makes the saved prices the rows' current ones: a second save without a new search
+// writes what the grid shows, a price set back to its searched value included.
+TEST_P(TopluFiyatTest, IkinciKayitGorduguYazar) {
+    QVector<FiyatSatiri> l = ara();
+    ASSERT_EQ(l[0].fiyat[0], "50,00");
+    l[0].yeniFiyat[0] = QStringLiteral("12,00");
+    ASSERT_EQ(fiyatlariKaydet(sirket(), l), std::nullopt);
+    EXPECT_EQ(kartFiyatlari("0001").value(0), "12");
+    EXPECT_EQ(l[0].fiyat[0], "12,00");
+
+    l[0].yeniFiyat[0] = QStringLiteral("50,00");
+    l[0].yeniBirim[2] = QStringLiteral("EURO");
+    ASSERT_EQ(fiyatlariKaydet(sirket(), l), std::nullopt);
+    EXPECT_EQ(kartFiyatlari("0001"), (QStringList{"50", "YTL", "100", "YTL", "150", "EURO"}));
+    l[0].yeniBirim[2] = QStringLiteral("USD");
+    ASSERT_EQ(fiyatlariKaydet(sirket(), l), std::nullopt);
+    EXPECT_EQ(kartFiyatlari("0001").value(5), "USD");
+}
+
+// Two grids searched before either saves: the later save of a price the earlier one changed
+// (its amount or its currency) is refused by its card and writes nothing; a price of the card
+// the other save left is written.
+TEST_P(TopluFiyatTest, BaskasininDegistirdigiFiyatEzilmez) {
+    const QString mesaj = FiyatMesaji::BaskasiDegistirdi + QStringLiteral("A1 Lamba");
+    QVector<FiyatSatiri> once = ara();
+    QVector<FiyatSatiri> sonra = ara();
+    once[0].yeniFiyat[0] = QStringLiteral("60");
+    once[0].yeniBirim[1] = QStringLiteral("USD");
+    ASSERT_EQ(fiyatlariKaydet(sirket(), once), std::nullopt);
+    const QStringList kayitli{"60", "YTL", "100", "USD", "150", "USD"};
+    ASSERT_EQ(kartFiyatlari("0001"), kayitli);
+
+    sonra[1].yeniFiyat[0] = QStringLiteral("11");
+    sonra[0].yeniFiyat[0] = QStringLiteral("70");
+    EXPECT_EQ(fiyatlariKaydet(sirket(), sonra), mesaj);
+    EXPECT_EQ(kartFiyatlari("0001"), kayitli);
+    EXPECT_EQ(kartFiyatlari("0002").value(0), "10");
+
+    sonra[0].yeniFiyat[0] = sonra[0].fiyat[0];
+    sonra[0].yeniFiyat[1] = QStringLiteral("101");
+    EXPECT_EQ(fiyatlariKaydet(sirket(), sonra), mesaj);
+    EXPECT_EQ(kartFiyatlari("0001"), kayitli);
+
+    sonra[0].yeniFiyat[1] = sonra[0].fiyat[1];
+    sonra[0].yeniFiyat[2] = QStringLiteral("155");
+    ASSERT_EQ(fiyatlariKaydet(sirket(), sonra), std::nullopt);
+    EXPECT_EQ(kartFiyatlari("0001"), (QStringList{"60", "YTL", "100", "USD", "155", "USD"}));
+    EXPECT_EQ(kartFiyatlari("0002").value(0), "11");
+}
+
 // The price list's cells: the date in H2, from row 7 on code, name, group, prices as numbers
 // with their currencies; an empty grid gives the date alone.
 TEST_P(TopluFiyatTest, FiyatListesiHucreleri) {

@@ -7,10 +7,12 @@
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
 #include "core/SqlLehcesi.h"
+#include "definitions/KodluTanimlar.h"
 #include "ortak/TestOrtami.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/xlsx/CalismaKitabi.h"
+#include "stock/StokKartIslemleri.h"
 #include "transfer/DisVeriOrtami.h"
 #include "transfer/disveri/DisVeriAlma.h"
 
@@ -319,9 +321,10 @@ TEST_P(DisVeriTesti, HataliSatirHicbirSeyYazmaz) {
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Hesaplar"), hesaplar + 1);
 }
 
-// A row may not give a card with postings another key, main account or group: a code that the
-// spreadsheet turned into a number ("0001" written as 1) is refused for the card, not applied,
-// and nothing of the sheet is written. A card without postings takes the sheet's key.
+// A row may not give a card with postings besides its openings another key, main account or
+// group: a code that the spreadsheet turned into a number ("0001" written as 1) is refused for
+// the card, not applied, and nothing of the sheet is written. A card without postings takes the
+// sheet's key.
 TEST_P(DisVeriTesti, HareketliKartYenidenAnahtarlanamaz) {
     ASSERT_TRUE(aktar(VeriTuru::Stok,
                       {stokSatiri(1, "0001", "LMB", "Lamba", 2, 10),
@@ -333,6 +336,7 @@ TEST_P(DisVeriTesti, HareketliKartYenidenAnahtarlanamaz) {
                        hesapSatiri(2, "0002", "Bora", 320, "", "", {}, {}, {})},
                       "ilkh.xlsx")
                     .hatalar.isEmpty());
+    stokSatisiYaz(db, QStringLiteral("0001"), 3);
     const int kayitlar = sayi("SELECT COUNT(*) FROM Kayit");
     const QVariant sayacOnce = sayac();
 
@@ -342,6 +346,8 @@ TEST_P(DisVeriTesti, HareketliKartYenidenAnahtarlanamaz) {
     anaHesabiDegisen[21] = 150;
     QVariantList sayiKodlu = hesapSatiri(1, "0001", "Deniz", 120, "", "", {}, {}, {});
     sayiKodlu[1] = 1;
+    QVariantList grubuDegisenHesap = hesapSatiri(1, "0001", "Deniz", 120, "", "", {}, {}, {});
+    grubuDegisenHesap[18] = "02";
     struct Durum {
         const char* ad;
         VeriTuru tur;
@@ -361,10 +367,9 @@ TEST_P(DisVeriTesti, HareketliKartYenidenAnahtarlanamaz) {
         {"hesap kodu", VeriTuru::Hesap, sayiKodlu,
          QStringLiteral("Satır 2, \"Hesap No.\": kayıtlı kartın kodu değiştirilemez (0001 → 1); "
                         "kartın hareketleri var")},
-        {"hesabın ana hesabı", VeriTuru::Hesap,
-         hesapSatiri(1, "0001", "Deniz", 320, "", "", {}, {}, {}),
-         QStringLiteral("Satır 2, \"Ana Hsp.\": kayıtlı kartın ana hesabı değiştirilemez (120 → "
-                        "320); kartın hareketleri var")},
+        {"hesabın grubu", VeriTuru::Hesap, grubuDegisenHesap,
+         QStringLiteral("Satır 2, \"Grup Kodu\": kayıtlı kartın grubu değiştirilemez (01 → 02); "
+                        "kartın hareketleri var")},
     };
     int n = 0;
     for (const Durum& d : durumlar) {
@@ -377,7 +382,7 @@ TEST_P(DisVeriTesti, HareketliKartYenidenAnahtarlanamaz) {
         EXPECT_EQ(sayi("SELECT COUNT(*) FROM Kayit"), kayitlar);
         EXPECT_EQ(sayac(), sayacOnce);
     }
-    EXPECT_EQ(stok("0001"), 10);
+    EXPECT_EQ(stok("0001"), 10 - 3);
     // Without postings the cards take the sheet's keys.
     const auto serbest = aktar(VeriTuru::Stok, {stokSatiri(2, 2, "KBL", "Kablo", 1, {})}, "s.xlsx");
     EXPECT_TRUE(serbest.hatalar.isEmpty()) << serbest.hatalar.join('\n').toStdString();
@@ -386,6 +391,103 @@ TEST_P(DisVeriTesti, HareketliKartYenidenAnahtarlanamaz) {
         aktar(VeriTuru::Hesap, {hesapSatiri(2, "0020", "Bora", 120, "", "", {}, {}, {})}, "h.xlsx");
     EXPECT_TRUE(hesap.hatalar.isEmpty()) << hesap.hatalar.join('\n').toStdString();
     EXPECT_EQ(metin("SELECT MID1 FROM Hesaplar WHERE Sira_No = 2"), QStringLiteral("0020"));
+}
+
+// A card whose only postings are its openings (one by its window in 01, one by a sheet in 02)
+// takes a new key, group and main account, its openings following it; an account moves between
+// 120 and 320 with its opening balance, which follows its group and id.
+TEST_P(DisVeriTesti, YalnizAcilisliKartAcilislariylaYenidenAnahtarlanir) {
+    StokKarti k;
+    k.STOKKODTEXT = QStringLiteral("LMB");
+    k.STOKADTEXT = QStringLiteral("Lamba");
+    k.BIRIM1COMBO = QStringLiteral("Adet");
+    k.KDVCOMBO = QStringLiteral("18");
+    k.DEPOCOMBO = QStringLiteral("01   Genel");
+    k.BAKIYETEXT = QStringLiteral("5");
+    k.TxtAlisFyt = QStringLiteral("2");
+    ASSERT_TRUE(stokKartiKaydet(k, KartCesidi::StokKarti).kaydedildi);
+    ASSERT_EQ(k.SIDTEXT, QStringLiteral("0001"));
+    ASSERT_TRUE(aktar(VeriTuru::Hesap, {hesapSatiri(1, "0001", "Deniz", 120, "", "", 250, {}, {})},
+                      "h1.xlsx")
+                    .hatalar.isEmpty());
+
+    QVariantList yeni = stokSatiri(1, 1, "LMB", "Lamba", 2, {});
+    yeni[5] = "02";
+    yeni[21] = 150;
+    const auto sonuc = aktar(VeriTuru::Stok, {yeni}, "yeni.xlsx");
+    ASSERT_TRUE(sonuc.hatalar.isEmpty()) << sonuc.hatalar.join('\n').toStdString();
+    EXPECT_EQ(metin("SELECT SID2 FROM Stok_Tanim WHERE SID1 = 1"), QStringLiteral("1"));
+    EXPECT_EQ(stok("1"), 5);
+    EXPECT_EQ(stok("0001"), 0);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Kayit WHERE Sil = 0 AND islem_Kod = 1 AND B_Hs = 150 "
+                   "AND B_Gr = '02' AND B_MID = '1'"),
+              1);
+    // The re-keyed card's opening is still the one the row rewrites.
+    const auto ikinci =
+        aktar(VeriTuru::Stok, {stokSatiri(1, 1, "LMB", "Lamba", 2, 6)}, "ikinci.xlsx");
+    ASSERT_TRUE(ikinci.hatalar.isEmpty()) << ikinci.hatalar.join('\n').toStdString();
+    EXPECT_EQ(stok("1"), 6);
+    EXPECT_EQ(canliAcilislar(), 2);  // the card's and the account's
+
+    const auto hesap = aktar(VeriTuru::Hesap,
+                             {hesapSatiri(1, "0001", "Deniz", 320, "", "", {}, {}, {})}, "h2.xlsx");
+    ASSERT_TRUE(hesap.hatalar.isEmpty()) << hesap.hatalar.join('\n').toStdString();
+    EXPECT_EQ(sayi("SELECT Ana_Hs FROM Hesaplar WHERE Sira_No = 1"), 320);
+    EXPECT_EQ(bakiye("0001", "Tutar_Ytl", "YTL"), 250);
+}
+
+// A card the card window opened with 5 in warehouse 01: a sheet row giving it 5 never makes it
+// 10. "1" is the warehouse 01, an unknown code or none is a fault, and a row in warehouse 02
+// replaces the card's one opening.
+TEST_P(DisVeriTesti, KartPenceresininAcilisiIkilenmez) {
+    ASSERT_TRUE(
+        kodluKaydet(db, KodluTur::Depo, {{}, {}, QStringLiteral("Şube"), QStringLiteral("153")})
+            .tamam());
+    ASSERT_EQ(sayi("SELECT COUNT(*) FROM Depo WHERE Depo_Kodu = '02' AND Sil = 0"), 1);
+    StokKarti k;
+    k.STOKKODTEXT = QStringLiteral("LMB");
+    k.STOKADTEXT = QStringLiteral("Lamba");
+    k.BIRIM1COMBO = QStringLiteral("Adet");
+    k.KDVCOMBO = QStringLiteral("18");
+    k.DEPOCOMBO = QStringLiteral("01   Genel");
+    k.BAKIYETEXT = QStringLiteral("5");
+    ASSERT_TRUE(stokKartiKaydet(k, KartCesidi::StokKarti).kaydedildi);
+    const auto satir = [](const QVariant& depo) {
+        QVariantList s = stokSatiri(1, "0001", "LMB", "Lamba", 2, 5);
+        s[22] = depo;
+        return s;
+    };
+    const auto depoda = [this](const char* depo) {
+        return ondalik(QStringLiteral("SELECT COALESCE(SUM(s.Giren1), 0) FROM Stok_H s JOIN "
+                                      "Kayit k ON k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 AND "
+                                      "s.Stok_Kodu = '0001' AND s.Depo_Kodu = ?"),
+                       {QLatin1String(depo)});
+    };
+    struct Durum {
+        const char* ad;
+        QVariant depo;
+        QString hata;
+        double d01, d02;
+    };
+    const Durum durumlar[] = {
+        {"sayı", 1, QString(), 5, 0},
+        {"boş", QVariant(), QStringLiteral("Satır 2, \"Depo Kodu\": açılış stoku için boş olamaz"),
+         5, 0},
+        {"olmayan", "07", QStringLiteral("Satır 2, \"Depo Kodu\": şirkette böyle bir depo yok: 07"),
+         5, 0},
+        {"başka depo", "02", QString(), 0, 5},
+    };
+    int n = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QByteArray ad = "depo" + QByteArray::number(++n) + ".xlsx";
+        const auto sonuc = aktar(VeriTuru::Stok, {satir(d.depo)}, ad.constData());
+        EXPECT_EQ(sonuc.hatalar.join('\n').toStdString(), d.hata.toStdString());
+        EXPECT_EQ(stok("0001"), 5);
+        EXPECT_EQ(depoda("01"), d.d01);
+        EXPECT_EQ(depoda("02"), d.d02);
+        EXPECT_EQ(canliAcilislar(), 1);
+    }
 }
 
 // "Ana Hsp." takes the main accounts the card windows offer; province and country names match

@@ -5,6 +5,10 @@
 #include <QJsonDocument>
 #include <QProcess>
 
+#include "core/Kaydedici.h"
+#include "core/Kodlar.h"
+#include "platform/db/Baglanti.h"
+
 namespace onm::test {
 
 namespace {
@@ -52,6 +56,27 @@ QVariantList hesapSatiri(const QVariant& id, const QString& mid1, const QString&
             QVariant(), "a@b.com", anaHs,      "Vergi D.", "123",           "not",
             "01",       5,         0,          0,          "YTL",           "web",
             ulke,       ytl,       usd,        euro};
+}
+
+void stokSatisiYaz(const QSqlDatabase& db, const QString& sid2, double miktar) {
+    KayitTamponu t;
+    t.Tarih = QStringLiteral("10.03.2026");
+    t.taraflariYaz({AnaHesapKodu::Alicilar, QStringLiteral("01"), QStringLiteral("0999")},
+                   {AnaHesapKodu::Yurtici_Satislar, QStringLiteral("01"), sid2});
+    t.Evrak_Kodu = EvrakKodu::Satis_Faturasi;
+    t.Evrak_No = QStringLiteral("F1");
+    t.islem_Kod = IslemKodu::Satis_Kalemi;
+    t.Tutar_Ytl = miktar * 10;
+    t.Stok_Kodu = sid2;
+    t.Lot_No = 0;
+    t.Giren1 = 0;
+    t.Cikan1 = miktar;
+    t.Birim1 = QStringLiteral("Adet");
+    t.Depo_Kodu = QStringLiteral("01");
+    Islem islem(db);
+    Kaydedici k(db, t);
+    k.STOKHEKLE();
+    islem.onayla();
 }
 
 }  // namespace onm::test

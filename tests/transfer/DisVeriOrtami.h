@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonArray>
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -20,5 +21,9 @@ QVariantList stokSatiri(const QVariant& id, const QVariant& sid2, const QString&
 QVariantList hesapSatiri(const QVariant& id, const QString& mid1, const QString& unvan, int anaHs,
                          const QString& sehir, const QString& ulke, const QVariant& ytl,
                          const QVariant& usd, const QVariant& euro);
+
+// A sale line of the card out of warehouse 01, as the invoice writes it: a posting of the card
+// that is not its opening.
+void stokSatisiYaz(const QSqlDatabase& db, const QString& sid2, double miktar);
 
 }  // namespace onm::test

@@ -216,6 +216,7 @@ TEST_P(DisVeriPenceresi, BosSayfaTurDegisimiVeSoru) {
     EXPECT_TRUE(sorular.isEmpty());
     EXPECT_EQ(mesajlar.mesajlar, QStringList{tamamlandiMesaji(3)});
 
+    stokSatisiYaz(db, QStringLiteral("0001"), 1);
     // Meant as three new cards, numbered 1 to 3: the question names the first it would change.
     disKitapYaz(yol("yeni.xlsx"), {{"ID"},
                                    stokSatiri(1, "0101", "ZL", "Zil", 1, 1),

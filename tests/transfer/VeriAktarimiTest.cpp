@@ -409,6 +409,52 @@ TEST_P(VeriAktarimi, AcikSiparislerMaliyetleriyleBirKezDevredilir) {
               QStringList({"P1 0 0", "S1 1 5"}));
 }
 
+// Into a company of the next year: the openings and the carried orders are dated 1 January of
+// the target's year, as the question says; the target's order counter passes the carried
+// order's number; a USD balance that nets to nothing but cost 200 YTL more than it brought opens
+// with that YTL, so the account's YTL balance carries over whole.
+TEST_P(VeriAktarimi, HedefinYilindaAcilirSayacYakalanirKurFarkiTasinir) {
+    hedef = sirketAc(QStringLiteral("YENI"), QStringLiteral("2025"));
+    ASSERT_EQ(devirTarihi(hedef), QDate(2025, 1, 1));
+    EXPECT_TRUE(aktarimSorusu(*devirTarihi(hedef)).contains(QLatin1String(" 01.01.2025 ")));
+    siparisKaynak();
+    isle({.borc = cari(120, "0001"), .alacak = Satislar, .dvz = "USD", .ytl = 3000, .usd = 100});
+    isle({.borc = Kasa,
+          .alacak = cari(120, "0001"),
+          .evrak = 9,
+          .islem = 19,
+          .dvz = "USD",
+          .ytl = 3200,
+          .usd = 100});
+    AktarimSecimi secim;
+    secim.hesaplar = true;
+    secim.stokTanimlari = true;
+    secim.cariDevirler = true;
+    secim.siparisDevirleri = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+
+    const QString tarih = QStringLiteral(" 2025-01-01 1 0");
+    EXPECT_EQ(devirSatirlari(), QStringList({"120 01 0001 500 01 001 YTL 2 0 0" + tarih,
+                                             "500 01 001 120 01 0001 USD 200 0 0" + tarih}));
+    EXPECT_EQ(satirlar(hdb(),
+                       "SELECT DISTINCT k.Tarih FROM Kayit k INNER JOIN Cari_Sip c ON "
+                       "c.Kayit_No = k.Kayit_No"),
+              QStringList{"2025-01-01"});
+    EXPECT_EQ(EVRNOAL(hdb(), QStringLiteral("S"), false).toInt(), 2);
+    const CariHesap h{QStringLiteral("120"), QStringLiteral("01"), QStringLiteral("0001"), {}};
+    const QDate bas(1900, 1, 1), bit(2100, 12, 31);
+    EXPECT_EQ(ekstreHazirla(kdb(), h, bas, bit).bakiye.genel.deger,
+              ekstreHazirla(hdb(), h, bas, bit).bakiye.genel.deger);
+    // The YTL ledger of the account: 2 + 3000 - 3200 in the source, one opening each in the target.
+    EXPECT_DOUBLE_EQ(tekDeger(hdb(),
+                              "SELECT SUM(CASE WHEN k.B_MID = '0001' THEN c.Tutar_Ytl ELSE "
+                              "-c.Tutar_Ytl END) FROM Kayit k INNER JOIN Cari_H c ON "
+                              "c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 AND "
+                              "(k.B_MID = '0001' OR k.A_MID = '0001')")
+                         .toDouble(),
+                     -198);
+}
+
 TEST_P(VeriAktarimi, IsaretsizTanimlarHedeftekiSatirlariniKorur) {
     calistir(kdb(),
              "INSERT INTO Gruplar (Grup, Grupadi, Ana_Hs, Sil) VALUES ('02', 'Hammadde', "
@@ -478,7 +524,10 @@ TEST_P(VeriAktarimi, RetlerHicbirSeyYazmaz) {
         {"klasör dışı hedef", [](QString&, QString& h) { h = "../HEDEF"; }, HedefSirketYok},
         {"yönetici olmayan", [](QString&, QString&) { oturum().AktifKullanici = "002"; },
          YetkiYokMesaji},
-        {"çalışma yılı yok", [](QString&, QString&) { oturum().Panel_Donem.clear(); },
+        {"hedefin çalışma yılı yok",
+         [this](QString&, QString&) {
+             calistir(hdb(), QStringLiteral("UPDATE SIRKET SET DONEM = NULL"));
+         },
          CalismaYiliYok},
     };
     const QString once = goruntu(hdb());

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "core/CariHesapSatirlari.h"
+#include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
+#include "documents/order/SiparisMotoru.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
 #include "statement/EkstreIslemleri.h"
@@ -161,10 +163,12 @@ void AktarimCalismasi::cariDevirler() {
             // the currency's last decimal is no balance.
             const double bakiye = yuvarla(
                 yuvarla(h.borc[i], ondalik[i]) - yuvarla(h.alacak[i], ondalik[i]), ondalik[i]);
-            if (bakiye != 0) {
-                const double ytl =
-                    yuvarla(yuvarla(h.borcYtl[i], ytlOndalik) - yuvarla(h.alacakYtl[i], ytlOndalik),
-                            ytlOndalik);
+            const double ytl =
+                yuvarla(yuvarla(h.borcYtl[i], ytlOndalik) - yuvarla(h.alacakYtl[i], ytlOndalik),
+                        ytlOndalik);
+            // A foreign balance that nets to nothing may still leave YTL (bought and paid at
+            // different rates): that residue opens too, so the YTL ledger carries on whole.
+            if (bakiye != 0 || (d != Doviz::Ytl && ytl != 0)) {
                 acilislar.push_back({&h, h.hesap, d, bakiye, ytl});
             }
         }
@@ -193,11 +197,13 @@ void AktarimCalismasi::cariDevirler() {
         devirKaydiBasla();
         t_.islem_Dvz = dovizAdi(a.doviz);
         const double tutar = std::fabs(a.bakiye);
+        // The side of the foreign balance, or of the YTL residue when the balance is nil.
+        const bool borcta = a.bakiye != 0 ? a.bakiye > 0 : a.ytl > 0;
         // A foreign balance keeps the YTL worth it was booked at, so the YTL ledger stays whole.
-        t_.Tutar_Ytl = a.doviz == Doviz::Ytl ? tutar : (a.bakiye > 0 ? a.ytl : -a.ytl);
+        t_.Tutar_Ytl = a.doviz == Doviz::Ytl ? tutar : (borcta ? a.ytl : -a.ytl);
         t_.Tutar_Dvz1 = a.doviz == Doviz::Usd ? tutar : 0.0;
         t_.Tutar_Dvz2 = a.doviz == Doviz::Euro ? tutar : 0.0;
-        if (a.bakiye > 0) {
+        if (borcta) {
             t_.taraflariYaz(a.kart, devirKarsiHesabi());
         } else {
             t_.taraflariYaz(devirKarsiHesabi(), a.kart);
@@ -524,6 +530,10 @@ void AktarimCalismasi::siparisDevirleri() {
         if (!belge.first.trimmed().isEmpty() && !gorulen.contains(belge)) {
             gorulen.insert(belge);
             belgeler << belge;
+            // The target's next proposed order number passes the carried ones.
+            if (const SiparisTuru* tur = siparisTuru(belge.second)) {
+                sayaciYakala(hedef_, tur->seri, belge.first.trimmed());
+            }
         }
         ilerle();
     }

@@ -127,7 +127,7 @@ void VERIAKTAR::StyleButon1_Click() {
             mesajGoster(*red);
             return;
         }
-        if (!aktarimKancalari().soruSor(aktarimSorusu(*devirTarihi()))) {
+        if (!aktarimKancalari().soruSor(aktarimSorusu(*devirTarihi(hedef)))) {
             return;
         }
         calisiyor(true);

@@ -71,7 +71,7 @@ Denetim denetle(const QString& kaynakKod, const QString& hedefKod) {
         d.red = HedefSirketYok;
     } else if (sirketAdresi(*kaynak).anahtar() == sirketAdresi(*hedef).anahtar()) {
         d.red = AyniSirketeAktarilmaz;
-    } else if (!devirTarihi()) {
+    } else if (!devirTarihi(*hedef)) {
         d.red = CalismaYiliYok;
     } else {
         d.kaynak = *kaynak;
@@ -109,9 +109,17 @@ QString AktarimHatasi::aciklama() const {
     return metin + QStringLiteral(". Hedef şirkette hiçbir değişiklik yapılmadı.");
 }
 
-std::optional<QDate> devirTarihi() {
+std::optional<QDate> devirTarihi(const QString& hedefKod) {
+    const std::optional<QString> kod = listedeki(sirketKodlari(), hedefKod);
+    if (!kod) {
+        return std::nullopt;
+    }
+    const std::optional<SirketKaydi> sirket = sirketKaydiOku(sirketAdresi(*kod));
+    if (!sirket) {
+        return std::nullopt;
+    }
     bool sayi = false;
-    const int yil = oturum().Panel_Donem.trimmed().toInt(&sayi);
+    const int yil = sirket->donem.trimmed().toInt(&sayi);
     const QDate tarih(yil, 1, 1);
     if (!sayi || !tarih.isValid()) {
         return std::nullopt;
@@ -145,8 +153,8 @@ std::optional<QString> veriAktar(const QString& kaynakKod, const QString& hedefK
     if (d.red) {
         return d.red;
     }
-    return aktarimiCalistir(sirketAdresi(d.kaynak), sirketAdresi(d.hedef), secim, *devirTarihi(),
-                            oturum().AktifKullanici, ilerleme);
+    return aktarimiCalistir(sirketAdresi(d.kaynak), sirketAdresi(d.hedef), secim,
+                            *devirTarihi(d.hedef), oturum().AktifKullanici, ilerleme);
 }
 
 std::optional<QString> aktarimiCalistir(const VeritabaniAdresi& kaynak,

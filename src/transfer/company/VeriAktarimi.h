@@ -17,8 +17,9 @@ inline const QString KaynakSirketYok =
     QStringLiteral("Kaynak Şirket Listede Bulunamadı. Lütfen Listeden Bir Şirket Seçiniz.");
 inline const QString HedefSirketYok =
     QStringLiteral("Hedef Şirket Listede Bulunamadı. Lütfen Listeden Bir Şirket Seçiniz.");
-inline const QString CalismaYiliYok =
-    QStringLiteral("Çalışma Yılı Okunamadı. Lütfen Bir Şirketle Giriş Yapınız.");
+inline const QString CalismaYiliYok = QStringLiteral(
+    "Hedef Şirketin Çalışma Yılı Okunamadı. Lütfen Şirket Bilgilerini Kontrol "
+    "Ediniz.");
 
 // What the user ticked: the definitions to copy and the balances and orders to carry forward.
 struct AktarimSecimi {
@@ -76,12 +77,14 @@ class AktarimHatasi : public VeriHatasi {
 };
 
 // The refusals checked before anything is asked or written: an administrator only, both
-// companies from the company list, never the same one, a working year to date the openings.
+// companies from the company list, never the same one, the target's working year to date the
+// openings.
 // The message to show, or nothing when the run may go on.
 std::optional<QString> aktarimReddi(const QString& kaynakKod, const QString& hedefKod);
 
-// Carried-forward postings are dated 1 January of the logged-in working year.
-std::optional<QDate> devirTarihi();
+// Carried-forward postings are dated 1 January of the target company's working year, so they
+// open the year the target keeps; nothing when that year cannot be read.
+std::optional<QDate> devirTarihi(const QString& hedefKod);
 // The question before a run, naming the date the openings will carry.
 QString aktarimSorusu(const QDate& tarih);
 // The refusal of a stage whose card table (the box `kutu`) is not ticked when the target holds

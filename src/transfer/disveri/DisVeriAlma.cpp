@@ -1,5 +1,6 @@
 #include "transfer/disveri/DisVeriAlma.h"
 
+#include <QDate>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
@@ -128,15 +129,21 @@ KartAnahtarlari anahtarlariOku(const QSqlDatabase& db, const QString& sql, bool 
 // order lines, openings included, so a new key would leave them without their card.
 using HareketSorusu = std::function<bool(const KayitliKart&)>;
 
+// A card's own openings are not counted: they follow the card when it is re-keyed.
 HareketSorusu stokHareketi(const QSqlDatabase& db) {
     return [db](const KayitliKart& k) {
-        return tekDeger(db,
-                        QStringLiteral(
-                            "SELECT Kayit_No FROM Kayit WHERE Sil = 0 AND ((A_Hs = ? AND A_Gr = ? "
-                            "AND A_MID = ?) OR (B_Hs = ? AND B_Gr = ? AND B_MID = ?) OR Kayit_No "
-                            "IN (SELECT Kayit_No FROM Stok_H WHERE Stok_Kodu = ? UNION SELECT "
-                            "Kayit_No FROM Stok_Sip WHERE Stok_Kodu = ?)) LIMIT 1"),
-                        {k.ana, k.grup, k.anahtar, k.ana, k.grup, k.anahtar, k.anahtar, k.anahtar})
+        return tekDeger(
+                   db,
+                   QStringLiteral(
+                       "SELECT Kayit_No FROM Kayit WHERE Sil = 0 AND ((A_Hs = ? AND A_Gr = ? "
+                       "AND A_MID = ?) OR (B_Hs = ? AND B_Gr = ? AND B_MID = ?) OR Kayit_No "
+                       "IN (SELECT Kayit_No FROM Stok_H WHERE Stok_Kodu = ? UNION SELECT "
+                       "Kayit_No FROM Stok_Sip WHERE Stok_Kodu = ?)) AND NOT (islem_Kod = ? AND "
+                       "Evrak_Kodu = ? AND B_Hs = ? AND B_Gr = ? AND B_MID = ? AND Kayit_No IN "
+                       "(SELECT Kayit_No FROM Stok_H WHERE Stok_Kodu = ?)) LIMIT 1"),
+                   {k.ana, k.grup, k.anahtar, k.ana, k.grup, k.anahtar, k.anahtar, k.anahtar,
+                    IslemKodu::Devir_Kaydi, EvrakKodu::Evrak_Yok, k.ana, k.grup, k.anahtar,
+                    k.anahtar})
             .isValid();
     };
 }
@@ -157,16 +164,22 @@ HareketSorusu cariHareketi(const QSqlDatabase& db) {
 
 // A row that names a live card with postings may not give it another key, main account or
 // group: the postings would stay under the old ones. Columns: key, main account, group.
+// An account's postings follow its group and id whichever of 120 and 320 it is on, so that
+// change is free; any other main account names its postings.
 void yenidenAnahtarlamaDenetle(Denetim& d, const KartAnahtarlari& a, const HareketSorusu& hareketli,
                                int satir, qlonglong no, const KayitliKart& yeni,
-                               const std::array<int, 3>& sutunlar) {
+                               const std::array<int, 3>& sutunlar, bool cariKarti = false) {
     const auto bulunan = a.canli.constFind(no);
     if (bulunan == a.canli.constEnd()) {
         return;
     }
     const KayitliKart& eski = *bulunan;
+    const auto cariAnaHesabi = [](int ana) {
+        return ana == AnaHesapKodu::Alicilar || ana == AnaHesapKodu::Saticilar;
+    };
     const bool anahtar = yeni.anahtar != eski.anahtar;
-    const bool ana = yeni.ana != eski.ana;
+    const bool ana =
+        yeni.ana != eski.ana && !(cariKarti && cariAnaHesabi(yeni.ana) && cariAnaHesabi(eski.ana));
     const bool grup = yeni.grup != eski.grup;
     if ((!anahtar && !ana && !grup) || !hareketli(eski)) {
         return;
@@ -281,18 +294,126 @@ StokSatiri stokSatiriOku(Denetim& d, const QStringList& s, int r) {
     return st;
 }
 
+// A live opening of a card as stored.
+struct KayitliAcilis {
+    QString kayitNo, tarih, evrakNo, depo, birim1, birim2;
+    double lot = 0, miktar = 0, fiyat = 0, kdv = 0;
+};
+
+QVector<KayitliAcilis> stokAcilislari(const QSqlDatabase& db, const QString& sid2) {
+    Sorgu q(db,
+            QStringLiteral("SELECT k.Kayit_No, k.Tarih, k.Evrak_No, s.Depo_Kodu, s.Lot_No, "
+                           "s.Giren1, s.Birim1, s.Birim2, c.B_Fiyat, c.KDV FROM Stok_H s JOIN "
+                           "Kayit k ON k.Kayit_No = s.Kayit_No LEFT JOIN Cari_H c ON "
+                           "c.Kayit_No = k.Kayit_No WHERE s.Stok_Kodu = ? AND k.islem_Kod = ? "
+                           "AND k.Evrak_Kodu = ? AND k.Sil = 0 ORDER BY k.Kayit_No"),
+            {sid2, IslemKodu::Devir_Kaydi, EvrakKodu::Evrak_Yok});
+    q.calistir();
+    QVector<KayitliAcilis> l;
+    while (q.sonraki()) {
+        const QVariant tarih = q.deger(1);
+        l.push_back({q.deger(0).toString(),
+                     tarihMetni(tarih.typeId() == QMetaType::QString
+                                    ? QDate::fromString(tarih.toString().left(10), Qt::ISODate)
+                                    : tarih.toDate()),
+                     q.deger(2).toString(), q.deger(3).toString().trimmed(), q.deger(6).toString(),
+                     q.deger(7).toString(), q.deger(4).toDouble(), q.deger(5).toDouble(),
+                     q.deger(8).toDouble(), q.deger(9).toDouble()});
+    }
+    return l;
+}
+
+// The card's only live opening, which a row of another warehouse or lot replaces (a card keeps
+// one opening, as its window does); empty when it has none or several.
+QString tekAcilis(const QSqlDatabase& db, const QString& sid2) {
+    const QVector<KayitliAcilis> hepsi = stokAcilislari(db, sid2);
+    return hepsi.size() == 1 ? hepsi.first().kayitNo : QString();
+}
+
+// A row whose card has several live openings, none in the row's warehouse and lot, cannot
+// tell which to replace: a fault naming them.
+void acilisDenetle(Denetim& d, const QSqlDatabase& db, int satir, const QString& sid2,
+                   const StokSatiri& st) {
+    if (sid2.isEmpty() || !stokAcilisKaydi(db, sid2, st.kart.depo, st.lot).isEmpty()) {
+        return;
+    }
+    const QVector<KayitliAcilis> hepsi = stokAcilislari(db, sid2);
+    if (hepsi.size() < 2) {
+        return;
+    }
+    QStringList adlar;
+    for (const KayitliAcilis& a : hepsi) {
+        adlar << (a.evrakNo.trimmed().isEmpty() ? QString()
+                                                : a.evrakNo.trimmed() + QLatin1Char(' ')) +
+                     QStringLiteral("depo %1 lot %2").arg(a.depo).arg(a.lot);
+    }
+    d.hata(satir, 26,
+           QStringLiteral("kartın bu depo ve lotta açılışı yok, başka açılışları var (%1); "
+                          "hangisinin yerine yazılacağı belli değil")
+               .arg(adlar.join(QStringLiteral(", "))));
+}
+
+// A warehouse code the company holds: a number the sheet holds reads as the code it shows
+// ("1" for "01"); an unknown one is a fault, and so is none where an opening is given.
+void depoDenetle(Denetim& d, const QSet<QString>& depolar, int satir, StokSatiri& st) {
+    QString& depo = st.kart.depo;
+    if (depo.isEmpty()) {
+        if (st.acilisVar) {
+            d.hata(satir, 22, QStringLiteral("açılış stoku için boş olamaz"));
+        }
+        return;
+    }
+    if (depolar.contains(depo)) {
+        return;
+    }
+    bool sayi = false;
+    const int n = depo.toInt(&sayi);
+    const QString dolgulu = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    if (sayi && n >= 0 && depolar.contains(dolgulu)) {
+        depo = dolgulu;
+        return;
+    }
+    d.hata(satir, 22, QStringLiteral("şirkette böyle bir depo yok: %1").arg(depo));
+}
+
+// A re-keyed card's openings follow it: each rewritten in place under the card's new account
+// triple, as it stood otherwise.
+void acilislariTasi(const QSqlDatabase& db, Kaydedici& kaydedici, KayitTamponu& t,
+                    const AktarilanStokKarti& k, const QString& eskiSid2) {
+    for (const KayitliAcilis& a : stokAcilislari(db, eskiSid2)) {
+        StokAcilisi acilis;
+        acilis.tarih = a.tarih;
+        acilis.evrakNo = a.evrakNo;
+        acilis.hesap = {k.anaHesap, k.grup, k.sid2};
+        acilis.depo = a.depo;
+        acilis.birim1 = a.birim1;
+        acilis.birim2 = a.birim2;
+        acilis.miktar = a.miktar;
+        acilis.alisFiyati = a.fiyat;
+        acilis.lot = a.lot;
+        acilis.kdv = a.kdv;
+        acilis.hedefKayitNo = a.kayitNo;
+        stokAcilisiYaz(kaydedici, t, acilis);
+    }
+}
+
 void stokAcilisiYaz(const QSqlDatabase& db, Kaydedici& kaydedici, KayitTamponu& t,
                     const StokSatiri& st, const QString& eskiSid2) {
     const AktarilanStokKarti& k = st.kart;
     const QString kayitNo =
-        eskiSid2.isEmpty() ? QString() : stokAcilisKaydi(db, eskiSid2, k.depo, st.lot);
+        eskiSid2.isEmpty() ? QString() : stokAcilisKaydi(db, k.sid2, k.depo, st.lot);
+    // A posting rewritten in place keeps its warehouse: the one it replaces is voided, and its
+    // number goes on in the new one.
+    const QString yerine =
+        eskiSid2.isEmpty() || !kayitNo.isEmpty() ? QString() : tekAcilis(db, k.sid2);
+    acilisiBoz(db, yerine);
     if (st.miktar == 0) {
         acilisiBoz(db, kayitNo);
         return;
     }
     StokAcilisi acilis;
     acilis.tarih = acilisTarihi();
-    acilis.evrakNo = acilisEvrakNo(db, kayitNo);
+    acilis.evrakNo = acilisEvrakNo(db, kayitNo.isEmpty() ? yerine : kayitNo);
     acilis.hesap = {k.anaHesap, k.grup, k.sid2};
     acilis.depo = k.depo;
     acilis.birim1 = k.birim1;
@@ -459,6 +580,15 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
                        "Stok_Tanim ORDER BY SID2"),
         true);
     const HareketSorusu hareketli = stokHareketi(db);
+    const QSet<QString> depolar = [&db] {
+        const QStringList l =
+            ilkSutun(db, QStringLiteral("SELECT DISTINCT Depo_Kodu FROM Depo WHERE Sil = 0"), {});
+        QSet<QString> k;
+        for (const QString& d : l) {
+            k.insert(d.trimmed());
+        }
+        return k;
+    }();
     QHash<QString, qlonglong> sayfaAnahtari, sayfaKodu;
     KayitTamponu t;
     Kaydedici kaydedici(db, t);
@@ -466,6 +596,11 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
         db, d, satirlar, ilerleme,
         [&](const QStringList& s, int r) {
             StokSatiri st = stokSatiriOku(d, s, r);
+            const qsizetype hataSayisi = d.hatalar.size();
+            depoDenetle(d, depolar, r, st);
+            if (st.acilisVar && d.hatalar.size() == hataSayisi) {
+                acilisDenetle(d, db, r, a.canli.value(st.kart.sid1).anahtar, st);
+            }
             silinmisNoDenetle(d, a, r, st.kart.sid1);
             yenidenAnahtarlamaDenetle(d, a, hareketli, r, st.kart.sid1,
                                       {st.kart.sid2, {}, {}, st.kart.grup, st.kart.anaHesap},
@@ -480,6 +615,11 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
         },
         [&](const StokSatiri& st) {
             const QString eskiSid2 = aktarilanStokKartiYaz(db, st.kart);
+            const KayitliKart eski = a.canli.value(st.kart.sid1);
+            if (!eskiSid2.isEmpty() && (eskiSid2 != st.kart.sid2 || eski.ana != st.kart.anaHesap ||
+                                        eski.grup != st.kart.grup)) {
+                acilislariTasi(db, kaydedici, t, st.kart, eskiSid2);
+            }
             if (st.acilisVar) {
                 stokAcilisiYaz(db, kaydedici, t, st, eskiSid2);
             }
@@ -506,7 +646,7 @@ DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
             silinmisNoDenetle(d, a, r, hs.kart.siraNo);
             yenidenAnahtarlamaDenetle(d, a, hareketli, r, hs.kart.siraNo,
                                       {hs.kart.MID1, {}, {}, hs.kart.grup, hs.kart.anaHs},
-                                      {1, 14, 18});
+                                      {1, 14, 18}, true);
             if (!hs.kart.MID1.isEmpty()) {
                 anahtariDenetle(d, sayfaAnahtari, a.canliAnahtar, r, 1, hs.kart.siraNo,
                                 hs.kart.MID1);
