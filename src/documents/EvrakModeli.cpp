@@ -48,6 +48,10 @@ std::optional<Ondalik> Maskeler::fiyatiYuvarla(const Ondalik& fiyat,
     return fiyat.yuvarla(maskeBasamagi(*maske));
 }
 
+Ondalik Maskeler::miktariYuvarla(const Ondalik& miktar) const {
+    return miktar.yuvarla(maskeBasamagi(this->miktar));
+}
+
 std::optional<QString> Maskeler::tutarMaskesi(const QString& paraBirimi) const {
     if (paraBirimi == ParaYtl) {
         return tutar;

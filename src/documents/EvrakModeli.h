@@ -58,6 +58,9 @@ struct Maskeler {
     // How a unit price is rounded: to the price decimals of its currency, never to the amount
     // decimals. None for a currency text that is none of the three.
     std::optional<Ondalik> fiyatiYuvarla(const Ondalik& fiyat, const QString& paraBirimi) const;
+    // A quantity a line moves, to the quantity decimals: a second unit turned into the first
+    // by a factor such as 1/24 would otherwise store its tail (23,999999999808 for 24).
+    Ondalik miktariYuvarla(const Ondalik& miktar) const;
 };
 
 // One line of a document. Amounts are in YTL and kept as rounded as the grid shows them.
