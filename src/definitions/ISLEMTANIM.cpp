@@ -50,6 +50,9 @@ ISLEMTANIM::ISLEMTANIM()
     cikisDugmesi = CIK;
     yardimDugmesi = BtnHelp;
 
+    // Every live kind at first: a new company has none of its own, and an empty list looked
+    // like kinds that had not been read.
+    Check1->setChecked(true);
     connect(Check1, &QCheckBox::clicked, this, [this] { FILTRELE(); });
     const Qt::Alignment orta = Qt::AlignHCenter | Qt::AlignTop;
     kur({{QStringLiteral("İşlem Kodu"), 1200, orta},

@@ -57,6 +57,10 @@ QString Maskeler::kayitliFiyatParasi(const Ondalik& fiyat, const QString& belgeP
     return belgeParasi;
 }
 
+Ondalik Maskeler::miktariYuvarla(const Ondalik& miktar) const {
+    return miktar.yuvarla(maskeBasamagi(this->miktar));
+}
+
 std::optional<QString> Maskeler::tutarMaskesi(const QString& paraBirimi) const {
     if (paraBirimi == ParaYtl) {
         return tutar;

@@ -62,6 +62,9 @@ struct Maskeler {
     // document's when its price decimals hold the price whole, else the first of YTL, USD and
     // EURO whose decimals do, else the document's.
     QString kayitliFiyatParasi(const Ondalik& fiyat, const QString& belgeParasi) const;
+    // A quantity a line moves, to the quantity decimals: a second unit turned into the first
+    // by a factor such as 1/24 would otherwise store its tail (23,999999999808 for 24).
+    Ondalik miktariYuvarla(const Ondalik& miktar) const;
 };
 
 // One line of a document. Amounts are in YTL and kept as rounded as the grid shows them.

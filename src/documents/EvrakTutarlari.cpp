@@ -93,7 +93,13 @@ void EvrakPenceresi::SGIC() {
 
 std::optional<Ondalik> EvrakPenceresi::birinciBirimde(const Ondalik& miktar) const {
     const std::optional<EvrakStokKarti> kart = evrakverisi::stokSidIle(TxtSid->text());
-    return kart ? birinciBirimMiktari(miktar, CmbBrm->currentText().trimmed(), *kart) : miktar;
+    if (!kart) {
+        return miktar;
+    }
+    const std::optional<Ondalik> birinci =
+        birinciBirimMiktari(miktar, CmbBrm->currentText().trimmed(), *kart);
+    // The first-unit quantity as the save will move it.
+    return birinci ? std::optional(model_.maskeler.miktariYuvarla(*birinci)) : std::nullopt;
 }
 
 Ondalik EvrakPenceresi::satirMaliyeti(MaliyetYontemi yontem) {

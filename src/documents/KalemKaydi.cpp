@@ -93,7 +93,8 @@ KalemKaydedici::KalemKaydedici(const QSqlDatabase& db, KayitTamponu& tampon, Kay
       kayitSorgusu_(db, kayitSorgusu(politika)),
       iptalSorgusu_(db, iptalSorgusu(politika)),
       depoSorgusu_(db, QStringLiteral("UPDATE Stok_H SET Depo_Kodu = ? WHERE Kayit_No = ?")),
-      degismis_(DegismisKalemMesaji::turunMesaji(politika.evrakKodu)) {
+      degismis_(DegismisKalemMesaji::turunMesaji(politika.evrakKodu)),
+      maskeler_(Maskeler::oturumdan()) {
     if (p_.maliyetIslemi) {
         maliyetHesaplari_ = islemHesaplari(db, *p_.maliyetIslemi);
     }
@@ -153,19 +154,20 @@ KalemKaydedici::Kart KalemKaydedici::kart(const QString& sid) const {
 }
 
 void KalemKaydedici::birimler(const EvrakKalemi& kalem, const Kart& kart) {
-    const double miktar = kalem.miktar.sayi();
-    double birinci = 0;
-    double ikinci = 0;
+    const Ondalik miktar = maskeler_.miktariYuvarla(kalem.miktar);
+    Ondalik birinci;
+    Ondalik ikinci;
     if (!kart.birim1.isEmpty() && kart.birim1 == kalem.birim) {
         birinci = miktar;
         t_.Birim1 = kalem.birim;
         t_.Birim2 = kart.birim2;
     } else if (!kart.birim2.isEmpty() && kart.birim2 == kalem.birim) {
-        if (kart.carpan == 0) {
+        const std::optional<Ondalik> bolum = bol(miktar, Ondalik::sayidan(kart.carpan));
+        if (!bolum) {
             throw KayitReddi{QStringLiteral("Stok Kartının Birim Çarpanı Sıfır : ") + kalem.sid};
         }
         ikinci = miktar;
-        birinci = miktar / kart.carpan;
+        birinci = maskeler_.miktariYuvarla(*bolum);
         t_.Birim1 = kart.birim1;
         t_.Birim2 = kalem.birim;
     } else if (p_.birimSart) {
@@ -176,10 +178,10 @@ void KalemKaydedici::birimler(const EvrakKalemi& kalem, const Kart& kart) {
         t_.Birim1 = kalem.birim;
         t_.Birim2 = QString();
     }
-    t_.Giren1 = p_.stokGirer ? birinci : 0.0;
-    t_.Giren2 = p_.stokGirer ? ikinci : 0.0;
-    t_.Cikan1 = p_.stokGirer ? 0.0 : birinci;
-    t_.Cikan2 = p_.stokGirer ? 0.0 : ikinci;
+    t_.Giren1 = p_.stokGirer ? birinci.sayi() : 0.0;
+    t_.Giren2 = p_.stokGirer ? ikinci.sayi() : 0.0;
+    t_.Cikan1 = p_.stokGirer ? 0.0 : birinci.sayi();
+    t_.Cikan2 = p_.stokGirer ? 0.0 : ikinci.sayi();
 }
 
 QString KalemKaydedici::maliyetYaz(const EvrakKalemi& kalem, const Kart& kart,

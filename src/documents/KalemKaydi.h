@@ -147,6 +147,7 @@ class KalemKaydedici {
     mutable HazirSorgu iptalSorgusu_;
     HazirSorgu depoSorgusu_;
     QString degismis_;
+    Maskeler maskeler_;  // the company's, for the quantities the lines move
     mutable QHash<QString, Kart> kartlar_;
 };
 

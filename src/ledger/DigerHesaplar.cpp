@@ -118,9 +118,12 @@ std::optional<QString> digerHesapKaydet(const QSqlDatabase& db, DigerHesap& h) {
     if (grupKodu(h.grup).isEmpty()) {
         return Grup;
     }
-    const QString tur = turKodu(h.tur);
-    if (h.kod.trimmed().isEmpty() || tur.isEmpty()) {
+    if (h.kod.trimmed().isEmpty()) {
         return HesapKodu;
+    }
+    const QString tur = turKodu(h.tur);
+    if (tur.isEmpty()) {
+        return IliskiliHesap;
     }
     const std::optional<qlonglong> id = kimlik(h.id);
     if (!h.id.trimmed().isEmpty() && !id) {

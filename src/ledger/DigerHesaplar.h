@@ -15,6 +15,8 @@ inline const QString HesapAdi = QStringLiteral("Lütfen Hesap Adı Giriniz");
 inline const QString AnaHesap = QStringLiteral("Lütfen Ana Hesabı Seçiniz");
 inline const QString Grup = QStringLiteral("Lütfen Grup Tanımını Seçiniz");
 inline const QString HesapKodu = QStringLiteral("Lütfen Hesap Kodunu Giriniz");
+// Our own: an empty type box is named as such, not as a missing code.
+inline const QString IliskiliHesap = QStringLiteral("Lütfen İlişkili Hesabı Seçiniz");
 inline const QString Mukerrer = QStringLiteral("Böyle Bir Hesap Tanımı Zaten Yapılmış.");
 inline const QString KayitTamam = QStringLiteral("Kayıt İşlemi Tamamlandı.");
 inline const QString SilmeTamam = QStringLiteral("Silme İşlemi Tamamlandı.");

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
@@ -383,8 +384,26 @@ QString carpanAnlami(const QString& birim1, const QString& birim2, const QString
     const auto ad = [](const QString& birim, const char* yoksa) {
         return birim.trimmed().isEmpty() ? QString::fromUtf8(yoksa) : birim.trimmed();
     };
-    return QStringLiteral("1 %1 = %2 %3")
-        .arg(ad(birim1, "1. Birim"), duzSayi(*deger), ad(birim2, "2. Birim"));
+    // Four decimals read well in both directions (1/24 is 0,0417); the box keeps the factor whole.
+    const auto okunur = [](double sayi) {
+        QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+        turkce.setNumberOptions(QLocale::OmitGroupSeparator);
+        QString m = turkce.toString(sayi, 'f', 4);
+        while (m.endsWith(QLatin1Char('0'))) {
+            m.chop(1);
+        }
+        if (m.endsWith(QLatin1Char(','))) {
+            m.chop(1);
+        }
+        return m == QLatin1String("-0") ? QStringLiteral("0") : m;
+    };
+    const QString b1 = ad(birim1, "1. Birim");
+    const QString b2 = ad(birim2, "2. Birim");
+    QString metin = QStringLiteral("1 %1 = %2 %3").arg(b1, okunur(*deger), b2);
+    if (*deger != 0) {
+        metin += QStringLiteral(" · 1 %1 = %2 %3").arg(b2, okunur(1 / *deger), b1);
+    }
+    return metin;
 }
 
 QString fiyatMetni(double deger, const QString& paraBirimi, bool tutarMaskesi) {

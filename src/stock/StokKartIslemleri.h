@@ -145,9 +145,10 @@ QString stokResmi(const StokKarti& kart, KartCesidi cesit);
 
 // The text of a box that shows a number in plain form.
 QString duzSayi(double deger);
-// How the factor box is read, in the units chosen: "1 AD. = 12 KOLİ" (one first unit is that
-// many second units; an empty box counts as 1); empty while the factor is no number or no
-// unit is chosen.
+// How the factor box is read, in the units chosen and both ways:
+// "1 AD. = 0,0417 KOLİ · 1 KOLİ = 24 AD." (one first unit is that many second units; an empty
+// box counts as 1; a zero factor reads one way only); empty while the factor is no number or
+// no unit is chosen.
 QString carpanAnlami(const QString& birim1, const QString& birim2, const QString& carpan);
 // A price in the mask of its currency (price masks on the stock card, amount masks on the
 // quick card and after a currency click).

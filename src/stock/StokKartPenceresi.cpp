@@ -106,7 +106,8 @@ StokKartPenceresi::StokKartPenceresi(KartCesidi cesit) : cesit_(cesit) {
     BIRIM2COMBO = liste(Frames1, "BIRIM2COMBO", 3600, 1575, 1200);
     sag(QStringLiteral("= 1. Birim X"), 1575);
     CARPAN = kutu(Frames1, "CARPAN", 6360, 1575, 1200);
-    LblCarpan = etiket(Frames1, QString(), 7620, 1605, 2040);
+    // A line of its own under the card's fields: both directions need the room.
+    LblCarpan = etiket(Frames1, QString(), 1440, 3240, 8160);
     LblCarpan->setObjectName(QStringLiteral("LblCarpan"));
     connect(CARPAN, &QLineEdit::textChanged, this, &StokKartPenceresi::carpanAnlaminiGoster);
     for (QComboBox* k : {BIRIM1COMBO, BIRIM2COMBO}) {

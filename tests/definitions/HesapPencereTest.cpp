@@ -113,6 +113,11 @@ TEST_P(HesapPencereTesti, AgacSecimiYevmiyeyeYazilir) {
 TEST_P(HesapPencereTesti, IslemTanimiYeniKaydetSil) {
     ISLEMTANIM* p = ac<ISLEMTANIM>(QStringLiteral("ISLEMTANIM"));
     ASSERT_NE(p, nullptr);
+    // It opens on every live kind, the system's too: a new company has no kind of its own.
+    EXPECT_TRUE(p->Check1->isChecked());
+    EXPECT_GT(p->GRID1->rowCount(), 25);
+    EXPECT_TRUE(sutun(p->GRID1, 0).contains(QStringLiteral("55")));
+    tikla(p->Check1);
     EXPECT_EQ(sutun(p->GRID1, 0), QStringList({""}));
     EXPECT_EQ(p->CmbEvr->itemText(0), QStringLiteral("1 - Satış Faturası"));
     yaz(p->TxtIslm, QStringLiteral("Kira Ödemesi"));
@@ -159,6 +164,8 @@ TEST_P(HesapPencereTesti, IslemTanimiTurKutusuVeSistemHesaplari) {
     ASSERT_NE(p, nullptr);
     calistir(db(), QStringLiteral("UPDATE islem SET Hesap_Tur = 'KC' WHERE islem_Kod = 19"));
     calistir(db(), QStringLiteral("UPDATE islem SET Hesap_Tur = NULL WHERE islem_Kod = 55"));
+    // Read again: the box off and on.
+    tikla(p->Check1);
     tikla(p->Check1);
     const QStringList kodlar = sutun(p->GRID1, 0);
     hucreTikla(p->GRID1, static_cast<int>(kodlar.indexOf(QStringLiteral("19"))), 1);

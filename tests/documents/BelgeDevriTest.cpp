@@ -23,7 +23,9 @@
 #include "instalments/TaksitKancalari.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
+#include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
+#include "stock/StokKartIslemleri.h"
 #include "stock/StokKartPenceresi.h"
 #include "stock/StokSecicileri.h"
 
@@ -417,6 +419,76 @@ TEST_P(BelgeDevriTest, TheDeleteGoesByTheStoredType) {
     tikla(b->Sil_);
     EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitBulunamadi);
     EXPECT_EQ(b->TxtFtrNo->text(), QStringLiteral("101"));
+}
+
+// A box of 24 pieces: the card keeps the factor as typed and reads it both ways before the save;
+// one box bought and one sold move 24 pieces each, so the balance is 0, not a factor's tail.
+TEST_P(BelgeDevriTest, ABoxOfTwentyFourMovesTwentyFourPieces) {
+    // Opened as the entry windows open it, with the user's rights on it.
+    auto* kart = qobject_cast<StokKartPenceresi*>(pencereYukle(QStringLiteral("STOKKART")));
+    ASSERT_NE(kart, nullptr);
+    const int yetki = YETKIKONTROL(QStringLiteral("STOKKART")).value_or(YetkiYok);
+    yetkiIsaretle(kart, yetki);
+    pencereYetkisiUygula(QStringLiteral("STOKKART"), kart, yetki);
+    tikla(kart->YENI);
+    yaz(kart->STOKKODTEXT, QStringLiteral("KT"));
+    yaz(kart->STOKADTEXT, QStringLiteral("Kalem"));
+    yaz(kart->BIRIM1COMBO, QStringLiteral("AD."));
+    yaz(kart->BIRIM2COMBO, QStringLiteral("KOLİ"));
+    yaz(kart->CARPAN, QStringLiteral("0,041666666667"));
+    EXPECT_EQ(kart->LblCarpan->text(), QStringLiteral("1 AD. = 0,0417 KOLİ · 1 KOLİ = 24 AD."));
+    yaz(kart->KDVCOMBO, QStringLiteral("18"));  // the factor box is left
+    EXPECT_EQ(kart->CARPAN->text(), QStringLiteral("0,041666666667"));
+    tikla(kart->KAYDET);
+    ASSERT_EQ(sonMesaj(), StokMesaji::KayitTamamlandi);
+    yaz(kart->STOKKODTEXT, QStringLiteral("KT"));
+    enter(kart->STOKKODTEXT);
+    EXPECT_EQ(kart->CARPAN->text(), QStringLiteral("0,041666666667"));
+    EXPECT_EQ(kart->LblCarpan->text(), QStringLiteral("1 AD. = 0,0417 KOLİ · 1 KOLİ = 24 AD."));
+    const QString sid = kart->SIDTEXT->text();
+    pencereyiKapat(kart);
+    olaylar();
+
+    for (const QString& tur : {AlisFaturasi, SatisFaturasi}) {
+        SCOPED_TRACE(tur.toStdString());
+        ASSERT_TRUE(belgeAc(QStringLiteral("FATURA")));
+        yaz(b->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+        enter(b->CmbHspAd);
+        turYaz(tur);
+        if (b->TxtFtr->text().isEmpty()) {
+            yaz(b->TxtFtr, QStringLiteral("A-24"));  // the supplier's number
+        }
+        yaz(b->TxtStkKd, QStringLiteral("KT"));
+        enter(b->TxtStkKd);
+        yaz(b->TxtMktr1, QStringLiteral("1"));
+        enter(b->TxtMktr1);
+        yaz(b->CmbBrm, QStringLiteral("KOLİ"));
+        enter(b->CmbBrm);
+        yaz(b->CmbBrmFyt, QStringLiteral("240"));
+        enter(b->CmbBrmFyt);
+        enter(b->CmbPr);
+        enter(b->Cmbİsk);
+        enter(b->Txtİsk);
+        enter(b->TxtTtr);
+        ASSERT_EQ(b->model().kalemSayisi(), 1);
+        tikla(b->KAYDET);
+        ASSERT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
+        pencereyiKapat(b);
+        olaylar();
+    }
+    const auto toplam = [&](const char* sutun) {
+        return tekDeger(sirket(),
+                        QStringLiteral("SELECT SUM(s.%1) FROM Stok_H s JOIN Kayit k ON "
+                                       "k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 AND "
+                                       "s.Stok_Kodu = ?")
+                            .arg(QLatin1String(sutun)),
+                        {sid})
+            .toDouble();
+    };
+    EXPECT_EQ(toplam("Giren1"), 24.0);
+    EXPECT_EQ(toplam("Cikan1"), 24.0);
+    EXPECT_EQ(toplam("Giren2"), 1.0);
+    EXPECT_EQ(toplam("Giren1 - s.Cikan1"), 0.0);
 }
 
 // A general discount typed (not picked from its list) marks the document unsaved.

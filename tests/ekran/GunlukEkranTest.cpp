@@ -173,7 +173,7 @@ TEST_P(GunlukEkrani, TheJournalOverInvoicesTheFactorLineAndAnInvoiceBesideTheBar
     ASSERT_NE(k, nullptr);
     yaz(k->STOKKODTEXT, QStringLiteral("LMB"));
     tus(k->STOKKODTEXT, Qt::Key_Return);
-    EXPECT_EQ(k->LblCarpan->text(), QStringLiteral("1 AD. = 12 KOLİ"));
+    EXPECT_EQ(k->LblCarpan->text(), QStringLiteral("1 AD. = 12 KOLİ · 1 KOLİ = 0,0833 AD."));
     EXPECT_TRUE(ekrandaOlmali(k));
     resimKaydet(QStringLiteral("stok-karti-carpan"));
     pencereyiKapat(k);

@@ -510,9 +510,13 @@ TEST_P(DefterPenceresi, TheCardSavesAndThePickerHandsAnAccountBack) {
     EXPECT_TRUE(k->TxtHspNo->text().isEmpty());
     yaz(k->TxtHspNo, QStringLiteral("0099999"));
     EXPECT_EQ(k->TxtHspNo->text(), "00999");
+    // The empty type box is the one named.
+    tikla(k->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.value(1), "Lütfen İlişkili Hesabı Seçiniz");
+    EXPECT_TRUE(k->TxtId->text().isEmpty());
     k->CmbTur->setCurrentIndex(0);
     tikla(k->KAYDET);
-    EXPECT_EQ(mesajlar.mesajlar.value(1), "Kayıt İşlemi Tamamlandı.");
+    EXPECT_EQ(mesajlar.mesajlar.value(2), "Kayıt İşlemi Tamamlandı.");
     EXPECT_FALSE(k->TxtId->text().isEmpty());
     tikla(k->KAYDET);
     EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Diger_Hs WHERE Hesap_Adi = 'Elektrik'").toInt(),

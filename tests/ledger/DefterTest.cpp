@@ -42,7 +42,9 @@ TEST_P(HesapKarti, RefusalsInTheCardsOrderWriteNothing) {
         {kart("KASA", "01", "9", "Yeni"), DigerHesapMesaji::AnaHesap},
         {kart("770", " ", "9", "Yeni"), DigerHesapMesaji::Grup},
         {kart("770", "01", "", "Yeni"), DigerHesapMesaji::HesapKodu},
-        {kart("770", "01", "9", "Yeni", ""), DigerHesapMesaji::HesapKodu},
+        {kart("770", "01", "9", "Yeni", ""), DigerHesapMesaji::IliskiliHesap},
+        {kart("770", "01", "9", "Yeni", "BANKA"), DigerHesapMesaji::IliskiliHesap},
+        {kart("770", "01", "", "Yeni", ""), DigerHesapMesaji::HesapKodu},
         // The triple of Kira, typed again.
         {kart("770   Giderler", "01", "002", "Kira 2"), DigerHesapMesaji::Mukerrer},
     };

@@ -197,23 +197,23 @@ TEST_P(StokKartPenceresiTesti, KutularOdaktanCikinca) {
     EXPECT_TRUE(p->STOKKODTEXT->text().isEmpty());
 }
 
-// Beside the factor the card reads it out in the units chosen, key by key: one first unit is
-// that many second units.
+// Under the fields the card reads the factor out in the units chosen, key by key and both
+// ways: one first unit is that many second units, one second unit that many first units.
 TEST_P(StokKartPenceresiTesti, CarpaninAnlamiBirimlerleYazilir) {
     STOKKART* p = kartPenceresi();
     p->temizle();
     EXPECT_TRUE(p->LblCarpan->text().isEmpty());
     yaz(p->BIRIM1COMBO, QStringLiteral("AD."));
-    EXPECT_EQ(p->LblCarpan->text(), QStringLiteral("1 AD. = 1 2. Birim"));
+    EXPECT_EQ(p->LblCarpan->text(), QStringLiteral("1 AD. = 1 2. Birim · 1 2. Birim = 1 AD."));
     yaz(p->BIRIM2COMBO, QStringLiteral("KOLİ"));
-    EXPECT_EQ(p->LblCarpan->text(), QStringLiteral("1 AD. = 1 KOLİ"));
+    EXPECT_EQ(p->LblCarpan->text(), QStringLiteral("1 AD. = 1 KOLİ · 1 KOLİ = 1 AD."));
     p->CARPAN->clear();
     tusla(p->CARPAN, QStringLiteral("1"));
-    EXPECT_EQ(p->LblCarpan->text(), QStringLiteral("1 AD. = 1 KOLİ"));
+    EXPECT_EQ(p->LblCarpan->text(), QStringLiteral("1 AD. = 1 KOLİ · 1 KOLİ = 1 AD."));
     tusla(p->CARPAN, QStringLiteral("2"));
-    EXPECT_EQ(p->LblCarpan->text(), QStringLiteral("1 AD. = 12 KOLİ"));
+    EXPECT_EQ(p->LblCarpan->text(), QStringLiteral("1 AD. = 12 KOLİ · 1 KOLİ = 0,0833 AD."));
     tusla(p->CARPAN, QStringLiteral(",5"));
-    EXPECT_EQ(p->LblCarpan->text(), QStringLiteral("1 AD. = 12,5 KOLİ"));
+    EXPECT_EQ(p->LblCarpan->text(), QStringLiteral("1 AD. = 12,5 KOLİ · 1 KOLİ = 0,08 AD."));
     tusla(p->CARPAN, QStringLiteral("x"));
     EXPECT_TRUE(p->LblCarpan->text().isEmpty());
 
@@ -225,7 +225,7 @@ TEST_P(StokKartPenceresiTesti, CarpaninAnlamiBirimlerleYazilir) {
     EXPECT_TRUE(p->LblCarpan->text().isEmpty());
     yaz(p->STOKKODTEXT, QStringLiteral("LMB"));
     enter(p->STOKKODTEXT);
-    EXPECT_EQ(p->LblCarpan->text(), QStringLiteral("1 AD. = 12 KOLİ"));
+    EXPECT_EQ(p->LblCarpan->text(), QStringLiteral("1 AD. = 12 KOLİ · 1 KOLİ = 0,0833 AD."));
 }
 
 TEST_P(StokKartPenceresiTesti, ResimCiftTiklamaylaSecilir) {
