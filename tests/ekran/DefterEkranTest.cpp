@@ -88,7 +88,16 @@ TEST_P(DefterEkrani, TheSixWindowsFilledWithData) {
     ASSERT_NE(secici, nullptr);
     EXPECT_TRUE(ekrandaOlmali(secici));
     resimKaydet(QStringLiteral("defter-gunluk-secici"));
-    tikla(secici->xxx);
+    // A row picked: the journal window shows that document, its accounts by their keys.
+    const QPoint satir = secici->GRID1->visualRect(secici->GRID1->model()->index(0, 2)).center();
+    QTest::mouseClick(secici->GRID1->viewport(), Qt::LeftButton, {}, satir);
+    isle();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return acikPencere(QStringLiteral("DIGERISLEMLIST")) == nullptr; }, 2000));
+    EXPECT_EQ(g->CmbBrc->currentText(), "102   Ziraat Bankası");
+    EXPECT_EQ(g->TxtYtl->text(), "5.000,00");
+    EXPECT_TRUE(ekrandaOlmali(g));
+    resimKaydet(QStringLiteral("defter-gunluk-bul"));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return liste->isVisible(); }, 2000));
     pencereyiOneGetir(liste);
