@@ -63,6 +63,23 @@ bool kapaniyor() {
     return oturum().Kapaniyor == QLatin1String("1");
 }
 
+// The bars live as long as the main window: every window's placement reads their sizes. A
+// close asked of one (its frame's shortcut, the area closing all its windows) is refused; the
+// main window's own closing removes them.
+class CubukBekcisi : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (olay->type() == QEvent::Close) {
+            olay->ignore();
+            return true;
+        }
+        return QObject::eventFilter(nesne, olay);
+    }
+};
+
 // Closes one child window; one that will not close is taken out all the same.
 void kapat(QMdiArea* alan, QMdiSubWindow* kutu) {
     if (kutu->close()) {
@@ -187,6 +204,9 @@ void ANAFORM::yukle() {
     anaPencereyiTanit(Mdi, SolFrame, UstFrame);
     QMdiSubWindow* sol = cocukPencereEkle(Mdi, SolFrame);
     QMdiSubWindow* ust = cocukPencereEkle(Mdi, UstFrame);
+    auto* bekci = new CubukBekcisi(this);
+    sol->installEventFilter(bekci);
+    ust->installEventFilter(bekci);
     TEMAYUKLE();
     sol->setGeometry(QRect(QPoint(0, 0), SolFrame->size()));
     sol->show();

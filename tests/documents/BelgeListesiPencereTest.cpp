@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
@@ -29,6 +30,8 @@
 #include "shell/ANAFORM.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
+#include "shell/SOLFRAME.h"
+#include "shell/USTFRAME.h"
 
 namespace onm::test {
 namespace {
@@ -142,6 +145,28 @@ class ListePenceresiTest : public ListeTesti {
 
 // The invoice list: type-ahead, the search by the button, red "-" rows, the totals, a
 // double-click that opens the row's own document, read-only under read-only rights.
+// The area asked to close every window keeps the bars, so a list opened afterwards through
+// the main window is placed beside them without a placement error.
+TEST_P(ListePenceresiTest, BarsOutliveClosingAllWindows) {
+    for (int tur = 0; tur < 2; ++tur) {
+        SCOPED_TRACE(tur);
+        mesajlar.mesajlar.clear();
+        auto* w = listeAc<IRSALIYELIST>("IRSALIYELIST");
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+        EXPECT_GT(w->GRID1->height(), 0);
+        const QPointer<QWidget> sol = ANAFORM::yuklu()->SolFrame;
+        const QPointer<QWidget> ust = ANAFORM::yuklu()->UstFrame;
+        ANAFORM::yuklu()->Mdi->closeAllSubWindows();
+        olaylar();
+        ASSERT_FALSE(sol.isNull());
+        ASSERT_FALSE(ust.isNull());
+        EXPECT_TRUE(sol->isVisible());
+        EXPECT_TRUE(ust->isVisible());
+        EXPECT_EQ(acikPencere(QStringLiteral("IRSALIYELIST")), nullptr);
+    }
+}
+
 TEST_P(ListePenceresiTest, InvoiceListSearchesTotalsAndOpensRows) {
     belge("Satış Faturası", "100", ucKalem);
     belge("Alış Faturası", "A77", ucKalem, ParaUsd, "002");

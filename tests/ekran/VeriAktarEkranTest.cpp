@@ -107,7 +107,8 @@ TEST_P(VeriAktarEkrani, MenudenAcilirCalisirkenVeSonraGorunur) {
     };
     QTest::mouseClick(p->StyleButon1, Qt::LeftButton);
     aktarimKancalari() = eski;
-    EXPECT_TRUE(soru.contains(QStringLiteral("Devir kayıtları 01.01.2024 tarihiyle")))
+    // The openings open the target's year, 2025, not the year logged into.
+    EXPECT_TRUE(soru.contains(QStringLiteral("Devir kayıtları 01.01.2025 tarihiyle")))
         << soru.toStdString();
     EXPECT_FALSE(calisirken.isEmpty());
     EXPECT_TRUE(mesajlar.mesajlar.contains(AktarimTamamlandi))
