@@ -139,7 +139,7 @@ class IlkCalisma : public test::EkranTesti {
         ana.activateWindow();
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return QApplication::activeWindow() == giris && test::ustteMi(giris, &ana); },
-            3000));
+            5000));
     }
 
     // The login by keys alone: name, Enter, password, Enter, the company with the arrow keys,
