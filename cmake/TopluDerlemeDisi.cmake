@@ -48,6 +48,7 @@ set(ONM_TOPLU_DISI
     src/stocktools/TopluFiyat.cpp
     tests/cheques/CekPortfoyuTest.cpp
     tests/documents/SiparisKaydiTest.cpp
+    tests/ekran/XSunucusu.cpp
     tests/statement/SekmeTest.cpp
 )
 

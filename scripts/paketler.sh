@@ -9,7 +9,7 @@ paketler=(
     libgtest-dev libbenchmark-dev
     postgresql
     fonts-liberation2
-    xvfb xauth qt6-translations-l10n
+    xvfb xauth qt6-translations-l10n libx11-dev libxtst-dev
     libzip-dev libpugixml-dev python3-openpyxl libreoffice-calc-nogui cups-client poppler-utils
 )
 

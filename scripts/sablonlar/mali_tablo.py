@@ -3,7 +3,8 @@
 The program writes the code (A), the caption (B) and the two amounts (E: an account's own,
 F: a group's, subtotal's or total's, headed "Toplam") of each statement row under the heading
 row; C and D are merged into B on every row, wide enough for the longest caption, so no
-caption is cut. The heading row repeats on every printed page.
+caption is cut. The rows down to the heading row (company, range, title, headings) repeat on
+every printed page.
 """
 from pathlib import Path
 
@@ -41,8 +42,8 @@ def sablon_yap(ad: str, sayfa_adi: str, baslik_satiri: int, satir_sayisi: int, u
         for sutun in "EF":
             sayfa[f"{sutun}{satir}"].number_format = "#,##0.00;-#,##0.00"
         sayfa[f"F{satir}"].font = Font(bold=True)
-    # Absolute rows: the office program repeats a relative "6:6" on no page but the first.
-    sayfa.print_title_rows = f"${baslik_satiri}:${baslik_satiri}"
+    # Absolute rows: the office program repeats a relative "1:6" on no page but the first.
+    sayfa.print_title_rows = f"$1:${baslik_satiri}"
     a4_dikey(sayfa)
 
     hedef = Path(__file__).resolve().parents[2] / "data" / "Sablon" / ad

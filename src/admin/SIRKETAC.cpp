@@ -114,9 +114,9 @@ SIRKETAC::SIRKETAC() {
             [] { yonetimKancalari().yardimGoster(YardimBaglami); });
     connect(CIK, &StyleButon::clicked, this, [this] {
         LOGO->clear();
-        pencereyiKapat(this);
+        kapat();
     });
-    connect(xxx, &StyleButon::clicked, this, [this] { pencereyiKapat(this); });
+    connect(xxx, &StyleButon::clicked, this, [this] { kapat(); });
     CODETEXT->installEventFilter(this);
     LOGO->installEventFilter(this);
     etkinlesinceCalistir(this, [this] { Activate(); });
@@ -274,10 +274,23 @@ void SIRKETAC::KAYDET_Click() {
     }
     mesajGoster(SirketKaydedildi);
     pencereyiKapat(this);
+    girisineDon();
+}
+
+void SIRKETAC::girisineDon() {
     if (oturum().AktifSirket.isEmpty()) {
         yonetimKancalari().anaPencereEtkin(false);
     }
     yonetimKancalari().girisiGoster();
+}
+
+void SIRKETAC::kapat() {
+    pencereyiKapat(this);
+    // Closed before any company is open (the first start): nothing in the main window works
+    // without one, so the login comes back, as after a save.
+    if (oturum().AktifSirket.isEmpty()) {
+        girisineDon();
+    }
 }
 
 void SIRKETAC::Sil__Click() {

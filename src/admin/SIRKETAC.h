@@ -79,6 +79,11 @@ class SIRKETAC : public QWidget {
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
   private:
+    // The login again after the window is done: the main window waits behind it while no
+    // company is open.
+    void girisineDon();
+    // "Çıkış" and the close button.
+    void kapat();
     void resimGoster(const QString& dosya);
     void kaydiGoster(const QString& kod, const SirketKaydi& kayit);
 

@@ -182,12 +182,15 @@ void EvrakPenceresi::closeEvent(QCloseEvent* olay) {
     QWidget::closeEvent(olay);
 }
 
+bool EvrakPenceresi::kapatilabilir() {
+    return KydYzdr->text().trimmed() != QLatin1String("1") || !politika_->kapatirkenSorar() ||
+           evrakKancalari().soruSor(politika_->kapatmaSorusu());
+}
+
 void EvrakPenceresi::CIK_Click() {
-    if (KydYzdr->text().trimmed() == QLatin1String("1") && politika_->kapatirkenSorar() &&
-        !evrakKancalari().soruSor(politika_->kapatmaSorusu())) {
-        return;
+    if (kapatilabilir()) {
+        pencereyiKapat(this);
     }
-    pencereyiKapat(this);
 }
 
 void EvrakPenceresi::kaydedilmedi() {

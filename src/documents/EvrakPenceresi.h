@@ -65,6 +65,8 @@ class EvrakPenceresi : public QWidget {
     // through it).
     Q_INVOKABLE virtual void STKARA();
     Q_INVOKABLE void VERIEKLE();
+    // Whether the window may close: unsaved changes ask the document's question first.
+    Q_INVOKABLE bool kapatilabilir();
     Q_INVOKABLE void TAKSITAC();
     Q_INVOKABLE void GRD1DZN();
     Q_INVOKABLE void GRD2DZN();

@@ -93,13 +93,7 @@ void EvrakPenceresi::SGIC() {
 
 std::optional<Ondalik> EvrakPenceresi::birinciBirimde(const Ondalik& miktar) const {
     const std::optional<EvrakStokKarti> kart = evrakverisi::stokSidIle(TxtSid->text());
-    if (!kart) {
-        return miktar;
-    }
-    const std::optional<Ondalik> birinci =
-        birinciBirimMiktari(miktar, CmbBrm->currentText().trimmed(), *kart);
-    // The first-unit quantity as the save will move it.
-    return birinci ? std::optional(model_.maskeler.miktariYuvarla(*birinci)) : std::nullopt;
+    return kart ? birinciBirimMiktari(miktar, CmbBrm->currentText().trimmed(), *kart) : miktar;
 }
 
 Ondalik EvrakPenceresi::satirMaliyeti(MaliyetYontemi yontem) {

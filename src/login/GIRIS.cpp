@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
@@ -119,18 +120,42 @@ GIRIS& GIRIS::goster(const QString& klasor) {
         throw;
     }
     giris->ortala();
+    giris->anaPencereyeBagla();
     giris->show();
-    giris->raise();
-    giris->activateWindow();
+    giris->oneGel();
     giris->Text1->setFocus();
     return *giris;
+}
+
+void GIRIS::anaPencereyeBagla() {
+    ANAFORM* ana = ANAFORM::yuklu();
+    if (ana == nullptr) {
+        return;
+    }
+    // Owned by the main window and modal to it: a window manager keeps an owned window in
+    // front of its owner, and the owner takes no input while it stands. The owner stays no
+    // parent, so disabling the main window leaves this one working.
+    setWindowModality(Qt::WindowModal);
+    winId();
+    ana->winId();
+    windowHandle()->setTransientParent(ana->windowHandle());
+    // What activates the main window meanwhile (a message box handing the focus back to it)
+    // brings this one to the front again.
+    ana->installEventFilter(this);
+}
+
+void GIRIS::oneGel() {
+    raise();
+    activateWindow();
 }
 
 GIRIS* GIRIS::acik() {
     return ornek_.data();
 }
 
-GIRIS::GIRIS() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+// A dialog to the window system: only an owned window of that kind is announced as owned
+// (WM_TRANSIENT_FOR), which is what keeps it in front of its owner.
+GIRIS::GIRIS() : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("GIRIS"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Giriş"));
@@ -369,6 +394,16 @@ void GIRIS::ortala() {
 }
 
 bool GIRIS::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne == ANAFORM::yuklu()) {
+        if (olay->type() == QEvent::WindowActivate && isVisible()) {
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible()) {
+                    oneGel();
+                }
+            });
+        }
+        return QWidget::eventFilter(nesne, olay);
+    }
     if (nesne == Combo1) {
         // The last step of the keyboard path: Enter on the company list logs in.
         const bool enter = olay->type() == QEvent::KeyPress &&

@@ -64,6 +64,8 @@ class GIRIS : public QWidget {
     GIRIS();
     void yukle(const QString& klasor);
     void ortala();
+    void anaPencereyeBagla();
+    void oneGel();
     void sunucuAyarlariniGoster();
     void sunucuKutulariniAc(bool acik);
     void kilitle(bool kilitli);

@@ -333,6 +333,10 @@ GirisSonucu girisYap(const GirisIstegi& istek) {
         return sonuc;
     }
     sonuc.kullanici = kimlik.kullanici;
+    if (!girisKancalari().oncekiPencereleriKapat()) {
+        sonuc.tur = GirisTuru::Bos;
+        return sonuc;
+    }
     if (istek.listeBos) {
         try {
             oturumuKaydet(kimlik.kullanici, VeritabaniAdresi{}, QString());

@@ -42,6 +42,10 @@ GirisKancalari varsayilanlar() {
     k.yeniSifreIste = &YeniSifre::iste;
     k.soruSor = evetMi;
     k.programBaslat = [](const QString& yol) { return QProcess::startDetached(yol, {}); };
+    k.oncekiPencereleriKapat = [] {
+        ANAFORM* ana = ANAFORM::yuklu();
+        return ana == nullptr || ana->oturumPencereleriniKapat();
+    };
     return k;
 }
 

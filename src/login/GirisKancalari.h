@@ -23,6 +23,10 @@ struct GirisKancalari {
     std::function<bool(const QString&)> soruSor;
     // Starts a program without waiting for it; false when it could not be started.
     std::function<bool(const QString&)> programBaslat;
+    // A login accepted while windows of an earlier one stand: they close first, each that asks
+    // before losing unsaved work asking now; false when the user kept one, and the login stops.
+    // A window left open would save through the new login's connection with the old keys.
+    std::function<bool()> oncekiPencereleriKapat;
 };
 
 GirisKancalari& girisKancalari();

@@ -263,6 +263,24 @@ void ANAFORM::cocuklariKapat(bool cubuklarDahil) {
     --topluKapatma;
 }
 
+bool ANAFORM::oturumPencereleriniKapat() {
+    for (QMdiSubWindow* kutu : Mdi->subWindowList()) {
+        QWidget* pencere = kutu->widget();
+        if (pencere == nullptr || pencere == SolFrame || pencere == UstFrame ||
+            pencere->metaObject()->indexOfMethod("kapatilabilir()") < 0) {
+            continue;
+        }
+        bool kapanir = true;
+        QMetaObject::invokeMethod(pencere, "kapatilabilir", Qt::DirectConnection,
+                                  Q_RETURN_ARG(bool, kapanir));
+        if (!kapanir) {
+            return false;
+        }
+    }
+    cocuklariKapat(false);
+    return true;
+}
+
 void ANAFORM::oturumIzleriniSil() {
     for (const int panel : {Panel_Kullanici_Kodu, Panel_Kullanici_Adi, Panel_Donem}) {
         panelYaz(panel, QString());
@@ -274,8 +292,10 @@ void ANAFORM::oturumIzleriniSil() {
 }
 
 void ANAFORM::OKpt_Click() {
+    if (!oturumPencereleriniKapat()) {
+        return;
+    }
     // Every step runs whatever became of the one before.
-    cocuklariKapat(false);
     try {
         GORUNUM1SIL();
         GORUNUM2SIL();

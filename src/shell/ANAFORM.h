@@ -48,6 +48,10 @@ class ANAFORM : public QMainWindow {
 
     // Closes the child windows without asking anything: all but the two bars, or all.
     void cocuklariKapat(bool cubuklarDahil);
+    // Before the login's windows go (log-off, another login): each window that asks before
+    // losing unsaved work (a Q_INVOKABLE `bool kapatilabilir()`) asks now, and one kept keeps
+    // them all and answers false; otherwise all but the two bars close.
+    bool oturumPencereleriniKapat();
     // While the main window closes its child windows itself (log-off, unload), a window's
     // unload asks nothing.
     static bool topluKapatiliyor();

@@ -238,14 +238,12 @@ std::optional<QString> depoAktarimiKaydet(const QSqlDatabase& db, DepoAktarimi& 
     const Yon cikis = yon(db, IslemKodu::Depo_Cikis, true);
     const Yon giris = yon(db, IslemKodu::Depo_Giris, false);
     Kaydedici yazici(db, kayitTamponu());
-    const Maskeler maskeler = Maskeler::oturumdan();
     for (AktarimSatiri& s : yeni.satirlar) {
         const EvrakStokKarti kart = *evrakverisi::stokSidIle(s.sid.trimmed());
         // Birim_Carpan counts second units per first unit, as every document reads it.
         const double q = *satirMiktari(s);
         const bool ikinci = ikinciBirimde(kart, s.birim);
-        const double birinci =
-            ikinci ? maskeler.miktariYuvarla(*bol(Ondalik::sayidan(q), *kart.carpan)).sayi() : q;
+        const double birinci = ikinci ? q / kart.carpan->sayi() : q;
         const double ikinciMiktar = ikinci ? q : 0.0;
         const HesapUclusu stok{kart.anaHesap, kartGrubu(db, kart.sid), kart.sid};
         s.cikisNo =

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include "core/Gorunumler.h"
 #include "core/Oturum.h"
 #include "core/Yetki.h"
+#include "documents/EvrakKancalari.h"
 #include "login/GIRIS.h"
 #include "login/Guncelleme.h"
 #include "platform/db/Baglanti.h"
@@ -28,6 +30,7 @@
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/Twip.h"
 #include "shell/ANAFORM.h"
+#include "shell/ARACLAR.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
 #include "shell/SOLFRAME.h"
@@ -181,6 +184,61 @@ TEST_P(AnaPencere, OturumKapatincaHicbirIzKalmaz) {
 
 // An administrator's disconnection reaches the user at the next window opening: the main
 // window goes, with every child window, and the window asked for does not open.
+// The start window reached while logged in (the tools' server settings) and gone through with
+// Enter into another company: the windows of the first login close first, the unsaved
+// invoice asking before it goes. Kept, nothing changes; given up, no window of the first
+// login is left to save into the second company.
+TEST_P(AnaPencere, YenidenGirisOncekiPencereleriKapatir) {
+    hak("002", "SERVER", 1, 1);
+    ANAFORM& ana = girisYap("ali", "gizli", birinci);
+    ASSERT_TRUE(ana.isEnabled());
+    ASSERT_TRUE(FORMAC("KASA", "KASA"));
+    ASSERT_TRUE(FORMAC("FATURA", "FATURA", AcmaCesidi::UcDugme));
+    kutuyaYaz(acikPencere("FATURA")->findChild<QLineEdit*>("TxtAck"), QStringLiteral("Yarim"));
+    QStringList sorular;
+    bool cevap = false;
+    const auto eskiSoru = evrakKancalari().soruSor;
+    evrakKancalari().soruSor = [&](const QString& soru) {
+        sorular << soru;
+        return cevap;
+    };
+    auto* araclar = qobject_cast<ARACLAR*>(pencereYukle("ARACLAR"));
+    ASSERT_NE(araclar, nullptr);
+    QTest::mouseClick(araclar->dugmeler.value("StyleButon10"), Qt::LeftButton);
+    isle();
+    GIRIS* giris = GIRIS::acik();
+    ASSERT_NE(giris, nullptr);
+    // The server frame stands in front; the keys go to the login boxes behind it.
+    QTest::keyClicks(giris->Text1, QStringLiteral("ayse"));
+    QTest::keyClick(giris->Text1, Qt::Key_Return);
+    QTest::keyClicks(giris->Text2, QStringLiteral("parola"));
+    QTest::keyClick(giris->Text2, Qt::Key_Return);
+    isle();
+    giris->Combo1->setCurrentIndex(giris->Combo1->findText(ikinci));
+    ASSERT_EQ(giris->Combo1->currentText(), ikinci);
+    QTest::keyClick(giris->Combo1, Qt::Key_Return);
+    isle();
+    EXPECT_EQ(sorular, QStringList{"Fatura Kaydedilmemiş. Çıkış İşlemi Yapılsın mı?"});
+    EXPECT_EQ(oturum().AktifSirket, birinci);
+    EXPECT_EQ(ana.panel(Panel_Kullanici_Kodu), "002");
+    for (const char* ad : {"FATURA", "KASA", "ARACLAR"}) {
+        EXPECT_TRUE(acikPencereler().contains(QLatin1String(ad))) << ad;
+    }
+    ASSERT_EQ(GIRIS::acik(), giris);
+
+    cevap = true;
+    QTest::keyClick(giris->Combo1, Qt::Key_Return);
+    isle();
+    evrakKancalari().soruSor = eskiSoru;
+    EXPECT_EQ(sorular.size(), 2);
+    EXPECT_EQ(GIRIS::acik(), nullptr);
+    EXPECT_EQ(oturum().AktifSirket, ikinci);
+    EXPECT_EQ(ana.panel(Panel_Kullanici_Kodu), "003");
+    for (const char* ad : {"FATURA", "KASA", "ARACLAR"}) {
+        EXPECT_FALSE(acikPencereler().contains(QLatin1String(ad))) << ad;
+    }
+}
+
 TEST_P(AnaPencere, BaglantisiKesilenKullaniciCikarilir) {
     ANAFORM& ana = girisYap("ali", "gizli", birinci);
     ASSERT_TRUE(FORMAC("CARIHESAPEKSTRESI", "CARIHESAPEKSTRESI"));

@@ -26,6 +26,7 @@
 #include "statement/EkstreIslemleri.h"
 #include "statement/EkstreIzgarasi.h"
 #include "statement/Izgara.h"
+#include "stock/StokKartPenceresi.h"
 
 namespace onm::test {
 namespace {
@@ -43,6 +44,7 @@ class HizliSatisTest : public BelgeTesti {
         pencereKaydet<TAKSIT>(QStringLiteral("TAKSIT"));
         pencereKaydet<CARIEKSTRE>(QStringLiteral("CARIEKSTRE"));
         pencereKaydet<CARIHESAPEKSTRESI>(QStringLiteral("CARIHESAPEKSTRESI"));
+        pencereKaydet<HIZLISTOKKARTTANIM>(QStringLiteral("HIZLISTOKKARTTANIM"));
         eskiTaksit_ = taksitKancalari();
         taksitKancalari().soruSor = [](const QString&) { return true; };
         taksitKancalari().yardimGoster = [](int) {};
@@ -69,6 +71,7 @@ class HizliSatisTest : public BelgeTesti {
         pencereKaydiniKaldir(QStringLiteral("TAKSIT"));
         pencereKaydiniKaldir(QStringLiteral("CARIEKSTRE"));
         pencereKaydiniKaldir(QStringLiteral("CARIHESAPEKSTRESI"));
+        pencereKaydiniKaldir(QStringLiteral("HIZLISTOKKARTTANIM"));
     }
     TaksitKancalari eskiTaksit_;
 
@@ -156,6 +159,46 @@ TEST_P(HizliSatisTest, OpensAsAVatInclusiveCashSaleInQuickBarcodeMode) {
     EXPECT_FALSE(h()->OpKdv->isChecked());
     h()->OpKdv->setChecked(true);
     EXPECT_FALSE(h()->OpKdvVar->isChecked());
+}
+
+// A barcode reader types into the box that has the focus and ends with Enter, never selecting
+// what the box holds: each scan replaces the code of the one before, whether its line was
+// added at once or the code stayed in the box; an unknown code opens the quick stock card with
+// that code in "Barkod".
+TEST_P(HizliSatisTest, EachScanReplacesTheBarcodeBox) {
+    stok(2, QStringLiteral("B2"), QStringLiteral("Kablo"), 10, {}, 1, QStringLiteral("869002"));
+    hak(QStringLiteral("HIZLISTOKKARTTANIM"), 1, 1);
+    ASSERT_TRUE(ac());
+    hesapOkut(QStringLiteral("C001"));
+    const auto okuyucu = [&](const char* kod) {
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_EQ(odak, h()->TxtBrcd);
+        QTest::keyClicks(odak, QString::fromLatin1(kod));
+        QTest::keyClick(odak, Qt::Key_Return);
+        olaylar();
+    };
+    okuyucu("869001");
+    okuyucu("869002");
+    ASSERT_EQ(h()->model().kalemSayisi(), 2);
+    EXPECT_EQ(h()->model().kalem(1).sid, QStringLiteral("0002"));
+
+    // Without quick-barcode mode the code stays in the box until the next scan.
+    h()->OpBrcd->setChecked(false);
+    okuyucu("869001");
+    EXPECT_EQ(h()->TxtBrcd->text(), QStringLiteral("869001"));
+    mesajlar.mesajlar.clear();
+    okuyucu("869002");
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    EXPECT_EQ(h()->TxtSid->text(), QStringLiteral("0002"));
+    EXPECT_EQ(h()->CmbStk->currentText(), QStringLiteral("Kablo"));
+
+    okuyucu("555");
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{QStringLiteral("Stok Bulunamadı.")});
+    auto* kart =
+        qobject_cast<StokKartPenceresi*>(acikPencere(QStringLiteral("HIZLISTOKKARTTANIM")));
+    ASSERT_NE(kart, nullptr);
+    EXPECT_EQ(kart->BARKODTEXT->text(), QStringLiteral("555"));
+    EXPECT_EQ(h()->model().kalemSayisi(), 2);
 }
 
 // Each scan adds quantity 1 at the sale's price and returns to the barcode box; a second scan

@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QWidget>
 
 #include "core/Kaydedici.h"
 #include "documents/conversion/FATURALASTIR.h"
 #include "ekran/EkranOrtami.h"
 #include "ekran/GorunumDenetimi.h"
+#include "ekran/XSunucusu.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
@@ -91,6 +93,48 @@ TEST_P(DonusumEkrani, DispatchNotesIntoAnInvoice) {
     const QStringList kusurlar = test::gorunumHatalari(f);
     EXPECT_TRUE(kusurlar.isEmpty()) << kusurlar.join(QStringLiteral("\n")).toStdString();
     resimKaydet(QStringLiteral("faturalastir"));
+}
+
+// A click of the mouse, as the X server delivers it to whatever stands under the pointer,
+// ticks a whole dispatch note in its tick cell and a click on its other line unticks it.
+TEST_P(DonusumEkrani, AClickOnTheTickCellTicksTheNote) {
+    ASSERT_TRUE(aliIleSirketeGir("2026", {"CARIHESAPEKSTRESI", "FATURA", "IRSALIYE"}));
+    ikiCariEkle(db);
+    calistir(db,
+             "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Stok_Grubu, Fiyat1, "
+             "Fyt1_Birim, Birim1, KDV, A_Hs, Sil) VALUES (1, '0001', 'LMB-01', 'Masa Lambası', "
+             "'01', 245, 'YTL', 'Adet', 18, 153, 0)");
+    irsaliyeSatiri("2026-17", 4, "0001", 4, 980);
+    irsaliyeSatiri("2026-17", 4, "0001", 1, 245);
+    irsaliyeSatiri("2026-21", 11, "0001", 2, 490);
+    auto* e = ekstreAc(QStringLiteral("Deniz"));
+    ASSERT_NE(e, nullptr);
+    tikla(e->sekmeDugmeleri[1]);
+    ASSERT_EQ(e->GRID3->rowCount(), 3);
+    const auto tikler = [&] {
+        QStringList l;
+        for (int r = 0; r < e->GRID3->rowCount(); ++r) {
+            l << e->GRID3->model()->index(r, 19).data().toString();
+        }
+        return l;
+    };
+    // The main window is not the active one when the user comes back to it with the click.
+    QWidget baska;
+    baska.setWindowFlag(Qt::Tool);
+    baska.setGeometry(10, 10, 40, 40);
+    baska.show();
+    baska.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&baska));
+    const QPoint hucre = e->GRID3->visualRect(e->GRID3->model()->index(1, 19)).center();
+    ASSERT_TRUE(test::xTikla(e->GRID3->viewport(), hucre));
+    isle();
+    EXPECT_EQ(tikler(), (QStringList{".", ".", ""}));
+    EXPECT_EQ(e->bakiyeKutulari[1][0]->text(), "1.225,00");
+    // The note's other line, far enough from the first click to be no double click.
+    const QPoint diger = e->GRID3->visualRect(e->GRID3->model()->index(0, 19)).center();
+    ASSERT_TRUE(test::xTikla(e->GRID3->viewport(), diger));
+    isle();
+    EXPECT_EQ(tikler(), (QStringList{"", "", ""}));
 }
 
 ONM_MOTORLAR(DonusumEkrani);

@@ -21,6 +21,7 @@
 #include "core/Oturum.h"
 #include "core/Yetki.h"
 #include "ekran/EkranOrtami.h"
+#include "ekran/XSunucusu.h"
 #include "login/GIRIS.h"
 #include "login/GirisKancalari.h"
 #include "login/YeniSifre.h"
@@ -122,6 +123,25 @@ class IlkCalisma : public test::EkranTesti {
         return giris;
     }
 
+    // The start window in front of the main window, as the X server stacks them: owned by the
+    // main window and modal to it (what keeps it in front under any window manager), above it,
+    // and in front again after something hands the main window the focus (a message box
+    // closing does).
+    void girisOnde(const char* adim) {
+        SCOPED_TRACE(adim);
+        GIRIS* giris = GIRIS::acik();
+        ASSERT_NE(giris, nullptr);
+        ANAFORM& ana = ANAFORM::ornek();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(giris));
+        EXPECT_EQ(test::sahipPencere(giris), ana.winId());
+        EXPECT_EQ(giris->windowModality(), Qt::WindowModal);
+        EXPECT_TRUE(test::ustteMi(giris, &ana));
+        ana.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QApplication::activeWindow() == giris && test::ustteMi(giris, &ana); },
+            5000));
+    }
+
     // The login by keys alone: name, Enter, password, Enter, the company with the arrow keys,
     // Enter.
     void klavyeyleGir(const QString& kullanici, const QString& sifre, const QString& sirket) {
@@ -150,6 +170,7 @@ class IlkCalisma : public test::EkranTesti {
 
 TEST_P(IlkCalisma, IlkCalismaGercekPencerelerleYurur) {
     // 1. ADMIN has no password in a fresh folder: the first login asks for one.
+    girisOnde("ilk açılış");
     modalBekle<YeniSifre>([](YeniSifre* soru) {
         test::tuslar(soru->TxtSifre, AdminSifresi);
         test::tuslar(soru->TxtTekrar, AdminSifresi);
@@ -178,7 +199,8 @@ TEST_P(IlkCalisma, IlkCalismaGercekPencerelerleYurur) {
     EXPECT_EQ(acikPencere(QStringLiteral("SIRKETAC")), nullptr);
     mesajlar.mesajlar.clear();
 
-    // 3. The start window comes back; the login into the new company.
+    // 3. The start window comes back in front; the login into the new company.
+    girisOnde("şirket açıldıktan sonra");
     klavyeyleGir(QStringLiteral("ADMIN"), AdminSifresi, sirketKodu);
     ASSERT_TRUE(ana.isEnabled()) << mesajlar.mesajlar.join('|').toStdString();
     EXPECT_EQ(oturum().AktifSirket, sirketKodu);
@@ -248,6 +270,7 @@ TEST_P(IlkCalisma, IlkCalismaGercekPencerelerleYurur) {
     menu(ana, "OKpt")->trigger();
     isle();
     EXPECT_FALSE(ana.isEnabled());
+    girisOnde("oturum kapatıldıktan sonra");
     klavyeyleGir(QStringLiteral("ayse"), AyseSifresi, sirketKodu);
     ASSERT_TRUE(ana.isEnabled()) << mesajlar.mesajlar.join('|').toStdString();
     EXPECT_EQ(ana.panel(Panel_Kullanici_Adi), QStringLiteral("ayse"));
@@ -268,6 +291,34 @@ TEST_P(IlkCalisma, IlkCalismaGercekPencerelerleYurur) {
     ASSERT_NE(kartlar, nullptr) << mesajlar.mesajlar.join('|').toStdString();
     EXPECT_EQ(pencereYetkisi(kartlar), YetkiOkuma);
     EXPECT_TRUE(ekrandaOlmali(kartlar));
+}
+
+// On the first start the company window closed without a company: the start window comes
+// back in front, the main window waiting behind it, and the next login opens the company
+// window again.
+TEST_P(IlkCalisma, SirketPenceresiKapanincaGirisOndeGelir) {
+    modalBekle<YeniSifre>([](YeniSifre* soru) {
+        test::tuslar(soru->TxtSifre, AdminSifresi);
+        test::tuslar(soru->TxtTekrar, AdminSifresi);
+        auto* dugmeler = soru->findChild<QDialogButtonBox*>();
+        QTest::mouseClick(dugmeler->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    klavyeyleGir(QStringLiteral("ADMIN"), QString(), QString());
+    ASSERT_EQ(GIRIS::acik(), nullptr) << mesajlar.mesajlar.join('|').toStdString();
+    ANAFORM& ana = ANAFORM::ornek();
+    auto* sirketPenceresi = qobject_cast<SIRKETAC*>(acikPencere(QStringLiteral("SIRKETAC")));
+    ASSERT_NE(sirketPenceresi, nullptr);
+    ASSERT_TRUE(ekrandaOlmali(sirketPenceresi));
+    tikla(sirketPenceresi->xxx);
+    isle();
+    EXPECT_EQ(acikPencere(QStringLiteral("SIRKETAC")), nullptr);
+    EXPECT_FALSE(ana.isEnabled());
+    girisOnde("şirket penceresi kapandıktan sonra");
+
+    klavyeyleGir(QStringLiteral("ADMIN"), AdminSifresi, QString());
+    ASSERT_EQ(GIRIS::acik(), nullptr) << mesajlar.mesajlar.join('|').toStdString();
+    EXPECT_TRUE(ana.isEnabled());
+    EXPECT_NE(acikPencere(QStringLiteral("SIRKETAC")), nullptr);
 }
 
 ONM_MOTORLAR(IlkCalisma);

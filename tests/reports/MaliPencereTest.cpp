@@ -154,17 +154,20 @@ TEST_P(MaliPencere, GelirGiderAranirGosterilirVeCalismaKitabinaYazilir) {
     g->DtBas->setDate(QDate(2026, 4, 1));
     const auto kitap = excele(g);
     ASSERT_TRUE(kitap);
+    EXPECT_EQ(kitap->oku("A1").toString(), tekDeger(db, "SELECT SIRKETAD FROM SIRKET").toString());
+    EXPECT_EQ(kitap->oku("A2").toString(), "01.01.2026 - 31.12.2026 Tarihleri Arası");
     EXPECT_EQ(kitap->oku("A8").toString(), "60");
     EXPECT_EQ(kitap->oku("B8").toString(), "A - BRÜT SATIŞLAR");
     EXPECT_EQ(kitap->oku("F8").toDouble(), 2000);
-    EXPECT_EQ(kitap->oku("E8").toDouble(), 0);
+    EXPECT_TRUE(kitap->oku("E8").isNull()) << "an empty amount prints empty, not 0,00";
     EXPECT_EQ(kitap->oku("E9").toDouble(), 2000);
+    EXPECT_TRUE(kitap->oku("F9").isNull());
     EXPECT_EQ(kitap->oku("A60").toString(), "692");
     EXPECT_EQ(kitap->oku("F60").toDouble(), 500);
     EXPECT_TRUE(kitap->oku("A61").isNull());
-    // As the output leaves them, the empty amount cells read 0.
-    EXPECT_EQ(metin(g, 0, 2), "0");
-    EXPECT_EQ(metin(g, 1, 3), "0");
+    // The statement on screen keeps its empty amount cells empty.
+    EXPECT_EQ(metin(g, 0, 2), "");
+    EXPECT_EQ(metin(g, 1, 3), "");
 
     g->CmbYzc->setEditText("Ofis");
     tikla(g->StyleButon2);
@@ -202,6 +205,7 @@ TEST_P(MaliPencere, BilancoIkiYaniAranirVeCalismaKitabinaYazilir) {
     ASSERT_TRUE(kitap);
     EXPECT_EQ(kitap->oku("A1").toString(), tekDeger(db, "SELECT SIRKETAD FROM SIRKET").toString());
     EXPECT_EQ(kitap->oku("A2").toString(), "01.03.2026 - 31.03.2026 Tarihleri Arası");
+    EXPECT_EQ(kitap->oku("A4").toString(), "PASİF BİLANÇO");
     EXPECT_EQ(kitap->oku("B7").toString(), "I - KISA VADELİ YABANCI KAYNAKLAR");
     EXPECT_EQ(kitap->oku("F84").toDouble(), 5860);
     EXPECT_TRUE(kitap->oku("A85").isNull());
@@ -262,12 +266,30 @@ TEST_P(MaliPencere, BasilanSayfalarBasliklariTekrarlarVeBaslikKesmez) {
         ASSERT_FALSE(sayfalar.isEmpty());
         static const QRegularExpression basliklar(
             QStringLiteral("Ana Hsp\\.Kd\\.\\s+Hesap Adı\\s+Cari Dönem\\s+Toplam"));
+        // Every page names the company, the range and, on the balance sheet, the side; a row
+        // without an amount shows none.
+        const QString sirketAdi = tekDeger(db, "SELECT SIRKETAD FROM SIRKET").toString();
+        const QString yan = QByteArray(d.ad) != "BILANCO" ? QStringLiteral("GELİR - GİDER TABLOSU")
+                            : d.aktif                     ? QStringLiteral("AKTİF BİLANÇO")
+                                                          : QStringLiteral("PASİF BİLANÇO");
         for (const QString& sayfa : sayfalar) {
             if (!sayfa.trimmed().isEmpty()) {
                 EXPECT_TRUE(sayfa.contains(basliklar)) << sayfa.toStdString();
+                EXPECT_TRUE(sayfa.contains(sirketAdi)) << sayfa.toStdString();
+                EXPECT_TRUE(sayfa.contains(QStringLiteral("Tarihleri Arası")))
+                    << sayfa.toStdString();
+                EXPECT_TRUE(sayfa.contains(yan)) << sayfa.toStdString();
             }
         }
         const QString tum = sayfalar.join(QLatin1Char('\n'));
+        if (QByteArray(d.ad) == "GELIRGIDER") {
+            // Gross sales have a group amount only: no 0,00 stands beside it.
+            const qsizetype i = tum.indexOf(QStringLiteral("A - BRÜT SATIŞLAR"));
+            ASSERT_GE(i, 0);
+            const QString satir = tum.mid(i, tum.indexOf(QLatin1Char('\n'), i) - i);
+            static const QRegularExpression sifir(QStringLiteral("(^|\\s)0,00(\\s|$)"));
+            EXPECT_FALSE(satir.contains(sifir)) << satir.toStdString();
+        }
         for (const char* b : d.basliklar) {
             EXPECT_TRUE(tum.contains(QString::fromUtf8(b))) << b;
         }

@@ -419,29 +419,38 @@ TEST_P(MaliTabloTesti, TutulanToplamlarDefterinToplamlari) {
         defterToplamlari(db, {2026, 1, 1}, {2026, 12, 31}, 5, {}, ToplamKaynagi::Defter).borc));
 }
 
-// The output's cells: the income statement from row 8, the balance sheet with the company
-// and the range of its computation in A1 and A2 and its rows from 7; amounts as numbers, 0
-// where a row has none.
+// The output's cells: both statements with the company and the range of their computation in
+// A1 and A2, the balance sheet with its side in A4; the income statement's rows from 8, the
+// balance sheet's from 7; amounts as numbers, the cell left empty where a row has none.
 TEST_P(MaliTabloTesti, CiktiHucreleri) {
     yaz(ticaretYili());
     const DefterToplamlari t = toplamlar({2026, 1, 1}, {2026, 6, 30});
-    const HucreListesi gg = gelirGiderHucreleri(gelirGiderTablosu(t));
-    ASSERT_EQ(gg.size(), 53 * 4);
-    EXPECT_EQ(gg[0], (std::pair<QString, QVariant>{"A8", "60"}));
-    EXPECT_EQ(gg[1], (std::pair<QString, QVariant>{"B8", "A - BRÜT SATIŞLAR"}));
-    EXPECT_EQ(gg[2].first, "E8");
-    EXPECT_EQ(gg[2].second.toDouble(), 0.0);
-    EXPECT_EQ(gg[3].second.toDouble(), 8000.0);
-    EXPECT_EQ(gg[6].first, "E9");
-    EXPECT_EQ(gg[6].second.toDouble(), 8000.0);
+    const HucreListesi gg = gelirGiderHucreleri(gelirGiderTablosu(t), "Deneme A.Ş.");
+    ASSERT_EQ(gg.size(), 2 + 53 * 4);
+    EXPECT_EQ(gg[0], (std::pair<QString, QVariant>{"A1", "Deneme A.Ş."}));
+    EXPECT_EQ(gg[1],
+              (std::pair<QString, QVariant>{"A2", "01.01.2026 - 30.06.2026 Tarihleri Arası"}));
+    EXPECT_EQ(gg[2], (std::pair<QString, QVariant>{"A8", "60"}));
+    EXPECT_EQ(gg[3], (std::pair<QString, QVariant>{"B8", "A - BRÜT SATIŞLAR"}));
+    EXPECT_EQ(gg[4].first, "E8");
+    EXPECT_FALSE(gg[4].second.isValid()) << "no 0,00 where the row has no amount";
+    EXPECT_EQ(gg[5].second.toDouble(), 8000.0);
+    EXPECT_EQ(gg[8].first, "E9");
+    EXPECT_EQ(gg[8].second.toDouble(), 8000.0);
+    EXPECT_FALSE(gg[9].second.isValid());
     EXPECT_EQ(gg.last().first, "F60");
 
-    const HucreListesi b = bilancoHucreleri(bilancoTablosu(t, BilancoYuzu::Pasif), "Deneme A.Ş.");
-    ASSERT_EQ(b.size(), 2 + 78 * 4);
+    const HucreListesi a =
+        bilancoHucreleri(bilancoTablosu(t, BilancoYuzu::Aktif), "Deneme A.Ş.", BilancoYuzu::Aktif);
+    EXPECT_EQ(a[2], (std::pair<QString, QVariant>{"A4", "AKTİF BİLANÇO"}));
+    const HucreListesi b =
+        bilancoHucreleri(bilancoTablosu(t, BilancoYuzu::Pasif), "Deneme A.Ş.", BilancoYuzu::Pasif);
+    ASSERT_EQ(b.size(), 3 + 78 * 4);
     EXPECT_EQ(b[0], (std::pair<QString, QVariant>{"A1", "Deneme A.Ş."}));
     EXPECT_EQ(b[1],
               (std::pair<QString, QVariant>{"A2", "01.01.2026 - 30.06.2026 Tarihleri Arası"}));
-    EXPECT_EQ(b[2], (std::pair<QString, QVariant>{"A7", ""}));
+    EXPECT_EQ(b[2], (std::pair<QString, QVariant>{"A4", "PASİF BİLANÇO"}));
+    EXPECT_EQ(b[3], (std::pair<QString, QVariant>{"A7", ""}));
     EXPECT_EQ(b.last().first, "F84");
     // 10.000 capital, 5.220 to the supplier, 900 VAT and the half-year's profit of 3.800.
     EXPECT_EQ(b.last().second.toDouble(), 19920.0);

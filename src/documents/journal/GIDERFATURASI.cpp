@@ -489,11 +489,14 @@ void GIDERFATURASI::CIK_Click() {
     pencereyiKapat(this);
 }
 
+bool GIDERFATURASI::kapatilabilir() {
+    return !bekleyenVar() || ekstreKancalari().soruSor(GiderMesaji::CikisDevam);
+}
+
 void GIDERFATURASI::xxx_Click() {
-    if (bekleyenVar() && !ekstreKancalari().soruSor(GiderMesaji::CikisDevam)) {
-        return;
+    if (kapatilabilir()) {
+        pencereyiKapat(this);
     }
-    pencereyiKapat(this);
 }
 
 }  // namespace onm

@@ -34,6 +34,8 @@ class GIDERFATURASI : public QWidget {
     // Posts every line; false when a line was refused or a write failed (the lines not posted
     // stay in the grid).
     Q_INVOKABLE bool KAYIT();
+    // Whether the window may close: lines not posted ask first.
+    Q_INVOKABLE bool kapatilabilir();
 
     Frames* FRAMES1 = nullptr;
     QComboBox* CmbBrc = nullptr;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -362,11 +363,24 @@ void HIZLISATIS::stokAdiSecildi() {
     }
 }
 
+bool HIZLISATIS::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne == TxtBrcd && olay->type() == QEvent::KeyPress && barkodOkundu_) {
+        const QString metin = static_cast<QKeyEvent*>(olay)->text();
+        if (!metin.isEmpty() && metin.at(0).isPrint()) {
+            barkodOkundu_ = false;
+            TxtBrcd->clear();
+        }
+    }
+    return EvrakPenceresi::eventFilter(nesne, olay);
+}
+
 void HIZLISATIS::barkodAra() {
     const QString barkod = TIRNAKTEMIZLE(TxtBrcd->text()).trimmed();
     if (barkod.isEmpty()) {
         return;
     }
+    // Whatever the scan leads to, the next code typed is a new one.
+    barkodOkundu_ = true;
     bool fiyatsiz = false;
     try {
         // The barcode or the second code, as typed.

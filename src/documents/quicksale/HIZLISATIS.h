@@ -41,6 +41,9 @@ class HIZLISATIS : public EvrakPenceresi {
 
   protected:
     void evrakAc() override;
+    // The first key typed after a scan replaces the barcode box's text: a reader types the
+    // next code without selecting the last one.
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
     // A scan takes the card of that barcode or second code at the type's price; in quick-barcode
     // mode it adds the line at once.
     void barkodAra() override;
@@ -69,6 +72,8 @@ class HIZLISATIS : public EvrakPenceresi {
     void kartTutariBirakildi();
     bool belgeyiKaydetKartla(bool kartla);
     void sil();
+
+    bool barkodOkundu_ = false;
 };
 
 }  // namespace onm

@@ -55,18 +55,11 @@ MaliTablo BILANCO::hesapla(const DefterToplamlari& toplamlar) const {
 }
 
 std::optional<HucreListesi> BILANCO::hucreler(const MaliTablo& tablo) const {
-    try {
-        const QSqlDatabase db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
-        Sorgu s(db, QStringLiteral("SELECT SIRKETAD FROM SIRKET"));
-        s.calistir();
-        if (!s.sonraki()) {
-            throw VeriHatasi(HataNo::KayitYok, QStringLiteral("SIRKET satırı yok"));
-        }
-        return bilancoHucreleri(tablo, s.deger(0).toString());
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
+    const std::optional<QString> ad = sirketAdi();
+    if (!ad) {
         return std::nullopt;
     }
+    return bilancoHucreleri(tablo, *ad, yuz());
 }
 
 }  // namespace onm

@@ -29,7 +29,11 @@ MaliTablo GELIRGIDER::hesapla(const DefterToplamlari& toplamlar) const {
 }
 
 std::optional<HucreListesi> GELIRGIDER::hucreler(const MaliTablo& tablo) const {
-    return gelirGiderHucreleri(tablo);
+    const std::optional<QString> ad = sirketAdi();
+    if (!ad) {
+        return std::nullopt;
+    }
+    return gelirGiderHucreleri(tablo, *ad);
 }
 
 }  // namespace onm

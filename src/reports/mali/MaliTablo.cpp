@@ -398,8 +398,16 @@ MaliTablo bilancoTablosu(const DefterToplamlari& t, BilancoYuzu yuz) {
 
 namespace {
 
-double sayiya(const MaliTablo& t, const std::optional<Ondalik>& tutar) {
-    return tutar ? tutar->yuvarla(maskeBasamagi(t.maske)).sayi() : 0.0;
+// A row without the amount leaves its cell empty: a printed 0,00 would read as a balance.
+QVariant sayiya(const MaliTablo& t, const std::optional<Ondalik>& tutar) {
+    return tutar ? QVariant(tutar->yuvarla(maskeBasamagi(t.maske)).sayi()) : QVariant();
+}
+
+// The company and the range the statement was computed over, on every printed page.
+HucreListesi ustHucreler(const MaliTablo& t, const QString& sirketAdi) {
+    return {{QStringLiteral("A1"), sirketAdi},
+            {QStringLiteral("A2"),
+             QStringLiteral("%1 - %2 Tarihleri Arası").arg(tarihMetni(t.bas), tarihMetni(t.bit))}};
 }
 
 void satirHucreleri(HucreListesi& h, const MaliTablo& t, int ilkSatir) {
@@ -415,16 +423,17 @@ void satirHucreleri(HucreListesi& h, const MaliTablo& t, int ilkSatir) {
 
 }  // namespace
 
-HucreListesi gelirGiderHucreleri(const MaliTablo& tablo) {
-    HucreListesi h;
+HucreListesi gelirGiderHucreleri(const MaliTablo& tablo, const QString& sirketAdi) {
+    HucreListesi h = ustHucreler(tablo, sirketAdi);
     satirHucreleri(h, tablo, 8);
     return h;
 }
 
-HucreListesi bilancoHucreleri(const MaliTablo& tablo, const QString& sirketAdi) {
-    HucreListesi h{{QStringLiteral("A1"), sirketAdi},
-                   {QStringLiteral("A2"), QStringLiteral("%1 - %2 Tarihleri Arası")
-                                              .arg(tarihMetni(tablo.bas), tarihMetni(tablo.bit))}};
+HucreListesi bilancoHucreleri(const MaliTablo& tablo, const QString& sirketAdi, BilancoYuzu yuz) {
+    HucreListesi h = ustHucreler(tablo, sirketAdi);
+    h.emplace_back(QStringLiteral("A4"), yuz == BilancoYuzu::Aktif
+                                             ? QStringLiteral("AKTİF BİLANÇO")
+                                             : QStringLiteral("PASİF BİLANÇO"));
     satirHucreleri(h, tablo, 7);
     return h;
 }

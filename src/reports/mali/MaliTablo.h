@@ -103,10 +103,11 @@ inline const QString GelirGiderYaziciAnahtari = QStringLiteral("Gelir_Gider");
 inline const QString BilancoYaziciAnahtari = QStringLiteral("Bilanco");
 
 using HucreListesi = QVector<std::pair<QString, QVariant>>;
-// The income statement's cells: from sheet row 8 the code (A), caption (B) and both amounts
-// as numbers (E, F; 0 where a row has none).
-HucreListesi gelirGiderHucreleri(const MaliTablo& tablo);
-// The balance sheet's cells: the company title (A1), the range (A2), rows from 7.
-HucreListesi bilancoHucreleri(const MaliTablo& tablo, const QString& sirketAdi);
+// The income statement's cells: the company title (A1), the range (A2), and from sheet row 8
+// the code (A), caption (B) and both amounts as numbers (E, F; empty where a row has none).
+HucreListesi gelirGiderHucreleri(const MaliTablo& tablo, const QString& sirketAdi);
+// The balance sheet's cells: the company title (A1), the range (A2), the side (A4), rows from
+// 7 as the income statement's.
+HucreListesi bilancoHucreleri(const MaliTablo& tablo, const QString& sirketAdi, BilancoYuzu yuz);
 
 }  // namespace onm

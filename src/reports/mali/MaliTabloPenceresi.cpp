@@ -6,8 +6,12 @@
 #include <QRadioButton>
 
 #include "admin/PencereParcalari.h"
+#include "core/HataRaporu.h"
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/Twip.h"
@@ -105,6 +109,21 @@ bool MaliTabloPenceresi::kalin(const ListeSatiri& s, int sutun) const {
            (sutun <= HesapTutari && s.degerler.value(KalinSutunu).toBool());
 }
 
+std::optional<QString> MaliTabloPenceresi::sirketAdi() const {
+    try {
+        const QSqlDatabase db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+        Sorgu s(db, QStringLiteral("SELECT SIRKETAD FROM SIRKET"));
+        s.calistir();
+        if (!s.sonraki()) {
+            throw VeriHatasi(HataNo::KayitYok, QStringLiteral("SIRKET satırı yok"));
+        }
+        return s.deger(0).toString();
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        return std::nullopt;
+    }
+}
+
 std::optional<HucreListesi> MaliTabloPenceresi::ciktiHucreleri() const {
     MaliTablo bos;
     bos.bas = DtBas->date();
@@ -120,18 +139,6 @@ void MaliTabloPenceresi::Gonder_Click() {
     const std::optional<HucreListesi> h = ciktiHucreleri();
     if (!h) {
         return;
-    }
-    if (tablo_) {
-        // As the output leaves them, the empty amount cells of the statement read 0.
-        std::vector<ListeSatiri> s = satirlar();
-        for (ListeSatiri& r : s) {
-            for (int c : {HesapTutari, ToplamTutari}) {
-                if (r.degerler[c].toString().isEmpty()) {
-                    r.degerler[c] = QStringLiteral("0");
-                }
-            }
-        }
-        satirlariGoster(std::move(s));
     }
     raporuGonder(tanim().sablon, {*h, {}}, OpYzdr->isChecked(), CmbYzc->currentText().trimmed());
 }

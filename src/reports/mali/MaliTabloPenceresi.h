@@ -36,6 +36,8 @@ class MaliTabloPenceresi : public RaporFormu {
     virtual MaliTablo hesapla(const DefterToplamlari& toplamlar) const = 0;
     // The output's cells for the statement (or for none, before any search).
     virtual std::optional<HucreListesi> hucreler(const MaliTablo& tablo) const = 0;
+    // The company's title for the printed pages; nothing (the error shown) when it cannot be read.
+    std::optional<QString> sirketAdi() const;
     // Shows the layout rows, code and caption, without amounts.
     void duzeniYaz(const std::vector<DuzenSatiri>& satirlar);
 

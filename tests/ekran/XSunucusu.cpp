@@ -1,0 +1,161 @@
+#include "ekran/XSunucusu.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QtTest/QTest>
+#include <vector>
+
+// After Qt's headers: Xlib's macros (KeyPress, None, Bool...) would rename Qt's names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#undef KeyPress
+#undef KeyRelease
+
+namespace onm::test {
+namespace {
+
+// A connection of its own: what the server holds, not what Qt believes it holds.
+Display* baglanti() {
+    static Display* d = XOpenDisplay(nullptr);
+    return d;
+}
+
+Window pencereNo(const QWidget* w) {
+    return static_cast<Window>(w->window()->winId());
+}
+
+// Whether `aranan` is `kok` or lies under it (a window manager's frame holds the client).
+bool icinde(Display* d, Window kok, Window aranan) {
+    if (kok == aranan) {
+        return true;
+    }
+    Window k = 0;
+    Window ust = 0;
+    Window* cocuklar = nullptr;
+    unsigned int n = 0;
+    if (XQueryTree(d, kok, &k, &ust, &cocuklar, &n) == 0) {
+        return false;
+    }
+    bool bulundu = false;
+    for (unsigned int i = 0; i < n && !bulundu; ++i) {
+        bulundu = icinde(d, cocuklar[i], aranan);
+    }
+    if (cocuklar != nullptr) {
+        XFree(cocuklar);
+    }
+    return bulundu;
+}
+
+// The place of the window among the root's children, bottom first; -1 when not there.
+int sira(Display* d, Window aranan) {
+    Window kok = 0;
+    Window ust = 0;
+    Window* cocuklar = nullptr;
+    unsigned int n = 0;
+    XQueryTree(d, DefaultRootWindow(d), &kok, &ust, &cocuklar, &n);
+    int yer = -1;
+    for (unsigned int i = 0; i < n && yer < 0; ++i) {
+        if (icinde(d, cocuklar[i], aranan)) {
+            yer = static_cast<int>(i);
+        }
+    }
+    if (cocuklar != nullptr) {
+        XFree(cocuklar);
+    }
+    return yer;
+}
+
+// Waits until the application has seen an event of the type, after the server got it.
+class OlayBekleyici : public QObject {
+  public:
+    explicit OlayBekleyici(QEvent::Type tur) : tur_(tur) { qApp->installEventFilter(this); }
+    ~OlayBekleyici() override { qApp->removeEventFilter(this); }
+    bool bekle() {
+        XSync(baglanti(), False);
+        return QTest::qWaitFor([this] { return goruldu_; }, 5000);
+    }
+
+  protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (olay->type() == tur_) {
+            goruldu_ = true;
+        }
+        return QObject::eventFilter(nesne, olay);
+    }
+
+  private:
+    QEvent::Type tur_;
+    bool goruldu_ = false;
+};
+
+}  // namespace
+
+bool ustteMi(const QWidget* ust, const QWidget* alt) {
+    Display* d = baglanti();
+    if (d == nullptr) {
+        return false;
+    }
+    XSync(d, False);
+    const int a = sira(d, pencereNo(ust));
+    const int b = sira(d, pencereNo(alt));
+    return a >= 0 && b >= 0 && a > b;
+}
+
+quint64 sahipPencere(const QWidget* w) {
+    Display* d = baglanti();
+    Window sahip = 0;
+    if (d == nullptr || XGetTransientForHint(d, pencereNo(w), &sahip) == 0) {
+        return 0;
+    }
+    return sahip;
+}
+
+bool xTikla(const QWidget* w, const QPoint& yer) {
+    Display* d = baglanti();
+    if (d == nullptr) {
+        return false;
+    }
+    const QPoint nokta = w->mapToGlobal(yer);
+    OlayBekleyici bekleyici(QEvent::MouseButtonRelease);
+    XTestFakeMotionEvent(d, -1, nokta.x(), nokta.y(), CurrentTime);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    return bekleyici.bekle();
+}
+
+bool xTuslar(const QString& metin, bool enter) {
+    Display* d = baglanti();
+    if (d == nullptr) {
+        return false;
+    }
+    std::vector<KeySym> tuslar;
+    for (const QChar harf : metin) {
+        const QByteArray ad = QString(harf).toLatin1();
+        tuslar.push_back(XStringToKeysym(ad.constData()));
+    }
+    if (enter) {
+        tuslar.push_back(XK_Return);
+    }
+    OlayBekleyici bekleyici(QEvent::KeyRelease);
+    for (const KeySym tus : tuslar) {
+        const KeyCode kod = XKeysymToKeycode(d, tus);
+        if (kod == 0) {
+            return false;
+        }
+        XTestFakeKeyEvent(d, kod, True, CurrentTime);
+        XTestFakeKeyEvent(d, kod, False, CurrentTime);
+    }
+    if (!bekleyici.bekle()) {
+        return false;
+    }
+    // Every key the server sent has reached the application once the last one has.
+    XSync(d, False);
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+}  // namespace onm::test
