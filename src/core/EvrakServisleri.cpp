@@ -56,6 +56,10 @@ QVariant sayaciAl(const QSqlDatabase& db, const QString& seri, bool ilerlet) {
 
 }  // namespace
 
+void belgeNumarasiniKilitle(const QSqlDatabase& db) {
+    seriyiKilitle(db, NumaraSerisi::Evrak);
+}
+
 QVariant EVRNOAL(const QSqlDatabase& db, const QString& seri, bool ilerlet) {
     return sayaciAl(db, seri, ilerlet);
 }
@@ -74,11 +78,14 @@ void sayaciYakala(const QSqlDatabase& db, const QString& seri, const QString& no
 }
 
 QVariant LOTNOBUL(const QSqlDatabase& db) {
+    Islem islem(db);
+    seriyiKilitle(db, NumaraSerisi::Lot);
     // Down the lot index from the top to the first purchase row.
     const QVariant enBuyuk = tekDeger(
         db, QStringLiteral("SELECT s.Lot_No FROM Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No "
                            "WHERE k.Evrak_Kodu IN (2, 3, 6) AND s.Lot_No > 0 "
                            "ORDER BY s.Lot_No DESC LIMIT 1"));
+    islem.onayla();
     if (!enBuyuk.isValid() || enBuyuk.isNull()) {
         return QVariant();
     }

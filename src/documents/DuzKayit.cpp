@@ -44,10 +44,8 @@ void yaz(const QSqlDatabase& db, EvrakModeli& m, const DuzKayitTuru& tur,
          const QString& kullanici) {
     const QString no = m.baslik.evrakNo.trimmed();
     const QString kayitliNo = m.baslik.kayitliNo.trimmed();
-    if (kayitliNo.isEmpty() &&
-        tekDeger(db, QStringLiteral("SELECT 1 FROM Kayit WHERE Evrak_No = ? AND Sil = 0"), {no})
-            .isValid()) {
-        throw KayitReddi{tur.numaraKullanimda};
+    if (kayitliNo.isEmpty()) {
+        numaraKullanilabilir(db, no, QString(), tur.numaraKullanimda);
     }
     KayitTamponu& t = kayitTamponu();
     t.sifirla();
