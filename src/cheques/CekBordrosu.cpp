@@ -374,6 +374,7 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
     }
 
     Islem is(db);
+    belgeNumarasiniKilitle(db);
     CekBordrosu yeni = bordro;
     yeni.evrakNo = yeni.evrakNo.trimmed();
     if (yeni.evrakNo.isEmpty()) {

@@ -56,6 +56,10 @@ QVariant sayaciAl(const QSqlDatabase& db, const QString& seri, bool ilerlet) {
 
 }  // namespace
 
+void belgeNumarasiniKilitle(const QSqlDatabase& db) {
+    seriyiKilitle(db, NumaraSerisi::Evrak);
+}
+
 QVariant EVRNOAL(const QSqlDatabase& db, const QString& seri, bool ilerlet) {
     return sayaciAl(db, seri, ilerlet);
 }
@@ -74,11 +78,14 @@ void sayaciYakala(const QSqlDatabase& db, const QString& seri, const QString& no
 }
 
 QVariant LOTNOBUL(const QSqlDatabase& db) {
+    Islem islem(db);
+    seriyiKilitle(db, NumaraSerisi::Lot);
     // Every lot a stock row holds, whatever posted it (openings carried from the last year,
     // stock cards, imports and sales included) and live or voided, is taken.
     const QVariant enBuyuk =
         tekDeger(db, QStringLiteral("SELECT Lot_No FROM Stok_H WHERE Lot_No > 0 "
                                     "ORDER BY Lot_No DESC LIMIT 1"));
+    islem.onayla();
     if (!enBuyuk.isValid() || enBuyuk.isNull()) {
         return QVariant();
     }

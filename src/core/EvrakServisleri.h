@@ -6,6 +6,18 @@
 
 namespace onm {
 
+// The number series saves serialise on (seriyiKilitle): the document numbers every save looks up
+// among the postings, and the lots of the purchase rows.
+namespace NumaraSerisi {
+inline const QString Evrak = QStringLiteral("Evrak");
+inline const QString Lot = QStringLiteral("Lot");
+}  // namespace NumaraSerisi
+
+// Takes the lock every save that checks or draws a document number shares, right before its
+// check, so that two saves of one number meet there and the second sees the first's rows.
+// Inside the save's transaction.
+void belgeNumarasiniKilitle(const QSqlDatabase& db);
+
 // The counter of a document-number series as read (1 for a series that had no row), moved on
 // by one when `ilerlet`. Throws VeriHatasi when the counter cannot be read or moved on, so that
 // the document's transaction rolls back with it. Inside the saving
@@ -16,7 +28,9 @@ QVariant EVRNOAL(const QSqlDatabase& db, const QString& seri, bool ilerlet);
 void sayaciYakala(const QSqlDatabase& db, const QString& seri, const QString& no);
 // The next lot after every lot a stock row holds (any document or opening, voided ones too), so
 // no lot is ever handed to a second card; no value when no row carries a lot. The one drawing of
-// lots: the writers, on insert and rewrite alike, and the conversion take theirs from it.
+// lots: the writers, on insert and rewrite alike, and the conversion take theirs from it. Inside a
+// save's transaction: the lot series stays locked until the save ends, so two purchases stored at
+// the same moment get two lots.
 QVariant LOTNOBUL(const QSqlDatabase& db);
 // Makes sure the document has its options row in Fatura.
 bool FTRKONT(const QSqlDatabase& db, const QString& evrakNo);

@@ -39,6 +39,19 @@ void HATAGOSTER(const VeriHatasi& hata) {
     HATAGOSTER(hata.numaraMetni());
 }
 
+void kayitHatasiGoster(const VeriHatasi& hata, const QSqlDatabase& db) {
+    if (hata.numara() != HataNo::SunucuCevapVermedi && db.isOpen()) {
+        HATAGOSTER(hata);
+        return;
+    }
+    if (!hata.ayrinti().isEmpty()) {
+        qWarning().noquote() << "Bağlantı kesildi" << hata.numara() << hata.ayrinti();
+    }
+    if (oturum().Kapaniyor != QLatin1String("1")) {
+        mesajGoster(BaglantiKoptuKaydedilmedi);
+    }
+}
+
 QString TIRNAKTEMIZLE(const QString& metin) {
     QString sonuc = metin;
     sonuc.replace(QLatin1Char('\''), QLatin1Char(' '));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 
 #include "platform/db/VeriHatasi.h"
@@ -14,6 +15,15 @@ inline const QString HataBasligi = QStringLiteral("Belirtilen Hata Algılandı :
 // program shuts down.
 void HATAGOSTER(const QString& numara);
 void HATAGOSTER(const VeriHatasi& hata);
+
+inline const QString BaglantiKoptuKaydedilmedi = QStringLiteral(
+    "Veri tabanı sunucusuyla bağlantı kesildi; belge kaydedilmedi. Girdikleriniz pencerede "
+    "duruyor: bağlantı düzelince yeniden kaydedebilirsiniz.");
+
+// A save that failed on `db`: a lost connection (the server did not answer, or the transaction
+// could not even be rolled back and the connection was dropped) says that nothing was saved;
+// any other error as HATAGOSTER shows it.
+void kayitHatasiGoster(const VeriHatasi& hata, const QSqlDatabase& db);
 
 // Replaces every apostrophe by a blank. For stored and shown text only: statements take
 // outside text as bound values.

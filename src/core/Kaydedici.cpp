@@ -15,7 +15,6 @@ namespace {
 
 // Serialises the lot draw between users of one server database until the saving
 // transaction ends; the embedded engine's write transaction already does.
-constexpr int LotKilidi = 7246302;
 
 VeriHatasi turHatasi(const char* alan, const QVariant& deger) {
     return VeriHatasi(HataNo::TurUyusmazligi, QStringLiteral("%1 alanı için geçersiz değer: %2")
@@ -96,10 +95,7 @@ std::optional<QVariant> vade(const QString& metin) {
 }  // namespace
 
 Kaydedici::Kaydedici(const QSqlDatabase& db, KayitTamponu& tampon, const QString& kullanici)
-    : db_(db),
-      t_(tampon),
-      kullanici_(kullanici.isEmpty() ? oturum().AktifKullanici : kullanici),
-      sunucu_(db.driverName() == QLatin1String("QPSQL")) {}
+    : db_(db), t_(tampon), kullanici_(kullanici.isEmpty() ? oturum().AktifKullanici : kullanici) {}
 
 double Kaydedici::cekTutari(double tutar, int alacakAnaHesap) {
     const double mutlak = std::fabs(tutar);
@@ -289,12 +285,6 @@ void Kaydedici::lotKurali() {
     const bool alisTarafi = !bos(evrakKodu) && (tur == 2 || tur == 3 || tur == 6);
     if (alisTarafi && sayi(t_.B_Hs, "B_Hs").toLongLong() != 0 && t_.A_Hs != 0 &&
         bosMetin(t_.Lot_No)) {
-        if (sunucu_) {
-            QSqlQuery& kilit =
-                hazir(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(LotKilidi));
-            yurut(kilit);
-            kilit.finish();
-        }
         const QVariant lot = LOTNOBUL(db_);
         t_.Lot_No = lot.isValid() ? lot.toLongLong() : 1;
     }

@@ -80,7 +80,6 @@ class Kaydedici {
     QHash<QString, QSqlQuery> hazirlar_;
     QHash<QString, std::optional<int>> ondaliklar_;
     QString kullanici_;
-    bool sunucu_ = false;
 };
 
 }  // namespace onm

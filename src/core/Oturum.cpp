@@ -8,7 +8,10 @@ Oturum& oturum() {
 }
 
 KayitTamponu& kayitTamponu() {
-    return oturum().Tampon;
+    // The windows post from the main thread; another thread that posts (a second connection
+    // saving at the same moment) fills a record of its own.
+    thread_local KayitTamponu tampon;
+    return tampon;
 }
 
 }  // namespace onm

@@ -34,8 +34,6 @@ struct Oturum {
     // Dialect fragments set at login.
     SqlParcalari Sql;
 
-    // The posting record every posting window fills.
-    KayitTamponu Tampon;
     // Prefix of the per-user view names, set by the report window in use.
     QString GorunumOnEki;
     // The entry window last activated ("STKK", "F", "IRS", "SIP", "HS"); never cleared, so a

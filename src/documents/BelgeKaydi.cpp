@@ -1,5 +1,6 @@
 #include "documents/BelgeKaydi.h"
 
+#include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -38,14 +39,33 @@ std::optional<QString> belgeOnDenetimi(const EvrakModeli& m, const BelgeMesajlar
     return std::nullopt;
 }
 
+bool numaraAlinmis(const QSqlDatabase& db, const QString& no) {
+    return tekDeger(db, QStringLiteral("SELECT 1 FROM Kayit WHERE Evrak_No = ? AND Sil = 0"), {no})
+        .isValid();
+}
+
 void numaraKullanilabilir(const QSqlDatabase& db, const QString& no, const QString& kayitliNo,
                           const QString& mesaj) {
-    const bool kullanimda =
-        tekDeger(db, QStringLiteral("SELECT 1 FROM Kayit WHERE Evrak_No = ? AND Sil = 0"), {no})
-            .isValid();
-    if (kullanimda && (kayitliNo.isEmpty() || kayitliNo != no)) {
+    belgeNumarasiniKilitle(db);
+    if (numaraAlinmis(db, no) && (kayitliNo.isEmpty() || kayitliNo != no)) {
         throw KayitReddi{mesaj};
     }
+}
+
+QString kayitNumarasi(const QSqlDatabase& db, const EvrakBasligi& b, const QString& mesaj) {
+    const QString no = b.evrakNo.trimmed();
+    const QString kayitliNo = b.kayitliNo.trimmed();
+    bool sayi = false;
+    qlonglong n = no.toLongLong(&sayi);
+    if (!kayitliNo.isEmpty() || no != b.onerilenNo.trimmed() || !sayi) {
+        numaraKullanilabilir(db, no, kayitliNo, mesaj);
+        return no;
+    }
+    belgeNumarasiniKilitle(db);
+    while (numaraAlinmis(db, QString::number(n))) {
+        ++n;
+    }
+    return QString::number(n);
 }
 
 void secenekSatiriYaz(const QSqlDatabase& db, const QString& no, const QString& kayitliNo,

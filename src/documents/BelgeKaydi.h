@@ -24,6 +24,13 @@ inline const QString SilmeTamam = QStringLiteral("Silme İşlemi Tamamlandı.");
 inline const QString KayitBulunamadi = QStringLiteral("Kayıt Bulunamadı");
 inline const QString TaksitYetkisiYok =
     QStringLiteral("Taksitli Satış Formuna Giriş Yetkiniz Yok.");
+// The proposed number was taken by another user while the window was open.
+inline QString baskaNumarayla(const QString& no) {
+    return QStringLiteral(
+               "Önerilen numarayı başka bir kullanıcı aldı. Belge %1 numarasıyla "
+               "kaydedildi.")
+        .arg(no);
+}
 }  // namespace BelgeMesaji
 
 // The refusals every stock document's save shares, each in the document's own words.
@@ -45,10 +52,19 @@ int kaydedilecekKalemSayisi(const EvrakModeli& m);
 // empty number passes: the save draws one.
 std::optional<QString> belgeOnDenetimi(const EvrakModeli& m, const BelgeMesajlari& mesaj);
 
+// Whether a live posting of any document carries the number. Inside a save, after the number
+// series is locked (belgeNumarasiniKilitle in core), the answer holds until the save commits.
+bool numaraAlinmis(const QSqlDatabase& db, const QString& no);
+
 // Live rows of another document under the number refuse the save (KayitReddi); the document's
-// own stored number passes.
+// own stored number passes. Serialised with every other save's check (belgeNumarasiniKilitle).
 void numaraKullanilabilir(const QSqlDatabase& db, const QString& no, const QString& kayitliNo,
                           const QString& mesaj);
+
+// The number a document is saved under. A number the window proposed for a new document
+// (`onerilenNo`) that another user took meanwhile gives way to the next free number after it; a
+// typed number that is taken refuses the save as numaraKullanilabilir does.
+QString kayitNumarasi(const QSqlDatabase& db, const EvrakBasligi& b, const QString& mesaj);
 
 // The document's options row, kept under its number and document type (EvrakKodu::kimlikTuru
 // of `evrakKodu`), moved to the new number when a stored document is renumbered, replacing the

@@ -207,6 +207,7 @@ void EvrakPenceresi::numaraOner() {
         return;
     }
     TxtFtr->setText(no);
+    model_.baslik.onerilenNo = no;
 }
 
 void EvrakPenceresi::tarihTamamla(QLineEdit* kutu) {

@@ -51,12 +51,15 @@ bool EvrakPenceresi::belgeyiKaydet(const QString& numaraYok, const BelgeKaydedic
         return false;
     }
     basligiModeleYaz();
+    const QString yazilanNo = model().baslik.evrakNo;
     std::optional<QString> ret;
+    QSqlDatabase db;
     try {
-        ret = kaydet(sirket(), model());
+        db = sirket();
+        ret = kaydet(db, model());
     } catch (const VeriHatasi& hata) {
         LblKyt->clear();
-        HATAGOSTER(hata);
+        kayitHatasiGoster(hata, db);
         return false;
     }
     LblKyt->clear();
@@ -71,7 +74,9 @@ bool EvrakPenceresi::belgeyiKaydet(const QString& numaraYok, const BelgeKaydedic
     if (taksitle) {
         TAKSITAC();
     }
-    mesajGoster(BelgeMesaji::KayitTamam);
+    mesajGoster(yazilanNo.isEmpty() || yazilanNo == model().baslik.evrakNo
+                    ? BelgeMesaji::KayitTamam
+                    : BelgeMesaji::baskaNumarayla(model().baslik.evrakNo));
     if (taksitle) {
         // The plan of the saved number loads into the instalment window, when it opened.
         QWidget* taksit = acikPencere(politika().taksitPenceresi());

@@ -257,6 +257,7 @@ void EvrakModeli::yeni() {
     baslik.tur.clear();
     baslik.evrakNo.clear();
     baslik.kayitliNo.clear();
+    baslik.onerilenNo.clear();
     baslik.unvan.clear();
     baslik.aciklama.clear();
     baslik.depo.clear();

@@ -98,9 +98,10 @@ struct EvrakKalemi {
 
 // The header of a document: what it is and whom it concerns.
 struct EvrakBasligi {
-    QString tur;        // document type text ("Satış Faturası", ...)
-    QString evrakNo;    // the number as typed
-    QString kayitliNo;  // the number the document is stored under; empty for a new one
+    QString tur;         // document type text ("Satış Faturası", ...)
+    QString evrakNo;     // the number as typed
+    QString kayitliNo;   // the number the document is stored under; empty for a new one
+    QString onerilenNo;  // the number the window proposed from the series, not typed
     QString unvan;
     QString anaHesap, grup, hesap;  // the account triple
     QDate tarih;

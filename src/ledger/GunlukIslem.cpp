@@ -307,6 +307,7 @@ std::optional<QString> gunlukKaydet(const QSqlDatabase& db, GunlukFisi& f) {
     } else if (kdvNo) {
         return GunlukMesaji::IslemBulunamadi;
     }
+    belgeNumarasiniKilitle(db);
     QString evrakNo = f.evrakNo.trimmed();
     if (evrakNo.isEmpty()) {
         // Drawn inside the save: a refused or failed save gives the number back.

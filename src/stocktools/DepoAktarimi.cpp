@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "core/SayiBicimleri.h"
@@ -19,7 +20,6 @@ namespace {
 
 // Serialises the drawing of transfer numbers between users of one server database until the
 // saving transaction ends; the embedded engine's write transaction already does.
-constexpr int AktarimNoKilidi = 7246342;
 const QString Onek = QStringLiteral("ST");
 const QString AktarimAciklamasi = QStringLiteral("Depo Aktarımı");
 
@@ -46,9 +46,7 @@ bool ikinciBirimde(const EvrakStokKarti& kart, const QString& birim) {
 
 // The next number over every transfer number ever written, voided ones too.
 QString sonrakiNo(const QSqlDatabase& db) {
-    if (db.driverName() == QLatin1String("QPSQL")) {
-        calistir(db, QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(AktarimNoKilidi));
-    }
+    belgeNumarasiniKilitle(db);
     const QStringList numaralar =
         ilkSutun(db, QStringLiteral("SELECT DISTINCT Evrak_No FROM Kayit WHERE Evrak_Kodu = ?"),
                  {EvrakKodu::Depo_Aktarim_Fisi});

@@ -879,6 +879,32 @@ TEST_P(SemaTesti, KurlarGunBasinaTekSatir) {
     EXPECT_TRUE(reddedildi);
 }
 
+// A series counted twice by an earlier program keeps its highest number, so no number is
+// handed out again; from then on the key refuses a second row of a series.
+TEST_P(SemaTesti, SayacSeriBasinaTekSatir) {
+    const VeritabaniAdresi eski = eskiSirket(26);
+    {
+        GeciciBaglanti baglanti(eski);
+        calistir(baglanti.db(), QStringLiteral("DELETE FROM Evr"));
+        for (const auto& [seri, no] : {std::tuple{"F", 7.0}, std::tuple{"F", 12.0},
+                                       std::tuple{"K", 3.0}, std::tuple{"F", 12.0}}) {
+            calistir(baglanti.db(),
+                     QStringLiteral("INSERT INTO Evr (On_Taki, Evr_No) VALUES (?, ?)"),
+                     {QLatin1String(seri), no});
+        }
+    }
+    const QSqlDatabase db = Baglanti::ac(eski, VeritabaniTuru::Sirket);
+    Sorgu s(db, QStringLiteral("SELECT On_Taki, Evr_No FROM Evr ORDER BY On_Taki"));
+    s.calistir();
+    QStringList kalan;
+    while (s.sonraki()) {
+        kalan << s.deger(0).toString() + QLatin1Char(' ') + QString::number(s.deger(1).toDouble());
+    }
+    EXPECT_EQ(kalan, QStringList({"F 12", "K 3"}));
+    EXPECT_THROW(calistir(db, QStringLiteral("INSERT INTO Evr (On_Taki, Evr_No) VALUES ('K', 1)")),
+                 VeriHatasi);
+}
+
 // The pickers search lower-cased copies of the card texts: the upgrade fills them for the
 // cards and accounts already there, Turkish dotted and dotless i included.
 TEST_P(SemaTesti, KucukAramaSutunlariDoldurulur) {

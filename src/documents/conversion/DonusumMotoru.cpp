@@ -222,11 +222,7 @@ class Donusturucu {
                 komisyonHesaplari_ = islemHesaplari(db_, Plasiyer_Komisyonu);
             }
         }
-        if (tekDeger(db_, QStringLiteral("SELECT 1 FROM Kayit WHERE Evrak_No = ? AND Sil = 0"),
-                     {no_})
-                .isValid()) {
-            throw KayitReddi{DonusumMesaji::NumaraKullanimda};
-        }
+        numaraKullanilabilir(db_, no_, QString(), DonusumMesaji::NumaraKullanimda);
     }
 
     // The amount row's columns come first, as the cost rows' statement reads them too; "%1"

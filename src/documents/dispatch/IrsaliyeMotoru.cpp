@@ -43,10 +43,8 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const IrsaliyeTuru& tur,
     t.sifirla();
     Kaydedici yazici(db, t, kullanici);
     KalemKaydedici kalemler(db, t, yazici, tur.kalem, kullanici);
-    const QString no = m.baslik.evrakNo.trimmed();
     const QString kayitliNo = m.baslik.kayitliNo.trimmed();
-
-    numaraKullanilabilir(db, no, kayitliNo, IrsaliyeMesaji::NumaraKullanimda);
+    const QString no = kayitNumarasi(db, m.baslik, IrsaliyeMesaji::NumaraKullanimda);
     // The party the stored note had, before its records are rewritten.
     const std::optional<TaksitSahibi> eskiPlan =
         tur.satis && !kayitliNo.isEmpty()

@@ -67,7 +67,7 @@ class FaturaKaydedici {
     }
 
     void kaydet() {
-        numaraKullanilabilir(db_, no_, kayitliNo_, FaturaMesaji::NumaraKullanimda);
+        no_ = kayitNumarasi(db_, m_.baslik, FaturaMesaji::NumaraKullanimda);
         // The party the stored invoice had, before its records are rewritten.
         const std::optional<TaksitSahibi> eskiPlan =
             tur_.taksit && !kayitliNo_.isEmpty()

@@ -69,6 +69,7 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const SiparisTuru& tur,
     Kaydedici yazici(db, t, kullanici);
     KalemKaydedici kalemler(db, t, yazici, tur.kalem, kullanici);
     const QString kayitliNo = m.baslik.kayitliNo.trimmed();
+    belgeNumarasiniKilitle(db);
     const QString no = numara(db, m.baslik.evrakNo.trimmed(), tur);
 
     numaraBos(db, no, kayitliNo);

@@ -185,6 +185,7 @@ class HizliKaydedici {
     }
 
     void kaydet() {
+        belgeNumarasiniKilitle(db_);
         no_ = numara();
         numaraKullanilabilir(db_, no_, kayitliNo_, HizliSatisMesaji::NumaraKullanimda);
         const std::optional<KasaHesabi> hesap = taraf(db_, m_.baslik);

@@ -211,7 +211,9 @@ Islem::Islem(const QSqlDatabase& db) : db_(db) {
     if (disIslem_) {
         QSqlQuery q(db_);
         if (!q.exec(Baglanti::lehce(db_).islemBaslat())) {
-            throw VeriHatasi::sqlden(q.lastError());
+            const VeriHatasi hata = VeriHatasi::sqlden(q.lastError());
+            baglantiKoptuysaKapat(q);
+            throw hata;
         }
     }
     ++derinlik;
@@ -222,12 +224,46 @@ Islem::~Islem() {
     --derinlik;
     if (disIslem_ && !bitti_) {
         QSqlQuery q(db_);
-        q.exec(QStringLiteral("ROLLBACK"));
+        if (!q.exec(QStringLiteral("ROLLBACK"))) {
+            baglantiKoptuysaKapat(q);
+        }
+    }
+}
+
+void Islem::baglantiKoptuysaKapat(QSqlQuery& q) {
+    // A server connection that cannot even begin or roll back a transaction is lost: closed
+    // here, the next Baglanti::ac opens a new one, so the save after the server is back works.
+    if (db_.driverName() == QLatin1String("QPSQL")) {
+        q = QSqlQuery();
+        db_.close();
     }
 }
 
 bool Islem::acikMi(const QSqlDatabase& db) {
     return islemDerinligi().value(db.connectionName()) > 0;
+}
+
+void seriyiKilitle(const QSqlDatabase& db, const QString& seri) {
+    if (!Islem::acikMi(db)) {
+        throw VeriHatasi(HataNo::SqlHatasi,
+                         QStringLiteral("Numara serisi işlem dışında kilitlenemez: ") + seri);
+    }
+    if (db.driverName() != QLatin1String("QPSQL")) {
+        return;
+    }
+    // The key must be the same in every program instance: FNV-1a over the series' bytes.
+    quint32 anahtar = 2166136261u;
+    for (const char c : seri.toUtf8()) {
+        anahtar = (anahtar ^ static_cast<quint8>(c)) * 16777619u;
+    }
+    constexpr int NumaraSerileri = 7246304;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?, ?)"));
+    q.addBindValue(NumaraSerileri);
+    q.addBindValue(static_cast<qint32>(anahtar));
+    if (!q.exec()) {
+        throw VeriHatasi::sqlden(q.lastError());
+    }
 }
 
 void Islem::onayla() {

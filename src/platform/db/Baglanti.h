@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include "platform/db/Lehce.h"
 #include "platform/db/VeritabaniAdresi.h"
@@ -60,9 +61,19 @@ class Islem {
     static bool acikMi(const QSqlDatabase& db);
 
   private:
+    void baglantiKoptuysaKapat(QSqlQuery& q);
+
     QSqlDatabase db_;
     bool disIslem_ = false;
     bool bitti_ = false;
 };
+
+// Serialises, until the current transaction ends, the saves that check and take the numbers of
+// the series `seri` (document numbers, lots), so that one save's check and insert never
+// interleave with another's: a second saver waits here until the first has committed or rolled
+// back, and then sees what it stored. On PostgreSQL a transaction-level advisory lock keyed by
+// the series; SQLite's transactions hold the write lock from their start already. Throws
+// VeriHatasi when no transaction is open, as the lock would end with the statement.
+void seriyiKilitle(const QSqlDatabase& db, const QString& seri);
 
 }  // namespace onm

@@ -1,0 +1,292 @@
+// Two program instances saving into one company at the same moment: each holds its own
+// connection; a third connection holds the ledger while both savers reach it, so that the two
+// saves certainly meet.
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QThread>
+#include <functional>
+#include <latch>
+#include <thread>
+
+#include "core/Oturum.h"
+#include "documents/KayitOrtami.h"
+#include "documents/dispatch/IrsaliyeMotoru.h"
+#include "documents/dispatch/IrsaliyePolitikasi.h"
+#include "documents/invoice/FaturaMotoru.h"
+#include "documents/invoice/FaturaPolitikasi.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/widgets/StyleButon.h"
+
+namespace onm::test {
+namespace {
+
+using Kaydet = std::function<std::optional<QString>(const QSqlDatabase&, EvrakModeli&)>;
+
+const Kaydet faturaIle = [](const QSqlDatabase& db, EvrakModeli& m) {
+    return faturaKaydet(db, m, QStringLiteral("002"));
+};
+const Kaydet irsaliyeIle = [](const QSqlDatabase& db, EvrakModeli& m) {
+    return irsaliyeKaydet(db, m, QStringLiteral("002"));
+};
+
+// One service line, 1 × 20 at 18 %: a line record and a VAT record on an invoice.
+const std::vector<Kalem> hizmet{{"0002", "1", "Adet", "20", "20"}};
+// One stock line on 153 with no lot typed: a purchase draws one.
+const std::vector<Kalem> lotsuz{{"0001", "2", "Adet", "50", "100"}};
+
+// What a save on the other connection answered: its refusal, or the text of its error.
+struct Sonuc {
+    std::optional<QString> ret;
+    QString hata;
+    QString no;  // the number it was saved under
+};
+
+class EsZamanliKayitTest : public KayitTesti {
+  protected:
+    void TearDown() override {
+        tutucu.reset();
+        KayitTesti::TearDown();
+    }
+
+    // The third connection takes the ledger: on PostgreSQL writers of Kayit wait behind it
+    // (readers do not), on SQLite every writer waits for the write lock.
+    void tabloyuTut() {
+        tutucu = std::make_unique<GeciciBaglanti>(oturum().SirketBaglanti);
+        if (mod() == 1) {
+            komut(QStringLiteral("BEGIN"));
+            komut(QStringLiteral("LOCK TABLE Kayit IN SHARE ROW EXCLUSIVE MODE"));
+        } else {
+            komut(QStringLiteral("BEGIN IMMEDIATE"));
+        }
+    }
+    // Until `n` other connections to the company wait for a lock (PostgreSQL shows who waits;
+    // SQLite's waiters are in their busy wait and are let through all the same).
+    void bekleyenler(int n) {
+        if (mod() != 1) {
+            return;
+        }
+        // Asked outside the holder's transaction: a transaction sees one snapshot of the
+        // server's activity.
+        GeciciBaglanti gozcu(oturum().SirketBaglanti);
+        while (tekDeger(gozcu.db(),
+                        QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "
+                                       "current_database() AND wait_event_type = 'Lock'"))
+                   .toInt() < n) {
+            QThread::yieldCurrentThread();
+        }
+    }
+    void birak() { komut(QStringLiteral("COMMIT")); }
+    void komut(const QString& sql) {
+        QSqlQuery q(tutucu->db());
+        ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+    }
+
+    // Saves `m` as a second program instance does: a thread with its own connection.
+    std::thread baskaProgramda(const Kaydet& kaydet, EvrakModeli m, Sonuc& sonuc,
+                               std::latch& basladi) {
+        const VeritabaniAdresi adres = oturum().SirketBaglanti;
+        return std::thread([=, &sonuc, &basladi]() mutable {
+            basladi.count_down();
+            try {
+                sonuc.ret = kaydet(Baglanti::ac(adres, VeritabaniTuru::Sirket), m);
+                sonuc.no = m.baslik.evrakNo;
+            } catch (const VeriHatasi& h) {
+                sonuc.hata = h.ayrinti();
+            }
+            Baglanti::buIplikteKapat();
+        });
+    }
+
+    // Both saves start while the ledger is held, both reach it, then it is let go.
+    void ayniAnda(const Kaydet& k1, const EvrakModeli& m1, const Kaydet& k2,
+                  const EvrakModeli& m2) {
+        tabloyuTut();
+        std::latch basladi(2);
+        std::thread t1 = baskaProgramda(k1, m1, s1, basladi);
+        std::thread t2 = baskaProgramda(k2, m2, s2, basladi);
+        basladi.wait();
+        bekleyenler(2);
+        birak();
+        t1.join();
+        t2.join();
+        EXPECT_EQ(s1.hata, QString());
+        EXPECT_EQ(s2.hata, QString());
+    }
+
+    int canli(const QString& no) const {
+        return sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND Sil = 0"),
+                    {no});
+    }
+
+    std::unique_ptr<GeciciBaglanti> tutucu;
+    Sonuc s1, s2;
+};
+
+// A typed number taken at the same moment by two saves: one is stored, the other refused with
+// its document's own message, whichever kind of document came first.
+TEST_P(EsZamanliKayitTest, ATypedNumberSavedTwiceAtOnceIsStoredOnce) {
+    const struct {
+        const char* ad;
+        Kaydet k2;
+        QString tur2;
+        QString reddi2;
+    } durumlar[] = {
+        {"two invoices", faturaIle, SatisFaturasi, FaturaMesaji::NumaraKullanimda},
+        {"an invoice and a dispatch note", irsaliyeIle, SatisIrsaliyesi,
+         IrsaliyeMesaji::NumaraKullanimda},
+    };
+    int n = 0;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString no = QStringLiteral("700%1").arg(++n);
+        s1 = s2 = {};
+        ayniAnda(faturaIle, belgeModeli(SatisFaturasi, no, hizmet), d.k2,
+                 belgeModeli(d.tur2, no, hizmet));
+        const bool birinci = !s1.ret.has_value();
+        EXPECT_NE(birinci, !s2.ret.has_value()) << "one saved, one refused";
+        EXPECT_EQ(birinci ? s2.ret : s1.ret, birinci
+                                                 ? std::optional(d.reddi2)
+                                                 : std::optional(FaturaMesaji::NumaraKullanimda));
+        // An invoice posts its line and VAT record, a dispatch note its line only.
+        EXPECT_EQ(canli(no), birinci || d.tur2 == SatisFaturasi ? 2 : 1);
+    }
+}
+
+// A number the window proposed and another user took meanwhile: the later save takes the next
+// free number; the counter passes both.
+TEST_P(EsZamanliKayitTest, AProposedNumberTakenMeanwhileGoesToTheNextFreeOne) {
+    EvrakModeli m = belgeModeli(SatisFaturasi, QStringLiteral("100"), hizmet);
+    m.baslik.onerilenNo = QStringLiteral("100");
+    ayniAnda(faturaIle, m, faturaIle, m);
+    EXPECT_EQ(s1.ret, std::nullopt);
+    EXPECT_EQ(s2.ret, std::nullopt);
+    QStringList numaralar{s1.no, s2.no};
+    numaralar.sort();
+    EXPECT_EQ(numaralar, QStringList({QStringLiteral("100"), QStringLiteral("101")}));
+    EXPECT_EQ(canli(QStringLiteral("100")), 2);
+    EXPECT_EQ(canli(QStringLiteral("101")), 2);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'")), 102);
+
+    // A number taken by a document of another kind is passed over as well.
+    EvrakModeli irsaliye = belgeModeli(SatisIrsaliyesi, QStringLiteral("102"), hizmet);
+    ASSERT_EQ(irsaliyeIle(sirket(), irsaliye), std::nullopt);
+    EvrakModeli sonraki = belgeModeli(SatisFaturasi, QStringLiteral("101"), hizmet);
+    sonraki.baslik.onerilenNo = QStringLiteral("101");
+    ASSERT_EQ(faturaIle(sirket(), sonraki), std::nullopt);
+    EXPECT_EQ(sonraki.baslik.evrakNo, QStringLiteral("103"));
+    EXPECT_EQ(sonraki.baslik.kayitliNo, QStringLiteral("103"));
+    EXPECT_EQ(canli(QStringLiteral("103")), 2);
+}
+
+// Two purchases stored at the same moment each get a lot of their own.
+TEST_P(EsZamanliKayitTest, TwoPurchasesAtOnceGetTwoLots) {
+    ayniAnda(faturaIle, belgeModeli(AlisFaturasi, QStringLiteral("A-1"), lotsuz), faturaIle,
+             belgeModeli(AlisFaturasi, QStringLiteral("A-2"), lotsuz));
+    EXPECT_EQ(s1.ret, std::nullopt);
+    EXPECT_EQ(s2.ret, std::nullopt);
+    Sorgu q(sirket(), QStringLiteral("SELECT s.Lot_No FROM Stok_H s JOIN Kayit k ON k.Kayit_No = "
+                                     "s.Kayit_No WHERE k.Sil = 0 ORDER BY s.Lot_No"));
+    q.calistir();
+    QStringList lotlar;
+    while (q.sonraki()) {
+        lotlar << q.deger(0).toString();
+    }
+    EXPECT_EQ(lotlar, QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+}
+
+ONM_MOTORLAR(EsZamanliKayitTest);
+
+// The invoice window, typed into as the user does, while another instance saves beside it.
+class EsZamanliPencereTest : public EsZamanliKayitTest {
+  protected:
+    void faturaYaz(bool ac = true) {
+        if (ac) {
+            ASSERT_TRUE(belgeAc(QStringLiteral("FATURA")));
+        }
+        basligiYaz(SatisFaturasi);
+        satirGir(QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("20"));
+    }
+};
+
+// The window proposed 100; another user saved 100 before the save: the invoice is stored under
+// 101, the window says so and shows 101. A typed number that is taken is still refused.
+TEST_P(EsZamanliPencereTest, TheProposedNumberTakenMeanwhileIsSavedUnderTheNext) {
+    faturaYaz();
+    ASSERT_EQ(b->TxtFtr->text(), QStringLiteral("100"));
+    {
+        GeciciBaglanti baska(oturum().SirketBaglanti);
+        EvrakModeli m = belgeModeli(SatisFaturasi, QStringLiteral("100"), hizmet);
+        ASSERT_EQ(faturaIle(baska.db(), m), std::nullopt);
+    }
+    tikla(b->KAYDET);
+    EXPECT_EQ(sonMesaj(), QStringLiteral("Önerilen numarayı başka bir kullanıcı aldı. Belge 101 "
+                                         "numarasıyla kaydedildi."));
+    EXPECT_EQ(b->TxtFtr->text(), QStringLiteral("101"));
+    EXPECT_EQ(b->TxtFtrNo->text(), QStringLiteral("101"));
+    EXPECT_EQ(canli(QStringLiteral("100")), 2);
+    EXPECT_EQ(canli(QStringLiteral("101")), 2);
+
+    // Saved again from the same window: the number stays.
+    tikla(b->KAYDET);
+    EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
+    EXPECT_EQ(b->TxtFtr->text(), QStringLiteral("101"));
+
+    tikla(b->YENI);
+    faturaYaz(false);
+    EXPECT_EQ(b->TxtFtr->text(), QStringLiteral("102"));
+    b->TxtFtr->clear();
+    yaz(b->TxtFtr, QStringLiteral("100"));
+    mesajlar.mesajlar.clear();
+    tikla(b->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{FaturaMesaji::NumaraKullanimda});
+    EXPECT_EQ(b->TxtFtrNo->text(), QString());
+    EXPECT_EQ(canli(QStringLiteral("100")), 2);
+}
+
+// The server drops the window's connection in the middle of its save: the message says the
+// invoice was not saved, what was typed stays, and the next save stores it.
+TEST_P(EsZamanliPencereTest, ALostConnectionDuringTheSaveSavesNothingAndTheNextSaveWorks) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    faturaYaz();
+    const QStringList yazilan = izgara();
+    const QVariant pid = tekDeger(sirket(), QStringLiteral("SELECT pg_backend_pid()"));
+    tabloyuTut();
+    // The server's side: once the window's save waits at the ledger, its connection ends.
+    std::thread sunucu([&] {
+        GeciciBaglanti yonetici(oturum().SirketBaglanti);
+        while (tekDeger(yonetici.db(),
+                        QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ? AND "
+                                       "wait_event_type = 'Lock'"),
+                        {pid})
+                   .toInt() == 0) {
+            QThread::yieldCurrentThread();
+        }
+        tekDeger(yonetici.db(), QStringLiteral("SELECT pg_terminate_backend(?, 10000)"), {pid});
+    });
+    mesajlar.mesajlar.clear();
+    tikla(b->KAYDET);
+    sunucu.join();
+    birak();
+    ASSERT_EQ(mesajlar.mesajlar.size(), 1);
+    EXPECT_TRUE(mesajlar.mesajlar.front().contains(QStringLiteral("kaydedilmedi")))
+        << mesajlar.mesajlar.front().toStdString();
+    EXPECT_EQ(b->TxtFtr->text(), QStringLiteral("100"));
+    EXPECT_EQ(b->TxtFtrNo->text(), QString());
+    EXPECT_EQ(izgara(), yazilan);
+    EXPECT_EQ(canli(QStringLiteral("100")), 0);
+
+    mesajlar.mesajlar.clear();
+    tikla(b->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::KayitTamam});
+    EXPECT_EQ(b->TxtFtrNo->text(), QStringLiteral("100"));
+    EXPECT_EQ(canli(QStringLiteral("100")), 2);
+}
+
+ONM_MOTORLAR(EsZamanliPencereTest);
+
+}  // namespace
+}  // namespace onm::test
