@@ -361,6 +361,7 @@ CariKartFormu CARIKART::formuOku() const {
         f.CKD[p] = kayitKutulari()[p]->text();
     }
     f.DUZENLE = DUZENLE->text();
+    f.surum = surum_;
     return f;
 }
 
@@ -375,6 +376,7 @@ void CARIKART::formuYaz(const CariKartFormu& f) {
     for (const auto& [kutu, metin] : kutular) {
         kutu->setText(metin);
     }
+    surum_ = f.surum;
     NOTLARTEXT->setPlainText(f.Not);
     KDV->setChecked(f.KDV);
     for (int i = 0; i < 3; ++i) {

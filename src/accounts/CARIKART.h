@@ -122,6 +122,8 @@ class CARIKART : public QWidget {
     std::array<QLineEdit*, CariParaSayisi> alacakKutulari() const;
     std::array<QLineEdit*, CariParaSayisi> kayitKutulari() const;
     std::array<QLineEdit*, 3> iskontoKutulari() const;
+
+    QString surum_;  // of the stored card shown, as loaded or last saved here
 };
 
 }  // namespace onm

@@ -11,6 +11,7 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
+#include "core/Surum.h"
 #include "core/Yetki.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -316,7 +317,24 @@ void acilisOku(const QSqlDatabase& db, CariKartFormu& f, const QString& grup, in
     f.CKD[para] = s.deger(2).toString();
 }
 
+SurumKaynagi kartKaynagi(const QString& mid1) {
+    // The card's row and its opening postings (on either side of a customer or supplier).
+    const QString acilis =
+        QStringLiteral(
+            "k.islem_Kod = %1 AND k.Sil = 0 AND ((k.B_MID = h.MID1 AND k.B_Hs IN "
+            "(%2, %3)) OR (k.A_MID = h.MID1 AND k.A_Hs IN (%2, %3)))")
+            .arg(IslemKodu::Devir_Kaydi)
+            .arg(AnaHesapKodu::Alicilar)
+            .arg(AnaHesapKodu::Saticilar);
+    return {QStringLiteral("SELECT h.*, k.*, c.* FROM Hesaplar h LEFT JOIN Kayit k ON ") + acilis +
+                QStringLiteral(" LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE h.MID1 = ? "
+                               "AND h.Sil = 0 ORDER BY h.Sira_No, k.Kayit_No"),
+            QStringLiteral("SELECT h.Sira_No FROM Hesaplar h WHERE h.MID1 = ? AND h.Sil = 0"),
+            {mid1}};
+}
+
 void kartKutulariniBosalt(CariKartFormu& f) {
+    f.surum.clear();
     for (QString* k :
          {&f.DUZENLE, &f.UNVAN, &f.TAMUNVAN, &f.Vergi_D, &f.Vergi_No, &f.YETKILI, &f.Web, &f.Adres,
           &f.Ilce, &f.email, &f.Tel1, &f.Tel2, &f.Fax, &f.Gsm, &f.Not}) {
@@ -488,6 +506,11 @@ CariKayitSonucu cariKartKaydet(CariKartFormu& f) {
             return sonuc;
         }
         const QString mid1 = yeni ? cariKartNoMetni(sira) : yazilacak.DUZENLE.trimmed();
+        if (!yeni && !surumAyni(db, kartKaynagi(mid1), yazilacak.surum)) {
+            mesajGoster(SurumMesaji::Kart);
+            sonuc.durum = CariKayitDurumu::Reddedildi;
+            return sonuc;
+        }
         satirYaz(db, yazilacak, *sayilar, mid1, sira, yeni);
         for (int p = 0; p < CariParaSayisi; ++p) {
             for (QString* k : {&yazilacak.borc[p], &yazilacak.alacak[p]}) {
@@ -497,6 +520,7 @@ CariKayitSonucu cariKartKaydet(CariKartFormu& f) {
             }
         }
         const auto yazilan = acilislariYaz(db, yazilacak, *sayilar, mid1);
+        yazilacak.surum = cariKartSurumu(db, mid1);
         islem.onayla();
         if (!yeni) {
             // A later save rewrites the postings just added instead of adding them again.
@@ -538,9 +562,20 @@ bool oncekiKayitlariTasi(const QString& mid1, int anaHs, const QString& grup) {
     }
 }
 
+QString cariKartSurumu(const QSqlDatabase& db, const QString& mid1) {
+    return surumOku(db, kartKaynagi(mid1));
+}
+
 CariYuklemeDurumu cariKartYukle(const QString& kod, CariKartFormu& f) {
     try {
         const QSqlDatabase db = sirket();
+        // The version before the rows: a save in between leaves the window an older version,
+        // which its save refuses, never a newer one over older rows.
+        const QString mid1 = metin(tekDeger(db,
+                                            QStringLiteral("SELECT MID1 FROM Hesaplar WHERE Sil = "
+                                                           "0 AND MID2 = ? ORDER BY Sira_No"),
+                                            {temiz(kod)}));
+        const QString surum = cariKartSurumu(db, mid1);
         Sorgu s(db,
                 QStringLiteral("SELECT MID1, MID2, UNVAN, TAMUNVAN, YETKILI, Adres, Sehir, Web, "
                                "Ilce, Tel1, Tel2, Fax, Gsm, email, Vergi_D, Vergi_No, \"not\", "
@@ -560,6 +595,7 @@ CariYuklemeDurumu cariKartYukle(const QString& kod, CariKartFormu& f) {
             y.CKD[p].clear();
         }
         y.DUZENLE = metin(s.deger(0));
+        y.surum = y.DUZENLE == mid1 ? surum : QString();
         y.MID2 = metin(s.deger(1));
         QString* kutular[] = {&y.UNVAN, &y.TAMUNVAN, &y.YETKILI, &y.Adres,    &y.Sehir,
                               &y.Web,   &y.Ilce,     &y.Tel1,    &y.Tel2,     &y.Fax,

@@ -78,7 +78,12 @@ struct CariKartFormu {
     std::array<QString, CariParaSayisi> alacak;
     QString DUZENLE;
     std::array<QString, CariParaSayisi> CKD;
+    // The version of the stored card as loaded or last saved (cariKartSurumu).
+    QString surum;
 };
+
+// The version of the stored card `mid1`: its row and its opening postings.
+QString cariKartSurumu(const QSqlDatabase& db, const QString& mid1);
 
 // The next card's number in its four-character form ("0042"): the highest sequence number,
 // deleted cards included, plus one.
@@ -105,7 +110,8 @@ struct CariKayitSonucu {
 // Saves the card with its opening balances in one transaction. Refusals show their message,
 // errors go to the error reporter; in both cases nothing is written. On success the form shows
 // what was saved: the default code, "0" in empty balance boxes and, for a loaded card, the
-// numbers of opening postings it added.
+// numbers of opening postings it added. A loaded card that another save changed or deleted
+// since is refused (SurumMesaji::Kart).
 CariKayitSonucu cariKartKaydet(CariKartFormu& form);
 
 // Moves the earlier postings of card `mid1` (any side, deleted ones too) to the card's main

@@ -78,6 +78,7 @@ void KASAISLEM::KAYDET_Click() {
     KytNo->setText(f.kayitNo);
     yukluBorclu_ = f.borclu;
     yukluAlacakli_ = f.alacakli;
+    surum_ = f.surum;
     mesajGoster(KasaMesaji::KayitTamam);
 }
 
@@ -115,6 +116,7 @@ void KASAISLEM::KytNo_Enter() {
     KytNo->setText(f.kayitNo);
     yukluBorclu_ = f.borclu;
     yukluAlacakli_ = f.alacakli;
+    surum_ = f.surum;
     hesapListeleri(false);
     hesabiGoster(CmbBrcHsp, f.borclu, f.borcluAdi);
     hesabiGoster(CmbAlcHsp, f.alacakli, f.alacakliAdi);

@@ -157,6 +157,7 @@ KasaFisi KasaGirisPenceresi::kasaFisi() const {
     f.euro = TxtEuro->text();
     f.kur = TxtKur->text();
     f.kayitNo = KytNo->text().trimmed();
+    f.surum = surum_;
     return f;
 }
 
@@ -190,6 +191,7 @@ void KasaGirisPenceresi::girisiBosalt() {
     tutarlariYaz({SifirTutar, SifirTutar, SifirTutar, SifirKur});
     yukluBorclu_.reset();
     yukluAlacakli_.reset();
+    surum_.clear();
 }
 
 QLineEdit* KasaGirisPenceresi::tutarKutusu(const QString& doviz) const {

@@ -105,6 +105,7 @@ class KasaGirisPenceresi : public QWidget {
 
     std::optional<KasaHesabi> yukluBorclu_;
     std::optional<KasaHesabi> yukluAlacakli_;
+    QString surum_;  // of the stored posting shown, as loaded or last saved here
 
   private:
     QString yaziciAnahtari_;

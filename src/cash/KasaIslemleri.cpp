@@ -9,6 +9,7 @@
 #include "core/OrtakMesajlar.h"
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
+#include "core/Surum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
@@ -266,6 +267,9 @@ std::optional<QString> kasaKaydet(const QSqlDatabase& db, KasaFisi& fis) {
     if (hedef && !kasaKaydiMi(db, *hedef)) {
         return KasaMesaji::IslemBulunamadi;
     }
+    if (hedef && !fis.surum.isEmpty() && !surumAyni(db, kayitKaynagi(*hedef), fis.surum)) {
+        return SurumMesaji::Belge;
+    }
     KasaFisi yeni = fis;
     yeni.evrakNo = yeni.evrakNo.trimmed();
     if (yeni.evrakNo.isEmpty()) {
@@ -282,6 +286,7 @@ std::optional<QString> kasaKaydet(const QSqlDatabase& db, KasaFisi& fis) {
     KayitTamponu& t = kayitTamponu();
     tamponuDoldur(t, yeni, *islem, *borc, *alacak, tutar);
     const QVariant kayitNo = yaz(db, t, hedef);
+    yeni.surum = surumOku(db, kayitKaynagi(kayitNo.toLongLong()));
     is.onayla();
     yeni.kayitNo = kayitNo.toString();
     fis = yeni;
@@ -293,6 +298,8 @@ std::optional<QString> kasaYukle(const QSqlDatabase& db, const QString& kayitNo,
     if (!no || !kasaKaydiMi(db, *no)) {
         return KasaMesaji::IslemBulunamadi;
     }
+    // The version before the row: a save in between leaves the window an older version.
+    const QString surum = surumOku(db, kayitKaynagi(*no));
     Sorgu s(db,
             QStringLiteral("SELECT c.Vade, k.Tarih, k.Evrak_No, i.islem, k.A_Hs, k.A_Gr, k.A_MID, "
                            "k.B_Hs, k.B_Gr, k.B_MID, c.Aciklama, c.islem_Dvz, c.Tutar_Ytl, "
@@ -324,6 +331,7 @@ std::optional<QString> kasaYukle(const QSqlDatabase& db, const QString& kayitNo,
     yeni.euro = tutarMetni(s.deger(14).toDouble(), Para::Euro);
     yeni.kur = kurMetni(s.deger(15).toDouble());
     yeni.kayitNo = QString::number(*no);
+    yeni.surum = surum;
     fis = yeni;
     return std::nullopt;
 }

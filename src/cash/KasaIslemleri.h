@@ -94,13 +94,17 @@ struct KasaFisi {
     QString euro = QStringLiteral("0,00");
     QString kur = QStringLiteral("0,00");
     QString kayitNo;  // empty: a new posting
+    // The version of the posting as loaded or last saved; empty when the caller rewrites a
+    // posting its own document owns (and checks).
+    QString surum;
 };
 
 // Saves the entry as one posting in one transaction: a new one numbered from series "K" when
 // the document number is empty, or the posting of `kayitNo` rewritten. On success the posting
 // number and the document number are set in `fis` and nothing is returned; a refusal returns
 // its message and has written nothing, no number drawn. Throws VeriHatasi on a run-time error
-// (an amount that is not a number, a database failure), after rolling back.
+// (an amount that is not a number, a database failure), after rolling back. A loaded posting
+// that another save changed or voided since is refused (SurumMesaji::Belge).
 std::optional<QString> kasaKaydet(const QSqlDatabase& db, KasaFisi& fis);
 
 // Reads the posting back. A number that is not a live cash posting is refused and `fis` is

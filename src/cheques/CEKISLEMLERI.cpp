@@ -323,6 +323,7 @@ CekBordrosu CEKISLEMLERI::bordroOku() const {
     b.euroKuru = TxtDvz2Kur->text();
     b.agrTrh = TxtAgrTrh->text();
     b.satirlar = satirlar();
+    b.surum = surum_;
     return b;
 }
 
@@ -332,6 +333,7 @@ void CEKISLEMLERI::bordroYaz(const CekBordrosu& b) {
     hesabiGoster(CmbAlcHsp, b.alacakli, b.alacakliAdi);
     yukluBorclu_ = b.borclu;
     yukluAlacakli_ = b.alacakli;
+    surum_ = b.surum;
     TxtEvr->setText(b.evrakNo);
     BrdNo->setText(b.brdNo);
     TxtAck->setText(b.aciklama);
@@ -362,6 +364,7 @@ void CEKISLEMLERI::baslikBosalt() {
     CmbPr->setEditText(DovizYtl);
     yukluBorclu_.reset();
     yukluAlacakli_.reset();
+    surum_.clear();
 }
 
 void CEKISLEMLERI::KAYDET_Click() {
@@ -381,6 +384,7 @@ void CEKISLEMLERI::KAYDET_Click() {
     }
     yukluBorclu_ = b.borclu;
     yukluAlacakli_ = b.alacakli;
+    surum_ = b.surum;
     DZN();
     portfoyuYenile();
     mesajGoster(CekMesaji::KayitTamam);

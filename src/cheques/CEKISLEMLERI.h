@@ -127,6 +127,7 @@ class CEKISLEMLERI : public QWidget {
 
     std::optional<KasaHesabi> yukluBorclu_;
     std::optional<KasaHesabi> yukluAlacakli_;
+    QString surum_;  // of the stored batch shown, as loaded or last saved here
     QString doluIslem_;
     bool listeDolduruluyor_ = false;
 };

@@ -9,6 +9,7 @@
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "core/OrtakMesajlar.h"
+#include "core/Surum.h"
 #include "core/YaziyaCevir.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -374,6 +375,11 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
     }
 
     Islem is(db);
+    if (const QString kayitli = bordro.brdNo.trimmed();
+        !kayitli.isEmpty() && !bordro.surum.isEmpty() &&
+        !surumAyni(db, belgeKaynagi(kayitli, {EvrakKodu::Cek_Bordrosu}), bordro.surum)) {
+        return SurumMesaji::Belge;
+    }
     belgeNumarasiniKilitle(db);
     CekBordrosu yeni = bordro;
     yeni.evrakNo = yeni.evrakNo.trimmed();
@@ -410,6 +416,7 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
     if (yeniBordro) {
         sayaciYakala(db, yeni.evrakNo);
     }
+    yeni.surum = belgeSurumu(db, yeni.evrakNo, {EvrakKodu::Cek_Bordrosu});
     is.onayla();
     yeni.brdNo = yeni.evrakNo;
     bordro = yeni;
@@ -418,6 +425,9 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
 
 std::optional<QString> cekBordrosuYukle(const QSqlDatabase& db, const QString& no,
                                         CekBordrosu& bordro) {
+    // Read before the rows: a save in between leaves the window an older version, which its
+    // save then refuses, never a newer one over older rows.
+    const QString surum = belgeSurumu(db, no.trimmed(), {EvrakKodu::Cek_Bordrosu});
     Sorgu s(db,
             QStringLiteral(
                 "SELECT k.Kayit_No, k.Evrak_No, k.Tarih, k.islem_Kod, k.B_Hs, k.B_Gr, k.B_MID, "
@@ -491,6 +501,7 @@ std::optional<QString> cekBordrosuYukle(const QSqlDatabase& db, const QString& n
         c.vadeGunu = vade.isValid() ? QString::number(gunFarki(vade, yeni.tarih)) : QString();
         yeni.satirlar << c;
     }
+    yeni.surum = surum;
     bordro = yeni;
     return std::nullopt;
 }

@@ -81,6 +81,9 @@ struct CekBordrosu {
     QString euroKuru;
     QString agrTrh;  // the weighted average due date, stored as every posting's due date
     QList<CekSatiri> satirlar;
+    // The version of the stored batch as loaded or last saved (belgeSurumu); a save over another
+    // version is refused. Empty: nothing was loaded, nothing to compare.
+    QString surum;
 
     bool operator==(const CekBordrosu&) const = default;
 };
@@ -123,7 +126,9 @@ bool bordroNumarasiBos(const QSqlDatabase& db, const QString& no, const QString&
 // Saves the batch in one transaction: every line up to the first without a line number becomes
 // one posting (a line with its posting number rewrites it). A refusal returns its message and
 // writes nothing, no number drawn. On success `bordro` carries the batch number, `brdNo` and
-// every line's posting number. Throws VeriHatasi after rolling back on a run-time error.
+// every line's posting number. A stored batch changed or deleted by another save since it was
+// loaded is refused (SurumMesaji::Belge). Throws VeriHatasi after rolling back on a run-time
+// error.
 std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bordro);
 
 // Loads the live type-15 postings of the number, ordered by posting number, into `bordro`

@@ -122,6 +122,41 @@ bool secenekSatiriOku(const QSqlDatabase& db, const QString& no, int evrakKodu,
     return false;
 }
 
+namespace {
+
+// Whether a line the model holds is live under another document now, or an order line an
+// invoice or dispatch note took over: a conversion, not an edit, changed the document.
+bool kalemiAlinmis(const QSqlDatabase& db, const EvrakModeli& m, const QList<int>& evrakKodlari) {
+    const QString sql =
+        QStringLiteral(
+            "SELECT 1 FROM Kayit k LEFT JOIN Cari_Sip c ON c.Kayit_No = k.Kayit_No "
+            "WHERE k.Kayit_No = ? AND k.Sil = 0 AND (k.Evrak_No <> ? OR k.Evrak_Kodu "
+            "NOT IN (%1) OR c.Ftr <> 0)")
+            .arg(evrakTurleriListesi(evrakKodlari));
+    for (int i = 0; i < m.kalemSayisi(); ++i) {
+        bool sayi = false;
+        const qlonglong kayitNo = m.kalem(i).kayitNo.trimmed().toLongLong(&sayi);
+        if (sayi && kayitNo > 0 &&
+            tekDeger(db, sql, {kayitNo, m.baslik.kayitliNo.trimmed()}).isValid()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void belgeSurumunuDenetle(const QSqlDatabase& db, const EvrakModeli& m,
+                          const QList<int>& evrakKodlari) {
+    const QString no = m.baslik.kayitliNo.trimmed();
+    if (no.isEmpty() || surumAyni(db, belgeKaynagi(no, evrakKodlari), m.baslik.surum)) {
+        return;
+    }
+    throw KayitReddi{kalemiAlinmis(db, m, evrakKodlari)
+                         ? DegismisKalemMesaji::turunMesaji(evrakKodlari.value(0))
+                         : SurumMesaji::Belge};
+}
+
 KalemOrtak kalemOrtagi(const EvrakModeli& m, const QString& no, const QString& kayitliNo) {
     const EvrakBasligi& b = m.baslik;
     return {b.tarih,
@@ -187,11 +222,14 @@ Ondalik kalemleriYaz(KalemKaydedici& kaydedici, EvrakModeli& m, const KalemOrtak
 }
 
 std::optional<QString> belgeyiKaydet(const QSqlDatabase& db, EvrakModeli& model,
+                                     const QList<int>& evrakKodlari,
                                      const std::function<void(EvrakModeli&)>& yaz) {
     EvrakModeli kopya = model;
     try {
         Islem islem(db);
+        belgeSurumunuDenetle(db, kopya, evrakKodlari);
         yaz(kopya);
+        kopya.baslik.surum = belgeSurumu(db, kopya.baslik.kayitliNo.trimmed(), evrakKodlari);
         islem.onayla();
     } catch (const KayitReddi& ret) {
         return ret.mesaj;

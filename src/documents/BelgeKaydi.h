@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <algorithm>
@@ -79,6 +80,13 @@ void secenekSatiriYaz(const QSqlDatabase& db, const QString& no, const QString& 
 bool secenekSatiriOku(const QSqlDatabase& db, const QString& no, int evrakKodu,
                       EvrakSecenekleri& s);
 
+// First thing inside a save's transaction: a stored document (the model's `kayitliNo`) must
+// still be the version the model loaded, else the save is refused (KayitReddi) and writes
+// nothing. Lines another document took over answer in the document's own words
+// (DegismisKalemMesaji), any other change or a deletion with SurumMesaji::Belge.
+void belgeSurumunuDenetle(const QSqlDatabase& db, const EvrakModeli& m,
+                          const QList<int>& evrakKodlari);
+
 // What every line of the model shares when posted under `no`.
 KalemOrtak kalemOrtagi(const EvrakModeli& m, const QString& no, const QString& kayitliNo);
 
@@ -109,8 +117,11 @@ const Tur* belgeTuru(std::span<const Tur> tablo, int evrakKodu) {
 
 // Runs a document's save on a copy of the model in one transaction: answers the refusal
 // (nothing written, the model unchanged) or nothing, and only then the model takes the record
-// numbers. Throws VeriHatasi after rolling back.
+// numbers and the version it wrote. The document's types (`evrakKodlari`, the first its own)
+// name what the model loaded: another version refuses the save before anything is written
+// (belgeSurumunuDenetle). Throws VeriHatasi after rolling back.
 std::optional<QString> belgeyiKaydet(const QSqlDatabase& db, EvrakModeli& model,
+                                     const QList<int>& evrakKodlari,
                                      const std::function<void(EvrakModeli&)>& yaz);
 
 // A document family's save: the type of the model's type text (none: "Lütfen İşlem Türünü
@@ -126,7 +137,8 @@ std::optional<QString> turuylaKaydet(const QSqlDatabase& db, EvrakModeli& model,
     if (const auto ret = belgeOnDenetimi(model, mesaj)) {
         return ret;
     }
-    return belgeyiKaydet(db, model, [&](EvrakModeli& kopya) { yaz(kopya, *tur); });
+    return belgeyiKaydet(db, model, {tur->kalem.evrakKodu},
+                         [&](EvrakModeli& kopya) { yaz(kopya, *tur); });
 }
 
 }  // namespace onm

@@ -106,7 +106,8 @@ std::optional<QString> duzKayit(const QSqlDatabase& db, EvrakModeli& model,
     if (const auto ret = belgeOnDenetimi(model, mesaj)) {
         return ret;
     }
-    return belgeyiKaydet(db, model, [&](EvrakModeli& kopya) { yaz(db, kopya, *t, kullanici); });
+    return belgeyiKaydet(db, model, {t->kalem.evrakKodu},
+                         [&](EvrakModeli& kopya) { yaz(db, kopya, *t, kullanici); });
 }
 
 }  // namespace onm

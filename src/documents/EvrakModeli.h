@@ -118,6 +118,9 @@ struct EvrakBasligi {
     QString plKayitNo;   // Kayit_No of the salesman-commission posting
     QString iskKayitNo;  // Kayit_No of the general-discount posting
     QString sipVeren;    // who placed an order
+    // The version of the stored document as loaded or last saved here (belgeSurumu); a save
+    // over another version is refused.
+    QString surum;
 
     QString depoKodu() const { return depo.left(2); }
 };

@@ -33,15 +33,13 @@ const QString& DegismisKalemMesaji::turunMesaji(int evrakKodu) {
 
 namespace {
 
-// A record of the document on the party's side (goods that leave charge it, goods that come in
-// credit it; the cost record stands on the same side); an order's line or cost record only while
-// no invoice or dispatch note took it over.
+// A live record of the document; an order's line or cost record only while no invoice or
+// dispatch note took it over.
 QString kayitSorgusu(const KalemKayitPolitikasi& p) {
     return QStringLiteral(
                "SELECT 1 FROM Kayit k WHERE k.Kayit_No = ? AND k.Evrak_No = ? AND "
-               "k.Evrak_Kodu = ? AND k.Sil = 0 AND k.%1 = ?%2")
-        .arg(p.stokGirer ? QLatin1String("A_Hs") : QLatin1String("B_Hs"),
-             p.siparis ? QLatin1String(" AND EXISTS (SELECT 1 FROM Cari_Sip c WHERE c.Kayit_No "
+               "k.Evrak_Kodu = ? AND k.Sil = 0%1")
+        .arg(p.siparis ? QLatin1String(" AND EXISTS (SELECT 1 FROM Cari_Sip c WHERE c.Kayit_No "
                                        "= k.Kayit_No AND c.Ftr = 0)")
                        : QLatin1String(""));
 }
@@ -113,14 +111,13 @@ int KalemKaydedici::stokAnaHesabi() const {
     return (p_.stokGirer ? kalemHesaplari_.borc : kalemHesaplari_.alacak).toInt();
 }
 
-bool KalemKaydedici::kayitliKayit(const QString& kayitNo, const QString& kayitliNo,
-                                  int tarafHesabi) const {
+bool KalemKaydedici::kayitliKayit(const QString& kayitNo, const QString& kayitliNo) const {
     if (!kayitNoVar(kayitNo)) {
         return false;
     }
     const qlonglong no = kayitNoSayisi(kayitNo);
     if (no <= 0 || kayitliNo.isEmpty() ||
-        !kayitSorgusu_.calistir({no, kayitliNo, p_.evrakKodu, tarafHesabi}).satirVar()) {
+        !kayitSorgusu_.calistir({no, kayitliNo, p_.evrakKodu}).satirVar()) {
         throw KayitReddi{degismis_};
     }
     return true;
@@ -213,7 +210,7 @@ QString KalemKaydedici::maliyetYaz(const EvrakKalemi& kalem, const Kart& kart,
     t_.KDV = 0.0;
     t_.Alis_Kyt_No = 0;
     t_.Aciklama = ortak.aciklama.trimmed();
-    if (kayitliKayit(kalem.maliyetKayitNo, ortak.kayitliNo, maliyet.ana)) {
+    if (kayitliKayit(kalem.maliyetKayitNo, ortak.kayitliNo)) {
         t_.HedefKayitNo = kalem.maliyetKayitNo.trimmed();
         p_.siparis ? yazici_.SIPCARIGUNCELLE() : yazici_.CARIHGUNCELLE();
     } else {
@@ -271,7 +268,7 @@ KalemKayitNolari KalemKaydedici::yaz(const EvrakKalemi& kalem, const KalemOrtak&
     const QString lot = kalem.lotNo.trimmed();
     t_.Lot_No = lot.isEmpty() ? QVariant(QString(QLatin1String(""))) : QVariant(lot);
 
-    const bool yeniden = kayitliKayit(kalem.kayitNo, ortak.kayitliNo, tarafAnaHesabi());
+    const bool yeniden = kayitliKayit(kalem.kayitNo, ortak.kayitliNo);
     if (p_.siparis) {
         // The order writers store the depot on a rewrite too.
         t_.HedefKayitNo = yeniden ? kalem.kayitNo.trimmed() : QString();

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/Kaydedici.h"
+#include "core/Surum.h"
 #include "documents/EvrakModeli.h"
 #include "platform/db/Sorgu.h"
 
@@ -41,12 +42,6 @@ struct IslemHesaplari {
     QVariant evrakKodu;
 };
 IslemHesaplari islemHesaplari(const QSqlDatabase& db, int islemKodu);
-
-// Why a document cannot be posted. Raised inside the save's transaction, which then rolls
-// back, so nothing of the document is written.
-struct KayitReddi {
-    QString mesaj;
-};
 
 // What refuses the save of a window whose lines were taken over (converted), voided or changed
 // by another window since it loaded them, in the document's own words.
@@ -97,8 +92,9 @@ struct KalemKayitNolari {
 // to 157, when the kind has one), then the line record with its stock row. A line that holds
 // the numbers of its saved records rewrites them in place, depot included. A number that is no
 // longer a live record of this document (its number, type and account side; for an order, a
-// line not taken into an invoice or dispatch note) refuses the save (KayitReddi): the window
-// loaded it before another one changed it, and a new record would count it twice. One poster
+// line not taken into an invoice or dispatch note) refuses the save (KayitReddi): a new record
+// would count it twice. Ownership is the record's number, type and live state, never the
+// accounts a posting kind names today, which an administrator may change. One poster
 // serves one save: it prepares its statements once and reads each stock card once.
 class KalemKaydedici {
   public:
@@ -129,8 +125,8 @@ class KalemKaydedici {
     Kart kart(const QString& sid) const;
     HesapUclusu maliyetHesabi() const;
     // Whether the line holds a record number; when it does, the record must still be a live one
-    // of this document with `tarafHesabi` on its party's side, else the save is refused.
-    bool kayitliKayit(const QString& kayitNo, const QString& kayitliNo, int tarafHesabi) const;
+    // of this document, else the save is refused.
+    bool kayitliKayit(const QString& kayitNo, const QString& kayitliNo) const;
     QString maliyetYaz(const EvrakKalemi& kalem, const Kart& kart, const KalemOrtak& ortak,
                        const KalemTutarlari& tutar);
     void birimler(const EvrakKalemi& kalem, const Kart& kart);

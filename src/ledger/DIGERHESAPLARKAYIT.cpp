@@ -127,7 +127,7 @@ void DIGERHESAPLARKAYIT::mukerrerDenetimi() {
         return;
     }
     try {
-        const DigerHesap h{{}, CmbAhs->currentText(), TxtGrp->text(), TxtHspNo->text(), {}, {}};
+        const DigerHesap h{{}, CmbAhs->currentText(), TxtGrp->text(), TxtHspNo->text(), {}, {}, {}};
         if (digerHesapVar(sirket(), h)) {
             mesajGoster(DigerHesapMesaji::Mukerrer);
             TxtHspNo->clear();
@@ -141,11 +141,12 @@ void DIGERHESAPLARKAYIT::KAYDET_Click() {
     if (!yazmaYetkisiVar(this)) {
         return;
     }
-    DigerHesap h{TxtId->text(),    CmbAhs->currentText(), TxtGrp->text(),
-                 TxtHspNo->text(), TxtHspAd->text(),      CmbTur->currentText()};
+    DigerHesap h{TxtId->text(),    CmbAhs->currentText(), TxtGrp->text(), TxtHspNo->text(),
+                 TxtHspAd->text(), CmbTur->currentText(), surum_};
     const bool kaydedildi = islemBasarili([&] { return digerHesapKaydet(sirket(), h); });
     if (kaydedildi) {
         TxtId->setText(h.id);
+        surum_ = h.surum;
         mesajGoster(DigerHesapMesaji::KayitTamam);
     }
 }
@@ -185,6 +186,7 @@ void DIGERHESAPLARKAYIT::idIleYukle() {
         return;
     }
     TxtId->setText(h->id);
+    surum_ = h->surum;
     TxtHspAd->setText(h->ad);
     TxtHspNo->setText(h->kod);
     if (!h->tur.isEmpty()) {

@@ -46,6 +46,8 @@ class DIGERHESAPLARKAYIT : public QWidget {
     void YENI_Click();
     void idIleYukle();
     void mukerrerDenetimi();
+
+    QString surum_;  // of the stored account shown, as loaded or last saved here
 };
 
 }  // namespace onm

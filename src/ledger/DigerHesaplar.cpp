@@ -4,6 +4,7 @@
 
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
@@ -106,6 +107,16 @@ bool digerHesapVar(const QSqlDatabase& db, const DigerHesap& h, const QString& h
         .isValid();
 }
 
+namespace {
+
+SurumKaynagi hesapKaynagi(qlonglong id) {
+    return {QStringLiteral("SELECT * FROM Diger_Hs WHERE ID = ?"),
+            QStringLiteral("SELECT ID FROM Diger_Hs WHERE ID = ?"),
+            {id}};
+}
+
+}  // namespace
+
 std::optional<QString> digerHesapKaydet(const QSqlDatabase& db, DigerHesap& h) {
     using namespace DigerHesapMesaji;
     if (h.ad.trimmed().isEmpty()) {
@@ -133,6 +144,9 @@ std::optional<QString> digerHesapKaydet(const QSqlDatabase& db, DigerHesap& h) {
     const QString kod = h.kod.trimmed();
 
     Islem islem(db);
+    if (id && !surumAyni(db, hesapKaynagi(*id), h.surum)) {
+        return SurumMesaji::Kart;
+    }
     if (digerHesapVar(db, h, h.id)) {
         return Mukerrer;
     }
@@ -164,8 +178,10 @@ std::optional<QString> digerHesapKaydet(const QSqlDatabase& db, DigerHesap& h) {
                                     "Hesap_Adi, Hesap_Tur) VALUES (?, ?, ?, ?, ?) RETURNING ID"),
                      {*ana, grup, kod, h.ad.trimmed(), tur});
     }
+    const QString surum = surumOku(db, hesapKaynagi(yeniId.toLongLong()));
     islem.onayla();
     h.id = yeniId.toString();
+    h.surum = surum;
     return std::nullopt;
 }
 
@@ -192,6 +208,8 @@ std::optional<DigerHesap> digerHesapYukle(const QSqlDatabase& db, const QString&
     if (!no) {
         return std::nullopt;
     }
+    // The version before the row: a save in between leaves the window an older version.
+    const QString surum = surumOku(db, hesapKaynagi(*no));
     Sorgu s(db,
             QStringLiteral("SELECT d.Ana_Hs, d.Grup_Kodu, d.Hesap_Kodu, d.Hesap_Adi, d.Hesap_Tur, "
                            "a.Hesap_Adi FROM Diger_Hs d LEFT JOIN Ana_Hesaplar a ON "
@@ -210,6 +228,7 @@ std::optional<DigerHesap> digerHesapYukle(const QSqlDatabase& db, const QString&
     h.kod = s.deger(2).toString();
     h.ad = s.deger(3).toString();
     h.tur = turMetni(s.deger(4).toString());
+    h.surum = surum;
     return h;
 }
 

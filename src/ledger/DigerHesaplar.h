@@ -38,6 +38,9 @@ struct DigerHesap {
     QString kod;   // TxtHspNo
     QString ad;    // TxtHspAd
     QString tur;   // CmbTur: "KASA", "CARİ" or "KASA/CARİ"
+    // The version of the stored account as loaded or last saved; a save over another version
+    // is refused (SurumMesaji::Kart).
+    QString surum;
 };
 
 // The type list's texts and the stored values ("K", "C", "KC"); empty for another text.

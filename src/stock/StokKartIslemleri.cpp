@@ -15,6 +15,7 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
+#include "core/Surum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
@@ -422,6 +423,25 @@ QString fiyatMetni(double deger, const QString& paraBirimi, bool tutarMaskesi) {
     return sayiBicimle(deger, maske);
 }
 
+namespace {
+
+SurumKaynagi stokKartiKaynagi(const QString& sid2) {
+    // The card's row and its opening posting, never the documents that move the card.
+    return {QStringLiteral("SELECT t.*, k.*, s.*, c.* FROM Stok_Tanim t LEFT JOIN (Stok_H s JOIN "
+                           "Kayit k ON k.Kayit_No = s.Kayit_No AND k.islem_Kod = %1 AND k.Sil = "
+                           "0 LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No) ON s.Stok_Kodu = "
+                           "t.SID2 WHERE t.SID2 = ? AND t.Sil = 0 ORDER BY t.SID1, k.Kayit_No")
+                .arg(IslemKodu::Devir_Kaydi),
+            QStringLiteral("SELECT t.SID1 FROM Stok_Tanim t WHERE t.SID2 = ? AND t.Sil = 0"),
+            {sid2}};
+}
+
+}  // namespace
+
+QString stokKartiSurumu(const QSqlDatabase& db, const QString& sid2) {
+    return surumOku(db, stokKartiKaynagi(sid2));
+}
+
 KartKaydi stokKartiKaydet(StokKarti& kart, KartCesidi cesit) {
     KartKaydi sonuc;
     StokKarti k = kart;
@@ -448,6 +468,11 @@ KartKaydi stokKartiKaydet(StokKarti& kart, KartCesidi cesit) {
                  .isValid()) {
             throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Stok kartı silinmiş: ") + s.sid2);
         }
+        if (!surumAyni(db, stokKartiKaynagi(s.sid2), k.surum)) {
+            sonuc.mesaj = SurumMesaji::Kart;
+            kart = k;
+            return sonuc;
+        }
     }
     // Two live cards with one code would make the code name neither.
     if (!s.kod.isEmpty() && baskaKartinKodu(db, s.kod, s.sid2)) {
@@ -470,7 +495,9 @@ KartKaydi stokKartiKaydet(StokKarti& kart, KartCesidi cesit) {
         }
     }
     const QString kyt = acilisiYaz(db, k, cesit, s);
+    const QString surum = stokKartiSurumu(db, s.sid2);
     islem.onayla();
+    k.surum = surum;
 
     k.SIDTEXT = s.sid2;
     if (k.STOKKODTEXT.trimmed().isEmpty() && yeni) {
@@ -519,6 +546,14 @@ std::optional<StokKarti> stokKartiYukle(const QString& kod, KartCesidi cesit,
         *grupBulunamadi = false;
     }
     const QSqlDatabase db = sirketVeritabani();
+    // The version before the rows: a save in between leaves the window an older version, which
+    // its save refuses, never a newer one over older rows.
+    const QString sid2 = tekDeger(db,
+                                  QStringLiteral("SELECT SID2 FROM Stok_Tanim WHERE Stok_Kodu = ? "
+                                                 "AND Sil = 0 ORDER BY SID1 LIMIT 1"),
+                                  {kod.trimmed()})
+                             .toString();
+    const QString surum = stokKartiSurumu(db, sid2);
     Sorgu kartSorgusu(
         db,
         QStringLiteral("SELECT SID2, Stok_Adi, Fyt1_Birim, Fyt2_Birim, Fyt3_Birim, Min_St, "
@@ -536,6 +571,7 @@ std::optional<StokKarti> stokKartiYukle(const QString& kod, KartCesidi cesit,
     StokKarti k;
     k.STOKKODTEXT = kod;
     k.SIDTEXT = metinYoksa(d(0));
+    k.surum = k.SIDTEXT == sid2 ? surum : QString();
     k.STOKADTEXT = metinYoksa(d(1));
     k.PARABIRIM1 = metinYoksa(d(2));
     k.PARABIRIM2 = metinYoksa(d(3));

@@ -40,6 +40,8 @@ struct StokKarti {
     QString IMAGE_PATH;  // the stored picture of a quick card
     // The picture file chosen for this card; copied into the images folder by the save.
     QString secilenResim;
+    // The version of the stored card as loaded or last saved (stokKartiSurumu).
+    QString surum;
 };
 
 // The stock card window and its reduced quick variant share the engine; these are where
@@ -82,8 +84,12 @@ struct KartKaydi {
 // Checks and stores the card, its picture and its opening-stock posting in one transaction.
 // On success the card's SIDTEXT, STOKKODTEXT and KYT hold what was stored, so a second save
 // rewrites the same card and the same opening posting. A data failure throws VeriHatasi and
-// leaves the database as it was.
+// leaves the database as it was. A loaded card that another save changed or deleted since is
+// refused (SurumMesaji::Kart).
 KartKaydi stokKartiKaydet(StokKarti& kart, KartCesidi cesit);
+
+// The version of the stored card `sid2`: its row and its opening posting.
+QString stokKartiSurumu(const QSqlDatabase& db, const QString& sid2);
 
 // Moves the card's earlier postings to its group and account (the answer Yes to the question
 // after a save), in one transaction; answers how many rows were rewritten.

@@ -276,6 +276,7 @@ void StokKartPenceresi::kutulariBosalt() {
 
 void StokKartPenceresi::temizle() {
     kutulariBosalt();
+    surum_.clear();
     DEPOCOMBO->setEditText(QStringLiteral("01 - Genel"));
     GRUPCOMBO->setEditText(QStringLiteral("01 - Genel"));
     STOKIMAGE->clear();
@@ -314,6 +315,7 @@ StokKarti StokKartPenceresi::kart() const {
     k.TxtAlisFyt = TxtAlisFyt->text();
     k.IMAGE_PATH = IMAGE_PATH->text();
     k.secilenResim = secilenResim_;
+    k.surum = surum_;
     return k;
 }
 
@@ -349,6 +351,7 @@ void StokKartPenceresi::kartiGoster(const StokKarti& k) {
     GRUPCOMBO->setEditText(k.GRUPCOMBO);
     TxtAlisFyt->setText(k.TxtAlisFyt);
     IMAGE_PATH->setText(k.IMAGE_PATH);
+    surum_ = k.surum;
 }
 
 void StokKartPenceresi::yukle() {

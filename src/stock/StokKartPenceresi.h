@@ -101,6 +101,7 @@ class StokKartPenceresi : public QWidget {
   private:
     KartCesidi cesit_;
     QString secilenResim_;
+    QString surum_;  // of the stored card shown, as loaded or last saved here
 };
 
 // The stock card window "Stok Kartları".

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <functional>
 #include "accounts/CariOrtami.h"
 #include "core/KayitTamponu.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
 
 namespace onm {
@@ -445,6 +448,61 @@ TEST_P(CariTesti, KartPencereListeleri) {
     EXPECT_EQ(kartUlkeKodu(QStringLiteral("Narnia")), std::nullopt);
     EXPECT_EQ(kartIlKodu(QStringLiteral("Ankara")), QStringLiteral("06"));
     EXPECT_EQ(kartIlKodu(QStringLiteral("Atlantis")), std::nullopt);
+}
+
+// Two users over one card, each on a connection of their own: the one who saves over what the
+// other saved since their load is refused and writes nothing; saved again after a fresh load,
+// and twice from one window, it goes through.
+TEST_P(CariTesti, AnotherUsersSaveIsNeverSavedOver) {
+    CariKartFormu f = kart(QStringLiteral("İki Kullanıcı"), QStringLiteral("IKI"));
+    f.borc[0] = QStringLiteral("100");
+    const QString mid1 = kaydet(f);
+    CariKartFormu a;
+    ASSERT_EQ(cariKartYukle(QStringLiteral("IKI"), a), CariYuklemeDurumu::Yuklendi);
+
+    struct Durum {
+        const char* ad;
+        std::function<void(CariKartFormu&)> bDegistirir;
+    };
+    const Durum durumlar[] = {
+        {"the opening balance", [](CariKartFormu& b) { b.borc[0] = QStringLiteral("150"); }},
+        {"a phone number", [](CariKartFormu& b) { b.Tel1 = QStringLiteral("0312 000 00 00"); }},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        test::baskaKullanici([&](const QSqlDatabase&) {
+            CariKartFormu b;
+            ASSERT_EQ(cariKartYukle(QStringLiteral("IKI"), b), CariYuklemeDurumu::Yuklendi);
+            d.bDegistirir(b);
+            ASSERT_EQ(cariKartKaydet(b).durum, CariKayitDurumu::Kaydedildi);
+        });
+        const QStringList bninkiAcilis = acilislar(mid1);
+        const QString bninkiTel =
+            deger(QStringLiteral("SELECT Tel1 FROM Hesaplar WHERE MID1 = ?"), {mid1}).toString();
+
+        mesajlar.mesajlar.clear();
+        CariKartFormu eski = a;
+        eski.UNVAN = QStringLiteral("Ayşe Ünvanı");
+        eski.borc[0] = QStringLiteral("90");
+        EXPECT_EQ(cariKartKaydet(eski).durum, CariKayitDurumu::Reddedildi);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Kart});
+        EXPECT_EQ(acilislar(mid1), bninkiAcilis);
+        EXPECT_EQ(
+            deger(QStringLiteral(
+                      "SELECT UNVAN || '/' || COALESCE(Tel1, '') FROM Hesaplar WHERE MID1 = ?"),
+                  {mid1})
+                .toString(),
+            QStringLiteral("İki Kullanıcı/") + bninkiTel);
+    }
+
+    ASSERT_EQ(cariKartYukle(QStringLiteral("IKI"), a), CariYuklemeDurumu::Yuklendi);
+    EXPECT_EQ(a.borc[0], QStringLiteral("150,00"));
+    a.borc[0] = QStringLiteral("90");
+    ASSERT_EQ(cariKartKaydet(a).durum, CariKayitDurumu::Kaydedildi);
+    a.UNVAN = QStringLiteral("Ayşe Ünvanı");
+    ASSERT_EQ(cariKartKaydet(a).durum, CariKayitDurumu::Kaydedildi) << "the window's second save";
+    EXPECT_EQ(deger(QStringLiteral("SELECT UNVAN FROM Hesaplar WHERE MID1 = ?"), {mid1}).toString(),
+              QStringLiteral("Ayşe Ünvanı"));
 }
 
 ONM_MOTORLAR(CariTesti);

@@ -6,6 +6,8 @@
 #include "core/KayitTamponu.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 
@@ -365,6 +367,46 @@ TEST_P(KasaIslemi, TutarKutulariBirakilincaCevrilir) {
         EXPECT_EQ(t.euro, o.sonra.euro);
         EXPECT_EQ(t.kur, o.sonra.kur);
     }
+}
+
+// Two users over one cash posting, each on a connection of their own: the one who saves over
+// what the other saved (or voided) since their load is refused and writes nothing; the
+// window's own second save goes through.
+TEST_P(KasaIslemi, AnotherUsersSaveIsNeverSavedOver) {
+    KasaFisi f = tahsilat(DovizYtl, kasaYtl(), "100,00", "0,00", "0,00", "0,00");
+    ASSERT_EQ(kasaKaydet(db, f), std::nullopt);
+    const QString no = f.kayitNo;
+    const auto tutar = [&] {
+        return tekDeger(db, QStringLiteral("SELECT Tutar_Ytl FROM Cari_H WHERE Kayit_No = ?"),
+                        {no.toLongLong()})
+            .toDouble();
+    };
+    KasaFisi a;
+    ASSERT_EQ(kasaYukle(db, no, a), std::nullopt);
+    test::baskaKullanici([&](const QSqlDatabase& ikinci) {
+        KasaFisi b;
+        ASSERT_EQ(kasaYukle(ikinci, no, b), std::nullopt);
+        b.ytl = QStringLiteral("150,00");
+        ASSERT_EQ(kasaKaydet(ikinci, b), std::nullopt);
+    });
+    a.aciklama = QStringLiteral("A'nın notu");
+    a.ytl = QStringLiteral("90,00");
+    EXPECT_EQ(kasaKaydet(db, a), std::optional<QString>(SurumMesaji::Belge));
+    EXPECT_EQ(tutar(), 150.0);
+
+    ASSERT_EQ(kasaYukle(db, no, a), std::nullopt);
+    a.ytl = QStringLiteral("90,00");
+    ASSERT_EQ(kasaKaydet(db, a), std::nullopt);
+    a.ytl = QStringLiteral("80,00");
+    ASSERT_EQ(kasaKaydet(db, a), std::nullopt) << "the window's second save";
+    EXPECT_EQ(tutar(), 80.0);
+
+    test::baskaKullanici(
+        [&](const QSqlDatabase& ikinci) { ASSERT_EQ(kasaSil(ikinci, no), std::nullopt); });
+    EXPECT_EQ(kasaKaydet(db, a), KasaMesaji::IslemBulunamadi);
+    EXPECT_FALSE(tekDeger(db, QStringLiteral("SELECT 1 FROM Kayit WHERE Kayit_No = ? AND Sil = 0"),
+                          {no.toLongLong()})
+                     .isValid());
 }
 
 ONM_MOTORLAR(KasaIslemi);

@@ -4,6 +4,8 @@
 #include "cheques/CekOrtami.h"
 #include "core/EvrakServisleri.h"
 #include "core/OrtakMesajlar.h"
+#include "core/Surum.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 
@@ -353,6 +355,56 @@ TEST_P(CekBordrosuTest, IslemlerHesaplarVeCekArama) {
     EXPECT_TRUE(cekSubeleri(db, QStringLiteral("Ziraat' OR 1=1 --")).isEmpty());
     EXPECT_EQ(hesapParaBirimi(db, QStringLiteral("Deniz")), QStringLiteral("YTL"));
     EXPECT_FALSE(hesapParaBirimi(db, QStringLiteral("Portföydeki Çekler")));
+}
+
+// Two users over one stored batch, each on a connection of their own: the one who saves over
+// what the other saved since their load is refused and writes nothing; a window's own second
+// save and a save after a fresh load go through.
+TEST_P(CekBordrosuTest, ABatchChangedByAnotherUserIsNotSavedOver) {
+    CekBordrosu yeni =
+        bordro(Alinan, cekler(), deniz(), {satir("1", "1.000,00"), satir("2", "500,00")});
+    const QString no = kaydet(yeni);
+    const auto tutarlar = [&] {
+        QList<double> l;
+        QSqlQuery q(db);
+        q.prepare(
+            QStringLiteral("SELECT c.Tutar_Ytl FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                           "k.Kayit_No WHERE k.Evrak_No = ? AND k.Sil = 0 ORDER BY "
+                           "k.Kayit_No"));
+        q.addBindValue(no);
+        q.exec();
+        while (q.next()) {
+            l << q.value(0).toDouble();
+        }
+        return l;
+    };
+    CekBordrosu a;
+    ASSERT_EQ(cekBordrosuYukle(db, no, a), std::nullopt);
+
+    baskaKullanici([&](const QSqlDatabase& ikinci) {
+        CekBordrosu b;
+        ASSERT_EQ(cekBordrosuYukle(ikinci, no, b), std::nullopt);
+        b.satirlar[1].tutar = QStringLiteral("700,00");
+        ASSERT_EQ(cekBordrosuKaydet(ikinci, b), std::nullopt);
+    });
+    ASSERT_EQ(tutarlar(), (QList<double>{1000, 700}));
+
+    a.aciklama = QStringLiteral("A'nın notu");
+    a.satirlar[0].tutar = QStringLiteral("1.100,00");
+    EXPECT_EQ(cekBordrosuKaydet(db, a), std::optional<QString>(SurumMesaji::Belge));
+    EXPECT_EQ(tutarlar(), (QList<double>{1000, 700})) << "nothing of A's written";
+
+    ASSERT_EQ(cekBordrosuYukle(db, no, a), std::nullopt);
+    a.satirlar[0].tutar = QStringLiteral("1.100,00");
+    ASSERT_EQ(cekBordrosuKaydet(db, a), std::nullopt);
+    a.satirlar[1].tutar = QStringLiteral("800,00");
+    ASSERT_EQ(cekBordrosuKaydet(db, a), std::nullopt) << "the window's second save";
+    EXPECT_EQ(tutarlar(), (QList<double>{1100, 800}));
+
+    // Deleted by the other user: the save says so and brings nothing back.
+    baskaKullanici([&](const QSqlDatabase& ikinci) { cekBordrosuSil(ikinci, no); });
+    EXPECT_EQ(cekBordrosuKaydet(db, a), std::optional<QString>(SurumMesaji::Belge));
+    EXPECT_EQ(canliSatir(no), 0);
 }
 
 ONM_MOTORLAR(CekBordrosuTest);

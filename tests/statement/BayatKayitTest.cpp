@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "core/Kodlar.h"
+#include "core/Surum.h"
 #include "documents/AcanPencereler.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/EvrakKancalari.h"
@@ -185,8 +186,9 @@ TEST_P(BayatKayit, AnOrderDeletedElsewhereIsNotWrittenAgain) {
     ASSERT_GT(
         siparisSil(db, QStringLiteral("S60"), EvrakKodu::Satis_Siparisi, QStringLiteral("001")), 0);
     const QStringList once = hepsi();
+    // Deleted, not taken into an invoice: the refusal says so.
     EXPECT_EQ(siparisKaydet(db, m, QStringLiteral("001")),
-              std::optional<QString>(SiparisMesaji::Donusturulmus));
+              std::optional<QString>(SurumMesaji::Belge));
     EXPECT_EQ(hepsi(), once);
 }
 

@@ -258,7 +258,7 @@ std::optional<QString> faturaKaydet(const QSqlDatabase& db, EvrakModeli& model,
     if (tur->komisyon && belgePlasiyeri(db, model.baslik).belirsiz) {
         return FaturaMesaji::PlasiyerBelirsiz;
     }
-    return belgeyiKaydet(db, model, [&](EvrakModeli& kopya) {
+    return belgeyiKaydet(db, model, {tur->kalem.evrakKodu}, [&](EvrakModeli& kopya) {
         FaturaKaydedici(db, kopya, *tur, kullanici).kaydet();
     });
 }

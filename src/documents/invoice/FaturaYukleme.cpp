@@ -386,9 +386,11 @@ std::optional<YuklenenFatura> faturaYukle(const QSqlDatabase& db,
     return evrakYukle(db, istek, faturaKurallari);
 }
 
-std::optional<YuklenenFatura> evrakYukle(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek,
-                                         std::span<const YuklemeTuru> tumKurallar,
-                                         const KayitTablolari& tablolar) {
+namespace {
+
+std::optional<YuklenenFatura> birKezYukle(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek,
+                                          std::span<const YuklemeTuru> tumKurallar,
+                                          const KayitTablolari& tablolar) {
     // The family's types, or only the one asked for.
     std::vector<YuklemeTuru> secilen;
     for (const YuklemeTuru& k : tumKurallar) {
@@ -452,7 +454,28 @@ std::optional<YuklenenFatura> evrakYukle(const QSqlDatabase& db, const FaturaYuk
     kayitlariOku(db, istek, evrakKodu, f);
     brutTutarlariDuzelt(db, istek.evrakNo, *kural, tablolar, f, netler, basamak);
     brutFiyatlariDuzelt(f, netFiyatlar, m);
+    f.baslik.surum = belgeSurumu(db, istek.evrakNo, {evrakKodu});
     return f;
+}
+
+}  // namespace
+
+std::optional<YuklenenFatura> evrakYukle(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek,
+                                         std::span<const YuklemeTuru> tumKurallar,
+                                         const KayitTablolari& tablolar) {
+    QList<int> aile;
+    for (const YuklemeTuru& k : tumKurallar) {
+        aile << k.evrakKodu;
+    }
+    // The lines and the version read over several statements: a save in between would pair old
+    // lines with a new version, so the reading is repeated until no save came between.
+    for (;;) {
+        const QString once = belgeSurumu(db, istek.evrakNo, aile);
+        std::optional<YuklenenFatura> f = birKezYukle(db, istek, tumKurallar, tablolar);
+        if (belgeSurumu(db, istek.evrakNo, aile) == once) {
+            return f;
+        }
+    }
 }
 
 }  // namespace onm

@@ -79,6 +79,11 @@ const YuklemeTuru yuklemeTurleri[] = {
     {Hizli_Alis_Kalemi, Hizli_Alis_Kdv, Diger_Hizli_Alis, &HizliAlisTuru, false},
 };
 
+// The document types a quick sale's lines stand in.
+QList<int> hizliTurleri(const HizliTur& tur) {
+    return {tur.kalem.evrakKodu, tur.diger.evrakKodu};
+}
+
 const HizliTur* hizliTur(const QString& ad) {
     for (const HizliTur& t : turlerTablosu) {
         if (*t.ad == ad) {
@@ -491,7 +496,10 @@ std::optional<QString> kaydetTurle(const QSqlDatabase& db, HizliBelge& belge, co
     }
     try {
         Islem islem(db);
+        belgeSurumunuDenetle(db, kopya.model, hizliTurleri(tur));
         HizliKaydedici(db, kopya, tur, kullanici).kaydet();
+        kopya.model.baslik.surum =
+            belgeSurumu(db, kopya.model.baslik.kayitliNo.trimmed(), hizliTurleri(tur));
         islem.onayla();
     } catch (const KayitReddi& ret) {
         return ret.mesaj;
@@ -596,6 +604,10 @@ std::optional<YuklenenHizliBelge> hizliBelgeYukle(const QSqlDatabase& db,
         return std::nullopt;
     }
     YuklenenHizliBelge y{std::move(*f)};
+    // The sale's version over both types its save may move its lines between.
+    if (const HizliTur* tur = hizliTur(y.fatura.baslik.tur)) {
+        y.fatura.baslik.surum = belgeSurumu(db, i.evrakNo, hizliTurleri(*tur));
+    }
     y.digerSatis =
         tekDeger(db,
                  QStringLiteral("SELECT 1 FROM Kayit WHERE Evrak_No = ? AND Evrak_Kodu IN (?, ?) "
