@@ -53,13 +53,13 @@ QString iptalSorgusu(const KalemKayitPolitikasi& p) {
                        : QLatin1String(""));
 }
 
+}  // namespace
+
 qlonglong kayitNoSayisi(const QString& kayitNo) {
     bool sayi = false;
     const qlonglong no = kayitNo.trimmed().toLongLong(&sayi);
     return sayi ? no : 0;
 }
-
-}  // namespace
 
 HesapUclusu paketliHesap(const QVariant& deger, int idUzunlugu) {
     const QString metin = deger.isNull() ? QString() : QString::number(deger.toLongLong());

@@ -149,5 +149,7 @@ class KalemKaydedici {
 
 // A record number the model holds: empty and "0" mean none.
 bool kayitNoVar(const QString& kayitNo);
+// The record number a key holds as a number; 0 for none or a text that is no number.
+qlonglong kayitNoSayisi(const QString& kayitNo);
 
 }  // namespace onm

@@ -131,6 +131,7 @@ const Katalog& sirketKatalogu() {
         {"Gunluk_Kaydi", {"Kayit_No"}},
         {"Kdv_Bagi", {"Kdv_Kayit_No", "Ana_Kayit_No"}},
         {"Odeme_Bagi", {"Odeme_Kayit_No", "Evrak_No", "Evrak_Kodu"}},
+        {"Komisyon_Bagi", {"Komisyon_Kayit_No", "Evrak_No", "Evrak_Kodu"}},
     };
     return k;
 }
@@ -1176,6 +1177,55 @@ TEST_P(SemaTesti, HizliBelgeOdemesiBelgesineBaglanir) {
     EXPECT_EQ(sutun(db, QStringLiteral("SELECT CAST(Odeme_Kayit_No AS VARCHAR(12)) || ' ' || "
                                        "Evrak_No || ' ' || CAST(Evrak_Kodu AS VARCHAR(4)) FROM "
                                        "Odeme_Bagi ORDER BY Odeme_Kayit_No")),
+              beklenen);
+}
+
+// Commission records written before they were tied to their invoice are tied by the rule that
+// wrote them: the commission posting kind under "PL" and the number of a sales invoice, on the
+// invoice's day. A journal row typed under that "PL" number, a commission on another day, one
+// whose number no sales invoice has and one beside a dispatch note stay untied.
+TEST_P(SemaTesti, KomisyonKaydiFaturasinaBaglanir) {
+    const VeritabaniAdresi eski = eskiSirket(22);
+    QStringList beklenen;
+    {
+        GeciciBaglanti baglanti(eski);
+        QSqlDatabase& db = baglanti.db();
+        const auto ekle = [&db](const char* gun, int bHs, int aHs, int tur, const char* no,
+                                int islem, bool stok) {
+            calistir(db,
+                     QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, "
+                                    "A_MID, Evrak_Kodu, Evrak_No, islem_Kod, Sil) VALUES (?, ?, "
+                                    "'01', '001', ?, '01', '001', ?, ?, ?, 0)"),
+                     {QDate::fromString(QLatin1String(gun), Qt::ISODate), bHs, aHs, tur,
+                      QLatin1String(no), islem});
+            const QString kayit =
+                tekDeger(db, QStringLiteral("SELECT MAX(Kayit_No) FROM Kayit")).toString();
+            calistir(db,
+                     QStringLiteral("INSERT INTO Cari_H (Kayit_No, Aciklama, Tutar_Ytl) VALUES "
+                                    "(?, 'Mart', 10)"),
+                     {kayit.toLongLong()});
+            if (stok) {
+                calistir(db,
+                         QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, "
+                                        "Cikan1) VALUES (?, 0, '0001', 1)"),
+                         {kayit.toLongLong()});
+            }
+            return kayit;
+        };
+        // Sales invoice 100 with its commission; a journal row typed under PL100 beside it.
+        ekle("2024-03-01", 120, 600, 1, "100", 2, true);
+        ekle("2024-03-01", 770, 792, 25, "PL100", 36, false);
+        beklenen << ekle("2024-03-01", 770, 792, 25, "PL100", 55, false) + QStringLiteral(" 100 1");
+        ekle("2024-03-02", 770, 792, 25, "PL100", 55, false);
+        // No invoice 101; 102 a dispatch note.
+        ekle("2024-03-01", 770, 792, 25, "PL101", 55, false);
+        ekle("2024-03-01", 120, 600, 5, "102", 14, true);
+        ekle("2024-03-01", 770, 792, 25, "PL102", 55, false);
+    }
+    const QSqlDatabase db = Baglanti::ac(eski, VeritabaniTuru::Sirket);
+    EXPECT_EQ(sutun(db, QStringLiteral("SELECT CAST(Komisyon_Kayit_No AS VARCHAR(12)) || ' ' || "
+                                       "Evrak_No || ' ' || CAST(Evrak_Kodu AS VARCHAR(4)) FROM "
+                                       "Komisyon_Bagi ORDER BY Komisyon_Kayit_No")),
               beklenen);
 }
 

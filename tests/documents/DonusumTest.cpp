@@ -4,6 +4,7 @@
 #include "core/Oturum.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/DuzKayit.h"
+#include "documents/ElleKomisyon.h"
 #include "documents/KayitOrtami.h"
 #include "documents/conversion/DonusumMotoru.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
@@ -500,7 +501,8 @@ TEST_P(DonusumTest, VatIsRoundedOnceOverTheTickedLines) {
 }
 
 // The salesman's commission: each line rounded on its own (3 × 1,00 at 33,3 % → 0,99), posted
-// under "PL" + the number; a zero rate posts a zero record; no salesman posts none.
+// under "PL" + the number and tied to the invoice; a zero rate posts a zero record; no salesman
+// posts none.
 TEST_P(DonusumTest, CommissionOfTheSalesman) {
     using namespace EvrakKodu;
     calistir(sirket(), QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, "
@@ -538,6 +540,22 @@ TEST_P(DonusumTest, CommissionOfTheSalesman) {
         EXPECT_EQ(ozet(pl), d.beklenen) << ozet(pl).join(" | ").toStdString();
         EXPECT_EQ(sonuc.komisyonKayitNo.isEmpty(), !d.plasiyer);
     }
+    // A row typed by hand under "PL104" beforehand is never taken for the invoice's record.
+    const QString el = elleKomisyonYaz(sirket(), QStringLiteral("PL104"), QDate(2024, 3, 1));
+    belge(SatisIrsaliyesi, QStringLiteral("I4"), uc);
+    DonusumIstegi i = istek(
+        QStringLiteral("Satış Faturası"), QStringLiteral("Satış İrsaliyesi"), QStringLiteral("104"),
+        satirlar(QStringLiteral("I4"), Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi));
+    i.plasiyer = PlasiyerHesabi{792, "01", "001"};
+    ASSERT_EQ(donustur(i), std::nullopt);
+    EXPECT_EQ(ozet(QStringLiteral("PL104")), (QStringList{"36:25:99", "55:25:0.99"}));
+    const std::optional<YuklenenFatura> y =
+        faturaYukle(sirket(), {QStringLiteral("104"), Maskeler{}});
+    ASSERT_TRUE(y);
+    EXPECT_NE(el, sonuc.komisyonKayitNo);
+    EXPECT_EQ(y->baslik.plKayitNo, sonuc.komisyonKayitNo);
+    EXPECT_EQ(y->baslik.plasiyerHesabi, (PlasiyerHesabi{792, "01", "001"}));
+
     // The commission panel's lines: the stock name, group, rate and rounded amount.
     calistir(sirket(), QStringLiteral("UPDATE Plasiyer SET Oran = 33.3"));
     const KomisyonHesabi h =

@@ -11,6 +11,7 @@
 
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "documents/ElleKomisyon.h"
 #include "documents/KayitOrtami.h"
 #include "documents/Maliyet.h"
 #include "documents/invoice/FaturaMotoru.h"
@@ -528,6 +529,79 @@ TEST_P(FaturaKaydiTest, CommissionFollowsTheSalesmanAndTheNumber) {
                         QStringLiteral("001")),
               0);
     EXPECT_EQ(canliKomisyon(), 0);
+}
+
+// A journal row typed by hand under "PL100" and the commission document type is no invoice's:
+// invoice 100's save, reload, salesman removal, renumber and delete reach only the commission
+// record the invoice wrote, even when the window names the typed row.
+TEST_P(FaturaKaydiTest, ACommissionTypedByHandIsNeverTheInvoices) {
+    aliVeli();
+    const QString el = elleKomisyonYaz(sirket(), QStringLiteral("PL100"), QDate(2024, 3, 1));
+    const QString elle = QStringLiteral("36:770/01/001>792/01/001 99");
+    // 2,5 % of 150,00.
+    const QString prim = QStringLiteral("55:770/01/001>792/01/001 3.75");
+    const auto yukle = [&](const QString& no) {
+        const std::optional<YuklenenFatura> y = faturaYukle(sirket(), {no, Maskeler{}});
+        EvrakModeli geri;
+        if (y) {
+            geri.baslik = y->baslik;
+            geri.secenekler = y->secenekler;
+            geri.kalemleriYukle(y->kalemler);
+        }
+        return geri;
+    };
+
+    EvrakModeli m =
+        belgeModeli(SatisFaturasi, QStringLiteral("100"), {{"0001", "1", "Adet", "150", "150"}});
+    m.baslik.plasiyer = QStringLiteral("Ali Veli");
+    ASSERT_EQ(kaydet(m), std::nullopt);
+    const QString kendi = m.baslik.plKayitNo;
+    ASSERT_NE(kendi, el);
+    EXPECT_EQ(kayitlar(QStringLiteral("PL100")), (QStringList{elle, prim}));
+
+    // Loaded, the invoice names its own record; saved again, only that one is rewritten.
+    EvrakModeli geri = yukle(QStringLiteral("100"));
+    EXPECT_EQ(geri.baslik.plKayitNo, kendi);
+    ASSERT_EQ(kaydet(geri), std::nullopt);
+    EXPECT_EQ(geri.baslik.plKayitNo, kendi);
+    EXPECT_EQ(kayitlar(QStringLiteral("PL100")), (QStringList{elle, prim}));
+    // A window naming the typed row still rewrites its own record only.
+    geri.baslik.plKayitNo = el;
+    ASSERT_EQ(kaydet(geri), std::nullopt);
+    EXPECT_EQ(geri.baslik.plKayitNo, kendi);
+    EXPECT_EQ(kayitlar(QStringLiteral("PL100")), (QStringList{elle, prim}));
+
+    // The salesman removed: only the invoice's record goes; back again, a new one of its own.
+    geri.baslik.plasiyer.clear();
+    geri.baslik.plasiyerHesabi.reset();
+    geri.baslik.plKayitNo = el;
+    ASSERT_EQ(kaydet(geri), std::nullopt);
+    EXPECT_EQ(kayitlar(QStringLiteral("PL100")), QStringList{elle});
+    EXPECT_TRUE(yukle(QStringLiteral("100")).baslik.plKayitNo.isEmpty());
+    geri.baslik.plasiyer = QStringLiteral("Ali Veli");
+    ASSERT_EQ(kaydet(geri), std::nullopt);
+    EXPECT_EQ(kayitlar(QStringLiteral("PL100")), (QStringList{elle, prim}));
+
+    // Renumbered: the invoice's record moves, the typed row stays.
+    EvrakModeli yeni = yukle(QStringLiteral("100"));
+    const QString tasinan = yeni.baslik.plKayitNo;
+    yeni.baslik.evrakNo = QStringLiteral("120");
+    ASSERT_EQ(kaydet(yeni), std::nullopt);
+    EXPECT_EQ(kayitlar(QStringLiteral("PL100")), QStringList{elle});
+    EXPECT_EQ(kayitlar(QStringLiteral("PL120")), QStringList{prim});
+    EXPECT_EQ(yukle(QStringLiteral("120")).baslik.plKayitNo, tasinan);
+
+    // A new invoice 100, deleted: its record goes, the typed row and invoice 120's stay.
+    EvrakModeli ikinci =
+        belgeModeli(SatisFaturasi, QStringLiteral("100"), {{"0001", "1", "Adet", "150", "150"}});
+    ikinci.baslik.plasiyer = QStringLiteral("Ali Veli");
+    ASSERT_EQ(kaydet(ikinci), std::nullopt);
+    EXPECT_EQ(kayitlar(QStringLiteral("PL100")), (QStringList{elle, prim}));
+    EXPECT_GT(faturaSil(sirket(), QStringLiteral("100"), EvrakKodu::Satis_Faturasi,
+                        QStringLiteral("001")),
+              0);
+    EXPECT_EQ(kayitlar(QStringLiteral("PL100")), QStringList{elle});
+    EXPECT_EQ(kayitlar(QStringLiteral("PL120")), QStringList{prim});
 }
 
 // Two salesmen of one name: the key the document carries decides whose commission it is; a

@@ -4,6 +4,7 @@
 
 #include "core/Kaydedici.h"
 #include "core/KayitTamponu.h"
+#include "documents/BelgeBagi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 
@@ -118,6 +119,8 @@ QStringList FaturaYuklemeTesti::kaydet(const YazilanFatura& f) {
         t.A_MID = QStringLiteral("005");
         t.Tutar_Ytl = 5;
         k.CARIHEKLE();
+        // Tied to its invoice as the invoice's save ties it.
+        kaydiBagla(db, KomisyonBagi, t.SonKayitNo.toString(), f.no, f.evrakKodu);
     }
     calistir(
         db,

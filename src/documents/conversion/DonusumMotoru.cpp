@@ -7,6 +7,7 @@
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
+#include "documents/BelgeBagi.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/DuzKayit.h"
 #include "documents/EvrakModeli.h"
@@ -660,10 +661,13 @@ class Donusturucu {
         }
         const KomisyonHesabi h = donusumKomisyonu(db_, i_.plasiyer, girdiler, i_.tutarBasamagi);
         const PlasiyerHesabi& p = *i_.plasiyer;
-        return belgeKaydiYaz(paketliHesap(komisyonHesaplari_->borc, 5), {p.anaHs, p.grup, p.hesap},
-                             Plasiyer_Komisyonu, komisyonHesaplari_->evrakKodu.toInt(),
-                             QStringLiteral("PL") + no_, h.toplam.sayi(), false,
-                             i_.evrakNo + QStringLiteral(" No.Fatura Satış Komisyonu"));
+        const QString kayit = belgeKaydiYaz(
+            paketliHesap(komisyonHesaplari_->borc, 5), {p.anaHs, p.grup, p.hesap},
+            Plasiyer_Komisyonu, komisyonHesaplari_->evrakKodu.toInt(), QStringLiteral("PL") + no_,
+            h.toplam.sayi(), false, i_.evrakNo + QStringLiteral(" No.Fatura Satış Komisyonu"));
+        // Tied to the invoice as the invoice's own save ties it, so its load and delete find it.
+        kaydiBagla(db_, KomisyonBagi, kayit, no_, tur_.hedefEvrak);
+        return kayit;
     }
 
     void sayaclar() {

@@ -2,6 +2,7 @@
 
 #include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
+#include "documents/BelgeBagi.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/ToplamKayitlari.h"
 #include "documents/invoice/FaturaPolitikasi.h"
@@ -103,14 +104,9 @@ class FaturaKaydedici {
         const IslemHesaplari ih = islemHesaplari(db_, IslemKodu::Plasiyer_Komisyonu);
         const int evrakKodu = ih.evrakKodu.toInt();
         const QString onEk = QStringLiteral("PL");
-        QString eski = m_.baslik.plKayitNo;
-        if (!kayitNoVar(eski) && !kayitliNo_.isEmpty()) {
-            eski = tekDeger(db_,
-                            QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Evrak_No = ? AND "
-                                           "Evrak_Kodu = ? AND Sil = 0 ORDER BY Kayit_No"),
-                            {onEk + kayitliNo_, evrakKodu})
-                       .toString();
-        }
+        // Only the record tied to the stored invoice is its own, whatever the window names.
+        const QString eski =
+            bagliKayit(db_, KomisyonBagi, kayitliNo_, tur_.kalem.evrakKodu, m_.baslik.plKayitNo);
         // An emptied salesman earns nothing: the panel shows 0,00, and so does the ledger.
         if (!h.plasiyer || (kayitNoVar(eski) && h.toplam.sifirMi())) {
             if (kayitNoVar(eski)) {
@@ -130,6 +126,7 @@ class FaturaKaydedici {
                             {},
                             m_.baslik.aciklama};
         m_.baslik.plKayitNo = toplam_.yaz(k, m_, eski, onEk + kayitliNo_);
+        kaydiBagla(db_, KomisyonBagi, m_.baslik.plKayitNo, no_, tur_.kalem.evrakKodu);
     }
 
     void sayaclar() { faturaSayaclari(db_, tur_, no_, kayitliNo_.isEmpty()); }
@@ -291,9 +288,10 @@ int faturaSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
     const int iptal =
         belgeyiVePlaniniIptalEt(db, no, evrakKodu, kullanici, tur != nullptr && tur->taksit);
     if (tur != nullptr && tur->komisyon) {
-        const int komisyonTuru =
-            islemHesaplari(db, IslemKodu::Plasiyer_Komisyonu).evrakKodu.toInt();
-        belgeKayitlariniIptalEt(db, QStringLiteral("PL") + no, komisyonTuru, kullanici);
+        const QString komisyon = bagliKayit(db, KomisyonBagi, no, evrakKodu);
+        if (!komisyon.isEmpty()) {
+            bagliKaydiIptalEt(db, komisyon, kullanici);
+        }
     }
     // Instalments and trips are a sales invoice's only.
     if (tur != nullptr && tur->taksit) {

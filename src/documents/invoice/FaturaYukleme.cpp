@@ -1,6 +1,7 @@
 #include "documents/invoice/FaturaYukleme.h"
 
 #include "core/Kodlar.h"
+#include "documents/BelgeBagi.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "platform/db/Sorgu.h"
@@ -240,13 +241,16 @@ void kayitlariOku(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek, int 
     if (!istek.komisyonla) {
         return;
     }
+    const QString komisyon = bagliKayit(db, KomisyonBagi, no, evrakKodu);
+    if (komisyon.isEmpty()) {
+        return;
+    }
     Sorgu q(db,
             QStringLiteral("SELECT Kayit.Kayit_No, Diger_Hs.Hesap_Adi, Diger_Hs.Ana_Hs, "
                            "Diger_Hs.Grup_Kodu, Diger_Hs.Hesap_Kodu FROM Kayit JOIN Diger_Hs ON "
                            "Diger_Hs.Hesap_Kodu = Kayit.A_MID AND Diger_Hs.Grup_Kodu = Kayit.A_Gr "
-                           "AND Diger_Hs.Ana_Hs = Kayit.A_Hs WHERE Kayit.Evrak_No = ? AND "
-                           "Kayit.Evrak_Kodu = ? AND Kayit.Sil = 0 ORDER BY Kayit.Kayit_No"),
-            {QStringLiteral("PL") + no, EvrakKodu::Plasiyer_Komisyon_Fisi});
+                           "AND Diger_Hs.Ana_Hs = Kayit.A_Hs WHERE Kayit.Kayit_No = ?"),
+            {kayitNoSayisi(komisyon)});
     q.calistir();
     if (q.sonraki()) {
         f.komisyonVar = true;

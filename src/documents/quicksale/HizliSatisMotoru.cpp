@@ -3,6 +3,7 @@
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
+#include "documents/BelgeBagi.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/KalemKaydi.h"
 #include "documents/ToplamKayitlari.h"
@@ -101,38 +102,11 @@ const BelgeMesajlari& mesajlar() {
     return m;
 }
 
-qlonglong kayitNoSayisi(const QString& metin) {
-    bool sayi = false;
-    const qlonglong no = metin.trimmed().toLongLong(&sayi);
-    return sayi ? no : 0;
-}
-
 // The document's own payment record: the live record tied to its number and kind (kept under
 // EvrakKodu::kimlikTuru, whichever "Diğ.Satışlar" made of the document), the key the
-// window holds first when it names such a record; empty when the document has none. A receipt
-// typed under the same number, party and date is never taken for it.
+// window holds first when it names such a record; empty when the document has none.
 QString odemeKaydi(const QSqlDatabase& db, const QString& no, int aile, const QString& anahtar) {
-    if (no.isEmpty()) {
-        return {};
-    }
-    const QVariant kayit = tekDeger(
-        db,
-        QStringLiteral("SELECT o.Odeme_Kayit_No FROM Odeme_Bagi o JOIN Kayit k ON k.Kayit_No = "
-                       "o.Odeme_Kayit_No WHERE o.Evrak_No = ? AND o.Evrak_Kodu = ? AND k.Sil = 0 "
-                       "ORDER BY CASE WHEN o.Odeme_Kayit_No = ? THEN 0 ELSE 1 END, "
-                       "o.Odeme_Kayit_No"),
-        {no, aile, kayitNoSayisi(anahtar)});
-    return kayit.isValid() && !kayit.isNull() ? kayit.toString() : QString();
-}
-
-// Ties the payment record to the document it pays.
-void odemeyiBagla(const QSqlDatabase& db, const QString& kayitNo, const QString& no, int aile) {
-    const qlonglong odeme = kayitNoSayisi(kayitNo);
-    calistir(db, QStringLiteral("DELETE FROM Odeme_Bagi WHERE Odeme_Kayit_No = ?"), {odeme});
-    calistir(db,
-             QStringLiteral("INSERT INTO Odeme_Bagi (Odeme_Kayit_No, Evrak_No, Evrak_Kodu) VALUES "
-                            "(?, ?, ?)"),
-             {odeme, no, aile});
+    return bagliKayit(db, OdemeBagi, no, aile, anahtar);
 }
 
 // The kind of the live quick document of that number; none when there is none.
@@ -460,7 +434,7 @@ class HizliKaydedici {
         if (const auto ret = kasaKaydet(db_, f)) {
             throw KayitReddi{*ret};
         }
-        odemeyiBagla(db_, f.kayitNo, no_, EvrakKodu::kimlikTuru(tur_.kalem.evrakKodu));
+        kaydiBagla(db_, OdemeBagi, f.kayitNo, no_, EvrakKodu::kimlikTuru(tur_.kalem.evrakKodu));
         b_.odemeKayitNo = f.kayitNo;
     }
 
@@ -656,10 +630,7 @@ int hizliBelgeSil(const QSqlDatabase& db, const QString& evrakNo, const QString&
     q.calistir();
     const int iptal = q.etkilenen();
     if (iptal > 0 && !odeme.isEmpty()) {
-        calistir(db,
-                 QStringLiteral("UPDATE Kayit SET Sil = 1, User_Code = ? WHERE Kayit_No = ? AND "
-                                "Sil = 0"),
-                 {kullanici, kayitNoSayisi(odeme)});
+        bagliKaydiIptalEt(db, odeme, kullanici);
     }
     if (iptal > 0) {
         if (plan) {
