@@ -20,6 +20,7 @@
 #include "core/SqlLehcesi.h"
 #include "platform/Bellek.h"
 #include "platform/db/Baglanti.h"
+#include "platform/db/TopluYazim.h"
 #include "platform/db/VeritabaniAdresi.h"
 
 namespace onm::olcum {
@@ -71,7 +72,9 @@ inline VeritabaniAdresi birKezHazirla(int mod, const QString& ad,
     const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket, AcmaKipi::Olustur);
     {
         Islem islem(db);
+        TopluYazim toplu(db);
         doldur(db);
+        toplu.bitir();
         islem.onayla();
     }
     hazirlar.insert(anahtar, adres);

@@ -3,7 +3,10 @@
 #include <QDate>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
+#include "core/Kaydedici.h"
+#include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
 #include "core/SqlLehcesi.h"
@@ -250,6 +253,49 @@ TEST_P(DisVeriTesti, HesaplarVeAcilisBakiyeleri) {
     EXPECT_EQ(bakiye("0001", "Tutar_Ytl", "YTL"), 0);
     EXPECT_EQ(bakiye("0001", "Tutar_Dvz1", "USD"), -250);
     EXPECT_EQ(canliAcilislar(), 2);
+}
+
+// The openings reach the kept balances once the import commits, a voided one leaves them, and a
+// later posting moves them as ever.
+TEST_P(DisVeriTesti, AcilislarTutulanToplamlaraEklenir) {
+    const auto cariler = [](const QStringList& hepsi) {
+        return hepsi.filter(QRegularExpression(QStringLiteral("^C ")));
+    };
+    QVector<QVariantList> satirlar{
+        hesapSatiri(1, "0001", "Deniz", 120, "İstanbul", "", 250, -250, {}),
+        hesapSatiri(2, "0002", "Bora", 320, "İstanbul", "", 0, {}, 100)};
+    ASSERT_TRUE(aktar(VeriTuru::Hesap, satirlar, "hesap.xlsx").hatalar.isEmpty());
+    EXPECT_EQ(cariler(tutulanToplamlar(db)),
+              QStringList({"C 01 0001 USD 0.0000 250.0000 1", "C 01 0001 YTL 250.0000 0.0000 1",
+                           "C 01 0002 EURO 100.0000 0.0000 1"}));
+    EXPECT_EQ(tutulanToplamlar(db), defterdenToplamlar(db));
+
+    // A zero voids the YTL opening of 0001 in the same kind of run.
+    satirlar[0][25] = 0;
+    ASSERT_TRUE(aktar(VeriTuru::Hesap, satirlar, "sifir.xlsx").hatalar.isEmpty());
+    EXPECT_EQ(cariler(tutulanToplamlar(db)),
+              QStringList({"C 01 0001 USD 0.0000 250.0000 1", "C 01 0002 EURO 100.0000 0.0000 1"}));
+    EXPECT_EQ(tutulanToplamlar(db), defterdenToplamlar(db));
+
+    // A sale of 30 YTL to 0999, saved by the posting writer.
+    KayitTamponu t;
+    t.Tarih = QStringLiteral("10.03.2026");
+    t.taraflariYaz({AnaHesapKodu::Alicilar, QStringLiteral("01"), QStringLiteral("0999")},
+                   {AnaHesapKodu::Yurtici_Satislar, QStringLiteral("01"), QStringLiteral("001")});
+    t.Evrak_Kodu = EvrakKodu::Satis_Faturasi;
+    t.Evrak_No = QStringLiteral("F1");
+    t.islem_Kod = IslemKodu::Satis_Kalemi;
+    t.islem_Dvz = QStringLiteral("YTL");
+    t.Tutar_Ytl = 30;
+    {
+        Islem islem(db);
+        Kaydedici(db, t).CARIHEKLE();
+        islem.onayla();
+    }
+    EXPECT_EQ(cariler(tutulanToplamlar(db)),
+              QStringList({"C 01 0001 USD 0.0000 250.0000 1", "C 01 0002 EURO 100.0000 0.0000 1",
+                           "C 01 0999 YTL 30.0000 0.0000 1"}));
+    EXPECT_EQ(tutulanToplamlar(db), defterdenToplamlar(db));
 }
 
 // Other accounts by main account, group and code (trimmed): an existing one takes the name and

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
 
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "platform/db/Baglanti.h"
+#include "platform/db/Gocler.h"
+#include "platform/db/Sorgu.h"
 
 namespace onm::test {
 
@@ -77,6 +80,52 @@ void stokSatisiYaz(const QSqlDatabase& db, const QString& sid2, double miktar) {
     Kaydedici k(db, t);
     k.STOKHEKLE();
     islem.onayla();
+}
+
+QStringList tutulanToplamlar(const QSqlDatabase& db) {
+    QStringList sonuc;
+    Sorgu m(db, QStringLiteral("SELECT Tarih, B_Hs, A_Hs, Tur, Tutar0, Tutar1, Tutar2, Tutar3, "
+                               "Tutar4, Adet FROM Mali_Ozet WHERE Adet <> 0 "
+                               "ORDER BY Tarih, B_Hs, A_Hs, Tur"));
+    m.calistir();
+    while (m.sonraki()) {
+        QStringList r{QStringLiteral("M"), m.deger(0).toDate().toString(Qt::ISODate)};
+        for (int i = 1; i < 10; ++i) {
+            r << QString::number(m.deger(i).toLongLong());
+        }
+        sonuc << r.join(QLatin1Char(' '));
+    }
+    Sorgu c(db, QStringLiteral("SELECT Grupkod, MID1, Doviz, Borc, Alacak, Adet FROM Cari_Bakiye "
+                               "WHERE Adet <> 0 ORDER BY Grupkod, MID1, Doviz"));
+    c.calistir();
+    while (c.sonraki()) {
+        sonuc << QStringList{QStringLiteral("C"),
+                             c.deger(0).toString(),
+                             c.deger(1).toString(),
+                             c.deger(2).toString(),
+                             QString::number(c.deger(3).toDouble(), 'f', 4),
+                             QString::number(c.deger(4).toDouble(), 'f', 4),
+                             c.deger(5).toString()}
+                     .join(QLatin1Char(' '));
+    }
+    return sonuc;
+}
+
+QStringList defterdenToplamlar(const QSqlDatabase& db) {
+    const auto adim = [](const char* ad) {
+        QFile f(QStringLiteral(":/sema/sirket/") + QLatin1String(ad));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << ad;
+        return Gocler::ifadeler(QString::fromUtf8(f.readAll()));
+    };
+    Islem islem(db);
+    calistir(db, QStringLiteral("DELETE FROM Mali_Ozet"));
+    calistir(db, QStringLiteral("DELETE FROM Cari_Bakiye"));
+    for (const QString& ifade : adim("0041_mali_ozet_doldur.sql")) {
+        calistir(db, ifade);
+    }
+    // The step's second statement fills the balances it made the table for.
+    calistir(db, adim("0100_cari_bakiye.sql").value(1));
+    return tutulanToplamlar(db);
 }
 
 }  // namespace onm::test

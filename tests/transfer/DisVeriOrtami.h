@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -25,5 +26,13 @@ QVariantList hesapSatiri(const QVariant& id, const QString& mid1, const QString&
 // A sale line of the card out of warehouse 01, as the invoice writes it: a posting of the card
 // that is not its opening.
 void stokSatisiYaz(const QSqlDatabase& db, const QString& sid2, double miktar);
+
+// The kept sums as text, one line per row that holds postings: the day's sums of the ledger
+// ("M date debit credit kind amounts at 0 to 4 decimals count") and the current-account
+// balances ("C group id currency debit credit count").
+QStringList tutulanToplamlar(const QSqlDatabase& db);
+// The same sums built afresh from the ledger by the statements that first filled them (in a
+// transaction rolled back, so the kept ones stay as they were).
+QStringList defterdenToplamlar(const QSqlDatabase& db);
 
 }  // namespace onm::test

@@ -13,6 +13,7 @@
 #include "platform/db/Sorgu.h"
 #include "statement/EkstreIslemleri.h"
 #include "transfer/AktarimOrtami.h"
+#include "transfer/DisVeriOrtami.h"
 
 namespace onm {
 namespace {
@@ -230,6 +231,47 @@ TEST_P(VeriAktarimi, CariBakiyelerDevredilir) {
         const Ekstre sonra = ekstreHazirla(hdb(), h, bas, bit);
         EXPECT_EQ(once.bakiye.genel.deger, sonra.bakiye.genel.deger) << id;
     }
+}
+
+// The openings reach the kept sums once the run commits, though the server adds them once per
+// day and account, not one posting at a time; a later posting in the target moves them as ever.
+TEST_P(VeriAktarimi, DevirlerTutulanToplamlaraEklenir) {
+    cariKaynak();
+    hedefeHareketYaz();
+    AktarimSecimi secim;
+    secim.hesaplar = true;
+    secim.cariDevirler = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+    // The four openings of CariBakiyelerDevredilir: 1500 + 3000 + 9999 YTL on 120 against 500,
+    // 1500 on 500 against 320; each balance in its own currency.
+    const QStringList devir{"M 2024-01-01 120 500 0 14499 144990 1449900 14499000 144990000 3",
+                            "M 2024-01-01 500 320 0 1500 15000 150000 1500000 15000000 1",
+                            "C 01 0001 USD 100.0000 0.0000 1",
+                            "C 01 0001 YTL 1500.0000 0.0000 1",
+                            "C 01 0002 YTL 0.0000 1500.0000 1",
+                            "C 01 0003 EURO 250.0000 0.0000 1"};
+    EXPECT_EQ(test::tutulanToplamlar(hdb()), devir);
+    EXPECT_EQ(test::defterdenToplamlar(hdb()), devir);
+
+    // A sale of 250,40 to 0001 in March, saved by the posting writer.
+    KayitTamponu t;
+    t.Tarih = QDate(2024, 3, 1);
+    t.taraflariYaz(cari(120, "0001"), Satislar);
+    t.Evrak_Kodu = 1;
+    t.Evrak_No = QStringLiteral("F1");
+    t.islem_Kod = 2;
+    t.islem_Dvz = QStringLiteral("YTL");
+    t.Tutar_Ytl = 250.4;
+    {
+        Islem islem(hdb());
+        Kaydedici(hdb(), t, QStringLiteral("001")).CARIHEKLE();
+        islem.onayla();
+    }
+    QStringList sonra = devir;
+    sonra.insert(2, "M 2024-03-01 120 600 0 250 2504 25040 250400 2504000 1");
+    sonra[4] = "C 01 0001 YTL 1750.4000 0.0000 2";
+    EXPECT_EQ(test::tutulanToplamlar(hdb()), sonra);
+    EXPECT_EQ(test::defterdenToplamlar(hdb()), sonra);
 }
 
 // A party is its group and id whatever main account a document booked it on: a customer card

@@ -8,6 +8,7 @@
 #include "core/Yetki.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/TopluYazim.h"
 #include "transfer/company/AktarimCalismasi.h"
 
 namespace onm {
@@ -175,6 +176,7 @@ std::optional<QString> aktarimiCalistir(const VeritabaniAdresi& kaynak,
     }
     OkumaAnligi anlik(okunan->db());
     Islem islem(yazilan->db());
+    TopluYazim toplu(yazilan->db());
     try {
         AktarimCalismasi(okunan->db(), yazilan->db(), secim, tarih, kullanici, ilerleme).calistir();
     } catch (const AktarimReddi& red) {
@@ -182,6 +184,7 @@ std::optional<QString> aktarimiCalistir(const VeritabaniAdresi& kaynak,
         return red.mesaj();
     }
     try {
+        toplu.bitir();
         islem.onayla();
     } catch (const VeriHatasi& hata) {
         throw AktarimHatasi(hata, AktarimAsamasi::SiparisDevirleri,

@@ -15,6 +15,7 @@
 #include "ledger/DigerHesaplar.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/TopluYazim.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/xlsx/CalismaKitabi.h"
@@ -562,10 +563,12 @@ DisVeriSonucu aktarimYap(const QSqlDatabase& db, Denetim& d, const QVector<QStri
         return sonuc;
     }
     Islem islem(db);
+    TopluYazim toplu(db);
     for (int i = 0; i < n; ++i) {
         yaz(okunan[i]);
         ilerle(n + i + 1);
     }
+    toplu.bitir();
     islem.onayla();
     sonuc.satir = n;
     return sonuc;
