@@ -210,7 +210,8 @@ TEST_P(HesapPencereTesti, SistemIslemininTurleriniYalnizYoneticiDegistirir) {
         bekleyenler();
     };
     calistir(sistem(), QStringLiteral("UPDATE USERS SET ADM = 0 WHERE USERCODE = '001'"));
-    tikla(p->Check1);
+    // The window opens on every live kind, the system's included.
+    ASSERT_TRUE(p->Check1->isChecked());
     const struct {
         const char* ad;
         std::function<void()> degistir;
