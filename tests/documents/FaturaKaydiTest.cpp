@@ -49,6 +49,18 @@ class FaturaKaydiTest : public KayitTesti {
     std::optional<QString> kaydet(EvrakModeli& m) {
         return faturaKaydet(sirket(), m, QStringLiteral("001"));
     }
+    // The invoice as the window gets it back from the loader; an empty model when none is live.
+    EvrakModeli yukle(const QString& no, const Maskeler& maskeler = Maskeler{}) {
+        const std::optional<YuklenenFatura> y = faturaYukle(sirket(), {no, maskeler});
+        EvrakModeli geri;
+        geri.maskeler = maskeler;
+        if (y) {
+            geri.baslik = y->baslik;
+            geri.secenekler = y->secenekler;
+            geri.kalemleriYukle(y->kalemler);
+        }
+        return geri;
+    }
 };
 
 // A stock line on 153 (2 for 100, cost 60) and a service line (1 for 20), 18 % VAT each.
@@ -476,17 +488,6 @@ TEST_P(FaturaKaydiTest, CommissionRecord) {
 // renumbered invoice takes its commission record along, and deleting it voids that record.
 TEST_P(FaturaKaydiTest, CommissionFollowsTheSalesmanAndTheNumber) {
     aliVeli();
-    const auto yukle = [&](const QString& no, const EvrakModeli& once) {
-        const std::optional<YuklenenFatura> y = faturaYukle(sirket(), {no, once.maskeler});
-        EvrakModeli geri;
-        geri.maskeler = once.maskeler;
-        if (y) {
-            geri.baslik = y->baslik;
-            geri.secenekler = y->secenekler;
-            geri.kalemleriYukle(y->kalemler);
-        }
-        return geri;
-    };
     const auto canliKomisyon = [&] {
         return sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE islem_Kod = ? AND Sil = 0"),
                     {IslemKodu::Plasiyer_Komisyonu});
@@ -498,7 +499,7 @@ TEST_P(FaturaKaydiTest, CommissionFollowsTheSalesmanAndTheNumber) {
     ASSERT_EQ(kaydet(m), std::nullopt);
     EXPECT_EQ(kayitlar(QStringLiteral("PL100")), QStringList{"55:770/01/001>792/01/001 3.75"});
 
-    EvrakModeli geri = yukle(QStringLiteral("100"), m);
+    EvrakModeli geri = yukle(QStringLiteral("100"), m.maskeler);
     ASSERT_EQ(geri.baslik.plasiyer, QStringLiteral("Ali Veli"));
     ASSERT_FALSE(geri.baslik.plKayitNo.isEmpty());
     geri.baslik.plasiyer.clear();
@@ -506,7 +507,7 @@ TEST_P(FaturaKaydiTest, CommissionFollowsTheSalesmanAndTheNumber) {
     ASSERT_EQ(kaydet(geri), std::nullopt);
     EXPECT_EQ(canliKomisyon(), 0);
     EXPECT_TRUE(geri.baslik.plKayitNo.isEmpty());
-    const EvrakModeli bos = yukle(QStringLiteral("100"), m);
+    const EvrakModeli bos = yukle(QStringLiteral("100"), m.maskeler);
     EXPECT_TRUE(bos.baslik.plasiyer.isEmpty());
     EXPECT_FALSE(bos.baslik.plasiyerHesabi.has_value());
     // Saved again without one, still none; with the salesman back, one record again.
@@ -517,13 +518,13 @@ TEST_P(FaturaKaydiTest, CommissionFollowsTheSalesmanAndTheNumber) {
     EXPECT_EQ(kayitlar(QStringLiteral("PL100")), QStringList{"55:770/01/001>792/01/001 3.75"});
 
     // Renumbered: the same record moves to the new number.
-    EvrakModeli yeni = yukle(QStringLiteral("100"), m);
+    EvrakModeli yeni = yukle(QStringLiteral("100"), m.maskeler);
     const QString komisyon = yeni.baslik.plKayitNo;
     yeni.baslik.evrakNo = QStringLiteral("120");
     ASSERT_EQ(kaydet(yeni), std::nullopt);
     EXPECT_TRUE(kayitlar(QStringLiteral("PL100")).isEmpty());
     EXPECT_EQ(kayitlar(QStringLiteral("PL120")), QStringList{"55:770/01/001>792/01/001 3.75"});
-    EXPECT_EQ(yukle(QStringLiteral("120"), m).baslik.plKayitNo, komisyon);
+    EXPECT_EQ(yukle(QStringLiteral("120"), m.maskeler).baslik.plKayitNo, komisyon);
     EXPECT_EQ(canliKomisyon(), 1);
     EXPECT_GT(faturaSil(sirket(), QStringLiteral("120"), EvrakKodu::Satis_Faturasi,
                         QStringLiteral("001")),
@@ -540,16 +541,6 @@ TEST_P(FaturaKaydiTest, ACommissionTypedByHandIsNeverTheInvoices) {
     const QString elle = QStringLiteral("36:770/01/001>792/01/001 99");
     // 2,5 % of 150,00.
     const QString prim = QStringLiteral("55:770/01/001>792/01/001 3.75");
-    const auto yukle = [&](const QString& no) {
-        const std::optional<YuklenenFatura> y = faturaYukle(sirket(), {no, Maskeler{}});
-        EvrakModeli geri;
-        if (y) {
-            geri.baslik = y->baslik;
-            geri.secenekler = y->secenekler;
-            geri.kalemleriYukle(y->kalemler);
-        }
-        return geri;
-    };
 
     EvrakModeli m =
         belgeModeli(SatisFaturasi, QStringLiteral("100"), {{"0001", "1", "Adet", "150", "150"}});
@@ -639,16 +630,6 @@ TEST_P(FaturaKaydiTest, CommissionGoesToTheSalesmanOfTheKey) {
 // A renumbered invoice keeps its own options: the options row a deleted invoice left under the
 // new number is replaced, never taken over. A number a live invoice holds is refused.
 TEST_P(FaturaKaydiTest, RenumberNeverTakesOverADeletedInvoicesOptions) {
-    const auto yukle = [&](const QString& no) {
-        const std::optional<YuklenenFatura> y = faturaYukle(sirket(), {no, Maskeler{}});
-        EvrakModeli geri;
-        if (y) {
-            geri.baslik = y->baslik;
-            geri.secenekler = y->secenekler;
-            geri.kalemleriYukle(y->kalemler);
-        }
-        return geri;
-    };
     const std::vector<Kalem> yuzluk{{"0002", "1", "Adet", "100", "100"}};
     // 100,00 less 10 % is 90,00, with 18 % VAT 106,20.
     EvrakModeli silinen = belgeModeli(SatisFaturasi, QStringLiteral("200"), yuzluk);

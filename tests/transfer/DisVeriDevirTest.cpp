@@ -22,26 +22,33 @@ class DisVeriDevir : public AktarimTesti {
                    {depo, depo})
             .toDouble();
     }
+    // Card 0007 bought 5 into warehouse 01 and 2 into 02, its stock carried by the transfer.
+    void ikiDepoluKartiDevret() {
+        stokKartiEkle(QStringLiteral("0007"), 153);
+        for (const auto& [depo, giren, ytl] : {std::tuple{"01", 5.0, 60.0}, {"02", 2.0, 24.0}}) {
+            isle({.borc = {153, QStringLiteral("01"), QStringLiteral("0007")},
+                  .alacak = {320, QStringLiteral("01"), QStringLiteral("0002")},
+                  .evrak = 2,
+                  .islem = 6,
+                  .ytl = ytl,
+                  .stok = QStringLiteral("0007"),
+                  .depo = QLatin1String(depo),
+                  .giren = giren});
+        }
+        AktarimSecimi secim;
+        secim.stokTanimlari = true;
+        secim.stokDevirleri = true;
+        ASSERT_EQ(aktar(secim), std::nullopt);
+    }
 };
 
 // The transfer opens 5 of card 0007 in warehouse 01 and 2 in 02; a stock sheet giving the card 7
 // in 01 rewrites the opening of 01 alone, so the card holds 7 + 2.
 TEST_P(DisVeriDevir, StokSatiriKendiDeposununAcilisiniYazar) {
-    stokKartiEkle(QStringLiteral("0007"), 153);
-    for (const auto& [depo, giren, ytl] : {std::tuple{"01", 5.0, 60.0}, {"02", 2.0, 24.0}}) {
-        isle({.borc = {153, QStringLiteral("01"), QStringLiteral("0007")},
-              .alacak = {320, QStringLiteral("01"), QStringLiteral("0002")},
-              .evrak = 2,
-              .islem = 6,
-              .ytl = ytl,
-              .stok = QStringLiteral("0007"),
-              .depo = QLatin1String(depo),
-              .giren = giren});
+    ikiDepoluKartiDevret();
+    if (HasFatalFailure()) {
+        return;
     }
-    AktarimSecimi secim;
-    secim.stokTanimlari = true;
-    secim.stokDevirleri = true;
-    ASSERT_EQ(aktar(secim), std::nullopt);
     ASSERT_EQ(stok(QStringLiteral("01")), 5);
     ASSERT_EQ(stok(QStringLiteral("02")), 2);
 
@@ -69,21 +76,10 @@ TEST_P(DisVeriDevir, StokSatiriKendiDeposununAcilisiniYazar) {
 // fault, and a lot no opening has cannot tell which of the two it replaces; a fault writes
 // nothing.
 TEST_P(DisVeriDevir, AcilisIkilenmez) {
-    stokKartiEkle(QStringLiteral("0007"), 153);
-    for (const auto& [depo, giren, ytl] : {std::tuple{"01", 5.0, 60.0}, {"02", 2.0, 24.0}}) {
-        isle({.borc = {153, QStringLiteral("01"), QStringLiteral("0007")},
-              .alacak = {320, QStringLiteral("01"), QStringLiteral("0002")},
-              .evrak = 2,
-              .islem = 6,
-              .ytl = ytl,
-              .stok = QStringLiteral("0007"),
-              .depo = QLatin1String(depo),
-              .giren = giren});
+    ikiDepoluKartiDevret();
+    if (HasFatalFailure()) {
+        return;
     }
-    AktarimSecimi secim;
-    secim.stokTanimlari = true;
-    secim.stokDevirleri = true;
-    ASSERT_EQ(aktar(secim), std::nullopt);
     sirketeGir(hedef);
     Sorgu kart(hdb(), QStringLiteral("SELECT SID1, Stok_Kodu, Stok_Adi FROM Stok_Tanim WHERE "
                                      "SID2 = '0007' AND Sil = 0"));

@@ -59,6 +59,23 @@ class GunlukPenceresi : public test::DefterPencereTesti {
             "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Birim1, KDV, A_Hs, "
             "Stok_Grubu, Sil) VALUES (10, '0012', 'VIDA-12', 'Vida', 'ADET', 18, 153, '01', 0)");
     }
+    // A line "Kira" to "Tedarikçi B" of the amount typed, added by "Ekle" as a user types it.
+    void kiraSatiriEkle(GIDERFATURASI* g, const char* tutar) {
+        g->CmbBrc->setFocus();
+        isle();
+        yaz(g->CmbBrc, "Kira");
+        g->CmbAlc->setFocus();
+        isle();
+        yaz(g->CmbAlc, "Tedarikçi B");
+        g->TxtYtl->setFocus();
+        isle();
+        g->TxtYtl->selectAll();
+        yaz(g->TxtYtl, tutar);
+        g->TxtAck->setFocus();
+        isle();
+        QTest::mouseClick(g->StyleButon3, Qt::LeftButton);  // "Ekle"
+        isle();
+    }
     template <typename T>
     T* ac(const char* ad) {
         FORMAC(QString::fromLatin1(ad), QString::fromLatin1(ad));
@@ -171,20 +188,7 @@ TEST_P(GunlukPenceresi, AnExpenseLineIsCorrectedDeletedAndReadOnlyRightsCannotWr
     auto* g = ac<GIDERFATURASI>("GIDERFATURASI");
     ASSERT_NE(g, nullptr);
     for (const char* tutar : {"10", "20"}) {
-        g->CmbBrc->setFocus();
-        isle();
-        yaz(g->CmbBrc, "Kira");
-        g->CmbAlc->setFocus();
-        isle();
-        yaz(g->CmbAlc, "Tedarikçi B");
-        g->TxtYtl->setFocus();
-        isle();
-        g->TxtYtl->selectAll();
-        yaz(g->TxtYtl, tutar);
-        g->TxtAck->setFocus();
-        isle();
-        QTest::mouseClick(g->StyleButon3, Qt::LeftButton);
-        isle();
+        kiraSatiriEkle(g, tutar);
     }
     ASSERT_EQ(hucre(g->GRID1, 1, 5), "20,00");
     QTest::mouseClick(g->GRID1->viewport(), Qt::LeftButton, {},
@@ -308,22 +312,7 @@ TEST_P(GunlukPenceresi, PostedLinesCarryTheirVatRateAndFreeTheCorrection) {
 TEST_P(GunlukPenceresi, ALineWithoutANumberShowsTheNumberItDrawsAtEkle) {
     auto* g = ac<GIDERFATURASI>("GIDERFATURASI");
     ASSERT_NE(g, nullptr);
-    const auto satirYaz = [&](const char* tutar) {
-        g->CmbBrc->setFocus();
-        isle();
-        yaz(g->CmbBrc, "Kira");
-        g->CmbAlc->setFocus();
-        isle();
-        yaz(g->CmbAlc, "Tedarikçi B");
-        g->TxtYtl->setFocus();
-        isle();
-        g->TxtYtl->selectAll();
-        yaz(g->TxtYtl, tutar);
-        g->TxtAck->setFocus();
-        isle();
-        QTest::mouseClick(g->StyleButon3, Qt::LeftButton);  // "Ekle"
-        isle();
-    };
+    const auto satirYaz = [&](const char* tutar) { kiraSatiriEkle(g, tutar); };
     satirYaz("0");
     EXPECT_EQ(mesajlar.mesajlar, QStringList{GunlukMesaji::TutarGiriniz});
     EXPECT_TRUE(g->TxtEvrNo->text().isEmpty()) << "a refused line draws no number";
