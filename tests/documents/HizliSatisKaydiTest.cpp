@@ -13,6 +13,34 @@ namespace {
 // cards (0001 on 153 with 12 "Koli" to the "Adet", 0002 a service card).
 class HizliSatisKaydiTest : public KayitTesti {
   protected:
+    // A cash receipt from customer 001 into the YTL cash account, typed in the cash book under
+    // the number and on the day given; `kayitNo` takes its record number.
+    void tahsilatYaz(const QString& no, const QDate& tarih, const QString& ytl,
+                     QString* kayitNo = nullptr) {
+        Sorgu k(sirket(),
+                QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi FROM Diger_Hs "
+                               "WHERE ID = 1"));
+        k.calistir();
+        ASSERT_TRUE(k.sonraki());
+        KasaFisi f;
+        f.tarih = tarih;
+        f.evrakNo = no;
+        f.islemAdi =
+            tekDeger(sirket(), QStringLiteral("SELECT islem FROM islem WHERE islem_Kod = ?"),
+                     {IslemKodu::Nakit_Tahsilat})
+                .toString();
+        f.borclu = KasaHesabi{k.deger(0).toInt(), k.deger(1).toString(), k.deger(2).toString(),
+                              k.deger(3).toString()};
+        f.alacakli = KasaHesabi{120, QStringLiteral("01"), QStringLiteral("001"),
+                                QStringLiteral("Çağrı Ltd.")};
+        f.aciklama = QStringLiteral("Tahsilat");
+        f.ytl = ytl;
+        f.kur = QStringLiteral("1");
+        ASSERT_EQ(kasaKaydet(sirket(), f), std::nullopt);
+        if (kayitNo) {
+            *kayitNo = f.kayitNo;
+        }
+    }
     void SetUp() override {
         KayitTesti::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
@@ -528,25 +556,10 @@ TEST_P(HizliSatisKaydiTest, PaymentIsFoundByTheDocument) {
     veresiye.pesin = false;
     ASSERT_EQ(kaydet(veresiye), std::nullopt);
     const QString no2 = veresiye.model.baslik.evrakNo;
-    Sorgu k(sirket(),
-            QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi FROM Diger_Hs WHERE "
-                           "ID = 1"));
-    k.calistir();
-    ASSERT_TRUE(k.sonraki());
-    KasaFisi f;
-    f.tarih = QDate(2024, 3, 5);
-    f.evrakNo = no2;
-    f.islemAdi = tekDeger(sirket(), QStringLiteral("SELECT islem FROM islem WHERE islem_Kod = ?"),
-                          {IslemKodu::Nakit_Tahsilat})
-                     .toString();
-    f.borclu = KasaHesabi{k.deger(0).toInt(), k.deger(1).toString(), k.deger(2).toString(),
-                          k.deger(3).toString()};
-    f.alacakli =
-        KasaHesabi{120, QStringLiteral("01"), QStringLiteral("001"), QStringLiteral("Çağrı Ltd.")};
-    f.aciklama = QStringLiteral("Tahsilat");
-    f.ytl = QStringLiteral("5");
-    f.kur = QStringLiteral("1");
-    ASSERT_EQ(kasaKaydet(sirket(), f), std::nullopt);
+    tahsilatYaz(no2, QDate(2024, 3, 5), QStringLiteral("5"));
+    if (HasFatalFailure()) {
+        return;
+    }
     std::optional<HizliBelge> y = yukle(no2);
     ASSERT_TRUE(y.has_value());
     EXPECT_TRUE(y->odemeKayitNo.isEmpty());
@@ -569,25 +582,11 @@ TEST_P(HizliSatisKaydiTest, AReceiptUnderTheSalesNumberIsNeverItsPayment) {
     veresiye.pesin = false;
     ASSERT_EQ(kaydet(veresiye), std::nullopt);
     const QString no = veresiye.model.baslik.evrakNo;
-    Sorgu k(sirket(),
-            QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi FROM Diger_Hs WHERE "
-                           "ID = 1"));
-    k.calistir();
-    ASSERT_TRUE(k.sonraki());
-    KasaFisi f;
-    f.tarih = veresiye.model.baslik.tarih;
-    f.evrakNo = no;
-    f.islemAdi = tekDeger(sirket(), QStringLiteral("SELECT islem FROM islem WHERE islem_Kod = ?"),
-                          {IslemKodu::Nakit_Tahsilat})
-                     .toString();
-    f.borclu = KasaHesabi{k.deger(0).toInt(), k.deger(1).toString(), k.deger(2).toString(),
-                          k.deger(3).toString()};
-    f.alacakli =
-        KasaHesabi{120, QStringLiteral("01"), QStringLiteral("001"), QStringLiteral("Çağrı Ltd.")};
-    f.aciklama = QStringLiteral("Tahsilat");
-    f.ytl = QStringLiteral("50");
-    f.kur = QStringLiteral("1");
-    ASSERT_EQ(kasaKaydet(sirket(), f), std::nullopt);
+    QString makbuzNo;
+    tahsilatYaz(no, veresiye.model.baslik.tarih, QStringLiteral("50"), &makbuzNo);
+    if (HasFatalFailure()) {
+        return;
+    }
     const QString makbuz = QStringLiteral("19 Tahsilat 50");
 
     std::optional<HizliBelge> y = yukle(no);
@@ -602,7 +601,7 @@ TEST_P(HizliSatisKaydiTest, AReceiptUnderTheSalesNumberIsNeverItsPayment) {
 
     y->pesin = true;
     ASSERT_EQ(kaydet(*y), std::nullopt);
-    EXPECT_NE(y->odemeKayitNo, f.kayitNo);
+    EXPECT_NE(y->odemeKayitNo, makbuzNo);
     EXPECT_TRUE(aciklamalar(no).contains(makbuz))
         << aciklamalar(no).join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(aciklamalar(no).contains(QStringLiteral("19 Peşin TahSilat 20")));
