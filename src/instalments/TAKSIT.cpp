@@ -251,6 +251,7 @@ TaksitPlaniFisi TAKSIT::fisOku() const {
     f.ack = TxtAck->text();
     f.bas = DtBas->date();
     f.satirlar = satirlar();
+    f.surum = surum_;
     return f;
 }
 
@@ -265,6 +266,7 @@ void TAKSIT::planiYukle() {
     TxtPsn->setText(f.psn);
     PsntEvrNo->setText(f.psntEvrNo);
     TxtPsntKyt->setText(f.psntKyt);
+    surum_ = f.surum;
     if (f.bas.isValid()) {
         DtBas->setDate(f.bas);
     }
@@ -385,6 +387,8 @@ void TAKSIT::KAYDET_Click() {
     }
     PsntEvrNo->setText(f.psntEvrNo);
     TxtPsntKyt->setText(f.psntKyt);
+    TxtFtrNo->setText(f.ftrNo);
+    surum_ = f.surum;
     mesajGoster(TaksitMesaji::KayitTamam);
     pencereyiKapat(this);
 }
@@ -399,13 +403,17 @@ void TAKSIT::Sil_Click() {
             idler << hucre(GRID1, r, SId);
         }
     }
+    TaksitPlaniFisi f = fisOku();
     try {
-        if (const std::optional<QString> mesaj = planSil(sirket(), idler)) {
+        if (const std::optional<QString> mesaj = planSil(sirket(), f, idler)) {
             mesajGoster(*mesaj);
+            return;
         }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
+        return;
     }
+    surum_ = f.surum;
 }
 
 bool TAKSIT::eventFilter(QObject* nesne, QEvent* olay) {

@@ -88,6 +88,8 @@ class TAKSIT : public QWidget {
     void satirYaz(int satir, const PlanSatiri& s);
     void satirSecildi(int satir);
     void pesinatBirakildi();
+
+    QString surum_;  // of the stored plan shown, as loaded or last saved or deleted here
 };
 
 // The plan of a sales order: the same window under the order's name.

@@ -102,6 +102,7 @@ void TAKSITTAHSILAT::KAYDET_Click() {
     KytNo->setText(f.kasa.kayitNo);
     yukluBorclu_ = f.kasa.borclu;
     yukluAlacakli_ = f.kasa.alacakli;
+    surum_ = f.kasa.surum;
     mesajGoster(mesaj);
 }
 
@@ -124,6 +125,7 @@ void TAKSITTAHSILAT::KytNo_Enter() {
         CmbAlcHsp->setEditText(k.alacakliAdi);
         yukluBorclu_ = k.borclu;
         yukluAlacakli_ = k.alacakli;
+        surum_ = k.surum;
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }

@@ -8,6 +8,7 @@
 #include "core/Kodlar.h"
 #include "core/OrtakMesajlar.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/SorguParcasi.h"
@@ -18,6 +19,8 @@ namespace onm {
 namespace {
 
 inline const QString PesinatFazla = QStringLiteral("Peşinat Genel Toplamdan Büyük Olamaz.");
+// Plan saves and deletes queue here: a plan not stored yet has no row to lock.
+inline const QString PlanKilidi = QStringLiteral("Taksit_Plani");
 
 double sayi(const QString& metin) {
     return tutarOku(metin);
@@ -47,6 +50,30 @@ QString tamMetin(double deger) {
         m.chop(1);
     }
     return m.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// The stored plan of a number, type and account as a window loads it: its live rows, each with
+// whether the posting that pays it (or its down payment) is live.
+SurumKaynagi planKaynagi(const QString& no, int tur, const QString& grup, const QString& hesap) {
+    const QString kosul = QStringLiteral(
+        " FROM Taksit_H t WHERE t.Evrak_No = ? AND t.Evrak_Kodu = ? AND t.Grup_Kodu = ? AND "
+        "t.MID1 = ? AND t.Sil = 0");
+    return {QStringLiteral("SELECT t.*, k.Kayit_No AS Canli_Kayit FROM Taksit_H t LEFT JOIN Kayit "
+                           "k ON k.Kayit_No = t.Kayit_No AND k.Sil = 0 WHERE t.Evrak_No = ? AND "
+                           "t.Evrak_Kodu = ? AND t.Grup_Kodu = ? AND t.MID1 = ? AND t.Sil = 0 "
+                           "ORDER BY t.ID"),
+            QStringLiteral("SELECT t.ID") + kosul,
+            {no, tur, grup, hesap}};
+}
+
+SurumKaynagi planKaynagi(const TaksitPlaniFisi& fis, int tur) {
+    return planKaynagi(fis.ftrNo.trimmed(), tur, fis.grp, fis.hsp);
+}
+
+// Inside the save's or delete's transaction: whether the window still holds the stored plan.
+bool planGuncel(const QSqlDatabase& db, const TaksitPlaniFisi& fis, int tur) {
+    seriyiKilitle(db, PlanKilidi);
+    return fis.surum.isEmpty() || surumAyni(db, planKaynagi(fis, tur), fis.surum);
 }
 
 QDate tarih(const QString& metin) {
@@ -258,6 +285,8 @@ int planTuru(const QSqlDatabase& db, const TaksitPlaniFisi& fis) {
 
 void planYukle(const QSqlDatabase& db, TaksitPlaniFisi& fis) {
     const int tur = planTuru(db, fis);
+    // The version before the rows: a save in between leaves the window an older version.
+    const QString surum = surumOku(db, planKaynagi(fis, tur));
     Sorgu s(db,
             QStringLiteral("SELECT Kayit_No, ID, Taksit_Sayisi, Aciklama, Vade_Tarihi, Tutar, "
                            "Para_Birim FROM Taksit_H WHERE Evrak_No = ? AND Evrak_Kodu = ? AND "
@@ -271,6 +300,7 @@ void planYukle(const QSqlDatabase& db, TaksitPlaniFisi& fis) {
     yeni.psn = bicimle(0, fis.paraBirimi);
     yeni.psntEvrNo.clear();
     yeni.psntKyt.clear();
+    yeni.surum = surum;
     // Read whole before the down payment's posting is looked up on the same connection.
     qlonglong pesinatKaydi = 0;
     while (s.sonraki()) {
@@ -318,6 +348,9 @@ std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis) 
     TaksitPlaniFisi yeni = fis;
     yeni.evrakKodu = planTuru(db, fis);
     const int tur = yeni.evrakKodu;
+    if (!planGuncel(db, fis, tur)) {
+        return SurumMesaji::Belge;
+    }
     // Only a down payment is a cash receipt: a plan without one draws no receipt number.
     if (pesinat > 0 && yeni.psntEvrNo.trimmed().isEmpty()) {
         const QVariant no = EVRNOAL(db, KasaSerisi, true);
@@ -381,13 +414,21 @@ std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis) 
         }
         yeni.psntKyt.clear();
     }
+    // The window now holds the plan as stored under the number it shows from here on.
+    yeni.ftrNo = ftr;
+    yeni.surum = surumOku(db, planKaynagi(yeni, tur));
     is.onayla();
     fis = yeni;
     return std::nullopt;
 }
 
-std::optional<QString> planSil(const QSqlDatabase& db, const QStringList& idler) {
+std::optional<QString> planSil(const QSqlDatabase& db, TaksitPlaniFisi& fis,
+                               const QStringList& idler) {
     Islem is(db);
+    const int tur = planTuru(db, fis);
+    if (!planGuncel(db, fis, tur)) {
+        return SurumMesaji::Belge;
+    }
     for (const QString& id : idler) {
         const QVariant odenmis = tekDeger(
             db,
@@ -401,7 +442,9 @@ std::optional<QString> planSil(const QSqlDatabase& db, const QStringList& idler)
     for (const QString& id : idler) {
         calistir(db, QStringLiteral("UPDATE Taksit_H SET Sil = 1 WHERE ID = ?"), {id.toLongLong()});
     }
+    const QString surum = surumOku(db, planKaynagi(fis, tur));
     is.onayla();
+    fis.surum = surum;
     return std::nullopt;
 }
 

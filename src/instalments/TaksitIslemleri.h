@@ -74,22 +74,28 @@ struct TaksitPlaniFisi {
     QString ack;
     QDate bas;  // the start date, set by a load to the down payment's date
     QVector<PlanSatiri> satirlar;
+    // The version of the stored plan of `ftrNo` as loaded or last saved or deleted here; a save
+    // or delete over another version is refused. Empty: nothing loaded, nothing compared.
+    QString surum;
 };
 
 // Loads the live plan of `ftrNo`, the document type and the account `grp`/`hsp` into the down
-// payment and the lines.
+// payment, the lines and the version.
 // Whatever an earlier plan left (its down payment, its posting number) is cleared first.
 void planYukle(const QSqlDatabase& db, TaksitPlaniFisi& fis);
 
 // Saves the plan in one transaction: the stored rows of `ftrNo` (of the document type and
 // account) voided, the lines inserted under `ftr` and the type, the down payment posted as a cash
 // collection on the plan's account and its row written. A refusal returns its message and writes
-// nothing (a drawn cash number goes back). On success `psntEvrNo` and `psntKyt` name the down
-// payment's posting (empty without one).
+// nothing (a drawn cash number goes back); so does a plan changed, collected or deleted by another
+// save since `surum`. On success `psntEvrNo` and `psntKyt` name the down payment's posting (empty
+// without one) and `surum` the plan as saved.
 std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis);
 
-// Voids the stored instalments by their IDs in one transaction; refused when one is paid.
-std::optional<QString> planSil(const QSqlDatabase& db, const QStringList& idler);
+// Voids the stored instalments of the plan of `fis` by their IDs in one transaction; refused when
+// one is paid or the plan changed since `fis.surum`, which then holds the plan as left.
+std::optional<QString> planSil(const QSqlDatabase& db, TaksitPlaniFisi& fis,
+                               const QStringList& idler);
 
 // Whether a live instalment of the number (down payment left out) is paid by a live posting;
 // with a document type, of that type's plan only, and with an account, of that account's.

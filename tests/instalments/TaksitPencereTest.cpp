@@ -15,10 +15,12 @@
 #include "cash/KasaParcalari.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "instalments/TAKSIT.h"
 #include "instalments/TAKSITRAPOR.h"
 #include "instalments/TAKSITTAHSILAT.h"
 #include "instalments/TaksitKancalari.h"
+#include "ortak/BaskaKullanici.h"
 #include "ortak/CiktiYakalama.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -184,6 +186,81 @@ TEST_P(TaksitPenceresi, FaturadanAcilanPlanKaydedilirVeYenidenYuklenir) {
     EXPECT_EQ(yardimlar, (QList<int>{1131}));
 }
 
+// The plan window saves only over the plan it loaded; its user's own delete and save, and the
+// plan opened again from the document, go through.
+TEST_P(TaksitPenceresi, BaskaKullanicininPlaniUzerineKaydetmez) {
+    TAKSIT* t = faturadanAc("F100", "1.200,00");
+    ASSERT_NE(t, nullptr);
+    kutuyaYaz(t->CmbTkst, "4");
+    tikla(t->StyleButon3);
+    tikla(t->KAYDET);
+    ASSERT_EQ(mesajlar.mesajlar.last(), "Kayıt İşlemi Tamamlandı.");
+    const auto tutarlar = [this] {
+        QStringList l;
+        Sorgu s(db,
+                "SELECT Tutar FROM Taksit_H WHERE Sil = 0 AND Taksit_Sayisi > 0 ORDER BY "
+                "Taksit_Sayisi");
+        s.calistir();
+        while (s.sonraki()) {
+            l << QString::number(s.deger(0).toDouble());
+        }
+        return l;
+    };
+
+    t = faturadanAc("F100", "1.200,00");
+    ASSERT_NE(t, nullptr);
+    // Another user spreads the total over two instalments meanwhile.
+    test::baskaKullanici([](const QSqlDatabase& ikinci) {
+        TaksitPlaniFisi b;
+        b.ahs = "120";
+        b.grp = "01";
+        b.hsp = "0001";
+        b.hspAd = "Deniz";
+        b.trh = "10.03.2026";
+        b.ftr = b.ftrNo = "F100";
+        b.gnTplm = "1.200,00";
+        b.psn = "0,00";
+        planYukle(ikinci, b);
+        b.satirlar = {{"", "1", "10.04.2026", "", "600,00", "YTL"},
+                      {"", "2", "10.05.2026", "", "600,00", "YTL"}};
+        ASSERT_EQ(planKaydet(ikinci, b), std::nullopt);
+    });
+    kutuyaYaz(t->CmbTkst, "3");
+    tikla(t->StyleButon3);
+    tikla(t->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.last(), SurumMesaji::Belge);
+    EXPECT_EQ(acikPencere("TAKSIT"), t) << "the window keeps what the user typed";
+    EXPECT_EQ(t->CmbTkst->currentText(), "3");
+    EXPECT_EQ(tutarlar(), (QStringList{"600", "600"}));
+    tikla(t->Sil_);
+    EXPECT_EQ(mesajlar.mesajlar.last(), SurumMesaji::Belge);
+    EXPECT_EQ(tutarlar(), (QStringList{"600", "600"}));
+
+    // Loaded again: deleted, then saved anew from the same window.
+    denetimOdakla(t, "TxtFtrNo");
+    QTest::keyClick(t->TxtFtrNo, Qt::Key_Return);
+    EXPECT_EQ(t->CmbTkst->currentText(), "2");
+    const int mesajSayisi = static_cast<int>(mesajlar.mesajlar.size());
+    tikla(t->Sil_);
+    EXPECT_EQ(mesajlar.mesajlar.size(), mesajSayisi) << mesajlar.mesajlar.last().toStdString();
+    EXPECT_TRUE(tutarlar().isEmpty());
+    kutuyaYaz(t->CmbTkst, "3");
+    tikla(t->StyleButon3);
+    tikla(t->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.last(), "Kayıt İşlemi Tamamlandı.");
+    EXPECT_EQ(tutarlar(), (QStringList{"400", "400", "400"}));
+
+    // Opened again from the document and saved: the user's own plan, never refused.
+    t = faturadanAc("F100", "1.200,00");
+    ASSERT_NE(t, nullptr);
+    kutuyaYaz(t->TxtPsn, "300");
+    QTest::keyClick(t->TxtPsn, Qt::Key_Tab);
+    tikla(t->StyleButon3);
+    tikla(t->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.last(), "Kayıt İşlemi Tamamlandı.");
+    EXPECT_EQ(tutarlar(), (QStringList{"300", "300", "300"}));
+}
+
 TEST_P(TaksitPenceresi, SiparisIkiziVeSadeceOkumaYetkisi) {
     hak("002", "TAKSIT", 1, 0);
     const Acilis a = FORMAC("TAKSITSIP", "TAKSIT", AcmaCesidi::UcDugme);
@@ -254,6 +331,26 @@ TEST_P(TaksitPenceresi, EkstredenTahsilatKaydedilirYuklenirSilinir) {
     EXPECT_DOUBLE_EQ(
         deger("SELECT Tutar_Ytl FROM Cari_H WHERE Kayit_No = ?", {kayitNo.toLongLong()}).toDouble(),
         145.67);
+
+    // Saved again from the window: its own collection. Then another user rewrites it, and the
+    // window's next save over it is refused.
+    kutuyaYaz(h->TxtAck, "Birinci taksit");
+    tikla(h->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.last(),
+              " Taksit Ödemesi= 100,00 USD   TahSilat Yapılan= 100,00  USD");
+    test::baskaKullanici([&](const QSqlDatabase& ikinci) {
+        TaksitTahsilatFisi b;
+        ASSERT_EQ(taksitTahsilatYukle(ikinci, kayitNo, b), std::nullopt);
+        b.kasa.aciklama = "B notu";
+        QString mesaj;
+        ASSERT_EQ(taksitTahsilatKaydet(ikinci, b, mesaj), std::nullopt);
+    });
+    kutuyaYaz(h->TxtAck, "A notu");
+    tikla(h->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.last(), SurumMesaji::Belge);
+    EXPECT_EQ(
+        deger("SELECT Aciklama FROM Cari_H WHERE Kayit_No = ?", {kayitNo.toLongLong()}).toString(),
+        "B notu");
 
     tikla(h->YENI);
     EXPECT_EQ(h->KytNo->text(), "");

@@ -6,9 +6,11 @@
 #include "core/Kodlar.h"
 #include "core/OrtakMesajlar.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "instalments/TaksitIslemleri.h"
 #include "instalments/TaksitRaporu.h"
 #include "instalments/TaksitTahsilati.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
 
@@ -307,7 +309,7 @@ TEST_P(Taksit, TahsilatBaglanirSilinceTaksitYenidenAcilir) {
     TaksitPlaniFisi y = plan(1000, 0, 3);
     planYukle(db, y);
     EXPECT_EQ(planKaydet(db, y), TaksitMesaji::OdemeYapilmis);
-    EXPECT_EQ(planSil(db, {QString::number(id)}), TaksitMesaji::OdemeYapilmis);
+    EXPECT_EQ(planSil(db, y, {QString::number(id)}), TaksitMesaji::OdemeYapilmis);
     EXPECT_EQ(canliSatir(), 3);
 
     // The second press rewrites the same posting.
@@ -447,6 +449,73 @@ TEST_P(Taksit, RaporOdenenVeKalan) {
     EXPECT_EQ(m["G8"].toDouble(), 0);
     EXPECT_EQ(m["H9"].toDouble(), 100);
     EXPECT_FALSE(m.contains("A10"));
+}
+
+// Two users on one plan: a save or delete goes only over the plan as its window loaded it;
+// the window's own saves, down payment and all, follow one another freely.
+TEST_P(Taksit, BaskaKullanicininPlaniUzerineYazilmaz) {
+    TaksitPlaniFisi ilk = plan(1000, 100, 3);
+    ASSERT_EQ(planKaydet(db, ilk), std::nullopt);
+    const auto aciklamalar = [this] {
+        return ilkSutun(db,
+                        "SELECT Aciklama FROM Taksit_H WHERE Sil = 0 AND Evrak_No = 'F100' AND "
+                        "Taksit_Sayisi > 0 ORDER BY Taksit_Sayisi");
+    };
+    TaksitPlaniFisi a = plan(1000, 100, 3);
+    planYukle(db, a);
+
+    // B spreads the rest over two instalments.
+    test::baskaKullanici([&](const QSqlDatabase& ikinci) {
+        TaksitPlaniFisi b = plan(1000, 100, 2);
+        planYukle(ikinci, b);
+        b.satirlar = plan(1000, 100, 2).satirlar;
+        ASSERT_EQ(planKaydet(ikinci, b), std::nullopt);
+    });
+    const QVariant sayac = kSayaci();
+    const int kayitlar = deger("SELECT COUNT(*) FROM Kayit").toInt();
+    a.psn = "200,00";
+    a.satirlar = plan(1000, 200, 4).satirlar;
+    EXPECT_EQ(planKaydet(db, a), std::optional<QString>(SurumMesaji::Belge));
+    EXPECT_EQ(aciklamalar(), (QStringList{"", ""})) << "B's plan stands";
+    EXPECT_EQ(deger("SELECT Tutar FROM Taksit_H WHERE Sil = 0 AND Taksit_Sayisi = 0").toDouble(),
+              100);
+    EXPECT_EQ(kSayaci(), sayac);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit").toInt(), kayitlar);
+
+    // Opened again: saved, then saved again from the same window, the down payment rewritten.
+    planYukle(db, a);
+    a.psn = "200,00";
+    a.satirlar = plan(1000, 200, 4).satirlar;
+    ASSERT_EQ(planKaydet(db, a), std::nullopt);
+    a.satirlar[1].aciklama = "ikinci";
+    ASSERT_EQ(planKaydet(db, a), std::nullopt) << "the window's second save";
+    EXPECT_EQ(aciklamalar(), (QStringList{"", "ikinci", "", ""}));
+    EXPECT_EQ(satir(a.psntKyt.toLongLong())["Tutar_Ytl"].toDouble(), 200);
+
+    // B collects the first instalment: A's save and delete say the plan changed.
+    TaksitTahsilatFisi t = tahsilat(taksitId(1), "200,00");
+    test::baskaKullanici([&](const QSqlDatabase& ikinci) {
+        QString mesaj;
+        ASSERT_EQ(taksitTahsilatKaydet(ikinci, t, mesaj), std::nullopt);
+    });
+    a.satirlar[2].aciklama = "A";
+    EXPECT_EQ(planKaydet(db, a), std::optional<QString>(SurumMesaji::Belge));
+    EXPECT_EQ(planSil(db, a, {a.satirlar[3].id}), std::optional<QString>(SurumMesaji::Belge));
+    EXPECT_EQ(aciklamalar(), (QStringList{"", "ikinci", "", ""}));
+
+    // B takes the collection back and deletes the plan: A's save brings nothing back.
+    test::baskaKullanici([&](const QSqlDatabase& ikinci) {
+        ASSERT_EQ(taksitTahsilatSil(ikinci, t.kasa.kayitNo, t.taksitId), std::nullopt);
+        TaksitPlaniFisi b = plan(1000, 200, 4);
+        planYukle(ikinci, b);
+        QStringList idler;
+        for (const PlanSatiri& p : b.satirlar) {
+            idler << p.id;
+        }
+        ASSERT_EQ(planSil(ikinci, b, idler), std::nullopt);
+    });
+    EXPECT_EQ(planKaydet(db, a), std::optional<QString>(SurumMesaji::Belge));
+    EXPECT_EQ(canliSatir("Taksit_Sayisi > 0"), 0);
 }
 
 TEST_P(Taksit, MakbuzHucreleri) {
