@@ -430,11 +430,12 @@ void DEPOAKTARIMI::KAYDET_Click() {
     if (!yazmaYetkisiVar(this)) {
         return;
     }
-    DepoAktarimi fis{TxtIslmNo->text().trimmed(), satirlar()};
+    DepoAktarimi fis{TxtIslmNo->text().trimmed(), satirlar(), surum_};
     if (!islemBasarili([&fis] { return depoAktarimiKaydet(sirket(), fis); })) {
         return;
     }
     TxtIslmNo->setText(fis.no);
+    surum_ = fis.surum;
     for (int r = 0; r < fis.satirlar.size(); ++r) {
         GRID1->setItem(r, IDG1, new QTableWidgetItem(fis.satirlar[r].cikisNo));
         GRID1->setItem(r, IDG2, new QTableWidgetItem(fis.satirlar[r].girisNo));
@@ -452,8 +453,8 @@ void DEPOAKTARIMI::Sil_Click() {
         return;
     }
     const AktarimSatiri s = satir(r);
-    const QString no = TxtIslmNo->text().trimmed();
-    if (!islemBasarili([&] { return aktarimSatiriniSil(sirket(), no, s); })) {
+    DepoAktarimi fis{TxtIslmNo->text().trimmed(), {}, surum_};
+    if (!islemBasarili([&] { return aktarimSatiriniSil(sirket(), fis, s); })) {
         return;
     }
     mesajGoster(AktarimMesaji::SilmeTamam);
@@ -470,6 +471,7 @@ void DEPOAKTARIMI::YENI_Click() {
         k->setEditText(QString());
     }
     sid_.clear();
+    surum_.clear();
     TxtMktr->clear();
     DTAkt->setDate(QDate::currentDate());
     CmbBrm->clear();
@@ -488,6 +490,7 @@ void DEPOAKTARIMI::TxtIslmNo_Enter() {
         return;
     }
     TxtRow->clear();
+    surum_ = fis ? fis->surum : QString();
     const int satirSayisi = fis ? static_cast<int>(fis->satirlar.size()) : 0;
     // The loaded lines and an empty row below them, for lines added to the transfer.
     izgarayiBosalt(satirSayisi + 1);

@@ -80,6 +80,7 @@ class DEPOAKTARIMI : public AracPenceresi {
     void izgarayiBosalt(int satirSayisi);
 
     QString sid_;
+    QString surum_;  // of the stored transfer shown, as loaded or last saved here
 };
 
 }  // namespace onm

@@ -6,6 +6,7 @@
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "core/SayiBicimleri.h"
+#include "core/Surum.h"
 #include "core/Yetki.h"
 #include "documents/EvrakModeli.h"
 #include "documents/EvrakVerisi.h"
@@ -60,6 +61,18 @@ QString sonrakiNo(const QSqlDatabase& db) {
         }
     }
     return Onek + QString::number(enBuyuk + 1);
+}
+
+QString aktarimSurumu(const QSqlDatabase& db, const QString& no) {
+    return belgeSurumu(db, no.trimmed(), {EvrakKodu::Depo_Aktarim_Fisi});
+}
+
+// Inside the save's or delete's transaction: whether the window still holds the stored
+// transfer. A window that loaded none has nothing to compare.
+bool aktarimGuncel(const QSqlDatabase& db, const DepoAktarimi& fis) {
+    const QString no = fis.no.trimmed();
+    return no.isEmpty() || fis.surum.isEmpty() ||
+           surumAyni(db, belgeKaynagi(no, {EvrakKodu::Depo_Aktarim_Fisi}), fis.surum);
 }
 
 // Whether the record number names a live row of this transfer of that kind.
@@ -230,6 +243,9 @@ std::optional<QString> depoAktarimiKaydet(const QSqlDatabase& db, DepoAktarimi& 
     }
     DepoAktarimi yeni = fis;
     Islem islem(db);
+    if (!aktarimGuncel(db, yeni)) {
+        return SurumMesaji::Belge;
+    }
     if (yeni.no.trimmed().isEmpty()) {
         yeni.no = sonrakiNo(db);
     }
@@ -249,6 +265,7 @@ std::optional<QString> depoAktarimiKaydet(const QSqlDatabase& db, DepoAktarimi& 
         s.girisNo =
             satirYaz(db, yazici, giris, yeni.no, s, kart, stok, birinci, ikinciMiktar, s.girisNo);
     }
+    yeni.surum = aktarimSurumu(db, yeni.no);
     islem.onayla();
     fis = yeni;
     return std::nullopt;
@@ -256,6 +273,8 @@ std::optional<QString> depoAktarimiKaydet(const QSqlDatabase& db, DepoAktarimi& 
 
 std::optional<DepoAktarimi> depoAktarimiYukle(const QSqlDatabase& db, const QString& no) {
     const QString miktarMaskesi = Maskeler::oturumdan().miktar;
+    // The version before the rows: a save in between leaves the window an older version.
+    const QString surum = aktarimSurumu(db, no);
     Sorgu s(db,
             QStringLiteral(
                 "SELECT k.Kayit_No, k.Tarih, k.islem_Kod, s.Stok_Kodu, t.Stok_Adi, s.Depo_Kodu, "
@@ -294,6 +313,7 @@ std::optional<DepoAktarimi> depoAktarimiYukle(const QSqlDatabase& db, const QStr
     }
     DepoAktarimi fis;
     fis.no = no;
+    fis.surum = surum;
     for (int i = 0; i < satirlar.size(); ++i) {
         const Satir& c = satirlar[i];
         if (!c.cikis) {
@@ -319,19 +339,25 @@ std::optional<DepoAktarimi> depoAktarimiYukle(const QSqlDatabase& db, const QStr
     return fis;
 }
 
-std::optional<QString> aktarimSatiriniSil(const QSqlDatabase& db, const QString& no,
+std::optional<QString> aktarimSatiriniSil(const QSqlDatabase& db, DepoAktarimi& fis,
                                           const AktarimSatiri& s) {
     if (YETKIKONTROL(DepoAktarimiAnahtari).value_or(YetkiYok) != YetkiTam) {
         return YetkiYokMesaji;
     }
+    const QString no = fis.no.trimmed();
     Islem islem(db);
+    if (!aktarimGuncel(db, fis)) {
+        return SurumMesaji::Belge;
+    }
     for (const QString& kayitNo : {s.cikisNo, s.girisNo}) {
         calistir(db,
                  QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Kayit_No = ? AND Evrak_No = ? AND "
                                 "Evrak_Kodu = ? AND Sil = 0"),
                  {kayitNo.trimmed().toLongLong(), no, EvrakKodu::Depo_Aktarim_Fisi});
     }
+    const QString surum = aktarimSurumu(db, no);
     islem.onayla();
+    fis.surum = surum;
     return std::nullopt;
 }
 

@@ -67,6 +67,9 @@ std::optional<double> satirMiktari(const AktarimSatiri& s);
 struct DepoAktarimi {
     QString no;
     QVector<AktarimSatiri> satirlar;
+    // The version of the stored transfer of `no` as loaded or last saved here; a save over
+    // another version is refused. Empty: nothing loaded, nothing compared.
+    QString surum = {};
 };
 
 // A pick-list item: the text shown and the key it stands for.
@@ -88,16 +91,19 @@ std::optional<QString> satirDenetimi(const QSqlDatabase& db, const AktarimSatiri
 // Saves the transfer in one transaction: every line checked first (a refusal writes nothing),
 // the "ST" number drawn inside it when the transfer has none, per line an exit row (54) and an
 // entry row (53) through 810, rewritten in place where the line carries this transfer's record
-// numbers. Only after the commit does `fis` take the number and the record numbers. Answers a
-// refusal's message; a data error throws VeriHatasi.
+// numbers. Refused when another save changed or deleted the stored transfer since `surum`.
+// Only after the commit does `fis` take the number, the record numbers and the version. Answers
+// a refusal's message; a data error throws VeriHatasi.
 std::optional<QString> depoAktarimiKaydet(const QSqlDatabase& db, DepoAktarimi& fis);
 
 // The live lines of the transfer of that number (document type 24), exit and entry rows paired
-// in Kayit_No order. Nothing when the number has no live line.
+// in Kayit_No order, with its version. Nothing when the number has no live line.
 std::optional<DepoAktarimi> depoAktarimiYukle(const QSqlDatabase& db, const QString& no);
 
-// Voids the two rows of one saved line of the transfer in one transaction.
-std::optional<QString> aktarimSatiriniSil(const QSqlDatabase& db, const QString& no,
+// Voids the two rows of one saved line of the transfer `fis` in one transaction; refused when
+// another save changed or deleted the stored transfer since `fis.surum`, which then holds the
+// transfer as left.
+std::optional<QString> aktarimSatiriniSil(const QSqlDatabase& db, DepoAktarimi& fis,
                                           const AktarimSatiri& s);
 
 }  // namespace onm

@@ -89,7 +89,7 @@ class AracPenceresi : public AraclarPenceresi {
             "3", "Adet"};
         DepoAktarimi fis{{}, {s}};
         ASSERT_EQ(depoAktarimiKaydet(db, fis), std::nullopt);
-        ASSERT_EQ(aktarimSatiriniSil(db, fis.no, fis.satirlar[0]), std::nullopt);
+        ASSERT_EQ(aktarimSatiriniSil(db, fis, fis.satirlar[0]), std::nullopt);
     }
 
     AcilanFiyatListeleri kitaplar;

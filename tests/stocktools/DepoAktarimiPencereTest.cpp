@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QtTest/QTest>
 
+#include "core/Surum.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TusGonder.h"
@@ -190,6 +192,72 @@ TEST_P(AktarimPenceresi, KartiDegisenSatirGorunenMiktariTasir) {
     EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Tamamlandı."});
     EXPECT_DOUBLE_EQ(cikan("0001"), 0.13);
     EXPECT_DOUBLE_EQ(cikan("0002"), 0);
+    EXPECT_EQ(canli(), 2);
+}
+
+// A transfer reopened while another user changes it: the window's save over it is refused and
+// keeps what the user typed; opened again, its own saves go through; deleted elsewhere, the save
+// is refused and brings nothing back.
+TEST_P(AktarimPenceresi, BaskaKullanicininAktarimiUzerineKaydetmez) {
+    DEPOAKTARIMI* p = ac();
+    ASSERT_NE(p, nullptr);
+    satirGir(p, "Lam", "01", "02", "2", "A");
+    satirGir(p, "Kab", "01", "02", "5", "A");
+    tikla(p->KAYDET);
+    ASSERT_EQ(p->TxtIslmNo->text(), "ST1");
+    const auto subede = [this](const char* sid) {
+        return tekDeger(db, QStringLiteral("SELECT COALESCE(SUM(s.Giren1), 0) FROM Stok_H s JOIN "
+                                           "Kayit k ON k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 AND "
+                                           "s.Depo_Kodu = '02' AND s.Stok_Kodu = '%1'")
+                                .arg(QLatin1String(sid)))
+            .toDouble();
+    };
+    const auto miktariDegistir = [&](int satir, const QString& miktar) {
+        hucreyeTikla(p->GRID1, satir, 2);
+        kutuyaYaz(p->TxtMktr, miktar);
+        tikla(p->StyleButon3);
+    };
+    tikla(p->YENI);
+    numarayiAc(p, "ST1");
+    ASSERT_EQ(p->GRID1->rowCount(), 3);
+
+    baskaKullanici([](const QSqlDatabase& ikinci) {
+        std::optional<DepoAktarimi> b = depoAktarimiYukle(ikinci, "ST1");
+        ASSERT_TRUE(b);
+        b->satirlar[0].miktar = "4";
+        ASSERT_EQ(depoAktarimiKaydet(ikinci, *b), std::nullopt);
+    });
+    miktariDegistir(1, "7");
+    mesajlar.mesajlar.clear();
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Belge});
+    EXPECT_EQ(hucre(p->GRID1, 1, 5), "7");
+    EXPECT_EQ(subede("0001"), 4);
+    EXPECT_EQ(subede("0002"), 5);
+
+    // Opened again: changed and saved twice from the window.
+    numarayiAc(p, "ST1");
+    EXPECT_EQ(hucre(p->GRID1, 0, 5), "4,00");
+    miktariDegistir(1, "7");
+    mesajlar.mesajlar.clear();
+    tikla(p->KAYDET);
+    miktariDegistir(1, "8");
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, (QStringList{"Kayıt Tamamlandı.", "Kayıt Tamamlandı."}));
+    EXPECT_EQ(subede("0002"), 8);
+
+    // Another user deletes the first line.
+    baskaKullanici([](const QSqlDatabase& ikinci) {
+        std::optional<DepoAktarimi> b = depoAktarimiYukle(ikinci, "ST1");
+        ASSERT_TRUE(b);
+        ASSERT_EQ(aktarimSatiriniSil(ikinci, *b, b->satirlar[0]), std::nullopt);
+    });
+    miktariDegistir(1, "9");
+    mesajlar.mesajlar.clear();
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Belge});
+    EXPECT_EQ(subede("0001"), 0);
+    EXPECT_EQ(subede("0002"), 8);
     EXPECT_EQ(canli(), 2);
 }
 

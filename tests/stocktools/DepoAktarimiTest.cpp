@@ -1,6 +1,8 @@
 #include <QRandomGenerator>
 #include "core/Yetki.h"
 
+#include "core/Surum.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
 #include "stocktools/AktarimOrtami.h"
 
@@ -130,20 +132,68 @@ TEST_P(DepoAktarimiTest, YuklemeSatirlariEsler) {
 TEST_P(DepoAktarimiTest, SilmeVeNumara) {
     DepoAktarimi fis{{}, {satir("0001", "2", "Adet"), satir("0002", "5", "Adet")}};
     ASSERT_EQ(kaydet(fis), QString());
-    ASSERT_EQ(aktarimSatiriniSil(sirket(), fis.no, fis.satirlar[0]), std::nullopt);
+    ASSERT_EQ(aktarimSatiriniSil(sirket(), fis, fis.satirlar[0]), std::nullopt);
     EXPECT_EQ(kayitlar("ST1"),
               (QStringList{cikis("0002", "01", "5", "0"), giris("0002", "02", "5", "0")}));
-    ASSERT_EQ(aktarimSatiriniSil(sirket(), fis.no, fis.satirlar[1]), std::nullopt);
+    ASSERT_EQ(aktarimSatiriniSil(sirket(), fis, fis.satirlar[1]), std::nullopt);
     EXPECT_TRUE(kayitlar("ST1").isEmpty());
     // A delete voids rows of this transfer only, never a row of another number.
     DepoAktarimi ikinci{{}, {satir("0001", "1", "Adet")}};
     ASSERT_EQ(kaydet(ikinci), QString());
     EXPECT_EQ(ikinci.no, "ST2");
-    ASSERT_EQ(aktarimSatiriniSil(sirket(), "ST1", ikinci.satirlar[0]), std::nullopt);
+    DepoAktarimi st1{"ST1", {}};
+    ASSERT_EQ(aktarimSatiriniSil(sirket(), st1, ikinci.satirlar[0]), std::nullopt);
     EXPECT_EQ(kayitlar("ST2").size(), 2);
     // A saved line whose rows were voided is written again as new rows.
     ASSERT_EQ(kaydet(fis), QString());
     EXPECT_EQ(kayitlar("ST1").size(), 4);
+}
+
+// Two users on one stored transfer: a save or delete goes only over the transfer as its window
+// loaded it; the window's own saves and deletes follow one another freely.
+TEST_P(DepoAktarimiTest, BaskaKullanicininAktarimiUzerineYazilmaz) {
+    DepoAktarimi ilk{{}, {satir("0001", "2", "Adet"), satir("0002", "5", "Adet")}};
+    ASSERT_EQ(kaydet(ilk), QString());
+    std::optional<DepoAktarimi> a = depoAktarimiYukle(sirket(), "ST1");
+    ASSERT_TRUE(a);
+
+    // B moves 4 Lamba instead of 2.
+    baskaKullanici([](const QSqlDatabase& ikinci) {
+        std::optional<DepoAktarimi> b = depoAktarimiYukle(ikinci, "ST1");
+        ASSERT_TRUE(b);
+        b->satirlar[0].miktar = "4";
+        ASSERT_EQ(depoAktarimiKaydet(ikinci, *b), std::nullopt);
+    });
+    a->satirlar[1].miktar = "7";
+    EXPECT_EQ(kaydet(*a), SurumMesaji::Belge);
+    EXPECT_EQ(aktarimSatiriniSil(sirket(), *a, a->satirlar[0]),
+              std::optional<QString>(SurumMesaji::Belge));
+    EXPECT_EQ(miktar("0001", "02"), 4);
+    EXPECT_EQ(miktar("0002", "02"), 5);
+
+    // Opened again: saved twice, a line deleted and the rest saved once more from one window.
+    a = depoAktarimiYukle(sirket(), "ST1");
+    a->satirlar[1].miktar = "7";
+    ASSERT_EQ(kaydet(*a), QString());
+    a->satirlar[1].miktar = "8";
+    ASSERT_EQ(kaydet(*a), QString()) << "the window's second save";
+    EXPECT_EQ(miktar("0002", "02"), 8);
+    ASSERT_EQ(aktarimSatiriniSil(sirket(), *a, a->satirlar[0]), std::nullopt);
+    a->satirlar.removeFirst();
+    a->satirlar[0].miktar = "9";
+    ASSERT_EQ(kaydet(*a), QString());
+    EXPECT_EQ(miktar("0001", "02"), 0);
+    EXPECT_EQ(miktar("0002", "02"), 9);
+
+    // Deleted elsewhere: the save says so and brings nothing back.
+    baskaKullanici([](const QSqlDatabase& ikinci) {
+        std::optional<DepoAktarimi> b = depoAktarimiYukle(ikinci, "ST1");
+        ASSERT_TRUE(b);
+        ASSERT_EQ(aktarimSatiriniSil(ikinci, *b, b->satirlar[0]), std::nullopt);
+    });
+    a->satirlar[0].miktar = "10";
+    EXPECT_EQ(kaydet(*a), SurumMesaji::Belge);
+    EXPECT_TRUE(kayitlar("ST1").isEmpty());
 }
 
 // A refused line stops the save before anything is written: no row, no number.
@@ -248,7 +298,7 @@ TEST_P(DepoAktarimiTest, DegismezlerKorunur) {
             ASSERT_EQ(kaydet(f), QString());
         } else {
             DepoAktarimi& f = fisler[static_cast<int>(rastgele.bounded(fisler.size()))];
-            ASSERT_EQ(aktarimSatiriniSil(sirket(), f.no, f.satirlar.back()), std::nullopt);
+            ASSERT_EQ(aktarimSatiriniSil(sirket(), f, f.satirlar.back()), std::nullopt);
         }
         SCOPED_TRACE(adim);
         EXPECT_NEAR(miktar("0001"), lamba, 1e-9);

@@ -59,7 +59,7 @@ TEST_P(SilinenKayitlarTest, ListeGeriAlVeTekrarSil) {
              {satis});
     DepoAktarimi fis{{}, {satir("0002", "3", "Adet")}};
     ASSERT_EQ(depoAktarimiKaydet(sirket(), fis), std::nullopt);
-    ASSERT_EQ(aktarimSatiriniSil(sirket(), fis.no, fis.satirlar[0]), std::nullopt);
+    ASSERT_EQ(aktarimSatiriniSil(sirket(), fis, fis.satirlar[0]), std::nullopt);
 
     QVector<QStringList> l = liste();
     ASSERT_EQ(l.size(), 3);
