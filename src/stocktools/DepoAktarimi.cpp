@@ -63,6 +63,7 @@ QString sonrakiNo(const QSqlDatabase& db) {
     return Onek + QString::number(enBuyuk + 1);
 }
 
+// The transfer of that number as stored now.
 QString aktarimSurumu(const QSqlDatabase& db, const QString& no) {
     return belgeSurumu(db, no.trimmed(), {EvrakKodu::Depo_Aktarim_Fisi});
 }
