@@ -170,6 +170,21 @@ bool xTuslar(const QString& metin, bool enter) {
     return true;
 }
 
+bool xTekerlek(const QWidget* w, const QPoint& yer, bool yukari) {
+    Display* d = baglanti();
+    if (d == nullptr) {
+        return false;
+    }
+    const QPoint nokta = w->mapToGlobal(yer);
+    OlayBekleyici bekleyici(QEvent::Wheel);
+    XTestFakeMotionEvent(d, -1, nokta.x(), nokta.y(), CurrentTime);
+    // The X server's buttons 4 and 5 are the wheel's steps up and down.
+    const unsigned int dugme = yukari ? 4 : 5;
+    XTestFakeButtonEvent(d, dugme, True, CurrentTime);
+    XTestFakeButtonEvent(d, dugme, False, CurrentTime);
+    return bekleyici.bekle();
+}
+
 bool xTus(const char* ad) {
     Display* d = baglanti();
     if (d == nullptr) {
