@@ -119,6 +119,11 @@ class KutuListesiDisinaBasis final : public QObject {
         // Qt's own hand-over, where it makes one, would press a second time.
         liste->setAttribute(Qt::WA_NoMouseReplay);
         kutu->hidePopup();
+        // A click into another window of the program brings that window forward, as any click.
+        if (!hedef->isActiveWindow()) {
+            hedef->activateWindow();
+            hedef->window()->raise();
+        }
         QWindow* pencere = hedef->window()->windowHandle();
         if (pencere != nullptr) {
             // Through the window, as the press from the screen goes: the widget under it takes
