@@ -29,12 +29,20 @@ class DonusumEkrani : public test::EkranTesti {
   protected:
     // A line of Deniz's sales dispatch note, as the dispatch-note window posts it.
     void irsaliyeSatiri(const char* no, int gun, const char* sid, double miktar, double tutar) {
+        stokSatiri(false, no, gun, sid, miktar, tutar);
+    }
+    // A line of Deniz's sales order, as the order window posts it.
+    void siparisSatiri(const char* no, int gun, const char* sid, double miktar, double tutar) {
+        stokSatiri(true, no, gun, sid, miktar, tutar);
+    }
+    void stokSatiri(bool siparis, const char* no, int gun, const char* sid, double miktar,
+                    double tutar) {
         KayitTamponu t;
         t.Tarih = QDate(2026, 3, gun);
         t.taraflariYaz({120, QStringLiteral("01"), QStringLiteral("0001")},
                        {600, QStringLiteral("01"), QString::fromLatin1(sid)});
-        t.Evrak_Kodu = 5;
-        t.islem_Kod = 14;
+        t.Evrak_Kodu = siparis ? 7 : 5;
+        t.islem_Kod = siparis ? 2 : 14;
         t.Evrak_No = QString::fromLatin1(no);
         t.islem_Dvz = QStringLiteral("YTL");
         t.Tutar_Ytl = tutar;
@@ -50,7 +58,11 @@ class DonusumEkrani : public test::EkranTesti {
         t.KDV = 18;
         t.Lot_No = 0;
         Islem islem(db);
-        Kaydedici(db, t).STOKHEKLE();
+        if (siparis) {
+            Kaydedici(db, t).SIPSTOKEKLE();
+        } else {
+            Kaydedici(db, t).STOKHEKLE();
+        }
         islem.onayla();
     }
     static void hucreyeTikla(Izgara* g, int r, int c) {
@@ -135,6 +147,74 @@ TEST_P(DonusumEkrani, AClickOnTheTickCellTicksTheNote) {
     ASSERT_TRUE(test::xTikla(e->GRID3->viewport(), diger));
     isle();
     EXPECT_EQ(tikler(), (QStringList{"", "", ""}));
+}
+
+// The order tab as a user works it by the mouse, the main window not the active one: switched
+// to by a click, a tick cell of a row not current clicked at once, the wheel turned and a row
+// further down ticked, and the other line of that order unticking it.
+TEST_P(DonusumEkrani, AClickOnTheTickCellTicksTheOrder) {
+    ASSERT_TRUE(aliIleSirketeGir("2026", {"CARIHESAPEKSTRESI", "FATURA", "SIPARIS"}));
+    ikiCariEkle(db);
+    calistir(db,
+             "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Stok_Grubu, Fiyat1, "
+             "Fyt1_Birim, Birim1, KDV, A_Hs, Sil) VALUES (1, '0001', 'LMB-01', 'Masa Lambası', "
+             "'01', 100, 'YTL', 'Adet', 18, 153, 0)");
+    // Twenty orders of two lines (1 and 2 lamps, 300,00 an order), one a day: the lines of
+    // order k are the rows 2k and 2k + 1, more than the tab shows at once.
+    constexpr int Siparisler = 20;
+    for (int k = 0; k < Siparisler; ++k) {
+        const QByteArray no = "S" + QByteArray::number(100 + k);
+        siparisSatiri(no.constData(), 1 + k, "0001", 1, 100);
+        siparisSatiri(no.constData(), 1 + k, "0001", 2, 200);
+    }
+    auto* e = ekstreAc(QStringLiteral("Deniz"));
+    ASSERT_NE(e, nullptr);
+    Izgara* g = e->GRID4;
+    const auto tikler = [&] {
+        QList<int> l;
+        for (int r = 0; r < g->rowCount(); ++r) {
+            if (g->model()->index(r, 19).data().toString() == QLatin1String(".")) {
+                l << r;
+            }
+        }
+        return l;
+    };
+    const auto tikla = [&](int r) {
+        g->scrollTo(g->model()->index(r, 19));
+        return test::xTikla(g->viewport(), g->visualRect(g->model()->index(r, 19)).center());
+    };
+    QWidget baska;
+    baska.setWindowFlag(Qt::Tool);
+    baska.setGeometry(10, 10, 40, 40);
+    baska.show();
+    baska.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&baska));
+
+    ASSERT_TRUE(test::xTikla(e->sekmeDugmeleri[2], QPoint(10, 5)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g->isVisible(); }, 5000));
+    ASSERT_EQ(g->rowCount(), 2 * Siparisler);
+    ASSERT_NE(g->currentRow(), 3);
+    ASSERT_TRUE(tikla(3));
+    isle();
+    EXPECT_EQ(tikler(), (QList<int>{2, 3}));
+    EXPECT_EQ(e->bakiyeKutulari[1][0]->text(), "300,00");
+
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(test::xTekerlek(g->viewport(), QPoint(100, 100), false));
+    }
+    isle();
+    const int ilk = g->rowAt(0);
+    ASSERT_GT(ilk, 4) << "the wheel turned no page";
+    // The first line of an order shown near the top.
+    const int satir = ilk + 2 + ilk % 2;
+    ASSERT_TRUE(tikla(satir));
+    isle();
+    EXPECT_EQ(tikler(), (QList<int>{2, 3, satir, satir + 1}));
+    EXPECT_EQ(e->bakiyeKutulari[1][0]->text(), "600,00");
+    ASSERT_TRUE(tikla(satir + 1));
+    isle();
+    EXPECT_EQ(tikler(), (QList<int>{2, 3}));
+    EXPECT_EQ(e->bakiyeKutulari[1][0]->text(), "300,00");
 }
 
 ONM_MOTORLAR(DonusumEkrani);

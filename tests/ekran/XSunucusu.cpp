@@ -139,19 +139,67 @@ bool xTuslar(const QString& metin, bool enter) {
         tuslar.push_back(XK_Return);
     }
     OlayBekleyici bekleyici(QEvent::KeyRelease);
+    const KeyCode shift = XKeysymToKeycode(d, XK_Shift_L);
     for (const KeySym tus : tuslar) {
         const KeyCode kod = XKeysymToKeycode(d, tus);
         if (kod == 0) {
             return false;
         }
+        // A capital letter is its small letter's key with Shift held, as on a keyboard.
+        KeySym kucuk = 0;
+        KeySym buyuk = 0;
+        XConvertCase(tus, &kucuk, &buyuk);
+        const bool buyukHarf = tus == buyuk && kucuk != buyuk;
+        if (buyukHarf) {
+            XTestFakeKeyEvent(d, shift, True, CurrentTime);
+        }
         XTestFakeKeyEvent(d, kod, True, CurrentTime);
         XTestFakeKeyEvent(d, kod, False, CurrentTime);
+        if (buyukHarf) {
+            XTestFakeKeyEvent(d, shift, False, CurrentTime);
+        }
     }
     if (!bekleyici.bekle()) {
         return false;
     }
     // Every key the server sent has reached the application once the last one has.
     XSync(d, False);
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+bool xTekerlek(const QWidget* w, const QPoint& yer, bool yukari) {
+    Display* d = baglanti();
+    if (d == nullptr) {
+        return false;
+    }
+    const QPoint nokta = w->mapToGlobal(yer);
+    OlayBekleyici bekleyici(QEvent::Wheel);
+    XTestFakeMotionEvent(d, -1, nokta.x(), nokta.y(), CurrentTime);
+    // The X server's buttons 4 and 5 are the wheel's steps up and down.
+    const unsigned int dugme = yukari ? 4 : 5;
+    XTestFakeButtonEvent(d, dugme, True, CurrentTime);
+    XTestFakeButtonEvent(d, dugme, False, CurrentTime);
+    return bekleyici.bekle();
+}
+
+bool xTus(const char* ad) {
+    Display* d = baglanti();
+    if (d == nullptr) {
+        return false;
+    }
+    const KeyCode kod = XKeysymToKeycode(d, XStringToKeysym(ad));
+    if (kod == 0) {
+        return false;
+    }
+    OlayBekleyici bekleyici(QEvent::KeyRelease);
+    XTestFakeKeyEvent(d, kod, True, CurrentTime);
+    XTestFakeKeyEvent(d, kod, False, CurrentTime);
+    if (!bekleyici.bekle()) {
+        return false;
+    }
     for (int i = 0; i < 4; ++i) {
         QCoreApplication::processEvents();
     }

@@ -18,8 +18,12 @@ quint64 sahipPencere(const QWidget* w);
 // A left click at the widget's point through the server's test extension: the server hands it
 // to whatever window stands there, as it does a user's click. False when it never arrived.
 bool xTikla(const QWidget* w, const QPoint& yer);
-// Plain keys (letters and digits) typed through the server to the window holding the input
-// focus, and Enter after them when asked, as a barcode reader types.
+// Plain keys (letters, capitals with Shift, and digits) typed through the server to the window
+// holding the input focus, and Enter after them when asked, as a barcode reader types.
 bool xTuslar(const QString& metin, bool enter = false);
+// A step of the mouse wheel over the widget's point, down or up, through the server.
+bool xTekerlek(const QWidget* w, const QPoint& yer, bool yukari);
+// One key by its X name ("Tab", "Return", "Down", "Escape"), through the server.
+bool xTus(const char* ad);
 
 }  // namespace onm::test

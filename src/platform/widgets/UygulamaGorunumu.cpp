@@ -1,6 +1,7 @@
 #include "platform/widgets/UygulamaGorunumu.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QFocusEvent>
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace onm {
@@ -84,6 +86,56 @@ class TarihYazimi final : public QObject {
     }
 };
 
+// A press beside a combo box's open list only closes the list there: Qt leaves the press
+// undelivered, so the box clicked never takes the focus and what the user types next goes into
+// the combo box instead. The press is handed on to what lies under it once the list is closed.
+class KutuListesiDisinaBasis final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (olay->type() != QEvent::MouseButtonPress || !nesne->isWidgetType()) {
+            return false;
+        }
+        auto* liste = static_cast<QWidget*>(nesne);
+        auto* kutu = qobject_cast<QComboBox*>(liste->parentWidget());
+        if (liste->windowType() != Qt::Popup || kutu == nullptr) {
+            return false;
+        }
+        const auto* basis = static_cast<QMouseEvent*>(olay);
+        const QPoint yer = basis->globalPosition().toPoint();
+        // On the list it picks; on the combo box itself the box opens and closes its list.
+        if (liste->rect().contains(liste->mapFromGlobal(yer)) ||
+            kutu->rect().contains(kutu->mapFromGlobal(yer))) {
+            return false;
+        }
+        QWidget* hedef = QApplication::widgetAt(yer);
+        QWidget* kipli = QApplication::activeModalWidget();
+        if (hedef == nullptr ||
+            (kipli != nullptr && hedef->window() != kipli && !kipli->isAncestorOf(hedef))) {
+            return false;
+        }
+        // Qt's own hand-over, where it makes one, would press a second time.
+        liste->setAttribute(Qt::WA_NoMouseReplay);
+        kutu->hidePopup();
+        // A click into another window of the program brings that window forward, as any click.
+        if (!hedef->isActiveWindow()) {
+            hedef->activateWindow();
+            hedef->window()->raise();
+        }
+        QWindow* pencere = hedef->window()->windowHandle();
+        if (pencere != nullptr) {
+            // Through the window, as the press from the screen goes: the widget under it takes
+            // the focus by its focus policy.
+            QMouseEvent yeni(QEvent::MouseButtonPress, pencere->mapFromGlobal(yer), yer,
+                             basis->button(), basis->buttons(), basis->modifiers());
+            QCoreApplication::sendEvent(pencere, &yeni);
+        }
+        return true;
+    }
+};
+
 }  // namespace
 
 QFont uygulamaYaziTipi() {
@@ -112,6 +164,7 @@ void uygulamaGorunumunuKur() {
     kuruldu = true;
     QApplication::setFont(uygulamaYaziTipi());
     qApp->installEventFilter(new TarihYazimi(qApp));
+    qApp->installEventFilter(new KutuListesiDisinaBasis(qApp));
 }
 
 }  // namespace onm
