@@ -268,12 +268,20 @@ void DEPOAKTARIMI::lotBirakildi() {
     if (metin.isEmpty()) {
         return;
     }
-    // Any live stock row of the lot names the card.
+    // The line's card when the lot is one of its own (a lot carried from before lots were
+    // unique may stand on two cards); else any live stock row of the lot names the card.
+    const QString sid = CmbStk->currentText().trimmed().isEmpty() ? QString() : secilenSid();
     kartiBul(
-        [&metin]() -> std::optional<EvrakStokKarti> {
+        [&metin, &sid]() -> std::optional<EvrakStokKarti> {
             bool sayi = false;
             const long long lot = metin.toLongLong(&sayi);
-            const std::optional<QString> kod = sayi ? evrakverisi::lotStokKodu(lot) : std::nullopt;
+            if (!sayi) {
+                return std::nullopt;
+            }
+            if (!sid.isEmpty() && evrakverisi::lotStokKodu(lot, sid)) {
+                return evrakverisi::stokSidIle(sid);
+            }
+            const std::optional<QString> kod = evrakverisi::lotStokKodu(lot);
             return kod ? evrakverisi::stokKoduIle(*kod) : std::nullopt;
         },
         AktarimMesaji::HataliLot);
