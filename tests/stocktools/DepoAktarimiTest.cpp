@@ -191,9 +191,10 @@ TEST_P(DepoAktarimiTest, RedHicbirSeyYazmaz) {
 }
 
 // A transfer loaded and saved again keeps the stored quantity of every line the user left,
-// whatever the quantity mask shows of it: 0,125 shown as 0,13 stays 0,125; with no quantity
-// decimals 2,5 shown as 3 stays 2,5, and 30 Koli (2,5 Adet) move 3 Adet, to no decimals, at
-// the first save and the next. A line whose quantity is changed takes the new one.
+// whatever the quantity mask shows of it: 0,125 shown as 0,13 stays 0,125; saved with two
+// quantity decimals and saved again with none, 2,5 shown as 3 stays 2,5 and 30 Koli keep their
+// 2,5 Adet. A line whose quantity is changed takes the new one, and a line typed now moves its
+// first-unit quantity to no decimals: 30 Koli are 3 Adet.
 TEST_P(DepoAktarimiTest, DuzeltilmeyenMiktarKorunur) {
     DepoAktarimi fis{{}, {satir("0002", "0,125", "Adet"), satir("0002", "1", "Adet")}};
     ASSERT_EQ(kaydet(fis), QString());
@@ -206,18 +207,23 @@ TEST_P(DepoAktarimiTest, DuzeltilmeyenMiktarKorunur) {
               (QStringList{cikis("0002", "01", "0.125", "0"), giris("0002", "02", "0.125", "0"),
                            cikis("0002", "01", "2", "0"), giris("0002", "02", "2", "0")}));
 
-    haneYaz(6, 0);  // MIKTARKSR
     DepoAktarimi ikinci{{}, {satir("0001", "2,5", "Adet"), satir("0001", "30", "Koli")}};
     ASSERT_EQ(kaydet(ikinci), QString());
     const QStringList ilkKayit{cikis("0001", "01", "2.5", "0"), giris("0001", "02", "2.5", "0"),
-                               cikis("0001", "01", "3", "30", "Koli"),
-                               giris("0001", "02", "3", "30", "Koli")};
+                               cikis("0001", "01", "2.5", "30", "Koli"),
+                               giris("0001", "02", "2.5", "30", "Koli")};
     EXPECT_EQ(kayitlar(ikinci.no), ilkKayit);
+    haneYaz(6, 0);  // MIKTARKSR
     y = depoAktarimiYukle(sirket(), ikinci.no);
     ASSERT_TRUE(y);
     EXPECT_EQ(y->satirlar[0].miktar, "3");
+    EXPECT_EQ(y->satirlar[1].miktar, "30");
     ASSERT_EQ(kaydet(*y), QString());
     EXPECT_EQ(kayitlar(ikinci.no), ilkKayit);
+    y->satirlar.push_back(satir("0001", "30", "Koli"));
+    ASSERT_EQ(kaydet(*y), QString());
+    EXPECT_EQ(kayitlar(ikinci.no).value(4), cikis("0001", "01", "3", "30", "Koli"));
+    EXPECT_EQ(kayitlar(ikinci.no).value(5), giris("0001", "02", "3", "30", "Koli"));
     // The same text in the other unit is a change: 3 Koli are a quarter Adet, none to no
     // decimals.
     y->satirlar[0].birim = QStringLiteral("Koli");
