@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QtTest/QTest>
 
+#include "admin/ParametreIslemleri.h"
 #include "core/Kaydedici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -13,6 +14,7 @@
 #include "stock/StokKartIslemleri.h"
 #include "stocktools/AraclarPencereOrtami.h"
 #include "stocktools/DEPOAKTARIMI.h"
+#include "stocktools/HaneYazma.h"
 
 namespace onm::test {
 namespace {
@@ -158,6 +160,36 @@ TEST_P(AktarimPenceresi, YuklenenMiktarKorunur) {
     EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Tamamlandı."});
     EXPECT_DOUBLE_EQ(kablo(), 0.125);
     EXPECT_EQ(canli(), 4);
+}
+
+// A line of 30 Koli saved with two quantity decimals moves 2,5 Adet; with none, reopened, taken
+// back and put back unchanged, it keeps its 2,5 (its first unit to no decimals would be 3).
+TEST_P(AktarimPenceresi, YuklenenIkinciBirimKorunur) {
+    DEPOAKTARIMI* p = ac();
+    ASSERT_NE(p, nullptr);
+    satirGir(p, "Lam", "01", "02", "30", "K");
+    tikla(p->KAYDET);
+    ASSERT_EQ(p->TxtIslmNo->text(), "ST1");
+    const auto lamba = [this] {
+        return tekDeger(db,
+                        "SELECT SUM(s.Cikan1) FROM Stok_H s JOIN Kayit k ON k.Kayit_No = "
+                        "s.Kayit_No WHERE k.Sil = 0 AND s.Stok_Kodu = '0001'")
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(lamba(), 2.5);
+
+    hak("002", SirketBilgileriAnahtari, 1, 1);
+    sirketHanesiYaz(6, 0);  // MIKTARKSR
+    tikla(p->YENI);
+    numarayiAc(p, "ST1");
+    hucreyeTikla(p->GRID1, 0, 2);
+    EXPECT_EQ(p->TxtMktr->text(), "30");
+    tikla(p->StyleButon3);
+    mesajlar.mesajlar.clear();
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Tamamlandı."});
+    EXPECT_DOUBLE_EQ(lamba(), 2.5);
+    EXPECT_EQ(canli(), 2);
 }
 
 // A reopened line whose card is replaced moves the quantity shown (0,13 by the mask) of the new
