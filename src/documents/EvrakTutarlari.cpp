@@ -93,7 +93,10 @@ void EvrakPenceresi::SGIC() {
 
 std::optional<Ondalik> EvrakPenceresi::birinciBirimde(const Ondalik& miktar) const {
     const std::optional<EvrakStokKarti> kart = evrakverisi::stokSidIle(TxtSid->text());
-    return kart ? birinciBirimMiktari(miktar, CmbBrm->currentText().trimmed(), *kart) : miktar;
+    // The first-unit quantity as the save will move it, so the cost is that of what leaves.
+    return kart ? birinciBirimMiktari(miktar, CmbBrm->currentText().trimmed(), *kart,
+                                      model_.maskeler)
+                : model_.maskeler.miktariYuvarla(miktar);
 }
 
 Ondalik EvrakPenceresi::satirMaliyeti(MaliyetYontemi yontem) {

@@ -159,12 +159,13 @@ void KalemKaydedici::birimler(const EvrakKalemi& kalem, const Kart& kart) {
         t_.Birim1 = kalem.birim;
         t_.Birim2 = kart.birim2;
     } else if (!kart.birim2.isEmpty() && kart.birim2 == kalem.birim) {
-        const std::optional<Ondalik> bolum = bol(miktar, Ondalik::sayidan(kart.carpan));
+        const std::optional<Ondalik> bolum =
+            maskeler_.birinciBirime(miktar, Ondalik::sayidan(kart.carpan));
         if (!bolum) {
             throw KayitReddi{QStringLiteral("Stok Kartının Birim Çarpanı Sıfır : ") + kalem.sid};
         }
         ikinci = miktar;
-        birinci = maskeler_.miktariYuvarla(*bolum);
+        birinci = *bolum;
         t_.Birim1 = kart.birim1;
         t_.Birim2 = kalem.birim;
     } else if (p_.birimSart) {

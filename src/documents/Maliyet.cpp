@@ -85,14 +85,14 @@ MaliyetSonucu maliyetHesapla(const std::vector<MaliyetHareketi>& hareketler, Mal
 }
 
 std::optional<Ondalik> birinciBirimMiktari(const Ondalik& miktar, const QString& birim,
-                                           const EvrakStokKarti& kart) {
+                                           const EvrakStokKarti& kart, const Maskeler& maskeler) {
     if (birim.isEmpty() || birim == kart.birim1 || birim != kart.birim2) {
-        return miktar;
+        return maskeler.miktariYuvarla(miktar);
     }
     if (!kart.carpan) {
         return std::nullopt;
     }
-    return bol(miktar, *kart.carpan);
+    return maskeler.birinciBirime(maskeler.miktariYuvarla(miktar), *kart.carpan);
 }
 
 std::optional<Ondalik> lotBirimMaliyeti(const LotMaliyeti& lot,

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "documents/EvrakModeli.h"
 #include "documents/EvrakVerisi.h"
 #include "documents/Ondalik.h"
 
@@ -31,10 +32,11 @@ struct MaliyetSonucu {
 MaliyetSonucu maliyetHesapla(const std::vector<MaliyetHareketi>& hareketler, MaliyetYontemi yontem,
                              const Ondalik& miktar1);
 
-// A line's quantity in the card's first unit: divided by the factor when the line is in the
-// second unit. None when the second unit's factor is missing or 0.
+// A line's quantity in the card's first unit as the save stores it: rounded to the quantity
+// decimals, and in the second unit divided by the factor and rounded again. None when the
+// second unit's factor is missing or 0.
 std::optional<Ondalik> birinciBirimMiktari(const Ondalik& miktar, const QString& birim,
-                                           const EvrakStokKarti& kart);
+                                           const EvrakStokKarti& kart, const Maskeler& maskeler);
 
 // The unit cost per first unit of a lot's incoming row: its amount over its first-unit
 // quantity (the second-unit quantity brought to the first unit when the first is not kept).

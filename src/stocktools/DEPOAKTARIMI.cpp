@@ -72,6 +72,7 @@ constexpr int SaklananMiktarRolu = Qt::UserRole + 1;
 constexpr int YuklenenMiktarRolu = Qt::UserRole + 2;
 constexpr int YuklenenBirimRolu = Qt::UserRole + 3;
 constexpr int YuklenenSidRolu = Qt::UserRole + 4;
+constexpr int SaklananBirinciRolu = Qt::UserRole + 5;
 
 void saklananOku(const QTableWidget* izgara, int r, AktarimSatiri& s) {
     const QTableWidgetItem* oge = izgara->item(r, Miktar);
@@ -82,6 +83,9 @@ void saklananOku(const QTableWidget* izgara, int r, AktarimSatiri& s) {
     s.yuklenenMiktar = oge->data(YuklenenMiktarRolu).toString();
     s.yuklenenBirim = oge->data(YuklenenBirimRolu).toString();
     s.yuklenenSid = oge->data(YuklenenSidRolu).toString();
+    if (oge->data(SaklananBirinciRolu).isValid()) {
+        s.saklananBirinci = oge->data(SaklananBirinciRolu).toDouble();
+    }
 }
 
 void etiketle(QWidget* ust, const char* metin, float sol, float tepe, float en) {
@@ -264,12 +268,20 @@ void DEPOAKTARIMI::lotBirakildi() {
     if (metin.isEmpty()) {
         return;
     }
-    // Any live stock row of the lot names the card.
+    // The line's card when the lot is one of its own (a lot carried from before lots were
+    // unique may stand on two cards); else any live stock row of the lot names the card.
+    const QString sid = CmbStk->currentText().trimmed().isEmpty() ? QString() : secilenSid();
     kartiBul(
-        [&metin]() -> std::optional<EvrakStokKarti> {
+        [&metin, &sid]() -> std::optional<EvrakStokKarti> {
             bool sayi = false;
             const long long lot = metin.toLongLong(&sayi);
-            const std::optional<QString> kod = sayi ? evrakverisi::lotStokKodu(lot) : std::nullopt;
+            if (!sayi) {
+                return std::nullopt;
+            }
+            if (!sid.isEmpty() && evrakverisi::lotStokKodu(lot, sid)) {
+                return evrakverisi::stokSidIle(sid);
+            }
+            const std::optional<QString> kod = evrakverisi::lotStokKodu(lot);
             return kod ? evrakverisi::stokKoduIle(*kod) : std::nullopt;
         },
         AktarimMesaji::HataliLot);
@@ -415,6 +427,9 @@ void DEPOAKTARIMI::satirYaz(int r, const AktarimSatiri& s) {
         oge->setData(YuklenenMiktarRolu, s.yuklenenMiktar);
         oge->setData(YuklenenBirimRolu, s.yuklenenBirim);
         oge->setData(YuklenenSidRolu, s.yuklenenSid);
+        if (s.saklananBirinci) {
+            oge->setData(SaklananBirinciRolu, *s.saklananBirinci);
+        }
     }
 }
 

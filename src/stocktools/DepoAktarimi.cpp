@@ -182,9 +182,39 @@ QStringList kartBirimleri(const QString& sid) {
     return l;
 }
 
+namespace {
+
+// Whether a loaded line still shows the quantity, unit and card it was loaded with.
+bool yuklendigiGibi(const AktarimSatiri& s) {
+    return s.saklananMiktar && s.miktar == s.yuklenenMiktar && s.birim == s.yuklenenBirim &&
+           s.sid == s.yuklenenSid;
+}
+
+struct TasinanMiktar {
+    double birinci;
+    double ikinci;  // 0 for a line in the first unit
+};
+
+// What a checked line moves: a line left as loaded what it moved; else the quantity and, in
+// the second unit, its first-unit quantity rounded to the quantity decimals as every document
+// stores it, so a box of 24 leaves one warehouse and arrives in the other as 24.
+TasinanMiktar tasinanMiktar(const AktarimSatiri& s, const EvrakStokKarti& kart,
+                            const Maskeler& maskeler) {
+    const bool ikinci = ikinciBirimde(kart, s.birim);
+    if (yuklendigiGibi(s) && s.saklananBirinci) {
+        return {*s.saklananBirinci, ikinci ? *s.saklananMiktar : 0.0};
+    }
+    const Ondalik q = *Ondalik::oku(s.miktar.trimmed());
+    if (!ikinci) {
+        return {q.sayi(), 0.0};
+    }
+    return {maskeler.birinciBirime(q, *kart.carpan)->sayi(), q.sayi()};
+}
+
+}  // namespace
+
 std::optional<double> satirMiktari(const AktarimSatiri& s) {
-    if (s.saklananMiktar && s.miktar == s.yuklenenMiktar && s.birim == s.yuklenenBirim &&
-        s.sid == s.yuklenenSid) {
+    if (yuklendigiGibi(s)) {
         return s.saklananMiktar;
     }
     const std::optional<Ondalik> miktar = Ondalik::oku(s.miktar.trimmed());
@@ -253,18 +283,15 @@ std::optional<QString> depoAktarimiKaydet(const QSqlDatabase& db, DepoAktarimi& 
     const Yon cikis = yon(db, IslemKodu::Depo_Cikis, true);
     const Yon giris = yon(db, IslemKodu::Depo_Giris, false);
     Kaydedici yazici(db, kayitTamponu());
+    const Maskeler maskeler = Maskeler::oturumdan();
     for (AktarimSatiri& s : yeni.satirlar) {
         const EvrakStokKarti kart = *evrakverisi::stokSidIle(s.sid.trimmed());
-        // Birim_Carpan counts second units per first unit, as every document reads it.
-        const double q = *satirMiktari(s);
-        const bool ikinci = ikinciBirimde(kart, s.birim);
-        const double birinci = ikinci ? q / kart.carpan->sayi() : q;
-        const double ikinciMiktar = ikinci ? q : 0.0;
+        const TasinanMiktar m = tasinanMiktar(s, kart, maskeler);
         const HesapUclusu stok{kart.anaHesap, kartGrubu(db, kart.sid), kart.sid};
         s.cikisNo =
-            satirYaz(db, yazici, cikis, yeni.no, s, kart, stok, birinci, ikinciMiktar, s.cikisNo);
+            satirYaz(db, yazici, cikis, yeni.no, s, kart, stok, m.birinci, m.ikinci, s.cikisNo);
         s.girisNo =
-            satirYaz(db, yazici, giris, yeni.no, s, kart, stok, birinci, ikinciMiktar, s.girisNo);
+            satirYaz(db, yazici, giris, yeni.no, s, kart, stok, m.birinci, m.ikinci, s.girisNo);
     }
     yeni.surum = aktarimSurumu(db, yeni.no);
     islem.onayla();
@@ -290,6 +317,7 @@ std::optional<DepoAktarimi> depoAktarimiYukle(const QSqlDatabase& db, const QStr
     struct Satir {
         QString kayitNo, tarih, sid, ad, depo, depoMetni, miktar, birim;
         double saklanan = 0;
+        double birinci = 0;
         bool cikis;
         bool eslesti = false;
     };
@@ -306,7 +334,8 @@ std::optional<DepoAktarimi> depoAktarimiYukle(const QSqlDatabase& db, const QStr
         const double ikinci = s.deger(r.cikis ? 9 : 10).toDouble();
         // A line entered in the second unit comes back in it.
         const bool ikinciBirim = ikinci != 0 && !metin(s.deger(12)).trimmed().isEmpty();
-        const double miktar = ikinciBirim ? ikinci : s.deger(r.cikis ? 7 : 8).toDouble();
+        r.birinci = s.deger(r.cikis ? 7 : 8).toDouble();
+        const double miktar = ikinciBirim ? ikinci : r.birinci;
         r.saklanan = miktar;
         r.miktar = Ondalik::sayidan(miktar).bicimle(miktarMaskesi);
         r.birim = metin(s.deger(ikinciBirim ? 12 : 11));
@@ -330,7 +359,7 @@ std::optional<DepoAktarimi> depoAktarimiYukle(const QSqlDatabase& db, const QStr
             g.eslesti = true;
             fis.satirlar.push_back({c.kayitNo, g.kayitNo, c.tarih, c.sid, c.ad, c.depo, c.depoMetni,
                                     g.depo, g.depoMetni, c.miktar, c.birim, c.saklanan, c.miktar,
-                                    c.birim, c.sid});
+                                    c.birim, c.sid, c.birinci});
             break;
         }
     }

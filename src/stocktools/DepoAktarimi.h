@@ -56,6 +56,8 @@ struct AktarimSatiri {
     QString yuklenenMiktar;
     QString yuklenenBirim;
     QString yuklenenSid;
+    // The first-unit quantity the loaded line moved, kept with the stored quantity.
+    std::optional<double> saklananBirinci;
 };
 
 // The quantity a line saves in its unit: the stored one while the line shows it as loaded

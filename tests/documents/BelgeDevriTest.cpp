@@ -15,6 +15,7 @@
 #include "accounts/CKARTLIST.h"
 #include "core/Kodlar.h"
 #include "core/Yetki.h"
+#include "definitions/KodluTanimlar.h"
 #include "documents/KayitOrtami.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
@@ -29,12 +30,15 @@
 #include "stock/StokKartIslemleri.h"
 #include "stock/StokKartPenceresi.h"
 #include "stock/StokSecicileri.h"
+#include "stocktools/DEPOAKTARIMI.h"
+#include "stocktools/DepoAktarimi.h"
 
 namespace onm::test {
 namespace {
 
-const char* const gercekPencereler[] = {"CKARTLIST", "CARIKART",           "STOKLIST", "STOKKART",
-                                        "TAKSIT",    "HIZLISTOKKARTTANIM", "LOTLAR"};
+const char* const gercekPencereler[] = {"CKARTLIST", "CARIKART",    "STOKLIST",
+                                        "STOKKART",  "TAKSIT",      "HIZLISTOKKARTTANIM",
+                                        "LOTLAR",    "DEPOAKTARIMI"};
 
 class BelgeDevriTest : public KayitTesti {
   protected:
@@ -50,6 +54,7 @@ class BelgeDevriTest : public KayitTesti {
         pencereKaydet<HIZLISTOKKARTTANIM>(QStringLiteral("HIZLISTOKKARTTANIM"));
         pencereKaydet<TAKSIT>(QStringLiteral("TAKSIT"));
         pencereKaydet<LOTLAR>(QStringLiteral("LOTLAR"));
+        pencereKaydet<DEPOAKTARIMI>(QStringLiteral("DEPOAKTARIMI"));
         for (const char* ad : {"CARIKART", "STOKKART", "HIZLISTOKKARTTANIM", "TAKSIT"}) {
             hak(QLatin1String(ad), 1, 1);
         }
@@ -78,6 +83,94 @@ class BelgeDevriTest : public KayitTesti {
         enter(b->Cmbİslm);
     }
     QString sonMesaj() const { return mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1); }
+
+    // The window of that name opened as the entry windows open it, with the user's rights on
+    // it (its rights key is its name).
+    QWidget* hakliAc(const QString& ad) {
+        QWidget* pencere = pencereYukle(ad);
+        if (pencere != nullptr) {
+            const int yetki = YETKIKONTROL(ad).value_or(YetkiYok);
+            yetkiIsaretle(pencere, yetki);
+            pencereYetkisiUygula(ad, pencere, yetki);
+        }
+        return pencere;
+    }
+
+    // The card KT "Kalem" made in the card window: AD., and KOLİ with the factor typed as
+    // 0,041666666667 (1 AD. = 0,0417 KOLİ), read both ways before and after the save. Answers
+    // its SID2, empty when the save failed.
+    QString kutuKarti() {
+        auto* kart = qobject_cast<StokKartPenceresi*>(hakliAc(QStringLiteral("STOKKART")));
+        if (kart == nullptr) {
+            ADD_FAILURE() << "STOKKART";
+            return {};
+        }
+        tikla(kart->YENI);
+        yaz(kart->STOKKODTEXT, QStringLiteral("KT"));
+        yaz(kart->STOKADTEXT, QStringLiteral("Kalem"));
+        yaz(kart->BIRIM1COMBO, QStringLiteral("AD."));
+        yaz(kart->BIRIM2COMBO, QStringLiteral("KOLİ"));
+        yaz(kart->CARPAN, QStringLiteral("0,041666666667"));
+        EXPECT_EQ(kart->LblCarpan->text(), QStringLiteral("1 AD. = 0,0417 KOLİ · 1 KOLİ = 24 AD."));
+        yaz(kart->KDVCOMBO, QStringLiteral("18"));  // the factor box is left
+        EXPECT_EQ(kart->CARPAN->text(), QStringLiteral("0,041666666667"));
+        tikla(kart->KAYDET);
+        if (sonMesaj() != StokMesaji::KayitTamamlandi) {
+            ADD_FAILURE() << sonMesaj().toStdString();
+            return {};
+        }
+        yaz(kart->STOKKODTEXT, QStringLiteral("KT"));
+        enter(kart->STOKKODTEXT);
+        EXPECT_EQ(kart->CARPAN->text(), QStringLiteral("0,041666666667"));
+        EXPECT_EQ(kart->LblCarpan->text(), QStringLiteral("1 AD. = 0,0417 KOLİ · 1 KOLİ = 24 AD."));
+        const QString sid = kart->SIDTEXT->text();
+        pencereyiKapat(kart);
+        olaylar();
+        return sid;
+    }
+
+    // An invoice of the type to Çağrı Ltd. with one line of `koli` KOLİ of KT at `fiyat` per
+    // KOLİ, out of or into the warehouse `depo` (the window's own when empty), entered by keys
+    // and saved. Answers its number, empty when the save failed.
+    QString koliFaturasi(const QString& tur, const QString& koli, const QString& fiyat,
+                         const QString& depo = {}) {
+        if (!belgeAc(QStringLiteral("FATURA"))) {
+            ADD_FAILURE() << "FATURA";
+            return {};
+        }
+        yaz(b->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+        enter(b->CmbHspAd);
+        turYaz(tur);
+        if (b->TxtFtr->text().isEmpty()) {
+            yaz(b->TxtFtr, QStringLiteral("A-24"));  // the supplier's number
+        }
+        yaz(b->TxtStkKd, QStringLiteral("KT"));
+        enter(b->TxtStkKd);
+        if (!depo.isEmpty()) {
+            yaz(b->CmbDp, depo);
+        }
+        yaz(b->TxtMktr1, koli);
+        enter(b->TxtMktr1);
+        yaz(b->CmbBrm, QStringLiteral("KOLİ"));
+        enter(b->CmbBrm);
+        yaz(b->CmbBrmFyt, fiyat);
+        enter(b->CmbBrmFyt);
+        enter(b->CmbPr);
+        enter(b->Cmbİsk);
+        enter(b->Txtİsk);
+        enter(b->TxtTtr);
+        EXPECT_EQ(b->model().kalemSayisi(), 1);
+        tikla(b->KAYDET);
+        const QString no = b->TxtFtrNo->text();
+        const bool kaydedildi = sonMesaj() == BelgeMesaji::KayitTamam;
+        pencereyiKapat(b);
+        olaylar();
+        if (!kaydedildi) {
+            ADD_FAILURE() << sonMesaj().toStdString();
+            return {};
+        }
+        return no;
+    }
     // The debit side of the document's live line records, as "group/id".
     QStringList borclular(const QString& no) const {
         return ilkSutun(sirket(),
@@ -425,57 +518,11 @@ TEST_P(BelgeDevriTest, TheDeleteGoesByTheStoredType) {
 // A box of 24 pieces: the card keeps the factor as typed and reads it both ways before the save;
 // one box bought and one sold move 24 pieces each, so the balance is 0, not a factor's tail.
 TEST_P(BelgeDevriTest, ABoxOfTwentyFourMovesTwentyFourPieces) {
-    // Opened as the entry windows open it, with the user's rights on it.
-    auto* kart = qobject_cast<StokKartPenceresi*>(pencereYukle(QStringLiteral("STOKKART")));
-    ASSERT_NE(kart, nullptr);
-    const int yetki = YETKIKONTROL(QStringLiteral("STOKKART")).value_or(YetkiYok);
-    yetkiIsaretle(kart, yetki);
-    pencereYetkisiUygula(QStringLiteral("STOKKART"), kart, yetki);
-    tikla(kart->YENI);
-    yaz(kart->STOKKODTEXT, QStringLiteral("KT"));
-    yaz(kart->STOKADTEXT, QStringLiteral("Kalem"));
-    yaz(kart->BIRIM1COMBO, QStringLiteral("AD."));
-    yaz(kart->BIRIM2COMBO, QStringLiteral("KOLİ"));
-    yaz(kart->CARPAN, QStringLiteral("0,041666666667"));
-    EXPECT_EQ(kart->LblCarpan->text(), QStringLiteral("1 AD. = 0,0417 KOLİ · 1 KOLİ = 24 AD."));
-    yaz(kart->KDVCOMBO, QStringLiteral("18"));  // the factor box is left
-    EXPECT_EQ(kart->CARPAN->text(), QStringLiteral("0,041666666667"));
-    tikla(kart->KAYDET);
-    ASSERT_EQ(sonMesaj(), StokMesaji::KayitTamamlandi);
-    yaz(kart->STOKKODTEXT, QStringLiteral("KT"));
-    enter(kart->STOKKODTEXT);
-    EXPECT_EQ(kart->CARPAN->text(), QStringLiteral("0,041666666667"));
-    EXPECT_EQ(kart->LblCarpan->text(), QStringLiteral("1 AD. = 0,0417 KOLİ · 1 KOLİ = 24 AD."));
-    const QString sid = kart->SIDTEXT->text();
-    pencereyiKapat(kart);
-    olaylar();
-
+    const QString sid = kutuKarti();
+    ASSERT_FALSE(sid.isEmpty());
     for (const QString& tur : {AlisFaturasi, SatisFaturasi}) {
         SCOPED_TRACE(tur.toStdString());
-        ASSERT_TRUE(belgeAc(QStringLiteral("FATURA")));
-        yaz(b->CmbHspAd, QStringLiteral("Çağrı Ltd."));
-        enter(b->CmbHspAd);
-        turYaz(tur);
-        if (b->TxtFtr->text().isEmpty()) {
-            yaz(b->TxtFtr, QStringLiteral("A-24"));  // the supplier's number
-        }
-        yaz(b->TxtStkKd, QStringLiteral("KT"));
-        enter(b->TxtStkKd);
-        yaz(b->TxtMktr1, QStringLiteral("1"));
-        enter(b->TxtMktr1);
-        yaz(b->CmbBrm, QStringLiteral("KOLİ"));
-        enter(b->CmbBrm);
-        yaz(b->CmbBrmFyt, QStringLiteral("240"));
-        enter(b->CmbBrmFyt);
-        enter(b->CmbPr);
-        enter(b->Cmbİsk);
-        enter(b->Txtİsk);
-        enter(b->TxtTtr);
-        ASSERT_EQ(b->model().kalemSayisi(), 1);
-        tikla(b->KAYDET);
-        ASSERT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
-        pencereyiKapat(b);
-        olaylar();
+        koliFaturasi(tur, QStringLiteral("1"), QStringLiteral("240"));
     }
     const auto toplam = [&](const char* sutun) {
         return tekDeger(sirket(),
@@ -492,6 +539,60 @@ TEST_P(BelgeDevriTest, ABoxOfTwentyFourMovesTwentyFourPieces) {
     EXPECT_EQ(toplam("Giren1 - s.Cikan1"), 0.0);
 }
 
+// The box of 24 between warehouses: 2 KOLİ bought at 240,00 into 01 are 48 AD. at 10,00; the
+// transfer window moves 1 KOLİ to 02, which leaves 24 AD. in each; 1 KOLİ sold out of 02 takes
+// 24 AD. at 10,00, a cost of 240,00, and leaves 02 empty.
+TEST_P(BelgeDevriTest, ABoxOfTwentyFourMovesBetweenWarehouses) {
+    const TanimSonucu sube = kodluKaydet(sirket(), KodluTur::Depo,
+                                         {{}, {}, QStringLiteral("Şube"), QStringLiteral("153")});
+    ASSERT_TRUE(sube.tamam()) << sube.mesaj.toStdString();
+    ASSERT_EQ(sube.kod, QStringLiteral("02"));
+    const QString sid = kutuKarti();
+    ASSERT_FALSE(sid.isEmpty());
+    koliFaturasi(AlisFaturasi, QStringLiteral("2"), QStringLiteral("240"));
+
+    hak(DepoAktarimiAnahtari, 1, 1);
+    auto* aktarim = qobject_cast<DEPOAKTARIMI*>(hakliAc(QStringLiteral("DEPOAKTARIMI")));
+    ASSERT_NE(aktarim, nullptr);
+    yaz(aktarim->CmbStk, QStringLiteral("Kalem"));
+    QTest::keyClick(aktarim->CmbStk, Qt::Key_Tab);
+    olaylar();
+    yaz(aktarim->CmbDp1, QStringLiteral("01"));
+    yaz(aktarim->CmbDp2, QStringLiteral("02"));
+    yaz(aktarim->TxtMktr, QStringLiteral("1"));
+    aktarim->CmbBrm->setFocus();
+    QTest::keyClicks(aktarim->CmbBrm, QStringLiteral("K"));
+    ASSERT_EQ(aktarim->CmbBrm->currentText(), QStringLiteral("KOLİ"));
+    tikla(aktarim->StyleButon3);
+    tikla(aktarim->KAYDET);
+    ASSERT_EQ(sonMesaj(), AktarimMesaji::KayitTamam);
+    pencereyiKapat(aktarim);
+    olaylar();
+
+    const auto elde = [&](const char* depo) {
+        return tekDeger(sirket(),
+                        QStringLiteral("SELECT SUM(s.Giren1 - s.Cikan1) FROM Stok_H s JOIN Kayit "
+                                       "k ON k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 AND "
+                                       "s.Stok_Kodu = ? AND s.Depo_Kodu = ?"),
+                        {sid, QLatin1String(depo)})
+            .toDouble();
+    };
+    EXPECT_EQ(elde("01"), 24.0);
+    EXPECT_EQ(elde("02"), 24.0);
+
+    const QString satis = koliFaturasi(SatisFaturasi, QStringLiteral("1"), QStringLiteral("300"),
+                                       QStringLiteral("02"));
+    EXPECT_EQ(elde("01"), 24.0);
+    EXPECT_EQ(elde("02"), 0.0);
+    // The cost record of the sale: the 24 AD. that left, at 10,00.
+    EXPECT_EQ(tekDeger(sirket(),
+                       QStringLiteral("SELECT c.Tutar_Ytl FROM Kayit k JOIN Cari_H c ON "
+                                      "c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND k.Sil = 0 "
+                                      "AND k.islem_Kod = ?"),
+                       {satis, IslemKodu::Satis_Maliyeti})
+                  .toDouble(),
+              240.0);
+}
 // A general discount typed (not picked from its list) marks the document unsaved.
 TEST_P(BelgeDevriTest, ATypedGeneralDiscountMarksTheDocumentUnsaved) {
     ASSERT_TRUE(belgeAc(QStringLiteral("IRSALIYE")));

@@ -63,10 +63,17 @@ TEST(MaliyetHesapla, UnitsAndLotRows) {
     kart.birim1 = QStringLiteral("Adet");
     kart.birim2 = QStringLiteral("Koli");
     kart.carpan = d("12");
-    EXPECT_EQ(*birinciBirimMiktari(d("3"), QStringLiteral("Adet"), kart), d("3"));
-    EXPECT_EQ(*birinciBirimMiktari(d("6"), QStringLiteral("Koli"), kart), d("0,5"));
+    // As the save stores them: to the quantity decimals (two here), in either unit.
+    const Maskeler m;
+    EXPECT_EQ(*birinciBirimMiktari(d("3"), QStringLiteral("Adet"), kart, m), d("3"));
+    EXPECT_EQ(*birinciBirimMiktari(d("0,125"), QStringLiteral("Adet"), kart, m), d("0,13"));
+    EXPECT_EQ(*birinciBirimMiktari(d("6"), QStringLiteral("Koli"), kart, m), d("0,5"));
+    EXPECT_EQ(*birinciBirimMiktari(d("1"), QStringLiteral("Koli"), kart, m), d("0,08"));
+    // A box of 24 read as 1 Adet = 0,041666666667 Koli: 1 Koli is 24 Adet, not 23,9999999998.
+    kart.carpan = d("0,041666666667");
+    EXPECT_EQ(*birinciBirimMiktari(d("1"), QStringLiteral("Koli"), kart, m), d("24"));
     kart.carpan.reset();
-    EXPECT_FALSE(birinciBirimMiktari(d("6"), QStringLiteral("Koli"), kart));
+    EXPECT_FALSE(birinciBirimMiktari(d("6"), QStringLiteral("Koli"), kart, m));
 
     // An incoming lot row: per first unit whichever unit it was entered in (twelve second
     // units make one first unit).

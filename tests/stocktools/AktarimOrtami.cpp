@@ -3,6 +3,7 @@
 #include "admin/ParametreIslemleri.h"
 #include "core/Oturum.h"
 #include "platform/db/Sorgu.h"
+#include "stocktools/HaneYazma.h"
 
 namespace onm::test {
 
@@ -77,21 +78,7 @@ double AktarimTesti::miktar(const QString& sid, const QString& depo) const {
 
 void AktarimTesti::haneYaz(int sutun, int hane) {
     hak(SirketBilgileriAnahtari, 1, 1);
-    const std::optional<SirketParametreleri> p = parametreleriOku(oturum().SirketBaglanti);
-    ASSERT_TRUE(p && p->para);
-    ParametreKaydi k;
-    for (std::size_t i = 0; i < HaneSayisi; ++i) {
-        k.haneler[i] = QString::number(p->para->haneler[i]);
-    }
-    k.haneler[static_cast<std::size_t>(sutun)] = QString::number(hane);
-    k.paraBirimi = p->para->paraBirimi;
-    k.dvz1Birimi = p->para->dvz1Birimi;
-    k.dvz2Birimi = p->para->dvz2Birimi;
-    k.ftrBas = p->ftrBas.toString();
-    k.fisBas = p->fisBas.toString();
-    k.kdvler = p->kdvler;
-    k.birimler = p->birimler;
-    ASSERT_TRUE(parametreleriKaydet(oturum().SirketBaglanti, k));
+    sirketHanesiYaz(sutun, hane);
 }
 
 int AktarimTesti::sayi(const QString& sql) const {

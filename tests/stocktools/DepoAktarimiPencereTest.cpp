@@ -3,15 +3,20 @@
 #include <QLineEdit>
 #include <QtTest/QTest>
 
+#include "admin/ParametreIslemleri.h"
+#include "core/Kaydedici.h"
 #include "core/Surum.h"
 #include "ortak/BaskaKullanici.h"
+#include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TusGonder.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
+#include "stock/StokKartIslemleri.h"
 #include "stocktools/AraclarPencereOrtami.h"
 #include "stocktools/DEPOAKTARIMI.h"
+#include "stocktools/HaneYazma.h"
 
 namespace onm::test {
 namespace {
@@ -159,6 +164,36 @@ TEST_P(AktarimPenceresi, YuklenenMiktarKorunur) {
     EXPECT_EQ(canli(), 4);
 }
 
+// A line of 30 Koli saved with two quantity decimals moves 2,5 Adet; with none, reopened, taken
+// back and put back unchanged, it keeps its 2,5 (its first unit to no decimals would be 3).
+TEST_P(AktarimPenceresi, YuklenenIkinciBirimKorunur) {
+    DEPOAKTARIMI* p = ac();
+    ASSERT_NE(p, nullptr);
+    satirGir(p, "Lam", "01", "02", "30", "K");
+    tikla(p->KAYDET);
+    ASSERT_EQ(p->TxtIslmNo->text(), "ST1");
+    const auto lamba = [this] {
+        return tekDeger(db,
+                        "SELECT SUM(s.Cikan1) FROM Stok_H s JOIN Kayit k ON k.Kayit_No = "
+                        "s.Kayit_No WHERE k.Sil = 0 AND s.Stok_Kodu = '0001'")
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(lamba(), 2.5);
+
+    hak("002", SirketBilgileriAnahtari, 1, 1);
+    sirketHanesiYaz(6, 0);  // MIKTARKSR
+    tikla(p->YENI);
+    numarayiAc(p, "ST1");
+    hucreyeTikla(p->GRID1, 0, 2);
+    EXPECT_EQ(p->TxtMktr->text(), "30");
+    tikla(p->StyleButon3);
+    mesajlar.mesajlar.clear();
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Tamamlandı."});
+    EXPECT_DOUBLE_EQ(lamba(), 2.5);
+    EXPECT_EQ(canli(), 2);
+}
+
 // A reopened line whose card is replaced moves the quantity shown (0,13 by the mask) of the new
 // card; the old card's stored 0,125 stays with nothing.
 TEST_P(AktarimPenceresi, KartiDegisenSatirGorunenMiktariTasir) {
@@ -291,6 +326,56 @@ TEST_P(AktarimPenceresi, EkleDenetimleri) {
     EXPECT_EQ(mesajlar.mesajlar, QStringList{"Lütfen Sıfırdan Büyük Bir Miktar Giriniz."});
     EXPECT_EQ(p->GRID1->rowCount(), 1);
     EXPECT_TRUE(hucre(p->GRID1, 0, 2).isEmpty());
+}
+
+// A lot typed on two cards' opening stock (lot 7 on Lamba first, then on Kablo): a lot typed
+// after the line's card is looked up on that card; without a card, or when the card has no such
+// lot, the lot's first card is named.
+TEST_P(AktarimPenceresi, LotSatirinKartindaAranir) {
+    {
+        Islem islem(db);
+        KayitTamponu& t = kayitTamponu();
+        Kaydedici kaydedici(db, t);
+        for (const auto& [sid, lot] :
+             {std::pair{"0001", 7.0}, std::pair{"0001", 8.0}, std::pair{"0002", 7.0}}) {
+            StokAcilisi a;
+            a.tarih = QStringLiteral("01.01.%1").arg(yil);
+            a.hesap = {153, QStringLiteral("01"), QLatin1String(sid)};
+            a.depo = QStringLiteral("01");
+            a.lot = lot;
+            a.miktar = 5;
+            a.alisFiyati = 10;
+            a.birim1 = QStringLiteral("Adet");
+            stokAcilisiYaz(kaydedici, t, a);
+        }
+        islem.onayla();
+    }
+    DEPOAKTARIMI* p = ac();
+    ASSERT_NE(p, nullptr);
+    const auto lotYaz = [&](const QString& stok, const QString& lot) {
+        kutuyaYaz(p->CmbStk, stok);
+        QTest::keyClick(p->CmbStk, Qt::Key_Tab);
+        isle();
+        kutuyaYaz(p->TxtLot, lot);
+        QTest::keyClick(p->TxtLot, Qt::Key_Tab);
+        isle();
+        return p->CmbStk->currentText();
+    };
+    EXPECT_EQ(lotYaz("Kab", "7"), "Kablo");
+    EXPECT_EQ(lotYaz("Lam", "7"), "Lamba");
+    EXPECT_EQ(lotYaz("", "7"), "Lamba");
+    EXPECT_EQ(lotYaz("Kab", "8"), "Lamba");
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    // The card the lot named is the line's: it goes into the grid as Kablo.
+    lotYaz("Kab", "7");
+    kutuyaYaz(p->CmbDp1, "01");
+    kutuyaYaz(p->CmbDp2, "02");
+    kutuyaYaz(p->TxtMktr, "2");
+    tikla(p->StyleButon3);
+    tikla(p->KAYDET);
+    EXPECT_EQ(
+        tekDeger(db, "SELECT COUNT(*) FROM Stok_H WHERE Stok_Kodu = '0002' AND Cikan1 = 2").toInt(),
+        1);
 }
 
 // Read-only rights: the lines may be entered, but nothing saved, deleted or started afresh.

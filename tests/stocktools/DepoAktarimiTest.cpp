@@ -1,4 +1,5 @@
 #include <QRandomGenerator>
+#include <cmath>
 #include "core/Yetki.h"
 
 #include "core/Surum.h"
@@ -30,7 +31,7 @@ QString giris(const char* sid, const char* depo, const char* q1, const char* q2,
 }
 
 // Lines in, rows out: the first unit moves as typed, the second unit (12 Koli make one Adet)
-// moves q / 12 in the first unit beside q in the second.
+// moves q / 12 in the first unit, to the two quantity decimals, beside q in the second.
 TEST_P(DepoAktarimiTest, SatirlarKayitlaraDoner) {
     struct Durum {
         const char* ad;
@@ -47,6 +48,9 @@ TEST_P(DepoAktarimiTest, SatirlarKayitlaraDoner) {
         {"kesirli ikinci birim",
          satir("0001", "6", "Koli", "02", "01"),
          {cikis("0001", "02", "0.5", "6", "Koli"), giris("0001", "01", "0.5", "6", "Koli")}},
+        {"ikinci birimde bölüm yuvarlanır",
+         satir("0001", "1", "Koli"),
+         {cikis("0001", "01", "0.08", "1", "Koli"), giris("0001", "02", "0.08", "1", "Koli")}},
         {"kesirli miktar",
          satir("0002", "1,25", "Adet"),
          {cikis("0002", "01", "1.25", "0"), giris("0002", "02", "1.25", "0")}},
@@ -237,8 +241,10 @@ TEST_P(DepoAktarimiTest, RedHicbirSeyYazmaz) {
 }
 
 // A transfer loaded and saved again keeps the stored quantity of every line the user left,
-// whatever the quantity mask shows of it: 0,125 shown as 0,13 stays 0,125; with no quantity
-// decimals 2,5 shown as 3 stays 2,5. A line whose quantity is changed takes the new one.
+// whatever the quantity mask shows of it: 0,125 shown as 0,13 stays 0,125; saved with two
+// quantity decimals and saved again with none, 2,5 shown as 3 stays 2,5 and 30 Koli keep their
+// 2,5 Adet. A line whose quantity is changed takes the new one, and a line typed now moves its
+// first-unit quantity to no decimals: 30 Koli are 3 Adet.
 TEST_P(DepoAktarimiTest, DuzeltilmeyenMiktarKorunur) {
     DepoAktarimi fis{{}, {satir("0002", "0,125", "Adet"), satir("0002", "1", "Adet")}};
     ASSERT_EQ(kaydet(fis), QString());
@@ -251,21 +257,28 @@ TEST_P(DepoAktarimiTest, DuzeltilmeyenMiktarKorunur) {
               (QStringList{cikis("0002", "01", "0.125", "0"), giris("0002", "02", "0.125", "0"),
                            cikis("0002", "01", "2", "0"), giris("0002", "02", "2", "0")}));
 
-    haneYaz(6, 0);  // MIKTARKSR
     DepoAktarimi ikinci{{}, {satir("0001", "2,5", "Adet"), satir("0001", "30", "Koli")}};
     ASSERT_EQ(kaydet(ikinci), QString());
+    const QStringList ilkKayit{cikis("0001", "01", "2.5", "0"), giris("0001", "02", "2.5", "0"),
+                               cikis("0001", "01", "2.5", "30", "Koli"),
+                               giris("0001", "02", "2.5", "30", "Koli")};
+    EXPECT_EQ(kayitlar(ikinci.no), ilkKayit);
+    haneYaz(6, 0);  // MIKTARKSR
     y = depoAktarimiYukle(sirket(), ikinci.no);
     ASSERT_TRUE(y);
     EXPECT_EQ(y->satirlar[0].miktar, "3");
+    EXPECT_EQ(y->satirlar[1].miktar, "30");
     ASSERT_EQ(kaydet(*y), QString());
-    EXPECT_EQ(kayitlar(ikinci.no),
-              (QStringList{cikis("0001", "01", "2.5", "0"), giris("0001", "02", "2.5", "0"),
-                           cikis("0001", "01", "2.5", "30", "Koli"),
-                           giris("0001", "02", "2.5", "30", "Koli")}));
-    // The same text in the other unit is a change: 3 Koli are a quarter Adet.
+    EXPECT_EQ(kayitlar(ikinci.no), ilkKayit);
+    y->satirlar.push_back(satir("0001", "30", "Koli"));
+    ASSERT_EQ(kaydet(*y), QString());
+    EXPECT_EQ(kayitlar(ikinci.no).value(4), cikis("0001", "01", "3", "30", "Koli"));
+    EXPECT_EQ(kayitlar(ikinci.no).value(5), giris("0001", "02", "3", "30", "Koli"));
+    // The same text in the other unit is a change: 3 Koli are a quarter Adet, none to no
+    // decimals.
     y->satirlar[0].birim = QStringLiteral("Koli");
     ASSERT_EQ(kaydet(*y), QString());
-    EXPECT_EQ(kayitlar(ikinci.no).value(0), cikis("0001", "01", "0.25", "3", "Koli"));
+    EXPECT_EQ(kayitlar(ikinci.no).value(0), cikis("0001", "01", "0", "3", "Koli"));
 }
 
 // Whatever saves and deletes run, each card's company-wide quantity stays, each warehouse moves
@@ -314,7 +327,8 @@ TEST_P(DepoAktarimiTest, DegismezlerKorunur) {
                     }
                     double q = Ondalik::oku(s.miktar)->sayi();
                     if (s.birim == QLatin1String("Koli")) {
-                        q /= 12;
+                        // A twelfth of the Koli, to the two quantity decimals.
+                        q = std::round(q / 12 * 100) / 100;
                     }
                     subeye += s.depo2 == QLatin1String("02") ? q : -q;
                 }
