@@ -374,13 +374,7 @@ void TAKSIT::KAYDET_Click() {
         return;
     }
     TaksitPlaniFisi f = fisOku();
-    try {
-        if (const std::optional<QString> mesaj = planKaydet(sirket(), f)) {
-            mesajGoster(*mesaj);
-            return;
-        }
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
+    if (!kayitBasarili([&f](const QSqlDatabase& db) { return planKaydet(db, f); })) {
         return;
     }
     PsntEvrNo->setText(f.psntEvrNo);
@@ -399,13 +393,7 @@ void TAKSIT::Sil_Click() {
             idler << hucre(GRID1, r, SId);
         }
     }
-    try {
-        if (const std::optional<QString> mesaj = planSil(sirket(), idler)) {
-            mesajGoster(*mesaj);
-        }
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
-    }
+    kayitBasarili([&idler](const QSqlDatabase& db) { return planSil(db, idler); });
 }
 
 bool TAKSIT::eventFilter(QObject* nesne, QEvent* olay) {

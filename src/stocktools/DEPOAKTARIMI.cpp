@@ -431,7 +431,7 @@ void DEPOAKTARIMI::KAYDET_Click() {
         return;
     }
     DepoAktarimi fis{TxtIslmNo->text().trimmed(), satirlar()};
-    if (!islemBasarili([&fis] { return depoAktarimiKaydet(sirket(), fis); })) {
+    if (!kayitBasarili([&fis](const QSqlDatabase& db) { return depoAktarimiKaydet(db, fis); })) {
         return;
     }
     TxtIslmNo->setText(fis.no);
@@ -453,7 +453,7 @@ void DEPOAKTARIMI::Sil_Click() {
     }
     const AktarimSatiri s = satir(r);
     const QString no = TxtIslmNo->text().trimmed();
-    if (!islemBasarili([&] { return aktarimSatiriniSil(sirket(), no, s); })) {
+    if (!kayitBasarili([&](const QSqlDatabase& db) { return aktarimSatiriniSil(db, no, s); })) {
         return;
     }
     mesajGoster(AktarimMesaji::SilmeTamam);

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QTest>
 
+#include "core/HataRaporu.h"
 #include "core/Oturum.h"
 #include "core/Surum.h"
 #include "ledger/DIGERHESAPEKSTRE.h"
@@ -19,6 +20,7 @@
 #include "ledger/DIGERISLEMLIST.h"
 #include "ledger/DefterOrtami.h"
 #include "ledger/DigerHesaplar.h"
+#include "ortak/BaglantiKopmasi.h"
 #include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -614,6 +616,70 @@ TEST_P(DefterPenceresi, AnotherUsersSaveOrDeleteIsNeverSavedOver) {
     EXPECT_EQ(mesajlar.mesajlar,
               QStringList({DigerHesapMesaji::KayitTamam, DigerHesapMesaji::KayitTamam}));
     EXPECT_EQ(adi(ilkId), QStringLiteral("Ikinci"));
+}
+
+// The server drops the connection in the middle of a save: the window says that nothing was
+// saved and keeps what was typed; the next save stores it, once.
+TEST_P(DefterPenceresi, ALostConnectionDuringTheSaveSavesNothingAndTheNextSaveWorks) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    struct Giris {
+        StyleButon* kaydet;
+        QLineEdit* kimlik;  // what the save fills in
+        QLineEdit* yazilan;
+    };
+    const struct {
+        const char* ad;
+        const char* tablo;  // the table the save writes
+        std::function<Giris()> ac;
+        const char* metin;
+        const char* tamam;
+    } durumlar[] = {
+        {"the journal", "Kayit",
+         [this] {
+             tikla(listeAc()->StyleButon1);
+             auto* g = acik<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+             yaz(g->CmbBrc, QStringLiteral("770   K"));
+             yaz(g->CmbAlc, QStringLiteral("100   Kasa Y"));
+             yaz(g->TxtYtl, QStringLiteral("118"));
+             g->TxtAck->setFocus();
+             isle();
+             return Giris{g->KAYDET, g->KytNo, g->TxtYtl};
+         },
+         "118,00", "Kayıt İşlemi Tamamlandı"},
+        {"the account card", "Diger_Hs",
+         [this] {
+             tikla(listeAc()->YENIKART);
+             auto* k = acik<DIGERHESAPLARKAYIT>("DIGERHESAPLARKAYIT");
+             yaz(k->TxtHspAd, QStringLiteral("Elektrik"));
+             yaz(k->CmbAhs, QStringLiteral("77"));
+             yaz(k->TxtGrp, QStringLiteral("01"));
+             yaz(k->TxtHspNo, QStringLiteral("009"));
+             k->CmbTur->setCurrentIndex(0);
+             return Giris{k->KAYDET, k->TxtId, k->TxtHspAd};
+         },
+         "Elektrik", "Kayıt İşlemi Tamamlandı."},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const Giris g = d.ac();
+        ASSERT_EQ(g.yazilan->text(), QString::fromUtf8(d.metin));
+        const QString say = QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(d.tablo);
+        const int once = tekDeger(db, say).toInt();
+        mesajlar.mesajlar.clear();
+        db = test::kaydederkenBaglantiKopar(QLatin1String(d.tablo), [&] { tikla(g.kaydet); });
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+        EXPECT_TRUE(g.kimlik->text().isEmpty());
+        EXPECT_EQ(g.yazilan->text(), QString::fromUtf8(d.metin));
+        EXPECT_EQ(tekDeger(db, say).toInt(), once);
+
+        mesajlar.mesajlar.clear();
+        tikla(g.kaydet);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{QString::fromUtf8(d.tamam)});
+        EXPECT_FALSE(g.kimlik->text().isEmpty());
+        EXPECT_EQ(tekDeger(db, say).toInt(), once + 1);
+    }
 }
 
 ONM_MOTORLAR(DefterPenceresi);

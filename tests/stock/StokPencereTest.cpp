@@ -9,10 +9,12 @@
 #include <QTableView>
 #include <QTest>
 
+#include "core/HataRaporu.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/Surum.h"
 #include "core/Yetki.h"
+#include "ortak/BaglantiKopmasi.h"
 #include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
@@ -434,6 +436,34 @@ TEST_P(StokKartPenceresiTesti, AnotherUsersSaveOrDeleteIsNeverSavedOver) {
     EXPECT_EQ(deger(QStringLiteral("SELECT Stok_Adi FROM Stok_Tanim WHERE Stok_Kodu = 'ACILIS'"))
                   .toString(),
               QStringLiteral("İkinci"));
+}
+
+// The server drops the connection in the middle of the card's save: the window says that
+// nothing was saved and keeps the card as typed; the next save stores it with its opening.
+TEST_P(StokKartPenceresiTesti, ALostConnectionDuringTheSaveSavesNothingAndTheNextSaveWorks) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    STOKKART* p = kartPenceresi();
+    p->temizle();
+    doldur(p, QStringLiteral("KLM"), QStringLiteral("Kurşun Kalem"));
+    yaz(p->BAKIYETEXT, QStringLiteral("10"));
+    mesajlar.mesajlar.clear();
+    test::kaydederkenBaglantiKopar(QStringLiteral("Stok_Tanim"),
+                                   [&] { QTest::mouseClick(p->KAYDET, Qt::LeftButton); });
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_EQ(p->STOKKODTEXT->text(), QStringLiteral("KLM"));
+    EXPECT_EQ(p->STOKADTEXT->text(), QStringLiteral("Kurşun Kalem"));
+    EXPECT_EQ(p->BAKIYETEXT->text(), QStringLiteral("10"));
+    EXPECT_TRUE(p->SIDTEXT->text().isEmpty());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stok_Tanim")), 0);
+    EXPECT_EQ(canliAcilis(), 0);
+
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{StokMesaji::KayitTamamlandi});
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stok_Tanim WHERE Stok_Kodu = 'KLM'")), 1);
+    EXPECT_EQ(canliAcilis(), 1);
 }
 
 ONM_MOTORLAR(StokKartPenceresiTesti);

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "admin/PencereParcalari.h"
+#include "core/HataRaporu.h"
 #include "documents/journal/BILGIGIRIS.h"
 #include "documents/journal/GIDERFATURASI.h"
 #include "documents/journal/GiderFaturasi.h"
@@ -18,6 +19,7 @@
 #include "ledger/DefterOrtami.h"
 #include "ledger/DigerHesaplar.h"
 #include "ledger/GunlukIslem.h"
+#include "ortak/BaglantiKopmasi.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
@@ -156,6 +158,48 @@ TEST_P(GunlukPenceresi, AnExpenseLineTypedByKeysIsAddedAndPostedWithItsVat) {
     EXPECT_EQ(
         tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = 'G-5' AND B_Hs = 191").toInt(),
         1);
+}
+
+// The server drops the connection in the middle of the expense's save: the window says that
+// nothing was saved and keeps its lines; the next save posts them.
+TEST_P(GunlukPenceresi, ALostConnectionDuringTheExpenseSaveSavesNothingAndTheNextSaveWorks) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    auto* g = ac<GIDERFATURASI>("GIDERFATURASI");
+    ASSERT_NE(g, nullptr);
+    kiraSatiriEkle(g, "118");
+    ASSERT_EQ(hucre(g->GRID1, 0, 3), "K0");
+    const auto satir = [&] {
+        QStringList s;
+        for (int c = 0; c < 13; ++c) {
+            s << hucre(g->GRID1, 0, c);
+        }
+        return s;
+    };
+    const QStringList yazilan = satir();
+    const auto tutar = [&] {
+        return tekDeger(db,
+                        "SELECT COALESCE(SUM(c.Tutar_Ytl), 0) FROM Kayit k JOIN Cari_H c ON "
+                        "c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 AND k.Evrak_No = 'K0'")
+            .toDouble();
+    };
+    mesajlar.mesajlar.clear();
+    db = test::kaydederkenBaglantiKopar(QStringLiteral("Kayit"), [&] {
+        QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+        isle();
+    });
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_EQ(satir(), yazilan);
+    EXPECT_EQ(kayitSayisi(), 0);
+
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{GunlukMesaji::KayitTamam});
+    EXPECT_TRUE(hucre(g->GRID1, 0, 0).isEmpty());
+    // 100 on rent and its VAT of 18.
+    EXPECT_DOUBLE_EQ(tutar(), 118);
 }
 
 // The expense's VAT list offers the company's rates, 10 and 20 among them; 20 picked from the
