@@ -8,12 +8,14 @@
 #include <latch>
 #include <thread>
 
+#include "core/HataRaporu.h"
 #include "core/Oturum.h"
 #include "documents/KayitOrtami.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaPolitikasi.h"
+#include "ortak/BaglantiKopmasi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
@@ -284,6 +286,27 @@ TEST_P(EsZamanliPencereTest, ALostConnectionDuringTheSaveSavesNothingAndTheNextS
     EXPECT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::KayitTamam});
     EXPECT_EQ(b->TxtFtrNo->text(), QStringLiteral("100"));
     EXPECT_EQ(canli(QStringLiteral("100")), 2);
+}
+
+// The same in the middle of a delete: nothing is voided and the window says so; the next
+// delete voids the invoice.
+TEST_P(EsZamanliPencereTest, ALostConnectionDuringTheDeleteVoidsNothingAndTheNextDeleteWorks) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    faturaYaz();
+    tikla(b->KAYDET);
+    ASSERT_EQ(b->TxtFtrNo->text(), QStringLiteral("100"));
+    ASSERT_EQ(canli(QStringLiteral("100")), 2);
+    mesajlar.mesajlar.clear();
+    kaydederkenBaglantiKopar(QStringLiteral("Kayit"), [&] { tikla(b->Sil_); });
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_EQ(b->TxtFtrNo->text(), QStringLiteral("100"));
+    EXPECT_EQ(canli(QStringLiteral("100")), 2);
+
+    tikla(b->Sil_);
+    EXPECT_EQ(sonMesaj(), BelgeMesaji::SilmeTamam);
+    EXPECT_EQ(canli(QStringLiteral("100")), 0);
 }
 
 ONM_MOTORLAR(EsZamanliPencereTest);
