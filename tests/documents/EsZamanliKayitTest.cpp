@@ -255,24 +255,8 @@ TEST_P(EsZamanliPencereTest, ALostConnectionDuringTheSaveSavesNothingAndTheNextS
     }
     faturaYaz();
     const QStringList yazilan = izgara();
-    const QVariant pid = tekDeger(sirket(), QStringLiteral("SELECT pg_backend_pid()"));
-    tabloyuTut();
-    // The server's side: once the window's save waits at the ledger, its connection ends.
-    std::thread sunucu([&] {
-        GeciciBaglanti yonetici(oturum().SirketBaglanti);
-        while (tekDeger(yonetici.db(),
-                        QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ? AND "
-                                       "wait_event_type = 'Lock'"),
-                        {pid})
-                   .toInt() == 0) {
-            QThread::yieldCurrentThread();
-        }
-        tekDeger(yonetici.db(), QStringLiteral("SELECT pg_terminate_backend(?, 10000)"), {pid});
-    });
     mesajlar.mesajlar.clear();
-    tikla(b->KAYDET);
-    sunucu.join();
-    birak();
+    kaydederkenBaglantiKopar(QStringLiteral("Kayit"), [&] { tikla(b->KAYDET); });
     ASSERT_EQ(mesajlar.mesajlar.size(), 1);
     EXPECT_TRUE(mesajlar.mesajlar.front().contains(QStringLiteral("kaydedilmedi")))
         << mesajlar.mesajlar.front().toStdString();
