@@ -325,6 +325,27 @@ TEST_P(AracPenceresi, SilinenKayitlar) {
     EXPECT_EQ(sorular.size(), 3);
 }
 
+// The server drops the connection while a deleted row is restored: the window says that nothing
+// was saved and keeps the row marked deleted; the next click restores it.
+TEST_P(AracPenceresi, SilinenBaglantiKopunca) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    silinmisAktarim();
+    SILINENKAYITLAR* p = silinenAc();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(hucre(p->GRID1, 0, 0), ".");
+    mesajlar.mesajlar.clear();
+    db = kaydederkenBaglantiKopar(QStringLiteral("Kayit"), [&] { hucreyeTikla(p->GRID1, 0, 0); });
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_EQ(hucre(p->GRID1, 0, 0), ".");
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Kayit WHERE Sil = 0"), 0);
+
+    hucreyeTikla(p->GRID1, 0, 0);
+    EXPECT_TRUE(hucre(p->GRID1, 0, 0).isEmpty());
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Kayit WHERE Sil = 0"), 1);
+}
+
 // Read-only rights: the list is shown, a mark click asks nothing writable through.
 TEST_P(AracPenceresi, SilinenSaltOkunur) {
     silinmisAktarim();
