@@ -485,6 +485,7 @@ CariKayitSonucu cariKartKaydet(CariKartFormu& f) {
         sonuc.durum = CariKayitDurumu::Reddedildi;
         return sonuc;
     }
+    QSqlDatabase db;
     try {
         const std::optional<Sayilar> sayilar = sayilariOku(f);
         if (!sayilar) {
@@ -493,7 +494,7 @@ CariKayitSonucu cariKartKaydet(CariKartFormu& f) {
             return sonuc;
         }
         CariKartFormu yazilacak = f;
-        const QSqlDatabase db = sirket();
+        db = sirket();
         Islem islem(db);
         kilitle(db);
         const int sira = sonSiraNo(db) + 1;
@@ -535,7 +536,7 @@ CariKayitSonucu cariKartKaydet(CariKartFormu& f) {
         sonuc.mid1 = mid1;
         sonuc.oncekiKayitlarVar = !yeni && oncekiKayitVar(db, mid1, cariGrupKodu(f.grup));
     } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
+        kayitHatasiGoster(hata, db);
         sonuc.durum = CariKayitDurumu::Hata;
     }
     return sonuc;
@@ -648,11 +649,12 @@ void yeniKartFormu(CariKartFormu& f) {
 
 CariSilmeDurumu cariKartSil(const QString& mid1) {
     const QString m = mid1.trimmed();
+    QSqlDatabase db;
     try {
         if (!yazmaYetkisi(false)) {
             return CariSilmeDurumu::Hata;
         }
-        const QSqlDatabase db = sirket();
+        db = sirket();
         Islem islem(db);
         if (!tekDeger(db, QStringLiteral("SELECT 1 FROM Hesaplar WHERE MID1 = ? AND Sil = 0"), {m})
                  .isValid()) {
@@ -681,7 +683,7 @@ CariSilmeDurumu cariKartSil(const QString& mid1) {
         islem.onayla();
         return CariSilmeDurumu::Silindi;
     } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
+        kayitHatasiGoster(hata, db);
         return CariSilmeDurumu::Hata;
     }
 }

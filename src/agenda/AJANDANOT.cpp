@@ -254,7 +254,7 @@ void AJANDANOT::KAYDET_Click() {
         satirlar << LstUsr->item(i)->text();
     }
     g.kullanicilar = personelKodlari(satirlar);
-    if (!islemBasarili([&] { return ajandaKaydet(ajandaSirketi(), g); })) {
+    if (!kayitBasarili([&](const QSqlDatabase& db) { return ajandaKaydet(db, g); })) {
         return;
     }
     TxtId->setText(QString::number(g.id));
@@ -275,7 +275,7 @@ void AJANDANOT::Sil_Click() {
         mesajGoster(AjandaBulunamadi);
         return;
     }
-    if (!islemBasarili([&] { return ajandaSil(ajandaSirketi(), id); })) {
+    if (!kayitBasarili([&](const QSqlDatabase& db) { return ajandaSil(db, id); })) {
         return;
     }
     ayGorunumunuTazele();

@@ -131,9 +131,9 @@ void NOTLAR::KAYDET_Click() {
     }
     n.tarih = DtTrh->date();
     n.metin = TxtNot->toPlainText();
-    if (!islemBasarili([&]() -> std::optional<QString> {
+    if (!kayitBasarili([&](const QSqlDatabase& db) -> std::optional<QString> {
             n.hesap = hesap().value_or(KasaHesabi{});
-            return notKaydet(ajandaSirketi(), n);
+            return notKaydet(db, n);
         })) {
         return;
     }
@@ -153,7 +153,7 @@ void NOTLAR::Sil_Click() {
         mesajGoster(NotYok);
         return;
     }
-    if (!islemBasarili([&] { return notSil(ajandaSirketi(), kayitNo); })) {
+    if (!kayitBasarili([&](const QSqlDatabase& db) { return notSil(db, kayitNo); })) {
         return;
     }
     mesajGoster(NotSilindi);

@@ -70,7 +70,7 @@ void KASAISLEM::KAYDET_Click() {
         return;
     }
     KasaFisi f = kasaFisi();
-    if (!islemBasarili([&f] { return kasaKaydet(sirket(), f); })) {
+    if (!kayitBasarili([&f](const QSqlDatabase& db) { return kasaKaydet(db, f); })) {
         return;
     }
     TxtEvrNo->setText(f.evrakNo);
@@ -89,7 +89,7 @@ void KASAISLEM::Sil_Click() {
     if (KytNo->text().trimmed().isEmpty() || !yazmaYetkisiVar(this)) {
         return;
     }
-    if (!islemBasarili([this] { return kasaSil(sirket(), KytNo->text()); })) {
+    if (!kayitBasarili([this](const QSqlDatabase& db) { return kasaSil(db, KytNo->text()); })) {
         return;
     }
     const QString doviz = CmbPrBrm->currentText();

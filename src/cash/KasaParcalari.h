@@ -63,8 +63,9 @@ std::optional<KasaHesabi> ogeHesabi(const QComboBox* kutu, int sira);
 std::optional<KasaHesabi> seciliHesap(const QComboBox* kutu,
                                       const std::optional<KasaHesabi>& yuklenen = std::nullopt);
 
-// Runs a read or write that answers a refusal with its message: the message, or the data
-// error, is shown and false returned.
+// Runs a read or a check that answers a refusal with its message: the message, or the data
+// error, is shown and false returned. A save or delete goes through kayitBasarili instead, so
+// that a lost connection says that nothing was saved.
 bool islemBasarili(const std::function<std::optional<QString>()>& is);
 
 // Shows the account in an account list: the item with its key chosen (none when it has no such

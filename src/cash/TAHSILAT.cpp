@@ -146,16 +146,10 @@ void TAHSILAT::KAYDET_Click() {
         return;
     }
     TahsilatFisi f = fisOku();
-    try {
-        const std::optional<QString> mesaj = tahsilatKaydet(sirket(), f);
-        tutarlariYaz(f);
-        if (mesaj) {
-            mesajGoster(*mesaj);
-            return;
-        }
-    } catch (const VeriHatasi& hata) {
-        tutarlariYaz(f);
-        HATAGOSTER(hata);
+    const bool yazildi =
+        kayitBasarili([&f](const QSqlDatabase& db) { return tahsilatKaydet(db, f); });
+    tutarlariYaz(f);
+    if (!yazildi) {
         return;
     }
     KytNo->setText(f.kayitNo);
@@ -200,13 +194,7 @@ void TAHSILAT::Sil_Click() {
     if (!kasaKancalari().soruSor(TahsilatMesaji::SilmeSorusu) || !yazmaYetkisiVar(this)) {
         return;
     }
-    try {
-        if (const std::optional<QString> mesaj = tahsilatSil(sirket(), KytNo->text())) {
-            mesajGoster(*mesaj);
-            return;
-        }
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
+    if (!kayitBasarili([this](const QSqlDatabase& db) { return tahsilatSil(db, KytNo->text()); })) {
         return;
     }
     // The entry stays on screen; a save from here is a new posting.

@@ -372,7 +372,7 @@ void CEKISLEMLERI::KAYDET_Click() {
         return;
     }
     CekBordrosu b = bordroOku();
-    if (!islemBasarili([&b] { return cekBordrosuKaydet(sirket(), b); })) {
+    if (!kayitBasarili([&b](const QSqlDatabase& db) { return cekBordrosuKaydet(db, b); })) {
         return;
     }
     TxtEvr->setText(b.evrakNo);
@@ -404,10 +404,10 @@ void CEKISLEMLERI::Sil_Click() {
     if (!kasaKancalari().soruSor(CekMesaji::SilmeSorusu) || !yazmaYetkisiVar(this)) {
         return;
     }
-    try {
-        cekBordrosuSil(sirket(), BrdNo->text());
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
+    if (!kayitBasarili([this](const QSqlDatabase& db) -> std::optional<QString> {
+            cekBordrosuSil(db, BrdNo->text());
+            return std::nullopt;
+        })) {
         return;
     }
     portfoyuYenile();

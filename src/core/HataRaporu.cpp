@@ -52,6 +52,21 @@ void kayitHatasiGoster(const VeriHatasi& hata, const QSqlDatabase& db) {
     }
 }
 
+bool kayitBasarili(const std::function<std::optional<QString>(const QSqlDatabase&)>& is) {
+    QSqlDatabase db;
+    try {
+        db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+        if (const std::optional<QString> ret = is(db)) {
+            mesajGoster(*ret);
+            return false;
+        }
+    } catch (const VeriHatasi& hata) {
+        kayitHatasiGoster(hata, db);
+        return false;
+    }
+    return true;
+}
+
 QString TIRNAKTEMIZLE(const QString& metin) {
     QString sonuc = metin;
     sonuc.replace(QLatin1Char('\''), QLatin1Char(' '));

@@ -2,6 +2,8 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
+#include <optional>
 
 #include "platform/db/VeriHatasi.h"
 
@@ -24,6 +26,11 @@ inline const QString BaglantiKoptuKaydedilmedi = QStringLiteral(
 // could not even be rolled back and the connection was dropped) says that nothing was saved;
 // any other error as HATAGOSTER shows it.
 void kayitHatasiGoster(const VeriHatasi& hata, const QSqlDatabase& db);
+
+// A window's save or delete on the company connection of the login: the refusal `is` answers
+// is shown, a data error as kayitHatasiGoster shows it. True when `is` went through; the
+// window keeps what was typed otherwise.
+bool kayitBasarili(const std::function<std::optional<QString>(const QSqlDatabase&)>& is);
 
 // Replaces every apostrophe by a blank. For stored and shown text only: statements take
 // outside text as bound values.

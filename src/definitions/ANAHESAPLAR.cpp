@@ -5,6 +5,7 @@
 
 #include "admin/PencereParcalari.h"
 #include "core/Bildirim.h"
+#include "core/HataRaporu.h"
 #include "definitions/AnaHesaplar.h"
 #include "definitions/TanimMotoru.h"
 #include "platform/widgets/Frames.h"
@@ -119,7 +120,10 @@ void ANAHESAPLAR::bayrakDegistir(int satir, int sutun) {
                                                          : AnaHesapBayragi::Dhs;
     const bool yeni = oge->text() != Isaret;
     // The cell changes only once the flag is stored.
-    if (dene([&] { anaHesapBayragiYaz(sirket(), kodOgesi->text().toInt(), bayrak, yeni); })) {
+    if (kayitBasarili([&](const QSqlDatabase& db) -> std::optional<QString> {
+            anaHesapBayragiYaz(db, kodOgesi->text().toInt(), bayrak, yeni);
+            return std::nullopt;
+        })) {
         oge->setText(isaret(yeni));
         oge->setIcon(isaretIkonu(yeni));
     }

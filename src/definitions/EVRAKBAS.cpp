@@ -124,15 +124,10 @@ void EVRAKBAS::kaydet() {
     for (auto it = kutular_.cbegin(); it != kutular_.cend(); ++it) {
         degerler.insert(it.key(), it.value()->text());
     }
-    try {
-        const TanimSonucu sonuc = evrakSayaclariniKaydet(
-            Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket), degerler);
-        if (!sonuc.tamam()) {
-            mesajGoster(sonuc.mesaj);
-            return;
-        }
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
+    if (!kayitBasarili([&degerler](const QSqlDatabase& db) -> std::optional<QString> {
+            const TanimSonucu sonuc = evrakSayaclariniKaydet(db, degerler);
+            return sonuc.tamam() ? std::nullopt : std::optional(sonuc.mesaj);
+        })) {
         return;
     }
     mesajGoster(TanimMesaji::KayitIslemiTamamlandi);

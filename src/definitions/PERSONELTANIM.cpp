@@ -115,15 +115,16 @@ void PERSONELTANIM::kaydet() {
     if (!yazabilir()) {
         return;
     }
-    dene([this](const QSqlDatabase& db) {
-        const TanimSonucu sonuc = personelKaydet(db, TxtKd->text(), TxtAd->text());
-        if (!sonuc.tamam()) {
-            mesajGoster(sonuc.mesaj);
-            return;
-        }
-        TxtKd->setText(sonuc.kod);
-        mesajGoster(TanimMesaji::KayitIslemiTamamlandi);
-    });
+    QString kod;
+    if (!kayitBasarili([&](const QSqlDatabase& db) -> std::optional<QString> {
+            const TanimSonucu sonuc = personelKaydet(db, TxtKd->text(), TxtAd->text());
+            kod = sonuc.kod;
+            return sonuc.tamam() ? std::nullopt : std::optional(sonuc.mesaj);
+        })) {
+        return;
+    }
+    TxtKd->setText(kod);
+    mesajGoster(TanimMesaji::KayitIslemiTamamlandi);
 }
 
 void PERSONELTANIM::sil() {
@@ -138,12 +139,15 @@ void PERSONELTANIM::sil() {
             QStringLiteral("Seçilen Personel Hesabı Silinecek. Devam Edilsin mi?"), QString())) {
         return;
     }
-    dene([this](const QSqlDatabase& db) {
-        personelSil(db, TxtKd->text());
-        mesajGoster(TanimMesaji::SilmeTamamlandi);
-        YENI->setFocus(Qt::OtherFocusReason);
-        TUSGONDER();
-    });
+    if (!kayitBasarili([this](const QSqlDatabase& db) -> std::optional<QString> {
+            personelSil(db, TxtKd->text());
+            return std::nullopt;
+        })) {
+        return;
+    }
+    mesajGoster(TanimMesaji::SilmeTamamlandi);
+    YENI->setFocus(Qt::OtherFocusReason);
+    TUSGONDER();
 }
 
 }  // namespace onm

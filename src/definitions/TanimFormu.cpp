@@ -86,12 +86,18 @@ void TanimFormu::kur(QList<Sutun> sutunlar, int yardimBaglami, bool oturumDeneti
     });
     bagla(kaydetDugmesi, [this] {
         if (yazabilir()) {
-            dene([this] { kaydet(sirket()); });
+            kayitBasarili([this](const QSqlDatabase& db) -> std::optional<QString> {
+                kaydet(db);
+                return std::nullopt;
+            });
         }
     });
     bagla(silDugmesi, [this] {
         if (yazabilir()) {
-            dene([this] { sil(sirket()); });
+            kayitBasarili([this](const QSqlDatabase& db) -> std::optional<QString> {
+                sil(db);
+                return std::nullopt;
+            });
         }
     });
     bagla(yardimDugmesi, [this] { yonetimKancalari().yardimGoster(yardimBaglami_); });

@@ -98,10 +98,10 @@ bool EvrakPenceresi::belgeyiSil(
         return false;
     }
     int iptal = 0;
-    try {
-        iptal = sil(sirket(), no);
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
+    if (!kayitBasarili([&](const QSqlDatabase& db) -> std::optional<QString> {
+            iptal = sil(db, no);
+            return std::nullopt;
+        })) {
         return false;
     }
     if (iptal == 0) {

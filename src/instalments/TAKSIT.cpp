@@ -376,13 +376,7 @@ void TAKSIT::KAYDET_Click() {
         return;
     }
     TaksitPlaniFisi f = fisOku();
-    try {
-        if (const std::optional<QString> mesaj = planKaydet(sirket(), f)) {
-            mesajGoster(*mesaj);
-            return;
-        }
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
+    if (!kayitBasarili([&f](const QSqlDatabase& db) { return planKaydet(db, f); })) {
         return;
     }
     PsntEvrNo->setText(f.psntEvrNo);
@@ -404,13 +398,7 @@ void TAKSIT::Sil_Click() {
         }
     }
     TaksitPlaniFisi f = fisOku();
-    try {
-        if (const std::optional<QString> mesaj = planSil(sirket(), f, idler)) {
-            mesajGoster(*mesaj);
-            return;
-        }
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
+    if (!kayitBasarili([&](const QSqlDatabase& db) { return planSil(db, f, idler); })) {
         return;
     }
     surum_ = f.surum;

@@ -95,7 +95,8 @@ void TAKSITTAHSILAT::KAYDET_Click() {
     }
     TaksitTahsilatFisi f = fisOku();
     QString mesaj;
-    if (!islemBasarili([&f, &mesaj] { return taksitTahsilatKaydet(sirket(), f, mesaj); })) {
+    if (!kayitBasarili(
+            [&f, &mesaj](const QSqlDatabase& db) { return taksitTahsilatKaydet(db, f, mesaj); })) {
         return;
     }
     TxtEvrNo->setText(f.kasa.evrakNo);
@@ -138,8 +139,9 @@ void TAKSITTAHSILAT::Sil_Click() {
     if (!taksitKancalari().soruSor(KasaMesaji::SilmeSorusu) || !yazmaYetkisiVar(this)) {
         return;
     }
-    if (!islemBasarili(
-            [this] { return taksitTahsilatSil(sirket(), KytNo->text(), TaksitID->text()); })) {
+    if (!kayitBasarili([this](const QSqlDatabase& db) {
+            return taksitTahsilatSil(db, KytNo->text(), TaksitID->text());
+        })) {
         return;
     }
     YENI_Click();

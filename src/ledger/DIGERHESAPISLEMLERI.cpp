@@ -228,7 +228,7 @@ void DIGERHESAPISLEMLERI::KAYDET_Click() {
         return;
     }
     GunlukFisi f = fis();
-    if (!islemBasarili([&] { return gunlukKaydet(sirket(), f); })) {
+    if (!kayitBasarili([&](const QSqlDatabase& db) { return gunlukKaydet(db, f); })) {
         return;
     }
     TxtEvrNo->setText(f.evrakNo);
@@ -261,7 +261,7 @@ void DIGERHESAPISLEMLERI::Sil_Click() {
     if (KytNo->text().trimmed().isEmpty() || !yazmaYetkisiVar(this)) {
         return;
     }
-    if (islemBasarili([&] { return gunlukSil(sirket(), KytNo->text()); })) {
+    if (kayitBasarili([&](const QSqlDatabase& db) { return gunlukSil(db, KytNo->text()); })) {
         mesajGoster(GunlukMesaji::SilmeTamam);
         YENI_Click();
         YENI->setFocus();

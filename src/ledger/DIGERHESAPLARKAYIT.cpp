@@ -143,7 +143,8 @@ void DIGERHESAPLARKAYIT::KAYDET_Click() {
     }
     DigerHesap h{TxtId->text(),    CmbAhs->currentText(), TxtGrp->text(), TxtHspNo->text(),
                  TxtHspAd->text(), CmbTur->currentText(), surum_};
-    const bool kaydedildi = islemBasarili([&] { return digerHesapKaydet(sirket(), h); });
+    const bool kaydedildi =
+        kayitBasarili([&](const QSqlDatabase& db) { return digerHesapKaydet(db, h); });
     if (kaydedildi) {
         TxtId->setText(h.id);
         surum_ = h.surum;
@@ -158,7 +159,7 @@ void DIGERHESAPLARKAYIT::Sil_Click() {
     if (TxtId->text().trimmed().isEmpty() || !yazmaYetkisiVar(this)) {
         return;
     }
-    if (islemBasarili([&] { return digerHesapSil(sirket(), TxtId->text()); })) {
+    if (kayitBasarili([&](const QSqlDatabase& db) { return digerHesapSil(db, TxtId->text()); })) {
         mesajGoster(DigerHesapMesaji::SilmeTamam);
         YENI_Click();
         YENI->setFocus();

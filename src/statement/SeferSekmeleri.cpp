@@ -402,17 +402,10 @@ void CARIEKSTRE::seferFaturalandir(SeferTuru tur) {
     f.hesap = {h.grup, h.id};
     f.seferler = seferleri(tur);
     LblKyt->setText(BelgeMesaji::Kaydediliyor);
-    std::optional<QString> ret;
-    try {
-        ret = seferFaturasiKaydet(sirketVt(), f, Maskeler::oturumdan(), oturum().AktifKullanici);
-    } catch (const VeriHatasi& hata) {
+    if (!kayitBasarili([&f](const QSqlDatabase& db) {
+            return seferFaturasiKaydet(db, f, Maskeler::oturumdan(), oturum().AktifKullanici);
+        })) {
         LblKyt->clear();
-        HATAGOSTER(hata);
-        return;
-    }
-    if (ret) {
-        LblKyt->clear();
-        mesajGoster(*ret);
         return;
     }
     sonSeferFaturasi_ = SonSeferFaturasi{tur, f.evrakNo.trimmed(), f.hesap};

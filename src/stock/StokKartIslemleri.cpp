@@ -463,11 +463,7 @@ KartKaydi stokKartiKaydet(StokKarti& kart, KartCesidi cesit) {
     } else {
         s.sid2 = k.SIDTEXT.trimmed();
         s.kod = yazilan;
-        if (!tekDeger(db, QStringLiteral("SELECT 1 FROM Stok_Tanim WHERE Sil = 0 AND SID2 = ?"),
-                      {s.sid2})
-                 .isValid()) {
-            throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Stok kartı silinmiş: ") + s.sid2);
-        }
+        // A card deleted since the load has no live row: its version differs as well.
         if (!surumAyni(db, stokKartiKaynagi(s.sid2), k.surum)) {
             sonuc.mesaj = SurumMesaji::Kart;
             kart = k;

@@ -397,10 +397,10 @@ void StokKartPenceresi::KAYDET_Click() {
     }
     StokKarti k = kart();
     KartKaydi sonuc;
-    try {
-        sonuc = stokKartiKaydet(k, cesit_);
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
+    if (!kayitBasarili([&](const QSqlDatabase&) -> std::optional<QString> {
+            sonuc = stokKartiKaydet(k, cesit_);
+            return std::nullopt;
+        })) {
         return;
     }
     if (!sonuc.kaydedildi) {
@@ -432,21 +432,24 @@ void StokKartPenceresi::Sil_Click() {
     if (SIDTEXT->text().trimmed().isEmpty() || !yazabilir()) {
         return;
     }
-    try {
-        switch (stokKartiSil(SIDTEXT->text())) {
-            case KartSilme::YeniKart:
-                return;
-            case KartSilme::HareketVar:
-                mesajGoster(StokMesaji::HareketVarSilinemez);
-                return;
-            case KartSilme::Silindi:
-                mesajGoster(StokMesaji::SilmeTamamlandi);
-                YENI->setFocus(Qt::OtherFocusReason);
-                temizle();
-                return;
-        }
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
+    KartSilme silme = KartSilme::YeniKart;
+    if (!kayitBasarili([&](const QSqlDatabase&) -> std::optional<QString> {
+            silme = stokKartiSil(SIDTEXT->text());
+            return std::nullopt;
+        })) {
+        return;
+    }
+    switch (silme) {
+        case KartSilme::YeniKart:
+            return;
+        case KartSilme::HareketVar:
+            mesajGoster(StokMesaji::HareketVarSilinemez);
+            return;
+        case KartSilme::Silindi:
+            mesajGoster(StokMesaji::SilmeTamamlandi);
+            YENI->setFocus(Qt::OtherFocusReason);
+            temizle();
+            return;
     }
 }
 

@@ -446,7 +446,7 @@ void DEPOAKTARIMI::KAYDET_Click() {
         return;
     }
     DepoAktarimi fis{TxtIslmNo->text().trimmed(), satirlar(), surum_};
-    if (!islemBasarili([&fis] { return depoAktarimiKaydet(sirket(), fis); })) {
+    if (!kayitBasarili([&fis](const QSqlDatabase& db) { return depoAktarimiKaydet(db, fis); })) {
         return;
     }
     TxtIslmNo->setText(fis.no);
@@ -469,7 +469,7 @@ void DEPOAKTARIMI::Sil_Click() {
     }
     const AktarimSatiri s = satir(r);
     DepoAktarimi fis{TxtIslmNo->text().trimmed(), {}, surum_};
-    if (!islemBasarili([&] { return aktarimSatiriniSil(sirket(), fis, s); })) {
+    if (!kayitBasarili([&](const QSqlDatabase& db) { return aktarimSatiriniSil(db, fis, s); })) {
         return;
     }
     mesajGoster(AktarimMesaji::SilmeTamam);

@@ -185,7 +185,9 @@ void SILINENKAYITLAR::GRID1_Click(int satir, int sutun) {
             return;
         }
         // The mark follows the row only once the row is written.
-        if (!islemBasarili([&] { return silinmeIsaretiYaz(sirket(), kayitNo, !silinmis); })) {
+        if (!kayitBasarili([&](const QSqlDatabase& db) {
+                return silinmeIsaretiYaz(db, kayitNo, !silinmis);
+            })) {
             return;
         }
         const QSignalBlocker sessiz(GRID1);

@@ -408,8 +408,8 @@ void TOPLUFIYATLANDIRMA::KAYDET_Click() {
     }
     Bar->setDeger(0);
     Bar->setMaximum(std::max(1, static_cast<int>(satirlar_.size())));
-    if (!islemBasarili([this] {
-            return fiyatlariKaydet(sirket(), satirlar_, [this](int i) { Bar->setDeger(i); });
+    if (!kayitBasarili([this](const QSqlDatabase& db) {
+            return fiyatlariKaydet(db, satirlar_, [this](int i) { Bar->setDeger(i); });
         })) {
         return;
     }

@@ -17,9 +17,11 @@
 #include "accounts/CKARTLIST.h"
 #include "accounts/CariOrtami.h"
 #include "admin/YonetimKancalari.h"
+#include "core/HataRaporu.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/Yetki.h"
+#include "ortak/BaglantiKopmasi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
@@ -559,6 +561,36 @@ TEST_P(CariPencereTesti, UzunListeSayfaSayfaOkunur) {
     ASSERT_EQ(liste->GRID1->rowCount(), 11);
     EXPECT_EQ(liste->GRID1->item(0, 1)->text(), QStringLiteral("IŞIK 29"));
     EXPECT_EQ(liste->GRID1->item(10, 0)->text(), QStringLiteral("Z299"));
+}
+
+// The server drops the connection in the middle of the card's save: the window says that
+// nothing was saved and keeps the card as typed; the next save stores it with its opening.
+TEST_P(CariPencereTesti, ALostConnectionDuringTheSaveSavesNothingAndTheNextSaveWorks) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    CARIKART* p = kartAc();
+    ASSERT_NE(p, nullptr);
+    kartDoldur(p, QStringLiteral("Işık Gıda"), QStringLiteral("1234,5"));
+    p->MID2TEXT->setFocus();
+    const QString kartlar =
+        QStringLiteral("SELECT COUNT(*) FROM Hesaplar WHERE UNVAN = 'Işık Gıda'");
+    const QString acilislar = QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Sil = 0");
+    mesajlar.mesajlar.clear();
+    db = test::kaydederkenBaglantiKopar(QStringLiteral("Hesaplar"), [&] { tikla(p->KAYDET); });
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_EQ(p->UNVANTEXT->text(), QStringLiteral("Işık Gıda"));
+    EXPECT_EQ(p->YTLBORC->text(), QStringLiteral("1.234,50"));
+    EXPECT_TRUE(p->MID2TEXT->text().isEmpty());
+    EXPECT_EQ(deger(kartlar).toInt(), 0);
+    EXPECT_EQ(deger(acilislar).toInt(), 0);
+
+    mesajlar.mesajlar.clear();
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{CariKayitTamam});
+    EXPECT_EQ(p->MID2TEXT->text(), QStringLiteral("0001"));
+    EXPECT_EQ(deger(kartlar).toInt(), 1);
+    EXPECT_EQ(deger(acilislar).toInt(), 1);
 }
 
 ONM_MOTORLAR(CariPencereTesti);

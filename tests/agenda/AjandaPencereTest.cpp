@@ -22,9 +22,11 @@
 #include "agenda/VadeliFatura.h"
 #include "anaform/AnaformOrtami.h"
 #include "cash/KasaParcalari.h"
+#include "core/HataRaporu.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "ortak/BaglantiKopmasi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
@@ -206,6 +208,37 @@ TEST_P(AjandaPenceresi, GirdiKaydedilirVeVaktindeBirKezHatirlatir) {
     tikla(p->KAYDET);
     tikla(p->Sil_);
     EXPECT_EQ(mesajlar.mesajlar.mid(1), (QStringList{"İşlem Bulunamadı.", "İşlem Bulunamadı."}));
+}
+
+// The server drops the connection in the middle of an entry's save: the window says that
+// nothing was saved and keeps the entry as typed; the next save stores it.
+TEST_P(AjandaPenceresi, GirdiKaydindaBaglantiKopunca) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    ASSERT_TRUE(gir());
+    ASSERT_NE(FORMAC("AJANDA", "AJANDA", AcmaCesidi::UcDugme).pencere, nullptr);
+    auto* ay = acik<AJANDA>("AJANDA");
+    ASSERT_NE(ay, nullptr);
+    tikla(ay->StyleButon5);
+    auto* p = acik<AJANDANOT>("AJANDANOT");
+    ASSERT_NE(p, nullptr);
+    kutuyaYaz(p->TxtBas, QStringLiteral("Banka toplantisi"));
+    p->CmbUsr->setCurrentIndex(1);
+    tikla(p->StyleButon3);
+    mesajlar.mesajlar.clear();
+    db = test::kaydederkenBaglantiKopar(QStringLiteral("Ajanda"), [&] { tikla(p->KAYDET); });
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_TRUE(p->TxtId->text().isEmpty());
+    EXPECT_EQ(p->TxtBas->text(), QStringLiteral("Banka toplantisi"));
+    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Ajanda").toInt(), 0);
+
+    mesajlar.mesajlar.clear();
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı."});
+    EXPECT_FALSE(p->TxtId->text().isEmpty());
+    EXPECT_EQ(tekDeger(db, "SELECT Baslik FROM Ajanda WHERE Sil = 0").toString(),
+              QStringLiteral("Banka toplantisi"));
 }
 
 TEST_P(AjandaPenceresi, AyGorunumuGunListesiVeSaltOkunur) {

@@ -13,9 +13,11 @@
 #include "cash/KasaMakbuzu.h"
 #include "cash/KasaParcalari.h"
 #include "cash/TAHSILAT.h"
+#include "core/HataRaporu.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "ortak/BaglantiKopmasi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
@@ -400,6 +402,66 @@ TEST_P(KasaPenceresi, TahsilatPenceresi) {
     mesajlar.mesajlar.clear();
     QTest::mouseClick(t->Sil_, Qt::LeftButton);
     EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Bulunamadı"});
+}
+
+// The server drops the connection in the middle of a save: the window says that nothing was
+// saved and keeps what was typed; the next save stores the entry, once.
+TEST_P(KasaPenceresi, ALostConnectionDuringTheSaveSavesNothingAndTheNextSaveWorks) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    struct Giris {
+        StyleButon* kaydet;
+        QLineEdit* kytNo;
+        QLineEdit* tutar;
+    };
+    const struct {
+        const char* ad;
+        std::function<Giris()> ac;
+        const char* yazilan;
+        double ytl;
+    } durumlar[] = {
+        {"the cash entry",
+         [this] {
+             KASAISLEM* k = kasaIslemAc();
+             tahsilatGir(k, "1250,5");
+             return Giris{k->KAYDET, k->KytNo, k->TxtYtl};
+         },
+         "1.250,50", 1250.5},
+        {"the collection",
+         [this] {
+             const Acilis a = FORMAC(QStringLiteral("TAHSILAT"), QStringLiteral("KASAISLEM"));
+             auto* t = qobject_cast<TAHSILAT*>(a.pencere.data());
+             t->CmbIslm->setCurrentIndex(1);
+             kutuyaYaz(t->CmbHspAd, "bor");
+             t->CmbKs->setCurrentIndex(1);
+             emit t->CmbKs->activated(1);
+             kutuyaYaz(t->TxtUsd, "100");
+             t->TxtAck->setFocus();
+             return Giris{t->KAYDET, t->KytNo, t->TxtYtl};
+         },
+         "150,00", 150},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const Giris g = d.ac();
+        ASSERT_EQ(g.tutar->text(), d.yazilan);
+        const int once = kayitSayisi();
+        mesajlar.mesajlar.clear();
+        db = test::kaydederkenBaglantiKopar(QStringLiteral("Kayit"),
+                                            [&] { QTest::mouseClick(g.kaydet, Qt::LeftButton); });
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+        EXPECT_TRUE(g.kytNo->text().isEmpty());
+        EXPECT_EQ(g.tutar->text(), d.yazilan);
+        EXPECT_EQ(kayitSayisi(), once);
+
+        mesajlar.mesajlar.clear();
+        QTest::mouseClick(g.kaydet, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı"});
+        ASSERT_FALSE(g.kytNo->text().isEmpty());
+        EXPECT_DOUBLE_EQ(kayitDegeri("c.Tutar_Ytl", g.kytNo->text()).toDouble(), d.ytl);
+        EXPECT_EQ(kayitSayisi(), once + 1);
+    }
 }
 
 ONM_MOTORLAR(KasaPenceresi);

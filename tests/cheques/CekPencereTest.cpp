@@ -14,7 +14,9 @@
 #include "cash/KasaParcalari.h"
 #include "cheques/CEKISLEMLERI.h"
 #include "cheques/cekler.h"
+#include "core/HataRaporu.h"
 #include "core/Oturum.h"
+#include "ortak/BaglantiKopmasi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
@@ -105,13 +107,17 @@ class CekPenceresi : public test::AnaformTesti {
         QTest::keyClicks(b->TxtTtr, tutar);
         enter(b->TxtTtr);
     }
-    // An intake batch of one cheque due 30 June from "Deniz", typed and saved.
-    void alinanCekKaydet(CEKISLEMLERI* b, const QString& no, const QString& tutar) {
+    // An intake batch of one cheque due 30 June from "Deniz", typed.
+    void alinanCekGir(CEKISLEMLERI* b, const QString& no, const QString& tutar) {
         kutuyaYaz(b->CmbIslm, "33");
         kutuyaYaz(b->CmbBrcHsp, "Port");
         kutuyaYaz(b->CmbAlcHsp, "Den");
         b->DtVade->setDate(QDate(yil, 6, 30));
         satirGir(b, no, tutar);
+    }
+    // The same, saved.
+    void alinanCekKaydet(CEKISLEMLERI* b, const QString& no, const QString& tutar) {
+        alinanCekGir(b, no, tutar);
         QTest::mouseClick(b->KAYDET, Qt::LeftButton);
     }
     QString hucre(const QTableWidget* t, int r, int c) const {
@@ -322,6 +328,35 @@ TEST_P(CekPenceresi, YazdirmaPaneliBordronunArkasindaGorunmez) {
     QTest::mouseClick(b->BtnYzdr, Qt::LeftButton);
     isle();
     EXPECT_NE(b->grab(panel).toImage(), yok);
+}
+
+// The server drops the connection in the middle of the batch's save: the window says that
+// nothing was saved and keeps the batch; the next save stores it.
+TEST_P(CekPenceresi, ALostConnectionDuringTheSaveSavesNothingAndTheNextSaveWorks) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    cekler* p = portfoyAc();
+    ASSERT_NE(p, nullptr);
+    CEKISLEMLERI* b = bordroAc(p);
+    ASSERT_NE(b, nullptr);
+    alinanCekGir(b, "7", "40");
+    ASSERT_EQ(hucre(b->GRID1, 0, 6), "40,00");
+    mesajlar.mesajlar.clear();
+    db = test::kaydederkenBaglantiKopar(QStringLiteral("Kayit"),
+                                        [&] { QTest::mouseClick(b->KAYDET, Qt::LeftButton); });
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_TRUE(b->BrdNo->text().isEmpty());
+    EXPECT_EQ(hucre(b->GRID1, 0, 6), "40,00");
+    EXPECT_EQ(b->CmbAlcHsp->currentText(), "Deniz");
+    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Cek_").toInt(), 0);
+    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Kayit").toInt(), 0);
+
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı."});
+    EXPECT_FALSE(b->BrdNo->text().isEmpty());
+    EXPECT_EQ(tekDeger(db, "SELECT SUM(Tutar) FROM Cek_").toDouble(), 40);
 }
 
 class CekPenceresiOkuma : public CekPenceresi {

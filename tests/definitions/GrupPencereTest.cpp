@@ -5,11 +5,13 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include "core/HataRaporu.h"
 #include "core/Oturum.h"
 #include "definitions/CARIGRUPLARI.h"
 #include "definitions/DEPOTANIMLARI.h"
 #include "definitions/PencereOrtami.h"
 #include "definitions/STOKGRUPLARI.h"
+#include "ortak/BaglantiKopmasi.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/Pencereler.h"
@@ -67,6 +69,29 @@ TEST_P(GrupPencereTesti, CariGrupYeniKaydetDuzeltSil) {
     tikla(p->KAYDET);
     EXPECT_EQ(sutun(p->GRID1, 1), QStringList({"03"}));
     EXPECT_EQ(sutun(p->GRID1, 2), QStringList({""}));
+}
+
+// The server drops the connection in the middle of a definition's save: the window says that
+// nothing was saved and keeps what was typed; the next save stores it.
+TEST_P(GrupPencereTesti, ALostConnectionDuringTheSaveSavesNothingAndTheNextSaveWorks) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    CARIGRUPLARI* p = ac<CARIGRUPLARI>(QStringLiteral("CARIGRUPLARI"));
+    ASSERT_NE(p, nullptr);
+    yaz(p->CARITURCOMBO->lineEdit(), QStringLiteral("3"));
+    yaz(p->TxtGrpAd, QStringLiteral("Toptancılar"));
+    mesajlar.mesajlar.clear();
+    test::kaydederkenBaglantiKopar(QStringLiteral("Gruplar"), [&] { tikla(p->KAYDET); });
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_EQ(p->TxtGrpAd->text(), QStringLiteral("Toptancılar"));
+    EXPECT_EQ(p->CARITURCOMBO->currentText(), QStringLiteral("320   Satıcılar"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Gruplar")).toInt(), 1);
+
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.last(), QStringLiteral("Kayıt Tamamlandı"));
+    EXPECT_EQ(sutun(p->GRID1, 2), QStringList({"Toptancılar"}));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Gruplar")).toInt(), 2);
 }
 
 TEST_P(GrupPencereTesti, GeriTusuTamamlamayiDurdurur) {

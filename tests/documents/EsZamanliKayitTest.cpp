@@ -8,12 +8,14 @@
 #include <latch>
 #include <thread>
 
+#include "core/HataRaporu.h"
 #include "core/Oturum.h"
 #include "documents/KayitOrtami.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaPolitikasi.h"
+#include "ortak/BaglantiKopmasi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
@@ -253,24 +255,8 @@ TEST_P(EsZamanliPencereTest, ALostConnectionDuringTheSaveSavesNothingAndTheNextS
     }
     faturaYaz();
     const QStringList yazilan = izgara();
-    const QVariant pid = tekDeger(sirket(), QStringLiteral("SELECT pg_backend_pid()"));
-    tabloyuTut();
-    // The server's side: once the window's save waits at the ledger, its connection ends.
-    std::thread sunucu([&] {
-        GeciciBaglanti yonetici(oturum().SirketBaglanti);
-        while (tekDeger(yonetici.db(),
-                        QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ? AND "
-                                       "wait_event_type = 'Lock'"),
-                        {pid})
-                   .toInt() == 0) {
-            QThread::yieldCurrentThread();
-        }
-        tekDeger(yonetici.db(), QStringLiteral("SELECT pg_terminate_backend(?, 10000)"), {pid});
-    });
     mesajlar.mesajlar.clear();
-    tikla(b->KAYDET);
-    sunucu.join();
-    birak();
+    kaydederkenBaglantiKopar(QStringLiteral("Kayit"), [&] { tikla(b->KAYDET); });
     ASSERT_EQ(mesajlar.mesajlar.size(), 1);
     EXPECT_TRUE(mesajlar.mesajlar.front().contains(QStringLiteral("kaydedilmedi")))
         << mesajlar.mesajlar.front().toStdString();
@@ -284,6 +270,27 @@ TEST_P(EsZamanliPencereTest, ALostConnectionDuringTheSaveSavesNothingAndTheNextS
     EXPECT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::KayitTamam});
     EXPECT_EQ(b->TxtFtrNo->text(), QStringLiteral("100"));
     EXPECT_EQ(canli(QStringLiteral("100")), 2);
+}
+
+// The same in the middle of a delete: nothing is voided and the window says so; the next
+// delete voids the invoice.
+TEST_P(EsZamanliPencereTest, ALostConnectionDuringTheDeleteVoidsNothingAndTheNextDeleteWorks) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    faturaYaz();
+    tikla(b->KAYDET);
+    ASSERT_EQ(b->TxtFtrNo->text(), QStringLiteral("100"));
+    ASSERT_EQ(canli(QStringLiteral("100")), 2);
+    mesajlar.mesajlar.clear();
+    kaydederkenBaglantiKopar(QStringLiteral("Kayit"), [&] { tikla(b->Sil_); });
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_EQ(b->TxtFtrNo->text(), QStringLiteral("100"));
+    EXPECT_EQ(canli(QStringLiteral("100")), 2);
+
+    tikla(b->Sil_);
+    EXPECT_EQ(sonMesaj(), BelgeMesaji::SilmeTamam);
+    EXPECT_EQ(canli(QStringLiteral("100")), 0);
 }
 
 ONM_MOTORLAR(EsZamanliPencereTest);

@@ -13,6 +13,7 @@
 
 #include "anaform/AnaformOrtami.h"
 #include "cash/KasaParcalari.h"
+#include "core/HataRaporu.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/Surum.h"
@@ -20,6 +21,7 @@
 #include "instalments/TAKSITRAPOR.h"
 #include "instalments/TAKSITTAHSILAT.h"
 #include "instalments/TaksitKancalari.h"
+#include "ortak/BaglantiKopmasi.h"
 #include "ortak/BaskaKullanici.h"
 #include "ortak/CiktiYakalama.h"
 #include "platform/db/Baglanti.h"
@@ -111,6 +113,43 @@ class TaksitPenceresi : public test::AnaformTesti {
         TUSGONDER();
         isle();
         return qobject_cast<TAKSIT*>(w);
+    }
+
+    // "Deniz"'s statement, its instalment list of `taksitler` rows, the first one double-clicked:
+    // the collection window it opens.
+    TAKSITTAHSILAT* ekstredenTahsilatAc(int taksitler) {
+        auto* secici =
+            qobject_cast<CARIHESAPEKSTRESI*>(pencereYukle(QStringLiteral("CARIHESAPEKSTRESI")));
+        EXPECT_NE(secici, nullptr);
+        if (secici == nullptr) {
+            return nullptr;
+        }
+        kutuyaYaz(secici->CmbCrHsAd, "Deniz");
+        QTest::keyClick(secici->CmbCrHsAd->lineEdit(), Qt::Key_Return);
+        isle();
+        auto* e = qobject_cast<CARIEKSTRE*>(acikPencere("CARIEKSTRE"));
+        EXPECT_NE(e, nullptr);
+        if (e == nullptr) {
+            return nullptr;
+        }
+        tikla(e->sekmeDugmeleri[3]);
+        EXPECT_EQ(e->GRID2->rowCount(), taksitler);
+        if (e->GRID2->rowCount() == 0) {
+            return nullptr;
+        }
+        const QRect yer = e->GRID2->visualRect(e->GRID2->model()->index(0, 1));
+        QTest::mouseClick(e->GRID2->viewport(), Qt::LeftButton, {}, yer.center());
+        QTest::mouseDClick(e->GRID2->viewport(), Qt::LeftButton, {}, yer.center());
+        isle();
+        return qobject_cast<TAKSITTAHSILAT*>(acikPencere("TAKSITTAHSILAT"));
+    }
+    // Every cell of the grid, column after column.
+    static QStringList hucreler(const QTableWidget* g) {
+        QStringList s;
+        for (int c = 0; c < g->columnCount(); ++c) {
+            s << sutun(g, c);
+        }
+        return s;
     }
 
     QVariant deger(const QString& sql, std::initializer_list<QVariant> d = {}) const {
@@ -289,21 +328,7 @@ TEST_P(TaksitPenceresi, EkstredenTahsilatKaydedilirYuklenirSilinir) {
     calistir(db, "UPDATE Taksit_H SET Doviz_Kuru = 1.4567");
 
     // The statement's instalment list opens the collection window.
-    auto* secici =
-        qobject_cast<CARIHESAPEKSTRESI*>(pencereYukle(QStringLiteral("CARIHESAPEKSTRESI")));
-    ASSERT_NE(secici, nullptr);
-    kutuyaYaz(secici->CmbCrHsAd, "Deniz");
-    QTest::keyClick(secici->CmbCrHsAd->lineEdit(), Qt::Key_Return);
-    isle();
-    auto* e = qobject_cast<CARIEKSTRE*>(acikPencere("CARIEKSTRE"));
-    ASSERT_NE(e, nullptr);
-    tikla(e->sekmeDugmeleri[3]);
-    ASSERT_EQ(e->GRID2->rowCount(), 3);
-    const QRect yer = e->GRID2->visualRect(e->GRID2->model()->index(0, 1));
-    QTest::mouseClick(e->GRID2->viewport(), Qt::LeftButton, {}, yer.center());
-    QTest::mouseDClick(e->GRID2->viewport(), Qt::LeftButton, {}, yer.center());
-    isle();
-    auto* h = qobject_cast<TAKSITTAHSILAT*>(acikPencere("TAKSITTAHSILAT"));
+    TAKSITTAHSILAT* h = ekstredenTahsilatAc(3);
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(sorular.last(), "Belirtilen Taksit Ödemesine Ait TahSilat Yapılsın mı?");
     EXPECT_EQ(h->TxtAck->text(), "F100 No'lu Faturanın 1.Taksit Ödemesi");
@@ -428,6 +453,49 @@ TEST_P(TaksitPenceresi, RaporAranirVeCalismaKitabinaYazilir) {
     r->CmbYzc->setEditText("Ofis");
     tikla(r->StyleButon2);
     EXPECT_EQ(deger("SELECT Yazici FROM Yzc WHERE Form = 'Taksit_Rpr'").toString(), "Ofis");
+}
+
+// The server drops the connection in the middle of a save: the plan window and then the
+// collection window say that nothing was saved and keep what they hold; the next save stores it.
+TEST_P(TaksitPenceresi, ALostConnectionDuringTheSaveSavesNothingAndTheNextSaveWorks) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    TAKSIT* t = faturadanAc("F100", "300,00");
+    ASSERT_NE(t, nullptr);
+    kutuyaYaz(t->CmbTkst, "3");
+    tikla(t->StyleButon3);
+    ASSERT_EQ(sutun(t->GRID1, 4), (QStringList{"100,00", "100,00", "100,00"}));
+    const QStringList plan = hucreler(t->GRID1);
+    mesajlar.mesajlar.clear();
+    db = test::kaydederkenBaglantiKopar(QStringLiteral("Taksit_H"), [&] { tikla(t->KAYDET); });
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    ASSERT_EQ(acikPencere("TAKSIT"), t) << "the plan stays open";
+    EXPECT_EQ(hucreler(t->GRID1), plan);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Taksit_H").toInt(), 0);
+    tikla(t->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.last(), TaksitMesaji::KayitTamam);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Taksit_H WHERE Sil = 0").toInt(), 3);
+
+    TAKSITTAHSILAT* h = ekstredenTahsilatAc(3);
+    ASSERT_NE(h, nullptr);
+    ASSERT_EQ(h->TxtYtl->text(), "100,00");
+    const QString kayitlar = QStringLiteral("SELECT COUNT(*) FROM Kayit");
+    const int once = deger(kayitlar).toInt();
+    mesajlar.mesajlar.clear();
+    db = test::kaydederkenBaglantiKopar(QStringLiteral("Kayit"), [&] { tikla(h->KAYDET); });
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_TRUE(h->KytNo->text().isEmpty());
+    EXPECT_EQ(h->TxtYtl->text(), "100,00");
+    EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
+    EXPECT_EQ(deger(kayitlar).toInt(), once);
+    tikla(h->KAYDET);
+    const QString kayitNo = h->KytNo->text();
+    ASSERT_FALSE(kayitNo.isEmpty());
+    EXPECT_EQ(deger(kayitlar).toInt(), once + 1);
+    EXPECT_EQ(
+        deger("SELECT COUNT(*) FROM Taksit_H WHERE Kayit_No = ?", {kayitNo.toLongLong()}).toInt(),
+        1);
 }
 
 ONM_MOTORLAR(TaksitPenceresi);

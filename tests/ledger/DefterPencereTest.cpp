@@ -9,7 +9,9 @@
 #include <QMdiArea>
 #include <QTest>
 
+#include "core/HataRaporu.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "ledger/DIGERHESAPEKSTRE.h"
 #include "ledger/DIGERHESAPISLEMLERI.h"
 #include "ledger/DIGERHESAPLAREKSTRE.h"
@@ -18,6 +20,8 @@
 #include "ledger/DIGERISLEMLIST.h"
 #include "ledger/DefterOrtami.h"
 #include "ledger/DigerHesaplar.h"
+#include "ortak/BaglantiKopmasi.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Pencere.h"
@@ -539,6 +543,143 @@ TEST_P(DefterPenceresi, TheCardSavesAndThePickerHandsAnAccountBack) {
     EXPECT_EQ(sorular.value(0), "Seçilen Kayıt Silinecektir. Devam Edilsin mi?");
     EXPECT_EQ(mesajlar.mesajlar.last(), "Silme İşlemi Tamamlandı.");
     EXPECT_TRUE(k->TxtId->text().isEmpty());
+}
+
+// Two users over one account card, each on a connection of their own: A's window saving over
+// what B saved or deleted since A's load is refused and writes nothing; loaded again it saves,
+// twice from the one window.
+TEST_P(DefterPenceresi, AnotherUsersSaveOrDeleteIsNeverSavedOver) {
+    struct Durum {
+        const char* kod;
+        std::function<std::optional<QString>(const QSqlDatabase&, const QString& id)> b;
+        const char* ad;  // the stored name after B, "" when B deleted the account
+    };
+    const Durum durumlar[] = {
+        {"011",
+         [](const QSqlDatabase& ikinci, const QString& id) {
+             std::optional<DigerHesap> h = digerHesapYukle(ikinci, id);
+             h->ad = QStringLiteral("Bnin");
+             return digerHesapKaydet(ikinci, *h);
+         },
+         "Bnin"},
+        {"012",
+         [](const QSqlDatabase& ikinci, const QString& id) { return digerHesapSil(ikinci, id); },
+         ""},
+    };
+    DIGERHESAPLAREKSTRE* l = listeAc();
+    ASSERT_NE(l, nullptr);
+    tikla(l->YENIKART);
+    auto* k = acik<DIGERHESAPLARKAYIT>("DIGERHESAPLARKAYIT");
+    ASSERT_NE(k, nullptr);
+    const auto adi = [this](const QString& id) {
+        return tekDeger(db, "SELECT Hesap_Adi FROM Diger_Hs WHERE ID = ?", {id}).toString();
+    };
+    const auto yukle = [&](const QString& id) {
+        yaz(k->TxtId, id);
+        QTest::keyClick(k->TxtId, Qt::Key_Return);
+        isle();
+    };
+    QString ilkId;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.kod);
+        DigerHesap h{{},
+                     QStringLiteral("770"),
+                     QStringLiteral("01"),
+                     QString::fromLatin1(d.kod),
+                     QStringLiteral("Su"),
+                     digerHesapTurleri().at(1),
+                     {}};
+        ASSERT_EQ(digerHesapKaydet(db, h), std::nullopt);
+        ilkId = ilkId.isEmpty() ? h.id : ilkId;
+        yukle(h.id);
+        ASSERT_EQ(k->TxtHspAd->text(), QStringLiteral("Su"));
+        test::baskaKullanici(
+            [&](const QSqlDatabase& ikinci) { ASSERT_EQ(d.b(ikinci, h.id), std::nullopt); });
+
+        mesajlar.mesajlar.clear();
+        yaz(k->TxtHspAd, QStringLiteral("Aysenin"));
+        tikla(k->KAYDET);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Kart});
+        EXPECT_EQ(k->TxtHspAd->text(), QStringLiteral("Aysenin")) << "what A typed stays";
+        EXPECT_EQ(adi(h.id), QString::fromUtf8(d.ad));
+        EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Diger_Hs WHERE Hesap_Adi = 'Aysenin'").toInt(),
+                  0);
+    }
+
+    yukle(ilkId);
+    EXPECT_EQ(k->TxtHspAd->text(), QStringLiteral("Bnin"));
+    mesajlar.mesajlar.clear();
+    for (const char* ad : {"Aysenin", "Ikinci"}) {
+        yaz(k->TxtHspAd, QString::fromUtf8(ad));
+        tikla(k->KAYDET);
+    }
+    EXPECT_EQ(mesajlar.mesajlar,
+              QStringList({DigerHesapMesaji::KayitTamam, DigerHesapMesaji::KayitTamam}));
+    EXPECT_EQ(adi(ilkId), QStringLiteral("Ikinci"));
+}
+
+// The server drops the connection in the middle of a save: the window says that nothing was
+// saved and keeps what was typed; the next save stores it, once.
+TEST_P(DefterPenceresi, ALostConnectionDuringTheSaveSavesNothingAndTheNextSaveWorks) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    struct Giris {
+        StyleButon* kaydet;
+        QLineEdit* kimlik;  // what the save fills in
+        QLineEdit* yazilan;
+    };
+    const struct {
+        const char* ad;
+        const char* tablo;  // the table the save writes
+        std::function<Giris()> ac;
+        const char* metin;
+        const char* tamam;
+    } durumlar[] = {
+        {"the journal", "Kayit",
+         [this] {
+             tikla(listeAc()->StyleButon1);
+             auto* g = acik<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+             yaz(g->CmbBrc, QStringLiteral("770   K"));
+             yaz(g->CmbAlc, QStringLiteral("100   Kasa Y"));
+             yaz(g->TxtYtl, QStringLiteral("118"));
+             g->TxtAck->setFocus();
+             isle();
+             return Giris{g->KAYDET, g->KytNo, g->TxtYtl};
+         },
+         "118,00", "Kayıt İşlemi Tamamlandı"},
+        {"the account card", "Diger_Hs",
+         [this] {
+             tikla(listeAc()->YENIKART);
+             auto* k = acik<DIGERHESAPLARKAYIT>("DIGERHESAPLARKAYIT");
+             yaz(k->TxtHspAd, QStringLiteral("Elektrik"));
+             yaz(k->CmbAhs, QStringLiteral("77"));
+             yaz(k->TxtGrp, QStringLiteral("01"));
+             yaz(k->TxtHspNo, QStringLiteral("009"));
+             k->CmbTur->setCurrentIndex(0);
+             return Giris{k->KAYDET, k->TxtId, k->TxtHspAd};
+         },
+         "Elektrik", "Kayıt İşlemi Tamamlandı."},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const Giris g = d.ac();
+        ASSERT_EQ(g.yazilan->text(), QString::fromUtf8(d.metin));
+        const QString say = QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(d.tablo);
+        const int once = tekDeger(db, say).toInt();
+        mesajlar.mesajlar.clear();
+        db = test::kaydederkenBaglantiKopar(QLatin1String(d.tablo), [&] { tikla(g.kaydet); });
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+        EXPECT_TRUE(g.kimlik->text().isEmpty());
+        EXPECT_EQ(g.yazilan->text(), QString::fromUtf8(d.metin));
+        EXPECT_EQ(tekDeger(db, say).toInt(), once);
+
+        mesajlar.mesajlar.clear();
+        tikla(g.kaydet);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{QString::fromUtf8(d.tamam)});
+        EXPECT_FALSE(g.kimlik->text().isEmpty());
+        EXPECT_EQ(tekDeger(db, say).toInt(), once + 1);
+    }
 }
 
 ONM_MOTORLAR(DefterPenceresi);

@@ -11,11 +11,13 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/HataRaporu.h"
 #include "core/Oturum.h"
 #include "documents/conversion/FATURALASTIR.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaYukleme.h"
+#include "ortak/BaglantiKopmasi.h"
 #include "ortak/CiktiYakalama.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
@@ -211,6 +213,33 @@ TEST_P(DonusumPenceresi, ProposesTheSeriesNumberAndTheTopBarRates) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->GRID3->horizontalHeader()->visualIndex(19), 0);
     EXPECT_EQ(e->bakiyeKutulari[1][0]->text(), "150,00") << "the ticked sale, positive";
+}
+
+// The server drops the connection in the middle of the conversion: the window says that nothing
+// was saved and keeps its invoice; the next press converts, 18 % of 150,00 posted as VAT.
+TEST_P(DonusumPenceresi, ALostConnectionDuringTheConversionSavesNothingAndTheNextPressWorks) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    FATURALASTIR* f = doldur();
+    ASSERT_NE(f, nullptr);
+    f->TxtFtr->setText(QStringLiteral("504"));
+    const QString kdv = QStringLiteral(
+        "SELECT COALESCE(SUM(c.Tutar_Ytl), 0) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+        "k.Kayit_No WHERE k.Evrak_No = '504' AND k.A_Hs = 391 AND k.Sil = 0");
+    mesajlar.mesajlar.clear();
+    db = test::kaydederkenBaglantiKopar(QStringLiteral("Kayit"),
+                                        [&] { QTest::mouseClick(f->BtnKyt, Qt::LeftButton); });
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_TRUE(f->BtnKyt->isEnabled());
+    EXPECT_EQ(f->LblKyt->text(), "");
+    EXPECT_EQ(f->TxtFtr->text(), "504");
+    EXPECT_EQ(f->TxtGenTtr->text(), "177,00");
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = '504'")), 0);
+
+    QTest::mouseClick(f->BtnKyt, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar.last(), "İşlem Tamamlandı");
+    EXPECT_NEAR(tekDeger(db, kdv).toDouble(), 27, 1e-9);
 }
 
 // A second press after the lines were taken by someone else: refused, nothing written.

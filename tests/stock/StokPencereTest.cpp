@@ -9,9 +9,13 @@
 #include <QTableView>
 #include <QTest>
 
+#include "core/HataRaporu.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "core/Yetki.h"
+#include "ortak/BaglantiKopmasi.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/FORMAC.h"
@@ -332,6 +336,134 @@ TEST_P(StokKartPenceresiTesti, HizliKartSaltOkunurYazamaz) {
     h->KAYDET_Click();
     EXPECT_EQ(mesajlar.mesajlar, QStringList{StokMesaji::IslemIcinYetkiYok});
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stok_Tanim")), 0);
+}
+
+// Two users over one card, each on a connection of their own: A's window saving over what B
+// saved or deleted since A's load is refused and writes nothing; loaded again it saves, and the
+// quick card, which keeps its card shown, saves twice.
+TEST_P(StokKartPenceresiTesti, AnotherUsersSaveOrDeleteIsNeverSavedOver) {
+    const auto bKaydeder = [](const QString& kod, const std::function<void(StokKarti&)>& degis) {
+        test::baskaKullanici([&](const QSqlDatabase&) {
+            std::optional<StokKarti> b = stokKartiYukle(kod, KartCesidi::StokKarti);
+            ASSERT_TRUE(b.has_value());
+            degis(*b);
+            ASSERT_TRUE(stokKartiKaydet(*b, KartCesidi::StokKarti).kaydedildi);
+        });
+    };
+    struct Durum {
+        const char* kod;
+        std::function<void(const StokKarti&)> b;
+        const char* ad;  // the stored name after B
+        double acilis;   // the stored opening quantity after B, 0 none
+        int silinmis;
+    };
+    const Durum durumlar[] = {
+        {"AD",
+         [&](const StokKarti& k) {
+             bKaydeder(k.STOKKODTEXT, [](StokKarti& b) { b.STOKADTEXT = QStringLiteral("Bnin"); });
+         },
+         "Bnin", 5, 0},
+        {"ACILIS",
+         [&](const StokKarti& k) {
+             bKaydeder(k.STOKKODTEXT, [](StokKarti& b) { b.BAKIYETEXT = QStringLiteral("7"); });
+         },
+         "Kalem", 7, 0},
+        {"SILINEN",
+         [](const StokKarti& k) {
+             test::baskaKullanici([&](const QSqlDatabase&) {
+                 ASSERT_EQ(stokKartiSil(k.SIDTEXT), KartSilme::Silindi);
+             });
+         },
+         "Kalem", 0, 1},
+    };
+    STOKKART* p = kartPenceresi();
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.kod);
+        const StokKarti k =
+            kaydet(QString::fromLatin1(d.kod), QStringLiteral("Kalem"), QStringLiteral("5"));
+        yaz(p->STOKKODTEXT, k.STOKKODTEXT);
+        enter(p->STOKKODTEXT);
+        ASSERT_EQ(p->SIDTEXT->text(), k.SIDTEXT);
+        d.b(k);
+
+        mesajlar.mesajlar.clear();
+        yaz(p->STOKADTEXT, QStringLiteral("Ayşenin"));
+        yaz(p->BAKIYETEXT, QStringLiteral("9"));
+        QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Kart});
+        EXPECT_EQ(p->STOKADTEXT->text(), QStringLiteral("Ayşenin")) << "what A typed stays";
+        EXPECT_EQ(
+            deger(QStringLiteral("SELECT Stok_Adi FROM Stok_Tanim WHERE SID2 = ?"), {k.SIDTEXT})
+                .toString(),
+            QString::fromLatin1(d.ad));
+        EXPECT_EQ(sayi(QStringLiteral("SELECT Sil FROM Stok_Tanim WHERE SID2 = ?"), {k.SIDTEXT}),
+                  d.silinmis);
+        EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT COALESCE(SUM(s.Giren1), 0) FROM Stok_H s "
+                                              "JOIN Kayit k ON k.Kayit_No = s.Kayit_No WHERE "
+                                              "k.Sil = 0 AND s.Stok_Kodu = ?"),
+                               {k.SIDTEXT})
+                             .toDouble(),
+                         d.acilis);
+    }
+
+    // Loaded again, A's change goes through.
+    mesajlar.mesajlar.clear();
+    yaz(p->STOKKODTEXT, QStringLiteral("AD"));
+    enter(p->STOKKODTEXT);
+    EXPECT_EQ(p->STOKADTEXT->text(), QStringLiteral("Bnin"));
+    yaz(p->STOKADTEXT, QStringLiteral("Ayşenin"));
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{StokMesaji::KayitTamamlandi});
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT Stok_Adi FROM Stok_Tanim WHERE Stok_Kodu = 'AD'")).toString(),
+        QStringLiteral("Ayşenin"));
+
+    // The quick card stays on its card after the save: its next save is its own.
+    yetkiVer(QStringLiteral("HIZLISTOKKARTTANIM"), YetkiTam);
+    oturum().AktifGirisFormu = AktifGirisFormuKodu::StokKarti();
+    auto* h = ac<HIZLISTOKKARTTANIM>(QStringLiteral("HIZLISTOKKARTTANIM"));
+    ASSERT_NE(h, nullptr);
+    yaz(h->STOKKODTEXT, QStringLiteral("ACILIS"));
+    enter(h->STOKKODTEXT);
+    mesajlar.mesajlar.clear();
+    for (const QString ad : {QStringLiteral("Birinci"), QStringLiteral("İkinci")}) {
+        yaz(h->STOKADTEXT, ad);
+        QTest::mouseClick(h->KAYDET, Qt::LeftButton);
+        bekle();
+    }
+    EXPECT_EQ(mesajlar.mesajlar,
+              QStringList({StokMesaji::KayitTamamlandi, StokMesaji::KayitTamamlandi}));
+    EXPECT_EQ(deger(QStringLiteral("SELECT Stok_Adi FROM Stok_Tanim WHERE Stok_Kodu = 'ACILIS'"))
+                  .toString(),
+              QStringLiteral("İkinci"));
+}
+
+// The server drops the connection in the middle of the card's save: the window says that
+// nothing was saved and keeps the card as typed; the next save stores it with its opening.
+TEST_P(StokKartPenceresiTesti, ALostConnectionDuringTheSaveSavesNothingAndTheNextSaveWorks) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    STOKKART* p = kartPenceresi();
+    p->temizle();
+    doldur(p, QStringLiteral("KLM"), QStringLiteral("Kurşun Kalem"));
+    yaz(p->BAKIYETEXT, QStringLiteral("10"));
+    mesajlar.mesajlar.clear();
+    test::kaydederkenBaglantiKopar(QStringLiteral("Stok_Tanim"),
+                                   [&] { QTest::mouseClick(p->KAYDET, Qt::LeftButton); });
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_EQ(p->STOKKODTEXT->text(), QStringLiteral("KLM"));
+    EXPECT_EQ(p->STOKADTEXT->text(), QStringLiteral("Kurşun Kalem"));
+    EXPECT_EQ(p->BAKIYETEXT->text(), QStringLiteral("10"));
+    EXPECT_TRUE(p->SIDTEXT->text().isEmpty());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stok_Tanim")), 0);
+    EXPECT_EQ(canliAcilis(), 0);
+
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{StokMesaji::KayitTamamlandi});
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stok_Tanim WHERE Stok_Kodu = 'KLM'")), 1);
+    EXPECT_EQ(canliAcilis(), 1);
 }
 
 ONM_MOTORLAR(StokKartPenceresiTesti);

@@ -10,7 +10,9 @@
 #include <QUrl>
 #include <QtTest/QTest>
 
+#include "core/HataRaporu.h"
 #include "core/Oturum.h"
+#include "ortak/BaglantiKopmasi.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/VistaProgresbar.h"
@@ -246,6 +248,40 @@ TEST_P(AracPenceresi, TopluFiyatSaltOkunur) {
 
 // A voided transfer listed with its rows; one row restored after its question, then deleted
 // again; the names of the selected row's accounts and its detail below.
+// The server drops the connection in the middle of the prices' save: the window says that
+// nothing was saved and keeps the new prices in its rows; the next save stores them.
+TEST_P(AracPenceresi, TopluFiyatBaglantiKopunca) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    TOPLUFIYATLANDIRMA* p = fiyatAc();
+    ASSERT_NE(p, nullptr);
+    tikla(p->BtnAra);
+    ASSERT_EQ(p->GRID1->rowCount(), 2);
+    const double lamba = fiyat("0001", 2), kablo = fiyat("0002", 2);
+    // Fiyat 2 = Fiyat 1 + 18 %: 50 gives 59, 10 gives 11,8.
+    tikla(p->StyleButon6);
+    p->CmbFytSec[1 - 1]->setCurrentText("Fiyat 2");
+    p->CmbFytSec[4 - 1]->setCurrentText("Fiyat 1");
+    kutuyaYaz(p->TxtOrn[0], "18");
+    tikla(p->StyleButon7);
+    tikla(p->StyleButon9);
+    ASSERT_EQ(hucre(p->GRID1, 0, 13), "59");
+    mesajlar.mesajlar.clear();
+    db = kaydederkenBaglantiKopar(QStringLiteral("Stok_Tanim"), [&] { tikla(p->KAYDET); });
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_EQ(hucre(p->GRID1, 0, 13), "59");
+    EXPECT_EQ(hucre(p->GRID1, 1, 13), "11,8");
+    EXPECT_DOUBLE_EQ(fiyat("0001", 2), lamba);
+    EXPECT_DOUBLE_EQ(fiyat("0002", 2), kablo);
+
+    mesajlar.mesajlar.clear();
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı."});
+    EXPECT_DOUBLE_EQ(fiyat("0001", 2), 59);
+    EXPECT_DOUBLE_EQ(fiyat("0002", 2), 11.8);
+}
+
 TEST_P(AracPenceresi, SilinenKayitlar) {
     silinmisAktarim();
 
@@ -287,6 +323,27 @@ TEST_P(AracPenceresi, SilinenKayitlar) {
     ASSERT_EQ(p->GRID1->rowCount(), 1);
     hucreyeTikla(p->GRID1, 0, 0);
     EXPECT_EQ(sorular.size(), 3);
+}
+
+// The server drops the connection while a deleted row is restored: the window says that nothing
+// was saved and keeps the row marked deleted; the next click restores it.
+TEST_P(AracPenceresi, SilinenBaglantiKopunca) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    silinmisAktarim();
+    SILINENKAYITLAR* p = silinenAc();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(hucre(p->GRID1, 0, 0), ".");
+    mesajlar.mesajlar.clear();
+    db = kaydederkenBaglantiKopar(QStringLiteral("Kayit"), [&] { hucreyeTikla(p->GRID1, 0, 0); });
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_EQ(hucre(p->GRID1, 0, 0), ".");
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Kayit WHERE Sil = 0"), 0);
+
+    hucreyeTikla(p->GRID1, 0, 0);
+    EXPECT_TRUE(hucre(p->GRID1, 0, 0).isEmpty());
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Kayit WHERE Sil = 0"), 1);
 }
 
 // Read-only rights: the list is shown, a mark click asks nothing writable through.

@@ -4,8 +4,10 @@
 #include <QtTest/QTest>
 
 #include "admin/ParametreIslemleri.h"
+#include "core/HataRaporu.h"
 #include "core/Kaydedici.h"
 #include "core/Surum.h"
+#include "ortak/BaglantiKopmasi.h"
 #include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -136,6 +138,40 @@ TEST_P(AktarimPenceresi, GirKaydetYukleDuzeltSil) {
 
 // A transfer reopened by its number shows 0,125 by the quantity mask as 0,13; saved again,
 // with a line added and the first taken back and put back unchanged, it keeps 0,125.
+// The server drops the connection in the middle of the transfer's save: the window says that
+// nothing was saved and keeps its lines; the next save stores them under the first number.
+TEST_P(AktarimPenceresi, ALostConnectionDuringTheSaveSavesNothingAndTheNextSaveWorks) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    DEPOAKTARIMI* p = ac();
+    ASSERT_NE(p, nullptr);
+    satirGir(p, "Lam", "01", "02", "24", "K");
+    ASSERT_EQ(p->GRID1->rowCount(), 2);
+    const auto satir = [&] {
+        QStringList s;
+        for (int c = 0; c < p->GRID1->columnCount(); ++c) {
+            s << hucre(p->GRID1, 0, c);
+        }
+        return s;
+    };
+    const QStringList yazilan = satir();
+    mesajlar.mesajlar.clear();
+    db = kaydederkenBaglantiKopar(QStringLiteral("Kayit"), [&] { tikla(p->KAYDET); });
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_TRUE(p->TxtIslmNo->text().isEmpty());
+    EXPECT_EQ(satir(), yazilan);
+    EXPECT_EQ(canli(), 0);
+
+    mesajlar.mesajlar.clear();
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Tamamlandı."});
+    EXPECT_EQ(p->TxtIslmNo->text(), "ST1");
+    // Out of one warehouse, into the other: 24 Koli are 2 Adet.
+    EXPECT_EQ(canli(), 2);
+    EXPECT_DOUBLE_EQ(tekDeger(db, "SELECT SUM(Cikan1) FROM Stok_H").toDouble(), 2);
+}
+
 TEST_P(AktarimPenceresi, YuklenenMiktarKorunur) {
     DEPOAKTARIMI* p = ac();
     ASSERT_NE(p, nullptr);

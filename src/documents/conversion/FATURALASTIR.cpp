@@ -479,20 +479,14 @@ void FATURALASTIR::BtnKyt_Click() {
         }
     }
     DonusumSonucu sonuc;
-    std::optional<QString> ret;
-    try {
-        ret = donustur(sirket(), istek(), oturum().AktifKullanici, sonuc, [this](int n, int hepsi) {
+    const bool yazildi = kayitBasarili([&](const QSqlDatabase& db) {
+        return donustur(db, istek(), oturum().AktifKullanici, sonuc, [this](int n, int hepsi) {
             Bar->setMaximum(hepsi);
             Bar->setDeger(n);
         });
-    } catch (const VeriHatasi& hata) {
-        LblKyt->clear();
-        HATAGOSTER(hata);
-        return;
-    }
+    });
     LblKyt->clear();
-    if (ret) {
-        mesajGoster(*ret);
+    if (!yazildi) {
         return;
     }
     TxtPlKyt->setText(sonuc.komisyonKayitNo);

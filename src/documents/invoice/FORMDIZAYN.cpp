@@ -213,13 +213,13 @@ void FORMDIZAYN::KAYDET_Click() {
     if (pencereYetkisi(this) != YetkiTam) {
         return;
     }
-    try {
-        dizaynlar::kaydet(sirket(), TxtId->text().trimmed(), CmbDzyn->currentText().trimmed(),
-                          TxtAln->text().trimmed(),
-                          CmbDky->currentText().trimmed() + TxtYty->text().trimmed(),
-                          ChkAct->isChecked());
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
+    if (!kayitBasarili([this](const QSqlDatabase& db) -> std::optional<QString> {
+            dizaynlar::kaydet(db, TxtId->text().trimmed(), CmbDzyn->currentText().trimmed(),
+                              TxtAln->text().trimmed(),
+                              CmbDky->currentText().trimmed() + TxtYty->text().trimmed(),
+                              ChkAct->isChecked());
+            return std::nullopt;
+        })) {
         return;
     }
     mesajGoster(QStringLiteral("Kayıt İşlemi Tamamlandı."));
@@ -233,10 +233,10 @@ void FORMDIZAYN::Sil_Click() {
         TxtId->text().trimmed().isEmpty()) {
         return;
     }
-    try {
-        dizaynlar::sil(sirket(), TxtId->text().trimmed());
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
+    if (!kayitBasarili([this](const QSqlDatabase& db) -> std::optional<QString> {
+            dizaynlar::sil(db, TxtId->text().trimmed());
+            return std::nullopt;
+        })) {
         return;
     }
     mesajGoster(QStringLiteral("Silme İşlemi Tamamlandı."));

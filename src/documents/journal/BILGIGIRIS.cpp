@@ -926,14 +926,14 @@ void BILGIGIRIS::KAYDET_Click() {
         hucreYaz(satir(), sutun(), Text2->text());
     }
     GunlukKayitSonucu sonuc;
-    try {
-        SureliIlerleme ilerleme(Bar, ilerlemeEsigiMs);
-        sonuc = gunlukKaydet(
-            gunlukSirketi(), satirlar_,
-            {ustBarKuru(QStringLiteral("USD")), ustBarKuru(QStringLiteral("EURO"))},
-            QDate::currentDate(), [&](int yapilan, int toplam) { ilerleme(yapilan, toplam); });
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
+    if (!kayitBasarili([&](const QSqlDatabase& db) -> std::optional<QString> {
+            SureliIlerleme ilerleme(Bar, ilerlemeEsigiMs);
+            sonuc = gunlukKaydet(
+                db, satirlar_,
+                {ustBarKuru(QStringLiteral("USD")), ustBarKuru(QStringLiteral("EURO"))},
+                QDate::currentDate(), [&](int yapilan, int toplam) { ilerleme(yapilan, toplam); });
+            return std::nullopt;
+        })) {
         return;
     }
     const int r = satir(), c = sutun();

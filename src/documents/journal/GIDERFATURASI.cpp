@@ -340,7 +340,8 @@ void GIDERFATURASI::EKLE() {
         return;
     }
     GiderSatiri s = alanlar();
-    const bool eklendi = islemBasarili([&] { return giderSatiriEkle(gunlukSirketi(), s); });
+    const bool eklendi =
+        kayitBasarili([&](const QSqlDatabase& db) { return giderSatiriEkle(db, s); });
     // A number drawn stays in the box, so a corrected line keeps it.
     TxtEvrNo->setText(s.evrakNo);
     if (!eklendi) {
@@ -453,16 +454,15 @@ bool GIDERFATURASI::KAYIT() {
     std::vector<GiderSatiri> l = satirlar();
     const size_t satirSayisi = l.size();
     GiderSonucu sonuc;
-    try {
+    const bool yazildi = kayitBasarili([&](const QSqlDatabase& db) -> std::optional<QString> {
         SureliIlerleme ilerleme(Bar, ilerlemeEsigiMs);
-        sonuc = giderleriKaydet(gunlukSirketi(), l,
-                                [&](int yapilan, int toplam) { ilerleme(yapilan, toplam); });
-    } catch (const VeriHatasi& hata) {
-        kayittanSonra(l, satirSayisi);
-        HATAGOSTER(hata);
+        sonuc = giderleriKaydet(db, l, [&](int yapilan, int toplam) { ilerleme(yapilan, toplam); });
+        return std::nullopt;
+    });
+    kayittanSonra(l, satirSayisi);
+    if (!yazildi) {
         return false;
     }
-    kayittanSonra(l, satirSayisi);
     if (sonuc.hataliSatir) {
         GRID1->selectRow(*sonuc.hataliSatir);
         mesajGoster(sonuc.mesaj);

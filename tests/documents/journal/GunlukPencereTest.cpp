@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "admin/PencereParcalari.h"
+#include "core/HataRaporu.h"
 #include "documents/journal/BILGIGIRIS.h"
 #include "documents/journal/GIDERFATURASI.h"
 #include "documents/journal/GiderFaturasi.h"
@@ -18,6 +19,7 @@
 #include "ledger/DefterOrtami.h"
 #include "ledger/DigerHesaplar.h"
 #include "ledger/GunlukIslem.h"
+#include "ortak/BaglantiKopmasi.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
@@ -101,6 +103,54 @@ class GunlukPenceresi : public test::DefterPencereTesti {
             tus(b->Text2, Qt::Key_Return);
         }
     }
+    // March's journal, its first row typed through the editor as the user goes: the 15th,
+    // document F9 of kind 9, 250 YTL from 120.01.001 to the cash 100.01.001, "Tahsilat". Answers
+    // the columns the editor stood on, Enter after Enter.
+    std::vector<int> tahsilatSatiriGir(BILGIGIRIS* b) {
+        b->CmbDnm->setEditText("03  -  Mart");
+        QTest::mouseClick(b->BtnAra, Qt::LeftButton);
+        isle();
+        const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(0, S::SNo));
+        QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, h.center());
+        isle();
+        EXPECT_TRUE(b->Text2->isVisible());
+        EXPECT_EQ(b->GRID1->currentColumn(), S::Tarih);
+        yaz(b->Text2, "15");
+        EXPECT_EQ(b->Text2->text(), "15.03.2026");
+        std::vector<int> yol{b->GRID1->currentColumn()};
+        const auto enter = [&](const QString& metin) {
+            if (!metin.isEmpty()) {
+                yaz(b->Text2, metin);
+            }
+            tus(b->Text2, Qt::Key_Return);
+            yol.push_back(b->GRID1->currentColumn());
+        };
+        enter({});    // 2 -> 3
+        enter("F9");  // -> 4
+        enter("9");   // -> 5
+        yaz(b->Text2, "10001001");
+        EXPECT_EQ(b->Text2->text(), "100.01.001");
+        enter({});  // -> 6
+        yaz(b->Text2, "12001001");
+        EXPECT_EQ(b->Text2->text(), "120.01.001");
+        enter({});          // -> 11
+        enter("Tahsilat");  // -> 13
+        enter("250");       // -> 14
+        enter({});          // -> 15
+        enter({});          // -> 16
+        // The currency from its first letter; a Tab empties it for another.
+        yaz(b->Text2, "u");
+        EXPECT_EQ(b->Text2->text(), "USD");
+        tus(b->Text2, Qt::Key_Tab);
+        EXPECT_TRUE(b->Text2->text().isEmpty());
+        yaz(b->Text2, "y");
+        EXPECT_EQ(b->Text2->text(), "YTL");
+        enter({});  // -> 17
+        enter({});  // -> 18
+        enter({});  // Enter stops at 18
+        return yol;
+    }
+
     QStringList sorular;
 };
 
@@ -156,6 +206,48 @@ TEST_P(GunlukPenceresi, AnExpenseLineTypedByKeysIsAddedAndPostedWithItsVat) {
     EXPECT_EQ(
         tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = 'G-5' AND B_Hs = 191").toInt(),
         1);
+}
+
+// The server drops the connection in the middle of the expense's save: the window says that
+// nothing was saved and keeps its lines; the next save posts them.
+TEST_P(GunlukPenceresi, ALostConnectionDuringTheExpenseSaveSavesNothingAndTheNextSaveWorks) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    auto* g = ac<GIDERFATURASI>("GIDERFATURASI");
+    ASSERT_NE(g, nullptr);
+    kiraSatiriEkle(g, "118");
+    ASSERT_EQ(hucre(g->GRID1, 0, 3), "K0");
+    const auto satir = [&] {
+        QStringList s;
+        for (int c = 0; c < 13; ++c) {
+            s << hucre(g->GRID1, 0, c);
+        }
+        return s;
+    };
+    const QStringList yazilan = satir();
+    const auto tutar = [&] {
+        return tekDeger(db,
+                        "SELECT COALESCE(SUM(c.Tutar_Ytl), 0) FROM Kayit k JOIN Cari_H c ON "
+                        "c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 AND k.Evrak_No = 'K0'")
+            .toDouble();
+    };
+    mesajlar.mesajlar.clear();
+    db = test::kaydederkenBaglantiKopar(QStringLiteral("Kayit"), [&] {
+        QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+        isle();
+    });
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_EQ(satir(), yazilan);
+    EXPECT_EQ(kayitSayisi(), 0);
+
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{GunlukMesaji::KayitTamam});
+    EXPECT_TRUE(hucre(g->GRID1, 0, 0).isEmpty());
+    // 100 on rent and its VAT of 18.
+    EXPECT_DOUBLE_EQ(tutar(), 118);
 }
 
 // The expense's VAT list offers the company's rates, 10 and 20 among them; 20 picked from the
@@ -512,47 +604,7 @@ TEST_P(GunlukPenceresi, AReSavedExpenseLineKeepsItsAccountsByKeyAndItsVatRate) {
 TEST_P(GunlukPenceresi, AJournalRowTypedThroughTheEditorIsSavedOnce) {
     auto* b = ac<BILGIGIRIS>("BILGIGIRIS");
     ASSERT_NE(b, nullptr);
-    b->CmbDnm->setEditText("03  -  Mart");
-    QTest::mouseClick(b->BtnAra, Qt::LeftButton);
-    isle();
-    const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(0, S::SNo));
-    QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, h.center());
-    isle();
-    ASSERT_TRUE(b->Text2->isVisible());
-    EXPECT_EQ(b->GRID1->currentColumn(), S::Tarih);
-    yaz(b->Text2, "15");
-    EXPECT_EQ(b->Text2->text(), "15.03.2026");
-    std::vector<int> yol{b->GRID1->currentColumn()};
-    const auto enter = [&](const QString& metin) {
-        if (!metin.isEmpty()) {
-            yaz(b->Text2, metin);
-        }
-        tus(b->Text2, Qt::Key_Return);
-        yol.push_back(b->GRID1->currentColumn());
-    };
-    enter({});    // 2 -> 3
-    enter("F9");  // -> 4
-    enter("9");   // -> 5
-    yaz(b->Text2, "10001001");
-    EXPECT_EQ(b->Text2->text(), "100.01.001");
-    enter({});  // -> 6
-    yaz(b->Text2, "12001001");
-    EXPECT_EQ(b->Text2->text(), "120.01.001");
-    enter({});          // -> 11
-    enter("Tahsilat");  // -> 13
-    enter("250");       // -> 14
-    enter({});          // -> 15
-    enter({});          // -> 16
-    // The currency from its first letter; a Tab empties it for another.
-    yaz(b->Text2, "u");
-    EXPECT_EQ(b->Text2->text(), "USD");
-    tus(b->Text2, Qt::Key_Tab);
-    EXPECT_TRUE(b->Text2->text().isEmpty());
-    yaz(b->Text2, "y");
-    EXPECT_EQ(b->Text2->text(), "YTL");
-    enter({});  // -> 17
-    enter({});  // -> 18
-    enter({});  // Enter stops at 18
+    const std::vector<int> yol = tahsilatSatiriGir(b);
     EXPECT_EQ(yol, (std::vector<int>{2, 3, 4, 5, 6, 11, 13, 14, 15, 16, 17, 18, 18}));
 
     // A save past the threshold shows the bar, counting the rows written.
@@ -572,6 +624,40 @@ TEST_P(GunlukPenceresi, AJournalRowTypedThroughTheEditorIsSavedOnce) {
               "Tahsilat");
     QTest::mouseClick(b->KAYDET, Qt::LeftButton);
     isle();
+    EXPECT_EQ(kayitSayisi(), 1);
+}
+
+// The same in the journal window: the typed row stays unposted and the next save posts it.
+TEST_P(GunlukPenceresi, ALostConnectionDuringTheJournalSaveSavesNothingAndTheNextSaveWorks) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    auto* b = ac<BILGIGIRIS>("BILGIGIRIS");
+    ASSERT_NE(b, nullptr);
+    tahsilatSatiriGir(b);
+    const auto satir = [&] {
+        QStringList s;
+        for (int c = 0; c < S::Sayi; ++c) {
+            s << hucre(b->GRID1, 0, c);
+        }
+        return s;
+    };
+    const QStringList yazilan = satir();
+    ASSERT_EQ(hucre(b->GRID1, 0, S::KytNo), QString());
+    mesajlar.mesajlar.clear();
+    db = test::kaydederkenBaglantiKopar(QStringLiteral("Kayit"), [&] {
+        QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+        isle();
+    });
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_EQ(satir(), yazilan);
+    EXPECT_EQ(kayitSayisi(), 0);
+
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    isle();
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    EXPECT_FALSE(hucre(b->GRID1, 0, S::KytNo).isEmpty());
     EXPECT_EQ(kayitSayisi(), 1);
 }
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "core/Oturum.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+
+namespace onm::test {
+
+// The server drops the login's company connection in the middle of a save: a third connection
+// holds `tablo` against writers, and once the connection waits for it the server ends it.
+// `kaydet` is the user's click that saves. PostgreSQL only: a file has no server to lose.
+// Answers the company connection opened anew, as the program's next statement opens it.
+inline QSqlDatabase kaydederkenBaglantiKopar(const QString& tablo,
+                                             const std::function<void()>& kaydet) {
+    const VeritabaniAdresi adres = oturum().SirketBaglanti;
+    const QVariant pid = tekDeger(Baglanti::ac(adres, VeritabaniTuru::Sirket),
+                                  QStringLiteral("SELECT pg_backend_pid()"));
+    GeciciBaglanti tutucu(adres);
+    QSqlQuery q(tutucu.db());
+    EXPECT_TRUE(q.exec(QStringLiteral("BEGIN")) &&
+                q.exec(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(tablo)))
+        << q.lastError().text().toStdString();
+    // A save that never reaches the table ends the watch as well: the test then fails on what
+    // the window said, instead of waiting.
+    std::atomic<bool> bitti = false;
+    std::thread sunucu([&] {
+        GeciciBaglanti yonetici(adres);
+        while (!bitti && tekDeger(yonetici.db(),
+                                  QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid "
+                                                 "= ? AND wait_event_type = 'Lock'"),
+                                  {pid})
+                                 .toInt() == 0) {
+            QThread::yieldCurrentThread();
+        }
+        if (!bitti) {
+            tekDeger(yonetici.db(), QStringLiteral("SELECT pg_terminate_backend(?, 10000)"), {pid});
+        }
+    });
+    kaydet();
+    bitti = true;
+    sunucu.join();
+    EXPECT_TRUE(q.exec(QStringLiteral("COMMIT")));
+    return Baglanti::ac(adres, VeritabaniTuru::Sirket);
+}
+
+}  // namespace onm::test
