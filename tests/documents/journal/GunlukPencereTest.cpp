@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "admin/PencereParcalari.h"
+#include "core/Surum.h"
 #include "documents/journal/BILGIGIRIS.h"
 #include "documents/journal/GIDERFATURASI.h"
 #include "documents/journal/GiderFaturasi.h"
@@ -18,8 +19,10 @@
 #include "ledger/DefterOrtami.h"
 #include "ledger/DigerHesaplar.h"
 #include "ledger/GunlukIslem.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
@@ -100,6 +103,73 @@ class GunlukPenceresi : public test::DefterPencereTesti {
         for (int i = 0; i < 3; ++i) {
             tus(b->Text2, Qt::Key_Return);
         }
+    }
+    // A stored document opened in the journal window as a user does: "Bul", then a click on
+    // the picker's row of that number.
+    void bulIleAc(DIGERHESAPISLEMLERI* g, const QString& evrakNo) {
+        QTest::mouseClick(g->StyleButon1, Qt::LeftButton);  // "Bul"
+        isle();
+        auto* p = qobject_cast<DIGERISLEMLIST*>(acikPencere(QStringLiteral("DIGERISLEMLIST")));
+        ASSERT_NE(p, nullptr);
+        int satir = -1;
+        for (int r = 0; r < p->GRID1->rowCount(); ++r) {
+            if (hucre(p->GRID1, r, 2) == evrakNo) {
+                satir = r;
+            }
+        }
+        ASSERT_GE(satir, 0) << evrakNo.toStdString();
+        QTest::mouseClick(p->GRID1->viewport(), Qt::LeftButton, {},
+                          p->GRID1->visualRect(p->GRID1->model()->index(satir, 2)).center());
+        isle();
+        ASSERT_EQ(g->TxtEvrNo->text(), evrakNo);
+    }
+    // A stored journal document of "Kira" to "Tedarikçi B": an expense line of 118,00 with
+    // 18,00 VAT posted by the expense engine, or a document of 50,00 by the journal engine.
+    void kiraBelgesiYaz(const QString& evrakNo, bool gider) {
+        const HesapUclusu tedarikci{320, QStringLiteral("01"), QStringLiteral("002")};
+        if (gider) {
+            GiderSatiri s;
+            s.tarih = QStringLiteral("10.04.2026");
+            s.vade = s.tarih;
+            s.gider = QStringLiteral("Kira");
+            s.giderHesap = kira;
+            s.cari = QStringLiteral("Tedarikçi B");
+            s.cariHesap = tedarikci;
+            s.evrakNo = evrakNo;
+            s.aciklama = QStringLiteral("Nisan kirası");
+            s.ytl = QStringLiteral("118,00");
+            s.usd = s.euro = QStringLiteral("0,00");
+            s.kur = QStringLiteral("0,0000");
+            s.kdvOrani = QStringLiteral("18");
+            s.kdvTutari = QStringLiteral("18,00");
+            std::vector<GiderSatiri> l{s};
+            ASSERT_EQ(giderleriKaydet(db, l).yazilan, 1);
+            return;
+        }
+        GunlukFisi f;
+        f.borcMetni = QStringLiteral("770   Kira");
+        f.borc = kira;
+        f.alacakMetni = QStringLiteral("Tedarikçi B");
+        f.alacak = tedarikci;
+        f.tarih = QDate(2026, 4, 10);
+        f.vade = f.tarih;
+        f.evrakNo = evrakNo;
+        f.aciklama = QStringLiteral("Nisan kirası");
+        f.para.ytl = QStringLiteral("50,00");
+        f.para.usd = f.para.euro = QStringLiteral("0,00");
+        f.para.kur = QStringLiteral("0,0000");
+        ASSERT_EQ(gunlukKaydet(db, f), std::nullopt);
+    }
+    // The description and YTL amount of the document's live main record ("" when none).
+    QString anaKayit(const QString& evrakNo) {
+        Sorgu k(db,
+                "SELECT c.Aciklama, c.Tutar_Ytl FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                "k.Kayit_No WHERE k.Sil = 0 AND k.Evrak_No = ? AND k.B_Hs = 770",
+                {evrakNo});
+        k.calistir();
+        return k.sonraki()
+                   ? k.deger(0).toString() + "|" + QString::number(k.deger(1).toDouble(), 'f', 2)
+                   : QString();
     }
     QStringList sorular;
 };
@@ -507,6 +577,98 @@ TEST_P(GunlukPenceresi, AReSavedExpenseLineKeepsItsAccountsByKeyAndItsVatRate) {
                          .toDouble(),
                      50)
         << "the other Kira keeps only its own document";
+}
+
+// A journal document and an expense line, each opened through "Bul"; meanwhile another user
+// changes the description or deletes the document. The first user's save and delete are
+// refused with the system's message and write nothing: the other user's work stands.
+TEST_P(GunlukPenceresi, ADocumentAnotherUserChangedOrDeletedIsNeitherSavedNorDeletedOver) {
+    struct Durum {
+        const char* ad;
+        bool gider;
+        bool silinir;
+        const char* sonra;  // the main record after both users: description|YTL
+    };
+    const Durum durumlar[] = {
+        {"journal document changed", false, false, "B'nin notu|50.00"},
+        {"journal document deleted", false, true, ""},
+        {"expense line changed", true, false, "B'nin notu|100.00"},
+        {"expense line deleted", true, true, ""},
+    };
+    int n = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString no = QStringLiteral("B-%1").arg(++n);
+        kiraBelgesiYaz(no, d.gider);
+        const int kayitlar = canliKayitlar(no);
+        auto* g = ac<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+        ASSERT_NE(g, nullptr);
+        bulIleAc(g, no);
+        test::baskaKullanici([&](const QSqlDatabase& ikinci) {
+            GunlukFisi b;
+            ASSERT_EQ(gunlukYukle(ikinci, g->KytNo->text(), b), std::nullopt);
+            if (d.silinir) {
+                ASSERT_EQ(gunlukSil(ikinci, b.kytNo, b.surum), std::nullopt);
+            } else {
+                b.aciklama = QStringLiteral("B'nin notu");
+                ASSERT_EQ(gunlukKaydet(ikinci, b), std::nullopt);
+            }
+        });
+        mesajlar.mesajlar.clear();
+        g->TxtYtl->setFocus();
+        g->TxtYtl->selectAll();
+        yaz(g->TxtYtl, "60");
+        g->TxtAck->setFocus();
+        isle();
+        QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+        isle();
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Belge});
+        EXPECT_EQ(anaKayit(no), QString::fromUtf8(d.sonra));
+        EXPECT_EQ(canliKayitlar(no), d.silinir ? 0 : kayitlar);
+        if (!d.silinir) {
+            QTest::mouseClick(g->Sil_, Qt::LeftButton);
+            isle();
+            EXPECT_EQ(mesajlar.mesajlar.value(1), SurumMesaji::Belge);
+            EXPECT_EQ(canliKayitlar(no), kayitlar) << "the delete is refused too";
+        }
+        pencereyiKapat(g);
+        isle();
+    }
+}
+
+// The window's own saves follow each other, and a document opened again through "Bul" after
+// them is saved and deleted as the user's own: none is refused.
+TEST_P(GunlukPenceresi, TheWindowsOwnSecondSaveAndASaveAfterBulAreAccepted) {
+    for (const bool gider : {false, true}) {
+        SCOPED_TRACE(gider ? "expense line" : "journal document");
+        const QString no = gider ? QStringLiteral("G-1") : QStringLiteral("J-1");
+        kiraBelgesiYaz(no, gider);
+        auto* g = ac<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+        ASSERT_NE(g, nullptr);
+        bulIleAc(g, no);
+        mesajlar.mesajlar.clear();
+        for (const char* not_ : {"bir", "iki"}) {
+            g->TxtAck->setFocus();
+            g->TxtAck->selectAll();
+            yaz(g->TxtAck, QString::fromLatin1(not_));
+            QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+            isle();
+        }
+        bulIleAc(g, no);
+        g->TxtAck->setFocus();
+        g->TxtAck->selectAll();
+        yaz(g->TxtAck, "uc");
+        QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+        isle();
+        EXPECT_EQ(mesajlar.mesajlar, QStringList(3, GunlukMesaji::KayitTamam));
+        EXPECT_EQ(anaKayit(no), gider ? "uc|100.00" : "uc|50.00");
+        QTest::mouseClick(g->Sil_, Qt::LeftButton);
+        isle();
+        EXPECT_EQ(mesajlar.mesajlar.value(3), GunlukMesaji::SilmeTamam);
+        EXPECT_EQ(canliKayitlar(no), 0);
+        pencereyiKapat(g);
+        isle();
+    }
 }
 
 TEST_P(GunlukPenceresi, AJournalRowTypedThroughTheEditorIsSavedOnce) {
