@@ -14,6 +14,7 @@
 #include "documents/journal/BILGIGIRIS.h"
 #include "documents/journal/GIDERFATURASI.h"
 #include "documents/journal/GiderFaturasi.h"
+#include "documents/journal/GunlukGiris.h"
 #include "ledger/DIGERHESAPISLEMLERI.h"
 #include "ledger/DIGERISLEMLIST.h"
 #include "ledger/DefterOrtami.h"
@@ -917,6 +918,132 @@ TEST_P(GunlukPenceresi, AChequeRowStopsAtTheBankAndADoubleClickPicksFromTheLooku
     EXPECT_EQ(b->GRID1->currentColumn(), S::Aciklama);
     tus(b->Text2, Qt::Key_Left);
     EXPECT_EQ(b->GRID1->currentColumn(), S::Bankasi);
+}
+
+// Rows of a month posted by the grid's own engine: a receipt of 250,00 (R<month>) and a
+// purchase of 2 screws at 10,00 (S<month>).
+void gridSatirlariYaz(const QSqlDatabase& db, int ay) {
+    const auto satir = [ay](const char* no, const char* tur, const char* borc, const char* alacak,
+                            const char* miktar, const char* fiyat, const char* tutar) {
+        GunlukSatir r;
+        r.h[S::Tarih] = QDate(2026, ay, 15).toString("dd.MM.yyyy");
+        r.h[S::EvrakNo] = QString::fromLatin1(no) + QString::number(ay);
+        r.h[S::EvrakTuru] = QString::fromLatin1(tur);
+        r.h[S::Borc] = QString::fromLatin1(borc);
+        r.h[S::Alacak] = QString::fromLatin1(alacak);
+        r.h[S::Miktar] = QString::fromLatin1(miktar);
+        r.h[S::BFiyat] = QString::fromLatin1(fiyat);
+        r.h[S::TutarYtl] = QString::fromLatin1(tutar);
+        r.h[S::PrBrm] = QStringLiteral("YTL");
+        r.h[S::Aciklama] = QStringLiteral("İlk");
+        return r;
+    };
+    std::vector<GunlukSatir> l{satir("R", "9", "100.01.001", "120.01.001", "", "", "250"),
+                               satir("S", "2", "153.01.0012", "320.01.002", "2", "10", "20")};
+    const GunlukKayitSonucu s = gunlukKaydet(db, l, {}, QDate(2026, ay, 20));
+    ASSERT_TRUE(s.redler.empty()) << s.redler.front().mesaj.toStdString();
+    ASSERT_EQ(s.yazilan, 2);
+}
+
+// A posting of the grid read back: description|YTL amount.
+QString gridKaydi(const QSqlDatabase& db, const QString& evrakNo) {
+    Sorgu k(db,
+            "SELECT c.Aciklama, c.Tutar_Ytl FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+            "k.Kayit_No WHERE k.Sil = 0 AND k.Evrak_No = ?",
+            {evrakNo});
+    k.calistir();
+    return k.sonraki() ? k.deger(0).toString() + "|" + QString::number(k.deger(1).toDouble())
+                       : QString();
+}
+
+// A month's rows loaded in the grid; meanwhile another user's grid changes a row's amount
+// (the receipt) or its quantity (the purchase). The first user's description typed into both
+// rows: the stale row is refused by its number with the system's message and stays the other
+// user's, the row nobody else touched is saved.
+TEST_P(GunlukPenceresi, AJournalRowAnotherUserChangedIsRefusedAndTheOthersAreSaved) {
+    struct Durum {
+        const char* ad;
+        int ay;
+        const char* donem;
+        int satir;          // 0 the receipt, 1 the purchase
+        const char* sonra;  // the changed row after both saves: description|YTL
+        const char* oteki;  // the other row
+    };
+    const Durum durumlar[] = {
+        {"amount", 3, "03  -  Mart", 0, "İlk|300", "A'nın notu|20"},
+        {"quantity", 4, "04  -  Nisan", 1, "İlk|30", "A'nın notu|250"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        gridSatirlariYaz(db, d.ay);
+        auto* b = ac<BILGIGIRIS>("BILGIGIRIS");
+        ASSERT_NE(b, nullptr);
+        b->CmbDnm->setEditText(QString::fromUtf8(d.donem));
+        QTest::mouseClick(b->BtnAra, Qt::LeftButton);
+        isle();
+        ASSERT_EQ(hucre(b->GRID1, 1, S::EvrakNo), QStringLiteral("S%1").arg(d.ay));
+        test::baskaKullanici([&](const QSqlDatabase& ikinci) {
+            std::vector<GunlukSatir> l = gunlukAyi(ikinci, d.ay, true);
+            ASSERT_EQ(l.size(), 2u);
+            if (d.satir == 0) {
+                l[0].h[S::TutarYtl] = QStringLiteral("300");
+            } else {
+                l[1].h[S::Miktar] = QStringLiteral("3");
+                l[1].h[S::TutarYtl] = QStringLiteral("30");
+            }
+            const GunlukKayitSonucu s = gunlukKaydet(ikinci, l, {}, QDate(2026, d.ay, 20));
+            ASSERT_TRUE(s.redler.empty()) << s.redler.front().mesaj.toStdString();
+            ASSERT_EQ(s.yazilan, 1);
+        });
+        mesajlar.mesajlar.clear();
+        for (int r = 0; r < 2; ++r) {
+            const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(r, S::Aciklama));
+            QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, h.center());
+            isle();
+            b->Text2->selectAll();
+            yaz(b->Text2, "A'nın notu");
+            tus(b->Text2, Qt::Key_Return);
+        }
+        QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+        isle();
+        EXPECT_EQ(mesajlar.mesajlar,
+                  QStringList{QStringLiteral("Satır %1: ").arg(d.satir + 1) + SurumMesaji::Belge});
+        const QString r = QStringLiteral("R%1").arg(d.ay), st = QStringLiteral("S%1").arg(d.ay);
+        EXPECT_EQ(gridKaydi(db, d.satir == 0 ? r : st), QString::fromUtf8(d.sonra));
+        EXPECT_EQ(gridKaydi(db, d.satir == 0 ? st : r), QString::fromUtf8(d.oteki));
+        pencereyiKapat(b);
+        isle();
+    }
+}
+
+// The grid's own saves follow each other, and after the month is read again too: none is
+// refused.
+TEST_P(GunlukPenceresi, TheGridsOwnSecondSaveIsAccepted) {
+    gridSatirlariYaz(db, 3);
+    auto* b = ac<BILGIGIRIS>("BILGIGIRIS");
+    ASSERT_NE(b, nullptr);
+    const auto oku = [&] {
+        b->CmbDnm->setEditText("03  -  Mart");
+        QTest::mouseClick(b->BtnAra, Qt::LeftButton);
+        isle();
+    };
+    const auto aciklama = [&](const char* metin) {
+        const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(0, S::Aciklama));
+        QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, h.center());
+        isle();
+        b->Text2->selectAll();
+        yaz(b->Text2, metin);
+        tus(b->Text2, Qt::Key_Return);
+        QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+        isle();
+    };
+    oku();
+    aciklama("bir");
+    aciklama("iki");
+    oku();
+    aciklama("uc");
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    EXPECT_EQ(gridKaydi(db, "R3"), "uc|250");
 }
 
 TEST_P(GunlukPenceresi, ARefusedJournalRowIsNamedAndReadOnlyCannotSave) {
