@@ -22,6 +22,9 @@ inline const QString Belge = QStringLiteral(
 inline const QString Kart = QStringLiteral(
     "Kart siz açtıktan sonra başka bir kullanıcı tarafından değiştirildi veya silindi; "
     "kaydedilmedi. Lütfen kartı yeniden açınız.");
+inline const QString Tanim = QStringLiteral(
+    "Tanım siz açtıktan sonra başka bir kullanıcı tarafından değiştirildi veya silindi; "
+    "kaydedilmedi. Lütfen tanımı yeniden açınız.");
 }  // namespace SurumMesaji
 
 // The stored rows a window loads as one record (a document's live postings, a card's row):
