@@ -16,6 +16,21 @@ void bagla(Sorgu& s, const QVariantList& degerler) {
     }
 }
 
+void satiriEkle(QCryptographicHash& h, Sorgu& s, int ilkSutun) {
+    const int n = s.ham().record().count();
+    for (int i = ilkSutun; i < n; ++i) {
+        const QVariant d = s.deger(i);
+        // A null and an empty text are two values.
+        h.addData(d.isNull() ? QByteArrayView("\x01N") : d.toString().toUtf8());
+        h.addData(QByteArrayView("\x1f"));
+    }
+    h.addData(QByteArrayView("\x1e"));
+}
+
+QString surumMetni(qint64 satir, const QCryptographicHash& h) {
+    return QString::number(satir) + QLatin1Char(':') + QString::fromLatin1(h.result().toHex());
+}
+
 }  // namespace
 
 QString surumOku(const QSqlDatabase& db, const SurumKaynagi& kaynak) {
@@ -25,17 +40,16 @@ QString surumOku(const QSqlDatabase& db, const SurumKaynagi& kaynak) {
     QCryptographicHash h(QCryptographicHash::Sha1);
     qint64 satir = 0;
     while (s.sonraki()) {
-        const int n = s.ham().record().count();
-        for (int i = 0; i < n; ++i) {
-            const QVariant d = s.deger(i);
-            // A null and an empty text are two values.
-            h.addData(d.isNull() ? QByteArrayView("\x01N") : d.toString().toUtf8());
-            h.addData(QByteArrayView("\x1f"));
-        }
-        h.addData(QByteArrayView("\x1e"));
+        satiriEkle(h, s, 0);
         ++satir;
     }
-    return QString::number(satir) + QLatin1Char(':') + QString::fromLatin1(h.result().toHex());
+    return surumMetni(satir, h);
+}
+
+QString satirSurumu(Sorgu& s, int ilkSutun) {
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    satiriEkle(h, s, ilkSutun);
+    return surumMetni(1, h);
 }
 
 bool surumAyni(const QSqlDatabase& db, const SurumKaynagi& kaynak, const QString& yuklenen) {

@@ -7,6 +7,8 @@
 
 namespace onm {
 
+class Sorgu;
+
 // Why a record cannot be saved. Raised inside the save's transaction, which then rolls back,
 // so nothing of the record is written.
 struct KayitReddi {
@@ -20,6 +22,9 @@ inline const QString Belge = QStringLiteral(
 inline const QString Kart = QStringLiteral(
     "Kart siz açtıktan sonra başka bir kullanıcı tarafından değiştirildi veya silindi; "
     "kaydedilmedi. Lütfen kartı yeniden açınız.");
+inline const QString Tanim = QStringLiteral(
+    "Tanım siz açtıktan sonra başka bir kullanıcı tarafından değiştirildi veya silindi; "
+    "kaydedilmedi. Lütfen tanımı yeniden açınız.");
 }  // namespace SurumMesaji
 
 // The stored rows a window loads as one record (a document's live postings, a card's row):
@@ -35,6 +40,11 @@ struct SurumKaynagi {
 // The version of the rows as stored now: a digest of every value they hold, so a save, a
 // delete, a conversion or a restore by any writer gives another one. Never empty.
 QString surumOku(const QSqlDatabase& db, const SurumKaynagi& kaynak);
+
+// The version of the current row of a list's query from column `ilkSutun` on: what surumOku
+// gives for a source that reads that row alone with those columns, so a list reads the
+// versions of its rows with the rows themselves.
+QString satirSurumu(Sorgu& s, int ilkSutun);
 
 // A window saves only over what it loaded: inside the save's transaction, locks the rows and
 // compares their version with `yuklenen`. False when another save changed them since.

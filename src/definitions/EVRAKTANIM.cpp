@@ -54,8 +54,17 @@ void EVRAKTANIM::yeni() {
     TxtAd->clear();
 }
 
+std::optional<TanimFormu::SurumTablosu> EVRAKTANIM::surumTablosu() const {
+    return SurumTablosu{QStringLiteral("Evrak_Turu"), QStringLiteral("Evrak_Kodu")};
+}
+
 void EVRAKTANIM::kaydet(const QSqlDatabase& db) {
-    evrakKaydet(db, TxtKd->text(), TxtAd->text());
+    const TanimSonucu sonuc = evrakKaydet(db, TxtKd->text(), TxtAd->text(), yukluSurum());
+    if (!sonuc.tamam()) {
+        durduGoster(sonuc.mesaj);
+        return;
+    }
+    surumTut({});
     yeni();
     mesajGoster(TanimMesaji::KayitIslemiTamamlandi);
     FILTRELE();

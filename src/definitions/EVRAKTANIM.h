@@ -26,6 +26,7 @@ class EVRAKTANIM : public TanimFormu {
     void kaydet(const QSqlDatabase& db) override;
     void sil(const QSqlDatabase& db) override;
     QList<QWidget*> yazmaDenetimleri() const override;
+    std::optional<SurumTablosu> surumTablosu() const override;
 };
 
 }  // namespace onm

@@ -16,6 +16,10 @@ qint64 kodOku(const QString& metin) {
     return *kod;
 }
 
+SurumKaynagi evrakKaynagi(qint64 kod) {
+    return tanimKaynagi(QStringLiteral("Evrak_Turu"), QStringLiteral("Evrak_Kodu"), kod);
+}
+
 }  // namespace
 
 QList<QStringList> evrakListesi(const QSqlDatabase& db) {
@@ -28,7 +32,8 @@ QList<QStringList> evrakListesi(const QSqlDatabase& db) {
     return satirlar;
 }
 
-TanimSonucu evrakKaydet(const QSqlDatabase& db, const QString& kodMetni, const QString& ad) {
+TanimSonucu evrakKaydet(const QSqlDatabase& db, const QString& kodMetni, const QString& ad,
+                        const QString& surum) {
     Islem islem(db);
     TanimSonucu sonuc;
     if (kodMetni.trimmed().isEmpty()) {
@@ -46,12 +51,20 @@ TanimSonucu evrakKaydet(const QSqlDatabase& db, const QString& kodMetni, const Q
         const qint64 kod = kodOku(kodMetni);
         if (!tekDeger(db, QStringLiteral("SELECT 1 FROM Evrak_Turu WHERE Evrak_Kodu = ?"), {kod})
                  .isValid()) {
+            // Loaded here and deleted since by another user.
+            if (!surum.isEmpty()) {
+                return TanimSonucu::durdu(SurumMesaji::Tanim);
+            }
             throw VeriHatasi(HataNo::KayitYok, kodMetni);
+        }
+        if (!surumAyni(db, evrakKaynagi(kod), surum)) {
+            return TanimSonucu::durdu(SurumMesaji::Tanim);
         }
         calistir(db, QStringLiteral("UPDATE Evrak_Turu SET Aciklama = ? WHERE Evrak_Kodu = ?"),
                  {ad, kod});
         sonuc.kod = QString::number(kod);
     }
+    sonuc.surum = surumOku(db, evrakKaynagi(sonuc.kod.toLongLong()));
     islem.onayla();
     return sonuc;
 }

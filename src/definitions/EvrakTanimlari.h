@@ -16,8 +16,11 @@ inline const QString EvrakKullanimda =
 // Every document type, code and name, in code order.
 QList<QStringList> evrakListesi(const QSqlDatabase& db);
 // Renames the type of `kod`, or adds a new type (empty `kod`) under a code above every code
-// the table or any posting or posting kind has carried. The name is stored as typed.
-TanimSonucu evrakKaydet(const QSqlDatabase& db, const QString& kod, const QString& ad);
+// the table or any posting or posting kind has carried. The name is stored as typed. A renamed
+// type must still be the version `surum` it was loaded as (SurumMesaji::Tanim otherwise,
+// nothing written); the result carries its new version.
+TanimSonucu evrakKaydet(const QSqlDatabase& db, const QString& kod, const QString& ad,
+                        const QString& surum = QString());
 // Why the type may not be deleted (a system type 0 to 25, or one of live postings), or
 // nothing to say. A code that is no number fails as a type mismatch.
 TanimSonucu evrakSilmeEngeli(const QSqlDatabase& db, const QString& kod);

@@ -96,13 +96,22 @@ void ISLEMTANIM::yeni() {
     CmbEvr->setEditText(QString());
 }
 
+std::optional<TanimFormu::SurumTablosu> ISLEMTANIM::surumTablosu() const {
+    return SurumTablosu{QStringLiteral("islem"), QStringLiteral("islem_Kod")};
+}
+
 void ISLEMTANIM::kaydet(const QSqlDatabase& db) {
-    const TanimSonucu sonuc = islemKaydet(
-        db, {TxtIslmKod->text(), TxtIslm->text(), TxtBrc->text(), TxtAlc->text(),
-             CmbTur->currentText(), TxtMsj1->text(), TxtMsj2->text(), CmbEvr->currentText()});
+    const TanimSonucu sonuc =
+        islemKaydet(db, {TxtIslmKod->text(), TxtIslm->text(), TxtBrc->text(), TxtAlc->text(),
+                         CmbTur->currentText(), TxtMsj1->text(), TxtMsj2->text(),
+                         CmbEvr->currentText(), yukluSurum()});
     if (!sonuc.tamam()) {
-        mesajGoster(sonuc.mesaj);
+        durduGoster(sonuc.mesaj);
         return;
+    }
+    // The kind stays in the edit controls: the next save is over this version.
+    if (!TxtIslmKod->text().trimmed().isEmpty()) {
+        surumTut(sonuc.surum);
     }
     mesajGoster(TanimMesaji::KayitIslemiTamamlandi);
     FILTRELE();

@@ -36,6 +36,7 @@ class ISLEMTANIM : public TanimFormu {
     void kaydet(const QSqlDatabase& db) override;
     void sil(const QSqlDatabase& db) override;
     QList<QWidget*> yazmaDenetimleri() const override;
+    std::optional<SurumTablosu> surumTablosu() const override;
 };
 
 }  // namespace onm

@@ -131,7 +131,15 @@ TanimSonucu islemKaydet(const QSqlDatabase& db, const IslemTanimi& t) {
         if (!tekDeger(db, QStringLiteral("SELECT 1 FROM islem WHERE islem_Kod = ? AND Sil = 0"),
                       {kod})
                  .isValid()) {
+            // Loaded here and deleted since by another user.
+            if (!t.surum.isEmpty()) {
+                return TanimSonucu::durdu(SurumMesaji::Tanim);
+            }
             throw VeriHatasi(HataNo::KayitYok, t.kod);
+        }
+        if (!surumAyni(db, tanimKaynagi(QStringLiteral("islem"), QStringLiteral("islem_Kod"), kod),
+                       t.surum)) {
+            return TanimSonucu::durdu(SurumMesaji::Tanim);
         }
         if (kod < IslemKodu::IlkKullaniciKodu && !yoneticiMi() &&
             sistemIslemiDegisir(db, kod, borc, alacak, tur,
@@ -151,6 +159,8 @@ TanimSonucu islemKaydet(const QSqlDatabase& db, const IslemTanimi& t) {
         calistir(db, QStringLiteral("UPDATE islem SET Evrak_Kodu = ? WHERE islem_Kod = ?"),
                  {evrak, kod});
     }
+    sonuc.surum =
+        surumOku(db, tanimKaynagi(QStringLiteral("islem"), QStringLiteral("islem_Kod"), kod));
     islem.onayla();
     sonuc.kod = QString::number(kod);
     return sonuc;

@@ -29,6 +29,8 @@ struct IslemTanimi {
     QString msj1;
     QString msj2;
     QString evrak;  // "22 - Gider Faturası" or a typed code; empty leaves the column alone
+    // The stored kind's version as loaded (tanimSurumleri); a save over another is refused.
+    QString surum;
 };
 
 // The account-type captions and the stored letters, both ways.
@@ -42,7 +44,8 @@ QStringList islemEvrakSecenekleri(const QSqlDatabase& db);
 QList<QStringList> islemListesi(const QSqlDatabase& db, bool hepsi);
 // Saves the kind in one transaction; a new one takes the highest code ever given + 1, 100 at
 // least, so the users' kinds never meet the system's below 100. Unreadable accounts or a
-// document type that is no number fail as a type mismatch; an edited kind must be live. A
+// document type that is no number fail as a type mismatch; an edited kind must be live and
+// the version it was loaded as (SurumMesaji::Tanim otherwise, nothing written). A
 // system kind's accounts, account type and document type change only for an administrator
 // (SistemIslemHesaplari); its name and messages for any writer.
 TanimSonucu islemKaydet(const QSqlDatabase& db, const IslemTanimi& tanim);

@@ -49,6 +49,10 @@ void KodluTanimFormu::yukle(const QSqlDatabase& db) {
     tur_->setEditText(QString());
 }
 
+std::optional<TanimFormu::SurumTablosu> KodluTanimFormu::surumTablosu() const {
+    return SurumTablosu{kodluTablo(tasarim_.tur), QStringLiteral("ID")};
+}
+
 QList<QStringList> KodluTanimFormu::listeSatirlari(const QSqlDatabase& db) {
     return kodluListe(db, tasarim_.tur);
 }
@@ -69,6 +73,7 @@ void KodluTanimFormu::hepsiniBosalt() {
     kod_->clear();
     ad_->clear();
     TxtKytNo->clear();
+    surumTut({});
 }
 
 void KodluTanimFormu::kaydet(const QSqlDatabase& db) {
@@ -77,11 +82,13 @@ void KodluTanimFormu::kaydet(const QSqlDatabase& db) {
         return;
     }
     const TanimSonucu sonuc = kodluKaydet(
-        db, tasarim_.tur, {TxtKytNo->text(), kod_->text(), ad_->text(), tur_->currentText()});
+        db, tasarim_.tur,
+        {TxtKytNo->text(), kod_->text(), ad_->text(), tur_->currentText(), yukluSurum()});
     if (!sonuc.tamam()) {
-        mesajGoster(sonuc.mesaj);
+        durduGoster(sonuc.mesaj);
         return;
     }
+    surumTut(sonuc.surum);
     kod_->setText(sonuc.kod);
     kaydedildi(sonuc);
 }

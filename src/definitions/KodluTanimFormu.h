@@ -48,6 +48,7 @@ class KodluTanimFormu : public TanimFormu {
     void yeni() override;
     void kaydet(const QSqlDatabase& db) override;
     QList<QWidget*> yazmaDenetimleri() const override;
+    std::optional<SurumTablosu> surumTablosu() const override;
 
     // The save's own check before anything is drawn or written; empty: none.
     virtual QString kayitDenetimi() const { return {}; }

@@ -41,6 +41,10 @@ QString hesapMetni(const QVariant& ana, const QVariant& ad) {
 
 }  // namespace
 
+QString kodluTablo(KodluTur tur) {
+    return adlar(tur).tablo;
+}
+
 QStringList kodluAnaHesaplar(const QSqlDatabase& db, KodluTur tur) {
     const QString kosul = tur == KodluTur::CariGrubu ? QStringLiteral("AKTIVE = 1")
                                                      : QStringLiteral("Ana_Hs IN ") + StokHesaplari;
@@ -97,7 +101,14 @@ TanimSonucu kodluKaydet(const QSqlDatabase& db, KodluTur tur, const KodluTanim& 
                 {id.value_or(-1)});
         s.calistir();
         if (!id || !s.sonraki()) {
+            // Loaded here and deleted or moved since by another user.
+            if (id && !tanim.surum.isEmpty()) {
+                return TanimSonucu::durdu(SurumMesaji::Tanim);
+            }
             throw VeriHatasi(HataNo::KayitYok, tanim.id);
+        }
+        if (!surumAyni(db, tanimKaynagi(a.tablo, QStringLiteral("ID"), *id), tanim.surum)) {
+            return TanimSonucu::durdu(SurumMesaji::Tanim);
         }
         sonuc.kod = s.deger(0).toString();
         sonuc.id = *id;
@@ -105,6 +116,7 @@ TanimSonucu kodluKaydet(const QSqlDatabase& db, KodluTur tur, const KodluTanim& 
                  QStringLiteral("UPDATE %1 SET %2 = ?, Ana_Hs = ? WHERE ID = ?").arg(a.tablo, a.ad),
                  {tanim.ad, anaHs, *id});
     }
+    sonuc.surum = surumOku(db, tanimKaynagi(a.tablo, QStringLiteral("ID"), sonuc.id));
     islem.onayla();
     return sonuc;
 }

@@ -20,15 +20,20 @@ struct KodluTanim {
     QString kod;
     QString ad;
     QString anaHesap;
+    // The stored row's version as loaded (tanimSurumleri); a save over another is refused.
+    QString surum;
 };
 
+// The table the kind's rows stand in.
+QString kodluTablo(KodluTur tur);
 // The combo items: main account, three blanks, name.
 QStringList kodluAnaHesaplar(const QSqlDatabase& db, KodluTur tur);
 // The live rows of the kind, each as ID, code, name and main account (as the combo shows it).
 QList<QStringList> kodluListe(const QSqlDatabase& db, KodluTur tur);
 // Saves the row in one transaction. A new row gets the highest code of the table + 1, counted
 // over every row, deleted ones included, so a code is never handed out twice. An edited row
-// must still be live and of this kind; it keeps its code.
+// must still be live and of this kind, and the version it was loaded as (SurumMesaji::Tanim
+// otherwise, nothing written); it keeps its code. The result carries the row's new version.
 TanimSonucu kodluKaydet(const QSqlDatabase& db, KodluTur tur, const KodluTanim& tanim);
 // Marks the live rows of the code deleted.
 void kodluSil(const QSqlDatabase& db, KodluTur tur, const QString& kod);

@@ -120,6 +120,11 @@ void PLASIYERTANIM::yeni() {
     CmbSt->setEditText(QString());
     TxtOrn->clear();
     TxtId->clear();
+    surumTut({});
+}
+
+std::optional<TanimFormu::SurumTablosu> PLASIYERTANIM::surumTablosu() const {
+    return SurumTablosu{QStringLiteral("Plasiyer"), QStringLiteral("ID")};
 }
 
 void PLASIYERTANIM::kaydet(const QSqlDatabase& db) {
@@ -135,12 +140,15 @@ void PLASIYERTANIM::kaydet(const QSqlDatabase& db) {
     t.stokGrubuAdi = CmbSt->currentText();
     t.oran = TxtOrn->text();
     t.kullaniciAdi = CmbUsr->currentText();
+    t.surum = yukluSurum();
     const TanimSonucu sonuc = plasiyerKaydet(db, sistemVeritabani(), t);
     if (!sonuc.tamam()) {
-        mesajGoster(sonuc.mesaj);
+        durduGoster(sonuc.mesaj);
         return;
     }
+    // The rate stays in the edit controls: the next save is over this version.
     TxtId->setText(QString::number(sonuc.id));
+    surumTut(sonuc.surum);
     mesajGoster(TanimMesaji::KayitIslemiTamamlandi);
     FILTRELE();
 }

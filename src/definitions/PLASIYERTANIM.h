@@ -33,6 +33,7 @@ class PLASIYERTANIM : public TanimFormu {
     void kaydet(const QSqlDatabase& db) override;
     void sil(const QSqlDatabase& db) override;
     QList<QWidget*> yazmaDenetimleri() const override;
+    std::optional<SurumTablosu> surumTablosu() const override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
   private:

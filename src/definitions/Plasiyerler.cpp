@@ -97,6 +97,14 @@ std::optional<PlasiyerHesabi> plasiyerHesabiBul(const QSqlDatabase& db, const QS
     return std::nullopt;
 }
 
+namespace {
+
+SurumKaynagi plasiyerKaynagi(qint64 id) {
+    return tanimKaynagi(QStringLiteral("Plasiyer"), QStringLiteral("ID"), id);
+}
+
+}  // namespace
+
 TanimSonucu plasiyerKaydet(const QSqlDatabase& db, const QSqlDatabase& sistem,
                            const PlasiyerTanimi& t) {
     const std::optional<PlasiyerHesabi> hesap =
@@ -116,13 +124,27 @@ TanimSonucu plasiyerKaydet(const QSqlDatabase& db, const QSqlDatabase& sistem,
     }
     Islem islem(db);
     TanimSonucu sonuc;
+    const bool yeni = t.id.trimmed().isEmpty();
+    if (!yeni) {
+        const qint64 id = tamSayiOku(t.id).value_or(-1);
+        if (!tekDeger(db, QStringLiteral("SELECT 1 FROM Plasiyer WHERE ID = ? AND Sil = 0"), {id})
+                 .isValid()) {
+            // Loaded here and deleted since by another user.
+            if (!t.surum.isEmpty()) {
+                return TanimSonucu::durdu(SurumMesaji::Tanim);
+            }
+            throw VeriHatasi(HataNo::KayitYok, t.id);
+        }
+        if (!surumAyni(db, plasiyerKaynagi(id), t.surum)) {
+            return TanimSonucu::durdu(SurumMesaji::Tanim);
+        }
+    }
     // One live rate per salesman and stock group: a pair that has one gets that row changed.
     const QVariant mevcut = tekDeger(
         db,
         QStringLiteral("SELECT ID FROM Plasiyer WHERE Sil = 0 AND A_Hs = ? AND Grup_Kodu = ? AND "
                        "Hesap_Kodu = ? AND Stok_Grubu = ? ORDER BY ID DESC"),
         {hesap->anaHs, hesap->grup, hesap->hesap, *grup});
-    const bool yeni = t.id.trimmed().isEmpty();
     if (mevcut.isValid() && !yeni && mevcut.toLongLong() != tamSayiOku(t.id).value_or(-1)) {
         // A row moved onto a pair that had its own rate takes that pair's place.
         calistir(db, QStringLiteral("UPDATE Plasiyer SET Sil = 1 WHERE ID = ?"), {mevcut});
@@ -141,16 +163,12 @@ TanimSonucu plasiyerKaydet(const QSqlDatabase& db, const QSqlDatabase& sistem,
         sonuc.id = ekle.deger(0).toLongLong();
     } else {
         sonuc.id = tamSayiOku(t.id).value_or(-1);
-        if (!tekDeger(db, QStringLiteral("SELECT 1 FROM Plasiyer WHERE ID = ? AND Sil = 0"),
-                      {sonuc.id})
-                 .isValid()) {
-            throw VeriHatasi(HataNo::KayitYok, t.id);
-        }
         calistir(db,
                  QStringLiteral("UPDATE Plasiyer SET A_Hs = ?, Grup_Kodu = ?, Hesap_Kodu = ?, "
                                 "Stok_Grubu = ?, USERCODE = ?, Oran = ? WHERE ID = ?"),
                  {hesap->anaHs, hesap->grup, hesap->hesap, *grup, kullanici, *oran, sonuc.id});
     }
+    sonuc.surum = surumOku(db, plasiyerKaynagi(sonuc.id));
     islem.onayla();
     sonuc.kod = *grup;
     return sonuc;

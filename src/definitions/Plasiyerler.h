@@ -25,6 +25,8 @@ struct PlasiyerTanimi {
     QString stokGrubuAdi;
     QString oran;          // the percentage as typed ("2,27")
     QString kullaniciAdi;  // the linked user's name; empty links none
+    // The stored rate's version as loaded (tanimSurumleri); a save over another is refused.
+    QString surum;
 };
 
 struct StokGrubu {
@@ -43,7 +45,9 @@ QString plasiyerKullaniciAdi(const QSqlDatabase& sistem, const QString& kod);
 QList<QStringList> plasiyerListesi(const QSqlDatabase& db, const PlasiyerHesabi& hesap);
 // The salesman account of the name (under 791 or 792), the first one made.
 std::optional<PlasiyerHesabi> plasiyerHesabiBul(const QSqlDatabase& db, const QString& ad);
-// Saves the rate in one transaction; the rate keeps every decimal typed.
+// Saves the rate in one transaction; the rate keeps every decimal typed. An edited rate must
+// still be the version it was loaded as (SurumMesaji::Tanim otherwise, nothing written); the
+// result carries the saved row's version.
 TanimSonucu plasiyerKaydet(const QSqlDatabase& db, const QSqlDatabase& sistem,
                            const PlasiyerTanimi& tanim);
 void plasiyerSil(const QSqlDatabase& db, const QString& id);

@@ -1,5 +1,7 @@
 #include "definitions/TanimFormu.h"
 
+#include "definitions/TanimMotoru.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -15,6 +17,7 @@
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
 #include "core/Yetki.h"
+#include "definitions/TanimMotoru.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/Frames.h"
@@ -81,6 +84,7 @@ void TanimFormu::kur(QList<Sutun> sutunlar, int yardimBaglami, bool oturumDeneti
     };
     bagla(yeniDugmesi, [this] {
         if (yazabilir()) {
+            yukluSurum_.clear();
             yeni();
         }
     });
@@ -147,10 +151,19 @@ void TanimFormu::FILTRELE() {
         return;
     }
     QList<QStringList> yeniSatirlar;
-    if (!dene([&] { yeniSatirlar = listeSatirlari(sirket()); })) {
+    QHash<QString, QString> yeniSurumler;
+    const std::optional<SurumTablosu> tablo = surumTablosu();
+    if (!dene([&] {
+            // The versions before the rows: a row saved in between keeps the older version.
+            if (tablo) {
+                yeniSurumler = tanimSurumleri(sirket(), tablo->tablo, tablo->anahtar);
+            }
+            yeniSatirlar = listeSatirlari(sirket());
+        })) {
         return;
     }
     satirlar_ = yeniSatirlar;
+    surumlar_ = yeniSurumler;
     GRID1->clearContents();
     GRID1->setColumnCount(static_cast<int>(sutunlar_.size()));
     // An empty list still shows one empty row under the headings.
@@ -184,10 +197,18 @@ void TanimFormu::GRD1DZN() {
     }
 }
 
+void TanimFormu::durduGoster(const QString& mesaj) {
+    mesajGoster(mesaj);
+    if (mesaj == SurumMesaji::Tanim) {
+        FILTRELE();
+    }
+}
+
 void TanimFormu::tiklandi(int satir, int) {
     if (satir < 0 || satir >= satirlar_.size() || satirlar_[satir].value(0).isEmpty()) {
         return;
     }
+    yukluSurum_ = surumlar_.value(satirlar_[satir].value(0));
     satirSecildi(satirlar_[satir]);
 }
 

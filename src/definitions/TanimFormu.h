@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -74,6 +76,21 @@ class TanimFormu : public QWidget {
     // The edit controls that read-only rights lock, beside KAYDET, Sil_ and YENI.
     virtual QList<QWidget*> yazmaDenetimleri() const { return {}; }
 
+    // The table and key column of the list's rows (the key the first column of each row), for
+    // a window that saves a clicked row over the version it loaded; none by default.
+    struct SurumTablosu {
+        QString tablo;
+        QString anahtar;
+    };
+    virtual std::optional<SurumTablosu> surumTablosu() const { return std::nullopt; }
+    // The version of the row in the edit controls, as the list read it when it was clicked or
+    // as this window last saved it; empty for a new row.
+    const QString& yukluSurum() const { return yukluSurum_; }
+    void surumTut(const QString& surum) { yukluSurum_ = surum; }
+    // Shows why a save stopped; a row changed or deleted by another user since it was loaded
+    // also re-reads the list, so a click loads the row as it stands now.
+    void durduGoster(const QString& mesaj);
+
     bool yazabilir() const;
     bool sor(const QString& soru) const;
     static QSqlDatabase sirket();
@@ -91,6 +108,8 @@ class TanimFormu : public QWidget {
   private:
     QList<Sutun> sutunlar_;
     QList<QStringList> satirlar_;
+    QHash<QString, QString> surumlar_;
+    QString yukluSurum_;
     int yardimBaglami_ = 0;
     bool oturumDenetimi_ = true;
 };

@@ -7,6 +7,23 @@
 
 namespace onm {
 
+SurumKaynagi tanimKaynagi(const QString& tablo, const QString& anahtar, const QVariant& deger) {
+    return {QStringLiteral("SELECT t.%2, t.* FROM %1 t WHERE t.%2 = ?").arg(tablo, anahtar),
+            QStringLiteral("SELECT t.%2 FROM %1 t WHERE t.%2 = ?").arg(tablo, anahtar),
+            {deger}};
+}
+
+QHash<QString, QString> tanimSurumleri(const QSqlDatabase& db, const QString& tablo,
+                                       const QString& anahtar) {
+    Sorgu s(db, QStringLiteral("SELECT t.%2, t.* FROM %1 t").arg(tablo, anahtar));
+    s.calistir();
+    QHash<QString, QString> surumler;
+    while (s.sonraki()) {
+        surumler.insert(s.deger(0).toString(), satirSurumu(s, 0));
+    }
+    return surumler;
+}
+
 void kodKilidi(const QSqlDatabase& db, const QString& tablo) {
     if (db.driverName() != QLatin1String("QPSQL")) {
         return;

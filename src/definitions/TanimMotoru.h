@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+#include "core/Surum.h"
 
 namespace onm {
 
@@ -13,6 +16,7 @@ struct TanimSonucu {
     QString mesaj;
     QString kod;    // the code saved (drawn for a new row)
     qint64 id = 0;  // the row saved, where the table numbers its rows
+    QString surum;  // the saved row's version, where the save keeps one
     bool tamam() const { return mesaj.isEmpty(); }
     static TanimSonucu durdu(const QString& metin) { return TanimSonucu{metin, {}, 0}; }
 };
@@ -25,6 +29,15 @@ inline const QString KodAraligiDoldu =
     QStringLiteral("Yeni Kod Verilemiyor: Kullanılabilecek Kodların Tümü Verilmiş.");
 
 }  // namespace TanimMesaji
+
+// A definition row as one stored record: every column of the row of that key. Table and key
+// are fixed names, never input.
+SurumKaynagi tanimKaynagi(const QString& tablo, const QString& anahtar, const QVariant& deger);
+// The version of every row of the table by its key (as text), read in one pass: for each row
+// what surumOku(tanimKaynagi(..)) gives. A list reads them before its rows, so a row changed in
+// between keeps the older version and its save is refused rather than taken over.
+QHash<QString, QString> tanimSurumleri(const QSqlDatabase& db, const QString& tablo,
+                                       const QString& anahtar);
 
 // Serialises the drawing of new codes of one table between savers: the server holds a lock
 // until the saving transaction ends (the embedded engine's write transaction already does).

@@ -193,6 +193,7 @@ GunlukFisi DIGERHESAPISLEMLERI::fis() const {
     f.kytNo = KytNo->text().trimmed();
     f.kdvKytNo = KdvKytNo->text().trimmed();
     f.anaKaydaKdvOrani = anaKaydaKdvOrani_;
+    f.surum = surum_;
     return f;
 }
 
@@ -202,6 +203,7 @@ void DIGERHESAPISLEMLERI::fisYaz(const GunlukFisi& f) {
     hesabiGoster(CmbAlc, f.alacak, f.alacakMetni);
     hesaplariTut(f);
     anaKaydaKdvOrani_ = f.anaKaydaKdvOrani;
+    surum_ = f.surum;
     DtTrh->setDate(f.tarih);
     DtVade->setDate(f.vade);
     CmbEvrTur->setEditText(f.evrakTuru);
@@ -236,6 +238,7 @@ void DIGERHESAPISLEMLERI::KAYDET_Click() {
     KytNo->setText(f.kytNo);
     KdvKytNo->setText(f.kdvKytNo);
     hesaplariTut(f);
+    surum_ = f.surum;
     mesajGoster(GunlukMesaji::KayitTamam);
 }
 
@@ -261,7 +264,8 @@ void DIGERHESAPISLEMLERI::Sil_Click() {
     if (KytNo->text().trimmed().isEmpty() || !yazmaYetkisiVar(this)) {
         return;
     }
-    if (kayitBasarili([&](const QSqlDatabase& db) { return gunlukSil(db, KytNo->text()); })) {
+    if (kayitBasarili(
+            [&](const QSqlDatabase& db) { return gunlukSil(db, KytNo->text(), surum_); })) {
         mesajGoster(GunlukMesaji::SilmeTamam);
         YENI_Click();
         YENI->setFocus();
@@ -279,6 +283,7 @@ void DIGERHESAPISLEMLERI::YENI_Click() {
     }
     hesaplariTut(GunlukFisi{});
     anaKaydaKdvOrani_ = false;
+    surum_.clear();
     ParaAlanlari a = para_->oku();
     a.ytl = sifirTutar(QStringLiteral("YTL"));
     a.usd = sifirTutar(QStringLiteral("USD"));

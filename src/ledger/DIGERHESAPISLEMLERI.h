@@ -78,6 +78,8 @@ class DIGERHESAPISLEMLERI : public QWidget {
     QString yukluAlacakAdi_;
     // A loaded expense line keeps its VAT rate on its main record.
     bool anaKaydaKdvOrani_ = false;
+    // The version of the document as loaded or last saved here.
+    QString surum_;
 };
 
 }  // namespace onm

@@ -7,6 +7,7 @@
 #include "core/Kodlar.h"
 #include "core/OrtakMesajlar.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "documents/Ondalik.h"
 #include "ledger/DigerEkstre.h"
 #include "ledger/DigerHesaplar.h"
@@ -105,6 +106,19 @@ std::optional<qlonglong> kdvKaydi(const QSqlDatabase& db, const KayitBasligi& an
                        "AND k.Evrak_No = ? AND k.Tarih = ? ORDER BY b.Kdv_Kayit_No"),
         {ana.no, IslemKodu::Muhasebe_Kaydi, ana.evrakNo, ana.tarih});
     return no.isValid() ? std::optional(no.toLongLong()) : std::nullopt;
+}
+
+// A journal document as one record: its main record and the VAT records tied to it.
+SurumKaynagi gunlukKaynagi(qlonglong anaNo) {
+    const QString kosul = QStringLiteral(
+        " FROM Kayit k WHERE k.Sil = 0 AND (k.Kayit_No = ? OR k.Kayit_No IN (SELECT "
+        "Kdv_Kayit_No FROM Kdv_Bagi WHERE Ana_Kayit_No = ?))");
+    return {QStringLiteral("SELECT k.*, c.* FROM Kayit k LEFT JOIN Cari_H c ON c.Kayit_No = "
+                           "k.Kayit_No WHERE k.Sil = 0 AND (k.Kayit_No = ? OR k.Kayit_No IN "
+                           "(SELECT Kdv_Kayit_No FROM Kdv_Bagi WHERE Ana_Kayit_No = ?)) ORDER BY "
+                           "k.Kayit_No"),
+            QStringLiteral("SELECT k.Kayit_No") + kosul,
+            {anaNo, anaNo}};
 }
 
 void kdvBagla(const QSqlDatabase& db, qlonglong kdvNo, qlonglong anaNo) {
@@ -300,8 +314,14 @@ std::optional<QString> gunlukKaydet(const QSqlDatabase& db, GunlukFisi& f) {
         eski = kayitBasligi(db, *anaNo);
         // Only the VAT record tied to this main record is rewritten or voided.
         const auto bagli = eski ? kdvKaydi(db, *eski) : std::nullopt;
+        if (!eski && !f.surum.isEmpty()) {
+            return SurumMesaji::Belge;  // voided since it was loaded
+        }
         if (!eski || (kdvNo && kdvNo != bagli)) {
             return GunlukMesaji::IslemBulunamadi;
+        }
+        if (!surumAyni(db, gunlukKaynagi(*anaNo), f.surum)) {
+            return SurumMesaji::Belge;
         }
         kdvNo = bagli;
     } else if (kdvNo) {
@@ -367,7 +387,9 @@ std::optional<QString> gunlukKaydet(const QSqlDatabase& db, GunlukFisi& f) {
     } else if (kdvNo) {
         bosalt(db, *kdvNo);
     }
+    const QString surum = surumOku(db, gunlukKaynagi(yeniAna.toLongLong()));
     islem.onayla();
+    f.surum = surum;
     f.evrakNo = evrakNo;
     f.evrakTuru = tur;
     f.kytNo = yeniAna;
@@ -384,6 +406,8 @@ std::optional<QString> gunlukYukle(const QSqlDatabase& db, const QString& kytNo,
         return GunlukMesaji::IslemBulunamadi;
     }
     const KayitBasligi ana = belgeninAnaKaydi(db, *verilen);
+    // The version before the rows: a save in between leaves the window an older version.
+    const QString surum = surumOku(db, gunlukKaynagi(ana.no));
     Sorgu s(
         db,
         QStringLiteral("SELECT c.Aciklama, k.Tarih, k.Evrak_No, k.Evrak_Kodu, t.Aciklama, "
@@ -397,6 +421,7 @@ std::optional<QString> gunlukYukle(const QSqlDatabase& db, const QString& kytNo,
         return GunlukMesaji::IslemBulunamadi;
     }
     GunlukFisi y;
+    y.surum = surum;
     y.kytNo = QString::number(ana.no);
     y.aciklama = s.deger(0).toString();
     y.tarih = tarihDegeri(s.deger(1));
@@ -455,7 +480,8 @@ std::optional<QString> gunlukYukle(const QSqlDatabase& db, const QString& kytNo,
     return std::nullopt;
 }
 
-std::optional<QString> gunlukSil(const QSqlDatabase& db, const QString& kytNo) {
+std::optional<QString> gunlukSil(const QSqlDatabase& db, const QString& kytNo,
+                                 const QString& surum) {
     const auto no = numara(kytNo);
     Islem islem(db);
     const auto verilen = no ? kayitBasligi(db, *no) : std::nullopt;
@@ -463,6 +489,9 @@ std::optional<QString> gunlukSil(const QSqlDatabase& db, const QString& kytNo) {
         return GunlukMesaji::IslemBulunamadi;
     }
     const KayitBasligi ana = belgeninAnaKaydi(db, *verilen);
+    if (!surumAyni(db, gunlukKaynagi(ana.no), surum)) {
+        return SurumMesaji::Belge;
+    }
     const auto kdvNo = kdvKaydi(db, ana);
     bosalt(db, ana.no);
     if (kdvNo) {

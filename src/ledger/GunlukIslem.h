@@ -62,6 +62,9 @@ struct GunlukFisi {
     bool ayniNoSerbest = false;
     // An expense line's main record carries its VAT rate too; a journal document's carries 0.
     bool anaKaydaKdvOrani = false;
+    // The version of the stored document as loaded or last saved here; a save or delete over
+    // another version is refused.
+    QString surum;
 };
 
 // The amounts a journal document's two records carry, read from its money fields.
@@ -84,8 +87,9 @@ std::optional<HesapUclusu> gunlukHesapBul(const QSqlDatabase& db, const QString&
 // Posts the document in one transaction: its main record and, with a VAT split, its VAT record
 // (debit the input-VAT account of posting kind 7, credit the document's credit account, of any
 // main account); the "K" number drawn inside it; a split removed voids the old VAT record.
-// Success sets the numbers in `f`; a refusal returns its message, writes nothing and draws no
-// number. Throws VeriHatasi.
+// Success sets the numbers and the new version in `f`; a refusal returns its message, writes
+// nothing and draws no number (SurumMesaji::Belge when the stored document is no longer the
+// version `f` holds). Throws VeriHatasi.
 std::optional<QString> gunlukKaydet(const QSqlDatabase& db, GunlukFisi& f);
 
 // Loads the document one of whose records has the number: the record itself when it is a main
@@ -95,8 +99,9 @@ std::optional<QString> gunlukKaydet(const QSqlDatabase& db, GunlukFisi& f);
 std::optional<QString> gunlukYukle(const QSqlDatabase& db, const QString& kytNo, GunlukFisi& f);
 
 // Voids the document of that record, its main record and the VAT record tied to it, in one
-// transaction.
-std::optional<QString> gunlukSil(const QSqlDatabase& db, const QString& kytNo);
+// transaction, when it is still the version `surum` (SurumMesaji::Belge otherwise).
+std::optional<QString> gunlukSil(const QSqlDatabase& db, const QString& kytNo,
+                                 const QString& surum);
 
 // The documents of posting kind 36, one row per main record (expense lines sharing a number and
 // date each have theirs), newest first. A VAT record tied to its main record is that document's,

@@ -55,6 +55,8 @@ class PlasiyerMotoruTesti : public test::TanimTesti {
         t.hesapAdi = QStringLiteral("Mehmet Satar");
         t.stokGrubuAdi = grup;
         t.oran = oran;
+        // An edited rate as the window loads it: with the version its list read.
+        t.surum = tanimSurumleri(db(), QStringLiteral("Plasiyer"), QStringLiteral("ID")).value(id);
         return plasiyerKaydet(db(), sistem(), t);
     }
     const PlasiyerHesabi mehmet{792, QStringLiteral("01"), QStringLiteral("00001")};

@@ -4,11 +4,15 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include "core/Surum.h"
 #include "definitions/PERSONELLIST.h"
 #include "definitions/PERSONELTANIM.h"
 #include "definitions/PLASIYERTANIM.h"
 #include "definitions/PencereOrtami.h"
+#include "definitions/Plasiyerler.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
+#include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/Pencereler.h"
 
@@ -175,6 +179,74 @@ TEST_P(PlasiyerPencereTesti, SaltOkunurYazmaz) {
     tikla(t->KAYDET);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Plasiyer")).toInt(), 0);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Diger_Hs WHERE Ana_Hs = 791")).toInt(), 0);
+}
+
+// A rate clicked in the list; meanwhile another user changes it to 3 or deletes it. The first
+// user's 4 is refused with the system's message and written nowhere; the list read again, the
+// rate clicked anew is saved, and saved again straight after.
+TEST_P(PlasiyerPencereTesti, ARateAnotherUserChangedOrDeletedIsNotSavedOver) {
+    for (const bool silinir : {false, true}) {
+        SCOPED_TRACE(silinir ? "deleted" : "changed");
+        PLASIYERTANIM* p = ac<PLASIYERTANIM>(QStringLiteral("PLASIYERTANIM"));
+        ASSERT_NE(p, nullptr);
+        yaz(p->CmbHsp->lineEdit(), QStringLiteral("Meh"));
+        tikla(p->YENI);
+        yaz(p->CmbSt->lineEdit(), silinir ? QStringLiteral("Ham") : QStringLiteral("Gen"));
+        yaz(p->TxtOrn, QStringLiteral("2"));
+        tikla(p->KAYDET);
+        const QString id = p->TxtId->text();
+        ASSERT_FALSE(id.isEmpty());
+        tikla(p->YENI);
+        const int satir = sutun(p->GRID1, 0).indexOf(id);
+        ASSERT_GE(satir, 0);
+        hucreTikla(p->GRID1, satir, 1);
+        ASSERT_EQ(p->TxtId->text(), id);
+        test::baskaKullanici([&](const QSqlDatabase& ikinci) {
+            if (silinir) {
+                plasiyerSil(ikinci, id);
+                return;
+            }
+            PlasiyerTanimi t;
+            t.id = id;
+            t.hesapAdi = QStringLiteral("Mehmet Satar");
+            t.stokGrubuAdi = QStringLiteral("Genel");
+            t.oran = QStringLiteral("3");
+            t.surum =
+                tanimSurumleri(ikinci, QStringLiteral("Plasiyer"), QStringLiteral("ID")).value(id);
+            const TanimSonucu s = plasiyerKaydet(ikinci, sistem(), t);
+            ASSERT_TRUE(s.tamam()) << s.mesaj.toStdString();
+        });
+        // The stored rate and whether it is deleted: "rate|deleted".
+        const auto oran = [&] {
+            return QString::number(
+                       deger(QStringLiteral("SELECT Oran FROM Plasiyer WHERE ID = ?"), {id})
+                           .toDouble()) +
+                   "|" +
+                   deger(QStringLiteral("SELECT Sil FROM Plasiyer WHERE ID = ?"), {id}).toString();
+        };
+        mesajlar.mesajlar.clear();
+        p->TxtOrn->clear();
+        yaz(p->TxtOrn, QStringLiteral("4"));
+        tikla(p->KAYDET);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Tanim});
+        EXPECT_EQ(oran(), silinir ? QStringLiteral("2|1") : QStringLiteral("3|0"));
+        EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Plasiyer WHERE Oran = 4")).toInt(), 0);
+        if (!silinir) {
+            hucreTikla(p->GRID1, sutun(p->GRID1, 0).indexOf(id), 1);
+            EXPECT_EQ(p->TxtOrn->text(), QStringLiteral("3"));
+            p->TxtOrn->clear();
+            yaz(p->TxtOrn, QStringLiteral("4"));
+            tikla(p->KAYDET);
+            p->TxtOrn->clear();
+            yaz(p->TxtOrn, QStringLiteral("5"));
+            tikla(p->KAYDET);
+            EXPECT_EQ(mesajlar.mesajlar.size(), 3) << mesajlar.mesajlar.join('|').toStdString();
+            EXPECT_FALSE(mesajlar.mesajlar.mid(1).contains(SurumMesaji::Tanim));
+            EXPECT_EQ(oran(), QStringLiteral("5|0"));
+        }
+        pencereyiKapat(p);
+        bekleyenler();
+    }
 }
 
 ONM_MOTORLAR(PlasiyerPencereTesti);

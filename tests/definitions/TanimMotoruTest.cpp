@@ -78,9 +78,11 @@ TEST_P(TanimMotoruTesti, GrupKodlariTekSiradanVeSilinenlerDahil) {
 TEST_P(TanimMotoruTesti, GrupDuzenlemeKodunuKorurHesabiTasir) {
     grupEkle(KodluTur::CariGrubu, QStringLiteral("Bayiler"), QStringLiteral("120   Alıcılar"));
     const QString id = kodluListe(db(), KodluTur::CariGrubu).at(0).at(0);
+    const QString surum =
+        tanimSurumleri(db(), QStringLiteral("Gruplar"), QStringLiteral("ID")).value(id);
     const TanimSonucu s = kodluKaydet(db(), KodluTur::CariGrubu,
                                       {id, QStringLiteral("02"), QStringLiteral("Mallar"),
-                                       QStringLiteral("153   Ticari Mallar")});
+                                       QStringLiteral("153   Ticari Mallar"), surum});
     ASSERT_TRUE(s.tamam());
     EXPECT_EQ(s.kod, QStringLiteral("02"));
     EXPECT_TRUE(kodluListe(db(), KodluTur::CariGrubu).isEmpty());
@@ -195,7 +197,11 @@ TEST_P(TanimMotoruTesti, EvrakTurleri) {
     kayitEkle(36, 30, 1);
     EXPECT_EQ(evrakKaydet(db(), {}, QStringLiteral("Diğer")).kod, QStringLiteral("31"));
     // System types may be renamed, not deleted; types of live postings are not deleted.
-    EXPECT_TRUE(evrakKaydet(db(), QStringLiteral("22"), QStringLiteral("Masraf")).tamam());
+    EXPECT_TRUE(
+        evrakKaydet(db(), QStringLiteral("22"), QStringLiteral("Masraf"),
+                    tanimSurumleri(db(), QStringLiteral("Evrak_Turu"), QStringLiteral("Evrak_Kodu"))
+                        .value(QStringLiteral("22")))
+            .tamam());
     EXPECT_EQ(
         deger(QStringLiteral("SELECT Aciklama FROM Evrak_Turu WHERE Evrak_Kodu = 22")).toString(),
         QStringLiteral("Masraf"));

@@ -206,7 +206,9 @@ TEST_P(IkiKullaniciTest, ANewDefaultAccountLeavesStoredDocumentsSavable) {
                   QString(),
                   s.deger(3).toString(),
                   s.deger(4).toString(),
-                  QString()};
+                  QString(),
+                  tanimSurumleri(sirket(), QStringLiteral("islem"), QStringLiteral("islem_Kod"))
+                      .value(QString::number(IslemKodu::Satis_Maliyeti))};
     // The administrator "002" (made as the fixture makes its user) changes the kind.
     Oturum& o = oturum();
     const QSqlDatabase sistem = Baglanti::ac(o.SistemBaglanti, VeritabaniTuru::Sistem);

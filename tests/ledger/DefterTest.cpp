@@ -582,12 +582,12 @@ TEST_P(GunlukBelgesi, DeleteVoidsBothRecordsAndOnlyLiveJournalRecordsLoad) {
     GunlukFisi y = fis("1");
     EXPECT_EQ(gunlukYukle(db, QString::number(nakit), y), GunlukMesaji::IslemBulunamadi);
     EXPECT_EQ(y.para.ytl, "1");  // left as it was
-    EXPECT_EQ(gunlukSil(db, f.kdvKytNo), std::nullopt);
+    EXPECT_EQ(gunlukSil(db, f.kdvKytNo, f.surum), std::nullopt);
     EXPECT_EQ(silindi(f.kytNo.toLongLong()), 1);
     EXPECT_EQ(silindi(f.kdvKytNo.toLongLong()), 1);
     EXPECT_EQ(silindi(nakit), 0);
     EXPECT_EQ(gunlukYukle(db, f.kytNo, y), GunlukMesaji::IslemBulunamadi);
-    EXPECT_EQ(gunlukSil(db, f.kytNo), GunlukMesaji::IslemBulunamadi);
+    EXPECT_EQ(gunlukSil(db, f.kytNo, f.surum), GunlukMesaji::IslemBulunamadi);
 }
 
 TEST_P(GunlukBelgesi, ThePickerListsLiveJournalDocumentsNewestFirst) {
@@ -601,7 +601,7 @@ TEST_P(GunlukBelgesi, ThePickerListsLiveJournalDocumentsNewestFirst) {
     GunlukFisi c = fis("5");
     c.evrakNo = QStringLiteral("C-1");
     ASSERT_EQ(gunlukKaydet(db, c), std::nullopt);
-    ASSERT_EQ(gunlukSil(db, c.kytNo), std::nullopt);
+    ASSERT_EQ(gunlukSil(db, c.kytNo, c.surum), std::nullopt);
     kayitYaz({.tarih = QDate(2026, 7, 1),
               .borc = kasa,
               .alacak = kira,

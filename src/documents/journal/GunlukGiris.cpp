@@ -4,6 +4,7 @@
 
 #include "core/Kaydedici.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "documents/EvrakModeli.h"
 #include "documents/Ondalik.h"
 #include "platform/db/Baglanti.h"
@@ -243,7 +244,8 @@ std::optional<QString> satirOku(const QSqlDatabase& db, const GunlukSatir& r, Sa
                                      "k.Kayit_No WHERE k.Kayit_No = ? AND k.Sil = 0"),
                       {n})
                  .isValid()) {
-            return M::KayitYok;
+            // A row loaded here and voided since is another user's work.
+            return r.surum.isEmpty() ? M::KayitYok : SurumMesaji::Belge;
         }
         p.hedef = n;
     }
@@ -307,6 +309,17 @@ void faturaSecenegi(const QSqlDatabase& db, const QString& evrakNo) {
                  {evrakNo});
     }
 }
+
+// A posting as one stored record: the rows a grid row shows and rewrites. The month's query
+// reads the same columns from `SurumSutunu` on.
+SurumKaynagi satirKaynagi(qlonglong kayitNo) {
+    return {QStringLiteral("SELECT k.*, s.*, c.* FROM Kayit k LEFT JOIN Stok_H s ON s.Kayit_No = "
+                           "k.Kayit_No LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE "
+                           "k.Kayit_No = ? AND k.Sil = 0"),
+            QStringLiteral("SELECT k.Kayit_No FROM Kayit k WHERE k.Kayit_No = ? AND k.Sil = 0"),
+            {kayitNo}};
+}
+constexpr int SurumSutunu = 23;
 
 // The grid rewrites only the postings it wrote.
 void gunlukKaydiOlarakIsaretle(const QSqlDatabase& db, qlonglong kayitNo) {
@@ -526,7 +539,8 @@ std::vector<GunlukSatir> gunlukAyi(const QSqlDatabase& db, int ay, bool tumu,
                 "SELECT k.Kayit_No, k.Tarih, k.Evrak_No, k.Evrak_Kodu, t.Aciklama, k.B_Hs, k.B_Gr, "
                 "k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, st.Stok_Kodu, s.Giren1 - s.Cikan1, c.B_Fiyat, "
                 "c.Aciklama, s.KDV, c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, c.islem_Dvz, c.Vade, "
-                "c.Doviz_Kuru, g.Kayit_No FROM Kayit k LEFT JOIN Stok_H s ON s.Kayit_No = "
+                "c.Doviz_Kuru, g.Kayit_No, k.*, s.*, c.* FROM Kayit k LEFT JOIN Stok_H s ON "
+                "s.Kayit_No = "
                 "k.Kayit_No LEFT JOIN Gunluk_Kaydi g ON g.Kayit_No = k.Kayit_No "
                 "LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No LEFT JOIN Evrak_Turu t ON "
                 "t.Evrak_Kodu = k.Evrak_Kodu LEFT JOIN Stok_Tanim st ON st.SID2 = s.Stok_Kodu "
@@ -537,6 +551,7 @@ std::vector<GunlukSatir> gunlukAyi(const QSqlDatabase& db, int ay, bool tumu,
     s.calistir();
     while (s.sonraki()) {
         satirlar.push_back(yuklenenSatir(s));
+        satirlar.back().surum = satirSurumu(s, SurumSutunu);
         if (ilerleme && satirlar.size() % 100 == 0) {
             ilerleme(static_cast<int>(satirlar.size()), 0);
         }
@@ -569,23 +584,38 @@ GunlukKayitSonucu gunlukKaydet(const QSqlDatabase& db, std::vector<GunlukSatir>&
     if (planlar.empty()) {
         return sonuc;
     }
-    std::vector<qlonglong> numaralar;
+    struct Yazilan {
+        int sira;
+        qlonglong no;
+        QString surum;
+    };
+    std::vector<Yazilan> yazilanlar;
     {
         Islem islem(db);
+        int yapilan = 0;
         for (const SatirPlani& p : planlar) {
-            numaralar.push_back(satirYaz(db, p));
+            // A posting another user changed or voided since the month was read stays theirs.
+            if (p.hedef && !surumAyni(db, satirKaynagi(*p.hedef), satirlar[p.sira].surum)) {
+                sonuc.redler.push_back({p.sira + 1, SurumMesaji::Belge});
+            } else {
+                const qlonglong no = satirYaz(db, p);
+                yazilanlar.push_back({p.sira, no, surumOku(db, satirKaynagi(no))});
+            }
             if (ilerleme) {
-                ilerleme(static_cast<int>(numaralar.size()), static_cast<int>(planlar.size()));
+                ilerleme(++yapilan, static_cast<int>(planlar.size()));
             }
         }
         islem.onayla();
     }
-    for (size_t j = 0; j < planlar.size(); ++j) {
-        GunlukSatir& r = satirlar[planlar[j].sira];
-        r.h[S::KytNo] = QString::number(numaralar[j]);
+    for (const Yazilan& y : yazilanlar) {
+        GunlukSatir& r = satirlar[y.sira];
+        r.h[S::KytNo] = QString::number(y.no);
         r.kayitli = r.h;
+        r.surum = y.surum;
     }
-    sonuc.yazilan = static_cast<int>(planlar.size());
+    std::sort(sonuc.redler.begin(), sonuc.redler.end(),
+              [](const SatirReddi& a, const SatirReddi& b) { return a.satir < b.satir; });
+    sonuc.yazilan = static_cast<int>(yazilanlar.size());
     return sonuc;
 }
 

@@ -65,6 +65,9 @@ struct GunlukSatir {
     std::array<QString, GunlukSutun::Sayi> h;
     std::array<QString, GunlukSutun::Sayi> kayitli;
     QString belge;
+    // The version of the stored posting as loaded or last saved here; a save over another
+    // version refuses the row.
+    QString surum;
     bool bosMu() const;
     bool belgeninMi() const { return !belge.isEmpty(); }
     // The row number the grid writes is no content of the row.
@@ -100,8 +103,9 @@ struct GunlukKayitSonucu {
 
 // Completes the rows' empty cells with their defaults, checks every row and writes the new
 // and changed rows that pass in one transaction; a refused row stays unposted and keeps its
-// cells. After the commit each written row holds its record number. Throws VeriHatasi (then
-// nothing is written and no row changes).
+// cells (a stored row another user changed or voided since it was loaded is refused with
+// SurumMesaji::Belge). After the commit each written row holds its record number and version.
+// Throws VeriHatasi (then nothing is written and no row changes).
 GunlukKayitSonucu gunlukKaydet(const QSqlDatabase& db, std::vector<GunlukSatir>& satirlar,
                                const UstKurlar& kurlar, const QDate& bugun,
                                const Ilerleme& ilerleme = {});

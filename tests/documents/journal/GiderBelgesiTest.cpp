@@ -165,13 +165,13 @@ TEST_P(GiderBelgesi, EachExpenseLineOfOneNumberLoadsDeletesAndSavesAlone) {
     EXPECT_DOUBLE_EQ(tedarikciBakiyesi(), -218);
 
     // Kira deleted: Elektrik and its VAT stay.
-    ASSERT_EQ(gunlukSil(db, kiraFisi.kytNo), std::nullopt);
+    ASSERT_EQ(gunlukSil(db, kiraFisi.kytNo, k.surum), std::nullopt);
     EXPECT_EQ(silindi(kiraFisi.kytNo.toLongLong()), 1);
     EXPECT_EQ(silindi(elektrikFisi.kytNo.toLongLong()), 0);
     EXPECT_EQ(silindi(elektrikFisi.kdvKytNo.toLongLong()), 0);
     EXPECT_DOUBLE_EQ(tedarikciBakiyesi(), -118);
     // Elektrik deleted from its VAT row: both its records.
-    ASSERT_EQ(gunlukSil(db, elektrikFisi.kdvKytNo), std::nullopt);
+    ASSERT_EQ(gunlukSil(db, elektrikFisi.kdvKytNo, e.surum), std::nullopt);
     EXPECT_EQ(silindi(elektrikFisi.kytNo.toLongLong()), 1);
     EXPECT_EQ(silindi(elektrikFisi.kdvKytNo.toLongLong()), 1);
     EXPECT_DOUBLE_EQ(tedarikciBakiyesi(), 0);

@@ -253,6 +253,9 @@ TEST_P(GunlukGirisTesti, ResavingWritesOnlyChangedRowsAndKeepsWhatTheGridDoesNot
              "UPDATE Stok_H SET Lot_No = 3, Birim2 = 'KOLI', Aciklama2 = 'ikinci' WHERE "
              "Kayit_No = ?",
              {no.toLongLong()});
+    // The month read again after those writes: the grid saves only over what it read.
+    s = gunlukAyi(db, 3, true);
+    ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(kaydet(s).yazilan, 0);
     EXPECT_DOUBLE_EQ(kayit(no).ytl, 49);
 
@@ -290,6 +293,9 @@ TEST_P(GunlukGirisTesti, AChangedRowKeepsThePlainPriceAndItsStockLineFollowsTheD
     ASSERT_TRUE(kaydet(s).redler.empty());
     const QString stoklu = s[0].h[S::KytNo], duz = s[1].h[S::KytNo];
     calistir(db, "UPDATE Cari_H SET B_Fiyat = 12.5 WHERE Kayit_No = ?", {duz.toLongLong()});
+    // The month read again after that write: the grid saves only over what it read.
+    s = gunlukAyi(db, 3, true);
+    ASSERT_EQ(s.size(), 2u);
 
     s[0].h[S::Aciklama] = "Düzeltme";
     s[0].h[S::TutarYtl] = "60";

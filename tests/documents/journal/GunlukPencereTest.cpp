@@ -11,17 +11,21 @@
 
 #include "admin/PencereParcalari.h"
 #include "core/HataRaporu.h"
+#include "core/Surum.h"
 #include "documents/journal/BILGIGIRIS.h"
 #include "documents/journal/GIDERFATURASI.h"
 #include "documents/journal/GiderFaturasi.h"
+#include "documents/journal/GunlukGiris.h"
 #include "ledger/DIGERHESAPISLEMLERI.h"
 #include "ledger/DIGERISLEMLIST.h"
 #include "ledger/DefterOrtami.h"
 #include "ledger/DigerHesaplar.h"
 #include "ledger/GunlukIslem.h"
 #include "ortak/BaglantiKopmasi.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
@@ -151,6 +155,73 @@ class GunlukPenceresi : public test::DefterPencereTesti {
         return yol;
     }
 
+    // A stored document opened in the journal window as a user does: "Bul", then a click on
+    // the picker's row of that number.
+    void bulIleAc(DIGERHESAPISLEMLERI* g, const QString& evrakNo) {
+        QTest::mouseClick(g->StyleButon1, Qt::LeftButton);  // "Bul"
+        isle();
+        auto* p = qobject_cast<DIGERISLEMLIST*>(acikPencere(QStringLiteral("DIGERISLEMLIST")));
+        ASSERT_NE(p, nullptr);
+        int satir = -1;
+        for (int r = 0; r < p->GRID1->rowCount(); ++r) {
+            if (hucre(p->GRID1, r, 2) == evrakNo) {
+                satir = r;
+            }
+        }
+        ASSERT_GE(satir, 0) << evrakNo.toStdString();
+        QTest::mouseClick(p->GRID1->viewport(), Qt::LeftButton, {},
+                          p->GRID1->visualRect(p->GRID1->model()->index(satir, 2)).center());
+        isle();
+        ASSERT_EQ(g->TxtEvrNo->text(), evrakNo);
+    }
+    // A stored journal document of "Kira" to "Tedarikçi B": an expense line of 118,00 with
+    // 18,00 VAT posted by the expense engine, or a document of 50,00 by the journal engine.
+    void kiraBelgesiYaz(const QString& evrakNo, bool gider) {
+        const HesapUclusu tedarikci{320, QStringLiteral("01"), QStringLiteral("002")};
+        if (gider) {
+            GiderSatiri s;
+            s.tarih = QStringLiteral("10.04.2026");
+            s.vade = s.tarih;
+            s.gider = QStringLiteral("Kira");
+            s.giderHesap = kira;
+            s.cari = QStringLiteral("Tedarikçi B");
+            s.cariHesap = tedarikci;
+            s.evrakNo = evrakNo;
+            s.aciklama = QStringLiteral("Nisan kirası");
+            s.ytl = QStringLiteral("118,00");
+            s.usd = s.euro = QStringLiteral("0,00");
+            s.kur = QStringLiteral("0,0000");
+            s.kdvOrani = QStringLiteral("18");
+            s.kdvTutari = QStringLiteral("18,00");
+            std::vector<GiderSatiri> l{s};
+            ASSERT_EQ(giderleriKaydet(db, l).yazilan, 1);
+            return;
+        }
+        GunlukFisi f;
+        f.borcMetni = QStringLiteral("770   Kira");
+        f.borc = kira;
+        f.alacakMetni = QStringLiteral("Tedarikçi B");
+        f.alacak = tedarikci;
+        f.tarih = QDate(2026, 4, 10);
+        f.vade = f.tarih;
+        f.evrakNo = evrakNo;
+        f.aciklama = QStringLiteral("Nisan kirası");
+        f.para.ytl = QStringLiteral("50,00");
+        f.para.usd = f.para.euro = QStringLiteral("0,00");
+        f.para.kur = QStringLiteral("0,0000");
+        ASSERT_EQ(gunlukKaydet(db, f), std::nullopt);
+    }
+    // The description and YTL amount of the document's live main record ("" when none).
+    QString anaKayit(const QString& evrakNo) {
+        Sorgu k(db,
+                "SELECT c.Aciklama, c.Tutar_Ytl FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                "k.Kayit_No WHERE k.Sil = 0 AND k.Evrak_No = ? AND k.B_Hs = 770",
+                {evrakNo});
+        k.calistir();
+        return k.sonraki()
+                   ? k.deger(0).toString() + "|" + QString::number(k.deger(1).toDouble(), 'f', 2)
+                   : QString();
+    }
     QStringList sorular;
 };
 
@@ -601,6 +672,98 @@ TEST_P(GunlukPenceresi, AReSavedExpenseLineKeepsItsAccountsByKeyAndItsVatRate) {
         << "the other Kira keeps only its own document";
 }
 
+// A journal document and an expense line, each opened through "Bul"; meanwhile another user
+// changes the description or deletes the document. The first user's save and delete are
+// refused with the system's message and write nothing: the other user's work stands.
+TEST_P(GunlukPenceresi, ADocumentAnotherUserChangedOrDeletedIsNeitherSavedNorDeletedOver) {
+    struct Durum {
+        const char* ad;
+        bool gider;
+        bool silinir;
+        const char* sonra;  // the main record after both users: description|YTL
+    };
+    const Durum durumlar[] = {
+        {"journal document changed", false, false, "B'nin notu|50.00"},
+        {"journal document deleted", false, true, ""},
+        {"expense line changed", true, false, "B'nin notu|100.00"},
+        {"expense line deleted", true, true, ""},
+    };
+    int n = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString no = QStringLiteral("B-%1").arg(++n);
+        kiraBelgesiYaz(no, d.gider);
+        const int kayitlar = canliKayitlar(no);
+        auto* g = ac<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+        ASSERT_NE(g, nullptr);
+        bulIleAc(g, no);
+        test::baskaKullanici([&](const QSqlDatabase& ikinci) {
+            GunlukFisi b;
+            ASSERT_EQ(gunlukYukle(ikinci, g->KytNo->text(), b), std::nullopt);
+            if (d.silinir) {
+                ASSERT_EQ(gunlukSil(ikinci, b.kytNo, b.surum), std::nullopt);
+            } else {
+                b.aciklama = QStringLiteral("B'nin notu");
+                ASSERT_EQ(gunlukKaydet(ikinci, b), std::nullopt);
+            }
+        });
+        mesajlar.mesajlar.clear();
+        g->TxtYtl->setFocus();
+        g->TxtYtl->selectAll();
+        yaz(g->TxtYtl, "60");
+        g->TxtAck->setFocus();
+        isle();
+        QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+        isle();
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Belge});
+        EXPECT_EQ(anaKayit(no), QString::fromUtf8(d.sonra));
+        EXPECT_EQ(canliKayitlar(no), d.silinir ? 0 : kayitlar);
+        if (!d.silinir) {
+            QTest::mouseClick(g->Sil_, Qt::LeftButton);
+            isle();
+            EXPECT_EQ(mesajlar.mesajlar.value(1), SurumMesaji::Belge);
+            EXPECT_EQ(canliKayitlar(no), kayitlar) << "the delete is refused too";
+        }
+        pencereyiKapat(g);
+        isle();
+    }
+}
+
+// The window's own saves follow each other, and a document opened again through "Bul" after
+// them is saved and deleted as the user's own: none is refused.
+TEST_P(GunlukPenceresi, TheWindowsOwnSecondSaveAndASaveAfterBulAreAccepted) {
+    for (const bool gider : {false, true}) {
+        SCOPED_TRACE(gider ? "expense line" : "journal document");
+        const QString no = gider ? QStringLiteral("G-1") : QStringLiteral("J-1");
+        kiraBelgesiYaz(no, gider);
+        auto* g = ac<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+        ASSERT_NE(g, nullptr);
+        bulIleAc(g, no);
+        mesajlar.mesajlar.clear();
+        for (const char* not_ : {"bir", "iki"}) {
+            g->TxtAck->setFocus();
+            g->TxtAck->selectAll();
+            yaz(g->TxtAck, QString::fromLatin1(not_));
+            QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+            isle();
+        }
+        bulIleAc(g, no);
+        g->TxtAck->setFocus();
+        g->TxtAck->selectAll();
+        yaz(g->TxtAck, "uc");
+        QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+        isle();
+        EXPECT_EQ(mesajlar.mesajlar, QStringList(3, GunlukMesaji::KayitTamam));
+        EXPECT_EQ(anaKayit(no), gider ? "uc|100.00" : "uc|50.00");
+        QTest::mouseClick(g->Sil_, Qt::LeftButton);
+        isle();
+        EXPECT_EQ(mesajlar.mesajlar.value(3), GunlukMesaji::SilmeTamam);
+        EXPECT_EQ(canliKayitlar(no), 0);
+        pencereyiKapat(g);
+        isle();
+    }
+}
+
 TEST_P(GunlukPenceresi, AJournalRowTypedThroughTheEditorIsSavedOnce) {
     auto* b = ac<BILGIGIRIS>("BILGIGIRIS");
     ASSERT_NE(b, nullptr);
@@ -841,6 +1004,132 @@ TEST_P(GunlukPenceresi, AChequeRowStopsAtTheBankAndADoubleClickPicksFromTheLooku
     EXPECT_EQ(b->GRID1->currentColumn(), S::Aciklama);
     tus(b->Text2, Qt::Key_Left);
     EXPECT_EQ(b->GRID1->currentColumn(), S::Bankasi);
+}
+
+// Rows of a month posted by the grid's own engine: a receipt of 250,00 (R<month>) and a
+// purchase of 2 screws at 10,00 (S<month>).
+void gridSatirlariYaz(const QSqlDatabase& db, int ay) {
+    const auto satir = [ay](const char* no, const char* tur, const char* borc, const char* alacak,
+                            const char* miktar, const char* fiyat, const char* tutar) {
+        GunlukSatir r;
+        r.h[S::Tarih] = QDate(2026, ay, 15).toString("dd.MM.yyyy");
+        r.h[S::EvrakNo] = QString::fromLatin1(no) + QString::number(ay);
+        r.h[S::EvrakTuru] = QString::fromLatin1(tur);
+        r.h[S::Borc] = QString::fromLatin1(borc);
+        r.h[S::Alacak] = QString::fromLatin1(alacak);
+        r.h[S::Miktar] = QString::fromLatin1(miktar);
+        r.h[S::BFiyat] = QString::fromLatin1(fiyat);
+        r.h[S::TutarYtl] = QString::fromLatin1(tutar);
+        r.h[S::PrBrm] = QStringLiteral("YTL");
+        r.h[S::Aciklama] = QStringLiteral("İlk");
+        return r;
+    };
+    std::vector<GunlukSatir> l{satir("R", "9", "100.01.001", "120.01.001", "", "", "250"),
+                               satir("S", "2", "153.01.0012", "320.01.002", "2", "10", "20")};
+    const GunlukKayitSonucu s = gunlukKaydet(db, l, {}, QDate(2026, ay, 20));
+    ASSERT_TRUE(s.redler.empty()) << s.redler.front().mesaj.toStdString();
+    ASSERT_EQ(s.yazilan, 2);
+}
+
+// A posting of the grid read back: description|YTL amount.
+QString gridKaydi(const QSqlDatabase& db, const QString& evrakNo) {
+    Sorgu k(db,
+            "SELECT c.Aciklama, c.Tutar_Ytl FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+            "k.Kayit_No WHERE k.Sil = 0 AND k.Evrak_No = ?",
+            {evrakNo});
+    k.calistir();
+    return k.sonraki() ? k.deger(0).toString() + "|" + QString::number(k.deger(1).toDouble())
+                       : QString();
+}
+
+// A month's rows loaded in the grid; meanwhile another user's grid changes a row's amount
+// (the receipt) or its quantity (the purchase). The first user's description typed into both
+// rows: the stale row is refused by its number with the system's message and stays the other
+// user's, the row nobody else touched is saved.
+TEST_P(GunlukPenceresi, AJournalRowAnotherUserChangedIsRefusedAndTheOthersAreSaved) {
+    struct Durum {
+        const char* ad;
+        int ay;
+        const char* donem;
+        int satir;          // 0 the receipt, 1 the purchase
+        const char* sonra;  // the changed row after both saves: description|YTL
+        const char* oteki;  // the other row
+    };
+    const Durum durumlar[] = {
+        {"amount", 3, "03  -  Mart", 0, "İlk|300", "A'nın notu|20"},
+        {"quantity", 4, "04  -  Nisan", 1, "İlk|30", "A'nın notu|250"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        gridSatirlariYaz(db, d.ay);
+        auto* b = ac<BILGIGIRIS>("BILGIGIRIS");
+        ASSERT_NE(b, nullptr);
+        b->CmbDnm->setEditText(QString::fromUtf8(d.donem));
+        QTest::mouseClick(b->BtnAra, Qt::LeftButton);
+        isle();
+        ASSERT_EQ(hucre(b->GRID1, 1, S::EvrakNo), QStringLiteral("S%1").arg(d.ay));
+        test::baskaKullanici([&](const QSqlDatabase& ikinci) {
+            std::vector<GunlukSatir> l = gunlukAyi(ikinci, d.ay, true);
+            ASSERT_EQ(l.size(), 2u);
+            if (d.satir == 0) {
+                l[0].h[S::TutarYtl] = QStringLiteral("300");
+            } else {
+                l[1].h[S::Miktar] = QStringLiteral("3");
+                l[1].h[S::TutarYtl] = QStringLiteral("30");
+            }
+            const GunlukKayitSonucu s = gunlukKaydet(ikinci, l, {}, QDate(2026, d.ay, 20));
+            ASSERT_TRUE(s.redler.empty()) << s.redler.front().mesaj.toStdString();
+            ASSERT_EQ(s.yazilan, 1);
+        });
+        mesajlar.mesajlar.clear();
+        for (int r = 0; r < 2; ++r) {
+            const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(r, S::Aciklama));
+            QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, h.center());
+            isle();
+            b->Text2->selectAll();
+            yaz(b->Text2, "A'nın notu");
+            tus(b->Text2, Qt::Key_Return);
+        }
+        QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+        isle();
+        EXPECT_EQ(mesajlar.mesajlar,
+                  QStringList{QStringLiteral("Satır %1: ").arg(d.satir + 1) + SurumMesaji::Belge});
+        const QString r = QStringLiteral("R%1").arg(d.ay), st = QStringLiteral("S%1").arg(d.ay);
+        EXPECT_EQ(gridKaydi(db, d.satir == 0 ? r : st), QString::fromUtf8(d.sonra));
+        EXPECT_EQ(gridKaydi(db, d.satir == 0 ? st : r), QString::fromUtf8(d.oteki));
+        pencereyiKapat(b);
+        isle();
+    }
+}
+
+// The grid's own saves follow each other, and after the month is read again too: none is
+// refused.
+TEST_P(GunlukPenceresi, TheGridsOwnSecondSaveIsAccepted) {
+    gridSatirlariYaz(db, 3);
+    auto* b = ac<BILGIGIRIS>("BILGIGIRIS");
+    ASSERT_NE(b, nullptr);
+    const auto oku = [&] {
+        b->CmbDnm->setEditText("03  -  Mart");
+        QTest::mouseClick(b->BtnAra, Qt::LeftButton);
+        isle();
+    };
+    const auto aciklama = [&](const char* metin) {
+        const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(0, S::Aciklama));
+        QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, h.center());
+        isle();
+        b->Text2->selectAll();
+        yaz(b->Text2, metin);
+        tus(b->Text2, Qt::Key_Return);
+        QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+        isle();
+    };
+    oku();
+    aciklama("bir");
+    aciklama("iki");
+    oku();
+    aciklama("uc");
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    EXPECT_EQ(gridKaydi(db, "R3"), "uc|250");
 }
 
 TEST_P(GunlukPenceresi, ARefusedJournalRowIsNamedAndReadOnlyCannotSave) {
