@@ -397,63 +397,78 @@ QString cariAcilisKaydi(const QSqlDatabase& db, const QString& grup, const QStri
         tekDeger(db, sql, {IslemKodu::Devir_Kaydi, acilisParaAdi(para), grup, mid1, grup, mid1}));
 }
 
-QString aktarilanCariKartYaz(const QSqlDatabase& db, const AktarilanCariKart& k) {
-    // One look-up tells both whether the card is live and the id it had.
-    const QVariant bulunan = tekDeger(db,
-                                      QStringLiteral("SELECT MID1 FROM Hesaplar WHERE Sira_No = ? "
-                                                     "AND Sil = 0 ORDER BY MID1 LIMIT 1"),
-                                      {k.siraNo});
+namespace {
+
+const QStringList& aktarilanCariSutunlari() {
+    static const QStringList sutunlar{
+        "MID1",  "MID2",       "UNVAN",       "TAMUNVAN",      "YETKILI", "Adres",
+        "Sehir", "Ilce",       "Tel1",        "Tel2",          "Fax",     "Gsm",
+        "email", "Ana_Hs",     "Vergi_D",     "Vergi_No",      "\"not\"", "Grupkod",
+        "isk1",  "isk2",       "isk3",        "Para_Birim",    "Web",     "Ulke",
+        "KDV",   "Kucuk_MID2", "Kucuk_UNVAN", "Kucuk_TAMUNVAN"};
+    return sutunlar;
+}
+
+}  // namespace
+
+AktarilanCariKartYazici::AktarilanCariKartYazici(const QSqlDatabase& db)
+    : db_(db),
+      bul_(QStringLiteral("SELECT MID1 FROM Hesaplar WHERE Sira_No = ? AND Sil = 0 ORDER BY "
+                          "MID1 LIMIT 1")),
+      guncelle_(QStringLiteral("UPDATE Hesaplar SET %1 = ? WHERE Sira_No = ? AND Sil = 0")
+                    .arg(aktarilanCariSutunlari().join(QStringLiteral(" = ?, ")))),
+      ekle_(db, QStringLiteral("INSERT INTO Hesaplar (%1, Sira_No, Sil) VALUES (%2?, 0)")
+                    .arg(aktarilanCariSutunlari().join(QStringLiteral(", ")),
+                         QStringLiteral("?, ").repeated(aktarilanCariSutunlari().size()))) {}
+
+QString AktarilanCariKartYazici::yaz(const AktarilanCariKart& k) {
+    // One look-up tells both whether the card is live and the id it had. Planned afresh each
+    // time: a plan kept from the first rows of a bulk write would read the whole table once it
+    // has grown.
+    const QVariant bulunan = tekDeger(db_, bul_, {k.siraNo});
     const bool yeni = !bulunan.isValid();
     const QString eski = metin(bulunan);
-    const QVariantList degerler{dolu(k.MID1),
-                                dolu(k.MID2),
-                                dolu(k.UNVAN),
-                                dolu(k.TAMUNVAN),
-                                dolu(k.YETKILI),
-                                dolu(k.Adres),
-                                dolu(k.Sehir),
-                                dolu(k.Ilce),
-                                dolu(k.Tel1),
-                                dolu(k.Tel2),
-                                dolu(k.Fax),
-                                dolu(k.Gsm),
-                                dolu(k.email),
-                                k.anaHs,
-                                dolu(k.Vergi_D),
-                                dolu(k.Vergi_No),
-                                dolu(k.Not),
-                                dolu(k.grup),
-                                k.isk[0],
-                                k.isk[1],
-                                k.isk[2],
-                                dolu(k.paraBirimi),
-                                dolu(k.Web),
-                                dolu(k.Ulke),
-                                0,
-                                trKucuk(dolu(k.MID2)),
-                                trKucuk(dolu(k.UNVAN)),
-                                dolu(trKucuk(dolu(k.TAMUNVAN)))};
-    const QStringList sutunlar{"MID1",       "MID2",        "UNVAN",         "TAMUNVAN", "YETKILI",
-                               "Adres",      "Sehir",       "Ilce",          "Tel1",     "Tel2",
-                               "Fax",        "Gsm",         "email",         "Ana_Hs",   "Vergi_D",
-                               "Vergi_No",   "\"not\"",     "Grupkod",       "isk1",     "isk2",
-                               "isk3",       "Para_Birim",  "Web",           "Ulke",     "KDV",
-                               "Kucuk_MID2", "Kucuk_UNVAN", "Kucuk_TAMUNVAN"};
-    QString sql;
+    QVariantList degerler{dolu(k.MID1),
+                          dolu(k.MID2),
+                          dolu(k.UNVAN),
+                          dolu(k.TAMUNVAN),
+                          dolu(k.YETKILI),
+                          dolu(k.Adres),
+                          dolu(k.Sehir),
+                          dolu(k.Ilce),
+                          dolu(k.Tel1),
+                          dolu(k.Tel2),
+                          dolu(k.Fax),
+                          dolu(k.Gsm),
+                          dolu(k.email),
+                          k.anaHs,
+                          dolu(k.Vergi_D),
+                          dolu(k.Vergi_No),
+                          dolu(k.Not),
+                          dolu(k.grup),
+                          k.isk[0],
+                          k.isk[1],
+                          k.isk[2],
+                          dolu(k.paraBirimi),
+                          dolu(k.Web),
+                          dolu(k.Ulke),
+                          0,
+                          trKucuk(dolu(k.MID2)),
+                          trKucuk(dolu(k.UNVAN)),
+                          dolu(trKucuk(dolu(k.TAMUNVAN))),
+                          k.siraNo};
+    // A new card's insert is the same statement for every row; a rewrite, planned afresh like
+    // the look-up.
     if (yeni) {
-        sql = QStringLiteral("INSERT INTO Hesaplar (%1, Sira_No, Sil) VALUES (%2?, 0)")
-                  .arg(sutunlar.join(QStringLiteral(", ")),
-                       QStringLiteral("?, ").repeated(sutunlar.size()));
+        ekle_.calistir(degerler);
+        ekle_.bitir();
     } else {
-        sql = QStringLiteral("UPDATE Hesaplar SET %1 = ? WHERE Sira_No = ? AND Sil = 0")
-                  .arg(sutunlar.join(QStringLiteral(" = ?, ")));
+        Sorgu q(db_, guncelle_);
+        for (const QVariant& d : degerler) {
+            q.bagla(d);
+        }
+        q.calistir();
     }
-    Sorgu q(db, sql);
-    for (const QVariant& d : degerler) {
-        q.bagla(d);
-    }
-    q.bagla(k.siraNo);
-    q.calistir();
     return eski;
 }
 

@@ -13,6 +13,7 @@
 
 // The shared texts "Lütfen Sayısal Değer Giriniz" and "Kayıt Bulunamadı".
 #include "admin/ParametreIslemleri.h"
+#include "platform/db/Sorgu.h"
 
 namespace onm {
 
@@ -189,9 +190,20 @@ struct AktarilanCariKart {
     std::array<double, 3> isk{};
     QString paraBirimi, Web, Ulke;
 };
-// Rewrites the live card of its Sira_No, or adds it; inside the caller's transaction. Answers
-// the MID1 the live card had before (empty for a new card).
-QString aktarilanCariKartYaz(const QSqlDatabase& db, const AktarilanCariKart& k);
+// Writes imported accounts inside the caller's transaction, its statements prepared once for
+// all the rows.
+class AktarilanCariKartYazici {
+  public:
+    explicit AktarilanCariKartYazici(const QSqlDatabase& db);
+    // Rewrites the live card of its Sira_No, or adds it. Answers the MID1 the live card had
+    // before (empty for a new card).
+    QString yaz(const AktarilanCariKart& k);
+
+  private:
+    QSqlDatabase db_;
+    QString bul_, guncelle_;
+    HazirSorgu ekle_;
+};
 
 // An amount box's text after leaving it: the number in the currency's amount mask (discounts
 // in the YTL mask), empty for an empty box; nothing when the text is no number.

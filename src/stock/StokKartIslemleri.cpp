@@ -706,21 +706,37 @@ KartSilme stokKartiSil(const QString& sid2Metni) {
     return KartSilme::Silindi;
 }
 
-QString aktarilanStokKartiYaz(const QSqlDatabase& db, const AktarilanStokKarti& k) {
-    // One look-up tells both whether the card is live and the key it had.
-    const QVariant bulunan =
-        tekDeger(db,
-                 QStringLiteral("SELECT SID2 FROM Stok_Tanim WHERE Sil = 0 AND "
-                                "SID1 = ? ORDER BY SID2 LIMIT 1"),
-                 {k.sid1});
+namespace {
+
+const QStringList& aktarilanStokSutunlari() {
+    static const QStringList sutunlar{
+        "SID2",       "Stok_Kodu",    "Stok_Adi",   "Aciklama",  "Stok_Grubu", "Fiyat1",
+        "Fyt1_Birim", "Fiyat2",       "Fyt2_Birim", "Fiyat3",    "Fyt3_Birim", "Birim1",
+        "Birim2",     "Birim_Carpan", "KDV",        "Barkod",    "Stok_Kodu2", "En",
+        "Boy",        "Yukseklik",    "A_Hs",       "Depo_Kodu", "Min_St",     "Max_St",
+        "Kucuk_Kodu", "Kucuk_Adi",    "Kucuk_Kodu2"};
+    return sutunlar;
+}
+
+}  // namespace
+
+AktarilanStokKartiYazici::AktarilanStokKartiYazici(const QSqlDatabase& db)
+    : db_(db),
+      bul_(QStringLiteral("SELECT SID2 FROM Stok_Tanim WHERE Sil = 0 AND SID1 = ? ORDER BY "
+                          "SID2 LIMIT 1")),
+      guncelle_(QStringLiteral("UPDATE Stok_Tanim SET %1 = ? WHERE Sil = 0 AND SID1 = ?")
+                    .arg(aktarilanStokSutunlari().join(QStringLiteral(" = ?, ")))),
+      ekle_(db, QStringLiteral("INSERT INTO Stok_Tanim (%1, SID1) VALUES (%2?)")
+                    .arg(aktarilanStokSutunlari().join(QStringLiteral(", ")),
+                         QStringLiteral("?, ").repeated(aktarilanStokSutunlari().size()))) {}
+
+QString AktarilanStokKartiYazici::yaz(const AktarilanStokKarti& k) {
+    // One look-up tells both whether the card is live and the key it had. Planned afresh each
+    // time: a plan kept from the first rows of a bulk write would read the whole table once it
+    // has grown.
+    const QVariant bulunan = tekDeger(db_, bul_, {k.sid1});
     const bool yeni = !bulunan.isValid();
     const QString eski = metinYoksa(bulunan);
-    const QStringList sutunlar{"SID2",       "Stok_Kodu",  "Stok_Adi", "Aciklama",     "Stok_Grubu",
-                               "Fiyat1",     "Fyt1_Birim", "Fiyat2",   "Fyt2_Birim",   "Fiyat3",
-                               "Fyt3_Birim", "Birim1",     "Birim2",   "Birim_Carpan", "KDV",
-                               "Barkod",     "Stok_Kodu2", "En",       "Boy",          "Yukseklik",
-                               "A_Hs",       "Depo_Kodu",  "Min_St",   "Max_St",       "Kucuk_Kodu",
-                               "Kucuk_Adi",  "Kucuk_Kodu2"};
     const QVariantList degerler{k.sid2,
                                 k.kod,
                                 k.ad,
@@ -748,23 +764,26 @@ QString aktarilanStokKartiYaz(const QSqlDatabase& db, const AktarilanStokKarti& 
                                 trKucuk(k.kod),
                                 trKucuk(k.ad),
                                 trKucuk(k.kod2)};
-    QString sql;
-    if (yeni) {
-        sql = QStringLiteral("INSERT INTO Stok_Tanim (%1, SID1) VALUES (%2?)")
-                  .arg(sutunlar.join(QStringLiteral(", ")),
-                       QStringLiteral("?, ").repeated(sutunlar.size()));
-    } else {
-        sql = QStringLiteral("UPDATE Stok_Tanim SET %1 = ? WHERE Sil = 0 AND SID1 = ?")
-                  .arg(sutunlar.join(QStringLiteral(" = ?, ")));
-    }
-    Sorgu yaz(db, sql);
+    QVariantList baglanan;
+    baglanan.reserve(degerler.size() + 1);
     for (const QVariant& d : degerler) {
-        yaz.bagla(d.typeId() == QMetaType::QString
-                      ? QVariant(d.toString().isNull() ? QStringLiteral("") : d.toString())
-                      : d);
+        baglanan << (d.typeId() == QMetaType::QString
+                         ? QVariant(d.toString().isNull() ? QStringLiteral("") : d.toString())
+                         : d);
     }
-    yaz.bagla(k.sid1);
-    yaz.calistir();
+    baglanan << k.sid1;
+    // A new card's insert is the same statement for every row; a rewrite, planned afresh like
+    // the look-up.
+    if (yeni) {
+        ekle_.calistir(baglanan);
+        ekle_.bitir();
+    } else {
+        Sorgu q(db_, guncelle_);
+        for (const QVariant& d : baglanan) {
+            q.bagla(d);
+        }
+        q.calistir();
+    }
     return eski;
 }
 
