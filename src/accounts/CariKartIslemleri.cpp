@@ -399,6 +399,54 @@ QString cariAcilisKaydi(const QSqlDatabase& db, const QString& grup, const QStri
 
 namespace {
 
+// The account on side `hesap` ("B" or "A") of an opening, the counter account on `karsi`.
+SorguParcasi acilisYani(QLatin1String hesap, QLatin1String karsi, const QString& grup,
+                        const QString& mid1) {
+    SorguParcasi p;
+    p.sql = QStringLiteral(
+                "(%1_Hs IN (?, ?) AND %1_Gr = ? AND %1_MID = ? AND %2_Hs = ? AND "
+                "%2_Gr = ? AND %2_MID = ?)")
+                .arg(hesap, karsi);
+    p.degerler = {
+        AnaHesapKodu::Alicilar,   AnaHesapKodu::Saticilar,  grup, mid1, DevirKarsiHesabi::Ana,
+        DevirKarsiHesabi::grup(), DevirKarsiHesabi::hesap()};
+    return p;
+}
+
+}  // namespace
+
+SorguParcasi cariKendiAcilisi(const QString& grup, const QString& mid1) {
+    const SorguParcasi borc = acilisYani(QLatin1String("B"), QLatin1String("A"), grup, mid1);
+    const SorguParcasi alacak = acilisYani(QLatin1String("A"), QLatin1String("B"), grup, mid1);
+    SorguParcasi p;
+    p.sql = QStringLiteral("(islem_Kod = ? AND Evrak_Kodu = ? AND (%1 OR %2))")
+                .arg(borc.sql, alacak.sql);
+    p.degerler = QVariantList{IslemKodu::Devir_Kaydi, EvrakKodu::Evrak_Yok} + borc.degerler +
+                 alacak.degerler;
+    return p;
+}
+
+void cariAcilislariniTasi(const QSqlDatabase& db, const QString& eskiGrup, const QString& eskiMid1,
+                          const HesapUclusu& yeni) {
+    for (const QLatin1String yan : {QLatin1String("B"), QLatin1String("A")}) {
+        const QLatin1String karsi =
+            yan == QLatin1String("B") ? QLatin1String("A") : QLatin1String("B");
+        const SorguParcasi kosul = acilisYani(yan, karsi, eskiGrup, eskiMid1);
+        SorguParcasi p;
+        p.sql = QStringLiteral(
+                    "UPDATE Kayit SET %1_Hs = ?, %1_Gr = ?, %1_MID = ? WHERE Sil = 0 "
+                    "AND islem_Kod = ? AND Evrak_Kodu = ? AND ")
+                    .arg(yan) +
+                kosul.sql;
+        p.degerler = QVariantList{yeni.ana, yeni.grup, yeni.hesap, IslemKodu::Devir_Kaydi,
+                                  EvrakKodu::Evrak_Yok} +
+                     kosul.degerler;
+        p.sorgu(db).calistir();
+    }
+}
+
+namespace {
+
 const QStringList& aktarilanCariSutunlari() {
     static const QStringList sutunlar{
         "MID1",  "MID2",       "UNVAN",       "TAMUNVAN",      "YETKILI", "Adres",

@@ -14,6 +14,7 @@
 // The shared texts "Lütfen Sayısal Değer Giriniz" and "Kayıt Bulunamadı".
 #include "admin/ParametreIslemleri.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
 
 namespace onm {
 
@@ -180,6 +181,16 @@ void cariAcilisiYaz(Kaydedici& k, KayitTamponu& t, const HesapUclusu& hesap, int
 // The Kayit_No of the live opening posting in that currency of the account of that group and
 // id; empty when none.
 QString cariAcilisKaydi(const QSqlDatabase& db, const QString& grup, const QString& mid1, int para);
+
+// The account's own openings, whoever wrote them (its window, an import, a transfer): its opening
+// postings between it, under that group and id on either side as customer or supplier, and the
+// opening counter account. The condition on a Kayit row, with its values.
+SorguParcasi cariKendiAcilisi(const QString& grup, const QString& mid1);
+// Moves the account's own live openings (of group `eskiGrup` and id `eskiMid1`) to the account's
+// new main account, group and id, each in place; the rest of each posting stays as it was.
+// Inside the caller's transaction.
+void cariAcilislariniTasi(const QSqlDatabase& db, const QString& eskiGrup, const QString& eskiMid1,
+                          const HesapUclusu& yeni);
 
 // An account as an imported sheet gives it: texts trimmed, codes (province, country) looked up.
 struct AktarilanCariKart {

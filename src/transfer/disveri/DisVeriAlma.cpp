@@ -15,6 +15,7 @@
 #include "ledger/DigerHesaplar.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
 #include "platform/db/TopluYazim.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
@@ -150,16 +151,22 @@ HareketSorusu stokHareketi(const QSqlDatabase& db) {
 }
 
 // An account's id is its own under every group it was ever moved to, as the card's deletion
-// counts it: postings left under an earlier group still name it.
+// counts it: postings left under an earlier group still name it. Its own openings under its
+// group are not counted: they follow the account when it is re-keyed.
 HareketSorusu cariHareketi(const QSqlDatabase& db) {
     return [db](const KayitliKart& k) {
-        return tekDeger(db,
-                        QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Sil = 0 AND ((A_Hs IN "
-                                       "(?, ?) AND A_MID = ?) OR (B_Hs IN (?, ?) AND B_MID = ?)) "
-                                       "LIMIT 1"),
-                        {AnaHesapKodu::Alicilar, AnaHesapKodu::Saticilar, k.anahtar,
-                         AnaHesapKodu::Alicilar, AnaHesapKodu::Saticilar, k.anahtar})
-            .isValid();
+        const SorguParcasi acilis = cariKendiAcilisi(k.grup, k.anahtar);
+        SorguParcasi p;
+        p.sql = QStringLiteral(
+                    "SELECT Kayit_No FROM Kayit WHERE Sil = 0 AND ((A_Hs IN (?, ?) AND "
+                    "A_MID = ?) OR (B_Hs IN (?, ?) AND B_MID = ?)) AND NOT ") +
+                acilis.sql + QStringLiteral(" LIMIT 1");
+        p.degerler = QVariantList{AnaHesapKodu::Alicilar, AnaHesapKodu::Saticilar, k.anahtar,
+                                  AnaHesapKodu::Alicilar, AnaHesapKodu::Saticilar, k.anahtar} +
+                     acilis.degerler;
+        Sorgu q = p.sorgu(db);
+        q.calistir();
+        return q.sonraki();
     };
 }
 
@@ -511,15 +518,16 @@ HesapSatiri hesapSatiriOku(Denetim& d, KodBulucu& kodlar, const QStringList& s, 
     return hs;
 }
 
+// `kayitli`: whether the account was stored before the row (its openings, moved to its new key
+// already, are the ones the row rewrites).
 void hesapAcilislariYaz(const QSqlDatabase& db, SeriCekimi& numaralar, Kaydedici& kaydedici,
-                        KayitTamponu& t, const HesapSatiri& hs, const QString& eskiMid1) {
+                        KayitTamponu& t, const HesapSatiri& hs, bool kayitli) {
     const AktarilanCariKart& k = hs.kart;
     for (int p = 0; p < CariParaSayisi; ++p) {
         if (!hs.bakiye[p]) {
             continue;
         }
-        const QString kayitNo =
-            eskiMid1.isEmpty() ? QString() : cariAcilisKaydi(db, k.grup, eskiMid1, p);
+        const QString kayitNo = kayitli ? cariAcilisKaydi(db, k.grup, k.MID1, p) : QString();
         if (*hs.bakiye[p] == 0) {
             acilisiBoz(db, kayitNo);
             continue;
@@ -656,7 +664,13 @@ DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
             return hs;
         },
         [&](const HesapSatiri& hs) {
-            hesapAcilislariYaz(db, numaralar, kaydedici, t, hs, kartlar.yaz(hs.kart));
+            const QString eskiMid1 = kartlar.yaz(hs.kart);
+            const KayitliKart eski = a.canli.value(hs.kart.siraNo);
+            if (!eskiMid1.isEmpty() && (eskiMid1 != hs.kart.MID1 || eski.grup != hs.kart.grup)) {
+                cariAcilislariniTasi(db, eski.grup, eskiMid1,
+                                     {hs.kart.anaHs, hs.kart.grup, hs.kart.MID1});
+            }
+            hesapAcilislariYaz(db, numaralar, kaydedici, t, hs, !eskiMid1.isEmpty());
         });
 }
 
