@@ -461,8 +461,6 @@ const QStringList& aktarilanCariSutunlari() {
 
 AktarilanCariKartYazici::AktarilanCariKartYazici(const QSqlDatabase& db)
     : db_(db),
-      bul_(QStringLiteral("SELECT MID1 FROM Hesaplar WHERE Sira_No = ? AND Sil = 0 ORDER BY "
-                          "MID1 LIMIT 1")),
       guncelle_(QStringLiteral("UPDATE Hesaplar SET %1 = ? WHERE Sira_No = ? AND Sil = 0")
                     .arg(aktarilanCariSutunlari().join(QStringLiteral(" = ?, ")))),
       ekle_(db, QStringLiteral("INSERT INTO Hesaplar (%1, Sira_No, Sil) VALUES (%2?, 0)")
@@ -470,12 +468,22 @@ AktarilanCariKartYazici::AktarilanCariKartYazici(const QSqlDatabase& db)
                          QStringLiteral("?, ").repeated(aktarilanCariSutunlari().size()))) {}
 
 QString AktarilanCariKartYazici::yaz(const AktarilanCariKart& k) {
-    // One look-up tells both whether the card is live and the id it had. Planned afresh each
-    // time: a plan kept from the first rows of a bulk write would read the whole table once it
-    // has grown.
-    const QVariant bulunan = tekDeger(db_, bul_, {k.siraNo});
-    const bool yeni = !bulunan.isValid();
-    const QString eski = metin(bulunan);
+    if (!okundu_) {
+        // The live cards by number, read once inside the caller's transaction; of two under one
+        // number, the first by id.
+        Sorgu q(db_, QStringLiteral("SELECT Sira_No, MID1 FROM Hesaplar WHERE Sil = 0 ORDER BY "
+                                    "Sira_No, MID1"));
+        q.calistir();
+        while (q.sonraki()) {
+            if (!kayitli_.contains(q.deger(0).toLongLong())) {
+                kayitli_.insert(q.deger(0).toLongLong(), metin(q.deger(1)));
+            }
+        }
+        okundu_ = true;
+    }
+    const auto bulunan = kayitli_.constFind(k.siraNo);
+    const bool kayitliMi = bulunan != kayitli_.constEnd();
+    const QString eski = kayitliMi ? *bulunan : QString();
     QVariantList degerler{dolu(k.MID1),
                           dolu(k.MID2),
                           dolu(k.UNVAN),
@@ -505,19 +513,22 @@ QString AktarilanCariKartYazici::yaz(const AktarilanCariKart& k) {
                           trKucuk(dolu(k.UNVAN)),
                           dolu(trKucuk(dolu(k.TAMUNVAN))),
                           k.siraNo};
-    // A new card's insert is the same statement for every row; a rewrite, planned afresh like
-    // the look-up.
-    if (yeni) {
-        ekle_.calistir(degerler);
-        ekle_.bitir();
-    } else {
+    // A rewrite is planned afresh each time (a plan kept from the first rows of a bulk write
+    // would read the whole table once it has grown); a card deleted since is added again.
+    bool yazildi = false;
+    if (kayitliMi) {
         Sorgu q(db_, guncelle_);
         for (const QVariant& d : degerler) {
             q.bagla(d);
         }
-        q.calistir();
+        yazildi = q.calistir().etkilenen() > 0;
     }
-    return eski;
+    if (!yazildi) {
+        ekle_.calistir(degerler);
+        ekle_.bitir();
+    }
+    kayitli_.insert(k.siraNo, dolu(k.MID1));
+    return yazildi ? eski : QString();
 }
 
 QString cariKartNoMetni(int siraNo) {

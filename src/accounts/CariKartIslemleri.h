@@ -5,6 +5,7 @@
 
 #include <QSqlDatabase>
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -201,8 +202,8 @@ struct AktarilanCariKart {
     std::array<double, 3> isk{};
     QString paraBirimi, Web, Ulke;
 };
-// Writes imported accounts inside the caller's transaction, its statements prepared once for
-// all the rows.
+// Writes imported accounts inside the caller's transaction: the live cards' numbers read once,
+// the insert prepared once for all the rows.
 class AktarilanCariKartYazici {
   public:
     explicit AktarilanCariKartYazici(const QSqlDatabase& db);
@@ -212,8 +213,10 @@ class AktarilanCariKartYazici {
 
   private:
     QSqlDatabase db_;
-    QString bul_, guncelle_;
+    QString guncelle_;
     HazirSorgu ekle_;
+    bool okundu_ = false;
+    QHash<qlonglong, QString> kayitli_;  // number -> id of the live card
 };
 
 // An amount box's text after leaving it: the number in the currency's amount mask (discounts

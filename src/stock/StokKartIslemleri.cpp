@@ -722,8 +722,6 @@ const QStringList& aktarilanStokSutunlari() {
 
 AktarilanStokKartiYazici::AktarilanStokKartiYazici(const QSqlDatabase& db)
     : db_(db),
-      bul_(QStringLiteral("SELECT SID2 FROM Stok_Tanim WHERE Sil = 0 AND SID1 = ? ORDER BY "
-                          "SID2 LIMIT 1")),
       guncelle_(QStringLiteral("UPDATE Stok_Tanim SET %1 = ? WHERE Sil = 0 AND SID1 = ?")
                     .arg(aktarilanStokSutunlari().join(QStringLiteral(" = ?, ")))),
       ekle_(db, QStringLiteral("INSERT INTO Stok_Tanim (%1, SID1) VALUES (%2?)")
@@ -731,12 +729,22 @@ AktarilanStokKartiYazici::AktarilanStokKartiYazici(const QSqlDatabase& db)
                          QStringLiteral("?, ").repeated(aktarilanStokSutunlari().size()))) {}
 
 QString AktarilanStokKartiYazici::yaz(const AktarilanStokKarti& k) {
-    // One look-up tells both whether the card is live and the key it had. Planned afresh each
-    // time: a plan kept from the first rows of a bulk write would read the whole table once it
-    // has grown.
-    const QVariant bulunan = tekDeger(db_, bul_, {k.sid1});
-    const bool yeni = !bulunan.isValid();
-    const QString eski = metinYoksa(bulunan);
+    if (!okundu_) {
+        // The live cards by number, read once inside the caller's transaction; of two under one
+        // number, the first by key.
+        Sorgu q(db_, QStringLiteral("SELECT SID1, SID2 FROM Stok_Tanim WHERE Sil = 0 ORDER BY "
+                                    "SID1, SID2"));
+        q.calistir();
+        while (q.sonraki()) {
+            if (!kayitli_.contains(q.deger(0).toLongLong())) {
+                kayitli_.insert(q.deger(0).toLongLong(), metinYoksa(q.deger(1)));
+            }
+        }
+        okundu_ = true;
+    }
+    const auto bulunan = kayitli_.constFind(k.sid1);
+    const bool kayitliMi = bulunan != kayitli_.constEnd();
+    const QString eski = kayitliMi ? *bulunan : QString();
     const QVariantList degerler{k.sid2,
                                 k.kod,
                                 k.ad,
@@ -772,19 +780,22 @@ QString AktarilanStokKartiYazici::yaz(const AktarilanStokKarti& k) {
                          : d);
     }
     baglanan << k.sid1;
-    // A new card's insert is the same statement for every row; a rewrite, planned afresh like
-    // the look-up.
-    if (yeni) {
-        ekle_.calistir(baglanan);
-        ekle_.bitir();
-    } else {
+    // A rewrite is planned afresh each time (a plan kept from the first rows of a bulk write
+    // would read the whole table once it has grown); a card deleted since is added again.
+    bool yazildi = false;
+    if (kayitliMi) {
         Sorgu q(db_, guncelle_);
         for (const QVariant& d : baglanan) {
             q.bagla(d);
         }
-        q.calistir();
+        yazildi = q.calistir().etkilenen() > 0;
     }
-    return eski;
+    if (!yazildi) {
+        ekle_.calistir(baglanan);
+        ekle_.bitir();
+    }
+    kayitli_.insert(k.sid1, k.sid2);
+    return yazildi ? eski : QString();
 }
 
 QString stokAcilisKaydi(const QSqlDatabase& db, const QString& sid2, const QString& depo,

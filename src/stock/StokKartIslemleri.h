@@ -3,6 +3,7 @@
 #include "core/KayitTamponu.h"
 #include "core/OrtakMesajlar.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
@@ -138,8 +139,8 @@ struct AktarilanStokKarti {
     QString depo;
     double enAz = 0, enCok = 0;
 };
-// Writes imported stock cards inside the caller's transaction, its statements prepared once for
-// all the rows.
+// Writes imported stock cards inside the caller's transaction: the live cards' numbers read
+// once, the insert prepared once for all the rows.
 class AktarilanStokKartiYazici {
   public:
     explicit AktarilanStokKartiYazici(const QSqlDatabase& db);
@@ -149,8 +150,10 @@ class AktarilanStokKartiYazici {
 
   private:
     QSqlDatabase db_;
-    QString bul_, guncelle_;
+    QString guncelle_;
     HazirSorgu ekle_;
+    bool okundu_ = false;
+    QHash<qlonglong, QString> kayitli_;  // number -> key of the live card
 };
 // The Kayit_No of the card's live opening posting in that warehouse and lot (of several, the
 // last written); empty when none. The openings of its other warehouses and lots are theirs.
