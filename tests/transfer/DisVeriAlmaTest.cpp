@@ -233,6 +233,8 @@ TEST_P(DisVeriTesti, HesaplarVeAcilisBakiyeleri) {
                     "c.Tutar_Dvz2 = 100"),
               QStringLiteral("K3"));
     EXPECT_EQ(canliAcilislar(), 3);
+    // The series stands past the last number drawn, so the next opening takes K4.
+    EXPECT_EQ(sayac().toInt(), 4);
     // The invariant: each account's statement balance per currency is its sheet balance.
     EXPECT_EQ(bakiye("0001", "Tutar_Ytl", "YTL"), 250);
     EXPECT_EQ(bakiye("0001", "Tutar_Dvz1", "USD"), -250);
