@@ -1,12 +1,13 @@
 // The company transfer with every box ticked, from a source of 1,000,000 postings, 10,000
-// current accounts and 10,000 stock cards into a fresh company, on SQLite and, with
-// ONMUHASEBE_PG set, on PostgreSQL.
+// current accounts and 10,000 stock cards into a fresh company; and the cards and balances of
+// 100,000 accounts alone; on SQLite and, with ONMUHASEBE_PG set, on PostgreSQL.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
 #include <QSqlQuery>
 
 #include "OlcumOrtami.h"
+#include "core/Kodlar.h"
 #include "platform/db/Sorgu.h"
 #include "transfer/company/VeriAktarimi.h"
 
@@ -136,6 +137,59 @@ void Aktarim(benchmark::State& state) {
         tekDeger(hedef, QStringLiteral("SELECT COUNT(*) FROM Kayit")).toDouble();
 }
 BENCHMARK(Aktarim)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(2);
+
+constexpr int BakiyeSayisi = 100'000;
+
+// 100,000 accounts, each with one sale in one of three currencies: each a balance to carry.
+VeritabaniAdresi bakiyeKaynagi(int mod) {
+    return olcum::birKezHazirla(mod, QStringLiteral("bakiye_kaynak"), [](const QSqlDatabase& db) {
+        QSqlQuery h(db);
+        h.prepare(
+            QStringLiteral("INSERT INTO Hesaplar (Sira_No, MID1, MID2, UNVAN, TAMUNVAN, "
+                           "Ana_Hs, Grupkod, Para_Birim, Sil) VALUES (?, ?, ?, ?, ?, 120, "
+                           "'01', 'YTL', 0)"));
+        olcum::KayitYazici satis = olcum::cariKayitYazici(db, IslemKodu::Satis_Kalemi);
+        static const char* dovizler[] = {"YTL", "YTL", "USD", "EURO"};
+        for (int i = 1; i <= BakiyeSayisi; ++i) {
+            const QString kod = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+            for (const QVariant& v : {QVariant(i), QVariant(kod), QVariant(kod),
+                                      QVariant(QStringLiteral("Hesap %1").arg(i)),
+                                      QVariant(QStringLiteral("Hesap %1 Ltd.").arg(i))}) {
+                h.addBindValue(v);
+            }
+            h.exec();
+            const QString d = QString::fromLatin1(dovizler[i % 4]);
+            const double tutar = 10.0 + (i % 1000) / 100.0;
+            satis.ekle({QDate(2023, 1, 1).addDays(i % 365), 120, kod, 600, QStringLiteral("001"),
+                        EvrakKodu::Satis_Faturasi, QStringLiteral("F%1").arg(i)},
+                       {{QString(), d, tutar, d == QLatin1String("USD") ? tutar / 30 : 0.0,
+                         d == QLatin1String("EURO") ? tutar / 32 : 0.0}});
+        }
+        calistir(db, QStringLiteral("ANALYZE"));
+    });
+}
+
+// The cards and their balances carried into the next year's company: 100,000 openings on one
+// date in one transaction.
+void Bakiyeler(benchmark::State& state) {
+    const int mod = static_cast<int>(state.range(0));
+    if (mod == DepolamaSunucu && qEnvironmentVariableIsEmpty("ONMUHASEBE_PG")) {
+        state.SkipWithError("ONMUHASEBE_PG is not set");
+        return;
+    }
+    const VeritabaniAdresi k = bakiyeKaynagi(mod);
+    const VeritabaniAdresi h = olcum::yeniVeritabani(mod, QStringLiteral("bakiye_hedef"));
+    Baglanti::ac(h, VeritabaniTuru::Sirket, AcmaKipi::Olustur);
+    AktarimSecimi secim;
+    secim.hesaplar = secim.cariDevirler = true;
+    for (auto _ : state) {
+        aktarimiCalistir(k, h, secim, QDate(2024, 1, 1), QStringLiteral("001"));
+    }
+    const QSqlDatabase hedef = Baglanti::ac(h, VeritabaniTuru::Sirket);
+    state.counters["devir"] =
+        tekDeger(hedef, QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Sil = 0")).toDouble();
+}
+BENCHMARK(Bakiyeler)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(2);
 
 }  // namespace
 

@@ -397,64 +397,138 @@ QString cariAcilisKaydi(const QSqlDatabase& db, const QString& grup, const QStri
         tekDeger(db, sql, {IslemKodu::Devir_Kaydi, acilisParaAdi(para), grup, mid1, grup, mid1}));
 }
 
-QString aktarilanCariKartYaz(const QSqlDatabase& db, const AktarilanCariKart& k) {
-    // One look-up tells both whether the card is live and the id it had.
-    const QVariant bulunan = tekDeger(db,
-                                      QStringLiteral("SELECT MID1 FROM Hesaplar WHERE Sira_No = ? "
-                                                     "AND Sil = 0 ORDER BY MID1 LIMIT 1"),
-                                      {k.siraNo});
-    const bool yeni = !bulunan.isValid();
-    const QString eski = metin(bulunan);
-    const QVariantList degerler{dolu(k.MID1),
-                                dolu(k.MID2),
-                                dolu(k.UNVAN),
-                                dolu(k.TAMUNVAN),
-                                dolu(k.YETKILI),
-                                dolu(k.Adres),
-                                dolu(k.Sehir),
-                                dolu(k.Ilce),
-                                dolu(k.Tel1),
-                                dolu(k.Tel2),
-                                dolu(k.Fax),
-                                dolu(k.Gsm),
-                                dolu(k.email),
-                                k.anaHs,
-                                dolu(k.Vergi_D),
-                                dolu(k.Vergi_No),
-                                dolu(k.Not),
-                                dolu(k.grup),
-                                k.isk[0],
-                                k.isk[1],
-                                k.isk[2],
-                                dolu(k.paraBirimi),
-                                dolu(k.Web),
-                                dolu(k.Ulke),
-                                0,
-                                trKucuk(dolu(k.MID2)),
-                                trKucuk(dolu(k.UNVAN)),
-                                dolu(trKucuk(dolu(k.TAMUNVAN)))};
-    const QStringList sutunlar{"MID1",       "MID2",        "UNVAN",         "TAMUNVAN", "YETKILI",
-                               "Adres",      "Sehir",       "Ilce",          "Tel1",     "Tel2",
-                               "Fax",        "Gsm",         "email",         "Ana_Hs",   "Vergi_D",
-                               "Vergi_No",   "\"not\"",     "Grupkod",       "isk1",     "isk2",
-                               "isk3",       "Para_Birim",  "Web",           "Ulke",     "KDV",
-                               "Kucuk_MID2", "Kucuk_UNVAN", "Kucuk_TAMUNVAN"};
-    QString sql;
-    if (yeni) {
-        sql = QStringLiteral("INSERT INTO Hesaplar (%1, Sira_No, Sil) VALUES (%2?, 0)")
-                  .arg(sutunlar.join(QStringLiteral(", ")),
-                       QStringLiteral("?, ").repeated(sutunlar.size()));
-    } else {
-        sql = QStringLiteral("UPDATE Hesaplar SET %1 = ? WHERE Sira_No = ? AND Sil = 0")
-                  .arg(sutunlar.join(QStringLiteral(" = ?, ")));
+namespace {
+
+// The account on side `hesap` ("B" or "A") of an opening, the counter account on `karsi`.
+SorguParcasi acilisYani(QLatin1String hesap, QLatin1String karsi, const QString& grup,
+                        const QString& mid1) {
+    SorguParcasi p;
+    p.sql = QStringLiteral(
+                "(%1_Hs IN (?, ?) AND %1_Gr = ? AND %1_MID = ? AND %2_Hs = ? AND "
+                "%2_Gr = ? AND %2_MID = ?)")
+                .arg(hesap, karsi);
+    p.degerler = {
+        AnaHesapKodu::Alicilar,   AnaHesapKodu::Saticilar,  grup, mid1, DevirKarsiHesabi::Ana,
+        DevirKarsiHesabi::grup(), DevirKarsiHesabi::hesap()};
+    return p;
+}
+
+}  // namespace
+
+SorguParcasi cariKendiAcilisi(const QString& grup, const QString& mid1) {
+    const SorguParcasi borc = acilisYani(QLatin1String("B"), QLatin1String("A"), grup, mid1);
+    const SorguParcasi alacak = acilisYani(QLatin1String("A"), QLatin1String("B"), grup, mid1);
+    SorguParcasi p;
+    p.sql = QStringLiteral("(islem_Kod = ? AND Evrak_Kodu = ? AND (%1 OR %2))")
+                .arg(borc.sql, alacak.sql);
+    p.degerler = QVariantList{IslemKodu::Devir_Kaydi, EvrakKodu::Evrak_Yok} + borc.degerler +
+                 alacak.degerler;
+    return p;
+}
+
+void cariAcilislariniTasi(const QSqlDatabase& db, const QString& eskiGrup, const QString& eskiMid1,
+                          const HesapUclusu& yeni) {
+    for (const QLatin1String yan : {QLatin1String("B"), QLatin1String("A")}) {
+        const QLatin1String karsi =
+            yan == QLatin1String("B") ? QLatin1String("A") : QLatin1String("B");
+        const SorguParcasi kosul = acilisYani(yan, karsi, eskiGrup, eskiMid1);
+        SorguParcasi p;
+        p.sql = QStringLiteral(
+                    "UPDATE Kayit SET %1_Hs = ?, %1_Gr = ?, %1_MID = ? WHERE Sil = 0 "
+                    "AND islem_Kod = ? AND Evrak_Kodu = ? AND ")
+                    .arg(yan) +
+                kosul.sql;
+        p.degerler = QVariantList{yeni.ana, yeni.grup, yeni.hesap, IslemKodu::Devir_Kaydi,
+                                  EvrakKodu::Evrak_Yok} +
+                     kosul.degerler;
+        p.sorgu(db).calistir();
     }
-    Sorgu q(db, sql);
-    for (const QVariant& d : degerler) {
-        q.bagla(d);
+}
+
+namespace {
+
+const QStringList& aktarilanCariSutunlari() {
+    static const QStringList sutunlar{
+        "MID1",  "MID2",       "UNVAN",       "TAMUNVAN",      "YETKILI", "Adres",
+        "Sehir", "Ilce",       "Tel1",        "Tel2",          "Fax",     "Gsm",
+        "email", "Ana_Hs",     "Vergi_D",     "Vergi_No",      "\"not\"", "Grupkod",
+        "isk1",  "isk2",       "isk3",        "Para_Birim",    "Web",     "Ulke",
+        "KDV",   "Kucuk_MID2", "Kucuk_UNVAN", "Kucuk_TAMUNVAN"};
+    return sutunlar;
+}
+
+}  // namespace
+
+AktarilanCariKartYazici::AktarilanCariKartYazici(const QSqlDatabase& db)
+    : db_(db),
+      guncelle_(QStringLiteral("UPDATE Hesaplar SET %1 = ? WHERE Sira_No = ? AND Sil = 0")
+                    .arg(aktarilanCariSutunlari().join(QStringLiteral(" = ?, ")))),
+      ekle_(db, QStringLiteral("INSERT INTO Hesaplar (%1, Sira_No, Sil) VALUES (%2?, 0)")
+                    .arg(aktarilanCariSutunlari().join(QStringLiteral(", ")),
+                         QStringLiteral("?, ").repeated(aktarilanCariSutunlari().size()))) {}
+
+QString AktarilanCariKartYazici::yaz(const AktarilanCariKart& k) {
+    if (!okundu_) {
+        // The live cards by number, read once inside the caller's transaction; of two under one
+        // number, the first by id.
+        Sorgu q(db_, QStringLiteral("SELECT Sira_No, MID1 FROM Hesaplar WHERE Sil = 0 ORDER BY "
+                                    "Sira_No, MID1"));
+        q.calistir();
+        while (q.sonraki()) {
+            if (!kayitli_.contains(q.deger(0).toLongLong())) {
+                kayitli_.insert(q.deger(0).toLongLong(), metin(q.deger(1)));
+            }
+        }
+        okundu_ = true;
     }
-    q.bagla(k.siraNo);
-    q.calistir();
-    return eski;
+    const auto bulunan = kayitli_.constFind(k.siraNo);
+    const bool kayitliMi = bulunan != kayitli_.constEnd();
+    const QString eski = kayitliMi ? *bulunan : QString();
+    QVariantList degerler{dolu(k.MID1),
+                          dolu(k.MID2),
+                          dolu(k.UNVAN),
+                          dolu(k.TAMUNVAN),
+                          dolu(k.YETKILI),
+                          dolu(k.Adres),
+                          dolu(k.Sehir),
+                          dolu(k.Ilce),
+                          dolu(k.Tel1),
+                          dolu(k.Tel2),
+                          dolu(k.Fax),
+                          dolu(k.Gsm),
+                          dolu(k.email),
+                          k.anaHs,
+                          dolu(k.Vergi_D),
+                          dolu(k.Vergi_No),
+                          dolu(k.Not),
+                          dolu(k.grup),
+                          k.isk[0],
+                          k.isk[1],
+                          k.isk[2],
+                          dolu(k.paraBirimi),
+                          dolu(k.Web),
+                          dolu(k.Ulke),
+                          0,
+                          trKucuk(dolu(k.MID2)),
+                          trKucuk(dolu(k.UNVAN)),
+                          dolu(trKucuk(dolu(k.TAMUNVAN))),
+                          k.siraNo};
+    // A rewrite is planned afresh each time (a plan kept from the first rows of a bulk write
+    // would read the whole table once it has grown); a card deleted since is added again.
+    bool yazildi = false;
+    if (kayitliMi) {
+        Sorgu q(db_, guncelle_);
+        for (const QVariant& d : degerler) {
+            q.bagla(d);
+        }
+        yazildi = q.calistir().etkilenen() > 0;
+    }
+    if (!yazildi) {
+        ekle_.calistir(degerler);
+        ekle_.bitir();
+    }
+    kayitli_.insert(k.siraNo, dolu(k.MID1));
+    return yazildi ? eski : QString();
 }
 
 QString cariKartNoMetni(int siraNo) {

@@ -5,6 +5,7 @@
 
 #include <QSqlDatabase>
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,8 @@
 
 // The shared texts "Lütfen Sayısal Değer Giriniz" and "Kayıt Bulunamadı".
 #include "admin/ParametreIslemleri.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
 
 namespace onm {
 
@@ -180,6 +183,16 @@ void cariAcilisiYaz(Kaydedici& k, KayitTamponu& t, const HesapUclusu& hesap, int
 // id; empty when none.
 QString cariAcilisKaydi(const QSqlDatabase& db, const QString& grup, const QString& mid1, int para);
 
+// The account's own openings, whoever wrote them (its window, an import, a transfer): its opening
+// postings between it, under that group and id on either side as customer or supplier, and the
+// opening counter account. The condition on a Kayit row, with its values.
+SorguParcasi cariKendiAcilisi(const QString& grup, const QString& mid1);
+// Moves the account's own live openings (of group `eskiGrup` and id `eskiMid1`) to the account's
+// new main account, group and id, each in place; the rest of each posting stays as it was.
+// Inside the caller's transaction.
+void cariAcilislariniTasi(const QSqlDatabase& db, const QString& eskiGrup, const QString& eskiMid1,
+                          const HesapUclusu& yeni);
+
 // An account as an imported sheet gives it: texts trimmed, codes (province, country) looked up.
 struct AktarilanCariKart {
     int siraNo = 0;
@@ -189,9 +202,22 @@ struct AktarilanCariKart {
     std::array<double, 3> isk{};
     QString paraBirimi, Web, Ulke;
 };
-// Rewrites the live card of its Sira_No, or adds it; inside the caller's transaction. Answers
-// the MID1 the live card had before (empty for a new card).
-QString aktarilanCariKartYaz(const QSqlDatabase& db, const AktarilanCariKart& k);
+// Writes imported accounts inside the caller's transaction: the live cards' numbers read once,
+// the insert prepared once for all the rows.
+class AktarilanCariKartYazici {
+  public:
+    explicit AktarilanCariKartYazici(const QSqlDatabase& db);
+    // Rewrites the live card of its Sira_No, or adds it. Answers the MID1 the live card had
+    // before (empty for a new card).
+    QString yaz(const AktarilanCariKart& k);
+
+  private:
+    QSqlDatabase db_;
+    QString guncelle_;
+    HazirSorgu ekle_;
+    bool okundu_ = false;
+    QHash<qlonglong, QString> kayitli_;  // number -> id of the live card
+};
 
 // An amount box's text after leaving it: the number in the currency's amount mask (discounts
 // in the YTL mask), empty for an empty box; nothing when the text is no number.

@@ -64,6 +64,28 @@ QVariant EVRNOAL(const QSqlDatabase& db, const QString& seri, bool ilerlet) {
     return sayaciAl(db, seri, ilerlet);
 }
 
+SeriCekimi::SeriCekimi(const QSqlDatabase& db, const QString& seri) : db_(db), seri_(seri) {}
+
+qlonglong SeriCekimi::al() {
+    if (!sonraki_) {
+        const QVariant no = EVRNOAL(db_, seri_, true);
+        if (!no.isValid() || no.isNull()) {
+            throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Belge numarası alınamadı"));
+        }
+        sonraki_ = no.toLongLong();
+        yazilan_ = *sonraki_ + 1;
+    }
+    return (*sonraki_)++;
+}
+
+void SeriCekimi::bitir() {
+    if (sonraki_ && *sonraki_ != yazilan_) {
+        calistir(db_, QStringLiteral("UPDATE Evr SET Evr_No = ? WHERE On_Taki = ?"),
+                 {*sonraki_, seri_});
+        yazilan_ = *sonraki_;
+    }
+}
+
 void sayaciYakala(const QSqlDatabase& db, const QString& seri, const QString& no) {
     const QString numara = no.trimmed();
     const QString govde =

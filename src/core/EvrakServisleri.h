@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace onm {
 
@@ -23,6 +24,26 @@ void belgeNumarasiniKilitle(const QSqlDatabase& db);
 // the document's transaction rolls back with it. Inside the saving
 // transaction the read and the advance are one step, so two users never draw one number.
 QVariant EVRNOAL(const QSqlDatabase& db, const QString& seri, bool ilerlet);
+// Many numbers of one series drawn inside one transaction by a bulk writer (the import's
+// openings). The first draw is EVRNOAL's, which holds the counter's row until the transaction
+// ends; the next ones are counted here, and `bitir`, called before the commit, moves the counter
+// past the last one once (on the server each update of one row in one transaction costs more the
+// more there were). Nothing else in the transaction may draw from the series meanwhile.
+class SeriCekimi {
+  public:
+    SeriCekimi(const QSqlDatabase& db, const QString& seri);
+    SeriCekimi(const SeriCekimi&) = delete;
+    SeriCekimi& operator=(const SeriCekimi&) = delete;
+    // The next number of the series; throws VeriHatasi when the counter cannot be read.
+    qlonglong al();
+    void bitir();
+
+  private:
+    QSqlDatabase db_;
+    QString seri_;
+    std::optional<qlonglong> sonraki_;
+    qlonglong yazilan_ = 0;  // the counter as stored
+};
 // After a document took the number `no` (a whole number, after the series' letter when it starts
 // with it), the series' counter rises past it, and only ever rises; any other number leaves it.
 void sayaciYakala(const QSqlDatabase& db, const QString& seri, const QString& no);

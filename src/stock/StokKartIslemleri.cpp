@@ -702,21 +702,45 @@ KartSilme stokKartiSil(const QString& sid2Metni) {
     return KartSilme::Silindi;
 }
 
-QString aktarilanStokKartiYaz(const QSqlDatabase& db, const AktarilanStokKarti& k) {
-    // One look-up tells both whether the card is live and the key it had.
-    const QVariant bulunan =
-        tekDeger(db,
-                 QStringLiteral("SELECT SID2 FROM Stok_Tanim WHERE Sil = 0 AND "
-                                "SID1 = ? ORDER BY SID2 LIMIT 1"),
-                 {k.sid1});
-    const bool yeni = !bulunan.isValid();
-    const QString eski = metinYoksa(bulunan);
-    const QStringList sutunlar{"SID2",       "Stok_Kodu",  "Stok_Adi", "Aciklama",     "Stok_Grubu",
-                               "Fiyat1",     "Fyt1_Birim", "Fiyat2",   "Fyt2_Birim",   "Fiyat3",
-                               "Fyt3_Birim", "Birim1",     "Birim2",   "Birim_Carpan", "KDV",
-                               "Barkod",     "Stok_Kodu2", "En",       "Boy",          "Yukseklik",
-                               "A_Hs",       "Depo_Kodu",  "Min_St",   "Max_St",       "Kucuk_Kodu",
-                               "Kucuk_Adi",  "Kucuk_Kodu2"};
+namespace {
+
+const QStringList& aktarilanStokSutunlari() {
+    static const QStringList sutunlar{
+        "SID2",       "Stok_Kodu",    "Stok_Adi",   "Aciklama",  "Stok_Grubu", "Fiyat1",
+        "Fyt1_Birim", "Fiyat2",       "Fyt2_Birim", "Fiyat3",    "Fyt3_Birim", "Birim1",
+        "Birim2",     "Birim_Carpan", "KDV",        "Barkod",    "Stok_Kodu2", "En",
+        "Boy",        "Yukseklik",    "A_Hs",       "Depo_Kodu", "Min_St",     "Max_St",
+        "Kucuk_Kodu", "Kucuk_Adi",    "Kucuk_Kodu2"};
+    return sutunlar;
+}
+
+}  // namespace
+
+AktarilanStokKartiYazici::AktarilanStokKartiYazici(const QSqlDatabase& db)
+    : db_(db),
+      guncelle_(QStringLiteral("UPDATE Stok_Tanim SET %1 = ? WHERE Sil = 0 AND SID1 = ?")
+                    .arg(aktarilanStokSutunlari().join(QStringLiteral(" = ?, ")))),
+      ekle_(db, QStringLiteral("INSERT INTO Stok_Tanim (%1, SID1) VALUES (%2?)")
+                    .arg(aktarilanStokSutunlari().join(QStringLiteral(", ")),
+                         QStringLiteral("?, ").repeated(aktarilanStokSutunlari().size()))) {}
+
+QString AktarilanStokKartiYazici::yaz(const AktarilanStokKarti& k) {
+    if (!okundu_) {
+        // The live cards by number, read once inside the caller's transaction; of two under one
+        // number, the first by key.
+        Sorgu q(db_, QStringLiteral("SELECT SID1, SID2 FROM Stok_Tanim WHERE Sil = 0 ORDER BY "
+                                    "SID1, SID2"));
+        q.calistir();
+        while (q.sonraki()) {
+            if (!kayitli_.contains(q.deger(0).toLongLong())) {
+                kayitli_.insert(q.deger(0).toLongLong(), metinYoksa(q.deger(1)));
+            }
+        }
+        okundu_ = true;
+    }
+    const auto bulunan = kayitli_.constFind(k.sid1);
+    const bool kayitliMi = bulunan != kayitli_.constEnd();
+    const QString eski = kayitliMi ? *bulunan : QString();
     const QVariantList degerler{k.sid2,
                                 k.kod,
                                 k.ad,
@@ -744,24 +768,30 @@ QString aktarilanStokKartiYaz(const QSqlDatabase& db, const AktarilanStokKarti& 
                                 trKucuk(k.kod),
                                 trKucuk(k.ad),
                                 trKucuk(k.kod2)};
-    QString sql;
-    if (yeni) {
-        sql = QStringLiteral("INSERT INTO Stok_Tanim (%1, SID1) VALUES (%2?)")
-                  .arg(sutunlar.join(QStringLiteral(", ")),
-                       QStringLiteral("?, ").repeated(sutunlar.size()));
-    } else {
-        sql = QStringLiteral("UPDATE Stok_Tanim SET %1 = ? WHERE Sil = 0 AND SID1 = ?")
-                  .arg(sutunlar.join(QStringLiteral(" = ?, ")));
-    }
-    Sorgu yaz(db, sql);
+    QVariantList baglanan;
+    baglanan.reserve(degerler.size() + 1);
     for (const QVariant& d : degerler) {
-        yaz.bagla(d.typeId() == QMetaType::QString
-                      ? QVariant(d.toString().isNull() ? QStringLiteral("") : d.toString())
-                      : d);
+        baglanan << (d.typeId() == QMetaType::QString
+                         ? QVariant(d.toString().isNull() ? QStringLiteral("") : d.toString())
+                         : d);
     }
-    yaz.bagla(k.sid1);
-    yaz.calistir();
-    return eski;
+    baglanan << k.sid1;
+    // A rewrite is planned afresh each time (a plan kept from the first rows of a bulk write
+    // would read the whole table once it has grown); a card deleted since is added again.
+    bool yazildi = false;
+    if (kayitliMi) {
+        Sorgu q(db_, guncelle_);
+        for (const QVariant& d : baglanan) {
+            q.bagla(d);
+        }
+        yazildi = q.calistir().etkilenen() > 0;
+    }
+    if (!yazildi) {
+        ekle_.calistir(baglanan);
+        ekle_.bitir();
+    }
+    kayitli_.insert(k.sid1, k.sid2);
+    return yazildi ? eski : QString();
 }
 
 QString stokAcilisKaydi(const QSqlDatabase& db, const QString& sid2, const QString& depo,

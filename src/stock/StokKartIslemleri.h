@@ -3,12 +3,14 @@
 #include "core/KayitTamponu.h"
 #include "core/OrtakMesajlar.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
 
 // KayitBulunamadi, the pickers' refusal, is the company list's message.
 #include "admin/ParametreIslemleri.h"
+#include "platform/db/Sorgu.h"
 
 namespace onm {
 
@@ -137,9 +139,22 @@ struct AktarilanStokKarti {
     QString depo;
     double enAz = 0, enCok = 0;
 };
-// Rewrites the live card of its SID1, or adds it; inside the caller's transaction. Answers the
-// SID2 the live card had before (empty for a new card).
-QString aktarilanStokKartiYaz(const QSqlDatabase& db, const AktarilanStokKarti& k);
+// Writes imported stock cards inside the caller's transaction: the live cards' numbers read
+// once, the insert prepared once for all the rows.
+class AktarilanStokKartiYazici {
+  public:
+    explicit AktarilanStokKartiYazici(const QSqlDatabase& db);
+    // Rewrites the live card of its SID1, or adds it. Answers the SID2 the live card had before
+    // (empty for a new card).
+    QString yaz(const AktarilanStokKarti& k);
+
+  private:
+    QSqlDatabase db_;
+    QString guncelle_;
+    HazirSorgu ekle_;
+    bool okundu_ = false;
+    QHash<qlonglong, QString> kayitli_;  // number -> key of the live card
+};
 // The Kayit_No of the card's live opening posting in that warehouse and lot (of several, the
 // last written); empty when none. The openings of its other warehouses and lots are theirs.
 QString stokAcilisKaydi(const QSqlDatabase& db, const QString& sid2, const QString& depo,

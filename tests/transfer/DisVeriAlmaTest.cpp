@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "accounts/CariKartIslemleri.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
@@ -232,6 +233,8 @@ TEST_P(DisVeriTesti, HesaplarVeAcilisBakiyeleri) {
                     "c.Tutar_Dvz2 = 100"),
               QStringLiteral("K3"));
     EXPECT_EQ(canliAcilislar(), 3);
+    // The series stands past the last number drawn, so the next opening takes K4.
+    EXPECT_EQ(sayac().toInt(), 4);
     // The invariant: each account's statement balance per currency is its sheet balance.
     EXPECT_EQ(bakiye("0001", "Tutar_Ytl", "YTL"), 250);
     EXPECT_EQ(bakiye("0001", "Tutar_Dvz1", "USD"), -250);
@@ -382,7 +385,8 @@ TEST_P(DisVeriTesti, HareketliKartYenidenAnahtarlanamaz) {
                        hesapSatiri(2, "0002", "Bora", 320, "", "", {}, {}, {})},
                       "ilkh.xlsx")
                     .hatalar.isEmpty());
-    stokSatisiYaz(db, QStringLiteral("0001"), 3);
+    // Sold to the account 0001: both cards have a posting besides their openings.
+    stokSatisiYaz(db, QStringLiteral("0001"), 3, QStringLiteral("0001"));
     const int kayitlar = sayi("SELECT COUNT(*) FROM Kayit");
     const QVariant sayacOnce = sayac();
 
@@ -480,6 +484,61 @@ TEST_P(DisVeriTesti, YalnizAcilisliKartAcilislariylaYenidenAnahtarlanir) {
     ASSERT_TRUE(hesap.hatalar.isEmpty()) << hesap.hatalar.join('\n').toStdString();
     EXPECT_EQ(sayi("SELECT Ana_Hs FROM Hesaplar WHERE Sira_No = 1"), 320);
     EXPECT_EQ(bakiye("0001", "Tutar_Ytl", "YTL"), 250);
+}
+
+// An account whose only postings are its openings (YTL on the debit side by the card window, USD
+// on the credit side by a sheet) takes a new id and group: its openings follow it under their
+// numbers, the kept sums follow them, and a later row rewrites the same openings.
+TEST_P(DisVeriTesti, YalnizAcilisliHesapAcilislariylaYenidenAnahtarlanir) {
+    // The card window's save asks the logged-in user's rights of the system database.
+    yeniSistem();
+    calistir(Baglanti::ac(oturum().SistemBaglanti, VeritabaniTuru::Sistem),
+             QStringLiteral("UPDATE USERS SET CONNECTED = 1"));
+    CariKartFormu f;
+    f.UNVAN = QStringLiteral("Deniz");
+    f.TAMUNVAN = QStringLiteral("Deniz Ltd.");
+    f.cariTuru = QStringLiteral("120   Alıcılar");
+    f.grup = QStringLiteral("01  Genel");
+    f.paraBirimi = QStringLiteral("YTL");
+    f.borc[0] = QStringLiteral("250");
+    ASSERT_EQ(cariKartKaydet(f).durum, CariKayitDurumu::Kaydedildi);
+    const int no = sayi("SELECT Sira_No FROM Hesaplar WHERE UNVAN = 'Deniz'");
+    const QString eski = metin("SELECT MID1 FROM Hesaplar WHERE UNVAN = 'Deniz'");
+    ASSERT_EQ(bakiye(eski, "Tutar_Ytl", "YTL"), 250);
+    ASSERT_TRUE(aktar(VeriTuru::Hesap, {hesapSatiri(no, eski, "Deniz", 120, "", "", {}, -40, {})},
+                      "h1.xlsx")
+                    .hatalar.isEmpty());
+    ASSERT_EQ(canliAcilislar(), 2);
+    const QVariant sayacOnce = sayac();
+
+    QVariantList yeni = hesapSatiri(no, "0010", "Deniz", 120, "", "", {}, {}, {});
+    yeni[18] = "02";
+    const auto sonuc = aktar(VeriTuru::Hesap, {yeni}, "yeni.xlsx");
+    ASSERT_TRUE(sonuc.hatalar.isEmpty()) << sonuc.hatalar.join('\n').toStdString();
+    EXPECT_EQ(metin("SELECT MID1 FROM Hesaplar WHERE Sira_No = ? AND Sil = 0", {no}),
+              QStringLiteral("0010"));
+    EXPECT_EQ(bakiye("0010", "Tutar_Ytl", "YTL"), 250);
+    EXPECT_EQ(bakiye("0010", "Tutar_Dvz1", "USD"), -40);
+    EXPECT_EQ(bakiye(eski, "Tutar_Ytl", "YTL"), 0);
+    EXPECT_EQ(bakiye(eski, "Tutar_Dvz1", "USD"), 0);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Kayit WHERE Sil = 0 AND islem_Kod = 1 AND ((B_Gr = '02' "
+                   "AND B_MID = '0010' AND A_Hs = 500) OR (A_Gr = '02' AND A_MID = '0010' AND "
+                   "B_Hs = 500))"),
+              2);
+    EXPECT_EQ(canliAcilislar(), 2);
+    EXPECT_EQ(sayac(), sayacOnce);
+    EXPECT_EQ(tutulanToplamlar(db), defterdenToplamlar(db));
+
+    // The openings are still the ones a row of the new id rewrites.
+    QVariantList yeniBakiye = hesapSatiri(no, "0010", "Deniz", 120, "", "", 300, {}, {});
+    yeniBakiye[18] = "02";
+    const auto ikinci = aktar(VeriTuru::Hesap, {yeniBakiye}, "ikinci.xlsx");
+    ASSERT_TRUE(ikinci.hatalar.isEmpty()) << ikinci.hatalar.join('\n').toStdString();
+    EXPECT_EQ(bakiye("0010", "Tutar_Ytl", "YTL"), 300);
+    EXPECT_EQ(bakiye("0010", "Tutar_Dvz1", "USD"), -40);
+    EXPECT_EQ(canliAcilislar(), 2);
+    EXPECT_EQ(sayac(), sayacOnce);
+    EXPECT_EQ(tutulanToplamlar(db), defterdenToplamlar(db));
 }
 
 // A card the card window opened with 5 in warehouse 01: a sheet row giving it 5 never makes it

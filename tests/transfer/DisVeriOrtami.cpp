@@ -61,10 +61,11 @@ QVariantList hesapSatiri(const QVariant& id, const QString& mid1, const QString&
             ulke,       ytl,       usd,        euro};
 }
 
-void stokSatisiYaz(const QSqlDatabase& db, const QString& sid2, double miktar) {
+void stokSatisiYaz(const QSqlDatabase& db, const QString& sid2, double miktar,
+                   const QString& mid1) {
     KayitTamponu t;
     t.Tarih = QStringLiteral("10.03.2026");
-    t.taraflariYaz({AnaHesapKodu::Alicilar, QStringLiteral("01"), QStringLiteral("0999")},
+    t.taraflariYaz({AnaHesapKodu::Alicilar, QStringLiteral("01"), mid1},
                    {AnaHesapKodu::Yurtici_Satislar, QStringLiteral("01"), sid2});
     t.Evrak_Kodu = EvrakKodu::Satis_Faturasi;
     t.Evrak_No = QStringLiteral("F1");

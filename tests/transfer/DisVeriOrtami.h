@@ -23,9 +23,10 @@ QVariantList hesapSatiri(const QVariant& id, const QString& mid1, const QString&
                          const QString& sehir, const QString& ulke, const QVariant& ytl,
                          const QVariant& usd, const QVariant& euro);
 
-// A sale line of the card out of warehouse 01, as the invoice writes it: a posting of the card
-// that is not its opening.
-void stokSatisiYaz(const QSqlDatabase& db, const QString& sid2, double miktar);
+// A sale line of the card out of warehouse 01 to the customer `mid1`, as the invoice writes it:
+// a posting of the card (and of the customer) that is not its opening.
+void stokSatisiYaz(const QSqlDatabase& db, const QString& sid2, double miktar,
+                   const QString& mid1 = QStringLiteral("0999"));
 
 // The kept sums as text, one line per row that holds postings: the day's sums of the ledger
 // ("M date debit credit kind amounts at 0 to 4 decimals count") and the current-account

@@ -538,6 +538,10 @@ TEST_P(VeriAktarimi, KartlarButunSutunlariylaKopyalanir) {
     hesapEkle("0002", 320, "02", 1);
     calistir(kdb(), "UPDATE Hesaplar SET \"not\" = 'not', Web = NULL WHERE MID1 = '0001'");
     stokKartiEkle("0001", 153);
+    // Cards enough for more than two of the statements a copy sends its rows in.
+    for (int i = 3; i <= 250; ++i) {
+        stokKartiEkle(QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), 153);
+    }
     AktarimSecimi secim;
     secim.hesaplar = true;
     secim.stokTanimlari = true;
@@ -547,6 +551,7 @@ TEST_P(VeriAktarimi, KartlarButunSutunlariylaKopyalanir) {
         EXPECT_EQ(satirlar(hdb(), sql), satirlar(kdb(), sql)) << t;
     }
     EXPECT_EQ(tekDeger(hdb(), "SELECT COUNT(*) FROM Hesaplar").toInt(), 3);
+    EXPECT_EQ(tekDeger(hdb(), "SELECT COUNT(*) FROM Stok_Tanim").toInt(), 249);
 }
 
 // Refusals are checked before anything is asked or written.

@@ -40,6 +40,10 @@ Sorgu& Sorgu::calistir() {
 HazirSorgu::HazirSorgu(const QSqlDatabase& db, const QString& sql) : db_(db), sql_(sql) {}
 
 HazirSorgu& HazirSorgu::calistir(std::initializer_list<QVariant> degerler) {
+    return calistir(QVariantList(degerler));
+}
+
+HazirSorgu& HazirSorgu::calistir(const QVariantList& degerler) {
     if (!hazir_) {
         q_ = QSqlQuery(db_);
         q_.setForwardOnly(true);

@@ -37,6 +37,7 @@ class HazirSorgu {
 
     // Binds the values in order and runs the statement; a result left open before is closed.
     HazirSorgu& calistir(std::initializer_list<QVariant> degerler);
+    HazirSorgu& calistir(const QVariantList& degerler);
     bool sonraki() { return q_.next(); }
     QVariant deger(int sira) const { return q_.value(sira); }
     int etkilenen() const { return q_.numRowsAffected(); }

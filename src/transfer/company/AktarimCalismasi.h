@@ -92,7 +92,7 @@ class HazirKomut {
 
 // Identifiers read from the database's own catalogue, quoted for a statement.
 QString sutunListesi(const QStringList& sutunlar);
-// An insert of those columns into the table, one bound value each.
-QString eklemeKomutu(const QString& tablo, const QStringList& sutunlar);
+// An insert of `satir` rows of those columns into the table, one bound value each.
+QString eklemeKomutu(const QString& tablo, const QStringList& sutunlar, int satir = 1);
 
 }  // namespace onm

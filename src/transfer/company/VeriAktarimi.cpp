@@ -1,6 +1,7 @@
 #include "transfer/company/VeriAktarimi.h"
 
 #include <QSqlError>
+#include <optional>
 
 #include "admin/SirketIslemleri.h"
 #include "core/Kodlar.h"
@@ -17,6 +18,9 @@ namespace {
 // Rows between two reports to the window, and the longest pause between them.
 constexpr qint64 BildirimAraligi = 500;
 constexpr qint64 BildirimSuresiMs = 100;
+// A copied table's rows go over this many to a statement: the server answers each statement
+// once, and 100,000 cards one by one would wait for 100,000 answers.
+constexpr int KopyaDestesi = 100;
 
 // The source is read in one snapshot: rows another user saves meanwhile are not half seen.
 class OkumaAnligi {
@@ -219,11 +223,14 @@ QString sutunListesi(const QStringList& sutunlar) {
     return tirnakli.join(QStringLiteral(", "));
 }
 
-QString eklemeKomutu(const QString& tablo, const QStringList& sutunlar) {
+QString eklemeKomutu(const QString& tablo, const QStringList& sutunlar, int satir) {
     QStringList yerler;
     yerler.fill(QStringLiteral("?"), sutunlar.size());
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(tablo, sutunListesi(sutunlar), yerler.join(QStringLiteral(", ")));
+    QStringList satirlar;
+    satirlar.fill(QStringLiteral("(") + yerler.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                  satir);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+        .arg(tablo, sutunListesi(sutunlar), satirlar.join(QStringLiteral(", ")));
 }
 
 AktarimCalismasi::AktarimCalismasi(const QSqlDatabase& kaynak, const QSqlDatabase& hedef,
@@ -328,19 +335,43 @@ void AktarimCalismasi::tabloyuKopyala(const QString& tablo, const QStringList& h
         }
     }
     onm::calistir(hedef_, QStringLiteral("DELETE FROM ") + tablo);
-    HazirKomut ekle(hedef_, eklemeKomutu(tablo, sutunlar));
+    std::optional<HazirKomut> deste;  // the statement of a whole batch, prepared once
     Sorgu oku(kaynak_, QStringLiteral("SELECT %1 FROM %2").arg(sutunListesi(sutunlar), tablo));
     oku.calistir();
     QVariantList degerler;
-    while (oku.sonraki()) {
+    int bekleyen = 0;
+    const auto gonder = [&] {
+        if (bekleyen == 0) {
+            return;
+        }
+        const qint64 ilk = durum_.yapilan + 1;
+        satir_ = bekleyen == 1 ? QStringLiteral("%1 tablosunun %2. satırı").arg(tablo).arg(ilk)
+                               : QStringLiteral("%1 tablosunun %2.–%3. satırları")
+                                     .arg(tablo)
+                                     .arg(ilk)
+                                     .arg(ilk + bekleyen - 1);
+        if (bekleyen == KopyaDestesi) {
+            if (!deste) {
+                deste.emplace(hedef_, eklemeKomutu(tablo, sutunlar, KopyaDestesi));
+            }
+            deste->yurut(degerler);
+        } else {
+            HazirKomut(hedef_, eklemeKomutu(tablo, sutunlar, bekleyen)).yurut(degerler);
+        }
+        for (; bekleyen > 0; --bekleyen) {
+            ilerle();
+        }
         degerler.clear();
+    };
+    while (oku.sonraki()) {
         for (int i = 0; i < sutunlar.size(); ++i) {
             degerler << oku.deger(i);
         }
-        satir_ = QStringLiteral("%1 tablosunun %2. satırı").arg(tablo).arg(durum_.yapilan + 1);
-        ekle.yurut(degerler);
-        ilerle();
+        if (++bekleyen == KopyaDestesi) {
+            gonder();
+        }
     }
+    gonder();
 }
 
 void AktarimCalismasi::kimlikSayaciniAyarla(const QString& tablo) {

@@ -15,6 +15,7 @@
 #include "ledger/DigerHesaplar.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
 #include "platform/db/TopluYazim.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
@@ -150,16 +151,22 @@ HareketSorusu stokHareketi(const QSqlDatabase& db) {
 }
 
 // An account's id is its own under every group it was ever moved to, as the card's deletion
-// counts it: postings left under an earlier group still name it.
+// counts it: postings left under an earlier group still name it. Its own openings under its
+// group are not counted: they follow the account when it is re-keyed.
 HareketSorusu cariHareketi(const QSqlDatabase& db) {
     return [db](const KayitliKart& k) {
-        return tekDeger(db,
-                        QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Sil = 0 AND ((A_Hs IN "
-                                       "(?, ?) AND A_MID = ?) OR (B_Hs IN (?, ?) AND B_MID = ?)) "
-                                       "LIMIT 1"),
-                        {AnaHesapKodu::Alicilar, AnaHesapKodu::Saticilar, k.anahtar,
-                         AnaHesapKodu::Alicilar, AnaHesapKodu::Saticilar, k.anahtar})
-            .isValid();
+        const SorguParcasi acilis = cariKendiAcilisi(k.grup, k.anahtar);
+        SorguParcasi p;
+        p.sql = QStringLiteral(
+                    "SELECT Kayit_No FROM Kayit WHERE Sil = 0 AND ((A_Hs IN (?, ?) AND "
+                    "A_MID = ?) OR (B_Hs IN (?, ?) AND B_MID = ?)) AND NOT ") +
+                acilis.sql + QStringLiteral(" LIMIT 1");
+        p.degerler = QVariantList{AnaHesapKodu::Alicilar, AnaHesapKodu::Saticilar, k.anahtar,
+                                  AnaHesapKodu::Alicilar, AnaHesapKodu::Saticilar, k.anahtar} +
+                     acilis.degerler;
+        Sorgu q = p.sorgu(db);
+        q.calistir();
+        return q.sonraki();
     };
 }
 
@@ -225,18 +232,10 @@ QString acilisTarihi() {
     return QStringLiteral("01.01.") + oturum().Panel_Donem.trimmed();
 }
 
-QString yeniEvrakNo(const QSqlDatabase& db) {
-    const QVariant no = EVRNOAL(db, AcilisSerisi, true);
-    if (!no.isValid() || no.isNull()) {
-        throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Belge numarası alınamadı"));
-    }
-    return AcilisSerisi + no.toString().trimmed();
-}
-
 // The number the kept posting already carries, or a new one.
-QString acilisEvrakNo(const QSqlDatabase& db, const QString& kayitNo) {
+QString acilisEvrakNo(const QSqlDatabase& db, SeriCekimi& numaralar, const QString& kayitNo) {
     if (kayitNo.isEmpty()) {
-        return yeniEvrakNo(db);
+        return AcilisSerisi + QString::number(numaralar.al());
     }
     return tekDeger(db, QStringLiteral("SELECT Evrak_No FROM Kayit WHERE Kayit_No = ?"),
                     {kayitNo.toLongLong()})
@@ -398,8 +397,8 @@ void acilislariTasi(const QSqlDatabase& db, Kaydedici& kaydedici, KayitTamponu& 
     }
 }
 
-void stokAcilisiYaz(const QSqlDatabase& db, Kaydedici& kaydedici, KayitTamponu& t,
-                    const StokSatiri& st, const QString& eskiSid2) {
+void stokAcilisiYaz(const QSqlDatabase& db, SeriCekimi& numaralar, Kaydedici& kaydedici,
+                    KayitTamponu& t, const StokSatiri& st, const QString& eskiSid2) {
     const AktarilanStokKarti& k = st.kart;
     const QString kayitNo =
         eskiSid2.isEmpty() ? QString() : stokAcilisKaydi(db, k.sid2, k.depo, st.lot);
@@ -414,7 +413,7 @@ void stokAcilisiYaz(const QSqlDatabase& db, Kaydedici& kaydedici, KayitTamponu& 
     }
     StokAcilisi acilis;
     acilis.tarih = acilisTarihi();
-    acilis.evrakNo = acilisEvrakNo(db, kayitNo.isEmpty() ? yerine : kayitNo);
+    acilis.evrakNo = acilisEvrakNo(db, numaralar, kayitNo.isEmpty() ? yerine : kayitNo);
     acilis.hesap = {k.anaHesap, k.grup, k.sid2};
     acilis.depo = k.depo;
     acilis.birim1 = k.birim1;
@@ -519,21 +518,22 @@ HesapSatiri hesapSatiriOku(Denetim& d, KodBulucu& kodlar, const QStringList& s, 
     return hs;
 }
 
-void hesapAcilislariYaz(const QSqlDatabase& db, Kaydedici& kaydedici, KayitTamponu& t,
-                        const HesapSatiri& hs, const QString& eskiMid1) {
+// `kayitli`: whether the account was stored before the row (its openings, moved to its new key
+// already, are the ones the row rewrites).
+void hesapAcilislariYaz(const QSqlDatabase& db, SeriCekimi& numaralar, Kaydedici& kaydedici,
+                        KayitTamponu& t, const HesapSatiri& hs, bool kayitli) {
     const AktarilanCariKart& k = hs.kart;
     for (int p = 0; p < CariParaSayisi; ++p) {
         if (!hs.bakiye[p]) {
             continue;
         }
-        const QString kayitNo =
-            eskiMid1.isEmpty() ? QString() : cariAcilisKaydi(db, k.grup, eskiMid1, p);
+        const QString kayitNo = kayitli ? cariAcilisKaydi(db, k.grup, k.MID1, p) : QString();
         if (*hs.bakiye[p] == 0) {
             acilisiBoz(db, kayitNo);
             continue;
         }
         t.sifirla();
-        const QString evrakNo = acilisEvrakNo(db, kayitNo);
+        const QString evrakNo = acilisEvrakNo(db, numaralar, kayitNo);
         cariAcilisiYaz(kaydedici, t, {k.anaHs, k.grup, k.MID1}, p, *hs.bakiye[p], evrakNo, kayitNo);
     }
 }
@@ -541,10 +541,12 @@ void hesapAcilislariYaz(const QSqlDatabase& db, Kaydedici& kaydedici, KayitTampo
 // ---- the runs ----
 
 // Reads and checks every row with `oku` (which notes the faults in `d`); only when no row has
-// one, writes them all with `yaz` in one transaction.
+// one, writes them all with `yaz` in one transaction, the openings' numbers drawn from
+// `numaralar`.
 template <typename Satir, typename Oku, typename Yaz>
 DisVeriSonucu aktarimYap(const QSqlDatabase& db, Denetim& d, const QVector<QStringList>& satirlar,
-                         const DisVeriIlerlemesi& ilerleme, Oku oku, Yaz yaz) {
+                         const DisVeriIlerlemesi& ilerleme, SeriCekimi& numaralar, Oku oku,
+                         Yaz yaz) {
     DisVeriSonucu sonuc;
     const int n = static_cast<int>(satirlar.size());
     const auto ilerle = [&](int yapilan) {
@@ -568,6 +570,7 @@ DisVeriSonucu aktarimYap(const QSqlDatabase& db, Denetim& d, const QVector<QStri
         yaz(okunan[i]);
         ilerle(n + i + 1);
     }
+    numaralar.bitir();
     toplu.bitir();
     islem.onayla();
     sonuc.satir = n;
@@ -595,8 +598,10 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
     QHash<QString, qlonglong> sayfaAnahtari, sayfaKodu;
     KayitTamponu t;
     Kaydedici kaydedici(db, t);
+    SeriCekimi numaralar(db, AcilisSerisi);
+    AktarilanStokKartiYazici kartlar(db);
     return aktarimYap<StokSatiri>(
-        db, d, satirlar, ilerleme,
+        db, d, satirlar, ilerleme, numaralar,
         [&](const QStringList& s, int r) {
             StokSatiri st = stokSatiriOku(d, s, r);
             const qsizetype hataSayisi = d.hatalar.size();
@@ -617,14 +622,14 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
             return st;
         },
         [&](const StokSatiri& st) {
-            const QString eskiSid2 = aktarilanStokKartiYaz(db, st.kart);
+            const QString eskiSid2 = kartlar.yaz(st.kart);
             const KayitliKart eski = a.canli.value(st.kart.sid1);
             if (!eskiSid2.isEmpty() && (eskiSid2 != st.kart.sid2 || eski.ana != st.kart.anaHesap ||
                                         eski.grup != st.kart.grup)) {
                 acilislariTasi(db, kaydedici, t, st.kart, eskiSid2);
             }
             if (st.acilisVar) {
-                stokAcilisiYaz(db, kaydedici, t, st, eskiSid2);
+                stokAcilisiYaz(db, numaralar, kaydedici, t, st, eskiSid2);
             }
         });
 }
@@ -642,8 +647,10 @@ DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
     QHash<QString, qlonglong> sayfaAnahtari;
     KayitTamponu t;
     Kaydedici kaydedici(db, t);
+    SeriCekimi numaralar(db, AcilisSerisi);
+    AktarilanCariKartYazici kartlar(db);
     return aktarimYap<HesapSatiri>(
-        db, d, satirlar, ilerleme,
+        db, d, satirlar, ilerleme, numaralar,
         [&](const QStringList& s, int r) {
             HesapSatiri hs = hesapSatiriOku(d, kodlar, s, r);
             silinmisNoDenetle(d, a, r, hs.kart.siraNo);
@@ -657,7 +664,13 @@ DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
             return hs;
         },
         [&](const HesapSatiri& hs) {
-            hesapAcilislariYaz(db, kaydedici, t, hs, aktarilanCariKartYaz(db, hs.kart));
+            const QString eskiMid1 = kartlar.yaz(hs.kart);
+            const KayitliKart eski = a.canli.value(hs.kart.siraNo);
+            if (!eskiMid1.isEmpty() && (eskiMid1 != hs.kart.MID1 || eski.grup != hs.kart.grup)) {
+                cariAcilislariniTasi(db, eski.grup, eskiMid1,
+                                     {hs.kart.anaHs, hs.kart.grup, hs.kart.MID1});
+            }
+            hesapAcilislariYaz(db, numaralar, kaydedici, t, hs, !eskiMid1.isEmpty());
         });
 }
 
@@ -669,8 +682,9 @@ struct DigerSatiri {
 DisVeriSonucu digerKaydet(const QSqlDatabase& db, const QVector<QStringList>& satirlar,
                           const DisVeriIlerlemesi& ilerleme) {
     Denetim d(VeriTuru::Diger);
+    SeriCekimi numaralar(db, AcilisSerisi);
     return aktarimYap<DigerSatiri>(
-        db, d, satirlar, ilerleme,
+        db, d, satirlar, ilerleme, numaralar,
         [&](const QStringList& s, int r) {
             d.metin(s, r, 0, 255, true);
             DigerSatiri ds;
