@@ -16,24 +16,73 @@ void bagla(Sorgu& s, const QVariantList& degerler) {
     }
 }
 
+// Adds the rows of one statement to `h`: each value as its kind and its bytes, a text with
+// its length first, so that no two rows give the same bytes; a row's bytes go in at once.
+// Answers the number of rows.
+qint64 satirlariKat(const QSqlDatabase& db, const QString& sql, const QVariantList& degerler,
+                    QCryptographicHash& h) {
+    Sorgu s(db, sql);
+    bagla(s, degerler);
+    s.calistir();
+    // Built once: the record of a wide row costs more than reading its values.
+    const int n = s.ham().record().count();
+    QByteArray bayt;
+    const auto ekle = [&bayt](char tur, const void* veri, qsizetype uzunluk) {
+        bayt.append(tur);
+        bayt.append(static_cast<const char*>(veri), uzunluk);
+    };
+    qint64 satir = 0;
+    while (s.sonraki()) {
+        bayt.clear();
+        for (int i = 0; i < n; ++i) {
+            const QVariant d = s.deger(i);
+            if (d.isNull()) {
+                bayt.append('N');
+                continue;
+            }
+            switch (d.typeId()) {
+                case QMetaType::QString: {
+                    const QString& metin = *static_cast<const QString*>(d.constData());
+                    const qint64 uzunluk = metin.size();
+                    ekle('S', &uzunluk, sizeof uzunluk);
+                    bayt.append(reinterpret_cast<const char*>(metin.utf16()),
+                                uzunluk * qsizetype(sizeof(char16_t)));
+                    break;
+                }
+                case QMetaType::LongLong:
+                case QMetaType::Int: {
+                    const qint64 sayi = d.toLongLong();
+                    ekle('I', &sayi, sizeof sayi);
+                    break;
+                }
+                case QMetaType::Double: {
+                    const double sayi = d.toDouble();
+                    ekle('D', &sayi, sizeof sayi);
+                    break;
+                }
+                default: {
+                    const QByteArray metin = d.toString().toUtf8();
+                    const qint64 uzunluk = metin.size();
+                    ekle('X', &uzunluk, sizeof uzunluk);
+                    bayt.append(metin);
+                }
+            }
+        }
+        h.addData(bayt);
+        ++satir;
+    }
+    return satir;
+}
+
 }  // namespace
 
 QString surumOku(const QSqlDatabase& db, const SurumKaynagi& kaynak) {
-    Sorgu s(db, kaynak.satirlar, {});
-    bagla(s, kaynak.degerler);
-    s.calistir();
     QCryptographicHash h(QCryptographicHash::Sha1);
     qint64 satir = 0;
-    while (s.sonraki()) {
-        const int n = s.ham().record().count();
-        for (int i = 0; i < n; ++i) {
-            const QVariant d = s.deger(i);
-            // A null and an empty text are two values.
-            h.addData(d.isNull() ? QByteArrayView("\x01N") : d.toString().toUtf8());
-            h.addData(QByteArrayView("\x1f"));
-        }
-        h.addData(QByteArrayView("\x1e"));
-        ++satir;
+    for (const QString& sql : kaynak.satirlar.split(QLatin1Char(';'))) {
+        satir += satirlariKat(db, sql, kaynak.degerler, h);
+        // Where one statement's rows end.
+        h.addData(QByteArrayView("E"));
     }
     return QString::number(satir) + QLatin1Char(':') + QString::fromLatin1(h.result().toHex());
 }
@@ -61,12 +110,18 @@ SurumKaynagi belgeKaynagi(const QString& no, const QList<int>& evrakKodlari) {
                               " FROM Kayit k WHERE k.Evrak_No = ? AND k.Evrak_Kodu IN (%1) AND "
                               "k.Sil = 0")
                               .arg(evrakTurleriListesi(evrakKodlari));
-    return {QStringLiteral("SELECT k.*, h.*, s.*, cs.*, ss.*, e.* FROM Kayit k LEFT JOIN Cari_H h "
-                           "ON h.Kayit_No = k.Kayit_No LEFT JOIN Stok_H s ON s.Kayit_No = "
-                           "k.Kayit_No LEFT JOIN Cari_Sip cs ON cs.Kayit_No = k.Kayit_No LEFT JOIN "
-                           "Stok_Sip ss ON ss.Kayit_No = k.Kayit_No LEFT JOIN Cek_ e ON e.Kayit_No "
-                           "= k.Kayit_No WHERE k.Evrak_No = ? AND k.Evrak_Kodu IN (%1) AND k.Sil = "
-                           "0 ORDER BY k.Kayit_No")
+    // The postings with their amount and goods rows; then, apart, the few postings that have
+    // order or cheque rows, with those rows: joined to every posting, their empty columns would
+    // make the most of the values read.
+    return {QStringLiteral("SELECT k.*, h.*, s.* FROM Kayit k LEFT JOIN Cari_H h ON h.Kayit_No = "
+                           "k.Kayit_No LEFT JOIN Stok_H s ON s.Kayit_No = k.Kayit_No WHERE "
+                           "k.Evrak_No = ? AND k.Evrak_Kodu IN (%1) AND k.Sil = 0 ORDER BY "
+                           "k.Kayit_No;SELECT k.Kayit_No, cs.*, ss.*, e.* FROM Kayit k LEFT JOIN "
+                           "Cari_Sip cs ON cs.Kayit_No = k.Kayit_No LEFT JOIN Stok_Sip ss ON "
+                           "ss.Kayit_No = k.Kayit_No LEFT JOIN Cek_ e ON e.Kayit_No = k.Kayit_No "
+                           "WHERE k.Evrak_No = ? AND k.Evrak_Kodu IN (%1) AND k.Sil = 0 AND "
+                           "(cs.Kayit_No IS NOT NULL OR ss.Kayit_No IS NOT NULL OR e.Kayit_No IS "
+                           "NOT NULL) ORDER BY k.Kayit_No")
                 .arg(evrakTurleriListesi(evrakKodlari)),
             QStringLiteral("SELECT k.Kayit_No") + kosul,
             {no}};
