@@ -131,7 +131,9 @@ class SatirKopyasi {
                                      QStringLiteral("Stok_H"), QStringLiteral("Fatura")}) {
             QStringList sutunlar = tabloSutunlari(db, tablo);
             if (tablo == QLatin1String("Kayit")) {
-                sutunlar.removeAll(QStringLiteral("Kayit_No"));
+                sutunlar.removeIf([](const QString& s) {
+                    return s.compare(QLatin1String("Kayit_No"), Qt::CaseInsensitive) == 0;
+                });
             }
             sutunlar_[tablo] = sutunlar;
         }
@@ -159,8 +161,7 @@ class SatirKopyasi {
     // Writes the copy under the document number `no`.
     void yaz(const QString& no) {
         Islem islem(db_);
-        const int evrakNo = static_cast<int>(
-            sutunlar_[QStringLiteral("Kayit")].indexOf(QStringLiteral("Evrak_No")));
+        const int evrakNo = sira(QStringLiteral("Kayit"), "Evrak_No");
         for (const Satir& s : satirlar_) {
             QVariantList kayit = s.kayit;
             kayit[evrakNo] = no;
@@ -170,22 +171,32 @@ class SatirKopyasi {
                                                   std::pair{QStringLiteral("Stok_H"), s.stok}}) {
                 if (!degerler.isEmpty()) {
                     QVariantList d = degerler;
-                    d[static_cast<int>(sutunlar_[tablo].indexOf(QStringLiteral("Kayit_No")))] =
-                        yeniNo;
+                    d[sira(tablo, "Kayit_No")] = yeniNo;
                     ekle(tablo, d);
                 }
             }
         }
         if (!fatura_.isEmpty()) {
             QVariantList d = fatura_;
-            d[static_cast<int>(
-                sutunlar_[QStringLiteral("Fatura")].indexOf(QStringLiteral("Evrak_No")))] = no;
+            d[sira(QStringLiteral("Fatura"), "Evrak_No")] = no;
             ekle(QStringLiteral("Fatura"), d);
         }
         islem.onayla();
     }
 
   private:
+    // Where the column `ad` stands in the table's row (the server gives the names in lower
+    // case).
+    int sira(const QString& tablo, const char* ad) const {
+        const QStringList& sutunlar = sutunlar_[tablo];
+        for (int i = 0; i < sutunlar.size(); ++i) {
+            if (sutunlar[i].compare(QLatin1String(ad), Qt::CaseInsensitive) == 0) {
+                return i;
+            }
+        }
+        qFatal("%s has no column %s", qPrintable(tablo), ad);
+    }
+
     struct Satir {
         QVariant no;
         QVariantList kayit, cari, stok;
