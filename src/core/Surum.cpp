@@ -5,7 +5,9 @@
 #include <QStringList>
 
 #include "platform/db/Baglanti.h"
+#include "platform/db/SatirOkuyucu.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
 
 namespace onm {
 namespace {
@@ -16,16 +18,14 @@ void bagla(Sorgu& s, const QVariantList& degerler) {
     }
 }
 
-// Adds the rows of one statement to `h`: each value as its kind and its bytes, a text with
-// its length first, so that no two rows give the same bytes; a row's bytes go in at once.
+// Adds the rows of one statement to `h`: each value as its kind and its contents, a text with
+// its length first, so that no two rows give the same bytes; a row's bytes go in at once. Read
+// past the driver's value per column on SQLite: a document's rows hold thousands of values.
 // Answers the number of rows.
 qint64 satirlariKat(const QSqlDatabase& db, const QString& sql, const QVariantList& degerler,
                     QCryptographicHash& h) {
-    Sorgu s(db, sql);
-    bagla(s, degerler);
-    s.calistir();
-    // Built once: the record of a wide row costs more than reading its values.
-    const int n = s.ham().record().count();
+    SatirOkuyucu s(db, SorguParcasi{sql, degerler});
+    const int n = s.sutunSayisi();
     QByteArray bayt;
     const auto ekle = [&bayt](char tur, const void* veri, qsizetype uzunluk) {
         bayt.append(tur);
@@ -35,35 +35,24 @@ qint64 satirlariKat(const QSqlDatabase& db, const QString& sql, const QVariantLi
     while (s.sonraki()) {
         bayt.clear();
         for (int i = 0; i < n; ++i) {
-            const QVariant d = s.deger(i);
-            if (d.isNull()) {
-                bayt.append('N');
-                continue;
-            }
-            switch (d.typeId()) {
-                case QMetaType::QString: {
-                    const QString& metin = *static_cast<const QString*>(d.constData());
-                    const qint64 uzunluk = metin.size();
-                    ekle('S', &uzunluk, sizeof uzunluk);
-                    bayt.append(reinterpret_cast<const char*>(metin.utf16()),
-                                uzunluk * qsizetype(sizeof(char16_t)));
+            switch (const char tur = s.tur(i)) {
+                case 'N':
+                    bayt.append(tur);
+                    break;
+                case 'I': {
+                    const qint64 sayi = s.tamsayi(i);
+                    ekle(tur, &sayi, sizeof sayi);
                     break;
                 }
-                case QMetaType::LongLong:
-                case QMetaType::Int: {
-                    const qint64 sayi = d.toLongLong();
-                    ekle('I', &sayi, sizeof sayi);
-                    break;
-                }
-                case QMetaType::Double: {
-                    const double sayi = d.toDouble();
-                    ekle('D', &sayi, sizeof sayi);
+                case 'D': {
+                    const double sayi = s.sayi(i);
+                    ekle(tur, &sayi, sizeof sayi);
                     break;
                 }
                 default: {
-                    const QByteArray metin = d.toString().toUtf8();
+                    const QByteArrayView metin = s.bayt(i);
                     const qint64 uzunluk = metin.size();
-                    ekle('X', &uzunluk, sizeof uzunluk);
+                    ekle(tur, &uzunluk, sizeof uzunluk);
                     bayt.append(metin);
                 }
             }

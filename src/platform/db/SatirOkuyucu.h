@@ -24,7 +24,11 @@ class SatirOkuyucu {
     SatirOkuyucu& operator=(const SatirOkuyucu&) = delete;
 
     bool sonraki();
+    int sutunSayisi() const;
     bool bos(int sutun) const;
+    // The kind of the value: 'N' null, 'I' a whole number, 'D' a decimal one, 'S' anything else
+    // (read as text).
+    char tur(int sutun) const;
     QString metin(int sutun) const;
     // The same for a column whose values repeat (a group's name, a unit): a value as the row
     // before it gives the text made then, shared, instead of a new one.
