@@ -1,18 +1,28 @@
-// Saving a 50-line sales invoice or sales dispatch note (new, and again in place) and reading
-// the invoice's rows back, on SQLite with synchronous=FULL at 1,000,000 existing postings; with
-// ONMUHASEBE_PG set, on PostgreSQL too.
+// Saving a 50-line sales invoice or sales dispatch note (new, and again in place), the share of
+// an invoice save the number-series lock and the version check take, and reading the invoice's
+// rows back, at 1,000,000 existing postings: on SQLite with synchronous=FULL and, with
+// ONMUHASEBE_PG set, on PostgreSQL beside it (bench/olcumler.sh prints both side by side).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <ctime>
 #include <utility>
 #include <vector>
 
 #include "OlcumOrtami.h"
 #include "OrnekKalemler.h"
+#include "TopluYazim.h"
+#include "core/EvrakServisleri.h"
+#include "core/Kodlar.h"
+#include "core/Surum.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaMotoru.h"
@@ -29,27 +39,57 @@ constexpr int KalemSayisi = 50;
 constexpr int Mevcut = 1000000;
 
 // One company database per engine, filled once in one transaction with three-row sales
-// postings, a stock card and a customer.
+// postings of one stock card out of one warehouse, a stock card and a customer. Many rows per
+// statement, the numbers given (the database is new) and the indexes built after: the server
+// fills a million postings in minutes.
 VeritabaniAdresi hazirVeritabani(int mod) {
-    return olcum::birKezHazirla(mod, QStringLiteral("fatura_olcum"), [](const QSqlDatabase& db) {
-        calistir(db, QStringLiteral("INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, "
+    const VeritabaniAdresi adres =
+        olcum::birKezHazirla(mod, QStringLiteral("fatura_olcum"), [](const QSqlDatabase& db) {
+            calistir(db,
+                     QStringLiteral("INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, "
                                     "Stok_Grubu, Birim1, Birim_Carpan, KDV, A_Hs, Sil) VALUES (1, "
                                     "'0001', 'A1', 'Lamba', '01', 'Adet', 1, 18, 153, 0)"));
-        olcum::KayitYazici yazici(
-            db,
-            QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, "
-                           "Evrak_Kodu, Evrak_No, islem_Kod, User_Code) VALUES (?, 120, '01', ?, "
-                           "600, '01', '0001', 1, ?, 2, '001') RETURNING Kayit_No"),
-            {QStringLiteral("INSERT INTO Cari_H (Kayit_No, Tutar_Ytl, islem_Dvz) VALUES (?, 10, "
-                            "'YTL')"),
-             QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Cikan1, Depo_Kodu) "
-                            "VALUES (?, 0, '0001', 1, '01')")});
-        for (int i = 0; i < Mevcut; ++i) {
-            yazici.ekle({QDate(2026, 1, 1),
-                         QStringLiteral("%1").arg(i % 500, 3, 10, QLatin1Char('0')),
-                         QStringLiteral("E%1").arg(i / 3)});
-        }
-    });
+            const auto sutunlar = [](const char* s) {
+                return QString::fromLatin1(s).split(QLatin1Char(','));
+            };
+            olcum::indekslerSonra(
+                db, {QStringLiteral("Kayit"), QStringLiteral("Cari_H"), QStringLiteral("Stok_H")},
+                [&] {
+                    olcum::TopluYazici kayitlar(
+                        db, QStringLiteral("Kayit"),
+                        sutunlar("Kayit_No,Tarih,B_Hs,B_Gr,B_MID,A_Hs,A_Gr,A_MID,Evrak_Kodu,"
+                                 "Evrak_No,islem_Kod,User_Code"));
+                    olcum::TopluYazici tutarlar(db, QStringLiteral("Cari_H"),
+                                                sutunlar("Kayit_No,Tutar_Ytl,islem_Dvz"));
+                    olcum::TopluYazici stoklar(
+                        db, QStringLiteral("Stok_H"),
+                        sutunlar("Kayit_No,Lot_No,Stok_Kodu,Cikan1,Depo_Kodu"));
+                    const QDate tarih(2026, 1, 1);
+                    for (int i = 0; i < Mevcut; ++i) {
+                        const qint64 no = i + 1;
+                        kayitlar.ekle({no, tarih, 120, QStringLiteral("01"),
+                                       QStringLiteral("%1").arg(i % 500, 3, 10, QLatin1Char('0')),
+                                       600, QStringLiteral("01"), QStringLiteral("0001"), 1,
+                                       QStringLiteral("E%1").arg(i / 3), 2, QStringLiteral("001")});
+                        tutarlar.ekle({no, 10, QStringLiteral("YTL")});
+                        stoklar.ekle({no, 0, QStringLiteral("0001"), 1, QStringLiteral("01")});
+                    }
+                });
+            if (oturum().DepolamaModu == DepolamaSunucu) {
+                calistir(db, QStringLiteral("SELECT setval(pg_get_serial_sequence('kayit', "
+                                            "'kayit_no'), (SELECT MAX(kayit_no) FROM kayit))"));
+            }
+            calistir(db, QStringLiteral("ANALYZE"));
+        });
+    // As a server holds the ledger a little after the fill, its autovacuum done; outside the
+    // fill's transaction.
+    static bool temiz = false;
+    if (mod == DepolamaSunucu && !temiz) {
+        calistir(Baglanti::ac(adres, VeritabaniTuru::Sirket),
+                 QStringLiteral("VACUUM ANALYZE Kayit, Cari_H, Stok_H"));
+        temiz = true;
+    }
+    return adres;
 }
 
 EvrakModeli fatura(const QString& no, bool irsaliye = false) {
@@ -69,9 +109,9 @@ EvrakModeli fatura(const QString& no, bool irsaliye = false) {
 }
 
 // The library calls each benchmark more than once on one database: every invoice needs a
-// number no earlier call has used.
+// number no earlier call has used, nor an earlier run on a database kept (ONM_OLCUM_KLASOR).
 QString yeniNumara() {
-    static long long sonraki = 1000000;
+    static long long sonraki = QDateTime::currentSecsSinceEpoch() * 1000;
     return QString::number(++sonraki);
 }
 
@@ -91,7 +131,9 @@ class SatirKopyasi {
                                      QStringLiteral("Stok_H"), QStringLiteral("Fatura")}) {
             QStringList sutunlar = tabloSutunlari(db, tablo);
             if (tablo == QLatin1String("Kayit")) {
-                sutunlar.removeAll(QStringLiteral("Kayit_No"));
+                sutunlar.removeIf([](const QString& s) {
+                    return s.compare(QLatin1String("Kayit_No"), Qt::CaseInsensitive) == 0;
+                });
             }
             sutunlar_[tablo] = sutunlar;
         }
@@ -119,8 +161,7 @@ class SatirKopyasi {
     // Writes the copy under the document number `no`.
     void yaz(const QString& no) {
         Islem islem(db_);
-        const int evrakNo = static_cast<int>(
-            sutunlar_[QStringLiteral("Kayit")].indexOf(QStringLiteral("Evrak_No")));
+        const int evrakNo = sira(QStringLiteral("Kayit"), "Evrak_No");
         for (const Satir& s : satirlar_) {
             QVariantList kayit = s.kayit;
             kayit[evrakNo] = no;
@@ -130,22 +171,32 @@ class SatirKopyasi {
                                                   std::pair{QStringLiteral("Stok_H"), s.stok}}) {
                 if (!degerler.isEmpty()) {
                     QVariantList d = degerler;
-                    d[static_cast<int>(sutunlar_[tablo].indexOf(QStringLiteral("Kayit_No")))] =
-                        yeniNo;
+                    d[sira(tablo, "Kayit_No")] = yeniNo;
                     ekle(tablo, d);
                 }
             }
         }
         if (!fatura_.isEmpty()) {
             QVariantList d = fatura_;
-            d[static_cast<int>(
-                sutunlar_[QStringLiteral("Fatura")].indexOf(QStringLiteral("Evrak_No")))] = no;
+            d[sira(QStringLiteral("Fatura"), "Evrak_No")] = no;
             ekle(QStringLiteral("Fatura"), d);
         }
         islem.onayla();
     }
 
   private:
+    // Where the column `ad` stands in the table's row (the server gives the names in lower
+    // case).
+    int sira(const QString& tablo, const char* ad) const {
+        const QStringList& sutunlar = sutunlar_[tablo];
+        for (int i = 0; i < sutunlar.size(); ++i) {
+            if (sutunlar[i].compare(QLatin1String(ad), Qt::CaseInsensitive) == 0) {
+                return i;
+            }
+        }
+        qFatal("%s has no column %s", qPrintable(tablo), ad);
+    }
+
     struct Satir {
         QVariant no;
         QVariantList kayit, cari, stok;
@@ -201,6 +252,9 @@ class SatirKopyasi {
 
 // range(1): 0 an invoice, 1 a dispatch note.
 void YeniFatura(benchmark::State& durum) {
+    if (!olcum::motoruKur(durum)) {
+        return;
+    }
     const QSqlDatabase db =
         Baglanti::ac(hazirVeritabani(static_cast<int>(durum.range(0))), VeritabaniTuru::Sirket);
     const bool irsaliye = durum.range(1) == 1;
@@ -227,6 +281,9 @@ void YeniFatura(benchmark::State& durum) {
 }
 
 void AyniFaturaYeniden(benchmark::State& durum) {
+    if (!olcum::motoruKur(durum)) {
+        return;
+    }
     const QSqlDatabase db =
         Baglanti::ac(hazirVeritabani(static_cast<int>(durum.range(0))), VeritabaniTuru::Sirket);
     EvrakModeli m = fatura(yeniNumara(), durum.range(1) == 1);
@@ -242,8 +299,124 @@ void AyniFaturaYeniden(benchmark::State& durum) {
     }
 }
 
+// The share of an invoice save that the number-series lock and the version check take. Each
+// round saves the 50-line invoice (range(1): 0 a new one, 1 the same one again in place), the
+// library's figure; then, outside the figure and in a transaction of its own on the invoice just
+// saved, it runs the parts those saves run, each timed alone: the series lock, the check before
+// the write (a save in place only: the rows locked, read and compared) and the version read
+// after the write. Counters: the save and each part in ms (medians) and the parts' share of the
+// save in percent.
+// The processor time this thread has used, in ms: on a busy machine the wall clock also
+// counts the time others ran; on SQLite all of a save's work is the thread's own.
+double islemciMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Wall and processor time of one part, in ms.
+struct Sure {
+    double duvar = 0;
+    double islemci = 0;
+};
+
+class Kronometre {
+  public:
+    Kronometre() : duvar_(std::chrono::steady_clock::now()), islemci_(islemciMs()) {}
+    Sure gecen() const {
+        return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - duvar_)
+                    .count(),
+                islemciMs() - islemci_};
+    }
+
+  private:
+    std::chrono::steady_clock::time_point duvar_;
+    double islemci_;
+};
+
+double ortanca(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+void KilitVeSurumPayi(benchmark::State& durum) {
+    if (!olcum::motoruKur(durum)) {
+        return;
+    }
+    const QSqlDatabase db =
+        Baglanti::ac(hazirVeritabani(static_cast<int>(durum.range(0))), VeritabaniTuru::Sirket);
+    const bool yerinde = durum.range(1) == 1;
+    const EvrakModeli sablon = fatura(QString());
+    EvrakModeli m = sablon;
+    m.baslik.evrakNo = yeniNumara();
+    if (const auto ret = kaydet(db, m)) {
+        durum.SkipWithError(ret->toStdString().c_str());
+        return;
+    }
+    const QList<int> turler{EvrakKodu::Satis_Faturasi};
+    // Per round: the save, the lock, the check, the read after.
+    enum { Kayit, Kilit, Denetim, Okuma, ParcaSayisi };
+    std::vector<Sure> sureler[ParcaSayisi];
+    for (auto _ : durum) {
+        const Kronometre kayit;
+        EvrakModeli yeni = sablon;
+        EvrakModeli& kaydedilen = yerinde ? m : yeni;
+        if (!yerinde) {
+            yeni.baslik.evrakNo = yeniNumara();
+        }
+        if (const auto ret = kaydet(db, kaydedilen)) {
+            durum.SkipWithError(ret->toStdString().c_str());
+            break;
+        }
+        sureler[Kayit].push_back(kayit.gecen());
+        durum.PauseTiming();
+        const QString no = kaydedilen.baslik.kayitliNo.trimmed();
+        {
+            Islem islem(db);
+            const Kronometre kilit;
+            belgeNumarasiniKilitle(db);
+            sureler[Kilit].push_back(kilit.gecen());
+            const Kronometre denetim;
+            if (yerinde && !surumAyni(db, belgeKaynagi(no, turler), kaydedilen.baslik.surum)) {
+                durum.SkipWithError("version changed");
+            }
+            sureler[Denetim].push_back(denetim.gecen());
+            const Kronometre okuma;
+            benchmark::DoNotOptimize(belgeSurumu(db, no, turler));
+            sureler[Okuma].push_back(okuma.gecen());
+            islem.onayla();
+        }
+        durum.ResumeTiming();
+    }
+    if (sureler[Kayit].empty()) {
+        return;
+    }
+    // Medians: on a busy machine a round the scheduler set aside weighs on a mean alone.
+    const auto orta = [&](int parca, bool islemci) {
+        std::vector<double> v;
+        for (const Sure& s : sureler[parca]) {
+            v.push_back(islemci ? s.islemci : s.duvar);
+        }
+        return ortanca(v);
+    };
+    const char* adlar[] = {"kayit_ms", "kilit_ms", "denetim_ms", "surum_okuma_ms"};
+    for (int p = 0; p < ParcaSayisi; ++p) {
+        durum.counters[adlar[p]] = orta(p, false);
+    }
+    durum.counters["pay_yuzde"] = 100.0 *
+                                  (orta(Kilit, false) + orta(Denetim, false) + orta(Okuma, false)) /
+                                  orta(Kayit, false);
+    // The same share by this thread's processor time (the whole of it on SQLite; on the
+    // server only the client's part).
+    durum.counters["islemci_pay_yuzde"] =
+        100.0 * (orta(Kilit, true) + orta(Denetim, true) + orta(Okuma, true)) / orta(Kayit, true);
+}
+
 // What a load reads: the live rows of the number and type with their amount and stock rows.
 void FaturaSatirlariniOku(benchmark::State& durum) {
+    if (!olcum::motoruKur(durum)) {
+        return;
+    }
     const QSqlDatabase db =
         Baglanti::ac(hazirVeritabani(static_cast<int>(durum.range(0))), VeritabaniTuru::Sirket);
     const QString no = yeniNumara();
@@ -277,6 +450,10 @@ BENCHMARK(YeniFatura)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 BENCHMARK(AyniFaturaYeniden)
+    ->Apply(olcum::motorlarVeIkiCesit)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK(KilitVeSurumPayi)
     ->Apply(olcum::motorlarVeIkiCesit)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);

@@ -7,6 +7,10 @@ set -euo pipefail
 kok=$(cd "$(dirname "$0")/.." && pwd)
 # Every benchmark program bench/CMakeLists.txt makes, so one added there is run here too.
 mapfile -t olcumler < <(sed -n 's/^add_executable(\([a-z_0-9]*\) .*/\1/p' "$kok/bench/CMakeLists.txt")
+# ONM_OLCUMLER names the programs to run instead (e.g. "fatura_olcumu aktarim_olcumu").
+if [ -n "${ONM_OLCUMLER:-}" ]; then
+    read -r -a olcumler <<<"$ONM_OLCUMLER"
+fi
 bash "$kok/scripts/derle.sh" --target "${olcumler[@]}" >/dev/null
 gecici=$(mktemp -d)
 trap 'rm -rf "$gecici"' EXIT

@@ -5,7 +5,9 @@
 #include <QStringList>
 
 #include "platform/db/Baglanti.h"
+#include "platform/db/SatirOkuyucu.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
 
 namespace onm {
 namespace {
@@ -16,15 +18,76 @@ void bagla(Sorgu& s, const QVariantList& degerler) {
     }
 }
 
-void satiriEkle(QCryptographicHash& h, Sorgu& s, int ilkSutun) {
-    const int n = s.ham().record().count();
-    for (int i = ilkSutun; i < n; ++i) {
-        const QVariant d = s.deger(i);
-        // A null and an empty text are two values.
-        h.addData(d.isNull() ? QByteArrayView("\x01N") : d.toString().toUtf8());
-        h.addData(QByteArrayView("\x1f"));
+// One row's values from column `ilk` on, into `bayt`: each value as its kind and its contents,
+// a text with its length first, so that no two rows give the same bytes.
+template <class Okur>
+void satiriKat(QByteArray& bayt, Okur& s, int ilk, int n) {
+    const auto ekle = [&bayt](char tur, const void* veri, qsizetype uzunluk) {
+        bayt.append(tur);
+        bayt.append(static_cast<const char*>(veri), uzunluk);
+    };
+    for (int i = ilk; i < n; ++i) {
+        switch (const char tur = s.tur(i)) {
+            case 'N':
+                bayt.append(tur);
+                break;
+            case 'I': {
+                const qint64 sayi = s.tamsayi(i);
+                ekle(tur, &sayi, sizeof sayi);
+                break;
+            }
+            case 'D': {
+                const double sayi = s.sayi(i);
+                ekle(tur, &sayi, sizeof sayi);
+                break;
+            }
+            default: {
+                const QByteArrayView metin = s.bayt(i);
+                const qint64 uzunluk = metin.size();
+                ekle(tur, &uzunluk, sizeof uzunluk);
+                bayt.append(metin);
+            }
+        }
     }
-    h.addData(QByteArrayView("\x1e"));
+}
+
+// A list's row read through the driver, told as the row reader tells it, so that a list's
+// versions equal the ones a save reads.
+class SorguOkuru {
+  public:
+    explicit SorguOkuru(Sorgu& s) : s_(s) {}
+    char tur(int i) const { return degerTuru(s_.deger(i)); }
+    qlonglong tamsayi(int i) const { return s_.deger(i).toLongLong(); }
+    double sayi(int i) const { return s_.deger(i).toDouble(); }
+    QByteArrayView bayt(int i) {
+        metin_ = s_.deger(i).toString().toUtf8();
+        return metin_;
+    }
+
+  private:
+    Sorgu& s_;
+    QByteArray metin_;
+};
+
+// Where one statement's rows end.
+constexpr QByteArrayView IfadeSonu("E");
+
+// Adds the rows of one statement to `h`, a row's bytes at once. Read past the driver's value per
+// column on SQLite: a document's rows hold thousands of values. Answers the number of rows.
+qint64 satirlariKat(const QSqlDatabase& db, const QString& sql, const QVariantList& degerler,
+                    QCryptographicHash& h) {
+    SatirOkuyucu s(db, SorguParcasi{sql, degerler});
+    const int n = s.sutunSayisi();
+    QByteArray bayt;
+    qint64 satir = 0;
+    while (s.sonraki()) {
+        bayt.clear();
+        satiriKat(bayt, s, 0, n);
+        h.addData(bayt);
+        ++satir;
+    }
+    h.addData(IfadeSonu);
+    return satir;
 }
 
 QString surumMetni(qint64 satir, const QCryptographicHash& h) {
@@ -34,21 +97,21 @@ QString surumMetni(qint64 satir, const QCryptographicHash& h) {
 }  // namespace
 
 QString surumOku(const QSqlDatabase& db, const SurumKaynagi& kaynak) {
-    Sorgu s(db, kaynak.satirlar, {});
-    bagla(s, kaynak.degerler);
-    s.calistir();
     QCryptographicHash h(QCryptographicHash::Sha1);
     qint64 satir = 0;
-    while (s.sonraki()) {
-        satiriEkle(h, s, 0);
-        ++satir;
+    for (const QString& sql : kaynak.satirlar.split(QLatin1Char(';'))) {
+        satir += satirlariKat(db, sql, kaynak.degerler, h);
     }
     return surumMetni(satir, h);
 }
 
 QString satirSurumu(Sorgu& s, int ilkSutun) {
     QCryptographicHash h(QCryptographicHash::Sha1);
-    satiriEkle(h, s, ilkSutun);
+    QByteArray bayt;
+    SorguOkuru okur(s);
+    satiriKat(bayt, okur, ilkSutun, s.ham().record().count());
+    h.addData(bayt);
+    h.addData(IfadeSonu);
     return surumMetni(1, h);
 }
 
@@ -75,12 +138,18 @@ SurumKaynagi belgeKaynagi(const QString& no, const QList<int>& evrakKodlari) {
                               " FROM Kayit k WHERE k.Evrak_No = ? AND k.Evrak_Kodu IN (%1) AND "
                               "k.Sil = 0")
                               .arg(evrakTurleriListesi(evrakKodlari));
-    return {QStringLiteral("SELECT k.*, h.*, s.*, cs.*, ss.*, e.* FROM Kayit k LEFT JOIN Cari_H h "
-                           "ON h.Kayit_No = k.Kayit_No LEFT JOIN Stok_H s ON s.Kayit_No = "
-                           "k.Kayit_No LEFT JOIN Cari_Sip cs ON cs.Kayit_No = k.Kayit_No LEFT JOIN "
-                           "Stok_Sip ss ON ss.Kayit_No = k.Kayit_No LEFT JOIN Cek_ e ON e.Kayit_No "
-                           "= k.Kayit_No WHERE k.Evrak_No = ? AND k.Evrak_Kodu IN (%1) AND k.Sil = "
-                           "0 ORDER BY k.Kayit_No")
+    // The postings with their amount and goods rows; then, apart, the few postings that have
+    // order or cheque rows, with those rows: joined to every posting, their empty columns would
+    // make the most of the values read.
+    return {QStringLiteral("SELECT k.*, h.*, s.* FROM Kayit k LEFT JOIN Cari_H h ON h.Kayit_No = "
+                           "k.Kayit_No LEFT JOIN Stok_H s ON s.Kayit_No = k.Kayit_No WHERE "
+                           "k.Evrak_No = ? AND k.Evrak_Kodu IN (%1) AND k.Sil = 0 ORDER BY "
+                           "k.Kayit_No;SELECT k.Kayit_No, cs.*, ss.*, e.* FROM Kayit k LEFT JOIN "
+                           "Cari_Sip cs ON cs.Kayit_No = k.Kayit_No LEFT JOIN Stok_Sip ss ON "
+                           "ss.Kayit_No = k.Kayit_No LEFT JOIN Cek_ e ON e.Kayit_No = k.Kayit_No "
+                           "WHERE k.Evrak_No = ? AND k.Evrak_Kodu IN (%1) AND k.Sil = 0 AND "
+                           "(cs.Kayit_No IS NOT NULL OR ss.Kayit_No IS NOT NULL OR e.Kayit_No IS "
+                           "NOT NULL) ORDER BY k.Kayit_No")
                 .arg(evrakTurleriListesi(evrakKodlari)),
             QStringLiteral("SELECT k.Kayit_No") + kosul,
             {no}};

@@ -28,9 +28,10 @@ inline const QString Tanim = QStringLiteral(
 }  // namespace SurumMesaji
 
 // The stored rows a window loads as one record (a document's live postings, a card's row):
-// `satirlar` reads them whole, in a fixed order; `kilit` names the rows a save locks before it
-// compares (the first column of its rows is locked on the server engine; SQLite's saves hold
-// the write lock from their start). Both take `degerler`. Fixed texts, never input.
+// `satirlar` reads them whole, in a fixed order (one statement, or several separated by ';');
+// `kilit` names the rows a save locks before it compares (the first column of its rows is locked
+// on the server engine; SQLite's saves hold the write lock from their start). Each statement
+// takes `degerler`. Fixed texts, never input.
 struct SurumKaynagi {
     QString satirlar;
     QString kilit;

@@ -5,11 +5,13 @@
 #include <map>
 #include <random>
 
+#include "core/Kodlar.h"
 #include "documents/ListeOrtami.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "documents/invoice/FaturaYukleme.h"
 #include "platform/db/Baglanti.h"
+#include "platform/db/TopluYazim.h"
 
 namespace onm::test {
 namespace {
@@ -656,6 +658,38 @@ TEST_P(FaturaToplamlariTest, TotalsEqualThePostingsAfterRandomSavesAndDeletes) {
     ASSERT_NO_FATAL_FAILURE(hepsiniKarsilastir());
     // No summary row outlives its postings.
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura_Ozet WHERE Adet <= 0")), 0);
+}
+
+// Invoices saved in a bulk section reach the summary when the section ends, though the server
+// adds them once per row then: one saved and deleted inside it leaves no row behind, a section
+// rolled back leaves the totals as they were, and a later save moves them as ever.
+TEST_P(FaturaToplamlariTest, TopluBolumdekiFaturalarBolumSonundaEklenir) {
+    {
+        Islem islem(sirket());
+        TopluYazim toplu(sirket());
+        belge("Satış Faturası", "100", ucKalem);
+        belge("Alış Faturası", "A77", ucKalem, ParaUsd, "002");
+        belge("Satış Faturası", "101", ikiKalem);
+        ASSERT_GT(faturaSil(sirket(), QStringLiteral("101"), EvrakKodu::Satis_Faturasi,
+                            QStringLiteral("001")),
+                  0);
+        toplu.bitir();
+        // Read inside the section's own transaction.
+        karsilastir(yil(), {212.40, -169.92, 0});
+        islem.onayla();
+    }
+    karsilastir(yil(), {212.40, -169.92, 0});
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura_Ozet WHERE Adet <= 0")), 0);
+    {
+        Islem islem(sirket());
+        TopluYazim toplu(sirket());
+        belge("Satış Faturası", "102", ikiKalem);
+        toplu.bitir();
+    }
+    karsilastir(yil(), {212.40, -169.92, 0});
+    belge("Satış Faturası", "103", ikiKalem);
+    karsilastir(yil(), {212.40 + 141.60, -169.92, 0});
+    ASSERT_NO_FATAL_FAILURE(hepsiniKarsilastir());
 }
 
 // A company database kept without the summary gets it from its postings when the step runs.

@@ -301,6 +301,31 @@ TEST_P(DisVeriTesti, AcilislarTutulanToplamlaraEklenir) {
     EXPECT_EQ(tutulanToplamlar(db), defterdenToplamlar(db));
 }
 
+// The opening stock reaches the kept balances and purchase summary once the import commits; an
+// opening rewritten in place or voided by a zero moves them, and so does a later sale.
+TEST_P(DisVeriTesti, StokAcilislariTutulanToplamlaraEklenir) {
+    QVector<QVariantList> satirlar{stokSatiri(1, "0001", "LMB", "Lamba", 2.5, 10),
+                                   stokSatiri(2, "0002", "KBL", "Kablo", 1, 7, 5)};
+    ASSERT_TRUE(aktar(VeriTuru::Stok, satirlar, "stok1.xlsx").hatalar.isEmpty());
+    const QStringList ilk{"S 0001 Adet 01 10 1", "S 0002 Adet 01 7 1", "A 0001 2.5 25 1 10 1 1",
+                          "A 0002 1 7 1 7 1 1"};
+    EXPECT_EQ(tutulanStokToplamlari(db), ilk);
+    EXPECT_EQ(defterdenStokToplamlari(db), ilk);
+
+    // 0001 rewritten as 4 at 3,00; 0002 voided.
+    satirlar = {stokSatiri(1, "0001", "LMB", "Lamba", 3, 4),
+                stokSatiri(2, "0002", "KBL", "Kablo", 1, 0, 5)};
+    ASSERT_TRUE(aktar(VeriTuru::Stok, satirlar, "stok2.xlsx").hatalar.isEmpty());
+    const QStringList ikinci{"S 0001 Adet 01 4 1", "A 0001 3 12 1 4 1 1"};
+    EXPECT_EQ(tutulanStokToplamlari(db), ikinci);
+    EXPECT_EQ(defterdenStokToplamlari(db), ikinci);
+
+    stokSatisiYaz(db, QStringLiteral("0001"), 3);
+    const QStringList satistan{"S 0001 Adet 01 1 2", "A 0001 3 12 1 4 1 1"};
+    EXPECT_EQ(tutulanStokToplamlari(db), satistan);
+    EXPECT_EQ(defterdenStokToplamlari(db), satistan);
+}
+
 // Other accounts by main account, group and code (trimmed): an existing one takes the name and
 // keeps its ID, a new one is added once.
 TEST_P(DisVeriTesti, DigerHesaplar) {

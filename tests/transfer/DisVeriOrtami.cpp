@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSqlRecord>
 
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
@@ -112,12 +113,34 @@ QStringList tutulanToplamlar(const QSqlDatabase& db) {
     return sonuc;
 }
 
+namespace {
+
+// The statements of a company schema step.
+QStringList adim(const char* ad) {
+    QFile f(QStringLiteral(":/sema/sirket/") + QLatin1String(ad));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << ad;
+    return Gocler::ifadeler(QString::fromUtf8(f.readAll()));
+}
+
+// Each row of `sql` as its values joined by blanks after `on`, numbers as the shortest text.
+QStringList satirlarMetni(const QSqlDatabase& db, const QString& on, const QString& sql) {
+    QStringList sonuc;
+    Sorgu s(db, sql);
+    s.calistir();
+    while (s.sonraki()) {
+        QStringList r{on};
+        for (int i = 0; i < s.ham().record().count(); ++i) {
+            const QVariant d = s.deger(i);
+            r << (d.typeId() == QMetaType::QString ? d.toString() : QString::number(d.toDouble()));
+        }
+        sonuc << r.join(QLatin1Char(' '));
+    }
+    return sonuc;
+}
+
+}  // namespace
+
 QStringList defterdenToplamlar(const QSqlDatabase& db) {
-    const auto adim = [](const char* ad) {
-        QFile f(QStringLiteral(":/sema/sirket/") + QLatin1String(ad));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << ad;
-        return Gocler::ifadeler(QString::fromUtf8(f.readAll()));
-    };
     Islem islem(db);
     calistir(db, QStringLiteral("DELETE FROM Mali_Ozet"));
     calistir(db, QStringLiteral("DELETE FROM Cari_Bakiye"));
@@ -127,6 +150,27 @@ QStringList defterdenToplamlar(const QSqlDatabase& db) {
     // The step's second statement fills the balances it made the table for.
     calistir(db, adim("0100_cari_bakiye.sql").value(1));
     return tutulanToplamlar(db);
+}
+
+QStringList tutulanStokToplamlari(const QSqlDatabase& db) {
+    return satirlarMetni(db, QStringLiteral("S"),
+                         QStringLiteral("SELECT Stok_Kodu, Birim1, Depo_Kodu, Miktar, Adet FROM "
+                                        "Stok_Bakiye WHERE Adet <> 0 ORDER BY Stok_Kodu, Birim1, "
+                                        "Depo_Kodu")) +
+           satirlarMetni(db, QStringLiteral("A"),
+                         QStringLiteral("SELECT Stok_Kodu, Fiyat, Tutar, Tutar_Adet, Giren, "
+                                        "Fiyat_Adet, Adet FROM Stok_Alis_Ozeti WHERE Adet <> 0 "
+                                        "ORDER BY Stok_Kodu, Fiyat"));
+}
+
+QStringList defterdenStokToplamlari(const QSqlDatabase& db) {
+    Islem islem(db);
+    calistir(db, QStringLiteral("DELETE FROM Stok_Bakiye"));
+    calistir(db, QStringLiteral("DELETE FROM Stok_Alis_Ozeti"));
+    for (const QString& ifade : adim("0014_stok_bakiye_doldur.sql")) {
+        calistir(db, ifade);
+    }
+    return tutulanStokToplamlari(db);
 }
 
 }  // namespace onm::test

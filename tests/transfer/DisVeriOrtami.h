@@ -36,4 +36,11 @@ QStringList tutulanToplamlar(const QSqlDatabase& db);
 // transaction rolled back, so the kept ones stay as they were).
 QStringList defterdenToplamlar(const QSqlDatabase& db);
 
+// The kept stock sums as text, one line per row that holds movements: the balances ("S card
+// unit warehouse quantity count") and the purchase summary ("A card price amount amounts
+// quantity-in prices count").
+QStringList tutulanStokToplamlari(const QSqlDatabase& db);
+// The same built afresh from the ledger by the statements that first filled them (rolled back).
+QStringList defterdenStokToplamlari(const QSqlDatabase& db);
+
 }  // namespace onm::test

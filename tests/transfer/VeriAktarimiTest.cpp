@@ -364,6 +364,51 @@ TEST_P(VeriAktarimi, StokLotVeDepoBazindaDevredilir) {
     EXPECT_EQ(stokBakiyeleri(hdb()), stokBakiyeleri(kdb()));
 }
 
+// The stock openings reach the kept balances and purchase summary once the run commits, though
+// the server adds them once per key, not one movement at a time; a later purchase moves them.
+TEST_P(VeriAktarimi, StokDevirleriTutulanToplamlaraEklenir) {
+    stokKaynak();
+    AktarimSecimi secim;
+    secim.stokDevirleriLot = true;
+    secim.stokTanimlari = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+    // The openings of StokLotVeDepoBazindaDevredilir: 0005's two lots in one balance; 0002 (none
+    // taken in) and 0003 (on 150) are no purchases.
+    const QStringList devir{"S 0001 ADET 01 10 1", "S 0002 ADET 01 -7 1",  "S 0003 ADET 01 4 1",
+                            "S 0004 ADET 01 10 1", "S 0005 ADET 01 6 2",   "S 0007 ADET 01 5 1",
+                            "S 0007 ADET 02 2 1",  "A 0001 3 30 1 10 1 1", "A 0004 30 300 1 10 1 1",
+                            "A 0005 2 6 1 3 1 1",  "A 0005 5 15 1 3 1 1",  "A 0007 12 84 2 7 2 2"};
+    EXPECT_EQ(test::tutulanStokToplamlari(hdb()), devir);
+    EXPECT_EQ(test::defterdenStokToplamlari(hdb()), devir);
+
+    // A purchase of 2 of 0001 at 5,00 in February, saved by the posting writer.
+    KayitTamponu t;
+    t.Tarih = QDate(2024, 2, 1);
+    t.taraflariYaz(stok(153, "0001"), cari(320, "0002"));
+    t.Evrak_Kodu = EvrakKodu::Alis_Faturasi;
+    t.Evrak_No = QStringLiteral("A1");
+    t.islem_Kod = 6;
+    t.islem_Dvz = QStringLiteral("YTL");
+    t.Tutar_Ytl = 10;
+    t.B_Fiyat = 5;
+    t.Stok_Kodu = QStringLiteral("0001");
+    t.Depo_Kodu = QStringLiteral("01");
+    t.Lot_No = 0;
+    t.Giren1 = 2;
+    t.Cikan1 = 0;
+    t.Birim1 = QStringLiteral("ADET");
+    {
+        Islem islem(hdb());
+        Kaydedici(hdb(), t, QStringLiteral("001")).STOKHEKLE();
+        islem.onayla();
+    }
+    QStringList sonra = devir;
+    sonra[0] = "S 0001 ADET 01 12 2";
+    sonra.insert(8, "A 0001 5 10 1 2 1 1");
+    EXPECT_EQ(test::tutulanStokToplamlari(hdb()), sonra);
+    EXPECT_EQ(test::defterdenStokToplamlari(hdb()), sonra);
+}
+
 TEST_P(VeriAktarimi, StokLotsuzDepoBazindaDevredilir) {
     stokKaynak();
     AktarimSecimi secim;

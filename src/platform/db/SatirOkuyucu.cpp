@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QSqlDriver>
+#include <QSqlRecord>
 
 #include "platform/db/VeriHatasi.h"
 
@@ -94,9 +95,46 @@ bool SatirOkuyucu::sonraki() {
     return false;
 }
 
+int SatirOkuyucu::sutunSayisi() const {
+    return sorgu_ ? sorgu_->ham().record().count() : sqlite3_column_count(ifade_);
+}
+
 bool SatirOkuyucu::bos(int sutun) const {
     return sorgu_ ? sorgu_->deger(sutun).isNull()
                   : sqlite3_column_type(ifade_, sutun) == SQLITE_NULL;
+}
+
+char degerTuru(const QVariant& d) {
+    if (d.isNull()) {
+        return 'N';
+    }
+    switch (d.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return 'I';
+        case QMetaType::Double:
+            return 'D';
+        default:
+            return 'S';
+    }
+}
+
+char SatirOkuyucu::tur(int sutun) const {
+    if (!sorgu_) {
+        switch (sqlite3_column_type(ifade_, sutun)) {
+            case SQLITE_NULL:
+                return 'N';
+            case SQLITE_INTEGER:
+                return 'I';
+            case SQLITE_FLOAT:
+                return 'D';
+            default:
+                return 'S';
+        }
+    }
+    return degerTuru(sorgu_->deger(sutun));
 }
 
 QString SatirOkuyucu::metin(int sutun) const {

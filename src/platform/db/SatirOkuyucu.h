@@ -12,6 +12,9 @@ struct sqlite3_stmt;
 
 namespace onm {
 
+// The kind of a value the driver gave, as `SatirOkuyucu::tur` tells it.
+char degerTuru(const QVariant& d);
+
 // Reads the rows of a statement one forward, value by value, for reports of many rows: on
 // SQLite straight from the library (no row of values is made for each row read), on the server
 // through the driver. Values come as the driver gives them: text, a number, or null.
@@ -24,7 +27,11 @@ class SatirOkuyucu {
     SatirOkuyucu& operator=(const SatirOkuyucu&) = delete;
 
     bool sonraki();
+    int sutunSayisi() const;
     bool bos(int sutun) const;
+    // The kind of the value: 'N' null, 'I' a whole number, 'D' a decimal one, 'S' anything else
+    // (read as text).
+    char tur(int sutun) const;
     QString metin(int sutun) const;
     // The same for a column whose values repeat (a group's name, a unit): a value as the row
     // before it gives the text made then, shared, instead of a new one.
