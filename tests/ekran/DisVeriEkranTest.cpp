@@ -88,7 +88,8 @@ TEST_P(DisVeriEkrani, StokSayfasiVeHataListesi) {
     tikla(w->KAYDET);
     EXPECT_EQ(mesajlar.mesajlar, QStringList{tamamlandiMesaji(1)});
 
-    // The account, now with its opening, re-keyed by a code the spreadsheet made a number.
+    // The account, now with its opening, re-keyed by a code the spreadsheet made a number: its
+    // only postings are its openings, which would follow it, so only the rows below are faults.
     QVariantList yeniden =
         test::hesapSatiri(1, "0001", "Deniz", 120, "Ankara", "Türkiye", 250, {}, {});
     yeniden[1] = 1;
@@ -103,8 +104,7 @@ TEST_P(DisVeriEkrani, StokSayfasiVeHataListesi) {
     tikla(w->KAYDET);
     EXPECT_EQ(sorular.size(), 1);
     ASSERT_EQ(mesajlar.mesajlar.size(), 1);
-    EXPECT_TRUE(mesajlar.mesajlar[0].contains(
-        QStringLiteral("Satır 2, \"Hesap No.\": kayıtlı kartın kodu değiştirilemez (0001 → 1)")));
+    EXPECT_FALSE(mesajlar.mesajlar[0].contains(QStringLiteral("Satır 2,")));
     EXPECT_TRUE(mesajlar.mesajlar[0].contains(QStringLiteral("Satır 3, \"ID\"")));
     EXPECT_TRUE(mesajlar.mesajlar[0].contains(QStringLiteral("Satır 4, \"Hesap No.\"")));
     // The message as the user reads it, over the window.
