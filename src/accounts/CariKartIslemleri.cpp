@@ -460,30 +460,10 @@ const QStringList& aktarilanCariSutunlari() {
 }  // namespace
 
 AktarilanCariKartYazici::AktarilanCariKartYazici(const QSqlDatabase& db)
-    : db_(db),
-      guncelle_(QStringLiteral("UPDATE Hesaplar SET %1 = ? WHERE Sira_No = ? AND Sil = 0")
-                    .arg(aktarilanCariSutunlari().join(QStringLiteral(" = ?, ")))),
-      ekle_(db, QStringLiteral("INSERT INTO Hesaplar (%1, Sira_No, Sil) VALUES (%2?, 0)")
-                    .arg(aktarilanCariSutunlari().join(QStringLiteral(", ")),
-                         QStringLiteral("?, ").repeated(aktarilanCariSutunlari().size()))) {}
+    : yazici_(db, QStringLiteral("Hesaplar"), QStringLiteral("Sira_No"), QStringLiteral("MID1"),
+              aktarilanCariSutunlari()) {}
 
 QString AktarilanCariKartYazici::yaz(const AktarilanCariKart& k) {
-    if (!okundu_) {
-        // The live cards by number, read once inside the caller's transaction; of two under one
-        // number, the first by id.
-        Sorgu q(db_, QStringLiteral("SELECT Sira_No, MID1 FROM Hesaplar WHERE Sil = 0 ORDER BY "
-                                    "Sira_No, MID1"));
-        q.calistir();
-        while (q.sonraki()) {
-            if (!kayitli_.contains(q.deger(0).toLongLong())) {
-                kayitli_.insert(q.deger(0).toLongLong(), metin(q.deger(1)));
-            }
-        }
-        okundu_ = true;
-    }
-    const auto bulunan = kayitli_.constFind(k.siraNo);
-    const bool kayitliMi = bulunan != kayitli_.constEnd();
-    const QString eski = kayitliMi ? *bulunan : QString();
     QVariantList degerler{dolu(k.MID1),
                           dolu(k.MID2),
                           dolu(k.UNVAN),
@@ -511,24 +491,8 @@ QString AktarilanCariKartYazici::yaz(const AktarilanCariKart& k) {
                           0,
                           trKucuk(dolu(k.MID2)),
                           trKucuk(dolu(k.UNVAN)),
-                          dolu(trKucuk(dolu(k.TAMUNVAN))),
-                          k.siraNo};
-    // A rewrite is planned afresh each time (a plan kept from the first rows of a bulk write
-    // would read the whole table once it has grown); a card deleted since is added again.
-    bool yazildi = false;
-    if (kayitliMi) {
-        Sorgu q(db_, guncelle_);
-        for (const QVariant& d : degerler) {
-            q.bagla(d);
-        }
-        yazildi = q.calistir().etkilenen() > 0;
-    }
-    if (!yazildi) {
-        ekle_.calistir(degerler);
-        ekle_.bitir();
-    }
-    kayitli_.insert(k.siraNo, dolu(k.MID1));
-    return yazildi ? eski : QString();
+                          dolu(trKucuk(dolu(k.TAMUNVAN)))};
+    return yazici_.yaz(k.siraNo, degerler, dolu(k.MID1));
 }
 
 QString cariKartNoMetni(int siraNo) {

@@ -14,6 +14,7 @@
 
 // The shared texts "Lütfen Sayısal Değer Giriniz" and "Kayıt Bulunamadı".
 #include "admin/ParametreIslemleri.h"
+#include "platform/db/NumaraliKartYazici.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/SorguParcasi.h"
 
@@ -212,11 +213,7 @@ class AktarilanCariKartYazici {
     QString yaz(const AktarilanCariKart& k);
 
   private:
-    QSqlDatabase db_;
-    QString guncelle_;
-    HazirSorgu ekle_;
-    bool okundu_ = false;
-    QHash<qlonglong, QString> kayitli_;  // number -> id of the live card
+    NumaraliKartYazici yazici_;
 };
 
 // An amount box's text after leaving it: the number in the currency's amount mask (discounts

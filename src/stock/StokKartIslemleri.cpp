@@ -717,30 +717,10 @@ const QStringList& aktarilanStokSutunlari() {
 }  // namespace
 
 AktarilanStokKartiYazici::AktarilanStokKartiYazici(const QSqlDatabase& db)
-    : db_(db),
-      guncelle_(QStringLiteral("UPDATE Stok_Tanim SET %1 = ? WHERE Sil = 0 AND SID1 = ?")
-                    .arg(aktarilanStokSutunlari().join(QStringLiteral(" = ?, ")))),
-      ekle_(db, QStringLiteral("INSERT INTO Stok_Tanim (%1, SID1) VALUES (%2?)")
-                    .arg(aktarilanStokSutunlari().join(QStringLiteral(", ")),
-                         QStringLiteral("?, ").repeated(aktarilanStokSutunlari().size()))) {}
+    : yazici_(db, QStringLiteral("Stok_Tanim"), QStringLiteral("SID1"), QStringLiteral("SID2"),
+              aktarilanStokSutunlari()) {}
 
 QString AktarilanStokKartiYazici::yaz(const AktarilanStokKarti& k) {
-    if (!okundu_) {
-        // The live cards by number, read once inside the caller's transaction; of two under one
-        // number, the first by key.
-        Sorgu q(db_, QStringLiteral("SELECT SID1, SID2 FROM Stok_Tanim WHERE Sil = 0 ORDER BY "
-                                    "SID1, SID2"));
-        q.calistir();
-        while (q.sonraki()) {
-            if (!kayitli_.contains(q.deger(0).toLongLong())) {
-                kayitli_.insert(q.deger(0).toLongLong(), metinYoksa(q.deger(1)));
-            }
-        }
-        okundu_ = true;
-    }
-    const auto bulunan = kayitli_.constFind(k.sid1);
-    const bool kayitliMi = bulunan != kayitli_.constEnd();
-    const QString eski = kayitliMi ? *bulunan : QString();
     const QVariantList degerler{k.sid2,
                                 k.kod,
                                 k.ad,
@@ -775,23 +755,7 @@ QString AktarilanStokKartiYazici::yaz(const AktarilanStokKarti& k) {
                          ? QVariant(d.toString().isNull() ? QStringLiteral("") : d.toString())
                          : d);
     }
-    baglanan << k.sid1;
-    // A rewrite is planned afresh each time (a plan kept from the first rows of a bulk write
-    // would read the whole table once it has grown); a card deleted since is added again.
-    bool yazildi = false;
-    if (kayitliMi) {
-        Sorgu q(db_, guncelle_);
-        for (const QVariant& d : baglanan) {
-            q.bagla(d);
-        }
-        yazildi = q.calistir().etkilenen() > 0;
-    }
-    if (!yazildi) {
-        ekle_.calistir(baglanan);
-        ekle_.bitir();
-    }
-    kayitli_.insert(k.sid1, k.sid2);
-    return yazildi ? eski : QString();
+    return yazici_.yaz(k.sid1, baglanan, k.sid2);
 }
 
 QString stokAcilisKaydi(const QSqlDatabase& db, const QString& sid2, const QString& depo,

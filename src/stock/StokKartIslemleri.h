@@ -10,6 +10,7 @@
 
 // KayitBulunamadi, the pickers' refusal, is the company list's message.
 #include "admin/ParametreIslemleri.h"
+#include "platform/db/NumaraliKartYazici.h"
 #include "platform/db/Sorgu.h"
 
 namespace onm {
@@ -149,11 +150,7 @@ class AktarilanStokKartiYazici {
     QString yaz(const AktarilanStokKarti& k);
 
   private:
-    QSqlDatabase db_;
-    QString guncelle_;
-    HazirSorgu ekle_;
-    bool okundu_ = false;
-    QHash<qlonglong, QString> kayitli_;  // number -> key of the live card
+    NumaraliKartYazici yazici_;
 };
 // The Kayit_No of the card's live opening posting in that warehouse and lot (of several, the
 // last written); empty when none. The openings of its other warehouses and lots are theirs.
