@@ -97,6 +97,31 @@ class GunlukPenceresi : public test::DefterPencereTesti {
         isle();
     }
     int kayitSayisi() { return tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Sil = 0").toInt(); }
+    // The server drops the connection in the middle of the save clicked on `kaydet`: the window
+    // says nothing was saved and keeps the first `sutun` cells of its grid's first row, nothing
+    // is written; then the save is clicked again, the server back.
+    template <class Izgara>
+    void baglantiKopunca(QWidget* kaydet, Izgara* izgara, int sutun) {
+        const auto satir = [&] {
+            QStringList s;
+            for (int c = 0; c < sutun; ++c) {
+                s << hucre(izgara, 0, c);
+            }
+            return s;
+        };
+        const QStringList yazilan = satir();
+        mesajlar.mesajlar.clear();
+        db = test::kaydederkenBaglantiKopar(QStringLiteral("Kayit"), [&] {
+            QTest::mouseClick(kaydet, Qt::LeftButton);
+            isle();
+        });
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+        EXPECT_EQ(satir(), yazilan);
+        EXPECT_EQ(kayitSayisi(), 0);
+        mesajlar.mesajlar.clear();
+        QTest::mouseClick(kaydet, Qt::LeftButton);
+        isle();
+    }
     // The first row's date clicked and typed, then Enter on to its debit cell.
     static void borcaGit(BILGIGIRIS* b) {
         const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(0, S::Tarih));
@@ -289,32 +314,13 @@ TEST_P(GunlukPenceresi, ALostConnectionDuringTheExpenseSaveSavesNothingAndTheNex
     ASSERT_NE(g, nullptr);
     kiraSatiriEkle(g, "118");
     ASSERT_EQ(hucre(g->GRID1, 0, 3), "K0");
-    const auto satir = [&] {
-        QStringList s;
-        for (int c = 0; c < 13; ++c) {
-            s << hucre(g->GRID1, 0, c);
-        }
-        return s;
-    };
-    const QStringList yazilan = satir();
     const auto tutar = [&] {
         return tekDeger(db,
                         "SELECT COALESCE(SUM(c.Tutar_Ytl), 0) FROM Kayit k JOIN Cari_H c ON "
                         "c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 AND k.Evrak_No = 'K0'")
             .toDouble();
     };
-    mesajlar.mesajlar.clear();
-    db = test::kaydederkenBaglantiKopar(QStringLiteral("Kayit"), [&] {
-        QTest::mouseClick(g->KAYDET, Qt::LeftButton);
-        isle();
-    });
-    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
-    EXPECT_EQ(satir(), yazilan);
-    EXPECT_EQ(kayitSayisi(), 0);
-
-    mesajlar.mesajlar.clear();
-    QTest::mouseClick(g->KAYDET, Qt::LeftButton);
-    isle();
+    baglantiKopunca(g->KAYDET, g->GRID1, 13);
     EXPECT_EQ(mesajlar.mesajlar, QStringList{GunlukMesaji::KayitTamam});
     EXPECT_TRUE(hucre(g->GRID1, 0, 0).isEmpty());
     // 100 on rent and its VAT of 18.
@@ -798,27 +804,8 @@ TEST_P(GunlukPenceresi, ALostConnectionDuringTheJournalSaveSavesNothingAndTheNex
     auto* b = ac<BILGIGIRIS>("BILGIGIRIS");
     ASSERT_NE(b, nullptr);
     tahsilatSatiriGir(b);
-    const auto satir = [&] {
-        QStringList s;
-        for (int c = 0; c < S::Sayi; ++c) {
-            s << hucre(b->GRID1, 0, c);
-        }
-        return s;
-    };
-    const QStringList yazilan = satir();
     ASSERT_EQ(hucre(b->GRID1, 0, S::KytNo), QString());
-    mesajlar.mesajlar.clear();
-    db = test::kaydederkenBaglantiKopar(QStringLiteral("Kayit"), [&] {
-        QTest::mouseClick(b->KAYDET, Qt::LeftButton);
-        isle();
-    });
-    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
-    EXPECT_EQ(satir(), yazilan);
-    EXPECT_EQ(kayitSayisi(), 0);
-
-    mesajlar.mesajlar.clear();
-    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
-    isle();
+    baglantiKopunca(b->KAYDET, b->GRID1, S::Sayi);
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
     EXPECT_FALSE(hucre(b->GRID1, 0, S::KytNo).isEmpty());
     EXPECT_EQ(kayitSayisi(), 1);
