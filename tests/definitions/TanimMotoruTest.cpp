@@ -282,19 +282,24 @@ TEST_P(TanimMotoruTesti, AnaHesapListesiBayraklarVeKaydet) {
     calistir(db(), QStringLiteral("INSERT INTO Ana_Hesaplar (Ana_Hs) VALUES (999)"));
     EXPECT_EQ(anaHesapListesi(db(), {}).size(), 20);
 
-    anaHesapBayragiYaz(db(), 120, AnaHesapBayragi::Aktive, false);
-    anaHesapBayragiYaz(db(), 120, AnaHesapBayragi::Dhs, true);
+    QString surum = surumOku(db(), anaHesapKaynagi(120));
+    surum = anaHesapBayragiYaz(db(), 120, AnaHesapBayragi::Aktive, false, surum).surum;
+    surum = anaHesapBayragiYaz(db(), 120, AnaHesapBayragi::Dhs, true, surum).surum;
     const AnaHesapSatiri a = anaHesapListesi(db(), QStringLiteral("Alıcılar")).at(0);
     EXPECT_FALSE(a.aktive);
     EXPECT_TRUE(a.dhs);
+    // The list reads each account's version as a save reads it.
+    EXPECT_EQ(a.surum, surum);
     EXPECT_EQ(kodluAnaHesaplar(db(), KodluTur::CariGrubu), QStringList({"320   Satıcılar"}));
 
-    anaHesapKaydet(db(), 120, QStringLiteral("  Müşteriler "), {" a", "", "b", "c "});
+    ASSERT_TRUE(
+        anaHesapKaydet(db(), 120, QStringLiteral("  Müşteriler "), {" a", "", "b", "c "}, surum)
+            .tamam());
     const AnaHesapSatiri m = anaHesapListesi(db(), QStringLiteral("müşteri")).at(0);
     EXPECT_EQ(m.ad, QStringLiteral("Müşteriler"));
     EXPECT_EQ(m.k1, QStringLiteral(" a"));
     EXPECT_EQ(m.k4, QStringLiteral("c "));
-    EXPECT_EQ(hataNo([&] { anaHesapKaydet(db(), 998, QStringLiteral("X"), {}); }),
+    EXPECT_EQ(hataNo([&] { anaHesapKaydet(db(), 998, QStringLiteral("X"), {}, {}); }),
               HataNo::KayitYok);
 }
 
