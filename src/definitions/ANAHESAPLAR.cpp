@@ -17,6 +17,7 @@ namespace {
 constexpr int AktiveSutunu = 2;
 constexpr int CmznSutunu = 7;
 constexpr int DhsSutunu = 8;
+constexpr int SurumSutunu = 9;  // not shown
 const QString Isaret = QStringLiteral(".");
 
 QString isaret(bool var) {
@@ -80,13 +81,15 @@ QList<QStringList> ANAHESAPLAR::listeSatirlari(const QSqlDatabase& db) {
     QList<QStringList> satirlar;
     for (const AnaHesapSatiri& a : anaHesapListesi(db, TxtAra->text())) {
         satirlar.append({QString::number(a.kod), a.ad, isaret(a.aktive), a.k1, a.k2, a.k3, a.k4,
-                         isaret(a.cmzn), isaret(a.dhs)});
+                         isaret(a.cmzn), isaret(a.dhs), a.surum});
     }
     return satirlar;
 }
 
 void ANAHESAPLAR::listeDoldu() {
+    surumlar_.clear();
     for (int r = 0; r < satirlar().size(); ++r) {
+        surumlar_.insert(satirlar()[r].value(0), satirlar()[r].value(SurumSutunu));
         for (int c : {AktiveSutunu, CmznSutunu, DhsSutunu}) {
             QTableWidgetItem* oge = GRID1->item(r, c);
             oge->setIcon(isaretIkonu(oge->text() == Isaret));
@@ -101,6 +104,8 @@ void ANAHESAPLAR::satirSecildi(const QStringList& satir) {
     TxtK2->setText(satir.value(4));
     TxtK3->setText(satir.value(5));
     TxtK4->setText(satir.value(6));
+    // As listed, or as this window's own flag clicks on the account left it since.
+    surumTut(surumlar_.value(satir.value(0)));
 }
 
 void ANAHESAPLAR::tiklandi(int satir, int sutun) {
@@ -119,14 +124,28 @@ void ANAHESAPLAR::bayrakDegistir(int satir, int sutun) {
                                    : sutun == CmznSutunu ? AnaHesapBayragi::Cmzn
                                                          : AnaHesapBayragi::Dhs;
     const bool yeni = oge->text() != Isaret;
-    // The cell changes only once the flag is stored.
-    if (kayitBasarili([&](const QSqlDatabase& db) -> std::optional<QString> {
-            anaHesapBayragiYaz(db, kodOgesi->text().toInt(), bayrak, yeni);
+    const QString kod = kodOgesi->text();
+    const QString surum = surumlar_.value(kod);
+    TanimSonucu sonuc;
+    if (!kayitBasarili([&](const QSqlDatabase& db) -> std::optional<QString> {
+            sonuc = anaHesapBayragiYaz(db, kod.toInt(), bayrak, yeni, surum);
             return std::nullopt;
         })) {
-        oge->setText(isaret(yeni));
-        oge->setIcon(isaretIkonu(yeni));
+        return;
     }
+    if (!sonuc.tamam()) {
+        durduGoster(sonuc.mesaj);
+        return;
+    }
+    // The window's own write moves its versions on: the list's row, and the edit controls'
+    // when they hold this account as the list showed it.
+    surumlar_[kod] = sonuc.surum;
+    if (TxtAhs->text() == kod && yukluSurum() == surum) {
+        surumTut(sonuc.surum);
+    }
+    // The cell changes only once the flag is stored.
+    oge->setText(isaret(yeni));
+    oge->setIcon(isaretIkonu(yeni));
 }
 
 void ANAHESAPLAR::kaydet(const QSqlDatabase& db) {
@@ -134,8 +153,14 @@ void ANAHESAPLAR::kaydet(const QSqlDatabase& db) {
         mesajGoster(QStringLiteral("Lütfen Önce Hesap Seçiniz."));
         return;
     }
-    anaHesapKaydet(db, TxtAhs->text().toInt(), TxtHsp->text(),
-                   {TxtK1->text(), TxtK2->text(), TxtK3->text(), TxtK4->text()});
+    const TanimSonucu sonuc =
+        anaHesapKaydet(db, TxtAhs->text().toInt(), TxtHsp->text(),
+                       {TxtK1->text(), TxtK2->text(), TxtK3->text(), TxtK4->text()}, yukluSurum());
+    if (!sonuc.tamam()) {
+        durduGoster(sonuc.mesaj);
+        return;
+    }
+    surumTut(sonuc.surum);
     mesajGoster(TanimMesaji::KayitIslemiTamamlandi);
     FILTRELE();
 }

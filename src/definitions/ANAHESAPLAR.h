@@ -36,6 +36,9 @@ class ANAHESAPLAR : public TanimFormu {
 
   private:
     void bayrakDegistir(int satir, int sutun);
+
+    // Each listed account's version by its code, as listed or as this window last wrote it.
+    QHash<QString, QString> surumlar_;
 };
 
 }  // namespace onm

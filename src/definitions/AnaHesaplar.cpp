@@ -29,6 +29,25 @@ void satirVarMi(const QSqlDatabase& db, int kod) {
     }
 }
 
+// The columns the chart window edits, in the order a version reads them.
+const QString DuzenlenenSutunlar =
+    QStringLiteral("Ana_Hs, Hesap_Adi, AKTIVE, K1, K2, K3, K4, CMZN, DHS");
+
+// Inside a write's transaction: the account is there and unchanged since `surum` was read.
+std::optional<TanimSonucu> yazilabilir(const QSqlDatabase& db, int kod, const QString& surum) {
+    satirVarMi(db, kod);
+    if (!surumAyni(db, anaHesapKaynagi(kod), surum)) {
+        return TanimSonucu::durdu(SurumMesaji::Tanim);
+    }
+    return std::nullopt;
+}
+
+TanimSonucu yazildi(const QSqlDatabase& db, int kod) {
+    TanimSonucu sonuc;
+    sonuc.surum = surumOku(db, anaHesapKaynagi(kod));
+    return sonuc;
+}
+
 // "12001001" as "120.01.001"; a shorter code shows what it has.
 QString noktaliKod(const QString& kod) {
     QString metin = kod.left(3);
@@ -44,9 +63,8 @@ QString noktaliKod(const QString& kod) {
 }  // namespace
 
 QList<AnaHesapSatiri> anaHesapListesi(const QSqlDatabase& db, const QString& arama) {
-    QString sql = QStringLiteral(
-        "SELECT Ana_Hs, Hesap_Adi, AKTIVE, K1, K2, K3, K4, CMZN, DHS FROM Ana_Hesaplar "
-        "WHERE Hesap_Adi IS NOT NULL");
+    QString sql = QStringLiteral("SELECT %1 FROM Ana_Hesaplar WHERE Hesap_Adi IS NOT NULL")
+                      .arg(DuzenlenenSutunlar);
     const bool suzgec = !arama.isEmpty();
     if (suzgec) {
         sql += QStringLiteral(" AND tr_kucuk(Hesap_Adi) LIKE ? ESCAPE '\\'");
@@ -60,29 +78,46 @@ QList<AnaHesapSatiri> anaHesapListesi(const QSqlDatabase& db, const QString& ara
     while (s.sonraki()) {
         satirlar.append({s.deger(0).toInt(), s.deger(1).toString(), s.deger(2).toInt() == 1,
                          s.deger(3).toString(), s.deger(4).toString(), s.deger(5).toString(),
-                         s.deger(6).toString(), s.deger(7).toInt() == 1, s.deger(8).toInt() == 1});
+                         s.deger(6).toString(), s.deger(7).toInt() == 1, s.deger(8).toInt() == 1,
+                         satirSurumu(s, 0)});
     }
     return satirlar;
 }
 
-void anaHesapBayragiYaz(const QSqlDatabase& db, int kod, AnaHesapBayragi bayrak, bool deger) {
+SurumKaynagi anaHesapKaynagi(int kod) {
+    return {QStringLiteral("SELECT %1 FROM Ana_Hesaplar WHERE Ana_Hs = ?").arg(DuzenlenenSutunlar),
+            QStringLiteral("SELECT Ana_Hs FROM Ana_Hesaplar WHERE Ana_Hs = ?"),
+            {kod}};
+}
+
+TanimSonucu anaHesapBayragiYaz(const QSqlDatabase& db, int kod, AnaHesapBayragi bayrak, bool deger,
+                               const QString& surum) {
     Islem islem(db);
-    satirVarMi(db, kod);
+    if (const std::optional<TanimSonucu> durdu = yazilabilir(db, kod, surum)) {
+        return *durdu;
+    }
     calistir(
         db,
         QStringLiteral("UPDATE Ana_Hesaplar SET %1 = ? WHERE Ana_Hs = ?").arg(bayrakSutunu(bayrak)),
         {deger ? 1 : 0, kod});
+    TanimSonucu sonuc = yazildi(db, kod);
     islem.onayla();
+    return sonuc;
 }
 
-void anaHesapKaydet(const QSqlDatabase& db, int kod, const QString& ad, const QStringList& k) {
+TanimSonucu anaHesapKaydet(const QSqlDatabase& db, int kod, const QString& ad, const QStringList& k,
+                           const QString& surum) {
     Islem islem(db);
-    satirVarMi(db, kod);
+    if (const std::optional<TanimSonucu> durdu = yazilabilir(db, kod, surum)) {
+        return *durdu;
+    }
     calistir(db,
              QStringLiteral("UPDATE Ana_Hesaplar SET Hesap_Adi = ?, K1 = ?, K2 = ?, K3 = ?, K4 = ? "
                             "WHERE Ana_Hs = ?"),
              {ad.trimmed(), k.value(0), k.value(1), k.value(2), k.value(3), kod});
+    TanimSonucu sonuc = yazildi(db, kod);
     islem.onayla();
+    return sonuc;
 }
 
 QList<AnaHesapDugumu> anaHesapAgaci(const QSqlDatabase& db) {

@@ -89,8 +89,10 @@ bool EVRAKBAS::Load() {
         k->setReadOnly(!yazar);
     }
     try {
-        const QMap<QString, QString> sayaclar =
-            evrakSayaclari(Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket));
+        const QSqlDatabase db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+        // The version before the counters: a save in between keeps the older one.
+        surum_ = surumOku(db, evrakSayacKaynagi());
+        const QMap<QString, QString> sayaclar = evrakSayaclari(db);
         for (auto it = sayaclar.cbegin(); it != sayaclar.cend(); ++it) {
             kutular_.value(it.key())->setText(it.value());
         }
@@ -124,9 +126,13 @@ void EVRAKBAS::kaydet() {
     for (auto it = kutular_.cbegin(); it != kutular_.cend(); ++it) {
         degerler.insert(it.key(), it.value()->text());
     }
-    if (!kayitBasarili([&degerler](const QSqlDatabase& db) -> std::optional<QString> {
-            const TanimSonucu sonuc = evrakSayaclariniKaydet(db, degerler);
-            return sonuc.tamam() ? std::nullopt : std::optional(sonuc.mesaj);
+    if (!kayitBasarili([this, &degerler](const QSqlDatabase& db) -> std::optional<QString> {
+            const TanimSonucu sonuc = evrakSayaclariniKaydet(db, degerler, surum_);
+            if (!sonuc.tamam()) {
+                return sonuc.mesaj;
+            }
+            surum_ = sonuc.surum;
+            return std::nullopt;
         })) {
         return;
     }

@@ -38,6 +38,7 @@ class EVRAKBAS : public QWidget {
     bool yazabilir() const;
 
     QMap<QString, QLineEdit*> kutular_;  // by series letter
+    QString surum_;                      // the counters' version as shown or last saved
 };
 
 }  // namespace onm

@@ -37,6 +37,18 @@ QMap<QString, QString> evrakSayaclari(const QSqlDatabase& db) {
     return sayaclar;
 }
 
+SurumKaynagi evrakSayacKaynagi() {
+    const QStringList seriler = evrakSerileri();
+    QVariantList degerler;
+    for (const QString& seri : seriler) {
+        degerler << seri;
+    }
+    const QString yerler = QStringList(seriler.size(), QStringLiteral("?")).join(QLatin1Char(','));
+    return {QStringLiteral("SELECT On_Taki, Evr_No FROM Evr WHERE On_Taki IN (%1) ORDER BY On_Taki")
+                .arg(yerler),
+            QStringLiteral("SELECT On_Taki FROM Evr WHERE On_Taki IN (%1)").arg(yerler), degerler};
+}
+
 std::optional<QString> sayacMetni(const QString& metin) {
     const std::optional<double> sayi = sayiOku(metin.trimmed());
     if (!sayi) {
@@ -45,8 +57,12 @@ std::optional<QString> sayacMetni(const QString& metin) {
     return QString::number(*sayi, 'g', 15);
 }
 
-TanimSonucu evrakSayaclariniKaydet(const QSqlDatabase& db, const QMap<QString, QString>& degerler) {
+TanimSonucu evrakSayaclariniKaydet(const QSqlDatabase& db, const QMap<QString, QString>& degerler,
+                                   const QString& surum) {
     Islem islem(db);
+    if (!surumAyni(db, evrakSayacKaynagi(), surum)) {
+        return TanimSonucu::durdu(SurumMesaji::Tanim);
+    }
     for (const QString& seri : evrakSerileri()) {
         const std::optional<double> yeni = sayiOku(degerler.value(seri).trimmed());
         if (!yeni || *yeni < 0 || std::floor(*yeni) != *yeni) {
@@ -63,8 +79,10 @@ TanimSonucu evrakSayaclariniKaydet(const QSqlDatabase& db, const QMap<QString, Q
         }
         calistir(db, QStringLiteral("UPDATE Evr SET Evr_No = ? WHERE On_Taki = ?"), {*yeni, seri});
     }
+    TanimSonucu sonuc;
+    sonuc.surum = surumOku(db, evrakSayacKaynagi());
     islem.onayla();
-    return TanimSonucu{};
+    return sonuc;
 }
 
 }  // namespace onm

@@ -19,11 +19,16 @@ QStringList evrakSerileri();
 // The counter of each series as its box shows it: the number, "0" for a counter without
 // value; a series without a row is missing from the map.
 QMap<QString, QString> evrakSayaclari(const QSqlDatabase& db);
+// The seven counters as one stored record, for a window that saves only over the counters it
+// showed: the series and their numbers alone, the columns the window edits.
+SurumKaynagi evrakSayacKaynagi();
 // A box's text in its plain form ("007" gives "7"); nothing when it is no number.
 std::optional<QString> sayacMetni(const QString& metin);
 // Stores the seven counters in one transaction, or none. A counter is a whole number of 0 or
 // more and never goes below the number it stands at, since the numbers under it have been
-// given out; a missing series row fails the whole save.
-TanimSonucu evrakSayaclariniKaydet(const QSqlDatabase& db, const QMap<QString, QString>& degerler);
+// given out; a missing series row fails the whole save. Counters changed by another save since
+// `surum` was read (evrakSayacKaynagi) are not saved over; the result holds their new version.
+TanimSonucu evrakSayaclariniKaydet(const QSqlDatabase& db, const QMap<QString, QString>& degerler,
+                                   const QString& surum);
 
 }  // namespace onm

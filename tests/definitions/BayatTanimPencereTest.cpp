@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "core/Surum.h"
+#include "definitions/EVRAKBAS.h"
+#include "definitions/EvrakBaslangic.h"
 #include "definitions/EvrakTanimlari.h"
 #include "definitions/IslemTanimlari.h"
 #include "definitions/KodluTanimlar.h"
@@ -220,6 +222,63 @@ TEST_P(BayatTanimTesti, TheWindowsOwnSecondSaveIsAccepted) {
         pencereyiKapat(p);
         bekleyenler();
     }
+}
+
+// The counters window opened; meanwhile another user raises the invoice counter to 20. The
+// first user's 30 is refused with the system's message and writes nothing, the window stays
+// open; reopened, it shows 20 and its save goes through.
+TEST_P(BayatTanimTesti, CountersAnotherUserSavedAreNotSavedOver) {
+    const QString fatura = QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'");
+    auto* p = ac<EVRAKBAS>(QStringLiteral("EVRAKBAS"));
+    ASSERT_NE(p, nullptr);
+    test::baskaKullanici([](const QSqlDatabase& ikinci) {
+        const QString surum = surumOku(ikinci, evrakSayacKaynagi());
+        QMap<QString, QString> sayaclar = evrakSayaclari(ikinci);
+        sayaclar["F"] = QStringLiteral("20");
+        ASSERT_TRUE(evrakSayaclariniKaydet(ikinci, sayaclar, surum).tamam());
+    });
+    mesajlar.mesajlar.clear();
+    p->TxtFtr->clear();
+    yaz(p->TxtFtr, QStringLiteral("30"));
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Tanim});
+    EXPECT_EQ(deger(fatura).toInt(), 20) << "nothing written";
+    ASSERT_EQ(acikPencere(QStringLiteral("EVRAKBAS")), p);
+    pencereyiKapat(p);
+    bekleyenler();
+
+    p = ac<EVRAKBAS>(QStringLiteral("EVRAKBAS"));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->TxtFtr->text(), QStringLiteral("20"));
+    p->TxtFtr->clear();
+    yaz(p->TxtFtr, QStringLiteral("30"));
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.last(), TanimMesaji::KayitIslemiTamamlandi);
+    EXPECT_EQ(deger(fatura).toInt(), 30);
+}
+
+// A save the window's own checks stop writes nothing, so the next save from the same window
+// is no save over another's: 5 under the 12 stored is refused, 15 then goes through.
+TEST_P(BayatTanimTesti, TheCountersWindowsOwnNextSaveIsAccepted) {
+    const QString fatura = QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'");
+    auto* p = ac<EVRAKBAS>(QStringLiteral("EVRAKBAS"));
+    ASSERT_NE(p, nullptr);
+    p->TxtFtr->clear();
+    yaz(p->TxtFtr, QStringLiteral("12"));
+    tikla(p->KAYDET);
+    ASSERT_EQ(mesajlar.mesajlar.last(), TanimMesaji::KayitIslemiTamamlandi);
+    bekleyenler();
+    p = ac<EVRAKBAS>(QStringLiteral("EVRAKBAS"));
+    ASSERT_NE(p, nullptr);
+    p->TxtFtr->clear();
+    yaz(p->TxtFtr, QStringLiteral("5"));
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.last(), SayacGeriAlinamaz + "F");
+    p->TxtFtr->clear();
+    yaz(p->TxtFtr, QStringLiteral("15"));
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.last(), TanimMesaji::KayitIslemiTamamlandi);
+    EXPECT_EQ(deger(fatura).toInt(), 15);
 }
 
 ONM_MOTORLAR(BayatTanimTesti);

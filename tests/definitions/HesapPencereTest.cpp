@@ -8,13 +8,16 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "core/Surum.h"
 #include "definitions/ANAHESAPLAR.h"
 #include "definitions/ANAHESAPSEC.h"
+#include "definitions/AnaHesaplar.h"
 #include "definitions/EVRAKBAS.h"
 #include "definitions/EVRAKTANIM.h"
 #include "definitions/ISLEMTANIM.h"
 #include "definitions/IslemTanimlari.h"
 #include "definitions/PencereOrtami.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/Pencereler.h"
@@ -62,6 +65,102 @@ TEST_P(HesapPencereTesti, AnaHesapAramaBayrakVeKaydet) {
     EXPECT_EQ(mesajlar.mesajlar.last(), QStringLiteral("Kayıt İşlemi Tamamlandı."));
     EXPECT_EQ(deger(QStringLiteral("SELECT K2 FROM Ana_Hesaplar WHERE Ana_Hs = 120")).toString(),
               QStringLiteral("B2 "));
+}
+
+// Account 120 as the chart window edits it: K1|K2|AKTIVE|DHS.
+QString hesap120(const QSqlDatabase& db) {
+    return tekDeger(db,
+                    QStringLiteral("SELECT COALESCE(K1, '') || '|' || COALESCE(K2, '') || '|' "
+                                   "|| CAST(AKTIVE AS VARCHAR(4)) || '|' || "
+                                   "CAST(DHS AS VARCHAR(4)) FROM Ana_Hesaplar WHERE Ana_Hs = 120"))
+        .toString();
+}
+
+// Account 120 loaded in the chart; meanwhile another user saves its K1 or switches its DHS
+// flag. The first user's save and flag click are each refused with the system's message and
+// write nothing; loaded again, the account is saved over the other user's change.
+TEST_P(HesapPencereTesti, AnAccountAnotherUserChangedIsNotSavedOver) {
+    struct Degisiklik {
+        const char* ad;
+        std::function<void(const QSqlDatabase&)> yap;
+    };
+    // Each change made over the account as the other user's chart lists it.
+    const auto liste = [](const QSqlDatabase& db) {
+        return anaHesapListesi(db, QStringLiteral("Alıcılar")).at(0);
+    };
+    const Degisiklik degisiklikler[] = {
+        {"K1 saved",
+         [liste](const QSqlDatabase& db) {
+             const AnaHesapSatiri a = liste(db);
+             ASSERT_TRUE(
+                 anaHesapKaydet(db, 120, a.ad, {a.k1 + "B", a.k2, a.k3, a.k4}, a.surum).tamam());
+         }},
+        {"DHS switched",
+         [liste](const QSqlDatabase& db) {
+             const AnaHesapSatiri a = liste(db);
+             ASSERT_TRUE(
+                 anaHesapBayragiYaz(db, 120, AnaHesapBayragi::Dhs, !a.dhs, a.surum).tamam());
+         }},
+    };
+    int n = 0;
+    for (const Degisiklik& d : degisiklikler) {
+        for (const bool bayrakla : {false, true}) {
+            SCOPED_TRACE(std::string(d.ad) + (bayrakla ? ", flag clicked" : ", saved"));
+            const QString a2 = QStringLiteral("A%1").arg(++n);
+            const QString ilk = hesap120(db());
+            ANAHESAPLAR* p = ac<ANAHESAPLAR>(QStringLiteral("ANAHESAPLAR"));
+            ASSERT_NE(p, nullptr);
+            int r = satirBul(p->GRID1, QStringLiteral("120"));
+            hucreCiftTikla(p->GRID1, r, 1);
+            test::baskaKullanici(d.yap);
+            const QString sonra = hesap120(db());
+            ASSERT_NE(sonra, ilk);
+            mesajlar.mesajlar.clear();
+            if (bayrakla) {
+                hucreTikla(p->GRID1, r, 2);
+            } else {
+                p->TxtK2->clear();
+                yaz(p->TxtK2, a2);
+                tikla(p->StyleButon1);
+            }
+            EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Tanim});
+            EXPECT_EQ(hesap120(db()), sonra) << "nothing written";
+
+            r = satirBul(p->GRID1, QStringLiteral("120"));
+            hucreCiftTikla(p->GRID1, r, 1);
+            p->TxtK2->clear();
+            yaz(p->TxtK2, a2);
+            tikla(p->StyleButon1);
+            EXPECT_EQ(mesajlar.mesajlar.last(), TanimMesaji::KayitIslemiTamamlandi);
+            const QStringList s = hesap120(db()).split('|');
+            const QStringList b = sonra.split('|');
+            EXPECT_EQ(s, QStringList({b[0], a2, b[2], b[3]}));
+            pencereyiKapat(p);
+            bekleyenler();
+        }
+    }
+}
+
+// The window's own writes follow each other on one loaded account: a flag switched on and off
+// again, a save, another flag and a second save are all stored.
+TEST_P(HesapPencereTesti, TheChartsOwnFlagClicksAndSavesFollowEachOther) {
+    ANAHESAPLAR* p = ac<ANAHESAPLAR>(QStringLiteral("ANAHESAPLAR"));
+    ASSERT_NE(p, nullptr);
+    const int r = satirBul(p->GRID1, QStringLiteral("120"));
+    hucreCiftTikla(p->GRID1, r, 1);
+    mesajlar.mesajlar.clear();
+    hucreTikla(p->GRID1, r, 2);
+    hucreTikla(p->GRID1, r, 2);
+    hucreTikla(p->GRID1, r, 8);
+    yaz(p->TxtK1, QStringLiteral("X"));
+    tikla(p->StyleButon1);
+    const int r2 = satirBul(p->GRID1, QStringLiteral("120"));
+    hucreTikla(p->GRID1, r2, 8);
+    yaz(p->TxtK2, QStringLiteral("Y"));
+    tikla(p->StyleButon1);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList({TanimMesaji::KayitIslemiTamamlandi,
+                                              TanimMesaji::KayitIslemiTamamlandi}));
+    EXPECT_EQ(hesap120(db()), QStringLiteral("X|Y|1|0"));
 }
 
 TEST_P(HesapPencereTesti, AnaHesapSaltOkunur) {

@@ -218,6 +218,7 @@ TEST_P(TanimMotoruTesti, EvrakTurleri) {
 TEST_P(TanimMotoruTesti, EvrakSayaclari) {
     calistir(db(), QStringLiteral("UPDATE Evr SET Evr_No = NULL WHERE On_Taki = 'C'"));
     calistir(db(), QStringLiteral("UPDATE Evr SET Evr_No = 40 WHERE On_Taki = 'K'"));
+    QString surum = surumOku(db(), evrakSayacKaynagi());
     QMap<QString, QString> sayaclar = evrakSayaclari(db());
     EXPECT_EQ(sayaclar.value("F"), QStringLiteral("0"));
     EXPECT_EQ(sayaclar.value("K"), QStringLiteral("40"));
@@ -225,21 +226,22 @@ TEST_P(TanimMotoruTesti, EvrakSayaclari) {
 
     sayaclar["F"] = QStringLiteral("500");
     sayaclar["K"] = QStringLiteral("39");
-    EXPECT_EQ(evrakSayaclariniKaydet(db(), sayaclar).mesaj, SayacGeriAlinamaz + "K");
+    EXPECT_EQ(evrakSayaclariniKaydet(db(), sayaclar, surum).mesaj, SayacGeriAlinamaz + "K");
     EXPECT_EQ(deger(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'")).toInt(), 0);
     for (const QString& bozuk :
          {QStringLiteral("abc"), QStringLiteral("-1"), QStringLiteral("2,5")}) {
         sayaclar["K"] = bozuk;
-        EXPECT_EQ(evrakSayaclariniKaydet(db(), sayaclar).mesaj, SayacSayisalDegil);
+        EXPECT_EQ(evrakSayaclariniKaydet(db(), sayaclar, surum).mesaj, SayacSayisalDegil);
     }
     sayaclar["K"] = QStringLiteral("40");
-    ASSERT_TRUE(evrakSayaclariniKaydet(db(), sayaclar).tamam());
+    ASSERT_TRUE(evrakSayaclariniKaydet(db(), sayaclar, surum).tamam());
     EXPECT_EQ(deger(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'")).toInt(), 500);
     EXPECT_EQ(deger(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'C'")).toInt(), 0);
 
     calistir(db(), QStringLiteral("DELETE FROM Evr WHERE On_Taki = 'A'"));
+    surum = surumOku(db(), evrakSayacKaynagi());
     sayaclar["F"] = QStringLiteral("600");
-    EXPECT_EQ(hataNo([&] { evrakSayaclariniKaydet(db(), sayaclar); }), HataNo::KayitYok);
+    EXPECT_EQ(hataNo([&] { evrakSayaclariniKaydet(db(), sayaclar, surum); }), HataNo::KayitYok);
     EXPECT_EQ(deger(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'")).toInt(), 500);
     EXPECT_EQ(sayacMetni(QStringLiteral("0012")), QStringLiteral("12"));
     EXPECT_EQ(sayacMetni(QStringLiteral("x")), std::nullopt);
@@ -280,19 +282,24 @@ TEST_P(TanimMotoruTesti, AnaHesapListesiBayraklarVeKaydet) {
     calistir(db(), QStringLiteral("INSERT INTO Ana_Hesaplar (Ana_Hs) VALUES (999)"));
     EXPECT_EQ(anaHesapListesi(db(), {}).size(), 20);
 
-    anaHesapBayragiYaz(db(), 120, AnaHesapBayragi::Aktive, false);
-    anaHesapBayragiYaz(db(), 120, AnaHesapBayragi::Dhs, true);
+    QString surum = surumOku(db(), anaHesapKaynagi(120));
+    surum = anaHesapBayragiYaz(db(), 120, AnaHesapBayragi::Aktive, false, surum).surum;
+    surum = anaHesapBayragiYaz(db(), 120, AnaHesapBayragi::Dhs, true, surum).surum;
     const AnaHesapSatiri a = anaHesapListesi(db(), QStringLiteral("Alıcılar")).at(0);
     EXPECT_FALSE(a.aktive);
     EXPECT_TRUE(a.dhs);
+    // The list reads each account's version as a save reads it.
+    EXPECT_EQ(a.surum, surum);
     EXPECT_EQ(kodluAnaHesaplar(db(), KodluTur::CariGrubu), QStringList({"320   Satıcılar"}));
 
-    anaHesapKaydet(db(), 120, QStringLiteral("  Müşteriler "), {" a", "", "b", "c "});
+    ASSERT_TRUE(
+        anaHesapKaydet(db(), 120, QStringLiteral("  Müşteriler "), {" a", "", "b", "c "}, surum)
+            .tamam());
     const AnaHesapSatiri m = anaHesapListesi(db(), QStringLiteral("müşteri")).at(0);
     EXPECT_EQ(m.ad, QStringLiteral("Müşteriler"));
     EXPECT_EQ(m.k1, QStringLiteral(" a"));
     EXPECT_EQ(m.k4, QStringLiteral("c "));
-    EXPECT_EQ(hataNo([&] { anaHesapKaydet(db(), 998, QStringLiteral("X"), {}); }),
+    EXPECT_EQ(hataNo([&] { anaHesapKaydet(db(), 998, QStringLiteral("X"), {}, {}); }),
               HataNo::KayitYok);
 }
 
