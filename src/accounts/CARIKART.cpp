@@ -520,7 +520,7 @@ void CARIKART::Sil_Click() {
     if (!yonetimKancalari().soruSor(CariSilmeSorusu, UygulamaBasligi)) {
         return;
     }
-    if (cariKartSil(DUZENLE->text()) != CariSilmeDurumu::Silindi) {
+    if (cariKartSil(DUZENLE->text(), surum_) != CariSilmeDurumu::Silindi) {
         return;
     }
     mesajGoster(CariSilmeTamam);

@@ -685,7 +685,7 @@ void yeniKartFormu(CariKartFormu& f) {
     f.Ulke = TurkiyeUlkeKodu;
 }
 
-CariSilmeDurumu cariKartSil(const QString& mid1) {
+CariSilmeDurumu cariKartSil(const QString& mid1, const QString& yuklenen) {
     const QString m = mid1.trimmed();
     QSqlDatabase db;
     try {
@@ -694,6 +694,10 @@ CariSilmeDurumu cariKartSil(const QString& mid1) {
         }
         db = sirket();
         Islem islem(db);
+        if (!yuklenen.isEmpty() && !surumAyni(db, kartKaynagi(m), yuklenen)) {
+            mesajGoster(SurumMesaji::Kart);
+            return CariSilmeDurumu::Hata;
+        }
         if (!tekDeger(db, QStringLiteral("SELECT 1 FROM Hesaplar WHERE MID1 = ? AND Sil = 0"), {m})
                  .isValid()) {
             throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Cari kart bulunamadı: ") + m);

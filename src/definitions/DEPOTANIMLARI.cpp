@@ -46,7 +46,11 @@ void DEPOTANIMLARI::sil(const QSqlDatabase& db) {
         return;
     }
     // The list and the edit controls keep the warehouse until the next refresh.
-    kodluSil(db, tur(), TxtDpKd->text());
+    if (const TanimSonucu sonuc =
+            kodluSil(db, tur(), TxtDpKd->text(), TxtKytNo->text(), yukluSurum());
+        !sonuc.tamam()) {
+        durduGoster(sonuc.mesaj);
+    }
 }
 
 }  // namespace onm

@@ -78,8 +78,8 @@ void EVRAKTANIM::sil(const QSqlDatabase& db) {
     if (!sor(QStringLiteral("Belirtilen Kayıt Silinecektir.Devam Edilsin mi?"))) {
         return;
     }
-    if (const TanimSonucu sonuc = evrakSil(db, TxtKd->text()); !sonuc.tamam()) {
-        mesajGoster(sonuc.mesaj);
+    if (const TanimSonucu sonuc = evrakSil(db, TxtKd->text(), yukluSurum()); !sonuc.tamam()) {
+        durduGoster(sonuc.mesaj);
         return;
     }
     yeni();

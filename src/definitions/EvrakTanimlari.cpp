@@ -81,8 +81,11 @@ TanimSonucu evrakSilmeEngeli(const QSqlDatabase& db, const QString& kodMetni) {
     return TanimSonucu{};
 }
 
-TanimSonucu evrakSil(const QSqlDatabase& db, const QString& kodMetni) {
+TanimSonucu evrakSil(const QSqlDatabase& db, const QString& kodMetni, const QString& yuklenen) {
     Islem islem(db);
+    if (!yuklenen.isEmpty() && !surumAyni(db, evrakKaynagi(kodOku(kodMetni)), yuklenen)) {
+        return TanimSonucu::durdu(SurumMesaji::Tanim);
+    }
     if (TanimSonucu engel = evrakSilmeEngeli(db, kodMetni); !engel.tamam()) {
         return engel;
     }

@@ -25,6 +25,9 @@ TanimSonucu evrakKaydet(const QSqlDatabase& db, const QString& kod, const QStrin
 // nothing to say. A code that is no number fails as a type mismatch.
 TanimSonucu evrakSilmeEngeli(const QSqlDatabase& db, const QString& kod);
 // Removes a user's type for good.
-TanimSonucu evrakSil(const QSqlDatabase& db, const QString& kod);
+// A type changed or deleted since the window loaded version `yuklenen` is kept
+// (SurumMesaji::Tanim); an empty version is not compared.
+TanimSonucu evrakSil(const QSqlDatabase& db, const QString& kod,
+                     const QString& yuklenen = QString());
 
 }  // namespace onm

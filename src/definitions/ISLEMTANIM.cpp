@@ -129,8 +129,8 @@ void ISLEMTANIM::sil(const QSqlDatabase& db) {
     if (!sor(QStringLiteral("Seçilen İşlem Silinecektir. Devam Edilsin mi?"))) {
         return;
     }
-    if (const TanimSonucu sonuc = islemSil(db, kod); !sonuc.tamam()) {
-        mesajGoster(sonuc.mesaj);
+    if (const TanimSonucu sonuc = islemSil(db, kod, yukluSurum()); !sonuc.tamam()) {
+        durduGoster(sonuc.mesaj);
         return;
     }
     mesajGoster(TanimMesaji::SilmeTamamlandi);

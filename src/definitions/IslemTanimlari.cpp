@@ -179,12 +179,17 @@ TanimSonucu islemSilmeEngeli(const QSqlDatabase& db, const QString& kodMetni) {
     return TanimSonucu{};
 }
 
-TanimSonucu islemSil(const QSqlDatabase& db, const QString& kodMetni) {
+TanimSonucu islemSil(const QSqlDatabase& db, const QString& kodMetni, const QString& yuklenen) {
     const std::optional<qint64> kod = tamSayiOku(kodMetni);
     if (!kod) {
         return TanimSonucu{};
     }
     Islem islem(db);
+    if (!yuklenen.isEmpty() &&
+        !surumAyni(db, tanimKaynagi(QStringLiteral("islem"), QStringLiteral("islem_Kod"), *kod),
+                   yuklenen)) {
+        return TanimSonucu::durdu(SurumMesaji::Tanim);
+    }
     if (TanimSonucu engel = islemSilmeEngeli(db, kodMetni); !engel.tamam()) {
         return engel;
     }

@@ -53,6 +53,9 @@ TanimSonucu islemKaydet(const QSqlDatabase& db, const IslemTanimi& tanim);
 // nothing to say.
 TanimSonucu islemSilmeEngeli(const QSqlDatabase& db, const QString& kod);
 // Marks a user's kind deleted; the system's kinds and kinds of live postings stay.
-TanimSonucu islemSil(const QSqlDatabase& db, const QString& kod);
+// A kind changed or deleted since the window loaded version `yuklenen` is kept
+// (SurumMesaji::Tanim); an empty version is not compared.
+TanimSonucu islemSil(const QSqlDatabase& db, const QString& kod,
+                     const QString& yuklenen = QString());
 
 }  // namespace onm

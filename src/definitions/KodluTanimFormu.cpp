@@ -104,7 +104,12 @@ void KodluTanimFormu::grubuSil(const QSqlDatabase& db, const QString& soru,
     if (!sor(soru) || secili->text().trimmed().isEmpty()) {
         return;
     }
-    kodluSil(db, tasarim_.tur, kod_->text());
+    if (const TanimSonucu sonuc =
+            kodluSil(db, tasarim_.tur, kod_->text(), TxtKytNo->text(), yukluSurum());
+        !sonuc.tamam()) {
+        durduGoster(sonuc.mesaj);
+        return;
+    }
     hepsiniBosalt();
     FILTRELE();
     mesajGoster(TanimMesaji::SilmeTamamlandi);

@@ -121,13 +121,20 @@ TanimSonucu kodluKaydet(const QSqlDatabase& db, KodluTur tur, const KodluTanim& 
     return sonuc;
 }
 
-void kodluSil(const QSqlDatabase& db, KodluTur tur, const QString& kod) {
+TanimSonucu kodluSil(const QSqlDatabase& db, KodluTur tur, const QString& kod, const QString& id,
+                     const QString& yuklenen) {
     const TabloAdlari a = adlar(tur);
     Islem islem(db);
+    if (!yuklenen.isEmpty() &&
+        !surumAyni(db, tanimKaynagi(a.tablo, QStringLiteral("ID"), tamSayiOku(id).value_or(-1)),
+                   yuklenen)) {
+        return TanimSonucu::durdu(SurumMesaji::Tanim);
+    }
     calistir(db,
              QStringLiteral("UPDATE %1 SET Sil = 1 WHERE Sil = 0 AND %2 = ?").arg(a.tablo, a.kod),
              {kod.trimmed()});
     islem.onayla();
+    return TanimSonucu{};
 }
 
 }  // namespace onm

@@ -35,7 +35,9 @@ QList<QStringList> kodluListe(const QSqlDatabase& db, KodluTur tur);
 // must still be live and of this kind, and the version it was loaded as (SurumMesaji::Tanim
 // otherwise, nothing written); it keeps its code. The result carries the row's new version.
 TanimSonucu kodluKaydet(const QSqlDatabase& db, KodluTur tur, const KodluTanim& tanim);
-// Marks the live rows of the code deleted.
-void kodluSil(const QSqlDatabase& db, KodluTur tur, const QString& kod);
+// Marks the live rows of the code deleted. A window that loaded row `id` as version `yuklenen`
+// deletes nothing when it changed since (SurumMesaji::Tanim); an empty version is not compared.
+TanimSonucu kodluSil(const QSqlDatabase& db, KodluTur tur, const QString& kod,
+                     const QString& id = QString(), const QString& yuklenen = QString());
 
 }  // namespace onm

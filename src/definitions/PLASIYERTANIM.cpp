@@ -158,7 +158,10 @@ void PLASIYERTANIM::sil(const QSqlDatabase& db) {
         !sor(QStringLiteral("Seçilen Tanım Silinecektir. Devam Edilsin mi?"))) {
         return;
     }
-    plasiyerSil(db, TxtId->text());
+    if (const TanimSonucu sonuc = plasiyerSil(db, TxtId->text(), yukluSurum()); !sonuc.tamam()) {
+        durduGoster(sonuc.mesaj);
+        return;
+    }
     mesajGoster(TanimMesaji::SilmeTamamlandi);
     yeni();
     FILTRELE();

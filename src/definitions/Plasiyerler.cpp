@@ -174,11 +174,15 @@ TanimSonucu plasiyerKaydet(const QSqlDatabase& db, const QSqlDatabase& sistem,
     return sonuc;
 }
 
-void plasiyerSil(const QSqlDatabase& db, const QString& id) {
+TanimSonucu plasiyerSil(const QSqlDatabase& db, const QString& id, const QString& yuklenen) {
+    const qint64 no = tamSayiOku(id).value_or(-1);
     Islem islem(db);
-    calistir(db, QStringLiteral("UPDATE Plasiyer SET Sil = 1 WHERE Sil = 0 AND ID = ?"),
-             {tamSayiOku(id).value_or(-1)});
+    if (!yuklenen.isEmpty() && !surumAyni(db, plasiyerKaynagi(no), yuklenen)) {
+        return TanimSonucu::durdu(SurumMesaji::Tanim);
+    }
+    calistir(db, QStringLiteral("UPDATE Plasiyer SET Sil = 1 WHERE Sil = 0 AND ID = ?"), {no});
     islem.onayla();
+    return TanimSonucu{};
 }
 
 }  // namespace onm

@@ -50,7 +50,10 @@ std::optional<PlasiyerHesabi> plasiyerHesabiBul(const QSqlDatabase& db, const QS
 // result carries the saved row's version.
 TanimSonucu plasiyerKaydet(const QSqlDatabase& db, const QSqlDatabase& sistem,
                            const PlasiyerTanimi& tanim);
-void plasiyerSil(const QSqlDatabase& db, const QString& id);
+// A rate changed or deleted since the window loaded version `yuklenen` is kept
+// (SurumMesaji::Tanim); an empty version is not compared.
+TanimSonucu plasiyerSil(const QSqlDatabase& db, const QString& id,
+                        const QString& yuklenen = QString());
 
 // The rate as the edit box shows it, every decimal kept, with the decimal comma.
 QString komisyonOraniMetni(double oran);

@@ -159,7 +159,8 @@ void DIGERHESAPLARKAYIT::Sil_Click() {
     if (TxtId->text().trimmed().isEmpty() || !yazmaYetkisiVar(this)) {
         return;
     }
-    if (kayitBasarili([&](const QSqlDatabase& db) { return digerHesapSil(db, TxtId->text()); })) {
+    if (kayitBasarili(
+            [&](const QSqlDatabase& db) { return digerHesapSil(db, TxtId->text(), surum_); })) {
         mesajGoster(DigerHesapMesaji::SilmeTamam);
         YENI_Click();
         YENI->setFocus();

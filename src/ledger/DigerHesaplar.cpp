@@ -232,7 +232,8 @@ std::optional<DigerHesap> digerHesapYukle(const QSqlDatabase& db, const QString&
     return h;
 }
 
-std::optional<QString> digerHesapSil(const QSqlDatabase& db, const QString& id) {
+std::optional<QString> digerHesapSil(const QSqlDatabase& db, const QString& id,
+                                     const QString& yuklenen) {
     const auto no = kimlik(id);
     if (!no) {
         return DigerHesapMesaji::HesapYok;
@@ -241,6 +242,9 @@ std::optional<QString> digerHesapSil(const QSqlDatabase& db, const QString& id) 
         return DigerHesapMesaji::KasaSilinmez;
     }
     Islem islem(db);
+    if (!yuklenen.isEmpty() && !surumAyni(db, hesapKaynagi(*no), yuklenen)) {
+        return SurumMesaji::Kart;
+    }
     Sorgu s(db, QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu FROM Diger_Hs WHERE ID = ?"),
             {*no});
     s.calistir();

@@ -65,8 +65,11 @@ bool digerHesapAktar(const QSqlDatabase& db, int ana, const QString& grup, const
                      const QString& ad);
 // The account of that ID; none when no row has it.
 std::optional<DigerHesap> digerHesapYukle(const QSqlDatabase& db, const QString& id);
-// Removes the account, refused for the cash rows 1 to 3 and for an account postings name.
-std::optional<QString> digerHesapSil(const QSqlDatabase& db, const QString& id);
+// Removes the account, refused for the cash rows 1 to 3, for an account postings name, and for
+// one changed or deleted since the window loaded version `yuklenen` (an empty one is not
+// compared).
+std::optional<QString> digerHesapSil(const QSqlDatabase& db, const QString& id,
+                                     const QString& yuklenen = QString());
 
 // One row of the lists.
 struct DigerHesapSatiri {

@@ -657,13 +657,16 @@ bool stokKoduKullaniliyor(const QString& kod) {
         .isValid();
 }
 
-KartSilme stokKartiSil(const QString& sid2Metni) {
+KartSilme stokKartiSil(const QString& sid2Metni, const QString& yuklenen) {
     const QString sid2 = sid2Metni.trimmed();
     if (sid2.isEmpty()) {
         return KartSilme::YeniKart;
     }
     const QSqlDatabase db = sirketVeritabani();
     Islem islem(db);
+    if (!yuklenen.isEmpty() && !surumAyni(db, stokKartiKaynagi(sid2), yuklenen)) {
+        return KartSilme::Bayat;
+    }
     // The stored card's account and group, not what the boxes show now.
     Sorgu kart(db,
                QStringLiteral("SELECT A_Hs, Stok_Grubu FROM Stok_Tanim WHERE SID2 = ? AND Sil = 0"),

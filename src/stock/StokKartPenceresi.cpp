@@ -14,6 +14,7 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
+#include "core/Surum.h"
 #include "core/Yetki.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -434,7 +435,7 @@ void StokKartPenceresi::Sil_Click() {
     }
     KartSilme silme = KartSilme::YeniKart;
     if (!kayitBasarili([&](const QSqlDatabase&) -> std::optional<QString> {
-            silme = stokKartiSil(SIDTEXT->text());
+            silme = stokKartiSil(SIDTEXT->text(), surum_);
             return std::nullopt;
         })) {
         return;
@@ -444,6 +445,9 @@ void StokKartPenceresi::Sil_Click() {
             return;
         case KartSilme::HareketVar:
             mesajGoster(StokMesaji::HareketVarSilinemez);
+            return;
+        case KartSilme::Bayat:
+            mesajGoster(SurumMesaji::Kart);
             return;
         case KartSilme::Silindi:
             mesajGoster(StokMesaji::SilmeTamamlandi);

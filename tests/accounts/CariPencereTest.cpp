@@ -20,8 +20,10 @@
 #include "core/HataRaporu.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "core/Yetki.h"
 #include "ortak/BaglantiKopmasi.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
@@ -270,6 +272,51 @@ TEST_P(CariPencereTesti, SilmeReddiVeHayirCevabiHicbirSeyYazmaz) {
     EXPECT_EQ(mesajlar.mesajlar.last(), CariKayitlarVar);
     EXPECT_EQ(p->DUZENLE->text(), m);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Hesaplar WHERE Sil = 1")).toInt(), 0);
+}
+
+// B changes the card A's window holds: A's delete is refused and voids nothing; loaded again,
+// it deletes.
+TEST_P(CariPencereTesti, AnotherUsersChangeIsNeverDeletedOver) {
+    CariKartFormu f = kart(QStringLiteral("İki Kullanıcı"), QStringLiteral("IKI"));
+    f.borc[0] = QStringLiteral("100");
+    const QString m = kaydet(f);
+    CARIKART* p = kartAc();
+    ASSERT_NE(p, nullptr);
+    const auto yukle = [&] {
+        yaz(p->MID2TEXT, QStringLiteral("IKI"));
+        QTest::keyClick(p->MID2TEXT, Qt::Key_Return);
+        ASSERT_EQ(p->DUZENLE->text(), m);
+    };
+    const auto canli = [&] {
+        return deger(QStringLiteral("SELECT COUNT(*) FROM Hesaplar WHERE MID1 = ? AND Sil = 0"),
+                     {m})
+            .toInt();
+    };
+    yukle();
+    test::baskaKullanici([&](const QSqlDatabase&) {
+        CariKartFormu b;
+        ASSERT_EQ(cariKartYukle(QStringLiteral("IKI"), b), CariYuklemeDurumu::Yuklendi);
+        b.Tel1 = QStringLiteral("0312 000 00 00");
+        ASSERT_EQ(cariKartKaydet(b).durum, CariKayitDurumu::Kaydedildi);
+    });
+
+    const auto canliKayitlar = [&] {
+        return deger(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Sil = 0")).toInt();
+    };
+    const int bninAcilislari = canliKayitlar();
+    mesajlar.mesajlar.clear();
+    tikla(p->Sil_);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Kart});
+    EXPECT_EQ(canli(), 1);
+    EXPECT_EQ(canliKayitlar(), bninAcilislari) << "the openings stay";
+    EXPECT_EQ(p->DUZENLE->text(), m) << "the window keeps its card";
+
+    yukle();
+    mesajlar.mesajlar.clear();
+    tikla(p->Sil_);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{CariSilmeTamam});
+    EXPECT_EQ(canli(), 0);
+    EXPECT_EQ(canliKayitlar(), 0);
 }
 
 TEST_P(CariPencereTesti, GrupDegisikligiSorulurVeOncekiKayitlarTasinir) {

@@ -200,6 +200,35 @@ TEST_P(BayatTanimTesti, ARowAnotherUserChangedOrDeletedIsNotSavedOver) {
     }
 }
 
+// Each window's row clicked; meanwhile another user renames it. The first user's delete is
+// refused with the system's message and deletes nothing; the row clicked anew is deleted.
+TEST_P(BayatTanimTesti, ARowAnotherUserChangedIsNotDeletedOver) {
+    for (const TanimPenceresi& t : pencereler()) {
+        SCOPED_TRACE(t.pencere);
+        const QString anahtar = t.hazirla(db());
+        TanimFormu* p = acVeSec(t, anahtar);
+        ASSERT_NE(p, nullptr);
+        auto* sil = p->findChild<QAbstractButton*>(QStringLiteral("Sil_"));
+        ASSERT_NE(sil, nullptr);
+        test::baskaKullanici(
+            [&](const QSqlDatabase& ikinci) { t.yenidenAdlandir(ikinci, anahtar); });
+        const QString sonra = durum(t, anahtar);
+        ASSERT_TRUE(sonra.startsWith(BaskaAd)) << sonra.toStdString();
+        mesajlar.mesajlar.clear();
+        tikla(sil);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Tanim});
+        EXPECT_EQ(durum(t, anahtar), sonra) << "nothing deleted";
+
+        sec(p, anahtar);
+        tikla(sil);
+        // The row is gone, or marked deleted under the other user's name.
+        const QString ilkAd = QString::fromUtf8(t.ilkDurum).section('|', 0, 0);
+        EXPECT_EQ(durum(t, anahtar), QString::fromUtf8(t.silinenDurum).replace(ilkAd, BaskaAd));
+        pencereyiKapat(p);
+        bekleyenler();
+    }
+}
+
 // The window's own saves follow each other, the second straight after the first where the
 // row stays in the edit controls, after a click on the list read again where it does not.
 TEST_P(BayatTanimTesti, TheWindowsOwnSecondSaveIsAccepted) {

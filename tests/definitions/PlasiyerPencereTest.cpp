@@ -249,6 +249,55 @@ TEST_P(PlasiyerPencereTesti, ARateAnotherUserChangedOrDeletedIsNotSavedOver) {
     }
 }
 
+// A rate of 2 clicked in the list; meanwhile another user changes it to 3. The first user's
+// delete is refused with the system's message and deletes nothing; clicked anew, it deletes.
+TEST_P(PlasiyerPencereTesti, ARateAnotherUserChangedIsNotDeletedOver) {
+    PLASIYERTANIM* p = ac<PLASIYERTANIM>(QStringLiteral("PLASIYERTANIM"));
+    ASSERT_NE(p, nullptr);
+    yaz(p->CmbHsp->lineEdit(), QStringLiteral("Meh"));
+    tikla(p->YENI);
+    yaz(p->CmbSt->lineEdit(), QStringLiteral("Gen"));
+    yaz(p->TxtOrn, QStringLiteral("2"));
+    tikla(p->KAYDET);
+    const QString id = p->TxtId->text();
+    ASSERT_FALSE(id.isEmpty());
+    tikla(p->YENI);
+    const auto satiriSec = [&] {
+        const int satir = sutun(p->GRID1, 0).indexOf(id);
+        ASSERT_GE(satir, 0);
+        hucreTikla(p->GRID1, satir, 1);
+        ASSERT_EQ(p->TxtId->text(), id);
+    };
+    satiriSec();
+    test::baskaKullanici([&](const QSqlDatabase& ikinci) {
+        PlasiyerTanimi t;
+        t.id = id;
+        t.hesapAdi = QStringLiteral("Mehmet Satar");
+        t.stokGrubuAdi = QStringLiteral("Genel");
+        t.oran = QStringLiteral("3");
+        t.surum =
+            tanimSurumleri(ikinci, QStringLiteral("Plasiyer"), QStringLiteral("ID")).value(id);
+        const TanimSonucu s = plasiyerKaydet(ikinci, sistem(), t);
+        ASSERT_TRUE(s.tamam()) << s.mesaj.toStdString();
+    });
+    // "rate|deleted"
+    const auto oran = [&] {
+        return deger(QStringLiteral("SELECT CAST(Oran AS INTEGER) || '|' || Sil FROM Plasiyer "
+                                    "WHERE ID = ?"),
+                     {id})
+            .toString();
+    };
+    mesajlar.mesajlar.clear();
+    tikla(p->Sil_);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Tanim});
+    EXPECT_EQ(oran(), QStringLiteral("3|0"));
+
+    satiriSec();
+    tikla(p->Sil_);
+    EXPECT_EQ(mesajlar.mesajlar.last(), TanimMesaji::SilmeTamamlandi);
+    EXPECT_EQ(oran(), QStringLiteral("3|1"));
+}
+
 ONM_MOTORLAR(PlasiyerPencereTesti);
 
 }  // namespace

@@ -618,6 +618,50 @@ TEST_P(DefterPenceresi, AnotherUsersSaveOrDeleteIsNeverSavedOver) {
     EXPECT_EQ(adi(ilkId), QStringLiteral("Ikinci"));
 }
 
+// B renames the account A's window holds: A's delete is refused and deletes nothing; loaded
+// again, it deletes.
+TEST_P(DefterPenceresi, AnotherUsersChangeIsNeverDeletedOver) {
+    DIGERHESAPLAREKSTRE* l = listeAc();
+    ASSERT_NE(l, nullptr);
+    tikla(l->YENIKART);
+    auto* k = acik<DIGERHESAPLARKAYIT>("DIGERHESAPLARKAYIT");
+    ASSERT_NE(k, nullptr);
+    DigerHesap h{{},
+                 QStringLiteral("770"),
+                 QStringLiteral("01"),
+                 QStringLiteral("013"),
+                 QStringLiteral("Su"),
+                 digerHesapTurleri().at(1),
+                 {}};
+    ASSERT_EQ(digerHesapKaydet(db, h), std::nullopt);
+    const auto yukle = [&] {
+        yaz(k->TxtId, h.id);
+        QTest::keyClick(k->TxtId, Qt::Key_Return);
+        isle();
+    };
+    const auto adi = [&] {
+        return tekDeger(db, "SELECT Hesap_Adi FROM Diger_Hs WHERE ID = ?", {h.id}).toString();
+    };
+    yukle();
+    test::baskaKullanici([&](const QSqlDatabase& ikinci) {
+        std::optional<DigerHesap> b = digerHesapYukle(ikinci, h.id);
+        b->ad = QStringLiteral("Bnin");
+        ASSERT_EQ(digerHesapKaydet(ikinci, *b), std::nullopt);
+    });
+
+    mesajlar.mesajlar.clear();
+    tikla(k->Sil_);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Kart});
+    EXPECT_EQ(adi(), QStringLiteral("Bnin"));
+    EXPECT_EQ(k->TxtId->text(), h.id) << "the window keeps its account";
+
+    yukle();
+    mesajlar.mesajlar.clear();
+    tikla(k->Sil_);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{DigerHesapMesaji::SilmeTamam});
+    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Diger_Hs WHERE ID = ?", {h.id}).toInt(), 0);
+}
+
 // The server drops the connection in the middle of a save: the window says that nothing was
 // saved and keeps what was typed; the next save stores it, once.
 TEST_P(DefterPenceresi, ALostConnectionDuringTheSaveSavesNothingAndTheNextSaveWorks) {

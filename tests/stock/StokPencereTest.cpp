@@ -328,6 +328,42 @@ TEST_P(StokKartPenceresiTesti, HizliKartGirisPenceresineVerir) {
     EXPECT_EQ(h->DEPOCOMBO->currentText(), QStringLiteral("01   Genel"));
 }
 
+// B renames the card A's window holds: A's delete is refused and voids nothing; loaded again,
+// it deletes.
+TEST_P(StokKartPenceresiTesti, AnotherUsersChangeIsNeverDeletedOver) {
+    const StokKarti k = kaydet(QStringLiteral("SIL"), QStringLiteral("Kalem"), QStringLiteral("5"));
+    STOKKART* p = kartPenceresi();
+    const auto yukle = [&] {
+        yaz(p->STOKKODTEXT, k.STOKKODTEXT);
+        enter(p->STOKKODTEXT);
+        ASSERT_EQ(p->SIDTEXT->text(), k.SIDTEXT);
+    };
+    const auto canli = [&] {
+        return sayi(QStringLiteral("SELECT COUNT(*) FROM Stok_Tanim WHERE SID2 = ? AND Sil = 0"),
+                    {k.SIDTEXT});
+    };
+    yukle();
+    test::baskaKullanici([&](const QSqlDatabase&) {
+        std::optional<StokKarti> b = stokKartiYukle(k.STOKKODTEXT, KartCesidi::StokKarti);
+        ASSERT_TRUE(b.has_value());
+        b->STOKADTEXT = QStringLiteral("Bnin");
+        ASSERT_TRUE(stokKartiKaydet(*b, KartCesidi::StokKarti).kaydedildi);
+    });
+
+    soruCevabi = true;
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->Sil_, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Kart});
+    EXPECT_EQ(canli(), 1);
+    EXPECT_EQ(p->SIDTEXT->text(), k.SIDTEXT) << "the window keeps its card";
+
+    yukle();
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->Sil_, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{StokMesaji::SilmeTamamlandi});
+    EXPECT_EQ(canli(), 0);
+}
+
 TEST_P(StokKartPenceresiTesti, HizliKartSaltOkunurYazamaz) {
     yetkiVer(QStringLiteral("HIZLISTOKKARTTANIM"), YetkiOkuma);
     auto* h = ac<HIZLISTOKKARTTANIM>(QStringLiteral("HIZLISTOKKARTTANIM"));
