@@ -36,6 +36,18 @@ class PlasiyerPencereTesti : public test::TanimPencereTesti {
         calistir(db(), QStringLiteral("INSERT INTO Gruplar (Grup, Grupadi, Ana_Hs) VALUES "
                                       "('02', 'Hammadde', 150)"));
     }
+    // Another user, on `ikinci`, sets Mehmet Satar's rate `id` on "Genel" to 3.
+    void ucYap(const QSqlDatabase& ikinci, const QString& id) {
+        PlasiyerTanimi t;
+        t.id = id;
+        t.hesapAdi = QStringLiteral("Mehmet Satar");
+        t.stokGrubuAdi = QStringLiteral("Genel");
+        t.oran = QStringLiteral("3");
+        t.surum =
+            tanimSurumleri(ikinci, QStringLiteral("Plasiyer"), QStringLiteral("ID")).value(id);
+        const TanimSonucu s = plasiyerKaydet(ikinci, sistem(), t);
+        ASSERT_TRUE(s.tamam()) << s.mesaj.toStdString();
+    }
 };
 
 TEST_P(PlasiyerPencereTesti, OranlarPlasiyereGoreListelenirTamOranSaklanir) {
@@ -206,15 +218,7 @@ TEST_P(PlasiyerPencereTesti, ARateAnotherUserChangedOrDeletedIsNotSavedOver) {
                 plasiyerSil(ikinci, id);
                 return;
             }
-            PlasiyerTanimi t;
-            t.id = id;
-            t.hesapAdi = QStringLiteral("Mehmet Satar");
-            t.stokGrubuAdi = QStringLiteral("Genel");
-            t.oran = QStringLiteral("3");
-            t.surum =
-                tanimSurumleri(ikinci, QStringLiteral("Plasiyer"), QStringLiteral("ID")).value(id);
-            const TanimSonucu s = plasiyerKaydet(ikinci, sistem(), t);
-            ASSERT_TRUE(s.tamam()) << s.mesaj.toStdString();
+            ucYap(ikinci, id);
         });
         // The stored rate and whether it is deleted: "rate|deleted".
         const auto oran = [&] {
@@ -269,17 +273,7 @@ TEST_P(PlasiyerPencereTesti, ARateAnotherUserChangedIsNotDeletedOver) {
         ASSERT_EQ(p->TxtId->text(), id);
     };
     satiriSec();
-    test::baskaKullanici([&](const QSqlDatabase& ikinci) {
-        PlasiyerTanimi t;
-        t.id = id;
-        t.hesapAdi = QStringLiteral("Mehmet Satar");
-        t.stokGrubuAdi = QStringLiteral("Genel");
-        t.oran = QStringLiteral("3");
-        t.surum =
-            tanimSurumleri(ikinci, QStringLiteral("Plasiyer"), QStringLiteral("ID")).value(id);
-        const TanimSonucu s = plasiyerKaydet(ikinci, sistem(), t);
-        ASSERT_TRUE(s.tamam()) << s.mesaj.toStdString();
-    });
+    test::baskaKullanici([&](const QSqlDatabase& ikinci) { ucYap(ikinci, id); });
     // "rate|deleted"
     const auto oran = [&] {
         return deger(QStringLiteral("SELECT CAST(Oran AS INTEGER) || '|' || Sil FROM Plasiyer "
