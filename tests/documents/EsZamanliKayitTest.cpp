@@ -8,6 +8,7 @@
 #include <latch>
 #include <thread>
 
+#include "core/EvrakServisleri.h"
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
 #include "documents/KayitOrtami.h"
@@ -15,6 +16,9 @@
 #include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaPolitikasi.h"
+#include "documents/order/SiparisMotoru.h"
+#include "documents/order/SiparisPolitikasi.h"
+#include "ortak/AyniAnda.h"
 #include "ortak/BaglantiKopmasi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -32,89 +36,31 @@ const Kaydet faturaIle = [](const QSqlDatabase& db, EvrakModeli& m) {
 const Kaydet irsaliyeIle = [](const QSqlDatabase& db, EvrakModeli& m) {
     return irsaliyeKaydet(db, m, QStringLiteral("002"));
 };
+const Kaydet siparisIle = [](const QSqlDatabase& db, EvrakModeli& m) {
+    return siparisKaydet(db, m, QStringLiteral("002"));
+};
 
 // One service line, 1 × 20 at 18 %: a line record and a VAT record on an invoice.
 const std::vector<Kalem> hizmet{{"0002", "1", "Adet", "20", "20"}};
 // One stock line on 153 with no lot typed: a purchase draws one.
 const std::vector<Kalem> lotsuz{{"0001", "2", "Adet", "50", "100"}};
 
-// What a save on the other connection answered: its refusal, or the text of its error.
-struct Sonuc {
-    std::optional<QString> ret;
-    QString hata;
-    QString no;  // the number it was saved under
+// What a save on the other connection answered, and the number it was saved under.
+struct Sonuc : AyniAndaSonucu {
+    QString no;
 };
 
 class EsZamanliKayitTest : public KayitTesti {
   protected:
-    void TearDown() override {
-        tutucu.reset();
-        KayitTesti::TearDown();
-    }
-
-    // The third connection takes the ledger: on PostgreSQL writers of Kayit wait behind it
-    // (readers do not), on SQLite every writer waits for the write lock.
-    void tabloyuTut() {
-        tutucu = std::make_unique<GeciciBaglanti>(oturum().SirketBaglanti);
-        if (mod() == 1) {
-            komut(QStringLiteral("BEGIN"));
-            komut(QStringLiteral("LOCK TABLE Kayit IN SHARE ROW EXCLUSIVE MODE"));
-        } else {
-            komut(QStringLiteral("BEGIN IMMEDIATE"));
-        }
-    }
-    // Until `n` other connections to the company wait for a lock (PostgreSQL shows who waits;
-    // SQLite's waiters are in their busy wait and are let through all the same).
-    void bekleyenler(int n) {
-        if (mod() != 1) {
-            return;
-        }
-        // Asked outside the holder's transaction: a transaction sees one snapshot of the
-        // server's activity.
-        GeciciBaglanti gozcu(oturum().SirketBaglanti);
-        while (tekDeger(gozcu.db(),
-                        QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "
-                                       "current_database() AND wait_event_type = 'Lock'"))
-                   .toInt() < n) {
-            QThread::yieldCurrentThread();
-        }
-    }
-    void birak() { komut(QStringLiteral("COMMIT")); }
-    void komut(const QString& sql) {
-        QSqlQuery q(tutucu->db());
-        ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
-    }
-
-    // Saves `m` as a second program instance does: a thread with its own connection.
-    std::thread baskaProgramda(const Kaydet& kaydet, EvrakModeli m, Sonuc& sonuc,
-                               std::latch& basladi) {
-        const VeritabaniAdresi adres = oturum().SirketBaglanti;
-        return std::thread([=, &sonuc, &basladi]() mutable {
-            basladi.count_down();
-            try {
-                sonuc.ret = kaydet(Baglanti::ac(adres, VeritabaniTuru::Sirket), m);
-                sonuc.no = m.baslik.evrakNo;
-            } catch (const VeriHatasi& h) {
-                sonuc.hata = h.ayrinti();
-            }
-            Baglanti::buIplikteKapat();
-        });
-    }
-
     // Both saves start while the ledger is held, both reach it, then it is let go.
     void ayniAnda(const Kaydet& k1, const EvrakModeli& m1, const Kaydet& k2,
                   const EvrakModeli& m2) {
-        tabloyuTut();
-        std::latch basladi(2);
-        std::thread t1 = baskaProgramda(k1, m1, s1, basladi);
-        std::thread t2 = baskaProgramda(k2, m2, s2, basladi);
-        basladi.wait();
-        bekleyenler(2);
-        birak();
-        t1.join();
-        t2.join();
-        EXPECT_EQ(s1.hata, QString());
-        EXPECT_EQ(s2.hata, QString());
+        EvrakModeli a = m1, b = m2;
+        const auto s = test::ayniAnda(
+            {QStringLiteral("Kayit")}, [&](const QSqlDatabase& db) { return k1(db, a); },
+            [&](const QSqlDatabase& db) { return k2(db, b); });
+        s1 = {s[0], a.baslik.evrakNo};
+        s2 = {s[1], b.baslik.evrakNo};
     }
 
     int canli(const QString& no) const {
@@ -122,7 +68,6 @@ class EsZamanliKayitTest : public KayitTesti {
                     {no});
     }
 
-    std::unique_ptr<GeciciBaglanti> tutucu;
     Sonuc s1, s2;
 };
 
@@ -180,6 +125,42 @@ TEST_P(EsZamanliKayitTest, AProposedNumberTakenMeanwhileGoesToTheNextFreeOne) {
     EXPECT_EQ(sonraki.baslik.evrakNo, QStringLiteral("103"));
     EXPECT_EQ(sonraki.baslik.kayitliNo, QStringLiteral("103"));
     EXPECT_EQ(canli(QStringLiteral("103")), 2);
+}
+
+// Dispatch notes as invoices: two notes the windows proposed one number for, saved at once,
+// are stored under it and the next.
+TEST_P(EsZamanliKayitTest, AProposedDispatchNumberTakenMeanwhileGoesToTheNextFreeOne) {
+    EvrakModeli m = belgeModeli(SatisIrsaliyesi, QStringLiteral("300"), hizmet);
+    m.baslik.onerilenNo = QStringLiteral("300");
+    ayniAnda(irsaliyeIle, m, irsaliyeIle, m);
+    EXPECT_EQ(s1.ret, std::nullopt);
+    EXPECT_EQ(s2.ret, std::nullopt);
+    QStringList numaralar{s1.no, s2.no};
+    numaralar.sort();
+    EXPECT_EQ(numaralar, QStringList({QStringLiteral("300"), QStringLiteral("301")}));
+    EXPECT_EQ(canli(QStringLiteral("300")), 1);
+    EXPECT_EQ(canli(QStringLiteral("301")), 1);
+}
+
+// Two orders at once: without a number each draws its own from the series; under one typed
+// number one is stored and the other refused in the order's own words.
+TEST_P(EsZamanliKayitTest, TwoOrdersAtOnceNeverShareANumber) {
+    const int sayac = EVRNOAL(sirket(), QStringLiteral("S"), false).toInt();
+    ayniAnda(siparisIle, belgeModeli(SatisSiparisi, QString(), hizmet), siparisIle,
+             belgeModeli(SatisSiparisi, QString(), hizmet));
+    EXPECT_EQ(s1.ret, std::nullopt);
+    EXPECT_EQ(s2.ret, std::nullopt);
+    QStringList numaralar{s1.no, s2.no};
+    numaralar.sort();
+    EXPECT_EQ(numaralar, QStringList({QStringLiteral("S%1").arg(sayac),
+                                      QStringLiteral("S%1").arg(sayac + 1)}));
+    EXPECT_EQ(kayitlar(numaralar[0], true).size(), 1);
+    EXPECT_EQ(kayitlar(numaralar[1], true).size(), 1);
+
+    ayniAnda(siparisIle, belgeModeli(SatisSiparisi, QStringLiteral("S-9"), hizmet), siparisIle,
+             belgeModeli(AlisSiparisi, QStringLiteral("S-9"), hizmet));
+    EXPECT_EQ(birininReddi({s1, s2}), SiparisMesaji::NumaraKullanimda);
+    EXPECT_EQ(kayitlar(QStringLiteral("S-9"), true).size(), 1);
 }
 
 // Two purchases stored at the same moment each get a lot of their own.

@@ -8,6 +8,7 @@
 #include "ledger/DigerHesaplar.h"
 #include "ledger/GunlukIslem.h"
 #include "ledger/ParaAlanlari.h"
+#include "ortak/AyniAnda.h"
 #include "platform/db/Sorgu.h"
 
 namespace onm {
@@ -626,6 +627,30 @@ TEST_P(GunlukBelgesi, ThePickerListsLiveJournalDocumentsNewestFirst) {
     EXPECT_EQ(gunlukBelgeleri(db, QStringLiteral("%")).size(), 1U);
     EXPECT_EQ(gunlukBelgeleri(db, QStringLiteral("GİDER")).size(), 3U);
     EXPECT_EQ(gunlukBelgeleri(db, QStringLiteral("a-")).size(), 1U);
+}
+
+// Two users save a journal document at the same moment: under one typed number and date one is
+// stored and the other refused; without a number each draws one of its own.
+TEST_P(GunlukBelgesi, TwoSavesAtOnceNeverShareANumber) {
+    const auto kaydet = [](GunlukFisi& f) {
+        return [&f](const QSqlDatabase& baska) { return gunlukKaydet(baska, f); };
+    };
+    GunlukFisi a = fis("100,00"), b = fis("200,00");
+    a.evrakNo = b.evrakNo = QStringLiteral("V-5");
+    EXPECT_EQ(test::birininReddi(test::ayniAnda({"Kayit"}, kaydet(a), kaydet(b))),
+              GunlukMesaji::Mukerrer);
+    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = 'V-5' AND Sil = 0").toInt(),
+              1);
+
+    GunlukFisi c = fis("100,00"), d = fis("200,00");
+    const int once = sayac();
+    const auto s = test::ayniAnda({"Kayit"}, kaydet(c), kaydet(d));
+    EXPECT_EQ(s[0].ret, std::nullopt);
+    EXPECT_EQ(s[1].ret, std::nullopt);
+    QStringList numaralar{c.evrakNo, d.evrakNo};
+    numaralar.sort();
+    EXPECT_EQ(numaralar,
+              QStringList({QStringLiteral("K%1").arg(once), QStringLiteral("K%1").arg(once + 1)}));
 }
 
 ONM_MOTORLAR(GunlukBelgesi);

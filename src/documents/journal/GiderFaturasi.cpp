@@ -82,6 +82,17 @@ std::optional<QString> kayitDenetle(const QSqlDatabase& db, const GiderSatiri& s
     return tutarDenetle(db, s);
 }
 
+// Whether a live posting of the line's date holds its typed number.
+bool tarihteNumaraAlinmis(const QSqlDatabase& db, const GiderSatiri& s) {
+    const QString no = s.evrakNo.trimmed();
+    return !no.isEmpty() &&
+           tekDeger(db,
+                    QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Evrak_No = ? AND Tarih = ? "
+                                   "AND Sil = 0"),
+                    {no, QDate::fromString(s.tarih, QStringLiteral("dd.MM.yyyy"))})
+               .isValid();
+}
+
 GunlukFisi fis(const GiderSatiri& s) {
     GunlukFisi f;
     f.borcMetni = s.gider;
@@ -131,16 +142,7 @@ std::optional<QString> giderSatiriDenetle(const QSqlDatabase& db, const GiderSat
     if (auto m = tutarlariOku(paraAlanlari(s), t)) {
         return m;
     }
-    const QString no = s.evrakNo.trimmed();
-    if (!no.isEmpty() &&
-        tekDeger(db,
-                 QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Evrak_No = ? AND Tarih = ? AND "
-                                "Sil = 0"),
-                 {no, QDate::fromString(s.tarih, QStringLiteral("dd.MM.yyyy"))})
-            .isValid()) {
-        return GunlukMesaji::Mukerrer;
-    }
-    return std::nullopt;
+    return tarihteNumaraAlinmis(db, s) ? std::optional(GunlukMesaji::Mukerrer) : std::nullopt;
 }
 
 std::optional<QString> giderSatiriEkle(const QSqlDatabase& db, GiderSatiri& s) {
@@ -168,8 +170,19 @@ GiderSonucu giderleriKaydet(const QSqlDatabase& db, std::vector<GiderSatiri>& sa
             return sonuc;
         }
     }
-    const auto gonder = [&] { satirlar.erase(satirlar.begin(), satirlar.begin() + sonuc.yazilan); };
-    try {
+    {
+        Islem islem(db);
+        // The numbers were free when their lines were added; another user may have posted one
+        // since. Checked under the lock every save of a number takes, so two batches of one
+        // number never both pass.
+        belgeNumarasiniKilitle(db);
+        for (size_t i = 0; i < satirlar.size(); ++i) {
+            if (tarihteNumaraAlinmis(db, satirlar[i])) {
+                sonuc.hataliSatir = static_cast<int>(i);
+                sonuc.mesaj = GunlukMesaji::Mukerrer;
+                return sonuc;
+            }
+        }
         for (const GiderSatiri& s : satirlar) {
             GunlukFisi f = fis(s);
             if (auto m = gunlukKaydet(db, f)) {
@@ -182,11 +195,9 @@ GiderSonucu giderleriKaydet(const QSqlDatabase& db, std::vector<GiderSatiri>& sa
                 ilerleme(sonuc.yazilan, static_cast<int>(satirlar.size()));
             }
         }
-    } catch (...) {
-        gonder();
-        throw;
+        islem.onayla();
     }
-    gonder();
+    satirlar.erase(satirlar.begin(), satirlar.begin() + sonuc.yazilan);
     if (sonuc.hataliSatir) {
         sonuc.hataliSatir = 0;
     }

@@ -70,9 +70,10 @@ struct GiderSonucu {
     QString mesaj;
 };
 
-// Checks every line first (a refusal writes nothing), then posts each line as one journal
-// document in a transaction of its own; the posted lines leave `satirlar`. Throws VeriHatasi
-// when a write fails (the lines posted before it have left `satirlar`).
+// Checks every line first (a refusal writes nothing; a typed number another user posted since
+// its line was added refuses as "Ekle" does), then posts each line as one journal document, all
+// in one transaction; the posted lines leave `satirlar`. Throws VeriHatasi when a write fails:
+// nothing is posted and every line stays.
 GiderSonucu giderleriKaydet(const QSqlDatabase& db, std::vector<GiderSatiri>& satirlar,
                             const std::function<void(int yapilan, int toplam)>& ilerleme = {});
 

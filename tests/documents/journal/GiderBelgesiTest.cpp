@@ -12,6 +12,7 @@
 #include "ledger/DigerEkstre.h"
 #include "ledger/DigerHesaplar.h"
 #include "ledger/GunlukIslem.h"
+#include "ortak/AyniAnda.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
 #include "statement/EkstreIslemleri.h"
@@ -364,6 +365,33 @@ TEST_P(GiderBelgesi, EveryCashStatementAgreesWithTheCashBook) {
             }
         }
     }
+}
+
+// Two users save expense lines under one number and date at the same moment, each checked free
+// when it was added: one user's lines are stored, the other's refused as a number taken, none
+// of them written.
+TEST_P(GiderBelgesi, OneNumberSavedTwiceAtOnceIsStoredOnce) {
+    std::vector<GiderSatiri> a{satir("Kira", kira, "100,00"), satir("Elektrik", elektrik, "50,00")};
+    std::vector<GiderSatiri> b{satir("Kira", kira, "200,00")};
+    ASSERT_EQ(giderSatiriDenetle(db, a[0]), std::nullopt);
+    const auto kaydet = [](std::vector<GiderSatiri>& l) {
+        return [&l](const QSqlDatabase& baska) -> std::optional<QString> {
+            const GiderSonucu s = giderleriKaydet(baska, l);
+            return s.hataliSatir ? std::optional(s.mesaj) : std::nullopt;
+        };
+    };
+    const auto s = test::ayniAnda({"Kayit"}, kaydet(a), kaydet(b));
+    EXPECT_EQ(test::birininReddi(s), GunlukMesaji::Mukerrer);
+    const bool birinci = !s[0].ret;
+    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = 'F-9' AND Sil = 0").toInt(),
+              birinci ? 2 : 1);
+    EXPECT_EQ(tekDeger(db,
+                       "SELECT SUM(c.Tutar_Ytl) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                       "k.Kayit_No WHERE k.Evrak_No = 'F-9' AND k.Sil = 0")
+                  .toDouble(),
+              birinci ? 150 : 200);
+    EXPECT_TRUE((birinci ? a : b).empty());
+    EXPECT_EQ((birinci ? b : a).size(), birinci ? 1U : 2U) << "the refused lines stay";
 }
 
 ONM_MOTORLAR(GiderBelgesi);

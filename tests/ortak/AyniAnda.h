@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QThread>
+#include <array>
+#include <atomic>
+#include <functional>
+#include <latch>
+#include <optional>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "core/Oturum.h"
+#include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
+
+namespace onm::test {
+
+// One save of one user: its refusal, or nothing.
+using AyniAndaIs = std::function<std::optional<QString>(const QSqlDatabase&)>;
+
+// What a save on its own connection answered: its refusal, or the text of its error.
+struct AyniAndaSonucu {
+    std::optional<QString> ret;
+    QString hata;
+};
+
+// Two program instances save into the company of the login at the same moment, each on a
+// connection of its own. To make the two meet for certain, a third connection holds `tablolar`
+// (on SQLite the whole file) while both start; once both wait behind it (on PostgreSQL the
+// server shows who waits; SQLite's waiters are in their busy wait and are let through all the
+// same), it lets go. A save that finishes while the tables are held is reported: the hold does
+// not cover what it writes.
+inline std::array<AyniAndaSonucu, 2> ayniAnda(const QStringList& tablolar, const AyniAndaIs& is1,
+                                              const AyniAndaIs& is2) {
+    const VeritabaniAdresi adres = oturum().SirketBaglanti;
+    const bool sunucu = adres.sunucuMu();
+    GeciciBaglanti tutucu(adres);
+    QSqlQuery q(tutucu.db());
+    if (sunucu) {
+        EXPECT_TRUE(q.exec(QStringLiteral("BEGIN")));
+        for (const QString& tablo : tablolar) {
+            EXPECT_TRUE(
+                q.exec(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(tablo)))
+                << q.lastError().text().toStdString();
+        }
+    } else {
+        EXPECT_TRUE(q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            << q.lastError().text().toStdString();
+    }
+
+    std::array<AyniAndaSonucu, 2> sonuc;
+    std::latch basladi(2);
+    std::atomic<int> biten = 0;
+    const auto calis = [&](const AyniAndaIs& is, AyniAndaSonucu& s) {
+        return std::thread([&] {
+            basladi.count_down();
+            try {
+                s.ret = is(Baglanti::ac(adres, VeritabaniTuru::Sirket));
+            } catch (const VeriHatasi& h) {
+                s.hata = h.ayrinti();
+            }
+            Baglanti::buIplikteKapat();
+            ++biten;
+        });
+    };
+    std::thread t1 = calis(is1, sonuc[0]);
+    std::thread t2 = calis(is2, sonuc[1]);
+    basladi.wait();
+    if (sunucu) {
+        // Asked outside the holder's transaction: a transaction sees one snapshot of the
+        // server's activity.
+        GeciciBaglanti gozcu(adres);
+        while (biten == 0 &&
+               tekDeger(gozcu.db(),
+                        QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "
+                                       "current_database() AND wait_event_type = 'Lock'"))
+                       .toInt() < 2) {
+            QThread::yieldCurrentThread();
+        }
+        EXPECT_EQ(biten, 0) << "a save went past the held tables";
+    }
+    EXPECT_TRUE(q.exec(QStringLiteral("COMMIT")));
+    t1.join();
+    t2.join();
+    EXPECT_EQ(sonuc[0].hata, QString());
+    EXPECT_EQ(sonuc[1].hata, QString());
+    return sonuc;
+}
+
+// Of two saves of one number, exactly one went through; the other's refusal.
+inline std::optional<QString> birininReddi(const std::array<AyniAndaSonucu, 2>& s) {
+    EXPECT_NE(s[0].ret.has_value(), s[1].ret.has_value()) << "one saved, one refused";
+    return s[0].ret ? s[0].ret : s[1].ret;
+}
+
+}  // namespace onm::test
