@@ -7,6 +7,7 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/Surum.h"
+#include "ortak/AyniAnda.h"
 #include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
@@ -407,6 +408,33 @@ TEST_P(KasaIslemi, AnotherUsersSaveIsNeverSavedOver) {
     EXPECT_FALSE(tekDeger(db, QStringLiteral("SELECT 1 FROM Kayit WHERE Kayit_No = ? AND Sil = 0"),
                           {no.toLongLong()})
                      .isValid());
+}
+
+// Two collections without a number saved at the same moment: each draws a number of its own
+// from series "K" and both are kept.
+TEST_P(KasaIslemi, TwoCollectionsAtOnceDrawTwoNumbers) {
+    // A series without a row starts at 1.
+    const int sayac = kSayaci().isValid() ? kSayaci().toInt() : 1;
+    const QString sifir = QStringLiteral("0,00");
+    KasaFisi a =
+        tahsilat(QStringLiteral("YTL"), kasaYtl(), QStringLiteral("100,00"), sifir, sifir, sifir);
+    KasaFisi b =
+        tahsilat(QStringLiteral("YTL"), kasaYtl(), QStringLiteral("200,00"), sifir, sifir, sifir);
+    const auto kaydet = [](KasaFisi& f) {
+        return [&f](const QSqlDatabase& db) { return kasaKaydet(db, f); };
+    };
+    const auto s = test::ayniAnda({QStringLiteral("Kayit")}, kaydet(a), kaydet(b));
+    EXPECT_EQ(s[0].ret, std::nullopt);
+    EXPECT_EQ(s[1].ret, std::nullopt);
+    QStringList numaralar{a.evrakNo, b.evrakNo};
+    numaralar.sort();
+    EXPECT_EQ(numaralar, QStringList({QStringLiteral("K%1").arg(sayac),
+                                      QStringLiteral("K%1").arg(sayac + 1)}));
+    EXPECT_EQ(deger(QStringLiteral("SELECT SUM(c.Tutar_Ytl) FROM Kayit k JOIN Cari_H c ON "
+                                   "c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 AND k.Evrak_No "
+                                   "LIKE 'K%'"))
+                  .toDouble(),
+              300);
 }
 
 ONM_MOTORLAR(KasaIslemi);

@@ -5,6 +5,7 @@
 #include "core/EvrakServisleri.h"
 #include "core/OrtakMesajlar.h"
 #include "core/Surum.h"
+#include "ortak/AyniAnda.h"
 #include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
@@ -405,6 +406,31 @@ TEST_P(CekBordrosuTest, ABatchChangedByAnotherUserIsNotSavedOver) {
     baskaKullanici([&](const QSqlDatabase& ikinci) { cekBordrosuSil(ikinci, no); });
     EXPECT_EQ(cekBordrosuKaydet(db, a), std::optional<QString>(SurumMesaji::Belge));
     EXPECT_EQ(canliSatir(no), 0);
+}
+
+// Two batches saved at the same moment: without a number each draws its own; under one typed
+// number one is stored and the other refused, nothing of it written.
+TEST_P(CekBordrosuTest, IkiBordroAyniAndaBirNumarayiPaylasmaz) {
+    const auto kaydet = [](CekBordrosu& b) {
+        return [&b](const QSqlDatabase& baska) { return cekBordrosuKaydet(baska, b); };
+    };
+    CekBordrosu a = bordro(Alinan, cekler(), deniz(), {satir("1", "10,00")});
+    CekBordrosu b = bordro(Alinan, cekler(), deniz(), {satir("2", "20,00")});
+    const auto s = ayniAnda({QStringLiteral("Kayit")}, kaydet(a), kaydet(b));
+    EXPECT_EQ(s[0].ret, std::nullopt);
+    EXPECT_EQ(s[1].ret, std::nullopt);
+    QStringList numaralar{a.brdNo, b.brdNo};
+    numaralar.sort();
+    EXPECT_EQ(numaralar, QStringList({QStringLiteral("C1"), QStringLiteral("C2")}));
+    EXPECT_EQ(canliSatir("C1"), 1);
+    EXPECT_EQ(canliSatir("C2"), 1);
+
+    CekBordrosu c = bordro(Alinan, cekler(), deniz(), {satir("3", "30,00")});
+    CekBordrosu d = bordro(Alinan, cekler(), deniz(), {satir("4", "40,00"), satir("5", "5,00")});
+    c.evrakNo = d.evrakNo = QStringLiteral("C50");
+    EXPECT_EQ(birininReddi(ayniAnda({QStringLiteral("Kayit")}, kaydet(c), kaydet(d))),
+              CekMesaji::EvrakNoVar);
+    EXPECT_EQ(canliSatir("C50"), c.brdNo.isEmpty() ? 2 : 1);
 }
 
 ONM_MOTORLAR(CekBordrosuTest);

@@ -5,6 +5,7 @@
 #include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/quicksale/HizliSatisMotoru.h"
+#include "ortak/AyniAnda.h"
 
 namespace onm::test {
 namespace {
@@ -679,6 +680,41 @@ TEST_P(HizliSatisKaydiTest, NoPurchaseReusesALot) {
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stok_H s JOIN Kayit k ON k.Kayit_No = "
                                   "s.Kayit_No WHERE k.Sil = 0 AND s.Lot_No = 2")),
               1);
+}
+
+// Two quick sales paid in cash, saved at the same moment: without a number each draws its own
+// from series "P"; under one typed number one is stored and the other refused. Each stored sale
+// has its own payment.
+TEST_P(HizliSatisKaydiTest, TwoSalesAtOnceNeverShareANumber) {
+    const auto kaydet = [](HizliBelge& b) {
+        return
+            [&b](const QSqlDatabase& db) { return hizliBelgeKaydet(db, b, QStringLiteral("007")); };
+    };
+    const auto canli = [&](const char* no) {
+        return sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND Sil = 0"),
+                    {QString::fromUtf8(no)});
+    };
+    HizliBelge a = belge(HizliSatisTuru, QString(), {{"0002", "1", "Adet", "20", "20"}});
+    HizliBelge b = a;
+    const auto s = ayniAnda({QStringLiteral("Kayit")}, kaydet(a), kaydet(b));
+    EXPECT_EQ(s[0].ret, std::nullopt);
+    EXPECT_EQ(s[1].ret, std::nullopt);
+    QStringList numaralar{a.model.baslik.evrakNo, b.model.baslik.evrakNo};
+    numaralar.sort();
+    EXPECT_EQ(numaralar, QStringList({QStringLiteral("P15"), QStringLiteral("P16")}));
+    EXPECT_EQ(sayac(), 17);
+    EXPECT_EQ(odemeSayisi(), 2);
+    // The line, its VAT and its payment.
+    EXPECT_EQ(canli("P15"), 3);
+    EXPECT_EQ(canli("P16"), 3);
+
+    HizliBelge c =
+        belge(HizliSatisTuru, QStringLiteral("P40"), {{"0002", "1", "Adet", "20", "20"}});
+    HizliBelge d = c;
+    EXPECT_EQ(birininReddi(ayniAnda({QStringLiteral("Kayit")}, kaydet(c), kaydet(d))),
+              HizliSatisMesaji::NumaraKullanimda);
+    EXPECT_EQ(canli("P40"), 3);
+    EXPECT_EQ(odemeSayisi(), 3);
 }
 
 ONM_MOTORLAR(HizliSatisKaydiTest);

@@ -10,6 +10,7 @@
 #include "instalments/TaksitIslemleri.h"
 #include "instalments/TaksitRaporu.h"
 #include "instalments/TaksitTahsilati.h"
+#include "ortak/AyniAnda.h"
 #include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
@@ -542,6 +543,25 @@ TEST_P(Taksit, MakbuzHucreleri) {
         taksitMakbuzHucreleri(db, {QDate(2026, 4, 20), "Deniz", "x", "", "1", "0", "0"});
     EXPECT_FALSE(bos.contains("A7"));
     EXPECT_EQ(bos["A10"], "  Sayın Deniz den x mahsuben Yalnız   alınmıştır.");
+}
+
+// Two users make a plan for one invoice at the same moment: one plan is stored with its down
+// payment's receipt, the other refused as a plan already made, nothing of it written and no
+// receipt number used.
+TEST_P(Taksit, AyniAndaIkiPlandanBiriKaydedilir) {
+    const auto kaydet = [](TaksitPlaniFisi& f) {
+        return [&f](const QSqlDatabase& baska) { return planKaydet(baska, f); };
+    };
+    TaksitPlaniFisi a = plan(1000, 100, 3), b = plan(1000, 100, 3);
+    a.ftrNo.clear();
+    b.ftrNo.clear();
+    EXPECT_EQ(test::birininReddi(test::ayniAnda(
+                  {QStringLiteral("Taksit_H"), QStringLiteral("Kayit")}, kaydet(a), kaydet(b))),
+              TaksitMesaji::DahaOnceIslenmis);
+    EXPECT_EQ(canliSatir("Taksit_Sayisi > 0"), 3);
+    EXPECT_EQ(canliSatir("Taksit_Sayisi = 0"), 1);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit WHERE Sil = 0").toInt(), 1);
+    EXPECT_EQ(kSayaci().toInt(), 2);
 }
 
 ONM_MOTORLAR(Taksit);

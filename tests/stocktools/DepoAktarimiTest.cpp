@@ -3,6 +3,7 @@
 #include "core/Yetki.h"
 
 #include "core/Surum.h"
+#include "ortak/AyniAnda.h"
 #include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
 #include "stocktools/AktarimOrtami.h"
@@ -339,6 +340,25 @@ TEST_P(DepoAktarimiTest, DegismezlerKorunur) {
             tekDeger(sirket(), QStringLiteral("SELECT SUM(Tutar_Ytl) FROM Cari_H")).toDouble(),
             cariToplam, 1e-9);
     }
+}
+
+// Two new transfers saved at the same moment take two numbers, each its own rows.
+TEST_P(DepoAktarimiTest, AyniAndaIkiAktarimIkiNumaraAlir) {
+    const auto kaydet = [](DepoAktarimi& f) {
+        return [&f](const QSqlDatabase& baska) { return depoAktarimiKaydet(baska, f); };
+    };
+    DepoAktarimi a{{}, {satir("0001", "2", "Adet")}};
+    DepoAktarimi b{{}, {satir("0002", "5", "Adet")}};
+    const auto s = ayniAnda({QStringLiteral("Kayit")}, kaydet(a), kaydet(b));
+    EXPECT_EQ(s[0].ret, std::nullopt);
+    EXPECT_EQ(s[1].ret, std::nullopt);
+    QStringList numaralar{a.no, b.no};
+    numaralar.sort();
+    EXPECT_EQ(numaralar, QStringList({QStringLiteral("ST1"), QStringLiteral("ST2")}));
+    EXPECT_EQ(kayitlar(a.no),
+              (QStringList{cikis("0001", "01", "2", "0"), giris("0001", "02", "2", "0")}));
+    EXPECT_EQ(kayitlar(b.no),
+              (QStringList{cikis("0002", "01", "5", "0"), giris("0002", "02", "5", "0")}));
 }
 
 ONM_MOTORLAR(DepoAktarimiTest);
