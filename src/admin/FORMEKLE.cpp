@@ -7,6 +7,7 @@
 #include "admin/YonetimYetkisi.h"
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
+#include "core/Oturum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
@@ -17,32 +18,31 @@ namespace onm {
 
 bool modulEkle(const QString& metin) {
     const QString ad = metin.trimmed();
-    try {
-        if (!yoneticiMi()) {
-            mesajGoster(YoneticiGerekliMesaji);
-            return false;
-        }
-        if (ad.isEmpty()) {
-            mesajGoster(ModulAdiBos);
-            return false;
-        }
-        const QSqlDatabase db = sistemVeritabani();
-        Islem islem(db);
-        Sorgu s(db,
-                QStringLiteral("UPDATE FORMLAR SET FORMADI = ? WHERE tr_kucuk(FORMADI) = "
-                               "tr_kucuk(?)"),
-                {ad, ad});
-        s.calistir();
-        if (s.etkilenen() == 0) {
-            calistir(db, QStringLiteral("INSERT INTO FORMLAR (FORMADI) VALUES (?)"), {ad});
-        }
-        islem.onayla();
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
-        return false;
+    const bool tamam = kayitBasarili(
+        oturum().SistemBaglanti, VeritabaniTuru::Sistem,
+        [&](const QSqlDatabase& db) -> std::optional<QString> {
+            if (!yoneticiMi()) {
+                return YoneticiGerekliMesaji;
+            }
+            if (ad.isEmpty()) {
+                return ModulAdiBos;
+            }
+            Islem islem(db);
+            Sorgu s(db,
+                    QStringLiteral("UPDATE FORMLAR SET FORMADI = ? WHERE tr_kucuk(FORMADI) = "
+                                   "tr_kucuk(?)"),
+                    {ad, ad});
+            s.calistir();
+            if (s.etkilenen() == 0) {
+                calistir(db, QStringLiteral("INSERT INTO FORMLAR (FORMADI) VALUES (?)"), {ad});
+            }
+            islem.onayla();
+            return std::nullopt;
+        });
+    if (tamam) {
+        mesajGoster(ModulKaydedildi);
     }
-    mesajGoster(ModulKaydedildi);
-    return true;
+    return tamam;
 }
 
 QPointer<FORMEKLE> FORMEKLE::ornek_;

@@ -176,20 +176,26 @@ void yoneticiOlmayanDenetle(const QSqlDatabase& db, const KullaniciKaydi& k) {
     }
 }
 
-// Runs a writer of this window: refusals and errors are shown, and nothing is kept of a
-// unit that did not finish.
+// Runs a writer of this window on the system database: refusals and errors are shown (a lost
+// server connection as nothing saved), and nothing is kept of a unit that did not finish.
 template <typename F>
 auto guvenli(F&& is) -> std::optional<decltype(is())> {
+    std::optional<decltype(is())> sonuc;
     try {
-        return is();
-    } catch (const Ret& ret) {
-        mesajGoster(ret.mesaj);
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
+        kayitBasarili(oturum().SistemBaglanti, VeritabaniTuru::Sistem,
+                      [&](const QSqlDatabase&) -> std::optional<QString> {
+                          try {
+                              sonuc = is();
+                          } catch (const Ret& ret) {
+                              return ret.mesaj;
+                          }
+                          return std::nullopt;
+                      });
     } catch (const std::exception&) {
+        sonuc.reset();
         HATAGOSTER(hataNumarasiMetni(BellekYetersiz));
     }
-    return std::nullopt;
+    return sonuc;
 }
 
 }  // namespace

@@ -56,20 +56,22 @@ QVariant baslangic(const QString& metin) {
     return oran(metin);
 }
 
+// Runs a writer on the company's database: refusals and errors are shown (a lost server
+// connection as nothing saved); whether it went through.
 template <typename F>
-bool yazici(F&& is) {
-    try {
-        if (!yazmaYetkisiVar(SirketBilgileriAnahtari)) {
-            throw Ret{YetkiYokMesaji};
-        }
-        is();
-        return true;
-    } catch (const Ret& ret) {
-        mesajGoster(ret.mesaj);
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
-    }
-    return false;
+bool yazici(const VeritabaniAdresi& adres, F&& is) {
+    return kayitBasarili(adres, VeritabaniTuru::Sirket,
+                         [&](const QSqlDatabase& db) -> std::optional<QString> {
+                             try {
+                                 if (!yazmaYetkisiVar(SirketBilgileriAnahtari)) {
+                                     throw Ret{YetkiYokMesaji};
+                                 }
+                                 is(db);
+                             } catch (const Ret& ret) {
+                                 return ret.mesaj;
+                             }
+                             return std::nullopt;
+                         });
 }
 
 void paraYaz(const QSqlDatabase& db, const ParametreKaydi& k) {
@@ -170,10 +172,9 @@ std::optional<SirketParametreleri> parametreleriOku(const VeritabaniAdresi& adre
 }
 
 bool parametreleriKaydet(const VeritabaniAdresi& adres, const ParametreKaydi& kayit) {
-    return yazici([&] {
+    return yazici(adres, [&](const QSqlDatabase& db) {
         const QVariant ftr = baslangic(kayit.ftrBas);
         const QVariant fis = baslangic(kayit.fisBas);
-        const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
         Islem islem(db);
         listeleriYaz(db, kayit);
         paraYaz(db, kayit);
@@ -189,17 +190,15 @@ bool parametreleriKaydet(const VeritabaniAdresi& adres, const ParametreKaydi& ka
 }
 
 bool kdvSil(const VeritabaniAdresi& adres, const QString& metin) {
-    return yazici([&] {
-        calistir(Baglanti::ac(adres, VeritabaniTuru::Sirket),
-                 QStringLiteral("DELETE FROM KDVTANIM WHERE Oran = ?"), {oran(metin)});
+    return yazici(adres, [&](const QSqlDatabase& db) {
+        calistir(db, QStringLiteral("DELETE FROM KDVTANIM WHERE Oran = ?"), {oran(metin)});
         mesajGoster(KdvSilindi);
     });
 }
 
 bool birimSil(const VeritabaniAdresi& adres, const QString& birim) {
-    return yazici([&] {
-        calistir(Baglanti::ac(adres, VeritabaniTuru::Sirket),
-                 QStringLiteral("DELETE FROM BRM WHERE Birim = ?"), {birim});
+    return yazici(adres, [&](const QSqlDatabase& db) {
+        calistir(db, QStringLiteral("DELETE FROM BRM WHERE Birim = ?"), {birim});
         mesajGoster(BirimSilindi);
     });
 }

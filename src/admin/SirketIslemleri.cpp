@@ -208,11 +208,26 @@ void kaydiYaz(const QSqlDatabase& db, const QString& kod, const SirketKaydi& b) 
     }
 }
 
-void kaydiYaz(const VeritabaniAdresi& adres, const QString& kod, const SirketKaydi& b) {
+// Runs a write on a company's database in a transaction of its own. A connection the server
+// dropped meanwhile counts as the server not answering: the window's save, which watches the
+// system database, then says that nothing was saved.
+void sirketteYaz(const VeritabaniAdresi& adres,
+                 const std::function<void(const QSqlDatabase&)>& yaz) {
     const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
-    Islem islem(db);
-    kaydiYaz(db, kod, b);
-    islem.onayla();
+    try {
+        Islem islem(db);
+        yaz(db);
+        islem.onayla();
+    } catch (const VeriHatasi& hata) {
+        if (db.isOpen()) {
+            throw;
+        }
+        throw VeriHatasi(HataNo::SunucuCevapVermedi, hata.ayrinti());
+    }
+}
+
+void kaydiYaz(const VeritabaniAdresi& adres, const QString& kod, const SirketKaydi& b) {
+    sirketteYaz(adres, [&](const QSqlDatabase& db) { kaydiYaz(db, kod, b); });
 }
 
 // The template copied under the code; undone by removing the copy.
@@ -286,17 +301,14 @@ void sirketiTasi(const QString& eski, const QString& yeni, const SirketFormu& f)
         sirketiYenidenAdlandir(depoAdi(yeni), depoAdi(eski));
     });
     const QString resim = resmiHazirla(yeni, f.secilenLogo, geri);
-    {
-        // The record's transaction stays open until the links have moved.
-        const QSqlDatabase db = Baglanti::ac(sirketAdresi(yeni), VeritabaniTuru::Sirket);
-        Islem kayit(db);
+    // The record's transaction stays open until the links have moved.
+    sirketteYaz(sirketAdresi(yeni), [&](const QSqlDatabase& db) {
         kaydiYaz(db, yeni, f.bilgi);
         const QString tasi =
             QStringLiteral("UPDATE SRKTUSERS SET SIRKETCODE = ? WHERE SIRKETCODE = ?");
         calistir(sistemVeritabani(), tasi, {yeni, eski});
         geri.ekle([tasi, eski, yeni] { calistir(sistemVeritabani(), tasi, {eski, yeni}); });
-        kayit.onayla();
-    }
+    });
     resmiYerlestir(resim, yeni);
     geri.tamamla();
 }
@@ -483,71 +495,63 @@ SirketKaydetSonucu SIRKETKAYDET(const SirketFormu& form) {
     SirketKaydetSonucu sonuc{SirketSonucu::Durdu, form.kod.trimmed(), form.eskiKod.trimmed()};
     const QString kod = sonuc.kod;
     const QString eski = sonuc.eskiKod;
-    try {
-        if (!gecerliVeritabaniAdi(kod)) {
-            mesajGoster(GecersizSirketKodu);
-            return sonuc;
-        }
-        if (eski.isEmpty() ? !sirketOlusturabilir() : !sirketiDegistirebilir(eski)) {
-            mesajGoster(YetkiYokMesaji);
-            return sonuc;
-        }
-        if (!eski.isEmpty() && kod != eski && acikSirketMi(eski)) {
-            mesajGoster(AcikSirketDegismez);
-            return sonuc;
-        }
-        const std::optional<QString> sahibi = kayitliSirket(kod);
-        if (eski.isEmpty()) {
-            if (sahibi) {
-                mesajGoster(KodBaskaSirketin);
-                return {SirketSonucu::KodBaskasinin, QString(), QString()};
-            }
-            yeniSirket(kod, form);
-        } else if (kayitliSirket(eski) != eski) {
-            // The company shown is gone: nothing of another one is touched.
-            mesajGoster(SirketeUlasilamiyor);
-            return sonuc;
-        } else if (kod == eski) {
-            sirketiGuncelle(kod, form);
-        } else if (sahibi && *sahibi != eski) {
-            mesajGoster(KodBaskaSirketin);
-            return {SirketSonucu::KodBaskasinin, eski, eski};
-        } else {
-            sirketiTasi(eski, kod, form);
-        }
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
-        return sonuc;
-    }
-    return {SirketSonucu::Kaydedildi, kod, kod};
+    kayitBasarili(oturum().SistemBaglanti, VeritabaniTuru::Sistem,
+                  [&](const QSqlDatabase&) -> std::optional<QString> {
+                      if (!gecerliVeritabaniAdi(kod)) {
+                          return GecersizSirketKodu;
+                      }
+                      if (eski.isEmpty() ? !sirketOlusturabilir() : !sirketiDegistirebilir(eski)) {
+                          return YetkiYokMesaji;
+                      }
+                      if (!eski.isEmpty() && kod != eski && acikSirketMi(eski)) {
+                          return AcikSirketDegismez;
+                      }
+                      const std::optional<QString> sahibi = kayitliSirket(kod);
+                      if (eski.isEmpty()) {
+                          if (sahibi) {
+                              sonuc = {SirketSonucu::KodBaskasinin, QString(), QString()};
+                              return KodBaskaSirketin;
+                          }
+                          yeniSirket(kod, form);
+                      } else if (kayitliSirket(eski) != eski) {
+                          // The company shown is gone: nothing of another one is touched.
+                          return SirketeUlasilamiyor;
+                      } else if (kod == eski) {
+                          sirketiGuncelle(kod, form);
+                      } else if (sahibi && *sahibi != eski) {
+                          sonuc = {SirketSonucu::KodBaskasinin, eski, eski};
+                          return KodBaskaSirketin;
+                      } else {
+                          sirketiTasi(eski, kod, form);
+                      }
+                      sonuc = {SirketSonucu::Kaydedildi, kod, kod};
+                      return std::nullopt;
+                  });
+    return sonuc;
 }
 
 bool SIRKETSIL(const QString& kodMetni) {
     const QString kod = kodMetni.trimmed();
-    try {
-        if (!gecerliVeritabaniAdi(kod) || kayitliSirket(kod) != kod) {
-            throw VeriHatasi(DosyaBulunamadi, kod);
-        }
-        if (!sirketiDegistirebilir(kod)) {
-            mesajGoster(YetkiYokMesaji);
-            return false;
-        }
-        if (acikSirketMi(kod)) {
-            mesajGoster(AcikSirketDegismez);
-            return false;
-        }
-        GeriAlma geri;
-        const QString silinmis = silinmisAd(kod);
-        sirketiYenidenAdlandir(depoAdi(kod), silinmis);
-        geri.ekle([kod, silinmis] { sirketiYenidenAdlandir(silinmis, depoAdi(kod)); });
-        calistir(sistemVeritabani(), QStringLiteral("DELETE FROM SRKTUSERS WHERE SIRKETCODE = ?"),
-                 {kod});
-        geri.tamamla();
-    } catch (const VeriHatasi& hata) {
-        HATAGOSTER(hata);
-        return false;
-    }
-    return true;
+    return kayitBasarili(
+        oturum().SistemBaglanti, VeritabaniTuru::Sistem,
+        [&](const QSqlDatabase& db) -> std::optional<QString> {
+            if (!gecerliVeritabaniAdi(kod) || kayitliSirket(kod) != kod) {
+                throw VeriHatasi(DosyaBulunamadi, kod);
+            }
+            if (!sirketiDegistirebilir(kod)) {
+                return YetkiYokMesaji;
+            }
+            if (acikSirketMi(kod)) {
+                return AcikSirketDegismez;
+            }
+            GeriAlma geri;
+            const QString silinmis = silinmisAd(kod);
+            sirketiYenidenAdlandir(depoAdi(kod), silinmis);
+            geri.ekle([kod, silinmis] { sirketiYenidenAdlandir(silinmis, depoAdi(kod)); });
+            calistir(db, QStringLiteral("DELETE FROM SRKTUSERS WHERE SIRKETCODE = ?"), {kod});
+            geri.tamamla();
+            return std::nullopt;
+        });
 }
 
 QStringList hesapYillari(int buYil) {

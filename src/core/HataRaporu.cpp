@@ -53,9 +53,14 @@ void kayitHatasiGoster(const VeriHatasi& hata, const QSqlDatabase& db) {
 }
 
 bool kayitBasarili(const std::function<std::optional<QString>(const QSqlDatabase&)>& is) {
+    return kayitBasarili(oturum().SirketBaglanti, VeritabaniTuru::Sirket, is);
+}
+
+bool kayitBasarili(const VeritabaniAdresi& adres, VeritabaniTuru tur,
+                   const std::function<std::optional<QString>(const QSqlDatabase&)>& is) {
     QSqlDatabase db;
     try {
-        db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+        db = Baglanti::ac(adres, tur);
         if (const std::optional<QString> ret = is(db)) {
             mesajGoster(*ret);
             return false;

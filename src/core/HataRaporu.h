@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/db/VeriHatasi.h"
+#include "platform/db/VeritabaniAdresi.h"
 
 namespace onm {
 
@@ -31,6 +32,10 @@ void kayitHatasiGoster(const VeriHatasi& hata, const QSqlDatabase& db);
 // is shown, a data error as kayitHatasiGoster shows it. True when `is` went through; the
 // window keeps what was typed otherwise.
 bool kayitBasarili(const std::function<std::optional<QString>(const QSqlDatabase&)>& is);
+// The same on another database: the system database the administration windows write, or a
+// company's own database other than the login's.
+bool kayitBasarili(const VeritabaniAdresi& adres, VeritabaniTuru tur,
+                   const std::function<std::optional<QString>(const QSqlDatabase&)>& is);
 
 // Replaces every apostrophe by a blank. For stored and shown text only: statements take
 // outside text as bound values.

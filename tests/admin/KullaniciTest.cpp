@@ -17,8 +17,10 @@
 #include "admin/PencereParcalari.h"
 #include "admin/YonetimOrtami.h"
 #include "admin/YonetimYetkisi.h"
+#include "core/HataRaporu.h"
 #include "core/Oturum.h"
 #include "core/Sifre.h"
+#include "ortak/BaglantiKopmasi.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
 
@@ -485,6 +487,38 @@ TEST_P(KullaniciTesti, ModulAdlari) {
     EXPECT_FALSE(modulEkle(QStringLiteral("BASKA")));
     EXPECT_EQ(mesajlar.mesajlar, QStringList({ModulAdiBos, YoneticiGerekliMesaji}));
     EXPECT_EQ(modulSayisi(), once + 1);
+}
+
+// The server drops the connection in the middle of a save: the window says that nothing was
+// saved, what was typed stays, and the next save stores the user.
+TEST_P(KullaniciTesti, BaglantiKoparsaKaydedilmedigiSoylenirYazilanKalir) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    KULLANICILAR* p = pencere();
+    QTest::mouseClick(p->YENI, Qt::LeftButton);
+    QTest::keyClicks(p->Text2, QStringLiteral("ayse"));
+    QTest::keyClicks(p->Text7, QStringLiteral("Ayse Kaya"));
+    QTest::keyClicks(p->Text3, QStringLiteral("gizli1"));
+    QTest::keyClicks(p->Text4, QStringLiteral("gizli1"));
+    mesajlar.mesajlar.clear();
+    test::kaydederkenBaglantiKopar(
+        QStringLiteral("USERS"), [&] { QTest::mouseClick(p->KAYDET, Qt::LeftButton); },
+        VeritabaniTuru::Sistem);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_EQ(p->Text6->text(), QString());
+    EXPECT_EQ(p->Text2->text(), QStringLiteral("ayse"));
+    EXPECT_EQ(p->Text7->text(), QStringLiteral("Ayse Kaya"));
+    EXPECT_EQ(p->Text3->text(), QStringLiteral("gizli1"));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM USERS WHERE USERAD = 'ayse'")), 0);
+
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{KullaniciKaydedildi});
+    EXPECT_EQ(p->Text6->text(), QStringLiteral("002"));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM USERS WHERE USERAD = 'ayse'")), 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM SECRET WHERE USERCODE = '002'")),
+              modulSayisi());
 }
 
 ONM_MOTORLAR(KullaniciTesti);

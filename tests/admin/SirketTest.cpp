@@ -17,9 +17,11 @@
 #include "admin/SIRKETLIST.h"
 #include "admin/YonetimOrtami.h"
 #include "core/Bakim.h"
+#include "core/HataRaporu.h"
 #include "core/Ortam.h"
 #include "core/Oturum.h"
 #include "core/Yetki.h"
+#include "ortak/BaglantiKopmasi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
@@ -602,6 +604,33 @@ TEST_P(SirketTesti, ListeBilgilerPenceresineVerir) {
 TEST_P(SirketTesti, GirisYapilmadanListeAcilmaz) {
     EXPECT_EQ(SIRKETLIST::ac(), nullptr);
     EXPECT_EQ(SIRKETBILGILERI::ac(), nullptr);
+}
+
+// The server drops the company's connection in the middle of the window's save: the window says
+// that nothing was saved, what was typed stays, and the next save stores it.
+TEST_P(SirketTesti, PencereBaglantiKoparsaKaydedilmediginiSoyler) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    const QString a = sirketAc(QStringLiteral("A1"));
+    sirketeGir(a);
+    SIRKETAC* p = SIRKETAC::ac();
+    p->Activate();
+    ASSERT_EQ(p->ADTEXT->text(), QStringLiteral("A1 Ltd."));
+    p->ADTEXT->clear();
+    QTest::keyClicks(p->ADTEXT, QStringLiteral("Yeni Ad"));
+    mesajlar.mesajlar.clear();
+    test::kaydederkenBaglantiKopar(QStringLiteral("SIRKET"),
+                                   [&] { QTest::mouseClick(p->KAYDET, Qt::LeftButton); });
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_EQ(p->ADTEXT->text(), QStringLiteral("Yeni Ad"));
+    EXPECT_EQ(p->CODETEXT->text(), a);
+    EXPECT_EQ(sirketKaydiOku(sirketAdresi(a))->ad, QStringLiteral("A1 Ltd."));
+
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{QStringLiteral("Kayıt İşlemi Tamamlandı.")});
+    EXPECT_EQ(sirketKaydiOku(sirketAdresi(a))->ad, QStringLiteral("Yeni Ad"));
 }
 
 ONM_MOTORLAR(SirketTesti);

@@ -15,15 +15,18 @@
 
 namespace onm::test {
 
-// The server drops the login's company connection in the middle of a save: a third connection
-// holds `tablo` against writers, and once the connection waits for it the server ends it.
-// `kaydet` is the user's click that saves. PostgreSQL only: a file has no server to lose.
-// Answers the company connection opened anew, as the program's next statement opens it.
+// The server drops the login's company connection (or its system connection, by `tur`) in the
+// middle of a save: a third connection holds `tablo` against writers, and once the connection
+// waits for it the server ends it. `kaydet` is the user's click that saves. PostgreSQL only: a
+// file has no server to lose. Answers the connection opened anew, as the program's next
+// statement opens it.
 inline QSqlDatabase kaydederkenBaglantiKopar(const QString& tablo,
-                                             const std::function<void()>& kaydet) {
-    const VeritabaniAdresi adres = oturum().SirketBaglanti;
-    const QVariant pid = tekDeger(Baglanti::ac(adres, VeritabaniTuru::Sirket),
-                                  QStringLiteral("SELECT pg_backend_pid()"));
+                                             const std::function<void()>& kaydet,
+                                             VeritabaniTuru tur = VeritabaniTuru::Sirket) {
+    const VeritabaniAdresi adres =
+        tur == VeritabaniTuru::Sirket ? oturum().SirketBaglanti : oturum().SistemBaglanti;
+    const QVariant pid =
+        tekDeger(Baglanti::ac(adres, tur), QStringLiteral("SELECT pg_backend_pid()"));
     GeciciBaglanti tutucu(adres);
     QSqlQuery q(tutucu.db());
     EXPECT_TRUE(q.exec(QStringLiteral("BEGIN")) &&
@@ -49,7 +52,7 @@ inline QSqlDatabase kaydederkenBaglantiKopar(const QString& tablo,
     bitti = true;
     sunucu.join();
     EXPECT_TRUE(q.exec(QStringLiteral("COMMIT")));
-    return Baglanti::ac(adres, VeritabaniTuru::Sirket);
+    return Baglanti::ac(adres, tur);
 }
 
 }  // namespace onm::test
