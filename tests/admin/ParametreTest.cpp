@@ -9,8 +9,10 @@
 #include "admin/SirketIslemleri.h"
 #include "admin/YonetimOrtami.h"
 #include "admin/YonetimYetkisi.h"
+#include "core/HataRaporu.h"
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
+#include "ortak/BaglantiKopmasi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
@@ -208,6 +210,33 @@ TEST_P(ParametreTesti, SaltOkunurYazmaz) {
     EXPECT_FALSE(parametreleriKaydet(oturum().SirketBaglanti, ParametreKaydi{}));
     EXPECT_EQ(mesajlar.mesajlar, QStringList(3, YetkiYokMesaji));
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM KDVTANIM")).toInt(), 6);
+}
+
+// The server drops the company's connection in the middle of the save: the window says that
+// nothing was saved, what was typed stays, and the next save stores it.
+TEST_P(ParametreTesti, BaglantiKoparsaKaydedilmediginiSoyler) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    SIRKETBILGILERI* p = pencere();
+    p->TUTARKRSTEXT->clear();
+    QTest::keyClicks(p->TUTARKRSTEXT, QStringLiteral("3"));
+    p->TxtFtrBas->clear();
+    QTest::keyClicks(p->TxtFtrBas, QStringLiteral("1001"));
+    mesajlar.mesajlar.clear();
+    test::kaydederkenBaglantiKopar(QStringLiteral("SIRKET"),
+                                   [&] { QTest::mouseClick(p->KAYDET, Qt::LeftButton); });
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_EQ(p->TUTARKRSTEXT->text(), QStringLiteral("3"));
+    EXPECT_EQ(p->TxtFtrBas->text(), QStringLiteral("1001"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT TUTARKURUS FROM PARATANIM")).toInt(), 2);
+    EXPECT_NE(deger(QStringLiteral("SELECT Ftr_Bas FROM SIRKET")).toDouble(), 1001.0);
+
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{ParametrelerKaydedildi});
+    EXPECT_EQ(deger(QStringLiteral("SELECT TUTARKURUS FROM PARATANIM")).toInt(), 3);
+    EXPECT_EQ(deger(QStringLiteral("SELECT Ftr_Bas FROM SIRKET")).toDouble(), 1001.0);
 }
 
 ONM_MOTORLAR(ParametreTesti);
