@@ -163,20 +163,41 @@ TEST_P(EsZamanliKayitTest, TwoOrdersAtOnceNeverShareANumber) {
     EXPECT_EQ(kayitlar(QStringLiteral("S-9"), true).size(), 1);
 }
 
-// Two purchases stored at the same moment each get a lot of their own.
+// Two purchases stored at the same moment each get a lot of their own, whichever document
+// brings the goods in.
 TEST_P(EsZamanliKayitTest, TwoPurchasesAtOnceGetTwoLots) {
-    ayniAnda(faturaIle, belgeModeli(AlisFaturasi, QStringLiteral("A-1"), lotsuz), faturaIle,
-             belgeModeli(AlisFaturasi, QStringLiteral("A-2"), lotsuz));
-    EXPECT_EQ(s1.ret, std::nullopt);
-    EXPECT_EQ(s2.ret, std::nullopt);
-    Sorgu q(sirket(), QStringLiteral("SELECT s.Lot_No FROM Stok_H s JOIN Kayit k ON k.Kayit_No = "
-                                     "s.Kayit_No WHERE k.Sil = 0 ORDER BY s.Lot_No"));
-    q.calistir();
-    QStringList lotlar;
-    while (q.sonraki()) {
-        lotlar << q.deger(0).toString();
+    const struct {
+        const char* ad;
+        Kaydet k2;
+        QString tur2;
+        QStringList lotlar;
+    } durumlar[] = {
+        {"two invoices", faturaIle, AlisFaturasi, {QStringLiteral("1"), QStringLiteral("2")}},
+        {"an invoice and a dispatch note",
+         irsaliyeIle,
+         AlisIrsaliyesi,
+         {QStringLiteral("3"), QStringLiteral("4")}},
+    };
+    int n = 0;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ++n;
+        ayniAnda(faturaIle, belgeModeli(AlisFaturasi, QStringLiteral("A-%1").arg(n), lotsuz), d.k2,
+                 belgeModeli(d.tur2, QStringLiteral("B-%1").arg(n), lotsuz));
+        EXPECT_EQ(s1.ret, std::nullopt);
+        EXPECT_EQ(s2.ret, std::nullopt);
+        Sorgu q(sirket(),
+                QStringLiteral("SELECT s.Lot_No FROM Stok_H s JOIN Kayit k ON k.Kayit_No = "
+                               "s.Kayit_No WHERE k.Sil = 0 AND k.Evrak_No IN (?, ?) ORDER BY "
+                               "s.Lot_No"),
+                {QStringLiteral("A-%1").arg(n), QStringLiteral("B-%1").arg(n)});
+        q.calistir();
+        QStringList lotlar;
+        while (q.sonraki()) {
+            lotlar << q.deger(0).toString();
+        }
+        EXPECT_EQ(lotlar, d.lotlar);
     }
-    EXPECT_EQ(lotlar, QStringList({QStringLiteral("1"), QStringLiteral("2")}));
 }
 
 ONM_MOTORLAR(EsZamanliKayitTest);
