@@ -14,6 +14,7 @@
 #include "documents/invoice/FaturaYukleme.h"
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
+#include "ortak/AyniAnda.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
 
@@ -399,6 +400,53 @@ TEST_P(DonusumTest, TwoUsersOnTheSameLines) {
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ?"), {kaybeden}), 0);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = ?"), {kaybeden}),
               0);
+}
+
+// Two users convert two notes at the same moment, each window proposing number 110: one invoice
+// is stored under it, the other under the next free number. Typed by both, the number goes to
+// one of them and the other is refused, its note left open.
+TEST_P(DonusumTest, TwoConversionsAtOnceNeverShareANumber) {
+    using namespace EvrakKodu;
+    const QString fatura = QStringLiteral("Satış Faturası");
+    const QString irsaliye = QStringLiteral("Satış İrsaliyesi");
+    for (const char* no : {"I20", "I21", "I22", "I23"}) {
+        belge(SatisIrsaliyesi, QString::fromLatin1(no), ikiKalem);
+    }
+    const auto notu = [&](const char* no, const char* hedefNo, bool onerilen) {
+        DonusumIstegi i = istek(
+            fatura, irsaliye, QString::fromLatin1(hedefNo),
+            satirlar(QString::fromLatin1(no), Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi));
+        if (onerilen) {
+            i.onerilenNo = i.evrakNo;
+        }
+        return i;
+    };
+    const auto donusturen = [](const DonusumIstegi& i, DonusumSonucu& s) {
+        return [&i, &s](const QSqlDatabase& db) {
+            return onm::donustur(db, i, QStringLiteral("002"), s);
+        };
+    };
+    const DonusumIstegi a = notu("I20", "110", true), b = notu("I21", "110", true);
+    DonusumSonucu sa, sb;
+    const auto s = ayniAnda({QStringLiteral("Kayit")}, donusturen(a, sa), donusturen(b, sb));
+    EXPECT_EQ(s[0].ret, std::nullopt);
+    EXPECT_EQ(s[1].ret, std::nullopt);
+    QStringList numaralar{sa.evrakNo, sb.evrakNo};
+    numaralar.sort();
+    EXPECT_EQ(numaralar, QStringList({QStringLiteral("110"), QStringLiteral("111")}));
+    EXPECT_EQ(ozet(QStringLiteral("110")).size(), 4);
+    EXPECT_EQ(ozet(QStringLiteral("111")).size(), 4);
+
+    const DonusumIstegi c = notu("I22", "120", false), d = notu("I23", "120", false);
+    const QString acikSatirlar =
+        QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No IN ('I22', 'I23') AND Sil = 0");
+    const int ikiNot = sayi(acikSatirlar);
+    DonusumSonucu sc, sd;
+    EXPECT_EQ(
+        birininReddi(ayniAnda({QStringLiteral("Kayit")}, donusturen(c, sc), donusturen(d, sd))),
+        DonusumMesaji::NumaraKullanimda);
+    EXPECT_EQ(ozet(QStringLiteral("120")).size(), 4);
+    EXPECT_EQ(sayi(acikSatirlar), ikiNot / 2) << "the refused note stays whole";
 }
 
 // An order's VAT record is reduced by each converted line's VAT and voided at nothing.

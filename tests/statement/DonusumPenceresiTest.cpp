@@ -13,11 +13,14 @@
 
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
+#include "documents/BelgeKaydi.h"
+#include "documents/conversion/DonusumMotoru.h"
 #include "documents/conversion/FATURALASTIR.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaYukleme.h"
 #include "ortak/BaglantiKopmasi.h"
+#include "ortak/BaskaKullanici.h"
 #include "ortak/CiktiYakalama.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
@@ -240,6 +243,53 @@ TEST_P(DonusumPenceresi, ALostConnectionDuringTheConversionSavesNothingAndTheNex
     QTest::mouseClick(f->BtnKyt, Qt::LeftButton);
     EXPECT_EQ(mesajlar.mesajlar.last(), "İşlem Tamamlandı");
     EXPECT_NEAR(tekDeger(db, kdv).toDouble(), 27, 1e-9);
+}
+
+// The window proposed the series' next number and another user stored a document under it
+// meanwhile: the conversion takes the next free number, says so and shows it.
+TEST_P(DonusumPenceresi, AProposedNumberTakenMeanwhileGoesToTheNextFreeOne) {
+    FATURALASTIR* f = doldur();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->TxtFtr->text(), "1");
+    // Another user's dispatch note 1.
+    test::baskaKullanici([&](const QSqlDatabase& baska) {
+        EvrakModeli m;
+        m.baslik.tur = SatisIrsaliyesi;
+        m.baslik.evrakNo = QStringLiteral("1");
+        m.baslik.unvan = musteri.unvan;
+        m.baslik.anaHesap = QStringLiteral("120");
+        m.baslik.grup = QStringLiteral("01");
+        m.baslik.hesap = QStringLiteral("001");
+        m.baslik.tarih = QDate(2026, 3, 4);
+        m.baslik.vade = QDate(2026, 3, 4);
+        EvrakKalemi k;
+        k.sid = k.stokKodu = QStringLiteral("S1");
+        k.stokAdi = QStringLiteral("Ürün S1");
+        k.miktar = Ondalik(1);
+        k.birim = QStringLiteral("AD.");
+        k.birimFiyat = k.tutar = Ondalik(10);
+        k.kdvOrani = Ondalik(18);
+        k.depo = VarsayilanDepo;
+        m.kalemleriYukle({k});
+        ASSERT_EQ(irsaliyeKaydet(baska, m, QStringLiteral("002")), std::nullopt);
+    });
+    const int birinNotu =
+        sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = '1' "
+                            "AND Sil = 0"));
+    ASSERT_GT(birinNotu, 0);
+
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(f->BtnKyt, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::baskaNumarayla(QStringLiteral("2"))});
+    EXPECT_EQ(f->TxtFtr->text(), "2");
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = '1' AND Sil = 0")),
+              birinNotu);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = '100' AND Sil = 0")),
+              0);
+    // The two lines taken over and the VAT record: 18 % of 150,00.
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = '2' AND Sil = 0 "
+                                  "AND A_Hs = 391")),
+              1);
 }
 
 // A second press after the lines were taken by someone else: refused, nothing written.

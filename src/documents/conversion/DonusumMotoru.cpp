@@ -223,7 +223,10 @@ class Donusturucu {
                 komisyonHesaplari_ = islemHesaplari(db_, Plasiyer_Komisyonu);
             }
         }
-        numaraKullanilabilir(db_, no_, QString(), DonusumMesaji::NumaraKullanimda);
+        EvrakBasligi baslik;
+        baslik.evrakNo = no_;
+        baslik.onerilenNo = i_.onerilenNo;
+        no_ = kayitNumarasi(db_, baslik, DonusumMesaji::NumaraKullanimda);
     }
 
     // The amount row's columns come first, as the cost rows' statement reads them too; "%1"

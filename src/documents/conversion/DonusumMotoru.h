@@ -72,6 +72,9 @@ struct DonusumIstegi {
     QString hedefTur;
     QString kaynakTur;
     QString evrakNo;  // as typed; used trimmed
+    // The number the window proposed, not typed: taken meanwhile by another user, the
+    // conversion takes the next free one (kayitNumarasi).
+    QString onerilenNo;
     QDate tarih;
     QDate vade;
     // The statement's account by its key.

@@ -16,6 +16,7 @@
 #include "core/Oturum.h"
 #include "core/YaziciSecimi.h"
 #include "core/Yetki.h"
+#include "documents/BelgeKaydi.h"
 #include "documents/EvrakPenceresi.h"
 #include "documents/dispatch/IRSALIYE.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
@@ -447,6 +448,10 @@ DonusumIstegi FATURALASTIR::istek() const {
     i.hedefTur = TxtEvrTur->text();
     i.kaynakTur = TxtEskEvrTur->text();
     i.evrakNo = TxtFtr->text();
+    // Set by the statement's proposal and not edited since.
+    if (!TxtFtr->isModified()) {
+        i.onerilenNo = TxtFtr->text();
+    }
     i.tarih = DtFtr->date();
     i.vade = DtVade->date();
     i.grup = TxtGrp->text();
@@ -491,7 +496,12 @@ void FATURALASTIR::BtnKyt_Click() {
     }
     TxtPlKyt->setText(sonuc.komisyonKayitNo);
     donusturulenNo_ = sonuc.evrakNo;
-    mesajGoster(DonusumMesaji::Tamam);
+    if (sonuc.evrakNo != TxtFtr->text().trimmed()) {
+        TxtFtr->setText(sonuc.evrakNo);
+        mesajGoster(BelgeMesaji::baskaNumarayla(sonuc.evrakNo));
+    } else {
+        mesajGoster(DonusumMesaji::Tamam);
+    }
     if (!tur->satis) {
         pencereyiKapat(this);
         return;
