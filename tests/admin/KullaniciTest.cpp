@@ -521,6 +521,29 @@ TEST_P(KullaniciTesti, BaglantiKoparsaKaydedilmedigiSoylenirYazilanKalir) {
               modulSayisi());
 }
 
+// The same in the middle of a delete: the user stays, the window says that nothing was saved,
+// and the next delete goes through.
+TEST_P(KullaniciTesti, SilerkenBaglantiKoparsaKullaniciKalir) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    kullaniciEkle(QStringLiteral("002"), QStringLiteral("veli"), {QStringLiteral("KASA")});
+    KULLANICILAR* p = pencere();
+    p->Text1->setText(QStringLiteral("002"));
+    QTest::keyClick(p->Text1, Qt::Key_Return);
+    ASSERT_EQ(p->Text6->text(), QStringLiteral("002")) << p->Text1->text().toStdString();
+    mesajlar.mesajlar.clear();
+    test::kaydederkenBaglantiKopar(
+        QStringLiteral("USERS"), [&] { QTest::mouseClick(p->Sil_, Qt::LeftButton); },
+        VeritabaniTuru::Sistem);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_EQ(p->Text6->text(), QStringLiteral("002"));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT AKTIVE FROM USERS WHERE USERCODE = '002'")), 1);
+
+    QTest::mouseClick(p->Sil_, Qt::LeftButton);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT AKTIVE FROM USERS WHERE USERCODE = '002'")), 0);
+}
+
 ONM_MOTORLAR(KullaniciTesti);
 
 }  // namespace
