@@ -2,11 +2,7 @@
 // connection; a third connection holds the ledger while both savers reach it, so that the two
 // saves certainly meet.
 #include <QLineEdit>
-#include <QSqlQuery>
-#include <QThread>
 #include <functional>
-#include <latch>
-#include <thread>
 
 #include "core/EvrakServisleri.h"
 #include "core/HataRaporu.h"
