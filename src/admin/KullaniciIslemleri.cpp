@@ -177,7 +177,7 @@ void yoneticiOlmayanDenetle(const QSqlDatabase& db, const KullaniciKaydi& k) {
 }
 
 // Runs a writer of this window on the system database: refusals and errors are shown (a lost
-// server connection as nothing saved), and nothing is kept of a unit that did not finish.
+// connection as nothing saved), and nothing is kept of a unit that did not finish.
 template <typename F>
 auto guvenli(F&& is) -> std::optional<decltype(is())> {
     std::optional<decltype(is())> sonuc;
