@@ -52,20 +52,31 @@ void satiriKat(QByteArray& bayt, Okur& s, int ilk, int n) {
 }
 
 // A list's row read through the driver, told as the row reader tells it, so that a list's
-// versions equal the ones a save reads.
+// versions equal the ones a save reads. Each value is asked of the driver once: it converts a
+// value anew each time.
 class SorguOkuru {
   public:
     explicit SorguOkuru(Sorgu& s) : s_(s) {}
-    char tur(int i) const { return degerTuru(s_.deger(i)); }
-    qlonglong tamsayi(int i) const { return s_.deger(i).toLongLong(); }
-    double sayi(int i) const { return s_.deger(i).toDouble(); }
+    char tur(int i) { return degerTuru(deger(i)); }
+    qlonglong tamsayi(int i) { return deger(i).toLongLong(); }
+    double sayi(int i) { return deger(i).toDouble(); }
     QByteArrayView bayt(int i) {
-        metin_ = s_.deger(i).toString().toUtf8();
+        metin_ = deger(i).toString().toUtf8();
         return metin_;
     }
 
   private:
+    const QVariant& deger(int i) {
+        if (i != sonSutun_) {
+            sonDeger_ = s_.deger(i);
+            sonSutun_ = i;
+        }
+        return sonDeger_;
+    }
+
     Sorgu& s_;
+    int sonSutun_ = -1;
+    QVariant sonDeger_;
     QByteArray metin_;
 };
 
@@ -73,10 +84,12 @@ class SorguOkuru {
 constexpr QByteArrayView IfadeSonu("E");
 
 // Adds the rows of one statement to `h`, a row's bytes at once. Read past the driver's value per
-// column on SQLite: a document's rows hold thousands of values. Answers the number of rows.
+// column on SQLite: a document's rows hold thousands of values; and each save reads its
+// document's version twice, so the statement stays prepared on the connection (parsing it cost
+// as much as reading its rows). Answers the number of rows.
 qint64 satirlariKat(const QSqlDatabase& db, const QString& sql, const QVariantList& degerler,
                     QCryptographicHash& h) {
-    SatirOkuyucu s(db, SorguParcasi{sql, degerler});
+    SatirOkuyucu s(db, SorguParcasi{sql, degerler}, IfadeOmru::Baglantida);
     const int n = s.sutunSayisi();
     QByteArray bayt;
     qint64 satir = 0;
