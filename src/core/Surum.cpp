@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QSqlRecord>
 #include <QStringList>
+#include <cstring>
 
 #include "platform/db/Baglanti.h"
 #include "platform/db/SatirOkuyucu.h"
@@ -19,32 +20,30 @@ void bagla(Sorgu& s, const QVariantList& degerler) {
 }
 
 // One row's values from column `ilk` on, into `bayt`: each value as its kind and its contents,
-// a text with its length first, so that no two rows give the same bytes.
+// a text with its length first, so that no two rows give the same bytes. A value's kind and
+// number (or a text's length) go in as one piece: a document's rows hold thousands of values.
 template <class Okur>
 void satiriKat(QByteArray& bayt, Okur& s, int ilk, int n) {
-    const auto ekle = [&bayt](char tur, const void* veri, qsizetype uzunluk) {
-        bayt.append(tur);
-        bayt.append(static_cast<const char*>(veri), uzunluk);
-    };
     for (int i = ilk; i < n; ++i) {
-        switch (const char tur = s.tur(i)) {
+        char parca[1 + sizeof(qint64)];
+        const auto ekle = [&](const auto& sayi) {
+            static_assert(sizeof sayi == sizeof(qint64));
+            std::memcpy(parca + 1, &sayi, sizeof sayi);
+            bayt.append(parca, sizeof parca);
+        };
+        switch (parca[0] = s.tur(i)) {
             case 'N':
-                bayt.append(tur);
+                bayt.append(parca[0]);
                 break;
-            case 'I': {
-                const qint64 sayi = s.tamsayi(i);
-                ekle(tur, &sayi, sizeof sayi);
+            case 'I':
+                ekle(static_cast<qint64>(s.tamsayi(i)));
                 break;
-            }
-            case 'D': {
-                const double sayi = s.sayi(i);
-                ekle(tur, &sayi, sizeof sayi);
+            case 'D':
+                ekle(s.sayi(i));
                 break;
-            }
             default: {
                 const QByteArrayView metin = s.bayt(i);
-                const qint64 uzunluk = metin.size();
-                ekle(tur, &uzunluk, sizeof uzunluk);
+                ekle(static_cast<qint64>(metin.size()));
                 bayt.append(metin);
             }
         }
@@ -94,7 +93,7 @@ qint64 satirlariKat(const QSqlDatabase& db, const QString& sql, const QVariantLi
     QByteArray bayt;
     qint64 satir = 0;
     while (s.sonraki()) {
-        bayt.clear();
+        bayt.resize(0);  // keeps the room the rows before took
         satiriKat(bayt, s, 0, n);
         h.addData(bayt);
         ++satir;
