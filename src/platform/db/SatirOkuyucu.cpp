@@ -81,7 +81,8 @@ sqlite3_stmt* sqliteIfadesi(const QSqlQuery& q) {
 }
 
 // The statement of `sql` kept on the connection, prepared on its first use and again after
-// the connection was closed; nullptr while another reader of this thread holds it.
+// the connection was closed; nullptr while another reader of this thread holds it (that one
+// then prepares its own).
 TutulanIfade* tutulanIfade(const QSqlDatabase& db, const QString& sql) {
     thread_local std::map<QString, BaglantininIfadeleri> baglantilar;
     BaglantininIfadeleri& b = baglantilar[db.connectionName()];
@@ -99,7 +100,8 @@ TutulanIfade* tutulanIfade(const QSqlDatabase& db, const QString& sql) {
             throw VeriHatasi::sqlden(t.sahip.lastError());
         }
     }
-    return &t;
+    // A driver that does not give its statement: the reader prepares its own.
+    return sqliteIfadesi(t.sahip) != nullptr ? &t : nullptr;
 }
 
 }  // namespace
