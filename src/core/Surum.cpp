@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QSqlRecord>
 #include <QStringList>
+#include <cstring>
 
 #include "platform/db/Baglanti.h"
 #include "platform/db/SatirOkuyucu.h"
@@ -19,32 +20,30 @@ void bagla(Sorgu& s, const QVariantList& degerler) {
 }
 
 // One row's values from column `ilk` on, into `bayt`: each value as its kind and its contents,
-// a text with its length first, so that no two rows give the same bytes.
+// a text with its length first, so that no two rows give the same bytes. A value's kind and
+// number (or a text's length) go in as one piece: a document's rows hold thousands of values.
 template <class Okur>
 void satiriKat(QByteArray& bayt, Okur& s, int ilk, int n) {
-    const auto ekle = [&bayt](char tur, const void* veri, qsizetype uzunluk) {
-        bayt.append(tur);
-        bayt.append(static_cast<const char*>(veri), uzunluk);
-    };
     for (int i = ilk; i < n; ++i) {
-        switch (const char tur = s.tur(i)) {
+        char parca[1 + sizeof(qint64)];
+        const auto ekle = [&](const auto& sayi) {
+            static_assert(sizeof sayi == sizeof(qint64));
+            std::memcpy(parca + 1, &sayi, sizeof sayi);
+            bayt.append(parca, sizeof parca);
+        };
+        switch (parca[0] = s.tur(i)) {
             case 'N':
-                bayt.append(tur);
+                bayt.append(parca[0]);
                 break;
-            case 'I': {
-                const qint64 sayi = s.tamsayi(i);
-                ekle(tur, &sayi, sizeof sayi);
+            case 'I':
+                ekle(static_cast<qint64>(s.tamsayi(i)));
                 break;
-            }
-            case 'D': {
-                const double sayi = s.sayi(i);
-                ekle(tur, &sayi, sizeof sayi);
+            case 'D':
+                ekle(s.sayi(i));
                 break;
-            }
             default: {
                 const QByteArrayView metin = s.bayt(i);
-                const qint64 uzunluk = metin.size();
-                ekle(tur, &uzunluk, sizeof uzunluk);
+                ekle(static_cast<qint64>(metin.size()));
                 bayt.append(metin);
             }
         }
@@ -52,20 +51,31 @@ void satiriKat(QByteArray& bayt, Okur& s, int ilk, int n) {
 }
 
 // A list's row read through the driver, told as the row reader tells it, so that a list's
-// versions equal the ones a save reads.
+// versions equal the ones a save reads. Each value is asked of the driver once: it converts a
+// value anew each time.
 class SorguOkuru {
   public:
     explicit SorguOkuru(Sorgu& s) : s_(s) {}
-    char tur(int i) const { return degerTuru(s_.deger(i)); }
-    qlonglong tamsayi(int i) const { return s_.deger(i).toLongLong(); }
-    double sayi(int i) const { return s_.deger(i).toDouble(); }
+    char tur(int i) { return degerTuru(deger(i)); }
+    qlonglong tamsayi(int i) { return deger(i).toLongLong(); }
+    double sayi(int i) { return deger(i).toDouble(); }
     QByteArrayView bayt(int i) {
-        metin_ = s_.deger(i).toString().toUtf8();
+        metin_ = deger(i).toString().toUtf8();
         return metin_;
     }
 
   private:
+    const QVariant& deger(int i) {
+        if (i != sonSutun_) {
+            sonDeger_ = s_.deger(i);
+            sonSutun_ = i;
+        }
+        return sonDeger_;
+    }
+
     Sorgu& s_;
+    int sonSutun_ = -1;
+    QVariant sonDeger_;
     QByteArray metin_;
 };
 
@@ -73,15 +83,17 @@ class SorguOkuru {
 constexpr QByteArrayView IfadeSonu("E");
 
 // Adds the rows of one statement to `h`, a row's bytes at once. Read past the driver's value per
-// column on SQLite: a document's rows hold thousands of values. Answers the number of rows.
+// column on SQLite: a document's rows hold thousands of values; and each save reads its
+// document's version twice, so the statement stays prepared on the connection (parsing it cost
+// as much as reading its rows). Answers the number of rows.
 qint64 satirlariKat(const QSqlDatabase& db, const QString& sql, const QVariantList& degerler,
                     QCryptographicHash& h) {
-    SatirOkuyucu s(db, SorguParcasi{sql, degerler});
+    SatirOkuyucu s(db, SorguParcasi{sql, degerler}, IfadeOmru::Baglantida);
     const int n = s.sutunSayisi();
     QByteArray bayt;
     qint64 satir = 0;
     while (s.sonraki()) {
-        bayt.clear();
+        bayt.resize(0);  // keeps the room the rows before took
         satiriKat(bayt, s, 0, n);
         h.addData(bayt);
         ++satir;

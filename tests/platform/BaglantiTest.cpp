@@ -6,6 +6,7 @@
 
 #include "ortak/TestOrtami.h"
 #include "platform/db/Baglanti.h"
+#include "platform/db/SatirOkuyucu.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
@@ -111,7 +112,8 @@ class IslemTesti : public test::MotorTesti {
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        db = Baglanti::ac(yeniSirket(), VeritabaniTuru::Sirket);
+        adres = yeniSirket();
+        db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
         calistir(db, QStringLiteral("CREATE TABLE Deneme (No {OTOSAYI}, Ad VARCHAR(10) NOT NULL)")
                          .replace(QStringLiteral("{OTOSAYI}"),
                                   Baglanti::lehce(db).semaUyarla(QStringLiteral("{OTOSAYI}"))));
@@ -120,8 +122,80 @@ class IslemTesti : public test::MotorTesti {
     void ekle(const QVariant& ad) {
         calistir(db, QStringLiteral("INSERT INTO Deneme (Ad) VALUES (?)"), {ad});
     }
+    // A reader of Deneme's names whose statement stays prepared on the connection.
+    SatirOkuyucu tutulanOkuyucu() {
+        return SatirOkuyucu(db,
+                            SorguParcasi{QStringLiteral("SELECT Ad FROM Deneme WHERE No > ? "
+                                                        "ORDER BY No"),
+                                         {0}},
+                            IfadeOmru::Baglantida);
+    }
+    QStringList adlar() {
+        SatirOkuyucu s = tutulanOkuyucu();
+        QStringList l;
+        while (s.sonraki()) {
+            l << s.metin(0);
+        }
+        return l;
+    }
+    VeritabaniAdresi adres;
     QSqlDatabase db;
 };
+
+// A statement kept prepared on the connection reads the rows as they stand at each read: a
+// row written since, one of the open transaction, none of a transaction rolled back.
+TEST_P(IslemTesti, BaglantidaTutulanIfadeHerOkumadaGuncel) {
+    ekle(QStringLiteral("bir"));
+    EXPECT_EQ(adlar(), QStringList{QStringLiteral("bir")});
+    {
+        Islem islem(db);
+        ekle(QStringLiteral("iki"));
+        EXPECT_EQ(adlar(), (QStringList{QStringLiteral("bir"), QStringLiteral("iki")}));
+    }
+    EXPECT_EQ(adlar(), QStringList{QStringLiteral("bir")});
+    ekle(QStringLiteral("üç"));
+    EXPECT_EQ(adlar(), (QStringList{QStringLiteral("bir"), QStringLiteral("üç")}));
+}
+
+// A second reader of the kept statement's text while the first is still reading reads on its
+// own, and the first goes on where it was. (On the server one connection reads one result at a
+// time: SQLite alone.)
+TEST_P(IslemTesti, TutulanIfadeninIkinciOkuyucusuIlkiniBozmaz) {
+    if (mod() != DepolamaGomulu) {
+        return;
+    }
+    ekle(QStringLiteral("bir"));
+    ekle(QStringLiteral("iki"));
+    SatirOkuyucu ilk = tutulanOkuyucu();
+    ASSERT_TRUE(ilk.sonraki());
+    EXPECT_EQ(ilk.metin(0), QStringLiteral("bir"));
+    EXPECT_EQ(adlar(), (QStringList{QStringLiteral("bir"), QStringLiteral("iki")}));
+    ASSERT_TRUE(ilk.sonraki());
+    EXPECT_EQ(ilk.metin(0), QStringLiteral("iki"));
+    EXPECT_FALSE(ilk.sonraki());
+    EXPECT_EQ(adlar(), (QStringList{QStringLiteral("bir"), QStringLiteral("iki")}));
+}
+
+// A connection whose reads keep statements prepared still closes whole when the program closes
+// it (before its file is replaced): SQLite refuses to close a connection with statements left
+// open, and only a closed one folds its write-ahead log back into the file and removes it.
+// Opened anew, it reads again.
+TEST_P(IslemTesti, TutulanIfadelerBaglantininKapanmasiniEngellemez) {
+    if (mod() != DepolamaGomulu) {
+        return;  // the server's statements are never kept
+    }
+    const QString gunluk = adres.dosya + QStringLiteral("-wal");
+    ekle(QStringLiteral("bir"));
+    EXPECT_EQ(adlar(), QStringList{QStringLiteral("bir")});
+    ASSERT_TRUE(QFile::exists(gunluk));
+    db = QSqlDatabase();
+    Baglanti::kapat(adres);
+    EXPECT_FALSE(QFile::exists(gunluk)) << "the connection was left open";
+
+    db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
+    ekle(QStringLiteral("iki"));
+    EXPECT_EQ(adlar(), (QStringList{QStringLiteral("bir"), QStringLiteral("iki")}));
+}
 
 TEST_P(IslemTesti, HataHepsiniGeriAlir) {
     EXPECT_THROW(

@@ -4,8 +4,12 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QPointer>
 #include <QSqlDriver>
+#include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
+#include <map>
 
 #include "platform/db/VeriHatasi.h"
 
@@ -20,9 +24,13 @@ sqlite3* sqliteTutamaci(const QSqlDatabase& db) {
     return *static_cast<sqlite3* const*>(tutamac.constData());
 }
 
+VeriHatasi hatasi(sqlite3* vt, const QString& sql) {
+    return VeriHatasi(HataNo::SqlHatasi,
+                      QString::fromUtf8(sqlite3_errmsg(vt)) + QStringLiteral(": ") + sql);
+}
+
 [[noreturn]] void hata(sqlite3* vt, const QString& sql) {
-    throw VeriHatasi(HataNo::SqlHatasi,
-                     QString::fromUtf8(sqlite3_errmsg(vt)) + QStringLiteral(": ") + sql);
+    throw hatasi(vt, sql);
 }
 
 // Binds a value as the Qt driver binds it, so a statement compares alike either way.
@@ -51,11 +59,56 @@ int bagla(sqlite3_stmt* ifade, int sira, const QVariant& deger) {
     }
 }
 
+// A statement kept prepared on an SQLite connection. A Qt query on the connection owns it:
+// SQLite refuses to close a connection while a statement of it is left unfinalized, and the
+// driver finalizes its queries' statements when it closes the connection.
+struct TutulanIfade {
+    QSqlQuery sahip;
+    bool mesgul = false;
+};
+
+struct BaglantininIfadeleri {
+    QPointer<QSqlDriver> surucu;
+    std::map<QString, TutulanIfade> ifadeler;
+};
+
+sqlite3_stmt* sqliteIfadesi(const QSqlQuery& q) {
+    const QVariant tutamac = q.result() != nullptr ? q.result()->handle() : QVariant();
+    if (!tutamac.isValid() || qstrcmp(tutamac.typeName(), "sqlite3_stmt*") != 0) {
+        return nullptr;
+    }
+    return *static_cast<sqlite3_stmt* const*>(tutamac.constData());
+}
+
+// The statement of `sql` kept on the connection, prepared on its first use and again after
+// the connection was closed; nullptr while another reader of this thread holds it (that one
+// then prepares its own).
+TutulanIfade* tutulanIfade(const QSqlDatabase& db, const QString& sql) {
+    thread_local std::map<QString, BaglantininIfadeleri> baglantilar;
+    BaglantininIfadeleri& b = baglantilar[db.connectionName()];
+    if (b.surucu != db.driver()) {
+        b.ifadeler.clear();
+        b.surucu = db.driver();
+    }
+    TutulanIfade& t = b.ifadeler[sql];
+    if (t.mesgul) {
+        return nullptr;
+    }
+    if (sqliteIfadesi(t.sahip) == nullptr) {
+        t.sahip = QSqlQuery(db);
+        if (!t.sahip.prepare(sql)) {
+            throw VeriHatasi::sqlden(t.sahip.lastError());
+        }
+    }
+    // A driver that does not give its statement: the reader prepares its own.
+    return sqliteIfadesi(t.sahip) != nullptr ? &t : nullptr;
+}
+
 }  // namespace
 
-SatirOkuyucu::SatirOkuyucu(const QSqlDatabase& db, const SorguParcasi& parca) {
+SatirOkuyucu::SatirOkuyucu(const QSqlDatabase& db, const SorguParcasi& parca, IfadeOmru omur) {
     if (db.driverName() == QLatin1String("QSQLITE") && sqliteTutamaci(db) != nullptr) {
-        sqliteHazirla(db, parca);
+        sqliteHazirla(db, parca, omur);
         return;
     }
     sorgu_ = std::make_unique<Sorgu>(parca.sorgu(db));
@@ -63,26 +116,58 @@ SatirOkuyucu::SatirOkuyucu(const QSqlDatabase& db, const SorguParcasi& parca) {
     sorgu_->calistir();
 }
 
-void SatirOkuyucu::sqliteHazirla(const QSqlDatabase& db, const SorguParcasi& parca) {
+void SatirOkuyucu::sqliteHazirla(const QSqlDatabase& db, const SorguParcasi& parca,
+                                 IfadeOmru omur) {
     sqlite3* vt = sqliteTutamaci(db);
-    const QByteArray sql = parca.sql.toUtf8();
-    if (sqlite3_prepare_v2(vt, sql.constData(), static_cast<int>(sql.size()), &ifade_, nullptr) !=
-        SQLITE_OK) {
-        hata(vt, parca.sql);
+    TutulanIfade* tutulan = omur == IfadeOmru::Baglantida ? tutulanIfade(db, parca.sql) : nullptr;
+    if (tutulan != nullptr) {
+        ifade_ = sqliteIfadesi(tutulan->sahip);
+        tutulan->mesgul = true;
+        tutulanMesgul_ = &tutulan->mesgul;
+    } else {
+        const QByteArray sql = parca.sql.toUtf8();
+        if (sqlite3_prepare_v2(vt, sql.constData(), static_cast<int>(sql.size()), &ifade_,
+                               nullptr) != SQLITE_OK) {
+            hata(vt, parca.sql);
+        }
     }
     for (int i = 0; i < parca.degerler.size(); ++i) {
         if (bagla(ifade_, i + 1, parca.degerler[i]) != SQLITE_OK) {
-            hata(vt, parca.sql);
+            const VeriHatasi h = hatasi(vt, parca.sql);
+            birak();
+            throw h;
         }
     }
 }
 
+void SatirOkuyucu::birak() {
+    if (tutulanMesgul_ == nullptr) {
+        sqlite3_finalize(ifade_);
+    } else {
+        // Reset, so that it holds no read of the database until its next reader.
+        sqlite3_reset(ifade_);
+        sqlite3_clear_bindings(ifade_);
+        *tutulanMesgul_ = false;
+        tutulanMesgul_ = nullptr;
+    }
+    ifade_ = nullptr;
+}
+
 SatirOkuyucu::~SatirOkuyucu() {
-    sqlite3_finalize(ifade_);
+    birak();
+}
+
+const QVariant& SatirOkuyucu::surucuDegeri(int sutun) const {
+    if (sutun != sonSutun_) {
+        sonDeger_ = sorgu_->deger(sutun);
+        sonSutun_ = sutun;
+    }
+    return sonDeger_;
 }
 
 bool SatirOkuyucu::sonraki() {
     if (sorgu_) {
+        sonSutun_ = -1;
         return sorgu_->sonraki();
     }
     const int sonuc = sqlite3_step(ifade_);
@@ -100,7 +185,7 @@ int SatirOkuyucu::sutunSayisi() const {
 }
 
 bool SatirOkuyucu::bos(int sutun) const {
-    return sorgu_ ? sorgu_->deger(sutun).isNull()
+    return sorgu_ ? surucuDegeri(sutun).isNull()
                   : sqlite3_column_type(ifade_, sutun) == SQLITE_NULL;
 }
 
@@ -134,12 +219,12 @@ char SatirOkuyucu::tur(int sutun) const {
                 return 'S';
         }
     }
-    return degerTuru(sorgu_->deger(sutun));
+    return degerTuru(surucuDegeri(sutun));
 }
 
 QString SatirOkuyucu::metin(int sutun) const {
     if (sorgu_) {
-        return sorgu_->deger(sutun).toString();
+        return surucuDegeri(sutun).toString();
     }
     const auto* m = reinterpret_cast<const char*>(sqlite3_column_text(ifade_, sutun));
     return m == nullptr ? QString() : QString::fromUtf8(m, sqlite3_column_bytes(ifade_, sutun));
@@ -176,11 +261,11 @@ QByteArrayView SatirOkuyucu::bayt(int sutun) {
 }
 
 double SatirOkuyucu::sayi(int sutun) const {
-    return sorgu_ ? sorgu_->deger(sutun).toDouble() : sqlite3_column_double(ifade_, sutun);
+    return sorgu_ ? surucuDegeri(sutun).toDouble() : sqlite3_column_double(ifade_, sutun);
 }
 
 qlonglong SatirOkuyucu::tamsayi(int sutun) const {
-    return sorgu_ ? sorgu_->deger(sutun).toLongLong() : sqlite3_column_int64(ifade_, sutun);
+    return sorgu_ ? surucuDegeri(sutun).toLongLong() : sqlite3_column_int64(ifade_, sutun);
 }
 
 QVariant SatirOkuyucu::sayiYaDaBos(int sutun) const {
