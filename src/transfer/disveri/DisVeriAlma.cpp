@@ -542,11 +542,13 @@ void hesapAcilislariYaz(const QSqlDatabase& db, SeriCekimi& numaralar, Kaydedici
 
 // Reads and checks every row with `oku` (which notes the faults in `d`); only when no row has
 // one, writes them all with `yaz` in one transaction, the openings' numbers drawn from
-// `numaralar`, the new openings collected by `kaydedici` (when given) and sent many at a time.
+// `numaralar`, the new openings collected by `kaydedici` (when given) and sent many at a time,
+// and the new cards sent by `kartlariGonder` at the end.
 template <typename Satir, typename Oku, typename Yaz>
 DisVeriSonucu aktarimYap(const QSqlDatabase& db, Denetim& d, const QVector<QStringList>& satirlar,
                          const DisVeriIlerlemesi& ilerleme, SeriCekimi& numaralar,
-                         Kaydedici* kaydedici, Oku oku, Yaz yaz) {
+                         Kaydedici* kaydedici, const std::function<void()>& kartlariGonder, Oku oku,
+                         Yaz yaz) {
     DisVeriSonucu sonuc;
     const int n = static_cast<int>(satirlar.size());
     const auto ilerle = [&](int yapilan) {
@@ -575,6 +577,9 @@ DisVeriSonucu aktarimYap(const QSqlDatabase& db, Denetim& d, const QVector<QStri
     }
     if (kaydedici != nullptr) {
         kaydedici->topluBitir();
+    }
+    if (kartlariGonder) {
+        kartlariGonder();
     }
     numaralar.bitir();
     toplu.bitir();
@@ -607,7 +612,7 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
     SeriCekimi numaralar(db, AcilisSerisi);
     AktarilanStokKartiYazici kartlar(db);
     return aktarimYap<StokSatiri>(
-        db, d, satirlar, ilerleme, numaralar, &kaydedici,
+        db, d, satirlar, ilerleme, numaralar, &kaydedici, [&kartlar] { kartlar.gonder(); },
         [&](const QStringList& s, int r) {
             StokSatiri st = stokSatiriOku(d, s, r);
             const qsizetype hataSayisi = d.hatalar.size();
@@ -660,7 +665,7 @@ DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
     SeriCekimi numaralar(db, AcilisSerisi);
     AktarilanCariKartYazici kartlar(db);
     return aktarimYap<HesapSatiri>(
-        db, d, satirlar, ilerleme, numaralar, &kaydedici,
+        db, d, satirlar, ilerleme, numaralar, &kaydedici, [&kartlar] { kartlar.gonder(); },
         [&](const QStringList& s, int r) {
             HesapSatiri hs = hesapSatiriOku(d, kodlar, s, r);
             silinmisNoDenetle(d, a, r, hs.kart.siraNo);
@@ -698,7 +703,7 @@ DisVeriSonucu digerKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
     Denetim d(VeriTuru::Diger);
     SeriCekimi numaralar(db, AcilisSerisi);
     return aktarimYap<DigerSatiri>(
-        db, d, satirlar, ilerleme, numaralar, nullptr,
+        db, d, satirlar, ilerleme, numaralar, nullptr, {},
         [&](const QStringList& s, int r) {
             d.metin(s, r, 0, 255, true);
             DigerSatiri ds;
