@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QSqlError>
+#include <array>
 #include <cmath>
 
 #include "core/EvrakServisleri.h"
@@ -34,6 +35,23 @@ const QStringList StokHSutunlari{
     QStringLiteral("Giren2"),    QStringLiteral("Cikan2"),    QStringLiteral("Birim2"),
     QStringLiteral("Aciklama1"), QStringLiteral("Aciklama2"), QStringLiteral("Depo_Kodu"),
     QStringLiteral("KDV")};
+const QStringList CariSipSutunlari{
+    QStringLiteral("Kayit_No"),   QStringLiteral("Aciklama"),     QStringLiteral("islem_Dvz"),
+    QStringLiteral("Doviz_Kuru"), QStringLiteral("iskonto_Oran"), QStringLiteral("iskonto"),
+    QStringLiteral("Sip_Veren"),  QStringLiteral("Evrak_No"),     QStringLiteral("Vade"),
+    QStringLiteral("Tutar_Ytl"),  QStringLiteral("B_Fiyat"),      QStringLiteral("Tutar_Dvz1"),
+    QStringLiteral("Tutar_Dvz2"), QStringLiteral("Alis_Kyt_No")};
+const QStringList StokSipSutunlari{
+    QStringLiteral("Kayit_No"),  QStringLiteral("Lot_No"),    QStringLiteral("Stok_Kodu"),
+    QStringLiteral("Giren1"),    QStringLiteral("Cikan1"),    QStringLiteral("Birim1"),
+    QStringLiteral("Giren2"),    QStringLiteral("Cikan2"),    QStringLiteral("Birim2"),
+    QStringLiteral("Aciklama1"), QStringLiteral("Aciklama2"), QStringLiteral("KDV"),
+    QStringLiteral("Depo_Kodu")};
+// The detail tables of a posting, in the order a batch sends them after the headers.
+const QString DetayTablolari[] = {QStringLiteral("Cari_H"), QStringLiteral("Stok_H"),
+                                  QStringLiteral("Cari_Sip"), QStringLiteral("Stok_Sip")};
+const QStringList* const DetaySutunlari[] = {&CariHSutunlari, &StokHSutunlari, &CariSipSutunlari,
+                                             &StokSipSutunlari};
 const QString KayitTablosu = QStringLiteral("Kayit");
 const QString KayitNumarasi = QStringLiteral("Kayit_No");
 const QString TopluKayitNoktasi = QStringLiteral("toplu_kayit");
@@ -122,19 +140,23 @@ std::optional<QVariant> vade(const QString& metin) {
 // The collected records of a bulk section and the numbers drawn for them.
 struct Kaydedici::Toplu {
     struct Kayit {
-        QVariantList baslik, cari, stok;  // stok empty for an amount row alone
+        QVariantList baslik;
+        std::array<QVariantList, Detaylar> detaylar;  // by DetayTablolari; empty where none
         QString etiket;
     };
     Toplu(const QSqlDatabase& db, std::function<QString()> e, int d)
         : deste(d),
           etiket(std::move(e)),
           baslik(db, KayitTablosu, QStringList{KayitNumarasi} + BaslikSutunlari),
-          cari(db, QStringLiteral("Cari_H"), CariHSutunlari),
-          stok(db, QStringLiteral("Stok_H"), StokHSutunlari) {}
+          detaylar{CokSatirliEkleme(db, DetayTablolari[0], *DetaySutunlari[0]),
+                   CokSatirliEkleme(db, DetayTablolari[1], *DetaySutunlari[1]),
+                   CokSatirliEkleme(db, DetayTablolari[2], *DetaySutunlari[2]),
+                   CokSatirliEkleme(db, DetayTablolari[3], *DetaySutunlari[3])} {}
 
     int deste;
     std::function<QString()> etiket;
-    CokSatirliEkleme baslik, cari, stok;
+    CokSatirliEkleme baslik;
+    std::array<CokSatirliEkleme, Detaylar> detaylar;
     QVector<Kayit> bekleyen;
     QVector<qlonglong> numaralar;  // the last draw
     qsizetype siradaki = 0;
@@ -429,30 +451,30 @@ double Kaydedici::yuvarlaTutar(const QVariant& deger, const char* sutun) {
     return ondalik ? yuvarla(d.toDouble(), *ondalik) : d.toDouble();
 }
 
-void Kaydedici::sipCariEkle() {
-    baslikEkle();
+QVariantList Kaydedici::sipCariDegerleri() {
     if (bos(t_.Alis_Kyt_No)) {
         t_.Alis_Kyt_No = 0;
     }
-    QSqlQuery& q = hazir(QStringLiteral(
-        "INSERT INTO Cari_Sip (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, iskonto_Oran, iskonto, "
-        "Sip_Veren, Evrak_No, Vade, Tutar_Ytl, B_Fiyat, Tutar_Dvz1, Tutar_Dvz2, Alis_Kyt_No) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    const QVariantList degerler{t_.SonKayitNo,
-                                metin(t_.Aciklama),
-                                metin(t_.islem_Dvz),
-                                sayi(t_.Doviz_Kuru, "Doviz_Kuru"),
-                                sayi(t_.iskonto_Oran, "iskonto_Oran"),
-                                bosMetin(t_.iskonto) ? QVariant(0) : sayi(t_.iskonto, "iskonto"),
-                                metin(t_.Sip_Veren),
-                                metin(t_.Evrak_No),
-                                vade(t_.Vade).value_or(QVariant()),
-                                yuvarlaTutar(t_.Tutar_Ytl, "Tutar_Ytl"),
-                                sayiYoksaSifir(t_.B_Fiyat, "B_Fiyat"),
-                                yuvarlaTutar(t_.Tutar_Dvz1, "Tutar_Dvz1"),
-                                yuvarlaTutar(t_.Tutar_Dvz2, "Tutar_Dvz2"),
-                                sayi(t_.Alis_Kyt_No, "Alis_Kyt_No")};
-    yurut(q, degerler);
+    return {t_.SonKayitNo,
+            metin(t_.Aciklama),
+            metin(t_.islem_Dvz),
+            sayi(t_.Doviz_Kuru, "Doviz_Kuru"),
+            sayi(t_.iskonto_Oran, "iskonto_Oran"),
+            bosMetin(t_.iskonto) ? QVariant(0) : sayi(t_.iskonto, "iskonto"),
+            metin(t_.Sip_Veren),
+            metin(t_.Evrak_No),
+            vade(t_.Vade).value_or(QVariant()),
+            yuvarlaTutar(t_.Tutar_Ytl, "Tutar_Ytl"),
+            sayiYoksaSifir(t_.B_Fiyat, "B_Fiyat"),
+            yuvarlaTutar(t_.Tutar_Dvz1, "Tutar_Dvz1"),
+            yuvarlaTutar(t_.Tutar_Dvz2, "Tutar_Dvz2"),
+            sayi(t_.Alis_Kyt_No, "Alis_Kyt_No")};
+}
+
+void Kaydedici::sipCariEkle() {
+    baslikEkle();
+    const QVariantList degerler = sipCariDegerleri();
+    yurut(hazir(eklemeKomutu(QStringLiteral("Cari_Sip"), CariSipSutunlari)), degerler);
 }
 
 void Kaydedici::sipCariGuncelle() {
@@ -514,26 +536,10 @@ void Kaydedici::sipStokYaz(bool yeni) {
         }
         sipCariGuncelle();
     }
-    // Order lines carry no lot.
-    t_.Lot_No = 0;
-    QVariantList degerler{t_.SonKayitNo,
-                          0,
-                          metin(t_.Stok_Kodu),
-                          sayi(t_.Giren1, "Giren1"),
-                          sayi(t_.Cikan1, "Cikan1"),
-                          metin(t_.Birim1),
-                          sayi(t_.Giren2, "Giren2"),
-                          sayi(t_.Cikan2, "Cikan2"),
-                          metin(t_.Birim2),
-                          metin(t_.Aciklama1),
-                          metin(t_.Aciklama2)};
+    QVariantList degerler = sipStokDegerleri();
     QString sql;
     if (yeni) {
-        sql = QStringLiteral(
-            "INSERT INTO Stok_Sip (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, Birim1, Giren2, "
-            "Cikan2, Birim2, Aciklama1, Aciklama2, KDV, Depo_Kodu) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        degerler << sayi(t_.KDV, "KDV") << metin(t_.Depo_Kodu);
+        sql = eklemeKomutu(QStringLiteral("Stok_Sip"), StokSipSutunlari);
     } else {
         // A line moved to another warehouse is stored there.
         sql = QStringLiteral(
@@ -541,10 +547,28 @@ void Kaydedici::sipStokYaz(bool yeni) {
             "Birim1 = ?, Giren2 = ?, Cikan2 = ?, Birim2 = ?, Aciklama1 = ?, Aciklama2 = ?, KDV = "
             "?, "
             "Depo_Kodu = ? WHERE Kayit_No = ?");
-        degerler << sayi(t_.KDV, "KDV") << metin(t_.Depo_Kodu) << hedef;
+        degerler << hedef;
     }
     QSqlQuery& q = hazir(sql);
     yurut(q, degerler);
+}
+
+QVariantList Kaydedici::sipStokDegerleri() {
+    // Order lines carry no lot.
+    t_.Lot_No = 0;
+    return {t_.SonKayitNo,
+            0,
+            metin(t_.Stok_Kodu),
+            sayi(t_.Giren1, "Giren1"),
+            sayi(t_.Cikan1, "Cikan1"),
+            metin(t_.Birim1),
+            sayi(t_.Giren2, "Giren2"),
+            sayi(t_.Cikan2, "Cikan2"),
+            metin(t_.Birim2),
+            metin(t_.Aciklama1),
+            metin(t_.Aciklama2),
+            sayi(t_.KDV, "KDV"),
+            metin(t_.Depo_Kodu)};
 }
 
 // ---- cheque rows --------------------------------------------------------------------------
@@ -606,9 +630,9 @@ void Kaydedici::topluBasla(std::function<QString()> etiket, int deste) {
     toplu_ = std::make_unique<Toplu>(db_, std::move(etiket), std::max(deste, 1));
 }
 
-void Kaydedici::biriktir(bool stoklu) {
+void Kaydedici::biriktir(TopluTur tur) {
     Toplu& b = *toplu_;
-    if (stoklu && lotCekilir()) {
+    if (tur == TopluTur::Stok && lotCekilir()) {
         // A lot is drawn past every lot stored: the collected rows' lots must be stored first.
         gonder();
     }
@@ -621,10 +645,23 @@ void Kaydedici::biriktir(bool stoklu) {
     b.sonKullanilan = b.numaralar[b.siradaki++];
     t_.SonKayitNo = b.sonKullanilan;
     kayit.baslik = QVariantList{t_.SonKayitNo} + baslikDegerleri();
-    kayit.cari = cariHDegerleri();
-    if (stoklu) {
-        lotKurali();
-        kayit.stok = stokHDegerleri();
+    // The rows each single writer adds, in its order.
+    switch (tur) {
+        case TopluTur::Cari:
+            kayit.detaylar[0] = cariHDegerleri();
+            break;
+        case TopluTur::Stok:
+            kayit.detaylar[0] = cariHDegerleri();
+            lotKurali();
+            kayit.detaylar[1] = stokHDegerleri();
+            break;
+        case TopluTur::SipCari:
+            kayit.detaylar[2] = sipCariDegerleri();
+            break;
+        case TopluTur::SipStok:
+            kayit.detaylar[2] = sipCariDegerleri();
+            kayit.detaylar[3] = sipStokDegerleri();
+            break;
     }
     b.bekleyen.append(std::move(kayit));
     if (b.bekleyen.size() >= b.deste) {
@@ -640,17 +677,20 @@ void Kaydedici::gonder() {
     QVector<Toplu::Kayit> kayitlar;
     kayitlar.swap(b.bekleyen);
     const auto yolla = [&b](const QVector<const Toplu::Kayit*>& liste) {
-        QVector<QVariantList> basliklar, cariler, stoklar;
+        QVector<QVariantList> basliklar;
+        std::array<QVector<QVariantList>, Detaylar> detaylar;
         for (const Toplu::Kayit* k : liste) {
             basliklar << k->baslik;
-            cariler << k->cari;
-            if (!k->stok.isEmpty()) {
-                stoklar << k->stok;
+            for (std::size_t i = 0; i < Detaylar; ++i) {
+                if (!k->detaylar[i].isEmpty()) {
+                    detaylar[i] << k->detaylar[i];
+                }
             }
         }
         b.baslik.gonder(basliklar);
-        b.cari.gonder(cariler);
-        b.stok.gonder(stoklar);
+        for (std::size_t i = 0; i < Detaylar; ++i) {
+            b.detaylar[i].gonder(detaylar[i]);
+        }
     };
     QVector<const Toplu::Kayit*> hepsi;
     for (const Toplu::Kayit& k : kayitlar) {

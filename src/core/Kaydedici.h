@@ -41,7 +41,7 @@ class Kaydedici {
     void KAYITEKLE() { yaz(Yazim::Guncelleme, &Kaydedici::baslikEkle); }
     void CARIHEKLE() {
         if (toplu_) {
-            biriktir(false);
+            biriktir(TopluTur::Cari);
         } else {
             yaz(Yazim::Ekleme, &Kaydedici::cariHEkle);
         }
@@ -51,7 +51,7 @@ class Kaydedici {
     // Stock and warehouse-transfer rows.
     void STOKHEKLE() {
         if (toplu_) {
-            biriktir(true);
+            biriktir(TopluTur::Stok);
         } else {
             yaz(Yazim::Ekleme, &Kaydedici::stokHEkle, false);
         }
@@ -60,8 +60,20 @@ class Kaydedici {
     void DEPOAKTAREKLE() { yaz(Yazim::Ekleme, &Kaydedici::stokHEkle, true); }
     void DEPOAKTARGUNCELLE() { yaz(Yazim::Guncelleme, &Kaydedici::stokHGuncelle, true); }
     // Order rows, amounts rounded to the company's decimals.
-    void SIPCARIEKLE() { yaz(Yazim::Ekleme, &Kaydedici::sipCariEkle); }
-    void SIPSTOKEKLE() { yaz(Yazim::Ekleme, &Kaydedici::sipStokYaz, true); }
+    void SIPCARIEKLE() {
+        if (toplu_) {
+            biriktir(TopluTur::SipCari);
+        } else {
+            yaz(Yazim::Ekleme, &Kaydedici::sipCariEkle);
+        }
+    }
+    void SIPSTOKEKLE() {
+        if (toplu_) {
+            biriktir(TopluTur::SipStok);
+        } else {
+            yaz(Yazim::Ekleme, &Kaydedici::sipStokYaz, true);
+        }
+    }
     void SIPCARIGUNCELLE() { yaz(Yazim::Guncelleme, &Kaydedici::sipCariGuncelle); }
     void SIPSTOKGUNCELLE() { yaz(Yazim::Guncelleme, &Kaydedici::sipStokYaz, false); }
     // Cheque rows.
@@ -74,14 +86,14 @@ class Kaydedici {
     // A cheque leaving the portfolio (credit side 101 or 103) is stored with a minus sign.
     static double cekTutari(double tutar, int alacakAnaHesap);
 
-    // A bulk section inside the caller's open transaction. Until `topluBitir`, CARIHEKLE and
-    // STOKHEKLE collect the rows they would write, each numbered at once (SonKayitNo is known
-    // as ever), and send them `deste` records to a statement per table, headers first: the
-    // same rows the single writers store. Every other writer sends what was collected before
-    // it writes; a caller that reads those rows itself calls `gonder` first. `etiket` names
-    // the record being collected: a batch the engine refuses is tried again record by record
-    // and the refused one thrown as TopluKayitHatasi with its name. After any failure the
-    // caller's transaction must roll back.
+    // A bulk section inside the caller's open transaction. Until `topluBitir`, the insert
+    // writers (CARIHEKLE, STOKHEKLE, SIPCARIEKLE, SIPSTOKEKLE) collect the rows they would write,
+    // each numbered at once (SonKayitNo is known as ever), and send them `deste` records to a
+    // statement per table, headers first: the same rows the single writers store. Every other
+    // writer sends what was collected before it writes; a caller that reads those rows itself calls
+    // `gonder` first. `etiket` names the record being collected: a batch the engine refuses is
+    // tried again record by record and the refused one thrown as TopluKayitHatasi with its name.
+    // After any failure the caller's transaction must roll back.
     void topluBasla(std::function<QString()> etiket = {}, int deste = 250);
     void gonder();
     void topluBitir();
@@ -105,8 +117,13 @@ class Kaydedici {
     QVariantList baslikDegerleri() const;
     QVariantList cariHDegerleri();
     QVariantList stokHDegerleri() const;
+    QVariantList sipCariDegerleri();
+    QVariantList sipStokDegerleri();
+    // The detail tables a posting may have rows in.
+    static constexpr std::size_t Detaylar = 4;
+    enum class TopluTur { Cari, Stok, SipCari, SipStok };
     struct Toplu;
-    void biriktir(bool stoklu);
+    void biriktir(TopluTur tur);
     void baslikEkle();
     void baslikGuncelle();
     void cariHEkle();

@@ -562,7 +562,25 @@ struct TopluDurum {
     const char* ad;
     std::function<void(KayitTamponu&)> doldur;
     bool stoklu = false;
+    bool siparis = false;
 };
+
+// The single writer of the record's kind.
+void yaz(Kaydedici& k, const TopluDurum& d) {
+    if (d.siparis) {
+        d.stoklu ? k.SIPSTOKEKLE() : k.SIPCARIEKLE();
+    } else {
+        d.stoklu ? k.STOKHEKLE() : k.CARIHEKLE();
+    }
+}
+
+// The company's decimals of YTL, USD and EURO amounts: 2, 3 and 0.
+void ondaliklariYaz(const QSqlDatabase& db) {
+    calistir(db, QStringLiteral("DELETE FROM PARATANIM"));
+    calistir(db, QStringLiteral("INSERT INTO PARATANIM (TUTARKURUS, FIYATKURUS, DVZ1TUTARKURUS, "
+                                "DVZ1FIYATKURUS, DVZ2TUTARKURUS, DVZ2FIYATKURUS, MIKTARKSR) "
+                                "VALUES (2, 2, 3, 2, 0, 2, 2)"));
+}
 
 // An account's opening in one currency: the account debited (a balance) or credited against
 // the opening counter account.
@@ -638,18 +656,36 @@ const std::vector<TopluDurum>& topluDurumlar() {
          }},
         {"stock opening without a warehouse", stokSatiri(EvrakKodu::Evrak_Yok, QVariant(), 0, 1, 0),
          true},
+        {"order cost row, amounts cut to the company's decimals",
+         [](KayitTamponu& t) {
+             cariAcilis("YTL", true, 10.005, 1.23456, 2.5)(t);
+             t.Evrak_Kodu = EvrakKodu::Satis_Siparisi;
+             t.Evrak_No = QStringLiteral("S1");
+             t.Sip_Veren = QStringLiteral("Ali");
+             t.Vade = QStringLiteral("01.03.2027");
+         },
+         false, true},
+        {"order line with stock, linked to its cost row",
+         [](KayitTamponu& t) {
+             stokSatiri(EvrakKodu::Satis_Siparisi, QStringLiteral("03"), 9, 4, 2.125)(t);
+             t.Evrak_No = QStringLiteral("S1");
+             t.Alis_Kyt_No = 8;
+             t.iskonto = QStringLiteral("1,5");
+         },
+         true, true},
     };
     return durumlar;
 }
 
 // The bulk section writes exactly the rows the single writers write for the same records,
-// numbers included, across batches (three records to a statement here) and a last part batch.
+// numbers included, across batches (four records to a statement here) and a last part batch.
 TEST_P(KaydediciTesti, TopluYazimTekTekYazimlaAyniSatirlari) {
+    ondaliklariYaz(db);
     Kaydedici tek(db, t, QStringLiteral("007"));
     for (const TopluDurum& d : topluDurumlar()) {
         t.sifirla();
         d.doldur(t);
-        d.stoklu ? tek.STOKHEKLE() : tek.CARIHEKLE();
+        yaz(tek, d);
     }
 
     VeritabaniAdresi ikinci;
@@ -662,24 +698,25 @@ TEST_P(KaydediciTesti, TopluYazimTekTekYazimlaAyniSatirlari) {
     }
     sablonKopyasi(VeritabaniTuru::Sirket, ikinci);
     const QSqlDatabase topluDb = Baglanti::ac(ikinci, VeritabaniTuru::Sirket);
+    ondaliklariYaz(topluDb);
     KayitTamponu tt;
     Kaydedici toplu(topluDb, tt, QStringLiteral("007"));
     QVariantList numaralar;
     {
         Islem islem(topluDb);
-        toplu.topluBasla({}, 3);
+        toplu.topluBasla({}, 4);
         for (const TopluDurum& d : topluDurumlar()) {
             tt.sifirla();
             d.doldur(tt);
-            d.stoklu ? toplu.STOKHEKLE() : toplu.CARIHEKLE();
+            yaz(toplu, d);
             numaralar << tt.SonKayitNo;
         }
         toplu.topluBitir();
         islem.onayla();
     }
-    EXPECT_EQ(numaralar, QVariantList({1, 2, 3, 4, 5, 6, 7})) << "known as each is collected";
+    EXPECT_EQ(numaralar, QVariantList({1, 2, 3, 4, 5, 6, 7, 8, 9})) << "known as each is collected";
     EXPECT_EQ(defter(topluDb), defter());
-    ASSERT_EQ(defter(topluDb).size(), 7 + 7 + 3);
+    ASSERT_EQ(defter(topluDb).size(), 9 + 7 + 3 + 2 + 1);
     const auto oku = [&](const char* sql, int no) {
         return tekDeger(topluDb, QString::fromLatin1(sql), {no});
     };
@@ -694,15 +731,23 @@ TEST_P(KaydediciTesti, TopluYazimTekTekYazimlaAyniSatirlari) {
     EXPECT_EQ(oku("SELECT User_Code FROM Kayit WHERE Kayit_No = ?", 4).toString(), "007");
     EXPECT_EQ(oku("SELECT Depo_Kodu FROM Stok_H WHERE Kayit_No = ?", 4).toString(), "02");
 
+    EXPECT_DOUBLE_EQ(oku("SELECT Tutar_Ytl FROM Cari_Sip WHERE Kayit_No = ?", 8).toDouble(), 10.01);
+    EXPECT_DOUBLE_EQ(oku("SELECT Tutar_Dvz1 FROM Cari_Sip WHERE Kayit_No = ?", 8).toDouble(),
+                     1.235);
+    EXPECT_DOUBLE_EQ(oku("SELECT Tutar_Dvz2 FROM Cari_Sip WHERE Kayit_No = ?", 8).toDouble(), 3.0);
+    EXPECT_EQ(oku("SELECT Alis_Kyt_No FROM Cari_Sip WHERE Kayit_No = ?", 9).toInt(), 8);
+    EXPECT_EQ(oku("SELECT Lot_No FROM Stok_Sip WHERE Kayit_No = ?", 9).toInt(), 0)
+        << "order lines carry no lot";
+
     // After the section the single writer numbers on past the section's rows; the embedded
-    // engine takes back the two numbers of the last draw left unused.
+    // engine takes back the number of the last draw left unused.
     tt.sifirla();
     topluDurumlar()[0].doldur(tt);
     Kaydedici(topluDb, tt).CARIHEKLE();
     if (mod() == DepolamaGomulu) {
-        EXPECT_EQ(tt.SonKayitNo.toInt(), 8);
+        EXPECT_EQ(tt.SonKayitNo.toInt(), 10);
     } else {
-        EXPECT_GT(tt.SonKayitNo.toInt(), 7);
+        EXPECT_GT(tt.SonKayitNo.toInt(), 9);
     }
 }
 

@@ -511,6 +511,7 @@ void AktarimCalismasi::siparisDevirleri() {
     QList<QPair<QString, int>> belgeler;
     QSet<QPair<QString, int>> gorulen;
     durum_.toplam = static_cast<qint64>(satirlar.size());
+    yazici_.topluBasla([this] { return satir_; });
     for (const SiparisSatiri& r : satirlar) {
         satir_ =
             QStringLiteral("sipariş kaydı %1 (evrak %2)").arg(r.d[0].toString(), r.d[8].toString());
@@ -542,6 +543,7 @@ void AktarimCalismasi::siparisDevirleri() {
         }
         ilerle();
     }
+    yazici_.topluBitir();
     secenekSatirlari(belgeler);
 }
 
