@@ -696,6 +696,11 @@ void Kaydedici::gonder() {
     for (const Toplu::Kayit& k : kayitlar) {
         hepsi << &k;
     }
+    if (!b.etiket) {
+        // Nobody asks which record was refused: the failure ends the section as it is.
+        yolla(hepsi);
+        return;
+    }
     // The server refuses the rest of a transaction after a failed statement: the batch runs
     // under a savepoint, so that its records can be tried one by one to name the refused one.
     calistir(db_, QStringLiteral("SAVEPOINT ") + TopluKayitNoktasi);

@@ -91,9 +91,10 @@ class Kaydedici {
     // each numbered at once (SonKayitNo is known as ever), and send them `deste` records to a
     // statement per table, headers first: the same rows the single writers store. Every other
     // writer sends what was collected before it writes; a caller that reads those rows itself calls
-    // `gonder` first. `etiket` names the record being collected: a batch the engine refuses is
-    // tried again record by record and the refused one thrown as TopluKayitHatasi with its name.
-    // After any failure the caller's transaction must roll back.
+    // `gonder` first. `etiket`, when given, names the record being collected: a batch the engine
+    // refuses is then tried again record by record (each batch under a savepoint) and the refused
+    // one thrown as TopluKayitHatasi with its name. After any failure the caller's transaction
+    // must roll back.
     void topluBasla(std::function<QString()> etiket = {}, int deste = 250);
     void gonder();
     void topluBitir();

@@ -802,13 +802,16 @@ TEST_P(KaydediciTesti, TopluBolumdeHataHicbirSeyBirakmaz) {
     struct Durum {
         const char* ad;
         std::function<void(KayitTamponu&)> boz;
-        QString etiket;  // the record a refused batch names; empty for a conversion failure
+        bool adli;       // whether the writer names its records
+        QString etiket;  // the record a refused batch names; empty for a plain failure
+        int sira;        // the record being collected when the failure comes
     };
+    const auto tarihBoz = [](KayitTamponu& t) { t.Tarih = QStringLiteral("31.02.2026"); };
+    const auto reddet = [](KayitTamponu& t) { t.Aciklama = QStringLiteral("R250"); };
     const Durum durumlar[] = {
-        {"a date that does not exist",
-         [](KayitTamponu& t) { t.Tarih = QStringLiteral("31.02.2026"); }, QString()},
-        {"a row the engine refuses", [](KayitTamponu& t) { t.Aciklama = QStringLiteral("R250"); },
-         QStringLiteral("kayıt 250")},
+        {"a date that does not exist", tarihBoz, true, QString(), 250},
+        {"a row the engine refuses", reddet, true, QStringLiteral("kayıt 250"), 300},
+        {"a row the engine refuses, records unnamed", reddet, false, QString(), 300},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -816,7 +819,11 @@ TEST_P(KaydediciTesti, TopluBolumdeHataHicbirSeyBirakmaz) {
         try {
             Islem islem(db);
             Kaydedici k(db, t);
-            k.topluBasla([&sira] { return QStringLiteral("kayıt %1").arg(sira); }, 100);
+            std::function<QString()> etiket;
+            if (d.adli) {
+                etiket = [&sira] { return QStringLiteral("kayıt %1").arg(sira); };
+            }
+            k.topluBasla(etiket, 100);
             for (sira = 1; sira <= 400; ++sira) {
                 t.sifirla();
                 topluDurumlar()[sira % 2 == 0 ? 0 : 3].doldur(t);
@@ -830,12 +837,13 @@ TEST_P(KaydediciTesti, TopluBolumdeHataHicbirSeyBirakmaz) {
             ADD_FAILURE() << "record 250 was accepted";
         } catch (const TopluKayitHatasi& hata) {
             EXPECT_EQ(hata.etiket(), d.etiket);
-            EXPECT_EQ(sira, 300) << "refused when its batch is sent";
         } catch (const VeriHatasi& hata) {
             EXPECT_TRUE(d.etiket.isEmpty()) << hata.ayrinti().toStdString();
-            EXPECT_EQ(hata.numara(), HataNo::TurUyusmazligi);
-            EXPECT_EQ(sira, 250);
+            if (d.sira == 250) {  // refused as it was collected: its value does not convert
+                EXPECT_EQ(hata.numara(), HataNo::TurUyusmazligi);
+            }
         }
+        EXPECT_EQ(sira, d.sira);
         EXPECT_EQ(defter(), QStringList());
     }
     // Nothing drawn in a section rolled back stays taken on the embedded engine.
