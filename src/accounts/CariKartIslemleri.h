@@ -213,6 +213,9 @@ class AktarilanCariKartYazici {
     // before (empty for a new card).
     QString yaz(const AktarilanCariKart& k);
 
+    // Sends the new cards still waiting; before the caller commits.
+    void gonder() { yazici_.gonder(); }
+
   private:
     NumaraliKartYazici yazici_;
 };

@@ -2,16 +2,59 @@
 
 #include <QDate>
 #include <QSqlError>
+#include <array>
 #include <cmath>
 
 #include "core/EvrakServisleri.h"
 #include "core/Oturum.h"
 #include "platform/db/Baglanti.h"
+#include "platform/db/CokSatirliEkleme.h"
+#include "platform/db/Lehce.h"
+#include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 
 namespace onm {
 namespace {
+
+// The columns each writer names, in the order of its values.
+const QStringList BaslikSutunlari{
+    QStringLiteral("Tarih"),     QStringLiteral("B_Hs"),       QStringLiteral("B_Gr"),
+    QStringLiteral("B_MID"),     QStringLiteral("A_Hs"),       QStringLiteral("A_Gr"),
+    QStringLiteral("A_MID"),     QStringLiteral("Evrak_Kodu"), QStringLiteral("Evrak_No"),
+    QStringLiteral("islem_Kod"), QStringLiteral("User_Code")};
+const QStringList CariHSutunlari{
+    QStringLiteral("Kayit_No"),   QStringLiteral("Aciklama"),     QStringLiteral("islem_Dvz"),
+    QStringLiteral("Doviz_Kuru"), QStringLiteral("iskonto_Oran"), QStringLiteral("iskonto"),
+    QStringLiteral("Vade"),       QStringLiteral("Tutar_Ytl"),    QStringLiteral("B_Fiyat"),
+    QStringLiteral("Tutar_Dvz1"), QStringLiteral("Tutar_Dvz2"),   QStringLiteral("Alis_Kyt_No"),
+    QStringLiteral("KDV")};
+const QStringList StokHSutunlari{
+    QStringLiteral("Kayit_No"),  QStringLiteral("Lot_No"),    QStringLiteral("Stok_Kodu"),
+    QStringLiteral("Giren1"),    QStringLiteral("Cikan1"),    QStringLiteral("Birim1"),
+    QStringLiteral("Giren2"),    QStringLiteral("Cikan2"),    QStringLiteral("Birim2"),
+    QStringLiteral("Aciklama1"), QStringLiteral("Aciklama2"), QStringLiteral("Depo_Kodu"),
+    QStringLiteral("KDV")};
+const QStringList CariSipSutunlari{
+    QStringLiteral("Kayit_No"),   QStringLiteral("Aciklama"),     QStringLiteral("islem_Dvz"),
+    QStringLiteral("Doviz_Kuru"), QStringLiteral("iskonto_Oran"), QStringLiteral("iskonto"),
+    QStringLiteral("Sip_Veren"),  QStringLiteral("Evrak_No"),     QStringLiteral("Vade"),
+    QStringLiteral("Tutar_Ytl"),  QStringLiteral("B_Fiyat"),      QStringLiteral("Tutar_Dvz1"),
+    QStringLiteral("Tutar_Dvz2"), QStringLiteral("Alis_Kyt_No")};
+const QStringList StokSipSutunlari{
+    QStringLiteral("Kayit_No"),  QStringLiteral("Lot_No"),    QStringLiteral("Stok_Kodu"),
+    QStringLiteral("Giren1"),    QStringLiteral("Cikan1"),    QStringLiteral("Birim1"),
+    QStringLiteral("Giren2"),    QStringLiteral("Cikan2"),    QStringLiteral("Birim2"),
+    QStringLiteral("Aciklama1"), QStringLiteral("Aciklama2"), QStringLiteral("KDV"),
+    QStringLiteral("Depo_Kodu")};
+// The detail tables of a posting, in the order a batch sends them after the headers.
+const QString DetayTablolari[] = {QStringLiteral("Cari_H"), QStringLiteral("Stok_H"),
+                                  QStringLiteral("Cari_Sip"), QStringLiteral("Stok_Sip")};
+const QStringList* const DetaySutunlari[] = {&CariHSutunlari, &StokHSutunlari, &CariSipSutunlari,
+                                             &StokSipSutunlari};
+const QString KayitTablosu = QStringLiteral("Kayit");
+const QString KayitNumarasi = QStringLiteral("Kayit_No");
+const QString TopluKayitNoktasi = QStringLiteral("toplu_kayit");
 
 // Serialises the lot draw between users of one server database until the saving
 // transaction ends; the embedded engine's write transaction already does.
@@ -94,8 +137,36 @@ std::optional<QVariant> vade(const QString& metin) {
 
 }  // namespace
 
+// The collected records of a bulk section and the numbers drawn for them.
+struct Kaydedici::Toplu {
+    struct Kayit {
+        QVariantList baslik;
+        std::array<QVariantList, Detaylar> detaylar;  // by DetayTablolari; empty where none
+        QString etiket;
+    };
+    Toplu(const QSqlDatabase& db, std::function<QString()> e, int d)
+        : deste(d),
+          etiket(std::move(e)),
+          baslik(db, KayitTablosu, QStringList{KayitNumarasi} + BaslikSutunlari),
+          detaylar{CokSatirliEkleme(db, DetayTablolari[0], *DetaySutunlari[0]),
+                   CokSatirliEkleme(db, DetayTablolari[1], *DetaySutunlari[1]),
+                   CokSatirliEkleme(db, DetayTablolari[2], *DetaySutunlari[2]),
+                   CokSatirliEkleme(db, DetayTablolari[3], *DetaySutunlari[3])} {}
+
+    int deste;
+    std::function<QString()> etiket;
+    CokSatirliEkleme baslik;
+    std::array<CokSatirliEkleme, Detaylar> detaylar;
+    QVector<Kayit> bekleyen;
+    QVector<qlonglong> numaralar;  // the last draw
+    qsizetype siradaki = 0;
+    qlonglong sonKullanilan = 0;
+};
+
 Kaydedici::Kaydedici(const QSqlDatabase& db, KayitTamponu& tampon, const QString& kullanici)
     : db_(db), t_(tampon), kullanici_(kullanici.isEmpty() ? oturum().AktifKullanici : kullanici) {}
+
+Kaydedici::~Kaydedici() = default;
 
 double Kaydedici::cekTutari(double tutar, int alacakAnaHesap) {
     const double mutlak = std::fabs(tutar);
@@ -177,9 +248,8 @@ QVariantList Kaydedici::baslikDegerleri() const {
 }
 
 void Kaydedici::baslikEkle() {
-    QSqlQuery& q = hazir(QStringLiteral(
-        "INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, Evrak_Kodu, Evrak_No, "
-        "islem_Kod, User_Code) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING Kayit_No"));
+    QSqlQuery& q =
+        hazir(eklemeKomutu(KayitTablosu, BaslikSutunlari) + QStringLiteral(" RETURNING Kayit_No"));
     yurut(q, baslikDegerleri());
     if (!q.next()) {
         throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Kayıt numarası alınamadı"));
@@ -206,32 +276,32 @@ void Kaydedici::baslikGuncelle() {
 
 // ---- amount rows --------------------------------------------------------------------------
 
-void Kaydedici::cariHEkle() {
-    baslikEkle();
+QVariantList Kaydedici::cariHDegerleri() {
     if (bos(t_.iskonto) || bosMetin(t_.iskonto)) {
         t_.iskonto = 0;
     }
     if (bos(t_.Alis_Kyt_No)) {
         t_.Alis_Kyt_No = 0;
     }
-    QSqlQuery& q = hazir(QStringLiteral(
-        "INSERT INTO Cari_H (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, iskonto_Oran, iskonto, "
-        "Vade, Tutar_Ytl, B_Fiyat, Tutar_Dvz1, Tutar_Dvz2, Alis_Kyt_No, KDV) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    const QVariantList degerler{t_.SonKayitNo,
-                                metin(t_.Aciklama),
-                                metin(t_.islem_Dvz),
-                                sayi(t_.Doviz_Kuru, "Doviz_Kuru"),
-                                sayi(t_.iskonto_Oran, "iskonto_Oran"),
-                                sayi(t_.iskonto, "iskonto").toDouble(),
-                                vade(t_.Vade).value_or(QVariant()),
-                                sayi(t_.Tutar_Ytl, "Tutar_Ytl"),
-                                sayiYoksaSifir(t_.B_Fiyat, "B_Fiyat"),
-                                sayi(t_.Tutar_Dvz1, "Tutar_Dvz1"),
-                                t_.Tutar_Dvz2,
-                                sayi(t_.Alis_Kyt_No, "Alis_Kyt_No"),
-                                sayiYoksaSifir(t_.KDV, "KDV")};
-    yurut(q, degerler);
+    return {t_.SonKayitNo,
+            metin(t_.Aciklama),
+            metin(t_.islem_Dvz),
+            sayi(t_.Doviz_Kuru, "Doviz_Kuru"),
+            sayi(t_.iskonto_Oran, "iskonto_Oran"),
+            sayi(t_.iskonto, "iskonto").toDouble(),
+            vade(t_.Vade).value_or(QVariant()),
+            sayi(t_.Tutar_Ytl, "Tutar_Ytl"),
+            sayiYoksaSifir(t_.B_Fiyat, "B_Fiyat"),
+            sayi(t_.Tutar_Dvz1, "Tutar_Dvz1"),
+            t_.Tutar_Dvz2,
+            sayi(t_.Alis_Kyt_No, "Alis_Kyt_No"),
+            sayiYoksaSifir(t_.KDV, "KDV")};
+}
+
+void Kaydedici::cariHEkle() {
+    baslikEkle();
+    const QVariantList degerler = cariHDegerleri();
+    yurut(hazir(eklemeKomutu(QStringLiteral("Cari_H"), CariHSutunlari)), degerler);
 }
 
 void Kaydedici::cariHGuncelle() {
@@ -276,15 +346,19 @@ void Kaydedici::cariHGuncelle() {
 
 // ---- stock rows ---------------------------------------------------------------------------
 
+bool Kaydedici::lotCekilir() const {
+    const QVariant evrakKodu = sayi(t_.Evrak_Kodu, "Evrak_Kodu");
+    const int tur = evrakKodu.toInt();
+    const bool alisTarafi = !bos(evrakKodu) && (tur == 2 || tur == 3 || tur == 6);
+    return alisTarafi && sayi(t_.B_Hs, "B_Hs").toLongLong() != 0 && t_.A_Hs != 0 &&
+           bosMetin(t_.Lot_No);
+}
+
 void Kaydedici::lotKurali() {
     if (bos(t_.Lot_No)) {
         t_.Lot_No = 0;
     }
-    const QVariant evrakKodu = sayi(t_.Evrak_Kodu, "Evrak_Kodu");
-    const int tur = evrakKodu.toInt();
-    const bool alisTarafi = !bos(evrakKodu) && (tur == 2 || tur == 3 || tur == 6);
-    if (alisTarafi && sayi(t_.B_Hs, "B_Hs").toLongLong() != 0 && t_.A_Hs != 0 &&
-        bosMetin(t_.Lot_No)) {
+    if (lotCekilir()) {
         const QVariant lot = LOTNOBUL(db_);
         t_.Lot_No = lot.isValid() ? lot.toLongLong() : 1;
     }
@@ -300,24 +374,24 @@ void Kaydedici::stokHEkle(bool depoAktarimi) {
         cariHEkle();
         lotKurali();
     }
-    QSqlQuery& q = hazir(QStringLiteral(
-        "INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, Birim1, Giren2, Cikan2, "
-        "Birim2, Aciklama1, Aciklama2, Depo_Kodu, KDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?)"));
-    const QVariantList degerler{t_.SonKayitNo,
-                                sayi(t_.Lot_No, "Lot_No"),
-                                metin(t_.Stok_Kodu),
-                                sayi(t_.Giren1, "Giren1"),
-                                sayi(t_.Cikan1, "Cikan1"),
-                                metin(t_.Birim1),
-                                sayi(t_.Giren2, "Giren2"),
-                                sayi(t_.Cikan2, "Cikan2"),
-                                metin(t_.Birim2),
-                                metin(t_.Aciklama1),
-                                metin(t_.Aciklama2),
-                                metin(t_.Depo_Kodu),
-                                sayi(t_.KDV, "KDV")};
-    yurut(q, degerler);
+    const QVariantList degerler = stokHDegerleri();
+    yurut(hazir(eklemeKomutu(QStringLiteral("Stok_H"), StokHSutunlari)), degerler);
+}
+
+QVariantList Kaydedici::stokHDegerleri() const {
+    return {t_.SonKayitNo,
+            sayi(t_.Lot_No, "Lot_No"),
+            metin(t_.Stok_Kodu),
+            sayi(t_.Giren1, "Giren1"),
+            sayi(t_.Cikan1, "Cikan1"),
+            metin(t_.Birim1),
+            sayi(t_.Giren2, "Giren2"),
+            sayi(t_.Cikan2, "Cikan2"),
+            metin(t_.Birim2),
+            metin(t_.Aciklama1),
+            metin(t_.Aciklama2),
+            metin(t_.Depo_Kodu),
+            sayi(t_.KDV, "KDV")};
 }
 
 void Kaydedici::stokHGuncelle(bool depoAktarimi) {
@@ -377,30 +451,30 @@ double Kaydedici::yuvarlaTutar(const QVariant& deger, const char* sutun) {
     return ondalik ? yuvarla(d.toDouble(), *ondalik) : d.toDouble();
 }
 
-void Kaydedici::sipCariEkle() {
-    baslikEkle();
+QVariantList Kaydedici::sipCariDegerleri() {
     if (bos(t_.Alis_Kyt_No)) {
         t_.Alis_Kyt_No = 0;
     }
-    QSqlQuery& q = hazir(QStringLiteral(
-        "INSERT INTO Cari_Sip (Kayit_No, Aciklama, islem_Dvz, Doviz_Kuru, iskonto_Oran, iskonto, "
-        "Sip_Veren, Evrak_No, Vade, Tutar_Ytl, B_Fiyat, Tutar_Dvz1, Tutar_Dvz2, Alis_Kyt_No) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    const QVariantList degerler{t_.SonKayitNo,
-                                metin(t_.Aciklama),
-                                metin(t_.islem_Dvz),
-                                sayi(t_.Doviz_Kuru, "Doviz_Kuru"),
-                                sayi(t_.iskonto_Oran, "iskonto_Oran"),
-                                bosMetin(t_.iskonto) ? QVariant(0) : sayi(t_.iskonto, "iskonto"),
-                                metin(t_.Sip_Veren),
-                                metin(t_.Evrak_No),
-                                vade(t_.Vade).value_or(QVariant()),
-                                yuvarlaTutar(t_.Tutar_Ytl, "Tutar_Ytl"),
-                                sayiYoksaSifir(t_.B_Fiyat, "B_Fiyat"),
-                                yuvarlaTutar(t_.Tutar_Dvz1, "Tutar_Dvz1"),
-                                yuvarlaTutar(t_.Tutar_Dvz2, "Tutar_Dvz2"),
-                                sayi(t_.Alis_Kyt_No, "Alis_Kyt_No")};
-    yurut(q, degerler);
+    return {t_.SonKayitNo,
+            metin(t_.Aciklama),
+            metin(t_.islem_Dvz),
+            sayi(t_.Doviz_Kuru, "Doviz_Kuru"),
+            sayi(t_.iskonto_Oran, "iskonto_Oran"),
+            bosMetin(t_.iskonto) ? QVariant(0) : sayi(t_.iskonto, "iskonto"),
+            metin(t_.Sip_Veren),
+            metin(t_.Evrak_No),
+            vade(t_.Vade).value_or(QVariant()),
+            yuvarlaTutar(t_.Tutar_Ytl, "Tutar_Ytl"),
+            sayiYoksaSifir(t_.B_Fiyat, "B_Fiyat"),
+            yuvarlaTutar(t_.Tutar_Dvz1, "Tutar_Dvz1"),
+            yuvarlaTutar(t_.Tutar_Dvz2, "Tutar_Dvz2"),
+            sayi(t_.Alis_Kyt_No, "Alis_Kyt_No")};
+}
+
+void Kaydedici::sipCariEkle() {
+    baslikEkle();
+    const QVariantList degerler = sipCariDegerleri();
+    yurut(hazir(eklemeKomutu(QStringLiteral("Cari_Sip"), CariSipSutunlari)), degerler);
 }
 
 void Kaydedici::sipCariGuncelle() {
@@ -462,26 +536,10 @@ void Kaydedici::sipStokYaz(bool yeni) {
         }
         sipCariGuncelle();
     }
-    // Order lines carry no lot.
-    t_.Lot_No = 0;
-    QVariantList degerler{t_.SonKayitNo,
-                          0,
-                          metin(t_.Stok_Kodu),
-                          sayi(t_.Giren1, "Giren1"),
-                          sayi(t_.Cikan1, "Cikan1"),
-                          metin(t_.Birim1),
-                          sayi(t_.Giren2, "Giren2"),
-                          sayi(t_.Cikan2, "Cikan2"),
-                          metin(t_.Birim2),
-                          metin(t_.Aciklama1),
-                          metin(t_.Aciklama2)};
+    QVariantList degerler = sipStokDegerleri();
     QString sql;
     if (yeni) {
-        sql = QStringLiteral(
-            "INSERT INTO Stok_Sip (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, Birim1, Giren2, "
-            "Cikan2, Birim2, Aciklama1, Aciklama2, KDV, Depo_Kodu) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        degerler << sayi(t_.KDV, "KDV") << metin(t_.Depo_Kodu);
+        sql = eklemeKomutu(QStringLiteral("Stok_Sip"), StokSipSutunlari);
     } else {
         // A line moved to another warehouse is stored there.
         sql = QStringLiteral(
@@ -489,10 +547,28 @@ void Kaydedici::sipStokYaz(bool yeni) {
             "Birim1 = ?, Giren2 = ?, Cikan2 = ?, Birim2 = ?, Aciklama1 = ?, Aciklama2 = ?, KDV = "
             "?, "
             "Depo_Kodu = ? WHERE Kayit_No = ?");
-        degerler << sayi(t_.KDV, "KDV") << metin(t_.Depo_Kodu) << hedef;
+        degerler << hedef;
     }
     QSqlQuery& q = hazir(sql);
     yurut(q, degerler);
+}
+
+QVariantList Kaydedici::sipStokDegerleri() {
+    // Order lines carry no lot.
+    t_.Lot_No = 0;
+    return {t_.SonKayitNo,
+            0,
+            metin(t_.Stok_Kodu),
+            sayi(t_.Giren1, "Giren1"),
+            sayi(t_.Cikan1, "Cikan1"),
+            metin(t_.Birim1),
+            sayi(t_.Giren2, "Giren2"),
+            sayi(t_.Cikan2, "Cikan2"),
+            metin(t_.Birim2),
+            metin(t_.Aciklama1),
+            metin(t_.Aciklama2),
+            sayi(t_.KDV, "KDV"),
+            metin(t_.Depo_Kodu)};
 }
 
 // ---- cheque rows --------------------------------------------------------------------------
@@ -538,9 +614,122 @@ void Kaydedici::EVRAKSIL(const QString& evrakNo, const QVariant& evrakKodu) {
     if (evrakNo.isEmpty()) {
         return;
     }
+    gonder();
     QSqlQuery& q = hazir(QStringLiteral(
         "UPDATE Kayit SET Sil = 1 WHERE Evrak_No = ? AND Evrak_Kodu = ? AND Sil = 0"));
     yurut(q, {evrakNo, sayi(evrakKodu, "Evrak_Kodu")});
+}
+
+// ---- bulk sections --------------------------------------------------------------------------
+
+void Kaydedici::topluBasla(std::function<QString()> etiket, int deste) {
+    if (!Islem::acikMi(db_)) {
+        throw VeriHatasi(HataNo::SqlHatasi,
+                         QStringLiteral("Toplu kayıt işlem dışında başlatılamaz"));
+    }
+    toplu_ = std::make_unique<Toplu>(db_, std::move(etiket), std::max(deste, 1));
+}
+
+void Kaydedici::biriktir(TopluTur tur) {
+    Toplu& b = *toplu_;
+    if (tur == TopluTur::Stok && lotCekilir()) {
+        // A lot is drawn past every lot stored: the collected rows' lots must be stored first.
+        gonder();
+    }
+    Toplu::Kayit kayit;
+    kayit.etiket = b.etiket ? b.etiket() : QString();
+    if (b.siradaki == b.numaralar.size()) {
+        b.numaralar = Baglanti::lehce(db_).numaraAyir(db_, KayitTablosu, KayitNumarasi, b.deste);
+        b.siradaki = 0;
+    }
+    b.sonKullanilan = b.numaralar[b.siradaki++];
+    t_.SonKayitNo = b.sonKullanilan;
+    kayit.baslik = QVariantList{t_.SonKayitNo} + baslikDegerleri();
+    // The rows each single writer adds, in its order.
+    switch (tur) {
+        case TopluTur::Cari:
+            kayit.detaylar[0] = cariHDegerleri();
+            break;
+        case TopluTur::Stok:
+            kayit.detaylar[0] = cariHDegerleri();
+            lotKurali();
+            kayit.detaylar[1] = stokHDegerleri();
+            break;
+        case TopluTur::SipCari:
+            kayit.detaylar[2] = sipCariDegerleri();
+            break;
+        case TopluTur::SipStok:
+            kayit.detaylar[2] = sipCariDegerleri();
+            kayit.detaylar[3] = sipStokDegerleri();
+            break;
+    }
+    b.bekleyen.append(std::move(kayit));
+    if (b.bekleyen.size() >= b.deste) {
+        gonder();
+    }
+}
+
+void Kaydedici::gonder() {
+    if (!toplu_ || toplu_->bekleyen.isEmpty()) {
+        return;
+    }
+    Toplu& b = *toplu_;
+    QVector<Toplu::Kayit> kayitlar;
+    kayitlar.swap(b.bekleyen);
+    const auto yolla = [&b](const QVector<const Toplu::Kayit*>& liste) {
+        QVector<QVariantList> basliklar;
+        std::array<QVector<QVariantList>, Detaylar> detaylar;
+        for (const Toplu::Kayit* k : liste) {
+            basliklar << k->baslik;
+            for (std::size_t i = 0; i < Detaylar; ++i) {
+                if (!k->detaylar[i].isEmpty()) {
+                    detaylar[i] << k->detaylar[i];
+                }
+            }
+        }
+        b.baslik.gonder(basliklar);
+        for (std::size_t i = 0; i < Detaylar; ++i) {
+            b.detaylar[i].gonder(detaylar[i]);
+        }
+    };
+    QVector<const Toplu::Kayit*> hepsi;
+    for (const Toplu::Kayit& k : kayitlar) {
+        hepsi << &k;
+    }
+    if (!b.etiket) {
+        // Nobody asks which record was refused: the failure ends the section as it is.
+        yolla(hepsi);
+        return;
+    }
+    // The server refuses the rest of a transaction after a failed statement: the batch runs
+    // under a savepoint, so that its records can be tried one by one to name the refused one.
+    calistir(db_, QStringLiteral("SAVEPOINT ") + TopluKayitNoktasi);
+    try {
+        yolla(hepsi);
+    } catch (const VeriHatasi&) {
+        calistir(db_, QStringLiteral("ROLLBACK TO SAVEPOINT ") + TopluKayitNoktasi);
+        for (const Toplu::Kayit& k : kayitlar) {
+            try {
+                yolla({&k});
+            } catch (const VeriHatasi& hata) {
+                throw TopluKayitHatasi(hata, k.etiket);
+            }
+        }
+        throw;
+    }
+    calistir(db_, QStringLiteral("RELEASE SAVEPOINT ") + TopluKayitNoktasi);
+}
+
+void Kaydedici::topluBitir() {
+    if (!toplu_) {
+        return;
+    }
+    gonder();
+    if (!toplu_->numaralar.isEmpty()) {
+        Baglanti::lehce(db_).numaraIadeEt(db_, KayitTablosu, toplu_->sonKullanilan,
+                                          toplu_->numaralar.last());
+    }
+    toplu_.reset();
 }
 
 }  // namespace onm

@@ -4,11 +4,25 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/KayitTamponu.h"
+#include "platform/db/VeriHatasi.h"
 
 namespace onm {
+
+// A record of a bulk section the engine refused: the engine's failure, and the name the
+// collecting writer gave that record.
+class TopluKayitHatasi : public VeriHatasi {
+  public:
+    TopluKayitHatasi(const VeriHatasi& hata, QString etiket)
+        : VeriHatasi(hata), etiket_(std::move(etiket)) {}
+    const QString& etiket() const { return etiket_; }
+
+  private:
+    QString etiket_;
+};
 
 // The ledger writers: each turns the posting record into rows of Kayit and its detail tables
 // on the company connection it was given (the login's company, or the target of a transfer).
@@ -19,20 +33,47 @@ class Kaydedici {
   public:
     // The rows carry `kullanici` as their User_Code (the logged-in user unless given).
     Kaydedici(const QSqlDatabase& db, KayitTamponu& tampon, const QString& kullanici = QString());
+    ~Kaydedici();
+    Kaydedici(const Kaydedici&) = delete;
+    Kaydedici& operator=(const Kaydedici&) = delete;
 
     // Header and amount rows.
     void KAYITEKLE() { yaz(Yazim::Guncelleme, &Kaydedici::baslikEkle); }
-    void CARIHEKLE() { yaz(Yazim::Ekleme, &Kaydedici::cariHEkle); }
+    void CARIHEKLE() {
+        if (toplu_) {
+            biriktir(TopluTur::Cari);
+        } else {
+            yaz(Yazim::Ekleme, &Kaydedici::cariHEkle);
+        }
+    }
     void KAYITGUNCELLE() { yaz(Yazim::Guncelleme, &Kaydedici::baslikGuncelle); }
     void CARIHGUNCELLE() { yaz(Yazim::Guncelleme, &Kaydedici::cariHGuncelle); }
     // Stock and warehouse-transfer rows.
-    void STOKHEKLE() { yaz(Yazim::Ekleme, &Kaydedici::stokHEkle, false); }
+    void STOKHEKLE() {
+        if (toplu_) {
+            biriktir(TopluTur::Stok);
+        } else {
+            yaz(Yazim::Ekleme, &Kaydedici::stokHEkle, false);
+        }
+    }
     void STOKHGUNCELLE() { yaz(Yazim::Guncelleme, &Kaydedici::stokHGuncelle, false); }
     void DEPOAKTAREKLE() { yaz(Yazim::Ekleme, &Kaydedici::stokHEkle, true); }
     void DEPOAKTARGUNCELLE() { yaz(Yazim::Guncelleme, &Kaydedici::stokHGuncelle, true); }
     // Order rows, amounts rounded to the company's decimals.
-    void SIPCARIEKLE() { yaz(Yazim::Ekleme, &Kaydedici::sipCariEkle); }
-    void SIPSTOKEKLE() { yaz(Yazim::Ekleme, &Kaydedici::sipStokYaz, true); }
+    void SIPCARIEKLE() {
+        if (toplu_) {
+            biriktir(TopluTur::SipCari);
+        } else {
+            yaz(Yazim::Ekleme, &Kaydedici::sipCariEkle);
+        }
+    }
+    void SIPSTOKEKLE() {
+        if (toplu_) {
+            biriktir(TopluTur::SipStok);
+        } else {
+            yaz(Yazim::Ekleme, &Kaydedici::sipStokYaz, true);
+        }
+    }
     void SIPCARIGUNCELLE() { yaz(Yazim::Guncelleme, &Kaydedici::sipCariGuncelle); }
     void SIPSTOKGUNCELLE() { yaz(Yazim::Guncelleme, &Kaydedici::sipStokYaz, false); }
     // Cheque rows.
@@ -45,6 +86,19 @@ class Kaydedici {
     // A cheque leaving the portfolio (credit side 101 or 103) is stored with a minus sign.
     static double cekTutari(double tutar, int alacakAnaHesap);
 
+    // A bulk section inside the caller's open transaction. Until `topluBitir`, the insert
+    // writers (CARIHEKLE, STOKHEKLE, SIPCARIEKLE, SIPSTOKEKLE) collect the rows they would write,
+    // each numbered at once (SonKayitNo is known as ever), and send them `deste` records to a
+    // statement per table, headers first: the same rows the single writers store. Every other
+    // writer sends what was collected before it writes; a caller that reads those rows itself calls
+    // `gonder` first. `etiket`, when given, names the record being collected: a batch the engine
+    // refuses is then tried again record by record (each batch under a savepoint) and the refused
+    // one thrown as TopluKayitHatasi with its name. After any failure the caller's transaction
+    // must roll back.
+    void topluBasla(std::function<QString()> etiket = {}, int deste = 250);
+    void gonder();
+    void topluBitir();
+
   private:
     QSqlQuery& hazir(const QString& sql);
     // Binds the values in order and runs the statement.
@@ -54,12 +108,23 @@ class Kaydedici {
     enum class Yazim { Ekleme, Guncelleme };
     template <typename... Secim>
     void yaz(Yazim yazim, void (Kaydedici::*yazici)(Secim...), Secim... secim) {
+        gonder();
         islemde(yazim, [=, this] { (this->*yazici)(secim...); });
     }
     void islemde(Yazim yazim, const std::function<void()>& is);
 
-    // The header columns in the order the statements name them.
+    // The values of the columns the statements name (BaslikSutunlari... in Kaydedici.cpp),
+    // converted from the posting record; the amount row fills the record's defaults first.
     QVariantList baslikDegerleri() const;
+    QVariantList cariHDegerleri();
+    QVariantList stokHDegerleri() const;
+    QVariantList sipCariDegerleri();
+    QVariantList sipStokDegerleri();
+    // The detail tables a posting may have rows in.
+    static constexpr std::size_t Detaylar = 4;
+    enum class TopluTur { Cari, Stok, SipCari, SipStok };
+    struct Toplu;
+    void biriktir(TopluTur tur);
     void baslikEkle();
     void baslikGuncelle();
     void cariHEkle();
@@ -71,6 +136,8 @@ class Kaydedici {
     void sipStokYaz(bool yeni);
     void cekYaz(bool yeni);
     void lotKurali();
+    // Whether the lot rule draws a new lot for the record.
+    bool lotCekilir() const;
     bool satirVar(const char* tablo, const QVariant& kayitNo);
     QVariant hedefNo() const;
     double yuvarlaTutar(const QVariant& deger, const char* sutun);
@@ -80,6 +147,7 @@ class Kaydedici {
     QHash<QString, QSqlQuery> hazirlar_;
     QHash<QString, std::optional<int>> ondaliklar_;
     QString kullanici_;
+    std::unique_ptr<Toplu> toplu_;
 };
 
 }  // namespace onm

@@ -150,6 +150,9 @@ class AktarilanStokKartiYazici {
     // (empty for a new card).
     QString yaz(const AktarilanStokKarti& k);
 
+    // Sends the new cards still waiting; before the caller commits.
+    void gonder() { yazici_.gonder(); }
+
   private:
     NumaraliKartYazici yazici_;
 };

@@ -66,7 +66,8 @@ class KaydediciTesti : public test::MotorTesti {
         return deger(QStringLiteral("SELECT COUNT(*) FROM ") + tablo).toInt();
     }
     // Every row of the ledger tables, to compare before and after.
-    QStringList defter() {
+    QStringList defter() { return defter(db); }
+    static QStringList defter(const QSqlDatabase& db) {
         QStringList sonuc;
         for (const char* tablo : {"Kayit", "Cari_H", "Stok_H", "Cari_Sip", "Stok_Sip", "Cek_"}) {
             Sorgu s(db,
@@ -554,6 +555,304 @@ TEST_P(KaydediciTesti, IkiKullaniciAyniAnda) {
     EXPECT_EQ(deger(QStringLiteral("SELECT MAX(Lot_No) FROM Stok_H")).toInt(), 2 * BelgeSayisi * 3);
     EXPECT_EQ(deger(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'K'")).toInt(),
               2 * BelgeSayisi + 1);
+}
+
+// The posting records of the bulk writers, each as its writer fills the record.
+struct TopluDurum {
+    const char* ad;
+    std::function<void(KayitTamponu&)> doldur;
+    bool stoklu = false;
+    bool siparis = false;
+};
+
+// The single writer of the record's kind.
+void yaz(Kaydedici& k, const TopluDurum& d) {
+    if (d.siparis) {
+        d.stoklu ? k.SIPSTOKEKLE() : k.SIPCARIEKLE();
+    } else {
+        d.stoklu ? k.STOKHEKLE() : k.CARIHEKLE();
+    }
+}
+
+// The company's decimals of YTL, USD and EURO amounts: 2, 3 and 0.
+void ondaliklariYaz(const QSqlDatabase& db) {
+    calistir(db, QStringLiteral("DELETE FROM PARATANIM"));
+    calistir(db, QStringLiteral("INSERT INTO PARATANIM (TUTARKURUS, FIYATKURUS, DVZ1TUTARKURUS, "
+                                "DVZ1FIYATKURUS, DVZ2TUTARKURUS, DVZ2FIYATKURUS, MIKTARKSR) "
+                                "VALUES (2, 2, 3, 2, 0, 2, 2)"));
+}
+
+// An account's opening in one currency: the account debited (a balance) or credited against
+// the opening counter account.
+std::function<void(KayitTamponu&)> cariAcilis(const char* doviz, bool borc, QVariant ytl,
+                                              QVariant dvz1, double dvz2) {
+    return [=](KayitTamponu& t) {
+        t.Tarih = QDate(2027, 1, 1);
+        t.islem_Kod = IslemKodu::Devir_Kaydi;
+        t.Evrak_Kodu = EvrakKodu::Evrak_Yok;
+        t.Evrak_No = QStringLiteral("K1");
+        t.Aciklama = QString();
+        t.islem_Dvz = QString::fromLatin1(doviz);
+        t.Doviz_Kuru = 0;
+        t.iskonto_Oran = 0;
+        t.iskonto = 0;
+        t.B_Fiyat = 0;
+        t.Alis_Kyt_No = 0;
+        t.KDV = 0;
+        t.Tutar_Ytl = ytl;
+        t.Tutar_Dvz1 = dvz1;
+        t.Tutar_Dvz2 = dvz2;
+        const HesapUclusu hesap{120, QStringLiteral("01"), QStringLiteral("C7")};
+        const HesapUclusu karsi{DevirKarsiHesabi::Ana, DevirKarsiHesabi::grup(),
+                                DevirKarsiHesabi::hesap()};
+        t.taraflariYaz(borc ? hesap : karsi, borc ? karsi : hesap);
+    };
+}
+
+// The stock line of an opening or a purchase of card S7.
+std::function<void(KayitTamponu&)> stokSatiri(int evrakKodu, QVariant depo, QVariant lot,
+                                              QVariant miktar, QVariant fiyat) {
+    return [=](KayitTamponu& t) {
+        cariAcilis("YTL", true, miktar.toDouble() * fiyat.toDouble(), 0.0, 0.0)(t);
+        t.Evrak_Kodu = evrakKodu;
+        t.islem_Kod = evrakKodu == EvrakKodu::Evrak_Yok ? IslemKodu::Devir_Kaydi : 6;
+        t.taraflariYaz({153, QStringLiteral("01"), QStringLiteral("S7")},
+                       {320, QStringLiteral("01"), QStringLiteral("T1")});
+        t.Stok_Kodu = QStringLiteral("S7");
+        t.Depo_Kodu = depo;
+        t.Lot_No = lot;
+        t.Giren1 = miktar;
+        t.Cikan1 = 0;
+        t.Giren2 = 0;
+        t.Cikan2 = 0;
+        t.Birim1 = QStringLiteral("AD.");
+        t.Birim2 = QString();
+        t.Aciklama1 = QStringLiteral("DEVİR");
+        t.Aciklama2 = QString();
+        t.KDV = 18;
+        t.B_Fiyat = fiyat;
+    };
+}
+
+const std::vector<TopluDurum>& topluDurumlar() {
+    static const std::vector<TopluDurum> durumlar{
+        {"YTL balance", cariAcilis("YTL", true, 1234.567, 0.0, 0.0)},
+        {"USD credit balance", cariAcilis("USD", false, 3001.5, 100.125, 0.0)},
+        {"EURO balance", cariAcilis("EURO", true, 0.0, 0.0, 12.3456789)},
+        {"stock opening in warehouse 02, lot 7",
+         stokSatiri(EvrakKodu::Evrak_Yok, QStringLiteral("02"), 7, 2.5, 10.75), true},
+        {"purchase without a lot draws one", stokSatiri(2, QStringLiteral("01"), QString(), 3, 4.1),
+         true},
+        {"due date, empty discount, no link, numbers as text",
+         [](KayitTamponu& t) {
+             cariAcilis("YTL", true, QStringLiteral("1.234,56"), 0.0, 0.0)(t);
+             t.Tarih = QStringLiteral("14.12.2026");
+             t.Vade = QStringLiteral("15.02.2027");
+             t.iskonto = QStringLiteral("  ");
+             t.Alis_Kyt_No = QVariant();
+             t.B_Fiyat = QVariant();
+             t.Doviz_Kuru = QStringLiteral("30,1234");
+             t.Aciklama = QStringLiteral("Vadeli");
+         }},
+        {"stock opening without a warehouse", stokSatiri(EvrakKodu::Evrak_Yok, QVariant(), 0, 1, 0),
+         true},
+        {"order cost row, amounts cut to the company's decimals",
+         [](KayitTamponu& t) {
+             cariAcilis("YTL", true, 10.005, 1.23456, 2.5)(t);
+             t.Evrak_Kodu = EvrakKodu::Satis_Siparisi;
+             t.Evrak_No = QStringLiteral("S1");
+             t.Sip_Veren = QStringLiteral("Ali");
+             t.Vade = QStringLiteral("01.03.2027");
+         },
+         false, true},
+        {"order line with stock, linked to its cost row",
+         [](KayitTamponu& t) {
+             stokSatiri(EvrakKodu::Satis_Siparisi, QStringLiteral("03"), 9, 4, 2.125)(t);
+             t.Evrak_No = QStringLiteral("S1");
+             t.Alis_Kyt_No = 8;
+             t.iskonto = QStringLiteral("1,5");
+         },
+         true, true},
+    };
+    return durumlar;
+}
+
+// The bulk section writes exactly the rows the single writers write for the same records,
+// numbers included, across batches (four records to a statement here) and a last part batch.
+TEST_P(KaydediciTesti, TopluYazimTekTekYazimlaAyniSatirlari) {
+    ondaliklariYaz(db);
+    Kaydedici tek(db, t, QStringLiteral("007"));
+    for (const TopluDurum& d : topluDurumlar()) {
+        t.sifirla();
+        d.doldur(t);
+        yaz(tek, d);
+    }
+
+    VeritabaniAdresi ikinci;
+    if (mod() == DepolamaSunucu) {
+        const QString ad = benzersizAd(QStringLiteral("toplu"));
+        ikinci = test::pgSunucusu()->baskaVeritabani(ad);
+        sunucudaSilinecek(ad);
+    } else {
+        ikinci = VeritabaniAdresi::gomulu(klasor.filePath(QStringLiteral("toplu.db")));
+    }
+    sablonKopyasi(VeritabaniTuru::Sirket, ikinci);
+    const QSqlDatabase topluDb = Baglanti::ac(ikinci, VeritabaniTuru::Sirket);
+    ondaliklariYaz(topluDb);
+    KayitTamponu tt;
+    Kaydedici toplu(topluDb, tt, QStringLiteral("007"));
+    QVariantList numaralar;
+    {
+        Islem islem(topluDb);
+        toplu.topluBasla({}, 4);
+        for (const TopluDurum& d : topluDurumlar()) {
+            tt.sifirla();
+            d.doldur(tt);
+            yaz(toplu, d);
+            numaralar << tt.SonKayitNo;
+        }
+        toplu.topluBitir();
+        islem.onayla();
+    }
+    EXPECT_EQ(numaralar, QVariantList({1, 2, 3, 4, 5, 6, 7, 8, 9})) << "known as each is collected";
+    EXPECT_EQ(defter(topluDb), defter());
+    ASSERT_EQ(defter(topluDb).size(), 9 + 7 + 3 + 2 + 1);
+    const auto oku = [&](const char* sql, int no) {
+        return tekDeger(topluDb, QString::fromLatin1(sql), {no});
+    };
+    EXPECT_EQ(oku("SELECT Lot_No FROM Stok_H WHERE Kayit_No = ?", 5).toInt(), 8)
+        << "the lot after the opening's 7, collected in the same batch";
+    EXPECT_EQ(oku("SELECT Vade FROM Cari_H WHERE Kayit_No = ?", 6).toDate(), QDate(2027, 2, 15));
+    EXPECT_DOUBLE_EQ(oku("SELECT Tutar_Ytl FROM Cari_H WHERE Kayit_No = ?", 6).toDouble(), 1234.56);
+    EXPECT_DOUBLE_EQ(oku("SELECT Doviz_Kuru FROM Cari_H WHERE Kayit_No = ?", 6).toDouble(),
+                     30.1234);
+    EXPECT_DOUBLE_EQ(oku("SELECT Tutar_Dvz2 FROM Cari_H WHERE Kayit_No = ?", 3).toDouble(),
+                     12.3456789);
+    EXPECT_EQ(oku("SELECT User_Code FROM Kayit WHERE Kayit_No = ?", 4).toString(), "007");
+    EXPECT_EQ(oku("SELECT Depo_Kodu FROM Stok_H WHERE Kayit_No = ?", 4).toString(), "02");
+
+    EXPECT_DOUBLE_EQ(oku("SELECT Tutar_Ytl FROM Cari_Sip WHERE Kayit_No = ?", 8).toDouble(), 10.01);
+    EXPECT_DOUBLE_EQ(oku("SELECT Tutar_Dvz1 FROM Cari_Sip WHERE Kayit_No = ?", 8).toDouble(),
+                     1.235);
+    EXPECT_DOUBLE_EQ(oku("SELECT Tutar_Dvz2 FROM Cari_Sip WHERE Kayit_No = ?", 8).toDouble(), 3.0);
+    EXPECT_EQ(oku("SELECT Alis_Kyt_No FROM Cari_Sip WHERE Kayit_No = ?", 9).toInt(), 8);
+    EXPECT_EQ(oku("SELECT Lot_No FROM Stok_Sip WHERE Kayit_No = ?", 9).toInt(), 0)
+        << "order lines carry no lot";
+
+    // After the section the single writer numbers on past the section's rows; the embedded
+    // engine takes back the number of the last draw left unused.
+    tt.sifirla();
+    topluDurumlar()[0].doldur(tt);
+    Kaydedici(topluDb, tt).CARIHEKLE();
+    if (mod() == DepolamaGomulu) {
+        EXPECT_EQ(tt.SonKayitNo.toInt(), 10);
+    } else {
+        EXPECT_GT(tt.SonKayitNo.toInt(), 9);
+    }
+}
+
+// Numbers drawn ahead are the bulk writer's own: a writer that adds a posting in the middle of
+// a batch takes the next free number.
+TEST_P(KaydediciTesti, TopluNumaralarBaskaYaziciylaCakismaz) {
+    Kaydedici toplu(db, t);
+    KayitTamponu t2;
+    Kaydedici tek(db, t2);
+    QVariantList numaralar;
+    {
+        Islem islem(db);
+        toplu.topluBasla({}, 3);
+        for (int i = 0; i < 4; ++i) {
+            t.sifirla();
+            topluDurumlar()[0].doldur(t);
+            toplu.CARIHEKLE();
+            numaralar << t.SonKayitNo;
+            if (i == 1) {
+                topluDurumlar()[1].doldur(t2);
+                tek.CARIHEKLE();
+                numaralar << t2.SonKayitNo;
+            }
+        }
+        toplu.topluBitir();
+        islem.onayla();
+    }
+    EXPECT_EQ(numaralar, QVariantList({1, 2, 4, 3, 5}));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                                   "k.Kayit_No"))
+                  .toInt(),
+              5);
+    EXPECT_EQ(deger(QStringLiteral("SELECT islem_Dvz FROM Cari_H WHERE Kayit_No = 4")).toString(),
+              "USD");
+}
+
+// A record that fails in the middle of a bulk section, after whole batches were sent, leaves
+// nothing written once the section's transaction rolls back: a value that does not convert
+// fails as it is collected; a row the engine refuses fails its batch, named by its record.
+TEST_P(KaydediciTesti, TopluBolumdeHataHicbirSeyBirakmaz) {
+    if (mod() == DepolamaGomulu) {
+        calistir(db, QStringLiteral("CREATE TRIGGER ret BEFORE INSERT ON Cari_H WHEN "
+                                    "NEW.Aciklama = 'R250' BEGIN SELECT RAISE(ABORT, "
+                                    "'reddedildi'); END"));
+    } else {
+        calistir(db, QStringLiteral("CREATE FUNCTION ret() RETURNS trigger AS $$ BEGIN IF "
+                                    "NEW.Aciklama = 'R250' THEN RAISE EXCEPTION 'reddedildi'; END "
+                                    "IF; RETURN NEW; END $$ LANGUAGE plpgsql"));
+        calistir(db, QStringLiteral("CREATE TRIGGER ret BEFORE INSERT ON Cari_H FOR EACH ROW "
+                                    "EXECUTE FUNCTION ret()"));
+    }
+    struct Durum {
+        const char* ad;
+        std::function<void(KayitTamponu&)> boz;
+        bool adli;       // whether the writer names its records
+        QString etiket;  // the record a refused batch names; empty for a plain failure
+        int sira;        // the record being collected when the failure comes
+    };
+    const auto tarihBoz = [](KayitTamponu& t) { t.Tarih = QStringLiteral("31.02.2026"); };
+    const auto reddet = [](KayitTamponu& t) { t.Aciklama = QStringLiteral("R250"); };
+    const Durum durumlar[] = {
+        {"a date that does not exist", tarihBoz, true, QString(), 250},
+        {"a row the engine refuses", reddet, true, QStringLiteral("kayıt 250"), 300},
+        {"a row the engine refuses, records unnamed", reddet, false, QString(), 300},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        int sira = 0;
+        try {
+            Islem islem(db);
+            Kaydedici k(db, t);
+            std::function<QString()> etiket;
+            if (d.adli) {
+                etiket = [&sira] { return QStringLiteral("kayıt %1").arg(sira); };
+            }
+            k.topluBasla(etiket, 100);
+            for (sira = 1; sira <= 400; ++sira) {
+                t.sifirla();
+                topluDurumlar()[sira % 2 == 0 ? 0 : 3].doldur(t);
+                if (sira == 250) {
+                    d.boz(t);
+                }
+                sira % 2 == 0 ? k.CARIHEKLE() : k.STOKHEKLE();
+            }
+            k.topluBitir();
+            islem.onayla();
+            ADD_FAILURE() << "record 250 was accepted";
+        } catch (const TopluKayitHatasi& hata) {
+            EXPECT_EQ(hata.etiket(), d.etiket);
+        } catch (const VeriHatasi& hata) {
+            EXPECT_TRUE(d.etiket.isEmpty()) << hata.ayrinti().toStdString();
+            if (d.sira == 250) {  // refused as it was collected: its value does not convert
+                EXPECT_EQ(hata.numara(), HataNo::TurUyusmazligi);
+            }
+        }
+        EXPECT_EQ(sira, d.sira);
+        EXPECT_EQ(defter(), QStringList());
+    }
+    // Nothing drawn in a section rolled back stays taken on the embedded engine.
+    t.sifirla();
+    topluDurumlar()[0].doldur(t);
+    Kaydedici(db, t).CARIHEKLE();
+    if (mod() == DepolamaGomulu) {
+        EXPECT_EQ(t.SonKayitNo.toInt(), 1);
+    }
 }
 
 ONM_MOTORLAR(KaydediciTesti);

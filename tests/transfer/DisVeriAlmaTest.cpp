@@ -15,6 +15,7 @@
 #include "ortak/TestOrtami.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
 #include "platform/xlsx/CalismaKitabi.h"
 #include "stock/StokKartIslemleri.h"
 #include "transfer/DisVeriOrtami.h"
@@ -324,6 +325,54 @@ TEST_P(DisVeriTesti, StokAcilislariTutulanToplamlaraEklenir) {
     const QStringList satistan{"S 0001 Adet 01 1 2", "A 0001 3 12 1 4 1 1"};
     EXPECT_EQ(tutulanStokToplamlari(db), satistan);
     EXPECT_EQ(defterdenStokToplamlari(db), satistan);
+}
+
+// A sheet that names a new card twice: the card and its opening are written once, as the
+// lower row gives them (the upper row's card and opening were still waiting to be sent when
+// the lower one rewrote them).
+TEST_P(DisVeriTesti, AyniKartIkiSatirdaBirKezYazilir) {
+    ASSERT_TRUE(dogrudan(VeriTuru::Stok, {stokSatiri(5, "0005", "LMB", "Lamba", 2, 3),
+                                          stokSatiri(5, "0005", "LMB", "Lamba 2", 2, 8)})
+                    .hatalar.isEmpty());
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Stok_Tanim WHERE SID1 = 5"), 1);
+    EXPECT_EQ(metin("SELECT Stok_Adi FROM Stok_Tanim WHERE SID1 = 5"), QStringLiteral("Lamba 2"));
+    EXPECT_EQ(stok("0005"), 8);
+    EXPECT_EQ(canliAcilislar(), 1);
+
+    ASSERT_TRUE(
+        dogrudan(VeriTuru::Hesap, {hesapSatiri(7, "0007", "Deniz", 120, "", "", 100, {}, {}),
+                                   hesapSatiri(7, "0007", "Deniz", 120, "", "", 300, {}, {})})
+            .hatalar.isEmpty());
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Hesaplar WHERE Sira_No = 7"), 1);
+    EXPECT_EQ(bakiye("0007", "Tutar_Ytl", "YTL"), 300);
+    EXPECT_EQ(canliAcilislar(), 2);
+}
+
+// A row the engine refuses in the middle of a long sheet, after whole batches of cards and
+// openings were sent, leaves the company as it was.
+TEST_P(DisVeriTesti, UzunSayfadaReddedilenSatirHicbirSeyBirakmaz) {
+    if (mod() == DepolamaGomulu) {
+        calistir(db, QStringLiteral("CREATE TRIGGER ret BEFORE INSERT ON Kayit WHEN NEW.B_MID = "
+                                    "'0250' BEGIN SELECT RAISE(ABORT, 'reddedildi'); END"));
+    } else {
+        calistir(db, QStringLiteral("CREATE FUNCTION ret() RETURNS trigger AS $$ BEGIN IF "
+                                    "NEW.B_MID = '0250' THEN RAISE EXCEPTION 'reddedildi'; END "
+                                    "IF; RETURN NEW; END $$ LANGUAGE plpgsql"));
+        calistir(db, QStringLiteral("CREATE TRIGGER ret BEFORE INSERT ON Kayit FOR EACH ROW "
+                                    "EXECUTE FUNCTION ret()"));
+    }
+    QVector<QVariantList> satirlar;
+    for (int i = 1; i <= 400; ++i) {
+        const QString kod = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
+        satirlar << hesapSatiri(i, kod, QStringLiteral("Hesap %1").arg(i), 120, "", "", 10 + i, {},
+                                {});
+    }
+    const QVariant sayacOnce = sayac();
+    EXPECT_THROW(dogrudan(VeriTuru::Hesap, satirlar), VeriHatasi);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Hesaplar"), hesaplar);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Kayit"), 0);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Cari_H"), 0);
+    EXPECT_EQ(sayac(), sayacOnce);
 }
 
 // Other accounts by main account, group and code (trimmed): an existing one takes the name and

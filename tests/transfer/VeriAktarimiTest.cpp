@@ -696,6 +696,43 @@ TEST_P(VeriAktarimi, HedefinReddettigiSatirCalismayiDurdurur) {
     EXPECT_EQ(goruntu(hdb()), once);
 }
 
+// A balance the target refuses in the middle of many, after whole batches of openings were
+// sent, stops the run naming that account and leaves the target as it was.
+TEST_P(VeriAktarimi, BirCokDevirArasindaReddedilenHesapHicbirSeyBirakmaz) {
+    for (int i = 1; i <= 400; ++i) {
+        const QString kod = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
+        hesapEkle(kod, 120);
+        isle({.borc = {120, QStringLiteral("01"), kod}, .alacak = Satislar, .ytl = 10.0 + i});
+    }
+    hedefeHareketYaz();
+    const QString once = goruntu(hdb());
+    if (mod() == DepolamaGomulu) {
+        calistir(hdb(),
+                 "CREATE TRIGGER ret BEFORE INSERT ON Kayit WHEN NEW.B_MID = '0250' "
+                 "BEGIN SELECT RAISE(ABORT, 'reddedildi'); END");
+    } else {
+        calistir(hdb(),
+                 "CREATE FUNCTION ret() RETURNS trigger AS $$ BEGIN IF NEW.B_MID = "
+                 "'0250' THEN RAISE EXCEPTION 'reddedildi'; END IF; RETURN NEW; END $$ "
+                 "LANGUAGE plpgsql");
+        calistir(hdb(),
+                 "CREATE TRIGGER ret BEFORE INSERT ON Kayit FOR EACH ROW EXECUTE "
+                 "FUNCTION ret()");
+    }
+    AktarimSecimi secim;
+    secim.hesaplar = true;
+    secim.cariDevirler = true;
+    try {
+        aktar(secim);
+        ADD_FAILURE() << "no failure";
+    } catch (const AktarimHatasi& hata) {
+        EXPECT_EQ(hata.asama(), AktarimAsamasi::CariDevirler);
+        EXPECT_EQ(hata.satir(), QStringLiteral("hesap 120/01/0250 (YTL)"));
+    }
+    calistir(hdb(), mod() == DepolamaGomulu ? "DROP TRIGGER ret" : "DROP TRIGGER ret ON Kayit");
+    EXPECT_EQ(goruntu(hdb()), once);
+}
+
 // A transfer killed at random moments leaves the target exactly as it was.
 TEST_P(VeriAktarimi, OldurulenAktarimHedefiOlduguGibiBirakir) {
     cariKaynak();

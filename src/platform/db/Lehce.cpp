@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+#include "platform/db/Sorgu.h"
+
 namespace onm {
 namespace {
 
@@ -62,6 +64,44 @@ class SqliteLehcesi final : public Lehce {
         p.SqlTarihSon = QStringLiteral(")");
         return p;
     }
+    // The numbering of an AUTOINCREMENT key never goes back below what it handed out, deleted
+    // rows included: the draw starts past both that mark and the table's largest number, and
+    // moves the mark past the drawn ones, so the table's own numbering carries on after them.
+    QVector<qlonglong> numaraAyir(const QSqlDatabase& db, const QString& tablo,
+                                  const QString& sutun, int adet) const override {
+        const qlonglong son =
+            tekDeger(db,
+                     QStringLiteral("SELECT MAX(n) FROM (SELECT seq AS n FROM sqlite_sequence "
+                                    "WHERE name = ? COLLATE NOCASE UNION ALL SELECT MAX(%1) "
+                                    "FROM %2)")
+                         .arg(sutun, tablo),
+                     {tablo})
+                .toLongLong();
+        const qlonglong yeniSon = son + adet;
+        Sorgu yaz(db,
+                  QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = ? COLLATE "
+                                 "NOCASE"),
+                  {yeniSon, tablo});
+        if (yaz.calistir().etkilenen() == 0) {
+            calistir(db, QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"),
+                     {tablo, yeniSon});
+        }
+        QVector<qlonglong> numaralar;
+        numaralar.reserve(adet);
+        for (qlonglong n = son + 1; n <= yeniSon; ++n) {
+            numaralar.append(n);
+        }
+        return numaralar;
+    }
+    void numaraIadeEt(const QSqlDatabase& db, const QString& tablo, qlonglong sonKullanilan,
+                      qlonglong sonAyrilan) const override {
+        if (sonKullanilan < sonAyrilan) {
+            calistir(db,
+                     QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = ? COLLATE "
+                                    "NOCASE AND seq = ?"),
+                     {sonKullanilan, tablo, sonAyrilan});
+        }
+    }
 };
 
 class PostgresLehcesi final : public Lehce {
@@ -88,6 +128,22 @@ class PostgresLehcesi final : public Lehce {
         p.SqlTarihSon = QStringLiteral(",'DD.MM.YYYY')");
         return p;
     }
+    // The identity column's own sequence, drawn from once for all the numbers.
+    QVector<qlonglong> numaraAyir(const QSqlDatabase& db, const QString& tablo,
+                                  const QString& sutun, int adet) const override {
+        Sorgu s(db,
+                QStringLiteral("SELECT nextval(pg_get_serial_sequence(?, ?)) FROM "
+                               "generate_series(1, ?)"),
+                {tablo.toLower(), sutun.toLower(), adet});
+        s.calistir();
+        QVector<qlonglong> numaralar;
+        numaralar.reserve(adet);
+        while (s.sonraki()) {
+            numaralar.append(s.deger(0).toLongLong());
+        }
+        return numaralar;
+    }
+    void numaraIadeEt(const QSqlDatabase&, const QString&, qlonglong, qlonglong) const override {}
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 namespace onm {
 
@@ -50,6 +52,18 @@ class Lehce {
     // A value written into SQL text where no bound value can stand (a view's SELECT): text
     // with its quotes doubled, numbers in C notation, dates in the engine's form.
     QString sabit(const QVariant& deger) const;
+
+    // `adet` new numbers of the table's own numbering column, drawn in one go inside the
+    // writer's transaction, so that a bulk writer knows its rows' numbers before it sends them.
+    // The numbers are the writer's alone: a row another writer adds meanwhile takes a later one.
+    // Table and column are fixed texts.
+    virtual QVector<qlonglong> numaraAyir(const QSqlDatabase& db, const QString& tablo,
+                                          const QString& sutun, int adet) const = 0;
+    // After the writer used its drawn numbers up to `sonKullanilan` of a draw that ended at
+    // `sonAyrilan`, the rest go back where the engine can (the embedded engine, under its write
+    // lock, when nobody drew after them); the server's stay unused, as a rolled-back insert's.
+    virtual void numaraIadeEt(const QSqlDatabase& db, const QString& tablo, qlonglong sonKullanilan,
+                              qlonglong sonAyrilan) const = 0;
 
   protected:
     virtual QString tarihSabiti(const QString& iso) const = 0;

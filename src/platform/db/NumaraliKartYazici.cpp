@@ -1,19 +1,20 @@
 #include "platform/db/NumaraliKartYazici.h"
 
+#include <algorithm>
+
 namespace onm {
 
 NumaraliKartYazici::NumaraliKartYazici(const QSqlDatabase& db, const QString& tablo,
                                        const QString& numara, const QString& anahtar,
-                                       const QStringList& sutunlar)
+                                       const QStringList& sutunlar, int deste)
     : db_(db),
       tablo_(tablo),
       numara_(numara),
       anahtar_(anahtar),
       guncelle_(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND Sil = 0")
                     .arg(tablo, sutunlar.join(QStringLiteral(" = ?, ")), numara)),
-      ekle_(db, QStringLiteral("INSERT INTO %1 (%2, %3, Sil) VALUES (%4?, 0)")
-                    .arg(tablo, sutunlar.join(QStringLiteral(", ")), numara,
-                         QStringLiteral("?, ").repeated(sutunlar.size()))) {}
+      ekle_(db, tablo, sutunlar + QStringList{numara, QStringLiteral("Sil")}),
+      deste_(std::max(deste, 1)) {}
 
 QString NumaraliKartYazici::yaz(qlonglong no, const QVariantList& degerler,
                                 const QString& yeniAnahtar) {
@@ -39,6 +40,8 @@ QString NumaraliKartYazici::yaz(qlonglong no, const QVariantList& degerler,
     // would read the whole table once it has grown).
     bool yazildi = false;
     if (kayitliMi) {
+        // The card may be one still waiting to be sent.
+        gonder();
         Sorgu q(db_, guncelle_);
         for (const QVariant& d : baglanan) {
             q.bagla(d);
@@ -46,11 +49,21 @@ QString NumaraliKartYazici::yaz(qlonglong no, const QVariantList& degerler,
         yazildi = q.calistir().etkilenen() > 0;
     }
     if (!yazildi) {
-        ekle_.calistir(baglanan);
-        ekle_.bitir();
+        baglanan << 0;  // Sil
+        bekleyen_ << baglanan;
+        if (bekleyen_.size() >= deste_) {
+            gonder();
+        }
     }
     kayitli_.insert(no, yeniAnahtar);
     return yazildi ? eski : QString();
+}
+
+void NumaraliKartYazici::gonder() {
+    if (!bekleyen_.isEmpty()) {
+        ekle_.gonder(bekleyen_);
+        bekleyen_.clear();
+    }
 }
 
 }  // namespace onm

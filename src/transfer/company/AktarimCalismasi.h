@@ -90,9 +90,8 @@ class HazirKomut {
     QSqlQuery q_;
 };
 
-// Identifiers read from the database's own catalogue, quoted for a statement.
+// Identifiers read from the database's own catalogue, quoted for a statement; and joined.
+QStringList tirnakli(const QStringList& sutunlar);
 QString sutunListesi(const QStringList& sutunlar);
-// An insert of `satir` rows of those columns into the table, one bound value each.
-QString eklemeKomutu(const QString& tablo, const QStringList& sutunlar, int satir = 1);
 
 }  // namespace onm

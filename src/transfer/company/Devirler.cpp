@@ -8,6 +8,7 @@
 #include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
 #include "documents/order/SiparisMotoru.h"
+#include "platform/db/CokSatirliEkleme.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
 #include "statement/EkstreIslemleri.h"
@@ -190,6 +191,7 @@ void AktarimCalismasi::cariDevirler() {
         }
     }
     durum_.toplam = static_cast<qint64>(acilislar.size());
+    yazici_.topluBasla([this] { return satir_; });
     for (const Acilis& a : acilislar) {
         satir_ = QStringLiteral("hesap %1/%2/%3 (%4)")
                      .arg(a.kart.ana)
@@ -211,6 +213,7 @@ void AktarimCalismasi::cariDevirler() {
         yazici_.CARIHEKLE();
         ilerle();
     }
+    yazici_.topluBitir();
 }
 
 QHash<QString, int> AktarimCalismasi::hedefCariKartlari() const {
@@ -334,6 +337,7 @@ void AktarimCalismasi::stokDevirleri(bool lotlu) {
     }
     const int ytlOndalik = tutarOndaliklari()[static_cast<int>(Doviz::Ytl)];
     durum_.toplam = static_cast<qint64>(bakiyeler.size());
+    yazici_.topluBasla([this] { return satir_; });
     for (const Bakiye& b : bakiyeler) {
         const StokKarti& kart = kartlar[b.sid.toString()];
         satir_ = QStringLiteral("stok %1, depo %2, lot %3")
@@ -362,6 +366,7 @@ void AktarimCalismasi::stokDevirleri(bool lotlu) {
         yazici_.STOKHEKLE();
         ilerle();
     }
+    yazici_.topluBitir();
 }
 
 // ---- open orders --------------------------------------------------------------------------
@@ -506,6 +511,7 @@ void AktarimCalismasi::siparisDevirleri() {
     QList<QPair<QString, int>> belgeler;
     QSet<QPair<QString, int>> gorulen;
     durum_.toplam = static_cast<qint64>(satirlar.size());
+    yazici_.topluBasla([this] { return satir_; });
     for (const SiparisSatiri& r : satirlar) {
         satir_ =
             QStringLiteral("sipariş kaydı %1 (evrak %2)").arg(r.d[0].toString(), r.d[8].toString());
@@ -537,6 +543,7 @@ void AktarimCalismasi::siparisDevirleri() {
         }
         ilerle();
     }
+    yazici_.topluBitir();
     secenekSatirlari(belgeler);
 }
 
@@ -553,7 +560,7 @@ void AktarimCalismasi::secenekSatirlari(const QList<QPair<QString, int>>& belgel
     HazirKomut oku(kaynak_, QStringLiteral("SELECT %1 FROM Fatura WHERE Evrak_No = ? AND "
                                            "Evrak_Kodu = ? LIMIT 1")
                                 .arg(sutunListesi(sutunlar)));
-    HazirKomut kopyala(hedef_, eklemeKomutu(QStringLiteral("Fatura"), sutunlar));
+    HazirKomut kopyala(hedef_, eklemeKomutu(QStringLiteral("Fatura"), tirnakli(sutunlar)));
     HazirKomut varsayilan(
         hedef_, QStringLiteral("INSERT INTO Fatura (Evrak_No, Evrak_Kodu) VALUES (?, ?)"));
     for (const auto& [no, tur] : belgeler) {

@@ -8,6 +8,7 @@
 #include "core/Oturum.h"
 #include "core/Yetki.h"
 #include "platform/db/Baglanti.h"
+#include "platform/db/CokSatirliEkleme.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/TopluYazim.h"
 #include "transfer/company/AktarimCalismasi.h"
@@ -215,22 +216,16 @@ void HazirKomut::yurut(const QVariantList& degerler) {
     }
 }
 
-QString sutunListesi(const QStringList& sutunlar) {
-    QStringList tirnakli;
+QStringList tirnakli(const QStringList& sutunlar) {
+    QStringList sonuc;
     for (const QString& s : sutunlar) {
-        tirnakli << QLatin1Char('"') + s + QLatin1Char('"');
+        sonuc << QLatin1Char('"') + s + QLatin1Char('"');
     }
-    return tirnakli.join(QStringLiteral(", "));
+    return sonuc;
 }
 
-QString eklemeKomutu(const QString& tablo, const QStringList& sutunlar, int satir) {
-    QStringList yerler;
-    yerler.fill(QStringLiteral("?"), sutunlar.size());
-    QStringList satirlar;
-    satirlar.fill(QStringLiteral("(") + yerler.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                  satir);
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-        .arg(tablo, sutunListesi(sutunlar), satirlar.join(QStringLiteral(", ")));
+QString sutunListesi(const QStringList& sutunlar) {
+    return tirnakli(sutunlar).join(QStringLiteral(", "));
 }
 
 AktarimCalismasi::AktarimCalismasi(const QSqlDatabase& kaynak, const QSqlDatabase& hedef,
@@ -306,6 +301,9 @@ void AktarimCalismasi::calistir() {
             bildir();
         } catch (const AktarimHatasi&) {
             throw;
+        } catch (const TopluKayitHatasi& hata) {
+            // A batch of postings refused: the record the engine refused, not the last collected.
+            throw AktarimHatasi(hata, a.no, hata.etiket());
         } catch (const VeriHatasi& hata) {
             throw AktarimHatasi(hata, a.no, satir_);
         }
@@ -335,39 +333,34 @@ void AktarimCalismasi::tabloyuKopyala(const QString& tablo, const QStringList& h
         }
     }
     onm::calistir(hedef_, QStringLiteral("DELETE FROM ") + tablo);
-    std::optional<HazirKomut> deste;  // the statement of a whole batch, prepared once
+    CokSatirliEkleme ekleme(hedef_, tablo, tirnakli(sutunlar));
     Sorgu oku(kaynak_, QStringLiteral("SELECT %1 FROM %2").arg(sutunListesi(sutunlar), tablo));
     oku.calistir();
-    QVariantList degerler;
-    int bekleyen = 0;
+    QVector<QVariantList> deste;
     const auto gonder = [&] {
-        if (bekleyen == 0) {
+        if (deste.isEmpty()) {
             return;
         }
         const qint64 ilk = durum_.yapilan + 1;
-        satir_ = bekleyen == 1 ? QStringLiteral("%1 tablosunun %2. satırı").arg(tablo).arg(ilk)
-                               : QStringLiteral("%1 tablosunun %2.–%3. satırları")
-                                     .arg(tablo)
-                                     .arg(ilk)
-                                     .arg(ilk + bekleyen - 1);
-        if (bekleyen == KopyaDestesi) {
-            if (!deste) {
-                deste.emplace(hedef_, eklemeKomutu(tablo, sutunlar, KopyaDestesi));
-            }
-            deste->yurut(degerler);
-        } else {
-            HazirKomut(hedef_, eklemeKomutu(tablo, sutunlar, bekleyen)).yurut(degerler);
-        }
-        for (; bekleyen > 0; --bekleyen) {
+        const qsizetype adet = deste.size();
+        satir_ = adet == 1 ? QStringLiteral("%1 tablosunun %2. satırı").arg(tablo).arg(ilk)
+                           : QStringLiteral("%1 tablosunun %2.–%3. satırları")
+                                 .arg(tablo)
+                                 .arg(ilk)
+                                 .arg(ilk + adet - 1);
+        ekleme.gonder(deste);
+        for (qsizetype i = 0; i < adet; ++i) {
             ilerle();
         }
-        degerler.clear();
+        deste.clear();
     };
     while (oku.sonraki()) {
+        QVariantList satir;
         for (int i = 0; i < sutunlar.size(); ++i) {
-            degerler << oku.deger(i);
+            satir << oku.deger(i);
         }
-        if (++bekleyen == KopyaDestesi) {
+        deste << satir;
+        if (deste.size() == KopyaDestesi) {
             gonder();
         }
     }

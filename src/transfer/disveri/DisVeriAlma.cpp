@@ -542,10 +542,12 @@ void hesapAcilislariYaz(const QSqlDatabase& db, SeriCekimi& numaralar, Kaydedici
 
 // Reads and checks every row with `oku` (which notes the faults in `d`); only when no row has
 // one, writes them all with `yaz` in one transaction, the openings' numbers drawn from
-// `numaralar`.
+// `numaralar`, the new openings collected by `kaydedici` (when given) and sent many at a time,
+// and the new cards sent by `kartlariGonder` at the end.
 template <typename Satir, typename Oku, typename Yaz>
 DisVeriSonucu aktarimYap(const QSqlDatabase& db, Denetim& d, const QVector<QStringList>& satirlar,
-                         const DisVeriIlerlemesi& ilerleme, SeriCekimi& numaralar, Oku oku,
+                         const DisVeriIlerlemesi& ilerleme, SeriCekimi& numaralar,
+                         Kaydedici* kaydedici, const std::function<void()>& kartlariGonder, Oku oku,
                          Yaz yaz) {
     DisVeriSonucu sonuc;
     const int n = static_cast<int>(satirlar.size());
@@ -566,9 +568,18 @@ DisVeriSonucu aktarimYap(const QSqlDatabase& db, Denetim& d, const QVector<QStri
     }
     Islem islem(db);
     TopluYazim toplu(db);
+    if (kaydedici != nullptr) {
+        kaydedici->topluBasla();
+    }
     for (int i = 0; i < n; ++i) {
         yaz(okunan[i]);
         ilerle(n + i + 1);
+    }
+    if (kaydedici != nullptr) {
+        kaydedici->topluBitir();
+    }
+    if (kartlariGonder) {
+        kartlariGonder();
     }
     numaralar.bitir();
     toplu.bitir();
@@ -601,7 +612,7 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
     SeriCekimi numaralar(db, AcilisSerisi);
     AktarilanStokKartiYazici kartlar(db);
     return aktarimYap<StokSatiri>(
-        db, d, satirlar, ilerleme, numaralar,
+        db, d, satirlar, ilerleme, numaralar, &kaydedici, [&kartlar] { kartlar.gonder(); },
         [&](const QStringList& s, int r) {
             StokSatiri st = stokSatiriOku(d, s, r);
             const qsizetype hataSayisi = d.hatalar.size();
@@ -623,6 +634,10 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
         },
         [&](const StokSatiri& st) {
             const QString eskiSid2 = kartlar.yaz(st.kart);
+            if (!eskiSid2.isEmpty()) {
+                // The card's openings are looked up below, those of a row above it included.
+                kaydedici.gonder();
+            }
             const KayitliKart eski = a.canli.value(st.kart.sid1);
             if (!eskiSid2.isEmpty() && (eskiSid2 != st.kart.sid2 || eski.ana != st.kart.anaHesap ||
                                         eski.grup != st.kart.grup)) {
@@ -650,7 +665,7 @@ DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
     SeriCekimi numaralar(db, AcilisSerisi);
     AktarilanCariKartYazici kartlar(db);
     return aktarimYap<HesapSatiri>(
-        db, d, satirlar, ilerleme, numaralar,
+        db, d, satirlar, ilerleme, numaralar, &kaydedici, [&kartlar] { kartlar.gonder(); },
         [&](const QStringList& s, int r) {
             HesapSatiri hs = hesapSatiriOku(d, kodlar, s, r);
             silinmisNoDenetle(d, a, r, hs.kart.siraNo);
@@ -665,6 +680,10 @@ DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
         },
         [&](const HesapSatiri& hs) {
             const QString eskiMid1 = kartlar.yaz(hs.kart);
+            if (!eskiMid1.isEmpty()) {
+                // The account's openings are looked up below, those of a row above it included.
+                kaydedici.gonder();
+            }
             const KayitliKart eski = a.canli.value(hs.kart.siraNo);
             if (!eskiMid1.isEmpty() && (eskiMid1 != hs.kart.MID1 || eski.grup != hs.kart.grup)) {
                 cariAcilislariniTasi(db, eski.grup, eskiMid1,
@@ -684,7 +703,7 @@ DisVeriSonucu digerKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
     Denetim d(VeriTuru::Diger);
     SeriCekimi numaralar(db, AcilisSerisi);
     return aktarimYap<DigerSatiri>(
-        db, d, satirlar, ilerleme, numaralar,
+        db, d, satirlar, ilerleme, numaralar, nullptr, {},
         [&](const QStringList& s, int r) {
             d.metin(s, r, 0, 255, true);
             DigerSatiri ds;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
+
+#include "platform/db/Sorgu.h"
+
+namespace onm {
+
+// An insert of `satir` rows of those columns into the table, one bound value each. Table and
+// column names are fixed texts or read from the catalogue (quoted by the caller), never input.
+QString eklemeKomutu(const QString& tablo, const QStringList& sutunlar, int satir = 1);
+
+// Rows of one table sent many to a statement: the server answers each statement once, so a
+// bulk writer that sent its rows one by one would wait for as many answers. A statement is
+// prepared once per row count, so a run of full batches parses it once.
+class CokSatirliEkleme {
+  public:
+    CokSatirliEkleme(const QSqlDatabase& db, const QString& tablo, const QStringList& sutunlar);
+    // Sends the rows, each one value per column in their order, in one statement; throws
+    // VeriHatasi when the engine refuses it (then none of them is written).
+    void gonder(const QVector<QVariantList>& satirlar);
+
+  private:
+    QSqlDatabase db_;
+    QString tablo_;
+    QStringList sutunlar_;
+    QHash<int, HazirSorgu> komutlar_;  // by row count
+};
+
+}  // namespace onm
