@@ -1044,6 +1044,31 @@ TEST_P(SemaTesti, TamUnvanKopyasiVeStokHesapDiziniYukseltmedeKurulur) {
         << plan.join(QLatin1Char('\n')).toStdString();
 }
 
+// A company made before the kept sums' triggers learned bulk sections ends its upgrade with the
+// triggers and functions a new company has: none of the old ones left beside the new, none
+// missing.
+TEST_P(SemaTesti, YukseltilenSirketYeniSirketinTetikleriniTasir) {
+    const auto tetikler = [this](const QSqlDatabase& db) {
+        if (mod() == DepolamaGomulu) {
+            return sutun(db, QStringLiteral("SELECT name || ' ' || sql FROM sqlite_master WHERE "
+                                            "type = 'trigger' ORDER BY name"));
+        }
+        return sutun(db, QStringLiteral("SELECT pg_get_triggerdef(t.oid) FROM pg_trigger t WHERE "
+                                        "NOT t.tgisinternal ORDER BY 1")) +
+               sutun(db, QStringLiteral(
+                             "SELECT n.nspname || '.' || p.proname || '(' || "
+                             "pg_get_function_identity_arguments(p.oid) || ') ' || md5(p.prosrc) "
+                             "FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                             "WHERE n.nspname IN ('public', 'toplu') ORDER BY 1"));
+    };
+    const VeritabaniAdresi eski = eskiSirket(141);
+    const QStringList yukseltilen = tetikler(Baglanti::ac(eski, VeritabaniTuru::Sirket));
+    const QStringList yeni = tetikler(yeniSirketVeritabani());
+    ASSERT_FALSE(yeni.isEmpty());
+    EXPECT_EQ(yukseltilen.join(QLatin1Char('\n')).toStdString(),
+              yeni.join(QLatin1Char('\n')).toStdString());
+}
+
 // Earlier programs could store a salesman's rate for one stock group twice: the upgrade keeps
 // the row written last, and from then on the key refuses a second live one.
 TEST_P(SemaTesti, PlasiyerOraniGrupBasinaTekSatir) {

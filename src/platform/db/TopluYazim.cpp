@@ -11,18 +11,16 @@ TopluYazim::TopluYazim(const QSqlDatabase& db)
     if (!sunucuda_) {
         return;
     }
-    // The schema toplu holds the functions that note the shares; the setting lasts until the
-    // transaction ends, so a section rolled back leaves the connection as it was.
-    eskiYol_ = tekDeger(db_, QStringLiteral("SELECT current_setting('search_path')")).toString();
-    tekDeger(db_, QStringLiteral("SELECT set_config('search_path', ?, true)"),
-             {QStringLiteral("toplu, ") + eskiYol_});
+    // The triggers read the setting; it lasts until the transaction ends, so a section rolled
+    // back leaves the connection as it was.
+    calistir(db_, QStringLiteral("SELECT set_config('onm.toplu', '1', true)"));
 }
 
 void TopluYazim::bitir() {
     if (!sunucuda_) {
         return;
     }
-    tekDeger(db_, QStringLiteral("SELECT set_config('search_path', ?, true)"), {eskiYol_});
+    calistir(db_, QStringLiteral("SELECT set_config('onm.toplu', '', true)"));
     calistir(db_, QStringLiteral("SELECT toplu.bitir()"));
     sunucuda_ = false;
 }

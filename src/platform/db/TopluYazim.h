@@ -1,15 +1,14 @@
 #pragma once
 
 #include <QSqlDatabase>
-#include <QString>
 
 namespace onm {
 
 // A bulk writer's section inside its open transaction. On the server a posting's share of the
-// kept sums is only noted while the section runs and `bitir` adds the noted shares once per
-// key (many updates of one row in one transaction cost more the more there were); the writer
-// calls it before it commits, so the sums equal the ledger again before anyone else can read
-// them. SQLite adds each posting as it comes, as ever.
+// kept sums is only noted while the section runs (a statement's new rows at once) and `bitir`
+// adds the noted shares once per key (many updates of one row in one transaction cost more the
+// more there were); the writer calls it before it commits, so the sums equal the ledger again
+// before anyone else can read them. SQLite adds each posting as it comes, as ever.
 class TopluYazim {
   public:
     explicit TopluYazim(const QSqlDatabase& db);
@@ -19,7 +18,6 @@ class TopluYazim {
 
   private:
     QSqlDatabase db_;
-    QString eskiYol_;
     bool sunucuda_ = false;
 };
 
