@@ -313,6 +313,111 @@ TEST_P(TopluYazimTesti, GeriAlinanBolumIzBirakmazBolumDisiHemenEklenir) {
     EXPECT_EQ(metin(tumToplamlar(db)), metin(defterdenTumToplamlar(db)));
 }
 
+// The same recount inside an open transaction: under a savepoint rolled back, so the kept sums
+// stay as the transaction has them.
+QStringList islemIcindeDefterden(const QSqlDatabase& db) {
+    calistir(db, QStringLiteral("SAVEPOINT sayim"));
+    const QStringList sonuc = defterdenTumToplamlar(db);
+    calistir(db, QStringLiteral("ROLLBACK TO SAVEPOINT sayim"));
+    calistir(db, QStringLiteral("RELEASE SAVEPOINT sayim"));
+    return sonuc;
+}
+
+// Deletes in a section take their rows' shares away as the row triggers do outside one: the
+// whole ledger cleared the way the transfer does it (headers first) and the other way round,
+// then new openings written; some postings only, a header, an amount row or a stock row alone
+// and the rows left behind by an earlier statement. A pair's share goes with the first of its
+// rows deleted, never twice. The cases follow one another in one company, each first writing
+// the same four postings a row at a time, outside a section.
+TEST_P(TopluYazimTesti, BolumdekiSilmelerPaylariBirKezAlir) {
+    const auto defter = [&] {
+        yaz({musteri1, satislar, EvrakKodu::Satis_Faturasi, "F1", 100, "K1", 0, 4});
+        yaz({{AnaHesapKodu::Ticari_Mallar, "01", "K1"},
+             satici1,
+             EvrakKodu::Alis_Faturasi,
+             "A1",
+             60,
+             "K1",
+             10,
+             0,
+             6});
+        yaz({kasa, musteri1, EvrakKodu::Tahsilat_Makbuzu, "M1", 30});
+        yaz({kasa, musteri1, EvrakKodu::Tahsilat_Makbuzu, "M2", 50, nullptr, 0, 0, 0, "USD", 10});
+    };
+    const auto acilislar = [&] {
+        yaz({musteri2, satislar, EvrakKodu::Satis_Faturasi, "F9", 40, "K1", 0, 1});
+        cokSatirli({{kasa, musteri2, EvrakKodu::Tahsilat_Makbuzu, "M9", 15},
+                    {{AnaHesapKodu::Ticari_Mallar, "01", "K2"},
+                     satici1,
+                     EvrakKodu::Alis_Faturasi,
+                     "A9",
+                     20,
+                     "K2",
+                     5,
+                     0,
+                     4}},
+                   false);
+    };
+    const QStringList yalnizAcilislar{"C 01 C2 YTL 40.0000 15.0000 2",
+                                      "C 01 T1 YTL 0.0000 20.0000 1",
+                                      "S K1 Adet 01 -1 1",
+                                      "S K2 Adet 01 5 1",
+                                      "A K2 4 20 1 5 1 1",
+                                      "F 2026-03-10 A9 2 01 T1 20.0000 0.0000 0.0000 1",
+                                      "F 2026-03-10 F9 1 01 C2 40.0000 0.0000 0.0000 1"};
+    const QString belgesi = QStringLiteral("(SELECT Kayit_No FROM Kayit WHERE Evrak_No = '%1')");
+    struct Durum {
+        const char* ad;
+        QStringList silmeler;
+        bool acilisYaz;
+        QStringList beklenen;  // every kept row but the day's sums, after the case
+    };
+    const QVector<Durum> durumlar{
+        {"the whole ledger, headers first",
+         {"DELETE FROM Kayit", "DELETE FROM Cari_H", "DELETE FROM Stok_H"},
+         true,
+         yalnizAcilislar},
+        {"the whole ledger, headers last",
+         {"DELETE FROM Stok_H", "DELETE FROM Cari_H", "DELETE FROM Kayit"},
+         true,
+         yalnizAcilislar},
+        // F1 loses its stock row, then its header (its amount row stays behind); A1 its amount
+        // row only, so its stock still counts; M9 its header; then what no header holds goes.
+        {"some postings",
+         {QStringLiteral("DELETE FROM Stok_H WHERE Kayit_No IN ") + belgesi.arg("F1"),
+          QStringLiteral("DELETE FROM Cari_H WHERE Kayit_No IN ") + belgesi.arg("A1"),
+          "DELETE FROM Kayit WHERE Evrak_No IN ('F1', 'M9')",
+          "DELETE FROM Cari_H WHERE Kayit_No NOT IN (SELECT Kayit_No FROM Kayit)"},
+         false,
+         {"C 01 C1 USD 0.0000 10.0000 1", "C 01 C1 YTL 0.0000 30.0000 1",
+          "C 01 C2 YTL 40.0000 0.0000 1", "C 01 T1 YTL 0.0000 20.0000 1", "S K1 Adet 01 9 2",
+          "S K2 Adet 01 5 1", "A K2 4 20 1 5 1 1",
+          "F 2026-03-10 A9 2 01 T1 20.0000 0.0000 0.0000 1",
+          "F 2026-03-10 F9 1 01 C2 40.0000 0.0000 0.0000 1"}},
+    };
+    const QString anahtar = QStringLiteral("[CSAF]");
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        defter();
+        {
+            Islem islem(db);
+            TopluYazim toplu(db);
+            for (const QString& silme : d.silmeler) {
+                calistir(db, silme);
+            }
+            if (d.acilisYaz) {
+                acilislar();
+            }
+            toplu.bitir();
+            EXPECT_EQ(satirlari(tumToplamlar(db), anahtar), metin(d.beklenen));
+            EXPECT_EQ(metin(tumToplamlar(db)), metin(islemIcindeDefterden(db)));
+            islem.onayla();
+        }
+        EXPECT_EQ(satirlari(tumToplamlar(db), anahtar), metin(d.beklenen));
+        EXPECT_EQ(metin(tumToplamlar(db)), metin(defterdenTumToplamlar(db)));
+    }
+}
+
 ONM_MOTORLAR(TopluYazimTesti);
 
 }  // namespace
