@@ -328,7 +328,7 @@ QStringList islemIcindeDefterden(const QSqlDatabase& db) {
 // then new openings written; some postings only, a header, an amount row or a stock row alone
 // and the rows left behind by an earlier statement. A pair's share goes with the first of its
 // rows deleted, never twice. The cases follow one another in one company, each first writing
-// the same four postings a row at a time, outside a section.
+// the same postings a row at a time, outside a section.
 TEST_P(TopluYazimTesti, BolumdekiSilmelerPaylariBirKezAlir) {
     const auto defter = [&] {
         yaz({musteri1, satislar, EvrakKodu::Satis_Faturasi, "F1", 100, "K1", 0, 4});
@@ -343,6 +343,10 @@ TEST_P(TopluYazimTesti, BolumdekiSilmelerPaylariBirKezAlir) {
              6});
         yaz({kasa, musteri1, EvrakKodu::Tahsilat_Makbuzu, "M1", 30});
         yaz({kasa, musteri1, EvrakKodu::Tahsilat_Makbuzu, "M2", 50, nullptr, 0, 0, 0, "USD", 10});
+        // A voided invoice with stock counts nowhere: its deletion takes nothing away.
+        yaz({musteri1, satislar, EvrakKodu::Satis_Faturasi, "F3", 70, "K1", 0, 2});
+        KayitTamponu t;
+        Kaydedici(db, t).EVRAKSIL(QStringLiteral("F3"), EvrakKodu::Satis_Faturasi);
     };
     const auto acilislar = [&] {
         yaz({musteri2, satislar, EvrakKodu::Satis_Faturasi, "F9", 40, "K1", 0, 1});
@@ -358,7 +362,10 @@ TEST_P(TopluYazimTesti, BolumdekiSilmelerPaylariBirKezAlir) {
                      4}},
                    false);
     };
-    const QStringList yalnizAcilislar{"C 01 C2 YTL 40.0000 15.0000 2",
+    const QStringList yalnizAcilislar{"M 2026-03-10 100 120 0 15 150 1500 15000 150000 1",
+                                      "M 2026-03-10 120 600 0 40 400 4000 40000 400000 1",
+                                      "M 2026-03-10 153 320 0 20 200 2000 20000 200000 1",
+                                      "C 01 C2 YTL 40.0000 15.0000 2",
                                       "C 01 T1 YTL 0.0000 20.0000 1",
                                       "S K1 Adet 01 -1 1",
                                       "S K2 Adet 01 5 1",
@@ -370,7 +377,7 @@ TEST_P(TopluYazimTesti, BolumdekiSilmelerPaylariBirKezAlir) {
         const char* ad;
         QStringList silmeler;
         bool acilisYaz;
-        QStringList beklenen;  // every kept row but the day's sums, after the case
+        QStringList beklenen;  // every kept row after the case
     };
     const QVector<Durum> durumlar{
         {"the whole ledger, headers first",
@@ -389,13 +396,14 @@ TEST_P(TopluYazimTesti, BolumdekiSilmelerPaylariBirKezAlir) {
           "DELETE FROM Kayit WHERE Evrak_No IN ('F1', 'M9')",
           "DELETE FROM Cari_H WHERE Kayit_No NOT IN (SELECT Kayit_No FROM Kayit)"},
          false,
-         {"C 01 C1 USD 0.0000 10.0000 1", "C 01 C1 YTL 0.0000 30.0000 1",
-          "C 01 C2 YTL 40.0000 0.0000 1", "C 01 T1 YTL 0.0000 20.0000 1", "S K1 Adet 01 9 2",
-          "S K2 Adet 01 5 1", "A K2 4 20 1 5 1 1",
-          "F 2026-03-10 A9 2 01 T1 20.0000 0.0000 0.0000 1",
+         {"M 2026-03-10 100 120 0 80 800 8000 80000 800000 2",
+          "M 2026-03-10 120 600 0 40 400 4000 40000 400000 1",
+          "M 2026-03-10 153 320 0 20 200 2000 20000 200000 1", "C 01 C1 USD 0.0000 10.0000 1",
+          "C 01 C1 YTL 0.0000 30.0000 1", "C 01 C2 YTL 40.0000 0.0000 1",
+          "C 01 T1 YTL 0.0000 20.0000 1", "S K1 Adet 01 9 2", "S K2 Adet 01 5 1",
+          "A K2 4 20 1 5 1 1", "F 2026-03-10 A9 2 01 T1 20.0000 0.0000 0.0000 1",
           "F 2026-03-10 F9 1 01 C2 40.0000 0.0000 0.0000 1"}},
     };
-    const QString anahtar = QStringLiteral("[CSAF]");
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         defter();
@@ -409,11 +417,11 @@ TEST_P(TopluYazimTesti, BolumdekiSilmelerPaylariBirKezAlir) {
                 acilislar();
             }
             toplu.bitir();
-            EXPECT_EQ(satirlari(tumToplamlar(db), anahtar), metin(d.beklenen));
+            EXPECT_EQ(metin(tumToplamlar(db)), metin(d.beklenen));
             EXPECT_EQ(metin(tumToplamlar(db)), metin(islemIcindeDefterden(db)));
             islem.onayla();
         }
-        EXPECT_EQ(satirlari(tumToplamlar(db), anahtar), metin(d.beklenen));
+        EXPECT_EQ(metin(tumToplamlar(db)), metin(d.beklenen));
         EXPECT_EQ(metin(tumToplamlar(db)), metin(defterdenTumToplamlar(db)));
     }
 }
