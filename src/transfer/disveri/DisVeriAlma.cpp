@@ -232,14 +232,18 @@ QString acilisTarihi() {
     return QStringLiteral("01.01.") + oturum().Panel_Donem.trimmed();
 }
 
+QString kayitliEvrakNo(const QSqlDatabase& db, const QString& kayitNo) {
+    return tekDeger(db, QStringLiteral("SELECT Evrak_No FROM Kayit WHERE Kayit_No = ?"),
+                    {kayitNo.toLongLong()})
+        .toString();
+}
+
 // The number the kept posting already carries, or a new one.
 QString acilisEvrakNo(const QSqlDatabase& db, SeriCekimi& numaralar, const QString& kayitNo) {
     if (kayitNo.isEmpty()) {
         return AcilisSerisi + QString::number(numaralar.al());
     }
-    return tekDeger(db, QStringLiteral("SELECT Evrak_No FROM Kayit WHERE Kayit_No = ?"),
-                    {kayitNo.toLongLong()})
-        .toString();
+    return kayitliEvrakNo(db, kayitNo);
 }
 
 void acilisiBoz(const QSqlDatabase& db, const QString& kayitNo) {
@@ -518,24 +522,99 @@ HesapSatiri hesapSatiriOku(Denetim& d, KodBulucu& kodlar, const QStringList& s, 
     return hs;
 }
 
+// An account's opening in one currency: its posting and number (empty for none).
+struct CariAcilis {
+    QString kayitNo, evrakNo;
+};
+
+// The accounts' openings as cariAcilisKaydi finds them, read once when the first row asks: a
+// sheet of stored accounts would otherwise ask the server three times a row, and each asking
+// walks every opening. An account a row above has touched (its openings written, voided or
+// moved) is asked of the database again.
+class CariAcilislari {
+  public:
+    explicit CariAcilislari(const QSqlDatabase& db) : db_(db) {}
+
+    CariAcilis bul(const QString& grup, const QString& mid1, int para) {
+        if (dokunulan_.contains(hesap(grup, mid1))) {
+            const QString kayitNo = cariAcilisKaydi(db_, grup, mid1, para);
+            return {kayitNo, kayitNo.isEmpty() ? QString() : kayitliEvrakNo(db_, kayitNo)};
+        }
+        if (!okundu_) {
+            oku();
+        }
+        return ilkler_.value(anahtar(grup, mid1, acilisParaAdi(para)));
+    }
+    void dokunuldu(const QString& grup, const QString& mid1) {
+        dokunulan_.insert(hesap(grup, mid1));
+    }
+
+  private:
+    static QString hesap(const QString& grup, const QString& mid1) {
+        return grup + QChar(0) + mid1;
+    }
+    static QString anahtar(const QString& grup, const QString& mid1, const QString& para) {
+        return hesap(grup, mid1) + QChar(0) + para;
+    }
+
+    // Each side on 120 or 320 names its account, as cariHesapSatirlari's money postings do; the
+    // first posting by number is the one cariAcilisKaydi answers.
+    void oku() {
+        okundu_ = true;
+        Sorgu q(db_,
+                QStringLiteral(
+                    "SELECT k.Kayit_No, k.Evrak_No, c.islem_Dvz, k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, "
+                    "k.A_Gr, k.A_MID FROM Kayit k INNER JOIN Cari_H c ON k.Kayit_No = c.Kayit_No "
+                    "WHERE k.islem_Kod = ? AND k.Sil = 0 AND k.Evrak_Kodu NOT IN (?, ?) AND "
+                    "c.islem_Dvz IS NOT NULL ORDER BY k.Kayit_No"),
+                {IslemKodu::Devir_Kaydi, EvrakKodu::Satis_Irsaliyesi, EvrakKodu::Alis_Irsaliyesi});
+        q.calistir();
+        while (q.sonraki()) {
+            const CariAcilis a{q.deger(0).toString(), q.deger(1).toString()};
+            for (const int yan : {3, 6}) {
+                const int ana = q.deger(yan).toInt();
+                const QVariant grup = q.deger(yan + 1);
+                const QVariant mid1 = q.deger(yan + 2);
+                if ((ana != AnaHesapKodu::Alicilar && ana != AnaHesapKodu::Saticilar) ||
+                    grup.isNull() || mid1.isNull()) {
+                    continue;
+                }
+                const QString k = anahtar(grup.toString(), mid1.toString(), q.deger(2).toString());
+                if (!ilkler_.contains(k)) {
+                    ilkler_.insert(k, a);
+                }
+            }
+        }
+    }
+
+    QSqlDatabase db_;
+    bool okundu_ = false;
+    QHash<QString, CariAcilis> ilkler_;  // group, id and currency -> first opening
+    QSet<QString> dokunulan_;            // group and id
+};
+
 // `kayitli`: whether the account was stored before the row (its openings, moved to its new key
 // already, are the ones the row rewrites).
-void hesapAcilislariYaz(const QSqlDatabase& db, SeriCekimi& numaralar, Kaydedici& kaydedici,
-                        KayitTamponu& t, const HesapSatiri& hs, bool kayitli) {
+void hesapAcilislariYaz(const QSqlDatabase& db, CariAcilislari& acilislar, SeriCekimi& numaralar,
+                        Kaydedici& kaydedici, KayitTamponu& t, const HesapSatiri& hs,
+                        bool kayitli) {
     const AktarilanCariKart& k = hs.kart;
     for (int p = 0; p < CariParaSayisi; ++p) {
         if (!hs.bakiye[p]) {
             continue;
         }
-        const QString kayitNo = kayitli ? cariAcilisKaydi(db, k.grup, k.MID1, p) : QString();
+        const CariAcilis mevcut = kayitli ? acilislar.bul(k.grup, k.MID1, p) : CariAcilis{};
         if (*hs.bakiye[p] == 0) {
-            acilisiBoz(db, kayitNo);
+            acilisiBoz(db, mevcut.kayitNo);
             continue;
         }
         t.sifirla();
-        const QString evrakNo = acilisEvrakNo(db, numaralar, kayitNo);
-        cariAcilisiYaz(kaydedici, t, {k.anaHs, k.grup, k.MID1}, p, *hs.bakiye[p], evrakNo, kayitNo);
+        const QString evrakNo =
+            mevcut.kayitNo.isEmpty() ? acilisEvrakNo(db, numaralar, QString()) : mevcut.evrakNo;
+        cariAcilisiYaz(kaydedici, t, {k.anaHs, k.grup, k.MID1}, p, *hs.bakiye[p], evrakNo,
+                       mevcut.kayitNo);
     }
+    acilislar.dokunuldu(k.grup, k.MID1);
 }
 
 // ---- the runs ----
@@ -664,6 +743,7 @@ DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
     Kaydedici kaydedici(db, t);
     SeriCekimi numaralar(db, AcilisSerisi);
     AktarilanCariKartYazici kartlar(db);
+    CariAcilislari acilislar(db);
     return aktarimYap<HesapSatiri>(
         db, d, satirlar, ilerleme, numaralar, &kaydedici, [&kartlar] { kartlar.gonder(); },
         [&](const QStringList& s, int r) {
@@ -688,8 +768,10 @@ DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
             if (!eskiMid1.isEmpty() && (eskiMid1 != hs.kart.MID1 || eski.grup != hs.kart.grup)) {
                 cariAcilislariniTasi(db, eski.grup, eskiMid1,
                                      {hs.kart.anaHs, hs.kart.grup, hs.kart.MID1});
+                acilislar.dokunuldu(eski.grup, eskiMid1);
+                acilislar.dokunuldu(hs.kart.grup, hs.kart.MID1);
             }
-            hesapAcilislariYaz(db, numaralar, kaydedici, t, hs, !eskiMid1.isEmpty());
+            hesapAcilislariYaz(db, acilislar, numaralar, kaydedici, t, hs, !eskiMid1.isEmpty());
         });
 }
 
