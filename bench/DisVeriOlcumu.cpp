@@ -50,7 +50,9 @@ const QString& kitap(VeriTuru tur) {
     return tur == VeriTuru::Stok ? stok : hesap;
 }
 
-// Load, checks and save of one sheet into a company made afresh for each run.
+// Load, checks and save of one sheet into a company made afresh for each run; with a third
+// argument of 1 the company holds the sheet's cards and openings already (a re-import, each row
+// rewriting its card and openings).
 void DisVeriAl(benchmark::State& state) {
     if (!olcum::motoruKur(state)) {
         return;
@@ -63,12 +65,18 @@ void DisVeriAl(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         const VeritabaniAdresi adres = olcum::yeniVeritabani(
-            mod, QStringLiteral("disveri_%1_%2").arg(state.range(1)).arg(++kosu));
+            mod,
+            QStringLiteral("disveri_%1_%2_%3").arg(state.range(1)).arg(state.range(2)).arg(++kosu));
         Baglanti::ac(adres, VeritabaniTuru::Sirket, AcmaKipi::Olustur);
         oturum().SirketBaglanti = adres;
         oturum().AktifKullanici = QStringLiteral("001");
         oturum().Panel_Donem = QStringLiteral("2026");
         FORMATYUKLE();
+        if (state.range(2) == 1 &&
+            !disVeriKaydet(tur, sayfaOku(dosya, kolonSayisi(tur)).satirlar).hatalar.isEmpty()) {
+            state.SkipWithError("first import refused");
+            break;
+        }
         state.ResumeTiming();
         const SayfaOkumasi okuma = sayfaOku(dosya, kolonSayisi(tur));
         const DisVeriSonucu sonuc = disVeriKaydet(tur, okuma.satirlar);
@@ -81,10 +89,14 @@ void DisVeriAl(benchmark::State& state) {
     state.counters["satir"] = n;
 }
 BENCHMARK(DisVeriAl)
-    ->Args({0, 0})
-    ->Args({0, 1})
-    ->Args({1, 0})
-    ->Args({1, 1})
+    ->Args({0, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({1, 0, 0})
+    ->Args({1, 1, 0})
+    ->Args({0, 0, 1})
+    ->Args({0, 1, 1})
+    ->Args({1, 0, 1})
+    ->Args({1, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
     ->UseRealTime();

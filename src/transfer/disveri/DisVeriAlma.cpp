@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -232,14 +233,23 @@ QString acilisTarihi() {
     return QStringLiteral("01.01.") + oturum().Panel_Donem.trimmed();
 }
 
+// A stored opening: its posting and number (empty for none).
+struct AcilisNumarasi {
+    QString kayitNo, evrakNo;
+};
+
+QString kayitliEvrakNo(const QSqlDatabase& db, const QString& kayitNo) {
+    return tekDeger(db, QStringLiteral("SELECT Evrak_No FROM Kayit WHERE Kayit_No = ?"),
+                    {kayitNo.toLongLong()})
+        .toString();
+}
+
 // The number the kept posting already carries, or a new one.
 QString acilisEvrakNo(const QSqlDatabase& db, SeriCekimi& numaralar, const QString& kayitNo) {
     if (kayitNo.isEmpty()) {
         return AcilisSerisi + QString::number(numaralar.al());
     }
-    return tekDeger(db, QStringLiteral("SELECT Evrak_No FROM Kayit WHERE Kayit_No = ?"),
-                    {kayitNo.toLongLong()})
-        .toString();
+    return kayitliEvrakNo(db, kayitNo);
 }
 
 void acilisiBoz(const QSqlDatabase& db, const QString& kayitNo) {
@@ -330,11 +340,74 @@ QString tekAcilis(const QSqlDatabase& db, const QString& sid2) {
     return hepsi.size() == 1 ? hepsi.first().kayitNo : QString();
 }
 
+// The cards' live openings as stokAcilisKaydi finds them (the last by number in each warehouse
+// and lot of a card), read once when the first row asks: asking for each row walks every
+// opening. A card a row above has touched (its openings written, voided or moved) is asked of
+// the database again.
+class StokAcilisYerleri {
+  public:
+    explicit StokAcilisYerleri(const QSqlDatabase& db) : db_(db) {}
+
+    AcilisNumarasi bul(const QString& sid2, const QString& depo, double lot) {
+        if (dokunulan_.contains(sid2)) {
+            const QString kayitNo = stokAcilisKaydi(db_, sid2, depo, lot);
+            return {kayitNo, kayitNo.isEmpty() ? QString() : kayitliEvrakNo(db_, kayitNo)};
+        }
+        if (!okundu_) {
+            oku();
+        }
+        for (const Yer& y : yerler_.value(sid2)) {
+            if (y.depo == depo && y.lot == lot) {
+                return y.numara;
+            }
+        }
+        return {};
+    }
+    void dokunuldu(const QString& sid2) { dokunulan_.insert(sid2); }
+
+  private:
+    struct Yer {
+        QString depo;
+        double lot = 0;
+        AcilisNumarasi numara;
+    };
+
+    void oku() {
+        okundu_ = true;
+        Sorgu q(db_,
+                QStringLiteral("SELECT s.Stok_Kodu, COALESCE(s.Depo_Kodu, ''), "
+                               "COALESCE(s.Lot_No, 0), k.Kayit_No, k.Evrak_No FROM Stok_H s JOIN "
+                               "Kayit k ON k.Kayit_No = s.Kayit_No WHERE k.islem_Kod = ? AND "
+                               "k.Sil = 0 AND s.Stok_Kodu IS NOT NULL ORDER BY k.Kayit_No"),
+                {IslemKodu::Devir_Kaydi});
+        q.calistir();
+        while (q.sonraki()) {
+            QVector<Yer>& kart = yerler_[q.deger(0).toString()];
+            const Yer yer{q.deger(1).toString(),
+                          q.deger(2).toDouble(),
+                          {q.deger(3).toString(), q.deger(4).toString()}};
+            const auto ayni = std::find_if(kart.begin(), kart.end(), [&yer](const Yer& y) {
+                return y.depo == yer.depo && y.lot == yer.lot;
+            });
+            if (ayni == kart.end()) {
+                kart.append(yer);
+            } else {
+                *ayni = yer;
+            }
+        }
+    }
+
+    QSqlDatabase db_;
+    bool okundu_ = false;
+    QHash<QString, QVector<Yer>> yerler_;  // card -> its openings' places
+    QSet<QString> dokunulan_;
+};
+
 // A row whose card has several live openings, none in the row's warehouse and lot, cannot
 // tell which to replace: a fault naming them.
-void acilisDenetle(Denetim& d, const QSqlDatabase& db, int satir, const QString& sid2,
-                   const StokSatiri& st) {
-    if (sid2.isEmpty() || !stokAcilisKaydi(db, sid2, st.kart.depo, st.lot).isEmpty()) {
+void acilisDenetle(Denetim& d, const QSqlDatabase& db, StokAcilisYerleri& yerler, int satir,
+                   const QString& sid2, const StokSatiri& st) {
+    if (sid2.isEmpty() || !yerler.bul(sid2, st.kart.depo, st.lot).kayitNo.isEmpty()) {
         return;
     }
     const QVector<KayitliAcilis> hepsi = stokAcilislari(db, sid2);
@@ -397,11 +470,14 @@ void acilislariTasi(const QSqlDatabase& db, Kaydedici& kaydedici, KayitTamponu& 
     }
 }
 
-void stokAcilisiYaz(const QSqlDatabase& db, SeriCekimi& numaralar, Kaydedici& kaydedici,
-                    KayitTamponu& t, const StokSatiri& st, const QString& eskiSid2) {
+void stokAcilisiYaz(const QSqlDatabase& db, StokAcilisYerleri& yerler, SeriCekimi& numaralar,
+                    Kaydedici& kaydedici, KayitTamponu& t, const StokSatiri& st,
+                    const QString& eskiSid2) {
     const AktarilanStokKarti& k = st.kart;
-    const QString kayitNo =
-        eskiSid2.isEmpty() ? QString() : stokAcilisKaydi(db, k.sid2, k.depo, st.lot);
+    const AcilisNumarasi mevcut =
+        eskiSid2.isEmpty() ? AcilisNumarasi{} : yerler.bul(k.sid2, k.depo, st.lot);
+    yerler.dokunuldu(k.sid2);
+    const QString& kayitNo = mevcut.kayitNo;
     // A posting rewritten in place keeps its warehouse: the one it replaces is voided, and its
     // number goes on in the new one.
     const QString yerine =
@@ -413,7 +489,7 @@ void stokAcilisiYaz(const QSqlDatabase& db, SeriCekimi& numaralar, Kaydedici& ka
     }
     StokAcilisi acilis;
     acilis.tarih = acilisTarihi();
-    acilis.evrakNo = acilisEvrakNo(db, numaralar, kayitNo.isEmpty() ? yerine : kayitNo);
+    acilis.evrakNo = kayitNo.isEmpty() ? acilisEvrakNo(db, numaralar, yerine) : mevcut.evrakNo;
     acilis.hesap = {k.anaHesap, k.grup, k.sid2};
     acilis.depo = k.depo;
     acilis.birim1 = k.birim1;
@@ -518,24 +594,94 @@ HesapSatiri hesapSatiriOku(Denetim& d, KodBulucu& kodlar, const QStringList& s, 
     return hs;
 }
 
+// The accounts' openings as cariAcilisKaydi finds them, read once when the first row asks: a
+// sheet of stored accounts would otherwise ask the server three times a row, and each asking
+// walks every opening. An account a row above has touched (its openings written, voided or
+// moved) is asked of the database again.
+class CariAcilislari {
+  public:
+    explicit CariAcilislari(const QSqlDatabase& db) : db_(db) {}
+
+    AcilisNumarasi bul(const QString& grup, const QString& mid1, int para) {
+        if (dokunulan_.contains(hesap(grup, mid1))) {
+            const QString kayitNo = cariAcilisKaydi(db_, grup, mid1, para);
+            return {kayitNo, kayitNo.isEmpty() ? QString() : kayitliEvrakNo(db_, kayitNo)};
+        }
+        if (!okundu_) {
+            oku();
+        }
+        return ilkler_.value(anahtar(grup, mid1, acilisParaAdi(para)));
+    }
+    void dokunuldu(const QString& grup, const QString& mid1) {
+        dokunulan_.insert(hesap(grup, mid1));
+    }
+
+  private:
+    static QString hesap(const QString& grup, const QString& mid1) {
+        return grup + QChar(0) + mid1;
+    }
+    static QString anahtar(const QString& grup, const QString& mid1, const QString& para) {
+        return hesap(grup, mid1) + QChar(0) + para;
+    }
+
+    // Each side on 120 or 320 names its account, as cariHesapSatirlari's money postings do; the
+    // first posting by number is the one cariAcilisKaydi answers.
+    void oku() {
+        okundu_ = true;
+        Sorgu q(db_,
+                QStringLiteral(
+                    "SELECT k.Kayit_No, k.Evrak_No, c.islem_Dvz, k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, "
+                    "k.A_Gr, k.A_MID FROM Kayit k INNER JOIN Cari_H c ON k.Kayit_No = c.Kayit_No "
+                    "WHERE k.islem_Kod = ? AND k.Sil = 0 AND k.Evrak_Kodu NOT IN (?, ?) AND "
+                    "c.islem_Dvz IS NOT NULL ORDER BY k.Kayit_No"),
+                {IslemKodu::Devir_Kaydi, EvrakKodu::Satis_Irsaliyesi, EvrakKodu::Alis_Irsaliyesi});
+        q.calistir();
+        while (q.sonraki()) {
+            const AcilisNumarasi a{q.deger(0).toString(), q.deger(1).toString()};
+            for (const int yan : {3, 6}) {
+                const int ana = q.deger(yan).toInt();
+                const QVariant grup = q.deger(yan + 1);
+                const QVariant mid1 = q.deger(yan + 2);
+                if ((ana != AnaHesapKodu::Alicilar && ana != AnaHesapKodu::Saticilar) ||
+                    grup.isNull() || mid1.isNull()) {
+                    continue;
+                }
+                const QString k = anahtar(grup.toString(), mid1.toString(), q.deger(2).toString());
+                if (!ilkler_.contains(k)) {
+                    ilkler_.insert(k, a);
+                }
+            }
+        }
+    }
+
+    QSqlDatabase db_;
+    bool okundu_ = false;
+    QHash<QString, AcilisNumarasi> ilkler_;  // group, id and currency -> first opening
+    QSet<QString> dokunulan_;                // group and id
+};
+
 // `kayitli`: whether the account was stored before the row (its openings, moved to its new key
 // already, are the ones the row rewrites).
-void hesapAcilislariYaz(const QSqlDatabase& db, SeriCekimi& numaralar, Kaydedici& kaydedici,
-                        KayitTamponu& t, const HesapSatiri& hs, bool kayitli) {
+void hesapAcilislariYaz(const QSqlDatabase& db, CariAcilislari& acilislar, SeriCekimi& numaralar,
+                        Kaydedici& kaydedici, KayitTamponu& t, const HesapSatiri& hs,
+                        bool kayitli) {
     const AktarilanCariKart& k = hs.kart;
     for (int p = 0; p < CariParaSayisi; ++p) {
         if (!hs.bakiye[p]) {
             continue;
         }
-        const QString kayitNo = kayitli ? cariAcilisKaydi(db, k.grup, k.MID1, p) : QString();
+        const AcilisNumarasi mevcut = kayitli ? acilislar.bul(k.grup, k.MID1, p) : AcilisNumarasi{};
         if (*hs.bakiye[p] == 0) {
-            acilisiBoz(db, kayitNo);
+            acilisiBoz(db, mevcut.kayitNo);
             continue;
         }
         t.sifirla();
-        const QString evrakNo = acilisEvrakNo(db, numaralar, kayitNo);
-        cariAcilisiYaz(kaydedici, t, {k.anaHs, k.grup, k.MID1}, p, *hs.bakiye[p], evrakNo, kayitNo);
+        const QString evrakNo =
+            mevcut.kayitNo.isEmpty() ? acilisEvrakNo(db, numaralar, QString()) : mevcut.evrakNo;
+        cariAcilisiYaz(kaydedici, t, {k.anaHs, k.grup, k.MID1}, p, *hs.bakiye[p], evrakNo,
+                       mevcut.kayitNo);
     }
+    acilislar.dokunuldu(k.grup, k.MID1);
 }
 
 // ---- the runs ----
@@ -611,6 +757,9 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
     Kaydedici kaydedici(db, t);
     SeriCekimi numaralar(db, AcilisSerisi);
     AktarilanStokKartiYazici kartlar(db);
+    // Read before the rows are written, for their checks, and again inside the transaction.
+    StokAcilisYerleri yerler(db);
+    StokAcilisYerleri yazilanYerler(db);
     return aktarimYap<StokSatiri>(
         db, d, satirlar, ilerleme, numaralar, &kaydedici, [&kartlar] { kartlar.gonder(); },
         [&](const QStringList& s, int r) {
@@ -618,7 +767,7 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
             const qsizetype hataSayisi = d.hatalar.size();
             depoDenetle(d, depolar, r, st);
             if (st.acilisVar && d.hatalar.size() == hataSayisi) {
-                acilisDenetle(d, db, r, a.canli.value(st.kart.sid1).anahtar, st);
+                acilisDenetle(d, db, yerler, r, a.canli.value(st.kart.sid1).anahtar, st);
             }
             silinmisNoDenetle(d, a, r, st.kart.sid1);
             yenidenAnahtarlamaDenetle(d, a, hareketli, r, st.kart.sid1,
@@ -642,9 +791,11 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
             if (!eskiSid2.isEmpty() && (eskiSid2 != st.kart.sid2 || eski.ana != st.kart.anaHesap ||
                                         eski.grup != st.kart.grup)) {
                 acilislariTasi(db, kaydedici, t, st.kart, eskiSid2);
+                yazilanYerler.dokunuldu(eskiSid2);
+                yazilanYerler.dokunuldu(st.kart.sid2);
             }
             if (st.acilisVar) {
-                stokAcilisiYaz(db, numaralar, kaydedici, t, st, eskiSid2);
+                stokAcilisiYaz(db, yazilanYerler, numaralar, kaydedici, t, st, eskiSid2);
             }
         });
 }
@@ -664,6 +815,7 @@ DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
     Kaydedici kaydedici(db, t);
     SeriCekimi numaralar(db, AcilisSerisi);
     AktarilanCariKartYazici kartlar(db);
+    CariAcilislari acilislar(db);
     return aktarimYap<HesapSatiri>(
         db, d, satirlar, ilerleme, numaralar, &kaydedici, [&kartlar] { kartlar.gonder(); },
         [&](const QStringList& s, int r) {
@@ -688,8 +840,10 @@ DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
             if (!eskiMid1.isEmpty() && (eskiMid1 != hs.kart.MID1 || eski.grup != hs.kart.grup)) {
                 cariAcilislariniTasi(db, eski.grup, eskiMid1,
                                      {hs.kart.anaHs, hs.kart.grup, hs.kart.MID1});
+                acilislar.dokunuldu(eski.grup, eskiMid1);
+                acilislar.dokunuldu(hs.kart.grup, hs.kart.MID1);
             }
-            hesapAcilislariYaz(db, numaralar, kaydedici, t, hs, !eskiMid1.isEmpty());
+            hesapAcilislariYaz(db, acilislar, numaralar, kaydedici, t, hs, !eskiMid1.isEmpty());
         });
 }
 
