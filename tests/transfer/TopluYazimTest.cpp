@@ -93,6 +93,22 @@ const HesapUclusu satici1{AnaHesapKodu::Saticilar, "01", "T1"};
 const HesapUclusu kasa{100, "01", "K1"};
 const HesapUclusu satislar{AnaHesapKodu::Yurtici_Satislar, "01", "S1"};
 
+// A sale with stock out, a purchase with stock in, a collection in YTL and one in USD.
+const Hareket gunlukHareketler[] = {
+    {musteri1, satislar, EvrakKodu::Satis_Faturasi, "F1", 100, "K1", 0, 4},
+    {{AnaHesapKodu::Ticari_Mallar, "01", "K1"},
+     satici1,
+     EvrakKodu::Alis_Faturasi,
+     "A1",
+     60,
+     "K1",
+     10,
+     0,
+     6},
+    {kasa, musteri1, EvrakKodu::Tahsilat_Makbuzu, "M1", 30},
+    {kasa, musteri1, EvrakKodu::Tahsilat_Makbuzu, "M2", 50, nullptr, 0, 0, 0, "USD", 10},
+};
+
 class TopluYazimTesti : public MotorTesti {
   protected:
     void SetUp() override {
@@ -201,19 +217,9 @@ TEST_P(TopluYazimTesti, BolumdekiYazimlarDefterinToplamlarinaEsitOlur) {
     const QVector<Durum> durumlar{
         {"a row a statement, stock and none",
          [&] {
-             yaz({musteri1, satislar, EvrakKodu::Satis_Faturasi, "F1", 100, "K1", 0, 4});
-             yaz({{AnaHesapKodu::Ticari_Mallar, "01", "K1"},
-                  satici1,
-                  EvrakKodu::Alis_Faturasi,
-                  "A1",
-                  60,
-                  "K1",
-                  10,
-                  0,
-                  6});
-             yaz({kasa, musteri1, EvrakKodu::Tahsilat_Makbuzu, "M1", 30});
-             yaz({kasa, musteri1, EvrakKodu::Tahsilat_Makbuzu, "M2", 50, nullptr, 0, 0, 0, "USD",
-                  10});
+             for (const Hareket& h : gunlukHareketler) {
+                 yaz(h);
+             }
          },
          QStringLiteral("[CS] (01 C1|K1)"),
          {"C 01 C1 USD 0.0000 10.0000 1", "C 01 C1 YTL 100.0000 30.0000 2", "S K1 Adet 01 6 2"}},
@@ -331,18 +337,9 @@ QStringList islemIcindeDefterden(const QSqlDatabase& db) {
 // the same postings a row at a time, outside a section.
 TEST_P(TopluYazimTesti, BolumdekiSilmelerPaylariBirKezAlir) {
     const auto defter = [&] {
-        yaz({musteri1, satislar, EvrakKodu::Satis_Faturasi, "F1", 100, "K1", 0, 4});
-        yaz({{AnaHesapKodu::Ticari_Mallar, "01", "K1"},
-             satici1,
-             EvrakKodu::Alis_Faturasi,
-             "A1",
-             60,
-             "K1",
-             10,
-             0,
-             6});
-        yaz({kasa, musteri1, EvrakKodu::Tahsilat_Makbuzu, "M1", 30});
-        yaz({kasa, musteri1, EvrakKodu::Tahsilat_Makbuzu, "M2", 50, nullptr, 0, 0, 0, "USD", 10});
+        for (const Hareket& h : gunlukHareketler) {
+            yaz(h);
+        }
         // A voided invoice with stock counts nowhere: its deletion takes nothing away.
         yaz({musteri1, satislar, EvrakKodu::Satis_Faturasi, "F3", 70, "K1", 0, 2});
         KayitTamponu t;
