@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "accounts/CariKartIslemleri.h"
+#include "core/CariHesapSatirlari.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
@@ -624,29 +625,34 @@ class CariAcilislari {
         return hesap(grup, mid1) + QChar(0) + para;
     }
 
-    // Each side on 120 or 320 names its account, as cariHesapSatirlari's money postings do; the
-    // first posting by number is the one cariAcilisKaydi answers.
+    // A side names an account where cariHesapSatirlari's money postings say so (each side's
+    // own group and id given as the account's, so only their presence is asked); the first
+    // posting by number is the one cariAcilisKaydi answers.
     void oku() {
         okundu_ = true;
+        const auto yan = [](CariYan y) {
+            const QString h = yanHarfi(y);
+            return QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END")
+                .arg(cariHesapSatirlari(y, CariKapsam::Para,
+                                        QStringLiteral("k.") + h + QStringLiteral("_Gr"),
+                                        QStringLiteral("k.") + h + QStringLiteral("_MID")));
+        };
         Sorgu q(db_,
-                QStringLiteral(
-                    "SELECT k.Kayit_No, k.Evrak_No, c.islem_Dvz, k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, "
-                    "k.A_Gr, k.A_MID FROM Kayit k INNER JOIN Cari_H c ON k.Kayit_No = c.Kayit_No "
-                    "WHERE k.islem_Kod = ? AND k.Sil = 0 AND k.Evrak_Kodu NOT IN (?, ?) AND "
-                    "c.islem_Dvz IS NOT NULL ORDER BY k.Kayit_No"),
-                {IslemKodu::Devir_Kaydi, EvrakKodu::Satis_Irsaliyesi, EvrakKodu::Alis_Irsaliyesi});
+                QStringLiteral("SELECT k.Kayit_No, k.Evrak_No, c.islem_Dvz, %1, k.B_Gr, k.B_MID, "
+                               "%2, k.A_Gr, k.A_MID FROM Kayit k INNER JOIN Cari_H c ON "
+                               "k.Kayit_No = c.Kayit_No WHERE k.islem_Kod = ? AND c.islem_Dvz IS "
+                               "NOT NULL ORDER BY k.Kayit_No")
+                    .arg(yan(CariYan::Borc), yan(CariYan::Alacak)),
+                {IslemKodu::Devir_Kaydi});
         q.calistir();
         while (q.sonraki()) {
             const AcilisNumarasi a{q.deger(0).toString(), q.deger(1).toString()};
-            for (const int yan : {3, 6}) {
-                const int ana = q.deger(yan).toInt();
-                const QVariant grup = q.deger(yan + 1);
-                const QVariant mid1 = q.deger(yan + 2);
-                if ((ana != AnaHesapKodu::Alicilar && ana != AnaHesapKodu::Saticilar) ||
-                    grup.isNull() || mid1.isNull()) {
+            for (const int sutun : {3, 6}) {
+                if (q.deger(sutun).toInt() == 0) {
                     continue;
                 }
-                const QString k = anahtar(grup.toString(), mid1.toString(), q.deger(2).toString());
+                const QString k = anahtar(q.deger(sutun + 1).toString(),
+                                          q.deger(sutun + 2).toString(), q.deger(2).toString());
                 if (!ilkler_.contains(k)) {
                     ilkler_.insert(k, a);
                 }
