@@ -85,7 +85,13 @@ sqlite3_stmt* sqliteIfadesi(const QSqlQuery& q) {
 // then prepares its own).
 TutulanIfade* tutulanIfade(const QSqlDatabase& db, const QString& sql) {
     thread_local std::map<QString, BaglantininIfadeleri> baglantilar;
-    BaglantininIfadeleri& b = baglantilar[db.connectionName()];
+    auto bulunan = baglantilar.find(db.connectionName());
+    if (bulunan == baglantilar.end()) {
+        // Connections removed for good (a transfer's, a closed company's) leave nothing behind.
+        std::erase_if(baglantilar, [](const auto& b) { return b.second.surucu.isNull(); });
+        bulunan = baglantilar.emplace(db.connectionName(), BaglantininIfadeleri{}).first;
+    }
+    BaglantininIfadeleri& b = bulunan->second;
     if (b.surucu != db.driver()) {
         b.ifadeler.clear();
         b.surucu = db.driver();
