@@ -1,6 +1,90 @@
 #include "platform/db/CokSatirliEkleme.h"
 
+#include <QLocale>
+
+#include "platform/db/VeriHatasi.h"
+
 namespace onm {
+namespace {
+
+bool sunucuMu(const QSqlDatabase& db) {
+    return db.driverName() == QLatin1String("QPSQL");
+}
+
+// A column name as the server's catalogue holds it: a quoted name as written, an unquoted one
+// folded to lower case.
+QString katalogAdi(const QString& sutun) {
+    if (sutun.size() >= 2 && sutun.startsWith(QLatin1Char('"')) &&
+        sutun.endsWith(QLatin1Char('"'))) {
+        return sutun.mid(1, sutun.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    }
+    return sutun.toLower();
+}
+
+// The type each column's values travel as on the server: the column's own type without its
+// length, so that the insert checks and converts them as it would a value of its own; whole
+// numbers as numeric, so that a fraction rounds into them as it does into the column.
+QStringList sunucuTurleri(const QSqlDatabase& db, const QString& tablo,
+                          const QStringList& sutunlar) {
+    HazirSorgu s(db, QStringLiteral("SELECT attname, format_type(atttypid, NULL) FROM "
+                                    "pg_attribute WHERE attrelid = to_regclass(?) AND attnum > 0 "
+                                    "AND NOT attisdropped"));
+    s.calistir({tablo});
+    QHash<QString, QString> turler;
+    while (s.sonraki()) {
+        QString tur = s.deger(1).toString();
+        if (tur == QLatin1String("integer") || tur == QLatin1String("bigint") ||
+            tur == QLatin1String("smallint")) {
+            tur = QStringLiteral("numeric");
+        }
+        turler.insert(s.deger(0).toString(), tur);
+    }
+    QStringList sonuc;
+    for (const QString& sutun : sutunlar) {
+        const auto tur = turler.constFind(katalogAdi(sutun));
+        if (tur == turler.cend()) {
+            throw VeriHatasi(HataNo::SqlHatasi,
+                             QStringLiteral("%1 tablosunda %2 sütunu yok").arg(tablo, sutun));
+        }
+        sonuc << *tur;
+    }
+    return sonuc;
+}
+
+// One value as an element of the server's array text: quoted, with its quotes and backslashes
+// escaped, or NULL.
+void diziOgesiEkle(QString& metin, const QVariant& v) {
+    if (v.isNull() || !v.isValid()) {
+        metin += QStringLiteral("NULL");
+        return;
+    }
+    QString deger;
+    switch (v.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+            deger = QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+            break;
+        case QMetaType::QDate:
+            deger = v.toDate().toString(Qt::ISODate);
+            break;
+        case QMetaType::QDateTime:
+            deger = v.toDateTime().toString(Qt::ISODateWithMs);
+            break;
+        default:
+            deger = v.toString();
+            break;
+    }
+    metin += QLatin1Char('"');
+    for (const QChar c : deger) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\')) {
+            metin += QLatin1Char('\\');
+        }
+        metin += c;
+    }
+    metin += QLatin1Char('"');
+}
+
+}  // namespace
 
 QString eklemeKomutu(const QString& tablo, const QStringList& sutunlar, int satir) {
     QStringList yerler;
@@ -20,6 +104,10 @@ void CokSatirliEkleme::gonder(const QVector<QVariantList>& satirlar) {
     if (satirlar.isEmpty()) {
         return;
     }
+    if (sunucuMu(db_)) {
+        sutunDizileriyleGonder(satirlar);
+        return;
+    }
     const int adet = static_cast<int>(satirlar.size());
     auto komut = komutlar_.find(adet);
     if (komut == komutlar_.end()) {
@@ -29,6 +117,36 @@ void CokSatirliEkleme::gonder(const QVector<QVariantList>& satirlar) {
     degerler.reserve(adet * sutunlar_.size());
     for (const QVariantList& satir : satirlar) {
         degerler += satir;
+    }
+    komut->calistir(degerler);
+    komut->bitir();
+}
+
+void CokSatirliEkleme::sutunDizileriyleGonder(const QVector<QVariantList>& satirlar) {
+    // The driver sends a prepared statement's values as text within the statement: a row of
+    // values a column each would be parsed value by value, an array a column once.
+    auto komut = komutlar_.find(0);
+    if (komut == komutlar_.end()) {
+        QStringList diziler;
+        for (const QString& tur : sunucuTurleri(db_, tablo_, sutunlar_)) {
+            diziler << QStringLiteral("CAST(? AS %1[])").arg(tur);
+        }
+        komut = komutlar_.insert(
+            0, HazirSorgu(db_, QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3)")
+                                   .arg(tablo_, sutunlar_.join(QStringLiteral(", ")),
+                                        diziler.join(QStringLiteral(", ")))));
+    }
+    QVariantList degerler;
+    for (qsizetype sutun = 0; sutun < sutunlar_.size(); ++sutun) {
+        QString dizi = QStringLiteral("{");
+        for (qsizetype i = 0; i < satirlar.size(); ++i) {
+            if (i > 0) {
+                dizi += QLatin1Char(',');
+            }
+            diziOgesiEkle(dizi, satirlar[i][sutun]);
+        }
+        dizi += QLatin1Char('}');
+        degerler << dizi;
     }
     komut->calistir(degerler);
     komut->bitir();

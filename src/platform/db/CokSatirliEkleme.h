@@ -26,10 +26,12 @@ class CokSatirliEkleme {
     void gonder(const QVector<QVariantList>& satirlar);
 
   private:
+    void sutunDizileriyleGonder(const QVector<QVariantList>& satirlar);
+
     QSqlDatabase db_;
     QString tablo_;
     QStringList sutunlar_;
-    QHash<int, HazirSorgu> komutlar_;  // by row count
+    QHash<int, HazirSorgu> komutlar_;  // by row count; the server's one form under 0
 };
 
 }  // namespace onm
