@@ -582,7 +582,17 @@ TEST_P(VeriAktarimi, KartlarButunSutunlariylaKopyalanir) {
     hesapEkle("0001", 120);
     hesapEkle("0002", 320, "02", 1);
     calistir(kdb(), "UPDATE Hesaplar SET \"not\" = 'not', Web = NULL WHERE MID1 = '0001'");
+    // Texts with what a statement or a list of values takes for its own, and numbers to their
+    // last digit.
+    calistir(
+        kdb(),
+        "UPDATE Hesaplar SET UNVAN = ?, TAMUNVAN = 'NULL', Yetkili = '', Adres = ?, "
+        "isk1 = ?, isk2 = ?, isk3 = ? WHERE MID1 = '0002'",
+        {QStringLiteral("A'nın \"b\" \\ {c,d}"), QStringLiteral("} ,\"{"), 1.0 / 3, 0.1, -2.5e-7});
     stokKartiEkle("0001", 153);
+    calistir(kdb(),
+             "UPDATE Stok_Tanim SET Fiyat1 = ?, Fiyat2 = ?, Min_St = NULL WHERE SID2 = '0001'",
+             {1234567.891, 2.0 / 3});
     // Cards enough for more than two of the statements a copy sends its rows in.
     for (int i = 3; i <= 250; ++i) {
         stokKartiEkle(QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), 153);
@@ -597,6 +607,21 @@ TEST_P(VeriAktarimi, KartlarButunSutunlariylaKopyalanir) {
     }
     EXPECT_EQ(tekDeger(hdb(), "SELECT COUNT(*) FROM Hesaplar").toInt(), 3);
     EXPECT_EQ(tekDeger(hdb(), "SELECT COUNT(*) FROM Stok_Tanim").toInt(), 249);
+    EXPECT_EQ(tekDeger(hdb(), "SELECT UNVAN FROM Hesaplar WHERE MID1 = '0002'").toString(),
+              QStringLiteral("A'nın \"b\" \\ {c,d}"));
+    EXPECT_EQ(tekDeger(hdb(), "SELECT TAMUNVAN FROM Hesaplar WHERE MID1 = '0002'").toString(),
+              QStringLiteral("NULL"));
+    const struct {
+        const char* sql;
+        double deger;
+    } sayilar[] = {{"SELECT isk1 FROM Hesaplar WHERE MID1 = '0002'", 1.0 / 3},
+                   {"SELECT isk2 FROM Hesaplar WHERE MID1 = '0002'", 0.1},
+                   {"SELECT isk3 FROM Hesaplar WHERE MID1 = '0002'", -2.5e-7},
+                   {"SELECT Fiyat1 FROM Stok_Tanim WHERE SID2 = '0001'", 1234567.891},
+                   {"SELECT Fiyat2 FROM Stok_Tanim WHERE SID2 = '0001'", 2.0 / 3}};
+    for (const auto& s : sayilar) {
+        EXPECT_EQ(tekDeger(hdb(), s.sql).toDouble(), s.deger) << s.sql;
+    }
 }
 
 // Refusals are checked before anything is asked or written.

@@ -125,18 +125,7 @@ void CokSatirliEkleme::gonder(const QVector<QVariantList>& satirlar) {
 void CokSatirliEkleme::sutunDizileriyleGonder(const QVector<QVariantList>& satirlar) {
     // The driver sends a prepared statement's values as text within the statement: a row of
     // values a column each would be parsed value by value, an array a column once.
-    auto komut = komutlar_.find(0);
-    if (komut == komutlar_.end()) {
-        QStringList diziler;
-        for (const QString& tur : sunucuTurleri(db_, tablo_, sutunlar_)) {
-            diziler << QStringLiteral("CAST(? AS %1[])").arg(tur);
-        }
-        komut = komutlar_.insert(
-            0, HazirSorgu(db_, QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3)")
-                                   .arg(tablo_, sutunlar_.join(QStringLiteral(", ")),
-                                        diziler.join(QStringLiteral(", ")))));
-    }
-    QVariantList degerler;
+    QVariantList diziler;
     for (qsizetype sutun = 0; sutun < sutunlar_.size(); ++sutun) {
         QString dizi = QStringLiteral("{");
         for (qsizetype i = 0; i < satirlar.size(); ++i) {
@@ -146,9 +135,24 @@ void CokSatirliEkleme::sutunDizileriyleGonder(const QVector<QVariantList>& satir
             diziOgesiEkle(dizi, satirlar[i][sutun]);
         }
         dizi += QLatin1Char('}');
-        degerler << dizi;
+        diziler << dizi;
     }
-    komut->calistir(degerler);
+    dizilerleGonder(diziler);
+}
+
+void CokSatirliEkleme::dizilerleGonder(const QVariantList& diziler) {
+    auto komut = komutlar_.find(0);
+    if (komut == komutlar_.end()) {
+        QStringList yerler;
+        for (const QString& tur : sunucuTurleri(db_, tablo_, sutunlar_)) {
+            yerler << QStringLiteral("CAST(? AS %1[])").arg(tur);
+        }
+        komut = komutlar_.insert(
+            0, HazirSorgu(db_, QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3)")
+                                   .arg(tablo_, sutunlar_.join(QStringLiteral(", ")),
+                                        yerler.join(QStringLiteral(", ")))));
+    }
+    komut->calistir(diziler);
     komut->bitir();
 }
 

@@ -25,6 +25,10 @@ class CokSatirliEkleme {
     // VeriHatasi when the engine refuses it (then none of them is written).
     void gonder(const QVector<QVariantList>& satirlar);
 
+    // The server only: the rows as one array per column, each in the server's own text of an
+    // array (as it gives an aggregate of a column out), all of one length; throws as gonder.
+    void dizilerleGonder(const QVariantList& diziler);
+
   private:
     void sutunDizileriyleGonder(const QVector<QVariantList>& satirlar);
 

@@ -1,6 +1,7 @@
 #include "transfer/company/VeriAktarimi.h"
 
 #include <QSqlError>
+#include <functional>
 #include <optional>
 
 #include "admin/SirketIslemleri.h"
@@ -334,25 +335,52 @@ void AktarimCalismasi::tabloyuKopyala(const QString& tablo, const QStringList& h
     }
     onm::calistir(hedef_, QStringLiteral("DELETE FROM ") + tablo);
     CokSatirliEkleme ekleme(hedef_, tablo, tirnakli(sutunlar));
-    Sorgu oku(kaynak_, QStringLiteral("SELECT %1 FROM %2").arg(sutunListesi(sutunlar), tablo));
-    oku.calistir();
-    QVector<QVariantList> deste;
-    const auto gonder = [&] {
-        if (deste.isEmpty()) {
-            return;
-        }
+    // Names the batch about to go, counts it done once it went.
+    const auto desteyiGonder = [&](qint64 adet, const std::function<void()>& gonder) {
         const qint64 ilk = durum_.yapilan + 1;
-        const qsizetype adet = deste.size();
         satir_ = adet == 1 ? QStringLiteral("%1 tablosunun %2. satırı").arg(tablo).arg(ilk)
                            : QStringLiteral("%1 tablosunun %2.–%3. satırları")
                                  .arg(tablo)
                                  .arg(ilk)
                                  .arg(ilk + adet - 1);
-        ekleme.gonder(deste);
-        for (qsizetype i = 0; i < adet; ++i) {
+        gonder();
+        for (qint64 i = 0; i < adet; ++i) {
             ilerle();
         }
-        deste.clear();
+    };
+    if (kaynak_.driverName() == QLatin1String("QPSQL") &&
+        hedef_.driverName() == QLatin1String("QPSQL")) {
+        // Server to server, each batch goes as the source gives its columns' arrays, as text
+        // neither side takes apart here. The aggregates of one group take its rows in one order.
+        QStringList diziler;
+        for (const QString& s : tirnakli(sutunlar)) {
+            diziler << QStringLiteral("array_agg(%1)").arg(s);
+        }
+        Sorgu oku(kaynak_,
+                  QStringLiteral("SELECT COUNT(*), %1 FROM (SELECT row_number() OVER () "
+                                 "AS aktarim_sirasi, %2 FROM %3) t GROUP BY "
+                                 "(aktarim_sirasi - 1) / %4 ORDER BY "
+                                 "(aktarim_sirasi - 1) / %4")
+                      .arg(diziler.join(QStringLiteral(", ")), sutunListesi(sutunlar), tablo)
+                      .arg(KopyaDestesi));
+        oku.calistir();
+        while (oku.sonraki()) {
+            QVariantList deste;
+            for (int i = 0; i < sutunlar.size(); ++i) {
+                deste << oku.deger(i + 1).toString();
+            }
+            desteyiGonder(oku.deger(0).toLongLong(), [&] { ekleme.dizilerleGonder(deste); });
+        }
+        return;
+    }
+    Sorgu oku(kaynak_, QStringLiteral("SELECT %1 FROM %2").arg(sutunListesi(sutunlar), tablo));
+    oku.calistir();
+    QVector<QVariantList> deste;
+    const auto gonder = [&] {
+        if (!deste.isEmpty()) {
+            desteyiGonder(deste.size(), [&] { ekleme.gonder(deste); });
+            deste.clear();
+        }
     };
     while (oku.sonraki()) {
         QVariantList satir;
