@@ -233,6 +233,35 @@ TEST_P(VeriAktarimi, CariBakiyelerDevredilir) {
     }
 }
 
+// The source is read as it stood when the run began: a card and postings another user saves
+// into it while the run writes are carried neither with the cards nor in the balances.
+TEST_P(VeriAktarimi, KaynagaAradaYazilanlarTasinmaz) {
+    cariKaynak();
+    AktarimSecimi secim;
+    secim.hesaplar = true;
+    secim.cariDevirler = true;
+    bool yazildi = false;
+    ASSERT_EQ(aktar(secim,
+                    [&](const AktarimIlerlemesi&) {
+                        if (!yazildi) {
+                            yazildi = true;
+                            hesapEkle("0006", 120);
+                            isle({.borc = cari(120, "0001"), .alacak = Satislar, .ytl = 50});
+                            isle({.borc = cari(120, "0006"), .alacak = Satislar, .ytl = 70});
+                        }
+                    }),
+              std::nullopt);
+    ASSERT_TRUE(yazildi);
+    const QString tarih = QStringLiteral(" 2024-01-01 1 0");
+    EXPECT_EQ(devirSatirlari(), QStringList({"120 01 0001 500 01 001 YTL 1500 0 0" + tarih,
+                                             "120 01 0001 500 01 001 USD 3000 100 0" + tarih,
+                                             "120 01 0003 500 01 001 EURO 9999 0 250" + tarih,
+                                             "500 01 001 320 01 0002 YTL 1500 0 0" + tarih}));
+    EXPECT_EQ(tekDeger(hdb(), "SELECT COUNT(*) FROM Hesaplar WHERE MID1 = '0006'").toInt(), 0);
+    EXPECT_EQ(tekDeger(kdb(), "SELECT COUNT(*) FROM Hesaplar WHERE MID1 = '0006'").toInt(), 1)
+        << "the other user's card is saved in the source";
+}
+
 // The openings reach the kept sums once the run commits, though the server adds them once per
 // day and account, not one posting at a time; a later posting in the target moves them as ever.
 TEST_P(VeriAktarimi, DevirlerTutulanToplamlaraEklenir) {

@@ -7,23 +7,43 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <array>
+#include <future>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "core/Kaydedici.h"
 #include "core/KayitTamponu.h"
+#include "platform/db/VeriHatasi.h"
+#include "platform/db/VeritabaniAdresi.h"
 #include "transfer/company/VeriAktarimi.h"
 
 namespace onm {
+
+// One account's closing balance per currency: each side in the currency's own amount column,
+// and beside it the YTL amounts of the same postings, which the opening carries on.
+struct CariHesapBakiyesi {
+    HesapUclusu hesap;
+    QString unvan;
+    std::array<double, 3> borc{0, 0, 0};
+    std::array<double, 3> alacak{0, 0, 0};
+    std::array<double, 3> borcYtl{0, 0, 0};
+    std::array<double, 3> alacakYtl{0, 0, 0};
+};
+
+// The source's live accounts, each once, with their balances (Devirler.cpp); `satir` names
+// the read under way, for a failure.
+std::vector<CariHesapBakiyesi> cariBakiyeleriniOku(const QSqlDatabase& kaynak, QString& satir);
 
 // One run of the transfer on two open connections: the source inside its read snapshot and
 // the target inside the run's transaction. Each stage reads what it needs of the source whole
 // before it writes, and posts through the ledger writers on the target's connection.
 class AktarimCalismasi {
   public:
-    AktarimCalismasi(const QSqlDatabase& kaynak, const QSqlDatabase& hedef,
-                     const AktarimSecimi& secim, const QDate& tarih, const QString& kullanici,
-                     const IlerlemeBildirimi& ilerleme);
+    // `kaynakAdresi` is the address of the source's connection, for a second reader.
+    AktarimCalismasi(const QSqlDatabase& kaynak, const VeritabaniAdresi& kaynakAdresi,
+                     const QSqlDatabase& hedef, const AktarimSecimi& secim, const QDate& tarih,
+                     const QString& kullanici, const IlerlemeBildirimi& ilerleme);
 
     // Every stage in its order; a failure throws AktarimHatasi naming the stage and the row.
     void calistir();
@@ -40,6 +60,11 @@ class AktarimCalismasi {
     void tabloyuKopyala(const QString& tablo, const QStringList& haric = {});
     void kimlikSayaciniAyarla(const QString& tablo);
 
+    // On the server the accounts' balances are read on a second connection in the source's
+    // snapshot while the earlier stages write; cariBakiyeleri takes them, or reads them now.
+    void cariOkumasiniBaslat();
+    std::vector<CariHesapBakiyesi> cariBakiyeleri();
+
     // Carried-forward postings (Devirler.cpp).
     void cariDevirler();
     void stokDevirleri(bool lotlu);
@@ -54,7 +79,14 @@ class AktarimCalismasi {
     QHash<QString, int> hedefCariKartlari() const;
     QHash<QString, QPair<int, QString>> hedefStokKartlari() const;
 
+    struct CariOkumasi {
+        std::vector<CariHesapBakiyesi> hesaplar;
+        std::optional<VeriHatasi> hata;
+        QString satir;
+    };
+
     QSqlDatabase kaynak_;
+    VeritabaniAdresi kaynakAdresi_;
     QSqlDatabase hedef_;
     AktarimSecimi secim_;
     QDate tarih_;
@@ -65,6 +97,8 @@ class AktarimCalismasi {
     AktarimIlerlemesi durum_;
     QString satir_;  // the row being worked on, for the failure message
     QElapsedTimer sonBildirim_;
+    // Last, so that a run that stops early waits here for the reader before anything else goes.
+    std::future<CariOkumasi> cariOkumasi_;
 };
 
 // A stage that would post to a card the target does not hold: the run stops before anything is

@@ -41,17 +41,6 @@ QDate tarihDegeri(const QVariant& v) {
     return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
-// One account's closing balance per currency: each side in the currency's own amount column,
-// and beside it the YTL amounts of the same postings, which the opening carries on.
-struct CariHesapBakiyesi {
-    HesapUclusu hesap;
-    QString unvan;
-    std::array<double, 3> borc{0, 0, 0};
-    std::array<double, 3> alacak{0, 0, 0};
-    std::array<double, 3> borcYtl{0, 0, 0};
-    std::array<double, 3> alacakYtl{0, 0, 0};
-};
-
 // An account by the key its postings name it by: group and id.
 QString cariAnahtari(const QVariant& grup, const QVariant& id) {
     return grup.toString() + QLatin1Char('\x1f') + id.toString();
@@ -99,15 +88,15 @@ void AktarimCalismasi::devirKaydiBasla() {
 
 // ---- current-account balances -------------------------------------------------------------
 
-void AktarimCalismasi::cariDevirler() {
+std::vector<CariHesapBakiyesi> cariBakiyeleriniOku(const QSqlDatabase& kaynak, QString& satir) {
     // Live accounts in the order of main account, id and group; an account is its group and id,
     // so a second card of the same key takes nothing.
     std::vector<CariHesapBakiyesi> hesaplar;
     QHash<QString, std::size_t> sira;
     {
-        satir_ = QStringLiteral("hesaplar");
-        Sorgu s(kaynak_, QStringLiteral("SELECT Ana_Hs, Grupkod, MID1, TAMUNVAN FROM Hesaplar "
-                                        "WHERE Sil = 0 ORDER BY Ana_Hs, MID1, Grupkod"));
+        satir = QStringLiteral("hesaplar");
+        Sorgu s(kaynak, QStringLiteral("SELECT Ana_Hs, Grupkod, MID1, TAMUNVAN FROM Hesaplar "
+                                       "WHERE Sil = 0 ORDER BY Ana_Hs, MID1, Grupkod"));
         s.calistir();
         while (s.sonraki()) {
             const QString anahtar = cariAnahtari(s.deger(1), s.deger(2));
@@ -125,8 +114,8 @@ void AktarimCalismasi::cariDevirler() {
     // main account the documents booked the account on.
     for (const CariYan yan : CariYanlari) {
         const bool borc = yan == CariYan::Borc;
-        satir_ = borc ? QStringLiteral("borç toplamları") : QStringLiteral("alacak toplamları");
-        Sorgu s(kaynak_,
+        satir = borc ? QStringLiteral("borç toplamları") : QStringLiteral("alacak toplamları");
+        Sorgu s(kaynak,
                 QStringLiteral("SELECT h.Grupkod, h.MID1, c.islem_Dvz, SUM(c.Tutar_Ytl), "
                                "SUM(c.Tutar_Dvz1), SUM(c.Tutar_Dvz2) FROM (SELECT DISTINCT "
                                "Grupkod, MID1 FROM Hesaplar WHERE Sil = 0) h INNER JOIN Kayit k "
@@ -147,6 +136,11 @@ void AktarimCalismasi::cariDevirler() {
             (borc ? h.borcYtl : h.alacakYtl)[i] += sayi(s.deger(3));
         }
     }
+    return hesaplar;
+}
+
+void AktarimCalismasi::cariDevirler() {
+    const std::vector<CariHesapBakiyesi> hesaplar = cariBakiyeleri();
     struct Acilis {
         const CariHesapBakiyesi* hesap;
         HesapUclusu kart;

@@ -1,5 +1,6 @@
 #include "transfer/company/VeriAktarimi.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <functional>
 #include <optional>
@@ -184,7 +185,8 @@ std::optional<QString> aktarimiCalistir(const VeritabaniAdresi& kaynak,
     Islem islem(yazilan->db());
     TopluYazim toplu(yazilan->db());
     try {
-        AktarimCalismasi(okunan->db(), yazilan->db(), secim, tarih, kullanici, ilerleme).calistir();
+        AktarimCalismasi(okunan->db(), kaynak, yazilan->db(), secim, tarih, kullanici, ilerleme)
+            .calistir();
     } catch (const AktarimReddi& red) {
         // The transaction rolls back as it goes out of scope.
         return red.mesaj();
@@ -229,10 +231,12 @@ QString sutunListesi(const QStringList& sutunlar) {
     return tirnakli(sutunlar).join(QStringLiteral(", "));
 }
 
-AktarimCalismasi::AktarimCalismasi(const QSqlDatabase& kaynak, const QSqlDatabase& hedef,
-                                   const AktarimSecimi& secim, const QDate& tarih,
-                                   const QString& kullanici, const IlerlemeBildirimi& ilerleme)
+AktarimCalismasi::AktarimCalismasi(const QSqlDatabase& kaynak, const VeritabaniAdresi& kaynakAdresi,
+                                   const QSqlDatabase& hedef, const AktarimSecimi& secim,
+                                   const QDate& tarih, const QString& kullanici,
+                                   const IlerlemeBildirimi& ilerleme)
     : kaynak_(kaynak),
+      kaynakAdresi_(kaynakAdresi),
       hedef_(hedef),
       secim_(secim),
       tarih_(tarih),
@@ -291,6 +295,9 @@ void AktarimCalismasi::calistir() {
         {AktarimAsamasi::SiparisDevirleri, secim_.siparisDevirleri, [this] { siparisDevirleri(); }},
     };
     sonBildirim_.start();
+    if (secim_.cariDevirler) {
+        cariOkumasiniBaslat();
+    }
     for (const Asama& a : asamalar) {
         if (!a.secili) {
             continue;
@@ -309,6 +316,47 @@ void AktarimCalismasi::calistir() {
             throw AktarimHatasi(hata, a.no, satir_);
         }
     }
+}
+
+void AktarimCalismasi::cariOkumasiniBaslat() {
+    if (kaynak_.driverName() != QLatin1String("QPSQL")) {
+        return;
+    }
+    // The server names the snapshot itself; SET takes no bound value, so the name is checked.
+    const QString anlik =
+        tekDeger(kaynak_, QStringLiteral("SELECT pg_export_snapshot()")).toString();
+    static const QRegularExpression bicim(QStringLiteral("^[0-9A-Fa-f-]+$"));
+    if (!bicim.match(anlik).hasMatch()) {
+        return;
+    }
+    // The reader's connection is opened, used and closed on its own thread.
+    cariOkumasi_ = std::async(std::launch::async, [adres = kaynakAdresi_, anlik] {
+        CariOkumasi okuma;
+        try {
+            GeciciBaglanti baglanti(adres);
+            onm::calistir(baglanti.db(),
+                          QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
+            onm::calistir(baglanti.db(),
+                          QStringLiteral("SET TRANSACTION SNAPSHOT '%1'").arg(anlik));
+            okuma.hesaplar = cariBakiyeleriniOku(baglanti.db(), okuma.satir);
+            onm::calistir(baglanti.db(), QStringLiteral("ROLLBACK"));
+        } catch (const VeriHatasi& hata) {
+            okuma.hata = hata;
+        }
+        return okuma;
+    });
+}
+
+std::vector<CariHesapBakiyesi> AktarimCalismasi::cariBakiyeleri() {
+    if (!cariOkumasi_.valid()) {
+        return cariBakiyeleriniOku(kaynak_, satir_);
+    }
+    CariOkumasi okuma = cariOkumasi_.get();
+    if (okuma.hata) {
+        satir_ = okuma.satir;
+        throw *okuma.hata;
+    }
+    return std::move(okuma.hesaplar);
 }
 
 void AktarimCalismasi::hareketleriTemizle() {
