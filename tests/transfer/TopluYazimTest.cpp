@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <functional>
 
@@ -121,8 +122,9 @@ class TopluYazimTesti : public MotorTesti {
         oturum().Panel_Donem = QStringLiteral("2026");
     }
 
-    // The posting as a document writes it, through the ledger writer; its number.
-    QVariant yaz(const Hareket& h) {
+    // The posting as a document writes it, through the ledger writer; its number. With
+    // `hedef`, the posting of that number rewritten so.
+    QVariant yaz(const Hareket& h, const QVariant& hedef = {}) {
         KayitTamponu t;
         t.Tarih = QStringLiteral("10.03.2026");
         t.taraflariYaz(h.borc, h.alacak);
@@ -133,9 +135,11 @@ class TopluYazimTesti : public MotorTesti {
         t.Tutar_Ytl = h.tutar;
         t.Tutar_Dvz1 = QString::fromUtf8(h.dvz) == QLatin1String("USD") ? h.dvzTutar : 0;
         t.B_Fiyat = h.fiyat;
+        t.HedefKayitNo = hedef.toString();
         Kaydedici k(db, t);
+        const bool yeni = !hedef.isValid();
         if (h.kart == nullptr) {
-            k.CARIHEKLE();
+            yeni ? k.CARIHEKLE() : k.CARIHGUNCELLE();
             return t.SonKayitNo;
         }
         t.Stok_Kodu = QString::fromUtf8(h.kart);
@@ -144,7 +148,7 @@ class TopluYazimTesti : public MotorTesti {
         t.Cikan1 = h.cikan;
         t.Birim1 = QStringLiteral("Adet");
         t.Depo_Kodu = QStringLiteral("01");
-        k.STOKHEKLE();
+        yeni ? k.STOKHEKLE() : k.STOKHGUNCELLE();
         return t.SonKayitNo;
     }
 
@@ -420,6 +424,103 @@ TEST_P(TopluYazimTesti, BolumdekiSilmelerPaylariBirKezAlir) {
         }
         EXPECT_EQ(metin(tumToplamlar(db)), metin(d.beklenen));
         EXPECT_EQ(metin(tumToplamlar(db)), metin(defterdenTumToplamlar(db)));
+    }
+}
+
+// Updates in a section move every kept sum as the row triggers do outside one: amounts
+// doubled, a posting moved to another account and two to another date, two voided, a sale's
+// stock row moved to another warehouse with another quantity by a statement, and a purchase
+// rewritten in place by the ledger writer (its warehouse kept), as the import rewrites a
+// stored opening. Each case starts from the day's four
+// postings written a row at a time, and voids them when it ends; the statements rewrite live
+// postings only.
+TEST_P(TopluYazimTesti, BolumdekiGuncellemelerPaylariTasir) {
+    const QString belgesi =
+        QStringLiteral("(SELECT Kayit_No FROM Kayit WHERE Sil = 0 AND Evrak_No IN (%1))");
+    const QStringList ortak{"C 01 C1 USD 0.0000 10.0000 1", "S K1 Adet 01 6 2",
+                            "A K1 6 60 1 10 1 1"};
+    struct Durum {
+        const char* ad;
+        std::function<void(const QHash<QString, QVariant>&)> yazim;
+        QStringList beklenen;  // every kept row after the case
+    };
+    const QVector<Durum> durumlar{
+        {"amounts doubled, many rows a statement",
+         [&](const QHash<QString, QVariant>&) {
+             calistir(db, QStringLiteral("UPDATE Cari_H SET Tutar_Ytl = Tutar_Ytl * 2 WHERE "
+                                         "Kayit_No IN ") +
+                              belgesi.arg(QStringLiteral("'F1', 'M1'")));
+         },
+         {"M 2026-03-10 100 120 0 110 1100 11000 110000 1100000 2",
+          "M 2026-03-10 120 600 0 200 2000 20000 200000 2000000 1",
+          "M 2026-03-10 153 320 0 60 600 6000 60000 600000 1", ortak[0],
+          "C 01 C1 YTL 200.0000 60.0000 2", "C 01 T1 YTL 0.0000 60.0000 1", ortak[1], ortak[2],
+          "F 2026-03-10 A1 2 01 T1 60.0000 0.0000 0.0000 1",
+          "F 2026-03-10 F1 1 01 C1 200.0000 0.0000 0.0000 1"}},
+        {"another account and another date",
+         [&](const QHash<QString, QVariant>&) {
+             calistir(db, QStringLiteral(
+                              "UPDATE Kayit SET B_MID = 'C2' WHERE Sil = 0 AND Evrak_No = 'F1'"));
+             HazirSorgu(db, QStringLiteral("UPDATE Kayit SET Tarih = ? WHERE Sil = 0 AND Evrak_No "
+                                           "IN ('M1', 'M2')"))
+                 .calistir({QDate(2026, 3, 11)});
+         },
+         {"M 2026-03-10 120 600 0 100 1000 10000 100000 1000000 1",
+          "M 2026-03-10 153 320 0 60 600 6000 60000 600000 1",
+          "M 2026-03-11 100 120 0 80 800 8000 80000 800000 2", ortak[0],
+          "C 01 C1 YTL 0.0000 30.0000 1", "C 01 C2 YTL 100.0000 0.0000 1",
+          "C 01 T1 YTL 0.0000 60.0000 1", ortak[1], ortak[2],
+          "F 2026-03-10 A1 2 01 T1 60.0000 0.0000 0.0000 1",
+          "F 2026-03-10 F1 1 01 C2 100.0000 0.0000 0.0000 1"}},
+        {"two voided",
+         [&](const QHash<QString, QVariant>&) {
+             calistir(db,
+                      QStringLiteral(
+                          "UPDATE Kayit SET Sil = 1 WHERE Sil = 0 AND Evrak_No IN ('A1', 'M2')"));
+         },
+         {"M 2026-03-10 100 120 0 30 300 3000 30000 300000 1",
+          "M 2026-03-10 120 600 0 100 1000 10000 100000 1000000 1",
+          "C 01 C1 YTL 100.0000 30.0000 2", "S K1 Adet 01 -4 1",
+          "F 2026-03-10 F1 1 01 C1 100.0000 0.0000 0.0000 1"}},
+        {"stock quantity and warehouse",
+         [&](const QHash<QString, QVariant>& no) {
+             calistir(db, QStringLiteral("UPDATE Stok_H SET Cikan1 = 5, Depo_Kodu = '02' WHERE "
+                                         "Kayit_No IN ") +
+                              belgesi.arg(QStringLiteral("'F1'")));
+             Hareket alis = gunlukHareketler[1];
+             alis.tutar = 72;
+             alis.giren = 12;
+             yaz(alis, no.value(QStringLiteral("A1")));
+         },
+         {"M 2026-03-10 100 120 0 80 800 8000 80000 800000 2",
+          "M 2026-03-10 120 600 0 100 1000 10000 100000 1000000 1",
+          "M 2026-03-10 153 320 0 72 720 7200 72000 720000 1", ortak[0],
+          "C 01 C1 YTL 100.0000 30.0000 2", "C 01 T1 YTL 0.0000 72.0000 1", "S K1 Adet 01 12 1",
+          "S K1 Adet 02 -5 1", "A K1 6 72 1 12 1 1",
+          "F 2026-03-10 A1 2 01 T1 72.0000 0.0000 0.0000 1",
+          "F 2026-03-10 F1 1 01 C1 100.0000 0.0000 0.0000 1"}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QHash<QString, QVariant> numaralar;
+        for (const Hareket& h : gunlukHareketler) {
+            numaralar.insert(QString::fromUtf8(h.evrakNo), yaz(h));
+        }
+        {
+            Islem islem(db);
+            TopluYazim toplu(db);
+            d.yazim(numaralar);
+            toplu.bitir();
+            EXPECT_EQ(metin(tumToplamlar(db)), metin(d.beklenen));
+            EXPECT_EQ(metin(tumToplamlar(db)), metin(islemIcindeDefterden(db)));
+            islem.onayla();
+        }
+        EXPECT_EQ(metin(tumToplamlar(db)), metin(d.beklenen));
+        EXPECT_EQ(metin(tumToplamlar(db)), metin(defterdenTumToplamlar(db)));
+        for (const Hareket& h : gunlukHareketler) {
+            KayitTamponu t;
+            Kaydedici(db, t).EVRAKSIL(QString::fromUtf8(h.evrakNo), h.evrakKodu);
+        }
     }
 }
 
