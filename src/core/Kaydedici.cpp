@@ -731,41 +731,39 @@ void Kaydedici::yenidenBiriktir(bool stok) {
 }
 
 void Kaydedici::Toplu::yenidenYolla(Kaydedici& yazici, const QVector<const Kayit*>& liste) {
-    Toplu& b = *this;
     QVector<QVariantList> basliklar;
     for (const Kayit* k : liste) {
         basliklar << QVariantList{k->hedef} + k->baslik;
     }
-    const QSet<qlonglong> bulunan = b.baslikGuncelleme.gonder(basliklar);
-    std::array<QVector<QVariantList>, 2> detaylar;
-    QSet<qlonglong> beklenen;
+    const QSet<qlonglong> bulunan = baslikGuncelleme.gonder(basliklar);
+    std::array<QVector<QVariantList>, 2> yeniden;  // amount and stock rows: number, columns
     for (const Kayit* k : liste) {
         qlonglong no = k->hedef.toLongLong();
         if (!bulunan.contains(no)) {
             // A header that went missing is added again, under a new number.
             no = yazici.baslikEkle(k->baslik);
         }
-        beklenen.insert(no);
         QVariantList cari = k->detaylar[0];
         cari[CariHGuncellemeNo] = no;
-        detaylar[0] << QVariantList{k->hedef} + cari;
+        yeniden[0] << QVariantList{k->hedef} + cari;
         if (!k->detaylar[1].isEmpty()) {
             QVariantList stok = k->detaylar[1];
             stok[StokHGuncellemeNo] = no;
-            detaylar[1] << QVariantList{k->hedef} + stok;
+            yeniden[1] << QVariantList{k->hedef} + stok;
         }
     }
+    // As the single writers, a rewrite whose amount or stock row is missing fails.
     const auto denetle = [&](const QSet<qlonglong>& yazilan, int tablo, const QString& neden) {
-        for (const QVariantList& satir : detaylar[tablo]) {
+        for (const QVariantList& satir : yeniden[tablo]) {
             const QVariant no = satir[1 + (tablo == 0 ? CariHGuncellemeNo : StokHGuncellemeNo)];
             if (!yazilan.contains(no.toLongLong())) {
                 throw VeriHatasi(HataNo::KayitYok, neden + satir[0].toString());
             }
         }
     };
-    denetle(b.cariHGuncelleme.gonder(detaylar[0]), 0,
+    denetle(cariHGuncelleme.gonder(yeniden[0]), 0,
             QStringLiteral("Güncellenecek tutar satırı yok: "));
-    denetle(b.stokHGuncelleme.gonder(detaylar[1]), 1,
+    denetle(stokHGuncelleme.gonder(yeniden[1]), 1,
             QStringLiteral("Güncellenecek stok satırı yok: "));
 }
 
