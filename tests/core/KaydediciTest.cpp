@@ -783,7 +783,8 @@ QStringList tutulanToplamlar(const QSqlDatabase& db) {
 // Rewrites collected in a bulk section store exactly the rows and kept sums the single rewrite
 // writers store, four records to a statement and a last part batch: a posting rewritten twice in
 // one section keeps the later values, a blank due date keeps the stored one, a stock line keeps
-// its warehouse, a header gone missing is added again under a new number. A rewrite of a
+// its warehouse, a header gone missing is added again under a new number, a posting rewritten
+// as it stands stays under its number. A rewrite of a
 // posting without its amount row fails its batch, named by its record, and leaves nothing.
 TEST_P(KaydediciTesti, TopluYenidenYazimTekTekYazimlaAyniSatirlari) {
     struct Yeniden {
@@ -815,6 +816,8 @@ TEST_P(KaydediciTesti, TopluYenidenYazimTekTekYazimlaAyniSatirlari) {
              t.Aciklama = QStringLiteral("Yeni");
          }},
         {7, true, [](KayitTamponu& t) { t.Giren1 = 4; }},
+        {3, false, [](KayitTamponu&) {}},
+        {5, true, [](KayitTamponu& t) { t.Lot_No = 8; }},
     };
     const auto kur = [](const QSqlDatabase& d) {
         ondaliklariYaz(d);
@@ -876,6 +879,8 @@ TEST_P(KaydediciTesti, TopluYenidenYazimTekTekYazimlaAyniSatirlari) {
     EXPECT_GT(yeniNo, 9) << "the missing header added again";
     EXPECT_EQ(oku("SELECT COUNT(*) FROM Cari_H WHERE Kayit_No = ?", yeniNo).toInt(), 1);
     EXPECT_EQ(oku("SELECT User_Code FROM Kayit WHERE Kayit_No = ?", yeniNo).toString(), "007");
+    EXPECT_EQ(oku("SELECT islem_Dvz FROM Cari_H WHERE Kayit_No = ?", 3).toString(), "EURO");
+    EXPECT_EQ(oku("SELECT Lot_No FROM Stok_H WHERE Kayit_No = ?", 5).toInt(), 8);
 
     const QStringList once = defter(topluDb);
     const QStringList toplamlar = tutulanToplamlar(topluDb);

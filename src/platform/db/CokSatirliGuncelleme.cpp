@@ -17,16 +17,21 @@ CokSatirliGuncelleme::CokSatirliGuncelleme(const QSqlDatabase& db, const QString
       sutunlar_(sutunlar),
       korunan_(korunan) {}
 
-// The VALUES list's columns are column1, column2, ... on both engines: the number first.
+// The VALUES list's columns are column1, column2, ... on both engines: the number first. A
+// stored row its values would leave as it is is not rewritten: the engine would write a new
+// version of it, its indexes and the kept sums' triggers for nothing.
 QString CokSatirliGuncelleme::komut(int satir) const {
-    QStringList atamalar;
+    QStringList atamalar, farklar;
     for (int i = 0; i < sutunlar_.size(); ++i) {
-        const QString deger = QStringLiteral("v.column%1").arg(i + 2);
         const QString& sutun = sutunlar_[i];
-        atamalar << sutun + QStringLiteral(" = ") +
-                        (korunan_.contains(sutun)
-                             ? QStringLiteral("COALESCE(%1, %2.%3)").arg(deger, tablo_, sutun)
-                             : deger);
+        const QString kayitli = tablo_ + QLatin1Char('.') + sutun;
+        QString deger = QStringLiteral("v.column%1").arg(i + 2);
+        if (korunan_.contains(sutun)) {
+            deger = QStringLiteral("COALESCE(%1, %2)").arg(deger, kayitli);
+        }
+        atamalar << sutun + QStringLiteral(" = ") + deger;
+        // Null-safe on both engines: a null on one side only differs too.
+        farklar << QStringLiteral("%1 <> %2 OR (%1 IS NULL) <> (%2 IS NULL)").arg(kayitli, deger);
     }
     QStringList satirlar{QStringLiteral("(") + tipliYerler_.join(QStringLiteral(", ")) +
                          QLatin1Char(')')};
@@ -38,12 +43,35 @@ QString CokSatirliGuncelleme::komut(int satir) const {
         satirlar << duz;
     }
     return QStringLiteral(
-               "UPDATE %1 SET %2 FROM (VALUES %3) AS v WHERE %1.%4 = v.column1%5 "
-               "RETURNING %6")
+               "UPDATE %1 SET %2 FROM (VALUES %3) AS v WHERE %1.%4 = v.column1%5 AND "
+               "(%6) RETURNING %7")
         .arg(tablo_, atamalar.join(QStringLiteral(", ")), satirlar.join(QStringLiteral(", ")),
-             anahtar_,
-             kosul_.isEmpty() ? QString() : QStringLiteral(" AND %1.%2").arg(tablo_, kosul_),
-             donen_);
+             anahtar_, kosulu(), farklar.join(QStringLiteral(" OR ")), donen_);
+}
+
+QString CokSatirliGuncelleme::kosulu() const {
+    return kosul_.isEmpty() ? QString() : QStringLiteral(" AND %1.%2").arg(tablo_, kosul_);
+}
+
+// The rows left as they were, found by their numbers.
+QSet<qlonglong> CokSatirliGuncelleme::degismeyenler(const QVariantList& numaralar) {
+    QSet<qlonglong> bulunan;
+    if (numaralar.isEmpty()) {
+        return bulunan;
+    }
+    Sorgu q(db_,
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)%5")
+                .arg(donen_, tablo_, anahtar_,
+                     QStringList(numaralar.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
+                     kosulu()));
+    for (const QVariant& no : numaralar) {
+        q.bagla(no);
+    }
+    q.calistir();
+    while (q.sonraki()) {
+        bulunan.insert(q.deger(0).toLongLong());
+    }
+    return bulunan;
 }
 
 QSet<qlonglong> CokSatirliGuncelleme::gonder(const QVector<QVariantList>& satirlar) {
@@ -70,6 +98,15 @@ QSet<qlonglong> CokSatirliGuncelleme::gonder(const QVector<QVariantList>& satirl
         donen.insert(komut->deger(0).toLongLong());
     }
     komut->bitir();
+    if (donen.size() < adet) {
+        QVariantList kalan;
+        for (const QVariantList& satir : satirlar) {
+            if (!donen.contains(satir.first().toLongLong())) {
+                kalan << satir.first();
+            }
+        }
+        donen += degismeyenler(kalan);
+    }
     return donen;
 }
 

@@ -26,12 +26,15 @@ class CokSatirliGuncelleme {
                          const QStringList& korunan = {}, const QString& kosul = {});
     // Rewrites the stored rows; each row is the number of the one it rewrites and then one
     // value per column in their order. A number appears once a call (of two rows for one stored
-    // row the engine would keep either). Answers the `donen` values of the rows rewritten;
-    // throws VeriHatasi when the engine refuses the statement (then none is written).
+    // row the engine would keep either). A stored row that already holds the values is left as
+    // it is. Answers the `donen` values of the rows found (rewritten or left); throws VeriHatasi
+    // when the engine refuses the statement (then none is written).
     QSet<qlonglong> gonder(const QVector<QVariantList>& satirlar);
 
   private:
     QString komut(int satir) const;
+    QString kosulu() const;
+    QSet<qlonglong> degismeyenler(const QVariantList& numaralar);
 
     QSqlDatabase db_;
     QString tablo_, anahtar_, donen_, kosul_;
