@@ -1,6 +1,7 @@
 #include "core/Kaydedici.h"
 
 #include <QDate>
+#include <QSet>
 #include <QSqlError>
 #include <array>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "core/Oturum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/CokSatirliEkleme.h"
+#include "platform/db/CokSatirliGuncelleme.h"
 #include "platform/db/Lehce.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
@@ -47,6 +49,21 @@ const QStringList StokSipSutunlari{
     QStringLiteral("Giren2"),    QStringLiteral("Cikan2"),    QStringLiteral("Birim2"),
     QStringLiteral("Aciklama1"), QStringLiteral("Aciklama2"), QStringLiteral("KDV"),
     QStringLiteral("Depo_Kodu")};
+// The columns a rewrite sets in its amount and stock rows, in the order of their values.
+const QStringList CariHGuncellemeSutunlari{
+    QStringLiteral("Kayit_No"),   QStringLiteral("Aciklama"),     QStringLiteral("islem_Dvz"),
+    QStringLiteral("Doviz_Kuru"), QStringLiteral("iskonto_Oran"), QStringLiteral("iskonto"),
+    QStringLiteral("Tutar_Ytl"),  QStringLiteral("B_Fiyat"),      QStringLiteral("Tutar_Dvz1"),
+    QStringLiteral("Tutar_Dvz2"), QStringLiteral("Alis_Kyt_No"),  QStringLiteral("KDV"),
+    QStringLiteral("Vade")};
+const QStringList StokHGuncellemeSutunlari{
+    QStringLiteral("Lot_No"),    QStringLiteral("Kayit_No"),  QStringLiteral("Stok_Kodu"),
+    QStringLiteral("Giren1"),    QStringLiteral("Cikan1"),    QStringLiteral("Birim1"),
+    QStringLiteral("Giren2"),    QStringLiteral("Cikan2"),    QStringLiteral("Birim2"),
+    QStringLiteral("Aciklama1"), QStringLiteral("Aciklama2"), QStringLiteral("KDV")};
+// Where each rewrite row carries its posting's number.
+constexpr int CariHGuncellemeNo = 0;
+constexpr int StokHGuncellemeNo = 1;
 // The detail tables of a posting, in the order a batch sends them after the headers.
 const QString DetayTablolari[] = {QStringLiteral("Cari_H"), QStringLiteral("Stok_H"),
                                   QStringLiteral("Cari_Sip"), QStringLiteral("Stok_Sip")};
@@ -143,11 +160,19 @@ struct Kaydedici::Toplu {
         QVariantList baslik;
         std::array<QVariantList, Detaylar> detaylar;  // by DetayTablolari; empty where none
         QString etiket;
+        // A rewrite's stored posting (null for a new one); its header then holds no number,
+        // its amount and stock rows the rewrite's columns.
+        QVariant hedef;
     };
     Toplu(const QSqlDatabase& db, std::function<QString()> e, int d)
         : deste(d),
           etiket(std::move(e)),
           baslik(db, KayitTablosu, QStringList{KayitNumarasi} + BaslikSutunlari),
+          baslikGuncelleme(db, KayitTablosu, KayitNumarasi, BaslikSutunlari, KayitNumarasi),
+          cariHGuncelleme(db, DetayTablolari[0], KayitNumarasi, CariHGuncellemeSutunlari,
+                          KayitNumarasi, {QStringLiteral("Vade")}),
+          stokHGuncelleme(db, DetayTablolari[1], KayitNumarasi, StokHGuncellemeSutunlari,
+                          KayitNumarasi),
           detaylar{CokSatirliEkleme(db, DetayTablolari[0], *DetaySutunlari[0]),
                    CokSatirliEkleme(db, DetayTablolari[1], *DetaySutunlari[1]),
                    CokSatirliEkleme(db, DetayTablolari[2], *DetaySutunlari[2]),
@@ -157,10 +182,15 @@ struct Kaydedici::Toplu {
     std::function<QString()> etiket;
     CokSatirliEkleme baslik;
     std::array<CokSatirliEkleme, Detaylar> detaylar;
+    CokSatirliGuncelleme baslikGuncelleme, cariHGuncelleme, stokHGuncelleme;
     QVector<Kayit> bekleyen;
+    QSet<qlonglong> hedefler;      // the postings the waiting rewrites rewrite
     QVector<qlonglong> numaralar;  // the last draw
     qsizetype siradaki = 0;
     qlonglong sonKullanilan = 0;
+
+    // Sends the rewrites of one batch: headers, then amount and stock rows.
+    void yenidenYolla(Kaydedici& yazici, const QVector<const Kayit*>& liste);
 };
 
 Kaydedici::Kaydedici(const QSqlDatabase& db, KayitTamponu& tampon, const QString& kullanici)
@@ -248,14 +278,19 @@ QVariantList Kaydedici::baslikDegerleri() const {
 }
 
 void Kaydedici::baslikEkle() {
+    t_.SonKayitNo = baslikEkle(baslikDegerleri());
+}
+
+qlonglong Kaydedici::baslikEkle(const QVariantList& degerler) {
     QSqlQuery& q =
         hazir(eklemeKomutu(KayitTablosu, BaslikSutunlari) + QStringLiteral(" RETURNING Kayit_No"));
-    yurut(q, baslikDegerleri());
+    yurut(q, degerler);
     if (!q.next()) {
         throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Kayıt numarası alınamadı"));
     }
-    t_.SonKayitNo = q.value(0).toLongLong();
+    const qlonglong no = q.value(0).toLongLong();
     q.finish();
+    return no;
 }
 
 void Kaydedici::baslikGuncelle() {
@@ -311,37 +346,36 @@ void Kaydedici::cariHGuncelle() {
                          QStringLiteral("Güncellenecek tutar satırı yok: ") + hedef.toString());
     }
     baslikGuncelle();
+    QVariantList degerler = cariHGuncellemeDegerleri();
+    // A blank due date keeps the one stored earlier.
+    QStringList sutunlar = CariHGuncellemeSutunlari;
+    if (bos(degerler.last())) {
+        degerler.removeLast();
+        sutunlar.removeLast();
+    }
+    degerler << hedef;
+    yurut(hazir(QStringLiteral("UPDATE Cari_H SET %1 = ? WHERE Kayit_No = ?")
+                    .arg(sutunlar.join(QStringLiteral(" = ?, ")))),
+          degerler);
+}
+
+QVariantList Kaydedici::cariHGuncellemeDegerleri() {
     if (bos(t_.Alis_Kyt_No)) {
         t_.Alis_Kyt_No = 0;
     }
-    const std::optional<QVariant> yeniVade = vade(t_.Vade);
-    QString sql = QStringLiteral(
-        "UPDATE Cari_H SET Kayit_No = ?, Aciklama = ?, islem_Dvz = ?, Doviz_Kuru = ?, "
-        "iskonto_Oran = ?, iskonto = ?, Tutar_Ytl = ?, B_Fiyat = ?, Tutar_Dvz1 = ?, Tutar_Dvz2 = "
-        "?, "
-        "Alis_Kyt_No = ?, KDV = ?");
-    // A blank due date keeps the one stored earlier.
-    sql += yeniVade ? QStringLiteral(", Vade = ? WHERE Kayit_No = ?")
-                    : QStringLiteral(" WHERE Kayit_No = ?");
-    QSqlQuery& q = hazir(sql);
-    QVariantList degerler{
-        t_.SonKayitNo,
-        metin(t_.Aciklama),
-        metin(t_.islem_Dvz),
-        sayi(t_.Doviz_Kuru, "Doviz_Kuru"),
-        sayiYoksaSifir(t_.iskonto_Oran, "iskonto_Oran"),
-        bosMetin(t_.iskonto) ? QVariant(0) : sayiYoksaSifir(t_.iskonto, "iskonto"),
-        sayi(t_.Tutar_Ytl, "Tutar_Ytl"),
-        sayiYoksaSifir(t_.B_Fiyat, "B_Fiyat"),
-        sayi(t_.Tutar_Dvz1, "Tutar_Dvz1"),
-        t_.Tutar_Dvz2,
-        sayi(t_.Alis_Kyt_No, "Alis_Kyt_No"),
-        sayiYoksaSifir(t_.KDV, "KDV")};
-    if (yeniVade) {
-        degerler << *yeniVade;
-    }
-    degerler << hedef;
-    yurut(q, degerler);
+    return {t_.SonKayitNo,
+            metin(t_.Aciklama),
+            metin(t_.islem_Dvz),
+            sayi(t_.Doviz_Kuru, "Doviz_Kuru"),
+            sayiYoksaSifir(t_.iskonto_Oran, "iskonto_Oran"),
+            bosMetin(t_.iskonto) ? QVariant(0) : sayiYoksaSifir(t_.iskonto, "iskonto"),
+            sayi(t_.Tutar_Ytl, "Tutar_Ytl"),
+            sayiYoksaSifir(t_.B_Fiyat, "B_Fiyat"),
+            sayi(t_.Tutar_Dvz1, "Tutar_Dvz1"),
+            t_.Tutar_Dvz2,
+            sayi(t_.Alis_Kyt_No, "Alis_Kyt_No"),
+            sayiYoksaSifir(t_.KDV, "KDV"),
+            vade(t_.Vade).value_or(QVariant())};
 }
 
 // ---- stock rows ---------------------------------------------------------------------------
@@ -407,22 +441,25 @@ void Kaydedici::stokHGuncelle(bool depoAktarimi) {
         lotKurali();
     }
     // A saved stock line keeps its warehouse; a transfer line takes the new one.
-    QSqlQuery& q = hazir(
-        QStringLiteral("UPDATE Stok_H SET Lot_No = ?, Kayit_No = ?, Stok_Kodu = ?, Giren1 = ?, "
-                       "Cikan1 = ?, Birim1 = ?, Giren2 = ?, Cikan2 = ?, Birim2 = ?, Aciklama1 = ?, "
-                       "Aciklama2 = ?, KDV = ?%1 WHERE Kayit_No = ?")
-            .arg(depoAktarimi ? QStringLiteral(", Depo_Kodu = ?") : QString()));
-    QVariantList degerler{sayi(t_.Lot_No, "Lot_No"), t_.SonKayitNo,
-                          metin(t_.Stok_Kodu),       sayi(t_.Giren1, "Giren1"),
-                          sayi(t_.Cikan1, "Cikan1"), metin(t_.Birim1),
-                          sayi(t_.Giren2, "Giren2"), sayi(t_.Cikan2, "Cikan2"),
-                          metin(t_.Birim2),          metin(t_.Aciklama1),
-                          metin(t_.Aciklama2),       sayi(t_.KDV, "KDV")};
+    QStringList sutunlar = StokHGuncellemeSutunlari;
+    QVariantList degerler = stokHGuncellemeDegerleri();
     if (depoAktarimi) {
+        sutunlar << QStringLiteral("Depo_Kodu");
         degerler << metin(t_.Depo_Kodu);
     }
     degerler << hedef;
-    yurut(q, degerler);
+    yurut(hazir(QStringLiteral("UPDATE Stok_H SET %1 = ? WHERE Kayit_No = ?")
+                    .arg(sutunlar.join(QStringLiteral(" = ?, ")))),
+          degerler);
+}
+
+QVariantList Kaydedici::stokHGuncellemeDegerleri() const {
+    return {sayi(t_.Lot_No, "Lot_No"), t_.SonKayitNo,
+            metin(t_.Stok_Kodu),       sayi(t_.Giren1, "Giren1"),
+            sayi(t_.Cikan1, "Cikan1"), metin(t_.Birim1),
+            sayi(t_.Giren2, "Giren2"), sayi(t_.Cikan2, "Cikan2"),
+            metin(t_.Birim2),          metin(t_.Aciklama1),
+            metin(t_.Aciklama2),       sayi(t_.KDV, "KDV")};
 }
 
 // ---- order rows ---------------------------------------------------------------------------
@@ -669,6 +706,67 @@ void Kaydedici::biriktir(TopluTur tur) {
     }
 }
 
+// The checks and the lot rule of the single rewrite writers, as they collect.
+void Kaydedici::yenidenBiriktir(bool stok) {
+    Toplu& b = *toplu_;
+    const QVariant hedef = hedefNo();
+    if (b.hedefler.contains(hedef.toLongLong()) || (stok && lotCekilir())) {
+        gonder();
+    }
+    Toplu::Kayit kayit;
+    kayit.etiket = b.etiket ? b.etiket() : QString();
+    kayit.hedef = hedef;
+    t_.SonKayitNo = hedef;
+    kayit.baslik = baslikDegerleri();
+    kayit.detaylar[0] = cariHGuncellemeDegerleri();
+    if (stok) {
+        lotKurali();
+        kayit.detaylar[1] = stokHGuncellemeDegerleri();
+    }
+    b.hedefler.insert(hedef.toLongLong());
+    b.bekleyen.append(std::move(kayit));
+    if (b.bekleyen.size() >= b.deste) {
+        gonder();
+    }
+}
+
+void Kaydedici::Toplu::yenidenYolla(Kaydedici& yazici, const QVector<const Kayit*>& liste) {
+    QVector<QVariantList> basliklar;
+    for (const Kayit* k : liste) {
+        basliklar << QVariantList{k->hedef} + k->baslik;
+    }
+    const QSet<qlonglong> bulunan = baslikGuncelleme.gonder(basliklar);
+    std::array<QVector<QVariantList>, 2> yeniden;  // amount and stock rows: number, columns
+    for (const Kayit* k : liste) {
+        qlonglong no = k->hedef.toLongLong();
+        if (!bulunan.contains(no)) {
+            // A header that went missing is added again, under a new number.
+            no = yazici.baslikEkle(k->baslik);
+        }
+        QVariantList cari = k->detaylar[0];
+        cari[CariHGuncellemeNo] = no;
+        yeniden[0] << QVariantList{k->hedef} + cari;
+        if (!k->detaylar[1].isEmpty()) {
+            QVariantList stok = k->detaylar[1];
+            stok[StokHGuncellemeNo] = no;
+            yeniden[1] << QVariantList{k->hedef} + stok;
+        }
+    }
+    // As the single writers, a rewrite whose amount or stock row is missing fails.
+    const auto denetle = [&](const QSet<qlonglong>& yazilan, int tablo, const QString& neden) {
+        for (const QVariantList& satir : yeniden[tablo]) {
+            const QVariant no = satir[1 + (tablo == 0 ? CariHGuncellemeNo : StokHGuncellemeNo)];
+            if (!yazilan.contains(no.toLongLong())) {
+                throw VeriHatasi(HataNo::KayitYok, neden + satir[0].toString());
+            }
+        }
+    };
+    denetle(cariHGuncelleme.gonder(yeniden[0]), 0,
+            QStringLiteral("Güncellenecek tutar satırı yok: "));
+    denetle(stokHGuncelleme.gonder(yeniden[1]), 1,
+            QStringLiteral("Güncellenecek stok satırı yok: "));
+}
+
 void Kaydedici::gonder() {
     if (!toplu_ || toplu_->bekleyen.isEmpty()) {
         return;
@@ -676,10 +774,16 @@ void Kaydedici::gonder() {
     Toplu& b = *toplu_;
     QVector<Toplu::Kayit> kayitlar;
     kayitlar.swap(b.bekleyen);
-    const auto yolla = [&b](const QVector<const Toplu::Kayit*>& liste) {
+    b.hedefler.clear();
+    const auto yolla = [this, &b](const QVector<const Toplu::Kayit*>& liste) {
         QVector<QVariantList> basliklar;
         std::array<QVector<QVariantList>, Detaylar> detaylar;
+        QVector<const Toplu::Kayit*> yeniden;
         for (const Toplu::Kayit* k : liste) {
+            if (!k->hedef.isNull()) {
+                yeniden << k;
+                continue;
+            }
             basliklar << k->baslik;
             for (std::size_t i = 0; i < Detaylar; ++i) {
                 if (!k->detaylar[i].isEmpty()) {
@@ -691,6 +795,7 @@ void Kaydedici::gonder() {
         for (std::size_t i = 0; i < Detaylar; ++i) {
             b.detaylar[i].gonder(detaylar[i]);
         }
+        b.yenidenYolla(*this, yeniden);
     };
     QVector<const Toplu::Kayit*> hepsi;
     for (const Toplu::Kayit& k : kayitlar) {

@@ -47,7 +47,13 @@ class Kaydedici {
         }
     }
     void KAYITGUNCELLE() { yaz(Yazim::Guncelleme, &Kaydedici::baslikGuncelle); }
-    void CARIHGUNCELLE() { yaz(Yazim::Guncelleme, &Kaydedici::cariHGuncelle); }
+    void CARIHGUNCELLE() {
+        if (toplu_) {
+            yenidenBiriktir(false);
+        } else {
+            yaz(Yazim::Guncelleme, &Kaydedici::cariHGuncelle);
+        }
+    }
     // Stock and warehouse-transfer rows.
     void STOKHEKLE() {
         if (toplu_) {
@@ -56,7 +62,13 @@ class Kaydedici {
             yaz(Yazim::Ekleme, &Kaydedici::stokHEkle, false);
         }
     }
-    void STOKHGUNCELLE() { yaz(Yazim::Guncelleme, &Kaydedici::stokHGuncelle, false); }
+    void STOKHGUNCELLE() {
+        if (toplu_) {
+            yenidenBiriktir(true);
+        } else {
+            yaz(Yazim::Guncelleme, &Kaydedici::stokHGuncelle, false);
+        }
+    }
     void DEPOAKTAREKLE() { yaz(Yazim::Ekleme, &Kaydedici::stokHEkle, true); }
     void DEPOAKTARGUNCELLE() { yaz(Yazim::Guncelleme, &Kaydedici::stokHGuncelle, true); }
     // Order rows, amounts rounded to the company's decimals.
@@ -89,12 +101,14 @@ class Kaydedici {
     // A bulk section inside the caller's open transaction. Until `topluBitir`, the insert
     // writers (CARIHEKLE, STOKHEKLE, SIPCARIEKLE, SIPSTOKEKLE) collect the rows they would write,
     // each numbered at once (SonKayitNo is known as ever), and send them `deste` records to a
-    // statement per table, headers first: the same rows the single writers store. Every other
-    // writer sends what was collected before it writes; a caller that reads those rows itself calls
-    // `gonder` first. `etiket`, when given, names the record being collected: a batch the engine
-    // refuses is then tried again record by record (each batch under a savepoint) and the refused
-    // one thrown as TopluKayitHatasi with its name. After any failure the caller's transaction
-    // must roll back.
+    // statement per table, headers first: the same rows the single writers store. The rewrite
+    // writers CARIHGUNCELLE and STOKHGUNCELLE collect theirs likewise (SonKayitNo is the posting
+    // rewritten), sent after the new ones a statement per table; a posting rewritten again sends
+    // what waits first. Every other writer sends what was collected before it writes; a caller
+    // that reads or writes those rows itself calls `gonder` first. `etiket`, when given, names the
+    // record being collected: a batch the engine refuses is then tried again record by record (each
+    // batch under a savepoint) and the refused one thrown as TopluKayitHatasi with its name. After
+    // any failure the caller's transaction must roll back.
     void topluBasla(std::function<QString()> etiket = {}, int deste = 250);
     void gonder();
     void topluBitir();
@@ -117,6 +131,10 @@ class Kaydedici {
     // converted from the posting record; the amount row fills the record's defaults first.
     QVariantList baslikDegerleri() const;
     QVariantList cariHDegerleri();
+    // A rewrite's amount row: the columns CariHGuncellemeSutunlari name, the due date last
+    // (none keeps the stored one); its stock row, by StokHGuncellemeSutunlari.
+    QVariantList cariHGuncellemeDegerleri();
+    QVariantList stokHGuncellemeDegerleri() const;
     QVariantList stokHDegerleri() const;
     QVariantList sipCariDegerleri();
     QVariantList sipStokDegerleri();
@@ -125,7 +143,9 @@ class Kaydedici {
     enum class TopluTur { Cari, Stok, SipCari, SipStok };
     struct Toplu;
     void biriktir(TopluTur tur);
+    void yenidenBiriktir(bool stok);
     void baslikEkle();
+    qlonglong baslikEkle(const QVariantList& degerler);
     void baslikGuncelle();
     void cariHEkle();
     void cariHGuncelle();

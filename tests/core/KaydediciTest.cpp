@@ -12,6 +12,7 @@
 #include "ortak/TestOrtami.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/TopluYazim.h"
 #include "platform/db/VeriHatasi.h"
 
 namespace onm {
@@ -82,6 +83,20 @@ class KaydediciTesti : public test::MotorTesti {
             }
         }
         return sonuc;
+    }
+
+    // A second company made from the same template, its decimals as the first's.
+    QSqlDatabase ikinciSirket(const QString& ad) {
+        VeritabaniAdresi ikinci;
+        if (mod() == DepolamaSunucu) {
+            const QString benzersiz = benzersizAd(ad);
+            ikinci = test::pgSunucusu()->baskaVeritabani(benzersiz);
+            sunucudaSilinecek(benzersiz);
+        } else {
+            ikinci = VeritabaniAdresi::gomulu(klasor.filePath(ad + QStringLiteral(".db")));
+        }
+        sablonKopyasi(VeritabaniTuru::Sirket, ikinci);
+        return Baglanti::ac(ikinci, VeritabaniTuru::Sirket);
     }
 
     VeritabaniAdresi adres;
@@ -688,16 +703,7 @@ TEST_P(KaydediciTesti, TopluYazimTekTekYazimlaAyniSatirlari) {
         yaz(tek, d);
     }
 
-    VeritabaniAdresi ikinci;
-    if (mod() == DepolamaSunucu) {
-        const QString ad = benzersizAd(QStringLiteral("toplu"));
-        ikinci = test::pgSunucusu()->baskaVeritabani(ad);
-        sunucudaSilinecek(ad);
-    } else {
-        ikinci = VeritabaniAdresi::gomulu(klasor.filePath(QStringLiteral("toplu.db")));
-    }
-    sablonKopyasi(VeritabaniTuru::Sirket, ikinci);
-    const QSqlDatabase topluDb = Baglanti::ac(ikinci, VeritabaniTuru::Sirket);
+    const QSqlDatabase topluDb = ikinciSirket(QStringLiteral("toplu"));
     ondaliklariYaz(topluDb);
     KayitTamponu tt;
     Kaydedici toplu(topluDb, tt, QStringLiteral("007"));
@@ -749,6 +755,156 @@ TEST_P(KaydediciTesti, TopluYazimTekTekYazimlaAyniSatirlari) {
     } else {
         EXPECT_GT(tt.SonKayitNo.toInt(), 9);
     }
+}
+
+// Every row of the kept sums, to compare two companies.
+QStringList tutulanToplamlar(const QSqlDatabase& db) {
+    QStringList sonuc;
+    for (const char* tablo :
+         {"Mali_Ozet", "Cari_Bakiye", "Stok_Bakiye", "Stok_Alis_Ozeti", "Fatura_Ozet"}) {
+        Sorgu s(db, QStringLiteral("SELECT * FROM %1").arg(QLatin1String(tablo)));
+        s.calistir();
+        QStringList satirlar;
+        while (s.sonraki()) {
+            QStringList alanlar;
+            for (int i = 0; i < s.ham().record().count(); ++i) {
+                const QVariant d = s.deger(i);
+                alanlar << (d.typeId() == QMetaType::Double ? QString::number(d.toDouble(), 'f', 6)
+                                                            : d.toString());
+            }
+            satirlar << QLatin1String(tablo) + QLatin1Char(':') + alanlar.join(QLatin1Char('|'));
+        }
+        satirlar.sort();
+        sonuc += satirlar;
+    }
+    return sonuc;
+}
+
+// Rewrites collected in a bulk section store exactly the rows and kept sums the single rewrite
+// writers store, four records to a statement and a last part batch: a posting rewritten twice in
+// one section keeps the later values, a blank due date keeps the stored one, a stock line keeps
+// its warehouse, a header gone missing is added again under a new number, a posting rewritten
+// as it stands stays under its number. A rewrite of a
+// posting without its amount row fails its batch, named by its record, and leaves nothing.
+TEST_P(KaydediciTesti, TopluYenidenYazimTekTekYazimlaAyniSatirlari) {
+    struct Yeniden {
+        int no;     // the posting rewritten: the record of topluDurumlar of that number
+        bool stok;  // through STOKHGUNCELLE
+        std::function<void(KayitTamponu&)> degistir;
+    };
+    const std::vector<Yeniden> yenidenler{
+        {1, false,
+         [](KayitTamponu& t) {
+             t.Tutar_Ytl = 2000;
+             t.taraflariYaz(
+                 {DevirKarsiHesabi::Ana, DevirKarsiHesabi::grup(), DevirKarsiHesabi::hesap()},
+                 {120, QStringLiteral("01"), QStringLiteral("C7")});
+             t.Vade = QStringLiteral("20.03.2027");
+         }},
+        {2, false, [](KayitTamponu& t) { t.Tutar_Ytl = 500; }},
+        {4, true,
+         [](KayitTamponu& t) {
+             t.Giren1 = 9;
+             t.B_Fiyat = 11;
+             t.Lot_No = 3;
+             t.Depo_Kodu = QStringLiteral("05");
+         }},
+        {2, false, [](KayitTamponu& t) { t.Tutar_Ytl = 700; }},
+        {6, false,
+         [](KayitTamponu& t) {
+             t.Vade = QString();
+             t.Aciklama = QStringLiteral("Yeni");
+         }},
+        {7, true, [](KayitTamponu& t) { t.Giren1 = 4; }},
+        {3, false, [](KayitTamponu&) {}},
+        {5, true, [](KayitTamponu& t) { t.Lot_No = 8; }},
+    };
+    const auto kur = [](const QSqlDatabase& d) {
+        ondaliklariYaz(d);
+        KayitTamponu tt;
+        Kaydedici k(d, tt, QStringLiteral("007"));
+        for (const TopluDurum& durum : topluDurumlar()) {
+            tt.sifirla();
+            durum.doldur(tt);
+            yaz(k, durum);
+        }
+        calistir(d, QStringLiteral("DELETE FROM Kayit WHERE Kayit_No = 7"));
+    };
+    const auto yenidenYaz = [&yenidenler](Kaydedici& k, KayitTamponu& tt) {
+        for (const Yeniden& y : yenidenler) {
+            tt.sifirla();
+            topluDurumlar()[y.no - 1].doldur(tt);
+            y.degistir(tt);
+            tt.HedefKayitNo = QString::number(y.no);
+            y.stok ? k.STOKHGUNCELLE() : k.CARIHGUNCELLE();
+        }
+    };
+    kur(db);
+    {
+        Islem islem(db);
+        Kaydedici tek(db, t, QStringLiteral("007"));
+        yenidenYaz(tek, t);
+        islem.onayla();
+    }
+
+    const QSqlDatabase topluDb = ikinciSirket(QStringLiteral("yeniden"));
+    kur(topluDb);
+    KayitTamponu tt;
+    {
+        Islem islem(topluDb);
+        TopluYazim bolum(topluDb);
+        Kaydedici toplu(topluDb, tt, QStringLiteral("007"));
+        toplu.topluBasla({}, 4);
+        yenidenYaz(toplu, tt);
+        toplu.topluBitir();
+        bolum.bitir();
+        islem.onayla();
+    }
+    EXPECT_EQ(defter(topluDb), defter());
+    EXPECT_EQ(tutulanToplamlar(topluDb), tutulanToplamlar(db));
+    const auto oku = [&](const char* sql, int no) {
+        return tekDeger(topluDb, QString::fromLatin1(sql), {no});
+    };
+    EXPECT_DOUBLE_EQ(oku("SELECT Tutar_Ytl FROM Cari_H WHERE Kayit_No = ?", 1).toDouble(), 2000);
+    EXPECT_EQ(oku("SELECT A_MID FROM Kayit WHERE Kayit_No = ?", 1).toString(), "C7");
+    EXPECT_EQ(oku("SELECT Vade FROM Cari_H WHERE Kayit_No = ?", 1).toDate(), QDate(2027, 3, 20));
+    EXPECT_DOUBLE_EQ(oku("SELECT Tutar_Ytl FROM Cari_H WHERE Kayit_No = ?", 2).toDouble(), 700)
+        << "the later of two rewrites in one section";
+    EXPECT_EQ(oku("SELECT Giren1 FROM Stok_H WHERE Kayit_No = ?", 4).toDouble(), 9);
+    EXPECT_EQ(oku("SELECT Lot_No FROM Stok_H WHERE Kayit_No = ?", 4).toInt(), 3);
+    EXPECT_EQ(oku("SELECT Depo_Kodu FROM Stok_H WHERE Kayit_No = ?", 4).toString(), "02");
+    EXPECT_EQ(oku("SELECT Vade FROM Cari_H WHERE Kayit_No = ?", 6).toDate(), QDate(2027, 2, 15));
+    EXPECT_EQ(oku("SELECT Aciklama FROM Cari_H WHERE Kayit_No = ?", 6).toString(), "Yeni");
+    const int yeniNo = oku("SELECT Kayit_No FROM Stok_H WHERE Giren1 = ?", 4).toInt();
+    EXPECT_GT(yeniNo, 9) << "the missing header added again";
+    EXPECT_EQ(oku("SELECT COUNT(*) FROM Cari_H WHERE Kayit_No = ?", yeniNo).toInt(), 1);
+    EXPECT_EQ(oku("SELECT User_Code FROM Kayit WHERE Kayit_No = ?", yeniNo).toString(), "007");
+    EXPECT_EQ(oku("SELECT islem_Dvz FROM Cari_H WHERE Kayit_No = ?", 3).toString(), "EURO");
+    EXPECT_EQ(oku("SELECT Lot_No FROM Stok_H WHERE Kayit_No = ?", 5).toInt(), 8);
+
+    const QStringList once = defter(topluDb);
+    const QStringList toplamlar = tutulanToplamlar(topluDb);
+    try {
+        Islem islem(topluDb);
+        TopluYazim bolum(topluDb);
+        Kaydedici toplu(topluDb, tt);
+        QString etiket;
+        toplu.topluBasla([&etiket] { return etiket; }, 4);
+        for (const int no : {1, 999}) {
+            etiket = QStringLiteral("kayıt %1").arg(no);
+            tt.sifirla();
+            topluDurumlar()[0].doldur(tt);
+            tt.HedefKayitNo = QString::number(no);
+            toplu.CARIHGUNCELLE();
+        }
+        toplu.topluBitir();
+        ADD_FAILURE() << "a posting without its amount row was rewritten";
+    } catch (const TopluKayitHatasi& hata) {
+        EXPECT_EQ(hata.etiket(), QStringLiteral("kayıt 999"));
+        EXPECT_EQ(hata.numara(), HataNo::KayitYok);
+    }
+    EXPECT_EQ(defter(topluDb), once);
+    EXPECT_EQ(tutulanToplamlar(topluDb), toplamlar);
 }
 
 // Numbers drawn ahead are the bulk writer's own: a writer that adds a posting in the middle of

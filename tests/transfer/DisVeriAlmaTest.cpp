@@ -348,6 +348,45 @@ TEST_P(DisVeriTesti, AyniKartIkiSatirdaBirKezYazilir) {
     EXPECT_EQ(canliAcilislar(), 2);
 }
 
+// A sheet that names a stored card twice: the card and its opening are rewritten as the lower
+// row gives them, the opening in place (the upper row's rewrites were still waiting to be sent
+// when the lower one rewrote them), and the kept sums follow.
+TEST_P(DisVeriTesti, KayitliKartIkiSatirdaAltSatirlaYazilir) {
+    ASSERT_TRUE(
+        dogrudan(VeriTuru::Stok, {stokSatiri(5, "0005", "LMB", "Lamba", 2, 3)}).hatalar.isEmpty());
+    ASSERT_TRUE(
+        dogrudan(VeriTuru::Hesap, {hesapSatiri(7, "0007", "Deniz", 120, "", "", 100, {}, {})})
+            .hatalar.isEmpty());
+    const QStringList acilislar =
+        ilkSutun(db,
+                 QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Sil = 0 AND islem_Kod = 1 "
+                                "ORDER BY Kayit_No"),
+                 {});
+    ASSERT_EQ(acilislar.size(), 2);
+
+    ASSERT_TRUE(dogrudan(VeriTuru::Stok, {stokSatiri(5, "0005", "LMB", "Lamba 2", 2, 8),
+                                          stokSatiri(5, "0005", "LMB", "Lamba 3", 4, 6)})
+                    .hatalar.isEmpty());
+    ASSERT_TRUE(
+        dogrudan(VeriTuru::Hesap, {hesapSatiri(7, "0007", "Deniz 2", 120, "", "", 300, {}, {}),
+                                   hesapSatiri(7, "0007", "Deniz 3", 120, "", "", 200, {}, {})})
+            .hatalar.isEmpty());
+    EXPECT_EQ(metin("SELECT Stok_Adi FROM Stok_Tanim WHERE SID1 = 5"), QStringLiteral("Lamba 3"));
+    EXPECT_EQ(metin("SELECT UNVAN FROM Hesaplar WHERE Sira_No = 7"), QStringLiteral("Deniz 3"));
+    EXPECT_EQ(stok("0005"), 6);
+    EXPECT_EQ(bakiye("0007", "Tutar_Ytl", "YTL"), 200);
+    EXPECT_EQ(ilkSutun(db,
+                       QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Sil = 0 AND islem_Kod = 1 "
+                                      "ORDER BY Kayit_No"),
+                       {}),
+              acilislar);
+    EXPECT_EQ(ondalik("SELECT c.B_Fiyat FROM Cari_H c JOIN Stok_H s ON s.Kayit_No = c.Kayit_No "
+                      "WHERE s.Stok_Kodu = '0005'"),
+              4);
+    EXPECT_EQ(tutulanToplamlar(db), defterdenToplamlar(db));
+    EXPECT_EQ(tutulanStokToplamlari(db), defterdenStokToplamlari(db));
+}
+
 // A row the engine refuses in the middle of a long sheet, after whole batches of cards and
 // openings were sent, leaves the company as it was.
 TEST_P(DisVeriTesti, UzunSayfadaReddedilenSatirHicbirSeyBirakmaz) {

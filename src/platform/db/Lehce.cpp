@@ -1,6 +1,7 @@
 #include "platform/db/Lehce.h"
 
 #include <QDate>
+#include <QHash>
 
 #include "platform/db/Sorgu.h"
 
@@ -102,6 +103,10 @@ class SqliteLehcesi final : public Lehce {
                      {sonKullanilan, tablo, sonAyrilan});
         }
     }
+    QStringList tipliYerler(const QSqlDatabase&, const QString&,
+                            const QStringList& sutunlar) const override {
+        return QStringList(sutunlar.size(), QStringLiteral("?"));
+    }
 };
 
 class PostgresLehcesi final : public Lehce {
@@ -144,6 +149,29 @@ class PostgresLehcesi final : public Lehce {
         return numaralar;
     }
     void numaraIadeEt(const QSqlDatabase&, const QString&, qlonglong, qlonglong) const override {}
+    QStringList tipliYerler(const QSqlDatabase& db, const QString& tablo,
+                            const QStringList& sutunlar) const override {
+        Sorgu s(db,
+                QStringLiteral("SELECT attname, format_type(atttypid, atttypmod) FROM pg_attribute "
+                               "WHERE attrelid = to_regclass(lower(?)) AND attnum > 0 AND NOT "
+                               "attisdropped"),
+                {tablo});
+        s.calistir();
+        QHash<QString, QString> tipler;
+        while (s.sonraki()) {
+            tipler.insert(s.deger(0).toString(), s.deger(1).toString());
+        }
+        QStringList yerler;
+        for (const QString& sutun : sutunlar) {
+            // A quoted name is kept as written; an unquoted one the server folds to lower case.
+            const QString ad = sutun.startsWith(QLatin1Char('"')) ? sutun.mid(1, sutun.size() - 2)
+                                                                  : sutun.toLower();
+            const QString tip = tipler.value(ad);
+            yerler << (tip.isEmpty() ? QStringLiteral("?")
+                                     : QStringLiteral("CAST(? AS %1)").arg(tip));
+        }
+        return yerler;
+    }
 };
 
 }  // namespace

@@ -64,6 +64,12 @@ class Lehce {
     // lock, when nobody drew after them); the server's stay unused, as a rolled-back insert's.
     virtual void numaraIadeEt(const QSqlDatabase& db, const QString& tablo, qlonglong sonKullanilan,
                               qlonglong sonAyrilan) const = 0;
+    // The bound values of a VALUES list's first row that stand for those columns of the table:
+    // the server reads an untyped value there as text, which a date or number column refuses,
+    // so it names each column's type; the embedded engine takes any value as it is. Table and
+    // column names are fixed texts.
+    virtual QStringList tipliYerler(const QSqlDatabase& db, const QString& tablo,
+                                    const QStringList& sutunlar) const = 0;
 
   protected:
     virtual QString tarihSabiti(const QString& iso) const = 0;

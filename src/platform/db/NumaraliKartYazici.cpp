@@ -8,12 +8,11 @@ NumaraliKartYazici::NumaraliKartYazici(const QSqlDatabase& db, const QString& ta
                                        const QString& numara, const QString& anahtar,
                                        const QStringList& sutunlar, int deste)
     : db_(db),
+      ekle_(db, tablo, sutunlar + QStringList{numara, QStringLiteral("Sil")}),
+      guncelle_(db, tablo, numara, sutunlar, numara, {}, QStringLiteral("Sil = 0")),
       tablo_(tablo),
       numara_(numara),
       anahtar_(anahtar),
-      guncelle_(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND Sil = 0")
-                    .arg(tablo, sutunlar.join(QStringLiteral(" = ?, ")), numara)),
-      ekle_(db, tablo, sutunlar + QStringList{numara, QStringLiteral("Sil")}),
       deste_(std::max(deste, 1)) {}
 
 QString NumaraliKartYazici::yaz(qlonglong no, const QVariantList& degerler,
@@ -34,36 +33,38 @@ QString NumaraliKartYazici::yaz(qlonglong no, const QVariantList& degerler,
     const auto bulunan = kayitli_.constFind(no);
     const bool kayitliMi = bulunan != kayitli_.constEnd();
     const QString eski = kayitliMi ? *bulunan : QString();
-    QVariantList baglanan = degerler;
-    baglanan << no;
-    // A rewrite is planned afresh each time (a plan kept from the first rows of a bulk write
-    // would read the whole table once it has grown).
-    bool yazildi = false;
-    if (kayitliMi) {
-        // The card may be one still waiting to be sent.
+    if (bekleyenNumaralar_.contains(no)) {
         gonder();
-        Sorgu q(db_, guncelle_);
-        for (const QVariant& d : baglanan) {
-            q.bagla(d);
-        }
-        yazildi = q.calistir().etkilenen() > 0;
     }
-    if (!yazildi) {
-        baglanan << 0;  // Sil
-        bekleyen_ << baglanan;
-        if (bekleyen_.size() >= deste_) {
-            gonder();
-        }
+    bekleyenNumaralar_.insert(no);
+    if (kayitliMi) {
+        bekleyenGuncelleme_ << QVariantList{no} + degerler;
+    } else {
+        bekleyen_ << degerler + QVariantList{no, 0};
+    }
+    if (bekleyen_.size() + bekleyenGuncelleme_.size() >= deste_) {
+        gonder();
     }
     kayitli_.insert(no, yeniAnahtar);
-    return yazildi ? eski : QString();
+    return eski;
 }
 
 void NumaraliKartYazici::gonder() {
-    if (!bekleyen_.isEmpty()) {
-        ekle_.gonder(bekleyen_);
-        bekleyen_.clear();
+    bekleyenNumaralar_.clear();
+    QVector<QVariantList> yeni;
+    yeni.swap(bekleyen_);
+    QVector<QVariantList> guncelleme;
+    guncelleme.swap(bekleyenGuncelleme_);
+    ekle_.gonder(yeni);
+    const QSet<qlonglong> yazilan = guncelle_.gonder(guncelleme);
+    // A rewrite that found no live card adds it again.
+    QVector<QVariantList> eksik;
+    for (const QVariantList& g : guncelleme) {
+        if (!yazilan.contains(g.first().toLongLong())) {
+            eksik << g.mid(1) + QVariantList{g.first(), 0};
+        }
     }
+    ekle_.gonder(eksik);
 }
 
 }  // namespace onm

@@ -253,8 +253,10 @@ QString acilisEvrakNo(const QSqlDatabase& db, SeriCekimi& numaralar, const QStri
     return kayitliEvrakNo(db, kayitNo);
 }
 
-void acilisiBoz(const QSqlDatabase& db, const QString& kayitNo) {
+// The rewrites collected above it are sent first.
+void acilisiBoz(const QSqlDatabase& db, Kaydedici& kaydedici, const QString& kayitNo) {
     if (!kayitNo.isEmpty()) {
+        kaydedici.gonder();
         calistir(db, QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Sil = 0 AND Kayit_No = ?"),
                  {kayitNo.toLongLong()});
     }
@@ -345,11 +347,16 @@ QString tekAcilis(const QSqlDatabase& db, const QString& sid2) {
 // and lot of a card), read once when the first row asks: asking for each row walks every
 // opening. A card a row above has touched (its openings written, voided or moved) is asked of
 // the database again.
+// Inside the transaction `kaydedici` sends what it collected before the database is asked.
 class StokAcilisYerleri {
   public:
-    explicit StokAcilisYerleri(const QSqlDatabase& db) : db_(db) {}
+    explicit StokAcilisYerleri(const QSqlDatabase& db, Kaydedici* kaydedici = nullptr)
+        : db_(db), kaydedici_(kaydedici) {}
 
     AcilisNumarasi bul(const QString& sid2, const QString& depo, double lot) {
+        if (kaydedici_ != nullptr && (dokunulan_.contains(sid2) || !okundu_)) {
+            kaydedici_->gonder();
+        }
         if (dokunulan_.contains(sid2)) {
             const QString kayitNo = stokAcilisKaydi(db_, sid2, depo, lot);
             return {kayitNo, kayitNo.isEmpty() ? QString() : kayitliEvrakNo(db_, kayitNo)};
@@ -399,6 +406,7 @@ class StokAcilisYerleri {
     }
 
     QSqlDatabase db_;
+    Kaydedici* kaydedici_;
     bool okundu_ = false;
     QHash<QString, QVector<Yer>> yerler_;  // card -> its openings' places
     QSet<QString> dokunulan_;
@@ -454,6 +462,7 @@ void depoDenetle(Denetim& d, const QSet<QString>& depolar, int satir, StokSatiri
 // triple, as it stood otherwise.
 void acilislariTasi(const QSqlDatabase& db, Kaydedici& kaydedici, KayitTamponu& t,
                     const AktarilanStokKarti& k, const QString& eskiSid2) {
+    kaydedici.gonder();
     for (const KayitliAcilis& a : stokAcilislari(db, eskiSid2)) {
         StokAcilisi acilis;
         acilis.tarih = a.tarih;
@@ -481,11 +490,14 @@ void stokAcilisiYaz(const QSqlDatabase& db, StokAcilisYerleri& yerler, SeriCekim
     const QString& kayitNo = mevcut.kayitNo;
     // A posting rewritten in place keeps its warehouse: the one it replaces is voided, and its
     // number goes on in the new one.
-    const QString yerine =
-        eskiSid2.isEmpty() || !kayitNo.isEmpty() ? QString() : tekAcilis(db, k.sid2);
-    acilisiBoz(db, yerine);
+    QString yerine;
+    if (!eskiSid2.isEmpty() && kayitNo.isEmpty()) {
+        kaydedici.gonder();
+        yerine = tekAcilis(db, k.sid2);
+    }
+    acilisiBoz(db, kaydedici, yerine);
     if (st.miktar == 0) {
-        acilisiBoz(db, kayitNo);
+        acilisiBoz(db, kaydedici, kayitNo);
         return;
     }
     StokAcilisi acilis;
@@ -599,11 +611,15 @@ HesapSatiri hesapSatiriOku(Denetim& d, KodBulucu& kodlar, const QStringList& s, 
 // sheet of stored accounts would otherwise ask the server three times a row, and each asking
 // walks every opening. An account a row above has touched (its openings written, voided or
 // moved) is asked of the database again.
+// `kaydedici` sends what it collected before the database is asked.
 class CariAcilislari {
   public:
-    explicit CariAcilislari(const QSqlDatabase& db) : db_(db) {}
+    CariAcilislari(const QSqlDatabase& db, Kaydedici& kaydedici) : db_(db), kaydedici_(kaydedici) {}
 
     AcilisNumarasi bul(const QString& grup, const QString& mid1, int para) {
+        if (dokunulan_.contains(hesap(grup, mid1)) || !okundu_) {
+            kaydedici_.gonder();
+        }
         if (dokunulan_.contains(hesap(grup, mid1))) {
             const QString kayitNo = cariAcilisKaydi(db_, grup, mid1, para);
             return {kayitNo, kayitNo.isEmpty() ? QString() : kayitliEvrakNo(db_, kayitNo)};
@@ -661,6 +677,7 @@ class CariAcilislari {
     }
 
     QSqlDatabase db_;
+    Kaydedici& kaydedici_;
     bool okundu_ = false;
     QHash<QString, AcilisNumarasi> ilkler_;  // group, id and currency -> first opening
     QSet<QString> dokunulan_;                // group and id
@@ -678,7 +695,7 @@ void hesapAcilislariYaz(const QSqlDatabase& db, CariAcilislari& acilislar, SeriC
         }
         const AcilisNumarasi mevcut = kayitli ? acilislar.bul(k.grup, k.MID1, p) : AcilisNumarasi{};
         if (*hs.bakiye[p] == 0) {
-            acilisiBoz(db, mevcut.kayitNo);
+            acilisiBoz(db, kaydedici, mevcut.kayitNo);
             continue;
         }
         t.sifirla();
@@ -765,7 +782,7 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
     AktarilanStokKartiYazici kartlar(db);
     // Read before the rows are written, for their checks, and again inside the transaction.
     StokAcilisYerleri yerler(db);
-    StokAcilisYerleri yazilanYerler(db);
+    StokAcilisYerleri yazilanYerler(db, &kaydedici);
     return aktarimYap<StokSatiri>(
         db, d, satirlar, ilerleme, numaralar, &kaydedici, [&kartlar] { kartlar.gonder(); },
         [&](const QStringList& s, int r) {
@@ -789,10 +806,6 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
         },
         [&](const StokSatiri& st) {
             const QString eskiSid2 = kartlar.yaz(st.kart);
-            if (!eskiSid2.isEmpty()) {
-                // The card's openings are looked up below, those of a row above it included.
-                kaydedici.gonder();
-            }
             const KayitliKart eski = a.canli.value(st.kart.sid1);
             if (!eskiSid2.isEmpty() && (eskiSid2 != st.kart.sid2 || eski.ana != st.kart.anaHesap ||
                                         eski.grup != st.kart.grup)) {
@@ -821,7 +834,7 @@ DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
     Kaydedici kaydedici(db, t);
     SeriCekimi numaralar(db, AcilisSerisi);
     AktarilanCariKartYazici kartlar(db);
-    CariAcilislari acilislar(db);
+    CariAcilislari acilislar(db, kaydedici);
     return aktarimYap<HesapSatiri>(
         db, d, satirlar, ilerleme, numaralar, &kaydedici, [&kartlar] { kartlar.gonder(); },
         [&](const QStringList& s, int r) {
@@ -838,12 +851,9 @@ DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
         },
         [&](const HesapSatiri& hs) {
             const QString eskiMid1 = kartlar.yaz(hs.kart);
-            if (!eskiMid1.isEmpty()) {
-                // The account's openings are looked up below, those of a row above it included.
-                kaydedici.gonder();
-            }
             const KayitliKart eski = a.canli.value(hs.kart.siraNo);
             if (!eskiMid1.isEmpty() && (eskiMid1 != hs.kart.MID1 || eski.grup != hs.kart.grup)) {
+                kaydedici.gonder();
                 cariAcilislariniTasi(db, eski.grup, eskiMid1,
                                      {hs.kart.anaHs, hs.kart.grup, hs.kart.MID1});
                 acilislar.dokunuldu(eski.grup, eskiMid1);
