@@ -2,53 +2,13 @@
 
 #include <QLocale>
 
-#include "platform/db/VeriHatasi.h"
+#include "platform/db/Lehce.h"
 
 namespace onm {
 namespace {
 
 bool sunucuMu(const QSqlDatabase& db) {
     return db.driverName() == QLatin1String("QPSQL");
-}
-
-// A column name as the server's catalogue holds it: a quoted name as written, an unquoted one
-// folded to lower case.
-QString katalogAdi(const QString& sutun) {
-    if (sutun.size() >= 2 && sutun.startsWith(QLatin1Char('"')) &&
-        sutun.endsWith(QLatin1Char('"'))) {
-        return sutun.mid(1, sutun.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
-    }
-    return sutun.toLower();
-}
-
-// The type each column's values travel as on the server: the column's own type without its
-// length, so that the insert checks and converts them as it would a value of its own; whole
-// numbers as numeric, so that a fraction rounds into them as it does into the column.
-QStringList sunucuTurleri(const QSqlDatabase& db, const QString& tablo,
-                          const QStringList& sutunlar) {
-    HazirSorgu s(db, QStringLiteral("SELECT attname, format_type(atttypid, NULL) FROM "
-                                    "pg_attribute WHERE attrelid = to_regclass(?) AND attnum > 0 "
-                                    "AND NOT attisdropped"));
-    s.calistir({tablo});
-    QHash<QString, QString> turler;
-    while (s.sonraki()) {
-        QString tur = s.deger(1).toString();
-        if (tur == QLatin1String("integer") || tur == QLatin1String("bigint") ||
-            tur == QLatin1String("smallint")) {
-            tur = QStringLiteral("numeric");
-        }
-        turler.insert(s.deger(0).toString(), tur);
-    }
-    QStringList sonuc;
-    for (const QString& sutun : sutunlar) {
-        const auto tur = turler.constFind(katalogAdi(sutun));
-        if (tur == turler.cend()) {
-            throw VeriHatasi(HataNo::SqlHatasi,
-                             QStringLiteral("%1 tablosunda %2 sütunu yok").arg(tablo, sutun));
-        }
-        sonuc << *tur;
-    }
-    return sonuc;
 }
 
 // One value as an element of the server's array text: quoted, with its quotes and backslashes
@@ -144,8 +104,8 @@ void CokSatirliEkleme::dizilerleGonder(const QVariantList& diziler) {
     auto komut = komutlar_.find(0);
     if (komut == komutlar_.end()) {
         QStringList yerler;
-        for (const QString& tur : sunucuTurleri(db_, tablo_, sutunlar_)) {
-            yerler << QStringLiteral("CAST(? AS %1[])").arg(tur);
+        for (const SunucuSutunTuru& tur : sunucuSutunTurleri(db_, tablo_, sutunlar_)) {
+            yerler << QStringLiteral("CAST(? AS %1[])").arg(tur.dizide);
         }
         komut = komutlar_.insert(
             0, HazirSorgu(db_, QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3)")

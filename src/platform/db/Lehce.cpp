@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include "platform/db/Sorgu.h"
+#include "platform/db/VeriHatasi.h"
 
 namespace onm {
 namespace {
@@ -151,30 +152,54 @@ class PostgresLehcesi final : public Lehce {
     void numaraIadeEt(const QSqlDatabase&, const QString&, qlonglong, qlonglong) const override {}
     QStringList tipliYerler(const QSqlDatabase& db, const QString& tablo,
                             const QStringList& sutunlar) const override {
-        Sorgu s(db,
-                QStringLiteral("SELECT attname, format_type(atttypid, atttypmod) FROM pg_attribute "
-                               "WHERE attrelid = to_regclass(lower(?)) AND attnum > 0 AND NOT "
-                               "attisdropped"),
-                {tablo});
-        s.calistir();
-        QHash<QString, QString> tipler;
-        while (s.sonraki()) {
-            tipler.insert(s.deger(0).toString(), s.deger(1).toString());
-        }
         QStringList yerler;
-        for (const QString& sutun : sutunlar) {
-            // A quoted name is kept as written; an unquoted one the server folds to lower case.
-            const QString ad = sutun.startsWith(QLatin1Char('"')) ? sutun.mid(1, sutun.size() - 2)
-                                                                  : sutun.toLower();
-            const QString tip = tipler.value(ad);
-            yerler << (tip.isEmpty() ? QStringLiteral("?")
-                                     : QStringLiteral("CAST(? AS %1)").arg(tip));
+        for (const SunucuSutunTuru& tur : sunucuSutunTurleri(db, tablo, sutunlar)) {
+            yerler << QStringLiteral("CAST(? AS %1)").arg(tur.tam);
         }
         return yerler;
     }
 };
 
+// A column name as the server's catalogue holds it: a quoted name as written, an unquoted one
+// folded to lower case.
+QString katalogAdi(const QString& sutun) {
+    if (sutun.size() >= 2 && sutun.startsWith(QLatin1Char('"')) &&
+        sutun.endsWith(QLatin1Char('"'))) {
+        return sutun.mid(1, sutun.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    }
+    return sutun.toLower();
+}
+
 }  // namespace
+
+QVector<SunucuSutunTuru> sunucuSutunTurleri(const QSqlDatabase& db, const QString& tablo,
+                                            const QStringList& sutunlar) {
+    Sorgu s(db,
+            QStringLiteral("SELECT attname, format_type(atttypid, atttypmod), "
+                           "format_type(atttypid, NULL) FROM pg_attribute WHERE attrelid = "
+                           "to_regclass(lower(?)) AND attnum > 0 AND NOT attisdropped"),
+            {tablo});
+    s.calistir();
+    QHash<QString, SunucuSutunTuru> turler;
+    while (s.sonraki()) {
+        QString dizide = s.deger(2).toString();
+        if (dizide == QLatin1String("integer") || dizide == QLatin1String("bigint") ||
+            dizide == QLatin1String("smallint")) {
+            dizide = QStringLiteral("numeric");
+        }
+        turler.insert(s.deger(0).toString(), SunucuSutunTuru{s.deger(1).toString(), dizide});
+    }
+    QVector<SunucuSutunTuru> sonuc;
+    for (const QString& sutun : sutunlar) {
+        const auto tur = turler.constFind(katalogAdi(sutun));
+        if (tur == turler.cend()) {
+            throw VeriHatasi(HataNo::SqlHatasi,
+                             QStringLiteral("%1 tablosunda %2 sütunu yok").arg(tablo, sutun));
+        }
+        sonuc << *tur;
+    }
+    return sonuc;
+}
 
 QString Lehce::sabit(const QVariant& deger) const {
     if (deger.isNull() || !deger.isValid()) {

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -35,6 +36,17 @@ struct SqlParcalari {
     QString SqlBirlestir;              // joins two texts
     QString SqlKucukBas, SqlKucukSon;  // Turkish lower case, for case-blind comparison
 };
+
+// The server's type of each of a table's columns, in the order asked: `tam` as the column
+// holds it, `dizide` the type its values travel as inside an array (no length, so a value too
+// long is refused as the column would refuse it instead of cut; whole numbers as numeric, so a
+// fraction rounds into them as it does into the column). Throws VeriHatasi for a column the
+// table does not have. Table and column names are fixed texts; a quoted name is taken as written.
+struct SunucuSutunTuru {
+    QString tam, dizide;
+};
+QVector<SunucuSutunTuru> sunucuSutunTurleri(const QSqlDatabase& db, const QString& tablo,
+                                            const QStringList& sutunlar);
 
 // One object per database engine.
 class Lehce {
