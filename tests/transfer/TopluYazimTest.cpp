@@ -110,6 +110,16 @@ const Hareket gunlukHareketler[] = {
     {kasa, musteri1, EvrakKodu::Tahsilat_Makbuzu, "M2", 50, nullptr, 0, 0, 0, "USD", 10},
 };
 
+// The same recount inside an open transaction: under a savepoint rolled back, so the kept sums
+// stay as the transaction has them.
+QStringList islemIcindeDefterden(const QSqlDatabase& db) {
+    calistir(db, QStringLiteral("SAVEPOINT sayim"));
+    const QStringList sonuc = defterdenTumToplamlar(db);
+    calistir(db, QStringLiteral("ROLLBACK TO SAVEPOINT sayim"));
+    calistir(db, QStringLiteral("RELEASE SAVEPOINT sayim"));
+    return sonuc;
+}
+
 class TopluYazimTesti : public MotorTesti {
   protected:
     void SetUp() override {
@@ -120,6 +130,22 @@ class TopluYazimTesti : public MotorTesti {
         db = Baglanti::ac(yeniSirket(), VeritabaniTuru::Sirket);
         oturum().AktifKullanici = QStringLiteral("001");
         oturum().Panel_Donem = QStringLiteral("2026");
+    }
+
+    // The writes in one bulk section: every kept sum as worked out by hand and as a recount
+    // of the ledger shows it, inside the transaction and after commit.
+    void bolumdeToplamlarTutar(const std::function<void()>& yazim, const QStringList& beklenen) {
+        {
+            Islem islem(db);
+            TopluYazim toplu(db);
+            yazim();
+            toplu.bitir();
+            EXPECT_EQ(metin(tumToplamlar(db)), metin(beklenen));
+            EXPECT_EQ(metin(tumToplamlar(db)), metin(islemIcindeDefterden(db)));
+            islem.onayla();
+        }
+        EXPECT_EQ(metin(tumToplamlar(db)), metin(beklenen));
+        EXPECT_EQ(metin(tumToplamlar(db)), metin(defterdenTumToplamlar(db)));
     }
 
     // The posting as a document writes it, through the ledger writer; its number. With
@@ -323,16 +349,6 @@ TEST_P(TopluYazimTesti, GeriAlinanBolumIzBirakmazBolumDisiHemenEklenir) {
     EXPECT_EQ(metin(tumToplamlar(db)), metin(defterdenTumToplamlar(db)));
 }
 
-// The same recount inside an open transaction: under a savepoint rolled back, so the kept sums
-// stay as the transaction has them.
-QStringList islemIcindeDefterden(const QSqlDatabase& db) {
-    calistir(db, QStringLiteral("SAVEPOINT sayim"));
-    const QStringList sonuc = defterdenTumToplamlar(db);
-    calistir(db, QStringLiteral("ROLLBACK TO SAVEPOINT sayim"));
-    calistir(db, QStringLiteral("RELEASE SAVEPOINT sayim"));
-    return sonuc;
-}
-
 // Deletes in a section take their rows' shares away as the row triggers do outside one: the
 // whole ledger cleared the way the transfer does it (headers first) and the other way round,
 // then new openings written; some postings only, a header, an amount row or a stock row alone
@@ -408,22 +424,16 @@ TEST_P(TopluYazimTesti, BolumdekiSilmelerPaylariBirKezAlir) {
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         defter();
-        {
-            Islem islem(db);
-            TopluYazim toplu(db);
-            for (const QString& silme : d.silmeler) {
-                calistir(db, silme);
-            }
-            if (d.acilisYaz) {
-                acilislar();
-            }
-            toplu.bitir();
-            EXPECT_EQ(metin(tumToplamlar(db)), metin(d.beklenen));
-            EXPECT_EQ(metin(tumToplamlar(db)), metin(islemIcindeDefterden(db)));
-            islem.onayla();
-        }
-        EXPECT_EQ(metin(tumToplamlar(db)), metin(d.beklenen));
-        EXPECT_EQ(metin(tumToplamlar(db)), metin(defterdenTumToplamlar(db)));
+        bolumdeToplamlarTutar(
+            [&] {
+                for (const QString& silme : d.silmeler) {
+                    calistir(db, silme);
+                }
+                if (d.acilisYaz) {
+                    acilislar();
+                }
+            },
+            d.beklenen);
     }
 }
 
@@ -506,17 +516,7 @@ TEST_P(TopluYazimTesti, BolumdekiGuncellemelerPaylariTasir) {
         for (const Hareket& h : gunlukHareketler) {
             numaralar.insert(QString::fromUtf8(h.evrakNo), yaz(h));
         }
-        {
-            Islem islem(db);
-            TopluYazim toplu(db);
-            d.yazim(numaralar);
-            toplu.bitir();
-            EXPECT_EQ(metin(tumToplamlar(db)), metin(d.beklenen));
-            EXPECT_EQ(metin(tumToplamlar(db)), metin(islemIcindeDefterden(db)));
-            islem.onayla();
-        }
-        EXPECT_EQ(metin(tumToplamlar(db)), metin(d.beklenen));
-        EXPECT_EQ(metin(tumToplamlar(db)), metin(defterdenTumToplamlar(db)));
+        bolumdeToplamlarTutar([&] { d.yazim(numaralar); }, d.beklenen);
         for (const Hareket& h : gunlukHareketler) {
             KayitTamponu t;
             Kaydedici(db, t).EVRAKSIL(QString::fromUtf8(h.evrakNo), h.evrakKodu);
