@@ -7,10 +7,6 @@
 namespace onm {
 namespace {
 
-bool sunucuMu(const QSqlDatabase& db) {
-    return db.driverName() == QLatin1String("QPSQL");
-}
-
 // One value as an element of the server's array text: quoted, with its quotes and backslashes
 // escaped, or NULL.
 void diziOgesiEkle(QString& metin, const QVariant& v) {
@@ -65,7 +61,9 @@ void CokSatirliEkleme::gonder(const QVector<QVariantList>& satirlar) {
         return;
     }
     if (sunucuMu(db_)) {
-        sutunDizileriyleGonder(satirlar);
+        // The driver sends a prepared statement's values as text within the statement: a row
+        // of values a column each would be parsed value by value, an array a column once.
+        dizilerleGonder(sutunDizileri(satirlar, sutunlar_.size()));
         return;
     }
     const int adet = static_cast<int>(satirlar.size());
@@ -82,11 +80,9 @@ void CokSatirliEkleme::gonder(const QVector<QVariantList>& satirlar) {
     komut->bitir();
 }
 
-void CokSatirliEkleme::sutunDizileriyleGonder(const QVector<QVariantList>& satirlar) {
-    // The driver sends a prepared statement's values as text within the statement: a row of
-    // values a column each would be parsed value by value, an array a column once.
+QVariantList sutunDizileri(const QVector<QVariantList>& satirlar, qsizetype sutunSayisi) {
     QVariantList diziler;
-    for (qsizetype sutun = 0; sutun < sutunlar_.size(); ++sutun) {
+    for (qsizetype sutun = 0; sutun < sutunSayisi; ++sutun) {
         QString dizi = QStringLiteral("{");
         for (qsizetype i = 0; i < satirlar.size(); ++i) {
             if (i > 0) {
@@ -97,7 +93,7 @@ void CokSatirliEkleme::sutunDizileriyleGonder(const QVector<QVariantList>& satir
         dizi += QLatin1Char('}');
         diziler << dizi;
     }
-    dizilerleGonder(diziler);
+    return diziler;
 }
 
 void CokSatirliEkleme::dizilerleGonder(const QVariantList& diziler) {

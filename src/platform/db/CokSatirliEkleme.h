@@ -15,6 +15,10 @@ namespace onm {
 // column names are fixed texts or read from the catalogue (quoted by the caller), never input.
 QString eklemeKomutu(const QString& tablo, const QStringList& sutunlar, int satir = 1);
 
+// The rows, each one value per column, as one array per column in the server's own text of an
+// array, for the server to take apart with `unnest`.
+QVariantList sutunDizileri(const QVector<QVariantList>& satirlar, qsizetype sutunSayisi);
+
 // Rows of one table sent many to a statement: the server answers each statement once, so a
 // bulk writer that sent its rows one by one would wait for as many answers. A statement is
 // prepared once per row count, so a run of full batches parses it once.
@@ -30,8 +34,6 @@ class CokSatirliEkleme {
     void dizilerleGonder(const QVariantList& diziler);
 
   private:
-    void sutunDizileriyleGonder(const QVector<QVariantList>& satirlar);
-
     QSqlDatabase db_;
     QString tablo_;
     QStringList sutunlar_;

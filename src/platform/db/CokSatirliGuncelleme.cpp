@@ -1,6 +1,6 @@
 #include "platform/db/CokSatirliGuncelleme.h"
 
-#include "platform/db/Baglanti.h"
+#include "platform/db/CokSatirliEkleme.h"
 #include "platform/db/Lehce.h"
 
 namespace onm {
@@ -17,40 +17,86 @@ CokSatirliGuncelleme::CokSatirliGuncelleme(const QSqlDatabase& db, const QString
       sutunlar_(sutunlar),
       korunan_(korunan) {}
 
-// The VALUES list's columns are column1, column2, ... on both engines: the number first. A
-// stored row its values would leave as it is is not rewritten: the engine would write a new
+// The new values are the columns column1, column2, ... of `kaynak`: the number first.
+QString CokSatirliGuncelleme::atamalar(const QString& kaynak) const {
+    QStringList liste;
+    for (int i = 0; i < sutunlar_.size(); ++i) {
+        const QString& sutun = sutunlar_[i];
+        QString deger = QStringLiteral("%1.column%2").arg(kaynak).arg(i + 2);
+        if (korunan_.contains(sutun)) {
+            deger = QStringLiteral("COALESCE(%1, %2.%3)").arg(deger, tablo_, sutun);
+        }
+        liste << sutun + QStringLiteral(" = ") + deger;
+    }
+    return liste.join(QStringLiteral(", "));
+}
+
+// A stored row its values would leave as it is is not rewritten: the engine would write a new
 // version of it, its indexes and the kept sums' triggers for nothing.
-QString CokSatirliGuncelleme::komut(int satir) const {
-    QStringList atamalar, farklar;
+QString CokSatirliGuncelleme::farklar(const QString& kaynak) const {
+    QStringList liste;
     for (int i = 0; i < sutunlar_.size(); ++i) {
         const QString& sutun = sutunlar_[i];
         const QString kayitli = tablo_ + QLatin1Char('.') + sutun;
-        QString deger = QStringLiteral("v.column%1").arg(i + 2);
+        QString deger = QStringLiteral("%1.column%2").arg(kaynak).arg(i + 2);
         if (korunan_.contains(sutun)) {
             deger = QStringLiteral("COALESCE(%1, %2)").arg(deger, kayitli);
         }
-        atamalar << sutun + QStringLiteral(" = ") + deger;
         // Null-safe on both engines: a null on one side only differs too.
-        farklar << QStringLiteral("%1 <> %2 OR (%1 IS NULL) <> (%2 IS NULL)").arg(kayitli, deger);
+        liste << QStringLiteral("%1 <> %2 OR (%1 IS NULL) <> (%2 IS NULL)").arg(kayitli, deger);
     }
-    QStringList satirlar{QStringLiteral("(") + tipliYerler_.join(QStringLiteral(", ")) +
-                         QLatin1Char(')')};
-    const QString duz =
-        QStringLiteral("(") +
-        QStringList(sutunlar_.size() + 1, QStringLiteral("?")).join(QStringLiteral(", ")) +
-        QLatin1Char(')');
-    for (int i = 1; i < satir; ++i) {
-        satirlar << duz;
-    }
-    return QStringLiteral(
-               "UPDATE %1 SET %2 FROM (VALUES %3) AS v WHERE %1.%4 = v.column1%5 AND "
-               "(%6) RETURNING %7")
-        .arg(tablo_, atamalar.join(QStringLiteral(", ")), satirlar.join(QStringLiteral(", ")),
-             anahtar_, kosulu(), farklar.join(QStringLiteral(" OR ")), donen_);
+    return liste.join(QStringLiteral(" OR "));
 }
 
 QString CokSatirliGuncelleme::kosulu() const {
     return kosul_.isEmpty() ? QString() : QStringLiteral(" AND %1.%2").arg(tablo_, kosul_);
+}
+
+QSet<qlonglong> CokSatirliGuncelleme::gonder(const QVector<QVariantList>& satirlar) {
+    if (satirlar.isEmpty()) {
+        return {};
+    }
+    return sunucuMu(db_) ? dizilerleGonder(satirlar) : degerlerleGonder(satirlar);
+}
+
+// The embedded engine finds each row by the number's index on its own.
+QSet<qlonglong> CokSatirliGuncelleme::degerlerleGonder(const QVector<QVariantList>& satirlar) {
+    const int adet = static_cast<int>(satirlar.size());
+    auto komut = komutlar_.find(adet);
+    if (komut == komutlar_.end()) {
+        const QString satir =
+            QStringLiteral("(") +
+            QStringList(sutunlar_.size() + 1, QStringLiteral("?")).join(QStringLiteral(", ")) +
+            QLatin1Char(')');
+        komut = komutlar_.insert(
+            adet,
+            HazirSorgu(db_, QStringLiteral("UPDATE %1 SET %2 FROM (VALUES %3) AS v WHERE "
+                                           "%1.%4 = v.column1%5 AND (%6) RETURNING %1.%7")
+                                .arg(tablo_, atamalar(QStringLiteral("v")),
+                                     QStringList(adet, satir).join(QStringLiteral(", ")), anahtar_,
+                                     kosulu(), farklar(QStringLiteral("v")), donen_)));
+    }
+    QVariantList degerler;
+    degerler.reserve(adet * (sutunlar_.size() + 1));
+    for (const QVariantList& satir : satirlar) {
+        degerler += satir;
+    }
+    QSet<qlonglong> bulunan;
+    komut->calistir(degerler);
+    while (komut->sonraki()) {
+        bulunan.insert(komut->deger(0).toLongLong());
+    }
+    komut->bitir();
+    if (bulunan.size() < adet) {
+        QVariantList kalan;
+        for (const QVariantList& satir : satirlar) {
+            if (!bulunan.contains(satir.first().toLongLong())) {
+                kalan << satir.first();
+            }
+        }
+        bulunan += degismeyenler(kalan);
+    }
+    return bulunan;
 }
 
 // The rows left as they were, found by their numbers.
@@ -74,40 +120,46 @@ QSet<qlonglong> CokSatirliGuncelleme::degismeyenler(const QVariantList& numarala
     return bulunan;
 }
 
-QSet<qlonglong> CokSatirliGuncelleme::gonder(const QVector<QVariantList>& satirlar) {
-    QSet<qlonglong> donen;
-    if (satirlar.isEmpty()) {
-        return donen;
-    }
-    if (tipliYerler_.isEmpty()) {
-        tipliYerler_ =
-            Baglanti::lehce(db_).tipliYerler(db_, tablo_, QStringList{anahtar_} + sutunlar_);
-    }
-    const int adet = static_cast<int>(satirlar.size());
-    auto komut = komutlar_.find(adet);
+// The server takes the rows as one array per column, and the numbers once more as a list its
+// planner reads: joined to a list of rows alone it would read the whole table for each batch
+// (within a section it cannot tell how far the table has grown). The rows found come from the
+// same statement, as the server saw them before the rewrite.
+QSet<qlonglong> CokSatirliGuncelleme::dizilerleGonder(const QVector<QVariantList>& satirlar) {
+    auto komut = komutlar_.find(0);
     if (komut == komutlar_.end()) {
-        komut = komutlar_.insert(adet, HazirSorgu(db_, this->komut(adet)));
+        istatistigiTazele(db_, tablo_);
+        const QVector<SunucuSutunTuru> turler =
+            sunucuSutunTurleri(db_, tablo_, QStringList{anahtar_} + sutunlar_);
+        // The number as its column holds it, so that its index serves the list.
+        const QString numaralar = QStringLiteral("CAST(? AS %1[])").arg(turler[0].tam);
+        QStringList diziler{numaralar}, adlar{QStringLiteral("column1")};
+        for (qsizetype i = 1; i < turler.size(); ++i) {
+            diziler << QStringLiteral("CAST(? AS %1[])").arg(turler[i].dizide);
+            adlar << QStringLiteral("column%1").arg(i + 1);
+        }
+        // A found row holds the value it was given, rewritten or left as it was.
+        const qsizetype sutun = sutunlar_.indexOf(donen_);
+        const QString donen = QStringLiteral("v.column%1").arg(sutun < 0 ? 1 : sutun + 2);
+        komut = komutlar_.insert(
+            0,
+            HazirSorgu(
+                db_, QStringLiteral("WITH v AS (SELECT * FROM unnest(%3) AS v(%4)), y AS "
+                                    "(UPDATE %1 SET %2 FROM v WHERE %1.%5 = v.column1 "
+                                    "AND %1.%5 = ANY(%6)%7 AND (%8)) SELECT %9 FROM v "
+                                    "JOIN %1 ON %1.%5 = v.column1 WHERE %1.%5 = ANY(%6)%7")
+                         .arg(tablo_, atamalar(QStringLiteral("v")),
+                              diziler.join(QStringLiteral(", ")), adlar.join(QStringLiteral(", ")),
+                              anahtar_, numaralar, kosulu(), farklar(QStringLiteral("v")), donen)));
     }
-    QVariantList degerler;
-    degerler.reserve(adet * (sutunlar_.size() + 1));
-    for (const QVariantList& satir : satirlar) {
-        degerler += satir;
-    }
+    QVariantList degerler = sutunDizileri(satirlar, sutunlar_.size() + 1);
+    degerler << degerler.first() << degerler.first();
+    QSet<qlonglong> bulunan;
     komut->calistir(degerler);
     while (komut->sonraki()) {
-        donen.insert(komut->deger(0).toLongLong());
+        bulunan.insert(komut->deger(0).toLongLong());
     }
     komut->bitir();
-    if (donen.size() < adet) {
-        QVariantList kalan;
-        for (const QVariantList& satir : satirlar) {
-            if (!donen.contains(satir.first().toLongLong())) {
-                kalan << satir.first();
-            }
-        }
-        donen += degismeyenler(kalan);
-    }
-    return donen;
+    return bulunan;
 }
 
 }  // namespace onm

@@ -20,7 +20,8 @@ class CokSatirliGuncelleme {
   public:
     // `anahtar`: the number column a row is found by; `sutunlar`: the columns set; `korunan`:
     // those of them that keep the stored value where a row gives none; `kosul`: a further
-    // condition on the stored rows; `donen`: the column whose new values `gonder` answers.
+    // condition on the stored rows, on columns the rewrite does not set; `donen`: the column
+    // whose new values `gonder` answers (the number or one the rewrite sets, never kept).
     CokSatirliGuncelleme(const QSqlDatabase& db, const QString& tablo, const QString& anahtar,
                          const QStringList& sutunlar, const QString& donen,
                          const QStringList& korunan = {}, const QString& kosul = {});
@@ -32,15 +33,17 @@ class CokSatirliGuncelleme {
     QSet<qlonglong> gonder(const QVector<QVariantList>& satirlar);
 
   private:
-    QString komut(int satir) const;
+    QString atamalar(const QString& kaynak) const;
+    QString farklar(const QString& kaynak) const;
     QString kosulu() const;
+    QSet<qlonglong> degerlerleGonder(const QVector<QVariantList>& satirlar);
+    QSet<qlonglong> dizilerleGonder(const QVector<QVariantList>& satirlar);
     QSet<qlonglong> degismeyenler(const QVariantList& numaralar);
 
     QSqlDatabase db_;
     QString tablo_, anahtar_, donen_, kosul_;
     QStringList sutunlar_, korunan_;
-    QStringList tipliYerler_;          // the first row's, read when first sent
-    QHash<int, HazirSorgu> komutlar_;  // by row count
+    QHash<int, HazirSorgu> komutlar_;  // by row count; the server's one form under 0
 };
 
 }  // namespace onm

@@ -104,10 +104,6 @@ class SqliteLehcesi final : public Lehce {
                      {sonKullanilan, tablo, sonAyrilan});
         }
     }
-    QStringList tipliYerler(const QSqlDatabase&, const QString&,
-                            const QStringList& sutunlar) const override {
-        return QStringList(sutunlar.size(), QStringLiteral("?"));
-    }
 };
 
 class PostgresLehcesi final : public Lehce {
@@ -150,14 +146,6 @@ class PostgresLehcesi final : public Lehce {
         return numaralar;
     }
     void numaraIadeEt(const QSqlDatabase&, const QString&, qlonglong, qlonglong) const override {}
-    QStringList tipliYerler(const QSqlDatabase& db, const QString& tablo,
-                            const QStringList& sutunlar) const override {
-        QStringList yerler;
-        for (const SunucuSutunTuru& tur : sunucuSutunTurleri(db, tablo, sutunlar)) {
-            yerler << QStringLiteral("CAST(? AS %1)").arg(tur.tam);
-        }
-        return yerler;
-    }
 };
 
 // A column name as the server's catalogue holds it: a quoted name as written, an unquoted one
@@ -171,6 +159,10 @@ QString katalogAdi(const QString& sutun) {
 }
 
 }  // namespace
+
+bool sunucuMu(const QSqlDatabase& db) {
+    return db.driverName() == QLatin1String("QPSQL");
+}
 
 QVector<SunucuSutunTuru> sunucuSutunTurleri(const QSqlDatabase& db, const QString& tablo,
                                             const QStringList& sutunlar) {
@@ -199,6 +191,18 @@ QVector<SunucuSutunTuru> sunucuSutunTurleri(const QSqlDatabase& db, const QStrin
         sonuc << *tur;
     }
     return sonuc;
+}
+
+void istatistigiTazele(const QSqlDatabase& db, const QString& tablo) {
+    Sorgu s(db,
+            QStringLiteral("SELECT c.relpages, pg_relation_size(c.oid) / "
+                           "current_setting('block_size')::int FROM pg_class c WHERE c.oid = "
+                           "to_regclass(lower(?))"),
+            {tablo});
+    s.calistir();
+    if (s.sonraki() && s.deger(1).toLongLong() > 2 * s.deger(0).toLongLong() + 8) {
+        calistir(db, QStringLiteral("ANALYZE ") + tablo);
+    }
 }
 
 QString Lehce::sabit(const QVariant& deger) const {

@@ -48,6 +48,16 @@ struct SunucuSutunTuru {
 QVector<SunucuSutunTuru> sunucuSutunTurleri(const QSqlDatabase& db, const QString& tablo,
                                             const QStringList& sutunlar);
 
+// Whether the connection is to the server engine (else the embedded one).
+bool sunucuMu(const QSqlDatabase& db);
+
+// The server only: counts the table's rows afresh where it has grown to over twice the size the
+// server last counted (a table filled minutes ago by a first import or a transfer, before the
+// server's own counting came round). The planner would take it for as small as it was, and a
+// statement that finds a few hundred rows by number would read it whole. Table names are fixed
+// texts.
+void istatistigiTazele(const QSqlDatabase& db, const QString& tablo);
+
 // One object per database engine.
 class Lehce {
   public:
@@ -76,12 +86,6 @@ class Lehce {
     // lock, when nobody drew after them); the server's stay unused, as a rolled-back insert's.
     virtual void numaraIadeEt(const QSqlDatabase& db, const QString& tablo, qlonglong sonKullanilan,
                               qlonglong sonAyrilan) const = 0;
-    // The bound values of a VALUES list's first row that stand for those columns of the table:
-    // the server reads an untyped value there as text, which a date or number column refuses,
-    // so it names each column's type; the embedded engine takes any value as it is. Table and
-    // column names are fixed texts.
-    virtual QStringList tipliYerler(const QSqlDatabase& db, const QString& tablo,
-                                    const QStringList& sutunlar) const = 0;
 
   protected:
     virtual QString tarihSabiti(const QString& iso) const = 0;
