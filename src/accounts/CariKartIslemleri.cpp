@@ -14,6 +14,7 @@
 #include "core/Surum.h"
 #include "core/Yetki.h"
 #include "platform/db/Baglanti.h"
+#include "platform/db/Lehce.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/TrigramArama.h"
 #include "platform/db/VeriHatasi.h"
@@ -86,7 +87,7 @@ std::optional<double> kutuSayisi(const QString& metin) {
 }
 
 void kilitle(const QSqlDatabase& db) {
-    if (db.driverName() == QLatin1String("QPSQL")) {
+    if (sunucuMu(db)) {
         calistir(db, QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(KartKilidi));
     }
 }

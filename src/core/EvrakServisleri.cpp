@@ -2,6 +2,7 @@
 
 #include "core/Kodlar.h"
 #include "platform/db/Baglanti.h"
+#include "platform/db/Lehce.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/SorguParcasi.h"
 #include "platform/db/VeriHatasi.h"
@@ -44,7 +45,7 @@ QVariant sayaciAl(const QSqlDatabase& db, const QString& seri, bool ilerlet) {
         }
     }
     // A series without a row starts at 1; the lock keeps two first draws from adding two rows.
-    if (db.driverName() == QLatin1String("QPSQL")) {
+    if (sunucuMu(db)) {
         calistir(db, QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(SeriKilidi));
     }
     if (!tekDeger(db, QStringLiteral("SELECT 1 FROM Evr WHERE On_Taki = ?"), {seri}).isValid()) {

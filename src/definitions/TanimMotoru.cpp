@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 
+#include "platform/db/Lehce.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 
@@ -25,7 +26,7 @@ QHash<QString, QString> tanimSurumleri(const QSqlDatabase& db, const QString& ta
 }
 
 void kodKilidi(const QSqlDatabase& db, const QString& tablo) {
-    if (db.driverName() != QLatin1String("QPSQL")) {
+    if (!sunucuMu(db)) {
         return;
     }
     // One lock number per table, the same in every program that draws its codes.

@@ -17,6 +17,7 @@
 #include "core/SayiBicimleri.h"
 #include "core/Surum.h"
 #include "platform/db/Baglanti.h"
+#include "platform/db/Lehce.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
@@ -104,7 +105,7 @@ QString sid2Yap(qlonglong sid1) {
 
 // The next card number over every card, deleted ones included, inside the saving transaction.
 qlonglong sonrakiSid1(const QSqlDatabase& db) {
-    if (db.driverName() == QLatin1String("QPSQL")) {
+    if (sunucuMu(db)) {
         calistir(db, QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(KartKilidi));
     }
     const QVariant enBuyuk = tekDeger(db, QStringLiteral("SELECT MAX(SID1) FROM Stok_Tanim"));

@@ -60,7 +60,7 @@ std::optional<std::array<std::pair<QVariant, QString>, 3>> kayitliFiyatlar(const
     QString sql = QStringLiteral(
         "SELECT Fiyat1, Fyt1_Birim, Fiyat2, Fyt2_Birim, Fiyat3, Fyt3_Birim "
         "FROM Stok_Tanim WHERE SID2 = ? AND Sil = 0");
-    if (db.driverName() == QLatin1String("QPSQL")) {
+    if (sunucuMu(db)) {
         sql += QStringLiteral(" FOR UPDATE");
     }
     Sorgu s(db, sql, {sid});

@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include "platform/db/Lehce.h"
 #include "platform/format/TurkceMetin.h"
 
 namespace onm {
@@ -101,7 +102,7 @@ class Donusturucu {
     }
 
     void calis(DonusumSonucu& sonuc) {
-        if (db_.driverName() == QLatin1String("QPSQL")) {
+        if (sunucuMu(db_)) {
             calistir(db_, QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(LotKilidi));
         }
         denetle();

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/db/Gocler.h"
+#include "platform/db/Lehce.h"
 #include "platform/db/SqliteUzantilari.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/settings/Kayitlar.h"
@@ -164,7 +165,7 @@ void Baglanti::hepsiniKapat() {
 }
 
 const Lehce& Baglanti::lehce(const QSqlDatabase& db) {
-    return Lehce::icin(db.driverName() == QLatin1String("QPSQL") ? DepolamaSunucu : DepolamaGomulu);
+    return Lehce::icin(sunucuMu(db) ? DepolamaSunucu : DepolamaGomulu);
 }
 
 void Baglanti::sunucuKomutu(const VeritabaniAdresi& sunucu, const QString& sql) {
@@ -233,7 +234,7 @@ Islem::~Islem() {
 void Islem::baglantiKoptuysaKapat(QSqlQuery& q) {
     // A server connection that cannot even begin or roll back a transaction is lost: closed
     // here, the next Baglanti::ac opens a new one, so the save after the server is back works.
-    if (db_.driverName() == QLatin1String("QPSQL")) {
+    if (sunucuMu(db_)) {
         q = QSqlQuery();
         db_.close();
     }
@@ -248,7 +249,7 @@ void seriyiKilitle(const QSqlDatabase& db, const QString& seri) {
         throw VeriHatasi(HataNo::SqlHatasi,
                          QStringLiteral("Numara serisi işlem dışında kilitlenemez: ") + seri);
     }
-    if (db.driverName() != QLatin1String("QPSQL")) {
+    if (!sunucuMu(db)) {
         return;
     }
     // The key must be the same in every program instance: FNV-1a over the series' bytes.

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 
 #include "platform/db/Baglanti.h"
+#include "platform/db/Lehce.h"
 #include "platform/db/VeriHatasi.h"
 
 namespace onm::Gocler {
@@ -38,7 +39,7 @@ QString dosyaOku(const QString& yol) {
 }
 
 bool sqliteMi(const QSqlDatabase& db) {
-    return db.driverName() == QLatin1String("QSQLITE");
+    return !sunucuMu(db);
 }
 
 int pragma(QSqlDatabase& db, const char* ad) {

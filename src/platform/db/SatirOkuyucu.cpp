@@ -11,6 +11,7 @@
 #include <QSqlResult>
 #include <map>
 
+#include "platform/db/Lehce.h"
 #include "platform/db/VeriHatasi.h"
 
 namespace onm {
@@ -113,7 +114,7 @@ TutulanIfade* tutulanIfade(const QSqlDatabase& db, const QString& sql) {
 }  // namespace
 
 SatirOkuyucu::SatirOkuyucu(const QSqlDatabase& db, const SorguParcasi& parca, IfadeOmru omur) {
-    if (db.driverName() == QLatin1String("QSQLITE") && sqliteTutamaci(db) != nullptr) {
+    if (!sunucuMu(db) && sqliteTutamaci(db) != nullptr) {
         sqliteHazirla(db, parca, omur);
         return;
     }

@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include "platform/db/Lehce.h"
 #include "platform/db/VeriHatasi.h"
 
 namespace onm {
@@ -97,7 +98,7 @@ QStringList ilkSutun(const QSqlDatabase& db, const QString& sql,
 
 QStringList tabloSutunlari(const QSqlDatabase& db, const QString& tablo) {
     QStringList sutunlar;
-    if (db.driverName() == QLatin1String("QPSQL")) {
+    if (sunucuMu(db)) {
         // The server folds unquoted names to lower case.
         Sorgu s(db,
                 QStringLiteral("SELECT column_name FROM information_schema.columns WHERE "

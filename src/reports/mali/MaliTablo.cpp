@@ -6,6 +6,7 @@
 
 #include "core/Kodlar.h"
 #include "core/SayiBicimleri.h"
+#include "platform/db/Lehce.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
@@ -59,7 +60,7 @@ constexpr int DilimSayisi = 48;
 constexpr int SunucuDilimSayisi = 1;
 
 int dilimSayisi(const QSqlDatabase& db) {
-    return db.driverName() == QLatin1String("QPSQL") ? SunucuDilimSayisi : DilimSayisi;
+    return sunucuMu(db) ? SunucuDilimSayisi : DilimSayisi;
 }
 
 std::vector<std::pair<qlonglong, qlonglong>> dilimler(const QSqlDatabase& db) {
@@ -96,8 +97,7 @@ QString anaHesapAnahtari(const char* sutun) {
 // On SQLite the date is kept from its index: over a year of a large ledger the index's
 // random reads cost ten times the ordered walk of the slice.
 QString toplamSorgusu(const QSqlDatabase& db, int ondalik) {
-    const QString tarih = db.driverName() == QLatin1String("QSQLITE") ? QStringLiteral("+k.Tarih")
-                                                                      : QStringLiteral("k.Tarih");
+    const QString tarih = !sunucuMu(db) ? QStringLiteral("+k.Tarih") : QStringLiteral("k.Tarih");
     long long carpan = 1;
     for (int i = 0; i < ondalik; ++i) {
         carpan *= 10;

@@ -1,4 +1,5 @@
 // The stock balance: per card and unit, or per lot.
+#include "platform/db/Lehce.h"
 #include "reports/stok/StokRaporIcleri.h"
 
 namespace onm {
@@ -153,7 +154,7 @@ void birimleriOku(const QSqlDatabase& db, const Parca& p, MizanToplamlari& t, co
 // The server adds up the kept rows faster than they travel to the program; SQLite reads them
 // faster than its GROUP BY adds them up. The readers take either: grouped rows come one a key.
 bool sunucuGruplar(const QSqlDatabase& db) {
-    return db.driverName() != QLatin1String("QSQLITE");
+    return sunucuMu(db);
 }
 
 void depoFiltresi(Parca& p, const QString& sutun, const StokMizanFiltresi& f) {

@@ -11,6 +11,7 @@
 #include "core/Yetki.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/CokSatirliEkleme.h"
+#include "platform/db/Lehce.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/TopluYazim.h"
 #include "transfer/company/AktarimCalismasi.h"
@@ -29,7 +30,7 @@ constexpr int KopyaDestesi = 100;
 class OkumaAnligi {
   public:
     explicit OkumaAnligi(const QSqlDatabase& db) : db_(db) {
-        calistir(db_, db_.driverName() == QLatin1String("QPSQL")
+        calistir(db_, sunucuMu(db_)
                           ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
                           : QStringLiteral("BEGIN"));
         // The snapshot is taken at the first read of a table; one row is enough for that.
@@ -319,7 +320,7 @@ void AktarimCalismasi::calistir() {
 }
 
 void AktarimCalismasi::cariOkumasiniBaslat() {
-    if (kaynak_.driverName() != QLatin1String("QPSQL")) {
+    if (!sunucuMu(kaynak_)) {
         return;
     }
     // The server names the snapshot itself; SET takes no bound value, so the name is checked.
@@ -396,8 +397,7 @@ void AktarimCalismasi::tabloyuKopyala(const QString& tablo, const QStringList& h
             ilerle();
         }
     };
-    if (kaynak_.driverName() == QLatin1String("QPSQL") &&
-        hedef_.driverName() == QLatin1String("QPSQL")) {
+    if (sunucuMu(kaynak_) && sunucuMu(hedef_)) {
         // Server to server, each batch goes as the source gives its columns' arrays, as text
         // neither side takes apart here. The aggregates of one group take its rows in one order.
         QStringList diziler;
@@ -445,7 +445,7 @@ void AktarimCalismasi::tabloyuKopyala(const QString& tablo, const QStringList& h
 
 void AktarimCalismasi::kimlikSayaciniAyarla(const QString& tablo) {
     // The embedded engine follows explicit keys by itself; the server's counter must be told.
-    if (hedef_.driverName() != QLatin1String("QPSQL")) {
+    if (!sunucuMu(hedef_)) {
         return;
     }
     satir_ = tablo + QStringLiteral(" sayacı");
