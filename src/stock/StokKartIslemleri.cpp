@@ -602,12 +602,12 @@ std::optional<StokKarti> stokKartiYukle(const QString& kod, KartCesidi cesit,
     }
 
     // The live opening posting; of several, the last one written.
-    Sorgu acilis(db,
-                 QStringLiteral("SELECT s.Lot_No, s.Giren1, k.Kayit_No, c.Tutar_Ytl FROM Stok_H s "
-                                "JOIN Kayit k ON k.Kayit_No = s.Kayit_No LEFT JOIN Cari_H c ON "
-                                "c.Kayit_No = k.Kayit_No WHERE s.Stok_Kodu = ? AND k.islem_Kod = ? "
-                                "AND k.Sil = 0 ORDER BY k.Kayit_No DESC LIMIT 1"),
-                 {k.SIDTEXT, IslemKodu::Devir_Kaydi});
+    SorguParcasi okuma =
+        stokAcilislariniOku(QStringLiteral("s.Lot_No, s.Giren1, k.Kayit_No, c.Tutar_Ytl"),
+                            QStringLiteral("LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No"));
+    okuma.ekle(QStringLiteral(" AND s.Stok_Kodu = ?"), k.SIDTEXT);
+    okuma += QStringLiteral(" ORDER BY k.Kayit_No DESC LIMIT 1");
+    Sorgu acilis = okuma.sorgu(db);
     acilis.calistir();
     k.BAKIYETEXT = QStringLiteral("0");
     k.TxtAlisFyt = QStringLiteral("0");
@@ -762,15 +762,25 @@ QString AktarilanStokKartiYazici::yaz(const AktarilanStokKarti& k) {
     return yazici_.yaz(k.sid1, baglanan, k.sid2);
 }
 
+SorguParcasi stokAcilislariniOku(const QString& sutunlar, const QString& baglar) {
+    SorguParcasi p;
+    p += QStringLiteral("SELECT %1 FROM Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No %2")
+             .arg(sutunlar, baglar);
+    p.ekle(QStringLiteral(" WHERE k.islem_Kod = ?"), IslemKodu::Devir_Kaydi);
+    p += QStringLiteral(" AND k.Sil = 0");
+    return p;
+}
+
 QString stokAcilisKaydi(const QSqlDatabase& db, const QString& sid2, const QString& depo,
                         double lot) {
-    return metinYoksa(tekDeger(
-        db,
-        QStringLiteral("SELECT k.Kayit_No FROM Stok_H s JOIN Kayit k ON k.Kayit_No = "
-                       "s.Kayit_No WHERE s.Stok_Kodu = ? AND k.islem_Kod = ? AND k.Sil = 0 "
-                       "AND COALESCE(s.Depo_Kodu, '') = ? AND COALESCE(s.Lot_No, 0) = ? "
-                       "ORDER BY k.Kayit_No DESC LIMIT 1"),
-        {sid2, IslemKodu::Devir_Kaydi, depo, lot}));
+    SorguParcasi p = stokAcilislariniOku(QStringLiteral("k.Kayit_No"));
+    p.ekle(QStringLiteral(" AND s.Stok_Kodu = ?"), sid2);
+    p.ekle(QStringLiteral(" AND COALESCE(s.Depo_Kodu, '') = ?"), depo);
+    p.ekle(QStringLiteral(" AND COALESCE(s.Lot_No, 0) = ?"), lot);
+    p += QStringLiteral(" ORDER BY k.Kayit_No DESC LIMIT 1");
+    Sorgu q = p.sorgu(db);
+    q.calistir();
+    return q.sonraki() ? metinYoksa(q.deger(0)) : QString();
 }
 
 QString stokResmi(const StokKarti& kart, KartCesidi cesit) {

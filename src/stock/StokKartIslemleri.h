@@ -12,6 +12,7 @@
 #include "admin/ParametreIslemleri.h"
 #include "platform/db/NumaraliKartYazici.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
 
 namespace onm {
 
@@ -156,6 +157,10 @@ class AktarilanStokKartiYazici {
   private:
     NumaraliKartYazici yazici_;
 };
+// A reading of the live stock openings, each its stock row `s` and its posting `k` (further
+// tables joined by `baglar`), for the caller to narrow with " AND ..." and order: the one answer
+// the card window and the import read a card's openings by.
+SorguParcasi stokAcilislariniOku(const QString& sutunlar, const QString& baglar = {});
 // The Kayit_No of the card's live opening posting in that warehouse and lot (of several, the
 // last written); empty when none. The openings of its other warehouses and lots are theirs.
 QString stokAcilisKaydi(const QSqlDatabase& db, const QString& sid2, const QString& depo,

@@ -314,13 +314,14 @@ struct KayitliAcilis {
 };
 
 QVector<KayitliAcilis> stokAcilislari(const QSqlDatabase& db, const QString& sid2) {
-    Sorgu q(db,
-            QStringLiteral("SELECT k.Kayit_No, k.Tarih, k.Evrak_No, s.Depo_Kodu, s.Lot_No, "
-                           "s.Giren1, s.Birim1, s.Birim2, c.B_Fiyat, c.KDV FROM Stok_H s JOIN "
-                           "Kayit k ON k.Kayit_No = s.Kayit_No LEFT JOIN Cari_H c ON "
-                           "c.Kayit_No = k.Kayit_No WHERE s.Stok_Kodu = ? AND k.islem_Kod = ? "
-                           "AND k.Evrak_Kodu = ? AND k.Sil = 0 ORDER BY k.Kayit_No"),
-            {sid2, IslemKodu::Devir_Kaydi, EvrakKodu::Evrak_Yok});
+    SorguParcasi okuma =
+        stokAcilislariniOku(QStringLiteral("k.Kayit_No, k.Tarih, k.Evrak_No, s.Depo_Kodu, "
+                                           "s.Lot_No, s.Giren1, s.Birim1, s.Birim2, c.B_Fiyat, "
+                                           "c.KDV"),
+                            QStringLiteral("LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No"));
+    okuma.ekle(QStringLiteral(" AND s.Stok_Kodu = ?"), sid2);
+    okuma += QStringLiteral(" ORDER BY k.Kayit_No");
+    Sorgu q = okuma.sorgu(db);
     q.calistir();
     QVector<KayitliAcilis> l;
     while (q.sonraki()) {
@@ -382,12 +383,11 @@ class StokAcilisYerleri {
 
     void oku() {
         okundu_ = true;
-        Sorgu q(db_,
-                QStringLiteral("SELECT s.Stok_Kodu, COALESCE(s.Depo_Kodu, ''), "
-                               "COALESCE(s.Lot_No, 0), k.Kayit_No, k.Evrak_No FROM Stok_H s JOIN "
-                               "Kayit k ON k.Kayit_No = s.Kayit_No WHERE k.islem_Kod = ? AND "
-                               "k.Sil = 0 AND s.Stok_Kodu IS NOT NULL ORDER BY k.Kayit_No"),
-                {IslemKodu::Devir_Kaydi});
+        SorguParcasi okuma = stokAcilislariniOku(
+            QStringLiteral("s.Stok_Kodu, COALESCE(s.Depo_Kodu, ''), COALESCE(s.Lot_No, 0), "
+                           "k.Kayit_No, k.Evrak_No"));
+        okuma += QStringLiteral(" AND s.Stok_Kodu IS NOT NULL ORDER BY k.Kayit_No");
+        Sorgu q = okuma.sorgu(db_);
         q.calistir();
         while (q.sonraki()) {
             QVector<Yer>& kart = yerler_[q.deger(0).toString()];
