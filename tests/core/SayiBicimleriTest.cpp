@@ -10,14 +10,9 @@
 namespace onm {
 namespace {
 
-class SayiBicimleriTesti : public test::MotorTesti {
+class SayiBicimleriTesti : public test::SirketTesti {
   protected:
-    void SetUp() override {
-        MotorTesti::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        db = Baglanti::ac(yeniSirket(), VeritabaniTuru::Sirket);
+    void hazirla() override {
         oturum().ustBarGorunur = [this] { return ustBarAcik; };
     }
     void paraTanimi(int tutar, int fiyat, int miktar) {
@@ -29,7 +24,6 @@ class SayiBicimleriTesti : public test::MotorTesti {
                                 "'YTL', 'USD', 'EURO')"),
                  {tutar, fiyat, miktar});
     }
-    QSqlDatabase db;
     bool ustBarAcik = true;
 };
 

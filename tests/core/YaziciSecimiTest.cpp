@@ -9,17 +9,9 @@
 namespace onm {
 namespace {
 
-class YaziciSecimiTesti : public test::MotorTesti {
+class YaziciSecimiTesti : public test::SirketTesti {
   protected:
-    void SetUp() override {
-        MotorTesti::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        db = Baglanti::ac(yeniSirket(), VeritabaniTuru::Sirket);
-        oturum().AktifKullanici = QStringLiteral("01");
-    }
-    QSqlDatabase db;
+    void hazirla() override { oturum().AktifKullanici = QStringLiteral("01"); }
 };
 
 TEST_P(YaziciSecimiTesti, SeceneklerVeKayitliSecim) {

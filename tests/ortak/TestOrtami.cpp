@@ -224,6 +224,15 @@ void MotorTesti::SetUp() {
     bildiriciAyarla(&mesajlar);
 }
 
+void SirketTesti::SetUp() {
+    MotorTesti::SetUp();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
+    db = Baglanti::ac(yeniSirket(), VeritabaniTuru::Sirket);
+    hazirla();
+}
+
 void MotorTesti::TearDown() {
     bildiriciAyarla(nullptr);
     Baglanti::hepsiniKapat();

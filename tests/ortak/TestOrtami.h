@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSqlDatabase>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <optional>
@@ -55,6 +56,16 @@ class MotorTesti : public ::testing::TestWithParam<int> {
     VeritabaniAdresi sablondan(VeritabaniTuru tur, const QString& ad);
 
     QStringList sunucudaAcilanlar_;
+};
+
+// A test on a fresh company database of the engine under test, opened as `db`; `hazirla` adds
+// what the test's fixture needs after it is opened.
+class SirketTesti : public MotorTesti {
+  protected:
+    void SetUp() override;
+    virtual void hazirla() {}
+
+    QSqlDatabase db;
 };
 
 std::string motorAdi(const ::testing::TestParamInfo<int>& bilgi);

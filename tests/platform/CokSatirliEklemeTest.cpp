@@ -11,16 +11,8 @@
 namespace onm {
 namespace {
 
-class CokSatirliEklemeTesti : public test::MotorTesti {
+class CokSatirliEklemeTesti : public test::SirketTesti {
   protected:
-    void SetUp() override {
-        MotorTesti::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        db = Baglanti::ac(yeniSirket(), VeritabaniTuru::Sirket);
-    }
-
     // The card's columns as read back, in the order they were written.
     QVariantList kart(int siraNo) {
         HazirSorgu s(db, QStringLiteral("SELECT Sira_No, MID1, MID2, UNVAN, TAMUNVAN, Ana_Hs, "
@@ -34,8 +26,6 @@ class CokSatirliEklemeTesti : public test::MotorTesti {
         }
         return satir;
     }
-
-    QSqlDatabase db;
 };
 
 const QStringList KartSutunlari{

@@ -14,14 +14,9 @@ const MaskeSeti ikiOndalik{QStringLiteral("##,###0.00"), QStringLiteral("##,###0
                            QStringLiteral("##,###0.000"), QStringLiteral("##,###0.0000"),
                            QStringLiteral("##,###")};
 
-class LehceTesti : public test::MotorTesti {
+class LehceTesti : public test::SirketTesti {
   protected:
-    void SetUp() override {
-        MotorTesti::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        db = Baglanti::ac(yeniSirket(), VeritabaniTuru::Sirket);
+    void hazirla() override {
         p = Lehce::icin(mod()).parcalar(ikiOndalik);
         calistir(db, QStringLiteral("CREATE TABLE Deneme (Kod VARCHAR(10), Tarih DATE, "
                                     "Tutar DOUBLE PRECISION)"));
@@ -44,7 +39,6 @@ class LehceTesti : public test::MotorTesti {
         return sonuc;
     }
 
-    QSqlDatabase db;
     SqlParcalari p;
 };
 

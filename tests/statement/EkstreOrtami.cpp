@@ -20,12 +20,7 @@
 
 namespace onm::test {
 
-void EkstreTesti::SetUp() {
-    MotorTesti::SetUp();
-    if (IsSkipped() || HasFatalFailure()) {
-        return;
-    }
-    db = Baglanti::ac(yeniSirket(), VeritabaniTuru::Sirket);
+void EkstreTesti::hazirla() {
     calistir(db, "DELETE FROM PARATANIM");
     calistir(db,
              "INSERT INTO PARATANIM (TUTARKURUS, FIYATKURUS, DVZ1TUTARKURUS, DVZ1FIYATKURUS, "

@@ -18,9 +18,9 @@ namespace onm::test {
 // A company database of the engine under test with the login's formats and dialect, a few
 // accounts and stock cards, and postings written by the ledger writers as the document
 // windows will write them.
-class EkstreTesti : public MotorTesti {
+class EkstreTesti : public SirketTesti {
   protected:
-    void SetUp() override;
+    void hazirla() override;
 
     // A line of the account on one side of a posting (`borc`: debit side), the counter side
     // an account of its own; amounts as given in the three currencies.
@@ -58,7 +58,6 @@ class EkstreTesti : public MotorTesti {
     void hesapEkle(int ana, const QString& grup, const QString& id, const QString& unvan,
                    int sil = 0, const QString& paraBirimi = QStringLiteral("YTL"));
 
-    QSqlDatabase db;
     CariHesap musteri{QStringLiteral("120"), QStringLiteral("01"), QStringLiteral("001"),
                       QStringLiteral("Müşteri A")};
     KayitTamponu tampon;

@@ -24,14 +24,9 @@
 namespace onm::test {
 namespace {
 
-class DisVeriTesti : public MotorTesti {
+class DisVeriTesti : public SirketTesti {
   protected:
-    void SetUp() override {
-        MotorTesti::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        db = Baglanti::ac(yeniSirket(), VeritabaniTuru::Sirket);
+    void hazirla() override {
         oturum().AktifKullanici = QStringLiteral("001");
         oturum().Panel_Donem = QStringLiteral("2026");
         FORMATYUKLE();
@@ -117,7 +112,6 @@ class DisVeriTesti : public MotorTesti {
         return satirlar;
     }
 
-    QSqlDatabase db;
     int hesaplar = 0;  // the template's own accounts
 };
 

@@ -120,14 +120,9 @@ QStringList islemIcindeDefterden(const QSqlDatabase& db) {
     return sonuc;
 }
 
-class TopluYazimTesti : public MotorTesti {
+class TopluYazimTesti : public SirketTesti {
   protected:
-    void SetUp() override {
-        MotorTesti::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        db = Baglanti::ac(yeniSirket(), VeritabaniTuru::Sirket);
+    void hazirla() override {
         oturum().AktifKullanici = QStringLiteral("001");
         oturum().Panel_Donem = QStringLiteral("2026");
     }
@@ -228,8 +223,6 @@ class TopluYazimTesti : public MotorTesti {
             basliklar();
         }
     }
-
-    QSqlDatabase db;
 };
 
 // A bulk section's writes reach every kept sum when it ends, read inside its own transaction
