@@ -2,6 +2,7 @@
 
 #include "platform/db/CokSatirliEkleme.h"
 #include "platform/db/Lehce.h"
+#include "platform/db/SorguParcasi.h"
 
 namespace onm {
 
@@ -52,16 +53,19 @@ QString CokSatirliGuncelleme::kosulu() const {
     return kosul_.isEmpty() ? QString() : QStringLiteral(" AND %1.%2").arg(tablo_, kosul_);
 }
 
-QSet<qlonglong> CokSatirliGuncelleme::gonder(const QVector<QVariantList>& satirlar) {
-    if (satirlar.isEmpty()) {
-        return {};
+// Stored rows found by their numbers: on the server through a list its planner reads (joined
+// to a list of rows alone it would read the whole table for each batch, as within a section it
+// cannot tell how far the table has grown).
+QString CokSatirliGuncelleme::numaraKosulu() const {
+    if (numaraDizisi_.isEmpty()) {
+        return QStringLiteral("%1.%2 = v.column1").arg(tablo_, anahtar_);
     }
-    return sunucuMu(db_) ? dizilerleGonder(satirlar) : degerlerleGonder(satirlar);
+    return QStringLiteral("%1.%2 = v.column1 AND %1.%2 = ANY(%3)")
+        .arg(tablo_, anahtar_, numaraDizisi_);
 }
 
-// The embedded engine finds each row by the number's index on its own.
-QSet<qlonglong> CokSatirliGuncelleme::degerlerleGonder(const QVector<QVariantList>& satirlar) {
-    const int adet = static_cast<int>(satirlar.size());
+// The embedded engine takes the rows as a list of values, found by the number's index.
+HazirSorgu& CokSatirliGuncelleme::degerKomutu(int adet) {
     auto komut = komutlar_.find(adet);
     if (komut == komutlar_.end()) {
         const QString satir =
@@ -70,16 +74,58 @@ QSet<qlonglong> CokSatirliGuncelleme::degerlerleGonder(const QVector<QVariantLis
             QLatin1Char(')');
         komut = komutlar_.insert(
             adet,
-            HazirSorgu(db_, QStringLiteral("UPDATE %1 SET %2 FROM (VALUES %3) AS v WHERE "
-                                           "%1.%4 = v.column1%5 AND (%6) RETURNING %1.%7")
-                                .arg(tablo_, atamalar(QStringLiteral("v")),
-                                     QStringList(adet, satir).join(QStringLiteral(", ")), anahtar_,
-                                     kosulu(), farklar(QStringLiteral("v")), donen_)));
+            HazirSorgu(db_, guncellemeKomutu(
+                                QStringLiteral("(VALUES %1) AS v")
+                                    .arg(QStringList(adet, satir).join(QStringLiteral(", "))))));
     }
+    return *komut;
+}
+
+// The server takes them as one array per column, each parsed once.
+HazirSorgu& CokSatirliGuncelleme::diziKomutu() {
+    auto komut = komutlar_.find(0);
+    if (komut == komutlar_.end()) {
+        istatistigiTazele(db_, tablo_);
+        const QVector<SunucuSutunTuru> turler =
+            sunucuSutunTurleri(db_, tablo_, QStringList{anahtar_} + sutunlar_);
+        // The number as its column holds it, so that its index serves the list.
+        numaraDizisi_ = QStringLiteral("CAST(? AS %1[])").arg(turler[0].tam);
+        QStringList diziler{numaraDizisi_}, adlar{QStringLiteral("column1")};
+        for (qsizetype i = 1; i < turler.size(); ++i) {
+            diziler << QStringLiteral("CAST(? AS %1[])").arg(turler[i].dizide);
+            adlar << QStringLiteral("column%1").arg(i + 1);
+        }
+        komut = komutlar_.insert(
+            0, HazirSorgu(db_, guncellemeKomutu(QStringLiteral("unnest(%1) AS v(%2)")
+                                                    .arg(diziler.join(QStringLiteral(", ")),
+                                                         adlar.join(QStringLiteral(", "))))));
+    }
+    return *komut;
+}
+
+QString CokSatirliGuncelleme::guncellemeKomutu(const QString& kaynak) const {
+    return QStringLiteral("UPDATE %1 SET %2 FROM %3 WHERE %4%5 AND (%6) RETURNING %1.%7")
+        .arg(tablo_, atamalar(QStringLiteral("v")), kaynak, numaraKosulu(), kosulu(),
+             farklar(QStringLiteral("v")), donen_);
+}
+
+QSet<qlonglong> CokSatirliGuncelleme::gonder(const QVector<QVariantList>& satirlar) {
+    if (satirlar.isEmpty()) {
+        return {};
+    }
+    const int adet = static_cast<int>(satirlar.size());
     QVariantList degerler;
-    degerler.reserve(adet * (sutunlar_.size() + 1));
-    for (const QVariantList& satir : satirlar) {
-        degerler += satir;
+    HazirSorgu* komut = nullptr;
+    if (sunucuMu(db_)) {
+        komut = &diziKomutu();
+        degerler = sutunDizileri(satirlar, sutunlar_.size() + 1);
+        degerler << degerler.first();
+    } else {
+        komut = &degerKomutu(adet);
+        degerler.reserve(adet * (sutunlar_.size() + 1));
+        for (const QVariantList& satir : satirlar) {
+            degerler += satir;
+        }
     }
     QSet<qlonglong> bulunan;
     komut->calistir(degerler);
@@ -88,10 +134,10 @@ QSet<qlonglong> CokSatirliGuncelleme::degerlerleGonder(const QVector<QVariantLis
     }
     komut->bitir();
     if (bulunan.size() < adet) {
-        QVariantList kalan;
+        QVector<QVariantList> kalan;
         for (const QVariantList& satir : satirlar) {
             if (!bulunan.contains(satir.first().toLongLong())) {
-                kalan << satir.first();
+                kalan << QVariantList{satir.first()};
             }
         }
         bulunan += degismeyenler(kalan);
@@ -99,66 +145,29 @@ QSet<qlonglong> CokSatirliGuncelleme::degerlerleGonder(const QVector<QVariantLis
     return bulunan;
 }
 
-// The rows left as they were, found by their numbers.
-QSet<qlonglong> CokSatirliGuncelleme::degismeyenler(const QVariantList& numaralar) {
-    QSet<qlonglong> bulunan;
-    if (numaralar.isEmpty()) {
-        return bulunan;
+// The rows left as they were, found by their numbers in a statement of their own: one another
+// user voided meanwhile is not found, and is added again as a rewrite that finds none is.
+QSet<qlonglong> CokSatirliGuncelleme::degismeyenler(const QVector<QVariantList>& numaralar) {
+    SorguParcasi p;
+    p += QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(donen_, tablo_, anahtar_);
+    if (numaraDizisi_.isEmpty()) {
+        p += QStringLiteral(" IN (") +
+             QStringList(numaralar.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+             QLatin1Char(')');
+        for (const QVariantList& no : numaralar) {
+            p.degerler << no.first();
+        }
+    } else {
+        p.ekle(QStringLiteral(" = ANY(%1)").arg(numaraDizisi_),
+               sutunDizileri(numaralar, 1).first());
     }
-    Sorgu q(db_,
-            QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)%5")
-                .arg(donen_, tablo_, anahtar_,
-                     QStringList(numaralar.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
-                     kosulu()));
-    for (const QVariant& no : numaralar) {
-        q.bagla(no);
-    }
+    p += kosulu();
+    Sorgu q = p.sorgu(db_);
     q.calistir();
+    QSet<qlonglong> bulunan;
     while (q.sonraki()) {
         bulunan.insert(q.deger(0).toLongLong());
     }
-    return bulunan;
-}
-
-// The server takes the rows as one array per column, and the numbers once more as a list its
-// planner reads: joined to a list of rows alone it would read the whole table for each batch
-// (within a section it cannot tell how far the table has grown). The rows found come from the
-// same statement, as the server saw them before the rewrite.
-QSet<qlonglong> CokSatirliGuncelleme::dizilerleGonder(const QVector<QVariantList>& satirlar) {
-    auto komut = komutlar_.find(0);
-    if (komut == komutlar_.end()) {
-        istatistigiTazele(db_, tablo_);
-        const QVector<SunucuSutunTuru> turler =
-            sunucuSutunTurleri(db_, tablo_, QStringList{anahtar_} + sutunlar_);
-        // The number as its column holds it, so that its index serves the list.
-        const QString numaralar = QStringLiteral("CAST(? AS %1[])").arg(turler[0].tam);
-        QStringList diziler{numaralar}, adlar{QStringLiteral("column1")};
-        for (qsizetype i = 1; i < turler.size(); ++i) {
-            diziler << QStringLiteral("CAST(? AS %1[])").arg(turler[i].dizide);
-            adlar << QStringLiteral("column%1").arg(i + 1);
-        }
-        // A found row holds the value it was given, rewritten or left as it was.
-        const qsizetype sutun = sutunlar_.indexOf(donen_);
-        const QString donen = QStringLiteral("v.column%1").arg(sutun < 0 ? 1 : sutun + 2);
-        komut = komutlar_.insert(
-            0,
-            HazirSorgu(
-                db_, QStringLiteral("WITH v AS (SELECT * FROM unnest(%3) AS v(%4)), y AS "
-                                    "(UPDATE %1 SET %2 FROM v WHERE %1.%5 = v.column1 "
-                                    "AND %1.%5 = ANY(%6)%7 AND (%8)) SELECT %9 FROM v "
-                                    "JOIN %1 ON %1.%5 = v.column1 WHERE %1.%5 = ANY(%6)%7")
-                         .arg(tablo_, atamalar(QStringLiteral("v")),
-                              diziler.join(QStringLiteral(", ")), adlar.join(QStringLiteral(", ")),
-                              anahtar_, numaralar, kosulu(), farklar(QStringLiteral("v")), donen)));
-    }
-    QVariantList degerler = sutunDizileri(satirlar, sutunlar_.size() + 1);
-    degerler << degerler.first() << degerler.first();
-    QSet<qlonglong> bulunan;
-    komut->calistir(degerler);
-    while (komut->sonraki()) {
-        bulunan.insert(komut->deger(0).toLongLong());
-    }
-    komut->bitir();
     return bulunan;
 }
 

@@ -36,13 +36,16 @@ class CokSatirliGuncelleme {
     QString atamalar(const QString& kaynak) const;
     QString farklar(const QString& kaynak) const;
     QString kosulu() const;
-    QSet<qlonglong> degerlerleGonder(const QVector<QVariantList>& satirlar);
-    QSet<qlonglong> dizilerleGonder(const QVector<QVariantList>& satirlar);
-    QSet<qlonglong> degismeyenler(const QVariantList& numaralar);
+    QString numaraKosulu() const;
+    QString guncellemeKomutu(const QString& kaynak) const;
+    HazirSorgu& degerKomutu(int adet);
+    HazirSorgu& diziKomutu();
+    QSet<qlonglong> degismeyenler(const QVector<QVariantList>& numaralar);
 
     QSqlDatabase db_;
     QString tablo_, anahtar_, donen_, kosul_;
     QStringList sutunlar_, korunan_;
+    QString numaraDizisi_;             // the server's: the numbers as one bound array
     QHash<int, HazirSorgu> komutlar_;  // by row count; the server's one form under 0
 };
 
