@@ -20,6 +20,21 @@
 
 namespace onm::test {
 
+// Returns once `adet` connections to the company's server database wait for a lock another
+// holds, or once `bitti` says the work that should wait has ended without.
+inline void sunucudaBekleyenler(const VeritabaniAdresi& adres, int adet,
+                                const std::function<bool()>& bitti) {
+    // Asked outside any transaction: a transaction sees one snapshot of the server's activity.
+    GeciciBaglanti gozcu(adres);
+    while (!bitti() &&
+           tekDeger(gozcu.db(), QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE "
+                                               "datname = current_database() AND "
+                                               "wait_event_type = 'Lock'"))
+                   .toInt() < adet) {
+        QThread::yieldCurrentThread();
+    }
+}
+
 // One save of one user: its refusal, or nothing.
 using AyniAndaIs = std::function<std::optional<QString>(const QSqlDatabase&)>;
 
@@ -72,16 +87,7 @@ inline std::array<AyniAndaSonucu, 2> ayniAnda(const QStringList& tablolar, const
     std::thread t2 = calis(is2, sonuc[1]);
     basladi.wait();
     if (sunucu) {
-        // Asked outside the holder's transaction: a transaction sees one snapshot of the
-        // server's activity.
-        GeciciBaglanti gozcu(adres);
-        while (biten == 0 &&
-               tekDeger(gozcu.db(),
-                        QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "
-                                       "current_database() AND wait_event_type = 'Lock'"))
-                       .toInt() < 2) {
-            QThread::yieldCurrentThread();
-        }
+        sunucudaBekleyenler(adres, 2, [&] { return biten > 0; });
         EXPECT_EQ(biten, 0) << "a save went past the held tables";
     }
     EXPECT_TRUE(q.exec(QStringLiteral("COMMIT")));

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <atomic>
+#include <latch>
+#include <optional>
+#include <thread>
 
 #include "accounts/CariKartIslemleri.h"
 #include "core/Kaydedici.h"
@@ -12,6 +16,7 @@
 #include "core/SayiBicimleri.h"
 #include "core/SqlLehcesi.h"
 #include "definitions/KodluTanimlar.h"
+#include "ortak/AyniAnda.h"
 #include "ortak/TestOrtami.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -379,6 +384,57 @@ TEST_P(DisVeriTesti, KayitliKartIkiSatirdaAltSatirlaYazilir) {
               4);
     EXPECT_EQ(tutulanToplamlar(db), defterdenToplamlar(db));
     EXPECT_EQ(tutulanStokToplamlari(db), defterdenStokToplamlari(db));
+}
+
+// Another user deletes a stored card while a re-import rewrites it: the import waits for the
+// delete, then finds the card gone and adds it as the sheet gives it, as it does for a card
+// deleted before it began. What it reports saved is stored.
+TEST_P(DisVeriTesti, BaskasininSildigiKartYenidenAktarimdaYenidenEklenir) {
+    if (mod() == DepolamaGomulu) {
+        GTEST_SKIP() << "the embedded engine's writers never interleave";
+    }
+    ASSERT_TRUE(
+        dogrudan(VeriTuru::Stok, {stokSatiri(5, "0005", "LMB", "Lamba", 2, {})}).hatalar.isEmpty());
+    const VeritabaniAdresi adres = oturum().SirketBaglanti;
+    std::latch silindi(1), onayla(1);
+    std::optional<KartSilme> silme;
+    QString hata;
+    std::thread baska([&] {
+        try {
+            Islem islem(Baglanti::ac(adres, VeritabaniTuru::Sirket));
+            silme = stokKartiSil(QStringLiteral("0005"));
+            silindi.count_down();
+            onayla.wait();
+            islem.onayla();
+        } catch (const VeriHatasi& h) {
+            hata = h.ayrinti();
+            silindi.count_down();
+        }
+        Baglanti::buIplikteKapat();
+    });
+    silindi.wait();
+    std::atomic<bool> bitti = false;
+    DisVeriSonucu sonuc;
+    std::thread aktaran([&] {
+        try {
+            sonuc = dogrudan(VeriTuru::Stok, {stokSatiri(5, "0005", "LMB", "Lamba 2", 2, {})});
+        } catch (const VeriHatasi& h) {
+            hata = h.ayrinti();
+        }
+        Baglanti::buIplikteKapat();
+        bitti = true;
+    });
+    sunucudaBekleyenler(adres, 1, [&] { return bitti.load(); });
+    EXPECT_FALSE(bitti) << "the import went past the card being deleted";
+    onayla.count_down();
+    aktaran.join();
+    baska.join();
+    ASSERT_EQ(hata, QString());
+    EXPECT_EQ(silme, KartSilme::Silindi);
+    EXPECT_TRUE(sonuc.hatalar.isEmpty());
+    EXPECT_EQ(metin("SELECT Stok_Adi FROM Stok_Tanim WHERE SID2 = '0005' AND Sil = 0"),
+              QStringLiteral("Lamba 2"));
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Stok_Tanim WHERE SID2 = '0005' AND Sil = 0"), 1);
 }
 
 // A row the engine refuses in the middle of a long sheet, after whole batches of cards and
