@@ -398,7 +398,7 @@ TEST_P(DisVeriTesti, BaskasininSildigiKartYenidenAktarimdaYenidenEklenir) {
     const VeritabaniAdresi adres = oturum().SirketBaglanti;
     std::latch silindi(1), onayla(1);
     std::optional<KartSilme> silme;
-    QString hata;
+    QString silmeHatasi, aktarimHatasi;
     std::thread baska([&] {
         try {
             Islem islem(Baglanti::ac(adres, VeritabaniTuru::Sirket));
@@ -407,7 +407,7 @@ TEST_P(DisVeriTesti, BaskasininSildigiKartYenidenAktarimdaYenidenEklenir) {
             onayla.wait();
             islem.onayla();
         } catch (const VeriHatasi& h) {
-            hata = h.ayrinti();
+            silmeHatasi = h.ayrinti();
             silindi.count_down();
         }
         Baglanti::buIplikteKapat();
@@ -419,7 +419,7 @@ TEST_P(DisVeriTesti, BaskasininSildigiKartYenidenAktarimdaYenidenEklenir) {
         try {
             sonuc = dogrudan(VeriTuru::Stok, {stokSatiri(5, "0005", "LMB", "Lamba 2", 2, {})});
         } catch (const VeriHatasi& h) {
-            hata = h.ayrinti();
+            aktarimHatasi = h.ayrinti();
         }
         Baglanti::buIplikteKapat();
         bitti = true;
@@ -429,7 +429,8 @@ TEST_P(DisVeriTesti, BaskasininSildigiKartYenidenAktarimdaYenidenEklenir) {
     onayla.count_down();
     aktaran.join();
     baska.join();
-    ASSERT_EQ(hata, QString());
+    ASSERT_EQ(silmeHatasi, QString());
+    ASSERT_EQ(aktarimHatasi, QString());
     EXPECT_EQ(silme, KartSilme::Silindi);
     EXPECT_TRUE(sonuc.hatalar.isEmpty());
     EXPECT_EQ(metin("SELECT Stok_Adi FROM Stok_Tanim WHERE SID2 = '0005' AND Sil = 0"),
