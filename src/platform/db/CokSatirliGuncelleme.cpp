@@ -18,16 +18,20 @@ CokSatirliGuncelleme::CokSatirliGuncelleme(const QSqlDatabase& db, const QString
       sutunlar_(sutunlar),
       korunan_(korunan) {}
 
-// The new values are the columns column1, column2, ... of `kaynak`: the number first.
+// The new value of the column at `i`: the column i + 2 of `kaynak`, whose column1 is the
+// number; a kept column's stored value where the row gives none.
+QString CokSatirliGuncelleme::yeniDeger(const QString& kaynak, int i) const {
+    const QString deger = QStringLiteral("%1.column%2").arg(kaynak).arg(i + 2);
+    if (!korunan_.contains(sutunlar_[i])) {
+        return deger;
+    }
+    return QStringLiteral("COALESCE(%1, %2.%3)").arg(deger, tablo_, sutunlar_[i]);
+}
+
 QString CokSatirliGuncelleme::atamalar(const QString& kaynak) const {
     QStringList liste;
     for (int i = 0; i < sutunlar_.size(); ++i) {
-        const QString& sutun = sutunlar_[i];
-        QString deger = QStringLiteral("%1.column%2").arg(kaynak).arg(i + 2);
-        if (korunan_.contains(sutun)) {
-            deger = QStringLiteral("COALESCE(%1, %2.%3)").arg(deger, tablo_, sutun);
-        }
-        liste << sutun + QStringLiteral(" = ") + deger;
+        liste << sutunlar_[i] + QStringLiteral(" = ") + yeniDeger(kaynak, i);
     }
     return liste.join(QStringLiteral(", "));
 }
@@ -37,14 +41,9 @@ QString CokSatirliGuncelleme::atamalar(const QString& kaynak) const {
 QString CokSatirliGuncelleme::farklar(const QString& kaynak) const {
     QStringList liste;
     for (int i = 0; i < sutunlar_.size(); ++i) {
-        const QString& sutun = sutunlar_[i];
-        const QString kayitli = tablo_ + QLatin1Char('.') + sutun;
-        QString deger = QStringLiteral("%1.column%2").arg(kaynak).arg(i + 2);
-        if (korunan_.contains(sutun)) {
-            deger = QStringLiteral("COALESCE(%1, %2)").arg(deger, kayitli);
-        }
         // Null-safe on both engines: a null on one side only differs too.
-        liste << QStringLiteral("%1 <> %2 OR (%1 IS NULL) <> (%2 IS NULL)").arg(kayitli, deger);
+        liste << QStringLiteral("%1.%2 <> %3 OR (%1.%2 IS NULL) <> (%3 IS NULL)")
+                     .arg(tablo_, sutunlar_[i], yeniDeger(kaynak, i));
     }
     return liste.join(QStringLiteral(" OR "));
 }

@@ -33,6 +33,7 @@ class CokSatirliGuncelleme {
     QSet<qlonglong> gonder(const QVector<QVariantList>& satirlar);
 
   private:
+    QString yeniDeger(const QString& kaynak, int i) const;
     QString atamalar(const QString& kaynak) const;
     QString farklar(const QString& kaynak) const;
     QString kosulu() const;
