@@ -55,7 +55,11 @@ TEST_P(OturumEkrani, YenidenGirisOncekiPencereleriKapatir) {
     GIRIS* giris = GIRIS::acik();
     ASSERT_NE(giris, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(giris));
-    ASSERT_EQ(QApplication::focusWidget(), giris->Text1);
+    // The focus follows the activation in X events of its own: on a busy machine a moment later.
+    ASSERT_TRUE(QTest::qWaitFor([giris] { return QApplication::focusWidget() == giris->Text1; }))
+        << "focus on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : std::string("nothing"));
     ASSERT_TRUE(test::xTuslar(QStringLiteral("ayse"), true));
     ASSERT_TRUE(test::xTuslar(QStringLiteral("parola"), true));
     ASSERT_EQ(QApplication::focusWidget(), giris->Combo1);

@@ -67,28 +67,40 @@ int sira(Display* d, Window aranan) {
     return yer;
 }
 
-// Waits until the application has seen an event of the type, after the server got it.
+// Waits until the application has seen `adet` events of the type, after the server got them.
+// An event reaches a window first and then the widgets it passes through: each is counted at
+// its window.
 class OlayBekleyici : public QObject {
   public:
-    explicit OlayBekleyici(QEvent::Type tur) : tur_(tur) { qApp->installEventFilter(this); }
+    explicit OlayBekleyici(QEvent::Type tur, int adet = 1) : tur_(tur), adet_(adet) {
+        qApp->installEventFilter(this);
+    }
     ~OlayBekleyici() override { qApp->removeEventFilter(this); }
     bool bekle() {
         XSync(baglanti(), False);
-        return QTest::qWaitFor([this] { return goruldu_; }, 5000);
+        return QTest::qWaitFor([this] { return goruldu_ >= adet_; }, 5000);
     }
 
   protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override {
-        if (olay->type() == tur_) {
-            goruldu_ = true;
+        if (olay->type() == tur_ && nesne->isWindowType()) {
+            ++goruldu_;
         }
         return QObject::eventFilter(nesne, olay);
     }
 
   private:
     QEvent::Type tur_;
-    bool goruldu_ = false;
+    int adet_;
+    int goruldu_ = 0;
 };
+
+bool buyukHarf(KeySym tus) {
+    KeySym kucuk = 0;
+    KeySym buyuk = 0;
+    XConvertCase(tus, &kucuk, &buyuk);
+    return tus == buyuk && kucuk != buyuk;
+}
 
 }  // namespace
 
@@ -138,7 +150,14 @@ bool xTuslar(const QString& metin, bool enter) {
     if (enter) {
         tuslar.push_back(XK_Return);
     }
-    OlayBekleyici bekleyici(QEvent::KeyRelease);
+    // Each key's press, and Shift's for a capital letter: the last one handled, the keys before
+    // it were too (the X server may hand the program the first release while the rest still
+    // travel).
+    int basislar = 0;
+    for (const KeySym tus : tuslar) {
+        basislar += buyukHarf(tus) ? 2 : 1;
+    }
+    OlayBekleyici bekleyici(QEvent::KeyPress, basislar);
     const KeyCode shift = XKeysymToKeycode(d, XK_Shift_L);
     for (const KeySym tus : tuslar) {
         const KeyCode kod = XKeysymToKeycode(d, tus);
@@ -146,23 +165,20 @@ bool xTuslar(const QString& metin, bool enter) {
             return false;
         }
         // A capital letter is its small letter's key with Shift held, as on a keyboard.
-        KeySym kucuk = 0;
-        KeySym buyuk = 0;
-        XConvertCase(tus, &kucuk, &buyuk);
-        const bool buyukHarf = tus == buyuk && kucuk != buyuk;
-        if (buyukHarf) {
+        const bool buyuk = buyukHarf(tus);
+        if (buyuk) {
             XTestFakeKeyEvent(d, shift, True, CurrentTime);
         }
         XTestFakeKeyEvent(d, kod, True, CurrentTime);
         XTestFakeKeyEvent(d, kod, False, CurrentTime);
-        if (buyukHarf) {
+        if (buyuk) {
             XTestFakeKeyEvent(d, shift, False, CurrentTime);
         }
     }
     if (!bekleyici.bekle()) {
         return false;
     }
-    // Every key the server sent has reached the application once the last one has.
+    // The last releases follow.
     XSync(d, False);
     for (int i = 0; i < 4; ++i) {
         QCoreApplication::processEvents();
