@@ -38,10 +38,6 @@ QString dosyaOku(const QString& yol) {
     return QString::fromUtf8(dosya.readAll());
 }
 
-bool sqliteMi(const QSqlDatabase& db) {
-    return !sunucuMu(db);
-}
-
 int pragma(QSqlDatabase& db, const char* ad) {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA ") + QLatin1String(ad)) || !q.next()) {
@@ -54,11 +50,11 @@ int pragma(QSqlDatabase& db, const char* ad) {
 // The tables of the database, lower-cased (the server folds unquoted names).
 QSet<QString> tablolar(QSqlDatabase& db) {
     QSqlQuery q(db);
-    const QString sql = sqliteMi(db)
-                            ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")
-                            : QStringLiteral(
+    const QString sql = sunucuMu(db)
+                            ? QStringLiteral(
                                   "SELECT table_name FROM information_schema.tables "
-                                  "WHERE table_schema = current_schema()");
+                                  "WHERE table_schema = current_schema()")
+                            : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'");
     if (!q.exec(sql)) {
         throw VeriHatasi::sqlden(q.lastError(), true);
     }
@@ -180,7 +176,7 @@ int uygulamaKimligi(VeritabaniTuru tur) {
 }
 
 void turuDenetle(QSqlDatabase& db, VeritabaniTuru tur, bool bosOlabilir) {
-    if (sqliteMi(db)) {
+    if (!sunucuMu(db)) {
         const int kimlik = pragma(db, "application_id");
         if (kimlik == uygulamaKimligi(tur)) {
             return;
@@ -204,7 +200,7 @@ void turuDenetle(QSqlDatabase& db, VeritabaniTuru tur, bool bosOlabilir) {
 }
 
 void isaretle(QSqlDatabase& db, VeritabaniTuru tur) {
-    if (!sqliteMi(db)) {
+    if (sunucuMu(db)) {
         return;
     }
     const int adim = surum(db);

@@ -97,7 +97,7 @@ QString anaHesapAnahtari(const char* sutun) {
 // On SQLite the date is kept from its index: over a year of a large ledger the index's
 // random reads cost ten times the ordered walk of the slice.
 QString toplamSorgusu(const QSqlDatabase& db, int ondalik) {
-    const QString tarih = !sunucuMu(db) ? QStringLiteral("+k.Tarih") : QStringLiteral("k.Tarih");
+    const QString tarih = sunucuMu(db) ? QStringLiteral("k.Tarih") : QStringLiteral("+k.Tarih");
     long long carpan = 1;
     for (int i = 0; i < ondalik; ++i) {
         carpan *= 10;
