@@ -181,6 +181,13 @@ int EvrakPenceresi::birlesecekKalem(const EvrakKalemi& k) const {
     return -1;
 }
 
+bool EvrakPenceresi::kalemiCikar(int satir) {
+    // A saved line's postings are voided by the next save, with its cost posting, so closing
+    // without saving keeps the document as it was stored.
+    model_.kalemSil(satir);
+    return true;
+}
+
 void EvrakPenceresi::KALEMSIL() {
     KydYzdr->setText(QStringLiteral("1"));
     if (pencereYetkisi(this) == YetkiOkuma && !politika_->okuyanKalemGirer()) {
@@ -194,9 +201,9 @@ void EvrakPenceresi::KALEMSIL() {
     if (!evrakKancalari().soruSor(politika_->kalemSilmeSorusu())) {
         return;
     }
-    // A saved line's postings are voided by the next save, with its cost posting, so closing
-    // without saving keeps the document as it was stored.
-    model_.kalemSil(satir);
+    if (!kalemiCikar(satir)) {
+        return;
+    }
     izgarayiYaz();
     duzenlemeyiYaz();
     mesajGoster(QStringLiteral("Silme İşlemi Tamamlandı."));

@@ -6,6 +6,7 @@
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "core/Yetki.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/EvrakKancalari.h"
@@ -99,7 +100,11 @@ bool EvrakPenceresi::belgeyiSil(
     }
     int iptal = 0;
     if (!kayitBasarili([&](const QSqlDatabase& db) -> std::optional<QString> {
-            iptal = sil(db, no);
+            try {
+                iptal = sil(db, no);
+            } catch (const KayitReddi& ret) {
+                return ret.mesaj;
+            }
             return std::nullopt;
         })) {
         return false;

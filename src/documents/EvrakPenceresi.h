@@ -97,7 +97,9 @@ class EvrakPenceresi : public QWidget {
     void yukleneniGoster(YuklenenFatura& belge, const QString& no, bool taksitiAl);
     // The delete button: the saved document on screen voided through `sil` (which answers how
     // many records it voided) after the question, then the window emptied for a new document;
-    // when nothing was voided the user is told and the window stays. Whether it voided anything.
+    // when nothing was voided the user is told and the window stays. `sil` refuses by throwing
+    // KayitReddi (nothing voided): the user is told why and the window stays. Whether it voided
+    // anything.
     bool belgeyiSil(const QString& soru,
                     const std::function<int(const QSqlDatabase& db, const QString& no)>& sil);
     // The type of the document on screen as it is stored (saved or loaded); empty for a new one.
@@ -226,6 +228,10 @@ class EvrakPenceresi : public QWidget {
     void yazdirmaPaneliniHazirla();
     // The type was left: the document's own reaction (the salesman button).
     virtual void turBirakildi();
+    // Takes line `satir` out of the document once the user agreed: from the model only, a
+    // saved line's postings voided by the next save. False when no line was taken out (refused,
+    // or the document's own removal did all there was to do).
+    virtual bool kalemiCikar(int satir);
     // Where Enter and the Left arrow lead from a box, for a document whose chain differs.
     void zincirBagla(QWidget* kutu, QWidget* sonraki, QWidget* onceki);
     // Where the Right arrow leads from a box that moves on without sending Enter.

@@ -387,14 +387,14 @@ TEST_P(HizliSatisKaydiTest, InvariantsHoldOverSavesAndDeletes) {
              QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Evrak_Kodu, Taksit_Sayisi, Tutar, "
                             "MID1, Grup_Kodu, Sil) VALUES (?, ?, 1, 10, '001', '01', 0)"),
              {satis.model.baslik.evrakNo, EvrakKodu::Hizli_Satis});
-    EXPECT_EQ(hizliBelgeSil(sirket(), satis.model.baslik.evrakNo, satis.odemeKayitNo,
-                            QStringLiteral("009")),
+    EXPECT_EQ(hizliBelgeSil(sirket(), satis.model.baslik.evrakNo, satis.model.baslik.surum,
+                            satis.odemeKayitNo, QStringLiteral("009")),
               2);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Sil = 0")), 0);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE User_Code = '009'")), 2);
     EXPECT_DOUBLE_EQ(bakiye(), 0);
-    EXPECT_EQ(hizliBelgeSil(sirket(), alis.model.baslik.evrakNo, alis.odemeKayitNo,
-                            QStringLiteral("009")),
+    EXPECT_EQ(hizliBelgeSil(sirket(), alis.model.baslik.evrakNo, alis.model.baslik.surum,
+                            alis.odemeKayitNo, QStringLiteral("009")),
               2);
     EXPECT_EQ(canliKayit(), 0);
     EXPECT_DOUBLE_EQ(kasa(), 0);
@@ -547,7 +547,8 @@ TEST_P(HizliSatisKaydiTest, PaymentIsFoundByTheDocument) {
     EXPECT_EQ(b.odemeKayitNo, odeme);
     EXPECT_EQ(odemeSayisi(), 1);
     EXPECT_DOUBLE_EQ(bakiye(), 0);
-    EXPECT_GT(hizliBelgeSil(sirket(), no, QString(), QStringLiteral("009")), 0);
+    EXPECT_GT(hizliBelgeSil(sirket(), no, b.model.baslik.surum, QString(), QStringLiteral("009")),
+              0);
     EXPECT_EQ(odemeSayisi(), 0);
     EXPECT_DOUBLE_EQ(bakiye(), 0);
     EXPECT_DOUBLE_EQ(kasa(), 0);
@@ -569,7 +570,8 @@ TEST_P(HizliSatisKaydiTest, PaymentIsFoundByTheDocument) {
     EXPECT_TRUE(aciklamalar(no2).contains(QStringLiteral("19 Tahsilat 5")))
         << aciklamalar(no2).join(QLatin1Char('|')).toStdString();
     EXPECT_DOUBLE_EQ(bakiye(), 15);
-    EXPECT_GT(hizliBelgeSil(sirket(), no2, QString(), QStringLiteral("009")), 0);
+    EXPECT_GT(hizliBelgeSil(sirket(), no2, y->model.baslik.surum, QString(), QStringLiteral("009")),
+              0);
     EXPECT_EQ(odemeSayisi(), 1) << "the receipt stays";
 }
 
@@ -611,7 +613,8 @@ TEST_P(HizliSatisKaydiTest, AReceiptUnderTheSalesNumberIsNeverItsPayment) {
     ASSERT_TRUE(yine.has_value());
     EXPECT_EQ(yine->odemeKayitNo, y->odemeKayitNo);
 
-    EXPECT_GT(hizliBelgeSil(sirket(), no, QString(), QStringLiteral("009")), 0);
+    EXPECT_GT(
+        hizliBelgeSil(sirket(), no, yine->model.baslik.surum, QString(), QStringLiteral("009")), 0);
     EXPECT_EQ(aciklamalar(no), QStringList{makbuz});
     EXPECT_DOUBLE_EQ(bakiye(), -50);
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QShortcut>
+#include <algorithm>
 
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
@@ -20,6 +21,7 @@
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/Twip.h"
+#include "shell/FORMAC.h"
 
 namespace onm {
 namespace {
@@ -537,13 +539,43 @@ void HIZLISATIS::evrakAc() {
 
 void HIZLISATIS::sil() {
     const QString odeme = TxtOdKyt->text();
-    // Answered "Hayır", failed or found nothing: the payment key stays with the document.
+    const QString surum = model().baslik.surum;
+    // Answered "Hayır", refused, failed or found nothing: the payment key stays with the
+    // document.
     if (belgeyiSil(HizliSatisMesaji::SilmeSorusu,
-                   [odeme](const QSqlDatabase& db, const QString& no) {
-                       return hizliBelgeSil(db, no, odeme, oturum().AktifKullanici);
+                   [odeme, surum](const QSqlDatabase& db, const QString& no) {
+                       return hizliBelgeSil(db, no, surum, odeme, oturum().AktifKullanici);
                    })) {
         TxtOdKyt->clear();
     }
+}
+
+bool HIZLISATIS::kalemiCikar(int satir) {
+    const EvrakModeli& m = model();
+    if (m.baslik.kayitliNo.trimmed().isEmpty() || !kayitNoVar(m.kalem(satir).kayitNo)) {
+        return EvrakPenceresi::kalemiCikar(satir);
+    }
+    if (pencereYetkisi(this) != YetkiTam) {
+        return false;
+    }
+    const auto kayitli = std::count_if(m.kalemler().begin(), m.kalemler().end(),
+                                       [](const EvrakKalemi& k) { return kayitNoVar(k.kayitNo); });
+    if (kayitli == 1) {
+        sil();
+        return false;
+    }
+    HizliBelge b;
+    b.model = m;
+    if (!kayitBasarili([&b, satir](const QSqlDatabase& db) {
+            return hizliKalemSil(db, b, satir, oturum().AktifKullanici);
+        })) {
+        return false;
+    }
+    model() = std::move(b.model);
+    TxtKdvKyt->setText(model().baslik.kdvKayitNo);
+    TxtIskKyt->setText(model().baslik.iskKayitNo);
+    TxtOdKyt->setText(b.odemeKayitNo);
+    return true;
 }
 
 }  // namespace onm

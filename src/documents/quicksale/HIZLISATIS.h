@@ -47,6 +47,9 @@ class HIZLISATIS : public EvrakPenceresi {
     // A scan takes the card of that barcode or second code at the type's price; in quick-barcode
     // mode it adds the line at once.
     void barkodAra() override;
+    // A line of the stored sale goes at once with its postings; its last stored line goes with
+    // the sale, asked as "Sil" asks.
+    bool kalemiCikar(int satir) override;
 
   private:
     HizliSatisPolitikasi& hizliPolitika();

@@ -94,6 +94,18 @@ const HizliTur* hizliTur(const QString& ad) {
     return nullptr;
 }
 
+// A stored quick document is written over (saved, a line removed, deleted) only in the version
+// its window loaded: compared under a lock inside the write's transaction, another version
+// refuses the write before anything of it is written. A document not stored yet (no number)
+// has nothing to compare; a stored one with no version loaded was never seen, so it is refused.
+void surumuDenetle(const QSqlDatabase& db, const QString& kayitliNo, const QString& surum,
+                   const HizliTur& tur) {
+    const QString no = kayitliNo.trimmed();
+    if (!no.isEmpty() && !surumAyni(db, belgeKaynagi(no, hizliTurleri(tur)), surum)) {
+        throw KayitReddi{SurumMesaji::Belge};
+    }
+}
+
 const BelgeMesajlari& mesajlar() {
     using namespace HizliSatisMesaji;
     static const BelgeMesajlari m{
@@ -454,26 +466,88 @@ class HizliKaydedici {
     QString kayitliNo_;
 };
 
-std::optional<QString> kaydetTurle(const QSqlDatabase& db, HizliBelge& belge, const HizliTur& tur,
-                                   const QString& kullanici) {
+// The document written inside the caller's transaction: the checks before anything is
+// written, the version it was loaded in, the posting and the version it leaves. A refusal is
+// thrown (KayitReddi).
+void hizliYaz(const QSqlDatabase& db, HizliBelge& b, const HizliTur& tur,
+              const QString& kullanici) {
     // The checks want a number; a new document's is drawn inside the save.
-    EvrakModeli denetim = belge.model;
+    EvrakModeli denetim = b.model;
     if (tur.seriP && denetim.baslik.evrakNo.trimmed().isEmpty()) {
         denetim.baslik.evrakNo = EvrakSerisi::Seri_Perakende();
     }
     if (const auto ret = belgeOnDenetimi(denetim, mesajlar())) {
-        return ret;
+        throw KayitReddi{*ret};
     }
+    if (b.digerSatis) {
+        b.model.secenekler.kdvDahil = false;
+    }
+    surumuDenetle(db, b.model.baslik.kayitliNo, b.model.baslik.surum, tur);
+    HizliKaydedici(db, b, tur, kullanici).kaydet();
+    b.model.baslik.surum = belgeSurumu(db, b.model.baslik.kayitliNo.trimmed(), hizliTurleri(tur));
+}
+
+// The stored document under the window's number and type, read as the window loads it (with
+// the window's masks), for a rewrite inside the caller's transaction.
+HizliBelge kayitliBelge(const QSqlDatabase& db, const EvrakModeli& pencere) {
+    FaturaYuklemeIstegi istek;
+    istek.evrakNo = pencere.baslik.kayitliNo.trimmed();
+    istek.maskeler = pencere.maskeler;
+    istek.tur = pencere.baslik.tur;
+    std::optional<YuklenenHizliBelge> y = hizliBelgeYukle(db, istek);
+    if (!y) {
+        throw KayitReddi{SurumMesaji::Belge};
+    }
+    HizliBelge b;
+    EvrakModeli& m = b.model;
+    m.maskeler = pencere.maskeler;
+    m.kdvDahilToplamBrut = pencere.kdvDahilToplamBrut;
+    m.baslik = y->fatura.baslik;
+    m.secenekler = y->fatura.secenekler;
+    m.secenekler.taksitli = y->fatura.taksitVar;
+    m.secenekler.lotKullan = pencere.secenekler.lotKullan;
+    m.kalemleriYukle(std::move(y->fatura.kalemler));
+    b.digerSatis = y->digerSatis;
+    b.pesin = y->pesin;
+    b.kartla = y->kartla;
+    b.pos = y->pos;
+    b.odemeKayitNo = y->odemeKayitNo;
+    return b;
+}
+
+// Where the stored line of that record stands in the document; the record being gone means
+// the document changed since it was loaded.
+int kalemSirasi(const EvrakModeli& m, const QString& kayitNo) {
+    for (int i = 0; i < m.kalemSayisi(); ++i) {
+        if (m.kalem(i).kayitNo.trimmed() == kayitNo) {
+            return i;
+        }
+    }
+    throw KayitReddi{SurumMesaji::Belge};
+}
+
+// The window's document takes what a rewrite of the stored one left: its version, the record
+// numbers of its totals and of its stored lines' costs.
+void kayitNolariniAl(EvrakModeli& pencere, const EvrakModeli& kayitli) {
+    pencere.baslik.surum = kayitli.baslik.surum;
+    pencere.baslik.kdvKayitNo = kayitli.baslik.kdvKayitNo;
+    pencere.baslik.iskKayitNo = kayitli.baslik.iskKayitNo;
+    for (int i = 0; i < pencere.kalemSayisi(); ++i) {
+        const QString no = pencere.kalem(i).kayitNo.trimmed();
+        for (const EvrakKalemi& k : kayitli.kalemler()) {
+            if (kayitNoVar(no) && k.kayitNo.trimmed() == no) {
+                pencere.kayitNolariniYaz(i, pencere.kalem(i).kayitNo, k.maliyetKayitNo);
+            }
+        }
+    }
+}
+
+std::optional<QString> kaydetTurle(const QSqlDatabase& db, HizliBelge& belge, const HizliTur& tur,
+                                   const QString& kullanici) {
     HizliBelge kopya = belge;
-    if (kopya.digerSatis) {
-        kopya.model.secenekler.kdvDahil = false;
-    }
     try {
         Islem islem(db);
-        belgeSurumunuDenetle(db, kopya.model, hizliTurleri(tur));
-        HizliKaydedici(db, kopya, tur, kullanici).kaydet();
-        kopya.model.baslik.surum =
-            belgeSurumu(db, kopya.model.baslik.kayitliNo.trimmed(), hizliTurleri(tur));
+        hizliYaz(db, kopya, tur, kullanici);
         islem.onayla();
     } catch (const KayitReddi& ret) {
         return ret.mesaj;
@@ -538,6 +612,37 @@ std::optional<QString> hizliBelgeKaydet(const QSqlDatabase& db, HizliBelge& belg
     return kaydetTurle(db, belge, *tur, kullanici);
 }
 
+std::optional<QString> hizliKalemSil(const QSqlDatabase& db, HizliBelge& belge, int sira,
+                                     const QString& kullanici) {
+    EvrakModeli& m = belge.model;
+    const QString kayitNo = m.kalem(sira).kayitNo.trimmed();
+    if (m.baslik.kayitliNo.trimmed().isEmpty() || !kayitNoVar(kayitNo)) {
+        m.kalemSil(sira);
+        return std::nullopt;
+    }
+    const HizliTur* tur = hizliTur(m.baslik.tur);
+    if (tur == nullptr || !tur->seriP) {
+        return BelgeMesaji::TurSeciniz;
+    }
+    HizliBelge kayitli;
+    try {
+        Islem islem(db);
+        surumuDenetle(db, m.baslik.kayitliNo, m.baslik.surum, *tur);
+        kayitli = kayitliBelge(db, m);
+        kayitli.model.kalemSil(kalemSirasi(kayitli.model, kayitNo));
+        hizliYaz(db, kayitli, *tur, kullanici);
+        islem.onayla();
+    } catch (const KayitReddi& ret) {
+        return ret.mesaj;
+    }
+    // Voided already: no later save voids it again.
+    m.kalemSil(sira);
+    m.silinecekleriTemizle();
+    kayitNolariniAl(m, kayitli.model);
+    belge.odemeKayitNo = kayitli.odemeKayitNo;
+    return std::nullopt;
+}
+
 std::optional<QString> hizliIadeKaydet(const QSqlDatabase& db, EvrakModeli& model, bool satisIadesi,
                                        bool digerSatis, const QString& kullanici) {
     HizliBelge b{model, digerSatis};
@@ -573,15 +678,19 @@ std::optional<YuklenenHizliBelge> hizliBelgeYukle(const QSqlDatabase& db,
     FaturaYuklemeIstegi i = istek;
     i.evrakNo = i.evrakNo.trimmed();
     i.komisyonla = false;
+    // The version over both types its save may move its lines between, read before the rows:
+    // a save landing in between leaves an older version beside its rows, which refuses the next
+    // save rather than letting it write over that save.
+    const HizliTur& satis = turlerTablosu[0];
+    const HizliTur& alis = turlerTablosu[1];
+    const QString satisSurumu = belgeSurumu(db, i.evrakNo, hizliTurleri(satis));
+    const QString alisSurumu = belgeSurumu(db, i.evrakNo, hizliTurleri(alis));
     std::optional<YuklenenFatura> f = evrakYukle(db, i, yuklemeTurleri);
     if (!f) {
         return std::nullopt;
     }
     YuklenenHizliBelge y{std::move(*f)};
-    // The sale's version over both types its save may move its lines between.
-    if (const HizliTur* tur = hizliTur(y.fatura.baslik.tur)) {
-        y.fatura.baslik.surum = belgeSurumu(db, i.evrakNo, hizliTurleri(*tur));
-    }
+    y.fatura.baslik.surum = y.fatura.baslik.tur == *alis.ad ? alisSurumu : satisSurumu;
     y.digerSatis =
         tekDeger(db,
                  QStringLiteral("SELECT 1 FROM Kayit WHERE Evrak_No = ? AND Evrak_Kodu IN (?, ?) "
@@ -610,15 +719,19 @@ std::optional<YuklenenHizliBelge> hizliBelgeYukle(const QSqlDatabase& db,
     return y;
 }
 
-int hizliBelgeSil(const QSqlDatabase& db, const QString& evrakNo, const QString& odemeKayitNo,
-                  const QString& kullanici) {
+int hizliBelgeSil(const QSqlDatabase& db, const QString& evrakNo, const QString& surum,
+                  const QString& odemeKayitNo, const QString& kullanici) {
     const QString no = evrakNo.trimmed();
     if (no.isEmpty()) {
         return 0;
     }
     Islem islem(db);
     const std::optional<int> aile = canliBelgeAilesi(db, no);
-    const QString odeme = aile ? odemeKaydi(db, no, *aile, odemeKayitNo) : QString();
+    if (!aile) {
+        return 0;
+    }
+    surumuDenetle(db, no, surum, *belgeTuru<HizliTur>(turlerTablosu, *aile));
+    const QString odeme = odemeKaydi(db, no, *aile, odemeKayitNo);
     std::optional<TaksitSahibi> plan = satisBelgesininSahibi(db, no, Hizli_Satis);
     if (!plan) {
         plan = satisBelgesininSahibi(db, no, Diger_Hizli_Satis);

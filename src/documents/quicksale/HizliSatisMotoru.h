@@ -89,9 +89,23 @@ std::optional<YuklenenHizliBelge> hizliBelgeYukle(const QSqlDatabase& db,
 
 // Voids the quick document of that number (its own types only), the payment record tied to it
 // (the key first when it names one) and its live instalments, in one transaction, with the
-// deleting user. How many of its records it voided (0: no such document).
-int hizliBelgeSil(const QSqlDatabase& db, const QString& evrakNo, const QString& odemeKayitNo,
-                  const QString& kullanici);
+// deleting user. How many of its records it voided (0: no such document). A stored document
+// that is no longer the version `surum` the window loaded is refused (KayitReddi with
+// SurumMesaji::Belge) and nothing is voided.
+int hizliBelgeSil(const QSqlDatabase& db, const QString& evrakNo, const QString& surum,
+                  const QString& odemeKayitNo, const QString& kullanici);
+
+// Removes line `sira` of the document the window holds. A line of the stored document goes at
+// once, in one transaction: its record and its cost record voided, and the stored document
+// rewritten without it (its stock back, the VAT, rounding and payment records at the new
+// total), the other lines as stored whatever the window changed in them. The window's document
+// then holds the new version and record numbers, and the payment key in `odemeKayitNo`. A
+// stored document no longer in the version the window loaded refuses (SurumMesaji::Belge); the
+// removal of its last stored line refuses as a save without lines does (the document's delete,
+// hizliBelgeSil, is that). A refusal writes nothing and leaves the window's document as it was.
+// Throws VeriHatasi after rolling back.
+std::optional<QString> hizliKalemSil(const QSqlDatabase& db, HizliBelge& belge, int sira,
+                                     const QString& kullanici);
 
 // The returns the window carries though no control posts them: the document in the model as a
 // sales return (types 3; kinds 9, 10, 11) or a purchase return (type 4, or 16 under
