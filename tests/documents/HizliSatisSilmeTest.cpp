@@ -1,0 +1,306 @@
+#include <QMap>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/Surum.h"
+#include "documents/BelgeKaydi.h"
+#include "documents/EvrakKancalari.h"
+#include "documents/KayitOrtami.h"
+#include "documents/quicksale/HIZLISATIS.h"
+#include "documents/quicksale/HizliSatisMotoru.h"
+#include "documents/quicksale/HizliSatisPolitikasi.h"
+#include "ortak/BaskaKullanici.h"
+#include "platform/widgets/Pencere.h"
+#include "platform/widgets/StyleButon.h"
+#include "shell/Pencereler.h"
+
+namespace onm::test {
+namespace {
+
+const QString KalemSorusu = QStringLiteral(
+    "Seçilen Kalem Faturadan Silinecektir.İşlemin Geri Dönüşümü Yoktur. Devam Edilsin mi?");
+
+// A cashier removing lines of a stored quick sale, and another user's save or delete beside it.
+// Two cards whose VAT-inclusive sale prices have whole nets: Ampul (0003) sells at 118,00 (100,00
+// and 18,00 VAT), Kablo (0004) at 59,00 (50,00 and 9,00); ten of each bought at 60,00 and 30,00
+// through the quick purchase, so a sold one costs that much.
+class HizliSatisSilmeTest : public KayitTesti {
+  protected:
+    void SetUp() override {
+        KayitTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        hak(QStringLiteral("HIZLISATIS"), 1, 1);
+        pencereKaydet<HIZLISATIS>(QStringLiteral("HIZLISATIS"));
+        // A question answered as `cevaplar` says, else as `soruCevabi`.
+        evrakKancalari().soruSor = [this](const QString& metin) {
+            sorular << metin;
+            return cevaplar.value(metin, soruCevabi);
+        };
+        stok(3, QStringLiteral("B3"), QStringLiteral("Ampul"), 59, {}, 1, QStringLiteral("869003"));
+        stok(4, QStringLiteral("K4"), QStringLiteral("Kablo"), 29.5, {}, 1,
+             QStringLiteral("869004"));
+        for (const Kalem& k :
+             {Kalem{"0003", "10", "Adet", "60", "600"}, Kalem{"0004", "10", "Adet", "30", "300"}}) {
+            HizliBelge alis{belgeModeli(HizliAlisTuru, QString(), {k})};
+            alis.pesin = true;
+            ASSERT_EQ(hizliBelgeKaydet(sirket(), alis, QStringLiteral("001")), std::nullopt);
+        }
+    }
+    void TearDown() override {
+        if (b) {
+            pencereyiKapat(b);
+            olaylar();
+        }
+        KayitTesti::TearDown();
+        pencereKaydiniKaldir(QStringLiteral("HIZLISATIS"));
+    }
+
+    HIZLISATIS* h() { return static_cast<HIZLISATIS*>(b.data()); }
+    // The window with a sale of the scanned cards saved from it, as a cashier makes it.
+    QString satisKaydet(const QStringList& barkodlar, bool pesin) {
+        if (belgeAc(QStringLiteral("HIZLISATIS")) == nullptr) {
+            ADD_FAILURE() << "no window";
+            return {};
+        }
+        basligiYaz(HizliSatisTuru);
+        // Prices as the shelf shows them, VAT included.
+        h()->OpKdv->setChecked(true);
+        for (const QString& barkod : barkodlar) {
+            yaz(h()->TxtBrcd, barkod);
+            enter(h()->TxtBrcd);
+            olaylar();
+        }
+        h()->OpPsn->setChecked(pesin);
+        tikla(h()->KAYDET);
+        EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
+        return h()->TxtFtrNo->text();
+    }
+    // The stored sale of that number opened in the window by its number, as a user opens it.
+    void ac(const QString& no) {
+        ASSERT_TRUE(belgeAc(QStringLiteral("HIZLISATIS")));
+        yaz(h()->TxtFtrNo, no);
+        enter(h()->TxtFtrNo);
+        olaylar();
+        ASSERT_EQ(h()->TxtFtrNo->text(), no);
+    }
+    // The line of the grid row clicked, "Sil" pressed and the questions answered.
+    void kalemiSil(int satir) {
+        QTest::mouseClick(h()->GRID1->viewport(), Qt::LeftButton, {},
+                          h()->GRID1->visualItemRect(h()->GRID1->item(satir, 2)).center());
+        olaylar();
+        sorular.clear();
+        mesajlar.mesajlar.clear();
+        tikla(h()->StyleButon4);
+    }
+    // The live rows of the number: kind, debit and credit main accounts, amount.
+    std::string defter(const QString& no) const {
+        return defterSatirlari(no).join(" | ").toStdString();
+    }
+    QStringList defterSatirlari(const QString& no) const {
+        Sorgu s(sirket(),
+                QStringLiteral("SELECT k.islem_Kod, k.B_Hs, k.A_Hs, c.Tutar_Ytl FROM Kayit k JOIN "
+                               "Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
+                               "k.Sil = 0 ORDER BY k.Kayit_No"),
+                {no});
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            l << QStringLiteral("%1:%2>%3 %4")
+                     .arg(s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString(),
+                          sayiMetni(s.deger(3)));
+        }
+        return l;
+    }
+    // Every record of the number, live or voided, with who wrote it last: what "nothing
+    // written" compares.
+    QStringList hepsi(const QString& no) const {
+        Sorgu s(sirket(),
+                QStringLiteral("SELECT k.Kayit_No, k.Sil, k.User_Code, k.islem_Kod, c.Tutar_Ytl, "
+                               "s.Cikan1 FROM Kayit k LEFT JOIN Cari_H c ON c.Kayit_No = "
+                               "k.Kayit_No LEFT JOIN Stok_H s ON s.Kayit_No = k.Kayit_No WHERE "
+                               "k.Evrak_No = ? ORDER BY k.Kayit_No"),
+                {no});
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            QStringList r;
+            for (int i = 0; i < 6; ++i) {
+                r << s.deger(i).toString();
+            }
+            l << r.join(QLatin1Char('/'));
+        }
+        return l;
+    }
+    // The stock of a card over its live rows.
+    double stokta(const QString& sid) const {
+        return tekDeger(sirket(),
+                        QStringLiteral("SELECT COALESCE(SUM(s.Giren1 - s.Cikan1), 0) FROM Stok_H s "
+                                       "JOIN Kayit k ON k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 "
+                                       "AND s.Stok_Kodu = ?"),
+                        {sid})
+            .toDouble();
+    }
+    // The stored sale as another user's window loads it, on that user's connection.
+    static HizliBelge yukle(const QSqlDatabase& db, const QString& no) {
+        HizliBelge y;
+        std::optional<YuklenenHizliBelge> f = hizliBelgeYukle(db, {no, y.model.maskeler});
+        if (!f) {
+            ADD_FAILURE() << "no sale " << no.toStdString();
+            return y;
+        }
+        y.model.baslik = f->fatura.baslik;
+        y.model.secenekler = f->fatura.secenekler;
+        y.model.kalemleriYukle(std::move(f->fatura.kalemler));
+        y.pesin = f->pesin;
+        y.odemeKayitNo = f->odemeKayitNo;
+        return y;
+    }
+
+    QMap<QString, bool> cevaplar;
+};
+
+// A line of a stored sale removed and the window closed at once: the line and its cost record
+// are voided, the sale stands at its new total (its VAT, its customer and its cash receipt)
+// and the card's stock is back. Worked by hand: 118,00 + 59,00 (VAT 18,00 + 9,00) less the
+// 59,00 line leaves 118,00 with 18,00 VAT; the Ampul sold costs 60,00.
+TEST_P(HizliSatisSilmeTest, ALineRemovedFromAStoredSaleIsGoneWhenTheWindowCloses) {
+    struct Durum {
+        const char* ad;
+        bool pesin;
+        std::string once;
+        std::string sonra;
+        double musteri;  // the customer's balance after the removal
+    };
+    const Durum durumlar[] = {
+        {"paid in cash", true,
+         "27:621>153 60 | 25:120>600 100 | 27:621>153 30 | 25:120>600 50 | 26:120>391 27 | "
+         "19:100>120 177",
+         "27:621>153 60 | 25:120>600 100 | 26:120>391 18 | 19:100>120 118", 0},
+        {"on credit", false,
+         "27:621>153 60 | 25:120>600 100 | 27:621>153 30 | 25:120>600 50 | 26:120>391 27",
+         "27:621>153 60 | 25:120>600 100 | 26:120>391 18", 118},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const double ampul = stokta(QStringLiteral("0003"));
+        const QString no = satisKaydet({"869003", "869004"}, d.pesin);
+        ASSERT_EQ(defter(no), d.once);
+        EXPECT_DOUBLE_EQ(stokta(QStringLiteral("0004")), 9);
+
+        kalemiSil(1);
+        EXPECT_EQ(sorular, QStringList{KalemSorusu});
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::SilmeTamam});
+        EXPECT_EQ(h()->model().kalemSayisi(), 1);
+        EXPECT_EQ(h()->TxtGnTplm->text(), QStringLiteral("118,00"));
+        pencereyiKapat(b);
+        olaylar();
+        ASSERT_FALSE(b) << "the window closes without a question";
+
+        EXPECT_EQ(defter(no), d.sonra);
+        EXPECT_DOUBLE_EQ(stokta(QStringLiteral("0004")), 10);
+        EXPECT_DOUBLE_EQ(stokta(QStringLiteral("0003")), ampul - 1);
+        EXPECT_DOUBLE_EQ(bakiye(), d.musteri);
+
+        // Opened again, the sale shows what is stored and saves unchanged.
+        ac(no);
+        ASSERT_EQ(h()->model().kalemSayisi(), 1);
+        EXPECT_EQ(h()->TxtGnTplm->text(), QStringLiteral("118,00"));
+        tikla(h()->KAYDET);
+        EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
+        EXPECT_EQ(defter(no), d.sonra);
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
+// The only line of a stored sale: "Sil" is the sale's delete, asked as the delete button asks.
+// "Hayır" to it changes nothing; "Evet" voids the sale whole and empties the window.
+TEST_P(HizliSatisSilmeTest, TheOnlyLineGoesWithTheSaleAfterTheDeleteQuestion) {
+    const QString no = satisKaydet({"869003"}, true);
+    const QStringList kayitli = hepsi(no);
+    ASSERT_EQ(defter(no), "27:621>153 60 | 25:120>600 100 | 26:120>391 18 | 19:100>120 118");
+
+    cevaplar[HizliSatisMesaji::SilmeSorusu] = false;
+    kalemiSil(0);
+    EXPECT_EQ(sorular, (QStringList{KalemSorusu, HizliSatisMesaji::SilmeSorusu}));
+    EXPECT_EQ(hepsi(no), kayitli);
+    EXPECT_EQ(h()->model().kalemSayisi(), 1);
+    EXPECT_EQ(h()->TxtFtrNo->text(), no);
+    EXPECT_EQ(h()->TxtGnTplm->text(), QStringLiteral("118,00"));
+
+    cevaplar[HizliSatisMesaji::SilmeSorusu] = true;
+    kalemiSil(0);
+    EXPECT_EQ(sorular, (QStringList{KalemSorusu, HizliSatisMesaji::SilmeSorusu}));
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::SilmeTamam});
+    EXPECT_EQ(defter(no), "");
+    EXPECT_DOUBLE_EQ(stokta(QStringLiteral("0003")), 10);
+    EXPECT_DOUBLE_EQ(bakiye(), 0);
+    EXPECT_EQ(h()->model().kalemSayisi(), 0);
+    EXPECT_TRUE(h()->TxtFtrNo->text().isEmpty());
+    EXPECT_TRUE(h()->TxtOdKyt->text().isEmpty());
+}
+
+// A and B open one sale; B changes it and saves. A's line removal and A's delete of the sale
+// (the only-line removal is that delete) are refused in the version's words, and nothing of
+// B's sale changes; opened again, A's window removes the line.
+TEST_P(HizliSatisSilmeTest, AStaleRemovalOrDeleteIsRefusedAndWritesNothing) {
+    struct Durum {
+        const char* ad;
+        std::function<void(HizliBelge&)> bDegistirir;
+    };
+    const Durum durumlar[] = {
+        {"B adds a line",
+         [](HizliBelge& y) {
+             y.model.kalemEkle(kalem({"0004", "1", "Adet", "59", "59"}));
+         }},
+        {"B sells two of the first line",
+         [](HizliBelge& y) {
+             EvrakKalemi k = y.model.kalem(0);
+             k.miktar = ondalik("2");
+             k.tutar = ondalik("236");
+             y.model.kalemDegistir(0, k, false);
+         }},
+        {"B removes the second line", [](HizliBelge& y) { y.model.kalemSil(1); }},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString no = satisKaydet({"869003", "869004"}, true);
+        baskaKullanici([&](const QSqlDatabase& db) {
+            HizliBelge y = yukle(db, no);
+            d.bDegistirir(y);
+            ASSERT_EQ(hizliBelgeKaydet(db, y, QStringLiteral("002")), std::nullopt);
+        });
+        const QStringList bninki = hepsi(no);
+
+        kalemiSil(1);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Belge});
+        EXPECT_EQ(h()->model().kalemSayisi(), 2) << "the line stays on screen";
+        EXPECT_EQ(hepsi(no), bninki);
+
+        sorular.clear();
+        mesajlar.mesajlar.clear();
+        tikla(h()->Sil_);
+        EXPECT_EQ(sorular, QStringList{HizliSatisMesaji::SilmeSorusu});
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Belge});
+        EXPECT_EQ(h()->TxtFtrNo->text(), no);
+        EXPECT_EQ(hepsi(no), bninki);
+        pencereyiKapat(b);
+        olaylar();
+
+        ac(no);
+        const int satir = h()->model().kalemSayisi();
+        kalemiSil(0);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::SilmeTamam});
+        EXPECT_EQ(h()->model().kalemSayisi(), satir == 1 ? 0 : satir - 1);
+        EXPECT_NE(hepsi(no), bninki);
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
+ONM_MOTORLAR(HizliSatisSilmeTest);
+
+}  // namespace
+}  // namespace onm::test
