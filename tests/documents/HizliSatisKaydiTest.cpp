@@ -1,5 +1,6 @@
 #include "cash/KasaIslemleri.h"
 #include "core/Kodlar.h"
+#include "core/Surum.h"
 #include "documents/KayitOrtami.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
@@ -718,6 +719,61 @@ TEST_P(HizliSatisKaydiTest, TwoSalesAtOnceNeverShareANumber) {
               HizliSatisMesaji::NumaraKullanimda);
     EXPECT_EQ(canli("P40"), 3);
     EXPECT_EQ(odemeSayisi(), 3);
+}
+
+// A line removal or a delete and another user's save of the same sale, loaded in the same
+// version, at the same moment: one goes through whole, the other is refused in the version's
+// words, never a database error, and the sale's cash receipt still settles what its customer
+// owes.
+TEST_P(HizliSatisKaydiTest, ARemovalOrADeleteMeetingASaveOfTheSale) {
+    struct Durum {
+        const char* ad;
+        std::function<std::optional<QString>(const QSqlDatabase&, HizliBelge&)> a;
+        int aninKalemleri;  // the live lines when A went through
+    };
+    const Durum durumlar[] = {
+        {"removal",
+         [](const QSqlDatabase& db, HizliBelge& a) {
+             return hizliKalemSil(db, a, 1, QStringLiteral("007"));
+         },
+         1},
+        {"delete",
+         [](const QSqlDatabase& db, HizliBelge& a) -> std::optional<QString> {
+             try {
+                 hizliBelgeSil(db, a.model.baslik.kayitliNo, a.model.baslik.surum, a.odemeKayitNo,
+                               QStringLiteral("007"));
+             } catch (const KayitReddi& ret) {
+                 return ret.mesaj;
+             }
+             return std::nullopt;
+         },
+         0},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        HizliBelge satis = belge(HizliSatisTuru, QString(),
+                                 {{"0001", "1", "Adet", "118", "118", "18", "", "60"},
+                                  {"0002", "1", "Adet", "59", "59", "18"}},
+                                 true);
+        ASSERT_EQ(kaydet(satis), std::nullopt);
+        const QString no = satis.model.baslik.evrakNo;
+        std::optional<HizliBelge> a = yukle(no);
+        std::optional<HizliBelge> b = yukle(no);
+        ASSERT_TRUE(a && b);
+        b->model.kalemEkle(kalem({"0002", "2", "Adet", "59", "118", "18"}));
+        const auto sonuc = ayniAnda(
+            {QStringLiteral("Kayit")}, [&](const QSqlDatabase& db) { return d.a(db, *a); },
+            [&](const QSqlDatabase& db) {
+                return hizliBelgeKaydet(db, *b, QStringLiteral("002"));
+            });
+        EXPECT_EQ(birininReddi(sonuc), std::optional<QString>(SurumMesaji::Belge));
+        const int kalemler =
+            sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND islem_Kod = ? "
+                                "AND Sil = 0"),
+                 {no, IslemKodu::Hizli_Satis_Kalemi});
+        EXPECT_EQ(kalemler, sonuc[0].ret ? 3 : d.aninKalemleri);
+        EXPECT_NEAR(bakiye(), 0, 1e-9);
+    }
 }
 
 ONM_MOTORLAR(HizliSatisKaydiTest);

@@ -58,13 +58,15 @@ class HizliSatisSilmeTest : public KayitTesti {
     }
 
     HIZLISATIS* h() { return static_cast<HIZLISATIS*>(b.data()); }
-    // The window with a sale of the scanned cards saved from it, as a cashier makes it.
-    QString satisKaydet(const QStringList& barkodlar, bool pesin) {
+    // The window with a sale (or a purchase) of the scanned cards saved from it, as a cashier
+    // makes it.
+    QString satisKaydet(const QStringList& barkodlar, bool pesin,
+                        const QString& tur = HizliSatisTuru) {
         if (belgeAc(QStringLiteral("HIZLISATIS")) == nullptr) {
             ADD_FAILURE() << "no window";
             return {};
         }
-        basligiYaz(HizliSatisTuru);
+        basligiYaz(tur);
         // Prices as the shelf shows them, VAT included.
         h()->OpKdv->setChecked(true);
         for (const QString& barkod : barkodlar) {
@@ -164,49 +166,56 @@ class HizliSatisSilmeTest : public KayitTesti {
 // A line of a stored sale removed and the window closed at once: the line and its cost record
 // are voided, the sale stands at its new total (its VAT, its customer and its cash receipt)
 // and the card's stock is back. Worked by hand: 118,00 + 59,00 (VAT 18,00 + 9,00) less the
-// 59,00 line leaves 118,00 with 18,00 VAT; the Ampul sold costs 60,00.
+// 59,00 line leaves 118,00 with 18,00 VAT; the Ampul sold costs 60,00. A purchase at the first
+// prices, 59,00 + 29,50 (VAT 9,00 + 4,50), likewise leaves 59,00 with 9,00 VAT.
 TEST_P(HizliSatisSilmeTest, ALineRemovedFromAStoredSaleIsGoneWhenTheWindowCloses) {
     struct Durum {
         const char* ad;
+        const QString& tur;
         bool pesin;
         std::string once;
         std::string sonra;
-        double musteri;  // the customer's balance after the removal
+        const char* kalan;  // the grand total after the removal
+        double adet;        // the goods each line moves: out for a sale, in for a purchase
+        double musteri;     // account 001's balance after the removal
     };
     const Durum durumlar[] = {
-        {"paid in cash", true,
+        {"sale paid in cash", HizliSatisTuru, true,
          "27:621>153 60 | 25:120>600 100 | 27:621>153 30 | 25:120>600 50 | 26:120>391 27 | "
          "19:100>120 177",
-         "27:621>153 60 | 25:120>600 100 | 26:120>391 18 | 19:100>120 118", 0},
-        {"on credit", false,
+         "27:621>153 60 | 25:120>600 100 | 26:120>391 18 | 19:100>120 118", "118,00", -1, 0},
+        {"purchase paid at once", HizliAlisTuru, true,
+         "29:153>320 50 | 29:153>320 25 | 30:191>320 13.5 | 31:320>100 88.5",
+         "29:153>320 50 | 30:191>320 9 | 31:320>100 59", "59,00", 1, 0},
+        {"sale on credit", HizliSatisTuru, false,
          "27:621>153 60 | 25:120>600 100 | 27:621>153 30 | 25:120>600 50 | 26:120>391 27",
-         "27:621>153 60 | 25:120>600 100 | 26:120>391 18", 118},
+         "27:621>153 60 | 25:120>600 100 | 26:120>391 18", "118,00", -1, 118},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         const double ampul = stokta(QStringLiteral("0003"));
-        const QString no = satisKaydet({"869003", "869004"}, d.pesin);
+        const QString no = satisKaydet({"869003", "869004"}, d.pesin, d.tur);
         ASSERT_EQ(defter(no), d.once);
-        EXPECT_DOUBLE_EQ(stokta(QStringLiteral("0004")), 9);
+        EXPECT_DOUBLE_EQ(stokta(QStringLiteral("0004")), 10 + d.adet);
 
         kalemiSil(1);
         EXPECT_EQ(sorular, QStringList{KalemSorusu});
         EXPECT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::SilmeTamam});
         EXPECT_EQ(h()->model().kalemSayisi(), 1);
-        EXPECT_EQ(h()->TxtGnTplm->text(), QStringLiteral("118,00"));
+        EXPECT_EQ(h()->TxtGnTplm->text(), QString::fromUtf8(d.kalan));
         pencereyiKapat(b);
         olaylar();
         ASSERT_FALSE(b) << "the window closes without a question";
 
         EXPECT_EQ(defter(no), d.sonra);
         EXPECT_DOUBLE_EQ(stokta(QStringLiteral("0004")), 10);
-        EXPECT_DOUBLE_EQ(stokta(QStringLiteral("0003")), ampul - 1);
+        EXPECT_DOUBLE_EQ(stokta(QStringLiteral("0003")), ampul + d.adet);
         EXPECT_DOUBLE_EQ(bakiye(), d.musteri);
 
         // Opened again, the sale shows what is stored and saves unchanged.
         ac(no);
         ASSERT_EQ(h()->model().kalemSayisi(), 1);
-        EXPECT_EQ(h()->TxtGnTplm->text(), QStringLiteral("118,00"));
+        EXPECT_EQ(h()->TxtGnTplm->text(), QString::fromUtf8(d.kalan));
         tikla(h()->KAYDET);
         EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
         EXPECT_EQ(defter(no), d.sonra);
@@ -242,9 +251,9 @@ TEST_P(HizliSatisSilmeTest, TheOnlyLineGoesWithTheSaleAfterTheDeleteQuestion) {
     EXPECT_TRUE(h()->TxtOdKyt->text().isEmpty());
 }
 
-// A and B open one sale; B changes it and saves. A's line removal and A's delete of the sale
-// (the only-line removal is that delete) are refused in the version's words, and nothing of
-// B's sale changes; opened again, A's window removes the line.
+// A and B open one sale; B changes it and saves. A's line removal, A's delete of the sale (the
+// only line's removal is that delete) and A's save are refused in the version's words, and
+// nothing of B's sale changes; opened again, A's window removes the line.
 TEST_P(HizliSatisSilmeTest, AStaleRemovalOrDeleteIsRefusedAndWritesNothing) {
     struct Durum {
         const char* ad;
@@ -286,6 +295,10 @@ TEST_P(HizliSatisSilmeTest, AStaleRemovalOrDeleteIsRefusedAndWritesNothing) {
         EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Belge});
         EXPECT_EQ(h()->TxtFtrNo->text(), no);
         EXPECT_EQ(hepsi(no), bninki);
+        mesajlar.mesajlar.clear();
+        tikla(h()->KAYDET);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Belge});
+        EXPECT_EQ(hepsi(no), bninki);
         pencereyiKapat(b);
         olaylar();
 
@@ -295,6 +308,13 @@ TEST_P(HizliSatisSilmeTest, AStaleRemovalOrDeleteIsRefusedAndWritesNothing) {
         EXPECT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::SilmeTamam});
         EXPECT_EQ(h()->model().kalemSayisi(), satir == 1 ? 0 : satir - 1);
         EXPECT_NE(hepsi(no), bninki);
+        if (satir > 1) {
+            // The window's own removal left it the stored version: its next save goes through.
+            const std::string kalan = defter(no);
+            tikla(h()->KAYDET);
+            EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
+            EXPECT_EQ(defter(no), kalan);
+        }
         pencereyiKapat(b);
         olaylar();
     }
