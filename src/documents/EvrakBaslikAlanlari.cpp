@@ -168,12 +168,22 @@ void EvrakPenceresi::FILTRELE() {
         CmbHspAd->setEditText(h->unvan);
         anahtarUnvani_ = h->unvan;
         uygulananAnahtar_ = hesapAnahtari();
-        Cmbİsk->clear();
-        CmbTplmİsk->clear();
-        Cmbİsk->addItems(h->iskontolar);
-        CmbTplmİsk->addItems(h->iskontolar);
-        CmbTplmİsk->setEditText(QStringLiteral("0"));
-        Cmbİsk->setEditText(QStringLiteral("0"));
+        // Only a new document starts from no discount: a stored one keeps the rates it was
+        // stored with, whoever re-reads its account (the top bar, a return to the title box).
+        const bool kayitli = !TxtFtrNo->text().trimmed().isEmpty();
+        const QString genelOran = kayitli ? CmbTplmİsk->currentText() : QStringLiteral("0");
+        const QString satirOrani = kayitli ? Cmbİsk->currentText() : QStringLiteral("0");
+        {
+            // Refilling the lists is no change of the rates.
+            const QSignalBlocker genel(CmbTplmİsk);
+            const QSignalBlocker satir(Cmbİsk);
+            Cmbİsk->clear();
+            CmbTplmİsk->clear();
+            Cmbİsk->addItems(h->iskontolar);
+            CmbTplmİsk->addItems(h->iskontolar);
+        }
+        CmbTplmİsk->setEditText(genelOran);
+        Cmbİsk->setEditText(satirOrani);
         odakla(Cmbİslm);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);

@@ -111,6 +111,34 @@ std::optional<Ondalik> kalemBirimFiyati(const Ondalik& fiyat, const Ondalik& isk
     return maskeler.fiyatiYuvarla(net * kurDegeri(paraBirimi, usdKuru, euroKuru), paraBirimi);
 }
 
+namespace {
+
+// The totals with the discount on the total `p` (a fraction) of the lines' sum `T` and their
+// unrounded VAT `K`. The discount is rounded once and comes off the lines as it shows, so the
+// discount record, the boxes and the print carry one figure: İSKONTO + ARA TOPLAM = TOPLAM and
+// ARA TOPLAM + KDV = GENEL TOPLAM to the last decimal (with VAT included İSKONTO + GENEL
+// TOPLAM = TOPLAM, and the VAT is what the net leaves of the grand total).
+EvrakToplamlari genelIskontoluToplamlar(const Ondalik& T, const Ondalik& K, const Ondalik& p,
+                                        bool kdvDahil, int tutarBasamagi) {
+    const auto y = [tutarBasamagi](const Ondalik& o) { return o.yuvarla(tutarBasamagi); };
+    EvrakToplamlari t;
+    t.toplam = y(T);
+    t.iskonto = y(t.toplam * p);
+    const Ondalik kalan = 1 - p;
+    if (kdvDahil) {
+        t.genelToplam = t.toplam - t.iskonto;
+        t.araToplam = y((T - K) * kalan);
+        t.kdv = t.genelToplam - t.araToplam;
+    } else {
+        t.araToplam = t.toplam - t.iskonto;
+        t.kdv = y(K * kalan);
+        t.genelToplam = t.araToplam + t.kdv;
+    }
+    return t;
+}
+
+}  // namespace
+
 EvrakToplamlari evrakToplamlari(const std::vector<EvrakKalemi>& kalemler, const EvrakSecenekleri& s,
                                 int tutarBasamagi, bool kdvDahilToplamBrut) {
     Ondalik T;
@@ -129,28 +157,21 @@ EvrakToplamlari evrakToplamlari(const std::vector<EvrakKalemi>& kalemler, const 
             I += k.iskonto;
         }
     }
-    // Sums, discount and VAT stay unrounded; each total is rounded only for its box.
-    Ondalik A;
     if (s.genelIskonto) {
-        const Ondalik p = *bol(s.genelIskontoOrani, Yuz);
-        I = T * p;
-        A = T - T * p;
-        K = K - K * p;
+        return genelIskontoluToplamlar(T, K, *bol(s.genelIskontoOrani, Yuz), s.kdvDahil,
+                                       tutarBasamagi);
     }
+    // Sums and VAT stay unrounded; each total is rounded only for its box.
+    Ondalik A;
     Ondalik G;
-    if (!s.kdvDahil && !s.genelIskonto) {
+    if (!s.kdvDahil) {
         A = T;
         T = T + I;
         G = T + K - I;
-    } else if (s.kdvDahil && !s.genelIskonto) {
+    } else {
         G = T;
         A = T - K;
         T = kdvDahilToplamBrut ? T + I : T + I - K;
-    } else if (!s.kdvDahil) {
-        G = A + K;
-    } else {
-        G = A;
-        A = A - K;
     }
     const auto y = [tutarBasamagi](const Ondalik& o) { return o.yuvarla(tutarBasamagi); };
     return {y(T), y(I), y(A), y(K), y(G)};

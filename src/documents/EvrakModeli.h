@@ -181,11 +181,14 @@ std::optional<Ondalik> kalemBirimFiyati(const Ondalik& fiyat, const Ondalik& isk
                                         const Ondalik& euroKuru, bool iskontoBirimFiyata,
                                         const Maskeler& maskeler);
 
-// The totals of the lines under the options. Sums, discount and VAT are kept unrounded (VAT
-// over the lines as well) and each total is rounded only for its box, so the boxes need not
-// add up to the kuruş; the postings take the rounded grand total and VAT. With VAT included
-// and line discounts, `kdvDahilToplamBrut` makes TOPLAM the lines plus their discounts (the
-// dispatch note) instead of that less the VAT (the invoice).
+// The totals of the lines under the options. Sums and VAT are kept unrounded (VAT over the
+// lines as well) and each total is rounded only for its box; the postings take the rounded
+// grand total and VAT. A discount on the total is rounded once and the other totals follow
+// from it, so İSKONTO, ARA TOPLAM, KDV and GENEL TOPLAM add up to the kuruş and the discount
+// record (what the grand total differs from the lines and the VAT) is İSKONTO, net of its VAT
+// when prices include VAT. With VAT included and line discounts, `kdvDahilToplamBrut` makes
+// TOPLAM the lines plus their discounts (the dispatch note) instead of that less the VAT (the
+// invoice).
 EvrakToplamlari evrakToplamlari(const std::vector<EvrakKalemi>& kalemler,
                                 const EvrakSecenekleri& secenekler, int tutarBasamagi,
                                 bool kdvDahilToplamBrut = false);

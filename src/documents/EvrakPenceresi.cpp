@@ -270,7 +270,9 @@ void EvrakPenceresi::modeliGoster() {
     TxtAhs->setText(b.anaHesap);
     TxtGrp->setText(b.grup);
     TxtHsp->setText(b.hesap);
-    // The document's account as stored: leaving the title box keeps it.
+    // The document's account as stored, under the title shown: leaving the title box unchanged
+    // keeps it, and the stored VAT option and rates with it.
+    anahtarUnvani_ = CmbHspAd->currentText();
     uygulananAnahtar_ = hesapAnahtari();
     DtTrh->setText(tarihMetni(b.tarih));
     DtVade->setText(tarihMetni(b.vade));
