@@ -15,6 +15,7 @@
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
 #include "ortak/AyniAnda.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
 
@@ -447,6 +448,93 @@ TEST_P(DonusumTest, TwoConversionsAtOnceNeverShareANumber) {
         DonusumMesaji::NumaraKullanimda);
     EXPECT_EQ(ozet(QStringLiteral("120")).size(), 4);
     EXPECT_EQ(sayi(acikSatirlar), ikiNot / 2) << "the refused note stays whole";
+}
+
+// The number the statement proposed is text: free, the new document is stored under it as
+// proposed; taken by another user's note, under the next free number of its shape.
+TEST_P(DonusumTest, AProposedNumberKeepsItsShape) {
+    using namespace EvrakKodu;
+    const QString siparis = QStringLiteral("Satış Siparişi");
+    const QString irsaliye = QStringLiteral("Satış İrsaliyesi");
+    const QString fatura = QStringLiteral("Satış Faturası");
+    const struct {
+        const char* ad;
+        const QString& kaynakTur;
+        const char* kaynakNo;
+        const QString& hedef;
+        const QString& kaynak;
+        QString onerilen;
+        QStringList alinmis;  // the numbers other users' notes hold
+        QString kaydedilen;
+    } durumlar[] = {
+        {"orders into a note, free",
+         SatisSiparisi,
+         "S70",
+         irsaliye,
+         siparis,
+         "000106",
+         {},
+         "000106"},
+        {"orders into a note, taken",
+         SatisSiparisi,
+         "S71",
+         irsaliye,
+         siparis,
+         "000206",
+         {"000206"},
+         "000207"},
+        {"orders into a note, letter free",
+         SatisSiparisi,
+         "S72",
+         irsaliye,
+         siparis,
+         "A1250",
+         {},
+         "A1250"},
+        {"orders into a note, letter taken",
+         SatisSiparisi,
+         "S73",
+         irsaliye,
+         siparis,
+         "B1250",
+         {"B1250", "B1251"},
+         "B1252"},
+        {"a note into an invoice, taken",
+         SatisIrsaliyesi,
+         "I74",
+         fatura,
+         irsaliye,
+         "000406",
+         {"000406"},
+         "000407"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (const QString& no : d.alinmis) {
+            baskaKullanici([&](const QSqlDatabase& db) {
+                EvrakModeli baskasi = belgeModeli(SatisIrsaliyesi, no, ikiKalem);
+                ASSERT_EQ(irsaliyeKaydet(db, baskasi, QStringLiteral("002")), std::nullopt);
+            });
+        }
+        const QString kaynakNo = QString::fromLatin1(d.kaynakNo);
+        belge(d.kaynakTur, kaynakNo, ikiKalem);
+        const bool siparisten = d.kaynakTur == SatisSiparisi;
+        DonusumIstegi i = istek(
+            d.hedef, d.kaynak, d.onerilen,
+            satirlar(kaynakNo, siparisten ? Satis_Siparisi : Satis_Irsaliyesi,
+                     siparisten ? IslemKodu::Satis_Kalemi : IslemKodu::Satis_Irsaliye_Kalemi));
+        i.onerilenNo = d.onerilen;
+        ASSERT_EQ(donustur(i), std::nullopt);
+        EXPECT_EQ(sonuc.evrakNo, d.kaydedilen);
+        // The two lines with their cost record, and an invoice's VAT record.
+        EXPECT_EQ(ozet(d.kaydedilen).size(), siparisten ? 3 : 4);
+        EXPECT_EQ(
+            sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = ?"), {d.kaydedilen}),
+            1);
+        for (const QString& no : d.alinmis) {
+            EXPECT_EQ(ozet(no).size(), 3) << "the other user's note stays as it was";
+        }
+    }
 }
 
 // An order's VAT record is reduced by each converted line's VAT and voided at nothing.
