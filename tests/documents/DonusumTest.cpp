@@ -537,6 +537,57 @@ TEST_P(DonusumTest, AProposedNumberKeepsItsShape) {
     }
 }
 
+// One user removes a line of an order and saves it while another converts the order's lines
+// into a dispatch note, each on a connection of its own: whichever reaches the order first goes
+// through and the other is refused in its own words, never with a database error.
+TEST_P(DonusumTest, AConversionBesideASaveOfItsSourceRefusesOneInWords) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file lets one writer in at a time";
+    }
+    using namespace EvrakKodu;
+    const struct {
+        const char* ad;
+        const char* no;
+        bool kayitOnce;
+    } durumlar[] = {
+        {"the save first", "S80", true},
+        {"the conversion first", "S81", false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString no = QString::fromLatin1(d.no);
+        EvrakModeli siparis = belgeModeli(SatisSiparisi, no, ikiKalem);
+        ASSERT_EQ(siparisKaydet(sirket(), siparis, QStringLiteral("001")), std::nullopt);
+        const DonusumIstegi i =
+            istek(QStringLiteral("Satış İrsaliyesi"), QStringLiteral("Satış Siparişi"),
+                  QStringLiteral("I") + no, satirlar(no, Satis_Siparisi, IslemKodu::Satis_Kalemi));
+        siparis.kalemSil(1);
+        const AyniAndaIs kaydeden = [&siparis](const QSqlDatabase& db) {
+            return siparisKaydet(db, siparis, QStringLiteral("002"));
+        };
+        DonusumSonucu s;
+        const AyniAndaIs donusturen = [&i, &s](const QSqlDatabase& db) {
+            return onm::donustur(db, i, QStringLiteral("003"), s);
+        };
+        const auto sonuclar = sirayla(
+            QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Evrak_No = ? AND Sil = 0 FOR UPDATE"),
+            {no}, d.kayitOnce ? kaydeden : donusturen, d.kayitOnce ? donusturen : kaydeden);
+        const std::optional<QString> kayit = sonuclar[d.kayitOnce ? 0 : 1].ret;
+        const std::optional<QString> donusum = sonuclar[d.kayitOnce ? 1 : 0].ret;
+        if (d.kayitOnce) {
+            EXPECT_EQ(kayit, std::nullopt);
+            EXPECT_EQ(donusum, DonusumMesaji::KaynakDegisti);
+            EXPECT_EQ(ozet(QStringLiteral("I") + no), QStringList{});
+            EXPECT_EQ(kayitlar(no, true).size(), 2u) << "the line and its cost record";
+        } else {
+            EXPECT_EQ(kayit, SiparisMesaji::Donusturulmus);
+            EXPECT_EQ(donusum, std::nullopt);
+            EXPECT_EQ(ozet(QStringLiteral("I") + no).size(), 3);
+            EXPECT_EQ(kayitlar(no, true), QStringList{});
+        }
+    }
+}
+
 // An order's VAT record is reduced by each converted line's VAT and voided at nothing.
 TEST_P(DonusumTest, OrderVatRecordShrinksThenGoes) {
     using namespace EvrakKodu;
