@@ -16,7 +16,9 @@ inline const QString Lot = QStringLiteral("Lot");
 
 // Takes the lock every save that checks or draws a document number shares, right before its
 // check, so that two saves of one number meet there and the second sees the first's rows.
-// Inside the save's transaction.
+// Inside the save's transaction, and after the stored rows the save or conversion locks (the
+// version check's, a conversion's sources), never before them: with one order no two writers
+// wait on each other in a circle.
 void belgeNumarasiniKilitle(const QSqlDatabase& db);
 
 // The counter of a document-number series as read (1 for a series that had no row), moved on

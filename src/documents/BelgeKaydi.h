@@ -63,8 +63,9 @@ void numaraKullanilabilir(const QSqlDatabase& db, const QString& no, const QStri
                           const QString& mesaj);
 
 // The number a document is saved under. A number the window proposed for a new document
-// (`onerilenNo`) that another user took meanwhile gives way to the next free number after it; a
-// typed number that is taken refuses the save as numaraKullanilabilir does.
+// (`onerilenNo`) is kept as text, stored as proposed while it is free; taken by another user
+// meanwhile, it gives way to the next free number of its shape (sonrakiNumara). A typed number
+// that is taken refuses the save as numaraKullanilabilir does.
 QString kayitNumarasi(const QSqlDatabase& db, const EvrakBasligi& b, const QString& mesaj);
 
 // The document's options row, kept under its number and document type (EvrakKodu::kimlikTuru

@@ -12,6 +12,7 @@
 #include "documents/invoice/FaturaMotoru.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
 #include "platform/format/TurkceMetin.h"
 
 namespace onm {
@@ -234,8 +235,29 @@ void seferleriIsaretle(const QSqlDatabase& db, const SeferFaturasi& f, const QSt
     }
 }
 
+// The ticked trips, locked in record-number order before the number series, as every save and
+// conversion locks its rows first. The file engine's transaction holds the whole file.
+void seferleriKilitle(const QSqlDatabase& db, const SeferFaturasi& f) {
+    if (!sunucuMu(db)) {
+        return;
+    }
+    SorguParcasi q{QStringLiteral("SELECT Kayit_No FROM %1 WHERE Kayit_No IN (")
+                       .arg(QLatin1String(tablolar(f.tur).sefer)),
+                   {}};
+    QString ayirac;
+    for (const SeferSatiri& s : f.seferler) {
+        if (s.secili && s.kayitNo > 0) {
+            q.ekle(ayirac + QStringLiteral("?"), s.kayitNo);
+            ayirac = QStringLiteral(", ");
+        }
+    }
+    q += QStringLiteral(") ORDER BY Kayit_No FOR UPDATE");
+    q.sorgu(db).calistir();
+}
+
 void faturayiYaz(const QSqlDatabase& db, const SeferFaturasi& f, const Denetlenmis& d,
                  const Maskeler& m, const QString& kullanici) {
+    seferleriKilitle(db, f);
     numaraKullanilabilir(db, d.no, QString(), SeferMesaji::NumaraKullanimda);
     EvrakSecenekleri secenek;
     secenek.kdvDahil = f.kdvDahil;

@@ -15,6 +15,7 @@
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
 #include "ortak/AyniAnda.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
 
@@ -447,6 +448,144 @@ TEST_P(DonusumTest, TwoConversionsAtOnceNeverShareANumber) {
         DonusumMesaji::NumaraKullanimda);
     EXPECT_EQ(ozet(QStringLiteral("120")).size(), 4);
     EXPECT_EQ(sayi(acikSatirlar), ikiNot / 2) << "the refused note stays whole";
+}
+
+// The number the statement proposed is text: free, the new document is stored under it as
+// proposed; taken by another user's note, under the next free number of its shape.
+TEST_P(DonusumTest, AProposedNumberKeepsItsShape) {
+    using namespace EvrakKodu;
+    const QString siparis = QStringLiteral("Satış Siparişi");
+    const QString irsaliye = QStringLiteral("Satış İrsaliyesi");
+    const QString fatura = QStringLiteral("Satış Faturası");
+    const struct {
+        const char* ad;
+        const QString& kaynakTur;
+        const char* kaynakNo;
+        const QString& hedef;
+        const QString& kaynak;
+        QString onerilen;
+        QStringList alinmis;  // the numbers other users' notes hold
+        QString kaydedilen;
+    } durumlar[] = {
+        {"orders into a note, free",
+         SatisSiparisi,
+         "S70",
+         irsaliye,
+         siparis,
+         "000106",
+         {},
+         "000106"},
+        {"orders into a note, taken",
+         SatisSiparisi,
+         "S71",
+         irsaliye,
+         siparis,
+         "000206",
+         {"000206"},
+         "000207"},
+        {"orders into a note, letter free",
+         SatisSiparisi,
+         "S72",
+         irsaliye,
+         siparis,
+         "A1250",
+         {},
+         "A1250"},
+        {"orders into a note, letter taken",
+         SatisSiparisi,
+         "S73",
+         irsaliye,
+         siparis,
+         "B1250",
+         {"B1250", "B1251"},
+         "B1252"},
+        {"a note into an invoice, taken",
+         SatisIrsaliyesi,
+         "I74",
+         fatura,
+         irsaliye,
+         "000406",
+         {"000406"},
+         "000407"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (const QString& no : d.alinmis) {
+            baskaKullanici([&](const QSqlDatabase& db) {
+                EvrakModeli baskasi = belgeModeli(SatisIrsaliyesi, no, ikiKalem);
+                ASSERT_EQ(irsaliyeKaydet(db, baskasi, QStringLiteral("002")), std::nullopt);
+            });
+        }
+        const QString kaynakNo = QString::fromLatin1(d.kaynakNo);
+        belge(d.kaynakTur, kaynakNo, ikiKalem);
+        const bool siparisten = d.kaynakTur == SatisSiparisi;
+        DonusumIstegi i = istek(
+            d.hedef, d.kaynak, d.onerilen,
+            satirlar(kaynakNo, siparisten ? Satis_Siparisi : Satis_Irsaliyesi,
+                     siparisten ? IslemKodu::Satis_Kalemi : IslemKodu::Satis_Irsaliye_Kalemi));
+        i.onerilenNo = d.onerilen;
+        ASSERT_EQ(donustur(i), std::nullopt);
+        EXPECT_EQ(sonuc.evrakNo, d.kaydedilen);
+        // The two lines with their cost record, and an invoice's VAT record.
+        EXPECT_EQ(ozet(d.kaydedilen).size(), siparisten ? 3 : 4);
+        EXPECT_EQ(
+            sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = ?"), {d.kaydedilen}),
+            1);
+        for (const QString& no : d.alinmis) {
+            EXPECT_EQ(ozet(no).size(), 3) << "the other user's note stays as it was";
+        }
+    }
+}
+
+// One user removes a line of an order and saves it while another converts the order's lines
+// into a dispatch note, each on a connection of its own: whichever reaches the order first goes
+// through and the other is refused in its own words, never with a database error.
+TEST_P(DonusumTest, AConversionBesideASaveOfItsSourceRefusesOneInWords) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file lets one writer in at a time";
+    }
+    using namespace EvrakKodu;
+    const struct {
+        const char* ad;
+        const char* no;
+        bool kayitOnce;
+    } durumlar[] = {
+        {"the save first", "S80", true},
+        {"the conversion first", "S81", false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString no = QString::fromLatin1(d.no);
+        EvrakModeli siparis = belgeModeli(SatisSiparisi, no, ikiKalem);
+        ASSERT_EQ(siparisKaydet(sirket(), siparis, QStringLiteral("001")), std::nullopt);
+        const DonusumIstegi i =
+            istek(QStringLiteral("Satış İrsaliyesi"), QStringLiteral("Satış Siparişi"),
+                  QStringLiteral("I") + no, satirlar(no, Satis_Siparisi, IslemKodu::Satis_Kalemi));
+        siparis.kalemSil(1);
+        const AyniAndaIs kaydeden = [&siparis](const QSqlDatabase& db) {
+            return siparisKaydet(db, siparis, QStringLiteral("002"));
+        };
+        DonusumSonucu s;
+        const AyniAndaIs donusturen = [&i, &s](const QSqlDatabase& db) {
+            return onm::donustur(db, i, QStringLiteral("003"), s);
+        };
+        const auto sonuclar = sirayla(
+            QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Evrak_No = ? AND Sil = 0 FOR UPDATE"),
+            {no}, d.kayitOnce ? kaydeden : donusturen, d.kayitOnce ? donusturen : kaydeden);
+        const std::optional<QString> kayit = sonuclar[d.kayitOnce ? 0 : 1].ret;
+        const std::optional<QString> donusum = sonuclar[d.kayitOnce ? 1 : 0].ret;
+        if (d.kayitOnce) {
+            EXPECT_EQ(kayit, std::nullopt);
+            EXPECT_EQ(donusum, DonusumMesaji::KaynakDegisti);
+            EXPECT_EQ(ozet(QStringLiteral("I") + no), QStringList{});
+            EXPECT_EQ(kayitlar(no, true).size(), 2u) << "the line and its cost record";
+        } else {
+            EXPECT_EQ(kayit, SiparisMesaji::Donusturulmus);
+            EXPECT_EQ(donusum, std::nullopt);
+            EXPECT_EQ(ozet(QStringLiteral("I") + no).size(), 3);
+            EXPECT_EQ(kayitlar(no, true), QStringList{});
+        }
+    }
 }
 
 // An order's VAT record is reduced by each converted line's VAT and voided at nothing.

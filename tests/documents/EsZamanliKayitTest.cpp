@@ -16,6 +16,7 @@
 #include "documents/order/SiparisPolitikasi.h"
 #include "ortak/AyniAnda.h"
 #include "ortak/BaglantiKopmasi.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
@@ -121,6 +122,51 @@ TEST_P(EsZamanliKayitTest, AProposedNumberTakenMeanwhileGoesToTheNextFreeOne) {
     EXPECT_EQ(sonraki.baslik.evrakNo, QStringLiteral("103"));
     EXPECT_EQ(sonraki.baslik.kayitliNo, QStringLiteral("103"));
     EXPECT_EQ(canli(QStringLiteral("103")), 2);
+}
+
+// A proposed number is text: free, it is stored as proposed, zeros and series letter kept;
+// taken by another user's document, the next free number of its shape is stored, its prefix and
+// width kept (wider only where the digits run over).
+TEST_P(EsZamanliKayitTest, AProposedNumberKeepsItsShape) {
+    const struct {
+        const char* ad;
+        Kaydet kaydet;
+        QString tur;
+        QString onerilen;
+        QStringList alinmis;  // the numbers other users' notes hold
+        QString kaydedilen;
+    } durumlar[] = {
+        {"invoice, free", faturaIle, SatisFaturasi, "000106", {}, "000106"},
+        {"invoice, taken", faturaIle, SatisFaturasi, "000206", {"000206"}, "000207"},
+        {"invoice, the digits run over", faturaIle, SatisFaturasi, "000999", {"000999"}, "001000"},
+        {"note, free", irsaliyeIle, SatisIrsaliyesi, "A1250", {}, "A1250"},
+        {"note, taken", irsaliyeIle, SatisIrsaliyesi, "B1250", {"B1250"}, "B1251"},
+        {"note, the next taken too",
+         irsaliyeIle,
+         SatisIrsaliyesi,
+         "C1250",
+         {"C1250", "C1251"},
+         "C1252"},
+        {"note, zeros", irsaliyeIle, SatisIrsaliyesi, "000306", {"000306"}, "000307"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (const QString& no : d.alinmis) {
+            baskaKullanici([&](const QSqlDatabase& db) {
+                EvrakModeli baskasi = belgeModeli(SatisIrsaliyesi, no, hizmet);
+                ASSERT_EQ(irsaliyeIle(db, baskasi), std::nullopt);
+            });
+        }
+        EvrakModeli m = belgeModeli(d.tur, d.onerilen, hizmet);
+        m.baslik.onerilenNo = d.onerilen;
+        ASSERT_EQ(d.kaydet(sirket(), m), std::nullopt);
+        EXPECT_EQ(m.baslik.evrakNo, d.kaydedilen);
+        EXPECT_EQ(m.baslik.kayitliNo, d.kaydedilen);
+        EXPECT_EQ(canli(d.kaydedilen), d.tur == SatisFaturasi ? 2 : 1);
+        for (const QString& no : d.alinmis) {
+            EXPECT_EQ(canli(no), 1) << "the other user's note stays alone";
+        }
+    }
 }
 
 // Dispatch notes as invoices: two notes the windows proposed one number for, saved at once,

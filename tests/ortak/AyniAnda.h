@@ -44,6 +44,25 @@ struct AyniAndaSonucu {
     QString hata;
 };
 
+// A save run on a connection of its own, as another program instance runs it, in a thread of
+// its own: it counts down `basladi` (when given) as it starts and counts up `biten` as it ends.
+inline std::thread kendiBaglantisinda(const VeritabaniAdresi& adres, const AyniAndaIs& is,
+                                      AyniAndaSonucu& s, std::atomic<int>& biten,
+                                      std::latch* basladi = nullptr) {
+    return std::thread([&adres, &is, &s, &biten, basladi] {
+        if (basladi != nullptr) {
+            basladi->count_down();
+        }
+        try {
+            s.ret = is(Baglanti::ac(adres, VeritabaniTuru::Sirket));
+        } catch (const VeriHatasi& h) {
+            s.hata = h.ayrinti();
+        }
+        Baglanti::buIplikteKapat();
+        ++biten;
+    });
+}
+
 // Two program instances save into the company of the login at the same moment, each on a
 // connection of its own. To make the two meet for certain, a third connection holds `tablolar`
 // (on SQLite the whole file) while both start; once both wait behind it (on PostgreSQL the
@@ -71,25 +90,43 @@ inline std::array<AyniAndaSonucu, 2> ayniAnda(const QStringList& tablolar, const
     std::array<AyniAndaSonucu, 2> sonuc;
     std::latch basladi(2);
     std::atomic<int> biten = 0;
-    const auto calis = [&](const AyniAndaIs& is, AyniAndaSonucu& s) {
-        return std::thread([&] {
-            basladi.count_down();
-            try {
-                s.ret = is(Baglanti::ac(adres, VeritabaniTuru::Sirket));
-            } catch (const VeriHatasi& h) {
-                s.hata = h.ayrinti();
-            }
-            Baglanti::buIplikteKapat();
-            ++biten;
-        });
-    };
-    std::thread t1 = calis(is1, sonuc[0]);
-    std::thread t2 = calis(is2, sonuc[1]);
+    std::thread t1 = kendiBaglantisinda(adres, is1, sonuc[0], biten, &basladi);
+    std::thread t2 = kendiBaglantisinda(adres, is2, sonuc[1], biten, &basladi);
     basladi.wait();
     if (sunucu) {
         sunucudaBekleyenler(adres, 2, [&] { return biten > 0; });
         EXPECT_EQ(biten, 0) << "a save went past the held tables";
     }
+    EXPECT_TRUE(q.exec(QStringLiteral("COMMIT")));
+    t1.join();
+    t2.join();
+    EXPECT_EQ(sonuc[0].hata, QString());
+    EXPECT_EQ(sonuc[1].hata, QString());
+    return sonuc;
+}
+
+// Two program instances reach the same rows one after the other, on the server: a third
+// connection holds the rows `kilit` (a SELECT .. FOR UPDATE taking `degerler`) names; `is1` starts
+// and waits behind the hold, then `is2` starts and waits too, and only then the hold is let go, so
+// the server lets them on in that order. A save that ends while the rows are held is reported.
+inline std::array<AyniAndaSonucu, 2> sirayla(const QString& kilit, const QVariantList& degerler,
+                                             const AyniAndaIs& is1, const AyniAndaIs& is2) {
+    const VeritabaniAdresi adres = oturum().SirketBaglanti;
+    GeciciBaglanti tutucu(adres);
+    QSqlQuery q(tutucu.db());
+    EXPECT_TRUE(q.exec(QStringLiteral("BEGIN")));
+    EXPECT_TRUE(q.prepare(kilit)) << q.lastError().text().toStdString();
+    for (const QVariant& d : degerler) {
+        q.addBindValue(d);
+    }
+    EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    std::array<AyniAndaSonucu, 2> sonuc;
+    std::atomic<int> biten = 0;
+    std::thread t1 = kendiBaglantisinda(adres, is1, sonuc[0], biten);
+    sunucudaBekleyenler(adres, 1, [&] { return biten > 0; });
+    std::thread t2 = kendiBaglantisinda(adres, is2, sonuc[1], biten);
+    sunucudaBekleyenler(adres, 2, [&] { return biten > 0; });
+    EXPECT_EQ(biten, 0) << "a save went past the held rows";
     EXPECT_TRUE(q.exec(QStringLiteral("COMMIT")));
     t1.join();
     t2.join();

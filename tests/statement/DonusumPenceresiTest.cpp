@@ -19,6 +19,8 @@
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaYukleme.h"
+#include "documents/order/SiparisMotoru.h"
+#include "documents/order/SiparisPolitikasi.h"
 #include "ortak/BaglantiKopmasi.h"
 #include "ortak/BaskaKullanici.h"
 #include "ortak/CiktiYakalama.h"
@@ -80,6 +82,28 @@ class DonusumPenceresi : public test::PencereOrtami {
         return qobject_cast<FATURALASTIR*>(acikPencere(QStringLiteral("FATURALASTIR")));
     }
     int sayi(const QString& sql) const { return tekDeger(db, sql).toInt(); }
+    // A document of one S1 for 10,00 at 18 % to "Müşteri A", for its own engine to save.
+    EvrakModeli tekKalem(const QString& tur, const QString& no) const {
+        EvrakModeli m;
+        m.baslik.tur = tur;
+        m.baslik.evrakNo = no;
+        m.baslik.unvan = musteri.unvan;
+        m.baslik.anaHesap = QStringLiteral("120");
+        m.baslik.grup = QStringLiteral("01");
+        m.baslik.hesap = QStringLiteral("001");
+        m.baslik.tarih = QDate(2026, 3, 4);
+        m.baslik.vade = QDate(2026, 3, 4);
+        EvrakKalemi k;
+        k.sid = k.stokKodu = QStringLiteral("S1");
+        k.stokAdi = QStringLiteral("Ürün S1");
+        k.miktar = Ondalik(1);
+        k.birim = QStringLiteral("AD.");
+        k.birimFiyat = k.tutar = Ondalik(10);
+        k.kdvOrani = Ondalik(18);
+        k.depo = VarsayilanDepo;
+        m.kalemleriYukle({k});
+        return m;
+    }
     // The sales note 100 saved by the dispatch-note engine: S1 at 100,00 and 18 %, S2 at 50,00
     // and 8 %, with 5 % taken on the total.
     void iskontoluIrsaliye() {
@@ -253,24 +277,7 @@ TEST_P(DonusumPenceresi, AProposedNumberTakenMeanwhileGoesToTheNextFreeOne) {
     ASSERT_EQ(f->TxtFtr->text(), "1");
     // Another user's dispatch note 1.
     test::baskaKullanici([&](const QSqlDatabase& baska) {
-        EvrakModeli m;
-        m.baslik.tur = SatisIrsaliyesi;
-        m.baslik.evrakNo = QStringLiteral("1");
-        m.baslik.unvan = musteri.unvan;
-        m.baslik.anaHesap = QStringLiteral("120");
-        m.baslik.grup = QStringLiteral("01");
-        m.baslik.hesap = QStringLiteral("001");
-        m.baslik.tarih = QDate(2026, 3, 4);
-        m.baslik.vade = QDate(2026, 3, 4);
-        EvrakKalemi k;
-        k.sid = k.stokKodu = QStringLiteral("S1");
-        k.stokAdi = QStringLiteral("Ürün S1");
-        k.miktar = Ondalik(1);
-        k.birim = QStringLiteral("AD.");
-        k.birimFiyat = k.tutar = Ondalik(10);
-        k.kdvOrani = Ondalik(18);
-        k.depo = VarsayilanDepo;
-        m.kalemleriYukle({k});
+        EvrakModeli m = tekKalem(SatisIrsaliyesi, QStringLiteral("1"));
         ASSERT_EQ(irsaliyeKaydet(baska, m, QStringLiteral("002")), std::nullopt);
     });
     const int birinNotu =
@@ -290,6 +297,66 @@ TEST_P(DonusumPenceresi, AProposedNumberTakenMeanwhileGoesToTheNextFreeOne) {
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = '2' AND Sil = 0 "
                                   "AND A_Hs = 391")),
               1);
+}
+
+// "İrsaliyelendir" proposes the number after the highest dispatch note, zeros kept: "000106"
+// after "000105". Free, the note is stored under it as proposed and the window says only that it
+// is done; taken by another user meanwhile, the note goes to the next free number of that shape,
+// which the window names and shows.
+TEST_P(DonusumPenceresi, TheProposedNoteNumberKeepsItsZeros) {
+    EvrakModeli onceki = tekKalem(SatisIrsaliyesi, QStringLiteral("000105"));
+    ASSERT_EQ(irsaliyeKaydet(db, onceki, QStringLiteral("001")), std::nullopt);
+    // The lines of a note under a number.
+    const auto satiri = [this](const QString& no) {
+        return sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = '%1' AND "
+                                   "islem_Kod = 14 AND Sil = 0")
+                        .arg(no));
+    };
+    const struct {
+        const char* siparis;
+        QString onerilen;
+        bool baskasiAldi;
+        QString kaydedilen;
+        QString mesaj;
+    } durumlar[] = {
+        {"S1", "000106", false, "000106", DonusumMesaji::Tamam},
+        {"S2", "000107", true, "000108", BelgeMesaji::baskaNumarayla("000108")},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.siparis);
+        EvrakModeli siparis = tekKalem(SatisSiparisi, QString::fromLatin1(d.siparis));
+        ASSERT_EQ(siparisKaydet(db, siparis, QStringLiteral("001")), std::nullopt);
+        CARIEKSTRE* e = ekstreAc();
+        ASSERT_NE(e, nullptr);
+        QTest::mouseClick(e->sekmeDugmeleri[2], Qt::LeftButton);
+        hucreyeTikla(e->GRID4, 0, 19);
+        QTest::mouseClick(e->BtnIrs, Qt::LeftButton);
+        isle();
+        auto* f = qobject_cast<FATURALASTIR*>(acikPencere(QStringLiteral("FATURALASTIR")));
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->TxtEvrTur->text(), "Satış İrsaliyesi");
+        ASSERT_EQ(f->TxtFtr->text(), d.onerilen);
+        if (d.baskasiAldi) {
+            test::baskaKullanici([&](const QSqlDatabase& baska) {
+                EvrakModeli m = tekKalem(SatisIrsaliyesi, d.onerilen);
+                ASSERT_EQ(irsaliyeKaydet(baska, m, QStringLiteral("002")), std::nullopt);
+            });
+        }
+        mesajlar.mesajlar.clear();
+        QTest::mouseClick(f->BtnKyt, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{d.mesaj});
+        EXPECT_EQ(f->TxtFtr->text(), d.kaydedilen);
+        EXPECT_FALSE(f->BtnKyt->isEnabled());
+        EXPECT_EQ(satiri(d.kaydedilen), 1);
+        EXPECT_EQ(satiri(d.onerilen), 1) << "the other user's note stays alone";
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = '%1' AND "
+                                      "Evrak_Kodu = 7 AND Sil = 0")
+                           .arg(QString::fromLatin1(d.siparis))),
+                  0)
+            << "the order's line went over";
+        QTest::mouseClick(f->CIK, Qt::LeftButton);
+        isle();
+    }
 }
 
 // A second press after the lines were taken by someone else: refused, nothing written.

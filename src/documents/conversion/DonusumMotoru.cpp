@@ -29,10 +29,6 @@ namespace {
 using namespace EvrakKodu;
 using namespace IslemKodu;
 
-// The same key the line writers take before they draw a lot, so a conversion and a purchase
-// saved beside it never hand out one lot twice.
-constexpr int LotKilidi = 7246302;
-
 const std::vector<DonusumTuru>& turler() {
     static const std::vector<DonusumTuru> t{
         {QStringLiteral("Satış Faturası"), QStringLiteral("Satış İrsaliyesi"), Satis_Irsaliyesi,
@@ -102,9 +98,10 @@ class Donusturucu {
     }
 
     void calis(DonusumSonucu& sonuc) {
-        if (sunucuMu(db_)) {
-            calistir(db_, QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(LotKilidi));
-        }
+        belgeleriAyir();
+        // The sources' rows before the number series, as every save takes its own: a save of a
+        // source beside the conversion queues at the rows, never in a circle at the number.
+        kaynaklariKilitle();
         denetle();
         kaynaklariOku();
         // The sources' general discount goes over to the new document, or the conversion is
@@ -283,14 +280,40 @@ class Donusturucu {
         return k;
     }
 
-    // Every ticked line, as stored, read a document at a time; one that is no longer a live
-    // open line of its document on this account refuses the whole conversion.
-    void kaynaklariOku() {
+    // The ticked lines by their source documents.
+    void belgeleriAyir() {
         for (const DonusumKalemi& d : i_.kalemler) {
             if (d.secili) {
                 belgesi(d.evrakNo).satirlar.push_back(d.kayitNo);
             }
         }
+    }
+
+    // The live rows of the source documents, locked in record-number order as a save of one of
+    // them locks its own (surumAyni); a slice of documents at a time, and a save's rows, all of
+    // one document, lie in one slice. The file engine's transaction holds the whole file.
+    void kaynaklariKilitle() {
+        if (!sunucuMu(db_)) {
+            return;
+        }
+        for (std::size_t bas = 0; bas < belgeler_.size(); bas += ListeBoyu) {
+            QVariantList degerler{tur_.kaynakEvrak};
+            QStringList yerler;
+            for (std::size_t b = bas; b < std::min(belgeler_.size(), bas + ListeBoyu); ++b) {
+                degerler << belgeler_[b].evrakNo;
+                yerler << QStringLiteral("?");
+            }
+            yurut(QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Evrak_Kodu = ? AND Sil = 0 AND "
+                                 "Evrak_No IN (%1) ORDER BY Kayit_No FOR UPDATE")
+                      .arg(yerler.join(QLatin1Char(','))),
+                  degerler)
+                .finish();
+        }
+    }
+
+    // Every ticked line, as stored, read a document at a time; one that is no longer a live
+    // open line of its document on this account refuses the whole conversion.
+    void kaynaklariOku() {
         const QString sql = kaynakSorgusu(cari(), stok());
         QHash<qlonglong, KaynakSatiri> okunan;
         for (std::size_t b = 0; b < belgeler_.size(); ++b) {
