@@ -1,6 +1,7 @@
 #include "stocktools/DepoAktarimi.h"
 
 #include <QHash>
+#include <variant>
 
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
@@ -191,40 +192,46 @@ bool yuklendigiGibi(const AktarimSatiri& s) {
 }
 
 struct TasinanMiktar {
-    double birinci;
-    double ikinci;  // 0 for a line in the first unit
+    double miktar = 0;              // in the line's unit
+    std::optional<double> birinci;  // none while the card's factor is zero
+    double ikinci = 0;              // 0 for a line in the first unit
 };
 
-// What a checked line moves: a line left as loaded what it moved; else the quantity and, in
-// the second unit, its first-unit quantity rounded to the quantity decimals as every document
-// stores it, so a box of 24 leaves one warehouse and arrives in the other as 24.
-TasinanMiktar tasinanMiktar(const AktarimSatiri& s, const EvrakStokKarti& kart,
-                            const Maskeler& maskeler) {
+// What a line moves, the one reading of its quantity that the check and the save take: a line
+// left as loaded what it moved; else the quantity and, in the second unit, its first-unit
+// quantity rounded to the quantity decimals as every document stores it, so a box of 24 leaves
+// one warehouse and arrives in the other as 24. Nothing when the quantity is no number.
+std::optional<TasinanMiktar> tasinanMiktar(const AktarimSatiri& s, const EvrakStokKarti& kart,
+                                           const Maskeler& maskeler) {
     const bool ikinci = ikinciBirimde(kart, s.birim);
     if (yuklendigiGibi(s) && s.saklananBirinci) {
-        return {*s.saklananBirinci, ikinci ? *s.saklananMiktar : 0.0};
+        return TasinanMiktar{*s.saklananMiktar, *s.saklananBirinci,
+                             ikinci ? *s.saklananMiktar : 0.0};
     }
-    const Ondalik q = *Ondalik::oku(s.miktar.trimmed());
-    if (!ikinci) {
-        return {q.sayi(), 0.0};
-    }
-    return {maskeler.birinciBirime(q, *kart.carpan)->sayi(), q.sayi()};
-}
-
-}  // namespace
-
-std::optional<double> satirMiktari(const AktarimSatiri& s) {
-    if (yuklendigiGibi(s)) {
-        return s.saklananMiktar;
-    }
-    const std::optional<Ondalik> miktar = Ondalik::oku(s.miktar.trimmed());
-    if (!miktar) {
+    const std::optional<Ondalik> q = Ondalik::oku(s.miktar.trimmed());
+    if (!q) {
         return std::nullopt;
     }
-    return miktar->sayi();
+    if (!ikinci) {
+        return TasinanMiktar{q->sayi(), q->sayi(), 0.0};
+    }
+    const std::optional<Ondalik> birinci = kart.carpan && !kart.carpan->sifirMi()
+                                               ? maskeler.birinciBirime(*q, *kart.carpan)
+                                               : std::nullopt;
+    return TasinanMiktar{q->sayi(), birinci ? std::optional(birinci->sayi()) : std::nullopt,
+                         q->sayi()};
 }
 
-std::optional<QString> satirDenetimi(const QSqlDatabase& db, const AktarimSatiri& s) {
+// A line as its checks read it: the card and what the line moves.
+struct DenetlenenSatir {
+    EvrakStokKarti kart;
+    TasinanMiktar miktar;
+};
+
+// The checks of one line, in the order the user meets them: the refusal's message, or the line
+// as the save writes it.
+std::variant<QString, DenetlenenSatir> satiriDenetle(const QSqlDatabase& db,
+                                                     const AktarimSatiri& s) {
     if (s.stokAdi.trimmed().isEmpty() && s.sid.trimmed().isEmpty()) {
         return AktarimMesaji::StokSeciniz;
     }
@@ -247,15 +254,30 @@ std::optional<QString> satirDenetimi(const QSqlDatabase& db, const AktarimSatiri
     if (s.depo1 == s.depo2) {
         return AktarimMesaji::AyniDepo;
     }
-    const std::optional<double> miktar = satirMiktari(s);
-    if (!miktar || *miktar <= 0) {
+    const std::optional<TasinanMiktar> m = tasinanMiktar(s, *kart, Maskeler::oturumdan());
+    if (!m || m->miktar <= 0) {
         return AktarimMesaji::MiktarGiriniz;
     }
-    if (ikinciBirimde(*kart, s.birim) && (!kart->carpan || kart->carpan->sifirMi())) {
+    if (!m->birinci) {
         return AktarimMesaji::CarpanSifir;
+    }
+    // A second-unit quantity too small for the first unit's decimals would move nothing.
+    if (*m->birinci <= 0) {
+        return AktarimMesaji::sifiraYuvarlanir(s.miktar.trimmed(), s.birim.trimmed(),
+                                               kart->birim1.trimmed());
     }
     if (!tarihOku(s.tarih.trimmed())) {
         return AktarimMesaji::TarihGiriniz;
+    }
+    return DenetlenenSatir{*kart, *m};
+}
+
+}  // namespace
+
+std::optional<QString> satirDenetimi(const QSqlDatabase& db, const AktarimSatiri& s) {
+    const std::variant<QString, DenetlenenSatir> sonuc = satiriDenetle(db, s);
+    if (const QString* ret = std::get_if<QString>(&sonuc)) {
+        return *ret;
     }
     return std::nullopt;
 }
@@ -267,13 +289,17 @@ std::optional<QString> depoAktarimiKaydet(const QSqlDatabase& db, DepoAktarimi& 
     if (fis.satirlar.isEmpty()) {
         return AktarimMesaji::SatirYok;
     }
-    for (const AktarimSatiri& s : fis.satirlar) {
-        if (std::optional<QString> ret = satirDenetimi(db, s)) {
-            return ret;
-        }
-    }
     DepoAktarimi yeni = fis;
     Islem islem(db);
+    // Every line checked before anything is written, and written as checked.
+    QVector<DenetlenenSatir> denetlenen;
+    for (const AktarimSatiri& s : yeni.satirlar) {
+        std::variant<QString, DenetlenenSatir> sonuc = satiriDenetle(db, s);
+        if (const QString* ret = std::get_if<QString>(&sonuc)) {
+            return *ret;
+        }
+        denetlenen.push_back(std::get<DenetlenenSatir>(std::move(sonuc)));
+    }
     if (!aktarimGuncel(db, yeni)) {
         return SurumMesaji::Belge;
     }
@@ -283,15 +309,14 @@ std::optional<QString> depoAktarimiKaydet(const QSqlDatabase& db, DepoAktarimi& 
     const Yon cikis = yon(db, IslemKodu::Depo_Cikis, true);
     const Yon giris = yon(db, IslemKodu::Depo_Giris, false);
     Kaydedici yazici(db, kayitTamponu());
-    const Maskeler maskeler = Maskeler::oturumdan();
-    for (AktarimSatiri& s : yeni.satirlar) {
-        const EvrakStokKarti kart = *evrakverisi::stokSidIle(s.sid.trimmed());
-        const TasinanMiktar m = tasinanMiktar(s, kart, maskeler);
+    for (int i = 0; i < yeni.satirlar.size(); ++i) {
+        AktarimSatiri& s = yeni.satirlar[i];
+        const EvrakStokKarti& kart = denetlenen[i].kart;
+        const double birinci = *denetlenen[i].miktar.birinci;
+        const double ikinci = denetlenen[i].miktar.ikinci;
         const HesapUclusu stok{kart.anaHesap, kartGrubu(db, kart.sid), kart.sid};
-        s.cikisNo =
-            satirYaz(db, yazici, cikis, yeni.no, s, kart, stok, m.birinci, m.ikinci, s.cikisNo);
-        s.girisNo =
-            satirYaz(db, yazici, giris, yeni.no, s, kart, stok, m.birinci, m.ikinci, s.girisNo);
+        s.cikisNo = satirYaz(db, yazici, cikis, yeni.no, s, kart, stok, birinci, ikinci, s.cikisNo);
+        s.girisNo = satirYaz(db, yazici, giris, yeni.no, s, kart, stok, birinci, ikinci, s.girisNo);
     }
     yeni.surum = aktarimSurumu(db, yeni.no);
     islem.onayla();

@@ -31,6 +31,14 @@ inline const QString MiktarGiriniz = QStringLiteral("Lütfen Sıfırdan Büyük 
 inline const QString TarihGiriniz = QStringLiteral("Lütfen Geçerli Bir Tarih Giriniz.");
 inline const QString CarpanSifir = QStringLiteral("Stok Kartının Birim Çarpanı Sıfır.");
 inline const QString SatirYok = QStringLiteral("Kaydedilecek Aktarım Satırı Yok.");
+// A quantity in the second unit that, to the quantity decimals, moves nothing in the first.
+inline QString sifiraYuvarlanir(const QString& miktar, const QString& birim,
+                                const QString& birinciBirim) {
+    return QStringLiteral(
+               "%1 %2, %3 Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar "
+               "Giriniz.")
+        .arg(miktar, birim, birinciBirim);
+}
 }  // namespace AktarimMesaji
 
 // The rights key of the transfer window; its writers re-check it.
@@ -60,11 +68,6 @@ struct AktarimSatiri {
     std::optional<double> saklananBirinci;
 };
 
-// The quantity a line saves in its unit: the stored one while the line shows it as loaded
-// (same card, unit and text),
-// else the text read as a number; nothing when that is no number.
-std::optional<double> satirMiktari(const AktarimSatiri& s);
-
 // A transfer: its "ST" number (empty until the first save) and its lines.
 struct DepoAktarimi {
     QString no;
@@ -88,14 +91,16 @@ QVector<AnahtarliOge> aktarimDepolari(const QSqlDatabase& db);
 QStringList kartBirimleri(const QString& sid);
 
 // The checks of one line, in the order the user meets them; the refusal's message or nothing.
+// They read the line's quantity as the save stores it: a line that would move nothing in the
+// first unit is refused.
 std::optional<QString> satirDenetimi(const QSqlDatabase& db, const AktarimSatiri& s);
 
-// Saves the transfer in one transaction: every line checked first (a refusal writes nothing),
-// the "ST" number drawn inside it when the transfer has none, per line an exit row (54) and an
-// entry row (53) through 810, rewritten in place where the line carries this transfer's record
-// numbers. Refused when another save changed or deleted the stored transfer since `surum`.
-// Only after the commit does `fis` take the number, the record numbers and the version. Answers
-// a refusal's message; a data error throws VeriHatasi.
+// Saves the transfer in one transaction: every line checked first and written as checked (a
+// refusal writes nothing), the "ST" number drawn inside it when the transfer has none, per line
+// an exit row (54) and an entry row (53) through 810, rewritten in place where the line carries
+// this transfer's record numbers. Refused when another save changed or deleted the stored transfer
+// since `surum`. Only after the commit does `fis` take the number, the record numbers and the
+// version. Answers a refusal's message; a data error throws VeriHatasi.
 std::optional<QString> depoAktarimiKaydet(const QSqlDatabase& db, DepoAktarimi& fis);
 
 // The live lines of the transfer of that number (document type 24), exit and entry rows paired

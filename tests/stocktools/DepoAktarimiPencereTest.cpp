@@ -230,6 +230,67 @@ TEST_P(AktarimPenceresi, YuklenenIkinciBirimKorunur) {
     EXPECT_EQ(canli(), 2);
 }
 
+// A box holds 24 pieces: 6 pieces are a quarter box, which to no quantity decimals is a move of
+// 0 boxes. "Ekle" refuses such a line, and so does the save for a line added while quantities had
+// two decimals: nothing is written, no number drawn, the lines stay. 24 pieces move one box.
+TEST_P(AktarimPenceresi, BirinciBirimdeSifirTasiyanSatirReddedilir) {
+    StokKarti vida;
+    vida.STOKKODTEXT = QStringLiteral("VD");
+    vida.STOKADTEXT = QStringLiteral("Vida");
+    vida.BIRIM1COMBO = QStringLiteral("Koli");
+    vida.BIRIM2COMBO = QStringLiteral("Adet");
+    vida.CARPAN = QStringLiteral("24");
+    vida.KDVCOMBO = QStringLiteral("18");
+    ASSERT_TRUE(stokKartiKaydet(vida, KartCesidi::StokKarti).kaydedildi);
+    const QString sifir = QStringLiteral(
+        "6 Adet, Koli Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar "
+        "Giriniz.");
+    DEPOAKTARIMI* p = ac();
+    ASSERT_NE(p, nullptr);
+    satirGir(p, "Vid", "01", "02", "6", "A");
+    ASSERT_EQ(hucre(p->GRID1, 0, 2), "Vida");
+    ASSERT_EQ(hucre(p->GRID1, 0, 6), "Adet");
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+
+    hak("002", SirketBilgileriAnahtari, 1, 1);
+    sirketHanesiYaz(6, 0);  // MIKTARKSR
+    mesajlar.mesajlar.clear();
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.join('|').toStdString(), sifir.toStdString());
+    EXPECT_TRUE(p->TxtIslmNo->text().isEmpty());
+    EXPECT_TRUE(hucre(p->GRID1, 0, 0).isEmpty());
+    EXPECT_EQ(hucre(p->GRID1, 0, 5), "6");
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stok_H")), 0);
+
+    // The next line: the warehouses and the quantity stay, the card is typed again and its
+    // second unit taken with the arrow key.
+    mesajlar.mesajlar.clear();
+    kutuyaYaz(p->CmbStk, "Vid");
+    QTest::keyClick(p->CmbStk, Qt::Key_Tab);
+    isle();
+    p->CmbBrm->setFocus();
+    QTest::keyClick(p->CmbBrm, Qt::Key_Down);
+    ASSERT_EQ(p->CmbBrm->currentText(), "Adet");
+    ASSERT_EQ(p->TxtMktr->text(), "6");
+    tikla(p->StyleButon3);
+    EXPECT_EQ(mesajlar.mesajlar.join('|').toStdString(), sifir.toStdString());
+    EXPECT_EQ(p->GRID1->rowCount(), 2);
+    EXPECT_TRUE(hucre(p->GRID1, 1, 2).isEmpty());
+
+    // The line taken back and made 24 pieces: one box leaves 01 and arrives in 02.
+    hucreyeTikla(p->GRID1, 0, 2);
+    kutuyaYaz(p->TxtMktr, "24");
+    mesajlar.mesajlar.clear();
+    tikla(p->StyleButon3);
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Tamamlandı."});
+    EXPECT_EQ(p->TxtIslmNo->text(), "ST1");
+    EXPECT_EQ(canli(), 2);
+    EXPECT_DOUBLE_EQ(tekDeger(db, "SELECT SUM(Cikan1) FROM Stok_H").toDouble(), 1);
+    EXPECT_DOUBLE_EQ(tekDeger(db, "SELECT SUM(Giren2) FROM Stok_H").toDouble(), 24);
+}
+
 // A reopened line whose card is replaced moves the quantity shown (0,13 by the mask) of the new
 // card; the old card's stored 0,125 stays with nothing.
 TEST_P(AktarimPenceresi, KartiDegisenSatirGorunenMiktariTasir) {

@@ -221,6 +221,10 @@ TEST_P(DepoAktarimiTest, RedHicbirSeyYazmaz) {
         {"sıfır", satir("0001", "0", "Adet"), AktarimMesaji::MiktarGiriniz},
         {"eksi", satir("0001", "-2", "Adet"), AktarimMesaji::MiktarGiriniz},
         {"sayı değil", satir("0001", "iki", "Adet"), AktarimMesaji::MiktarGiriniz},
+        // A twelfth of 0,05 is 0,00 to the two quantity decimals.
+        {"birinci birimde sıfır", satir("0001", "0,05", "Koli"),
+         QStringLiteral("0,05 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir "
+                        "Miktar Giriniz.")},
         {"tarih yok", tarihsiz, AktarimMesaji::TarihGiriniz},
     };
     for (const Durum& d : durumlar) {
@@ -245,7 +249,7 @@ TEST_P(DepoAktarimiTest, RedHicbirSeyYazmaz) {
 // whatever the quantity mask shows of it: 0,125 shown as 0,13 stays 0,125; saved with two
 // quantity decimals and saved again with none, 2,5 shown as 3 stays 2,5 and 30 Koli keep their
 // 2,5 Adet. A line whose quantity is changed takes the new one, and a line typed now moves its
-// first-unit quantity to no decimals: 30 Koli are 3 Adet.
+// first-unit quantity to no decimals: 30 Koli are 3 Adet, and 3 Koli, none, are refused.
 TEST_P(DepoAktarimiTest, DuzeltilmeyenMiktarKorunur) {
     DepoAktarimi fis{{}, {satir("0002", "0,125", "Adet"), satir("0002", "1", "Adet")}};
     ASSERT_EQ(kaydet(fis), QString());
@@ -276,10 +280,12 @@ TEST_P(DepoAktarimiTest, DuzeltilmeyenMiktarKorunur) {
     EXPECT_EQ(kayitlar(ikinci.no).value(4), cikis("0001", "01", "3", "30", "Koli"));
     EXPECT_EQ(kayitlar(ikinci.no).value(5), giris("0001", "02", "3", "30", "Koli"));
     // The same text in the other unit is a change: 3 Koli are a quarter Adet, none to no
-    // decimals.
+    // decimals, a move of nothing. The save refuses it and the stored rows stay.
     y->satirlar[0].birim = QStringLiteral("Koli");
-    ASSERT_EQ(kaydet(*y), QString());
-    EXPECT_EQ(kayitlar(ikinci.no).value(0), cikis("0001", "01", "0", "3", "Koli"));
+    const QStringList once = kayitlar(ikinci.no);
+    EXPECT_EQ(kaydet(*y), QStringLiteral("3 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha "
+                                         "Büyük Bir Miktar Giriniz."));
+    EXPECT_EQ(kayitlar(ikinci.no), once);
 }
 
 // Whatever saves and deletes run, each card's company-wide quantity stays, each warehouse moves

@@ -825,6 +825,163 @@ TEST_P(DisVeriTesti, DegisecekKartlarVeBosSayfa) {
               QStringList{DisVeriMesaji::IdBos});
 }
 
+// One card on two rows of a sheet keeps both rows' openings, each in its own warehouse and lot:
+// 5 in 01 and 3 in 02 are 8, never the lower row's 3. A card stored with one opening keeps it
+// where a row names its place (rewritten in place) and has it replaced by the first row of
+// another place where no row names it. The same sheet imported again leaves the same openings.
+TEST_P(DisVeriTesti, BirKartinSatirlarininAcilislariYanYanaDurur) {
+    ASSERT_TRUE(
+        kodluKaydet(db, KodluTur::Depo, {{}, {}, QStringLiteral("Şube"), QStringLiteral("153")})
+            .tamam());
+    const auto satir = [](int id, const char* depo, const QVariant& lot, int miktar) {
+        QVariantList s = stokSatiri(id, QStringLiteral("%1").arg(id, 4, 10, QLatin1Char('0')),
+                                    QStringLiteral("K%1").arg(id),
+                                    QStringLiteral("Kart %1").arg(id), 2, miktar, lot);
+        s[22] = depo;
+        return s;
+    };
+    // The live openings of a card as "warehouse/lot quantity", ordered.
+    const auto acilislar = [this](const char* sid2) {
+        Sorgu q(db,
+                QStringLiteral("SELECT s.Depo_Kodu, s.Lot_No, s.Giren1 FROM Stok_H s JOIN Kayit k "
+                               "ON k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 AND k.islem_Kod = 1 "
+                               "AND s.Stok_Kodu = ?"),
+                {QLatin1String(sid2)});
+        q.calistir();
+        QStringList l;
+        while (q.sonraki()) {
+            l << QStringLiteral("%1/%2 %3")
+                     .arg(q.deger(0).toString().trimmed())
+                     .arg(q.deger(1).toDouble())
+                     .arg(q.deger(2).toDouble());
+        }
+        l.sort();
+        return l.join(QStringLiteral(", ")).toStdString();
+    };
+    const auto acilisKaydi = [this](const char* sid2, const char* depo, int lot) {
+        return metin(QStringLiteral("SELECT k.Kayit_No FROM Stok_H s JOIN Kayit k ON k.Kayit_No = "
+                                    "s.Kayit_No WHERE k.Sil = 0 AND k.islem_Kod = 1 AND "
+                                    "s.Stok_Kodu = ? AND s.Depo_Kodu = ? AND s.Lot_No = ?"),
+                     {QLatin1String(sid2), QLatin1String(depo), lot});
+    };
+    // Stored before: card 9 with 2 in 01, card 10 with 2 in 01 under lot 9.
+    ASSERT_TRUE(aktar(VeriTuru::Stok, {satir(9, "01", {}, 2), satir(10, "01", 9, 2)}, "once.xlsx")
+                    .hatalar.isEmpty());
+    const QString dokuzunAcilisi = acilisKaydi("0009", "01", 0);
+    const QString onunNumarasi =
+        metin(QStringLiteral("SELECT Evrak_No FROM Kayit WHERE Kayit_No = ?"),
+              {acilisKaydi("0010", "01", 9).toLongLong()});
+    ASSERT_FALSE(dokuzunAcilisi.isEmpty());
+
+    disKitapYaz(yol("iki.xlsx"), {{"ID"},
+                                  satir(7, "01", {}, 5),
+                                  satir(7, "02", {}, 3),
+                                  satir(8, "01", 1, 5),
+                                  satir(8, "01", 2, 3),
+                                  satir(9, "02", {}, 3),
+                                  satir(9, "01", {}, 5),
+                                  satir(10, "01", {}, 5),
+                                  satir(10, "02", {}, 3)});
+    const std::string ikiYer = "01/0 5, 02/0 3";
+    QStringList ilkKayitlar;
+    for (const char* kez : {"ilk", "yeniden"}) {
+        SCOPED_TRACE(kez);
+        const SayfaOkumasi okuma = sayfaOku(yol("iki.xlsx"), kolonSayisi(VeriTuru::Stok));
+        ASSERT_TRUE(okuma.okundu) << okuma.hata.toStdString();
+        const DisVeriSonucu sonuc = disVeriKaydet(VeriTuru::Stok, okuma.satirlar);
+        ASSERT_TRUE(sonuc.hatalar.isEmpty()) << sonuc.hatalar.join('\n').toStdString();
+        EXPECT_EQ(sonuc.satir, 8);
+        EXPECT_EQ(acilislar("0007"), ikiYer);
+        EXPECT_EQ(stok("0007"), 8);
+        EXPECT_EQ(acilislar("0008"), "01/1 5, 01/2 3");
+        EXPECT_EQ(stok("0008"), 8);
+        EXPECT_EQ(acilislar("0009"), ikiYer);
+        EXPECT_EQ(acilisKaydi("0009", "01", 0).toStdString(), dokuzunAcilisi.toStdString());
+        EXPECT_EQ(acilislar("0010"), ikiYer);
+        EXPECT_EQ(metin(QStringLiteral("SELECT Evrak_No FROM Kayit WHERE Kayit_No = ?"),
+                        {acilisKaydi("0010", "01", 0).toLongLong()})
+                      .toStdString(),
+                  onunNumarasi.toStdString());
+        EXPECT_EQ(canliAcilislar(), 8);
+        EXPECT_EQ(tutulanStokToplamlari(db), defterdenStokToplamlari(db));
+        const QStringList kayitlar =
+            ilkSutun(db,
+                     QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Sil = 0 AND islem_Kod = 1 "
+                                    "ORDER BY Kayit_No"),
+                     {});
+        if (ilkKayitlar.isEmpty()) {
+            ilkKayitlar = kayitlar;
+        }
+        EXPECT_EQ(kayitlar.join(' ').toStdString(), ilkKayitlar.join(' ').toStdString());
+    }
+
+    // A card stored with openings in 01 and 02: a row of a third place stands beside them when
+    // the sheet names both, and is refused when it would have to pick one to replace.
+    ASSERT_TRUE(
+        kodluKaydet(db, KodluTur::Depo, {{}, {}, QStringLiteral("Depo 3"), QStringLiteral("153")})
+            .tamam());
+    const auto ucuncu =
+        aktar(VeriTuru::Stok, {satir(7, "01", {}, 5), satir(7, "02", {}, 3), satir(7, "03", {}, 1)},
+              "uc.xlsx");
+    ASSERT_TRUE(ucuncu.hatalar.isEmpty()) << ucuncu.hatalar.join('\n').toStdString();
+    EXPECT_EQ(acilislar("0007"), "01/0 5, 02/0 3, 03/0 1");
+    const auto secilemez = aktar(VeriTuru::Stok, {satir(8, "02", {}, 4)}, "secilemez.xlsx");
+    ASSERT_EQ(secilemez.hatalar.size(), 1);
+    EXPECT_TRUE(secilemez.hatalar[0].startsWith(QStringLiteral("Satır 2, \"Miktar\"")))
+        << secilemez.hatalar[0].toStdString();
+    EXPECT_EQ(acilislar("0008"), "01/1 5, 01/2 3");
+}
+
+// A key that only a deleted card holds is refused, as an ID that only a deleted card holds is:
+// a new live card under it would stand beside the deleted one, and the due items, which find an
+// account by its id whether deleted or not, would list its postings twice. Nothing is written.
+TEST_P(DisVeriTesti, YalnizSilinmisKartinAnahtariReddedilir) {
+    // The account card's delete asks the logged-in user's rights of the system database.
+    yeniSistem();
+    calistir(Baglanti::ac(oturum().SistemBaglanti, VeritabaniTuru::Sistem),
+             QStringLiteral("UPDATE USERS SET CONNECTED = 1"));
+    ASSERT_TRUE(aktar(VeriTuru::Stok, {stokSatiri(8, "0008", "SLN", "Silinen", 2, 4)}, "s.xlsx")
+                    .hatalar.isEmpty());
+    ASSERT_TRUE(aktar(VeriTuru::Hesap,
+                      {hesapSatiri(7, "0007", "Silinen", 120, "", "", 100, {}, {})}, "h.xlsx")
+                    .hatalar.isEmpty());
+    ASSERT_EQ(stokKartiSil(QStringLiteral("0008")), KartSilme::Silindi);
+    ASSERT_EQ(cariKartSil(QStringLiteral("0007")), CariSilmeDurumu::Silindi);
+    const int kartlar = sayi("SELECT COUNT(*) FROM Stok_Tanim");
+    const int hesapSayisi = sayi("SELECT COUNT(*) FROM Hesaplar");
+    const int kayitlar = sayi("SELECT COUNT(*) FROM Kayit");
+    const QVariant sayacOnce = sayac();
+    struct Durum {
+        const char* ad;
+        VeriTuru tur;
+        QVariantList satir;
+        QString beklenen;
+    };
+    const Durum durumlar[] = {
+        {"stok kartı", VeriTuru::Stok, stokSatiri(30, "0008", "YNI", "Yeni", 2, 4),
+         QStringLiteral("Satır 2, \"Hesap Kodu\": 0008 yalnız silinmiş bir kartta var")},
+        {"cari kart", VeriTuru::Hesap, hesapSatiri(70, "0007", "Yeni", 120, "", "", 50, {}, {}),
+         QStringLiteral("Satır 2, \"Hesap No.\": 0007 yalnız silinmiş bir kartta var")},
+        // The deleted card's own ID and key: one fault, by its ID.
+        {"silinmiş kartın kendisi", VeriTuru::Hesap,
+         hesapSatiri(7, "0007", "Silinen", 120, "", "", 100, {}, {}),
+         QStringLiteral("Satır 2, \"ID\": 7 yalnız silinmiş bir kartta var")},
+    };
+    int n = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QByteArray ad = "silinmis" + QByteArray::number(++n) + ".xlsx";
+        const auto sonuc = aktar(d.tur, {d.satir}, ad.constData());
+        EXPECT_EQ(sonuc.hatalar.join('\n').toStdString(), d.beklenen.toStdString());
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM Stok_Tanim"), kartlar);
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM Hesaplar"), hesapSayisi);
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM Kayit"), kayitlar);
+        EXPECT_EQ(sayac(), sayacOnce);
+    }
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Hesaplar WHERE MID1 = '0007' AND Sil = 0"), 0);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Stok_Tanim WHERE SID2 = '0008' AND Sil = 0"), 0);
+}
+
 ONM_MOTORLAR(DisVeriTesti);
 
 // Files that are no workbook we read, or pass the limits: refused with the file named.

@@ -100,6 +100,7 @@ struct KayitliKart {
 struct KartAnahtarlari {
     QHash<qlonglong, KayitliKart> canli;  // number -> the live card holding it
     QSet<qlonglong> silinmisNo;
+    QSet<QString> silinmisAnahtar;
     QHash<QString, qlonglong> canliAnahtar;  // key -> number of the live card holding it
     QHash<QString, qlonglong> canliKod;      // user code -> number (stock only)
 };
@@ -114,6 +115,7 @@ KartAnahtarlari anahtarlariOku(const QSqlDatabase& db, const QString& sql, bool 
         const QString anahtar = q.deger(1).toString().trimmed();
         if (q.deger(2).toInt() != 0) {
             a.silinmisNo.insert(no);
+            a.silinmisAnahtar.insert(anahtar);
             continue;
         }
         if (!a.canli.contains(no)) {
@@ -224,9 +226,17 @@ void anahtariDenetle(Denetim& d, QHash<QString, qlonglong>& sayfada,
     sayfada.insert(anahtar, no);
 }
 
-void silinmisNoDenetle(Denetim& d, const KartAnahtarlari& a, int satir, qlonglong no) {
+// An ID or key that only deleted cards hold: a live card under it would stand beside a deleted
+// one, and readers that take deleted cards too (the due items find an account by its id) would
+// show its postings twice. The ID's fault stands for the row.
+void silinmisDenetle(Denetim& d, const KartAnahtarlari& a, int satir, qlonglong no,
+                     int anahtarSutunu, const QString& anahtar) {
+    const QString neden = QStringLiteral("%1 yalnız silinmiş bir kartta var");
     if (!a.canli.contains(no) && a.silinmisNo.contains(no)) {
-        d.hata(satir, 0, QStringLiteral("%1 yalnız silinmiş bir kartta var").arg(no));
+        d.hata(satir, 0, neden.arg(no));
+    } else if (!anahtar.isEmpty() && !a.canliAnahtar.contains(anahtar) &&
+               a.silinmisAnahtar.contains(anahtar)) {
+        d.hata(satir, anahtarSutunu, neden.arg(anahtar));
     }
 }
 
@@ -337,11 +347,33 @@ QVector<KayitliAcilis> stokAcilislari(const QSqlDatabase& db, const QString& sid
     return l;
 }
 
-// The card's only live opening, which a row of another warehouse or lot replaces (a card keeps
-// one opening, as its window does); empty when it has none or several.
-QString tekAcilis(const QSqlDatabase& db, const QString& sid2) {
-    const QVector<KayitliAcilis> hepsi = stokAcilislari(db, sid2);
-    return hepsi.size() == 1 ? hepsi.first().kayitNo : QString();
+// A place of an opening: its warehouse and lot.
+QString yerAnahtari(const QString& depo, double lot) {
+    return depo + QChar(0) + QString::number(lot, 'g', 17);
+}
+
+// The places (warehouse and lot) the rows of the sheet give each card's openings in, by card ID.
+using SayfaYerleri = QHash<qlonglong, QSet<QString>>;
+
+bool sayfadaYeriVar(const QSet<QString>& sayfadakiler, const KayitliAcilis& a) {
+    return sayfadakiler.contains(yerAnahtari(a.depo, a.lot));
+}
+
+// The card's one live opening in a place no row of the sheet gives it, which a row of a place
+// without an opening replaces (a card keeps one opening, as its window does); empty when it has
+// none or several there. The run writes openings only in the places its rows give, so this is
+// always one stored before the run: the run never voids what it wrote.
+QString yerineGecilenAcilis(const QSqlDatabase& db, const QString& sid2,
+                            const QSet<QString>& sayfadakiler) {
+    QString bulunan;
+    int sayi = 0;
+    for (const KayitliAcilis& a : stokAcilislari(db, sid2)) {
+        if (!sayfadaYeriVar(sayfadakiler, a)) {
+            bulunan = a.kayitNo;
+            ++sayi;
+        }
+    }
+    return sayi == 1 ? bulunan : QString();
 }
 
 // The cards' live openings as stokAcilisKaydi finds them (the last by number in each warehouse
@@ -413,14 +445,17 @@ class StokAcilisYerleri {
 };
 
 // A row whose card has several live openings, none in the row's warehouse and lot, cannot
-// tell which to replace: a fault naming them.
+// tell which to replace: a fault naming them. When the sheet's rows name the places of them
+// all, each is rewritten by its row and this row's opening stands beside them.
 void acilisDenetle(Denetim& d, const QSqlDatabase& db, StokAcilisYerleri& yerler, int satir,
-                   const QString& sid2, const StokSatiri& st) {
+                   const QString& sid2, const StokSatiri& st, const QSet<QString>& sayfadakiler) {
     if (sid2.isEmpty() || !yerler.bul(sid2, st.kart.depo, st.lot).kayitNo.isEmpty()) {
         return;
     }
     const QVector<KayitliAcilis> hepsi = stokAcilislari(db, sid2);
-    if (hepsi.size() < 2) {
+    if (hepsi.size() < 2 || std::all_of(hepsi.cbegin(), hepsi.cend(), [&](const KayitliAcilis& a) {
+            return sayfadaYeriVar(sayfadakiler, a);
+        })) {
         return;
     }
     QStringList adlar;
@@ -458,6 +493,21 @@ void depoDenetle(Denetim& d, const QSet<QString>& depolar, int satir, StokSatiri
     d.hata(satir, 22, QStringLiteral("şirkette böyle bir depo yok: %1").arg(depo));
 }
 
+// Read ahead of the rows' checks, which ask where the lower rows give openings too; the rows'
+// faults are noted when the rows are read for the save.
+SayfaYerleri sayfaYerleri(const QVector<QStringList>& satirlar, const QSet<QString>& depolar) {
+    Denetim yoksayilan(VeriTuru::Stok);
+    SayfaYerleri yerler;
+    for (int i = 0; i < satirlar.size(); ++i) {
+        StokSatiri st = stokSatiriOku(yoksayilan, satirlar[i], i + 1);
+        depoDenetle(yoksayilan, depolar, i + 1, st);
+        if (st.acilisVar) {
+            yerler[st.kart.sid1].insert(yerAnahtari(st.kart.depo, st.lot));
+        }
+    }
+    return yerler;
+}
+
 // A re-keyed card's openings follow it: each rewritten in place under the card's new account
 // triple, as it stood otherwise.
 void acilislariTasi(const QSqlDatabase& db, Kaydedici& kaydedici, KayitTamponu& t,
@@ -482,7 +532,7 @@ void acilislariTasi(const QSqlDatabase& db, Kaydedici& kaydedici, KayitTamponu& 
 
 void stokAcilisiYaz(const QSqlDatabase& db, StokAcilisYerleri& yerler, SeriCekimi& numaralar,
                     Kaydedici& kaydedici, KayitTamponu& t, const StokSatiri& st,
-                    const QString& eskiSid2) {
+                    const QString& eskiSid2, const QSet<QString>& sayfadakiler) {
     const AktarilanStokKarti& k = st.kart;
     const AcilisNumarasi mevcut =
         eskiSid2.isEmpty() ? AcilisNumarasi{} : yerler.bul(k.sid2, k.depo, st.lot);
@@ -493,7 +543,7 @@ void stokAcilisiYaz(const QSqlDatabase& db, StokAcilisYerleri& yerler, SeriCekim
     QString yerine;
     if (!eskiSid2.isEmpty() && kayitNo.isEmpty()) {
         kaydedici.gonder();
-        yerine = tekAcilis(db, k.sid2);
+        yerine = yerineGecilenAcilis(db, k.sid2, sayfadakiler);
     }
     acilisiBoz(db, kaydedici, yerine);
     if (st.miktar == 0) {
@@ -780,6 +830,7 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
     Kaydedici kaydedici(db, t);
     SeriCekimi numaralar(db, AcilisSerisi);
     AktarilanStokKartiYazici kartlar(db);
+    const SayfaYerleri sayfadakiler = sayfaYerleri(satirlar, depolar);
     // Read before the rows are written, for their checks, and again inside the transaction.
     StokAcilisYerleri yerler(db);
     StokAcilisYerleri yazilanYerler(db, &kaydedici);
@@ -790,9 +841,10 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
             const qsizetype hataSayisi = d.hatalar.size();
             depoDenetle(d, depolar, r, st);
             if (st.acilisVar && d.hatalar.size() == hataSayisi) {
-                acilisDenetle(d, db, yerler, r, a.canli.value(st.kart.sid1).anahtar, st);
+                acilisDenetle(d, db, yerler, r, a.canli.value(st.kart.sid1).anahtar, st,
+                              sayfadakiler.value(st.kart.sid1));
             }
-            silinmisNoDenetle(d, a, r, st.kart.sid1);
+            silinmisDenetle(d, a, r, st.kart.sid1, 1, st.kart.sid2);
             yenidenAnahtarlamaDenetle(d, a, hareketli, r, st.kart.sid1,
                                       {st.kart.sid2, {}, {}, st.kart.grup, st.kart.anaHesap},
                                       {1, 21, 5});
@@ -814,7 +866,8 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
                 yazilanYerler.dokunuldu(st.kart.sid2);
             }
             if (st.acilisVar) {
-                stokAcilisiYaz(db, yazilanYerler, numaralar, kaydedici, t, st, eskiSid2);
+                stokAcilisiYaz(db, yazilanYerler, numaralar, kaydedici, t, st, eskiSid2,
+                               sayfadakiler.value(st.kart.sid1));
             }
         });
 }
@@ -839,7 +892,7 @@ DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
         db, d, satirlar, ilerleme, numaralar, &kaydedici, [&kartlar] { kartlar.gonder(); },
         [&](const QStringList& s, int r) {
             HesapSatiri hs = hesapSatiriOku(d, kodlar, s, r);
-            silinmisNoDenetle(d, a, r, hs.kart.siraNo);
+            silinmisDenetle(d, a, r, hs.kart.siraNo, 1, hs.kart.MID1);
             yenidenAnahtarlamaDenetle(d, a, hareketli, r, hs.kart.siraNo,
                                       {hs.kart.MID1, {}, {}, hs.kart.grup, hs.kart.anaHs},
                                       {1, 14, 18}, true);
