@@ -152,13 +152,25 @@ void AJANDANOT::tarihleriYaz(const QDate& gun) {
     DtBit->setDate(gun);
 }
 
+bool AJANDANOT::degisiklikBirakilabilir() const {
+    return alanlar() == kaydedilen_ || kasaKancalari().soruSor(AjandaDegisiklikSilinecek);
+}
+
 void AJANDANOT::yeniGirdi(const QDate& gun) {
-    if (alanlar() != kaydedilen_ && !kasaKancalari().soruSor(AjandaDegisiklikSilinecek)) {
+    if (!degisiklikBirakilabilir()) {
         return;
     }
     YENI_Click();
     tarihleriYaz(gun);
     kaydedildiSay();
+}
+
+void AJANDANOT::girdiyiAc(qlonglong id) {
+    if (!degisiklikBirakilabilir()) {
+        return;
+    }
+    TxtId->setText(QString::number(id));
+    ac();
 }
 
 QStringList AJANDANOT::alanlar() const {

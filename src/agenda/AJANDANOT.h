@@ -55,6 +55,9 @@ class AJANDANOT : public QWidget {
     // A new entry on the day: what the window held (a stored entry's number too) is cleared,
     // after a question when it holds changes not saved.
     Q_INVOKABLE void yeniGirdi(const QDate& gun);
+    // The stored entry in place of what the window holds, after a question when it holds
+    // changes not saved.
+    Q_INVOKABLE void girdiyiAc(qlonglong id);
     void YENI_Click();
     void KAYDET_Click();
     void Sil_Click();
@@ -68,6 +71,9 @@ class AJANDANOT : public QWidget {
     void ayGorunumunuTazele();
     // The entry's fields as shown, to tell whether they changed since the last load or save.
     QStringList alanlar() const;
+    // Whether what the window holds may give way to another entry: changes not saved only
+    // after the user agrees to drop them.
+    bool degisiklikBirakilabilir() const;
     void kaydedildiSay();
 
     QStringList kaydedilen_;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 
 #include "agenda/AJANDANOT.h"
@@ -30,15 +32,38 @@ void zamanlayiciyiHizala() {
     ana->AjTimer->start(60000 - gecen + 500);
 }
 
-// A reminder: an entry window of its own, loaded with the entry and brought to the front.
+// The reminder window of the entry that stands on show, or nothing.
+AJANDANOT* gorunenHatirlatma(const QString& ad) {
+    const ANAFORM* ana = ANAFORM::yuklu();
+    if (ana == nullptr) {
+        return nullptr;
+    }
+    for (QMdiSubWindow* kutu : ana->Mdi->subWindowList()) {
+        auto* pencere = qobject_cast<AJANDANOT*>(kutu->widget());
+        if (pencere != nullptr && pencere->objectName() == ad && kutu->isVisible()) {
+            return pencere;
+        }
+    }
+    return nullptr;
+}
+
+// A reminder: an entry window of its own, loaded with the entry and brought to the front. An
+// entry due again while its reminder stands (its start moved) comes up in that window, as it
+// is now stored.
 void hatirlatmaAc(qlonglong id) {
+    const QString ad = QStringLiteral("AJANDANOT_%1").arg(id);
+    if (AJANDANOT* acik = gorunenHatirlatma(ad)) {
+        acik->girdiyiAc(id);
+        pencereyiOneGetir(acik);
+        return;
+    }
     auto* pencere = new AJANDANOT;
     QWidget* acilan = detay::yeniCocukPencere(pencere, [pencere] { return pencere->Load(); });
     if (acilan == nullptr) {
         return;
     }
     // Not the shared entry window, which is found by its name.
-    pencere->setObjectName(QStringLiteral("AJANDANOT_%1").arg(id));
+    pencere->setObjectName(ad);
     pencere->TxtId->setText(QString::number(id));
     pencere->ac();
     pencereyiOneGetir(pencere);

@@ -35,8 +35,7 @@ QWidget* girdiPenceresiniAc(qlonglong id, const std::optional<QDate>& gun) {
         return nullptr;
     }
     if (id != 0) {
-        denetimMetniYaz(pencere, "TxtId", QString::number(id));
-        QMetaObject::invokeMethod(pencere, "ac");
+        QMetaObject::invokeMethod(pencere, "girdiyiAc", Q_ARG(qlonglong, id));
     } else if (gun) {
         QMetaObject::invokeMethod(pencere, "yeniGirdi", Q_ARG(QDate, *gun));
     }

@@ -1,5 +1,6 @@
 #include "login/GIRIS.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -132,16 +133,39 @@ void GIRIS::anaPencereyeBagla() {
     if (ana == nullptr) {
         return;
     }
-    // Owned by the main window and modal to it: a window manager keeps an owned window in
-    // front of its owner, and the owner takes no input while it stands. The owner stays no
-    // parent, so disabling the main window leaves this one working.
-    setWindowModality(Qt::WindowModal);
+    // Owned by the main window: a window manager keeps an owned window in front of its owner.
+    // The owner stays no parent, so disabling the main window leaves this one working.
+    kipiUygula();
     winId();
     ana->winId();
     windowHandle()->setTransientParent(ana->windowHandle());
-    // What activates the main window meanwhile (a message box handing the focus back to it)
-    // brings this one to the front again.
+    // The main window's state decides the modality, and its activation the stacking (below).
     ana->installEventFilter(this);
+}
+
+bool GIRIS::anaPencereBekliyor() {
+    const ANAFORM* ana = ANAFORM::yuklu();
+    return ana != nullptr && !ana->isEnabled();
+}
+
+void GIRIS::kipiUygula() {
+    // Modal only while the main window waits for a login (the first start, after log-off):
+    // opened over a working main window (the server settings, a company saved), the main
+    // window goes on taking input.
+    const Qt::WindowModality kip = anaPencereBekliyor() ? Qt::WindowModal : Qt::NonModal;
+    if (windowModality() == kip) {
+        return;
+    }
+    // The window system learns a changed modality only when the window is shown.
+    const bool gorunur = isVisible();
+    if (gorunur) {
+        hide();
+    }
+    setWindowModality(kip);
+    if (gorunur) {
+        show();
+        oneGel();
+    }
 }
 
 void GIRIS::oneGel() {
@@ -278,7 +302,16 @@ void GIRIS::kilitle(bool kilitli) {
     }
 }
 
+bool GIRIS::programKapanabilir() {
+    // Ending the program loses what the main window's windows hold unsaved, as a log-off would.
+    ANAFORM* ana = ANAFORM::yuklu();
+    return ana == nullptr || ana->kaydedilmemisIslerBirakilir();
+}
+
 void GIRIS::programiKapat() {
+    if (!programKapanabilir()) {
+        return;
+    }
     close();
     if (ANAFORM* ana = ANAFORM::yuklu()) {
         ana->close();
@@ -336,6 +369,9 @@ void GIRIS::command2_Click() {
 }
 
 void GIRIS::xxx_Click() {
+    if (!programKapanabilir()) {
+        return;
+    }
     if (ANAFORM* ana = ANAFORM::yuklu()) {
         ana->close();
     }
@@ -393,14 +429,28 @@ void GIRIS::ortala() {
     }
 }
 
+void GIRIS::closeEvent(QCloseEvent* olay) {
+    QWidget::closeEvent(olay);
+    // Closed over a working main window, the keys go back to it.
+    ANAFORM* ana = ANAFORM::yuklu();
+    if (olay->isAccepted() && ana != nullptr && ana->isEnabled() && ana->isVisible()) {
+        ana->activateWindow();
+    }
+}
+
 bool GIRIS::eventFilter(QObject* nesne, QEvent* olay) {
     if (nesne == ANAFORM::yuklu()) {
-        if (olay->type() == QEvent::WindowActivate && isVisible()) {
+        // What activates the waiting main window (a message box handing the focus back to it)
+        // brings this one to the front again; a working main window keeps what it is given.
+        if (olay->type() == QEvent::WindowActivate && isVisible() && anaPencereBekliyor()) {
             QTimer::singleShot(0, this, [this] {
                 if (isVisible()) {
                     oneGel();
                 }
             });
+        } else if (olay->type() == QEvent::EnabledChange) {
+            // After the handler that changed it (a login ending the session before it).
+            QTimer::singleShot(0, this, [this] { kipiUygula(); });
         }
         return QWidget::eventFilter(nesne, olay);
     }

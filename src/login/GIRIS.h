@@ -14,7 +14,8 @@ class Frames;
 class StyleButon;
 
 // The start window: prepares the environment when it loads and logs a user into a company.
-// The main window stays disabled behind it until a login succeeds.
+// The main window stays disabled behind it until a login succeeds; reached while a user works
+// (the server settings, a company saved), it stands in front without locking the main window.
 class GIRIS : public QWidget {
     Q_OBJECT
 
@@ -58,6 +59,7 @@ class GIRIS : public QWidget {
     void Text2_LostFocus();
 
   protected:
+    void closeEvent(QCloseEvent* olay) override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
   private:
@@ -65,6 +67,11 @@ class GIRIS : public QWidget {
     void yukle(const QString& klasor);
     void ortala();
     void anaPencereyeBagla();
+    // Whether the main window stands disabled, waiting for a login.
+    static bool anaPencereBekliyor();
+    void kipiUygula();
+    // Asks before the program ends; false when the user kept unsaved work.
+    static bool programKapanabilir();
     void oneGel();
     void sunucuAyarlariniGoster();
     void sunucuKutulariniAc(bool acik);

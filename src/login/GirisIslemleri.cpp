@@ -143,6 +143,10 @@ GirisSonucu sirketeGir(const GirisIstegi& istek, const Kullanici& k, const QStri
             adres.sifre = istek.sunucuSifre;
         }
         sonuc.donem = donemOku(adres);
+        if (!girisKancalari().oncekiOturumuKapat()) {
+            sonuc.tur = GirisTuru::Bos;
+            return sonuc;
+        }
         oturumuKaydet(k, adres, sonuc.donem);
         oturum().AktifSirket = kod;
         sonuc.tur = GirisTuru::SirketAcildi;
@@ -333,11 +337,11 @@ GirisSonucu girisYap(const GirisIstegi& istek) {
         return sonuc;
     }
     sonuc.kullanici = kimlik.kullanici;
-    if (!girisKancalari().oncekiPencereleriKapat()) {
-        sonuc.tur = GirisTuru::Bos;
-        return sonuc;
-    }
     if (istek.listeBos) {
+        if (!girisKancalari().oncekiOturumuKapat()) {
+            sonuc.tur = GirisTuru::Bos;
+            return sonuc;
+        }
         try {
             oturumuKaydet(kimlik.kullanici, VeritabaniAdresi{}, QString());
             sonuc.tur = GirisTuru::SirketAcilacak;

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QVBoxLayout>
 
+#include "core/Oturum.h"
 #include "login/YeniSifre.h"
 #include "platform/widgets/MesajKutusu.h"
 #include "shell/ANAFORM.h"
@@ -42,9 +43,18 @@ GirisKancalari varsayilanlar() {
     k.yeniSifreIste = &YeniSifre::iste;
     k.soruSor = evetMi;
     k.programBaslat = [](const QString& yol) { return QProcess::startDetached(yol, {}); };
-    k.oncekiPencereleriKapat = [] {
+    k.oncekiOturumuKapat = [] {
         ANAFORM* ana = ANAFORM::yuklu();
-        return ana == nullptr || ana->oturumPencereleriniKapat();
+        if (ana == nullptr) {
+            return true;
+        }
+        if (!ana->oturumPencereleriniKapat()) {
+            return false;
+        }
+        if (!oturum().AktifKullanici.isEmpty()) {
+            ana->oturumuSonlandir();
+        }
+        return true;
     };
     return k;
 }

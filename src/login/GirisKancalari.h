@@ -23,10 +23,11 @@ struct GirisKancalari {
     std::function<bool(const QString&)> soruSor;
     // Starts a program without waiting for it; false when it could not be started.
     std::function<bool(const QString&)> programBaslat;
-    // A login accepted while windows of an earlier one stand: they close first, each that asks
-    // before losing unsaved work asking now; false when the user kept one, and the login stops.
-    // A window left open would save through the new login's connection with the old keys.
-    std::function<bool()> oncekiPencereleriKapat;
+    // A login accepted while an earlier one stands: its windows close first, each that asks
+    // before losing unsaved work asking now, and its session ends as at log-off; false when the
+    // user kept a window, and the login stops with the earlier session as it was. A window left
+    // open would save through the new login's connection with the old keys.
+    std::function<bool()> oncekiOturumuKapat;
 };
 
 GirisKancalari& girisKancalari();

@@ -263,7 +263,7 @@ void ANAFORM::cocuklariKapat(bool cubuklarDahil) {
     --topluKapatma;
 }
 
-bool ANAFORM::oturumPencereleriniKapat() {
+bool ANAFORM::kaydedilmemisIslerBirakilir() {
     for (QMdiSubWindow* kutu : Mdi->subWindowList()) {
         QWidget* pencere = kutu->widget();
         if (pencere == nullptr || pencere == SolFrame || pencere == UstFrame ||
@@ -276,6 +276,13 @@ bool ANAFORM::oturumPencereleriniKapat() {
         if (!kapanir) {
             return false;
         }
+    }
+    return true;
+}
+
+bool ANAFORM::oturumPencereleriniKapat() {
+    if (!kaydedilmemisIslerBirakilir()) {
+        return false;
     }
     cocuklariKapat(false);
     return true;
@@ -291,10 +298,7 @@ void ANAFORM::oturumIzleriniSil() {
     UstFrame->Frames1->setCaption(AktifSirketEtiketi);
 }
 
-void ANAFORM::OKpt_Click() {
-    if (!oturumPencereleriniKapat()) {
-        return;
-    }
+void ANAFORM::oturumuSonlandir() {
     // Every step runs whatever became of the one before.
     try {
         GORUNUM1SIL();
@@ -303,6 +307,13 @@ void ANAFORM::OKpt_Click() {
     }
     oturumIzleriniSil();
     setEnabled(false);
+}
+
+void ANAFORM::OKpt_Click() {
+    if (!oturumPencereleriniKapat()) {
+        return;
+    }
+    oturumuSonlandir();
     try {
         kabukKancalari().girisiGoster();
     } catch (...) {
@@ -310,6 +321,10 @@ void ANAFORM::OKpt_Click() {
 }
 
 void ANAFORM::CLOSE_Click() {
+    // Ending the program loses what the windows hold unsaved, as a log-off would.
+    if (!kaydedilmemisIslerBirakilir()) {
+        return;
+    }
     Inet1->iptal();
     oturum().Kapaniyor = QStringLiteral("1");
     close();

@@ -48,10 +48,16 @@ class ANAFORM : public QMainWindow {
 
     // Closes the child windows without asking anything: all but the two bars, or all.
     void cocuklariKapat(bool cubuklarDahil);
-    // Before the login's windows go (log-off, another login): each window that asks before
-    // losing unsaved work (a Q_INVOKABLE `bool kapatilabilir()`) asks now, and one kept keeps
-    // them all and answers false; otherwise all but the two bars close.
+    // Each window that asks before losing unsaved work (a Q_INVOKABLE `bool kapatilabilir()`)
+    // asks now; false as soon as the user keeps one. Closes nothing.
+    bool kaydedilmemisIslerBirakilir();
+    // Before the login's windows go (log-off, another login): the question above, and when
+    // nothing was kept all windows but the two bars close.
     bool oturumPencereleriniKapat();
+    // The log-off's teardown once the windows are gone: the user's views dropped, the user no
+    // longer connected, the company connection closed, nothing of the session left on show, the
+    // main window disabled until the next login.
+    void oturumuSonlandir();
     // While the main window closes its child windows itself (log-off, unload), a window's
     // unload asks nothing.
     static bool topluKapatiliyor();

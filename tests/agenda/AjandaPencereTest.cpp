@@ -412,6 +412,108 @@ TEST_P(AjandaPenceresi, KaydedilmemisGirdiSorulmadanSilinmez) {
     EXPECT_EQ(p->DtBas->date(), QDate(2025, 3, 11));
 }
 
+// A double-click on another entry of the day list asks before the entry window drops what was
+// typed into the entry it holds: "No" keeps it, "Yes" loads the other; an entry as stored goes
+// without a question.
+TEST_P(AjandaPenceresi, GunListesindenAcilanGirdiSormadanYazilaniSilmez) {
+    ASSERT_TRUE(gir());
+    ASSERT_NE(FORMAC("AJANDA", "AJANDA", AcmaCesidi::UcDugme).pencere, nullptr);
+    auto* ay = acik<AJANDA>("AJANDA");
+    ASSERT_NE(ay, nullptr);
+    ciftTikla(ay->GRID1, 3, 0);
+    auto* p = acik<AJANDANOT>("AJANDANOT");
+    ASSERT_NE(p, nullptr);
+    QStringList idler;
+    for (const char* baslik : {"Sabah", "Aksam"}) {
+        tikla(p->YENI);
+        p->DtBas->setDate(QDate(2025, 3, 10));
+        p->DtBit->setDate(QDate(2025, 3, 10));
+        kutuyaYaz(p->TxtBas, QLatin1String(baslik));
+        tikla(p->KAYDET);
+        idler << p->TxtId->text();
+    }
+    const QString sabah = idler[0];
+    const QString aksam = idler[1];
+    ASSERT_FALSE(sabah.isEmpty());
+    ASSERT_FALSE(aksam.isEmpty());
+    pencereyiOneGetir(ay);
+    isle();
+    ciftTikla(ay->GRID1, 3, 0);
+    auto* liste = acik<AJANDANOTLIST>("AJANDANOTLIST");
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->GRID1->rowCount(), 2);
+    const int sabahSatiri = liste->GRID1->item(0, 3)->text() == QLatin1String("Sabah") ? 0 : 1;
+    const int aksamSatiri = 1 - sabahSatiri;
+
+    ciftTikla(liste->GRID1, aksamSatiri, 3);
+    ASSERT_EQ(p->TxtId->text(), aksam);
+    EXPECT_TRUE(sorular.isEmpty());
+    kutuyaYaz(p->TxtBas, QStringLiteral("Aksam yemegi"));
+    bool cevap = false;
+    kasaKancalari().soruSor = [&](const QString& soru) {
+        sorular << soru;
+        return cevap;
+    };
+    ciftTikla(liste->GRID1, sabahSatiri, 3);
+    EXPECT_EQ(sorular, QStringList{"Kaydedilmemiş Değişiklikler Silinecektir. Devam Edilsin mi?"});
+    EXPECT_EQ(p->TxtId->text(), aksam);
+    EXPECT_EQ(p->TxtBas->text(), QStringLiteral("Aksam yemegi"));
+
+    cevap = true;
+    ciftTikla(liste->GRID1, sabahSatiri, 3);
+    EXPECT_EQ(sorular.size(), 2);
+    EXPECT_EQ(p->TxtId->text(), sabah);
+    EXPECT_EQ(p->TxtBas->text(), QStringLiteral("Sabah"));
+    EXPECT_EQ(tekDeger(db, "SELECT Baslik FROM Ajanda WHERE ID = ?", {aksam}).toString(),
+              QStringLiteral("Aksam"));
+
+    ciftTikla(liste->GRID1, aksamSatiri, 3);
+    EXPECT_EQ(sorular.size(), 2);
+    EXPECT_EQ(p->TxtBas->text(), QStringLiteral("Aksam"));
+}
+
+// An entry due again while its reminder stands open with text typed into it (its start moved
+// since): the reminder comes up in that window, asking before it drops the text. "No" keeps
+// the text, "Yes" shows the entry as stored; never a second window of the entry.
+TEST_P(AjandaPenceresi, HatirlatmaAcikGirdiyeSormadanYazmaz) {
+    ASSERT_TRUE(gir());
+    ASSERT_NE(FORMAC("AJANDA", "AJANDA", AcmaCesidi::UcDugme).pencere, nullptr);
+    auto* ay = acik<AJANDA>("AJANDA");
+    ASSERT_NE(ay, nullptr);
+    tikla(ay->StyleButon5);
+    auto* p = acik<AJANDANOT>("AJANDANOT");
+    ASSERT_NE(p, nullptr);
+    girdiYaz(p, QStringLiteral("14:30"), QStringLiteral("Banka"), QStringLiteral("002-ali"));
+    tik("20.03.2025 14:28");
+    ASSERT_EQ(hatirlatmalar().size(), 1);
+    AJANDANOT* h = hatirlatmalar().front();
+    EXPECT_TRUE(sorular.isEmpty());
+    kutuyaYaz(h->TxtBas, QStringLiteral("Banka ve vergi"));
+
+    bool cevap = false;
+    kasaKancalari().soruSor = [&](const QString& soru) {
+        sorular << soru;
+        return cevap;
+    };
+    // Moved to 16:00 in the shared window; due again two minutes before.
+    kutuyaYaz(p->TxtSaat, QStringLiteral("16:00"));
+    tikla(p->KAYDET);
+    tik("20.03.2025 15:58");
+    EXPECT_EQ(sorular, QStringList{"Kaydedilmemiş Değişiklikler Silinecektir. Devam Edilsin mi?"});
+    ASSERT_EQ(hatirlatmalar(), QList<AJANDANOT*>{h});
+    EXPECT_EQ(h->TxtBas->text(), QStringLiteral("Banka ve vergi"));
+    EXPECT_EQ(h->TxtSaat->text(), QStringLiteral("14:30"));
+
+    cevap = true;
+    kutuyaYaz(p->TxtSaat, QStringLiteral("17:00"));
+    tikla(p->KAYDET);
+    tik("20.03.2025 16:58");
+    EXPECT_EQ(sorular.size(), 2);
+    ASSERT_EQ(hatirlatmalar(), QList<AJANDANOT*>{h});
+    EXPECT_EQ(h->TxtBas->text(), QStringLiteral("Banka"));
+    EXPECT_EQ(h->TxtSaat->text(), QStringLiteral("17:00"));
+}
+
 TEST_P(AjandaPenceresi, NotlarHesabinAnahtariyla) {
     ASSERT_TRUE(gir());
     calistir(db,

@@ -13,7 +13,10 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <functional>
+#include <utility>
 
+#include "admin/KullaniciIslemleri.h"
 #include "admin/SIRKETAC.h"
 #include "admin/SirketIslemleri.h"
 #include "anaform/AnaformOrtami.h"
@@ -70,6 +73,29 @@ class AnaPencere : public test::AnaformTesti {
     static bool kapandi() {
         isle();
         return !ANAFORM::calisiyor();
+    }
+
+    // The tools' server settings while logged in, and the login boxes behind the server frame
+    // filled by keys up to the company chosen; the start window, or nothing.
+    static GIRIS* sunucuAyarlarindanGir(const QString& kullanici, const QString& sifre,
+                                        const QString& sirket) {
+        auto* araclar = qobject_cast<ARACLAR*>(pencereYukle("ARACLAR"));
+        if (araclar == nullptr) {
+            return nullptr;
+        }
+        QTest::mouseClick(araclar->dugmeler.value("StyleButon10"), Qt::LeftButton);
+        isle();
+        GIRIS* giris = GIRIS::acik();
+        if (giris == nullptr) {
+            return nullptr;
+        }
+        QTest::keyClicks(giris->Text1, kullanici);
+        QTest::keyClick(giris->Text1, Qt::Key_Return);
+        QTest::keyClicks(giris->Text2, sifre);
+        QTest::keyClick(giris->Text2, Qt::Key_Return);
+        isle();
+        giris->Combo1->setCurrentIndex(giris->Combo1->findText(sirket));
+        return giris->Combo1->currentText() == sirket ? giris : nullptr;
     }
 
     QString birinci;
@@ -202,20 +228,8 @@ TEST_P(AnaPencere, YenidenGirisOncekiPencereleriKapatir) {
         sorular << soru;
         return cevap;
     };
-    auto* araclar = qobject_cast<ARACLAR*>(pencereYukle("ARACLAR"));
-    ASSERT_NE(araclar, nullptr);
-    QTest::mouseClick(araclar->dugmeler.value("StyleButon10"), Qt::LeftButton);
-    isle();
-    GIRIS* giris = GIRIS::acik();
+    GIRIS* giris = sunucuAyarlarindanGir("ayse", "parola", ikinci);
     ASSERT_NE(giris, nullptr);
-    // The server frame stands in front; the keys go to the login boxes behind it.
-    QTest::keyClicks(giris->Text1, QStringLiteral("ayse"));
-    QTest::keyClick(giris->Text1, Qt::Key_Return);
-    QTest::keyClicks(giris->Text2, QStringLiteral("parola"));
-    QTest::keyClick(giris->Text2, Qt::Key_Return);
-    isle();
-    giris->Combo1->setCurrentIndex(giris->Combo1->findText(ikinci));
-    ASSERT_EQ(giris->Combo1->currentText(), ikinci);
     QTest::keyClick(giris->Combo1, Qt::Key_Return);
     isle();
     EXPECT_EQ(sorular, QStringList{"Fatura Kaydedilmemiş. Çıkış İşlemi Yapılsın mı?"});
@@ -237,6 +251,85 @@ TEST_P(AnaPencere, YenidenGirisOncekiPencereleriKapatir) {
     for (const char* ad : {"FATURA", "KASA", "ARACLAR"}) {
         EXPECT_FALSE(acikPencereler().contains(QLatin1String(ad))) << ad;
     }
+}
+
+// A login accepted over another user's session ends that session as the log-off does: the
+// users window lists only the user now logged in, the earlier user's views are gone from his
+// company and his connection to it is closed.
+TEST_P(AnaPencere, YeniGirisOncekiOturumuKapatir) {
+    hak("002", "SERVER", 1, 1);
+    girisYap("ali", "gizli", birinci);
+    ASSERT_EQ(bagliKullanicilar(), QStringList{"002 ali"});
+    const VeritabaniAdresi aliSirketi = oturum().SirketBaglanti;
+    const QSqlDatabase aliBaglantisi = Baglanti::ac(aliSirketi, VeritabaniTuru::Sirket);
+    oturum().GorunumOnEki = QStringLiteral("EKS");
+    ASSERT_TRUE(GORUNUM1OLUSTUR(QStringLiteral("SELECT 1 AS A")));
+    const QString gorunum = gorunumAdi(1);
+
+    GIRIS* giris = sunucuAyarlarindanGir("ayse", "parola", ikinci);
+    ASSERT_NE(giris, nullptr);
+    QTest::keyClick(giris->Combo1, Qt::Key_Return);
+    isle();
+    ASSERT_EQ(oturum().AktifKullanici, "003");
+    EXPECT_TRUE(ANAFORM::ornek().isEnabled());
+    EXPECT_EQ(bagliKullanicilar(), QStringList{"003 ayse"});
+    EXPECT_EQ(bagli("002"), 0);
+    EXPECT_FALSE(aliBaglantisi.isOpen());
+    EXPECT_THROW(tekDeger(Baglanti::ac(aliSirketi, VeritabaniTuru::Sirket),
+                          "SELECT COUNT(*) FROM " + gorunum),
+                 VeriHatasi);
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+}
+
+// Every way out of the program asks first for an invoice typed and not saved, as the
+// log-off does: the start window's "Çıkış" of either frame and its "X", and the menu's
+// "Çıkış". Kept, nothing closes; given up, the program ends.
+TEST_P(AnaPencere, CikisKaydedilmemisIsiSorar) {
+    hak("002", "SERVER", 1, 1);
+    ANAFORM& ana = girisYap("ali", "gizli", birinci);
+    ASSERT_TRUE(FORMAC("FATURA", "FATURA", AcmaCesidi::UcDugme));
+    auto* aciklama = acikPencere("FATURA")->findChild<QLineEdit*>("TxtAck");
+    kutuyaYaz(aciklama, QStringLiteral("Yarim"));
+    QStringList sorular;
+    bool cevap = false;
+    const auto eskiSoru = evrakKancalari().soruSor;
+    evrakKancalari().soruSor = [&](const QString& soru) {
+        sorular << soru;
+        return cevap;
+    };
+    auto* araclar = qobject_cast<ARACLAR*>(pencereYukle("ARACLAR"));
+    ASSERT_NE(araclar, nullptr);
+    QTest::mouseClick(araclar->dugmeler.value("StyleButon10"), Qt::LeftButton);
+    isle();
+    GIRIS* giris = GIRIS::acik();
+    ASSERT_NE(giris, nullptr);
+    const std::pair<const char*, std::function<void()>> cikislar[] = {
+        {"giriş Çıkış", [giris] { QTest::mouseClick(giris->command2, Qt::LeftButton); }},
+        {"sunucu Çıkış", [giris] { QTest::mouseClick(giris->StyleButon1, Qt::LeftButton); }},
+        {"giriş X", [giris] { QTest::mouseClick(giris->xxx, Qt::LeftButton); }},
+        {"menü Çıkış", [] { menu("CLOSE"); }},
+    };
+    for (const auto& [ad, cik] : cikislar) {
+        SCOPED_TRACE(ad);
+        sorular.clear();
+        cik();
+        isle();
+        EXPECT_EQ(sorular, QStringList{"Fatura Kaydedilmemiş. Çıkış İşlemi Yapılsın mı?"});
+        ASSERT_TRUE(ANAFORM::calisiyor());
+        EXPECT_TRUE(oturum().Kapaniyor.isEmpty());
+        EXPECT_EQ(GIRIS::acik(), giris);
+        EXPECT_EQ(acikPencereler(), (QStringList{"FATURA", "ARACLAR"}));
+        EXPECT_EQ(aciklama->text(), QStringLiteral("Yarim"));
+        EXPECT_EQ(bagli("002"), 1);
+    }
+
+    cevap = true;
+    menu("CLOSE");
+    EXPECT_TRUE(kapandi());
+    evrakKancalari().soruSor = eskiSoru;
+    EXPECT_EQ(bagli("002"), 0);
+    EXPECT_EQ(GIRIS::acik(), nullptr);
+    Q_UNUSED(ana);
 }
 
 TEST_P(AnaPencere, BaglantisiKesilenKullaniciCikarilir) {

@@ -2,11 +2,13 @@
 // through with the keys the X server delivers.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
+#include "admin/SIRKETAC.h"
 #include "core/Oturum.h"
 #include "documents/EvrakKancalari.h"
 #include "ekran/EkranOrtami.h"
@@ -28,7 +30,119 @@ class OturumEkrani : public test::EkranTesti {
         EkranTesti::TearDown();
     }
     std::function<bool(const QString&)> eskiSoru_ = evrakKancalari().soruSor;
+
+    // An invoice open with a description typed and not saved; its description box.
+    QLineEdit* yarimFatura() {
+        if (!FORMAC(QStringLiteral("FATURA"), QStringLiteral("FATURA"), AcmaCesidi::UcDugme)) {
+            return nullptr;
+        }
+        auto* aciklama = acikPencere(QStringLiteral("FATURA"))->findChild<QLineEdit*>("TxtAck");
+        if (aciklama != nullptr) {
+            aciklama->setFocus();
+            test::tuslar(aciklama, QStringLiteral("Yarim"));
+        }
+        return aciklama;
+    }
+
+    // The start window reached while logged in stands in front of the main window without
+    // locking it: a click into the invoice's box and the keys after it reach the box; and once
+    // the start window, active again, is closed, the keys go to the main window again.
+    void girisAnaPencereyiKilitlemez(QLineEdit* kutu) {
+        GIRIS* giris = GIRIS::acik();
+        ASSERT_NE(giris, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(giris));
+        EXPECT_TRUE(ana->isEnabled());
+        EXPECT_EQ(giris->windowModality(), Qt::NonModal);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return test::ustteMi(giris, ana); }));
+        const QPoint yer(kutu->width() - 4, kutu->height() / 2);
+        ASSERT_EQ(QApplication::widgetAt(kutu->mapToGlobal(yer)), kutu);
+        ASSERT_TRUE(test::xTikla(kutu, yer));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return QApplication::activeWindow() == ana && QApplication::focusWidget() == kutu;
+        }));
+        ASSERT_TRUE(test::xTuslar(QStringLiteral("Devam")));
+        // The box selects its text as it takes the focus: the keys may have typed over it.
+        EXPECT_TRUE(kutu->text().endsWith(QLatin1String("Devam"))) << kutu->text().toStdString();
+
+        ASSERT_TRUE(test::xTikla(giris, QPoint(giris->width() / 2, 8)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == giris; }));
+        giris->close();
+        isle();
+        EXPECT_EQ(GIRIS::acik(), nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return QApplication::activeWindow() == ana && QApplication::focusWidget() == kutu;
+        }));
+        ASSERT_TRUE(test::xTuslar(QStringLiteral("Son")));
+        EXPECT_TRUE(kutu->text().endsWith(QLatin1String("Son"))) << kutu->text().toStdString();
+    }
 };
+
+// The tools' server settings: the start window comes up in front, the main window goes on
+// working behind it. Its "Çıkış" ends the program, asking first for the unsaved invoice:
+// kept, nothing closes; given up, the program ends.
+TEST_P(OturumEkrani, SunucuAyarlariAnaPencereyiKilitlemez) {
+    ASSERT_TRUE(aliIleSirketeGir("2026", {"SERVER", "FATURA"}));
+    QLineEdit* aciklama = yarimFatura();
+    ASSERT_NE(aciklama, nullptr);
+    auto* araclar = qobject_cast<ARACLAR*>(pencereYukle(QStringLiteral("ARACLAR")));
+    ASSERT_NE(araclar, nullptr);
+    tikla(araclar->dugmeler.value(QStringLiteral("StyleButon10")));
+    ASSERT_NE(GIRIS::acik(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(GIRIS::acik()));
+    // The tools panel, over the invoice, closed by its own button.
+    StyleButon* cik = araclar->dugmeler.value(QStringLiteral("CIK"));
+    ASSERT_TRUE(test::xTikla(cik, cik->rect().center()));
+    isle();
+    ASSERT_EQ(acikPencere(QStringLiteral("ARACLAR")), nullptr);
+    ASSERT_NO_FATAL_FAILURE(girisAnaPencereyiKilitlemez(aciklama));
+
+    QStringList sorular;
+    bool cevap = false;
+    evrakKancalari().soruSor = [&](const QString& soru) {
+        sorular << soru;
+        return cevap;
+    };
+    araclar = qobject_cast<ARACLAR*>(pencereYukle(QStringLiteral("ARACLAR")));
+    ASSERT_NE(araclar, nullptr);
+    tikla(araclar->dugmeler.value(QStringLiteral("StyleButon10")));
+    GIRIS* giris = GIRIS::acik();
+    ASSERT_NE(giris, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(giris));
+    const QPoint orta = giris->StyleButon1->rect().center();
+    ASSERT_TRUE(test::xTikla(giris->StyleButon1, orta));
+    isle();
+    EXPECT_EQ(sorular, QStringList{"Fatura Kaydedilmemiş. Çıkış İşlemi Yapılsın mı?"});
+    ASSERT_TRUE(ANAFORM::calisiyor());
+    EXPECT_EQ(GIRIS::acik(), giris);
+    EXPECT_NE(acikPencere(QStringLiteral("FATURA")), nullptr);
+    EXPECT_TRUE(aciklama->text().endsWith(QLatin1String("Son")));
+
+    cevap = true;
+    ASSERT_TRUE(test::xTikla(giris->StyleButon1, orta));
+    isle();
+    EXPECT_EQ(sorular.size(), 2);
+    EXPECT_FALSE(ANAFORM::calisiyor());
+}
+
+// A company saved with a company open: the start window comes back in front, the main window
+// goes on working behind it.
+TEST_P(OturumEkrani, SirketKaydindanSonraAnaPencereKilitlenmez) {
+    ASSERT_TRUE(aliIleSirketeGir("2026", {"SIRKETAC", "FATURA"}));
+    QLineEdit* aciklama = yarimFatura();
+    ASSERT_NE(aciklama, nullptr);
+    ana->findChild<QAction*>(QStringLiteral("SIRKETACMA"))->trigger();
+    auto* sirketPenceresi = bekle<SIRKETAC>("SIRKETAC");
+    ASSERT_NE(sirketPenceresi, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sirketPenceresi->Text1->text() == sirket; }));
+    kutuyaYaz(sirketPenceresi->ADTEXT, QStringLiteral("Deniz Ticaret"));
+    kutuyaYaz(sirketPenceresi->VDTEXT, QStringLiteral("Konak"));
+    kutuyaYaz(sirketPenceresi->VNTEXT, QStringLiteral("1234567890"));
+    tikla(sirketPenceresi->KAYDET);
+    EXPECT_TRUE(mesajlar.mesajlar.contains(SirketKaydedildi))
+        << mesajlar.mesajlar.join('|').toStdString();
+    EXPECT_EQ(acikPencere(QStringLiteral("SIRKETAC")), nullptr);
+    ASSERT_NO_FATAL_FAILURE(girisAnaPencereyiKilitlemez(aciklama));
+}
 
 // The tools' server settings bring the start window while ali works in his company; Enter
 // through its boxes logs ayse into hers. The unsaved invoice asks before it goes, and no
@@ -50,6 +164,8 @@ TEST_P(OturumEkrani, YenidenGirisOncekiPencereleriKapatir) {
     aciklama->setFocus();
     test::tuslar(aciklama, QStringLiteral("Yarim"));
     auto* araclar = qobject_cast<ARACLAR*>(pencereYukle(QStringLiteral("ARACLAR")));
+    ASSERT_NE(araclar, nullptr);
+    araclar = qobject_cast<ARACLAR*>(pencereYukle(QStringLiteral("ARACLAR")));
     ASSERT_NE(araclar, nullptr);
     tikla(araclar->dugmeler.value(QStringLiteral("StyleButon10")));
     GIRIS* giris = GIRIS::acik();
