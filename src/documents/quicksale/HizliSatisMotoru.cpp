@@ -535,8 +535,8 @@ void kayitNolariniAl(EvrakModeli& pencere, const EvrakModeli& kayitli) {
     for (int i = 0; i < pencere.kalemSayisi(); ++i) {
         const QString no = pencere.kalem(i).kayitNo.trimmed();
         for (const EvrakKalemi& k : kayitli.kalemler()) {
-            if (kayitNoVar(no) && k.kayitNo.trimmed() == no) {
-                pencere.kayitNolariniYaz(i, pencere.kalem(i).kayitNo, k.maliyetKayitNo);
+            if (k.kayitNo.trimmed() == no && kayitNoVar(no)) {
+                pencere.kayitNolariniYaz(i, no, k.maliyetKayitNo);
             }
         }
     }
