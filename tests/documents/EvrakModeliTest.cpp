@@ -170,8 +170,8 @@ TEST(EvrakToplamlari, CaseTable) {
          "0", "50"},
         // 7,0021 off is 7,00 and the net 100,03 - 7,00 = 93,03; VAT 18,0054 x 0,93 = 16,745022
         // is 16,75; the grand total is the net and the VAT as shown, 93,03 + 16,75 = 109,78.
-        {"the general discount rounded once", &kurus, false, true, od("7"), "100,03", "7",
-         "93,03", "16,75", "109,78"},
+        {"the general discount rounded once", &kurus, false, true, od("7"), "100,03", "7", "93,03",
+         "16,75", "109,78"},
         {"VAT included, the invoice's TOPLAM", &yuzler, true, false, od("0"), "169,49", "0",
          "169,49", "30,51", "200"},
         {"VAT included, the dispatch note's TOPLAM", &yuzler, true, false, od("0"), "200", "0",
