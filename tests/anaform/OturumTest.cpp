@@ -25,6 +25,7 @@
 #include "core/Yetki.h"
 #include "documents/EvrakKancalari.h"
 #include "login/GIRIS.h"
+#include "login/GirisIslemleri.h"
 #include "login/Guncelleme.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -279,6 +280,31 @@ TEST_P(AnaPencere, YeniGirisOncekiOturumuKapatir) {
                           "SELECT COUNT(*) FROM " + gorunum),
                  VeriHatasi);
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+}
+
+// The start window of the server settings leaves the main window working; a login from it
+// that the server does not answer disables the main window, and from then on the start window
+// is modal to it. The earlier user's windows stay as they were.
+TEST_P(AnaPencere, SunucuCevapVermeyinceGirisAnaPencereyeKipliOlur) {
+    if (mod() != DepolamaSunucu) {
+        GTEST_SKIP() << "a file has no server to lose";
+    }
+    hak("002", "SERVER", 1, 1);
+    ANAFORM& ana = girisYap("ali", "gizli", birinci);
+    ASSERT_TRUE(FORMAC("KASA", "KASA"));
+    GIRIS* giris = sunucuAyarlarindanGir("ayse", "parola", ikinci);
+    ASSERT_NE(giris, nullptr);
+    EXPECT_EQ(giris->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(ana.isEnabled());
+    giris->Text3->setText(QStringLiteral("127.0.0.1:1"));
+    QTest::keyClick(giris->Combo1, Qt::Key_Return);
+    isle();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SunucuCevapVermedi});
+    ASSERT_EQ(GIRIS::acik(), giris);
+    EXPECT_TRUE(giris->isVisible());
+    EXPECT_FALSE(ana.isEnabled());
+    EXPECT_EQ(giris->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(acikPencereler(), (QStringList{"KASA", "ARACLAR"}));
 }
 
 // Every way out of the program asks first for an invoice typed and not saved, as the
