@@ -48,8 +48,9 @@ class ToplamKayitlari {
                    const Ondalik& kdv);
     // What the grand total differs from the lines and the VAT (the general discount, or the
     // rounding of prices that include VAT) goes to the party as a record of its own under the
-    // line kind, so the party's ledger equals the grand total; voided at nothing. Answers its
-    // number, empty when there is none.
+    // line kind, against the stock main account under the party's group and id, so the party's
+    // ledger equals the grand total; voided at nothing. Answers its number, empty when there is
+    // none.
     QString farkYaz(const EvrakModeli& m, const QString& eskiNo, const QString& no,
                     const QString& kayitliNo, const Ondalik& fark, const Ondalik& iskontoOrani);
 
