@@ -121,13 +121,13 @@ QString ToplamKayitlari::farkYaz(const EvrakModeli& m, const QString& eskiNo, co
         return {};
     }
     const bool giris = p.stokGirer;
-    // The stock side stands for no one card: it carries the party's group and id, so the record
-    // names an account like every other; having no stock row, it moves no card.
     const HesapUclusu parti = taraf(m);
-    const HesapUclusu stok{kalemler_.stokAnaHesabi(), parti.grup, parti.hesap};
+    const HesapUclusu stok = farkHesabi(kalemler_.stokAnaHesabi(), parti);
+    const HesapUclusu& borc = giris ? stok : parti;
+    const HesapUclusu& alacak = giris ? parti : stok;
     const ToplamKaydi k{
-        giris ? stok : parti, giris ? parti : stok, p.kalemIslemi,    p.evrakKodu, no,
-        ytlTutar(m, fark),    iskontoOrani,         m.baslik.aciklama};
+        borc,         alacak,           p.kalemIslemi, p.evrakKodu, no, ytlTutar(m, fark),
+        iskontoOrani, m.baslik.aciklama};
     return yaz(k, m, eski, kayitliNo);
 }
 

@@ -9,6 +9,14 @@
 
 namespace onm {
 
+// The stock side of the record of what a document's grand total differs from its lines and VAT
+// (the general discount): the stock main account of the lines, which stands for no one card,
+// under the party's group and id, so the record names an account like every other; having no
+// stock row, it moves no card.
+inline HesapUclusu farkHesabi(int stokAnaHesabi, const HesapUclusu& taraf) {
+    return {stokAnaHesabi, taraf.grup, taraf.hesap};
+}
+
 // A record that stands for the whole document (VAT, general discount or rounding, commission):
 // no stock row, written like the lines' amount rows.
 struct ToplamKaydi {

@@ -668,11 +668,12 @@ TEST_P(FaturaToplamlariTest, TopluBolumdekiFaturalarBolumSonundaEklenir) {
                             QStringLiteral("001")),
                   0);
         toplu.bitir();
-        // Read inside the section's own transaction.
-        karsilastir(yil(), {212.40, -169.92, 0});
+        // Read inside the section's own transaction: the USD purchase's 212,40 YTL takes the
+        // sale's 212,40 off the YTL total.
+        karsilastir(yil(), {0, -169.92, 0});
         islem.onayla();
     }
-    karsilastir(yil(), {212.40, -169.92, 0});
+    karsilastir(yil(), {0, -169.92, 0});
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura_Ozet WHERE Adet <= 0")), 0);
     {
         Islem islem(sirket());
@@ -680,19 +681,20 @@ TEST_P(FaturaToplamlariTest, TopluBolumdekiFaturalarBolumSonundaEklenir) {
         belge("Satış Faturası", "102", ikiKalem);
         toplu.bitir();
     }
-    karsilastir(yil(), {212.40, -169.92, 0});
+    karsilastir(yil(), {0, -169.92, 0});
     belge("Satış Faturası", "103", ikiKalem);
-    karsilastir(yil(), {212.40 + 141.60, -169.92, 0});
+    karsilastir(yil(), {141.60, -169.92, 0});
     ASSERT_NO_FATAL_FAILURE(hepsiniKarsilastir());
 }
 
-// A company database kept without the summary gets it from its postings when the step runs.
+// A company database kept without the summary gets it from its postings when the steps run.
+// YTL total: 212,40 - 212,40 (the USD purchase) - 141,60 (the EURO return).
 TEST_P(FaturaToplamlariTest, SummaryStartsFromTheLedgerWhenTheStepRuns) {
     belge("Satış Faturası", "100", ucKalem);
     belge("Alış Faturası", "A77", ucKalem, ParaUsd, "002");
     belge("Satış İade Faturası", "R5", ikiKalem, ParaEuro, "001", QDate(2024, 7, 9));
     const DovizToplamlari once = faturaToplamlari(sirket(), yil());
-    ASSERT_NEAR(once.ytl, 212.40, 1e-9);
+    ASSERT_NEAR(once.ytl, -141.60, 1e-9);
     ASSERT_NEAR(once.usd, -169.92, 1e-9);
     ASSERT_NEAR(once.euro, -94.40, 1e-9);
 
@@ -713,7 +715,7 @@ TEST_P(FaturaToplamlariTest, SummaryStartsFromTheLedgerWhenTheStepRuns) {
     for (const QString& sql : geriAl) {
         calistir(sirket(), sql);
     }
-    calistir(sirket(), QStringLiteral("DELETE FROM Sema_Surum WHERE Adim = 13"));
+    calistir(sirket(), QStringLiteral("DELETE FROM Sema_Surum WHERE Adim IN (13, 158)"));
     Baglanti::kapat(oturum().SirketBaglanti);
 
     const DovizToplamlari sonra = faturaToplamlari(sirket(), yil());
@@ -722,7 +724,7 @@ TEST_P(FaturaToplamlariTest, SummaryStartsFromTheLedgerWhenTheStepRuns) {
     EXPECT_NEAR(sonra.euro, once.euro, 1e-9);
     // And keeps it from then on.
     faturaSil(sirket(), QStringLiteral("100"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"));
-    EXPECT_NEAR(faturaToplamlari(sirket(), yil()).ytl, 0, 1e-9);
+    EXPECT_NEAR(faturaToplamlari(sirket(), yil()).ytl, -354.00, 1e-9);
 }
 
 ONM_MOTORLAR(FaturaToplamlariTest);
