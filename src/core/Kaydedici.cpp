@@ -136,6 +136,17 @@ QVariant sayiYoksaSifir(const QVariant& v, const char* alan) {
     return bos(d) ? QVariant(0) : d;
 }
 
+// A side of a posting names its account by its group and id; a side with neither names no
+// account any statement, balance or report finds again, so such a row is never written.
+void hesapliYan(const char* yan, const QVariant& ana, const QVariant& grup, const QVariant& id) {
+    const auto yok = [](const QVariant& v) { return bos(v) || v.toString().trimmed().isEmpty(); };
+    if (yok(grup) && yok(id)) {
+        throw VeriHatasi(HataNo::GecersizBos,
+                         QStringLiteral("%1 hesabı %2 grup ve hesap kodu olmadan yazılamaz")
+                             .arg(QLatin1String(yan), ana.toString()));
+    }
+}
+
 QVariant metin(const QVariant& v) {
     return bos(v) ? QVariant() : QVariant(v.toString());
 }
@@ -264,6 +275,8 @@ bool Kaydedici::satirVar(const char* tablo, const QVariant& kayitNo) {
 // ---- header rows --------------------------------------------------------------------------
 
 QVariantList Kaydedici::baslikDegerleri() const {
+    hesapliYan("Borç", t_.B_Hs, t_.B_Gr, t_.B_MID);
+    hesapliYan("Alacak", t_.A_Hs, t_.A_Gr, t_.A_MID);
     return {tarih(t_.Tarih, "Tarih"),
             sayi(t_.B_Hs, "B_Hs"),
             metin(t_.B_Gr),

@@ -29,6 +29,7 @@
 
 namespace onm {
 
+class EvrakModeli;
 class EvrakPenceresi;
 struct BaskiKurallari;
 struct EvrakToplamlari;
@@ -98,8 +99,9 @@ class EvrakPolitikasi {
 
     // Whether the save draws the number of a document saved with an empty number box.
     virtual bool numarayiKayitAlir() const { return false; }
-    // The totals as the document shows and posts them (a document without VAT takes it out).
-    virtual void toplamlariUyarla(EvrakToplamlari& /*toplam*/) const {}
+    // The totals as the document shows and posts them, from the model's own (a document
+    // without VAT takes it out).
+    virtual void toplamlariUyarla(EvrakToplamlari& /*toplam*/, const EvrakModeli& /*m*/) const {}
     // Whether a new line of a stock already on the document at the same unit, price and lot
     // adds to that line.
     virtual bool kalemleriBirlestirir() const { return false; }

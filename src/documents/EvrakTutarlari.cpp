@@ -66,7 +66,7 @@ void EvrakPenceresi::TTRHESAPLA() {
 void EvrakPenceresi::HESAPLA() {
     secenekleriAl();
     EvrakToplamlari t = model_.toplamlar();
-    politika_->toplamlariUyarla(t);
+    politika_->toplamlariUyarla(t, model_);
     const QString& m = model_.maskeler.tutar;
     TxtTplm->setText(t.toplam.bicimle(m));
     TxtKdvTplm->setText(t.kdv.bicimle(m));

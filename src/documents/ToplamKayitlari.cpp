@@ -121,15 +121,13 @@ QString ToplamKayitlari::farkYaz(const EvrakModeli& m, const QString& eskiNo, co
         return {};
     }
     const bool giris = p.stokGirer;
-    const HesapUclusu stok{kalemler_.stokAnaHesabi(), QString(), QString()};
-    const ToplamKaydi k{giris ? stok : taraf(m),
-                        giris ? taraf(m) : stok,
-                        p.kalemIslemi,
-                        p.evrakKodu,
-                        no,
-                        ytlTutar(m, fark),
-                        iskontoOrani,
-                        m.baslik.aciklama};
+    const HesapUclusu parti = taraf(m);
+    const HesapUclusu stok = farkHesabi(kalemler_.stokAnaHesabi(), parti);
+    const HesapUclusu& borc = giris ? stok : parti;
+    const HesapUclusu& alacak = giris ? parti : stok;
+    const ToplamKaydi k{
+        borc,         alacak,           p.kalemIslemi, p.evrakKodu, no, ytlTutar(m, fark),
+        iskontoOrani, m.baslik.aciklama};
     return yaz(k, m, eski, kayitliNo);
 }
 

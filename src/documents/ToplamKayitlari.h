@@ -9,6 +9,14 @@
 
 namespace onm {
 
+// The stock side of the record of what a document's grand total differs from its lines and VAT
+// (the general discount): the stock main account of the lines, which stands for no one card,
+// under the party's group and id, so the record names an account like every other; having no
+// stock row, it moves no card.
+inline HesapUclusu farkHesabi(int stokAnaHesabi, const HesapUclusu& taraf) {
+    return {stokAnaHesabi, taraf.grup, taraf.hesap};
+}
+
 // A record that stands for the whole document (VAT, general discount or rounding, commission):
 // no stock row, written like the lines' amount rows.
 struct ToplamKaydi {
@@ -48,8 +56,9 @@ class ToplamKayitlari {
                    const Ondalik& kdv);
     // What the grand total differs from the lines and the VAT (the general discount, or the
     // rounding of prices that include VAT) goes to the party as a record of its own under the
-    // line kind, so the party's ledger equals the grand total; voided at nothing. Answers its
-    // number, empty when there is none.
+    // line kind, against the stock main account under the party's group and id, so the party's
+    // ledger equals the grand total; voided at nothing. Answers its number, empty when there is
+    // none.
     QString farkYaz(const EvrakModeli& m, const QString& eskiNo, const QString& no,
                     const QString& kayitliNo, const Ondalik& fark, const Ondalik& iskontoOrani);
 

@@ -297,13 +297,6 @@ QString vadeYarisi(CariYan yan, const VadeFiltresi& f, QVariantList& degerler) {
            QStringLiteral(" GROUP BY h.Ana_Hs, h.Grupkod, h.MID1, h.TAMUNVAN, c.Vade, c.islem_Dvz");
 }
 
-struct VadeGrubu {
-    VadeSatiri ortak;
-    std::array<double, 3> borc{0, 0, 0};
-    std::array<double, 3> alacak{0, 0, 0};
-    QStringList dovizler;
-};
-
 }  // namespace
 
 std::vector<VadeSatiri> vadeliMizan(const QSqlDatabase& db, const VadeFiltresi& filtre) {
@@ -316,40 +309,32 @@ std::vector<VadeSatiri> vadeliMizan(const QSqlDatabase& db, const VadeFiltresi& 
         s.bagla(d);
     }
     s.calistir();
-    // Per card and due date: the three columns summed over every posting of that day, and the
-    // currencies the postings were made in, each a row of its own.
-    QMap<std::tuple<QDate, int, QString, QString>, VadeGrubu> gruplar;
+    // Per due date, card and currency: each posting counts once, in the row of the currency it
+    // was made in and in that currency's amount, as the trial balance counts it.
+    QMap<std::tuple<QDate, int, QString, QString, QString>, VadeSatiri> gruplar;
     while (s.sonraki()) {
         const HesapAnahtari h{s.deger(0).toInt(), s.deger(1).toString(), s.deger(2).toString()};
         const QDate vade = tarihDegeri(s.deger(4));
-        VadeGrubu& g = gruplar[std::make_tuple(vade, h.ana, h.grup, h.id)];
-        g.ortak.vade = vade;
-        g.ortak.hesap = h;
-        g.ortak.unvan = s.deger(3).toString();
         const QString dvz = s.deger(5).toString().trimmed();
-        if (!g.dovizler.contains(dvz)) {
-            g.dovizler << dvz;
-        }
-        std::array<double, 3>& hedef = s.deger(6).toInt() == 1 ? g.borc : g.alacak;
-        for (int i = 0; i < 3; ++i) {
-            hedef[i] += sayi(s.deger(7 + i));
-        }
+        VadeSatiri& r = gruplar[std::make_tuple(vade, h.ana, h.grup, h.id, dvz)];
+        r.vade = vade;
+        r.hesap = h;
+        r.unvan = s.deger(3).toString();
+        r.doviz = dvz;
+        const double tutar =
+            kendiParasinda(dvz, sayi(s.deger(7)), sayi(s.deger(8)), sayi(s.deger(9))).value_or(0);
+        (s.deger(6).toInt() == 1 ? r.borc : r.alacak) += tutar;
     }
     std::vector<VadeSatiri> satirlar;
-    for (VadeGrubu& g : gruplar) {
-        std::sort(g.dovizler.begin(), g.dovizler.end());
-        for (const QString& dvz : g.dovizler) {
-            VadeSatiri r = g.ortak;
-            r.doviz = dvz;
-            const Doviz d = dovizOku(dvz).value_or(Doviz::Ytl);
-            const int i = static_cast<int>(d);
-            r.borc = yuvarla(g.borc[i], tutarOndaligi(d));
-            r.alacak = yuvarla(g.alacak[i], tutarOndaligi(d));
-            if (dovizOku(dvz)) {
-                r.bakiye = yuvarla(r.borc - r.alacak, tutarOndaligi(d));
-            }
-            satirlar.push_back(std::move(r));
+    for (VadeSatiri r : gruplar) {
+        const std::optional<Doviz> d = dovizOku(r.doviz);
+        const int ondalik = tutarOndaligi(d.value_or(Doviz::Ytl));
+        r.borc = yuvarla(r.borc, ondalik);
+        r.alacak = yuvarla(r.alacak, ondalik);
+        if (d) {
+            r.bakiye = yuvarla(r.borc - r.alacak, ondalik);
         }
+        satirlar.push_back(std::move(r));
     }
     // By due date, then by title in the Turkish alphabet; a card's currencies stay together.
     QCollator harman(QLocale(QLocale::Turkish, QLocale::Turkey));

@@ -76,9 +76,10 @@ struct VadeFiltresi {
     QString unvan;                       // without a chosen card: the cards of this title
 };
 
-// One due date, one card and one posting currency: the card's postings due that day, debit and
-// credit, summed in the amount column of the row's currency over all the postings of that day
-// (whatever currency they were made in).
+// One due date, one card and one posting currency: the card's postings due that day made in
+// that currency, debit and credit, each in its own currency's amount. A posting counts once, in
+// the row of its currency, as the trial balance counts it (a currency other than the three
+// counts nothing).
 struct VadeSatiri {
     QDate vade;
     HesapAnahtari hesap;

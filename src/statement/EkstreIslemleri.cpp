@@ -220,12 +220,16 @@ void UcTutar::ekle(Doviz d, double tutar) {
     (*this)[d] = yuvarla((*this)[d] + tutar, tutarOndaligi(d));
 }
 
-std::optional<double> EkstreSatiri::kendiTutari() const {
-    const auto d = dovizOku(dvz);
+std::optional<double> kendiParasinda(const QString& doviz, double ytl, double usd, double euro) {
+    const auto d = dovizOku(doviz);
     if (!d) {
         return std::nullopt;
     }
     return *d == Doviz::Usd ? usd : (*d == Doviz::Euro ? euro : ytl);
+}
+
+std::optional<double> EkstreSatiri::kendiTutari() const {
+    return kendiParasinda(dvz, ytl, usd, euro);
 }
 
 QDate tarihDegeri(const QVariant& v) {

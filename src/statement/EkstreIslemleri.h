@@ -24,6 +24,10 @@ struct CariHesap {
 // The three posting currencies; a line of any other currency counts in no balance.
 enum class Doviz { Ytl = 0, Usd = 1, Euro = 2 };
 std::optional<Doviz> dovizOku(const QString& metin);
+// What a posting (or a sum of postings of one currency) counts in an account's balance: its
+// amount in the currency it was made in, in that currency's balance alone; none for any other
+// currency. The kept balances of the trial balance count each posting so.
+std::optional<double> kendiParasinda(const QString& doviz, double ytl, double usd, double euro);
 QString dovizAdi(Doviz d);
 // The company's decimals and mask of a currency's amounts (two decimals before a login).
 int tutarOndaligi(Doviz d);

@@ -433,6 +433,67 @@ TEST_P(KaydediciTesti, UcuncuSatirdaHataBelgeyiGeriAlir) {
     EXPECT_EQ(deger(QStringLiteral("SELECT Evrak_Kodu FROM Kayit WHERE Sil = 0")).toInt(), 5);
 }
 
+// A side that names its account by neither group nor id names no account: every writer refuses
+// the row, alone, rewriting or in a bulk section, with the empty-value error, and writes nothing.
+TEST_P(KaydediciTesti, GrupVeHesapKoduOlmayanYanaKayitYazilmaz) {
+    Kaydedici k(db, t);
+    satir(QStringLiteral("F1"), 1);
+    k.CARIHEKLE();
+    const QString yazilan = t.SonKayitNo.toString();
+    const struct {
+        const char* ad;
+        std::function<void()> bosalt;
+        std::function<void()> yaz;
+    } durumlar[] = {
+        {"debit side empty texts, amount row",
+         [&] {
+             t.taraflariYaz({600, QString(), QString()}, {120, "01", "001"});
+         },
+         [&] { k.CARIHEKLE(); }},
+        {"credit side blanks, stock row",
+         [&] {
+             t.taraflariYaz({120, "01", "001"}, {600, QStringLiteral(" "), QStringLiteral("  ")});
+         },
+         [&] { k.STOKHEKLE(); }},
+        {"credit side no values, rewrite of a stored row",
+         [&] {
+             t.A_Gr = QVariant();
+             t.A_MID = QVariant();
+             t.HedefKayitNo = yazilan;
+         },
+         [&] { k.CARIHGUNCELLE(); }},
+        {"order row",
+         [&] {
+             t.taraflariYaz({120, "01", "001"}, {600, "", ""});
+         },
+         [&] { k.SIPCARIEKLE(); }},
+        {"bulk section",
+         [&] {
+             t.taraflariYaz({600, "", ""}, {120, "01", "001"});
+         },
+         [&] {
+             Islem islem(db);
+             k.topluBasla({}, 4);
+             k.CARIHEKLE();
+             k.topluBitir();
+             islem.onayla();
+         }},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QStringList once = defter();
+        satir(QStringLiteral("F2"), 1);
+        d.bosalt();
+        try {
+            d.yaz();
+            ADD_FAILURE() << "the row was written";
+        } catch (const VeriHatasi& hata) {
+            EXPECT_EQ(hata.numara(), HataNo::GecersizBos);
+        }
+        EXPECT_EQ(defter(), once);
+    }
+}
+
 TEST_P(KaydediciTesti, EvrakSilBosNumaraDokunmaz) {
     Kaydedici k(db, t);
     satir(QString(), 1);
@@ -538,8 +599,8 @@ TEST_P(KaydediciTesti, IkiKullaniciAyniAnda) {
                 for (int satirNo = 0; satirNo < 3; ++satirNo) {
                     tampon.sifirla();
                     tampon.Tarih = QDate(2026, 12, 14);
-                    tampon.B_Hs = 153;
-                    tampon.A_Hs = 320;
+                    tampon.taraflariYaz({153, QStringLiteral("01"), QStringLiteral("S1")},
+                                        {320, QStringLiteral("01"), QStringLiteral("002")});
                     tampon.Evrak_Kodu = 2;
                     tampon.Evrak_No = no;
                     tampon.Tutar_Ytl = 10.0;

@@ -22,17 +22,28 @@ namespace KS = SatirSutunu;
 
 class BelgeListeleriTest : public ListeTesti {};
 
-// The signed amount of an invoice row in its own currency, as the totals count it.
-double isaretliTutar(const ListeSatiri& r) {
-    const QString para = r.degerler[FS::ParaBirimi].toString();
-    const int c = para == ParaUsd ? FS::Usd : (para == ParaEuro ? FS::Euro : FS::Ytl);
-    const double t = r.degerler[c].toDouble();
+// The signed amount of an invoice row in one of its amount columns, as the totals count it.
+double isaretliTutar(const ListeSatiri& r, int sutun) {
+    const double t = r.degerler[sutun].toDouble();
     return r.eksi ? -t : t;
 }
 
+// The totals as the listed rows add up: each amount column's signed sum over every row.
+DovizToplamlari satirToplami(const std::vector<ListeSatiri>& satirlar) {
+    DovizToplamlari t;
+    for (const ListeSatiri& r : satirlar) {
+        t.ytl += isaretliTutar(r, FS::Ytl);
+        t.usd += isaretliTutar(r, FS::Usd);
+        t.euro += isaretliTutar(r, FS::Euro);
+    }
+    return t;
+}
+
 // The four kinds in three currencies: each invoice one row with its sign, its amounts and its
-// currency; the totals per currency net sales and purchase returns against purchases and
-// sales returns, and equal the signed sum of the listed rows.
+// currency; each total under an amount column nets sales and purchase returns against
+// purchases and sales returns over every row that column lists, the YTL values of the USD and
+// EURO invoices included. Hand: YTL 212,40 + 141,60 + 212,40 - 212,40 - 212,40 = 141,60; USD
+// 113,28 - 169,92 = -56,64; EURO -141,60.
 TEST_P(BelgeListeleriTest, FourKindsListWithSignsAndNetTotalsPerCurrency) {
     belge("Satış Faturası", "100", ucKalem);
     belge("Alış Faturası", "A77", ucKalem, ParaUsd, "002");
@@ -63,18 +74,12 @@ TEST_P(BelgeListeleriTest, FourKindsListWithSignsAndNetTotalsPerCurrency) {
     EXPECT_EQ(satirlar[3].evrakKodu, EvrakKodu::Alis_Faturasi);
 
     const DovizToplamlari top = faturaToplamlari(sirket(), yil());
-    EXPECT_NEAR(top.ytl, 424.80, 1e-9);
+    EXPECT_NEAR(top.ytl, 141.60, 1e-9);
     EXPECT_NEAR(top.usd, 113.28 - 169.92, 1e-9);
     EXPECT_NEAR(top.euro, -141.60, 1e-9);
 
-    // Invariant: per currency, the totals are the signed sum of the listed rows.
-    DovizToplamlari toplanan;
-    for (const ListeSatiri& r : satirlar) {
-        const QString para = r.degerler[FS::ParaBirimi].toString();
-        (para == ParaUsd    ? toplanan.usd
-         : para == ParaEuro ? toplanan.euro
-                            : toplanan.ytl) += isaretliTutar(r);
-    }
+    // Invariant: under each column, the total is the signed sum of the listed rows.
+    const DovizToplamlari toplanan = satirToplami(satirlar);
     EXPECT_NEAR(toplanan.ytl, top.ytl, 1e-9);
     EXPECT_NEAR(toplanan.usd, top.usd, 1e-9);
     EXPECT_NEAR(toplanan.euro, top.euro, 1e-9);
@@ -453,8 +458,8 @@ ONM_MOTORLAR(BelgeListeleriTest);
 
 // The invoice totals against the postings themselves, after random saves, re-saves that
 // change currency, date, account and lines, deletes, direct ledger edits and a rolled-back
-// edit: for every filter, per currency, the totals equal the signed sum of the rows the list
-// reads from the postings; without filters also one plain statement over the postings.
+// edit: for every filter, under each amount column, the totals equal the signed sum of the rows the
+// list reads from the postings; without filters also one plain statement over the postings.
 class FaturaToplamlariTest : public ListeTesti {
   protected:
     void SetUp() override {
@@ -469,27 +474,16 @@ class FaturaToplamlariTest : public ListeTesti {
         calistir(sirket(), QStringLiteral("UPDATE Hesaplar SET TAMUNVAN = UNVAN"));
     }
 
-    static DovizToplamlari satirToplami(const std::vector<ListeSatiri>& satirlar) {
-        DovizToplamlari t;
-        for (const ListeSatiri& r : satirlar) {
-            const QString para = r.degerler[FS::ParaBirimi].toString();
-            (para == ParaUsd ? t.usd : para == ParaEuro ? t.euro : t.ytl) += isaretliTutar(r);
-        }
-        return t;
-    }
-
     // The totals without filters as one plain statement over the postings.
     DovizToplamlari duzToplam(QDate bas, QDate bit) const {
-        const auto toplam = [](const char* para, const char* sutun) {
+        const auto toplam = [](const char* sutun) {
             return QStringLiteral(
-                       "SUM(CASE WHEN c.islem_Dvz = '%1' THEN (CASE WHEN k.Evrak_Kodu IN (1, 4) "
-                       "THEN 1 ELSE -1 END) * c.%2 END)")
-                .arg(QString::fromLatin1(para), QString::fromLatin1(sutun));
+                       "SUM((CASE WHEN k.Evrak_Kodu IN (1, 4) THEN 1 ELSE -1 END) * c.%1)")
+                .arg(QString::fromLatin1(sutun));
         };
         Sorgu s(sirket(),
-                QStringLiteral("SELECT ") + toplam("YTL", "Tutar_Ytl") + QStringLiteral(", ") +
-                    toplam("USD", "Tutar_Dvz1") + QStringLiteral(", ") +
-                    toplam("EURO", "Tutar_Dvz2") +
+                QStringLiteral("SELECT ") + toplam("Tutar_Ytl") + QStringLiteral(", ") +
+                    toplam("Tutar_Dvz1") + QStringLiteral(", ") + toplam("Tutar_Dvz2") +
                     QStringLiteral(
                         " FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No JOIN Hesaplar h "
                         "ON h.Sil = 0 AND h.Grupkod = CASE WHEN k.Evrak_Kodu IN (2, 3) THEN "
@@ -674,11 +668,12 @@ TEST_P(FaturaToplamlariTest, TopluBolumdekiFaturalarBolumSonundaEklenir) {
                             QStringLiteral("001")),
                   0);
         toplu.bitir();
-        // Read inside the section's own transaction.
-        karsilastir(yil(), {212.40, -169.92, 0});
+        // Read inside the section's own transaction: the USD purchase's 212,40 YTL takes the
+        // sale's 212,40 off the YTL total.
+        karsilastir(yil(), {0, -169.92, 0});
         islem.onayla();
     }
-    karsilastir(yil(), {212.40, -169.92, 0});
+    karsilastir(yil(), {0, -169.92, 0});
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura_Ozet WHERE Adet <= 0")), 0);
     {
         Islem islem(sirket());
@@ -686,19 +681,20 @@ TEST_P(FaturaToplamlariTest, TopluBolumdekiFaturalarBolumSonundaEklenir) {
         belge("Satış Faturası", "102", ikiKalem);
         toplu.bitir();
     }
-    karsilastir(yil(), {212.40, -169.92, 0});
+    karsilastir(yil(), {0, -169.92, 0});
     belge("Satış Faturası", "103", ikiKalem);
-    karsilastir(yil(), {212.40 + 141.60, -169.92, 0});
+    karsilastir(yil(), {141.60, -169.92, 0});
     ASSERT_NO_FATAL_FAILURE(hepsiniKarsilastir());
 }
 
-// A company database kept without the summary gets it from its postings when the step runs.
+// A company database kept without the summary gets it from its postings when the steps run.
+// YTL total: 212,40 - 212,40 (the USD purchase) - 141,60 (the EURO return).
 TEST_P(FaturaToplamlariTest, SummaryStartsFromTheLedgerWhenTheStepRuns) {
     belge("Satış Faturası", "100", ucKalem);
     belge("Alış Faturası", "A77", ucKalem, ParaUsd, "002");
     belge("Satış İade Faturası", "R5", ikiKalem, ParaEuro, "001", QDate(2024, 7, 9));
     const DovizToplamlari once = faturaToplamlari(sirket(), yil());
-    ASSERT_NEAR(once.ytl, 212.40, 1e-9);
+    ASSERT_NEAR(once.ytl, -141.60, 1e-9);
     ASSERT_NEAR(once.usd, -169.92, 1e-9);
     ASSERT_NEAR(once.euro, -94.40, 1e-9);
 
@@ -719,7 +715,7 @@ TEST_P(FaturaToplamlariTest, SummaryStartsFromTheLedgerWhenTheStepRuns) {
     for (const QString& sql : geriAl) {
         calistir(sirket(), sql);
     }
-    calistir(sirket(), QStringLiteral("DELETE FROM Sema_Surum WHERE Adim = 13"));
+    calistir(sirket(), QStringLiteral("DELETE FROM Sema_Surum WHERE Adim IN (13, 158)"));
     Baglanti::kapat(oturum().SirketBaglanti);
 
     const DovizToplamlari sonra = faturaToplamlari(sirket(), yil());
@@ -728,7 +724,7 @@ TEST_P(FaturaToplamlariTest, SummaryStartsFromTheLedgerWhenTheStepRuns) {
     EXPECT_NEAR(sonra.euro, once.euro, 1e-9);
     // And keeps it from then on.
     faturaSil(sirket(), QStringLiteral("100"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"));
-    EXPECT_NEAR(faturaToplamlari(sirket(), yil()).ytl, 0, 1e-9);
+    EXPECT_NEAR(faturaToplamlari(sirket(), yil()).ytl, -354.00, 1e-9);
 }
 
 ONM_MOTORLAR(FaturaToplamlariTest);

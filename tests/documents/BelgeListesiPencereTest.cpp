@@ -196,8 +196,10 @@ TEST_P(ListePenceresiTest, InvoiceListSearchesTotalsAndOpensRows) {
     EXPECT_EQ(w->LblKyt->text(), "Tamamlandı.");
     EXPECT_EQ(w->Bar->value(), w->Bar->maximum());
     EXPECT_EQ(sutunu(w, FS::EvrakNo), (QStringList{"A77"}));
+    // Each total is its column's: the USD invoice's YTL value lowers the YTL total as the YTL
+    // column lists it.
     EXPECT_EQ(w->TxtDvz1Tplm->text(), "-169,92");
-    EXPECT_EQ(w->TxtYtlTplm->text(), "0,00");
+    EXPECT_EQ(w->TxtYtlTplm->text(), "-212,40");
     const QAbstractItemModel* m = w->GRID1->model();
     EXPECT_EQ(m->data(m->index(0, FS::BA), Qt::ForegroundRole).value<QBrush>().color(),
               QColor(Qt::red));
@@ -211,7 +213,8 @@ TEST_P(ListePenceresiTest, InvoiceListSearchesTotalsAndOpensRows) {
     bosalt(w->CmbHspAd);
     tikla(w->BtnAra);
     EXPECT_EQ(sutunu(w, FS::EvrakNo), (QStringList{"100", "A77"}));
-    EXPECT_EQ(w->TxtYtlTplm->text(), "212,40");
+    EXPECT_EQ(sutunu(w, FS::Ytl), (QStringList{"212,40", "212,40"}));
+    EXPECT_EQ(w->TxtYtlTplm->text(), "0,00");
     EXPECT_FALSE(m->data(m->index(0, FS::BA), Qt::ForegroundRole).isValid());
 
     // A double-click opens the purchase invoice in the invoice window, its type locked.

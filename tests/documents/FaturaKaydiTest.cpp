@@ -190,7 +190,7 @@ TEST_P(FaturaKaydiTest, GeneralDiscountPostedSoTheLedgerEqualsTheGrandTotal) {
               (QStringList{"4:621/01/001>153/01/0001 40",
                            "2:120/01/001>600/01/0001 100 g0/0 c1/0 lot0 d01 f100",
                            "2:120/01/001>0/01/0002 50 g0/0 c1/0 lot0 d01 f50",
-                           "3:120/01/001>391/01/001 24.3", "2:120/01/001>600// -15"}));
+                           "3:120/01/001>391/01/001 24.3", "2:120/01/001>600/01/001 -15"}));
     EXPECT_DOUBLE_EQ(bakiye(), 159.3);
     const QString iskonto = m.baslik.iskKayitNo;
     ASSERT_FALSE(iskonto.isEmpty());

@@ -475,39 +475,61 @@ TEST_P(HizliSatisKaydiTest, ReturnsAndDispatchStylePosting) {
               QStringList{"25:120/01/001>600/01/0001 118 g0/0 c1/0 lot0 d01 f118"});
 }
 
-// A VAT-inclusive sale posts the VAT its KDV box shows and the rounding beside it, as an invoice
-// does, so it reloads with the grand total it was saved with and an unchanged re-save changes
-// nothing: one line of 10,00 at 18 % (net 8,47, VAT 1,53) reloads as 10,00, its unit price
-// too (8,47 grossed up is 9,99); two lines of 1,00 at 18 % (nets 0,85) show KDV 0,31 (2,00
-// less 2,00 / 1,18) and post it, with -0,01 beside.
-TEST_P(HizliSatisKaydiTest, VatInclusiveSalesPostTheKdvBoxAndReloadAsSaved) {
+// A sale's VAT split adds up to its price: with VAT included the VAT is the price less the
+// lines' nets as they post, so the lines, the VAT record and the grand total agree to the kuruş
+// and no record is left to correct them; the sale reloads with the totals it was saved with and
+// an unchanged re-save changes nothing. Hand figures: 22,35 at 20 % is 18,63 (18,625) + 3,72;
+// three such lines 55,89 + 11,16 = 67,05 (the VAT of the sum, 11,175, would show 11,18); 10,00
+// at 18 % is 8,47 + 1,53; two lines of 1,00 at 18 % are 0,85 + 0,85 + 0,30 = 2,00; VAT on top
+// adds it: 22,35 + 4,47 = 26,82.
+TEST_P(HizliSatisKaydiTest, VatSplitAddsUpToThePrice) {
     struct Durum {
         const char* ad;
         std::vector<Kalem> kalemler;
+        bool kdvDahil;
+        const char* ara;
         const char* kdv;
         const char* genel;
     };
+    const Kalem satir2235{"0002", "1", "Adet", "22,35", "22,35", "20"};
+    const Kalem satir100{"0002", "1", "Adet", "1", "1", "18"};
     const Durum durumlar[] = {
-        {"one line of 10,00", {{"0002", "1", "Adet", "10", "10", "18"}}, "1,53", "10,00"},
-        {"two lines of 1,00",
-         {{"0002", "1", "Adet", "1", "1", "18"}, {"0002", "1", "Adet", "1", "1", "18"}},
-         "0,31",
-         "2,00"},
+        {"one line of 22,35 at 20 %", {satir2235}, true, "18,63", "3,72", "22,35"},
+        {"three lines of 22,35 at 20 %",
+         {satir2235, satir2235, satir2235},
+         true,
+         "55,89",
+         "11,16",
+         "67,05"},
+        {"one line of 10,00 at 18 %",
+         {{"0002", "1", "Adet", "10", "10", "18"}},
+         true,
+         "8,47",
+         "1,53",
+         "10,00"},
+        {"two lines of 1,00 at 18 %", {satir100, satir100}, true, "1,70", "0,30", "2,00"},
+        {"22,35 at 20 % with VAT on top", {satir2235}, false, "22,35", "4,47", "26,82"},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        HizliBelge b = belge(HizliSatisTuru, QString(), d.kalemler, true);
+        HizliBelge b = belge(HizliSatisTuru, QString(), d.kalemler, d.kdvDahil);
         const QString maske = b.model.maskeler.tutar;
-        EXPECT_EQ(hizliToplamlar(b.model, false).kdv.bicimle(maske), QString::fromUtf8(d.kdv));
+        const EvrakToplamlari gosterilen = hizliToplamlar(b.model, false);
+        EXPECT_EQ(gosterilen.araToplam.bicimle(maske), QString::fromUtf8(d.ara));
+        EXPECT_EQ(gosterilen.kdv.bicimle(maske), QString::fromUtf8(d.kdv));
+        EXPECT_EQ(gosterilen.genelToplam.bicimle(maske), QString::fromUtf8(d.genel));
         ASSERT_EQ(kaydet(b), std::nullopt);
         const QString no = b.model.baslik.evrakNo;
-        EXPECT_NEAR(tekDeger(sirket(),
-                             QStringLiteral("SELECT c.Tutar_Ytl FROM Kayit k JOIN Cari_H c ON "
-                                            "c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
-                                            "k.islem_Kod = ? AND k.Sil = 0"),
-                             {no, IslemKodu::Hizli_Satis_Kdv})
-                        .toDouble(),
-                    ondalik(d.kdv).sayi(), 1e-9);
+        const auto toplam = [&](int islem) {
+            return tekDeger(sirket(),
+                            QStringLiteral("SELECT SUM(c.Tutar_Ytl) FROM Kayit k JOIN Cari_H c ON "
+                                           "c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
+                                           "k.islem_Kod = ? AND k.Sil = 0"),
+                            {no, islem})
+                .toDouble();
+        };
+        EXPECT_NEAR(toplam(IslemKodu::Hizli_Satis_Kalemi), ondalik(d.ara).sayi(), 1e-9);
+        EXPECT_NEAR(toplam(IslemKodu::Hizli_Satis_Kdv), ondalik(d.kdv).sayi(), 1e-9);
         // The customer is charged the grand total and credited the cash of the same amount.
         EXPECT_NEAR(tekDeger(sirket(),
                              QStringLiteral("SELECT SUM(c.Tutar_Ytl) FROM Kayit k JOIN Cari_H c "
@@ -517,6 +539,13 @@ TEST_P(HizliSatisKaydiTest, VatInclusiveSalesPostTheKdvBoxAndReloadAsSaved) {
                         .toDouble(),
                     ondalik(d.genel).sayi(), 1e-9);
         EXPECT_NEAR(bakiye(), 0, 1e-9);
+        // The line records, the VAT record and the payment: nothing beside them.
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND Sil = 0 "
+                                      "AND islem_Kod NOT IN (?, ?, ?)"),
+                       {no, IslemKodu::Hizli_Satis_Kalemi, IslemKodu::Hizli_Satis_Kdv,
+                        IslemKodu::Nakit_Tahsilat}),
+                  0)
+            << kayitlar(no).join(QLatin1Char('|')).toStdString();
 
         const QStringList yazilan = kayitlar(no);
         std::optional<HizliBelge> y = yukle(no);
@@ -527,6 +556,7 @@ TEST_P(HizliSatisKaydiTest, VatInclusiveSalesPostTheKdvBoxAndReloadAsSaved) {
             EXPECT_EQ(y->model.kalem(i).birimFiyat, ondalik(d.kalemler[i].fiyat)) << i;
         }
         const EvrakToplamlari t = hizliToplamlar(y->model, false);
+        EXPECT_EQ(t.araToplam.bicimle(maske), QString::fromUtf8(d.ara));
         EXPECT_EQ(t.kdv.bicimle(maske), QString::fromUtf8(d.kdv));
         EXPECT_EQ(t.genelToplam.bicimle(maske), QString::fromUtf8(d.genel));
         ASSERT_EQ(kaydet(*y), std::nullopt);

@@ -372,6 +372,49 @@ TEST_P(HizliSatisTest, AVatInclusiveSaleReloadsAsSaved) {
     EXPECT_EQ(satirlar(), yazilan);
 }
 
+// The counter's VAT split adds up to the price on screen and in the ledger: a scanned 22,35 at
+// 20 % VAT-inclusive shows ARA TOPLAM 18,63, KDV 3,72 and GENEL TOPLAM 22,35 (hand: 22,35 / 1,20
+// = 18,625, shown 18,63; the VAT the rest), and its save posts the line at 18,63, the VAT at
+// 3,72 and the cash at 22,35, with no record beside them and none on an account without group
+// and id.
+TEST_P(HizliSatisTest, ScannedVatInclusivePriceSplitsIntoNetAndVatThatAddUp) {
+    stok(3, QStringLiteral("E3"), QStringLiteral("Etiket"), 5, {}, 1, QStringLiteral("869003"), 0);
+    calistir(sirket(),
+             QStringLiteral("UPDATE Stok_Tanim SET Fiyat2 = 22.35, KDV = 20 WHERE SID2 = '0003'"));
+    ASSERT_TRUE(ac());
+    hesapOkut(QStringLiteral("C001"));
+    okut(QStringLiteral("869003"));
+    ASSERT_EQ(h()->model().kalemSayisi(), 1);
+    EXPECT_EQ(h()->TxtTplm->text(), QStringLiteral("22,35"));
+    EXPECT_EQ(h()->TxtAraTplm->text(), QStringLiteral("18,63"));
+    EXPECT_EQ(h()->TxtKdvTplm->text(), QStringLiteral("3,72"));
+    EXPECT_EQ(h()->TxtGnTplm->text(), QStringLiteral("22,35"));
+    h()->KAYDET->click();
+    olaylar();
+    ASSERT_TRUE(mesajlar.mesajlar.contains(BelgeMesaji::KayitTamam))
+        << mesajlar.mesajlar.join(QLatin1Char('|')).toStdString();
+    const QString no = h()->TxtFtr->text();
+    Sorgu s(sirket(),
+            QStringLiteral("SELECT k.islem_Kod, c.Tutar_Ytl FROM Kayit k JOIN Cari_H c ON "
+                           "c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND k.Sil = 0 ORDER BY "
+                           "k.Kayit_No"),
+            {no});
+    s.calistir();
+    QStringList yazilan;
+    while (s.sonraki()) {
+        yazilan << s.deger(0).toString() + QLatin1Char(' ') +
+                       QString::number(s.deger(1).toDouble(), 'f', 2);
+    }
+    EXPECT_EQ(yazilan, (QStringList{"25 18.63", "26 3.72", "19 22.35"}));
+    EXPECT_EQ(tekDeger(sirket(),
+                       QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Sil = 0 AND ((COALESCE("
+                                      "TRIM(B_Gr), '') = '' AND COALESCE(TRIM(B_MID), '') = '') OR "
+                                      "(COALESCE(TRIM(A_Gr), '') = '' AND COALESCE(TRIM(A_MID), "
+                                      "'') = ''))"))
+                  .toInt(),
+              0);
+}
+
 // A purchase's lots are given by its save: "Hızlı Alış" empties and closes the lot box and the
 // lot list opens nothing; its lines say "Hızlı Alış" and so does its VAT record.
 TEST_P(HizliSatisTest, APurchaseTakesNoLotFromTheWindow) {

@@ -27,8 +27,8 @@ void belgeKaydet(const QSqlDatabase& db, KayitTamponu& tampon, Kaydedici& k) {
     for (int satir = 0; satir < satirSayisi(no); ++satir) {
         tampon.sifirla();
         tampon.Tarih = QDate(2026, 12, 14);
-        tampon.B_Hs = 153;
-        tampon.A_Hs = 320;
+        tampon.taraflariYaz({153, QStringLiteral("01"), QStringLiteral("S1")},
+                            {320, QStringLiteral("01"), QStringLiteral("002")});
         tampon.Evrak_Kodu = 2;
         tampon.Evrak_No = QStringLiteral("K%1").arg(no);
         tampon.Tutar_Ytl = 10.0 + satir;

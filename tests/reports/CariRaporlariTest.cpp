@@ -272,7 +272,8 @@ TEST_P(CariRaporTesti, VadeliMizanIkiParaBirimliGun) {
     const HesapUclusu musteri{120, "01", "001"};
     const HesapUclusu oneil{120, "01", "012"};
     const HesapUclusu satis{600, "01", "001"};
-    // Made in YTL: 1000 YTL with its 400 USD beside; made in USD: 500 USD with 1250 YTL.
+    // Made in YTL: 1000 YTL with its 400 USD beside; made in USD: 500 USD with 1250 YTL. Each
+    // counts once, in its own currency's row and amount.
     kayit(musteri, satis, 1, ParaYtl, 1000, 400, 0, QDate(2024, 3, 1), gun, "V1");
     kayit(musteri, satis, 1, ParaUsd, 1250, 500, 0, QDate(2024, 3, 2), gun, "V2");
     // A collection due the same day, a dispatch note due that day and one before the start.
@@ -289,8 +290,8 @@ TEST_P(CariRaporTesti, VadeliMizanIkiParaBirimliGun) {
         const char* unvan;
         const char* doviz;
         double borc, alacak, bakiye;
-    } beklenen[] = {{"Çağrı Ltd.", "USD", 900, 0, 900},
-                    {"Çağrı Ltd.", "YTL", 2250, 300, 1950},
+    } beklenen[] = {{"Çağrı Ltd.", "USD", 500, 0, 500},
+                    {"Çağrı Ltd.", "YTL", 1000, 300, 700},
                     {"O'Neil Ltd.", "YTL", 10, 0, 10}};
     for (std::size_t i = 0; i < s.size(); ++i) {
         SCOPED_TRACE(i);
@@ -318,7 +319,63 @@ TEST_P(CariRaporTesti, VadeliMizanIkiParaBirimliGun) {
     const Hucreler h = vadeHucreleri(QDate(2024, 5, 1), s);
     EXPECT_EQ(h.first(), (std::pair<QString, QVariant>{"E2", QDate(2024, 5, 1)}));
     EXPECT_EQ(h[1], (std::pair<QString, QVariant>{"A5", gun}));
-    EXPECT_EQ(h[3], (std::pair<QString, QVariant>{"C5", 900.0}));
+    EXPECT_EQ(h[3], (std::pair<QString, QVariant>{"C5", 500.0}));
+}
+
+// A EUR invoice of a YTL card counts once, in the EURO row with its EURO amount, as the trial
+// balance counts it, never again in the card's YTL row with its YTL value. Hand: a YTL sale of
+// 7.814,05 and a EUR sale of 5.248,16 YTL at 38,465 (136,44 EURO) due the same day, 1.000,00
+// collected that day: YTL 7.814,05 - 1.000,00 = 6.814,05 (not 13.062,21 - 1.000,00), EURO
+// 136,44; the sheet takes the rows as the grid shows them.
+TEST_P(CariRaporTesti, VadeliMizanYabanciParaliFaturaKendiSatirindaBirKez) {
+    const QDate vade(2024, 4, 1);
+    fatura("Satış Faturası", "1", "7814,05", "001");
+    EvrakModeli m =
+        belgeModeli(QStringLiteral("Satış Faturası"), QStringLiteral("2"), tutarKalemi("5248,16"));
+    m.baslik.paraBirimi = ParaEuro;
+    m.baslik.euroKuru = *Ondalik::oku(QStringLiteral("38,465"));
+    ASSERT_EQ(m.baslik.vade, vade);
+    ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
+    kasa("001", "1000", vade);
+
+    const std::vector<VadeSatiri> s = vadeliMizan(sirket(), {QDate(2024, 1, 1), {}, {}, {}});
+    ASSERT_EQ(s.size(), 2u);
+    const struct {
+        const char* doviz;
+        double borc, alacak, bakiye;
+    } beklenen[] = {{"EURO", 136.44, 0, 136.44}, {"YTL", 7814.05, 1000, 6814.05}};
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        SCOPED_TRACE(beklenen[i].doviz);
+        EXPECT_EQ(s[i].vade, vade);
+        EXPECT_EQ(s[i].doviz, beklenen[i].doviz);
+        EXPECT_DOUBLE_EQ(s[i].borc, beklenen[i].borc);
+        EXPECT_DOUBLE_EQ(s[i].alacak, beklenen[i].alacak);
+        ASSERT_TRUE(s[i].bakiye.has_value());
+        EXPECT_DOUBLE_EQ(*s[i].bakiye, beklenen[i].bakiye);
+    }
+    // The grid's cells of the YTL row.
+    const ListeSatiri ytl = vadeListeSatiri(s[1]);
+    QStringList gorunen;
+    for (int c : {3, 4, 5}) {
+        gorunen << onm::hucreMetni(ytl.degerler[c],
+                                   vadeSutunlari()[static_cast<std::size_t>(c)].tur);
+    }
+    EXPECT_EQ(gorunen, (QStringList{"7.814,05", "1.000,00", "6.814,05"}));
+    // The trial balance shows the card alike.
+    const Mizan kartlar = mizan();
+    const MizanSatiri* kart = satir(kartlar, "001");
+    ASSERT_NE(kart, nullptr);
+    EXPECT_DOUBLE_EQ(kart->bakiye[Doviz::Ytl], 6814.05);
+    EXPECT_DOUBLE_EQ(kart->bakiye[Doviz::Euro], 136.44);
+
+    const auto h = hucreHaritasi(vadeHucreleri(QDate(2024, 1, 1), s));
+    EXPECT_EQ(h.value("F5").toString(), "EURO");
+    EXPECT_DOUBLE_EQ(h.value("C5").toDouble(), 136.44);
+    EXPECT_DOUBLE_EQ(h.value("E5").toDouble(), 136.44);
+    EXPECT_EQ(h.value("F6").toString(), "YTL");
+    EXPECT_DOUBLE_EQ(h.value("C6").toDouble(), 7814.05);
+    EXPECT_DOUBLE_EQ(h.value("D6").toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(h.value("E6").toDouble(), 6814.05);
 }
 
 TEST_P(CariRaporTesti, DetayliEkstreStokVeKdvSatirlari) {

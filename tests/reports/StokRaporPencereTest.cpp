@@ -177,6 +177,49 @@ TEST_P(StokRaporPencereTesti, StockBalanceSearchesTotalsAndHandsOver) {
     EXPECT_EQ(kitap->oku("H6").toString(), "TOPLAM");
 }
 
+// The total is the sum of the amounts the rows show, on screen and on the sheet: beside A1's
+// 21,00, two cards each left with 2 of 3 bought for 10,00 show 6,67 (6,666...) apiece, so
+// TOPLAM TUTAR is 34,34 (hand: 21,00 + 6,67 + 6,67), not the 34,33 of the unrounded amounts.
+TEST_P(StokRaporPencereTesti, StockBalanceTotalIsTheSumOfTheRowsShown) {
+    const QStringList kartlar[] = {{"2", "0002", "K2", "Kalem"}, {"3", "0003", "S3", "Silgi"}};
+    for (const QStringList& k : kartlar) {
+        calistir(db,
+                 QStringLiteral("INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, "
+                                "Stok_Grubu, Birim1, KDV, A_Hs, Depo_Kodu, Sil) VALUES (?, ?, ?, "
+                                "?, '01', 'Adet', 18, 153, '01', 0)"),
+                 {k[0].toInt(), k[1], k[2], k[3]});
+    }
+    const auto belge = [this](const char* tur, const char* no, const char* hesap, const char* unvan,
+                              std::vector<Kalem> kalemler) {
+        EvrakModeli m =
+            belgeModeli(QString::fromUtf8(tur), QString::fromUtf8(no), std::move(kalemler));
+        m.baslik.hesap = QString::fromUtf8(hesap);
+        m.baslik.unvan = QString::fromUtf8(unvan);
+        ASSERT_EQ(faturaKaydet(db, m, QStringLiteral("002")), std::nullopt) << no;
+    };
+    belge("Alış Faturası", "A8", "0002", "Bora",
+          {{"0002", "3", "Adet", "3,3333", "10"}, {"0003", "3", "Adet", "3,3333", "10"}});
+    belge("Satış Faturası", "501", "0001", "Deniz",
+          {{"0002", "1", "Adet", "5", "5"}, {"0003", "1", "Adet", "5", "5"}});
+    auto* p = ac<STOKEKSTRESI>("STOKEKSTRESI");
+    ASSERT_NE(p, nullptr) << mesajlar.mesajlar.join('|').toStdString();
+    tikla(p->BtnAra);
+    ASSERT_EQ(p->satirlar().size(), 3U);
+    QStringList tutarlar;
+    for (int r = 0; r < 3; ++r) {
+        tutarlar << p->hucre(r, MizanSutunu::Tutar);
+    }
+    EXPECT_EQ(tutarlar, (QStringList{"21,00", "6,67", "6,67"}));
+    EXPECT_EQ(p->TxtTtr->text(), "34,34");
+
+    auto kitap = disari(p);
+    ASSERT_NE(kitap, nullptr) << mesajlar.mesajlar.join('|').toStdString();
+    EXPECT_DOUBLE_EQ(kitap->oku("H6").toDouble(), 6.67);
+    EXPECT_DOUBLE_EQ(kitap->oku("H7").toDouble(), 6.67);
+    EXPECT_EQ(kitap->oku("G8").toString(), "TOPLAM");
+    EXPECT_DOUBLE_EQ(kitap->oku("H8").toDouble(), 34.34);
+}
+
 // A movement line opens its invoice under the target's rights: read-only disables its buttons.
 TEST_P(StokRaporPencereTesti, MovementLineOpensItsInvoiceReadOnly) {
     hak("002", "FATURA", 1, 0);

@@ -306,6 +306,30 @@ TEST_P(StokRaporlariTest, StockBalanceSheetRoundsToTheMasksAndTotals) {
     EXPECT_EQ(h.value("H6").toDouble(), 6.67);
 }
 
+// The total is the sum of the amounts as the rows show them, in both shapes: two cards (lots 5
+// and 6) each left with 2 of 3 bought at 3,3333 show 6,67 apiece (6,666... and 6,6666), so the
+// total is 13,34, not the 13,33 of the unrounded amounts; the sheet's total cell alike.
+TEST_P(StokRaporlariTest, StockBalanceTotalIsTheSumOfTheRowsShown) {
+    fatura("Alış Faturası", "A1",
+           {satir("0001", "3", "3,3333", "10", "01", "5"),
+            satir("0002", "3", "3,3333", "10", "01", "6")},
+           "002");
+    fatura("Satış Faturası", "201",
+           {satir("0001", "1", "5", "5", "01", "5"), satir("0002", "1", "5", "5", "01", "6")});
+    for (const bool lot : {false, true}) {
+        SCOPED_TRACE(lot ? "lots" : "cards");
+        StokMizanFiltresi f = mizanFiltresi(lot);
+        f.bakiyesizleriGizle = true;
+        const auto satirlar = stokMizani(sirket(), f);
+        EXPECT_EQ(sutun(stokMizanSutunlari(lot), satirlar, lot ? L::Tutar : M::Tutar),
+                  (QStringList{"6,67", "6,67"}));
+        EXPECT_EQ(hucreMetni(stokMizanToplami(satirlar, lot), SutunTuru::Tutar), "13,34");
+        const auto h = harita(stokMizanHucreleri(satirlar, lot, QDate(2024, 6, 1)).hucreler);
+        const QString toplam = lot ? QStringLiteral("I7") : QStringLiteral("H7");
+        EXPECT_DOUBLE_EQ(h.value(toplam).toDouble(), 13.34);
+    }
+}
+
 // The lot shape: a lot held in two warehouses is one row at the lot's average price, not a
 // sum over the warehouses; a lot number filters whole.
 TEST_P(StokRaporlariTest, StockBalanceLotsAtTheirAveragePrice) {

@@ -44,7 +44,7 @@ QStringList tutulanFaturaOzeti(const QSqlDatabase& db) {
 
 // The same built afresh by the statement that first filled it (rolled back).
 QStringList defterdenFaturaOzeti(const QSqlDatabase& db) {
-    QFile f(QStringLiteral(":/sema/sirket/0013_fatura_ozet.sql"));
+    QFile f(QStringLiteral(":/sema/sirket/0158_fatura_ozet_her_tutar_doldur.sql"));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     Islem islem(db);
     calistir(db, QStringLiteral("DELETE FROM Fatura_Ozet"));

@@ -12,6 +12,7 @@
 #include "documents/DuzKayit.h"
 #include "documents/EvrakModeli.h"
 #include "documents/KalemKaydi.h"
+#include "documents/ToplamKayitlari.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
@@ -674,9 +675,8 @@ class Donusturucu {
         if (fark.sifirMi()) {
             return;
         }
-        const HesapUclusu stok{
-            (tur_.satis ? kalemHesaplari_->alacak : kalemHesaplari_->borc).toInt(), QString(),
-            QString()};
+        const HesapUclusu stok = farkHesabi(
+            (tur_.satis ? kalemHesaplari_->alacak : kalemHesaplari_->borc).toInt(), taraf);
         belgeKaydiYaz(tur_.satis ? taraf : stok, tur_.satis ? stok : taraf, tur_.hedefIslem,
                       tur_.hedefEvrak, no_, fark.sayi(), true, aciklama, iskonto_.sayi());
     }

@@ -400,7 +400,7 @@ std::vector<ListeSatiri> listeninTumu(const QSqlDatabase& db, BelgeListesiTuru t
 
 DovizToplamlari faturaToplamlari(const QSqlDatabase& db, const ListeFiltresi& filtre) {
     // The kept invoice summary holds per invoice and account what the listed postings sum to in
-    // each currency, so the totals read one row per invoice instead of every posting.
+    // each amount column, so the totals read one row per invoice instead of every posting.
     const QString isaret = QStringLiteral("CASE WHEN k.Evrak_Kodu IN (%1, %2) THEN 1 ELSE -1 END")
                                .arg(Satis_Faturasi)
                                .arg(Alis_Iade_Faturasi);

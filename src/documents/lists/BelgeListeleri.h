@@ -99,8 +99,10 @@ ListeSayfasi listeSayfasi(const QSqlDatabase& db, BelgeListesiTuru tur, const Li
 std::vector<ListeSatiri> listeninTumu(const QSqlDatabase& db, BelgeListesiTuru tur,
                                       const ListeFiltresi& filtre);
 
-// The invoice list's net totals per currency: each row's amount in its own currency, plus for
-// sales and purchase-return invoices, minus for purchase and sales-return invoices.
+// The invoice list's net totals under its three amount columns: each the sum of its column over
+// the rows listed (a USD or EURO invoice's YTL value counts in the YTL total, as the YTL column
+// shows it), plus for sales and purchase-return invoices, minus for purchase and sales-return
+// invoices.
 struct DovizToplamlari {
     double ytl = 0;
     double usd = 0;

@@ -146,14 +146,25 @@ std::optional<KasaHesabi> taraf(const QSqlDatabase& db, const EvrakBasligi& b) {
 }
 
 EvrakToplamlari toplamlar(const EvrakModeli& m, bool digerSatis) {
-    if (!digerSatis) {
-        return m.toplamlar();
-    }
+    // The counter takes no general discount, whatever a loaded document's options say.
     EvrakSecenekleri s = m.secenekler;
-    s.kdvDahil = false;
-    EvrakToplamlari t = evrakToplamlari(m.kalemler(), s, maskeBasamagi(m.maskeler.tutar));
-    t.kdv = Ondalik();
-    t.genelToplam = t.araToplam;
+    s.genelIskonto = false;
+    s.kdvDahil = s.kdvDahil && !digerSatis;
+    EvrakToplamlari t =
+        evrakToplamlari(m.kalemler(), s, maskeBasamagi(m.maskeler.tutar), m.kdvDahilToplamBrut);
+    if (digerSatis) {
+        t.kdv = Ondalik();
+        t.genelToplam = t.araToplam;
+    } else if (s.kdvDahil) {
+        // The VAT is the price less the lines' nets as they post, so lines and VAT add up to
+        // the price to the kuruş and nothing is left to correct.
+        Ondalik net;
+        for (const EvrakKalemi& k : m.kalemler()) {
+            net += kalemTutarlari(k, m).ytl;
+        }
+        t.araToplam = net;
+        t.kdv = t.genelToplam - net;
+    }
     return t;
 }
 
@@ -352,8 +363,9 @@ class HizliKaydedici {
         }
     }
 
-    // The VAT record at the KDV box and, beside it, the rounding of VAT-inclusive prices, as
-    // an invoice writes them; without VAT neither.
+    // The VAT record at the KDV box; without VAT none. The lines and the VAT add up to the
+    // grand total, so what is left over is nothing: a rounding record an earlier save wrote
+    // beside them is voided.
     void toplamKayitlariniYaz(const EvrakToplamlari& toplam, const Ondalik& satirlar) {
         const Ondalik kdv = b_.digerSatis ? Ondalik() : toplam.kdv;
         if (!b_.digerSatis) {

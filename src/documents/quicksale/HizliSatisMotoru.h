@@ -55,14 +55,16 @@ std::optional<QString> barkodluKart(const QSqlDatabase& db, const QString& barko
 // The POS accounts a card payment may go to: the named other accounts under 102.
 QList<KasaHesabi> posHesaplari(const QSqlDatabase& db);
 
-// The five totals of a quick document: "Diğ.Satışlar" takes the VAT out and the prices as they
-// stand (VAT not included), so the grand total is the sum of the lines.
+// The five totals of a quick document, as the window shows them and the save posts them: no
+// general discount; with VAT included the VAT is the grand total less the lines' nets as they
+// post; "Diğ.Satışlar" takes the VAT out and the prices as they stand (VAT not included), so
+// the grand total is the sum of the lines.
 EvrakToplamlari hizliToplamlar(const EvrakModeli& m, bool digerSatis);
 
 // Saves the quick document in one transaction: its number (drawn from series "P" when empty,
 // passing over numbers live rows hold), the options row, per line the cost and line records
-// (a purchase's described "Hızlı Alış"), the VAT record at the KDV total with the rounding of
-// VAT-inclusive prices beside it as an invoice writes them, and the one payment record (cash
+// (a purchase's described "Hızlı Alış"), the VAT record at the KDV total (the lines and the VAT
+// add up to the grand total, so no rounding record), and the one payment record (cash
 // for "Peşin Satış", card for "K.Krt.Öd.", voided with neither; the document's own, tied to it
 // in Odeme_Bagi), the records of removed lines voided under the type they were stored in, the
 // instalment plan kept or voided. Answers nothing when committed (the

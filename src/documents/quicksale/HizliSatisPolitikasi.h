@@ -70,11 +70,9 @@ class HizliSatisPolitikasi final : public EvrakPolitikasi {
     // With VAT included TOPLAM is the lines as they stand.
     bool kdvDahilToplamBrut() const override { return true; }
     bool numarayiKayitAlir() const override { return true; }
-    void toplamlariUyarla(EvrakToplamlari& t) const override {
-        if (kdvYok) {
-            t.kdv = Ondalik();
-            t.genelToplam = t.araToplam;
-        }
+    // The counter's own totals, as its save posts them.
+    void toplamlariUyarla(EvrakToplamlari& t, const EvrakModeli& m) const override {
+        t = hizliToplamlar(m, kdvYok);
     }
     bool kalemleriBirlestirir() const override { return true; }
     bool kapatirkenSorar() const override { return false; }

@@ -553,9 +553,10 @@ int stokMizanAdimlari(const QSqlDatabase& db, const StokMizanFiltresi& f) {
 }
 
 double stokMizanToplami(const std::vector<ListeSatiri>& satirlar, bool lot) {
+    const int sutun = lot ? LotSutunu::Tutar : MizanSutunu::Tutar;
     double toplam = 0;
     for (const ListeSatiri& r : satirlar) {
-        toplam += hucreSayisi(r, lot ? LotSutunu::Tutar : MizanSutunu::Tutar);
+        toplam += gosterilenSayi(r, sutun, stokMizanSutunlari(lot));
     }
     return toplam;
 }

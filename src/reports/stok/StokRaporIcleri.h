@@ -104,6 +104,14 @@ inline double hucreSayisi(const ListeSatiri& r, int sutun) {
     return r.degerler.value(sutun).toDouble();
 }
 
+// A cell's number as the grid shows it: rounded to its column's mask. A total adds these, so
+// it is the sum of the rows it stands under.
+inline double gosterilenSayi(const ListeSatiri& r, int sutun,
+                             const std::vector<ListeSutunu>& duzen) {
+    return sayfaDegeri(r.degerler.value(sutun), duzen[static_cast<std::size_t>(sutun)].tur)
+        .toDouble();
+}
+
 // A sheet row of the given grid columns from column A; with the grid's layout each number goes
 // rounded to its column's mask.
 inline void sayfaSatiri(Hucreler& h, int satir, const ListeSatiri& r,

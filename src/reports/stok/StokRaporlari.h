@@ -73,7 +73,7 @@ std::vector<ListeSatiri> stokMizani(const QSqlDatabase& db, const StokMizanFiltr
 // About how many times `stokMizani` runs `adim` for these filters (0 when not known: the lot
 // shape).
 int stokMizanAdimlari(const QSqlDatabase& db, const StokMizanFiltresi& f);
-// "TOPLAM TUTAR": the sum of the amount column.
+// "TOPLAM TUTAR": the sum of the amount column as its rows show it, each rounded to its mask.
 double stokMizanToplami(const std::vector<ListeSatiri>& satirlar, bool lot);
 
 // The export of the list as its last search laid it out: today in G2 (F2 once the lot column
