@@ -99,7 +99,11 @@ bool EvrakPenceresi::belgeyiSil(
     }
     int iptal = 0;
     if (!kayitBasarili([&](const QSqlDatabase& db) -> std::optional<QString> {
-            iptal = sil(db, no);
+            try {
+                iptal = sil(db, no);
+            } catch (const KayitReddi& ret) {
+                return ret.mesaj;  // the window no longer holds what is stored: nothing voided
+            }
             return std::nullopt;
         })) {
         return false;
@@ -156,6 +160,15 @@ void EvrakPenceresi::yukleneniGoster(YuklenenFatura& f, const QString& no, bool 
     KydYzdr->clear();
     CmbHspAd->lineEdit()->setCursorPosition(qMin(1, CmbHspAd->currentText().size()));
     Cmbİslm->lineEdit()->setCursorPosition(qMin(1, Cmbİslm->currentText().size()));
+}
+
+void EvrakPenceresi::yuklenemedi(const QString& no) {
+    basligiModeleYaz();
+    model().yeniBelgeyeCevir();
+    model().baslik.evrakNo = no;
+    kayitliTur_.clear();
+    modeliGoster();
+    mesajGoster(BelgeMesaji::KayitBulunamadi);
 }
 
 // The plan of the document handed to the instalment window.

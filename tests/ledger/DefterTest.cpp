@@ -89,10 +89,13 @@ TEST_P(HesapKarti, AUsedAccountKeepsItsTripleAndCannotBeDeleted) {
     EXPECT_EQ(digerHesapKaydet(db, h), std::nullopt);  // the name may change
     h.kod = QStringLiteral("003");
     EXPECT_EQ(digerHesapKaydet(db, h), DigerHesapMesaji::HareketliDegismez);
-    EXPECT_EQ(digerHesapSil(db, id), DigerHesapMesaji::HareketliSilinmez);
-    EXPECT_EQ(digerHesapSil(db, QStringLiteral("2")), DigerHesapMesaji::KasaSilinmez);
+    EXPECT_EQ(digerHesapSil(db, id, digerHesapYukle(db, id)->surum),
+              DigerHesapMesaji::HareketliSilinmez);
+    const QString kasaId = QStringLiteral("2");
+    EXPECT_EQ(digerHesapSil(db, kasaId, digerHesapYukle(db, kasaId)->surum),
+              DigerHesapMesaji::KasaSilinmez);
     const QString banka = tekDeger(db, "SELECT ID FROM Diger_Hs WHERE Ana_Hs = 102").toString();
-    EXPECT_EQ(digerHesapSil(db, banka), std::nullopt);
+    EXPECT_EQ(digerHesapSil(db, banka, digerHesapYukle(db, banka)->surum), std::nullopt);
     EXPECT_EQ(digerHesapYukle(db, banka), std::nullopt);
 }
 

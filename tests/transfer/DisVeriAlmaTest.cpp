@@ -401,8 +401,10 @@ TEST_P(DisVeriTesti, BaskasininSildigiKartYenidenAktarimdaYenidenEklenir) {
     QString silmeHatasi, aktarimHatasi;
     std::thread baska([&] {
         try {
-            Islem islem(Baglanti::ac(adres, VeritabaniTuru::Sirket));
-            silme = stokKartiSil(QStringLiteral("0005"));
+            const QSqlDatabase ikinci = Baglanti::ac(adres, VeritabaniTuru::Sirket);
+            Islem islem(ikinci);
+            silme = stokKartiSil(QStringLiteral("0005"),
+                                 stokKartiSurumu(ikinci, QStringLiteral("0005")));
             silindi.count_down();
             onayla.wait();
             islem.onayla();
