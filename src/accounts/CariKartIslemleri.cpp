@@ -546,8 +546,8 @@ CariKayitSonucu cariKartKaydet(CariKartFormu& f) {
             return sonuc;
         }
         const QString mid1 = yeni ? cariKartNoMetni(sira) : yazilacak.DUZENLE.trimmed();
-        if (const KayitDurumu durum = yeni ? KayitDurumu::Ayni
-                                           : kayitDurumu(db, kartKaynagi(mid1), yazilacak.surum);
+        if (const KayitDurumu durum =
+                yeni ? KayitDurumu::Ayni : kayitDurumu(db, kartKaynagi(mid1), yazilacak.surum);
             durum != KayitDurumu::Ayni) {
             // The hidden id is only ever a loaded card's: without its version it was not loaded.
             mesajGoster(durum == KayitDurumu::Degismis ? SurumMesaji::Kart
@@ -698,9 +698,9 @@ CariSilmeDurumu cariKartSil(const QString& mid1, const QString& yuklenen) {
         }
         db = sirket();
         Islem islem(db);
-        if (const std::optional<QString> ret = kayitReddi(
-                kayitDurumu(db, kartKaynagi(m), yuklenen), SurumMesaji::Acilmamis,
-                SurumMesaji::Kart)) {
+        if (const std::optional<QString> ret =
+                kayitReddi(kayitDurumu(db, kartKaynagi(m), yuklenen), SurumMesaji::Acilmamis,
+                           SurumMesaji::Kart)) {
             mesajGoster(*ret);
             return CariSilmeDurumu::Hata;
         }

@@ -404,9 +404,8 @@ void CEKISLEMLERI::Sil_Click() {
     if (!kasaKancalari().soruSor(CekMesaji::SilmeSorusu) || !yazmaYetkisiVar(this)) {
         return;
     }
-    if (!kayitBasarili([this](const QSqlDatabase& db) {
-            return cekBordrosuSil(db, BrdNo->text(), surum_);
-        })) {
+    if (!kayitBasarili(
+            [this](const QSqlDatabase& db) { return cekBordrosuSil(db, BrdNo->text(), surum_); })) {
         return;
     }
     portfoyuYenile();

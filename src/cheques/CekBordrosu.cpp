@@ -513,10 +513,9 @@ std::optional<QString> cekBordrosuYukle(const QSqlDatabase& db, const QString& n
 std::optional<QString> cekBordrosuSil(const QSqlDatabase& db, const QString& no,
                                       const QString& yuklenen) {
     Islem is(db);
-    if (const auto ret =
-            kayitReddi(kayitDurumu(db, belgeKaynagi(no.trimmed(), {EvrakKodu::Cek_Bordrosu}),
-                                   yuklenen),
-                       SurumMesaji::Acilmamis, SurumMesaji::Belge)) {
+    if (const auto ret = kayitReddi(
+            kayitDurumu(db, belgeKaynagi(no.trimmed(), {EvrakKodu::Cek_Bordrosu}), yuklenen),
+            SurumMesaji::Acilmamis, SurumMesaji::Belge)) {
         return ret;
     }
     KayitTamponu t;

@@ -186,9 +186,9 @@ TanimSonucu islemSil(const QSqlDatabase& db, const QString& kodMetni, const QStr
         return TanimSonucu{};
     }
     Islem islem(db);
-    if (const std::optional<TanimSonucu> ret = tanimReddi(
-            db, tanimKaynagi(QStringLiteral("islem"), QStringLiteral("islem_Kod"), *kod),
-            yuklenen)) {
+    if (const std::optional<TanimSonucu> ret =
+            tanimReddi(db, tanimKaynagi(QStringLiteral("islem"), QStringLiteral("islem_Kod"), *kod),
+                       yuklenen)) {
         return *ret;
     }
     if (TanimSonucu engel = islemSilmeEngeli(db, kodMetni); !engel.tamam()) {

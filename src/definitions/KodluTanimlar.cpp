@@ -134,9 +134,10 @@ TanimSonucu kodluSil(const QSqlDatabase& db, KodluTur tur, const QString& kod, c
                            .arg(a.tablo, a.kod),
                        {kod.trimmed()})
             : QVariant(tamSayiOku(id).value_or(-1));
-    if (const std::optional<TanimSonucu> ret =
-            tanimReddi(db, tanimKaynagi(a.tablo, QStringLiteral("ID"), satir.isValid() ? satir.toLongLong() : -1),
-                       yuklenen)) {
+    if (const std::optional<TanimSonucu> ret = tanimReddi(
+            db,
+            tanimKaynagi(a.tablo, QStringLiteral("ID"), satir.isValid() ? satir.toLongLong() : -1),
+            yuklenen)) {
         return *ret;
     }
     calistir(db,

@@ -28,8 +28,8 @@ QHash<QString, QString> tanimSurumleri(const QSqlDatabase& db, const QString& ta
 
 std::optional<TanimSonucu> tanimReddi(const QSqlDatabase& db, const SurumKaynagi& kaynak,
                                       const QString& yuklenen) {
-    const std::optional<QString> ret = kayitReddi(kayitDurumu(db, kaynak, yuklenen),
-                                                  SurumMesaji::Acilmamis, SurumMesaji::Tanim);
+    const std::optional<QString> ret =
+        kayitReddi(kayitDurumu(db, kaynak, yuklenen), SurumMesaji::Acilmamis, SurumMesaji::Tanim);
     return ret ? std::optional(TanimSonucu::durdu(*ret)) : std::nullopt;
 }
 

@@ -146,8 +146,7 @@ bool kalemiAlinmis(const QSqlDatabase& db, const EvrakModeli& m, const QList<int
 
 }  // namespace
 
-void belgeSurumunuDenetle(const QSqlDatabase& db, EvrakModeli& m,
-                          const QList<int>& evrakKodlari) {
+void belgeSurumunuDenetle(const QSqlDatabase& db, EvrakModeli& m, const QList<int>& evrakKodlari) {
     const QString no = m.baslik.kayitliNo.trimmed();
     if (no.isEmpty()) {
         return;

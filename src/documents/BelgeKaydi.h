@@ -86,8 +86,7 @@ bool secenekSatiriOku(const QSqlDatabase& db, const QString& no, int evrakKodu,
 // own words (DegismisKalemMesaji), any other change or a deletion with SurumMesaji::Belge. A
 // model that loaded nothing under its stored number becomes a new document
 // (yeniBelgeyeCevir): the save's number check then refuses a number a live posting holds.
-void belgeSurumunuDenetle(const QSqlDatabase& db, EvrakModeli& m,
-                          const QList<int>& evrakKodlari);
+void belgeSurumunuDenetle(const QSqlDatabase& db, EvrakModeli& m, const QList<int>& evrakKodlari);
 
 // First thing inside a delete's or void's transaction (kayitDurumu): the document of `no` under
 // `evrakKodlari` (the first its own) must still be the version `yuklenen` the window loaded,

@@ -75,9 +75,8 @@ std::optional<QString> aktarimReddi(const QSqlDatabase& db, const DepoAktarimi& 
     if (no.isEmpty()) {
         return std::nullopt;
     }
-    return kayitReddi(
-        kayitDurumu(db, belgeKaynagi(no, {EvrakKodu::Depo_Aktarim_Fisi}), fis.surum),
-        SurumMesaji::Acilmamis, SurumMesaji::Belge);
+    return kayitReddi(kayitDurumu(db, belgeKaynagi(no, {EvrakKodu::Depo_Aktarim_Fisi}), fis.surum),
+                      SurumMesaji::Acilmamis, SurumMesaji::Belge);
 }
 
 // Whether the record number names a live row of this transfer of that kind.

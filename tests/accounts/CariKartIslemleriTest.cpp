@@ -88,7 +88,8 @@ TEST_P(CariTesti, YeniKartKodunuVeNumarasiniSiradanAlir) {
               42);
 
     // A deleted card's number is never handed out again.
-    ASSERT_EQ(cariKartSil(QStringLiteral("0042"), cariKartSurumu(db, QStringLiteral("0042"))), CariSilmeDurumu::Silindi);
+    ASSERT_EQ(cariKartSil(QStringLiteral("0042"), cariKartSurumu(db, QStringLiteral("0042"))),
+              CariSilmeDurumu::Silindi);
     CariKartFormu g = kart(QStringLiteral("Sonraki"), QStringLiteral("ABC"));
     EXPECT_EQ(kaydet(g), QStringLiteral("0043"));
     EXPECT_EQ(g.MID2, QStringLiteral("ABC"));

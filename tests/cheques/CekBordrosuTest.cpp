@@ -3,8 +3,8 @@
 
 #include "cheques/CekOrtami.h"
 #include "core/EvrakServisleri.h"
-#include "core/OrtakMesajlar.h"
 #include "core/Kodlar.h"
+#include "core/OrtakMesajlar.h"
 #include "core/Surum.h"
 #include "ortak/AyniAnda.h"
 #include "ortak/BaskaKullanici.h"

@@ -78,8 +78,7 @@ TEST_P(CekPortfoyuTest, DurumlarBordrolardanCikar) {
     EXPECT_TRUE(numaralar(CekListesi::Takas).isEmpty());
     EXPECT_EQ(numaralar(CekListesi::Tumu).count("3/Ziraat"), 2);
 
-    ASSERT_EQ(cekBordrosuSil(db, tedarikci,
-                             belgeSurumu(db, tedarikci, {EvrakKodu::Cek_Bordrosu})),
+    ASSERT_EQ(cekBordrosuSil(db, tedarikci, belgeSurumu(db, tedarikci, {EvrakKodu::Cek_Bordrosu})),
               std::nullopt);
     EXPECT_EQ(numaralar(CekListesi::Portfoy), (QStringList{"1/Ziraat", "4/Ziraat"}));
     EXPECT_EQ(numaralar(CekListesi::Cikan), QStringList{"2/Ziraat"});

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/KayitTamponu.h"
 #include "core/Kaydedici.h"
+#include "core/KayitTamponu.h"
 #include "core/Oturum.h"
 #include "core/Surum.h"
 #include "ortak/BaskaKullanici.h"

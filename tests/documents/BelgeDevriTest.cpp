@@ -510,7 +510,8 @@ TEST_P(BelgeDevriTest, TheDeleteGoesByTheStoredType) {
     tikla(b->KAYDET);
     ASSERT_EQ(b->TxtFtrNo->text(), QStringLiteral("101"));
     // Voided meanwhile elsewhere: nothing is left to void.
-    faturaSil(sirket(), QStringLiteral("101"), EvrakKodu::Satis_Faturasi, QStringLiteral("002"), belgeSurumu(sirket(), QStringLiteral("101"), {EvrakKodu::Satis_Faturasi}));
+    faturaSil(sirket(), QStringLiteral("101"), EvrakKodu::Satis_Faturasi, QStringLiteral("002"),
+              belgeSurumu(sirket(), QStringLiteral("101"), {EvrakKodu::Satis_Faturasi}));
     tikla(b->Sil_);
     EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitBulunamadi);
     EXPECT_EQ(b->TxtFtrNo->text(), QStringLiteral("101"));
@@ -638,12 +639,14 @@ TEST_P(BelgeDevriTest, InstalmentPlansBelongToNumberTypeAndParty) {
         {"invoice", SatisFaturasi, EvrakKodu::Satis_Faturasi, EvrakKodu::Satis_Irsaliyesi,
          [&](EvrakModeli& m) { return faturaKaydet(sirket(), m, QStringLiteral("001")); },
          [&](const QString& no) {
-             return faturaSil(sirket(), no, EvrakKodu::Satis_Faturasi, QStringLiteral("001"), belgeSurumu(sirket(), no, {EvrakKodu::Satis_Faturasi}));
+             return faturaSil(sirket(), no, EvrakKodu::Satis_Faturasi, QStringLiteral("001"),
+                              belgeSurumu(sirket(), no, {EvrakKodu::Satis_Faturasi}));
          }},
         {"dispatch note", SatisIrsaliyesi, EvrakKodu::Satis_Irsaliyesi, EvrakKodu::Satis_Faturasi,
          [&](EvrakModeli& m) { return irsaliyeKaydet(sirket(), m, QStringLiteral("001")); },
          [&](const QString& no) {
-             return irsaliyeSil(sirket(), no, EvrakKodu::Satis_Irsaliyesi, QStringLiteral("001"), belgeSurumu(sirket(), no, {EvrakKodu::Satis_Irsaliyesi}));
+             return irsaliyeSil(sirket(), no, EvrakKodu::Satis_Irsaliyesi, QStringLiteral("001"),
+                                belgeSurumu(sirket(), no, {EvrakKodu::Satis_Irsaliyesi}));
          }},
     };
     const std::vector<Kalem> satir{{"0002", "1", "Adet", "20", "20"}};

@@ -174,7 +174,8 @@ TEST_P(BelgeListeleriTest, DeletedAccountsAndInvoicesAreNotListed) {
     belge("Satış Faturası", "100", ucKalem);
     belge("Alış Faturası", "A1", ucKalem, ParaYtl, "002");
     belge("Satış Faturası", "101", ikiKalem);
-    faturaSil(sirket(), QStringLiteral("101"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"), belgeSurumu(sirket(), QStringLiteral("101"), {EvrakKodu::Satis_Faturasi}));
+    faturaSil(sirket(), QStringLiteral("101"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"),
+              belgeSurumu(sirket(), QStringLiteral("101"), {EvrakKodu::Satis_Faturasi}));
     calistir(sirket(), QStringLiteral("UPDATE Hesaplar SET Sil = 1 WHERE MID1 = '002'"));
     EXPECT_EQ(sutun(F::Fatura, liste(F::Fatura), FS::EvrakNo), (QStringList{"100"}));
     EXPECT_NEAR(faturaToplamlari(sirket(), yil()).ytl, 212.40, 1e-9);
@@ -609,7 +610,9 @@ TEST_P(FaturaToplamlariTest, TotalsEqualThePostingsAfterRandomSavesAndDeletes) {
             ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
         } else if (secim == 6) {
             const int kod = kodu(m.baslik.tur);
-            ASSERT_GT(faturaSil(sirket(), it->first, kod, QStringLiteral("001"), belgeSurumu(sirket(), it->first, {kod})), 0);
+            ASSERT_GT(faturaSil(sirket(), it->first, kod, QStringLiteral("001"),
+                                belgeSurumu(sirket(), it->first, {kod})),
+                      0);
             belgeler.erase(it);
         } else {
             // Direct ledger edits as other writers make them: a posting voided, an amount
@@ -671,9 +674,11 @@ TEST_P(FaturaToplamlariTest, TopluBolumdekiFaturalarBolumSonundaEklenir) {
         belge("Satış Faturası", "100", ucKalem);
         belge("Alış Faturası", "A77", ucKalem, ParaUsd, "002");
         belge("Satış Faturası", "101", ikiKalem);
-        ASSERT_GT(faturaSil(sirket(), QStringLiteral("101"), EvrakKodu::Satis_Faturasi,
-                            QStringLiteral("001"), belgeSurumu(sirket(), QStringLiteral("101"), {EvrakKodu::Satis_Faturasi})),
-                  0);
+        ASSERT_GT(
+            faturaSil(sirket(), QStringLiteral("101"), EvrakKodu::Satis_Faturasi,
+                      QStringLiteral("001"),
+                      belgeSurumu(sirket(), QStringLiteral("101"), {EvrakKodu::Satis_Faturasi})),
+            0);
         toplu.bitir();
         // Read inside the section's own transaction.
         karsilastir(yil(), {212.40, -169.92, 0});
@@ -728,7 +733,8 @@ TEST_P(FaturaToplamlariTest, SummaryStartsFromTheLedgerWhenTheStepRuns) {
     EXPECT_NEAR(sonra.usd, once.usd, 1e-9);
     EXPECT_NEAR(sonra.euro, once.euro, 1e-9);
     // And keeps it from then on.
-    faturaSil(sirket(), QStringLiteral("100"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"), belgeSurumu(sirket(), QStringLiteral("100"), {EvrakKodu::Satis_Faturasi}));
+    faturaSil(sirket(), QStringLiteral("100"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"),
+              belgeSurumu(sirket(), QStringLiteral("100"), {EvrakKodu::Satis_Faturasi}));
     EXPECT_NEAR(faturaToplamlari(sirket(), yil()).ytl, 0, 1e-9);
 }
 

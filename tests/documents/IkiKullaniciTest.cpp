@@ -6,10 +6,10 @@
 #include "core/Surum.h"
 #include "definitions/IslemTanimlari.h"
 #include "documents/KayitOrtami.h"
-#include "documents/invoice/FaturaMotoru.h"
-#include "documents/invoice/FaturaPolitikasi.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
+#include "documents/invoice/FaturaMotoru.h"
+#include "documents/invoice/FaturaPolitikasi.h"
 #include "documents/invoice/FaturaYukleme.h"
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
@@ -173,10 +173,12 @@ TEST_P(IkiKullaniciTest, ADocumentDeletedElsewhereIsRefusedAsDeletedOrChanged) {
 
     baskasi([&](const QSqlDatabase& db) {
         ASSERT_GT(
-            faturaSil(db, QStringLiteral("1003"), EvrakKodu::Satis_Faturasi, QStringLiteral("002"), belgeSurumu(db, QStringLiteral("1003"), {EvrakKodu::Satis_Faturasi})),
+            faturaSil(db, QStringLiteral("1003"), EvrakKodu::Satis_Faturasi, QStringLiteral("002"),
+                      belgeSurumu(db, QStringLiteral("1003"), {EvrakKodu::Satis_Faturasi})),
             0);
         ASSERT_GT(
-            siparisSil(db, QStringLiteral("S70"), EvrakKodu::Satis_Siparisi, QStringLiteral("002"), belgeSurumu(db, QStringLiteral("S70"), {EvrakKodu::Satis_Siparisi})),
+            siparisSil(db, QStringLiteral("S70"), EvrakKodu::Satis_Siparisi, QStringLiteral("002"),
+                       belgeSurumu(db, QStringLiteral("S70"), {EvrakKodu::Satis_Siparisi})),
             0);
     });
     EXPECT_EQ(kaydetIle(sirket(), fatura), std::optional<QString>(SurumMesaji::Belge));
@@ -204,25 +206,22 @@ TEST_P(IkiKullaniciTest, AStaleDeleteVoidsNothingOfAnotherUsersLine) {
     };
     const QString kullanici = QStringLiteral("001");
     const Durum durumlar[] = {
-        {SatisFaturasi, "1010", [&](const QSqlDatabase& db, EvrakModeli& m) {
-             return faturaKaydet(db, m, kullanici);
-         },
+        {SatisFaturasi, "1010",
+         [&](const QSqlDatabase& db, EvrakModeli& m) { return faturaKaydet(db, m, kullanici); },
          faturaYukle,
          [&](const QSqlDatabase& db, const QString& no, const QString& surum) {
              return faturaSil(db, no, EvrakKodu::Satis_Faturasi, kullanici, surum);
          },
          false},
-        {SatisIrsaliyesi, "I1010", [&](const QSqlDatabase& db, EvrakModeli& m) {
-             return irsaliyeKaydet(db, m, kullanici);
-         },
+        {SatisIrsaliyesi, "I1010",
+         [&](const QSqlDatabase& db, EvrakModeli& m) { return irsaliyeKaydet(db, m, kullanici); },
          irsaliyeYukle,
          [&](const QSqlDatabase& db, const QString& no, const QString& surum) {
              return irsaliyeSil(db, no, EvrakKodu::Satis_Irsaliyesi, kullanici, surum);
          },
          false},
-        {SatisSiparisi, "S1010", [&](const QSqlDatabase& db, EvrakModeli& m) {
-             return siparisKaydet(db, m, kullanici);
-         },
+        {SatisSiparisi, "S1010",
+         [&](const QSqlDatabase& db, EvrakModeli& m) { return siparisKaydet(db, m, kullanici); },
          siparisYukle,
          [&](const QSqlDatabase& db, const QString& no, const QString& surum) {
              return siparisSil(db, no, EvrakKodu::Satis_Siparisi, kullanici, surum);

@@ -256,9 +256,11 @@ TEST_P(IrsaliyeKaydiTest, RenumberNeverTakesOverADeletedNotesOptions) {
     silinen.secenekler.genelIskonto = true;
     silinen.secenekler.genelIskontoOrani = Ondalik(10);
     ASSERT_EQ(kaydet(silinen), std::nullopt);
-    ASSERT_GT(irsaliyeSil(sirket(), QStringLiteral("200"), EvrakKodu::Satis_Irsaliyesi,
-                          QStringLiteral("001"), belgeSurumu(sirket(), QStringLiteral("200"), {EvrakKodu::Satis_Irsaliyesi})),
-              0);
+    ASSERT_GT(
+        irsaliyeSil(sirket(), QStringLiteral("200"), EvrakKodu::Satis_Irsaliyesi,
+                    QStringLiteral("001"),
+                    belgeSurumu(sirket(), QStringLiteral("200"), {EvrakKodu::Satis_Irsaliyesi})),
+        0);
     EvrakModeli m = belgeModeli(SatisIrsaliyesi, QStringLiteral("150"), yuzluk);
     ASSERT_EQ(kaydet(m), std::nullopt);
     m.baslik.evrakNo = QStringLiteral("200");
@@ -299,8 +301,8 @@ TEST_P(IrsaliyeKaydiTest, DeleteAndInstalments) {
                             "islem_Kod, User_Code, Sil) VALUES (?, 100, 120, 9, '140', 19, "
                             "'002', 0)"),
              {QDate(2024, 3, 2)});
-    irsaliyeSil(sirket(), QStringLiteral("140"), EvrakKodu::Satis_Irsaliyesi,
-                QStringLiteral("007"), belgeSurumu(sirket(), QStringLiteral("140"), {EvrakKodu::Satis_Irsaliyesi}));
+    irsaliyeSil(sirket(), QStringLiteral("140"), EvrakKodu::Satis_Irsaliyesi, QStringLiteral("007"),
+                belgeSurumu(sirket(), QStringLiteral("140"), {EvrakKodu::Satis_Irsaliyesi}));
     EXPECT_EQ(turlerVeKullanicilar(QStringLiteral("140")),
               (QStringList{"5/1/007", "5/1/007", "5/1/007", "9/0/002"}));
     EXPECT_EQ(canliTaksit(QStringLiteral("140")), 0);
@@ -309,7 +311,8 @@ TEST_P(IrsaliyeKaydiTest, DeleteAndInstalments) {
     EvrakModeli a = belgeModeli(AlisIrsaliyesi, QStringLiteral("A9"), ikiKalem);
     ASSERT_EQ(kaydet(a), std::nullopt);
     taksit(QStringLiteral("A9"), EvrakKodu::Satis_Irsaliyesi);
-    irsaliyeSil(sirket(), QStringLiteral("A9"), EvrakKodu::Alis_Irsaliyesi, QStringLiteral("007"), belgeSurumu(sirket(), QStringLiteral("A9"), {EvrakKodu::Alis_Irsaliyesi}));
+    irsaliyeSil(sirket(), QStringLiteral("A9"), EvrakKodu::Alis_Irsaliyesi, QStringLiteral("007"),
+                belgeSurumu(sirket(), QStringLiteral("A9"), {EvrakKodu::Alis_Irsaliyesi}));
     EXPECT_TRUE(kayitlar(QStringLiteral("A9")).isEmpty());
     EXPECT_EQ(canliTaksit(QStringLiteral("A9")), 1);
 }
@@ -400,7 +403,10 @@ TEST_P(IrsaliyeKaydiTest, DispatchNotesNeverChangeAMoneyBalance) {
             s.kalemSil(1);
             ASSERT_EQ(kaydet(s), std::nullopt);
         },
-        [&] { irsaliyeSil(sirket(), QStringLiteral("A15"), EvrakKodu::Alis_Irsaliyesi, "001", belgeSurumu(sirket(), QStringLiteral("A15"), {EvrakKodu::Alis_Irsaliyesi})); },
+        [&] {
+            irsaliyeSil(sirket(), QStringLiteral("A15"), EvrakKodu::Alis_Irsaliyesi, "001",
+                        belgeSurumu(sirket(), QStringLiteral("A15"), {EvrakKodu::Alis_Irsaliyesi}));
+        },
     };
     const double stokSonra[] = {stokOnce - 2, stokOnce, stokOnce, stokOnce - 2};
     for (std::size_t i = 0; i < std::size(adimlar); ++i) {

@@ -506,7 +506,8 @@ TEST_P(Taksit, BaskaKullanicininPlaniUzerineYazilmaz) {
 
     // B takes the collection back and deletes the plan: A's save brings nothing back.
     test::baskaKullanici([&](const QSqlDatabase& ikinci) {
-        ASSERT_EQ(taksitTahsilatSil(ikinci, t.kasa.kayitNo, t.taksitId, t.kasa.surum), std::nullopt);
+        ASSERT_EQ(taksitTahsilatSil(ikinci, t.kasa.kayitNo, t.taksitId, t.kasa.surum),
+                  std::nullopt);
         TaksitPlaniFisi b = plan(1000, 200, 4);
         planYukle(ikinci, b);
         QStringList idler;

@@ -257,7 +257,7 @@ std::optional<QString> satirOku(const QSqlDatabase& db, const GunlukSatir& r, Sa
                  .isValid()) {
             // A row loaded here and voided since is another user's work.
             return sayi && kaydinSurumu(satirKaynagi(n), r.surum) ? SurumMesaji::Belge
-                                                                 : M::KayitYok;
+                                                                  : M::KayitYok;
         }
         p.hedef = n;
     }
@@ -321,7 +321,6 @@ void faturaSecenegi(const QSqlDatabase& db, const QString& evrakNo) {
                  {evrakNo});
     }
 }
-
 
 // The grid rewrites only the postings it wrote.
 void gunlukKaydiOlarakIsaretle(const QSqlDatabase& db, qlonglong kayitNo) {
@@ -553,8 +552,7 @@ std::vector<GunlukSatir> gunlukAyi(const QSqlDatabase& db, int ay, bool tumu,
     s.calistir();
     while (s.sonraki()) {
         satirlar.push_back(yuklenenSatir(s));
-        satirlar.back().surum =
-            satirSurumu(s, SurumSutunu, satirKaynagi(s.deger(0).toLongLong()));
+        satirlar.back().surum = satirSurumu(s, SurumSutunu, satirKaynagi(s.deger(0).toLongLong()));
         if (ilerleme && satirlar.size() % 100 == 0) {
             ilerleme(static_cast<int>(satirlar.size()), 0);
         }
@@ -603,11 +601,10 @@ GunlukKayitSonucu gunlukKaydet(const QSqlDatabase& db, std::vector<GunlukSatir>&
                 p.hedef ? kayitDurumu(db, satirKaynagi(*p.hedef), satirlar[p.sira].surum)
                         : KayitDurumu::Yeni;
             if (p.hedef && durum != KayitDurumu::Ayni) {
-                sonuc.redler.push_back({p.sira + 1, durum == KayitDurumu::Degismis
-                                                        ? SurumMesaji::Belge
-                                                    : durum == KayitDurumu::Alinmis
-                                                        ? SurumMesaji::Acilmamis
-                                                        : M::KayitYok});
+                sonuc.redler.push_back(
+                    {p.sira + 1, durum == KayitDurumu::Degismis  ? SurumMesaji::Belge
+                                 : durum == KayitDurumu::Alinmis ? SurumMesaji::Acilmamis
+                                                                 : M::KayitYok});
             } else {
                 const qlonglong no = satirYaz(db, p);
                 yazilanlar.push_back({p.sira, no, surumOku(db, satirKaynagi(no))});
