@@ -182,8 +182,6 @@ TEST_P(KasaIslemi, ReddedilenKayitHicbirSeyYazmazNumaraHarcamaz) {
          KasaMesaji::IslemVeyaHesapHatali},
         {"tam sayı olmayan kayıt no", [](KasaFisi& f) { f.kayitNo = QStringLiteral("1 OR 1=1"); },
          KasaMesaji::IslemBulunamadi},
-        {"olmayan kayıt no", [](KasaFisi& f) { f.kayitNo = QStringLiteral("999"); },
-         KasaMesaji::IslemBulunamadi},
     };
     calistir(db, QStringLiteral("INSERT INTO Evr (On_Taki, Evr_No) VALUES ('K', 5)"));
     for (const Ornek& o : ornekler) {
@@ -219,6 +217,13 @@ TEST_P(KasaIslemi, ReddedilenKayitHicbirSeyYazmazNumaraHarcamaz) {
     EXPECT_EQ(f.evrakNo, "K5");
     EXPECT_EQ(satir(f.kayitNo.toLongLong())["A_Hs"].toInt(), 320);
     EXPECT_EQ(kSayaci().toInt(), 6);
+    // A number typed, not loaded, that no posting has: the window holds a new posting, which
+    // the database numbers.
+    f = tahsilat(DovizYtl, kasaYtl(), "100,00", "0,00", "0,00", "0,00");
+    f.kayitNo = QStringLiteral("999");
+    ASSERT_EQ(kasaFisiniKaydet(db, f), std::nullopt);
+    EXPECT_NE(f.kayitNo, "999");
+    EXPECT_EQ(kayitSayisi(), 2);
 }
 
 TEST_P(KasaIslemi, BaskaBelgeninKaydiAcilmazYazilmazSilinmez) {

@@ -438,12 +438,12 @@ TEST_P(KasaPenceresi, TahsilatPenceresiBaskasininDegistirdiginiYazmaz) {
     });
     ASSERT_DOUBLE_EQ(kayitDegeri("c.Tutar_Ytl", no).toDouble(), 150);
 
-    kutuyaYaz(t->TxtAck, "yalnız açıklama");
+    kutuyaYaz(t->TxtAck, "yalniz aciklama");
     mesajlar.mesajlar.clear();
     QTest::mouseClick(t->KAYDET, Qt::LeftButton);
     EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Belge});
     EXPECT_DOUBLE_EQ(kayitDegeri("c.Tutar_Ytl", no).toDouble(), 150);
-    EXPECT_NE(kayitDegeri("c.Aciklama", no).toString(), "yalnız açıklama");
+    EXPECT_NE(kayitDegeri("c.Aciklama", no).toString(), "yalniz aciklama");
     mesajlar.mesajlar.clear();
     QTest::mouseClick(t->Sil_, Qt::LeftButton);
     EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Belge});
@@ -451,11 +451,11 @@ TEST_P(KasaPenceresi, TahsilatPenceresiBaskasininDegistirdiginiYazmaz) {
 
     enter(t->KytNo);
     EXPECT_EQ(t->TxtYtl->text(), "150,00");
-    kutuyaYaz(t->TxtAck, "yalnız açıklama");
+    kutuyaYaz(t->TxtAck, "yalniz aciklama");
     mesajlar.mesajlar.clear();
     QTest::mouseClick(t->KAYDET, Qt::LeftButton);
     EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı"});
-    EXPECT_EQ(kayitDegeri("c.Aciklama", no).toString(), "yalnız açıklama");
+    EXPECT_EQ(kayitDegeri("c.Aciklama", no).toString(), "yalniz aciklama");
 
     // Typed, not loaded.
     QTest::mouseClick(t->YENI, Qt::LeftButton);

@@ -509,11 +509,11 @@ TEST_P(BelgeDevriTest, TheDeleteGoesByTheStoredType) {
     satirGir(QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("20"));
     tikla(b->KAYDET);
     ASSERT_EQ(b->TxtFtrNo->text(), QStringLiteral("101"));
-    // Voided meanwhile elsewhere: nothing is left to void.
+    // Voided meanwhile by another user: the delete says so, nothing is left to void.
     faturaSil(sirket(), QStringLiteral("101"), EvrakKodu::Satis_Faturasi, QStringLiteral("002"),
               belgeSurumu(sirket(), QStringLiteral("101"), {EvrakKodu::Satis_Faturasi}));
     tikla(b->Sil_);
-    EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitBulunamadi);
+    EXPECT_EQ(sonMesaj(), SurumMesaji::Belge);
     EXPECT_EQ(b->TxtFtrNo->text(), QStringLiteral("101"));
 }
 

@@ -713,7 +713,7 @@ TEST_P(DefterPenceresi, AnIdTypedWithoutEnterIsANewAccountOrATakenOne) {
     QTest::keyClick(k->TxtId, Qt::Key_Return);
     isle();
     ASSERT_EQ(k->TxtHspAd->text(), QStringLiteral("Su"));
-    yaz(k->TxtHspAd, QStringLiteral("Atık Su"));
+    yaz(k->TxtHspAd, QStringLiteral("Atik Su"));
     yaz(k->TxtId, gaz);
     mesajlar.mesajlar.clear();
     tikla(k->KAYDET);

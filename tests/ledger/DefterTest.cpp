@@ -528,7 +528,8 @@ TEST_P(GunlukBelgesi, RefusalsWriteNothingAndDrawNoNumber) {
          GunlukMesaji::BorcHatali},
         {"same number and date", [](GunlukFisi& f) { f.evrakNo = QStringLiteral("D1"); },
          GunlukMesaji::Mukerrer},
-        {"a main record that is none", [](GunlukFisi& f) { f.kytNo = QStringLiteral("987654"); },
+        {"a VAT record without its main record",
+         [](GunlukFisi& f) { f.kdvKytNo = QStringLiteral("987654"); },
          GunlukMesaji::IslemBulunamadi},
     };
     const int kayitlar = tekDeger(db, "SELECT COUNT(*) FROM Kayit").toInt();
@@ -547,6 +548,12 @@ TEST_P(GunlukBelgesi, RefusalsWriteNothingAndDrawNoNumber) {
     f.evrakNo = QStringLiteral("D1");
     f.tarih = QDate(2026, 4, 11);
     EXPECT_EQ(gunlukKaydet(db, f), std::nullopt);
+    // A main record's number typed, not loaded, that no record has: a new document.
+    GunlukFisi g = fis("50");
+    g.kytNo = QStringLiteral("987654");
+    ASSERT_EQ(gunlukKaydet(db, g), std::nullopt);
+    EXPECT_NE(g.kytNo, QStringLiteral("987654"));
+    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Kayit").toInt(), kayitlar + 2);
 }
 
 TEST_P(GunlukBelgesi, TwoAccountsOfOneTextAndAMissingVatKindAreRefused) {
