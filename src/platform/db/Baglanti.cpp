@@ -260,9 +260,11 @@ TutarliOkuma::~TutarliOkuma() {
     int& derinlik = islemDerinligi()[db_.connectionName()];
     --derinlik;
     if (disOkuma_) {
-        // Nothing was written: ending it only lets the snapshot go.
+        // Nothing was written: ending it only lets the snapshot go, whichever way it ends.
         QSqlQuery q(db_);
-        q.exec(QStringLiteral("COMMIT"));
+        if (!q.exec(QStringLiteral("COMMIT"))) {
+            q.exec(QStringLiteral("ROLLBACK"));
+        }
     }
 }
 
