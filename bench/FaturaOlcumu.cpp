@@ -377,7 +377,8 @@ void KilitVeSurumPayi(benchmark::State& durum) {
             belgeNumarasiniKilitle(db);
             sureler[Kilit].push_back(kilit.gecen());
             const Kronometre denetim;
-            if (yerinde && !surumAyni(db, belgeKaynagi(no, turler), kaydedilen.baslik.surum)) {
+            if (yerinde && kayitDurumu(db, belgeKaynagi(no, turler), kaydedilen.baslik.surum) !=
+                               KayitDurumu::Ayni) {
                 durum.SkipWithError("version changed");
             }
             sureler[Denetim].push_back(denetim.gecen());

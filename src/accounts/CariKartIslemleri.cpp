@@ -546,8 +546,12 @@ CariKayitSonucu cariKartKaydet(CariKartFormu& f) {
             return sonuc;
         }
         const QString mid1 = yeni ? cariKartNoMetni(sira) : yazilacak.DUZENLE.trimmed();
-        if (!yeni && !surumAyni(db, kartKaynagi(mid1), yazilacak.surum)) {
-            mesajGoster(SurumMesaji::Kart);
+        if (const KayitDurumu durum =
+                yeni ? KayitDurumu::Ayni : kayitDurumu(db, kartKaynagi(mid1), yazilacak.surum);
+            durum != KayitDurumu::Ayni) {
+            // The hidden id is only ever a loaded card's: without its version it was not loaded.
+            mesajGoster(durum == KayitDurumu::Degismis ? SurumMesaji::Kart
+                                                       : SurumMesaji::Acilmamis);
             sonuc.durum = CariKayitDurumu::Reddedildi;
             return sonuc;
         }
@@ -609,8 +613,7 @@ QString cariKartSurumu(const QSqlDatabase& db, const QString& mid1) {
 CariYuklemeDurumu cariKartYukle(const QString& kod, CariKartFormu& f) {
     try {
         const QSqlDatabase db = sirket();
-        // The version before the rows: a save in between leaves the window an older version,
-        // which its save refuses, never a newer one over older rows.
+        const TutarliOkuma tutarli(db);
         const QString mid1 = metin(tekDeger(db,
                                             QStringLiteral("SELECT MID1 FROM Hesaplar WHERE Sil = "
                                                            "0 AND MID2 = ? ORDER BY Sira_No"),
@@ -695,8 +698,10 @@ CariSilmeDurumu cariKartSil(const QString& mid1, const QString& yuklenen) {
         }
         db = sirket();
         Islem islem(db);
-        if (!yuklenen.isEmpty() && !surumAyni(db, kartKaynagi(m), yuklenen)) {
-            mesajGoster(SurumMesaji::Kart);
+        if (const std::optional<QString> ret =
+                kayitReddi(kayitDurumu(db, kartKaynagi(m), yuklenen), SurumMesaji::Acilmamis,
+                           SurumMesaji::Kart)) {
+            mesajGoster(*ret);
             return CariSilmeDurumu::Hata;
         }
         if (!tekDeger(db, QStringLiteral("SELECT 1 FROM Hesaplar WHERE MID1 = ? AND Sil = 0"), {m})

@@ -136,8 +136,8 @@ enum class CariSilmeDurumu { Silindi, KayitlarVar, Hata };
 
 // Deletes the loaded card `mid1` with its opening postings, unless live postings of documents
 // name it under any group it had; one transaction. A card changed or deleted since the window
-// loaded version `yuklenen` is refused (SurumMesaji::Kart); an empty one is not compared.
-CariSilmeDurumu cariKartSil(const QString& mid1, const QString& yuklenen = QString());
+// loaded version `yuklenen` is refused (SurumMesaji::Kart), one it never loaded as well.
+CariSilmeDurumu cariKartSil(const QString& mid1, const QString& yuklenen);
 
 // Whether a live card other than `haric` (a MID1) holds the user code.
 bool cariKodKullaniliyor(const QString& kod, const QString& haric = QString());

@@ -70,7 +70,7 @@ void KASAISLEM::KAYDET_Click() {
         return;
     }
     KasaFisi f = kasaFisi();
-    if (!kayitBasarili([&f](const QSqlDatabase& db) { return kasaKaydet(db, f); })) {
+    if (!kayitBasarili([&f](const QSqlDatabase& db) { return kasaFisiniKaydet(db, f); })) {
         return;
     }
     TxtEvrNo->setText(f.evrakNo);
@@ -89,7 +89,8 @@ void KASAISLEM::Sil_Click() {
     if (KytNo->text().trimmed().isEmpty() || !yazmaYetkisiVar(this)) {
         return;
     }
-    if (!kayitBasarili([this](const QSqlDatabase& db) { return kasaSil(db, KytNo->text()); })) {
+    if (!kayitBasarili(
+            [this](const QSqlDatabase& db) { return kasaSil(db, KytNo->text(), surum_); })) {
         return;
     }
     const QString doviz = CmbPrBrm->currentText();

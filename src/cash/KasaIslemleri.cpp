@@ -267,9 +267,6 @@ std::optional<QString> kasaKaydet(const QSqlDatabase& db, KasaFisi& fis) {
     if (hedef && !kasaKaydiMi(db, *hedef)) {
         return KasaMesaji::IslemBulunamadi;
     }
-    if (hedef && !fis.surum.isEmpty() && !surumAyni(db, kayitKaynagi(*hedef), fis.surum)) {
-        return SurumMesaji::Belge;
-    }
     KasaFisi yeni = fis;
     yeni.evrakNo = yeni.evrakNo.trimmed();
     if (yeni.evrakNo.isEmpty()) {
@@ -293,12 +290,34 @@ std::optional<QString> kasaKaydet(const QSqlDatabase& db, KasaFisi& fis) {
     return std::nullopt;
 }
 
+std::optional<QString> kasaFisiniKaydet(const QSqlDatabase& db, KasaFisi& fis) {
+    Islem is(db);
+    KasaFisi yazilan = fis;
+    if (const std::optional<qlonglong> hedef = kayitNumarasi(fis.kayitNo)) {
+        const KayitDurumu durum = kayitDurumu(db, kayitKaynagi(*hedef), fis.surum);
+        if (durum == KayitDurumu::Degismis) {
+            return SurumMesaji::Belge;
+        }
+        if (durum == KayitDurumu::Yeni) {
+            yazilan.kayitNo.clear();  // a number typed, not loaded, that no posting has
+        } else if (durum == KayitDurumu::Alinmis && kasaKaydiMi(db, *hedef)) {
+            return SurumMesaji::Acilmamis;  // (another kind's posting: kasaKaydet refuses it)
+        }
+    }
+    if (const std::optional<QString> ret = kasaKaydet(db, yazilan)) {
+        return ret;
+    }
+    is.onayla();
+    fis = yazilan;
+    return std::nullopt;
+}
+
 std::optional<QString> kasaYukle(const QSqlDatabase& db, const QString& kayitNo, KasaFisi& fis) {
+    const TutarliOkuma tutarli(db);
     const std::optional<qlonglong> no = kayitNumarasi(kayitNo);
     if (!no || !kasaKaydiMi(db, *no)) {
         return KasaMesaji::IslemBulunamadi;
     }
-    // The version before the row: a save in between leaves the window an older version.
     const QString surum = surumOku(db, kayitKaynagi(*no));
     Sorgu s(db,
             QStringLiteral("SELECT c.Vade, k.Tarih, k.Evrak_No, i.islem, k.A_Hs, k.A_Gr, k.A_MID, "
@@ -336,14 +355,22 @@ std::optional<QString> kasaYukle(const QSqlDatabase& db, const QString& kayitNo,
     return std::nullopt;
 }
 
-std::optional<QString> kasaSil(const QSqlDatabase& db, const QString& kayitNo) {
+std::optional<QString> kasaSil(const QSqlDatabase& db, const QString& kayitNo,
+                               const QString& yuklenen) {
     const std::optional<qlonglong> no = kayitNumarasi(kayitNo);
     if (!no) {
         return KasaMesaji::IslemBulunamadi;
     }
     Islem is(db);
+    const KayitDurumu durum = kayitDurumu(db, kayitKaynagi(*no), yuklenen);
+    if (durum == KayitDurumu::Degismis) {
+        return SurumMesaji::Belge;
+    }
     if (!kasaKaydiMi(db, *no)) {
         return KasaMesaji::IslemBulunamadi;
+    }
+    if (durum == KayitDurumu::Alinmis) {
+        return SurumMesaji::Acilmamis;
     }
     calistir(db, QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Kayit_No = ?"), {*no});
     is.onayla();

@@ -94,8 +94,7 @@ struct KasaFisi {
     QString euro = QStringLiteral("0,00");
     QString kur = QStringLiteral("0,00");
     QString kayitNo;  // empty: a new posting
-    // The version of the posting as loaded or last saved; empty when the caller rewrites a
-    // posting its own document owns (and checks).
+    // The version of the posting as loaded or last saved (kasaFisiniKaydet compares it).
     QString surum;
 };
 
@@ -103,16 +102,26 @@ struct KasaFisi {
 // the document number is empty, or the posting of `kayitNo` rewritten. On success the posting
 // number and the document number are set in `fis` and nothing is returned; a refusal returns
 // its message and has written nothing, no number drawn. Throws VeriHatasi on a run-time error
-// (an amount that is not a number, a database failure), after rolling back. A loaded posting
-// that another save changed or voided since is refused (SurumMesaji::Belge).
+// (an amount that is not a number, a database failure), after rolling back. Compares no
+// version: for a posting a document owns, inside that document's save, which compares the
+// document's own.
 std::optional<QString> kasaKaydet(const QSqlDatabase& db, KasaFisi& fis);
+
+// A window's save of its entry: as kasaKaydet, over a stored posting only when it is still
+// the version `fis.surum` the window loaded (kayitDurumu): SurumMesaji::Belge when another
+// save changed or voided it, SurumMesaji::Acilmamis for a live posting whose number was typed,
+// not loaded; a typed number no live posting has saves a new posting.
+std::optional<QString> kasaFisiniKaydet(const QSqlDatabase& db, KasaFisi& fis);
 
 // Reads the posting back. A number that is not a live cash posting is refused and `fis` is
 // left as it was.
 std::optional<QString> kasaYukle(const QSqlDatabase& db, const QString& kayitNo, KasaFisi& fis);
 
-// Voids the live cash posting of that number (its User_Code stays).
-std::optional<QString> kasaSil(const QSqlDatabase& db, const QString& kayitNo);
+// Voids the live cash posting of that number (its User_Code stays), when it is still the
+// version `yuklenen` the window loaded (SurumMesaji::Belge otherwise; SurumMesaji::Acilmamis
+// for a live posting it never loaded).
+std::optional<QString> kasaSil(const QSqlDatabase& db, const QString& kayitNo,
+                               const QString& yuklenen);
 
 // The amount boxes and the rate box of the cash window, and their conversions when one of
 // them is left (by the currency text). A box that cannot be converted becomes "0".

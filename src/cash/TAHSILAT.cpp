@@ -131,6 +131,7 @@ TahsilatFisi TAHSILAT::fisOku() const {
     f.euro = TxtEuro->text();
     f.kur = TxtKur->text();
     f.aciklama = TxtAck->text();
+    f.surum = surum_;
     return f;
 }
 
@@ -153,6 +154,7 @@ void TAHSILAT::KAYDET_Click() {
         return;
     }
     KytNo->setText(f.kayitNo);
+    surum_ = f.surum;
     mesajGoster(KasaMesaji::KayitTamam);
 }
 
@@ -184,6 +186,7 @@ void TAHSILAT::KytNo_Enter() {
     tutarlariYaz(f);
     TxtAck->setText(f.aciklama);
     KytNo->setText(f.kayitNo);
+    surum_ = f.surum;
 }
 
 void TAHSILAT::Sil_Click() {
@@ -194,11 +197,13 @@ void TAHSILAT::Sil_Click() {
     if (!kasaKancalari().soruSor(TahsilatMesaji::SilmeSorusu) || !yazmaYetkisiVar(this)) {
         return;
     }
-    if (!kayitBasarili([this](const QSqlDatabase& db) { return tahsilatSil(db, KytNo->text()); })) {
+    if (!kayitBasarili(
+            [this](const QSqlDatabase& db) { return tahsilatSil(db, KytNo->text(), surum_); })) {
         return;
     }
     // The entry stays on screen; a save from here is a new posting.
     KytNo->clear();
+    surum_.clear();
     mesajGoster(KasaMesaji::SilmeTamam);
 }
 
@@ -208,6 +213,7 @@ void TAHSILAT::YENI_Click() {
     }
     CmbHspAd->setCurrentIndex(-1);
     CmbHspAd->setEditText(QString());
+    surum_.clear();
 }
 
 void TAHSILAT::kutuBirakildi(QLineEdit* kutu) {

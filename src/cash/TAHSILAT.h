@@ -58,6 +58,8 @@ class TAHSILAT : public QWidget {
 
   private:
     TahsilatFisi fisOku() const;
+    // The version of the posting shown, as loaded or last saved here.
+    QString surum_;
     void tutarlariYaz(const TahsilatFisi& f);
     void kutuBirakildi(QLineEdit* kutu);
 };

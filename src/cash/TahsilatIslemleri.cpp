@@ -7,6 +7,7 @@
 #include "core/Kodlar.h"
 #include "core/OrtakMesajlar.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
@@ -170,8 +171,18 @@ std::optional<QString> tahsilatKaydet(const QSqlDatabase& db, TahsilatFisi& f) {
     }
 
     Islem is(db);
-    if (hedef && !tahsilatKaydiMi(db, *hedef)) {
-        return TahsilatMesaji::KayitBulunamadi;
+    if (hedef) {
+        const KayitDurumu durum = kayitDurumu(db, kayitKaynagi(*hedef), f.surum);
+        if (durum == KayitDurumu::Degismis) {
+            return SurumMesaji::Belge;
+        }
+        if (durum == KayitDurumu::Yeni) {
+            hedef.reset();  // a number typed, not loaded, that no posting has: a new posting
+        } else if (!tahsilatKaydiMi(db, *hedef)) {
+            return TahsilatMesaji::KayitBulunamadi;
+        } else if (durum == KayitDurumu::Alinmis) {
+            return SurumMesaji::Acilmamis;
+        }
     }
     KayitTamponu& t = kayitTamponu();
     t.sifirla();
@@ -191,18 +202,22 @@ std::optional<QString> tahsilatKaydet(const QSqlDatabase& db, TahsilatFisi& f) {
     } else {
         k.CARIHEKLE();
     }
+    const QString surum = surumOku(db, kayitKaynagi(t.SonKayitNo.toLongLong()));
     is.onayla();
     f.kayitNo = t.SonKayitNo.toString();
     f.cari = cari;
+    f.surum = surum;
     return std::nullopt;
 }
 
 std::optional<QString> tahsilatYukle(const QSqlDatabase& db, const QString& kayitNo,
                                      TahsilatFisi& f) {
+    const TutarliOkuma tutarli(db);
     const std::optional<qlonglong> no = kayitNumarasi(kayitNo);
     if (!no || !tahsilatKaydiMi(db, *no)) {
         return TahsilatMesaji::KayitBulunamadi;
     }
+    const QString surum = surumOku(db, kayitKaynagi(*no));
     Sorgu s(db,
             QStringLiteral("SELECT k.Tarih, k.Evrak_No, k.islem_Kod, k.A_Hs, k.A_Gr, k.A_MID, "
                            "k.B_Hs, k.B_Gr, k.B_MID, c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, "
@@ -248,18 +263,27 @@ std::optional<QString> tahsilatYukle(const QSqlDatabase& db, const QString& kayi
     y.kur = kurMetni(s.deger(12).toDouble());
     y.aciklama = s.deger(13).toString();
     y.kayitNo = QString::number(*no);
+    y.surum = surum;
     f = y;
     return std::nullopt;
 }
 
-std::optional<QString> tahsilatSil(const QSqlDatabase& db, const QString& kayitNo) {
+std::optional<QString> tahsilatSil(const QSqlDatabase& db, const QString& kayitNo,
+                                   const QString& yuklenen) {
     const std::optional<qlonglong> no = kayitNumarasi(kayitNo);
     if (!no) {
         return TahsilatMesaji::KayitBulunamadi;
     }
     Islem is(db);
+    const KayitDurumu durum = kayitDurumu(db, kayitKaynagi(*no), yuklenen);
+    if (durum == KayitDurumu::Degismis) {
+        return SurumMesaji::Belge;
+    }
     if (!tahsilatKaydiMi(db, *no)) {
         return TahsilatMesaji::KayitBulunamadi;
+    }
+    if (durum == KayitDurumu::Alinmis) {
+        return SurumMesaji::Acilmamis;
     }
     calistir(db, QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Kayit_No = ?"), {*no});
     is.onayla();

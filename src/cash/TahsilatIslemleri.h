@@ -40,18 +40,26 @@ struct TahsilatFisi {
     QString euro;
     QString kur;
     QString aciklama;
+    // The version of the posting of `kayitNo` as loaded or last saved here.
+    QString surum;
 };
 
 // Saves one collection or payment between the current account and the cash account of the
 // chosen currency, in one transaction. Empty amount boxes become "0,00" in `fis` first. A
 // refusal returns its message and writes nothing; a missing cash account or an amount that is
-// not a number throws VeriHatasi.
+// not a number throws VeriHatasi. The posting of `kayitNo` is rewritten only while it is the
+// version `fis.surum` the window loaded (kayitDurumu): SurumMesaji::Belge when another save
+// changed or voided it, SurumMesaji::Acilmamis for a live posting whose number was typed, not
+// loaded; a typed number no live posting has saves a new posting. On success `fis` holds the
+// posting's number and version.
 std::optional<QString> tahsilatKaydet(const QSqlDatabase& db, TahsilatFisi& fis);
-// Reads a live collection or payment back, its kind included.
+// Reads a live collection or payment back, its kind and version included.
 std::optional<QString> tahsilatYukle(const QSqlDatabase& db, const QString& kayitNo,
                                      TahsilatFisi& fis);
-// Voids a live collection or payment.
-std::optional<QString> tahsilatSil(const QSqlDatabase& db, const QString& kayitNo);
+// Voids a live collection or payment, when it is still the version `yuklenen` the window loaded
+// (refused as tahsilatKaydet refuses).
+std::optional<QString> tahsilatSil(const QSqlDatabase& db, const QString& kayitNo,
+                                   const QString& yuklenen);
 
 // The conversions when a box is left (`ustKuru`: the top bar's rate of the box's currency).
 // A failure returns false: the caller shows the message when the box was not empty, and the

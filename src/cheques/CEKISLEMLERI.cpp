@@ -404,10 +404,8 @@ void CEKISLEMLERI::Sil_Click() {
     if (!kasaKancalari().soruSor(CekMesaji::SilmeSorusu) || !yazmaYetkisiVar(this)) {
         return;
     }
-    if (!kayitBasarili([this](const QSqlDatabase& db) -> std::optional<QString> {
-            cekBordrosuSil(db, BrdNo->text());
-            return std::nullopt;
-        })) {
+    if (!kayitBasarili(
+            [this](const QSqlDatabase& db) { return cekBordrosuSil(db, BrdNo->text(), surum_); })) {
         return;
     }
     portfoyuYenile();

@@ -375,13 +375,18 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
     }
 
     Islem is(db);
-    if (const QString kayitli = bordro.brdNo.trimmed();
-        !kayitli.isEmpty() && !bordro.surum.isEmpty() &&
-        !surumAyni(db, belgeKaynagi(kayitli, {EvrakKodu::Cek_Bordrosu}), bordro.surum)) {
-        return SurumMesaji::Belge;
+    CekBordrosu yeni = bordro;
+    if (const QString kayitli = bordro.brdNo.trimmed(); !kayitli.isEmpty()) {
+        const KayitDurumu durum =
+            kayitDurumu(db, belgeKaynagi(kayitli, {EvrakKodu::Cek_Bordrosu}), bordro.surum);
+        if (const auto ret = kayitReddi(durum, CekMesaji::EvrakNoVar, SurumMesaji::Belge)) {
+            return ret;
+        }
+        if (durum == KayitDurumu::Yeni) {
+            yeni.brdNo.clear();  // a number typed, not loaded, that no batch has: a new batch
+        }
     }
     belgeNumarasiniKilitle(db);
-    CekBordrosu yeni = bordro;
     yeni.evrakNo = yeni.evrakNo.trimmed();
     if (yeni.evrakNo.isEmpty()) {
         // Drawn inside the save: a refused or failed save gives the number back.
@@ -425,8 +430,7 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
 
 std::optional<QString> cekBordrosuYukle(const QSqlDatabase& db, const QString& no,
                                         CekBordrosu& bordro) {
-    // Read before the rows: a save in between leaves the window an older version, which its
-    // save then refuses, never a newer one over older rows.
+    const TutarliOkuma tutarli(db);
     const QString surum = belgeSurumu(db, no.trimmed(), {EvrakKodu::Cek_Bordrosu});
     Sorgu s(db,
             QStringLiteral(
@@ -506,11 +510,18 @@ std::optional<QString> cekBordrosuYukle(const QSqlDatabase& db, const QString& n
     return std::nullopt;
 }
 
-void cekBordrosuSil(const QSqlDatabase& db, const QString& no) {
+std::optional<QString> cekBordrosuSil(const QSqlDatabase& db, const QString& no,
+                                      const QString& yuklenen) {
     Islem is(db);
+    if (const auto ret = kayitReddi(
+            kayitDurumu(db, belgeKaynagi(no.trimmed(), {EvrakKodu::Cek_Bordrosu}), yuklenen),
+            SurumMesaji::Acilmamis, SurumMesaji::Belge)) {
+        return ret;
+    }
     KayitTamponu t;
     Kaydedici(db, t).EVRAKSIL(no.trimmed(), EvrakKodu::Cek_Bordrosu);
     is.onayla();
+    return std::nullopt;
 }
 
 QStringList cekIslemleri(const QSqlDatabase& db) {

@@ -82,7 +82,8 @@ struct CekBordrosu {
     QString agrTrh;  // the weighted average due date, stored as every posting's due date
     QList<CekSatiri> satirlar;
     // The version of the stored batch as loaded or last saved (belgeSurumu); a save over another
-    // version is refused. Empty: nothing was loaded, nothing to compare.
+    // version is refused. A `brdNo` without it was typed, not loaded: the save makes a new batch
+    // when no live batch has that number and is refused (EvrakNoVar) when one has.
     QString surum;
 
     bool operator==(const CekBordrosu&) const = default;
@@ -137,8 +138,11 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
 std::optional<QString> cekBordrosuYukle(const QSqlDatabase& db, const QString& no,
                                         CekBordrosu& bordro);
 
-// Voids the batch's live postings (document type 15 only) in one transaction.
-void cekBordrosuSil(const QSqlDatabase& db, const QString& no);
+// Voids the batch's live postings (document type 15 only) in one transaction, when they are
+// still the version `yuklenen` the window loaded (SurumMesaji::Belge otherwise; a live batch it
+// never loaded, SurumMesaji::Acilmamis). Answers the refusal, nothing written, or nothing.
+std::optional<QString> cekBordrosuSil(const QSqlDatabase& db, const QString& no,
+                                      const QString& yuklenen);
 
 // The kinds a batch can be made under: default debit or credit account beginning with 101 or
 // 103, as "code   name".

@@ -102,39 +102,87 @@ qint64 satirlariKat(const QSqlDatabase& db, const QString& sql, const QVariantLi
     return satir;
 }
 
-QString surumMetni(qint64 satir, const QCryptographicHash& h) {
-    return QString::number(satir) + QLatin1Char(':') + QString::fromLatin1(h.result().toHex());
+// Which record a source reads: its statements and the values that name the record. A version
+// begins with it, so a version loaded under one key is never taken for another key's.
+QString anahtarOzeti(const SurumKaynagi& kaynak) {
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    const auto ekle = [&](const QByteArray& parca) {
+        const qint64 uzunluk = parca.size();
+        h.addData(QByteArrayView(reinterpret_cast<const char*>(&uzunluk), sizeof uzunluk));
+        h.addData(parca);
+    };
+    ekle(kaynak.satirlar.toUtf8());
+    for (const QVariant& d : kaynak.degerler) {
+        ekle(d.toString().toUtf8());
+    }
+    return QString::fromLatin1(h.result().toHex().left(16));
 }
 
-}  // namespace
+QString surumMetni(const SurumKaynagi& kaynak, qint64 satir, const QCryptographicHash& h) {
+    return anahtarOzeti(kaynak) + QLatin1Char('/') + QString::number(satir) + QLatin1Char(':') +
+           QString::fromLatin1(h.result().toHex());
+}
 
-QString surumOku(const QSqlDatabase& db, const SurumKaynagi& kaynak) {
+struct OkunanSurum {
+    QString metin;
+    qint64 satir = 0;
+};
+
+OkunanSurum surumuOku(const QSqlDatabase& db, const SurumKaynagi& kaynak) {
     QCryptographicHash h(QCryptographicHash::Sha1);
     qint64 satir = 0;
     for (const QString& sql : kaynak.satirlar.split(QLatin1Char(';'))) {
         satir += satirlariKat(db, sql, kaynak.degerler, h);
     }
-    return surumMetni(satir, h);
+    return {surumMetni(kaynak, satir, h), satir};
 }
 
-QString satirSurumu(Sorgu& s, int ilkSutun) {
+}  // namespace
+
+QString surumOku(const QSqlDatabase& db, const SurumKaynagi& kaynak) {
+    return surumuOku(db, kaynak).metin;
+}
+
+QString satirSurumu(Sorgu& s, int ilkSutun, const SurumKaynagi& kaynak) {
     QCryptographicHash h(QCryptographicHash::Sha1);
     QByteArray bayt;
     SorguOkuru okur(s);
     satiriKat(bayt, okur, ilkSutun, s.ham().record().count());
     h.addData(bayt);
     h.addData(IfadeSonu);
-    return surumMetni(1, h);
+    return surumMetni(kaynak, 1, h);
 }
 
-bool surumAyni(const QSqlDatabase& db, const SurumKaynagi& kaynak, const QString& yuklenen) {
+bool kaydinSurumu(const SurumKaynagi& kaynak, const QString& surum) {
+    return surum.startsWith(anahtarOzeti(kaynak) + QLatin1Char('/'));
+}
+
+KayitDurumu kayitDurumu(const QSqlDatabase& db, const SurumKaynagi& kaynak,
+                        const QString& yuklenen) {
     if (Baglanti::lehce(db).motorSoneki() == QLatin1String("pg")) {
-        // Locked in one order by every saver, so two saves of one record queue, never deadlock.
+        // Locked in one order by every writer, so two writes of one record queue, never
+        // deadlock.
         Sorgu kilit(db, kaynak.kilit + QStringLiteral(" ORDER BY 1 FOR UPDATE"), {});
         bagla(kilit, kaynak.degerler);
         kilit.calistir();
     }
-    return surumOku(db, kaynak) == yuklenen;
+    const OkunanSurum simdi = surumuOku(db, kaynak);
+    if (!kaydinSurumu(kaynak, yuklenen)) {
+        return simdi.satir == 0 ? KayitDurumu::Yeni : KayitDurumu::Alinmis;
+    }
+    return simdi.metin == yuklenen ? KayitDurumu::Ayni : KayitDurumu::Degismis;
+}
+
+std::optional<QString> kayitReddi(KayitDurumu durum, const QString& alinmis,
+                                  const QString& degismis) {
+    switch (durum) {
+        case KayitDurumu::Alinmis:
+            return alinmis;
+        case KayitDurumu::Degismis:
+            return degismis;
+        default:
+            return std::nullopt;
+    }
 }
 
 QString evrakTurleriListesi(const QList<int>& evrakKodlari) {

@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
+#include <optional>
 
 namespace onm {
 
@@ -25,31 +26,60 @@ inline const QString Kart = QStringLiteral(
 inline const QString Tanim = QStringLiteral(
     "Tanım siz açtıktan sonra başka bir kullanıcı tarafından değiştirildi veya silindi; "
     "kaydedilmedi. Lütfen tanımı yeniden açınız.");
+// A stored record the window never loaded (its key typed, not opened) is not written over or
+// deleted unseen, where the window has no words of its own for a key that is taken.
+inline const QString Acilmamis = QStringLiteral(
+    "Bu kayıt pencerede açılmadan değiştirilemez veya silinemez. Lütfen kaydı açınız.");
 }  // namespace SurumMesaji
 
 // The stored rows a window loads as one record (a document's live postings, a card's row):
 // `satirlar` reads them whole, in a fixed order (one statement, or several separated by ';');
-// `kilit` names the rows a save locks before it compares (the first column of its rows is locked
-// on the server engine; SQLite's saves hold the write lock from their start). Each statement
-// takes `degerler`. Fixed texts, never input.
+// `kilit` names the rows a write locks before it compares (the first column of its rows is
+// locked on the server engine; SQLite's writes hold the write lock from their start). Each
+// statement takes `degerler`, which name the record. Fixed texts, never input.
 struct SurumKaynagi {
     QString satirlar;
     QString kilit;
     QVariantList degerler;
 };
 
-// The version of the rows as stored now: a digest of every value they hold, so a save, a
-// delete, a conversion or a restore by any writer gives another one. Never empty.
+// The version of the record as stored now: which record it is, how many live rows it has and
+// a digest of every value they hold, so a save, a delete, a conversion or a restore by any
+// writer gives another one. Never empty.
 QString surumOku(const QSqlDatabase& db, const SurumKaynagi& kaynak);
 
 // The version of the current row of a list's query from column `ilkSutun` on: what surumOku
-// gives for a source that reads that row alone with those columns, so a list reads the
-// versions of its rows with the rows themselves.
-QString satirSurumu(Sorgu& s, int ilkSutun);
+// gives for `kaynak`, the source that reads that row alone with those columns, so a list reads
+// the versions of its rows with the rows themselves.
+QString satirSurumu(Sorgu& s, int ilkSutun, const SurumKaynagi& kaynak);
 
-// A window saves only over what it loaded: inside the save's transaction, locks the rows and
-// compares their version with `yuklenen`. False when another save changed them since.
-bool surumAyni(const QSqlDatabase& db, const SurumKaynagi& kaynak, const QString& yuklenen);
+// What a write over a stored record finds there, by the version its window loaded.
+enum class KayitDurumu {
+    Yeni,      // the window loaded nothing of the record and no live row stands there
+    Alinmis,   // the window loaded nothing of it, yet a live row stands there: its key is taken
+    Ayni,      // the rows are still the version the window loaded
+    Degismis,  // another write changed or voided them since the window loaded them
+};
+
+// Whether `surum` is a version of the record `kaynak` reads: what a window that loaded that
+// record holds. No version, or one of another record, is not.
+bool kaydinSurumu(const SurumKaynagi& kaynak, const QString& surum);
+
+// The one rule for every write over a stored record (a save, a delete, a void, a save that
+// deletes, a line removal), asked first inside the write's transaction: locks the record's
+// rows until the transaction ends and tells what the window's loaded version `yuklenen` makes
+// of them. A window that loaded nothing of the record holds a new one: no version, or the
+// version of another record (a key typed over the loaded one), never means "another user".
+KayitDurumu kayitDurumu(const QSqlDatabase& db, const SurumKaynagi& kaynak,
+                        const QString& yuklenen);
+
+// The refusal that goes with a state: `alinmis` (the window's own words for a key that is
+// taken) for Alinmis, `degismis` (a SurumMesaji) for Degismis, none otherwise.
+std::optional<QString> kayitReddi(KayitDurumu durum, const QString& alinmis,
+                                  const QString& degismis);
+
+// A loader reads a record's rows and its version inside one TutarliOkuma (platform/db), so the
+// version names exactly the rows the window shows, whichever it reads first.
 
 // A stored document: the live postings of its number under its document types (the first its
 // own), each with the rows beside it (amounts, goods, order lines, cheques). Fixed types of the

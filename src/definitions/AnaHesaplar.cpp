@@ -35,10 +35,10 @@ const QString DuzenlenenSutunlar =
 
 // Inside a write's transaction: the account is there and unchanged since `surum` was read.
 std::optional<TanimSonucu> yazilabilir(const QSqlDatabase& db, int kod, const QString& surum) {
-    satirVarMi(db, kod);
-    if (!surumAyni(db, anaHesapKaynagi(kod), surum)) {
-        return TanimSonucu::durdu(SurumMesaji::Tanim);
+    if (std::optional<TanimSonucu> ret = tanimReddi(db, anaHesapKaynagi(kod), surum)) {
+        return ret;
     }
+    satirVarMi(db, kod);
     return std::nullopt;
 }
 
@@ -79,7 +79,7 @@ QList<AnaHesapSatiri> anaHesapListesi(const QSqlDatabase& db, const QString& ara
         satirlar.append({s.deger(0).toInt(), s.deger(1).toString(), s.deger(2).toInt() == 1,
                          s.deger(3).toString(), s.deger(4).toString(), s.deger(5).toString(),
                          s.deger(6).toString(), s.deger(7).toInt() == 1, s.deger(8).toInt() == 1,
-                         satirSurumu(s, 0)});
+                         satirSurumu(s, 0, anaHesapKaynagi(s.deger(0).toInt()))});
     }
     return satirlar;
 }

@@ -90,7 +90,8 @@ bool EVRAKBAS::Load() {
     }
     try {
         const QSqlDatabase db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
-        // The version before the counters: a save in between keeps the older one.
+        // The version and the counters as of one moment.
+        const TutarliOkuma tutarli(db);
         surum_ = surumOku(db, evrakSayacKaynagi());
         const QMap<QString, QString> sayaclar = evrakSayaclari(db);
         for (auto it = sayaclar.cbegin(); it != sayaclar.cend(); ++it) {

@@ -60,8 +60,8 @@ std::optional<QString> sayacMetni(const QString& metin) {
 TanimSonucu evrakSayaclariniKaydet(const QSqlDatabase& db, const QMap<QString, QString>& degerler,
                                    const QString& surum) {
     Islem islem(db);
-    if (!surumAyni(db, evrakSayacKaynagi(), surum)) {
-        return TanimSonucu::durdu(SurumMesaji::Tanim);
+    if (const std::optional<TanimSonucu> ret = tanimReddi(db, evrakSayacKaynagi(), surum)) {
+        return *ret;
     }
     for (const QString& seri : evrakSerileri()) {
         const std::optional<double> yeni = sayiOku(degerler.value(seri).trimmed());

@@ -52,13 +52,13 @@ TanimSonucu evrakKaydet(const QSqlDatabase& db, const QString& kodMetni, const Q
         if (!tekDeger(db, QStringLiteral("SELECT 1 FROM Evrak_Turu WHERE Evrak_Kodu = ?"), {kod})
                  .isValid()) {
             // Loaded here and deleted since by another user.
-            if (!surum.isEmpty()) {
+            if (kaydinSurumu(evrakKaynagi(kod), surum)) {
                 return TanimSonucu::durdu(SurumMesaji::Tanim);
             }
             throw VeriHatasi(HataNo::KayitYok, kodMetni);
         }
-        if (!surumAyni(db, evrakKaynagi(kod), surum)) {
-            return TanimSonucu::durdu(SurumMesaji::Tanim);
+        if (const std::optional<TanimSonucu> ret = tanimReddi(db, evrakKaynagi(kod), surum)) {
+            return *ret;
         }
         calistir(db, QStringLiteral("UPDATE Evrak_Turu SET Aciklama = ? WHERE Evrak_Kodu = ?"),
                  {ad, kod});
@@ -83,8 +83,9 @@ TanimSonucu evrakSilmeEngeli(const QSqlDatabase& db, const QString& kodMetni) {
 
 TanimSonucu evrakSil(const QSqlDatabase& db, const QString& kodMetni, const QString& yuklenen) {
     Islem islem(db);
-    if (!yuklenen.isEmpty() && !surumAyni(db, evrakKaynagi(kodOku(kodMetni)), yuklenen)) {
-        return TanimSonucu::durdu(SurumMesaji::Tanim);
+    if (const std::optional<TanimSonucu> ret =
+            tanimReddi(db, evrakKaynagi(kodOku(kodMetni)), yuklenen)) {
+        return *ret;
     }
     if (TanimSonucu engel = evrakSilmeEngeli(db, kodMetni); !engel.tamam()) {
         return engel;

@@ -17,17 +17,15 @@ inline const QString EvrakKullanimda =
 QList<QStringList> evrakListesi(const QSqlDatabase& db);
 // Renames the type of `kod`, or adds a new type (empty `kod`) under a code above every code
 // the table or any posting or posting kind has carried. The name is stored as typed. A renamed
-// type must still be the version `surum` it was loaded as (SurumMesaji::Tanim otherwise,
-// nothing written); the result carries its new version.
+// type must still be the version `surum` it was loaded as (tanimReddi: nothing written
+// otherwise); the result carries its new version.
 TanimSonucu evrakKaydet(const QSqlDatabase& db, const QString& kod, const QString& ad,
                         const QString& surum = QString());
 // Why the type may not be deleted (a system type 0 to 25, or one of live postings), or
 // nothing to say. A code that is no number fails as a type mismatch.
 TanimSonucu evrakSilmeEngeli(const QSqlDatabase& db, const QString& kod);
 // Removes a user's type for good.
-// A type changed or deleted since the window loaded version `yuklenen` is kept
-// (SurumMesaji::Tanim); an empty version is not compared.
-TanimSonucu evrakSil(const QSqlDatabase& db, const QString& kod,
-                     const QString& yuklenen = QString());
+// Only the version `yuklenen` the window loaded is removed (tanimReddi).
+TanimSonucu evrakSil(const QSqlDatabase& db, const QString& kod, const QString& yuklenen);
 
 }  // namespace onm

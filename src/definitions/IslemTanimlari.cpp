@@ -128,18 +128,19 @@ TanimSonucu islemKaydet(const QSqlDatabase& db, const IslemTanimi& t) {
         calistir(db, QStringLiteral("INSERT INTO islem (islem_Kod) VALUES (?)"), {kod});
     } else {
         kod = tamSayiOku(t.kod).value_or(-1);
+        const SurumKaynagi kaynak =
+            tanimKaynagi(QStringLiteral("islem"), QStringLiteral("islem_Kod"), kod);
         if (!tekDeger(db, QStringLiteral("SELECT 1 FROM islem WHERE islem_Kod = ? AND Sil = 0"),
                       {kod})
                  .isValid()) {
             // Loaded here and deleted since by another user.
-            if (!t.surum.isEmpty()) {
+            if (kaydinSurumu(kaynak, t.surum)) {
                 return TanimSonucu::durdu(SurumMesaji::Tanim);
             }
             throw VeriHatasi(HataNo::KayitYok, t.kod);
         }
-        if (!surumAyni(db, tanimKaynagi(QStringLiteral("islem"), QStringLiteral("islem_Kod"), kod),
-                       t.surum)) {
-            return TanimSonucu::durdu(SurumMesaji::Tanim);
+        if (const std::optional<TanimSonucu> ret = tanimReddi(db, kaynak, t.surum)) {
+            return *ret;
         }
         if (kod < IslemKodu::IlkKullaniciKodu && !yoneticiMi() &&
             sistemIslemiDegisir(db, kod, borc, alacak, tur,
@@ -185,10 +186,10 @@ TanimSonucu islemSil(const QSqlDatabase& db, const QString& kodMetni, const QStr
         return TanimSonucu{};
     }
     Islem islem(db);
-    if (!yuklenen.isEmpty() &&
-        !surumAyni(db, tanimKaynagi(QStringLiteral("islem"), QStringLiteral("islem_Kod"), *kod),
-                   yuklenen)) {
-        return TanimSonucu::durdu(SurumMesaji::Tanim);
+    if (const std::optional<TanimSonucu> ret =
+            tanimReddi(db, tanimKaynagi(QStringLiteral("islem"), QStringLiteral("islem_Kod"), *kod),
+                       yuklenen)) {
+        return *ret;
     }
     if (TanimSonucu engel = islemSilmeEngeli(db, kodMetni); !engel.tamam()) {
         return engel;

@@ -45,7 +45,7 @@ QList<QStringList> islemListesi(const QSqlDatabase& db, bool hepsi);
 // Saves the kind in one transaction; a new one takes the highest code ever given + 1, 100 at
 // least, so the users' kinds never meet the system's below 100. Unreadable accounts or a
 // document type that is no number fail as a type mismatch; an edited kind must be live and
-// the version it was loaded as (SurumMesaji::Tanim otherwise, nothing written). A
+// the version it was loaded as (tanimReddi: nothing written otherwise). A
 // system kind's accounts, account type and document type change only for an administrator
 // (SistemIslemHesaplari); its name and messages for any writer.
 TanimSonucu islemKaydet(const QSqlDatabase& db, const IslemTanimi& tanim);
@@ -53,9 +53,7 @@ TanimSonucu islemKaydet(const QSqlDatabase& db, const IslemTanimi& tanim);
 // nothing to say.
 TanimSonucu islemSilmeEngeli(const QSqlDatabase& db, const QString& kod);
 // Marks a user's kind deleted; the system's kinds and kinds of live postings stay.
-// A kind changed or deleted since the window loaded version `yuklenen` is kept
-// (SurumMesaji::Tanim); an empty version is not compared.
-TanimSonucu islemSil(const QSqlDatabase& db, const QString& kod,
-                     const QString& yuklenen = QString());
+// Only the version `yuklenen` the window loaded is deleted (tanimReddi).
+TanimSonucu islemSil(const QSqlDatabase& db, const QString& kod, const QString& yuklenen);
 
 }  // namespace onm

@@ -95,6 +95,7 @@ TanimSonucu kodluKaydet(const QSqlDatabase& db, KodluTur tur, const KodluTanim& 
         sonuc.kod = *kod;
     } else {
         const std::optional<qint64> id = tamSayiOku(tanim.id);
+        const SurumKaynagi kaynak = tanimKaynagi(a.tablo, QStringLiteral("ID"), id.value_or(-1));
         Sorgu s(db,
                 QStringLiteral("SELECT %1 FROM %2 WHERE ID = ? AND Sil = 0 AND %3")
                     .arg(a.kod, a.tablo, turKosulu(tur, QStringLiteral("Ana_Hs"))),
@@ -102,13 +103,13 @@ TanimSonucu kodluKaydet(const QSqlDatabase& db, KodluTur tur, const KodluTanim& 
         s.calistir();
         if (!id || !s.sonraki()) {
             // Loaded here and deleted or moved since by another user.
-            if (id && !tanim.surum.isEmpty()) {
+            if (kaydinSurumu(kaynak, tanim.surum)) {
                 return TanimSonucu::durdu(SurumMesaji::Tanim);
             }
             throw VeriHatasi(HataNo::KayitYok, tanim.id);
         }
-        if (!surumAyni(db, tanimKaynagi(a.tablo, QStringLiteral("ID"), *id), tanim.surum)) {
-            return TanimSonucu::durdu(SurumMesaji::Tanim);
+        if (const std::optional<TanimSonucu> ret = tanimReddi(db, kaynak, tanim.surum)) {
+            return *ret;
         }
         sonuc.kod = s.deger(0).toString();
         sonuc.id = *id;
@@ -125,10 +126,19 @@ TanimSonucu kodluSil(const QSqlDatabase& db, KodluTur tur, const QString& kod, c
                      const QString& yuklenen) {
     const TabloAdlari a = adlar(tur);
     Islem islem(db);
-    if (!yuklenen.isEmpty() &&
-        !surumAyni(db, tanimKaynagi(a.tablo, QStringLiteral("ID"), tamSayiOku(id).value_or(-1)),
-                   yuklenen)) {
-        return TanimSonucu::durdu(SurumMesaji::Tanim);
+    // The row the window loaded; without one, the live row of the code, which it never loaded.
+    const QVariant satir =
+        id.trimmed().isEmpty()
+            ? tekDeger(db,
+                       QStringLiteral("SELECT ID FROM %1 WHERE Sil = 0 AND %2 = ? ORDER BY ID")
+                           .arg(a.tablo, a.kod),
+                       {kod.trimmed()})
+            : QVariant(tamSayiOku(id).value_or(-1));
+    if (const std::optional<TanimSonucu> ret = tanimReddi(
+            db,
+            tanimKaynagi(a.tablo, QStringLiteral("ID"), satir.isValid() ? satir.toLongLong() : -1),
+            yuklenen)) {
+        return *ret;
     }
     calistir(db,
              QStringLiteral("UPDATE %1 SET Sil = 1 WHERE Sil = 0 AND %2 = ?").arg(a.tablo, a.kod),

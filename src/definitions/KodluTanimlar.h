@@ -32,12 +32,12 @@ QStringList kodluAnaHesaplar(const QSqlDatabase& db, KodluTur tur);
 QList<QStringList> kodluListe(const QSqlDatabase& db, KodluTur tur);
 // Saves the row in one transaction. A new row gets the highest code of the table + 1, counted
 // over every row, deleted ones included, so a code is never handed out twice. An edited row
-// must still be live and of this kind, and the version it was loaded as (SurumMesaji::Tanim
-// otherwise, nothing written); it keeps its code. The result carries the row's new version.
+// must still be live and of this kind, and the version it was loaded as (tanimReddi: nothing
+// written otherwise); it keeps its code. The result carries the row's new version.
 TanimSonucu kodluKaydet(const QSqlDatabase& db, KodluTur tur, const KodluTanim& tanim);
-// Marks the live rows of the code deleted. A window that loaded row `id` as version `yuklenen`
-// deletes nothing when it changed since (SurumMesaji::Tanim); an empty version is not compared.
-TanimSonucu kodluSil(const QSqlDatabase& db, KodluTur tur, const QString& kod,
-                     const QString& id = QString(), const QString& yuklenen = QString());
+// Marks the live rows of the code deleted, when the window loaded row `id` (without one, the
+// live row of the code) as version `yuklenen` and it is still that version (tanimReddi).
+TanimSonucu kodluSil(const QSqlDatabase& db, KodluTur tur, const QString& kod, const QString& id,
+                     const QString& yuklenen);
 
 }  // namespace onm

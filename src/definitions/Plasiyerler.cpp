@@ -130,13 +130,13 @@ TanimSonucu plasiyerKaydet(const QSqlDatabase& db, const QSqlDatabase& sistem,
         if (!tekDeger(db, QStringLiteral("SELECT 1 FROM Plasiyer WHERE ID = ? AND Sil = 0"), {id})
                  .isValid()) {
             // Loaded here and deleted since by another user.
-            if (!t.surum.isEmpty()) {
+            if (kaydinSurumu(plasiyerKaynagi(id), t.surum)) {
                 return TanimSonucu::durdu(SurumMesaji::Tanim);
             }
             throw VeriHatasi(HataNo::KayitYok, t.id);
         }
-        if (!surumAyni(db, plasiyerKaynagi(id), t.surum)) {
-            return TanimSonucu::durdu(SurumMesaji::Tanim);
+        if (const std::optional<TanimSonucu> ret = tanimReddi(db, plasiyerKaynagi(id), t.surum)) {
+            return *ret;
         }
     }
     // One live rate per salesman and stock group: a pair that has one gets that row changed.
@@ -177,8 +177,8 @@ TanimSonucu plasiyerKaydet(const QSqlDatabase& db, const QSqlDatabase& sistem,
 TanimSonucu plasiyerSil(const QSqlDatabase& db, const QString& id, const QString& yuklenen) {
     const qint64 no = tamSayiOku(id).value_or(-1);
     Islem islem(db);
-    if (!yuklenen.isEmpty() && !surumAyni(db, plasiyerKaynagi(no), yuklenen)) {
-        return TanimSonucu::durdu(SurumMesaji::Tanim);
+    if (const std::optional<TanimSonucu> ret = tanimReddi(db, plasiyerKaynagi(no), yuklenen)) {
+        return *ret;
     }
     calistir(db, QStringLiteral("UPDATE Plasiyer SET Sil = 1 WHERE Sil = 0 AND ID = ?"), {no});
     islem.onayla();

@@ -46,14 +46,12 @@ QList<QStringList> plasiyerListesi(const QSqlDatabase& db, const PlasiyerHesabi&
 // The salesman account of the name (under 791 or 792), the first one made.
 std::optional<PlasiyerHesabi> plasiyerHesabiBul(const QSqlDatabase& db, const QString& ad);
 // Saves the rate in one transaction; the rate keeps every decimal typed. An edited rate must
-// still be the version it was loaded as (SurumMesaji::Tanim otherwise, nothing written); the
+// still be the version it was loaded as (tanimReddi: nothing written otherwise); the
 // result carries the saved row's version.
 TanimSonucu plasiyerKaydet(const QSqlDatabase& db, const QSqlDatabase& sistem,
                            const PlasiyerTanimi& tanim);
-// A rate changed or deleted since the window loaded version `yuklenen` is kept
-// (SurumMesaji::Tanim); an empty version is not compared.
-TanimSonucu plasiyerSil(const QSqlDatabase& db, const QString& id,
-                        const QString& yuklenen = QString());
+// Only the version `yuklenen` the window loaded is deleted (tanimReddi).
+TanimSonucu plasiyerSil(const QSqlDatabase& db, const QString& id, const QString& yuklenen);
 
 // The rate as the edit box shows it, every decimal kept, with the decimal comma.
 QString komisyonOraniMetni(double oran);

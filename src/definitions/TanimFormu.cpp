@@ -154,7 +154,8 @@ void TanimFormu::FILTRELE() {
     QHash<QString, QString> yeniSurumler;
     const std::optional<SurumTablosu> tablo = surumTablosu();
     if (!dene([&] {
-            // The versions before the rows: a row saved in between keeps the older version.
+            // The versions and the rows as of one moment: each row shows what its version names.
+            const TutarliOkuma tutarli(sirket());
             if (tablo) {
                 yeniSurumler = tanimSurumleri(sirket(), tablo->tablo, tablo->anahtar);
             }

@@ -20,9 +20,17 @@ QHash<QString, QString> tanimSurumleri(const QSqlDatabase& db, const QString& ta
     s.calistir();
     QHash<QString, QString> surumler;
     while (s.sonraki()) {
-        surumler.insert(s.deger(0).toString(), satirSurumu(s, 0));
+        surumler.insert(s.deger(0).toString(),
+                        satirSurumu(s, 0, tanimKaynagi(tablo, anahtar, s.deger(0))));
     }
     return surumler;
+}
+
+std::optional<TanimSonucu> tanimReddi(const QSqlDatabase& db, const SurumKaynagi& kaynak,
+                                      const QString& yuklenen) {
+    const std::optional<QString> ret =
+        kayitReddi(kayitDurumu(db, kaynak, yuklenen), SurumMesaji::Acilmamis, SurumMesaji::Tanim);
+    return ret ? std::optional(TanimSonucu::durdu(*ret)) : std::nullopt;
 }
 
 void kodKilidi(const QSqlDatabase& db, const QString& tablo) {

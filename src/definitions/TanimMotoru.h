@@ -34,10 +34,16 @@ inline const QString KodAraligiDoldu =
 // are fixed names, never input.
 SurumKaynagi tanimKaynagi(const QString& tablo, const QString& anahtar, const QVariant& deger);
 // The version of every row of the table by its key (as text), read in one pass: for each row
-// what surumOku(tanimKaynagi(..)) gives. A list reads them before its rows, so a row changed in
-// between keeps the older version and its save is refused rather than taken over.
+// what surumOku(tanimKaynagi(..)) gives. A list reads them with its rows inside one
+// TutarliOkuma, so each row shows what its version names.
 QHash<QString, QString> tanimSurumleri(const QSqlDatabase& db, const QString& tablo,
                                        const QString& anahtar);
+
+// A write over a definition row, asked first inside its transaction (kayitDurumu): a row
+// changed or deleted since the window loaded it refuses with SurumMesaji::Tanim, a stored row
+// the window never loaded with SurumMesaji::Acilmamis; nothing otherwise.
+std::optional<TanimSonucu> tanimReddi(const QSqlDatabase& db, const SurumKaynagi& kaynak,
+                                      const QString& yuklenen);
 
 // Serialises the drawing of new codes of one table between savers: the server holds a lock
 // until the saving transaction ends (the embedded engine's write transaction already does).

@@ -179,15 +179,34 @@ bool kalemiAlinmis(const QSqlDatabase& db, const EvrakModeli& m, const QList<int
 
 }  // namespace
 
-void belgeSurumunuDenetle(const QSqlDatabase& db, const EvrakModeli& m,
-                          const QList<int>& evrakKodlari) {
+void belgeSurumunuDenetle(const QSqlDatabase& db, EvrakModeli& m, const QList<int>& evrakKodlari) {
     const QString no = m.baslik.kayitliNo.trimmed();
-    if (no.isEmpty() || surumAyni(db, belgeKaynagi(no, evrakKodlari), m.baslik.surum)) {
+    if (no.isEmpty()) {
         return;
     }
-    throw KayitReddi{kalemiAlinmis(db, m, evrakKodlari)
-                         ? DegismisKalemMesaji::turunMesaji(evrakKodlari.value(0))
-                         : SurumMesaji::Belge};
+    switch (kayitDurumu(db, belgeKaynagi(no, evrakKodlari), m.baslik.surum)) {
+        case KayitDurumu::Ayni:
+            return;
+        case KayitDurumu::Yeni:
+        case KayitDurumu::Alinmis:
+            // Nothing of the number was loaded (typed, or its load found nothing): the window
+            // holds a new document, whose number the save's number check takes or refuses.
+            m.yeniBelgeyeCevir();
+            return;
+        case KayitDurumu::Degismis:
+            throw KayitReddi{kalemiAlinmis(db, m, evrakKodlari)
+                                 ? DegismisKalemMesaji::turunMesaji(evrakKodlari.value(0))
+                                 : SurumMesaji::Belge};
+    }
+}
+
+void silinecekBelgeyiDenetle(const QSqlDatabase& db, const QString& no,
+                             const QList<int>& evrakKodlari, const QString& yuklenen) {
+    if (const std::optional<QString> ret =
+            kayitReddi(kayitDurumu(db, belgeKaynagi(no, evrakKodlari), yuklenen),
+                       SurumMesaji::Acilmamis, SurumMesaji::Belge)) {
+        throw KayitReddi{*ret};
+    }
 }
 
 KalemOrtak kalemOrtagi(const EvrakModeli& m, const QString& no, const QString& kayitliNo) {

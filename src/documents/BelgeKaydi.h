@@ -81,12 +81,21 @@ void secenekSatiriYaz(const QSqlDatabase& db, const QString& no, const QString& 
 bool secenekSatiriOku(const QSqlDatabase& db, const QString& no, int evrakKodu,
                       EvrakSecenekleri& s);
 
-// First thing inside a save's transaction: a stored document (the model's `kayitliNo`) must
-// still be the version the model loaded, else the save is refused (KayitReddi) and writes
-// nothing. Lines another document took over answer in the document's own words
-// (DegismisKalemMesaji), any other change or a deletion with SurumMesaji::Belge.
-void belgeSurumunuDenetle(const QSqlDatabase& db, const EvrakModeli& m,
-                          const QList<int>& evrakKodlari);
+// First thing inside a save's transaction (kayitDurumu): a stored document (the model's
+// `kayitliNo`) must still be the version the model loaded, else the save is refused
+// (KayitReddi) and writes nothing. Lines another document took over answer in the document's
+// own words (DegismisKalemMesaji), any other change or a deletion with SurumMesaji::Belge. A
+// model that loaded nothing under its stored number becomes a new document
+// (yeniBelgeyeCevir): the save's number check then refuses a number a live posting holds.
+void belgeSurumunuDenetle(const QSqlDatabase& db, EvrakModeli& m, const QList<int>& evrakKodlari);
+
+// First thing inside a delete's or void's transaction (kayitDurumu): the document of `no` under
+// `evrakKodlari` (the first its own) must still be the version `yuklenen` the window loaded,
+// else the delete is refused (KayitReddi) and voids nothing: SurumMesaji::Belge when another
+// user changed or deleted it since, SurumMesaji::Acilmamis for a live document the window
+// never loaded. A window that loaded nothing and finds nothing goes on, to void nothing.
+void silinecekBelgeyiDenetle(const QSqlDatabase& db, const QString& no,
+                             const QList<int>& evrakKodlari, const QString& yuklenen);
 
 // What every line of the model shares when posted under `no`.
 KalemOrtak kalemOrtagi(const EvrakModeli& m, const QString& no, const QString& kayitliNo);

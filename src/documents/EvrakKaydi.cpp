@@ -103,7 +103,7 @@ bool EvrakPenceresi::belgeyiSil(
             try {
                 iptal = sil(db, no);
             } catch (const KayitReddi& ret) {
-                return ret.mesaj;
+                return ret.mesaj;  // the window no longer holds what is stored: nothing voided
             }
             return std::nullopt;
         })) {
@@ -161,6 +161,15 @@ void EvrakPenceresi::yukleneniGoster(YuklenenFatura& f, const QString& no, bool 
     KydYzdr->clear();
     CmbHspAd->lineEdit()->setCursorPosition(qMin(1, CmbHspAd->currentText().size()));
     Cmbİslm->lineEdit()->setCursorPosition(qMin(1, Cmbİslm->currentText().size()));
+}
+
+void EvrakPenceresi::yuklenemedi(const QString& no) {
+    basligiModeleYaz();
+    model().yeniBelgeyeCevir();
+    model().baslik.evrakNo = no;
+    kayitliTur_.clear();
+    modeliGoster();
+    mesajGoster(BelgeMesaji::KayitBulunamadi);
 }
 
 // The plan of the document handed to the instalment window.

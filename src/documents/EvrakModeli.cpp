@@ -278,6 +278,19 @@ EvrakToplamlari EvrakModeli::toplamlar() const {
                            kdvDahilToplamBrut);
 }
 
+void EvrakModeli::yeniBelgeyeCevir() {
+    for (EvrakKalemi& k : kalemler_) {
+        k.kayitNo.clear();
+        k.maliyetKayitNo.clear();
+    }
+    silinecek_.clear();
+    baslik.kayitliNo.clear();
+    baslik.surum.clear();
+    baslik.kdvKayitNo.clear();
+    baslik.plKayitNo.clear();
+    baslik.iskKayitNo.clear();
+}
+
 void EvrakModeli::yeni() {
     kalemleriYukle({});
     baslik.tur.clear();

@@ -244,6 +244,9 @@ class EvrakModeli {
     // A new document: no lines, no number, no record numbers. What "Yeni" keeps (account,
     // currency, rates, dates, options) stays.
     void yeni();
+    // The document shown, as a new one: its lines and header stay, but nothing of it names a
+    // stored document any more (stored number, version, record numbers).
+    void yeniBelgeyeCevir();
 
   private:
     // The line without its own discount: amount = quantity x price.

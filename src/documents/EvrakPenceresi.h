@@ -95,11 +95,14 @@ class EvrakPenceresi : public QWidget {
     QString yuklenecekNo() const;
     FaturaYuklemeIstegi yuklemeIstegi(const QString& no, bool komisyonla) const;
     void yukleneniGoster(YuklenenFatura& belge, const QString& no, bool taksitiAl);
+    // A load by number that found nothing ("Kayıt Bulunamadı"): what the window shows stays, as
+    // a new document under the number typed, which names no stored document any more.
+    void yuklenemedi(const QString& no);
     // The delete button: the saved document on screen voided through `sil` (which answers how
-    // many records it voided) after the question, then the window emptied for a new document;
-    // when nothing was voided the user is told and the window stays. `sil` refuses by throwing
-    // KayitReddi (nothing voided): the user is told why and the window stays. Whether it voided
-    // anything.
+    // many records it voided, or refuses with KayitReddi when the stored document is no longer
+    // the version the window loaded) after the question, then the window emptied for a new
+    // document; when nothing was voided the user is told and the window stays. Whether it
+    // voided anything.
     bool belgeyiSil(const QString& soru,
                     const std::function<int(const QSqlDatabase& db, const QString& no)>& sil);
     // The type of the document on screen as it is stored (saved or loaded); empty for a new one.

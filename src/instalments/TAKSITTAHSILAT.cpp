@@ -140,7 +140,7 @@ void TAKSITTAHSILAT::Sil_Click() {
         return;
     }
     if (!kayitBasarili([this](const QSqlDatabase& db) {
-            return taksitTahsilatSil(db, KytNo->text(), TaksitID->text());
+            return taksitTahsilatSil(db, KytNo->text(), TaksitID->text(), surum_);
         })) {
         return;
     }

@@ -65,10 +65,13 @@ SurumKaynagi planKaynagi(const TaksitPlaniFisi& fis, int tur) {
             {fis.ftrNo.trimmed(), tur, fis.grp, fis.hsp}};
 }
 
-// Inside the save's or delete's transaction: whether the window still holds the stored plan.
-bool planGuncel(const QSqlDatabase& db, const TaksitPlaniFisi& fis, int tur) {
+// Inside the save's or delete's transaction: the refusal when the window no longer holds the
+// stored plan, `alinmis` for a stored plan it never loaded.
+std::optional<QString> planReddi(const QSqlDatabase& db, const TaksitPlaniFisi& fis, int tur,
+                                 const QString& alinmis) {
     seriyiKilitle(db, PlanKilidi);
-    return fis.surum.isEmpty() || surumAyni(db, planKaynagi(fis, tur), fis.surum);
+    return kayitReddi(kayitDurumu(db, planKaynagi(fis, tur), fis.surum), alinmis,
+                      SurumMesaji::Belge);
 }
 
 QDate tarih(const QString& metin) {
@@ -279,8 +282,8 @@ int planTuru(const QSqlDatabase& db, const TaksitPlaniFisi& fis) {
 }
 
 void planYukle(const QSqlDatabase& db, TaksitPlaniFisi& fis) {
+    const TutarliOkuma tutarli(db);
     const int tur = planTuru(db, fis);
-    // The version before the rows: a save in between leaves the window an older version.
     const QString surum = surumOku(db, planKaynagi(fis, tur));
     Sorgu s(db,
             QStringLiteral("SELECT Kayit_No, ID, Taksit_Sayisi, Aciklama, Vade_Tarihi, Tutar, "
@@ -343,8 +346,8 @@ std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis) 
     TaksitPlaniFisi yeni = fis;
     yeni.evrakKodu = planTuru(db, fis);
     const int tur = yeni.evrakKodu;
-    if (!planGuncel(db, fis, tur)) {
-        return SurumMesaji::Belge;
+    if (const auto ret = planReddi(db, fis, tur, TaksitMesaji::DahaOnceIslenmis)) {
+        return ret;
     }
     // Only a down payment is a cash receipt: a plan without one draws no receipt number.
     if (pesinat > 0 && yeni.psntEvrNo.trimmed().isEmpty()) {
@@ -421,8 +424,8 @@ std::optional<QString> planSil(const QSqlDatabase& db, TaksitPlaniFisi& fis,
                                const QStringList& idler) {
     Islem is(db);
     const int tur = planTuru(db, fis);
-    if (!planGuncel(db, fis, tur)) {
-        return SurumMesaji::Belge;
+    if (const auto ret = planReddi(db, fis, tur, SurumMesaji::Acilmamis)) {
+        return ret;
     }
     for (const QString& id : idler) {
         const QVariant odenmis = tekDeger(

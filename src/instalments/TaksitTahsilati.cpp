@@ -115,7 +115,7 @@ std::optional<QString> taksitTahsilatKaydet(const QSqlDatabase& db, TaksitTahsil
             return KasaMesaji::IslemBulunamadi;
         }
     }
-    if (const std::optional<QString> ret = kasaKaydet(db, yeni.kasa)) {
+    if (const std::optional<QString> ret = kasaFisiniKaydet(db, yeni.kasa)) {
         return ret;
     }
     calistir(db, QStringLiteral("UPDATE Taksit_H SET Kayit_No = ? WHERE ID = ? AND Sil = 0"),
@@ -151,12 +151,12 @@ std::optional<QString> taksitTahsilatYukle(const QSqlDatabase& db, const QString
 }
 
 std::optional<QString> taksitTahsilatSil(const QSqlDatabase& db, const QString& kayitNo,
-                                         const QString& taksitId) {
+                                         const QString& taksitId, const QString& yuklenen) {
     const std::optional<qlonglong> no = kayitNumarasi(kayitNo);
     if (!no || !bagliTaksit(db, *no, taksitId)) {
         return KasaMesaji::IslemBulunamadi;
     }
-    return kasaSil(db, kayitNo);
+    return kasaSil(db, kayitNo, yuklenen);
 }
 
 QMap<QString, QVariant> taksitMakbuzHucreleri(const QSqlDatabase& db, const TaksitMakbuzu& g) {

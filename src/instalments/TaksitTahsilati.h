@@ -47,8 +47,9 @@ std::optional<QString> taksitTahsilatYukle(const QSqlDatabase& db, const QString
                                            TaksitTahsilatFisi& fis);
 
 // Voids the collection shown, which reopens its instalment; the same postings as the load.
+// Only the version `yuklenen` the window loaded is voided (kasaSil).
 std::optional<QString> taksitTahsilatSil(const QSqlDatabase& db, const QString& kayitNo,
-                                         const QString& taksitId);
+                                         const QString& taksitId, const QString& yuklenen);
 
 // The message after a save: the instalment's amount and the amount collected in the mask of
 // the posting's currency.

@@ -170,6 +170,7 @@ void DIGERHESAPLARKAYIT::Sil_Click() {
 void DIGERHESAPLARKAYIT::YENI_Click() {
     // A new account starts without an ID, so its save adds a row.
     TxtId->clear();
+    surum_.clear();
     TxtHspAd->clear();
     TxtHspNo->clear();
 }

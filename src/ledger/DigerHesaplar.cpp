@@ -136,7 +136,7 @@ std::optional<QString> digerHesapKaydet(const QSqlDatabase& db, DigerHesap& h) {
     if (tur.isEmpty()) {
         return IliskiliHesap;
     }
-    const std::optional<qlonglong> id = kimlik(h.id);
+    std::optional<qlonglong> id = kimlik(h.id);
     if (!h.id.trimmed().isEmpty() && !id) {
         return HesapYok;
     }
@@ -144,10 +144,16 @@ std::optional<QString> digerHesapKaydet(const QSqlDatabase& db, DigerHesap& h) {
     const QString kod = h.kod.trimmed();
 
     Islem islem(db);
-    if (id && !surumAyni(db, hesapKaynagi(*id), h.surum)) {
-        return SurumMesaji::Kart;
+    if (id) {
+        const KayitDurumu durum = kayitDurumu(db, hesapKaynagi(*id), h.surum);
+        if (const auto ret = kayitReddi(durum, Mukerrer, SurumMesaji::Kart)) {
+            return ret;
+        }
+        if (durum == KayitDurumu::Yeni) {
+            id.reset();  // an ID typed, not loaded, that no account has: a new account
+        }
     }
-    if (digerHesapVar(db, h, h.id)) {
+    if (digerHesapVar(db, h, id ? h.id : QString())) {
         return Mukerrer;
     }
     QVariant yeniId;
@@ -208,7 +214,7 @@ std::optional<DigerHesap> digerHesapYukle(const QSqlDatabase& db, const QString&
     if (!no) {
         return std::nullopt;
     }
-    // The version before the row: a save in between leaves the window an older version.
+    const TutarliOkuma tutarli(db);
     const QString surum = surumOku(db, hesapKaynagi(*no));
     Sorgu s(db,
             QStringLiteral("SELECT d.Ana_Hs, d.Grup_Kodu, d.Hesap_Kodu, d.Hesap_Adi, d.Hesap_Tur, "
@@ -242,8 +248,9 @@ std::optional<QString> digerHesapSil(const QSqlDatabase& db, const QString& id,
         return DigerHesapMesaji::KasaSilinmez;
     }
     Islem islem(db);
-    if (!yuklenen.isEmpty() && !surumAyni(db, hesapKaynagi(*no), yuklenen)) {
-        return SurumMesaji::Kart;
+    const KayitDurumu durum = kayitDurumu(db, hesapKaynagi(*no), yuklenen);
+    if (const auto ret = kayitReddi(durum, SurumMesaji::Acilmamis, SurumMesaji::Kart)) {
+        return ret;
     }
     Sorgu s(db, QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu FROM Diger_Hs WHERE ID = ?"),
             {*no});

@@ -39,7 +39,8 @@ struct DigerHesap {
     QString ad;    // TxtHspAd
     QString tur;   // CmbTur: "KASA", "CARİ" or "KASA/CARİ"
     // The version of the stored account as loaded or last saved; a save over another version
-    // is refused (SurumMesaji::Kart).
+    // is refused (SurumMesaji::Kart). An ID without it was typed, not loaded: the save makes a
+    // new account when no account has that ID and is refused (Mukerrer) when one has.
     QString surum;
 };
 
@@ -66,10 +67,9 @@ bool digerHesapAktar(const QSqlDatabase& db, int ana, const QString& grup, const
 // The account of that ID; none when no row has it.
 std::optional<DigerHesap> digerHesapYukle(const QSqlDatabase& db, const QString& id);
 // Removes the account, refused for the cash rows 1 to 3, for an account postings name, and for
-// one changed or deleted since the window loaded version `yuklenen` (an empty one is not
-// compared).
+// one other than the version `yuklenen` the window loaded (kayitDurumu).
 std::optional<QString> digerHesapSil(const QSqlDatabase& db, const QString& id,
-                                     const QString& yuklenen = QString());
+                                     const QString& yuklenen);
 
 // One row of the lists.
 struct DigerHesapSatiri {

@@ -311,17 +311,22 @@ std::optional<QString> gunlukKaydet(const QSqlDatabase& db, GunlukFisi& f) {
     Islem islem(db);
     std::optional<KayitBasligi> eski;
     if (anaNo) {
+        const KayitDurumu durum = kayitDurumu(db, gunlukKaynagi(*anaNo), f.surum);
+        if (const auto ret = kayitReddi(durum, SurumMesaji::Acilmamis, SurumMesaji::Belge)) {
+            return ret;
+        }
+        if (durum == KayitDurumu::Yeni) {
+            // A number typed, not loaded, that no live record has: a new document.
+            anaNo.reset();
+            kdvNo.reset();
+        }
+    }
+    if (anaNo) {
         eski = kayitBasligi(db, *anaNo);
         // Only the VAT record tied to this main record is rewritten or voided.
         const auto bagli = eski ? kdvKaydi(db, *eski) : std::nullopt;
-        if (!eski && !f.surum.isEmpty()) {
-            return SurumMesaji::Belge;  // voided since it was loaded
-        }
         if (!eski || (kdvNo && kdvNo != bagli)) {
             return GunlukMesaji::IslemBulunamadi;
-        }
-        if (!surumAyni(db, gunlukKaynagi(*anaNo), f.surum)) {
-            return SurumMesaji::Belge;
         }
         kdvNo = bagli;
     } else if (kdvNo) {
@@ -400,13 +405,13 @@ std::optional<QString> gunlukKaydet(const QSqlDatabase& db, GunlukFisi& f) {
 }
 
 std::optional<QString> gunlukYukle(const QSqlDatabase& db, const QString& kytNo, GunlukFisi& f) {
+    const TutarliOkuma tutarli(db);
     const auto no = numara(kytNo);
     const auto verilen = no ? kayitBasligi(db, *no) : std::nullopt;
     if (!verilen) {
         return GunlukMesaji::IslemBulunamadi;
     }
     const KayitBasligi ana = belgeninAnaKaydi(db, *verilen);
-    // The version before the rows: a save in between leaves the window an older version.
     const QString surum = surumOku(db, gunlukKaynagi(ana.no));
     Sorgu s(
         db,
@@ -489,8 +494,9 @@ std::optional<QString> gunlukSil(const QSqlDatabase& db, const QString& kytNo,
         return GunlukMesaji::IslemBulunamadi;
     }
     const KayitBasligi ana = belgeninAnaKaydi(db, *verilen);
-    if (!surumAyni(db, gunlukKaynagi(ana.no), surum)) {
-        return SurumMesaji::Belge;
+    if (const auto ret = kayitReddi(kayitDurumu(db, gunlukKaynagi(ana.no), surum),
+                                    SurumMesaji::Acilmamis, SurumMesaji::Belge)) {
+        return ret;
     }
     const auto kdvNo = kdvKaydi(db, ana);
     bosalt(db, ana.no);

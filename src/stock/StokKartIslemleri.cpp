@@ -464,9 +464,12 @@ KartKaydi stokKartiKaydet(StokKarti& kart, KartCesidi cesit) {
     } else {
         s.sid2 = k.SIDTEXT.trimmed();
         s.kod = yazilan;
-        // A card deleted since the load has no live row: its version differs as well.
-        if (!surumAyni(db, stokKartiKaynagi(s.sid2), k.surum)) {
-            sonuc.mesaj = SurumMesaji::Kart;
+        // A card deleted since the load has no live row: its version differs as well. The
+        // hidden id is only ever a loaded card's: without its version it was not loaded.
+        if (const KayitDurumu durum = kayitDurumu(db, stokKartiKaynagi(s.sid2), k.surum);
+            durum != KayitDurumu::Ayni) {
+            sonuc.mesaj =
+                durum == KayitDurumu::Degismis ? SurumMesaji::Kart : SurumMesaji::Acilmamis;
             kart = k;
             return sonuc;
         }
@@ -543,8 +546,7 @@ std::optional<StokKarti> stokKartiYukle(const QString& kod, KartCesidi cesit,
         *grupBulunamadi = false;
     }
     const QSqlDatabase db = sirketVeritabani();
-    // The version before the rows: a save in between leaves the window an older version, which
-    // its save refuses, never a newer one over older rows.
+    const TutarliOkuma tutarli(db);
     const QString sid2 = tekDeger(db,
                                   QStringLiteral("SELECT SID2 FROM Stok_Tanim WHERE Stok_Kodu = ? "
                                                  "AND Sil = 0 ORDER BY SID1 LIMIT 1"),
@@ -665,8 +667,13 @@ KartSilme stokKartiSil(const QString& sid2Metni, const QString& yuklenen) {
     }
     const QSqlDatabase db = sirketVeritabani();
     Islem islem(db);
-    if (!yuklenen.isEmpty() && !surumAyni(db, stokKartiKaynagi(sid2), yuklenen)) {
-        return KartSilme::Bayat;
+    switch (kayitDurumu(db, stokKartiKaynagi(sid2), yuklenen)) {
+        case KayitDurumu::Degismis:
+            return KartSilme::Bayat;
+        case KayitDurumu::Alinmis:
+            return KartSilme::Acilmamis;
+        default:
+            break;
     }
     // The stored card's account and group, not what the boxes show now.
     Sorgu kart(db,

@@ -109,9 +109,10 @@ bool stokKoduKullaniliyor(const QString& kod);
 
 // Deleting the card of that SID2: nothing for a new card, refused while any live document
 // moves it, otherwise the card and its opening posting are voided together. A card changed or
-// deleted since the window loaded version `yuklenen` is Bayat; an empty one is not compared.
-enum class KartSilme { YeniKart, HareketVar, Bayat, Silindi };
-KartSilme stokKartiSil(const QString& sid2, const QString& yuklenen = QString());
+// deleted since the window loaded version `yuklenen` is Bayat, a live card it never loaded
+// Acilmamis.
+enum class KartSilme { YeniKart, HareketVar, Bayat, Acilmamis, Silindi };
+KartSilme stokKartiSil(const QString& sid2, const QString& yuklenen);
 
 class Kaydedici;
 

@@ -449,6 +449,9 @@ void StokKartPenceresi::Sil_Click() {
         case KartSilme::Bayat:
             mesajGoster(SurumMesaji::Kart);
             return;
+        case KartSilme::Acilmamis:
+            mesajGoster(SurumMesaji::Acilmamis);
+            return;
         case KartSilme::Silindi:
             mesajGoster(StokMesaji::SilmeTamamlandi);
             YENI->setFocus(Qt::OtherFocusReason);

@@ -69,12 +69,15 @@ QString aktarimSurumu(const QSqlDatabase& db, const QString& no) {
     return belgeSurumu(db, no.trimmed(), {EvrakKodu::Depo_Aktarim_Fisi});
 }
 
-// Inside the save's or delete's transaction: whether the window still holds the stored
-// transfer. A window that loaded none has nothing to compare.
-bool aktarimGuncel(const QSqlDatabase& db, const DepoAktarimi& fis) {
+// Inside the save's or delete's transaction: the refusal when the window no longer holds the
+// stored transfer, or holds a number typed, not loaded, that a live transfer has.
+std::optional<QString> aktarimReddi(const QSqlDatabase& db, const DepoAktarimi& fis) {
     const QString no = fis.no.trimmed();
-    return no.isEmpty() || fis.surum.isEmpty() ||
-           surumAyni(db, belgeKaynagi(no, {EvrakKodu::Depo_Aktarim_Fisi}), fis.surum);
+    if (no.isEmpty()) {
+        return std::nullopt;
+    }
+    return kayitReddi(kayitDurumu(db, belgeKaynagi(no, {EvrakKodu::Depo_Aktarim_Fisi}), fis.surum),
+                      SurumMesaji::Acilmamis, SurumMesaji::Belge);
 }
 
 // Whether the record number names a live row of this transfer of that kind.
@@ -291,6 +294,9 @@ std::optional<QString> depoAktarimiKaydet(const QSqlDatabase& db, DepoAktarimi& 
     }
     DepoAktarimi yeni = fis;
     Islem islem(db);
+    if (const auto ret = aktarimReddi(db, yeni)) {
+        return ret;
+    }
     // Every line checked before anything is written, and written as checked.
     QVector<DenetlenenSatir> denetlenen;
     for (const AktarimSatiri& s : yeni.satirlar) {
@@ -299,9 +305,6 @@ std::optional<QString> depoAktarimiKaydet(const QSqlDatabase& db, DepoAktarimi& 
             return *ret;
         }
         denetlenen.push_back(std::get<DenetlenenSatir>(std::move(sonuc)));
-    }
-    if (!aktarimGuncel(db, yeni)) {
-        return SurumMesaji::Belge;
     }
     if (yeni.no.trimmed().isEmpty()) {
         yeni.no = sonrakiNo(db);
@@ -326,7 +329,7 @@ std::optional<QString> depoAktarimiKaydet(const QSqlDatabase& db, DepoAktarimi& 
 
 std::optional<DepoAktarimi> depoAktarimiYukle(const QSqlDatabase& db, const QString& no) {
     const QString miktarMaskesi = Maskeler::oturumdan().miktar;
-    // The version before the rows: a save in between leaves the window an older version.
+    const TutarliOkuma tutarli(db);
     const QString surum = aktarimSurumu(db, no);
     Sorgu s(db,
             QStringLiteral(
@@ -401,8 +404,8 @@ std::optional<QString> aktarimSatiriniSil(const QSqlDatabase& db, DepoAktarimi& 
     }
     const QString no = fis.no.trimmed();
     Islem islem(db);
-    if (!aktarimGuncel(db, fis)) {
-        return SurumMesaji::Belge;
+    if (const auto ret = aktarimReddi(db, fis)) {
+        return ret;
     }
     for (const QString& kayitNo : {s.cikisNo, s.girisNo}) {
         calistir(db,

@@ -73,7 +73,8 @@ struct DepoAktarimi {
     QString no;
     QVector<AktarimSatiri> satirlar;
     // The version of the stored transfer of `no` as loaded or last saved here; a save over
-    // another version is refused. Empty: nothing loaded, nothing compared.
+    // another version is refused. A `no` without it was typed, not loaded: saved as a new
+    // transfer when no live transfer has it, refused (SurumMesaji::Acilmamis) when one has.
     QString surum = {};
 };
 

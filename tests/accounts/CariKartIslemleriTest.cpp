@@ -88,7 +88,8 @@ TEST_P(CariTesti, YeniKartKodunuVeNumarasiniSiradanAlir) {
               42);
 
     // A deleted card's number is never handed out again.
-    ASSERT_EQ(cariKartSil(QStringLiteral("0042")), CariSilmeDurumu::Silindi);
+    ASSERT_EQ(cariKartSil(QStringLiteral("0042"), cariKartSurumu(db, QStringLiteral("0042"))),
+              CariSilmeDurumu::Silindi);
     CariKartFormu g = kart(QStringLiteral("Sonraki"), QStringLiteral("ABC"));
     EXPECT_EQ(kaydet(g), QStringLiteral("0043"));
     EXPECT_EQ(g.MID2, QStringLiteral("ABC"));
@@ -293,7 +294,7 @@ TEST_P(CariTesti, CanliBelgeKaydiOlanKartSilinmez) {
     f.borc[0] = QStringLiteral("100");
     const QString mid1 = kaydet(f);
     faturaKaydi(mid1);
-    EXPECT_EQ(cariKartSil(mid1), CariSilmeDurumu::KayitlarVar);
+    EXPECT_EQ(cariKartSil(mid1, cariKartSurumu(db, mid1)), CariSilmeDurumu::KayitlarVar);
     EXPECT_EQ(mesajlar.mesajlar.last(), CariKayitlarVar);
     EXPECT_EQ(deger(QStringLiteral("SELECT Sil FROM Hesaplar WHERE MID1 = ?"), {mid1}).toInt(), 0);
     EXPECT_EQ(satirlar(hareketler(mid1)),
@@ -305,7 +306,7 @@ TEST_P(CariTesti, SilmeAcilislariBosaltirIptalBelgeEngellemez) {
     f.borc = {QStringLiteral("100"), QStringLiteral("1"), QStringLiteral("2")};
     const QString mid1 = kaydet(f);
     faturaKaydi(mid1, QStringLiteral("01"), 1);  // a voided invoice does not hold the card
-    ASSERT_EQ(cariKartSil(mid1), CariSilmeDurumu::Silindi);
+    ASSERT_EQ(cariKartSil(mid1, cariKartSurumu(db, mid1)), CariSilmeDurumu::Silindi);
     EXPECT_EQ(deger(QStringLiteral("SELECT Sil FROM Hesaplar WHERE MID1 = ?"), {mid1}).toInt(), 1);
     EXPECT_EQ(satirlar(hareketler(mid1)),
               satirlar({"1|120/01/0001|500/01/001|0", "1|120/01/0001|500/01/001|0",
@@ -322,12 +323,12 @@ TEST_P(CariTesti, SilmeKartinKayitliGrubunaBakar) {
     CariKartFormu y;
     ASSERT_EQ(cariKartYukle(QStringLiteral("GRP"), y), CariYuklemeDurumu::Yuklendi);
     y.grup = QStringLiteral("09   Başka");
-    EXPECT_EQ(cariKartSil(y.DUZENLE), CariSilmeDurumu::KayitlarVar);
+    EXPECT_EQ(cariKartSil(y.DUZENLE, y.surum), CariSilmeDurumu::KayitlarVar);
     // Moved to another account and group without its postings, it still has them.
     y.grup = QStringLiteral("02   Yeni Grup");
     y.cariTuru = QStringLiteral("320   Satıcılar");
     ASSERT_EQ(cariKartKaydet(y).durum, CariKayitDurumu::Kaydedildi);
-    EXPECT_EQ(cariKartSil(mid1), CariSilmeDurumu::KayitlarVar);
+    EXPECT_EQ(cariKartSil(mid1, cariKartSurumu(db, mid1)), CariSilmeDurumu::KayitlarVar);
     EXPECT_EQ(deger(QStringLiteral("SELECT Sil FROM Hesaplar WHERE MID1 = ?"), {mid1}).toInt(), 0);
 }
 
@@ -372,7 +373,7 @@ TEST_P(CariTesti, SaltOkurKartYazamaz) {
     ASSERT_EQ(cariKartYukle(QStringLiteral("VAR"), y), CariYuklemeDurumu::Yuklendi);
     y.UNVAN = QStringLiteral("Değişti");
     EXPECT_EQ(cariKartKaydet(y).durum, CariKayitDurumu::Reddedildi);
-    EXPECT_EQ(cariKartSil(mid1), CariSilmeDurumu::Hata);
+    EXPECT_EQ(cariKartSil(mid1, cariKartSurumu(db, mid1)), CariSilmeDurumu::Hata);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Hesaplar WHERE Sil = 0")).toInt(), 2);
     EXPECT_EQ(deger(QStringLiteral("SELECT UNVAN FROM Hesaplar WHERE MID1 = ?"), {mid1}).toString(),
               QStringLiteral("Var"));

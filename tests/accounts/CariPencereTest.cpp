@@ -254,6 +254,31 @@ TEST_P(CariPencereTesti, YeniKartTuslarlaKaydedilirYuklenirVeSilinir) {
     EXPECT_EQ(deger(QStringLiteral("SELECT Sil FROM Hesaplar WHERE MID1 = '0001'")).toInt(), 1);
 }
 
+// A code loaded with Enter that no card has leaves a new card under that code, even after
+// another card was shown: it saves as new, the card shown before unchanged.
+TEST_P(CariPencereTesti, BulunamayanKodYeniKartOlarakKaydedilir) {
+    CariKartFormu f = kart(QStringLiteral("Var"), QStringLiteral("VAR"));
+    const QString var = kaydet(f);
+    CARIKART* p = kartAc();
+    ASSERT_NE(p, nullptr);
+    yaz(p->MID2TEXT, QStringLiteral("VAR"));
+    QTest::keyClick(p->MID2TEXT, Qt::Key_Return);
+    ASSERT_EQ(p->DUZENLE->text(), var);
+    yaz(p->MID2TEXT, QStringLiteral("YOK1"));
+    QTest::keyClick(p->MID2TEXT, Qt::Key_Return);
+    EXPECT_TRUE(p->DUZENLE->text().isEmpty()) << "a new card";
+    EXPECT_EQ(p->MID2TEXT->text(), QStringLiteral("YOK1"));
+    kartDoldur(p, QStringLiteral("Yeni Müşteri"));
+    mesajlar.mesajlar.clear();
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{CariKayitTamam});
+    EXPECT_EQ(deger(QStringLiteral("SELECT UNVAN FROM Hesaplar WHERE MID2 = 'YOK1' AND Sil = 0"))
+                  .toString(),
+              QStringLiteral("Yeni Müşteri"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT UNVAN FROM Hesaplar WHERE MID1 = ?"), {var}).toString(),
+              QStringLiteral("Var"));
+}
+
 TEST_P(CariPencereTesti, SilmeReddiVeHayirCevabiHicbirSeyYazmaz) {
     CariKartFormu f = kart(QStringLiteral("Borçlu"), QStringLiteral("B1"));
     const QString m = kaydet(f);

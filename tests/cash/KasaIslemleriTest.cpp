@@ -97,7 +97,7 @@ TEST_P(KasaIslemi, KaydetYukleYenidenKaydetSilHerParaBirimiyle) {
         kayitTamponu().iskonto = 5;
         kayitTamponu().Alis_Kyt_No = 77;
         KasaFisi f = tahsilat(o.doviz, o.kasa, o.ytl, o.usd, o.euro, o.kur);
-        ASSERT_EQ(kasaKaydet(db, f), std::nullopt);
+        ASSERT_EQ(kasaFisiniKaydet(db, f), std::nullopt);
         const QString evrakNo = QStringLiteral("K%1").arg(sira);
         EXPECT_EQ(f.evrakNo, evrakNo);
         ASSERT_FALSE(f.kayitNo.isEmpty());
@@ -145,7 +145,7 @@ TEST_P(KasaIslemi, KaydetYukleYenidenKaydetSilHerParaBirimiyle) {
         // Saved again after a change: the same posting rewritten, no second one.
         const int once = kayitSayisi();
         y.aciklama = QStringLiteral("düzeltildi");
-        ASSERT_EQ(kasaKaydet(db, y), std::nullopt);
+        ASSERT_EQ(kasaFisiniKaydet(db, y), std::nullopt);
         EXPECT_EQ(y.kayitNo, f.kayitNo);
         EXPECT_EQ(kayitSayisi(), once);
         EXPECT_EQ(satir(no)["Aciklama"].toString(), "düzeltildi");
@@ -153,12 +153,12 @@ TEST_P(KasaIslemi, KaydetYukleYenidenKaydetSilHerParaBirimiyle) {
         EXPECT_EQ(kSayaci().toInt(), sira + 1);
 
         // Deleted: voided, user kept, and no longer loadable or rewritable.
-        ASSERT_EQ(kasaSil(db, y.kayitNo), std::nullopt);
+        ASSERT_EQ(kasaSil(db, y.kayitNo, y.surum), std::nullopt);
         EXPECT_EQ(satir(no)["Sil"].toInt(), 1);
         EXPECT_EQ(satir(no)["User_Code"].toString(), "001");
         KasaFisi z;
         EXPECT_EQ(kasaYukle(db, y.kayitNo, z), KasaMesaji::IslemBulunamadi);
-        EXPECT_EQ(kasaKaydet(db, y), KasaMesaji::IslemBulunamadi);
+        EXPECT_EQ(kasaFisiniKaydet(db, y), std::optional<QString>(SurumMesaji::Belge));
         EXPECT_EQ(satir(no)["Aciklama"].toString(), "düzeltildi");
     }
 }
@@ -182,15 +182,13 @@ TEST_P(KasaIslemi, ReddedilenKayitHicbirSeyYazmazNumaraHarcamaz) {
          KasaMesaji::IslemVeyaHesapHatali},
         {"tam sayı olmayan kayıt no", [](KasaFisi& f) { f.kayitNo = QStringLiteral("1 OR 1=1"); },
          KasaMesaji::IslemBulunamadi},
-        {"olmayan kayıt no", [](KasaFisi& f) { f.kayitNo = QStringLiteral("999"); },
-         KasaMesaji::IslemBulunamadi},
     };
     calistir(db, QStringLiteral("INSERT INTO Evr (On_Taki, Evr_No) VALUES ('K', 5)"));
     for (const Ornek& o : ornekler) {
         SCOPED_TRACE(o.ad);
         KasaFisi f = tahsilat(DovizYtl, kasaYtl(), "100,00", "0,00", "0,00", "0,00");
         o.boz(f);
-        EXPECT_EQ(kasaKaydet(db, f), o.mesaj);
+        EXPECT_EQ(kasaFisiniKaydet(db, f), o.mesaj);
         EXPECT_TRUE(f.evrakNo.isEmpty());
         EXPECT_EQ(kayitSayisi(), 0);
         EXPECT_EQ(kSayaci().toInt(), 5);
@@ -201,11 +199,11 @@ TEST_P(KasaIslemi, ReddedilenKayitHicbirSeyYazmazNumaraHarcamaz) {
                                 "77)"));
     KasaFisi f = tahsilat(DovizYtl, kasaYtl(), "100,00", "0,00", "0,00", "0,00");
     f.islemAdi = QStringLiteral("Kasa Özel");
-    EXPECT_EQ(kasaKaydet(db, f), KasaMesaji::EvrakTanimiYok);
+    EXPECT_EQ(kasaFisiniKaydet(db, f), KasaMesaji::EvrakTanimiYok);
     EXPECT_EQ(kayitSayisi(), 0);
     // An amount that is no number is a run-time error; nothing is written either.
     f = tahsilat(DovizYtl, kasaYtl(), "on lira", "0,00", "0,00", "0,00");
-    EXPECT_THROW(kasaKaydet(db, f), VeriHatasi);
+    EXPECT_THROW(kasaFisiniKaydet(db, f), VeriHatasi);
     EXPECT_EQ(kayitSayisi(), 0);
     EXPECT_EQ(kSayaci().toInt(), 5);
     // A typed name of a live account is found; a deleted card's is not.
@@ -213,12 +211,19 @@ TEST_P(KasaIslemi, ReddedilenKayitHicbirSeyYazmazNumaraHarcamaz) {
     f = tahsilat(DovizYtl, kasaYtl(), "100,00", "0,00", "0,00", "0,00");
     f.alacakli.reset();
     f.alacakliAdi = QStringLiteral("Eski");
-    EXPECT_EQ(kasaKaydet(db, f), KasaMesaji::IslemVeyaHesapHatali);
+    EXPECT_EQ(kasaFisiniKaydet(db, f), KasaMesaji::IslemVeyaHesapHatali);
     f.alacakliAdi = QStringLiteral("Bora");
-    ASSERT_EQ(kasaKaydet(db, f), std::nullopt);
+    ASSERT_EQ(kasaFisiniKaydet(db, f), std::nullopt);
     EXPECT_EQ(f.evrakNo, "K5");
     EXPECT_EQ(satir(f.kayitNo.toLongLong())["A_Hs"].toInt(), 320);
     EXPECT_EQ(kSayaci().toInt(), 6);
+    // A number typed, not loaded, that no posting has: the window holds a new posting, which
+    // the database numbers.
+    f = tahsilat(DovizYtl, kasaYtl(), "100,00", "0,00", "0,00", "0,00");
+    f.kayitNo = QStringLiteral("999");
+    ASSERT_EQ(kasaFisiniKaydet(db, f), std::nullopt);
+    EXPECT_NE(f.kayitNo, "999");
+    EXPECT_EQ(kayitSayisi(), 2);
 }
 
 TEST_P(KasaIslemi, BaskaBelgeninKaydiAcilmazYazilmazSilinmez) {
@@ -241,8 +246,8 @@ TEST_P(KasaIslemi, BaskaBelgeninKaydiAcilmazYazilmazSilinmez) {
         EXPECT_TRUE(y.islemAdi.isEmpty());
         KasaFisi f = tahsilat(DovizYtl, kasaYtl(), "1,00", "0,00", "0,00", "0,00");
         f.kayitNo = QString::number(no);
-        EXPECT_EQ(kasaKaydet(db, f), KasaMesaji::IslemBulunamadi);
-        EXPECT_EQ(kasaSil(db, QString::number(no)), KasaMesaji::IslemBulunamadi);
+        EXPECT_EQ(kasaFisiniKaydet(db, f), KasaMesaji::IslemBulunamadi);
+        EXPECT_EQ(kasaSil(db, QString::number(no), QString()), KasaMesaji::IslemBulunamadi);
     }
     EXPECT_EQ(satir(fatura), onceFatura);
     for (const char* metin : {"", "abc", "-1", "1.5", "1 OR 1=1", "٣"}) {
@@ -375,7 +380,7 @@ TEST_P(KasaIslemi, TutarKutulariBirakilincaCevrilir) {
 // window's own second save goes through.
 TEST_P(KasaIslemi, AnotherUsersSaveIsNeverSavedOver) {
     KasaFisi f = tahsilat(DovizYtl, kasaYtl(), "100,00", "0,00", "0,00", "0,00");
-    ASSERT_EQ(kasaKaydet(db, f), std::nullopt);
+    ASSERT_EQ(kasaFisiniKaydet(db, f), std::nullopt);
     const QString no = f.kayitNo;
     const auto tutar = [&] {
         return tekDeger(db, QStringLiteral("SELECT Tutar_Ytl FROM Cari_H WHERE Kayit_No = ?"),
@@ -388,23 +393,26 @@ TEST_P(KasaIslemi, AnotherUsersSaveIsNeverSavedOver) {
         KasaFisi b;
         ASSERT_EQ(kasaYukle(ikinci, no, b), std::nullopt);
         b.ytl = QStringLiteral("150,00");
-        ASSERT_EQ(kasaKaydet(ikinci, b), std::nullopt);
+        ASSERT_EQ(kasaFisiniKaydet(ikinci, b), std::nullopt);
     });
     a.aciklama = QStringLiteral("A'nın notu");
     a.ytl = QStringLiteral("90,00");
-    EXPECT_EQ(kasaKaydet(db, a), std::optional<QString>(SurumMesaji::Belge));
+    EXPECT_EQ(kasaFisiniKaydet(db, a), std::optional<QString>(SurumMesaji::Belge));
     EXPECT_EQ(tutar(), 150.0);
 
     ASSERT_EQ(kasaYukle(db, no, a), std::nullopt);
     a.ytl = QStringLiteral("90,00");
-    ASSERT_EQ(kasaKaydet(db, a), std::nullopt);
+    ASSERT_EQ(kasaFisiniKaydet(db, a), std::nullopt);
     a.ytl = QStringLiteral("80,00");
-    ASSERT_EQ(kasaKaydet(db, a), std::nullopt) << "the window's second save";
+    ASSERT_EQ(kasaFisiniKaydet(db, a), std::nullopt) << "the window's second save";
     EXPECT_EQ(tutar(), 80.0);
 
-    test::baskaKullanici(
-        [&](const QSqlDatabase& ikinci) { ASSERT_EQ(kasaSil(ikinci, no), std::nullopt); });
-    EXPECT_EQ(kasaKaydet(db, a), KasaMesaji::IslemBulunamadi);
+    test::baskaKullanici([&](const QSqlDatabase& ikinci) {
+        KasaFisi b;
+        ASSERT_EQ(kasaYukle(ikinci, no, b), std::nullopt);
+        ASSERT_EQ(kasaSil(ikinci, no, b.surum), std::nullopt);
+    });
+    EXPECT_EQ(kasaFisiniKaydet(db, a), std::optional<QString>(SurumMesaji::Belge));
     EXPECT_FALSE(tekDeger(db, QStringLiteral("SELECT 1 FROM Kayit WHERE Kayit_No = ? AND Sil = 0"),
                           {no.toLongLong()})
                      .isValid());
@@ -421,7 +429,7 @@ TEST_P(KasaIslemi, TwoCollectionsAtOnceDrawTwoNumbers) {
     KasaFisi b =
         tahsilat(QStringLiteral("YTL"), kasaYtl(), QStringLiteral("200,00"), sifir, sifir, sifir);
     const auto kaydet = [](KasaFisi& f) {
-        return [&f](const QSqlDatabase& db) { return kasaKaydet(db, f); };
+        return [&f](const QSqlDatabase& db) { return kasaFisiniKaydet(db, f); };
     };
     const auto s = test::ayniAnda({QStringLiteral("Kayit")}, kaydet(a), kaydet(b));
     EXPECT_EQ(s[0].ret, std::nullopt);

@@ -10,6 +10,7 @@
 #include "anaform/AnaformOrtami.h"
 #include "cash/KASA.h"
 #include "cash/KASAISLEM.h"
+#include "cash/KasaIslemleri.h"
 #include "cash/KasaMakbuzu.h"
 #include "cash/KasaParcalari.h"
 #include "cash/TAHSILAT.h"
@@ -17,7 +18,9 @@
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "ortak/BaglantiKopmasi.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
@@ -402,6 +405,81 @@ TEST_P(KasaPenceresi, TahsilatPenceresi) {
     mesajlar.mesajlar.clear();
     QTest::mouseClick(t->Sil_, Qt::LeftButton);
     EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Bulunamadı"});
+}
+
+// Two users over one collection: A opens it in the collection window, B changes its amount in
+// the cash entry, A edits only the description. A's save and delete are refused with the
+// version's words and B's amount stands; opened again, A saves. A number typed without Enter
+// loads nothing: the save is refused in the window's words while the posting stands, and makes
+// a new posting when no posting has the number.
+TEST_P(KasaPenceresi, TahsilatPenceresiBaskasininDegistirdiginiYazmaz) {
+    const Acilis acilis = FORMAC(QStringLiteral("TAHSILAT"), QStringLiteral("KASAISLEM"));
+    auto* t = qobject_cast<TAHSILAT*>(acilis.pencere.data());
+    ASSERT_NE(t, nullptr);
+    t->CmbIslm->setCurrentIndex(0);
+    kutuyaYaz(t->CmbHspAd, "den");
+    t->CmbKs->setCurrentIndex(0);
+    emit t->CmbKs->activated(0);
+    kutuyaYaz(t->TxtYtl, "100");
+    t->TxtAck->setFocus();
+    QTest::mouseClick(t->KAYDET, Qt::LeftButton);
+    ASSERT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı"});
+    const QString no = t->KytNo->text();
+
+    QTest::mouseClick(t->YENI, Qt::LeftButton);
+    kutuyaYaz(t->KytNo, no);
+    enter(t->KytNo);
+    ASSERT_EQ(t->TxtYtl->text(), "100,00");
+    test::baskaKullanici([&](const QSqlDatabase& ikinci) {
+        KasaFisi b;
+        ASSERT_EQ(kasaYukle(ikinci, no, b), std::nullopt);
+        b.ytl = QStringLiteral("150,00");
+        ASSERT_EQ(kasaFisiniKaydet(ikinci, b), std::nullopt);
+    });
+    ASSERT_DOUBLE_EQ(kayitDegeri("c.Tutar_Ytl", no).toDouble(), 150);
+
+    kutuyaYaz(t->TxtAck, "yalniz aciklama");
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(t->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Belge});
+    EXPECT_DOUBLE_EQ(kayitDegeri("c.Tutar_Ytl", no).toDouble(), 150);
+    EXPECT_NE(kayitDegeri("c.Aciklama", no).toString(), "yalniz aciklama");
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(t->Sil_, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Belge});
+    EXPECT_EQ(kayitDegeri("k.Sil", no).toInt(), 0);
+
+    enter(t->KytNo);
+    EXPECT_EQ(t->TxtYtl->text(), "150,00");
+    kutuyaYaz(t->TxtAck, "yalniz aciklama");
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(t->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı"});
+    EXPECT_EQ(kayitDegeri("c.Aciklama", no).toString(), "yalniz aciklama");
+
+    // Typed, not loaded.
+    QTest::mouseClick(t->YENI, Qt::LeftButton);
+    t->CmbIslm->setCurrentIndex(0);
+    kutuyaYaz(t->CmbHspAd, "den");
+    kutuyaYaz(t->TxtYtl, "70");
+    kutuyaYaz(t->KytNo, no);
+    const int once = kayitSayisi();
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(t->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Acilmamis});
+    EXPECT_DOUBLE_EQ(kayitDegeri("c.Tutar_Ytl", no).toDouble(), 150);
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(t->Sil_, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Acilmamis});
+    EXPECT_EQ(kayitDegeri("k.Sil", no).toInt(), 0);
+    const QString bos = QString::number(no.toLongLong() + 1000);
+    kutuyaYaz(t->KytNo, bos);
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(t->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı"});
+    EXPECT_EQ(kayitSayisi(), once + 1);
+    EXPECT_NE(t->KytNo->text(), bos);
+    EXPECT_DOUBLE_EQ(kayitDegeri("c.Tutar_Ytl", t->KytNo->text()).toDouble(), 70);
 }
 
 // The server drops the connection in the middle of a save: the window says that nothing was

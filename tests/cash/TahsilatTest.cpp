@@ -6,6 +6,7 @@
 #include "core/KayitTamponu.h"
 #include "core/Kodlar.h"
 #include "core/OrtakMesajlar.h"
+#include "core/Surum.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 
@@ -91,10 +92,12 @@ TEST_P(Tahsilat, TahsilatVeOdemeKasaninParasiyla) {
         EXPECT_EQ(kayitSayisi(), once);
         EXPECT_DOUBLE_EQ(satir(no)["Tutar_Ytl"].toDouble(), 270);
 
-        ASSERT_EQ(tahsilatSil(db, y.kayitNo), std::nullopt);
+        ASSERT_EQ(tahsilatSil(db, y.kayitNo, y.surum), std::nullopt);
         EXPECT_EQ(satir(no)["Sil"].toInt(), 1);
-        EXPECT_EQ(tahsilatKaydet(db, y), TahsilatMesaji::KayitBulunamadi);
-        EXPECT_EQ(tahsilatSil(db, y.kayitNo), TahsilatMesaji::KayitBulunamadi);
+        // The version it was loaded as names rows that are gone: nothing is written back.
+        EXPECT_EQ(tahsilatKaydet(db, y), SurumMesaji::Belge);
+        EXPECT_EQ(kayitSayisi(), once);
+        EXPECT_EQ(tahsilatSil(db, y.kayitNo, QString()), TahsilatMesaji::KayitBulunamadi);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "cheques/CekOrtami.h"
 #include "core/EvrakServisleri.h"
+#include "core/Kodlar.h"
 #include "core/OrtakMesajlar.h"
 #include "core/Surum.h"
 #include "ortak/AyniAnda.h"
@@ -240,7 +241,9 @@ TEST_P(CekBordrosuTest, YenidenNumaralananBordroBaskasininkineKatilmaz) {
     EXPECT_EQ(canliSatir("C2"), 2);
     EXPECT_EQ(deger("SELECT Evr_No FROM Evr WHERE On_Taki = 'C'").toInt(), 3);
 
-    cekBordrosuSil(db, QStringLiteral("C1"));
+    ASSERT_EQ(cekBordrosuSil(db, QStringLiteral("C1"),
+                             belgeSurumu(db, QStringLiteral("C1"), {EvrakKodu::Cek_Bordrosu})),
+              std::nullopt);
     EXPECT_EQ(canliSatir("C2"), 2);
     CekBordrosu y;
     ASSERT_FALSE(cekBordrosuYukle(db, QStringLiteral("C2"), y));
@@ -307,7 +310,9 @@ TEST_P(CekBordrosuTest, YuklemeVeSilme) {
     EXPECT_EQ(y.satirlar[1].paraBirim, "EURO");
     EXPECT_EQ(y.satirlar[2].vadeGunu, "30");
 
-    cekBordrosuSil(db, QStringLiteral("C1"));
+    ASSERT_EQ(cekBordrosuSil(db, QStringLiteral("C1"),
+                             belgeSurumu(db, QStringLiteral("C1"), {EvrakKodu::Cek_Bordrosu})),
+              std::nullopt);
     EXPECT_EQ(canliSatir("C1"), 1);  // the cash document of the same number stays
     EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit WHERE Evrak_Kodu = 15 AND User_Code = '001' "
                     "AND Sil = 1")
@@ -403,7 +408,11 @@ TEST_P(CekBordrosuTest, ABatchChangedByAnotherUserIsNotSavedOver) {
     EXPECT_EQ(tutarlar(), (QList<double>{1100, 800}));
 
     // Deleted by the other user: the save says so and brings nothing back.
-    baskaKullanici([&](const QSqlDatabase& ikinci) { cekBordrosuSil(ikinci, no); });
+    baskaKullanici([&](const QSqlDatabase& ikinci) {
+        CekBordrosu b;
+        ASSERT_EQ(cekBordrosuYukle(ikinci, no, b), std::nullopt);
+        ASSERT_EQ(cekBordrosuSil(ikinci, no, b.surum), std::nullopt);
+    });
     EXPECT_EQ(cekBordrosuKaydet(db, a), std::optional<QString>(SurumMesaji::Belge));
     EXPECT_EQ(canliSatir(no), 0);
 }

@@ -1,4 +1,6 @@
 #include "cheques/CekOrtami.h"
+#include "core/Kodlar.h"
+#include "core/Surum.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 
@@ -76,7 +78,8 @@ TEST_P(CekPortfoyuTest, DurumlarBordrolardanCikar) {
     EXPECT_TRUE(numaralar(CekListesi::Takas).isEmpty());
     EXPECT_EQ(numaralar(CekListesi::Tumu).count("3/Ziraat"), 2);
 
-    cekBordrosuSil(db, tedarikci);
+    ASSERT_EQ(cekBordrosuSil(db, tedarikci, belgeSurumu(db, tedarikci, {EvrakKodu::Cek_Bordrosu})),
+              std::nullopt);
     EXPECT_EQ(numaralar(CekListesi::Portfoy), (QStringList{"1/Ziraat", "4/Ziraat"}));
     EXPECT_EQ(numaralar(CekListesi::Cikan), QStringList{"2/Ziraat"});
 }

@@ -75,8 +75,11 @@ TanimPenceresi kodlu(const char* pencere, const char* adKutusu, KodluTur tur, co
                              tanimSurumleri(db, tablo, QStringLiteral("ID")).value(id)});
             ASSERT_TRUE(r.tamam()) << r.mesaj.toStdString();
         },
-        [tur, satir](const QSqlDatabase& db, const QString& id) {
-            kodluSil(db, tur, satir(db, id).value(1));
+        [tur, tablo, satir](const QSqlDatabase& db, const QString& id) {
+            const TanimSonucu r =
+                kodluSil(db, tur, satir(db, id).value(1), id,
+                         tanimSurumleri(db, tablo, QStringLiteral("ID")).value(id));
+            ASSERT_TRUE(r.tamam()) << r.mesaj.toStdString();
         },
         durumSql,
         ilk,
@@ -103,30 +106,33 @@ std::vector<TanimPenceresi> pencereler() {
                            QStringLiteral("10 - Tediye Makbuzu"),
                            surum};
     };
-    l.push_back(
-        {"ISLEMTANIM", "TxtIslm", "StyleButon1",
-         [islem](const QSqlDatabase& db) {
-             return islemKaydet(db, islem({}, QStringLiteral("Kira"), {})).kod;
-         },
-         [islem](const QSqlDatabase& db, const QString& kod) {
-             const TanimSonucu r =
-                 islemKaydet(db, islem(kod, BaskaAd, yukle(db, "islem", "islem_Kod", kod)));
-             ASSERT_TRUE(r.tamam()) << r.mesaj.toStdString();
-         },
-         [](const QSqlDatabase& db, const QString& kod) { ASSERT_TRUE(islemSil(db, kod).tamam()); },
-         "SELECT islem || '|' || Sil FROM islem WHERE islem_Kod = ?", "Kira|0", "Kira|1"});
-    l.push_back(
-        {"EVRAKTANIM", "TxtAd", "KAYDET",
-         [](const QSqlDatabase& db) {
-             return evrakKaydet(db, {}, QStringLiteral("Masraf Fişi")).kod;
-         },
-         [](const QSqlDatabase& db, const QString& kod) {
-             const TanimSonucu r =
-                 evrakKaydet(db, kod, BaskaAd, yukle(db, "Evrak_Turu", "Evrak_Kodu", kod));
-             ASSERT_TRUE(r.tamam()) << r.mesaj.toStdString();
-         },
-         [](const QSqlDatabase& db, const QString& kod) { ASSERT_TRUE(evrakSil(db, kod).tamam()); },
-         "SELECT Aciklama FROM Evrak_Turu WHERE Evrak_Kodu = ?", "Masraf Fişi", ""});
+    l.push_back({"ISLEMTANIM", "TxtIslm", "StyleButon1",
+                 [islem](const QSqlDatabase& db) {
+                     return islemKaydet(db, islem({}, QStringLiteral("Kira"), {})).kod;
+                 },
+                 [islem](const QSqlDatabase& db, const QString& kod) {
+                     const TanimSonucu r =
+                         islemKaydet(db, islem(kod, BaskaAd, yukle(db, "islem", "islem_Kod", kod)));
+                     ASSERT_TRUE(r.tamam()) << r.mesaj.toStdString();
+                 },
+                 [](const QSqlDatabase& db, const QString& kod) {
+                     ASSERT_TRUE(islemSil(db, kod, yukle(db, "islem", "islem_Kod", kod)).tamam());
+                 },
+                 "SELECT islem || '|' || Sil FROM islem WHERE islem_Kod = ?", "Kira|0", "Kira|1"});
+    l.push_back({"EVRAKTANIM", "TxtAd", "KAYDET",
+                 [](const QSqlDatabase& db) {
+                     return evrakKaydet(db, {}, QStringLiteral("Masraf Fişi")).kod;
+                 },
+                 [](const QSqlDatabase& db, const QString& kod) {
+                     const TanimSonucu r =
+                         evrakKaydet(db, kod, BaskaAd, yukle(db, "Evrak_Turu", "Evrak_Kodu", kod));
+                     ASSERT_TRUE(r.tamam()) << r.mesaj.toStdString();
+                 },
+                 [](const QSqlDatabase& db, const QString& kod) {
+                     ASSERT_TRUE(
+                         evrakSil(db, kod, yukle(db, "Evrak_Turu", "Evrak_Kodu", kod)).tamam());
+                 },
+                 "SELECT Aciklama FROM Evrak_Turu WHERE Evrak_Kodu = ?", "Masraf Fişi", ""});
     return l;
 }
 

@@ -83,7 +83,10 @@ TEST_P(PlasiyerMotoruTesti, OranTamHassasiyetleSaklanir) {
     EXPECT_NEAR(
         KOMISYONHESAPLA({{QStringLiteral("01"), 100.0}, {QStringLiteral("02"), 10.0}}, oranlar),
         2.77, 1e-9);
-    plasiyerSil(db(), liste[1][0]);
+    ASSERT_TRUE(plasiyerSil(db(), liste[1][0],
+                            tanimSurumleri(db(), QStringLiteral("Plasiyer"), QStringLiteral("ID"))
+                                .value(liste[1][0]))
+                    .tamam());
     EXPECT_EQ(plasiyerOranlari(db(), mehmet).size(), 1);
     EXPECT_EQ(plasiyerListesi(db(), mehmet).size(), 1);
 }

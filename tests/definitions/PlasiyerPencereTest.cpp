@@ -215,7 +215,11 @@ TEST_P(PlasiyerPencereTesti, ARateAnotherUserChangedOrDeletedIsNotSavedOver) {
         ASSERT_EQ(p->TxtId->text(), id);
         test::baskaKullanici([&](const QSqlDatabase& ikinci) {
             if (silinir) {
-                plasiyerSil(ikinci, id);
+                ASSERT_TRUE(plasiyerSil(ikinci, id,
+                                        tanimSurumleri(ikinci, QStringLiteral("Plasiyer"),
+                                                       QStringLiteral("ID"))
+                                            .value(id))
+                                .tamam());
                 return;
             }
             ucYap(ikinci, id);

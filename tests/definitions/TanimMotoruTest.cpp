@@ -22,6 +22,26 @@ class TanimMotoruTesti : public TanimTesti {
         EXPECT_TRUE(s.tamam()) << s.mesaj.toStdString();
         return s.kod;
     }
+    // The version of a row as the window's list loads it.
+    QString surum(const QString& tablo, const QString& anahtar, const QString& deger) {
+        return tanimSurumleri(db(), tablo, anahtar).value(deger);
+    }
+    // Deletes the live row of the code as its window does: the row chosen from the list.
+    TanimSonucu grupSil(KodluTur tur, const QString& kod) {
+        for (const QStringList& r : kodluListe(db(), tur)) {
+            if (r.value(1) == kod) {
+                return kodluSil(db(), tur, kod, r[0], surum(kodluTablo(tur), "ID", r[0]));
+            }
+        }
+        ADD_FAILURE() << "no row " << kod.toStdString();
+        return {};
+    }
+    TanimSonucu islemiSil(const QString& kod) {
+        return islemSil(db(), kod, surum("islem", "islem_Kod", kod));
+    }
+    TanimSonucu evragiSil(const QString& kod) {
+        return evrakSil(db(), kod, surum("Evrak_Turu", "Evrak_Kodu", kod));
+    }
     int hataNo(const std::function<void()>& is) {
         try {
             is();
@@ -62,7 +82,7 @@ TEST_P(TanimMotoruTesti, GrupKodlariTekSiradanVeSilinenlerDahil) {
     EXPECT_EQ(grupEkle(KodluTur::StokGrubu, QStringLiteral("Hammadde"),
                        QStringLiteral("150   İlk Madde ve Malzeme")),
               QStringLiteral("03"));
-    kodluSil(db(), KodluTur::StokGrubu, QStringLiteral("03"));
+    ASSERT_TRUE(grupSil(KodluTur::StokGrubu, QStringLiteral("03")).tamam());
     EXPECT_EQ(grupEkle(KodluTur::CariGrubu, QStringLiteral("Toptancılar"), QStringLiteral("320")),
               QStringLiteral("04"));
 
@@ -120,7 +140,7 @@ TEST_P(TanimMotoruTesti, DepoKoduSilinenDepoyaVerilmez) {
     EXPECT_EQ(
         grupEkle(KodluTur::Depo, QStringLiteral("Yedek"), QStringLiteral("153   Ticari Mallar")),
         QStringLiteral("02"));
-    kodluSil(db(), KodluTur::Depo, QStringLiteral("02"));
+    ASSERT_TRUE(grupSil(KodluTur::Depo, QStringLiteral("02")).tamam());
     EXPECT_EQ(grupEkle(KodluTur::Depo, QStringLiteral("Şube"), QStringLiteral("150")),
               QStringLiteral("03"));
     const QList<QStringList> liste = kodluListe(db(), KodluTur::Depo);
@@ -144,7 +164,7 @@ TEST_P(TanimMotoruTesti, IslemKodlariYuzdenBaslarSilinenTekrarVerilmez) {
                              "WHERE islem_Kod = 100"))
             .toString(),
         QStringLiteral("Kira|KC|10"));
-    ASSERT_TRUE(islemSil(db(), QStringLiteral("100")).tamam());
+    ASSERT_TRUE(islemiSil(QStringLiteral("100")).tamam());
     EXPECT_EQ(islemKaydet(db(), t).kod, QStringLiteral("101"));
     EXPECT_EQ(islemListesi(db(), false).size(), 1);
     EXPECT_GT(islemListesi(db(), true).size(), 25);
@@ -177,21 +197,21 @@ TEST_P(TanimMotoruTesti, IslemOkunamayanHesapHicbirSeyYazmaz) {
 }
 
 TEST_P(TanimMotoruTesti, SistemVeKullanilanIslemSilinmez) {
-    EXPECT_EQ(islemSil(db(), QStringLiteral("55")).mesaj, IslemSilinemez);
+    EXPECT_EQ(islemiSil(QStringLiteral("55")).mesaj, IslemSilinemez);
     islemKaydet(
         db(),
         {{}, QStringLiteral("Kira"), QStringLiteral("0"), QStringLiteral("0"), {}, {}, {}, {}});
     kayitEkle(100, 22);
-    EXPECT_EQ(islemSil(db(), QStringLiteral("100")).mesaj, IslemKullanimda);
+    EXPECT_EQ(islemiSil(QStringLiteral("100")).mesaj, IslemKullanimda);
     calistir(db(), QStringLiteral("UPDATE Kayit SET Sil = 1"));
-    EXPECT_TRUE(islemSil(db(), QStringLiteral("100")).tamam());
+    EXPECT_TRUE(islemiSil(QStringLiteral("100")).tamam());
     EXPECT_EQ(deger(QStringLiteral("SELECT Sil FROM islem WHERE islem_Kod = 55")).toInt(), 0);
 }
 
 TEST_P(TanimMotoruTesti, EvrakTurleri) {
     EXPECT_EQ(evrakListesi(db()).size(), 26);
     EXPECT_EQ(evrakKaydet(db(), {}, QStringLiteral("Masraf Fişi")).kod, QStringLiteral("26"));
-    ASSERT_TRUE(evrakSil(db(), QStringLiteral("26")).tamam());
+    ASSERT_TRUE(evragiSil(QStringLiteral("26")).tamam());
     EXPECT_EQ(evrakKaydet(db(), {}, QStringLiteral("Masraf Fişi")).kod, QStringLiteral("26"));
     // A code a voided posting still carries is not handed out again.
     kayitEkle(36, 30, 1);
@@ -205,11 +225,11 @@ TEST_P(TanimMotoruTesti, EvrakTurleri) {
     EXPECT_EQ(
         deger(QStringLiteral("SELECT Aciklama FROM Evrak_Turu WHERE Evrak_Kodu = 22")).toString(),
         QStringLiteral("Masraf"));
-    EXPECT_EQ(evrakSil(db(), QStringLiteral("0")).mesaj, EvrakSilinemez);
-    EXPECT_EQ(evrakSil(db(), QStringLiteral("25")).mesaj, EvrakSilinemez);
+    EXPECT_EQ(evragiSil(QStringLiteral("0")).mesaj, EvrakSilinemez);
+    EXPECT_EQ(evragiSil(QStringLiteral("25")).mesaj, EvrakSilinemez);
     kayitEkle(36, 26);
-    EXPECT_EQ(evrakSil(db(), QStringLiteral("26")).mesaj, EvrakKullanimda);
-    EXPECT_EQ(hataNo([&] { evrakSil(db(), QStringLiteral("")); }), HataNo::TurUyusmazligi);
+    EXPECT_EQ(evragiSil(QStringLiteral("26")).mesaj, EvrakKullanimda);
+    EXPECT_EQ(hataNo([&] { evragiSil(QStringLiteral("")); }), HataNo::TurUyusmazligi);
     EXPECT_EQ(hataNo([&] { evrakKaydet(db(), QStringLiteral("77"), QStringLiteral("Yok")); }),
               HataNo::KayitYok);
     EXPECT_EQ(evrakListesi(db()).size(), 28);

@@ -14,6 +14,7 @@
 #include "accounts/CARIKART.h"
 #include "accounts/CKARTLIST.h"
 #include "core/Kodlar.h"
+#include "core/Surum.h"
 #include "core/Yetki.h"
 #include "definitions/KodluTanimlar.h"
 #include "documents/KayitOrtami.h"
@@ -508,10 +509,11 @@ TEST_P(BelgeDevriTest, TheDeleteGoesByTheStoredType) {
     satirGir(QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("20"));
     tikla(b->KAYDET);
     ASSERT_EQ(b->TxtFtrNo->text(), QStringLiteral("101"));
-    // Voided meanwhile elsewhere: nothing is left to void.
-    faturaSil(sirket(), QStringLiteral("101"), EvrakKodu::Satis_Faturasi, QStringLiteral("002"));
+    // Voided meanwhile by another user: the delete says so, nothing is left to void.
+    faturaSil(sirket(), QStringLiteral("101"), EvrakKodu::Satis_Faturasi, QStringLiteral("002"),
+              belgeSurumu(sirket(), QStringLiteral("101"), {EvrakKodu::Satis_Faturasi}));
     tikla(b->Sil_);
-    EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitBulunamadi);
+    EXPECT_EQ(sonMesaj(), SurumMesaji::Belge);
     EXPECT_EQ(b->TxtFtrNo->text(), QStringLiteral("101"));
 }
 
@@ -637,12 +639,14 @@ TEST_P(BelgeDevriTest, InstalmentPlansBelongToNumberTypeAndParty) {
         {"invoice", SatisFaturasi, EvrakKodu::Satis_Faturasi, EvrakKodu::Satis_Irsaliyesi,
          [&](EvrakModeli& m) { return faturaKaydet(sirket(), m, QStringLiteral("001")); },
          [&](const QString& no) {
-             return faturaSil(sirket(), no, EvrakKodu::Satis_Faturasi, QStringLiteral("001"));
+             return faturaSil(sirket(), no, EvrakKodu::Satis_Faturasi, QStringLiteral("001"),
+                              belgeSurumu(sirket(), no, {EvrakKodu::Satis_Faturasi}));
          }},
         {"dispatch note", SatisIrsaliyesi, EvrakKodu::Satis_Irsaliyesi, EvrakKodu::Satis_Faturasi,
          [&](EvrakModeli& m) { return irsaliyeKaydet(sirket(), m, QStringLiteral("001")); },
          [&](const QString& no) {
-             return irsaliyeSil(sirket(), no, EvrakKodu::Satis_Irsaliyesi, QStringLiteral("001"));
+             return irsaliyeSil(sirket(), no, EvrakKodu::Satis_Irsaliyesi, QStringLiteral("001"),
+                                belgeSurumu(sirket(), no, {EvrakKodu::Satis_Irsaliyesi}));
          }},
     };
     const std::vector<Kalem> satir{{"0002", "1", "Adet", "20", "20"}};

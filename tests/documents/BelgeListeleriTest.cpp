@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/Kodlar.h"
+#include "core/Surum.h"
 #include "documents/ListeOrtami.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaPolitikasi.h"
@@ -178,7 +179,8 @@ TEST_P(BelgeListeleriTest, DeletedAccountsAndInvoicesAreNotListed) {
     belge("Satış Faturası", "100", ucKalem);
     belge("Alış Faturası", "A1", ucKalem, ParaYtl, "002");
     belge("Satış Faturası", "101", ikiKalem);
-    faturaSil(sirket(), QStringLiteral("101"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"));
+    faturaSil(sirket(), QStringLiteral("101"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"),
+              belgeSurumu(sirket(), QStringLiteral("101"), {EvrakKodu::Satis_Faturasi}));
     calistir(sirket(), QStringLiteral("UPDATE Hesaplar SET Sil = 1 WHERE MID1 = '002'"));
     EXPECT_EQ(sutun(F::Fatura, liste(F::Fatura), FS::EvrakNo), (QStringList{"100"}));
     EXPECT_NEAR(faturaToplamlari(sirket(), yil()).ytl, 212.40, 1e-9);
@@ -602,7 +604,9 @@ TEST_P(FaturaToplamlariTest, TotalsEqualThePostingsAfterRandomSavesAndDeletes) {
             ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
         } else if (secim == 6) {
             const int kod = kodu(m.baslik.tur);
-            ASSERT_GT(faturaSil(sirket(), it->first, kod, QStringLiteral("001")), 0);
+            ASSERT_GT(faturaSil(sirket(), it->first, kod, QStringLiteral("001"),
+                                belgeSurumu(sirket(), it->first, {kod})),
+                      0);
             belgeler.erase(it);
         } else {
             // Direct ledger edits as other writers make them: a posting voided, an amount
@@ -664,9 +668,11 @@ TEST_P(FaturaToplamlariTest, TopluBolumdekiFaturalarBolumSonundaEklenir) {
         belge("Satış Faturası", "100", ucKalem);
         belge("Alış Faturası", "A77", ucKalem, ParaUsd, "002");
         belge("Satış Faturası", "101", ikiKalem);
-        ASSERT_GT(faturaSil(sirket(), QStringLiteral("101"), EvrakKodu::Satis_Faturasi,
-                            QStringLiteral("001")),
-                  0);
+        ASSERT_GT(
+            faturaSil(sirket(), QStringLiteral("101"), EvrakKodu::Satis_Faturasi,
+                      QStringLiteral("001"),
+                      belgeSurumu(sirket(), QStringLiteral("101"), {EvrakKodu::Satis_Faturasi})),
+            0);
         toplu.bitir();
         // Read inside the section's own transaction: the USD purchase's 212,40 YTL takes the
         // sale's 212,40 off the YTL total.
@@ -723,7 +729,8 @@ TEST_P(FaturaToplamlariTest, SummaryStartsFromTheLedgerWhenTheStepRuns) {
     EXPECT_NEAR(sonra.usd, once.usd, 1e-9);
     EXPECT_NEAR(sonra.euro, once.euro, 1e-9);
     // And keeps it from then on.
-    faturaSil(sirket(), QStringLiteral("100"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"));
+    faturaSil(sirket(), QStringLiteral("100"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"),
+              belgeSurumu(sirket(), QStringLiteral("100"), {EvrakKodu::Satis_Faturasi}));
     EXPECT_NEAR(faturaToplamlari(sirket(), yil()).ytl, -354.00, 1e-9);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/DuzKayit.h"
 #include "documents/ElleKomisyon.h"
@@ -256,9 +257,10 @@ TEST_P(DonusumTest, ConversionReplacesADeletedInvoicesOptions) {
     silinen.secenekler.genelIskontoOrani = Ondalik(10);
     silinen.secenekler.kdvDahil = true;
     ASSERT_EQ(faturaKaydet(sirket(), silinen, QStringLiteral("001")), std::nullopt);
-    ASSERT_GT(faturaSil(sirket(), QStringLiteral("200"), EvrakKodu::Satis_Faturasi,
-                        QStringLiteral("001")),
-              0);
+    ASSERT_GT(
+        faturaSil(sirket(), QStringLiteral("200"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"),
+                  belgeSurumu(sirket(), QStringLiteral("200"), {EvrakKodu::Satis_Faturasi})),
+        0);
     belge(SatisIrsaliyesi, QStringLiteral("I20"), {{"0002", "1", "Adet", "100", "100"}});
     ASSERT_EQ(donustur(istek(QStringLiteral("Satış Faturası"), QStringLiteral("Satış İrsaliyesi"),
                              QStringLiteral("200"),

@@ -11,6 +11,7 @@
 
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "documents/ElleKomisyon.h"
 #include "documents/KayitOrtami.h"
 #include "documents/Maliyet.h"
@@ -526,9 +527,10 @@ TEST_P(FaturaKaydiTest, CommissionFollowsTheSalesmanAndTheNumber) {
     EXPECT_EQ(kayitlar(QStringLiteral("PL120")), QStringList{"55:770/01/001>792/01/001 3.75"});
     EXPECT_EQ(yukle(QStringLiteral("120"), m.maskeler).baslik.plKayitNo, komisyon);
     EXPECT_EQ(canliKomisyon(), 1);
-    EXPECT_GT(faturaSil(sirket(), QStringLiteral("120"), EvrakKodu::Satis_Faturasi,
-                        QStringLiteral("001")),
-              0);
+    EXPECT_GT(
+        faturaSil(sirket(), QStringLiteral("120"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"),
+                  belgeSurumu(sirket(), QStringLiteral("120"), {EvrakKodu::Satis_Faturasi})),
+        0);
     EXPECT_EQ(canliKomisyon(), 0);
 }
 
@@ -588,9 +590,10 @@ TEST_P(FaturaKaydiTest, ACommissionTypedByHandIsNeverTheInvoices) {
     ikinci.baslik.plasiyer = QStringLiteral("Ali Veli");
     ASSERT_EQ(kaydet(ikinci), std::nullopt);
     EXPECT_EQ(kayitlar(QStringLiteral("PL100")), (QStringList{elle, prim}));
-    EXPECT_GT(faturaSil(sirket(), QStringLiteral("100"), EvrakKodu::Satis_Faturasi,
-                        QStringLiteral("001")),
-              0);
+    EXPECT_GT(
+        faturaSil(sirket(), QStringLiteral("100"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"),
+                  belgeSurumu(sirket(), QStringLiteral("100"), {EvrakKodu::Satis_Faturasi})),
+        0);
     EXPECT_EQ(kayitlar(QStringLiteral("PL100")), QStringList{elle});
     EXPECT_EQ(kayitlar(QStringLiteral("PL120")), QStringList{prim});
 }
@@ -637,9 +640,10 @@ TEST_P(FaturaKaydiTest, RenumberNeverTakesOverADeletedInvoicesOptions) {
     silinen.secenekler.genelIskontoOrani = Ondalik(10);
     ASSERT_EQ(kaydet(silinen), std::nullopt);
     ASSERT_EQ(silinen.toplamlar().genelToplam, ondalik("106,2"));
-    ASSERT_GT(faturaSil(sirket(), QStringLiteral("200"), EvrakKodu::Satis_Faturasi,
-                        QStringLiteral("001")),
-              0);
+    ASSERT_GT(
+        faturaSil(sirket(), QStringLiteral("200"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"),
+                  belgeSurumu(sirket(), QStringLiteral("200"), {EvrakKodu::Satis_Faturasi})),
+        0);
 
     EvrakModeli m = belgeModeli(SatisFaturasi, QStringLiteral("100"), yuzluk);
     ASSERT_EQ(kaydet(m), std::nullopt);
@@ -721,7 +725,8 @@ TEST_P(FaturaKaydiTest, DeletionVoidsOnlyThatDocument) {
     calistir(sirket(), QStringLiteral("INSERT INTO Sefer_H_Yi (Ftr, Ftr_No) VALUES (1, '200')"));
     calistir(sirket(), QStringLiteral("INSERT INTO Sefer_H_Yd (Ftr, Ftr_No) VALUES (1, '200')"));
 
-    faturaSil(sirket(), QStringLiteral(" 200 "), EvrakKodu::Satis_Faturasi, QStringLiteral("007"));
+    faturaSil(sirket(), QStringLiteral(" 200 "), EvrakKodu::Satis_Faturasi, QStringLiteral("007"),
+              belgeSurumu(sirket(), QStringLiteral("200"), {EvrakKodu::Satis_Faturasi}));
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No IN ('200', 'PL200') "
                                   "AND Sil = 0")),
               1);
@@ -771,7 +776,8 @@ TEST_P(FaturaKaydiTest, LedgerFollowsTheLiveInvoices) {
     a.kalemDegistir(0, k, false);
     kaydetVe(a, 1);
     faturaSil(sirket(), QStringLiteral("R300"), EvrakKodu::Satis_Iade_Faturasi,
-              QStringLiteral("001"));
+              QStringLiteral("001"),
+              belgeSurumu(sirket(), QStringLiteral("R300"), {EvrakKodu::Satis_Iade_Faturasi}));
     canli.erase(QStringLiteral("R300"));
     c.secenekler.genelIskonto = true;
     c.secenekler.genelIskontoOrani = 3;

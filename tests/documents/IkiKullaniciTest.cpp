@@ -6,6 +6,8 @@
 #include "core/Surum.h"
 #include "definitions/IslemTanimlari.h"
 #include "documents/KayitOrtami.h"
+#include "documents/dispatch/IrsaliyeMotoru.h"
+#include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "documents/invoice/FaturaYukleme.h"
@@ -171,10 +173,12 @@ TEST_P(IkiKullaniciTest, ADocumentDeletedElsewhereIsRefusedAsDeletedOrChanged) {
 
     baskasi([&](const QSqlDatabase& db) {
         ASSERT_GT(
-            faturaSil(db, QStringLiteral("1003"), EvrakKodu::Satis_Faturasi, QStringLiteral("002")),
+            faturaSil(db, QStringLiteral("1003"), EvrakKodu::Satis_Faturasi, QStringLiteral("002"),
+                      belgeSurumu(db, QStringLiteral("1003"), {EvrakKodu::Satis_Faturasi})),
             0);
         ASSERT_GT(
-            siparisSil(db, QStringLiteral("S70"), EvrakKodu::Satis_Siparisi, QStringLiteral("002")),
+            siparisSil(db, QStringLiteral("S70"), EvrakKodu::Satis_Siparisi, QStringLiteral("002"),
+                       belgeSurumu(db, QStringLiteral("S70"), {EvrakKodu::Satis_Siparisi})),
             0);
     });
     EXPECT_EQ(kaydetIle(sirket(), fatura), std::optional<QString>(SurumMesaji::Belge));
@@ -182,6 +186,89 @@ TEST_P(IkiKullaniciTest, ADocumentDeletedElsewhereIsRefusedAsDeletedOrChanged) {
               std::optional<QString>(SurumMesaji::Belge));
     EXPECT_TRUE(kayitlar(QStringLiteral("1003")).isEmpty());
     EXPECT_TRUE(kayitlar(QStringLiteral("S70"), true).isEmpty());
+}
+
+// A window's "Sil" voids only what it loaded. A and B open one invoice, dispatch note or order;
+// B adds a line and saves; A deletes. A is refused with the version's words, nothing of the
+// document is voided, B's line among it; opened again, A deletes it whole.
+TEST_P(IkiKullaniciTest, AStaleDeleteVoidsNothingOfAnotherUsersLine) {
+    using Kaydet = std::function<std::optional<QString>(const QSqlDatabase&, EvrakModeli&)>;
+    using Yukle = std::function<std::optional<YuklenenFatura>(const QSqlDatabase&,
+                                                              const FaturaYuklemeIstegi&)>;
+    using Sil = std::function<int(const QSqlDatabase&, const QString&, const QString&)>;
+    struct Durum {
+        QString tur;
+        const char* no;
+        Kaydet kaydet;
+        Yukle yukle;
+        Sil sil;
+        bool siparis;
+    };
+    const QString kullanici = QStringLiteral("001");
+    const Durum durumlar[] = {
+        {SatisFaturasi, "1010",
+         [&](const QSqlDatabase& db, EvrakModeli& m) { return faturaKaydet(db, m, kullanici); },
+         faturaYukle,
+         [&](const QSqlDatabase& db, const QString& no, const QString& surum) {
+             return faturaSil(db, no, EvrakKodu::Satis_Faturasi, kullanici, surum);
+         },
+         false},
+        {SatisIrsaliyesi, "I1010",
+         [&](const QSqlDatabase& db, EvrakModeli& m) { return irsaliyeKaydet(db, m, kullanici); },
+         irsaliyeYukle,
+         [&](const QSqlDatabase& db, const QString& no, const QString& surum) {
+             return irsaliyeSil(db, no, EvrakKodu::Satis_Irsaliyesi, kullanici, surum);
+         },
+         false},
+        {SatisSiparisi, "S1010",
+         [&](const QSqlDatabase& db, EvrakModeli& m) { return siparisKaydet(db, m, kullanici); },
+         siparisYukle,
+         [&](const QSqlDatabase& db, const QString& no, const QString& surum) {
+             return siparisSil(db, no, EvrakKodu::Satis_Siparisi, kullanici, surum);
+         },
+         true},
+    };
+    const auto ac = [](const Yukle& yukle, const QSqlDatabase& db, const QString& no) {
+        EvrakModeli m;
+        std::optional<YuklenenFatura> y = yukle(db, {no, m.maskeler});
+        if (!y) {
+            ADD_FAILURE() << "no document " << no.toStdString();
+            return m;
+        }
+        m.baslik = y->baslik;
+        m.secenekler = y->secenekler;
+        m.kalemleriYukle(std::move(y->kalemler));
+        return m;
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.tur.toStdString());
+        const QString no = QString::fromLatin1(d.no);
+        EvrakModeli yeni = belgeModeli(d.tur, no, {});
+        yeni.kalemleriYukle({hizmet("1", "100", "100")});
+        ASSERT_EQ(d.kaydet(sirket(), yeni), std::nullopt);
+
+        const EvrakModeli a = ac(d.yukle, sirket(), no);
+        baskasi([&](const QSqlDatabase& db) {
+            EvrakModeli b = ac(d.yukle, db, no);
+            b.kalemEkle(hizmet("1", "50", "50"));
+            ASSERT_EQ(d.kaydet(db, b), std::nullopt);
+        });
+        const QStringList bninki = kayitlar(no, d.siparis);
+
+        std::optional<QString> ret;
+        try {
+            d.sil(sirket(), no, a.baslik.surum);
+        } catch (const KayitReddi& r) {
+            ret = r.mesaj;
+        }
+        EXPECT_EQ(ret, std::optional<QString>(SurumMesaji::Belge));
+        EXPECT_EQ(kayitlar(no, d.siparis), bninki) << "nothing voided";
+
+        const EvrakModeli yeniden = ac(d.yukle, sirket(), no);
+        EXPECT_EQ(yeniden.kalemSayisi(), 2);
+        EXPECT_GT(d.sil(sirket(), no, yeniden.baslik.surum), 0);
+        EXPECT_TRUE(kayitlar(no, d.siparis).isEmpty());
+    }
 }
 
 // An administrator moves the sales cost kind's debit account: a stored invoice loads and saves

@@ -7,6 +7,7 @@
 
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "documents/KayitOrtami.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
@@ -255,9 +256,11 @@ TEST_P(IrsaliyeKaydiTest, RenumberNeverTakesOverADeletedNotesOptions) {
     silinen.secenekler.genelIskonto = true;
     silinen.secenekler.genelIskontoOrani = Ondalik(10);
     ASSERT_EQ(kaydet(silinen), std::nullopt);
-    ASSERT_GT(irsaliyeSil(sirket(), QStringLiteral("200"), EvrakKodu::Satis_Irsaliyesi,
-                          QStringLiteral("001")),
-              0);
+    ASSERT_GT(
+        irsaliyeSil(sirket(), QStringLiteral("200"), EvrakKodu::Satis_Irsaliyesi,
+                    QStringLiteral("001"),
+                    belgeSurumu(sirket(), QStringLiteral("200"), {EvrakKodu::Satis_Irsaliyesi})),
+        0);
     EvrakModeli m = belgeModeli(SatisIrsaliyesi, QStringLiteral("150"), yuzluk);
     ASSERT_EQ(kaydet(m), std::nullopt);
     m.baslik.evrakNo = QStringLiteral("200");
@@ -298,8 +301,8 @@ TEST_P(IrsaliyeKaydiTest, DeleteAndInstalments) {
                             "islem_Kod, User_Code, Sil) VALUES (?, 100, 120, 9, '140', 19, "
                             "'002', 0)"),
              {QDate(2024, 3, 2)});
-    irsaliyeSil(sirket(), QStringLiteral("140"), EvrakKodu::Satis_Irsaliyesi,
-                QStringLiteral("007"));
+    irsaliyeSil(sirket(), QStringLiteral("140"), EvrakKodu::Satis_Irsaliyesi, QStringLiteral("007"),
+                belgeSurumu(sirket(), QStringLiteral("140"), {EvrakKodu::Satis_Irsaliyesi}));
     EXPECT_EQ(turlerVeKullanicilar(QStringLiteral("140")),
               (QStringList{"5/1/007", "5/1/007", "5/1/007", "9/0/002"}));
     EXPECT_EQ(canliTaksit(QStringLiteral("140")), 0);
@@ -308,7 +311,8 @@ TEST_P(IrsaliyeKaydiTest, DeleteAndInstalments) {
     EvrakModeli a = belgeModeli(AlisIrsaliyesi, QStringLiteral("A9"), ikiKalem);
     ASSERT_EQ(kaydet(a), std::nullopt);
     taksit(QStringLiteral("A9"), EvrakKodu::Satis_Irsaliyesi);
-    irsaliyeSil(sirket(), QStringLiteral("A9"), EvrakKodu::Alis_Irsaliyesi, QStringLiteral("007"));
+    irsaliyeSil(sirket(), QStringLiteral("A9"), EvrakKodu::Alis_Irsaliyesi, QStringLiteral("007"),
+                belgeSurumu(sirket(), QStringLiteral("A9"), {EvrakKodu::Alis_Irsaliyesi}));
     EXPECT_TRUE(kayitlar(QStringLiteral("A9")).isEmpty());
     EXPECT_EQ(canliTaksit(QStringLiteral("A9")), 1);
 }
@@ -399,7 +403,10 @@ TEST_P(IrsaliyeKaydiTest, DispatchNotesNeverChangeAMoneyBalance) {
             s.kalemSil(1);
             ASSERT_EQ(kaydet(s), std::nullopt);
         },
-        [&] { irsaliyeSil(sirket(), QStringLiteral("A15"), EvrakKodu::Alis_Irsaliyesi, "001"); },
+        [&] {
+            irsaliyeSil(sirket(), QStringLiteral("A15"), EvrakKodu::Alis_Irsaliyesi, "001",
+                        belgeSurumu(sirket(), QStringLiteral("A15"), {EvrakKodu::Alis_Irsaliyesi}));
+        },
     };
     const double stokSonra[] = {stokOnce - 2, stokOnce, stokOnce, stokOnce - 2};
     for (std::size_t i = 0; i < std::size(adimlar); ++i) {
@@ -484,6 +491,84 @@ TEST_P(IrsaliyePenceresiKaydiTest, SaveReloadResaveAndDelete) {
         b->close();
         olaylar();
     }
+}
+
+// A number typed into the number box and loaded with Enter that no document of the window's
+// kind has: "Kayıt Bulunamadı", and the window holds a new document under that number. Typed
+// on, it saves as new; under a number another document holds it is refused in the window's own
+// words, never as another user's change.
+TEST_P(IrsaliyePenceresiKaydiTest, AFailedLoadLeavesANewDocumentUnderTheTypedNumber) {
+    const struct {
+        const char* pencere;
+        QString tur;
+        QString no;
+        std::optional<QString> ret;
+    } durumlar[] = {
+        {"FATURA", SatisFaturasi, QStringLiteral("F-41"), std::nullopt},
+        {"IRSALIYE", SatisIrsaliyesi, QStringLiteral("I-41"), std::nullopt},
+        // The invoice 777 below is no dispatch note, and a dispatch note 778 no invoice.
+        {"IRSALIYE", SatisIrsaliyesi, QStringLiteral("777"), IrsaliyeMesaji::NumaraKullanimda},
+        {"FATURA", SatisFaturasi, QStringLiteral("778"), FaturaMesaji::NumaraKullanimda},
+    };
+    EvrakModeli fatura = belgeModeli(SatisFaturasi, QStringLiteral("777"), ikiKalem);
+    ASSERT_EQ(faturaKaydet(sirket(), fatura, QStringLiteral("001")), std::nullopt);
+    EvrakModeli irsaliye = belgeModeli(SatisIrsaliyesi, QStringLiteral("778"), ikiKalem);
+    ASSERT_EQ(irsaliyeKaydet(sirket(), irsaliye, QStringLiteral("001")), std::nullopt);
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.no.toStdString());
+        ASSERT_TRUE(belgeAc(QString::fromLatin1(d.pencere)));
+        const QStringList once = kayitlar(d.no);
+        b->TxtFtr->setText(d.no);
+        yaz(b->TxtFtrNo, d.no);
+        enter(b->TxtFtrNo);
+        EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitBulunamadi);
+        EXPECT_EQ(b->TxtFtr->text(), d.no);
+        EXPECT_TRUE(b->TxtFtrNo->text().isEmpty()) << "a new document";
+
+        basligiYaz(d.tur);
+        EXPECT_EQ(b->TxtFtr->text(), d.no);
+        satirGir(QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("20"));
+        mesajlar.mesajlar.clear();
+        tikla(b->KAYDET);
+        if (d.ret) {
+            EXPECT_EQ(mesajlar.mesajlar, QStringList{*d.ret});
+            EXPECT_EQ(kayitlar(d.no), once) << "nothing written";
+            EXPECT_TRUE(b->TxtFtrNo->text().isEmpty());
+        } else {
+            EXPECT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::KayitTamam});
+            EXPECT_EQ(b->TxtFtrNo->text(), d.no);
+            EXPECT_FALSE(kayitlar(d.no).isEmpty());
+        }
+        b->KydYzdr->setText(QStringLiteral("0"));
+        b->close();
+        olaylar();
+    }
+}
+
+// A number typed into the key box without Enter loads nothing: "Sil" voids nothing the window
+// never loaded, and "Kaydet" takes the window for a new document, whose number is taken.
+TEST_P(IrsaliyePenceresiKaydiTest, ANumberTypedWithoutEnterIsNoLoadedDocument) {
+    EvrakModeli baska = belgeModeli(SatisIrsaliyesi, QStringLiteral("I-50"), ikiKalem);
+    ASSERT_EQ(irsaliyeKaydet(sirket(), baska, QStringLiteral("001")), std::nullopt);
+    const QStringList baskasininki = kayitlar(QStringLiteral("I-50"));
+    ASSERT_TRUE(irsaliyeAc());
+    basligiYaz(SatisIrsaliyesi);
+    b->TxtFtr->setText(QStringLiteral("I-52"));
+    satirGir(QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("20"));
+    tikla(b->KAYDET);
+    ASSERT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
+    const QStringList kendisi = kayitlar(QStringLiteral("I-52"));
+
+    yaz(b->TxtFtrNo, QStringLiteral("I-50"));
+    soruCevabi = true;
+    mesajlar.mesajlar.clear();
+    tikla(b->Sil_);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Acilmamis});
+    mesajlar.mesajlar.clear();
+    tikla(b->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{IrsaliyeMesaji::NumaraKullanimda});
+    EXPECT_EQ(kayitlar(QStringLiteral("I-50")), baskasininki);
+    EXPECT_EQ(kayitlar(QStringLiteral("I-52")), kendisi);
 }
 
 // The header is checked in order before anything is posted; a refused number leaves the note

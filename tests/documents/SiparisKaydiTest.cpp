@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "core/Kodlar.h"
+#include "core/Surum.h"
 #include "documents/KayitOrtami.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaPolitikasi.h"
@@ -419,9 +420,11 @@ TEST_P(SiparisKaydiTest, DeleteVoidsOnlyTheOrder) {
                             "islem_Kod, User_Code, Sil) VALUES (?, 100, 120, 9, 'S140', 19, "
                             "'002', 0)"),
              {QDate(2024, 3, 2)});
-    EXPECT_EQ(siparisSil(sirket(), QStringLiteral("S140"), EvrakKodu::Satis_Siparisi,
-                         QStringLiteral("007")),
-              3);
+    EXPECT_EQ(
+        siparisSil(sirket(), QStringLiteral("S140"), EvrakKodu::Satis_Siparisi,
+                   QStringLiteral("007"),
+                   belgeSurumu(sirket(), QStringLiteral("S140"), {EvrakKodu::Satis_Siparisi})),
+        3);
     EXPECT_EQ(turlerVeKullanicilar(QStringLiteral("S140")),
               (QStringList{"7/1/007", "7/1/007", "7/1/007", "9/0/002"}));
     EXPECT_EQ(canliTaksit(QStringLiteral("S140")), 0);
@@ -436,9 +439,13 @@ TEST_P(SiparisKaydiTest, DeleteVoidsOnlyTheOrder) {
     // A purchase order of that number is another order: the sales delete leaves it.
     EvrakModeli a = belgeModeli(AlisSiparisi, QStringLiteral("A9"), ikiKalem);
     ASSERT_EQ(kaydet(a), std::nullopt);
-    EXPECT_EQ(siparisSil(sirket(), QStringLiteral("A9"), EvrakKodu::Satis_Siparisi, "007"), 0);
+    EXPECT_EQ(siparisSil(sirket(), QStringLiteral("A9"), EvrakKodu::Satis_Siparisi, "007",
+                         belgeSurumu(sirket(), QStringLiteral("A9"), {EvrakKodu::Satis_Siparisi})),
+              0);
     EXPECT_EQ(siparis(QStringLiteral("A9")).size(), 2);
-    EXPECT_EQ(siparisSil(sirket(), QStringLiteral("A9"), EvrakKodu::Alis_Siparisi, "007"), 2);
+    EXPECT_EQ(siparisSil(sirket(), QStringLiteral("A9"), EvrakKodu::Alis_Siparisi, "007",
+                         belgeSurumu(sirket(), QStringLiteral("A9"), {EvrakKodu::Alis_Siparisi})),
+              2);
     EXPECT_TRUE(siparis(QStringLiteral("A9")).isEmpty());
 }
 
@@ -466,8 +473,14 @@ TEST_P(SiparisKaydiTest, OrdersNeverMoveMoneyOrGoods) {
             s.kalemSil(1);
             ASSERT_EQ(kaydet(s), std::nullopt);
         },
-        [&] { siparisSil(sirket(), u.baslik.kayitliNo, EvrakKodu::Alis_Siparisi, "001"); },
-        [&] { siparisSil(sirket(), s.baslik.kayitliNo, EvrakKodu::Satis_Siparisi, "001"); },
+        [&] {
+            siparisSil(sirket(), u.baslik.kayitliNo, EvrakKodu::Alis_Siparisi, "001",
+                       belgeSurumu(sirket(), u.baslik.kayitliNo, {EvrakKodu::Alis_Siparisi}));
+        },
+        [&] {
+            siparisSil(sirket(), s.baslik.kayitliNo, EvrakKodu::Satis_Siparisi, "001",
+                       belgeSurumu(sirket(), s.baslik.kayitliNo, {EvrakKodu::Satis_Siparisi}));
+        },
     };
     for (std::size_t i = 0; i < std::size(adimlar); ++i) {
         SCOPED_TRACE(i);

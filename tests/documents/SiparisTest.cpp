@@ -10,6 +10,7 @@
 
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "core/Yetki.h"
 #include "documents/AcanPencereler.h"
 #include "documents/BelgeKaydi.h"
@@ -18,6 +19,7 @@
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
 #include "instalments/TAKSIT.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/Pencereler.h"
@@ -371,6 +373,40 @@ TEST_P(SiparisTest, SavingAnOrderWhoseLinesWereAllDeletedDeletesIt) {
     yaz(b->TxtFtrNo, no);
     enter(b->TxtFtrNo);
     EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitBulunamadi);
+}
+
+// A's window deletes the only line of its order while B adds one on a connection of their own.
+// A's "Kaydet", which would delete the order, and A's "Sil" are refused with the version's
+// words: B's lines stay live, A's window keeps the order.
+TEST_P(SiparisTest, ASaveThatDeletesAndADeleteVoidNothingAnotherUserAdded) {
+    ASSERT_TRUE(siparisAc());
+    const QString no = kaydedilmisSiparis(false);
+    ASSERT_EQ(kayitlar(no, true).size(), 1);
+    b->GRID1->setCurrentCell(0, 2);
+    tikla(b->StyleButon4);
+    ASSERT_EQ(b->model().kalemSayisi(), 0);
+    baskaKullanici([&](const QSqlDatabase& ikinci) {
+        EvrakModeli m;
+        std::optional<YuklenenFatura> y = siparisYukle(ikinci, {no, m.maskeler});
+        ASSERT_TRUE(y);
+        m.baslik = y->baslik;
+        m.secenekler = y->secenekler;
+        m.kalemleriYukle(std::move(y->kalemler));
+        m.kalemEkle(kalem({"0002", "2", "Adet", "20", "40"}));
+        ASSERT_EQ(siparisKaydet(ikinci, m, QStringLiteral("002")), std::nullopt);
+    });
+    const QStringList bninki = kayitlar(no, true);
+    ASSERT_EQ(bninki.size(), 2);
+
+    for (StyleButon* dugme : {b->KAYDET, b->Sil_}) {
+        sorular.clear();
+        mesajlar.mesajlar.clear();
+        tikla(dugme);
+        EXPECT_EQ(sorular, QStringList{SiparisMesaji::SilmeSorusu});
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Belge});
+        EXPECT_EQ(kayitlar(no, true), bninki) << "nothing voided";
+        EXPECT_EQ(b->TxtFtrNo->text(), no);
+    }
 }
 
 // "Kaydet" draws the number, posts into the order tables and shows the record numbers; a

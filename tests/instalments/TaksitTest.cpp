@@ -327,7 +327,7 @@ TEST_P(Taksit, TahsilatBaglanirSilinceTaksitYenidenAcilir) {
     TaksitTahsilatFisi baska;
     baska.taksitId = QString::number(taksitId(2));
     EXPECT_EQ(taksitTahsilatYukle(db, t.kasa.kayitNo, baska), KasaMesaji::IslemBulunamadi);
-    ASSERT_EQ(taksitTahsilatSil(db, t.kasa.kayitNo, l.taksitId), std::nullopt);
+    ASSERT_EQ(taksitTahsilatSil(db, t.kasa.kayitNo, l.taksitId, l.kasa.surum), std::nullopt);
     EXPECT_FALSE(planOdenmis(db, "F100"));
     EXPECT_EQ(taksitTahsilatYukle(db, t.kasa.kayitNo, l), KasaMesaji::IslemBulunamadi);
     planYukle(db, y);
@@ -506,7 +506,8 @@ TEST_P(Taksit, BaskaKullanicininPlaniUzerineYazilmaz) {
 
     // B takes the collection back and deletes the plan: A's save brings nothing back.
     test::baskaKullanici([&](const QSqlDatabase& ikinci) {
-        ASSERT_EQ(taksitTahsilatSil(ikinci, t.kasa.kayitNo, t.taksitId), std::nullopt);
+        ASSERT_EQ(taksitTahsilatSil(ikinci, t.kasa.kayitNo, t.taksitId, t.kasa.surum),
+                  std::nullopt);
         TaksitPlaniFisi b = plan(1000, 200, 4);
         planYukle(ikinci, b);
         QStringList idler;

@@ -563,7 +563,9 @@ TEST_P(DefterPenceresi, AnotherUsersSaveOrDeleteIsNeverSavedOver) {
          },
          "Bnin"},
         {"012",
-         [](const QSqlDatabase& ikinci, const QString& id) { return digerHesapSil(ikinci, id); },
+         [](const QSqlDatabase& ikinci, const QString& id) {
+             return digerHesapSil(ikinci, id, digerHesapYukle(ikinci, id)->surum);
+         },
          ""},
     };
     DIGERHESAPLAREKSTRE* l = listeAc();
@@ -660,6 +662,64 @@ TEST_P(DefterPenceresi, AnotherUsersChangeIsNeverDeletedOver) {
     tikla(k->Sil_);
     EXPECT_EQ(mesajlar.mesajlar, QStringList{DigerHesapMesaji::SilmeTamam});
     EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Diger_Hs WHERE ID = ?", {h.id}).toInt(), 0);
+}
+
+// An ID typed into the card without Enter loads nothing, so the card holds a new account: saved
+// under an ID no account has, it is added as new; under an account's ID it is refused in the
+// card's own words, that account unchanged. Never the words for another user's change.
+TEST_P(DefterPenceresi, AnIdTypedWithoutEnterIsANewAccountOrATakenOne) {
+    const auto hesap = [this](const char* kod, const char* ad) {
+        DigerHesap h{{},
+                     QStringLiteral("770"),
+                     QStringLiteral("01"),
+                     QString::fromLatin1(kod),
+                     QString::fromUtf8(ad),
+                     digerHesapTurleri().at(1),
+                     {}};
+        EXPECT_EQ(digerHesapKaydet(db, h), std::nullopt);
+        return h.id;
+    };
+    const QString su = hesap("021", "Su");
+    const QString gaz = hesap("022", "Gaz");
+    const auto adi = [this](const QString& id) {
+        return tekDeger(db, "SELECT Hesap_Adi FROM Diger_Hs WHERE ID = ?", {id}).toString();
+    };
+    tikla(listeAc()->YENIKART);
+    auto* k = acik<DIGERHESAPLARKAYIT>("DIGERHESAPLARKAYIT");
+    ASSERT_NE(k, nullptr);
+    yaz(k->TxtHspAd, QStringLiteral("Elektrik"));
+    yaz(k->CmbAhs, QStringLiteral("77"));
+    yaz(k->TxtGrp, QStringLiteral("01"));
+    yaz(k->TxtHspNo, QStringLiteral("031"));
+    k->CmbTur->setCurrentIndex(0);
+
+    yaz(k->TxtId, su);
+    mesajlar.mesajlar.clear();
+    tikla(k->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{DigerHesapMesaji::Mukerrer});
+    EXPECT_EQ(adi(su), QStringLiteral("Su"));
+
+    const QString bos = QString::number(gaz.toLongLong() + 500);
+    yaz(k->TxtId, bos);
+    mesajlar.mesajlar.clear();
+    tikla(k->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{DigerHesapMesaji::KayitTamam});
+    EXPECT_NE(k->TxtId->text(), bos) << "the database numbers the new account";
+    EXPECT_EQ(adi(k->TxtId->text()), QStringLiteral("Elektrik"));
+    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Diger_Hs WHERE ID = ?", {bos}).toInt(), 0);
+
+    // A loaded account, then another's ID typed over it.
+    yaz(k->TxtId, su);
+    QTest::keyClick(k->TxtId, Qt::Key_Return);
+    isle();
+    ASSERT_EQ(k->TxtHspAd->text(), QStringLiteral("Su"));
+    yaz(k->TxtHspAd, QStringLiteral("Atik Su"));
+    yaz(k->TxtId, gaz);
+    mesajlar.mesajlar.clear();
+    tikla(k->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{DigerHesapMesaji::Mukerrer});
+    EXPECT_EQ(adi(gaz), QStringLiteral("Gaz"));
+    EXPECT_EQ(adi(su), QStringLiteral("Su"));
 }
 
 // The server drops the connection in the middle of a save: the window says that nothing was

@@ -89,10 +89,13 @@ TEST_P(HesapKarti, AUsedAccountKeepsItsTripleAndCannotBeDeleted) {
     EXPECT_EQ(digerHesapKaydet(db, h), std::nullopt);  // the name may change
     h.kod = QStringLiteral("003");
     EXPECT_EQ(digerHesapKaydet(db, h), DigerHesapMesaji::HareketliDegismez);
-    EXPECT_EQ(digerHesapSil(db, id), DigerHesapMesaji::HareketliSilinmez);
-    EXPECT_EQ(digerHesapSil(db, QStringLiteral("2")), DigerHesapMesaji::KasaSilinmez);
+    EXPECT_EQ(digerHesapSil(db, id, digerHesapYukle(db, id)->surum),
+              DigerHesapMesaji::HareketliSilinmez);
+    const QString kasaId = QStringLiteral("2");
+    EXPECT_EQ(digerHesapSil(db, kasaId, digerHesapYukle(db, kasaId)->surum),
+              DigerHesapMesaji::KasaSilinmez);
     const QString banka = tekDeger(db, "SELECT ID FROM Diger_Hs WHERE Ana_Hs = 102").toString();
-    EXPECT_EQ(digerHesapSil(db, banka), std::nullopt);
+    EXPECT_EQ(digerHesapSil(db, banka, digerHesapYukle(db, banka)->surum), std::nullopt);
     EXPECT_EQ(digerHesapYukle(db, banka), std::nullopt);
 }
 
@@ -525,7 +528,8 @@ TEST_P(GunlukBelgesi, RefusalsWriteNothingAndDrawNoNumber) {
          GunlukMesaji::BorcHatali},
         {"same number and date", [](GunlukFisi& f) { f.evrakNo = QStringLiteral("D1"); },
          GunlukMesaji::Mukerrer},
-        {"a main record that is none", [](GunlukFisi& f) { f.kytNo = QStringLiteral("987654"); },
+        {"a VAT record without its main record",
+         [](GunlukFisi& f) { f.kdvKytNo = QStringLiteral("987654"); },
          GunlukMesaji::IslemBulunamadi},
     };
     const int kayitlar = tekDeger(db, "SELECT COUNT(*) FROM Kayit").toInt();
@@ -544,6 +548,12 @@ TEST_P(GunlukBelgesi, RefusalsWriteNothingAndDrawNoNumber) {
     f.evrakNo = QStringLiteral("D1");
     f.tarih = QDate(2026, 4, 11);
     EXPECT_EQ(gunlukKaydet(db, f), std::nullopt);
+    // A main record's number typed, not loaded, that no record has: a new document.
+    GunlukFisi g = fis("50");
+    g.kytNo = QStringLiteral("987654");
+    ASSERT_EQ(gunlukKaydet(db, g), std::nullopt);
+    EXPECT_NE(g.kytNo, QStringLiteral("987654"));
+    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Kayit").toInt(), kayitlar + 2);
 }
 
 TEST_P(GunlukBelgesi, TwoAccountsOfOneTextAndAMissingVatKindAreRefused) {

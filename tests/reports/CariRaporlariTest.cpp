@@ -3,6 +3,7 @@
 #include "agenda/VadeIslemleri.h"
 #include "cash/KasaIslemleri.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "documents/ListeOrtami.h"
 #include "platform/db/Baglanti.h"
 #include "platform/xlsx/CalismaKitabi.h"
@@ -186,7 +187,8 @@ TEST_P(CariRaporTesti, MizanKartBasinaParaBirimiBakiyeleri) {
     belge("Satış İrsaliyesi", "82", ikiKalem);
     fatura("Satış Faturası", "5", "80", "007");
     ASSERT_GT(
-        faturaSil(sirket(), QStringLiteral("5"), EvrakKodu::Satis_Faturasi, QStringLiteral("001")),
+        faturaSil(sirket(), QStringLiteral("5"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"),
+                  belgeSurumu(sirket(), QStringLiteral("5"), {EvrakKodu::Satis_Faturasi})),
         0);
 
     const struct {
@@ -572,7 +574,10 @@ TEST_P(CariRaporTesti, MizanEkstrelerleTutarli) {
         const QString no = faturalar[i].chopped(1);
         faturaSil(sirket(), no,
                   faturalar[i].endsWith('A') ? EvrakKodu::Alis_Faturasi : EvrakKodu::Satis_Faturasi,
-                  QStringLiteral("001"));
+                  QStringLiteral("001"),
+                  belgeSurumu(sirket(), no,
+                              {faturalar[i].endsWith('A') ? EvrakKodu::Alis_Faturasi
+                                                          : EvrakKodu::Satis_Faturasi}));
     }
 
     MizanFiltresi hepsi;

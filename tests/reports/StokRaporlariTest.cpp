@@ -3,6 +3,7 @@
 #include <QSqlRecord>
 #include <cmath>
 
+#include "core/Surum.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Gocler.h"
@@ -54,7 +55,8 @@ TEST_P(StokRaporlariTest, MovementStatementListsLinesWithTotals) {
 
     // The last day is in the range; a deleted invoice is gone.
     EXPECT_EQ(stokHareketleri(sirket(), QStringLiteral("A1"), Bas, QDate(2025, 1, 1))->size(), 5U);
-    faturaSil(sirket(), QStringLiteral("201"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"));
+    faturaSil(sirket(), QStringLiteral("201"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"),
+              belgeSurumu(sirket(), QStringLiteral("201"), {EvrakKodu::Satis_Faturasi}));
     EXPECT_EQ(sutun(s, *stokHareketleri(sirket(), QStringLiteral("A1"), Bas, Bit), H::EvrakNo),
               (QStringList{"A1", "ST1", "ST1"}));
     // A code no card has.
@@ -134,7 +136,8 @@ TEST_P(StokRaporlariTest, MovementLineOpensItsDocument) {
     EXPECT_EQ(acilan, (QStringList{"-", "FATURA A1 320/01/002 0", "FATURA 201 120/01/001 0",
                                    "DEPOAKTARIMI ST1 // 1", "DEPOAKTARIMI ST1 // 1"}));
     // A deleted posting opens nothing.
-    faturaSil(sirket(), QStringLiteral("201"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"));
+    faturaSil(sirket(), QStringLiteral("201"), EvrakKodu::Satis_Faturasi, QStringLiteral("001"),
+              belgeSurumu(sirket(), QStringLiteral("201"), {EvrakKodu::Satis_Faturasi}));
     EXPECT_FALSE(hareketBelgesi(sirket(), satirlar[2].degerler[H::KytNo], QStringLiteral("201")));
 }
 
@@ -481,7 +484,8 @@ TEST_P(StokRaporlariTest, ReportsAgreeWithThePickers) {
         }
     }
     for (std::size_t i = 0; i < belgeler.size(); i += 3) {
-        faturaSil(sirket(), belgeler[i].first, belgeler[i].second, QStringLiteral("001"));
+        faturaSil(sirket(), belgeler[i].first, belgeler[i].second, QStringLiteral("001"),
+                  belgeSurumu(sirket(), belgeler[i].first, {belgeler[i].second}));
     }
     calistir(sirket(), QStringLiteral("UPDATE Stok_Tanim SET Min_St = 1000"));
 
@@ -662,8 +666,10 @@ TEST_P(StokRaporlariTest, KeptBalancesGiveTheLedgersRows) {
         const bool irsaliye = b.model.baslik.tur.contains(QStringLiteral("İrsaliye"));
         EXPECT_GT(
             irsaliye
-                ? irsaliyeSil(sirket(), b.model.baslik.evrakNo, b.evrakKodu, QStringLiteral("001"))
-                : faturaSil(sirket(), b.model.baslik.evrakNo, b.evrakKodu, QStringLiteral("001")),
+                ? irsaliyeSil(sirket(), b.model.baslik.evrakNo, b.evrakKodu, QStringLiteral("001"),
+                              belgeSurumu(sirket(), b.model.baslik.evrakNo, {b.evrakKodu}))
+                : faturaSil(sirket(), b.model.baslik.evrakNo, b.evrakKodu, QStringLiteral("001"),
+                            belgeSurumu(sirket(), b.model.baslik.evrakNo, {b.evrakKodu})),
             0);
     }
     // A lot bought before the year and in it: its price in the year is the year's alone.

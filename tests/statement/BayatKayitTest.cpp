@@ -184,7 +184,9 @@ TEST_P(BayatKayit, AnOrderDeletedElsewhereIsNotWrittenAgain) {
     EvrakModeli m = belge(SatisSiparisi, QStringLiteral("S60"));
     ASSERT_EQ(siparisKaydet(db, m, QStringLiteral("001")), std::nullopt);
     ASSERT_GT(
-        siparisSil(db, QStringLiteral("S60"), EvrakKodu::Satis_Siparisi, QStringLiteral("001")), 0);
+        siparisSil(db, QStringLiteral("S60"), EvrakKodu::Satis_Siparisi, QStringLiteral("001"),
+                   belgeSurumu(db, QStringLiteral("S60"), {EvrakKodu::Satis_Siparisi})),
+        0);
     const QStringList once = hepsi();
     // Deleted, not taken into an invoice: the refusal says so.
     EXPECT_EQ(siparisKaydet(db, m, QStringLiteral("001")),

@@ -341,18 +341,18 @@ TEST_P(StokKartTesti, YuklemeOzelDurumlari) {
 
     // A deleted card's code is not found; a voided opening is not loaded.
     StokKarti s = kaydet(QStringLiteral("SL"), QStringLiteral("Silinen"), QStringLiteral("1"));
-    ASSERT_EQ(stokKartiSil(s.SIDTEXT), KartSilme::Silindi);
+    ASSERT_EQ(stokKartiSil(s.SIDTEXT, s.surum), KartSilme::Silindi);
     EXPECT_FALSE(stokKartiYukle(QStringLiteral("SL"), KartCesidi::StokKarti));
     EXPECT_FALSE(stokKoduKullaniliyor(QStringLiteral("SL")));
     EXPECT_TRUE(stokKoduKullaniliyor(QStringLiteral("GR")));
 }
 
 TEST_P(StokKartTesti, SilmeHareketleriDenetler) {
-    EXPECT_EQ(stokKartiSil(QString()), KartSilme::YeniKart);
+    EXPECT_EQ(stokKartiSil(QString(), QString()), KartSilme::YeniKart);
 
     // Only the opening posting: card and opening go together.
     StokKarti a = kaydet(QStringLiteral("S1"), QStringLiteral("Tek"), QStringLiteral("5"));
-    EXPECT_EQ(stokKartiSil(a.SIDTEXT), KartSilme::Silindi);
+    EXPECT_EQ(stokKartiSil(a.SIDTEXT, a.surum), KartSilme::Silindi);
     EXPECT_EQ(
         deger(QStringLiteral("SELECT Sil FROM Stok_Tanim WHERE SID2 = ?"), {a.SIDTEXT}).toInt(), 1);
     EXPECT_EQ(canliAcilis(a.SIDTEXT), 0);
@@ -360,25 +360,25 @@ TEST_P(StokKartTesti, SilmeHareketleriDenetler) {
     // A live sale: refused, nothing changes.
     StokKarti b = kaydet(QStringLiteral("S2"), QStringLiteral("Satılan"), QStringLiteral("5"));
     const qlonglong satir = satis(b.SIDTEXT, 2);
-    EXPECT_EQ(stokKartiSil(b.SIDTEXT), KartSilme::HareketVar);
+    EXPECT_EQ(stokKartiSil(b.SIDTEXT, b.surum), KartSilme::HareketVar);
     EXPECT_EQ(canliAcilis(b.SIDTEXT), 1);
     EXPECT_TRUE(stokKoduKullaniliyor(QStringLiteral("S2")));
 
     // Its sale voided: the card can go, and the voided sale stays as it was.
     calistir(db(), QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Kayit_No = ?"), {satir});
-    EXPECT_EQ(stokKartiSil(b.SIDTEXT), KartSilme::Silindi);
+    EXPECT_EQ(stokKartiSil(b.SIDTEXT, b.surum), KartSilme::Silindi);
 
     // A movement on a group the card no longer carries still counts.
     StokKarti c = kaydet(QStringLiteral("S3"), QStringLiteral("Eski gruplu"));
     alis(c.SIDTEXT, 3, QStringLiteral("1"), QStringLiteral("05"));
-    EXPECT_EQ(stokKartiSil(c.SIDTEXT), KartSilme::HareketVar);
+    EXPECT_EQ(stokKartiSil(c.SIDTEXT, c.surum), KartSilme::HareketVar);
 
     // A service card is checked on its own account.
     StokKarti h = kart(QStringLiteral("S4"), QStringLiteral("Hizmet"));
     h.ChHzmt = true;
     h.DEPOCOMBO.clear();
     ASSERT_TRUE(stokKartiKaydet(h, KartCesidi::StokKarti).kaydedildi);
-    EXPECT_EQ(stokKartiSil(h.SIDTEXT), KartSilme::Silindi);
+    EXPECT_EQ(stokKartiSil(h.SIDTEXT, h.surum), KartSilme::Silindi);
 }
 
 // A group change asks to move the earlier rows; a service card keeps its sales on 600, and

@@ -406,8 +406,9 @@ TEST_P(StokKartPenceresiTesti, AnotherUsersSaveOrDeleteIsNeverSavedOver) {
          "Kalem", 7, 0},
         {"SILINEN",
          [](const StokKarti& k) {
-             test::baskaKullanici([&](const QSqlDatabase&) {
-                 ASSERT_EQ(stokKartiSil(k.SIDTEXT), KartSilme::Silindi);
+             test::baskaKullanici([&](const QSqlDatabase& ikinci) {
+                 ASSERT_EQ(stokKartiSil(k.SIDTEXT, stokKartiSurumu(ikinci, k.SIDTEXT)),
+                           KartSilme::Silindi);
              });
          },
          "Kalem", 0, 1},

@@ -43,7 +43,7 @@ class StokSeciciTesti : public test::StokPencereTesti {
         ASSERT_TRUE(stokKartiKaydet(ince, KartCesidi::StokKarti).kaydedildi);
         kaydet(QStringLiteral("YÜZ"), QStringLiteral("100% pamuk"));
         const StokKarti silinen = kaydet(QStringLiteral("KSL"), QStringLiteral("Kalemtıraş"));
-        stokKartiSil(silinen.SIDTEXT);
+        stokKartiSil(silinen.SIDTEXT, silinen.surum);
     }
     // A card of its own group "05 Hammadde" on that main account, with an opening balance of 3.
     void hammaddeKarti(int anaHs) {

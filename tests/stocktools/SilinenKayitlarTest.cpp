@@ -1,5 +1,6 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "core/Yetki.h"
 #include "documents/EvrakModeli.h"
 #include "documents/invoice/FaturaMotoru.h"
@@ -144,7 +145,8 @@ TEST_P(SilinenKayitlarTest, KullaniciVeNumaraCakismasi) {
     EvrakModeli eski = alisFaturasi();
     ASSERT_EQ(faturaKaydet(sirket(), eski, QStringLiteral("001")), std::nullopt);
     ASSERT_GT(faturaSil(sirket(), QStringLiteral("A-100"), EvrakKodu::Alis_Faturasi,
-                        QStringLiteral("001")),
+                        QStringLiteral("001"),
+                        belgeSurumu(sirket(), QStringLiteral("A-100"), {EvrakKodu::Alis_Faturasi})),
               1);
     const QStringList silinen = [&] {
         QStringList l;

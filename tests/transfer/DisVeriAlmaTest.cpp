@@ -401,8 +401,10 @@ TEST_P(DisVeriTesti, BaskasininSildigiKartYenidenAktarimdaYenidenEklenir) {
     QString silmeHatasi, aktarimHatasi;
     std::thread baska([&] {
         try {
-            Islem islem(Baglanti::ac(adres, VeritabaniTuru::Sirket));
-            silme = stokKartiSil(QStringLiteral("0005"));
+            const QSqlDatabase ikinci = Baglanti::ac(adres, VeritabaniTuru::Sirket);
+            Islem islem(ikinci);
+            silme = stokKartiSil(QStringLiteral("0005"),
+                                 stokKartiSurumu(ikinci, QStringLiteral("0005")));
             silindi.count_down();
             onayla.wait();
             islem.onayla();
@@ -945,8 +947,12 @@ TEST_P(DisVeriTesti, YalnizSilinmisKartinAnahtariReddedilir) {
     ASSERT_TRUE(aktar(VeriTuru::Hesap,
                       {hesapSatiri(7, "0007", "Silinen", 120, "", "", 100, {}, {})}, "h.xlsx")
                     .hatalar.isEmpty());
-    ASSERT_EQ(stokKartiSil(QStringLiteral("0008")), KartSilme::Silindi);
-    ASSERT_EQ(cariKartSil(QStringLiteral("0007")), CariSilmeDurumu::Silindi);
+    // Each deleted as its card window does: over the version it loaded.
+    const QSqlDatabase sirket = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+    ASSERT_EQ(stokKartiSil(QStringLiteral("0008"), stokKartiSurumu(sirket, QStringLiteral("0008"))),
+              KartSilme::Silindi);
+    ASSERT_EQ(cariKartSil(QStringLiteral("0007"), cariKartSurumu(sirket, QStringLiteral("0007"))),
+              CariSilmeDurumu::Silindi);
     const int kartlar = sayi("SELECT COUNT(*) FROM Stok_Tanim");
     const int hesapSayisi = sayi("SELECT COUNT(*) FROM Hesaplar");
     const int kayitlar = sayi("SELECT COUNT(*) FROM Kayit");

@@ -58,7 +58,7 @@ void IRSALIYE::BELGEYUKLE(bool enterle) {
                 : irsaliyeYukle(Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket),
                                 yuklemeIstegi(no, false));
         if (!f) {
-            mesajGoster(BelgeMesaji::KayitBulunamadi);
+            yuklenemedi(no);
             return;
         }
         yukleneniGoster(*f, no, enterle);

@@ -26,8 +26,9 @@ void IRSALIYESIL(IRSALIYE& irsaliye) {
         return;
     }
     irsaliye.belgeyiSil(
-        IrsaliyeMesaji::SilmeSorusu, [tur](const QSqlDatabase& db, const QString& no) {
-            return irsaliyeSil(db, no, tur->kalem.evrakKodu, oturum().AktifKullanici);
+        IrsaliyeMesaji::SilmeSorusu, [tur, &irsaliye](const QSqlDatabase& db, const QString& no) {
+            return irsaliyeSil(db, no, tur->kalem.evrakKodu, oturum().AktifKullanici,
+                               irsaliye.model().baslik.surum);
         });
 }
 

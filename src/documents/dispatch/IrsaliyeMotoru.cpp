@@ -93,13 +93,14 @@ std::optional<YuklenenFatura> irsaliyeYukle(const QSqlDatabase& db,
 }
 
 int irsaliyeSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
-                const QString& kullanici) {
+                const QString& kullanici, const QString& yuklenen) {
     const QString no = evrakNo.trimmed();
     const IrsaliyeTuru* tur = irsaliyeTuru(evrakKodu);
     if (no.isEmpty() || tur == nullptr) {
         return 0;
     }
     Islem islem(db);
+    silinecekBelgeyiDenetle(db, no, {evrakKodu}, yuklenen);
     const int iptal = belgeyiVePlaniniIptalEt(db, no, evrakKodu, kullanici, tur->satis);
     islem.onayla();
     return iptal;

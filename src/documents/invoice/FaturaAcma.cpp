@@ -60,7 +60,7 @@ void FATURA::BELGEYUKLE(bool enterle) {
             }
         }
         if (!f) {
-            mesajGoster(BelgeMesaji::KayitBulunamadi);
+            yuklenemedi(no);
             return;
         }
         if (enterle) {

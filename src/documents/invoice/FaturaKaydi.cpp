@@ -51,8 +51,9 @@ void FATURASIL(FATURA& f) {
     if (tur == nullptr) {
         return;
     }
-    f.belgeyiSil(FaturaMesaji::SilmeSorusu, [tur](const QSqlDatabase& db, const QString& no) {
-        return faturaSil(db, no, tur->kalem.evrakKodu, oturum().AktifKullanici);
+    f.belgeyiSil(FaturaMesaji::SilmeSorusu, [tur, &f](const QSqlDatabase& db, const QString& no) {
+        return faturaSil(db, no, tur->kalem.evrakKodu, oturum().AktifKullanici,
+                         f.model().baslik.surum);
     });
 }
 

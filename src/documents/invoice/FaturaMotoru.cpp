@@ -278,12 +278,13 @@ void faturaSayaclari(const QSqlDatabase& db, const FaturaTuru& tur, const QStrin
 }
 
 int faturaSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
-              const QString& kullanici) {
+              const QString& kullanici, const QString& yuklenen) {
     const QString no = evrakNo.trimmed();
     if (no.isEmpty()) {
         return 0;
     }
     Islem islem(db);
+    silinecekBelgeyiDenetle(db, no, {evrakKodu}, yuklenen);
     const FaturaTuru* tur = faturaTuru(evrakKodu);
     const int iptal =
         belgeyiVePlaniniIptalEt(db, no, evrakKodu, kullanici, tur != nullptr && tur->taksit);

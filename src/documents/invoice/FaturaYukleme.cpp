@@ -4,6 +4,7 @@
 #include "documents/BelgeBagi.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/invoice/FaturaPolitikasi.h"
+#include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 
@@ -467,19 +468,9 @@ std::optional<YuklenenFatura> birKezYukle(const QSqlDatabase& db, const FaturaYu
 std::optional<YuklenenFatura> evrakYukle(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek,
                                          std::span<const YuklemeTuru> tumKurallar,
                                          const KayitTablolari& tablolar) {
-    QList<int> aile;
-    for (const YuklemeTuru& k : tumKurallar) {
-        aile << k.evrakKodu;
-    }
-    // The lines and the version read over several statements: a save in between would pair old
-    // lines with a new version, so the reading is repeated until no save came between.
-    for (;;) {
-        const QString once = belgeSurumu(db, istek.evrakNo, aile);
-        std::optional<YuklenenFatura> f = birKezYukle(db, istek, tumKurallar, tablolar);
-        if (belgeSurumu(db, istek.evrakNo, aile) == once) {
-            return f;
-        }
-    }
+    // The lines and the version are read over several statements, as of one moment.
+    const TutarliOkuma tutarli(db);
+    return birKezYukle(db, istek, tumKurallar, tablolar);
 }
 
 }  // namespace onm

@@ -229,6 +229,17 @@ std::optional<QString> stokOku(const QSqlDatabase& db, const GunlukSatir& r, Sat
     return std::nullopt;
 }
 
+// A posting as one stored record: the rows a grid row shows and rewrites. The month's query
+// reads the same columns from `SurumSutunu` on.
+SurumKaynagi satirKaynagi(qlonglong kayitNo) {
+    return {QStringLiteral("SELECT k.*, s.*, c.* FROM Kayit k LEFT JOIN Stok_H s ON s.Kayit_No = "
+                           "k.Kayit_No LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE "
+                           "k.Kayit_No = ? AND k.Sil = 0"),
+            QStringLiteral("SELECT k.Kayit_No FROM Kayit k WHERE k.Kayit_No = ? AND k.Sil = 0"),
+            {kayitNo}};
+}
+constexpr int SurumSutunu = 23;
+
 std::optional<QString> satirOku(const QSqlDatabase& db, const GunlukSatir& r, SatirPlani& p) {
     p.tarih = QDate::fromString(r.h[S::Tarih].trimmed(), QStringLiteral("dd.MM.yyyy"));
     if (!p.tarih.isValid()) {
@@ -245,7 +256,8 @@ std::optional<QString> satirOku(const QSqlDatabase& db, const GunlukSatir& r, Sa
                       {n})
                  .isValid()) {
             // A row loaded here and voided since is another user's work.
-            return r.surum.isEmpty() ? M::KayitYok : SurumMesaji::Belge;
+            return sayi && kaydinSurumu(satirKaynagi(n), r.surum) ? SurumMesaji::Belge
+                                                                  : M::KayitYok;
         }
         p.hedef = n;
     }
@@ -309,17 +321,6 @@ void faturaSecenegi(const QSqlDatabase& db, const QString& evrakNo) {
                  {evrakNo});
     }
 }
-
-// A posting as one stored record: the rows a grid row shows and rewrites. The month's query
-// reads the same columns from `SurumSutunu` on.
-SurumKaynagi satirKaynagi(qlonglong kayitNo) {
-    return {QStringLiteral("SELECT k.*, s.*, c.* FROM Kayit k LEFT JOIN Stok_H s ON s.Kayit_No = "
-                           "k.Kayit_No LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE "
-                           "k.Kayit_No = ? AND k.Sil = 0"),
-            QStringLiteral("SELECT k.Kayit_No FROM Kayit k WHERE k.Kayit_No = ? AND k.Sil = 0"),
-            {kayitNo}};
-}
-constexpr int SurumSutunu = 23;
 
 // The grid rewrites only the postings it wrote.
 void gunlukKaydiOlarakIsaretle(const QSqlDatabase& db, qlonglong kayitNo) {
@@ -551,7 +552,7 @@ std::vector<GunlukSatir> gunlukAyi(const QSqlDatabase& db, int ay, bool tumu,
     s.calistir();
     while (s.sonraki()) {
         satirlar.push_back(yuklenenSatir(s));
-        satirlar.back().surum = satirSurumu(s, SurumSutunu);
+        satirlar.back().surum = satirSurumu(s, SurumSutunu, satirKaynagi(s.deger(0).toLongLong()));
         if (ilerleme && satirlar.size() % 100 == 0) {
             ilerleme(static_cast<int>(satirlar.size()), 0);
         }
@@ -594,9 +595,16 @@ GunlukKayitSonucu gunlukKaydet(const QSqlDatabase& db, std::vector<GunlukSatir>&
         Islem islem(db);
         int yapilan = 0;
         for (const SatirPlani& p : planlar) {
-            // A posting another user changed or voided since the month was read stays theirs.
-            if (p.hedef && !surumAyni(db, satirKaynagi(*p.hedef), satirlar[p.sira].surum)) {
-                sonuc.redler.push_back({p.sira + 1, SurumMesaji::Belge});
+            // A posting another user changed or voided since the month was read stays theirs;
+            // one the grid never read (its number typed) is not written over unseen.
+            const KayitDurumu durum =
+                p.hedef ? kayitDurumu(db, satirKaynagi(*p.hedef), satirlar[p.sira].surum)
+                        : KayitDurumu::Yeni;
+            if (p.hedef && durum != KayitDurumu::Ayni) {
+                sonuc.redler.push_back(
+                    {p.sira + 1, durum == KayitDurumu::Degismis  ? SurumMesaji::Belge
+                                 : durum == KayitDurumu::Alinmis ? SurumMesaji::Acilmamis
+                                                                 : M::KayitYok});
             } else {
                 const qlonglong no = satirYaz(db, p);
                 yazilanlar.push_back({p.sira, no, surumOku(db, satirKaynagi(no))});

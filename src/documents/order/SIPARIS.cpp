@@ -80,8 +80,9 @@ void SIPARIS::SIPARISSIL() {
     if (tur == nullptr) {
         return;
     }
-    belgeyiSil(SiparisMesaji::SilmeSorusu, [tur](const QSqlDatabase& db, const QString& no) {
-        return siparisSil(db, no, tur->kalem.evrakKodu, oturum().AktifKullanici);
+    belgeyiSil(SiparisMesaji::SilmeSorusu, [this, tur](const QSqlDatabase& db, const QString& no) {
+        return siparisSil(db, no, tur->kalem.evrakKodu, oturum().AktifKullanici,
+                          model().baslik.surum);
     });
 }
 
@@ -94,7 +95,7 @@ void SIPARIS::evrakAc() {
                 : siparisYukle(Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket),
                                yuklemeIstegi(no, false));
         if (!f) {
-            mesajGoster(BelgeMesaji::KayitBulunamadi);
+            yuklenemedi(no);
             return;
         }
         yukleneniGoster(*f, no, true);

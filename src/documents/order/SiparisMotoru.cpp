@@ -119,6 +119,8 @@ std::optional<YuklenenFatura> siparisYukle(const QSqlDatabase& db,
                                            const FaturaYuklemeIstegi& istek) {
     FaturaYuklemeIstegi i = istek;
     i.komisyonla = false;
+    // Who placed it is read with the lines and their version, as of one moment.
+    const TutarliOkuma tutarli(db);
     std::optional<YuklenenFatura> f = evrakYukle(db, i, yuklemeTurleri, SiparisTablolari);
     if (!f) {
         return f;
@@ -136,13 +138,14 @@ std::optional<YuklenenFatura> siparisYukle(const QSqlDatabase& db,
 }
 
 int siparisSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
-               const QString& kullanici) {
+               const QString& kullanici, const QString& yuklenen) {
     const QString no = evrakNo.trimmed();
     const SiparisTuru* tur = siparisTuru(evrakKodu);
     if (no.isEmpty() || tur == nullptr) {
         return 0;
     }
     Islem islem(db);
+    silinecekBelgeyiDenetle(db, no, {evrakKodu}, yuklenen);
     const int iptal = belgeyiVePlaniniIptalEt(db, no, evrakKodu, kullanici, tur->satis);
     if (iptal == 0) {
         return 0;  // no such order: nothing else changes either

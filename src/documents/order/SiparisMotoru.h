@@ -53,7 +53,9 @@ std::optional<YuklenenFatura> siparisYukle(const QSqlDatabase& db,
 
 // Voids the order of that number and type with the deleting user, its live instalment plan and
 // the quotations turned into it, in one transaction. How many of the order's records it voided.
+// Only the version `yuklenen` the window loaded is voided (silinecekBelgeyiDenetle:
+// KayitReddi), so a line another user added since is never voided unseen.
 int siparisSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
-               const QString& kullanici);
+               const QString& kullanici, const QString& yuklenen);
 
 }  // namespace onm

@@ -95,14 +95,12 @@ const HizliTur* hizliTur(const QString& ad) {
 }
 
 // A stored quick document is written over (saved, a line removed, deleted) only in the version
-// its window loaded: compared under a lock inside the write's transaction, another version
-// refuses the write before anything of it is written. A document not stored yet (no number)
-// has nothing to compare; a stored one with no version loaded was never seen, so it is refused.
+// its window loaded, by the one rule every stored document's write follows.
 void surumuDenetle(const QSqlDatabase& db, const QString& kayitliNo, const QString& surum,
                    const HizliTur& tur) {
     const QString no = kayitliNo.trimmed();
-    if (!no.isEmpty() && !surumAyni(db, belgeKaynagi(no, hizliTurleri(tur)), surum)) {
-        throw KayitReddi{SurumMesaji::Belge};
+    if (!no.isEmpty()) {
+        silinecekBelgeyiDenetle(db, no, hizliTurleri(tur), surum);
     }
 }
 

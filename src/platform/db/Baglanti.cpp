@@ -244,6 +244,30 @@ bool Islem::acikMi(const QSqlDatabase& db) {
     return islemDerinligi().value(db.connectionName()) > 0;
 }
 
+TutarliOkuma::TutarliOkuma(const QSqlDatabase& db) : db_(db) {
+    int& derinlik = islemDerinligi()[db_.connectionName()];
+    disOkuma_ = derinlik == 0;
+    if (disOkuma_) {
+        QSqlQuery q(db_);
+        if (!q.exec(Baglanti::lehce(db_).okumaBaslat())) {
+            throw VeriHatasi::sqlden(q.lastError());
+        }
+    }
+    ++derinlik;
+}
+
+TutarliOkuma::~TutarliOkuma() {
+    int& derinlik = islemDerinligi()[db_.connectionName()];
+    --derinlik;
+    if (disOkuma_) {
+        // Nothing was written: ending it only lets the snapshot go, whichever way it ends.
+        QSqlQuery q(db_);
+        if (!q.exec(QStringLiteral("COMMIT"))) {
+            q.exec(QStringLiteral("ROLLBACK"));
+        }
+    }
+}
+
 void seriyiKilitle(const QSqlDatabase& db, const QString& seri) {
     if (!Islem::acikMi(db)) {
         throw VeriHatasi(HataNo::SqlHatasi,

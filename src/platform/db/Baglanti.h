@@ -68,6 +68,21 @@ class Islem {
     bool bitti_ = false;
 };
 
+// A loader's reads as of one moment: what other connections commit meanwhile stays unseen
+// until it ends, so every statement read inside agrees with every other. Joins a transaction
+// already open on the connection (whose own saves it then sees). Writes nothing.
+class TutarliOkuma {
+  public:
+    explicit TutarliOkuma(const QSqlDatabase& db);
+    ~TutarliOkuma();
+    TutarliOkuma(const TutarliOkuma&) = delete;
+    TutarliOkuma& operator=(const TutarliOkuma&) = delete;
+
+  private:
+    QSqlDatabase db_;
+    bool disOkuma_ = false;
+};
+
 // Serialises, until the current transaction ends, the saves that check and take the numbers of
 // the series `seri` (document numbers, lots), so that one save's check and insert never
 // interleave with another's: a second saver waits here until the first has committed or rolled

@@ -68,6 +68,8 @@ class Lehce {
     virtual QString surucu() const = 0;
     virtual QString motorSoneki() const = 0;  // "sqlite" or "pg": names engine-only schema files
     virtual QString islemBaslat() const = 0;
+    // A transaction that reads as of one moment and writes nothing (TutarliOkuma).
+    virtual QString okumaBaslat() const = 0;
     // Replaces the schema files' type words ({OTOSAYI}, {IKILI}) by the engine's own.
     virtual QString semaUyarla(QString sql) const = 0;
     virtual SqlParcalari parcalar(const MaskeSeti& maskeler) const = 0;

@@ -216,7 +216,7 @@ TEST_P(GiderBelgesi, AnUntickedSplitVoidsOnlyItsOwnVatRecord) {
         }
     }
     ASSERT_FALSE(y.kdvKytNo.isEmpty());
-    GunlukFisi yabanci = kiraFisi;
+    GunlukFisi yabanci = k;
     yabanci.kdvKytNo = y.kdvKytNo;
     EXPECT_EQ(gunlukKaydet(db, yabanci), GunlukMesaji::IslemBulunamadi);
 }
