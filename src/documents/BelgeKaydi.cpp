@@ -102,7 +102,8 @@ QString kayitNumarasi(const QSqlDatabase& db, const EvrakBasligi& b, const QStri
 }
 
 void secenekSatiriYaz(const QSqlDatabase& db, const QString& no, const QString& kayitliNo,
-                      const EvrakSecenekleri& s, int evrakKodu) {
+                      const EvrakSecenekleri& s, int evrakKodu,
+                      const std::optional<Ondalik>& kdvDahilTutar) {
     const QString anahtar = kayitliNo.isEmpty() ? no : kayitliNo;
     const int tur = EvrakKodu::kimlikTuru(evrakKodu);
     if (anahtar != no) {
@@ -111,48 +112,77 @@ void secenekSatiriYaz(const QSqlDatabase& db, const QString& no, const QString& 
         calistir(db, QStringLiteral("DELETE FROM Fatura WHERE Evrak_No = ? AND Evrak_Kodu = ?"),
                  {no, tur});
     }
+    const QVariant brut = kdvDahilTutar ? QVariant(kdvDahilTutar->sayi()) : QVariant();
     Sorgu g(db,
             QStringLiteral("UPDATE Fatura SET Evrak_No = ?, Kdv_Dahil = ?, Genel_Toplam_Isk = ?, "
-                           "Toplam_Isk = ?, Isk_BrmFyt = ? WHERE Evrak_No = ? AND Evrak_Kodu = ?"),
+                           "Toplam_Isk = ?, Isk_BrmFyt = ?, Kdv_Dahil_Tutar = ? WHERE Evrak_No = "
+                           "? AND Evrak_Kodu = ?"),
             {no, s.kdvDahil ? 1 : 0, s.genelIskonto ? 1 : 0, s.genelIskontoOrani.sayi(),
-             s.iskontoBirimFiyata ? 1 : 0, anahtar, tur});
+             s.iskontoBirimFiyata ? 1 : 0, brut, anahtar, tur});
     g.calistir();
     if (g.etkilenen() == 0) {
         calistir(db,
                  QStringLiteral("INSERT INTO Fatura (Evrak_No, Evrak_Kodu, Kdv_Dahil, "
-                                "Genel_Toplam_Isk, Toplam_Isk, Isk_BrmFyt) VALUES (?, ?, ?, ?, ?, "
-                                "?)"),
+                                "Genel_Toplam_Isk, Toplam_Isk, Isk_BrmFyt, Kdv_Dahil_Tutar) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                  {no, tur, s.kdvDahil ? 1 : 0, s.genelIskonto ? 1 : 0, s.genelIskontoOrani.sayi(),
-                  s.iskontoBirimFiyata ? 1 : 0});
+                  s.iskontoBirimFiyata ? 1 : 0, brut});
     }
+}
+
+void secenekSatiriYaz(const QSqlDatabase& db, const QString& no, const QString& kayitliNo,
+                      const EvrakModeli& m, int evrakKodu) {
+    std::optional<Ondalik> brut;
+    if (m.secenekler.kdvDahil) {
+        const int basamak = maskeBasamagi(m.maskeler.tutar);
+        brut = Ondalik();
+        for (int i = 0; i < kaydedilecekKalemSayisi(m); ++i) {
+            *brut += m.kalem(i).tutar.yuvarla(basamak);
+        }
+    }
+    secenekSatiriYaz(db, no, kayitliNo, m.secenekler, evrakKodu, brut);
 }
 
 namespace {
 
-void secenekleriAl(Sorgu& q, EvrakSecenekleri& s) {
+SecenekSatiri secenekleriAl(Sorgu& q) {
+    SecenekSatiri r;
+    EvrakSecenekleri& s = r.secenekler;
     s.kdvDahil = q.deger(0).toInt() == 1;
     s.genelIskonto = q.deger(1).toInt() == 1;
     s.genelIskontoOrani = q.deger(2).isNull() ? Ondalik() : Ondalik::sayidan(q.deger(2).toDouble());
     s.iskontoBirimFiyata = q.deger(3).toInt() == 1;
+    if (!q.deger(4).isNull()) {
+        r.kdvDahilTutar = Ondalik::sayidan(q.deger(4).toDouble());
+    }
+    return r;
 }
 
 }  // namespace
 
-bool secenekSatiriOku(const QSqlDatabase& db, const QString& no, int evrakKodu,
-                      EvrakSecenekleri& s) {
+std::optional<SecenekSatiri> secenekSatiri(const QSqlDatabase& db, const QString& no,
+                                           int evrakKodu) {
     // The document's own row before the untyped one its number may have.
     for (const int tur : {EvrakKodu::kimlikTuru(evrakKodu), 0}) {
         Sorgu q(db,
-                QStringLiteral("SELECT Kdv_Dahil, Genel_Toplam_Isk, Toplam_Isk, Isk_BrmFyt FROM "
-                               "Fatura WHERE Evrak_No = ? AND Evrak_Kodu = ?"),
+                QStringLiteral("SELECT Kdv_Dahil, Genel_Toplam_Isk, Toplam_Isk, Isk_BrmFyt, "
+                               "Kdv_Dahil_Tutar FROM Fatura WHERE Evrak_No = ? AND Evrak_Kodu = ?"),
                 {no, tur});
         q.calistir();
         if (q.sonraki()) {
-            secenekleriAl(q, s);
-            return true;
+            return secenekleriAl(q);
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+bool secenekSatiriOku(const QSqlDatabase& db, const QString& no, int evrakKodu,
+                      EvrakSecenekleri& s) {
+    const std::optional<SecenekSatiri> r = secenekSatiri(db, no, evrakKodu);
+    if (r) {
+        s = r->secenekler;
+    }
+    return r.has_value();
 }
 
 namespace {
@@ -241,10 +271,8 @@ KalemTutarlari kalemTutarlari(const EvrakKalemi& kalem, const EvrakModeli& m) {
     // The price keeps its own decimals: 1.000 x 1,2345 posts 1,2345 beside 1.234,50.
     t.birimFiyat = kalem.birimFiyat.value_or(Ondalik());
     if (m.secenekler.kdvDahil) {
+        t.ytl = kdvHaricTutar(kalem.tutar, kalem.kdvOrani, tutarBasamagi);
         const Ondalik bolen = 1 + *bol(kalem.kdvOrani.value_or(Ondalik()), Ondalik(100));
-        if (const auto net = bol(t.ytl, bolen)) {
-            t.ytl = net->yuvarla(tutarBasamagi);
-        }
         // The net price keeps the decimals of the currency the line was priced in.
         const QString& para = kalem.fiyatParasi.isEmpty() ? m.baslik.paraBirimi : kalem.fiyatParasi;
         if (const auto net = bol(t.birimFiyat, bolen)) {

@@ -73,8 +73,24 @@ QString kayitNumarasi(const QSqlDatabase& db, const EvrakBasligi& b, const QStri
 // row a deleted document left there; a new document takes over (rewrites) the row a deleted one
 // of its number and type left. The caller has refused a number a live document holds. A caller that
 // passes no type writes the row every type of the number falls back on (secenekSatiriOku).
+// With VAT included `kdvDahilTutar` is the sum of the line amounts as they showed (the lines
+// store their nets, which cannot give it back to the kuruş); none otherwise.
 void secenekSatiriYaz(const QSqlDatabase& db, const QString& no, const QString& kayitliNo,
-                      const EvrakSecenekleri& s, int evrakKodu = EvrakKodu::Evrak_Yok);
+                      const EvrakSecenekleri& s, int evrakKodu = EvrakKodu::Evrak_Yok,
+                      const std::optional<Ondalik>& kdvDahilTutar = std::nullopt);
+// The row of a document in the model, with the sum of its posted lines' amounts when they
+// include VAT.
+void secenekSatiriYaz(const QSqlDatabase& db, const QString& no, const QString& kayitliNo,
+                      const EvrakModeli& m, int evrakKodu);
+
+struct SecenekSatiri {
+    EvrakSecenekleri secenekler;
+    std::optional<Ondalik> kdvDahilTutar;
+};
+// The options row of the document of that number and type: its own row, else the untyped row
+// of the number; none when there is neither.
+std::optional<SecenekSatiri> secenekSatiri(const QSqlDatabase& db, const QString& no,
+                                           int evrakKodu);
 
 // The options of the document of that number and type: its own row, else the untyped row of
 // the number; false (and `s` unchanged) when there is neither.

@@ -93,6 +93,13 @@ Ondalik kurDegeri(const QString& paraBirimi, const std::optional<Ondalik>& usd,
     return {};
 }
 
+Ondalik kdvHaricTutar(const Ondalik& tutar, const std::optional<Ondalik>& kdvOrani,
+                      int tutarBasamagi) {
+    const Ondalik brut = tutar.yuvarla(tutarBasamagi);
+    const auto net = bol(brut, 1 + *bol(kdvOrani.value_or(Ondalik()), Yuz));
+    return net ? net->yuvarla(tutarBasamagi) : brut;  // a rate of -100 leaves it whole
+}
+
 SatirTutari satirTutari(const SatirGirdisi& g, int tutarBasamagi) {
     const Ondalik brut = g.miktar.value_or(Ondalik()) * g.fiyat.value_or(Ondalik()) *
                          kurDegeri(g.paraBirimi, g.usdKuru, g.euroKuru);
@@ -114,10 +121,11 @@ std::optional<Ondalik> kalemBirimFiyati(const Ondalik& fiyat, const Ondalik& isk
 namespace {
 
 // The totals with the discount on the total `p` (a fraction) of the lines' sum `T` and their
-// unrounded VAT `K`. The discount is rounded once and comes off the lines as it shows, so the
-// discount record, the boxes and the print carry one figure: İSKONTO + ARA TOPLAM = TOPLAM and
-// ARA TOPLAM + KDV = GENEL TOPLAM to the last decimal (with VAT included İSKONTO + GENEL
-// TOPLAM = TOPLAM, and the VAT is what the net leaves of the grand total).
+// VAT `K` (unrounded; with VAT included what the lines' posted nets leave of `T`). The discount is
+// rounded once and comes off the lines as it shows, so the discount record, the boxes and the print
+// carry one figure: İSKONTO + ARA TOPLAM = TOPLAM and ARA TOPLAM + KDV = GENEL TOPLAM to the last
+// decimal (with VAT included İSKONTO + GENEL TOPLAM = TOPLAM, and the VAT is what the net leaves of
+// the grand total).
 EvrakToplamlari genelIskontoluToplamlar(const Ondalik& T, const Ondalik& K, const Ondalik& p,
                                         bool kdvDahil, int tutarBasamagi) {
     const auto y = [tutarBasamagi](const Ondalik& o) { return o.yuvarla(tutarBasamagi); };
@@ -144,18 +152,22 @@ EvrakToplamlari evrakToplamlari(const std::vector<EvrakKalemi>& kalemler, const 
     Ondalik T;
     Ondalik K;
     Ondalik I;
+    Ondalik N;
     for (const EvrakKalemi& k : kalemler) {
         T += k.tutar;
-        if (k.kdvOrani) {
-            if (!s.kdvDahil) {
-                K += *bol(k.tutar * *k.kdvOrani, Yuz);
-            } else if (const auto net = bol(k.tutar, 1 + *bol(*k.kdvOrani, Yuz))) {
-                K += k.tutar - *net;  // a rate of -100 leaves the line out
-            }
+        if (s.kdvDahil) {
+            N += kdvHaricTutar(k.tutar, k.kdvOrani, tutarBasamagi);
+        } else if (k.kdvOrani) {
+            K += *bol(k.tutar * *k.kdvOrani, Yuz);
         }
         if (!s.genelIskonto) {
             I += k.iskonto;
         }
+    }
+    if (s.kdvDahil) {
+        // The VAT is what the lines' nets, as they post, leave of their amounts: lines and VAT
+        // then charge the amounts to the kuruş and no rounding is left to post.
+        K = T - N;
     }
     if (s.genelIskonto) {
         return genelIskontoluToplamlar(T, K, *bol(s.genelIskontoOrani, Yuz), s.kdvDahil,

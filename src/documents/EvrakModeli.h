@@ -169,6 +169,11 @@ struct SatirTutari {
 Ondalik kurDegeri(const QString& paraBirimi, const std::optional<Ondalik>& usd,
                   const std::optional<Ondalik>& euro);
 
+// The net a line amount that includes VAT posts: the amount rounded to the amount decimals,
+// divided by 1 + its VAT rate and rounded again; the amount itself without a rate or at -100.
+Ondalik kdvHaricTutar(const Ondalik& tutar, const std::optional<Ondalik>& kdvOrani,
+                      int tutarBasamagi);
+
 // Line amount: quantity x price x rate less the discount percent, in YTL, each of the two
 // rounded to the amount decimals.
 SatirTutari satirTutari(const SatirGirdisi& girdi, int tutarBasamagi);
@@ -183,12 +188,13 @@ std::optional<Ondalik> kalemBirimFiyati(const Ondalik& fiyat, const Ondalik& isk
 
 // The totals of the lines under the options. Sums and VAT are kept unrounded (VAT over the
 // lines as well) and each total is rounded only for its box; the postings take the rounded
-// grand total and VAT. A discount on the total is rounded once and the other totals follow
-// from it, so İSKONTO, ARA TOPLAM, KDV and GENEL TOPLAM add up to the kuruş and the discount
-// record (what the grand total differs from the lines and the VAT) is İSKONTO, net of its VAT
-// when prices include VAT. With VAT included and line discounts, `kdvDahilToplamBrut` makes
-// TOPLAM the lines plus their discounts (the dispatch note) instead of that less the VAT (the
-// invoice).
+// grand total and VAT. With VAT included the net is the lines' nets as they post (each line
+// rounded, kdvHaricTutar) and the VAT what they leave of the amounts. A discount on the total is
+// rounded once and the other totals follow from it, so İSKONTO, ARA TOPLAM, KDV and GENEL TOPLAM
+// add up to the kuruş and the discount record (what the grand total differs from the lines and the
+// VAT) is İSKONTO, net of its VAT when prices include VAT. With VAT included and line discounts,
+// `kdvDahilToplamBrut` makes TOPLAM the lines plus their discounts (the dispatch note) instead of
+// that less the VAT (the invoice).
 EvrakToplamlari evrakToplamlari(const std::vector<EvrakKalemi>& kalemler,
                                 const EvrakSecenekleri& secenekler, int tutarBasamagi,
                                 bool kdvDahilToplamBrut = false);

@@ -62,7 +62,7 @@ const Katalog& sirketKatalogu() {
         {"Evr", {"On_Taki", "Evr_No"}},
         {"Fatura",
          {"Evrak_No", "Kdv_Dahil", "Genel_Toplam_Isk", "Toplam_Isk", "Isk_BrmFyt", "Kdv_Var", "Isk",
-          "KDV", "Evrak_Kodu"}},
+          "KDV", "Evrak_Kodu", "Kdv_Dahil_Tutar"}},
         {"Taksit_H",
          {"ID", "Evrak_No", "Taksit_Sayisi", "Vade_Tarihi", "Tutar", "Para_Birim", "Doviz_Kuru",
           "MID1", "Grup_Kodu", "Ana_Hs", "Aciklama", "Kayit_No", "Sil", "Evrak_Kodu"}},

@@ -172,10 +172,20 @@ TEST(EvrakToplamlari, CaseTable) {
         // is 16,75; the grand total is the net and the VAT as shown, 93,03 + 16,75 = 109,78.
         {"the general discount rounded once", &kurus, false, true, od("7"), "100,03", "7", "93,03",
          "16,75", "109,78"},
-        {"VAT included, the invoice's TOPLAM", &yuzler, true, false, od("0"), "169,49", "0",
-         "169,49", "30,51", "200"},
+        // Each line posts 100 / 1,18 = 84,745... -> 84,75: the net is 169,50 and the VAT what it
+        // leaves of 200, 30,50 (the VAT of the sum would be 30,51 and leave a kuruş to post).
+        {"VAT included, the invoice's TOPLAM", &yuzler, true, false, od("0"), "169,5", "0", "169,5",
+         "30,5", "200"},
         {"VAT included, the dispatch note's TOPLAM", &yuzler, true, false, od("0"), "200", "0",
-         "169,49", "30,51", "200", true},
+         "169,5", "30,5", "200", true},
+        // 10 / 1,18 = 8,4746 -> 8,47 twice and 10,01 / 1,18 = 8,4831 -> 8,48: net 25,42, VAT
+        // 30,01 - 25,42 = 4,59.
+        {"VAT included, the net as the lines post", &ucte, true, false, od("0"), "25,42", "0",
+         "25,42", "4,59", "30,01"},
+        // The same with 10 % off the total: 3,00 off, 27,01 charged; the net 25,42 x 0,9 =
+        // 22,878 -> 22,88, the VAT 27,01 - 22,88 = 4,13.
+        {"VAT included, 10 % off the lines' nets", &ucte, true, true, od("10"), "30,01", "3",
+         "22,88", "4,13", "27,01"},
     };
     for (const Durum& c : durumlar) {
         EvrakSecenekleri s;

@@ -197,6 +197,9 @@ struct IskontoDurumu {
 
 class GenelIskontoTest : public IskontoTesti {
   protected:
+    // A case without a rate takes no discount on its total.
+    static bool genelMi(const IskontoDurumu& c) { return *c.oran != '\0'; }
+
     // The document of the case entered in its window, or stored by its engine (an order; an
     // invoice converted from one) and loaded there. Answers its number.
     QString belgeyiHazirla(const IskontoDurumu& c, int sira) {
@@ -215,7 +218,11 @@ class GenelIskontoTest : public IskontoTesti {
                 satirGir(QString::fromUtf8(s.kod), QString::fromUtf8(s.miktar),
                          QString::fromUtf8(s.fiyat));
             }
-            genelIskonto(QString::fromUtf8(c.oran));
+            if (genelMi(c)) {
+                genelIskonto(QString::fromUtf8(c.oran));
+            } else if (b->Chİsk->isChecked()) {
+                b->Chİsk->click();
+            }
             return b->TxtFtr->text();
         }
         std::vector<Kalem> kalemler;
@@ -225,7 +232,7 @@ class GenelIskontoTest : public IskontoTesti {
         const QString siparis = QStringLiteral("S-%1").arg(sira);
         EvrakModeli m = belgeModeli(SatisSiparisi, siparis, kalemler);
         m.secenekler.kdvDahil = c.kdvDahil;
-        m.secenekler.genelIskonto = true;
+        m.secenekler.genelIskonto = genelMi(c);
         m.secenekler.genelIskontoOrani = ondalik(c.oran);
         if (siparisKaydet(sirket(), m, QStringLiteral("001"))) {
             ADD_FAILURE() << "the order was not saved";
@@ -307,17 +314,30 @@ TEST_P(GenelIskontoTest, OneRoundedDiscountEverywhere) {
          {"597,97", "74,75", "436,02", "87,20", "523,22"},
          "-62,29",
          "87,20"},
-        // Prices with VAT: 491,30 - 24,57 = 466,73 charged; the net (93,31 / 1,1 + 397,99 / 1,2)
-        // x 0,95 = 416,4856061 x 0,95 = 395,6613258 -> 395,66, its VAT 466,73 - 395,66 = 71,07.
-        // The lines post 84,83 + 248,33 + 83,33 = 416,49; 395,66 - 416,49 = -20,83.
+        // Prices with VAT: 491,30 - 24,57 = 466,73 charged; the lines post their nets 93,31 /
+        // 1,1 = 84,83, 298 / 1,2 = 248,33 and 99,99 / 1,2 = 83,325 -> 83,33 (= 416,49); the net
+        // 416,49 x 0,95 = 395,6655 -> 395,67, its VAT 466,73 - 395,67 = 71,06;
+        // 395,67 - 416,49 = -20,82.
         {"invoice 5 %, VAT included, two VAT rates",
          Belge::Fatura,
          true,
          "5",
          {M7, K40, D1},
-         {"491,30", "24,57", "395,66", "71,07", "466,73"},
-         "-20,83",
-         "71,07"},
+         {"491,30", "24,57", "395,67", "71,06", "466,73"},
+         "-20,82",
+         "71,06"},
+        // No discount on the total: 299,97 + 93,31 = 393,28 charged; the lines post 299,97 / 1,2
+        // = 249,975 -> 249,98 and 84,83 (= 334,81), the VAT is 393,28 - 334,81 = 58,47 and
+        // nothing is left to round (the VAT of the amounts, 49,995 + 8,4827, would be 58,48).
+        // The invoice's TOPLAM with VAT included is the net.
+        {"invoice, VAT included, no discount",
+         Belge::Fatura,
+         true,
+         "",
+         {D3, M7},
+         {"334,81", "0,00", "334,81", "58,47", "393,28"},
+         "0",
+         "58,47"},
         {"dispatch note 7,5 %",
          Belge::Irsaliye,
          false,
@@ -329,13 +349,26 @@ TEST_P(GenelIskontoTest, OneRoundedDiscountEverywhere) {
          true,
          "5",
          {M7, K40, D1},
-         {"491,30", "24,57", "395,66", "71,07", "466,73"}},
+         {"491,30", "24,57", "395,67", "71,06", "466,73"}},
+        // The dispatch note's TOPLAM with VAT included is the amounts.
+        {"dispatch note, VAT included, no discount",
+         Belge::Irsaliye,
+         true,
+         "",
+         {D3, M7},
+         {"393,28", "0,00", "334,81", "58,47", "393,28"}},
         {"order 12,5 %",
          Belge::Siparis,
          false,
          "12,5",
          {K40, D3},
          {"597,97", "74,75", "523,22", "104,64", "627,86"}},
+        {"order 12,5 %, VAT included",
+         Belge::Siparis,
+         true,
+         "12,5",
+         {K40, D3},
+         {"597,97", "74,75", "436,02", "87,20", "523,22"}},
         {"order into an invoice 12,5 %",
          Belge::SiparistenFatura,
          false,
@@ -361,38 +394,54 @@ TEST_P(GenelIskontoTest, OneRoundedDiscountEverywhere) {
         const Toplamlar t = kutular(b);
         EXPECT_EQ(t, c.beklenen);
         const auto oku = [](const QString& k) { return Ondalik::oku(k).value_or(Ondalik()); };
-        EXPECT_EQ(rakam(oku(t.I) + oku(c.kdvDahil ? t.G : t.A)), rakam(t.T));
+        if (genelMi(c)) {
+            EXPECT_EQ(rakam(oku(t.I) + oku(c.kdvDahil ? t.G : t.A)), rakam(t.T));
+        }
         EXPECT_EQ(rakam(oku(t.A) + oku(t.K)), rakam(t.G));
         EXPECT_EQ(baskidaki(), t);
 
+        const int evrakKodu = c.belge == Belge::Irsaliye  ? EvrakKodu::Satis_Irsaliyesi
+                              : c.belge == Belge::Siparis ? EvrakKodu::Satis_Siparisi
+                                                          : EvrakKodu::Satis_Faturasi;
+        // The options row, and an invoice's own records (the customer is charged GENEL
+        // TOPLAM).
+        const auto kayitliDenetle = [&] {
+            EvrakSecenekleri s;
+            ASSERT_TRUE(secenekSatiriOku(sirket(), no, evrakKodu, s));
+            EXPECT_EQ(s.genelIskonto, genelMi(c));
+            if (genelMi(c)) {
+                EXPECT_EQ(rakam(s.genelIskontoOrani), rakam(QString::fromUtf8(c.oran)));
+            }
+            if (c.iskontoKaydi != nullptr) {
+                EXPECT_EQ(rakam(kayitTutari(no, IslemKodu::Satis_Kalemi)),
+                          rakam(QString::fromUtf8(c.iskontoKaydi)));
+                EXPECT_EQ(rakam(kayitTutari(no, IslemKodu::Satis_Kdv)),
+                          rakam(QString::fromUtf8(c.kdvKaydi)));
+                EXPECT_EQ(rakam(musteriye(no)), rakam(c.beklenen.G));
+            }
+        };
         if (c.belge == Belge::Fatura || c.belge == Belge::Irsaliye) {
             tikla(b->KAYDET);
             ASSERT_EQ(sonMesaj().toStdString(), BelgeMesaji::KayitTamam.toStdString());
             EXPECT_EQ(kutular(b), c.beklenen) << "after the save";
-            EvrakSecenekleri s;
-            ASSERT_TRUE(secenekSatiriOku(
-                sirket(), no,
-                c.belge == Belge::Fatura ? EvrakKodu::Satis_Faturasi : EvrakKodu::Satis_Irsaliyesi,
-                s));
-            EXPECT_TRUE(s.genelIskonto);
-            EXPECT_EQ(rakam(s.genelIskontoOrani), rakam(QString::fromUtf8(c.oran)));
         }
-        if (c.iskontoKaydi != nullptr) {
-            EXPECT_EQ(rakam(kayitTutari(no, IslemKodu::Satis_Kalemi)),
-                      rakam(QString::fromUtf8(c.iskontoKaydi)));
-            EXPECT_EQ(rakam(kayitTutari(no, IslemKodu::Satis_Kdv)),
-                      rakam(QString::fromUtf8(c.kdvKaydi)));
-            EXPECT_EQ(rakam(musteriye(no)), rakam(c.beklenen.G));
-        }
-        // Stored, the document shows the same figures again (lines priced without VAT: those
-        // with it are stored net and grossed up again).
+        kayitliDenetle();
+        // Stored, the document shows the same figures again (lines with VAT included too,
+        // though they store their nets), and its save stores it as it was.
+        const QString kayitlar = this->kayitlar(no, c.belge == Belge::Siparis).join(" | ");
         tikla(b->YENI);
         numarayla(no);
-        if (!c.kdvDahil) {
-            EXPECT_EQ(kutular(b), c.beklenen) << "loaded";
+        EXPECT_EQ(kutular(b), c.beklenen) << "loaded";
+        EXPECT_EQ(b->Chİsk->isChecked(), genelMi(c));
+        if (genelMi(c)) {
+            EXPECT_EQ(rakam(b->CmbTplmİsk->currentText()), rakam(QString::fromUtf8(c.oran)));
         }
-        EXPECT_TRUE(b->Chİsk->isChecked());
-        EXPECT_EQ(rakam(b->CmbTplmİsk->currentText()), rakam(QString::fromUtf8(c.oran)));
+        tikla(b->KAYDET);
+        ASSERT_EQ(sonMesaj().toStdString(), BelgeMesaji::KayitTamam.toStdString());
+        EXPECT_EQ(kutular(b), c.beklenen) << "saved again";
+        EXPECT_EQ(this->kayitlar(no, c.belge == Belge::Siparis).join(" | ").toStdString(),
+                  kayitlar.toStdString());
+        kayitliDenetle();
     }
 }
 

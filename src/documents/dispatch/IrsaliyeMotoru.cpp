@@ -54,7 +54,7 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const IrsaliyeTuru& tur,
         kalemler.kaydiIptalEt(kayitNo, kayitliNo);
     }
     m.silinecekleriTemizle();
-    secenekSatiriYaz(db, no, kayitliNo, m.secenekler, tur.kalem.evrakKodu);
+    secenekSatiriYaz(db, no, kayitliNo, m, tur.kalem.evrakKodu);
     kalemleriYaz(kalemler, m, kalemOrtagi(m, no, kayitliNo));
     if (tur.satis) {
         // Only a note saved the first time moves the counter.

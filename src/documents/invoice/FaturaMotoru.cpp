@@ -78,7 +78,7 @@ class FaturaKaydedici {
             kalemler_.kaydiIptalEt(kayitNo, kayitliNo_);
         }
         m_.silinecekleriTemizle();
-        secenekSatiriYaz(db_, no_, kayitliNo_, m_.secenekler, tur_.kalem.evrakKodu);
+        secenekSatiriYaz(db_, no_, kayitliNo_, m_, tur_.kalem.evrakKodu);
         const Ondalik satirlar = kalemleriYaz(kalemler_, m_, kalemOrtagi(m_, no_, kayitliNo_));
         const EvrakToplamlari toplam = m_.toplamlar();
         m_.baslik.kdvKayitNo = toplam_.kdvYaz(m_, tur_.kdvIslemi, no_, kayitliNo_, toplam.kdv);

@@ -279,46 +279,58 @@ const QString GrupSorgusu = QStringLiteral(
 
 // Whether a gross line amount is one whose net, as the save rounds it, is the stored net.
 bool brutUyar(const Ondalik& brut, const EvrakKalemi& k, const Ondalik& net, int basamak) {
-    const auto bolunen = bol(brut, 1 + *bol(k.kdvOrani.value_or(Ondalik()), Yuz));
-    return bolunen && bolunen->yuvarla(basamak) == net;
+    return kdvHaricTutar(brut, k.kdvOrani, basamak) == net;
+}
+
+// The sum of a VAT-inclusive document's line amounts as they showed when it was saved: kept
+// beside its options; for an invoice saved before it was kept, without a discount on its total,
+// what its line, VAT and rounding records charge the party.
+std::optional<Ondalik> brutToplam(const QSqlDatabase& db, const QString& no,
+                                  const YuklemeTuru& kural, const KayitTablolari& tablolar,
+                                  const YuklenenFatura& f, const std::optional<Ondalik>& kayitli) {
+    if (!f.secenekler.kdvDahil) {
+        return std::nullopt;
+    }
+    if (kayitli) {
+        return kayitli;
+    }
+    if (f.secenekler.genelIskonto || !f.kdvKaydiVar) {
+        return std::nullopt;
+    }
+    return sayi(tekDeger(db,
+                         QStringLiteral("SELECT SUM(c.Tutar_Ytl) FROM Kayit JOIN %1 c ON "
+                                        "c.Kayit_No = Kayit.Kayit_No WHERE Kayit.Evrak_No = ? AND "
+                                        "Kayit.Evrak_Kodu = ? AND Kayit.Sil = 0 AND "
+                                        "Kayit.islem_Kod IN (?, ?)")
+                             .arg(QLatin1String(tablolar.cari)),
+                         {no, kural.evrakKodu, kural.kalem, kural.diger}));
 }
 
 // A VAT-inclusive line stores its net amount; the gross shown again is that net plus its VAT,
-// rounded, which can miss the document's gross total by a kuruş (84,75 at 18 % is 100,005).
-// The lines take back the document's stored total (its line, VAT and rounding records) a
-// kuruş at a time, each only as far as its stored net allows.
-void brutTutarlariDuzelt(const QSqlDatabase& db, const QString& no, const YuklemeTuru& kural,
-                         const KayitTablolari& tablolar, YuklenenFatura& f,
+// rounded, which can miss the amount typed by a kuruş (249,98 at 20 % is 299,976 where 299,97
+// was typed). The lines take back the document's sum a kuruş at a time, each only as far as
+// its stored net allows; a sum the lines cannot reach (lines gone since) leaves them as worked
+// out.
+void brutTutarlariDuzelt(YuklenenFatura& f, const Ondalik& hedef,
                          const std::vector<Ondalik>& netler, int basamak) {
-    if (!f.secenekler.kdvDahil || f.secenekler.genelIskonto || !f.kdvKaydiVar) {
-        return;
-    }
-    const QVariant toplam =
-        tekDeger(db,
-                 QStringLiteral("SELECT SUM(c.Tutar_Ytl) FROM Kayit JOIN %1 c ON "
-                                "c.Kayit_No = Kayit.Kayit_No WHERE Kayit.Evrak_No = ? AND "
-                                "Kayit.Evrak_Kodu = ? AND Kayit.Sil = 0 AND Kayit.islem_Kod IN "
-                                "(?, ?)")
-                     .arg(QLatin1String(tablolar.cari)),
-                 {no, kural.evrakKodu, kural.kalem, kural.diger});
-    const std::optional<Ondalik> hedef = sayi(toplam);
-    if (!hedef) {
-        return;
-    }
-    Ondalik fark = hedef->yuvarla(basamak);
-    for (const EvrakKalemi& k : f.kalemler) {
+    std::vector<EvrakKalemi> kalemler = f.kalemler;
+    Ondalik fark = hedef.yuvarla(basamak);
+    for (const EvrakKalemi& k : kalemler) {
         fark -= k.tutar;
     }
     const Ondalik adim =
         *bol(Ondalik(1), Ondalik::oku(QStringLiteral("1") + QString(basamak, QLatin1Char('0')))
                              .value_or(Ondalik(1)));
-    for (std::size_t i = 0; i < f.kalemler.size() && !fark.sifirMi(); ++i) {
-        EvrakKalemi& k = f.kalemler[i];
+    for (std::size_t i = 0; i < kalemler.size() && !fark.sifirMi(); ++i) {
+        EvrakKalemi& k = kalemler[i];
         const Ondalik yon = fark.negatifMi() ? -adim : adim;
         while (!fark.sifirMi() && brutUyar(k.tutar + yon, k, netler[i], basamak)) {
             k.tutar += yon;
             fark -= yon;
         }
+    }
+    if (fark.sifirMi()) {
+        f.kalemler = std::move(kalemler);
     }
 }
 
@@ -431,7 +443,10 @@ std::optional<YuklenenFatura> birKezYukle(const QSqlDatabase& db, const FaturaYu
     const Satir& q = satirlar.front();
     YuklenenFatura f;
     const int evrakKodu = q.deger(sEvrakKodu).toInt();
-    secenekSatiriOku(db, istek.evrakNo, evrakKodu, f.secenekler);
+    const std::optional<SecenekSatiri> secenek = secenekSatiri(db, istek.evrakNo, evrakKodu);
+    if (secenek) {
+        f.secenekler = secenek->secenekler;
+    }
     const YuklemeTuru* kural = turKurali(kurallar, q.deger(sIslemKod).toInt(), evrakKodu);
     if (kural == nullptr) {
         throw VeriHatasi(HataNo::KayitYok,
@@ -457,7 +472,11 @@ std::optional<YuklenenFatura> birKezYukle(const QSqlDatabase& db, const FaturaYu
                                            f.kalemler.back().fiyatParasi));
     }
     kayitlariOku(db, istek, evrakKodu, f);
-    brutTutarlariDuzelt(db, istek.evrakNo, *kural, tablolar, f, netler, basamak);
+    if (const std::optional<Ondalik> brut =
+            brutToplam(db, istek.evrakNo, *kural, tablolar, f,
+                       secenek ? secenek->kdvDahilTutar : std::nullopt)) {
+        brutTutarlariDuzelt(f, *brut, netler, basamak);
+    }
     brutFiyatlariDuzelt(f, netFiyatlar, m);
     f.baslik.surum = belgeSurumu(db, istek.evrakNo, {evrakKodu});
     return f;

@@ -82,7 +82,7 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const SiparisTuru& tur,
         kalemler.kaydiIptalEt(kayitNo, kayitliNo);
     }
     m.silinecekleriTemizle();
-    secenekSatiriYaz(db, no, kayitliNo, m.secenekler, tur.kalem.evrakKodu);
+    secenekSatiriYaz(db, no, kayitliNo, m, tur.kalem.evrakKodu);
     KalemOrtak ortak = kalemOrtagi(m, no, kayitliNo);
     // An order has no due date.
     ortak.vade = QDate();

@@ -153,15 +153,6 @@ EvrakToplamlari toplamlar(const EvrakModeli& m, bool digerSatis) {
     if (digerSatis) {
         t.kdv = Ondalik();
         t.genelToplam = t.araToplam;
-    } else if (s.kdvDahil) {
-        // The VAT is the price less the lines' nets as they post, so lines and VAT add up to
-        // the price to the kuruş and nothing is left to correct.
-        Ondalik net;
-        for (const EvrakKalemi& k : m.kalemler()) {
-            net += kalemTutarlari(k, m).ytl;
-        }
-        t.araToplam = net;
-        t.kdv = t.genelToplam - net;
     }
     return t;
 }
@@ -204,7 +195,7 @@ class HizliKaydedici {
         if (b_.digerSatis) {
             digerKayitlariIptalEt();
         }
-        secenekSatiriYaz(db_, no_, kayitliNo_, m_.secenekler, tur_.kalem.evrakKodu);
+        secenekSatiriYaz(db_, no_, kayitliNo_, m_, tur_.kalem.evrakKodu);
         calistir(db_,
                  QStringLiteral("UPDATE Fatura SET Kdv_Var = ? WHERE Evrak_No = ? AND "
                                 "Evrak_Kodu = ?"),
