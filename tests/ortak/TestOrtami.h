@@ -30,7 +30,8 @@ class MotorTesti : public ::testing::TestWithParam<int> {
     void SetUp() override;
     void TearDown() override;
 
-    int mod() const { return GetParam(); }
+    // The engine under test; a suite whose parameter says more than the engine tells it here.
+    virtual int mod() const { return GetParam(); }
     // A fresh, empty database of the engine under test (schema steps not yet applied).
     VeritabaniAdresi yeniAdres(const QString& ad);
     // A fresh database with the system or company schema, set as the login's database: a
