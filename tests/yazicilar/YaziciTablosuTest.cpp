@@ -51,6 +51,11 @@ Sonuc reddiyle(const std::function<void()>& yaz) {
     return std::nullopt;
 }
 
+// What the tests print of an answer.
+std::string yazi(const Sonuc& s) {
+    return s ? s->toStdString() : std::string("(written)");
+}
+
 Sonuc tanimSonucu(const TanimSonucu& s) {
     return s.tamam() ? std::nullopt : std::optional(s.mesaj);
 }
@@ -144,15 +149,15 @@ using BelgeYukle =
     std::function<std::optional<YuklenenFatura>(const QSqlDatabase&, const FaturaYuklemeIstegi&)>;
 using BelgeKaydet =
     std::function<std::optional<QString>(const QSqlDatabase&, EvrakModeli&, const QString&)>;
-using BelgeSil = std::function<int(const QSqlDatabase&, const QString&, int, const QString&,
-                                   const QString&)>;
+using BelgeSil =
+    std::function<int(const QSqlDatabase&, const QString&, int, const QString&, const QString&)>;
 
 Kayit<EvrakModeli> belge(const QString& tur, const char* no, int evrakKodu, BelgeYukle yukle,
                          BelgeKaydet kaydet, BelgeSil sil) {
     Kayit<EvrakModeli> k;
     k.hazirla = [=](const QSqlDatabase& db) {
         EvrakModeli m = yeniBelge(tur, QString::fromLatin1(no));
-        EXPECT_EQ(kaydet(db, m, Kullanici), std::nullopt);
+        EXPECT_EQ(yazi(kaydet(db, m, Kullanici)), yazi(std::nullopt));
         return m.baslik.evrakNo;
     };
     k.yukle = [=](const QSqlDatabase& db, const QString& anahtar) {
@@ -200,6 +205,476 @@ Kayit<EvrakModeli> belge(const QString& tur, const char* no, int evrakKodu, Belg
     return k;
 }
 
+// ---- Cash, cheques and instalments. ----
+
+const KasaHesabi KasaYtl{100, QStringLiteral("01"), QStringLiteral("001"),
+                         QStringLiteral("Kasa YTL")};
+const KasaHesabi Deniz{120, QStringLiteral("01"), QStringLiteral("0001"), QStringLiteral("Deniz")};
+const KasaHesabi Cekler{101, QStringLiteral("01"), QStringLiteral("001"),
+                        QStringLiteral("Portföydeki Çekler")};
+
+QString tutar(int n) {
+    return QStringLiteral("%1,00").arg(100 + n);
+}
+
+Kayit<KasaFisi> kasaKaydi() {
+    Kayit<KasaFisi> k;
+    k.hazirla = [](const QSqlDatabase& db) {
+        KasaFisi f;
+        f.tarih = QDate(2026, 12, 10);
+        f.islemAdi = NakitTahsilatAdi;
+        f.borclu = KasaYtl;
+        f.borcluAdi = KasaYtl.ad;
+        f.alacakli = Deniz;
+        f.alacakliAdi = Deniz.ad;
+        f.ytl = tutar(0);
+        EXPECT_EQ(yazi(kasaFisiniKaydet(db, f)), yazi(std::nullopt));
+        return f.kayitNo;
+    };
+    k.yukle = [](const QSqlDatabase& db, const QString& no) {
+        KasaFisi f;
+        EXPECT_EQ(yazi(kasaYukle(db, no, f)), yazi(std::nullopt));
+        return f;
+    };
+    k.degistir = [](KasaFisi& f, int n) { f.ytl = tutar(n); };
+    k.kaydet = [](const QSqlDatabase& db, KasaFisi& f) { return kasaFisiniKaydet(db, f); };
+    k.sil = [](const QSqlDatabase& db, KasaFisi& f) { return kasaSil(db, f.kayitNo, f.surum); };
+    return k;
+}
+
+Kayit<TahsilatFisi> tahsilatKaydi() {
+    Kayit<TahsilatFisi> k;
+    k.hazirla = [](const QSqlDatabase& db) {
+        TahsilatFisi f;
+        f.tarih = QDate(2026, 12, 11);
+        f.islem = NakitTahsilatAdi;
+        f.cari = Deniz;
+        f.cariAdi = Deniz.ad;
+        f.kasa = QStringLiteral("YTL");
+        f.ytl = tutar(0);
+        f.usd = f.euro = f.kur = QStringLiteral("0");
+        EXPECT_EQ(yazi(tahsilatKaydet(db, f)), yazi(std::nullopt));
+        return f.kayitNo;
+    };
+    k.yukle = [](const QSqlDatabase& db, const QString& no) {
+        TahsilatFisi f;
+        EXPECT_EQ(yazi(tahsilatYukle(db, no, f)), yazi(std::nullopt));
+        return f;
+    };
+    k.degistir = [](TahsilatFisi& f, int n) { f.ytl = tutar(n); };
+    k.kaydet = [](const QSqlDatabase& db, TahsilatFisi& f) { return tahsilatKaydet(db, f); };
+    k.sil = [](const QSqlDatabase& db, TahsilatFisi& f) {
+        return tahsilatSil(db, f.kayitNo, f.surum);
+    };
+    return k;
+}
+
+CekSatiri cek(const QString& no) {
+    CekSatiri c;
+    c.cekNo = no;
+    c.hesapNo = QStringLiteral("H1");
+    c.banka = QStringLiteral("Ziraat");
+    c.sube = QStringLiteral("Merkez");
+    c.tutar = tutar(0);
+    c.paraBirim = QStringLiteral("YTL");
+    c.vade = QStringLiteral("31.03.2026");
+    return c;
+}
+
+Kayit<CekBordrosu> cekBordrosuKaydi() {
+    Kayit<CekBordrosu> k;
+    k.hazirla = [](const QSqlDatabase& db) {
+        CekBordrosu b;
+        b.islem = QStringLiteral("33   ALINAN ÇEK");
+        b.borclu = Cekler;
+        b.borcluAdi = Cekler.ad;
+        b.alacakli = Deniz;
+        b.alacakliAdi = Deniz.ad;
+        b.tarih = QDate(2026, 3, 1);
+        b.usdKuru = QStringLiteral("1,2000");
+        b.euroKuru = QStringLiteral("1,5000");
+        b.satirlar = {cek(QStringLiteral("C1"))};
+        b.satirlar[0].sno = QStringLiteral("1");
+        EXPECT_EQ(yazi(cekBordrosuKaydet(db, b)), yazi(std::nullopt));
+        return b.evrakNo;
+    };
+    k.yukle = [](const QSqlDatabase& db, const QString& no) {
+        CekBordrosu b;
+        EXPECT_EQ(yazi(cekBordrosuYukle(db, no, b)), yazi(std::nullopt));
+        return b;
+    };
+    k.degistir = [](CekBordrosu& b, int n) { b.satirlar[0].tutar = tutar(n); };
+    k.kaydet = [](const QSqlDatabase& db, CekBordrosu& b) { return cekBordrosuKaydet(db, b); };
+    k.sil = [](const QSqlDatabase& db, CekBordrosu& b) {
+        return cekBordrosuSil(db, b.brdNo.isEmpty() ? b.evrakNo : b.brdNo, b.surum);
+    };
+    k.ekler = {{"a cheque added and saved, then removed",
+                [kaydet = k.kaydet](const QSqlDatabase& db, CekBordrosu& b) -> Sonuc {
+                    b.satirlar << cek(QStringLiteral("C2"));
+                    b.satirlar.last().sno = QStringLiteral("2");
+                    if (Sonuc s = kaydet(db, b)) {
+                        return s;
+                    }
+                    b.satirlar.removeLast();
+                    return std::nullopt;
+                }}};
+    return k;
+}
+
+// The plan of invoice F100 of Deniz as the window shows it after "Uygula".
+TaksitPlaniFisi planFisi(int pesinat) {
+    TaksitPlaniFisi f;
+    f.ahs = QStringLiteral("120");
+    f.grp = QStringLiteral("01");
+    f.hsp = QStringLiteral("0001");
+    f.hspAd = QStringLiteral("Deniz");
+    f.trh = QStringLiteral("10.03.2026");
+    f.ftr = f.ftrNo = QStringLiteral("F100");
+    f.gnTplm = QStringLiteral("1.000,00");
+    f.psn = QStringLiteral("%1,00").arg(pesinat);
+    for (const PlanTaksidi& p : TAKSITPLANI(1000, pesinat, 3, QDate(2026, 4, 15),
+                                            QStringLiteral("YTL"), QStringLiteral("##,###0.00"))) {
+        f.satirlar.push_back({{}, QString::number(p.no), p.vade, {}, p.tutar, p.paraBirimi});
+    }
+    return f;
+}
+
+Kayit<TaksitPlaniFisi> planKaydi() {
+    Kayit<TaksitPlaniFisi> k;
+    k.hazirla = [](const QSqlDatabase& db) {
+        TaksitPlaniFisi f = planFisi(100);
+        EXPECT_EQ(yazi(planKaydet(db, f)), yazi(std::nullopt));
+        return f.ftr;
+    };
+    k.yukle = [](const QSqlDatabase& db, const QString&) {
+        TaksitPlaniFisi f = planFisi(100);
+        planYukle(db, f);
+        return f;
+    };
+    k.degistir = [](TaksitPlaniFisi& f, int n) {
+        f.satirlar[0].aciklama = QStringLiteral("not %1").arg(n);
+    };
+    k.kaydet = [](const QSqlDatabase& db, TaksitPlaniFisi& f) { return planKaydet(db, f); };
+    k.sil = [](const QSqlDatabase& db, TaksitPlaniFisi& f) {
+        QStringList idler;
+        for (const PlanSatiri& s : f.satirlar) {
+            idler << s.id;
+        }
+        return planSil(db, f, idler);
+    };
+    return k;
+}
+
+// ---- Cards and definitions. ----
+
+// The words an engine that shows its refusals (the cards) showed last.
+MesajKaydi* gosterilen = nullptr;
+
+Sonuc sonMesaj() {
+    return gosterilen->mesajlar.isEmpty() ? std::optional<QString>(QStringLiteral("?"))
+                                          : std::optional(gosterilen->mesajlar.last());
+}
+
+Kayit<CariKartFormu> cariKartKaydi() {
+    Kayit<CariKartFormu> k;
+    k.hazirla = [](const QSqlDatabase&) {
+        CariKartFormu f;
+        f.MID2 = QStringLiteral("IKI");
+        f.UNVAN = QStringLiteral("İki Kullanıcı");
+        f.TAMUNVAN = QStringLiteral("İki Kullanıcı Ltd. Şti.");
+        f.cariTuru = QStringLiteral("120   Alıcılar");
+        f.grup = QStringLiteral("01  Genel");
+        f.paraBirimi = QStringLiteral("YTL");
+        f.Ulke = TurkiyeUlkeKodu;
+        f.borc[0] = QStringLiteral("100");
+        EXPECT_EQ(cariKartKaydet(f).durum, CariKayitDurumu::Kaydedildi);
+        return f.MID2;
+    };
+    k.yukle = [](const QSqlDatabase&, const QString& kod) {
+        CariKartFormu f;
+        EXPECT_EQ(cariKartYukle(kod, f), CariYuklemeDurumu::Yuklendi);
+        return f;
+    };
+    k.degistir = [](CariKartFormu& f, int n) {
+        f.Tel1 = QStringLiteral("0312 000 00 %1").arg(n, 2, 10, QLatin1Char('0'));
+        f.borc[0] = QString::number(100 + n);
+    };
+    k.kaydet = [](const QSqlDatabase&, CariKartFormu& f) -> Sonuc {
+        return cariKartKaydet(f).durum == CariKayitDurumu::Kaydedildi ? std::nullopt : sonMesaj();
+    };
+    k.sil = [](const QSqlDatabase&, CariKartFormu& f) -> Sonuc {
+        return cariKartSil(f.DUZENLE, f.surum) == CariSilmeDurumu::Silindi ? std::nullopt
+                                                                           : sonMesaj();
+    };
+    return k;
+}
+
+Kayit<StokKarti> stokKartiKaydi() {
+    Kayit<StokKarti> k;
+    k.hazirla = [](const QSqlDatabase&) {
+        StokKarti s;
+        s.STOKKODTEXT = QStringLiteral("LMB");
+        s.STOKADTEXT = QStringLiteral("Lamba");
+        s.BIRIM1COMBO = QStringLiteral("AD.");
+        s.KDVCOMBO = QStringLiteral("18");
+        s.BAKIYETEXT = QStringLiteral("10");
+        s.TxtAlisFyt = QStringLiteral("5");
+        const KartKaydi sonuc = stokKartiKaydet(s, KartCesidi::StokKarti);
+        EXPECT_TRUE(sonuc.kaydedildi) << sonuc.mesaj.toStdString();
+        return s.STOKKODTEXT;
+    };
+    k.yukle = [](const QSqlDatabase&, const QString& kod) {
+        std::optional<StokKarti> s = stokKartiYukle(kod, KartCesidi::StokKarti);
+        EXPECT_TRUE(s.has_value());
+        return s.value_or(StokKarti{});
+    };
+    k.degistir = [](StokKarti& s, int n) {
+        s.FYT1TEXT = QString::number(10 + n);
+        s.BAKIYETEXT = QString::number(10 + n);
+    };
+    k.kaydet = [](const QSqlDatabase&, StokKarti& s) -> Sonuc {
+        const KartKaydi sonuc = stokKartiKaydet(s, KartCesidi::StokKarti);
+        return sonuc.kaydedildi ? std::nullopt : std::optional(sonuc.mesaj);
+    };
+    k.sil = [](const QSqlDatabase&, StokKarti& s) -> Sonuc {
+        switch (stokKartiSil(s.SIDTEXT, s.surum)) {
+            case KartSilme::Silindi:
+                return std::nullopt;
+            case KartSilme::Bayat:
+                return SurumMesaji::Kart;
+            case KartSilme::Acilmamis:
+                return SurumMesaji::Acilmamis;
+            default:
+                return QStringLiteral("not deleted");
+        }
+    };
+    return k;
+}
+
+Kayit<DigerHesap> digerHesapKaydi() {
+    Kayit<DigerHesap> k;
+    k.hazirla = [](const QSqlDatabase& db) {
+        DigerHesap h;
+        h.ana = QStringLiteral("102");
+        h.grup = QStringLiteral("01");
+        h.kod = QStringLiteral("009");
+        h.ad = QStringLiteral("Vakıf Bankası");
+        h.tur = QStringLiteral("KASA");
+        EXPECT_EQ(yazi(digerHesapKaydet(db, h)), yazi(std::nullopt));
+        return h.id;
+    };
+    k.yukle = [](const QSqlDatabase& db, const QString& id) {
+        std::optional<DigerHesap> h = digerHesapYukle(db, id);
+        EXPECT_TRUE(h.has_value());
+        return h.value_or(DigerHesap{});
+    };
+    k.degistir = [](DigerHesap& h, int n) { h.ad = QStringLiteral("Vakıf Bankası %1").arg(n); };
+    k.kaydet = [](const QSqlDatabase& db, DigerHesap& h) { return digerHesapKaydet(db, h); };
+    k.sil = [](const QSqlDatabase& db, DigerHesap& h) { return digerHesapSil(db, h.id, h.surum); };
+    return k;
+}
+
+// A definition row as its list shows it: the row and its version, read together.
+template <class T>
+T tanimSatiri(const QSqlDatabase& db, const QString& tablo, const QString& anahtarSutunu,
+              const QString& anahtar, T t) {
+    t.surum = tanimSurumleri(db, tablo, anahtarSutunu).value(anahtar);
+    EXPECT_FALSE(t.surum.isEmpty()) << "no row " << anahtar.toStdString();
+    return t;
+}
+
+Kayit<KodluTanim> depoKaydi() {
+    Kayit<KodluTanim> k;
+    const QString tablo = kodluTablo(KodluTur::Depo);
+    k.hazirla = [](const QSqlDatabase& db) {
+        const TanimSonucu s = kodluKaydet(
+            db, KodluTur::Depo,
+            {{}, {}, QStringLiteral("Şube"), kodluAnaHesaplar(db, KodluTur::Depo).value(0)});
+        EXPECT_TRUE(s.tamam()) << s.mesaj.toStdString();
+        return QString::number(s.id);
+    };
+    k.yukle = [tablo](const QSqlDatabase& db, const QString& id) {
+        for (const QStringList& r : kodluListe(db, KodluTur::Depo)) {
+            if (r.value(0) == id) {
+                return tanimSatiri(db, tablo, QStringLiteral("ID"), id,
+                                   KodluTanim{r[0], r[1], r[2], r[3], {}});
+            }
+        }
+        ADD_FAILURE() << "no warehouse " << id.toStdString();
+        return KodluTanim{};
+    };
+    k.degistir = [](KodluTanim& t, int n) { t.ad = QStringLiteral("Şube %1").arg(n); };
+    k.kaydet = [](const QSqlDatabase& db, KodluTanim& t) -> Sonuc {
+        const TanimSonucu s = kodluKaydet(db, KodluTur::Depo, t);
+        if (s.tamam()) {
+            t.surum = s.surum;
+        }
+        return tanimSonucu(s);
+    };
+    k.sil = [](const QSqlDatabase& db, KodluTanim& t) {
+        return tanimSonucu(kodluSil(db, KodluTur::Depo, t.kod, t.id, t.surum));
+    };
+    return k;
+}
+
+Kayit<IslemTanimi> islemKaydi() {
+    Kayit<IslemTanimi> k;
+    k.hazirla = [](const QSqlDatabase& db) {
+        IslemTanimi t;
+        t.ad = QStringLiteral("Avans");
+        t.borc = QStringLiteral("100");
+        t.alacak = QStringLiteral("120");
+        t.tur = QStringLiteral("Kasa");
+        const TanimSonucu s = islemKaydet(db, t);
+        EXPECT_TRUE(s.tamam()) << s.mesaj.toStdString();
+        return s.kod;
+    };
+    k.yukle = [](const QSqlDatabase& db, const QString& kod) {
+        for (const QStringList& r : islemListesi(db, false)) {
+            if (r.value(0) == kod) {
+                IslemTanimi t{r[0], r[1], r[2], r[3], r[4], r[5], r[6], {}, {}};
+                return tanimSatiri(db, QStringLiteral("islem"), QStringLiteral("islem_Kod"), kod,
+                                   t);
+            }
+        }
+        ADD_FAILURE() << "no posting kind " << kod.toStdString();
+        return IslemTanimi{};
+    };
+    k.degistir = [](IslemTanimi& t, int n) { t.msj1 = QStringLiteral("Avans %1").arg(n); };
+    k.kaydet = [](const QSqlDatabase& db, IslemTanimi& t) -> Sonuc {
+        const TanimSonucu s = islemKaydet(db, t);
+        if (s.tamam()) {
+            t.surum = s.surum;
+        }
+        return tanimSonucu(s);
+    };
+    k.sil = [](const QSqlDatabase& db, IslemTanimi& t) {
+        return tanimSonucu(islemSil(db, t.kod, t.surum));
+    };
+    return k;
+}
+
+// ---- Stock tools and the ledger. ----
+
+// A transfer of 2 of card LMB (made with 10 in stock by its card) from warehouse 01 to a
+// second warehouse made by the definitions' engine.
+Kayit<DepoAktarimi> depoAktarimiKaydi() {
+    Kayit<DepoAktarimi> k;
+    k.hazirla = [](const QSqlDatabase& db) {
+        stokKartiKaydi().hazirla(db);
+        const QString sid = stokKartiYukle(QStringLiteral("LMB"), KartCesidi::StokKarti)->SIDTEXT;
+        const TanimSonucu depo = kodluKaydet(
+            db, KodluTur::Depo,
+            {{}, {}, QStringLiteral("Şube"), kodluAnaHesaplar(db, KodluTur::Depo).value(0)});
+        AktarimSatiri s;
+        s.tarih = QStringLiteral("05.03.2026");
+        s.sid = sid;
+        s.stokAdi = QStringLiteral("Lamba");
+        s.depo1 = QStringLiteral("01");
+        s.depo1Metni = s.depo1 + QStringLiteral("   ");
+        s.depo2 = depo.kod;
+        s.depo2Metni = s.depo2 + QStringLiteral("   ");
+        s.miktar = QStringLiteral("2");
+        s.birim = QStringLiteral("AD.");
+        DepoAktarimi fis{{}, {s}};
+        EXPECT_EQ(yazi(depoAktarimiKaydet(db, fis)), yazi(std::nullopt));
+        return fis.no;
+    };
+    k.yukle = [](const QSqlDatabase& db, const QString& no) {
+        std::optional<DepoAktarimi> fis = depoAktarimiYukle(db, no);
+        EXPECT_TRUE(fis.has_value());
+        return fis.value_or(DepoAktarimi{});
+    };
+    k.degistir = [](DepoAktarimi& fis, int n) { fis.satirlar[0].miktar = QString::number(2 + n); };
+    k.kaydet = [](const QSqlDatabase& db, DepoAktarimi& fis) {
+        return depoAktarimiKaydet(db, fis);
+    };
+    k.sil = [](const QSqlDatabase& db, DepoAktarimi& fis) {
+        return aktarimSatiriniSil(db, fis, fis.satirlar[0]);
+    };
+    return k;
+}
+
+// A journal document between the cash and the bank account.
+Kayit<GunlukFisi> gunlukKaydi() {
+    Kayit<GunlukFisi> k;
+    k.hazirla = [](const QSqlDatabase& db) {
+        GunlukFisi f;
+        f.borcMetni = QStringLiteral("100   Kasa YTL");
+        f.alacakMetni = QStringLiteral("102   Banka Hesabı");
+        f.tarih = QDate(2026, 4, 10);
+        f.vade = QDate(2026, 5, 10);
+        f.aciklama = QStringLiteral("virman");
+        f.para.kur = QStringLiteral("0,00");
+        f.para.ytl = tutar(0);
+        f.para.usd = f.para.euro = QStringLiteral("0,00");
+        EXPECT_EQ(yazi(gunlukKaydet(db, f)), yazi(std::nullopt));
+        return f.kytNo;
+    };
+    k.yukle = [](const QSqlDatabase& db, const QString& no) {
+        GunlukFisi f;
+        EXPECT_EQ(yazi(gunlukYukle(db, no, f)), yazi(std::nullopt));
+        return f;
+    };
+    k.degistir = [](GunlukFisi& f, int n) { f.para.ytl = tutar(n); };
+    k.kaydet = [](const QSqlDatabase& db, GunlukFisi& f) { return gunlukKaydet(db, f); };
+    k.sil = [](const QSqlDatabase& db, GunlukFisi& f) { return gunlukSil(db, f.kytNo, f.surum); };
+    return k;
+}
+
+// A quick sale paid in cash, drawn its number by the save.
+Kayit<HizliBelge> hizliSatisKaydi() {
+    Kayit<HizliBelge> k;
+    k.hazirla = [](const QSqlDatabase& db) {
+        HizliBelge b{yeniBelge(HizliSatisTuru, {})};
+        b.pesin = true;
+        EXPECT_EQ(yazi(hizliBelgeKaydet(db, b, Kullanici)), yazi(std::nullopt));
+        return b.model.baslik.evrakNo;
+    };
+    k.yukle = [](const QSqlDatabase& db, const QString& no) {
+        HizliBelge b;
+        std::optional<YuklenenHizliBelge> y = hizliBelgeYukle(db, {no, b.model.maskeler});
+        EXPECT_TRUE(y.has_value());
+        if (y) {
+            b.model.baslik = y->fatura.baslik;
+            b.model.secenekler = y->fatura.secenekler;
+            b.model.kalemleriYukle(std::vector<EvrakKalemi>(y->fatura.kalemler));
+            b.digerSatis = y->digerSatis;
+            b.pesin = y->pesin;
+            b.kartla = y->kartla;
+            b.pos = y->pos;
+            b.odemeKayitNo = y->odemeKayitNo;
+        }
+        return b;
+    };
+    k.degistir = [](HizliBelge& b, int n) {
+        EvrakKalemi e = hizmet(n + 1);
+        e.kayitNo = b.model.kalem(0).kayitNo;
+        b.model.kalemDegistir(0, e, false);
+    };
+    k.kaydet = [](const QSqlDatabase& db, HizliBelge& b) {
+        Sonuc s;
+        const Sonuc r = reddiyle([&] { s = hizliBelgeKaydet(db, b, Kullanici); });
+        return r ? r : s;
+    };
+    k.sil = [](const QSqlDatabase& db, HizliBelge& b) {
+        return reddiyle([&] {
+            EXPECT_GT(hizliBelgeSil(db, b.model.baslik.kayitliNo, b.model.baslik.surum,
+                                    b.odemeKayitNo, Kullanici),
+                      0);
+        });
+    };
+    k.ekler = {{"a line added and saved, then removed by its button",
+                [kaydet = k.kaydet](const QSqlDatabase& db, HizliBelge& b) -> Sonuc {
+                    b.model.kalemEkle(hizmet(5));
+                    if (Sonuc s = kaydet(db, b)) {
+                        return s;
+                    }
+                    return hizliKalemSil(db, b, b.model.kalemSayisi() - 1, Kullanici);
+                }}};
+    return k;
+}
+
 // ---- The fixture. ----
 
 // The cash fixture's company (two current accounts, the cash and bank accounts), the logged-in
@@ -224,6 +699,7 @@ void YaziciTablosu::SetUp() {
     calistir(Baglanti::ac(oturum().SistemBaglanti, VeritabaniTuru::Sistem),
              QStringLiteral("UPDATE USERS SET CONNECTED = 1 WHERE USERCODE = '001'"));
     bildiriciAyarla(&mesajlar);
+    gosterilen = &mesajlar;
     StokKarti kart;
     kart.STOKKODTEXT = QStringLiteral("HZM");
     kart.STOKADTEXT = QStringLiteral("Montaj");
@@ -276,30 +752,32 @@ TEST_P(YaziciTablosu, StaleWritesAreRefusedAndOwnWritesNever) {
     baskaKullanici([&](const QSqlDatabase& ikinci) {
         Tutus b = s.ac(ikinci, anahtar);
         b.degistir(1);
-        ASSERT_EQ(b.kaydet(ikinci), std::nullopt) << "the other user's save";
+        ASSERT_EQ(yazi(b.kaydet(ikinci)), yazi(std::nullopt)) << "the other user's save";
     });
     const QByteArray bninki = sirketOzeti(db);
     a.degistir(2);
-    EXPECT_EQ(a.kaydet(db), std::optional(s.reddi)) << "a stale save";
-    EXPECT_EQ(sirketOzeti(db), bninki) << "nothing of the stale save written";
+    EXPECT_EQ(yazi(a.kaydet(db)), yazi(s.reddi)) << "a stale save";
+    EXPECT_TRUE(sirketOzeti(db) == bninki) << "nothing of the stale save written";
     if (a.sil) {
-        EXPECT_EQ(a.sil(db), std::optional(s.reddi)) << "a stale delete";
-        EXPECT_EQ(sirketOzeti(db), bninki) << "nothing of the stale delete written";
+        EXPECT_EQ(yazi(a.sil(db)), yazi(s.reddi)) << "a stale delete";
+        EXPECT_TRUE(sirketOzeti(db) == bninki) << "nothing of the stale delete written";
     }
 
+    // A stale write that went through leaves nothing to reopen.
+    ASSERT_FALSE(HasFailure());
     a = s.ac(db, anahtar);
     a.degistir(3);
-    ASSERT_EQ(a.kaydet(db), std::nullopt) << "the own save after a reload";
+    ASSERT_EQ(yazi(a.kaydet(db)), yazi(std::nullopt)) << "the own save after a reload";
     a.degistir(4);
-    ASSERT_EQ(a.kaydet(db), std::nullopt) << "the own second save";
+    ASSERT_EQ(yazi(a.kaydet(db)), yazi(std::nullopt)) << "the own second save";
     for (const auto& [ad, ek] : a.ekler) {
         SCOPED_TRACE(ad);
-        ASSERT_EQ(ek(db), std::nullopt);
+        ASSERT_EQ(yazi(ek(db)), yazi(std::nullopt));
         a.degistir(5);
-        ASSERT_EQ(a.kaydet(db), std::nullopt) << "the own save after it";
+        ASSERT_EQ(yazi(a.kaydet(db)), yazi(std::nullopt)) << "the own save after it";
     }
     if (a.sil) {
-        EXPECT_EQ(a.sil(db), std::nullopt) << "the own delete after the own save";
+        EXPECT_EQ(yazi(a.sil(db)), yazi(std::nullopt)) << "the own delete after the own save";
     }
 }
 
@@ -320,6 +798,18 @@ std::vector<Satir> tablo() {
     t.push_back(satir("Siparis", SurumMesaji::Belge,
                       belge(SatisSiparisi, "S5001", EvrakKodu::Satis_Siparisi, siparisYukle,
                             siparisKaydet, siparisSil)));
+    t.push_back(satir("HizliSatis", SurumMesaji::Belge, hizliSatisKaydi()));
+    t.push_back(satir("KasaFisi", SurumMesaji::Belge, kasaKaydi()));
+    t.push_back(satir("Tahsilat", SurumMesaji::Belge, tahsilatKaydi()));
+    t.push_back(satir("CekBordrosu", SurumMesaji::Belge, cekBordrosuKaydi()));
+    t.push_back(satir("TaksitPlani", SurumMesaji::Belge, planKaydi()));
+    t.push_back(satir("GunlukFisi", SurumMesaji::Belge, gunlukKaydi()));
+    t.push_back(satir("DepoAktarimi", SurumMesaji::Belge, depoAktarimiKaydi()));
+    t.push_back(satir("CariKart", SurumMesaji::Kart, cariKartKaydi()));
+    t.push_back(satir("StokKarti", SurumMesaji::Kart, stokKartiKaydi()));
+    t.push_back(satir("DigerHesap", SurumMesaji::Kart, digerHesapKaydi()));
+    t.push_back(satir("Depo", SurumMesaji::Tanim, depoKaydi()));
+    t.push_back(satir("IslemTanimi", SurumMesaji::Tanim, islemKaydi()));
     return t;
 }
 
@@ -333,8 +823,8 @@ std::string satirAdi(const ::testing::TestParamInfo<int>& bilgi) {
            (bilgi.param % 2 == DepolamaSunucu ? "Postgres" : "Sqlite");
 }
 
-INSTANTIATE_TEST_SUITE_P(Satirlar, YaziciTablosu,
-                         ::testing::Range(0, int(satirlar().size()) * 2), satirAdi);
+INSTANTIATE_TEST_SUITE_P(Satirlar, YaziciTablosu, ::testing::Range(0, int(satirlar().size()) * 2),
+                         satirAdi);
 
 }  // namespace
 }  // namespace onm::test
