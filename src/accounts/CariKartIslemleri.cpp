@@ -535,6 +535,17 @@ CariKayitSonucu cariKartKaydet(CariKartFormu& f) {
         CariKartFormu yazilacak = f;
         db = sirket();
         Islem islem(db);
+        // The card's rows before the card numbers' lock (the one lock order, core/Surum.h).
+        if (const KayitDurumu durum =
+                yeni ? KayitDurumu::Ayni
+                     : kayitDurumu(db, kartKaynagi(yazilacak.DUZENLE.trimmed()), yazilacak.surum);
+            durum != KayitDurumu::Ayni) {
+            // The hidden id is only ever a loaded card's: without its version it was not loaded.
+            mesajGoster(durum == KayitDurumu::Degismis ? SurumMesaji::Kart
+                                                       : SurumMesaji::Acilmamis);
+            sonuc.durum = CariKayitDurumu::Reddedildi;
+            return sonuc;
+        }
         kilitle(db);
         const int sira = sonSiraNo(db) + 1;
         if (yazilacak.MID2.trimmed().isEmpty()) {
@@ -546,15 +557,6 @@ CariKayitSonucu cariKartKaydet(CariKartFormu& f) {
             return sonuc;
         }
         const QString mid1 = yeni ? cariKartNoMetni(sira) : yazilacak.DUZENLE.trimmed();
-        if (const KayitDurumu durum =
-                yeni ? KayitDurumu::Ayni : kayitDurumu(db, kartKaynagi(mid1), yazilacak.surum);
-            durum != KayitDurumu::Ayni) {
-            // The hidden id is only ever a loaded card's: without its version it was not loaded.
-            mesajGoster(durum == KayitDurumu::Degismis ? SurumMesaji::Kart
-                                                       : SurumMesaji::Acilmamis);
-            sonuc.durum = CariKayitDurumu::Reddedildi;
-            return sonuc;
-        }
         satirYaz(db, yazilacak, *sayilar, mid1, sira, yeni);
         for (int p = 0; p < CariParaSayisi; ++p) {
             for (QString* k : {&yazilacak.borc[p], &yazilacak.alacak[p]}) {

@@ -65,6 +65,13 @@ enum class KayitDurumu {
 // record holds. No version, or one of another record, is not.
 bool kaydinSurumu(const SurumKaynagi& kaynak, const QString& surum);
 
+// The one lock order of every write, so two writes queue and never deadlock: first the rows of
+// the record the write is over (kayitDurumu, asked first inside the transaction; several records
+// in key order), then the number-series lock (seriyiKilitle, belgeNumarasiniKilitle, the code and
+// card-number locks), then the counters and the linked rows (instalments, the payment or down
+// payment a document owns, kept sums). A writer never takes a record's rows after a series lock
+// or a counter.
+//
 // The one rule for every write over a stored record (a save, a delete, a void, a save that
 // deletes, a line removal), asked first inside the write's transaction: locks the record's
 // rows until the transaction ends and tells what the window's loaded version `yuklenen` makes

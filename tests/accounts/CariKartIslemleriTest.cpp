@@ -6,6 +6,7 @@
 #include "core/KayitTamponu.h"
 #include "core/Oturum.h"
 #include "core/Surum.h"
+#include "ortak/AyniAnda.h"
 #include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
 
@@ -504,6 +505,53 @@ TEST_P(CariTesti, AnotherUsersSaveIsNeverSavedOver) {
     ASSERT_EQ(cariKartKaydet(a).durum, CariKayitDurumu::Kaydedildi) << "the window's second save";
     EXPECT_EQ(deger(QStringLiteral("SELECT UNVAN FROM Hesaplar WHERE MID1 = ?"), {mid1}).toString(),
               QStringLiteral("Ayşe Ünvanı"));
+}
+
+// One lock order: a card's save takes the card's rows before the lock that draws card numbers.
+// While another program holds the row of a card being saved, that save waits on the row alone,
+// so a new card saved meanwhile goes through instead of queueing behind it.
+TEST_P(CariTesti, KartKaydiSatiriniKartNumarasiKilidindenOnceAlir) {
+    if (mod() != DepolamaSunucu) {
+        GTEST_SKIP() << "the embedded engine holds one write lock for the whole file";
+    }
+    CariKartFormu f = kart(QStringLiteral("Tutulan"), QStringLiteral("TUT"));
+    const QString mid1 = kaydet(f);
+    CariKartFormu a;
+    ASSERT_EQ(cariKartYukle(QStringLiteral("TUT"), a), CariYuklemeDurumu::Yuklendi);
+    a.Tel1 = QStringLiteral("0312 111 11 11");
+
+    const VeritabaniAdresi adres = oturum().SirketBaglanti;
+    GeciciBaglanti tutucu(adres);
+    QSqlQuery q(tutucu.db());
+    ASSERT_TRUE(q.exec(QStringLiteral("BEGIN")));
+    ASSERT_TRUE(
+        q.prepare(QStringLiteral("SELECT Sira_No FROM Hesaplar WHERE MID1 = ? FOR UPDATE")));
+    q.addBindValue(mid1);
+    ASSERT_TRUE(q.exec());
+    const auto kaydedilen = [](CariKartFormu k) -> test::AyniAndaIs {
+        return [k](const QSqlDatabase&) mutable -> std::optional<QString> {
+            if (cariKartKaydet(k).durum != CariKayitDurumu::Kaydedildi) {
+                return QStringLiteral("refused");
+            }
+            return std::nullopt;
+        };
+    };
+    const test::AyniAndaIs eski = kaydedilen(a), yeni = kaydedilen(kart(QStringLiteral("Yeni")));
+    test::AyniAndaSonucu s1, s2;
+    std::atomic<int> biten1 = 0, biten2 = 0;
+    std::thread t1 = test::kendiBaglantisinda(adres, eski, s1, biten1);
+    test::sunucudaBekleyenler(adres, 1, [&] { return biten1 > 0; });
+    std::thread t2 = test::kendiBaglantisinda(adres, yeni, s2, biten2);
+    test::sunucudaBekleyenler(adres, 2, [&] { return biten2 > 0; });
+    EXPECT_EQ(biten2, 1) << "the new card waited behind the held card's save";
+    EXPECT_EQ(biten1, 0) << "the held card's save waits for its row";
+    EXPECT_TRUE(q.exec(QStringLiteral("COMMIT")));
+    t1.join();
+    t2.join();
+    EXPECT_EQ(s1.ret, std::nullopt);
+    EXPECT_EQ(s2.ret, std::nullopt);
+    EXPECT_EQ(deger(QStringLiteral("SELECT Tel1 FROM Hesaplar WHERE MID1 = ?"), {mid1}).toString(),
+              QStringLiteral("0312 111 11 11"));
 }
 
 ONM_MOTORLAR(CariTesti);
