@@ -102,9 +102,14 @@ void EvrakPenceresi::VERIEKLE() {
         k.stokAdi = CmbStk->currentText().trimmed();
         k.miktar = *miktar;
         k.birim = CmbBrm->currentText().trimmed();
-        k.birimFiyat = kalemBirimFiyati(
-            *fiyat, *oran, CmbPr->currentText(), oku(TxtDvzKur->text()).value_or(Ondalik()),
-            oku(TxtDvz2Kur->text()).value_or(Ondalik()), OpİskBrm->isChecked(), model_.maskeler);
+        const Ondalik usdKuru = oku(TxtDvzKur->text()).value_or(Ondalik());
+        const Ondalik euroKuru = oku(TxtDvz2Kur->text()).value_or(Ondalik());
+        k.birimFiyat = kalemBirimFiyati(*fiyat, *oran, CmbPr->currentText(), usdKuru, euroKuru,
+                                        OpİskBrm->isChecked(), model_.maskeler);
+        if (k.birimFiyat) {
+            k.girilenFiyat = kalemYtlFiyati(*fiyat, *oran, CmbPr->currentText(), usdKuru, euroKuru,
+                                            OpİskBrm->isChecked());
+        }
         k.fiyatParasi = CmbPr->currentText();
         k.kdvOrani = oku(TxtKdv->text().trimmed());
         k.iskontoOrani = *oran;

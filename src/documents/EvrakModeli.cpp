@@ -107,15 +107,22 @@ SatirTutari satirTutari(const SatirGirdisi& g, int tutarBasamagi) {
     return {(brut - iskonto).yuvarla(tutarBasamagi), iskonto.yuvarla(tutarBasamagi)};
 }
 
-std::optional<Ondalik> kalemBirimFiyati(const Ondalik& fiyat, const Ondalik& iskontoOrani,
-                                        const QString& paraBirimi, const Ondalik& usdKuru,
-                                        const Ondalik& euroKuru, bool iskontoBirimFiyata,
-                                        const Maskeler& maskeler) {
+Ondalik kalemYtlFiyati(const Ondalik& fiyat, const Ondalik& iskontoOrani, const QString& paraBirimi,
+                       const Ondalik& usdKuru, const Ondalik& euroKuru, bool iskontoBirimFiyata) {
     Ondalik net = fiyat;
     if (iskontoBirimFiyata) {
         net = fiyat - *bol(iskontoOrani * fiyat, Yuz);
     }
-    return maskeler.fiyatiYuvarla(net * kurDegeri(paraBirimi, usdKuru, euroKuru), paraBirimi);
+    return net * kurDegeri(paraBirimi, usdKuru, euroKuru);
+}
+
+std::optional<Ondalik> kalemBirimFiyati(const Ondalik& fiyat, const Ondalik& iskontoOrani,
+                                        const QString& paraBirimi, const Ondalik& usdKuru,
+                                        const Ondalik& euroKuru, bool iskontoBirimFiyata,
+                                        const Maskeler& maskeler) {
+    return maskeler.fiyatiYuvarla(
+        kalemYtlFiyati(fiyat, iskontoOrani, paraBirimi, usdKuru, euroKuru, iskontoBirimFiyata),
+        paraBirimi);
 }
 
 namespace {
@@ -190,18 +197,20 @@ EvrakToplamlari evrakToplamlari(const std::vector<EvrakKalemi>& kalemler, const 
 }
 
 void EvrakModeli::iskontosuz(EvrakKalemi& k) const {
-    k.tutar = (k.miktar * k.birimFiyat.value_or(Ondalik())).yuvarla(maskeBasamagi(maskeler.tutar));
+    if (!k.iskonto.sifirMi() || !k.iskontoOrani.sifirMi()) {
+        const std::optional<Ondalik>& fiyat = k.girilenFiyat ? k.girilenFiyat : k.birimFiyat;
+        k.tutar = satirTutari({k.miktar, fiyat, Ondalik(), ParaYtl, std::nullopt, std::nullopt},
+                              maskeBasamagi(maskeler.tutar))
+                      .tutar;
+    }
     k.iskontoOrani = Ondalik();
     k.iskonto = Ondalik();
 }
 
 void EvrakModeli::genelIskontoAltinda(EvrakKalemi& k) const {
-    if (!secenekler.genelIskonto) {
-        return;
+    if (secenekler.genelIskonto) {
+        iskontosuz(k);
     }
-    k.tutar += k.iskonto;
-    k.iskontoOrani = Ondalik();
-    k.iskonto = Ondalik();
 }
 
 int EvrakModeli::kalemEkle(EvrakKalemi kalem) {

@@ -80,6 +80,9 @@ struct EvrakKalemi {
     Ondalik miktar;
     QString birim;
     std::optional<Ondalik> birimFiyat;  // YTL; none when the line's currency was unknown
+    // The YTL price the entry worked the amount from, before the price's rounding (a USD price
+    // times its rate); none for a line the entry did not price.
+    std::optional<Ondalik> girilenFiyat;
     // The currency the price was typed in, whose price decimals it keeps; empty: the
     // document's.
     QString fiyatParasi;
@@ -178,9 +181,13 @@ Ondalik kdvHaricTutar(const Ondalik& tutar, const std::optional<Ondalik>& kdvOra
 // rounded to the amount decimals.
 SatirTutari satirTutari(const SatirGirdisi& girdi, int tutarBasamagi);
 
-// The unit price a line keeps, in YTL: the price (less the discount when it comes off the unit
-// price) times the currency's rate, rounded to that currency's price decimals. None for a
-// currency text that is none of the three.
+// The unit price a line is worked from, in YTL: the price (less the discount when it comes off
+// the unit price) times the currency's rate, unrounded.
+Ondalik kalemYtlFiyati(const Ondalik& fiyat, const Ondalik& iskontoOrani, const QString& paraBirimi,
+                       const Ondalik& usdKuru, const Ondalik& euroKuru, bool iskontoBirimFiyata);
+
+// The unit price a line keeps: kalemYtlFiyati rounded to the price decimals of the currency.
+// None for a currency text that is none of the three.
 std::optional<Ondalik> kalemBirimFiyati(const Ondalik& fiyat, const Ondalik& iskontoOrani,
                                         const QString& paraBirimi, const Ondalik& usdKuru,
                                         const Ondalik& euroKuru, bool iskontoBirimFiyata,
@@ -238,7 +245,7 @@ class EvrakModeli {
     // The description typed on the empty row; it goes with the next line added.
     QString bekleyenAciklama;
 
-    // Discount on the total: every line loses its own discount (amount = quantity x price).
+    // Discount on the total: every line gives its own discount back (iskontosuz).
     void genelIskontoyaGec();
 
     EvrakToplamlari toplamlar() const;
@@ -255,7 +262,10 @@ class EvrakModeli {
     void yeniBelgeyeCevir();
 
   private:
-    // The line without its own discount: amount = quantity x price.
+    // The line without a discount of its own, whether the discount goes onto the total before
+    // the line is entered or after: a line that has one takes quantity x price worked as its
+    // entry works it (satirTutari over the unrounded price, so a USD line is rounded once); a
+    // line without one keeps the amount it has.
     void iskontosuz(EvrakKalemi& k) const;
     // A line entered while the discount is on the total gives its own discount back.
     void genelIskontoAltinda(EvrakKalemi& k) const;

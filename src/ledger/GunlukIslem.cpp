@@ -150,6 +150,38 @@ int evrakKodu(const QSqlDatabase& db, const QString& turMetni) {
     return v.isValid() ? v.toInt() : EvrakKodu::Evrak_Yok;
 }
 
+// The VAT rate a record was saved with; none for a record that carries none (0).
+std::optional<Ondalik> kayitliOran(const QVariant& kdv) {
+    if (kdv.isNull() || kdv.toDouble() == 0) {
+        return std::nullopt;
+    }
+    return Ondalik::sayidan(kdv.toDouble());
+}
+
+// The rate of a document whose records carry none, from its amount with VAT and its VAT: the
+// company's rate whose VAT of the amount is that VAT (the nearest to the worked-back rate when
+// several are), else the rate worked back from the two amounts.
+std::optional<Ondalik> kdvdenOran(const QSqlDatabase& db, const Ondalik& brut, const Ondalik& kdv) {
+    const auto geri = bol(kdv * Ondalik(100), brut - kdv);
+    if (!geri) {
+        return std::nullopt;
+    }
+    std::optional<Ondalik> enYakin;
+    const auto uzaklik = [&](const Ondalik& o) {
+        const Ondalik fark = o - *geri;
+        return fark.negatifMi() ? -fark : fark;
+    };
+    for (const QString& metin : kdvOranlari(db)) {
+        const auto oran = Ondalik::oku(metin);
+        const auto icerilen = oran ? kdvIcerigi(brut, *oran) : std::nullopt;
+        if (icerilen && icerilen->yuvarla(tutarOndaligi(Doviz::Ytl)) == kdv &&
+            (!enYakin || uzaklik(*oran) < uzaklik(*enYakin))) {
+            enYakin = oran;
+        }
+    }
+    return enYakin ? enYakin : geri;
+}
+
 void kaydiYaz(Kaydedici& k, KayitTamponu& t, const QString& hedef) {
     t.HedefKayitNo = hedef;
     if (hedef.isEmpty()) {
@@ -447,7 +479,8 @@ std::optional<QString> gunlukYukle(const QSqlDatabase& db, const QString& kytNo,
     Ondalik euro = Ondalik::sayidan(s.deger(15).toDouble());
     p.kur = kurMetni(s.deger(16).toDouble());
     // An expense line keeps its VAT rate on the main record when it is saved again.
-    y.anaKaydaKdvOrani = !s.deger(17).isNull() && s.deger(17).toDouble() != 0;
+    const std::optional<Ondalik> anaOran = kayitliOran(s.deger(17));
+    y.anaKaydaKdvOrani = anaOran.has_value();
     y.borcMetni = hesapMetni(db, borc);
     y.alacakMetni = hesapMetni(db, alacak);
     if (!y.borcMetni.isEmpty()) {
@@ -461,7 +494,7 @@ std::optional<QString> gunlukYukle(const QSqlDatabase& db, const QString& kytNo,
     const auto kdvNo = kdvKaydi(db, ana);
     if (kdvNo) {
         Sorgu v(db,
-                QStringLiteral("SELECT Tutar_Ytl, Tutar_Dvz1, Tutar_Dvz2 FROM Cari_H WHERE "
+                QStringLiteral("SELECT Tutar_Ytl, Tutar_Dvz1, Tutar_Dvz2, KDV FROM Cari_H WHERE "
                                "Kayit_No = ?"),
                 {*kdvNo});
         v.calistir();
@@ -474,8 +507,12 @@ std::optional<QString> gunlukYukle(const QSqlDatabase& db, const QString& kytNo,
             p.kdvAcik = true;
             y.kdvKytNo = QString::number(*kdvNo);
             p.kdvTutari = tutarMetni(kdv.sayi(), Doviz::Ytl);
-            const auto oran = bol(kdv * Ondalik(100), ytl - kdv);
-            p.kdvOrani = oran ? oran->bicimle(QStringLiteral("###,##0.00")) : QStringLiteral("0");
+            const std::optional<Ondalik> oran = kayitliOran(v.deger(3));
+            p.kdvOrani = (oran      ? oran
+                          : anaOran ? anaOran
+                                    : kdvdenOran(db, ytl, kdv))
+                             .value_or(Ondalik())
+                             .bicimle(KdvOraniMaskesi);
         }
     }
     p.ytl = tutarMetni(ytl.sayi(), Doviz::Ytl);

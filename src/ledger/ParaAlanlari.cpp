@@ -11,8 +11,6 @@ namespace {
 // A rule step that met no number, or must divide by zero.
 struct SayiYok {};
 
-const QString OranMaskesi = QStringLiteral("###,##0.00");
-
 Ondalik sayi(const QString& metin) {
     const auto d = Ondalik::oku(metin);
     if (!d) {
@@ -44,9 +42,11 @@ Ondalik kur(const ParaAlanlari& a) {
 
 // The VAT the YTL amount contains at the rate in the rate box.
 Ondalik icerilenKdv(const ParaAlanlari& a) {
-    const Ondalik y = sayi(a.ytl);
-    const Ondalik k = sayi(a.kdvOrani);
-    return y - bolum(y, bolum(k, Ondalik(100)) + Ondalik(1));
+    const auto v = kdvIcerigi(sayi(a.ytl), sayi(a.kdvOrani));
+    if (!v) {
+        throw SayiYok{};
+    }
+    return *v;
 }
 
 void kdvYenile(ParaAlanlari& a) {
@@ -66,6 +66,11 @@ std::optional<QString> kural(ParaAlanlari& a, const std::function<void(ParaAlanl
 }
 
 }  // namespace
+
+std::optional<Ondalik> kdvIcerigi(const Ondalik& tutar, const Ondalik& oran) {
+    const auto net = bol(tutar, *bol(oran, Ondalik(100)) + Ondalik(1));
+    return net ? std::optional(tutar - *net) : std::nullopt;
+}
 
 QString sifirTutar(const QString& doviz) {
     return tutarMetni(0, dovizOku(doviz).value_or(Doviz::Ytl));
@@ -198,7 +203,7 @@ std::optional<QString> kdvOraniBirakildi(ParaAlanlari& a) {
         }
         b.ytl = maskeyle(sayi(b.ytl), Doviz::Ytl);
         b.kdvOrani = sayi(b.kdvOrani).duzMetin();
-        b.kdvTutari = icerilenKdv(b).bicimle(OranMaskesi);
+        b.kdvTutari = icerilenKdv(b).bicimle(KdvOraniMaskesi);
     });
 }
 
@@ -206,7 +211,7 @@ std::optional<QString> kdvTutariBirakildi(ParaAlanlari& a) {
     return kural(a, [](ParaAlanlari& b) {
         const Ondalik v = sayi(b.kdvTutari);
         const Ondalik net = sayi(b.ytl) - v;
-        b.kdvOrani = bolum(v * Ondalik(100), net).bicimle(OranMaskesi);
+        b.kdvOrani = bolum(v * Ondalik(100), net).bicimle(KdvOraniMaskesi);
     });
 }
 

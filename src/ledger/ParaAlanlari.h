@@ -3,12 +3,16 @@
 #include <QString>
 #include <optional>
 
+#include "documents/Ondalik.h"
+
 namespace onm {
 
 // Which window carries the money block: they differ in the rate the YTL choice writes.
 enum class ParaPenceresi { Gunluk, Gider };
 
 inline const QString SayisalDegerMesaji = QStringLiteral("Lütfen Sayısal Değer Giriniz");
+// The mask of a VAT rate the rules work out.
+inline const QString KdvOraniMaskesi = QStringLiteral("###,##0.00");
 
 // The money block of the journal and expense windows as its boxes hold it: currency, rate,
 // the three amounts, the VAT switch with its rate and amount (the VAT contained in the YTL
@@ -47,6 +51,10 @@ std::optional<QString> kdvDegisti(ParaAlanlari& a, bool acik, const QString& bor
                                   const QString& alacakMetni);
 std::optional<QString> kdvOraniBirakildi(ParaAlanlari& a);
 std::optional<QString> kdvTutariBirakildi(ParaAlanlari& a);
+
+// The VAT an amount that includes it contains at a rate in percent, unrounded: A - A / (1 + K /
+// 100). None at a rate of -100.
+std::optional<Ondalik> kdvIcerigi(const Ondalik& tutar, const Ondalik& oran);
 
 // Whether an account text begins with the VAT accounts' main-account numbers.
 bool kdvHesapMetni(const QString& metin);

@@ -471,6 +471,77 @@ TEST_P(FaturaTest, GeneralDiscountIsTakenOnceInEveryOrder) {
     EXPECT_EQ(f->TxtGnTplm->text(), QStringLiteral("212,40"));
 }
 
+// A line priced in USD on a YTL invoice has one amount whenever "İskonto Genel Toplamda
+// Kullanılsın" is ticked: 3 x 12,50 USD = 37,50 USD x 30,25 = 1.134,375, rounded once to
+// 1.134,38 (the unit price rounded first, 378,13 x 3, would make it 1.134,39). Ticked after a
+// line that had 10 % off (1.020,94 + 113,44), the line gives its discount back to the same
+// 1.134,38. VAT 1.134,38 x 0,18 = 204,1884 -> 204,19; the customer is debited 1.338,57.
+TEST_P(FaturaTest, AForeignPricedLineHasOneAmountWhicheverWayTheGeneralDiscountIsTicked) {
+    const struct {
+        const char* ad;
+        bool onceTik;
+        const char* iskonto;
+        const char* girilen;  // the line's amount in the entry before "Ekle"
+    } durumlar[] = {
+        {"tick, line", true, "0", "1.134,38"},
+        {"line, tick", false, "0", "1.134,38"},
+        {"line with 10 % off, tick", false, "10", "1.020,94"},
+    };
+    const auto borc = [this] {
+        return tekDeger(sirket(), QStringLiteral("SELECT COALESCE(SUM(Borc), 0) FROM Cari_Bakiye "
+                                                 "WHERE Grupkod = '01' AND MID1 = '001'"))
+            .toDouble();
+    };
+    int n = 0;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ASSERT_TRUE(ac());
+        yaz(f->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+        enter(f->CmbHspAd);
+        yaz(f->Cmbİslm, QStringLiteral("Satış Faturası"));
+        enter(f->Cmbİslm);
+        yaz(f->TxtFtr, QStringLiteral("%1").arg(800 + ++n));
+        ASSERT_EQ(Ondalik::oku(f->TxtDvzKur->text()), Ondalik::oku(QStringLiteral("30,25")));
+        if (d.onceTik) {
+            QTest::mouseClick(f->Chİsk, Qt::LeftButton);
+            olaylar();
+        }
+        yaz(f->TxtStkKd, QStringLiteral("B2"));
+        enter(f->TxtStkKd);
+        yaz(f->TxtMktr1, QStringLiteral("3"));
+        enter(f->TxtMktr1);
+        enter(f->CmbBrm);
+        yaz(f->CmbBrmFyt, QStringLiteral("12,5"));
+        enter(f->CmbBrmFyt);
+        ASSERT_EQ(f->CmbPr->currentText(), QStringLiteral("USD"));
+        enter(f->CmbPr);
+        if (!d.onceTik) {
+            yaz(f->Cmbİsk, QString::fromLatin1(d.iskonto));
+            enter(f->Cmbİsk);
+        }
+        EXPECT_EQ(f->TxtTtr->text(), QString::fromLatin1(d.girilen));
+        f->TxtTtr->setFocus(Qt::OtherFocusReason);
+        enter(f->TxtTtr);
+        if (!d.onceTik) {
+            QTest::mouseClick(f->Chİsk, Qt::LeftButton);
+            olaylar();
+        }
+        ASSERT_TRUE(f->Chİsk->isChecked());
+        ASSERT_EQ(f->model().kalemSayisi(), 1);
+        EXPECT_EQ(hucre(0, KalemTutar), QStringLiteral("1.134,38"));
+        EXPECT_EQ(hucre(0, KalemIskonto), QStringLiteral("0,00"));
+        EXPECT_EQ(f->TxtTplm->text(), QStringLiteral("1.134,38"));
+        EXPECT_EQ(f->TxtKdvTplm->text(), QStringLiteral("204,19"));
+        EXPECT_EQ(f->TxtGnTplm->text(), QStringLiteral("1.338,57"));
+        const double once = borc();
+        QTest::mouseClick(f->KAYDET, Qt::LeftButton);
+        olaylar();
+        EXPECT_NEAR(borc() - once, 1338.57, 1e-9);
+        pencereyiKapat(f);
+        olaylar();
+    }
+}
+
 // The date boxes put in the dots while typing and complete the year on leaving.
 TEST_P(FaturaTest, DateMaskAndCompletion) {
     ASSERT_TRUE(ac());

@@ -450,6 +450,40 @@ TEST_P(GunlukBelgesi, YtlWithVatPostsNetAndVatAndLoadsTheTotal) {
     EXPECT_EQ(y.vade, QDate(2026, 5, 10));
 }
 
+// A document loads with the VAT rate it was saved with: 100,00 at 18 % is 84,75 + 15,25, whose
+// rate worked back would be 15,25 x 100 / 84,75 = 17,99; a VAT amount typed over (15,00 of
+// 100,00) keeps the rate its box worked from it, 17,65. A VAT record without its rate (0, as
+// rows written before the rate was read back may hold) loads the company's rate whose VAT of the
+// amount is the stored VAT (100 - 100 / 1,18 = 15,25 at 18 %), else the rate worked back.
+TEST_P(GunlukBelgesi, ADocumentLoadsTheVatRateItWasSavedWith) {
+    const struct {
+        const char* ad;
+        const char* oran;
+        const char* kdvTutari;
+        bool oransiz;
+        const char* yuklenen;
+    } durumlar[] = {
+        {"18 %", "18", "15,25", false, "18,00"},
+        {"a VAT amount typed", "17,65", "15,00", false, "17,65"},
+        {"without its rate, a company rate fits", "18", "15,25", true, "18,00"},
+        {"without its rate, none fits", "17,65", "15,00", true, "17,65"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        GunlukFisi f = fis("100,00", d.kdvTutari);
+        f.para.kdvOrani = QString::fromUtf8(d.oran);
+        ASSERT_EQ(gunlukKaydet(db, f), std::nullopt);
+        if (d.oransiz) {
+            calistir(db, "UPDATE Cari_H SET KDV = 0 WHERE Kayit_No = ?", {f.kdvKytNo});
+        }
+        GunlukFisi y;
+        ASSERT_EQ(gunlukYukle(db, f.kytNo, y), std::nullopt);
+        EXPECT_EQ(y.para.ytl, "100,00");
+        EXPECT_EQ(y.para.kdvTutari.toStdString(), d.kdvTutari);
+        EXPECT_EQ(y.para.kdvOrani.toStdString(), d.yuklenen);
+    }
+}
+
 TEST_P(GunlukBelgesi, UsdWithVatCarriesTheTotalInBothCurrencies) {
     GunlukFisi f = fis("150,00", "22,88");
     f.para.doviz = QStringLiteral("USD");

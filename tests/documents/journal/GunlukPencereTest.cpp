@@ -678,6 +678,98 @@ TEST_P(GunlukPenceresi, AReSavedExpenseLineKeepsItsAccountsByKeyAndItsVatRate) {
         << "the other Kira keeps only its own document";
 }
 
+// An expense line typed in the expense window and a journal document typed in the journal
+// window, each 100,00 with VAT at 18 % (84,75 + 15,25), opened again through "Bul": the rate
+// shows as saved, 18,00, not 17,99 worked back from the rounded amounts. Changed to 120,00, the
+// VAT is 120 - 120 / 1,18 = 18,305 -> 18,31 and the save stores 101,69 + 18,31 at 18 %.
+TEST_P(GunlukPenceresi, AReopenedLineKeepsItsVatRateAndASaveWorksItsVatAtThatRate) {
+    for (const bool gider : {true, false}) {
+        SCOPED_TRACE(gider ? "expense line" : "journal document");
+        QString no;
+        if (gider) {
+            auto* e = ac<GIDERFATURASI>("GIDERFATURASI");
+            ASSERT_NE(e, nullptr);
+            e->CmbBrc->setFocus();
+            isle();
+            yaz(e->CmbBrc, "Kira");
+            tus(e->CmbBrc, Qt::Key_Return);
+            yaz(e->CmbAlc, "Tedarikçi B");
+            tus(e->CmbAlc, Qt::Key_Return);
+            no = QStringLiteral("G-7");
+            yaz(e->TxtEvrNo, no);
+            tus(e->TxtEvrNo, Qt::Key_Return);
+            tus(e->CmbPrBrm, Qt::Key_Return);
+            yaz(e->TxtYtl, "100");
+            tus(e->TxtYtl, Qt::Key_Return);
+            tus(e->TxtKur, Qt::Key_Return);
+            yaz(e->TxtAck, "Nisan kirası");
+            tus(e->TxtAck, Qt::Key_Return);
+            ASSERT_EQ(e->CmbKdv->currentText(), "18");
+            tus(e->CmbKdv, Qt::Key_Return);
+            EXPECT_EQ(e->TxtKdvTtr->text(), "15,25");
+            tus(e->TxtKdvTtr, Qt::Key_Return);
+            QTest::mouseClick(e->KAYDET, Qt::LeftButton);
+            isle();
+            ASSERT_EQ(mesajlar.mesajlar.value(0), GunlukMesaji::KayitTamam);
+        }
+        auto* g = ac<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+        ASSERT_NE(g, nullptr);
+        if (!gider) {
+            ASSERT_TRUE(test::anahtarlaSec(g->CmbBrc, kira));
+            ASSERT_TRUE(
+                test::anahtarlaSec(g->CmbAlc, {320, QStringLiteral("01"), QStringLiteral("002")}));
+            g->TxtYtl->setFocus();
+            g->TxtYtl->selectAll();
+            yaz(g->TxtYtl, "100");
+            g->TxtAck->setFocus();
+            isle();
+            QTest::mouseClick(g->Check1, Qt::LeftButton);
+            isle();
+            ASSERT_EQ(g->CmbKdv->currentText(), "18");
+            EXPECT_EQ(g->TxtKdvTtr->text(), "15,25");
+            QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+            isle();
+            ASSERT_EQ(mesajlar.mesajlar.value(0), GunlukMesaji::KayitTamam);
+            no = g->TxtEvrNo->text();
+            QTest::mouseClick(g->YENI, Qt::LeftButton);
+            isle();
+        }
+        bulIleAc(g, no);
+        EXPECT_EQ(g->TxtYtl->text(), "100,00");
+        EXPECT_TRUE(g->Check1->isChecked());
+        EXPECT_EQ(g->TxtKdvTtr->text(), "15,25");
+        EXPECT_EQ(g->CmbKdv->currentText(), "18,00");
+
+        g->TxtYtl->setFocus();
+        g->TxtYtl->selectAll();
+        yaz(g->TxtYtl, "120");
+        g->TxtAck->setFocus();
+        isle();
+        EXPECT_EQ(g->TxtKdvTtr->text(), "18,31");
+        QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+        isle();
+        ASSERT_EQ(mesajlar.mesajlar.value(1), GunlukMesaji::KayitTamam);
+        Sorgu k(db,
+                "SELECT k.B_Hs, c.Tutar_Ytl, c.KDV FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                "k.Kayit_No WHERE k.Sil = 0 AND k.Evrak_No = ? ORDER BY k.B_Hs",
+                {no});
+        k.calistir();
+        QStringList kayitlar;
+        while (k.sonraki()) {
+            kayitlar << QStringLiteral("%1 %2 %3")
+                            .arg(k.deger(0).toString(),
+                                 QString::number(k.deger(1).toDouble(), 'f', 2),
+                                 QString::number(k.deger(2).toDouble()));
+        }
+        // The VAT record carries the rate; an expense line's main record does too.
+        EXPECT_EQ(kayitlar,
+                  (QStringList{"191 18.31 18", gider ? "770 101.69 18" : "770 101.69 0"}));
+        mesajlar.mesajlar.clear();
+        pencereyiKapat(g);
+        isle();
+    }
+}
+
 // A journal document and an expense line, each opened through "Bul"; meanwhile another user
 // changes the description or deletes the document. The first user's save and delete are
 // refused with the system's message and write nothing: the other user's work stands.
