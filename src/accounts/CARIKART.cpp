@@ -490,8 +490,8 @@ void CARIKART::KAYDET_Click() {
         return;
     }
     if (yonetimKancalari().soruSor(OncekiIslemlerSorusu, UygulamaBasligi) &&
-        oncekiKayitlariTasi(f.DUZENLE.trimmed(), cariTuruAnaHesap(f.cariTuru),
-                            cariGrupKodu(f.grup))) {
+        oncekiKayitlariTasi(f.DUZENLE.trimmed(), cariTuruAnaHesap(f.cariTuru), cariGrupKodu(f.grup),
+                            surum_)) {
         mesajGoster(CariIslemTamam);
     }
 }

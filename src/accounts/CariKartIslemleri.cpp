@@ -587,10 +587,16 @@ CariKayitSonucu cariKartKaydet(CariKartFormu& f) {
     return sonuc;
 }
 
-bool oncekiKayitlariTasi(const QString& mid1, int anaHs, const QString& grup) {
+bool oncekiKayitlariTasi(const QString& mid1, int anaHs, const QString& grup, QString& surum) {
     try {
         const QSqlDatabase db = sirket();
         Islem islem(db);
+        if (const std::optional<QString> ret =
+                kayitReddi(kayitDurumu(db, kartKaynagi(mid1), surum), SurumMesaji::Acilmamis,
+                           SurumMesaji::Kart)) {
+            mesajGoster(*ret);
+            return false;
+        }
         for (const char* yan : {"A", "B"}) {
             const QString sql = QStringLiteral(
                                     "UPDATE Kayit SET %1_Hs = ?, %1_Gr = ? WHERE %1_Hs IN (%2, %3) "
@@ -600,7 +606,9 @@ bool oncekiKayitlariTasi(const QString& mid1, int anaHs, const QString& grup) {
                                     .arg(AnaHesapKodu::Saticilar);
             calistir(db, sql, {anaHs, grup, mid1, grup});
         }
+        const QString sonra = cariKartSurumu(db, mid1);
         islem.onayla();
+        surum = sonra;
         return true;
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);

@@ -119,8 +119,11 @@ struct CariKayitSonucu {
 CariKayitSonucu cariKartKaydet(CariKartFormu& form);
 
 // Moves the earlier postings of card `mid1` (any side, deleted ones too) to the card's main
-// account and group `grup`; in one transaction. False (reported) on a failure.
-bool oncekiKayitlariTasi(const QString& mid1, int anaHs, const QString& grup);
+// account and group `grup`; in one transaction. The card must still be the version `surum`
+// the window holds (refused with SurumMesaji::Kart otherwise); `surum` then becomes the
+// version after the move, so the window's next save or delete is its own. False (reported)
+// on a refusal or a failure.
+bool oncekiKayitlariTasi(const QString& mid1, int anaHs, const QString& grup, QString& surum);
 
 enum class CariYuklemeDurumu { Yuklendi, Bulunamadi, Perakende, Hata };
 

@@ -15,6 +15,7 @@
 #include "admin/YonetimYetkisi.h"
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
+#include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
@@ -265,7 +266,10 @@ void KULLANICILAR::tumSutun(int sutun, bool var) {
 void KULLANICILAR::kullaniciYukle() {
     hataYakala([this] {
         const QString kod = Text1->text();
+        // The version and what the boxes show, as of one moment.
+        const TutarliOkuma tutarli(sistemVeritabani());
         const std::optional<KullaniciBilgisi> k = kullaniciOku(kod);
+        surum_ = k ? kullaniciSurumu(kod) : QString();
         // A password is never shown: the boxes take a new one only.
         Text3->clear();
         Text4->clear();
@@ -303,6 +307,7 @@ void KULLANICILAR::YENI_Click() {
         k->clear();
     }
     Combo1->setEditText(QString());
+    surum_.clear();
     DC->setEnabled(false);
     Check1->setChecked(true);
     Check3->setChecked(false);
@@ -314,6 +319,7 @@ void KULLANICILAR::YENI_Click() {
 void KULLANICILAR::KAYDET_Click() {
     KullaniciKaydi k;
     k.yukluKod = Text6->text();
+    k.surum = surum_;
     k.bilgi = {Text1->text(),         Text2->text(),       Text7->text(),      Text8->text(),
                Combo1->currentText(), Check3->isChecked(), Check1->isChecked()};
     k.sifre = Text3->text();
@@ -324,10 +330,12 @@ void KULLANICILAR::KAYDET_Click() {
     for (int i = 0; i < SIRKETLER->count(); ++i) {
         k.sirketler << SIRKETLER->item(i)->text();
     }
-    const std::optional<QString> kod = kullaniciKaydet(k);
+    QString surum;
+    const std::optional<QString> kod = kullaniciKaydet(k, &surum);
     if (!kod) {
         return;
     }
+    surum_ = surum;
     // The saved user stays loaded: a second save rewrites it.
     Text1->setText(*kod);
     Text6->setText(*kod);
@@ -345,7 +353,7 @@ void KULLANICILAR::Sil__Click() {
     if (!yonetimKancalari().soruSor(SilmeOnayi, OnayBasligi)) {
         return;
     }
-    if (!kullaniciSil(Text6->text())) {
+    if (!kullaniciSil(Text6->text(), surum_)) {
         return;
     }
     hataYakala([this] {
@@ -406,7 +414,10 @@ void KULLANICILAR::DC_Click() {
     if (!yonetimKancalari().soruSor(CikarmaOnayi, QString())) {
         return;
     }
-    kullaniciyiCikar(Text6->text());
+    if (kullaniciyiCikar(Text6->text(), &surum_)) {
+        // The login is barred now: a later save keeps it so unless the box is ticked again.
+        Check1->setChecked(false);
+    }
 }
 
 void KULLANICILAR::satiriYukle(int satir) {

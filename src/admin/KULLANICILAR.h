@@ -98,6 +98,7 @@ class KULLANICILAR : public QWidget {
     void satiriYukle(int satir);
 
     ListeSorgusu liste_;
+    QString surum_;  // the loaded user's version, as loaded or last saved; empty for a new one
     static QPointer<KULLANICILAR> ornek_;
 };
 

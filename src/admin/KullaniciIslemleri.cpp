@@ -8,6 +8,7 @@
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
 #include "core/Sifre.h"
+#include "core/Surum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
@@ -176,6 +177,16 @@ void yoneticiOlmayanDenetle(const QSqlDatabase& db, const KullaniciKaydi& k) {
     }
 }
 
+// The rule for a write over a loaded user, asked first inside the write's transaction.
+KayitDurumu kullaniciDurumu(const QSqlDatabase& db, const QString& kod, const QString& yuklenen) {
+    const KayitDurumu durum = kayitDurumu(db, kullaniciKaynagi(kod), yuklenen);
+    if (const std::optional<QString> ret =
+            kayitReddi(durum, SurumMesaji::Acilmamis, SurumMesaji::Kayit)) {
+        throw Ret{*ret};
+    }
+    return durum;
+}
+
 // Runs a writer of this window on the system database: refusals and errors are shown (a lost
 // connection as nothing saved), and nothing is kept of a unit that did not finish.
 template <typename F>
@@ -199,6 +210,20 @@ auto guvenli(F&& is) -> std::optional<decltype(is())> {
 }
 
 }  // namespace
+
+SurumKaynagi kullaniciKaynagi(const QString& kod) {
+    return {QStringLiteral("SELECT u.USERCODE, u.USERAD, u.ADISOYADI, u.Password, u.ADM, u.AKTIVE, "
+                           "u.LOCK, u.email, u.Departman FROM USERS u WHERE u.USERCODE = ?;"
+                           "SELECT s.FORMADI, s.OKUMA, s.YAZMA FROM SECRET s WHERE s.USERCODE = ? "
+                           "ORDER BY s.FORMADI, s.OKUMA, s.YAZMA;SELECT r.SIRKETCODE FROM "
+                           "SRKTUSERS r WHERE r.USERCODE = ? ORDER BY r.SIRKETCODE"),
+            QStringLiteral("SELECT u.USERCODE FROM USERS u WHERE u.USERCODE = ?"),
+            {kod.trimmed()}};
+}
+
+QString kullaniciSurumu(const QString& kod) {
+    return surumOku(sistemVeritabani(), kullaniciKaynagi(kod));
+}
 
 QStringList modulAdlari() {
     QStringList adlar;
@@ -287,7 +312,7 @@ QStringList sirketleriOku(const QString& kod) {
     return sirketler;
 }
 
-std::optional<QString> kullaniciKaydet(const KullaniciKaydi& kayit) {
+std::optional<QString> kullaniciKaydet(const KullaniciKaydi& kayit, QString* kaydedilen) {
     return guvenli([&] {
         if (!yazmaYetkisiVar(KullanicilarAnahtari)) {
             throw Ret{YetkiYokMesaji};
@@ -313,15 +338,24 @@ std::optional<QString> kullaniciKaydet(const KullaniciKaydi& kayit) {
         if (!yonetici) {
             yoneticiOlmayanDenetle(db, kayit);
         }
+        // Rights first, so a user without them hears so; the version then holds the user as
+        // those checks read him.
+        if (!kayit.yukluKod.trimmed().isEmpty()) {
+            kullaniciDurumu(db, kayit.yukluKod.trimmed(), kayit.surum);
+        }
         const QString kod = kullaniciYaz(db, kayit, ozet);
         yetkileriYaz(db, kod, kayit);
+        const QString surum = surumOku(db, kullaniciKaynagi(kod));
         islem.onayla();
+        if (kaydedilen != nullptr) {
+            *kaydedilen = surum;
+        }
         mesajGoster(KullaniciKaydedildi);
         return kod;
     });
 }
 
-bool kullaniciSil(const QString& kod) {
+bool kullaniciSil(const QString& kod, const QString& yuklenen) {
     if (kod.trimmed().isEmpty()) {
         return false;
     }
@@ -331,26 +365,38 @@ bool kullaniciSil(const QString& kod) {
                }
                const QSqlDatabase db = sistemVeritabani();
                const bool yonetici = yoneticiMi();
+               Islem islem(db);
                yoneticiSatiriDenetle(db, kod.trimmed(), yonetici);
                if (!yonetici && kod.trimmed() == oturum().AktifKullanici) {
                    throw Ret{YoneticiGerekliMesaji};
                }
+               kullaniciDurumu(db, kod.trimmed(), yuklenen);
                calistir(db, QStringLiteral("UPDATE USERS SET AKTIVE = 0 WHERE USERCODE = ?"),
                         {kod.trimmed()});
+               islem.onayla();
                return true;
            })
         .value_or(false);
 }
 
-bool kullaniciyiCikar(const QString& kod) {
+bool kullaniciyiCikar(const QString& kod, QString* surum) {
     return guvenli([&] {
                if (!yoneticiMi()) {
                    throw Ret{YoneticiGerekliMesaji};
                }
+               const QSqlDatabase db = sistemVeritabani();
+               Islem islem(db);
+               const bool ayni = surum != nullptr && kayitDurumu(db, kullaniciKaynagi(kod),
+                                                                 *surum) == KayitDurumu::Ayni;
                calistir(
-                   sistemVeritabani(),
+                   db,
                    QStringLiteral("UPDATE USERS SET CONNECTED = 0, LOCK = 0 WHERE USERCODE = ?"),
                    {kod.trimmed()});
+               const QString sonra = surumOku(db, kullaniciKaynagi(kod));
+               islem.onayla();
+               if (ayni) {
+                   *surum = sonra;
+               }
                return true;
            })
         .value_or(false);

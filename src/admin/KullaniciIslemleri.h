@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/Surum.h"
+
 namespace onm {
 
 inline const QString SifrelerUyusmuyor =
@@ -61,12 +63,19 @@ struct KullaniciBilgisi {
 // new user), the rights grid and the company list.
 struct KullaniciKaydi {
     QString yukluKod;  // the loaded user; empty for a new one
+    QString surum;  // the loaded user's version (kullaniciSurumu); a save over another is refused
     KullaniciBilgisi bilgi;
     QString sifre;
     QString sifreOnay;
     QList<Yetki> yetkiler;
     QStringList sirketler;
 };
+
+// A user as one stored record: his row (but whether he is logged in now), his rights and his
+// company links; a save writes them all back, so each is part of his version.
+SurumKaynagi kullaniciKaynagi(const QString& kod);
+// The user's version as stored now; the window reads it with the user inside one TutarliOkuma.
+QString kullaniciSurumu(const QString& kod);
 
 // The rights keys in the order the table gives them.
 QStringList modulAdlari();
@@ -81,12 +90,17 @@ QStringList sirketleriOku(const QString& kod);
 // needs the write right of the users window. A new user gets a password here; a password of
 // blanks only is refused. Only an administrator saves an administrator, his own row, or links
 // to companies he is not linked to himself; a user manager grants at most the rights he holds.
-std::optional<QString> kullaniciKaydet(const KullaniciKaydi& kayit);
-// Marks the user deleted; its rights and links stay. Shows refusals and errors; whether it
-// was done.
-bool kullaniciSil(const QString& kod);
-// Logs the user out and bars the login (administrators only). Whether it was done.
-bool kullaniciyiCikar(const QString& kod);
+// A loaded user changed or deleted since his version `kayit.surum` was read is refused
+// (SurumMesaji::Kayit) and nothing is written; `kaydedilen` takes the saved user's version.
+std::optional<QString> kullaniciKaydet(const KullaniciKaydi& kayit, QString* kaydedilen = nullptr);
+// Marks the user deleted; its rights and links stay. Only the version `yuklenen` the window
+// loaded is deleted. Shows refusals and errors; whether it was done.
+bool kullaniciSil(const QString& kod, const QString& yuklenen);
+// Logs the user out and bars the login (administrators only), whatever was changed meanwhile:
+// it writes no value the window holds. Where the user was still the version `*surum` the
+// window loaded, `*surum` becomes the version after, so the window's next save is its own.
+// Whether it was done.
+bool kullaniciyiCikar(const QString& kod, QString* surum = nullptr);
 // "code name department" of every user logged in now.
 QStringList bagliKullanicilar();
 

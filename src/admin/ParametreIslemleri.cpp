@@ -6,6 +6,7 @@
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
 #include "core/SayiBicimleri.h"
+#include "core/Surum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
@@ -103,6 +104,55 @@ void paraYaz(const QSqlDatabase& db, const ParametreKaydi& k) {
     s.calistir();
 }
 
+SurumKaynagi paraKaynagi() {
+    return {QStringLiteral("SELECT ") + sutunListesi() +
+                QStringLiteral(", PARABIRIM, DVZ1BIRIM, DVZ2BIRIM FROM PARATANIM"),
+            QStringLiteral("SELECT PARABIRIM FROM PARATANIM"),
+            {}};
+}
+
+SurumKaynagi baslangicKaynagi(const char* sutun) {
+    return {QStringLiteral("SELECT %1 FROM SIRKET").arg(QLatin1String(sutun)),
+            QStringLiteral("SELECT SIRKETCODE FROM SIRKET"),
+            {}};
+}
+
+void surumDenetle(const QSqlDatabase& db, const SurumKaynagi& kaynak, const QString& yuklenen) {
+    if (const std::optional<QString> ret = kayitReddi(kayitDurumu(db, kaynak, yuklenen),
+                                                      SurumMesaji::Acilmamis, SurumMesaji::Kayit)) {
+        throw Ret{*ret};
+    }
+}
+
+bool paraDegisti(const ParametreKaydi& k, const ParametreKaydi& y) {
+    for (std::size_t i = 0; i < HaneSayisi; ++i) {
+        // An empty loaded box: the counts had no row to show.
+        if (y.haneler[i].isEmpty() || hane(k.haneler[i]) != hane(y.haneler[i])) {
+            return true;
+        }
+    }
+    return k.paraBirimi != y.paraBirimi || k.dvz1Birimi != y.dvz1Birimi ||
+           k.dvz2Birimi != y.dvz2Birimi;
+}
+
+// Writes one start number where its box changed since the load; `surum` then becomes its
+// version after.
+void baslangicYaz(const QSqlDatabase& db, const char* sutun, const QString& metin,
+                  const QString& yuklenen, QString& surum) {
+    const QVariant yeni = baslangic(metin);
+    const QVariant eski = baslangic(yuklenen);
+    if (yeni.isNull() == eski.isNull() && (yeni.isNull() || yeni.toDouble() == eski.toDouble())) {
+        return;
+    }
+    surumDenetle(db, baslangicKaynagi(sutun), surum);
+    Sorgu s(db, QStringLiteral("UPDATE SIRKET SET %1 = ?").arg(QLatin1String(sutun)), {yeni});
+    s.calistir();
+    if (s.etkilenen() == 0) {
+        throw VeriHatasi(HataNo::KayitYok, QStringLiteral("SIRKET kaydı yok"));
+    }
+    surum = surumOku(db, baslangicKaynagi(sutun));
+}
+
 void listeleriYaz(const QSqlDatabase& db, const ParametreKaydi& k) {
     for (const QString& metin : k.kdvler) {
         const double o = oran(metin);
@@ -129,7 +179,11 @@ QString oranMetni(double deger) {
 
 std::optional<SirketParametreleri> parametreleriOku(const VeritabaniAdresi& adres) {
     const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
+    const TutarliOkuma tutarli(db);
     SirketParametreleri p;
+    p.paraSurumu = surumOku(db, paraKaynagi());
+    p.ftrSurumu = surumOku(db, baslangicKaynagi("Ftr_Bas"));
+    p.fisSurumu = surumOku(db, baslangicKaynagi("Fis_Bas"));
     {
         Sorgu s(db, QStringLiteral("SELECT SIRKETCODE, SIRKETAD, DONEM, Ftr_Bas, Fis_Bas "
                                    "FROM SIRKET"));
@@ -171,19 +225,26 @@ std::optional<SirketParametreleri> parametreleriOku(const VeritabaniAdresi& adre
     return p;
 }
 
-bool parametreleriKaydet(const VeritabaniAdresi& adres, const ParametreKaydi& kayit) {
+bool parametreleriKaydet(const VeritabaniAdresi& adres, const ParametreKaydi& kayit,
+                         const ParametreKaydi& yuklenen, SirketParametreleri& surumler) {
     return yazici(adres, [&](const QSqlDatabase& db) {
-        const QVariant ftr = baslangic(kayit.ftrBas);
-        const QVariant fis = baslangic(kayit.fisBas);
+        baslangic(kayit.ftrBas);
+        baslangic(kayit.fisBas);
+        const bool para = paraDegisti(kayit, yuklenen);
+        // Only what is written takes its new version: another user's change of the rest stays
+        // his, and unseen by this window.
+        SirketParametreleri sonra = surumler;
         Islem islem(db);
-        listeleriYaz(db, kayit);
-        paraYaz(db, kayit);
-        Sorgu s(db, QStringLiteral("UPDATE SIRKET SET Ftr_Bas = ?, Fis_Bas = ?"), {ftr, fis});
-        s.calistir();
-        if (s.etkilenen() == 0) {
-            throw VeriHatasi(HataNo::KayitYok, QStringLiteral("SIRKET kaydı yok"));
+        if (para) {
+            surumDenetle(db, paraKaynagi(), surumler.paraSurumu);
+            paraYaz(db, kayit);
+            sonra.paraSurumu = surumOku(db, paraKaynagi());
         }
+        baslangicYaz(db, "Ftr_Bas", kayit.ftrBas, yuklenen.ftrBas, sonra.ftrSurumu);
+        baslangicYaz(db, "Fis_Bas", kayit.fisBas, yuklenen.fisBas, sonra.fisSurumu);
+        listeleriYaz(db, kayit);
         islem.onayla();
+        surumler = sonra;
         mesajGoster(ParametrelerKaydedildi);
         FORMATYUKLE();
     });

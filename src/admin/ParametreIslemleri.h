@@ -48,6 +48,11 @@ struct SirketParametreleri {
     QVariant fisBas;
     QStringList kdvler;  // the rates as numbers in the locale's form
     QStringList birimler;
+    // The versions of what the window writes back: the counts and currency names, and each
+    // start number apart, so a number drawn by a document never stands in another's way.
+    QString paraSurumu;
+    QString ftrSurumu;
+    QString fisSurumu;
 };
 
 // A rate as the window shows it, from the stored number.
@@ -69,10 +74,15 @@ struct ParametreKaydi {
     QStringList birimler;
 };
 
-// Saves the counts, currency names, the listed rates and units and the start numbers in one
-// transaction, then reloads the program's number masks. Shows its refusals and errors;
-// whether it saved.
-bool parametreleriKaydet(const VeritabaniAdresi& adres, const ParametreKaydi& kayit);
+// Saves in one transaction the listed rates and units, and of the counts with the currency
+// names and of the two start numbers only what differs from what the window loaded
+// (`yuklenen`, its boxes as shown then): a start number left alone is not written back over
+// the number an invoice moved meanwhile. What is written must still be the version it was
+// loaded as (the versions in `surumler`; SurumMesaji::Kayit otherwise, nothing written), which
+// then become the versions after the save. Then reloads the program's number masks. Shows its
+// refusals and errors; whether it saved.
+bool parametreleriKaydet(const VeritabaniAdresi& adres, const ParametreKaydi& kayit,
+                         const ParametreKaydi& yuklenen, SirketParametreleri& surumler);
 // Removes every row of the rate or unit at once. Whether it was done.
 bool kdvSil(const VeritabaniAdresi& adres, const QString& oran);
 bool birimSil(const VeritabaniAdresi& adres, const QString& birim);

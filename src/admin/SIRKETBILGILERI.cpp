@@ -240,6 +240,11 @@ void SIRKETBILGILERI::yukle() {
     }
     BRMLER->clear();
     BRMLER->addItems(p->birimler);
+    yuklenen_ = kutular();
+    if (!p->para) {
+        yuklenen_.haneler = {};
+    }
+    surumler_ = *p;
 }
 
 void SIRKETBILGILERI::sirketGoster(const QString& kod) {
@@ -297,18 +302,11 @@ void SIRKETBILGILERI::XPButon4_Click() {
     }
 }
 
-void SIRKETBILGILERI::KAYDET_Click() {
-    if (CODETEXT->text().isEmpty()) {
-        mesajGoster(ParametreSirketSeciniz);
-        return;
-    }
+ParametreKaydi SIRKETBILGILERI::kutular() const {
     ParametreKaydi k;
-    const auto kutular = haneKutulari();
+    const auto haneler = haneKutulari();
     for (std::size_t i = 0; i < HaneSayisi; ++i) {
-        if (kutular[i]->text().isEmpty()) {
-            kutular[i]->setText(QStringLiteral("0"));
-        }
-        k.haneler[i] = kutular[i]->text();
+        k.haneler[i] = haneler[i]->text().isEmpty() ? QStringLiteral("0") : haneler[i]->text();
     }
     k.paraBirimi = PARACOMBO->currentText();
     k.dvz1Birimi = DVZ1COMBO->currentText();
@@ -321,7 +319,23 @@ void SIRKETBILGILERI::KAYDET_Click() {
     for (int i = 0; i < BRMLER->count(); ++i) {
         k.birimler << BRMLER->item(i)->text();
     }
-    parametreleriKaydet(adres(), k);
+    return k;
+}
+
+void SIRKETBILGILERI::KAYDET_Click() {
+    if (CODETEXT->text().isEmpty()) {
+        mesajGoster(ParametreSirketSeciniz);
+        return;
+    }
+    for (QLineEdit* kutu : haneKutulari()) {
+        if (kutu->text().isEmpty()) {
+            kutu->setText(QStringLiteral("0"));
+        }
+    }
+    const ParametreKaydi k = kutular();
+    if (parametreleriKaydet(adres(), k, yuklenen_, surumler_)) {
+        yuklenen_ = k;
+    }
 }
 
 bool SIRKETBILGILERI::eventFilter(QObject* nesne, QEvent* olay) {

@@ -84,8 +84,14 @@ class SIRKETBILGILERI : public QWidget {
   private:
     std::array<QLineEdit*, HaneSayisi> haneKutulari() const;
     VeritabaniAdresi adres() const;
+    // What the boxes hold, as a save writes it; an empty count box as 0.
+    ParametreKaydi kutular() const;
 
     QString sirket_;  // the company shown; empty: the open one
+    // What the boxes showed when loaded, and the versions read with them: a save writes only
+    // what differs.
+    ParametreKaydi yuklenen_;
+    SirketParametreleri surumler_;
     static QPointer<SIRKETBILGILERI> ornek_;
 };
 

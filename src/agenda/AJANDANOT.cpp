@@ -236,6 +236,7 @@ void AJANDANOT::ac() {
         txtAck3->setText(g->aciklama3);
         LstUsr->clear();
         LstUsr->addItems(personelSatirlari(ajandaSistemi(), g->kullanicilar));
+        surum_ = g->surum;
         kaydedildiSay();
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
@@ -266,10 +267,12 @@ void AJANDANOT::KAYDET_Click() {
         satirlar << LstUsr->item(i)->text();
     }
     g.kullanicilar = personelKodlari(satirlar);
+    g.surum = surum_;
     if (!kayitBasarili([&](const QSqlDatabase& db) { return ajandaKaydet(db, g); })) {
         return;
     }
     TxtId->setText(QString::number(g.id));
+    surum_ = g.surum;
     kaydedildiSay();
     ayGorunumunuTazele();
     mesajGoster(AjandaKaydedildi);
@@ -287,7 +290,7 @@ void AJANDANOT::Sil_Click() {
         mesajGoster(AjandaBulunamadi);
         return;
     }
-    if (!kayitBasarili([&](const QSqlDatabase& db) { return ajandaSil(db, id); })) {
+    if (!kayitBasarili([&](const QSqlDatabase& db) { return ajandaSil(db, id, surum_); })) {
         return;
     }
     ayGorunumunuTazele();

@@ -77,6 +77,7 @@ class AJANDANOT : public QWidget {
     void kaydedildiSay();
 
     QStringList kaydedilen_;
+    QString surum_;  // the entry's version as loaded or last saved
 };
 
 }  // namespace onm

@@ -1,5 +1,8 @@
 #include "agenda/AjandaIslemleri.h"
 
+#include "core/Surum.h"
+#include "platform/db/Baglanti.h"
+
 #include <QTime>
 
 #include "core/Yetki.h"
@@ -63,7 +66,28 @@ QStringList personelSatirlari(const QSqlDatabase& sistem, const QString& kodlar)
     return satirlar;
 }
 
+namespace {
+
+SurumKaynagi ajandaKaynagi(qlonglong id) {
+    return satirKaynagi(QStringLiteral("Ajanda"), QStringLiteral("ID"), id);
+}
+
+// The rule for a write over a loaded entry: one deleted meanwhile is not found, whoever
+// deleted it; one changed meanwhile is another user's.
+std::optional<QString> girdiReddi(const QSqlDatabase& db, qlonglong id, const QString& yuklenen) {
+    const KayitDurumu durum = kayitDurumu(db, ajandaKaynagi(id), yuklenen);
+    if (durum == KayitDurumu::Degismis &&
+        !tekDeger(db, QStringLiteral("SELECT 1 FROM Ajanda WHERE ID = ? AND Sil = 0"), {id})
+             .isValid()) {
+        return AjandaBulunamadi;
+    }
+    return kayitReddi(durum, SurumMesaji::Acilmamis, SurumMesaji::Kayit);
+}
+
+}  // namespace
+
 std::optional<AjandaGirdisi> ajandaOku(const QSqlDatabase& db, qlonglong id) {
+    const TutarliOkuma tutarli(db);
     Sorgu s(db,
             QStringLiteral("SELECT ID, Tarih, BitTarih, Saat, BitSaat, Baslik, Aciklama1, "
                            "Aciklama2, Aciklama3, User_Code FROM Ajanda WHERE ID = ? AND Sil = 0"),
@@ -83,6 +107,7 @@ std::optional<AjandaGirdisi> ajandaOku(const QSqlDatabase& db, qlonglong id) {
     g.aciklama2 = metin(s.deger(7));
     g.aciklama3 = metin(s.deger(8));
     g.kullanicilar = metin(s.deger(9));
+    g.surum = surumOku(db, ajandaKaynagi(id));
     return g;
 }
 
@@ -94,19 +119,27 @@ std::optional<QString> ajandaKaydet(const QSqlDatabase& db, AjandaGirdisi& g) {
     konu.remove(QLatin1Char('\r'));
     const QVariantList degerler{g.tarih, g.bitTarih,  g.saat,      g.bitSaat,     g.baslik,
                                 konu,    g.aciklama2, g.aciklama3, g.kullanicilar};
+    Islem islem(db);
     if (g.id == 0) {
-        Sorgu s(db, QStringLiteral("INSERT INTO Ajanda (Tarih, BitTarih, Saat, BitSaat, Baslik, "
+        {
+            Sorgu s(db,
+                    QStringLiteral("INSERT INTO Ajanda (Tarih, BitTarih, Saat, BitSaat, Baslik, "
                                    "Aciklama1, Aciklama2, Aciklama3, User_Code) VALUES "
                                    "(?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING ID"));
-        for (const QVariant& d : degerler) {
-            s.bagla(d);
+            for (const QVariant& d : degerler) {
+                s.bagla(d);
+            }
+            s.calistir();
+            s.sonraki();
+            g.id = s.deger(0).toLongLong();
         }
-        s.calistir();
-        s.sonraki();
-        g.id = s.deger(0).toLongLong();
+        g.surum = surumOku(db, ajandaKaynagi(g.id));
+        islem.onayla();
         return std::nullopt;
     }
-    // An entry deleted meanwhile stays deleted and unchanged.
+    if (const std::optional<QString> ret = girdiReddi(db, g.id, g.surum)) {
+        return ret;
+    }
     Sorgu s(db, QStringLiteral("UPDATE Ajanda SET Tarih = ?, BitTarih = ?, Saat = ?, BitSaat = ?, "
                                "Baslik = ?, Aciklama1 = ?, Aciklama2 = ?, Aciklama3 = ?, "
                                "User_Code = ? WHERE ID = ? AND Sil = 0"));
@@ -118,18 +151,25 @@ std::optional<QString> ajandaKaydet(const QSqlDatabase& db, AjandaGirdisi& g) {
     if (s.etkilenen() <= 0) {
         return AjandaBulunamadi;
     }
+    g.surum = surumOku(db, ajandaKaynagi(g.id));
+    islem.onayla();
     return std::nullopt;
 }
 
-std::optional<QString> ajandaSil(const QSqlDatabase& db, qlonglong id) {
+std::optional<QString> ajandaSil(const QSqlDatabase& db, qlonglong id, const QString& yuklenen) {
     if (!yazabilir()) {
         return AjandaYetkisiYok;
+    }
+    Islem islem(db);
+    if (const std::optional<QString> ret = girdiReddi(db, id, yuklenen)) {
+        return ret;
     }
     Sorgu s(db, QStringLiteral("UPDATE Ajanda SET Sil = 1 WHERE Sil = 0 AND ID = ?"), {id});
     s.calistir();
     if (s.etkilenen() <= 0) {
         return AjandaBulunamadi;
     }
+    islem.onayla();
     return std::nullopt;
 }
 

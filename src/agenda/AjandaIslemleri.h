@@ -31,6 +31,7 @@ struct AjandaGirdisi {
     QString aciklama2;
     QString aciklama3;
     QString kullanicilar;  // "001/007/": each staff code followed by "/"
+    QString surum;         // the stored entry's version as loaded or last saved
 };
 
 // A row of the day list.
@@ -56,13 +57,15 @@ QStringList aktifKullanicilar(const QSqlDatabase& sistem);
 // The list lines of the codes of an entry; codes of users no longer active are left out.
 QStringList personelSatirlari(const QSqlDatabase& sistem, const QString& kodlar);
 
-// The live entry of that number.
+// The live entry of that number, with its version.
 std::optional<AjandaGirdisi> ajandaOku(const QSqlDatabase& db, qlonglong id);
 // Saves the entry: a new one is added and its number written into `g.id`; a saved one is
-// rewritten only while it is live. A refusal is answered and nothing is written.
+// rewritten only while it is the version `g.surum` loaded (kayitDurumu), a deleted one is not
+// found. A refusal is answered and nothing is written; `g.surum` takes the saved version.
 std::optional<QString> ajandaKaydet(const QSqlDatabase& db, AjandaGirdisi& g);
-// Voids the live entry; a refusal when there was none.
-std::optional<QString> ajandaSil(const QSqlDatabase& db, qlonglong id);
+// Voids the live entry while it is the version `yuklenen` the window loaded; a refusal when
+// it is not, or there was none.
+std::optional<QString> ajandaSil(const QSqlDatabase& db, qlonglong id, const QString& yuklenen);
 
 // The days of the month on which at least one live entry starts.
 QSet<QDate> isaretliGunler(const QSqlDatabase& db, int yil, int ay);

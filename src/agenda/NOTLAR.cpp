@@ -95,6 +95,7 @@ void NOTLAR::notuYukle() {
             return;
         }
         TxtNot->setPlainText(n->metin);
+        surum_ = n->surum;
         bilinenHesap_ = n->hesap;
         hesabiGoster(CmbHspAd, n->hesap, n->hesap.ad);
         DtTrh->setDate(n->tarih);
@@ -131,6 +132,7 @@ void NOTLAR::KAYDET_Click() {
     }
     n.tarih = DtTrh->date();
     n.metin = TxtNot->toPlainText();
+    n.surum = surum_;
     if (!kayitBasarili([&](const QSqlDatabase& db) -> std::optional<QString> {
             n.hesap = hesap().value_or(KasaHesabi{});
             return notKaydet(db, n);
@@ -138,6 +140,7 @@ void NOTLAR::KAYDET_Click() {
         return;
     }
     bilinenHesap_ = n.hesap;
+    surum_ = n.surum;
     KytNo->setText(QString::number(n.kayitNo));
     mesajGoster(NotKaydedildi);
 }
@@ -153,7 +156,7 @@ void NOTLAR::Sil_Click() {
         mesajGoster(NotYok);
         return;
     }
-    if (!kayitBasarili([&](const QSqlDatabase& db) { return notSil(db, kayitNo); })) {
+    if (!kayitBasarili([&](const QSqlDatabase& db) { return notSil(db, kayitNo, surum_); })) {
         return;
     }
     mesajGoster(NotSilindi);

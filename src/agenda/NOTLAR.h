@@ -50,6 +50,7 @@ class NOTLAR : public QWidget {
 
     // The account of the note on show or handed over, for a title that is not in the list.
     std::optional<KasaHesabi> bilinenHesap_;
+    QString surum_;  // the note's version as loaded or last saved
 };
 
 }  // namespace onm

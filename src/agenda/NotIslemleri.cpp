@@ -2,7 +2,9 @@
 
 #include "agenda/AjandaIslemleri.h"
 #include "core/CariHesapSatirlari.h"
+#include "core/Surum.h"
 #include "core/Yetki.h"
+#include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 
 namespace onm {
@@ -27,6 +29,24 @@ QList<KasaHesabi> hesaplar(const QSqlDatabase& db, const QString& kosul,
     return sonuc;
 }
 
+SurumKaynagi notKaynagi(qlonglong kayitNo) {
+    return satirKaynagi(QStringLiteral("Notlar"), QStringLiteral("Kayit_No"), kayitNo);
+}
+
+// The rule for a write over a loaded note: one deleted meanwhile is not found, whoever
+// deleted it; one changed meanwhile is another user's.
+std::optional<QString> notReddi(const QSqlDatabase& db, qlonglong kayitNo,
+                                const QString& yuklenen) {
+    const KayitDurumu durum = kayitDurumu(db, notKaynagi(kayitNo), yuklenen);
+    if (durum == KayitDurumu::Degismis &&
+        !tekDeger(db, QStringLiteral("SELECT 1 FROM Notlar WHERE Kayit_No = ? AND Sil = 0"),
+                  {kayitNo})
+             .isValid()) {
+        return NotYok;
+    }
+    return kayitReddi(durum, SurumMesaji::Acilmamis, SurumMesaji::Kayit);
+}
+
 }  // namespace
 
 QList<KasaHesabi> notHesaplari(const QSqlDatabase& db) {
@@ -42,6 +62,7 @@ std::optional<KasaHesabi> unvanliHesap(const QSqlDatabase& db, const QString& un
 }
 
 std::optional<CariNot> notOku(const QSqlDatabase& db, qlonglong kayitNo) {
+    const TutarliOkuma tutarli(db);
     Sorgu s(db,
             QStringLiteral("SELECT n.Kayit_No, n.Tarih, n.Not_, h.Ana_Hs, h.Grupkod, h.MID1, "
                            "h.UNVAN FROM Notlar n INNER JOIN Hesaplar h ON %1 WHERE h.Sil = 0 "
@@ -59,6 +80,7 @@ std::optional<CariNot> notOku(const QSqlDatabase& db, qlonglong kayitNo) {
     n.metin = s.deger(2).toString();
     n.hesap = {s.deger(3).toInt(), s.deger(4).toString(), s.deger(5).toString(),
                s.deger(6).toString()};
+    n.surum = surumOku(db, notKaynagi(n.kayitNo));
     return n;
 }
 
@@ -77,15 +99,23 @@ std::optional<QString> notKaydet(const QSqlDatabase& db, CariNot& n) {
         return NotHesabiYok;
     }
     const QString metin = n.metin.trimmed().left(NotSiniri);
+    Islem islem(db);
     if (n.kayitNo == 0) {
-        Sorgu s(db,
-                QStringLiteral("INSERT INTO Notlar (Tarih, Not_, MID, Grup_Kodu) VALUES "
-                               "(?, ?, ?, ?) RETURNING Kayit_No"),
-                {n.tarih, metin, n.hesap.kod, n.hesap.grup});
-        s.calistir();
-        s.sonraki();
-        n.kayitNo = s.deger(0).toLongLong();
+        {
+            Sorgu s(db,
+                    QStringLiteral("INSERT INTO Notlar (Tarih, Not_, MID, Grup_Kodu) VALUES "
+                                   "(?, ?, ?, ?) RETURNING Kayit_No"),
+                    {n.tarih, metin, n.hesap.kod, n.hesap.grup});
+            s.calistir();
+            s.sonraki();
+            n.kayitNo = s.deger(0).toLongLong();
+        }
+        n.surum = surumOku(db, notKaynagi(n.kayitNo));
+        islem.onayla();
         return std::nullopt;
+    }
+    if (const std::optional<QString> ret = notReddi(db, n.kayitNo, n.surum)) {
+        return ret;
     }
     Sorgu s(db,
             QStringLiteral("UPDATE Notlar SET Tarih = ?, Not_ = ?, MID = ?, Grup_Kodu = ? WHERE "
@@ -95,12 +125,18 @@ std::optional<QString> notKaydet(const QSqlDatabase& db, CariNot& n) {
     if (s.etkilenen() <= 0) {
         return NotYok;
     }
+    n.surum = surumOku(db, notKaynagi(n.kayitNo));
+    islem.onayla();
     return std::nullopt;
 }
 
-std::optional<QString> notSil(const QSqlDatabase& db, qlonglong kayitNo) {
+std::optional<QString> notSil(const QSqlDatabase& db, qlonglong kayitNo, const QString& yuklenen) {
     if (!yazabilir()) {
         return AjandaYetkisiYok;
+    }
+    Islem islem(db);
+    if (const std::optional<QString> ret = notReddi(db, kayitNo, yuklenen)) {
+        return ret;
     }
     Sorgu s(db, QStringLiteral("UPDATE Notlar SET Sil = 1 WHERE Kayit_No = ? AND Sil = 0"),
             {kayitNo});
@@ -108,6 +144,7 @@ std::optional<QString> notSil(const QSqlDatabase& db, qlonglong kayitNo) {
     if (s.etkilenen() <= 0) {
         return NotYok;
     }
+    islem.onayla();
     return std::nullopt;
 }
 

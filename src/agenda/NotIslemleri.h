@@ -25,6 +25,7 @@ struct CariNot {
     QDate tarih;
     QString metin;
     KasaHesabi hesap;  // main account, group, id and title
+    QString surum;     // the stored note's version as loaded or last saved
 };
 
 // The live current accounts but the retail account, by title, each with its key.
@@ -32,13 +33,15 @@ QList<KasaHesabi> notHesaplari(const QSqlDatabase& db);
 // The live account of the title when exactly one has it (a title typed by hand).
 std::optional<KasaHesabi> unvanliHesap(const QSqlDatabase& db, const QString& unvan);
 
-// The live note of a live account under the number.
+// The live note of a live account under the number, with its version.
 std::optional<CariNot> notOku(const QSqlDatabase& db, qlonglong kayitNo);
 // Saves the note on the live account of its key: a new note is added and its number written
-// into `n.kayitNo`, a shown one rewritten while it is live. A refusal is answered and nothing
-// is written.
+// into `n.kayitNo`, a shown one rewritten while it is the version `n.surum` loaded
+// (kayitDurumu), a deleted one is not found. A refusal is answered and nothing is written;
+// `n.surum` takes the saved version.
 std::optional<QString> notKaydet(const QSqlDatabase& db, CariNot& n);
-// Voids the live note; a refusal when there was none.
-std::optional<QString> notSil(const QSqlDatabase& db, qlonglong kayitNo);
+// Voids the live note while it is the version `yuklenen` the window loaded; a refusal when it
+// is not, or there was none.
+std::optional<QString> notSil(const QSqlDatabase& db, qlonglong kayitNo, const QString& yuklenen);
 
 }  // namespace onm

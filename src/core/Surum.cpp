@@ -215,6 +215,14 @@ SurumKaynagi belgeKaynagi(const QString& no, const QList<int>& evrakKodlari) {
             {no}};
 }
 
+SurumKaynagi satirKaynagi(const QString& tablo, const QString& anahtar, const QVariant& deger,
+                          const QString& kosul) {
+    const QString ek = kosul.isEmpty() ? QString() : QStringLiteral(" AND ") + kosul;
+    return {QStringLiteral("SELECT t.%2, t.* FROM %1 t WHERE t.%2 = ?").arg(tablo, anahtar) + ek,
+            QStringLiteral("SELECT t.%2 FROM %1 t WHERE t.%2 = ?").arg(tablo, anahtar) + ek,
+            {deger}};
+}
+
 SurumKaynagi kayitKaynagi(qlonglong kayitNo) {
     return {QStringLiteral("SELECT k.*, c.* FROM Kayit k LEFT JOIN Cari_H c ON c.Kayit_No = "
                            "k.Kayit_No WHERE k.Kayit_No = ? AND k.Sil = 0"),

@@ -26,6 +26,9 @@ inline const QString Kart = QStringLiteral(
 inline const QString Tanim = QStringLiteral(
     "Tanım siz açtıktan sonra başka bir kullanıcı tarafından değiştirildi veya silindi; "
     "kaydedilmedi. Lütfen tanımı yeniden açınız.");
+inline const QString Kayit = QStringLiteral(
+    "Kayıt siz açtıktan sonra başka bir kullanıcı tarafından değiştirildi veya silindi; "
+    "kaydedilmedi. Lütfen kaydı yeniden açınız.");
 // A stored record the window never loaded (its key typed, not opened) is not written over or
 // deleted unseen, where the window has no words of its own for a key that is taken.
 inline const QString Acilmamis = QStringLiteral(
@@ -94,6 +97,11 @@ std::optional<QString> kayitReddi(KayitDurumu durum, const QString& alinmis,
 SurumKaynagi belgeKaynagi(const QString& no, const QList<int>& evrakKodlari);
 // The document's version as stored now.
 QString belgeSurumu(const QSqlDatabase& db, const QString& no, const QList<int>& evrakKodlari);
+// A record that is one row of a table, every column of it, by its key. Table, key and
+// `kosul` (a further fixed condition on the row `t`, such as its main account) are fixed
+// names, never input.
+SurumKaynagi satirKaynagi(const QString& tablo, const QString& anahtar, const QVariant& deger,
+                          const QString& kosul = {});
 // One live posting with its amount row (a cash entry).
 SurumKaynagi kayitKaynagi(qlonglong kayitNo);
 // The document types as SQL text, for an IN list.

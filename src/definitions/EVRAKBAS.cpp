@@ -90,12 +90,11 @@ bool EVRAKBAS::Load() {
     }
     try {
         const QSqlDatabase db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
-        // The version and the counters as of one moment.
-        const TutarliOkuma tutarli(db);
-        surum_ = surumOku(db, evrakSayacKaynagi());
-        const QMap<QString, QString> sayaclar = evrakSayaclari(db);
-        for (auto it = sayaclar.cbegin(); it != sayaclar.cend(); ++it) {
-            kutular_.value(it.key())->setText(it.value());
+        yuklenen_ = evrakSayaclariniYukle(db);
+        for (auto it = yuklenen_.cbegin(); it != yuklenen_.cend(); ++it) {
+            if (QLineEdit* kutu = kutular_.value(it.key())) {
+                kutu->setText(it.value().deger);
+            }
         }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
@@ -128,12 +127,8 @@ void EVRAKBAS::kaydet() {
         degerler.insert(it.key(), it.value()->text());
     }
     if (!kayitBasarili([this, &degerler](const QSqlDatabase& db) -> std::optional<QString> {
-            const TanimSonucu sonuc = evrakSayaclariniKaydet(db, degerler, surum_);
-            if (!sonuc.tamam()) {
-                return sonuc.mesaj;
-            }
-            surum_ = sonuc.surum;
-            return std::nullopt;
+            const TanimSonucu sonuc = evrakSayaclariniKaydet(db, degerler, yuklenen_);
+            return sonuc.tamam() ? std::nullopt : std::optional(sonuc.mesaj);
         })) {
         return;
     }

@@ -3,6 +3,8 @@
 #include <QMap>
 #include <QWidget>
 
+#include "definitions/EvrakBaslangic.h"
+
 class QLineEdit;
 
 namespace onm {
@@ -37,8 +39,8 @@ class EVRAKBAS : public QWidget {
     void kutudanCikildi(QLineEdit* kutu);
     bool yazabilir() const;
 
-    QMap<QString, QLineEdit*> kutular_;  // by series letter
-    QString surum_;                      // the counters' version as shown or last saved
+    QMap<QString, QLineEdit*> kutular_;   // by series letter
+    QMap<QString, YukluSayac> yuklenen_;  // each counter as shown or last saved, and its version
 };
 
 }  // namespace onm

@@ -37,16 +37,20 @@ QMap<QString, QString> evrakSayaclari(const QSqlDatabase& db) {
     return sayaclar;
 }
 
-SurumKaynagi evrakSayacKaynagi() {
-    const QStringList seriler = evrakSerileri();
-    QVariantList degerler;
-    for (const QString& seri : seriler) {
-        degerler << seri;
+SurumKaynagi evrakSayacKaynagi(const QString& seri) {
+    return {QStringLiteral("SELECT On_Taki, Evr_No FROM Evr WHERE On_Taki = ? ORDER BY Evr_No"),
+            QStringLiteral("SELECT On_Taki FROM Evr WHERE On_Taki = ?"),
+            {seri}};
+}
+
+QMap<QString, YukluSayac> evrakSayaclariniYukle(const QSqlDatabase& db) {
+    const TutarliOkuma tutarli(db);
+    QMap<QString, YukluSayac> yuklenen;
+    const QMap<QString, QString> sayaclar = evrakSayaclari(db);
+    for (const QString& seri : evrakSerileri()) {
+        yuklenen.insert(seri, {sayaclar.value(seri), surumOku(db, evrakSayacKaynagi(seri))});
     }
-    const QString yerler = QStringList(seriler.size(), QStringLiteral("?")).join(QLatin1Char(','));
-    return {QStringLiteral("SELECT On_Taki, Evr_No FROM Evr WHERE On_Taki IN (%1) ORDER BY On_Taki")
-                .arg(yerler),
-            QStringLiteral("SELECT On_Taki FROM Evr WHERE On_Taki IN (%1)").arg(yerler), degerler};
+    return yuklenen;
 }
 
 std::optional<QString> sayacMetni(const QString& metin) {
@@ -58,31 +62,44 @@ std::optional<QString> sayacMetni(const QString& metin) {
 }
 
 TanimSonucu evrakSayaclariniKaydet(const QSqlDatabase& db, const QMap<QString, QString>& degerler,
-                                   const QString& surum) {
-    Islem islem(db);
-    if (const std::optional<TanimSonucu> ret = tanimReddi(db, evrakSayacKaynagi(), surum)) {
-        return *ret;
-    }
+                                   QMap<QString, YukluSayac>& yuklenen) {
+    QMap<QString, double> degisen;
     for (const QString& seri : evrakSerileri()) {
         const std::optional<double> yeni = sayiOku(degerler.value(seri).trimmed());
         if (!yeni || *yeni < 0 || std::floor(*yeni) != *yeni) {
             return TanimSonucu::durdu(SayacSayisalDegil);
         }
-        const QVariant simdiki =
-            tekDeger(db, QStringLiteral("SELECT MAX(Evr_No) FROM Evr WHERE On_Taki = ?"), {seri});
+        if (sayiOku(yuklenen.value(seri).deger.trimmed()) != yeni) {
+            degisen.insert(seri, *yeni);
+        }
+    }
+    Islem islem(db);
+    for (auto it = degisen.cbegin(); it != degisen.cend(); ++it) {
+        const QString& seri = it.key();
+        if (const std::optional<TanimSonucu> ret =
+                tanimReddi(db, evrakSayacKaynagi(seri), yuklenen.value(seri).surum)) {
+            return *ret;
+        }
         if (!tekDeger(db, QStringLiteral("SELECT 1 FROM Evr WHERE On_Taki = ?"), {seri})
                  .isValid()) {
             throw VeriHatasi(HataNo::KayitYok, seri);
         }
-        if (*yeni < simdiki.toDouble()) {
+        const QVariant simdiki =
+            tekDeger(db, QStringLiteral("SELECT MAX(Evr_No) FROM Evr WHERE On_Taki = ?"), {seri});
+        if (it.value() < simdiki.toDouble()) {
             return TanimSonucu::durdu(SayacGeriAlinamaz + seri);
         }
-        calistir(db, QStringLiteral("UPDATE Evr SET Evr_No = ? WHERE On_Taki = ?"), {*yeni, seri});
+        calistir(db, QStringLiteral("UPDATE Evr SET Evr_No = ? WHERE On_Taki = ?"),
+                 {it.value(), seri});
     }
-    TanimSonucu sonuc;
-    sonuc.surum = surumOku(db, evrakSayacKaynagi());
+    QMap<QString, YukluSayac> kaydedilen = yuklenen;
+    for (auto it = degisen.cbegin(); it != degisen.cend(); ++it) {
+        kaydedilen[it.key()] = {QString::number(it.value(), 'f', 0),
+                                surumOku(db, evrakSayacKaynagi(it.key()))};
+    }
     islem.onayla();
-    return sonuc;
+    yuklenen = kaydedilen;
+    return TanimSonucu{};
 }
 
 }  // namespace onm

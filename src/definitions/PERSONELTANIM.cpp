@@ -97,6 +97,9 @@ bool PERSONELTANIM::eventFilter(QObject* nesne, QEvent* olay) {
 
 void PERSONELTANIM::koduYukle() {
     dene([this](const QSqlDatabase& db) {
+        // The version and the name as of one moment.
+        const TutarliOkuma tutarli(db);
+        surum_ = personelSurumu(db, TxtKd->text());
         if (const std::optional<QString> ad = personelAdi(db, TxtKd->text())) {
             TxtAd->setText(*ad);
         }
@@ -109,6 +112,7 @@ void PERSONELTANIM::yeni() {
     }
     TxtKd->clear();
     TxtAd->clear();
+    surum_.clear();
 }
 
 void PERSONELTANIM::kaydet() {
@@ -117,8 +121,11 @@ void PERSONELTANIM::kaydet() {
     }
     QString kod;
     if (!kayitBasarili([&](const QSqlDatabase& db) -> std::optional<QString> {
-            const TanimSonucu sonuc = personelKaydet(db, TxtKd->text(), TxtAd->text());
+            const TanimSonucu sonuc = personelKaydet(db, TxtKd->text(), TxtAd->text(), surum_);
             kod = sonuc.kod;
+            if (sonuc.tamam()) {
+                surum_ = sonuc.surum;
+            }
             return sonuc.tamam() ? std::nullopt : std::optional(sonuc.mesaj);
         })) {
         return;
@@ -140,8 +147,8 @@ void PERSONELTANIM::sil() {
         return;
     }
     if (!kayitBasarili([this](const QSqlDatabase& db) -> std::optional<QString> {
-            personelSil(db, TxtKd->text());
-            return std::nullopt;
+            const TanimSonucu sonuc = personelSil(db, TxtKd->text(), surum_);
+            return sonuc.tamam() ? std::nullopt : std::optional(sonuc.mesaj);
         })) {
         return;
     }

@@ -39,6 +39,8 @@ class PERSONELTANIM : public QWidget {
     void sil();
     void yeni();
     bool yazabilir() const;
+
+    QString surum_;  // the account's version as loaded or last saved
 };
 
 }  // namespace onm

@@ -22,7 +22,17 @@ std::optional<QString> personelAdi(const QSqlDatabase& db, const QString& kod) {
     return ad.toString();
 }
 
-TanimSonucu personelKaydet(const QSqlDatabase& db, const QString& kodMetni, const QString& ad) {
+SurumKaynagi personelKaynagi(const QString& kod) {
+    return satirKaynagi(QStringLiteral("Diger_Hs"), QStringLiteral("Hesap_Kodu"), kod.trimmed(),
+                        QStringLiteral("t.Ana_Hs = %1").arg(Personel));
+}
+
+QString personelSurumu(const QSqlDatabase& db, const QString& kod) {
+    return surumOku(db, personelKaynagi(kod));
+}
+
+TanimSonucu personelKaydet(const QSqlDatabase& db, const QString& kodMetni, const QString& ad,
+                           const QString& yuklenen) {
     if (ad.trimmed().isEmpty()) {
         return TanimSonucu::durdu(PersonelAdiGiriniz);
     }
@@ -39,6 +49,9 @@ TanimSonucu personelKaydet(const QSqlDatabase& db, const QString& kodMetni, cons
             return TanimSonucu::durdu(TanimMesaji::KodAraligiDoldu);
         }
         kod = *yeni;
+    } else if (const std::optional<TanimSonucu> ret =
+                   tanimReddi(db, personelKaynagi(kod), yuklenen)) {
+        return *ret;
     }
     if (personelAdi(db, kod)) {
         calistir(db,
@@ -51,17 +64,21 @@ TanimSonucu personelKaydet(const QSqlDatabase& db, const QString& kodMetni, cons
                                 "Hesap_Tur) VALUES (?, ?, ?, ?, ?)"),
                  {Personel, QStringLiteral("01"), kod, ad, HesapTuru::Tur_Kasa_Cari()});
     }
-    islem.onayla();
     TanimSonucu sonuc;
     sonuc.kod = kod;
+    sonuc.surum = personelSurumu(db, kod);
+    islem.onayla();
     return sonuc;
 }
 
-TanimSonucu personelSil(const QSqlDatabase& db, const QString& kod) {
+TanimSonucu personelSil(const QSqlDatabase& db, const QString& kod, const QString& yuklenen) {
     if (kod.trimmed().isEmpty()) {
         return TanimSonucu::durdu(SilinecekHesabiSecin);
     }
     Islem islem(db);
+    if (const std::optional<TanimSonucu> ret = tanimReddi(db, personelKaynagi(kod), yuklenen)) {
+        return *ret;
+    }
     calistir(db, QStringLiteral("DELETE FROM Diger_Hs WHERE Ana_Hs = ? AND Hesap_Kodu = ?"),
              {Personel, kod.trimmed()});
     islem.onayla();

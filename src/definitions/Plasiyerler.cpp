@@ -145,15 +145,10 @@ TanimSonucu plasiyerKaydet(const QSqlDatabase& db, const QSqlDatabase& sistem,
         QStringLiteral("SELECT ID FROM Plasiyer WHERE Sil = 0 AND A_Hs = ? AND Grup_Kodu = ? AND "
                        "Hesap_Kodu = ? AND Stok_Grubu = ? ORDER BY ID DESC"),
         {hesap->anaHs, hesap->grup, hesap->hesap, *grup});
-    if (mevcut.isValid() && !yeni && mevcut.toLongLong() != tamSayiOku(t.id).value_or(-1)) {
-        // A row moved onto a pair that had its own rate takes that pair's place.
-        calistir(db, QStringLiteral("UPDATE Plasiyer SET Sil = 1 WHERE ID = ?"), {mevcut});
+    if (mevcut.isValid() && (yeni || mevcut.toLongLong() != tamSayiOku(t.id).value_or(-1))) {
+        return TanimSonucu::durdu(PlasiyerOraniVar);
     }
-    if (yeni && mevcut.isValid()) {
-        sonuc.id = mevcut.toLongLong();
-        calistir(db, QStringLiteral("UPDATE Plasiyer SET USERCODE = ?, Oran = ? WHERE ID = ?"),
-                 {kullanici, *oran, sonuc.id});
-    } else if (yeni) {
+    if (yeni) {
         Sorgu ekle(db,
                    QStringLiteral("INSERT INTO Plasiyer (A_Hs, Grup_Kodu, Hesap_Kodu, Stok_Grubu, "
                                   "USERCODE, Oran) VALUES (?, ?, ?, ?, ?, ?) RETURNING ID"),

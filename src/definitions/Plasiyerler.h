@@ -14,6 +14,11 @@ namespace onm {
 inline const QString PersonelHesabiBulunamadi =
     QStringLiteral("Seçilen Personel Hesabı Bulunamadı.");
 inline const QString StokGrubuTanimsiz = QStringLiteral("Stok Grubu Tanımsız.");
+// A salesman has one live rate per stock group: another rate of the pair is not written over
+// unseen, whoever saved it.
+inline const QString PlasiyerOraniVar = QStringLiteral(
+    "Bu plasiyerin seçilen stok grubu için kayıtlı bir oranı var; kaydedilmedi. Lütfen o oranı "
+    "listeden seçiniz.");
 
 // A rate as the edit area holds it. The salesman and the stock group are taken by their keys
 // when the user chose them from the lists, by name when typed.
@@ -46,8 +51,9 @@ QList<QStringList> plasiyerListesi(const QSqlDatabase& db, const PlasiyerHesabi&
 // The salesman account of the name (under 791 or 792), the first one made.
 std::optional<PlasiyerHesabi> plasiyerHesabiBul(const QSqlDatabase& db, const QString& ad);
 // Saves the rate in one transaction; the rate keeps every decimal typed. An edited rate must
-// still be the version it was loaded as (tanimReddi: nothing written otherwise); the
-// result carries the saved row's version.
+// still be the version it was loaded as (tanimReddi: nothing written otherwise); a new rate,
+// or one moved, onto a salesman and group that have a live rate of another row is refused
+// (PlasiyerOraniVar). The result carries the saved row's version.
 TanimSonucu plasiyerKaydet(const QSqlDatabase& db, const QSqlDatabase& sistem,
                            const PlasiyerTanimi& tanim);
 // Only the version `yuklenen` the window loaded is deleted (tanimReddi).

@@ -9,9 +9,7 @@
 namespace onm {
 
 SurumKaynagi tanimKaynagi(const QString& tablo, const QString& anahtar, const QVariant& deger) {
-    return {QStringLiteral("SELECT t.%2, t.* FROM %1 t WHERE t.%2 = ?").arg(tablo, anahtar),
-            QStringLiteral("SELECT t.%2 FROM %1 t WHERE t.%2 = ?").arg(tablo, anahtar),
-            {deger}};
+    return satirKaynagi(tablo, anahtar, deger);
 }
 
 QHash<QString, QString> tanimSurumleri(const QSqlDatabase& db, const QString& tablo,

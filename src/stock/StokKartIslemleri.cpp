@@ -516,10 +516,15 @@ KartKaydi stokKartiKaydet(StokKarti& kart, KartCesidi cesit) {
     return sonuc;
 }
 
-int oncekiIslemlereUygula(const StokKarti& kart) {
+int oncekiIslemlereUygula(StokKarti& kart) {
     const QSqlDatabase db = sirketVeritabani();
     Islem islem(db);
     const QString sid2 = kart.SIDTEXT.trimmed();
+    if (const std::optional<QString> ret =
+            kayitReddi(kayitDurumu(db, stokKartiKaynagi(sid2), kart.surum), SurumMesaji::Acilmamis,
+                       SurumMesaji::Kart)) {
+        throw KayitReddi{*ret};
+    }
     const QString grup = grupKodu(kart);
     const bool hizmet = kart.ChHzmt;
     const int anaHesap = hizmet ? AnaHesapKodu::Hizmet_Karti : depoHesabi(db, depoKodu(kart));
@@ -536,7 +541,9 @@ int oncekiIslemlereUygula(const StokKarti& kart) {
         s.calistir();
         toplam += s.etkilenen();
     }
+    const QString surum = stokKartiSurumu(db, sid2);
     islem.onayla();
+    kart.surum = surum;
     return toplam;
 }
 

@@ -96,8 +96,11 @@ KartKaydi stokKartiKaydet(StokKarti& kart, KartCesidi cesit);
 QString stokKartiSurumu(const QSqlDatabase& db, const QString& sid2);
 
 // Moves the card's earlier postings to its group and account (the answer Yes to the question
-// after a save), in one transaction; answers how many rows were rewritten.
-int oncekiIslemlereUygula(const StokKarti& kart);
+// after a save), in one transaction; answers how many rows were rewritten. The card must still
+// be the version `kart.surum` the window holds (KayitReddi with SurumMesaji::Kart otherwise);
+// `kart.surum` then becomes the version after the move (the card's openings move with it), so
+// the window's next save or delete is its own.
+int oncekiIslemlereUygula(StokKarti& kart);
 
 // The live card of that code with its live opening posting, as the boxes show it; nothing
 // when no live card has the code. `grupBulunamadi` tells that the card's group is missing.

@@ -611,9 +611,17 @@ void STOKKART::kaydedildi(const KartKaydi& sonuc) {
     if (!yonetimKancalari().soruSor(OncekiIslemlerSorusu, windowTitle())) {
         return;
     }
+    oncekileriTasi();
+}
+
+void StokKartPenceresi::oncekileriTasi() {
     try {
-        oncekiIslemlereUygula(kart());
+        StokKarti k = kart();
+        oncekiIslemlereUygula(k);
+        surum_ = k.surum;
         mesajGoster(StokMesaji::IslemTamamlandi);
+    } catch (const KayitReddi& ret) {
+        mesajGoster(ret.mesaj);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }

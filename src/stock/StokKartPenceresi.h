@@ -97,6 +97,9 @@ class StokKartPenceresi : public QWidget {
     void paraBirimiSecildi(int sira);
     void carpanAnlaminiGoster();
     void stokListesiniAc();
+    // Moves the card's earlier postings (the user's Yes after a save); the window then holds
+    // the card's version after the move, so its next save or delete is its own.
+    void oncekileriTasi();
 
   private:
     KartCesidi cesit_;

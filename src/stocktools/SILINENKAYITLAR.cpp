@@ -121,7 +121,9 @@ bool SILINENKAYITLAR::yukle() {
 void SILINENKAYITLAR::FILTRELE() {
     QVector<QStringList> satirlar;
     try {
-        satirlar = silinenKayitlar(sirket(), DtBas->date(), DtBit->date());
+        QStringList surumler;
+        satirlar = silinenKayitlar(sirket(), DtBas->date(), DtBit->date(), &surumler);
+        surumler_ = surumler;
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
         return;
@@ -161,7 +163,7 @@ void SILINENKAYITLAR::GRD2DZN() {
 void SILINENKAYITLAR::GRID1_Click(int satir, int sutun) {
     if (sutun == SilinenSutun::Isaret) {
         const QString kayitNo = hucre(GRID1, satir, SilinenSutun::KayitNo);
-        if (kayitNo.isEmpty()) {
+        if (kayitNo.isEmpty() || satir >= surumler_.size()) {
             return;
         }
         if (!yazmaYetkisiVar(this)) {
@@ -186,7 +188,7 @@ void SILINENKAYITLAR::GRID1_Click(int satir, int sutun) {
         }
         // The mark follows the row only once the row is written.
         if (!kayitBasarili([&](const QSqlDatabase& db) {
-                return silinmeIsaretiYaz(db, kayitNo, !silinmis);
+                return silinmeIsaretiYaz(db, kayitNo, !silinmis, surumler_[satir]);
             })) {
             return;
         }

@@ -47,6 +47,9 @@ class SILINENKAYITLAR : public AracPenceresi {
     void isaretYaz(int satir, bool silinmis);
     // The record numbers of the rows restored in this window, but the row `haric`.
     QStringList geriAlinanlar(int haric) const;
+
+    // Each listed row's version as read with the list, or as this window last wrote it.
+    QStringList surumler_;
 };
 
 }  // namespace onm

@@ -44,14 +44,23 @@ QString hesapMetni(const QVariant& ana, const QVariant& grup, const QVariant& id
 
 }  // namespace
 
-QVector<QStringList> silinenKayitlar(const QSqlDatabase& db, const QDate& bas, const QDate& bit) {
+SurumKaynagi silinenKaydiKaynagi(qlonglong kayitNo) {
+    return {QStringLiteral("SELECT k.*, c.*, s.* FROM Kayit k LEFT JOIN Cari_H c ON c.Kayit_No = "
+                           "k.Kayit_No LEFT JOIN Stok_H s ON s.Kayit_No = k.Kayit_No WHERE "
+                           "k.Kayit_No = ?"),
+            QStringLiteral("SELECT k.Kayit_No FROM Kayit k WHERE k.Kayit_No = ?"),
+            {kayitNo}};
+}
+
+QVector<QStringList> silinenKayitlar(const QSqlDatabase& db, const QDate& bas, const QDate& bit,
+                                     QStringList* surumler) {
     const SilinenMaskeleri m = maskeler(db);
     Sorgu s(
         db,
         QStringLiteral("SELECT k.Kayit_No, k.Tarih, k.Evrak_No, k.Evrak_Kodu, e.Aciklama, k.B_Hs, "
                        "k.B_Gr, k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, t.Stok_Kodu, s.Giren1, s.Cikan1, "
                        "c.B_Fiyat, c.Aciklama, s.KDV, c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, "
-                       "c.islem_Dvz, c.Vade, c.Doviz_Kuru, s.Kayit_No FROM Kayit k "
+                       "c.islem_Dvz, c.Vade, c.Doviz_Kuru, s.Kayit_No, k.*, c.*, s.* FROM Kayit k "
                        "LEFT JOIN Stok_H s ON s.Kayit_No = k.Kayit_No "
                        "LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
                        "LEFT JOIN Evrak_Turu e ON e.Evrak_Kodu = k.Evrak_Kodu "
@@ -74,6 +83,9 @@ QVector<QStringList> silinenKayitlar(const QSqlDatabase& db, const QDate& bas, c
           << bicim(d(17), m.ytl) << bicim(d(18), m.usd) << bicim(d(19), m.euro) << metin(d(20))
           << tarih(d(21)) << bicim(d(22), QStringLiteral("##,###0.0000"));
         satirlar.push_back(h);
+        if (surumler != nullptr) {
+            *surumler << satirSurumu(s, 24, silinenKaydiKaynagi(d(0).toLongLong()));
+        }
     }
     return satirlar;
 }
@@ -154,12 +166,23 @@ std::optional<QStringList> silinenDetay(const QSqlDatabase& db, const QString& k
                        QString()};
 }
 
-std::optional<QString> silinmeIsaretiYaz(const QSqlDatabase& db, const QString& kayitNo, bool sil) {
+std::optional<QString> silinmeIsaretiYaz(const QSqlDatabase& db, const QString& kayitNo, bool sil,
+                                         QString& surum) {
     if (YETKIKONTROL(SilinenKayitlarAnahtari).value_or(YetkiYok) != YetkiTam) {
         return YetkiYokMesaji;
     }
+    const qlonglong no = kayitNo.trimmed().toLongLong();
+    Islem islem(db);
+    if (const std::optional<QString> ret =
+            kayitReddi(kayitDurumu(db, silinenKaydiKaynagi(no), surum), SurumMesaji::Acilmamis,
+                       SilinenMesaji::Degisti)) {
+        return ret;
+    }
     calistir(db, QStringLiteral("UPDATE Kayit SET Sil = ?, User_Code = ? WHERE Kayit_No = ?"),
-             {sil ? 1 : 0, oturum().AktifKullanici, kayitNo.trimmed().toLongLong()});
+             {sil ? 1 : 0, oturum().AktifKullanici, no});
+    const QString sonra = surumOku(db, silinenKaydiKaynagi(no));
+    islem.onayla();
+    surum = sonra;
     return std::nullopt;
 }
 

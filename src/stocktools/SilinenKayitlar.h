@@ -7,12 +7,18 @@
 #include <QVector>
 #include <optional>
 
+#include "core/Surum.h"
+
 namespace onm {
 
 namespace SilinenMesaji {
 inline const QString GeriAlSorusu =
     QStringLiteral("Seçilen Kaydın Silinme işlemi iptal edilecektir.. Devam Edilsin mi?");
 inline const QString SilSorusu = QStringLiteral("Seçilen Kayıt Silinecektir. Devam Edilsin mi?");
+// The row changed since the list read it (restored, saved in its document, deleted again).
+inline const QString Degisti = QStringLiteral(
+    "Seçilen kayıt listelendikten sonra değiştirildi; işlem yapılmadı. Lütfen listeyi "
+    "yenileyiniz.");
 }  // namespace SilinenMesaji
 
 inline const QString SilinenKayitlarAnahtari = QStringLiteral("SILINENKAYITLAR");
@@ -62,9 +68,15 @@ enum {
 };
 }
 
+// One posting row as this tool writes over it, deleted or live: the row with its amount and
+// goods rows.
+SurumKaynagi silinenKaydiKaynagi(qlonglong kayitNo);
+
 // The posting rows marked deleted whose date lies in the range, both ends included, in record
-// order; each row's cells as the list shows them, the mark "." in column 0.
-QVector<QStringList> silinenKayitlar(const QSqlDatabase& db, const QDate& bas, const QDate& bit);
+// order; each row's cells as the list shows them, the mark "." in column 0. `surumler`, when
+// given, takes each row's version (silinenKaydiKaynagi) read with it.
+QVector<QStringList> silinenKayitlar(const QSqlDatabase& db, const QDate& bas, const QDate& bit,
+                                     QStringList* surumler = nullptr);
 
 // The name of one side of a posting, from the account text "main.group.id": a current account,
 // a stock card or another account, each found by the whole triple; empty when none has it.
@@ -75,8 +87,11 @@ QString hesapAdi(const QSqlDatabase& db, const QString& hesapMetni);
 std::optional<QStringList> silinenDetay(const QSqlDatabase& db, const QString& kayitNo);
 
 // Sets the deletion mark of that one posting row (true: deleted again, false: restored) and the
-// user who did it, and nothing else. The refusal's message when the user may not write here.
-std::optional<QString> silinmeIsaretiYaz(const QSqlDatabase& db, const QString& kayitNo, bool sil);
+// user who did it, and nothing else, while the row is still the version `surum` the list read
+// (kayitDurumu); `surum` then becomes the version after. The refusal's message when the user
+// may not write here or the row changed since (SilinenMesaji::Degisti); nothing is written.
+std::optional<QString> silinmeIsaretiYaz(const QSqlDatabase& db, const QString& kayitNo, bool sil,
+                                         QString& surum);
 
 // The live document of the same number and type as that posting row, other than the rows of
 // `haric` (those restored in this window), as "number (type - caption)"; nothing when none uses

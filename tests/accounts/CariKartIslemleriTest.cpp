@@ -355,12 +355,18 @@ TEST_P(CariTesti, GrupDegisinceOncekiKayitlarTasinabilir) {
     // The opening posting was rewritten by the save itself.
     EXPECT_EQ(hareketler(mid1).first(), QStringLiteral("0|500/01/001|320/02/0001|0"));
 
-    ASSERT_TRUE(oncekiKayitlariTasi(mid1, 320, QStringLiteral("02")));
+    ASSERT_TRUE(oncekiKayitlariTasi(mid1, 320, QStringLiteral("02"), y.surum));
     EXPECT_EQ(satirlar(hareketler(mid1)),
               satirlar({"0|500/01/001|320/02/0001|0", "0|320/02/0001|600/01/S1|1",
                         "1|320/02/0001|600/01/S1|1", "0|100/01/001|320/02/0001|9",
                         "0|320/02/0001|500/01/001|0", "0|320/02/0001|500/01/001|0"}));
-    EXPECT_FALSE(cariKartKaydet(y).oncekiKayitlarVar);
+    // The move is the window's own: its next save goes through.
+    mesajlar.mesajlar.clear();
+    const CariKayitSonucu sonra = cariKartKaydet(y);
+    EXPECT_EQ(sonra.durum, CariKayitDurumu::Kaydedildi)
+        << mesajlar.mesajlar.join('|').toStdString();
+    EXPECT_FALSE(sonra.oncekiKayitlarVar);
+    EXPECT_EQ(cariKartSil(mid1, y.surum), CariSilmeDurumu::KayitlarVar) << "not refused as stale";
 }
 
 TEST_P(CariTesti, SaltOkurKartYazamaz) {

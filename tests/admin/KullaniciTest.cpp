@@ -21,8 +21,13 @@
 #include "core/Oturum.h"
 #include "core/Sifre.h"
 #include "ortak/BaglantiKopmasi.h"
+#include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
+
+#include <exception>
+#include <functional>
+#include <thread>
 
 namespace onm {
 namespace {
@@ -244,9 +249,11 @@ TEST_P(KullaniciTesti, YarimKalanKayitGeriAlinir) {
     KullaniciKaydi k = yeniKayit(QStringLiteral("veli"));
     k.yetkiler = {{QStringLiteral("KASA"), true, true}};
     ASSERT_EQ(kullaniciKaydet(k), QStringLiteral("002"));
-    calistir(sistem(), QStringLiteral("DROP TABLE SRKTUSERS"));
     k.yukluKod = QStringLiteral("002");
+    k.surum = kullaniciSurumu(k.yukluKod);
     k.bilgi.ad = QStringLiteral("veli2");
+    // The last step fails: a company link without a company code.
+    k.sirketler = {QString()};
     k.yetkiler = {{QStringLiteral("KASA"), false, false}, {QStringLiteral("FATURA"), true, true}};
     mesajlar.mesajlar.clear();
     EXPECT_FALSE(kullaniciKaydet(k));
@@ -267,6 +274,7 @@ TEST_P(KullaniciTesti, YonetimYalnizcaYoneticinin) {
     yonetici.bilgi.yonetici = true;
     KullaniciKaydi adminiDegistir = yeniKayit(QStringLiteral("ADMIN"));
     adminiDegistir.yukluKod = QStringLiteral("001");
+    adminiDegistir.surum = kullaniciSurumu(adminiDegistir.yukluKod);
     adminiDegistir.sifre = adminiDegistir.sifreOnay = QStringLiteral("ele-gecir");
     for (const KullaniciKaydi& k : {yonetici, adminiDegistir}) {
         mesajlar.mesajlar.clear();
@@ -274,7 +282,7 @@ TEST_P(KullaniciTesti, YonetimYalnizcaYoneticinin) {
         EXPECT_EQ(mesajlar.mesajlar, QStringList{YoneticiGerekliMesaji});
     }
     mesajlar.mesajlar.clear();
-    EXPECT_FALSE(kullaniciSil(QStringLiteral("001")));
+    EXPECT_FALSE(kullaniciSil(QStringLiteral("001"), kullaniciSurumu(QStringLiteral("001"))));
     EXPECT_FALSE(kullaniciyiCikar(QStringLiteral("003")));
     EXPECT_EQ(mesajlar.mesajlar, QStringList({YoneticiGerekliMesaji, YoneticiGerekliMesaji}));
     EXPECT_TRUE(
@@ -286,7 +294,7 @@ TEST_P(KullaniciTesti, YonetimYalnizcaYoneticinin) {
     oturum().AktifKullanici = QStringLiteral("003");
     mesajlar.mesajlar.clear();
     EXPECT_FALSE(kullaniciKaydet(yeniKayit(QStringLiteral("baska"))));
-    EXPECT_FALSE(kullaniciSil(QStringLiteral("004")));
+    EXPECT_FALSE(kullaniciSil(QStringLiteral("004"), kullaniciSurumu(QStringLiteral("004"))));
     EXPECT_EQ(mesajlar.mesajlar, QStringList({YetkiYokMesaji, YetkiYokMesaji}));
 
     // The administrator disconnects.
@@ -311,6 +319,7 @@ TEST_P(KullaniciTesti, YoneticiOlmayanYalnizKendiHaklariniVerir) {
     auto memur = [this] {
         KullaniciKaydi k = yeniKayit(QStringLiteral("memur"));
         k.yukluKod = QStringLiteral("003");
+        k.surum = kullaniciSurumu(k.yukluKod);
         k.sifre.clear();
         k.sifreOnay.clear();
         k.sirketler = {QStringLiteral("K9")};
@@ -318,6 +327,7 @@ TEST_P(KullaniciTesti, YoneticiOlmayanYalnizKendiHaklariniVerir) {
     };
     KullaniciKaydi kendisi = yeniKayit(QStringLiteral("mudur"));
     kendisi.yukluKod = QStringLiteral("002");
+    kendisi.surum = kullaniciSurumu(kendisi.yukluKod);
     kendisi.yetkiler = {{QStringLiteral("FATURA"), true, true}};
     KullaniciKaydi yazmaVerir = memur();
     yazmaVerir.yetkiler = {{QStringLiteral("FATURA"), true, false}};
@@ -335,7 +345,7 @@ TEST_P(KullaniciTesti, YoneticiOlmayanYalnizKendiHaklariniVerir) {
         EXPECT_EQ(mesajlar.mesajlar, QStringList{YoneticiGerekliMesaji});
     }
     mesajlar.mesajlar.clear();
-    EXPECT_FALSE(kullaniciSil(QStringLiteral("002")));
+    EXPECT_FALSE(kullaniciSil(QStringLiteral("002"), kullaniciSurumu(QStringLiteral("002"))));
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM SECRET WHERE FORMADI = 'FATURA' AND "
                                   "USERCODE <> '001'")),
               0);
@@ -444,6 +454,105 @@ TEST_P(KullaniciTesti, SilmeVeCikarma) {
     EXPECT_EQ(kodlar(p->GRID1), QStringList{"001"});
     EXPECT_EQ(p->Text1->text(), QStringLiteral("001"));
     EXPECT_EQ(p->Text2->text(), QStringLiteral("ADMIN"));
+}
+
+// Another administrator's work on the system database, on a connection of his own, as a
+// second running program holds it; finished before this returns.
+void baskaYonetici(const std::function<void()>& is) {
+    std::exception_ptr hata;
+    std::thread t([&] {
+        try {
+            is();
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        Baglanti::buIplikteKapat();
+    });
+    t.join();
+    if (hata) {
+        std::rethrow_exception(hata);
+    }
+}
+
+// A user loaded in the window; meanwhile another administrator takes his write right on KASA
+// away, or deletes him. The window's save (a right ticked) or delete is refused in words and
+// writes nothing: the right stays taken, a deleted user stays deleted with his password.
+TEST_P(KullaniciTesti, BaskaYoneticininDegisikligiUzerineYazilmaz) {
+    int sira = 0;
+    for (const bool baskasiSiler : {false, true}) {
+        for (const bool pencereSiler : {false, true}) {
+            SCOPED_TRACE(std::string(baskasiSiler ? "deleted" : "changed") +
+                         (pencereSiler ? ", window deletes" : ", window saves"));
+            KullaniciKaydi yeni = yeniKayit(QStringLiteral("veli%1").arg(++sira));
+            yeni.yetkiler = {{QStringLiteral("KASA"), true, true}};
+            const std::optional<QString> kod = kullaniciKaydet(yeni);
+            ASSERT_TRUE(kod);
+            KULLANICILAR* p = pencere();
+            p->Text1->setText(*kod);
+            QTest::keyClick(p->Text1, Qt::Key_Return);
+            ASSERT_EQ(p->Text6->text(), *kod);
+            baskaYonetici([&] {
+                const QString surum = kullaniciSurumu(*kod);
+                if (baskasiSiler) {
+                    ASSERT_TRUE(kullaniciSil(*kod, surum));
+                    return;
+                }
+                KullaniciKaydi k = yeni;
+                k.yukluKod = *kod;
+                k.surum = surum;
+                k.sifre.clear();
+                k.sifreOnay.clear();
+                k.yetkiler = {{QStringLiteral("KASA"), true, false}};
+                ASSERT_EQ(kullaniciKaydet(k), *kod);
+            });
+            const QString sonra = kullaniciSurumu(*kod);
+            mesajlar.mesajlar.clear();
+            if (pencereSiler) {
+                QTest::mouseClick(p->Sil_, Qt::LeftButton);
+            } else {
+                p->Text7->setText(QStringLiteral("Veli Can"));
+                QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+            }
+            EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Kayit});
+            EXPECT_EQ(kullaniciSurumu(*kod), sonra) << "nothing written";
+            EXPECT_EQ(sayi(QStringLiteral("SELECT AKTIVE FROM USERS WHERE USERCODE = ?"), {*kod}),
+                      baskasiSiler ? 0 : 1);
+        }
+    }
+}
+
+// The window's own writes follow each other: a second save, a save after the disconnect, a
+// save after a reload, and the delete after its own save.
+TEST_P(KullaniciTesti, PencereninKendiKayitlariReddedilmez) {
+    KullaniciKaydi yeni = yeniKayit(QStringLiteral("veli"));
+    yeni.yetkiler = {{QStringLiteral("KASA"), true, true}};
+    const std::optional<QString> kod = kullaniciKaydet(yeni);
+    ASSERT_TRUE(kod);
+    KULLANICILAR* p = pencere();
+    p->Text1->setText(*kod);
+    QTest::keyClick(p->Text1, Qt::Key_Return);
+    mesajlar.mesajlar.clear();
+    const auto adiKaydet = [&](const QString& ad) {
+        p->Text7->setText(ad);
+        QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.mesajlar.last(), KullaniciKaydedildi);
+        EXPECT_EQ(
+            sistemDegeri(QStringLiteral("SELECT ADISOYADI FROM USERS WHERE USERCODE = ?"), {*kod})
+                .toString(),
+            ad);
+    };
+    adiKaydet(QStringLiteral("bir"));
+    adiKaydet(QStringLiteral("iki"));
+    QTest::mouseClick(p->DC, Qt::LeftButton);
+    adiKaydet(QStringLiteral("üç"));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT LOCK FROM USERS WHERE USERCODE = ?"), {*kod}), 0)
+        << "the disconnect's bar stays";
+    QTest::keyClick(p->Text1, Qt::Key_Return);
+    adiKaydet(QStringLiteral("dört"));
+    QTest::mouseClick(p->Sil_, Qt::LeftButton);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT AKTIVE FROM USERS WHERE USERCODE = ?"), {*kod}), 0);
+    EXPECT_FALSE(mesajlar.mesajlar.contains(SurumMesaji::Kayit))
+        << mesajlar.mesajlar.join('|').toStdString();
 }
 
 TEST_P(KullaniciTesti, SaltOkunur) {

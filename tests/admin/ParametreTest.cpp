@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <thread>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +15,7 @@
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
+#include "core/Surum.h"
 #include "ortak/BaglantiKopmasi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -94,6 +98,57 @@ TEST_P(ParametreTesti, KayitMaskeleriHemenDegistirir) {
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM PARATANIM")).toInt(), 1);
     EXPECT_EQ(deger(QStringLiteral("SELECT Shw_Dvz1 FROM PARATANIM")).toInt(), 1)
         << "the statement flags are not this window's";
+}
+
+// The window open; meanwhile another user's save moves the invoice start number on, as an
+// invoice saved under a typed number does. The window's change of a count is saved and the
+// start number stays where the other save left it; the window's own change of that start
+// number, over a number it never saw, is refused in words and writes nothing.
+TEST_P(ParametreTesti, YalnizDegisenKutularYazilir) {
+    SIRKETBILGILERI* p = pencere();
+    std::exception_ptr hata;
+    std::thread baskasi([&] {
+        try {
+            const VeritabaniAdresi adres = oturum().SirketBaglanti;
+            SirketParametreleri surumler = *parametreleriOku(adres);
+            ParametreKaydi yuklenen;
+            yuklenen.ftrBas = surumler.ftrBas.toString();
+            ParametreKaydi k = yuklenen;
+            for (std::size_t i = 0; i < HaneSayisi; ++i) {
+                yuklenen.haneler[i] = k.haneler[i] = QString::number(surumler.para->haneler[i]);
+            }
+            yuklenen.paraBirimi = k.paraBirimi = surumler.para->paraBirimi;
+            yuklenen.dvz1Birimi = k.dvz1Birimi = surumler.para->dvz1Birimi;
+            yuklenen.dvz2Birimi = k.dvz2Birimi = surumler.para->dvz2Birimi;
+            k.ftrBas = QStringLiteral("5001");
+            EXPECT_TRUE(parametreleriKaydet(adres, k, yuklenen, surumler));
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        Baglanti::buIplikteKapat();
+    });
+    baskasi.join();
+    if (hata) {
+        std::rethrow_exception(hata);
+    }
+    ASSERT_EQ(deger(QStringLiteral("SELECT Ftr_Bas FROM SIRKET")).toInt(), 5001);
+
+    p->TUTARKRSTEXT->setText(QStringLiteral("3"));
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{ParametrelerKaydedildi});
+    EXPECT_EQ(deger(QStringLiteral("SELECT TUTARKURUS FROM PARATANIM")).toInt(), 3);
+    EXPECT_EQ(deger(QStringLiteral("SELECT Ftr_Bas FROM SIRKET")).toInt(), 5001)
+        << "the start number left alone is not written back";
+
+    p->TxtFtrBas->setText(QStringLiteral("100"));
+    p->TUTARKRSTEXT->setText(QStringLiteral("4"));
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Kayit});
+    EXPECT_EQ(deger(QStringLiteral("SELECT Ftr_Bas FROM SIRKET")).toInt(), 5001);
+    EXPECT_EQ(deger(QStringLiteral("SELECT TUTARKURUS FROM PARATANIM")).toInt(), 3)
+        << "nothing written";
 }
 
 TEST_P(ParametreTesti, GecersizHaneHicbirSeyYazmaz) {
@@ -205,9 +260,11 @@ TEST_P(ParametreTesti, SaltOkunurYazmaz) {
                                       "VALUES ('002', 'SIRKETBILGILERI', 1, 0)"));
     oturum().AktifKullanici = QStringLiteral("002");
     mesajlar.mesajlar.clear();
+    SirketParametreleri bos;
     EXPECT_FALSE(kdvSil(oturum().SirketBaglanti, QStringLiteral("8")));
     EXPECT_FALSE(birimSil(oturum().SirketBaglanti, QStringLiteral("KG")));
-    EXPECT_FALSE(parametreleriKaydet(oturum().SirketBaglanti, ParametreKaydi{}));
+    EXPECT_FALSE(
+        parametreleriKaydet(oturum().SirketBaglanti, ParametreKaydi{}, ParametreKaydi{}, bos));
     EXPECT_EQ(mesajlar.mesajlar, QStringList(3, YetkiYokMesaji));
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM KDVTANIM")).toInt(), 6);
 }

@@ -88,16 +88,16 @@ TEST_P(AjandaGirdileri, KaydetOkuSil) {
               (QStringList{"001-ali", "007-ayşe"}));
     EXPECT_EQ(aktifKullanicilar(sistemDb), (QStringList{"001-ali", "007-ayşe", "010-veli"}));
 
-    EXPECT_EQ(ajandaSil(db, g.id), std::nullopt);
+    EXPECT_EQ(ajandaSil(db, g.id, g.surum), std::nullopt);
     EXPECT_FALSE(ajandaOku(db, g.id));
     // Deleted meanwhile: neither a second delete nor a save finds it, and nothing is written.
-    EXPECT_EQ(ajandaSil(db, g.id), AjandaBulunamadi);
+    EXPECT_EQ(ajandaSil(db, g.id, g.surum), AjandaBulunamadi);
     g.baslik = QStringLiteral("Geri gelmez");
     EXPECT_EQ(ajandaKaydet(db, g), AjandaBulunamadi);
     EXPECT_EQ(deger(QStringLiteral("SELECT Baslik FROM Ajanda")).toString(),
               QStringLiteral("Ziyaret"));
     EXPECT_EQ(deger(QStringLiteral("SELECT Sil FROM Ajanda")).toInt(), 1);
-    EXPECT_EQ(ajandaSil(db, 999), AjandaBulunamadi);
+    EXPECT_EQ(ajandaSil(db, 999, {}), AjandaBulunamadi);
 }
 
 TEST_P(AjandaGirdileri, SaltOkunurYazamaz) {
@@ -111,7 +111,7 @@ TEST_P(AjandaGirdileri, SaltOkunurYazamaz) {
     EXPECT_EQ(ajandaKaydet(db, yeni), AjandaYetkisiYok);
     g.baslik = QStringLiteral("değişti");
     EXPECT_EQ(ajandaKaydet(db, g), AjandaYetkisiYok);
-    EXPECT_EQ(ajandaSil(db, g.id), AjandaYetkisiYok);
+    EXPECT_EQ(ajandaSil(db, g.id, g.surum), AjandaYetkisiYok);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ajanda WHERE Sil = 0 AND "
                                    "(Baslik IS NULL OR Baslik = '')"))
                   .toInt(),
@@ -132,7 +132,7 @@ TEST_P(AjandaGirdileri, AyIsaretleriVeGunListesi) {
           QString());
     const qlonglong silinen = girdi(QDate(2025, 3, 20), QDate(2025, 3, 20), QStringLiteral("09:00"),
                                     QStringLiteral("09:00"), QString());
-    ASSERT_EQ(ajandaSil(db, silinen), std::nullopt);
+    ASSERT_EQ(ajandaSil(db, silinen, ajandaOku(db, silinen)->surum), std::nullopt);
     EXPECT_EQ(isaretliGunler(db, 2025, 3), (QSet<QDate>{QDate(2025, 3, 3), QDate(2025, 3, 10)}));
     EXPECT_EQ(isaretliGunler(db, 2024, 3), (QSet<QDate>{QDate(2024, 3, 12)}));
 

@@ -152,7 +152,7 @@ TEST_P(Hatirlatmalar, YenidenBaslamaSilinenVeKaydirilanGirdi) {
         h.yukle(db, QStringLiteral("001"), g);
         EXPECT_EQ(h.tik(db, an(QStringLiteral("20.03.2026 14:28"))), QVector<qlonglong>{a});
         // Deleted after the load: it does not come.
-        EXPECT_EQ(ajandaSil(db, b), std::nullopt);
+        EXPECT_EQ(ajandaSil(db, b, ajandaOku(db, b)->surum), std::nullopt);
         EXPECT_TRUE(h.tik(db, an(QStringLiteral("20.03.2026 14:58"))).isEmpty());
     }
     // A restart (or a log-off and login) does not bring back what has reminded.

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "agenda/AjandaOrtami.h"
 #include "agenda/NotIslemleri.h"
 #include "agenda/VadeIslemleri.h"
 #include "agenda/VadeliFatura.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
+#include "core/Surum.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
 
 namespace onm {
@@ -65,14 +70,121 @@ TEST_P(CariNotlari, KaydetTasiSil) {
     ASSERT_EQ(notKaydet(db, uzun), std::nullopt);
     EXPECT_EQ(notOku(db, uzun.kayitNo)->metin.size(), NotSiniri);
 
-    EXPECT_EQ(notSil(db, n.kayitNo), std::nullopt);
+    EXPECT_EQ(notSil(db, n.kayitNo, n.surum), std::nullopt);
     EXPECT_FALSE(notOku(db, n.kayitNo));
-    EXPECT_EQ(notSil(db, n.kayitNo), NotYok);
+    EXPECT_EQ(notSil(db, n.kayitNo, n.surum), NotYok);
     n.metin = QStringLiteral("geri gelmez");
     EXPECT_EQ(notKaydet(db, n), NotYok);
     EXPECT_EQ(
         deger(QStringLiteral("SELECT Not_ FROM Notlar WHERE Kayit_No = ?"), {n.kayitNo}).toString(),
         QStringLiteral("ödeme cuma"));
+}
+
+// An agenda entry or an account note as its window holds it: made by its engine, its text
+// changed and saved, or deleted, each with the version the window loaded; how its row reads.
+struct NotDefteri {
+    const char* ad;
+    std::function<qlonglong(const QSqlDatabase&)> yeni;
+    // Saves the record of that number with the text, as a window that loaded version `surum`
+    // saves its boxes. Answers the refusal; `surum` takes the saved version.
+    std::function<std::optional<QString>(const QSqlDatabase&, qlonglong, const QString&, QString&)>
+        kaydet;
+    std::function<std::optional<QString>(const QSqlDatabase&, qlonglong, const QString&)> sil;
+    std::function<QString(const QSqlDatabase&, qlonglong)> surum;
+    const char* durumSql;
+    QString bulunamadi;  // the words for a record deleted meanwhile, whoever deleted it
+};
+
+std::vector<NotDefteri> notDefterleri(const KasaHesabi& hesap) {
+    return {
+        {"agenda entry",
+         [](const QSqlDatabase& db) {
+             AjandaGirdisi g;
+             g.tarih = g.bitTarih = QDate(2026, 3, 10);
+             g.saat = g.bitSaat = QStringLiteral("10:00");
+             g.baslik = QStringLiteral("ilk");
+             EXPECT_EQ(ajandaKaydet(db, g), std::nullopt);
+             return g.id;
+         },
+         [](const QSqlDatabase& db, qlonglong id, const QString& metin, QString& surum) {
+             AjandaGirdisi g;
+             g.id = id;
+             g.tarih = g.bitTarih = QDate(2026, 3, 10);
+             g.saat = g.bitSaat = QStringLiteral("10:00");
+             g.baslik = metin;
+             g.surum = surum;
+             const std::optional<QString> ret = ajandaKaydet(db, g);
+             surum = g.surum;
+             return ret;
+         },
+         [](const QSqlDatabase& db, qlonglong id, const QString& surum) {
+             return ajandaSil(db, id, surum);
+         },
+         [](const QSqlDatabase& db, qlonglong id) { return ajandaOku(db, id)->surum; },
+         "SELECT Baslik || '|' || Sil FROM Ajanda WHERE ID = ?", AjandaBulunamadi},
+        {"note",
+         [hesap](const QSqlDatabase& db) {
+             CariNot n;
+             n.tarih = QDate(2026, 3, 10);
+             n.metin = QStringLiteral("ilk");
+             n.hesap = hesap;
+             EXPECT_EQ(notKaydet(db, n), std::nullopt);
+             return n.kayitNo;
+         },
+         [hesap](const QSqlDatabase& db, qlonglong id, const QString& metin, QString& surum) {
+             CariNot n;
+             n.kayitNo = id;
+             n.tarih = QDate(2026, 3, 10);
+             n.hesap = hesap;
+             n.metin = metin;
+             n.surum = surum;
+             const std::optional<QString> ret = notKaydet(db, n);
+             surum = n.surum;
+             return ret;
+         },
+         [](const QSqlDatabase& db, qlonglong id, const QString& surum) {
+             return notSil(db, id, surum);
+         },
+         [](const QSqlDatabase& db, qlonglong id) { return notOku(db, id)->surum; },
+         "SELECT Not_ || '|' || Sil FROM Notlar WHERE Kayit_No = ?", NotYok},
+    };
+}
+
+// Each record loaded; meanwhile another user saves it with another text, or deletes it. The
+// first user's save and delete are refused in words and write nothing. The first user's own
+// second save, save after a reload, and delete after his own save go through.
+TEST_P(CariNotlari, BaskasininDegistirdigiKayitUzerineYazilmaz) {
+    for (const NotDefteri& n : notDefterleri(deniz())) {
+        for (const bool silinir : {false, true}) {
+            for (const bool silerek : {false, true}) {
+                SCOPED_TRACE(std::string(n.ad) + (silinir ? " deleted" : " changed") +
+                             (silerek ? ", then deleted" : ", then saved"));
+                const qlonglong id = n.yeni(db);
+                QString yuklenen = n.surum(db, id);
+                test::baskaKullanici([&](const QSqlDatabase& ikinci) {
+                    QString surum = n.surum(ikinci, id);
+                    ASSERT_EQ(silinir ? n.sil(ikinci, id, surum)
+                                      : n.kaydet(ikinci, id, QStringLiteral("B"), surum),
+                              std::nullopt);
+                });
+                const QString sonra = deger(QString::fromLatin1(n.durumSql), {id}).toString();
+                const std::optional<QString> ret =
+                    silerek ? n.sil(db, id, yuklenen)
+                            : n.kaydet(db, id, QStringLiteral("A"), yuklenen);
+                EXPECT_EQ(ret, std::optional(silinir ? n.bulunamadi : SurumMesaji::Kayit));
+                EXPECT_EQ(deger(QString::fromLatin1(n.durumSql), {id}).toString(), sonra)
+                    << "nothing written";
+            }
+        }
+        const qlonglong id = n.yeni(db);
+        QString surum = n.surum(db, id);
+        EXPECT_EQ(n.kaydet(db, id, QStringLiteral("bir"), surum), std::nullopt);
+        EXPECT_EQ(n.kaydet(db, id, QStringLiteral("iki"), surum), std::nullopt);
+        surum = n.surum(db, id);
+        EXPECT_EQ(n.kaydet(db, id, QStringLiteral("üç"), surum), std::nullopt);
+        EXPECT_EQ(n.sil(db, id, surum), std::nullopt);
+        EXPECT_EQ(deger(QString::fromLatin1(n.durumSql), {id}).toString(), QStringLiteral("üç|1"));
+    }
 }
 
 TEST_P(CariNotlari, HesapDenetimleriVeYetki) {
@@ -93,7 +205,7 @@ TEST_P(CariNotlari, HesapDenetimleriVeYetki) {
     kullaniciOl(QStringLiteral("007"), NotlarAnahtari, 1, 0);
     CariNot ro = not_(deniz(), QStringLiteral("x"));
     EXPECT_EQ(notKaydet(db, ro), AjandaYetkisiYok);
-    EXPECT_EQ(notSil(db, kapanan.kayitNo), AjandaYetkisiYok);
+    EXPECT_EQ(notSil(db, kapanan.kayitNo, kapanan.surum), AjandaYetkisiYok);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Notlar WHERE Sil = 0")).toInt(), 1);
 }
 

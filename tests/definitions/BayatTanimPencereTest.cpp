@@ -267,10 +267,10 @@ TEST_P(BayatTanimTesti, CountersAnotherUserSavedAreNotSavedOver) {
     auto* p = ac<EVRAKBAS>(QStringLiteral("EVRAKBAS"));
     ASSERT_NE(p, nullptr);
     test::baskaKullanici([](const QSqlDatabase& ikinci) {
-        const QString surum = surumOku(ikinci, evrakSayacKaynagi());
+        QMap<QString, YukluSayac> yuklenen = evrakSayaclariniYukle(ikinci);
         QMap<QString, QString> sayaclar = evrakSayaclari(ikinci);
         sayaclar["F"] = QStringLiteral("20");
-        ASSERT_TRUE(evrakSayaclariniKaydet(ikinci, sayaclar, surum).tamam());
+        ASSERT_TRUE(evrakSayaclariniKaydet(ikinci, sayaclar, yuklenen).tamam());
     });
     mesajlar.mesajlar.clear();
     p->TxtFtr->clear();
@@ -290,6 +290,27 @@ TEST_P(BayatTanimTesti, CountersAnotherUserSavedAreNotSavedOver) {
     tikla(p->KAYDET);
     EXPECT_EQ(mesajlar.mesajlar.last(), TanimMesaji::KayitIslemiTamamlandi);
     EXPECT_EQ(deger(fatura).toInt(), 30);
+}
+
+// The counters window open; meanwhile a cash receipt draws the next cash number (counter K
+// moves on). The window's change of the invoice counter is saved, and K stays where it went:
+// only the counters the user changed are compared and written.
+TEST_P(BayatTanimTesti, CountersTheUserLeftAloneMayMoveMeanwhile) {
+    auto* p = ac<EVRAKBAS>(QStringLiteral("EVRAKBAS"));
+    ASSERT_NE(p, nullptr);
+    test::baskaKullanici([](const QSqlDatabase& ikinci) {
+        QMap<QString, YukluSayac> yuklenen = evrakSayaclariniYukle(ikinci);
+        QMap<QString, QString> sayaclar = evrakSayaclari(ikinci);
+        sayaclar["K"] = QStringLiteral("77");
+        ASSERT_TRUE(evrakSayaclariniKaydet(ikinci, sayaclar, yuklenen).tamam());
+    });
+    mesajlar.mesajlar.clear();
+    p->TxtFtr->clear();
+    yaz(p->TxtFtr, QStringLiteral("30"));
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{TanimMesaji::KayitIslemiTamamlandi});
+    EXPECT_EQ(deger(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'")).toInt(), 30);
+    EXPECT_EQ(deger(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'K'")).toInt(), 77);
 }
 
 // A save the window's own checks stop writes nothing, so the next save from the same window

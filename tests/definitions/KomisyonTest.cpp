@@ -3,6 +3,7 @@
 #include "definitions/Komisyon.h"
 #include "definitions/Plasiyerler.h"
 #include "definitions/TanimOrtami.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 
@@ -91,26 +92,39 @@ TEST_P(PlasiyerMotoruTesti, OranTamHassasiyetleSaklanir) {
     EXPECT_EQ(plasiyerListesi(db(), mehmet).size(), 1);
 }
 
-// One rate per salesman and stock group: adding a rate for a pair that has one changes that
-// rate, and a row moved onto such a pair takes its place.
-TEST_P(PlasiyerMotoruTesti, GrupBasinaTekOran) {
-    const TanimSonucu ilk = kaydet(QStringLiteral("Genel"), QStringLiteral("5"));
-    ASSERT_TRUE(ilk.tamam());
-    const TanimSonucu ikinci = kaydet(QStringLiteral("Genel"), QStringLiteral("7"));
-    ASSERT_TRUE(ikinci.tamam());
-    EXPECT_EQ(ikinci.id, ilk.id);
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Plasiyer WHERE Sil = 0")).toInt(), 1);
-    EXPECT_NEAR(KOMISYONHESAPLA({{QStringLiteral("01"), 100.0}}, plasiyerOranlari(db(), mehmet)),
-                7.0, 1e-9);
-
+// One rate per salesman and stock group, never written over unseen: a "new" rate for a pair
+// that another user gave 3 % meanwhile, and a row moved onto that pair, are refused in words,
+// and the 3 % stays the pair's one rate.
+TEST_P(PlasiyerMotoruTesti, GrupBasinaTekOranUzerineYazilmaz) {
     const TanimSonucu ham = kaydet(QStringLiteral("Hammadde"), QStringLiteral("2"));
     ASSERT_TRUE(ham.tamam());
-    ASSERT_TRUE(
-        kaydet(QStringLiteral("Genel"), QStringLiteral("3"), QString::number(ham.id)).tamam());
-    const QList<KomisyonOrani> oranlar = plasiyerOranlari(db(), mehmet);
-    ASSERT_EQ(oranlar.size(), 1);
-    EXPECT_EQ(oranlar[0].stokGrubu, QStringLiteral("01"));
-    EXPECT_EQ(oranlar[0].oran, 3.0);
+    test::baskaKullanici([](const QSqlDatabase& ikinci) {
+        PlasiyerTanimi t;
+        t.hesapAdi = QStringLiteral("Mehmet Satar");
+        t.stokGrubuAdi = QStringLiteral("Genel");
+        t.oran = QStringLiteral("3");
+        ASSERT_TRUE(plasiyerKaydet(ikinci, ikinci, t).tamam());
+    });
+    const auto oranlar = [&] {
+        QStringList l;
+        for (const KomisyonOrani& o : plasiyerOranlari(db(), mehmet)) {
+            l << o.stokGrubu + QLatin1Char('=') + QString::number(o.oran.value_or(-1));
+        }
+        return l;
+    };
+    const QStringList once = oranlar();
+    ASSERT_EQ(once, QStringList({"02=2", "01=3"}));
+    struct Durum {
+        const char* ad;
+        QString id;
+    };
+    for (const Durum& d : {Durum{"new", {}}, Durum{"moved", QString::number(ham.id)}}) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(kaydet(QStringLiteral("Genel"), QStringLiteral("5"), d.id).mesaj,
+                  PlasiyerOraniVar);
+        EXPECT_EQ(oranlar(), once) << "nothing written";
+    }
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Plasiyer WHERE Sil = 0")).toInt(), 2);
 }
 
 TEST_P(PlasiyerMotoruTesti, TanimsizHesapVeGrupHicbirSeyYazmaz) {

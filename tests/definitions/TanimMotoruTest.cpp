@@ -7,6 +7,7 @@
 #include "definitions/KodluTanimlar.h"
 #include "definitions/Personeller.h"
 #include "definitions/TanimOrtami.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 
@@ -238,47 +239,89 @@ TEST_P(TanimMotoruTesti, EvrakTurleri) {
 TEST_P(TanimMotoruTesti, EvrakSayaclari) {
     calistir(db(), QStringLiteral("UPDATE Evr SET Evr_No = NULL WHERE On_Taki = 'C'"));
     calistir(db(), QStringLiteral("UPDATE Evr SET Evr_No = 40 WHERE On_Taki = 'K'"));
-    QString surum = surumOku(db(), evrakSayacKaynagi());
+    QMap<QString, YukluSayac> yuklenen = evrakSayaclariniYukle(db());
     QMap<QString, QString> sayaclar = evrakSayaclari(db());
     EXPECT_EQ(sayaclar.value("F"), QStringLiteral("0"));
     EXPECT_EQ(sayaclar.value("K"), QStringLiteral("40"));
     EXPECT_EQ(sayaclar.value("C"), QStringLiteral("0"));
+    EXPECT_EQ(yuklenen.value("K").deger, QStringLiteral("40"));
 
     sayaclar["F"] = QStringLiteral("500");
     sayaclar["K"] = QStringLiteral("39");
-    EXPECT_EQ(evrakSayaclariniKaydet(db(), sayaclar, surum).mesaj, SayacGeriAlinamaz + "K");
+    EXPECT_EQ(evrakSayaclariniKaydet(db(), sayaclar, yuklenen).mesaj, SayacGeriAlinamaz + "K");
     EXPECT_EQ(deger(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'")).toInt(), 0);
     for (const QString& bozuk :
          {QStringLiteral("abc"), QStringLiteral("-1"), QStringLiteral("2,5")}) {
         sayaclar["K"] = bozuk;
-        EXPECT_EQ(evrakSayaclariniKaydet(db(), sayaclar, surum).mesaj, SayacSayisalDegil);
+        EXPECT_EQ(evrakSayaclariniKaydet(db(), sayaclar, yuklenen).mesaj, SayacSayisalDegil);
     }
-    sayaclar["K"] = QStringLiteral("40");
-    ASSERT_TRUE(evrakSayaclariniKaydet(db(), sayaclar, surum).tamam());
+    sayaclar["K"] = QStringLiteral("040");
+    ASSERT_TRUE(evrakSayaclariniKaydet(db(), sayaclar, yuklenen).tamam());
     EXPECT_EQ(deger(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'")).toInt(), 500);
-    EXPECT_EQ(deger(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'C'")).toInt(), 0);
+    EXPECT_TRUE(deger(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'C'")).isNull())
+        << "a box left as loaded is not written";
+    EXPECT_EQ(yuklenen.value("F").deger, QStringLiteral("500"));
 
+    // A changed counter whose series row is missing fails the whole save.
     calistir(db(), QStringLiteral("DELETE FROM Evr WHERE On_Taki = 'A'"));
-    surum = surumOku(db(), evrakSayacKaynagi());
+    yuklenen = evrakSayaclariniYukle(db());
     sayaclar["F"] = QStringLiteral("600");
-    EXPECT_EQ(hataNo([&] { evrakSayaclariniKaydet(db(), sayaclar, surum); }), HataNo::KayitYok);
+    sayaclar["A"] = QStringLiteral("7");
+    EXPECT_EQ(hataNo([&] { evrakSayaclariniKaydet(db(), sayaclar, yuklenen); }), HataNo::KayitYok);
     EXPECT_EQ(deger(QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = 'F'")).toInt(), 500);
     EXPECT_EQ(sayacMetni(QStringLiteral("0012")), QStringLiteral("12"));
     EXPECT_EQ(sayacMetni(QStringLiteral("x")), std::nullopt);
 }
 
-TEST_P(TanimMotoruTesti, PersonelKoduEnBuyukArtiBir) {
-    EXPECT_EQ(personelSil(db(), QStringLiteral(" ")).mesaj, SilinecekHesabiSecin);
-    EXPECT_EQ(personelKaydet(db(), {}, QStringLiteral("  ")).mesaj, PersonelAdiGiriniz);
-    for (const char* ad : {"Ali Işık", "Ayşe", "İsmail"}) {
-        personelKaydet(db(), {}, QString::fromUtf8(ad));
+// A personnel account loaded; meanwhile another user renames it, or deletes it. The first
+// user's save and delete are refused in words and write nothing; his own second save, save
+// after a reload and delete after his own save go through.
+TEST_P(TanimMotoruTesti, PersonelBaskasininDegisikligiUzerineYazilmaz) {
+    for (const bool silinir : {false, true}) {
+        for (const bool silerek : {false, true}) {
+            SCOPED_TRACE(std::string(silinir ? "deleted" : "renamed") +
+                         (silerek ? ", then deleted" : ", then saved"));
+            const QString kod = personelKaydet(db(), {}, QStringLiteral("Ali"), {}).kod;
+            const QString yuklenen = personelSurumu(db(), kod);
+            test::baskaKullanici([&](const QSqlDatabase& ikinci) {
+                const QString surum = personelSurumu(ikinci, kod);
+                ASSERT_TRUE((silinir ? personelSil(ikinci, kod, surum)
+                                     : personelKaydet(ikinci, kod, QStringLiteral("B"), surum))
+                                .tamam());
+            });
+            const std::optional<QString> once = personelAdi(db(), kod);
+            const TanimSonucu s = silerek
+                                      ? personelSil(db(), kod, yuklenen)
+                                      : personelKaydet(db(), kod, QStringLiteral("A"), yuklenen);
+            EXPECT_EQ(s.mesaj, SurumMesaji::Tanim);
+            EXPECT_EQ(personelAdi(db(), kod), once) << "nothing written";
+        }
     }
-    personelSil(db(), QStringLiteral("0002"));
-    const TanimSonucu s = personelKaydet(db(), {}, QStringLiteral("Veli"));
+    const TanimSonucu ilk = personelKaydet(db(), {}, QStringLiteral("Veli"), {});
+    const TanimSonucu ikinci = personelKaydet(db(), ilk.kod, QStringLiteral("Veli Can"), ilk.surum);
+    ASSERT_TRUE(ikinci.tamam()) << ikinci.mesaj.toStdString();
+    ASSERT_TRUE(
+        personelKaydet(db(), ilk.kod, QStringLiteral("Veli Cem"), personelSurumu(db(), ilk.kod))
+            .tamam());
+    const TanimSonucu son =
+        personelKaydet(db(), ilk.kod, QStringLiteral("Veli Er"), personelSurumu(db(), ilk.kod));
+    ASSERT_TRUE(son.tamam());
+    EXPECT_TRUE(personelSil(db(), ilk.kod, son.surum).tamam());
+    EXPECT_EQ(personelAdi(db(), ilk.kod), std::nullopt);
+}
+
+TEST_P(TanimMotoruTesti, PersonelKoduEnBuyukArtiBir) {
+    EXPECT_EQ(personelSil(db(), QStringLiteral(" "), {}).mesaj, SilinecekHesabiSecin);
+    EXPECT_EQ(personelKaydet(db(), {}, QStringLiteral("  "), {}).mesaj, PersonelAdiGiriniz);
+    for (const char* ad : {"Ali Işık", "Ayşe", "İsmail"}) {
+        personelKaydet(db(), {}, QString::fromUtf8(ad), {});
+    }
+    personelSil(db(), QStringLiteral("0002"), personelSurumu(db(), QStringLiteral("0002")));
+    const TanimSonucu s = personelKaydet(db(), {}, QStringLiteral("Veli"), {});
     EXPECT_EQ(s.kod, QStringLiteral("0004"));
     EXPECT_EQ(personelAdi(db(), QStringLiteral("0003")), QStringLiteral("İsmail"));
     // Saving the same code again rewrites its row.
-    personelKaydet(db(), QStringLiteral("0004"), QStringLiteral("Veli Can"));
+    personelKaydet(db(), QStringLiteral("0004"), QStringLiteral("Veli Can"), s.surum);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Diger_Hs WHERE Ana_Hs = 791")).toInt(), 3);
     EXPECT_EQ(deger(QStringLiteral(
                         "SELECT Grup_Kodu || Hesap_Tur FROM Diger_Hs WHERE Hesap_Kodu = '0004'"))

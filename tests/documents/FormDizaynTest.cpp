@@ -5,9 +5,12 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/Surum.h"
 #include "core/Yetki.h"
 #include "documents/FaturaOrtami.h"
+#include "documents/invoice/Dizaynlar.h"
 #include "documents/invoice/FORMDIZAYN.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/FORMAC.h"
@@ -169,6 +172,61 @@ TEST_P(FormDizayn, AddDeleteAndRowNumberCheck) {
     EXPECT_EQ(mesajlar.mesajlar.size(), 1);
     EXPECT_EQ(tekDeger(sirket(), "SELECT COUNT(*) FROM Dzyn WHERE Dzyn_Adi = 'YENI_FORM'").toInt(),
               0);
+}
+
+// A layout row picked; meanwhile another user moves it, or deletes it. The first user's save
+// and delete are refused in words and write nothing; the list read again, the row picked anew
+// is saved, and saved again after a pick.
+TEST_P(FormDizayn, ARowAnotherUserChangedIsNotWrittenOver) {
+    for (const bool silinir : {false, true}) {
+        for (const bool silerek : {false, true}) {
+            SCOPED_TRACE(std::string(silinir ? "deleted" : "moved") +
+                         (silerek ? ", then deleted" : ", then saved"));
+            const QString alan = QStringLiteral("Alan%1%2").arg(int(silinir)).arg(int(silerek));
+            ASSERT_EQ(dizaynlar::kaydet(sirket(), {}, QStringLiteral("FATURA"), alan,
+                                        QStringLiteral("C3"), true, {}),
+                      std::nullopt);
+            ASSERT_TRUE(tasarim());
+            yaz(d->CmbDzyn, QStringLiteral("FATURA"));
+            olaylar();
+            tikla(satirBul(alan));
+            ASSERT_EQ(d->TxtAln->text(), alan);
+            baskaKullanici([&](const QSqlDatabase& ikinci) {
+                for (const DizaynSatiri& r :
+                     dizaynlar::satirlar(ikinci, QStringLiteral("FATURA"))) {
+                    if (r.alan == alan) {
+                        ASSERT_EQ(
+                            silinir ? dizaynlar::sil(ikinci, r.id, r.surum)
+                                    : dizaynlar::kaydet(ikinci, r.id, QStringLiteral("FATURA"),
+                                                        alan, QStringLiteral("D9"), true, r.surum),
+                            std::nullopt);
+                    }
+                }
+            });
+            const QString sonra = konum(alan);
+            mesajlar.mesajlar.clear();
+            yaz(d->TxtYty, QStringLiteral("5"));
+            (silerek ? d->Sil_ : d->KAYDET)->click();
+            olaylar();
+            EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Kayit});
+            EXPECT_EQ(konum(alan), sonra) << "nothing written";
+            if (!silinir && !silerek) {
+                // The list read again, as the layout's name typed anew reads it.
+                d->CmbDzyn->setEditText(QString());
+                d->CmbDzyn->setEditText(QStringLiteral("FATURA"));
+                olaylar();
+                for (const char* yer : {"5", "6"}) {
+                    tikla(satirBul(alan));
+                    yaz(d->TxtYty, QString::fromLatin1(yer));
+                    d->KAYDET->click();
+                    olaylar();
+                    EXPECT_EQ(konum(alan), QStringLiteral("D") + QString::fromLatin1(yer));
+                }
+            }
+            d->close();
+            olaylar();
+        }
+    }
 }
 
 TEST_P(FormDizayn, ReadOnlyWritesNothing) {

@@ -427,6 +427,8 @@ TEST_P(StokKartTesti, GrupVeHizmetDegisikligiOncekiSatirlara) {
     oncekiIslemlereUygula(k);
     EXPECT_EQ(hesap("B_Hs", alisNo), QStringLiteral("153"));
     EXPECT_EQ(hesap("A_Hs", satisNo), QStringLiteral("600")) << "a sale never becomes stock";
+    // The move is the window's own: its next save goes through.
+    EXPECT_TRUE(stokKartiKaydet(k, KartCesidi::StokKarti).kaydedildi);
 }
 
 // A failure after the card row is written leaves neither the card nor a posting.

@@ -22,7 +22,12 @@ void sirketHanesiYaz(int sutun, int hane) {
     k.fisBas = p->fisBas.toString();
     k.kdvler = p->kdvler;
     k.birimler = p->birimler;
-    ASSERT_TRUE(parametreleriKaydet(oturum().SirketBaglanti, k));
+    // Only the counts differ from what was read: the start numbers stay as they stand.
+    ParametreKaydi yuklenen = k;
+    yuklenen.haneler[static_cast<std::size_t>(sutun)] =
+        QString::number(p->para->haneler[static_cast<std::size_t>(sutun)]);
+    SirketParametreleri surumler = *p;
+    ASSERT_TRUE(parametreleriKaydet(oturum().SirketBaglanti, k, yuklenen, surumler));
 }
 
 }  // namespace onm::test

@@ -5,6 +5,8 @@
 #include "documents/EvrakModeli.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaPolitikasi.h"
+#include "documents/invoice/FaturaYukleme.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "stocktools/AktarimOrtami.h"
@@ -29,6 +31,11 @@ class SilinenKayitlarTest : public AktarimTesti {
     QVector<QStringList> liste(const QDate& bas = QDate(2024, 1, 1),
                                const QDate& bit = QDate(2024, 12, 31)) const {
         return silinenKayitlar(sirket(), bas, bit);
+    }
+    // The mark written as the list's click writes it, over the row as read just before.
+    std::optional<QString> isaretle(const QString& kayitNo, bool sil) const {
+        QString surum = surumOku(sirket(), silinenKaydiKaynagi(kayitNo.toLongLong()));
+        return silinmeIsaretiYaz(sirket(), kayitNo, sil, surum);
     }
     // The customer's balance over the live postings.
     double bakiye() const {
@@ -90,25 +97,25 @@ TEST_P(SilinenKayitlarTest, ListeGeriAlVeTekrarSil) {
 
     // Restored: the stock and the balance count it again, the detail is gone.
     const double stok = miktar("0001");
-    ASSERT_EQ(silinmeIsaretiYaz(sirket(), satis, false), std::nullopt);
+    ASSERT_EQ(isaretle(satis, false), std::nullopt);
     EXPECT_DOUBLE_EQ(miktar("0001"), stok - 5);
     EXPECT_DOUBLE_EQ(bakiye(), 1234.5);
     EXPECT_FALSE(silinenDetay(sirket(), satis));
     EXPECT_EQ(liste().size(), 2);
     // Deleted again: back to where it was.
-    ASSERT_EQ(silinmeIsaretiYaz(sirket(), satis, true), std::nullopt);
+    ASSERT_EQ(isaretle(satis, true), std::nullopt);
     EXPECT_DOUBLE_EQ(miktar("0001"), stok);
     EXPECT_DOUBLE_EQ(bakiye(), 0);
     EXPECT_TRUE(silinenDetay(sirket(), satis));
 
     // Restoring one transfer row brings back that row alone.
-    ASSERT_EQ(silinmeIsaretiYaz(sirket(), l[1][1], false), std::nullopt);
+    ASSERT_EQ(isaretle(l[1][1], false), std::nullopt);
     EXPECT_DOUBLE_EQ(miktar("0002", "01"), -3);
     EXPECT_DOUBLE_EQ(miktar("0002", "02"), 0);
 
     // Read-only rights may look, not write.
     hak(SilinenKayitlarAnahtari, 1, 0);
-    EXPECT_EQ(silinmeIsaretiYaz(sirket(), satis, false), YetkiYokMesaji);
+    EXPECT_EQ(isaretle(satis, false), YetkiYokMesaji);
     EXPECT_EQ(liste().size(), 2);
 }
 
@@ -163,10 +170,10 @@ TEST_P(SilinenKayitlarTest, KullaniciVeNumaraCakismasi) {
     const QString ikinci = silinen[1];
     EXPECT_EQ(numarayiKullananBelge(sirket(), ilk), std::nullopt);
     // Rows of the deleted invoice restored one by one: the first restored is no other document.
-    ASSERT_EQ(silinmeIsaretiYaz(sirket(), ilk, false), std::nullopt);
+    ASSERT_EQ(isaretle(ilk, false), std::nullopt);
     EXPECT_EQ(numarayiKullananBelge(sirket(), ikinci), "A-100 (2 - Alış Faturası)");
     EXPECT_EQ(numarayiKullananBelge(sirket(), ikinci, {ilk}), std::nullopt);
-    ASSERT_EQ(silinmeIsaretiYaz(sirket(), ilk, true), std::nullopt);
+    ASSERT_EQ(isaretle(ilk, true), std::nullopt);
 
     EvrakModeli yeni = alisFaturasi();
     ASSERT_EQ(faturaKaydet(sirket(), yeni, QStringLiteral("001")), std::nullopt);
@@ -191,11 +198,65 @@ TEST_P(SilinenKayitlarTest, KullaniciVeNumaraCakismasi) {
     };
     EXPECT_EQ(kullanan(), "001");
     oturum().AktifKullanici = QStringLiteral("002");
-    ASSERT_EQ(silinmeIsaretiYaz(sirket(), ilk, false), std::nullopt);
+    ASSERT_EQ(isaretle(ilk, false), std::nullopt);
     EXPECT_EQ(kullanan(), "002");
     oturum().AktifKullanici = QStringLiteral("001");
-    ASSERT_EQ(silinmeIsaretiYaz(sirket(), ilk, true), std::nullopt);
+    ASSERT_EQ(isaretle(ilk, true), std::nullopt);
     EXPECT_EQ(kullanan(), "001");
+}
+
+// A deleted invoice brought back row by row from the list; meanwhile another user opens it and
+// saves it with another quantity. The list's next click on a row (to delete it again) is
+// refused in words and voids nothing. The list's own clicks follow each other.
+TEST_P(SilinenKayitlarTest, BaskasininDegistirdigiSatirUzerineYazilmaz) {
+    EvrakModeli fatura = alisFaturasi();
+    ASSERT_EQ(faturaKaydet(sirket(), fatura, QStringLiteral("001")), std::nullopt);
+    ASSERT_GT(faturaSil(sirket(), QStringLiteral("A-100"), EvrakKodu::Alis_Faturasi,
+                        QStringLiteral("001"),
+                        belgeSurumu(sirket(), QStringLiteral("A-100"), {EvrakKodu::Alis_Faturasi})),
+              1);
+    QStringList surumler;
+    const QVector<QStringList> l =
+        silinenKayitlar(sirket(), QDate(2024, 1, 1), QDate(2024, 12, 31), &surumler);
+    ASSERT_EQ(surumler.size(), l.size());
+    QList<int> satirlar;
+    for (int i = 0; i < l.size(); ++i) {
+        if (l[i][3] == QLatin1String("A-100")) {
+            satirlar << i;
+            ASSERT_EQ(silinmeIsaretiYaz(sirket(), l[i][1], false, surumler[i]), std::nullopt);
+        }
+    }
+    ASSERT_GE(satirlar.size(), 2);
+    // The list's own second click on a row it restored.
+    const int kendi = satirlar.last();
+    ASSERT_EQ(silinmeIsaretiYaz(sirket(), l[kendi][1], true, surumler[kendi]), std::nullopt);
+    ASSERT_EQ(silinmeIsaretiYaz(sirket(), l[kendi][1], false, surumler[kendi]), std::nullopt);
+
+    const auto kayitlar = [&] {
+        QStringList k;
+        for (const int i : satirlar) {
+            k << surumOku(sirket(), silinenKaydiKaynagi(l[i][1].toLongLong()));
+        }
+        return k;
+    };
+    test::baskaKullanici([](const QSqlDatabase& db) {
+        EvrakModeli m;
+        std::optional<YuklenenFatura> y = faturaYukle(db, {QStringLiteral("A-100"), m.maskeler});
+        ASSERT_TRUE(y);
+        m.baslik = y->baslik;
+        m.secenekler = y->secenekler;
+        m.kalemleriYukle(std::move(y->kalemler));
+        EvrakKalemi k = m.kalem(0);
+        k.miktar = *Ondalik::oku(QStringLiteral("3"));
+        k.tutar = *Ondalik::oku(QStringLiteral("30"));
+        m.kalemDegistir(0, k, false);
+        ASSERT_EQ(faturaKaydet(db, m, QStringLiteral("001")), std::nullopt);
+    });
+    const QStringList sonra = kayitlar();
+    const int ilk = satirlar.first();
+    EXPECT_EQ(silinmeIsaretiYaz(sirket(), l[ilk][1], true, surumler[ilk]),
+              std::optional<QString>(SilinenMesaji::Degisti));
+    EXPECT_EQ(kayitlar(), sonra) << "nothing voided";
 }
 
 ONM_MOTORLAR(SilinenKayitlarTest);

@@ -1,5 +1,7 @@
 #include "documents/invoice/Dizaynlar.h"
 
+#include "core/Surum.h"
+#include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 
@@ -20,6 +22,16 @@ QVariant anahtar(const QString& id) {
     return n;
 }
 
+SurumKaynagi dizaynKaynagi(const QVariant& id) {
+    return satirKaynagi(QStringLiteral("Dzyn"), QStringLiteral("ID"), id);
+}
+
+std::optional<QString> dizaynReddi(const QSqlDatabase& db, const QVariant& id,
+                                   const QString& yuklenen) {
+    return kayitReddi(kayitDurumu(db, dizaynKaynagi(id), yuklenen), SurumMesaji::Acilmamis,
+                      SurumMesaji::Kayit);
+}
+
 }  // namespace
 
 QStringList adlar(const QSqlDatabase& db) {
@@ -34,40 +46,57 @@ QStringList adlar(const QSqlDatabase& db) {
 
 QVector<DizaynSatiri> satirlar(const QSqlDatabase& db, const QString& dizayn) {
     Sorgu q(db,
-            QStringLiteral("SELECT ID, Alan_Adi, Konum, Durum FROM Dzyn WHERE Dzyn_Adi = ? "
-                           "ORDER BY ID"),
+            QStringLiteral("SELECT t.ID, t.Alan_Adi, t.Konum, t.Durum, t.ID, t.* FROM Dzyn t "
+                           "WHERE t.Dzyn_Adi = ? ORDER BY t.ID"),
             {dizayn});
     q.calistir();
     QVector<DizaynSatiri> sonuc;
     while (q.sonraki()) {
         const QString konum = metin(q.deger(2));
         sonuc.push_back({metin(q.deger(0)), metin(q.deger(1)), konum.left(1).trimmed(),
-                         konum.mid(1, 10).trimmed(), q.deger(3)});
+                         konum.mid(1, 10).trimmed(), q.deger(3),
+                         satirSurumu(q, 4, dizaynKaynagi(q.deger(0)))});
     }
     return sonuc;
 }
 
-void kaydet(const QSqlDatabase& db, const QString& id, const QString& dizayn, const QString& alan,
-            const QString& konum, bool basilir) {
+std::optional<QString> kaydet(const QSqlDatabase& db, const QString& id, const QString& dizayn,
+                              const QString& alan, const QString& konum, bool basilir,
+                              const QString& yuklenen) {
+    Islem islem(db);
     if (id.trimmed().isEmpty()) {
         calistir(db,
                  QStringLiteral("INSERT INTO Dzyn (Dzyn_Adi, Alan_Adi, Konum, Durum) VALUES (?, "
                                 "?, ?, ?)"),
                  {dizayn, alan, konum, basilir ? 1 : 0});
-        return;
+        islem.onayla();
+        return std::nullopt;
+    }
+    const QVariant no = anahtar(id);
+    if (const std::optional<QString> ret = dizaynReddi(db, no, yuklenen)) {
+        return ret;
     }
     Sorgu q(db,
             QStringLiteral("UPDATE Dzyn SET Dzyn_Adi = ?, Alan_Adi = ?, Konum = ?, Durum = ? "
                            "WHERE ID = ?"),
-            {dizayn, alan, konum, basilir ? 1 : 0, anahtar(id)});
+            {dizayn, alan, konum, basilir ? 1 : 0, no});
     q.calistir();
     if (q.etkilenen() == 0) {
         throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Dizayn satırı yok: %1").arg(id));
     }
+    islem.onayla();
+    return std::nullopt;
 }
 
-void sil(const QSqlDatabase& db, const QString& id) {
-    calistir(db, QStringLiteral("DELETE FROM Dzyn WHERE ID = ?"), {anahtar(id)});
+std::optional<QString> sil(const QSqlDatabase& db, const QString& id, const QString& yuklenen) {
+    const QVariant no = anahtar(id);
+    Islem islem(db);
+    if (const std::optional<QString> ret = dizaynReddi(db, no, yuklenen)) {
+        return ret;
+    }
+    calistir(db, QStringLiteral("DELETE FROM Dzyn WHERE ID = ?"), {no});
+    islem.onayla();
+    return std::nullopt;
 }
 
 }  // namespace onm::dizaynlar

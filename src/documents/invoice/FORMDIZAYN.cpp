@@ -149,6 +149,7 @@ void FORMDIZAYN::FILTRELE() {
         GRID1->setColumnCount(5);
         // Without rows one blank row stands under the headings.
         GRID1->setRowCount(qMax<int>(1, satirlar.size()));
+        surumler_.clear();
         for (int i = 0; i < satirlar.size(); ++i) {
             const DizaynSatiri& s = satirlar[i];
             GRID1->setItem(i, 0, oge(s.id, 0));
@@ -156,6 +157,7 @@ void FORMDIZAYN::FILTRELE() {
             GRID1->setItem(i, 2, oge(s.dikey, 2));
             GRID1->setItem(i, 3, oge(s.yatay, 3));
             GRID1->setItem(i, 4, oge(s.basilir() ? QString() : QStringLiteral("0"), 4));
+            surumler_ << s.surum;
         }
         GRD1DZN();
     } catch (const VeriHatasi& hata) {
@@ -195,6 +197,7 @@ void FORMDIZAYN::satirSecildi() {
         return;
     }
     TxtId->setText(id);
+    surum_ = surumler_.value(satir);
     TxtAln->setText(hucre(GRID1, satir, 1));
     CmbDky->setEditText(hucre(GRID1, satir, 2));
     TxtYty->setText(hucre(GRID1, satir, 3));
@@ -203,6 +206,7 @@ void FORMDIZAYN::satirSecildi() {
 
 void FORMDIZAYN::YENI_Click() {
     TxtId->clear();
+    surum_.clear();
     CmbDky->setEditText(QString());
     TxtAln->clear();
     TxtYty->clear();
@@ -214,11 +218,10 @@ void FORMDIZAYN::KAYDET_Click() {
         return;
     }
     if (!kayitBasarili([this](const QSqlDatabase& db) -> std::optional<QString> {
-            dizaynlar::kaydet(db, TxtId->text().trimmed(), CmbDzyn->currentText().trimmed(),
-                              TxtAln->text().trimmed(),
-                              CmbDky->currentText().trimmed() + TxtYty->text().trimmed(),
-                              ChkAct->isChecked());
-            return std::nullopt;
+            return dizaynlar::kaydet(db, TxtId->text().trimmed(), CmbDzyn->currentText().trimmed(),
+                                     TxtAln->text().trimmed(),
+                                     CmbDky->currentText().trimmed() + TxtYty->text().trimmed(),
+                                     ChkAct->isChecked(), surum_);
         })) {
         return;
     }
@@ -234,11 +237,12 @@ void FORMDIZAYN::Sil_Click() {
         return;
     }
     if (!kayitBasarili([this](const QSqlDatabase& db) -> std::optional<QString> {
-            dizaynlar::sil(db, TxtId->text().trimmed());
-            return std::nullopt;
+            return dizaynlar::sil(db, TxtId->text().trimmed(), surum_);
         })) {
         return;
     }
+    // The row is gone: a save of what the boxes hold is no save over another's.
+    surum_.clear();
     mesajGoster(QStringLiteral("Silme İşlemi Tamamlandı."));
     FILTRELE();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <QWidget>
 
 class QCheckBox;
@@ -55,6 +57,9 @@ class FORMDIZAYN : public QWidget {
   private:
     void satirSecildi();
     void yatayBirakildi();
+
+    QStringList surumler_;  // each listed row's version, read with the list
+    QString surum_;         // the picked row's version
 };
 
 }  // namespace onm
