@@ -303,9 +303,11 @@ TEST_P(GenelIskontoTest, OneRoundedDiscountEverywhere) {
          {"446,60", "33,50", "413,10", "69,06", "482,16"},
          "-33,50",
          "69,06"},
-        // Prices with VAT: 597,97 - 74,75 = 523,22 charged; the net 597,97 / 1,2 x 0,875 =
-        // 436,0197916 -> 436,02, its VAT 523,22 - 436,02 = 87,20. The lines post their nets
-        // 248,33 and 249,98 (= 498,31); 436,02 - 498,31 = -62,29 is the discount net of VAT.
+        // Prices with VAT: 597,97 - 74,75 = 523,22 charged; its VAT, the VAT inside the
+        // discounted amounts, 597,97 x 0,875 x 20 / 120 = 87,2039 -> 87,20, the net 523,22 -
+        // 87,20 = 436,02. The lines post their nets: the VAT inside 597,97 is 99,6617 -> 99,66,
+        // their net 498,31 = 248,33 + 249,98 (298 / 1,2 and 299,97 / 1,2 = 249,975 rounded);
+        // 523,22 - 498,31 - 87,20 = -62,29 is the discount net of VAT.
         {"invoice 12,5 %, VAT included",
          Belge::Fatura,
          true,
@@ -314,30 +316,32 @@ TEST_P(GenelIskontoTest, OneRoundedDiscountEverywhere) {
          {"597,97", "74,75", "436,02", "87,20", "523,22"},
          "-62,29",
          "87,20"},
-        // Prices with VAT: 491,30 - 24,57 = 466,73 charged; the lines post their nets 93,31 /
-        // 1,1 = 84,83, 298 / 1,2 = 248,33 and 99,99 / 1,2 = 83,325 -> 83,33 (= 416,49); the net
-        // 416,49 x 0,95 = 395,6655 -> 395,67, its VAT 466,73 - 395,67 = 71,06;
-        // 395,67 - 416,49 = -20,82.
+        // Prices with VAT: 491,30 - 24,57 = 466,73 charged. The VAT per rate, of the amounts less
+        // 5 %: 93,31 x 0,95 x 10 / 110 = 8,0586 -> 8,06 and (298 + 99,99) x 0,95 x 20 / 120 =
+        // 63,0151 -> 63,02, KDV 71,08, the net 466,73 - 71,08 = 395,65. The lines post 84,83
+        // (93,31 less its VAT 8,48), 248,33 + 83,33 (397,99 less its VAT 66,33 = 331,66):
+        // 416,49; 466,73 - 416,49 - 71,08 = -20,84.
         {"invoice 5 %, VAT included, two VAT rates",
          Belge::Fatura,
          true,
          "5",
          {M7, K40, D1},
-         {"491,30", "24,57", "395,67", "71,06", "466,73"},
-         "-20,82",
-         "71,06"},
-        // No discount on the total: 299,97 + 93,31 = 393,28 charged; the lines post 299,97 / 1,2
-        // = 249,975 -> 249,98 and 84,83 (= 334,81), the VAT is 393,28 - 334,81 = 58,47 and
-        // nothing is left to round (the VAT of the amounts, 49,995 + 8,4827, would be 58,48).
-        // The invoice's TOPLAM with VAT included is the net.
+         {"491,30", "24,57", "395,65", "71,08", "466,73"},
+         "-20,84",
+         "71,08"},
+        // No discount on the total: 299,97 + 93,31 = 393,28 charged; the VAT inside 299,97 at
+        // 20 % is 49,995 -> 50,00, inside 93,31 at 10 % 8,4827 -> 8,48: KDV 58,48, the net
+        // 334,80. The lines post 299,97 - 50,00 = 249,97 (its own rounding 249,975 -> 249,98
+        // gives the rate's kuruş back) and 84,83: lines and VAT charge 393,28, nothing is left
+        // for a rounding record. The invoice's TOPLAM with VAT included is the net.
         {"invoice, VAT included, no discount",
          Belge::Fatura,
          true,
          "",
          {D3, M7},
-         {"334,81", "0,00", "334,81", "58,47", "393,28"},
+         {"334,80", "0,00", "334,80", "58,48", "393,28"},
          "0",
-         "58,47"},
+         "58,48"},
         {"dispatch note 7,5 %",
          Belge::Irsaliye,
          false,
@@ -349,14 +353,14 @@ TEST_P(GenelIskontoTest, OneRoundedDiscountEverywhere) {
          true,
          "5",
          {M7, K40, D1},
-         {"491,30", "24,57", "395,67", "71,06", "466,73"}},
+         {"491,30", "24,57", "395,65", "71,08", "466,73"}},
         // The dispatch note's TOPLAM with VAT included is the amounts.
         {"dispatch note, VAT included, no discount",
          Belge::Irsaliye,
          true,
          "",
          {D3, M7},
-         {"393,28", "0,00", "334,81", "58,47", "393,28"}},
+         {"393,28", "0,00", "334,80", "58,48", "393,28"}},
         {"order 12,5 %",
          Belge::Siparis,
          false,
