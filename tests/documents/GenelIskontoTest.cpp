@@ -638,6 +638,87 @@ TEST_P(YuklenenIskontoTest, DispatchNoteAndOrderKeepTheirDiscount) {
     }
 }
 
+// Prices with VAT: the lines 40 x 7,45 = 298,00 and 3 x 99,99 = 299,97 at 20 %, 12,5 % off the
+// total, come back as typed, line by line, on every path that loads the invoice: the statement,
+// the top bar, the print and a line's double-click, the line re-entered unchanged, Enter in the
+// number box. Their nets 248,33 and 249,98 gross up to 298,00 and 299,98; the stored amounts
+// say 299,97. Saved again, the records stay the same and charge 523,22.
+TEST_P(YuklenenIskontoTest, VatIncludedLinesLoadAsTypedOnEveryPath) {
+    kaydet(SatisFaturasi, QStringLiteral("5002"), true);
+    const QString no = QStringLiteral("5002");
+    const QStringList kayitlar = this->kayitlar(no);
+    const auto yazildigiGibi = [&](const char* yol) {
+        SCOPED_TRACE(yol);
+        ASSERT_EQ(b->model().kalemSayisi(), 2);
+        EXPECT_EQ(hucreMetni(0, KalemBirimFiyat), QStringLiteral("7,45"));
+        EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("298,00"));
+        EXPECT_EQ(hucreMetni(1, KalemBirimFiyat), QStringLiteral("99,99"));
+        EXPECT_EQ(hucreMetni(1, KalemTutar), QStringLiteral("299,97"));
+        EXPECT_EQ(kutular(b), (Toplamlar{"597,97", "74,75", "436,02", "87,20", "523,22"}));
+    };
+    ASSERT_TRUE(ekstredenAc(no, "FATURA")) << mesajlar.mesajlar.join('|').toStdString();
+    yazildigiGibi("statement");
+    ustCubuk("StyleButon1");
+    yazildigiGibi("top bar");
+    yazdirVeSatiraCiftTikla();
+    tikla(b->StyleButon3);  // "Ekle": the line double-clicked goes back unchanged
+    yazildigiGibi("print, a line's double-click and its re-entry");
+    tikla(b->KAYDET);
+    EXPECT_EQ(sonMesaj().toStdString(), BelgeMesaji::KayitTamam.toStdString());
+    EXPECT_EQ(this->kayitlar(no), kayitlar);
+    EXPECT_EQ(rakam(musteriye(no)), "523,22");
+    b->TxtFtr->setText(no);
+    yaz(b->TxtFtrNo, no);
+    enter(b->TxtFtrNo);
+    yazildigiGibi("Enter in the number box");
+}
+
+// An invoice stored before its lines kept their amounts with VAT (and before the document kept
+// their sum): its lines come back as typed from their quantities and net prices. 7,45 is
+// stored as 6,21 and 99,99 as 83,33; 83,33 x 1,2 = 99,996, but of the prices whose net is 83,33
+// (99,99 and 100,00) only 3 x 99,99 = 299,97 has the stored net 249,98 (3 x 100,00 = 300,00 has
+// 250,00).
+TEST_P(YuklenenIskontoTest, InvoiceStoredBeforeTheKeptAmountsLoadsAsTyped) {
+    kaydet(SatisFaturasi, QStringLiteral("5003"), true);
+    // As an earlier version left it: nets only.
+    calistir(sirket(), QStringLiteral("UPDATE Stok_H SET Kdv_Dahil_Tutar = NULL, "
+                                      "Kdv_Dahil_Fiyat = NULL"));
+    calistir(sirket(), QStringLiteral("UPDATE Fatura SET Kdv_Dahil_Tutar = NULL"));
+    ASSERT_TRUE(ekstredenAc(QStringLiteral("5003"), "FATURA"))
+        << mesajlar.mesajlar.join('|').toStdString();
+    ASSERT_EQ(b->model().kalemSayisi(), 2);
+    EXPECT_EQ(hucreMetni(0, KalemBirimFiyat), QStringLiteral("7,45"));
+    EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("298,00"));
+    EXPECT_EQ(hucreMetni(1, KalemBirimFiyat), QStringLiteral("99,99"));
+    EXPECT_EQ(hucreMetni(1, KalemTutar), QStringLiteral("299,97"));
+    EXPECT_EQ(kutular(b), (Toplamlar{"597,97", "74,75", "436,02", "87,20", "523,22"}));
+    tikla(b->KAYDET);
+    EXPECT_EQ(sonMesaj().toStdString(), BelgeMesaji::KayitTamam.toStdString());
+    EXPECT_EQ(rakam(musteriye(QStringLiteral("5003"))), "523,22");
+}
+
+// "Grupla" on an invoice of 10 x 11,80 at 18 % with prices with VAT shows the line with its VAT,
+// 118,00 at 11,80, and the totals of the invoice: TOPLAM 100,00 (118 less its VAT 18,00), KDV
+// 18,00, GENEL TOPLAM 118,00; the print writes them.
+TEST_P(YuklenenIskontoTest, GroupedViewShowsTheAmountsWithVat) {
+    EvrakModeli m = belgeModeli(SatisFaturasi, QStringLiteral("5004"),
+                                {{"0001", "10", "Adet", "11,8", "118", "18"}});
+    m.secenekler.kdvDahil = true;
+    ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
+    ASSERT_TRUE(ekstredenAc(QStringLiteral("5004"), "FATURA"))
+        << mesajlar.mesajlar.join('|').toStdString();
+    const Toplamlar beklenen{"100,00", "0,00", "100,00", "18,00", "118,00"};
+    EXPECT_EQ(kutular(b), beklenen);
+    tikla(b->StyleButon9);
+    ASSERT_EQ(b->StyleButon9->text(), QStringLiteral("Aç"));
+    ASSERT_EQ(b->model().kalemSayisi(), 1);
+    EXPECT_EQ(hucreMetni(0, KalemMiktar), QStringLiteral("10"));
+    EXPECT_EQ(hucreMetni(0, KalemBirimFiyat), QStringLiteral("11,80"));
+    EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("118,00"));
+    EXPECT_EQ(kutular(b), beklenen);
+    EXPECT_EQ(baskidaki(), beklenen);
+}
+
 ONM_MOTORLAR(YuklenenIskontoTest);
 
 }  // namespace
