@@ -1,8 +1,8 @@
 // Documents whose amounts include VAT: the VAT is the VAT inside the amounts, per rate, however
 // many lines carry them; the records charge GENEL TOPLAM; a stored document loads as typed and
 // a save of it as loaded rewrites the same records.
-#include <cmath>
 #include <QSet>
+#include <cmath>
 #include <random>
 #include <tuple>
 
@@ -170,9 +170,10 @@ class KdvDahilKayitTest : public KayitTesti {
     // The document as its window gets it back from the loader.
     EvrakModeli yukle(Tur tur, const QString& no, const EvrakModeli& kaydedilen) {
         const FaturaYuklemeIstegi istek{no, kaydedilen.maskeler};
-        const std::optional<YuklenenFatura> y = tur == Tur::Fatura     ? faturaYukle(sirket(), istek)
-                                                : tur == Tur::Irsaliye ? irsaliyeYukle(sirket(), istek)
-                                                                       : siparisYukle(sirket(), istek);
+        const std::optional<YuklenenFatura> y = tur == Tur::Fatura ? faturaYukle(sirket(), istek)
+                                                : tur == Tur::Irsaliye
+                                                    ? irsaliyeYukle(sirket(), istek)
+                                                    : siparisYukle(sirket(), istek);
         EvrakModeli m = kaydedilen;
         if (!y) {
             ADD_FAILURE() << "nothing loaded";
@@ -199,7 +200,9 @@ TEST_P(KdvDahilKayitTest, RandomDocumentsAddUpAndLoadAsTyped) {
     const char* genelOranlar[] = {"5", "7,5", "10", "12,5"};
     const char* iskontolar[] = {"0", "0", "5", "12,5"};
     for (int belge = 0; belge < 36; ++belge) {
-        const Tur tur = belge % 6 == 4 ? Tur::Irsaliye : belge % 6 == 5 ? Tur::Siparis : Tur::Fatura;
+        const Tur tur = belge % 6 == 4   ? Tur::Irsaliye
+                        : belge % 6 == 5 ? Tur::Siparis
+                                         : Tur::Fatura;
         const QString ad = tur == Tur::Fatura     ? SatisFaturasi
                            : tur == Tur::Irsaliye ? SatisIrsaliyesi
                                                   : SatisSiparisi;
