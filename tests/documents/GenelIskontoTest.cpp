@@ -673,28 +673,50 @@ TEST_P(YuklenenIskontoTest, VatIncludedLinesLoadAsTypedOnEveryPath) {
     yazildigiGibi("Enter in the number box");
 }
 
-// An invoice stored before its lines kept their amounts with VAT (and before the document kept
-// their sum): its lines come back as typed from their quantities and net prices. 7,45 is
-// stored as 6,21 and 99,99 as 83,33; 83,33 x 1,2 = 99,996, but of the prices whose net is 83,33
-// (99,99 and 100,00) only 3 x 99,99 = 299,97 has the stored net 249,98 (3 x 100,00 = 300,00 has
-// 250,00).
-TEST_P(YuklenenIskontoTest, InvoiceStoredBeforeTheKeptAmountsLoadsAsTyped) {
-    kaydet(SatisFaturasi, QStringLiteral("5003"), true);
-    // As an earlier version left it: nets only.
-    calistir(sirket(), QStringLiteral("UPDATE Stok_H SET Kdv_Dahil_Tutar = NULL, "
-                                      "Kdv_Dahil_Fiyat = NULL"));
+// An invoice, a dispatch note and an order stored before their lines kept their amounts with
+// VAT (and before the document kept their sum): their lines come back as typed from their
+// quantities and net prices. 7,45 is stored as 6,21 and 99,99 as 83,33; 83,33 x 1,2 = 99,996,
+// but of the prices whose net is 83,33 (99,99 and 100,00) only 3 x 99,99 = 299,97 has the stored
+// net 249,98 (3 x 100,00 = 300,00 has 250,00).
+TEST_P(YuklenenIskontoTest, DocumentsStoredBeforeTheKeptAmountsLoadAsTyped) {
+    const struct {
+        const QString& tur;
+        const char* no;
+        const char* pencere;
+    } belgeler[] = {
+        {SatisFaturasi, "5003", "FATURA"},
+        {SatisIrsaliyesi, "I-8", "IRSALIYE"},
+        {SatisSiparisi, "S-8", "SIPARIS"},
+    };
+    for (const auto& d : belgeler) {
+        kaydet(d.tur, QString::fromLatin1(d.no), true);
+    }
+    // As an earlier version left them: nets only.
+    for (const char* tablo : {"Stok_H", "Stok_Sip"}) {
+        calistir(sirket(), QStringLiteral("UPDATE %1 SET Kdv_Dahil_Tutar = NULL, "
+                                          "Kdv_Dahil_Fiyat = NULL")
+                               .arg(QLatin1String(tablo)));
+    }
     calistir(sirket(), QStringLiteral("UPDATE Fatura SET Kdv_Dahil_Tutar = NULL"));
-    ASSERT_TRUE(ekstredenAc(QStringLiteral("5003"), "FATURA"))
-        << mesajlar.mesajlar.join('|').toStdString();
-    ASSERT_EQ(b->model().kalemSayisi(), 2);
-    EXPECT_EQ(hucreMetni(0, KalemBirimFiyat), QStringLiteral("7,45"));
-    EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("298,00"));
-    EXPECT_EQ(hucreMetni(1, KalemBirimFiyat), QStringLiteral("99,99"));
-    EXPECT_EQ(hucreMetni(1, KalemTutar), QStringLiteral("299,97"));
-    EXPECT_EQ(kutular(b), (Toplamlar{"597,97", "74,75", "436,02", "87,20", "523,22"}));
-    tikla(b->KAYDET);
-    EXPECT_EQ(sonMesaj().toStdString(), BelgeMesaji::KayitTamam.toStdString());
-    EXPECT_EQ(rakam(musteriye(QStringLiteral("5003"))), "523,22");
+    for (const auto& d : belgeler) {
+        SCOPED_TRACE(d.pencere);
+        const QString no = QString::fromLatin1(d.no);
+        ASSERT_TRUE(ekstredenAc(no, d.pencere)) << mesajlar.mesajlar.join('|').toStdString();
+        ASSERT_EQ(b->model().kalemSayisi(), 2);
+        EXPECT_EQ(hucreMetni(0, KalemBirimFiyat), QStringLiteral("7,45"));
+        EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("298,00"));
+        EXPECT_EQ(hucreMetni(1, KalemBirimFiyat), QStringLiteral("99,99"));
+        EXPECT_EQ(hucreMetni(1, KalemTutar), QStringLiteral("299,97"));
+        EXPECT_EQ(kutular(b), (Toplamlar{"597,97", "74,75", "436,02", "87,20", "523,22"}));
+        tikla(b->KAYDET);
+        EXPECT_EQ(sonMesaj().toStdString(), BelgeMesaji::KayitTamam.toStdString());
+        if (d.pencere == std::string("FATURA")) {
+            EXPECT_EQ(rakam(musteriye(no)), "523,22");
+        }
+        b->xxx->click();
+        ANAFORM::yuklu()->Mdi->closeAllSubWindows();
+        olaylar();
+    }
 }
 
 // "Grupla" on an invoice of 10 x 11,80 at 18 % with prices with VAT shows the line with its VAT,
