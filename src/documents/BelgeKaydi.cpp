@@ -264,31 +264,43 @@ void dovizTutari(KalemTutarlari& t, const Ondalik& tutar, const EvrakModeli& m) 
     }
 }
 
-KalemTutarlari kalemTutarlari(const EvrakKalemi& kalem, const EvrakModeli& m) {
+std::vector<KalemTutarlari> kalemTutarlari(const EvrakModeli& m) {
     const int tutarBasamagi = maskeBasamagi(m.maskeler.tutar);
-    KalemTutarlari t;
-    t.ytl = kalem.tutar.yuvarla(tutarBasamagi);
-    // The price keeps its own decimals: 1.000 x 1,2345 posts 1,2345 beside 1.234,50.
-    t.birimFiyat = kalem.birimFiyat.value_or(Ondalik());
-    if (m.secenekler.kdvDahil) {
-        t.ytl = kdvHaricTutar(kalem.tutar, kalem.kdvOrani, tutarBasamagi);
-        const Ondalik bolen = 1 + *bol(kalem.kdvOrani.value_or(Ondalik()), Ondalik(100));
-        // The net price keeps the decimals of the currency the line was priced in.
-        const QString& para = kalem.fiyatParasi.isEmpty() ? m.baslik.paraBirimi : kalem.fiyatParasi;
-        if (const auto net = bol(t.birimFiyat, bolen)) {
-            t.birimFiyat = m.maskeler.fiyatiYuvarla(*net, para).value_or(*net);
+    const bool kdvDahil = m.secenekler.kdvDahil;
+    const std::vector<Ondalik> netler =
+        kdvDahil ? kdvDahilNetler(m.kalemler(), tutarBasamagi) : std::vector<Ondalik>();
+    std::vector<KalemTutarlari> tutarlar;
+    for (int i = 0; i < m.kalemSayisi(); ++i) {
+        const EvrakKalemi& kalem = m.kalem(i);
+        KalemTutarlari t;
+        t.ytl = kalem.tutar.yuvarla(tutarBasamagi);
+        // The price keeps its own decimals: 1.000 x 1,2345 posts 1,2345 beside 1.234,50.
+        t.birimFiyat = kalem.birimFiyat.value_or(Ondalik());
+        if (kdvDahil) {
+            t.kdvDahilTutar = t.ytl;
+            t.kdvDahilFiyat = t.birimFiyat;
+            t.ytl = netler[i];
+            const Ondalik bolen = 1 + *bol(kalem.kdvOrani.value_or(Ondalik()), Ondalik(100));
+            // The net price keeps the decimals of the currency the line was priced in.
+            const QString& para =
+                kalem.fiyatParasi.isEmpty() ? m.baslik.paraBirimi : kalem.fiyatParasi;
+            if (const auto net = bol(t.birimFiyat, bolen)) {
+                t.birimFiyat = m.maskeler.fiyatiYuvarla(*net, para).value_or(*net);
+            }
         }
+        dovizTutari(t, t.ytl, m);
+        tutarlar.push_back(t);
     }
-    dovizTutari(t, t.ytl, m);
-    return t;
+    return tutarlar;
 }
 
 Ondalik kalemleriYaz(KalemKaydedici& kaydedici, EvrakModeli& m, const KalemOrtak& ortak) {
     Ondalik toplam;
+    const std::vector<KalemTutarlari> tutarlar = kalemTutarlari(m);
     const int n = kaydedilecekKalemSayisi(m);
     for (int i = 0; i < n; ++i) {
         const EvrakKalemi& k = m.kalem(i);
-        const KalemTutarlari tutar = kalemTutarlari(k, m);
+        const KalemTutarlari& tutar = tutarlar[i];
         const KalemKayitNolari r = kaydedici.yaz(k, ortak, tutar);
         toplam += tutar.ytl;
         // A posted line shows the cost it was posted with, 0 for none.

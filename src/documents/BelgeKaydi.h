@@ -116,9 +116,11 @@ void silinecekBelgeyiDenetle(const QSqlDatabase& db, const QString& no,
 // What every line of the model shares when posted under `no`.
 KalemOrtak kalemOrtagi(const EvrakModeli& m, const QString& no, const QString& kayitliNo);
 
-// A line's amounts as posted: the amount and unit price in YTL as the grid holds them, less VAT
-// when prices include it, and the foreign amount at the document's rate.
-KalemTutarlari kalemTutarlari(const EvrakKalemi& kalem, const EvrakModeli& m);
+// The lines' amounts as posted, in line order: the amount and unit price in YTL as the grid
+// holds them, and the foreign amount at the document's rate. When prices include VAT the amount
+// is the line's net (kdvDahilNetler) and the price its net, and the amount and price as they
+// showed are kept beside them.
+std::vector<KalemTutarlari> kalemTutarlari(const EvrakModeli& m);
 // The foreign amount of a YTL amount at the document's rate.
 void dovizTutari(KalemTutarlari& t, const Ondalik& tutar, const EvrakModeli& m);
 

@@ -2,6 +2,8 @@
 
 #include "core/Oturum.h"
 
+#include <algorithm>
+
 namespace onm {
 namespace {
 
@@ -100,6 +102,79 @@ Ondalik kdvHaricTutar(const Ondalik& tutar, const std::optional<Ondalik>& kdvOra
     return net ? net->yuvarla(tutarBasamagi) : brut;  // a rate of -100 leaves it whole
 }
 
+Ondalik kdvDahilKdv(const Ondalik& tutar, const std::optional<Ondalik>& kdvOrani,
+                    int tutarBasamagi) {
+    const Ondalik oran = kdvOrani.value_or(Ondalik());
+    const auto kdv = bol(tutar * oran, Yuz + oran);
+    return kdv ? kdv->yuvarla(tutarBasamagi) : Ondalik();  // a rate of -100 takes none
+}
+
+namespace {
+
+// The lines of each VAT rate, in the order the rates first appear; a line without a rate goes
+// with those at 0.
+struct OranGrubu {
+    Ondalik oran;
+    Ondalik tutar;
+    std::vector<std::size_t> kalemler;
+};
+
+std::vector<OranGrubu> oranGruplari(const std::vector<EvrakKalemi>& kalemler, int tutarBasamagi) {
+    std::vector<OranGrubu> gruplar;
+    for (std::size_t i = 0; i < kalemler.size(); ++i) {
+        const Ondalik oran = kalemler[i].kdvOrani.value_or(Ondalik());
+        auto g = std::find_if(gruplar.begin(), gruplar.end(),
+                              [&](const OranGrubu& o) { return o.oran == oran; });
+        if (g == gruplar.end()) {
+            gruplar.push_back({oran, {}, {}});
+            g = std::prev(gruplar.end());
+        }
+        g->tutar += kalemler[i].tutar.yuvarla(tutarBasamagi);
+        g->kalemler.push_back(i);
+    }
+    return gruplar;
+}
+
+}  // namespace
+
+std::vector<Ondalik> kdvDahilNetler(const std::vector<EvrakKalemi>& kalemler, int tutarBasamagi) {
+    std::vector<Ondalik> netler(kalemler.size());
+    Ondalik adim(1);  // one unit of the last decimal: a kuruş
+    for (int i = 0; i < tutarBasamagi; ++i) {
+        adim = *bol(adim, Ondalik(10));
+    }
+    for (const OranGrubu& g : oranGruplari(kalemler, tutarBasamagi)) {
+        const auto bolen = bol(Yuz + g.oran, Yuz);
+        // Each line's exact net and what its rounding left out of it.
+        std::vector<Ondalik> kalan(g.kalemler.size());
+        Ondalik fark = g.tutar - kdvDahilKdv(g.tutar, g.oran, tutarBasamagi);
+        for (std::size_t j = 0; j < g.kalemler.size(); ++j) {
+            const Ondalik tutar = kalemler[g.kalemler[j]].tutar.yuvarla(tutarBasamagi);
+            const auto tam = bolen->sifirMi() ? std::optional(tutar) : bol(tutar, *bolen);
+            const Ondalik net = tam->yuvarla(tutarBasamagi);
+            netler[g.kalemler[j]] = net;
+            kalan[j] = *tam - net;
+            fark -= net;
+        }
+        // The kuruş the roundings leave of the rate's net, one to a line, to the lines that
+        // rounding moved furthest from it; the earlier line first.
+        std::vector<std::size_t> sira(g.kalemler.size());
+        for (std::size_t j = 0; j < sira.size(); ++j) {
+            sira[j] = j;
+        }
+        const bool arti = !fark.negatifMi();
+        std::stable_sort(sira.begin(), sira.end(), [&](std::size_t a, std::size_t b) {
+            return arti ? kalan[a] > kalan[b] : kalan[a] < kalan[b];
+        });
+        const Ondalik yon = arti ? adim : -adim;
+        for (std::size_t j = 0; j < sira.size() && !fark.sifirMi(); ++j) {
+            netler[g.kalemler[sira[j]]] += yon;
+            fark -= yon;
+        }
+    }
+    return netler;
+}
+
 SatirTutari satirTutari(const SatirGirdisi& g, int tutarBasamagi) {
     const Ondalik brut = g.miktar.value_or(Ondalik()) * g.fiyat.value_or(Ondalik()) *
                          kurDegeri(g.paraBirimi, g.usdKuru, g.euroKuru);
@@ -128,11 +203,11 @@ std::optional<Ondalik> kalemBirimFiyati(const Ondalik& fiyat, const Ondalik& isk
 namespace {
 
 // The totals with the discount on the total `p` (a fraction) of the lines' sum `T` and their
-// VAT `K` (unrounded; with VAT included what the lines' posted nets leave of `T`). The discount is
-// rounded once and comes off the lines as it shows, so the discount record, the boxes and the print
-// carry one figure: İSKONTO + ARA TOPLAM = TOPLAM and ARA TOPLAM + KDV = GENEL TOPLAM to the last
-// decimal (with VAT included İSKONTO + GENEL TOPLAM = TOPLAM, and the VAT is what the net leaves of
-// the grand total).
+// VAT `K` (unrounded; with VAT included the rounded VAT inside the discounted amounts). The
+// discount is rounded once and comes off the lines as it shows, so the discount record, the boxes
+// and the print carry one figure: İSKONTO + ARA TOPLAM = TOPLAM and ARA TOPLAM + KDV = GENEL
+// TOPLAM to the last decimal (with VAT included İSKONTO + GENEL TOPLAM = TOPLAM, and the net is
+// what the VAT leaves of the grand total).
 EvrakToplamlari genelIskontoluToplamlar(const Ondalik& T, const Ondalik& K, const Ondalik& p,
                                         bool kdvDahil, int tutarBasamagi) {
     const auto y = [tutarBasamagi](const Ondalik& o) { return o.yuvarla(tutarBasamagi); };
@@ -142,8 +217,8 @@ EvrakToplamlari genelIskontoluToplamlar(const Ondalik& T, const Ondalik& K, cons
     const Ondalik kalan = 1 - p;
     if (kdvDahil) {
         t.genelToplam = t.toplam - t.iskonto;
-        t.araToplam = y((T - K) * kalan);
-        t.kdv = t.genelToplam - t.araToplam;
+        t.kdv = K;
+        t.araToplam = t.genelToplam - t.kdv;
     } else {
         t.araToplam = t.toplam - t.iskonto;
         t.kdv = y(K * kalan);
@@ -159,26 +234,24 @@ EvrakToplamlari evrakToplamlari(const std::vector<EvrakKalemi>& kalemler, const 
     Ondalik T;
     Ondalik K;
     Ondalik I;
-    Ondalik N;
     for (const EvrakKalemi& k : kalemler) {
         T += k.tutar;
-        if (s.kdvDahil) {
-            N += kdvHaricTutar(k.tutar, k.kdvOrani, tutarBasamagi);
-        } else if (k.kdvOrani) {
+        if (!s.kdvDahil && k.kdvOrani) {
             K += *bol(k.tutar * *k.kdvOrani, Yuz);
         }
         if (!s.genelIskonto) {
             I += k.iskonto;
         }
     }
+    const Ondalik p = s.genelIskonto ? *bol(s.genelIskontoOrani, Yuz) : Ondalik();
     if (s.kdvDahil) {
-        // The VAT is what the lines' nets, as they post, leave of their amounts: lines and VAT
-        // then charge the amounts to the kuruş and no rounding is left to post.
-        K = T - N;
+        // The VAT inside the amounts (less the discount on the total), rounded once per rate.
+        for (const OranGrubu& g : oranGruplari(kalemler, tutarBasamagi)) {
+            K += kdvDahilKdv(g.tutar * (1 - p), g.oran, tutarBasamagi);
+        }
     }
     if (s.genelIskonto) {
-        return genelIskontoluToplamlar(T, K, *bol(s.genelIskontoOrani, Yuz), s.kdvDahil,
-                                       tutarBasamagi);
+        return genelIskontoluToplamlar(T, K, p, s.kdvDahil, tutarBasamagi);
     }
     // Sums and VAT stay unrounded; each total is rounded only for its box.
     Ondalik A;

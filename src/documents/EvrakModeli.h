@@ -172,10 +172,24 @@ struct SatirTutari {
 Ondalik kurDegeri(const QString& paraBirimi, const std::optional<Ondalik>& usd,
                   const std::optional<Ondalik>& euro);
 
-// The net a line amount that includes VAT posts: the amount rounded to the amount decimals,
+// The net of one amount that includes VAT, alone: the amount rounded to the amount decimals,
 // divided by 1 + its VAT rate and rounded again; the amount itself without a rate or at -100.
+// Documents stored before their lines' amounts were kept posted each line so.
 Ondalik kdvHaricTutar(const Ondalik& tutar, const std::optional<Ondalik>& kdvOrani,
                       int tutarBasamagi);
+
+// The VAT inside amounts that include it, `tutar` at `kdvOrani` percent, rounded once; 0 without
+// a rate or at -100.
+Ondalik kdvDahilKdv(const Ondalik& tutar, const std::optional<Ondalik>& kdvOrani,
+                    int tutarBasamagi);
+
+// The nets the lines of a document whose amounts include VAT post, in line order. Per VAT rate
+// the lines' amounts less their VAT (kdvDahilKdv of the rate's sum) are spread over the rate's
+// lines: each takes its amount / (1 + rate) rounded, and the kuruş that the roundings leave go,
+// one to a line, to the lines nearest the next kuruş (the earlier line first). So each rate's
+// lines add up to its net, the VAT record carries the VAT of the amounts and lines and VAT
+// charge the amounts to the kuruş, whatever the number of lines.
+std::vector<Ondalik> kdvDahilNetler(const std::vector<EvrakKalemi>& kalemler, int tutarBasamagi);
 
 // Line amount: quantity x price x rate less the discount percent, in YTL, each of the two
 // rounded to the amount decimals.
@@ -195,8 +209,9 @@ std::optional<Ondalik> kalemBirimFiyati(const Ondalik& fiyat, const Ondalik& isk
 
 // The totals of the lines under the options. Sums and VAT are kept unrounded (VAT over the
 // lines as well) and each total is rounded only for its box; the postings take the rounded
-// grand total and VAT. With VAT included the net is the lines' nets as they post (each line
-// rounded, kdvHaricTutar) and the VAT what they leave of the amounts. A discount on the total is
+// grand total and VAT. With VAT included the VAT is the VAT inside the amounts (less the discount
+// on the total, when there is one), rounded once per rate (kdvDahilKdv), and the net what it
+// leaves of them: the lines' nets as they post (kdvDahilNetler). A discount on the total is
 // rounded once and the other totals follow from it, so İSKONTO, ARA TOPLAM, KDV and GENEL TOPLAM
 // add up to the kuruş and the discount record (what the grand total differs from the lines and the
 // VAT) is İSKONTO, net of its VAT when prices include VAT. With VAT included and line discounts,

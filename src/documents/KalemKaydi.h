@@ -79,6 +79,10 @@ struct KalemTutarlari {
     Ondalik dvz2;
     Ondalik kur;
     Ondalik birimFiyat;
+    // With VAT included, the amount and unit price the line showed (its stock row keeps them, so
+    // the document loads again as typed); none otherwise.
+    std::optional<Ondalik> kdvDahilTutar;
+    std::optional<Ondalik> kdvDahilFiyat;
 };
 
 // What a posted line hands back to the document: its record numbers and its lot.
@@ -142,6 +146,7 @@ class KalemKaydedici {
     mutable HazirSorgu kayitSorgusu_;
     mutable HazirSorgu iptalSorgusu_;
     HazirSorgu depoSorgusu_;
+    HazirSorgu brutSorgusu_;
     QString degismis_;
     Maskeler maskeler_;  // the company's, for the quantities the lines move
     mutable QHash<QString, Kart> kartlar_;

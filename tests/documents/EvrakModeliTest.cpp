@@ -154,6 +154,7 @@ TEST(EvrakToplamlari, CaseTable) {
     const std::vector<EvrakKalemi> ucte{satir("10", od("18"), "0"), satir("10", od("18"), "0"),
                                         satir("10,01", od("18"), "0")};
     const std::vector<EvrakKalemi> eksiYuz{satir("50", od("-100"), "0")};
+    const std::vector<EvrakKalemi> ikiOran{satir("2,5", od("20"), "0"), satir("2,5", od("1"), "0")};
     const std::vector<Durum> durumlar{
         {"neither", &iki, false, false, od("0"), "160", "10", "150", "22", "172"},
         {"general discount", &iki, false, true, od("10"), "150", "15", "135", "19,8", "154,8"},
@@ -172,20 +173,25 @@ TEST(EvrakToplamlari, CaseTable) {
         // is 16,75; the grand total is the net and the VAT as shown, 93,03 + 16,75 = 109,78.
         {"the general discount rounded once", &kurus, false, true, od("7"), "100,03", "7", "93,03",
          "16,75", "109,78"},
-        // Each line posts 100 / 1,18 = 84,745... -> 84,75: the net is 169,50 and the VAT what it
-        // leaves of 200, 30,50 (the VAT of the sum would be 30,51 and leave a kuruş to post).
-        {"VAT included, the invoice's TOPLAM", &yuzler, true, false, od("0"), "169,5", "0", "169,5",
-         "30,5", "200"},
+        // The VAT inside 200 at 18 %: 200 x 18 / 118 = 30,508 -> 30,51, the net 169,49 (the
+        // lines' 84,7458 each round to 84,75; one of them posts 84,74).
+        {"VAT included, the invoice's TOPLAM", &yuzler, true, false, od("0"), "169,49", "0",
+         "169,49", "30,51", "200"},
         {"VAT included, the dispatch note's TOPLAM", &yuzler, true, false, od("0"), "200", "0",
-         "169,5", "30,5", "200", true},
-        // 10 / 1,18 = 8,4746 -> 8,47 twice and 10,01 / 1,18 = 8,4831 -> 8,48: net 25,42, VAT
-        // 30,01 - 25,42 = 4,59.
-        {"VAT included, the net as the lines post", &ucte, true, false, od("0"), "25,42", "0",
-         "25,42", "4,59", "30,01"},
-        // The same with 10 % off the total: 3,00 off, 27,01 charged; the net 25,42 x 0,9 =
-        // 22,878 -> 22,88, the VAT 27,01 - 22,88 = 4,13.
-        {"VAT included, 10 % off the lines' nets", &ucte, true, true, od("10"), "30,01", "3",
-         "22,88", "4,13", "27,01"},
+         "169,49", "30,51", "200", true},
+        // 30,01 x 18 / 118 = 4,5778 -> 4,58, the net 25,43 (the lines' own roundings 8,47 +
+        // 8,47 + 8,48 = 25,42 would put a kuruş into the VAT).
+        {"VAT included, the VAT of the amounts", &ucte, true, false, od("0"), "25,43", "0", "25,43",
+         "4,58", "30,01"},
+        // The same with 10 % off the total: 3,001 -> 3,00 off, 27,01 charged; the VAT inside
+        // the discounted amounts 30,01 x 0,9 x 18 / 118 = 4,1200 -> 4,12, the net 27,01 - 4,12 =
+        // 22,89.
+        {"VAT included, 10 % off the amounts", &ucte, true, true, od("10"), "30,01", "3", "22,89",
+         "4,12", "27,01"},
+        // Two rates, each its VAT rounded once: 2,50 at 20 % holds 0,41667 -> 0,42, 2,50 at 1 %
+        // 0,02475 -> 0,02; K 0,44, the net 5,00 - 0,44 = 4,56.
+        {"VAT included, per rate", &ikiOran, true, false, od("0"), "4,56", "0", "4,56", "0,44",
+         "5"},
     };
     for (const Durum& c : durumlar) {
         EvrakSecenekleri s;

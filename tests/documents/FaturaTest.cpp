@@ -382,11 +382,11 @@ TEST_P(FaturaTest, GeneralDiscountAndVatIncluded) {
     EXPECT_EQ(f->Cmbİsk->currentText(), QStringLiteral("10"));
     EXPECT_EQ(f->TxtİskTplm->text(), QStringLiteral("10,00"));
     EXPECT_EQ(f->TxtGnTplm->text(), QStringLiteral("106,20"));
-    // With VAT included the line posts 100 / 1,18 = 84,7457 -> 84,75, less 10 % 76,275 ->
-    // 76,28; the VAT is what that leaves of 90,00.
+    // With VAT included the VAT is the VAT inside 90,00: 90 x 18 / 118 = 13,7288 -> 13,73.
     f->OpKdv->click();
     EXPECT_EQ(f->TxtGnTplm->text(), QStringLiteral("90,00"));
-    EXPECT_EQ(f->TxtKdvTplm->text(), QStringLiteral("13,72"));
+    EXPECT_EQ(f->TxtKdvTplm->text(), QStringLiteral("13,73"));
+    EXPECT_EQ(f->TxtAraTplm->text(), QStringLiteral("76,27"));
 }
 
 // A general discount is taken once, whatever order the user ticks "İskonto Genel Toplamda

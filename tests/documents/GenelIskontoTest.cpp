@@ -303,9 +303,11 @@ TEST_P(GenelIskontoTest, OneRoundedDiscountEverywhere) {
          {"446,60", "33,50", "413,10", "69,06", "482,16"},
          "-33,50",
          "69,06"},
-        // Prices with VAT: 597,97 - 74,75 = 523,22 charged; the net 597,97 / 1,2 x 0,875 =
-        // 436,0197916 -> 436,02, its VAT 523,22 - 436,02 = 87,20. The lines post their nets
-        // 248,33 and 249,98 (= 498,31); 436,02 - 498,31 = -62,29 is the discount net of VAT.
+        // Prices with VAT: 597,97 - 74,75 = 523,22 charged; its VAT, the VAT inside the
+        // discounted amounts, 597,97 x 0,875 x 20 / 120 = 87,2039 -> 87,20, the net 523,22 -
+        // 87,20 = 436,02. The lines post their nets: the VAT inside 597,97 is 99,6617 -> 99,66,
+        // their net 498,31 = 248,33 + 249,98 (298 / 1,2 and 299,97 / 1,2 = 249,975 rounded);
+        // 523,22 - 498,31 - 87,20 = -62,29 is the discount net of VAT.
         {"invoice 12,5 %, VAT included",
          Belge::Fatura,
          true,
@@ -314,30 +316,32 @@ TEST_P(GenelIskontoTest, OneRoundedDiscountEverywhere) {
          {"597,97", "74,75", "436,02", "87,20", "523,22"},
          "-62,29",
          "87,20"},
-        // Prices with VAT: 491,30 - 24,57 = 466,73 charged; the lines post their nets 93,31 /
-        // 1,1 = 84,83, 298 / 1,2 = 248,33 and 99,99 / 1,2 = 83,325 -> 83,33 (= 416,49); the net
-        // 416,49 x 0,95 = 395,6655 -> 395,67, its VAT 466,73 - 395,67 = 71,06;
-        // 395,67 - 416,49 = -20,82.
+        // Prices with VAT: 491,30 - 24,57 = 466,73 charged. The VAT per rate, of the amounts less
+        // 5 %: 93,31 x 0,95 x 10 / 110 = 8,0586 -> 8,06 and (298 + 99,99) x 0,95 x 20 / 120 =
+        // 63,0151 -> 63,02, KDV 71,08, the net 466,73 - 71,08 = 395,65. The lines post 84,83
+        // (93,31 less its VAT 8,48), 248,33 + 83,33 (397,99 less its VAT 66,33 = 331,66):
+        // 416,49; 466,73 - 416,49 - 71,08 = -20,84.
         {"invoice 5 %, VAT included, two VAT rates",
          Belge::Fatura,
          true,
          "5",
          {M7, K40, D1},
-         {"491,30", "24,57", "395,67", "71,06", "466,73"},
-         "-20,82",
-         "71,06"},
-        // No discount on the total: 299,97 + 93,31 = 393,28 charged; the lines post 299,97 / 1,2
-        // = 249,975 -> 249,98 and 84,83 (= 334,81), the VAT is 393,28 - 334,81 = 58,47 and
-        // nothing is left to round (the VAT of the amounts, 49,995 + 8,4827, would be 58,48).
-        // The invoice's TOPLAM with VAT included is the net.
+         {"491,30", "24,57", "395,65", "71,08", "466,73"},
+         "-20,84",
+         "71,08"},
+        // No discount on the total: 299,97 + 93,31 = 393,28 charged; the VAT inside 299,97 at
+        // 20 % is 49,995 -> 50,00, inside 93,31 at 10 % 8,4827 -> 8,48: KDV 58,48, the net
+        // 334,80. The lines post 299,97 - 50,00 = 249,97 (its own rounding 249,975 -> 249,98
+        // gives the rate's kuruş back) and 84,83: lines and VAT charge 393,28, nothing is left
+        // for a rounding record. The invoice's TOPLAM with VAT included is the net.
         {"invoice, VAT included, no discount",
          Belge::Fatura,
          true,
          "",
          {D3, M7},
-         {"334,81", "0,00", "334,81", "58,47", "393,28"},
+         {"334,80", "0,00", "334,80", "58,48", "393,28"},
          "0",
-         "58,47"},
+         "58,48"},
         {"dispatch note 7,5 %",
          Belge::Irsaliye,
          false,
@@ -349,14 +353,14 @@ TEST_P(GenelIskontoTest, OneRoundedDiscountEverywhere) {
          true,
          "5",
          {M7, K40, D1},
-         {"491,30", "24,57", "395,67", "71,06", "466,73"}},
+         {"491,30", "24,57", "395,65", "71,08", "466,73"}},
         // The dispatch note's TOPLAM with VAT included is the amounts.
         {"dispatch note, VAT included, no discount",
          Belge::Irsaliye,
          true,
          "",
          {D3, M7},
-         {"393,28", "0,00", "334,81", "58,47", "393,28"}},
+         {"393,28", "0,00", "334,80", "58,48", "393,28"}},
         {"order 12,5 %",
          Belge::Siparis,
          false,
@@ -632,6 +636,109 @@ TEST_P(YuklenenIskontoTest, DispatchNoteAndOrderKeepTheirDiscount) {
                 d.evrakKodu, d.siparis);
         }
     }
+}
+
+// Prices with VAT: the lines 40 x 7,45 = 298,00 and 3 x 99,99 = 299,97 at 20 %, 12,5 % off the
+// total, come back as typed, line by line, on every path that loads the invoice: the statement,
+// the top bar, the print and a line's double-click, the line re-entered unchanged, Enter in the
+// number box. Their nets 248,33 and 249,98 gross up to 298,00 and 299,98; the stored amounts
+// say 299,97. Saved again, the records stay the same and charge 523,22.
+TEST_P(YuklenenIskontoTest, VatIncludedLinesLoadAsTypedOnEveryPath) {
+    kaydet(SatisFaturasi, QStringLiteral("5002"), true);
+    const QString no = QStringLiteral("5002");
+    const QStringList kayitlar = this->kayitlar(no);
+    const auto yazildigiGibi = [&](const char* yol) {
+        SCOPED_TRACE(yol);
+        ASSERT_EQ(b->model().kalemSayisi(), 2);
+        EXPECT_EQ(hucreMetni(0, KalemBirimFiyat), QStringLiteral("7,45"));
+        EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("298,00"));
+        EXPECT_EQ(hucreMetni(1, KalemBirimFiyat), QStringLiteral("99,99"));
+        EXPECT_EQ(hucreMetni(1, KalemTutar), QStringLiteral("299,97"));
+        EXPECT_EQ(kutular(b), (Toplamlar{"597,97", "74,75", "436,02", "87,20", "523,22"}));
+    };
+    ASSERT_TRUE(ekstredenAc(no, "FATURA")) << mesajlar.mesajlar.join('|').toStdString();
+    yazildigiGibi("statement");
+    ustCubuk("StyleButon1");
+    yazildigiGibi("top bar");
+    yazdirVeSatiraCiftTikla();
+    tikla(b->StyleButon3);  // "Ekle": the line double-clicked goes back unchanged
+    yazildigiGibi("print, a line's double-click and its re-entry");
+    tikla(b->KAYDET);
+    EXPECT_EQ(sonMesaj().toStdString(), BelgeMesaji::KayitTamam.toStdString());
+    EXPECT_EQ(this->kayitlar(no), kayitlar);
+    EXPECT_EQ(rakam(musteriye(no)), "523,22");
+    b->TxtFtr->setText(no);
+    yaz(b->TxtFtrNo, no);
+    enter(b->TxtFtrNo);
+    yazildigiGibi("Enter in the number box");
+}
+
+// An invoice, a dispatch note and an order stored before their lines kept their amounts with
+// VAT (and before the document kept their sum): their lines come back as typed from their
+// quantities and net prices. 7,45 is stored as 6,21 and 99,99 as 83,33; 83,33 x 1,2 = 99,996,
+// but of the prices whose net is 83,33 (99,99 and 100,00) only 3 x 99,99 = 299,97 has the stored
+// net 249,98 (3 x 100,00 = 300,00 has 250,00).
+TEST_P(YuklenenIskontoTest, DocumentsStoredBeforeTheKeptAmountsLoadAsTyped) {
+    const struct {
+        const QString& tur;
+        const char* no;
+        const char* pencere;
+    } belgeler[] = {
+        {SatisFaturasi, "5003", "FATURA"},
+        {SatisIrsaliyesi, "I-8", "IRSALIYE"},
+        {SatisSiparisi, "S-8", "SIPARIS"},
+    };
+    for (const auto& d : belgeler) {
+        kaydet(d.tur, QString::fromLatin1(d.no), true);
+    }
+    // As an earlier version left them: nets only.
+    for (const char* tablo : {"Stok_H", "Stok_Sip"}) {
+        calistir(sirket(), QStringLiteral("UPDATE %1 SET Kdv_Dahil_Tutar = NULL, "
+                                          "Kdv_Dahil_Fiyat = NULL")
+                               .arg(QLatin1String(tablo)));
+    }
+    calistir(sirket(), QStringLiteral("UPDATE Fatura SET Kdv_Dahil_Tutar = NULL"));
+    for (const auto& d : belgeler) {
+        SCOPED_TRACE(d.pencere);
+        const QString no = QString::fromLatin1(d.no);
+        ASSERT_TRUE(ekstredenAc(no, d.pencere)) << mesajlar.mesajlar.join('|').toStdString();
+        ASSERT_EQ(b->model().kalemSayisi(), 2);
+        EXPECT_EQ(hucreMetni(0, KalemBirimFiyat), QStringLiteral("7,45"));
+        EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("298,00"));
+        EXPECT_EQ(hucreMetni(1, KalemBirimFiyat), QStringLiteral("99,99"));
+        EXPECT_EQ(hucreMetni(1, KalemTutar), QStringLiteral("299,97"));
+        EXPECT_EQ(kutular(b), (Toplamlar{"597,97", "74,75", "436,02", "87,20", "523,22"}));
+        tikla(b->KAYDET);
+        EXPECT_EQ(sonMesaj().toStdString(), BelgeMesaji::KayitTamam.toStdString());
+        if (d.pencere == std::string("FATURA")) {
+            EXPECT_EQ(rakam(musteriye(no)), "523,22");
+        }
+        b->xxx->click();
+        ANAFORM::yuklu()->Mdi->closeAllSubWindows();
+        olaylar();
+    }
+}
+
+// "Grupla" on an invoice of 10 x 11,80 at 18 % with prices with VAT shows the line with its VAT,
+// 118,00 at 11,80, and the totals of the invoice: TOPLAM 100,00 (118 less its VAT 18,00), KDV
+// 18,00, GENEL TOPLAM 118,00; the print writes them.
+TEST_P(YuklenenIskontoTest, GroupedViewShowsTheAmountsWithVat) {
+    EvrakModeli m = belgeModeli(SatisFaturasi, QStringLiteral("5004"),
+                                {{"0001", "10", "Adet", "11,8", "118", "18"}});
+    m.secenekler.kdvDahil = true;
+    ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
+    ASSERT_TRUE(ekstredenAc(QStringLiteral("5004"), "FATURA"))
+        << mesajlar.mesajlar.join('|').toStdString();
+    const Toplamlar beklenen{"100,00", "0,00", "100,00", "18,00", "118,00"};
+    EXPECT_EQ(kutular(b), beklenen);
+    tikla(b->StyleButon9);
+    ASSERT_EQ(b->StyleButon9->text(), QStringLiteral("Aç"));
+    ASSERT_EQ(b->model().kalemSayisi(), 1);
+    EXPECT_EQ(hucreMetni(0, KalemMiktar), QStringLiteral("10"));
+    EXPECT_EQ(hucreMetni(0, KalemBirimFiyat), QStringLiteral("11,80"));
+    EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("118,00"));
+    EXPECT_EQ(kutular(b), beklenen);
+    EXPECT_EQ(baskidaki(), beklenen);
 }
 
 ONM_MOTORLAR(YuklenenIskontoTest);

@@ -475,12 +475,13 @@ TEST_P(HizliSatisKaydiTest, ReturnsAndDispatchStylePosting) {
               QStringList{"25:120/01/001>600/01/0001 118 g0/0 c1/0 lot0 d01 f118"});
 }
 
-// A sale's VAT split adds up to its price: with VAT included the VAT is the price less the
-// lines' nets as they post, so the lines, the VAT record and the grand total agree to the kuruş
-// and no record is left to correct them; the sale reloads with the totals it was saved with and
-// an unchanged re-save changes nothing. Hand figures: 22,35 at 20 % is 18,63 (18,625) + 3,72;
-// three such lines 55,89 + 11,16 = 67,05 (the VAT of the sum, 11,175, would show 11,18); 10,00
-// at 18 % is 8,47 + 1,53; two lines of 1,00 at 18 % are 0,85 + 0,85 + 0,30 = 2,00; VAT on top
+// A sale's VAT split adds up to its price: with VAT included the VAT is the VAT inside the
+// price, rounded once, and the lines' nets what it leaves, so the lines, the VAT record and the
+// grand total agree to the kuruş and no record is left to correct them; the sale reloads with the
+// totals it was saved with and an unchanged re-save changes nothing. Hand figures: the VAT inside
+// 22,35 at 20 % is 22,35 x 20 / 120 = 3,725 -> 3,73, the net 18,62; three such lines hold
+// 67,05 x 20 / 120 = 11,175 -> 11,18, the net 55,87; 10,00 at 18 % holds 1,5254 -> 1,53, the net
+// 8,47; two lines of 1,00 at 18 % hold 2 x 18 / 118 = 0,3051 -> 0,31, the net 1,69; VAT on top
 // adds it: 22,35 + 4,47 = 26,82.
 TEST_P(HizliSatisKaydiTest, VatSplitAddsUpToThePrice) {
     struct Durum {
@@ -494,12 +495,12 @@ TEST_P(HizliSatisKaydiTest, VatSplitAddsUpToThePrice) {
     const Kalem satir2235{"0002", "1", "Adet", "22,35", "22,35", "20"};
     const Kalem satir100{"0002", "1", "Adet", "1", "1", "18"};
     const Durum durumlar[] = {
-        {"one line of 22,35 at 20 %", {satir2235}, true, "18,63", "3,72", "22,35"},
+        {"one line of 22,35 at 20 %", {satir2235}, true, "18,62", "3,73", "22,35"},
         {"three lines of 22,35 at 20 %",
          {satir2235, satir2235, satir2235},
          true,
-         "55,89",
-         "11,16",
+         "55,87",
+         "11,18",
          "67,05"},
         {"one line of 10,00 at 18 %",
          {{"0002", "1", "Adet", "10", "10", "18"}},
@@ -507,7 +508,7 @@ TEST_P(HizliSatisKaydiTest, VatSplitAddsUpToThePrice) {
          "8,47",
          "1,53",
          "10,00"},
-        {"two lines of 1,00 at 18 %", {satir100, satir100}, true, "1,70", "0,30", "2,00"},
+        {"two lines of 1,00 at 18 %", {satir100, satir100}, true, "1,69", "0,31", "2,00"},
         {"22,35 at 20 % with VAT on top", {satir2235}, false, "22,35", "4,47", "26,82"},
     };
     for (const Durum& d : durumlar) {

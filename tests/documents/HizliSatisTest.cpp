@@ -373,10 +373,10 @@ TEST_P(HizliSatisTest, AVatInclusiveSaleReloadsAsSaved) {
 }
 
 // The counter's VAT split adds up to the price on screen and in the ledger: a scanned 22,35 at
-// 20 % VAT-inclusive shows ARA TOPLAM 18,63, KDV 3,72 and GENEL TOPLAM 22,35 (hand: 22,35 / 1,20
-// = 18,625, shown 18,63; the VAT the rest), and its save posts the line at 18,63, the VAT at
-// 3,72 and the cash at 22,35, with no record beside them and none on an account without group
-// and id.
+// 20 % VAT-inclusive shows ARA TOPLAM 18,62, KDV 3,73 and GENEL TOPLAM 22,35 (hand: the VAT
+// inside 22,35 is 22,35 x 20 / 120 = 3,725, shown 3,73; the net the rest), and its save posts
+// the line at 18,62, the VAT at 3,73 and the cash at 22,35, with no record beside them and none
+// on an account without group and id.
 TEST_P(HizliSatisTest, ScannedVatInclusivePriceSplitsIntoNetAndVatThatAddUp) {
     stok(3, QStringLiteral("E3"), QStringLiteral("Etiket"), 5, {}, 1, QStringLiteral("869003"), 0);
     calistir(sirket(),
@@ -386,8 +386,8 @@ TEST_P(HizliSatisTest, ScannedVatInclusivePriceSplitsIntoNetAndVatThatAddUp) {
     okut(QStringLiteral("869003"));
     ASSERT_EQ(h()->model().kalemSayisi(), 1);
     EXPECT_EQ(h()->TxtTplm->text(), QStringLiteral("22,35"));
-    EXPECT_EQ(h()->TxtAraTplm->text(), QStringLiteral("18,63"));
-    EXPECT_EQ(h()->TxtKdvTplm->text(), QStringLiteral("3,72"));
+    EXPECT_EQ(h()->TxtAraTplm->text(), QStringLiteral("18,62"));
+    EXPECT_EQ(h()->TxtKdvTplm->text(), QStringLiteral("3,73"));
     EXPECT_EQ(h()->TxtGnTplm->text(), QStringLiteral("22,35"));
     h()->KAYDET->click();
     olaylar();
@@ -405,7 +405,7 @@ TEST_P(HizliSatisTest, ScannedVatInclusivePriceSplitsIntoNetAndVatThatAddUp) {
         yazilan << s.deger(0).toString() + QLatin1Char(' ') +
                        QString::number(s.deger(1).toDouble(), 'f', 2);
     }
-    EXPECT_EQ(yazilan, (QStringList{"25 18.63", "26 3.72", "19 22.35"}));
+    EXPECT_EQ(yazilan, (QStringList{"25 18.62", "26 3.73", "19 22.35"}));
     EXPECT_EQ(tekDeger(sirket(),
                        QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Sil = 0 AND ((COALESCE("
                                       "TRIM(B_Gr), '') = '' AND COALESCE(TRIM(B_MID), '') = '') OR "

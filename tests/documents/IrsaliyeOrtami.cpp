@@ -110,15 +110,14 @@ void BelgeTesti::toplamTablosu() {
         const char* G;
     };
     // Lines: 2 x 100 less 10 % and 1 x 50, both at 18 % VAT. The general discount drops the
-    // line discounts: the lines become 200 and 50. With VAT included the lines post their nets
-    // 180 / 1,18 = 152,54 (or 200 / 1,18 = 169,49) and 50 / 1,18 = 42,37: the net is 194,91,
-    // the VAT 230,00 - 194,91 = 35,09 and TOPLAM 194,91 + 20,00; with 10 % off the total the
-    // net is 211,86 x 0,9 = 190,674 -> 190,67 and the VAT 225,00 - 190,67 = 34,33.
+    // line discounts: the lines become 200 and 50. With VAT included the VAT is the VAT inside
+    // 180 + 50 = 230: 230 x 18 / 118 = 35,0847 -> 35,08, the net 194,92 and TOPLAM 194,92 +
+    // 20,00; with 10 % off the total the VAT inside 225,00: 34,3220 -> 34,32, the net 190,68.
     const Durum durumlar[] = {
         {"neither", false, false, "0", "250,00", "20,00", "230,00", "41,40", "271,40"},
-        {"VAT included", true, false, "0", "214,91", "20,00", "194,91", "35,09", "230,00"},
+        {"VAT included", true, false, "0", "214,92", "20,00", "194,92", "35,08", "230,00"},
         {"general discount", false, true, "10", "250,00", "25,00", "225,00", "40,50", "265,50"},
-        {"both", true, true, "10", "250,00", "25,00", "190,67", "34,33", "225,00"},
+        {"both", true, true, "10", "250,00", "25,00", "190,68", "34,32", "225,00"},
     };
     for (const Durum& c : durumlar) {
         b->YENI_Click();

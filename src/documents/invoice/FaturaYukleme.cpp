@@ -8,7 +8,9 @@
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 
+#include <QHash>
 #include <QStringList>
+#include <algorithm>
 
 namespace onm {
 namespace {
@@ -73,7 +75,8 @@ const QString KalemSorgusu = QStringLiteral(
     "Cari_H.Alis_Kyt_No, Stok_H.Stok_Kodu, Stok_H.Giren1, Stok_H.Cikan1, Stok_H.Birim1, "
     "Stok_H.Giren2, Stok_H.Cikan2, Stok_H.Birim2, Stok_H.KDV, Stok_H.Lot_No, Stok_H.Depo_Kodu, "
     "Stok_H.Aciklama1, Stok_Tanim.Stok_Kodu, Stok_Tanim.Stok_Adi, "
-    "(SELECT MIN(Depo.Depo_Adi) FROM Depo WHERE Depo.Depo_Kodu = Stok_H.Depo_Kodu) "
+    "(SELECT MIN(Depo.Depo_Adi) FROM Depo WHERE Depo.Depo_Kodu = Stok_H.Depo_Kodu), "
+    "Stok_H.Kdv_Dahil_Tutar, Stok_H.Kdv_Dahil_Fiyat "
     "FROM Kayit JOIN Cari_H ON Cari_H.Kayit_No = Kayit.Kayit_No "
     "JOIN Stok_H ON Stok_H.Kayit_No = Kayit.Kayit_No "
     "LEFT JOIN Stok_Tanim ON Stok_Tanim.SID2 = Stok_H.Stok_Kodu "
@@ -117,7 +120,9 @@ enum Sutun {
     sAciklama1,
     sStokKodu,
     sStokAdi,
-    sDepoAdi
+    sDepoAdi,
+    sKdvDahilTutar,
+    sKdvDahilFiyat
 };
 
 // A statement written over the movement tables, read over the family's own.
@@ -262,20 +267,18 @@ void kayitlariOku(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek, int 
     }
 }
 
-// Each line with its depot's name (the first of that code), then summed per group.
+// Each line with its depot's name (the first of that code), in the order saved; the grouped
+// view sums them per group.
 const QString GrupSorgusu = QStringLiteral(
-    "SELECT SID2, Stok_Kodu, Stok_Adi, SUM(Miktar), Birim1, B_Fiyat, KDV, SUM(Tutar_Ytl), "
-    "Depo_Adi FROM (SELECT Kayit.Kayit_No, Stok_Tanim.SID2, Stok_Tanim.Stok_Kodu, "
-    "Stok_Tanim.Stok_Adi, Stok_Tanim.Birim1, CASE WHEN Stok_H.Cikan1 <> 0 THEN Stok_H.Cikan1 "
-    "ELSE Stok_H.Giren1 END AS Miktar, Cari_H.B_Fiyat, Stok_H.KDV, Cari_H.Tutar_Ytl, "
-    "(SELECT MIN(Depo.Depo_Adi) FROM Depo WHERE Depo.Depo_Kodu = Stok_H.Depo_Kodu) AS Depo_Adi "
+    "SELECT Kayit.Kayit_No, Stok_Tanim.SID2, Stok_Tanim.Stok_Kodu, Stok_Tanim.Stok_Adi, "
+    "CASE WHEN Stok_H.Cikan1 <> 0 THEN Stok_H.Cikan1 ELSE Stok_H.Giren1 END, "
+    "Stok_Tanim.Birim1, Cari_H.B_Fiyat, Stok_H.KDV, Cari_H.Tutar_Ytl, "
+    "(SELECT MIN(Depo.Depo_Adi) FROM Depo WHERE Depo.Depo_Kodu = Stok_H.Depo_Kodu) "
     "FROM Kayit JOIN Stok_H ON Stok_H.Kayit_No = Kayit.Kayit_No "
     "LEFT JOIN Cari_H ON Cari_H.Kayit_No = Kayit.Kayit_No "
     "LEFT JOIN Stok_Tanim ON Stok_Tanim.SID2 = Stok_H.Stok_Kodu "
     "WHERE Kayit.Sil = 0 AND Kayit.Evrak_No = ? AND (Kayit.Evrak_Kodu = ? OR "
-    "(? = 0 AND Kayit.Evrak_Kodu IN (1, 2, 3, 4)))) Kalem "
-    "GROUP BY SID2, Stok_Kodu, Stok_Adi, Birim1, B_Fiyat, KDV, Depo_Adi "
-    "ORDER BY MIN(Kayit_No)");
+    "(? = 0 AND Kayit.Evrak_Kodu IN (1, 2, 3, 4))) ORDER BY Kayit.Kayit_No");
 
 // Whether a gross line amount is one whose net, as the save rounds it, is the stored net.
 bool brutUyar(const Ondalik& brut, const EvrakKalemi& k, const Ondalik& net, int basamak) {
@@ -306,13 +309,84 @@ std::optional<Ondalik> brutToplam(const QSqlDatabase& db, const QString& no,
                          {no, kural.evrakKodu, kural.kalem, kural.diger}));
 }
 
-// A VAT-inclusive line stores its net amount; the gross shown again is that net plus its VAT,
-// rounded, which can miss the amount typed by a kuruş (249,98 at 20 % is 299,976 where 299,97
-// was typed). The lines take back the document's sum a kuruş at a time, each only as far as
-// its stored net allows; a sum the lines cannot reach (lines gone since) leaves them as worked
-// out.
+// What one line of a VAT-inclusive document showed, as far as its stored rows tell it.
+struct YazilanKalem {
+    bool tutar = false;  // the amount is the one typed
+    bool fiyat = false;  // so is the price
+};
+
+// The gross prices, on the price decimals of the line's price currency, whose net the save
+// stores as `netFiyat`.
+std::vector<Ondalik> brutFiyatAdaylari(const EvrakKalemi& k, const Ondalik& netFiyat,
+                                       const Maskeler& m) {
+    const std::optional<QString> maske = m.fiyatMaskesi(k.fiyatParasi);
+    const int basamak = maskeBasamagi(maske.value_or(m.fiyat));
+    Ondalik adim(1);
+    for (int i = 0; i < basamak; ++i) {
+        adim = *bol(adim, Ondalik(10));
+    }
+    const Ondalik carpan = 1 + *bol(k.kdvOrani.value_or(Ondalik()), Yuz);
+    std::vector<Ondalik> adaylar;
+    if (carpan.sifirMi()) {
+        return adaylar;
+    }
+    const Ondalik yarim = *bol(adim, Ondalik(2));
+    const Ondalik ust = (netFiyat + yarim) * carpan + adim;
+    for (Ondalik p = ((netFiyat - yarim) * carpan - adim).yuvarla(basamak); p <= ust; p += adim) {
+        if (fiyatYuvarla(*bol(p, carpan), m, k.fiyatParasi) == netFiyat) {
+            adaylar.push_back(p);
+        }
+    }
+    return adaylar;
+}
+
+// A line of a VAT-inclusive document takes back the amount and price it showed: kept on its
+// stock row since they are; for a line stored before, its quantity x the gross price whose net
+// is the stored net price (less its discount), when that is the one amount whose net, as the line
+// was posted, is the stored net.
+YazilanKalem yazildigiGibi(const Satir& r, EvrakKalemi& k, const Ondalik& net,
+                           const Ondalik& netFiyat, bool iskontoBirimFiyata, const Maskeler& m) {
+    const int basamak = maskeBasamagi(m.tutar);
+    if (const std::optional<Ondalik> tutar = sayi(r.deger(sKdvDahilTutar))) {
+        k.tutar = tutar->yuvarla(basamak);
+        const std::optional<Ondalik> fiyat = sayi(r.deger(sKdvDahilFiyat));
+        if (fiyat) {
+            k.birimFiyat = *fiyat;
+        }
+        return {true, fiyat.has_value()};
+    }
+    const Ondalik kalan = iskontoBirimFiyata ? Ondalik(1) : 1 - *bol(k.iskontoOrani, Yuz);
+    std::optional<Ondalik> tutar;
+    std::vector<Ondalik> fiyatlar;
+    for (const Ondalik& p : brutFiyatAdaylari(k, netFiyat, m)) {
+        const Ondalik aday = (k.miktar * p * kalan).yuvarla(basamak);
+        if (kdvHaricTutar(aday, k.kdvOrani, basamak) != net) {
+            continue;
+        }
+        if (tutar && *tutar != aday) {
+            return {};
+        }
+        tutar = aday;
+        fiyatlar.push_back(p);
+    }
+    if (!tutar) {
+        return {};
+    }
+    k.tutar = *tutar;
+    if (fiyatlar.size() == 1) {
+        k.birimFiyat = fiyatlar.front();
+    }
+    return {true, fiyatlar.size() == 1};
+}
+
+// A VAT-inclusive line stored before its amount was kept, and not found again from its
+// quantity and price, shows its net plus its VAT, rounded, which can miss the amount typed by a
+// kuruş (249,98 at 20 % is 299,976 where 299,97 was typed). Those lines take back the
+// document's sum a kuruş at a time, each only as far as its stored net allows; a sum they cannot
+// reach (lines gone since) leaves them as worked out.
 void brutTutarlariDuzelt(YuklenenFatura& f, const Ondalik& hedef,
-                         const std::vector<Ondalik>& netler, int basamak) {
+                         const std::vector<Ondalik>& netler,
+                         const std::vector<YazilanKalem>& yazilan, int basamak) {
     std::vector<EvrakKalemi> kalemler = f.kalemler;
     Ondalik fark = hedef.yuvarla(basamak);
     for (const EvrakKalemi& k : kalemler) {
@@ -324,7 +398,8 @@ void brutTutarlariDuzelt(YuklenenFatura& f, const Ondalik& hedef,
     for (std::size_t i = 0; i < kalemler.size() && !fark.sifirMi(); ++i) {
         EvrakKalemi& k = kalemler[i];
         const Ondalik yon = fark.negatifMi() ? -adim : adim;
-        while (!fark.sifirMi() && brutUyar(k.tutar + yon, k, netler[i], basamak)) {
+        while (!yazilan[i].tutar && !fark.sifirMi() &&
+               brutUyar(k.tutar + yon, k, netler[i], basamak)) {
             k.tutar += yon;
             fark -= yon;
         }
@@ -335,16 +410,19 @@ void brutTutarlariDuzelt(YuklenenFatura& f, const Ondalik& hedef,
 }
 
 // A VAT-inclusive line stores its price net and rounded, so the gross worked out from it can
-// miss the typed one (10,00 at 18 % is stored as 8,47, which grosses up to 9,99). The typed
-// price is the one the line's gross amount gives, whenever the save would store it as the same
-// net price; otherwise the worked-out one stands.
+// miss the typed one (10,00 at 18 % is stored as 8,47, which grosses up to 9,99). For a line
+// whose price was not found as typed, the price is the one the line's gross amount gives,
+// whenever the save would store it as the same net price; otherwise the worked-out one stands.
 void brutFiyatlariDuzelt(YuklenenFatura& f, const std::vector<Ondalik>& netFiyatlar,
-                         const Maskeler& m) {
+                         const std::vector<YazilanKalem>& yazilan, const Maskeler& m) {
     if (!f.secenekler.kdvDahil) {
         return;
     }
     for (std::size_t i = 0; i < f.kalemler.size(); ++i) {
         EvrakKalemi& k = f.kalemler[i];
+        if (yazilan[i].fiyat) {
+            continue;
+        }
         const Ondalik brut = f.secenekler.iskontoBirimFiyata ? k.tutar : k.tutar + k.iskonto;
         const std::optional<Ondalik> aday = bol(brut, k.miktar);
         if (!aday) {
@@ -371,26 +449,57 @@ int faturaEvrakKodu(const QString& tur) {
 
 std::vector<EvrakKalemi> grupluKalemler(const QSqlDatabase& db, const QString& evrakNo,
                                         int evrakKodu, const Maskeler& m) {
+    // Lines whose amounts include VAT store their nets: the group shows the amounts and prices as
+    // the document loads them.
+    QHash<QString, EvrakKalemi> yuklenen;
+    FaturaYuklemeIstegi istek{evrakNo, m};
+    istek.komisyonla = false;
+    for (const YuklemeTuru& k : faturaKurallari) {
+        if (k.evrakKodu == evrakKodu) {
+            istek.tur = *k.tur;
+        }
+    }
+    if (const std::optional<YuklenenFatura> f = faturaYukle(db, istek);
+        f && f->secenekler.kdvDahil) {
+        for (const EvrakKalemi& k : f->kalemler) {
+            yuklenen.insert(k.kayitNo, k);
+        }
+    }
     Sorgu q(db, GrupSorgusu, {evrakNo, evrakKodu, evrakKodu});
     q.calistir();
     std::vector<EvrakKalemi> kalemler;
     const QString sifir = QStringLiteral("0");
+    const int basamak = maskeBasamagi(m.tutar);
     while (q.sonraki()) {
         EvrakKalemi k;
-        k.sid = metin(q.deger(0));
-        k.stokKodu = metin(q.deger(1));
-        k.stokAdi = metin(q.deger(2));
-        k.miktar = sayi(q.deger(3)).value_or(Ondalik());
-        k.birim = metin(q.deger(4));
-        const Ondalik fiyat = sayi(q.deger(5)).value_or(Ondalik());
+        k.sid = metin(q.deger(1));
+        k.stokKodu = metin(q.deger(2));
+        k.stokAdi = metin(q.deger(3));
+        k.miktar = sayi(q.deger(4)).value_or(Ondalik());
+        k.birim = metin(q.deger(5));
+        const Ondalik fiyat = sayi(q.deger(6)).value_or(Ondalik());
         k.fiyatParasi = m.kayitliFiyatParasi(fiyat, ParaYtl);
         k.birimFiyat = fiyatYuvarla(fiyat, m, k.fiyatParasi);
-        k.kdvOrani = sayi(q.deger(6));
-        k.tutar = sayi(q.deger(7)).value_or(Ondalik()).yuvarla(maskeBasamagi(m.tutar));
+        k.kdvOrani = sayi(q.deger(7));
+        k.tutar = sayi(q.deger(8)).value_or(Ondalik()).yuvarla(basamak);
+        if (const auto y = yuklenen.constFind(tamMetin(q.deger(0))); y != yuklenen.cend()) {
+            k.birimFiyat = y->birimFiyat;
+            k.tutar = y->tutar;
+        }
+        k.depo = metin(q.deger(9));
+        const auto grup = std::find_if(kalemler.begin(), kalemler.end(), [&](const EvrakKalemi& g) {
+            return g.sid == k.sid && g.stokKodu == k.stokKodu && g.stokAdi == k.stokAdi &&
+                   g.birim == k.birim && g.birimFiyat == k.birimFiyat && g.kdvOrani == k.kdvOrani &&
+                   g.depo == k.depo;
+        });
+        if (grup != kalemler.end()) {
+            grup->miktar += k.miktar;
+            grup->tutar += k.tutar;
+            continue;
+        }
         k.lotNo = sifir;
         k.alisFiyati = Ondalik();
         k.kayitNo = sifir;
-        k.depo = metin(q.deger(8));
         k.plasiyer = sifir;
         k.maliyetKayitNo = sifir;
         kalemler.push_back(std::move(k));
@@ -431,7 +540,7 @@ std::optional<YuklenenFatura> birKezYukle(const QSqlDatabase& db, const FaturaYu
         q.calistir();
         while (q.sonraki()) {
             Satir r;
-            for (int i = 0; i <= sDepoAdi; ++i) {
+            for (int i = 0; i <= sKdvDahilFiyat; ++i) {
                 r.d << q.deger(i);
             }
             satirlar.push_back(std::move(r));
@@ -461,23 +570,29 @@ std::optional<YuklenenFatura> birKezYukle(const QSqlDatabase& db, const FaturaYu
     const QString& para = f.baslik.paraBirimi;
     std::vector<Ondalik> netler;
     std::vector<Ondalik> netFiyatlar;
+    std::vector<YazilanKalem> yazilan;
     for (const Satir& r : satirlar) {
         if (r.deger(sEvrakKodu).toInt() != evrakKodu) {
             continue;
         }
-        f.kalemler.push_back(kalemOku(db, r, kalemKurali(kurallar, r.deger(sIslemKod).toInt()),
-                                      f.secenekler.kdvDahil, m, para, tablolar));
+        EvrakKalemi& k = f.kalemler.emplace_back(
+            kalemOku(db, r, kalemKurali(kurallar, r.deger(sIslemKod).toInt()),
+                     f.secenekler.kdvDahil, m, para, tablolar));
         netler.push_back(sayi(r.deger(sTutar)).value_or(Ondalik()).yuvarla(basamak));
-        netFiyatlar.push_back(fiyatYuvarla(sayi(r.deger(sBFiyat)).value_or(Ondalik()), m,
-                                           f.kalemler.back().fiyatParasi));
+        netFiyatlar.push_back(
+            fiyatYuvarla(sayi(r.deger(sBFiyat)).value_or(Ondalik()), m, k.fiyatParasi));
+        yazilan.push_back(f.secenekler.kdvDahil
+                              ? yazildigiGibi(r, k, netler.back(), netFiyatlar.back(),
+                                              f.secenekler.iskontoBirimFiyata, m)
+                              : YazilanKalem{true, true});
     }
     kayitlariOku(db, istek, evrakKodu, f);
     if (const std::optional<Ondalik> brut =
             brutToplam(db, istek.evrakNo, *kural, tablolar, f,
                        secenek ? secenek->kdvDahilTutar : std::nullopt)) {
-        brutTutarlariDuzelt(f, *brut, netler, basamak);
+        brutTutarlariDuzelt(f, *brut, netler, yazilan, basamak);
     }
-    brutFiyatlariDuzelt(f, netFiyatlar, m);
+    brutFiyatlariDuzelt(f, netFiyatlar, yazilan, m);
     f.baslik.surum = belgeSurumu(db, istek.evrakNo, {evrakKodu});
     return f;
 }

@@ -1,0 +1,330 @@
+// Documents whose amounts include VAT: the VAT is the VAT inside the amounts, per rate, however
+// many lines carry them; the records charge GENEL TOPLAM; a stored document loads as typed and
+// a save of it as loaded rewrites the same records.
+#include <QSet>
+#include <cmath>
+#include <random>
+#include <tuple>
+
+#include "core/Kodlar.h"
+#include "documents/BelgeKaydi.h"
+#include "documents/KayitOrtami.h"
+#include "documents/dispatch/IrsaliyeMotoru.h"
+#include "documents/dispatch/IrsaliyePolitikasi.h"
+#include "documents/invoice/FaturaMotoru.h"
+#include "documents/invoice/FaturaPolitikasi.h"
+#include "documents/invoice/FaturaYukleme.h"
+#include "documents/order/SiparisMotoru.h"
+#include "documents/order/SiparisPolitikasi.h"
+#include "platform/db/Sorgu.h"
+
+namespace onm::test {
+namespace {
+
+Ondalik d(const char* metin) {
+    return *Ondalik::oku(QString::fromUtf8(metin));
+}
+
+// `adet` lines of the same amount at one rate.
+std::vector<EvrakKalemi> ayniKalemler(int adet, const char* tutar, const char* oran) {
+    std::vector<EvrakKalemi> v;
+    for (int i = 0; i < adet; ++i) {
+        EvrakKalemi k;
+        k.sid = QStringLiteral("0002");
+        k.tutar = d(tutar);
+        k.kdvOrani = d(oran);
+        v.push_back(k);
+    }
+    return v;
+}
+
+// The figures the issue found drifting with the number of lines, worked by hand: the VAT inside
+// the amounts of each rate, rounded once; the lines' nets add up to the net.
+TEST(KdvDahilToplamlari, TheVatOfTheAmountsWhateverTheNumberOfLines) {
+    std::vector<EvrakKalemi> uc = ayniKalemler(1, "4,49", "18");
+    for (const char* t : {"202,4", "342"}) {
+        uc.push_back(ayniKalemler(1, t, "18").front());
+    }
+    const struct {
+        const char* ad;
+        std::vector<EvrakKalemi> kalemler;
+        const char* A;
+        const char* K;
+        const char* G;
+    } durumlar[] = {
+        // 75,00 x 20 / 120 = 12,50 (each line's own 2,0833 -> 2,08 would leave 62,40 and 12,60).
+        {"30 x 2,50 at 20 %", ayniKalemler(30, "2,5", "20"), "62,5", "12,5", "75"},
+        // 250,00 x 20 / 120 = 41,6667 -> 41,67.
+        {"50 x 5,00 at 20 %", ayniKalemler(50, "5", "20"), "208,33", "41,67", "250"},
+        // 100,00 x 1 / 101 = 0,990099 -> 0,99.
+        {"40 x 2,50 at 1 %", ayniKalemler(40, "2,5", "1"), "99,01", "0,99", "100"},
+        // 548,89 x 18 / 118 = 83,7290 -> 83,73.
+        {"4,49 + 202,40 + 342,00 at 18 %", uc, "465,16", "83,73", "548,89"},
+        // 10.000,00 x 18 / 118 = 1.525,4237 -> 1.525,42.
+        {"100 x 100,00 at 18 %", ayniKalemler(100, "100", "18"), "8474,58", "1525,42", "10000"},
+    };
+    EvrakSecenekleri s;
+    s.kdvDahil = true;
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        const EvrakToplamlari t = evrakToplamlari(c.kalemler, s, 2);
+        EXPECT_EQ(t.araToplam.duzMetin().toStdString(), d(c.A).duzMetin().toStdString());
+        EXPECT_EQ(t.kdv.duzMetin().toStdString(), d(c.K).duzMetin().toStdString());
+        EXPECT_EQ(t.genelToplam.duzMetin().toStdString(), d(c.G).duzMetin().toStdString());
+        Ondalik net;
+        for (const Ondalik& n : kdvDahilNetler(c.kalemler, 2)) {
+            net += n;
+        }
+        EXPECT_EQ(net.duzMetin().toStdString(), d(c.A).duzMetin().toStdString());
+    }
+    // The 30 lines: 10 kuruş over their own roundings go to the first ten.
+    const std::vector<Ondalik> netler = kdvDahilNetler(ayniKalemler(30, "2,5", "20"), 2);
+    for (std::size_t i = 0; i < netler.size(); ++i) {
+        EXPECT_EQ(netler[i], d(i < 10 ? "2,09" : "2,08")) << i;
+    }
+}
+
+// A line that rounding moved furthest from the next kuruş takes it, whatever its place: 10,01
+// / 1,18 = 8,4831 and 10 / 1,18 = 8,4746 (x 2), the rate's net 30,01 - 4,58 = 25,43, one kuruş
+// over 8,48 + 8,47 + 8,47: the first 10,00 line (8,4746 is further from 8,47 than 8,4831 from
+// 8,48) posts 8,48.
+TEST(KdvDahilToplamlari, TheKurusGoesToTheLineThatLostMost) {
+    std::vector<EvrakKalemi> v = ayniKalemler(1, "10,01", "18");
+    for (int i = 0; i < 2; ++i) {
+        v.push_back(ayniKalemler(1, "10", "18").front());
+    }
+    const std::vector<Ondalik> netler = kdvDahilNetler(v, 2);
+    EXPECT_EQ(netler, (std::vector<Ondalik>{d("8,48"), d("8,48"), d("8,47")}));
+}
+
+class KdvDahilKayitTest : public KayitTesti {
+  protected:
+    // Every live record of the number, with what its stock row keeps of a VAT-inclusive line.
+    QStringList tumKayitlar(const QString& no, bool siparis) const {
+        QString sql = QStringLiteral(
+            "SELECT k.Kayit_No, k.islem_Kod, k.B_Hs, k.A_Hs, c.Tutar_Ytl, c.Tutar_Dvz1, "
+            "c.Tutar_Dvz2, c.B_Fiyat, s.Kdv_Dahil_Tutar, s.Kdv_Dahil_Fiyat FROM Kayit k JOIN "
+            "Cari_H c ON c.Kayit_No = k.Kayit_No LEFT JOIN Stok_H s ON s.Kayit_No = k.Kayit_No "
+            "WHERE k.Evrak_No = ? AND k.Sil = 0 ORDER BY k.Kayit_No");
+        if (siparis) {
+            sql.replace(QLatin1String("Cari_H c"), QLatin1String("Cari_Sip c"))
+                .replace(QLatin1String("Stok_H s"), QLatin1String("Stok_Sip s"));
+        }
+        Sorgu s(sirket(), sql, {no});
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            QStringList alanlar;
+            for (int i = 0; i < 10; ++i) {
+                alanlar << (s.deger(i).isNull() ? QStringLiteral("-") : sayiMetni(s.deger(i)));
+            }
+            l << alanlar.join(QLatin1Char('/'));
+        }
+        return l;
+    }
+    // What the number's live records charge the customer 001 (a sales invoice's debit).
+    Ondalik musteriye(const QString& no) const {
+        return Ondalik::sayidan(
+                   tekDeger(sirket(),
+                            QStringLiteral(
+                                "SELECT COALESCE(SUM(CASE WHEN k.B_MID = '001' AND k.B_Hs = 120 "
+                                "THEN c.Tutar_Ytl ELSE 0 END) - SUM(CASE WHEN k.A_MID = '001' "
+                                "AND k.A_Hs = 120 THEN c.Tutar_Ytl ELSE 0 END), 0) FROM Kayit k "
+                                "JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? "
+                                "AND k.Sil = 0"),
+                            {no})
+                       .toDouble())
+            .yuvarla(2);
+    }
+    // The records of the number beside its lines of the line kind: the difference record.
+    int farkKayitlari(const QString& no) const {
+        return sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit k WHERE k.Evrak_No = ? AND "
+                                   "k.islem_Kod = ? AND k.Sil = 0 AND NOT EXISTS (SELECT 1 FROM "
+                                   "Stok_H s WHERE s.Kayit_No = k.Kayit_No)"),
+                    {no, IslemKodu::Satis_Kalemi});
+    }
+    Ondalik kayitTutari(const QString& no, int islemKodu) const {
+        return Ondalik::sayidan(
+                   tekDeger(sirket(),
+                            QStringLiteral("SELECT COALESCE(SUM(c.Tutar_Ytl), 0) FROM Kayit k "
+                                           "JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE "
+                                           "k.Evrak_No = ? AND k.islem_Kod = ? AND k.Sil = 0"),
+                            {no, islemKodu})
+                       .toDouble())
+            .yuvarla(2);
+    }
+
+    enum class Tur { Fatura, Irsaliye, Siparis };
+    std::optional<QString> kaydet(Tur tur, EvrakModeli& m) {
+        const QString kullanici = QStringLiteral("001");
+        switch (tur) {
+            case Tur::Fatura:
+                return faturaKaydet(sirket(), m, kullanici);
+            case Tur::Irsaliye:
+                return irsaliyeKaydet(sirket(), m, kullanici);
+            case Tur::Siparis:
+                return siparisKaydet(sirket(), m, kullanici);
+        }
+        return std::nullopt;
+    }
+    // The document as its window gets it back from the loader.
+    EvrakModeli yukle(Tur tur, const QString& no, const EvrakModeli& kaydedilen) {
+        const FaturaYuklemeIstegi istek{no, kaydedilen.maskeler};
+        const std::optional<YuklenenFatura> y = tur == Tur::Fatura ? faturaYukle(sirket(), istek)
+                                                : tur == Tur::Irsaliye
+                                                    ? irsaliyeYukle(sirket(), istek)
+                                                    : siparisYukle(sirket(), istek);
+        EvrakModeli m = kaydedilen;
+        if (!y) {
+            ADD_FAILURE() << "nothing loaded";
+            return m;
+        }
+        m.baslik = y->baslik;
+        m.baslik.depo = kaydedilen.baslik.depo;
+        m.secenekler = y->secenekler;
+        m.kalemleriYukle(y->kalemler);
+        return m;
+    }
+};
+
+// Random documents of 1 to 40 lines at several rates, with VAT included or not, with and
+// without a discount on the total, in YTL and in USD and with lines priced in USD: the boxes add
+// up; KDV lies within half a kuruş per rate of the VAT worked out unrounded; an invoice's records
+// charge GENEL TOPLAM with at most one record beside its lines and VAT (none without a discount
+// on the total); the document loads with its lines as typed, and a save of it as loaded rewrites
+// the same records.
+TEST_P(KdvDahilKayitTest, RandomDocumentsAddUpAndLoadAsTyped) {
+    std::mt19937 rng(77);
+    const auto zar = [&](int en, int ust) { return std::uniform_int_distribution<>(en, ust)(rng); };
+    const char* oranlar[] = {"0", "1", "8", "10", "18", "20"};
+    const char* genelOranlar[] = {"5", "7,5", "10", "12,5"};
+    const char* iskontolar[] = {"0", "0", "5", "12,5"};
+    for (int belge = 0; belge < 36; ++belge) {
+        const Tur tur = belge % 6 == 4   ? Tur::Irsaliye
+                        : belge % 6 == 5 ? Tur::Siparis
+                                         : Tur::Fatura;
+        const QString ad = tur == Tur::Fatura     ? SatisFaturasi
+                           : tur == Tur::Irsaliye ? SatisIrsaliyesi
+                                                  : SatisSiparisi;
+        const QString no = QStringLiteral("%1").arg(5000 + belge);
+        EvrakModeli m = belgeModeli(ad, no, {});
+        m.secenekler.kdvDahil = zar(0, 3) != 0;
+        m.secenekler.genelIskonto = zar(0, 1) == 1;
+        m.secenekler.genelIskontoOrani =
+            m.secenekler.genelIskonto ? d(genelOranlar[zar(0, 3)]) : Ondalik();
+        if (zar(0, 3) == 0) {
+            m.baslik.paraBirimi = ParaUsd;
+        }
+        SCOPED_TRACE(QStringLiteral("%1 %2%3 %4")
+                         .arg(no, m.secenekler.kdvDahil ? "VAT included" : "VAT excluded",
+                              m.secenekler.genelIskonto ? " general" : "", m.baslik.paraBirimi)
+                         .toStdString());
+        std::vector<EvrakKalemi> kalemler;
+        const int n = zar(1, 40);
+        for (int i = 0; i < n; ++i) {
+            EvrakKalemi k = kalem({zar(0, 1) ? "0001" : "0002", "1", "Adet", "1", "1"});
+            k.miktar = Ondalik(zar(1, 60));
+            if (zar(0, 4) == 0) {
+                k.miktar = *bol(Ondalik(zar(1, 99)), Ondalik(4));
+            }
+            const Ondalik fiyat = *bol(Ondalik(zar(1, 99999)), Ondalik(100));
+            const Ondalik iskonto =
+                m.secenekler.genelIskonto ? Ondalik() : d(iskontolar[zar(0, 3)]);
+            k.fiyatParasi = zar(0, 4) == 0 ? ParaUsd : ParaYtl;
+            k.kdvOrani = d(oranlar[zar(0, 5)]);
+            const SatirTutari t = satirTutari(
+                {k.miktar, fiyat, iskonto, k.fiyatParasi, m.baslik.usdKuru, m.baslik.euroKuru}, 2);
+            k.tutar = t.tutar;
+            k.iskonto = t.iskonto;
+            k.iskontoOrani = iskonto;
+            k.birimFiyat = kalemBirimFiyati(fiyat, iskonto, k.fiyatParasi, m.baslik.usdKuru,
+                                            m.baslik.euroKuru, false, m.maskeler);
+            k.alisFiyati = Ondalik();
+            kalemler.push_back(k);
+        }
+        m.kalemleriYukle(kalemler);
+
+        const EvrakToplamlari t = m.toplamlar();
+        EXPECT_EQ(t.araToplam + t.kdv, t.genelToplam);
+        // The VAT worked out unrounded, per rate, of the amounts less the discount on the total.
+        const Ondalik kalan =
+            1 - *bol(m.secenekler.genelIskonto ? m.secenekler.genelIskontoOrani : Ondalik(), 100);
+        double kdv = 0;
+        QSet<QString> oranKumesi;
+        for (const EvrakKalemi& k : kalemler) {
+            const double r = k.kdvOrani->sayi();
+            const double tutar = (k.tutar * kalan).sayi();
+            kdv += m.secenekler.kdvDahil ? tutar * r / (100 + r) : tutar * r / 100;
+            oranKumesi.insert(k.kdvOrani->duzMetin());
+        }
+        const double pay = m.secenekler.kdvDahil ? 0.005 * oranKumesi.size() : 0.005;
+        EXPECT_LE(std::abs(t.kdv.sayi() - kdv), pay + 1e-9) << t.kdv.duzMetin().toStdString();
+        if (m.secenekler.kdvDahil) {
+            Ondalik net;
+            const std::vector<Ondalik> netler = kdvDahilNetler(kalemler, 2);
+            for (std::size_t i = 0; i < netler.size(); ++i) {
+                const double r = kalemler[i].kdvOrani->sayi();
+                EXPECT_LT(std::abs(netler[i].sayi() - kalemler[i].tutar.sayi() / (1 + r / 100)),
+                          0.01);
+                net += netler[i];
+            }
+            if (!m.secenekler.genelIskonto) {
+                EXPECT_EQ(net, t.araToplam);
+            }
+        }
+
+        ASSERT_EQ(kaydet(tur, m), std::nullopt);
+        if (tur == Tur::Fatura) {
+            EXPECT_EQ(musteriye(no), t.genelToplam);
+            EXPECT_EQ(kayitTutari(no, IslemKodu::Satis_Kdv), t.kdv);
+            EXPECT_LE(farkKayitlari(no), m.secenekler.genelIskonto ? 1 : 0);
+        }
+        const QStringList kayitlar = tumKayitlar(no, tur == Tur::Siparis);
+        EvrakModeli yuklenen = yukle(tur, no, m);
+        ASSERT_EQ(yuklenen.kalemSayisi(), n);
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(yuklenen.kalem(i).tutar, kalemler[i].tutar) << "line " << i;
+            EXPECT_EQ(yuklenen.kalem(i).birimFiyat, kalemler[i].birimFiyat) << "line " << i;
+        }
+        const EvrakToplamlari y = yuklenen.toplamlar();
+        EXPECT_EQ(std::tie(y.toplam, y.iskonto, y.araToplam, y.kdv, y.genelToplam),
+                  std::tie(t.toplam, t.iskonto, t.araToplam, t.kdv, t.genelToplam));
+        ASSERT_EQ(kaydet(tur, yuklenen), std::nullopt);
+        EXPECT_EQ(tumKayitlar(no, tur == Tur::Siparis), kayitlar);
+    }
+}
+
+// 30 lines of 1 x 2,50 at 20 %, prices with VAT: the VAT record is the VAT inside 75,00, 12,50;
+// the lines post 62,50 (ten of 2,09 and twenty of 2,08, worked above); the customer is charged
+// 75,00 and no rounding record is written. 100 x 100,00 at 18 % posts its VAT 1.525,42.
+TEST_P(KdvDahilKayitTest, ManyLinesPostTheVatOfTheAmounts) {
+    const struct {
+        const char* no;
+        int adet;
+        const char* fiyat;
+        const char* oran;
+        const char* satirlar;
+        const char* kdv;
+        const char* G;
+    } durumlar[] = {
+        {"7001", 30, "2,5", "20", "62,5", "12,5", "75"},
+        {"7002", 100, "100", "18", "8474,58", "1525,42", "10000"},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.no);
+        std::vector<Kalem> v(c.adet, Kalem{"0002", "1", "Adet", c.fiyat, c.fiyat, c.oran});
+        EvrakModeli m = belgeModeli(SatisFaturasi, QString::fromLatin1(c.no), v);
+        m.secenekler.kdvDahil = true;
+        ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
+        const QString no = QString::fromLatin1(c.no);
+        EXPECT_EQ(kayitTutari(no, IslemKodu::Satis_Kalemi), d(c.satirlar));
+        EXPECT_EQ(kayitTutari(no, IslemKodu::Satis_Kdv), d(c.kdv));
+        EXPECT_EQ(musteriye(no), d(c.G));
+        EXPECT_EQ(farkKayitlari(no), 0);
+    }
+}
+
+ONM_MOTORLAR(KdvDahilKayitTest);
+
+}  // namespace
+}  // namespace onm::test
