@@ -217,12 +217,16 @@ void AJANDANOT::ac() {
     if (anahtar.isEmpty() || anahtar == QLatin1String("0")) {
         return;
     }
+    // What cannot be loaded (deleted by another user meanwhile) leaves the window as it was,
+    // keyed to what it last loaded or saved: a later save never writes under the missing key.
+    const QString onceki = kaydedilen_.value(0);
     try {
         bool sayi = false;
         const qlonglong id = anahtar.toLongLong(&sayi);
         const std::optional<AjandaGirdisi> g =
             sayi ? ajandaOku(ajandaSirketi(), id) : std::optional<AjandaGirdisi>();
         if (!g) {
+            TxtId->setText(onceki);
             mesajGoster(AjandaBulunamadi);
             return;
         }
@@ -239,6 +243,7 @@ void AJANDANOT::ac() {
         surum_ = g->surum;
         kaydedildiSay();
     } catch (const VeriHatasi& hata) {
+        TxtId->setText(onceki);
         HATAGOSTER(hata);
     }
 }

@@ -46,10 +46,9 @@ void sunucuAyarlari(int cevap) {
     if (giris == nullptr) {
         return;
     }
-    // Write rights leave the button as the start window's load made it for the storage mode.
-    if (cevap != YetkiTam) {
-        giris->KAYDET->setEnabled(false);
-    }
+    // The right decides the save button in either storage mode (without a server its boxes
+    // stay closed, and a save stores them empty): saving takes the user back to the main window.
+    giris->KAYDET->setEnabled(cevap == YetkiTam);
     giris->sunucuCercevesiniOneGetir();
 }
 

@@ -57,6 +57,41 @@ QVariant sayaciAl(const QSqlDatabase& db, const QString& seri, bool ilerlet) {
 
 }  // namespace
 
+bool numaraAlinmis(const QSqlDatabase& db, const QString& no) {
+    return tekDeger(db, QStringLiteral("SELECT 1 FROM Kayit WHERE Evrak_No = ? AND Sil = 0"), {no})
+        .isValid();
+}
+
+std::optional<QString> sonrakiNumara(const QString& no) {
+    const auto rakam = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    qsizetype bas = no.size();
+    while (bas > 0 && rakam(no.at(bas - 1))) {
+        --bas;
+    }
+    if (bas == no.size()) {
+        return std::nullopt;
+    }
+    QString sonraki = no;
+    qsizetype i = no.size() - 1;
+    for (; i >= bas && sonraki.at(i) == QLatin1Char('9'); --i) {
+        sonraki[i] = QLatin1Char('0');
+    }
+    if (i >= bas) {
+        sonraki[i] = QChar(sonraki.at(i).unicode() + 1);
+    } else {
+        sonraki.insert(bas, QLatin1Char('1'));
+    }
+    return sonraki;
+}
+
+std::optional<QString> ilkBosNumara(const QSqlDatabase& db, const QString& no) {
+    std::optional<QString> aday = no;
+    while (aday && numaraAlinmis(db, *aday)) {
+        aday = sonrakiNumara(*aday);
+    }
+    return aday;
+}
+
 void belgeNumarasiniKilitle(const QSqlDatabase& db) {
     seriyiKilitle(db, NumaraSerisi::Evrak);
 }

@@ -21,6 +21,20 @@ inline const QString Lot = QStringLiteral("Lot");
 // wait on each other in a circle.
 void belgeNumarasiniKilitle(const QSqlDatabase& db);
 
+// Whether a live posting of any document carries the number. Inside a save, after the number
+// series is locked (belgeNumarasiniKilitle), the answer holds until the save commits.
+bool numaraAlinmis(const QSqlDatabase& db, const QString& no);
+
+// The number after `no` of the same shape, as text: its last run of digits counted on and kept
+// as wide as it was (wider only when it runs over), what stands before it kept: "000106" gives
+// "000107", "A1250" "A1251", "A999" "A1000". None when `no` ends in no digit.
+std::optional<QString> sonrakiNumara(const QString& no);
+
+// The first number from `no` on, of its shape (sonrakiNumara), that no live posting carries:
+// what a window proposes, and what a save stores a proposal under. None when `no` is taken and
+// ends in no digit.
+std::optional<QString> ilkBosNumara(const QSqlDatabase& db, const QString& no);
+
 // The counter of a document-number series as read (1 for a series that had no row), moved on
 // by one when `ilerlet`. Throws VeriHatasi when the counter cannot be read or moved on, so that
 // the document's transaction rolls back with it. Inside the saving

@@ -1,5 +1,6 @@
 #include "core/Yetki.h"
 
+#include "core/Bildirim.h"
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
 #include "platform/db/Baglanti.h"
@@ -23,13 +24,17 @@ bool sifir(const QVariant& v) {
 
 bool OTURUMKONTROL() {
     try {
-        Sorgu s(sistem(), QStringLiteral("SELECT CONNECTED FROM USERS WHERE USERCODE = ?"),
+        Sorgu s(sistem(), QStringLiteral("SELECT CONNECTED, LOCK FROM USERS WHERE USERCODE = ?"),
                 {oturum().AktifKullanici});
         s.calistir();
         if (!s.sonraki()) {
             throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Kullanıcı bulunamadı"));
         }
-        if (sifir(s.deger(0))) {
+        // Only an administrator clears both: the same user's session ending on another PC (a
+        // log-off, an exit, a login over it) clears the connected flag alone, and must leave
+        // this one working.
+        if (sifir(s.deger(0)) && sifir(s.deger(1))) {
+            mesajGoster(BaglantiKesildiMesaji);
             if (oturum().anaFormuKapat) {
                 oturum().anaFormuKapat();
             }

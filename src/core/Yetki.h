@@ -6,6 +6,9 @@
 namespace onm {
 
 inline const QString YetkiYokMesaji = QStringLiteral("Bu modüle Giriş Yetkiniz Yoktur.");
+// Told before the program of a user an administrator disconnected closes.
+inline const QString BaglantiKesildiMesaji =
+    QStringLiteral("Bağlantınız yönetici tarafından kesildi. Program kapatılıyor.");
 
 // The answers of the rights check.
 inline constexpr int YetkiYok = 0;
@@ -17,10 +20,12 @@ inline constexpr int YetkiOkuma = 2;
 // disconnected is logged out and refused.
 std::optional<int> YETKIKONTROL(const QString& anahtar);
 
-// Whether the logged-in user is still connected; when an administrator has cleared CONNECTED
-// it closes the main window (through Oturum::anaFormuKapat) and answers false. A missing value
-// does not count as cleared. When the check itself fails (no such user, the database out of
-// reach) the error is shown and the answer is false.
+// Whether the logged-in user is still connected; when an administrator has disconnected the
+// user (CONNECTED and LOCK both cleared) it says so and closes the main window (through
+// Oturum::anaFormuKapat) and answers false. A missing value does not count as cleared, and
+// CONNECTED cleared alone (the same user's session ending elsewhere) is no disconnection. When the
+// check itself fails (no such user, the database out of reach) the error is shown and the answer is
+// false.
 bool OTURUMKONTROL();
 
 // Whether the logged-in user is an administrator (USERS.ADM = 1).

@@ -39,11 +39,6 @@ std::optional<QString> belgeOnDenetimi(const EvrakModeli& m, const BelgeMesajlar
     return std::nullopt;
 }
 
-bool numaraAlinmis(const QSqlDatabase& db, const QString& no) {
-    return tekDeger(db, QStringLiteral("SELECT 1 FROM Kayit WHERE Evrak_No = ? AND Sil = 0"), {no})
-        .isValid();
-}
-
 void numaraKullanilabilir(const QSqlDatabase& db, const QString& no, const QString& kayitliNo,
                           const QString& mesaj) {
     belgeNumarasiniKilitle(db);
@@ -51,35 +46,6 @@ void numaraKullanilabilir(const QSqlDatabase& db, const QString& no, const QStri
         throw KayitReddi{mesaj};
     }
 }
-
-namespace {
-
-// The number after `no` of the same shape, as text: its last run of digits counted on and kept
-// as wide as it was (wider only when it runs over), what stands before it kept: "000106" gives
-// "000107", "A1250" "A1251", "A999" "A1000". None when `no` ends in no digit.
-std::optional<QString> sonrakiNumara(const QString& no) {
-    const auto rakam = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
-    qsizetype bas = no.size();
-    while (bas > 0 && rakam(no.at(bas - 1))) {
-        --bas;
-    }
-    if (bas == no.size()) {
-        return std::nullopt;
-    }
-    QString sonraki = no;
-    qsizetype i = no.size() - 1;
-    for (; i >= bas && sonraki.at(i) == QLatin1Char('9'); --i) {
-        sonraki[i] = QLatin1Char('0');
-    }
-    if (i >= bas) {
-        sonraki[i] = QChar(sonraki.at(i).unicode() + 1);
-    } else {
-        sonraki.insert(bas, QLatin1Char('1'));
-    }
-    return sonraki;
-}
-
-}  // namespace
 
 QString kayitNumarasi(const QSqlDatabase& db, const EvrakBasligi& b, const QString& mesaj) {
     const QString no = b.evrakNo.trimmed();
@@ -89,16 +55,12 @@ QString kayitNumarasi(const QSqlDatabase& db, const EvrakBasligi& b, const QStri
         return no;
     }
     belgeNumarasiniKilitle(db);
-    QString aday = no;
-    while (numaraAlinmis(db, aday)) {
-        // A proposal that ends in no digits has no next number: refused as a typed one is.
-        const std::optional<QString> sonraki = sonrakiNumara(aday);
-        if (!sonraki) {
-            throw KayitReddi{mesaj};
-        }
-        aday = *sonraki;
+    // A proposal that ends in no digits has no next number: refused as a typed one is.
+    const std::optional<QString> bos = ilkBosNumara(db, no);
+    if (!bos) {
+        throw KayitReddi{mesaj};
     }
-    return aday;
+    return *bos;
 }
 
 void secenekSatiriYaz(const QSqlDatabase& db, const QString& no, const QString& kayitliNo,

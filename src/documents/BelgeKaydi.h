@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
 #include "documents/EvrakModeli.h"
 #include "documents/KalemKaydi.h"
@@ -53,10 +54,6 @@ int kaydedilecekKalemSayisi(const EvrakModeli& m);
 // empty number passes: the save draws one.
 std::optional<QString> belgeOnDenetimi(const EvrakModeli& m, const BelgeMesajlari& mesaj);
 
-// Whether a live posting of any document carries the number. Inside a save, after the number
-// series is locked (belgeNumarasiniKilitle in core), the answer holds until the save commits.
-bool numaraAlinmis(const QSqlDatabase& db, const QString& no);
-
 // Live rows of another document under the number refuse the save (KayitReddi); the document's
 // own stored number passes. Serialised with every other save's check (belgeNumarasiniKilitle).
 void numaraKullanilabilir(const QSqlDatabase& db, const QString& no, const QString& kayitliNo,
@@ -64,7 +61,7 @@ void numaraKullanilabilir(const QSqlDatabase& db, const QString& no, const QStri
 
 // The number a document is saved under. A number the window proposed for a new document
 // (`onerilenNo`) is kept as text, stored as proposed while it is free; taken by another user
-// meanwhile, it gives way to the next free number of its shape (sonrakiNumara). A typed number
+// meanwhile, it gives way to the next free number of its shape (ilkBosNumara). A typed number
 // that is taken refuses the save as numaraKullanilabilir does.
 QString kayitNumarasi(const QSqlDatabase& db, const EvrakBasligi& b, const QString& mesaj);
 

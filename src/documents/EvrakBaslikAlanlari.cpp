@@ -201,9 +201,13 @@ void EvrakPenceresi::numaraOner() {
     }
     QString no;
     try {
-        const QVariant deger =
-            EVRNOAL(Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket), seri, false);
+        const QSqlDatabase db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+        const QVariant deger = EVRNOAL(db, seri, false);
         no = deger.isValid() && !deger.isNull() ? deger.toString().trimmed() : QString();
+        // Proposed free: a document of another kind may already hold the series' next number.
+        if (!no.isEmpty() && no != QLatin1String("0")) {
+            no = ilkBosNumara(db, no).value_or(no);
+        }
     } catch (const VeriHatasi&) {
         no.clear();  // counted as no number: the start-number message follows
     }

@@ -148,7 +148,13 @@ bool GIRIS::anaPencereBekliyor() {
     return ana != nullptr && !ana->isEnabled();
 }
 
+void GIRIS::donusuAyarla() {
+    const ANAFORM* ana = ANAFORM::yuklu();
+    xxxSunucu->setVisible(ana != nullptr && ana->isEnabled());
+}
+
 void GIRIS::kipiUygula() {
+    donusuAyarla();
     // Modal only while the main window waits for a login (the first start, after log-off):
     // opened over a working main window (the server settings, a company saved), the main
     // window goes on taking input.
@@ -206,6 +212,8 @@ GIRIS::GIRIS() : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
     Text5->setEchoMode(QLineEdit::Password);
     KAYDET = dugme(Frames2, QStringLiteral("Kaydet"), 120, 1920, 1695, 495);
     StyleButon1 = dugme(Frames2, QStringLiteral("Çıkış"), 2520, 1920, 1695, 495);
+    xxxSunucu = dugme(Frames2, QStringLiteral("X"), 3960, 90, 375, 255);
+    xxxSunucu->hide();
     sunucuKutulariniAc(false);
 
     Frames1 = cerceve(this, QStringLiteral("Kullanıcı Girişi"));
@@ -242,6 +250,7 @@ GIRIS::GIRIS() : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
     connect(xxx, &StyleButon::clicked, this, &GIRIS::xxx_Click);
     connect(KAYDET, &StyleButon::clicked, this, &GIRIS::KAYDET_Click);
     connect(StyleButon1, &StyleButon::clicked, this, &GIRIS::StyleButon1_Click);
+    connect(xxxSunucu, &StyleButon::clicked, this, &GIRIS::xxxSunucu_Click);
 }
 
 void GIRIS::yukle(const QString& klasor) {
@@ -287,6 +296,7 @@ bool GIRIS::sunucuCercevesiOnde() const {
 
 void GIRIS::sunucuCercevesiniOneGetir() {
     Frames2->raise();
+    donusuAyarla();
     // Without a server the frame's controls stay closed: its exit button is the way out.
     StyleButon1->setEnabled(true);
 }
@@ -314,7 +324,7 @@ void GIRIS::programiKapat() {
     }
     close();
     if (ANAFORM* ana = ANAFORM::yuklu()) {
-        ana->close();
+        ana->sormadanKapat();
     }
 }
 
@@ -325,13 +335,21 @@ void GIRIS::command1_Click() {
     }
     kilitle(true);
     const QPointer<GIRIS> bu(this);
-    if (guncellemeDenetimi(*ANAFORM::ornek().Inet2) == GuncellemeSonucu::ProgramBitiyor) {
-        if (bu) {
-            programiKapat();
+    const GuncellemeSonucu guncelleme =
+        guncellemeDenetimi(*ANAFORM::ornek().Inet2, &GIRIS::programKapanabilir);
+    if (bu.isNull()) {
+        return;
+    }
+    if (guncelleme == GuncellemeSonucu::ProgramBitiyor) {
+        // Asked already, before the updater started.
+        close();
+        if (ANAFORM* ana = ANAFORM::yuklu()) {
+            ana->sormadanKapat();
         }
         return;
     }
-    if (bu.isNull()) {
+    if (guncelleme == GuncellemeSonucu::Vazgecildi) {
+        kilitle(false);
         return;
     }
     if (Combo1->currentText().isEmpty() && Combo1->count() > 0) {
@@ -353,8 +371,11 @@ void GIRIS::command1_Click() {
             sirketAcmayaGec(sonuc);
             return;
         case GirisTuru::SunucuCevapVermedi:
+            // The session behind the window, when there is one, goes on as it was.
+            if (oturum().AktifKullanici.isEmpty()) {
+                ANAFORM::ornek().setEnabled(false);
+            }
             sunucuCercevesiniOneGetir();
-            ANAFORM::ornek().setEnabled(false);
             show();
             break;
         case GirisTuru::Reddedildi:
@@ -373,13 +394,17 @@ void GIRIS::xxx_Click() {
         return;
     }
     if (ANAFORM* ana = ANAFORM::yuklu()) {
-        ana->close();
+        ana->sormadanKapat();
     }
     close();
 }
 
 void GIRIS::StyleButon1_Click() {
     programiKapat();
+}
+
+void GIRIS::xxxSunucu_Click() {
+    close();
 }
 
 void GIRIS::KAYDET_Click() {

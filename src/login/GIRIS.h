@@ -42,6 +42,9 @@ class GIRIS : public QWidget {
     QLineEdit* Text5 = nullptr;  // server password: used and never shown again
     StyleButon* KAYDET = nullptr;
     StyleButon* StyleButon1 = nullptr;  // "Çıkış"
+    // Over a working main window, the way back to it without saving (a read-only user has no
+    // other): closes this window only.
+    StyleButon* xxxSunucu = nullptr;
     QLabel* Image2 = nullptr;
     // The folder the program started in.
     QString Dir1;
@@ -55,6 +58,7 @@ class GIRIS : public QWidget {
     void xxx_Click();
     void KAYDET_Click();
     void StyleButon1_Click();
+    void xxxSunucu_Click();
     void Text1_LostFocus();
     void Text2_LostFocus();
 
@@ -70,6 +74,8 @@ class GIRIS : public QWidget {
     // Whether the main window stands disabled, waiting for a login.
     static bool anaPencereBekliyor();
     void kipiUygula();
+    // The server frame's way back shows only while a main window works behind this one.
+    void donusuAyarla();
     // Asks before the program ends; false when the user kept unsaved work.
     static bool programKapanabilir();
     void oneGel();

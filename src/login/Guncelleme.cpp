@@ -159,7 +159,8 @@ bool guncelleyiciyiCalistir(HttpAktarici& aktarici,
     return true;
 }
 
-GuncellemeSonucu guncellemeDenetimi(HttpAktarici& aktarici) {
+GuncellemeSonucu guncellemeDenetimi(HttpAktarici& aktarici,
+                                    const std::function<bool()>& kapanabilir) {
     oturum().ProgramSurumu = programSurumu();
     if (guncellemeSunucusu().isEmpty()) {
         return GuncellemeSonucu::Devam;
@@ -174,6 +175,9 @@ GuncellemeSonucu guncellemeDenetimi(HttpAktarici& aktarici) {
     if (surum != TeklifSurumu || !indirildi || !guncellemeVar(aktarici) ||
         !girisKancalari().soruSor(GuncellemeSorusu)) {
         return GuncellemeSonucu::Devam;
+    }
+    if (!kapanabilir()) {
+        return GuncellemeSonucu::Vazgecildi;
     }
     if (girisKancalari().programBaslat(guncelleyici)) {
         return GuncellemeSonucu::ProgramBitiyor;

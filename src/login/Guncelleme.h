@@ -63,10 +63,13 @@ void sablonBulunamadi(const QString& dosyaAdi);
 bool guncelleyiciyiCalistir(HttpAktarici& aktarici,
                             const std::function<bool(const QString&)>& baslat);
 
-enum class GuncellemeSonucu { Devam, ProgramBitiyor };
+enum class GuncellemeSonucu { Devam, ProgramBitiyor, Vazgecildi };
 
 // Sets ProgramSurumu, refreshes the updater when it is not the expected version and, when an
-// update is available, offers to run it. ProgramBitiyor once the updater has been started.
-GuncellemeSonucu guncellemeDenetimi(HttpAktarici& aktarici);
+// update is available, offers to run it. The updater ends the program: an accepted update asks
+// `kapanabilir` (the unsaved-work question) before anything starts, and a no leaves nothing
+// started (Vazgecildi). ProgramBitiyor once the updater has been started.
+GuncellemeSonucu guncellemeDenetimi(
+    HttpAktarici& aktarici, const std::function<bool()>& kapanabilir = [] { return true; });
 
 }  // namespace onm

@@ -224,7 +224,7 @@ void ANAFORM::yukle() {
     AjTimer->start();
     oturum().anaFormuKapat = [] {
         if (ANAFORM* ana = ANAFORM::yuklu()) {
-            ana->close();
+            ana->sormadanKapat();
         }
     };
     oturum().ustBarGorunur = [] {
@@ -364,9 +364,20 @@ void ANAFORM::kullaniciyiBirak() {
     oturumuKapat();
 }
 
+void ANAFORM::sormadanKapat() {
+    soruldu_ = true;
+    close();
+    soruldu_ = false;
+}
+
 void ANAFORM::closeEvent(QCloseEvent* olay) {
     if (kapatildi_) {
         QMainWindow::closeEvent(olay);
+        return;
+    }
+    // The close box loses what the windows hold unsaved as "Çıkış" would: it asks the same.
+    if (!soruldu_ && !kapaniyor() && !kaydedilmemisIslerBirakilir()) {
+        olay->ignore();
         return;
     }
     kapatildi_ = true;

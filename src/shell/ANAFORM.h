@@ -61,6 +61,9 @@ class ANAFORM : public QMainWindow {
     // While the main window closes its child windows itself (log-off, unload), a window's
     // unload asks nothing.
     static bool topluKapatiliyor();
+    // Closes the program without the unsaved-work question: for a caller that has asked it
+    // already, or an administrator's disconnection. Any other close (the close box) asks.
+    void sormadanKapat();
 
     // The menu entries that do not open a data window.
     void OKpt_Click();   // "Oturumu Kapat"
@@ -94,6 +97,7 @@ class ANAFORM : public QMainWindow {
 
     QLabel* paneller_[6] = {};
     bool kapatildi_ = false;
+    bool soruldu_ = false;
     static QPointer<ANAFORM> ornek_;
 };
 

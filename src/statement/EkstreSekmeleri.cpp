@@ -239,6 +239,10 @@ std::optional<DonusumPaketi> donusumPaketi(const QSqlDatabase& db, AcikTur tur, 
             p.evrakNo =
                 no.isValid() ? QString::number(std::max<qlonglong>(no.toLongLong(), 1)) : QString();
         }
+        // Proposed free: a document of another kind may already hold the series' next number.
+        if (!p.evrakNo.isEmpty()) {
+            p.evrakNo = ilkBosNumara(db, p.evrakNo).value_or(p.evrakNo);
+        }
     }
     return p;
 }

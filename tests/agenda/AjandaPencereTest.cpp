@@ -15,6 +15,7 @@
 #include "agenda/AJANDA.h"
 #include "agenda/AJANDANOT.h"
 #include "agenda/AJANDANOTLIST.h"
+#include "agenda/AjandaIslemleri.h"
 #include "agenda/AjandaKancalari.h"
 #include "agenda/HATIRLATMA.h"
 #include "agenda/Hatirlatici.h"
@@ -27,6 +28,7 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "ortak/BaglantiKopmasi.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
@@ -470,6 +472,61 @@ TEST_P(AjandaPenceresi, GunListesindenAcilanGirdiSormadanYazilaniSilmez) {
     ciftTikla(liste->GRID1, aksamSatiri, 3);
     EXPECT_EQ(sorular.size(), 2);
     EXPECT_EQ(p->TxtBas->text(), QStringLiteral("Aksam"));
+}
+
+// An entry another user deleted while the day list still shows it: opening it says it is not
+// found and leaves the entry window as it was, keyed to the entry it shows, so the next open
+// asks nothing and a save rewrites that entry.
+TEST_P(AjandaPenceresi, SilinmisGirdiPencereyiOlduguGibiBirakir) {
+    ASSERT_TRUE(gir());
+    ASSERT_NE(FORMAC("AJANDA", "AJANDA", AcmaCesidi::UcDugme).pencere, nullptr);
+    auto* ay = acik<AJANDA>("AJANDA");
+    ASSERT_NE(ay, nullptr);
+    ciftTikla(ay->GRID1, 3, 0);
+    auto* p = acik<AJANDANOT>("AJANDANOT");
+    ASSERT_NE(p, nullptr);
+    QStringList idler;
+    for (const char* baslik : {"Sabah", "Aksam"}) {
+        tikla(p->YENI);
+        p->DtBas->setDate(QDate(2025, 3, 10));
+        p->DtBit->setDate(QDate(2025, 3, 10));
+        kutuyaYaz(p->TxtBas, QLatin1String(baslik));
+        tikla(p->KAYDET);
+        idler << p->TxtId->text();
+    }
+    const QString sabah = idler[0];
+    const QString aksam = idler[1];
+    pencereyiOneGetir(ay);
+    isle();
+    ciftTikla(ay->GRID1, 3, 0);
+    auto* liste = acik<AJANDANOTLIST>("AJANDANOTLIST");
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->GRID1->rowCount(), 2);
+    const int sabahSatiri = liste->GRID1->item(0, 3)->text() == QLatin1String("Sabah") ? 0 : 1;
+    const int aksamSatiri = 1 - sabahSatiri;
+    ciftTikla(liste->GRID1, sabahSatiri, 3);
+    ASSERT_EQ(p->TxtId->text(), sabah);
+
+    test::baskaKullanici([&](const QSqlDatabase& baska) {
+        ASSERT_EQ(ajandaSil(baska, aksam.toLongLong()), std::nullopt);
+    });
+    mesajlar.mesajlar.clear();
+    ciftTikla(liste->GRID1, aksamSatiri, 3);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{AjandaBulunamadi});
+    EXPECT_EQ(p->TxtId->text(), sabah);
+    EXPECT_EQ(p->TxtBas->text(), QStringLiteral("Sabah"));
+    EXPECT_TRUE(sorular.isEmpty());
+
+    ciftTikla(liste->GRID1, sabahSatiri, 3);
+    EXPECT_TRUE(sorular.isEmpty()) << sorular.join('|').toStdString();
+    EXPECT_EQ(p->TxtId->text(), sabah);
+    kutuyaYaz(p->TxtBas, QStringLiteral("Sabah kahvesi"));
+    mesajlar.mesajlar.clear();
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı."});
+    EXPECT_EQ(tekDeger(db, "SELECT Baslik FROM Ajanda WHERE ID = ?", {sabah}).toString(),
+              QStringLiteral("Sabah kahvesi"));
+    EXPECT_EQ(tekDeger(db, "SELECT Sil FROM Ajanda WHERE ID = ?", {aksam}).toInt(), 1);
 }
 
 // An entry due again while its reminder stands open with text typed into it (its start moved

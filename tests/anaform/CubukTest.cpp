@@ -321,6 +321,9 @@ TEST_P(Cubuklar, RaporPaneliOneGetirirVeEtkinlestirir) {
     EXPECT_NE(acikPencere("CARIMIZAN"), nullptr);
 }
 
+// The server settings from the tools always lead back to the main window: read only, the
+// save stays closed and the frame's "X" closes the window; with write rights the save is open
+// in either storage mode (without a server it stores the closed, empty boxes) and closes it.
 TEST_P(Cubuklar, SunucuAyarlariHaklaAcilir) {
     ARACLAR* araclar = qobject_cast<ARACLAR*>(pencereYukle("ARACLAR"));
     ASSERT_NE(araclar, nullptr);
@@ -331,14 +334,26 @@ TEST_P(Cubuklar, SunucuAyarlariHaklaAcilir) {
     EXPECT_TRUE(giris->isVisible());
     EXPECT_TRUE(giris->sunucuCercevesiOnde());
     EXPECT_FALSE(giris->KAYDET->isEnabled());
+    ASSERT_TRUE(giris->xxxSunucu->isVisible());
+    QTest::mouseClick(giris->xxxSunucu, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(GIRIS::acik(), nullptr);
+    EXPECT_TRUE(ANAFORM::calisiyor());
+    EXPECT_TRUE(ANAFORM::ornek().isEnabled());
 
     hak("002", "SERVER", 1, 1);
     QTest::mouseClick(araclar->dugmeler.value("StyleButon10"), Qt::LeftButton);
     isle();
     giris = GIRIS::acik();
     ASSERT_NE(giris, nullptr);
-    // Write rights leave the save button as the storage mode makes it.
-    EXPECT_EQ(giris->KAYDET->isEnabled(), mod() == DepolamaSunucu);
+    EXPECT_TRUE(giris->KAYDET->isEnabled());
+    EXPECT_EQ(giris->Text3->isEnabled(), mod() == DepolamaSunucu);
+    QTest::mouseClick(giris->KAYDET, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(GIRIS::acik(), nullptr);
+    EXPECT_TRUE(ANAFORM::calisiyor());
+    EXPECT_TRUE(ANAFORM::ornek().isEnabled());
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
 
     hak("002", "SERVER", 0, 0);
     QTest::mouseClick(araclar->dugmeler.value("StyleButon10"), Qt::LeftButton);

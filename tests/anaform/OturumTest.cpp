@@ -24,6 +24,7 @@
 #include "core/Oturum.h"
 #include "core/Yetki.h"
 #include "documents/EvrakKancalari.h"
+#include "login/Ayarlar.h"
 #include "login/GIRIS.h"
 #include "login/GirisIslemleri.h"
 #include "login/Guncelleme.h"
@@ -283,9 +284,9 @@ TEST_P(AnaPencere, YeniGirisOncekiOturumuKapatir) {
 }
 
 // The start window of the server settings leaves the main window working; a login from it
-// that the server does not answer disables the main window, and from then on the start window
-// is modal to it. The earlier user's windows stay as they were.
-TEST_P(AnaPencere, SunucuCevapVermeyinceGirisAnaPencereyeKipliOlur) {
+// that the server does not answer leaves it working too, with the session as it was: the
+// earlier user's windows and company stay, and the server frame's "X" leads back to them.
+TEST_P(AnaPencere, SunucuCevapVermeyinceOturumOlduguGibiKalir) {
     if (mod() != DepolamaSunucu) {
         GTEST_SKIP() << "a file has no server to lose";
     }
@@ -302,14 +303,128 @@ TEST_P(AnaPencere, SunucuCevapVermeyinceGirisAnaPencereyeKipliOlur) {
     EXPECT_EQ(mesajlar.mesajlar, QStringList{SunucuCevapVermedi});
     ASSERT_EQ(GIRIS::acik(), giris);
     EXPECT_TRUE(giris->isVisible());
-    EXPECT_FALSE(ana.isEnabled());
-    EXPECT_EQ(giris->windowModality(), Qt::WindowModal);
+    EXPECT_TRUE(giris->sunucuCercevesiOnde());
+    EXPECT_TRUE(ana.isEnabled());
+    EXPECT_EQ(giris->windowModality(), Qt::NonModal);
+    EXPECT_EQ(oturum().AktifKullanici, "002");
+    EXPECT_EQ(oturum().AktifSirket, birinci);
+    EXPECT_EQ(ana.panel(Panel_Kullanici_Kodu), "002");
     EXPECT_EQ(acikPencereler(), (QStringList{"KASA", "ARACLAR"}));
+    EXPECT_EQ(bagli("002"), 1);
+
+    ASSERT_TRUE(giris->xxxSunucu->isVisible());
+    QTest::mouseClick(giris->xxxSunucu, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(GIRIS::acik(), nullptr);
+    EXPECT_TRUE(ANAFORM::calisiyor());
+    ASSERT_TRUE(FORMAC("FATURA", "FATURA", AcmaCesidi::UcDugme));
+    EXPECT_EQ(acikPencereler(), (QStringList{"KASA", "ARACLAR", "FATURA"}));
+}
+
+// An update offered at a login over a working session ends the program: the unsaved invoice
+// asks first, and only a yes starts the updater. Kept, nothing is started, the session stays
+// and the login's controls answer again.
+TEST_P(AnaPencere, GuncellemeKaydedilmemisIsSorulduktanSonraBaslar) {
+    hak("002", "SERVER", 1, 1);
+    ANAFORM& ana = girisYap("ali", "gizli", birinci);
+    ASSERT_TRUE(FORMAC("FATURA", "FATURA", AcmaCesidi::UcDugme));
+    kutuyaYaz(acikPencere("FATURA")->findChild<QLineEdit*>("TxtAck"), QStringLiteral("Yarim"));
+    // The updater beside the program is the one at which an update is offered, and the service
+    // holds a verified newer one.
+    const QString guncelleyici = klasor.filePath(guncelleyiciAdi());
+    const QByteArray yeni = "#!/bin/sh\nexit 0\n";
+    http.koy("/update/" + guncelleyiciAdi(), yeni);
+    http.koy("/update/" + guncelleyiciAdi() + ".sha256",
+             QCryptographicHash::hash(yeni, QCryptographicHash::Sha256).toHex() + "  x\n");
+    http.koy("/update/surum.txt", "9.9.9.9");
+    const auto eskiSurum = [&] {
+        QFile surum(guncelleyici + ".surum");
+        ASSERT_TRUE(surum.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        surum.write(TeklifSurumu.toLatin1() + "\n");
+    };
+    soruCevabi = true;
+    QStringList belgeSorulari;
+    bool cevap = false;
+    const auto eskiSoru = evrakKancalari().soruSor;
+    evrakKancalari().soruSor = [&](const QString& soru) {
+        belgeSorulari << soru;
+        return cevap;
+    };
+    eskiSurum();
+    GIRIS* giris = sunucuAyarlarindanGir("ayse", "parola", ikinci);
+    ASSERT_NE(giris, nullptr);
+    QTest::keyClick(giris->Combo1, Qt::Key_Return);
+    isle();
+    EXPECT_EQ(sorular, QStringList{GuncellemeSorusu});
+    EXPECT_EQ(belgeSorulari, QStringList{"Fatura Kaydedilmemiş. Çıkış İşlemi Yapılsın mı?"});
+    EXPECT_TRUE(baslatilanlar.isEmpty());
+    ASSERT_TRUE(ANAFORM::calisiyor());
+    EXPECT_EQ(oturum().AktifSirket, birinci);
+    EXPECT_TRUE(ana.isEnabled());
+    ASSERT_EQ(GIRIS::acik(), giris);
+    for (QWidget* w : std::initializer_list<QWidget*>{giris->Text1, giris->Text2, giris->Combo1,
+                                                      giris->command1, giris->command2}) {
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(acikPencereler(), (QStringList{"FATURA", "ARACLAR"}));
+
+    eskiSurum();
+    cevap = true;
+    QTest::keyClick(giris->Combo1, Qt::Key_Return);
+    evrakKancalari().soruSor = eskiSoru;
+    EXPECT_EQ(belgeSorulari.size(), 2);
+    EXPECT_EQ(baslatilanlar, QStringList{guncelleyici});
+    EXPECT_TRUE(kapandi());
+}
+
+// One user logged in on two PCs (a shared login, as small offices keep one): the other PC's
+// own end of its session (a log-off, an exit, a login over it, all ending through the same
+// teardown) leaves this program working with its unsaved invoice; only an administrator's
+// disconnection closes it, and it says why.
+TEST_P(AnaPencere, AyniKullanicininBaskaOturumuBunuKapatmaz) {
+    ANAFORM& ana = girisYap("ali", "gizli", birinci);
+    ASSERT_TRUE(FORMAC("FATURA", "FATURA", AcmaCesidi::UcDugme));
+    auto* aciklama = acikPencere("FATURA")->findChild<QLineEdit*>("TxtAck");
+    kutuyaYaz(aciklama, QStringLiteral("Yarim"));
+    const Oturum bu = oturum();
+    for (const char* son : {"oturumu kapat", "cikis", "yeni giris"}) {
+        SCOPED_TRACE(son);
+        // The other PC: ali's own session on the same system database, ended as its program
+        // ends it; this program's login state stands aside meanwhile.
+        oturum().anaFormuKapat = nullptr;
+        oturum().SirketBaglanti = VeritabaniAdresi{};
+        calistir(sistem(), "UPDATE USERS SET CONNECTED = 1 WHERE USERCODE = '002'");
+        oturumuKapat();
+        EXPECT_EQ(bagli("002"), 0);
+        oturum() = bu;
+
+        mesajlar.mesajlar.clear();
+        ASSERT_TRUE(FORMAC("KASA", "KASA"));
+        EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+        ASSERT_TRUE(ANAFORM::calisiyor());
+        EXPECT_EQ(aciklama->text(), QStringLiteral("Yarim"));
+        pencereyiKapat(acikPencere("KASA"));
+        isle();
+    }
+
+    calistir(sistem(), "UPDATE USERS SET ADM = 1 WHERE USERCODE = '003'");
+    {
+        const Oturum yonetici = oturum();
+        oturum().AktifKullanici = QStringLiteral("003");
+        oturum().anaFormuKapat = nullptr;
+        ASSERT_TRUE(kullaniciyiCikar(QStringLiteral("002")));
+        oturum() = yonetici;
+    }
+    mesajlar.mesajlar.clear();
+    EXPECT_FALSE(FORMAC("KASA", "KASA"));
+    EXPECT_TRUE(kapandi());
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKesildiMesaji});
+    Q_UNUSED(ana);
 }
 
 // Every way out of the program asks first for an invoice typed and not saved, as the
-// log-off does: the start window's "Çıkış" of either frame and its "X", and the menu's
-// "Çıkış". Kept, nothing closes; given up, the program ends.
+// log-off does: the start window's "Çıkış" of either frame and its "X", the menu's "Çıkış"
+// and the main window's close box. Kept, nothing closes; given up, the program ends.
 TEST_P(AnaPencere, CikisKaydedilmemisIsiSorar) {
     hak("002", "SERVER", 1, 1);
     ANAFORM& ana = girisYap("ali", "gizli", birinci);
@@ -334,6 +449,7 @@ TEST_P(AnaPencere, CikisKaydedilmemisIsiSorar) {
         {"sunucu Çıkış", [giris] { QTest::mouseClick(giris->StyleButon1, Qt::LeftButton); }},
         {"giriş X", [giris] { QTest::mouseClick(giris->xxx, Qt::LeftButton); }},
         {"menü Çıkış", [] { menu("CLOSE"); }},
+        {"kapatma kutusu", [&ana] { ana.close(); }},
     };
     for (const auto& [ad, cik] : cikislar) {
         SCOPED_TRACE(ad);
@@ -355,7 +471,6 @@ TEST_P(AnaPencere, CikisKaydedilmemisIsiSorar) {
     evrakKancalari().soruSor = eskiSoru;
     EXPECT_EQ(bagli("002"), 0);
     EXPECT_EQ(GIRIS::acik(), nullptr);
-    Q_UNUSED(ana);
 }
 
 TEST_P(AnaPencere, BaglantisiKesilenKullaniciCikarilir) {
@@ -366,7 +481,7 @@ TEST_P(AnaPencere, BaglantisiKesilenKullaniciCikarilir) {
     QTest::mouseClick(ana.SolFrame->findChild<StyleButon*>("StyleButon3"), Qt::LeftButton);
     EXPECT_TRUE(kapandi());
     EXPECT_EQ(ANAFORM::yuklu(), nullptr);
-    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKesildiMesaji});
     EXPECT_EQ(bagli("002"), 0);
     EXPECT_EQ(GIRIS::acik(), nullptr);
 }

@@ -75,9 +75,16 @@ TEST_P(YetkiTesti, BaglantisiKesilenKullaniciCikar) {
     EXPECT_EQ(YETKIKONTROL(QStringLiteral("FATURA")), YetkiTam)
         << "no value is not a disconnection";
     EXPECT_EQ(kapatma, 0);
+    // The same user's session ending on another PC clears the flag alone: this one goes on.
+    calistir(db, QStringLiteral("UPDATE USERS SET CONNECTED = 0, LOCK = 1 WHERE USERCODE = '002'"));
+    EXPECT_EQ(YETKIKONTROL(QStringLiteral("FATURA")), YetkiTam);
+    EXPECT_EQ(kapatma, 0);
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    // An administrator clears both: the program says why and closes.
     calistir(db, QStringLiteral("UPDATE USERS SET CONNECTED = 0, LOCK = 0 WHERE USERCODE = '002'"));
     EXPECT_EQ(YETKIKONTROL(QStringLiteral("FATURA")), std::nullopt);
     EXPECT_EQ(kapatma, 1);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKesildiMesaji});
     EXPECT_FALSE(yoneticiMi());
 }
 

@@ -729,6 +729,29 @@ TEST_P(DonusumTest, CommissionOfTheSalesman) {
         EXPECT_EQ(ozet(pl), d.beklenen) << ozet(pl).join(" | ").toStdString();
         EXPECT_EQ(sonuc.komisyonKayitNo.isEmpty(), !d.plasiyer);
     }
+    // The proposal 105 taken by another user meanwhile: the invoice and its record go to 106,
+    // and the record is described with the invoice's own number.
+    baskaKullanici([&](const QSqlDatabase& baska) {
+        EvrakModeli baskasi = belgeModeli(SatisIrsaliyesi, QStringLiteral("105"), uc);
+        ASSERT_EQ(irsaliyeKaydet(baska, baskasi, QStringLiteral("002")), std::nullopt);
+    });
+    belge(SatisIrsaliyesi, QStringLiteral("I5"), uc);
+    DonusumIstegi onerilen = istek(
+        QStringLiteral("Satış Faturası"), QStringLiteral("Satış İrsaliyesi"), QStringLiteral("105"),
+        satirlar(QStringLiteral("I5"), Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi));
+    onerilen.onerilenNo = onerilen.evrakNo;
+    onerilen.plasiyer = PlasiyerHesabi{792, "01", "001"};
+    ASSERT_EQ(donustur(onerilen), std::nullopt);
+    ASSERT_EQ(sonuc.evrakNo, QStringLiteral("106"));
+    EXPECT_EQ(ozet(QStringLiteral("PL105")), QStringList{});
+    EXPECT_EQ(ozet(QStringLiteral("PL106")), QStringList{"55:25:0.99"});
+    EXPECT_EQ(
+        tekDeger(sirket(), QStringLiteral("SELECT c.Aciklama FROM Kayit k JOIN Cari_H c ON "
+                                          "c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = 'PL106' AND "
+                                          "k.Sil = 0"))
+            .toString(),
+        QStringLiteral("106 No.Fatura Satış Komisyonu"));
+
     // A row typed by hand under "PL104" beforehand is never taken for the invoice's record.
     const QString el = elleKomisyonYaz(sirket(), QStringLiteral("PL104"), QDate(2024, 3, 1));
     belge(SatisIrsaliyesi, QStringLiteral("I4"), uc);

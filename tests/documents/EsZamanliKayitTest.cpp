@@ -21,6 +21,7 @@
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/StyleButon.h"
+#include "shell/Pencereler.h"
 
 namespace onm::test {
 namespace {
@@ -289,6 +290,45 @@ TEST_P(EsZamanliPencereTest, TheProposedNumberTakenMeanwhileIsSavedUnderTheNext)
     EXPECT_EQ(mesajlar.mesajlar, QStringList{FaturaMesaji::NumaraKullanimda});
     EXPECT_EQ(b->TxtFtrNo->text(), QString());
     EXPECT_EQ(canli(QStringLiteral("100")), 2);
+}
+
+// The series stands at a number a document of another kind already holds (a supplier's note
+// saved under it): the window proposes the next free number, and the save stores it as proposed
+// without a word about another user.
+TEST_P(EsZamanliPencereTest, AProposalIsFreeWhenProposed) {
+    calistir(sirket(), QStringLiteral("UPDATE Evr SET Evr_No = 400 WHERE On_Taki = 'I'"));
+    const struct {
+        const char* ad;
+        const char* pencere;
+        QString tur;
+        QStringList alinmis;  // the supplier's notes already stored
+        QString onerilen;
+    } durumlar[] = {
+        {"invoice", "FATURA", SatisFaturasi, {"100"}, "101"},
+        {"invoice, the next taken too", "FATURA", SatisFaturasi, {"102", "103"}, "104"},
+        {"dispatch note", "IRSALIYE", SatisIrsaliyesi, {"400"}, "401"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (const QString& no : d.alinmis) {
+            EvrakModeli alis = belgeModeli(AlisIrsaliyesi, no, hizmet);
+            ASSERT_EQ(irsaliyeIle(sirket(), alis), std::nullopt);
+        }
+        ASSERT_TRUE(belgeAc(QString::fromLatin1(d.pencere)));
+        basligiYaz(d.tur);
+        satirGir(QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("20"));
+        EXPECT_EQ(b->TxtFtr->text(), d.onerilen);
+        mesajlar.mesajlar.clear();
+        tikla(b->KAYDET);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::KayitTamam});
+        EXPECT_EQ(b->TxtFtrNo->text(), d.onerilen);
+        EXPECT_EQ(canli(d.onerilen), d.tur == SatisFaturasi ? 2 : 1);
+        for (const QString& no : d.alinmis) {
+            EXPECT_EQ(canli(no), 1) << "the supplier's note stays alone";
+        }
+        pencereyiKapat(b);
+        olaylar();
+    }
 }
 
 // The server drops the window's connection in the middle of its save: the message says the

@@ -10,7 +10,9 @@
 
 #include "admin/SIRKETAC.h"
 #include "core/Oturum.h"
+#include "core/Yetki.h"
 #include "documents/EvrakKancalari.h"
+#include "documents/EvrakPenceresi.h"
 #include "ekran/EkranOrtami.h"
 #include "ekran/XSunucusu.h"
 #include "login/GIRIS.h"
@@ -190,6 +192,103 @@ TEST_P(OturumEkrani, YenidenGirisOncekiPencereleriKapatir) {
         EXPECT_EQ(acikPencere(QLatin1String(ad)), nullptr) << ad;
     }
     EXPECT_TRUE(ana->isEnabled());
+}
+
+// The tools' server settings always lead back to the main window, by clicks the X server
+// delivers: with write rights in the default storage mode the save (its boxes closed, stored
+// empty) closes the start window; read only, the frame's "X" does. The invoice open behind it
+// is saved afterwards. The main window's close box asks for unsaved work as "Çıkış" does.
+TEST_P(OturumEkrani, SunucuAyarlarindanAnaPencereyeDonulur) {
+    ASSERT_TRUE(aliIleSirketeGir("2026", {"SERVER", "FATURA"}));
+    ikiCariEkle(db);
+    calistir(db,
+             "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Stok_Grubu, Fiyat1, "
+             "Fyt1_Birim, Fiyat2, Fyt2_Birim, Fiyat3, Fyt3_Birim, Birim1, Birim2, Birim_Carpan, "
+             "KDV, Barkod, A_Hs, Sil) VALUES (1, '0001', 'A1', 'Masa Lambası', '01', 80, 'YTL', "
+             "118, 'YTL', 130, 'YTL', 'Adet', '', 1, 18, '869001', 153, 0)");
+    QStringList sorular;
+    bool cevap = false;
+    evrakKancalari().soruSor = [&](const QString& soru) {
+        sorular << soru;
+        return cevap;
+    };
+    QLineEdit* aciklama = yarimFatura();
+    ASSERT_NE(aciklama, nullptr);
+    auto* fatura = qobject_cast<EvrakPenceresi*>(acikPencere(QStringLiteral("FATURA")));
+    ASSERT_NE(fatura, nullptr);
+
+    for (const int yazma : {1, 0}) {
+        SCOPED_TRACE(yazma);
+        hak(QStringLiteral("002"), QStringLiteral("SERVER"), 1, yazma);
+        auto* araclar = qobject_cast<ARACLAR*>(pencereYukle(QStringLiteral("ARACLAR")));
+        ASSERT_NE(araclar, nullptr);
+        tikla(araclar->dugmeler.value(QStringLiteral("StyleButon10")));
+        GIRIS* giris = GIRIS::acik();
+        ASSERT_NE(giris, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(giris));
+        EXPECT_TRUE(giris->sunucuCercevesiOnde());
+        EXPECT_TRUE(ana->isEnabled());
+        EXPECT_EQ(giris->KAYDET->isEnabled(), yazma == 1);
+        EXPECT_EQ(giris->Text3->isEnabled(), mod() == DepolamaSunucu);
+        QWidget* geri = yazma == 1 ? static_cast<QWidget*>(giris->KAYDET) : giris->xxxSunucu;
+        ASSERT_TRUE(geri->isVisible());
+        ASSERT_TRUE(test::xTikla(geri, geri->rect().center()));
+        isle();
+        EXPECT_EQ(GIRIS::acik(), nullptr);
+        ASSERT_TRUE(ANAFORM::calisiyor());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == ana; }));
+        pencereyiKapat(araclar);
+        isle();
+    }
+    EXPECT_TRUE(sorular.isEmpty()) << sorular.join('|').toStdString();
+
+    // The invoice behind it is saved as typed, numbered from its series; a sale beyond the
+    // stock asks first, and the user goes on.
+    calistir(db, "UPDATE Evr SET Evr_No = 1 WHERE On_Taki = 'F'");
+    cevap = true;
+    kutuyaYaz(fatura->CmbHspAd, QStringLiteral("Deniz"));
+    QTest::keyClick(fatura->CmbHspAd, Qt::Key_Return);
+    isle();
+    fatura->Cmbİslm->setFocus();
+    fatura->Cmbİslm->lineEdit()->selectAll();
+    test::tuslar(fatura->Cmbİslm, QStringLiteral("Satış Faturası"));
+    QTest::keyClick(fatura->Cmbİslm, Qt::Key_Return);
+    isle();
+    kutuyaYaz(fatura->TxtStkKd, QStringLiteral("A1"));
+    QTest::keyClick(fatura->TxtStkKd, Qt::Key_Return);
+    isle();
+    kutuyaYaz(fatura->TxtMktr1, QStringLiteral("1"));
+    for (QWidget* kutu : std::initializer_list<QWidget*>{
+             fatura->TxtMktr1, fatura->CmbBrm, fatura->CmbBrmFyt, fatura->CmbPr, fatura->Cmbİsk,
+             fatura->Txtİsk, fatura->TxtTtr}) {
+        QTest::keyClick(kutu, Qt::Key_Return);
+        isle();
+    }
+    ASSERT_EQ(fatura->model().kalemSayisi(), 1) << sorular.join('|').toStdString();
+    const QString no = fatura->TxtFtr->text();
+    ASSERT_FALSE(no.isEmpty());
+    mesajlar.mesajlar.clear();
+    ASSERT_TRUE(test::xTikla(fatura->KAYDET, fatura->KAYDET->rect().center()));
+    isle();
+    cevap = false;
+    sorular.clear();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı"});
+    // The line, its cost and the VAT.
+    EXPECT_EQ(
+        tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND Sil = 0", {no}).toInt(), 3);
+
+    // Typed again and not saved: the close box asks; kept, the program stays.
+    kutuyaYaz(aciklama, QStringLiteral("Yeni"));
+    ASSERT_TRUE(test::xKapat(ana));
+    isle();
+    EXPECT_EQ(sorular, QStringList{"Fatura Kaydedilmemiş. Çıkış İşlemi Yapılsın mı?"});
+    ASSERT_TRUE(ANAFORM::calisiyor());
+    EXPECT_EQ(aciklama->text(), QStringLiteral("Yeni"));
+    cevap = true;
+    ASSERT_TRUE(test::xKapat(ana));
+    isle();
+    EXPECT_EQ(sorular.size(), 2);
+    EXPECT_FALSE(ANAFORM::calisiyor());
 }
 
 ONM_MOTORLAR(OturumEkrani);

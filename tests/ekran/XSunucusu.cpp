@@ -222,4 +222,23 @@ bool xTus(const char* ad) {
     return true;
 }
 
+bool xKapat(const QWidget* w) {
+    Display* d = baglanti();
+    if (d == nullptr) {
+        return false;
+    }
+    XEvent olay{};
+    olay.xclient.type = ClientMessage;
+    olay.xclient.window = pencereNo(w);
+    olay.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    olay.xclient.format = 32;
+    olay.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    olay.xclient.data.l[1] = CurrentTime;
+    OlayBekleyici bekleyici(QEvent::Close);
+    if (XSendEvent(d, pencereNo(w), False, NoEventMask, &olay) == 0) {
+        return false;
+    }
+    return bekleyici.bekle();
+}
+
 }  // namespace onm::test

@@ -23,6 +23,9 @@ bool xTikla(const QWidget* w, const QPoint& yer);
 bool xTuslar(const QString& metin, bool enter = false);
 // A step of the mouse wheel over the widget's point, down or up, through the server.
 bool xTekerlek(const QWidget* w, const QPoint& yer, bool yukari);
+// The close box of the widget's top-level window, as a window manager hands its click on to
+// the program (WM_DELETE_WINDOW); true once the program has seen the close request.
+bool xKapat(const QWidget* w);
 // One key by its X name ("Tab", "Return", "Down", "Escape"), through the server.
 bool xTus(const char* ad);
 

@@ -18,6 +18,8 @@
 #include "documents/conversion/FATURALASTIR.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
+#include "documents/invoice/FaturaMotoru.h"
+#include "documents/invoice/FaturaPolitikasi.h"
 #include "documents/invoice/FaturaYukleme.h"
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
@@ -357,6 +359,57 @@ TEST_P(DonusumPenceresi, TheProposedNoteNumberKeepsItsZeros) {
         QTest::mouseClick(f->CIK, Qt::LeftButton);
         isle();
     }
+}
+
+// The number the window would propose is already held by a supplier's invoice when the
+// statement fills it: the window proposes the next free one, and the conversion stores it as
+// proposed without a word about another user. An invoice from the series, a note after the
+// highest note.
+TEST_P(DonusumPenceresi, AProposalIsFreeWhenProposed) {
+    const auto alisFaturasi = [this](const QString& no) {
+        EvrakModeli m = tekKalem(AlisFaturasi, no);
+        ASSERT_EQ(faturaKaydet(db, m, QStringLiteral("002")), std::nullopt);
+    };
+    const auto canli = [this](const QString& no) {
+        return sayi(
+            QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = '%1' AND Sil = 0").arg(no));
+    };
+    alisFaturasi(QStringLiteral("1"));
+    const int alis = canli(QStringLiteral("1"));
+    FATURALASTIR* f = doldur();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->TxtFtr->text(), "2");
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(f->BtnKyt, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{DonusumMesaji::Tamam});
+    EXPECT_EQ(f->TxtFtr->text(), "2");
+    // The two lines taken over and the VAT record.
+    EXPECT_EQ(canli(QStringLiteral("2")), 3);
+    EXPECT_EQ(canli(QStringLiteral("1")), alis) << "the supplier's invoice stays as it was";
+    QTest::mouseClick(f->CIK, Qt::LeftButton);
+    isle();
+
+    EvrakModeli onceki = tekKalem(SatisIrsaliyesi, QStringLiteral("000105"));
+    ASSERT_EQ(irsaliyeKaydet(db, onceki, QStringLiteral("001")), std::nullopt);
+    alisFaturasi(QStringLiteral("000106"));
+    EvrakModeli siparis = tekKalem(SatisSiparisi, QStringLiteral("S1"));
+    ASSERT_EQ(siparisKaydet(db, siparis, QStringLiteral("001")), std::nullopt);
+    CARIEKSTRE* e = ekstreAc();
+    ASSERT_NE(e, nullptr);
+    QTest::mouseClick(e->sekmeDugmeleri[2], Qt::LeftButton);
+    hucreyeTikla(e->GRID4, 0, 19);
+    QTest::mouseClick(e->BtnIrs, Qt::LeftButton);
+    isle();
+    f = qobject_cast<FATURALASTIR*>(acikPencere(QStringLiteral("FATURALASTIR")));
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->TxtEvrTur->text(), "Satış İrsaliyesi");
+    EXPECT_EQ(f->TxtFtr->text(), "000107");
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(f->BtnKyt, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{DonusumMesaji::Tamam});
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = '000107' AND "
+                                  "islem_Kod = 14 AND Sil = 0")),
+              1);
 }
 
 // A second press after the lines were taken by someone else: refused, nothing written.

@@ -691,7 +691,7 @@ class Donusturucu {
         const QString kayit = belgeKaydiYaz(
             paketliHesap(komisyonHesaplari_->borc, 5), {p.anaHs, p.grup, p.hesap},
             Plasiyer_Komisyonu, komisyonHesaplari_->evrakKodu.toInt(), QStringLiteral("PL") + no_,
-            h.toplam.sayi(), false, i_.evrakNo + QStringLiteral(" No.Fatura Satış Komisyonu"));
+            h.toplam.sayi(), false, no_ + QStringLiteral(" No.Fatura Satış Komisyonu"));
         // Tied to the invoice as the invoice's own save ties it, so its load and delete find it.
         kaydiBagla(db_, KomisyonBagi, kayit, no_, tur_.hedefEvrak);
         return kayit;
