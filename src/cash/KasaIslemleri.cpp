@@ -302,6 +302,8 @@ std::optional<QString> kasaFisiniKaydet(const QSqlDatabase& db, KasaFisi& fis) {
             yazilan.kayitNo.clear();  // a number typed, not loaded, that no posting has
         } else if (durum == KayitDurumu::Alinmis && kasaKaydiMi(db, *hedef)) {
             return SurumMesaji::Acilmamis;  // (another kind's posting: kasaKaydet refuses it)
+        } else if (const std::optional<QString> ret = bagliKasaKaydi(db, *hedef)) {
+            return ret;
         }
     }
     if (const std::optional<QString> ret = kasaKaydet(db, yazilan)) {
@@ -309,6 +311,24 @@ std::optional<QString> kasaFisiniKaydet(const QSqlDatabase& db, KasaFisi& fis) {
     }
     is.onayla();
     fis = yazilan;
+    return std::nullopt;
+}
+
+std::optional<QString> bagliKasaKaydi(const QSqlDatabase& db, qlonglong kayitNo) {
+    // The plan rewrites its down payment from its own boxes at each save, and the quick
+    // document its payment from its total: a correction made here would be lost unseen.
+    if (tekDeger(db,
+                 QStringLiteral("SELECT ID FROM Taksit_H WHERE Kayit_No = ? AND Sil = 0 AND "
+                                "Taksit_Sayisi = 0"),
+                 {kayitNo})
+            .isValid()) {
+        return KasaMesaji::PesinatKaydi;
+    }
+    const QVariant belge = tekDeger(
+        db, QStringLiteral("SELECT Evrak_No FROM Odeme_Bagi WHERE Odeme_Kayit_No = ?"), {kayitNo});
+    if (belge.isValid()) {
+        return KasaMesaji::hizliSatisOdemesi(belge.toString().trimmed());
+    }
     return std::nullopt;
 }
 
@@ -371,6 +391,9 @@ std::optional<QString> kasaSil(const QSqlDatabase& db, const QString& kayitNo,
     }
     if (durum == KayitDurumu::Alinmis) {
         return SurumMesaji::Acilmamis;
+    }
+    if (const std::optional<QString> ret = bagliKasaKaydi(db, *no)) {
+        return ret;
     }
     calistir(db, QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Kayit_No = ?"), {*no});
     is.onayla();

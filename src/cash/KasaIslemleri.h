@@ -23,6 +23,16 @@ inline const QString BosHesapAdi = QStringLiteral("Hesap Tanımlarında Boş De�
 inline const QString KayitTamam = QStringLiteral("Kayıt İşlemi Tamamlandı");
 inline const QString SilmeTamam = QStringLiteral("Silme İşlemi Tamamlandı.");
 inline const QString SilmeSorusu = QStringLiteral("Seçilen Kayıt Silinecektir Devam Edilsin mi?");
+// A posting another record writes and rewrites with itself is changed only where it belongs.
+inline const QString PesinatKaydi = QStringLiteral(
+    "Bu kayıt bir taksit planının peşinatıdır; Taksitli Satış penceresinden değiştiriniz veya "
+    "siliniz.");
+inline QString hizliSatisOdemesi(const QString& evrakNo) {
+    return QStringLiteral(
+               "Bu kayıt %1 numaralı hızlı satış belgesinin ödemesidir; Hızlı Satış "
+               "penceresinden değiştiriniz veya siliniz.")
+        .arg(evrakNo);
+}
 }  // namespace KasaMesaji
 
 // The number series of cash documents.
@@ -110,8 +120,13 @@ std::optional<QString> kasaKaydet(const QSqlDatabase& db, KasaFisi& fis);
 // A window's save of its entry: as kasaKaydet, over a stored posting only when it is still
 // the version `fis.surum` the window loaded (kayitDurumu): SurumMesaji::Belge when another
 // save changed or voided it, SurumMesaji::Acilmamis for a live posting whose number was typed,
-// not loaded; a typed number no live posting has saves a new posting.
+// not loaded; a typed number no live posting has saves a new posting. A posting another
+// record owns (bagliKasaKaydi) is refused with the words that name it.
 std::optional<QString> kasaFisiniKaydet(const QSqlDatabase& db, KasaFisi& fis);
+
+// Whether the posting is one a record of another window writes with itself (a plan's down
+// payment, a quick document's payment): the refusal that says where to change it, else none.
+std::optional<QString> bagliKasaKaydi(const QSqlDatabase& db, qlonglong kayitNo);
 
 // Reads the posting back. A number that is not a live cash posting is refused and `fis` is
 // left as it was.
@@ -119,7 +134,7 @@ std::optional<QString> kasaYukle(const QSqlDatabase& db, const QString& kayitNo,
 
 // Voids the live cash posting of that number (its User_Code stays), when it is still the
 // version `yuklenen` the window loaded (SurumMesaji::Belge otherwise; SurumMesaji::Acilmamis
-// for a live posting it never loaded).
+// for a live posting it never loaded) and no other record owns it (bagliKasaKaydi).
 std::optional<QString> kasaSil(const QSqlDatabase& db, const QString& kayitNo,
                                const QString& yuklenen);
 

@@ -230,6 +230,27 @@ SurumKaynagi kayitKaynagi(qlonglong kayitNo) {
             {kayitNo}};
 }
 
+SurumKaynagi taksitPlaniKaynagi(const QString& no, int evrakKodu, const QString& grup,
+                                const QString& hesap) {
+    const QString kosul = QStringLiteral(
+        " WHERE t.Evrak_No = ? AND t.Evrak_Kodu = ? AND t.Grup_Kodu = ? AND t.MID1 = ? AND "
+        "t.Sil = 0");
+    return {QStringLiteral("SELECT t.*, k.Kayit_No AS Canli_Kayit FROM Taksit_H t LEFT JOIN Kayit "
+                           "k ON k.Kayit_No = t.Kayit_No AND k.Sil = 0") +
+                kosul + QStringLiteral(" ORDER BY t.ID"),
+            QStringLiteral("SELECT t.ID FROM Taksit_H t") + kosul,
+            {no.trimmed(), evrakKodu, grup, hesap}};
+}
+
+SurumKaynagi taksitKaynagi(qlonglong taksitId) {
+    return {QStringLiteral("SELECT t.*, k.Kayit_No AS Canli_Kayit FROM Taksit_H t LEFT JOIN Kayit "
+                           "k ON k.Kayit_No = t.Kayit_No AND k.Sil = 0 WHERE t.ID = ? AND "
+                           "t.Sil = 0 AND t.Taksit_Sayisi > 0"),
+            QStringLiteral("SELECT t.ID FROM Taksit_H t WHERE t.ID = ? AND t.Sil = 0 AND "
+                           "t.Taksit_Sayisi > 0"),
+            {taksitId}};
+}
+
 QString belgeSurumu(const QSqlDatabase& db, const QString& no, const QList<int>& evrakKodlari) {
     return surumOku(db, belgeKaynagi(no, evrakKodlari));
 }

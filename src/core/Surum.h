@@ -68,12 +68,13 @@ enum class KayitDurumu {
 // record holds. No version, or one of another record, is not.
 bool kaydinSurumu(const SurumKaynagi& kaynak, const QString& surum);
 
-// The one lock order of every write, so two writes queue and never deadlock: first the rows of
-// the record the write is over (kayitDurumu, asked first inside the transaction; several records
-// in key order), then the number-series lock (seriyiKilitle, belgeNumarasiniKilitle, the code and
-// card-number locks), then the counters and the linked rows (instalments, the payment or down
-// payment a document owns, kept sums). A writer never takes a record's rows after a series lock
-// or a counter.
+// One lock order for every writer, so that two writes wait in a line and never in a circle
+// ("deadlock detected" on the server): first the rows of the records the write goes over
+// (this rule's lock; several records, a bulk writer's cards among them, in key order), then
+// the number series (seriyiKilitle, belgeNumarasiniKilitle, the code and card-number locks),
+// then the counters it draws from (EVRNOAL) and last the linked rows it rewrites beside them (a down payment's or a payment's
+// posting, a document's instalment plan). A writer whose record has no row yet to lock (a
+// new plan) takes its series lock in the rows' place.
 //
 // The one rule for every write over a stored record (a save, a delete, a void, a save that
 // deletes, a line removal), asked first inside the write's transaction: locks the record's
@@ -104,6 +105,12 @@ SurumKaynagi satirKaynagi(const QString& tablo, const QString& anahtar, const QV
                           const QString& kosul = {});
 // One live posting with its amount row (a cash entry).
 SurumKaynagi kayitKaynagi(qlonglong kayitNo);
+// The instalment plan of a document: the live rows of its number, type (EvrakKodu::kimlikTuru),
+// group and account, each with whether the posting that pays it (or its down payment) is live.
+SurumKaynagi taksitPlaniKaynagi(const QString& no, int evrakKodu, const QString& grup,
+                                const QString& hesap);
+// One live instalment of a plan, with whether the posting that pays it is live.
+SurumKaynagi taksitKaynagi(qlonglong taksitId);
 // The document types as SQL text, for an IN list.
 QString evrakTurleriListesi(const QList<int>& evrakKodlari);
 

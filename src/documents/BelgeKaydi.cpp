@@ -355,26 +355,50 @@ int belgeyiVePlaniniIptalEt(const QSqlDatabase& db, const QString& no, int evrak
     return iptal;
 }
 
-void taksitPlaniniIzle(const QSqlDatabase& db, const std::optional<TaksitSahibi>& eski,
-                       const TaksitSahibi& yeni, bool taksitli) {
-    if (!taksitli) {
-        taksitleriIptalEt(db, yeni);
+namespace {
+
+SurumKaynagi planKaynagi(const TaksitSahibi& plan) {
+    return taksitPlaniKaynagi(plan.no, EvrakKodu::kimlikTuru(plan.evrakKodu), plan.grup,
+                              plan.hesap);
+}
+
+// Voids the plan when it is still the one the window read: another user's plan made or changed
+// since is not voided unseen. A plan the window never read (another number or party) it voids.
+void gorulenPlaniIptalEt(const QSqlDatabase& db, const TaksitSahibi& plan,
+                         const QString& planSurumu) {
+    if (kayitDurumu(db, planKaynagi(plan), planSurumu) == KayitDurumu::Degismis) {
+        throw KayitReddi{BelgeMesaji::PlanDegismis};
     }
-    if (!eski || *eski == yeni) {
-        return;
-    }
-    if (taksitli && eski->grup == yeni.grup && eski->hesap == yeni.hesap) {
+    taksitleriIptalEt(db, plan);
+}
+
+void planiTasi(const QSqlDatabase& db, const TaksitSahibi& eski, const TaksitSahibi& yeni,
+               bool taksitli, const QString& planSurumu) {
+    if (taksitli && eski.grup == yeni.grup && eski.hesap == yeni.hesap) {
         // Renumbered: the plan, paid instalments and all, goes with the document.
         SorguParcasi q;
         q.ekle(QStringLiteral("UPDATE Taksit_H SET Evrak_No = ?"), yeni.no);
         if (yeni.evrakKodu != EvrakKodu::Evrak_Yok) {
             q.ekle(QStringLiteral(", Evrak_Kodu = ?"), EvrakKodu::kimlikTuru(yeni.evrakKodu));
         }
-        planKosulu(q, *eski);
+        planKosulu(q, eski);
         q.sorgu(db).calistir();
         return;
     }
-    taksitleriIptalEt(db, *eski);
+    gorulenPlaniIptalEt(db, eski, planSurumu);
+}
+
+}  // namespace
+
+void taksitPlaniniIzle(const QSqlDatabase& db, const std::optional<TaksitSahibi>& eski,
+                       const TaksitSahibi& yeni, bool taksitli, QString& planSurumu) {
+    if (!taksitli) {
+        gorulenPlaniIptalEt(db, yeni, planSurumu);
+    }
+    if (eski && !(*eski == yeni)) {
+        planiTasi(db, *eski, yeni, taksitli, planSurumu);
+    }
+    planSurumu = surumOku(db, planKaynagi(yeni));
 }
 
 }  // namespace onm

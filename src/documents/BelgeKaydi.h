@@ -26,6 +26,10 @@ inline const QString SilmeTamam = QStringLiteral("Silme İşlemi Tamamlandı.");
 inline const QString KayitBulunamadi = QStringLiteral("Kayıt Bulunamadı");
 inline const QString TaksitYetkisiYok =
     QStringLiteral("Taksitli Satış Formuna Giriş Yetkiniz Yok.");
+// A save that would void the document's instalment plan, which changed since the window read it.
+inline const QString PlanDegismis = QStringLiteral(
+    "Belgenin taksit planı siz belgeyi açtıktan sonra değiştirildi; belge kaydedilmedi. Lütfen "
+    "belgeyi yeniden açınız.");
 // The proposed number was taken by another user while the window was open.
 inline QString baskaNumarayla(const QString& no) {
     return QStringLiteral(
@@ -202,8 +206,12 @@ int belgeyiVePlaniniIptalEt(const QSqlDatabase& db, const QString& no, int evrak
 // After a sales document of `eski` (its stored number, party and type, none for a new
 // document) is saved as `yeni`: with instalments the stored plan follows the document to its
 // new number and type, a plan of another party is voided; without instalments the plans of both
-// are voided. Plans of other document types under the number are left alone.
+// are voided. Plans of other document types under the number are left alone. A plan is voided
+// only while it is the version `planSurumu` the window read (kayitDurumu; BelgeMesaji::
+// PlanDegismis is thrown as a KayitReddi otherwise); afterwards `planSurumu` holds the plan of
+// `yeni` as the save leaves it. The plan's rows are locked last, after the document's own rows
+// and numbers.
 void taksitPlaniniIzle(const QSqlDatabase& db, const std::optional<TaksitSahibi>& eski,
-                       const TaksitSahibi& yeni, bool taksitli);
+                       const TaksitSahibi& yeni, bool taksitli, QString& planSurumu);
 
 }  // namespace onm

@@ -380,6 +380,7 @@ void EvrakModeli::yeniBelgeyeCevir() {
     silinecek_.clear();
     baslik.kayitliNo.clear();
     baslik.surum.clear();
+    baslik.planSurumu.clear();
     baslik.kdvKayitNo.clear();
     baslik.plKayitNo.clear();
     baslik.iskKayitNo.clear();

@@ -35,6 +35,8 @@ TAKSITTAHSILAT::TAKSITTAHSILAT()
                           YaziciKutusu::Secilen}) {
     TaksitID = kutu(Frames1, "TaksitID", 0, 0, 600);
     TaksitID->hide();
+    TaksitSurum = kutu(Frames1, "TaksitSurum", 0, 0, 600);
+    TaksitSurum->hide();
     CmbIslm->setEditText(QString());
     CmbPrBrm->addItems({DovizYtl, DovizUsd, DovizEuro});
     CmbPrBrm->setCurrentIndex(-1);
@@ -53,6 +55,7 @@ TAKSITTAHSILAT::~TAKSITTAHSILAT() = default;
 TaksitTahsilatFisi TAKSITTAHSILAT::fisOku() const {
     TaksitTahsilatFisi f;
     f.taksitId = TaksitID->text().trimmed();
+    f.taksitSurumu = TaksitSurum->text();
     f.kasa = kasaFisi();
     return f;
 }
@@ -101,6 +104,7 @@ void TAKSITTAHSILAT::KAYDET_Click() {
     }
     TxtEvrNo->setText(f.kasa.evrakNo);
     KytNo->setText(f.kasa.kayitNo);
+    TaksitSurum->setText(f.taksitSurumu);
     yukluBorclu_ = f.kasa.borclu;
     yukluAlacakli_ = f.kasa.alacakli;
     surum_ = f.kasa.surum;
@@ -119,6 +123,7 @@ void TAKSITTAHSILAT::KytNo_Enter() {
         CmbPrBrm->setCurrentIndex(CmbPrBrm->findText(k.doviz));
         fisYaz(k);
         TaksitID->setText(f.taksitId);
+        TaksitSurum->setText(f.taksitSurumu);
         if (const std::optional<TahsilatIslemHesaplari> h = islemHesaplari(sirket(), k.islemAdi)) {
             listeleriDoldur(*h);
         }

@@ -6,9 +6,10 @@
 namespace onm {
 
 // The collection of one instalment as a cash posting linked to it. The statement's instalment
-// list opens it: it writes the instalment's ID into TaksitID and fills the boxes in the order of
-// entry; the user checks the amount and saves. A collection is shown again by its posting
-// number (Enter in KytNo), rewritten, deleted and printed as a receipt.
+// list opens it: it writes the instalment's ID into TaksitID, the instalment's version as it
+// read it into TaksitSurum and fills the boxes in the order of entry; the user checks the amount
+// and saves. A collection is shown again by its posting number (Enter in KytNo), rewritten, deleted
+// and printed as a receipt.
 class TAKSITTAHSILAT : public KasaGirisPenceresi {
     Q_OBJECT
 
@@ -17,6 +18,7 @@ class TAKSITTAHSILAT : public KasaGirisPenceresi {
     ~TAKSITTAHSILAT() override;
 
     QLineEdit* TaksitID = nullptr;
+    QLineEdit* TaksitSurum = nullptr;
 
     void KAYDET_Click() override;
     void Sil_Click() override;

@@ -52,17 +52,9 @@ QString tamMetin(double deger) {
     return m.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-// The stored plan of the slip's number `ftrNo`, the type and the account as a window loads it: its
-// live rows, each with whether the posting that pays it (or its down payment) is live.
+// The stored plan of the slip's number `ftrNo`, the type and the account as a window loads it.
 SurumKaynagi planKaynagi(const TaksitPlaniFisi& fis, int tur) {
-    const QString kosul = QStringLiteral(
-        " WHERE t.Evrak_No = ? AND t.Evrak_Kodu = ? AND t.Grup_Kodu = ? AND t.MID1 = ? AND "
-        "t.Sil = 0");
-    return {QStringLiteral("SELECT t.*, k.Kayit_No AS Canli_Kayit FROM Taksit_H t LEFT JOIN Kayit "
-                           "k ON k.Kayit_No = t.Kayit_No AND k.Sil = 0") +
-                kosul + QStringLiteral(" ORDER BY t.ID"),
-            QStringLiteral("SELECT t.ID FROM Taksit_H t") + kosul,
-            {fis.ftrNo.trimmed(), tur, fis.grp, fis.hsp}};
+    return taksitPlaniKaynagi(fis.ftrNo, tur, fis.grp, fis.hsp);
 }
 
 // Inside the save's or delete's transaction: the refusal when the window no longer holds the

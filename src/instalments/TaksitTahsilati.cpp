@@ -3,6 +3,7 @@
 #include "cash/KasaMakbuzu.h"
 #include "cash/KasaOrtak.h"
 #include "core/Kodlar.h"
+#include "core/Surum.h"
 #include "core/YaziyaCevir.h"
 #include "instalments/TaksitIslemleri.h"
 #include "platform/db/Baglanti.h"
@@ -94,9 +95,18 @@ std::optional<QString> taksitTahsilatKaydet(const QSqlDatabase& db, TaksitTahsil
         return TaksitTahsilatMesaji::TaksitBulunamadi;
     }
     Islem is(db);
+    // The instalment's row first, then the posting and its number (the one lock order).
+    switch (kayitDurumu(db, taksitKaynagi(*taksitId), fis.taksitSurumu)) {
+        case KayitDurumu::Yeni:
+            return TaksitTahsilatMesaji::TaksitBulunamadi;
+        case KayitDurumu::Degismis:
+            return TaksitTahsilatMesaji::TaksitDegismis;
+        default:
+            break;
+    }
     Sorgu t(db,
-            QStringLiteral("SELECT Para_Birim, Tutar FROM Taksit_H WHERE ID = ? AND Sil = 0 AND "
-                           "Taksit_Sayisi > 0"),
+            QStringLiteral("SELECT t.Para_Birim, t.Tutar, k.Kayit_No FROM Taksit_H t LEFT JOIN "
+                           "Kayit k ON k.Kayit_No = t.Kayit_No AND k.Sil = 0 WHERE t.ID = ?"),
             {*taksitId});
     t.calistir();
     if (!t.sonraki()) {
@@ -104,6 +114,10 @@ std::optional<QString> taksitTahsilatKaydet(const QSqlDatabase& db, TaksitTahsil
     }
     const QString paraBirimi = t.deger(0).toString().trimmed();
     const double taksitTutari = t.deger(1).toDouble();
+    // A second collection would credit the customer twice and leave the first tied to nothing.
+    if (fis.kasa.kayitNo.trimmed().isEmpty() && !t.deger(2).isNull()) {
+        return TaksitTahsilatMesaji::TahsilEdilmis;
+    }
     TaksitTahsilatFisi yeni = fis;
     if (!yeni.kasa.alacakli) {
         yeni.kasa.alacakli = taksidinHesabi(db, *taksitId, yeni.kasa.alacakliAdi);
@@ -125,6 +139,7 @@ std::optional<QString> taksitTahsilatKaydet(const QSqlDatabase& db, TaksitTahsil
                             : doviz == DovizEuro ? yeni.kasa.euro
                                                  : yeni.kasa.ytl;
     const QString metin = tahsilatMesaji(taksitTutari, paraBirimi, doviz, alinan);
+    yeni.taksitSurumu = surumOku(db, taksitKaynagi(*taksitId));
     is.onayla();
     fis = yeni;
     mesaj = metin;
@@ -137,6 +152,7 @@ std::optional<QString> taksitTahsilatYukle(const QSqlDatabase& db, const QString
     if (!no) {
         return KasaMesaji::IslemBulunamadi;
     }
+    const TutarliOkuma tutarli(db);
     const std::optional<qlonglong> taksit = bagliTaksit(db, *no, fis.taksitId);
     if (!taksit) {
         return KasaMesaji::IslemBulunamadi;
@@ -146,6 +162,7 @@ std::optional<QString> taksitTahsilatYukle(const QSqlDatabase& db, const QString
         return mesaj;
     }
     yeni.taksitId = QString::number(*taksit);
+    yeni.taksitSurumu = surumOku(db, taksitKaynagi(*taksit));
     fis = yeni;
     return std::nullopt;
 }

@@ -13,6 +13,14 @@ namespace onm {
 
 namespace TaksitTahsilatMesaji {
 inline const QString TaksitBulunamadi = QStringLiteral("Taksit Kaydı Bulunamadı.");
+// The instalment handed to the window was collected or changed by another save since.
+inline const QString TaksitDegismis = QStringLiteral(
+    "Taksit siz açtıktan sonra başka bir kullanıcı tarafından tahsil edildi veya değiştirildi; "
+    "kaydedilmedi. Lütfen ekstreyi yenileyiniz.");
+// A new collection of an instalment a live collection already pays.
+inline const QString TahsilEdilmis = QStringLiteral(
+    "Bu taksit daha önce tahsil edilmiş; yeni tahsilat kaydedilmedi. Tahsilatı değiştirmek "
+    "için kaydını açınız.");
 }  // namespace TaksitTahsilatMesaji
 
 // The collection window's entry: a cash posting as the cash window keeps it, and the
@@ -20,6 +28,8 @@ inline const QString TaksitBulunamadi = QStringLiteral("Taksit Kaydı Bulunamad�
 struct TaksitTahsilatFisi {
     KasaFisi kasa;
     QString taksitId;
+    // The instalment as the window was handed it or last saved it (taksitKaynagi).
+    QString taksitSurumu;
 };
 
 // The credit and debit lists of a posting kind, as the collection window offers them: the
@@ -35,14 +45,18 @@ std::optional<TahsilatIslemHesaplari> islemHesaplari(const QSqlDatabase& db,
                                                      const QString& islemAdi);
 
 // Saves the collection and links the instalment to it, in one transaction: a new posting
-// (numbered from series "K" when the number is empty) or the shown one rewritten. A refusal
-// returns its message and writes nothing; on success `mesaj` holds the message that sets
-// the instalment beside the amount collected.
+// (numbered from series "K" when the number is empty) or the shown one rewritten. The
+// instalment is first compared with the version `taksitSurumu` the window holds (kayitDurumu;
+// TaksitDegismis when another save changed it), and a new collection is refused for an
+// instalment a live collection pays (TahsilEdilmis). A refusal returns its message and writes
+// nothing; on success `mesaj` holds the message that sets the instalment beside the amount
+// collected and `taksitSurumu` the instalment as saved.
 std::optional<QString> taksitTahsilatKaydet(const QSqlDatabase& db, TaksitTahsilatFisi& fis,
                                             QString& mesaj);
 
 // Loads a live cash collection that pays a live instalment (the one of `taksitId` when that is
-// set, which then names it). Anything else is refused and `fis` stays as it was.
+// set, which then names it, with its version). Anything else is refused and `fis` stays as it
+// was.
 std::optional<QString> taksitTahsilatYukle(const QSqlDatabase& db, const QString& kayitNo,
                                            TaksitTahsilatFisi& fis);
 

@@ -896,6 +896,7 @@ void CARIEKSTRE::taksitAc() {
     // A window left open from an earlier collection must add a new posting, not rewrite it.
     denetimMetniYaz(w, "KytNo", QString());
     denetimMetniYaz(w, "TaksitID", QString::number(b->taksitId));
+    denetimMetniYaz(w, "TaksitSurum", b->surum);
     hesabiYaz(w, hesap());
     denetimMetniYaz(w, "TxtAck", b->aciklama);
     tarihYaz(w, "DtVade", b->vade);

@@ -5,6 +5,8 @@
 #include "core/CariHesapSatirlari.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
+#include "core/Surum.h"
+#include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
 
@@ -316,6 +318,7 @@ std::vector<TaksitSatiri> taksitler(const QSqlDatabase& db, const CariHesap& hes
 
 std::optional<TahsilatBilgisi> tahsilatBilgisi(const QSqlDatabase& db, const CariHesap& hesap,
                                                qlonglong taksitId) {
+    const TutarliOkuma tutarli(db);
     Sorgu s(db,
             QStringLiteral("SELECT Evrak_No, Taksit_Sayisi, Vade_Tarihi, Tutar, Para_Birim, "
                            "Doviz_Kuru FROM Taksit_H WHERE ID = ? AND MID1 = ? AND Grup_Kodu = ? "
@@ -327,6 +330,7 @@ std::optional<TahsilatBilgisi> tahsilatBilgisi(const QSqlDatabase& db, const Car
     }
     TahsilatBilgisi b;
     b.taksitId = taksitId;
+    b.surum = surumOku(db, taksitKaynagi(taksitId));
     b.aciklama = s.deger(0).toString().trimmed() + QStringLiteral(" No'lu Faturanın ") +
                  QString::number(s.deger(1).toInt()) + QStringLiteral(".Taksit Ödemesi");
     b.vade = tarihDegeri(s.deger(2));

@@ -121,6 +121,7 @@ struct TahsilatBilgisi {
     QString alacakHesap;  // the account's title
     QString borcHesap;    // the cash account of the currency
     double ytl = 0, usd = 0, euro = 0, kur = 0;
+    QString surum;  // the instalment's version (taksitKaynagi), which the collection compares
 };
 // Reads the instalment by its ID (live, of this account); none when it is gone.
 std::optional<TahsilatBilgisi> tahsilatBilgisi(const QSqlDatabase& db, const CariHesap& hesap,

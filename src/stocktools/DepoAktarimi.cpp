@@ -76,8 +76,15 @@ std::optional<QString> aktarimReddi(const QSqlDatabase& db, const DepoAktarimi& 
     if (no.isEmpty()) {
         return std::nullopt;
     }
-    return kayitReddi(kayitDurumu(db, belgeKaynagi(no, {EvrakKodu::Depo_Aktarim_Fisi}), fis.surum),
-                      SurumMesaji::Acilmamis, SurumMesaji::Belge);
+    const SurumKaynagi kaynak = belgeKaynagi(no, {EvrakKodu::Depo_Aktarim_Fisi});
+    KayitDurumu durum = kayitDurumu(db, kaynak, fis.surum);
+    if (durum == KayitDurumu::Yeni) {
+        // A new number typed: two users typing it meet at the series lock (after the rows,
+        // as every writer takes them), and the second then finds the first one's transfer.
+        belgeNumarasiniKilitle(db);
+        durum = kayitDurumu(db, kaynak, fis.surum);
+    }
+    return kayitReddi(durum, SurumMesaji::Acilmamis, SurumMesaji::Belge);
 }
 
 // Whether the record number names a live row of this transfer of that kind.

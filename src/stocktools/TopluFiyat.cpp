@@ -250,6 +250,11 @@ std::optional<QString> fiyatlariKaydet(const QSqlDatabase& db, QVector<FiyatSati
             yazimlar.push_back(y);
         }
     }
+    // The cards are locked in key order, whatever the grid's order: two runs over the same
+    // cards then wait for each other in a line, never in a circle.
+    std::stable_sort(yazimlar.begin(), yazimlar.end(), [&](const Yazim& a, const Yazim& b) {
+        return satirlar[a.satir].sid < satirlar[b.satir].sid;
+    });
     QVector<int> yazilanlar;
     {
         Islem islem(db);

@@ -13,6 +13,7 @@
 #include "documents/invoice/FaturaYukleme.h"
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
+#include "instalments/TaksitIslemleri.h"
 #include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -268,6 +269,100 @@ TEST_P(IkiKullaniciTest, AStaleDeleteVoidsNothingOfAnotherUsersLine) {
         EXPECT_EQ(yeniden.kalemSayisi(), 2);
         EXPECT_GT(d.sil(sirket(), no, yeniden.baslik.surum), 0);
         EXPECT_TRUE(kayitlar(no, d.siparis).isEmpty());
+    }
+}
+
+// A sales document saved without "Taksitli Satış" voids its plan, but only the plan its window
+// read: A opens an invoice, dispatch note or order that has none, B draws up its plan in the
+// plan window, A's save is refused in words and writes nothing, B's plan whole. Opened again, A
+// saves with the plan ticked, saves again, and unticked voids the plan it read.
+TEST_P(IkiKullaniciTest, AStaleSaveWithoutInstalmentsLeavesAnotherUsersPlan) {
+    using Kaydet = std::function<std::optional<QString>(const QSqlDatabase&, EvrakModeli&)>;
+    using Yukle = std::function<std::optional<YuklenenFatura>(const QSqlDatabase&,
+                                                              const FaturaYuklemeIstegi&)>;
+    struct Durum {
+        QString tur;
+        const char* no;
+        int evrakKodu;
+        Kaydet kaydet;
+        Yukle yukle;
+        bool siparis;
+    };
+    const QString kullanici = QStringLiteral("001");
+    const Durum durumlar[] = {
+        {SatisFaturasi, "1020", EvrakKodu::Satis_Faturasi,
+         [&](const QSqlDatabase& db, EvrakModeli& m) { return faturaKaydet(db, m, kullanici); },
+         faturaYukle, false},
+        {SatisIrsaliyesi, "I1020", EvrakKodu::Satis_Irsaliyesi,
+         [&](const QSqlDatabase& db, EvrakModeli& m) { return irsaliyeKaydet(db, m, kullanici); },
+         irsaliyeYukle, false},
+        {SatisSiparisi, "S1020", EvrakKodu::Satis_Siparisi,
+         [&](const QSqlDatabase& db, EvrakModeli& m) { return siparisKaydet(db, m, kullanici); },
+         siparisYukle, true},
+    };
+    // As the document window loads: the tick follows whether a plan is stored.
+    const auto ac = [](const Yukle& yukle, const QSqlDatabase& db, const QString& no) {
+        EvrakModeli m;
+        std::optional<YuklenenFatura> y = yukle(db, {no, m.maskeler});
+        if (!y) {
+            ADD_FAILURE() << "no document " << no.toStdString();
+            return m;
+        }
+        m.baslik = y->baslik;
+        m.secenekler = y->secenekler;
+        m.secenekler.taksitli = y->taksitVar;
+        m.kalemleriYukle(std::move(y->kalemler));
+        return m;
+    };
+    const auto planSatiri = [this](const QString& no) {
+        return tekDeger(sirket(),
+                        QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = ? AND "
+                                       "Sil = 0"),
+                        {no})
+            .toInt();
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.tur.toStdString());
+        const QString no = QString::fromLatin1(d.no);
+        EvrakModeli yeni = belgeModeli(d.tur, no, {});
+        yeni.kalemleriYukle({hizmet("1", "100", "100")});
+        ASSERT_EQ(d.kaydet(sirket(), yeni), std::nullopt);
+
+        EvrakModeli a = ac(d.yukle, sirket(), no);
+        ASSERT_FALSE(a.secenekler.taksitli);
+        baskasi([&](const QSqlDatabase& db) {
+            // The plan window as the document's save hands it over: 118,00 in two.
+            TaksitPlaniFisi p;
+            p.ahs = QStringLiteral("120");
+            p.grp = QStringLiteral("01");
+            p.hsp = QStringLiteral("001");
+            p.hspAd = QStringLiteral("Çağrı Ltd.");
+            p.trh = QStringLiteral("10.03.2026");
+            p.ftr = p.ftrNo = no;
+            p.evrakKodu = d.evrakKodu;
+            p.gnTplm = QStringLiteral("118,00");
+            p.psn = QStringLiteral("0,00");
+            planYukle(db, p);
+            p.satirlar = {{"", "1", "10.04.2026", "", "59,00", "YTL"},
+                          {"", "2", "10.05.2026", "", "59,00", "YTL"}};
+            ASSERT_EQ(planKaydet(db, p), std::nullopt);
+        });
+        const QStringList kayitlarOnce = kayitlar(no, d.siparis);
+
+        degistir(a, 0, "2", "100", "200");
+        EXPECT_EQ(d.kaydet(sirket(), a), std::optional<QString>(BelgeMesaji::PlanDegismis));
+        EXPECT_EQ(planSatiri(no), 2) << "B's plan stands";
+        EXPECT_EQ(kayitlar(no, d.siparis), kayitlarOnce) << "nothing of A's written";
+
+        a = ac(d.yukle, sirket(), no);
+        ASSERT_TRUE(a.secenekler.taksitli);
+        ASSERT_EQ(d.kaydet(sirket(), a), std::nullopt);
+        ASSERT_EQ(d.kaydet(sirket(), a), std::nullopt) << "the window's second save";
+        EXPECT_EQ(planSatiri(no), 2);
+        a.secenekler.taksitli = false;
+        ASSERT_EQ(d.kaydet(sirket(), a), std::nullopt) << "the plan the window read, voided";
+        EXPECT_EQ(planSatiri(no), 0);
+        ASSERT_EQ(d.kaydet(sirket(), a), std::nullopt);
     }
 }
 

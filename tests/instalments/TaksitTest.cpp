@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "cash/KasaOrtami.h"
+#include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
 #include "core/OrtakMesajlar.h"
 #include "core/Oturum.h"
@@ -563,6 +564,114 @@ TEST_P(Taksit, AyniAndaIkiPlandanBiriKaydedilir) {
     EXPECT_EQ(canliSatir("Taksit_Sayisi = 0"), 1);
     EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit WHERE Sil = 0").toInt(), 1);
     EXPECT_EQ(kSayaci().toInt(), 2);
+}
+
+// Two users collect instalment 2 from their statements: the second is refused in words and
+// writes nothing; the user's own saves of a collection follow one another freely, and a new
+// collection of an instalment already collected is refused whoever collected it.
+TEST_P(Taksit, IkiKullaniciAyniTaksidiTahsilEdemez) {
+    TaksitPlaniFisi f = plan(1000, 0, 3);
+    ASSERT_EQ(planKaydet(db, f), std::nullopt);
+    // Each statement hands the instalment over as it read it.
+    const auto eldenGecen = [this](int no, const QString& ytl) {
+        TaksitTahsilatFisi t = tahsilat(taksitId(no), ytl);
+        t.taksitSurumu = surumOku(db, taksitKaynagi(taksitId(no)));
+        return t;
+    };
+    TaksitTahsilatFisi a = eldenGecen(2, "333,00");
+    TaksitTahsilatFisi b = eldenGecen(2, "333,00");
+    test::baskaKullanici([&](const QSqlDatabase& ikinci) {
+        QString mesaj;
+        ASSERT_EQ(taksitTahsilatKaydet(ikinci, b, mesaj), std::nullopt);
+    });
+    const QVariant sayac = kSayaci();
+    const int kayitlar = deger("SELECT COUNT(*) FROM Kayit").toInt();
+    QString mesaj;
+    EXPECT_EQ(taksitTahsilatKaydet(db, a, mesaj),
+              std::optional<QString>(TaksitTahsilatMesaji::TaksitDegismis));
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit").toInt(), kayitlar);
+    EXPECT_EQ(kSayaci(), sayac);
+    EXPECT_EQ(deger("SELECT Kayit_No FROM Taksit_H WHERE ID = ?", {taksitId(2)}).toString(),
+              b.kasa.kayitNo)
+        << "B's collection stays the instalment's";
+
+    // A's own collection of instalment 3: saved, saved again over itself, loaded and saved.
+    TaksitTahsilatFisi c = eldenGecen(3, "300,00");
+    ASSERT_EQ(taksitTahsilatKaydet(db, c, mesaj), std::nullopt);
+    c.kasa.ytl = "334,00";
+    ASSERT_EQ(taksitTahsilatKaydet(db, c, mesaj), std::nullopt) << "the window's second save";
+    TaksitTahsilatFisi l;
+    ASSERT_EQ(taksitTahsilatYukle(db, c.kasa.kayitNo, l), std::nullopt);
+    l.kasa.aciklama = "düzeltme";
+    ASSERT_EQ(taksitTahsilatKaydet(db, l, mesaj), std::nullopt) << "a save after a load";
+    EXPECT_EQ(satir(c.kasa.kayitNo.toLongLong())["Tutar_Ytl"].toDouble(), 334);
+
+    // "Yeni" keeps the instalment: a second collection of it is refused, and so is one of a
+    // window handed no version; nothing is posted for either.
+    const int once = deger("SELECT COUNT(*) FROM Kayit").toInt();
+    l.kasa.kayitNo.clear();
+    l.kasa.evrakNo.clear();
+    EXPECT_EQ(taksitTahsilatKaydet(db, l, mesaj),
+              std::optional<QString>(TaksitTahsilatMesaji::TahsilEdilmis));
+    TaksitTahsilatFisi surumsuz = tahsilat(taksitId(3), "334,00");
+    EXPECT_EQ(taksitTahsilatKaydet(db, surumsuz, mesaj),
+              std::optional<QString>(TaksitTahsilatMesaji::TahsilEdilmis));
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit").toInt(), once);
+    EXPECT_EQ(deger("SELECT Kayit_No FROM Taksit_H WHERE ID = ?", {taksitId(3)}).toString(),
+              c.kasa.kayitNo);
+}
+
+// The down payment is the plan's: the plan rewrites it from its own boxes, so the cash window
+// shows it but neither saves over it nor deletes it, and says where it belongs.
+TEST_P(Taksit, PesinatKasaPenceresindeDegismez) {
+    TaksitPlaniFisi f = plan(1000, 100, 3);
+    ASSERT_EQ(planKaydet(db, f), std::nullopt);
+    KasaFisi k;
+    ASSERT_EQ(kasaYukle(db, f.psntKyt, k), std::nullopt);
+    const KasaFisi yuklenen = k;
+    k.ytl = "150,00";
+    const QVariantMap once = satir(f.psntKyt.toLongLong());
+    EXPECT_EQ(kasaFisiniKaydet(db, k), std::optional<QString>(KasaMesaji::PesinatKaydi));
+    EXPECT_EQ(kasaSil(db, f.psntKyt, yuklenen.surum),
+              std::optional<QString>(KasaMesaji::PesinatKaydi));
+    EXPECT_EQ(satir(f.psntKyt.toLongLong()), once);
+    // The plan's own second save rewrites it.
+    f.psn = "200,00";
+    f.satirlar = plan(1000, 200, 4).satirlar;
+    ASSERT_EQ(planKaydet(db, f), std::nullopt);
+    EXPECT_EQ(satir(f.psntKyt.toLongLong())["Tutar_Ytl"].toDouble(), 200);
+}
+
+// A new collection (the instalment's row, then counter "K") and a plan save that adds a down
+// payment (the plan's rows, then counter "K") meet on the server while a third connection holds
+// the counter: they queue, the collection goes through and the plan, changed by it, is refused
+// in words, never with "deadlock detected".
+TEST_P(Taksit, TahsilatVePesinatliPlanKilitSirasinda) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file's writers queue for the whole file";
+    }
+    TaksitPlaniFisi f = plan(1000, 0, 3);
+    ASSERT_EQ(planKaydet(db, f), std::nullopt);
+    EVRNOAL(db, KasaSerisi, false);  // the counter's row, for the third connection to hold
+    TaksitTahsilatFisi t = tahsilat(taksitId(2), "333,00");
+    t.taksitSurumu = surumOku(db, taksitKaynagi(taksitId(2)));
+    TaksitPlaniFisi p = plan(1000, 100, 3);
+    planYukle(db, p);
+    p.psn = "100,00";
+    p.satirlar = plan(1000, 100, 3).satirlar;
+    const auto sonuc = test::sirayla(
+        QStringLiteral("SELECT Evr_No FROM Evr WHERE On_Taki = ? FOR UPDATE"),
+        {QStringLiteral("K")},
+        [&t](const QSqlDatabase& baska) {
+            QString mesaj;
+            return taksitTahsilatKaydet(baska, t, mesaj);
+        },
+        [&p](const QSqlDatabase& baska) { return planKaydet(baska, p); });
+    EXPECT_EQ(sonuc[0].ret, std::nullopt);
+    EXPECT_EQ(sonuc[1].ret, std::optional<QString>(SurumMesaji::Belge));
+    EXPECT_EQ(canliSatir("Taksit_Sayisi = 0"), 0) << "no down payment written";
+    EXPECT_EQ(deger("SELECT Kayit_No FROM Taksit_H WHERE ID = ?", {taksitId(2)}).toString(),
+              t.kasa.kayitNo);
 }
 
 ONM_MOTORLAR(Taksit);

@@ -367,6 +367,27 @@ TEST_P(DepoAktarimiTest, AyniAndaIkiAktarimIkiNumaraAlir) {
               (QStringList{cikis("0002", "01", "5", "0"), giris("0002", "02", "5", "0")}));
 }
 
+// Two users type the same new number at the same moment: one transfer is stored under it, the
+// other refused in words with nothing written, never one transfer of both users' lines.
+TEST_P(DepoAktarimiTest, AyniAndaYazilanYeniNumaraBirKezKaydedilir) {
+    const auto kaydet = [](DepoAktarimi& f) {
+        return [&f](const QSqlDatabase& baska) { return depoAktarimiKaydet(baska, f); };
+    };
+    DepoAktarimi a{QStringLiteral("ST77"), {satir("0001", "2", "Adet")}};
+    DepoAktarimi b{QStringLiteral("ST77"), {satir("0002", "5", "Adet")}};
+    const auto s = ayniAnda({QStringLiteral("Kayit")}, kaydet(a), kaydet(b));
+    EXPECT_EQ(birininReddi(s), SurumMesaji::Acilmamis);
+    const QStringList yazilan = kayitlar(QStringLiteral("ST77"));
+    EXPECT_TRUE(
+        yazilan == (QStringList{cikis("0001", "01", "2", "0"), giris("0001", "02", "2", "0")}) ||
+        yazilan == (QStringList{cikis("0002", "01", "5", "0"), giris("0002", "02", "5", "0")}))
+        << yazilan.join(QLatin1Char('\n')).toStdString();
+    // The one who saved saves again over its own transfer.
+    DepoAktarimi& kaydeden = s[0].ret ? b : a;
+    ASSERT_EQ(depoAktarimiKaydet(sirket(), kaydeden), std::nullopt);
+    EXPECT_EQ(kayitlar(QStringLiteral("ST77")), yazilan);
+}
+
 ONM_MOTORLAR(DepoAktarimiTest);
 
 }  // namespace

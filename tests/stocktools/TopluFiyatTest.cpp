@@ -2,6 +2,7 @@
 
 #include "core/SayiBicimleri.h"
 #include "core/Yetki.h"
+#include "ortak/AyniAnda.h"
 #include "platform/db/Sorgu.h"
 #include "stocktools/AktarimOrtami.h"
 #include "stocktools/TopluFiyat.h"
@@ -260,6 +261,33 @@ TEST_P(TopluFiyatTest, BaskasininDegistirdigiFiyatEzilmez) {
     ASSERT_EQ(fiyatlariKaydet(sirket(), sonra), std::nullopt);
     EXPECT_EQ(kartFiyatlari("0001"), (QStringList{"60", "YTL", "100", "USD", "155", "USD"}));
     EXPECT_EQ(kartFiyatlari("0002").value(0), "11");
+}
+
+// Two bulk-pricing runs over the same cards, their grids in opposite orders, meet on the server
+// while a third connection holds the first card: both lock the cards in key order, so they
+// queue; the first writes, the second finds the prices changed and says so. Never "deadlock
+// detected".
+TEST_P(TopluFiyatTest, IkiCalismaKartlariAnahtarSirasiylaKilitler) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file's writers queue for the whole file";
+    }
+    QVector<FiyatSatiri> a = ara();
+    QVector<FiyatSatiri> b = ara();
+    std::reverse(b.begin(), b.end());
+    for (QVector<FiyatSatiri>* l : {&a, &b}) {
+        for (FiyatSatiri& s : *l) {
+            s.yeniFiyat[0] = QStringLiteral("77");
+        }
+    }
+    a[1].yeniFiyat[0] = QStringLiteral("12");  // A: 0001 77, 0002 12
+    const auto sonuc = sirayla(
+        QStringLiteral("SELECT SID1 FROM Stok_Tanim WHERE SID2 = ? FOR UPDATE"),
+        {QStringLiteral("0001")}, [&a](const QSqlDatabase& db) { return fiyatlariKaydet(db, a); },
+        [&b](const QSqlDatabase& db) { return fiyatlariKaydet(db, b); });
+    EXPECT_EQ(sonuc[0].ret, std::nullopt);
+    EXPECT_EQ(sonuc[1].ret, FiyatMesaji::BaskasiDegistirdi + QStringLiteral("A1 Lamba"));
+    EXPECT_EQ(kartFiyatlari("0001").value(0), "77");
+    EXPECT_EQ(kartFiyatlari("0002").value(0), "12");
 }
 
 // The price list's cells: the date in H2, from row 7 on code, name, group, prices as numbers

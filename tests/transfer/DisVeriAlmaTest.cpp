@@ -387,9 +387,10 @@ TEST_P(DisVeriTesti, KayitliKartIkiSatirdaAltSatirlaYazilir) {
 }
 
 // Another user deletes a stored card while a re-import rewrites it: the import waits for the
-// delete, then finds the card gone and adds it as the sheet gives it, as it does for a card
-// deleted before it began. What it reports saved is stored.
-TEST_P(DisVeriTesti, BaskasininSildigiKartYenidenAktarimdaYenidenEklenir) {
+// delete before it reads the cards, then finds the card deleted and refuses its row in words,
+// as it does for a card deleted before it began: the card is not added back and nothing of the
+// sheet is written.
+TEST_P(DisVeriTesti, BaskasininSildigiKartAktarimdaReddedilir) {
     if (mod() == DepolamaGomulu) {
         GTEST_SKIP() << "the embedded engine's writers never interleave";
     }
@@ -434,10 +435,46 @@ TEST_P(DisVeriTesti, BaskasininSildigiKartYenidenAktarimdaYenidenEklenir) {
     ASSERT_EQ(silmeHatasi, QString());
     ASSERT_EQ(aktarimHatasi, QString());
     EXPECT_EQ(silme, KartSilme::Silindi);
-    EXPECT_TRUE(sonuc.hatalar.isEmpty());
-    EXPECT_EQ(metin("SELECT Stok_Adi FROM Stok_Tanim WHERE SID2 = '0005' AND Sil = 0"),
-              QStringLiteral("Lamba 2"));
-    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Stok_Tanim WHERE SID2 = '0005' AND Sil = 0"), 1);
+    EXPECT_EQ(sonuc.hatalar,
+              QStringList{QStringLiteral("Satır 2, \"ID\": 5 yalnız silinmiş bir kartta var")});
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Stok_Tanim WHERE SID2 = '0005' AND Sil = 0"), 0);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Stok_Tanim WHERE Stok_Adi = 'Lamba 2'"), 0);
+}
+
+// The import (its cards, then counter "K" for the openings) and a stock card's save (the card,
+// then counter "K") meet on the server while a third connection holds the card: the import
+// locks every card in key order before it draws a number, so the two queue and both go
+// through, the import's sheet last; never "deadlock detected".
+TEST_P(DisVeriTesti, AktarimVeKartKaydiKilitSirasinda) {
+    if (mod() == DepolamaGomulu) {
+        GTEST_SKIP() << "the embedded engine's writers never interleave";
+    }
+    ASSERT_TRUE(dogrudan(VeriTuru::Stok, {stokSatiri(1, "0001", "LMB", "Lamba", 2, {}),
+                                          stokSatiri(2, "0002", "KBL", "Kablo", 2, {})})
+                    .hatalar.isEmpty());
+    std::optional<StokKarti> kart = stokKartiYukle(QStringLiteral("KBL"), KartCesidi::StokKarti);
+    ASSERT_TRUE(kart);
+    kart->STOKADTEXT = QStringLiteral("Kablo (kart)");
+    const auto sonuc = sirayla(
+        QStringLiteral("SELECT SID1 FROM Stok_Tanim WHERE SID2 = ? FOR UPDATE"),
+        {QStringLiteral("0002")},
+        [&kart](const QSqlDatabase&) -> std::optional<QString> {
+            const KartKaydi k = stokKartiKaydet(*kart, KartCesidi::StokKarti);
+            return k.kaydedildi ? std::nullopt : std::optional<QString>(k.mesaj);
+        },
+        [](const QSqlDatabase&) -> std::optional<QString> {
+            const DisVeriSonucu s =
+                dogrudan(VeriTuru::Stok, {stokSatiri(1, "0001", "LMB", "Lamba", 2, 3),
+                                          stokSatiri(2, "0002", "KBL", "Kablo (sayfa)", 2, 4)});
+            return s.hatalar.isEmpty() ? std::nullopt
+                                       : std::optional<QString>(s.hatalar.join('\n'));
+        });
+    EXPECT_EQ(sonuc[0].ret, std::nullopt);
+    EXPECT_EQ(sonuc[1].ret, std::nullopt);
+    EXPECT_EQ(metin("SELECT Stok_Adi FROM Stok_Tanim WHERE SID2 = '0002' AND Sil = 0"),
+              QStringLiteral("Kablo (sayfa)"));
+    EXPECT_EQ(stok("0001"), 3);
+    EXPECT_EQ(stok("0002"), 4);
 }
 
 // A row the engine refuses in the middle of a long sheet, after whole batches of cards and

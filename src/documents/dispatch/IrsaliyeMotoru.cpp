@@ -62,7 +62,7 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const IrsaliyeTuru& tur,
             sayaciYakala(db, EvrakSerisi::Seri_Irsaliye(), no);
         }
         taksitPlaniniIzle(db, eskiPlan, {no, m.baslik.grup, m.baslik.hesap, tur.kalem.evrakKodu},
-                          m.secenekler.taksitli);
+                          m.secenekler.taksitli, m.baslik.planSurumu);
     }
     m.baslik.evrakNo = no;
     m.baslik.kayitliNo = no;

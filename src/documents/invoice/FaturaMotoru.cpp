@@ -92,7 +92,7 @@ class FaturaKaydedici {
         if (tur_.taksit) {
             taksitPlaniniIzle(db_, eskiPlan,
                               {no_, m_.baslik.grup, m_.baslik.hesap, tur_.kalem.evrakKodu},
-                              m_.secenekler.taksitli);
+                              m_.secenekler.taksitli, m_.baslik.planSurumu);
         }
         m_.baslik.evrakNo = no_;
         m_.baslik.kayitliNo = no_;

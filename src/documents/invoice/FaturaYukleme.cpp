@@ -244,6 +244,8 @@ void kayitlariOku(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek, int 
                                           "Sil = 0"),
                            {no, EvrakKodu::kimlikTuru(evrakKodu), f.baslik.grup, f.baslik.hesap})
                       .toInt() > 0;
+    f.baslik.planSurumu = surumOku(db, taksitPlaniKaynagi(no, EvrakKodu::kimlikTuru(evrakKodu),
+                                                          f.baslik.grup, f.baslik.hesap));
     if (!istek.komisyonla) {
         return;
     }

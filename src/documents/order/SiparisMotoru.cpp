@@ -92,7 +92,7 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const SiparisTuru& tur,
     }
     if (tur.satis) {
         taksitPlaniniIzle(db, eskiPlan, {no, m.baslik.grup, m.baslik.hesap, tur.kalem.evrakKodu},
-                          m.secenekler.taksitli);
+                          m.secenekler.taksitli, m.baslik.planSurumu);
     }
     m.baslik.evrakNo = no;
     m.baslik.kayitliNo = no;

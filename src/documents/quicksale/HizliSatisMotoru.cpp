@@ -214,7 +214,7 @@ class HizliKaydedici {
         if (tur_.satis) {
             taksitPlaniniIzle(db_, eskiPlan,
                               {no_, m_.baslik.grup, m_.baslik.hesap, tur_.kalem.evrakKodu},
-                              m_.secenekler.taksitli);
+                              m_.secenekler.taksitli, m_.baslik.planSurumu);
         }
         m_.baslik.evrakNo = no_;
         m_.baslik.kayitliNo = no_;
@@ -531,6 +531,7 @@ int kalemSirasi(const EvrakModeli& m, const QString& kayitNo) {
 // numbers of its totals and of its stored lines' costs.
 void kayitNolariniAl(EvrakModeli& pencere, const EvrakModeli& kayitli) {
     pencere.baslik.surum = kayitli.baslik.surum;
+    pencere.baslik.planSurumu = kayitli.baslik.planSurumu;
     pencere.baslik.kdvKayitNo = kayitli.baslik.kdvKayitNo;
     pencere.baslik.iskKayitNo = kayitli.baslik.iskKayitNo;
     for (int i = 0; i < pencere.kalemSayisi(); ++i) {

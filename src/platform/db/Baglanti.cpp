@@ -291,6 +291,22 @@ void seriyiKilitle(const QSqlDatabase& db, const QString& seri) {
     }
 }
 
+void tablonunSatirlariniKilitle(const QSqlDatabase& db, const QString& tablo,
+                                const QString& anahtar) {
+    if (!Islem::acikMi(db)) {
+        throw VeriHatasi(HataNo::SqlHatasi,
+                         QStringLiteral("Satırlar işlem dışında kilitlenemez: ") + tablo);
+    }
+    if (!sunucuMu(db)) {
+        return;
+    }
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1 FOR UPDATE").arg(anahtar, tablo))) {
+        throw VeriHatasi::sqlden(q.lastError());
+    }
+}
+
 void Islem::onayla() {
     if (!disIslem_) {
         return;

@@ -91,4 +91,12 @@ class TutarliOkuma {
 // VeriHatasi when no transaction is open, as the lock would end with the statement.
 void seriyiKilitle(const QSqlDatabase& db, const QString& seri);
 
+// A bulk writer's card rows (every row of `tablo`, deleted ones too), locked on the server in
+// the order of the key column `anahtar` until the transaction ends, before it reads what it
+// checks and before any number series or counter (the lock order of core/Surum.h); SQLite's
+// write transaction holds the whole file already. Fixed names of the writers, never input.
+// Throws VeriHatasi when no transaction is open.
+void tablonunSatirlariniKilitle(const QSqlDatabase& db, const QString& tablo,
+                                const QString& anahtar);
+
 }  // namespace onm

@@ -361,6 +361,14 @@ std::vector<CariHesapBakiyesi> AktarimCalismasi::cariBakiyeleri() {
 }
 
 void AktarimCalismasi::hareketleriTemizle() {
+    // The target's cards first, in key order, as every writer takes its record rows: a user
+    // saving or deleting a card there waits for the run (or the run for that save), and what
+    // the stages check of the target's cards holds until the commit.
+    for (const auto& [tablo, anahtar] :
+         {std::pair{"Hesaplar", "Sira_No"}, std::pair{"Stok_Tanim", "SID1"}}) {
+        satir_ = QLatin1String(tablo);
+        tablonunSatirlariniKilitle(hedef_, QLatin1String(tablo), QLatin1String(anahtar));
+    }
     // The whole ledger goes, so no cheque, instalment or options row outlives its postings.
     const QStringList tablolar{QStringLiteral("Kayit"),    QStringLiteral("Cari_H"),
                                QStringLiteral("Stok_H"),   QStringLiteral("Cek_"),

@@ -809,6 +809,11 @@ DisVeriSonucu aktarimYap(const QSqlDatabase& db, Denetim& d, const QVector<QStri
 
 DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& satirlar,
                          const DisVeriIlerlemesi& ilerleme) {
+    // One transaction from the first read: the cards locked in key order before their keys,
+    // deleted keys and movements are read, and before the openings' counter, so a card another
+    // user deletes or saves meanwhile waits for the import or is seen by its checks.
+    Islem islem(db);
+    tablonunSatirlariniKilitle(db, QStringLiteral("Stok_Tanim"), QStringLiteral("SID1"));
     Denetim d(VeriTuru::Stok);
     const KartAnahtarlari a = anahtarlariOku(
         db,
@@ -834,7 +839,7 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
     // Read before the rows are written, for their checks, and again inside the transaction.
     StokAcilisYerleri yerler(db);
     StokAcilisYerleri yazilanYerler(db, &kaydedici);
-    return aktarimYap<StokSatiri>(
+    DisVeriSonucu sonuc = aktarimYap<StokSatiri>(
         db, d, satirlar, ilerleme, numaralar, &kaydedici, [&kartlar] { kartlar.gonder(); },
         [&](const QStringList& s, int r) {
             StokSatiri st = stokSatiriOku(d, s, r);
@@ -870,10 +875,17 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
                                sayfadakiler.value(st.kart.sid1));
             }
         });
+    islem.onayla();
+    return sonuc;
 }
 
 DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& satirlar,
                           const DisVeriIlerlemesi& ilerleme) {
+    // One transaction from the first read: the cards locked in key order before their keys,
+    // deleted keys and movements are read, and before the openings' counter, so a card another
+    // user deletes or saves meanwhile waits for the import or is seen by its checks.
+    Islem islem(db);
+    tablonunSatirlariniKilitle(db, QStringLiteral("Hesaplar"), QStringLiteral("Sira_No"));
     Denetim d(VeriTuru::Hesap);
     const KartAnahtarlari a = anahtarlariOku(
         db,
@@ -888,7 +900,7 @@ DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
     SeriCekimi numaralar(db, AcilisSerisi);
     AktarilanCariKartYazici kartlar(db);
     CariAcilislari acilislar(db, kaydedici);
-    return aktarimYap<HesapSatiri>(
+    DisVeriSonucu sonuc = aktarimYap<HesapSatiri>(
         db, d, satirlar, ilerleme, numaralar, &kaydedici, [&kartlar] { kartlar.gonder(); },
         [&](const QStringList& s, int r) {
             HesapSatiri hs = hesapSatiriOku(d, kodlar, s, r);
@@ -914,6 +926,8 @@ DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
             }
             hesapAcilislariYaz(db, acilislar, numaralar, kaydedici, t, hs, !eskiMid1.isEmpty());
         });
+    islem.onayla();
+    return sonuc;
 }
 
 struct DigerSatiri {
