@@ -229,11 +229,14 @@ std::optional<TasinanMiktar> tasinanMiktar(const AktarimSatiri& s, const EvrakSt
     if (!ikinci) {
         return m;
     }
-    const std::optional<Ondalik> birinci =
-        kart.carpan && !kart.carpan->sifirMi() ? bol(*q, *kart.carpan) : std::nullopt;
+    const std::optional<Ondalik> birinci = kart.carpan && !kart.carpan->sifirMi()
+                                               ? maskeler.birinciBirime(*q, *kart.carpan)
+                                               : std::nullopt;
     m.birinci = birinci ? std::optional(birinci->sayi()) : std::nullopt;
-    if (birinci && maskeler.miktariYuvarla(*birinci) != *birinci) {
-        m.yuvarlanan = maskeler.miktariYuvarla(*birinci);
+    // Stored as shown when the first-unit figure comes back to the quantity shown: a factor
+    // such as 0,041666666667 for 24 leaves a tail the quantity decimals take away.
+    if (birinci && maskeler.miktariYuvarla(*birinci * *kart.carpan) != *q) {
+        m.yuvarlanan = *birinci;
         m.yuvarlananBirim = kart.birim1.trimmed();
     }
     return m;
