@@ -38,15 +38,24 @@ Sorgu paraTanimi(const QString& sutunlar) {
     return s;
 }
 
-void tekMaske(const QString& sutun, const QString& bas, bool sessiz) {
+// A lost connection is no wrong value: what was typed keeps the login's mask, and the save or
+// read that needs the server says the connection is lost.
+bool baglantiKoptu(const VeriHatasi& hata) {
+    return hata.numara() == HataNo::SunucuCevapVermedi;
+}
+
+void tekMaske(const QString& sutun, const QString& bas, bool sessiz,
+              QString Oturum::*girisMaskesi) {
     try {
         // Opening the connection is the step before the scratch mask resets.
         Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
         oturum().SeciliFormat = QStringLiteral("0");
         Sorgu s = paraTanimi(sutun);
         oturum().SeciliFormat = maskeYap(ondalikSayisi(s.deger(0)), bas);
-    } catch (const VeriHatasi&) {
-        if (!sessiz) {
+    } catch (const VeriHatasi& hata) {
+        if (baglantiKoptu(hata)) {
+            oturum().SeciliFormat = oturum().*girisMaskesi;
+        } else if (!sessiz) {
             gecersizDeger();
         }
     }
@@ -82,25 +91,29 @@ QString ondalikMetni(int ondalik) {
 }
 
 void FIYATFORMAT() {
-    tekMaske(QStringLiteral("FIYATKURUS"), QStringLiteral("##,###0."), false);
+    tekMaske(QStringLiteral("FIYATKURUS"), QStringLiteral("##,###0."), false, &Oturum::FiyatFormat);
 }
 void TUTARFORMAT() {
-    tekMaske(QStringLiteral("TUTARKURUS"), QStringLiteral("##,###0."), false);
+    tekMaske(QStringLiteral("TUTARKURUS"), QStringLiteral("##,###0."), false, &Oturum::TutarFormat);
 }
 void DVZ1TUTARFORMAT() {
-    tekMaske(QStringLiteral("DVZ1TUTARKURUS"), QStringLiteral("##,###0."), false);
+    tekMaske(QStringLiteral("DVZ1TUTARKURUS"), QStringLiteral("##,###0."), false,
+             &Oturum::Dvz1TutarFormat);
 }
 void DVZ1FIYATFORMAT() {
-    tekMaske(QStringLiteral("DVZ1FIYATKURUS"), QStringLiteral("##,###0."), false);
+    tekMaske(QStringLiteral("DVZ1FIYATKURUS"), QStringLiteral("##,###0."), false,
+             &Oturum::Dvz1FiyatFormat);
 }
 void DVZ2TUTARFORMAT() {
-    tekMaske(QStringLiteral("DVZ2TUTARKURUS"), QStringLiteral("##,###0."), false);
+    tekMaske(QStringLiteral("DVZ2TUTARKURUS"), QStringLiteral("##,###0."), false,
+             &Oturum::Dvz2TutarFormat);
 }
 void DVZ2FIYATFORMAT() {
-    tekMaske(QStringLiteral("DVZ2FIYATKURUS"), QStringLiteral("##,###0."), false);
+    tekMaske(QStringLiteral("DVZ2FIYATKURUS"), QStringLiteral("##,###0."), false,
+             &Oturum::Dvz2FiyatFormat);
 }
 void MIKTARFORMAT() {
-    tekMaske(QStringLiteral("MIKTARKSR"), QStringLiteral("#####0."), true);
+    tekMaske(QStringLiteral("MIKTARKSR"), QStringLiteral("#####0."), true, &Oturum::MiktarFormat);
 }
 
 void FORMATYUKLE() {
@@ -119,8 +132,10 @@ void FORMATYUKLE() {
         for (std::size_t i = 0; i < maskeAlanlari.size(); ++i) {
             o.*(maskeAlanlari[i].ondalik) = ondalikMetni(sayilar[i]);
         }
-    } catch (const VeriHatasi&) {
-        gecersizDeger();
+    } catch (const VeriHatasi& hata) {
+        if (!baglantiKoptu(hata)) {
+            gecersizDeger();
+        }
     }
 }
 

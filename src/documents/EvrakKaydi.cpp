@@ -79,14 +79,17 @@ bool EvrakPenceresi::belgeyiKaydet(const QString& numaraYok, const BelgeKaydedic
                     ? BelgeMesaji::KayitTamam
                     : BelgeMesaji::baskaNumarayla(model().baslik.evrakNo));
     if (taksitle) {
-        // The plan of the saved number loads into the instalment window, when it opened.
-        QWidget* taksit = acikPencere(politika().taksitPenceresi());
-        if (taksit != nullptr && taksit->findChild<QWidget*>(QStringLiteral("TxtFtrNo"))) {
-            denetimOdakla(taksit, "TxtFtrNo");
-            TUSGONDER();
-        }
+        taksitPlaniniYukle();
     }
     return true;
+}
+
+void EvrakPenceresi::taksitPlaniniYukle() {
+    QWidget* taksit = acikPencere(politika().taksitPenceresi());
+    if (taksit != nullptr && taksit->findChild<QWidget*>(QStringLiteral("TxtFtrNo"))) {
+        denetimOdakla(taksit, "TxtFtrNo");
+        TUSGONDER();
+    }
 }
 
 bool EvrakPenceresi::belgeyiSil(

@@ -88,6 +88,8 @@ class EvrakPenceresi : public QWidget {
     // error leaves the window unsaved.
     bool belgeyiKaydet(const QString& numaraYok, const BelgeKaydedici& kaydet,
                        const std::function<bool(const EvrakModeli&)>& taksitli);
+    // The plan of the saved number loaded into the instalment window, when TAKSITAC opened it.
+    void taksitPlaniniYukle();
     // Loading by number: the number the window holds (TxtFtrNo, else TxtFtr), the request for
     // it, and the document read shown in place of everything shown before (no line, record
     // number or option survives; the depot box, the lot switch and, without `taksitiAl`, the

@@ -205,12 +205,17 @@ struct TasinanMiktar {
     double miktar = 0;              // in the line's unit
     std::optional<double> birinci;  // none while the card's factor is zero
     double ikinci = 0;              // 0 for a line in the first unit
+    // What the quantity would be stored as when the quantity decimals do not hold it whole: in
+    // the line's unit, or, for the second unit, in the first. Such a line is refused, since it
+    // would move another figure than it shows.
+    std::optional<Ondalik> yuvarlanan;
+    QString yuvarlananBirim;
 };
 
-// What a line moves, the one reading of its quantity that the check and the save take: a line
-// left as loaded what it moved; else the quantity and, in the second unit, its first-unit
-// quantity rounded to the quantity decimals as every document stores it, so a box of 24 leaves
-// one warehouse and arrives in the other as 24. Nothing when the quantity is no number.
+// What a line moves, the one reading of its quantity that the check, the line and the save
+// take: a line left as loaded what it moved; else the quantity and, in the second unit, its
+// first-unit quantity, each as the quantity decimals store it, so a box of 24 leaves one
+// warehouse and arrives in the other as 24. Nothing when the quantity is no number.
 std::optional<TasinanMiktar> tasinanMiktar(const AktarimSatiri& s, const EvrakStokKarti& kart,
                                            const Maskeler& maskeler) {
     const bool ikinci = ikinciBirimde(kart, s.birim);
@@ -222,14 +227,26 @@ std::optional<TasinanMiktar> tasinanMiktar(const AktarimSatiri& s, const EvrakSt
     if (!q) {
         return std::nullopt;
     }
+    TasinanMiktar m{q->sayi(), q->sayi(), ikinci ? q->sayi() : 0.0};
+    if (maskeler.miktariYuvarla(*q) != *q) {
+        m.yuvarlanan = maskeler.miktariYuvarla(*q);
+        m.yuvarlananBirim = s.birim.trimmed();
+        return m;
+    }
     if (!ikinci) {
-        return TasinanMiktar{q->sayi(), q->sayi(), 0.0};
+        return m;
     }
     const std::optional<Ondalik> birinci = kart.carpan && !kart.carpan->sifirMi()
                                                ? maskeler.birinciBirime(*q, *kart.carpan)
                                                : std::nullopt;
-    return TasinanMiktar{q->sayi(), birinci ? std::optional(birinci->sayi()) : std::nullopt,
-                         q->sayi()};
+    m.birinci = birinci ? std::optional(birinci->sayi()) : std::nullopt;
+    // Stored as shown when the first-unit figure comes back to the quantity shown: a factor
+    // such as 0,041666666667 for 24 leaves a tail the quantity decimals take away.
+    if (birinci && maskeler.miktariYuvarla(*birinci * *kart.carpan) != *q) {
+        m.yuvarlanan = *birinci;
+        m.yuvarlananBirim = kart.birim1.trimmed();
+    }
+    return m;
 }
 
 // A line as its checks read it: the card and what the line moves.
@@ -264,17 +281,17 @@ std::variant<QString, DenetlenenSatir> satiriDenetle(const QSqlDatabase& db,
     if (s.depo1 == s.depo2) {
         return AktarimMesaji::AyniDepo;
     }
-    const std::optional<TasinanMiktar> m = tasinanMiktar(s, *kart, Maskeler::oturumdan());
+    const Maskeler maskeler = Maskeler::oturumdan();
+    const std::optional<TasinanMiktar> m = tasinanMiktar(s, *kart, maskeler);
     if (!m || m->miktar <= 0) {
         return AktarimMesaji::MiktarGiriniz;
     }
+    if (m->yuvarlanan) {
+        return AktarimMesaji::yuvarlaniyor(s.miktar.trimmed(), s.birim.trimmed(),
+                                           m->yuvarlananBirim, *m->yuvarlanan, maskeler.miktar);
+    }
     if (!m->birinci) {
         return AktarimMesaji::CarpanSifir;
-    }
-    // A second-unit quantity too small for the first unit's decimals would move nothing.
-    if (*m->birinci <= 0) {
-        return AktarimMesaji::sifiraYuvarlanir(s.miktar.trimmed(), s.birim.trimmed(),
-                                               kart->birim1.trimmed());
     }
     if (!tarihOku(s.tarih.trimmed())) {
         return AktarimMesaji::TarihGiriniz;

@@ -7,6 +7,8 @@
 #include <QVector>
 #include <optional>
 
+#include "documents/Ondalik.h"
+
 namespace onm {
 
 namespace AktarimMesaji {
@@ -31,13 +33,21 @@ inline const QString MiktarGiriniz = QStringLiteral("Lütfen Sıfırdan Büyük 
 inline const QString TarihGiriniz = QStringLiteral("Lütfen Geçerli Bir Tarih Giriniz.");
 inline const QString CarpanSifir = QStringLiteral("Stok Kartının Birim Çarpanı Sıfır.");
 inline const QString SatirYok = QStringLiteral("Kaydedilecek Aktarım Satırı Yok.");
-// A quantity in the second unit that, to the quantity decimals, moves nothing in the first.
-inline QString sifiraYuvarlanir(const QString& miktar, const QString& birim,
-                                const QString& birinciBirim) {
+// A quantity that the quantity decimals would store as another figure (`yuvarlanan`, written by
+// the quantity mask) in the unit `hedefBirim`: its own, or for a second-unit quantity the first.
+// Moving nothing has the words it always had.
+inline QString yuvarlaniyor(const QString& miktar, const QString& birim, const QString& hedefBirim,
+                            const Ondalik& yuvarlanan, const QString& miktarMaskesi) {
+    if (yuvarlanan.sifirMi()) {
+        return QStringLiteral(
+                   "%1 %2, %3 Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar "
+                   "Giriniz.")
+            .arg(miktar, birim, hedefBirim);
+    }
     return QStringLiteral(
-               "%1 %2, %3 Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar "
-               "Giriniz.")
-        .arg(miktar, birim, birinciBirim);
+               "%1 %2, %3 Biriminde %4 Olarak Yuvarlanıyor. Lütfen Yuvarlanmadan Saklanan Bir "
+               "Miktar Giriniz.")
+        .arg(miktar, birim, hedefBirim, yuvarlanan.bicimle(miktarMaskesi));
 }
 }  // namespace AktarimMesaji
 

@@ -542,6 +542,35 @@ TEST_P(KasaPenceresi, ALostConnectionDuringTheSaveSavesNothingAndTheNextSaveWork
     }
 }
 
+// The server stops while an amount is typed: the first "Kaydet" says the connection is lost and
+// nothing saved, keeps the amount as typed, and the save after the server is back stores it.
+TEST_P(KasaPenceresi, AStoppedServerIsNamedOnTheFirstSave) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file has no server to stop";
+    }
+    KASAISLEM* k = kasaIslemAc();
+    ASSERT_NE(k, nullptr);
+    tahsilatGir(k, "1");
+    const int once = kayitSayisi();
+    db = QSqlDatabase();
+    test::SunucuDurdu sunucu(oturum().SirketBaglanti);
+    kutuyaYaz(k->TxtYtl, "1250,5");
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(k->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
+    EXPECT_TRUE(k->KytNo->text().isEmpty());
+    EXPECT_EQ(k->TxtYtl->text(), "1.250,50");
+
+    sunucu.geriGel();
+    db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(k->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı"});
+    ASSERT_FALSE(k->KytNo->text().isEmpty());
+    EXPECT_DOUBLE_EQ(kayitDegeri("c.Tutar_Ytl", k->KytNo->text()).toDouble(), 1250.5);
+    EXPECT_EQ(kayitSayisi(), once + 1);
+}
+
 ONM_MOTORLAR(KasaPenceresi);
 
 }  // namespace

@@ -539,31 +539,70 @@ TEST_P(DonusumTest, AProposedNumberKeepsItsShape) {
     }
 }
 
-// One user removes a line of an order and saves it while another converts the order's lines
-// into a dispatch note, each on a connection of its own: whichever reaches the order first goes
-// through and the other is refused in its own words, never with a database error.
-TEST_P(DonusumTest, AConversionBesideASaveOfItsSourceRefusesOneInWords) {
+// One user changes an order and saves it while another converts the order's lines into a
+// dispatch note or an invoice, each on a connection of its own: whichever reaches the order first
+// goes through. A save that removes a ticked line refuses the conversion after it in its own
+// words, and a conversion refuses the save after it, never with a database error; a save that
+// edits a ticked line in place leaves the line for the conversion after it, and the invoice
+// carries the saved figures: 3 for 150,00 at a cost of 90,00 beside 20,00, 18 % VAT 30,60.
+TEST_P(DonusumTest, AConversionBesideASaveOfItsSource) {
     if (mod() != 1) {
         GTEST_SKIP() << "a file lets one writer in at a time";
     }
     using namespace EvrakKodu;
+    const auto birinciSil = [](EvrakModeli& m) { m.kalemSil(1); };
+    const auto ilkiUcYap = [](EvrakModeli& m) {
+        EvrakKalemi k = m.kalem(0);
+        k.miktar = ondalik("3");
+        k.tutar = ondalik("150");
+        k.alisFiyati = ondalik("90");
+        m.kalemDegistir(0, k, true);
+    };
     const struct {
         const char* ad;
         const char* no;
         bool kayitOnce;
+        std::function<void(EvrakModeli&)> degistir;
+        const char* hedef;
+        const char* hedefNo;
+        std::optional<QString> donusum;  // the conversion's answer
+        QStringList belge;               // the converted document's rows
     } durumlar[] = {
-        {"the save first", "S80", true},
-        {"the conversion first", "S81", false},
+        {"the save removing a line first",
+         "S80",
+         true,
+         birinciSil,
+         "Satış İrsaliyesi",
+         "IS80",
+         DonusumMesaji::KaynakDegisti,
+         {}},
+        {"the conversion first",
+         "S81",
+         false,
+         birinciSil,
+         "Satış İrsaliyesi",
+         "IS81",
+         std::nullopt,
+         {}},
+        {"the save editing a ticked line in place first",
+         "S82",
+         true,
+         ilkiUcYap,
+         "Satış Faturası",
+         "82",
+         std::nullopt,
+         {"4:1:90", "2:1:150", "2:1:20", "3:1:30.6"}},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
         const QString no = QString::fromLatin1(d.no);
+        const QString hedefNo = QString::fromLatin1(d.hedefNo);
         EvrakModeli siparis = belgeModeli(SatisSiparisi, no, ikiKalem);
         ASSERT_EQ(siparisKaydet(sirket(), siparis, QStringLiteral("001")), std::nullopt);
         const DonusumIstegi i =
-            istek(QStringLiteral("Satış İrsaliyesi"), QStringLiteral("Satış Siparişi"),
-                  QStringLiteral("I") + no, satirlar(no, Satis_Siparisi, IslemKodu::Satis_Kalemi));
-        siparis.kalemSil(1);
+            istek(QString::fromUtf8(d.hedef), QStringLiteral("Satış Siparişi"), hedefNo,
+                  satirlar(no, Satis_Siparisi, IslemKodu::Satis_Kalemi));
+        d.degistir(siparis);
         const AyniAndaIs kaydeden = [&siparis](const QSqlDatabase& db) {
             return siparisKaydet(db, siparis, QStringLiteral("002"));
         };
@@ -576,16 +615,20 @@ TEST_P(DonusumTest, AConversionBesideASaveOfItsSourceRefusesOneInWords) {
             {no}, d.kayitOnce ? kaydeden : donusturen, d.kayitOnce ? donusturen : kaydeden);
         const std::optional<QString> kayit = sonuclar[d.kayitOnce ? 0 : 1].ret;
         const std::optional<QString> donusum = sonuclar[d.kayitOnce ? 1 : 0].ret;
-        if (d.kayitOnce) {
-            EXPECT_EQ(kayit, std::nullopt);
-            EXPECT_EQ(donusum, DonusumMesaji::KaynakDegisti);
-            EXPECT_EQ(ozet(QStringLiteral("I") + no), QStringList{});
+        EXPECT_EQ(donusum, d.donusum);
+        if (!d.kayitOnce) {
+            EXPECT_EQ(kayit, SiparisMesaji::Donusturulmus);
+            EXPECT_EQ(ozet(hedefNo).size(), 3);
+            EXPECT_EQ(kayitlar(no, true), QStringList{});
+            continue;
+        }
+        EXPECT_EQ(kayit, std::nullopt);
+        if (d.donusum) {
+            EXPECT_EQ(ozet(hedefNo), QStringList{});
             EXPECT_EQ(kayitlar(no, true).size(), 2u) << "the line and its cost record";
         } else {
-            EXPECT_EQ(kayit, SiparisMesaji::Donusturulmus);
-            EXPECT_EQ(donusum, std::nullopt);
-            EXPECT_EQ(ozet(QStringLiteral("I") + no).size(), 3);
-            EXPECT_EQ(kayitlar(no, true), QStringList{});
+            EXPECT_EQ(ozet(hedefNo), d.belge);
+            EXPECT_EQ(kayitlar(no, true), QStringList{}) << "every line converted";
         }
     }
 }

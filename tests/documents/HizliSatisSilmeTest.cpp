@@ -1,7 +1,10 @@
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMap>
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/SayiBicimleri.h"
 #include "core/Surum.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/EvrakKancalari.h"
@@ -9,7 +12,10 @@
 #include "documents/quicksale/HIZLISATIS.h"
 #include "documents/quicksale/HizliSatisMotoru.h"
 #include "documents/quicksale/HizliSatisPolitikasi.h"
+#include "instalments/TAKSIT.h"
+#include "instalments/TaksitKancalari.h"
 #include "ortak/BaskaKullanici.h"
+#include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/Pencereler.h"
@@ -32,7 +38,17 @@ class HizliSatisSilmeTest : public KayitTesti {
             return;
         }
         hak(QStringLiteral("HIZLISATIS"), 1, 1);
+        hak(QStringLiteral("TAKSIT"), 1, 1);
         pencereKaydet<HIZLISATIS>(QStringLiteral("HIZLISATIS"));
+        pencereKaydet<TAKSIT>(QStringLiteral("TAKSIT"));
+        // The company's number masks, as the login loads them: the plan window's amounts.
+        FORMATYUKLE();
+        eskiTaksit_ = taksitKancalari();
+        taksitKancalari().soruSor = [](const QString&) { return true; };
+        // The shop's card reader.
+        calistir(sirket(),
+                 QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi, "
+                                "Hesap_Tur) VALUES (102, '01', '001', 'Pos Ziraat', 'C')"));
         // A question answered as `cevaplar` says, else as `soruCevabi`.
         evrakKancalari().soruSor = [this](const QString& metin) {
             sorular << metin;
@@ -53,15 +69,22 @@ class HizliSatisSilmeTest : public KayitTesti {
             pencereyiKapat(b);
             olaylar();
         }
+        planiKapat();
+        if (!IsSkipped()) {
+            taksitKancalari() = eskiTaksit_;
+        }
         KayitTesti::TearDown();
         pencereKaydiniKaldir(QStringLiteral("HIZLISATIS"));
+        pencereKaydiniKaldir(QStringLiteral("TAKSIT"));
     }
 
     HIZLISATIS* h() { return static_cast<HIZLISATIS*>(b.data()); }
     // The window with a sale (or a purchase) of the scanned cards saved from it, as a cashier
     // makes it.
+    // `odeme` ticks the payment boxes beyond "Peşin Satış" before the save.
     QString satisKaydet(const QStringList& barkodlar, bool pesin,
-                        const QString& tur = HizliSatisTuru) {
+                        const QString& tur = HizliSatisTuru,
+                        const std::function<void()>& odeme = {}, const char* kart = nullptr) {
         if (belgeAc(QStringLiteral("HIZLISATIS")) == nullptr) {
             ADD_FAILURE() << "no window";
             return {};
@@ -69,15 +92,57 @@ class HizliSatisSilmeTest : public KayitTesti {
         basligiYaz(tur);
         // Prices as the shelf shows them, VAT included.
         h()->OpKdv->setChecked(true);
+        okut(barkodlar);
+        h()->OpPsn->setChecked(pesin);
+        if (odeme) {
+            odeme();
+        }
+        kaydet(kart);
+        EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
+        return h()->TxtFtrNo->text();
+    }
+    void okut(const QStringList& barkodlar) {
         for (const QString& barkod : barkodlar) {
             yaz(h()->TxtBrcd, barkod);
             enter(h()->TxtBrcd);
             olaylar();
         }
-        h()->OpPsn->setChecked(pesin);
+    }
+    // "Kaydet"; when the card panel comes forward, `kart` typed into it (none: its proposal
+    // kept) and its "Kaydet" pressed. An instalment window the save opens is left open.
+    void kaydet(const char* kart = nullptr) {
         tikla(h()->KAYDET);
-        EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
-        return h()->TxtFtrNo->text();
+        if (h()->Frames2->isVisible()) {
+            if (kart != nullptr) {
+                yaz(h()->TxtKKTtr, QString::fromUtf8(kart));
+            }
+            tikla(h()->StyleButon7);
+        }
+    }
+    TAKSIT* plan() const { return qobject_cast<TAKSIT*>(acikPencere(QStringLiteral("TAKSIT"))); }
+    // The instalment window's plan applied over its total and saved, as the user does.
+    void planiKaydet() {
+        TAKSIT* t = plan();
+        ASSERT_NE(t, nullptr) << "the plan window opened";
+        yaz(t->CmbTkst, QStringLiteral("2"));
+        tikla(t->StyleButon3);  // "Uygula"
+        tikla(t->KAYDET);
+        olaylar();
+        EXPECT_EQ(plan(), nullptr) << "the plan window closes on its save";
+    }
+    void planiKapat() {
+        if (TAKSIT* t = plan()) {
+            pencereyiKapat(t);
+            olaylar();
+        }
+    }
+    // The live instalments of the number, summed.
+    double planTutari(const QString& no) const {
+        return tekDeger(sirket(),
+                        QStringLiteral("SELECT COALESCE(SUM(Tutar), 0) FROM Taksit_H WHERE "
+                                       "Evrak_No = ? AND Sil = 0"),
+                        {no})
+            .toDouble();
     }
     // The stored sale of that number opened in the window by its number, as a user opens it.
     void ac(const QString& no) {
@@ -87,11 +152,15 @@ class HizliSatisSilmeTest : public KayitTesti {
         olaylar();
         ASSERT_EQ(h()->TxtFtrNo->text(), no);
     }
-    // The line of the grid row clicked, "Sil" pressed and the questions answered.
-    void kalemiSil(int satir) {
+    // The grid row clicked, as the user picks a line.
+    void satiriSec(int satir) {
         QTest::mouseClick(h()->GRID1->viewport(), Qt::LeftButton, {},
                           h()->GRID1->visualItemRect(h()->GRID1->item(satir, 2)).center());
         olaylar();
+    }
+    // The line of the grid row clicked, "Sil" pressed and the questions answered.
+    void kalemiSil(int satir) {
+        satiriSec(satir);
         sorular.clear();
         mesajlar.mesajlar.clear();
         tikla(h()->StyleButon4);
@@ -161,14 +230,20 @@ class HizliSatisSilmeTest : public KayitTesti {
     }
 
     QMap<QString, bool> cevaplar;
+    TaksitKancalari eskiTaksit_;
 };
 
 // A line of a stored sale removed and the window closed at once: the line and its cost record
-// are voided, the sale stands at its new total (its VAT, its customer and its cash receipt)
-// and the card's stock is back. Worked by hand: 118,00 + 59,00 (VAT 18,00 + 9,00) less the
-// 59,00 line leaves 118,00 with 18,00 VAT; the Ampul sold costs 60,00. A purchase at the first
-// prices, 59,00 + 29,50 (VAT 9,00 + 4,50), likewise leaves 59,00 with 9,00 VAT.
+// are voided, the sale stands at its new total (its VAT, its customer and its payment) as the
+// window shows it, and the card's stock is back. Worked by hand: 118,00 + 59,00 (VAT 18,00 +
+// 9,00) less the 59,00 line leaves 118,00 with 18,00 VAT; the Ampul sold costs 60,00. A
+// purchase at the first prices, 59,00 + 29,50 (VAT 9,00 + 4,50), likewise leaves 59,00 with
+// 9,00 VAT. What was paid by card stays paid, up to the new total; an instalment plan is made
+// again over the new total in the plan window the removal opens; "Diğ.Satışlar" leaves the
+// lines as they stand with no VAT or cost. Lines typed or changed beside the removed one stay
+// and are stored with it: the window and the stored sale show one total.
 TEST_P(HizliSatisSilmeTest, ALineRemovedFromAStoredSaleIsGoneWhenTheWindowCloses) {
+    const QStringList ikisi{"869003", "869004"};
     struct Durum {
         const char* ad;
         const QString& tur;
@@ -176,49 +251,141 @@ TEST_P(HizliSatisSilmeTest, ALineRemovedFromAStoredSaleIsGoneWhenTheWindowCloses
         std::string once;
         std::string sonra;
         const char* kalan;  // the grand total after the removal
-        double adet;        // the goods each line moves: out for a sale, in for a purchase
-        double musteri;     // account 001's balance after the removal
+        double ampul;       // what the row leaves moved of each card: in +, out -
+        double kablo;
+        double musteri;  // what the row leaves on account 001's balance
+        QStringList barkodlar;
+        const char* kart = nullptr;          // paid by card: the amount typed into the panel
+        bool taksit = false;                 // on instalments: the plan made at each save
+        std::function<void()> yazilan = {};  // typed after the save, not saved
+        int silinen = 1;                     // the grid row removed
+        double plan = 0;                     // the plan the removal's plan window makes
+    };
+    const auto kartla = [this] { h()->OpKK->setChecked(true); };
+    const auto kabloOkut = [this] { okut({"869004"}); };
+    const auto digerSatis = [this] { tikla(h()->OpKdvVar); };
+    // The first line clicked, two typed as its quantity and "Ekle" pressed.
+    const auto ikiAmpul = [this] {
+        satiriSec(0);
+        yaz(h()->TxtMktr1, QStringLiteral("2"));
+        tikla(h()->StyleButon3);
     };
     const Durum durumlar[] = {
         {"sale paid in cash", HizliSatisTuru, true,
          "27:621>153 60 | 25:120>600 100 | 27:621>153 30 | 25:120>600 50 | 26:120>391 27 | "
          "19:100>120 177",
-         "27:621>153 60 | 25:120>600 100 | 26:120>391 18 | 19:100>120 118", "118,00", -1, 0},
+         "27:621>153 60 | 25:120>600 100 | 26:120>391 18 | 19:100>120 118", "118,00", -1, 0, 0,
+         ikisi},
         {"purchase paid at once", HizliAlisTuru, true,
          "29:153>320 50 | 29:153>320 25 | 30:191>320 13.5 | 31:320>100 88.5",
-         "29:153>320 50 | 30:191>320 9 | 31:320>100 59", "59,00", 1, 0},
+         "29:153>320 50 | 30:191>320 9 | 31:320>100 59", "59,00", 1, 0, 0, ikisi},
         {"sale on credit", HizliSatisTuru, false,
          "27:621>153 60 | 25:120>600 100 | 27:621>153 30 | 25:120>600 50 | 26:120>391 27",
-         "27:621>153 60 | 25:120>600 100 | 26:120>391 18", "118,00", -1, 118},
+         "27:621>153 60 | 25:120>600 100 | 26:120>391 18", "118,00", -1, 0, 118, ikisi},
+        {"sale paid 100,00 by card", HizliSatisTuru, false,
+         "27:621>153 60 | 25:120>600 100 | 27:621>153 30 | 25:120>600 50 | 26:120>391 27 | "
+         "37:102>120 100",
+         "27:621>153 60 | 25:120>600 100 | 26:120>391 18 | 37:102>120 100", "118,00", -1, 0, 18,
+         ikisi, "100"},
+        {"sale paid 150,00 by card, more than the new total", HizliSatisTuru, false,
+         "27:621>153 60 | 25:120>600 100 | 27:621>153 30 | 25:120>600 50 | 26:120>391 27 | "
+         "37:102>120 150",
+         "27:621>153 60 | 25:120>600 100 | 26:120>391 18 | 37:102>120 118", "118,00", -1, 0, 0,
+         ikisi, "150"},
+        {"sale on instalments",
+         HizliSatisTuru,
+         false,
+         "27:621>153 60 | 25:120>600 100 | 27:621>153 30 | 25:120>600 50 | 26:120>391 27",
+         "27:621>153 60 | 25:120>600 100 | 26:120>391 18",
+         "118,00",
+         -1,
+         0,
+         118,
+         ikisi,
+         nullptr,
+         true,
+         {},
+         1,
+         118},
+        {"Diğ.Satışlar ticked since the save", HizliSatisTuru, true,
+         "27:621>153 60 | 25:120>600 100 | 27:621>153 30 | 25:120>600 50 | 26:120>391 27 | "
+         "19:100>120 177",
+         "25:120>600 118 | 19:100>120 118", "118,00", -1, 0, 0, ikisi, nullptr, false, digerSatis},
+        {"the only stored line beside a line typed since",
+         HizliSatisTuru,
+         true,
+         "27:621>153 60 | 25:120>600 100 | 26:120>391 18 | 19:100>120 118",
+         "26:120>391 9 | 19:100>120 59 | 27:621>153 30 | 25:120>600 50",
+         "59,00",
+         0,
+         -1,
+         0,
+         {"869003"},
+         nullptr,
+         false,
+         kabloOkut,
+         0},
+        {"a stored line's quantity changed beside the removed one", HizliSatisTuru, true,
+         "27:621>153 60 | 25:120>600 100 | 27:621>153 30 | 25:120>600 50 | 26:120>391 27 | "
+         "19:100>120 177",
+         "27:621>153 120 | 25:120>600 200 | 26:120>391 36 | 19:100>120 236", "236,00", -2, 0, 0,
+         ikisi, nullptr, false, ikiAmpul},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         const double ampul = stokta(QStringLiteral("0003"));
-        const QString no = satisKaydet({"869003", "869004"}, d.pesin, d.tur);
+        const double kablo = stokta(QStringLiteral("0004"));
+        const double musteri = bakiye();
+        const QString no = satisKaydet(
+            d.barkodlar, d.pesin, d.tur,
+            [&] {
+                if (d.kart != nullptr) {
+                    kartla();
+                }
+                h()->OpTkst->setChecked(d.taksit);
+            },
+            d.kart);
         ASSERT_EQ(defter(no), d.once);
-        EXPECT_DOUBLE_EQ(stokta(QStringLiteral("0004")), 10 + d.adet);
+        if (d.taksit) {
+            planiKaydet();
+            EXPECT_DOUBLE_EQ(planTutari(no), 177);
+        }
+        if (d.yazilan) {
+            d.yazilan();
+        }
 
-        kalemiSil(1);
+        kalemiSil(d.silinen);
         EXPECT_EQ(sorular, QStringList{KalemSorusu});
         EXPECT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::SilmeTamam});
         EXPECT_EQ(h()->model().kalemSayisi(), 1);
         EXPECT_EQ(h()->TxtGnTplm->text(), QString::fromUtf8(d.kalan));
+        if (d.taksit) {
+            EXPECT_NE(plan(), nullptr) << "the removal opens the plan window, as a save does";
+            if (plan() != nullptr) {
+                EXPECT_EQ(plan()->TxtGnTplm->text(), QString::fromUtf8(d.kalan));
+                EXPECT_EQ(plan()->TxtFtrNo->text(), no);
+                planiKaydet();
+            }
+        } else {
+            EXPECT_EQ(plan(), nullptr);
+        }
         pencereyiKapat(b);
         olaylar();
         ASSERT_FALSE(b) << "the window closes without a question";
 
         EXPECT_EQ(defter(no), d.sonra);
-        EXPECT_DOUBLE_EQ(stokta(QStringLiteral("0004")), 10);
-        EXPECT_DOUBLE_EQ(stokta(QStringLiteral("0003")), ampul + d.adet);
-        EXPECT_DOUBLE_EQ(bakiye(), d.musteri);
+        EXPECT_DOUBLE_EQ(stokta(QStringLiteral("0003")), ampul + d.ampul);
+        EXPECT_DOUBLE_EQ(stokta(QStringLiteral("0004")), kablo + d.kablo);
+        EXPECT_DOUBLE_EQ(bakiye(), musteri + d.musteri);
+        EXPECT_DOUBLE_EQ(planTutari(no), d.plan);
 
         // Opened again, the sale shows what is stored and saves unchanged.
         ac(no);
-        ASSERT_EQ(h()->model().kalemSayisi(), 1);
         EXPECT_EQ(h()->TxtGnTplm->text(), QString::fromUtf8(d.kalan));
-        tikla(h()->KAYDET);
+        kaydet();
         EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
         EXPECT_EQ(defter(no), d.sonra);
+        planiKapat();
         pencereyiKapat(b);
         olaylar();
     }

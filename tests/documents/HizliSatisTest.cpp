@@ -718,6 +718,90 @@ TEST_P(HizliSatisTest, CardPanelSavesSaleAndCollectionTogether) {
     EXPECT_EQ(kayitTurleri(no), (QStringList{"27", "25", "26", "37"}));
 }
 
+// The card panel proposes the grand total of the sale on screen each time it comes forward: an
+// amount typed for this sale stands, and "Yeni" leaves no amount for the next sale. Lamba sells
+// at 240,00; the collection posts what the panel held.
+TEST_P(HizliSatisTest, CardPanelProposesThisSalesTotal) {
+    // `adet` Lambas scanned, "K.Krt.Öd." ticked and "Kaydet" pressed: the panel comes forward.
+    const auto panelAc = [this](int adet) {
+        for (int i = 0; i < adet; ++i) {
+            okut(QStringLiteral("869001"));
+        }
+        h()->OpKK->setChecked(true);
+        h()->KAYDET->click();
+        olaylar();
+        EXPECT_TRUE(h()->Frames2->isVisible());
+    };
+    const auto yaz100 = [this] { yaz(h()->TxtKKTtr, QStringLiteral("100")); };
+    const auto geriGonder = [this] {
+        h()->StyleButon6->click();
+        olaylar();
+    };
+    const auto yeni = [this] {
+        h()->YENI->click();
+        olaylar();
+    };
+    struct Durum {
+        const char* ad;
+        std::function<void()> once;  // what the cashier did before this sale's panel
+        int adet;                    // the Lambas of this sale
+        const char* onerilen;
+    };
+    const Durum durumlar[] = {
+        {"Yeni after a sale paid in full by card",
+         [&] {
+             panelAc(1);
+             h()->StyleButon7->click();
+             olaylar();
+             yeni();
+         },
+         2, "480,00"},
+        {"Yeni after a sale paid in part by card",
+         [&] {
+             panelAc(2);
+             yaz100();
+             h()->StyleButon7->click();
+             olaylar();
+             yeni();
+         },
+         1, "240,00"},
+        {"the panel sent back and the sale grown",
+         [&] {
+             panelAc(1);
+             geriGonder();
+         },
+         1, "480,00"},
+        {"an amount typed, the panel sent back and the sale grown",
+         [&] {
+             panelAc(1);
+             yaz100();
+             geriGonder();
+         },
+         1, "100,00"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ASSERT_TRUE(ac());
+        hesapOkut(QStringLiteral("C001"));
+        d.once();
+        panelAc(d.adet);
+        EXPECT_EQ(h()->TxtKKTtr->text(), QString::fromUtf8(d.onerilen));
+        h()->StyleButon7->click();
+        olaylar();
+        const QString no = h()->TxtFtr->text();
+        ASSERT_FALSE(no.isEmpty());
+        EXPECT_EQ(tekDeger(sirket(),
+                           QStringLiteral("SELECT c.Tutar_Ytl FROM Kayit k JOIN Cari_H c ON "
+                                          "c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
+                                          "k.islem_Kod = ? AND k.Sil = 0"),
+                           {no, IslemKodu::Kredi_Karti_Tahsilat})
+                      .toDouble(),
+                  Ondalik::oku(QString::fromUtf8(d.onerilen))->sayi());
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
 TEST_P(HizliSatisTest, ReadOnlyLeavesNothingThatWrites) {
     hak(QStringLiteral("HIZLISATIS"), 1, 0);
     ASSERT_TRUE(ac());

@@ -55,4 +55,38 @@ inline QSqlDatabase kaydederkenBaglantiKopar(const QString& tablo,
     return Baglanti::ac(adres, tur);
 }
 
+// The server stops answering for the company's database of `adres` until this goes: the
+// connections open to it are ended and no new one is let in. PostgreSQL only.
+class SunucuDurdu {
+  public:
+    explicit SunucuDurdu(const VeritabaniAdresi& adres) : adres_(adres) {
+        izin(false);
+        Baglanti::sunucuKomutu(
+            adres_, QStringLiteral("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity "
+                                   "WHERE datname = '%1' AND pid <> pg_backend_pid()")
+                        .arg(adres_.ad));
+    }
+    ~SunucuDurdu() {
+        if (!geriGeldi_) {
+            izin(true);
+        }
+    }
+    SunucuDurdu(const SunucuDurdu&) = delete;
+    SunucuDurdu& operator=(const SunucuDurdu&) = delete;
+    // The server answers again.
+    void geriGel() {
+        izin(true);
+        geriGeldi_ = true;
+    }
+
+  private:
+    void izin(bool acik) const {
+        Baglanti::sunucuKomutu(adres_, QStringLiteral("ALTER DATABASE \"%1\" ALLOW_CONNECTIONS %2")
+                                           .arg(adres_.ad, acik ? "true" : "false"));
+    }
+
+    VeritabaniAdresi adres_;
+    bool geriGeldi_ = false;
+};
+
 }  // namespace onm::test

@@ -173,6 +173,9 @@ TEST_P(AktarimPenceresi, ALostConnectionDuringTheSaveSavesNothingAndTheNextSaveW
 }
 
 TEST_P(AktarimPenceresi, YuklenenMiktarKorunur) {
+    // 0,125 stored while quantities had three decimals, shown under two.
+    hak("002", SirketBilgileriAnahtari, 1, 1);
+    sirketHanesiYaz(6, 3);  // MIKTARKSR
     DEPOAKTARIMI* p = ac();
     ASSERT_NE(p, nullptr);
     satirGir(p, "Kab", "01", "02", "0,125", "A");
@@ -186,6 +189,7 @@ TEST_P(AktarimPenceresi, YuklenenMiktarKorunur) {
     };
     EXPECT_DOUBLE_EQ(kablo(), 0.125);
 
+    sirketHanesiYaz(6, 2);
     tikla(p->YENI);
     numarayiAc(p, "ST1");
     EXPECT_EQ(hucre(p->GRID1, 0, 5), "0,13");
@@ -232,7 +236,8 @@ TEST_P(AktarimPenceresi, YuklenenIkinciBirimKorunur) {
 
 // A box holds 24 pieces: 6 pieces are a quarter box, which to no quantity decimals is a move of
 // 0 boxes. "Ekle" refuses such a line, and so does the save for a line added while quantities had
-// two decimals: nothing is written, no number drawn, the lines stay. 24 pieces move one box.
+// two decimals: nothing is written, no number drawn, the lines stay. 18 pieces would move a whole
+// box and are refused too; 24 pieces move one box.
 TEST_P(AktarimPenceresi, BirinciBirimdeSifirTasiyanSatirReddedilir) {
     StokKarti vida;
     vida.STOKKODTEXT = QStringLiteral("VD");
@@ -278,8 +283,18 @@ TEST_P(AktarimPenceresi, BirinciBirimdeSifirTasiyanSatirReddedilir) {
     EXPECT_EQ(p->GRID1->rowCount(), 2);
     EXPECT_TRUE(hucre(p->GRID1, 1, 2).isEmpty());
 
-    // The line taken back and made 24 pieces: one box leaves 01 and arrives in 02.
+    // The line taken back and made 18 pieces, three quarters of a box: shown as 18, it would
+    // move one box, so "Ekle" refuses it and the line stays as it was.
     hucreyeTikla(p->GRID1, 0, 2);
+    kutuyaYaz(p->TxtMktr, "18");
+    tikla(p->StyleButon3);
+    EXPECT_EQ(mesajlar.mesajlar.join('|').toStdString(),
+              "6 Adet, Koli Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar "
+              "Giriniz.|18 Adet, Koli Biriminde 1 Olarak Yuvarlanıyor. Lütfen Yuvarlanmadan "
+              "Saklanan Bir Miktar Giriniz.");
+    EXPECT_EQ(hucre(p->GRID1, 0, 5), "6");
+
+    // Made 24 pieces: one box leaves 01 and arrives in 02.
     kutuyaYaz(p->TxtMktr, "24");
     mesajlar.mesajlar.clear();
     tikla(p->StyleButon3);
@@ -294,6 +309,9 @@ TEST_P(AktarimPenceresi, BirinciBirimdeSifirTasiyanSatirReddedilir) {
 // A reopened line whose card is replaced moves the quantity shown (0,13 by the mask) of the new
 // card; the old card's stored 0,125 stays with nothing.
 TEST_P(AktarimPenceresi, KartiDegisenSatirGorunenMiktariTasir) {
+    // 0,125 stored while quantities had three decimals, shown under two.
+    hak("002", SirketBilgileriAnahtari, 1, 1);
+    sirketHanesiYaz(6, 3);  // MIKTARKSR
     DEPOAKTARIMI* p = ac();
     ASSERT_NE(p, nullptr);
     satirGir(p, "Kab", "01", "02", "0,125", "A");
@@ -307,6 +325,7 @@ TEST_P(AktarimPenceresi, KartiDegisenSatirGorunenMiktariTasir) {
             .toDouble();
     };
 
+    sirketHanesiYaz(6, 2);
     tikla(p->YENI);
     numarayiAc(p, "ST1");
     hucreyeTikla(p->GRID1, 0, 2);

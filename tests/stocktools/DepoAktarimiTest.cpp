@@ -32,7 +32,7 @@ QString giris(const char* sid, const char* depo, const char* q1, const char* q2,
 }
 
 // Lines in, rows out: the first unit moves as typed, the second unit (12 Koli make one Adet)
-// moves q / 12 in the first unit, to the two quantity decimals, beside q in the second.
+// moves q / 12 in the first unit beside q in the second.
 TEST_P(DepoAktarimiTest, SatirlarKayitlaraDoner) {
     struct Durum {
         const char* ad;
@@ -49,9 +49,6 @@ TEST_P(DepoAktarimiTest, SatirlarKayitlaraDoner) {
         {"kesirli ikinci birim",
          satir("0001", "6", "Koli", "02", "01"),
          {cikis("0001", "02", "0.5", "6", "Koli"), giris("0001", "01", "0.5", "6", "Koli")}},
-        {"ikinci birimde bölüm yuvarlanır",
-         satir("0001", "1", "Koli"),
-         {cikis("0001", "01", "0.08", "1", "Koli"), giris("0001", "02", "0.08", "1", "Koli")}},
         {"kesirli miktar",
          satir("0002", "1,25", "Adet"),
          {cikis("0002", "01", "1.25", "0"), giris("0002", "02", "1.25", "0")}},
@@ -69,6 +66,86 @@ TEST_P(DepoAktarimiTest, SatirlarKayitlaraDoner) {
     }
     // No amount row: money balances never move.
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Cari_H")), 0);
+}
+
+// A line is stored as it is shown, or refused: the check (which "Ekle" runs on the line) and the
+// save read one quantity, whatever the unit and the quantity decimals. Card 0003 is kept in
+// boxes of 24 (KUTU first, AD. second): 18 AD. are 0,75 KUTU, which two decimals hold and none
+// or one do not; 6 AD. are a quarter box, nothing at no decimals; 1 AD. is 0,041666.. KUTU.
+TEST_P(DepoAktarimiTest, SatirGosterildigiGibiSaklanirYaDaReddedilir) {
+    stok(3, QStringLiteral("K3"), QStringLiteral("Ampul"), 10, QStringLiteral("AD."), 24);
+    calistir(sirket(), QStringLiteral("UPDATE Stok_Tanim SET Birim1 = 'KUTU' WHERE SID2 = '0003'"));
+    const auto yuvarlaniyor = [](const char* miktar, const char* birim, const char* hedef,
+                                 const char* yuvarlanan) {
+        return QStringLiteral(
+                   "%1 %2, %3 Biriminde %4 Olarak Yuvarlanıyor. Lütfen Yuvarlanmadan "
+                   "Saklanan Bir Miktar Giriniz.")
+            .arg(QLatin1String(miktar), QLatin1String(birim), QLatin1String(hedef),
+                 QLatin1String(yuvarlanan));
+    };
+    struct Durum {
+        int hane;  // the quantity decimals
+        const char* miktar;
+        const char* birim;
+        QString beklenen;  // the exit row's first/second quantities, or the refusal
+    };
+    const Durum durumlar[] = {
+        {0, "18", "AD.", yuvarlaniyor("18", "AD.", "KUTU", "1")},
+        {0, "6", "AD.",
+         QStringLiteral("6 AD., KUTU Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar "
+                        "Giriniz.")},
+        {0, "48", "AD.", QStringLiteral("2/48")},
+        {0, "1", "KUTU", QStringLiteral("1/0")},
+        {0, "1,5", "KUTU", yuvarlaniyor("1,5", "KUTU", "KUTU", "2")},
+        {0, "1,5", "AD.", yuvarlaniyor("1,5", "AD.", "AD.", "2")},
+        {1, "18", "AD.", yuvarlaniyor("18", "AD.", "KUTU", "0,8")},
+        {1, "36", "AD.", QStringLiteral("1.5/36")},
+        {2, "18", "AD.", QStringLiteral("0.75/18")},
+        {2, "0,75", "KUTU", QStringLiteral("0.75/0")},
+        {2, "1", "AD.", yuvarlaniyor("1", "AD.", "KUTU", "0,04")},
+        {2, "1,5", "AD.", yuvarlaniyor("1,5", "AD.", "KUTU", "0,06")},
+        {3, "1,5", "AD.", yuvarlaniyor("1,5", "AD.", "KUTU", "0,063")},
+        {3, "3", "AD.", QStringLiteral("0.125/3")},
+        {3, "0,125", "KUTU", QStringLiteral("0.125/0")},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 at %3 decimals")
+                         .arg(QLatin1String(d.miktar), QLatin1String(d.birim))
+                         .arg(d.hane)
+                         .toStdString());
+        haneYaz(6, d.hane);  // MIKTARKSR
+        const AktarimSatiri s = satir("0003", QLatin1String(d.miktar), QLatin1String(d.birim));
+        const bool saklanir = !d.beklenen.contains(QLatin1Char(' '));
+        EXPECT_EQ(satirDenetimi(sirket(), s).value_or(QString()),
+                  saklanir ? QString() : d.beklenen);
+        const int once = sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit"));
+        DepoAktarimi fis{{}, {s}};
+        const QString ret = kaydet(fis);
+        if (!saklanir) {
+            EXPECT_EQ(ret, d.beklenen);
+            EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit")), once);
+            continue;
+        }
+        ASSERT_EQ(ret, QString());
+        Sorgu q(sirket(),
+                QStringLiteral("SELECT s.Cikan1, s.Cikan2, s.Giren1, s.Giren2 FROM Kayit k JOIN "
+                               "Stok_H s ON s.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
+                               "k.Sil = 0 ORDER BY k.Kayit_No"),
+                {fis.no});
+        q.calistir();
+        QStringList satirlar;
+        while (q.sonraki()) {
+            const auto n = [&](int i) { return QString::number(q.deger(i).toDouble(), 'g', 12); };
+            satirlar << n(0) + QLatin1Char('/') + n(1) << n(2) + QLatin1Char('/') + n(3);
+        }
+        // The exit row takes it out, the entry row puts the same in.
+        EXPECT_EQ(satirlar, (QStringList{d.beklenen, QStringLiteral("0/0"), QStringLiteral("0/0"),
+                                         d.beklenen}));
+        // Loaded again, the line shows what it moved and saves unchanged.
+        std::optional<DepoAktarimi> y = depoAktarimiYukle(sirket(), fis.no);
+        ASSERT_TRUE(y);
+        EXPECT_EQ(Ondalik::oku(y->satirlar[0].miktar), Ondalik::oku(QLatin1String(d.miktar)));
+    }
 }
 
 // A second save of the same lines rewrites their rows in place; a changed line is rewritten, a
@@ -246,13 +323,16 @@ TEST_P(DepoAktarimiTest, RedHicbirSeyYazmaz) {
 }
 
 // A transfer loaded and saved again keeps the stored quantity of every line the user left,
-// whatever the quantity mask shows of it: 0,125 shown as 0,13 stays 0,125; saved with two
-// quantity decimals and saved again with none, 2,5 shown as 3 stays 2,5 and 30 Koli keep their
-// 2,5 Adet. A line whose quantity is changed takes the new one, and a line typed now moves its
-// first-unit quantity to no decimals: 30 Koli are 3 Adet, and 3 Koli, none, are refused.
+// whatever the quantity mask shows of it: saved with three quantity decimals and loaded under
+// two, 0,125 shown as 0,13 stays 0,125; saved with two and saved again with none, 2,5 shown as 3
+// stays 2,5 and 30 Koli keep their 2,5 Adet. A line whose quantity is changed takes the new one,
+// and a line typed now is whole in the first unit at no decimals: 36 Koli are 3 Adet, and
+// 3 Koli, none, are refused.
 TEST_P(DepoAktarimiTest, DuzeltilmeyenMiktarKorunur) {
+    haneYaz(6, 3);  // MIKTARKSR
     DepoAktarimi fis{{}, {satir("0002", "0,125", "Adet"), satir("0002", "1", "Adet")}};
     ASSERT_EQ(kaydet(fis), QString());
+    haneYaz(6, 2);
     std::optional<DepoAktarimi> y = depoAktarimiYukle(sirket(), fis.no);
     ASSERT_TRUE(y);
     EXPECT_EQ(y->satirlar[0].miktar, "0,13");
@@ -275,10 +355,10 @@ TEST_P(DepoAktarimiTest, DuzeltilmeyenMiktarKorunur) {
     EXPECT_EQ(y->satirlar[1].miktar, "30");
     ASSERT_EQ(kaydet(*y), QString());
     EXPECT_EQ(kayitlar(ikinci.no), ilkKayit);
-    y->satirlar.push_back(satir("0001", "30", "Koli"));
+    y->satirlar.push_back(satir("0001", "36", "Koli"));
     ASSERT_EQ(kaydet(*y), QString());
-    EXPECT_EQ(kayitlar(ikinci.no).value(4), cikis("0001", "01", "3", "30", "Koli"));
-    EXPECT_EQ(kayitlar(ikinci.no).value(5), giris("0001", "02", "3", "30", "Koli"));
+    EXPECT_EQ(kayitlar(ikinci.no).value(4), cikis("0001", "01", "3", "36", "Koli"));
+    EXPECT_EQ(kayitlar(ikinci.no).value(5), giris("0001", "02", "3", "36", "Koli"));
     // The same text in the other unit is a change: 3 Koli are a quarter Adet, none to no
     // decimals, a move of nothing. The save refuses it and the stored rows stay.
     y->satirlar[0].birim = QStringLiteral("Koli");
@@ -306,15 +386,18 @@ TEST_P(DepoAktarimiTest, DegismezlerKorunur) {
             for (int i = 0; i <= static_cast<int>(rastgele.bounded(3)); ++i) {
                 const bool yon = rastgele.bounded(2) == 0;
                 const bool koli = rastgele.bounded(2) == 0;
-                f.satirlar.push_back(
-                    satir(koli ? "0001" : "0002", QString::number(1 + rastgele.bounded(12)),
-                          koli ? "Koli" : "Adet", yon ? "01" : "02", yon ? "02" : "01"));
+                // Koli by threes: a quarter Adet and more, whole at two decimals.
+                f.satirlar.push_back(satir(koli ? "0001" : "0002",
+                                           QString::number(koli ? 3 * (1 + rastgele.bounded(4))
+                                                                : 1 + rastgele.bounded(12)),
+                                           koli ? "Koli" : "Adet", yon ? "01" : "02",
+                                           yon ? "02" : "01"));
             }
             ASSERT_EQ(kaydet(f), QString());
             fisler.push_back(f);
         } else if (is == 1) {
             DepoAktarimi& f = fisler[static_cast<int>(rastgele.bounded(fisler.size()))];
-            f.satirlar[0].miktar = QString::number(1 + rastgele.bounded(9));
+            f.satirlar[0].miktar = QString::number(3 * (1 + rastgele.bounded(3)));
             ASSERT_EQ(kaydet(f), QString());
         } else {
             DepoAktarimi& f = fisler[static_cast<int>(rastgele.bounded(fisler.size()))];
@@ -334,8 +417,7 @@ TEST_P(DepoAktarimiTest, DegismezlerKorunur) {
                     }
                     double q = Ondalik::oku(s.miktar)->sayi();
                     if (s.birim == QLatin1String("Koli")) {
-                        // A twelfth of the Koli, to the two quantity decimals.
-                        q = std::round(q / 12 * 100) / 100;
+                        q = q / 12;
                     }
                     subeye += s.depo2 == QLatin1String("02") ? q : -q;
                 }

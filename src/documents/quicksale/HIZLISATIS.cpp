@@ -171,6 +171,7 @@ void HIZLISATIS::baglantilariKur() {
     connect(StyleButon7, &QPushButton::clicked, this, [this] { KARTKAYDET(); });
     TxtKKTtr->installEventFilter(this);
     connect(TxtKKTtr, &QLineEdit::editingFinished, this, [this] { kartTutariBirakildi(); });
+    connect(TxtKKTtr, &QLineEdit::textEdited, this, [this] { kartTutariYazildi_ = true; });
 }
 
 void HIZLISATIS::yetkiUygula(int cevap) {
@@ -211,6 +212,7 @@ void HIZLISATIS::yeni() {
     const bool kdvDahil = OpKdv->isChecked();
     YENI_Click();
     TxtOdKyt->clear();
+    kartTutariniBosalt();
     Cmbİslm->setEditText(tur);
     turDegisti();
     try {
@@ -267,15 +269,22 @@ void HIZLISATIS::posDoldur() {
     }
 }
 
+QString HIZLISATIS::kartMaskesi() const {
+    return model().maskeler.tutarMaskesi(CmbPrBrm->currentText()).value_or(model().maskeler.tutar);
+}
+
 void HIZLISATIS::kartTutariBirakildi() {
-    const QString maske =
-        model().maskeler.tutarMaskesi(CmbPrBrm->currentText()).value_or(model().maskeler.tutar);
     const std::optional<Ondalik> tutar = Ondalik::oku(TxtKKTtr->text().trimmed());
     if (tutar) {
-        TxtKKTtr->setText(tutar->bicimle(maske));
+        TxtKKTtr->setText(tutar->bicimle(kartMaskesi()));
     } else {
         TxtKKTtr->setText(TxtGnTplm->text());
     }
+}
+
+void HIZLISATIS::kartTutariniBosalt() {
+    TxtKKTtr->clear();
+    kartTutariYazildi_ = false;
 }
 
 void HIZLISATIS::birimleriEkle(const EvrakStokKarti& kart) {
@@ -450,7 +459,8 @@ bool HIZLISATIS::kaydet() {
         if (CmbPos->count() == 0) {
             posDoldur();
         }
-        if (TxtKKTtr->text().trimmed().isEmpty()) {
+        // This sale's grand total, unless an amount was typed for this sale.
+        if (!kartTutariYazildi_) {
             TxtKKTtr->setText(TxtGnTplm->text());
         }
         Frames2->show();
@@ -473,7 +483,7 @@ void HIZLISATIS::KARTKAYDET() {
     }
 }
 
-bool HIZLISATIS::belgeyiKaydetKartla(bool kartla) {
+HizliBelge HIZLISATIS::pencereBelgesi(bool kartla) const {
     HizliBelge b;
     b.digerSatis = OpKdvVar->isChecked();
     b.pesin = OpPsn->isChecked();
@@ -486,6 +496,18 @@ bool HIZLISATIS::belgeyiKaydetKartla(bool kartla) {
         }
         b.kartTutari = Ondalik::oku(TxtKKTtr->text().trimmed());
     }
+    return b;
+}
+
+void HIZLISATIS::odemeyiGoster(const HizliBelge& b) {
+    TxtOdKyt->setText(b.odemeKayitNo);
+    OpKK->blockSignals(true);
+    OpKK->setChecked(b.kartla);
+    OpKK->blockSignals(false);
+}
+
+bool HIZLISATIS::belgeyiKaydetKartla(bool kartla) {
+    HizliBelge b = pencereBelgesi(kartla);
     const bool sonuc = belgeyiKaydet(
         HizliSatisMesaji::NumaraYok,
         [&b](const QSqlDatabase& db, EvrakModeli& m) {
@@ -500,10 +522,7 @@ bool HIZLISATIS::belgeyiKaydetKartla(bool kartla) {
             return m.baslik.tur == HizliSatisTuru && m.secenekler.taksitli;
         });
     if (sonuc) {
-        TxtOdKyt->setText(b.odemeKayitNo);
-        OpKK->blockSignals(true);
-        OpKK->setChecked(b.kartla);
-        OpKK->blockSignals(false);
+        odemeyiGoster(b);
     }
     return sonuc;
 }
@@ -532,6 +551,13 @@ void HIZLISATIS::evrakAc() {
             CmbPos->setCurrentIndex(CmbPos->findText(y->pos->ad));
         }
         HESAPLA();
+        // What was paid by card stays what a save posts; paid in full, it follows the total.
+        kartTutariniBosalt();
+        if (y->kartTutari) {
+            TxtKKTtr->setText(y->kartTutari->bicimle(kartMaskesi()));
+            kartTutariYazildi_ =
+                *y->kartTutari != hizliToplamlar(model(), hizliPolitika().kdvYok).genelToplam;
+        }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -547,6 +573,7 @@ void HIZLISATIS::sil() {
                        return hizliBelgeSil(db, no, surum, odeme, oturum().AktifKullanici);
                    })) {
         TxtOdKyt->clear();
+        kartTutariniBosalt();
     }
 }
 
@@ -558,14 +585,14 @@ bool HIZLISATIS::kalemiCikar(int satir) {
     if (pencereYetkisi(this) != YetkiTam) {
         return false;
     }
-    const auto kayitli = std::count_if(m.kalemler().begin(), m.kalemler().end(),
-                                       [](const EvrakKalemi& k) { return kayitNoVar(k.kayitNo); });
-    if (kayitli == 1) {
+    // The last line of the sale goes with the sale; lines typed beside it are a sale still.
+    if (m.kalemSayisi() == 1) {
         sil();
         return false;
     }
-    HizliBelge b;
-    b.model = m;
+    basligiModeleYaz();
+    HizliBelge b = pencereBelgesi(OpKK->isChecked() && Cmbİslm->currentText() == HizliSatisTuru);
+    b.model = model();
     if (!kayitBasarili([&b, satir](const QSqlDatabase& db) {
             return hizliKalemSil(db, b, satir, oturum().AktifKullanici);
         })) {
@@ -574,7 +601,16 @@ bool HIZLISATIS::kalemiCikar(int satir) {
     model() = std::move(b.model);
     TxtKdvKyt->setText(model().baslik.kdvKayitNo);
     TxtIskKyt->setText(model().baslik.iskKayitNo);
-    TxtOdKyt->setText(b.odemeKayitNo);
+    odemeyiGoster(b);
+    if (b.kartla && b.kartTutari) {
+        TxtKKTtr->setText(b.kartTutari->bicimle(kartMaskesi()));
+    }
+    // An instalment sale's plan is made again over the new total, as after a save.
+    if (model().baslik.tur == HizliSatisTuru && model().secenekler.taksitli) {
+        HESAPLA();
+        TAKSITAC();
+        taksitPlaniniYukle();
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/EvrakPenceresi.h"
+#include "documents/quicksale/HizliSatisMotoru.h"
 
 class QCheckBox;
 class QComboBox;
@@ -47,8 +48,8 @@ class HIZLISATIS : public EvrakPenceresi {
     // A scan takes the card of that barcode or second code at the type's price; in quick-barcode
     // mode it adds the line at once.
     void barkodAra() override;
-    // A line of the stored sale goes at once with its postings; its last stored line goes with
-    // the sale, asked as "Sil" asks.
+    // A line of the stored sale goes at once: the sale is stored as shown without it. Its last
+    // line goes with the sale, asked as "Sil" asks.
     bool kalemiCikar(int satir) override;
 
   private:
@@ -73,10 +74,19 @@ class HIZLISATIS : public EvrakPenceresi {
     // document is described by its type.
     void turDegisti();
     void kartTutariBirakildi();
+    QString kartMaskesi() const;
+    // A new sale on screen: the card panel proposes its grand total again.
+    void kartTutariniBosalt();
+    // The sale on screen with its payment options; by card with the panel's POS and amount.
+    HizliBelge pencereBelgesi(bool kartla) const;
+    // The payment a save or a removal left: its key and the card tick.
+    void odemeyiGoster(const HizliBelge& b);
     bool belgeyiKaydetKartla(bool kartla);
     void sil();
 
     bool barkodOkundu_ = false;
+    // An amount was typed into the card panel for the sale on screen, or loaded with it.
+    bool kartTutariYazildi_ = false;
 };
 
 }  // namespace onm

@@ -488,62 +488,6 @@ void hizliYaz(const QSqlDatabase& db, HizliBelge& b, const HizliTur& tur,
     b.model.baslik.surum = belgeSurumu(db, b.model.baslik.kayitliNo.trimmed(), hizliTurleri(tur));
 }
 
-// The stored document under the window's number and type, read as the window loads it (with
-// the window's masks), for a rewrite inside the caller's transaction.
-HizliBelge kayitliBelge(const QSqlDatabase& db, const EvrakModeli& pencere) {
-    FaturaYuklemeIstegi istek;
-    istek.evrakNo = pencere.baslik.kayitliNo.trimmed();
-    istek.maskeler = pencere.maskeler;
-    istek.tur = pencere.baslik.tur;
-    std::optional<YuklenenHizliBelge> y = hizliBelgeYukle(db, istek);
-    if (!y) {
-        throw KayitReddi{SurumMesaji::Belge};
-    }
-    HizliBelge b;
-    EvrakModeli& m = b.model;
-    m.maskeler = pencere.maskeler;
-    m.kdvDahilToplamBrut = pencere.kdvDahilToplamBrut;
-    m.baslik = y->fatura.baslik;
-    m.secenekler = y->fatura.secenekler;
-    m.secenekler.taksitli = y->fatura.taksitVar;
-    m.secenekler.lotKullan = pencere.secenekler.lotKullan;
-    m.kalemleriYukle(std::move(y->fatura.kalemler));
-    b.digerSatis = y->digerSatis;
-    b.pesin = y->pesin;
-    b.kartla = y->kartla;
-    b.pos = y->pos;
-    b.odemeKayitNo = y->odemeKayitNo;
-    return b;
-}
-
-// Where the stored line of that record stands in the document; the record being gone means
-// the document changed since it was loaded.
-int kalemSirasi(const EvrakModeli& m, const QString& kayitNo) {
-    for (int i = 0; i < m.kalemSayisi(); ++i) {
-        if (m.kalem(i).kayitNo.trimmed() == kayitNo) {
-            return i;
-        }
-    }
-    throw KayitReddi{SurumMesaji::Belge};
-}
-
-// The window's document takes what a rewrite of the stored one left: its version, the record
-// numbers of its totals and of its stored lines' costs.
-void kayitNolariniAl(EvrakModeli& pencere, const EvrakModeli& kayitli) {
-    pencere.baslik.surum = kayitli.baslik.surum;
-    pencere.baslik.planSurumu = kayitli.baslik.planSurumu;
-    pencere.baslik.kdvKayitNo = kayitli.baslik.kdvKayitNo;
-    pencere.baslik.iskKayitNo = kayitli.baslik.iskKayitNo;
-    for (int i = 0; i < pencere.kalemSayisi(); ++i) {
-        const QString no = pencere.kalem(i).kayitNo.trimmed();
-        for (const EvrakKalemi& k : kayitli.kalemler()) {
-            if (k.kayitNo.trimmed() == no && kayitNoVar(no)) {
-                pencere.kayitNolariniYaz(i, no, k.maliyetKayitNo);
-            }
-        }
-    }
-}
-
 std::optional<QString> kaydetTurle(const QSqlDatabase& db, HizliBelge& belge, const HizliTur& tur,
                                    const QString& kullanici) {
     HizliBelge kopya = belge;
@@ -626,22 +570,17 @@ std::optional<QString> hizliKalemSil(const QSqlDatabase& db, HizliBelge& belge, 
     if (tur == nullptr || !tur->seriP) {
         return BelgeMesaji::TurSeciniz;
     }
-    HizliBelge kayitli;
-    try {
-        Islem islem(db);
-        surumuDenetle(db, m.baslik.kayitliNo, m.baslik.surum, *tur);
-        kayitli = kayitliBelge(db, m);
-        kayitli.model.kalemSil(kalemSirasi(kayitli.model, kayitNo));
-        hizliYaz(db, kayitli, *tur, kullanici);
-        islem.onayla();
-    } catch (const KayitReddi& ret) {
-        return ret.mesaj;
+    HizliBelge kalan = belge;
+    kalan.model.kalemSil(sira);
+    // What was paid by card stays paid, but never more than the sale now comes to.
+    if (kalan.kartla && kalan.kartTutari) {
+        const Ondalik genel = toplamlar(kalan.model, kalan.digerSatis).genelToplam;
+        kalan.kartTutari = std::min(*kalan.kartTutari, genel);
     }
-    // Voided already: no later save voids it again.
-    m.kalemSil(sira);
-    m.silinecekleriTemizle();
-    kayitNolariniAl(m, kayitli.model);
-    belge.odemeKayitNo = kayitli.odemeKayitNo;
+    if (const auto ret = kaydetTurle(db, kalan, *tur, kullanici)) {
+        return ret;
+    }
+    belge = std::move(kalan);
     return std::nullopt;
 }
 
@@ -705,8 +644,9 @@ std::optional<YuklenenHizliBelge> hizliBelgeYukle(const QSqlDatabase& db,
         return y;
     }
     Sorgu s(db,
-            QStringLiteral("SELECT Kayit_No, islem_Kod, B_Hs, B_Gr, B_MID FROM Kayit WHERE "
-                           "Kayit_No = ?"),
+            QStringLiteral("SELECT k.Kayit_No, k.islem_Kod, k.B_Hs, k.B_Gr, k.B_MID, c.Tutar_Ytl "
+                           "FROM Kayit k LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE "
+                           "k.Kayit_No = ?"),
             {kayitNoSayisi(odeme)});
     s.calistir();
     if (s.sonraki()) {
@@ -716,6 +656,7 @@ std::optional<YuklenenHizliBelge> hizliBelgeYukle(const QSqlDatabase& db,
         if (y.kartla) {
             y.pos =
                 kayitliHesap(db, s.deger(2).toInt(), s.deger(3).toString(), s.deger(4).toString());
+            y.kartTutari = Ondalik::sayidan(s.deger(5).toDouble());
         }
     }
     return y;

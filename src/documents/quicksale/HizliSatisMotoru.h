@@ -80,6 +80,7 @@ struct YuklenenHizliBelge {
     bool pesin = false;
     bool kartla = false;
     std::optional<KasaHesabi> pos;
+    std::optional<Ondalik> kartTutari;  // what its card collection posted
     QString odemeKayitNo;
 };
 
@@ -98,14 +99,15 @@ int hizliBelgeSil(const QSqlDatabase& db, const QString& evrakNo, const QString&
                   const QString& odemeKayitNo, const QString& kullanici);
 
 // Removes line `sira` of the document the window holds. A line of the stored document goes at
-// once, in one transaction: its record and its cost record voided, and the stored document
-// rewritten without it (its stock back, the VAT, rounding and payment records at the new
-// total), the other lines as stored whatever the window changed in them. The window's document
-// then holds the new version and record numbers, and the payment key in `odemeKayitNo`. A
-// stored document no longer in the version the window loaded refuses (SurumMesaji::Belge); the
-// removal of its last stored line refuses as a save without lines does (the document's delete,
-// hizliBelgeSil, is that). A refusal writes nothing and leaves the window's document as it was.
-// Throws VeriHatasi after rolling back.
+// once: the document is saved as the window holds it without that line, in one transaction,
+// as hizliBelgeKaydet saves it (the line's records voided, lines typed or changed beside it
+// written, the VAT, cost and payment records at the new total, the instalment plan kept), so the
+// stored sale and the window show one total. A card payment keeps its amount, at most the new
+// grand total. The window's document then holds the new version and record numbers, and the
+// payment key in `odemeKayitNo`. A stored document no longer in the version the window loaded
+// refuses (SurumMesaji::Belge); a removal that leaves no line refuses as a save without lines
+// does (the document's delete, hizliBelgeSil, is that). A refusal writes nothing and leaves the
+// window's document as it was. Throws VeriHatasi after rolling back.
 std::optional<QString> hizliKalemSil(const QSqlDatabase& db, HizliBelge& belge, int sira,
                                      const QString& kullanici);
 
