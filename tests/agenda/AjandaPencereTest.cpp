@@ -508,7 +508,9 @@ TEST_P(AjandaPenceresi, SilinmisGirdiPencereyiOlduguGibiBirakir) {
     ASSERT_EQ(p->TxtId->text(), sabah);
 
     test::baskaKullanici([&](const QSqlDatabase& baska) {
-        ASSERT_EQ(ajandaSil(baska, aksam.toLongLong()), std::nullopt);
+        const std::optional<AjandaGirdisi> g = ajandaOku(baska, aksam.toLongLong());
+        ASSERT_TRUE(g.has_value());
+        ASSERT_EQ(ajandaSil(baska, aksam.toLongLong(), g->surum), std::nullopt);
     });
     mesajlar.mesajlar.clear();
     ciftTikla(liste->GRID1, aksamSatiri, 3);
