@@ -202,6 +202,7 @@ void SIRKETAC::kaydiGoster(const QString& kod, const SirketKaydi& k) {
     // The code is the company's own name in the storage: the one a later save may move.
     CODETEXT->setText(kod);
     Text1->setText(kod);
+    surum_ = k.surum;
     ADTEXT->setText(k.ad);
     ADRTEXT->setText(k.adres);
     VDTEXT->setText(k.vd);
@@ -240,6 +241,7 @@ void SIRKETAC::LOGO_Click() {
 
 void SIRKETAC::YENI_Click() {
     SecilenLogo.clear();
+    surum_.clear();
     resimGoster(varsayilanLogo());
     for (QLineEdit* k : {Text1, ADRTEXT, CODETEXT, ADTEXT, VDTEXT, VNTEXT}) {
         k->clear();
@@ -263,6 +265,7 @@ void SIRKETAC::KAYDET_Click() {
     f.bilgi.web = TxtWeb->text();
     f.bilgi.email = TxtEmail->text();
     f.secilenLogo = SecilenLogo;
+    f.surum = surum_;
     if (!sirketFormuGecerli(f)) {
         return;
     }
@@ -272,6 +275,7 @@ void SIRKETAC::KAYDET_Click() {
     if (sonuc.tur != SirketSonucu::Kaydedildi) {
         return;
     }
+    surum_ = sonuc.surum;
     mesajGoster(SirketKaydedildi);
     pencereyiKapat(this);
     girisineDon();
@@ -301,7 +305,7 @@ void SIRKETAC::Sil__Click() {
     if (Text1->text().trimmed().isEmpty()) {
         return;
     }
-    if (!SIRKETSIL(Text1->text())) {
+    if (!SIRKETSIL(Text1->text(), surum_)) {
         return;
     }
     mesajGoster(SirketSilindi);

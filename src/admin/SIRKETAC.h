@@ -87,6 +87,9 @@ class SIRKETAC : public QWidget {
     void resimGoster(const QString& dosya);
     void kaydiGoster(const QString& kod, const SirketKaydi& kayit);
 
+    // The version of the shown company's record as loaded or last saved: a save or delete
+    // over another administrator's change since is refused.
+    QString surum_;
     static QPointer<SIRKETAC> ornek_;
 };
 

@@ -18,6 +18,7 @@
 #include "core/HataRaporu.h"
 #include "core/Ortam.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
@@ -179,6 +180,37 @@ void resmiYerlestir(const QString& gecici, const QString& kod) {
                 DosyaErisimHatasi, sirketResmi(kod));
 }
 
+// What the company window writes of the one company row, as one record: the start numbers
+// and the lot switch are moved by other windows (an invoice moves its start number), so they
+// never make this window's save stale.
+SurumKaynagi sirketKaynagi() {
+    return {QStringLiteral("SELECT SIRKETCODE, SIRKETAD, Adres, il, VD, VN, DONEM, Tel1, Fax, "
+                           "Web, email, AKTIVE, LOGO FROM SIRKET"),
+            QStringLiteral("SELECT SIRKETCODE FROM SIRKET"),
+            {}};
+}
+
+// The one rule over the shown company's record, asked first inside the write's transaction.
+void kaydiDenetle(const QSqlDatabase& db, const QString& surum) {
+    if (const std::optional<QString> ret = kayitReddi(kayitDurumu(db, sirketKaynagi(), surum),
+                                                      SurumMesaji::Acilmamis, SurumMesaji::Kayit)) {
+        throw KayitReddi{*ret};
+    }
+}
+
+using SirketYazimi = std::function<std::optional<QString>(const QSqlDatabase&)>;
+
+// A writer whose refusal by the version rule is told as its other refusals are.
+SirketYazimi reddiSoyler(SirketYazimi is) {
+    return [is = std::move(is)](const QSqlDatabase& db) -> std::optional<QString> {
+        try {
+            return is(db);
+        } catch (const KayitReddi& ret) {
+            return ret.mesaj;
+        }
+    };
+}
+
 // Writes the one company record: the row there is rewritten, an empty table gets one.
 void kaydiYaz(const QSqlDatabase& db, const QString& kod, const SirketKaydi& b) {
     const std::initializer_list<QVariant> degerler = {kirp(b.il, 40),
@@ -228,6 +260,22 @@ void sirketteYaz(const VeritabaniAdresi& adres,
 
 void kaydiYaz(const VeritabaniAdresi& adres, const QString& kod, const SirketKaydi& b) {
     sirketteYaz(adres, [&](const QSqlDatabase& db) { kaydiYaz(db, kod, b); });
+}
+
+// Rewrites the shown company's record while it is the version the window loaded, then runs
+// `sonra` in the same transaction; answers the record's version after.
+QString kaydiYenile(const VeritabaniAdresi& adres, const QString& kod, const SirketFormu& f,
+                    const std::function<void()>& sonra = {}) {
+    QString surum;
+    sirketteYaz(adres, [&](const QSqlDatabase& db) {
+        kaydiDenetle(db, f.surum);
+        kaydiYaz(db, kod, f.bilgi);
+        if (sonra) {
+            sonra();
+        }
+        surum = surumOku(db, sirketKaynagi());
+    });
+    return surum;
 }
 
 // The template copied under the code; undone by removing the copy.
@@ -293,7 +341,7 @@ bool acikSirketMi(const QString& kod) {
            (!o.SirketBaglanti.bos() && o.SirketBaglanti.anahtar() == sirketAdresi(kod).anahtar());
 }
 
-void sirketiTasi(const QString& eski, const QString& yeni, const SirketFormu& f) {
+QString sirketiTasi(const QString& eski, const QString& yeni, const SirketFormu& f) {
     GeriAlma geri;
     sirketiYenidenAdlandir(depoAdi(eski), depoAdi(yeni));
     geri.ekle([eski, yeni] {
@@ -301,9 +349,10 @@ void sirketiTasi(const QString& eski, const QString& yeni, const SirketFormu& f)
         sirketiYenidenAdlandir(depoAdi(yeni), depoAdi(eski));
     });
     const QString resim = resmiHazirla(yeni, f.secilenLogo, geri);
-    // The record's transaction stays open until the links have moved.
-    sirketteYaz(sirketAdresi(yeni), [&](const QSqlDatabase& db) {
-        kaydiYaz(db, yeni, f.bilgi);
+    // The record's transaction stays open until the links have moved. The database can only
+    // be renamed with no connection to it, so the record is compared under its new name: a
+    // refusal renames it back.
+    const QString surum = kaydiYenile(sirketAdresi(yeni), yeni, f, [&] {
         const QString tasi =
             QStringLiteral("UPDATE SRKTUSERS SET SIRKETCODE = ? WHERE SIRKETCODE = ?");
         calistir(sistemVeritabani(), tasi, {yeni, eski});
@@ -311,14 +360,16 @@ void sirketiTasi(const QString& eski, const QString& yeni, const SirketFormu& f)
     });
     resmiYerlestir(resim, yeni);
     geri.tamamla();
+    return surum;
 }
 
-void sirketiGuncelle(const QString& kod, const SirketFormu& f) {
+QString sirketiGuncelle(const QString& kod, const SirketFormu& f) {
     GeriAlma geri;
     const QString resim = resmiHazirla(kod, f.secilenLogo, geri);
-    kaydiYaz(sirketAdresi(kod), kod, f.bilgi);
+    const QString surum = kaydiYenile(sirketAdresi(kod), kod, f);
     resmiYerlestir(resim, kod);
     geri.tamamla();
+    return surum;
 }
 
 }  // namespace
@@ -388,6 +439,7 @@ std::optional<QString> kayitliSirket(const QString& kod) {
 
 std::optional<SirketKaydi> sirketKaydiOku(const VeritabaniAdresi& adres) {
     const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
+    const TutarliOkuma tutarli(db);
     Sorgu s(db, QStringLiteral("SELECT SIRKETCODE, SIRKETAD, Adres, il, VD, VN, DONEM, Tel1, Fax, "
                                "Web, email, LOGO, Ftr_Bas, Fis_Bas FROM SIRKET"));
     s.calistir();
@@ -402,6 +454,7 @@ std::optional<SirketKaydi> sirketKaydiOku(const VeritabaniAdresi& adres) {
     }
     k.ftrBas = s.deger(12);
     k.fisBas = s.deger(13);
+    k.surum = surumOku(db, sirketKaynagi());
     return k;
 }
 
@@ -496,7 +549,7 @@ SirketKaydetSonucu SIRKETKAYDET(const SirketFormu& form) {
     const QString kod = sonuc.kod;
     const QString eski = sonuc.eskiKod;
     kayitBasarili(oturum().SistemBaglanti, VeritabaniTuru::Sistem,
-                  [&](const QSqlDatabase&) -> std::optional<QString> {
+                  reddiSoyler([&](const QSqlDatabase&) -> std::optional<QString> {
                       if (!gecerliVeritabaniAdi(kod)) {
                           return GecersizSirketKodu;
                       }
@@ -507,6 +560,7 @@ SirketKaydetSonucu SIRKETKAYDET(const SirketFormu& form) {
                           return AcikSirketDegismez;
                       }
                       const std::optional<QString> sahibi = kayitliSirket(kod);
+                      QString surum;
                       if (eski.isEmpty()) {
                           if (sahibi) {
                               sonuc = {SirketSonucu::KodBaskasinin, QString(), QString()};
@@ -517,24 +571,24 @@ SirketKaydetSonucu SIRKETKAYDET(const SirketFormu& form) {
                           // The company shown is gone: nothing of another one is touched.
                           return SirketeUlasilamiyor;
                       } else if (kod == eski) {
-                          sirketiGuncelle(kod, form);
+                          surum = sirketiGuncelle(kod, form);
                       } else if (sahibi && *sahibi != eski) {
                           sonuc = {SirketSonucu::KodBaskasinin, eski, eski};
                           return KodBaskaSirketin;
                       } else {
-                          sirketiTasi(eski, kod, form);
+                          surum = sirketiTasi(eski, kod, form);
                       }
-                      sonuc = {SirketSonucu::Kaydedildi, kod, kod};
+                      sonuc = {SirketSonucu::Kaydedildi, kod, kod, surum};
                       return std::nullopt;
-                  });
+                  }));
     return sonuc;
 }
 
-bool SIRKETSIL(const QString& kodMetni) {
+bool SIRKETSIL(const QString& kodMetni, const QString& surum) {
     const QString kod = kodMetni.trimmed();
     return kayitBasarili(
         oturum().SistemBaglanti, VeritabaniTuru::Sistem,
-        [&](const QSqlDatabase& db) -> std::optional<QString> {
+        reddiSoyler([&](const QSqlDatabase& db) -> std::optional<QString> {
             if (!gecerliVeritabaniAdi(kod) || kayitliSirket(kod) != kod) {
                 throw VeriHatasi(DosyaBulunamadi, kod);
             }
@@ -544,6 +598,10 @@ bool SIRKETSIL(const QString& kodMetni) {
             if (acikSirketMi(kod)) {
                 return AcikSirketDegismez;
             }
+            // Compared, then renamed: the database can only be renamed with no connection to
+            // it, so no transaction spans both.
+            sirketteYaz(sirketAdresi(kod),
+                        [&](const QSqlDatabase& sirket) { kaydiDenetle(sirket, surum); });
             GeriAlma geri;
             const QString silinmis = silinmisAd(kod);
             sirketiYenidenAdlandir(depoAdi(kod), silinmis);
@@ -551,7 +609,7 @@ bool SIRKETSIL(const QString& kodMetni) {
             calistir(db, QStringLiteral("DELETE FROM SRKTUSERS WHERE SIRKETCODE = ?"), {kod});
             geri.tamamla();
             return std::nullopt;
-        });
+        }));
 }
 
 QStringList hesapYillari(int buYil) {

@@ -58,9 +58,13 @@ struct SirketKaydi {
     QString logo;
     QVariant ftrBas;
     QVariant fisBas;
+    // The version of what the company window writes of the row, read with it; the start
+    // numbers and the lot switch, which other windows move, are not part of it.
+    QString surum;
 };
 
-// The first SIRKET row of the database, or nothing when the table is empty. Throws VeriHatasi.
+// The first SIRKET row of the database with its version, or nothing when the table is empty.
+// Throws VeriHatasi.
 std::optional<SirketKaydi> sirketKaydiOku(const VeritabaniAdresi& adres);
 
 // One row of the company list.
@@ -83,6 +87,7 @@ struct SirketFormu {
     QString eskiKod;  // the code of the company shown; empty for a new company
     SirketKaydi bilgi;
     QString secilenLogo;  // the picture chosen since the window opened or "Yeni"
+    QString surum;        // the version of the record the window loaded (SirketKaydi::surum)
 };
 
 enum class SirketSonucu {
@@ -95,6 +100,7 @@ struct SirketKaydetSonucu {
     SirketSonucu tur = SirketSonucu::Durdu;
     QString kod;      // what the code box shows afterwards
     QString eskiKod;  // what the old-code box holds afterwards
+    QString surum;    // the record's version after a save: the window's next save is its own
 };
 
 // Whether the logged-in user may create a company: an administrator, or write rights on the
@@ -110,12 +116,17 @@ bool giristeSirketAcilabilir();
 // Creates a company (template copy, record, the creator's link, picture), or rewrites the
 // shown one, moving it to a changed code with everybody's links. Each is one unit: what
 // failed half-way is undone, a copied database included. The rights above are checked here;
-// the open company is never moved.
+// the open company is never moved. The shown company's record must still be the version
+// `form.surum` the window loaded (kayitDurumu): another administrator's change since is
+// refused with SurumMesaji::Kayit and nothing is written, nor moved.
 SirketKaydetSonucu SIRKETKAYDET(const SirketFormu& form);
 // Keeps the company's database under a deleted name (<code>.SIL) and removes its links, so
 // that no list and no login offers it. Needs the rights above; the open company is never
-// deleted. Refusals and errors are shown; whether it was done.
-bool SIRKETSIL(const QString& kod);
+// deleted. The record must still be the version `surum` the window loaded, compared just
+// before the database is renamed (a rename runs outside any transaction): a company another
+// administrator changed since is refused with SurumMesaji::Kayit and kept. Refusals and
+// errors are shown; whether it was done.
+bool SIRKETSIL(const QString& kod, const QString& surum);
 
 // The validity checks of the company window, in their order; the first that fails is shown.
 bool sirketFormuGecerli(const SirketFormu& form);

@@ -20,8 +20,10 @@
 #include "core/HataRaporu.h"
 #include "core/Ortam.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "core/Yetki.h"
 #include "ortak/BaglantiKopmasi.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
@@ -41,6 +43,16 @@ class SirketTesti : public test::YonetimTesti {
     }
     QStringList resimler() const {
         return QDir(klasor.filePath(QStringLiteral("images"))).entryList(QDir::Files);
+    }
+    // The version of the company's record as a window loads it.
+    static QString surum(const QString& k) { return sirketKaydiOku(sirketAdresi(k))->surum; }
+    // The form of the shown company `eski` as its window loaded it, saved under `k`.
+    static SirketFormu duzenleme(const QString& eski, const QString& k,
+                                 const QString& ad = QStringLiteral("Deneme A.Ş.")) {
+        SirketFormu f = form(k, ad);
+        f.eskiKod = eski;
+        f.surum = surum(eski);
+        return f;
     }
 };
 
@@ -79,8 +91,8 @@ TEST_P(SirketTesti, OlusturAdiniDegistirSil) {
              {QStringLiteral("002"), a});
     Baglanti::kapat(sirketAdresi(a));
     const QString b = kod(QStringLiteral("B2"));
-    f = form(b, QStringLiteral("Yeni Ad"));
-    f.eskiKod = a;
+    f = duzenleme(a, b, QStringLiteral("Yeni Ad"));
+    Baglanti::kapat(sirketAdresi(a));
     ASSERT_EQ(SIRKETKAYDET(f).tur, SirketSonucu::Kaydedildi)
         << mesajlar.mesajlar.join("|").toStdString();
     EXPECT_FALSE(depodaVar(depo(a)));
@@ -91,8 +103,9 @@ TEST_P(SirketTesti, OlusturAdiniDegistirSil) {
     EXPECT_EQ(baglantiSayisi(b), 2);
 
     // Deleting keeps the database under another name; nothing offers it any more.
+    const QString bSurumu = surum(b);
     Baglanti::kapat(sirketAdresi(b));
-    EXPECT_TRUE(SIRKETSIL(b));
+    EXPECT_TRUE(SIRKETSIL(b, bSurumu));
     EXPECT_FALSE(depodaVar(depo(b)));
     EXPECT_TRUE(depodaVar(b + QStringLiteral(".SIL")));
     EXPECT_EQ(baglantiSayisi(b), 0);
@@ -102,8 +115,9 @@ TEST_P(SirketTesti, OlusturAdiniDegistirSil) {
     // The same code again is a new company, and a second deletion finds a free name.
     EXPECT_EQ(SIRKETKAYDET(form(b)).tur, SirketSonucu::Kaydedildi);
     EXPECT_EQ(sirketKaydiOku(sirketAdresi(b))->ad, QStringLiteral("Deneme A.Ş."));
+    const QString yeniSurum = surum(b);
     Baglanti::kapat(sirketAdresi(b));
-    EXPECT_TRUE(SIRKETSIL(b));
+    EXPECT_TRUE(SIRKETSIL(b, yeniSurum));
     EXPECT_TRUE(depodaVar(b + QStringLiteral(".SIL")));
     EXPECT_TRUE(depodaVar(b + QStringLiteral(".SIL2")));
 }
@@ -125,7 +139,7 @@ TEST_P(SirketTesti, SirketIslemleriYetkiIster) {
     tasi.eskiKod = baskasi;
     EXPECT_EQ(SIRKETKAYDET(tasi).tur, SirketSonucu::Durdu);
     Baglanti::hepsiniKapat();
-    EXPECT_FALSE(SIRKETSIL(baskasi));
+    EXPECT_FALSE(SIRKETSIL(baskasi, surum(baskasi)));
     EXPECT_EQ(mesajlar.mesajlar, QStringList(3, YetkiYokMesaji));
     EXPECT_FALSE(depodaVar(depo(yeni)));
     EXPECT_TRUE(depodaVar(depo(baskasi)));
@@ -144,16 +158,15 @@ TEST_P(SirketTesti, SirketIslemleriYetkiIster) {
         QStringLiteral("002"));
     EXPECT_EQ(SIRKETKAYDET(tasi).tur, SirketSonucu::Durdu);
     Baglanti::hepsiniKapat();
-    EXPECT_FALSE(SIRKETSIL(baskasi));
+    EXPECT_FALSE(SIRKETSIL(baskasi, surum(baskasi)));
     EXPECT_TRUE(depodaVar(depo(baskasi)));
 
     // His own company, open: neither moved nor deleted while open.
     sirketeGir(yeni);
-    SirketFormu kendi = form(kod(QStringLiteral("Y2")));
-    kendi.eskiKod = yeni;
+    SirketFormu kendi = duzenleme(yeni, kod(QStringLiteral("Y2")));
     mesajlar.mesajlar.clear();
     EXPECT_EQ(SIRKETKAYDET(kendi).tur, SirketSonucu::Durdu);
-    EXPECT_FALSE(SIRKETSIL(yeni));
+    EXPECT_FALSE(SIRKETSIL(yeni, kendi.surum));
     EXPECT_EQ(mesajlar.mesajlar, QStringList(2, AcikSirketDegismez));
     EXPECT_TRUE(depodaVar(depo(yeni)));
 
@@ -161,7 +174,7 @@ TEST_P(SirketTesti, SirketIslemleriYetkiIster) {
     oturum().AktifSirket.clear();
     oturum().SirketBaglanti = VeritabaniAdresi{};
     Baglanti::hepsiniKapat();
-    EXPECT_TRUE(SIRKETSIL(yeni));
+    EXPECT_TRUE(SIRKETSIL(yeni, kendi.surum));
     EXPECT_FALSE(depodaVar(depo(yeni)));
 }
 
@@ -333,8 +346,7 @@ TEST_P(SirketTesti, BaskasininKodu) {
 TEST_P(SirketTesti, YalnizcaHarfBuyuklugunuDegistirmek) {
     const QString a = sirketAc(QStringLiteral("ab"));
     const QString buyuk = a.toUpper();
-    SirketFormu f = form(buyuk);
-    f.eskiKod = a;
+    SirketFormu f = duzenleme(a, buyuk);
     Baglanti::kapat(sirketAdresi(a));
     ASSERT_EQ(SIRKETKAYDET(f).tur, SirketSonucu::Kaydedildi)
         << mesajlar.mesajlar.join("|").toStdString();
@@ -363,16 +375,15 @@ TEST_P(SirketTesti, KullanimdakiSirketTasinmaz) {
         GTEST_SKIP() << "the server refuses a rename with its own error";
     }
     const QString a = sirketAc(QStringLiteral("A1"));
+    const SirketFormu f = duzenleme(a, QStringLiteral("B2"));
     Baglanti::hepsiniKapat();
     {
         GeciciBaglanti baska(sirketAdresi(a));
         QSqlQuery okuma(baska.db());
         ASSERT_TRUE(okuma.exec(QStringLiteral("BEGIN")));
         ASSERT_TRUE(okuma.exec(QStringLiteral("SELECT COUNT(*) FROM SIRKET")));
-        SirketFormu f = form(QStringLiteral("B2"));
-        f.eskiKod = a;
         EXPECT_EQ(SIRKETKAYDET(f).tur, SirketSonucu::Durdu);
-        EXPECT_FALSE(SIRKETSIL(a));
+        EXPECT_FALSE(SIRKETSIL(a, f.surum));
         okuma.exec(QStringLiteral("COMMIT"));
     }
     EXPECT_EQ(mesajlar.mesajlar.size(), 2);
@@ -543,6 +554,102 @@ TEST_P(SirketTesti, PencereSil) {
     mesajlar.mesajlar.clear();
     QTest::mouseClick(p->Sil_, Qt::LeftButton);
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty());
+}
+
+// Another administrator, with a program of his own, moves the invoice start number of the
+// company shown (as the information window or an invoice does): no change of the record the
+// company window writes, so its save goes through and keeps that number. Then he saves the
+// record itself: the window's save, its move to another code and its delete are refused in
+// words and change nothing; opened again, its save goes through.
+TEST_P(SirketTesti, PencereBaskaYoneticininDegisikliginiEzmez) {
+    const QString a = sirketAc(QStringLiteral("A1"));
+    sirketeGir(sirketAc(QStringLiteral("C3")));
+    const auto goster = [&] {
+        SIRKETAC* p = SIRKETAC::ac();
+        p->sirketGoster(a, *sirketKaydiOku(sirketAdresi(a)));
+        return p;
+    };
+    SIRKETAC* p = goster();
+    test::baskaKullanici([&](const QSqlDatabase&) {
+        SirketParametreleri surumler = *parametreleriOku(sirketAdresi(a));
+        ParametreKaydi yuklenen;
+        for (std::size_t i = 0; i < HaneSayisi; ++i) {
+            yuklenen.haneler[i] = QString::number(surumler.para->haneler[i]);
+        }
+        yuklenen.paraBirimi = surumler.para->paraBirimi;
+        yuklenen.dvz1Birimi = surumler.para->dvz1Birimi;
+        yuklenen.dvz2Birimi = surumler.para->dvz2Birimi;
+        ParametreKaydi k = yuklenen;
+        k.ftrBas = QStringLiteral("5001");
+        EXPECT_TRUE(parametreleriKaydet(sirketAdresi(a), k, yuklenen, surumler));
+    });
+    mesajlar.mesajlar.clear();
+    p->TxtTel->clear();
+    QTest::keyClicks(p->TxtTel, QStringLiteral("0216 000 00 01"));
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SirketKaydedildi});
+    EXPECT_EQ(sirketKaydiOku(sirketAdresi(a))->tel, QStringLiteral("0216 000 00 01"));
+    EXPECT_EQ(sirketDegeri(a, QStringLiteral("SELECT Ftr_Bas FROM SIRKET")).toInt(), 5001);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    p = goster();
+    test::baskaKullanici([&](const QSqlDatabase&) {
+        EXPECT_EQ(SIRKETKAYDET(duzenleme(a, a, QStringLiteral("Başkasının Adı"))).tur,
+                  SirketSonucu::Kaydedildi);
+    });
+    mesajlar.mesajlar.clear();
+    p->ADTEXT->setText(QStringLiteral("Benim Adım"));
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    const QString b = kod(QStringLiteral("B2"));
+    p->CODETEXT->setText(b);
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    QTest::mouseClick(p->Sil_, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList(3, SurumMesaji::Kayit));
+    EXPECT_EQ(SIRKETAC::acik(), p) << "the window stays open";
+    EXPECT_EQ(girisSayisi, 1) << "only the first save went back to the login";
+    EXPECT_EQ(sirketKaydiOku(sirketAdresi(a))->ad, QStringLiteral("Başkasının Adı"));
+    EXPECT_TRUE(depodaVar(depo(a)));
+    EXPECT_FALSE(depodaVar(depo(b)));
+    EXPECT_FALSE(depodaVar(a + SilinmisUzanti));
+    EXPECT_EQ(baglantiSayisi(a), 1);
+    EXPECT_EQ(baglantiSayisi(b), 0);
+
+    // Opened again by Enter in the code box, the window's save is its own.
+    QTest::keyClick(p->CODETEXT, Qt::Key_Return);
+    EXPECT_EQ(p->ADTEXT->text(), QStringLiteral("Başkasının Adı"));
+    p->ADTEXT->setText(QStringLiteral("Benim Adım"));
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SirketKaydedildi});
+    EXPECT_EQ(sirketKaydiOku(sirketAdresi(a))->ad, QStringLiteral("Benim Adım"));
+}
+
+// The same on the delete alone: the company another administrator saved since the window
+// showed it is kept, under its code and with its links; opened again, it is deleted.
+TEST_P(SirketTesti, PencereSilBaskaYoneticininDegisikliginiEzmez) {
+    const QString a = sirketAc(QStringLiteral("A1"));
+    sirketeGir(sirketAc(QStringLiteral("C3")));
+    SIRKETAC* p = SIRKETAC::ac();
+    p->sirketGoster(a, *sirketKaydiOku(sirketAdresi(a)));
+    test::baskaKullanici([&](const QSqlDatabase&) {
+        SirketFormu f = duzenleme(a, a);
+        f.bilgi.donem = QStringLiteral("2025");
+        EXPECT_EQ(SIRKETKAYDET(f).tur, SirketSonucu::Kaydedildi);
+    });
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->Sil_, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Kayit});
+    EXPECT_TRUE(depodaVar(depo(a)));
+    EXPECT_EQ(baglantiSayisi(a), 1);
+    EXPECT_EQ(p->Text1->text(), a) << "still shown";
+
+    QTest::keyClick(p->CODETEXT, Qt::Key_Return);
+    EXPECT_EQ(p->DONEMCOMBO->currentText(), QStringLiteral("2025"));
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->Sil_, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SirketSilindi});
+    EXPECT_FALSE(depodaVar(depo(a)));
+    EXPECT_TRUE(depodaVar(a + SilinmisUzanti));
 }
 
 TEST_P(SirketTesti, ListedenSecilenSirketDuzenlenir) {

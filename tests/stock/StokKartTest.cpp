@@ -5,6 +5,8 @@
 #include <QFile>
 #include <functional>
 
+#include "core/Kaydedici.h"
+#include "core/KayitTamponu.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "platform/db/Sorgu.h"
@@ -429,6 +431,43 @@ TEST_P(StokKartTesti, GrupVeHizmetDegisikligiOncekiSatirlara) {
     EXPECT_EQ(hesap("A_Hs", satisNo), QStringLiteral("600")) << "a sale never becomes stock";
     // The move is the window's own: its next save goes through.
     EXPECT_TRUE(stokKartiKaydet(k, KartCesidi::StokKarti).kaydedildi);
+
+    // A card with openings in two depots, the second as the sheet import or the year's
+    // transfer writes one, opened as the window opens it: the move takes the second opening
+    // to the new group, and the window's next save and its delete are still its own.
+    calistir(db(), QStringLiteral("INSERT INTO Depo (Depo_Kodu, Depo_Adi, Ana_Hs, Tur, Sil) "
+                                  "VALUES ('02', 'Hammadde', 150, 0, 0)"));
+    const QString iki =
+        kaydet(QStringLiteral("GD2"), QStringLiteral("İki depolu"), QStringLiteral("4")).SIDTEXT;
+    QString ikinciAcilis;
+    {
+        Islem islem(db());
+        KayitTamponu t;
+        Kaydedici kaydedici(db(), t);
+        StokAcilisi a;
+        a.tarih = QStringLiteral("01.01.2024");
+        a.evrakNo = QStringLiteral("K900");
+        a.hesap = {150, QStringLiteral("01"), iki};
+        a.depo = QStringLiteral("02");
+        a.birim1 = QStringLiteral("AD.");
+        a.miktar = 3;
+        a.alisFiyati = 4;
+        ikinciAcilis = stokAcilisiYaz(kaydedici, t, a);
+        islem.onayla();
+    }
+    std::optional<StokKarti> y = stokKartiYukle(QStringLiteral("GD2"), KartCesidi::StokKarti);
+    ASSERT_TRUE(y.has_value());
+    y->GRUPCOMBO = QStringLiteral("02 - Kırtasiye");
+    sonuc = stokKartiKaydet(*y, KartCesidi::StokKarti);
+    ASSERT_TRUE(sonuc.kaydedildi) << sonuc.mesaj.toStdString();
+    EXPECT_EQ(sonuc.oncekiSatirlar, 1) << "the opening in the second depot";
+    EXPECT_EQ(oncekiIslemlereUygula(*y), 1);
+    EXPECT_EQ(hesap("B_Gr", ikinciAcilis.toLongLong()), QStringLiteral("02"));
+    y->FYT1TEXT = QStringLiteral("9");
+    sonuc = stokKartiKaydet(*y, KartCesidi::StokKarti);
+    EXPECT_TRUE(sonuc.kaydedildi) << sonuc.mesaj.toStdString();
+    EXPECT_EQ(stokKartiSil(y->SIDTEXT, y->surum), KartSilme::Silindi);
+    EXPECT_EQ(canliAcilis(iki), 0) << "both openings go with the card";
 }
 
 // A failure after the card row is written leaves neither the card nor a posting.

@@ -6,19 +6,34 @@
 #include <memory>
 #include <vector>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "accounts/CariKartIslemleri.h"
+#include "admin/KullaniciIslemleri.h"
+#include "admin/ParametreIslemleri.h"
+#include "admin/SirketIslemleri.h"
+#include "admin/YonetimYetkisi.h"
+#include "agenda/AjandaIslemleri.h"
+#include "agenda/NotIslemleri.h"
 #include "cash/KasaIslemleri.h"
 #include "cash/KasaOrtami.h"
 #include "cash/TahsilatIslemleri.h"
 #include "cheques/CekBordrosu.h"
 #include "core/Bildirim.h"
+#include "core/EvrakServisleri.h"
 #include "core/Oturum.h"
 #include "core/Surum.h"
+#include "definitions/EvrakBaslangic.h"
 #include "definitions/IslemTanimlari.h"
 #include "definitions/KodluTanimlar.h"
+#include "definitions/Personeller.h"
+#include "definitions/Plasiyerler.h"
 #include "definitions/TanimMotoru.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
+#include "documents/invoice/Dizaynlar.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "documents/invoice/FaturaYukleme.h"
@@ -34,6 +49,7 @@
 #include "platform/db/Sorgu.h"
 #include "stock/StokKartIslemleri.h"
 #include "stocktools/DepoAktarimi.h"
+#include "stocktools/SilinenKayitlar.h"
 
 namespace onm::test {
 namespace {
@@ -406,6 +422,13 @@ Kayit<CariKartFormu> cariKartKaydi() {
         return cariKartSil(f.DUZENLE, f.surum) == CariSilmeDurumu::Silindi ? std::nullopt
                                                                            : sonMesaj();
     };
+    k.ekler = {
+        {"the move of its earlier postings", [](const QSqlDatabase&, CariKartFormu& f) -> Sonuc {
+             return oncekiKayitlariTasi(f.DUZENLE.trimmed(), cariTuruAnaHesap(f.cariTuru),
+                                        cariGrupKodu(f.grup), f.surum)
+                        ? std::nullopt
+                        : sonMesaj();
+         }}};
     return k;
 }
 
@@ -448,6 +471,9 @@ Kayit<StokKarti> stokKartiKaydi() {
                 return QStringLiteral("not deleted");
         }
     };
+    k.ekler = {{"apply to earlier postings", [](const QSqlDatabase&, StokKarti& s) {
+                    return reddiyle([&] { oncekiIslemlereUygula(s); });
+                }}};
     return k;
 }
 
@@ -675,6 +701,357 @@ Kayit<HizliBelge> hizliSatisKaydi() {
     return k;
 }
 
+// ---- Administration: the company, its parameters and its users. ----
+
+// The company of the login as the company window reaches it by its code: on the server the
+// database named by it, on the embedded engine the file of it in the companies folder (the
+// fixture's folder, seen through a program folder of its own). Answers the code.
+QString sirketKodunuHazirla() {
+    Oturum& o = oturum();
+    if (o.SirketBaglanti.sunucuMu()) {
+        return o.SirketBaglanti.ad;
+    }
+    const QFileInfo dosya(o.SirketBaglanti.dosya);
+    const QString program = dosya.absoluteDir().filePath(QStringLiteral("program"));
+    QDir().mkpath(program);
+    QFile::link(dosya.absolutePath(), QDir(program).filePath(QStringLiteral("MUHASEBE")));
+    o.UygulamaYolu = program;
+    return dosya.completeBaseName();
+}
+
+// The company record as the company window shows it and saves it. The company of the login
+// is never deleted (the company tests delete another one beside a second administrator).
+Kayit<SirketFormu> sirketKaydi() {
+    Kayit<SirketFormu> k;
+    k.hazirla = [](const QSqlDatabase&) { return sirketKodunuHazirla(); };
+    k.yukle = [](const QSqlDatabase&, const QString& kod) {
+        const std::optional<SirketKaydi> kayit = sirketKaydiOku(sirketAdresi(kod));
+        EXPECT_TRUE(kayit.has_value());
+        SirketFormu f;
+        f.kod = f.eskiKod = kod;
+        f.bilgi = kayit.value_or(SirketKaydi{});
+        f.surum = f.bilgi.surum;
+        return f;
+    };
+    k.degistir = [](SirketFormu& f, int n) {
+        f.bilgi.tel = QStringLiteral("0216 000 00 %1").arg(n, 2, 10, QLatin1Char('0'));
+    };
+    k.kaydet = [](const QSqlDatabase&, SirketFormu& f) -> Sonuc {
+        const SirketKaydetSonucu s = SIRKETKAYDET(f);
+        if (s.tur != SirketSonucu::Kaydedildi) {
+            return sonMesaj();
+        }
+        f.surum = s.surum;
+        return std::nullopt;
+    };
+    return k;
+}
+
+// The company information window: what it loaded, its boxes and the versions read with them.
+struct Parametreler {
+    SirketParametreleri surumler;
+    ParametreKaydi yuklenen;
+    ParametreKaydi kutular;
+};
+
+Kayit<Parametreler> parametreKaydi() {
+    Kayit<Parametreler> k;
+    k.hazirla = [](const QSqlDatabase&) { return QStringLiteral("SIRKETBILGILERI"); };
+    k.yukle = [](const QSqlDatabase&, const QString&) {
+        Parametreler p;
+        p.surumler = parametreleriOku(oturum().SirketBaglanti).value_or(SirketParametreleri{});
+        EXPECT_TRUE(p.surumler.para.has_value());
+        const ParaTanimi para = p.surumler.para.value_or(ParaTanimi{});
+        for (std::size_t i = 0; i < HaneSayisi; ++i) {
+            p.yuklenen.haneler[i] = QString::number(para.haneler[i]);
+        }
+        p.yuklenen.paraBirimi = para.paraBirimi;
+        p.yuklenen.dvz1Birimi = para.dvz1Birimi;
+        p.yuklenen.dvz2Birimi = para.dvz2Birimi;
+        p.yuklenen.ftrBas = p.surumler.ftrBas.isNull() ? QString() : p.surumler.ftrBas.toString();
+        p.yuklenen.fisBas = p.surumler.fisBas.isNull() ? QString() : p.surumler.fisBas.toString();
+        p.yuklenen.kdvler = p.surumler.kdvler;
+        p.yuklenen.birimler = p.surumler.birimler;
+        p.kutular = p.yuklenen;
+        return p;
+    };
+    k.degistir = [](Parametreler& p, int n) {
+        p.kutular.dvz1Birimi = QStringLiteral("USD%1").arg(n);
+        p.kutular.ftrBas = QString::number(100 + n);
+    };
+    k.kaydet = [](const QSqlDatabase&, Parametreler& p) -> Sonuc {
+        if (!parametreleriKaydet(oturum().SirketBaglanti, p.kutular, p.yuklenen, p.surumler)) {
+            return sonMesaj();
+        }
+        p.yuklenen = p.kutular;
+        return std::nullopt;
+    };
+    return k;
+}
+
+// A user as the users window loads him: his row, rights and company links, and his version,
+// read together.
+Kayit<KullaniciKaydi> kullaniciKaydi() {
+    Kayit<KullaniciKaydi> k;
+    k.hazirla = [](const QSqlDatabase&) {
+        KullaniciKaydi y;
+        y.bilgi.ad = QStringLiteral("ayse");
+        y.sifre = y.sifreOnay = QStringLiteral("gizli");
+        y.yetkiler = {{QStringLiteral("KASA"), true, true}};
+        const std::optional<QString> kod = kullaniciKaydet(y);
+        EXPECT_TRUE(kod.has_value()) << gosterilen->mesajlar.join('|').toStdString();
+        return kod.value_or(QString());
+    };
+    k.yukle = [](const QSqlDatabase&, const QString& kod) {
+        KullaniciKaydi y;
+        const TutarliOkuma tutarli(sistemVeritabani());
+        const std::optional<KullaniciBilgisi> b = kullaniciOku(kod);
+        EXPECT_TRUE(b.has_value());
+        y.yukluKod = kod;
+        y.bilgi = b.value_or(KullaniciBilgisi{});
+        y.surum = kullaniciSurumu(kod);
+        y.yetkiler = yetkileriOku(kod, modulAdlari());
+        y.sirketler = sirketleriOku(kod);
+        return y;
+    };
+    k.degistir = [](KullaniciKaydi& y, int n) {
+        y.bilgi.departman = QStringLiteral("Muhasebe %1").arg(n);
+    };
+    k.kaydet = [](const QSqlDatabase&, KullaniciKaydi& y) -> Sonuc {
+        QString surum;
+        if (!kullaniciKaydet(y, &surum)) {
+            return sonMesaj();
+        }
+        y.surum = surum;
+        return std::nullopt;
+    };
+    k.sil = [](const QSqlDatabase&, KullaniciKaydi& y) -> Sonuc {
+        return kullaniciSil(y.yukluKod, y.surum) ? std::nullopt : sonMesaj();
+    };
+    k.ekler = {{"the user disconnected by the administrator",
+                [](const QSqlDatabase&, KullaniciKaydi& y) -> Sonuc {
+                    return kullaniciyiCikar(y.yukluKod, &y.surum) ? std::nullopt : sonMesaj();
+                }}};
+    return k;
+}
+
+// ---- Definitions beside the cards: personnel, salesman rates, counters, print layouts. ----
+
+struct Personel {
+    QString kod;
+    QString ad;
+    QString surum;
+};
+
+Kayit<Personel> personelKaydi() {
+    Kayit<Personel> k;
+    k.hazirla = [](const QSqlDatabase& db) {
+        const TanimSonucu s = personelKaydet(db, {}, QStringLiteral("Mehmet Satar"), {});
+        EXPECT_TRUE(s.tamam()) << s.mesaj.toStdString();
+        return s.kod;
+    };
+    k.yukle = [](const QSqlDatabase& db, const QString& kod) {
+        const TutarliOkuma tutarli(db);
+        return Personel{kod, personelAdi(db, kod).value_or(QString()), personelSurumu(db, kod)};
+    };
+    k.degistir = [](Personel& p, int n) { p.ad = QStringLiteral("Mehmet Satar %1").arg(n); };
+    k.kaydet = [](const QSqlDatabase& db, Personel& p) {
+        const TanimSonucu s = personelKaydet(db, p.kod, p.ad, p.surum);
+        if (s.tamam()) {
+            p.surum = s.surum;
+        }
+        return tanimSonucu(s);
+    };
+    k.sil = [](const QSqlDatabase& db, Personel& p) {
+        return tanimSonucu(personelSil(db, p.kod, p.surum));
+    };
+    return k;
+}
+
+// A rate of a salesman (a personnel account) on the first stock group, as its list loads it.
+Kayit<PlasiyerTanimi> plasiyerKaydi() {
+    Kayit<PlasiyerTanimi> k;
+    k.hazirla = [](const QSqlDatabase& db) {
+        personelKaydi().hazirla(db);
+        PlasiyerTanimi t;
+        t.hesapAdi = QStringLiteral("Mehmet Satar");
+        t.stokGrubuAdi = plasiyerStokGruplari(db).value(0).ad;
+        t.oran = QStringLiteral("3");
+        const TanimSonucu s = plasiyerKaydet(db, sistemVeritabani(), t);
+        EXPECT_TRUE(s.tamam()) << s.mesaj.toStdString();
+        return QString::number(s.id);
+    };
+    k.yukle = [](const QSqlDatabase& db, const QString& id) {
+        PlasiyerTanimi t;
+        t.id = id;
+        t.hesap = plasiyerHesabiBul(db, QStringLiteral("Mehmet Satar"));
+        const StokGrubu grup = plasiyerStokGruplari(db).value(0);
+        t.stokGrubu = grup.kod;
+        t.stokGrubuAdi = grup.ad;
+        for (const QStringList& r : plasiyerListesi(db, t.hesap.value_or(PlasiyerHesabi{}))) {
+            if (r.value(0) == id) {
+                t.oran = r.value(3);
+            }
+        }
+        return tanimSatiri(db, QStringLiteral("Plasiyer"), QStringLiteral("ID"), id, t);
+    };
+    k.degistir = [](PlasiyerTanimi& t, int n) { t.oran = QStringLiteral("%1,5").arg(n); };
+    k.kaydet = [](const QSqlDatabase& db, PlasiyerTanimi& t) {
+        const TanimSonucu s = plasiyerKaydet(db, sistemVeritabani(), t);
+        if (s.tamam()) {
+            t.surum = s.surum;
+        }
+        return tanimSonucu(s);
+    };
+    k.sil = [](const QSqlDatabase& db, PlasiyerTanimi& t) {
+        return tanimSonucu(plasiyerSil(db, t.id, t.surum));
+    };
+    return k;
+}
+
+// The counters window: each series' box and what it loaded; each edit moves the invoice counter
+// on by a different amount (a counter never goes back).
+struct Sayaclar {
+    QMap<QString, YukluSayac> yuklu;
+    QMap<QString, QString> kutular;
+};
+
+Kayit<Sayaclar> sayacKaydi() {
+    Kayit<Sayaclar> k;
+    k.hazirla = [](const QSqlDatabase& db) {
+        // Each series' row as its first use makes it.
+        for (const QString& seri : evrakSerileri()) {
+            EVRNOAL(db, seri, false);
+        }
+        return QStringLiteral("F");
+    };
+    k.yukle = [](const QSqlDatabase& db, const QString&) {
+        Sayaclar s{evrakSayaclariniYukle(db), {}};
+        for (auto i = s.yuklu.cbegin(); i != s.yuklu.cend(); ++i) {
+            s.kutular.insert(i.key(), i.value().deger);
+        }
+        EXPECT_TRUE(s.yuklu.contains(QStringLiteral("F")));
+        return s;
+    };
+    k.degistir = [](Sayaclar& s, int n) {
+        s.kutular[QStringLiteral("F")] = QString::number(1000 + 10 * n);
+    };
+    k.kaydet = [](const QSqlDatabase& db, Sayaclar& s) {
+        return tanimSonucu(evrakSayaclariniKaydet(db, s.kutular, s.yuklu));
+    };
+    return k;
+}
+
+// A row of a print layout as the designer lists it; the designer reads its list again after
+// each save.
+Kayit<DizaynSatiri> dizaynKaydi() {
+    static const QString Dizayn = QStringLiteral("İki Kullanıcı");
+    Kayit<DizaynSatiri> k;
+    k.hazirla = [](const QSqlDatabase& db) {
+        EXPECT_EQ(yazi(dizaynlar::kaydet(db, {}, Dizayn, QStringLiteral("UNVAN"),
+                                         QStringLiteral("B3"), true, {})),
+                  yazi(std::nullopt));
+        return dizaynlar::satirlar(db, Dizayn).value(0).id;
+    };
+    k.yukle = [](const QSqlDatabase& db, const QString& id) {
+        for (const DizaynSatiri& d : dizaynlar::satirlar(db, Dizayn)) {
+            if (d.id == id) {
+                return d;
+            }
+        }
+        ADD_FAILURE() << "no layout row " << id.toStdString();
+        return DizaynSatiri{};
+    };
+    k.degistir = [](DizaynSatiri& d, int n) { d.yatay = QString::number(3 + n); };
+    k.kaydet = [yukle = k.yukle](const QSqlDatabase& db, DizaynSatiri& d) {
+        const Sonuc s =
+            dizaynlar::kaydet(db, d.id, Dizayn, d.alan, d.dikey + d.yatay, d.basilir(), d.surum);
+        if (!s) {
+            d = yukle(db, d.id);
+        }
+        return s;
+    };
+    k.sil = [](const QSqlDatabase& db, DizaynSatiri& d) {
+        return dizaynlar::sil(db, d.id, d.surum);
+    };
+    return k;
+}
+
+// ---- Agenda entries and account notes. ----
+
+Kayit<AjandaGirdisi> ajandaKaydi() {
+    Kayit<AjandaGirdisi> k;
+    k.hazirla = [](const QSqlDatabase& db) {
+        AjandaGirdisi g;
+        g.tarih = g.bitTarih = QDate(2026, 3, 2);
+        g.saat = QStringLiteral("09:00");
+        g.bitSaat = QStringLiteral("10:00");
+        g.baslik = QStringLiteral("Sayım");
+        g.kullanicilar = QStringLiteral("001/");
+        EXPECT_EQ(yazi(ajandaKaydet(db, g)), yazi(std::nullopt));
+        return QString::number(g.id);
+    };
+    k.yukle = [](const QSqlDatabase& db, const QString& id) {
+        const std::optional<AjandaGirdisi> g = ajandaOku(db, id.toLongLong());
+        EXPECT_TRUE(g.has_value());
+        return g.value_or(AjandaGirdisi{});
+    };
+    k.degistir = [](AjandaGirdisi& g, int n) { g.aciklama1 = QStringLiteral("depo %1").arg(n); };
+    k.kaydet = [](const QSqlDatabase& db, AjandaGirdisi& g) { return ajandaKaydet(db, g); };
+    k.sil = [](const QSqlDatabase& db, AjandaGirdisi& g) { return ajandaSil(db, g.id, g.surum); };
+    return k;
+}
+
+Kayit<CariNot> notKaydi() {
+    Kayit<CariNot> k;
+    k.hazirla = [](const QSqlDatabase& db) {
+        CariNot n;
+        n.tarih = QDate(2026, 3, 2);
+        n.metin = QStringLiteral("Vade farkı istenecek");
+        n.hesap = Deniz;
+        EXPECT_EQ(yazi(notKaydet(db, n)), yazi(std::nullopt));
+        return QString::number(n.kayitNo);
+    };
+    k.yukle = [](const QSqlDatabase& db, const QString& no) {
+        const std::optional<CariNot> n = notOku(db, no.toLongLong());
+        EXPECT_TRUE(n.has_value());
+        return n.value_or(CariNot{});
+    };
+    k.degistir = [](CariNot& n, int x) { n.metin = QStringLiteral("Vade farkı %1").arg(x); };
+    k.kaydet = [](const QSqlDatabase& db, CariNot& n) { return notKaydet(db, n); };
+    k.sil = [](const QSqlDatabase& db, CariNot& n) { return notSil(db, n.kayitNo, n.surum); };
+    return k;
+}
+
+// ---- The deleted-records tool. ----
+
+// A deleted posting as the tool's list holds it: its number, the mark the next click writes
+// (restore on an odd edit, delete again on an even one) and the version the list read, which
+// the tool keeps for a row it restored.
+struct SilinenKayit {
+    QString no;
+    bool sil = false;
+    QString surum;
+};
+
+Kayit<SilinenKayit> silinenKaydi() {
+    Kayit<SilinenKayit> k;
+    k.hazirla = [](const QSqlDatabase& db) {
+        const QString no = kasaKaydi().hazirla(db);
+        const KasaFisi f = kasaKaydi().yukle(db, no);
+        EXPECT_EQ(yazi(kasaSil(db, f.kayitNo, f.surum)), yazi(std::nullopt));
+        return no;
+    };
+    k.yukle = [](const QSqlDatabase& db, const QString& no) {
+        return SilinenKayit{no, false, surumOku(db, silinenKaydiKaynagi(no.toLongLong()))};
+    };
+    k.degistir = [](SilinenKayit& s, int n) { s.sil = n % 2 == 0; };
+    k.kaydet = [](const QSqlDatabase& db, SilinenKayit& s) {
+        return silinmeIsaretiYaz(db, s.no, s.sil, s.surum);
+    };
+    return k;
+}
+
 // ---- The fixture. ----
 
 // The cash fixture's company (two current accounts, the cash and bank accounts), the logged-in
@@ -684,9 +1061,10 @@ class YaziciTablosu : public KasaTesti {
     int mod() const override { return GetParam() % 2; }
     void SetUp() override;
 
-    // Every row of every table of the company, as one digest: what a refused write must leave
-    // as it found it.
+    // Every row of every table of the company and of the system database (users, rights), as
+    // one digest: what a refused write must leave as it found it.
     static QByteArray sirketOzeti(const QSqlDatabase& db);
+    static QByteArray veritabaniOzeti(const QSqlDatabase& db);
 };
 
 const std::vector<Satir>& satirlar();
@@ -712,6 +1090,11 @@ void YaziciTablosu::SetUp() {
 }
 
 QByteArray YaziciTablosu::sirketOzeti(const QSqlDatabase& db) {
+    return veritabaniOzeti(db) +
+           veritabaniOzeti(Baglanti::ac(oturum().SistemBaglanti, VeritabaniTuru::Sistem));
+}
+
+QByteArray YaziciTablosu::veritabaniOzeti(const QSqlDatabase& db) {
     const QStringList tablolar = sutunDegerleri(
         db, sunucuMu(db) ? QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
                                           "table_schema = current_schema() AND table_type = "
@@ -810,6 +1193,16 @@ std::vector<Satir> tablo() {
     t.push_back(satir("DigerHesap", SurumMesaji::Kart, digerHesapKaydi()));
     t.push_back(satir("Depo", SurumMesaji::Tanim, depoKaydi()));
     t.push_back(satir("IslemTanimi", SurumMesaji::Tanim, islemKaydi()));
+    t.push_back(satir("Sirket", SurumMesaji::Kayit, sirketKaydi()));
+    t.push_back(satir("Parametreler", SurumMesaji::Kayit, parametreKaydi()));
+    t.push_back(satir("Kullanici", SurumMesaji::Kayit, kullaniciKaydi()));
+    t.push_back(satir("Personel", SurumMesaji::Tanim, personelKaydi()));
+    t.push_back(satir("Plasiyer", SurumMesaji::Tanim, plasiyerKaydi()));
+    t.push_back(satir("EvrakSayaclari", SurumMesaji::Tanim, sayacKaydi()));
+    t.push_back(satir("Dizayn", SurumMesaji::Kayit, dizaynKaydi()));
+    t.push_back(satir("Ajanda", SurumMesaji::Kayit, ajandaKaydi()));
+    t.push_back(satir("CariNot", SurumMesaji::Kayit, notKaydi()));
+    t.push_back(satir("SilinenKayit", SilinenMesaji::Degisti, silinenKaydi()));
     return t;
 }
 
