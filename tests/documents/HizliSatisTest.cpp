@@ -850,6 +850,61 @@ TEST_P(HizliSatisTest, InstalmentHandOffByRights) {
     }
 }
 
+// The cashier's own plan is never taken for another user's: a sale saved with "Taksitli Satış",
+// its plan typed and saved in the plan window the save opens, then saved again without the tick;
+// saved with it again, a new plan saved, and the sale deleted. Each save and delete goes through,
+// the plan voided with it.
+TEST_P(HizliSatisTest, AnOwnPlanIsNeverTakenForAnotherUsers) {
+    hak(QStringLiteral("TAKSIT"), 1, 1);
+    const auto planSatiri = [&](const QString& no) {
+        return tekDeger(sirket(),
+                        QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = ? AND "
+                                       "Sil = 0"),
+                        {no})
+            .toInt();
+    };
+    // "Kaydet", then a plan of `adet` instalments and a down payment of 10 typed and saved in the
+    // plan window it opens.
+    const auto kaydet = [&](const char* adet) {
+        mesajlar.mesajlar.clear();
+        tikla(h()->KAYDET);
+        EXPECT_EQ(mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1), BelgeMesaji::KayitTamam);
+        if (adet == nullptr) {
+            return;
+        }
+        auto* t = qobject_cast<TAKSIT*>(acikPencere(QStringLiteral("TAKSIT")));
+        ASSERT_NE(t, nullptr);
+        yaz(t->TxtPsn, QStringLiteral("10"));
+        yaz(t->CmbTkst, QLatin1String(adet));
+        tikla(t->StyleButon3);  // "Uygula"
+        mesajlar.mesajlar.clear();
+        tikla(t->KAYDET);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{TaksitMesaji::KayitTamam});
+    };
+    ASSERT_TRUE(ac());
+    hesapOkut(QStringLiteral("C001"));
+    okut(QStringLiteral("869001"));
+    h()->OpTkst->click();
+    kaydet("2");
+    const QString no = h()->TxtFtrNo->text();
+    ASSERT_FALSE(no.isEmpty());
+    ASSERT_EQ(planSatiri(no), 3);
+
+    h()->OpTkst->click();
+    kaydet(nullptr);
+    EXPECT_EQ(planSatiri(no), 0) << "the own plan voided by the save without the tick";
+
+    h()->OpTkst->click();
+    kaydet("3");
+    ASSERT_EQ(planSatiri(no), 4);
+    soruCevabi = true;
+    mesajlar.mesajlar.clear();
+    tikla(h()->Sil_);
+    EXPECT_EQ(mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1), BelgeMesaji::SilmeTamam);
+    EXPECT_EQ(planSatiri(no), 0) << "the own plan voided with the sale";
+    EXPECT_TRUE(kayitTurleri(no).isEmpty());
+}
+
 ONM_MOTORLAR(HizliSatisTest);
 
 }  // namespace
