@@ -6,9 +6,13 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "cash/KASAISLEM.h"
+#include "cash/KasaIslemleri.h"
+#include "cash/KasaParcalari.h"
 #include "core/Bildirim.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "core/Yetki.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/IrsaliyeOrtami.h"
 #include "documents/quicksale/HIZLISATIS.h"
@@ -20,6 +24,7 @@
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/ANAFORM.h"
+#include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
 #include "statement/CARIEKSTRE.h"
 #include "statement/CARIHESAPEKSTRESI.h"
@@ -903,6 +908,55 @@ TEST_P(HizliSatisTest, AnOwnPlanIsNeverTakenForAnotherUsers) {
     EXPECT_EQ(mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1), BelgeMesaji::SilmeTamam);
     EXPECT_EQ(planSatiri(no), 0) << "the own plan voided with the sale";
     EXPECT_TRUE(kayitTurleri(no).isEmpty());
+}
+
+// A cash sale's payment is the sale's: the cash entry window opens it by its posting number, and
+// a change or a delete there is refused with words that send the user to the quick sale;
+// nothing of the sale or its payment changes.
+TEST_P(HizliSatisTest, TheCashWindowLeavesTheSalesPaymentToTheSale) {
+    hak(QStringLiteral("KASAISLEM"), 1, 1);
+    pencereKaydet<KASAISLEM>(QStringLiteral("KASAISLEM"));
+    // The cash window's question answered "Evet"; its hooks and name given back at the end.
+    struct Geri {
+        KasaKancalari eski = kasaKancalari();
+        ~Geri() {
+            kasaKancalari() = eski;
+            pencereKaydiniKaldir(QStringLiteral("KASAISLEM"));
+        }
+    } geri;
+    kasaKancalari().soruSor = [](const QString&) { return true; };
+    ASSERT_TRUE(ac());
+    hesapOkut(QStringLiteral("C001"));
+    okut(QStringLiteral("869001"));
+    tikla(h()->KAYDET);
+    const QString no = h()->TxtFtrNo->text();
+    const QString odeme = h()->TxtOdKyt->text();
+    ASSERT_FALSE(odeme.isEmpty());
+
+    // Opened as the statement opens a posting, with the user's rights on it.
+    auto* k = qobject_cast<KASAISLEM*>(pencereYukle(QStringLiteral("KASAISLEM")));
+    ASSERT_NE(k, nullptr);
+    yetkiIsaretle(k, YETKIKONTROL(QStringLiteral("KASAISLEM")).value_or(YetkiYok));
+    yaz(k->KytNo, odeme);
+    enter(k->KytNo);
+    ASSERT_EQ(k->KytNo->text(), odeme) << "the payment opens";
+    EXPECT_EQ(k->TxtYtl->text(), QStringLiteral("240,00"));
+    yaz(k->TxtYtl, QStringLiteral("200"));
+    mesajlar.mesajlar.clear();
+    tikla(k->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{KasaMesaji::hizliSatisOdemesi(no)});
+    mesajlar.mesajlar.clear();
+    tikla(k->Sil_);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{KasaMesaji::hizliSatisOdemesi(no)});
+    EXPECT_EQ(kayitTurleri(no), (QStringList{"27", "25", "26", "19"}));
+    EXPECT_EQ(tekDeger(sirket(),
+                       QStringLiteral("SELECT c.Tutar_Ytl FROM Kayit k JOIN Cari_H c ON "
+                                      "c.Kayit_No = k.Kayit_No WHERE k.Kayit_No = ? AND k.Sil = 0"),
+                       {odeme.toLongLong()})
+                  .toDouble(),
+              240.0);
+    pencereyiKapat(k);
+    olaylar();
 }
 
 ONM_MOTORLAR(HizliSatisTest);
