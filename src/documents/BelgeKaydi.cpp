@@ -335,35 +335,19 @@ void planKosulu(SorguParcasi& q, const TaksitSahibi& plan) {
     q += QStringLiteral(" AND Sil = 0");
 }
 
-}  // namespace
-
 void taksitleriIptalEt(const QSqlDatabase& db, const TaksitSahibi& plan) {
     SorguParcasi q{QStringLiteral("UPDATE Taksit_H SET Sil = 1"), {}};
     planKosulu(q, plan);
     q.sorgu(db).calistir();
 }
 
-int belgeyiVePlaniniIptalEt(const QSqlDatabase& db, const QString& no, int evrakKodu,
-                            const QString& kullanici, bool planli) {
-    // The party is read before its records are voided: only live records name it.
-    const std::optional<TaksitSahibi> plan =
-        planli ? satisBelgesininSahibi(db, no, evrakKodu) : std::nullopt;
-    const int iptal = belgeKayitlariniIptalEt(db, no, evrakKodu, kullanici);
-    if (plan) {
-        taksitleriIptalEt(db, *plan);
-    }
-    return iptal;
-}
-
-namespace {
-
 SurumKaynagi planKaynagi(const TaksitSahibi& plan) {
     return taksitPlaniKaynagi(plan.no, EvrakKodu::kimlikTuru(plan.evrakKodu), plan.grup,
                               plan.hesap);
 }
 
-// Voids the plan when it is still the one the window read: another user's plan made or changed
-// since is not voided unseen. A plan the window never read (another number or party) it voids.
+}  // namespace
+
 void gorulenPlaniIptalEt(const QSqlDatabase& db, const TaksitSahibi& plan,
                          const QString& planSurumu) {
     if (kayitDurumu(db, planKaynagi(plan), planSurumu) == KayitDurumu::Degismis) {
@@ -371,6 +355,30 @@ void gorulenPlaniIptalEt(const QSqlDatabase& db, const TaksitSahibi& plan,
     }
     taksitleriIptalEt(db, plan);
 }
+
+int belgeyiVePlaniniIptalEt(const QSqlDatabase& db, const QString& no, int evrakKodu,
+                            const QString& kullanici, bool planli, const QString& planSurumu) {
+    // The party is read before its records are voided: only live records name it.
+    const std::optional<TaksitSahibi> plan =
+        planli ? satisBelgesininSahibi(db, no, evrakKodu) : std::nullopt;
+    const int iptal = belgeKayitlariniIptalEt(db, no, evrakKodu, kullanici);
+    if (plan) {
+        gorulenPlaniIptalEt(db, *plan, planSurumu);
+    }
+    return iptal;
+}
+
+bool planSurumunuAl(EvrakModeli& m, int evrakKodu, const QString& surum) {
+    const EvrakBasligi& b = m.baslik;
+    if (b.kayitliNo.trimmed().isEmpty() ||
+        !kaydinSurumu(planKaynagi({b.kayitliNo, b.grup, b.hesap, evrakKodu}), surum)) {
+        return false;
+    }
+    m.baslik.planSurumu = surum;
+    return true;
+}
+
+namespace {
 
 void planiTasi(const QSqlDatabase& db, const TaksitSahibi& eski, const TaksitSahibi& yeni,
                bool taksitli, const QString& planSurumu) {

@@ -195,13 +195,27 @@ struct TaksitSahibi {
 std::optional<TaksitSahibi> satisBelgesininSahibi(const QSqlDatabase& db, const QString& no,
                                                   int evrakKodu);
 
-// Voids the live instalment rows of the plan (of its type only, when it has one).
-void taksitleriIptalEt(const QSqlDatabase& db, const TaksitSahibi& plan);
+// Voids the live instalment rows of the plan (of its type only, when it has one) while they are
+// still the version `planSurumu` the window read: another user's plan made or changed since is
+// refused with BelgeMesaji::PlanDegismis (thrown as a KayitReddi) and nothing is voided. A plan
+// the window never read (no version, or one of another number or party) is voided.
+void gorulenPlaniIptalEt(const QSqlDatabase& db, const TaksitSahibi& plan,
+                         const QString& planSurumu);
 
 // Voids the document's records as belgeKayitlariniIptalEt does and, when `planli`, the plan of
-// the party they debited; how many records it voided.
+// the party they debited; how many records it voided. The plan is voided only while it is the
+// version `planSurumu` the window loaded (kayitDurumu): a plan changed since is refused with
+// BelgeMesaji::PlanDegismis (thrown as a KayitReddi, so nothing is voided); no version is a
+// caller that read no plan, and a plan stored then goes with its document.
 int belgeyiVePlaniniIptalEt(const QSqlDatabase& db, const QString& no, int evrakKodu,
-                            const QString& kullanici, bool planli);
+                            const QString& kullanici, bool planli, const QString& planSurumu = {});
+
+// The plan window the document window opened hands back the version its save or delete left
+// (TaksitPlaniFisi::surum): the document `m` takes it as its plan's version when it is the
+// version of the plan of the stored document (its number and party, the plan type `evrakKodu`),
+// so the window's own next save or delete is not refused for its own plan. A version of another
+// plan is left; whether it was taken.
+bool planSurumunuAl(EvrakModeli& m, int evrakKodu, const QString& surum);
 
 // After a sales document of `eski` (its stored number, party and type, none for a new
 // document) is saved as `yeni`: with instalments the stored plan follows the document to its

@@ -187,6 +187,8 @@ void EvrakPenceresi::TAKSITAC() {
         if (taksit == nullptr) {
             return;
         }
+        // Its saves hand the plan's version back here (taksitPlaniKaydedildi).
+        QMetaObject::invokeMethod(taksit, "cagiranAyarla", Q_ARG(QWidget*, this));
         // The plan window writes only under the rights it was opened with, as from the menu.
         yetkiIsaretle(taksit, yetki);
         pencereYetkisiUygula(politika().taksitPenceresi(), taksit, yetki);
@@ -215,6 +217,10 @@ void EvrakPenceresi::TAKSITAC() {
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
+}
+
+void EvrakPenceresi::taksitPlaniKaydedildi(const QString& surum) {
+    planSurumunuAl(model(), politika().taksitEvrakKodu(), surum);
 }
 
 }  // namespace onm

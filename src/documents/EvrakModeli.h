@@ -129,8 +129,9 @@ struct EvrakBasligi {
     // The version of the stored document as loaded or last saved here (belgeSurumu); a save
     // over another version is refused.
     QString surum;
-    // The version of its instalment plan as loaded or last saved here (taksitPlaniKaynagi); a
-    // save that voids the plan compares it.
+    // The version of its instalment plan as loaded or last saved here, or as the plan window
+    // this document opened last saved or deleted it (taksitPlaniKaynagi, planSurumunuAl); a save
+    // or delete that voids the plan compares it.
     QString planSurumu;
 
     QString depoKodu() const { return depo.left(2); }

@@ -68,6 +68,9 @@ class EvrakPenceresi : public QWidget {
     // Whether the window may close: unsaved changes ask the document's question first.
     Q_INVOKABLE bool kapatilabilir();
     Q_INVOKABLE void TAKSITAC();
+    // The instalment window this one opened saved or deleted the plan and hands back the
+    // version it left (planSurumunuAl): the window's own next save or delete compares that one.
+    Q_INVOKABLE void taksitPlaniKaydedildi(const QString& surum);
     Q_INVOKABLE void GRD1DZN();
     Q_INVOKABLE void GRD2DZN();
     Q_INVOKABLE void IGIC();

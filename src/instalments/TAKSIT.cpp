@@ -383,6 +383,7 @@ void TAKSIT::KAYDET_Click() {
     TxtPsntKyt->setText(f.psntKyt);
     TxtFtrNo->setText(f.ftrNo);
     surum_ = f.surum;
+    surumuBildir();
     mesajGoster(TaksitMesaji::KayitTamam);
     pencereyiKapat(this);
 }
@@ -402,6 +403,17 @@ void TAKSIT::Sil_Click() {
         return;
     }
     surum_ = f.surum;
+    surumuBildir();
+}
+
+void TAKSIT::cagiranAyarla(QWidget* pencere) {
+    cagiran_ = pencere;
+}
+
+void TAKSIT::surumuBildir() {
+    if (cagiran_ != nullptr) {
+        QMetaObject::invokeMethod(cagiran_, "taksitPlaniKaydedildi", Q_ARG(QString, surum_));
+    }
 }
 
 bool TAKSIT::eventFilter(QObject* nesne, QEvent* olay) {

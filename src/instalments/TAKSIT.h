@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "instalments/TaksitIslemleri.h"
@@ -67,6 +68,10 @@ class TAKSIT : public QWidget {
 
     Q_INVOKABLE void DZN();
     Q_INVOKABLE void HESAPLA();
+    // The document window that handed the plan over: each save or delete here hands it the
+    // plan's version as left (its Q_INVOKABLE taksitPlaniKaydedildi), so its own next save
+    // never takes the plan for another user's.
+    Q_INVOKABLE void cagiranAyarla(QWidget* pencere);
     // Enter in TxtFtrNo: the stored plan of that number.
     void planiYukle();
     void Uygula_Click();
@@ -88,8 +93,10 @@ class TAKSIT : public QWidget {
     void satirYaz(int satir, const PlanSatiri& s);
     void satirSecildi(int satir);
     void pesinatBirakildi();
+    void surumuBildir();
 
     QString surum_;  // of the stored plan shown, as loaded or last saved or deleted here
+    QPointer<QWidget> cagiran_;
 };
 
 // The plan of a sales order: the same window under the order's name.

@@ -22,6 +22,8 @@
 #include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaPolitikasi.h"
+#include "documents/order/SIPARIS.h"
+#include "documents/order/SiparisPolitikasi.h"
 #include "instalments/TAKSIT.h"
 #include "instalments/TaksitKancalari.h"
 #include "platform/widgets/Pencere.h"
@@ -37,9 +39,9 @@
 namespace onm::test {
 namespace {
 
-const char* const gercekPencereler[] = {"CKARTLIST", "CARIKART",    "STOKLIST",
-                                        "STOKKART",  "TAKSIT",      "HIZLISTOKKARTTANIM",
-                                        "LOTLAR",    "DEPOAKTARIMI"};
+const char* const gercekPencereler[] = {
+    "CKARTLIST",          "CARIKART", "STOKLIST",     "STOKKART", "TAKSIT",
+    "HIZLISTOKKARTTANIM", "LOTLAR",   "DEPOAKTARIMI", "SIPARIS",  "TAKSITSIP"};
 
 class BelgeDevriTest : public KayitTesti {
   protected:
@@ -482,6 +484,92 @@ TEST_P(BelgeDevriTest, AnInvoiceAndADispatchNoteOfOneNumberKeepTheirOwnPlans) {
     tikla(b->KAYDET);
     EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
     EXPECT_EQ(taksitler(EvrakKodu::Satis_Faturasi), 0);
+}
+
+// The user's own plan is never taken for another user's: an invoice, a dispatch note and an
+// order saved with "Taksitli Satış", their plan typed and saved in the plan window the save
+// opens, then saved again without the tick; saved with it again and the plan deleted in the plan
+// window, then saved without it; and with a new plan, deleted. Each save and delete goes through,
+// the plan voided with it.
+TEST_P(BelgeDevriTest, AnOwnPlanIsNeverTakenForAnotherUsers) {
+    hak(QStringLiteral("SIPARIS"), 1, 1);
+    pencereKaydet<SIPARIS>(QStringLiteral("SIPARIS"));
+    pencereKaydet<TAKSITSIP>(QStringLiteral("TAKSITSIP"));
+    const struct {
+        const char* pencere;
+        const QString& tur;
+        const char* planPenceresi;
+    } belgeler[] = {{"FATURA", SatisFaturasi, "TAKSIT"},
+                    {"IRSALIYE", SatisIrsaliyesi, "TAKSIT"},
+                    {"SIPARIS", SatisSiparisi, "TAKSITSIP"}};
+    for (const auto& d : belgeler) {
+        SCOPED_TRACE(d.pencere);
+        const auto planPenceresi = [&] {
+            return qobject_cast<TAKSIT*>(acikPencere(QLatin1String(d.planPenceresi)));
+        };
+        // "Kaydet" with the tick as it stands; with it, the plan window it opens.
+        const auto kaydet = [&] {
+            mesajlar.mesajlar.clear();
+            tikla(b->KAYDET);
+            EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
+            return b->OpTkst->isChecked() ? planPenceresi() : nullptr;
+        };
+        // A plan of `adet` instalments and a down payment of 10 typed and saved.
+        const auto planKaydet = [&](TAKSIT* t, const char* adet) {
+            ASSERT_NE(t, nullptr);
+            yaz(t->TxtPsn, QStringLiteral("10"));
+            yaz(t->CmbTkst, QLatin1String(adet));
+            tikla(t->StyleButon3);  // "Uygula"
+            mesajlar.mesajlar.clear();
+            tikla(t->KAYDET);
+            EXPECT_EQ(mesajlar.mesajlar, QStringList{TaksitMesaji::KayitTamam});
+        };
+        const auto planSatiri = [&](const QString& no) {
+            return sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = ? AND "
+                                       "Sil = 0"),
+                        {no});
+        };
+
+        ASSERT_TRUE(belgeAc(QLatin1String(d.pencere)));
+        yaz(b->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+        enter(b->CmbHspAd);
+        turYaz(d.tur);
+        satirGir(QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("100"));
+        b->OpTkst->click();
+        planKaydet(kaydet(), "2");
+        const QString no = b->TxtFtrNo->text();
+        ASSERT_FALSE(no.isEmpty());
+        ASSERT_EQ(planSatiri(no), 3);
+
+        b->OpTkst->click();
+        kaydet();
+        EXPECT_EQ(planSatiri(no), 0) << "the own plan voided by the save without the tick";
+
+        b->OpTkst->click();
+        planKaydet(kaydet(), "3");
+        ASSERT_EQ(planSatiri(no), 4);
+        TAKSIT* t = kaydet();
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(t->GRID1->rowCount(), 3) << "the plan shown again";
+        tikla(t->Sil_);
+        EXPECT_EQ(planSatiri(no), 1) << "the instalments deleted, the down payment left";
+        pencereyiKapat(t);
+        olaylar();
+        b->OpTkst->click();
+        kaydet();
+        EXPECT_EQ(planSatiri(no), 0);
+
+        b->OpTkst->click();
+        planKaydet(kaydet(), "2");
+        ASSERT_EQ(planSatiri(no), 3);
+        mesajlar.mesajlar.clear();
+        tikla(b->Sil_);
+        EXPECT_EQ(sonMesaj(), BelgeMesaji::SilmeTamam);
+        EXPECT_EQ(planSatiri(no), 0) << "the own plan voided with the document";
+        EXPECT_TRUE(b->TxtFtrNo->text().isEmpty());
+        pencereyiKapat(b);
+        olaylar();
+    }
 }
 
 // The delete goes by the type the document was stored with, not by the type box, and a delete

@@ -6,9 +6,13 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "cash/KASAISLEM.h"
+#include "cash/KasaIslemleri.h"
+#include "cash/KasaParcalari.h"
 #include "core/Bildirim.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "core/Yetki.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/IrsaliyeOrtami.h"
 #include "documents/quicksale/HIZLISATIS.h"
@@ -20,6 +24,7 @@
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/ANAFORM.h"
+#include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
 #include "statement/CARIEKSTRE.h"
 #include "statement/CARIHESAPEKSTRESI.h"
@@ -932,6 +937,110 @@ TEST_P(HizliSatisTest, InstalmentHandOffByRights) {
         pencereyiKapat(b);
         olaylar();
     }
+}
+
+// The cashier's own plan is never taken for another user's: a sale saved with "Taksitli Satış",
+// its plan typed and saved in the plan window the save opens, then saved again without the tick;
+// saved with it again, a new plan saved, and the sale deleted. Each save and delete goes through,
+// the plan voided with it.
+TEST_P(HizliSatisTest, AnOwnPlanIsNeverTakenForAnotherUsers) {
+    hak(QStringLiteral("TAKSIT"), 1, 1);
+    const auto planSatiri = [&](const QString& no) {
+        return tekDeger(sirket(),
+                        QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = ? AND "
+                                       "Sil = 0"),
+                        {no})
+            .toInt();
+    };
+    // "Kaydet", then a plan of `adet` instalments and a down payment of 10 typed and saved in the
+    // plan window it opens.
+    const auto kaydet = [&](const char* adet) {
+        mesajlar.mesajlar.clear();
+        tikla(h()->KAYDET);
+        EXPECT_EQ(mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1), BelgeMesaji::KayitTamam);
+        if (adet == nullptr) {
+            return;
+        }
+        auto* t = qobject_cast<TAKSIT*>(acikPencere(QStringLiteral("TAKSIT")));
+        ASSERT_NE(t, nullptr);
+        yaz(t->TxtPsn, QStringLiteral("10"));
+        yaz(t->CmbTkst, QLatin1String(adet));
+        tikla(t->StyleButon3);  // "Uygula"
+        mesajlar.mesajlar.clear();
+        tikla(t->KAYDET);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{TaksitMesaji::KayitTamam});
+    };
+    ASSERT_TRUE(ac());
+    hesapOkut(QStringLiteral("C001"));
+    okut(QStringLiteral("869001"));
+    h()->OpTkst->click();
+    kaydet("2");
+    const QString no = h()->TxtFtrNo->text();
+    ASSERT_FALSE(no.isEmpty());
+    ASSERT_EQ(planSatiri(no), 3);
+
+    h()->OpTkst->click();
+    kaydet(nullptr);
+    EXPECT_EQ(planSatiri(no), 0) << "the own plan voided by the save without the tick";
+
+    h()->OpTkst->click();
+    kaydet("3");
+    ASSERT_EQ(planSatiri(no), 4);
+    soruCevabi = true;
+    mesajlar.mesajlar.clear();
+    tikla(h()->Sil_);
+    EXPECT_EQ(mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1), BelgeMesaji::SilmeTamam);
+    EXPECT_EQ(planSatiri(no), 0) << "the own plan voided with the sale";
+    EXPECT_TRUE(kayitTurleri(no).isEmpty());
+}
+
+// A cash sale's payment is the sale's: the cash entry window opens it by its posting number, and
+// a change or a delete there is refused with words that send the user to the quick sale;
+// nothing of the sale or its payment changes.
+TEST_P(HizliSatisTest, TheCashWindowLeavesTheSalesPaymentToTheSale) {
+    hak(QStringLiteral("KASAISLEM"), 1, 1);
+    pencereKaydet<KASAISLEM>(QStringLiteral("KASAISLEM"));
+    // The cash window's question answered "Evet"; its hooks and name given back at the end.
+    struct Geri {
+        KasaKancalari eski = kasaKancalari();
+        ~Geri() {
+            kasaKancalari() = eski;
+            pencereKaydiniKaldir(QStringLiteral("KASAISLEM"));
+        }
+    } geri;
+    kasaKancalari().soruSor = [](const QString&) { return true; };
+    ASSERT_TRUE(ac());
+    hesapOkut(QStringLiteral("C001"));
+    okut(QStringLiteral("869001"));
+    tikla(h()->KAYDET);
+    const QString no = h()->TxtFtrNo->text();
+    const QString odeme = h()->TxtOdKyt->text();
+    ASSERT_FALSE(odeme.isEmpty());
+
+    // Opened as the statement opens a posting, with the user's rights on it.
+    auto* k = qobject_cast<KASAISLEM*>(pencereYukle(QStringLiteral("KASAISLEM")));
+    ASSERT_NE(k, nullptr);
+    yetkiIsaretle(k, YETKIKONTROL(QStringLiteral("KASAISLEM")).value_or(YetkiYok));
+    yaz(k->KytNo, odeme);
+    enter(k->KytNo);
+    ASSERT_EQ(k->KytNo->text(), odeme) << "the payment opens";
+    EXPECT_EQ(k->TxtYtl->text(), QStringLiteral("240,00"));
+    yaz(k->TxtYtl, QStringLiteral("200"));
+    mesajlar.mesajlar.clear();
+    tikla(k->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{KasaMesaji::hizliSatisOdemesi(no)});
+    mesajlar.mesajlar.clear();
+    tikla(k->Sil_);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{KasaMesaji::hizliSatisOdemesi(no)});
+    EXPECT_EQ(kayitTurleri(no), (QStringList{"27", "25", "26", "19"}));
+    EXPECT_EQ(tekDeger(sirket(),
+                       QStringLiteral("SELECT c.Tutar_Ytl FROM Kayit k JOIN Cari_H c ON "
+                                      "c.Kayit_No = k.Kayit_No WHERE k.Kayit_No = ? AND k.Sil = 0"),
+                       {odeme.toLongLong()})
+                  .toDouble(),
+              240.0);
+    pencereyiKapat(k);
+    olaylar();
 }
 
 ONM_MOTORLAR(HizliSatisTest);

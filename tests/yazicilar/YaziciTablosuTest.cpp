@@ -18,6 +18,7 @@
 #include "agenda/AjandaIslemleri.h"
 #include "agenda/NotIslemleri.h"
 #include "cash/KasaIslemleri.h"
+#include "cash/KasaOrtak.h"
 #include "cash/KasaOrtami.h"
 #include "cash/TahsilatIslemleri.h"
 #include "cheques/CekBordrosu.h"
@@ -31,6 +32,7 @@
 #include "definitions/Personeller.h"
 #include "definitions/Plasiyerler.h"
 #include "definitions/TanimMotoru.h"
+#include "documents/BelgeKaydi.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/Dizaynlar.h"
@@ -41,12 +43,14 @@
 #include "documents/order/SiparisPolitikasi.h"
 #include "documents/quicksale/HizliSatisMotoru.h"
 #include "instalments/TaksitIslemleri.h"
+#include "instalments/TaksitTahsilati.h"
 #include "ledger/DigerHesaplar.h"
 #include "ledger/GunlukIslem.h"
 #include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Lehce.h"
 #include "platform/db/Sorgu.h"
+#include "platform/format/TurkceMetin.h"
 #include "stock/StokKartIslemleri.h"
 #include "stocktools/DepoAktarimi.h"
 #include "stocktools/SilinenKayitlar.h"
@@ -165,8 +169,8 @@ using BelgeYukle =
     std::function<std::optional<YuklenenFatura>(const QSqlDatabase&, const FaturaYuklemeIstegi&)>;
 using BelgeKaydet =
     std::function<std::optional<QString>(const QSqlDatabase&, EvrakModeli&, const QString&)>;
-using BelgeSil =
-    std::function<int(const QSqlDatabase&, const QString&, int, const QString&, const QString&)>;
+using BelgeSil = std::function<int(const QSqlDatabase&, const QString&, int, const QString&,
+                                   const QString&, const QString&)>;
 
 Kayit<EvrakModeli> belge(const QString& tur, const char* no, int evrakKodu, BelgeYukle yukle,
                          BelgeKaydet kaydet, BelgeSil sil) {
@@ -183,6 +187,7 @@ Kayit<EvrakModeli> belge(const QString& tur, const char* no, int evrakKodu, Belg
         if (y) {
             m.baslik = y->baslik;
             m.secenekler = y->secenekler;
+            m.secenekler.taksitli = y->taksitVar;
             m.kalemleriYukle(std::move(y->kalemler));
         }
         return m;
@@ -199,7 +204,9 @@ Kayit<EvrakModeli> belge(const QString& tur, const char* no, int evrakKodu, Belg
     };
     k.sil = [=](const QSqlDatabase& db, EvrakModeli& m) {
         return reddiyle([&] {
-            EXPECT_GT(sil(db, m.baslik.kayitliNo, evrakKodu, Kullanici, m.baslik.surum), 0);
+            EXPECT_GT(sil(db, m.baslik.kayitliNo, evrakKodu, Kullanici, m.baslik.surum,
+                          m.baslik.planSurumu),
+                      0);
         });
     };
     k.ekler = {
@@ -379,6 +386,156 @@ Kayit<TaksitPlaniFisi> planKaydi() {
         return planSil(db, f, idler);
     };
     return k;
+}
+
+// ---- Instalments: a collection, and a plan beside its document. ----
+
+// A new collection of instalment 2 of the plan of F100, as the statement's instalment list
+// hands it to the collection window (the instalment and its version as the list read them);
+// once a collection pays it, that collection opened again in the window by its posting number.
+// Its delete is the cash posting's (the KasaFisi row): a window holding a new collection has
+// none to delete.
+Kayit<TaksitTahsilatFisi> taksitTahsilatiKaydi() {
+    Kayit<TaksitTahsilatFisi> k;
+    k.hazirla = [](const QSqlDatabase& db) {
+        TaksitPlaniFisi p = planFisi(100);
+        EXPECT_EQ(yazi(planKaydet(db, p)), yazi(std::nullopt));
+        planYukle(db, p);
+        EXPECT_EQ(p.satirlar.size(), 3);
+        return p.satirlar.value(1).id;
+    };
+    k.yukle = [](const QSqlDatabase& db, const QString& id) {
+        TaksitTahsilatFisi f;
+        f.taksitId = id;
+        const QVariant tahsilat =
+            tekDeger(db,
+                     QStringLiteral("SELECT k.Kayit_No FROM Taksit_H t JOIN Kayit k ON k.Kayit_No "
+                                    "= t.Kayit_No AND k.Sil = 0 WHERE t.ID = ?"),
+                     {id.toLongLong()});
+        if (tahsilat.isValid()) {
+            EXPECT_EQ(yazi(taksitTahsilatYukle(db, tahsilat.toString(), f)), yazi(std::nullopt));
+            return f;
+        }
+        f.taksitSurumu = surumOku(db, taksitKaynagi(id.toLongLong()));
+        f.kasa.tarih = QDate(2026, 5, 15);
+        f.kasa.islemAdi = NakitTahsilatAdi;
+        f.kasa.borclu = KasaYtl;
+        f.kasa.borcluAdi = KasaYtl.ad;
+        f.kasa.alacakli = Deniz;
+        f.kasa.alacakliAdi = Deniz.ad;
+        f.kasa.doviz = QStringLiteral("YTL");
+        f.kasa.ytl = tutar(0);
+        return f;
+    };
+    k.degistir = [](TaksitTahsilatFisi& f, int n) { f.kasa.ytl = tutar(n); };
+    k.kaydet = [](const QSqlDatabase& db, TaksitTahsilatFisi& f) {
+        QString mesaj;
+        return taksitTahsilatKaydet(db, f, mesaj);
+    };
+    return k;
+}
+
+EvrakModeli& modeli(EvrakModeli& m) {
+    return m;
+}
+EvrakModeli& modeli(HizliBelge& b) {
+    return b.model;
+}
+
+// A sales document on instalments as the user holds it: in its window (`belge`) and in the plan
+// window its save opens, where `not_` is what the user types on the first instalment.
+template <class B>
+struct PlanliBelge {
+    B belge;
+    QString not_;
+};
+
+// The plan window as the document's save opens it: the document's account, date, number, type
+// and grand total.
+TaksitPlaniFisi belgeninPlani(const EvrakModeli& m, int evrakKodu) {
+    TaksitPlaniFisi f;
+    f.ahs = m.baslik.anaHesap;
+    f.grp = m.baslik.grup;
+    f.hsp = m.baslik.hesap;
+    f.hspAd = m.baslik.unvan;
+    f.trh = tarihMetni(m.baslik.tarih);
+    f.ftr = f.ftrNo = m.baslik.evrakNo;
+    f.evrakKodu = evrakKodu;
+    f.gnTplm = QString::number(m.toplamlar().genelToplam.sayi(), 'f', 2)
+                   .replace(QLatin1Char('.'), QLatin1Char(','));
+    f.psn = QStringLiteral("0,00");
+    return f;
+}
+
+// The plan beside a document of the row `k` (its plan kept under `evrakKodu`): a change is the
+// plan's (a note typed in the plan window, the tick on) or the tick taken off, so a save voids
+// the plan; a save is the document window's and, with the tick, the plan window's it opens (the
+// plan loaded, spread by "Uygula" when it has none, the note typed, saved, and its version handed
+// back to the document window). Another user's plan saved since the document was loaded leaves
+// the document's save and delete refused.
+template <class B>
+Kayit<PlanliBelge<B>> planliBelge(const Kayit<B>& k, int evrakKodu) {
+    using P = PlanliBelge<B>;
+    Kayit<P> p;
+    p.kaydet = [k, evrakKodu](const QSqlDatabase& db, P& b) -> Sonuc {
+        if (Sonuc s = k.kaydet(db, b.belge)) {
+            return s;
+        }
+        EvrakModeli& m = modeli(b.belge);
+        if (!m.secenekler.taksitli) {
+            return std::nullopt;
+        }
+        TaksitPlaniFisi f = belgeninPlani(m, evrakKodu);
+        planYukle(db, f);
+        if (f.satirlar.isEmpty()) {
+            for (const PlanTaksidi& t :
+                 TAKSITPLANI(tutarOku(f.gnTplm), 0, 2, QDate(2026, 4, 15), QStringLiteral("YTL"),
+                             QStringLiteral("##,###0.00"))) {
+                f.satirlar.push_back(
+                    {{}, QString::number(t.no), t.vade, {}, t.tutar, t.paraBirimi});
+            }
+        }
+        f.satirlar[0].aciklama = b.not_;
+        if (Sonuc s = planKaydet(db, f)) {
+            return s;
+        }
+        EXPECT_TRUE(planSurumunuAl(m, evrakKodu, f.surum)) << "the plan's version handed back";
+        return std::nullopt;
+    };
+    p.hazirla = [k, kaydet = p.kaydet](const QSqlDatabase& db) {
+        const QString anahtar = k.hazirla(db);
+        P b{k.yukle(db, anahtar), QStringLiteral("ilk")};
+        modeli(b.belge).secenekler.taksitli = true;
+        EXPECT_EQ(yazi(kaydet(db, b)), yazi(std::nullopt));
+        return anahtar;
+    };
+    p.yukle = [k](const QSqlDatabase& db, const QString& anahtar) {
+        return P{k.yukle(db, anahtar), {}};
+    };
+    p.degistir = [](P& b, int n) {
+        modeli(b.belge).secenekler.taksitli = n % 2 == 1;
+        b.not_ = QStringLiteral("not %1").arg(n);
+    };
+    p.sil = [k](const QSqlDatabase& db, P& b) { return k.sil(db, b.belge); };
+    for (const auto& [ad, ek] : k.ekler) {
+        p.ekler.emplace_back(ad, [ek](const QSqlDatabase& db, P& b) { return ek(db, b.belge); });
+    }
+    p.ekler.emplace_back("the plan deleted in the plan window",
+                         [evrakKodu](const QSqlDatabase& db, P& b) -> Sonuc {
+                             EvrakModeli& m = modeli(b.belge);
+                             TaksitPlaniFisi f = belgeninPlani(m, evrakKodu);
+                             planYukle(db, f);
+                             QStringList idler;
+                             for (const PlanSatiri& s : f.satirlar) {
+                                 idler << s.id;
+                             }
+                             if (Sonuc s = planSil(db, f, idler)) {
+                                 return s;
+                             }
+                             EXPECT_TRUE(planSurumunuAl(m, evrakKodu, f.surum));
+                             return std::nullopt;
+                         });
+    return p;
 }
 
 // ---- Cards and definitions. ----
@@ -664,6 +821,7 @@ Kayit<HizliBelge> hizliSatisKaydi() {
         if (y) {
             b.model.baslik = y->fatura.baslik;
             b.model.secenekler = y->fatura.secenekler;
+            b.model.secenekler.taksitli = y->fatura.taksitVar;
             b.model.kalemleriYukle(std::vector<EvrakKalemi>(y->fatura.kalemler));
             b.digerSatis = y->digerSatis;
             b.pesin = y->pesin;
@@ -686,7 +844,7 @@ Kayit<HizliBelge> hizliSatisKaydi() {
     k.sil = [](const QSqlDatabase& db, HizliBelge& b) {
         return reddiyle([&] {
             EXPECT_GT(hizliBelgeSil(db, b.model.baslik.kayitliNo, b.model.baslik.surum,
-                                    b.odemeKayitNo, Kullanici),
+                                    b.odemeKayitNo, Kullanici, b.model.baslik.planSurumu),
                       0);
         });
     };
@@ -1203,6 +1361,24 @@ std::vector<Satir> tablo() {
     t.push_back(satir("Ajanda", SurumMesaji::Kayit, ajandaKaydi()));
     t.push_back(satir("CariNot", SurumMesaji::Kayit, notKaydi()));
     t.push_back(satir("SilinenKayit", SilinenMesaji::Degisti, silinenKaydi()));
+
+    // Instalments: a collection, and the plan beside the documents that have one.
+    t.push_back(
+        satir("TaksitTahsilati", TaksitTahsilatMesaji::TaksitDegismis, taksitTahsilatiKaydi()));
+    t.push_back(satir("PlanliFatura", BelgeMesaji::PlanDegismis,
+                      planliBelge(belge(SatisFaturasi, "5002", EvrakKodu::Satis_Faturasi,
+                                        faturaYukle, faturaKaydet, faturaSil),
+                                  EvrakKodu::Satis_Faturasi)));
+    t.push_back(satir("PlanliIrsaliye", BelgeMesaji::PlanDegismis,
+                      planliBelge(belge(SatisIrsaliyesi, "I5002", EvrakKodu::Satis_Irsaliyesi,
+                                        irsaliyeYukle, irsaliyeKaydet, irsaliyeSil),
+                                  EvrakKodu::Satis_Irsaliyesi)));
+    t.push_back(satir("PlanliSiparis", BelgeMesaji::PlanDegismis,
+                      planliBelge(belge(SatisSiparisi, "S5002", EvrakKodu::Satis_Siparisi,
+                                        siparisYukle, siparisKaydet, siparisSil),
+                                  EvrakKodu::Satis_Siparisi)));
+    t.push_back(satir("PlanliHizliSatis", BelgeMesaji::PlanDegismis,
+                      planliBelge(hizliSatisKaydi(), EvrakKodu::Hizli_Satis)));
     return t;
 }
 

@@ -28,7 +28,7 @@ void IRSALIYESIL(IRSALIYE& irsaliye) {
     irsaliye.belgeyiSil(
         IrsaliyeMesaji::SilmeSorusu, [tur, &irsaliye](const QSqlDatabase& db, const QString& no) {
             return irsaliyeSil(db, no, tur->kalem.evrakKodu, oturum().AktifKullanici,
-                               irsaliye.model().baslik.surum);
+                               irsaliye.model().baslik.surum, irsaliye.model().baslik.planSurumu);
         });
 }
 

@@ -93,7 +93,7 @@ std::optional<YuklenenFatura> irsaliyeYukle(const QSqlDatabase& db,
 }
 
 int irsaliyeSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
-                const QString& kullanici, const QString& yuklenen) {
+                const QString& kullanici, const QString& yuklenen, const QString& planSurumu) {
     const QString no = evrakNo.trimmed();
     const IrsaliyeTuru* tur = irsaliyeTuru(evrakKodu);
     if (no.isEmpty() || tur == nullptr) {
@@ -101,7 +101,7 @@ int irsaliyeSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
     }
     Islem islem(db);
     silinecekBelgeyiDenetle(db, no, {evrakKodu}, yuklenen);
-    const int iptal = belgeyiVePlaniniIptalEt(db, no, evrakKodu, kullanici, tur->satis);
+    const int iptal = belgeyiVePlaniniIptalEt(db, no, evrakKodu, kullanici, tur->satis, planSurumu);
     islem.onayla();
     return iptal;
 }

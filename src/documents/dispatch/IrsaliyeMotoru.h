@@ -53,8 +53,9 @@ std::optional<YuklenenFatura> irsaliyeYukle(const QSqlDatabase& db,
 
 // Voids the dispatch note of that number and type with the deleting user, and the instalment
 // plan of a sales note, in one transaction. How many of the note's records it voided. Only the
-// version `yuklenen` the window loaded is voided (silinecekBelgeyiDenetle: KayitReddi).
+// version `yuklenen` the window loaded is voided (silinecekBelgeyiDenetle: KayitReddi), and the
+// plan only as `planSurumu` (belgeyiVePlaniniIptalEt).
 int irsaliyeSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
-                const QString& kullanici, const QString& yuklenen);
+                const QString& kullanici, const QString& yuklenen, const QString& planSurumu = {});
 
 }  // namespace onm

@@ -53,7 +53,7 @@ void FATURASIL(FATURA& f) {
     }
     f.belgeyiSil(FaturaMesaji::SilmeSorusu, [tur, &f](const QSqlDatabase& db, const QString& no) {
         return faturaSil(db, no, tur->kalem.evrakKodu, oturum().AktifKullanici,
-                         f.model().baslik.surum);
+                         f.model().baslik.surum, f.model().baslik.planSurumu);
     });
 }
 

@@ -278,7 +278,7 @@ void faturaSayaclari(const QSqlDatabase& db, const FaturaTuru& tur, const QStrin
 }
 
 int faturaSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
-              const QString& kullanici, const QString& yuklenen) {
+              const QString& kullanici, const QString& yuklenen, const QString& planSurumu) {
     const QString no = evrakNo.trimmed();
     if (no.isEmpty()) {
         return 0;
@@ -286,8 +286,8 @@ int faturaSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
     Islem islem(db);
     silinecekBelgeyiDenetle(db, no, {evrakKodu}, yuklenen);
     const FaturaTuru* tur = faturaTuru(evrakKodu);
-    const int iptal =
-        belgeyiVePlaniniIptalEt(db, no, evrakKodu, kullanici, tur != nullptr && tur->taksit);
+    const int iptal = belgeyiVePlaniniIptalEt(db, no, evrakKodu, kullanici,
+                                              tur != nullptr && tur->taksit, planSurumu);
     if (tur != nullptr && tur->komisyon) {
         const QString komisyon = bagliKayit(db, KomisyonBagi, no, evrakKodu);
         if (!komisyon.isEmpty()) {

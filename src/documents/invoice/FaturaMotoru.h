@@ -90,8 +90,9 @@ void faturaSayaclari(const QSqlDatabase& db, const FaturaTuru& tur, const QStrin
 // Voids the invoice of that number and type with the deleting user: its records, its
 // commission record, and for a sales invoice its instalment plan and the trips it invoiced.
 // How many of the invoice's own records it voided (0: no such invoice was stored). Only the
-// version `yuklenen` the window loaded is voided (silinecekBelgeyiDenetle: KayitReddi).
+// version `yuklenen` the window loaded is voided (silinecekBelgeyiDenetle: KayitReddi), and the
+// plan only as `planSurumu` (belgeyiVePlaniniIptalEt).
 int faturaSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
-              const QString& kullanici, const QString& yuklenen);
+              const QString& kullanici, const QString& yuklenen, const QString& planSurumu = {});
 
 }  // namespace onm

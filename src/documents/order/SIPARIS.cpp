@@ -82,7 +82,7 @@ void SIPARIS::SIPARISSIL() {
     }
     belgeyiSil(SiparisMesaji::SilmeSorusu, [this, tur](const QSqlDatabase& db, const QString& no) {
         return siparisSil(db, no, tur->kalem.evrakKodu, oturum().AktifKullanici,
-                          model().baslik.surum);
+                          model().baslik.surum, model().baslik.planSurumu);
     });
 }
 

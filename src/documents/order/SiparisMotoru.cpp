@@ -138,7 +138,7 @@ std::optional<YuklenenFatura> siparisYukle(const QSqlDatabase& db,
 }
 
 int siparisSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
-               const QString& kullanici, const QString& yuklenen) {
+               const QString& kullanici, const QString& yuklenen, const QString& planSurumu) {
     const QString no = evrakNo.trimmed();
     const SiparisTuru* tur = siparisTuru(evrakKodu);
     if (no.isEmpty() || tur == nullptr) {
@@ -146,7 +146,7 @@ int siparisSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
     }
     Islem islem(db);
     silinecekBelgeyiDenetle(db, no, {evrakKodu}, yuklenen);
-    const int iptal = belgeyiVePlaniniIptalEt(db, no, evrakKodu, kullanici, tur->satis);
+    const int iptal = belgeyiVePlaniniIptalEt(db, no, evrakKodu, kullanici, tur->satis, planSurumu);
     if (iptal == 0) {
         return 0;  // no such order: nothing else changes either
     }

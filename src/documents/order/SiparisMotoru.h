@@ -54,8 +54,9 @@ std::optional<YuklenenFatura> siparisYukle(const QSqlDatabase& db,
 // Voids the order of that number and type with the deleting user, its live instalment plan and
 // the quotations turned into it, in one transaction. How many of the order's records it voided.
 // Only the version `yuklenen` the window loaded is voided (silinecekBelgeyiDenetle:
-// KayitReddi), so a line another user added since is never voided unseen.
+// KayitReddi), so a line another user added since is never voided unseen; the plan only as
+// `planSurumu` (belgeyiVePlaniniIptalEt).
 int siparisSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
-               const QString& kullanici, const QString& yuklenen);
+               const QString& kullanici, const QString& yuklenen, const QString& planSurumu = {});
 
 }  // namespace onm

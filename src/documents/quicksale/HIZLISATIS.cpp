@@ -566,12 +566,13 @@ void HIZLISATIS::evrakAc() {
 void HIZLISATIS::sil() {
     const QString odeme = TxtOdKyt->text();
     const QString surum = model().baslik.surum;
+    const QString planSurumu = model().baslik.planSurumu;
     // Answered "Hayır", refused, failed or found nothing: the payment key stays with the
     // document.
-    if (belgeyiSil(HizliSatisMesaji::SilmeSorusu,
-                   [odeme, surum](const QSqlDatabase& db, const QString& no) {
-                       return hizliBelgeSil(db, no, surum, odeme, oturum().AktifKullanici);
-                   })) {
+    if (belgeyiSil(HizliSatisMesaji::SilmeSorusu, [odeme, surum, planSurumu](const QSqlDatabase& db,
+                                                                             const QString& no) {
+            return hizliBelgeSil(db, no, surum, odeme, oturum().AktifKullanici, planSurumu);
+        })) {
         TxtOdKyt->clear();
         kartTutariniBosalt();
     }

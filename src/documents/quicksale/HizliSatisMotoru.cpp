@@ -663,7 +663,8 @@ std::optional<YuklenenHizliBelge> hizliBelgeYukle(const QSqlDatabase& db,
 }
 
 int hizliBelgeSil(const QSqlDatabase& db, const QString& evrakNo, const QString& surum,
-                  const QString& odemeKayitNo, const QString& kullanici) {
+                  const QString& odemeKayitNo, const QString& kullanici,
+                  const QString& planSurumu) {
     const QString no = evrakNo.trimmed();
     if (no.isEmpty()) {
         return 0;
@@ -688,10 +689,8 @@ int hizliBelgeSil(const QSqlDatabase& db, const QString& evrakNo, const QString&
     if (iptal > 0 && !odeme.isEmpty()) {
         bagliKaydiIptalEt(db, odeme, kullanici);
     }
-    if (iptal > 0) {
-        if (plan) {
-            taksitleriIptalEt(db, *plan);
-        }
+    if (iptal > 0 && plan) {
+        gorulenPlaniIptalEt(db, *plan, planSurumu);
     }
     islem.onayla();
     return iptal;

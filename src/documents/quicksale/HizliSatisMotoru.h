@@ -94,9 +94,11 @@ std::optional<YuklenenHizliBelge> hizliBelgeYukle(const QSqlDatabase& db,
 // (the key first when it names one) and its live instalments, in one transaction, with the
 // deleting user. How many of its records it voided (0: no such document). A stored document
 // that is no longer the version `surum` the window loaded is refused (KayitReddi with
-// SurumMesaji::Belge) and nothing is voided.
+// SurumMesaji::Belge) and nothing is voided; so is a plan no longer the version `planSurumu`
+// (gorulenPlaniIptalEt).
 int hizliBelgeSil(const QSqlDatabase& db, const QString& evrakNo, const QString& surum,
-                  const QString& odemeKayitNo, const QString& kullanici);
+                  const QString& odemeKayitNo, const QString& kullanici,
+                  const QString& planSurumu = {});
 
 // Removes line `sira` of the document the window holds. A line of the stored document goes at
 // once: the document is saved as the window holds it without that line, in one transaction,
