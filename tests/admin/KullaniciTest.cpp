@@ -21,6 +21,7 @@
 #include "core/Oturum.h"
 #include "core/Sifre.h"
 #include "ortak/BaglantiKopmasi.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
@@ -459,19 +460,7 @@ TEST_P(KullaniciTesti, SilmeVeCikarma) {
 // Another administrator's work on the system database, on a connection of his own, as a
 // second running program holds it; finished before this returns.
 void baskaYonetici(const std::function<void()>& is) {
-    std::exception_ptr hata;
-    std::thread t([&] {
-        try {
-            is();
-        } catch (...) {
-            hata = std::current_exception();
-        }
-        Baglanti::buIplikteKapat();
-    });
-    t.join();
-    if (hata) {
-        std::rethrow_exception(hata);
-    }
+    test::baskaProgramda(is);
 }
 
 // A user loaded in the window; meanwhile another administrator takes his write right on KASA
