@@ -151,17 +151,10 @@ void EvrakPenceresi::VERIEKLE() {
         model_.duzenlemeyeAl(std::nullopt);
         izgarayiYaz();
 
-        for (QLineEdit* kutu :
-             {TxtStkKd, TxtMktr1, Txtİsk, TxtTtr, TxtSid, TxtKdv, TxtRow, TxtLot}) {
-            kutu->clear();
-        }
+        girisSatiriniTemizle();
         if (!politika_->eklemeBarkoduBirakir()) {
             TxtBrcd->clear();
         }
-        CmbStk->setEditText(QString());
-        CmbBrmFyt->setEditText(QString());
-        Cmbİsk->setEditText(QStringLiteral("0"));
-        CmbDp->setEditText(VarsayilanDepo);
         if (!duzenlenen) {
             odakla(TxtStkKd);
         }
@@ -169,6 +162,16 @@ void EvrakPenceresi::VERIEKLE() {
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
+}
+
+void EvrakPenceresi::girisSatiriniTemizle() {
+    for (QLineEdit* kutu : {TxtStkKd, TxtMktr1, Txtİsk, TxtTtr, TxtSid, TxtKdv, TxtRow, TxtLot}) {
+        kutu->clear();
+    }
+    CmbStk->setEditText(QString());
+    CmbBrmFyt->setEditText(QString());
+    Cmbİsk->setEditText(QStringLiteral("0"));
+    CmbDp->setEditText(VarsayilanDepo);
 }
 
 int EvrakPenceresi::birlesecekKalem(const EvrakKalemi& k) const {
@@ -211,6 +214,11 @@ void EvrakPenceresi::KALEMSIL() {
     }
     izgarayiYaz();
     duzenlemeyiYaz();
+    // The removed line, taken into the entry by the click that chose it, would come back
+    // with the next "Ekle".
+    if (politika_->kalemSilmeGirisiTemizler()) {
+        girisSatiriniTemizle();
+    }
     mesajGoster(QStringLiteral("Silme İşlemi Tamamlandı."));
     if (model_.kalemSayisi() == 0) {
         Cmbİslm->setEnabled(true);

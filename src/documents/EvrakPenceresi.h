@@ -240,6 +240,9 @@ class EvrakPenceresi : public QWidget {
     // saved line's postings voided by the next save. False when no line was taken out (refused,
     // or the document's own removal did all there was to do).
     virtual bool kalemiCikar(int satir);
+    // Empties the line entry boxes ("Ekle" after its line is written; the barcode box is the
+    // caller's).
+    void girisSatiriniTemizle();
     // Where Enter and the Left arrow lead from a box, for a document whose chain differs.
     void zincirBagla(QWidget* kutu, QWidget* sonraki, QWidget* onceki);
     // Where the Right arrow leads from a box that moves on without sending Enter.

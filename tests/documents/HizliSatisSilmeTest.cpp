@@ -418,6 +418,44 @@ TEST_P(HizliSatisSilmeTest, TheOnlyLineGoesWithTheSaleAfterTheDeleteQuestion) {
     EXPECT_TRUE(h()->TxtOdKyt->text().isEmpty());
 }
 
+// The line clicked fills the entry; once "Sil" has taken it out of the sale, stored or only
+// typed, the entry is empty (the barcode box excepted), so an "Ekle" that follows asks for a
+// stock instead of selling the removed line again.
+TEST_P(HizliSatisSilmeTest, ARemovedLineLeavesTheEntryEmpty) {
+    for (const bool kayitli : {true, false}) {
+        SCOPED_TRACE(kayitli);
+        if (kayitli) {
+            satisKaydet({"869003", "869004"}, true);
+        } else {
+            ASSERT_NE(belgeAc(QStringLiteral("HIZLISATIS")), nullptr);
+            basligiYaz(HizliSatisTuru);
+            h()->OpKdv->setChecked(true);
+            okut({"869003", "869004"});
+        }
+        satiriSec(1);
+        ASSERT_EQ(h()->TxtStkKd->text(), QStringLiteral("K4"));
+        kalemiSil(1);
+        ASSERT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::SilmeTamam});
+        EXPECT_EQ(h()->model().kalemSayisi(), 1);
+        for (const QLineEdit* kutu : {h()->TxtStkKd, h()->TxtSid, h()->TxtMktr1, h()->TxtKdv,
+                                      h()->TxtTtr, h()->TxtRow, h()->TxtLot}) {
+            EXPECT_TRUE(kutu->text().isEmpty())
+                << kutu->objectName().toStdString() << " " << kutu->text().toStdString();
+        }
+        EXPECT_TRUE(h()->CmbStk->currentText().isEmpty());
+        EXPECT_TRUE(h()->CmbBrmFyt->currentText().isEmpty());
+        EXPECT_EQ(h()->TxtGnTplm->text(), QStringLiteral("118,00"));
+
+        mesajlar.mesajlar.clear();
+        tikla(h()->StyleButon3);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{"Lütfen Stok Seçimini Yapınız"});
+        EXPECT_EQ(h()->model().kalemSayisi(), 1);
+        EXPECT_EQ(h()->TxtGnTplm->text(), QStringLiteral("118,00"));
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
 // A and B open one sale; B changes it and saves. A's line removal, A's delete of the sale (the
 // only line's removal is that delete) and A's save are refused in the version's words, and
 // nothing of B's sale changes; opened again, A's window removes the line.
