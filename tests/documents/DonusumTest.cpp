@@ -1177,6 +1177,195 @@ TEST_P(DonusumTest, AYtlPriceOnAForeignDocumentKeepsItsDecimals) {
     EXPECT_EQ(d->kalemler.at(0).birimFiyat, ondalik("1,2345"));
 }
 
+// A VAT-included dispatch note or order of lines at 5 % and 20 % converted whole and in part,
+// with and without 10 % off the total: the new document loads every line as the source showed it
+// (quantity x price), its boxes add up, an invoice's records charge GENEL TOPLAM with its VAT the
+// VAT inside the amounts, and a save of it as loaded rewrites the same records.
+//   5 %: 93,31 + 298,00 + 99,99 = 491,30, VAT inside 491,30 x 5 / 105 = 23,3952 -> 23,40, net
+//        467,90; lines 88,8667 -> 88,87, 283,8095 -> 283,81, 95,2286 -> 95,23 (467,91): the kuruş
+//        over comes off the line rounded furthest up, 88,86.
+//  20 %: 100,00 + 10,02 = 110,02, VAT 18,3367 -> 18,34, net 91,68 = 83,33 + 8,35.
+//  Whole: G 601,32, KDV 41,74, lines 559,58 (from the nets with VAT on them: 601,31).
+//  Lines 1, 2 and 4: 5 % 391,31, VAT 18,6338 -> 18,63, net 372,68 = 88,87 + 283,81 (line 1
+//        takes back its kuruş); 20 % 100,00, VAT 16,67, net 83,33; G 491,31, KDV 35,30, lines
+//        456,01.
+//  10 % off, whole: İSKONTO 60,13, G 541,19; KDV 442,17 x 5 / 105 = 21,0557 -> 21,06 plus
+//        99,018 / 6 = 16,503 -> 16,50: 37,56; difference record 541,19 - 559,58 - 37,56 =
+//        -55,95.
+//  10 % off, lines 1, 2 and 4: İSKONTO 49,13, G 442,18; KDV 352,179 x 5 / 105 = 16,7704 ->
+//        16,77 plus 90 / 6 = 15,00: 31,77; difference 442,18 - 456,01 - 31,77 = -45,60.
+TEST_P(DonusumTest, VatIncludedSourcesConvertAsTheyShowed) {
+    using namespace EvrakKodu;
+    using namespace IslemKodu;
+    const std::vector<Kalem> kalemler{{"0002", "1", "Adet", "93,31", "93,31", "5"},
+                                      {"0002", "40", "Adet", "7,45", "298", "5"},
+                                      {"0002", "3", "Adet", "33,33", "99,99", "5"},
+                                      {"0001", "2", "Adet", "50", "100", "20"},
+                                      {"0002", "1", "Adet", "10,02", "10,02", "20"}};
+    const std::vector<std::size_t> hepsi{0, 1, 2, 3, 4};
+    const std::vector<std::size_t> bazilari{0, 1, 3};
+    const struct {
+        const char* ad;
+        const QString& kaynakTur;
+        int kaynakEvrak;
+        int kaynakIslem;
+        const QString& hedefTur;
+        const char* iskonto;
+        const std::vector<std::size_t>& secilen;
+        const char* G;
+        const char* kdv;
+        const char* satirlar;
+        const char* fark;
+    } durumlar[] = {
+        {"note whole", SatisIrsaliyesi, Satis_Irsaliyesi, Satis_Irsaliye_Kalemi, SatisFaturasi,
+         nullptr, hepsi, "601,32", "41,74", "559,58", "0"},
+        {"note in part", SatisIrsaliyesi, Satis_Irsaliyesi, Satis_Irsaliye_Kalemi, SatisFaturasi,
+         nullptr, bazilari, "491,31", "35,3", "456,01", "0"},
+        {"note whole 10 % off", SatisIrsaliyesi, Satis_Irsaliyesi, Satis_Irsaliye_Kalemi,
+         SatisFaturasi, "10", hepsi, "541,19", "37,56", "559,58", "-55,95"},
+        {"note in part 10 % off", SatisIrsaliyesi, Satis_Irsaliyesi, Satis_Irsaliye_Kalemi,
+         SatisFaturasi, "10", bazilari, "442,18", "31,77", "456,01", "-45,6"},
+        {"order whole", SatisSiparisi, Satis_Siparisi, Satis_Kalemi, SatisFaturasi, nullptr, hepsi,
+         "601,32", "41,74", "559,58", "0"},
+        {"order in part", SatisSiparisi, Satis_Siparisi, Satis_Kalemi, SatisFaturasi, nullptr,
+         bazilari, "491,31", "35,3", "456,01", "0"},
+        {"order whole 10 % off", SatisSiparisi, Satis_Siparisi, Satis_Kalemi, SatisFaturasi, "10",
+         hepsi, "541,19", "37,56", "559,58", "-55,95"},
+        {"order in part 10 % off", SatisSiparisi, Satis_Siparisi, Satis_Kalemi, SatisFaturasi, "10",
+         bazilari, "442,18", "31,77", "456,01", "-45,6"},
+        {"order into a note", SatisSiparisi, Satis_Siparisi, Satis_Kalemi, SatisIrsaliyesi, nullptr,
+         hepsi, "601,32", "41,74", "559,58", nullptr},
+        {"order into a note in part", SatisSiparisi, Satis_Siparisi, Satis_Kalemi, SatisIrsaliyesi,
+         "10", bazilari, "442,18", "31,77", "456,01", nullptr},
+    };
+    // Every live record of the number with what its stock row keeps of the line as shown.
+    const auto kayitlar = [this](const QString& no) {
+        Sorgu s(sirket(),
+                QStringLiteral("SELECT k.Kayit_No, k.islem_Kod, k.B_Hs, k.A_Hs, c.Tutar_Ytl, "
+                               "c.B_Fiyat, s.Kdv_Dahil_Tutar, s.Kdv_Dahil_Fiyat FROM Kayit k "
+                               "JOIN Cari_H c ON c.Kayit_No = k.Kayit_No LEFT JOIN Stok_H s ON "
+                               "s.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND k.Sil = 0 "
+                               "ORDER BY k.Kayit_No"),
+                {no});
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            QStringList alanlar;
+            for (int i = 0; i < 8; ++i) {
+                alanlar << (s.deger(i).isNull() ? QStringLiteral("-") : sayiMetni(s.deger(i)));
+            }
+            l << alanlar.join(QLatin1Char('/'));
+        }
+        return l;
+    };
+    const auto kayitTutari = [this](const QString& no, const QString& kosul) {
+        return Ondalik::sayidan(
+                   tutar(QStringLiteral("SELECT COALESCE(SUM(c.Tutar_Ytl), 0) FROM Kayit k JOIN "
+                                        "Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? "
+                                        "AND k.Sil = 0 AND ") +
+                             kosul,
+                         {no}))
+            .yuvarla(2);
+    };
+    const QString stoklu =
+        QStringLiteral("EXISTS (SELECT 1 FROM Stok_H s WHERE s.Kayit_No = k.Kayit_No)");
+    int n = 0;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString kaynak = QStringLiteral("KD%1").arg(++n);
+        const QString no = QStringLiteral("77%1").arg(n);
+        const bool faturaya = d.hedefTur == SatisFaturasi;
+        {
+            EvrakModeli m = belgeModeli(d.kaynakTur, kaynak, kalemler);
+            m.secenekler.kdvDahil = true;
+            if (d.iskonto != nullptr) {
+                m.secenekler.genelIskonto = true;
+                m.secenekler.genelIskontoOrani = ondalik(d.iskonto);
+            }
+            ASSERT_EQ(d.kaynakTur == SatisSiparisi
+                          ? siparisKaydet(sirket(), m, QStringLiteral("001"))
+                          : irsaliyeKaydet(sirket(), m, QStringLiteral("001")),
+                      std::nullopt);
+        }
+        std::vector<DonusumKalemi> satir = satirlar(kaynak, d.kaynakEvrak, d.kaynakIslem);
+        ASSERT_EQ(satir.size(), kalemler.size());
+        for (std::size_t i = 0; i < satir.size(); ++i) {
+            satir[i].secili = std::find(d.secilen.begin(), d.secilen.end(), i) != d.secilen.end();
+        }
+        ASSERT_EQ(donustur(istek(d.hedefTur, d.kaynakTur, no, satir)), std::nullopt);
+
+        const std::optional<YuklenenFatura> f = faturaya
+                                                    ? faturaYukle(sirket(), {no, Maskeler()})
+                                                    : irsaliyeYukle(sirket(), {no, Maskeler()});
+        ASSERT_TRUE(f.has_value());
+        EXPECT_TRUE(f->secenekler.kdvDahil);
+        ASSERT_EQ(f->kalemler.size(), d.secilen.size());
+        for (std::size_t i = 0; i < d.secilen.size(); ++i) {
+            const Kalem& k = kalemler[d.secilen[i]];
+            EXPECT_EQ(f->kalemler[i].miktar, ondalik(k.miktar)) << "line " << i;
+            EXPECT_EQ(f->kalemler[i].birimFiyat, ondalik(k.fiyat)) << "line " << i;
+            EXPECT_EQ(f->kalemler[i].tutar, ondalik(k.tutar)) << "line " << i;
+        }
+        EvrakModeli m = belgeModeli(d.hedefTur, no, {});
+        m.baslik = f->baslik;
+        m.secenekler = f->secenekler;
+        m.kalemleriYukle(std::vector<EvrakKalemi>(f->kalemler));
+        const EvrakToplamlari t = m.toplamlar();
+        EXPECT_EQ(t.araToplam + t.kdv, t.genelToplam);
+        EXPECT_EQ(t.genelToplam, ondalik(d.G));
+        EXPECT_EQ(t.kdv, ondalik(d.kdv));
+        EXPECT_EQ(kayitTutari(no, stoklu), ondalik(d.satirlar));
+        if (faturaya) {
+            EXPECT_EQ(kayitTutari(no, QStringLiteral("k.islem_Kod = %1").arg(Satis_Kdv)),
+                      ondalik(d.kdv));
+            EXPECT_EQ(
+                kayitTutari(no,
+                            QStringLiteral("k.islem_Kod = %1 AND NOT ").arg(Satis_Kalemi) + stoklu),
+                ondalik(d.fark));
+            // The party is charged GENEL TOPLAM.
+            EXPECT_EQ(kayitTutari(no, QStringLiteral("k.B_Hs = 120 AND k.B_MID = '001'")),
+                      ondalik(d.G));
+        }
+        if (faturaya && d.kaynakTur == SatisSiparisi && d.secilen.size() == kalemler.size()) {
+            // The order's VAT record goes with its last line.
+            EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND "
+                                          "islem_Kod = ? AND Sil = 0"),
+                           {kaynak, Satis_Kdv}),
+                      0);
+        }
+        const QStringList once = kayitlar(no);
+        ASSERT_EQ(faturaya ? faturaKaydet(sirket(), m, QStringLiteral("001"))
+                           : irsaliyeKaydet(sirket(), m, QStringLiteral("001")),
+                  std::nullopt);
+        EXPECT_EQ(kayitlar(no), once);
+    }
+}
+
+// A note whose amounts include VAT converted beside one whose amounts don't makes an invoice of
+// the stored nets with the VAT on them, as before: 118,00 at 18 % (net 100,00) and 50,00 at
+// 18 % are lines 150,00, VAT 27,00 and a grand total of 177,00.
+TEST_P(DonusumTest, VatIncludedBesideVatExcludedConvertsFromTheNets) {
+    using namespace EvrakKodu;
+    EvrakModeli dahil = belgeModeli(SatisIrsaliyesi, QStringLiteral("KM1"),
+                                    {{"0002", "1", "Adet", "118", "118", "18"}});
+    dahil.secenekler.kdvDahil = true;
+    ASSERT_EQ(irsaliyeKaydet(sirket(), dahil, QStringLiteral("001")), std::nullopt);
+    belge(SatisIrsaliyesi, QStringLiteral("KM2"), {{"0002", "1", "Adet", "50", "50", "18"}});
+    std::vector<DonusumKalemi> satir =
+        satirlar(QStringLiteral("KM1"), Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi);
+    for (const DonusumKalemi& k :
+         satirlar(QStringLiteral("KM2"), Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi)) {
+        satir.push_back(k);
+    }
+    ASSERT_EQ(donustur(istek(SatisFaturasi, SatisIrsaliyesi, QStringLiteral("781"), satir)),
+              std::nullopt);
+    EXPECT_EQ(ozet(QStringLiteral("781")),
+              (QStringList{"2:1:100 irsKM1", "2:1:50 irsKM2", "3:1:27"}));
+    EvrakSecenekleri s;
+    ASSERT_TRUE(secenekSatiriOku(sirket(), QStringLiteral("781"), Satis_Faturasi, s));
+    EXPECT_FALSE(s.kdvDahil);
+}
+
 ONM_MOTORLAR(DonusumTest);
 
 }  // namespace

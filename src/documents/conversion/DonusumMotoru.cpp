@@ -70,6 +70,9 @@ struct KaynakSatiri {
     // The order row's columns a posted line takes over.
     QVariant bFiyat, iskontoOrani, iskonto, irsNo, irsTarih, lotNo;
     QVariant giren1, cikan1, birim1, giren2, cikan2, birim2, aciklama1, aciklama2, depo;
+    // The amount and price a line that includes VAT showed, as its stock row keeps them.
+    QVariant kdvDahilTutar, kdvDahilFiyat;
+    Ondalik kdvDahilTutari() const { return Ondalik::sayidan(kdvDahilTutar.toDouble()); }
 };
 
 // A source document of the conversion: its number and the record numbers of its ticked lines
@@ -78,6 +81,8 @@ struct KaynakBelgesi {
     QString evrakNo;
     std::vector<qlonglong> satirlar;
     std::vector<qlonglong> maliyetler;
+    // Its amounts include VAT and each ticked line keeps the amount it showed.
+    bool kdvDahil = false;
 };
 
 // Record numbers go into one statement in lists of at most this many.
@@ -112,6 +117,7 @@ class Donusturucu {
             throw KayitReddi{DonusumMesaji::IskontoFarkli};
         }
         iskonto_ = *iskonto;
+        kdvDahilOku();
         maliyetleriOku();
         const QString aciklama = aciklamaMetni();
         // A dispatch line's amount row is written while the line still counts in no balance, so
@@ -135,7 +141,15 @@ class Donusturucu {
         EvrakSecenekleri secenek;
         secenek.genelIskonto = !iskonto_.sifirMi();
         secenek.genelIskontoOrani = iskonto_;
-        secenekSatiriYaz(db_, no_, QString(), secenek, tur_.hedefEvrak);
+        secenek.kdvDahil = kdvDahil_;
+        std::optional<Ondalik> brut;
+        if (kdvDahil_) {
+            brut = Ondalik();
+            for (const KaynakSatiri& k : satirlar_) {
+                *brut += k.kdvDahilTutari();
+            }
+        }
+        secenekSatiriYaz(db_, no_, QString(), secenek, tur_.hedefEvrak, brut);
         if (tur_.faturaya) {
             toplamlariYaz(aciklama);
             if (tur_.satis && i_.plasiyer) {
@@ -234,7 +248,8 @@ class Donusturucu {
         return QStringLiteral(
                    "SELECT %6, k.Evrak_No, k.Tarih, s.KDV, s.Stok_Kodu, s.Lot_No, s.Giren1, "
                    "s.Cikan1, s.Birim1, s.Giren2, s.Cikan2, s.Birim2, s.Aciklama1, s.Aciklama2, "
-                   "s.Depo_Kodu, k.%3_Hs, k.B_Hs, k.Kayit_No FROM Kayit k JOIN %1 c ON c.Kayit_No "
+                   "s.Depo_Kodu, k.%3_Hs, k.B_Hs, k.Kayit_No, s.Kdv_Dahil_Tutar, "
+                   "s.Kdv_Dahil_Fiyat FROM Kayit k JOIN %1 c ON c.Kayit_No "
                    "= k.Kayit_No JOIN %2 s ON s.Kayit_No = k.Kayit_No WHERE k.Kayit_No IN (%5) "
                    "AND k.Evrak_No = ? AND k.Evrak_Kodu = ? AND k.islem_Kod = ? AND %7%4")
             .arg(QLatin1String(c), QLatin1String(s), taraf(),
@@ -278,6 +293,8 @@ class Donusturucu {
         k.anaHesap = s.value(21).toInt();
         k.stokHesabi = s.value(22).toInt();
         k.kayitNo = s.value(23).toLongLong();
+        k.kdvDahilTutar = s.value(24);
+        k.kdvDahilFiyat = s.value(25);
         return k;
     }
 
@@ -354,6 +371,54 @@ class Donusturucu {
         }
         belgeler_.push_back({evrakNo, {}, {}});
         return belgeler_.back();
+    }
+
+    // Sources whose amounts include VAT make a document that includes it, when every ticked line
+    // keeps the amount it showed: the lines carry those amounts over, and post the nets the
+    // document's save works out of them over the new document's lines, so a line of a source
+    // converted in part may take or give back a kuruş. Other sources (or a mix) make a document
+    // of the stored nets, as before.
+    void kdvDahilOku() {
+        kdvDahil_ = !belgeler_.empty();
+        for (std::size_t b = 0; b < belgeler_.size(); ++b) {
+            EvrakSecenekleri s;
+            secenekSatiriOku(db_, belgeler_[b].evrakNo, tur_.kaynakEvrak, s);
+            belgeler_[b].kdvDahil =
+                s.kdvDahil && std::all_of(satirlar_.begin(), satirlar_.end(), [b](const auto& k) {
+                    return k.belge != b || !k.kdvDahilTutar.isNull();
+                });
+            kdvDahil_ = kdvDahil_ && belgeler_[b].kdvDahil;
+        }
+        if (!kdvDahil_) {
+            return;
+        }
+        // In the order the new document loads its lines.
+        std::vector<KaynakSatiri*> sira;
+        for (KaynakSatiri& k : satirlar_) {
+            sira.push_back(&k);
+        }
+        std::sort(sira.begin(), sira.end(), [](const KaynakSatiri* a, const KaynakSatiri* b) {
+            return a->kayitNo < b->kayitNo;
+        });
+        const std::vector<Ondalik> netler = kdvDahilNetler(evrakKalemleri(sira), i_.tutarBasamagi);
+        for (std::size_t j = 0; j < sira.size(); ++j) {
+            if (netler[j] != Ondalik::sayidan(sira[j]->tutar).yuvarla(i_.tutarBasamagi)) {
+                netiDegisen_.insert(sira[j]->kayitNo);
+            }
+            sira[j]->tutar = netler[j].sayi();
+        }
+    }
+
+    // The lines as the document totals see them: the amount shown and the VAT rate.
+    static std::vector<EvrakKalemi> evrakKalemleri(const std::vector<KaynakSatiri*>& satirlar) {
+        std::vector<EvrakKalemi> v;
+        for (const KaynakSatiri* k : satirlar) {
+            EvrakKalemi e;
+            e.tutar = k->kdvDahilTutari();
+            e.kdvOrani = Ondalik::sayidan(k->kdv);
+            v.push_back(std::move(e));
+        }
+        return v;
     }
 
     // The cost rows of the lines that have one, as stored, read before anything is written.
@@ -494,10 +559,12 @@ class Donusturucu {
         }
         yurut(QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, "
                              "Birim1, Giren2, Cikan2, Birim2, Aciklama1, Aciklama2, Depo_Kodu, "
-                             "KDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                             "KDV, Kdv_Dahil_Tutar, Kdv_Dahil_Fiyat) VALUES (?, ?, ?, ?, ?, ?, "
+                             "?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {k.kayitNo, lot, k.stokKodu, sayiVeya0(k.giren1), sayiVeya0(k.cikan1), k.birim1,
                sayiVeya0(k.giren2), sayiVeya0(k.cikan2), k.birim2, metinVeyaBos(k.aciklama1),
-               metinVeyaBos(k.aciklama2), metinVeyaBos(k.depo), k.kdv});
+               metinVeyaBos(k.aciklama2), metinVeyaBos(k.depo), k.kdv, k.kdvDahilTutar,
+               k.kdvDahilFiyat});
     }
 
     // The next lot as every writer draws it; drawn once, then counted on.
@@ -543,6 +610,12 @@ class Donusturucu {
                           o.d.kur, i_.paraBirimi},
                          o.nolar);
             }
+            for (const KaynakSatiri& k : satirlar_) {
+                if (k.belge == b && netiDegisen_.contains(k.kayitNo)) {
+                    yurut(QStringLiteral("UPDATE Cari_H SET Tutar_Ytl = ? WHERE Kayit_No = ?"),
+                          {k.tutar, k.kayitNo});
+                }
+            }
             // A cost row takes the date of its line.
             for (const KaynakSatiri& k : satirlar_) {
                 if (k.belge != b || !maliyetler_.contains(k.maliyet)) {
@@ -561,6 +634,8 @@ class Donusturucu {
     }
 
     // An order's VAT record is reduced by the VAT of its converted lines, voided at nothing.
+    // An order whose amounts include VAT loses the VAT inside its converted lines' amounts,
+    // as its save works it out.
     void siparisKdvleriniDus() {
         std::map<QString, Ondalik> dusulecek;
         QStringList sira;
@@ -568,7 +643,22 @@ class Donusturucu {
             if (!dusulecek.contains(k.evrakNo)) {
                 sira << k.evrakNo;
             }
-            dusulecek[k.evrakNo] += satirKdvsi(k);
+            if (!belgeler_[k.belge].kdvDahil) {
+                dusulecek[k.evrakNo] += satirKdvsi(k);
+            }
+        }
+        for (std::size_t b = 0; b < belgeler_.size(); ++b) {
+            if (!belgeler_[b].kdvDahil) {
+                continue;
+            }
+            std::vector<DonusumTutari> tutarlar;
+            for (const KaynakSatiri& k : satirlar_) {
+                if (k.belge == b) {
+                    tutarlar.push_back({k.kdvDahilTutari(), Ondalik::sayidan(k.kdv)});
+                }
+            }
+            dusulecek[belgeler_[b].evrakNo] +=
+                donusumToplamlari(tutarlar, iskonto_, i_.tutarBasamagi, true).kdv;
         }
         for (const QString& no : sira) {
             Sorgu s(db_,
@@ -660,10 +750,13 @@ class Donusturucu {
         std::vector<DonusumTutari> tutarlar;
         Ondalik satirlar;
         for (const KaynakSatiri& k : satirlar_) {
-            tutarlar.push_back({Ondalik::sayidan(k.tutar), Ondalik::sayidan(k.kdv)});
+            // With VAT included the totals take the amounts as they showed.
+            tutarlar.push_back({kdvDahil_ ? k.kdvDahilTutari() : Ondalik::sayidan(k.tutar),
+                                Ondalik::sayidan(k.kdv)});
             satirlar += Ondalik::sayidan(k.tutar);
         }
-        const EvrakToplamlari t = donusumToplamlari(tutarlar, iskonto_, i_.tutarBasamagi);
+        const EvrakToplamlari t =
+            donusumToplamlari(tutarlar, iskonto_, i_.tutarBasamagi, kdvDahil_);
         const Ondalik kdv = i_.kdv ? i_.kdv->yuvarla(i_.tutarBasamagi) : t.kdv;
         const HesapUclusu taraf{anaHesap_, i_.grup.trimmed(), i_.hesap.trimmed()};
         const HesapUclusu hesap =
@@ -721,7 +814,9 @@ class Donusturucu {
     int anaHesap_ = 0;
     std::optional<IslemHesaplari> kdvHesaplari_;
     std::optional<IslemHesaplari> kalemHesaplari_;
-    Ondalik iskonto_;  // the sources' general discount rate, 0 for none
+    Ondalik iskonto_;              // the sources' general discount rate, 0 for none
+    bool kdvDahil_ = false;        // the new document's amounts include VAT
+    QSet<qlonglong> netiDegisen_;  // lines whose net the new document's lines move
     std::optional<IslemHesaplari> komisyonHesaplari_;
     std::optional<qlonglong> sonLot_;
     std::vector<KaynakSatiri> satirlar_;
@@ -818,7 +913,8 @@ std::optional<Ondalik> genelIskontoOrani(const QSqlDatabase& db,
 }
 
 EvrakToplamlari donusumToplamlari(const std::vector<DonusumTutari>& kalemler,
-                                  const Ondalik& genelIskontoOrani, int tutarBasamagi) {
+                                  const Ondalik& genelIskontoOrani, int tutarBasamagi,
+                                  bool kdvDahil) {
     std::vector<EvrakKalemi> satirlar;
     for (const DonusumTutari& t : kalemler) {
         EvrakKalemi k;
@@ -829,6 +925,7 @@ EvrakToplamlari donusumToplamlari(const std::vector<DonusumTutari>& kalemler,
     EvrakSecenekleri s;
     s.genelIskonto = !genelIskontoOrani.sifirMi();
     s.genelIskontoOrani = genelIskontoOrani;
+    s.kdvDahil = kdvDahil;
     return evrakToplamlari(satirlar, s, tutarBasamagi);
 }
 

@@ -110,15 +110,18 @@ std::optional<QString> donustur(const QSqlDatabase& db, const DonusumIstegi& ist
 std::optional<Ondalik> genelIskontoOrani(const QSqlDatabase& db,
                                          const std::vector<DonusumKalemi>& kalemler);
 
-// One line of the new document as its totals see it: its amount in YTL and its VAT rate.
+// One line of the new document as its totals see it: its amount in YTL (as it showed, VAT in
+// it, when the amounts include VAT) and its VAT rate.
 struct DonusumTutari {
     Ondalik tutar;
     Ondalik kdvOrani;
 };
 // The new document's totals by the document totals' rule: the lines' VAT summed unrounded,
-// the general discount taken once off the lines and their VAT.
+// the general discount taken once off the lines and their VAT; with `kdvDahil` the VAT inside
+// the amounts, per rate.
 EvrakToplamlari donusumToplamlari(const std::vector<DonusumTutari>& kalemler,
-                                  const Ondalik& genelIskontoOrani, int tutarBasamagi);
+                                  const Ondalik& genelIskontoOrani, int tutarBasamagi,
+                                  bool kdvDahil = false);
 
 // The salesman's commission of lines given as (stock code, stock name, amount): line by line,
 // each rounded to `basamak`, and their sum. None of the salesman: every line earns 0.
