@@ -531,6 +531,90 @@ TEST_P(DonusumPenceresi, GeneralDiscountOfTheNoteShowsAndPosts) {
     EXPECT_EQ(m.toplamlar().genelToplam, Ondalik::oku("163,40"));
 }
 
+// A note whose amounts include VAT shows what the invoice will post: the amounts as they
+// showed, the VAT inside them per rate. Lines 93,31, 298,00 and 99,99 at 5 %, 100,00 and 10,02
+// at 20 %. All: 491,30 x 5/105 = 23,40 and 110,02 x 20/120 = 18,34, KDV 41,74 of 601,32,
+// TOPLAM 559,58 (VAT added to the stored nets would be 601,31). The first, second and fourth:
+// 391,31 x 5/105 = 18,63 and 100,00 x 20/120 = 16,67, KDV 35,30 of 491,31, TOPLAM 456,01. The
+// other two after it: 99,99 x 5/105 = 4,76 and 10,02 x 20/120 = 1,67, KDV 6,43 of 110,01.
+TEST_P(DonusumPenceresi, VatIncludedNoteShowsWhatTheInvoicePosts) {
+    {
+        EvrakModeli m = tekKalem(SatisIrsaliyesi, QStringLiteral("100"));
+        std::vector<EvrakKalemi> kalemler;
+        for (const auto& [miktar, fiyat, tutar, kdv] :
+             {std::tuple{"1", "93,31", "93,31", "5"}, std::tuple{"40", "7,45", "298", "5"},
+              std::tuple{"3", "33,33", "99,99", "5"}, std::tuple{"2", "50", "100", "20"},
+              std::tuple{"1", "10,02", "10,02", "20"}}) {
+            EvrakKalemi k = m.kalemler().front();
+            k.miktar = *Ondalik::oku(QString::fromLatin1(miktar));
+            k.birimFiyat = *Ondalik::oku(QString::fromLatin1(fiyat));
+            k.tutar = *Ondalik::oku(QString::fromLatin1(tutar));
+            k.kdvOrani = *Ondalik::oku(QString::fromLatin1(kdv));
+            kalemler.push_back(k);
+        }
+        m.kalemleriYukle(std::move(kalemler));
+        m.secenekler.kdvDahil = true;
+        ASSERT_EQ(irsaliyeKaydet(db, m, QStringLiteral("001")), std::nullopt);
+    }
+    // What the invoice's records charge the customer, and its VAT record.
+    const auto borc = [this](const QString& no) {
+        return Ondalik::sayidan(
+                   tekDeger(db,
+                            QStringLiteral("SELECT COALESCE(SUM(c.Tutar_Ytl), 0) FROM Kayit k "
+                                           "JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE "
+                                           "k.Evrak_No = ? AND k.B_Hs = 120 AND k.B_MID = '001' "
+                                           "AND k.Sil = 0"),
+                            {no})
+                       .toDouble())
+            .yuvarla(2);
+    };
+    const auto kdv = [this](const QString& no) {
+        return Ondalik::sayidan(
+                   tekDeger(db,
+                            QStringLiteral("SELECT COALESCE(SUM(c.Tutar_Ytl), 0) FROM Kayit k "
+                                           "JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE "
+                                           "k.Evrak_No = ? AND k.A_Hs = 391 AND k.Sil = 0"),
+                            {no})
+                       .toDouble())
+            .yuvarla(2);
+    };
+    const auto kutular = [](const FATURALASTIR* f) {
+        return QStringList{f->TxtTtr->text(), f->TxtKdv->text(), f->TxtGenTtr->text()};
+    };
+
+    FATURALASTIR* f = doldur({});
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->GRID1->rowCount(), 5);
+    // The lines in the order they were typed.
+    QStringList miktarlar;
+    for (int r = 0; r < 5; ++r) {
+        miktarlar << f->GRID1->item(r, 6)->text();
+    }
+    ASSERT_EQ(miktarlar, (QStringList{"1,00", "40,00", "3,00", "2,00", "1,00"}));
+    EXPECT_EQ(kutular(f), (QStringList{"559,58", "41,74", "601,32"}));
+    tikla(f->GRID1, 2, 11);
+    tikla(f->GRID1, 4, 11);
+    EXPECT_EQ(kutular(f), (QStringList{"456,01", "35,30", "491,31"}));
+    f->TxtFtr->setText(QStringLiteral("501"));
+    QTest::mouseClick(f->BtnKyt, Qt::LeftButton);
+    ASSERT_EQ(mesajlar.mesajlar.last(), "İşlem Tamamlandı");
+    EXPECT_EQ(borc(QStringLiteral("501")), Ondalik::oku("491,31"));
+    EXPECT_EQ(kdv(QStringLiteral("501")), Ondalik::oku("35,30"));
+    QTest::mouseClick(f->CIK, Qt::LeftButton);
+    isle();
+
+    // The two lines left of the note.
+    f = doldur({});
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->GRID1->rowCount(), 2);
+    EXPECT_EQ(kutular(f), (QStringList{"103,58", "6,43", "110,01"}));
+    f->TxtFtr->setText(QStringLiteral("502"));
+    QTest::mouseClick(f->BtnKyt, Qt::LeftButton);
+    ASSERT_EQ(mesajlar.mesajlar.last(), "İşlem Tamamlandı");
+    EXPECT_EQ(borc(QStringLiteral("502")), Ondalik::oku("110,01"));
+    EXPECT_EQ(kdv(QStringLiteral("502")), Ondalik::oku("6,43"));
+}
+
 ONM_MOTORLAR(DonusumPenceresi);
 
 }  // namespace

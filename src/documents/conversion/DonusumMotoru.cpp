@@ -161,6 +161,16 @@ class Donusturucu {
         sonuc.kalemSayisi = static_cast<int>(satirlar_.size());
     }
 
+    // The totals the conversion would post, read as it reads the lines; sources of different
+    // discount rates, which it refuses, show none. Nothing is locked or written.
+    EvrakToplamlari onToplamlar() {
+        belgeleriAyir();
+        kaynaklariOku();
+        iskonto_ = genelIskontoOrani(db_, i_.kalemler).value_or(Ondalik());
+        kdvDahilOku();
+        return toplamlar();
+    }
+
   private:
     // The statements run once per line are prepared once per conversion.
     QSqlQuery& yurut(const QString& sql, const QVariantList& degerler) {
@@ -747,16 +757,11 @@ class Donusturucu {
     // discount) as a record of its own under the line kind, as the invoice's save writes them,
     // so the party is charged the grand total and a re-save finds the record again.
     void toplamlariYaz(const QString& aciklama) {
-        std::vector<DonusumTutari> tutarlar;
         Ondalik satirlar;
         for (const KaynakSatiri& k : satirlar_) {
-            // With VAT included the totals take the amounts as they showed.
-            tutarlar.push_back({kdvDahil_ ? k.kdvDahilTutari() : Ondalik::sayidan(k.tutar),
-                                Ondalik::sayidan(k.kdv)});
             satirlar += Ondalik::sayidan(k.tutar);
         }
-        const EvrakToplamlari t =
-            donusumToplamlari(tutarlar, iskonto_, i_.tutarBasamagi, kdvDahil_);
+        const EvrakToplamlari t = toplamlar();
         const Ondalik kdv = i_.kdv ? i_.kdv->yuvarla(i_.tutarBasamagi) : t.kdv;
         const HesapUclusu taraf{anaHesap_, i_.grup.trimmed(), i_.hesap.trimmed()};
         const HesapUclusu hesap =
@@ -772,6 +777,17 @@ class Donusturucu {
             (tur_.satis ? kalemHesaplari_->alacak : kalemHesaplari_->borc).toInt(), taraf);
         belgeKaydiYaz(tur_.satis ? taraf : stok, tur_.satis ? stok : taraf, tur_.hedefIslem,
                       tur_.hedefEvrak, no_, fark.sayi(), true, aciklama, iskonto_.sayi());
+    }
+
+    // The new document's totals over its lines; with VAT included they take the amounts as
+    // they showed.
+    EvrakToplamlari toplamlar() const {
+        std::vector<DonusumTutari> tutarlar;
+        for (const KaynakSatiri& k : satirlar_) {
+            tutarlar.push_back({kdvDahil_ ? k.kdvDahilTutari() : Ondalik::sayidan(k.tutar),
+                                Ondalik::sayidan(k.kdv)});
+        }
+        return donusumToplamlari(tutarlar, iskonto_, i_.tutarBasamagi, kdvDahil_);
     }
 
     QString komisyonYaz() {
@@ -890,6 +906,19 @@ std::optional<QString> donustur(const QSqlDatabase& db, const DonusumIstegi& ist
     }
     sonuc = yeni;
     return std::nullopt;
+}
+
+std::optional<EvrakToplamlari> donusumOnToplamlari(const QSqlDatabase& db,
+                                                   const DonusumIstegi& istek) {
+    const DonusumTuru* tur = donusumTuru(istek.hedefTur, istek.kaynakTur);
+    if (tur == nullptr) {
+        return std::nullopt;
+    }
+    try {
+        return Donusturucu(db, istek, *tur, QString(), {}).onToplamlar();
+    } catch (const KayitReddi&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<Ondalik> genelIskontoOrani(const QSqlDatabase& db,

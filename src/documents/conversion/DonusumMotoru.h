@@ -104,6 +104,12 @@ std::optional<QString> donustur(const QSqlDatabase& db, const DonusumIstegi& ist
                                 const QString& kullanici, DonusumSonucu& sonuc,
                                 const std::function<void(int, int)>& ilerleme = {});
 
+// The totals the conversion of the request's ticked lines would post (before a VAT typed over
+// them), its lines read as the conversion reads them and nothing written; none when a ticked
+// line is no longer a live open line of its document on the account.
+std::optional<EvrakToplamlari> donusumOnToplamlari(const QSqlDatabase& db,
+                                                   const DonusumIstegi& istek);
+
 // The general discount rate (percent, 0 for none) the documents of the ticked lines carry in
 // their options rows; none when they carry different ones: the new document has one general
 // rate, and a line of one source may not take another source's discount.

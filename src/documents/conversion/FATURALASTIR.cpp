@@ -326,36 +326,32 @@ void FATURALASTIR::HESAPLA() {
     if (CmbPrBrm->currentText().trimmed().isEmpty()) {
         CmbPrBrm->setEditText(ParaYtl);
     }
-    std::vector<DonusumTutari> tutarlar;
-    for (int r = 0; r < GRID1->rowCount(); ++r) {
-        if (hucre(GRID1, r, SSecim) != Secili) {
-            continue;
-        }
-        const std::optional<double> tutar = sayiOku(hucre(GRID1, r, STutar));
-        const std::optional<double> oran = sayiOku(hucre(GRID1, r, SKdv));
-        if (!tutar || !oran) {
-            return;
-        }
-        tutarlar.push_back({Ondalik::sayidan(*tutar), Ondalik::sayidan(*oran)});
-    }
     // The ticked sources' general discount; sources of different rates show none, and the
-    // conversion refuses them.
+    // conversion refuses them. The boxes are what the conversion will post, read as it reads
+    // the lines (the amounts as they showed, where the sources include VAT); ticked lines gone
+    // meanwhile show none.
     std::optional<Ondalik> iskonto;
+    std::optional<EvrakToplamlari> t;
     try {
-        iskonto = genelIskontoOrani(sirket(), kalemler());
+        const QSqlDatabase db = sirket();
+        iskonto = genelIskontoOrani(db, kalemler());
+        t = donusumOnToplamlari(db, istek());
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
         return;
     }
-    // The VAT is rounded once, over the ticked lines together.
-    const EvrakToplamlari t =
-        donusumToplamlari(tutarlar, iskonto.value_or(Ondalik()), tutarBasamagi());
-    TxtIskOran->setText(iskonto ? iskonto->duzMetin() : QString());
-    TxtIsk->setText(tutarYazisi(t.iskonto));
-    TxtTtr->setText(tutarYazisi(t.toplam));
-    TxtKdv->setText(tutarYazisi(t.kdv));
     kdvElle_ = false;
-    TxtGenTtr->setText(tutarYazisi(t.genelToplam));
+    if (!t) {
+        for (QLineEdit* k : {TxtIskOran, TxtIsk, TxtTtr, TxtKdv, TxtGenTtr}) {
+            k->clear();
+        }
+        return;
+    }
+    TxtIskOran->setText(iskonto ? iskonto->duzMetin() : QString());
+    TxtIsk->setText(tutarYazisi(t->iskonto));
+    TxtTtr->setText(tutarYazisi(t->toplam));
+    TxtKdv->setText(tutarYazisi(t->kdv));
+    TxtGenTtr->setText(tutarYazisi(t->genelToplam));
 }
 
 std::optional<PlasiyerHesabi> FATURALASTIR::plasiyer() const {
