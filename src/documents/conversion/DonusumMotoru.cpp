@@ -162,7 +162,8 @@ class Donusturucu {
     }
 
     // The totals the conversion would post, read as it reads the lines; sources of different
-    // discount rates, which it refuses, show none. Nothing is locked or written.
+    // discount rates, which it refuses, are added up without a discount. Nothing is locked or
+    // written.
     EvrakToplamlari onToplamlar() {
         belgeleriAyir();
         kaynaklariOku();
