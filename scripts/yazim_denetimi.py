@@ -7,7 +7,8 @@ The list (tests/yazicilar/yazimlar.txt) has one line per function:
     <file under src/> <function>  | <reason>
 where the reason "satır: A, B" names the table's rows that reach the function (each must be a row
 of tests/yazicilar/YaziciTablosuTest.cpp) and any other reason says why the function stands
-outside the table (a bulk writer, a counter, a kept sum, "not yet under the rule", ...).
+outside the table (a bulk writer, a counter, a kept sum, ...). A writer is never let through
+as "not yet under the rule": it comes under the rule and gets its row first.
 
 Fails on a statement whose function has no line, on a line that no statement matches any more
 and on a row name the table does not have. Usage: yazim_denetimi.py [source root]
@@ -151,6 +152,8 @@ def main():
                 hatalar.append(f"yazimlar.txt:{no}: expected '<file> <function> | <reason>'")
                 continue
             liste[tuple(parcalar)] = (no, neden)
+            if neden.lower().startswith("not yet"):
+                hatalar.append(f"yazimlar.txt:{no}: a writer outside the rule needs its row, not a wait")
             if neden.startswith("satır:"):
                 for ad in (a.strip() for a in neden[len("satır:"):].split(",")):
                     if ad not in satirlar:
