@@ -106,6 +106,26 @@ class DonusumPenceresi : public test::PencereOrtami {
         m.kalemleriYukle({k});
         return m;
     }
+    // The sales note 100 of S1, its amounts including VAT, saved by the dispatch-note engine:
+    // 93,31, 298,00 and 99,99 at 5 %, 100,00 and 10,02 at 20 %.
+    void kdvDahilIrsaliye() {
+        EvrakModeli m = tekKalem(SatisIrsaliyesi, QStringLiteral("100"));
+        std::vector<EvrakKalemi> kalemler;
+        for (const auto& [miktar, fiyat, tutar, kdv] :
+             {std::tuple{"1", "93,31", "93,31", "5"}, std::tuple{"40", "7,45", "298", "5"},
+              std::tuple{"3", "33,33", "99,99", "5"}, std::tuple{"2", "50", "100", "20"},
+              std::tuple{"1", "10,02", "10,02", "20"}}) {
+            EvrakKalemi k = m.kalemler().front();
+            k.miktar = *Ondalik::oku(QString::fromLatin1(miktar));
+            k.birimFiyat = *Ondalik::oku(QString::fromLatin1(fiyat));
+            k.tutar = *Ondalik::oku(QString::fromLatin1(tutar));
+            k.kdvOrani = *Ondalik::oku(QString::fromLatin1(kdv));
+            kalemler.push_back(k);
+        }
+        m.kalemleriYukle(std::move(kalemler));
+        m.secenekler.kdvDahil = true;
+        ASSERT_EQ(irsaliyeKaydet(db, m, QStringLiteral("001")), std::nullopt);
+    }
     // The sales note 100 saved by the dispatch-note engine: S1 at 100,00 and 18 %, S2 at 50,00
     // and 8 %, with 5 % taken on the total.
     void iskontoluIrsaliye() {
@@ -538,24 +558,8 @@ TEST_P(DonusumPenceresi, GeneralDiscountOfTheNoteShowsAndPosts) {
 // 391,31 x 5/105 = 18,63 and 100,00 x 20/120 = 16,67, KDV 35,30 of 491,31, TOPLAM 456,01. The
 // other two after it: 99,99 x 5/105 = 4,76 and 10,02 x 20/120 = 1,67, KDV 6,43 of 110,01.
 TEST_P(DonusumPenceresi, VatIncludedNoteShowsWhatTheInvoicePosts) {
-    {
-        EvrakModeli m = tekKalem(SatisIrsaliyesi, QStringLiteral("100"));
-        std::vector<EvrakKalemi> kalemler;
-        for (const auto& [miktar, fiyat, tutar, kdv] :
-             {std::tuple{"1", "93,31", "93,31", "5"}, std::tuple{"40", "7,45", "298", "5"},
-              std::tuple{"3", "33,33", "99,99", "5"}, std::tuple{"2", "50", "100", "20"},
-              std::tuple{"1", "10,02", "10,02", "20"}}) {
-            EvrakKalemi k = m.kalemler().front();
-            k.miktar = *Ondalik::oku(QString::fromLatin1(miktar));
-            k.birimFiyat = *Ondalik::oku(QString::fromLatin1(fiyat));
-            k.tutar = *Ondalik::oku(QString::fromLatin1(tutar));
-            k.kdvOrani = *Ondalik::oku(QString::fromLatin1(kdv));
-            kalemler.push_back(k);
-        }
-        m.kalemleriYukle(std::move(kalemler));
-        m.secenekler.kdvDahil = true;
-        ASSERT_EQ(irsaliyeKaydet(db, m, QStringLiteral("001")), std::nullopt);
-    }
+    kdvDahilIrsaliye();
+    ASSERT_FALSE(HasFatalFailure());
     // What the invoice's records charge the customer, and its VAT record.
     const auto borc = [this](const QString& no) {
         return Ondalik::sayidan(
@@ -613,6 +617,53 @@ TEST_P(DonusumPenceresi, VatIncludedNoteShowsWhatTheInvoicePosts) {
     ASSERT_EQ(mesajlar.mesajlar.last(), "İşlem Tamamlandı");
     EXPECT_EQ(borc(QStringLiteral("502")), Ondalik::oku("110,01"));
     EXPECT_EQ(kdv(QStringLiteral("502")), Ondalik::oku("6,43"));
+}
+
+// The commission panel shows the commission the invoice posts, over the nets the invoice writes.
+// The note stored its first line's net as 88,86: its 5 % lines net 491,30 - 23,40 = 467,90, a
+// kuruş short of 88,87 + 283,81 + 95,23 (93,31 / 1,05 = 88,8667, 298,00 / 1,05 = 283,8095,
+// 99,99 / 1,05 = 95,2286), taken off the first, rounded furthest up. Its first, second and
+// fourth lines on an invoice: 391,31 - 18,63 = 372,68 = 88,87 + 283,81, so the first posts
+// 88,87; 100,00 - 16,67 = 83,33. At 40 %: 35,548 -> 35,55, 113,524 -> 113,52 and
+// 33,332 -> 33,33, 182,40 (the stored 88,86 would give 35,54 and 182,39).
+TEST_P(DonusumPenceresi, CommissionPanelShowsWhatTheInvoicePostsOfAVatIncludedNote) {
+    kdvDahilIrsaliye();
+    ASSERT_FALSE(HasFatalFailure());
+    calistir(db, QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, "
+                                "Hesap_Adi) VALUES (792, '01', '001', 'Ali Veli')"));
+    calistir(db, QStringLiteral("INSERT INTO Gruplar (Grup, Grupadi, Ana_Hs, Sil) VALUES ('77', "
+                                "'Lambalar', 153, 0)"));
+    calistir(db, QStringLiteral("UPDATE Stok_Tanim SET Stok_Grubu = '77' WHERE SID2 = 'S1'"));
+    calistir(db, QStringLiteral("INSERT INTO Plasiyer (A_Hs, Grup_Kodu, Hesap_Kodu, Stok_Grubu, "
+                                "Oran, Sil) VALUES (792, '01', '001', '77', 40, 0)"));
+    FATURALASTIR* f = doldur({});
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->GRID1->rowCount(), 5);
+    tikla(f->GRID1, 2, 11);
+    tikla(f->GRID1, 4, 11);
+    f->CmbPlsyr->lineEdit()->clear();
+    QTest::keyClicks(f->CmbPlsyr->lineEdit(), QStringLiteral("Ali Veli"));
+    QTest::mouseClick(f->YENIKART, Qt::LeftButton);
+    ASSERT_TRUE(f->Frames3->isVisible());
+    QStringList tutarlar;
+    for (const int r : {0, 1, 3}) {
+        ASSERT_NE(f->GRID2->item(r, 4), nullptr) << r;
+        tutarlar << f->GRID2->item(r, 4)->text();
+    }
+    EXPECT_EQ(tutarlar, (QStringList{"35,55", "113,52", "33,33"}));
+    EXPECT_EQ(f->TxtPlTtr->text(), "182,40");
+    QTest::mouseClick(f->StyleButon8, Qt::LeftButton);
+
+    f->TxtFtr->setText(QStringLiteral("501"));
+    QTest::mouseClick(f->BtnKyt, Qt::LeftButton);
+    ASSERT_EQ(mesajlar.mesajlar.last(), "İşlem Tamamlandı");
+    EXPECT_EQ(Ondalik::sayidan(
+                  tekDeger(db, QStringLiteral("SELECT COALESCE(SUM(c.Tutar_Ytl), 0) FROM Kayit k "
+                                              "JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE "
+                                              "k.Evrak_No = 'PL501' AND k.Sil = 0"))
+                      .toDouble())
+                  .yuvarla(2),
+              Ondalik::oku("182,40"));
 }
 
 ONM_MOTORLAR(DonusumPenceresi);

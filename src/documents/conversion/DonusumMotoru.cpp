@@ -165,14 +165,34 @@ class Donusturucu {
     // discount rates, which it refuses, are added up without a discount. Nothing is locked or
     // written.
     EvrakToplamlari onToplamlar() {
+        onOku();
+        return toplamlar();
+    }
+
+    // The nets the conversion would write, in the order of the ticked lines; read as
+    // onToplamlar reads them.
+    std::vector<Ondalik> onNetler() {
+        onOku();
+        return netler();
+    }
+
+  private:
+    void onOku() {
         belgeleriAyir();
         kaynaklariOku();
         iskonto_ = genelIskontoOrani(db_, i_.kalemler).value_or(Ondalik());
         kdvDahilOku();
-        return toplamlar();
     }
 
-  private:
+    // The nets the new document's lines post, as its commission takes them.
+    std::vector<Ondalik> netler() const {
+        std::vector<Ondalik> v;
+        for (const KaynakSatiri& k : satirlar_) {
+            v.push_back(Ondalik::sayidan(k.tutar));
+        }
+        return v;
+    }
+
     // The statements run once per line are prepared once per conversion.
     QSqlQuery& yurut(const QString& sql, const QVariantList& degerler) {
         auto q = hazirlar_.find(sql);
@@ -793,8 +813,9 @@ class Donusturucu {
 
     QString komisyonYaz() {
         std::vector<KomisyonGirdisi> girdiler;
-        for (const KaynakSatiri& k : satirlar_) {
-            girdiler.push_back({k.stokKodu, QString(), Ondalik::sayidan(k.tutar)});
+        const std::vector<Ondalik> n = netler();
+        for (std::size_t j = 0; j < satirlar_.size(); ++j) {
+            girdiler.push_back({satirlar_[j].stokKodu, QString(), n[j]});
         }
         const KomisyonHesabi h = donusumKomisyonu(db_, i_.plasiyer, girdiler, i_.tutarBasamagi);
         const PlasiyerHesabi& p = *i_.plasiyer;
@@ -909,17 +930,35 @@ std::optional<QString> donustur(const QSqlDatabase& db, const DonusumIstegi& ist
     return std::nullopt;
 }
 
-std::optional<EvrakToplamlari> donusumOnToplamlari(const QSqlDatabase& db,
-                                                   const DonusumIstegi& istek) {
+namespace {
+
+// What a conversion of the request would read, nothing locked or written; none when it would
+// be refused at its reading.
+template <typename F>
+auto onIzle(const QSqlDatabase& db, const DonusumIstegi& istek, F oku)
+    -> std::optional<decltype(oku(std::declval<Donusturucu&>()))> {
     const DonusumTuru* tur = donusumTuru(istek.hedefTur, istek.kaynakTur);
     if (tur == nullptr) {
         return std::nullopt;
     }
     try {
-        return Donusturucu(db, istek, *tur, QString(), {}).onToplamlar();
+        Donusturucu d(db, istek, *tur, QString(), {});
+        return oku(d);
     } catch (const KayitReddi&) {
         return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<EvrakToplamlari> donusumOnToplamlari(const QSqlDatabase& db,
+                                                   const DonusumIstegi& istek) {
+    return onIzle(db, istek, [](Donusturucu& d) { return d.onToplamlar(); });
+}
+
+std::optional<std::vector<Ondalik>> donusumOnNetleri(const QSqlDatabase& db,
+                                                     const DonusumIstegi& istek) {
+    return onIzle(db, istek, [](Donusturucu& d) { return d.onNetler(); });
 }
 
 std::optional<Ondalik> genelIskontoOrani(const QSqlDatabase& db,

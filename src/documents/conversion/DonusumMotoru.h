@@ -109,6 +109,10 @@ std::optional<QString> donustur(const QSqlDatabase& db, const DonusumIstegi& ist
 // line is no longer a live open line of its document on the account.
 std::optional<EvrakToplamlari> donusumOnToplamlari(const QSqlDatabase& db,
                                                    const DonusumIstegi& istek);
+// The nets the conversion of the request's ticked lines would write, in the order of its ticked
+// lines (with VAT included, spread again over the lines converted); none as above.
+std::optional<std::vector<Ondalik>> donusumOnNetleri(const QSqlDatabase& db,
+                                                     const DonusumIstegi& istek);
 
 // The general discount rate (percent, 0 for none) the documents of the ticked lines carry in
 // their options rows; none when they carry different ones: the new document has one general

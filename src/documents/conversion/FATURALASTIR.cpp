@@ -368,16 +368,21 @@ std::optional<PlasiyerHesabi> FATURALASTIR::plasiyer() const {
 
 void FATURALASTIR::PLSHSP() {
     try {
+        // The nets the conversion will write, not the grid's: a line of a source that includes
+        // VAT, converted in part, may take or give back a kuruş. Ticked lines gone meanwhile
+        // show none.
+        const QSqlDatabase db = sirket();
+        const std::optional<std::vector<Ondalik>> netler = donusumOnNetleri(db, istek());
         std::vector<KomisyonGirdisi> girdiler;
         std::vector<int> satirlar;
-        for (int r = 0; r < GRID1->rowCount(); ++r) {
+        for (int r = 0; netler && r < GRID1->rowCount(); ++r) {
             if (hucre(GRID1, r, SSecim) == Secili) {
                 girdiler.push_back({hucre(GRID1, r, SStokKodu), hucre(GRID1, r, SStokAdi),
-                                    sayiHucresi(hucre(GRID1, r, STutar))});
+                                    (*netler)[satirlar.size()]});
                 satirlar.push_back(r);
             }
         }
-        const KomisyonHesabi h = donusumKomisyonu(sirket(), plasiyer(), girdiler, tutarBasamagi());
+        const KomisyonHesabi h = donusumKomisyonu(db, plasiyer(), girdiler, tutarBasamagi());
         GRID2->clear();
         GRID2->setColumnCount(5);
         GRID2->setHorizontalHeaderLabels({QStringLiteral("GrupKd"), QStringLiteral("Stok Adı"),
@@ -399,7 +404,7 @@ void FATURALASTIR::PLSHSP() {
         }
         GRID2->setColumnWidth(1, twipPiksel(3500));
         GRID2->setColumnWidth(2, twipPiksel(2000));
-        TxtPlTtr->setText(tutarYazisi(h.toplam));
+        TxtPlTtr->setText(netler ? tutarYazisi(h.toplam) : QString());
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
