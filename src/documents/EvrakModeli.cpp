@@ -139,10 +139,7 @@ std::vector<OranGrubu> oranGruplari(const std::vector<EvrakKalemi>& kalemler, in
 
 std::vector<Ondalik> kdvDahilNetler(const std::vector<EvrakKalemi>& kalemler, int tutarBasamagi) {
     std::vector<Ondalik> netler(kalemler.size());
-    Ondalik adim(1);  // one unit of the last decimal: a kuruş
-    for (int i = 0; i < tutarBasamagi; ++i) {
-        adim = *bol(adim, Ondalik(10));
-    }
+    const Ondalik adim = Ondalik::birim(tutarBasamagi);  // a kuruş
     for (const OranGrubu& g : oranGruplari(kalemler, tutarBasamagi)) {
         const auto bolen = bol(Yuz + g.oran, Yuz);
         // Each line's exact net and what its rounding left out of it.

@@ -81,6 +81,10 @@ std::optional<Ondalik> Ondalik::oku(const QString& metin) {
     return Ondalik(deger, static_cast<int>(kesir.size()));
 }
 
+Ondalik Ondalik::birim(int basamak) {
+    return {Tam(1), basamak < 0 ? 0 : basamak};
+}
+
 Ondalik Ondalik::sayidan(double deger) {
     if (!std::isfinite(deger)) {
         return {};

@@ -21,6 +21,8 @@ class Ondalik {
     static std::optional<Ondalik> oku(const QString& metin);
     // A stored floating value by its shortest decimal form (0.1 is 0,1).
     static Ondalik sayidan(double deger);
+    // One unit of the last of `basamak` decimals: 0,01 for two, 1 for none.
+    static Ondalik birim(int basamak);
 
     Ondalik yuvarla(int basamak) const;
     double sayi() const;

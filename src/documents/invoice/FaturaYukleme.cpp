@@ -323,10 +323,7 @@ std::vector<Ondalik> brutFiyatAdaylari(const EvrakKalemi& k, const Ondalik& netF
                                        const Maskeler& m) {
     const std::optional<QString> maske = m.fiyatMaskesi(k.fiyatParasi);
     const int basamak = maskeBasamagi(maske.value_or(m.fiyat));
-    Ondalik adim(1);
-    for (int i = 0; i < basamak; ++i) {
-        adim = *bol(adim, Ondalik(10));
-    }
+    const Ondalik adim = Ondalik::birim(basamak);
     const Ondalik carpan = 1 + *bol(k.kdvOrani.value_or(Ondalik()), Yuz);
     std::vector<Ondalik> adaylar;
     if (carpan.sifirMi()) {
@@ -394,9 +391,7 @@ void brutTutarlariDuzelt(YuklenenFatura& f, const Ondalik& hedef,
     for (const EvrakKalemi& k : kalemler) {
         fark -= k.tutar;
     }
-    const Ondalik adim =
-        *bol(Ondalik(1), Ondalik::oku(QStringLiteral("1") + QString(basamak, QLatin1Char('0')))
-                             .value_or(Ondalik(1)));
+    const Ondalik adim = Ondalik::birim(basamak);
     for (std::size_t i = 0; i < kalemler.size() && !fark.sifirMi(); ++i) {
         EvrakKalemi& k = kalemler[i];
         const Ondalik yon = fark.negatifMi() ? -adim : adim;
