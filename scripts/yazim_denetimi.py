@@ -149,6 +149,7 @@ class Islev:
         self.dizgiler = set()  # its string literals
         self.yalin = set()  # names it calls bare
         self.uyeler = set()  # names it calls on an object (after . or ->)
+        self.alicilar = {}  # such a name -> the objects it is called on (None: not a plain name)
         self.nitelikli = set()  # (class or namespace, name) it names as X::name
 
     @property
@@ -168,6 +169,7 @@ def islevler(yol, goreli):
         metin = f.read()
     # Scopes: ('ad', class name or None) of a namespace or class, ('islev', Islev) of a function
     # body, ('blok', None) inside one.
+    kod_parcalari = []
     kapsam = []
     bas = ""  # code since the last ; { } at this level: the head of what comes next
     ifade = []  # the literals of the statement being read inside a function
@@ -198,6 +200,7 @@ def islevler(yol, goreli):
             continue
         f = islev()
         tampon = []
+        kod_parcalari.append(parca)
 
         def bosalt():
             kod = "".join(tampon)
@@ -209,6 +212,9 @@ def islevler(yol, goreli):
                     if AD.fullmatch(t):
                         if onceki and onceki[-1] in (".", "->"):
                             f.uyeler.add(t)
+                            alici = onceki[-2] if len(onceki) > 1 and AD.fullmatch(onceki[-2]) \
+                                else None
+                            f.alicilar.setdefault(t, set()).add(alici)
                         elif len(onceki) > 1 and onceki[-1] == "::" and AD.fullmatch(onceki[-2]):
                             f.nitelikli.add((onceki[-2], t))
                         else:
@@ -260,11 +266,13 @@ def islevler(yol, goreli):
             birlesik[f.anahtar].yalin |= f.yalin
             birlesik[f.anahtar].uyeler |= f.uyeler
             birlesik[f.anahtar].nitelikli |= f.nitelikli
+            for ad, alicilar in f.alicilar.items():
+                birlesik[f.anahtar].alicilar.setdefault(ad, set()).update(alicilar)
         else:
             birlesik[f.anahtar] = f
     for f in birlesik.values():
         dis_dizgiler |= f.dizgiler
-    return list(birlesik.values()), dis_adlar, basliklar, dis_dizgiler
+    return list(birlesik.values()), dis_adlar, basliklar, dis_dizgiler, " ".join(kod_parcalari)
 
 
 def sema_yazimlari(kok):
@@ -359,6 +367,10 @@ def ortak_mi(neden):
 
 
 HER_TABLO = frozenset({"*"})
+ANAHTAR_KELIMELER = {"return", "else", "case", "new", "delete", "throw", "co_return", "auto",
+                     "const", "if", "while", "for", "switch", "sizeof", "using", "typename",
+                     "struct", "class", "explicit", "operator", "static", "constexpr", "inline",
+                     "virtual", "override", "and", "or", "not", "QStringLiteral"}
 
 
 def grup_yazisi(g):
@@ -378,6 +390,7 @@ def denetle(kok):
     dosya_adlari = {}  # file -> identifiers of its code
     dosya_basliklari = {}  # file -> the headers it includes
     dosya_dizgileri = {}  # file -> its string literals
+    dosya_kodlari = {}  # file -> its code
     src = os.path.join(kok, "src")
     for klasor, _, dosyalar in sorted(os.walk(src)):
         for ad in sorted(dosyalar):
@@ -385,7 +398,8 @@ def denetle(kok):
                 continue
             yol = os.path.join(klasor, ad)
             goreli = os.path.relpath(yol, kok)
-            fs, dis, basliklar, dizgiler = islevler(yol, goreli)
+            fs, dis, basliklar, dizgiler, kod = islevler(yol, goreli)
+            dosya_kodlari[goreli] = kod
             tum += fs
             adlar = set(dis)
             for f in fs:
@@ -426,6 +440,18 @@ def denetle(kok):
     def genel(dosya, islev):
         return liste.get((dosya, islev, None))
 
+    def alici_olabilir(f, alici, sinif):
+        """Whether the object a member is called on may be of that class: its declaration in
+        the file (or its header or source) names the class, or none names another."""
+        turler = set()
+        bildirim = re.compile(r"\b([A-Za-z_]\w*)\s*(?:<[^<>;{}]*>)?\s*(?:const\s*)?[&*]?\s*"
+                              + re.escape(alici) + r"\s*[;=({,)\[]")
+        for d in ciftleri(f.dosya):
+            for m in bildirim.finditer(dosya_kodlari[d]):
+                if m.group(1) not in ANAHTAR_KELIMELER:
+                    turler.add(m.group(1))
+        return not turler or sinif in turler
+
     def gorur(f, yardimci):
         """Whether f calls the helper, by what its names can tell."""
         ad = yardimci.kisa
@@ -440,7 +466,10 @@ def denetle(kok):
                                 yardimci.sinif.startswith(f.sinif + "::"))
             if ad in f.yalin and ayni:
                 return True
-            return ad in f.uyeler and any(sinif in dosya_adlari[d] for d in ciftleri(f.dosya))
+            if ad not in f.uyeler or not any(sinif in dosya_adlari[d] for d in ciftleri(f.dosya)):
+                return False
+            return any(alici is None or alici_olabilir(f, alici, sinif)
+                       for alici in f.alicilar.get(ad, {None}))
         if ad not in f.yalin and not any(n == ad for _, n in f.nitelikli):
             return False
         # A free function: called from its own file or one that includes its header.
@@ -499,7 +528,9 @@ def denetle(kok):
             ne = f"writes over stored rows ('{ifade}')"
         else:
             satir = 0
-            ne = "calls the shared writer " + ", ".join(sorted(y[1] for y in cagrilan[anahtar]))
+            ne = "calls the shared writer " + ", ".join(sorted(
+                yazan[y].ad if "::" in yazan[y].ad or not yazan[y].sinif else
+                f"{yazan[y].sinif}::{yazan[y].ad}" for y in cagrilan[anahtar]))
         gruplar = gruplari(anahtar)
         bulunanlar.append(f"{anahtar[0]}:{satir} {anahtar[1]}  {ne}: "
                           + "; ".join(grup_yazisi(g) for g in gruplar))

@@ -3,12 +3,15 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include "accounts/CariKartIslemleri.h"
 #include "admin/KullaniciIslemleri.h"
@@ -1210,6 +1213,102 @@ Kayit<SilinenKayit> silinenKaydi() {
     return k;
 }
 
+// ---- What each row writes. ----
+
+// A function yazimlar.txt lists for a row, with the statements it writes there: each as the
+// tables it may write (lower case; "*" where its caller names the table). Read from the file
+// scripts/yazim_denetimi.py makes beside the list.
+struct SatirYazimi {
+    std::string islev;
+    std::vector<QSet<QString>> ifadeler;
+};
+
+const std::map<std::string, std::vector<SatirYazimi>>& satirYazimlari() {
+    static const std::map<std::string, std::vector<SatirYazimi>> yazimlar = [] {
+        std::map<std::string, std::vector<SatirYazimi>> y;
+        QFile f(QStringLiteral(ONM_YAZILAN_TABLOLAR));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << ONM_YAZILAN_TABLOLAR;
+        for (const QString& satir : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+            const QStringList p = satir.split(QLatin1Char('|'));
+            if (satir.startsWith(QLatin1Char('#')) || p.size() != 3) {
+                continue;
+            }
+            SatirYazimi w{p[1].trimmed().toStdString(), {}};
+            for (const QString& ifade : p[2].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+                QSet<QString> tablolar;
+                for (const QString& t : ifade.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                    tablolar.insert(t.trimmed());
+                }
+                w.ifadeler.push_back(tablolar);
+            }
+            y[p[0].trimmed().toStdString()].push_back(w);
+        }
+        return y;
+    }();
+    return yazimlar;
+}
+
+// The tables of a database, as the engine names them.
+QStringList tabloAdlari(const QSqlDatabase& db) {
+    return sutunDegerleri(
+        db, sunucuMu(db) ? QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
+                                          "table_schema = current_schema() AND table_type = "
+                                          "'BASE TABLE' ORDER BY 1")
+                         : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                          "ORDER BY 1"));
+}
+
+// Every row of one table, in one order, as one digest.
+QByteArray tabloOzeti(const QSqlDatabase& db, const QString& tablo) {
+    Sorgu s(db, QStringLiteral("SELECT * FROM \"%1\"").arg(tablo));
+    s.calistir();
+    QStringList satirlar;
+    while (s.sonraki()) {
+        QStringList degerler;
+        for (int i = 0; i < s.ham().record().count(); ++i) {
+            const QVariant v = s.deger(i);
+            degerler << (v.isNull() ? QStringLiteral("\x01") : v.toString());
+        }
+        satirlar << degerler.join(QChar(0x1f));
+    }
+    satirlar.sort();
+    QCryptographicHash ozet(QCryptographicHash::Sha1);
+    ozet.addData(tablo.toUtf8());
+    ozet.addData(satirlar.join(QChar(0x1e)).toUtf8());
+    return ozet.result();
+}
+
+// The tables (of the company's or the system database) a row's writes changed, step by step:
+// a table rewritten and then put back between two steps still counts at the step it changed.
+class DegisenTablolar {
+  public:
+    DegisenTablolar(const std::vector<QSqlDatabase>& vtler, const QSet<QString>& izlenen) {
+        for (const QSqlDatabase& db : vtler) {
+            for (const QString& ad : tabloAdlari(db)) {
+                if (izlenen.contains(ad.toLower()) && !son_.contains(ad.toLower())) {
+                    tablolar_.push_back({db, ad});
+                    son_.insert(ad.toLower(), tabloOzeti(db, ad));
+                }
+            }
+        }
+    }
+    void adim() {
+        for (const auto& [db, ad] : tablolar_) {
+            QByteArray ozet = tabloOzeti(db, ad);
+            if (ozet != son_.value(ad.toLower())) {
+                degisen_.insert(ad.toLower());
+                son_.insert(ad.toLower(), std::move(ozet));
+            }
+        }
+    }
+    const QSet<QString>& degisenler() const { return degisen_; }
+
+  private:
+    std::vector<std::pair<QSqlDatabase, QString>> tablolar_;
+    QHash<QString, QByteArray> son_;
+    QSet<QString> degisen_;
+};
+
 // ---- The fixture. ----
 
 // The cash fixture's company (two current accounts, the cash and bank accounts), the logged-in
@@ -1253,28 +1352,9 @@ QByteArray YaziciTablosu::sirketOzeti(const QSqlDatabase& db) {
 }
 
 QByteArray YaziciTablosu::veritabaniOzeti(const QSqlDatabase& db) {
-    const QStringList tablolar = sutunDegerleri(
-        db, sunucuMu(db) ? QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
-                                          "table_schema = current_schema() AND table_type = "
-                                          "'BASE TABLE' ORDER BY 1")
-                         : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                          "ORDER BY 1"));
     QCryptographicHash ozet(QCryptographicHash::Sha1);
-    for (const QString& tablo : tablolar) {
-        Sorgu s(db, QStringLiteral("SELECT * FROM \"%1\"").arg(tablo));
-        s.calistir();
-        QStringList satirlar;
-        while (s.sonraki()) {
-            QStringList degerler;
-            for (int i = 0; i < s.ham().record().count(); ++i) {
-                const QVariant v = s.deger(i);
-                degerler << (v.isNull() ? QStringLiteral("\x01") : v.toString());
-            }
-            satirlar << degerler.join(QChar(0x1f));
-        }
-        satirlar.sort();
-        ozet.addData(tablo.toUtf8());
-        ozet.addData(satirlar.join(QChar(0x1e)).toUtf8());
+    for (const QString& tablo : tabloAdlari(db)) {
+        ozet.addData(tabloOzeti(db, tablo));
     }
     return ozet.result();
 }
@@ -1289,12 +1369,25 @@ TEST_P(YaziciTablosu, StaleWritesAreRefusedAndOwnWritesNever) {
     const QString anahtar = s.hazirla(db);
     ASSERT_FALSE(HasFailure()) << "the fixture";
 
+    // The tables the functions listed for this row write, watched from here on.
+    const std::vector<SatirYazimi> yazimlar =
+        satirYazimlari().count(s.ad) ? satirYazimlari().at(s.ad) : std::vector<SatirYazimi>{};
+    QSet<QString> izlenen;
+    for (const SatirYazimi& w : yazimlar) {
+        for (const QSet<QString>& ifade : w.ifadeler) {
+            izlenen.unite(ifade);
+        }
+    }
+    DegisenTablolar degisen({db, Baglanti::ac(oturum().SistemBaglanti, VeritabaniTuru::Sistem)},
+                            izlenen);
+
     Tutus a = s.ac(db, anahtar);
     baskaKullanici([&](const QSqlDatabase& ikinci) {
         Tutus b = s.ac(ikinci, anahtar);
         b.degistir(1);
         ASSERT_EQ(yazi(b.kaydet(ikinci)), yazi(std::nullopt)) << "the other user's save";
     });
+    degisen.adim();
     const QByteArray bninki = sirketOzeti(db);
     a.degistir(2);
     EXPECT_EQ(yazi(a.kaydet(db)), yazi(s.reddi)) << "a stale save";
@@ -1309,16 +1402,35 @@ TEST_P(YaziciTablosu, StaleWritesAreRefusedAndOwnWritesNever) {
     a = s.ac(db, anahtar);
     a.degistir(3);
     ASSERT_EQ(yazi(a.kaydet(db)), yazi(std::nullopt)) << "the own save after a reload";
+    degisen.adim();
     a.degistir(4);
     ASSERT_EQ(yazi(a.kaydet(db)), yazi(std::nullopt)) << "the own second save";
+    degisen.adim();
     for (const auto& [ad, ek] : a.ekler) {
         SCOPED_TRACE(ad);
         ASSERT_EQ(yazi(ek(db)), yazi(std::nullopt));
+        degisen.adim();
         a.degistir(5);
         ASSERT_EQ(yazi(a.kaydet(db)), yazi(std::nullopt)) << "the own save after it";
+        degisen.adim();
     }
     if (a.sil) {
         EXPECT_EQ(yazi(a.sil(db)), yazi(std::nullopt)) << "the own delete after the own save";
+        degisen.adim();
+    }
+
+    // Each function yazimlar.txt lists for this row: the row changed, in the rows it wrote, one
+    // table of each of its statements (any table where its caller names the table).
+    for (const SatirYazimi& w : yazimlar) {
+        for (const QSet<QString>& ifade : w.ifadeler) {
+            const bool degisti = ifade.contains(QStringLiteral("*"))
+                                     ? !degisen.degisenler().isEmpty()
+                                     : degisen.degisenler().intersects(ifade);
+            EXPECT_TRUE(degisti)
+                << w.islev << " is listed for this row, but the row changed none "
+                << "of " << QStringList(ifade.values()).join(", ").toStdString() << " (it changed "
+                << QStringList(degisen.degisenler().values()).join(", ").toStdString() << ")";
+        }
     }
 }
 
