@@ -537,9 +537,11 @@ def denetle(kok):
         kendi_satirlari = satirlari(*anahtar)
         eksik = []
         for g in gruplar:
+            # The line naming the fewest tables that holds all of the statement's.
             hedef = None
             for k in kendi_satirlari:
-                if k[2] is not None and g != HER_TABLO and g <= k[2]:
+                if k[2] is not None and g != HER_TABLO and g <= k[2] and \
+                        (hedef is None or len(k[2]) < len(hedef[2])):
                     hedef = k
             if hedef is None and (anahtar[0], anahtar[1], None) in liste:
                 hedef = (anahtar[0], anahtar[1], None)

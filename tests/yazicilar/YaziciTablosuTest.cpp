@@ -195,10 +195,12 @@ Kayit<EvrakModeli> belge(const QString& tur, const char* no, int evrakKodu, Belg
         }
         return m;
     };
+    // A line and an option (on a line without discount the amounts stay) changed.
     k.degistir = [](EvrakModeli& m, int n) {
         EvrakKalemi e = hizmet(n + 1);
         e.kayitNo = m.kalem(0).kayitNo;
         m.kalemDegistir(0, e, false);
+        m.secenekler.iskontoBirimFiyata = n % 2 == 1;
     };
     k.kaydet = [=](const QSqlDatabase& db, EvrakModeli& m) {
         Sonuc s;
@@ -838,6 +840,7 @@ Kayit<HizliBelge> hizliSatisKaydi() {
         EvrakKalemi e = hizmet(n + 1);
         e.kayitNo = b.model.kalem(0).kayitNo;
         b.model.kalemDegistir(0, e, false);
+        b.model.secenekler.iskontoBirimFiyata = n % 2 == 1;
     };
     k.kaydet = [](const QSqlDatabase& db, HizliBelge& b) {
         Sonuc s;
@@ -975,8 +978,10 @@ Kayit<KullaniciKaydi> kullaniciKaydi() {
         y.sirketler = sirketleriOku(kod);
         return y;
     };
+    // His department and his link to the company changed.
     k.degistir = [](KullaniciKaydi& y, int n) {
         y.bilgi.departman = QStringLiteral("Muhasebe %1").arg(n);
+        y.sirketler = n % 2 == 1 ? QStringList{oturum().AktifSirket} : QStringList{};
     };
     k.kaydet = [](const QSqlDatabase&, KullaniciKaydi& y) -> Sonuc {
         QString surum;
