@@ -981,7 +981,10 @@ Kayit<KullaniciKaydi> kullaniciKaydi() {
     // His department and his link to the company changed.
     k.degistir = [](KullaniciKaydi& y, int n) {
         y.bilgi.departman = QStringLiteral("Muhasebe %1").arg(n);
-        y.sirketler = n % 2 == 1 ? QStringList{oturum().AktifSirket} : QStringList{};
+        y.sirketler.removeAll(QStringLiteral("ARSIV"));
+        if (n % 2 == 1) {
+            y.sirketler << QStringLiteral("ARSIV");
+        }
     };
     k.kaydet = [](const QSqlDatabase&, KullaniciKaydi& y) -> Sonuc {
         QString surum;
