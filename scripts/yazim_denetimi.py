@@ -3,25 +3,28 @@
 table reaches, or in one the list beside the table lets through with its reason. A writer is seen
 by what it does: UPDATE, DELETE and upserts (ON CONFLICT ... DO UPDATE, INSERT OR REPLACE,
 REPLACE INTO) in any letter case, in src/ and in the triggers and server functions of
-data/schema/; a statement a shared helper builds or runs (its table named by its caller, or the
+data/schema/; a statement a shared helper builds or runs (its table named by its caller, the
 posting writer's rewrites) is listed again at each function that calls the helper.
 
 The list (tests/yazicilar/yazimlar.txt) has one line per function:
-    <file under src/> <function>  | <reason>
-    data/schema <table>           | <reason>      (a table a trigger or server function writes)
+    <file under src/> <function> | <reason>
+    <file under src/> <function> [<tables>] | <reason>   (only its statements on those tables)
+    data/schema <table> | <reason>      (a table a trigger or server function writes)
 where the reason
-    "satır: A, B"  names the rows of tests/yazicilar/YaziciTablosuTest.cpp that reach the
-                   function (each must be a row of the table);
+    "satır: A, B"  names the rows of tests/yazicilar/YaziciTablosuTest.cpp that change what the
+                   function's statements write (each must be a row of the table);
     "shared: ..."  marks a helper that writes for its callers: every function that calls it then
                    needs its own line (a shared line passes the duty on again);
 and any other reason says why the function stands outside the table (a bulk writer, a counter,
 a kept sum, ...). A writer is never let through as "not yet under the rule". A function whose
-statement takes its table from its caller is always shared.
+statement takes its table from its caller (none of the tables its function or file names) is
+always shared. Calls are found by name: a member called on an object counts where the file
+knows the helper's class and the object is not declared as another one.
 
-The tables each listed row must change are written to tests/yazicilar/yazilan_tablolar.txt
-(one line per row and function: the tables the function's statements and the shared helpers it
-calls write); the writers' table checks that each row really changed one of them. This check
-fails when that file is not what the sources give (`--tablolar` writes it).
+Each statement of a function goes to the line naming the fewest tables that holds all of its
+tables, or else to the line without tables. For each row the check writes the statements its
+lines answer for to tests/yazicilar/yazilan_tablolar.txt (`--tablolar`), and fails when that file
+is not what the sources give; the writers' table checks that the row changes one table of each.
 
 Fails on a writer whose function has no line, on a line that no writer matches any more, on a
 row name the table does not have and on a shared helper not marked so.
@@ -49,6 +52,7 @@ KIMLIK = re.compile(r"(~?[A-Za-z_]\w*(?:\s*::\s*~?[A-Za-z_]\w*)*)\s*\($")
 SATIR_ADI = re.compile(r'\bsatir(?:<[^>]*>)?\(\s*"([^"]+)"')
 SINIF = re.compile(r"\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?([A-Za-z_]\w*)(?:\s+final)?\s*(?::[^{]*)?$")
 AD = re.compile(r"[A-Za-z_]\w*")
+HAM = re.compile(r'(?:u8|u|U|L)?R"([^(\s]*)\(')
 SOZCUK = re.compile(r"->|::|[A-Za-z_]\w*|[^\s\w]")
 OZEL = ("if", "for", "while", "switch", "return", "sizeof", "QStringLiteral", "QLatin1String",
         "decltype", "catch")
@@ -59,8 +63,14 @@ def parcala(metin):
     contents of a string literal (raw literals included)."""
     i, n, satir = 0, len(metin), 1
     kod_bas = 0
+    ilgili = re.compile(r'[/"\'\nRuUL]')
     while i < n:
         c = metin[i]
+        if c not in "/\"'\nRuUL":
+            # Nothing but code up to the next character that may start something else.
+            m = ilgili.search(metin, i + 1)
+            i = m.start() if m else n
+            continue
         if metin.startswith("//", i):
             j = metin.find("\n", i)
             j = n if j < 0 else j
@@ -74,11 +84,11 @@ def parcala(metin):
             satir += metin.count("\n", i, j)
             i = kod_bas = j
             continue
-        ham = re.match(r'(?:u8|u|U|L)?R"([^(\s]*)\(', metin[i:i + 24])
+        ham = HAM.match(metin, i, i + 24) if c in "RuUL" else None
         if ham and (i == 0 or not (metin[i - 1].isalnum() or metin[i - 1] == "_")):
             yield "kod", metin[kod_bas:i], satir
             son = ")" + ham.group(1) + '"'
-            bas = i + ham.end()
+            bas = ham.end()
             j = metin.find(son, bas)
             j = n if j < 0 else j
             yield "dizgi", metin[bas:j], satir
