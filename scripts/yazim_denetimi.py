@@ -156,11 +156,29 @@ class Islev:
         self.dosya, self.ad, self.sinif = dosya, ad, sinif
         self.adlar = set()  # identifiers its code names
         self.yazimlar = []  # (line, statement text, tables)
+        self.donen = False  # hands a statement's text back to its caller
         self.dizgiler = set()  # its string literals
         self.yalin = set()  # names it calls bare
         self.uyeler = set()  # names it calls on an object (after . or ->)
         self.alicilar = {}  # such a name -> the objects it is called on (None: not a plain name)
         self.nitelikli = set()  # (class or namespace, name) it names as X::name
+
+    def adlari_oku(self, kod):
+        """Notes the names a piece of the function's code calls, and how."""
+        self.adlar.update(AD.findall(kod))
+        onceki = []
+        for m in SOZCUK.finditer(kod):
+            t = m.group(0)
+            if AD.fullmatch(t):
+                if onceki and onceki[-1] in (".", "->"):
+                    self.uyeler.add(t)
+                    alici = onceki[-2] if len(onceki) > 1 and AD.fullmatch(onceki[-2]) else None
+                    self.alicilar.setdefault(t, set()).add(alici)
+                elif len(onceki) > 1 and onceki[-1] == "::" and AD.fullmatch(onceki[-2]):
+                    self.nitelikli.add((onceki[-2], t))
+                else:
+                    self.yalin.add(t)
+            onceki = (onceki + [t])[-2:]
 
     @property
     def anahtar(self):
@@ -206,6 +224,8 @@ def islevler(yol, goreli):
                 tamami = " ".join(ifade)
                 tablolar = tablolari(parca) or tablolari(tamami) or {None}
                 f.yazimlar.append((satir, " ".join(parca.split())[:60], tablolar))
+                if re.match(r"\s*return\b", bas):
+                    f.donen = True
             bas += '""'
             continue
         f = islev()
@@ -213,23 +233,10 @@ def islevler(yol, goreli):
         kod_parcalari.append(parca)
 
         def bosalt():
-            kod = "".join(tampon)
-            (f.adlar if f else dis_adlar).update(AD.findall(kod))
             if f:
-                onceki = []
-                for m in SOZCUK.finditer(kod):
-                    t = m.group(0)
-                    if AD.fullmatch(t):
-                        if onceki and onceki[-1] in (".", "->"):
-                            f.uyeler.add(t)
-                            alici = onceki[-2] if len(onceki) > 1 and AD.fullmatch(onceki[-2]) \
-                                else None
-                            f.alicilar.setdefault(t, set()).add(alici)
-                        elif len(onceki) > 1 and onceki[-1] == "::" and AD.fullmatch(onceki[-2]):
-                            f.nitelikli.add((onceki[-2], t))
-                        else:
-                            f.yalin.add(t)
-                    onceki = (onceki + [t])[-2:]
+                f.adlari_oku("".join(tampon))
+            else:
+                dis_adlar.update(AD.findall("".join(tampon)))
             tampon.clear()
 
         for c in parca:
@@ -252,6 +259,10 @@ def islevler(yol, goreli):
                     ad = islev_adi(bas) or "?"
                     sinif = "::".join(siniflar + ad.split("::")[:-1]) or None
                     f = Islev(goreli, ad, sinif)
+                    # A constructor's initialisers run as its body does.
+                    ilk = re.search(r"\)\s*(?:noexcept\s*)?:(?!:)(.*)$", bas, re.S)
+                    if ilk:
+                        f.adlari_oku(ilk.group(1))
                     bulunan.append(f)
                     kapsam.append(("islev", f))
                 bas = ""
@@ -270,9 +281,11 @@ def islevler(yol, goreli):
     birlesik = {}
     for f in bulunan:
         if f.anahtar in birlesik:
+            birlesik[f.anahtar].sinif = birlesik[f.anahtar].sinif or f.sinif
             birlesik[f.anahtar].adlar |= f.adlar
             birlesik[f.anahtar].yazimlar += f.yazimlar
             birlesik[f.anahtar].dizgiler |= f.dizgiler
+            birlesik[f.anahtar].donen |= f.donen
             birlesik[f.anahtar].yalin |= f.yalin
             birlesik[f.anahtar].uyeler |= f.uyeler
             birlesik[f.anahtar].nitelikli |= f.nitelikli
@@ -495,11 +508,15 @@ def denetle(kok):
     bekleyen = []
     for anahtar, f in yazan.items():
         satir = genel(*anahtar)
-        if HER_TABLO in kendi[anahtar] and not (satir and ortak_mi(satir[1])):
-            hatalar.append(f"{anahtar[0]}:{f.yazimlar[0][0]}: {anahtar[1]} writes a table its "
-                           f"caller names: its line must be 'shared: ...' so that its callers "
-                           f"are listed")
-        if (satir and ortak_mi(satir[1])) or HER_TABLO in kendi[anahtar]:
+        zorunlu = None
+        if HER_TABLO in kendi[anahtar]:
+            zorunlu = "writes a table its caller names"
+        elif f.donen:
+            zorunlu = "hands the text of a statement that writes to its caller"
+        if zorunlu and not (satir and ortak_mi(satir[1])):
+            hatalar.append(f"{anahtar[0]}:{f.yazimlar[0][0]}: {anahtar[1]} {zorunlu}: its line "
+                           f"must be 'shared: ...' so that its callers are listed")
+        if (satir and ortak_mi(satir[1])) or zorunlu:
             bekleyen.append(f)
     ortaklar = set()
     while bekleyen:

@@ -50,6 +50,7 @@ TOPLU_H = """\
 #pragma once
 namespace onm {
 void satirlariIptalEt(const QSqlDatabase& db, const QString& tablo);
+QString kartIptalKomutu();
 }
 """
 
@@ -59,6 +60,10 @@ namespace onm {
 // The table is the caller's.
 void satirlariIptalEt(const QSqlDatabase& db, const QString& tablo) {
     calistir(db, QStringLiteral("UPDATE %1 SET Sil = 1 WHERE Sil = 0").arg(tablo));
+}
+// The statement's text, for its caller to run.
+QString kartIptalKomutu() {
+    return QStringLiteral("UPDATE Kart SET Sil = 1 WHERE No = ?");
 }
 }  // namespace onm
 """
@@ -85,6 +90,10 @@ void belgeyiYenidenYaz(Kaydedici& yazici) {
 
 void kartlariIptalEt(const QSqlDatabase& db) {
     satirlariIptalEt(db, QStringLiteral("Kart"));
+}
+
+void kartIptal(const QSqlDatabase& db) {
+    calistir(db, kartIptalKomutu());
 }
 
 void kartAdiYaz(const QSqlDatabase& db) {
@@ -128,6 +137,8 @@ SATIRLAR = {
     "caller of the posting writer": "src/x/Motor.cpp belgeyiYenidenYaz | satır: Belge",
     "helper naming no table": "src/ortak/Toplu.cpp satirlariIptalEt | shared: voids the caller's rows",
     "caller of a helper": "src/x/Motor.cpp kartlariIptalEt | satır: Kart",
+    "helper handing back its text": "src/ortak/Toplu.cpp kartIptalKomutu | shared: a card's void",
+    "caller of a helper handing back its text": "src/x/Motor.cpp kartIptal | satır: Kart",
     "lower-case SQL": "src/x/Motor.cpp kartAdiYaz | satır: Kart",
     "upsert": "src/x/Motor.cpp kartiSakla | satır: Kart",
     "replacing insert": "src/x/Motor.cpp kartiDegistir | satır: Kart",
@@ -183,6 +194,7 @@ class YazimDenetimi(unittest.TestCase):
         self.assertEqual(self.tablolar(), [
             "Belge | src/x/Motor.cpp belgeyiYenidenYaz | kayit",
             "Kart | src/x/Motor.cpp kartlariIptalEt | *",
+            "Kart | src/x/Motor.cpp kartIptal | kart",
             "Kart | src/x/Motor.cpp kartAdiYaz | kart",
             "Kart | src/x/Motor.cpp kartiSakla | kart",
             "Kart | src/x/Motor.cpp kartiDegistir | kart",
@@ -200,6 +212,10 @@ class YazimDenetimi(unittest.TestCase):
                                              "Kaydedici::KAYITGUNCELLE"),
             ("helper naming no table", "satirlariIptalEt writes a table its caller names"),
             ("caller of a helper", "kartlariIptalEt calls the shared writer satirlariIptalEt"),
+            ("helper handing back its text", "kartIptalKomutu hands the text of a statement that "
+                                             "writes to its caller"),
+            ("caller of a helper handing back its text", "kartIptal calls the shared writer "
+                                                         "kartIptalKomutu"),
             ("lower-case SQL", "kartAdiYaz writes over stored rows ('update kart set ad"),
             ("upsert", "kartiSakla writes over stored rows"),
             ("replacing insert", "kartiDegistir writes over stored rows"),
