@@ -50,7 +50,8 @@ TABLO = re.compile(
     r"(?!(?:or|of|set)\b)(\"?[\w.%]*\"?)", re.I | re.A)
 KIMLIK = re.compile(r"(~?[A-Za-z_]\w*(?:\s*::\s*~?[A-Za-z_]\w*)*)\s*\($")
 SATIR_ADI = re.compile(r'\bsatir(?:<[^>]*>)?\(\s*"([^"]+)"')
-SINIF = re.compile(r"\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?([A-Za-z_]\w*)(?:\s+final)?\s*(?::[^{]*)?$")
+SINIF = re.compile(r"\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?([A-Za-z_]\w*)(?:\s+final)?"
+                   r"\s*(?::[^{]*)?$")
 AD = re.compile(r"[A-Za-z_]\w*")
 HAM = re.compile(r'(?:u8|u|U|L)?R"([^(\s]*)\(')
 SOZCUK = re.compile(r"->|::|[A-Za-z_]\w*|[^\s\w]")
@@ -141,9 +142,9 @@ def tablolari(metin):
         son = metin[m.end():].split(";")[0]
         if kelime == "insert" and not re.search(r"\bdo\s+update\b", son, re.I):
             continue  # a plain insert adds rows and rewrites none
-        if kelime == "update" and re.match(r"\s*(of\b|skip\b|nowait\b|;|\)|$)", metin[m.start() + 6:],
-                                            re.I) and not ad:
-            continue
+        if kelime == "update" and re.search(r"\b(?:for\s+(?:no\s+key\s+)?|do\s+)$",
+                                            metin[:m.start()], re.I):
+            continue  # a lock, or an upsert's update of the table its insert names
         if not ad or "%" in ad or ad.lower() in ("set", "of"):
             bulunan.add(None)
         else:
@@ -312,8 +313,8 @@ def sema_yazimlari(kok):
                 metin = f.read()
             metin = re.sub(r"--[^\n]*", lambda m: " " * len(m.group(0)), metin)
             govdeler = []
-            for m in re.finditer(r"\bCREATE\s+(?:OR\s+REPLACE\s+)?(?:TEMP\w*\s+)?TRIGGER\b.*?\bBEGIN\b"
-                                 r"(.*?)\bEND\s*;", metin, re.I | re.S):
+            for m in re.finditer(r"\bCREATE\s+(?:OR\s+REPLACE\s+)?(?:TEMP\w*\s+)?TRIGGER\b"
+                                 r".*?\bBEGIN\b(.*?)\bEND\s*;", metin, re.I | re.S):
                 govdeler.append((m.start(1), m.group(1)))
             for m in re.finditer(r"\bCREATE\s+(?:OR\s+REPLACE\s+)?FUNCTION\b.*?(\$\w*\$)(.*?)\1",
                                  metin, re.I | re.S):
@@ -335,8 +336,8 @@ def sema_tablolari(kok):
         for ad in dosyalar:
             if ad.endswith(".sql"):
                 with open(os.path.join(klasor, ad), encoding="utf-8") as f:
-                    for m in re.finditer(r"\bCREATE\s+(?:UNLOGGED\s+)?TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?"
-                                         r"([\"\w.]+)", f.read(), re.I):
+                    for m in re.finditer(r"\bCREATE\s+(?:UNLOGGED\s+)?TABLE\s+"
+                                         r"(?:IF\s+NOT\s+EXISTS\s+)?([\"\w.]+)", f.read(), re.I):
                         adlar.add(m.group(1).strip('"').split(".")[-1].lower())
     return adlar
 
@@ -358,7 +359,8 @@ def listeyi_oku(yol, satirlar, hatalar):
             anahtar, neden = (p.strip() for p in satir.split("|", 1))
             m = ANAHTAR.match(anahtar)
             if not m or not neden:
-                hatalar.append(f"yazimlar.txt:{no}: expected '<file> <function> [tables] | <reason>'")
+                hatalar.append(f"yazimlar.txt:{no}: expected "
+                               f"'<file> <function> [tables] | <reason>'")
                 continue
             dosya, islev, tablolar = m.groups()
             if dosya == "data/schema":
@@ -372,7 +374,8 @@ def listeyi_oku(yol, satirlar, hatalar):
                 hatalar.append(f"yazimlar.txt:{no}: {anahtar} has a line already")
             liste[k] = (no, neden)
             if neden.lower().startswith("not yet"):
-                hatalar.append(f"yazimlar.txt:{no}: a writer outside the rule needs its row, not a wait")
+                hatalar.append(f"yazimlar.txt:{no}: a writer outside the rule needs its row, "
+                               f"not a wait")
             for ad in satir_adlari(neden):
                 if ad not in satirlar:
                     hatalar.append(f"yazimlar.txt:{no}: the table has no row '{ad}'")

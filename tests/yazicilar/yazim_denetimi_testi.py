@@ -102,7 +102,8 @@ void kartAdiYaz(const QSqlDatabase& db) {
 
 void kartiSakla(const QSqlDatabase& db) {
     calistir(db, QStringLiteral("INSERT INTO Kart (No, Ad) VALUES (?, ?) "
-                                "ON CONFLICT (No) DO UPDATE SET Ad = excluded.Ad"));
+                                "ON CONFLICT (No) DO UPDATE "
+                                "SET Ad = excluded.Ad"));
 }
 
 void kartiDegistir(const QSqlDatabase& db) {
@@ -135,7 +136,8 @@ SATIRLAR = {
     "posting writer": "src/core/Kaydedici.cpp Kaydedici::baslikGuncelle | shared: a header rewrite",
     "posting writer's entry": "src/core/Kaydedici.h KAYITGUNCELLE | shared: a header rewrite",
     "caller of the posting writer": "src/x/Motor.cpp belgeyiYenidenYaz | satır: Belge",
-    "helper naming no table": "src/ortak/Toplu.cpp satirlariIptalEt | shared: voids the caller's rows",
+    "helper naming no table":
+        "src/ortak/Toplu.cpp satirlariIptalEt | shared: voids the caller's rows",
     "caller of a helper": "src/x/Motor.cpp kartlariIptalEt | satır: Kart",
     "helper handing back its text": "src/ortak/Toplu.cpp kartIptalKomutu | shared: a card's void",
     "caller of a helper handing back its text": "src/x/Motor.cpp kartIptal | satır: Kart",
@@ -172,7 +174,8 @@ class YazimDenetimi(unittest.TestCase):
             f.write(metin)
 
     def listele(self, satirlar):
-        self.yaz("tests/yazicilar/yazimlar.txt", "# the list\n" + "".join(s + "\n" for s in satirlar))
+        self.yaz("tests/yazicilar/yazimlar.txt",
+                 "# the list\n" + "".join(s + "\n" for s in satirlar))
 
     def calistir(self, *secenekler):
         s = subprocess.run([sys.executable, BETIK, self.kok, *secenekler], capture_output=True,
@@ -259,10 +262,11 @@ class YazimDenetimi(unittest.TestCase):
 
     def test_a_statement_answered_by_its_own_line(self):
         # A function with a statement no row reaches: its line names that statement's tables.
-        self.yaz("src/x/Iki.cpp", "namespace onm {\nvoid kartVeBelge(const QSqlDatabase& db) {\n"
-                                  '    calistir(db, QStringLiteral("DELETE FROM Kart WHERE No = ?"));\n'
-                                  '    calistir(db, QStringLiteral("UPDATE Kayit SET Sil = 1"));\n'
-                                  "}\n}\n")
+        self.yaz("src/x/Iki.cpp",
+                 "namespace onm {\nvoid kartVeBelge(const QSqlDatabase& db) {\n"
+                 '    calistir(db, QStringLiteral("DELETE FROM Kart WHERE No = ?"));\n'
+                 '    calistir(db, QStringLiteral("UPDATE Kayit SET Sil = 1"));\n'
+                 "}\n}\n")
         self.listele(list(SATIRLAR.values()) + [
             "src/x/Iki.cpp kartVeBelge | satır: Kart",
             "src/x/Iki.cpp kartVeBelge [kayit] | linked rows: the card's postings voided with it",
