@@ -100,18 +100,23 @@ void kartAdiYaz(const QSqlDatabase& db) {
     calistir(db, QStringLiteral("update kart set ad = ? where no = ?"));
 }
 
-void kartiSakla(const QSqlDatabase& db) {
-    calistir(db, QStringLiteral("INSERT INTO Kart (No, Ad) VALUES (?, ?) "
-                                "ON CONFLICT (No) DO UPDATE "
-                                "SET Ad = excluded.Ad"));
-}
-
 void kartiDegistir(const QSqlDatabase& db) {
     calistir(db, QStringLiteral("INSERT OR REPLACE INTO Kart (No, Ad) VALUES (?, ?)"));
 }
 
 void kartSil(const QSqlDatabase& db) {
     calistir(db, QStringLiteral("DELETE FROM Kart WHERE No = ?"));
+}
+}  // namespace onm
+"""
+
+# An upsert split over pieces of text, in a file that names no table alone.
+KUR_CPP = """\
+namespace onm {
+void kartiSakla(const QSqlDatabase& db) {
+    calistir(db, QStringLiteral("INSERT INTO Kart (No, Ad) VALUES (?, ?) "
+                                "ON CONFLICT (No) DO UPDATE "
+                                "SET Ad = excluded.Ad"));
 }
 }  // namespace onm
 """
@@ -142,7 +147,7 @@ SATIRLAR = {
     "helper handing back its text": "src/ortak/Toplu.cpp kartIptalKomutu | shared: a card's void",
     "caller of a helper handing back its text": "src/x/Motor.cpp kartIptal | satır: Kart",
     "lower-case SQL": "src/x/Motor.cpp kartAdiYaz | satır: Kart",
-    "upsert": "src/x/Motor.cpp kartiSakla | satır: Kart",
+    "upsert": "src/x/Kur.cpp kartiSakla | satır: Kart",
     "replacing insert": "src/x/Motor.cpp kartiDegistir | satır: Kart",
     "direct writer": "src/x/Motor.cpp kartSil | satır: Kart",
     "trigger": "data/schema Kart_Sayisi | kept sum: the number of cards",
@@ -159,6 +164,7 @@ class YazimDenetimi(unittest.TestCase):
             "src/ortak/Toplu.h": TOPLU_H,
             "src/ortak/Toplu.cpp": TOPLU_CPP,
             "src/x/Motor.cpp": MOTOR_CPP,
+            "src/x/Kur.cpp": KUR_CPP,
             "data/schema/sirket/0001_temel.sql": SEMA,
             "tests/yazicilar/YaziciTablosuTest.cpp": TABLO,
         }.items():
@@ -199,7 +205,7 @@ class YazimDenetimi(unittest.TestCase):
             "Kart | src/x/Motor.cpp kartlariIptalEt | *",
             "Kart | src/x/Motor.cpp kartIptal | kart",
             "Kart | src/x/Motor.cpp kartAdiYaz | kart",
-            "Kart | src/x/Motor.cpp kartiSakla | kart",
+            "Kart | src/x/Kur.cpp kartiSakla | kart",
             "Kart | src/x/Motor.cpp kartiDegistir | kart",
             "Kart | src/x/Motor.cpp kartSil | kart",
         ])
