@@ -784,7 +784,9 @@ Kayit<DepoAktarimi> depoAktarimiKaydi() {
 }
 
 // A journal document between the cash and the bank account.
-Kayit<GunlukFisi> gunlukKaydi() {
+// With `kdvli`, each edit also turns the VAT split on (an odd one: a new VAT posting, linked to
+// the main one) or off (an even one: the VAT posting voided).
+Kayit<GunlukFisi> gunlukKaydi(bool kdvli = false) {
     Kayit<GunlukFisi> k;
     k.hazirla = [](const QSqlDatabase& db) {
         GunlukFisi f;
@@ -804,7 +806,14 @@ Kayit<GunlukFisi> gunlukKaydi() {
         EXPECT_EQ(yazi(gunlukYukle(db, no, f)), yazi(std::nullopt));
         return f;
     };
-    k.degistir = [](GunlukFisi& f, int n) { f.para.ytl = tutar(n); };
+    k.degistir = [kdvli](GunlukFisi& f, int n) {
+        f.para.ytl = tutar(n);
+        if (kdvli) {
+            f.para.kdv = f.para.kdvAcik = n % 2 == 1;
+            f.para.kdvOrani = QStringLiteral("18");
+            f.para.kdvTutari = f.para.kdv ? QStringLiteral("18,00") : QStringLiteral("0,00");
+        }
+    };
     k.kaydet = [](const QSqlDatabase& db, GunlukFisi& f) { return gunlukKaydet(db, f); };
     k.sil = [](const QSqlDatabase& db, GunlukFisi& f) { return gunlukSil(db, f.kytNo, f.surum); };
     return k;
@@ -1465,6 +1474,7 @@ std::vector<Satir> tablo() {
     t.push_back(satir("CekBordrosu", SurumMesaji::Belge, cekBordrosuKaydi()));
     t.push_back(satir("TaksitPlani", SurumMesaji::Belge, planKaydi()));
     t.push_back(satir("GunlukFisi", SurumMesaji::Belge, gunlukKaydi()));
+    t.push_back(satir("GunlukFisiKdvli", SurumMesaji::Belge, gunlukKaydi(true)));
     t.push_back(satir("DepoAktarimi", SurumMesaji::Belge, depoAktarimiKaydi()));
     t.push_back(satir("CariKart", SurumMesaji::Kart, cariKartKaydi()));
     t.push_back(satir("StokKarti", SurumMesaji::Kart, stokKartiKaydi()));
