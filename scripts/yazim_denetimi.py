@@ -498,11 +498,12 @@ def denetle(kok):
                        for alici in f.alicilar.get(ad, {None}))
         if ad not in f.yalin and not any(n == ad for _, n in f.nitelikli):
             return False
-        # A free function: called from its own file or one that includes its header.
+        # A free function: called from its own file or one that includes a header naming it.
         if cift(f.dosya) == cift(yardimci.dosya):
             return True
-        baslik = os.path.relpath(cift(yardimci.dosya) + ".h", "src")
-        return any(baslik in dosya_basliklari[d] for d in ciftleri(f.dosya))
+        basliklar = {os.path.relpath(d, "src") for d in dosya_adlari
+                     if d.endswith(".h") and ad in dosya_adlari[d]}
+        return any(basliklar & dosya_basliklari[d] for d in ciftleri(f.dosya))
 
     # Writers: the functions with a statement of their own, then the callers of shared ones.
     yazan = {f.anahtar: f for f in tum if f.yazimlar}
