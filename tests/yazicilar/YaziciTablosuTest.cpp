@@ -987,7 +987,7 @@ Kayit<KullaniciKaydi> kullaniciKaydi() {
         y.sirketler = sirketleriOku(kod);
         return y;
     };
-    // His department and his link to the company changed.
+    // His department and one of his company links changed.
     k.degistir = [](KullaniciKaydi& y, int n) {
         y.bilgi.departman = QStringLiteral("Muhasebe %1").arg(n);
         y.sirketler.removeAll(QStringLiteral("ARSIV"));
@@ -1454,9 +1454,10 @@ TEST_P(YaziciTablosu, StaleWritesAreRefusedAndOwnWritesNever) {
 // The writers' table: every record kind a window loads and writes over through the one rule
 // (kayitDurumu). A new writer joins by a row here: satir<T>(name, refusal words, {make it
 // through its engine, load it as its window does, a user's edit, save, delete (or none), and
-// any other acts of the window between its saves}); then the functions its save and delete
-// reach take their lines "satır: <name>" in yazimlar.txt beside this file, which
-// scripts/yazim_denetimi.py checks every statement that writes over stored rows against.
+// any other acts of the window between its saves}); then the functions whose statements its
+// save and delete change take their lines "satır: <name>" in yazimlar.txt beside this file,
+// which scripts/yazim_denetimi.py checks every statement that writes over stored rows against,
+// and `scripts/yazim_denetimi.py --tablolar` writes down the tables the row must change.
 std::vector<Satir> tablo() {
     std::vector<Satir> t;
     t.push_back(satir("Fatura", SurumMesaji::Belge,
