@@ -379,8 +379,13 @@ Kayit<TaksitPlaniFisi> planKaydi() {
         planYukle(db, f);
         return f;
     };
+    // An odd edit takes the down payment out into the first instalment, an even one puts it
+    // back: 1.000,00 = 100,00 + 3 x 300,00 = 0 + 400,00 + 2 x 300,00.
     k.degistir = [](TaksitPlaniFisi& f, int n) {
+        const bool pesinatli = n % 2 == 0;
         f.satirlar[0].aciklama = QStringLiteral("not %1").arg(n);
+        f.psn = pesinatli ? QStringLiteral("100,00") : QStringLiteral("0,00");
+        f.satirlar[0].tutar = pesinatli ? QStringLiteral("300,00") : QStringLiteral("400,00");
     };
     k.kaydet = [](const QSqlDatabase& db, TaksitPlaniFisi& f) { return planKaydet(db, f); };
     k.sil = [](const QSqlDatabase& db, TaksitPlaniFisi& f) {
