@@ -238,12 +238,7 @@ void kayitlariOku(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek, int 
     f.kdvKaydiVar = kdv.isValid() && !kdv.isNull();
     f.baslik.kdvKayitNo = f.kdvKaydiVar ? tamMetin(kdv) : QString();
     // The plan is the document's: its number, type and party.
-    f.taksitVar = tekDeger(db,
-                           QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = ? AND "
-                                          "Evrak_Kodu = ? AND Grup_Kodu = ? AND MID1 = ? AND "
-                                          "Sil = 0"),
-                           {no, EvrakKodu::kimlikTuru(evrakKodu), f.baslik.grup, f.baslik.hesap})
-                      .toInt() > 0;
+    f.taksitVar = canliPlanVar(db, {no, f.baslik.grup, f.baslik.hesap, evrakKodu});
     f.baslik.planSurumu = surumOku(db, taksitPlaniKaynagi(no, EvrakKodu::kimlikTuru(evrakKodu),
                                                           f.baslik.grup, f.baslik.hesap));
     if (!istek.komisyonla) {

@@ -77,6 +77,8 @@ class HIZLISATIS : public EvrakPenceresi {
     QString kartMaskesi() const;
     // A new sale on screen: the card panel proposes its grand total again.
     void kartTutariniBosalt();
+    // The stored card amount of the sale on screen.
+    void kartTutariniGoster(const Ondalik& tutar);
     // The sale on screen with its payment options; by card with the panel's POS and amount.
     HizliBelge pencereBelgesi(bool kartla) const;
     // The payment a save or a removal left: its key and the card tick.
