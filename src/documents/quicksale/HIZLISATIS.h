@@ -48,8 +48,9 @@ class HIZLISATIS : public EvrakPenceresi {
     // A scan takes the card of that barcode or second code at the type's price; in quick-barcode
     // mode it adds the line at once.
     void barkodAra() override;
-    // A line of the stored sale goes at once: the sale is stored as shown without it. Its last
-    // line goes with the sale, asked as "Sil" asks.
+    // A line of the stored sale goes at once: the sale is stored as shown without it, paid as
+    // stored (a payment changes only with a save), and the payment boxes show that payment. Its
+    // last line goes with the sale, asked as "Sil" asks.
     bool kalemiCikar(int satir) override;
 
   private:
