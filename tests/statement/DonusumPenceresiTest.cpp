@@ -619,13 +619,11 @@ TEST_P(DonusumPenceresi, VatIncludedNoteShowsWhatTheInvoicePosts) {
     EXPECT_EQ(kdv(QStringLiteral("502")), Ondalik::oku("6,43"));
 }
 
-// The commission panel shows the commission the invoice posts, over the nets the invoice writes.
-// The note stored its first line's net as 88,86: its 5 % lines net 491,30 - 23,40 = 467,90, a
-// kuruş short of 88,87 + 283,81 + 95,23 (93,31 / 1,05 = 88,8667, 298,00 / 1,05 = 283,8095,
-// 99,99 / 1,05 = 95,2286), taken off the first, rounded furthest up. Its first, second and
-// fourth lines on an invoice: 391,31 - 18,63 = 372,68 = 88,87 + 283,81, so the first posts
-// 88,87; 100,00 - 16,67 = 83,33. At 40 %: 35,548 -> 35,55, 113,524 -> 113,52 and
-// 33,332 -> 33,33, 182,40 (the stored 88,86 would give 35,54 and 182,39).
+// The commission panel shows the commission the invoice posts, on the line amounts as the
+// invoice shows them: VAT in them, as for an invoice typed with "KDV Dahil". The note's first,
+// second and fourth lines (93,31 and 298,00 at 5 %, 100,00 at 20 %) at 40 %: 93,31 x 0,4 =
+// 37,324 -> 37,32, 298,00 x 0,4 = 119,20, 100,00 x 0,4 = 40,00; 37,32 + 119,20 + 40,00 = 196,52.
+// (On the nets 88,87, 283,81 and 83,33 it was 35,55 + 113,52 + 33,33 = 182,40.)
 TEST_P(DonusumPenceresi, CommissionPanelShowsWhatTheInvoicePostsOfAVatIncludedNote) {
     kdvDahilIrsaliye();
     ASSERT_FALSE(HasFatalFailure());
@@ -650,8 +648,8 @@ TEST_P(DonusumPenceresi, CommissionPanelShowsWhatTheInvoicePostsOfAVatIncludedNo
         ASSERT_NE(f->GRID2->item(r, 4), nullptr) << r;
         tutarlar << f->GRID2->item(r, 4)->text();
     }
-    EXPECT_EQ(tutarlar, (QStringList{"35,55", "113,52", "33,33"}));
-    EXPECT_EQ(f->TxtPlTtr->text(), "182,40");
+    EXPECT_EQ(tutarlar, (QStringList{"37,32", "119,20", "40,00"}));
+    EXPECT_EQ(f->TxtPlTtr->text(), "196,52");
     QTest::mouseClick(f->StyleButon8, Qt::LeftButton);
 
     f->TxtFtr->setText(QStringLiteral("501"));
@@ -663,7 +661,7 @@ TEST_P(DonusumPenceresi, CommissionPanelShowsWhatTheInvoicePostsOfAVatIncludedNo
                                               "k.Evrak_No = 'PL501' AND k.Sil = 0"))
                       .toDouble())
                   .yuvarla(2),
-              Ondalik::oku("182,40"));
+              Ondalik::oku("196,52"));
 }
 
 ONM_MOTORLAR(DonusumPenceresi);
