@@ -664,6 +664,50 @@ TEST_P(DonusumPenceresi, CommissionPanelShowsWhatTheInvoicePostsOfAVatIncludedNo
               Ondalik::oku("196,52"));
 }
 
+// A note whose amounts include VAT, stored before its lines kept their amounts: three lines of
+// 1 x 1,10 at 20 %, nets 0,91 + 0,92 + 0,92 = 2,75 (VAT inside 3,30 is 0,55; the kuruş over
+// taken off the first). No price whose net is 0,92 nets 0,91 for one piece, so the first line's
+// amount has no single answer: ticked, the window says the invoice is made of the nets with VAT
+// on them, 2,75 + 0,55 = 3,30. Unticked, the other two are found again as 1,10 each: 2,20, VAT
+// 2,20 x 20 / 120 = 0,367 -> 0,37, TOPLAM 1,83, and no note.
+TEST_P(DonusumPenceresi, NoteStoredBeforeSaysHowItConverts) {
+    EvrakModeli m = tekKalem(SatisIrsaliyesi, QStringLiteral("100"));
+    EvrakKalemi k = m.kalemler().front();
+    k.birimFiyat = k.tutar = *Ondalik::oku(QStringLiteral("1,10"));
+    k.kdvOrani = Ondalik(20);
+    m.kalemleriYukle({k, k, k});
+    m.secenekler.kdvDahil = true;
+    ASSERT_EQ(irsaliyeKaydet(db, m, QStringLiteral("001")), std::nullopt);
+    // As an earlier version left it: nets only.
+    calistir(db,
+             QStringLiteral("UPDATE Stok_H SET Kdv_Dahil_Tutar = NULL, Kdv_Dahil_Fiyat = NULL"));
+    calistir(db, QStringLiteral("UPDATE Fatura SET Kdv_Dahil_Tutar = NULL"));
+    const auto kutular = [](const FATURALASTIR* f) {
+        return QStringList{f->TxtTtr->text(), f->TxtKdv->text(), f->TxtGenTtr->text()};
+    };
+    FATURALASTIR* f = doldur({});
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->GRID1->rowCount(), 3);
+    EXPECT_EQ(kutular(f), (QStringList{"2,75", "0,55", "3,30"}));
+    EXPECT_EQ(f->LblNot->text(), DonusumMesaji::NetlerdenAktarim);
+    EXPECT_TRUE(f->LblNot->isVisible());
+    tikla(f->GRID1, 0, 11);
+    EXPECT_EQ(kutular(f), (QStringList{"1,83", "0,37", "2,20"}));
+    EXPECT_TRUE(f->LblNot->text().isEmpty());
+    tikla(f->GRID1, 0, 11);
+    EXPECT_EQ(f->LblNot->text(), DonusumMesaji::NetlerdenAktarim);
+    f->TxtFtr->setText(QStringLiteral("501"));
+    QTest::mouseClick(f->BtnKyt, Qt::LeftButton);
+    ASSERT_EQ(mesajlar.mesajlar.last(), "İşlem Tamamlandı");
+    EXPECT_EQ(Ondalik::sayidan(
+                  tekDeger(db, QStringLiteral("SELECT COALESCE(SUM(c.Tutar_Ytl), 0) FROM Kayit k "
+                                              "JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE "
+                                              "k.Evrak_No = '501' AND k.B_Hs = 120 AND k.Sil = 0"))
+                      .toDouble())
+                  .yuvarla(2),
+              Ondalik::oku("3,30"));
+}
+
 ONM_MOTORLAR(DonusumPenceresi);
 
 }  // namespace
