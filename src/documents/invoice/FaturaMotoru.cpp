@@ -206,20 +206,19 @@ BelgePlasiyeri belgePlasiyeri(const QSqlDatabase& db, const EvrakBasligi& b) {
     return s;
 }
 
-KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db, const EvrakModeli& m) {
+KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db,
+                                 const std::optional<PlasiyerHesabi>& plasiyer,
+                                 const std::vector<KomisyonGirdisi>& kalemler, int basamak) {
     KomisyonHesabi h;
-    h.plasiyer = belgePlasiyeri(db, m.baslik).hesap;
+    h.plasiyer = plasiyer;
     const QList<KomisyonOrani> oranlar =
-        h.plasiyer ? plasiyerOranlari(db, *h.plasiyer) : QList<KomisyonOrani>();
-    const int basamak = maskeBasamagi(m.maskeler.tutar);
-    const int n = kaydedilecekKalemSayisi(m);
-    for (int i = 0; i < n; ++i) {
-        const EvrakKalemi& k = m.kalem(i);
+        plasiyer ? plasiyerOranlari(db, *plasiyer) : QList<KomisyonOrani>();
+    for (const KomisyonGirdisi& k : kalemler) {
         KomisyonSatiri s{{}, k.stokAdi, {}, QStringLiteral("0"), {}};
         const QString grup = tekDeger(db,
                                       QStringLiteral("SELECT Stok_Grubu FROM Stok_Tanim WHERE "
                                                      "SID2 = ? ORDER BY Sil"),
-                                      {k.sid.trimmed()})
+                                      {k.stokKodu.trimmed()})
                                  .toString()
                                  .trimmed();
         for (const KomisyonOrani& o : oranlar) {
@@ -241,6 +240,17 @@ KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db, const EvrakModeli& m) {
         h.satirlar.push_back(s);
     }
     return h;
+}
+
+KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db, const EvrakModeli& m) {
+    std::vector<KomisyonGirdisi> kalemler;
+    const int n = kaydedilecekKalemSayisi(m);
+    for (int i = 0; i < n; ++i) {
+        const EvrakKalemi& k = m.kalem(i);
+        kalemler.push_back({k.sid, k.stokAdi, k.tutar});
+    }
+    return plasiyerKomisyonu(db, belgePlasiyeri(db, m.baslik).hesap, kalemler,
+                             maskeBasamagi(m.maskeler.tutar));
 }
 
 std::optional<QString> faturaKaydet(const QSqlDatabase& db, EvrakModeli& model,

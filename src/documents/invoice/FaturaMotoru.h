@@ -65,6 +65,21 @@ struct KomisyonHesabi {
     std::vector<KomisyonSatiri> satirlar;
     Ondalik toplam;  // the sum of the rounded line amounts
 };
+// One line as the commission sees it: its stock card and its amount as the invoice shows it
+// (after its own discount, before the discount on the total; VAT in it when the amounts include
+// VAT).
+struct KomisyonGirdisi {
+    QString stokKodu;  // the card's SID2
+    QString stokAdi;
+    Ondalik tutar;
+};
+// Each line earns its amount x the salesman's rate for its stock group, rounded to `basamak`; the
+// total is the sum of the rounded amounts. No salesman: every line earns 0. Every commission of an
+// invoice, however it was made (typed or converted), is worked out here.
+KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db,
+                                 const std::optional<PlasiyerHesabi>& plasiyer,
+                                 const std::vector<KomisyonGirdisi>& kalemler, int basamak);
+// The commission of the invoice in the model: its lines as shown, its salesman.
 KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db, const EvrakModeli& model);
 
 // The document's salesman: the one of its key; without a key the one salesman of the typed name
