@@ -87,9 +87,10 @@ void EvrakPenceresi::taksitPlaniniYukle() {
     QWidget* taksit = acikPencere(politika().taksitPenceresi());
     if (taksit != nullptr && taksit->findChild<QWidget*>(QStringLiteral("TxtFtrNo"))) {
         denetimOdakla(taksit, "TxtFtrNo");
-        // What Enter in the box does, called: right after a message box closes no window has
-        // the focus yet, and an Enter sent to the focus would be lost.
-        QMetaObject::invokeMethod(taksit, "planiYukle");
+        // What Enter in the box does, asked of the window itself once the caller is done: right
+        // after a message box closes no window has the focus yet, and an Enter sent to the
+        // focus would be lost.
+        QMetaObject::invokeMethod(taksit, "planiYukle", Qt::QueuedConnection);
     }
 }
 
