@@ -495,7 +495,7 @@ TEST_P(BelgeDevriTest, AnInvoiceAndADispatchNoteOfOneNumberKeepTheirOwnPlans) {
 // ticked, every message in the program's own box closed by Enter as the user does: the plan
 // window that opens shows the stored plan and says it no longer adds up to the invoice. The plan
 // spread again there is saved over it, and the invoice's next save hands over the new plan,
-// which adds up, without a word.
+// which adds up, without a word; its version goes back to the invoice window.
 TEST_P(BelgeDevriTest, ThePlanWindowOpenedByASaveShowsTheStoredPlan) {
     struct KutuluMesajlar : Bildirici {
         explicit KutuluMesajlar(MesajKaydi& kayit) : kayit(kayit) { bildiriciAyarla(this); }
@@ -579,6 +579,18 @@ TEST_P(BelgeDevriTest, ThePlanWindowOpenedByASaveShowsTheStoredPlan) {
     ASSERT_EQ(t->GRID1->rowCount(), 2);
     ASSERT_NE(t->GRID1->item(0, 4), nullptr);
     EXPECT_EQ(t->GRID1->item(0, 4)->text(), QStringLiteral("118,00"));
+
+    // Spread there over one instalment of 236,00 and saved: the plan window hands its version
+    // back, so the invoice saved without the tick voids that plan, refused by nobody.
+    yaz(t->CmbTkst, QStringLiteral("1"));
+    tikla(t->StyleButon3);  // "Uygula"
+    tikla(t->KAYDET);
+    ASSERT_EQ(plan(no), QStringList{"23600"});
+    b->OpTkst->click();
+    mesajlar.mesajlar.clear();
+    tikla(b->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::KayitTamam});
+    EXPECT_TRUE(plan(no).isEmpty());
 }
 
 // The user's own plan is never taken for another user's: an invoice, a dispatch note and an
