@@ -434,7 +434,14 @@ TEST_P(HizliSatisSilmeTest, ALineRemovedFromAStoredSaleIsGoneWhenTheWindowCloses
 
         kalemiSil(d.silinen);
         EXPECT_EQ(sorular, QStringList{KalemSorusu});
-        EXPECT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::SilmeTamam});
+        // The plan of 177,00 stored at the save no longer adds up to the new total: the plan
+        // window that opens says so after the removal's own message.
+        QStringList beklenen{BelgeMesaji::SilmeTamam};
+        if (d.taksit) {
+            beklenen << TaksitMesaji::planToplamiFarkli(QString::fromUtf8(d.kalan),
+                                                        QStringLiteral("177,00"));
+        }
+        EXPECT_EQ(mesajlar.mesajlar, beklenen);
         EXPECT_EQ(h()->model().kalemSayisi(), 1);
         EXPECT_EQ(h()->TxtGnTplm->text(), QString::fromUtf8(d.kalan));
         // The payment shown is the one stored; a card's on the POS it was saved with.
