@@ -83,7 +83,7 @@ QSqlDatabase sirket() {
     return Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
 }
 
-// Today's rate of the currency as the rate save finds it.
+// Today's selling rate of the currency: what the bar shows and the rate save writes over.
 SurumKaynagi bugunkuKurKaynagi(const QDate& gun, const QString& kod) {
     return {QStringLiteral("SELECT D_Satis FROM Kurlar WHERE Tarih = ? AND Doviz_Kodu = ?"),
             QStringLiteral("SELECT ID FROM Kurlar WHERE Tarih = ? AND Doviz_Kodu = ?"),
@@ -104,9 +104,8 @@ void indirilenKuruYaz(const QSqlDatabase& db, const QString& kod, const KurAlanl
 // The typed selling rate as today's row of the currency, asked first under the rule. A day
 // without its row gets one, unless another save added it meanwhile: that one is not written
 // over.
-void kurKaydiYaz(const QSqlDatabase& db, const QString& kod, double satis,
+void kurKaydiYaz(const QSqlDatabase& db, const QDate& bugun, const QString& kod, double satis,
                  const QString& yuklenen) {
-    const QDate bugun = QDate::currentDate();
     if (const std::optional<QString> ret =
             kayitReddi(kayitDurumu(db, bugunkuKurKaynagi(bugun, kod), yuklenen), SurumMesaji::Kayit,
                        SurumMesaji::Kayit)) {
@@ -283,18 +282,18 @@ BugunkuKur bugunkuKuruOku(const QSqlDatabase& db, const QString& kod) {
     const QDate bugun = QDate::currentDate();
     const TutarliOkuma tutarli(db);
     BugunkuKur kur;
-    const QVariant satis = tekDeger(
-        db, QStringLiteral("SELECT D_Satis FROM Kurlar WHERE Tarih = ? AND Doviz_Kodu = ?"),
-        {bugun, kod});
+    const SurumKaynagi kaynak = bugunkuKurKaynagi(bugun, kod);
+    const QVariant satis = tekDeger(db, kaynak.satirlar, {bugun, kod});
     if (satis.isValid()) {
         kur.metin = kurMetni(satis);
     }
-    kur.surum = surumOku(db, bugunkuKurKaynagi(bugun, kod));
+    kur.surum = surumOku(db, kaynak);
     return kur;
 }
 
 std::optional<QString> kurlariKaydet(const QSqlDatabase& db, const std::array<QString, 2>& kutular,
                                      std::array<YuklenenKur, 2>& yuklenen) {
+    const QDate bugun = QDate::currentDate();
     std::array<YuklenenKur, 2> sonra = yuklenen;
     const Doviz* sayiDegil = nullptr;
     try {
@@ -308,9 +307,8 @@ std::optional<QString> kurlariKaydet(const QSqlDatabase& db, const std::array<QS
             if (satis == sayiOku(yuklenen[d.sira].metin)) {
                 continue;
             }
-            kurKaydiYaz(db, d.kod, *satis, yuklenen[d.sira].surum);
-            sonra[d.sira] = {kutular[d.sira],
-                             surumOku(db, bugunkuKurKaynagi(QDate::currentDate(), d.kod))};
+            kurKaydiYaz(db, bugun, d.kod, *satis, yuklenen[d.sira].surum);
+            sonra[d.sira] = {kutular[d.sira], surumOku(db, bugunkuKurKaynagi(bugun, d.kod))};
         }
         // The rates before a box that holds no number are kept, all in one step.
         islem.onayla();
