@@ -46,6 +46,7 @@
 #include "instalments/TaksitTahsilati.h"
 #include "ledger/DigerHesaplar.h"
 #include "ledger/GunlukIslem.h"
+#include "login/Kurlar.h"
 #include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Lehce.h"
@@ -933,7 +934,10 @@ Kayit<Parametreler> parametreKaydi() {
         p.kutular = p.yuklenen;
         return p;
     };
+    // The same boxes on both: the USD price decimals (2 as loaded; 3 to 6 here), a currency
+    // name and a start number.
     k.degistir = [](Parametreler& p, int n) {
+        p.kutular.haneler[3] = QString::number(2 + n % 5);
         p.kutular.dvz1Birimi = QStringLiteral("USD%1").arg(n);
         p.kutular.ftrBas = QString::number(100 + n);
     };
@@ -943,6 +947,44 @@ Kayit<Parametreler> parametreKaydi() {
         }
         p.yuklenen = p.kutular;
         return std::nullopt;
+    };
+    return k;
+}
+
+// ---- The top bar's rates of the day. ----
+
+// The bar: its two boxes (USD, EURO) and what it showed of today's stored rates.
+struct BarKurlari {
+    std::array<QString, 2> kutular;
+    std::array<YuklenenKur, 2> yuklenen;
+};
+
+Kayit<BarKurlari> kurKaydi() {
+    Kayit<BarKurlari> k;
+    k.hazirla = [](const QSqlDatabase& db) {
+        // A bar that showed no stored rate of the day saves the day's first ones.
+        BarKurlari b;
+        b.kutular = {QStringLiteral("30,10"), QStringLiteral("33,00")};
+        EXPECT_EQ(yazi(kurlariKaydet(db, b.kutular, b.yuklenen)), yazi(std::nullopt));
+        return QString();
+    };
+    k.yukle = [](const QSqlDatabase& db, const QString&) {
+        BarKurlari b;
+        const QString kodlar[] = {QStringLiteral("USD"), QStringLiteral("EURO")};
+        for (std::size_t i = 0; i < b.kutular.size(); ++i) {
+            const BugunkuKur kur = bugunkuKuruOku(db, kodlar[i]);
+            EXPECT_TRUE(kur.metin.has_value()) << "no rate of the day " << kodlar[i].toStdString();
+            b.yuklenen[i] = {kur.metin.value_or(QString()), kur.surum};
+            b.kutular[i] = b.yuklenen[i].metin;
+        }
+        return b;
+    };
+    // Both rates typed anew, a different pair for each n.
+    k.degistir = [](BarKurlari& b, int n) {
+        b.kutular = {QStringLiteral("30,%1").arg(20 + n), QStringLiteral("33,%1").arg(20 + n)};
+    };
+    k.kaydet = [](const QSqlDatabase& db, BarKurlari& b) {
+        return kurlariKaydet(db, b.kutular, b.yuklenen);
     };
     return k;
 }
@@ -1353,6 +1395,7 @@ std::vector<Satir> tablo() {
     t.push_back(satir("IslemTanimi", SurumMesaji::Tanim, islemKaydi()));
     t.push_back(satir("Sirket", SurumMesaji::Kayit, sirketKaydi()));
     t.push_back(satir("Parametreler", SurumMesaji::Kayit, parametreKaydi()));
+    t.push_back(satir("Kurlar", SurumMesaji::Kayit, kurKaydi()));
     t.push_back(satir("Kullanici", SurumMesaji::Kayit, kullaniciKaydi()));
     t.push_back(satir("Personel", SurumMesaji::Tanim, personelKaydi()));
     t.push_back(satir("Plasiyer", SurumMesaji::Tanim, plasiyerKaydi()));
