@@ -49,6 +49,7 @@
 #include "instalments/TaksitTahsilati.h"
 #include "ledger/DigerHesaplar.h"
 #include "ledger/GunlukIslem.h"
+#include "login/Kurlar.h"
 #include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Lehce.h"
@@ -57,6 +58,8 @@
 #include "stock/StokKartIslemleri.h"
 #include "stocktools/DepoAktarimi.h"
 #include "stocktools/SilinenKayitlar.h"
+#include "trips/SeferIslemleri.h"
+#include "trips/SeferVerisi.h"
 
 namespace onm::test {
 namespace {
@@ -243,6 +246,77 @@ const KasaHesabi Cekler{101, QStringLiteral("01"), QStringLiteral("001"),
 
 QString tutar(int n) {
     return QStringLiteral("%1,00").arg(100 + n);
+}
+
+// ---- Trips: the invoice that bills them, renumbered and deleted in the invoice window. ----
+
+// How many trips of either kind are marked invoiced under the number.
+int faturaliSeferler(const QSqlDatabase& db, const QString& no) {
+    int n = 0;
+    for (const char* tablo : {"Sefer_H_Yd", "Sefer_H_Yi"}) {
+        n += tekDeger(db,
+                      QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Ftr <> 0 AND Ftr_No = ?")
+                          .arg(QLatin1String(tablo)),
+                      {no})
+                 .toInt();
+    }
+    return n;
+}
+
+// Two of Deniz's trips abroad, written as the carrier's program writes them, billed by a trip
+// invoice; the invoice window then holds it as any sales invoice. Its own saves renumber it and
+// take the trips along; its delete frees them.
+Kayit<EvrakModeli> seferFaturasiKaydi() {
+    Kayit<EvrakModeli> k = belge(SatisFaturasi, "6001", EvrakKodu::Satis_Faturasi, faturaYukle,
+                                 faturaKaydet, faturaSil);
+    k.hazirla = [](const QSqlDatabase& db) {
+        calistir(db, QStringLiteral("INSERT INTO Arac_Tanim_Yd (Plaka) VALUES ('34 ABC 12')"));
+        calistir(db, QStringLiteral("INSERT INTO Mal_Tanim_Yd (Mal_Kodu, Mal_Bilgisi) VALUES "
+                                    "('M1', 'Tekstil')"));
+        test::SeferKaydi sk;
+        sk.hesap = Deniz.kod;
+        for (int i = 0; i < 2; ++i) {
+            test::seferYaz(db, sk);
+        }
+        SeferFaturasi f;
+        f.evrakNo = QStringLiteral("6001");
+        f.hizmetSid = hizmetKarti;
+        f.tarih = QDate(2024, 3, 31);
+        f.paraBirimi = ParaYtl;
+        f.kdvOrani = QStringLiteral("18");
+        f.hesap = {Deniz.grup, Deniz.kod};
+        f.seferler = seferler(db, SeferTuru::YurtDisi, f.hesap, QDate(2024, 3, 1),
+                              QDate(2024, 3, 31), Maskeler());
+        EXPECT_EQ(f.seferler.size(), 2U);
+        for (SeferSatiri& s : f.seferler) {
+            s.secili = true;
+        }
+        EXPECT_EQ(yazi(seferFaturasiKaydet(db, f, Maskeler(), Kullanici)), yazi(std::nullopt));
+        return f.evrakNo;
+    };
+    k.degistir = [degistir = k.degistir](EvrakModeli& m, int n) {
+        degistir(m, n);
+        if (n >= 3) {
+            m.baslik.evrakNo = QString::number(6000 + n);
+        }
+    };
+    k.kaydet = [kaydet = k.kaydet](const QSqlDatabase& db, EvrakModeli& m) {
+        const Sonuc s = kaydet(db, m);
+        if (!s) {
+            EXPECT_EQ(faturaliSeferler(db, m.baslik.kayitliNo), 2)
+                << "the trips under " << m.baslik.kayitliNo.toStdString();
+        }
+        return s;
+    };
+    k.sil = [sil = k.sil](const QSqlDatabase& db, EvrakModeli& m) {
+        const QString no = m.baslik.kayitliNo;
+        const int onceki = faturaliSeferler(db, no);
+        const Sonuc s = sil(db, m);
+        EXPECT_EQ(faturaliSeferler(db, no), s ? onceki : 0)
+            << "the trips under " << no.toStdString();
+        return s;
+    };
+    return k;
 }
 
 Kayit<KasaFisi> kasaKaydi() {
@@ -953,7 +1027,10 @@ Kayit<Parametreler> parametreKaydi() {
         p.kutular = p.yuklenen;
         return p;
     };
+    // The same boxes on both: the USD price decimals (2 as loaded; 3 to 6 here), a currency
+    // name and a start number.
     k.degistir = [](Parametreler& p, int n) {
+        p.kutular.haneler[3] = QString::number(2 + n % 5);
         p.kutular.dvz1Birimi = QStringLiteral("USD%1").arg(n);
         p.kutular.ftrBas = QString::number(100 + n);
     };
@@ -963,6 +1040,44 @@ Kayit<Parametreler> parametreKaydi() {
         }
         p.yuklenen = p.kutular;
         return std::nullopt;
+    };
+    return k;
+}
+
+// ---- The top bar's rates of the day. ----
+
+// The bar: its two boxes (USD, EURO) and what it showed of today's stored rates.
+struct BarKurlari {
+    std::array<QString, 2> kutular;
+    std::array<YuklenenKur, 2> yuklenen;
+};
+
+Kayit<BarKurlari> kurKaydi() {
+    Kayit<BarKurlari> k;
+    k.hazirla = [](const QSqlDatabase& db) {
+        // A bar that showed no stored rate of the day saves the day's first ones.
+        BarKurlari b;
+        b.kutular = {QStringLiteral("30,10"), QStringLiteral("33,00")};
+        EXPECT_EQ(yazi(kurlariKaydet(db, b.kutular, b.yuklenen)), yazi(std::nullopt));
+        return QString();
+    };
+    k.yukle = [](const QSqlDatabase& db, const QString&) {
+        BarKurlari b;
+        const QString kodlar[] = {QStringLiteral("USD"), QStringLiteral("EURO")};
+        for (std::size_t i = 0; i < b.kutular.size(); ++i) {
+            const BugunkuKur kur = bugunkuKuruOku(db, kodlar[i]);
+            EXPECT_TRUE(kur.metin.has_value()) << "no rate of the day " << kodlar[i].toStdString();
+            b.yuklenen[i] = {kur.metin.value_or(QString()), kur.surum};
+            b.kutular[i] = b.yuklenen[i].metin;
+        }
+        return b;
+    };
+    // Both rates typed anew, a different pair for each n.
+    k.degistir = [](BarKurlari& b, int n) {
+        b.kutular = {QStringLiteral("30,%1").arg(20 + n), QStringLiteral("33,%1").arg(20 + n)};
+    };
+    k.kaydet = [](const QSqlDatabase& db, BarKurlari& b) {
+        return kurlariKaydet(db, b.kutular, b.yuklenen);
     };
     return k;
 }
@@ -1489,6 +1604,7 @@ std::vector<Satir> tablo() {
     t.push_back(satir("IslemTanimi", SurumMesaji::Tanim, islemKaydi()));
     t.push_back(satir("Sirket", SurumMesaji::Kayit, sirketKaydi()));
     t.push_back(satir("Parametreler", SurumMesaji::Kayit, parametreKaydi()));
+    t.push_back(satir("Kurlar", SurumMesaji::Kayit, kurKaydi()));
     t.push_back(satir("Kullanici", SurumMesaji::Kayit, kullaniciKaydi()));
     t.push_back(satir("Personel", SurumMesaji::Tanim, personelKaydi()));
     t.push_back(satir("Plasiyer", SurumMesaji::Tanim, plasiyerKaydi()));
@@ -1497,6 +1613,7 @@ std::vector<Satir> tablo() {
     t.push_back(satir("Ajanda", SurumMesaji::Kayit, ajandaKaydi()));
     t.push_back(satir("CariNot", SurumMesaji::Kayit, notKaydi()));
     t.push_back(satir("SilinenKayit", SilinenMesaji::Degisti, silinenKaydi()));
+    t.push_back(satir("SeferFaturasi", SurumMesaji::Belge, seferFaturasiKaydi()));
 
     // Instalments: a collection, and the plan beside the documents that have one.
     t.push_back(
