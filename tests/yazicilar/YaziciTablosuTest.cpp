@@ -177,12 +177,17 @@ using BelgeKaydet =
     std::function<std::optional<QString>(const QSqlDatabase&, EvrakModeli&, const QString&)>;
 using BelgeSil = std::function<int(const QSqlDatabase&, const QString&, int, const QString&,
                                    const QString&, const QString&)>;
+// What a row's document carries beside the service line when it is first saved.
+using BelgeEki = std::function<void(const QSqlDatabase&, EvrakModeli&)>;
 
 Kayit<EvrakModeli> belge(const QString& tur, const char* no, int evrakKodu, BelgeYukle yukle,
-                         BelgeKaydet kaydet, BelgeSil sil) {
+                         BelgeKaydet kaydet, BelgeSil sil, BelgeEki eki = {}) {
     Kayit<EvrakModeli> k;
     k.hazirla = [=](const QSqlDatabase& db) {
         EvrakModeli m = yeniBelge(tur, QString::fromLatin1(no));
+        if (eki) {
+            eki(db, m);
+        }
         EXPECT_EQ(yazi(kaydet(db, m, Kullanici)), yazi(std::nullopt));
         return m.baslik.evrakNo;
     };
@@ -232,6 +237,147 @@ Kayit<EvrakModeli> belge(const QString& tur, const char* no, int evrakKodu, Belg
              m = yukle(db, m.baslik.kayitliNo);
              return std::nullopt;
          }},
+    };
+    return k;
+}
+
+// A card on a stock account (made once by the fixture): its line carries a cost posting.
+QString stokKarti;
+
+// The line's cost differs with n, so that each save rewrites its cost posting with another
+// amount.
+Ondalik maliyet(int n) {
+    return *Ondalik::oku(QString::number(30 + n));
+}
+
+EvrakKalemi stokKalemi() {
+    EvrakKalemi e;
+    e.sid = stokKarti;
+    e.stokKodu = QStringLiteral("VDA");
+    e.stokAdi = QStringLiteral("Vida");
+    e.miktar = *Ondalik::oku(QStringLiteral("2"));
+    e.birim = QStringLiteral("AD.");
+    e.birimFiyat = *Ondalik::oku(QStringLiteral("50"));
+    e.kdvOrani = *Ondalik::oku(QStringLiteral("18"));
+    e.tutar = *Ondalik::oku(QStringLiteral("100"));
+    e.depo = VarsayilanDepo;
+    e.alisFiyati = maliyet(0);
+    return e;
+}
+
+// The document of the row `k` with a stock line (its second) beside the service line, its cost
+// posting's amount row kept in `maliyetTablosu`; each edit gives the stock line another cost as
+// well, which a save writes over the cost posting the line already has.
+Kayit<EvrakModeli> stokluBelge(Kayit<EvrakModeli> k, const char* maliyetTablosu) {
+    k.degistir = [degistir = k.degistir](EvrakModeli& m, int n) {
+        degistir(m, n);
+        m.maliyetYaz(1, maliyet(n));
+    };
+    k.kaydet = [kaydet = k.kaydet, maliyetTablosu](const QSqlDatabase& db, EvrakModeli& m) {
+        const QString onceki = m.kalem(1).maliyetKayitNo;
+        const Sonuc s = kaydet(db, m);
+        if (!s) {
+            const QString no = m.kalem(1).maliyetKayitNo;
+            EXPECT_EQ(no, onceki.isEmpty() ? no : onceki) << "the cost posting rewritten in place";
+            EXPECT_EQ(tekDeger(db,
+                               QStringLiteral("SELECT Tutar_Ytl FROM %1 WHERE Kayit_No = ?")
+                                   .arg(QLatin1String(maliyetTablosu)),
+                               {no.toLongLong()})
+                          .toDouble(),
+                      m.kalem(1).alisFiyati.value_or(Ondalik()).sayi())
+                << "the cost posting's amount";
+        }
+        return s;
+    };
+    return k;
+}
+
+void stokKalemiEkle(const QSqlDatabase&, EvrakModeli& m) {
+    m.kalemEkle(stokKalemi());
+}
+
+Kayit<PlasiyerTanimi> plasiyerKaydi();
+
+// A sales invoice with a stock line and a salesman earning 3% on the stock group of both its
+// lines (the commission posting tied to the invoice by its number); from the own saves on it
+// is renumbered, so its save ties the cost and commission postings to the new number.
+Kayit<EvrakModeli> stokluFaturaKaydi() {
+    Kayit<EvrakModeli> k = stokluBelge(belge(SatisFaturasi, "5003", EvrakKodu::Satis_Faturasi,
+                                             faturaYukle, faturaKaydet, faturaSil,
+                                             [](const QSqlDatabase& db, EvrakModeli& m) {
+                                                 plasiyerKaydi().hazirla(db);
+                                                 stokKalemiEkle(db, m);
+                                                 m.baslik.plasiyer = QStringLiteral("Mehmet Satar");
+                                                 m.baslik.plasiyerHesabi =
+                                                     plasiyerHesabiBul(db, m.baslik.plasiyer);
+                                                 EXPECT_TRUE(m.baslik.plasiyerHesabi.has_value());
+                                             }),
+                                       "Cari_H");
+    k.degistir = [degistir = k.degistir](EvrakModeli& m, int n) {
+        degistir(m, n);
+        if (n >= 3) {
+            m.baslik.evrakNo = QString::number(5000 + 10 * n);
+        }
+    };
+    // The commission posting stays one, rewritten in place, and its tie follows the number.
+    k.kaydet = [kaydet = k.kaydet](const QSqlDatabase& db, EvrakModeli& m) {
+        const QString onceki = m.baslik.plKayitNo;
+        const Sonuc s = kaydet(db, m);
+        if (!s) {
+            EXPECT_FALSE(m.baslik.plKayitNo.isEmpty()) << "the commission posting";
+            EXPECT_EQ(m.baslik.plKayitNo, onceki.isEmpty() ? m.baslik.plKayitNo : onceki);
+            EXPECT_EQ(tekDeger(db,
+                               QStringLiteral("SELECT Evrak_No FROM Komisyon_Bagi WHERE "
+                                              "Komisyon_Kayit_No = ?"),
+                               {m.baslik.plKayitNo.toLongLong()})
+                          .toString(),
+                      m.baslik.evrakNo)
+                << "the commission's tie";
+        }
+        return s;
+    };
+    return k;
+}
+
+// How many quotations stand turned into the order of that number.
+int kabulEdilenTeklifler(const QSqlDatabase& db, const QString& no) {
+    return tekDeger(db,
+                    QStringLiteral("SELECT COUNT(*) FROM Teklif WHERE Kabul = 1 AND Sip_No = ?"),
+                    {no})
+        .toInt();
+}
+
+// A sales order with a stock line, taken from a quotation: the quotation row is written as the
+// quotation program writes it (no window here makes one), accepted into the order's number;
+// the order's delete opens it again.
+Kayit<EvrakModeli> tekliftenSiparisKaydi() {
+    Kayit<EvrakModeli> k =
+        stokluBelge(belge(SatisSiparisi, "S5003", EvrakKodu::Satis_Siparisi, siparisYukle,
+                          siparisKaydet, siparisSil, stokKalemiEkle),
+                    "Cari_Sip");
+    k.hazirla = [hazirla = k.hazirla](const QSqlDatabase& db) {
+        const QString no = hazirla(db);
+        calistir(
+            db,
+            QStringLiteral("INSERT INTO Teklif (Sip_No, Kabul, User_Code) VALUES (?, 1, '002')"),
+            {no});
+        return no;
+    };
+    k.sil = [sil = k.sil](const QSqlDatabase& db, EvrakModeli& m) {
+        const QString no = m.baslik.kayitliNo;
+        const Sonuc s = sil(db, m);
+        EXPECT_EQ(kabulEdilenTeklifler(db, no), s ? 1 : 0)
+            << "the quotation of " << no.toStdString();
+        if (!s) {
+            EXPECT_EQ(tekDeger(db,
+                               QStringLiteral("SELECT COUNT(*) FROM Teklif WHERE Kabul = 0 AND "
+                                              "Sip_No = '' AND User_Code = ?"),
+                               {Kullanici})
+                          .toInt(),
+                      1)
+                << "the quotation open again, by the deleting user";
+        }
+        return s;
     };
     return k;
 }
@@ -924,15 +1070,24 @@ Kayit<HizliBelge> hizliSatisKaydi() {
         }
         return b;
     };
+    // The "other sale" mark too: the own saves after a reload keep it, then turn it off and on.
     k.degistir = [](HizliBelge& b, int n) {
         EvrakKalemi e = hizmet(n + 1);
         e.kayitNo = b.model.kalem(0).kayitNo;
         b.model.kalemDegistir(0, e, false);
         b.model.secenekler.iskontoBirimFiyata = n % 2 == 1;
+        b.digerSatis = n % 2 == 1;
     };
     k.kaydet = [](const QSqlDatabase& db, HizliBelge& b) {
         Sonuc s;
         const Sonuc r = reddiyle([&] { s = hizliBelgeKaydet(db, b, Kullanici); });
+        if (!r && !s) {
+            EXPECT_EQ(tekDeger(db, QStringLiteral("SELECT Kdv_Var FROM Fatura WHERE Evrak_No = ?"),
+                               {b.model.baslik.evrakNo})
+                          .toInt(),
+                      b.digerSatis ? 1 : 0)
+                << "the other-sale mark on the options row";
+        }
         return r ? r : s;
     };
     k.sil = [](const QSqlDatabase& db, HizliBelge& b) {
@@ -1449,7 +1604,7 @@ class DegisenTablolar {
 // ---- The fixture. ----
 
 // The cash fixture's company (two current accounts, the cash and bank accounts), the logged-in
-// user connected with every right, and a service card made by the stock card's engine.
+// user connected with every right, a service card and a stock card made by the stock card's engine.
 class YaziciTablosu : public KasaTesti {
   protected:
     int mod() const override { return GetParam() % 2; }
@@ -1481,6 +1636,14 @@ void YaziciTablosu::SetUp() {
     const KartKaydi k = stokKartiKaydet(kart, KartCesidi::StokKarti);
     ASSERT_TRUE(k.kaydedildi) << k.mesaj.toStdString();
     hizmetKarti = kart.SIDTEXT;
+    StokKarti vida;
+    vida.STOKKODTEXT = QStringLiteral("VDA");
+    vida.STOKADTEXT = QStringLiteral("Vida");
+    vida.BIRIM1COMBO = QStringLiteral("AD.");
+    vida.KDVCOMBO = QStringLiteral("18");
+    const KartKaydi v = stokKartiKaydet(vida, KartCesidi::StokKarti);
+    ASSERT_TRUE(v.kaydedildi) << v.mesaj.toStdString();
+    stokKarti = vida.SIDTEXT;
 }
 
 QByteArray YaziciTablosu::sirketOzeti(const QSqlDatabase& db) {
@@ -1614,6 +1777,8 @@ std::vector<Satir> tablo() {
     t.push_back(satir("CariNot", SurumMesaji::Kayit, notKaydi()));
     t.push_back(satir("SilinenKayit", SilinenMesaji::Degisti, silinenKaydi()));
     t.push_back(satir("SeferFaturasi", SurumMesaji::Belge, seferFaturasiKaydi()));
+    t.push_back(satir("StokluFatura", SurumMesaji::Belge, stokluFaturaKaydi()));
+    t.push_back(satir("TekliftenSiparis", SurumMesaji::Belge, tekliftenSiparisKaydi()));
 
     // Instalments: a collection, and the plan beside the documents that have one.
     t.push_back(
