@@ -298,9 +298,9 @@ void stokKalemiEkle(const QSqlDatabase&, EvrakModeli& m) {
 
 Kayit<PlasiyerTanimi> plasiyerKaydi();
 
-// A sales invoice with a stock line and a salesman earning 3% on the stock group of both its
-// lines (the commission posting tied to the invoice by its number); from the own saves on it
-// is renumbered, so its save ties the cost and commission postings to the new number.
+// A sales invoice with a stock line and a salesman earning 3% on the stock card's group (the
+// commission posting tied to the invoice by its number); from the own saves on it is
+// renumbered, so that its save moves the commission's tie to the new number.
 Kayit<EvrakModeli> stokluFaturaKaydi() {
     Kayit<EvrakModeli> k = stokluBelge(belge(SatisFaturasi, "5003", EvrakKodu::Satis_Faturasi,
                                              faturaYukle, faturaKaydet, faturaSil,
@@ -1604,7 +1604,8 @@ class DegisenTablolar {
 // ---- The fixture. ----
 
 // The cash fixture's company (two current accounts, the cash and bank accounts), the logged-in
-// user connected with every right, a service card and a stock card made by the stock card's engine.
+// user connected with every right, and a service card and a stock card made by the stock card's
+// engine.
 class YaziciTablosu : public KasaTesti {
   protected:
     int mod() const override { return GetParam() % 2; }
