@@ -76,7 +76,7 @@ const QString KalemSorgusu = QStringLiteral(
     "Stok_H.Giren2, Stok_H.Cikan2, Stok_H.Birim2, Stok_H.KDV, Stok_H.Lot_No, Stok_H.Depo_Kodu, "
     "Stok_H.Aciklama1, Stok_Tanim.Stok_Kodu, Stok_Tanim.Stok_Adi, "
     "(SELECT MIN(Depo.Depo_Adi) FROM Depo WHERE Depo.Depo_Kodu = Stok_H.Depo_Kodu), "
-    "Stok_H.Kdv_Dahil_Tutar, Stok_H.Kdv_Dahil_Fiyat "
+    "Stok_H.Kdv_Dahil_Tutar, Stok_H.Kdv_Dahil_Fiyat, Stok_H.Girilen_Fiyat "
     "FROM Kayit JOIN Cari_H ON Cari_H.Kayit_No = Kayit.Kayit_No "
     "JOIN Stok_H ON Stok_H.Kayit_No = Kayit.Kayit_No "
     "LEFT JOIN Stok_Tanim ON Stok_Tanim.SID2 = Stok_H.Stok_Kodu "
@@ -122,7 +122,8 @@ enum Sutun {
     sStokAdi,
     sDepoAdi,
     sKdvDahilTutar,
-    sKdvDahilFiyat
+    sKdvDahilFiyat,
+    sGirilenFiyat
 };
 
 // A statement written over the movement tables, read over the family's own.
@@ -174,6 +175,9 @@ EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, const YuklemeTuru* 
     const Ondalik saklanan = sayi(q.deger(sBFiyat)).value_or(Ondalik());
     k.fiyatParasi = m.kayitliFiyatParasi(saklanan, belgeParasi);
     k.birimFiyat = fiyatYuvarla(saklanan * carpan, m, k.fiyatParasi);
+    // The price a foreign-priced line's amount was worked from, so it is ticked and taken back
+    // with the amount it was typed with.
+    k.girilenFiyat = sayi(q.deger(sGirilenFiyat));
     k.iskontoOrani = sayi(q.deger(sIskOran)).value_or(Ondalik());
     k.iskonto = sayi(q.deger(sIsk)).value_or(Ondalik()).yuvarla(maskeBasamagi(m.tutar));
     k.tutar = (sayi(q.deger(sTutar)).value_or(Ondalik()) * carpan).yuvarla(maskeBasamagi(m.tutar));
@@ -537,7 +541,7 @@ std::optional<YuklenenFatura> birKezYukle(const QSqlDatabase& db, const FaturaYu
         q.calistir();
         while (q.sonraki()) {
             Satir r;
-            for (int i = 0; i <= sKdvDahilFiyat; ++i) {
+            for (int i = 0; i <= sGirilenFiyat; ++i) {
                 r.d << q.deger(i);
             }
             satirlar.push_back(std::move(r));
