@@ -390,6 +390,39 @@ TEST_P(KdvDahilKayitTest, ForeignLinesTakenBackIntoTheEntryKeepTheirAmount) {
     EXPECT_GT(dovizli, 10);
 }
 
+// A USD invoice at 30,25 stored before lines kept the price their amount was worked from (the
+// kept price cleared, as no engine writes such lines any more), each line 3 at 10 % off:
+// - 12,50 USD: 37,50 USD x 30,25 = 1.134,375, less 113,4375 = 1.020,9375 -> 1.020,94, price
+//   378,125 -> 378,13. Of the USD prices whose YTL price rounds to 378,13 only 12,50 (12,49 and
+//   12,51 give 377,82 and 378,43) gives 1.020,94 and 113,44: the line loads at 378,125, ticked
+//   1.134,375 -> 1.134,38.
+// - 378,13 typed in YTL: 1.134,39 less 113,439 = 1.020,951 -> 1.020,95; 12,50 USD would give
+//   1.020,94, so the line stays at 378,13, ticked 1.134,39.
+TEST_P(KdvDahilKayitTest, ForeignLinesStoredBeforeTheirPriceWasKeptLoadAtTheirRate) {
+    EvrakModeli m = belgeModeli(SatisFaturasi, QStringLiteral("6100"), {});
+    m.baslik.paraBirimi = ParaUsd;
+    m.baslik.usdKuru = d("30,25");
+    std::vector<EvrakKalemi> kalemler;
+    for (const auto& [fiyat, para] : {std::pair{"12,5", ParaUsd}, std::pair{"378,13", ParaYtl}}) {
+        EvrakKalemi k = kalem({"0002", "3", "Adet", "1", "1"});
+        RastgeleBelge::girilmis(k, d(fiyat), d("10"), para, m);
+        k.alisFiyati = Ondalik();
+        kalemler.push_back(k);
+    }
+    m.kalemleriYukle(kalemler);
+    ASSERT_EQ(m.kalem(0).tutar, d("1020,94"));
+    ASSERT_EQ(m.kalem(1).tutar, d("1020,95"));
+    ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
+    calistir(sirket(), QStringLiteral("UPDATE Stok_H SET Girilen_Fiyat = NULL WHERE Kayit_No IN "
+                                      "(SELECT Kayit_No FROM Kayit WHERE Evrak_No = '6100')"));
+    EvrakModeli y = yukle(Tur::Fatura, QStringLiteral("6100"), m);
+    ASSERT_EQ(y.kalemSayisi(), 2);
+    EXPECT_EQ(y.kalem(0).tutarFiyati(), d("378,125"));
+    EXPECT_EQ(y.kalem(1).tutarFiyati(), d("378,13"));
+    EXPECT_EQ(RastgeleBelge::iskontosuzTutarlar(y),
+              (std::vector<Ondalik>{d("1134,38"), d("1134,39")}));
+}
+
 // 30 lines of 1 x 2,50 at 20 %, prices with VAT: the VAT record is the VAT inside 75,00, 12,50;
 // the lines post 62,50 (ten of 2,09 and twenty of 2,08, worked above); the customer is charged
 // 75,00 and no rounding record is written. 100 x 100,00 at 18 % posts its VAT 1.525,42.

@@ -196,6 +196,49 @@ EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, const YuklemeTuru* 
     return k;
 }
 
+// A line stored before the price its amount was worked from was kept, priced in its document's
+// currency at the stored rate: that price is the price in the currency, on its price decimals,
+// whose YTL price rounds to the stored one and which gives the stored amount and discount, when
+// every such price gives the line one amount without its discount. None otherwise, as for a
+// line priced in another currency, whose rate is not stored.
+std::optional<Ondalik> dovizliFiyat(const Satir& r, const EvrakKalemi& k, const QString& para,
+                                    bool iskontoBirimFiyata, const Maskeler& m) {
+    const std::optional<Ondalik> kur = sayi(r.deger(sDovizKuru));
+    const std::optional<QString> maske = m.fiyatMaskesi(para);
+    const std::optional<QString> ytlMaskesi = m.fiyatMaskesi(k.fiyatParasi);
+    if (para == ParaYtl || !maske || !ytlMaskesi || !kur || *kur <= Ondalik()) {
+        return std::nullopt;
+    }
+    const Ondalik saklanan = sayi(r.deger(sBFiyat)).value_or(Ondalik());
+    const Ondalik adim = Ondalik::birim(maskeBasamagi(*maske));
+    const Ondalik yarim = *bol(Ondalik::birim(maskeBasamagi(*ytlMaskesi)), Ondalik(2));
+    const Ondalik alt = bol(saklanan - yarim, *kur)->yuvarla(maskeBasamagi(*maske)) - adim;
+    const Ondalik ust = *bol(saklanan + yarim, *kur) + adim;
+    if (*bol(ust - alt, adim) > Ondalik(1000)) {
+        return std::nullopt;
+    }
+    const int basamak = maskeBasamagi(m.tutar);
+    std::optional<Ondalik> bulunan;
+    std::optional<Ondalik> iskontosuz;
+    for (Ondalik p = alt; p <= ust; p += adim) {
+        const Ondalik ytl = kalemYtlFiyati(p, k.iskontoOrani, para, *kur, *kur, iskontoBirimFiyata);
+        if (fiyatYuvarla(ytl, m, k.fiyatParasi) != saklanan) {
+            continue;
+        }
+        const SatirTutari t = satirTutari({k.miktar, p, k.iskontoOrani, para, *kur, *kur}, basamak);
+        if (t.tutar != k.tutar || t.iskonto != k.iskonto) {
+            continue;
+        }
+        const Ondalik tutar = (k.miktar * ytl).yuvarla(basamak);
+        if (iskontosuz && *iskontosuz != tutar) {
+            return std::nullopt;
+        }
+        iskontosuz = tutar;
+        bulunan = bulunan.value_or(ytl);
+    }
+    return bulunan;
+}
+
 void basligiOku(const Satir& q, const YuklemeTuru& kural, const FaturaYuklemeIstegi& istek,
                 YuklenenFatura& f) {
     EvrakBasligi& b = f.baslik;
@@ -580,6 +623,9 @@ std::optional<YuklenenFatura> birKezYukle(const QSqlDatabase& db, const FaturaYu
             kalemOku(db, r, kalemKurali(kurallar, r.deger(sIslemKod).toInt()),
                      f.secenekler.kdvDahil, m, para, tablolar));
         netler.push_back(sayi(r.deger(sTutar)).value_or(Ondalik()).yuvarla(basamak));
+        if (!k.girilenFiyat && !f.secenekler.kdvDahil) {
+            k.girilenFiyat = dovizliFiyat(r, k, para, f.secenekler.iskontoBirimFiyata, m);
+        }
         netFiyatlar.push_back(
             fiyatYuvarla(sayi(r.deger(sBFiyat)).value_or(Ondalik()), m, k.fiyatParasi));
         yazilan.push_back(f.secenekler.kdvDahil
