@@ -196,11 +196,11 @@ EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, const YuklemeTuru* 
     return k;
 }
 
-// A line stored before the price its amount was worked from was kept, priced in its document's
-// currency at the stored rate: that price is the price in the currency, on its price decimals,
-// whose YTL price rounds to the stored one and which gives the stored amount and discount, when
-// every such price gives the line one amount without its discount. None otherwise, as for a
-// line priced in another currency, whose rate is not stored.
+// The YTL price a line stored before that price was kept had its amount worked from, when it
+// was priced in its document's currency at the stored rate: of the prices in that currency, on
+// its price decimals, those whose YTL price rounds to the stored price and that give the stored
+// amount and discount, when all of them give the line one amount without its discount. None
+// otherwise, as for a line priced in another currency, whose rate is not stored.
 std::optional<Ondalik> dovizliFiyat(const Satir& r, const EvrakKalemi& k, const QString& para,
                                     bool iskontoBirimFiyata, const Maskeler& m) {
     const std::optional<Ondalik> kur = sayi(r.deger(sDovizKuru));
