@@ -1,6 +1,7 @@
 #include "admin/ParametreIslemleri.h"
 
 #include <QLocale>
+#include <vector>
 
 #include "admin/YonetimYetkisi.h"
 #include "core/Bildirim.h"
@@ -75,40 +76,70 @@ bool yazici(const VeritabaniAdresi& adres, F&& is) {
                          });
 }
 
-void paraYaz(const QSqlDatabase& db, const ParametreKaydi& k) {
-    QList<QVariant> degerler;
-    for (const QString& h : k.haneler) {
-        degerler << hane(h);
-    }
-    degerler << k.paraBirimi << k.dvz1Birimi << k.dvz2Birimi;
-    const bool bos = tekDeger(db, QStringLiteral("SELECT COUNT(*) FROM PARATANIM")).toInt() == 0;
-    QString sql;
-    if (bos) {
-        sql = QStringLiteral("INSERT INTO PARATANIM (") + sutunListesi() +
-              QStringLiteral(
-                  ", PARABIRIM, DVZ1BIRIM, DVZ2BIRIM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
-                  "?, ?)");
-    } else {
-        // Every row: the readers take the first, and none keeps other counts.
-        QStringList atamalar;
-        for (const char* ad : HaneSutunlari) {
-            atamalar << QString::fromLatin1(ad) + QStringLiteral(" = ?");
-        }
-        sql = QStringLiteral("UPDATE PARATANIM SET ") + atamalar.join(QStringLiteral(", ")) +
-              QStringLiteral(", PARABIRIM = ?, DVZ1BIRIM = ?, DVZ2BIRIM = ?");
-    }
-    Sorgu s(db, sql);
-    for (const QVariant& d : degerler) {
-        s.bagla(d);
-    }
-    s.calistir();
+const char* paraSutunu(std::size_t kutu) {
+    static const std::array<const char*, ParaKutusuSayisi - HaneSayisi> adlar = {
+        "PARABIRIM", "DVZ1BIRIM", "DVZ2BIRIM"};
+    return kutu < HaneSayisi ? HaneSutunlari[kutu] : adlar[kutu - HaneSayisi];
 }
 
-SurumKaynagi paraKaynagi() {
-    return {QStringLiteral("SELECT ") + sutunListesi() +
-                QStringLiteral(", PARABIRIM, DVZ1BIRIM, DVZ2BIRIM FROM PARATANIM"),
+// A box of the PARATANIM row as a save writes it; a count out of its range refuses the save.
+QVariant paraDegeri(const ParametreKaydi& k, std::size_t kutu) {
+    if (kutu < HaneSayisi) {
+        return hane(k.haneler[kutu]);
+    }
+    const std::array<const QString*, ParaKutusuSayisi - HaneSayisi> adlar = {
+        &k.paraBirimi, &k.dvz1Birimi, &k.dvz2Birimi};
+    return *adlar[kutu - HaneSayisi];
+}
+
+bool kutuDegisti(const ParametreKaydi& k, const ParametreKaydi& y, std::size_t kutu) {
+    // An empty loaded count: the counts had no row to show.
+    if (kutu < HaneSayisi && y.haneler[kutu].isEmpty()) {
+        hane(k.haneler[kutu]);
+        return true;
+    }
+    return paraDegeri(k, kutu) != paraDegeri(y, kutu);
+}
+
+// One box of the PARATANIM row, under the row's lock.
+SurumKaynagi paraKaynagi(std::size_t kutu) {
+    return {QStringLiteral("SELECT %1 FROM PARATANIM").arg(QLatin1String(paraSutunu(kutu))),
             QStringLiteral("SELECT PARABIRIM FROM PARATANIM"),
             {}};
+}
+
+// Writes the boxes `kutular` of the PARATANIM row, or the whole row into an empty table.
+// Answers the boxes written.
+std::vector<std::size_t> paraYaz(const QSqlDatabase& db, const ParametreKaydi& k,
+                                 std::vector<std::size_t> kutular) {
+    const bool bos = tekDeger(db, QStringLiteral("SELECT COUNT(*) FROM PARATANIM")).toInt() == 0;
+    if (bos) {
+        kutular.clear();
+        for (std::size_t i = 0; i < ParaKutusuSayisi; ++i) {
+            kutular.push_back(i);
+        }
+    }
+    QStringList sutunlar;
+    for (const std::size_t i : kutular) {
+        sutunlar << QString::fromLatin1(paraSutunu(i));
+    }
+    QString sql;
+    if (bos) {
+        sql = QStringLiteral("INSERT INTO PARATANIM (") + sutunlar.join(QStringLiteral(", ")) +
+              QStringLiteral(") VALUES (") +
+              QStringList(sutunlar.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+              QLatin1Char(')');
+    } else {
+        // Every row: the readers take the first, and none keeps other counts.
+        sql = QStringLiteral("UPDATE PARATANIM SET ") + sutunlar.join(QStringLiteral(" = ?, ")) +
+              QStringLiteral(" = ?");
+    }
+    Sorgu s(db, sql);
+    for (const std::size_t i : kutular) {
+        s.bagla(paraDegeri(k, i));
+    }
+    s.calistir();
+    return kutular;
 }
 
 SurumKaynagi baslangicKaynagi(const char* sutun) {
@@ -122,17 +153,6 @@ void surumDenetle(const QSqlDatabase& db, const SurumKaynagi& kaynak, const QStr
                                                       SurumMesaji::Acilmamis, SurumMesaji::Kayit)) {
         throw Ret{*ret};
     }
-}
-
-bool paraDegisti(const ParametreKaydi& k, const ParametreKaydi& y) {
-    for (std::size_t i = 0; i < HaneSayisi; ++i) {
-        // An empty loaded box: the counts had no row to show.
-        if (y.haneler[i].isEmpty() || hane(k.haneler[i]) != hane(y.haneler[i])) {
-            return true;
-        }
-    }
-    return k.paraBirimi != y.paraBirimi || k.dvz1Birimi != y.dvz1Birimi ||
-           k.dvz2Birimi != y.dvz2Birimi;
 }
 
 // Writes one start number where its box changed since the load; `surum` then becomes its
@@ -181,7 +201,9 @@ std::optional<SirketParametreleri> parametreleriOku(const VeritabaniAdresi& adre
     const QSqlDatabase db = Baglanti::ac(adres, VeritabaniTuru::Sirket);
     const TutarliOkuma tutarli(db);
     SirketParametreleri p;
-    p.paraSurumu = surumOku(db, paraKaynagi());
+    for (std::size_t i = 0; i < ParaKutusuSayisi; ++i) {
+        p.paraSurumleri[i] = surumOku(db, paraKaynagi(i));
+    }
     p.ftrSurumu = surumOku(db, baslangicKaynagi("Ftr_Bas"));
     p.fisSurumu = surumOku(db, baslangicKaynagi("Fis_Bas"));
     {
@@ -230,15 +252,23 @@ bool parametreleriKaydet(const VeritabaniAdresi& adres, const ParametreKaydi& ka
     return yazici(adres, [&](const QSqlDatabase& db) {
         baslangic(kayit.ftrBas);
         baslangic(kayit.fisBas);
-        const bool para = paraDegisti(kayit, yuklenen);
+        std::vector<std::size_t> degisen;
+        for (std::size_t i = 0; i < ParaKutusuSayisi; ++i) {
+            if (kutuDegisti(kayit, yuklenen, i)) {
+                degisen.push_back(i);
+            }
+        }
         // Only what is written takes its new version: another user's change of the rest stays
         // his, and unseen by this window.
         SirketParametreleri sonra = surumler;
         Islem islem(db);
-        if (para) {
-            surumDenetle(db, paraKaynagi(), surumler.paraSurumu);
-            paraYaz(db, kayit);
-            sonra.paraSurumu = surumOku(db, paraKaynagi());
+        for (const std::size_t i : degisen) {
+            surumDenetle(db, paraKaynagi(i), surumler.paraSurumleri[i]);
+        }
+        if (!degisen.empty()) {
+            for (const std::size_t i : paraYaz(db, kayit, degisen)) {
+                sonra.paraSurumleri[i] = surumOku(db, paraKaynagi(i));
+            }
         }
         baslangicYaz(db, "Ftr_Bas", kayit.ftrBas, yuklenen.ftrBas, sonra.ftrSurumu);
         baslangicYaz(db, "Fis_Bas", kayit.fisBas, yuklenen.fisBas, sonra.fisSurumu);

@@ -27,6 +27,8 @@ inline const QString SirketBilgileriAnahtari = QStringLiteral("SIRKETBILGILERI")
 
 inline constexpr int EnCokHane = 6;
 inline constexpr std::size_t HaneSayisi = 7;
+// The boxes of the PARATANIM row: the decimal counts, then the three currency names.
+inline constexpr std::size_t ParaKutusuSayisi = HaneSayisi + 3;
 
 // The decimal counts in the order of their columns: TUTARKURUS, FIYATKURUS, DVZ1TUTARKURUS,
 // DVZ1FIYATKURUS, DVZ2TUTARKURUS, DVZ2FIYATKURUS, MIKTARKSR.
@@ -48,9 +50,10 @@ struct SirketParametreleri {
     QVariant fisBas;
     QStringList kdvler;  // the rates as numbers in the locale's form
     QStringList birimler;
-    // The versions of what the window writes back: the counts and currency names, and each
-    // start number apart, so a number drawn by a document never stands in another's way.
-    QString paraSurumu;
+    // The versions of what the window writes back, each box apart (the counts and currency
+    // names in the order of ParaKutusuSayisi, and the two start numbers), so that another
+    // administrator's change of one box never stands in the way of a change of another.
+    std::array<QString, ParaKutusuSayisi> paraSurumleri;
     QString ftrSurumu;
     QString fisSurumu;
 };
@@ -74,13 +77,13 @@ struct ParametreKaydi {
     QStringList birimler;
 };
 
-// Saves in one transaction the listed rates and units, and of the counts with the currency
-// names and of the two start numbers only what differs from what the window loaded
-// (`yuklenen`, its boxes as shown then): a start number left alone is not written back over
-// the number an invoice moved meanwhile. What is written must still be the version it was
-// loaded as (the versions in `surumler`; SurumMesaji::Kayit otherwise, nothing written), which
-// then become the versions after the save. Then reloads the program's number masks. Shows its
-// refusals and errors; whether it saved.
+// Saves in one transaction the listed rates and units, and of the counts, the currency names
+// and the two start numbers only the boxes that differ from what the window loaded
+// (`yuklenen`, its boxes as shown then): a box left alone is not written back over what
+// another administrator or an invoice stored meanwhile. Each box written must still be the
+// version it was loaded as (its version in `surumler`; SurumMesaji::Kayit otherwise, nothing
+// written), which then becomes its version after the save. Then reloads the program's number
+// masks. Shows its refusals and errors; whether it saved.
 bool parametreleriKaydet(const VeritabaniAdresi& adres, const ParametreKaydi& kayit,
                          const ParametreKaydi& yuklenen, SirketParametreleri& surumler);
 // Removes every row of the rate or unit at once. Whether it was done.

@@ -87,11 +87,7 @@ AJANDANOT::AJANDANOT() {
     for (StyleButon* d : {CIK, xxx}) {
         connect(d, &StyleButon::clicked, this, [this] { pencereyiKapat(this); });
     }
-    connect(StyleButon3, &StyleButon::clicked, this, [this] {
-        if (!CmbUsr->currentText().isEmpty()) {
-            LstUsr->addItem(CmbUsr->currentText());
-        }
-    });
+    connect(StyleButon3, &StyleButon::clicked, this, &AJANDANOT::personelEkle);
     connect(StyleButon4, &StyleButon::clicked, this, [this] {
         if (QListWidgetItem* oge = LstUsr->currentItem(); oge != nullptr && oge->isSelected()) {
             delete LstUsr->takeItem(LstUsr->row(oge));
@@ -106,7 +102,9 @@ bool AJANDANOT::Load() {
     FORMBOYUTLA(QStringLiteral("AJANDANOT"), this);
     Frames1->setStil(oturum().TemaNo.toInt());
     try {
-        CmbUsr->addItems(aktifKullanicilar(ajandaSistemi()));
+        for (const AjandaPersoneli& p : aktifKullanicilar(ajandaSistemi())) {
+            CmbUsr->addItem(p.satir, p.kod);
+        }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -121,6 +119,30 @@ void AJANDANOT::yetkiyiUygula() {
     for (StyleButon* d : {KAYDET, Sil_, YENI}) {
         d->setEnabled(yazar);
     }
+}
+
+// Only a user of the list is added, and with its key: a typed text is taken as the one item it
+// names, and any other is refused.
+void AJANDANOT::personelEkle() {
+    const QString yazilan = CmbUsr->currentText();
+    if (yazilan.isEmpty()) {
+        return;
+    }
+    std::vector<AjandaPersoneli> liste;
+    for (int i = 0; i < CmbUsr->count(); ++i) {
+        liste.push_back({CmbUsr->itemData(i).toString(), CmbUsr->itemText(i)});
+    }
+    const std::optional<AjandaPersoneli> p = listedekiPersonel(liste, yazilan);
+    if (!p) {
+        mesajGoster(ajandaPersonelYok(yazilan));
+        return;
+    }
+    personelSatiriEkle(*p);
+}
+
+void AJANDANOT::personelSatiriEkle(const AjandaPersoneli& p) {
+    auto* oge = new QListWidgetItem(p.satir, LstUsr);
+    oge->setData(Qt::UserRole, p.kod);
 }
 
 void AJANDANOT::saatKutusu(QLineEdit* kutu) {
@@ -239,7 +261,9 @@ void AJANDANOT::ac() {
         txtAck2->setText(g->aciklama2);
         txtAck3->setText(g->aciklama3);
         LstUsr->clear();
-        LstUsr->addItems(personelSatirlari(ajandaSistemi(), g->kullanicilar));
+        for (const AjandaPersoneli& p : personelSatirlari(ajandaSistemi(), g->kullanicilar)) {
+            personelSatiriEkle(p);
+        }
         surum_ = g->surum;
         kaydedildiSay();
     } catch (const VeriHatasi& hata) {
@@ -267,11 +291,11 @@ void AJANDANOT::KAYDET_Click() {
     g.aciklama1 = txtAck1->toPlainText();
     g.aciklama2 = txtAck2->text();
     g.aciklama3 = txtAck3->text();
-    QStringList satirlar;
+    QStringList kodlar;
     for (int i = 0; i < LstUsr->count(); ++i) {
-        satirlar << LstUsr->item(i)->text();
+        kodlar << LstUsr->item(i)->data(Qt::UserRole).toString();
     }
-    g.kullanicilar = personelKodlari(satirlar);
+    g.kullanicilar = personelKodlari(kodlar);
     g.surum = surum_;
     if (!kayitBasarili([&](const QSqlDatabase& db) { return ajandaKaydet(db, g); })) {
         return;

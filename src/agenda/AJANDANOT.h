@@ -15,6 +15,7 @@ namespace onm {
 
 class Frames;
 class StyleButon;
+struct AjandaPersoneli;
 
 // One agenda entry: created, loaded, changed, saved and deleted. The month view and the day
 // list share one instance; every reminder is an instance of its own.
@@ -66,6 +67,8 @@ class AJANDANOT : public QWidget {
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
   private:
+    void personelEkle();
+    void personelSatiriEkle(const AjandaPersoneli& p);
     void saatKutusu(QLineEdit* kutu);
     void yetkiyiUygula();
     void ayGorunumunuTazele();

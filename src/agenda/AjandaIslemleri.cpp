@@ -7,6 +7,7 @@
 
 #include "core/Yetki.h"
 #include "platform/db/Sorgu.h"
+#include "platform/format/TurkceMetin.h"
 
 namespace onm {
 namespace {
@@ -43,13 +44,21 @@ std::optional<QString> saatMetni(const QString& metin) {
     return std::nullopt;
 }
 
-QStringList aktifKullanicilar(const QSqlDatabase& sistem) {
-    return ilkSutun(sistem, QStringLiteral("SELECT TRIM(USERCODE) || '-' || TRIM(USERAD) FROM "
-                                           "USERS WHERE AKTIVE = 1 ORDER BY USERCODE"));
+std::vector<AjandaPersoneli> aktifKullanicilar(const QSqlDatabase& sistem) {
+    Sorgu s(sistem, QStringLiteral("SELECT TRIM(USERCODE), TRIM(USERCODE) || '-' || TRIM(USERAD) "
+                                   "FROM USERS WHERE AKTIVE = 1 ORDER BY USERCODE"));
+    s.calistir();
+    std::vector<AjandaPersoneli> l;
+    while (s.sonraki()) {
+        if (!s.deger(1).isNull()) {
+            l.push_back({s.deger(0).toString(), s.deger(1).toString()});
+        }
+    }
+    return l;
 }
 
-QStringList personelSatirlari(const QSqlDatabase& sistem, const QString& kodlar) {
-    QStringList satirlar;
+std::vector<AjandaPersoneli> personelSatirlari(const QSqlDatabase& sistem, const QString& kodlar) {
+    std::vector<AjandaPersoneli> satirlar;
     // Text after the last "/" is no complete code.
     QStringList parcalar = kodlar.split(QLatin1Char('/'));
     parcalar.removeLast();
@@ -60,10 +69,36 @@ QStringList personelSatirlari(const QSqlDatabase& sistem, const QString& kodlar)
                                     "WHERE USERCODE = ? AND AKTIVE = 1"),
                      {kod});
         if (satir.isValid() && !satir.isNull()) {
-            satirlar << satir.toString();
+            satirlar.push_back({kod.trimmed(), satir.toString()});
         }
     }
     return satirlar;
+}
+
+std::optional<AjandaPersoneli> listedekiPersonel(const std::vector<AjandaPersoneli>& liste,
+                                                 const QString& yazilan) {
+    const QString aranan = trKucuk(yazilan.trimmed());
+    if (aranan.isEmpty()) {
+        return std::nullopt;
+    }
+    // A line picked from the list is that line, whatever else answers to the text.
+    for (const AjandaPersoneli& p : liste) {
+        if (trKucuk(p.satir.trimmed()) == aranan) {
+            return p;
+        }
+    }
+    std::optional<AjandaPersoneli> bulunan;
+    for (const AjandaPersoneli& p : liste) {
+        const QString kod = p.kod.trimmed();
+        const QString ad = p.satir.trimmed().mid(kod.size() + 1).trimmed();
+        if (trKucuk(kod) == aranan || trKucuk(ad) == aranan) {
+            if (bulunan) {
+                return std::nullopt;
+            }
+            bulunan = p;
+        }
+    }
+    return bulunan;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 #include <optional>
+#include <vector>
 
 namespace onm {
 
@@ -52,10 +53,30 @@ QString personelKodlari(const QStringList& satirlar);
 // A time as the time boxes keep it, "hh:mm" (24 hours); nothing for text that is no time.
 std::optional<QString> saatMetni(const QString& metin);
 
-// The active users of the system database as the staff combo lists them: "code-name".
-QStringList aktifKullanicilar(const QSqlDatabase& sistem);
+// A user as the staff combo and list show it: the line "code-name" and its code, the key an
+// entry stores.
+struct AjandaPersoneli {
+    QString kod;
+    QString satir;
+    bool operator==(const AjandaPersoneli&) const = default;
+};
+
+// The active users of the system database as the staff combo lists them.
+std::vector<AjandaPersoneli> aktifKullanicilar(const QSqlDatabase& sistem);
 // The list lines of the codes of an entry; codes of users no longer active are left out.
-QStringList personelSatirlari(const QSqlDatabase& sistem, const QString& kodlar);
+std::vector<AjandaPersoneli> personelSatirlari(const QSqlDatabase& sistem, const QString& kodlar);
+
+// The one user of the list that the typed text names, by its whole line, its code or its name,
+// Turkish case-blind; none when no user or several answer to it.
+std::optional<AjandaPersoneli> listedekiPersonel(const std::vector<AjandaPersoneli>& liste,
+                                                 const QString& yazilan);
+// Our own wording for a staff text that names no one user of the list.
+inline QString ajandaPersonelYok(const QString& yazilan) {
+    return QStringLiteral(
+               "\"%1\" İlgili Personel listesinde tek bir kişiye karşılık gelmiyor; "
+               "lütfen listeden seçiniz.")
+        .arg(yazilan.trimmed());
+}
 
 // The live entry of that number, with its version.
 std::optional<AjandaGirdisi> ajandaOku(const QSqlDatabase& db, qlonglong id);

@@ -351,6 +351,14 @@ SurumKaynagi planKaynagi(const TaksitSahibi& plan) {
 
 }  // namespace
 
+bool canliPlanVar(const QSqlDatabase& db, const TaksitSahibi& plan) {
+    SorguParcasi q{QStringLiteral("SELECT COUNT(*) FROM Taksit_H"), {}};
+    planKosulu(q, plan);
+    Sorgu s = q.sorgu(db);
+    s.calistir();
+    return s.sonraki() && s.deger(0).toInt() > 0;
+}
+
 void gorulenPlaniIptalEt(const QSqlDatabase& db, const TaksitSahibi& plan,
                          const QString& planSurumu) {
     if (kayitDurumu(db, planKaynagi(plan), planSurumu) == KayitDurumu::Degismis) {

@@ -195,6 +195,9 @@ struct TaksitSahibi {
 std::optional<TaksitSahibi> satisBelgesininSahibi(const QSqlDatabase& db, const QString& no,
                                                   int evrakKodu);
 
+// Whether the plan has a live instalment row.
+bool canliPlanVar(const QSqlDatabase& db, const TaksitSahibi& plan);
+
 // Voids the live instalment rows of the plan (of its type only, when it has one) while they are
 // still the version `planSurumu` the window read: another user's plan made or changed since is
 // refused with BelgeMesaji::PlanDegismis (thrown as a KayitReddi) and nothing is voided. A plan

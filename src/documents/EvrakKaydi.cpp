@@ -15,7 +15,6 @@
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/StyleButon.h"
-#include "platform/widgets/TusGonder.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
 
@@ -88,7 +87,10 @@ void EvrakPenceresi::taksitPlaniniYukle() {
     QWidget* taksit = acikPencere(politika().taksitPenceresi());
     if (taksit != nullptr && taksit->findChild<QWidget*>(QStringLiteral("TxtFtrNo"))) {
         denetimOdakla(taksit, "TxtFtrNo");
-        TUSGONDER();
+        // What Enter in the box does, asked of the window itself once the caller is done: right
+        // after a message box closes no window has the focus yet, and an Enter sent to the
+        // focus would be lost.
+        QMetaObject::invokeMethod(taksit, "planiYukle", Qt::QueuedConnection);
     }
 }
 
@@ -208,12 +210,9 @@ void EvrakPenceresi::TAKSITAC() {
         }
         // The plan is this document's: its type goes with the number.
         taksit->setProperty(TaksitEvrakKoduOzelligi, politika().taksitEvrakKodu());
+        // The stored plan is loaded after the save's message, for readers and writers alike
+        // (taksitPlaniniYukle), so a word about it follows that message.
         pencereyiOneGetir(taksit);
-        // A reader sees the stored plan at once; a writer gets it after the save's message.
-        if (yetki == YetkiOkuma && taksit->findChild<QWidget*>(QStringLiteral("TxtFtrNo"))) {
-            denetimOdakla(taksit, "TxtFtrNo");
-            TUSGONDER();
-        }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }

@@ -274,6 +274,9 @@ void TAKSIT::planiYukle() {
     CmbTkst->setEditText(QString::number(std::max<int>(1, static_cast<int>(f.satirlar.size()))));
     DZN();
     HESAPLA();
+    if (const std::optional<QString> uyari = planToplamiUyarisi(f)) {
+        mesajGoster(*uyari);
+    }
 }
 
 void TAKSIT::Uygula_Click() {

@@ -72,8 +72,9 @@ class TAKSIT : public QWidget {
     // plan's version as left (its Q_INVOKABLE taksitPlaniKaydedildi), so its own next save
     // never takes the plan for another user's.
     Q_INVOKABLE void cagiranAyarla(QWidget* pencere);
-    // Enter in TxtFtrNo: the stored plan of that number.
-    void planiYukle();
+    // Enter in TxtFtrNo: the stored plan of that number, and a word when it no longer adds up
+    // to TxtGnTplm. The document's save calls it too, not trusting an Enter to find the box.
+    Q_INVOKABLE void planiYukle();
     void Uygula_Click();
     void Ekle_Click();
     void Temizle_Click();

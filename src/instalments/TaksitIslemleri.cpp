@@ -91,6 +91,14 @@ QVector<PlanSatiri> yazilacaklar(const TaksitPlaniFisi& fis) {
     return s;
 }
 
+double planToplami(const TaksitPlaniFisi& fis) {
+    double toplam = sayi(fis.psn);
+    for (const PlanSatiri& p : yazilacaklar(fis)) {
+        toplam += sayi(p.tutar);
+    }
+    return toplam;
+}
+
 QVariant kur(const TaksitPlaniFisi& fis) {
     if (fis.paraBirimi == DovizUsd) {
         return sayi(fis.usdKur);
@@ -317,15 +325,25 @@ void planYukle(const QSqlDatabase& db, TaksitPlaniFisi& fis) {
     fis = yeni;
 }
 
+bool planToplamiTutar(const TaksitPlaniFisi& fis) {
+    return yuvarla(planToplami(fis) - sayi(fis.gnTplm), 6) == 0;
+}
+
+std::optional<QString> planToplamiUyarisi(const TaksitPlaniFisi& fis) {
+    const std::optional<double> genel = sayiOku(fis.gnTplm.trimmed());
+    const bool planVar = !fis.satirlar.isEmpty() || sayi(fis.psn) != 0;
+    if (!genel || !planVar || planToplamiTutar(fis)) {
+        return std::nullopt;
+    }
+    return TaksitMesaji::planToplamiFarkli(bicimle(*genel, fis.paraBirimi),
+                                           bicimle(planToplami(fis), fis.paraBirimi));
+}
+
 std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis) {
     const QVector<PlanSatiri> satirlar = yazilacaklar(fis);
     const double pesinat = sayi(fis.psn);
     const double genel = sayi(fis.gnTplm);
-    double toplam = 0;
-    for (const PlanSatiri& p : satirlar) {
-        toplam += sayi(p.tutar);
-    }
-    if (yuvarla(toplam + pesinat - genel, 6) != 0) {
+    if (!planToplamiTutar(fis)) {
         return TaksitMesaji::ToplamEsitDegil;
     }
     if (pesinat > genel) {
@@ -341,6 +359,11 @@ std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis) 
     if (const auto ret = planReddi(db, fis, tur, TaksitMesaji::DahaOnceIslenmis)) {
         return ret;
     }
+    // A plan is written under another number than the one loaded only where no live plan of
+    // the type and account stands: it never joins or replaces one unseen.
+    const bool numaraAlinmis = !ftr.isEmpty() && ftr != ftrNo &&
+                               kayitDurumu(db, taksitPlaniKaynagi(ftr, tur, fis.grp, fis.hsp),
+                                           QString()) == KayitDurumu::Alinmis;
     // Only a down payment is a cash receipt: a plan without one draws no receipt number.
     if (pesinat > 0 && yeni.psntEvrNo.trimmed().isEmpty()) {
         const QVariant no = EVRNOAL(db, KasaSerisi, true);
@@ -354,12 +377,7 @@ std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis) 
     if (odenmis(ftr) || (!ftrNo.isEmpty() && odenmis(ftrNo))) {
         return TaksitMesaji::OdemeYapilmis;
     }
-    if (ftrNo.isEmpty() && !ftr.isEmpty() &&
-        tekDeger(db,
-                 QStringLiteral("SELECT ID FROM Taksit_H WHERE Evrak_No = ? AND Evrak_Kodu = ? "
-                                "AND Grup_Kodu = ? AND MID1 = ? AND Sil = 0"),
-                 {ftr, tur, fis.grp, fis.hsp})
-            .isValid()) {
+    if (numaraAlinmis) {
         return TaksitMesaji::DahaOnceIslenmis;
     }
     // A foreign down payment is posted beside its YTL amount, which the rate gives.

@@ -22,6 +22,13 @@ inline const QString SilmeSorusu =
     QStringLiteral("Seçilen Taksit İşlemleri Silinecektir. Devam Edilsin mi?");
 inline const QString YetkiYok = QStringLiteral("Taksitli Satış Formuna Giriş Yetkiniz Yok.");
 inline const QString HesapBulunamadi = QStringLiteral("Belirtilen Hesap Bulunamadı.");
+// The stored plan shown no longer adds up to the document's grand total.
+inline QString planToplamiFarkli(const QString& genelToplam, const QString& planToplami) {
+    return QStringLiteral(
+               "Belgenin Genel Toplamı (%1) Kayıtlı Taksit Planının Toplamına (%2) "
+               "eşit değil. Lütfen Taksitleri Yeniden Düzenleyiniz.")
+        .arg(genelToplam, planToplami);
+}
 }  // namespace TaksitMesaji
 
 // One instalment as the plan rule makes it: number, due date and amount as the grid shows them.
@@ -84,12 +91,22 @@ struct TaksitPlaniFisi {
 // Whatever an earlier plan left (its down payment, its posting number) is cleared first.
 void planYukle(const QSqlDatabase& db, TaksitPlaniFisi& fis);
 
+// Whether the lines (from the first up to the first without an instalment number) and the down
+// payment add up to the grand total, exactly: a save stores only such a plan.
+bool planToplamiTutar(const TaksitPlaniFisi& fis);
+
+// After a load: that the stored plan no longer adds up to the grand total the document handed
+// over, both amounts named in the plan's currency; none when it adds up, when the number has no
+// plan or when the window holds no grand total.
+std::optional<QString> planToplamiUyarisi(const TaksitPlaniFisi& fis);
+
 // Saves the plan in one transaction: the stored rows of `ftrNo` (of the document type and
 // account) voided, the lines inserted under `ftr` and the type, the down payment posted as a cash
 // collection on the plan's account and its row written. A refusal returns its message and writes
 // nothing (a drawn cash number goes back); so does a plan changed, collected or deleted by another
-// save since `surum`. On success `psntEvrNo` and `psntKyt` name the down payment's posting (empty
-// without one) and `surum` the plan as saved.
+// save since `surum`, and a save under a number other than the one loaded whose live plan of the
+// type and account stands there. On success `psntEvrNo` and `psntKyt` name the down payment's
+// posting (empty without one) and `surum` the plan as saved.
 std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis);
 
 // Voids the stored instalments of the plan of `fis` by their IDs in one transaction; refused when

@@ -8,8 +8,10 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include "core/Bildirim.h"
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "login/Ayarlar.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -29,11 +31,12 @@ struct Doviz {
     QString kod;
     QString capa;
     QLineEdit* USTFRAME::*kutu;
+    std::size_t sira;  // in USTFRAME::yuklenenKurlar
 };
 
 const Doviz dovizler[] = {
-    {QStringLiteral("USD"), QStringLiteral("ABD DOLARI"), &USTFRAME::TxtDvz1Kur},
-    {QStringLiteral("EURO"), QStringLiteral("EURO"), &USTFRAME::TxtDvz2Kur},
+    {QStringLiteral("USD"), QStringLiteral("ABD DOLARI"), &USTFRAME::TxtDvz1Kur, 0},
+    {QStringLiteral("EURO"), QStringLiteral("EURO"), &USTFRAME::TxtDvz2Kur, 1},
 };
 
 // A field as the regional settings read it: "." groups digits wherever it stands, ","
@@ -80,32 +83,62 @@ QSqlDatabase sirket() {
     return Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
 }
 
-// Today's row of the currency, rewritten or added in one statement (one row per currency and
-// day is the table's key); the buying rate only when given.
-void bugunkuKuruYaz(const QSqlDatabase& db, const QString& kod, std::optional<double> alis,
-                    double satis) {
-    const QDate bugun = QDate::currentDate();
-    if (alis) {
-        calistir(db,
-                 QStringLiteral("INSERT INTO Kurlar (Tarih, Doviz_Kodu, D_Alis, D_Satis) "
-                                "VALUES (?, ?, ?, ?) ON CONFLICT (Doviz_Kodu, Tarih) DO UPDATE "
-                                "SET D_Alis = excluded.D_Alis, D_Satis = excluded.D_Satis"),
-                 {bugun, kod, *alis, satis});
-    } else {
-        calistir(db,
-                 QStringLiteral("INSERT INTO Kurlar (Tarih, Doviz_Kodu, D_Satis) VALUES (?, ?, ?) "
-                                "ON CONFLICT (Doviz_Kodu, Tarih) DO UPDATE "
-                                "SET D_Satis = excluded.D_Satis"),
-                 {bugun, kod, satis});
+// Today's selling rate of the currency: what the bar shows and the rate save writes over.
+SurumKaynagi bugunkuKurKaynagi(const QDate& gun, const QString& kod) {
+    return {QStringLiteral("SELECT D_Satis FROM Kurlar WHERE Tarih = ? AND Doviz_Kodu = ?"),
+            QStringLiteral("SELECT ID FROM Kurlar WHERE Tarih = ? AND Doviz_Kodu = ?"),
+            {gun, kod}};
+}
+
+// The rate page's rates as today's row of the currency, rewritten or added in one statement
+// (one row per currency and day is the table's key). A fetch writes what the page says, over
+// whatever the day's row held: it loads nothing that it writes back.
+void indirilenKuruYaz(const QSqlDatabase& db, const QString& kod, const KurAlanlari& kur) {
+    calistir(db,
+             QStringLiteral("INSERT INTO Kurlar (Tarih, Doviz_Kodu, D_Alis, D_Satis) "
+                            "VALUES (?, ?, ?, ?) ON CONFLICT (Doviz_Kodu, Tarih) DO UPDATE "
+                            "SET D_Alis = excluded.D_Alis, D_Satis = excluded.D_Satis"),
+             {QDate::currentDate(), kod, kur.alis, kur.satis});
+}
+
+// The typed selling rate as today's row of the currency, asked first under the rule. A day
+// without its row gets one, unless another save added it meanwhile: that one is not written
+// over.
+void kurKaydiYaz(const QSqlDatabase& db, const QDate& bugun, const QString& kod, double satis,
+                 const QString& yuklenen) {
+    if (const std::optional<QString> ret =
+            kayitReddi(kayitDurumu(db, bugunkuKurKaynagi(bugun, kod), yuklenen), SurumMesaji::Kayit,
+                       SurumMesaji::Kayit)) {
+        throw KayitReddi{*ret};
+    }
+    Sorgu s(db, QStringLiteral("UPDATE Kurlar SET D_Satis = ? WHERE Tarih = ? AND Doviz_Kodu = ?"),
+            {satis, bugun, kod});
+    s.calistir();
+    if (s.etkilenen() > 0) {
+        return;
+    }
+    Sorgu ekle(db,
+               QStringLiteral("INSERT INTO Kurlar (Tarih, Doviz_Kodu, D_Satis) VALUES (?, ?, ?) "
+                              "ON CONFLICT (Doviz_Kodu, Tarih) DO NOTHING"),
+               {bugun, kod, satis});
+    ekle.calistir();
+    if (ekle.etkilenen() == 0) {
+        throw KayitReddi{SurumMesaji::Kayit};
     }
 }
 
-void bugunkuKuruGoster(const QSqlDatabase& db, const QString& kod, QLineEdit* kutu) {
-    const QVariant satis = tekDeger(
-        db, QStringLiteral("SELECT D_Satis FROM Kurlar WHERE Tarih = ? AND Doviz_Kodu = ?"),
-        {QDate::currentDate(), kod});
-    if (satis.isValid()) {
-        kutu->setText(kurMetni(satis));
+void bugunkuKuruGoster(const QSqlDatabase& db, const Doviz& d, USTFRAME& ust) {
+    const BugunkuKur kur = bugunkuKuruOku(db, d.kod);
+    if (kur.metin) {
+        (ust.*d.kutu)->setText(*kur.metin);
+    }
+    ust.yuklenenKurlar[d.sira].surum = kur.surum;
+}
+
+// The boxes as shown now are what the rate save compares the typed rates with.
+void gosterilenleriAl(USTFRAME& ust) {
+    for (const Doviz& d : dovizler) {
+        ust.yuklenenKurlar[d.sira].metin = (ust.*d.kutu)->text();
     }
 }
 
@@ -123,7 +156,7 @@ void oncekiKuruGoster(const QSqlDatabase& db, const QString& kod, QLineEdit* kut
 
 void kayitliKurlariGoster(const QSqlDatabase& db, USTFRAME& ust) {
     for (const Doviz& d : dovizler) {
-        bugunkuKuruGoster(db, d.kod, ust.*d.kutu);
+        bugunkuKuruGoster(db, d, ust);
     }
     const std::optional<bool> tamam = ikisiPozitif(ust);
     if (!tamam) {
@@ -155,7 +188,7 @@ void sayfadanKurlariYaz(const QSqlDatabase& db, const HttpYaniti& yanit, USTFRAM
             break;
         }
         (ust.*d.kutu)->setText(duzSayi(alan->satis));
-        bugunkuKuruYaz(db, d.kod, alan->alis, alan->satis);
+        indirilenKuruYaz(db, d.kod, *alan);
     }
     islem.onayla();
     if (!butun) {
@@ -206,6 +239,7 @@ void KURGUNCELLE() {
         }
         sayfadanKurlariYaz(db, yanit, *ana->UstFrame);
         kayitliKurlariGoster(db, *ana->UstFrame);
+        gosterilenleriAl(*ana->UstFrame);
     } catch (const VeriHatasi&) {
         kayitliKuraDon(ana);
     } catch (const KurOkunamadi&) {
@@ -228,20 +262,64 @@ void KURYUKLE() {
     // Every step that fails is passed over.
     for (const Doviz& d : dovizler) {
         try {
-            bugunkuKuruGoster(db, d.kod, ust.*d.kutu);
+            bugunkuKuruGoster(db, d, ust);
         } catch (const VeriHatasi&) {
         }
     }
     const std::optional<bool> tamam = ikisiPozitif(ust);
-    if (!tamam || *tamam) {
-        return;
-    }
-    for (const Doviz& d : dovizler) {
-        try {
-            oncekiKuruGoster(db, d.kod, ust.*d.kutu);
-        } catch (const VeriHatasi&) {
+    if (tamam && !*tamam) {
+        for (const Doviz& d : dovizler) {
+            try {
+                oncekiKuruGoster(db, d.kod, ust.*d.kutu);
+            } catch (const VeriHatasi&) {
+            }
         }
     }
+    gosterilenleriAl(ust);
+}
+
+BugunkuKur bugunkuKuruOku(const QSqlDatabase& db, const QString& kod) {
+    const QDate bugun = QDate::currentDate();
+    const TutarliOkuma tutarli(db);
+    BugunkuKur kur;
+    const SurumKaynagi kaynak = bugunkuKurKaynagi(bugun, kod);
+    const QVariant satis = tekDeger(db, kaynak.satirlar, {bugun, kod});
+    if (satis.isValid()) {
+        kur.metin = kurMetni(satis);
+    }
+    kur.surum = surumOku(db, kaynak);
+    return kur;
+}
+
+std::optional<QString> kurlariKaydet(const QSqlDatabase& db, const std::array<QString, 2>& kutular,
+                                     std::array<YuklenenKur, 2>& yuklenen) {
+    const QDate bugun = QDate::currentDate();
+    std::array<YuklenenKur, 2> sonra = yuklenen;
+    const Doviz* sayiDegil = nullptr;
+    try {
+        Islem islem(db);
+        for (const Doviz& d : dovizler) {
+            const std::optional<double> satis = sayiOku(kutular[d.sira]);
+            if (!satis) {
+                sayiDegil = &d;
+                break;
+            }
+            if (satis == sayiOku(yuklenen[d.sira].metin)) {
+                continue;
+            }
+            kurKaydiYaz(db, bugun, d.kod, *satis, yuklenen[d.sira].surum);
+            sonra[d.sira] = {kutular[d.sira], surumOku(db, bugunkuKurKaynagi(bugun, d.kod))};
+        }
+        // The rates before a box that holds no number are kept, all in one step.
+        islem.onayla();
+    } catch (const KayitReddi& ret) {
+        return ret.mesaj;
+    }
+    yuklenen = sonra;
+    if (sayiDegil != nullptr) {
+        throw VeriHatasi(HataNo::TurUyusmazligi, QStringLiteral("Kur bir sayı değil"));
+    }
+    return std::nullopt;
 }
 
 void KURKAYDET() {
@@ -249,22 +327,11 @@ void KURKAYDET() {
     if (ana == nullptr) {
         return;
     }
+    USTFRAME& ust = *ana->UstFrame;
     try {
-        const QSqlDatabase db = sirket();
-        Islem islem(db);
-        const Doviz* sayiDegil = nullptr;
-        for (const Doviz& d : dovizler) {
-            const std::optional<double> satis = sayiOku((ana->UstFrame->*d.kutu)->text());
-            if (!satis) {
-                sayiDegil = &d;
-                break;
-            }
-            bugunkuKuruYaz(db, d.kod, std::nullopt, *satis);
-        }
-        // The rates before a box that holds no number are kept, all in one step.
-        islem.onayla();
-        if (sayiDegil != nullptr) {
-            throw VeriHatasi(HataNo::TurUyusmazligi, QStringLiteral("Kur bir sayı değil"));
+        if (const std::optional<QString> ret = kurlariKaydet(
+                sirket(), {ust.TxtDvz1Kur->text(), ust.TxtDvz2Kur->text()}, ust.yuklenenKurlar)) {
+            mesajGoster(*ret);
         }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QWidget>
+#include <array>
 
 class QFrame;
 class QLabel;
@@ -12,6 +13,13 @@ namespace onm {
 class Frames;
 class StyleButon;
 struct DugmeTanimi;
+
+// What the bar holds of one currency's rate since its rates were last shown or saved: the box's
+// text then, and the version of today's stored rate read with it.
+struct YuklenenKur {
+    QString metin;
+    QString surum;
+};
 
 // The top bar: the open company in its caption, the document buttons and the day's exchange
 // rates. Its empty surface stands for the main window's title strip.
@@ -37,6 +45,9 @@ class USTFRAME : public QWidget {
     QLineEdit* TxtDvz2Kur = nullptr;
     StyleButon* StyleButon8 = nullptr;  // "Yenile"
     StyleButon* StyleButon9 = nullptr;  // "Kaydet"
+    // USD and EURO as the rate boxes were last filled from the stored rates or saved: the rate
+    // save writes only what was changed since.
+    std::array<YuklenenKur, 2> yuklenenKurlar;
 
     void dugmeBasildi(const DugmeTanimi& dugme);
     // Double-click on the surface: a normal main window is maximised, any other restored.

@@ -12,6 +12,7 @@
 #include "documents/EvrakModeli.h"
 #include "documents/EvrakVerisi.h"
 #include "documents/KalemKaydi.h"
+#include "documents/Maliyet.h"
 #include "documents/Ondalik.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -205,46 +206,55 @@ struct TasinanMiktar {
     double miktar = 0;              // in the line's unit
     std::optional<double> birinci;  // none while the card's factor is zero
     double ikinci = 0;              // 0 for a line in the first unit
-    // What the quantity would be stored as when the quantity decimals do not hold it whole: in
-    // the line's unit, or, for the second unit, in the first. Such a line is refused, since it
-    // would move another figure than it shows.
-    std::optional<Ondalik> yuvarlanan;
-    QString yuvarlananBirim;
+    // Why the line cannot be stored as it is shown, in words that name what would be stored.
+    std::optional<QString> red;
 };
 
 // What a line moves, the one reading of its quantity that the check, the line and the save
-// take: a line left as loaded what it moved; else the quantity and, in the second unit, its
-// first-unit quantity, each as the quantity decimals store it, so a box of 24 leaves one
-// warehouse and arrives in the other as 24. Nothing when the quantity is no number.
+// take: a line left as loaded what it moved; else the quantity as typed and, in the second
+// unit, the first-unit figure that an invoice line of that quantity stores, so every document
+// moves the same for a card and a quantity. Nothing when the quantity is no number.
 std::optional<TasinanMiktar> tasinanMiktar(const AktarimSatiri& s, const EvrakStokKarti& kart,
                                            const Maskeler& maskeler) {
     const bool ikinci = ikinciBirimde(kart, s.birim);
     if (yuklendigiGibi(s) && s.saklananBirinci) {
         return TasinanMiktar{*s.saklananMiktar, *s.saklananBirinci,
-                             ikinci ? *s.saklananMiktar : 0.0};
+                             ikinci ? *s.saklananMiktar : 0.0, std::nullopt};
     }
     const std::optional<Ondalik> q = Ondalik::oku(s.miktar.trimmed());
     if (!q) {
         return std::nullopt;
     }
-    TasinanMiktar m{q->sayi(), q->sayi(), ikinci ? q->sayi() : 0.0};
+    const QString miktar = s.miktar.trimmed();
+    const QString birim = s.birim.trimmed();
+    TasinanMiktar m{q->sayi(), q->sayi(), ikinci ? q->sayi() : 0.0, std::nullopt};
+    // The quantity in its own unit is kept as typed: the quantity decimals must hold it.
     if (maskeler.miktariYuvarla(*q) != *q) {
-        m.yuvarlanan = maskeler.miktariYuvarla(*q);
-        m.yuvarlananBirim = s.birim.trimmed();
+        m.red = AktarimMesaji::yuvarlaniyor(miktar, birim, birim, maskeler.miktariYuvarla(*q),
+                                            maskeler.miktar);
         return m;
     }
     if (!ikinci) {
         return m;
     }
-    const std::optional<Ondalik> birinci = kart.carpan && !kart.carpan->sifirMi()
-                                               ? maskeler.birinciBirime(*q, *kart.carpan)
-                                               : std::nullopt;
+    const std::optional<Ondalik> birinci = birinciBirimMiktari(*q, kart.birim2, kart, maskeler);
     m.birinci = birinci ? std::optional(birinci->sayi()) : std::nullopt;
-    // Stored as shown when the first-unit figure comes back to the quantity shown: a factor
-    // such as 0,041666666667 for 24 leaves a tail the quantity decimals take away.
-    if (birinci && maskeler.miktariYuvarla(*birinci * *kart.carpan) != *q) {
-        m.yuvarlanan = *birinci;
-        m.yuvarlananBirim = kart.birim1.trimmed();
+    if (!birinci) {
+        return m;
+    }
+    const QString birinciBirim = kart.birim1.trimmed();
+    if (birinci->sifirMi()) {
+        m.red = AktarimMesaji::yuvarlaniyor(miktar, birim, birinciBirim, *birinci, maskeler.miktar);
+        return m;
+    }
+    // The first-unit figure is off by at most half its last decimal; taken back to the line's
+    // unit the factor multiplies that, and it misses what was typed by a whole unit only where
+    // the factor is large for the decimals (18 AD. of a box of 24 with none are 1 box: 24 AD.).
+    const Ondalik tasinan = *birinci * *kart.carpan;
+    const Ondalik fark = tasinan - *q;
+    if ((fark.negatifMi() ? -fark : fark) >= Ondalik(1)) {
+        m.red = AktarimMesaji::baskaMiktarTasinir(miktar, birim, birinciBirim, *birinci, tasinan,
+                                                  maskeler.miktar);
     }
     return m;
 }
@@ -286,9 +296,8 @@ std::variant<QString, DenetlenenSatir> satiriDenetle(const QSqlDatabase& db,
     if (!m || m->miktar <= 0) {
         return AktarimMesaji::MiktarGiriniz;
     }
-    if (m->yuvarlanan) {
-        return AktarimMesaji::yuvarlaniyor(s.miktar.trimmed(), s.birim.trimmed(),
-                                           m->yuvarlananBirim, *m->yuvarlanan, maskeler.miktar);
+    if (m->red) {
+        return *m->red;
     }
     if (!m->birinci) {
         return AktarimMesaji::CarpanSifir;

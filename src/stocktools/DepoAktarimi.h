@@ -34,8 +34,7 @@ inline const QString TarihGiriniz = QStringLiteral("Lütfen Geçerli Bir Tarih G
 inline const QString CarpanSifir = QStringLiteral("Stok Kartının Birim Çarpanı Sıfır.");
 inline const QString SatirYok = QStringLiteral("Kaydedilecek Aktarım Satırı Yok.");
 // A quantity that the quantity decimals would store as another figure (`yuvarlanan`, written by
-// the quantity mask) in the unit `hedefBirim`: its own, or for a second-unit quantity the first.
-// Moving nothing has the words it always had.
+// the quantity mask) in its own unit, or, for a second-unit quantity, as nothing in the first.
 inline QString yuvarlaniyor(const QString& miktar, const QString& birim, const QString& hedefBirim,
                             const Ondalik& yuvarlanan, const QString& miktarMaskesi) {
     if (yuvarlanan.sifirMi()) {
@@ -48,6 +47,17 @@ inline QString yuvarlaniyor(const QString& miktar, const QString& birim, const Q
                "%1 %2, %3 Biriminde %4 Olarak Yuvarlanıyor. Lütfen Yuvarlanmadan Saklanan Bir "
                "Miktar Giriniz.")
         .arg(miktar, birim, hedefBirim, yuvarlanan.bicimle(miktarMaskesi));
+}
+// A second-unit quantity whose first-unit figure (`birinci` of `birinciBirim`) would move a
+// whole unit or more of another quantity (`tasinan`, in the line's unit) than the one typed.
+inline QString baskaMiktarTasinir(const QString& miktar, const QString& birim,
+                                  const QString& birinciBirim, const Ondalik& birinci,
+                                  const Ondalik& tasinan, const QString& miktarMaskesi) {
+    return QStringLiteral(
+               "%1 %2, %3 Biriminde %4 Olarak Saklanır, Yani %5 %2 Taşınır. Lütfen Miktarı "
+               "Kontrol Ediniz.")
+        .arg(miktar, birim, birinciBirim, birinci.bicimle(miktarMaskesi),
+             tasinan.bicimle(miktarMaskesi));
 }
 }  // namespace AktarimMesaji
 
@@ -102,8 +112,9 @@ QVector<AnahtarliOge> aktarimDepolari(const QSqlDatabase& db);
 QStringList kartBirimleri(const QString& sid);
 
 // The checks of one line, in the order the user meets them; the refusal's message or nothing.
-// They read the line's quantity as the save stores it: a line that would move nothing in the
-// first unit is refused.
+// They read the line's quantity as the save stores it, the first-unit figure as an invoice line
+// of that quantity stores it: a line that would move nothing in the first unit, or a whole unit
+// of the line or more than typed, is refused.
 std::optional<QString> satirDenetimi(const QSqlDatabase& db, const AktarimSatiri& s);
 
 // Saves the transfer in one transaction: every line checked first and written as checked (a

@@ -53,17 +53,14 @@ QString kartAdi(const FiyatSatiri& s) {
     return s.kod.trimmed() + QStringLiteral(" ") + s.ad.trimmed();
 }
 
-// The stored prices and currencies of a live card, read under a lock that holds to the commit;
-// none when the card is gone.
+// The stored prices and currencies of a live card, read inside the save's transaction, which
+// holds the cards locked; none when the card is gone.
 std::optional<std::array<std::pair<QVariant, QString>, 3>> kayitliFiyatlar(const QSqlDatabase& db,
                                                                            const QString& sid) {
-    QString sql = QStringLiteral(
-        "SELECT Fiyat1, Fyt1_Birim, Fiyat2, Fyt2_Birim, Fiyat3, Fyt3_Birim "
-        "FROM Stok_Tanim WHERE SID2 = ? AND Sil = 0");
-    if (sunucuMu(db)) {
-        sql += QStringLiteral(" FOR UPDATE");
-    }
-    Sorgu s(db, sql, {sid});
+    Sorgu s(db,
+            QStringLiteral("SELECT Fiyat1, Fyt1_Birim, Fiyat2, Fyt2_Birim, Fiyat3, Fyt3_Birim "
+                           "FROM Stok_Tanim WHERE SID2 = ? AND Sil = 0"),
+            {sid});
     s.calistir();
     if (!s.sonraki()) {
         return std::nullopt;
@@ -250,14 +247,13 @@ std::optional<QString> fiyatlariKaydet(const QSqlDatabase& db, QVector<FiyatSati
             yazimlar.push_back(y);
         }
     }
-    // The cards are locked in key order, whatever the grid's order: two runs over the same
-    // cards then wait for each other in a line, never in a circle.
-    std::stable_sort(yazimlar.begin(), yazimlar.end(), [&](const Yazim& a, const Yazim& b) {
-        return satirlar[a.satir].sid < satirlar[b.satir].sid;
-    });
     QVector<int> yazilanlar;
     {
         Islem islem(db);
+        // Every card at once, in the one key order of the bulk writers (the sheet import, the
+        // company transfer): a run beside any of them, or beside another run, waits in a line,
+        // never in a circle, whatever the grid's order.
+        tablonunSatirlariniKilitle(db, QStringLiteral("Stok_Tanim"), QStringLiteral("SID1"));
         int sira = 0;
         for (int k = 0; k < yazimlar.size(); ++k) {
             const Yazim& y = yazimlar[k];

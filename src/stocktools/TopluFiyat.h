@@ -88,13 +88,14 @@ std::optional<QString> kurallariUygula(QVector<FiyatSatiri>& satirlar,
 void kutularaUygula(std::array<QString, 3>& kutular, const std::array<QString, 3>& birimler,
                     const std::array<FiyatKurali, 3>& kurallar, const FiyatMaskeleri& m);
 
-// Saves the new prices and currencies of the marked rows in one transaction: only the prices whose
-// text or currency differs from the row's current one, each rounded by its currency's price
-// decimals; a price the user left keeps its stored value, however many decimals it has. A
-// changed price that is empty, no number or negative, or whose currency is not YTL, USD or EURO
-// refuses the whole save, naming the card; so does a price another save changed since the row
-// was read. Cards no longer live are left alone. After the commit the saved prices are the
-// rows' current ones, so a later save compares with them. `ilerle` is told each card written.
+// Saves the new prices and currencies of the marked rows in one transaction, every card locked
+// first in the key order of the other bulk writers: only the prices whose text or currency
+// differs from the row's current one, each rounded by its currency's price decimals; a price
+// the user left keeps its stored value, however many decimals it has. A changed price that is
+// empty, no number or negative, or whose currency is not YTL, USD or EURO refuses the whole
+// save, naming the card; so does a price another save changed since the row was read. Cards no
+// longer live are left alone. After the commit the saved prices are the rows' current ones, so
+// a later save compares with them. `ilerle` is told each card written.
 std::optional<QString> fiyatlariKaydet(const QSqlDatabase& db, QVector<FiyatSatiri>& satirlar,
                                        const std::function<void(int)>& ilerle = {});
 

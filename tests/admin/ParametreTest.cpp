@@ -17,6 +17,7 @@
 #include "core/SayiBicimleri.h"
 #include "core/Surum.h"
 #include "ortak/BaglantiKopmasi.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
@@ -149,6 +150,64 @@ TEST_P(ParametreTesti, YalnizDegisenKutularYazilir) {
     EXPECT_EQ(deger(QStringLiteral("SELECT Ftr_Bas FROM SIRKET")).toInt(), 5001);
     EXPECT_EQ(deger(QStringLiteral("SELECT TUTARKURUS FROM PARATANIM")).toInt(), 3)
         << "nothing written";
+}
+
+// Both administrators had the window open. The other one changes the USD price decimals 2 to
+// 3 and saves. This window changes another box (amount decimals) and a currency name: saved,
+// and the other's box stays his. Then this window changes the USD price decimals it still
+// shows as 2: refused in words, nothing written; opened again, it saves.
+TEST_P(ParametreTesti, BaskasininDegistirdigiKutuEzilmez) {
+    SIRKETBILGILERI* p = pencere();
+    test::baskaKullanici([&](const QSqlDatabase&) {
+        const VeritabaniAdresi adres = oturum().SirketBaglanti;
+        SirketParametreleri surumler = *parametreleriOku(adres);
+        ParametreKaydi yuklenen;
+        for (std::size_t i = 0; i < HaneSayisi; ++i) {
+            yuklenen.haneler[i] = QString::number(surumler.para->haneler[i]);
+        }
+        yuklenen.paraBirimi = surumler.para->paraBirimi;
+        yuklenen.dvz1Birimi = surumler.para->dvz1Birimi;
+        yuklenen.dvz2Birimi = surumler.para->dvz2Birimi;
+        ParametreKaydi k = yuklenen;
+        k.haneler[3] = QStringLiteral("3");
+        EXPECT_TRUE(parametreleriKaydet(adres, k, yuklenen, surumler));
+    });
+    ASSERT_EQ(deger(QStringLiteral("SELECT DVZ1FIYATKURUS FROM PARATANIM")).toInt(), 3);
+
+    const auto yaz = [](QLineEdit* kutu, const char* metin) {
+        kutu->clear();
+        QTest::keyClicks(kutu, QString::fromUtf8(metin));
+    };
+    yaz(p->TUTARKRSTEXT, "4");
+    p->DVZ2COMBO->setEditText(QStringLiteral("GBP"));
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{ParametrelerKaydedildi});
+    EXPECT_EQ(deger(QStringLiteral("SELECT TUTARKURUS FROM PARATANIM")).toInt(), 4);
+    EXPECT_EQ(deger(QStringLiteral("SELECT DVZ2BIRIM FROM PARATANIM")).toString(),
+              QStringLiteral("GBP"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT DVZ1FIYATKURUS FROM PARATANIM")).toInt(), 3)
+        << "the other's box is kept";
+    EXPECT_EQ(p->DVZ1FYTTEXT->text(), QStringLiteral("2"));
+
+    yaz(p->DVZ1FYTTEXT, "4");
+    yaz(p->MKTRKSR, "1");
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Kayit});
+    EXPECT_EQ(deger(QStringLiteral("SELECT DVZ1FIYATKURUS FROM PARATANIM")).toInt(), 3);
+    EXPECT_EQ(deger(QStringLiteral("SELECT MIKTARKSR FROM PARATANIM")).toInt(), 2)
+        << "nothing written";
+    EXPECT_EQ(p->DVZ1FYTTEXT->text(), QStringLiteral("4")) << "what was typed stays";
+
+    p->Activate();
+    ASSERT_EQ(p->DVZ1FYTTEXT->text(), QStringLiteral("3"));
+    yaz(p->DVZ1FYTTEXT, "4");
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{ParametrelerKaydedildi});
+    EXPECT_EQ(deger(QStringLiteral("SELECT DVZ1FIYATKURUS FROM PARATANIM")).toInt(), 4);
+    EXPECT_EQ(deger(QStringLiteral("SELECT TUTARKURUS FROM PARATANIM")).toInt(), 4);
 }
 
 TEST_P(ParametreTesti, GecersizHaneHicbirSeyYazmaz) {

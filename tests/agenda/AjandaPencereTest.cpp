@@ -212,6 +212,43 @@ TEST_P(AjandaPenceresi, GirdiKaydedilirVeVaktindeBirKezHatirlatir) {
     EXPECT_EQ(mesajlar.mesajlar.mid(1), (QStringList{"İşlem Bulunamadı.", "İşlem Bulunamadı."}));
 }
 
+// "İlgili Personel" typed rather than picked: a text that names one user of the list adds that
+// user (the list shows "001-ADMIN"), any other is refused in words and adds nothing; the entry
+// stores the users added, each by its code.
+TEST_P(AjandaPenceresi, YazilanPersonelListedenBiriOlmali) {
+    ASSERT_TRUE(gir());
+    ASSERT_NE(FORMAC("AJANDA", "AJANDA", AcmaCesidi::UcDugme).pencere, nullptr);
+    auto* ay = acik<AJANDA>("AJANDA");
+    ASSERT_NE(ay, nullptr);
+    tikla(ay->StyleButon5);
+    auto* p = acik<AJANDANOT>("AJANDANOT");
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->CmbUsr->itemText(0), QStringLiteral("001-ADMIN"));
+    kutuyaYaz(p->TxtBas, QStringLiteral("Sayim"));
+    for (const char* yazilan : {"ADMIN", "ADM", "ADMIN/", "002-ali"}) {
+        kutuyaYaz(p->CmbUsr->lineEdit(), QString::fromUtf8(yazilan));
+        tikla(p->StyleButon3);
+    }
+    EXPECT_EQ(mesajlar.mesajlar,
+              (QStringList{ajandaPersonelYok("ADM"), ajandaPersonelYok("ADMIN/")}));
+    ASSERT_EQ(p->LstUsr->count(), 2);
+    EXPECT_EQ(p->LstUsr->item(0)->text(), QStringLiteral("001-ADMIN"));
+    EXPECT_EQ(p->LstUsr->item(1)->text(), QStringLiteral("002-ali"));
+    mesajlar.mesajlar.clear();
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı."});
+    EXPECT_EQ(tekDeger(db, "SELECT User_Code FROM Ajanda WHERE Sil = 0").toString(),
+              QStringLiteral("001/002/"));
+
+    // A new entry with only a text that names no one: refused, its staff list stays empty.
+    tikla(p->YENI);
+    kutuyaYaz(p->CmbUsr->lineEdit(), QStringLiteral("Muhasebe"));
+    mesajlar.mesajlar.clear();
+    tikla(p->StyleButon3);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{ajandaPersonelYok("Muhasebe")});
+    EXPECT_EQ(p->LstUsr->count(), 0);
+}
+
 // The server drops the connection in the middle of an entry's save: the window says that
 // nothing was saved and keeps the entry as typed; the next save stores it.
 TEST_P(AjandaPenceresi, GirdiKaydindaBaglantiKopunca) {

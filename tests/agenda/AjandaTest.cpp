@@ -60,6 +60,28 @@ TEST(AjandaSaati, SaatKutusununMetni) {
               QStringLiteral("001/007/ab/"));
 }
 
+// A typed staff text is the one user of the list it names: the whole line, the code or the
+// login name, Turkish case-blind (I and ı, İ and i pair off); nothing, or several, is no one.
+TEST(AjandaPersoneli, YazilanTekBirKisiyeKarsilikGelir) {
+    const std::vector<AjandaPersoneli> liste{{"001", "001-ADMIN"}, {"002", "002-ali"},
+                                             {"007", "007-AYŞE"},  {"010", "010-İsmail"},
+                                             {"011", "011-Ali"},   {"012", "012-002"}};
+    const struct {
+        const char* yazilan;
+        const char* kod;  // none: refused
+    } durumlar[] = {
+        {"001-ADMIN", "001"}, {"ADMIN", "001"},         {" admın ", "001"}, {"admin", nullptr},
+        {"ADM", nullptr},     {"001", "001"},           {"ayşe", "007"},    {"AYSE", nullptr},
+        {"ismail", "010"},    {"ISMAIL", nullptr},      {"İSMAİL", "010"},  {"", nullptr},
+        {"ali", nullptr},     {"002-ali", "002"},       {"002", nullptr},   {"012-002", "012"},
+        {"ADMIN/", nullptr},  {"001-ADMIN-x", nullptr},
+    };
+    for (const auto& d : durumlar) {
+        const auto p = listedekiPersonel(liste, QString::fromUtf8(d.yazilan));
+        EXPECT_EQ(p ? p->kod.toStdString() : std::string("-"), d.kod ? d.kod : "-") << d.yazilan;
+    }
+}
+
 TEST_P(AjandaGirdileri, KaydetOkuSil) {
     AjandaGirdisi g;
     g.tarih = QDate(2026, 3, 10);
@@ -85,8 +107,10 @@ TEST_P(AjandaGirdileri, KaydetOkuSil) {
     EXPECT_EQ(okunan->kullanicilar, QStringLiteral("001/007/"));
     // The staff lines of active users only.
     EXPECT_EQ(personelSatirlari(sistemDb, QStringLiteral("001/009/007/01")),
-              (QStringList{"001-ali", "007-ayşe"}));
-    EXPECT_EQ(aktifKullanicilar(sistemDb), (QStringList{"001-ali", "007-ayşe", "010-veli"}));
+              (std::vector<AjandaPersoneli>{{"001", "001-ali"}, {"007", "007-ayşe"}}));
+    EXPECT_EQ(aktifKullanicilar(sistemDb),
+              (std::vector<AjandaPersoneli>{
+                  {"001", "001-ali"}, {"007", "007-ayşe"}, {"010", "010-veli"}}));
 
     EXPECT_EQ(ajandaSil(db, g.id, g.surum), std::nullopt);
     EXPECT_FALSE(ajandaOku(db, g.id));

@@ -10,10 +10,13 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "accounts/CARIKART.h"
 #include "accounts/CKARTLIST.h"
+#include "core/Bildirim.h"
 #include "core/Kodlar.h"
+#include "core/Oturum.h"
 #include "core/Surum.h"
 #include "core/Yetki.h"
 #include "definitions/KodluTanimlar.h"
@@ -26,6 +29,7 @@
 #include "documents/order/SiparisPolitikasi.h"
 #include "instalments/TAKSIT.h"
 #include "instalments/TaksitKancalari.h"
+#include "platform/widgets/MesajKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/FORMAC.h"
@@ -484,6 +488,109 @@ TEST_P(BelgeDevriTest, AnInvoiceAndADispatchNoteOfOneNumberKeepTheirOwnPlans) {
     tikla(b->KAYDET);
     EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
     EXPECT_EQ(taksitler(EvrakKodu::Satis_Faturasi), 0);
+}
+
+// An invoice with a stored plan (2 × 59,00 of 118,00: one line of 100,00 and its 18 % VAT)
+// opened again by its number, a second such line added (236,00) and saved with "Taksitli Satış"
+// ticked, every message in the program's own box closed by Enter as the user does: the plan
+// window that opens shows the stored plan and says it no longer adds up to the invoice. The plan
+// spread again there is saved over it, and the invoice's next save hands over the new plan,
+// which adds up, without a word; its version goes back to the invoice window.
+TEST_P(BelgeDevriTest, ThePlanWindowOpenedByASaveShowsTheStoredPlan) {
+    struct KutuluMesajlar : Bildirici {
+        explicit KutuluMesajlar(MesajKaydi& kayit) : kayit(kayit) { bildiriciAyarla(this); }
+        ~KutuluMesajlar() override { bildiriciAyarla(&kayit); }
+        MesajKaydi& kayit;
+        void mesaj(const QString& metin) override {
+            kayit.mesajlar << metin;
+            QTimer::singleShot(0, [] {
+                if (QWidget* kutu = QApplication::activeModalWidget()) {
+                    QTest::keyClick(kutu, Qt::Key_Return);
+                }
+            });
+            mesajKutusu(metin);
+        }
+    } kutulu(mesajlar);
+    // The company's amount masks, which the plan window formats with.
+    Oturum& o = oturum();
+    o.TutarFormat = o.Dvz1TutarFormat = o.Dvz2TutarFormat = QStringLiteral("##,###0.00");
+    const auto plan = [&](const QString& no) {
+        return ilkSutun(sirket(),
+                        QStringLiteral("SELECT CAST(Tutar * 100 AS INTEGER) FROM Taksit_H WHERE "
+                                       "Evrak_No = ? AND Sil = 0 ORDER BY Taksit_Sayisi"),
+                        {no});
+    };
+    const auto planPenceresi = [] {
+        return qobject_cast<TAKSIT*>(acikPencere(QStringLiteral("TAKSIT")));
+    };
+
+    ASSERT_TRUE(belgeAc(QStringLiteral("FATURA")));
+    yaz(b->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+    enter(b->CmbHspAd);
+    turYaz(SatisFaturasi);
+    satirGir(QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("100"));
+    b->OpTkst->click();
+    tikla(b->KAYDET);
+    const QString no = b->TxtFtrNo->text();
+    ASSERT_FALSE(no.isEmpty());
+    TAKSIT* t = planPenceresi();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->TxtGnTplm->text(), QStringLiteral("118,00"));
+    yaz(t->CmbTkst, QStringLiteral("2"));
+    tikla(t->StyleButon3);  // "Uygula"
+    tikla(t->KAYDET);
+    ASSERT_EQ(plan(no), (QStringList{"5900", "5900"})) << mesajlar.mesajlar.join("|").toStdString();
+    pencereyiKapat(b);
+    olaylar();
+
+    ASSERT_TRUE(belgeAc(QStringLiteral("FATURA")));
+    yaz(b->TxtFtrNo, no);
+    enter(b->TxtFtrNo);
+    ASSERT_TRUE(b->OpTkst->isChecked());
+    satirGir(QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("100"));
+    ASSERT_EQ(b->TxtGnTplm->text(), QStringLiteral("236,00"));
+    mesajlar.mesajlar.clear();
+    tikla(b->KAYDET);
+    t = planPenceresi();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(mesajlar.mesajlar,
+              (QStringList{BelgeMesaji::KayitTamam,
+                           TaksitMesaji::planToplamiFarkli(QStringLiteral("236,00"),
+                                                           QStringLiteral("118,00"))}));
+    EXPECT_EQ(t->TxtGnTplm->text(), QStringLiteral("236,00"));
+    EXPECT_EQ(t->CmbTkst->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(t->GRID1->rowCount(), 2);
+    ASSERT_NE(t->GRID1->item(1, 4), nullptr);
+    EXPECT_EQ(t->GRID1->item(1, 4)->text(), QStringLiteral("59,00"));
+    EXPECT_EQ(t->TxtTplm->text(), QStringLiteral("118,00"));
+
+    // 236,00 in two: 118,00 each.
+    tikla(t->StyleButon3);  // "Uygula"
+    mesajlar.mesajlar.clear();
+    tikla(t->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{TaksitMesaji::KayitTamam});
+    EXPECT_EQ(plan(no), (QStringList{"11800", "11800"}));
+
+    mesajlar.mesajlar.clear();
+    tikla(b->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::KayitTamam});
+    t = planPenceresi();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->GRID1->rowCount(), 2);
+    ASSERT_NE(t->GRID1->item(0, 4), nullptr);
+    EXPECT_EQ(t->GRID1->item(0, 4)->text(), QStringLiteral("118,00"));
+
+    // Spread there over one instalment of 236,00 and saved: the plan window hands its version
+    // back, so the invoice saved without the tick voids that plan, refused by nobody.
+    yaz(t->CmbTkst, QStringLiteral("1"));
+    tikla(t->StyleButon3);  // "Uygula"
+    tikla(t->KAYDET);
+    ASSERT_EQ(plan(no), QStringList{"23600"});
+    b->OpTkst->click();
+    mesajlar.mesajlar.clear();
+    tikla(b->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::KayitTamam});
+    EXPECT_TRUE(plan(no).isEmpty());
 }
 
 // The user's own plan is never taken for another user's: an invoice, a dispatch note and an

@@ -814,13 +814,79 @@ TEST_P(DonusumTest, CommissionOfTheSalesman) {
     // The commission panel's lines: the stock name, group, rate and rounded amount.
     calistir(sirket(), QStringLiteral("UPDATE Plasiyer SET Oran = 33.3"));
     const KomisyonHesabi h =
-        donusumKomisyonu(sirket(), PlasiyerHesabi{792, "01", "001"},
-                         {{"0001", "Lamba", ondalik("1")}, {"9999", "Kartsız", ondalik("1")}}, 2);
+        plasiyerKomisyonu(sirket(), PlasiyerHesabi{792, "01", "001"},
+                          {{"0001", "Lamba", ondalik("1")}, {"9999", "Kartsız", ondalik("1")}}, 2);
     ASSERT_EQ(h.satirlar.size(), 2u);
-    EXPECT_EQ(h.satirlar[0].oran, QStringLiteral("33.3"));
+    EXPECT_EQ(h.satirlar[0].oran, QStringLiteral("33,3"));
     EXPECT_EQ(h.satirlar[0].tutar, ondalik("0,33"));
     EXPECT_EQ(h.satirlar[1].oran, QStringLiteral("0"));
     EXPECT_EQ(h.toplam, ondalik("0,33"));
+}
+
+// A converted invoice's commission is the invoice's: worked on the line amounts as the invoice
+// shows them, so a re-save of the invoice unchanged keeps its record, and the same invoice typed
+// afresh earns the same. Ali Veli earns 10 % on group 01. With VAT included: 118,00 x 0,10 =
+// 11,80 and 99,99 x 0,10 = 9,999 -> 10,00, 21,80 (on the nets 100,00 and 95,23 it would be
+// 10,00 + 9,52 = 19,52). Without: 100,00 x 0,10 = 10,00 and 95,23 x 0,10 = 9,523 -> 9,52, 19,52.
+TEST_P(DonusumTest, ConvertedInvoiceKeepsItsCommissionOnAResave) {
+    using namespace EvrakKodu;
+    calistir(sirket(), QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, "
+                                      "Hesap_Adi) VALUES (792, '01', '001', 'Ali Veli')"));
+    calistir(sirket(), QStringLiteral("INSERT INTO Plasiyer (A_Hs, Grup_Kodu, Hesap_Kodu, "
+                                      "Stok_Grubu, Oran, Sil) VALUES (792, '01', '001', '01', "
+                                      "10, 0)"));
+    const struct {
+        const char* ad;
+        bool kdvDahil;
+        std::vector<Kalem> kalemler;
+        const char* komisyon;
+    } durumlar[] = {
+        {"VAT included",
+         true,
+         {{"0001", "1", "Adet", "118", "118", "18"}, {"0001", "3", "Adet", "33,33", "99,99", "5"}},
+         "21.8"},
+        {"VAT excluded",
+         false,
+         {{"0001", "1", "Adet", "100", "100", "18"}, {"0001", "1", "Adet", "95,23", "95,23", "5"}},
+         "19.52"},
+    };
+    int n = 0;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ++n;
+        const QString kaynak = QStringLiteral("KP%1").arg(n);
+        const QString no = QStringLiteral("79%1").arg(n);
+        const QString taze = QStringLiteral("89%1").arg(n);
+        EvrakModeli irs = belgeModeli(SatisIrsaliyesi, kaynak, d.kalemler);
+        irs.secenekler.kdvDahil = d.kdvDahil;
+        ASSERT_EQ(irsaliyeKaydet(sirket(), irs, QStringLiteral("001")), std::nullopt);
+        DonusumIstegi i =
+            istek(SatisFaturasi, SatisIrsaliyesi, no,
+                  satirlar(kaynak, Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi));
+        i.plasiyer = PlasiyerHesabi{792, "01", "001"};
+        ASSERT_EQ(donustur(i), std::nullopt);
+        const QString pl = QStringLiteral("PL") + no;
+        const QStringList donusen = ozet(pl);
+        EXPECT_EQ(donusen, QStringList{QStringLiteral("55:25:") + d.komisyon});
+
+        // "Kaydet" on the converted invoice with nothing changed.
+        const std::optional<YuklenenFatura> f = faturaYukle(sirket(), {no, Maskeler()});
+        ASSERT_TRUE(f.has_value());
+        EvrakModeli m = belgeModeli(SatisFaturasi, no, {});
+        m.baslik = f->baslik;
+        m.secenekler = f->secenekler;
+        m.kalemleriYukle(std::vector<EvrakKalemi>(f->kalemler));
+        ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
+        EXPECT_EQ(ozet(pl), donusen);
+        EXPECT_EQ(m.baslik.plKayitNo, sonuc.komisyonKayitNo);
+
+        // The same invoice typed afresh.
+        EvrakModeli yeni = belgeModeli(SatisFaturasi, taze, d.kalemler);
+        yeni.secenekler.kdvDahil = d.kdvDahil;
+        yeni.baslik.plasiyer = QStringLiteral("Ali Veli");
+        ASSERT_EQ(faturaKaydet(sirket(), yeni, QStringLiteral("001")), std::nullopt);
+        EXPECT_EQ(ozet(QStringLiteral("PL") + taze), donusen);
+    }
 }
 
 // The plain posting: lines only, under each type's own codes; a dispatch note never moves the
@@ -1363,6 +1429,111 @@ TEST_P(DonusumTest, VatIncludedBesideVatExcludedConvertsFromTheNets) {
               (QStringList{"2:1:100 irsKM1", "2:1:50 irsKM2", "3:1:27"}));
     EvrakSecenekleri s;
     ASSERT_TRUE(secenekSatiriOku(sirket(), QStringLiteral("781"), Satis_Faturasi, s));
+    EXPECT_FALSE(s.kdvDahil);
+}
+
+// A note or order whose amounts include VAT, stored before its lines kept their amounts, converts
+// to what its window shows, the lines as its loader gives them back. 1 x 1,01 and 2 x 1,10 at
+// 20 %: 3,21, VAT inside 3,21 x 20 / 120 = 0,535 -> 0,54, nets 0,84 + 1,83 = 2,67 (1,01 / 1,2 =
+// 0,8417, 2,20 / 1,2 = 1,8333). The loader finds each line again from its quantity and the one
+// price whose net is the stored one (0,84 and 0,92). The stored nets with VAT on top would make
+// 2,67 + 0,534 -> 0,53 = 3,20.
+TEST_P(DonusumTest, VatIncludedSourcesStoredBeforeConvertAsTheirWindowShows) {
+    using namespace EvrakKodu;
+    using namespace IslemKodu;
+    const std::vector<Kalem> kalemler{{"0002", "1", "Adet", "1,01", "1,01", "20"},
+                                      {"0002", "2", "Adet", "1,10", "2,2", "20"}};
+    const struct {
+        const char* ad;
+        const QString& kaynakTur;
+        int kaynakEvrak;
+        int kaynakIslem;
+        const QString& hedefTur;
+    } durumlar[] = {
+        {"note", SatisIrsaliyesi, Satis_Irsaliyesi, Satis_Irsaliye_Kalemi, SatisFaturasi},
+        {"order", SatisSiparisi, Satis_Siparisi, Satis_Kalemi, SatisFaturasi},
+        {"order into a note", SatisSiparisi, Satis_Siparisi, Satis_Kalemi, SatisIrsaliyesi},
+    };
+    int n = 0;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString kaynak = QStringLiteral("KO%1").arg(++n);
+        const QString no = QStringLiteral("76%1").arg(n);
+        const bool faturaya = d.hedefTur == SatisFaturasi;
+        EvrakModeli m = belgeModeli(d.kaynakTur, kaynak, kalemler);
+        m.secenekler.kdvDahil = true;
+        ASSERT_EQ(d.kaynakTur == SatisSiparisi ? siparisKaydet(sirket(), m, QStringLiteral("001"))
+                                               : irsaliyeKaydet(sirket(), m, QStringLiteral("001")),
+                  std::nullopt);
+        // As an earlier version left them: nets only.
+        for (const char* tablo : {"Stok_H", "Stok_Sip"}) {
+            calistir(sirket(), QStringLiteral("UPDATE %1 SET Kdv_Dahil_Tutar = NULL, "
+                                              "Kdv_Dahil_Fiyat = NULL")
+                                   .arg(QLatin1String(tablo)));
+        }
+        calistir(sirket(), QStringLiteral("UPDATE Fatura SET Kdv_Dahil_Tutar = NULL"));
+
+        const DonusumIstegi i =
+            istek(d.hedefTur, d.kaynakTur, no, satirlar(kaynak, d.kaynakEvrak, d.kaynakIslem));
+        const std::optional<DonusumOnizlemesi> o = donusumOnizlemesi(sirket(), i);
+        ASSERT_TRUE(o.has_value());
+        EXPECT_FALSE(o->netlerden);
+        EXPECT_EQ(o->toplamlar.genelToplam, ondalik("3,21"));
+        EXPECT_EQ(o->toplamlar.kdv, ondalik("0,54"));
+        ASSERT_EQ(donustur(i), std::nullopt);
+        const QString irs =
+            d.kaynakTur == SatisIrsaliyesi ? QStringLiteral(" irs") + kaynak : QString();
+        if (faturaya) {
+            EXPECT_EQ(ozet(no), (QStringList{"2:1:0.84" + irs, "2:1:1.83" + irs, "3:1:0.54"}));
+        } else {
+            EXPECT_EQ(ozet(no), (QStringList{"14:5:0.84", "14:5:1.83"}));
+        }
+        if (d.kaynakTur == SatisSiparisi && faturaya) {
+            // The order's VAT record goes whole with its lines.
+            EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND "
+                                          "islem_Kod = ? AND Sil = 0"),
+                           {kaynak, Satis_Kdv}),
+                      0);
+        }
+        const std::optional<YuklenenFatura> f = faturaya
+                                                    ? faturaYukle(sirket(), {no, Maskeler()})
+                                                    : irsaliyeYukle(sirket(), {no, Maskeler()});
+        ASSERT_TRUE(f.has_value());
+        EXPECT_TRUE(f->secenekler.kdvDahil);
+        ASSERT_EQ(f->kalemler.size(), 2u);
+        EXPECT_EQ(f->kalemler[0].tutar, ondalik("1,01"));
+        EXPECT_EQ(f->kalemler[0].birimFiyat, ondalik("1,01"));
+        EXPECT_EQ(f->kalemler[1].tutar, ondalik("2,2"));
+        EXPECT_EQ(f->kalemler[1].birimFiyat, ondalik("1,1"));
+    }
+}
+
+// Where no single answer gives a line's amount back, the conversion makes its document of the
+// stored nets, as before, and says so. Three lines of 1 x 1,10 at 20 %: VAT inside 3,30 is 0,55,
+// nets 2,75 = 0,91 + 0,92 + 0,92 (each 0,9167 -> 0,92, the kuruş over taken off the first); no
+// price whose net is 0,92 nets 0,91 for one piece, so the first line shows 0,91 x 1,2 = 1,09.
+// Invoice: lines 2,75, VAT 2,75 x 0,2 = 0,55, 3,30, amounts without VAT.
+TEST_P(DonusumTest, NoSingleAnswerConvertsFromTheNetsAndSaysSo) {
+    using namespace EvrakKodu;
+    const Kalem bir{"0002", "1", "Adet", "1,10", "1,1", "20"};
+    EvrakModeli m = belgeModeli(SatisIrsaliyesi, QStringLiteral("KO9"), {bir, bir, bir});
+    m.secenekler.kdvDahil = true;
+    ASSERT_EQ(irsaliyeKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
+    calistir(sirket(),
+             QStringLiteral("UPDATE Stok_H SET Kdv_Dahil_Tutar = NULL, Kdv_Dahil_Fiyat = NULL"));
+    calistir(sirket(), QStringLiteral("UPDATE Fatura SET Kdv_Dahil_Tutar = NULL"));
+    const DonusumIstegi i =
+        istek(SatisFaturasi, SatisIrsaliyesi, QStringLiteral("769"),
+              satirlar(QStringLiteral("KO9"), Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi));
+    const std::optional<DonusumOnizlemesi> o = donusumOnizlemesi(sirket(), i);
+    ASSERT_TRUE(o.has_value());
+    EXPECT_TRUE(o->netlerden);
+    EXPECT_EQ(o->toplamlar.genelToplam, ondalik("3,30"));
+    ASSERT_EQ(donustur(i), std::nullopt);
+    EXPECT_EQ(ozet(QStringLiteral("769")),
+              (QStringList{"2:1:0.91 irsKO9", "2:1:0.92 irsKO9", "2:1:0.92 irsKO9", "3:1:0.55"}));
+    EvrakSecenekleri s;
+    ASSERT_TRUE(secenekSatiriOku(sirket(), QStringLiteral("769"), Satis_Faturasi, s));
     EXPECT_FALSE(s.kdvDahil);
 }
 

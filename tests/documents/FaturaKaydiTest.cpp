@@ -722,8 +722,14 @@ TEST_P(FaturaKaydiTest, DeletionVoidsOnlyThatDocument) {
     calistir(sirket(),
              QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Evrak_Kodu, MID1, Grup_Kodu, Sil) "
                             "VALUES ('200', 1, '001', '01', 0), ('200', 5, '001', '01', 0)"));
-    calistir(sirket(), QStringLiteral("INSERT INTO Sefer_H_Yi (Ftr, Ftr_No) VALUES (1, '200')"));
-    calistir(sirket(), QStringLiteral("INSERT INTO Sefer_H_Yd (Ftr, Ftr_No) VALUES (1, '200')"));
+    // Trips billed by it to its account, and one billed under the same number to another.
+    for (const char* tablo : {"Sefer_H_Yi", "Sefer_H_Yd"}) {
+        calistir(sirket(), QStringLiteral("INSERT INTO %1 (Ftr, Ftr_No, Ftr_MID1) VALUES (1, "
+                                          "'200', '001')")
+                               .arg(QLatin1String(tablo)));
+    }
+    calistir(sirket(), QStringLiteral("INSERT INTO Sefer_H_Yd (Ftr, Ftr_No, Ftr_MID1) VALUES (1, "
+                                      "'200', '002')"));
 
     faturaSil(sirket(), QStringLiteral(" 200 "), EvrakKodu::Satis_Faturasi, QStringLiteral("007"),
               belgeSurumu(sirket(), QStringLiteral("200"), {EvrakKodu::Satis_Faturasi}));
@@ -741,7 +747,9 @@ TEST_P(FaturaKaydiTest, DeletionVoidsOnlyThatDocument) {
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Sil = 0")), 1);
     EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(Ftr) FROM Sefer_H_Yi")) +
                   sayi(QStringLiteral("SELECT SUM(Ftr) FROM Sefer_H_Yd")),
-              0);
+              1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Ftr FROM Sefer_H_Yd WHERE Ftr_MID1 = '002'")), 1)
+        << "another account's trip under the number";
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = '200'")), 1);
 }
 

@@ -28,8 +28,8 @@ const QString KalemSorusu = QStringLiteral(
 
 // A cashier removing lines of a stored quick sale, and another user's save or delete beside it.
 // Two cards whose VAT-inclusive sale prices have whole nets: Ampul (0003) sells at 118,00 (100,00
-// and 18,00 VAT), Kablo (0004) at 59,00 (50,00 and 9,00); ten of each bought at 60,00 and 30,00
-// through the quick purchase, so a sold one costs that much.
+// and 18,00 VAT), Kablo (0004) at 59,00 (50,00 and 9,00); twenty Ampuls at 60,00 and ten Kablos
+// at 30,00 bought through the quick purchase, first in and out, so a sold one costs that much.
 class HizliSatisSilmeTest : public KayitTesti {
   protected:
     void SetUp() override {
@@ -45,10 +45,11 @@ class HizliSatisSilmeTest : public KayitTesti {
         FORMATYUKLE();
         eskiTaksit_ = taksitKancalari();
         taksitKancalari().soruSor = [](const QString&) { return true; };
-        // The shop's card reader.
+        // The shop's two card readers.
         calistir(sirket(),
                  QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi, "
-                                "Hesap_Tur) VALUES (102, '01', '001', 'Pos Ziraat', 'C')"));
+                                "Hesap_Tur) VALUES (102, '01', '001', 'Pos Ziraat', 'C'), (102, "
+                                "'01', '002', 'Pos Halk', 'C')"));
         // A question answered as `cevaplar` says, else as `soruCevabi`.
         evrakKancalari().soruSor = [this](const QString& metin) {
             sorular << metin;
@@ -57,8 +58,8 @@ class HizliSatisSilmeTest : public KayitTesti {
         stok(3, QStringLiteral("B3"), QStringLiteral("Ampul"), 59, {}, 1, QStringLiteral("869003"));
         stok(4, QStringLiteral("K4"), QStringLiteral("Kablo"), 29.5, {}, 1,
              QStringLiteral("869004"));
-        for (const Kalem& k :
-             {Kalem{"0003", "10", "Adet", "60", "600"}, Kalem{"0004", "10", "Adet", "30", "300"}}) {
+        for (const Kalem& k : {Kalem{"0003", "20", "Adet", "60", "1200"},
+                               Kalem{"0004", "10", "Adet", "30", "300"}}) {
             HizliBelge alis{belgeModeli(HizliAlisTuru, QString(), {k})};
             alis.pesin = true;
             ASSERT_EQ(hizliBelgeKaydet(sirket(), alis, QStringLiteral("001")), std::nullopt);
@@ -184,6 +185,16 @@ class HizliSatisSilmeTest : public KayitTesti {
         }
         return l;
     }
+    // The POS account the live card collection of the number charges; empty without one.
+    QString kartPosu(const QString& no) const {
+        return tekDeger(sirket(),
+                        QStringLiteral("SELECT d.Hesap_Adi FROM Kayit k JOIN Diger_Hs d ON "
+                                       "d.Ana_Hs = k.B_Hs AND d.Grup_Kodu = k.B_Gr AND "
+                                       "d.Hesap_Kodu = k.B_MID WHERE k.Evrak_No = ? AND "
+                                       "k.islem_Kod = 37 AND k.Sil = 0"),
+                        {no})
+            .toString();
+    }
     // Every record of the number, live or voided, with who wrote it last: what "nothing
     // written" compares.
     QStringList hepsi(const QString& no) const {
@@ -241,7 +252,11 @@ class HizliSatisSilmeTest : public KayitTesti {
 // 9,00 VAT. What was paid by card stays paid, up to the new total; an instalment plan is made
 // again over the new total in the plan window the removal opens; "Diğ.Satışlar" leaves the
 // lines as they stand with no VAT or cost. Lines typed or changed beside the removed one stay
-// and are stored with it: the window and the stored sale show one total.
+// and are stored with it: the window and the stored sale show one total. A payment is changed
+// only by a save: a payment option ticked, or a card panel filled and sent back, since the save
+// leaves the payment (and its POS) as stored, and the window shows it so after the removal. A
+// card sale whose other line is free comes to 0,00 without the Ampul: its card payment goes,
+// and the customer owes nothing (the free Kablo's net and VAT are 0,00, its cost still 30,00).
 TEST_P(HizliSatisSilmeTest, ALineRemovedFromAStoredSaleIsGoneWhenTheWindowCloses) {
     const QStringList ikisi{"869003", "869004"};
     struct Durum {
@@ -255,13 +270,32 @@ TEST_P(HizliSatisSilmeTest, ALineRemovedFromAStoredSaleIsGoneWhenTheWindowCloses
         double kablo;
         double musteri;  // what the row leaves on account 001's balance
         QStringList barkodlar;
-        const char* kart = nullptr;          // paid by card: the amount typed into the panel
-        bool taksit = false;                 // on instalments: the plan made at each save
-        std::function<void()> yazilan = {};  // typed after the save, not saved
-        int silinen = 1;                     // the grid row removed
-        double plan = 0;                     // the plan the removal's plan window makes
+        const char* kart = nullptr;            // paid by card: the amount typed into the panel
+        bool taksit = false;                   // on instalments: the plan made at each save
+        std::function<void()> yazilan = {};    // typed after the save, not saved
+        int silinen = 1;                       // the grid row removed
+        double plan = 0;                       // the plan the removal's plan window makes
+        std::function<void()> odemeOnce = {};  // done before the save, after the payment ticks
     };
     const auto kartla = [this] { h()->OpKK->setChecked(true); };
+    const auto pesinle = [this] { h()->OpPsn->setChecked(true); };
+    // "Kaydet" brings the card panel forward; the other POS and 50,00 are chosen and the panel
+    // is sent back with "Çıkış".
+    const auto baskaPos = [this] {
+        tikla(h()->KAYDET);
+        ASSERT_TRUE(h()->Frames2->isVisible());
+        h()->CmbPos->setCurrentIndex(h()->CmbPos->findText(QStringLiteral("Pos Halk")));
+        yaz(h()->TxtKKTtr, QStringLiteral("50"));
+        tikla(h()->StyleButon6);
+        ASSERT_FALSE(h()->Frames2->isVisible());
+    };
+    // The Kablo line clicked, its price typed as 0 and "Ekle" pressed: a free line.
+    const auto bedavaKablo = [this] {
+        satiriSec(1);
+        yaz(h()->CmbBrmFyt, QStringLiteral("0"));
+        enter(h()->CmbBrmFyt);
+        tikla(h()->StyleButon3);
+    };
     const auto kabloOkut = [this] { okut({"869004"}); };
     const auto digerSatis = [this] { tikla(h()->OpKdvVar); };
     // The first line clicked, two typed as its quantity and "Ekle" pressed.
@@ -330,6 +364,47 @@ TEST_P(HizliSatisSilmeTest, ALineRemovedFromAStoredSaleIsGoneWhenTheWindowCloses
          "19:100>120 177",
          "27:621>153 120 | 25:120>600 200 | 26:120>391 36 | 19:100>120 236", "236,00", -2, 0, 0,
          ikisi, nullptr, false, ikiAmpul},
+        {"sale on credit, K.Krt.Öd. ticked since the save", HizliSatisTuru, false,
+         "27:621>153 60 | 25:120>600 100 | 27:621>153 30 | 25:120>600 50 | 26:120>391 27",
+         "27:621>153 60 | 25:120>600 100 | 26:120>391 18", "118,00", -1, 0, 118, ikisi, nullptr,
+         false, kartla},
+        {"sale paid in cash, K.Krt.Öd. ticked since the save", HizliSatisTuru, true,
+         "27:621>153 60 | 25:120>600 100 | 27:621>153 30 | 25:120>600 50 | 26:120>391 27 | "
+         "19:100>120 177",
+         "27:621>153 60 | 25:120>600 100 | 26:120>391 18 | 19:100>120 118", "118,00", -1, 0, 0,
+         ikisi, nullptr, false, kartla},
+        {"sale paid 100,00 by card, Peşin Satış ticked since the save", HizliSatisTuru, false,
+         "27:621>153 60 | 25:120>600 100 | 27:621>153 30 | 25:120>600 50 | 26:120>391 27 | "
+         "37:102>120 100",
+         "27:621>153 60 | 25:120>600 100 | 26:120>391 18 | 37:102>120 100", "118,00", -1, 0, 18,
+         ikisi, "100", false, pesinle},
+        {"sale paid 100,00 by card, the panel filled for another POS and sent back", HizliSatisTuru,
+         false,
+         "27:621>153 60 | 25:120>600 100 | 27:621>153 30 | 25:120>600 50 | 26:120>391 27 | "
+         "37:102>120 100",
+         "27:621>153 60 | 25:120>600 100 | 26:120>391 18 | 37:102>120 100", "118,00", -1, 0, 18,
+         ikisi, "100", false, baskaPos},
+        {"sale on instalments, Peşin Satış ticked since the save", HizliSatisTuru, false,
+         "27:621>153 60 | 25:120>600 100 | 27:621>153 30 | 25:120>600 50 | 26:120>391 27",
+         "27:621>153 60 | 25:120>600 100 | 26:120>391 18", "118,00", -1, 0, 118, ikisi, nullptr,
+         true, pesinle, 1, 118},
+        {"sale paid by card whose other line is free",
+         HizliSatisTuru,
+         false,
+         "27:621>153 60 | 25:120>600 100 | 27:621>153 30 | 25:120>600 0 | 26:120>391 18 | "
+         "37:102>120 118",
+         "27:621>153 30 | 25:120>600 0 | 26:120>391 0",
+         "0,00",
+         0,
+         -1,
+         0,
+         ikisi,
+         "118",
+         false,
+         {},
+         0,
+         0,
+         bedavaKablo},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -343,6 +418,9 @@ TEST_P(HizliSatisSilmeTest, ALineRemovedFromAStoredSaleIsGoneWhenTheWindowCloses
                     kartla();
                 }
                 h()->OpTkst->setChecked(d.taksit);
+                if (d.odemeOnce) {
+                    d.odemeOnce();
+                }
             },
             d.kart);
         ASSERT_EQ(defter(no), d.once);
@@ -356,9 +434,27 @@ TEST_P(HizliSatisSilmeTest, ALineRemovedFromAStoredSaleIsGoneWhenTheWindowCloses
 
         kalemiSil(d.silinen);
         EXPECT_EQ(sorular, QStringList{KalemSorusu});
-        EXPECT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::SilmeTamam});
+        // The plan of 177,00 stored at the save no longer adds up to the new total: the plan
+        // window that opens says so after the removal's own message.
+        QStringList beklenen{BelgeMesaji::SilmeTamam};
+        if (d.taksit) {
+            beklenen << TaksitMesaji::planToplamiFarkli(QString::fromUtf8(d.kalan),
+                                                        QStringLiteral("177,00"));
+        }
+        EXPECT_EQ(mesajlar.mesajlar, beklenen);
         EXPECT_EQ(h()->model().kalemSayisi(), 1);
         EXPECT_EQ(h()->TxtGnTplm->text(), QString::fromUtf8(d.kalan));
+        // The payment shown is the one stored; a card's on the POS it was saved with.
+        const QString sonra = QString::fromStdString(d.sonra);
+        const QString pos =
+            sonra.contains(QStringLiteral("37:")) ? QStringLiteral("Pos Ziraat") : QString();
+        EXPECT_EQ(h()->OpKK->isChecked(), sonra.contains(QStringLiteral("37:")));
+        EXPECT_EQ(h()->OpPsn->isChecked(),
+                  sonra.contains(QStringLiteral("19:")) || sonra.contains(QStringLiteral("31:")));
+        EXPECT_EQ(h()->OpTkst->isChecked(), d.taksit);
+        if (h()->OpKK->isChecked()) {
+            EXPECT_EQ(h()->CmbPos->currentText(), pos);
+        }
         if (d.taksit) {
             EXPECT_NE(plan(), nullptr) << "the removal opens the plan window, as a save does";
             if (plan() != nullptr) {
@@ -374,6 +470,7 @@ TEST_P(HizliSatisSilmeTest, ALineRemovedFromAStoredSaleIsGoneWhenTheWindowCloses
         ASSERT_FALSE(b) << "the window closes without a question";
 
         EXPECT_EQ(defter(no), d.sonra);
+        EXPECT_EQ(kartPosu(no), pos);
         EXPECT_DOUBLE_EQ(stokta(QStringLiteral("0003")), ampul + d.ampul);
         EXPECT_DOUBLE_EQ(stokta(QStringLiteral("0004")), kablo + d.kablo);
         EXPECT_DOUBLE_EQ(bakiye(), musteri + d.musteri);
@@ -411,7 +508,7 @@ TEST_P(HizliSatisSilmeTest, TheOnlyLineGoesWithTheSaleAfterTheDeleteQuestion) {
     EXPECT_EQ(sorular, (QStringList{KalemSorusu, HizliSatisMesaji::SilmeSorusu}));
     EXPECT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::SilmeTamam});
     EXPECT_EQ(defter(no), "");
-    EXPECT_DOUBLE_EQ(stokta(QStringLiteral("0003")), 10);
+    EXPECT_DOUBLE_EQ(stokta(QStringLiteral("0003")), 20);
     EXPECT_DOUBLE_EQ(bakiye(), 0);
     EXPECT_EQ(h()->model().kalemSayisi(), 0);
     EXPECT_TRUE(h()->TxtFtrNo->text().isEmpty());

@@ -18,7 +18,6 @@
 #include "statement/CARIHESAPEKSTRESI.h"
 
 namespace onm::test {
-namespace {
 
 bool tekRenk(const QImage& resim) {
     if (resim.isNull()) {
@@ -34,6 +33,8 @@ bool tekRenk(const QImage& resim) {
     }
     return true;
 }
+
+namespace {
 
 // How far two pictures of the same size agree: the share of the pixels they have alike and
 // the rectangle the others lie in.

@@ -57,5 +57,7 @@ void tuslar(QWidget* w, const QString& metin);
 
 // The part of the screen the widget covers, read back from the display.
 QImage ekranGoruntusu(const QWidget* w);
+// Whether the picture is one flat colour (nothing drawn on it).
+bool tekRenk(const QImage& resim);
 
 }  // namespace onm::test

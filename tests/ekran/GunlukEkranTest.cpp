@@ -116,6 +116,58 @@ TEST_P(GunlukEkrani, TheJournalAndExpenseWindowsFilledWithData) {
     resimKaydet(QStringLiteral("bilgi-giris-hesaplar"));
 }
 
+// Postings typed this month are what the window shows when it opens again: the rows that hold
+// them read and draw their cells, and a new entry goes into a row after them.
+TEST_P(GunlukEkrani, TheJournalOpensOnTheMonthsPostings) {
+    ASSERT_TRUE(aliIleSirketeGir(QString::number(QDate::currentDate().year()), {"BILGIGIRIS"}));
+    ustDugme("StyleButon6");
+    auto* b = bekle<BILGIGIRIS>("BILGIGIRIS");
+    ASSERT_NE(b, nullptr);
+    satirGir(b, 0, {"01", "M1", "9", "10001001", "12001000", "Tahsilat", "250"});
+    satirGir(b, 1, {"02", "M2", "9", "10001001", "12001000", "Tahsilat", "1250"});
+    tikla(b->KAYDET);
+    pencereyiKapat(b);
+    isle();
+
+    ustDugme("StyleButon6");
+    b = bekle<BILGIGIRIS>("BILGIGIRIS");
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(ekrandaOlmali(b));
+    // The rows hold the two postings, and the screen draws what they hold.
+    ASSERT_EQ(b->GRID1->rowCount(), 2);
+    const QImage izgara = test::ekranGoruntusu(b->GRID1->viewport());
+    const char* beklenen[][4] = {{"M1", "100.01.001", "120.01.000", "250,00"},
+                                 {"M2", "100.01.001", "120.01.000", "1.250,00"}};
+    for (int r = 0; r < 2; ++r) {
+        const int sutunlar[] = {3, 5, 6, 13};
+        for (int i = 0; i < 4; ++i) {
+            const int c = sutunlar[i];
+            EXPECT_EQ(hucre(b->GRID1, r, c), QString::fromUtf8(beklenen[r][i])) << r << "," << c;
+            const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(r, c));
+            EXPECT_FALSE(test::tekRenk(izgara.copy(h.adjusted(2, 2, -2, -2)))) << r << "," << c;
+        }
+        EXPECT_FALSE(hucre(b->GRID1, r, 0).isEmpty()) << "row " << r << " holds its posting";
+    }
+    resimKaydet(QStringLiteral("bilgi-giris-acilis"));
+
+    // A click in the last posting's row appends the row a new entry is typed into.
+    const QRect son = b->GRID1->visualRect(b->GRID1->model()->index(1, 3));
+    QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, son.center());
+    isle();
+    mesajlar.mesajlar.clear();
+    satirGir(b, 2, {"03", "M3", "9", "10001001", "12001000", "Tahsilat", "75"});
+    tikla(b->KAYDET);
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Evrak_Kodu = 9 AND Sil = 0").toInt(),
+              3);
+    EXPECT_EQ(tekDeger(db,
+                       "SELECT Tutar_Ytl FROM Cari_H c JOIN Kayit k ON k.Kayit_No = "
+                       "c.Kayit_No WHERE k.Evrak_No = 'M2' AND k.Sil = 0")
+                  .toDouble(),
+              1250.0)
+        << "the posting of the row before is left as it was";
+}
+
 // A month with invoices made by the invoice engine: the journal draws every posting, the
 // stock card reads its factor out, and an invoice window opens beside the bars.
 TEST_P(GunlukEkrani, TheJournalOverInvoicesTheFactorLineAndAnInvoiceBesideTheBars) {

@@ -300,6 +300,42 @@ TEST_P(TaksitPenceresi, BaskaKullanicininPlaniUzerineKaydetmez) {
     EXPECT_EQ(tutarlar(), (QStringList{"300", "300", "300"}));
 }
 
+// The plan of invoice 5001 opened again from its invoice and its number changed to 5003, which
+// has a plan of the same customer: the save is refused with the window's words, the window keeps
+// what it shows and neither plan changes.
+TEST_P(TaksitPenceresi, BaskaPlaninNumarasinaKaydedilmez) {
+    // 180,00 in six: 30,00 each; in three: 60,00 each.
+    const auto planla = [&](const char* no, const char* adet) {
+        TAKSIT* t = faturadanAc(no, "180,00");
+        ASSERT_NE(t, nullptr);
+        kutuyaYaz(t->CmbTkst, adet);
+        tikla(t->StyleButon3);
+        tikla(t->KAYDET);
+        ASSERT_EQ(mesajlar.mesajlar.last(), TaksitMesaji::KayitTamam);
+    };
+    planla("5001", "6");
+    planla("5003", "3");
+    const auto plan = [&](const char* no) {
+        return ilkSutun(db,
+                        "SELECT CAST(Tutar AS INTEGER) FROM Taksit_H WHERE Evrak_No = ? AND "
+                        "Sil = 0 ORDER BY Taksit_Sayisi",
+                        {QString::fromLatin1(no)});
+    };
+    ASSERT_EQ(plan("5001"), QStringList(6, "30"));
+    ASSERT_EQ(plan("5003"), QStringList(3, "60"));
+
+    TAKSIT* t = faturadanAc("5001", "180,00");
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(sutun(t->GRID1, 4), QStringList(6, "30,00"));
+    kutuyaYaz(t->TxtFtr, "5003");
+    tikla(t->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.last(), TaksitMesaji::DahaOnceIslenmis);
+    EXPECT_EQ(acikPencere("TAKSIT"), t);
+    EXPECT_EQ(sutun(t->GRID1, 4), QStringList(6, "30,00"));
+    EXPECT_EQ(plan("5001"), QStringList(6, "30"));
+    EXPECT_EQ(plan("5003"), QStringList(3, "60"));
+}
+
 TEST_P(TaksitPenceresi, SiparisIkiziVeSadeceOkumaYetkisi) {
     hak("002", "TAKSIT", 1, 0);
     const Acilis a = FORMAC("TAKSITSIP", "TAKSIT", AcmaCesidi::UcDugme);

@@ -266,6 +266,84 @@ TEST_P(Taksit, ReddedilenKayitHicbirSeyYazmaz) {
     EXPECT_EQ(canliSatir(), 2);
 }
 
+// A plan goes under a number that has a live plan of its party and type only by being that
+// plan, loaded under it: a loaded plan moved onto another's number, a number typed over the one
+// loaded, or a new plan under a taken number is refused with nothing of either plan changed and
+// no receipt number drawn. A free number, or one whose plan is another party's, takes it.
+TEST_P(Taksit, BaskaPlaninNumarasinaKaydedilmez) {
+    const auto planNo = [&](const QString& no, double genel, double pesinat, int sayi) {
+        TaksitPlaniFisi f = plan(genel, pesinat, sayi);
+        f.ftr = f.ftrNo = no;
+        return f;
+    };
+    // 1.000,00 in two: 500,00 and 500,00; 600,00 less 100,00 down in three: 166,00 twice and
+    // 168,00.
+    TaksitPlaniFisi ilk = planNo("5001", 1000, 0, 2);
+    ASSERT_EQ(planKaydet(db, ilk), std::nullopt);
+    TaksitPlaniFisi ikinci = planNo("5003", 600, 100, 3);
+    ASSERT_EQ(planKaydet(db, ikinci), std::nullopt);
+    const auto tablo = [&] {
+        return ilkSutun(db,
+                        "SELECT Evrak_No || '/' || MID1 || '/' || Taksit_Sayisi || '/' || "
+                        "CAST(Tutar AS INTEGER) || '/' || Sil FROM Taksit_H ORDER BY ID");
+    };
+    const QStringList once = tablo();
+    ASSERT_EQ(once, (QStringList{"5001/0001/1/500/0", "5001/0001/2/500/0", "5003/0001/1/166/0",
+                                 "5003/0001/2/166/0", "5003/0001/3/168/0", "5003/0001/0/100/0"}));
+    const QVariant sayac = kSayaci();
+    const int kayitlar = deger("SELECT COUNT(*) FROM Kayit").toInt();
+
+    const struct {
+        const char* durum;
+        const char* ftr;
+        const char* ftrNo;
+        bool yuklendi;
+    } durumlar[] = {
+        {"5001 loaded, its number changed to 5003", "5003", "5001", true},
+        {"nothing loaded, a new plan under 5003", "5003", "", false},
+        {"5001 typed but not loaded, saved under 5003", "5003", "5001", false},
+        {"5001 loaded, the key box typed over with a free number", "5001", "5004", true},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.durum);
+        TaksitPlaniFisi f = planNo("5001", 800, 200, 3);
+        if (d.yuklendi) {
+            planYukle(db, f);
+            ASSERT_EQ(f.satirlar.size(), 2);
+            f.psn = "200,00";
+            f.satirlar = planNo("5001", 800, 200, 3).satirlar;
+        }
+        f.ftr = QLatin1String(d.ftr);
+        f.ftrNo = QLatin1String(d.ftrNo);
+        EXPECT_EQ(planKaydet(db, f), TaksitMesaji::DahaOnceIslenmis);
+        EXPECT_EQ(tablo(), once);
+        EXPECT_EQ(kSayaci(), sayac);
+        EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit").toInt(), kayitlar);
+    }
+
+    // Another party's plan under 5005 does not hold the number for Deniz.
+    TaksitPlaniFisi bora = planNo("5005", 300, 0, 1);
+    bora.ahs = "320";
+    bora.hsp = "0002";
+    bora.hspAd = "Bora";
+    ASSERT_EQ(planKaydet(db, bora), std::nullopt);
+    TaksitPlaniFisi yeni = planNo("5005", 300, 0, 1);
+    yeni.ftrNo.clear();
+    EXPECT_EQ(planKaydet(db, yeni), std::nullopt);
+
+    // 5001 loaded and moved to the free 5004: 5001 has no plan left, 5003 stands as it was.
+    TaksitPlaniFisi tasinan = planNo("5001", 1000, 0, 2);
+    planYukle(db, tasinan);
+    tasinan.ftr = "5004";
+    ASSERT_EQ(planKaydet(db, tasinan), std::nullopt);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = '5001' AND Sil = 0").toInt(),
+              0);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = '5004' AND Sil = 0").toInt(),
+              2);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = '5003' AND Sil = 0").toInt(),
+              4);
+}
+
 TEST_P(Taksit, DovizliPesinatKurlaYazilir) {
     TaksitPlaniFisi f = plan(1000, 100, 3, "USD");
     ASSERT_EQ(planKaydet(db, f), std::nullopt);

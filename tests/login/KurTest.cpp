@@ -1,11 +1,14 @@
 #include <QDate>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "login/GirisOrtami.h"
 #include "login/Kurlar.h"
+#include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/net/HttpAktarici.h"
@@ -218,6 +221,102 @@ TEST_P(Kur, SayiOlmayanKurKaydedilmez) {
     EXPECT_EQ(bugun(), QStringList{"USD - 34.1"});
     ASSERT_EQ(mesajlar.mesajlar.size(), 1);
     EXPECT_TRUE(mesajlar.mesajlar[0].startsWith(HataBasligi)) << mesajlar.mesajlar[0].toStdString();
+}
+
+// What another user's top bar does on his own computer: shows today's stored rates, takes the
+// typed ones and saves them, on a connection of his own.
+void baskasiKaydeder(const QString& usd, const QString& euro) {
+    test::baskaKullanici([&](const QSqlDatabase& db) {
+        std::array<YuklenenKur, 2> yuklenen;
+        std::array<QString, 2> kutular;
+        const QString kodlar[] = {QStringLiteral("USD"), QStringLiteral("EURO")};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const BugunkuKur kur = bugunkuKuruOku(db, kodlar[i]);
+            yuklenen[i] = {kur.metin.value_or(QStringLiteral("0,0000")), kur.surum};
+            kutular[i] = yuklenen[i].metin;
+        }
+        if (!usd.isEmpty()) {
+            kutular[0] = usd;
+        }
+        if (!euro.isEmpty()) {
+            kutular[1] = euro;
+        }
+        EXPECT_EQ(kurlariKaydet(db, kutular, yuklenen), std::nullopt) << "the other user's save";
+    });
+}
+
+// Two bars showed the day's rates. The other user saves a new dollar rate; this bar, which
+// still shows the old one, saves a new euro rate: only the euro is written and the other
+// user's dollar stays. This bar's change of the dollar it saw before the other's save is
+// refused in words and writes nothing; once the bar shows the stored rates again, it saves.
+TEST_P(Kur, KaydetYalnizDegisenKuruYazar) {
+    http.koy("/kurlar/today.html", test::kurSayfasi("30.0000", "30.1000", "32.9000", "33.0000"));
+    KURGUNCELLE();
+    ASSERT_EQ(kutular(), (QStringList{"30,1000", "33,0000"}));
+
+    baskasiKaydeder(QStringLiteral("30,25"), {});
+    ASSERT_EQ(bugun(), (QStringList{"USD 30 30.25", "EURO 32.9 33"}));
+
+    ust().TxtDvz2Kur->clear();
+    QTest::keyClicks(ust().TxtDvz2Kur, "33,10");
+    QTest::mouseClick(ust().StyleButon9, Qt::LeftButton);
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty());
+    EXPECT_EQ(bugun(), (QStringList{"USD 30 30.25", "EURO 32.9 33.1"}))
+        << "the dollar the bar left alone is not written back";
+
+    ust().TxtDvz1Kur->clear();
+    QTest::keyClicks(ust().TxtDvz1Kur, "30,20");
+    ust().TxtDvz2Kur->clear();
+    QTest::keyClicks(ust().TxtDvz2Kur, "33,15");
+    QTest::mouseClick(ust().StyleButon9, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Kayit});
+    EXPECT_EQ(bugun(), (QStringList{"USD 30 30.25", "EURO 32.9 33.1"})) << "nothing written";
+    EXPECT_EQ(kutular(), (QStringList{"30,20", "33,15"})) << "what was typed stays";
+
+    // "Yenile" without the rate page shows the stored rates; the dollar typed over what the
+    // bar now shows is saved.
+    http.koy("/kurlar/today.html", {404, "yok", {}});
+    QTest::mouseClick(ust().StyleButon8, Qt::LeftButton);
+    ASSERT_EQ(kutular(), (QStringList{"30,2500", "33,1000"}));
+    ust().TxtDvz1Kur->clear();
+    QTest::keyClicks(ust().TxtDvz1Kur, "30,20");
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(ust().StyleButon9, Qt::LeftButton);
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty());
+    EXPECT_EQ(bugun(), (QStringList{"USD 30 30.2", "EURO 32.9 33.1"}));
+
+    // The bar's own later saves are never refused.
+    ust().TxtDvz1Kur->clear();
+    QTest::keyClicks(ust().TxtDvz1Kur, "30,30");
+    QTest::mouseClick(ust().StyleButon9, Qt::LeftButton);
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty());
+    EXPECT_EQ(bugun(), (QStringList{"USD 30 30.3", "EURO 32.9 33.1"}));
+}
+
+// A day without rows: both bars show yesterday's rates. The other user saves a dollar rate;
+// this bar's euro is saved beside it, and its dollar, left alone, writes nothing over the
+// other's. A dollar typed over the day's row this bar never showed is refused.
+TEST_P(Kur, YeniGundeBaskasininKuruKorunur) {
+    http.koy("/kurlar/today.html", {404, "yok", {}});
+    kurEkle(1, "USD", 29.5);
+    kurEkle(1, "EURO", 32.5);
+    KURGUNCELLE();
+    ASSERT_EQ(kutular(), (QStringList{"29,5000", "32,5000"}));
+
+    baskasiKaydeder(QStringLiteral("30,25"), {});
+    ASSERT_EQ(bugun(), QStringList{"USD - 30.25"});
+
+    ust().TxtDvz2Kur->clear();
+    QTest::keyClicks(ust().TxtDvz2Kur, "33,10");
+    QTest::mouseClick(ust().StyleButon9, Qt::LeftButton);
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty());
+    EXPECT_EQ(bugun(), (QStringList{"USD - 30.25", "EURO - 33.1"}));
+
+    ust().TxtDvz1Kur->clear();
+    QTest::keyClicks(ust().TxtDvz1Kur, "30,10");
+    QTest::mouseClick(ust().StyleButon9, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{SurumMesaji::Kayit});
+    EXPECT_EQ(bugun(), (QStringList{"USD - 30.25", "EURO - 33.1"}));
 }
 
 ONM_MOTORLAR(Kur);

@@ -619,13 +619,11 @@ TEST_P(DonusumPenceresi, VatIncludedNoteShowsWhatTheInvoicePosts) {
     EXPECT_EQ(kdv(QStringLiteral("502")), Ondalik::oku("6,43"));
 }
 
-// The commission panel shows the commission the invoice posts, over the nets the invoice writes.
-// The note stored its first line's net as 88,86: its 5 % lines net 491,30 - 23,40 = 467,90, a
-// kuruş short of 88,87 + 283,81 + 95,23 (93,31 / 1,05 = 88,8667, 298,00 / 1,05 = 283,8095,
-// 99,99 / 1,05 = 95,2286), taken off the first, rounded furthest up. Its first, second and
-// fourth lines on an invoice: 391,31 - 18,63 = 372,68 = 88,87 + 283,81, so the first posts
-// 88,87; 100,00 - 16,67 = 83,33. At 40 %: 35,548 -> 35,55, 113,524 -> 113,52 and
-// 33,332 -> 33,33, 182,40 (the stored 88,86 would give 35,54 and 182,39).
+// The commission panel shows the commission the invoice posts, on the line amounts as the
+// invoice shows them: VAT in them, as for an invoice typed with "KDV Dahil". The note's first,
+// second and fourth lines (93,31 and 298,00 at 5 %, 100,00 at 20 %) at 40 %: 93,31 x 0,4 =
+// 37,324 -> 37,32, 298,00 x 0,4 = 119,20, 100,00 x 0,4 = 40,00; 37,32 + 119,20 + 40,00 = 196,52.
+// (On the nets 88,87, 283,81 and 83,33 it was 35,55 + 113,52 + 33,33 = 182,40.)
 TEST_P(DonusumPenceresi, CommissionPanelShowsWhatTheInvoicePostsOfAVatIncludedNote) {
     kdvDahilIrsaliye();
     ASSERT_FALSE(HasFatalFailure());
@@ -650,8 +648,8 @@ TEST_P(DonusumPenceresi, CommissionPanelShowsWhatTheInvoicePostsOfAVatIncludedNo
         ASSERT_NE(f->GRID2->item(r, 4), nullptr) << r;
         tutarlar << f->GRID2->item(r, 4)->text();
     }
-    EXPECT_EQ(tutarlar, (QStringList{"35,55", "113,52", "33,33"}));
-    EXPECT_EQ(f->TxtPlTtr->text(), "182,40");
+    EXPECT_EQ(tutarlar, (QStringList{"37,32", "119,20", "40,00"}));
+    EXPECT_EQ(f->TxtPlTtr->text(), "196,52");
     QTest::mouseClick(f->StyleButon8, Qt::LeftButton);
 
     f->TxtFtr->setText(QStringLiteral("501"));
@@ -663,7 +661,51 @@ TEST_P(DonusumPenceresi, CommissionPanelShowsWhatTheInvoicePostsOfAVatIncludedNo
                                               "k.Evrak_No = 'PL501' AND k.Sil = 0"))
                       .toDouble())
                   .yuvarla(2),
-              Ondalik::oku("182,40"));
+              Ondalik::oku("196,52"));
+}
+
+// A note whose amounts include VAT, stored before its lines kept their amounts: three lines of
+// 1 x 1,10 at 20 %, nets 0,91 + 0,92 + 0,92 = 2,75 (VAT inside 3,30 is 0,55; the kuruş over
+// taken off the first). No price whose net is 0,92 nets 0,91 for one piece, so the first line's
+// amount has no single answer: ticked, the window says the invoice is made of the nets with VAT
+// on them, 2,75 + 0,55 = 3,30. Unticked, the other two are found again as 1,10 each: 2,20, VAT
+// 2,20 x 20 / 120 = 0,367 -> 0,37, TOPLAM 1,83, and no note.
+TEST_P(DonusumPenceresi, NoteStoredBeforeSaysHowItConverts) {
+    EvrakModeli m = tekKalem(SatisIrsaliyesi, QStringLiteral("100"));
+    EvrakKalemi k = m.kalemler().front();
+    k.birimFiyat = k.tutar = *Ondalik::oku(QStringLiteral("1,10"));
+    k.kdvOrani = Ondalik(20);
+    m.kalemleriYukle({k, k, k});
+    m.secenekler.kdvDahil = true;
+    ASSERT_EQ(irsaliyeKaydet(db, m, QStringLiteral("001")), std::nullopt);
+    // As an earlier version left it: nets only.
+    calistir(db,
+             QStringLiteral("UPDATE Stok_H SET Kdv_Dahil_Tutar = NULL, Kdv_Dahil_Fiyat = NULL"));
+    calistir(db, QStringLiteral("UPDATE Fatura SET Kdv_Dahil_Tutar = NULL"));
+    const auto kutular = [](const FATURALASTIR* f) {
+        return QStringList{f->TxtTtr->text(), f->TxtKdv->text(), f->TxtGenTtr->text()};
+    };
+    FATURALASTIR* f = doldur({});
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->GRID1->rowCount(), 3);
+    EXPECT_EQ(kutular(f), (QStringList{"2,75", "0,55", "3,30"}));
+    EXPECT_EQ(f->LblNot->text(), DonusumMesaji::NetlerdenAktarim);
+    EXPECT_TRUE(f->LblNot->isVisible());
+    tikla(f->GRID1, 0, 11);
+    EXPECT_EQ(kutular(f), (QStringList{"1,83", "0,37", "2,20"}));
+    EXPECT_TRUE(f->LblNot->text().isEmpty());
+    tikla(f->GRID1, 0, 11);
+    EXPECT_EQ(f->LblNot->text(), DonusumMesaji::NetlerdenAktarim);
+    f->TxtFtr->setText(QStringLiteral("501"));
+    QTest::mouseClick(f->BtnKyt, Qt::LeftButton);
+    ASSERT_EQ(mesajlar.mesajlar.last(), "İşlem Tamamlandı");
+    EXPECT_EQ(Ondalik::sayidan(
+                  tekDeger(db, QStringLiteral("SELECT COALESCE(SUM(c.Tutar_Ytl), 0) FROM Kayit k "
+                                              "JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE "
+                                              "k.Evrak_No = '501' AND k.B_Hs = 120 AND k.Sil = 0"))
+                      .toDouble())
+                  .yuvarla(2),
+              Ondalik::oku("3,30"));
 }
 
 ONM_MOTORLAR(DonusumPenceresi);

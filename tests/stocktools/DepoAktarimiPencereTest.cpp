@@ -237,7 +237,7 @@ TEST_P(AktarimPenceresi, YuklenenIkinciBirimKorunur) {
 // A box holds 24 pieces: 6 pieces are a quarter box, which to no quantity decimals is a move of
 // 0 boxes. "Ekle" refuses such a line, and so does the save for a line added while quantities had
 // two decimals: nothing is written, no number drawn, the lines stay. 18 pieces would move a whole
-// box and are refused too; 24 pieces move one box.
+// box, 24 pieces, and are refused in words that say so; 24 pieces move one box.
 TEST_P(AktarimPenceresi, BirinciBirimdeSifirTasiyanSatirReddedilir) {
     StokKarti vida;
     vida.STOKKODTEXT = QStringLiteral("VD");
@@ -284,14 +284,14 @@ TEST_P(AktarimPenceresi, BirinciBirimdeSifirTasiyanSatirReddedilir) {
     EXPECT_TRUE(hucre(p->GRID1, 1, 2).isEmpty());
 
     // The line taken back and made 18 pieces, three quarters of a box: shown as 18, it would
-    // move one box, so "Ekle" refuses it and the line stays as it was.
+    // move one box, 24 pieces, so "Ekle" refuses it and the line stays as it was.
     hucreyeTikla(p->GRID1, 0, 2);
     kutuyaYaz(p->TxtMktr, "18");
     tikla(p->StyleButon3);
     EXPECT_EQ(mesajlar.mesajlar.join('|').toStdString(),
               "6 Adet, Koli Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar "
-              "Giriniz.|18 Adet, Koli Biriminde 1 Olarak Yuvarlanıyor. Lütfen Yuvarlanmadan "
-              "Saklanan Bir Miktar Giriniz.");
+              "Giriniz.|18 Adet, Koli Biriminde 1 Olarak Saklanır, Yani 24 Adet Taşınır. "
+              "Lütfen Miktarı Kontrol Ediniz.");
     EXPECT_EQ(hucre(p->GRID1, 0, 5), "6");
 
     // Made 24 pieces: one box leaves 01 and arrives in 02.
@@ -304,6 +304,39 @@ TEST_P(AktarimPenceresi, BirinciBirimdeSifirTasiyanSatirReddedilir) {
     EXPECT_EQ(canli(), 2);
     EXPECT_DOUBLE_EQ(tekDeger(db, "SELECT SUM(Cikan1) FROM Stok_H").toDouble(), 1);
     EXPECT_DOUBLE_EQ(tekDeger(db, "SELECT SUM(Giren2) FROM Stok_H").toDouble(), 24);
+}
+
+// A card kept as KOLİ of 12 AD., at the two quantity decimals a company starts with: one piece
+// moves between the warehouses as an invoice line sells it, 1 AD. and 1 / 12 = 0,0833.. KOLİ,
+// 0,08 to two decimals, out of 01 and into 02.
+TEST_P(AktarimPenceresi, BirAdetKolisindenAktarilir) {
+    StokKarti bardak;
+    bardak.STOKKODTEXT = QStringLiteral("BR");
+    bardak.STOKADTEXT = QStringLiteral("Bardak");
+    bardak.BIRIM1COMBO = QStringLiteral("KOLİ");
+    bardak.BIRIM2COMBO = QStringLiteral("AD.");
+    bardak.CARPAN = QStringLiteral("12");
+    bardak.KDVCOMBO = QStringLiteral("18");
+    ASSERT_TRUE(stokKartiKaydet(bardak, KartCesidi::StokKarti).kaydedildi);
+    DEPOAKTARIMI* p = ac();
+    ASSERT_NE(p, nullptr);
+    satirGir(p, "Bar", "01", "02", "1", "A");
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    ASSERT_EQ(hucre(p->GRID1, 0, 2), "Bardak");
+    ASSERT_EQ(hucre(p->GRID1, 0, 6), "AD.");
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Tamamlandı."});
+    EXPECT_EQ(p->TxtIslmNo->text(), "ST1");
+    const auto depoda = [this](const char* depo) {
+        return tekDeger(db,
+                        "SELECT SUM(s.Giren1 - s.Cikan1) FROM Stok_H s JOIN Kayit k ON "
+                        "k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 AND s.Depo_Kodu = ?",
+                        {QLatin1String(depo)});
+    };
+    EXPECT_DOUBLE_EQ(depoda("01").toDouble(), -0.08);
+    EXPECT_DOUBLE_EQ(depoda("02").toDouble(), 0.08);
+    EXPECT_DOUBLE_EQ(tekDeger(db, "SELECT SUM(Giren2) FROM Stok_H").toDouble(), 1);
+    EXPECT_DOUBLE_EQ(tekDeger(db, "SELECT SUM(Cikan2) FROM Stok_H").toDouble(), 1);
 }
 
 // A reopened line whose card is replaced moves the quantity shown (0,13 by the mask) of the new

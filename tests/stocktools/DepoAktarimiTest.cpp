@@ -1,11 +1,14 @@
+#include <QMap>
 #include <QRandomGenerator>
 #include <cmath>
-#include "core/Yetki.h"
 
+#include "core/Kodlar.h"
 #include "core/Surum.h"
+#include "core/Yetki.h"
 #include "ortak/AyniAnda.h"
 #include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
+#include "stock/StokKartIslemleri.h"
 #include "stocktools/AktarimOrtami.h"
 
 namespace onm::test {
@@ -68,83 +71,131 @@ TEST_P(DepoAktarimiTest, SatirlarKayitlaraDoner) {
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Cari_H")), 0);
 }
 
-// A line is stored as it is shown, or refused: the check (which "Ekle" runs on the line) and the
-// save read one quantity, whatever the unit and the quantity decimals. Card 0003 is kept in
-// boxes of 24 (KUTU first, AD. second): 18 AD. are 0,75 KUTU, which two decimals hold and none
-// or one do not; 6 AD. are a quarter box, nothing at no decimals; 1 AD. is 0,041666.. KUTU.
-TEST_P(DepoAktarimiTest, SatirGosterildigiGibiSaklanirYaDaReddedilir) {
-    stok(3, QStringLiteral("K3"), QStringLiteral("Ampul"), 10, QStringLiteral("AD."), 24);
-    calistir(sirket(), QStringLiteral("UPDATE Stok_Tanim SET Birim1 = 'KUTU' WHERE SID2 = '0003'"));
-    const auto yuvarlaniyor = [](const char* miktar, const char* birim, const char* hedef,
-                                 const char* yuvarlanan) {
+// A line is stored as an invoice line of the same card and quantity stores it: the quantity
+// in its own unit as typed, in the second unit the first-unit figure as q / factor to the
+// quantity decimals. It is refused only where that figure is 0, or taken back to the line's unit
+// misses the quantity typed by a whole unit or more (or where the decimals cannot hold the
+// quantity typed in its own unit), and the check ("Ekle") and the save refuse it in the same
+// words. Three cards made by the card window's engine, each with 10 first units in 01: a box of
+// 12 (KOLİ / AD.), a box of 24 (KUTU / AD.), and AD. of which 0,5 ÇİFT make one (ÇİFT / 0,5).
+TEST_P(DepoAktarimiTest, SatirBelgelerGibiSaklanirYaDaSoylenerekReddedilir) {
+    const auto kart = [](const char* kod, const char* ad, const char* birim1, const char* birim2,
+                         const char* carpan) {
+        StokKarti k;
+        k.STOKKODTEXT = QString::fromUtf8(kod);
+        k.STOKADTEXT = QString::fromUtf8(ad);
+        k.BIRIM1COMBO = QString::fromUtf8(birim1);
+        k.BIRIM2COMBO = QString::fromUtf8(birim2);
+        k.CARPAN = QString::fromUtf8(carpan);
+        k.KDVCOMBO = QStringLiteral("18");
+        k.BAKIYETEXT = QStringLiteral("10");
+        EXPECT_TRUE(stokKartiKaydet(k, KartCesidi::StokKarti).kaydedildi);
+        return k.SIDTEXT;
+    };
+    const QMap<QString, QString> kartlar{
+        {QStringLiteral("12"), kart("B12", "Bardak", "KOLİ", "AD.", "12")},
+        {QStringLiteral("24"), kart("A24", "Ampul", "KUTU", "AD.", "24")},
+        {QStringLiteral("0,5"), kart("C05", "Çorap", "AD.", "ÇİFT", "0,5")},
+    };
+    const auto saklanir = [](const char* miktar, const char* birim, const char* ilkBirim,
+                             const char* ilk, const char* tasinan) {
         return QStringLiteral(
-                   "%1 %2, %3 Biriminde %4 Olarak Yuvarlanıyor. Lütfen Yuvarlanmadan "
-                   "Saklanan Bir Miktar Giriniz.")
-            .arg(QLatin1String(miktar), QLatin1String(birim), QLatin1String(hedef),
-                 QLatin1String(yuvarlanan));
+                   "%1 %2, %3 Biriminde %4 Olarak Saklanır, Yani %5 %2 Taşınır. Lütfen Miktarı "
+                   "Kontrol Ediniz.")
+            .arg(QString::fromUtf8(miktar), QString::fromUtf8(birim), QString::fromUtf8(ilkBirim),
+                 QLatin1String(ilk), QLatin1String(tasinan));
+    };
+    const auto sifir = [](const char* miktar, const char* birim, const char* ilkBirim) {
+        return QStringLiteral(
+                   "%1 %2, %3 Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar "
+                   "Giriniz.")
+            .arg(QString::fromUtf8(miktar), QString::fromUtf8(birim), QString::fromUtf8(ilkBirim));
+    };
+    const auto yuvarlaniyor = [](const char* miktar, const char* birim, const char* yuvarlanan) {
+        return QStringLiteral(
+                   "%1 %2, %2 Biriminde %3 Olarak Yuvarlanıyor. Lütfen Yuvarlanmadan Saklanan "
+                   "Bir Miktar Giriniz.")
+            .arg(QString::fromUtf8(miktar), QString::fromUtf8(birim), QLatin1String(yuvarlanan));
     };
     struct Durum {
-        int hane;  // the quantity decimals
+        const char* carpan;  // the card, by its factor
+        int hane;            // the quantity decimals
         const char* miktar;
         const char* birim;
-        QString beklenen;  // the exit row's first/second quantities, or the refusal
+        // The first/second-unit figures the line moves, and what 01 and 02 hold afterwards in
+        // the first unit; or the refusal.
+        const char* tasinan;
+        const char* depo01;
+        const char* depo02;
+        QString red = {};
     };
     const Durum durumlar[] = {
-        {0, "18", "AD.", yuvarlaniyor("18", "AD.", "KUTU", "1")},
-        {0, "6", "AD.",
-         QStringLiteral("6 AD., KUTU Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar "
-                        "Giriniz.")},
-        {0, "48", "AD.", QStringLiteral("2/48")},
-        {0, "1", "KUTU", QStringLiteral("1/0")},
-        {0, "1,5", "KUTU", yuvarlaniyor("1,5", "KUTU", "KUTU", "2")},
-        {0, "1,5", "AD.", yuvarlaniyor("1,5", "AD.", "AD.", "2")},
-        {1, "18", "AD.", yuvarlaniyor("18", "AD.", "KUTU", "0,8")},
-        {1, "36", "AD.", QStringLiteral("1.5/36")},
-        {2, "18", "AD.", QStringLiteral("0.75/18")},
-        {2, "0,75", "KUTU", QStringLiteral("0.75/0")},
-        {2, "1", "AD.", yuvarlaniyor("1", "AD.", "KUTU", "0,04")},
-        {2, "1,5", "AD.", yuvarlaniyor("1,5", "AD.", "KUTU", "0,06")},
-        {3, "1,5", "AD.", yuvarlaniyor("1,5", "AD.", "KUTU", "0,063")},
-        {3, "3", "AD.", QStringLiteral("0.125/3")},
-        {3, "0,125", "KUTU", QStringLiteral("0.125/0")},
+        // A box of 12: 1 AD. is 0,0833.. KOLİ, 0,08 at two decimals (0,96 AD., within one).
+        {"12", 2, "1", "AD.", "0.08/1", "9.92", "0.08"},
+        {"12", 3, "5", "AD.", "0.417/5", "9.583", "0.417"},  // 5 / 12 = 0,41666..
+        {"12", 0, "24", "AD.", "2/24", "8", "2"},
+        {"12", 2, "2", "KOLİ", "2/0", "8", "2"},
+        {"12", 0, "1", "AD.", "", "10", "0", sifir("1", "AD.", "KOLİ")},
+        // 18 / 12 = 1,5, a half up to 2 KOLİ, that is 24 AD.: 6 more than typed.
+        {"12", 0, "18", "AD.", "", "10", "0", saklanir("18", "AD.", "KOLİ", "2", "24")},
+        // A box of 24: 1 AD. is 0,041666.. KUTU.
+        {"24", 2, "1", "AD.", "0.04/1", "9.96", "0.04"},
+        {"24", 2, "1,5", "AD.", "0.06/1.5", "9.94", "0.06"},     // 0,0625 to 0,06
+        {"24", 3, "1,5", "AD.", "0.063/1.5", "9.937", "0.063"},  // 0,0625 to 0,063
+        {"24", 2, "18", "AD.", "0.75/18", "9.25", "0.75"},
+        {"24", 0, "48", "AD.", "2/48", "8", "2"},
+        {"24", 3, "0,125", "KUTU", "0.125/0", "9.875", "0.125"},
+        {"24", 0, "18", "AD.", "", "10", "0", saklanir("18", "AD.", "KUTU", "1", "24")},
+        {"24", 0, "6", "AD.", "", "10", "0", sifir("6", "AD.", "KUTU")},  // 0,25 to 0
+        // No decimals cannot hold 1,5 in either unit.
+        {"24", 0, "1,5", "KUTU", "", "10", "0", yuvarlaniyor("1,5", "KUTU", "2")},
+        {"24", 0, "1,5", "AD.", "", "10", "0", yuvarlaniyor("1,5", "AD.", "2")},
+        // 0,5 ÇİFT a piece: a ÇİFT is 2 AD., whole at any decimals.
+        {"0,5", 0, "3", "ÇİFT", "6/3", "4", "6"},
+        {"0,5", 2, "1,25", "ÇİFT", "2.5/1.25", "7.5", "2.5"},
+        {"0,5", 3, "0,001", "ÇİFT", "0.002/0.001", "9.998", "0.002"},
+        {"0,5", 0, "4", "AD.", "4/0", "6", "4"},
     };
     for (const Durum& d : durumlar) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 at %3 decimals")
-                         .arg(QLatin1String(d.miktar), QLatin1String(d.birim))
+        SCOPED_TRACE(QStringLiteral("%1 %2 of the card of %3 at %4 decimals")
+                         .arg(QString::fromUtf8(d.miktar), QString::fromUtf8(d.birim),
+                              QLatin1String(d.carpan))
                          .arg(d.hane)
                          .toStdString());
         haneYaz(6, d.hane);  // MIKTARKSR
-        const AktarimSatiri s = satir("0003", QLatin1String(d.miktar), QLatin1String(d.birim));
-        const bool saklanir = !d.beklenen.contains(QLatin1Char(' '));
-        EXPECT_EQ(satirDenetimi(sirket(), s).value_or(QString()),
-                  saklanir ? QString() : d.beklenen);
-        const int once = sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit"));
+        const QString sid = kartlar.value(QLatin1String(d.carpan));
+        const AktarimSatiri s = satir(sid, QString::fromUtf8(d.miktar), QString::fromUtf8(d.birim));
+        EXPECT_EQ(satirDenetimi(sirket(), s).value_or(QString()), d.red);
         DepoAktarimi fis{{}, {s}};
-        const QString ret = kaydet(fis);
-        if (!saklanir) {
-            EXPECT_EQ(ret, d.beklenen);
-            EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit")), once);
+        EXPECT_EQ(kaydet(fis), d.red);
+        const auto n = [](double x) { return QString::number(x, 'g', 12); };
+        EXPECT_EQ(n(miktar(sid, "01")), QLatin1String(d.depo01));
+        EXPECT_EQ(n(miktar(sid, "02")), QLatin1String(d.depo02));
+        if (!d.red.isEmpty()) {
+            EXPECT_TRUE(fis.no.isEmpty());
             continue;
         }
-        ASSERT_EQ(ret, QString());
         Sorgu q(sirket(),
                 QStringLiteral("SELECT s.Cikan1, s.Cikan2, s.Giren1, s.Giren2 FROM Kayit k JOIN "
                                "Stok_H s ON s.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
-                               "k.Sil = 0 ORDER BY k.Kayit_No"),
-                {fis.no});
+                               "k.Evrak_Kodu = ? AND k.Sil = 0 ORDER BY k.Kayit_No"),
+                {fis.no, EvrakKodu::Depo_Aktarim_Fisi});
         q.calistir();
         QStringList satirlar;
         while (q.sonraki()) {
-            const auto n = [&](int i) { return QString::number(q.deger(i).toDouble(), 'g', 12); };
-            satirlar << n(0) + QLatin1Char('/') + n(1) << n(2) + QLatin1Char('/') + n(3);
+            satirlar << n(q.deger(0).toDouble()) + QLatin1Char('/') + n(q.deger(1).toDouble())
+                     << n(q.deger(2).toDouble()) + QLatin1Char('/') + n(q.deger(3).toDouble());
         }
-        // The exit row takes it out, the entry row puts the same in.
-        EXPECT_EQ(satirlar, (QStringList{d.beklenen, QStringLiteral("0/0"), QStringLiteral("0/0"),
-                                         d.beklenen}));
-        // Loaded again, the line shows what it moved and saves unchanged.
-        std::optional<DepoAktarimi> y = depoAktarimiYukle(sirket(), fis.no);
+        // The exit row takes it out of 01, the entry row puts the same into 02.
+        const QString t = QLatin1String(d.tasinan);
+        EXPECT_EQ(satirlar, (QStringList{t, QStringLiteral("0/0"), QStringLiteral("0/0"), t}));
+        // Loaded again, the line shows the quantity typed in its unit.
+        const std::optional<DepoAktarimi> y = depoAktarimiYukle(sirket(), fis.no);
         ASSERT_TRUE(y);
-        EXPECT_EQ(Ondalik::oku(y->satirlar[0].miktar), Ondalik::oku(QLatin1String(d.miktar)));
+        EXPECT_EQ(Ondalik::oku(y->satirlar[0].miktar), Ondalik::oku(QString::fromUtf8(d.miktar)));
+        EXPECT_EQ(y->satirlar[0].birim, QString::fromUtf8(d.birim));
+        // Deleted, so the next row starts from the 10 of the opening again.
+        ASSERT_EQ(aktarimSatiriniSil(sirket(), fis, fis.satirlar[0]), std::nullopt);
     }
 }
 
@@ -386,18 +437,15 @@ TEST_P(DepoAktarimiTest, DegismezlerKorunur) {
             for (int i = 0; i <= static_cast<int>(rastgele.bounded(3)); ++i) {
                 const bool yon = rastgele.bounded(2) == 0;
                 const bool koli = rastgele.bounded(2) == 0;
-                // Koli by threes: a quarter Adet and more, whole at two decimals.
-                f.satirlar.push_back(satir(koli ? "0001" : "0002",
-                                           QString::number(koli ? 3 * (1 + rastgele.bounded(4))
-                                                                : 1 + rastgele.bounded(12)),
-                                           koli ? "Koli" : "Adet", yon ? "01" : "02",
-                                           yon ? "02" : "01"));
+                f.satirlar.push_back(
+                    satir(koli ? "0001" : "0002", QString::number(1 + rastgele.bounded(12)),
+                          koli ? "Koli" : "Adet", yon ? "01" : "02", yon ? "02" : "01"));
             }
             ASSERT_EQ(kaydet(f), QString());
             fisler.push_back(f);
         } else if (is == 1) {
             DepoAktarimi& f = fisler[static_cast<int>(rastgele.bounded(fisler.size()))];
-            f.satirlar[0].miktar = QString::number(3 * (1 + rastgele.bounded(3)));
+            f.satirlar[0].miktar = QString::number(1 + rastgele.bounded(12));
             ASSERT_EQ(kaydet(f), QString());
         } else {
             DepoAktarimi& f = fisler[static_cast<int>(rastgele.bounded(fisler.size()))];
@@ -417,7 +465,9 @@ TEST_P(DepoAktarimiTest, DegismezlerKorunur) {
                     }
                     double q = Ondalik::oku(s.miktar)->sayi();
                     if (s.birim == QLatin1String("Koli")) {
-                        q = q / 12;
+                        // q / 12 to the two quantity decimals; no piece count from 1 to 12
+                        // falls on a half (100 q / 12 ends in ,33 ,67 or ,0).
+                        q = std::round(q / 12 * 100) / 100;
                     }
                     subeye += s.depo2 == QLatin1String("02") ? q : -q;
                 }

@@ -1,11 +1,15 @@
 #include <QDate>
 
+#include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
 #include "core/Yetki.h"
 #include "ortak/AyniAnda.h"
 #include "platform/db/Sorgu.h"
 #include "stocktools/AktarimOrtami.h"
 #include "stocktools/TopluFiyat.h"
+#include "transfer/DisVeriOrtami.h"
+#include "transfer/company/VeriAktarimi.h"
+#include "transfer/disveri/DisVeriAlma.h"
 
 namespace onm::test {
 namespace {
@@ -265,8 +269,8 @@ TEST_P(TopluFiyatTest, BaskasininDegistirdigiFiyatEzilmez) {
 
 // Two bulk-pricing runs over the same cards, their grids in opposite orders, meet on the server
 // while a third connection holds the first card: both lock the cards in key order, so they
-// queue; the first writes, the second finds the prices changed and says so. Never "deadlock
-// detected".
+// queue; the first writes, the second finds the prices changed and says so, naming the first
+// card of its grid (0002, which the first run made 12). Never "deadlock detected".
 TEST_P(TopluFiyatTest, IkiCalismaKartlariAnahtarSirasiylaKilitler) {
     if (mod() != 1) {
         GTEST_SKIP() << "a file's writers queue for the whole file";
@@ -285,9 +289,88 @@ TEST_P(TopluFiyatTest, IkiCalismaKartlariAnahtarSirasiylaKilitler) {
         {QStringLiteral("0001")}, [&a](const QSqlDatabase& db) { return fiyatlariKaydet(db, a); },
         [&b](const QSqlDatabase& db) { return fiyatlariKaydet(db, b); });
     EXPECT_EQ(sonuc[0].ret, std::nullopt);
-    EXPECT_EQ(sonuc[1].ret, FiyatMesaji::BaskasiDegistirdi + QStringLiteral("A1 Lamba"));
+    EXPECT_EQ(sonuc[1].ret, FiyatMesaji::BaskasiDegistirdi + QStringLiteral("K2 Kablo"));
     EXPECT_EQ(kartFiyatlari("0001").value(0), "77");
     EXPECT_EQ(kartFiyatlari("0002").value(0), "12");
+}
+
+// The cards of ID 9 and 10 through the sheet import, the engine that makes such keys: their
+// keys "9" and "10" sort the other way round as text. A bulk writer that locked them by that
+// text would take 10 before 9 while the import and the company transfer take 9 before 10.
+class TopluFiyatKilitTesti : public TopluFiyatTest {
+  protected:
+    void SetUp() override {
+        TopluFiyatTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        if (mod() != DepolamaSunucu) {
+            GTEST_SKIP() << "a file's writers queue for the whole file";
+        }
+        const DisVeriSonucu s = kartlariAktar();
+        ASSERT_TRUE(s.hatalar.isEmpty()) << s.hatalar.join('\n').toStdString();
+    }
+    // The import of the two cards as its grid holds them, prices as before.
+    static DisVeriSonucu kartlariAktar() {
+        QVector<QStringList> satirlar;
+        for (const QVariantList& satir :
+             {stokSatiri(9, "9", "D9", "Dokuz", 2, {}), stokSatiri(10, "10", "O10", "On", 2, {})}) {
+            QStringList metinler;
+            for (const QVariant& d : satir) {
+                metinler << hucreMetni(d);
+            }
+            satirlar << metinler;
+        }
+        return disVeriKaydet(VeriTuru::Stok, satirlar);
+    }
+    // A bulk-pricing run giving both cards a new first price, found by its own search.
+    static AyniAndaIs fiyatlandir(const char* fiyat) {
+        return [fiyat](const QSqlDatabase& db) {
+            QVector<FiyatSatiri> satirlar = fiyatListesi(db, {});
+            for (FiyatSatiri& s : satirlar) {
+                if (s.sid == QLatin1String("9") || s.sid == QLatin1String("10")) {
+                    s.yeniFiyat[0] = QLatin1String(fiyat);
+                }
+            }
+            return fiyatlariKaydet(db, satirlar);
+        };
+    }
+    // Card 9 held by a third connection; `ilk` starts and waits behind it, then bulk pricing,
+    // then the hold is let go. Neither may end in "deadlock detected".
+    void yanYana(const AyniAndaIs& ilk) {
+        const auto sonuc =
+            sirayla(QStringLiteral("SELECT SID1 FROM Stok_Tanim WHERE SID2 = ? FOR UPDATE"),
+                    {QStringLiteral("9")}, ilk, fiyatlandir("77"));
+        EXPECT_EQ(sonuc[0].ret, std::nullopt);
+        EXPECT_EQ(sonuc[1].ret, std::nullopt);
+        // The other writer left the prices as they were, so the run wrote its own.
+        EXPECT_EQ(kartFiyatlari("9").value(0), "77");
+        EXPECT_EQ(kartFiyatlari("10").value(0), "77");
+    }
+};
+
+// The import of both cards and bulk pricing of both meet on the server: both lock the cards in
+// the one key order, so bulk pricing waits for the import and then writes.
+TEST_P(TopluFiyatKilitTesti, AktarimlaYanYana) {
+    yanYana([](const QSqlDatabase&) -> std::optional<QString> {
+        const DisVeriSonucu s = kartlariAktar();
+        return s.hatalar.isEmpty() ? std::nullopt : std::optional<QString>(s.hatalar.join('\n'));
+    });
+}
+
+// The company transfer into this company (its stock carried forward from another) and bulk
+// pricing of both cards meet on the server: the transfer locks the target's cards in the one
+// key order, so bulk pricing waits for it and then writes.
+TEST_P(TopluFiyatKilitTesti, SirketAktarimiylaYanYana) {
+    const VeritabaniAdresi kaynak = pgSunucusu()->baskaVeritabani(benzersizAd("kaynak"));
+    sablonKopyasi(VeritabaniTuru::Sirket, kaynak);
+    sunucudaSilinecek(kaynak.ad);
+    const VeritabaniAdresi hedef = oturum().SirketBaglanti;
+    yanYana([kaynak, hedef](const QSqlDatabase&) {
+        AktarimSecimi secim;
+        secim.stokDevirleri = true;
+        return aktarimiCalistir(kaynak, hedef, secim, QDate(2024, 1, 1), QStringLiteral("001"));
+    });
 }
 
 // The price list's cells: the date in H2, from row 7 on code, name, group, prices as numbers
@@ -312,6 +395,7 @@ TEST_P(TopluFiyatTest, FiyatListesiHucreleri) {
 }
 
 ONM_MOTORLAR(TopluFiyatTest);
+ONM_MOTORLAR(TopluFiyatKilitTesti);
 
 }  // namespace
 }  // namespace onm::test

@@ -10,6 +10,10 @@
 #include "core/Oturum.h"
 #include "core/Yetki.h"
 #include "documents/EvrakVerisi.h"
+#include "documents/conversion/DonusumMotoru.h"
+#include "documents/invoice/FaturaPolitikasi.h"
+#include "documents/order/SiparisMotoru.h"
+#include "documents/order/SiparisPolitikasi.h"
 #include "platform/db/Sorgu.h"
 #include "statement/EkstreIslemleri.h"
 #include "transfer/AktarimOrtami.h"
@@ -523,6 +527,75 @@ TEST_P(VeriAktarimi, AcikSiparislerMaliyetleriyleBirKezDevredilir) {
     EXPECT_EQ(gerisi(4), "153 320 P1 8 6 40 0 0 0001 2" + son);
     EXPECT_EQ(satirlar(hdb(), "SELECT Evrak_No, Kdv_Dahil, Toplam_Isk FROM Fatura ORDER BY 1"),
               QStringList({"P1 0 0", "S1 1 5"}));
+}
+
+// A sales order of 1 x 100,00 at 18 % with "KDV Dahil", saved by the order window's engine,
+// carried into the target keeps the amount and price its line showed, so converted there it
+// makes the invoice it makes at home: VAT 100,00 x 18 / 118 = 15,254 -> 15,25, line 84,75, the
+// customer charged 100,00 (from the net with VAT on top it would be 84,75 + 15,26 = 100,01).
+TEST_P(VeriAktarimi, KdvDahilSiparisEvdekiGibiFaturalanir) {
+    hesapEkle("0001", 120);
+    stokKartiEkle("0001", 153);
+    EvrakModeli m;
+    m.baslik.tur = SatisSiparisi;
+    m.baslik.evrakNo = QStringLiteral("S9");
+    m.baslik.unvan = QStringLiteral("Hesap 0001");
+    m.baslik.anaHesap = QStringLiteral("120");
+    m.baslik.grup = QStringLiteral("01");
+    m.baslik.hesap = QStringLiteral("0001");
+    m.baslik.tarih = QDate(2023, 6, 15);
+    m.secenekler.kdvDahil = true;
+    EvrakKalemi k;
+    k.sid = k.stokKodu = QStringLiteral("0001");
+    k.stokAdi = QStringLiteral("Mal 0001");
+    k.miktar = Ondalik(1);
+    k.birim = QStringLiteral("ADET");
+    k.birimFiyat = Ondalik(100);
+    k.kdvOrani = Ondalik(18);
+    k.tutar = Ondalik(100);
+    k.depo = VarsayilanDepo;
+    m.kalemleriYukle({k});
+    ASSERT_EQ(siparisKaydet(kdb(), m, QStringLiteral("001")), std::nullopt);
+    AktarimSecimi secim;
+    secim.siparisDevirleri = true;
+    secim.hesaplar = true;
+    secim.stokTanimlari = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+    const char* kalem =
+        "SELECT s.Kdv_Dahil_Tutar, s.Kdv_Dahil_Fiyat, c.Tutar_Ytl, c.B_Fiyat FROM Kayit k "
+        "JOIN Cari_Sip c ON c.Kayit_No = k.Kayit_No JOIN Stok_Sip s ON s.Kayit_No = k.Kayit_No "
+        "WHERE k.Evrak_No = 'S9' AND k.islem_Kod = 2 AND k.Sil = 0";
+    ASSERT_EQ(satirlar(kdb(), kalem).size(), 1);
+    EXPECT_EQ(satirlar(hdb(), kalem), satirlar(kdb(), kalem));
+
+    // Converted at home and in the target alike.
+    const auto faturala = [](const QSqlDatabase& db) {
+        DonusumIstegi i;
+        i.hedefTur = SatisFaturasi;
+        i.kaynakTur = SatisSiparisi;
+        i.evrakNo = QStringLiteral("500");
+        i.tarih = QDate(2024, 2, 1);
+        i.vade = i.tarih;
+        i.grup = QStringLiteral("01");
+        i.hesap = QStringLiteral("0001");
+        i.paraBirimi = ParaYtl;
+        Sorgu s(db, QStringLiteral("SELECT Kayit_No, Tarih FROM Kayit WHERE Evrak_No = 'S9' AND "
+                                   "islem_Kod = 2 AND Sil = 0"));
+        s.calistir();
+        while (s.sonraki()) {
+            i.kalemler.push_back({s.deger(0).toLongLong(), QStringLiteral("S9"),
+                                  EvrakKodu::Satis_Siparisi, s.deger(1).toDate(), true});
+        }
+        DonusumSonucu sonuc;
+        EXPECT_EQ(donustur(db, i, QStringLiteral("001"), sonuc), std::nullopt);
+        return satirlar(db,
+                        "SELECT k.islem_Kod, c.Tutar_Ytl, k.B_Hs FROM Kayit k JOIN Cari_H c ON "
+                        "c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = '500' AND k.Sil = 0 AND "
+                        "k.islem_Kod IN (2, 3) ORDER BY k.islem_Kod");
+    };
+    const QStringList evde = faturala(kdb());
+    EXPECT_EQ(evde, (QStringList{"2 84.75 120", "3 15.25 120"}));
+    EXPECT_EQ(faturala(hdb()), evde);
 }
 
 // Into a company of the next year: the openings and the carried orders are dated 1 January of

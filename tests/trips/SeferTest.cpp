@@ -435,6 +435,107 @@ TEST_P(Sefer, FaturaPenceresiYuklerVeSiler) {
     EXPECT_EQ(liste(tur).size(), 2U);
 }
 
+// The invoice window's engine over a stored invoice: loads it as the window does, renumbers
+// it and saves it; deletes it as its delete button does.
+class SeferliFatura : public Sefer {
+  protected:
+    EvrakModeli yukle(const QString& no) {
+        EvrakModeli m;
+        std::optional<YuklenenFatura> y = faturaYukle(sirket(), {no, m.maskeler});
+        EXPECT_TRUE(y.has_value()) << no.toStdString();
+        if (y) {
+            m.baslik = y->baslik;
+            m.secenekler = y->secenekler;
+            m.secenekler.taksitli = y->taksitVar;
+            m.kalemleriYukle(std::move(y->kalemler));
+        }
+        return m;
+    }
+    void yenidenNumarala(const QString& no, const QString& yeni,
+                         const QString& hesap = QStringLiteral("001")) {
+        EvrakModeli m = yukle(no);
+        m.baslik.evrakNo = yeni;
+        m.baslik.hesap = hesap;
+        ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
+    }
+    void sil(const QString& no) {
+        const EvrakModeli m = yukle(no);
+        EXPECT_GT(faturaSil(sirket(), no, EvrakKodu::Satis_Faturasi, QStringLiteral("001"),
+                            m.baslik.surum, m.baslik.planSurumu),
+                  0);
+    }
+    // A trip invoice of these listed trips, under the number.
+    void faturala(SeferTuru tur, const QString& no, const std::vector<qlonglong>& seferNolari) {
+        std::vector<SeferSatiri> l = liste(tur);
+        for (SeferSatiri& s : l) {
+            s.secili =
+                std::find(seferNolari.begin(), seferNolari.end(), s.kayitNo) != seferNolari.end();
+        }
+        SeferFaturasi ft = fatura(tur, std::move(l));
+        ft.evrakNo = no;
+        ASSERT_EQ(kaydet(ft), std::nullopt);
+    }
+};
+
+// Renumbered, a trip invoice takes its trips to its new number (and date); deleted under it, it
+// frees them, while a later invoice under the old number never reaches them.
+TEST_P(SeferliFatura, YeniNumarasinaSeferleriniGoturur) {
+    for (const SeferTuru tur : Turler) {
+        SCOPED_TRACE(tur == SeferTuru::YurtIci ? "domestic" : "abroad");
+        const qlonglong a = sefer(tur, {});
+        const qlonglong b = sefer(tur, {});
+        const qlonglong c = sefer(tur, {});
+        faturala(tur, QStringLiteral("700"), {a, b});
+        yenidenNumarala(QStringLiteral("700"), QStringLiteral("701"));
+        EXPECT_EQ(isaret(tur, a), "1|701|2024-03-31");
+        EXPECT_EQ(isaret(tur, b), "1|701|2024-03-31");
+
+        // A new invoice 700 of the same account, for trip c, deleted: only c is freed.
+        faturala(tur, QStringLiteral("700"), {c});
+        sil(QStringLiteral("700"));
+        EXPECT_EQ(isaret(tur, c), "0|700|2024-03-31");
+        EXPECT_EQ(isaret(tur, a), "1|701|2024-03-31") << "billed by 701, never by the new 700";
+
+        sil(QStringLiteral("701"));
+        EXPECT_EQ(isaret(tur, a), "0|701|2024-03-31");
+        EXPECT_EQ(isaret(tur, b), "0|701|2024-03-31");
+        EXPECT_EQ(liste(tur).size(), 3U) << "each trip billable again, once";
+    }
+}
+
+// Deleted first, an invoice's trips stay free (their old number unmarked): a later invoice of
+// that number renumbered and deleted moves and frees only its own trips.
+TEST_P(SeferliFatura, SilinenFaturaninSeferleriniSonrakiAlmaz) {
+    const SeferTuru tur = SeferTuru::YurtDisi;
+    const qlonglong a = sefer(tur, {});
+    const qlonglong c = sefer(tur, {});
+    faturala(tur, QStringLiteral("700"), {a});
+    sil(QStringLiteral("700"));
+    EXPECT_EQ(isaret(tur, a), "0|700|2024-03-31");
+
+    faturala(tur, QStringLiteral("700"), {c});
+    yenidenNumarala(QStringLiteral("700"), QStringLiteral("701"));
+    EXPECT_EQ(isaret(tur, a), "0|700|2024-03-31");
+    EXPECT_EQ(isaret(tur, c), "1|701|2024-03-31");
+    sil(QStringLiteral("701"));
+    EXPECT_EQ(isaret(tur, c), "0|701|2024-03-31");
+    EXPECT_EQ(isaret(tur, a), "0|700|2024-03-31");
+    EXPECT_EQ(liste(tur).size(), 2U);
+}
+
+// Saved for another account the invoice no longer bills the trips: they are free again, and
+// its later delete frees nothing of theirs.
+TEST_P(SeferliFatura, BaskaHesabaGecenFaturaSeferleriBirakir) {
+    const SeferTuru tur = SeferTuru::YurtDisi;
+    const qlonglong a = sefer(tur, {});
+    faturala(tur, QStringLiteral("700"), {a});
+    yenidenNumarala(QStringLiteral("700"), QStringLiteral("700"), QStringLiteral("002"));
+    EXPECT_EQ(isaret(tur, a), "0|700|2024-03-31");
+    faturala(tur, QStringLiteral("705"), {a});
+    sil(QStringLiteral("700"));
+    EXPECT_EQ(isaret(tur, a), "1|705|2024-03-31");
+}
+
 // The cover letter: the account's city by its key, the period and invoice sentences, the ticked
 // trips from row 10 with their list row numbers, the totals after an empty model row.
 TEST_P(Sefer, SevkMektubuHucreleri) {
@@ -501,6 +602,7 @@ TEST_P(Sefer, SevkMektubuHucreleri) {
 }
 
 ONM_MOTORLAR(Sefer);
+ONM_MOTORLAR(SeferliFatura);
 
 }  // namespace
 }  // namespace onm

@@ -3,12 +3,15 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include "accounts/CariKartIslemleri.h"
 #include "admin/KullaniciIslemleri.h"
@@ -46,6 +49,7 @@
 #include "instalments/TaksitTahsilati.h"
 #include "ledger/DigerHesaplar.h"
 #include "ledger/GunlukIslem.h"
+#include "login/Kurlar.h"
 #include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Lehce.h"
@@ -54,6 +58,8 @@
 #include "stock/StokKartIslemleri.h"
 #include "stocktools/DepoAktarimi.h"
 #include "stocktools/SilinenKayitlar.h"
+#include "trips/SeferIslemleri.h"
+#include "trips/SeferVerisi.h"
 
 namespace onm::test {
 namespace {
@@ -192,10 +198,12 @@ Kayit<EvrakModeli> belge(const QString& tur, const char* no, int evrakKodu, Belg
         }
         return m;
     };
+    // A line and an option (on a line without discount the amounts stay) changed.
     k.degistir = [](EvrakModeli& m, int n) {
         EvrakKalemi e = hizmet(n + 1);
         e.kayitNo = m.kalem(0).kayitNo;
         m.kalemDegistir(0, e, false);
+        m.secenekler.iskontoBirimFiyata = n % 2 == 1;
     };
     k.kaydet = [=](const QSqlDatabase& db, EvrakModeli& m) {
         Sonuc s;
@@ -238,6 +246,77 @@ const KasaHesabi Cekler{101, QStringLiteral("01"), QStringLiteral("001"),
 
 QString tutar(int n) {
     return QStringLiteral("%1,00").arg(100 + n);
+}
+
+// ---- Trips: the invoice that bills them, renumbered and deleted in the invoice window. ----
+
+// How many trips of either kind are marked invoiced under the number.
+int faturaliSeferler(const QSqlDatabase& db, const QString& no) {
+    int n = 0;
+    for (const char* tablo : {"Sefer_H_Yd", "Sefer_H_Yi"}) {
+        n += tekDeger(db,
+                      QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Ftr <> 0 AND Ftr_No = ?")
+                          .arg(QLatin1String(tablo)),
+                      {no})
+                 .toInt();
+    }
+    return n;
+}
+
+// Two of Deniz's trips abroad, written as the carrier's program writes them, billed by a trip
+// invoice; the invoice window then holds it as any sales invoice. Its own saves renumber it and
+// take the trips along; its delete frees them.
+Kayit<EvrakModeli> seferFaturasiKaydi() {
+    Kayit<EvrakModeli> k = belge(SatisFaturasi, "6001", EvrakKodu::Satis_Faturasi, faturaYukle,
+                                 faturaKaydet, faturaSil);
+    k.hazirla = [](const QSqlDatabase& db) {
+        calistir(db, QStringLiteral("INSERT INTO Arac_Tanim_Yd (Plaka) VALUES ('34 ABC 12')"));
+        calistir(db, QStringLiteral("INSERT INTO Mal_Tanim_Yd (Mal_Kodu, Mal_Bilgisi) VALUES "
+                                    "('M1', 'Tekstil')"));
+        test::SeferKaydi sk;
+        sk.hesap = Deniz.kod;
+        for (int i = 0; i < 2; ++i) {
+            test::seferYaz(db, sk);
+        }
+        SeferFaturasi f;
+        f.evrakNo = QStringLiteral("6001");
+        f.hizmetSid = hizmetKarti;
+        f.tarih = QDate(2024, 3, 31);
+        f.paraBirimi = ParaYtl;
+        f.kdvOrani = QStringLiteral("18");
+        f.hesap = {Deniz.grup, Deniz.kod};
+        f.seferler = seferler(db, SeferTuru::YurtDisi, f.hesap, QDate(2024, 3, 1),
+                              QDate(2024, 3, 31), Maskeler());
+        EXPECT_EQ(f.seferler.size(), 2U);
+        for (SeferSatiri& s : f.seferler) {
+            s.secili = true;
+        }
+        EXPECT_EQ(yazi(seferFaturasiKaydet(db, f, Maskeler(), Kullanici)), yazi(std::nullopt));
+        return f.evrakNo;
+    };
+    k.degistir = [degistir = k.degistir](EvrakModeli& m, int n) {
+        degistir(m, n);
+        if (n >= 3) {
+            m.baslik.evrakNo = QString::number(6000 + n);
+        }
+    };
+    k.kaydet = [kaydet = k.kaydet](const QSqlDatabase& db, EvrakModeli& m) {
+        const Sonuc s = kaydet(db, m);
+        if (!s) {
+            EXPECT_EQ(faturaliSeferler(db, m.baslik.kayitliNo), 2)
+                << "the trips under " << m.baslik.kayitliNo.toStdString();
+        }
+        return s;
+    };
+    k.sil = [sil = k.sil](const QSqlDatabase& db, EvrakModeli& m) {
+        const QString no = m.baslik.kayitliNo;
+        const int onceki = faturaliSeferler(db, no);
+        const Sonuc s = sil(db, m);
+        EXPECT_EQ(faturaliSeferler(db, no), s ? onceki : 0)
+            << "the trips under " << no.toStdString();
+        return s;
+    };
+    return k;
 }
 
 Kayit<KasaFisi> kasaKaydi() {
@@ -374,8 +453,13 @@ Kayit<TaksitPlaniFisi> planKaydi() {
         planYukle(db, f);
         return f;
     };
+    // An odd edit takes the down payment out into the first instalment, an even one puts it
+    // back: 1.000,00 = 100,00 + 3 x 300,00 = 0 + 400,00 + 2 x 300,00.
     k.degistir = [](TaksitPlaniFisi& f, int n) {
+        const bool pesinatli = n % 2 == 0;
         f.satirlar[0].aciklama = QStringLiteral("not %1").arg(n);
+        f.psn = pesinatli ? QStringLiteral("100,00") : QStringLiteral("0,00");
+        f.satirlar[0].tutar = pesinatli ? QStringLiteral("300,00") : QStringLiteral("400,00");
     };
     k.kaydet = [](const QSqlDatabase& db, TaksitPlaniFisi& f) { return planKaydet(db, f); };
     k.sil = [](const QSqlDatabase& db, TaksitPlaniFisi& f) {
@@ -779,7 +863,9 @@ Kayit<DepoAktarimi> depoAktarimiKaydi() {
 }
 
 // A journal document between the cash and the bank account.
-Kayit<GunlukFisi> gunlukKaydi() {
+// With `kdvli`, each edit also turns the VAT split on (an odd one: a new VAT posting, linked to
+// the main one) or off (an even one: the VAT posting voided).
+Kayit<GunlukFisi> gunlukKaydi(bool kdvli = false) {
     Kayit<GunlukFisi> k;
     k.hazirla = [](const QSqlDatabase& db) {
         GunlukFisi f;
@@ -799,7 +885,14 @@ Kayit<GunlukFisi> gunlukKaydi() {
         EXPECT_EQ(yazi(gunlukYukle(db, no, f)), yazi(std::nullopt));
         return f;
     };
-    k.degistir = [](GunlukFisi& f, int n) { f.para.ytl = tutar(n); };
+    k.degistir = [kdvli](GunlukFisi& f, int n) {
+        f.para.ytl = tutar(n);
+        if (kdvli) {
+            f.para.kdv = f.para.kdvAcik = n % 2 == 1;
+            f.para.kdvOrani = QStringLiteral("18");
+            f.para.kdvTutari = f.para.kdv ? QStringLiteral("18,00") : QStringLiteral("0,00");
+        }
+    };
     k.kaydet = [](const QSqlDatabase& db, GunlukFisi& f) { return gunlukKaydet(db, f); };
     k.sil = [](const QSqlDatabase& db, GunlukFisi& f) { return gunlukSil(db, f.kytNo, f.surum); };
     return k;
@@ -835,6 +928,7 @@ Kayit<HizliBelge> hizliSatisKaydi() {
         EvrakKalemi e = hizmet(n + 1);
         e.kayitNo = b.model.kalem(0).kayitNo;
         b.model.kalemDegistir(0, e, false);
+        b.model.secenekler.iskontoBirimFiyata = n % 2 == 1;
     };
     k.kaydet = [](const QSqlDatabase& db, HizliBelge& b) {
         Sonuc s;
@@ -933,7 +1027,10 @@ Kayit<Parametreler> parametreKaydi() {
         p.kutular = p.yuklenen;
         return p;
     };
+    // The same boxes on both: the USD price decimals (2 as loaded; 3 to 6 here), a currency
+    // name and a start number.
     k.degistir = [](Parametreler& p, int n) {
+        p.kutular.haneler[3] = QString::number(2 + n % 5);
         p.kutular.dvz1Birimi = QStringLiteral("USD%1").arg(n);
         p.kutular.ftrBas = QString::number(100 + n);
     };
@@ -943,6 +1040,44 @@ Kayit<Parametreler> parametreKaydi() {
         }
         p.yuklenen = p.kutular;
         return std::nullopt;
+    };
+    return k;
+}
+
+// ---- The top bar's rates of the day. ----
+
+// The bar: its two boxes (USD, EURO) and what it showed of today's stored rates.
+struct BarKurlari {
+    std::array<QString, 2> kutular;
+    std::array<YuklenenKur, 2> yuklenen;
+};
+
+Kayit<BarKurlari> kurKaydi() {
+    Kayit<BarKurlari> k;
+    k.hazirla = [](const QSqlDatabase& db) {
+        // A bar that showed no stored rate of the day saves the day's first ones.
+        BarKurlari b;
+        b.kutular = {QStringLiteral("30,10"), QStringLiteral("33,00")};
+        EXPECT_EQ(yazi(kurlariKaydet(db, b.kutular, b.yuklenen)), yazi(std::nullopt));
+        return QString();
+    };
+    k.yukle = [](const QSqlDatabase& db, const QString&) {
+        BarKurlari b;
+        const QString kodlar[] = {QStringLiteral("USD"), QStringLiteral("EURO")};
+        for (std::size_t i = 0; i < b.kutular.size(); ++i) {
+            const BugunkuKur kur = bugunkuKuruOku(db, kodlar[i]);
+            EXPECT_TRUE(kur.metin.has_value()) << "no rate of the day " << kodlar[i].toStdString();
+            b.yuklenen[i] = {kur.metin.value_or(QString()), kur.surum};
+            b.kutular[i] = b.yuklenen[i].metin;
+        }
+        return b;
+    };
+    // Both rates typed anew, a different pair for each n.
+    k.degistir = [](BarKurlari& b, int n) {
+        b.kutular = {QStringLiteral("30,%1").arg(20 + n), QStringLiteral("33,%1").arg(20 + n)};
+    };
+    k.kaydet = [](const QSqlDatabase& db, BarKurlari& b) {
+        return kurlariKaydet(db, b.kutular, b.yuklenen);
     };
     return k;
 }
@@ -972,8 +1107,13 @@ Kayit<KullaniciKaydi> kullaniciKaydi() {
         y.sirketler = sirketleriOku(kod);
         return y;
     };
+    // His department and one of his company links changed.
     k.degistir = [](KullaniciKaydi& y, int n) {
         y.bilgi.departman = QStringLiteral("Muhasebe %1").arg(n);
+        y.sirketler.removeAll(QStringLiteral("ARSIV"));
+        if (n % 2 == 1) {
+            y.sirketler << QStringLiteral("ARSIV");
+        }
     };
     k.kaydet = [](const QSqlDatabase&, KullaniciKaydi& y) -> Sonuc {
         QString surum;
@@ -1210,6 +1350,102 @@ Kayit<SilinenKayit> silinenKaydi() {
     return k;
 }
 
+// ---- What each row writes. ----
+
+// A function yazimlar.txt lists for a row, with the statements it writes there: each as the
+// tables it may write (lower case; "*" where its caller names the table). Read from the file
+// scripts/yazim_denetimi.py makes beside the list.
+struct SatirYazimi {
+    std::string islev;
+    std::vector<QSet<QString>> ifadeler;
+};
+
+const std::map<std::string, std::vector<SatirYazimi>>& satirYazimlari() {
+    static const std::map<std::string, std::vector<SatirYazimi>> yazimlar = [] {
+        std::map<std::string, std::vector<SatirYazimi>> y;
+        QFile f(QStringLiteral(ONM_YAZILAN_TABLOLAR));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << ONM_YAZILAN_TABLOLAR;
+        for (const QString& satir : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+            const QStringList p = satir.split(QLatin1Char('|'));
+            if (satir.startsWith(QLatin1Char('#')) || p.size() != 3) {
+                continue;
+            }
+            SatirYazimi w{p[1].trimmed().toStdString(), {}};
+            for (const QString& ifade : p[2].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+                QSet<QString> tablolar;
+                for (const QString& t : ifade.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                    tablolar.insert(t.trimmed());
+                }
+                w.ifadeler.push_back(tablolar);
+            }
+            y[p[0].trimmed().toStdString()].push_back(w);
+        }
+        return y;
+    }();
+    return yazimlar;
+}
+
+// The tables of a database, as the engine names them.
+QStringList tabloAdlari(const QSqlDatabase& db) {
+    return sutunDegerleri(
+        db, sunucuMu(db) ? QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
+                                          "table_schema = current_schema() AND table_type = "
+                                          "'BASE TABLE' ORDER BY 1")
+                         : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                          "ORDER BY 1"));
+}
+
+// Every row of one table, in one order, as one digest.
+QByteArray tabloOzeti(const QSqlDatabase& db, const QString& tablo) {
+    Sorgu s(db, QStringLiteral("SELECT * FROM \"%1\"").arg(tablo));
+    s.calistir();
+    QStringList satirlar;
+    while (s.sonraki()) {
+        QStringList degerler;
+        for (int i = 0; i < s.ham().record().count(); ++i) {
+            const QVariant v = s.deger(i);
+            degerler << (v.isNull() ? QStringLiteral("\x01") : v.toString());
+        }
+        satirlar << degerler.join(QChar(0x1f));
+    }
+    satirlar.sort();
+    QCryptographicHash ozet(QCryptographicHash::Sha1);
+    ozet.addData(tablo.toUtf8());
+    ozet.addData(satirlar.join(QChar(0x1e)).toUtf8());
+    return ozet.result();
+}
+
+// The tables (of the company's or the system database) a row's writes changed, step by step:
+// a table rewritten and then put back between two steps still counts at the step it changed.
+class DegisenTablolar {
+  public:
+    DegisenTablolar(const std::vector<QSqlDatabase>& vtler, const QSet<QString>& izlenen) {
+        for (const QSqlDatabase& db : vtler) {
+            for (const QString& ad : tabloAdlari(db)) {
+                if (izlenen.contains(ad.toLower()) && !son_.contains(ad.toLower())) {
+                    tablolar_.push_back({db, ad});
+                    son_.insert(ad.toLower(), tabloOzeti(db, ad));
+                }
+            }
+        }
+    }
+    void adim() {
+        for (const auto& [db, ad] : tablolar_) {
+            QByteArray ozet = tabloOzeti(db, ad);
+            if (ozet != son_.value(ad.toLower())) {
+                degisen_.insert(ad.toLower());
+                son_.insert(ad.toLower(), std::move(ozet));
+            }
+        }
+    }
+    const QSet<QString>& degisenler() const { return degisen_; }
+
+  private:
+    std::vector<std::pair<QSqlDatabase, QString>> tablolar_;
+    QHash<QString, QByteArray> son_;
+    QSet<QString> degisen_;
+};
+
 // ---- The fixture. ----
 
 // The cash fixture's company (two current accounts, the cash and bank accounts), the logged-in
@@ -1253,28 +1489,9 @@ QByteArray YaziciTablosu::sirketOzeti(const QSqlDatabase& db) {
 }
 
 QByteArray YaziciTablosu::veritabaniOzeti(const QSqlDatabase& db) {
-    const QStringList tablolar = sutunDegerleri(
-        db, sunucuMu(db) ? QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
-                                          "table_schema = current_schema() AND table_type = "
-                                          "'BASE TABLE' ORDER BY 1")
-                         : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                          "ORDER BY 1"));
     QCryptographicHash ozet(QCryptographicHash::Sha1);
-    for (const QString& tablo : tablolar) {
-        Sorgu s(db, QStringLiteral("SELECT * FROM \"%1\"").arg(tablo));
-        s.calistir();
-        QStringList satirlar;
-        while (s.sonraki()) {
-            QStringList degerler;
-            for (int i = 0; i < s.ham().record().count(); ++i) {
-                const QVariant v = s.deger(i);
-                degerler << (v.isNull() ? QStringLiteral("\x01") : v.toString());
-            }
-            satirlar << degerler.join(QChar(0x1f));
-        }
-        satirlar.sort();
-        ozet.addData(tablo.toUtf8());
-        ozet.addData(satirlar.join(QChar(0x1e)).toUtf8());
+    for (const QString& tablo : tabloAdlari(db)) {
+        ozet.addData(tabloOzeti(db, tablo));
     }
     return ozet.result();
 }
@@ -1289,12 +1506,25 @@ TEST_P(YaziciTablosu, StaleWritesAreRefusedAndOwnWritesNever) {
     const QString anahtar = s.hazirla(db);
     ASSERT_FALSE(HasFailure()) << "the fixture";
 
+    // The tables the functions listed for this row write, watched from here on.
+    const std::vector<SatirYazimi> yazimlar =
+        satirYazimlari().count(s.ad) ? satirYazimlari().at(s.ad) : std::vector<SatirYazimi>{};
+    QSet<QString> izlenen;
+    for (const SatirYazimi& w : yazimlar) {
+        for (const QSet<QString>& ifade : w.ifadeler) {
+            izlenen.unite(ifade);
+        }
+    }
+    DegisenTablolar degisen({db, Baglanti::ac(oturum().SistemBaglanti, VeritabaniTuru::Sistem)},
+                            izlenen);
+
     Tutus a = s.ac(db, anahtar);
     baskaKullanici([&](const QSqlDatabase& ikinci) {
         Tutus b = s.ac(ikinci, anahtar);
         b.degistir(1);
         ASSERT_EQ(yazi(b.kaydet(ikinci)), yazi(std::nullopt)) << "the other user's save";
     });
+    degisen.adim();
     const QByteArray bninki = sirketOzeti(db);
     a.degistir(2);
     EXPECT_EQ(yazi(a.kaydet(db)), yazi(s.reddi)) << "a stale save";
@@ -1309,25 +1539,45 @@ TEST_P(YaziciTablosu, StaleWritesAreRefusedAndOwnWritesNever) {
     a = s.ac(db, anahtar);
     a.degistir(3);
     ASSERT_EQ(yazi(a.kaydet(db)), yazi(std::nullopt)) << "the own save after a reload";
+    degisen.adim();
     a.degistir(4);
     ASSERT_EQ(yazi(a.kaydet(db)), yazi(std::nullopt)) << "the own second save";
+    degisen.adim();
     for (const auto& [ad, ek] : a.ekler) {
         SCOPED_TRACE(ad);
         ASSERT_EQ(yazi(ek(db)), yazi(std::nullopt));
+        degisen.adim();
         a.degistir(5);
         ASSERT_EQ(yazi(a.kaydet(db)), yazi(std::nullopt)) << "the own save after it";
+        degisen.adim();
     }
     if (a.sil) {
         EXPECT_EQ(yazi(a.sil(db)), yazi(std::nullopt)) << "the own delete after the own save";
+        degisen.adim();
+    }
+
+    // Each function yazimlar.txt lists for this row: the row changed, in the rows it wrote, one
+    // table of each of its statements (any table where its caller names the table).
+    for (const SatirYazimi& w : yazimlar) {
+        for (const QSet<QString>& ifade : w.ifadeler) {
+            const bool degisti = ifade.contains(QStringLiteral("*"))
+                                     ? !degisen.degisenler().isEmpty()
+                                     : degisen.degisenler().intersects(ifade);
+            EXPECT_TRUE(degisti)
+                << w.islev << " is listed for this row, but the row changed none "
+                << "of " << QStringList(ifade.values()).join(", ").toStdString() << " (it changed "
+                << QStringList(degisen.degisenler().values()).join(", ").toStdString() << ")";
+        }
     }
 }
 
 // The writers' table: every record kind a window loads and writes over through the one rule
 // (kayitDurumu). A new writer joins by a row here: satir<T>(name, refusal words, {make it
 // through its engine, load it as its window does, a user's edit, save, delete (or none), and
-// any other acts of the window between its saves}); then the functions its save and delete
-// reach take their lines "satır: <name>" in yazimlar.txt beside this file, which
-// scripts/yazim_denetimi.py checks every statement that writes over stored rows against.
+// any other acts of the window between its saves}); then the functions whose statements its
+// save and delete change take their lines "satır: <name>" in yazimlar.txt beside this file,
+// which scripts/yazim_denetimi.py checks every statement that writes over stored rows against,
+// and `scripts/yazim_denetimi.py --tablolar` writes down the tables the row must change.
 std::vector<Satir> tablo() {
     std::vector<Satir> t;
     t.push_back(satir("Fatura", SurumMesaji::Belge,
@@ -1345,6 +1595,7 @@ std::vector<Satir> tablo() {
     t.push_back(satir("CekBordrosu", SurumMesaji::Belge, cekBordrosuKaydi()));
     t.push_back(satir("TaksitPlani", SurumMesaji::Belge, planKaydi()));
     t.push_back(satir("GunlukFisi", SurumMesaji::Belge, gunlukKaydi()));
+    t.push_back(satir("GunlukFisiKdvli", SurumMesaji::Belge, gunlukKaydi(true)));
     t.push_back(satir("DepoAktarimi", SurumMesaji::Belge, depoAktarimiKaydi()));
     t.push_back(satir("CariKart", SurumMesaji::Kart, cariKartKaydi()));
     t.push_back(satir("StokKarti", SurumMesaji::Kart, stokKartiKaydi()));
@@ -1353,6 +1604,7 @@ std::vector<Satir> tablo() {
     t.push_back(satir("IslemTanimi", SurumMesaji::Tanim, islemKaydi()));
     t.push_back(satir("Sirket", SurumMesaji::Kayit, sirketKaydi()));
     t.push_back(satir("Parametreler", SurumMesaji::Kayit, parametreKaydi()));
+    t.push_back(satir("Kurlar", SurumMesaji::Kayit, kurKaydi()));
     t.push_back(satir("Kullanici", SurumMesaji::Kayit, kullaniciKaydi()));
     t.push_back(satir("Personel", SurumMesaji::Tanim, personelKaydi()));
     t.push_back(satir("Plasiyer", SurumMesaji::Tanim, plasiyerKaydi()));
@@ -1361,6 +1613,7 @@ std::vector<Satir> tablo() {
     t.push_back(satir("Ajanda", SurumMesaji::Kayit, ajandaKaydi()));
     t.push_back(satir("CariNot", SurumMesaji::Kayit, notKaydi()));
     t.push_back(satir("SilinenKayit", SilinenMesaji::Degisti, silinenKaydi()));
+    t.push_back(satir("SeferFaturasi", SurumMesaji::Belge, seferFaturasiKaydi()));
 
     // Instalments: a collection, and the plan beside the documents that have one.
     t.push_back(

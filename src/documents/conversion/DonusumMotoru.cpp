@@ -13,6 +13,9 @@
 #include "documents/EvrakModeli.h"
 #include "documents/KalemKaydi.h"
 #include "documents/ToplamKayitlari.h"
+#include "documents/dispatch/IrsaliyeMotoru.h"
+#include "documents/invoice/FaturaYukleme.h"
+#include "documents/order/SiparisMotoru.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
@@ -166,16 +169,15 @@ class Donusturucu {
     // The totals the conversion would post, read as it reads the lines; sources of different
     // discount rates, which it refuses, are added up without a discount. Nothing is locked or
     // written.
-    EvrakToplamlari onToplamlar() {
+    DonusumOnizlemesi onizleme() {
         onOku();
-        return toplamlar();
+        return {toplamlar(), netlerden_};
     }
 
-    // The nets the conversion would write, in the order of the ticked lines; read as
-    // onToplamlar reads them.
-    std::vector<Ondalik> onNetler() {
+    // The lines as the new invoice's commission takes them; read as onizleme reads them.
+    std::vector<KomisyonGirdisi> onKomisyonGirdileri() {
         onOku();
-        return netler();
+        return komisyonGirdileri();
     }
 
   private:
@@ -186,11 +188,14 @@ class Donusturucu {
         kdvDahilOku();
     }
 
-    // The nets the new document's lines post, as its commission takes them.
-    std::vector<Ondalik> netler() const {
-        std::vector<Ondalik> v;
+    // The lines as the new invoice shows them once it is loaded, which is what its commission
+    // is worked on, whether here or at a later save of the invoice: the amounts as they showed
+    // where they include VAT, else the nets.
+    std::vector<KomisyonGirdisi> komisyonGirdileri() const {
+        std::vector<KomisyonGirdisi> v;
         for (const KaynakSatiri& k : satirlar_) {
-            v.push_back(Ondalik::sayidan(k.tutar));
+            const Ondalik tutar = kdvDahil_ ? k.kdvDahilTutari() : Ondalik::sayidan(k.tutar);
+            v.push_back({k.stokKodu, QString(), tutar.yuvarla(i_.tutarBasamagi)});
         }
         return v;
     }
@@ -408,19 +413,17 @@ class Donusturucu {
     }
 
     // Sources whose amounts include VAT make a document that includes it, when every ticked line
-    // keeps the amount it showed: the lines carry those amounts over, and post the nets the
+    // has the amount it shows: kept on its stock row, or for a line stored before, the amount its
+    // document's loader gives it back. The lines carry those amounts over, and post the nets the
     // document's save works out of them over the new document's lines, so a line of a source
-    // converted in part may take or give back a kuruş. Other sources (or a mix) make a document
-    // of the stored nets, as before.
+    // converted in part may take or give back a kuruş. Other sources (or a mix, or a line whose
+    // amount no single answer gives) make a document of the stored nets, as before.
     void kdvDahilOku() {
         kdvDahil_ = !belgeler_.empty();
         for (std::size_t b = 0; b < belgeler_.size(); ++b) {
             EvrakSecenekleri s;
             secenekSatiriOku(db_, belgeler_[b].evrakNo, tur_.kaynakEvrak, s);
-            belgeler_[b].kdvDahil =
-                s.kdvDahil && std::all_of(satirlar_.begin(), satirlar_.end(), [b](const auto& k) {
-                    return k.belge != b || !k.kdvDahilTutar.isNull();
-                });
+            belgeler_[b].kdvDahil = s.kdvDahil && gosterilenTutarlar(b);
             kdvDahil_ = kdvDahil_ && belgeler_[b].kdvDahil;
         }
         if (!kdvDahil_) {
@@ -441,6 +444,42 @@ class Donusturucu {
             }
             sira[j]->tutar = netler[j].sayi();
         }
+    }
+
+    // Whether every ticked line of the source document has the amount it shows; lines stored
+    // before their amounts were kept take them as the document's window loads them.
+    bool gosterilenTutarlar(std::size_t b) {
+        const auto eksik = [b](const KaynakSatiri& k) {
+            return k.belge == b && k.kdvDahilTutar.isNull();
+        };
+        if (std::none_of(satirlar_.begin(), satirlar_.end(), eksik)) {
+            return true;
+        }
+        FaturaYuklemeIstegi istek{belgeler_[b].evrakNo, Maskeler::oturumdan()};
+        istek.komisyonla = false;
+        istek.tur = i_.kaynakTur;
+        const std::optional<YuklenenFatura> f =
+            tur_.siparistan ? siparisYukle(db_, istek) : irsaliyeYukle(db_, istek);
+        if (!f) {
+            return false;
+        }
+        bool hepsi = true;
+        for (KaynakSatiri& k : satirlar_) {
+            if (!eksik(k)) {
+                continue;
+            }
+            const QString no = QString::number(k.kayitNo);
+            const auto y = std::find_if(f->kalemler.begin(), f->kalemler.end(),
+                                        [&no](const EvrakKalemi& e) { return e.kayitNo == no; });
+            if (y == f->kalemler.end() || f->tahminiKalemler.contains(no)) {
+                hepsi = false;
+                netlerden_ = true;
+                continue;
+            }
+            k.kdvDahilTutar = y->tutar.sayi();
+            k.kdvDahilFiyat = y->birimFiyat ? QVariant(y->birimFiyat->sayi()) : QVariant();
+        }
+        return hepsi;
     }
 
     // The lines as the document totals see them: the amount shown and the VAT rate.
@@ -815,12 +854,8 @@ class Donusturucu {
     }
 
     QString komisyonYaz() {
-        std::vector<KomisyonGirdisi> girdiler;
-        const std::vector<Ondalik> n = netler();
-        for (std::size_t j = 0; j < satirlar_.size(); ++j) {
-            girdiler.push_back({satirlar_[j].stokKodu, QString(), n[j]});
-        }
-        const KomisyonHesabi h = donusumKomisyonu(db_, i_.plasiyer, girdiler, i_.tutarBasamagi);
+        const KomisyonHesabi h =
+            plasiyerKomisyonu(db_, i_.plasiyer, komisyonGirdileri(), i_.tutarBasamagi);
         const PlasiyerHesabi& p = *i_.plasiyer;
         const QString kayit = belgeKaydiYaz(
             paketliHesap(komisyonHesaplari_->borc, 5), {p.anaHs, p.grup, p.hesap},
@@ -855,8 +890,11 @@ class Donusturucu {
     int anaHesap_ = 0;
     std::optional<IslemHesaplari> kdvHesaplari_;
     std::optional<IslemHesaplari> kalemHesaplari_;
-    Ondalik iskonto_;              // the sources' general discount rate, 0 for none
-    bool kdvDahil_ = false;        // the new document's amounts include VAT
+    Ondalik iskonto_;        // the sources' general discount rate, 0 for none
+    bool kdvDahil_ = false;  // the new document's amounts include VAT
+    // A source whose amounts include VAT has a ticked line stored before the amounts were kept
+    // whose amount no single answer gives: the new document is made of the stored nets.
+    bool netlerden_ = false;
     QSet<qlonglong> netiDegisen_;  // lines whose net the new document's lines move
     std::optional<IslemHesaplari> komisyonHesaplari_;
     std::optional<qlonglong> sonLot_;
@@ -954,14 +992,14 @@ auto onIzle(const QSqlDatabase& db, const DonusumIstegi& istek, F oku)
 
 }  // namespace
 
-std::optional<EvrakToplamlari> donusumOnToplamlari(const QSqlDatabase& db,
+std::optional<DonusumOnizlemesi> donusumOnizlemesi(const QSqlDatabase& db,
                                                    const DonusumIstegi& istek) {
-    return onIzle(db, istek, [](Donusturucu& d) { return d.onToplamlar(); });
+    return onIzle(db, istek, [](Donusturucu& d) { return d.onizleme(); });
 }
 
-std::optional<std::vector<Ondalik>> donusumOnNetleri(const QSqlDatabase& db,
-                                                     const DonusumIstegi& istek) {
-    return onIzle(db, istek, [](Donusturucu& d) { return d.onNetler(); });
+std::optional<std::vector<KomisyonGirdisi>> donusumKomisyonGirdileri(const QSqlDatabase& db,
+                                                                     const DonusumIstegi& istek) {
+    return onIzle(db, istek, [](Donusturucu& d) { return d.onKomisyonGirdileri(); });
 }
 
 std::optional<Ondalik> genelIskontoOrani(const QSqlDatabase& db,
@@ -999,43 +1037,6 @@ EvrakToplamlari donusumToplamlari(const std::vector<DonusumTutari>& kalemler,
     s.genelIskontoOrani = genelIskontoOrani;
     s.kdvDahil = kdvDahil;
     return evrakToplamlari(satirlar, s, tutarBasamagi);
-}
-
-KomisyonHesabi donusumKomisyonu(const QSqlDatabase& db,
-                                const std::optional<PlasiyerHesabi>& plasiyer,
-                                const std::vector<KomisyonGirdisi>& kalemler, int basamak) {
-    KomisyonHesabi h;
-    h.plasiyer = plasiyer;
-    const QList<KomisyonOrani> oranlar =
-        plasiyer ? plasiyerOranlari(db, *plasiyer) : QList<KomisyonOrani>();
-    for (const KomisyonGirdisi& k : kalemler) {
-        KomisyonSatiri s;
-        s.stokAdi = k.stokAdi;
-        s.oran = QStringLiteral("0");
-        const QString stokGrubu =
-            tekDeger(db,
-                     QStringLiteral("SELECT Stok_Grubu FROM Stok_Tanim WHERE SID2 = ? AND Sil = 0"),
-                     {k.stokKodu.trimmed()})
-                .toString();
-        for (const KomisyonOrani& o : oranlar) {
-            if (stokGrubu.isEmpty() || o.stokGrubu != stokGrubu) {
-                continue;
-            }
-            s.grupKodu = o.stokGrubu;
-            s.grupAdi = tekDeger(db, QStringLiteral("SELECT Grupadi FROM Gruplar WHERE Grup = ?"),
-                                 {o.stokGrubu})
-                            .toString();
-            if (o.oran) {
-                s.oran = QString::number(*o.oran);
-                s.tutar =
-                    (k.tutar * Ondalik::sayidan(*o.oran) * Ondalik::sayidan(0.01)).yuvarla(basamak);
-            }
-            break;
-        }
-        h.toplam += s.tutar;
-        h.satirlar.push_back(std::move(s));
-    }
-    return h;
 }
 
 }  // namespace onm

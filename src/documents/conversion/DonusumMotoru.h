@@ -34,6 +34,8 @@ inline const QString TarihHatali = QStringLiteral("Lütfen Geçerli Bir Tarih Gi
 inline const QString IskontoFarkli = QStringLiteral(
     "Seçilen Evrakların Genel İskonto Oranları Farklı. Aynı Oranlı Evrakları Birlikte "
     "Aktarınız.");
+inline const QString NetlerdenAktarim = QStringLiteral(
+    "KDV Dahil Tutarı Bulunamayan Kalemler Var. Evrak Net Tutarlara KDV Eklenerek Oluşturulacak.");
 using BelgeMesaji::HesapSeciniz;
 using FaturaMesaji::NumaraSayiDegil;
 }  // namespace DonusumMesaji
@@ -104,15 +106,23 @@ std::optional<QString> donustur(const QSqlDatabase& db, const DonusumIstegi& ist
                                 const QString& kullanici, DonusumSonucu& sonuc,
                                 const std::function<void(int, int)>& ilerleme = {});
 
-// The totals the conversion of the request's ticked lines would post (before a VAT typed over
-// them), its lines read as the conversion reads them and nothing written; none when a ticked
-// line is no longer a live open line of its document on the account.
-std::optional<EvrakToplamlari> donusumOnToplamlari(const QSqlDatabase& db,
+// What the conversion of the request's ticked lines would post (before a VAT typed over it), its
+// lines read as the conversion reads them and nothing written; none when a ticked line is no
+// longer a live open line of its document on the account.
+struct DonusumOnizlemesi {
+    EvrakToplamlari toplamlar;
+    // A source whose amounts include VAT has a ticked line stored before the lines kept their
+    // amounts whose amount no single answer gives back: the new document is made of the stored
+    // nets with the VAT on them (NetlerdenAktarim).
+    bool netlerden = false;
+};
+std::optional<DonusumOnizlemesi> donusumOnizlemesi(const QSqlDatabase& db,
                                                    const DonusumIstegi& istek);
-// The nets the conversion of the request's ticked lines would write, in the order of its ticked
-// lines (with VAT included, spread again over the lines converted); none as above.
-std::optional<std::vector<Ondalik>> donusumOnNetleri(const QSqlDatabase& db,
-                                                     const DonusumIstegi& istek);
+// The ticked lines as the new invoice's commission takes them, in the order of the ticked lines:
+// stock code and the amount the invoice will show (its stock name left to the caller); none as
+// above.
+std::optional<std::vector<KomisyonGirdisi>> donusumKomisyonGirdileri(const QSqlDatabase& db,
+                                                                     const DonusumIstegi& istek);
 
 // The general discount rate (percent, 0 for none) the documents of the ticked lines carry in
 // their options rows; none when they carry different ones: the new document has one general
@@ -132,16 +142,5 @@ struct DonusumTutari {
 EvrakToplamlari donusumToplamlari(const std::vector<DonusumTutari>& kalemler,
                                   const Ondalik& genelIskontoOrani, int tutarBasamagi,
                                   bool kdvDahil = false);
-
-// The salesman's commission of lines given as (stock code, stock name, amount): line by line,
-// each rounded to `basamak`, and their sum. None of the salesman: every line earns 0.
-struct KomisyonGirdisi {
-    QString stokKodu;
-    QString stokAdi;
-    Ondalik tutar;
-};
-KomisyonHesabi donusumKomisyonu(const QSqlDatabase& db,
-                                const std::optional<PlasiyerHesabi>& plasiyer,
-                                const std::vector<KomisyonGirdisi>& kalemler, int basamak);
 
 }  // namespace onm

@@ -166,6 +166,10 @@ FATURALASTIR::FATURALASTIR() {
     TxtGenTtr = tutarKutusu(Frames1, "TxtGenTtr", 10260, 5760);
     twipYaz(TxtGenTtr, Kenar::Genislik, 1200);
 
+    // Why the new document is not made as the sources show.
+    LblNot = etiket(Frames1, QString(), 240, 6180, 11220);
+    LblNot->setObjectName(QStringLiteral("LblNot"));
+    LblNot->setStyleSheet(QStringLiteral("color: #c00000"));
     BtnKyt = dugme(Frames1, "BtnKyt", QStringLiteral("Faturayı Kaydet"), 240, 6540, 1700);
     BtnYzdr = dugme(Frames1, "BtnYzdr", QStringLiteral("Yazdır"), 2040, 6540);
     YENIKART = dugme(Frames1, "YENIKART", QStringLiteral("Plasiyer"), 3360, 6540);
@@ -331,22 +335,24 @@ void FATURALASTIR::HESAPLA() {
     // the lines (the amounts as they showed, where the sources include VAT); ticked lines gone
     // meanwhile show none.
     std::optional<Ondalik> iskonto;
-    std::optional<EvrakToplamlari> t;
+    std::optional<DonusumOnizlemesi> o;
     try {
         const QSqlDatabase db = sirket();
         iskonto = genelIskontoOrani(db, kalemler());
-        t = donusumOnToplamlari(db, istek());
+        o = donusumOnizlemesi(db, istek());
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
         return;
     }
     kdvElle_ = false;
-    if (!t) {
+    LblNot->setText(o && o->netlerden ? DonusumMesaji::NetlerdenAktarim : QString());
+    if (!o) {
         for (QLineEdit* k : {TxtIskOran, TxtIsk, TxtTtr, TxtKdv, TxtGenTtr}) {
             k->clear();
         }
         return;
     }
+    const EvrakToplamlari* t = &o->toplamlar;
     TxtIskOran->setText(iskonto ? iskonto->duzMetin() : QString());
     TxtIsk->setText(tutarYazisi(t->iskonto));
     TxtTtr->setText(tutarYazisi(t->toplam));
@@ -368,21 +374,20 @@ std::optional<PlasiyerHesabi> FATURALASTIR::plasiyer() const {
 
 void FATURALASTIR::PLSHSP() {
     try {
-        // The nets the conversion will write, not the grid's: a line of a source that includes
-        // VAT, converted in part, may take or give back a kuruş. Ticked lines gone meanwhile
-        // show none.
+        // The lines as the new invoice will show them, not the grid's stored nets, by the
+        // invoice's own rule. Ticked lines gone meanwhile show none.
         const QSqlDatabase db = sirket();
-        const std::optional<std::vector<Ondalik>> netler = donusumOnNetleri(db, istek());
-        std::vector<KomisyonGirdisi> girdiler;
+        std::optional<std::vector<KomisyonGirdisi>> girdiler =
+            donusumKomisyonGirdileri(db, istek());
         std::vector<int> satirlar;
-        for (int r = 0; netler && r < GRID1->rowCount(); ++r) {
+        for (int r = 0; girdiler && r < GRID1->rowCount(); ++r) {
             if (hucre(GRID1, r, SSecim) == Secili) {
-                girdiler.push_back({hucre(GRID1, r, SStokKodu), hucre(GRID1, r, SStokAdi),
-                                    (*netler)[satirlar.size()]});
+                (*girdiler)[satirlar.size()].stokAdi = hucre(GRID1, r, SStokAdi);
                 satirlar.push_back(r);
             }
         }
-        const KomisyonHesabi h = donusumKomisyonu(db, plasiyer(), girdiler, tutarBasamagi());
+        const KomisyonHesabi h = plasiyerKomisyonu(
+            db, plasiyer(), girdiler.value_or(std::vector<KomisyonGirdisi>()), tutarBasamagi());
         GRID2->clear();
         GRID2->setColumnCount(5);
         GRID2->setHorizontalHeaderLabels({QStringLiteral("GrupKd"), QStringLiteral("Stok Adı"),
@@ -404,7 +409,7 @@ void FATURALASTIR::PLSHSP() {
         }
         GRID2->setColumnWidth(1, twipPiksel(3500));
         GRID2->setColumnWidth(2, twipPiksel(2000));
-        TxtPlTtr->setText(netler ? tutarYazisi(h.toplam) : QString());
+        TxtPlTtr->setText(girdiler ? tutarYazisi(h.toplam) : QString());
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }

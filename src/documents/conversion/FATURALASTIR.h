@@ -69,6 +69,7 @@ class FATURALASTIR : public QWidget {
     QLineEdit* TxtTtr = nullptr;
     QLineEdit* TxtKdv = nullptr;
     QLineEdit* TxtGenTtr = nullptr;
+    QLabel* LblNot = nullptr;  // a note on how the new document is made
     StyleButon* BtnKyt = nullptr;
     QLabel* LblKyt = nullptr;
     VistaProgresbar* Bar = nullptr;

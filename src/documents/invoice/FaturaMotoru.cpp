@@ -15,6 +15,32 @@ namespace {
 
 const Ondalik Yuz(100);
 
+// The trips a sales invoice bills carry its number beside the account they are billed to
+// (Ftr_MID1): that pair, on a trip still marked, is the tie to the stored invoice `eski`. The
+// trips follow the invoice to its new number and date (`yeni`) while it bills their account, and
+// go back to the trip lists when it bills another or is deleted (no `yeni`). A trip freed
+// before keeps its old number unmarked, so a later invoice of that number never takes it.
+void faturaSeferleriniIzle(const QSqlDatabase& db, const TaksitSahibi& eski,
+                           const std::optional<TaksitSahibi>& yeni, const QDate& tarih) {
+    const bool ayniHesap = yeni && yeni->grup.trimmed() == eski.grup.trimmed() &&
+                           yeni->hesap.trimmed() == eski.hesap.trimmed();
+    for (const char* tablo : {"Sefer_H_Yd", "Sefer_H_Yi"}) {
+        if (ayniHesap) {
+            calistir(db,
+                     QStringLiteral("UPDATE %1 SET Ftr_No = ?, Ftr_Tarih = ? WHERE Ftr <> 0 AND "
+                                    "Ftr_No = ? AND Ftr_MID1 = ?")
+                         .arg(QLatin1String(tablo)),
+                     {yeni->no.trimmed(), tarih, eski.no.trimmed(), eski.hesap.trimmed()});
+        } else {
+            calistir(db,
+                     QStringLiteral("UPDATE %1 SET Ftr = 0 WHERE Ftr <> 0 AND Ftr_No = ? AND "
+                                    "Ftr_MID1 = ?")
+                         .arg(QLatin1String(tablo)),
+                     {eski.no.trimmed(), eski.hesap.trimmed()});
+        }
+    }
+}
+
 const std::vector<FaturaTuru>& turler() {
     using namespace IslemKodu;
     using namespace EvrakKodu;
@@ -90,9 +116,11 @@ class FaturaKaydedici {
         }
         sayaclar();
         if (tur_.taksit) {
-            taksitPlaniniIzle(db_, eskiPlan,
-                              {no_, m_.baslik.grup, m_.baslik.hesap, tur_.kalem.evrakKodu},
-                              m_.secenekler.taksitli, m_.baslik.planSurumu);
+            const TaksitSahibi yeni{no_, m_.baslik.grup, m_.baslik.hesap, tur_.kalem.evrakKodu};
+            if (eskiPlan) {
+                faturaSeferleriniIzle(db_, *eskiPlan, yeni, m_.baslik.tarih);
+            }
+            taksitPlaniniIzle(db_, eskiPlan, yeni, m_.secenekler.taksitli, m_.baslik.planSurumu);
         }
         m_.baslik.evrakNo = no_;
         m_.baslik.kayitliNo = no_;
@@ -206,20 +234,19 @@ BelgePlasiyeri belgePlasiyeri(const QSqlDatabase& db, const EvrakBasligi& b) {
     return s;
 }
 
-KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db, const EvrakModeli& m) {
+KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db,
+                                 const std::optional<PlasiyerHesabi>& plasiyer,
+                                 const std::vector<KomisyonGirdisi>& kalemler, int basamak) {
     KomisyonHesabi h;
-    h.plasiyer = belgePlasiyeri(db, m.baslik).hesap;
+    h.plasiyer = plasiyer;
     const QList<KomisyonOrani> oranlar =
-        h.plasiyer ? plasiyerOranlari(db, *h.plasiyer) : QList<KomisyonOrani>();
-    const int basamak = maskeBasamagi(m.maskeler.tutar);
-    const int n = kaydedilecekKalemSayisi(m);
-    for (int i = 0; i < n; ++i) {
-        const EvrakKalemi& k = m.kalem(i);
+        plasiyer ? plasiyerOranlari(db, *plasiyer) : QList<KomisyonOrani>();
+    for (const KomisyonGirdisi& k : kalemler) {
         KomisyonSatiri s{{}, k.stokAdi, {}, QStringLiteral("0"), {}};
         const QString grup = tekDeger(db,
                                       QStringLiteral("SELECT Stok_Grubu FROM Stok_Tanim WHERE "
                                                      "SID2 = ? ORDER BY Sil"),
-                                      {k.sid.trimmed()})
+                                      {k.stokKodu.trimmed()})
                                  .toString()
                                  .trimmed();
         for (const KomisyonOrani& o : oranlar) {
@@ -241,6 +268,17 @@ KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db, const EvrakModeli& m) {
         h.satirlar.push_back(s);
     }
     return h;
+}
+
+KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db, const EvrakModeli& m) {
+    std::vector<KomisyonGirdisi> kalemler;
+    const int n = kaydedilecekKalemSayisi(m);
+    for (int i = 0; i < n; ++i) {
+        const EvrakKalemi& k = m.kalem(i);
+        kalemler.push_back({k.sid, k.stokAdi, k.tutar});
+    }
+    return plasiyerKomisyonu(db, belgePlasiyeri(db, m.baslik).hesap, kalemler,
+                             maskeBasamagi(m.maskeler.tutar));
 }
 
 std::optional<QString> faturaKaydet(const QSqlDatabase& db, EvrakModeli& model,
@@ -286,6 +324,10 @@ int faturaSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
     Islem islem(db);
     silinecekBelgeyiDenetle(db, no, {evrakKodu}, yuklenen);
     const FaturaTuru* tur = faturaTuru(evrakKodu);
+    // Instalments and trips are a sales invoice's only; its party is read before its records
+    // are voided.
+    const std::optional<TaksitSahibi> sahip =
+        tur != nullptr && tur->taksit ? satisBelgesininSahibi(db, no, evrakKodu) : std::nullopt;
     const int iptal = belgeyiVePlaniniIptalEt(db, no, evrakKodu, kullanici,
                                               tur != nullptr && tur->taksit, planSurumu);
     if (tur != nullptr && tur->komisyon) {
@@ -294,14 +336,8 @@ int faturaSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
             bagliKaydiIptalEt(db, komisyon, kullanici);
         }
     }
-    // Instalments and trips are a sales invoice's only.
-    if (tur != nullptr && tur->taksit) {
-        for (const char* tablo : {"Sefer_H_Yd", "Sefer_H_Yi"}) {
-            calistir(db,
-                     QStringLiteral("UPDATE %1 SET Ftr = 0 WHERE Ftr_No = ? AND Ftr <> 0")
-                         .arg(QLatin1String(tablo)),
-                     {no});
-        }
+    if (sahip) {
+        faturaSeferleriniIzle(db, *sahip, std::nullopt, {});
     }
     islem.onayla();
     return iptal;

@@ -65,6 +65,21 @@ struct KomisyonHesabi {
     std::vector<KomisyonSatiri> satirlar;
     Ondalik toplam;  // the sum of the rounded line amounts
 };
+// One line as the commission sees it: its stock card and its amount as the invoice shows it
+// (after its own discount, before the discount on the total; VAT in it when the amounts include
+// VAT).
+struct KomisyonGirdisi {
+    QString stokKodu;  // the card's SID2
+    QString stokAdi;
+    Ondalik tutar;
+};
+// Each line earns its amount x the salesman's rate for its stock group, rounded to `basamak`; the
+// total is the sum of the rounded amounts. No salesman: every line earns 0. Every commission of an
+// invoice, however it was made (typed or converted), is worked out here.
+KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db,
+                                 const std::optional<PlasiyerHesabi>& plasiyer,
+                                 const std::vector<KomisyonGirdisi>& kalemler, int basamak);
+// The commission of the invoice in the model: its lines as shown, its salesman.
 KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db, const EvrakModeli& model);
 
 // The document's salesman: the one of its key; without a key the one salesman of the typed name
@@ -77,9 +92,11 @@ BelgePlasiyeri belgePlasiyeri(const QSqlDatabase& db, const EvrakBasligi& baslik
 
 // Saves the invoice of the model in one transaction: option row, per line the cost and line
 // records, the VAT record, the general-discount record, the commission record, the counters,
-// the instalment rows; voids the records of deleted lines. Answers nothing when committed
-// (the model then holds the number and every record number, lot and cost), or the refusal
-// (nothing written, the model unchanged). Throws VeriHatasi after rolling back.
+// the instalment rows; voids the records of deleted lines. The trips a stored sales invoice
+// bills follow it to its number and date, or are freed once it bills another account. Answers
+// nothing when committed (the model then holds the number and every record number, lot and
+// cost), or the refusal (nothing written, the model unchanged). Throws VeriHatasi after rolling
+// back.
 std::optional<QString> faturaKaydet(const QSqlDatabase& db, EvrakModeli& model,
                                     const QString& kullanici);
 
@@ -88,7 +105,8 @@ std::optional<QString> faturaKaydet(const QSqlDatabase& db, EvrakModeli& model,
 void faturaSayaclari(const QSqlDatabase& db, const FaturaTuru& tur, const QString& no, bool yeni);
 
 // Voids the invoice of that number and type with the deleting user: its records, its
-// commission record, and for a sales invoice its instalment plan and the trips it invoiced.
+// commission record, and for a sales invoice its instalment plan, and frees the trips it bills
+// (those marked with its number for its account, never another invoice's).
 // How many of the invoice's own records it voided (0: no such invoice was stored). Only the
 // version `yuklenen` the window loaded is voided (silinecekBelgeyiDenetle: KayitReddi), and the
 // plan only as `planSurumu` (belgeyiVePlaniniIptalEt).

@@ -285,12 +285,7 @@ void kayitlariOku(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek, int 
     f.kdvKaydiVar = kdv.isValid() && !kdv.isNull();
     f.baslik.kdvKayitNo = f.kdvKaydiVar ? tamMetin(kdv) : QString();
     // The plan is the document's: its number, type and party.
-    f.taksitVar = tekDeger(db,
-                           QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = ? AND "
-                                          "Evrak_Kodu = ? AND Grup_Kodu = ? AND MID1 = ? AND "
-                                          "Sil = 0"),
-                           {no, EvrakKodu::kimlikTuru(evrakKodu), f.baslik.grup, f.baslik.hesap})
-                      .toInt() > 0;
+    f.taksitVar = canliPlanVar(db, {no, f.baslik.grup, f.baslik.hesap, evrakKodu});
     f.baslik.planSurumu = surumOku(db, taksitPlaniKaynagi(no, EvrakKodu::kimlikTuru(evrakKodu),
                                                           f.baslik.grup, f.baslik.hesap));
     if (!istek.komisyonla) {
@@ -429,8 +424,8 @@ YazilanKalem yazildigiGibi(const Satir& r, EvrakKalemi& k, const Ondalik& net,
 // quantity and price, shows its net plus its VAT, rounded, which can miss the amount typed by a
 // kuruş (249,98 at 20 % is 299,976 where 299,97 was typed). Those lines take back the
 // document's sum a kuruş at a time, each only as far as its stored net allows; a sum they cannot
-// reach (lines gone since) leaves them as worked out.
-void brutTutarlariDuzelt(YuklenenFatura& f, const Ondalik& hedef,
+// reach (lines gone since) leaves them as worked out. Whether the lines add up to the sum.
+bool brutTutarlariDuzelt(YuklenenFatura& f, const Ondalik& hedef,
                          const std::vector<Ondalik>& netler,
                          const std::vector<YazilanKalem>& yazilan, int basamak) {
     std::vector<EvrakKalemi> kalemler = f.kalemler;
@@ -448,9 +443,11 @@ void brutTutarlariDuzelt(YuklenenFatura& f, const Ondalik& hedef,
             fark -= yon;
         }
     }
-    if (fark.sifirMi()) {
-        f.kalemler = std::move(kalemler);
+    if (!fark.sifirMi()) {
+        return false;
     }
+    f.kalemler = std::move(kalemler);
+    return true;
 }
 
 // A VAT-inclusive line stores its price net and rounded, so the gross worked out from it can
@@ -634,10 +631,16 @@ std::optional<YuklenenFatura> birKezYukle(const QSqlDatabase& db, const FaturaYu
                               : YazilanKalem{true, true});
     }
     kayitlariOku(db, istek, evrakKodu, f);
+    bool toplamTuttu = false;
     if (const std::optional<Ondalik> brut =
             brutToplam(db, istek.evrakNo, *kural, tablolar, f,
                        secenek ? secenek->kdvDahilTutar : std::nullopt)) {
-        brutTutarlariDuzelt(f, *brut, netler, yazilan, basamak);
+        toplamTuttu = brutTutarlariDuzelt(f, *brut, netler, yazilan, basamak);
+    }
+    for (std::size_t i = 0; i < yazilan.size() && !toplamTuttu; ++i) {
+        if (!yazilan[i].tutar) {
+            f.tahminiKalemler << f.kalemler[i].kayitNo;
+        }
     }
     brutFiyatlariDuzelt(f, netFiyatlar, yazilan, m);
     f.baslik.surum = belgeSurumu(db, istek.evrakNo, {evrakKodu});

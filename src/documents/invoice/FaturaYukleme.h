@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <span>
 #include <vector>
@@ -20,6 +21,10 @@ struct YuklenenFatura {
     bool kdvKaydiVar = false;
     bool taksitVar = false;
     bool komisyonVar = false;  // a salesman-commission posting names the salesman
+    // The record numbers of the lines of a VAT-inclusive document stored before its lines kept
+    // their amounts whose amount as typed no single answer gives (neither their quantity and
+    // price nor the document's kept sum): they show their net with its VAT added.
+    QStringList tahminiKalemler;
 };
 
 struct FaturaYuklemeIstegi {

@@ -281,6 +281,9 @@ void BILGIGIRIS::git(int r, int c) {
 
 void BILGIGIRIS::satirlariGoster() {
     GRID1->clearContents();
+    // A grid without its columns drops the cells written into it, and the window's first load
+    // comes before its layout.
+    GRID1->setColumnCount(S::Sayi);
     GRID1->setRowCount(static_cast<int>(satirlar_.size()));
     for (int r = 0; r < GRID1->rowCount(); ++r) {
         for (int c = 0; c < S::Sayi; ++c) {

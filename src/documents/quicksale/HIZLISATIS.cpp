@@ -287,6 +287,12 @@ void HIZLISATIS::kartTutariniBosalt() {
     kartTutariYazildi_ = false;
 }
 
+void HIZLISATIS::kartTutariniGoster(const Ondalik& tutar) {
+    // What was paid by card stays what a save posts; paid in full, it follows the total.
+    TxtKKTtr->setText(tutar.bicimle(kartMaskesi()));
+    kartTutariYazildi_ = tutar != hizliToplamlar(model(), hizliPolitika().kdvYok).genelToplam;
+}
+
 void HIZLISATIS::birimleriEkle(const EvrakStokKarti& kart) {
     if (!kart.birim1.isEmpty()) {
         CmbBrm->addItem(kart.birim1);
@@ -551,12 +557,9 @@ void HIZLISATIS::evrakAc() {
             CmbPos->setCurrentIndex(CmbPos->findText(y->pos->ad));
         }
         HESAPLA();
-        // What was paid by card stays what a save posts; paid in full, it follows the total.
         kartTutariniBosalt();
         if (y->kartTutari) {
-            TxtKKTtr->setText(y->kartTutari->bicimle(kartMaskesi()));
-            kartTutariYazildi_ =
-                *y->kartTutari != hizliToplamlar(model(), hizliPolitika().kdvYok).genelToplam;
+            kartTutariniGoster(*y->kartTutari);
         }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
@@ -592,7 +595,9 @@ bool HIZLISATIS::kalemiCikar(int satir) {
         return false;
     }
     basligiModeleYaz();
-    HizliBelge b = pencereBelgesi(OpKK->isChecked() && Cmbİslm->currentText() == HizliSatisTuru);
+    // The engine stores the payment as it is stored: the window's unconfirmed boxes are no
+    // payment.
+    HizliBelge b = pencereBelgesi(false);
     b.model = model();
     if (!kayitBasarili([&b, satir](const QSqlDatabase& db) {
             return hizliKalemSil(db, b, satir, oturum().AktifKullanici);
@@ -603,8 +608,23 @@ bool HIZLISATIS::kalemiCikar(int satir) {
     TxtKdvKyt->setText(model().baslik.kdvKayitNo);
     TxtIskKyt->setText(model().baslik.iskKayitNo);
     odemeyiGoster(b);
-    if (b.kartla && b.kartTutari) {
-        TxtKKTtr->setText(b.kartTutari->bicimle(kartMaskesi()));
+    OpTkst->blockSignals(true);
+    OpTkst->setChecked(model().secenekler.taksitli);
+    OpTkst->blockSignals(false);
+    OpPsn->blockSignals(true);
+    OpPsn->setChecked(b.pesin);
+    OpPsn->blockSignals(false);
+    kartTutariniBosalt();
+    if (b.kartla) {
+        if (CmbPos->count() == 0) {
+            posDoldur();
+        }
+        if (b.pos) {
+            CmbPos->setCurrentIndex(CmbPos->findText(b.pos->ad));
+        }
+        if (b.kartTutari) {
+            kartTutariniGoster(*b.kartTutari);
+        }
     }
     // An instalment sale's plan is made again over the new total, as after a save.
     if (model().baslik.tur == HizliSatisTuru && model().secenekler.taksitli) {

@@ -48,8 +48,9 @@ class HIZLISATIS : public EvrakPenceresi {
     // A scan takes the card of that barcode or second code at the type's price; in quick-barcode
     // mode it adds the line at once.
     void barkodAra() override;
-    // A line of the stored sale goes at once: the sale is stored as shown without it. Its last
-    // line goes with the sale, asked as "Sil" asks.
+    // A line of the stored sale goes at once: the sale is stored as shown without it, paid as
+    // stored (a payment changes only with a save), and the payment boxes show that payment. Its
+    // last line goes with the sale, asked as "Sil" asks.
     bool kalemiCikar(int satir) override;
 
   private:
@@ -77,6 +78,8 @@ class HIZLISATIS : public EvrakPenceresi {
     QString kartMaskesi() const;
     // A new sale on screen: the card panel proposes its grand total again.
     void kartTutariniBosalt();
+    // The stored card amount of the sale on screen.
+    void kartTutariniGoster(const Ondalik& tutar);
     // The sale on screen with its payment options; by card with the panel's POS and amount.
     HizliBelge pencereBelgesi(bool kartla) const;
     // The payment a save or a removal left: its key and the card tick.

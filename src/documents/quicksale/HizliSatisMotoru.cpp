@@ -119,6 +119,39 @@ QString odemeKaydi(const QSqlDatabase& db, const QString& no, int aile, const QS
     return bagliKayit(db, OdemeBagi, no, aile, anahtar);
 }
 
+// How a stored document is paid, as its payment record says.
+struct KayitliOdeme {
+    QString kayitNo;  // empty: no payment record
+    bool pesin = false;
+    bool kartla = false;
+    std::optional<KasaHesabi> pos;
+    std::optional<Ondalik> kartTutari;
+};
+
+KayitliOdeme kayitliOdeme(const QSqlDatabase& db, const QString& kayitNo) {
+    KayitliOdeme o;
+    if (kayitNo.isEmpty()) {
+        return o;
+    }
+    Sorgu s(db,
+            QStringLiteral("SELECT k.Kayit_No, k.islem_Kod, k.B_Hs, k.B_Gr, k.B_MID, c.Tutar_Ytl "
+                           "FROM Kayit k LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE "
+                           "k.Kayit_No = ?"),
+            {kayitNoSayisi(kayitNo)});
+    s.calistir();
+    if (!s.sonraki()) {
+        return o;
+    }
+    o.kayitNo = s.deger(0).toString();
+    o.kartla = s.deger(1).toInt() == Kredi_Karti_Tahsilat;
+    o.pesin = !o.kartla;
+    if (o.kartla) {
+        o.pos = kayitliHesap(db, s.deger(2).toInt(), s.deger(3).toString(), s.deger(4).toString());
+        o.kartTutari = Ondalik::sayidan(s.deger(5).toDouble());
+    }
+    return o;
+}
+
 // The kind of the live quick document of that number; none when there is none.
 std::optional<int> canliBelgeAilesi(const QSqlDatabase& db, const QString& no) {
     const QVariant tur =
@@ -160,8 +193,9 @@ EvrakToplamlari toplamlar(const EvrakModeli& m, bool digerSatis) {
 class HizliKaydedici {
   public:
     HizliKaydedici(const QSqlDatabase& db, HizliBelge& b, const HizliTur& tur,
-                   const QString& kullanici)
-        : db_(db),
+                   const QString& kullanici, bool odemeKayitli)
+        : odemeKayitli_(odemeKayitli),
+          db_(db),
           b_(b),
           m_(b.model),
           tur_(tur),
@@ -190,6 +224,9 @@ class HizliKaydedici {
                                       b_.odemeKayitNo)
                          : QString();
         const std::optional<TaksitSahibi> eskiPlan = tur_.satis ? eskiSahip() : std::nullopt;
+        if (odemeKayitli_) {
+            m_.secenekler.taksitli = eskiPlan && canliPlanVar(db_, *eskiPlan);
+        }
         silinenleriIptalEt();
         turuDegistir();
         if (b_.digerSatis) {
@@ -209,6 +246,9 @@ class HizliKaydedici {
         const EvrakToplamlari toplam = toplamlar(m_, b_.digerSatis);
         if (tur_.kdvIslemi != 0) {
             toplamKayitlariniYaz(toplam, satirlar);
+        }
+        if (odemeKayitli_) {
+            kayitliOdemeyiAl(toplam.genelToplam);
         }
         odemeYaz(toplam.genelToplam);
         if (tur_.satis) {
@@ -400,6 +440,25 @@ class HizliKaydedici {
         return *b_.pos;
     }
 
+    // The payment as stored, whatever the window's boxes say since: a card payment keeps its
+    // POS and amount, never more than the sale now comes to; one that comes to nothing is no
+    // payment.
+    void kayitliOdemeyiAl(const Ondalik& genel) {
+        const KayitliOdeme o = kayitliOdeme(db_, eskiOdeme_);
+        b_.pesin = o.pesin;
+        b_.kartla = o.kartla;
+        b_.pos = o.pos;
+        b_.kartTutari = o.kartTutari;
+        if (b_.kartla && b_.kartTutari) {
+            b_.kartTutari = std::min(*b_.kartTutari, genel);
+        }
+        if (b_.kartla && b_.kartTutari.value_or(Ondalik()) <= Ondalik()) {
+            b_.kartla = false;
+            b_.pos.reset();
+            b_.kartTutari.reset();
+        }
+    }
+
     // One payment record per document, found by its key: rewritten when the payment changes
     // kind, voided when the document is no longer paid at once.
     void odemeYaz(const Ondalik& genel) {
@@ -451,6 +510,7 @@ class HizliKaydedici {
         b_.odemeKayitNo = f.kayitNo;
     }
 
+    bool odemeKayitli_;
     QSqlDatabase db_;
     HizliBelge& b_;
     EvrakModeli& m_;
@@ -470,8 +530,8 @@ class HizliKaydedici {
 // The document written inside the caller's transaction: the checks before anything is
 // written, the version it was loaded in, the posting and the version it leaves. A refusal is
 // thrown (KayitReddi).
-void hizliYaz(const QSqlDatabase& db, HizliBelge& b, const HizliTur& tur,
-              const QString& kullanici) {
+void hizliYaz(const QSqlDatabase& db, HizliBelge& b, const HizliTur& tur, const QString& kullanici,
+              bool odemeKayitli) {
     // The checks want a number; a new document's is drawn inside the save.
     EvrakModeli denetim = b.model;
     if (tur.seriP && denetim.baslik.evrakNo.trimmed().isEmpty()) {
@@ -484,16 +544,17 @@ void hizliYaz(const QSqlDatabase& db, HizliBelge& b, const HizliTur& tur,
         b.model.secenekler.kdvDahil = false;
     }
     surumuDenetle(db, b.model.baslik.kayitliNo, b.model.baslik.surum, tur);
-    HizliKaydedici(db, b, tur, kullanici).kaydet();
+    HizliKaydedici(db, b, tur, kullanici, odemeKayitli).kaydet();
     b.model.baslik.surum = belgeSurumu(db, b.model.baslik.kayitliNo.trimmed(), hizliTurleri(tur));
 }
 
+// `odemeKayitli`: the stored document keeps its payment and instalments as stored.
 std::optional<QString> kaydetTurle(const QSqlDatabase& db, HizliBelge& belge, const HizliTur& tur,
-                                   const QString& kullanici) {
+                                   const QString& kullanici, bool odemeKayitli = false) {
     HizliBelge kopya = belge;
     try {
         Islem islem(db);
-        hizliYaz(db, kopya, tur, kullanici);
+        hizliYaz(db, kopya, tur, kullanici, odemeKayitli);
         islem.onayla();
     } catch (const KayitReddi& ret) {
         return ret.mesaj;
@@ -572,12 +633,8 @@ std::optional<QString> hizliKalemSil(const QSqlDatabase& db, HizliBelge& belge, 
     }
     HizliBelge kalan = belge;
     kalan.model.kalemSil(sira);
-    // What was paid by card stays paid, but never more than the sale now comes to.
-    if (kalan.kartla && kalan.kartTutari) {
-        const Ondalik genel = toplamlar(kalan.model, kalan.digerSatis).genelToplam;
-        kalan.kartTutari = std::min(*kalan.kartTutari, genel);
-    }
-    if (const auto ret = kaydetTurle(db, kalan, *tur, kullanici)) {
+    // A payment is changed only by a save the user confirms (the card panel's "Kaydet").
+    if (const auto ret = kaydetTurle(db, kalan, *tur, kullanici, true)) {
         return ret;
     }
     belge = std::move(kalan);
@@ -638,27 +695,14 @@ std::optional<YuklenenHizliBelge> hizliBelgeYukle(const QSqlDatabase& db,
                                 "AND Sil = 0"),
                  {i.evrakNo, Diger_Hizli_Satis, Diger_Hizli_Alis})
             .isValid();
-    const QString odeme = odemeKaydi(
-        db, i.evrakNo, y.fatura.baslik.tur == HizliAlisTuru ? Hizli_Alis : Hizli_Satis, QString());
-    if (odeme.isEmpty()) {
-        return y;
-    }
-    Sorgu s(db,
-            QStringLiteral("SELECT k.Kayit_No, k.islem_Kod, k.B_Hs, k.B_Gr, k.B_MID, c.Tutar_Ytl "
-                           "FROM Kayit k LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE "
-                           "k.Kayit_No = ?"),
-            {kayitNoSayisi(odeme)});
-    s.calistir();
-    if (s.sonraki()) {
-        y.odemeKayitNo = s.deger(0).toString();
-        y.kartla = s.deger(1).toInt() == Kredi_Karti_Tahsilat;
-        y.pesin = !y.kartla;
-        if (y.kartla) {
-            y.pos =
-                kayitliHesap(db, s.deger(2).toInt(), s.deger(3).toString(), s.deger(4).toString());
-            y.kartTutari = Ondalik::sayidan(s.deger(5).toDouble());
-        }
-    }
+    const KayitliOdeme o = kayitliOdeme(
+        db, odemeKaydi(db, i.evrakNo,
+                       y.fatura.baslik.tur == HizliAlisTuru ? Hizli_Alis : Hizli_Satis, QString()));
+    y.odemeKayitNo = o.kayitNo;
+    y.pesin = o.pesin;
+    y.kartla = o.kartla;
+    y.pos = o.pos;
+    y.kartTutari = o.kartTutari;
     return y;
 }
 

@@ -103,10 +103,13 @@ int hizliBelgeSil(const QSqlDatabase& db, const QString& evrakNo, const QString&
 // Removes line `sira` of the document the window holds. A line of the stored document goes at
 // once: the document is saved as the window holds it without that line, in one transaction,
 // as hizliBelgeKaydet saves it (the line's records voided, lines typed or changed beside it
-// written, the VAT, cost and payment records at the new total, the instalment plan kept), so the
-// stored sale and the window show one total. A card payment keeps its amount, at most the new
-// grand total. The window's document then holds the new version and record numbers, and the
-// payment key in `odemeKayitNo`. A stored document no longer in the version the window loaded
+// written, the VAT, cost and payment records at the new total), so the stored sale and the
+// window show one total. The payment and the instalments are those stored, whatever `belge`
+// says of them (only a confirmed save changes a payment): cash at the new total, a card on its
+// POS at its amount, at most the new grand total and no payment when that leaves nothing, the
+// instalment plan kept when one is stored. The window's document then holds the new version
+// and record numbers, the payment as stored (`pesin`, `kartla`, `pos`, `kartTutari`, the key in
+// `odemeKayitNo`) and `taksitli`. A stored document no longer in the version the window loaded
 // refuses (SurumMesaji::Belge); a removal that leaves no line refuses as a save without lines
 // does (the document's delete, hizliBelgeSil, is that). A refusal writes nothing and leaves the
 // window's document as it was. Throws VeriHatasi after rolling back.

@@ -375,7 +375,11 @@ const QString SiparisSutunlari = QStringLiteral(
 constexpr int SiparisSutunSayisi = 22;
 const QString StokSiparisSutunlari = QStringLiteral(
     "s.Kayit_No, s.Stok_Kodu, s.Giren1, s.Cikan1, s.Birim1, s.Giren2, s.Cikan2, s.Birim2, "
-    "s.Aciklama1, s.Aciklama2, s.Depo_Kodu, s.KDV");
+    "s.Aciklama1, s.Aciklama2, s.Depo_Kodu, s.KDV, s.Kdv_Dahil_Tutar, s.Kdv_Dahil_Fiyat");
+constexpr int StokSiparisSutunSayisi = 14;
+// Where a line's amount and price as they showed (VAT included) stand among its columns.
+constexpr int KdvDahilTutarSutunu = SiparisSutunSayisi + 12;
+constexpr int KdvDahilFiyatSutunu = SiparisSutunSayisi + 13;
 
 struct SiparisSatiri {
     QVariantList d;  // SiparisSutunlari, then StokSiparisSutunlari for a line
@@ -467,6 +471,26 @@ void kartlariDenetle(const std::vector<SiparisSatiri>& satirlar, const QHash<QSt
     }
 }
 
+// A carried line whose amounts include VAT keeps the amount and price it showed, as the order
+// window stored them, so it loads and converts in the target as it did at home. Written once the
+// carried lines are sent, by their new record numbers.
+struct KdvDahilKalem {
+    QVariant kayitNo;
+    QVariant tutar;
+    QVariant fiyat;
+};
+void siparisKdvDahilTutarlari(const QSqlDatabase& hedef,
+                              const std::vector<KdvDahilKalem>& kalemler) {
+    if (kalemler.empty()) {
+        return;
+    }
+    HazirKomut yaz(hedef, QStringLiteral("UPDATE Stok_Sip SET Kdv_Dahil_Tutar = ?, "
+                                         "Kdv_Dahil_Fiyat = ? WHERE Kayit_No = ?"));
+    for (const KdvDahilKalem& k : kalemler) {
+        yaz.yurut({k.tutar, k.fiyat, k.kayitNo});
+    }
+}
+
 }  // namespace
 
 void AktarimCalismasi::siparisDevirleri() {
@@ -480,7 +504,7 @@ void AktarimCalismasi::siparisDevirleri() {
                        "WHERE k.Sil = 0 AND c.Ftr = 0 AND k.B_Hs <> %3 ORDER BY k.Kayit_No")
             .arg(SiparisSutunlari, StokSiparisSutunlari)
             .arg(maliyetHesabi),
-        SiparisSutunSayisi + 12);
+        SiparisSutunSayisi + StokSiparisSutunSayisi);
     // The live cost rows, of which only those of the open lines are carried.
     QHash<qlonglong, SiparisSatiri> maliyetler;
     for (SiparisSatiri& r : siparisSatirlari(
@@ -502,6 +526,7 @@ void AktarimCalismasi::siparisDevirleri() {
     }
     // Each cost row is written once, before its line, and the line points at its new number.
     QHash<qlonglong, QVariant> yeniMaliyetNo;
+    std::vector<KdvDahilKalem> kdvDahil;
     QList<QPair<QString, int>> belgeler;
     QSet<QPair<QString, int>> gorulen;
     durum_.toplam = static_cast<qint64>(satirlar.size());
@@ -523,6 +548,10 @@ void AktarimCalismasi::siparisDevirleri() {
         t_.Alis_Kyt_No = yeniBag;
         if (r.stoklu()) {
             yazici_.SIPSTOKEKLE();
+            if (!r.d[KdvDahilTutarSutunu].isNull() || !r.d[KdvDahilFiyatSutunu].isNull()) {
+                kdvDahil.push_back(
+                    {t_.SonKayitNo, r.d[KdvDahilTutarSutunu], r.d[KdvDahilFiyatSutunu]});
+            }
         } else {
             yazici_.SIPCARIEKLE();
         }
@@ -538,6 +567,8 @@ void AktarimCalismasi::siparisDevirleri() {
         ilerle();
     }
     yazici_.topluBitir();
+    satir_ = QStringLiteral("açık siparişlerin KDV dahil tutarları");
+    siparisKdvDahilTutarlari(hedef_, kdvDahil);
     secenekSatirlari(belgeler);
 }
 

@@ -11,6 +11,7 @@
 
 #include "admin/PencereParcalari.h"
 #include "core/HataRaporu.h"
+#include "core/Oturum.h"
 #include "core/Surum.h"
 #include "documents/journal/BILGIGIRIS.h"
 #include "documents/journal/GIDERFATURASI.h"
@@ -24,6 +25,7 @@
 #include "ortak/BaglantiKopmasi.h"
 #include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
+#include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
@@ -886,6 +888,27 @@ TEST_P(GunlukPenceresi, AJournalRowTypedThroughTheEditorIsSavedOnce) {
     QTest::mouseClick(b->KAYDET, Qt::LeftButton);
     isle();
     EXPECT_EQ(kayitSayisi(), 1);
+}
+
+// At its load the window shows in its rows the postings of the month it opens on (the current
+// month of the working year): no row that looks empty stands for a stored posting.
+TEST_P(GunlukPenceresi, TheWindowOpensOnTheMonthsPostings) {
+    const QDate ay(oturum().Panel_Donem.trimmed().toInt(), QDate::currentDate().month(), 1);
+    kayitYaz({.tarih = ay.addDays(4), .borc = kira, .alacak = kasa, .evrakNo = "O1", .ytl = 7});
+    kayitYaz({.tarih = ay.addDays(9), .borc = kasa, .alacak = cari, .evrakNo = "O2", .ytl = 9});
+    kayitYaz({.tarih = ay.addMonths(1).addDays(1), .borc = kasa, .alacak = cari, .ytl = 3});
+    kayitYaz({.tarih = ay.addDays(-1), .borc = kasa, .alacak = cari, .ytl = 5});
+
+    auto* b = ac<BILGIGIRIS>("BILGIGIRIS");
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->GRID1->rowCount(), 2);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_FALSE(hucre(b->GRID1, r, S::KytNo).isEmpty()) << r;
+        EXPECT_EQ(hucre(b->GRID1, r, S::EvrakNo), r == 0 ? "O1" : "O2");
+        EXPECT_EQ(hucre(b->GRID1, r, S::Tarih), tarihMetni(ay.addDays(r == 0 ? 4 : 9)));
+    }
+    EXPECT_EQ(hucre(b->GRID1, 1, S::Borc), "100.01.001");
+    EXPECT_EQ(hucre(b->GRID1, 1, S::TutarYtl), "9,00");
 }
 
 // The same in the journal window: the typed row stays unposted and the next save posts it.
