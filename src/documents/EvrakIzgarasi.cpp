@@ -140,10 +140,9 @@ void EvrakPenceresi::satiriGeriAl(int satir) {
             }
         }
         const QString para = CmbPrBrm->currentText();
-        // The kept price is in YTL, and the entry takes it back as a YTL price with every
-        // decimal it has, so adding the line again keeps it.
-        const QString fiyatMaskesi = maskeYap(std::max(maskeBasamagi(model_.maskeler.fiyat),
-                                                       k.birimFiyat ? k.birimFiyat->basamak() : 0));
+        // The entry takes the line back in YTL at the price its amount was worked from (a USD
+        // price times its rate, unrounded), so adding it again keeps its amount.
+        const std::optional<Ondalik>& fiyat = k.tutarFiyati();
         const QString tutarMaskesi =
             model_.maskeler.tutarMaskesi(para).value_or(model_.maskeler.tutar);
         TxtSid->setText(k.sid);
@@ -151,7 +150,7 @@ void EvrakPenceresi::satiriGeriAl(int satir) {
         CmbStk->setEditText(k.stokAdi);
         TxtMktr1->setText(dolu ? k.miktar.duzMetin() : QString());
         CmbBrm->setEditText(k.birim);
-        CmbBrmFyt->setEditText(k.birimFiyat ? k.birimFiyat->bicimle(fiyatMaskesi) : QString());
+        CmbBrmFyt->setEditText(fiyat ? fiyat->bicimle(geriAlinanFiyatMaskesi(*fiyat)) : QString());
         CmbPr->setCurrentIndex(CmbPr->findText(ParaYtl));
         TxtKdv->setText(k.kdvOrani ? k.kdvOrani->duzMetin() : QString());
         Cmbİsk->setEditText(dolu ? k.iskontoOrani.duzMetin() : QString());
@@ -164,6 +163,15 @@ void EvrakPenceresi::satiriGeriAl(int satir) {
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
+}
+
+bool EvrakPenceresi::geriAlinanFiyat(const std::optional<Ondalik>& fiyat) const {
+    const std::optional<int> d = model_.duzenlenen();
+    return fiyat && d && CmbPr->currentText() == ParaYtl && model_.kalem(*d).tutarFiyati() == fiyat;
+}
+
+QString EvrakPenceresi::geriAlinanFiyatMaskesi(const Ondalik& fiyat) const {
+    return maskeYap(std::max(maskeBasamagi(model_.maskeler.fiyat), fiyat.basamak()));
 }
 
 void EvrakPenceresi::aciklamaAc(const QPoint& nokta) {

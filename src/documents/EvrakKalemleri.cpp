@@ -104,13 +104,22 @@ void EvrakPenceresi::VERIEKLE() {
         k.birim = CmbBrm->currentText().trimmed();
         const Ondalik usdKuru = oku(TxtDvzKur->text()).value_or(Ondalik());
         const Ondalik euroKuru = oku(TxtDvz2Kur->text()).value_or(Ondalik());
-        k.birimFiyat = kalemBirimFiyati(*fiyat, *oran, CmbPr->currentText(), usdKuru, euroKuru,
-                                        OpİskBrm->isChecked(), model_.maskeler);
-        if (k.birimFiyat) {
-            k.girilenFiyat = kalemYtlFiyati(*fiyat, *oran, CmbPr->currentText(), usdKuru, euroKuru,
-                                            OpİskBrm->isChecked());
+        const std::optional<int> duzenlenen = model_.duzenlenen();
+        if (duzenlenen && !OpİskBrm->isChecked() && geriAlinanFiyat(fiyat)) {
+            // Taken back unchanged: the line keeps the price it was priced with.
+            const EvrakKalemi& e = model_.kalem(*duzenlenen);
+            k.birimFiyat = e.birimFiyat;
+            k.girilenFiyat = e.girilenFiyat;
+            k.fiyatParasi = e.fiyatParasi;
+        } else {
+            k.birimFiyat = kalemBirimFiyati(*fiyat, *oran, CmbPr->currentText(), usdKuru, euroKuru,
+                                            OpİskBrm->isChecked(), model_.maskeler);
+            if (k.birimFiyat) {
+                k.girilenFiyat = kalemYtlFiyati(*fiyat, *oran, CmbPr->currentText(), usdKuru,
+                                                euroKuru, OpİskBrm->isChecked());
+            }
+            k.fiyatParasi = CmbPr->currentText();
         }
-        k.fiyatParasi = CmbPr->currentText();
         k.kdvOrani = oku(TxtKdv->text().trimmed());
         k.iskontoOrani = *oran;
         k.iskonto = iskonto->yuvarla(basamak);
@@ -131,7 +140,6 @@ void EvrakPenceresi::VERIEKLE() {
                                                                         : MaliyetYontemi::IGIC)
                                .yuvarla(basamak);
         }
-        const std::optional<int> duzenlenen = model_.duzenlenen();
         if (duzenlenen) {
             // A purchase line of a lot keeps the cost it had.
             model_.kalemDegistir(*duzenlenen, k, !lotlu || k.alisFiyati.has_value());

@@ -268,10 +268,10 @@ EvrakToplamlari evrakToplamlari(const std::vector<EvrakKalemi>& kalemler, const 
 
 void EvrakModeli::iskontosuz(EvrakKalemi& k) const {
     if (!k.iskonto.sifirMi() || !k.iskontoOrani.sifirMi()) {
-        const std::optional<Ondalik>& fiyat = k.girilenFiyat ? k.girilenFiyat : k.birimFiyat;
-        k.tutar = satirTutari({k.miktar, fiyat, Ondalik(), ParaYtl, std::nullopt, std::nullopt},
-                              maskeBasamagi(maskeler.tutar))
-                      .tutar;
+        k.tutar =
+            satirTutari({k.miktar, k.tutarFiyati(), Ondalik(), ParaYtl, std::nullopt, std::nullopt},
+                        maskeBasamagi(maskeler.tutar))
+                .tutar;
     }
     k.iskontoOrani = Ondalik();
     k.iskonto = Ondalik();

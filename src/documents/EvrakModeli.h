@@ -81,7 +81,8 @@ struct EvrakKalemi {
     QString birim;
     std::optional<Ondalik> birimFiyat;  // YTL; none when the line's currency was unknown
     // The YTL price the entry worked the amount from, before the price's rounding (a USD price
-    // times its rate); none for a line the entry did not price.
+    // times its rate); none for a line the entry did not price. A saved line keeps it where it
+    // differs from the price, so it loads, is ticked and is taken back as it was typed.
     std::optional<Ondalik> girilenFiyat;
     // The currency the price was typed in, whose price decimals it keeps; empty: the
     // document's.
@@ -102,6 +103,10 @@ struct EvrakKalemi {
 
     // The first two characters of the depot text.
     QString depoKodu() const { return depo.left(2); }
+    // The YTL price the line's amount is worked from: the entry's unrounded one, else the kept.
+    const std::optional<Ondalik>& tutarFiyati() const {
+        return girilenFiyat ? girilenFiyat : birimFiyat;
+    }
 };
 
 // The header of a document: what it is and whom it concerns.

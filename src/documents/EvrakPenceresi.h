@@ -336,6 +336,12 @@ class EvrakPenceresi : public QWidget {
     // The line a new entry joins when the document merges repeated stock; -1 for none.
     int birlesecekKalem(const EvrakKalemi& k) const;
     void satiriGeriAl(int satir);
+    // Whether the price box holds, as a YTL price, the price the line taken back was worked
+    // from: it keeps every decimal it has and the line keeps its price, so the line added again
+    // unchanged keeps its amount.
+    bool geriAlinanFiyat(const std::optional<Ondalik>& fiyat) const;
+    // The mask of a YTL price taken back: the price decimals, or more where the price has them.
+    QString geriAlinanFiyatMaskesi(const Ondalik& fiyat) const;
     void aciklamaAc(const QPoint& nokta);
     void aciklamaDegisti(const QString& metin);
     void duzenlemeyiYaz();

@@ -341,7 +341,9 @@ void EvrakPenceresi::fiyatOnayla() {
             }
             return;
         }
-        if (const auto maske = model_.maskeler.fiyatMaskesi(CmbPr->currentText())) {
+        if (geriAlinanFiyat(fiyat)) {
+            CmbBrmFyt->setEditText(fiyat->bicimle(geriAlinanFiyatMaskesi(*fiyat)));
+        } else if (const auto maske = model_.maskeler.fiyatMaskesi(CmbPr->currentText())) {
             CmbBrmFyt->setEditText(fiyat->bicimle(*maske));
         }
     }

@@ -91,8 +91,8 @@ KalemKaydedici::KalemKaydedici(const QSqlDatabase& db, KayitTamponu& tampon, Kay
       kayitSorgusu_(db, kayitSorgusu(politika)),
       iptalSorgusu_(db, iptalSorgusu(politika)),
       depoSorgusu_(db, QStringLiteral("UPDATE Stok_H SET Depo_Kodu = ? WHERE Kayit_No = ?")),
-      brutSorgusu_(db, QStringLiteral("UPDATE %1 SET Kdv_Dahil_Tutar = ?, Kdv_Dahil_Fiyat = ? "
-                                      "WHERE Kayit_No = ?")
+      brutSorgusu_(db, QStringLiteral("UPDATE %1 SET Kdv_Dahil_Tutar = ?, Kdv_Dahil_Fiyat = ?, "
+                                      "Girilen_Fiyat = ? WHERE Kayit_No = ?")
                            .arg(QLatin1String(politika.siparis ? "Stok_Sip" : "Stok_H"))),
       degismis_(DegismisKalemMesaji::turunMesaji(politika.evrakKodu)),
       maskeler_(Maskeler::oturumdan()) {
@@ -286,14 +286,14 @@ KalemKayitNolari KalemKaydedici::yaz(const EvrakKalemi& kalem, const KalemOrtak&
         t_.HedefKayitNo = QString();
         yazici_.STOKHEKLE();
     }
-    // What the line showed with VAT included; a rewrite without VAT included keeps nothing of
-    // an earlier one.
-    if (tutar.kdvDahilTutar || yeniden) {
+    // What the line showed with VAT included and the price its amount was worked from; a
+    // rewrite keeps nothing of an earlier line's.
+    if (tutar.kdvDahilTutar || tutar.girilenFiyat || yeniden) {
         const auto sayisi = [](const std::optional<Ondalik>& o) {
             return o ? QVariant(o->sayi()) : QVariant();
         };
-        brutSorgusu_.calistir(
-            {sayisi(tutar.kdvDahilTutar), sayisi(tutar.kdvDahilFiyat), t_.SonKayitNo});
+        brutSorgusu_.calistir({sayisi(tutar.kdvDahilTutar), sayisi(tutar.kdvDahilFiyat),
+                               sayisi(tutar.girilenFiyat), t_.SonKayitNo});
     }
     sonuc.kayitNo = t_.SonKayitNo.toString();
     sonuc.lotNo = lot.isEmpty() ? t_.Lot_No.toString() : lot;

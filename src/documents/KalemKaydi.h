@@ -83,6 +83,9 @@ struct KalemTutarlari {
     // the document loads again as typed); none otherwise.
     std::optional<Ondalik> kdvDahilTutar;
     std::optional<Ondalik> kdvDahilFiyat;
+    // The unrounded YTL price the amount was worked from, where the price does not show it (its
+    // stock row keeps it, as the rate of a line priced in another currency is not stored).
+    std::optional<Ondalik> girilenFiyat;
 };
 
 // What a posted line hands back to the document: its record numbers and its lot.

@@ -542,6 +542,76 @@ TEST_P(FaturaTest, AForeignPricedLineHasOneAmountWhicheverWayTheGeneralDiscountI
     }
 }
 
+// The same line with 10 % off, saved and opened again by its number: 3 x 12,50 USD x 30,25 =
+// 1.134,375, less 113,4375 = 1.020,9375 -> 1.020,94. Ticked after the load it is 1.134,38, as
+// typed fresh (the kept price 378,13 x 3 would give 1.134,39). Taken back into the entry it shows
+// the YTL price its amount was worked from, 378,125, and Enter through every box and "Ekle" keep
+// 1.020,94 (378,13 x 3 x 0,9 = 1.020,951 would give 1.020,95); ticked then, 1.134,38 again.
+TEST_P(FaturaTest, AForeignPricedLineKeepsItsAmountWhenOpenedAgain) {
+    ASSERT_TRUE(ac());
+    yaz(f->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+    enter(f->CmbHspAd);
+    yaz(f->Cmbİslm, QStringLiteral("Satış Faturası"));
+    enter(f->Cmbİslm);
+    yaz(f->TxtFtr, QStringLiteral("811"));
+    yaz(f->TxtStkKd, QStringLiteral("B2"));
+    enter(f->TxtStkKd);
+    yaz(f->TxtMktr1, QStringLiteral("3"));
+    enter(f->TxtMktr1);
+    enter(f->CmbBrm);
+    yaz(f->CmbBrmFyt, QStringLiteral("12,5"));
+    enter(f->CmbBrmFyt);
+    ASSERT_EQ(f->CmbPr->currentText(), QStringLiteral("USD"));
+    enter(f->CmbPr);
+    yaz(f->Cmbİsk, QStringLiteral("10"));
+    enter(f->Cmbİsk);
+    ASSERT_EQ(f->TxtTtr->text(), QStringLiteral("1.020,94"));
+    f->TxtTtr->setFocus(Qt::OtherFocusReason);
+    enter(f->TxtTtr);
+    ASSERT_EQ(hucre(0, KalemTutar), QStringLiteral("1.020,94"));
+    QTest::mouseClick(f->KAYDET, Qt::LeftButton);
+    olaylar();
+    ASSERT_TRUE(mesajlar.mesajlar.contains(QStringLiteral("Kayıt İşlemi Tamamlandı")))
+        << mesajlar.mesajlar.join('|').toStdString();
+    pencereyiKapat(f);
+    olaylar();
+
+    for (const bool geriAl : {false, true}) {
+        SCOPED_TRACE(geriAl ? "taken back, then ticked" : "ticked");
+        ASSERT_TRUE(ac());
+        yaz(f->TxtFtrNo, QStringLiteral("811"));
+        enter(f->TxtFtrNo);
+        ASSERT_EQ(f->model().kalemSayisi(), 1);
+        ASSERT_EQ(hucre(0, KalemTutar), QStringLiteral("1.020,94"));
+        if (geriAl) {
+            QTest::mouseClick(f->GRID1->viewport(), Qt::LeftButton, {},
+                              f->GRID1->visualItemRect(f->GRID1->item(0, KalemStokAdi)).center());
+            olaylar();
+            EXPECT_EQ(f->CmbBrmFyt->currentText(), QStringLiteral("378,125"));
+            EXPECT_EQ(f->CmbPr->currentText(), QStringLiteral("YTL"));
+            for (QWidget* kutu : std::initializer_list<QWidget*>{
+                     f->TxtMktr1, f->CmbBrm, f->CmbBrmFyt, f->CmbPr, f->Cmbİsk, f->Txtİsk}) {
+                kutu->setFocus(Qt::OtherFocusReason);
+                enter(kutu);
+            }
+            EXPECT_EQ(f->CmbBrmFyt->currentText(), QStringLiteral("378,125"));
+            EXPECT_EQ(f->TxtTtr->text(), QStringLiteral("1.020,94"));
+            f->TxtTtr->setFocus(Qt::OtherFocusReason);
+            enter(f->TxtTtr);
+            ASSERT_EQ(f->model().kalemSayisi(), 1);
+            EXPECT_EQ(hucre(0, KalemTutar), QStringLiteral("1.020,94"));
+            EXPECT_EQ(hucre(0, KalemBirimFiyat), QStringLiteral("378,13"));
+        }
+        QTest::mouseClick(f->Chİsk, Qt::LeftButton);
+        olaylar();
+        ASSERT_TRUE(f->Chİsk->isChecked());
+        EXPECT_EQ(hucre(0, KalemTutar), QStringLiteral("1.134,38"));
+        EXPECT_EQ(f->TxtTplm->text(), QStringLiteral("1.134,38"));
+        pencereyiKapat(f);
+        olaylar();
+    }
+}
+
 // The date boxes put in the dots while typing and complete the year on leaving.
 TEST_P(FaturaTest, DateMaskAndCompletion) {
     ASSERT_TRUE(ac());

@@ -2,6 +2,7 @@
 #include "core/Kodlar.h"
 #include "core/Surum.h"
 #include "documents/KayitOrtami.h"
+#include "documents/RastgeleBelge.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaMotoru.h"
@@ -450,6 +451,38 @@ TEST_P(HizliSatisKaydiTest, LoadAfterSave) {
         EXPECT_EQ(y->fatura.baslik.kdvKayitNo, b.model.baslik.kdvKayitNo);
     }
     EXPECT_FALSE(hizliBelgeYukle(sirket(), {QStringLiteral("P99"), Maskeler()}).has_value());
+}
+
+// Random quick sales and purchases from the lines of the documents' property test, a third of
+// them priced in USD or EURO: each loads with the amount and the YTL price it was typed with,
+// the discount put onto the total after the load gives each line the amount it has when put
+// there before the save, and a save of it as loaded rewrites the same records.
+TEST_P(HizliSatisKaydiTest, ForeignPricedLinesLoadAsTyped) {
+    RastgeleBelge r(79);
+    for (int sira = 0; sira < 8; ++sira) {
+        HizliBelge b =
+            belge(sira % 4 == 3 ? HizliAlisTuru : HizliSatisTuru, QString(), {}, sira % 2 == 1);
+        b.model.baslik.usdKuru = ondalik("30,2517");
+        b.model.baslik.euroKuru = ondalik("35,4981");
+        const std::vector<EvrakKalemi> kalemler = r.kalemler(b.model, r.zar(1, 20), 4);
+        b.model.kalemleriYukle(kalemler);
+        const std::vector<Ondalik> iskontosuz = RastgeleBelge::iskontosuzTutarlar(b.model);
+        ASSERT_EQ(kaydet(b), std::nullopt);
+        const QString no = b.model.baslik.evrakNo;
+        SCOPED_TRACE(no.toStdString());
+        const QStringList once = kayitlar(no);
+        std::optional<HizliBelge> y = yukle(no);
+        ASSERT_TRUE(y.has_value());
+        ASSERT_EQ(y->model.kalemSayisi(), static_cast<int>(kalemler.size()));
+        for (std::size_t i = 0; i < kalemler.size(); ++i) {
+            const EvrakKalemi& k = y->model.kalem(static_cast<int>(i));
+            EXPECT_EQ(k.tutar, kalemler[i].tutar) << "line " << i;
+            EXPECT_EQ(k.tutarFiyati(), kalemler[i].girilenFiyat) << "line " << i;
+        }
+        EXPECT_EQ(RastgeleBelge::iskontosuzTutarlar(y->model), iskontosuz);
+        ASSERT_EQ(kaydet(*y), std::nullopt);
+        EXPECT_EQ(kayitlar(no), once);
+    }
 }
 
 // The returns and the dispatch-style posting no control reaches: their codes, VAT netted as a

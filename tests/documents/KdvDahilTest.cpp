@@ -1,7 +1,12 @@
 // Documents whose amounts include VAT: the VAT is the VAT inside the amounts, per rate, however
 // many lines carry them; the records charge GENEL TOPLAM; a stored document loads as typed and
 // a save of it as loaded rewrites the same records.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QSet>
+#include <QTableWidget>
+#include <QTest>
 #include <cmath>
 #include <random>
 #include <tuple>
@@ -9,6 +14,8 @@
 #include "core/Kodlar.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/KayitOrtami.h"
+#include "documents/RastgeleBelge.h"
+#include "documents/conversion/DonusumMotoru.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaMotoru.h"
@@ -17,6 +24,7 @@
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
 #include "platform/db/Sorgu.h"
+#include "platform/widgets/Pencere.h"
 
 namespace onm::test {
 namespace {
@@ -103,7 +111,8 @@ class KdvDahilKayitTest : public KayitTesti {
     QStringList tumKayitlar(const QString& no, bool siparis) const {
         QString sql = QStringLiteral(
             "SELECT k.Kayit_No, k.islem_Kod, k.B_Hs, k.A_Hs, c.Tutar_Ytl, c.Tutar_Dvz1, "
-            "c.Tutar_Dvz2, c.B_Fiyat, s.Kdv_Dahil_Tutar, s.Kdv_Dahil_Fiyat FROM Kayit k JOIN "
+            "c.Tutar_Dvz2, c.B_Fiyat, s.Kdv_Dahil_Tutar, s.Kdv_Dahil_Fiyat, s.Girilen_Fiyat FROM "
+            "Kayit k JOIN "
             "Cari_H c ON c.Kayit_No = k.Kayit_No LEFT JOIN Stok_H s ON s.Kayit_No = k.Kayit_No "
             "WHERE k.Evrak_No = ? AND k.Sil = 0 ORDER BY k.Kayit_No");
         if (siparis) {
@@ -115,7 +124,7 @@ class KdvDahilKayitTest : public KayitTesti {
         QStringList l;
         while (s.sonraki()) {
             QStringList alanlar;
-            for (int i = 0; i < 10; ++i) {
+            for (int i = 0; i < 11; ++i) {
                 alanlar << (s.deger(i).isNull() ? QStringLiteral("-") : sayiMetni(s.deger(i)));
             }
             l << alanlar.join(QLatin1Char('/'));
@@ -167,6 +176,27 @@ class KdvDahilKayitTest : public KayitTesti {
         }
         return std::nullopt;
     }
+    // The document stored as `belge` (a dispatch note or an order, all its lines ticked)
+    // converted by the conversion into the sales invoice `no`.
+    std::optional<QString> faturaya(Tur tur, const EvrakModeli& belge, const QString& no) {
+        const bool siparis = tur == Tur::Siparis;
+        DonusumIstegi i;
+        i.hedefTur = SatisFaturasi;
+        i.kaynakTur = siparis ? SatisSiparisi : SatisIrsaliyesi;
+        i.evrakNo = no;
+        i.tarih = belge.baslik.tarih;
+        i.vade = belge.baslik.vade;
+        i.grup = belge.baslik.grup;
+        i.hesap = belge.baslik.hesap;
+        i.paraBirimi = ParaYtl;
+        for (const EvrakKalemi& k : belge.kalemler()) {
+            i.kalemler.push_back({k.kayitNo.toLongLong(), belge.baslik.evrakNo,
+                                  siparis ? EvrakKodu::Satis_Siparisi : EvrakKodu::Satis_Irsaliyesi,
+                                  belge.baslik.tarih, true});
+        }
+        DonusumSonucu sonuc;
+        return donustur(sirket(), i, QStringLiteral("001"), sonuc);
+    }
     // The document as its window gets it back from the loader.
     EvrakModeli yukle(Tur tur, const QString& no, const EvrakModeli& kaydedilen) {
         const FaturaYuklemeIstegi istek{no, kaydedilen.maskeler};
@@ -188,17 +218,17 @@ class KdvDahilKayitTest : public KayitTesti {
 };
 
 // Random documents of 1 to 40 lines at several rates, with VAT included or not, with and
-// without a discount on the total, in YTL and in USD and with lines priced in USD: the boxes add
-// up; KDV lies within half a kuruş per rate of the VAT worked out unrounded; an invoice's records
-// charge GENEL TOPLAM with at most one record beside its lines and VAT (none without a discount
-// on the total); the document loads with its lines as typed, and a save of it as loaded rewrites
-// the same records.
+// without a discount on the total, in YTL and in USD and with lines priced in USD and EURO: the
+// boxes add up; KDV lies within half a kuruş per rate of the VAT worked out unrounded; an
+// invoice's records charge GENEL TOPLAM with at most one record beside its lines and VAT (none
+// without a discount on the total); the document loads with its lines as typed, and a save of it
+// as loaded rewrites the same records. Every line has one amount on every path: loaded, the
+// discount put onto the total before the save or after the load, and a dispatch note or order
+// converted into an invoice and loaded.
 TEST_P(KdvDahilKayitTest, RandomDocumentsAddUpAndLoadAsTyped) {
-    std::mt19937 rng(77);
-    const auto zar = [&](int en, int ust) { return std::uniform_int_distribution<>(en, ust)(rng); };
-    const char* oranlar[] = {"0", "1", "8", "10", "18", "20"};
+    RastgeleBelge r(77);
+    const auto zar = [&](int en, int ust) { return r.zar(en, ust); };
     const char* genelOranlar[] = {"5", "7,5", "10", "12,5"};
-    const char* iskontolar[] = {"0", "0", "5", "12,5"};
     for (int belge = 0; belge < 36; ++belge) {
         const Tur tur = belge % 6 == 4   ? Tur::Irsaliye
                         : belge % 6 == 5 ? Tur::Siparis
@@ -208,6 +238,8 @@ TEST_P(KdvDahilKayitTest, RandomDocumentsAddUpAndLoadAsTyped) {
                                                   : SatisSiparisi;
         const QString no = QStringLiteral("%1").arg(5000 + belge);
         EvrakModeli m = belgeModeli(ad, no, {});
+        m.baslik.usdKuru = d("30,2517");
+        m.baslik.euroKuru = d("35,4981");
         m.secenekler.kdvDahil = zar(0, 3) != 0;
         m.secenekler.genelIskonto = zar(0, 1) == 1;
         m.secenekler.genelIskontoOrani =
@@ -219,30 +251,10 @@ TEST_P(KdvDahilKayitTest, RandomDocumentsAddUpAndLoadAsTyped) {
                          .arg(no, m.secenekler.kdvDahil ? "VAT included" : "VAT excluded",
                               m.secenekler.genelIskonto ? " general" : "", m.baslik.paraBirimi)
                          .toStdString());
-        std::vector<EvrakKalemi> kalemler;
         const int n = zar(1, 40);
-        for (int i = 0; i < n; ++i) {
-            EvrakKalemi k = kalem({zar(0, 1) ? "0001" : "0002", "1", "Adet", "1", "1"});
-            k.miktar = Ondalik(zar(1, 60));
-            if (zar(0, 4) == 0) {
-                k.miktar = *bol(Ondalik(zar(1, 99)), Ondalik(4));
-            }
-            const Ondalik fiyat = *bol(Ondalik(zar(1, 99999)), Ondalik(100));
-            const Ondalik iskonto =
-                m.secenekler.genelIskonto ? Ondalik() : d(iskontolar[zar(0, 3)]);
-            k.fiyatParasi = zar(0, 4) == 0 ? ParaUsd : ParaYtl;
-            k.kdvOrani = d(oranlar[zar(0, 5)]);
-            const SatirTutari t = satirTutari(
-                {k.miktar, fiyat, iskonto, k.fiyatParasi, m.baslik.usdKuru, m.baslik.euroKuru}, 2);
-            k.tutar = t.tutar;
-            k.iskonto = t.iskonto;
-            k.iskontoOrani = iskonto;
-            k.birimFiyat = kalemBirimFiyati(fiyat, iskonto, k.fiyatParasi, m.baslik.usdKuru,
-                                            m.baslik.euroKuru, false, m.maskeler);
-            k.alisFiyati = Ondalik();
-            kalemler.push_back(k);
-        }
+        const std::vector<EvrakKalemi> kalemler = r.kalemler(m, n);
         m.kalemleriYukle(kalemler);
+        const std::vector<Ondalik> iskontosuz = RastgeleBelge::iskontosuzTutarlar(m);
 
         const EvrakToplamlari t = m.toplamlar();
         EXPECT_EQ(t.araToplam + t.kdv, t.genelToplam);
@@ -285,13 +297,130 @@ TEST_P(KdvDahilKayitTest, RandomDocumentsAddUpAndLoadAsTyped) {
         for (int i = 0; i < n; ++i) {
             EXPECT_EQ(yuklenen.kalem(i).tutar, kalemler[i].tutar) << "line " << i;
             EXPECT_EQ(yuklenen.kalem(i).birimFiyat, kalemler[i].birimFiyat) << "line " << i;
+            EXPECT_EQ(yuklenen.kalem(i).tutarFiyati(), kalemler[i].girilenFiyat) << "line " << i;
         }
+        EXPECT_EQ(RastgeleBelge::iskontosuzTutarlar(yuklenen), iskontosuz);
         const EvrakToplamlari y = yuklenen.toplamlar();
         EXPECT_EQ(std::tie(y.toplam, y.iskonto, y.araToplam, y.kdv, y.genelToplam),
                   std::tie(t.toplam, t.iskonto, t.araToplam, t.kdv, t.genelToplam));
         ASSERT_EQ(kaydet(tur, yuklenen), std::nullopt);
         EXPECT_EQ(tumKayitlar(no, tur == Tur::Siparis), kayitlar);
+        if (tur != Tur::Fatura) {
+            // Converted whole into an invoice, which loads with the lines as typed.
+            const QString fatura = QStringLiteral("%1").arg(9000 + belge);
+            ASSERT_EQ(faturaya(tur, yuklenen, fatura), std::nullopt);
+            const EvrakModeli donen = yukle(Tur::Fatura, fatura, m);
+            ASSERT_EQ(donen.kalemSayisi(), n);
+            for (int i = 0; i < n; ++i) {
+                EXPECT_EQ(donen.kalem(i).tutar, kalemler[i].tutar) << "converted line " << i;
+                EXPECT_EQ(donen.kalem(i).tutarFiyati(), kalemler[i].girilenFiyat)
+                    << "converted line " << i;
+            }
+            EXPECT_EQ(RastgeleBelge::iskontosuzTutarlar(donen), iskontosuz);
+        }
     }
+}
+
+// Random invoices from the same lines, saved and opened in the invoice window by their number:
+// each line priced in USD or EURO, taken back into the entry boxes and added again unchanged with
+// Enter through every box, keeps the amount it was typed with (the entry takes it back at the
+// YTL price its amount was worked from, every decimal of it); "İskonto Genel Toplamda
+// Kullanılsın" ticked afterwards gives each line the amount it has when ticked before the save.
+TEST_P(KdvDahilKayitTest, ForeignLinesTakenBackIntoTheEntryKeepTheirAmount) {
+    RastgeleBelge r(78);
+    int dovizli = 0;
+    for (int belge = 0; belge < 6; ++belge) {
+        const QString no = QStringLiteral("%1").arg(6000 + belge);
+        EvrakModeli m = belgeModeli(SatisFaturasi, no, {});
+        m.baslik.usdKuru = d("30,2517");
+        m.baslik.euroKuru = d("35,4981");
+        m.secenekler.kdvDahil = belge % 2 == 1;
+        if (belge % 3 == 2) {
+            m.baslik.paraBirimi = ParaUsd;
+        }
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                         .arg(no, m.secenekler.kdvDahil ? "VAT included" : "VAT excluded",
+                              m.baslik.paraBirimi)
+                         .toStdString());
+        const std::vector<EvrakKalemi> kalemler = r.kalemler(m, r.zar(1, 12), 6);
+        const int n = static_cast<int>(kalemler.size());
+        m.kalemleriYukle(kalemler);
+        const std::vector<Ondalik> iskontosuz = RastgeleBelge::iskontosuzTutarlar(m);
+        ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
+
+        ASSERT_TRUE(ac());
+        yaz(f->TxtFtrNo, no);
+        enter(f->TxtFtrNo);
+        ASSERT_EQ(f->model().kalemSayisi(), n) << mesajlar.mesajlar.join('|').toStdString();
+        for (int i = 0; i < n; ++i) {
+            if (!RastgeleBelge::dovizli(kalemler[i])) {
+                continue;
+            }
+            ++dovizli;
+            QTableWidgetItem* oge = f->GRID1->item(i, KalemStokAdi);
+            f->GRID1->scrollToItem(oge);
+            QTest::mouseClick(f->GRID1->viewport(), Qt::LeftButton, {},
+                              f->GRID1->visualItemRect(oge).center());
+            olaylar();
+            ASSERT_EQ(f->TxtRow->text(), QString::number(i + 1));
+            EXPECT_EQ(f->CmbPr->currentText(), ParaYtl);
+            for (QWidget* kutu : std::initializer_list<QWidget*>{
+                     f->TxtMktr1, f->CmbBrm, f->CmbBrmFyt, f->CmbPr, f->Cmbİsk, f->Txtİsk}) {
+                kutu->setFocus(Qt::OtherFocusReason);
+                enter(kutu);
+            }
+            EXPECT_EQ(f->TxtTtr->text(), kalemler[i].tutar.bicimle(m.maskeler.tutar))
+                << "line " << i;
+            f->TxtTtr->setFocus(Qt::OtherFocusReason);
+            enter(f->TxtTtr);
+            olaylar();
+            ASSERT_EQ(f->model().kalemSayisi(), n);
+            EXPECT_EQ(f->model().kalem(i).tutar, kalemler[i].tutar) << "line " << i;
+            EXPECT_EQ(f->model().kalem(i).birimFiyat, kalemler[i].birimFiyat) << "line " << i;
+        }
+        QTest::mouseClick(f->Chİsk, Qt::LeftButton);
+        olaylar();
+        ASSERT_TRUE(f->Chİsk->isChecked());
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(f->model().kalem(i).tutar, iskontosuz[i]) << "ticked line " << i;
+        }
+        pencereyiKapat(f);
+        olaylar();
+    }
+    EXPECT_GT(dovizli, 10);
+}
+
+// A USD invoice at 30,25 stored before lines kept the price their amount was worked from (the
+// kept price cleared, as no engine writes such lines any more), each line 3 at 10 % off:
+// - 12,50 USD: 37,50 USD x 30,25 = 1.134,375, less 113,4375 = 1.020,9375 -> 1.020,94, price
+//   378,125 -> 378,13. Of the USD prices whose YTL price rounds to 378,13 only 12,50 (12,49 and
+//   12,51 give 377,82 and 378,43) gives 1.020,94 and 113,44: the line loads at 378,125, ticked
+//   1.134,375 -> 1.134,38.
+// - 378,13 typed in YTL: 1.134,39 less 113,439 = 1.020,951 -> 1.020,95; 12,50 USD would give
+//   1.020,94, so the line stays at 378,13, ticked 1.134,39.
+TEST_P(KdvDahilKayitTest, ForeignLinesStoredBeforeTheirPriceWasKeptLoadAtTheirRate) {
+    EvrakModeli m = belgeModeli(SatisFaturasi, QStringLiteral("6100"), {});
+    m.baslik.paraBirimi = ParaUsd;
+    m.baslik.usdKuru = d("30,25");
+    std::vector<EvrakKalemi> kalemler;
+    for (const auto& [fiyat, para] : {std::pair{"12,5", ParaUsd}, std::pair{"378,13", ParaYtl}}) {
+        EvrakKalemi k = kalem({"0002", "3", "Adet", "1", "1"});
+        RastgeleBelge::girilmis(k, d(fiyat), d("10"), para, m);
+        k.alisFiyati = Ondalik();
+        kalemler.push_back(k);
+    }
+    m.kalemleriYukle(kalemler);
+    ASSERT_EQ(m.kalem(0).tutar, d("1020,94"));
+    ASSERT_EQ(m.kalem(1).tutar, d("1020,95"));
+    ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
+    calistir(sirket(), QStringLiteral("UPDATE Stok_H SET Girilen_Fiyat = NULL WHERE Kayit_No IN "
+                                      "(SELECT Kayit_No FROM Kayit WHERE Evrak_No = '6100')"));
+    EvrakModeli y = yukle(Tur::Fatura, QStringLiteral("6100"), m);
+    ASSERT_EQ(y.kalemSayisi(), 2);
+    EXPECT_EQ(y.kalem(0).tutarFiyati(), d("378,125"));
+    EXPECT_EQ(y.kalem(1).tutarFiyati(), d("378,13"));
+    EXPECT_EQ(RastgeleBelge::iskontosuzTutarlar(y),
+              (std::vector<Ondalik>{d("1134,38"), d("1134,39")}));
 }
 
 // 30 lines of 1 x 2,50 at 20 %, prices with VAT: the VAT record is the VAT inside 75,00, 12,50;

@@ -75,6 +75,8 @@ struct KaynakSatiri {
     QVariant giren1, cikan1, birim1, giren2, cikan2, birim2, aciklama1, aciklama2, depo;
     // The amount and price a line that includes VAT showed, as its stock row keeps them.
     QVariant kdvDahilTutar, kdvDahilFiyat;
+    // The unrounded YTL price a foreign-priced line's amount was worked from.
+    QVariant girilenFiyat;
     Ondalik kdvDahilTutari() const { return Ondalik::sayidan(kdvDahilTutar.toDouble()); }
 };
 
@@ -285,7 +287,7 @@ class Donusturucu {
                    "SELECT %6, k.Evrak_No, k.Tarih, s.KDV, s.Stok_Kodu, s.Lot_No, s.Giren1, "
                    "s.Cikan1, s.Birim1, s.Giren2, s.Cikan2, s.Birim2, s.Aciklama1, s.Aciklama2, "
                    "s.Depo_Kodu, k.%3_Hs, k.B_Hs, k.Kayit_No, s.Kdv_Dahil_Tutar, "
-                   "s.Kdv_Dahil_Fiyat FROM Kayit k JOIN %1 c ON c.Kayit_No "
+                   "s.Kdv_Dahil_Fiyat, s.Girilen_Fiyat FROM Kayit k JOIN %1 c ON c.Kayit_No "
                    "= k.Kayit_No JOIN %2 s ON s.Kayit_No = k.Kayit_No WHERE k.Kayit_No IN (%5) "
                    "AND k.Evrak_No = ? AND k.Evrak_Kodu = ? AND k.islem_Kod = ? AND %7%4")
             .arg(QLatin1String(c), QLatin1String(s), taraf(),
@@ -331,6 +333,7 @@ class Donusturucu {
         k.kayitNo = s.value(23).toLongLong();
         k.kdvDahilTutar = s.value(24);
         k.kdvDahilFiyat = s.value(25);
+        k.girilenFiyat = s.value(26);
         return k;
     }
 
@@ -629,12 +632,12 @@ class Donusturucu {
         }
         yurut(QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, "
                              "Birim1, Giren2, Cikan2, Birim2, Aciklama1, Aciklama2, Depo_Kodu, "
-                             "KDV, Kdv_Dahil_Tutar, Kdv_Dahil_Fiyat) VALUES (?, ?, ?, ?, ?, ?, "
-                             "?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                             "KDV, Kdv_Dahil_Tutar, Kdv_Dahil_Fiyat, Girilen_Fiyat) VALUES (?, ?, "
+                             "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {k.kayitNo, lot, k.stokKodu, sayiVeya0(k.giren1), sayiVeya0(k.cikan1), k.birim1,
                sayiVeya0(k.giren2), sayiVeya0(k.cikan2), k.birim2, metinVeyaBos(k.aciklama1),
                metinVeyaBos(k.aciklama2), metinVeyaBos(k.depo), k.kdv, k.kdvDahilTutar,
-               k.kdvDahilFiyat});
+               k.kdvDahilFiyat, k.girilenFiyat});
     }
 
     // The next lot as every writer draws it; drawn once, then counted on.

@@ -76,7 +76,7 @@ const QString KalemSorgusu = QStringLiteral(
     "Stok_H.Giren2, Stok_H.Cikan2, Stok_H.Birim2, Stok_H.KDV, Stok_H.Lot_No, Stok_H.Depo_Kodu, "
     "Stok_H.Aciklama1, Stok_Tanim.Stok_Kodu, Stok_Tanim.Stok_Adi, "
     "(SELECT MIN(Depo.Depo_Adi) FROM Depo WHERE Depo.Depo_Kodu = Stok_H.Depo_Kodu), "
-    "Stok_H.Kdv_Dahil_Tutar, Stok_H.Kdv_Dahil_Fiyat "
+    "Stok_H.Kdv_Dahil_Tutar, Stok_H.Kdv_Dahil_Fiyat, Stok_H.Girilen_Fiyat "
     "FROM Kayit JOIN Cari_H ON Cari_H.Kayit_No = Kayit.Kayit_No "
     "JOIN Stok_H ON Stok_H.Kayit_No = Kayit.Kayit_No "
     "LEFT JOIN Stok_Tanim ON Stok_Tanim.SID2 = Stok_H.Stok_Kodu "
@@ -122,7 +122,8 @@ enum Sutun {
     sStokAdi,
     sDepoAdi,
     sKdvDahilTutar,
-    sKdvDahilFiyat
+    sKdvDahilFiyat,
+    sGirilenFiyat
 };
 
 // A statement written over the movement tables, read over the family's own.
@@ -174,6 +175,9 @@ EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, const YuklemeTuru* 
     const Ondalik saklanan = sayi(q.deger(sBFiyat)).value_or(Ondalik());
     k.fiyatParasi = m.kayitliFiyatParasi(saklanan, belgeParasi);
     k.birimFiyat = fiyatYuvarla(saklanan * carpan, m, k.fiyatParasi);
+    // The price a foreign-priced line's amount was worked from, so it is ticked and taken back
+    // with the amount it was typed with.
+    k.girilenFiyat = sayi(q.deger(sGirilenFiyat));
     k.iskontoOrani = sayi(q.deger(sIskOran)).value_or(Ondalik());
     k.iskonto = sayi(q.deger(sIsk)).value_or(Ondalik()).yuvarla(maskeBasamagi(m.tutar));
     k.tutar = (sayi(q.deger(sTutar)).value_or(Ondalik()) * carpan).yuvarla(maskeBasamagi(m.tutar));
@@ -190,6 +194,49 @@ EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, const YuklemeTuru* 
         k.alisFiyati = tutar->yuvarla(maskeBasamagi(m.fiyat));
     }
     return k;
+}
+
+// The YTL price a line stored before that price was kept had its amount worked from, when it
+// was priced in its document's currency at the stored rate: of the prices in that currency, on
+// its price decimals, those whose YTL price rounds to the stored price and that give the stored
+// amount and discount, when all of them give the line one amount without its discount. None
+// otherwise, as for a line priced in another currency, whose rate is not stored.
+std::optional<Ondalik> dovizliFiyat(const Satir& r, const EvrakKalemi& k, const QString& para,
+                                    bool iskontoBirimFiyata, const Maskeler& m) {
+    const std::optional<Ondalik> kur = sayi(r.deger(sDovizKuru));
+    const std::optional<QString> maske = m.fiyatMaskesi(para);
+    const std::optional<QString> ytlMaskesi = m.fiyatMaskesi(k.fiyatParasi);
+    if (para == ParaYtl || !maske || !ytlMaskesi || !kur || *kur <= Ondalik()) {
+        return std::nullopt;
+    }
+    const Ondalik saklanan = sayi(r.deger(sBFiyat)).value_or(Ondalik());
+    const Ondalik adim = Ondalik::birim(maskeBasamagi(*maske));
+    const Ondalik yarim = *bol(Ondalik::birim(maskeBasamagi(*ytlMaskesi)), Ondalik(2));
+    const Ondalik alt = bol(saklanan - yarim, *kur)->yuvarla(maskeBasamagi(*maske)) - adim;
+    const Ondalik ust = *bol(saklanan + yarim, *kur) + adim;
+    if (*bol(ust - alt, adim) > Ondalik(1000)) {
+        return std::nullopt;
+    }
+    const int basamak = maskeBasamagi(m.tutar);
+    std::optional<Ondalik> bulunan;
+    std::optional<Ondalik> iskontosuz;
+    for (Ondalik p = alt; p <= ust; p += adim) {
+        const Ondalik ytl = kalemYtlFiyati(p, k.iskontoOrani, para, *kur, *kur, iskontoBirimFiyata);
+        if (fiyatYuvarla(ytl, m, k.fiyatParasi) != saklanan) {
+            continue;
+        }
+        const SatirTutari t = satirTutari({k.miktar, p, k.iskontoOrani, para, *kur, *kur}, basamak);
+        if (t.tutar != k.tutar || t.iskonto != k.iskonto) {
+            continue;
+        }
+        const Ondalik tutar = (k.miktar * ytl).yuvarla(basamak);
+        if (iskontosuz && *iskontosuz != tutar) {
+            return std::nullopt;
+        }
+        iskontosuz = tutar;
+        bulunan = bulunan.value_or(ytl);
+    }
+    return bulunan;
 }
 
 void basligiOku(const Satir& q, const YuklemeTuru& kural, const FaturaYuklemeIstegi& istek,
@@ -534,7 +581,7 @@ std::optional<YuklenenFatura> birKezYukle(const QSqlDatabase& db, const FaturaYu
         q.calistir();
         while (q.sonraki()) {
             Satir r;
-            for (int i = 0; i <= sKdvDahilFiyat; ++i) {
+            for (int i = 0; i <= sGirilenFiyat; ++i) {
                 r.d << q.deger(i);
             }
             satirlar.push_back(std::move(r));
@@ -573,6 +620,9 @@ std::optional<YuklenenFatura> birKezYukle(const QSqlDatabase& db, const FaturaYu
             kalemOku(db, r, kalemKurali(kurallar, r.deger(sIslemKod).toInt()),
                      f.secenekler.kdvDahil, m, para, tablolar));
         netler.push_back(sayi(r.deger(sTutar)).value_or(Ondalik()).yuvarla(basamak));
+        if (!k.girilenFiyat && !f.secenekler.kdvDahil) {
+            k.girilenFiyat = dovizliFiyat(r, k, para, f.secenekler.iskontoBirimFiyata, m);
+        }
         netFiyatlar.push_back(
             fiyatYuvarla(sayi(r.deger(sBFiyat)).value_or(Ondalik()), m, k.fiyatParasi));
         yazilan.push_back(f.secenekler.kdvDahil
