@@ -12,6 +12,7 @@
 #include "documents/EvrakVerisi.h"
 #include "documents/conversion/DonusumMotoru.h"
 #include "documents/invoice/FaturaPolitikasi.h"
+#include "documents/invoice/FaturaYukleme.h"
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
 #include "platform/db/Sorgu.h"
@@ -205,6 +206,57 @@ class VeriAktarimi : public AktarimTesti {
                         "Stok_Tanim WHERE A_Hs BETWEEN 150 AND 157) "
                         "GROUP BY s.Stok_Kodu, s.Depo_Kodu, s.Lot_No "
                         "HAVING SUM(s.Giren1) - SUM(s.Cikan1) <> 0 ORDER BY 1, 2, 3");
+    }
+
+    // The open lines of sales order `siparis` converted whole into sales invoice `fatura`, as the
+    // statement's hand-off asks the conversion; the invoice's line and VAT records back.
+    static QStringList siparisiFaturala(const QSqlDatabase& db, const QString& siparis,
+                                        const QString& fatura) {
+        DonusumIstegi i;
+        i.hedefTur = SatisFaturasi;
+        i.kaynakTur = SatisSiparisi;
+        i.evrakNo = fatura;
+        i.tarih = QDate(2024, 2, 1);
+        i.vade = i.tarih;
+        i.grup = QStringLiteral("01");
+        i.hesap = QStringLiteral("0001");
+        i.paraBirimi = ParaYtl;
+        Sorgu s(db, QStringLiteral("SELECT Kayit_No, Tarih FROM Kayit WHERE Evrak_No = ? AND "
+                                   "islem_Kod = 2 AND Sil = 0 ORDER BY Kayit_No"));
+        s.bagla(siparis);
+        s.calistir();
+        while (s.sonraki()) {
+            i.kalemler.push_back({s.deger(0).toLongLong(), siparis, EvrakKodu::Satis_Siparisi,
+                                  s.deger(1).toDate(), true});
+        }
+        DonusumSonucu sonuc;
+        EXPECT_EQ(donustur(db, i, QStringLiteral("001"), sonuc), std::nullopt);
+        return satirlar(
+            db,
+            QStringLiteral("SELECT k.islem_Kod, c.Tutar_Ytl, k.B_Hs FROM Kayit k JOIN Cari_H c ON "
+                           "c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = '%1' AND k.Sil = 0 AND "
+                           "k.islem_Kod IN (2, 3) ORDER BY k.islem_Kod")
+                .arg(fatura));
+    }
+
+    // A sales order of account 0001 with `kalem` as its one line, saved by the order engine.
+    static void siparisKaydi(const QSqlDatabase& db, const QString& no, bool kdvDahil,
+                             EvrakKalemi kalem, const EvrakModeli& m0 = {}) {
+        EvrakModeli m = m0;
+        m.baslik.tur = SatisSiparisi;
+        m.baslik.evrakNo = no;
+        m.baslik.unvan = QStringLiteral("Hesap 0001");
+        m.baslik.anaHesap = QStringLiteral("120");
+        m.baslik.grup = QStringLiteral("01");
+        m.baslik.hesap = QStringLiteral("0001");
+        m.baslik.tarih = QDate(2023, 6, 15);
+        m.secenekler.kdvDahil = kdvDahil;
+        kalem.sid = kalem.stokKodu = QStringLiteral("0001");
+        kalem.stokAdi = QStringLiteral("Mal 0001");
+        kalem.birim = QStringLiteral("ADET");
+        kalem.depo = VarsayilanDepo;
+        m.kalemleriYukle({kalem});
+        ASSERT_EQ(siparisKaydet(db, m, QStringLiteral("001")), std::nullopt);
     }
 };
 
@@ -533,69 +585,85 @@ TEST_P(VeriAktarimi, AcikSiparislerMaliyetleriyleBirKezDevredilir) {
 // carried into the target keeps the amount and price its line showed, so converted there it
 // makes the invoice it makes at home: VAT 100,00 x 18 / 118 = 15,254 -> 15,25, line 84,75, the
 // customer charged 100,00 (from the net with VAT on top it would be 84,75 + 15,26 = 100,01).
+// What the company transfer carries of an order's line: the stored columns the loader and the
+// conversion read back.
+const char* const TasinanKalem =
+    "SELECT s.Kdv_Dahil_Tutar, s.Kdv_Dahil_Fiyat, s.Girilen_Fiyat, c.Tutar_Ytl, c.B_Fiyat, "
+    "c.iskonto FROM Kayit k JOIN Cari_Sip c ON c.Kayit_No = k.Kayit_No JOIN Stok_Sip s ON "
+    "s.Kayit_No = k.Kayit_No WHERE k.Evrak_No = '%1' AND k.islem_Kod = 2 AND k.Sil = 0";
+
 TEST_P(VeriAktarimi, KdvDahilSiparisEvdekiGibiFaturalanir) {
     hesapEkle("0001", 120);
     stokKartiEkle("0001", 153);
-    EvrakModeli m;
-    m.baslik.tur = SatisSiparisi;
-    m.baslik.evrakNo = QStringLiteral("S9");
-    m.baslik.unvan = QStringLiteral("Hesap 0001");
-    m.baslik.anaHesap = QStringLiteral("120");
-    m.baslik.grup = QStringLiteral("01");
-    m.baslik.hesap = QStringLiteral("0001");
-    m.baslik.tarih = QDate(2023, 6, 15);
-    m.secenekler.kdvDahil = true;
     EvrakKalemi k;
-    k.sid = k.stokKodu = QStringLiteral("0001");
-    k.stokAdi = QStringLiteral("Mal 0001");
     k.miktar = Ondalik(1);
-    k.birim = QStringLiteral("ADET");
     k.birimFiyat = Ondalik(100);
     k.kdvOrani = Ondalik(18);
     k.tutar = Ondalik(100);
-    k.depo = VarsayilanDepo;
-    m.kalemleriYukle({k});
-    ASSERT_EQ(siparisKaydet(kdb(), m, QStringLiteral("001")), std::nullopt);
+    siparisKaydi(kdb(), QStringLiteral("S9"), true, k);
     AktarimSecimi secim;
     secim.siparisDevirleri = true;
     secim.hesaplar = true;
     secim.stokTanimlari = true;
     ASSERT_EQ(aktar(secim), std::nullopt);
-    const char* kalem =
-        "SELECT s.Kdv_Dahil_Tutar, s.Kdv_Dahil_Fiyat, c.Tutar_Ytl, c.B_Fiyat FROM Kayit k "
-        "JOIN Cari_Sip c ON c.Kayit_No = k.Kayit_No JOIN Stok_Sip s ON s.Kayit_No = k.Kayit_No "
-        "WHERE k.Evrak_No = 'S9' AND k.islem_Kod = 2 AND k.Sil = 0";
+    const QString kalem = QString::fromLatin1(TasinanKalem).arg(QStringLiteral("S9"));
     ASSERT_EQ(satirlar(kdb(), kalem).size(), 1);
     EXPECT_EQ(satirlar(hdb(), kalem), satirlar(kdb(), kalem));
 
-    // Converted at home and in the target alike.
-    const auto faturala = [](const QSqlDatabase& db) {
-        DonusumIstegi i;
-        i.hedefTur = SatisFaturasi;
-        i.kaynakTur = SatisSiparisi;
-        i.evrakNo = QStringLiteral("500");
-        i.tarih = QDate(2024, 2, 1);
-        i.vade = i.tarih;
-        i.grup = QStringLiteral("01");
-        i.hesap = QStringLiteral("0001");
-        i.paraBirimi = ParaYtl;
-        Sorgu s(db, QStringLiteral("SELECT Kayit_No, Tarih FROM Kayit WHERE Evrak_No = 'S9' AND "
-                                   "islem_Kod = 2 AND Sil = 0"));
-        s.calistir();
-        while (s.sonraki()) {
-            i.kalemler.push_back({s.deger(0).toLongLong(), QStringLiteral("S9"),
-                                  EvrakKodu::Satis_Siparisi, s.deger(1).toDate(), true});
-        }
-        DonusumSonucu sonuc;
-        EXPECT_EQ(donustur(db, i, QStringLiteral("001"), sonuc), std::nullopt);
-        return satirlar(db,
-                        "SELECT k.islem_Kod, c.Tutar_Ytl, k.B_Hs FROM Kayit k JOIN Cari_H c ON "
-                        "c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = '500' AND k.Sil = 0 AND "
-                        "k.islem_Kod IN (2, 3) ORDER BY k.islem_Kod");
-    };
-    const QStringList evde = faturala(kdb());
+    // Converted at home and in the target alike: 100,00 includes 100 x 18 / 118 = 15,25 VAT.
+    const QStringList evde = siparisiFaturala(kdb(), QStringLiteral("S9"), QStringLiteral("500"));
     EXPECT_EQ(evde, (QStringList{"2 84.75 120", "3 15.25 120"}));
-    EXPECT_EQ(faturala(hdb()), evde);
+    EXPECT_EQ(siparisiFaturala(hdb(), QStringLiteral("S9"), QStringLiteral("500")), evde);
+}
+
+// A YTL order's line priced 12,50 USD at 30,25 less 10 %, carried: it keeps the unrounded price
+// its amount was worked from, so the invoice it converts to in the target has the line's amounts
+// it has at home: 3 x 12,50 x 30,25 = 1.134,375 -> 1.134,38 with the discount on the total, and
+// less 10 % (113,4375) 1.020,9375 -> 1.020,94 on the line; from the rounded price 378,13 the
+// first would be 1.134,39.
+TEST_P(VeriAktarimi, DovizFiyatliSiparisKalemiEvdekiGibiFaturalanir) {
+    hesapEkle("0001", 120);
+    stokKartiEkle("0001", 153);
+    EvrakModeli m;
+    m.baslik.usdKuru = *Ondalik::oku(QStringLiteral("30,25"));
+    EvrakKalemi k;
+    k.miktar = Ondalik(3);
+    k.kdvOrani = Ondalik(18);
+    k.fiyatParasi = ParaUsd;
+    const Ondalik fiyat(*Ondalik::oku(QStringLiteral("12,5"))), iskonto(10);
+    const SatirTutari t =
+        satirTutari({k.miktar, fiyat, iskonto, ParaUsd, m.baslik.usdKuru, Ondalik()}, 2);
+    k.tutar = t.tutar;
+    k.iskonto = t.iskonto;
+    k.iskontoOrani = iskonto;
+    k.birimFiyat =
+        kalemBirimFiyati(fiyat, iskonto, ParaUsd, m.baslik.usdKuru, Ondalik(), false, m.maskeler);
+    k.girilenFiyat = kalemYtlFiyati(fiyat, iskonto, ParaUsd, m.baslik.usdKuru, Ondalik(), false);
+    ASSERT_EQ(k.tutar, *Ondalik::oku(QStringLiteral("1020,94")));
+    siparisKaydi(kdb(), QStringLiteral("S10"), false, k, m);
+    AktarimSecimi secim;
+    secim.siparisDevirleri = true;
+    secim.hesaplar = true;
+    secim.stokTanimlari = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+    const QString kalem = QString::fromLatin1(TasinanKalem).arg(QStringLiteral("S10"));
+    EXPECT_EQ(satirlar(hdb(), kalem), satirlar(kdb(), kalem));
+
+    for (const QSqlDatabase& db : {kdb(), hdb()}) {
+        siparisiFaturala(db, QStringLiteral("S10"), QStringLiteral("600"));
+        const std::optional<YuklenenFatura> f =
+            faturaYukle(db, {QStringLiteral("600"), Maskeler()});
+        ASSERT_TRUE(f.has_value());
+        ASSERT_EQ(f->kalemler.size(), 1U);
+        EvrakModeli yuklenen;
+        yuklenen.secenekler = f->secenekler;
+        yuklenen.kalemleriYukle(f->kalemler);
+        EXPECT_EQ(yuklenen.kalem(0).tutar, *Ondalik::oku(QStringLiteral("1020,94")));
+        yuklenen.secenekler.genelIskonto = true;
+        yuklenen.secenekler.genelIskontoOrani = Ondalik(10);
+        yuklenen.genelIskontoyaGec();
+        EXPECT_EQ(yuklenen.kalem(0).tutar, *Ondalik::oku(QStringLiteral("1134,38")));
+    }
 }
 
 // Into a company of the next year: the openings and the carried orders are dated 1 January of

@@ -375,11 +375,14 @@ const QString SiparisSutunlari = QStringLiteral(
 constexpr int SiparisSutunSayisi = 22;
 const QString StokSiparisSutunlari = QStringLiteral(
     "s.Kayit_No, s.Stok_Kodu, s.Giren1, s.Cikan1, s.Birim1, s.Giren2, s.Cikan2, s.Birim2, "
-    "s.Aciklama1, s.Aciklama2, s.Depo_Kodu, s.KDV, s.Kdv_Dahil_Tutar, s.Kdv_Dahil_Fiyat");
-constexpr int StokSiparisSutunSayisi = 14;
-// Where a line's amount and price as they showed (VAT included) stand among its columns.
+    "s.Aciklama1, s.Aciklama2, s.Depo_Kodu, s.KDV, s.Kdv_Dahil_Tutar, s.Kdv_Dahil_Fiyat, "
+    "s.Girilen_Fiyat");
+constexpr int StokSiparisSutunSayisi = 15;
+// Where a line's amount and price as they showed (VAT included) and the unrounded price its
+// amount was worked from stand among its columns.
 constexpr int KdvDahilTutarSutunu = SiparisSutunSayisi + 12;
 constexpr int KdvDahilFiyatSutunu = SiparisSutunSayisi + 13;
+constexpr int GirilenFiyatSutunu = SiparisSutunSayisi + 14;
 
 struct SiparisSatiri {
     QVariantList d;  // SiparisSutunlari, then StokSiparisSutunlari for a line
@@ -471,13 +474,14 @@ void kartlariDenetle(const std::vector<SiparisSatiri>& satirlar, const QHash<QSt
     }
 }
 
-// A carried line whose amounts include VAT keeps the amount and price it showed, as the order
-// window stored them, so it loads and converts in the target as it did at home. Written once the
-// carried lines are sent, by their new record numbers.
+// A carried line keeps the amount and price it showed (VAT included) and the unrounded price its
+// amount was worked from, as the order window stored them, so it loads and converts in the target
+// as it did at home. Written once the carried lines are sent, by their new record numbers.
 struct KdvDahilKalem {
     QVariant kayitNo;
     QVariant tutar;
     QVariant fiyat;
+    QVariant girilenFiyat;
 };
 void siparisKdvDahilTutarlari(const QSqlDatabase& hedef,
                               const std::vector<KdvDahilKalem>& kalemler) {
@@ -485,9 +489,10 @@ void siparisKdvDahilTutarlari(const QSqlDatabase& hedef,
         return;
     }
     HazirKomut yaz(hedef, QStringLiteral("UPDATE Stok_Sip SET Kdv_Dahil_Tutar = ?, "
-                                         "Kdv_Dahil_Fiyat = ? WHERE Kayit_No = ?"));
+                                         "Kdv_Dahil_Fiyat = ?, Girilen_Fiyat = ? "
+                                         "WHERE Kayit_No = ?"));
     for (const KdvDahilKalem& k : kalemler) {
-        yaz.yurut({k.tutar, k.fiyat, k.kayitNo});
+        yaz.yurut({k.tutar, k.fiyat, k.girilenFiyat, k.kayitNo});
     }
 }
 
@@ -548,9 +553,10 @@ void AktarimCalismasi::siparisDevirleri() {
         t_.Alis_Kyt_No = yeniBag;
         if (r.stoklu()) {
             yazici_.SIPSTOKEKLE();
-            if (!r.d[KdvDahilTutarSutunu].isNull() || !r.d[KdvDahilFiyatSutunu].isNull()) {
-                kdvDahil.push_back(
-                    {t_.SonKayitNo, r.d[KdvDahilTutarSutunu], r.d[KdvDahilFiyatSutunu]});
+            if (!r.d[KdvDahilTutarSutunu].isNull() || !r.d[KdvDahilFiyatSutunu].isNull() ||
+                !r.d[GirilenFiyatSutunu].isNull()) {
+                kdvDahil.push_back({t_.SonKayitNo, r.d[KdvDahilTutarSutunu],
+                                    r.d[KdvDahilFiyatSutunu], r.d[GirilenFiyatSutunu]});
             }
         } else {
             yazici_.SIPCARIEKLE();
