@@ -9,7 +9,11 @@
 #include <QWidget>
 
 #include "core/Kaydedici.h"
+#include "documents/EvrakModeli.h"
+#include "documents/conversion/DonusumMotoru.h"
 #include "documents/conversion/FATURALASTIR.h"
+#include "documents/dispatch/IrsaliyeMotoru.h"
+#include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "ekran/EkranOrtami.h"
 #include "ekran/GorunumDenetimi.h"
 #include "ekran/XSunucusu.h"
@@ -105,6 +109,59 @@ TEST_P(DonusumEkrani, DispatchNotesIntoAnInvoice) {
     const QStringList kusurlar = test::gorunumHatalari(f);
     EXPECT_TRUE(kusurlar.isEmpty()) << kusurlar.join(QStringLiteral("\n")).toStdString();
     resimKaydet(QStringLiteral("faturalastir"));
+}
+
+// A sales note whose amounts include VAT, saved before its lines kept the amounts they showed:
+// three lines of 1 x 1,10 at 20 %, nets 0,91 + 0,92 + 0,92 = 2,75 and VAT 0,55. The first line's
+// amount has no single answer, so the window says that the invoice is made of the nets with VAT
+// on them, in words the screen draws whole beside the totals 2,75 / 0,55 / 3,30.
+TEST_P(DonusumEkrani, ANoteStoredBeforeItsLinesKeptTheirAmountsSaysHowItConverts) {
+    ASSERT_TRUE(aliIleSirketeGir("2026", {"CARIHESAPEKSTRESI", "FATURA", "IRSALIYE"}));
+    ikiCariEkle(db);
+    calistir(db,
+             "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Stok_Grubu, Fiyat1, "
+             "Fyt1_Birim, Birim1, KDV, A_Hs, Sil) VALUES (1, '0001', 'LMB-01', 'Masa Lambası', "
+             "'01', 1.1, 'YTL', 'Adet', 20, 153, 0)");
+    EvrakModeli m;
+    m.baslik.tur = SatisIrsaliyesi;
+    m.baslik.evrakNo = QStringLiteral("2026-30");
+    m.baslik.unvan = QStringLiteral("Deniz");
+    m.baslik.anaHesap = QStringLiteral("120");
+    m.baslik.grup = QStringLiteral("01");
+    m.baslik.hesap = QStringLiteral("0001");
+    m.baslik.tarih = m.baslik.vade = QDate(2026, 3, 4);
+    m.secenekler.kdvDahil = true;
+    EvrakKalemi k;
+    k.sid = k.stokKodu = QStringLiteral("0001");
+    k.stokAdi = QStringLiteral("Masa Lambası");
+    k.miktar = Ondalik(1);
+    k.birim = QStringLiteral("Adet");
+    k.birimFiyat = k.tutar = *Ondalik::oku(QStringLiteral("1,10"));
+    k.kdvOrani = Ondalik(20);
+    k.depo = VarsayilanDepo;
+    m.kalemleriYukle({k, k, k});
+    ASSERT_EQ(irsaliyeKaydet(db, m, QStringLiteral("002")), std::nullopt);
+    // As an earlier version left it: nets only.
+    calistir(db, "UPDATE Stok_H SET Kdv_Dahil_Tutar = NULL, Kdv_Dahil_Fiyat = NULL");
+    calistir(db, "UPDATE Fatura SET Kdv_Dahil_Tutar = NULL");
+
+    auto* e = ekstreAc(QStringLiteral("Deniz"));
+    ASSERT_NE(e, nullptr);
+    tikla(e->sekmeDugmeleri[1]);
+    ASSERT_EQ(e->GRID3->rowCount(), 3);
+    hucreyeTikla(e->GRID3, 0, 19);
+    tikla(e->BtnFtr);
+    auto* f = bekle<FATURALASTIR>("FATURALASTIR");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->GRID1->rowCount(), 3);
+    EXPECT_EQ((QStringList{f->TxtTtr->text(), f->TxtKdv->text(), f->TxtGenTtr->text()}),
+              (QStringList{"2,75", "0,55", "3,30"}));
+    EXPECT_EQ(f->LblNot->text(), DonusumMesaji::NetlerdenAktarim);
+    EXPECT_TRUE(ekrandaOlmali(f));
+    EXPECT_GE(f->LblNot->width(), f->LblNot->sizeHint().width()) << "the note is drawn whole";
+    const QStringList kusurlar = test::gorunumHatalari(f);
+    EXPECT_TRUE(kusurlar.isEmpty()) << kusurlar.join(QStringLiteral("\n")).toStdString();
+    resimKaydet(QStringLiteral("faturalastir-netlerden"));
 }
 
 // A click of the mouse, as the X server delivers it to whatever stands under the pointer,
