@@ -423,6 +423,67 @@ TEST_P(KdvDahilKayitTest, ForeignLinesStoredBeforeTheirPriceWasKeptLoadAtTheirRa
               (std::vector<Ondalik>{d("1134,38"), d("1134,39")}));
 }
 
+// A note (or order) whose amounts include VAT converted together with one whose amounts do not
+// makes an invoice of the stored nets, without VAT included: its foreign-priced line is a net line
+// there, and no VAT-included price may be taken for it.
+// - Note 6200 (order 6210), VAT included: 3 x 12,50 USD at 30,25 less 10 % = 1.020,9375 ->
+//   1.020,94 at 18 %, price 378,125 -> 378,13; its net 1.020,94 / 1,18 = 865,2034 -> 865,20, net
+//   price 378,13 / 1,18 = 320,4492 -> 320,45. Note 6201 (order 6211), VAT excluded: 1 x 100,00.
+// - Invoice 6202 (6212) loads that line at 865,20 and price 320,45, and ticked it is 3 x 320,45
+//   = 961,35 (not 3 x 378,125 = 1.134,38, the amount with VAT of the source).
+TEST_P(KdvDahilKayitTest, AVatIncludedForeignLineConvertedIntoANetInvoiceTakesNoGrossPrice) {
+    const struct {
+        Tur tur;
+        QString ad, kaynakTur;
+        int evrakKodu;
+        int no;
+    } durumlar[] = {
+        {Tur::Irsaliye, SatisIrsaliyesi, SatisIrsaliyesi, EvrakKodu::Satis_Irsaliyesi, 6200},
+        {Tur::Siparis, SatisSiparisi, SatisSiparisi, EvrakKodu::Satis_Siparisi, 6210},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad.toStdString());
+        EvrakModeli dahil = belgeModeli(c.ad, QString::number(c.no), {});
+        dahil.baslik.usdKuru = d("30,25");
+        dahil.secenekler.kdvDahil = true;
+        EvrakKalemi k = kalem({"0002", "3", "Adet", "1", "1"});
+        RastgeleBelge::girilmis(k, d("12,5"), d("10"), ParaUsd, dahil);
+        k.alisFiyati = Ondalik();
+        dahil.kalemleriYukle({k});
+        ASSERT_EQ(dahil.kalem(0).tutar, d("1020,94"));
+        ASSERT_EQ(kaydet(c.tur, dahil), std::nullopt);
+        EvrakModeli haric =
+            belgeModeli(c.ad, QString::number(c.no + 1), {{"0002", "1", "Adet", "100", "100"}});
+        ASSERT_EQ(kaydet(c.tur, haric), std::nullopt);
+
+        const QString fatura = QString::number(c.no + 2);
+        DonusumIstegi i;
+        i.hedefTur = SatisFaturasi;
+        i.kaynakTur = c.kaynakTur;
+        i.evrakNo = fatura;
+        i.tarih = dahil.baslik.tarih;
+        i.vade = dahil.baslik.vade;
+        i.grup = dahil.baslik.grup;
+        i.hesap = dahil.baslik.hesap;
+        i.paraBirimi = ParaYtl;
+        for (const EvrakModeli* belge : {&dahil, &haric}) {
+            i.kalemler.push_back({belge->kalem(0).kayitNo.toLongLong(), belge->baslik.evrakNo,
+                                  c.evrakKodu, belge->baslik.tarih, true});
+        }
+        DonusumSonucu sonuc;
+        ASSERT_EQ(donustur(sirket(), i, QStringLiteral("001"), sonuc), std::nullopt);
+
+        const EvrakModeli y = yukle(Tur::Fatura, fatura, dahil);
+        ASSERT_FALSE(y.secenekler.kdvDahil);
+        ASSERT_EQ(y.kalemSayisi(), 2);
+        const int satir = y.kalem(0).tutar == d("865,2") ? 0 : 1;
+        EXPECT_EQ(y.kalem(satir).tutar, d("865,2"));
+        EXPECT_EQ(y.kalem(satir).birimFiyat, d("320,45"));
+        EXPECT_EQ(y.kalem(satir).tutarFiyati(), d("320,45"));
+        EXPECT_EQ(RastgeleBelge::iskontosuzTutarlar(y)[satir], d("961,35"));
+    }
+}
+
 // 30 lines of 1 x 2,50 at 20 %, prices with VAT: the VAT record is the VAT inside 75,00, 12,50;
 // the lines post 62,50 (ten of 2,09 and twenty of 2,08, worked above); the customer is charged
 // 75,00 and no rounding record is written. 100 x 100,00 at 18 % posts its VAT 1.525,42.

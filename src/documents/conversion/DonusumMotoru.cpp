@@ -420,13 +420,22 @@ class Donusturucu {
     // amount no single answer gives) make a document of the stored nets, as before.
     void kdvDahilOku() {
         kdvDahil_ = !belgeler_.empty();
+        std::vector<bool> kaynakKdvDahil(belgeler_.size());
         for (std::size_t b = 0; b < belgeler_.size(); ++b) {
             EvrakSecenekleri s;
             secenekSatiriOku(db_, belgeler_[b].evrakNo, tur_.kaynakEvrak, s);
+            kaynakKdvDahil[b] = s.kdvDahil;
             belgeler_[b].kdvDahil = s.kdvDahil && gosterilenTutarlar(b);
             kdvDahil_ = kdvDahil_ && belgeler_[b].kdvDahil;
         }
         if (!kdvDahil_) {
+            // A price with VAT in it is no price of a net line.
+            for (KaynakSatiri& k : satirlar_) {
+                if (kaynakKdvDahil[k.belge] && !k.girilenFiyat.isNull()) {
+                    k.girilenFiyat = QVariant();
+                    brutFiyatlilar_.push_back(k.kayitNo);
+                }
+            }
             return;
         }
         // In the order the new document loads its lines.
@@ -699,6 +708,11 @@ class Donusturucu {
                       {i_.vade, k.evrakNo, k.tarih, aciklama, k.maliyet});
             }
         }
+        if (!brutFiyatlilar_.empty()) {
+            listeyle(
+                QStringLiteral("UPDATE Stok_H SET Girilen_Fiyat = NULL WHERE Kayit_No IN (%1)"), {},
+                brutFiyatlilar_);
+        }
     }
 
     // Unrounded: a document's VAT is the sum of its lines' shares, rounded once.
@@ -896,6 +910,9 @@ class Donusturucu {
     // whose amount no single answer gives: the new document is made of the stored nets.
     bool netlerden_ = false;
     QSet<qlonglong> netiDegisen_;  // lines whose net the new document's lines move
+    // Lines of a source with VAT included made into net lines: the price they were typed at has
+    // VAT in it, so they keep none.
+    std::vector<qlonglong> brutFiyatlilar_;
     std::optional<IslemHesaplari> komisyonHesaplari_;
     std::optional<qlonglong> sonLot_;
     std::vector<KaynakSatiri> satirlar_;
