@@ -140,7 +140,8 @@ def tablolari(metin):
         ad = m.group(1).strip('"')
         kelime = m.group(0).split()[0].lower()
         son = metin[m.end():].split(";")[0]
-        if kelime == "insert" and not re.search(r"\bdo\s+update\b", son, re.I):
+        if kelime == "insert" and not re.match(r"insert\s+or\s+replace\b", m.group(0), re.I) \
+                and not re.search(r"\bdo\s+update\b", son, re.I):
             continue  # a plain insert adds rows and rewrites none
         if kelime == "update" and re.search(r"\b(?:for\s+(?:no\s+key\s+)?|do\s+)$",
                                             metin[:m.start()], re.I):
@@ -202,6 +203,7 @@ def islevler(yol, goreli):
     kapsam = []
     bas = ""  # code since the last ; { } at this level: the head of what comes next
     ifade = []  # the literals of the statement being read inside a function
+    ifade_yazar = False  # a literal of that statement was taken as a write already
     bulunan = []
     dis_adlar = set()
     dis_dizgiler = set()
@@ -215,9 +217,15 @@ def islevler(yol, goreli):
 
     for tur, parca, satir in parcala(metin):
         if tur == "dizgi":
+            onceki = " ".join(ifade)
             ifade.append(parca)
             (islev().dizgiler if islev() else dis_dizgiler).add(parca)
-            if yazim_mi(parca):
+            # A lower-case statement split between pieces ("update kart " "set ...") shows
+            # its shape only in the pieces together.
+            yazar = yazim_mi(parca) or (not ifade_yazar and len(
+                YAZIM_HERHANGI.findall(" ".join(ifade))) > len(YAZIM_HERHANGI.findall(onceki)))
+            if yazar:
+                ifade_yazar = True
                 f = islev()
                 if f is None:
                     f = Islev(goreli, islev_adi(bas) or "?", None)
@@ -275,6 +283,7 @@ def islevler(yol, goreli):
             elif c == ";":
                 bas = ""
                 ifade = []
+                ifade_yazar = False
             else:
                 bas += c
         bosalt()

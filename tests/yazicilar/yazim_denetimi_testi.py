@@ -118,6 +118,17 @@ void kartiSakla(const QSqlDatabase& db) {
                                 "ON CONFLICT (No) DO UPDATE "
                                 "SET Ad = excluded.Ad"));
 }
+void kartiYenile(const QSqlDatabase& db) {
+    calistir(db, QStringLiteral("INSERT OR REPLACE INTO Kart (No, Ad) VALUES (?, ?)"));
+}
+void kartAdiniSakla(const QSqlDatabase& db) {
+    calistir(db, QStringLiteral("insert into kart (no, ad) values (?, ?) "
+                                "on conflict (no) do update "
+                                "set ad = excluded.ad"));
+}
+void kartiKapat(const QSqlDatabase& db) {
+    calistir(db, QStringLiteral("update kart ") + QStringLiteral("set sil = 1 where no = ?"));
+}
 }  // namespace onm
 """
 
@@ -148,6 +159,9 @@ SATIRLAR = {
     "caller of a helper handing back its text": "src/x/Motor.cpp kartIptal | satır: Kart",
     "lower-case SQL": "src/x/Motor.cpp kartAdiYaz | satır: Kart",
     "upsert": "src/x/Kur.cpp kartiSakla | satır: Kart",
+    "replacing insert alone": "src/x/Kur.cpp kartiYenile | satır: Kart",
+    "lower-case split upsert": "src/x/Kur.cpp kartAdiniSakla | satır: Kart",
+    "lower-case split update": "src/x/Kur.cpp kartiKapat | satır: Kart",
     "replacing insert": "src/x/Motor.cpp kartiDegistir | satır: Kart",
     "direct writer": "src/x/Motor.cpp kartSil | satır: Kart",
     "trigger": "data/schema Kart_Sayisi | kept sum: the number of cards",
@@ -206,6 +220,9 @@ class YazimDenetimi(unittest.TestCase):
             "Kart | src/x/Motor.cpp kartIptal | kart",
             "Kart | src/x/Motor.cpp kartAdiYaz | kart",
             "Kart | src/x/Kur.cpp kartiSakla | kart",
+            "Kart | src/x/Kur.cpp kartiYenile | kart",
+            "Kart | src/x/Kur.cpp kartAdiniSakla | kart",
+            "Kart | src/x/Kur.cpp kartiKapat | kart",
             "Kart | src/x/Motor.cpp kartiDegistir | kart",
             "Kart | src/x/Motor.cpp kartSil | kart",
         ])
@@ -227,6 +244,9 @@ class YazimDenetimi(unittest.TestCase):
                                                          "kartIptalKomutu"),
             ("lower-case SQL", "kartAdiYaz writes over stored rows ('update kart set ad"),
             ("upsert", "kartiSakla writes over stored rows"),
+            ("replacing insert alone", "kartiYenile writes over stored rows"),
+            ("lower-case split upsert", "kartAdiniSakla writes over stored rows"),
+            ("lower-case split update", "kartiKapat writes over stored rows"),
             ("replacing insert", "kartiDegistir writes over stored rows"),
             ("direct writer", "kartSil writes over stored rows ('DELETE FROM Kart"),
             ("trigger", "a trigger or server function writes kart_sayisi"),
