@@ -321,9 +321,10 @@ def sema_yazimlari(kok):
             with open(yol, encoding="utf-8") as f:
                 metin = f.read()
             metin = re.sub(r"--[^\n]*", lambda m: " " * len(m.group(0)), metin)
+            # A trigger's body ends at the END after its last statement, not at a CASE's END.
             govdeler = []
             for m in re.finditer(r"\bCREATE\s+(?:OR\s+REPLACE\s+)?(?:TEMP\w*\s+)?TRIGGER\b"
-                                 r".*?\bBEGIN\b(.*?)\bEND\s*;", metin, re.I | re.S):
+                                 r".*?\bBEGIN\b(.*?;)\s*END\s*;", metin, re.I | re.S):
                 govdeler.append((m.start(1), m.group(1)))
             for m in re.finditer(r"\bCREATE\s+(?:OR\s+REPLACE\s+)?FUNCTION\b.*?(\$\w*\$)(.*?)\1",
                                  metin, re.I | re.S):

@@ -136,8 +136,13 @@ SEMA = """\
 CREATE TABLE Kayit (Kayit_No INTEGER PRIMARY KEY, Tarih TEXT, Sil INTEGER);
 CREATE TABLE Kart (No INTEGER PRIMARY KEY, Ad TEXT, Sil INTEGER);
 CREATE TABLE Kart_Sayisi (Adet INTEGER);
+CREATE TABLE Kart_Ozeti (Silinen INTEGER);
 CREATE TRIGGER Kart_Sayisi_Sil AFTER DELETE ON Kart BEGIN
     UPDATE Kart_Sayisi SET Adet = Adet - 1;
+END;
+CREATE TRIGGER Kart_Sayisi_Degistir AFTER UPDATE OF Sil ON Kart BEGIN
+    UPDATE Kart_Sayisi SET Adet = Adet + CASE WHEN NEW.Sil = 1 THEN -1 ELSE 1 END;
+    UPDATE Kart_Ozeti SET Silinen = Silinen + NEW.Sil - OLD.Sil;
 END;
 """
 
@@ -165,6 +170,7 @@ SATIRLAR = {
     "replacing insert": "src/x/Motor.cpp kartiDegistir | satır: Kart",
     "direct writer": "src/x/Motor.cpp kartSil | satır: Kart",
     "trigger": "data/schema Kart_Sayisi | kept sum: the number of cards",
+    "trigger's statement after a CASE": "data/schema Kart_Ozeti | kept sum: the cards voided",
 }
 
 
@@ -250,6 +256,7 @@ class YazimDenetimi(unittest.TestCase):
             ("replacing insert", "kartiDegistir writes over stored rows"),
             ("direct writer", "kartSil writes over stored rows ('DELETE FROM Kart"),
             ("trigger", "a trigger or server function writes kart_sayisi"),
+            ("trigger's statement after a CASE", "a trigger or server function writes kart_ozeti"),
         ]
         for eksik, beklenen in durumlar:
             with self.subTest(eksik):
