@@ -35,10 +35,11 @@ import os
 import re
 import sys
 
-# Upper-case statements, also where the table follows in another piece of the text.
+# Upper-case statements, also where the table follows in another piece of the text (not a
+# trigger's UPDATE ON or OF, nor a foreign key's ON UPDATE CASCADE, SET NULL, ...).
 YAZIM_BUYUK = re.compile(
-    r"\b(UPDATE\s+(?!OF\b)(?:[A-Za-z_%\"]|$)|DELETE\s+FROM\b|DO\s+UPDATE\b|INSERT\s+OR\s+REPLACE\b"
-    r"|REPLACE\s+INTO\b)")
+    r"\b(UPDATE\s+(?!(?:OF|ON|CASCADE|SET|NO|RESTRICT)\b)(?:[A-Za-z_%\"]|$)|DELETE\s+FROM\b"
+    r"|DO\s+UPDATE\b|INSERT\s+OR\s+REPLACE\b|REPLACE\s+INTO\b)")
 # Any letter case, in the shape of a statement (so words of a message do not count).
 YAZIM_HERHANGI = re.compile(
     r"\b(update\s+[\w.\"%]+(?:\s+(?:as\s+)?\w+)?\s+set\b|delete\s+from\s+[\w.\"%]|"

@@ -77,6 +77,10 @@ namespace {
 void uyar() {
     mesaj(QStringLiteral("Update İşlemi yapılamadı"));
     tekDeger(db, QStringLiteral("SELECT No FROM Kart WHERE No = ? FOR UPDATE"));
+    calistir(db, QStringLiteral("CREATE TABLE Kart_Izi (No INTEGER REFERENCES Kart (No) "
+                                "ON UPDATE CASCADE, Ad TEXT REFERENCES Kart (Ad) ON UPDATE SET NULL)"));
+    calistir(db, QStringLiteral("CREATE TRIGGER Kart_Izi BEFORE UPDATE ON Kart "
+                                "FOR EACH ROW EXECUTE FUNCTION kart_izi()"));
 }
 }  // namespace
 
