@@ -1,10 +1,8 @@
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMap>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 #include "core/SayiBicimleri.h"
 #include "core/Surum.h"
@@ -17,8 +15,8 @@
 #include "instalments/TAKSIT.h"
 #include "instalments/TaksitKancalari.h"
 #include "ortak/BaskaKullanici.h"
+#include "ortak/KutuluMesajlar.h"
 #include "platform/widgets/Frames.h"
-#include "platform/widgets/MesajKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/Pencereler.h"
@@ -500,23 +498,7 @@ TEST_P(HizliSatisSilmeTest, ThePlanWordFollowsTheRemovalsClosedMessage) {
                                    [this] { h()->OpTkst->setChecked(true); });
     planiKaydet();
     ASSERT_DOUBLE_EQ(planTutari(no), 177);
-    struct KutuluMesajlar : Bildirici {
-        explicit KutuluMesajlar(MesajKaydi& kayit) : kayit(kayit) { bildiriciAyarla(this); }
-        ~KutuluMesajlar() override { bildiriciAyarla(&kayit); }
-        MesajKaydi& kayit;
-        void mesaj(const QString& metin) override {
-            kayit.mesajlar << (QApplication::activeModalWidget() != nullptr
-                                   ? QStringLiteral("over another box: ")
-                                   : QString()) +
-                                  metin;
-            QTimer::singleShot(0, [] {
-                if (QWidget* kutu = QApplication::activeModalWidget()) {
-                    QTest::keyClick(kutu, Qt::Key_Return);
-                }
-            });
-            mesajKutusu(metin);
-        }
-    } kutulu(mesajlar);
+    KutuluMesajlar kutulu(mesajlar);
     kalemiSil(1);
     olaylar();
     EXPECT_EQ(mesajlar.mesajlar,
