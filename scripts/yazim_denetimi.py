@@ -35,10 +35,11 @@ import os
 import re
 import sys
 
-# Upper-case statements, also where the table follows in another piece of the text.
+# Upper-case statements, also where the table follows in another piece of the text (not a
+# trigger's UPDATE ON or OF, nor a foreign key's ON UPDATE CASCADE, SET NULL, ...).
 YAZIM_BUYUK = re.compile(
-    r"\b(UPDATE\s+(?!OF\b)(?:[A-Za-z_%\"]|$)|DELETE\s+FROM\b|DO\s+UPDATE\b|INSERT\s+OR\s+REPLACE\b"
-    r"|REPLACE\s+INTO\b)")
+    r"\b(UPDATE\s+(?!(?:OF|ON|CASCADE|SET|NO|RESTRICT)\b)(?:[A-Za-z_%\"]|$)|DELETE\s+FROM\b"
+    r"|DO\s+UPDATE\b|INSERT\s+OR\s+REPLACE\b|REPLACE\s+INTO\b)")
 # Any letter case, in the shape of a statement (so words of a message do not count).
 YAZIM_HERHANGI = re.compile(
     r"\b(update\s+[\w.\"%]+(?:\s+(?:as\s+)?\w+)?\s+set\b|delete\s+from\s+[\w.\"%]|"
@@ -140,7 +141,8 @@ def tablolari(metin):
         ad = m.group(1).strip('"')
         kelime = m.group(0).split()[0].lower()
         son = metin[m.end():].split(";")[0]
-        if kelime == "insert" and not re.search(r"\bdo\s+update\b", son, re.I):
+        if kelime == "insert" and not re.match(r"insert\s+or\s+replace\b", m.group(0), re.I) \
+                and not re.search(r"\bdo\s+update\b", son, re.I):
             continue  # a plain insert adds rows and rewrites none
         if kelime == "update" and re.search(r"\b(?:for\s+(?:no\s+key\s+)?|do\s+)$",
                                             metin[:m.start()], re.I):
@@ -202,6 +204,7 @@ def islevler(yol, goreli):
     kapsam = []
     bas = ""  # code since the last ; { } at this level: the head of what comes next
     ifade = []  # the literals of the statement being read inside a function
+    ifade_yazar = False  # a literal of that statement was taken as a write already
     bulunan = []
     dis_adlar = set()
     dis_dizgiler = set()
@@ -215,9 +218,15 @@ def islevler(yol, goreli):
 
     for tur, parca, satir in parcala(metin):
         if tur == "dizgi":
+            onceki = " ".join(ifade)
             ifade.append(parca)
             (islev().dizgiler if islev() else dis_dizgiler).add(parca)
-            if yazim_mi(parca):
+            # A lower-case statement split between pieces ("update kart " "set ...") shows
+            # its shape only in the pieces together.
+            yazar = yazim_mi(parca) or (not ifade_yazar and len(
+                YAZIM_HERHANGI.findall(" ".join(ifade))) > len(YAZIM_HERHANGI.findall(onceki)))
+            if yazar:
+                ifade_yazar = True
                 f = islev()
                 if f is None:
                     f = Islev(goreli, islev_adi(bas) or "?", None)
@@ -275,6 +284,7 @@ def islevler(yol, goreli):
             elif c == ";":
                 bas = ""
                 ifade = []
+                ifade_yazar = False
             else:
                 bas += c
         bosalt()
@@ -312,9 +322,10 @@ def sema_yazimlari(kok):
             with open(yol, encoding="utf-8") as f:
                 metin = f.read()
             metin = re.sub(r"--[^\n]*", lambda m: " " * len(m.group(0)), metin)
+            # A trigger's body ends at the END after its last statement, not at a CASE's END.
             govdeler = []
             for m in re.finditer(r"\bCREATE\s+(?:OR\s+REPLACE\s+)?(?:TEMP\w*\s+)?TRIGGER\b"
-                                 r".*?\bBEGIN\b(.*?)\bEND\s*;", metin, re.I | re.S):
+                                 r".*?\bBEGIN\b(.*?;)\s*END\s*;", metin, re.I | re.S):
                 govdeler.append((m.start(1), m.group(1)))
             for m in re.finditer(r"\bCREATE\s+(?:OR\s+REPLACE\s+)?FUNCTION\b.*?(\$\w*\$)(.*?)\1",
                                  metin, re.I | re.S):

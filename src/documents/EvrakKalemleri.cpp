@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <utility>
 
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
@@ -228,6 +229,9 @@ void EvrakPenceresi::KALEMSIL() {
         girisSatiriniTemizle();
     }
     mesajGoster(QStringLiteral("Silme İşlemi Tamamlandı."));
+    if (std::exchange(kalemPlaniYuklenecek_, false)) {
+        taksitPlaniniYukle();
+    }
     if (model_.kalemSayisi() == 0) {
         Cmbİslm->setEnabled(true);
     }

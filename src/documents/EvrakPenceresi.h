@@ -240,6 +240,9 @@ class EvrakPenceresi : public QWidget {
     // saved line's postings voided by the next save. False when no line was taken out (refused,
     // or the document's own removal did all there was to do).
     virtual bool kalemiCikar(int satir);
+    // Set by a removal that handed the plan to the instalment window: the plan loads once the
+    // removal's own message is closed.
+    bool kalemPlaniYuklenecek_ = false;
     // Empties the line entry boxes ("Ekle" after its line is written; the barcode box is the
     // caller's).
     void girisSatiriniTemizle();

@@ -10,7 +10,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 #include "accounts/CARIKART.h"
 #include "accounts/CKARTLIST.h"
@@ -29,7 +28,7 @@
 #include "documents/order/SiparisPolitikasi.h"
 #include "instalments/TAKSIT.h"
 #include "instalments/TaksitKancalari.h"
-#include "platform/widgets/MesajKutusu.h"
+#include "ortak/KutuluMesajlar.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/FORMAC.h"
@@ -497,20 +496,7 @@ TEST_P(BelgeDevriTest, AnInvoiceAndADispatchNoteOfOneNumberKeepTheirOwnPlans) {
 // spread again there is saved over it, and the invoice's next save hands over the new plan,
 // which adds up, without a word; its version goes back to the invoice window.
 TEST_P(BelgeDevriTest, ThePlanWindowOpenedByASaveShowsTheStoredPlan) {
-    struct KutuluMesajlar : Bildirici {
-        explicit KutuluMesajlar(MesajKaydi& kayit) : kayit(kayit) { bildiriciAyarla(this); }
-        ~KutuluMesajlar() override { bildiriciAyarla(&kayit); }
-        MesajKaydi& kayit;
-        void mesaj(const QString& metin) override {
-            kayit.mesajlar << metin;
-            QTimer::singleShot(0, [] {
-                if (QWidget* kutu = QApplication::activeModalWidget()) {
-                    QTest::keyClick(kutu, Qt::Key_Return);
-                }
-            });
-            mesajKutusu(metin);
-        }
-    } kutulu(mesajlar);
+    KutuluMesajlar kutulu(mesajlar);
     // The company's amount masks, which the plan window formats with.
     Oturum& o = oturum();
     o.TutarFormat = o.Dvz1TutarFormat = o.Dvz2TutarFormat = QStringLiteral("##,###0.00");

@@ -15,6 +15,7 @@
 #include "instalments/TAKSIT.h"
 #include "instalments/TaksitKancalari.h"
 #include "ortak/BaskaKullanici.h"
+#include "ortak/KutuluMesajlar.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
@@ -486,6 +487,27 @@ TEST_P(HizliSatisSilmeTest, ALineRemovedFromAStoredSaleIsGoneWhenTheWindowCloses
         pencereyiKapat(b);
         olaylar();
     }
+}
+
+// A sale on instalments whose plan of 177,00 was saved, its Kablo line removed, every message
+// in the program's own box closed by Enter as the user does: the removal's "Silme İşlemi
+// Tamamlandı." is closed before the plan window that opens says the plan no longer adds up to
+// 118,00 (177,00 - 59,00); no box comes up over another.
+TEST_P(HizliSatisSilmeTest, ThePlanWordFollowsTheRemovalsClosedMessage) {
+    const QString no = satisKaydet({"869003", "869004"}, false, HizliSatisTuru,
+                                   [this] { h()->OpTkst->setChecked(true); });
+    planiKaydet();
+    ASSERT_DOUBLE_EQ(planTutari(no), 177);
+    KutuluMesajlar kutulu(mesajlar);
+    kalemiSil(1);
+    olaylar();
+    EXPECT_EQ(mesajlar.mesajlar,
+              (QStringList{BelgeMesaji::SilmeTamam,
+                           TaksitMesaji::planToplamiFarkli(QStringLiteral("118,00"),
+                                                           QStringLiteral("177,00"))}))
+        << mesajlar.mesajlar.join(" | ").toStdString();
+    ASSERT_NE(plan(), nullptr);
+    EXPECT_EQ(plan()->TxtTplm->text(), QStringLiteral("177,00")) << "the stored plan shown";
 }
 
 // The only line of a stored sale: "Sil" is the sale's delete, asked as the delete button asks.

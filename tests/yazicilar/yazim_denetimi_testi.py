@@ -77,6 +77,10 @@ namespace {
 void uyar() {
     mesaj(QStringLiteral("Update İşlemi yapılamadı"));
     tekDeger(db, QStringLiteral("SELECT No FROM Kart WHERE No = ? FOR UPDATE"));
+    calistir(db, QStringLiteral("CREATE TABLE Kart_Izi (No INTEGER REFERENCES Kart (No) "
+                                "ON UPDATE CASCADE, Ad TEXT REFERENCES Kart (Ad) ON UPDATE SET NULL)"));
+    calistir(db, QStringLiteral("CREATE TRIGGER Kart_Izi BEFORE UPDATE ON Kart "
+                                "FOR EACH ROW EXECUTE FUNCTION kart_izi()"));
 }
 }  // namespace
 
@@ -118,6 +122,17 @@ void kartiSakla(const QSqlDatabase& db) {
                                 "ON CONFLICT (No) DO UPDATE "
                                 "SET Ad = excluded.Ad"));
 }
+void kartiYenile(const QSqlDatabase& db) {
+    calistir(db, QStringLiteral("INSERT OR REPLACE INTO Kart (No, Ad) VALUES (?, ?)"));
+}
+void kartAdiniSakla(const QSqlDatabase& db) {
+    calistir(db, QStringLiteral("insert into kart (no, ad) values (?, ?) "
+                                "on conflict (no) do update "
+                                "set ad = excluded.ad"));
+}
+void kartiKapat(const QSqlDatabase& db) {
+    calistir(db, QStringLiteral("update kart ") + QStringLiteral("set sil = 1 where no = ?"));
+}
 }  // namespace onm
 """
 
@@ -125,8 +140,13 @@ SEMA = """\
 CREATE TABLE Kayit (Kayit_No INTEGER PRIMARY KEY, Tarih TEXT, Sil INTEGER);
 CREATE TABLE Kart (No INTEGER PRIMARY KEY, Ad TEXT, Sil INTEGER);
 CREATE TABLE Kart_Sayisi (Adet INTEGER);
+CREATE TABLE Kart_Ozeti (Silinen INTEGER);
 CREATE TRIGGER Kart_Sayisi_Sil AFTER DELETE ON Kart BEGIN
     UPDATE Kart_Sayisi SET Adet = Adet - 1;
+END;
+CREATE TRIGGER Kart_Sayisi_Degistir AFTER UPDATE OF Sil ON Kart BEGIN
+    UPDATE Kart_Sayisi SET Adet = Adet + CASE WHEN NEW.Sil = 1 THEN -1 ELSE 1 END;
+    UPDATE Kart_Ozeti SET Silinen = Silinen + NEW.Sil - OLD.Sil;
 END;
 """
 
@@ -148,9 +168,13 @@ SATIRLAR = {
     "caller of a helper handing back its text": "src/x/Motor.cpp kartIptal | satır: Kart",
     "lower-case SQL": "src/x/Motor.cpp kartAdiYaz | satır: Kart",
     "upsert": "src/x/Kur.cpp kartiSakla | satır: Kart",
+    "replacing insert alone": "src/x/Kur.cpp kartiYenile | satır: Kart",
+    "lower-case split upsert": "src/x/Kur.cpp kartAdiniSakla | satır: Kart",
+    "lower-case split update": "src/x/Kur.cpp kartiKapat | satır: Kart",
     "replacing insert": "src/x/Motor.cpp kartiDegistir | satır: Kart",
     "direct writer": "src/x/Motor.cpp kartSil | satır: Kart",
     "trigger": "data/schema Kart_Sayisi | kept sum: the number of cards",
+    "trigger's statement after a CASE": "data/schema Kart_Ozeti | kept sum: the cards voided",
 }
 
 
@@ -206,6 +230,9 @@ class YazimDenetimi(unittest.TestCase):
             "Kart | src/x/Motor.cpp kartIptal | kart",
             "Kart | src/x/Motor.cpp kartAdiYaz | kart",
             "Kart | src/x/Kur.cpp kartiSakla | kart",
+            "Kart | src/x/Kur.cpp kartiYenile | kart",
+            "Kart | src/x/Kur.cpp kartAdiniSakla | kart",
+            "Kart | src/x/Kur.cpp kartiKapat | kart",
             "Kart | src/x/Motor.cpp kartiDegistir | kart",
             "Kart | src/x/Motor.cpp kartSil | kart",
         ])
@@ -227,9 +254,13 @@ class YazimDenetimi(unittest.TestCase):
                                                          "kartIptalKomutu"),
             ("lower-case SQL", "kartAdiYaz writes over stored rows ('update kart set ad"),
             ("upsert", "kartiSakla writes over stored rows"),
+            ("replacing insert alone", "kartiYenile writes over stored rows"),
+            ("lower-case split upsert", "kartAdiniSakla writes over stored rows"),
+            ("lower-case split update", "kartiKapat writes over stored rows"),
             ("replacing insert", "kartiDegistir writes over stored rows"),
             ("direct writer", "kartSil writes over stored rows ('DELETE FROM Kart"),
             ("trigger", "a trigger or server function writes kart_sayisi"),
+            ("trigger's statement after a CASE", "a trigger or server function writes kart_ozeti"),
         ]
         for eksik, beklenen in durumlar:
             with self.subTest(eksik):

@@ -630,7 +630,7 @@ bool HIZLISATIS::kalemiCikar(int satir) {
     if (model().baslik.tur == HizliSatisTuru && model().secenekler.taksitli) {
         HESAPLA();
         TAKSITAC();
-        taksitPlaniniYukle();
+        kalemPlaniYuklenecek_ = true;
     }
     return true;
 }
