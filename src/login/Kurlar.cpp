@@ -259,6 +259,10 @@ void KURYUKLE() {
     } catch (const VeriHatasi&) {
         return;
     }
+    std::array<QString, 2> once;
+    for (const Doviz& d : dovizler) {
+        once[d.sira] = (ust.*d.kutu)->text();
+    }
     // Every step that fails is passed over.
     for (const Doviz& d : dovizler) {
         try {
@@ -275,7 +279,14 @@ void KURYUKLE() {
             }
         }
     }
-    gosterilenleriAl(ust);
+    // A rate typed and not yet saved that no stored rate replaced stays a change for the save:
+    // the bar still compares it with what it showed before.
+    for (const Doviz& d : dovizler) {
+        const QString simdi = (ust.*d.kutu)->text();
+        if (simdi != once[d.sira] || once[d.sira] == ust.yuklenenKurlar[d.sira].metin) {
+            ust.yuklenenKurlar[d.sira].metin = simdi;
+        }
+    }
 }
 
 BugunkuKur bugunkuKuruOku(const QSqlDatabase& db, const QString& kod) {

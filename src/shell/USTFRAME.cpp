@@ -84,6 +84,10 @@ USTFRAME::USTFRAME(QWidget* ust) : QWidget(ust) {
     TxtDvz2Kur = denetim<QLineEdit>(Frames1, "TxtDvz2Kur", 13200, 1060, 1215, 315);
     TxtDvz1Kur->setText(QStringLiteral("0,0000"));
     TxtDvz2Kur->setText(QStringLiteral("0,0000"));
+    // What the boxes show before any rate is read counts as shown: a save writes only a rate
+    // typed over it.
+    yuklenenKurlar[0].metin = TxtDvz1Kur->text();
+    yuklenenKurlar[1].metin = TxtDvz2Kur->text();
     StyleButon8 = denetim<StyleButon>(Frames1, "StyleButon8", 14450, 720, 615, 255);
     StyleButon8->setText(QStringLiteral("Yenile"));
     StyleButon9 = denetim<StyleButon>(Frames1, "StyleButon9", 14450, 1080, 615, 255);

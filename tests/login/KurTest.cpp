@@ -293,6 +293,21 @@ TEST_P(Kur, KaydetYalnizDegisenKuruYazar) {
     EXPECT_EQ(bugun(), (QStringList{"USD 30 30.3", "EURO 32.9 33.1"}));
 }
 
+// A new company without any rate, the page out of reach: a dollar typed and not yet saved stays
+// in its box through "Yenile", and "Kaydet" then stores it; a box left as it was writes nothing.
+TEST_P(Kur, KaydedilmemisKurYenilemedenSonraKaydedilir) {
+    http.koy("/kurlar/today.html", {404, "yok", {}});
+    KURGUNCELLE();
+    ASSERT_EQ(kutular(), (QStringList{"0,0000", "0,0000"}));
+    ust().TxtDvz1Kur->clear();
+    QTest::keyClicks(ust().TxtDvz1Kur, "30,25");
+    QTest::mouseClick(ust().StyleButon8, Qt::LeftButton);
+    ASSERT_EQ(kutular(), (QStringList{"30,25", "0,0000"}));
+    QTest::mouseClick(ust().StyleButon9, Qt::LeftButton);
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty());
+    EXPECT_EQ(bugun(), QStringList{"USD - 30.25"});
+}
+
 // A day without rows: both bars show yesterday's rates. The other user saves a dollar rate;
 // this bar's euro is saved beside it, and its dollar, left alone, writes nothing over the
 // other's. A dollar typed over the day's row this bar never showed is refused.
