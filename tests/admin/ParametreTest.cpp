@@ -18,6 +18,7 @@
 #include "core/Surum.h"
 #include "ortak/BaglantiKopmasi.h"
 #include "ortak/BaskaKullanici.h"
+#include "ortak/ParaKutulari.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
@@ -112,15 +113,9 @@ TEST_P(ParametreTesti, YalnizDegisenKutularYazilir) {
         try {
             const VeritabaniAdresi adres = oturum().SirketBaglanti;
             SirketParametreleri surumler = *parametreleriOku(adres);
-            ParametreKaydi yuklenen;
+            ParametreKaydi yuklenen = test::paraKutulari(*surumler.para);
             yuklenen.ftrBas = surumler.ftrBas.toString();
             ParametreKaydi k = yuklenen;
-            for (std::size_t i = 0; i < HaneSayisi; ++i) {
-                yuklenen.haneler[i] = k.haneler[i] = QString::number(surumler.para->haneler[i]);
-            }
-            yuklenen.paraBirimi = k.paraBirimi = surumler.para->paraBirimi;
-            yuklenen.dvz1Birimi = k.dvz1Birimi = surumler.para->dvz1Birimi;
-            yuklenen.dvz2Birimi = k.dvz2Birimi = surumler.para->dvz2Birimi;
             k.ftrBas = QStringLiteral("5001");
             EXPECT_TRUE(parametreleriKaydet(adres, k, yuklenen, surumler));
         } catch (...) {
@@ -161,13 +156,7 @@ TEST_P(ParametreTesti, BaskasininDegistirdigiKutuEzilmez) {
     test::baskaKullanici([&](const QSqlDatabase&) {
         const VeritabaniAdresi adres = oturum().SirketBaglanti;
         SirketParametreleri surumler = *parametreleriOku(adres);
-        ParametreKaydi yuklenen;
-        for (std::size_t i = 0; i < HaneSayisi; ++i) {
-            yuklenen.haneler[i] = QString::number(surumler.para->haneler[i]);
-        }
-        yuklenen.paraBirimi = surumler.para->paraBirimi;
-        yuklenen.dvz1Birimi = surumler.para->dvz1Birimi;
-        yuklenen.dvz2Birimi = surumler.para->dvz2Birimi;
+        const ParametreKaydi yuklenen = test::paraKutulari(*surumler.para);
         ParametreKaydi k = yuklenen;
         k.haneler[3] = QStringLiteral("3");
         EXPECT_TRUE(parametreleriKaydet(adres, k, yuklenen, surumler));

@@ -24,6 +24,7 @@
 #include "core/Yetki.h"
 #include "ortak/BaglantiKopmasi.h"
 #include "ortak/BaskaKullanici.h"
+#include "ortak/ParaKutulari.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
@@ -572,13 +573,7 @@ TEST_P(SirketTesti, PencereBaskaYoneticininDegisikliginiEzmez) {
     SIRKETAC* p = goster();
     test::baskaKullanici([&](const QSqlDatabase&) {
         SirketParametreleri surumler = *parametreleriOku(sirketAdresi(a));
-        ParametreKaydi yuklenen;
-        for (std::size_t i = 0; i < HaneSayisi; ++i) {
-            yuklenen.haneler[i] = QString::number(surumler.para->haneler[i]);
-        }
-        yuklenen.paraBirimi = surumler.para->paraBirimi;
-        yuklenen.dvz1Birimi = surumler.para->dvz1Birimi;
-        yuklenen.dvz2Birimi = surumler.para->dvz2Birimi;
+        const ParametreKaydi yuklenen = test::paraKutulari(*surumler.para);
         ParametreKaydi k = yuklenen;
         k.ftrBas = QStringLiteral("5001");
         EXPECT_TRUE(parametreleriKaydet(sirketAdresi(a), k, yuklenen, surumler));

@@ -4,20 +4,15 @@
 
 #include "admin/ParametreIslemleri.h"
 #include "core/Oturum.h"
+#include "ortak/ParaKutulari.h"
 
 namespace onm::test {
 
 void sirketHanesiYaz(int sutun, int hane) {
     const std::optional<SirketParametreleri> p = parametreleriOku(oturum().SirketBaglanti);
     ASSERT_TRUE(p && p->para);
-    ParametreKaydi k;
-    for (std::size_t i = 0; i < HaneSayisi; ++i) {
-        k.haneler[i] = QString::number(p->para->haneler[i]);
-    }
+    ParametreKaydi k = paraKutulari(*p->para);
     k.haneler[static_cast<std::size_t>(sutun)] = QString::number(hane);
-    k.paraBirimi = p->para->paraBirimi;
-    k.dvz1Birimi = p->para->dvz1Birimi;
-    k.dvz2Birimi = p->para->dvz2Birimi;
     k.ftrBas = p->ftrBas.toString();
     k.fisBas = p->fisBas.toString();
     k.kdvler = p->kdvler;

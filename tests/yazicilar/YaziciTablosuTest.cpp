@@ -51,6 +51,7 @@
 #include "ledger/GunlukIslem.h"
 #include "login/Kurlar.h"
 #include "ortak/BaskaKullanici.h"
+#include "ortak/ParaKutulari.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Lehce.h"
 #include "platform/db/Sorgu.h"
@@ -1169,12 +1170,7 @@ Kayit<Parametreler> parametreKaydi() {
         p.surumler = parametreleriOku(oturum().SirketBaglanti).value_or(SirketParametreleri{});
         EXPECT_TRUE(p.surumler.para.has_value());
         const ParaTanimi para = p.surumler.para.value_or(ParaTanimi{});
-        for (std::size_t i = 0; i < HaneSayisi; ++i) {
-            p.yuklenen.haneler[i] = QString::number(para.haneler[i]);
-        }
-        p.yuklenen.paraBirimi = para.paraBirimi;
-        p.yuklenen.dvz1Birimi = para.dvz1Birimi;
-        p.yuklenen.dvz2Birimi = para.dvz2Birimi;
+        p.yuklenen = test::paraKutulari(para);
         p.yuklenen.ftrBas = p.surumler.ftrBas.isNull() ? QString() : p.surumler.ftrBas.toString();
         p.yuklenen.fisBas = p.surumler.fisBas.isNull() ? QString() : p.surumler.fisBas.toString();
         p.yuklenen.kdvler = p.surumler.kdvler;
