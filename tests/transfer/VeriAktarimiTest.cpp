@@ -25,6 +25,7 @@
 #include "reports/mali/MaliTablo.h"
 #include "reports/stok/StokRaporlari.h"
 #include "statement/EkstreIslemleri.h"
+#include "stock/StokKartIslemleri.h"
 #include "transfer/AktarimOrtami.h"
 #include "transfer/DisVeriOrtami.h"
 
@@ -695,6 +696,32 @@ TEST_P(VeriAktarimi, EksiStokBakiyesiIsaretiyleDevredilir) {
         EXPECT_EQ(test::tutulanToplamlar(hdb()), test::defterdenToplamlar(hdb()));
         EXPECT_EQ(test::tutulanStokToplamlari(hdb()), test::defterdenStokToplamlari(hdb()));
     }
+}
+
+// The carried opening is the card's opening: the stock card shows it as it shows a balance below
+// nothing typed into it, and a save of the card (a new name) keeps it, not a balance of 0.
+TEST_P(VeriAktarimi, EksiStokDevriStokKartindaKalir) {
+    eksiStokKaynak();
+    AktarimSecimi secim;
+    secim.stokTanimlari = secim.gruplar = secim.depolar = true;
+    secim.stokDevirleri = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+    sirketeGir(hedef);
+    oturum().TutarFormat = QStringLiteral("##,###0.00");
+    std::optional<StokKarti> kart = stokKartiYukle(QStringLiteral("S0001"), KartCesidi::StokKarti);
+    ASSERT_TRUE(kart);
+    EXPECT_EQ(kart->BAKIYETEXT, QStringLiteral("-3"));
+    EXPECT_EQ(kart->TxtAlisFyt, QStringLiteral("187,43"));
+    kart->STOKADTEXT = QStringLiteral("Mal 0001 yeni");
+    if (kart->DEPOCOMBO.isEmpty()) {
+        kart->DEPOCOMBO = QStringLiteral("01 - Genel");
+    }
+    const KartKaydi kayit = stokKartiKaydet(*kart, KartCesidi::StokKarti);
+    ASSERT_TRUE(kayit.kaydedildi) << kayit.mesaj.toStdString();
+    // Hand figures as carried: -3 at 187,43, -562,29.
+    EXPECT_EQ(stokDegerleri(hdb(), {2024, 1, 1}, {2024, 12, 31}),
+              QStringList({"S0001 -3 187,43 -562,29", "S0002 10 25,50 255,00", "-307,29"}));
+    EXPECT_EQ(stokHesabi(hdb(), "0001", {2024, 12, 31}), -562.29);
 }
 
 // The year after: the card still below nothing, with no purchase in between, carries on at the
