@@ -693,8 +693,10 @@ TEST_P(VeriAktarimi, EksiStokBakiyesiIsaretiyleDevredilir) {
         }
         // The sums kept beside the ledger, which the server adds once per key at the end of a
         // bulk section, are those the ledger gives.
-        EXPECT_EQ(test::tutulanToplamlar(hdb()), test::defterdenToplamlar(hdb()));
-        EXPECT_EQ(test::tutulanStokToplamlari(hdb()), test::defterdenStokToplamlari(hdb()));
+        const QStringList tutulan = test::tutulanToplamlar(hdb());
+        const QStringList tutulanStok = test::tutulanStokToplamlari(hdb());
+        EXPECT_EQ(tutulan, test::defterdenToplamlar(hdb()));
+        EXPECT_EQ(tutulanStok, test::defterdenStokToplamlari(hdb()));
     }
 }
 
