@@ -2,6 +2,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <csignal>
+#include <ostream>
 
 #include "admin/SirketIslemleri.h"
 #include "core/EvrakServisleri.h"
@@ -10,17 +11,38 @@
 #include "core/Oturum.h"
 #include "core/Yetki.h"
 #include "documents/EvrakVerisi.h"
+#include "documents/Maliyet.h"
 #include "documents/conversion/DonusumMotoru.h"
+#include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "documents/invoice/FaturaYukleme.h"
+#include "documents/lists/BelgeListeleri.h"
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
+#include "ledger/DigerEkstre.h"
+#include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "reports/mali/MaliTablo.h"
+#include "reports/stok/StokRaporlari.h"
 #include "statement/EkstreIslemleri.h"
+#include "stock/StokKartIslemleri.h"
 #include "transfer/AktarimOrtami.h"
 #include "transfer/DisVeriOrtami.h"
 
+QT_BEGIN_NAMESPACE
+// Texts in failure messages as text.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 namespace onm {
+
+// Exact amounts in failure messages as their decimal text.
+inline void PrintTo(const Ondalik& d, std::ostream* os) {
+    *os << d.duzMetin().toStdString();
+}
+
 namespace {
 
 using test::AktarimTesti;
@@ -206,6 +228,116 @@ class VeriAktarimi : public AktarimTesti {
                         "Stok_Tanim WHERE A_Hs BETWEEN 150 AND 157) "
                         "GROUP BY s.Stok_Kodu, s.Depo_Kodu, s.Lot_No "
                         "HAVING SUM(s.Giren1) - SUM(s.Cikan1) <> 0 ORDER BY 1, 2, 3");
+    }
+
+    // An invoice of the old year saved by the invoice engine: account, type, date and lines of
+    // card, quantity, unit price, amount (VAT 18 %) and lot; a sale's line costs what the window
+    // gives it, its lot's incoming cost. Answers the lines as saved (with the lots drawn).
+    struct FaturaSatiri {
+        const char* sid;
+        const char* miktar;
+        const char* fiyat;
+        const char* tutar;
+        QString lot;
+    };
+    std::vector<EvrakKalemi> eskiFatura(const QString& tur, const char* no, const char* hesap,
+                                        int ana, QDate tarih,
+                                        const std::vector<FaturaSatiri>& satirlar) {
+        EvrakModeli m;
+        m.baslik.tur = tur;
+        m.baslik.evrakNo = QString::fromLatin1(no);
+        m.baslik.unvan = QStringLiteral("Hesap ") + QString::fromLatin1(hesap);
+        m.baslik.anaHesap = QString::number(ana);
+        m.baslik.grup = QStringLiteral("01");
+        m.baslik.hesap = QString::fromLatin1(hesap);
+        m.baslik.tarih = tarih;
+        m.baslik.vade = tarih;
+        std::vector<EvrakKalemi> kalemler;
+        for (const FaturaSatiri& s : satirlar) {
+            EvrakKalemi k;
+            k.sid = k.stokKodu = QString::fromLatin1(s.sid);
+            k.stokAdi = QStringLiteral("Mal ") + k.sid;
+            k.birim = QStringLiteral("ADET");
+            k.depo = VarsayilanDepo;
+            k.kdvOrani = Ondalik(18);
+            k.miktar = *Ondalik::oku(QString::fromLatin1(s.miktar));
+            k.birimFiyat = *Ondalik::oku(QString::fromLatin1(s.fiyat));
+            k.tutar = *Ondalik::oku(QString::fromLatin1(s.tutar));
+            k.lotNo = s.lot;
+            if (tur == SatisFaturasi) {
+                const std::optional<LotMaliyeti> lot =
+                    evrakverisi::lotMaliyeti(s.lot.toLongLong(), k.sid);
+                const std::optional<Ondalik> birim =
+                    lot ? lotBirimMaliyeti(*lot, std::nullopt) : std::nullopt;
+                EXPECT_TRUE(birim) << no << " " << s.sid;
+                k.alisFiyati = (k.miktar * birim.value_or(Ondalik())).yuvarla(2);
+            }
+            kalemler.push_back(std::move(k));
+        }
+        m.kalemleriYukle(std::move(kalemler));
+        EXPECT_EQ(faturaKaydet(kdb(), m, QStringLiteral("001")), std::nullopt) << no;
+        return m.kalemler();
+    }
+
+    // 0001 bought 2 at 187,43 and sold 5 out of the lot the purchase drew; 0002 bought 10 at
+    // 25,50.
+    void eksiStokKaynak() {
+        hesapEkle("0001", 120);
+        hesapEkle("0002", 320);
+        stokKartiEkle("0001", 153);
+        stokKartiEkle("0002", 153);
+        const std::vector<EvrakKalemi> alis =
+            eskiFatura(AlisFaturasi, "A1", "0002", 320, {2023, 3, 1},
+                       {{"0001", "2", "187,43", "374,86"}, {"0002", "10", "25,50", "255,00"}});
+        ASSERT_EQ(alis.size(), 2u);
+        eskiFatura(SatisFaturasi, "S1", "0001", 120, {2023, 9, 1},
+                   {{"0001", "5", "250,00", "1250,00", alis[0].lotNo}});
+    }
+
+    // The stock balance as its grid shows it: per card its code, quantity, average cost and
+    // value, then the total under the values.
+    static QStringList stokDegerleri(const QSqlDatabase& db, const QDate& bas, const QDate& bit,
+                                     MizanKaynagi kaynak = MizanKaynagi::Secimli) {
+        Oturum& o = oturum();
+        o.TutarFormat = o.FiyatFormat = QStringLiteral("##,###0.00");
+        o.MiktarFormat = QStringLiteral("##,###0.###");
+        StokMizanFiltresi f;
+        f.bas = bas;
+        f.bit = bit;
+        const std::vector<ListeSatiri> satirlar = stokMizani(db, f, {}, kaynak);
+        const auto& sutunlar = stokMizanSutunlari(false);
+        const auto hucre = [&](const ListeSatiri& r, int c) {
+            return hucreMetni(r.degerler.value(c), sutunlar[static_cast<std::size_t>(c)].tur);
+        };
+        QStringList metin;
+        for (const ListeSatiri& r : satirlar) {
+            namespace M = MizanSutunu;
+            metin << QStringList{hucre(r, M::StokKodu), hucre(r, M::Miktar), hucre(r, M::Ortalama),
+                                 hucre(r, M::Tutar)}
+                         .join(QLatin1Char(' '));
+        }
+        metin << hucreMetni(stokMizanToplami(satirlar, false), SutunTuru::Tutar);
+        return metin;
+    }
+
+    // The YTL balance of the card's stock account up to the day, as its ledger statement
+    // shows it.
+    static double stokHesabi(const QSqlDatabase& db, const char* sid, const QDate& bit) {
+        return digerEkstreHazirla(db, stok(153, sid), {2000, 1, 1}, bit).bakiye.genel[Doviz::Ytl];
+    }
+
+    // The stock line of the balance sheet over the range.
+    static Ondalik bilancodaStok(const QSqlDatabase& db, const QDate& bas, const QDate& bit) {
+        return defterToplamlari(db, bas, bit, 2).bakiye(QStringLiteral("153"));
+    }
+    // A side's total line of the balance sheet.
+    static Ondalik bilancoToplami(const DefterToplamlari& t, BilancoYuzu yuz) {
+        const MaliTablo tablo = bilancoTablosu(t, yuz);
+        const MaliSatir* s =
+            tablo.satir(yuz == BilancoYuzu::Aktif ? QStringLiteral("AKTİF (VARLIKLAR) TOPLAMI")
+                                                  : QStringLiteral("PASİF KAYNAKLAR TOPLAMI"));
+        EXPECT_NE(s, nullptr);
+        return s != nullptr ? s->toplamTutari.value_or(Ondalik()) : Ondalik();
     }
 
     // The open lines of sales order `siparis` converted whole into sales invoice `fatura`, as the
@@ -439,7 +571,7 @@ TEST_P(VeriAktarimi, StokLotVeDepoBazindaDevredilir) {
     ASSERT_EQ(aktar(secim), std::nullopt);
     const QString son = QStringLiteral(" YTL DEVİR 2024-01-01");
     EXPECT_EQ(stokSatirlari(), QStringList({"153 01 0001 500 01 001 0001 01 0 10 0 3 30" + son,
-                                            "153 01 0002 500 01 001 0002 01 0 0 7 2.5 17.5" + son,
+                                            "153 01 0002 500 01 001 0002 01 0 -7 0 2.5 -17.5" + son,
                                             "150 02 0003 500 01 001 0003 01 0 4 0 5 20" + son,
                                             "153 01 0004 500 01 001 0004 01 0 10 0 30 300" + son,
                                             "153 01 0005 500 01 001 0005 01 1 3 0 2 6" + son,
@@ -457,12 +589,14 @@ TEST_P(VeriAktarimi, StokDevirleriTutulanToplamlaraEklenir) {
     secim.stokDevirleriLot = true;
     secim.stokTanimlari = true;
     ASSERT_EQ(aktar(secim), std::nullopt);
-    // The openings of StokLotVeDepoBazindaDevredilir: 0005's two lots in one balance; 0002 (none
-    // taken in) and 0003 (on 150) are no purchases.
-    const QStringList devir{"S 0001 ADET 01 10 1", "S 0002 ADET 01 -7 1",  "S 0003 ADET 01 4 1",
-                            "S 0004 ADET 01 10 1", "S 0005 ADET 01 6 2",   "S 0007 ADET 01 5 1",
-                            "S 0007 ADET 02 2 1",  "A 0001 3 30 1 10 1 1", "A 0004 30 300 1 10 1 1",
-                            "A 0005 2 6 1 3 1 1",  "A 0005 5 15 1 3 1 1",  "A 0007 12 84 2 7 2 2"};
+    // The openings of StokLotVeDepoBazindaDevredilir: 0005's two lots in one balance; 0002's -7
+    // at 2,50 counts at its cost as -7 in for -17,50; 0003 (on 150) is no purchase.
+    const QStringList devir{
+        "S 0001 ADET 01 10 1",    "S 0002 ADET 01 -7 1",  "S 0003 ADET 01 4 1",
+        "S 0004 ADET 01 10 1",    "S 0005 ADET 01 6 2",   "S 0007 ADET 01 5 1",
+        "S 0007 ADET 02 2 1",     "A 0001 3 30 1 10 1 1", "A 0002 2.5 -17.5 1 -7 1 1",
+        "A 0004 30 300 1 10 1 1", "A 0005 2 6 1 3 1 1",   "A 0005 5 15 1 3 1 1",
+        "A 0007 12 84 2 7 2 2"};
     EXPECT_EQ(test::tutulanStokToplamlari(hdb()), devir);
     EXPECT_EQ(test::defterdenStokToplamlari(hdb()), devir);
 
@@ -504,6 +638,111 @@ TEST_P(VeriAktarimi, StokLotsuzDepoBazindaDevredilir) {
     ASSERT_EQ(satirlar.size(), 7);
     // Both lots in one row, valued at the newest purchase of either.
     EXPECT_EQ(satirlar[4], "153 01 0005 500 01 001 0005 01 0 6 0 5 30 YTL DEVİR 2024-01-01");
+}
+
+// A card that sold more than it bought (2 in at 187,43, 5 out: -3) and one with 10 on hand at
+// 25,50, all through the invoice engine as in use. Carried, the new year opens where the old one
+// closed: the same quantity, cost and value per card in the stock balance, the same balance of
+// each card's stock account, the same stock line in the balance sheet, which stays balanced.
+TEST_P(VeriAktarimi, EksiStokBakiyesiIsaretiyleDevredilir) {
+    eksiStokKaynak();
+    // Hand figures of the old year: 0001 costs 374,86 / 2 = 187,43 and holds 2 - 5 = -3, worth
+    // -3 x 187,43 = -562,29; its stock account took 374,86 in and 937,15 out (5 x 187,43, the 3
+    // beyond stock at the last purchase's cost): -562,29. 0002: 10 x 25,50 = 255,00. The stock
+    // in total: 255,00 - 562,29 = -307,29.
+    const QStringList stoklar{"S0001 -3 187,43 -562,29", "S0002 10 25,50 255,00", "-307,29"};
+    const QDate eskiBas(2023, 1, 1), eskiBit(2023, 12, 31), yeniBas(2024, 1, 1),
+        yeniBit(2024, 12, 31);
+    ASSERT_EQ(stokDegerleri(kdb(), eskiBas, eskiBit), stoklar);
+    ASSERT_EQ(stokHesabi(kdb(), "0001", eskiBit), -562.29);
+    ASSERT_EQ(stokHesabi(kdb(), "0002", eskiBit), 255.0);
+    ASSERT_EQ(bilancodaStok(kdb(), eskiBas, eskiBit), Ondalik::sayidan(-307.29));
+
+    for (const bool lotlu : {false, true}) {
+        SCOPED_TRACE(lotlu ? "lot variant" : "without lots");
+        AktarimSecimi secim;
+        secim.stokTanimlari = true;
+        (lotlu ? secim.stokDevirleriLot : secim.stokDevirleri) = true;
+        ASSERT_EQ(aktar(secim), std::nullopt);
+        // The -3 opens as a negative quantity in at -562,29 against 500, as the stock card opens
+        // a balance below nothing; the lot variant keeps the lots the purchase drew (1 and 2).
+        const QString son = QStringLiteral(" YTL DEVİR 2024-01-01");
+        EXPECT_EQ(stokSatirlari(),
+                  QStringList({QStringLiteral("153 01 0001 500 01 001 0001 01 %1 -3 0 187.43 "
+                                              "-562.29")
+                                       .arg(lotlu ? 1 : 0) +
+                                   son,
+                               QStringLiteral("153 01 0002 500 01 001 0002 01 %1 10 0 25.5 255")
+                                       .arg(lotlu ? 2 : 0) +
+                                   son}));
+        if (lotlu) {
+            EXPECT_EQ(stokBakiyeleri(hdb()), stokBakiyeleri(kdb()));
+        }
+        for (const MizanKaynagi kaynak : {MizanKaynagi::Defter, MizanKaynagi::Tutulan}) {
+            EXPECT_EQ(stokDegerleri(hdb(), yeniBas, yeniBit, kaynak), stoklar);
+        }
+        EXPECT_EQ(stokHesabi(hdb(), "0001", yeniBit), -562.29);
+        EXPECT_EQ(stokHesabi(hdb(), "0002", yeniBit), 255.0);
+        // The balance sheet from the kept daily sums and from the ledger: the stock line as it
+        // closed, 500 the other side of it (307,29), the two sides equal.
+        for (const ToplamKaynagi kaynak : {ToplamKaynagi::Tutulan, ToplamKaynagi::Defter}) {
+            const DefterToplamlari t = defterToplamlari(hdb(), yeniBas, yeniBit, 2, {}, kaynak);
+            EXPECT_EQ(t.bakiye(QStringLiteral("153")), Ondalik::sayidan(-307.29));
+            EXPECT_EQ(t.bakiye(QStringLiteral("500")), Ondalik::sayidan(307.29));
+            EXPECT_EQ(bilancoToplami(t, BilancoYuzu::Aktif), bilancoToplami(t, BilancoYuzu::Pasif));
+        }
+        // The sums kept beside the ledger, which the server adds once per key at the end of a
+        // bulk section, are those the ledger gives.
+        const QStringList tutulan = test::tutulanToplamlar(hdb());
+        const QStringList tutulanStok = test::tutulanStokToplamlari(hdb());
+        EXPECT_EQ(tutulan, test::defterdenToplamlar(hdb()));
+        EXPECT_EQ(tutulanStok, test::defterdenStokToplamlari(hdb()));
+    }
+}
+
+// The carried opening is the card's opening: the stock card shows it as it shows a balance below
+// nothing typed into it, and a save of the card (a new name) keeps it, not a balance of 0.
+TEST_P(VeriAktarimi, EksiStokDevriStokKartindaKalir) {
+    eksiStokKaynak();
+    AktarimSecimi secim;
+    secim.stokTanimlari = secim.gruplar = secim.depolar = true;
+    secim.stokDevirleri = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+    sirketeGir(hedef);
+    oturum().TutarFormat = QStringLiteral("##,###0.00");
+    std::optional<StokKarti> kart = stokKartiYukle(QStringLiteral("S0001"), KartCesidi::StokKarti);
+    ASSERT_TRUE(kart);
+    EXPECT_EQ(kart->BAKIYETEXT, QStringLiteral("-3"));
+    EXPECT_EQ(kart->TxtAlisFyt, QStringLiteral("187,43"));
+    kart->STOKADTEXT = QStringLiteral("Mal 0001 yeni");
+    if (kart->DEPOCOMBO.isEmpty()) {
+        kart->DEPOCOMBO = QStringLiteral("01 - Genel");
+    }
+    const KartKaydi kayit = stokKartiKaydet(*kart, KartCesidi::StokKarti);
+    ASSERT_TRUE(kayit.kaydedildi) << kayit.mesaj.toStdString();
+    // Hand figures as carried: -3 at 187,43, -562,29.
+    EXPECT_EQ(stokDegerleri(hdb(), {2024, 1, 1}, {2024, 12, 31}),
+              QStringList({"S0001 -3 187,43 -562,29", "S0002 10 25,50 255,00", "-307,29"}));
+    EXPECT_EQ(stokHesabi(hdb(), "0001", {2024, 12, 31}), -562.29);
+}
+
+// The year after: the card still below nothing, with no purchase in between, carries on at the
+// cost its opening brought, not at none.
+TEST_P(VeriAktarimi, EksiStokSonrakiYilaDaDegeriyleDevredilir) {
+    eksiStokKaynak();
+    AktarimSecimi secim;
+    secim.stokTanimlari = true;
+    secim.stokDevirleri = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+    const QString ucuncu = sirketAc(QStringLiteral("UCUNCU"), QStringLiteral("2025"));
+    sirketeGir(hedef);
+    oturum().Panel_Donem = QStringLiteral("2025");
+    ASSERT_EQ(veriAktar(hedef, ucuncu, secim), std::nullopt);
+    const QSqlDatabase db = Baglanti::ac(sirketAdresi(ucuncu), VeritabaniTuru::Sirket);
+    // Hand figures: the opening's -562,29 over its -3 gives 187,43 again.
+    EXPECT_EQ(stokDegerleri(db, {2025, 1, 1}, {2025, 12, 31}),
+              QStringList({"S0001 -3 187,43 -562,29", "S0002 10 25,50 255,00", "-307,29"}));
+    EXPECT_EQ(stokHesabi(db, "0001", {2025, 12, 31}), -562.29);
 }
 
 // Lots carried into the new year stay taken: the next purchase draws after them, and a lot an

@@ -261,7 +261,9 @@ void AktarimCalismasi::stokDevirleri(bool lotlu) {
     }
     const QString lot = lotlu ? QStringLiteral("COALESCE(s.Lot_No, 0)") : QStringLiteral("0");
     // The unit cost of the newest incoming posting (a purchase or an opening) per card, and
-    // per lot in the lot variant: its YTL amount over its first-unit quantity.
+    // per lot in the lot variant: its YTL amount over its first-unit quantity. An opening below
+    // nothing counts too (its quantity and amount are both negative), so a card that stays below
+    // nothing keeps its cost from year to year.
     QHash<QString, double> fiyatlar;
     {
         satir_ = QStringLiteral("stok maliyetleri");
@@ -272,7 +274,7 @@ void AktarimCalismasi::stokDevirleri(bool lotlu) {
                     "ORDER BY k.Tarih DESC, k.Kayit_No DESC) AS Sira "
                     "FROM Stok_H s INNER JOIN Kayit k ON k.Kayit_No = s.Kayit_No "
                     "INNER JOIN Cari_H c ON c.Kayit_No = s.Kayit_No "
-                    "WHERE k.Sil = 0 AND s.Giren1 > 0 AND c.Tutar_Ytl IS NOT NULL AND "
+                    "WHERE k.Sil = 0 AND s.Giren1 <> 0 AND c.Tutar_Ytl IS NOT NULL AND "
                     "(k.Evrak_Kodu IN (%2, %3, %4, %5) OR k.islem_Kod = %6)) t WHERE Sira = 1")
                     .arg(lot)
                     .arg(EvrakKodu::Alis_Faturasi)
@@ -338,7 +340,7 @@ void AktarimCalismasi::stokDevirleri(bool lotlu) {
                      .arg(b.sid.toString(), b.depo.toString())
                      .arg(b.lot);
         const double fiyat = fiyatlar.value(stokAnahtari(b.sid, b.lot), 0.0);
-        const double miktar = std::fabs(b.miktar);
+        const double tutar = yuvarla(std::fabs(b.miktar) * fiyat, ytlOndalik);
         devirKaydiBasla();
         t_.taraflariYaz({kart.anaHesap, kart.grup.toString(), kart.sid.toString()},
                         devirKarsiHesabi());
@@ -346,8 +348,12 @@ void AktarimCalismasi::stokDevirleri(bool lotlu) {
         t_.Stok_Kodu = b.sid;
         t_.Depo_Kodu = b.depo;
         t_.Lot_No = b.lot;
-        t_.Giren1 = b.miktar > 0 ? miktar : 0.0;
-        t_.Cikan1 = b.miktar > 0 ? 0.0 : miktar;
+        // A balance below nothing opens as the stock card opens one: a negative quantity in at
+        // a negative amount, the stock account's credit balance carried as it closed. The card
+        // window reads it back as the card's opening, and the stock balance and the stock value
+        // see the same figures as the old year's.
+        t_.Giren1 = b.miktar;
+        t_.Cikan1 = 0;
         t_.Giren2 = 0;
         t_.Cikan2 = 0;
         t_.Birim1 = kart.birim1;
@@ -356,7 +362,7 @@ void AktarimCalismasi::stokDevirleri(bool lotlu) {
         t_.Aciklama2 = QString();
         t_.KDV = kart.kdv.isNull() ? QVariant(0) : kart.kdv;
         t_.B_Fiyat = fiyat;
-        t_.Tutar_Ytl = yuvarla(miktar * fiyat, ytlOndalik);
+        t_.Tutar_Ytl = b.miktar < 0 && tutar != 0 ? -tutar : tutar;
         yazici_.STOKHEKLE();
         ilerle();
     }
