@@ -15,6 +15,7 @@
 #include "agenda/HATIRLATMA.h"
 #include "anaform/AnaformOrtami.h"
 #include "core/HataRaporu.h"
+#include "definitions/KodluTanimlar.h"
 #include "documents/EvrakKancalari.h"
 #include "documents/EvrakPenceresi.h"
 #include "instalments/TAKSIT.h"
@@ -67,12 +68,13 @@ class PlanHesabi : public test::AnaformTesti {
     }
 
     // A card saved by the card's engine; its id.
-    QString cari(const char* unvan, const char* tam, const char* tur) {
+    QString cari(const char* unvan, const char* tam, const char* tur,
+                 const QString& grup = CariVarsayilanGrup) {
         CariKartFormu f;
         f.UNVAN = QString::fromUtf8(unvan);
         f.TAMUNVAN = QString::fromUtf8(tam);
         f.cariTuru = QString::fromUtf8(tur);
-        f.grup = CariVarsayilanGrup;
+        f.grup = grup;
         f.paraBirimi = QStringLiteral("YTL");
         f.Ulke = TurkiyeUlkeKodu;
         if (cariKartKaydet(f).durum != CariKayitDurumu::Kaydedildi) {
@@ -247,9 +249,14 @@ TEST_P(PlanHesabi, YenidenSonraKoduYazilanMusterininPlaniKendiHesabinda) {
 }
 
 // Each document window that hands a plan on: Bora taken by title, then Deniz's code typed over
-// it, a code no card has, and Bora's code again. The boxes always hold the card's own key, and
-// nothing of the party before stays when no card has the code.
+// it, Ece's of another group, a code no card has, and Bora's code again. The boxes always hold
+// the card's own key, and nothing of the party before stays when no card has the code.
 TEST_P(PlanHesabi, KodlaAlinanHesapKartinKendiAnahtariyla) {
+    const TanimSonucu grup =
+        kodluKaydet(db, KodluTur::CariGrubu, {{}, {}, QStringLiteral("Bayiler"), "120   Alıcılar"});
+    ASSERT_TRUE(grup.tamam()) << grup.mesaj.toStdString();
+    ASSERT_NE(grup.kod, QStringLiteral("01"));
+    ASSERT_EQ(cari("Ece", "Ece Bayi Ltd.", "120   Alıcılar", grup.kod + "  Bayiler"), "0003");
     const struct {
         const char* dugme;
         const char* pencere;
@@ -271,6 +278,9 @@ TEST_P(PlanHesabi, KodlaAlinanHesapKartinKendiAnahtariyla) {
         yaz(b->TxtHsp, QStringLiteral("0001"));
         enter(b->TxtHsp);
         EXPECT_EQ(anahtar(), (QStringList{"Deniz", "120", "01", "0001"}));
+        yaz(b->TxtHsp, QStringLiteral("0003"));
+        enter(b->TxtHsp);
+        EXPECT_EQ(anahtar(), (QStringList{"Ece", "120", grup.kod, "0003"}));
         mesajlar.mesajlar.clear();
         yaz(b->TxtHsp, QStringLiteral("0009"));
         enter(b->TxtHsp);
