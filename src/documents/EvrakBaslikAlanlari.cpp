@@ -57,10 +57,7 @@ void EvrakPenceresi::unvanCoz() {
             hesabiAl(bulunan.front());
             return;
         }
-        TxtAhs->clear();
-        TxtGrp->clear();
-        TxtHsp->clear();
-        uygulananAnahtar_.clear();
+        hesabiBirak();
         if (bulunan.size() > 1) {
             hesapSecicisi(metin);
         } else if (!unvan.isEmpty()) {
@@ -82,15 +79,26 @@ void EvrakPenceresi::hesabiAl(const HesapKarti& h) {
 }
 
 void EvrakPenceresi::hesapAlanlariniYaz(const HesapKarti& h) {
-    TxtAhs->setText(h.anaHesap);
-    TxtGrp->setText(h.grup);
-    TxtHsp->setText(h.hesap);
-    uygulananAnahtar_ = hesapAnahtari();
+    hesapAnahtariniYaz(h);
     OpKdv->setChecked(h.kdvDahil);
     if (TxtFtrNo->text().isEmpty() && CmbPrBrm->findText(h.paraBirimi) >= 0) {
         CmbPrBrm->setEditText(h.paraBirimi);
         kurlariYenile();
     }
+}
+
+void EvrakPenceresi::hesapAnahtariniYaz(const HesapKarti& h) {
+    TxtAhs->setText(h.anaHesap);
+    TxtGrp->setText(h.grup);
+    TxtHsp->setText(h.hesap);
+    uygulananAnahtar_ = hesapAnahtari();
+}
+
+void EvrakPenceresi::hesabiBirak() {
+    TxtAhs->clear();
+    TxtGrp->clear();
+    TxtHsp->clear();
+    uygulananAnahtar_.clear();
 }
 
 void EvrakPenceresi::hesapKartiniAl(const HesapKarti& h) {
@@ -147,7 +155,7 @@ void EvrakPenceresi::hizliHesapKarti(const QString& unvan) {
 }
 
 void EvrakPenceresi::FILTRELE() {
-    if (TxtAhs->text().isEmpty()) {
+    if (TxtAhs->text().isEmpty() && TxtHsp->text().trimmed().isEmpty()) {
         if (QWidget* ekstre = acikPencere(QStringLiteral("CARIEKSTRE"));
             ekstre != nullptr && ekstre->isVisible()) {
             mesajGoster(QStringLiteral("Lütfen Hesap Seçiniz"));
@@ -155,19 +163,18 @@ void EvrakPenceresi::FILTRELE() {
         return;
     }
     try {
-        const std::optional<HesapKarti> h =
-            evrakverisi::hesapAnahtarIle(TxtGrp->text(), TxtHsp->text());
+        // The code is the card's; the hidden main account and group may still be those of the
+        // party before it (a new document, a code typed over another), so the card gives them.
+        const std::optional<HesapKarti> h = evrakverisi::hesapKoduIle(TxtHsp->text().trimmed());
         if (!h) {
             // The window and its lines stay; only the unknown account is let go.
             mesajGoster(QStringLiteral("Hesap Bulunamadı"));
-            TxtAhs->clear();
-            TxtGrp->clear();
-            TxtHsp->clear();
+            hesabiBirak();
             return;
         }
+        hesapAnahtariniYaz(*h);
         CmbHspAd->setEditText(h->unvan);
         anahtarUnvani_ = h->unvan;
-        uygulananAnahtar_ = hesapAnahtari();
         // Only a new document starts from no discount: a stored one keeps the rates it was
         // stored with, whoever re-reads its account (the top bar, a return to the title box).
         const bool kayitli = !TxtFtrNo->text().trimmed().isEmpty();

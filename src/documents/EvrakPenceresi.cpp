@@ -213,6 +213,10 @@ void EvrakPenceresi::YENI_Click() {
         k->clear();
     }
     CmbHspAd->setEditText(QString());
+    // The hidden key of the party before goes with its title; the code stays in its box, where
+    // Enter takes that party again.
+    TxtAhs->clear();
+    TxtGrp->clear();
     uygulananAnahtar_.clear();
     kayitliTur_.clear();
     CmbDp->setEditText(QString());

@@ -290,6 +290,10 @@ class EvrakPenceresi : public QWidget {
     void hesabiAl(const HesapKarti& h);
     // The account's key, VAT option and (for a new document) currency into the header.
     void hesapAlanlariniYaz(const HesapKarti& h);
+    // The card's own main account, group and id into the three account boxes.
+    void hesapAnahtariniYaz(const HesapKarti& h);
+    // No account: the three boxes emptied.
+    void hesabiBirak();
     void hesapListedenSecildi(int sira);
     QWidget* hesapSecicisi(const QString& arama);
     void hizliHesapKarti(const QString& unvan);

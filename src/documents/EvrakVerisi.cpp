@@ -135,6 +135,11 @@ std::optional<HesapKarti> hesapAnahtarIle(const QString& grup, const QString& he
                           {hesap, grup}));
 }
 
+std::optional<HesapKarti> hesapKoduIle(const QString& hesap) {
+    return tekHesap(
+        Sorgu(sirket(), HesapSutunlari + QStringLiteral("MID1 = ? AND Sil = 0"), {hesap}));
+}
+
 QStringList stokAdlari() {
     return ilkSutun(
         QStringLiteral("SELECT Stok_Adi FROM Stok_Tanim WHERE Sil = 0 AND Stok_Adi "

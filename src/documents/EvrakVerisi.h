@@ -53,8 +53,10 @@ namespace evrakverisi {
 QVector<HesapKarti> hesapListesi();
 // Every live account of that title, letter case aside, in card order.
 QVector<HesapKarti> hesaplarUnvanIle(const QString& unvan);
-// The live account of group and id, as the look-up into the header reads it.
+// The live account of group and id, as a picker or a barcode hands the key on.
 std::optional<HesapKarti> hesapAnahtarIle(const QString& grup, const QString& hesap);
+// The live account of the id typed into the code box: the card's own id, one live card each.
+std::optional<HesapKarti> hesapKoduIle(const QString& hesap);
 
 // Names of all live stock cards, in the order the database gives.
 QStringList stokAdlari();
