@@ -439,6 +439,44 @@ TEST_P(Sefer, FaturaPenceresiYuklerVeSiler) {
     EXPECT_EQ(liste(tur).size(), 2U);
 }
 
+// In the invoice window, a trip invoice given another card's code and saved is refused in words
+// that name its trips, and nothing changes; given its own card back, it saves.
+TEST_P(Sefer, FaturaPenceresiSeferliFaturayiBaskaHesabaKaydetmez) {
+    const SeferTuru tur = SeferTuru::YurtDisi;
+    const qlonglong a = sefer(tur, {.seferNo = "S-1"});
+    const qlonglong b = sefer(tur, {.seferNo = "S-2"});
+    ASSERT_EQ(kaydet(fatura(tur, tikla(liste(tur), {0, 1}))), std::nullopt);
+    const QStringList once = kayitlar(QStringLiteral("120"));
+
+    ASSERT_TRUE(ac());
+    f->TxtFtr->setText(QStringLiteral("120"));
+    yaz(f->TxtFtrNo, QStringLiteral("120"));
+    enter(f->TxtFtrNo);
+    ASSERT_EQ(f->TxtHsp->text(), QStringLiteral("001"));
+    for (const auto& [kod, beklenen] : std::vector<std::pair<QString, QString>>{
+             {"002", FaturaMesaji::seferliHesapDegismez("Yurt Dışı Sefer No: S-1, S-2")},
+             {"001", FaturaMesaji::KayitTamam}}) {
+        yaz(f->TxtHsp, kod);
+        enter(f->TxtHsp);
+        ASSERT_EQ(f->TxtHsp->text(), kod);
+        QTest::mouseClick(f->KAYDET, Qt::LeftButton);
+        olaylar();
+        EXPECT_EQ(mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1), beklenen)
+            << kod.toStdString();
+        // Refused, the records stand as posted; saved, they still debit 001.
+        const QStringList sonra = kayitlar(QStringLiteral("120"));
+        if (kod == QLatin1String("002")) {
+            EXPECT_EQ(sonra, once);
+        }
+        ASSERT_EQ(sonra.size(), 2);
+        for (const QString& k : sonra) {
+            EXPECT_EQ(k.section(QLatin1Char('|'), 3, 3), "001") << kod.toStdString();
+        }
+        EXPECT_EQ(isaret(tur, a), "1|120|2024-03-31");
+        EXPECT_EQ(isaret(tur, b), "1|120|2024-03-31");
+    }
+}
+
 // The invoice window's engine over a stored invoice: loads it as the window does, renumbers
 // it and saves it; deletes it as its delete button does.
 class SeferliFatura : public Sefer {
