@@ -235,8 +235,9 @@ void seferleriIsaretle(const QSqlDatabase& db, const SeferFaturasi& f, const QSt
     }
 }
 
-// The ticked trips, locked in record-number order before the number series, as every save and
-// conversion locks its rows first. The file engine's transaction holds the whole file.
+// The ticked trips are linked rows the new invoice marks: locked in record-number order after
+// the number series and the counters, where an invoice's re-save takes the trips it bills too.
+// The file engine's transaction holds the whole file.
 void seferleriKilitle(const QSqlDatabase& db, const SeferFaturasi& f) {
     if (!sunucuMu(db)) {
         return;
@@ -257,7 +258,6 @@ void seferleriKilitle(const QSqlDatabase& db, const SeferFaturasi& f) {
 
 void faturayiYaz(const QSqlDatabase& db, const SeferFaturasi& f, const Denetlenmis& d,
                  const Maskeler& m, const QString& kullanici) {
-    seferleriKilitle(db, f);
     numaraKullanilabilir(db, d.no, QString(), SeferMesaji::NumaraKullanimda);
     EvrakSecenekleri secenek;
     secenek.kdvDahil = f.kdvDahil;
@@ -295,6 +295,7 @@ void faturayiYaz(const QSqlDatabase& db, const SeferFaturasi& f, const Denetlenm
     sayac.seriF = true;
     sayac.ftrBas = true;
     faturaSayaclari(db, sayac, d.no, true);
+    seferleriKilitle(db, f);
     seferleriIsaretle(db, f, d.no);
 }
 

@@ -105,34 +105,48 @@ inline std::array<AyniAndaSonucu, 2> ayniAnda(const QStringList& tablolar, const
     return sonuc;
 }
 
-// Two program instances reach the same rows one after the other, on the server: a third
-// connection holds the rows `kilit` (a SELECT .. FOR UPDATE taking `degerler`) names; `is1` starts
-// and waits behind the hold, then `is2` starts and waits too, and only then the hold is let go, so
-// the server lets them on in that order. A save that ends while the rows are held is reported.
-inline std::array<AyniAndaSonucu, 2> sirayla(const QString& kilit, const QVariantList& degerler,
-                                             const AyniAndaIs& is1, const AyniAndaIs& is2) {
+// What a third connection holds while two saves start: taken inside its transaction (rows
+// locked, a number series), held until both saves wait behind it.
+using AyniAndaTutulan = std::function<void(const QSqlDatabase&)>;
+
+// Two program instances reach the same locks one after the other, on the server: a third
+// connection takes `tut`; `is1` starts and waits behind the hold, then `is2` starts and waits
+// too, and only then the hold is let go, so the server lets them on in that order. A save that
+// ends while the hold stands is reported.
+inline std::array<AyniAndaSonucu, 2> sirayla(const AyniAndaTutulan& tut, const AyniAndaIs& is1,
+                                             const AyniAndaIs& is2) {
     const VeritabaniAdresi adres = oturum().SirketBaglanti;
     GeciciBaglanti tutucu(adres);
-    QSqlQuery q(tutucu.db());
-    EXPECT_TRUE(q.exec(QStringLiteral("BEGIN")));
-    EXPECT_TRUE(q.prepare(kilit)) << q.lastError().text().toStdString();
-    for (const QVariant& d : degerler) {
-        q.addBindValue(d);
-    }
-    EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    std::optional<Islem> tutma(std::in_place, tutucu.db());
+    tut(tutucu.db());
     std::array<AyniAndaSonucu, 2> sonuc;
     std::atomic<int> biten = 0;
     std::thread t1 = kendiBaglantisinda(adres, is1, sonuc[0], biten);
     sunucudaBekleyenler(adres, 1, [&] { return biten > 0; });
     std::thread t2 = kendiBaglantisinda(adres, is2, sonuc[1], biten);
     sunucudaBekleyenler(adres, 2, [&] { return biten > 0; });
-    EXPECT_EQ(biten, 0) << "a save went past the held rows";
-    EXPECT_TRUE(q.exec(QStringLiteral("COMMIT")));
+    EXPECT_EQ(biten, 0) << "a save went past the hold";
+    tutma->onayla();
     t1.join();
     t2.join();
     EXPECT_EQ(sonuc[0].hata, QString());
     EXPECT_EQ(sonuc[1].hata, QString());
     return sonuc;
+}
+
+// The same with the rows `kilit` (a SELECT .. FOR UPDATE taking `degerler`) names held.
+inline std::array<AyniAndaSonucu, 2> sirayla(const QString& kilit, const QVariantList& degerler,
+                                             const AyniAndaIs& is1, const AyniAndaIs& is2) {
+    return sirayla(
+        [&](const QSqlDatabase& db) {
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.prepare(kilit)) << q.lastError().text().toStdString();
+            for (const QVariant& d : degerler) {
+                q.addBindValue(d);
+            }
+            EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        },
+        is1, is2);
 }
 
 // Of two saves of one number, exactly one went through; the other's refusal.

@@ -4,11 +4,13 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
 #include "core/Yetki.h"
 #include "documents/FaturaOrtami.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaYukleme.h"
+#include "ortak/AyniAnda.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
 #include "trips/SeferIslemleri.h"
@@ -59,6 +61,7 @@ class Sefer : public test::FaturaTesti {
         int arac = 1;
         int ftr = 0;
         QString yuk;  // the place table's first code when empty
+        QString seferNo = QStringLiteral("S-7");
     };
     // A trip written as the other program writes it; its Kayit_No.
     qlonglong sefer(SeferTuru tur, const Yolculuk& y) {
@@ -75,6 +78,7 @@ class Sefer : public test::FaturaTesti {
         k.usd = y.usd;
         k.euro = y.euro;
         k.ftr = y.ftr;
+        k.seferNo = y.seferNo;
         return test::seferYaz(sirket(), k);
     }
 
@@ -435,6 +439,44 @@ TEST_P(Sefer, FaturaPenceresiYuklerVeSiler) {
     EXPECT_EQ(liste(tur).size(), 2U);
 }
 
+// In the invoice window, a trip invoice given another card's code and saved is refused in words
+// that name its trips, and nothing changes; given its own card back, it saves.
+TEST_P(Sefer, FaturaPenceresiSeferliFaturayiBaskaHesabaKaydetmez) {
+    const SeferTuru tur = SeferTuru::YurtDisi;
+    const qlonglong a = sefer(tur, {.seferNo = "S-1"});
+    const qlonglong b = sefer(tur, {.seferNo = "S-2"});
+    ASSERT_EQ(kaydet(fatura(tur, tikla(liste(tur), {0, 1}))), std::nullopt);
+    const QStringList once = kayitlar(QStringLiteral("120"));
+
+    ASSERT_TRUE(ac());
+    f->TxtFtr->setText(QStringLiteral("120"));
+    yaz(f->TxtFtrNo, QStringLiteral("120"));
+    enter(f->TxtFtrNo);
+    ASSERT_EQ(f->TxtHsp->text(), QStringLiteral("001"));
+    for (const auto& [kod, beklenen] : std::vector<std::pair<QString, QString>>{
+             {"002", FaturaMesaji::seferliHesapDegismez("Yurt Dışı Sefer No: S-1, S-2")},
+             {"001", FaturaMesaji::KayitTamam}}) {
+        yaz(f->TxtHsp, kod);
+        enter(f->TxtHsp);
+        ASSERT_EQ(f->TxtHsp->text(), kod);
+        QTest::mouseClick(f->KAYDET, Qt::LeftButton);
+        olaylar();
+        EXPECT_EQ(mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1), beklenen)
+            << kod.toStdString();
+        // Refused, the records stand as posted; saved, they still debit 001.
+        const QStringList sonra = kayitlar(QStringLiteral("120"));
+        if (kod == QLatin1String("002")) {
+            EXPECT_EQ(sonra, once);
+        }
+        ASSERT_EQ(sonra.size(), 2);
+        for (const QString& k : sonra) {
+            EXPECT_EQ(k.section(QLatin1Char('|'), 3, 3), "001") << kod.toStdString();
+        }
+        EXPECT_EQ(isaret(tur, a), "1|120|2024-03-31");
+        EXPECT_EQ(isaret(tur, b), "1|120|2024-03-31");
+    }
+}
+
 // The invoice window's engine over a stored invoice: loads it as the window does, renumbers
 // it and saves it; deletes it as its delete button does.
 class SeferliFatura : public Sefer {
@@ -451,12 +493,32 @@ class SeferliFatura : public Sefer {
         }
         return m;
     }
-    void yenidenNumarala(const QString& no, const QString& yeni,
-                         const QString& hesap = QStringLiteral("001")) {
+    // The stored invoice loaded, changed as `degistir` says and saved: the refusal or nothing.
+    std::optional<QString> yenidenKaydet(const QString& no,
+                                         const std::function<void(EvrakModeli&)>& degistir) {
         EvrakModeli m = yukle(no);
-        m.baslik.evrakNo = yeni;
-        m.baslik.hesap = hesap;
-        ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
+        degistir(m);
+        return faturaKaydet(sirket(), m, QStringLiteral("001"));
+    }
+    void yenidenNumarala(const QString& no, const QString& yeni, const QDate& tarih = {}) {
+        ASSERT_EQ(yenidenKaydet(no,
+                                [&](EvrakModeli& m) {
+                                    m.baslik.evrakNo = yeni;
+                                    if (tarih.isValid()) {
+                                        m.baslik.tarih = tarih;
+                                    }
+                                }),
+                  std::nullopt);
+    }
+    // The stored invoice saved for another card, under the same number or another.
+    std::optional<QString> hesabiDegistir(const QString& no, const QString& hesap,
+                                          const QString& yeni = {}) {
+        return yenidenKaydet(no, [&](EvrakModeli& m) {
+            m.baslik.hesap = hesap;
+            if (!yeni.isEmpty()) {
+                m.baslik.evrakNo = yeni;
+            }
+        });
     }
     void sil(const QString& no) {
         const EvrakModeli m = yukle(no);
@@ -464,21 +526,52 @@ class SeferliFatura : public Sefer {
                             m.baslik.surum, m.baslik.planSurumu),
                   0);
     }
-    // A trip invoice of these listed trips, under the number.
-    void faturala(SeferTuru tur, const QString& no, const std::vector<qlonglong>& seferNolari) {
-        std::vector<SeferSatiri> l = liste(tur);
+    // The panel for a trip invoice of these listed trips of the card, under the number.
+    SeferFaturasi seferFaturasi(SeferTuru tur, const QString& no,
+                                const std::vector<qlonglong>& seferNolari,
+                                const QString& hesap = QStringLiteral("001")) {
+        std::vector<SeferSatiri> l = liste(tur, hesap);
         for (SeferSatiri& s : l) {
             s.secili =
                 std::find(seferNolari.begin(), seferNolari.end(), s.kayitNo) != seferNolari.end();
         }
         SeferFaturasi ft = fatura(tur, std::move(l));
         ft.evrakNo = no;
-        ASSERT_EQ(kaydet(ft), std::nullopt);
+        ft.hesap.hesap = hesap;
+        return ft;
+    }
+    void faturala(SeferTuru tur, const QString& no, const std::vector<qlonglong>& seferNolari,
+                  const QString& hesap = QStringLiteral("001")) {
+        ASSERT_EQ(kaydet(seferFaturasi(tur, no, seferNolari, hesap)), std::nullopt);
+    }
+    // Everything a refused save must leave as it was: every posting, options row, counter and
+    // trip mark.
+    QString durum() {
+        QString d;
+        for (const char* sql :
+             {"SELECT COUNT(*) || '/' || SUM(Sil) || '/' || MAX(Kayit_No) FROM Kayit",
+              "SELECT SUM(Tutar_Ytl) FROM Cari_H", "SELECT COUNT(*) FROM Fatura",
+              "SELECT Ftr_Bas FROM SIRKET", "SELECT Evr_No FROM Evr WHERE On_Taki = 'F'"}) {
+            d += deger(QString::fromLatin1(sql)) + QLatin1Char(';');
+        }
+        for (const char* tablo : {"Sefer_H_Yd", "Sefer_H_Yi"}) {
+            Sorgu s(sirket(), QStringLiteral("SELECT Kayit_No FROM %1 ORDER BY Kayit_No")
+                                  .arg(QLatin1String(tablo)));
+            s.calistir();
+            while (s.sonraki()) {
+                d += isaret(tablo == QLatin1String("Sefer_H_Yi") ? SeferTuru::YurtIci
+                                                                 : SeferTuru::YurtDisi,
+                            s.deger(0).toLongLong()) +
+                     QLatin1Char(';');
+            }
+        }
+        return d;
     }
 };
 
-// Renumbered, a trip invoice takes its trips to its new number (and date); deleted under it, it
-// frees them, while a later invoice under the old number never reaches them.
+// Renumbered, a trip invoice takes its trips to its new number and date, and a re-save under
+// its number to its new date; deleted, it frees them, while a later invoice under the old number
+// never reaches them.
 TEST_P(SeferliFatura, YeniNumarasinaSeferleriniGoturur) {
     for (const SeferTuru tur : Turler) {
         SCOPED_TRACE(tur == SeferTuru::YurtIci ? "domestic" : "abroad");
@@ -486,19 +579,22 @@ TEST_P(SeferliFatura, YeniNumarasinaSeferleriniGoturur) {
         const qlonglong b = sefer(tur, {});
         const qlonglong c = sefer(tur, {});
         faturala(tur, QStringLiteral("700"), {a, b});
-        yenidenNumarala(QStringLiteral("700"), QStringLiteral("701"));
-        EXPECT_EQ(isaret(tur, a), "1|701|2024-03-31");
-        EXPECT_EQ(isaret(tur, b), "1|701|2024-03-31");
+        yenidenNumarala(QStringLiteral("700"), QStringLiteral("701"), QDate(2024, 4, 2));
+        EXPECT_EQ(isaret(tur, a), "1|701|2024-04-02");
+        EXPECT_EQ(isaret(tur, b), "1|701|2024-04-02");
+        yenidenNumarala(QStringLiteral("701"), QStringLiteral("701"), QDate(2024, 4, 5));
+        EXPECT_EQ(isaret(tur, a), "1|701|2024-04-05");
+        EXPECT_EQ(isaret(tur, b), "1|701|2024-04-05");
 
         // A new invoice 700 of the same account, for trip c, deleted: only c is freed.
         faturala(tur, QStringLiteral("700"), {c});
         sil(QStringLiteral("700"));
         EXPECT_EQ(isaret(tur, c), "0|700|2024-03-31");
-        EXPECT_EQ(isaret(tur, a), "1|701|2024-03-31") << "billed by 701, never by the new 700";
+        EXPECT_EQ(isaret(tur, a), "1|701|2024-04-05") << "billed by 701, never by the new 700";
 
         sil(QStringLiteral("701"));
-        EXPECT_EQ(isaret(tur, a), "0|701|2024-03-31");
-        EXPECT_EQ(isaret(tur, b), "0|701|2024-03-31");
+        EXPECT_EQ(isaret(tur, a), "0|701|2024-04-05");
+        EXPECT_EQ(isaret(tur, b), "0|701|2024-04-05");
         EXPECT_EQ(liste(tur).size(), 3U) << "each trip billable again, once";
     }
 }
@@ -523,17 +619,119 @@ TEST_P(SeferliFatura, SilinenFaturaninSeferleriniSonrakiAlmaz) {
     EXPECT_EQ(liste(tur).size(), 2U);
 }
 
-// Saved for another account the invoice no longer bills the trips: they are free again, and
-// its later delete frees nothing of theirs.
-TEST_P(SeferliFatura, BaskaHesabaGecenFaturaSeferleriBirakir) {
-    const SeferTuru tur = SeferTuru::YurtDisi;
-    const qlonglong a = sefer(tur, {});
-    faturala(tur, QStringLiteral("700"), {a});
-    yenidenNumarala(QStringLiteral("700"), QStringLiteral("700"), QStringLiteral("002"));
-    EXPECT_EQ(isaret(tur, a), "0|700|2024-03-31");
-    faturala(tur, QStringLiteral("705"), {a});
-    sil(QStringLiteral("700"));
-    EXPECT_EQ(isaret(tur, a), "1|705|2024-03-31");
+// Trips are billed to the card they name: an invoice that bills them, saved for another card
+// (under its number or a new one), is refused in words that name them and nothing changes, both
+// ways (001's invoice towards 002, 002's towards 001). Saved again for its own card it goes
+// through; its trips stay billed by it alone, off the list, and a trip invoice of a list filled
+// before cannot bill them twice. Trips it billed before a delete are never named by a later
+// invoice of its number.
+TEST_P(SeferliFatura, SeferliFaturaBaskaHesabaKaydedilmez) {
+    for (const SeferTuru tur : Turler) {
+        SCOPED_TRACE(tur == SeferTuru::YurtIci ? "domestic" : "abroad");
+        const QString ad =
+            tur == SeferTuru::YurtIci ? "Yurt İçi Sefer No: " : "Yurt Dışı Sefer No: ";
+        const qlonglong a = sefer(tur, {.seferNo = "S-1"});
+        const qlonglong b = sefer(tur, {.seferNo = "S-2"});
+        const qlonglong c = sefer(tur, {.hesap = "002", .seferNo = "S-3"});
+        const std::vector<SeferSatiri> onceki = tikla(liste(tur), {0, 1});
+        const double bakiyeOnce = bakiye("Tutar_Ytl");
+        faturala(tur, QStringLiteral("700"), {a, b});
+        faturala(tur, QStringLiteral("800"), {c}, QStringLiteral("002"));
+        const QString once = durum();
+        struct Durum {
+            const char* no;
+            const char* hesap;
+            const char* yeni;
+            QString seferler;
+        };
+        for (const Durum& d : std::vector<Durum>{{"700", "002", "", ad + "S-1, S-2"},
+                                                 {"700", "002", "701", ad + "S-1, S-2"},
+                                                 {"800", "001", "", ad + "S-3"},
+                                                 {"800", "001", "801", ad + "S-3"}}) {
+            EXPECT_EQ(hesabiDegistir(d.no, d.hesap, d.yeni),
+                      FaturaMesaji::seferliHesapDegismez(d.seferler))
+                << d.no << " -> " << d.hesap << " " << d.yeni;
+            EXPECT_EQ(durum(), once) << d.no << " -> " << d.hesap << " " << d.yeni;
+        }
+
+        ASSERT_EQ(yenidenKaydet(QStringLiteral("700"),
+                                [](EvrakModeli& m) { m.baslik.aciklama = "Düzeltildi"; }),
+                  std::nullopt);
+        EXPECT_EQ(isaret(tur, a), "1|700|2024-03-31");
+        EXPECT_EQ(isaret(tur, b), "1|700|2024-03-31");
+        EXPECT_EQ(isaret(tur, c), "1|800|2024-03-31");
+        EXPECT_TRUE(liste(tur).empty());
+        SeferFaturasi ikinci = fatura(tur, onceki);
+        ikinci.evrakNo = QStringLiteral("710");
+        EXPECT_EQ(kaydet(ikinci), SeferMesaji::SeferFaturali);
+        // 001 owes the two trips once: 100,00 + 100,00 and 18 % VAT, 236,00.
+        EXPECT_DOUBLE_EQ(bakiye("Tutar_Ytl") - bakiyeOnce, 236);
+
+        // Deleted, 700 frees a and b (their number kept unmarked); a later 700 of 001 billing d
+        // names d alone.
+        sil(QStringLiteral("700"));
+        const qlonglong d = sefer(tur, {.seferNo = "S-4"});
+        faturala(tur, QStringLiteral("700"), {d});
+        EXPECT_EQ(hesabiDegistir(QStringLiteral("700"), QStringLiteral("002")),
+                  FaturaMesaji::seferliHesapDegismez(ad + "S-4"));
+        EXPECT_EQ(isaret(tur, a), "0|700|2024-03-31");
+        sil(QStringLiteral("700"));
+        sil(QStringLiteral("800"));
+        EXPECT_EQ(liste(tur).size(), 3U);
+        EXPECT_EQ(isaret(tur, c), "0|800|2024-03-31");
+    }
+}
+
+// A trip invoice over trips a re-saved invoice bills (its list filled before they were billed)
+// and that re-save, to a new number and date, meet on the server, each starting first: with the
+// trips held, the trip invoice first; with the number series held, the re-save first. Both take
+// the series before the trips, so they queue: the re-save takes the trips along and the trip
+// invoice, finding them billed, is refused in words. Never "deadlock detected".
+TEST_P(SeferliFatura, SeferFaturasiVeYenidenKayitKilitSirasinda) {
+    if (mod() != DepolamaSunucu) {
+        GTEST_SKIP() << "a file's writers queue for the whole file";
+    }
+    int n = 700;
+    for (const SeferTuru tur : Turler) {
+        for (const bool seferOnce : {true, false}) {
+            SCOPED_TRACE(std::string(tur == SeferTuru::YurtIci ? "domestic" : "abroad") +
+                         (seferOnce ? ", trip invoice first" : ", re-save first"));
+            const QString no = QString::number(n);
+            const QString yeni = QString::number(n + 1);
+            const QString seferNo = QString::number(n + 2);
+            n += 10;
+            const qlonglong a = sefer(tur, {});
+            const qlonglong b = sefer(tur, {});
+            SeferFaturasi ft = fatura(tur, tikla(liste(tur), {0, 1}));
+            ft.evrakNo = seferNo;
+            faturala(tur, no, {a, b});
+            EvrakModeli m = yukle(no);
+            m.baslik.evrakNo = yeni;
+            m.baslik.tarih = QDate(2024, 4, 2);
+
+            const test::AyniAndaIs seferFaturasi = [&ft](const QSqlDatabase& db) {
+                return seferFaturasiKaydet(db, ft, Maskeler(), QStringLiteral("001"));
+            };
+            const test::AyniAndaIs yenidenKayit = [&m](const QSqlDatabase& db) {
+                EvrakModeli k = m;
+                return faturaKaydet(db, k, QStringLiteral("001"));
+            };
+            const auto sonuc =
+                seferOnce
+                    ? test::sirayla(
+                          QStringLiteral("SELECT Kayit_No FROM %1 WHERE Kayit_No = ? FOR UPDATE")
+                              .arg(tur == SeferTuru::YurtIci ? "Sefer_H_Yi" : "Sefer_H_Yd"),
+                          {a}, seferFaturasi, yenidenKayit)
+                    : test::sirayla([](const QSqlDatabase& db) { belgeNumarasiniKilitle(db); },
+                                    yenidenKayit, seferFaturasi);
+            EXPECT_EQ(sonuc[seferOnce ? 0 : 1].ret,
+                      std::optional<QString>(SeferMesaji::SeferFaturali));
+            EXPECT_EQ(sonuc[seferOnce ? 1 : 0].ret, std::nullopt);
+            EXPECT_EQ(isaret(tur, a), "1|" + yeni + "|2024-04-02");
+            EXPECT_EQ(isaret(tur, b), "1|" + yeni + "|2024-04-02");
+            EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ?", {seferNo}), "0");
+        }
+    }
 }
 
 // The cover letter: the account's city by its key, the period and invoice sentences, the ticked

@@ -1,5 +1,7 @@
 #include "documents/invoice/FaturaMotoru.h"
 
+#include <array>
+
 #include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
 #include "documents/BelgeBagi.h"
@@ -16,26 +18,72 @@ namespace {
 const Ondalik Yuz(100);
 
 // The trips a sales invoice bills carry its number beside the account they are billed to
-// (Ftr_MID1): that pair, on a trip still marked, is the tie to the stored invoice `eski`. The
-// trips follow the invoice to its new number and date (`yeni`) while it bills their account, and
-// go back to the trip lists when it bills another or is deleted (no `yeni`). A trip freed
+// (Ftr_MID1): that pair, on a trip still marked, is the tie to the stored invoice. A trip freed
 // before keeps its old number unmarked, so a later invoice of that number never takes it.
+const QString FaturaliSefer = QStringLiteral("Ftr <> 0 AND Ftr_No = ? AND Ftr_MID1 = ?");
+
+struct SeferTablosu {
+    const char* tablo;
+    const char* ad;
+};
+const std::array<SeferTablosu, 2> SeferTablolari{
+    {{"Sefer_H_Yd", "Yurt Dışı"}, {"Sefer_H_Yi", "Yurt İçi"}}};
+
+// The trips the stored invoice `sahip` bills, kind by kind by their trip numbers ("Yurt Dışı
+// Sefer No: S-1, S-2"); empty when it bills none.
+QString faturaliSeferler(const QSqlDatabase& db, const TaksitSahibi& sahip) {
+    QStringList turler;
+    for (const SeferTablosu& t : SeferTablolari) {
+        Sorgu s(db,
+                QStringLiteral("SELECT Sefer_No, Kayit_No FROM %1 WHERE %2 ORDER BY Kayit_No")
+                    .arg(QLatin1String(t.tablo), FaturaliSefer),
+                {sahip.no.trimmed(), sahip.hesap.trimmed()});
+        s.calistir();
+        QStringList nolar;
+        while (s.sonraki()) {
+            const QString no = s.deger(0).toString().trimmed();
+            nolar << (no.isEmpty() ? QLatin1Char('#') + s.deger(1).toString() : no);
+        }
+        if (!nolar.isEmpty()) {
+            turler << QString::fromUtf8(t.ad) + QStringLiteral(" Sefer No: ") +
+                          nolar.join(QStringLiteral(", "));
+        }
+    }
+    return turler.join(QStringLiteral("; "));
+}
+
+bool ayniHesap(const TaksitSahibi& a, const TaksitSahibi& b) {
+    return a.grup.trimmed() == b.grup.trimmed() && a.hesap.trimmed() == b.hesap.trimmed();
+}
+
+// Trips are billed to the account they name, so an invoice that bills them never moves to
+// another: refused, before anything is written, in words that name them.
+void seferliFaturaHesabiniKoru(const QSqlDatabase& db, const TaksitSahibi& eski,
+                               const TaksitSahibi& yeni) {
+    if (ayniHesap(eski, yeni)) {
+        return;
+    }
+    const QString seferler = faturaliSeferler(db, eski);
+    if (!seferler.isEmpty()) {
+        throw KayitReddi{FaturaMesaji::seferliHesapDegismez(seferler)};
+    }
+}
+
+// The trips of the stored invoice `eski` follow it to its new number and date (`yeni`, of the
+// same account), or go back to the trip lists when it is deleted (no `yeni`). Linked rows: locked
+// here, after the number series and the counters.
 void faturaSeferleriniIzle(const QSqlDatabase& db, const TaksitSahibi& eski,
                            const std::optional<TaksitSahibi>& yeni, const QDate& tarih) {
-    const bool ayniHesap = yeni && yeni->grup.trimmed() == eski.grup.trimmed() &&
-                           yeni->hesap.trimmed() == eski.hesap.trimmed();
-    for (const char* tablo : {"Sefer_H_Yd", "Sefer_H_Yi"}) {
-        if (ayniHesap) {
+    for (const SeferTablosu& t : SeferTablolari) {
+        if (yeni) {
             calistir(db,
-                     QStringLiteral("UPDATE %1 SET Ftr_No = ?, Ftr_Tarih = ? WHERE Ftr <> 0 AND "
-                                    "Ftr_No = ? AND Ftr_MID1 = ?")
-                         .arg(QLatin1String(tablo)),
+                     QStringLiteral("UPDATE %1 SET Ftr_No = ?, Ftr_Tarih = ? WHERE %2")
+                         .arg(QLatin1String(t.tablo), FaturaliSefer),
                      {yeni->no.trimmed(), tarih, eski.no.trimmed(), eski.hesap.trimmed()});
         } else {
             calistir(db,
-                     QStringLiteral("UPDATE %1 SET Ftr = 0 WHERE Ftr <> 0 AND Ftr_No = ? AND "
-                                    "Ftr_MID1 = ?")
-                         .arg(QLatin1String(tablo)),
+                     QStringLiteral("UPDATE %1 SET Ftr = 0 WHERE %2")
+                         .arg(QLatin1String(t.tablo), FaturaliSefer),
                      {eski.no.trimmed(), eski.hesap.trimmed()});
         }
     }
@@ -100,6 +148,10 @@ class FaturaKaydedici {
             tur_.taksit && !kayitliNo_.isEmpty()
                 ? satisBelgesininSahibi(db_, kayitliNo_, tur_.kalem.evrakKodu)
                 : std::nullopt;
+        const TaksitSahibi yeni{no_, m_.baslik.grup, m_.baslik.hesap, tur_.kalem.evrakKodu};
+        if (eskiPlan) {
+            seferliFaturaHesabiniKoru(db_, *eskiPlan, yeni);
+        }
         for (const QString& kayitNo : m_.silinecekKayitlar()) {
             kalemler_.kaydiIptalEt(kayitNo, kayitliNo_);
         }
@@ -116,7 +168,6 @@ class FaturaKaydedici {
         }
         sayaclar();
         if (tur_.taksit) {
-            const TaksitSahibi yeni{no_, m_.baslik.grup, m_.baslik.hesap, tur_.kalem.evrakKodu};
             if (eskiPlan) {
                 faturaSeferleriniIzle(db_, *eskiPlan, yeni, m_.baslik.tarih);
             }

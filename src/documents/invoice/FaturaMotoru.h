@@ -34,6 +34,14 @@ inline const QString TarihHatali = QStringLiteral("Lütfen Geçerli Bir Fatura T
 // A typed salesman name that several salesmen share: the save cannot tell whose it is.
 inline const QString PlasiyerBelirsiz =
     QStringLiteral("Bu İsimde Birden Fazla Plasiyer Var. Lütfen Plasiyeri Listeden Seçiniz.");
+// A sales invoice that bills trips saved for another account; `seferler` names the trips. Our
+// words: no window of the invoice names this refusal.
+inline QString seferliHesapDegismez(const QString& seferler) {
+    return QStringLiteral("Bu Fatura Seferleri Faturalandırıyor (") + seferler +
+           QStringLiteral(
+               "); Hesabı Değiştirilemez. Seferleri Serbest Bırakmak İçin Faturayı "
+               "Siliniz.");
+}
 }  // namespace FaturaMesaji
 
 // What makes one of the four invoice kinds: its lines' posting, its VAT record, and the steps
@@ -93,7 +101,8 @@ BelgePlasiyeri belgePlasiyeri(const QSqlDatabase& db, const EvrakBasligi& baslik
 // Saves the invoice of the model in one transaction: option row, per line the cost and line
 // records, the VAT record, the general-discount record, the commission record, the counters,
 // the instalment rows; voids the records of deleted lines. The trips a stored sales invoice
-// bills follow it to its number and date, or are freed once it bills another account. Answers
+// bills follow it to its number and date; saved for another account, it is refused
+// (FaturaMesaji::seferliHesapDegismez). Answers
 // nothing when committed (the model then holds the number and every record number, lot and
 // cost), or the refusal (nothing written, the model unchanged). Throws VeriHatasi after rolling
 // back.
