@@ -238,9 +238,7 @@ std::vector<KalemTutarlari> kalemTutarlari(const EvrakModeli& m) {
         t.ytl = kalem.tutar.yuvarla(tutarBasamagi);
         // The price keeps its own decimals: 1.000 x 1,2345 posts 1,2345 beside 1.234,50.
         t.birimFiyat = kalem.birimFiyat.value_or(Ondalik());
-        if (kalem.girilenFiyat != kalem.birimFiyat) {
-            t.girilenFiyat = kalem.girilenFiyat;
-        }
+        t.girilenFiyat = kalem.girilenFiyat;
         if (kdvDahil) {
             t.kdvDahilTutar = t.ytl;
             t.kdvDahilFiyat = t.birimFiyat;

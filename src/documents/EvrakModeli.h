@@ -81,8 +81,8 @@ struct EvrakKalemi {
     QString birim;
     std::optional<Ondalik> birimFiyat;  // YTL; none when the line's currency was unknown
     // The YTL price the entry worked the amount from, before the price's rounding (a USD price
-    // times its rate); none for a line the entry did not price. A saved line keeps it where it
-    // differs from the price, so it loads, is ticked and is taken back as it was typed.
+    // times its rate); none for a line the entry did not price. A saved line keeps it, whatever
+    // its currency, so it loads, is ticked and is taken back as it was typed.
     std::optional<Ondalik> girilenFiyat;
     // The currency the price was typed in, whose price decimals it keeps; empty: the
     // document's.

@@ -53,6 +53,13 @@ QString iptalSorgusu(const KalemKayitPolitikasi& p) {
                        : QLatin1String(""));
 }
 
+// The YTL price a line's amount was worked from, as its stock row keeps it: the unrounded one,
+// else the price the line showed (with VAT, where it includes VAT). Every posted line keeps one,
+// whatever the currency it was priced in.
+Ondalik girilenFiyat(const KalemTutarlari& tutar) {
+    return tutar.girilenFiyat.value_or(tutar.kdvDahilFiyat.value_or(tutar.birimFiyat));
+}
+
 }  // namespace
 
 qlonglong kayitNoSayisi(const QString& kayitNo) {
@@ -286,15 +293,14 @@ KalemKayitNolari KalemKaydedici::yaz(const EvrakKalemi& kalem, const KalemOrtak&
         t_.HedefKayitNo = QString();
         yazici_.STOKHEKLE();
     }
-    // What the line showed with VAT included and the price its amount was worked from; a
-    // rewrite keeps nothing of an earlier line's.
-    if (tutar.kdvDahilTutar || tutar.girilenFiyat || yeniden) {
-        const auto sayisi = [](const std::optional<Ondalik>& o) {
-            return o ? QVariant(o->sayi()) : QVariant();
-        };
-        brutSorgusu_.calistir({sayisi(tutar.kdvDahilTutar), sayisi(tutar.kdvDahilFiyat),
-                               sayisi(tutar.girilenFiyat), t_.SonKayitNo});
-    }
+    // What the line showed with VAT included and the price its amount was worked from, on
+    // every line, so an empty price means only a line stored before it was kept; a rewrite
+    // keeps nothing of an earlier line's.
+    const auto sayisi = [](const std::optional<Ondalik>& o) {
+        return o ? QVariant(o->sayi()) : QVariant();
+    };
+    brutSorgusu_.calistir({sayisi(tutar.kdvDahilTutar), sayisi(tutar.kdvDahilFiyat),
+                           girilenFiyat(tutar).sayi(), t_.SonKayitNo});
     sonuc.kayitNo = t_.SonKayitNo.toString();
     sonuc.lotNo = lot.isEmpty() ? t_.Lot_No.toString() : lot;
     t_.Lot_No = QString(QLatin1String(""));

@@ -83,8 +83,8 @@ struct KalemTutarlari {
     // the document loads again as typed); none otherwise.
     std::optional<Ondalik> kdvDahilTutar;
     std::optional<Ondalik> kdvDahilFiyat;
-    // The unrounded YTL price the amount was worked from, where the price does not show it (its
-    // stock row keeps it, as the rate of a line priced in another currency is not stored).
+    // The unrounded YTL price the amount was worked from (its stock row keeps it, as the rate of
+    // a line priced in another currency is not stored); none: the price the line showed.
     std::optional<Ondalik> girilenFiyat;
 };
 

@@ -542,73 +542,130 @@ TEST_P(FaturaTest, AForeignPricedLineHasOneAmountWhicheverWayTheGeneralDiscountI
     }
 }
 
-// The same line with 10 % off, saved and opened again by its number: 3 x 12,50 USD x 30,25 =
-// 1.134,375, less 113,4375 = 1.020,9375 -> 1.020,94. Ticked after the load it is 1.134,38, as
-// typed fresh (the kept price 378,13 x 3 would give 1.134,39). Taken back into the entry it shows
-// the YTL price its amount was worked from, 378,125, and Enter through every box and "Ekle" keep
-// 1.020,94 (378,13 x 3 x 0,9 = 1.020,951 would give 1.020,95); ticked then, 1.134,38 again.
+// Lines priced in one currency on an invoice of another, saved and opened again by their number,
+// then ticked ("İskonto Genel Toplamda Kullanılsın"), or taken back into the entry (Enter
+// through every box, a new quantity where the row gives one), added with "Ekle", saved, opened
+// again and ticked. The entry takes a line back in YTL at the price its amount was worked from,
+// every decimal of it; the rate is 30,25.
+// - 3 x 12,50 USD less 10 % on a YTL invoice: 37,50 x 30,25 = 1.134,375, less 113,4375 =
+//   1.020,9375 -> 1.020,94. Taken back at 378,125 (378,13 x 3 x 0,9 = 1.020,951 would give
+//   1.020,95), it keeps 1.020,94; ticked, 3 x 378,125 = 1.134,375 -> 1.134,38 (378,13 x 3 would
+//   give 1.134,39).
+// - 1 x 378,13 typed in YTL on a USD invoice: 378,13, although 12,50 USD fits it (12,50 x 30,25
+//   = 378,125 -> 378,13). Taken back at 378,13 with quantity 3: 3 x 378,13 = 1.134,39 (not 3 x
+//   378,125 = 1.134,375 -> 1.134,38), stored and opened again so.
+// - 1,25 x 120,40 typed in YTL less 20 % on a USD invoice: 150,50 less 30,10 = 120,40, although
+//   3,98 USD fits it (3,98 x 30,25 = 120,395 -> 120,40; 1,25 x 120,395 = 150,49375 less
+//   30,09875 = 120,395 -> 120,40). Ticked, 1,25 x 120,40 = 150,50 (not 150,49375 -> 150,49).
 TEST_P(FaturaTest, AForeignPricedLineKeepsItsAmountWhenOpenedAgain) {
-    ASSERT_TRUE(ac());
-    yaz(f->CmbHspAd, QStringLiteral("Çağrı Ltd."));
-    enter(f->CmbHspAd);
-    yaz(f->Cmbİslm, QStringLiteral("Satış Faturası"));
-    enter(f->Cmbİslm);
-    yaz(f->TxtFtr, QStringLiteral("811"));
-    yaz(f->TxtStkKd, QStringLiteral("B2"));
-    enter(f->TxtStkKd);
-    yaz(f->TxtMktr1, QStringLiteral("3"));
-    enter(f->TxtMktr1);
-    enter(f->CmbBrm);
-    yaz(f->CmbBrmFyt, QStringLiteral("12,5"));
-    enter(f->CmbBrmFyt);
-    ASSERT_EQ(f->CmbPr->currentText(), QStringLiteral("USD"));
-    enter(f->CmbPr);
-    yaz(f->Cmbİsk, QStringLiteral("10"));
-    enter(f->Cmbİsk);
-    ASSERT_EQ(f->TxtTtr->text(), QStringLiteral("1.020,94"));
-    f->TxtTtr->setFocus(Qt::OtherFocusReason);
-    enter(f->TxtTtr);
-    ASSERT_EQ(hucre(0, KalemTutar), QStringLiteral("1.020,94"));
-    QTest::mouseClick(f->KAYDET, Qt::LeftButton);
-    olaylar();
-    ASSERT_TRUE(mesajlar.mesajlar.contains(QStringLiteral("Kayıt İşlemi Tamamlandı")))
-        << mesajlar.mesajlar.join('|').toStdString();
-    pencereyiKapat(f);
-    olaylar();
-
-    for (const bool geriAl : {false, true}) {
-        SCOPED_TRACE(geriAl ? "taken back, then ticked" : "ticked");
+    const struct {
+        const char* no;
+        const char* belgeParasi;
+        const char* stok;
+        const char* miktar;
+        const char* fiyat;
+        const char* para;  // the currency the price is typed in
+        const char* iskonto;
+        const char* tutar;       // the amount typed, and as loaded
+        const char* tikli;       // ticked after the load
+        const char* geriFiyat;   // the price box once the line is taken back
+        const char* yeniMiktar;  // typed into the entry taken back; none: kept
+        const char* yeniTutar;   // the amount then, added, saved and loaded
+        const char* yeniFiyat;   // the price cell then
+        const char* geriTikli;   // ticked after that
+    } durumlar[] = {
+        {"811", "YTL", "B2", "3", "12,5", "USD", "10", "1.020,94", "1.134,38", "378,125", nullptr,
+         "1.020,94", "378,13", "1.134,38"},
+        {"812", "USD", "A1", "1", "378,13", "YTL", "0", "378,13", "378,13", "378,13", "3",
+         "1.134,39", "378,13", "1.134,39"},
+        {"813", "USD", "A1", "1,25", "120,4", "YTL", "20", "120,40", "150,50", "120,40", nullptr,
+         "120,40", "120,40", "150,50"},
+    };
+    const auto metin = [](const char* m) { return QString::fromUtf8(m); };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.no);
         ASSERT_TRUE(ac());
-        yaz(f->TxtFtrNo, QStringLiteral("811"));
-        enter(f->TxtFtrNo);
-        ASSERT_EQ(f->model().kalemSayisi(), 1);
-        ASSERT_EQ(hucre(0, KalemTutar), QStringLiteral("1.020,94"));
-        if (geriAl) {
-            QTest::mouseClick(f->GRID1->viewport(), Qt::LeftButton, {},
-                              f->GRID1->visualItemRect(f->GRID1->item(0, KalemStokAdi)).center());
-            olaylar();
-            EXPECT_EQ(f->CmbBrmFyt->currentText(), QStringLiteral("378,125"));
-            EXPECT_EQ(f->CmbPr->currentText(), QStringLiteral("YTL"));
-            for (QWidget* kutu : std::initializer_list<QWidget*>{
-                     f->TxtMktr1, f->CmbBrm, f->CmbBrmFyt, f->CmbPr, f->Cmbİsk, f->Txtİsk}) {
-                kutu->setFocus(Qt::OtherFocusReason);
-                enter(kutu);
-            }
-            EXPECT_EQ(f->CmbBrmFyt->currentText(), QStringLiteral("378,125"));
-            EXPECT_EQ(f->TxtTtr->text(), QStringLiteral("1.020,94"));
-            f->TxtTtr->setFocus(Qt::OtherFocusReason);
-            enter(f->TxtTtr);
-            ASSERT_EQ(f->model().kalemSayisi(), 1);
-            EXPECT_EQ(hucre(0, KalemTutar), QStringLiteral("1.020,94"));
-            EXPECT_EQ(hucre(0, KalemBirimFiyat), QStringLiteral("378,13"));
-        }
-        QTest::mouseClick(f->Chİsk, Qt::LeftButton);
+        yaz(f->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+        enter(f->CmbHspAd);
+        yaz(f->Cmbİslm, QStringLiteral("Satış Faturası"));
+        enter(f->Cmbİslm);
+        f->CmbPrBrm->setEditText(metin(d.belgeParasi));
+        ASSERT_EQ(Ondalik::oku(f->TxtDvzKur->text()), Ondalik::oku(QStringLiteral("30,25")));
+        yaz(f->TxtFtr, metin(d.no));
+        yaz(f->TxtStkKd, metin(d.stok));
+        enter(f->TxtStkKd);
+        yaz(f->TxtMktr1, metin(d.miktar));
+        enter(f->TxtMktr1);
+        enter(f->CmbBrm);
+        yaz(f->CmbBrmFyt, metin(d.fiyat));
+        enter(f->CmbBrmFyt);
+        ASSERT_EQ(f->CmbPr->currentText(), metin(d.para));
+        enter(f->CmbPr);
+        yaz(f->Cmbİsk, metin(d.iskonto));
+        enter(f->Cmbİsk);
+        ASSERT_EQ(f->TxtTtr->text(), metin(d.tutar));
+        f->TxtTtr->setFocus(Qt::OtherFocusReason);
+        enter(f->TxtTtr);
+        ASSERT_EQ(hucre(0, KalemTutar), metin(d.tutar));
+        QTest::mouseClick(f->KAYDET, Qt::LeftButton);
         olaylar();
-        ASSERT_TRUE(f->Chİsk->isChecked());
-        EXPECT_EQ(hucre(0, KalemTutar), QStringLiteral("1.134,38"));
-        EXPECT_EQ(f->TxtTplm->text(), QStringLiteral("1.134,38"));
+        ASSERT_TRUE(mesajlar.mesajlar.contains(QStringLiteral("Kayıt İşlemi Tamamlandı")))
+            << mesajlar.mesajlar.join('|').toStdString();
         pencereyiKapat(f);
         olaylar();
+
+        for (const bool geriAl : {false, true}) {
+            SCOPED_TRACE(geriAl ? "taken back, saved, opened, then ticked" : "ticked");
+            ASSERT_TRUE(ac());
+            yaz(f->TxtFtrNo, metin(d.no));
+            enter(f->TxtFtrNo);
+            ASSERT_EQ(f->model().kalemSayisi(), 1);
+            ASSERT_EQ(hucre(0, KalemTutar), metin(d.tutar));
+            if (geriAl) {
+                QTest::mouseClick(
+                    f->GRID1->viewport(), Qt::LeftButton, {},
+                    f->GRID1->visualItemRect(f->GRID1->item(0, KalemStokAdi)).center());
+                olaylar();
+                EXPECT_EQ(f->CmbBrmFyt->currentText(), metin(d.geriFiyat));
+                EXPECT_EQ(f->CmbPr->currentText(), QStringLiteral("YTL"));
+                if (d.yeniMiktar != nullptr) {
+                    yaz(f->TxtMktr1, metin(d.yeniMiktar));
+                }
+                for (QWidget* kutu : std::initializer_list<QWidget*>{
+                         f->TxtMktr1, f->CmbBrm, f->CmbBrmFyt, f->CmbPr, f->Cmbİsk, f->Txtİsk}) {
+                    kutu->setFocus(Qt::OtherFocusReason);
+                    enter(kutu);
+                }
+                EXPECT_EQ(f->CmbBrmFyt->currentText(), metin(d.geriFiyat));
+                EXPECT_EQ(f->TxtTtr->text(), metin(d.yeniTutar));
+                f->TxtTtr->setFocus(Qt::OtherFocusReason);
+                enter(f->TxtTtr);
+                ASSERT_EQ(f->model().kalemSayisi(), 1);
+                EXPECT_EQ(hucre(0, KalemTutar), metin(d.yeniTutar));
+                EXPECT_EQ(hucre(0, KalemBirimFiyat), metin(d.yeniFiyat));
+                mesajlar.mesajlar.clear();
+                QTest::mouseClick(f->KAYDET, Qt::LeftButton);
+                olaylar();
+                ASSERT_TRUE(mesajlar.mesajlar.contains(QStringLiteral("Kayıt İşlemi Tamamlandı")))
+                    << mesajlar.mesajlar.join('|').toStdString();
+                pencereyiKapat(f);
+                olaylar();
+                ASSERT_TRUE(ac());
+                yaz(f->TxtFtrNo, metin(d.no));
+                enter(f->TxtFtrNo);
+                ASSERT_EQ(f->model().kalemSayisi(), 1);
+                EXPECT_EQ(hucre(0, KalemTutar), metin(d.yeniTutar));
+                EXPECT_EQ(hucre(0, KalemBirimFiyat), metin(d.yeniFiyat));
+            }
+            QTest::mouseClick(f->Chİsk, Qt::LeftButton);
+            olaylar();
+            ASSERT_TRUE(f->Chİsk->isChecked());
+            const char* tikli = geriAl ? d.geriTikli : d.tikli;
+            EXPECT_EQ(hucre(0, KalemTutar), metin(tikli));
+            EXPECT_EQ(f->TxtTplm->text(), metin(tikli));
+            pencereyiKapat(f);
+            olaylar();
+        }
     }
 }
 

@@ -453,17 +453,19 @@ TEST_P(HizliSatisKaydiTest, LoadAfterSave) {
     EXPECT_FALSE(hizliBelgeYukle(sirket(), {QStringLiteral("P99"), Maskeler()}).has_value());
 }
 
-// Random quick sales and purchases from the lines of the documents' property test, a third of
-// them priced in USD or EURO: each loads with the amount and the YTL price it was typed with,
-// the discount put onto the total after the load gives each line the amount it has when put
-// there before the save, and a save of it as loaded rewrites the same records.
+// Random quick sales and purchases in YTL, USD and EURO from the lines of the documents'
+// property test, a third of them priced in USD or EURO, and lines priced in YTL that a price in
+// the sale's currency fits: each loads with the amount and the YTL price it was typed with, the
+// discount put onto the total after the load gives each line the amount it has when put there
+// before the save, and a save of it as loaded rewrites the same records.
 TEST_P(HizliSatisKaydiTest, ForeignPricedLinesLoadAsTyped) {
     RastgeleBelge r(79);
-    for (int sira = 0; sira < 8; ++sira) {
+    for (int sira = 0; sira < 9; ++sira) {
         HizliBelge b =
             belge(sira % 4 == 3 ? HizliAlisTuru : HizliSatisTuru, QString(), {}, sira % 2 == 1);
         b.model.baslik.usdKuru = ondalik("30,2517");
         b.model.baslik.euroKuru = ondalik("35,4981");
+        b.model.baslik.paraBirimi = sira % 3 == 1 ? ParaUsd : sira % 3 == 2 ? ParaEuro : ParaYtl;
         const std::vector<EvrakKalemi> kalemler = r.kalemler(b.model, r.zar(1, 20), 4);
         b.model.kalemleriYukle(kalemler);
         const std::vector<Ondalik> iskontosuz = RastgeleBelge::iskontosuzTutarlar(b.model);

@@ -178,6 +178,7 @@ class KdvDahilKayitTest : public KayitTesti {
     }
     // The document stored as `belge` (a dispatch note or an order, all its lines ticked)
     // converted by the conversion into the sales invoice `no`.
+    // The invoice is in the document's currency at its rates.
     std::optional<QString> faturaya(Tur tur, const EvrakModeli& belge, const QString& no) {
         const bool siparis = tur == Tur::Siparis;
         DonusumIstegi i;
@@ -188,7 +189,9 @@ class KdvDahilKayitTest : public KayitTesti {
         i.vade = belge.baslik.vade;
         i.grup = belge.baslik.grup;
         i.hesap = belge.baslik.hesap;
-        i.paraBirimi = ParaYtl;
+        i.paraBirimi = belge.baslik.paraBirimi;
+        i.usdKuru = belge.baslik.usdKuru;
+        i.euroKuru = belge.baslik.euroKuru;
         for (const EvrakKalemi& k : belge.kalemler()) {
             i.kalemler.push_back({k.kayitNo.toLongLong(), belge.baslik.evrakNo,
                                   siparis ? EvrakKodu::Satis_Siparisi : EvrakKodu::Satis_Irsaliyesi,
@@ -218,13 +221,14 @@ class KdvDahilKayitTest : public KayitTesti {
 };
 
 // Random documents of 1 to 40 lines at several rates, with VAT included or not, with and
-// without a discount on the total, in YTL and in USD and with lines priced in USD and EURO: the
-// boxes add up; KDV lies within half a kuruş per rate of the VAT worked out unrounded; an
-// invoice's records charge GENEL TOPLAM with at most one record beside its lines and VAT (none
-// without a discount on the total); the document loads with its lines as typed, and a save of it
-// as loaded rewrites the same records. Every line has one amount on every path: loaded, the
-// discount put onto the total before the save or after the load, and a dispatch note or order
-// converted into an invoice and loaded.
+// without a discount on the total, in YTL, USD and EURO, with lines priced in USD and EURO and
+// lines priced in YTL that a price in the document's currency fits: the boxes add up; KDV lies
+// within half a kuruş per rate of the VAT worked out unrounded; an invoice's records charge
+// GENEL TOPLAM with at most one record beside its lines and VAT (none without a discount on the
+// total); the document loads with its lines as typed, and a save of it as loaded rewrites the
+// same records. Every line has one amount and one price on every path: loaded, the discount put
+// onto the total before the save or after the load, and a dispatch note or order converted into
+// an invoice of its currency and loaded.
 TEST_P(KdvDahilKayitTest, RandomDocumentsAddUpAndLoadAsTyped) {
     RastgeleBelge r(77);
     const auto zar = [&](int en, int ust) { return r.zar(en, ust); };
@@ -244,8 +248,8 @@ TEST_P(KdvDahilKayitTest, RandomDocumentsAddUpAndLoadAsTyped) {
         m.secenekler.genelIskonto = zar(0, 1) == 1;
         m.secenekler.genelIskontoOrani =
             m.secenekler.genelIskonto ? d(genelOranlar[zar(0, 3)]) : Ondalik();
-        if (zar(0, 3) == 0) {
-            m.baslik.paraBirimi = ParaUsd;
+        if (zar(0, 2) == 0) {
+            m.baslik.paraBirimi = zar(0, 1) == 0 ? ParaUsd : ParaEuro;
         }
         SCOPED_TRACE(QStringLiteral("%1 %2%3 %4")
                          .arg(no, m.secenekler.kdvDahil ? "VAT included" : "VAT excluded",
@@ -321,31 +325,32 @@ TEST_P(KdvDahilKayitTest, RandomDocumentsAddUpAndLoadAsTyped) {
     }
 }
 
-// Random invoices from the same lines, saved and opened in the invoice window by their number:
-// each line priced in USD or EURO, taken back into the entry boxes and added again unchanged with
-// Enter through every box, keeps the amount it was typed with (the entry takes it back at the
-// YTL price its amount was worked from, every decimal of it); "İskonto Genel Toplamda
-// Kullanılsın" ticked afterwards gives each line the amount it has when ticked before the save.
+// Random invoices from the same lines in YTL, USD and EURO, saved and opened in the invoice window
+// by their number: each line priced in another currency than its invoice's (a YTL price that a
+// price in the invoice's currency fits among them), taken back into the entry boxes and added
+// again with Enter through every box, keeps the amount it was typed with (the entry takes it back
+// at the YTL price its amount was worked from, every decimal of it); every other one taken back
+// gets a new quantity, and its amount is that quantity times the price it was typed at, less its
+// discount, rounded once, as typed so. "İskonto Genel Toplamda Kullanılsın" ticked afterwards
+// gives each line the amount it has when ticked before the save.
 TEST_P(KdvDahilKayitTest, ForeignLinesTakenBackIntoTheEntryKeepTheirAmount) {
     RastgeleBelge r(78);
     int dovizli = 0;
-    for (int belge = 0; belge < 6; ++belge) {
+    int yeniMiktarli = 0;
+    for (int belge = 0; belge < 9; ++belge) {
         const QString no = QStringLiteral("%1").arg(6000 + belge);
         EvrakModeli m = belgeModeli(SatisFaturasi, no, {});
         m.baslik.usdKuru = d("30,2517");
         m.baslik.euroKuru = d("35,4981");
         m.secenekler.kdvDahil = belge % 2 == 1;
-        if (belge % 3 == 2) {
-            m.baslik.paraBirimi = ParaUsd;
-        }
+        m.baslik.paraBirimi = belge % 3 == 1 ? ParaUsd : belge % 3 == 2 ? ParaEuro : ParaYtl;
         SCOPED_TRACE(QStringLiteral("%1 %2 %3")
                          .arg(no, m.secenekler.kdvDahil ? "VAT included" : "VAT excluded",
                               m.baslik.paraBirimi)
                          .toStdString());
-        const std::vector<EvrakKalemi> kalemler = r.kalemler(m, r.zar(1, 12), 6);
+        std::vector<EvrakKalemi> kalemler = r.kalemler(m, r.zar(1, 12), 6);
         const int n = static_cast<int>(kalemler.size());
         m.kalemleriYukle(kalemler);
-        const std::vector<Ondalik> iskontosuz = RastgeleBelge::iskontosuzTutarlar(m);
         ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
 
         ASSERT_TRUE(ac());
@@ -353,10 +358,11 @@ TEST_P(KdvDahilKayitTest, ForeignLinesTakenBackIntoTheEntryKeepTheirAmount) {
         enter(f->TxtFtrNo);
         ASSERT_EQ(f->model().kalemSayisi(), n) << mesajlar.mesajlar.join('|').toStdString();
         for (int i = 0; i < n; ++i) {
-            if (!RastgeleBelge::dovizli(kalemler[i])) {
+            EvrakKalemi& k = kalemler[i];
+            if (!RastgeleBelge::baskaParali(k, m)) {
                 continue;
             }
-            ++dovizli;
+            const bool yeniMiktar = ++dovizli % 2 == 0;
             QTableWidgetItem* oge = f->GRID1->item(i, KalemStokAdi);
             f->GRID1->scrollToItem(oge);
             QTest::mouseClick(f->GRID1->viewport(), Qt::LeftButton, {},
@@ -364,20 +370,28 @@ TEST_P(KdvDahilKayitTest, ForeignLinesTakenBackIntoTheEntryKeepTheirAmount) {
             olaylar();
             ASSERT_EQ(f->TxtRow->text(), QString::number(i + 1));
             EXPECT_EQ(f->CmbPr->currentText(), ParaYtl);
+            if (yeniMiktar) {
+                ++yeniMiktarli;
+                k.miktar = Ondalik(r.zar(2, 9));
+                k.tutar = RastgeleBelge::miktarlaTutar(k, k.miktar);
+                yaz(f->TxtMktr1, k.miktar.duzMetin());
+            }
             for (QWidget* kutu : std::initializer_list<QWidget*>{
                      f->TxtMktr1, f->CmbBrm, f->CmbBrmFyt, f->CmbPr, f->Cmbİsk, f->Txtİsk}) {
                 kutu->setFocus(Qt::OtherFocusReason);
                 enter(kutu);
             }
-            EXPECT_EQ(f->TxtTtr->text(), kalemler[i].tutar.bicimle(m.maskeler.tutar))
-                << "line " << i;
+            EXPECT_EQ(f->TxtTtr->text(), k.tutar.bicimle(m.maskeler.tutar))
+                << "line " << i << (yeniMiktar ? " at a new quantity" : "");
             f->TxtTtr->setFocus(Qt::OtherFocusReason);
             enter(f->TxtTtr);
             olaylar();
             ASSERT_EQ(f->model().kalemSayisi(), n);
-            EXPECT_EQ(f->model().kalem(i).tutar, kalemler[i].tutar) << "line " << i;
-            EXPECT_EQ(f->model().kalem(i).birimFiyat, kalemler[i].birimFiyat) << "line " << i;
+            EXPECT_EQ(f->model().kalem(i).tutar, k.tutar) << "line " << i;
+            EXPECT_EQ(f->model().kalem(i).birimFiyat, k.birimFiyat) << "line " << i;
         }
+        m.kalemleriYukle(kalemler);
+        const std::vector<Ondalik> iskontosuz = RastgeleBelge::iskontosuzTutarlar(m);
         QTest::mouseClick(f->Chİsk, Qt::LeftButton);
         olaylar();
         ASSERT_TRUE(f->Chİsk->isChecked());
@@ -387,7 +401,8 @@ TEST_P(KdvDahilKayitTest, ForeignLinesTakenBackIntoTheEntryKeepTheirAmount) {
         pencereyiKapat(f);
         olaylar();
     }
-    EXPECT_GT(dovizli, 10);
+    EXPECT_GT(dovizli, 20);
+    EXPECT_GT(yeniMiktarli, 10);
 }
 
 // A USD invoice at 30,25 stored before lines kept the price their amount was worked from (the
@@ -421,6 +436,63 @@ TEST_P(KdvDahilKayitTest, ForeignLinesStoredBeforeTheirPriceWasKeptLoadAtTheirRa
     EXPECT_EQ(y.kalem(1).tutarFiyati(), d("378,13"));
     EXPECT_EQ(RastgeleBelge::iskontosuzTutarlar(y),
               (std::vector<Ondalik>{d("1134,38"), d("1134,39")}));
+}
+
+// A YTL note (order) stored before lines kept the price their amount was worked from (the kept
+// price cleared, as no engine writes such lines any more), its lines typed in YTL: 1 x 378,13 and
+// 1,25 x 120,40 less 20 % (150,50 less 30,10 = 120,40). Its window loads them at those prices.
+// Converted into a USD invoice at 30,25, the lines are written now and keep the prices the note
+// shows, though USD prices fit both (12,50 x 30,25 = 378,125 -> 378,13; 3,98 x 30,25 = 120,395
+// -> 120,40, and 1,25 x 120,395 = 150,49375 less 30,09875 = 120,395 -> 120,40): the invoice
+// loads them at 378,13 and 120,40, and ticked they are 378,13 and 1,25 x 120,40 = 150,50 (not
+// 150,49375 -> 150,49).
+TEST_P(KdvDahilKayitTest, LinesStoredBeforeTheirPriceWasKeptConvertAtThePriceTheirSourceShows) {
+    const struct {
+        Tur tur;
+        QString ad;
+        const char* stok;
+        int no;
+    } durumlar[] = {
+        {Tur::Irsaliye, SatisIrsaliyesi, "Stok_H", 6300},
+        {Tur::Siparis, SatisSiparisi, "Stok_Sip", 6310},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad.toStdString());
+        EvrakModeli belge = belgeModeli(c.ad, QString::number(c.no), {});
+        std::vector<EvrakKalemi> kalemler;
+        for (const auto& [miktar, fiyat, iskonto] :
+             {std::tuple{"1", "378,13", "0"}, std::tuple{"1,25", "120,4", "20"}}) {
+            EvrakKalemi k = kalem({"0002", miktar, "Adet", "1", "1"});
+            RastgeleBelge::girilmis(k, d(fiyat), d(iskonto), ParaYtl, belge);
+            k.alisFiyati = Ondalik();
+            kalemler.push_back(k);
+        }
+        belge.kalemleriYukle(kalemler);
+        ASSERT_EQ(belge.kalem(1).tutar, d("120,4"));
+        ASSERT_EQ(kaydet(c.tur, belge), std::nullopt);
+        calistir(sirket(), QStringLiteral("UPDATE %1 SET Girilen_Fiyat = NULL WHERE Kayit_No IN "
+                                          "(SELECT Kayit_No FROM Kayit WHERE Evrak_No = '%2')")
+                               .arg(QLatin1String(c.stok))
+                               .arg(c.no));
+
+        EvrakModeli usd = belge;
+        usd.baslik.paraBirimi = ParaUsd;
+        usd.baslik.usdKuru = d("30,25");
+        const QString fatura = QString::number(c.no + 1);
+        ASSERT_EQ(faturaya(c.tur, usd, fatura), std::nullopt);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit k JOIN Stok_H s ON s.Kayit_No "
+                                      "= k.Kayit_No WHERE k.Evrak_No = ? AND k.Sil = 0 AND "
+                                      "s.Girilen_Fiyat IS NULL"),
+                       {fatura}),
+                  0);
+        const EvrakModeli y = yukle(Tur::Fatura, fatura, usd);
+        ASSERT_EQ(y.baslik.paraBirimi, ParaUsd);
+        ASSERT_EQ(y.kalemSayisi(), 2);
+        EXPECT_EQ(y.kalem(0).tutarFiyati(), d("378,13"));
+        EXPECT_EQ(y.kalem(1).tutarFiyati(), d("120,4"));
+        EXPECT_EQ(RastgeleBelge::iskontosuzTutarlar(y),
+                  (std::vector<Ondalik>{d("378,13"), d("150,5")}));
+    }
 }
 
 // A note (or order) whose amounts include VAT converted together with one whose amounts do not

@@ -17,7 +17,9 @@ class RastgeleBelge {
 
     // `n` lines on the cards 0001 and 0002 at several VAT rates; `dovizOnda` in ten priced in
     // USD or EURO at the document's rates; whole quantities and quarters; prices of 0,01 to
-    // 999,99 in their currency; own discounts unless the discount is on the total.
+    // 999,99 in their currency; own discounts unless the discount is on the total. In a USD or
+    // EURO document half the lines priced in YTL are ones a price in the document's currency
+    // fits (`uyanYtlFiyati`).
     std::vector<EvrakKalemi> kalemler(const EvrakModeli& m, int n, int dovizOnda = 2) {
         static const char* const oranlar[] = {"0", "1", "8", "10", "18", "20"};
         static const char* const iskontolar[] = {"0", "0", "5", "12,5"};
@@ -28,20 +30,45 @@ class RastgeleBelge {
             if (zar(0, 4) == 0) {
                 k.miktar = *bol(Ondalik(zar(1, 99)), Ondalik(4));
             }
-            const Ondalik fiyat = *bol(Ondalik(zar(1, 99999)), Ondalik(100));
-            const Ondalik iskonto =
+            Ondalik fiyat = *bol(Ondalik(zar(1, 99999)), Ondalik(100));
+            Ondalik iskonto =
                 m.secenekler.genelIskonto ? Ondalik() : ondalik(iskontolar[zar(0, 3)]);
             k.kdvOrani = ondalik(oranlar[zar(0, 5)]);
             const int para = zar(0, 9);
-            girilmis(k, fiyat, iskonto,
-                     para >= dovizOnda ? ParaYtl
-                     : para % 2 == 0   ? ParaUsd
-                                       : ParaEuro,
-                     m);
+            const QString fiyatParasi = para >= dovizOnda ? ParaYtl
+                                        : para % 2 == 0   ? ParaUsd
+                                                          : ParaEuro;
+            if (fiyatParasi == ParaYtl && m.baslik.paraBirimi != ParaYtl && zar(0, 1) == 0) {
+                uyanYtlFiyati(k, fiyat, iskonto, m);
+            }
+            girilmis(k, fiyat, iskonto, fiyatParasi, m);
             k.alisFiyati = Ondalik();
             v.push_back(k);
         }
         return v;
+    }
+
+    // A YTL price that a price in the document's currency fits: such a price times the rate,
+    // rounded to the kuruş (12,50 USD at 30,25 fits 378,13). Its quantity and discount come to
+    // one price's worth (1 x, 1,25 x less 20 %, 2 x less 50 %, 4 x less 75 %), so the fitting
+    // price gives the line's amount too, as a line stored before its price was kept would be
+    // loaded at.
+    void uyanYtlFiyati(EvrakKalemi& k, Ondalik& fiyat, Ondalik& iskonto, const EvrakModeli& m) {
+        static const char* const miktarlar[][2] = {
+            {"1", "0"}, {"1,25", "20"}, {"2", "50"}, {"4", "75"}};
+        const Ondalik kur = m.baslik.paraBirimi == ParaUsd ? m.baslik.usdKuru : m.baslik.euroKuru;
+        fiyat = (*bol(Ondalik(zar(1, 9999)), Ondalik(100)) * kur).yuvarla(2);
+        const auto& mi = miktarlar[m.secenekler.genelIskonto ? 0 : zar(0, 3)];
+        k.miktar = ondalik(mi[0]);
+        iskonto = ondalik(mi[1]);
+    }
+
+    // The amount of the line at another quantity, as the entry works it from the price it was
+    // typed at (in YTL: the typed price times its rate, unrounded) less its discount.
+    static Ondalik miktarlaTutar(const EvrakKalemi& k, const Ondalik& miktar) {
+        return satirTutari(
+                   {miktar, k.girilenFiyat, k.iskontoOrani, ParaYtl, std::nullopt, std::nullopt}, 2)
+            .tutar;
     }
 
     // The line priced as the entry prices it: quantity x price x rate less the discount, rounded
@@ -71,6 +98,10 @@ class RastgeleBelge {
     }
 
     static bool dovizli(const EvrakKalemi& k) { return k.fiyatParasi != ParaYtl; }
+    // A line priced in another currency than its document's.
+    static bool baskaParali(const EvrakKalemi& k, const EvrakModeli& m) {
+        return k.fiyatParasi != m.baslik.paraBirimi;
+    }
 
   private:
     std::mt19937 rng_;

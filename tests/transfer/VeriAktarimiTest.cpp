@@ -905,6 +905,45 @@ TEST_P(VeriAktarimi, DovizFiyatliSiparisKalemiEvdekiGibiFaturalanir) {
     }
 }
 
+// A USD order at 30,25 whose line 1 x 378,13 was typed in YTL, although the USD price 12,50 fits
+// it (12,50 x 30,25 = 378,125 -> 378,13, and 1 x 378,125 -> 378,13 is its amount): carried, the
+// line keeps the price it was typed at, so at home and in the target it loads at 378,13, and
+// at quantity 3 it is 3 x 378,13 = 1.134,39 (from 378,125 it would be 1.134,375 -> 1.134,38).
+TEST_P(VeriAktarimi, YtlFiyatliSiparisKalemiGirildigiFiyatlaTasinir) {
+    hesapEkle("0001", 120);
+    stokKartiEkle("0001", 153);
+    EvrakModeli m;
+    m.baslik.paraBirimi = ParaUsd;
+    m.baslik.usdKuru = *Ondalik::oku(QStringLiteral("30,25"));
+    EvrakKalemi k;
+    k.miktar = Ondalik(1);
+    k.kdvOrani = Ondalik(18);
+    k.fiyatParasi = ParaYtl;
+    const Ondalik fiyat = *Ondalik::oku(QStringLiteral("378,13"));
+    k.birimFiyat = k.girilenFiyat = k.tutar = fiyat;
+    siparisKaydi(kdb(), QStringLiteral("S11"), false, k, m);
+    AktarimSecimi secim;
+    secim.siparisDevirleri = true;
+    secim.hesaplar = true;
+    secim.stokTanimlari = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+    const QString kalem = QString::fromLatin1(TasinanKalem).arg(QStringLiteral("S11"));
+    EXPECT_EQ(satirlar(hdb(), kalem), satirlar(kdb(), kalem));
+    for (const QSqlDatabase& db : {kdb(), hdb()}) {
+        const std::optional<YuklenenFatura> f =
+            siparisYukle(db, {QStringLiteral("S11"), Maskeler()});
+        ASSERT_TRUE(f.has_value());
+        ASSERT_EQ(f->kalemler.size(), 1U);
+        const EvrakKalemi& y = f->kalemler[0];
+        EXPECT_EQ(y.tutarFiyati(), fiyat);
+        EXPECT_EQ(satirTutari({Ondalik(3), y.tutarFiyati(), y.iskontoOrani, ParaYtl, std::nullopt,
+                               std::nullopt},
+                              2)
+                      .tutar,
+                  *Ondalik::oku(QStringLiteral("1134,39")));
+    }
+}
+
 // Into a company of the next year: the openings and the carried orders are dated 1 January of
 // the target's year, as the question says; the target's order counter passes the carried
 // order's number; a USD balance that nets to nothing but cost 200 YTL more than it brought opens

@@ -75,7 +75,7 @@ struct KaynakSatiri {
     QVariant giren1, cikan1, birim1, giren2, cikan2, birim2, aciklama1, aciklama2, depo;
     // The amount and price a line that includes VAT showed, as its stock row keeps them.
     QVariant kdvDahilTutar, kdvDahilFiyat;
-    // The unrounded YTL price a foreign-priced line's amount was worked from.
+    // The YTL price the line's amount was worked from; empty for a line stored before it was kept.
     QVariant girilenFiyat;
     Ondalik kdvDahilTutari() const { return Ondalik::sayidan(kdvDahilTutar.toDouble()); }
 };
@@ -123,6 +123,7 @@ class Donusturucu {
         }
         iskonto_ = *iskonto;
         kdvDahilOku();
+        girilenFiyatlariOku();
         maliyetleriOku();
         const QString aciklama = aciklamaMetni();
         // A dispatch line's amount row is written while the line still counts in no balance, so
@@ -429,11 +430,11 @@ class Donusturucu {
             kdvDahil_ = kdvDahil_ && belgeler_[b].kdvDahil;
         }
         if (!kdvDahil_) {
-            // A price with VAT in it is no price of a net line.
+            // A price with VAT in it is no price of a net line: it is worked from its net price.
             for (KaynakSatiri& k : satirlar_) {
-                if (kaynakKdvDahil[k.belge] && !k.girilenFiyat.isNull()) {
-                    k.girilenFiyat = QVariant();
-                    brutFiyatlilar_.push_back(k.kayitNo);
+                if (kaynakKdvDahil[k.belge]) {
+                    k.girilenFiyat = sayiVeya0(k.bFiyat);
+                    fiyatiDegisen_.insert(k.kayitNo);
                 }
             }
             return;
@@ -464,11 +465,7 @@ class Donusturucu {
         if (std::none_of(satirlar_.begin(), satirlar_.end(), eksik)) {
             return true;
         }
-        FaturaYuklemeIstegi istek{belgeler_[b].evrakNo, Maskeler::oturumdan()};
-        istek.komisyonla = false;
-        istek.tur = i_.kaynakTur;
-        const std::optional<YuklenenFatura> f =
-            tur_.siparistan ? siparisYukle(db_, istek) : irsaliyeYukle(db_, istek);
+        const std::optional<YuklenenFatura>& f = kaynakYuklemesi(b);
         if (!f) {
             return false;
         }
@@ -477,10 +474,8 @@ class Donusturucu {
             if (!eksik(k)) {
                 continue;
             }
-            const QString no = QString::number(k.kayitNo);
-            const auto y = std::find_if(f->kalemler.begin(), f->kalemler.end(),
-                                        [&no](const EvrakKalemi& e) { return e.kayitNo == no; });
-            if (y == f->kalemler.end() || f->tahminiKalemler.contains(no)) {
+            const EvrakKalemi* y = yuklenenKalem(*f, k);
+            if (y == nullptr || f->tahminiKalemler.contains(y->kayitNo)) {
                 hepsi = false;
                 netlerden_ = true;
                 continue;
@@ -489,6 +484,44 @@ class Donusturucu {
             k.kdvDahilFiyat = y->birimFiyat ? QVariant(y->birimFiyat->sayi()) : QVariant();
         }
         return hepsi;
+    }
+
+    // A ticked line stored before its price was kept takes the price its document's window
+    // loads it with, so the new document's line, written now, keeps one as every line does.
+    void girilenFiyatlariOku() {
+        for (KaynakSatiri& k : satirlar_) {
+            if (!k.girilenFiyat.isNull()) {
+                continue;
+            }
+            const std::optional<YuklenenFatura>& f = kaynakYuklemesi(k.belge);
+            const EvrakKalemi* y = f ? yuklenenKalem(*f, k) : nullptr;
+            if (y != nullptr && y->tutarFiyati()) {
+                k.girilenFiyat = y->tutarFiyati()->sayi();
+                fiyatiDegisen_.insert(k.kayitNo);
+            }
+        }
+    }
+
+    // A source document as its window loads it, loaded once.
+    const std::optional<YuklenenFatura>& kaynakYuklemesi(std::size_t b) {
+        auto bulunan = yuklenen_.find(b);
+        if (bulunan == yuklenen_.end()) {
+            FaturaYuklemeIstegi istek{belgeler_[b].evrakNo, Maskeler::oturumdan()};
+            istek.komisyonla = false;
+            istek.tur = i_.kaynakTur;
+            bulunan = yuklenen_
+                          .emplace(b, tur_.siparistan ? siparisYukle(db_, istek)
+                                                      : irsaliyeYukle(db_, istek))
+                          .first;
+        }
+        return bulunan->second;
+    }
+
+    static const EvrakKalemi* yuklenenKalem(const YuklenenFatura& f, const KaynakSatiri& k) {
+        const QString no = QString::number(k.kayitNo);
+        const auto y = std::find_if(f.kalemler.begin(), f.kalemler.end(),
+                                    [&no](const EvrakKalemi& e) { return e.kayitNo == no; });
+        return y == f.kalemler.end() ? nullptr : &*y;
     }
 
     // The lines as the document totals see them: the amount shown and the VAT rate.
@@ -708,10 +741,11 @@ class Donusturucu {
                       {i_.vade, k.evrakNo, k.tarih, aciklama, k.maliyet});
             }
         }
-        if (!brutFiyatlilar_.empty()) {
-            listeyle(
-                QStringLiteral("UPDATE Stok_H SET Girilen_Fiyat = NULL WHERE Kayit_No IN (%1)"), {},
-                brutFiyatlilar_);
+        for (const KaynakSatiri& k : satirlar_) {
+            if (fiyatiDegisen_.contains(k.kayitNo)) {
+                yurut(QStringLiteral("UPDATE Stok_H SET Girilen_Fiyat = ? WHERE Kayit_No = ?"),
+                      {k.girilenFiyat, k.kayitNo});
+            }
         }
     }
 
@@ -910,9 +944,11 @@ class Donusturucu {
     // whose amount no single answer gives: the new document is made of the stored nets.
     bool netlerden_ = false;
     QSet<qlonglong> netiDegisen_;  // lines whose net the new document's lines move
-    // Lines of a source with VAT included made into net lines: the price they were typed at has
-    // VAT in it, so they keep none.
-    std::vector<qlonglong> brutFiyatlilar_;
+    // Lines that keep another price than their source row: a source line with VAT included made
+    // into a net line, and a line stored before its price was kept.
+    QSet<qlonglong> fiyatiDegisen_;
+    // The source documents as their windows load them, by their place in belgeler_.
+    std::map<std::size_t, std::optional<YuklenenFatura>> yuklenen_;
     std::optional<IslemHesaplari> komisyonHesaplari_;
     std::optional<qlonglong> sonLot_;
     std::vector<KaynakSatiri> satirlar_;

@@ -175,8 +175,8 @@ EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, const YuklemeTuru* 
     const Ondalik saklanan = sayi(q.deger(sBFiyat)).value_or(Ondalik());
     k.fiyatParasi = m.kayitliFiyatParasi(saklanan, belgeParasi);
     k.birimFiyat = fiyatYuvarla(saklanan * carpan, m, k.fiyatParasi);
-    // The price a foreign-priced line's amount was worked from, so it is ticked and taken back
-    // with the amount it was typed with.
+    // The price the line's amount was worked from, so it is ticked and taken back with the
+    // amount it was typed with; every line saved since it is kept has one.
     k.girilenFiyat = sayi(q.deger(sGirilenFiyat));
     k.iskontoOrani = sayi(q.deger(sIskOran)).value_or(Ondalik());
     k.iskonto = sayi(q.deger(sIsk)).value_or(Ondalik()).yuvarla(maskeBasamagi(m.tutar));
@@ -620,6 +620,7 @@ std::optional<YuklenenFatura> birKezYukle(const QSqlDatabase& db, const FaturaYu
             kalemOku(db, r, kalemKurali(kurallar, r.deger(sIslemKod).toInt()),
                      f.secenekler.kdvDahil, m, para, tablolar));
         netler.push_back(sayi(r.deger(sTutar)).value_or(Ondalik()).yuvarla(basamak));
+        // Only a line stored before its price was kept has none.
         if (!k.girilenFiyat && !f.secenekler.kdvDahil) {
             k.girilenFiyat = dovizliFiyat(r, k, para, f.secenekler.iskontoBirimFiyata, m);
         }
