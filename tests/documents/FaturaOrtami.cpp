@@ -9,6 +9,7 @@
 #include "core/Oturum.h"
 #include "core/Yetki.h"
 #include "documents/EvrakKancalari.h"
+#include "ortak/Klavye.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
@@ -167,23 +168,7 @@ void FaturaTesti::olaylar() {
 }
 
 void FaturaTesti::yaz(QWidget* kutu, const QString& metin) {
-    kutu->setFocus(Qt::OtherFocusReason);
-    QWidget* hedef = kutu;
-    if (auto* k = qobject_cast<QComboBox*>(kutu); k != nullptr && k->lineEdit() != nullptr) {
-        hedef = k->lineEdit();
-    }
-    if (auto* s = qobject_cast<QLineEdit*>(hedef)) {
-        s->selectAll();
-    }
-    // Letters beyond ASCII go as text, the way a Turkish keyboard sends them.
-    for (const QChar harf : metin) {
-        if (harf.unicode() < 128) {
-            QTest::keyClick(hedef, static_cast<char>(harf.unicode()));
-        } else {
-            QTest::sendKeyEvent(QTest::Click, hedef, Qt::Key_unknown, QString(harf),
-                                Qt::NoModifier);
-        }
-    }
+    test::kutuyaYaz(kutu, metin);
 }
 
 void FaturaTesti::enter(QWidget* kutu) {

@@ -19,6 +19,7 @@
 #include "documents/EvrakKancalari.h"
 #include "documents/EvrakPenceresi.h"
 #include "instalments/TAKSIT.h"
+#include "ortak/Klavye.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
@@ -92,25 +93,8 @@ class PlanHesabi : public test::AnaformTesti {
         QTest::keyClick(kutu, Qt::Key_Return);
         isle();
     }
-    // Types into the box as the user does; letters beyond ASCII go as text, the way a Turkish
-    // keyboard sends them.
     static void yaz(QWidget* kutu, const QString& metin) {
-        kutu->setFocus(Qt::OtherFocusReason);
-        QWidget* hedef = kutu;
-        if (auto* c = qobject_cast<QComboBox*>(kutu); c != nullptr && c->lineEdit() != nullptr) {
-            hedef = c->lineEdit();
-        }
-        if (auto* s = qobject_cast<QLineEdit*>(hedef)) {
-            s->selectAll();
-        }
-        for (const QChar harf : metin) {
-            if (harf.unicode() < 128) {
-                QTest::keyClick(hedef, static_cast<char>(harf.unicode()));
-            } else {
-                QTest::sendKeyEvent(QTest::Click, hedef, Qt::Key_unknown, QString(harf),
-                                    Qt::NoModifier);
-            }
-        }
+        test::kutuyaYaz(kutu, metin);
         isle();
     }
     // The document window of the top bar's button.

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+#include "ortak/Klavye.h"
 #include "shell/Pencereler.h"
 #include "shell/Yerlesim.h"
 #include "stock/StokKartPenceresi.h"
@@ -86,13 +87,7 @@ GirisPenceresi* StokPencereTesti::giris(const QString& ad) {
 }
 
 void StokPencereTesti::tusla(QWidget* hedef, const QString& metin) {
-    for (const QChar c : metin) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(hedef, c.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Click, hedef, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
+    test::tusla(hedef, metin);
 }
 
 void StokPencereTesti::bekle() {
