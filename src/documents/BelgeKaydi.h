@@ -10,6 +10,7 @@
 
 #include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
+#include "core/TaksitPlani.h"
 #include "documents/EvrakModeli.h"
 #include "documents/KalemKaydi.h"
 
@@ -179,24 +180,10 @@ namespace onm {
 int belgeKayitlariniIptalEt(const QSqlDatabase& db, const QString& no, int evrakKodu,
                             const QString& kullanici);
 
-// An instalment plan is the document's: its number, the party's group and id and the document
-// type (EvrakKodu::kimlikTuru of it). A plan of type 0 is one a caller named without its type:
-// it stands for the plans of every type under the number and party.
-struct TaksitSahibi {
-    QString no;
-    QString grup;
-    QString hesap;
-    int evrakKodu = EvrakKodu::Evrak_Yok;
-    bool operator==(const TaksitSahibi&) const = default;
-};
-
 // The party of the stored sales document of that number and type (the current account its
 // live records debit); none when nothing of it is stored.
 std::optional<TaksitSahibi> satisBelgesininSahibi(const QSqlDatabase& db, const QString& no,
                                                   int evrakKodu);
-
-// Whether the plan has a live instalment row.
-bool canliPlanVar(const QSqlDatabase& db, const TaksitSahibi& plan);
 
 // Voids the live instalment rows of the plan (of its type only, when it has one) while they are
 // still the version `planSurumu` the window read: another user's plan made or changed since is
