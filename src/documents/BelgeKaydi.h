@@ -209,7 +209,9 @@ bool planSurumunuAl(EvrakModeli& m, int evrakKodu, const QString& surum);
 
 // After a sales document of `eski` (its stored number, party and type, none for a new
 // document) is saved as `yeni`: with instalments the stored plan follows the document to its
-// new number and type, a plan of another party is voided; without instalments the plans of both
+// new number and type (never onto a live plan of the party and type standing there: that is
+// refused with TaksitPlaniMesaji::NumaradaPlanVar, thrown as a KayitReddi), a plan of another
+// party is voided; without instalments the plans of both
 // are voided. Plans of other document types under the number are left alone. A plan is voided
 // only while it is the version `planSurumu` the window read (kayitDurumu; BelgeMesaji::
 // PlanDegismis is thrown as a KayitReddi otherwise); afterwards `planSurumu` holds the plan of
