@@ -1,6 +1,8 @@
 #include "core/EvrakServisleri.h"
 
 #include "core/Kodlar.h"
+#include "core/Surum.h"
+#include "core/TaksitPlani.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Lehce.h"
 #include "platform/db/Sorgu.h"
@@ -160,16 +162,12 @@ bool FTRKONT(const QSqlDatabase& db, const QString& evrakNo) {
     return true;
 }
 
-void TAKSITAKTAR(const QSqlDatabase& db, const QString& eskiNo, const QString& yeniNo,
-                 int eskiEvrakKodu, int yeniEvrakKodu, const QString& grup, const QString& hesap) {
-    if (eskiNo.trimmed().isEmpty() || yeniNo.trimmed().isEmpty()) {
-        return;
-    }
-    SorguParcasi q;
-    q.ekle(QStringLiteral("UPDATE Taksit_H SET Evrak_No = ?"), yeniNo);
-    if (yeniEvrakKodu != EvrakKodu::Evrak_Yok) {
-        q.ekle(QStringLiteral(", Evrak_Kodu = ?"), EvrakKodu::kimlikTuru(yeniEvrakKodu));
-    }
+namespace {
+
+// The rows of the plans that move: every row under the old number, of the type and account when
+// given.
+void tasinanKosulu(SorguParcasi& q, const QString& eskiNo, int eskiEvrakKodu, const QString& grup,
+                   const QString& hesap) {
     q.ekle(QStringLiteral(" WHERE Evrak_No = ?"), eskiNo);
     if (eskiEvrakKodu != EvrakKodu::Evrak_Yok) {
         q.ekle(QStringLiteral(" AND Evrak_Kodu = ?"), EvrakKodu::kimlikTuru(eskiEvrakKodu));
@@ -178,7 +176,60 @@ void TAKSITAKTAR(const QSqlDatabase& db, const QString& eskiNo, const QString& y
         q.ekle(QStringLiteral(" AND Grup_Kodu = ?"), grup);
         q.ekle(QStringLiteral(" AND MID1 = ?"), hesap);
     }
-    q.sorgu(db).calistir();
+}
+
+// Refused when a live plan that moves would land on a live plan of its party and type under
+// the new number; the plans that move together never count as standing there.
+void planlarinYeriBos(const QSqlDatabase& db, const QStringList& eskiNolar, const QString& yeniNo,
+                      int eskiEvrakKodu, int yeniEvrakKodu, const QString& grup,
+                      const QString& hesap) {
+    if (eskiNolar.contains(yeniNo)) {
+        return;
+    }
+    for (const QString& eskiNo : eskiNolar) {
+        SorguParcasi q{QStringLiteral("SELECT DISTINCT Grup_Kodu, MID1, Evrak_Kodu FROM Taksit_H"),
+                       {}};
+        tasinanKosulu(q, eskiNo, eskiEvrakKodu, grup, hesap);
+        q += QStringLiteral(" AND Sil = 0");
+        Sorgu s = q.sorgu(db);
+        s.calistir();
+        QList<TaksitSahibi> hedefler;
+        while (s.sonraki()) {
+            const int tur =
+                yeniEvrakKodu != EvrakKodu::Evrak_Yok ? yeniEvrakKodu : s.deger(2).toInt();
+            hedefler << TaksitSahibi{yeniNo, s.deger(0).toString(), s.deger(1).toString(), tur};
+        }
+        for (const TaksitSahibi& hedef : hedefler) {
+            if (canliPlanVar(db, hedef)) {
+                throw KayitReddi{TaksitPlaniMesaji::NumaradaPlanVar};
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void TAKSITAKTAR(const QSqlDatabase& db, const QStringList& eskiNolar, const QString& yeniNo,
+                 int eskiEvrakKodu, int yeniEvrakKodu, const QString& grup, const QString& hesap) {
+    QStringList eskiler;
+    for (const QString& no : eskiNolar) {
+        if (!no.trimmed().isEmpty() && !eskiler.contains(no)) {
+            eskiler << no;
+        }
+    }
+    if (eskiler.isEmpty() || yeniNo.trimmed().isEmpty()) {
+        return;
+    }
+    planlarinYeriBos(db, eskiler, yeniNo, eskiEvrakKodu, yeniEvrakKodu, grup, hesap);
+    for (const QString& eskiNo : eskiler) {
+        SorguParcasi q;
+        q.ekle(QStringLiteral("UPDATE Taksit_H SET Evrak_No = ?"), yeniNo);
+        if (yeniEvrakKodu != EvrakKodu::Evrak_Yok) {
+            q.ekle(QStringLiteral(", Evrak_Kodu = ?"), EvrakKodu::kimlikTuru(yeniEvrakKodu));
+        }
+        tasinanKosulu(q, eskiNo, eskiEvrakKodu, grup, hesap);
+        q.sorgu(db).calistir();
+    }
 }
 
 }  // namespace onm

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -71,11 +72,14 @@ void sayaciYakala(const QSqlDatabase& db, const QString& seri, const QString& no
 QVariant LOTNOBUL(const QSqlDatabase& db);
 // Makes sure the document has its options row in Fatura.
 bool FTRKONT(const QSqlDatabase& db, const QString& evrakNo);
-// Moves the instalment lines of a document to its new number. With the old document's type
-// only that document's lines move (of the account `grup`/`hesap` too, when given), and with the
-// new document's type they take it, so the plan becomes the new document's; a type of 0 moves
-// the lines of every type under the number and leaves their types as they are.
-void TAKSITAKTAR(const QSqlDatabase& db, const QString& eskiNo, const QString& yeniNo,
+// Moves the instalment lines of documents to a new number, the plans of several documents
+// becoming the new document's together. With the old documents' type only those documents'
+// lines move (of the account `grup`/`hesap` too, when given), and with the new document's type
+// they take it, so the plan becomes the new document's; a type of 0 moves the lines of every
+// type under the numbers and leaves their types as they are. A live plan never lands on a live
+// plan of its party and (new) type that stands under the new number already: that is refused
+// with TaksitPlaniMesaji::NumaradaPlanVar, thrown as a KayitReddi before anything moves.
+void TAKSITAKTAR(const QSqlDatabase& db, const QStringList& eskiNolar, const QString& yeniNo,
                  int eskiEvrakKodu = 0, int yeniEvrakKodu = 0, const QString& grup = QString(),
                  const QString& hesap = QString());
 

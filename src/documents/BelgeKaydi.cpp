@@ -325,20 +325,9 @@ std::optional<TaksitSahibi> satisBelgesininSahibi(const QSqlDatabase& db, const 
 
 namespace {
 
-// The live rows of the plan: its number, party and, when it has one, its type.
-void planKosulu(SorguParcasi& q, const TaksitSahibi& plan) {
-    q.ekle(QStringLiteral(" WHERE Evrak_No = ?"), plan.no);
-    q.ekle(QStringLiteral(" AND Grup_Kodu = ?"), plan.grup);
-    q.ekle(QStringLiteral(" AND MID1 = ?"), plan.hesap);
-    if (plan.evrakKodu != EvrakKodu::Evrak_Yok) {
-        q.ekle(QStringLiteral(" AND Evrak_Kodu = ?"), EvrakKodu::kimlikTuru(plan.evrakKodu));
-    }
-    q += QStringLiteral(" AND Sil = 0");
-}
-
 void taksitleriIptalEt(const QSqlDatabase& db, const TaksitSahibi& plan) {
     SorguParcasi q{QStringLiteral("UPDATE Taksit_H SET Sil = 1"), {}};
-    planKosulu(q, plan);
+    taksitPlaniKosulu(q, plan);
     q.sorgu(db).calistir();
 }
 
@@ -348,14 +337,6 @@ SurumKaynagi planKaynagi(const TaksitSahibi& plan) {
 }
 
 }  // namespace
-
-bool canliPlanVar(const QSqlDatabase& db, const TaksitSahibi& plan) {
-    SorguParcasi q{QStringLiteral("SELECT COUNT(*) FROM Taksit_H"), {}};
-    planKosulu(q, plan);
-    Sorgu s = q.sorgu(db);
-    s.calistir();
-    return s.sonraki() && s.deger(0).toInt() > 0;
-}
 
 void gorulenPlaniIptalEt(const QSqlDatabase& db, const TaksitSahibi& plan,
                          const QString& planSurumu) {
@@ -392,13 +373,17 @@ namespace {
 void planiTasi(const QSqlDatabase& db, const TaksitSahibi& eski, const TaksitSahibi& yeni,
                bool taksitli, const QString& planSurumu) {
     if (taksitli && eski.grup == yeni.grup && eski.hesap == yeni.hesap) {
-        // Renumbered: the plan, paid instalments and all, goes with the document.
+        // Renumbered: the plan, paid instalments and all, goes with the document, never onto
+        // the live plan another document left under the new number.
+        if (canliPlanVar(db, eski) && canliPlanVar(db, yeni)) {
+            throw KayitReddi{TaksitPlaniMesaji::NumaradaPlanVar};
+        }
         SorguParcasi q;
         q.ekle(QStringLiteral("UPDATE Taksit_H SET Evrak_No = ?"), yeni.no);
         if (yeni.evrakKodu != EvrakKodu::Evrak_Yok) {
             q.ekle(QStringLiteral(", Evrak_Kodu = ?"), EvrakKodu::kimlikTuru(yeni.evrakKodu));
         }
-        planKosulu(q, eski);
+        taksitPlaniKosulu(q, eski);
         q.sorgu(db).calistir();
         return;
     }

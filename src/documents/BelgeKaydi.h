@@ -10,6 +10,7 @@
 
 #include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
+#include "core/TaksitPlani.h"
 #include "documents/EvrakModeli.h"
 #include "documents/KalemKaydi.h"
 
@@ -179,24 +180,10 @@ namespace onm {
 int belgeKayitlariniIptalEt(const QSqlDatabase& db, const QString& no, int evrakKodu,
                             const QString& kullanici);
 
-// An instalment plan is the document's: its number, the party's group and id and the document
-// type (EvrakKodu::kimlikTuru of it). A plan of type 0 is one a caller named without its type:
-// it stands for the plans of every type under the number and party.
-struct TaksitSahibi {
-    QString no;
-    QString grup;
-    QString hesap;
-    int evrakKodu = EvrakKodu::Evrak_Yok;
-    bool operator==(const TaksitSahibi&) const = default;
-};
-
 // The party of the stored sales document of that number and type (the current account its
 // live records debit); none when nothing of it is stored.
 std::optional<TaksitSahibi> satisBelgesininSahibi(const QSqlDatabase& db, const QString& no,
                                                   int evrakKodu);
-
-// Whether the plan has a live instalment row.
-bool canliPlanVar(const QSqlDatabase& db, const TaksitSahibi& plan);
 
 // Voids the live instalment rows of the plan (of its type only, when it has one) while they are
 // still the version `planSurumu` the window read: another user's plan made or changed since is
@@ -222,7 +209,9 @@ bool planSurumunuAl(EvrakModeli& m, int evrakKodu, const QString& surum);
 
 // After a sales document of `eski` (its stored number, party and type, none for a new
 // document) is saved as `yeni`: with instalments the stored plan follows the document to its
-// new number and type, a plan of another party is voided; without instalments the plans of both
+// new number and type (never onto a live plan of the party and type standing there: that is
+// refused with TaksitPlaniMesaji::NumaradaPlanVar, thrown as a KayitReddi), a plan of another
+// party is voided; without instalments the plans of both
 // are voided. Plans of other document types under the number are left alone. A plan is voided
 // only while it is the version `planSurumu` the window read (kayitDurumu; BelgeMesaji::
 // PlanDegismis is thrown as a KayitReddi otherwise); afterwards `planSurumu` holds the plan of

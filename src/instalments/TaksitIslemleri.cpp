@@ -9,6 +9,7 @@
 #include "core/OrtakMesajlar.h"
 #include "core/Oturum.h"
 #include "core/Surum.h"
+#include "core/TaksitPlani.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/SorguParcasi.h"
@@ -361,9 +362,8 @@ std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis) 
     }
     // A plan is written under another number than the one loaded only where no live plan of
     // the type and account stands: it never joins or replaces one unseen.
-    const bool numaraAlinmis = !ftr.isEmpty() && ftr != ftrNo &&
-                               kayitDurumu(db, taksitPlaniKaynagi(ftr, tur, fis.grp, fis.hsp),
-                                           QString()) == KayitDurumu::Alinmis;
+    const bool numaraAlinmis =
+        !ftr.isEmpty() && ftr != ftrNo && canliPlanVar(db, {ftr, fis.grp, fis.hsp, tur});
     // Only a down payment is a cash receipt: a plan without one draws no receipt number.
     if (pesinat > 0 && yeni.psntEvrNo.trimmed().isEmpty()) {
         const QVariant no = EVRNOAL(db, KasaSerisi, true);

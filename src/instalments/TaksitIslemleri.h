@@ -6,6 +6,8 @@
 #include <QVector>
 #include <optional>
 
+#include "core/TaksitPlani.h"
+
 namespace onm {
 
 namespace TaksitMesaji {
@@ -13,8 +15,7 @@ inline const QString ToplamEsitDegil =
     QStringLiteral("Genel Toplam, Peşinat ve Taksitlerin Toplamına eşit değil");
 inline const QString OdemeYapilmis =
     QStringLiteral("Bu Taksit tablosu üzerinden ödeme Yapılmış. İşlem Değiştirilemez");
-inline const QString DahaOnceIslenmis =
-    QStringLiteral("Belirtilen No ile daha önce Taksit Kaydı İşlenmiş.");
+inline const QString DahaOnceIslenmis = TaksitPlaniMesaji::NumaradaPlanVar;
 inline const QString TaksitSayisiGiriniz = QStringLiteral("Lütfen Taksit Sayısını Giriniz");
 inline const QString TutarBilgisiGiriniz = QStringLiteral("Lütfen Tutar Bilgisini Giriniz.");
 inline const QString KayitTamam = QStringLiteral("Kayıt İşlemi Tamamlandı.");

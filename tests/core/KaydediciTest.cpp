@@ -556,10 +556,10 @@ TEST_P(KaydediciTesti, LotOnerisiVeBelgeServisleri) {
 
     calistir(db, QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Taksit_Sayisi, Sil) VALUES "
                                 "('I5', 1, 0), ('I5', 2, 1), ('I6', 1, 0)"));
-    TAKSITAKTAR(db, QStringLiteral("I5"), QStringLiteral(" "));
+    TAKSITAKTAR(db, {QStringLiteral("I5")}, QStringLiteral(" "));
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = 'I5'")).toInt(),
               2);
-    TAKSITAKTAR(db, QStringLiteral("I5"), QStringLiteral("F77"));
+    TAKSITAKTAR(db, {QStringLiteral("I5")}, QStringLiteral("F77"));
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = 'F77'")).toInt(),
               2)
         << "voided lines move too";
@@ -570,7 +570,7 @@ TEST_P(KaydediciTesti, LotOnerisiVeBelgeServisleri) {
                                 "Taksit_Sayisi, Sil) VALUES ('I8', 5, 'C1', '01', 1, 0), "
                                 "('I8', 5, 'C1', '01', 2, 1), ('I8', 1, 'C1', '01', 1, 0), "
                                 "('I8', 5, 'C2', '01', 1, 0)"));
-    TAKSITAKTAR(db, QStringLiteral("I8"), QStringLiteral("F88"), EvrakKodu::Satis_Irsaliyesi,
+    TAKSITAKTAR(db, {QStringLiteral("I8")}, QStringLiteral("F88"), EvrakKodu::Satis_Irsaliyesi,
                 EvrakKodu::Satis_Faturasi, QStringLiteral("01"), QStringLiteral("C1"));
     Sorgu s(db, QStringLiteral("SELECT Evrak_No || ' ' || CAST(Evrak_Kodu AS VARCHAR(4)) || ' ' "
                                "|| MID1 FROM Taksit_H WHERE Evrak_No IN ('I8', 'F88') ORDER BY "

@@ -20,11 +20,13 @@
 #include "core/Yetki.h"
 #include "definitions/KodluTanimlar.h"
 #include "documents/KayitOrtami.h"
+#include "documents/PlanOrtami.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "documents/order/SIPARIS.h"
+#include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
 #include "instalments/TAKSIT.h"
 #include "instalments/TaksitKancalari.h"
@@ -874,6 +876,152 @@ TEST_P(BelgeDevriTest, InstalmentPlansBelongToNumberTypeAndParty) {
         EXPECT_EQ(d.sil(QStringLiteral("9")), 0);
         EXPECT_EQ(canli("7", "002", d.kod), 1);
     }
+}
+
+// The live instalments of a number and plan type, in kuruş, in their order.
+QStringList planTutarlari(const QSqlDatabase& db, const QString& no, int evrakKodu) {
+    return ilkSutun(db,
+                    QStringLiteral("SELECT CAST(Tutar * 100 AS INTEGER) FROM Taksit_H WHERE "
+                                   "Evrak_No = ? AND Evrak_Kodu = ? AND Sil = 0 ORDER BY "
+                                   "Taksit_Sayisi"),
+                    {no, evrakKodu});
+}
+
+// A sales document renumbered onto the number where another document's plan stands (moved
+// there in the plan window) is refused with the plan window's words, and nothing changes:
+// neither plan, nor the document's records, nor what its window holds. Renumbered to a free
+// number and back again, its plan goes with it each time.
+TEST_P(BelgeDevriTest, ARenumberNeverCarriesAPlanOntoAnotherPlansNumber) {
+    using Kaydet = std::function<std::optional<QString>(EvrakModeli&)>;
+    const struct {
+        const char* ad;
+        const QString& tur;
+        int kod;
+        const char* onEk;  // the numbers of the case
+        Kaydet kaydet;
+    } belgeler[] = {
+        {"invoice", SatisFaturasi, EvrakKodu::Satis_Faturasi, "50",
+         [&](EvrakModeli& m) { return faturaKaydet(sirket(), m, QStringLiteral("001")); }},
+        {"dispatch note", SatisIrsaliyesi, EvrakKodu::Satis_Irsaliyesi, "60",
+         [&](EvrakModeli& m) { return irsaliyeKaydet(sirket(), m, QStringLiteral("001")); }},
+        {"order", SatisSiparisi, EvrakKodu::Satis_Siparisi, "70",
+         [&](EvrakModeli& m) { return siparisKaydet(sirket(), m, QStringLiteral("001")); }},
+    };
+    // One line of 150,00 and its 18 % VAT: 177,00. In three instalments 59,00 each; in two
+    // 88,00 and the rest, 89,00.
+    const std::vector<Kalem> satir{{"0002", "1", "Adet", "150", "150"}};
+    const QStringList ucluPlan{"5900", "5900", "5900"};
+    const QStringList ikiliPlan{"8800", "8900"};
+    for (const auto& d : belgeler) {
+        SCOPED_TRACE(d.ad);
+        const auto no = [&](int n) { return QLatin1String(d.onEk) + QStringLiteral("0%1").arg(n); };
+        const auto plan = [&](int n) { return planTutarlari(sirket(), no(n), d.kod); };
+        const bool siparis = d.kod == EvrakKodu::Satis_Siparisi;
+
+        EvrakModeli a = belgeModeli(d.tur, no(1), satir);
+        a.secenekler.taksitli = true;
+        ASSERT_EQ(d.kaydet(a), std::nullopt);
+        ASSERT_EQ(planiKaydet(sirket(), a, d.kod, 3), std::nullopt);
+        ASSERT_EQ(planiKaydet(sirket(), a, d.kod, 3, no(3)), std::nullopt);
+        EvrakModeli b = belgeModeli(d.tur, no(2), satir);
+        b.secenekler.taksitli = true;
+        ASSERT_EQ(d.kaydet(b), std::nullopt);
+        ASSERT_EQ(planiKaydet(sirket(), b, d.kod, 2), std::nullopt);
+        ASSERT_EQ(plan(1), QStringList{});
+        ASSERT_EQ(plan(3), ucluPlan);
+        ASSERT_EQ(plan(2), ikiliPlan);
+
+        const QStringList kayitli = kayitlar(no(2), siparis);
+        const QString surum = belgeSurumu(sirket(), no(2), {d.kod});
+        b.baslik.evrakNo = no(3);
+        EXPECT_EQ(d.kaydet(b), TaksitMesaji::DahaOnceIslenmis);
+        EXPECT_EQ(plan(3), ucluPlan);
+        EXPECT_EQ(plan(2), ikiliPlan);
+        EXPECT_EQ(kayitlar(no(2), siparis), kayitli);
+        EXPECT_EQ(belgeSurumu(sirket(), no(2), {d.kod}), surum);
+        EXPECT_TRUE(kayitlar(no(3), siparis).isEmpty());
+        EXPECT_EQ(b.baslik.evrakNo, no(3)) << "the number typed stays";
+        EXPECT_EQ(b.baslik.kayitliNo, no(2));
+
+        b.baslik.evrakNo = no(4);
+        ASSERT_EQ(d.kaydet(b), std::nullopt);
+        EXPECT_EQ(plan(4), ikiliPlan);
+        EXPECT_EQ(plan(2), QStringList{});
+        b.baslik.evrakNo = no(2);
+        ASSERT_EQ(d.kaydet(b), std::nullopt);
+        EXPECT_EQ(plan(2), ikiliPlan);
+        EXPECT_EQ(plan(4), QStringList{});
+        EXPECT_EQ(plan(3), ucluPlan);
+        EXPECT_EQ(kayitlar(no(2), siparis), kayitli);
+    }
+}
+
+// The same in the invoice window as the user goes: invoice 100's plan made in the plan window
+// its save opens, then moved there to 5003 when the invoice is saved again; invoice 101 with a
+// plan of its own, its number changed to 5003 and saved: refused with the plan window's words,
+// the window keeps what was typed and stays unsaved, and no plan window opens.
+TEST_P(BelgeDevriTest, TheInvoiceWindowKeepsARenumberOffAnotherPlansNumber) {
+    const auto planPenceresi = [] {
+        return qobject_cast<TAKSIT*>(acikPencere(QStringLiteral("TAKSIT")));
+    };
+    // An invoice of 177,00 (one line of 150,00 and its 18 % VAT) saved with "Taksitli Satış"
+    // and its plan spread in `adet` in the plan window, saved under `numara` when given.
+    const auto taksitliFatura = [&](const char* adet, const QString& numara) {
+        ASSERT_TRUE(belgeAc(QStringLiteral("FATURA")));
+        yaz(b->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+        enter(b->CmbHspAd);
+        turYaz(SatisFaturasi);
+        satirGir(QStringLiteral("S2"), QStringLiteral("1"), QStringLiteral("150"));
+        b->OpTkst->click();
+        for (const QString& no : {QString(), numara}) {
+            mesajlar.mesajlar.clear();
+            tikla(b->KAYDET);
+            ASSERT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
+            TAKSIT* t = planPenceresi();
+            ASSERT_NE(t, nullptr);
+            ASSERT_EQ(t->TxtGnTplm->text(), QStringLiteral("177,00"));
+            if (!no.isEmpty()) {
+                yaz(t->TxtFtr, no);
+            }
+            yaz(t->CmbTkst, QLatin1String(adet));
+            tikla(t->StyleButon3);  // "Uygula"
+            tikla(t->KAYDET);
+            ASSERT_EQ(sonMesaj(), TaksitMesaji::KayitTamam);
+            if (numara.isEmpty()) {
+                return;
+            }
+        }
+    };
+    const auto plan = [&](const QString& no) {
+        return planTutarlari(sirket(), no, EvrakKodu::Satis_Faturasi);
+    };
+    Oturum& o = oturum();
+    o.TutarFormat = o.Dvz1TutarFormat = o.Dvz2TutarFormat = QStringLiteral("##,###0.00");
+
+    taksitliFatura("3", QStringLiteral("5003"));
+    ASSERT_EQ(b->TxtFtrNo->text(), QStringLiteral("100"));
+    pencereyiKapat(b);
+    olaylar();
+    taksitliFatura("2", QString());
+    ASSERT_EQ(b->TxtFtrNo->text(), QStringLiteral("101"));
+    ASSERT_EQ(plan(QStringLiteral("5003")), (QStringList{"5900", "5900", "5900"}));
+    ASSERT_EQ(plan(QStringLiteral("100")), QStringList{});
+    ASSERT_EQ(plan(QStringLiteral("101")), (QStringList{"8800", "8900"}));
+    const QStringList kayitli = kayitlar(QStringLiteral("101"));
+
+    yaz(b->TxtFtr, QStringLiteral("5003"));
+    mesajlar.mesajlar.clear();
+    tikla(b->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{TaksitMesaji::DahaOnceIslenmis});
+    EXPECT_EQ(planPenceresi(), nullptr);
+    EXPECT_EQ(b->TxtFtr->text(), QStringLiteral("5003"));
+    EXPECT_EQ(b->TxtFtrNo->text(), QStringLiteral("101"));
+    EXPECT_EQ(b->KydYzdr->text(), QStringLiteral("1"));
+    EXPECT_EQ(b->model().kalemSayisi(), 1);
+    EXPECT_EQ(plan(QStringLiteral("5003")), (QStringList{"5900", "5900", "5900"}));
+    EXPECT_EQ(plan(QStringLiteral("101")), (QStringList{"8800", "8900"}));
+    EXPECT_EQ(kayitlar(QStringLiteral("101")), kayitli);
+    EXPECT_TRUE(kayitlar(QStringLiteral("5003")).isEmpty());
 }
 
 ONM_MOTORLAR(BelgeDevriTest);

@@ -7,6 +7,7 @@
 #include "documents/DuzKayit.h"
 #include "documents/ElleKomisyon.h"
 #include "documents/KayitOrtami.h"
+#include "documents/PlanOrtami.h"
 #include "documents/conversion/DonusumMotoru.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
@@ -246,6 +247,119 @@ TEST_P(DonusumTest, PartialTicksLeaveTheRestOpen) {
                    {Satis_Faturasi}),
               1);
     EXPECT_EQ(ozet(QStringLiteral("I10")), QStringList{});
+}
+
+// One line of 150,00 and its 18 % VAT: 177,00. In three instalments 59,00 each; in two 88,00
+// and the rest, 89,00.
+const std::vector<Kalem> hizmet{{"0002", "1", "Adet", "150", "150"}};
+const QStringList ucluPlan{"5900", "5900", "5900"};
+const QStringList ikiliPlan{"8800", "8900"};
+
+// A conversion into the number where another document's plan stands (moved there in the plan
+// window) is refused with the plan window's words before anything is written: the sources, both
+// plans and the number stay as they were. Into a free number the source's plan goes along.
+TEST_P(DonusumTest, APlanIsNeverCarriedOntoAnotherPlansNumber) {
+    using namespace EvrakKodu;
+    const struct {
+        const QString& kaynakTur;
+        const char* kaynakNo;
+        int kaynakEvrak;
+        int kaynakIslem;
+        const char* hedef;
+        const char* kaynak;
+        const QString& hedefTur;  // the type of the document whose plan stands there
+        int hedefEvrak;
+        const char* onEk;  // the numbers of the case
+    } durumlar[] = {
+        {SatisIrsaliyesi, "I10", Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi,
+         "Satış Faturası", "Satış İrsaliyesi", SatisFaturasi, Satis_Faturasi, "50"},
+        {SatisSiparisi, "S500", Satis_Siparisi, IslemKodu::Satis_Kalemi, "Satış Faturası",
+         "Satış Siparişi", SatisFaturasi, Satis_Faturasi, "60"},
+        {SatisSiparisi, "S501", Satis_Siparisi, IslemKodu::Satis_Kalemi, "Satış İrsaliyesi",
+         "Satış Siparişi", SatisIrsaliyesi, Satis_Irsaliyesi, "I70"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.kaynakNo);
+        const auto no = [&](int n) { return QLatin1String(d.onEk) + QStringLiteral("0%1").arg(n); };
+        const QString kaynakNo = QString::fromUtf8(d.kaynakNo);
+        const auto plan = [&](const QString& n, int tur) {
+            return ilkSutun(sirket(),
+                            QStringLiteral("SELECT CAST(Tutar * 100 AS INTEGER) FROM Taksit_H "
+                                           "WHERE Evrak_No = ? AND Evrak_Kodu = ? AND Sil = 0 "
+                                           "ORDER BY Taksit_Sayisi"),
+                            {n, tur});
+        };
+        // The other document's plan of three, made under its number and moved to no(3).
+        EvrakModeli baska = belgeModeli(d.hedefTur, no(1), hizmet);
+        baska.secenekler.taksitli = true;
+        ASSERT_EQ(d.hedefEvrak == Satis_Faturasi
+                      ? faturaKaydet(sirket(), baska, QStringLiteral("001"))
+                      : irsaliyeKaydet(sirket(), baska, QStringLiteral("001")),
+                  std::nullopt);
+        ASSERT_EQ(planiKaydet(sirket(), baska, d.hedefEvrak, 3), std::nullopt);
+        ASSERT_EQ(planiKaydet(sirket(), baska, d.hedefEvrak, 3, no(3)), std::nullopt);
+        // The source with a plan of two.
+        belge(d.kaynakTur, kaynakNo, hizmet);
+        ASSERT_EQ(
+            planiKaydet(sirket(), belgeModeli(d.kaynakTur, kaynakNo, hizmet), d.kaynakEvrak, 2),
+            std::nullopt);
+        ASSERT_EQ(plan(no(3), d.hedefEvrak), ucluPlan);
+        ASSERT_EQ(plan(kaynakNo, d.kaynakEvrak), ikiliPlan);
+
+        const int once = kayitSayisi();
+        const QStringList kaynak = ozet(kaynakNo);
+        const auto sayaclar = [&] {
+            return ilkSutun(sirket(), QStringLiteral("SELECT On_Taki || '/' || CAST(Evr_No AS "
+                                                     "VARCHAR(20)) FROM Evr ORDER BY On_Taki"));
+        };
+        const QStringList evr = sayaclar();
+        const auto satir = satirlar(kaynakNo, d.kaynakEvrak, d.kaynakIslem);
+        ASSERT_EQ(satir.size(), 1u);
+        EXPECT_EQ(
+            donustur(istek(QString::fromUtf8(d.hedef), QString::fromUtf8(d.kaynak), no(3), satir)),
+            TaksitMesaji::DahaOnceIslenmis);
+        EXPECT_EQ(kayitSayisi(), once);
+        EXPECT_EQ(ozet(kaynakNo), kaynak);
+        EXPECT_EQ(ozet(no(3)), QStringList{});
+        EXPECT_EQ(plan(no(3), d.hedefEvrak), ucluPlan);
+        EXPECT_EQ(plan(kaynakNo, d.kaynakEvrak), ikiliPlan);
+        EXPECT_EQ(sayaclar(), evr);
+
+        ASSERT_EQ(
+            donustur(istek(QString::fromUtf8(d.hedef), QString::fromUtf8(d.kaynak), no(4), satir)),
+            std::nullopt);
+        EXPECT_EQ(plan(no(4), d.hedefEvrak), ikiliPlan);
+        EXPECT_EQ(plan(kaynakNo, d.kaynakEvrak), QStringList{});
+        EXPECT_EQ(plan(no(3), d.hedefEvrak), ucluPlan);
+    }
+}
+
+// The plans of two notes converted into one invoice go there together: neither is taken for a
+// plan that stood under the number before.
+TEST_P(DonusumTest, ThePlansOfTheSourcesGoTogether) {
+    using namespace EvrakKodu;
+    std::vector<DonusumKalemi> satir;
+    for (const char* kaynak : {"I10", "I11"}) {
+        const QString no = QString::fromUtf8(kaynak);
+        belge(SatisIrsaliyesi, no, hizmet);
+        ASSERT_EQ(planiKaydet(sirket(), belgeModeli(SatisIrsaliyesi, no, hizmet), Satis_Irsaliyesi,
+                              no == QStringLiteral("I10") ? 2 : 3),
+                  std::nullopt);
+        for (const DonusumKalemi& k :
+             satirlar(no, Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi)) {
+            satir.push_back(k);
+        }
+    }
+    ASSERT_EQ(donustur(istek(QStringLiteral("Satış Faturası"), QStringLiteral("Satış İrsaliyesi"),
+                             QStringLiteral("5010"), satir)),
+              std::nullopt);
+    EXPECT_EQ(ilkSutun(sirket(),
+                       QStringLiteral("SELECT CAST(Tutar * 100 AS INTEGER) FROM Taksit_H WHERE "
+                                      "Evrak_No = '5010' AND Evrak_Kodu = ? AND Sil = 0 ORDER BY "
+                                      "ID"),
+                       {Satis_Faturasi}),
+              ikiliPlan + ucluPlan);
+    EXPECT_EQ(canliTaksit(QStringLiteral("I10")) + canliTaksit(QStringLiteral("I11")), 0);
 }
 
 // A conversion into the number of a deleted invoice writes its own options row in place of the

@@ -26,6 +26,7 @@
 #include "ortak/CiktiYakalama.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/format/TurkceMetin.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TusGonder.h"
 #include "platform/widgets/VistaProgresbar.h"
@@ -334,6 +335,39 @@ TEST_P(TaksitPenceresi, BaskaPlaninNumarasinaKaydedilmez) {
     EXPECT_EQ(sutun(t->GRID1, 4), QStringList(6, "30,00"));
     EXPECT_EQ(plan("5001"), QStringList(6, "30"));
     EXPECT_EQ(plan("5003"), QStringList(3, "60"));
+}
+
+// A plan whose down payment makes it add up opens again without the words that the totals
+// differ, in each currency: 1.000,10 less 100,05 in three (300,00, 300,00 and the rest,
+// 300,05), saved and opened again from its document.
+TEST_P(TaksitPenceresi, APlanThatAddsUpWithItsDownPaymentOpensWithoutAWord) {
+    for (const char* para : {"YTL", "USD", "EURO"}) {
+        SCOPED_TRACE(para);
+        const QString no = QStringLiteral("F7") + QLatin1String(para);
+        TAKSIT* t = faturadanAc(no, "1.000,10", para);
+        ASSERT_NE(t, nullptr);
+        kutuyaYaz(t->TxtPsn, "100,05");
+        QTest::keyClick(t->TxtPsn, Qt::Key_Tab);
+        kutuyaYaz(t->CmbTkst, "3");
+        tikla(t->StyleButon3);
+        tikla(t->KAYDET);
+        ASSERT_EQ(mesajlar.mesajlar.last(), TaksitMesaji::KayitTamam);
+        ASSERT_EQ(
+            ilkSutun(db,
+                     "SELECT CAST(ROUND(Tutar * 100) AS INTEGER) FROM Taksit_H WHERE Evrak_No "
+                     "= ? AND Sil = 0 ORDER BY Taksit_Sayisi",
+                     {no}),
+            (QStringList{"10005", "30000", "30000", "30005"}));
+
+        mesajlar.mesajlar.clear();
+        t = faturadanAc(no, "1.000,10", para);
+        ASSERT_NE(t, nullptr);
+        EXPECT_DOUBLE_EQ(sayiOku(t->TxtPsn->text()).value_or(0), 100.05);
+        EXPECT_DOUBLE_EQ(sayiOku(t->TxtTplm->text()).value_or(0), 900.05);
+        EXPECT_EQ(t->GRID1->rowCount(), 3);
+        EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join(" | ").toStdString();
+        tikla(t->CIK);
+    }
 }
 
 TEST_P(TaksitPenceresi, SiparisIkiziVeSadeceOkumaYetkisi) {

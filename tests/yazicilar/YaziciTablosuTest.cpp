@@ -36,6 +36,7 @@
 #include "definitions/Plasiyerler.h"
 #include "definitions/TanimMotoru.h"
 #include "documents/BelgeKaydi.h"
+#include "documents/PlanOrtami.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/Dizaynlar.h"
@@ -680,23 +681,6 @@ struct PlanliBelge {
     B belge;
     QString not_;
 };
-
-// The plan window as the document's save opens it: the document's account, date, number, type
-// and grand total.
-TaksitPlaniFisi belgeninPlani(const EvrakModeli& m, int evrakKodu) {
-    TaksitPlaniFisi f;
-    f.ahs = m.baslik.anaHesap;
-    f.grp = m.baslik.grup;
-    f.hsp = m.baslik.hesap;
-    f.hspAd = m.baslik.unvan;
-    f.trh = tarihMetni(m.baslik.tarih);
-    f.ftr = f.ftrNo = m.baslik.evrakNo;
-    f.evrakKodu = evrakKodu;
-    f.gnTplm = QString::number(m.toplamlar().genelToplam.sayi(), 'f', 2)
-                   .replace(QLatin1Char('.'), QLatin1Char(','));
-    f.psn = QStringLiteral("0,00");
-    return f;
-}
 
 // The plan beside a document of the row `k` (its plan kept under `evrakKodu`): a change is the
 // plan's (a note typed in the plan window, the tick on) or the tick taken off, so a save voids

@@ -811,14 +811,16 @@ class Donusturucu {
         }
     }
 
-    // A source's instalment plan follows its last open line to the new document.
+    // A source's instalment plan follows its last open line to the new document; the plans of
+    // the sources go together, and never onto a plan that stands under the number already.
     void planlariTasi() {
+        QStringList gorulen;
         QStringList tasinan;
         for (const KaynakSatiri& k : satirlar_) {
-            if (tasinan.contains(k.evrakNo)) {
+            if (gorulen.contains(k.evrakNo)) {
                 continue;
             }
-            tasinan << k.evrakNo;
+            gorulen << k.evrakNo;
             const bool acikKalan =
                 tekDeger(db_,
                          QStringLiteral("SELECT 1 FROM Kayit k JOIN %1 c ON c.Kayit_No = "
@@ -829,10 +831,11 @@ class Donusturucu {
                          {k.evrakNo, tur_.kaynakEvrak, tur_.kaynakIslem})
                     .isValid();
             if (!acikKalan) {
-                TAKSITAKTAR(db_, k.evrakNo, no_, tur_.kaynakEvrak, tur_.hedefEvrak,
-                            i_.grup.trimmed(), i_.hesap.trimmed());
+                tasinan << k.evrakNo;
             }
         }
+        TAKSITAKTAR(db_, tasinan, no_, tur_.kaynakEvrak, tur_.hedefEvrak, i_.grup.trimmed(),
+                    i_.hesap.trimmed());
     }
 
     // Written through a posting record of its own, so nothing an earlier posting left goes

@@ -1,0 +1,26 @@
+#include "core/TaksitPlani.h"
+
+#include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
+
+namespace onm {
+
+void taksitPlaniKosulu(SorguParcasi& q, const TaksitSahibi& plan) {
+    q.ekle(QStringLiteral(" WHERE Evrak_No = ?"), plan.no);
+    q.ekle(QStringLiteral(" AND Grup_Kodu = ?"), plan.grup);
+    q.ekle(QStringLiteral(" AND MID1 = ?"), plan.hesap);
+    if (plan.evrakKodu != EvrakKodu::Evrak_Yok) {
+        q.ekle(QStringLiteral(" AND Evrak_Kodu = ?"), EvrakKodu::kimlikTuru(plan.evrakKodu));
+    }
+    q += QStringLiteral(" AND Sil = 0");
+}
+
+bool canliPlanVar(const QSqlDatabase& db, const TaksitSahibi& plan) {
+    SorguParcasi q{QStringLiteral("SELECT COUNT(*) FROM Taksit_H"), {}};
+    taksitPlaniKosulu(q, plan);
+    Sorgu s = q.sorgu(db);
+    s.calistir();
+    return s.sonraki() && s.deger(0).toInt() > 0;
+}
+
+}  // namespace onm
