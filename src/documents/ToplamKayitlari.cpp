@@ -1,10 +1,17 @@
 #include "documents/ToplamKayitlari.h"
 
+#include <algorithm>
+
 #include "documents/BelgeKaydi.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
 
 namespace onm {
+
+Ondalik kdvKaydiOrani(const std::vector<EvrakKalemi>& kalemler, std::size_t n) {
+    n = std::min(n, kalemler.size());
+    return n == 0 ? Ondalik() : kalemler[n - 1].kdvOrani.value_or(Ondalik());
+}
 
 ToplamKayitlari::ToplamKayitlari(const QSqlDatabase& db, KayitTamponu& tampon, Kaydedici& yazici,
                                  const KalemKaydedici& kalemler, const QString& kullanici)
@@ -72,7 +79,7 @@ QString ToplamKayitlari::yaz(const ToplamKaydi& k, const EvrakModeli& m, const Q
     t_.B_Fiyat = 0.0;
     t_.iskonto_Oran = k.iskontoOrani.sayi();
     t_.iskonto = 0.0;
-    t_.KDV = 0.0;
+    t_.KDV = k.kdvOrani.sayi();
     t_.Alis_Kyt_No = 0;
     t_.Vade = b.vade.isValid() ? tarihMetni(b.vade) : QString();
     if (sahibi(eskiNo, eskiEvrakNo, k.evrakKodu)) {
@@ -90,14 +97,16 @@ QString ToplamKayitlari::kdvYaz(const EvrakModeli& m, int kdvIslemi, const QStri
     const IslemHesaplari ih = islemHesaplari(db_, kdvIslemi);
     const bool giris = kalemler_.politika().stokGirer;
     const HesapUclusu hesap = paketliHesap(giris ? ih.borc : ih.alacak);
-    const ToplamKaydi k{giris ? hesap : taraf(m),
-                        giris ? taraf(m) : hesap,
-                        kdvIslemi,
-                        kalemler_.politika().evrakKodu,
-                        no,
-                        ytlTutar(m, kdv.yuvarla(maskeBasamagi(m.maskeler.tutar))),
-                        {},
-                        m.baslik.aciklama};
+    const ToplamKaydi k{
+        giris ? hesap : taraf(m),
+        giris ? taraf(m) : hesap,
+        kdvIslemi,
+        kalemler_.politika().evrakKodu,
+        no,
+        ytlTutar(m, kdv.yuvarla(maskeBasamagi(m.maskeler.tutar))),
+        {},
+        m.baslik.aciklama,
+        kdvKaydiOrani(m.kalemler(), static_cast<std::size_t>(kaydedilecekKalemSayisi(m)))};
     QString eski = m.baslik.kdvKayitNo;
     if (!sahibi(eski, kayitliNo, k.evrakKodu)) {
         eski = bulunanKayit(kayitliNo, kdvIslemi);

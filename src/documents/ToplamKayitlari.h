@@ -28,7 +28,13 @@ struct ToplamKaydi {
     KalemTutarlari tutar;
     Ondalik iskontoOrani;
     QString aciklama;
+    Ondalik kdvOrani;
 };
+
+// The VAT rate a document's VAT record carries: the rate of the last of its first `n` lines,
+// the line posted just before it and loaded last; 0 without lines, so nothing of another
+// document's reaches it.
+Ondalik kdvKaydiOrani(const std::vector<EvrakKalemi>& kalemler, std::size_t n);
 
 // The records a stock document keeps beside its lines, written and found again alike by every
 // document family: the VAT record at the VAT total the totals show, and the record of what the
@@ -50,8 +56,9 @@ class ToplamKayitlari {
     QString yaz(const ToplamKaydi& k, const EvrakModeli& m, const QString& eskiNo,
                 const QString& eskiEvrakNo);
 
-    // The VAT record under `no` at the VAT total rounded to the amount decimals, in place of the
-    // model's `kdvKayitNo` or the stored one of that kind; answers its number.
+    // The VAT record under `no` at the VAT total rounded to the amount decimals and the rate of
+    // the model's last line, in place of the model's `kdvKayitNo` or the stored one of that
+    // kind; answers its number.
     QString kdvYaz(const EvrakModeli& m, int kdvIslemi, const QString& no, const QString& kayitliNo,
                    const Ondalik& kdv);
     // What the grand total differs from the lines and the VAT (the general discount, or the

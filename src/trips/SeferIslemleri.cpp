@@ -256,12 +256,33 @@ void seferleriKilitle(const QSqlDatabase& db, const SeferFaturasi& f) {
     q.sorgu(db).calistir();
 }
 
+// The amounts of the service line and of the VAT record.
+struct SeferTutarlari {
+    KalemTutarlari satir;
+    KalemTutarlari kdv;
+};
+
+SeferTutarlari seferTutarlari(const SeferFaturasi& f, const Denetlenmis& d, const Maskeler& m) {
+    SeferTutarlari t{postingTutari(d.toplam.toplam, f.paraBirimi, d.kur, m),
+                     postingTutari(d.toplam.kdv, f.paraBirimi, d.kur, m)};
+    t.satir.birimFiyat = t.satir.ytl;
+    if (f.kdvDahil) {
+        // With VAT included the line and the options row keep the amount the line charges, as
+        // the invoice window keeps them, so the invoice loads again at that amount.
+        t.satir.kdvDahilTutar = t.satir.ytl + t.kdv.ytl;
+        t.satir.kdvDahilFiyat = t.satir.kdvDahilTutar;
+    }
+    return t;
+}
+
 void faturayiYaz(const QSqlDatabase& db, const SeferFaturasi& f, const Denetlenmis& d,
                  const Maskeler& m, const QString& kullanici) {
     numaraKullanilabilir(db, d.no, QString(), SeferMesaji::NumaraKullanimda);
+    const SeferTutarlari tutar = seferTutarlari(f, d, m);
     EvrakSecenekleri secenek;
     secenek.kdvDahil = f.kdvDahil;
-    secenekSatiriYaz(db, d.no, QString(), secenek, EvrakKodu::Satis_Faturasi);
+    secenekSatiriYaz(db, d.no, QString(), secenek, EvrakKodu::Satis_Faturasi,
+                     tutar.satir.kdvDahilTutar);
 
     const FaturaTuru* satis = faturaTuru(EvrakKodu::Satis_Faturasi);
     KayitTamponu& t = kayitTamponu();
@@ -284,12 +305,10 @@ void faturayiYaz(const QSqlDatabase& db, const SeferFaturasi& f, const Denetlenm
                            f.hesap.grup.trimmed(),
                            f.hesap.hesap.trimmed(),
                            HizmetDeposu};
-    KalemTutarlari satir = postingTutari(d.toplam.toplam, f.paraBirimi, d.kur, m);
-    satir.birimFiyat = satir.ytl;
-    kalemler.yaz(kalem, ortak, satir);
+    kalemler.yaz(kalem, ortak, tutar.satir);
 
     const HesapUclusu taraf{kalemler.tarafAnaHesabi(), ortak.grup, ortak.hesap};
-    kdvKaydiYaz(db, t, yazici, taraf, f, d, postingTutari(d.toplam.kdv, f.paraBirimi, d.kur, m));
+    kdvKaydiYaz(db, t, yazici, taraf, f, d, tutar.kdv);
     // A trip invoice is numbered in the sales series and the company's next number follows it.
     FaturaTuru sayac = *satis;
     sayac.seriF = true;

@@ -1,3 +1,4 @@
+#include <QSqlRecord>
 #include <thread>
 
 #include "core/Kodlar.h"
@@ -1001,6 +1002,58 @@ TEST_P(DonusumTest, ConvertedInvoiceKeepsItsCommissionOnAResave) {
         ASSERT_EQ(faturaKaydet(sirket(), yeni, QStringLiteral("001")), std::nullopt);
         EXPECT_EQ(ozet(QStringLiteral("PL") + taze), donusen);
     }
+}
+
+// The VAT record carries the rate of the line posted last, the one of the highest record number
+// (10, 20, 10, 18 %: 18), whether the invoice is converted or typed afresh; the converted
+// invoice saved again with nothing changed rewrites every column of it as it was.
+TEST_P(DonusumTest, VatRecordCarriesTheLastLinesRate) {
+    using namespace EvrakKodu;
+    const std::vector<Kalem> kalemler{{"0002", "1", "Adet", "171,77", "171,77", "10"},
+                                      {"0002", "1", "Adet", "91,64", "91,64", "20"},
+                                      {"0002", "1", "Adet", "5,08", "5,08", "10"},
+                                      {"0002", "1", "Adet", "11,15", "11,15", "18"}};
+    const auto kdvKaydi = [this](const QString& no) {
+        Sorgu s(sirket(),
+                QStringLiteral("SELECT c.* FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+                               "WHERE k.Evrak_No = ? AND k.islem_Kod = ? AND k.Sil = 0"),
+                {no, IslemKodu::Satis_Kdv});
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            for (int i = 0; i < s.ham().record().count(); ++i) {
+                l << s.ham().record().fieldName(i).toLower() + '=' + s.deger(i).toString();
+            }
+        }
+        return l;
+    };
+    const auto oran = [this](const QString& no) {
+        return tutar(QStringLiteral("SELECT c.KDV FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                                    "k.Kayit_No WHERE k.Evrak_No = ? AND k.islem_Kod = ? AND "
+                                    "k.Sil = 0"),
+                     {no, IslemKodu::Satis_Kdv});
+    };
+    belge(SatisIrsaliyesi, QStringLiteral("KO1"), kalemler);
+    ASSERT_EQ(donustur(istek(SatisFaturasi, SatisIrsaliyesi, QStringLiteral("601"),
+                             satirlar(QStringLiteral("KO1"), Satis_Irsaliyesi,
+                                      IslemKodu::Satis_Irsaliye_Kalemi))),
+              std::nullopt);
+    EXPECT_DOUBLE_EQ(oran(QStringLiteral("601")), 18);
+    const QStringList donusen = kdvKaydi(QStringLiteral("601"));
+    ASSERT_FALSE(donusen.isEmpty());
+
+    const std::optional<YuklenenFatura> f = faturaYukle(sirket(), {"601", Maskeler()});
+    ASSERT_TRUE(f.has_value());
+    EvrakModeli m = belgeModeli(SatisFaturasi, QStringLiteral("601"), {});
+    m.baslik = f->baslik;
+    m.secenekler = f->secenekler;
+    m.kalemleriYukle(std::vector<EvrakKalemi>(f->kalemler));
+    ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
+    EXPECT_EQ(kdvKaydi(QStringLiteral("601")), donusen);
+
+    EvrakModeli yeni = belgeModeli(SatisFaturasi, QStringLiteral("602"), kalemler);
+    ASSERT_EQ(faturaKaydet(sirket(), yeni, QStringLiteral("001")), std::nullopt);
+    EXPECT_DOUBLE_EQ(oran(QStringLiteral("602")), 18);
 }
 
 // The plain posting: lines only, under each type's own codes; a dispatch note never moves the

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSqlRecord>
 #include <QTest>
 
 #include "core/EvrakServisleri.h"
@@ -474,6 +475,98 @@ TEST_P(Sefer, FaturaPenceresiSeferliFaturayiBaskaHesabaKaydetmez) {
         }
         EXPECT_EQ(isaret(tur, a), "1|120|2024-03-31");
         EXPECT_EQ(isaret(tur, b), "1|120|2024-03-31");
+    }
+}
+
+// Every record of a number as stored, column by column: its postings (voided ones too) with
+// their amount and stock rows, and its options row.
+QStringList tumKayitlar(const QSqlDatabase& db, const QString& no) {
+    QStringList l;
+    const auto oku = [&](const QString& sql) {
+        Sorgu s(db, sql, {no});
+        s.calistir();
+        while (s.sonraki()) {
+            const QSqlRecord r = s.ham().record();
+            QStringList a;
+            for (int i = 0; i < r.count(); ++i) {
+                const QVariant v = s.deger(i);
+                a << r.fieldName(i).toLower() + '=' +
+                         (v.isNull() ? QStringLiteral("NULL") : v.toString().trimmed());
+            }
+            l << a.join(QLatin1Char('|'));
+        }
+    };
+    for (const char* tablo : {"Kayit", "Cari_H", "Stok_H"}) {
+        oku(QStringLiteral("SELECT t.* FROM %1 t JOIN Kayit k ON k.Kayit_No = t.Kayit_No WHERE "
+                           "k.Evrak_No = ? ORDER BY t.Kayit_No")
+                .arg(QLatin1String(tablo)));
+    }
+    oku(QStringLiteral("SELECT * FROM Fatura WHERE Evrak_No = ?"));
+    return l;
+}
+
+// The fields in which two snapshots differ, each as "before -> after"; empty when equal.
+std::string farklar(const QStringList& once, const QStringList& sonra) {
+    QStringList l;
+    if (once.size() != sonra.size()) {
+        l << QStringLiteral("%1 rows -> %2").arg(once.size()).arg(sonra.size());
+    }
+    for (qsizetype i = 0; i < std::min(once.size(), sonra.size()); ++i) {
+        const QStringList a = once[i].split(QLatin1Char('|'));
+        const QStringList b = sonra[i].split(QLatin1Char('|'));
+        for (qsizetype j = 0; j < std::max(a.size(), b.size()); ++j) {
+            if (a.value(j) != b.value(j)) {
+                l << a.value(j) + QStringLiteral(" -> ") + b.value(j);
+            }
+        }
+    }
+    return l.join(QStringLiteral("; ")).toStdString();
+}
+
+// A trip invoice, opened in the invoice window and saved without a change, keeps every record
+// as the trip engine wrote it (the VAT record's rate among them), and so does a second opening
+// and save: in YTL, in USD, and in EURO with VAT included, of both kinds of trip.
+TEST_P(Sefer, FaturaPenceresiDegismedenKaydedilenSeferFaturasi) {
+    struct Durum {
+        const char* ad;
+        QString para;
+        bool kdvDahil;
+        double ytl, usd, euro;
+    };
+    // Totals as the panel works them: 100 YTL with VAT included is 84,75 + 15,25; 100 USD at 2
+    // is 200 + 36; 118 EURO with VAT included at 3 is 100 + 18 EURO, 300 + 54 YTL.
+    const std::vector<Durum> durumlar{{"YTL", ParaYtl, false, 100, 0, 0},
+                                      {"YTL, KDV dahil", ParaYtl, true, 100, 0, 0},
+                                      {"USD", ParaUsd, false, 999, 100, 0},
+                                      {"EURO, KDV dahil", ParaEuro, true, 999, 0, 118}};
+    ASSERT_TRUE(ac());
+    int n = 600;
+    for (const SeferTuru tur : Turler) {
+        for (const Durum& d : durumlar) {
+            SCOPED_TRACE(std::string(tur == SeferTuru::YurtIci ? "yurt içi, " : "yurt dışı, ") +
+                         d.ad);
+            const QString no = QString::number(++n);
+            sefer(tur, {.ytl = d.ytl, .usd = d.usd, .euro = d.euro});
+            SeferFaturasi ft = fatura(tur, tikla(liste(tur), {0}));
+            ft.evrakNo = no;
+            ft.paraBirimi = d.para;
+            ft.kdvDahil = d.kdvDahil;
+            ASSERT_EQ(kaydet(ft), std::nullopt);
+            const QStringList once = tumKayitlar(sirket(), no);
+            ASSERT_EQ(once.size(), 6) << "two postings, two amount rows, a stock row, options";
+            for (int kez = 1; kez <= 2; ++kez) {
+                f->TxtFtr->setText(no);
+                yaz(f->TxtFtrNo, no);
+                enter(f->TxtFtrNo);
+                ASSERT_EQ(f->TxtFtr->text(), no);
+                QTest::mouseClick(f->KAYDET, Qt::LeftButton);
+                olaylar();
+                EXPECT_EQ(mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1),
+                          FaturaMesaji::KayitTamam)
+                    << kez;
+                EXPECT_EQ(farklar(once, tumKayitlar(sirket(), no)), std::string()) << kez;
+            }
+        }
     }
 }
 

@@ -439,14 +439,7 @@ class Donusturucu {
             }
             return;
         }
-        // In the order the new document loads its lines.
-        std::vector<KaynakSatiri*> sira;
-        for (KaynakSatiri& k : satirlar_) {
-            sira.push_back(&k);
-        }
-        std::sort(sira.begin(), sira.end(), [](const KaynakSatiri* a, const KaynakSatiri* b) {
-            return a->kayitNo < b->kayitNo;
-        });
+        const std::vector<KaynakSatiri*> sira = yuklenisSirasi();
         const std::vector<Ondalik> netler = kdvDahilNetler(evrakKalemleri(sira), i_.tutarBasamagi);
         for (std::size_t j = 0; j < sira.size(); ++j) {
             if (netler[j] != Ondalik::sayidan(sira[j]->tutar).yuvarla(i_.tutarBasamagi)) {
@@ -525,6 +518,18 @@ class Donusturucu {
     }
 
     // The lines as the document totals see them: the amount shown and the VAT rate.
+    // The lines in the order the new document loads them.
+    std::vector<KaynakSatiri*> yuklenisSirasi() {
+        std::vector<KaynakSatiri*> sira;
+        for (KaynakSatiri& k : satirlar_) {
+            sira.push_back(&k);
+        }
+        std::sort(sira.begin(), sira.end(), [](const KaynakSatiri* a, const KaynakSatiri* b) {
+            return a->kayitNo < b->kayitNo;
+        });
+        return sira;
+    }
+
     static std::vector<EvrakKalemi> evrakKalemleri(const std::vector<KaynakSatiri*>& satirlar) {
         std::vector<EvrakKalemi> v;
         for (const KaynakSatiri* k : satirlar) {
@@ -842,7 +847,7 @@ class Donusturucu {
     // with it; answers the new record's number.
     QString belgeKaydiYaz(const HesapUclusu& borc, const HesapUclusu& alacak, int islem,
                           int evrakKodu, const QString& evrakNo, double ytl, bool dovizli,
-                          const QString& aciklama, double iskontoOrani = 0) {
+                          const QString& aciklama, double iskontoOrani = 0, double kdvOrani = 0) {
         KayitTamponu t;
         t.Tarih = i_.tarih;
         t.taraflariYaz(borc, alacak);
@@ -859,7 +864,7 @@ class Donusturucu {
         t.B_Fiyat = 0.0;
         t.iskonto_Oran = iskontoOrani;
         t.iskonto = 0.0;
-        t.KDV = 0.0;
+        t.KDV = kdvOrani;
         t.Alis_Kyt_No = 0;
         t.Vade = i_.vade.isValid() ? tarihMetni(i_.vade) : QString();
         Kaydedici yazici(db_, t, kullanici_);
@@ -882,7 +887,8 @@ class Donusturucu {
             paketliHesap(tur_.satis ? kdvHesaplari_->alacak : kdvHesaplari_->borc);
         belgeKaydiYaz(tur_.satis ? taraf : hesap, tur_.satis ? hesap : taraf,
                       tur_.satis ? Satis_Kdv : Alis_Kdv, tur_.hedefEvrak, no_, kdv.sayi(), true,
-                      aciklama);
+                      aciklama, 0,
+                      kdvKaydiOrani(evrakKalemleri(yuklenisSirasi()), satirlar_.size()).sayi());
         const Ondalik fark = t.genelToplam - satirlar - t.kdv;
         if (fark.sifirMi()) {
             return;
