@@ -220,6 +220,7 @@ void TAKSITAKTAR(const QSqlDatabase& db, const QStringList& eskiNolar, const QSt
     if (eskiler.isEmpty() || yeniNo.trimmed().isEmpty()) {
         return;
     }
+    planKilidiniAl(db);
     planlarinYeriBos(db, eskiler, yeniNo, eskiEvrakKodu, yeniEvrakKodu, grup, hesap);
     for (const QString& eskiNo : eskiler) {
         SorguParcasi q;
