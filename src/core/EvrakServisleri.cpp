@@ -220,6 +220,8 @@ void TAKSITAKTAR(const QSqlDatabase& db, const QStringList& eskiNolar, const QSt
     if (eskiler.isEmpty() || yeniNo.trimmed().isEmpty()) {
         return;
     }
+    // The check and the move as one step, a conversion's transaction or one of their own.
+    Islem islem(db);
     planKilidiniAl(db);
     planlarinYeriBos(db, eskiler, yeniNo, eskiEvrakKodu, yeniEvrakKodu, grup, hesap);
     for (const QString& eskiNo : eskiler) {
@@ -231,6 +233,7 @@ void TAKSITAKTAR(const QSqlDatabase& db, const QStringList& eskiNolar, const QSt
         tasinanKosulu(q, eskiNo, eskiEvrakKodu, grup, hesap);
         q.sorgu(db).calistir();
     }
+    islem.onayla();
 }
 
 }  // namespace onm
