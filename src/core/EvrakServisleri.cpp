@@ -220,6 +220,9 @@ void TAKSITAKTAR(const QSqlDatabase& db, const QStringList& eskiNolar, const QSt
     if (eskiler.isEmpty() || yeniNo.trimmed().isEmpty()) {
         return;
     }
+    // The check and the move as one step, a conversion's transaction or one of their own.
+    Islem islem(db);
+    planKilidiniAl(db);
     planlarinYeriBos(db, eskiler, yeniNo, eskiEvrakKodu, yeniEvrakKodu, grup, hesap);
     for (const QString& eskiNo : eskiler) {
         SorguParcasi q;
@@ -230,6 +233,7 @@ void TAKSITAKTAR(const QSqlDatabase& db, const QStringList& eskiNolar, const QSt
         tasinanKosulu(q, eskiNo, eskiEvrakKodu, grup, hesap);
         q.sorgu(db).calistir();
     }
+    islem.onayla();
 }
 
 }  // namespace onm

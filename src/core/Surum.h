@@ -71,10 +71,11 @@ bool kaydinSurumu(const SurumKaynagi& kaynak, const QString& surum);
 // One lock order for every writer, so that two writes wait in a line and never in a circle
 // ("deadlock detected" on the server): first the rows of the records the write goes over
 // (this rule's lock; several records, a bulk writer's cards among them, in key order), then
-// the number series (seriyiKilitle, belgeNumarasiniKilitle, the code and card-number locks),
-// then the counters it draws from (EVRNOAL) and last the linked rows it rewrites beside them (a
-// down payment's or a payment's posting, a document's instalment plan). A writer whose record has
-// no row yet to lock (a new plan) takes its series lock in the rows' place.
+// the number series (seriyiKilitle, belgeNumarasiniKilitle, the code and card-number locks; the
+// plans' lock, planKilidiniAl, last of them), then the counters it draws from (EVRNOAL) and last
+// the linked rows it rewrites beside them (a down payment's or a payment's posting, a document's
+// instalment plan). A writer whose record has no row yet to lock (a new plan) takes its series
+// lock in the rows' place.
 //
 // The one rule for every write over a stored record (a save, a delete, a void, a save that
 // deletes, a line removal), asked first inside the write's transaction: locks the record's

@@ -1,5 +1,6 @@
 #include "core/TaksitPlani.h"
 
+#include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/SorguParcasi.h"
 
@@ -21,6 +22,10 @@ bool canliPlanVar(const QSqlDatabase& db, const TaksitSahibi& plan) {
     Sorgu s = q.sorgu(db);
     s.calistir();
     return s.sonraki() && s.deger(0).toInt() > 0;
+}
+
+void planKilidiniAl(const QSqlDatabase& db) {
+    seriyiKilitle(db, QStringLiteral("Taksit_Plani"));
 }
 
 }  // namespace onm

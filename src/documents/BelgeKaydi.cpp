@@ -351,6 +351,9 @@ int belgeyiVePlaniniIptalEt(const QSqlDatabase& db, const QString& no, int evrak
     // The party is read before its records are voided: only live records name it.
     const std::optional<TaksitSahibi> plan =
         planli ? satisBelgesininSahibi(db, no, evrakKodu) : std::nullopt;
+    if (plan) {
+        planKilidiniAl(db);
+    }
     const int iptal = belgeKayitlariniIptalEt(db, no, evrakKodu, kullanici);
     if (plan) {
         gorulenPlaniIptalEt(db, *plan, planSurumu);
@@ -375,6 +378,7 @@ void planiTasi(const QSqlDatabase& db, const TaksitSahibi& eski, const TaksitSah
     if (taksitli && eski.grup == yeni.grup && eski.hesap == yeni.hesap) {
         // Renumbered: the plan, paid instalments and all, goes with the document, never onto
         // the live plan another document left under the new number.
+        planKilidiniAl(db);
         if (canliPlanVar(db, eski) && canliPlanVar(db, yeni)) {
             throw KayitReddi{TaksitPlaniMesaji::NumaradaPlanVar};
         }

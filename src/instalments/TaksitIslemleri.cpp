@@ -20,8 +20,6 @@ namespace onm {
 namespace {
 
 inline const QString PesinatFazla = QStringLiteral("Peşinat Genel Toplamdan Büyük Olamaz.");
-// Plan saves and deletes queue here: a plan not stored yet has no row to lock.
-inline const QString PlanKilidi = QStringLiteral("Taksit_Plani");
 
 double sayi(const QString& metin) {
     return tutarOku(metin);
@@ -62,7 +60,8 @@ SurumKaynagi planKaynagi(const TaksitPlaniFisi& fis, int tur) {
 // stored plan, `alinmis` for a stored plan it never loaded.
 std::optional<QString> planReddi(const QSqlDatabase& db, const TaksitPlaniFisi& fis, int tur,
                                  const QString& alinmis) {
-    seriyiKilitle(db, PlanKilidi);
+    // A plan not stored yet has no row to lock: saves and deletes queue at the plans' lock.
+    planKilidiniAl(db);
     return kayitReddi(kayitDurumu(db, planKaynagi(fis, tur), fis.surum), alinmis,
                       SurumMesaji::Belge);
 }

@@ -956,6 +956,90 @@ TEST_P(BelgeDevriTest, ARenumberNeverCarriesAPlanOntoAnotherPlansNumber) {
     }
 }
 
+// A plan saved in the plan window under 5003 and invoice 5002, with a plan of its own, renumbered
+// to 5003 by another user, its line changed from 1 to 2, meet on the server: the plan window
+// first, the renumber first, and the renumber held once its line has moved the party's balance,
+// which the plan's down payment moves too. Whichever reaches the plans first goes through; the
+// other is refused with the plan window's words and writes nothing, so 5003 never holds two
+// plans. Never "deadlock detected".
+TEST_P(BelgeDevriTest, APlanWindowAndARenumberOntoOneNumberQueue) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file lets one writer in at a time";
+    }
+    // One line of 150,00 and its 18 % VAT: 177,00. The plan window's: 27,00 down and
+    // 150,00 / 3 = 50,00 each; the renumbered invoice's: two, 88,00 and the rest, 89,00. Its
+    // line changed to 2 x 150,00 = 300,00 and 54,00 VAT charges the party 354,00.
+    const std::vector<Kalem> satir{{"0002", "1", "Adet", "150", "150"}};
+    const QStringList pesinatli{"2700", "5000", "5000", "5000"};
+    const QStringList ikili{"8800", "8900"};
+    const auto plan = [&](int no) {
+        return planTutarlari(sirket(), QString::number(no), EvrakKodu::Satis_Faturasi);
+    };
+    const auto tahsilatlar = [&] {
+        return tekDeger(
+                   sirket(),
+                   QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE islem_Kod = ? AND Sil = 0"),
+                   {IslemKodu::Nakit_Tahsilat})
+            .toInt();
+    };
+    // What the live records of a number charge the party, in kuruş.
+    const auto borc = [&](int no) {
+        return tekDeger(sirket(),
+                        QStringLiteral("SELECT CAST(SUM(c.Tutar_Ytl) * 100 AS INTEGER) FROM Kayit "
+                                       "k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE "
+                                       "k.Evrak_No = ? AND k.Sil = 0 AND k.B_Hs = 120"),
+                        {QString::number(no)})
+            .toString();
+    };
+    int n = 5000;
+    for (const PlanSirasi sira :
+         {PlanSirasi::PlanPenceresiOnce, PlanSirasi::TasimaOnce, PlanSirasi::TasimaBakiyede}) {
+        SCOPED_TRACE(static_cast<int>(sira));
+        const int hedef = n + 3;
+        EvrakModeli a = belgeModeli(SatisFaturasi, QString::number(n + 1), satir);
+        a.secenekler.taksitli = true;
+        ASSERT_EQ(faturaKaydet(sirket(), a, QStringLiteral("001")), std::nullopt);
+        EvrakModeli b = belgeModeli(SatisFaturasi, QString::number(n + 2), satir);
+        b.secenekler.taksitli = true;
+        ASSERT_EQ(faturaKaydet(sirket(), b, QStringLiteral("001")), std::nullopt);
+        ASSERT_EQ(planiKaydet(sirket(), b, EvrakKodu::Satis_Faturasi, 2), std::nullopt);
+        ASSERT_EQ(plan(n + 2), ikili);
+        const QStringList kayitli = kayitlar(QString::number(n + 2));
+        const int tahsilat = tahsilatlar();
+
+        const TaksitPlaniFisi f =
+            planiHazirla(sirket(), a, EvrakKodu::Satis_Faturasi, 3, QString::number(hedef), 27);
+        b.baslik.evrakNo = QString::number(hedef);
+        EvrakKalemi iki = b.kalem(0);
+        iki.miktar = ondalik("2");
+        iki.tutar = ondalik("300");
+        b.kalemDegistir(0, iki, true);
+        const AyniAndaIs planPenceresi = [&f](const QSqlDatabase& db) {
+            TaksitPlaniFisi k = f;
+            return planKaydet(db, k);
+        };
+        const AyniAndaIs yenidenNumara = [&b](const QSqlDatabase& db) {
+            EvrakModeli k = b;
+            return faturaKaydet(db, k, QStringLiteral("002"));
+        };
+        const auto sonuc = planYarisi(sira, QString::number(n + 2), planPenceresi, yenidenNumara);
+        const bool planOnce = sira == PlanSirasi::PlanPenceresiOnce;
+        EXPECT_EQ(sonuc[planOnce ? 1 : 0].ret,
+                  std::optional<QString>(TaksitMesaji::DahaOnceIslenmis));
+        EXPECT_EQ(sonuc[planOnce ? 0 : 1].ret, std::nullopt);
+        EXPECT_EQ(plan(hedef), planOnce ? pesinatli : ikili);
+        EXPECT_EQ(plan(n + 2), planOnce ? ikili : QStringList{});
+        EXPECT_EQ(plan(n + 1), QStringList{});
+        if (planOnce) {
+            EXPECT_EQ(kayitlar(QString::number(n + 2)), kayitli);
+        }
+        EXPECT_EQ(kayitlar(QString::number(planOnce ? hedef : n + 2)), QStringList{});
+        EXPECT_EQ(borc(planOnce ? n + 2 : hedef), planOnce ? "17700" : "35400");
+        EXPECT_EQ(tahsilatlar(), tahsilat + (planOnce ? 1 : 0)) << "the down payment's posting";
+        n += 10;
+    }
+}
+
 // The same in the invoice window as the user goes: invoice 100's plan made in the plan window
 // its save opens, then moved there to 5003 when the invoice is saved again; invoice 101 with a
 // plan of its own, its number changed to 5003 and saved: refused with the plan window's words,

@@ -335,6 +335,75 @@ TEST_P(DonusumTest, APlanIsNeverCarriedOntoAnotherPlansNumber) {
     }
 }
 
+// A plan saved in the plan window under 5003 and a dispatch note with a plan converted into
+// invoice 5003 by another user meet on the server: the plan window first, the conversion first,
+// and the conversion held once its lines have moved the party's balance, which the plan's down
+// payment moves too. Whichever reaches the plans first goes through; the other is refused with
+// the plan window's words and writes nothing, so 5003 never holds two plans. Never "deadlock
+// detected".
+TEST_P(DonusumTest, APlanWindowAndAConversionIntoOneNumberQueue) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file lets one writer in at a time";
+    }
+    using namespace EvrakKodu;
+    // 177,00: the plan window's 27,00 down and 150,00 / 3 = 50,00 each; the note's 88,00 and
+    // 89,00.
+    const QStringList pesinatli{"2700", "5000", "5000", "5000"};
+    const auto plan = [&](const QString& no, int tur) {
+        return ilkSutun(sirket(),
+                        QStringLiteral("SELECT CAST(Tutar * 100 AS INTEGER) FROM Taksit_H WHERE "
+                                       "Evrak_No = ? AND Evrak_Kodu = ? AND Sil = 0 ORDER BY "
+                                       "Taksit_Sayisi"),
+                        {no, tur});
+    };
+    int n = 5000;
+    for (const PlanSirasi sira :
+         {PlanSirasi::PlanPenceresiOnce, PlanSirasi::TasimaOnce, PlanSirasi::TasimaBakiyede}) {
+        SCOPED_TRACE(static_cast<int>(sira));
+        const QString baskaNo = QString::number(n + 1);
+        const QString kaynakNo = QStringLiteral("I%1").arg(n + 2);
+        const QString hedef = QString::number(n + 3);
+        n += 10;
+        EvrakModeli baska = belgeModeli(SatisFaturasi, baskaNo, hizmet);
+        baska.secenekler.taksitli = true;
+        ASSERT_EQ(faturaKaydet(sirket(), baska, QStringLiteral("001")), std::nullopt);
+        belge(SatisIrsaliyesi, kaynakNo, hizmet);
+        ASSERT_EQ(planiKaydet(sirket(), belgeModeli(SatisIrsaliyesi, kaynakNo, hizmet),
+                              Satis_Irsaliyesi, 2),
+                  std::nullopt);
+        ASSERT_EQ(plan(kaynakNo, Satis_Irsaliyesi), ikiliPlan);
+        const QStringList kaynak = ozet(kaynakNo);
+
+        const TaksitPlaniFisi f = planiHazirla(sirket(), baska, Satis_Faturasi, 3, hedef, 27);
+        const DonusumIstegi i =
+            istek(QStringLiteral("Satış Faturası"), QStringLiteral("Satış İrsaliyesi"), hedef,
+                  satirlar(kaynakNo, Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi));
+        const AyniAndaIs planPenceresi = [&f](const QSqlDatabase& db) {
+            TaksitPlaniFisi k = f;
+            return planKaydet(db, k);
+        };
+        DonusumSonucu s;
+        const AyniAndaIs donusturen = [&i, &s](const QSqlDatabase& db) {
+            return onm::donustur(db, i, QStringLiteral("002"), s);
+        };
+        const auto sonuc = planYarisi(sira, kaynakNo, planPenceresi, donusturen);
+        const bool planOnce = sira == PlanSirasi::PlanPenceresiOnce;
+        EXPECT_EQ(sonuc[planOnce ? 1 : 0].ret,
+                  std::optional<QString>(TaksitMesaji::DahaOnceIslenmis));
+        EXPECT_EQ(sonuc[planOnce ? 0 : 1].ret, std::nullopt);
+        EXPECT_EQ(plan(hedef, Satis_Faturasi), planOnce ? pesinatli : ikiliPlan);
+        EXPECT_EQ(plan(kaynakNo, Satis_Irsaliyesi), planOnce ? ikiliPlan : QStringList{});
+        EXPECT_EQ(plan(baskaNo, Satis_Faturasi), QStringList{});
+        if (planOnce) {
+            EXPECT_EQ(ozet(kaynakNo), kaynak);
+            EXPECT_EQ(ozet(hedef), QStringList{});
+        } else {
+            EXPECT_EQ(ozet(hedef).size(), 2) << "the line and its VAT record";
+            EXPECT_EQ(ozet(kaynakNo), QStringList{});
+        }
+    }
+}
+
 // The plans of two notes converted into one invoice go there together: neither is taken for a
 // plan that stood under the number before.
 TEST_P(DonusumTest, ThePlansOfTheSourcesGoTogether) {

@@ -279,6 +279,10 @@ class Donusturucu {
         baslik.evrakNo = no_;
         baslik.onerilenNo = i_.onerilenNo;
         no_ = kayitNumarasi(db_, baslik, DonusumMesaji::NumaraKullanimda);
+        // The sources' plans go over (planlariTasi): the plans' lock before any row is written.
+        if (tur_.satis) {
+            planKilidiniAl(db_);
+        }
     }
 
     // The amount row's columns come first, as the cost rows' statement reads them too; "%1"

@@ -50,6 +50,9 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const IrsaliyeTuru& tur,
         tur.satis && !kayitliNo.isEmpty()
             ? satisBelgesininSahibi(db, kayitliNo, tur.kalem.evrakKodu)
             : std::nullopt;
+    if (eskiPlan) {
+        planKilidiniAl(db);
+    }
     for (const QString& kayitNo : m.silinecekKayitlar()) {
         kalemler.kaydiIptalEt(kayitNo, kayitliNo);
     }

@@ -150,6 +150,7 @@ class FaturaKaydedici {
                 : std::nullopt;
         const TaksitSahibi yeni{no_, m_.baslik.grup, m_.baslik.hesap, tur_.kalem.evrakKodu};
         if (eskiPlan) {
+            planKilidiniAl(db_);
             seferliFaturaHesabiniKoru(db_, *eskiPlan, yeni);
         }
         for (const QString& kayitNo : m_.silinecekKayitlar()) {

@@ -78,6 +78,9 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const SiparisTuru& tur,
         tur.satis && !kayitliNo.isEmpty()
             ? satisBelgesininSahibi(db, kayitliNo, tur.kalem.evrakKodu)
             : std::nullopt;
+    if (eskiPlan) {
+        planKilidiniAl(db);
+    }
     for (const QString& kayitNo : m.silinecekKayitlar()) {
         kalemler.kaydiIptalEt(kayitNo, kayitliNo);
     }

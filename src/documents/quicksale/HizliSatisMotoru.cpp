@@ -224,6 +224,9 @@ class HizliKaydedici {
                                       b_.odemeKayitNo)
                          : QString();
         const std::optional<TaksitSahibi> eskiPlan = tur_.satis ? eskiSahip() : std::nullopt;
+        if (eskiPlan) {
+            planKilidiniAl(db_);
+        }
         if (odemeKayitli_) {
             m_.secenekler.taksitli = eskiPlan && canliPlanVar(db_, *eskiPlan);
         }
@@ -723,6 +726,9 @@ int hizliBelgeSil(const QSqlDatabase& db, const QString& evrakNo, const QString&
     std::optional<TaksitSahibi> plan = satisBelgesininSahibi(db, no, Hizli_Satis);
     if (!plan) {
         plan = satisBelgesininSahibi(db, no, Diger_Hizli_Satis);
+    }
+    if (plan) {
+        planKilidiniAl(db);
     }
     Sorgu q(db,
             QStringLiteral("UPDATE Kayit SET Sil = 1, User_Code = ? WHERE Evrak_No = ? AND "
