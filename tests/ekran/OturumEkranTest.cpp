@@ -53,6 +53,9 @@ class OturumEkrani : public test::EkranTesti {
         GIRIS* giris = GIRIS::acik();
         ASSERT_NE(giris, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(giris));
+        // The user clicks once the start window has come up in front and taken the focus; a
+        // click before its activation reached the server would lose the focus to it afterwards.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(giris));
         EXPECT_TRUE(ana->isEnabled());
         EXPECT_EQ(giris->windowModality(), Qt::NonModal);
         EXPECT_TRUE(QTest::qWaitFor([&] { return test::ustteMi(giris, ana); }));
