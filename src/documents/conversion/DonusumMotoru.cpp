@@ -521,7 +521,6 @@ class Donusturucu {
         return y == f.kalemler.end() ? nullptr : &*y;
     }
 
-    // The lines as the document totals see them: the amount shown and the VAT rate.
     // The lines in the order the new document loads them.
     std::vector<KaynakSatiri*> yuklenisSirasi() {
         std::vector<KaynakSatiri*> sira;
@@ -534,6 +533,7 @@ class Donusturucu {
         return sira;
     }
 
+    // The lines as the document totals see them: the amount shown and the VAT rate.
     static std::vector<EvrakKalemi> evrakKalemleri(const std::vector<KaynakSatiri*>& satirlar) {
         std::vector<EvrakKalemi> v;
         for (const KaynakSatiri* k : satirlar) {
