@@ -118,21 +118,6 @@ std::optional<Hizmet> hizmetKarti(const QSqlDatabase& db, const QString& sid) {
     return Hizmet{s.deger(0).toInt(), metin(s.deger(1)), metin(s.deger(2))};
 }
 
-// The panel's amounts of one posting as the ledger takes them: the chosen currency's amount,
-// and in YTL that amount at the rate rounded to the YTL decimals.
-KalemTutarlari postingTutari(const Ondalik& tutar, const QString& para, const Ondalik& kur,
-                             const Maskeler& m) {
-    KalemTutarlari t;
-    if (para == ParaYtl) {
-        t.ytl = tutar;
-        return t;
-    }
-    t.kur = kur;
-    t.ytl = (tutar * kur).yuvarla(maskeBasamagi(m.tutar));
-    (para == ParaUsd ? t.dvz1 : t.dvz2) = tutar;
-    return t;
-}
-
 // What the checks before any write found.
 struct Denetlenmis {
     QString no;
@@ -190,33 +175,6 @@ std::variant<Denetlenmis, QString> denetle(const QSqlDatabase& db, const SeferFa
     return d;
 }
 
-// The invoice's VAT record: the customer debited, the VAT account of the sales VAT kind
-// credited, no stock row.
-void kdvKaydiYaz(const QSqlDatabase& db, KayitTamponu& t, Kaydedici& yazici,
-                 const HesapUclusu& taraf, const SeferFaturasi& f, const Denetlenmis& d,
-                 const KalemTutarlari& tutar) {
-    t.sifirla();
-    t.Tarih = f.tarih;
-    t.taraflariYaz(taraf, paketliHesap(islemHesaplari(db, IslemKodu::Satis_Kdv).alacak));
-    t.Evrak_Kodu = EvrakKodu::Satis_Faturasi;
-    t.Evrak_No = d.no;
-    t.islem_Kod = IslemKodu::Satis_Kdv;
-    t.Aciklama = f.aciklama.trimmed();
-    t.islem_Dvz = f.paraBirimi;
-    t.Doviz_Kuru = tutar.kur.sayi();
-    t.Tutar_Ytl = tutar.ytl.sayi();
-    t.Tutar_Dvz1 = tutar.dvz1.sayi();
-    t.Tutar_Dvz2 = tutar.dvz2.sayi();
-    t.B_Fiyat = 0.0;
-    t.iskonto_Oran = 0.0;
-    t.iskonto = 0.0;
-    t.Vade = f.vade.isValid() ? tarihMetni(f.vade) : QString();
-    t.KDV = d.oran.sayi();
-    t.Alis_Kyt_No = 0;
-    t.HedefKayitNo = QString();
-    yazici.CARIHEKLE();
-}
-
 // Marks the ticked trips with the invoice; a trip invoiced meanwhile refuses the whole save.
 void seferleriIsaretle(const QSqlDatabase& db, const SeferFaturasi& f, const QString& no) {
     const QString sql = QStringLiteral(
@@ -256,59 +214,56 @@ void seferleriKilitle(const QSqlDatabase& db, const SeferFaturasi& f) {
     q.sorgu(db).calistir();
 }
 
-// The amounts of the service line and of the VAT record.
-struct SeferTutarlari {
-    KalemTutarlari satir;
-    KalemTutarlari kdv;
-};
-
-SeferTutarlari seferTutarlari(const SeferFaturasi& f, const Denetlenmis& d, const Maskeler& m) {
-    SeferTutarlari t{postingTutari(d.toplam.toplam, f.paraBirimi, d.kur, m),
-                     postingTutari(d.toplam.kdv, f.paraBirimi, d.kur, m)};
-    t.satir.birimFiyat = t.satir.ytl;
-    if (f.kdvDahil) {
-        // With VAT included the line and the options row keep the amount the line charges, as
-        // the invoice window keeps them, so the invoice loads again at that amount.
-        t.satir.kdvDahilTutar = t.satir.ytl + t.kdv.ytl;
-        t.satir.kdvDahilFiyat = t.satir.kdvDahilTutar;
+// The invoice as the invoice window holds it: one line of the service card, one unit at the
+// panel's total in its currency (the gross with VAT included, else the net) worked into YTL at
+// the panel's rate as a line typed there, its price its amount. Its VAT, its net and its foreign
+// amounts then come out of the window's own rules.
+EvrakModeli faturaModeli(const SeferFaturasi& f, const Denetlenmis& d, const Maskeler& m) {
+    EvrakModeli model;
+    model.maskeler = m;
+    model.secenekler.kdvDahil = f.kdvDahil;
+    EvrakBasligi& b = model.baslik;
+    b.tur = faturaTuru(EvrakKodu::Satis_Faturasi)->ad;
+    b.evrakNo = d.no;
+    b.tarih = f.tarih;
+    b.vade = f.vade;
+    b.aciklama = f.aciklama.trimmed();
+    b.paraBirimi = f.paraBirimi;
+    if (f.paraBirimi == ParaUsd) {
+        b.usdKuru = d.kur;
+    } else if (f.paraBirimi == ParaEuro) {
+        b.euroKuru = d.kur;
     }
-    return t;
+    b.grup = f.hesap.grup.trimmed();
+    b.hesap = f.hesap.hesap.trimmed();
+    b.depo = HizmetDeposu;
+    EvrakKalemi k;
+    k.sid = f.hizmetSid.trimmed();
+    k.stokAdi = d.hizmet.ad;
+    k.miktar = Ondalik(1);
+    k.birim = d.hizmet.birim;
+    k.kdvOrani = d.oran;
+    k.depo = HizmetDeposu;
+    k.tutar = satirTutari({k.miktar, f.kdvDahil ? d.toplam.genel : d.toplam.toplam, Ondalik(),
+                           f.paraBirimi, b.usdKuru, b.euroKuru},
+                          maskeBasamagi(m.tutar))
+                  .tutar;
+    k.birimFiyat = k.tutar;
+    model.kalemEkle(std::move(k));
+    return model;
 }
 
 void faturayiYaz(const QSqlDatabase& db, const SeferFaturasi& f, const Denetlenmis& d,
                  const Maskeler& m, const QString& kullanici) {
     numaraKullanilabilir(db, d.no, QString(), SeferMesaji::NumaraKullanimda);
-    const SeferTutarlari tutar = seferTutarlari(f, d, m);
-    EvrakSecenekleri secenek;
-    secenek.kdvDahil = f.kdvDahil;
-    secenekSatiriYaz(db, d.no, QString(), secenek, EvrakKodu::Satis_Faturasi,
-                     tutar.satir.kdvDahilTutar);
-
+    EvrakModeli model = faturaModeli(f, d, m);
     const FaturaTuru* satis = faturaTuru(EvrakKodu::Satis_Faturasi);
     KayitTamponu& t = kayitTamponu();
     t.sifirla();
     Kaydedici yazici(db, t, kullanici);
     KalemKaydedici kalemler(db, t, yazici, satis->kalem, kullanici);
-    EvrakKalemi kalem;
-    kalem.sid = f.hizmetSid.trimmed();
-    kalem.stokAdi = d.hizmet.ad;
-    kalem.miktar = Ondalik(1);
-    kalem.birim = d.hizmet.birim;
-    kalem.kdvOrani = d.oran;
-    kalem.depo = HizmetDeposu;
-    const KalemOrtak ortak{f.tarih,
-                           f.vade,
-                           d.no,
-                           QString(),
-                           f.aciklama,
-                           f.paraBirimi,
-                           f.hesap.grup.trimmed(),
-                           f.hesap.hesap.trimmed(),
-                           HizmetDeposu};
-    kalemler.yaz(kalem, ortak, tutar.satir);
-
-    const HesapUclusu taraf{kalemler.tarafAnaHesabi(), ortak.grup, ortak.hesap};
-    kdvKaydiYaz(db, t, yazici, taraf, f, d, tutar.kdv);
+    ToplamKayitlari toplam(db, t, yazici, kalemler, kullanici);
+    faturaKayitlariniYaz(db, model, *satis, kalemler, toplam, d.no, QString());
     // A trip invoice is numbered in the sales series and the company's next number follows it.
     FaturaTuru sayac = *satis;
     sayac.seriF = true;

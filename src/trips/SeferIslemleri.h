@@ -133,8 +133,10 @@ struct SeferFaturasi {
 
 // Posts one sales invoice for the ticked trips: checks everything first, then in one
 // transaction the options row, the service line, the VAT record, the counters and the marks of
-// the ticked trips. Answers the refusal (nothing written) or nothing once committed. Throws
-// VeriHatasi after rolling back.
+// the ticked trips. The line is one unit at the panel's total at the panel's rate; its VAT, its
+// net and its foreign amounts are worked as the invoice window works them, through its own
+// posting, so the invoice saved there without a change stays as posted. Answers the refusal
+// (nothing written) or nothing once committed. Throws VeriHatasi after rolling back.
 std::optional<QString> seferFaturasiKaydet(const QSqlDatabase& db, const SeferFaturasi& fatura,
                                            const Maskeler& maskeler, const QString& kullanici);
 

@@ -4,9 +4,12 @@
 #include <QLineEdit>
 #include <QSqlRecord>
 #include <QTest>
+#include <array>
+#include <random>
 
 #include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
+#include "core/Oturum.h"
 #include "core/Yetki.h"
 #include "documents/FaturaOrtami.h"
 #include "documents/invoice/FaturaMotoru.h"
@@ -319,10 +322,13 @@ TEST_P(Sefer, DovizKurVeSayaclar) {
     f.kdvDahil = true;
     f.evrakNo = QStringLiteral("44");
     ASSERT_EQ(kaydet(f), std::nullopt);
+    // 100 EURO at 3 is 300,00 YTL with VAT in it: 300 × 18 / 118 = 45,7627 -> 45,76, the net
+    // 254,24 (its price 300 / 1,18 = 254,2373 -> 254,24); 254,24 / 3 = 84,7467 -> 84,75 EURO,
+    // 45,76 / 3 = 15,2533 -> 15,25 EURO.
     EXPECT_EQ(kayitlar("44"),
-              (QStringList{"2|120|01|001|0|01|0010|1|EURO|254.25|0|84.75|3|254.25|18|0|Mart "
+              (QStringList{"2|120|01|001|0|01|0010|1|EURO|254.24|0|84.75|3|254.24|18|0|Mart "
                            "seferleri|0010|1|01|0",
-                           "3|120|01|001|391|01|001|1|EURO|45.75|0|15.25|3|0|18|0|Mart "
+                           "3|120|01|001|391|01|001|1|EURO|45.76|0|15.25|3|0|18|0|Mart "
                            "seferleri|-|-|-|-"}));
     EXPECT_EQ(deger("SELECT Kdv_Dahil FROM Fatura WHERE Evrak_No = '44'"), "1");
     EXPECT_DOUBLE_EQ(bakiye("Tutar_Dvz2"), 100);
@@ -523,50 +529,279 @@ std::string farklar(const QStringList& once, const QStringList& sonra) {
     return l.join(QStringLiteral("; ")).toStdString();
 }
 
-// A trip invoice, opened in the invoice window and saved without a change, keeps every record
-// as the trip engine wrote it (the VAT record's rate among them), and so does a second opening
-// and save: in YTL, in USD, and in EURO with VAT included, of both kinds of trip.
+// The service line's and the VAT record's amounts of a trip invoice as stored: Tutar_Ytl, the
+// foreign amount of the invoice's currency (0 in YTL) and B_Fiyat.
+struct KayitTutari {
+    Ondalik ytl;
+    Ondalik dvz;
+    Ondalik fiyat;
+};
+struct SeferKayitTutarlari {
+    KayitTutari satir;
+    KayitTutari kdv;
+};
+SeferKayitTutarlari seferKayitTutarlari(const QSqlDatabase& db, const QString& no) {
+    Sorgu s(db,
+            "SELECT k.islem_Kod, c.islem_Dvz, c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, c.B_Fiyat "
+            "FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
+            "k.Sil = 0",
+            {no});
+    s.calistir();
+    SeferKayitTutarlari t;
+    while (s.sonraki()) {
+        const QString para = s.deger(1).toString().trimmed();
+        const auto d = [&](int i) { return Ondalik::sayidan(s.deger(i).toDouble()); };
+        const KayitTutari k{d(2),
+                            para == ParaUsd    ? d(3)
+                            : para == ParaEuro ? d(4)
+                                               : Ondalik(),
+                            d(5)};
+        (s.deger(0).toInt() == IslemKodu::Satis_Kdv ? t.kdv : t.satir) = k;
+    }
+    return t;
+}
+
+// The same as the cases write them: "line YTL, foreign, B_Fiyat|VAT YTL, foreign".
+QString seferTutarlari(const QSqlDatabase& db, const QString& no) {
+    const SeferKayitTutarlari t = seferKayitTutarlari(db, no);
+    const QString m = QStringLiteral("##,###0.00");
+    return t.satir.ytl.bicimle(m) + " " + t.satir.dvz.bicimle(m) + " " + t.satir.fiyat.bicimle(m) +
+           "|" + t.kdv.ytl.bicimle(m) + " " + t.kdv.dvz.bicimle(m);
+}
+
+// A trip invoice, opened in the invoice window by its number and saved without a change, keeps
+// every record as the trip engine wrote it (the VAT record's rate among them), and so does a
+// second opening and save: in YTL, USD and EURO, VAT included or not, of both kinds of trip.
+// The trip engine works the YTL VAT (and with VAT included the YTL net) as the window does:
+// from the line's YTL amount, its total in the currency at the rate as a line of one unit
+// typed there; the foreign amounts are the YTL ones over the rate, as on every invoice. The
+// panel shows its foreign totals as before; the window shows the grand total the customer owes.
 TEST_P(Sefer, FaturaPenceresiDegismedenKaydedilenSeferFaturasi) {
     struct Durum {
         const char* ad;
         QString para;
         bool kdvDahil;
-        double ytl, usd, euro;
+        double tutar;          // the trip's amount in the invoice's currency
+        QString kur;           // the panel's rate of that currency
+        const char* panel;     // the panel's TOPLAM|KDV|GENEL TOPLAM in the currency
+        const char* kayitlar;  // line: YTL, foreign, B_Fiyat | VAT: YTL, foreign
+        const char* genel;     // GENEL TOPLAM in the window, what the customer owes in YTL
     };
-    // Totals as the panel works them: 100 YTL with VAT included is 84,75 + 15,25; 100 USD at 2
-    // is 200 + 36; 118 EURO with VAT included at 3 is 100 + 18 EURO, 300 + 54 YTL.
-    const std::vector<Durum> durumlar{{"YTL", ParaYtl, false, 100, 0, 0},
-                                      {"YTL, KDV dahil", ParaYtl, true, 100, 0, 0},
-                                      {"USD", ParaUsd, false, 999, 100, 0},
-                                      {"EURO, KDV dahil", ParaEuro, true, 999, 0, 118}};
+    // Worked by hand, 18 % VAT, amounts rounded to the kuruş:
+    // - 100 YTL: VAT 18,00; with VAT included 100 × 18 / 118 = 15,254 -> 15,25, net 84,75.
+    // - 100 USD at 2: 200,00 + 36,00 YTL, 100,00 + 18,00 USD.
+    // - 118 EURO at 3, VAT included: 354,00 × 18 / 118 = 54,00, net 300,00; 100,00 + 18,00 EURO.
+    // - 33,33 USD at 30,25: 33,33 × 30,25 = 1.008,2325 -> 1.008,23; × 18 % = 181,4814 -> 181,48
+    //   (not 6,00 USD × 30,25 = 181,50); 1.008,23 + 181,48 = 1.189,71; 181,48 / 30,25 = 5,9993
+    //   -> 6,00 USD.
+    // - 100,00 USD at 30,25, VAT included: 3.025,00 × 18 / 118 = 461,4407 -> 461,44, net
+    //   2.563,56 (3.025 / 1,18 = 2.563,5593 -> 2.563,56 the price); 2.563,56 / 30,25 = 84,7458
+    //   -> 84,75 USD, 461,44 / 30,25 = 15,2542 -> 15,25 USD.
+    // - 33,33 EURO at 35,4981, VAT included: 33,33 × 35,4981 = 1.183,1517 -> 1.183,15;
+    //   × 18 / 118 = 180,4805 -> 180,48, net 1.002,67 (1.183,15 / 1,18 = 1.002,6695);
+    //   1.002,67 / 35,4981 = 28,2457 -> 28,25 EURO, 180,48 / 35,4981 = 5,0842 -> 5,08 EURO.
+    // - 100,25 USD at 30,25: 100,25 × 30,25 = 3.032,5625 -> 3.032,56; × 18 % = 545,8608 ->
+    //   545,86; 545,86 / 30,25 = 18,04496 -> 18,04 USD, where the panel shows 100,25 × 18 % =
+    //   18,045 -> 18,05: the ledger's foreign VAT is the window's, a kuruş off the panel's.
+    const std::vector<Durum> durumlar{
+        {"YTL",
+         ParaYtl,
+         false,
+         100,
+         {},
+         "100,00|18,00|118,00",
+         "100,00 0,00 100,00|18,00 0,00",
+         "118,00"},
+        {"YTL, KDV dahil",
+         ParaYtl,
+         true,
+         100,
+         {},
+         "84,75|15,25|100,00",
+         "84,75 0,00 84,75|15,25 0,00",
+         "100,00"},
+        {"USD", ParaUsd, false, 100, "2,0000", "100,00|18,00|118,00",
+         "200,00 100,00 200,00|36,00 18,00", "236,00"},
+        {"EURO, KDV dahil", ParaEuro, true, 118, "3,0000", "100,00|18,00|118,00",
+         "300,00 100,00 300,00|54,00 18,00", "354,00"},
+        {"33,33 USD, 30,25", ParaUsd, false, 33.33, "30,2500", "33,33|6,00|39,33",
+         "1.008,23 33,33 1.008,23|181,48 6,00", "1.189,71"},
+        {"100,00 USD, 30,25, KDV dahil", ParaUsd, true, 100, "30,2500", "84,75|15,25|100,00",
+         "2.563,56 84,75 2.563,56|461,44 15,25", "3.025,00"},
+        {"33,33 EURO, 35,4981, KDV dahil", ParaEuro, true, 33.33, "35,4981", "28,25|5,08|33,33",
+         "1.002,67 28,25 1.002,67|180,48 5,08", "1.183,15"},
+        {"100,25 USD, 30,25", ParaUsd, false, 100.25, "30,2500", "100,25|18,05|118,30",
+         "3.032,56 100,25 3.032,56|545,86 18,04", "3.578,42"},
+    };
     ASSERT_TRUE(ac());
+    const QString m = QStringLiteral("##,###0.00");
     int n = 600;
     for (const SeferTuru tur : Turler) {
         for (const Durum& d : durumlar) {
             SCOPED_TRACE(std::string(tur == SeferTuru::YurtIci ? "yurt içi, " : "yurt dışı, ") +
                          d.ad);
             const QString no = QString::number(++n);
-            sefer(tur, {.ytl = d.ytl, .usd = d.usd, .euro = d.euro});
+            // The trip holds amounts in the other currencies too; only the chosen one counts.
+            Yolculuk y;
+            y.ytl = d.para == ParaYtl ? d.tutar : 999;
+            y.usd = d.para == ParaUsd ? d.tutar : 77;
+            y.euro = d.para == ParaEuro ? d.tutar : 55;
+            sefer(tur, y);
             SeferFaturasi ft = fatura(tur, tikla(liste(tur), {0}));
             ft.evrakNo = no;
             ft.paraBirimi = d.para;
             ft.kdvDahil = d.kdvDahil;
+            if (d.para == ParaUsd) {
+                ft.usdKuru = d.kur;
+            } else if (d.para == ParaEuro) {
+                ft.euroKuru = d.kur;
+            }
+            const SeferToplami p =
+                seferToplami(ft.seferler, d.para, Ondalik(18), d.kdvDahil, Maskeler());
+            EXPECT_EQ((p.toplam.bicimle(m) + "|" + p.kdv.bicimle(m) + "|" + p.genel.bicimle(m))
+                          .toStdString(),
+                      d.panel);
+            const double once = bakiye("Tutar_Ytl");
             ASSERT_EQ(kaydet(ft), std::nullopt);
-            const QStringList once = tumKayitlar(sirket(), no);
-            ASSERT_EQ(once.size(), 6) << "two postings, two amount rows, a stock row, options";
+            EXPECT_EQ(seferTutarlari(sirket(), no).toStdString(), d.kayitlar);
+            EXPECT_EQ(Ondalik::sayidan(bakiye("Tutar_Ytl") - once).bicimle(m).toStdString(),
+                      d.genel);
+            const QStringList ilk = tumKayitlar(sirket(), no);
+            ASSERT_EQ(ilk.size(), 6) << "two postings, two amount rows, a stock row, options";
             for (int kez = 1; kez <= 2; ++kez) {
                 f->TxtFtr->setText(no);
                 yaz(f->TxtFtrNo, no);
                 enter(f->TxtFtrNo);
                 ASSERT_EQ(f->TxtFtr->text(), no);
+                EXPECT_EQ(f->TxtGnTplm->text().toStdString(), d.genel) << kez;
+                EXPECT_EQ(f->TxtKdvTplm->text(),
+                          QString::fromUtf8(d.kayitlar).section('|', 1).section(' ', 0, 0))
+                    << kez;
                 QTest::mouseClick(f->KAYDET, Qt::LeftButton);
                 olaylar();
                 EXPECT_EQ(mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1),
                           FaturaMesaji::KayitTamam)
                     << kez;
-                EXPECT_EQ(farklar(once, tumKayitlar(sirket(), no)), std::string()) << kez;
+                EXPECT_EQ(farklar(ilk, tumKayitlar(sirket(), no)), std::string()) << kez;
+            }
+            EXPECT_EQ(Ondalik::sayidan(bakiye("Tutar_Ytl") - once).bicimle(m).toStdString(),
+                      d.genel);
+        }
+    }
+}
+
+// Random trip invoices: several trips of uneven amounts in every currency, some of them ticked,
+// invoiced in YTL, USD or EURO at an uneven rate of four decimals, VAT included or not. The
+// trip engine works the YTL VAT of the line's YTL amount as the window does (excluded: that
+// amount × rate; included: the VAT inside it, the net what it leaves), the line's YTL amount
+// being the panel's total in the currency at the rate, rounded once; the foreign amounts are the
+// panel's to the kuruş; the window shows the VAT and the grand total the ledger charges; opened
+// in the window and saved without a change, every record stays as written.
+TEST_P(Sefer, RastgeleSeferFaturalariPenceredeDegismedenKalir) {
+    std::mt19937 rng(20240331U);
+    const auto sayi = [&rng](int a, int b) {
+        return std::uniform_int_distribution<int>(a, b)(rng);
+    };
+    const auto kurus = [&sayi] { return sayi(1, 999999) / 100.0; };
+    const QString m = QStringLiteral("##,###0.00");
+    const Ondalik kurus1 = Ondalik::birim(2);
+    const std::array<int, 6> kdvOranlari{0, 1, 8, 10, 18, 20};
+    Oturum& o = oturum();
+    for (int i = 0; i < 30; ++i) {
+        // The second half at the company's prices of four decimals, the panel and the window
+        // alike: the net price of a line with VAT in it keeps them.
+        if (i % 15 == 0) {
+            if (f) {
+                f->close();
+                olaylar();
+            }
+            o.FiyatFormat = o.Dvz1FiyatFormat = o.Dvz2FiyatFormat =
+                i == 0 ? QStringLiteral("##,###0.00") : QStringLiteral("##,###0.0000");
+            ASSERT_TRUE(ac());
+        }
+        const SeferTuru tur = sayi(0, 1) == 0 ? SeferTuru::YurtDisi : SeferTuru::YurtIci;
+        const int adet = sayi(1, 40);
+        for (int j = 0; j < adet; ++j) {
+            Yolculuk y;
+            y.ytl = kurus();
+            y.usd = kurus();
+            y.euro = kurus();
+            sefer(tur, y);
+        }
+        // What earlier invoices left unticked stays on the list with the new trips.
+        std::vector<SeferSatiri> l = liste(tur);
+        ASSERT_GE(l.size(), static_cast<std::size_t>(adet));
+        for (SeferSatiri& sf : l) {
+            sf.secili = sayi(0, 3) != 0;
+        }
+        l.at(static_cast<std::size_t>(sayi(0, static_cast<int>(l.size()) - 1))).secili = true;
+        SeferFaturasi ft = fatura(tur, std::move(l));
+        const QString no = QString::number(900 + i);
+        ft.evrakNo = no;
+        ft.paraBirimi = std::array<QString, 3>{ParaYtl, ParaUsd, ParaEuro}.at(sayi(0, 2));
+        ft.kdvDahil = sayi(0, 1) == 1;
+        const Ondalik oran(kdvOranlari.at(static_cast<std::size_t>(sayi(0, 5))));
+        ft.kdvOrani = oran.duzMetin();
+        const Ondalik usd = *bol(Ondalik(sayi(10000, 450000)), Ondalik(10000));
+        const Ondalik euro = *bol(Ondalik(sayi(10000, 450000)), Ondalik(10000));
+        ft.usdKuru = usd.bicimle(QStringLiteral("##,###0.0000"));
+        ft.euroKuru = euro.bicimle(QStringLiteral("##,###0.0000"));
+        const bool ytl = ft.paraBirimi == ParaYtl;
+        const Ondalik kur = ytl ? Ondalik(1) : ft.paraBirimi == ParaUsd ? usd : euro;
+        SCOPED_TRACE(QStringLiteral("%1: %2 at %3, VAT %4 %5, prices %6")
+                         .arg(no, ft.paraBirimi, kur.duzMetin(), oran.duzMetin(),
+                              ft.kdvDahil ? QStringLiteral("included") : QStringLiteral("excluded"),
+                              o.FiyatFormat)
+                         .toStdString());
+
+        const Maskeler maskeler = Maskeler::oturumdan();
+        const SeferToplami p =
+            seferToplami(ft.seferler, ft.paraBirimi, oran, ft.kdvDahil, maskeler);
+        const double once = bakiye("Tutar_Ytl");
+        ASSERT_EQ(seferFaturasiKaydet(sirket(), ft, maskeler, QStringLiteral("001")), std::nullopt);
+        const SeferKayitTutarlari t = seferKayitTutarlari(sirket(), no);
+        const Ondalik brut = ((ft.kdvDahil ? p.genel : p.toplam) * kur).yuvarla(2);
+        // One unit: the line's price is its amount, with VAT in it its net on the price decimals
+        // of the invoice's currency.
+        const int fiyatBasamagi = maskeBasamagi(*maskeler.fiyatMaskesi(ft.paraBirimi));
+        if (ft.kdvDahil) {
+            EXPECT_EQ(t.satir.ytl + t.kdv.ytl, brut);
+            EXPECT_EQ(t.kdv.ytl, (*bol(brut * oran, 100 + oran)).yuvarla(2));
+            EXPECT_EQ(t.satir.fiyat, (*bol(brut * 100, 100 + oran)).yuvarla(fiyatBasamagi));
+        } else {
+            EXPECT_EQ(t.satir.ytl, brut);
+            EXPECT_EQ(t.kdv.ytl, (*bol(brut * oran, Ondalik(100))).yuvarla(2));
+            EXPECT_EQ(t.satir.fiyat, brut);
+        }
+        if (!ytl) {
+            const auto yakin = [&kurus1](const Ondalik& a, const Ondalik& b) {
+                const Ondalik f = a - b;
+                return (f.negatifMi() ? -f : f) <= kurus1;
+            };
+            EXPECT_EQ(t.satir.dvz, (*bol(t.satir.ytl, kur)).yuvarla(2));
+            EXPECT_EQ(t.kdv.dvz, (*bol(t.kdv.ytl, kur)).yuvarla(2));
+            EXPECT_TRUE(yakin(t.satir.dvz, p.toplam)) << t.satir.dvz.duzMetin().toStdString()
+                                                      << " / " << p.toplam.duzMetin().toStdString();
+            EXPECT_TRUE(yakin(t.kdv.dvz, p.kdv))
+                << t.kdv.dvz.duzMetin().toStdString() << " / " << p.kdv.duzMetin().toStdString();
+            if (!ft.kdvDahil) {
+                EXPECT_EQ(t.satir.dvz, p.toplam) << "the panel's net, whole";
             }
         }
+        const QString genel = Ondalik::sayidan(bakiye("Tutar_Ytl") - once).bicimle(m);
+        EXPECT_EQ(genel, (t.satir.ytl + t.kdv.ytl).bicimle(m));
+
+        const QStringList ilk = tumKayitlar(sirket(), no);
+        f->TxtFtr->setText(no);
+        yaz(f->TxtFtrNo, no);
+        enter(f->TxtFtrNo);
+        ASSERT_EQ(f->TxtFtr->text(), no);
+        EXPECT_EQ(f->TxtKdvTplm->text(), t.kdv.ytl.bicimle(m));
+        EXPECT_EQ(f->TxtGnTplm->text(), genel);
+        QTest::mouseClick(f->KAYDET, Qt::LeftButton);
+        olaylar();
+        ASSERT_EQ(mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1), FaturaMesaji::KayitTamam);
+        EXPECT_EQ(farklar(ilk, tumKayitlar(sirket(), no)), std::string());
     }
 }
 

@@ -157,13 +157,7 @@ class FaturaKaydedici {
             kalemler_.kaydiIptalEt(kayitNo, kayitliNo_);
         }
         m_.silinecekleriTemizle();
-        secenekSatiriYaz(db_, no_, kayitliNo_, m_, tur_.kalem.evrakKodu);
-        const Ondalik satirlar = kalemleriYaz(kalemler_, m_, kalemOrtagi(m_, no_, kayitliNo_));
-        const EvrakToplamlari toplam = m_.toplamlar();
-        m_.baslik.kdvKayitNo = toplam_.kdvYaz(m_, tur_.kdvIslemi, no_, kayitliNo_, toplam.kdv);
-        m_.baslik.iskKayitNo = toplam_.farkYaz(
-            m_, m_.baslik.iskKayitNo, no_, kayitliNo_, toplam.genelToplam - satirlar - toplam.kdv,
-            m_.secenekler.genelIskonto ? m_.secenekler.genelIskontoOrani : Ondalik());
+        faturaKayitlariniYaz(db_, m_, tur_, kalemler_, toplam_, no_, kayitliNo_);
         if (tur_.komisyon) {
             komisyonYaz();
         }
@@ -221,6 +215,22 @@ class FaturaKaydedici {
     QString no_;
     QString kayitliNo_;
 };
+
+}  // namespace
+
+void faturaKayitlariniYaz(const QSqlDatabase& db, EvrakModeli& m, const FaturaTuru& tur,
+                          KalemKaydedici& kalemler, ToplamKayitlari& toplam, const QString& no,
+                          const QString& kayitliNo) {
+    secenekSatiriYaz(db, no, kayitliNo, m, tur.kalem.evrakKodu);
+    const Ondalik satirlar = kalemleriYaz(kalemler, m, kalemOrtagi(m, no, kayitliNo));
+    const EvrakToplamlari t = m.toplamlar();
+    m.baslik.kdvKayitNo = toplam.kdvYaz(m, tur.kdvIslemi, no, kayitliNo, t.kdv);
+    m.baslik.iskKayitNo =
+        toplam.farkYaz(m, m.baslik.iskKayitNo, no, kayitliNo, t.genelToplam - satirlar - t.kdv,
+                       m.secenekler.genelIskonto ? m.secenekler.genelIskontoOrani : Ondalik());
+}
+
+namespace {
 
 const BelgeMesajlari& faturaMesajlari() {
     using namespace FaturaMesaji;

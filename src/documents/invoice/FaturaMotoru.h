@@ -9,6 +9,7 @@
 #include "documents/BelgeKaydi.h"
 #include "documents/EvrakModeli.h"
 #include "documents/KalemKaydi.h"
+#include "documents/ToplamKayitlari.h"
 
 namespace onm {
 
@@ -108,6 +109,16 @@ BelgePlasiyeri belgePlasiyeri(const QSqlDatabase& db, const EvrakBasligi& baslik
 // back.
 std::optional<QString> faturaKaydet(const QSqlDatabase& db, EvrakModeli& model,
                                     const QString& kullanici);
+
+// What every invoice of the kind posts of the model under `no` (`kayitliNo`: the number it is
+// stored under, empty for a new one), each figure worked one way whoever posts it: the options
+// row, the lines, the VAT record at the VAT of the lines' amounts and the record of what the
+// grand total differs from them. The record numbers go back into the model. The invoice window
+// and the trip invoice both post through it, so a trip invoice saved unchanged in the window
+// stays as it was posted.
+void faturaKayitlariniYaz(const QSqlDatabase& db, EvrakModeli& m, const FaturaTuru& tur,
+                          KalemKaydedici& kalemler, ToplamKayitlari& toplam, const QString& no,
+                          const QString& kayitliNo);
 
 // After an invoice of the kind is saved under `no` (`yeni`: not stored before), the series "F"
 // counter and the company's next-invoice number rise past the number; they never go down.
