@@ -31,12 +31,22 @@ const QStringList CariHSutunlari{
     QStringLiteral("Vade"),       QStringLiteral("Tutar_Ytl"),    QStringLiteral("B_Fiyat"),
     QStringLiteral("Tutar_Dvz1"), QStringLiteral("Tutar_Dvz2"),   QStringLiteral("Alis_Kyt_No"),
     QStringLiteral("KDV")};
-const QStringList StokHSutunlari{
-    QStringLiteral("Kayit_No"),  QStringLiteral("Lot_No"),    QStringLiteral("Stok_Kodu"),
-    QStringLiteral("Giren1"),    QStringLiteral("Cikan1"),    QStringLiteral("Birim1"),
-    QStringLiteral("Giren2"),    QStringLiteral("Cikan2"),    QStringLiteral("Birim2"),
-    QStringLiteral("Aciklama1"), QStringLiteral("Aciklama2"), QStringLiteral("Depo_Kodu"),
-    QStringLiteral("KDV")};
+const QStringList StokHSutunlari{QStringLiteral("Kayit_No"),
+                                 QStringLiteral("Lot_No"),
+                                 QStringLiteral("Stok_Kodu"),
+                                 QStringLiteral("Giren1"),
+                                 QStringLiteral("Cikan1"),
+                                 QStringLiteral("Birim1"),
+                                 QStringLiteral("Giren2"),
+                                 QStringLiteral("Cikan2"),
+                                 QStringLiteral("Birim2"),
+                                 QStringLiteral("Aciklama1"),
+                                 QStringLiteral("Aciklama2"),
+                                 QStringLiteral("Depo_Kodu"),
+                                 QStringLiteral("KDV"),
+                                 QStringLiteral("Girilen_Fiyat"),
+                                 QStringLiteral("Kdv_Dahil_Tutar"),
+                                 QStringLiteral("Kdv_Dahil_Fiyat")};
 const QStringList CariSipSutunlari{
     QStringLiteral("Kayit_No"),   QStringLiteral("Aciklama"),     QStringLiteral("islem_Dvz"),
     QStringLiteral("Doviz_Kuru"), QStringLiteral("iskonto_Oran"), QStringLiteral("iskonto"),
@@ -44,11 +54,14 @@ const QStringList CariSipSutunlari{
     QStringLiteral("Tutar_Ytl"),  QStringLiteral("B_Fiyat"),      QStringLiteral("Tutar_Dvz1"),
     QStringLiteral("Tutar_Dvz2"), QStringLiteral("Alis_Kyt_No")};
 const QStringList StokSipSutunlari{
-    QStringLiteral("Kayit_No"),  QStringLiteral("Lot_No"),    QStringLiteral("Stok_Kodu"),
-    QStringLiteral("Giren1"),    QStringLiteral("Cikan1"),    QStringLiteral("Birim1"),
-    QStringLiteral("Giren2"),    QStringLiteral("Cikan2"),    QStringLiteral("Birim2"),
-    QStringLiteral("Aciklama1"), QStringLiteral("Aciklama2"), QStringLiteral("KDV"),
-    QStringLiteral("Depo_Kodu")};
+    QStringLiteral("Kayit_No"),        QStringLiteral("Lot_No"),
+    QStringLiteral("Stok_Kodu"),       QStringLiteral("Giren1"),
+    QStringLiteral("Cikan1"),          QStringLiteral("Birim1"),
+    QStringLiteral("Giren2"),          QStringLiteral("Cikan2"),
+    QStringLiteral("Birim2"),          QStringLiteral("Aciklama1"),
+    QStringLiteral("Aciklama2"),       QStringLiteral("KDV"),
+    QStringLiteral("Depo_Kodu"),       QStringLiteral("Girilen_Fiyat"),
+    QStringLiteral("Kdv_Dahil_Tutar"), QStringLiteral("Kdv_Dahil_Fiyat")};
 // The columns a rewrite sets in its amount and stock rows, in the order of their values.
 const QStringList CariHGuncellemeSutunlari{
     QStringLiteral("Kayit_No"),   QStringLiteral("Aciklama"),     QStringLiteral("islem_Dvz"),
@@ -57,10 +70,14 @@ const QStringList CariHGuncellemeSutunlari{
     QStringLiteral("Tutar_Dvz2"), QStringLiteral("Alis_Kyt_No"),  QStringLiteral("KDV"),
     QStringLiteral("Vade")};
 const QStringList StokHGuncellemeSutunlari{
-    QStringLiteral("Lot_No"),    QStringLiteral("Kayit_No"),  QStringLiteral("Stok_Kodu"),
-    QStringLiteral("Giren1"),    QStringLiteral("Cikan1"),    QStringLiteral("Birim1"),
-    QStringLiteral("Giren2"),    QStringLiteral("Cikan2"),    QStringLiteral("Birim2"),
-    QStringLiteral("Aciklama1"), QStringLiteral("Aciklama2"), QStringLiteral("KDV")};
+    QStringLiteral("Lot_No"),         QStringLiteral("Kayit_No"),
+    QStringLiteral("Stok_Kodu"),      QStringLiteral("Giren1"),
+    QStringLiteral("Cikan1"),         QStringLiteral("Birim1"),
+    QStringLiteral("Giren2"),         QStringLiteral("Cikan2"),
+    QStringLiteral("Birim2"),         QStringLiteral("Aciklama1"),
+    QStringLiteral("Aciklama2"),      QStringLiteral("KDV"),
+    QStringLiteral("Girilen_Fiyat"),  QStringLiteral("Kdv_Dahil_Tutar"),
+    QStringLiteral("Kdv_Dahil_Fiyat")};
 // Where each rewrite row carries its posting's number.
 constexpr int CariHGuncellemeNo = 0;
 constexpr int StokHGuncellemeNo = 1;
@@ -421,24 +438,36 @@ void Kaydedici::stokHEkle(bool depoAktarimi) {
         cariHEkle();
         lotKurali();
     }
-    const QVariantList degerler = stokHDegerleri();
+    const QVariantList degerler = stokHDegerleri(!depoAktarimi);
     yurut(hazir(eklemeKomutu(QStringLiteral("Stok_H"), StokHSutunlari)), degerler);
 }
 
-QVariantList Kaydedici::stokHDegerleri() const {
-    return {t_.SonKayitNo,
-            sayi(t_.Lot_No, "Lot_No"),
-            metin(t_.Stok_Kodu),
-            sayi(t_.Giren1, "Giren1"),
-            sayi(t_.Cikan1, "Cikan1"),
-            metin(t_.Birim1),
-            sayi(t_.Giren2, "Giren2"),
-            sayi(t_.Cikan2, "Cikan2"),
-            metin(t_.Birim2),
-            metin(t_.Aciklama1),
-            metin(t_.Aciklama2),
-            metin(t_.Depo_Kodu),
-            sayi(t_.KDV, "KDV")};
+QVariantList Kaydedici::gosterilenDegerleri(bool fiyatli) const {
+    if (t_.Gosterilen) {
+        const KayitTamponu::GosterilenKalem& g = *t_.Gosterilen;
+        return {sayi(g.girilenFiyat, "Girilen_Fiyat"), sayi(g.kdvDahilTutar, "Kdv_Dahil_Tutar"),
+                sayi(g.kdvDahilFiyat, "Kdv_Dahil_Fiyat")};
+    }
+    // The price the line is stored at is the one its amount was worked from; a line without an
+    // amount row (a warehouse transfer) has no price.
+    return {fiyatli ? sayiYoksaSifir(t_.B_Fiyat, "B_Fiyat") : QVariant(), QVariant(), QVariant()};
+}
+
+QVariantList Kaydedici::stokHDegerleri(bool fiyatli) const {
+    return QVariantList{t_.SonKayitNo,
+                        sayi(t_.Lot_No, "Lot_No"),
+                        metin(t_.Stok_Kodu),
+                        sayi(t_.Giren1, "Giren1"),
+                        sayi(t_.Cikan1, "Cikan1"),
+                        metin(t_.Birim1),
+                        sayi(t_.Giren2, "Giren2"),
+                        sayi(t_.Cikan2, "Cikan2"),
+                        metin(t_.Birim2),
+                        metin(t_.Aciklama1),
+                        metin(t_.Aciklama2),
+                        metin(t_.Depo_Kodu),
+                        sayi(t_.KDV, "KDV")} +
+           gosterilenDegerleri(fiyatli);
 }
 
 void Kaydedici::stokHGuncelle(bool depoAktarimi) {
@@ -455,7 +484,7 @@ void Kaydedici::stokHGuncelle(bool depoAktarimi) {
     }
     // A saved stock line keeps its warehouse; a transfer line takes the new one.
     QStringList sutunlar = StokHGuncellemeSutunlari;
-    QVariantList degerler = stokHGuncellemeDegerleri();
+    QVariantList degerler = stokHGuncellemeDegerleri(!depoAktarimi);
     if (depoAktarimi) {
         sutunlar << QStringLiteral("Depo_Kodu");
         degerler << metin(t_.Depo_Kodu);
@@ -466,13 +495,14 @@ void Kaydedici::stokHGuncelle(bool depoAktarimi) {
           degerler);
 }
 
-QVariantList Kaydedici::stokHGuncellemeDegerleri() const {
-    return {sayi(t_.Lot_No, "Lot_No"), t_.SonKayitNo,
-            metin(t_.Stok_Kodu),       sayi(t_.Giren1, "Giren1"),
-            sayi(t_.Cikan1, "Cikan1"), metin(t_.Birim1),
-            sayi(t_.Giren2, "Giren2"), sayi(t_.Cikan2, "Cikan2"),
-            metin(t_.Birim2),          metin(t_.Aciklama1),
-            metin(t_.Aciklama2),       sayi(t_.KDV, "KDV")};
+QVariantList Kaydedici::stokHGuncellemeDegerleri(bool fiyatli) const {
+    return QVariantList{sayi(t_.Lot_No, "Lot_No"), t_.SonKayitNo,
+                        metin(t_.Stok_Kodu),       sayi(t_.Giren1, "Giren1"),
+                        sayi(t_.Cikan1, "Cikan1"), metin(t_.Birim1),
+                        sayi(t_.Giren2, "Giren2"), sayi(t_.Cikan2, "Cikan2"),
+                        metin(t_.Birim2),          metin(t_.Aciklama1),
+                        metin(t_.Aciklama2),       sayi(t_.KDV, "KDV")} +
+           gosterilenDegerleri(fiyatli);
 }
 
 // ---- order rows ---------------------------------------------------------------------------
@@ -595,8 +625,8 @@ void Kaydedici::sipStokYaz(bool yeni) {
         sql = QStringLiteral(
             "UPDATE Stok_Sip SET Kayit_No = ?, Lot_No = ?, Stok_Kodu = ?, Giren1 = ?, Cikan1 = ?, "
             "Birim1 = ?, Giren2 = ?, Cikan2 = ?, Birim2 = ?, Aciklama1 = ?, Aciklama2 = ?, KDV = "
-            "?, "
-            "Depo_Kodu = ? WHERE Kayit_No = ?");
+            "?, Depo_Kodu = ?, Girilen_Fiyat = ?, Kdv_Dahil_Tutar = ?, Kdv_Dahil_Fiyat = ? WHERE "
+            "Kayit_No = ?");
         degerler << hedef;
     }
     QSqlQuery& q = hazir(sql);
@@ -606,19 +636,20 @@ void Kaydedici::sipStokYaz(bool yeni) {
 QVariantList Kaydedici::sipStokDegerleri() {
     // Order lines carry no lot.
     t_.Lot_No = 0;
-    return {t_.SonKayitNo,
-            0,
-            metin(t_.Stok_Kodu),
-            sayi(t_.Giren1, "Giren1"),
-            sayi(t_.Cikan1, "Cikan1"),
-            metin(t_.Birim1),
-            sayi(t_.Giren2, "Giren2"),
-            sayi(t_.Cikan2, "Cikan2"),
-            metin(t_.Birim2),
-            metin(t_.Aciklama1),
-            metin(t_.Aciklama2),
-            sayi(t_.KDV, "KDV"),
-            metin(t_.Depo_Kodu)};
+    return QVariantList{t_.SonKayitNo,
+                        0,
+                        metin(t_.Stok_Kodu),
+                        sayi(t_.Giren1, "Giren1"),
+                        sayi(t_.Cikan1, "Cikan1"),
+                        metin(t_.Birim1),
+                        sayi(t_.Giren2, "Giren2"),
+                        sayi(t_.Cikan2, "Cikan2"),
+                        metin(t_.Birim2),
+                        metin(t_.Aciklama1),
+                        metin(t_.Aciklama2),
+                        sayi(t_.KDV, "KDV"),
+                        metin(t_.Depo_Kodu)} +
+           gosterilenDegerleri(true);
 }
 
 // ---- cheque rows --------------------------------------------------------------------------
@@ -703,7 +734,7 @@ void Kaydedici::biriktir(TopluTur tur) {
         case TopluTur::Stok:
             kayit.detaylar[0] = cariHDegerleri();
             lotKurali();
-            kayit.detaylar[1] = stokHDegerleri();
+            kayit.detaylar[1] = stokHDegerleri(true);
             break;
         case TopluTur::SipCari:
             kayit.detaylar[2] = sipCariDegerleri();
@@ -734,7 +765,7 @@ void Kaydedici::yenidenBiriktir(bool stok) {
     kayit.detaylar[0] = cariHGuncellemeDegerleri();
     if (stok) {
         lotKurali();
-        kayit.detaylar[1] = stokHGuncellemeDegerleri();
+        kayit.detaylar[1] = stokHGuncellemeDegerleri(true);
     }
     b.hedefler.insert(hedef.toLongLong());
     b.bekleyen.append(std::move(kayit));

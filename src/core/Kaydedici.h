@@ -134,8 +134,12 @@ class Kaydedici {
     // A rewrite's amount row: the columns CariHGuncellemeSutunlari name, the due date last
     // (none keeps the stored one); its stock row, by StokHGuncellemeSutunlari.
     QVariantList cariHGuncellemeDegerleri();
-    QVariantList stokHGuncellemeDegerleri() const;
-    QVariantList stokHDegerleri() const;
+    QVariantList stokHGuncellemeDegerleri(bool fiyatli) const;
+    QVariantList stokHDegerleri(bool fiyatli) const;
+    // A stock line's kept columns (Girilen_Fiyat, Kdv_Dahil_Tutar, Kdv_Dahil_Fiyat), written on
+    // every insert and rewrite of it: as the record gives them, else the line as it is stored;
+    // `fiyatli` false for a line without an amount row.
+    QVariantList gosterilenDegerleri(bool fiyatli) const;
     QVariantList sipCariDegerleri();
     QVariantList sipStokDegerleri();
     // The detail tables a posting may have rows in.

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace onm {
 
@@ -54,6 +55,16 @@ struct KayitTamponu {
     QVariant Aciklama1;
     QVariant Aciklama2;
     QVariant Depo_Kodu;
+    // What the line showed in its document's window, kept beside its stock row: the YTL price
+    // its amount was worked from and, with VAT included, its amount and price with VAT (each
+    // may be empty). None: the line is what the writer stores, its amount worked from its own
+    // price and nothing of it shown with VAT.
+    struct GosterilenKalem {
+        QVariant girilenFiyat;
+        QVariant kdvDahilTutar;
+        QVariant kdvDahilFiyat;
+    };
+    std::optional<GosterilenKalem> Gosterilen;
     // Cheque row.
     QVariant Hesap_No;
     QVariant Banka;

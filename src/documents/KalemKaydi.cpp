@@ -98,9 +98,6 @@ KalemKaydedici::KalemKaydedici(const QSqlDatabase& db, KayitTamponu& tampon, Kay
       kayitSorgusu_(db, kayitSorgusu(politika)),
       iptalSorgusu_(db, iptalSorgusu(politika)),
       depoSorgusu_(db, QStringLiteral("UPDATE Stok_H SET Depo_Kodu = ? WHERE Kayit_No = ?")),
-      brutSorgusu_(db, QStringLiteral("UPDATE %1 SET Kdv_Dahil_Tutar = ?, Kdv_Dahil_Fiyat = ?, "
-                                      "Girilen_Fiyat = ? WHERE Kayit_No = ?")
-                           .arg(QLatin1String(politika.siparis ? "Stok_Sip" : "Stok_H"))),
       degismis_(DegismisKalemMesaji::turunMesaji(politika.evrakKodu)),
       maskeler_(Maskeler::oturumdan()) {
     if (p_.maliyetIslemi) {
@@ -278,6 +275,14 @@ KalemKayitNolari KalemKaydedici::yaz(const EvrakKalemi& kalem, const KalemOrtak&
     // An empty lot text asks the writer for the next lot of an incoming line.
     const QString lot = kalem.lotNo.trimmed();
     t_.Lot_No = lot.isEmpty() ? QVariant(QString(QLatin1String(""))) : QVariant(lot);
+    // What the line showed with VAT included and the price its amount was worked from, on
+    // every line, so an empty price means only a line stored before it was kept; a rewrite
+    // keeps nothing of an earlier line's.
+    const auto sayisi = [](const std::optional<Ondalik>& o) {
+        return o ? QVariant(o->sayi()) : QVariant();
+    };
+    t_.Gosterilen = KayitTamponu::GosterilenKalem{
+        girilenFiyat(tutar).sayi(), sayisi(tutar.kdvDahilTutar), sayisi(tutar.kdvDahilFiyat)};
 
     const bool yeniden = kayitliKayit(kalem.kayitNo, ortak.kayitliNo);
     if (p_.siparis) {
@@ -293,17 +298,10 @@ KalemKayitNolari KalemKaydedici::yaz(const EvrakKalemi& kalem, const KalemOrtak&
         t_.HedefKayitNo = QString();
         yazici_.STOKHEKLE();
     }
-    // What the line showed with VAT included and the price its amount was worked from, on
-    // every line, so an empty price means only a line stored before it was kept; a rewrite
-    // keeps nothing of an earlier line's.
-    const auto sayisi = [](const std::optional<Ondalik>& o) {
-        return o ? QVariant(o->sayi()) : QVariant();
-    };
-    brutSorgusu_.calistir({sayisi(tutar.kdvDahilTutar), sayisi(tutar.kdvDahilFiyat),
-                           girilenFiyat(tutar).sayi(), t_.SonKayitNo});
     sonuc.kayitNo = t_.SonKayitNo.toString();
     sonuc.lotNo = lot.isEmpty() ? t_.Lot_No.toString() : lot;
     t_.Lot_No = QString(QLatin1String(""));
+    t_.Gosterilen.reset();
     return sonuc;
 }
 

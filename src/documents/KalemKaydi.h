@@ -149,7 +149,6 @@ class KalemKaydedici {
     mutable HazirSorgu kayitSorgusu_;
     mutable HazirSorgu iptalSorgusu_;
     HazirSorgu depoSorgusu_;
-    HazirSorgu brutSorgusu_;
     QString degismis_;
     Maskeler maskeler_;  // the company's, for the quantities the lines move
     mutable QHash<QString, Kart> kartlar_;

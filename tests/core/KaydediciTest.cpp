@@ -312,6 +312,66 @@ TEST_P(KaydediciTesti, DepoGuncellemedeKalirAktarimdaDegisir) {
     EXPECT_THROW(k.STOKHGUNCELLE(), VeriHatasi);
 }
 
+// Every insert and rewrite of a stock line writes what the line keeps of how its document showed
+// it: as the caller gives it, else the price the line is stored at and nothing shown with VAT, so
+// no rewrite leaves an earlier price beside a new one. A warehouse transfer has no price.
+TEST_P(KaydediciTesti, StokSatiriGosterilenFiyatiHerYazimdaYazilir) {
+    Kaydedici k(db, t);
+    const auto gosterilen = [&](const char* tablo) {
+        Sorgu s(db,
+                QStringLiteral("SELECT Girilen_Fiyat, Kdv_Dahil_Tutar, Kdv_Dahil_Fiyat FROM %1 "
+                               "WHERE Kayit_No = ?")
+                    .arg(QLatin1String(tablo)),
+                {t.SonKayitNo});
+        s.calistir();
+        QStringList l;
+        if (s.sonraki()) {
+            for (int i = 0; i < 3; ++i) {
+                l << (s.deger(i).isNull() ? QStringLiteral("-")
+                                          : QString::number(s.deger(i).toDouble()));
+            }
+        }
+        return l.join(QLatin1Char('|'));
+    };
+    for (const bool siparis : {false, true}) {
+        SCOPED_TRACE(siparis ? "order line" : "stock line");
+        const char* tablo = siparis ? "Stok_Sip" : "Stok_H";
+        const auto yaz = [&](bool yeni) {
+            if (siparis) {
+                yeni ? k.SIPSTOKEKLE() : k.SIPSTOKGUNCELLE();
+            } else {
+                yeni ? k.STOKHEKLE() : k.STOKHGUNCELLE();
+            }
+        };
+        t.sifirla();
+        satir(QStringLiteral("G1"), 1);
+        t.B_Fiyat = 10;
+        t.Gosterilen = KayitTamponu::GosterilenKalem{10.005, 23.61, 11.81};
+        yaz(true);
+        EXPECT_EQ(gosterilen(tablo), "10.005|23.61|11.81");
+        t.HedefKayitNo = t.SonKayitNo.toString();
+        t.Gosterilen.reset();
+        t.B_Fiyat = 12;
+        yaz(false);
+        EXPECT_EQ(gosterilen(tablo), "12|-|-") << "a rewrite that gives none";
+        t.Gosterilen = KayitTamponu::GosterilenKalem{12.5, {}, {}};
+        yaz(false);
+        EXPECT_EQ(gosterilen(tablo), "12.5|-|-");
+        t.HedefKayitNo = QString();
+        t.Gosterilen.reset();
+        t.B_Fiyat = QVariant();
+        yaz(true);
+        EXPECT_EQ(gosterilen(tablo), "0|-|-") << "a line stored at no price";
+    }
+    t.sifirla();
+    satir(QStringLiteral("ST1"), 24);
+    t.islem_Kod = 54;
+    t.Lot_No = 0;
+    t.B_Fiyat = 7;
+    k.DEPOAKTAREKLE();
+    EXPECT_EQ(gosterilen("Stok_H"), "-|-|-");
+}
+
 TEST_P(KaydediciTesti, SiparisTutarlariYuvarlanir) {
     calistir(db, QStringLiteral("INSERT INTO PARATANIM (TUTARKURUS, FIYATKURUS, DVZ1TUTARKURUS, "
                                 "DVZ1FIYATKURUS, DVZ2TUTARKURUS, DVZ2FIYATKURUS, MIKTARKSR) "

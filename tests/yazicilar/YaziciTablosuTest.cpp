@@ -43,6 +43,7 @@
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "documents/invoice/FaturaYukleme.h"
+#include "documents/journal/GunlukGiris.h"
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
 #include "documents/quicksale/HizliSatisMotoru.h"
@@ -1029,6 +1030,50 @@ Kayit<GunlukFisi> gunlukKaydi(bool kdvli = false) {
     return k;
 }
 
+// A sale of the stock card typed into the journal grid, its date, price and amount changed
+// there: the grid's rewrite of a posting it wrote, row by row under the rule.
+Kayit<std::vector<GunlukSatir>> gunlukIzgarasiKaydi() {
+    namespace S = GunlukSutun;
+    const QDate gun(2026, 4, 10);
+    const auto kaydet = [gun](const QSqlDatabase& db, std::vector<GunlukSatir>& l) -> Sonuc {
+        const GunlukKayitSonucu s = gunlukKaydet(db, l, {}, gun);
+        return s.redler.empty() ? std::nullopt : std::optional(s.redler.front().mesaj);
+    };
+    Kayit<std::vector<GunlukSatir>> k;
+    k.hazirla = [gun, kaydet](const QSqlDatabase& db) {
+        std::vector<GunlukSatir> l(1);
+        auto& h = l.front().h;
+        h[S::Tarih] = tarihMetni(gun);
+        h[S::EvrakNo] = QStringLiteral("J1");
+        h[S::EvrakTuru] = QStringLiteral("1");
+        h[S::Borc] = QStringLiteral("120.01.0001");
+        h[S::Alacak] = QStringLiteral("600.01.") + stokKarti;
+        h[S::Miktar] = QStringLiteral("2");
+        h[S::BFiyat] = QStringLiteral("10");
+        h[S::TutarYtl] = QStringLiteral("20");
+        EXPECT_EQ(yazi(kaydet(db, l)), yazi(std::nullopt));
+        return l.front().h[S::KytNo];
+    };
+    k.yukle = [gun](const QSqlDatabase& db, const QString& no) {
+        std::vector<GunlukSatir> l;
+        for (GunlukSatir& r : gunlukAyi(db, gun.month(), true)) {
+            if (r.h[S::KytNo] == no) {
+                l.push_back(std::move(r));
+            }
+        }
+        EXPECT_EQ(l.size(), 1u) << "no grid row " << no.toStdString();
+        return l;
+    };
+    k.degistir = [gun](std::vector<GunlukSatir>& l, int n) {
+        auto& h = l.front().h;
+        h[S::Tarih] = tarihMetni(gun.addDays(n));
+        h[S::BFiyat] = QString::number(10 + n);
+        h[S::TutarYtl] = QString::number(2 * (10 + n));
+    };
+    k.kaydet = kaydet;
+    return k;
+}
+
 // A quick sale paid in cash, drawn its number by the save.
 Kayit<HizliBelge> hizliSatisKaydi() {
     Kayit<HizliBelge> k;
@@ -1740,6 +1785,7 @@ std::vector<Satir> tablo() {
     t.push_back(satir("TaksitPlani", SurumMesaji::Belge, planKaydi()));
     t.push_back(satir("GunlukFisi", SurumMesaji::Belge, gunlukKaydi()));
     t.push_back(satir("GunlukFisiKdvli", SurumMesaji::Belge, gunlukKaydi(true)));
+    t.push_back(satir("GunlukIzgarasi", SurumMesaji::Belge, gunlukIzgarasiKaydi()));
     t.push_back(satir("DepoAktarimi", SurumMesaji::Belge, depoAktarimiKaydi()));
     t.push_back(satir("CariKart", SurumMesaji::Kart, cariKartKaydi()));
     t.push_back(satir("StokKarti", SurumMesaji::Kart, stokKartiKaydi()));

@@ -5,6 +5,7 @@
 #include "core/Kaydedici.h"
 #include "core/Oturum.h"
 #include "core/Surum.h"
+#include "documents/BelgeKaydi.h"
 #include "documents/EvrakModeli.h"
 #include "documents/Ondalik.h"
 #include "platform/db/Baglanti.h"
@@ -112,6 +113,8 @@ struct SatirPlani {
     QString sid;
     StokKarti kart;
     Ondalik miktar, fiyat;
+    // Whether the price is the one the row was loaded or last saved with.
+    bool fiyatAyni = false;
     QVariant kdv;
 };
 
@@ -260,6 +263,7 @@ std::optional<QString> satirOku(const QSqlDatabase& db, const GunlukSatir& r, Sa
                                                                   : M::KayitYok;
         }
         p.hedef = n;
+        p.fiyatAyni = r.h[S::BFiyat].trimmed() == r.kayitli[S::BFiyat].trimmed();
     }
     p.evrakNo = r.h[S::EvrakNo].trimmed();
     p.vade = r.h[S::Vade].trimmed();
@@ -274,17 +278,20 @@ std::optional<QString> satirOku(const QSqlDatabase& db, const GunlukSatir& r, Sa
 }
 
 // What a rewrite keeps of the stored posting: the fields the grid does not show (a plain
-// row's unit price among them).
+// row's unit price among them), and what its stock line keeps of how its document showed it.
 struct Saklanan {
     bool stokVar = false;
     QVariant fiyat;
+    QVariant tutar;
+    QVariant kdv;  // of the stock line
+    KayitTamponu::GosterilenKalem gosterilen;
 };
 
 Saklanan saklananlariOku(const QSqlDatabase& db, qlonglong no, KayitTamponu& t) {
     Saklanan k;
     Sorgu c(db,
-            QStringLiteral("SELECT iskonto_Oran, iskonto, Alis_Kyt_No, KDV, B_Fiyat FROM Cari_H "
-                           "WHERE Kayit_No = ?"),
+            QStringLiteral("SELECT iskonto_Oran, iskonto, Alis_Kyt_No, KDV, B_Fiyat, Tutar_Ytl "
+                           "FROM Cari_H WHERE Kayit_No = ?"),
             {no});
     c.calistir();
     if (c.sonraki()) {
@@ -293,10 +300,12 @@ Saklanan saklananlariOku(const QSqlDatabase& db, qlonglong no, KayitTamponu& t) 
         t.Alis_Kyt_No = c.deger(2);
         t.KDV = c.deger(3);
         k.fiyat = c.deger(4);
+        k.tutar = c.deger(5);
     }
     Sorgu s(db,
-            QStringLiteral("SELECT Lot_No, Giren2, Cikan2, Birim2, Aciklama2, Depo_Kodu FROM "
-                           "Stok_H WHERE Kayit_No = ?"),
+            QStringLiteral("SELECT Lot_No, Giren2, Cikan2, Birim2, Aciklama2, Depo_Kodu, "
+                           "Girilen_Fiyat, Kdv_Dahil_Tutar, Kdv_Dahil_Fiyat, KDV FROM Stok_H "
+                           "WHERE Kayit_No = ?"),
             {no});
     s.calistir();
     k.stokVar = s.sonraki();
@@ -307,8 +316,42 @@ Saklanan saklananlariOku(const QSqlDatabase& db, qlonglong no, KayitTamponu& t) 
         t.Birim2 = s.deger(3);
         t.Aciklama2 = s.deger(4);
         t.Depo_Kodu = s.deger(5);
+        k.gosterilen = {s.deger(6), s.deger(7), s.deger(8)};
+        k.kdv = s.deger(9);
     }
     return k;
+}
+
+// Whether a stored number is the one a row writes.
+bool ayniSayi(const QVariant& saklanan, const Ondalik& yeni) {
+    return !saklanan.isNull() && Ondalik::sayidan(saklanan.toDouble()) == yeni;
+}
+
+// What an invoice-type row's stock line keeps of how its document's window shows it. The grid
+// shows a price, not the one a document worked the amount from: a price left as it was keeps
+// what the line kept of it. A price typed here is the one the amount is worked from on a YTL
+// row of a document that shows no VAT; elsewhere it is left for the document's loader to work
+// out of the stored price and amount, as for a line stored before it was kept (a foreign amount
+// is worked from the foreign one, a VAT-included line from its net). With VAT included, what
+// the line showed stands only while its rate does; its amount with VAT while its amount does.
+KayitTamponu::GosterilenKalem gosterilen(const QSqlDatabase& db, const SatirPlani& p,
+                                         const Saklanan& saklanan) {
+    const std::optional<SecenekSatiri> secenek = secenekSatiri(db, p.evrakNo, p.evrakKodu);
+    const bool kdvDahil = secenek && secenek->secenekler.kdvDahil;
+    const bool eski = p.hedef && saklanan.stokVar;
+    const bool oranAyni = !kdvDahil || (eski && !p.kdv.isNull() &&
+                                        ayniSayi(saklanan.kdv, Ondalik::sayidan(p.kdv.toDouble())));
+    KayitTamponu::GosterilenKalem g;
+    if (eski && p.fiyatAyni && oranAyni) {
+        g.girilenFiyat = saklanan.gosterilen.girilenFiyat;
+        g.kdvDahilFiyat = saklanan.gosterilen.kdvDahilFiyat;
+    } else if (p.doviz == ParaYtl && !kdvDahil) {
+        g.girilenFiyat = p.fiyat.sayi();
+    }
+    if (eski && oranAyni && ayniSayi(saklanan.tutar, p.ytl)) {
+        g.kdvDahilTutar = saklanan.gosterilen.kdvDahilTutar;
+    }
+    return g;
 }
 
 void faturaSecenegi(const QSqlDatabase& db, const QString& evrakNo) {
@@ -377,6 +420,7 @@ qlonglong satirYaz(const QSqlDatabase& db, const SatirPlani& p) {
         t.Cikan2 = 0;
         t.Depo_Kodu = QStringLiteral("01");
     }
+    t.Gosterilen = gosterilen(db, p, saklanan);
     if (!p.hedef) {
         k.STOKHEKLE();
         gunlukKaydiOlarakIsaretle(db, t.SonKayitNo.toLongLong());

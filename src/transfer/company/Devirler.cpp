@@ -448,6 +448,11 @@ void siparisKaydiDoldur(KayitTamponu& t, const SiparisSatiri& r, const QDate& ta
         t.Aciklama2 = d[s + 9];
         t.Depo_Kodu = d[s + 10];
         t.KDV = d[s + 11].isNull() ? QVariant(0) : d[s + 11];
+        // A carried line keeps the amount and price it showed (VAT included) and the unrounded
+        // price its amount was worked from, as the order window stored them (none for a line
+        // stored before they were kept), so it loads and converts in the target as at home.
+        t.Gosterilen = KayitTamponu::GosterilenKalem{d[GirilenFiyatSutunu], d[KdvDahilTutarSutunu],
+                                                     d[KdvDahilFiyatSutunu]};
     }
 }
 
@@ -477,28 +482,6 @@ void kartlariDenetle(const std::vector<SiparisSatiri>& satirlar, const QHash<QSt
                                 QStringLiteral("stok %1 (evrak %2)")
                                     .arg(d[SiparisSutunSayisi + 1].toString(), d[8].toString())));
         }
-    }
-}
-
-// A carried line keeps the amount and price it showed (VAT included) and the unrounded price its
-// amount was worked from, as the order window stored them, so it loads and converts in the target
-// as it did at home. Written once the carried lines are sent, by their new record numbers.
-struct KdvDahilKalem {
-    QVariant kayitNo;
-    QVariant tutar;
-    QVariant fiyat;
-    QVariant girilenFiyat;
-};
-void siparisKdvDahilTutarlari(const QSqlDatabase& hedef,
-                              const std::vector<KdvDahilKalem>& kalemler) {
-    if (kalemler.empty()) {
-        return;
-    }
-    HazirKomut yaz(hedef, QStringLiteral("UPDATE Stok_Sip SET Kdv_Dahil_Tutar = ?, "
-                                         "Kdv_Dahil_Fiyat = ?, Girilen_Fiyat = ? "
-                                         "WHERE Kayit_No = ?"));
-    for (const KdvDahilKalem& k : kalemler) {
-        yaz.yurut({k.tutar, k.fiyat, k.girilenFiyat, k.kayitNo});
     }
 }
 
@@ -537,7 +520,6 @@ void AktarimCalismasi::siparisDevirleri() {
     }
     // Each cost row is written once, before its line, and the line points at its new number.
     QHash<qlonglong, QVariant> yeniMaliyetNo;
-    std::vector<KdvDahilKalem> kdvDahil;
     QList<QPair<QString, int>> belgeler;
     QSet<QPair<QString, int>> gorulen;
     durum_.toplam = static_cast<qint64>(satirlar.size());
@@ -559,11 +541,6 @@ void AktarimCalismasi::siparisDevirleri() {
         t_.Alis_Kyt_No = yeniBag;
         if (r.stoklu()) {
             yazici_.SIPSTOKEKLE();
-            if (!r.d[KdvDahilTutarSutunu].isNull() || !r.d[KdvDahilFiyatSutunu].isNull() ||
-                !r.d[GirilenFiyatSutunu].isNull()) {
-                kdvDahil.push_back({t_.SonKayitNo, r.d[KdvDahilTutarSutunu],
-                                    r.d[KdvDahilFiyatSutunu], r.d[GirilenFiyatSutunu]});
-            }
         } else {
             yazici_.SIPCARIEKLE();
         }
@@ -579,8 +556,6 @@ void AktarimCalismasi::siparisDevirleri() {
         ilerle();
     }
     yazici_.topluBitir();
-    satir_ = QStringLiteral("açık siparişlerin KDV dahil tutarları");
-    siparisKdvDahilTutarlari(hedef_, kdvDahil);
     secenekSatirlari(belgeler);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include "core/Oturum.h"
+#include "core/SayiBicimleri.h"
 #include "core/Yetki.h"
 #include "documents/KayitOrtami.h"
 #include "documents/invoice/FaturaMotoru.h"
@@ -17,6 +19,7 @@
 #include "documents/journal/BILGIGIRIS.h"
 #include "documents/journal/GiderFaturasi.h"
 #include "platform/db/Sorgu.h"
+#include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
@@ -38,6 +41,8 @@ class GunlukBelgeTesti : public test::KayitTesti {
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
+        // The company's masks, as the login reads them.
+        FORMATYUKLE();
         hak(QStringLiteral("BILGIGIRIS"), 1, 1);
         pencereKaydet<BILGIGIRIS>(QStringLiteral("BILGIGIRIS"));
         calistir(sirket(), QStringLiteral("INSERT INTO Diger_Hs (Ana_Hs, Grup_Kodu, Hesap_Kodu, "
@@ -234,6 +239,176 @@ TEST_P(GunlukBelgeTesti, DocumentPostingsAreDrawnAndKeptAndANewRowIsSavedAlone) 
                   .toDate(),
               QDate(2024, 4, 20));
     EXPECT_FALSE(b->GRID1->item(yeni, S::KytNo)->text().isEmpty());
+}
+
+// A sale written in the grid, opened and saved in the invoice window, its price then changed in
+// the grid: the invoice window shows the new price and amount, takes the line back into its
+// entry at the new price (its quantity typed again, a line discount typed, the discount on the
+// total ticked, each working from it) and saves it with that price as the one typed. A USD row
+// too, its YTL amount worked from the USD amount at 30,25: the price shown is rounded, the one
+// the amount was worked from is not. And a document saved with "KDV Dahil": the grid shows and
+// changes its net price, the invoice window the price with VAT whose net that is.
+TEST_P(GunlukBelgeTesti, APriceChangedInTheGridIsThePriceTheInvoiceWindowWorksFrom) {
+    struct Durum {
+        const char* no;
+        const char* para;
+        bool kdvDahil;  // ticked in the invoice window before its first save
+        const char* miktar;
+        const char* fiyat;  // typed in the grid first
+        const char* doviz;  // the foreign amount typed beside it; none for YTL
+        const char* yeniFiyat;
+        const char* yeniDoviz;
+        const char* fatura;     // the invoice window's price|amount after the first grid save
+        const char* sonra;      // and after the change
+        const char* geriFiyat;  // the price box once the line is taken back
+        const char* iskontolu;  // its amount with 10 % line discount
+        const char* girilen;    // the price stored as typed at the end
+        const char* net;        // the amount stored at the end
+    };
+    const Durum durumlar[] = {
+        {"J1", "YTL", false, "2", "10", nullptr, "12", nullptr, "10,00|20,00", "12,00|24,00",
+         "12,00", "21,60", "12.0000", "24,00"},
+        // 3 x 33,33 USD = 99,99 USD, 3.024,6975 YTL; then 3 x 36,67 USD = 110,01 USD, 3.327,8025
+        // YTL, at 1.109,2675 YTL a unit, shown 1.109,27.
+        {"J2", "USD", false, "3", "1008,23", "99,99", "1109,27", "110,01", "1.008,23|3.024,70",
+         "1.109,27|3.327,80", "1.109,2675", "2.995,02", "1109.2675", "3.327,80"},
+        // Saved with VAT included at 18 %: 10,00 a unit, 8,47 net. A net 12,00 is 14,16 with
+        // VAT (14,16 / 1,18 = 12,0000); 2 x 14,16 = 28,32, net 24,00; less 10 %: 25,488.
+        {"J3", "YTL", true, "2", "10", nullptr, "12", nullptr, "10,00|20,00", "14,16|28,32",
+         "14,16", "25,49", "14.1600", "24,00"},
+    };
+    const auto metin = [](const char* m) { return QString::fromUtf8(m); };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.no);
+        const bool dovizli = d.doviz != nullptr;
+        const int dovizSutunu = QString::fromLatin1(d.para) == "EURO" ? S::TutarEuro : S::TutarUsd;
+        // The grid: a new row typed cell by cell, Enter after each, then "Kaydet".
+        BILGIGIRIS* b = ac();
+        ASSERT_NE(b, nullptr);
+        tikla(b, b->GRID1->rowCount() - 1, S::Tarih);
+        tus(b, Qt::Key_Down);
+        const int r = b->GRID1->currentRow();
+        yazVeEnter(b, QStringLiteral("20.03.2024"));
+        yazVeEnter(b, metin(d.no));
+        yazVeEnter(b, QStringLiteral("1"));
+        yazVeEnter(b, QStringLiteral("120.01.001"));
+        yazVeEnter(b, QStringLiteral("600.01.0001"));
+        tus(b, Qt::Key_Return);  // past the card's code
+        ASSERT_EQ(b->GRID1->currentColumn(), S::Miktar);
+        tus(b, Qt::Key_Backspace);
+        yazVeEnter(b, metin(d.miktar));
+        yazVeEnter(b, metin(d.fiyat));
+        if (dovizli) {
+            tikla(b, r, dovizSutunu);
+            yazVeEnter(b, metin(d.doviz));
+            tikla(b, r, S::PrBrm);
+            yazVeEnter(b, metin(d.para));
+            tikla(b, r, S::DovizKuru);
+            QTest::keyClicks(b->Text2, QStringLiteral("30,25"));
+            olaylar();
+        }
+        mesajlar.mesajlar.clear();
+        QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+        olaylar();
+        ASSERT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+        ASSERT_FALSE(b->GRID1->item(r, S::KytNo)->text().isEmpty());
+
+        // The invoice window opens it and saves it.
+        const auto faturaAc = [&] {
+            FATURA* f = FaturaTesti::ac();
+            if (f != nullptr) {
+                yaz(f->TxtFtrNo, metin(d.no));
+                enter(f->TxtFtrNo);
+            }
+            return f;
+        };
+        const auto satir = [&] {
+            return hucre(0, KalemBirimFiyat) + QLatin1Char('|') + hucre(0, KalemTutar);
+        };
+        const auto kaydet = [&] {
+            mesajlar.mesajlar.clear();
+            QTest::mouseClick(f->KAYDET, Qt::LeftButton);
+            olaylar();
+            EXPECT_TRUE(mesajlar.mesajlar.contains(QStringLiteral("Kayıt İşlemi Tamamlandı")))
+                << mesajlar.mesajlar.join('|').toStdString();
+            pencereyiKapat(f);
+            olaylar();
+        };
+        ASSERT_NE(faturaAc(), nullptr);
+        ASSERT_EQ(f->model().kalemSayisi(), 1);
+        EXPECT_EQ(satir(), metin(d.fatura));
+        if (d.kdvDahil) {
+            QTest::mouseClick(f->OpKdv, Qt::LeftButton);
+            olaylar();
+            ASSERT_TRUE(f->OpKdv->isChecked());
+        }
+        kaydet();
+
+        // The grid reads the month again; the price (and the foreign amount) changed there.
+        QTest::mouseClick(b->BtnAra, Qt::LeftButton);
+        olaylar();
+        const int satirNo = satirBul(b, metin(d.no), QStringLiteral("120."));
+        ASSERT_GE(satirNo, 0);
+        tikla(b, satirNo, S::Alacak);
+        for (int i = 0; i < 3; ++i) {
+            tus(b, Qt::Key_Right);
+        }
+        ASSERT_EQ(b->GRID1->currentColumn(), S::BFiyat);
+        b->Text2->selectAll();
+        yazVeEnter(b, metin(d.yeniFiyat));
+        if (dovizli) {
+            tikla(b, satirNo, dovizSutunu);
+            b->Text2->selectAll();
+            yazVeEnter(b, metin(d.yeniDoviz));
+        }
+        mesajlar.mesajlar.clear();
+        QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+        olaylar();
+        ASSERT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+        pencereyiKapat(b);
+        olaylar();
+
+        // The invoice window again: the line as the grid left it, taken back into the entry.
+        ASSERT_NE(faturaAc(), nullptr);
+        ASSERT_EQ(f->model().kalemSayisi(), 1);
+        EXPECT_EQ(satir(), metin(d.sonra));
+        const QString tutar = metin(d.sonra).section(QLatin1Char('|'), 1);
+        QTest::mouseClick(f->GRID1->viewport(), Qt::LeftButton, {},
+                          f->GRID1->visualItemRect(f->GRID1->item(0, KalemStokAdi)).center());
+        olaylar();
+        EXPECT_EQ(f->CmbBrmFyt->currentText(), metin(d.geriFiyat));
+        yaz(f->TxtMktr1, metin(d.miktar));
+        for (QWidget* kutu : std::initializer_list<QWidget*>{f->TxtMktr1, f->CmbBrm, f->CmbBrmFyt,
+                                                             f->CmbPr, f->Cmbİsk, f->Txtİsk}) {
+            kutu->setFocus(Qt::OtherFocusReason);
+            enter(kutu);
+        }
+        EXPECT_EQ(f->TxtTtr->text(), tutar);
+        yaz(f->Cmbİsk, QStringLiteral("10"));
+        enter(f->Cmbİsk);
+        EXPECT_EQ(f->TxtTtr->text(), metin(d.iskontolu));
+        f->TxtTtr->setFocus(Qt::OtherFocusReason);
+        enter(f->TxtTtr);
+        ASSERT_EQ(f->model().kalemSayisi(), 1);
+        EXPECT_EQ(hucre(0, KalemTutar), metin(d.iskontolu));
+        // The discount on the total: the line's own discount goes, its amount as typed again.
+        QTest::mouseClick(f->Chİsk, Qt::LeftButton);
+        olaylar();
+        ASSERT_TRUE(f->Chİsk->isChecked());
+        EXPECT_EQ(hucre(0, KalemTutar), tutar);
+        EXPECT_EQ(f->TxtTplm->text(), tutar);
+        kaydet();
+        Sorgu k(sirket(),
+                QStringLiteral("SELECT s.Girilen_Fiyat, c.Tutar_Ytl FROM Kayit k JOIN Stok_H s ON "
+                               "s.Kayit_No = k.Kayit_No JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+                               "WHERE k.Evrak_No = ? AND k.Sil = 0"),
+                {metin(d.no)});
+        k.calistir();
+        ASSERT_TRUE(k.sonraki());
+        EXPECT_EQ(QString::number(k.deger(0).toDouble(), 'f', 4), metin(d.girilen));
+        EXPECT_EQ(Ondalik::sayidan(k.deger(1).toDouble()).bicimle(QStringLiteral("###,##0.00")),
+                  metin(d.net));
+    }
 }
 
 ONM_MOTORLAR(GunlukBelgeTesti);
