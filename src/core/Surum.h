@@ -75,7 +75,9 @@ bool kaydinSurumu(const SurumKaynagi& kaynak, const QString& surum);
 // plans' lock, planKilidiniAl, last of them), then the counters it draws from (EVRNOAL) and last
 // the linked rows it rewrites beside them (a down payment's or a payment's posting, a document's
 // instalment plan). A writer whose record has no row yet to lock (a new plan) takes its series
-// lock in the rows' place.
+// lock in the rows' place, and a writer of a plan's rows (the plan window, an instalment's
+// collection) takes the plans' lock before them: a document's save reaches those rows only
+// after its lines have moved the party's balance, a row its postings' trigger locks.
 //
 // The one rule for every write over a stored record (a save, a delete, a void, a save that
 // deletes, a line removal), asked first inside the write's transaction: locks the record's

@@ -37,11 +37,13 @@ bool canliPlanVar(const QSqlDatabase& db, const TaksitSahibi& plan);
 
 // The plans' lock, held until the caller's transaction ends. Every writer that puts a plan
 // under a number (the plan window, a document's renumber, a conversion) takes it before it asks
-// canliPlanVar, so the check and the write are one step. The plan window's save takes it first,
-// in its plan's rows' place, and then writes the down payment into the party's balances; so a
-// save or delete of a stored sales document (whose plan it carries or voids) and a sales
-// conversion take it before they write a row of their own, right after their number series
-// (a delete after its rows), and the two never wait on each other in a circle.
+// canliPlanVar, so the check and the write are one step. The plan window's save and delete and
+// an instalment's collection (its save and delete) take it first, in their rows' place, and
+// then move the party's balance (a down payment, a receipt); so a save of a sales document that
+// carries or voids a plan (its stored plan, or a live plan under the number it is saved to
+// without instalments), its delete and a sales conversion take it before they write a row of
+// their own, right after their number series (a delete after its rows), and the two never wait
+// on each other in a circle.
 void planKilidiniAl(const QSqlDatabase& db);
 
 }  // namespace onm

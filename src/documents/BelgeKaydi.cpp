@@ -371,6 +371,15 @@ bool planSurumunuAl(EvrakModeli& m, int evrakKodu, const QString& surum) {
     return true;
 }
 
+void belgeninPlanKilidiniAl(const QSqlDatabase& db, const std::optional<TaksitSahibi>& eski,
+                            const TaksitSahibi& yeni, bool taksitli) {
+    // Looked for before the lock: a plan written under the number after the look is one this
+    // save comes before, and leaves as a save made first would.
+    if (eski || (!taksitli && canliPlanVar(db, yeni))) {
+        planKilidiniAl(db);
+    }
+}
+
 namespace {
 
 void planiTasi(const QSqlDatabase& db, const TaksitSahibi& eski, const TaksitSahibi& yeni,

@@ -207,6 +207,14 @@ int belgeyiVePlaniniIptalEt(const QSqlDatabase& db, const QString& no, int evrak
 // plan is left; whether it was taken.
 bool planSurumunuAl(EvrakModeli& m, int evrakKodu, const QString& surum);
 
+// The plans' lock (planKilidiniAl) for the save of a sales document that will reach a plan
+// (taksitPlaniniIzle): the stored document's own, `eski`, which it carries or voids, or, saved
+// without instalments, a live plan under its number `yeni`, which it voids. Taken right after
+// the number series, before the save writes a row: its lines move the party's balance, which a
+// plan's writer moves after the plans' lock (a down payment, a collection).
+void belgeninPlanKilidiniAl(const QSqlDatabase& db, const std::optional<TaksitSahibi>& eski,
+                            const TaksitSahibi& yeni, bool taksitli);
+
 // After a sales document of `eski` (its stored number, party and type, none for a new
 // document) is saved as `yeni`: with instalments the stored plan follows the document to its
 // new number and type (never onto a live plan of the party and type standing there: that is

@@ -4,6 +4,7 @@
 #include "cash/KasaOrtak.h"
 #include "core/Kodlar.h"
 #include "core/Surum.h"
+#include "core/TaksitPlani.h"
 #include "core/YaziyaCevir.h"
 #include "instalments/TaksitIslemleri.h"
 #include "platform/db/Baglanti.h"
@@ -95,7 +96,10 @@ std::optional<QString> taksitTahsilatKaydet(const QSqlDatabase& db, TaksitTahsil
         return TaksitTahsilatMesaji::TaksitBulunamadi;
     }
     Islem is(db);
-    // The instalment's row first, then the posting and its number (the one lock order).
+    // The plans' lock in the instalment's row's place, then the row, the posting and its
+    // number: a save of the plan's document reaches the plan after its lines have moved the
+    // customer's balance, which the receipt moves too.
+    planKilidiniAl(db);
     switch (kayitDurumu(db, taksitKaynagi(*taksitId), fis.taksitSurumu)) {
         case KayitDurumu::Yeni:
             return TaksitTahsilatMesaji::TaksitBulunamadi;
@@ -170,10 +174,20 @@ std::optional<QString> taksitTahsilatYukle(const QSqlDatabase& db, const QString
 std::optional<QString> taksitTahsilatSil(const QSqlDatabase& db, const QString& kayitNo,
                                          const QString& taksitId, const QString& yuklenen) {
     const std::optional<qlonglong> no = kayitNumarasi(kayitNo);
-    if (!no || !bagliTaksit(db, *no, taksitId)) {
+    if (!no) {
         return KasaMesaji::IslemBulunamadi;
     }
-    return kasaSil(db, kayitNo, yuklenen);
+    Islem is(db);
+    // Reopening the instalment changes its plan as a collection does: the same lock first.
+    planKilidiniAl(db);
+    if (!bagliTaksit(db, *no, taksitId)) {
+        return KasaMesaji::IslemBulunamadi;
+    }
+    if (const std::optional<QString> ret = kasaSil(db, kayitNo, yuklenen)) {
+        return ret;
+    }
+    is.onayla();
+    return std::nullopt;
 }
 
 QMap<QString, QVariant> taksitMakbuzHucreleri(const QSqlDatabase& db, const TaksitMakbuzu& g) {

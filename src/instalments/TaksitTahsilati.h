@@ -44,13 +44,13 @@ struct TahsilatIslemHesaplari {
 std::optional<TahsilatIslemHesaplari> islemHesaplari(const QSqlDatabase& db,
                                                      const QString& islemAdi);
 
-// Saves the collection and links the instalment to it, in one transaction: a new posting
-// (numbered from series "K" when the number is empty) or the shown one rewritten. The
-// instalment is first compared with the version `taksitSurumu` the window holds (kayitDurumu;
-// TaksitDegismis when another save changed it), and a new collection is refused for an
-// instalment a live collection pays (TahsilEdilmis). A refusal returns its message and writes
-// nothing; on success `mesaj` holds the message that sets the instalment beside the amount
-// collected and `taksitSurumu` the instalment as saved.
+// Saves the collection and links the instalment to it, in one transaction under the plans'
+// lock (planKilidiniAl): a new posting (numbered from series "K" when the number is empty) or
+// the shown one rewritten. The instalment is first compared with the version `taksitSurumu`
+// the window holds (kayitDurumu; TaksitDegismis when another save changed it), and a new
+// collection is refused for an instalment a live collection pays (TahsilEdilmis). A refusal
+// returns its message and writes nothing; on success `mesaj` holds the message that sets the
+// instalment beside the amount collected and `taksitSurumu` the instalment as saved.
 std::optional<QString> taksitTahsilatKaydet(const QSqlDatabase& db, TaksitTahsilatFisi& fis,
                                             QString& mesaj);
 
@@ -61,7 +61,7 @@ std::optional<QString> taksitTahsilatYukle(const QSqlDatabase& db, const QString
                                            TaksitTahsilatFisi& fis);
 
 // Voids the collection shown, which reopens its instalment; the same postings as the load.
-// Only the version `yuklenen` the window loaded is voided (kasaSil).
+// Only the version `yuklenen` the window loaded is voided (kasaSil), under the plans' lock.
 std::optional<QString> taksitTahsilatSil(const QSqlDatabase& db, const QString& kayitNo,
                                          const QString& taksitId, const QString& yuklenen);
 

@@ -25,16 +25,19 @@
 #include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaPolitikasi.h"
+#include "documents/invoice/FaturaYukleme.h"
 #include "documents/order/SIPARIS.h"
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
 #include "instalments/TAKSIT.h"
 #include "instalments/TaksitKancalari.h"
+#include "instalments/TaksitTahsilati.h"
 #include "ortak/KutuluMesajlar.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
+#include "statement/EkstreSekmeleri.h"
 #include "stock/StokKartIslemleri.h"
 #include "stock/StokKartPenceresi.h"
 #include "stock/StokSecicileri.h"
@@ -887,6 +890,85 @@ QStringList planTutarlari(const QSqlDatabase& db, const QString& no, int evrakKo
                     {no, evrakKodu});
 }
 
+// The collection window as the statement's instalment list fills it: instalment `taksitNo` of
+// the plan under `no` of Çağrı Ltd., its amount as handed over, collected on 20.04.2024.
+TaksitTahsilatFisi tahsilatPenceresi(const QSqlDatabase& db, const QString& no, int taksitNo) {
+    const CariHesap hesap{QStringLiteral("120"), QStringLiteral("01"), QStringLiteral("001"),
+                          QStringLiteral("Çağrı Ltd.")};
+    TaksitTahsilatFisi f;
+    for (const TaksitSatiri& t : taksitler(db, hesap)) {
+        if (t.evrakNo != no || t.taksitNo != taksitNo) {
+            continue;
+        }
+        const std::optional<TahsilatBilgisi> b = tahsilatBilgisi(db, hesap, t.id);
+        if (!b) {
+            break;
+        }
+        f.taksitId = QString::number(b->taksitId);
+        f.taksitSurumu = b->surum;
+        f.kasa.tarih = QDate(2024, 4, 20);
+        f.kasa.vade = b->vade;
+        f.kasa.islemAdi = b->islemAdi;
+        f.kasa.alacakliAdi = b->alacakHesap;
+        f.kasa.borcluAdi = b->borcHesap;
+        f.kasa.aciklama = b->aciklama;
+        f.kasa.doviz = b->paraBirimi;
+        f.kasa.ytl = sayiBicimle(b->ytl, QStringLiteral("##,###0.00"));
+        return f;
+    }
+    ADD_FAILURE() << "no instalment " << taksitNo << " of " << no.toStdString();
+    return f;
+}
+
+// Invoice `no` as its window opens it: its lines, its version, its plan's version and the
+// "Taksitli Satış" tick.
+EvrakModeli acilanFatura(const QSqlDatabase& db, const QString& no) {
+    EvrakModeli m;
+    FaturaYuklemeIstegi istek;
+    istek.evrakNo = no;
+    istek.maskeler = m.maskeler;
+    std::optional<YuklenenFatura> y = faturaYukle(db, istek);
+    if (!y) {
+        ADD_FAILURE() << "no invoice " << no.toStdString();
+        return m;
+    }
+    m.baslik = y->baslik;
+    m.secenekler = y->secenekler;
+    m.secenekler.taksitli = y->taksitVar;
+    m.kalemleriYukle(std::move(y->kalemler));
+    return m;
+}
+
+// What the live records of a number charge the party, in kuruş; empty when none stands.
+QString borcu(const QSqlDatabase& db, const QString& no) {
+    const QVariant v =
+        tekDeger(db,
+                 QStringLiteral("SELECT CAST(SUM(c.Tutar_Ytl) * 100 AS INTEGER) FROM Kayit k JOIN "
+                                "Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
+                                "k.Sil = 0 AND k.B_Hs = 120"),
+                 {no});
+    return v.isNull() ? QString() : v.toString();
+}
+
+// The live cash collections, in kuruş, in the order they were made.
+QStringList tahsilatlar(const QSqlDatabase& db) {
+    return ilkSutun(db,
+                    QStringLiteral("SELECT CAST(c.Tutar_Ytl * 100 AS INTEGER) FROM Kayit k JOIN "
+                                   "Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.islem_Kod = ? AND "
+                                   "k.Sil = 0 ORDER BY k.Kayit_No"),
+                    {IslemKodu::Nakit_Tahsilat});
+}
+
+// What the live collections that pay the live instalments of a number amount to, in kuruş.
+QStringList odenenler(const QSqlDatabase& db, const QString& no) {
+    return ilkSutun(db,
+                    QStringLiteral("SELECT CAST(c.Tutar_Ytl * 100 AS INTEGER) FROM Taksit_H t "
+                                   "JOIN Kayit k ON k.Kayit_No = t.Kayit_No AND k.Sil = 0 JOIN "
+                                   "Cari_H c ON c.Kayit_No = k.Kayit_No WHERE t.Evrak_No = ? AND "
+                                   "t.Sil = 0 AND t.Taksit_Sayisi > 0 ORDER BY t.Taksit_Sayisi"),
+                    {no});
+}
+
 // A sales document renumbered onto the number where another document's plan stands (moved
 // there in the plan window) is refused with the plan window's words, and nothing changes:
 // neither plan, nor the document's records, nor what its window holds. Renumbered to a free
@@ -975,22 +1057,6 @@ TEST_P(BelgeDevriTest, APlanWindowAndARenumberOntoOneNumberQueue) {
     const auto plan = [&](int no) {
         return planTutarlari(sirket(), QString::number(no), EvrakKodu::Satis_Faturasi);
     };
-    const auto tahsilatlar = [&] {
-        return tekDeger(
-                   sirket(),
-                   QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE islem_Kod = ? AND Sil = 0"),
-                   {IslemKodu::Nakit_Tahsilat})
-            .toInt();
-    };
-    // What the live records of a number charge the party, in kuruş.
-    const auto borc = [&](int no) {
-        return tekDeger(sirket(),
-                        QStringLiteral("SELECT CAST(SUM(c.Tutar_Ytl) * 100 AS INTEGER) FROM Kayit "
-                                       "k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE "
-                                       "k.Evrak_No = ? AND k.Sil = 0 AND k.B_Hs = 120"),
-                        {QString::number(no)})
-            .toString();
-    };
     int n = 5000;
     for (const PlanSirasi sira :
          {PlanSirasi::PlanPenceresiOnce, PlanSirasi::TasimaOnce, PlanSirasi::TasimaBakiyede}) {
@@ -1005,7 +1071,7 @@ TEST_P(BelgeDevriTest, APlanWindowAndARenumberOntoOneNumberQueue) {
         ASSERT_EQ(planiKaydet(sirket(), b, EvrakKodu::Satis_Faturasi, 2), std::nullopt);
         ASSERT_EQ(plan(n + 2), ikili);
         const QStringList kayitli = kayitlar(QString::number(n + 2));
-        const int tahsilat = tahsilatlar();
+        const qsizetype tahsilat = tahsilatlar(sirket()).size();
 
         const TaksitPlaniFisi f =
             planiHazirla(sirket(), a, EvrakKodu::Satis_Faturasi, 3, QString::number(hedef), 27);
@@ -1034,9 +1100,201 @@ TEST_P(BelgeDevriTest, APlanWindowAndARenumberOntoOneNumberQueue) {
             EXPECT_EQ(kayitlar(QString::number(n + 2)), kayitli);
         }
         EXPECT_EQ(kayitlar(QString::number(planOnce ? hedef : n + 2)), QStringList{});
-        EXPECT_EQ(borc(planOnce ? n + 2 : hedef), planOnce ? "17700" : "35400");
-        EXPECT_EQ(tahsilatlar(), tahsilat + (planOnce ? 1 : 0)) << "the down payment's posting";
+        EXPECT_EQ(borcu(sirket(), QString::number(planOnce ? n + 2 : hedef)),
+                  planOnce ? "17700" : "35400");
+        EXPECT_EQ(tahsilatlar(sirket()).size(), tahsilat + (planOnce ? 1 : 0))
+            << "the down payment's posting";
         n += 10;
+    }
+}
+
+// Instalment 1 of invoice 5002 collected at the moment another user saves 5002 with its
+// quantity made 2: again without "Taksitli Satış", under 5003 with its plan, or deleted; the
+// collection a new one, or the one saved before saved again with another amount. On the
+// server, the collection first (held at the instalment's row) and the invoice first (held where
+// its lines move the customer's balance, which the collection's receipt moves too). One is
+// refused in words or both go through: the instalment collected once, the plan voided or moved
+// once. Never "deadlock detected".
+TEST_P(BelgeDevriTest, AnInstalmentsCollectionAndASaveOfItsDocumentQueue) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file lets one writer in at a time";
+    }
+    // One line of 50,00 and its 18 % VAT: 59,00, in two instalments of 29,00 and 30,00 (the
+    // cents go to the last). The quantity made 2: 100,00 + 18,00 = 118,00. A collection saved
+    // again takes 30,00 for the 29,00 it took.
+    const std::vector<Kalem> satir{{"0002", "1", "Adet", "50", "50"}};
+    const QStringList ikili{"2900", "3000"};
+    enum class Belge { TiksizKayit, YeniNumara, Silme };
+    const struct {
+        const char* ad;
+        Belge belge;
+        bool yenidenTahsilat;  // the collection saved before, saved again at 30,00
+        PlanSirasi sira;
+        std::optional<QString> tahsilatReddi;
+        std::optional<QString> belgeReddi;
+        const char* belge2;    // what 5002 charges
+        const char* belge3;    // what 5003 charges
+        int planNo;            // 2: the plan under 5002, 3: under 5003, 0: voided
+        const char* odenen;    // the collection that pays the plan
+        const char* tahsilat;  // the live collection
+    } durumlar[] = {
+        {"a new collection first, the invoice saved without the tick", Belge::TiksizKayit, false,
+         PlanSirasi::PlanPenceresiSatirlarda, std::nullopt, BelgeMesaji::PlanDegismis, "5900", "",
+         2, "2900", "2900"},
+        {"the invoice saved without the tick first, a new collection", Belge::TiksizKayit, false,
+         PlanSirasi::TasimaBakiyede, TaksitTahsilatMesaji::TaksitDegismis, std::nullopt, "11800",
+         "", 0, "", ""},
+        {"a new collection first, the invoice renumbered with its plan", Belge::YeniNumara, false,
+         PlanSirasi::PlanPenceresiSatirlarda, std::nullopt, std::nullopt, "", "11800", 3, "2900",
+         "2900"},
+        {"the invoice renumbered with its plan first, a new collection", Belge::YeniNumara, false,
+         PlanSirasi::TasimaBakiyede, TaksitTahsilatMesaji::TaksitDegismis, std::nullopt, "",
+         "11800", 3, "", ""},
+        {"a new collection first, the invoice deleted", Belge::Silme, false,
+         PlanSirasi::PlanPenceresiSatirlarda, std::nullopt, BelgeMesaji::PlanDegismis, "5900", "",
+         2, "2900", "2900"},
+        {"the invoice deleted first, a new collection", Belge::Silme, false,
+         PlanSirasi::TasimaBakiyede, TaksitTahsilatMesaji::TaksitDegismis, std::nullopt, "", "", 0,
+         "", ""},
+        // The invoice opened after the first collection: a collection rewritten in place leaves
+        // the plan as the invoice's window read it.
+        {"a collection saved again first, the invoice saved without the tick", Belge::TiksizKayit,
+         true, PlanSirasi::PlanPenceresiSatirlarda, std::nullopt, std::nullopt, "11800", "", 0, "",
+         "3000"},
+        {"the invoice saved without the tick first, a collection saved again", Belge::TiksizKayit,
+         true, PlanSirasi::TasimaBakiyede, TaksitTahsilatMesaji::TaksitDegismis, std::nullopt,
+         "11800", "", 0, "", "2900"},
+        {"a collection saved again first, the invoice renumbered with its plan", Belge::YeniNumara,
+         true, PlanSirasi::PlanPenceresiSatirlarda, std::nullopt, std::nullopt, "", "11800", 3,
+         "3000", "3000"},
+        {"the invoice renumbered with its plan first, a collection saved again", Belge::YeniNumara,
+         true, PlanSirasi::TasimaBakiyede, TaksitTahsilatMesaji::TaksitDegismis, std::nullopt, "",
+         "11800", 3, "2900", "2900"},
+        {"a collection saved again first, the invoice deleted", Belge::Silme, true,
+         PlanSirasi::PlanPenceresiSatirlarda, std::nullopt, std::nullopt, "", "", 0, "", "3000"},
+        {"the invoice deleted first, a collection saved again", Belge::Silme, true,
+         PlanSirasi::TasimaBakiyede, TaksitTahsilatMesaji::TaksitDegismis, std::nullopt, "", "", 0,
+         "", "2900"},
+    };
+    // An amount as a list: none, or one.
+    const auto tutarlar = [](const char* tutar) {
+        return *tutar == '\0' ? QStringList{} : QStringList{QString::fromUtf8(tutar)};
+    };
+    int n = 5000;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString no2 = QString::number(n + 2);
+        const QString no3 = QString::number(n + 3);
+        n += 10;
+        EvrakModeli b = belgeModeli(SatisFaturasi, no2, satir);
+        b.secenekler.taksitli = true;
+        ASSERT_EQ(faturaKaydet(sirket(), b, QStringLiteral("001")), std::nullopt);
+        ASSERT_EQ(planiKaydet(sirket(), b, EvrakKodu::Satis_Faturasi, 2), std::nullopt);
+        ASSERT_EQ(planTutarlari(sirket(), no2, EvrakKodu::Satis_Faturasi), ikili);
+        const QStringList once = tahsilatlar(sirket());
+
+        TaksitTahsilatFisi t = tahsilatPenceresi(sirket(), no2, 1);
+        ASSERT_EQ(t.kasa.ytl, QStringLiteral("29,00"));
+        if (d.yenidenTahsilat) {
+            QString mesaj;
+            ASSERT_EQ(taksitTahsilatKaydet(sirket(), t, mesaj), std::nullopt);
+            t.kasa.ytl = QStringLiteral("30,00");
+        }
+        EvrakModeli a = acilanFatura(sirket(), no2);
+        ASSERT_TRUE(a.secenekler.taksitli);
+        EvrakKalemi iki = a.kalem(0);
+        iki.miktar = ondalik("2");
+        iki.tutar = ondalik("100");
+        a.kalemDegistir(0, iki, true);
+        if (d.belge == Belge::TiksizKayit) {
+            a.secenekler.taksitli = false;
+        } else if (d.belge == Belge::YeniNumara) {
+            a.baslik.evrakNo = no3;
+        }
+        const AyniAndaIs tahsilat = [&t](const QSqlDatabase& db) {
+            TaksitTahsilatFisi k = t;
+            QString mesaj;
+            return taksitTahsilatKaydet(db, k, mesaj);
+        };
+        const AyniAndaIs belge = [&a, &d, &no2](const QSqlDatabase& db) {
+            EvrakModeli k = a;
+            if (d.belge != Belge::Silme) {
+                return faturaKaydet(db, k, QStringLiteral("002"));
+            }
+            return reddiyle([&] {
+                EXPECT_GT(faturaSil(db, no2, EvrakKodu::Satis_Faturasi, QStringLiteral("002"),
+                                    k.baslik.surum, k.baslik.planSurumu),
+                          0);
+            });
+        };
+        const auto sonuc = planYarisi(d.sira, no2, tahsilat, belge);
+        EXPECT_EQ(sonuc[0].ret, d.tahsilatReddi);
+        EXPECT_EQ(sonuc[1].ret, d.belgeReddi);
+        EXPECT_EQ(borcu(sirket(), no2), QString::fromUtf8(d.belge2));
+        EXPECT_EQ(borcu(sirket(), no3), QString::fromUtf8(d.belge3));
+        EXPECT_EQ(planTutarlari(sirket(), no2, EvrakKodu::Satis_Faturasi),
+                  d.planNo == 2 ? ikili : QStringList{});
+        EXPECT_EQ(planTutarlari(sirket(), no3, EvrakKodu::Satis_Faturasi),
+                  d.planNo == 3 ? ikili : QStringList{});
+        EXPECT_EQ(odenenler(sirket(), d.planNo == 3 ? no3 : no2), tutarlar(d.odenen));
+        EXPECT_EQ(tahsilatlar(sirket()), once + tutarlar(d.tahsilat)) << "collected once";
+    }
+}
+
+// Invoice 5002's plan moved to 5003 in the plan window, then saved there again with a down
+// payment of 9,00 at the moment another user saves a new invoice 5003 of 118,00 without
+// "Taksitli Satış", which voids the plan under its number. On the server, the plan window first
+// (held at the plan's rows) and the new invoice first (held where its line moves the customer's
+// balance, which the down payment moves too): both go through and the plan is voided once, or
+// the plan window is refused in words and writes nothing. Never "deadlock detected".
+TEST_P(BelgeDevriTest, ANewDocumentThatVoidsAPlanAndThePlanWindowQueue) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file lets one writer in at a time";
+    }
+    // 59,00 less 9,00 down: two instalments of 25,00.
+    const std::vector<Kalem> satir{{"0002", "1", "Adet", "50", "50"}};
+    int n = 5000;
+    for (const PlanSirasi sira :
+         {PlanSirasi::PlanPenceresiSatirlarda, PlanSirasi::TasimaBakiyede}) {
+        SCOPED_TRACE(static_cast<int>(sira));
+        const QString no2 = QString::number(n + 2);
+        const QString no3 = QString::number(n + 3);
+        n += 10;
+        EvrakModeli b = belgeModeli(SatisFaturasi, no2, satir);
+        b.secenekler.taksitli = true;
+        ASSERT_EQ(faturaKaydet(sirket(), b, QStringLiteral("001")), std::nullopt);
+        ASSERT_EQ(planiKaydet(sirket(), b, EvrakKodu::Satis_Faturasi, 2), std::nullopt);
+        ASSERT_EQ(planiKaydet(sirket(), b, EvrakKodu::Satis_Faturasi, 2, no3), std::nullopt);
+        ASSERT_EQ(planTutarlari(sirket(), no3, EvrakKodu::Satis_Faturasi),
+                  (QStringList{"2900", "3000"}));
+        const QStringList once = tahsilatlar(sirket());
+
+        EvrakModeli tasinan = b;
+        tasinan.baslik.evrakNo = no3;
+        const TaksitPlaniFisi f =
+            planiHazirla(sirket(), tasinan, EvrakKodu::Satis_Faturasi, 2, {}, 9);
+        ASSERT_EQ(f.satirlar.size(), 2);
+        EvrakModeli yeni = belgeModeli(SatisFaturasi, no3, {{"0002", "2", "Adet", "50", "100"}});
+        const AyniAndaIs planPenceresi = [&f](const QSqlDatabase& db) {
+            TaksitPlaniFisi k = f;
+            return planKaydet(db, k);
+        };
+        const AyniAndaIs yeniBelge = [&yeni](const QSqlDatabase& db) {
+            EvrakModeli k = yeni;
+            return faturaKaydet(db, k, QStringLiteral("002"));
+        };
+        const auto sonuc = planYarisi(sira, no3, planPenceresi, yeniBelge);
+        const bool planOnce = sira == PlanSirasi::PlanPenceresiSatirlarda;
+        EXPECT_EQ(sonuc[0].ret,
+                  planOnce ? std::nullopt : std::optional<QString>(SurumMesaji::Belge));
+        EXPECT_EQ(sonuc[1].ret, std::nullopt);
+        EXPECT_EQ(borcu(sirket(), no3), QStringLiteral("11800"));
+        EXPECT_EQ(borcu(sirket(), no2), QStringLiteral("5900"));
+        EXPECT_EQ(planTutarlari(sirket(), no3, EvrakKodu::Satis_Faturasi), QStringList{});
+        EXPECT_EQ(planTutarlari(sirket(), no2, EvrakKodu::Satis_Faturasi), QStringList{});
+        if (!planOnce) {
+            EXPECT_EQ(tahsilatlar(sirket()), once) << "no down payment written";
+        }
     }
 }
 

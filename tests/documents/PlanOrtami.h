@@ -63,32 +63,37 @@ inline std::optional<QString> planiKaydet(const QSqlDatabase& db, const EvrakMod
     return planKaydet(db, f);
 }
 
-// Which of a plan window's save and a save that carries another plan onto the same number
-// reaches the plans first, on the server, and where a third connection holds the first.
+// Which of two writers that reach one plan gets there first, on the server, and where a third
+// connection holds the first. The plan's writer (the plan window, an instalment's collection)
+// takes the plans' lock in its rows' place; the document's save (a renumber or a conversion
+// that carries a plan, a save or delete that voids one) reaches the plan after its own rows,
+// its number series and, through its lines, the party's balance.
 enum class PlanSirasi {
-    PlanPenceresiOnce,  // held at the plans' lock
-    TasimaOnce,         // held at the rows of the plan it carries
-    TasimaBakiyede,     // held where its rows move the party's balance, before it carries
+    PlanPenceresiOnce,        // the plan's writer first, held at the plans' lock
+    PlanPenceresiSatirlarda,  // the plan's writer first, held at the plan's rows it goes over
+    TasimaOnce,               // the document first, held at the rows of the plan it reaches
+    TasimaBakiyede,           // the document first, held where its lines move the party's balance
 };
 
 // The two saves, each on a connection of its own, started in the order `sira` names (sirayla);
-// answers the plan window's and the carrying save's results, in that order. `tasinanNo`: the
-// number whose plan the carrying save takes along; the party is the documents' (01/001).
-inline std::array<AyniAndaSonucu, 2> planYarisi(PlanSirasi sira, const QString& tasinanNo,
+// answers the plan's writer's and the document's results, in that order. `planNo`: the number
+// whose plan rows a hold at the plan's rows takes; the party is the documents' (01/001).
+inline std::array<AyniAndaSonucu, 2> planYarisi(PlanSirasi sira, const QString& planNo,
                                                 const AyniAndaIs& plan, const AyniAndaIs& tasima) {
     if (sira == PlanSirasi::PlanPenceresiOnce) {
         return sirayla([](const QSqlDatabase& db) { planKilidiniAl(db); }, plan, tasima);
     }
-    const bool planSatirlari = sira == PlanSirasi::TasimaOnce;
+    const bool planOnce = sira == PlanSirasi::PlanPenceresiSatirlarda;
+    const bool planSatirlari = planOnce || sira == PlanSirasi::TasimaOnce;
     const auto s = sirayla(
         planSatirlari
             ? QStringLiteral("SELECT ID FROM Taksit_H WHERE Evrak_No = ? AND Sil = 0 FOR UPDATE")
             : QStringLiteral("SELECT Grupkod FROM Cari_Bakiye WHERE Grupkod = ? AND MID1 = ? "
                              "FOR UPDATE"),
-        planSatirlari ? QVariantList{tasinanNo}
+        planSatirlari ? QVariantList{planNo}
                       : QVariantList{QStringLiteral("01"), QStringLiteral("001")},
-        tasima, plan);
-    return {s[1], s[0]};
+        planOnce ? plan : tasima, planOnce ? tasima : plan);
+    return planOnce ? s : std::array<AyniAndaSonucu, 2>{s[1], s[0]};
 }
 
 }  // namespace onm::test

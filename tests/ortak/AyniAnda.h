@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Oturum.h"
+#include "core/Surum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
@@ -37,6 +38,16 @@ inline void sunucudaBekleyenler(const VeritabaniAdresi& adres, int adet,
 
 // One save of one user: its refusal, or nothing.
 using AyniAndaIs = std::function<std::optional<QString>(const QSqlDatabase&)>;
+
+// An engine that refuses by throwing (a document's delete) answers as the others do.
+inline std::optional<QString> reddiyle(const std::function<void()>& yaz) {
+    try {
+        yaz();
+    } catch (const KayitReddi& r) {
+        return r.mesaj;
+    }
+    return std::nullopt;
+}
 
 // What a save on its own connection answered: its refusal, or the text of its error.
 struct AyniAndaSonucu {

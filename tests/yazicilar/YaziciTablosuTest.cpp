@@ -52,6 +52,7 @@
 #include "ledger/DigerHesaplar.h"
 #include "ledger/GunlukIslem.h"
 #include "login/Kurlar.h"
+#include "ortak/AyniAnda.h"
 #include "ortak/BaskaKullanici.h"
 #include "ortak/ParaKutulari.h"
 #include "platform/db/Baglanti.h"
@@ -69,16 +70,6 @@ namespace {
 
 // What a save or a delete answered: the words it was refused with, or nothing.
 using Sonuc = std::optional<QString>;
-
-// An engine that refuses by throwing (a document's delete) answers as the others do.
-Sonuc reddiyle(const std::function<void()>& yaz) {
-    try {
-        yaz();
-    } catch (const KayitReddi& r) {
-        return r.mesaj;
-    }
-    return std::nullopt;
-}
 
 // What the tests print of an answer.
 std::string yazi(const Sonuc& s) {

@@ -50,8 +50,9 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const IrsaliyeTuru& tur,
         tur.satis && !kayitliNo.isEmpty()
             ? satisBelgesininSahibi(db, kayitliNo, tur.kalem.evrakKodu)
             : std::nullopt;
-    if (eskiPlan) {
-        planKilidiniAl(db);
+    const TaksitSahibi yeni{no, m.baslik.grup, m.baslik.hesap, tur.kalem.evrakKodu};
+    if (tur.satis) {
+        belgeninPlanKilidiniAl(db, eskiPlan, yeni, m.secenekler.taksitli);
     }
     for (const QString& kayitNo : m.silinecekKayitlar()) {
         kalemler.kaydiIptalEt(kayitNo, kayitliNo);
@@ -64,8 +65,7 @@ void kaydet(const QSqlDatabase& db, EvrakModeli& m, const IrsaliyeTuru& tur,
         if (kayitliNo.isEmpty()) {
             sayaciYakala(db, EvrakSerisi::Seri_Irsaliye(), no);
         }
-        taksitPlaniniIzle(db, eskiPlan, {no, m.baslik.grup, m.baslik.hesap, tur.kalem.evrakKodu},
-                          m.secenekler.taksitli, m.baslik.planSurumu);
+        taksitPlaniniIzle(db, eskiPlan, yeni, m.secenekler.taksitli, m.baslik.planSurumu);
     }
     m.baslik.evrakNo = no;
     m.baslik.kayitliNo = no;

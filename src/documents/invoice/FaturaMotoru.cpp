@@ -149,8 +149,10 @@ class FaturaKaydedici {
                 ? satisBelgesininSahibi(db_, kayitliNo_, tur_.kalem.evrakKodu)
                 : std::nullopt;
         const TaksitSahibi yeni{no_, m_.baslik.grup, m_.baslik.hesap, tur_.kalem.evrakKodu};
+        if (tur_.taksit) {
+            belgeninPlanKilidiniAl(db_, eskiPlan, yeni, m_.secenekler.taksitli);
+        }
         if (eskiPlan) {
-            planKilidiniAl(db_);
             seferliFaturaHesabiniKoru(db_, *eskiPlan, yeni);
         }
         for (const QString& kayitNo : m_.silinecekKayitlar()) {

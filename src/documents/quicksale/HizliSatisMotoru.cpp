@@ -224,8 +224,11 @@ class HizliKaydedici {
                                       b_.odemeKayitNo)
                          : QString();
         const std::optional<TaksitSahibi> eskiPlan = tur_.satis ? eskiSahip() : std::nullopt;
-        if (eskiPlan) {
-            planKilidiniAl(db_);
+        const TaksitSahibi yeni{no_, m_.baslik.grup, m_.baslik.hesap, tur_.kalem.evrakKodu};
+        if (tur_.satis) {
+            // A line's removal reads its tick from the stored plan only under the lock: counted
+            // as unticked here, it takes the lock wherever it may void a plan.
+            belgeninPlanKilidiniAl(db_, eskiPlan, yeni, m_.secenekler.taksitli && !odemeKayitli_);
         }
         if (odemeKayitli_) {
             m_.secenekler.taksitli = eskiPlan && canliPlanVar(db_, *eskiPlan);
@@ -255,9 +258,7 @@ class HizliKaydedici {
         }
         odemeYaz(toplam.genelToplam);
         if (tur_.satis) {
-            taksitPlaniniIzle(db_, eskiPlan,
-                              {no_, m_.baslik.grup, m_.baslik.hesap, tur_.kalem.evrakKodu},
-                              m_.secenekler.taksitli, m_.baslik.planSurumu);
+            taksitPlaniniIzle(db_, eskiPlan, yeni, m_.secenekler.taksitli, m_.baslik.planSurumu);
         }
         m_.baslik.evrakNo = no_;
         m_.baslik.kayitliNo = no_;
