@@ -88,12 +88,15 @@ inline void doldur(const QSqlDatabase& db) {
                                 "(Kayit_No - 1) % 2 = 0 THEN '01' ELSE '02' END FROM Kayit"));
     if (pg) {
         tetikleyiciler(db, true);
+        // The steps' fills in step order: the later builds the purchase sums again by kind.
         for (const char* adim :
-             {":/sema/sirket/0014_stok_bakiye_doldur.sql", ":/sema/sirket/0100_cari_bakiye.sql"}) {
+             {":/sema/sirket/0014_stok_bakiye_doldur.sql", ":/sema/sirket/0100_cari_bakiye.sql",
+              ":/sema/sirket/0170_stok_eksi_acilis_doldur.sql"}) {
             QFile dosya(QString::fromLatin1(adim));
             dosya.open(QIODevice::ReadOnly);
             for (const QString& ifade : Gocler::ifadeler(QString::fromUtf8(dosya.readAll()))) {
-                if (ifade.startsWith(QStringLiteral("INSERT"))) {
+                if (ifade.startsWith(QStringLiteral("INSERT")) ||
+                    ifade.startsWith(QStringLiteral("DELETE"))) {
                     calistir(db, ifade);
                 }
             }

@@ -6,6 +6,7 @@
 
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "core/StokAlislari.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/TrigramArama.h"
 #include "platform/format/TurkceMetin.h"
@@ -201,13 +202,19 @@ QString bakiyeler(qsizetype kartlar) {
 
 // The average cost of the live purchases per depot, card and account, for the cards of a page.
 QString maliyetler(qsizetype kartlar) {
-    return QStringLiteral("SELECT k.B_MID, ") +
-           yoksaSifir(tutar, QStringLiteral("SUM(c.Tutar_Ytl) / SUM(s.Giren1)")) +
+    const QString ortalama =
+        alisYoksaEksiAcilis(QStringLiteral("k"), QStringLiteral("s"), [](const QString& kosul) {
+            return QStringLiteral(
+                       "SUM(CASE WHEN %1 THEN c.Tutar_Ytl END) / NULLIF(SUM(CASE WHEN %1 THEN "
+                       "s.Giren1 END), 0)")
+                .arg(kosul);
+        });
+    return QStringLiteral("SELECT k.B_MID, ") + yoksaSifir(tutar, ortalama) +
            QStringLiteral(
                " FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No JOIN Stok_H s ON "
-               "s.Kayit_No = k.Kayit_No WHERE s.Giren1 <> 0 AND k.B_Hs IN (153, 0) AND "
-               "k.Sil = 0 AND k.B_MID IN (") +
-           yerTutucular(kartlar) + QStringLiteral(") GROUP BY s.Depo_Kodu, k.B_MID, k.B_Hs");
+               "s.Kayit_No = k.Kayit_No WHERE ") +
+           stokAlisKosulu() + QStringLiteral(" AND k.B_MID IN (") + yerTutucular(kartlar) +
+           QStringLiteral(") GROUP BY s.Depo_Kodu, k.B_MID, k.B_Hs");
 }
 
 // A page of the stock picker: the card lines, then a line per balance and cost of each.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Bakim.h"
+#include "core/Kodlar.h"
 #include "core/Ortam.h"
 #include "core/Oturum.h"
 #include "ortak/TestOrtami.h"
@@ -110,7 +111,8 @@ const Katalog& sirketKatalogu() {
         {"Cari_Bakiye", {"Grupkod", "MID1", "Doviz", "Borc", "Alacak", "Adet"}},
         {"Stok_Bakiye", {"Stok_Kodu", "Birim1", "Depo_Kodu", "Miktar", "Adet"}},
         {"Stok_Alis_Ozeti",
-         {"Stok_Kodu", "Fiyat", "Tutar", "Tutar_Adet", "Giren", "Fiyat_Adet", "Adet"}},
+         {"Stok_Kodu", "Eksi_Acilis", "Fiyat", "Tutar", "Tutar_Adet", "Giren", "Fiyat_Adet",
+          "Adet"}},
         {"Mali_Ozet",
          {"Tarih", "B_Hs", "A_Hs", "Tur", "Tutar0", "Tutar1", "Tutar2", "Tutar3", "Tutar4",
           "Adet"}},
@@ -1357,6 +1359,63 @@ TEST_P(SemaTesti, EkstreDizinleriSutunlariTasir) {
         reddedildi = true;
     }
     EXPECT_TRUE(reddedildi);
+}
+
+// Purchase sums an older company kept are built again from its ledger: an opening carried below
+// nothing (-3 in at -562,29, priced 187,43) stands apart under its kind, while a purchase (5 at
+// 190,00) and an opening of stock on hand (10 at 25,50) stay purchases. From then on the
+// triggers keep a new opening below nothing apart too, and one whose posting kind changes moves.
+TEST_P(SemaTesti, StokAlisOzetiEksiAcilislariAyriTutar) {
+    const auto ekle = [](const QSqlDatabase& db, const char* sid, int islem, int evrak,
+                         double giren, double fiyat, double tutar) {
+        calistir(db,
+                 QStringLiteral("INSERT INTO Kayit (Tarih, B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID, "
+                                "Evrak_Kodu, Evrak_No, islem_Kod, Sil) VALUES (?, 153, '01', ?, "
+                                "500, '01', '001', ?, '', ?, 0)"),
+                 {QDate(2024, 1, 1), QLatin1String(sid), evrak, islem});
+        const QVariant kayit = tekDeger(db, QStringLiteral("SELECT MAX(Kayit_No) FROM Kayit"));
+        calistir(db,
+                 QStringLiteral("INSERT INTO Cari_H (Kayit_No, islem_Dvz, Tutar_Ytl, B_Fiyat) "
+                                "VALUES (?, 'YTL', ?, ?)"),
+                 {kayit, tutar, fiyat});
+        calistir(db,
+                 QStringLiteral("INSERT INTO Stok_H (Kayit_No, Lot_No, Stok_Kodu, Giren1, Cikan1, "
+                                "Birim1, Depo_Kodu) VALUES (?, 0, ?, ?, 0, 'ADET', '01')"),
+                 {kayit, QLatin1String(sid), giren});
+        return kayit;
+    };
+    const auto ozet = [](const QSqlDatabase& db) {
+        Sorgu s(db, QStringLiteral("SELECT Stok_Kodu, Eksi_Acilis, Fiyat, Tutar, Giren, Adet FROM "
+                                   "Stok_Alis_Ozeti WHERE Adet <> 0 ORDER BY 1, 2, 3"));
+        s.calistir();
+        QStringList satirlar;
+        while (s.sonraki()) {
+            QStringList r;
+            for (int i = 0; i < 6; ++i) {
+                r << (i == 0 ? s.deger(i).toString() : QString::number(s.deger(i).toDouble()));
+            }
+            satirlar << r.join(QLatin1Char(' '));
+        }
+        return satirlar;
+    };
+    const VeritabaniAdresi eski = eskiSirket(165);
+    {
+        GeciciBaglanti baglanti(eski);
+        ekle(baglanti.db(), "C1", IslemKodu::Devir_Kaydi, EvrakKodu::Evrak_Yok, -3, 187.43,
+             -562.29);
+        ekle(baglanti.db(), "C1", 6, EvrakKodu::Alis_Faturasi, 5, 190, 950);
+        ekle(baglanti.db(), "C2", IslemKodu::Devir_Kaydi, EvrakKodu::Evrak_Yok, 10, 25.5, 255);
+    }
+    const QSqlDatabase db = Baglanti::ac(eski, VeritabaniTuru::Sirket);
+    EXPECT_EQ(ozet(db),
+              QStringList({"C1 0 190 950 5 1", "C1 1 187.43 -562.29 -3 1", "C2 0 25.5 255 10 1"}));
+    const QVariant yeni =
+        ekle(db, "C2", IslemKodu::Devir_Kaydi, EvrakKodu::Evrak_Yok, -2, 25.5, -51);
+    EXPECT_EQ(ozet(db), QStringList({"C1 0 190 950 5 1", "C1 1 187.43 -562.29 -3 1",
+                                     "C2 0 25.5 255 10 1", "C2 1 25.5 -51 -2 1"}));
+    calistir(db, QStringLiteral("UPDATE Kayit SET islem_Kod = 6 WHERE Kayit_No = ?"), {yeni});
+    EXPECT_EQ(ozet(db),
+              QStringList({"C1 0 190 950 5 1", "C1 1 187.43 -562.29 -3 1", "C2 0 25.5 204 8 2"}));
 }
 
 ONM_MOTORLAR(SemaTesti);

@@ -581,8 +581,9 @@ QStringList tutulanlar(const QSqlDatabase& db) {
     for (const QString& sql :
          {QStringLiteral("SELECT Stok_Kodu, Birim1, Depo_Kodu, Miktar, Adet FROM Stok_Bakiye "
                          "WHERE Adet <> 0 ORDER BY 1, 2, 3"),
-          QStringLiteral("SELECT Stok_Kodu, Fiyat, Tutar, Tutar_Adet, Giren, Fiyat_Adet, Adet "
-                         "FROM Stok_Alis_Ozeti WHERE Adet <> 0 ORDER BY 1, 2")}) {
+          QStringLiteral("SELECT Stok_Kodu, Eksi_Acilis, Fiyat, Tutar, Tutar_Adet, Giren, "
+                         "Fiyat_Adet, Adet FROM Stok_Alis_Ozeti WHERE Adet <> 0 ORDER BY 1, 2, "
+                         "3")}) {
         Sorgu s(db, sql);
         s.calistir();
         while (s.sonraki()) {
@@ -696,6 +697,16 @@ TEST_P(StokRaporlariTest, KeptBalancesGiveTheLedgersRows) {
         Islem islem(db);
         hareket(QStringLiteral("0002"), QDate(2024, 6, 2), 0, IslemKodu::Devir_Kaydi, 50, 0, 500);
     }
+    // Openings below nothing, kept apart from the purchases: one stays, one made a purchase by
+    // its posting kind, and the opening above turned below nothing by its quantity.
+    hareket(QStringLiteral("0001"), QDate(2024, 6, 3), 0, IslemKodu::Devir_Kaydi, -2, 0, -9, 7);
+    hareket(QStringLiteral("0002"), QDate(2024, 6, 4), 0, IslemKodu::Devir_Kaydi, -4, 0, -26, 8);
+    calistir(db, QStringLiteral("UPDATE Kayit SET islem_Kod = 2 WHERE islem_Kod = ? AND Tarih = ?"),
+             {IslemKodu::Devir_Kaydi, QDate(2024, 6, 4)});
+    calistir(db,
+             QStringLiteral("UPDATE Stok_H SET Giren1 = -3 WHERE Kayit_No IN (SELECT "
+                            "Kayit_No FROM Kayit WHERE islem_Kod = ? AND Tarih = ?)"),
+             {IslemKodu::Devir_Kaydi, QDate(2024, 6, 1)});
     // Postings written stock row first, then the posting and its amount in either order.
     for (const bool tutarOnce : {true, false}) {
         const int no = tutarOnce ? 900000 : 900001;
@@ -774,10 +785,12 @@ TEST_P(StokRaporlariTest, KeptBalancesGiveTheLedgersRows) {
     EXPECT_FALSE(tutulan.isEmpty());
     calistir(db, QStringLiteral("DELETE FROM Stok_Bakiye"));
     calistir(db, QStringLiteral("DELETE FROM Stok_Alis_Ozeti"));
-    QFile adim(QStringLiteral(":/sema/sirket/0014_stok_bakiye_doldur.sql"));
-    ASSERT_TRUE(adim.open(QIODevice::ReadOnly));
-    for (const QString& ifade : Gocler::ifadeler(QString::fromUtf8(adim.readAll()))) {
-        if (ifade.startsWith(QStringLiteral("INSERT"))) {
+    // The fills of the steps that made the tables, in step order: the later builds the purchase
+    // sums again with their kinds.
+    for (const char* ad : {"0014_stok_bakiye_doldur.sql", "0170_stok_eksi_acilis_doldur.sql"}) {
+        QFile adim(QStringLiteral(":/sema/sirket/") + QLatin1String(ad));
+        ASSERT_TRUE(adim.open(QIODevice::ReadOnly)) << ad;
+        for (const QString& ifade : Gocler::ifadeler(QString::fromUtf8(adim.readAll()))) {
             calistir(db, ifade);
         }
     }

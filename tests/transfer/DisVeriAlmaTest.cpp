@@ -307,8 +307,8 @@ TEST_P(DisVeriTesti, StokAcilislariTutulanToplamlaraEklenir) {
     QVector<QVariantList> satirlar{stokSatiri(1, "0001", "LMB", "Lamba", 2.5, 10),
                                    stokSatiri(2, "0002", "KBL", "Kablo", 1, 7, 5)};
     ASSERT_TRUE(aktar(VeriTuru::Stok, satirlar, "stok1.xlsx").hatalar.isEmpty());
-    const QStringList ilk{"S 0001 Adet 01 10 1", "S 0002 Adet 01 7 1", "A 0001 2.5 25 1 10 1 1",
-                          "A 0002 1 7 1 7 1 1"};
+    const QStringList ilk{"S 0001 Adet 01 10 1", "S 0002 Adet 01 7 1", "A 0001 0 2.5 25 1 10 1 1",
+                          "A 0002 0 1 7 1 7 1 1"};
     EXPECT_EQ(tutulanStokToplamlari(db), ilk);
     EXPECT_EQ(defterdenStokToplamlari(db), ilk);
 
@@ -316,12 +316,12 @@ TEST_P(DisVeriTesti, StokAcilislariTutulanToplamlaraEklenir) {
     satirlar = {stokSatiri(1, "0001", "LMB", "Lamba", 3, 4),
                 stokSatiri(2, "0002", "KBL", "Kablo", 1, 0, 5)};
     ASSERT_TRUE(aktar(VeriTuru::Stok, satirlar, "stok2.xlsx").hatalar.isEmpty());
-    const QStringList ikinci{"S 0001 Adet 01 4 1", "A 0001 3 12 1 4 1 1"};
+    const QStringList ikinci{"S 0001 Adet 01 4 1", "A 0001 0 3 12 1 4 1 1"};
     EXPECT_EQ(tutulanStokToplamlari(db), ikinci);
     EXPECT_EQ(defterdenStokToplamlari(db), ikinci);
 
     stokSatisiYaz(db, QStringLiteral("0001"), 3);
-    const QStringList satistan{"S 0001 Adet 01 1 2", "A 0001 3 12 1 4 1 1"};
+    const QStringList satistan{"S 0001 Adet 01 1 2", "A 0001 0 3 12 1 4 1 1"};
     EXPECT_EQ(tutulanStokToplamlari(db), satistan);
     EXPECT_EQ(defterdenStokToplamlari(db), satistan);
 }

@@ -158,19 +158,23 @@ QStringList tutulanStokToplamlari(const QSqlDatabase& db) {
                                         "Stok_Bakiye WHERE Adet <> 0 ORDER BY Stok_Kodu, Birim1, "
                                         "Depo_Kodu")) +
            satirlarMetni(db, QStringLiteral("A"),
-                         QStringLiteral("SELECT Stok_Kodu, Fiyat, Tutar, Tutar_Adet, Giren, "
-                                        "Fiyat_Adet, Adet FROM Stok_Alis_Ozeti WHERE Adet <> 0 "
-                                        "ORDER BY Stok_Kodu, Fiyat"));
+                         QStringLiteral("SELECT Stok_Kodu, Eksi_Acilis, Fiyat, Tutar, Tutar_Adet, "
+                                        "Giren, Fiyat_Adet, Adet FROM Stok_Alis_Ozeti WHERE Adet "
+                                        "<> 0 ORDER BY Stok_Kodu, Eksi_Acilis, Fiyat"));
 }
 
 QStringList defterdenStokToplamlari(const QSqlDatabase& db) {
     Islem islem(db);
     calistir(db, QStringLiteral("DELETE FROM Stok_Bakiye"));
     calistir(db, QStringLiteral("DELETE FROM Stok_Alis_Ozeti"));
-    for (const QString& ifade : adim("0014_stok_bakiye_doldur.sql")) {
+    for (const QString& ifade : stokToplamlariniDolduran()) {
         calistir(db, ifade);
     }
     return tutulanStokToplamlari(db);
+}
+
+QStringList stokToplamlariniDolduran() {
+    return adim("0014_stok_bakiye_doldur.sql") + adim("0170_stok_eksi_acilis_doldur.sql");
 }
 
 }  // namespace onm::test

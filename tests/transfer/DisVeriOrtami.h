@@ -37,10 +37,12 @@ QStringList tutulanToplamlar(const QSqlDatabase& db);
 QStringList defterdenToplamlar(const QSqlDatabase& db);
 
 // The kept stock sums as text, one line per row that holds movements: the balances ("S card
-// unit warehouse quantity count") and the purchase summary ("A card price amount amounts
-// quantity-in prices count").
+// unit warehouse quantity count") and the purchase summary ("A card kind price amount amounts
+// quantity-in prices count", the kind 1 for an opening below nothing, 0 for a purchase).
 QStringList tutulanStokToplamlari(const QSqlDatabase& db);
-// The same built afresh from the ledger by the statements that first filled them (rolled back).
+// The same built afresh from the ledger by the statements that filled them (rolled back).
 QStringList defterdenStokToplamlari(const QSqlDatabase& db);
+// Those statements: the schema steps' fills of the stock sums, in step order.
+QStringList stokToplamlariniDolduran();
 
 }  // namespace onm::test

@@ -271,7 +271,7 @@ TEST_P(TopluYazimTesti, BolumdekiYazimlarDefterinToplamlarinaEsitOlur) {
          },
          QStringLiteral("[CSA] (01 (C2|T1)|K2)"),
          {"C 01 C2 YTL 120.0000 25.0000 3", "C 01 T1 YTL 0.0000 80.0000 2", "S K2 Adet 01 2 3",
-          "A K2 4 20 1 5 1 1"}},
+          "A K2 0 4 20 1 5 1 1"}},
         {"an entry voided and one changed in its own section",
          [&] {
              yaz({musteri1, satislar, EvrakKodu::Satis_Faturasi, "F3", 70, "K1", 0, 1});
@@ -379,7 +379,7 @@ TEST_P(TopluYazimTesti, BolumdekiSilmelerPaylariBirKezAlir) {
                                       "C 01 T1 YTL 0.0000 20.0000 1",
                                       "S K1 Adet 01 -1 1",
                                       "S K2 Adet 01 5 1",
-                                      "A K2 4 20 1 5 1 1",
+                                      "A K2 0 4 20 1 5 1 1",
                                       "F 2026-03-10 A9 2 01 T1 20.0000 0.0000 0.0000 1",
                                       "F 2026-03-10 F9 1 01 C2 40.0000 0.0000 0.0000 1"};
     const QString belgesi = QStringLiteral("(SELECT Kayit_No FROM Kayit WHERE Evrak_No = '%1')");
@@ -411,7 +411,7 @@ TEST_P(TopluYazimTesti, BolumdekiSilmelerPaylariBirKezAlir) {
           "M 2026-03-10 153 320 0 20 200 2000 20000 200000 1", "C 01 C1 USD 0.0000 10.0000 1",
           "C 01 C1 YTL 0.0000 30.0000 1", "C 01 C2 YTL 40.0000 0.0000 1",
           "C 01 T1 YTL 0.0000 20.0000 1", "S K1 Adet 01 9 2", "S K2 Adet 01 5 1",
-          "A K2 4 20 1 5 1 1", "F 2026-03-10 A9 2 01 T1 20.0000 0.0000 0.0000 1",
+          "A K2 0 4 20 1 5 1 1", "F 2026-03-10 A9 2 01 T1 20.0000 0.0000 0.0000 1",
           "F 2026-03-10 F9 1 01 C2 40.0000 0.0000 0.0000 1"}},
     };
     for (const Durum& d : durumlar) {
@@ -441,7 +441,7 @@ TEST_P(TopluYazimTesti, BolumdekiGuncellemelerPaylariTasir) {
     const QString belgesi =
         QStringLiteral("(SELECT Kayit_No FROM Kayit WHERE Sil = 0 AND Evrak_No IN (%1))");
     const QStringList ortak{"C 01 C1 USD 0.0000 10.0000 1", "S K1 Adet 01 6 2",
-                            "A K1 6 60 1 10 1 1"};
+                            "A K1 0 6 60 1 10 1 1"};
     struct Durum {
         const char* ad;
         std::function<void(const QHash<QString, QVariant>&)> yazim;
@@ -499,7 +499,7 @@ TEST_P(TopluYazimTesti, BolumdekiGuncellemelerPaylariTasir) {
           "M 2026-03-10 120 600 0 100 1000 10000 100000 1000000 1",
           "M 2026-03-10 153 320 0 72 720 7200 72000 720000 1", ortak[0],
           "C 01 C1 YTL 100.0000 30.0000 2", "C 01 T1 YTL 0.0000 72.0000 1", "S K1 Adet 01 12 1",
-          "S K1 Adet 02 -5 1", "A K1 6 72 1 12 1 1",
+          "S K1 Adet 02 -5 1", "A K1 0 6 72 1 12 1 1",
           "F 2026-03-10 A1 2 01 T1 72.0000 0.0000 0.0000 1",
           "F 2026-03-10 F1 1 01 C1 100.0000 0.0000 0.0000 1"}},
     };

@@ -9,6 +9,7 @@
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "core/SqlLehcesi.h"
 #include "core/Yetki.h"
 #include "documents/EvrakVerisi.h"
 #include "documents/Maliyet.h"
@@ -26,6 +27,7 @@
 #include "reports/stok/StokRaporlari.h"
 #include "statement/EkstreIslemleri.h"
 #include "stock/StokKartIslemleri.h"
+#include "stock/StokListeIslemleri.h"
 #include "transfer/AktarimOrtami.h"
 #include "transfer/DisVeriOrtami.h"
 
@@ -230,9 +232,10 @@ class VeriAktarimi : public AktarimTesti {
                         "HAVING SUM(s.Giren1) - SUM(s.Cikan1) <> 0 ORDER BY 1, 2, 3");
     }
 
-    // An invoice of the old year saved by the invoice engine: account, type, date and lines of
-    // card, quantity, unit price, amount (VAT 18 %) and lot; a sale's line costs what the window
-    // gives it, its lot's incoming cost. Answers the lines as saved (with the lots drawn).
+    // An invoice saved by the invoice engine into the logged-in company (`db`): account, type,
+    // date and lines of card, quantity, unit price, amount (VAT 18 %) and lot ("0" where lots
+    // are not used); a sale's line costs what the window gives it, its lot's incoming cost, or
+    // without a lot first in, first out. Answers the lines as saved (with the lots drawn).
     struct FaturaSatiri {
         const char* sid;
         const char* miktar;
@@ -240,8 +243,8 @@ class VeriAktarimi : public AktarimTesti {
         const char* tutar;
         QString lot;
     };
-    std::vector<EvrakKalemi> eskiFatura(const QString& tur, const char* no, const char* hesap,
-                                        int ana, QDate tarih,
+    std::vector<EvrakKalemi> faturaIsle(const QSqlDatabase& db, const QString& tur, const char* no,
+                                        const char* hesap, int ana, QDate tarih,
                                         const std::vector<FaturaSatiri>& satirlar) {
         EvrakModeli m;
         m.baslik.tur = tur;
@@ -264,18 +267,22 @@ class VeriAktarimi : public AktarimTesti {
             k.birimFiyat = *Ondalik::oku(QString::fromLatin1(s.fiyat));
             k.tutar = *Ondalik::oku(QString::fromLatin1(s.tutar));
             k.lotNo = s.lot;
-            if (tur == SatisFaturasi) {
+            if (tur == SatisFaturasi && !s.lot.isEmpty() && s.lot != QLatin1String("0")) {
                 const std::optional<LotMaliyeti> lot =
                     evrakverisi::lotMaliyeti(s.lot.toLongLong(), k.sid);
                 const std::optional<Ondalik> birim =
                     lot ? lotBirimMaliyeti(*lot, std::nullopt) : std::nullopt;
                 EXPECT_TRUE(birim) << no << " " << s.sid;
                 k.alisFiyati = (k.miktar * birim.value_or(Ondalik())).yuvarla(2);
+            } else if (tur == SatisFaturasi) {
+                k.alisFiyati = maliyetHesapla(evrakverisi::maliyetHareketleri(k.sid),
+                                              MaliyetYontemi::IGIC, k.miktar)
+                                   .toplam.yuvarla(2);
             }
             kalemler.push_back(std::move(k));
         }
         m.kalemleriYukle(std::move(kalemler));
-        EXPECT_EQ(faturaKaydet(kdb(), m, QStringLiteral("001")), std::nullopt) << no;
+        EXPECT_EQ(faturaKaydet(db, m, QStringLiteral("001")), std::nullopt) << no;
         return m.kalemler();
     }
 
@@ -287,10 +294,11 @@ class VeriAktarimi : public AktarimTesti {
         stokKartiEkle("0001", 153);
         stokKartiEkle("0002", 153);
         const std::vector<EvrakKalemi> alis =
-            eskiFatura(AlisFaturasi, "A1", "0002", 320, {2023, 3, 1},
-                       {{"0001", "2", "187,43", "374,86"}, {"0002", "10", "25,50", "255,00"}});
+            faturaIsle(kdb(), AlisFaturasi, "A1", "0002", 320, {2023, 3, 1},
+                       {{"0001", "2", "187,43", "374,86", QString()},
+                        {"0002", "10", "25,50", "255,00", QString()}});
         ASSERT_EQ(alis.size(), 2u);
-        eskiFatura(SatisFaturasi, "S1", "0001", 120, {2023, 9, 1},
+        faturaIsle(kdb(), SatisFaturasi, "S1", "0001", 120, {2023, 9, 1},
                    {{"0001", "5", "250,00", "1250,00", alis[0].lotNo}});
     }
 
@@ -318,6 +326,48 @@ class VeriAktarimi : public AktarimTesti {
         }
         metin << hucreMetni(stokMizanToplami(satirlar, false), SutunTuru::Tutar);
         return metin;
+    }
+
+    // The stock balance in lots as its grid shows it: per lot and card its lot, code,
+    // quantity, average price and value, then the total under the values.
+    static QStringList lotDegerleri(const QSqlDatabase& db, const QDate& bas, const QDate& bit) {
+        Oturum& o = oturum();
+        o.TutarFormat = o.FiyatFormat = QStringLiteral("##,###0.00");
+        o.MiktarFormat = QStringLiteral("##,###0.###");
+        StokMizanFiltresi f;
+        f.bas = bas;
+        f.bit = bit;
+        f.lot = true;
+        const std::vector<ListeSatiri> satirlar = stokMizani(db, f);
+        const auto& sutunlar = stokMizanSutunlari(true);
+        QStringList metin;
+        for (const ListeSatiri& r : satirlar) {
+            namespace L = LotSutunu;
+            QStringList hucreler;
+            for (const int c : {L::LotNo, L::StokKodu, L::Miktar, L::Fiyat, L::Tutar}) {
+                hucreler << hucreMetni(r.degerler.value(c),
+                                       sutunlar[static_cast<std::size_t>(c)].tur);
+            }
+            metin << hucreler.join(QLatin1Char(' '));
+        }
+        metin << hucreMetni(stokMizanToplami(satirlar, true), SutunTuru::Tutar);
+        return metin;
+    }
+
+    // The stock picker's average cost of the card with that code, a text per warehouse and
+    // account it was taken into, as the picker of the logged-in company lists it.
+    static QStringList secicideMaliyet(const char* kod) {
+        Oturum& o = oturum();
+        o.TutarFormat = o.FiyatFormat = QStringLiteral("##,###0.00");
+        o.MiktarFormat = QStringLiteral("##,###0.###");
+        SQLLEHCE();
+        QStringList maliyetler;
+        for (const QStringList& r : tumSayfalar(stokListesiSayfalari(QString(), 50))) {
+            if (r.value(0) == QLatin1String(kod)) {
+                maliyetler << r.value(5);
+            }
+        }
+        return maliyetler;
     }
 
     // The YTL balance of the card's stock account up to the day, as its ledger statement
@@ -590,13 +640,14 @@ TEST_P(VeriAktarimi, StokDevirleriTutulanToplamlaraEklenir) {
     secim.stokTanimlari = true;
     ASSERT_EQ(aktar(secim), std::nullopt);
     // The openings of StokLotVeDepoBazindaDevredilir: 0005's two lots in one balance; 0002's -7
-    // at 2,50 counts at its cost as -7 in for -17,50; 0003 (on 150) is no purchase.
+    // at 2,50, -7 in for -17,50, is an opening below nothing, kept apart from the purchases
+    // (kind 1); 0003 (on 150) is no purchase.
     const QStringList devir{
-        "S 0001 ADET 01 10 1",    "S 0002 ADET 01 -7 1",  "S 0003 ADET 01 4 1",
-        "S 0004 ADET 01 10 1",    "S 0005 ADET 01 6 2",   "S 0007 ADET 01 5 1",
-        "S 0007 ADET 02 2 1",     "A 0001 3 30 1 10 1 1", "A 0002 2.5 -17.5 1 -7 1 1",
-        "A 0004 30 300 1 10 1 1", "A 0005 2 6 1 3 1 1",   "A 0005 5 15 1 3 1 1",
-        "A 0007 12 84 2 7 2 2"};
+        "S 0001 ADET 01 10 1",      "S 0002 ADET 01 -7 1",    "S 0003 ADET 01 4 1",
+        "S 0004 ADET 01 10 1",      "S 0005 ADET 01 6 2",     "S 0007 ADET 01 5 1",
+        "S 0007 ADET 02 2 1",       "A 0001 0 3 30 1 10 1 1", "A 0002 1 2.5 -17.5 1 -7 1 1",
+        "A 0004 0 30 300 1 10 1 1", "A 0005 0 2 6 1 3 1 1",   "A 0005 0 5 15 1 3 1 1",
+        "A 0007 0 12 84 2 7 2 2"};
     EXPECT_EQ(test::tutulanStokToplamlari(hdb()), devir);
     EXPECT_EQ(test::defterdenStokToplamlari(hdb()), devir);
 
@@ -623,7 +674,7 @@ TEST_P(VeriAktarimi, StokDevirleriTutulanToplamlaraEklenir) {
     }
     QStringList sonra = devir;
     sonra[0] = "S 0001 ADET 01 12 2";
-    sonra.insert(8, "A 0001 5 10 1 2 1 1");
+    sonra.insert(8, "A 0001 0 5 10 1 2 1 1");
     EXPECT_EQ(test::tutulanStokToplamlari(hdb()), sonra);
     EXPECT_EQ(test::defterdenStokToplamlari(hdb()), sonra);
 }
@@ -743,6 +794,155 @@ TEST_P(VeriAktarimi, EksiStokSonrakiYilaDaDegeriyleDevredilir) {
     EXPECT_EQ(stokDegerleri(db, {2025, 1, 1}, {2025, 12, 31}),
               QStringList({"S0001 -3 187,43 -562,29", "S0002 10 25,50 255,00", "-307,29"}));
     EXPECT_EQ(stokHesabi(db, "0001", {2025, 12, 31}), -562.29);
+}
+
+// A card carried below nothing and bought again, in the order a user takes: the company
+// transfer (without lots and with them) opens 0001's -3 at -562,29, the invoice engine buys it
+// in the new year and sells one, first in, first out. The opening is read as an opening, not a
+// purchase, by the stock balance (from the ledger and from the kept sums), the stock picker and
+// the carry into the year after: the unit on hand is worth what it was bought for.
+TEST_P(VeriAktarimi, EksiDevirYenidenAlinincaAlisMaliyetiyleDegerlenir) {
+    struct Durum {
+        const char* miktar;
+        const char* fiyat;
+        const char* tutar;
+        bool satilir;         // one unit sold after the purchase
+        QStringList alistan;  // the stock balance after the purchase
+        const char* maliyet;  // the picker's cost of 0001 after it
+        QStringList sonunda;  // the stock balance at the year's end and the next year's opening
+    };
+    // Hand figures. 5 at 190,00 (950,00): 2 on hand at 950,00 / 5 = 190,00, worth 380,00, the
+    // stock 380,00 + 255,00 = 635,00; the sale of 1 costs 190,00 (the purchase's layer; the
+    // opening below nothing lays none), leaving 1 at 190,00: 445,00. 4 at 100,00 (400,00): 1 on
+    // hand at 100,00: 355,00. Counted as a purchase, the opening gave (950,00 - 562,29) / 2 =
+    // 193,855 and (400,00 - 562,29) / 1 = -162,29.
+    const Durum durumlar[] = {
+        {"5",
+         "190,00",
+         "950,00",
+         true,
+         {"S0001 2 190,00 380,00", "S0002 10 25,50 255,00", "635,00"},
+         "190,00",
+         {"S0001 1 190,00 190,00", "S0002 10 25,50 255,00", "445,00"}},
+        {"4",
+         "100,00",
+         "400,00",
+         false,
+         {"S0001 1 100,00 100,00", "S0002 10 25,50 255,00", "355,00"},
+         "100,00",
+         {"S0001 1 100,00 100,00", "S0002 10 25,50 255,00", "355,00"}},
+    };
+    // At the opening the card still shows -3 worth -562,29 (187,43 in the picker).
+    const QStringList acilis{"S0001 -3 187,43 -562,29", "S0002 10 25,50 255,00", "-307,29"};
+    const QDate bas(2024, 1, 1), bit(2024, 12, 31);
+    const auto stokta = [&](const char* adim, const QSqlDatabase& db, const QDate& b,
+                            const QDate& s, const QStringList& beklenen) {
+        SCOPED_TRACE(adim);
+        for (const MizanKaynagi kaynak : {MizanKaynagi::Defter, MizanKaynagi::Tutulan}) {
+            EXPECT_EQ(stokDegerleri(db, b, s, kaynak), beklenen);
+        }
+        const QStringList tutulan = test::tutulanStokToplamlari(db);
+        EXPECT_EQ(tutulan, test::defterdenStokToplamlari(db));
+    };
+    eksiStokKaynak();
+    int yil = 0;
+    for (const Durum& d : durumlar) {
+        for (const bool lotlu : {false, true}) {
+            ++yil;
+            SCOPED_TRACE(QStringLiteral("%1 at %2, %3")
+                             .arg(QLatin1String(d.miktar), QLatin1String(d.fiyat),
+                                  lotlu ? "lots" : "no lots")
+                             .toStdString());
+            sirketeGir(kaynak);
+            AktarimSecimi secim;
+            secim.hesaplar = secim.stokTanimlari = secim.gruplar = secim.depolar = true;
+            (lotlu ? secim.stokDevirleriLot : secim.stokDevirleri) = true;
+            ASSERT_EQ(aktar(secim), std::nullopt);
+            sirketeGir(hedef);
+            stokta("opening", hdb(), bas, bit, acilis);
+            EXPECT_EQ(secicideMaliyet("S0001"), QStringList{"187,43"});
+
+            const QByteArray alis = "A" + QByteArray::number(yil);
+            faturaIsle(hdb(), AlisFaturasi, alis.constData(), "0002", 320, {2024, 2, 1},
+                       {{"0001", d.miktar, d.fiyat, d.tutar, QString()}});
+            stokta("purchase", hdb(), bas, bit, d.alistan);
+            EXPECT_EQ(secicideMaliyet("S0001"), QStringList{QLatin1String(d.maliyet)});
+            if (d.satilir) {
+                const QByteArray no = "S" + QByteArray::number(yil);
+                const std::vector<EvrakKalemi> satis =
+                    faturaIsle(hdb(), SatisFaturasi, no.constData(), "0001", 120, {2024, 3, 1},
+                               {{"0001", "1", "250,00", "250,00", QString()}});
+                ASSERT_EQ(satis.size(), 1u);
+                EXPECT_EQ(satis[0].alisFiyati, Ondalik(190));
+            }
+            stokta("year end", hdb(), bas, bit, d.sonunda);
+
+            // The year after opens at what the unit on hand was bought for.
+            const QString sonraki =
+                sirketAc(QStringLiteral("Y%1").arg(yil), QStringLiteral("2025"));
+            oturum().Panel_Donem = QStringLiteral("2025");
+            ASSERT_EQ(veriAktar(hedef, sonraki, secim), std::nullopt);
+            stokta("year after", Baglanti::ac(sirketAdresi(sonraki), VeritabaniTuru::Sirket),
+                   {2025, 1, 1}, {2025, 12, 31}, d.sonunda);
+        }
+    }
+}
+
+// Where lots are not used, the next purchase goes into the lot the carry opened below nothing
+// (lot 0): the lot's average purchase price is then the purchase's, not an average with the
+// opening's. Carried -3 at 187,43 without lots, bought 5 at 190,00 and sold 1 in lot 0: lot 0
+// holds 1 at 190,00 (with the opening counted, (187,43 + 190,00) / 2 = 188,715); 0002 10 at
+// 25,50, 255,00; in all 445,00.
+TEST_P(VeriAktarimi, EksiDevirLotOrtalamasindaAlisSayilmaz) {
+    eksiStokKaynak();
+    AktarimSecimi secim;
+    secim.hesaplar = secim.stokTanimlari = secim.gruplar = secim.depolar = true;
+    secim.stokDevirleri = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+    sirketeGir(hedef);
+    const QDate bas(2024, 1, 1), bit(2024, 12, 31);
+    EXPECT_EQ(lotDegerleri(hdb(), bas, bit),
+              QStringList({"0 S0001 -3 187,43 -562,29", "0 S0002 10 25,50 255,00", "-307,29"}));
+    faturaIsle(hdb(), AlisFaturasi, "A2", "0002", 320, {2024, 2, 1},
+               {{"0001", "5", "190,00", "950,00", QStringLiteral("0")}});
+    const std::vector<EvrakKalemi> satis =
+        faturaIsle(hdb(), SatisFaturasi, "S2", "0001", 120, {2024, 3, 1},
+                   {{"0001", "1", "250,00", "250,00", QStringLiteral("0")}});
+    ASSERT_EQ(satis.size(), 1u);
+    EXPECT_EQ(satis[0].alisFiyati, Ondalik(190));
+    EXPECT_EQ(lotDegerleri(hdb(), bas, bit),
+              QStringList({"0 S0001 1 190,00 190,00", "0 S0002 10 25,50 255,00", "445,00"}));
+}
+
+// An opening below nothing typed into the stock card after a purchase of the same day is the
+// newest incoming posting, yet no purchase: the year's stock balance and the carry price the
+// card by the purchase. Bought 5 at 190,00 (950,00), opened -3 at 187,43 (-562,29): 2 on hand
+// at 190,00, worth 380,00, carried as 2 at 190,00 (at the opening's cost, 374,86).
+TEST_P(VeriAktarimi, KartaGirilenEksiAcilisDevirFiyatiOlmaz) {
+    hesapEkle("0002", 320);
+    stokKartiEkle("0001", 153);
+    faturaIsle(kdb(), AlisFaturasi, "A1", "0002", 320, {2024, 1, 1},
+               {{"0001", "5", "190,00", "950,00", QString()}});
+    oturum().TutarFormat = QStringLiteral("##,###0.00");
+    std::optional<StokKarti> kart = stokKartiYukle(QStringLiteral("S0001"), KartCesidi::StokKarti);
+    ASSERT_TRUE(kart);
+    kart->BAKIYETEXT = QStringLiteral("-3");
+    kart->TxtAlisFyt = QStringLiteral("187,43");
+    if (kart->DEPOCOMBO.isEmpty()) {
+        kart->DEPOCOMBO = QStringLiteral("01 - Genel");
+    }
+    const KartKaydi kayit = stokKartiKaydet(*kart, KartCesidi::StokKarti);
+    ASSERT_TRUE(kayit.kaydedildi) << kayit.mesaj.toStdString();
+    const QStringList stoklar{"S0001 2 190,00 380,00", "380,00"};
+    EXPECT_EQ(stokDegerleri(kdb(), {2024, 1, 1}, {2024, 12, 31}), stoklar);
+
+    AktarimSecimi secim;
+    secim.stokTanimlari = true;
+    secim.stokDevirleri = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+    EXPECT_EQ(stokSatirlari(), QStringList({"153 01 0001 500 01 001 0001 01 0 2 0 190 380 YTL "
+                                            "DEVİR 2024-01-01"}));
+    EXPECT_EQ(stokDegerleri(hdb(), {2024, 1, 1}, {2024, 12, 31}), stoklar);
 }
 
 // Lots carried into the new year stay taken: the next purchase draws after them, and a lot an

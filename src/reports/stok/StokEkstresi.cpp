@@ -1,4 +1,5 @@
 // The stock balance: per card and unit, or per lot.
+#include "core/StokAlislari.h"
 #include "platform/db/Lehce.h"
 #include "reports/stok/StokRaporIcleri.h"
 
@@ -246,16 +247,23 @@ void tutulanMiktarlar(const QSqlDatabase& db, const StokMizanFiltresi& f, bool d
     t.birimler = std::move(kalan);
 }
 
-// One average purchase cost per card over every live purchase entry, every date and
-// warehouse, with its highest and lowest unit price.
+// One average purchase cost per card over every live entry of one kind (AlisTuru), every date
+// and warehouse, with its highest and lowest unit price.
 struct AlisToplami {
     double tutar = 0;
     qlonglong tutarAdet = 0;
     double giren = 0;
     QVariant maks, min;
 
-    void yaz(KartToplami& k) const {
-        if (tutarAdet > 0 && miktarDuzelt(giren) != 0) {
+    bool ortalamaVar() const { return tutarAdet > 0 && miktarDuzelt(giren) != 0; }
+
+    // Onto the card: its purchases whenever they give an average, its openings below nothing
+    // only while nothing else gives one, whichever kind comes first.
+    void yaz(KartToplami& k, AlisTuru tur) const {
+        if (k.ortalama.isValid() && (tur == AlisTuru::EksiAcilis || !ortalamaVar())) {
+            return;
+        }
+        if (ortalamaVar()) {
             k.ortalama = tutar / giren;
         }
         k.maks = maks;
@@ -263,79 +271,91 @@ struct AlisToplami {
     }
 };
 
-// Rows of card key, amount, how many amounts, quantity taken in, highest and lowest price.
+// The kind a row of the sums carries.
+AlisTuru alisTuruDegeri(qlonglong tur) {
+    return tur == static_cast<int>(AlisTuru::EksiAcilis) ? AlisTuru::EksiAcilis : AlisTuru::Alis;
+}
+
+// Rows of card key, kind, amount, how many amounts, quantity taken in, highest and lowest price.
 void maliyetleriOku(const QSqlDatabase& db, const QString& sql, MizanToplamlari& t,
                     const Adim& adim) {
     SatirOkuyucu s(db, Parca{sql, {}});
     while (s.sonraki()) {
-        AlisToplami a{s.sayi(1), s.tamsayi(2), s.sayi(3), s.sayiYaDaBos(4), s.sayiYaDaBos(5)};
-        a.yaz(t.kart(s.bayt(0)));
+        AlisToplami a{s.sayi(2), s.tamsayi(3), s.sayi(4), s.sayiYaDaBos(5), s.sayiYaDaBos(6)};
+        a.yaz(t.kart(s.bayt(0)), alisTuruDegeri(s.tamsayi(1)));
         if (adim) {
             adim();
         }
     }
 }
 
-// From the ledger's purchase entries.
+// From the ledger's entries.
 void defterMaliyetleri(const QSqlDatabase& db, MizanToplamlari& t, const Adim& adim) {
-    maliyetleriOku(
-        db,
-        QStringLiteral("SELECT k.B_MID, SUM(c.Tutar_Ytl), COUNT(c.Tutar_Ytl), SUM(s.Giren1), "
-                       "MAX(c.B_Fiyat), MIN(c.B_Fiyat) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
-                       "k.Kayit_No JOIN Stok_H s ON s.Kayit_No = k.Kayit_No WHERE s.Giren1 <> 0 "
-                       "AND k.B_Hs IN (153, 0) AND k.Sil = 0 AND k.B_MID IS NOT NULL GROUP BY "
-                       "k.B_MID"),
-        t, adim);
+    const QString tur = alisTuru();
+    maliyetleriOku(db,
+                   QStringLiteral("SELECT k.B_MID, %1, SUM(c.Tutar_Ytl), COUNT(c.Tutar_Ytl), "
+                                  "SUM(s.Giren1), MAX(c.B_Fiyat), MIN(c.B_Fiyat) FROM Kayit k "
+                                  "JOIN Cari_H c ON c.Kayit_No = k.Kayit_No JOIN Stok_H s ON "
+                                  "s.Kayit_No = k.Kayit_No WHERE %2 GROUP BY k.B_MID, %1")
+                       .arg(tur, stokAlisKosulu()),
+                   t, adim);
 }
 
-// From the kept purchase sums per card and price, in card and price order: the card's rows
-// added up here, the lowest and highest price the first and last of its priced rows.
+// From the kept sums per card, kind and price, in that order: a kind's rows added up here, the
+// lowest and highest price the first and last of its priced rows.
 void tutulanMaliyetler(const QSqlDatabase& db, MizanToplamlari& t, const Adim& adim) {
     if (sunucuGruplar(db)) {
-        maliyetleriOku(db,
-                       QStringLiteral("SELECT Stok_Kodu, SUM(Tutar), SUM(Tutar_Adet), SUM(Giren), "
-                                      "MAX(CASE WHEN Fiyat_Adet > 0 THEN Fiyat END), MIN(CASE "
-                                      "WHEN Fiyat_Adet > 0 THEN Fiyat END) FROM Stok_Alis_Ozeti "
-                                      "WHERE Adet > 0 GROUP BY Stok_Kodu"),
-                       t, adim);
+        maliyetleriOku(
+            db,
+            QStringLiteral("SELECT Stok_Kodu, Eksi_Acilis, SUM(Tutar), SUM(Tutar_Adet), "
+                           "SUM(Giren), MAX(CASE WHEN Fiyat_Adet > 0 THEN Fiyat END), MIN(CASE "
+                           "WHEN Fiyat_Adet > 0 THEN Fiyat END) FROM Stok_Alis_Ozeti WHERE Adet > "
+                           "0 GROUP BY Stok_Kodu, Eksi_Acilis"),
+            t, adim);
         return;
     }
     SatirOkuyucu s(db,
-                   Parca{QStringLiteral("SELECT Stok_Kodu, Fiyat, Tutar, Tutar_Adet, Giren, "
-                                        "Fiyat_Adet FROM Stok_Alis_Ozeti WHERE Adet > 0 ORDER BY "
-                                        "Stok_Kodu, Fiyat"),
+                   Parca{QStringLiteral("SELECT Stok_Kodu, Eksi_Acilis, Fiyat, Tutar, "
+                                        "Tutar_Adet, Giren, Fiyat_Adet FROM Stok_Alis_Ozeti "
+                                        "WHERE Adet > 0 ORDER BY Stok_Kodu, Eksi_Acilis, Fiyat"),
                          {}});
     QByteArray onceki;
     KartToplami* kart = nullptr;
+    qlonglong tur = 0;
     AlisToplami a;
+    const auto bitir = [&] {
+        if (kart != nullptr) {
+            a.yaz(*kart, alisTuruDegeri(tur));
+        }
+        a = {};
+    };
     while (s.sonraki()) {
         const QByteArrayView sid = s.bayt(0);
-        if (kart == nullptr || sid != onceki) {
-            if (kart != nullptr) {
-                a.yaz(*kart);
-            }
+        const bool yeniKart = kart == nullptr || sid != onceki;
+        if (yeniKart || s.tamsayi(1) != tur) {
+            bitir();
+            tur = s.tamsayi(1);
+        }
+        if (yeniKart) {
             if (adim) {
                 adim();
             }
             kart = &t.kart(sid);
             onceki.truncate(0);
             onceki.append(sid);
-            a = {};
         }
-        a.tutar += s.sayi(2);
-        a.tutarAdet += s.tamsayi(3);
-        a.giren += s.sayi(4);
-        if (s.tamsayi(5) > 0) {
-            const double fiyat = s.sayi(1);
+        a.tutar += s.sayi(3);
+        a.tutarAdet += s.tamsayi(4);
+        a.giren += s.sayi(5);
+        if (s.tamsayi(6) > 0) {
+            const double fiyat = s.sayi(2);
             if (a.min.isNull()) {
                 a.min = fiyat;
             }
             a.maks = fiyat;
         }
     }
-    if (kart != nullptr) {
-        a.yaz(*kart);
-    }
+    bitir();
 }
 
 MizanToplamlari mizanToplamlari(const QSqlDatabase& db, const StokMizanFiltresi& f,
@@ -439,10 +459,16 @@ std::vector<ListeSatiri> lotSekli(const QSqlDatabase& db, const StokMizanFiltres
                                   const Adim& adim) {
     // The lot's average purchase price in the range, each posting counting once.
     Parca fiyat;
-    fiyat += QStringLiteral(
-        "SELECT s.Lot_No, k.B_MID, AVG(c.B_Fiyat) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
-        "k.Kayit_No JOIN Stok_H s ON s.Kayit_No = k.Kayit_No JOIN Stok_Tanim t ON t.SID2 = "
-        "k.B_MID WHERE k.Sil = 0 AND t.Sil = 0 AND k.B_Hs IN (153, 0)");
+    fiyat += QStringLiteral("SELECT s.Lot_No, k.B_MID, ") +
+             alisYoksaEksiAcilis(
+                 QStringLiteral("k"), QStringLiteral("s"),
+                 [](const QString& kosul) {
+                     return QStringLiteral("AVG(CASE WHEN %1 THEN c.B_Fiyat END)").arg(kosul);
+                 }) +
+             QStringLiteral(
+                 " FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No JOIN Stok_H s ON "
+                 "s.Kayit_No = k.Kayit_No JOIN Stok_Tanim t ON t.SID2 = k.B_MID WHERE k.Sil = 0 "
+                 "AND t.Sil = 0 AND k.B_Hs IN (153, 0)");
     fiyat += QStringLiteral(" AND k.Evrak_Kodu NOT IN (%1, %2)")
                  .arg(EvrakKodu::Satis_Irsaliyesi)
                  .arg(EvrakKodu::Alis_Irsaliyesi);

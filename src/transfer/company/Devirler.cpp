@@ -7,6 +7,7 @@
 #include "core/CariHesapSatirlari.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
+#include "core/StokAlislari.h"
 #include "documents/order/SiparisMotoru.h"
 #include "platform/db/CokSatirliEkleme.h"
 #include "platform/db/Sorgu.h"
@@ -262,8 +263,9 @@ void AktarimCalismasi::stokDevirleri(bool lotlu) {
     const QString lot = lotlu ? QStringLiteral("COALESCE(s.Lot_No, 0)") : QStringLiteral("0");
     // The unit cost of the newest incoming posting (a purchase or an opening) per card, and
     // per lot in the lot variant: its YTL amount over its first-unit quantity. An opening below
-    // nothing counts too (its quantity and amount are both negative), so a card that stays below
-    // nothing keeps its cost from year to year.
+    // nothing (its quantity and amount both negative) gives it only where nothing else came in,
+    // so a card that stays below nothing keeps its cost from year to year, and one bought again
+    // carries at what it was bought for.
     QHash<QString, double> fiyatlar;
     {
         satir_ = QStringLiteral("stok maliyetleri");
@@ -271,7 +273,7 @@ void AktarimCalismasi::stokDevirleri(bool lotlu) {
                 QStringLiteral(
                     "SELECT Stok_Kodu, Lot, Tutar_Ytl, Giren1 FROM (SELECT s.Stok_Kodu, %1 AS Lot, "
                     "c.Tutar_Ytl, s.Giren1, ROW_NUMBER() OVER (PARTITION BY s.Stok_Kodu%7 "
-                    "ORDER BY k.Tarih DESC, k.Kayit_No DESC) AS Sira "
+                    "ORDER BY %8, k.Tarih DESC, k.Kayit_No DESC) AS Sira "
                     "FROM Stok_H s INNER JOIN Kayit k ON k.Kayit_No = s.Kayit_No "
                     "INNER JOIN Cari_H c ON c.Kayit_No = s.Kayit_No "
                     "WHERE k.Sil = 0 AND s.Giren1 <> 0 AND c.Tutar_Ytl IS NOT NULL AND "
@@ -282,7 +284,7 @@ void AktarimCalismasi::stokDevirleri(bool lotlu) {
                     .arg(EvrakKodu::Hizli_Alis)
                     .arg(EvrakKodu::Diger_Hizli_Alis)
                     .arg(IslemKodu::Devir_Kaydi)
-                    .arg(lotlu ? QStringLiteral(", ") + lot : QString()));
+                    .arg(lotlu ? QStringLiteral(", ") + lot : QString(), alisTuru()));
         s.calistir();
         while (s.sonraki()) {
             fiyatlar.insert(stokAnahtari(s.deger(0), s.deger(1).toLongLong()),
