@@ -19,6 +19,7 @@
 #include "core/Surum.h"
 #include "core/Yetki.h"
 #include "definitions/KodluTanimlar.h"
+#include "documents/AcilanBelge.h"
 #include "documents/KayitOrtami.h"
 #include "documents/PlanOrtami.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
@@ -920,25 +921,6 @@ TaksitTahsilatFisi tahsilatPenceresi(const QSqlDatabase& db, const QString& no, 
     return f;
 }
 
-// Invoice `no` as its window opens it: its lines, its version, its plan's version and the
-// "Taksitli Satış" tick.
-EvrakModeli acilanFatura(const QSqlDatabase& db, const QString& no) {
-    EvrakModeli m;
-    FaturaYuklemeIstegi istek;
-    istek.evrakNo = no;
-    istek.maskeler = m.maskeler;
-    std::optional<YuklenenFatura> y = faturaYukle(db, istek);
-    if (!y) {
-        ADD_FAILURE() << "no invoice " << no.toStdString();
-        return m;
-    }
-    m.baslik = y->baslik;
-    m.secenekler = y->secenekler;
-    m.secenekler.taksitli = y->taksitVar;
-    m.kalemleriYukle(std::move(y->kalemler));
-    return m;
-}
-
 // What the live records of a number charge the party, in kuruş; empty when none stands.
 QString borcu(const QSqlDatabase& db, const QString& no) {
     const QVariant v =
@@ -1200,7 +1182,7 @@ TEST_P(BelgeDevriTest, AnInstalmentsCollectionAndASaveOfItsDocumentQueue) {
             ASSERT_EQ(taksitTahsilatKaydet(sirket(), t, mesaj), std::nullopt);
             t.kasa.ytl = QStringLiteral("30,00");
         }
-        EvrakModeli a = acilanFatura(sirket(), no2);
+        EvrakModeli a = acilanBelge(faturaYukle, sirket(), no2);
         ASSERT_TRUE(a.secenekler.taksitli);
         EvrakKalemi iki = a.kalem(0);
         iki.miktar = ondalik("2");

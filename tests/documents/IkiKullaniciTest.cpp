@@ -5,6 +5,7 @@
 #include "core/Oturum.h"
 #include "core/Surum.h"
 #include "definitions/IslemTanimlari.h"
+#include "documents/AcilanBelge.h"
 #include "documents/KayitOrtami.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
@@ -300,20 +301,6 @@ TEST_P(IkiKullaniciTest, AStaleSaveWithoutInstalmentsLeavesAnotherUsersPlan) {
          [&](const QSqlDatabase& db, EvrakModeli& m) { return siparisKaydet(db, m, kullanici); },
          siparisYukle, true},
     };
-    // As the document window loads: the tick follows whether a plan is stored.
-    const auto ac = [](const Yukle& yukle, const QSqlDatabase& db, const QString& no) {
-        EvrakModeli m;
-        std::optional<YuklenenFatura> y = yukle(db, {no, m.maskeler});
-        if (!y) {
-            ADD_FAILURE() << "no document " << no.toStdString();
-            return m;
-        }
-        m.baslik = y->baslik;
-        m.secenekler = y->secenekler;
-        m.secenekler.taksitli = y->taksitVar;
-        m.kalemleriYukle(std::move(y->kalemler));
-        return m;
-    };
     const auto planSatiri = [this](const QString& no) {
         return tekDeger(sirket(),
                         QStringLiteral("SELECT COUNT(*) FROM Taksit_H WHERE Evrak_No = ? AND "
@@ -328,7 +315,7 @@ TEST_P(IkiKullaniciTest, AStaleSaveWithoutInstalmentsLeavesAnotherUsersPlan) {
         yeni.kalemleriYukle({hizmet("1", "100", "100")});
         ASSERT_EQ(d.kaydet(sirket(), yeni), std::nullopt);
 
-        EvrakModeli a = ac(d.yukle, sirket(), no);
+        EvrakModeli a = acilanBelge(d.yukle, sirket(), no);
         ASSERT_FALSE(a.secenekler.taksitli);
         baskasi([&](const QSqlDatabase& db) {
             // The plan window as the document's save hands it over: 118,00 in two.
@@ -354,7 +341,7 @@ TEST_P(IkiKullaniciTest, AStaleSaveWithoutInstalmentsLeavesAnotherUsersPlan) {
         EXPECT_EQ(planSatiri(no), 2) << "B's plan stands";
         EXPECT_EQ(kayitlar(no, d.siparis), kayitlarOnce) << "nothing of A's written";
 
-        a = ac(d.yukle, sirket(), no);
+        a = acilanBelge(d.yukle, sirket(), no);
         ASSERT_TRUE(a.secenekler.taksitli);
         ASSERT_EQ(d.kaydet(sirket(), a), std::nullopt);
         ASSERT_EQ(d.kaydet(sirket(), a), std::nullopt) << "the window's second save";

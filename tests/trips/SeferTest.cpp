@@ -11,6 +11,7 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/Yetki.h"
+#include "documents/AcilanBelge.h"
 #include "documents/FaturaOrtami.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaYukleme.h"
@@ -809,18 +810,7 @@ TEST_P(Sefer, RastgeleSeferFaturalariPenceredeDegismedenKalir) {
 // it and saves it; deletes it as its delete button does.
 class SeferliFatura : public Sefer {
   protected:
-    EvrakModeli yukle(const QString& no) {
-        EvrakModeli m;
-        std::optional<YuklenenFatura> y = faturaYukle(sirket(), {no, m.maskeler});
-        EXPECT_TRUE(y.has_value()) << no.toStdString();
-        if (y) {
-            m.baslik = y->baslik;
-            m.secenekler = y->secenekler;
-            m.secenekler.taksitli = y->taksitVar;
-            m.kalemleriYukle(std::move(y->kalemler));
-        }
-        return m;
-    }
+    EvrakModeli yukle(const QString& no) { return test::acilanBelge(faturaYukle, sirket(), no); }
     // The stored invoice loaded, changed as `degistir` says and saved: the refusal or nothing.
     std::optional<QString> yenidenKaydet(const QString& no,
                                          const std::function<void(EvrakModeli&)>& degistir) {

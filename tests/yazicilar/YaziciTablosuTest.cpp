@@ -35,6 +35,7 @@
 #include "definitions/Personeller.h"
 #include "definitions/Plasiyerler.h"
 #include "definitions/TanimMotoru.h"
+#include "documents/AcilanBelge.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/PlanOrtami.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
@@ -186,16 +187,7 @@ Kayit<EvrakModeli> belge(const QString& tur, const char* no, int evrakKodu, Belg
         return m.baslik.evrakNo;
     };
     k.yukle = [=](const QSqlDatabase& db, const QString& anahtar) {
-        EvrakModeli m;
-        std::optional<YuklenenFatura> y = yukle(db, {anahtar, m.maskeler});
-        EXPECT_TRUE(y.has_value()) << "no document " << anahtar.toStdString();
-        if (y) {
-            m.baslik = y->baslik;
-            m.secenekler = y->secenekler;
-            m.secenekler.taksitli = y->taksitVar;
-            m.kalemleriYukle(std::move(y->kalemler));
-        }
-        return m;
+        return test::acilanBelge(yukle, db, anahtar);
     };
     // A line and an option (on a line without discount the amounts stay) changed.
     k.degistir = [](EvrakModeli& m, int n) {
