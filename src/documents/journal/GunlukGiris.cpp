@@ -113,8 +113,10 @@ struct SatirPlani {
     QString sid;
     StokKarti kart;
     Ondalik miktar, fiyat;
-    // Whether the price is the one the row was loaded or last saved with.
+    // Whether the price, and the amount with its currency and rate, are the ones the row was
+    // loaded or last saved with.
     bool fiyatAyni = false;
+    bool tutarAyni = false;
     QVariant kdv;
 };
 
@@ -263,7 +265,10 @@ std::optional<QString> satirOku(const QSqlDatabase& db, const GunlukSatir& r, Sa
                                                                   : M::KayitYok;
         }
         p.hedef = n;
-        p.fiyatAyni = r.h[S::BFiyat].trimmed() == r.kayitli[S::BFiyat].trimmed();
+        const auto ayni = [&r](int s) { return r.h[s].trimmed() == r.kayitli[s].trimmed(); };
+        p.fiyatAyni = ayni(S::BFiyat);
+        p.tutarAyni = ayni(S::TutarYtl) && ayni(S::TutarUsd) && ayni(S::TutarEuro) &&
+                      ayni(S::PrBrm) && ayni(S::DovizKuru);
     }
     p.evrakNo = r.h[S::EvrakNo].trimmed();
     p.vade = r.h[S::Vade].trimmed();
@@ -327,6 +332,13 @@ bool ayniSayi(const QVariant& saklanan, const Ondalik& yeni) {
     return !saklanan.isNull() && Ondalik::sayidan(saklanan.toDouble()) == yeni;
 }
 
+// A figure whose cells were left as loaded stays as stored: the grid shows it rounded, a unit
+// price to its YTL price decimals where a document's window kept a USD price's, a foreign
+// row's YTL amount to the amount's decimals where the row works it unrounded.
+QVariant saklananYaDa(bool ayni, const QVariant& saklanan, const Ondalik& yeni) {
+    return ayni && !saklanan.isNull() ? saklanan : QVariant(yeni.sayi());
+}
+
 // What an invoice-type row's stock line keeps of how its document's window shows it. The grid
 // shows a price, not the one a document worked the amount from: a price left as it was keeps
 // what the line kept of it. A price typed here is the one the amount is worked from on a YTL
@@ -348,7 +360,7 @@ KayitTamponu::GosterilenKalem gosterilen(const QSqlDatabase& db, const SatirPlan
     } else if (p.doviz == ParaYtl && !kdvDahil) {
         g.girilenFiyat = p.fiyat.sayi();
     }
-    if (eski && oranAyni && ayniSayi(saklanan.tutar, p.ytl)) {
+    if (eski && oranAyni && (p.tutarAyni || ayniSayi(saklanan.tutar, p.ytl))) {
         g.kdvDahilTutar = saklanan.gosterilen.kdvDahilTutar;
     }
     return g;
@@ -385,7 +397,7 @@ qlonglong satirYaz(const QSqlDatabase& db, const SatirPlani& p) {
     t.islem_Kod = p.islemKodu;
     t.taraflariYaz(p.borc, p.alacak);
     t.islem_Dvz = p.doviz;
-    t.Tutar_Ytl = p.ytl.sayi();
+    t.Tutar_Ytl = saklananYaDa(p.tutarAyni, saklanan.tutar, p.ytl);
     t.Tutar_Dvz1 = p.usd.sayi();
     t.Tutar_Dvz2 = p.euro.sayi();
     t.Doviz_Kuru = p.kur.sayi();
@@ -394,7 +406,7 @@ qlonglong satirYaz(const QSqlDatabase& db, const SatirPlani& p) {
     Kaydedici k(db, t);
     if (!p.stoklu) {
         // A plain row shows no unit price: a rewrite keeps the stored one.
-        t.B_Fiyat = p.hedef && !saklanan.fiyat.isNull() ? saklanan.fiyat : QVariant(0);
+        t.B_Fiyat = saklananYaDa(p.hedef.has_value(), saklanan.fiyat, Ondalik());
         if (p.hedef) {
             if (stokVar) {
                 calistir(db, QStringLiteral("DELETE FROM Stok_H WHERE Kayit_No = ?"), {*p.hedef});
@@ -407,7 +419,7 @@ qlonglong satirYaz(const QSqlDatabase& db, const SatirPlani& p) {
         return t.SonKayitNo.toLongLong();
     }
     faturaSecenegi(db, p.evrakNo);
-    t.B_Fiyat = p.fiyat.sayi();
+    t.B_Fiyat = saklananYaDa(p.fiyatAyni, saklanan.fiyat, p.fiyat);
     t.KDV = p.kdv;
     t.Stok_Kodu = p.sid;
     t.Birim1 = p.kart.birim1;

@@ -10,9 +10,11 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "admin/ParametreIslemleri.h"
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
 #include "core/Yetki.h"
+#include "documents/KayitDokumu.h"
 #include "documents/KayitOrtami.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaPolitikasi.h"
@@ -23,6 +25,7 @@
 #include "platform/widgets/StyleButon.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
+#include "stocktools/HaneYazma.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -146,6 +149,101 @@ class GunlukBelgeTesti : public test::KayitTesti {
             }
         }
         return -1;
+    }
+
+    // A sale of card 0001 to customer 001 typed into a new row on 20.03.2024, cell by cell with
+    // Enter after each: its number, quantity and price (the grid works the YTL amount), and for
+    // a row in a foreign currency `para` its amount `doviz` at 30,25; then "Kaydet". The row, -1
+    // when it was not written.
+    int satisYaz(BILGIGIRIS* b, const QString& no, const QString& miktar, const QString& fiyat,
+                 const QString& para = ParaYtl, const QString& doviz = {}) {
+        tikla(b, b->GRID1->rowCount() - 1, S::Tarih);
+        tus(b, Qt::Key_Down);
+        const int r = b->GRID1->currentRow();
+        yazVeEnter(b, QStringLiteral("20.03.2024"));
+        yazVeEnter(b, no);
+        yazVeEnter(b, QStringLiteral("1"));
+        yazVeEnter(b, QStringLiteral("120.01.001"));
+        yazVeEnter(b, QStringLiteral("600.01.0001"));
+        tus(b, Qt::Key_Return);  // past the card's code
+        EXPECT_EQ(b->GRID1->currentColumn(), S::Miktar);
+        tus(b, Qt::Key_Backspace);
+        yazVeEnter(b, miktar);
+        yazVeEnter(b, fiyat);
+        if (para != ParaYtl) {
+            tikla(b, r, para == ParaEuro ? S::TutarEuro : S::TutarUsd);
+            yazVeEnter(b, doviz);
+            tikla(b, r, S::PrBrm);
+            yazVeEnter(b, para);
+            tikla(b, r, S::DovizKuru);
+            QTest::keyClicks(b->Text2, QStringLiteral("30,25"));
+            olaylar();
+        }
+        if (!gunlukKaydet(b) || b->GRID1->item(r, S::KytNo)->text().isEmpty()) {
+            ADD_FAILURE() << "the row was not written";
+            return -1;
+        }
+        return r;
+    }
+    // "Kaydet" in the grid; whether it said nothing, as a save that refuses no row does.
+    bool gunlukKaydet(BILGIGIRIS* b) {
+        mesajlar.mesajlar.clear();
+        QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+        olaylar();
+        EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+        return mesajlar.mesajlar.isEmpty();
+    }
+    // Types a price into the row's price cell, which shows once the row is current.
+    void fiyataYaz(BILGIGIRIS* b, int r, const QString& fiyat) {
+        tikla(b, r, S::Alacak);
+        for (int i = 0; i < 3; ++i) {
+            tus(b, Qt::Key_Right);
+        }
+        ASSERT_EQ(b->GRID1->currentColumn(), S::BFiyat);
+        b->Text2->selectAll();
+        yazVeEnter(b, fiyat);
+    }
+    // The grid reads the month again: the row of the number on the customer's side, or -1.
+    int yenidenBul(BILGIGIRIS* b, const QString& no) {
+        QTest::mouseClick(b->BtnAra, Qt::LeftButton);
+        olaylar();
+        return satirBul(b, no, QStringLiteral("120."));
+    }
+
+    // The invoice window opens the number.
+    FATURA* faturaAc(const QString& no) {
+        FATURA* f = FaturaTesti::ac();
+        if (f != nullptr) {
+            yaz(f->TxtFtrNo, no);
+            enter(f->TxtFtrNo);
+        }
+        return f;
+    }
+    // The first line's price and amount as the invoice window shows them.
+    QString faturaSatiri() const {
+        return hucre(0, KalemBirimFiyat) + QLatin1Char('|') + hucre(0, KalemTutar);
+    }
+    // "Kaydet" in the invoice window, which then closes.
+    void faturadaKaydet() {
+        mesajlar.mesajlar.clear();
+        QTest::mouseClick(f->KAYDET, Qt::LeftButton);
+        olaylar();
+        EXPECT_TRUE(mesajlar.mesajlar.contains(QStringLiteral("Kayıt İşlemi Tamamlandı")))
+            << mesajlar.mesajlar.join('|').toStdString();
+        pencereyiKapat(f);
+        olaylar();
+    }
+    // Stored records without their descriptions, the one field the grid's "Açıklama" writes.
+    static QStringList aciklamasiz(QStringList kayitlar) {
+        for (QString& k : kayitlar) {
+            QStringList alanlar = k.split(QLatin1Char('|'));
+            alanlar.removeIf([](const QString& a) {
+                return a.startsWith(QLatin1String("aciklama=")) ||
+                       a.startsWith(QLatin1String("aciklama1="));
+            });
+            k = alanlar.join(QLatin1Char('|'));
+        }
+        return kayitlar;
     }
 };
 
@@ -285,93 +383,38 @@ TEST_P(GunlukBelgeTesti, APriceChangedInTheGridIsThePriceTheInvoiceWindowWorksFr
         // The grid: a new row typed cell by cell, Enter after each, then "Kaydet".
         BILGIGIRIS* b = ac();
         ASSERT_NE(b, nullptr);
-        tikla(b, b->GRID1->rowCount() - 1, S::Tarih);
-        tus(b, Qt::Key_Down);
-        const int r = b->GRID1->currentRow();
-        yazVeEnter(b, QStringLiteral("20.03.2024"));
-        yazVeEnter(b, metin(d.no));
-        yazVeEnter(b, QStringLiteral("1"));
-        yazVeEnter(b, QStringLiteral("120.01.001"));
-        yazVeEnter(b, QStringLiteral("600.01.0001"));
-        tus(b, Qt::Key_Return);  // past the card's code
-        ASSERT_EQ(b->GRID1->currentColumn(), S::Miktar);
-        tus(b, Qt::Key_Backspace);
-        yazVeEnter(b, metin(d.miktar));
-        yazVeEnter(b, metin(d.fiyat));
-        if (dovizli) {
-            tikla(b, r, dovizSutunu);
-            yazVeEnter(b, metin(d.doviz));
-            tikla(b, r, S::PrBrm);
-            yazVeEnter(b, metin(d.para));
-            tikla(b, r, S::DovizKuru);
-            QTest::keyClicks(b->Text2, QStringLiteral("30,25"));
-            olaylar();
-        }
-        mesajlar.mesajlar.clear();
-        QTest::mouseClick(b->KAYDET, Qt::LeftButton);
-        olaylar();
-        ASSERT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
-        ASSERT_FALSE(b->GRID1->item(r, S::KytNo)->text().isEmpty());
+        ASSERT_GE(satisYaz(b, metin(d.no), metin(d.miktar), metin(d.fiyat), metin(d.para),
+                           dovizli ? metin(d.doviz) : QString()),
+                  0);
 
         // The invoice window opens it and saves it.
-        const auto faturaAc = [&] {
-            FATURA* f = FaturaTesti::ac();
-            if (f != nullptr) {
-                yaz(f->TxtFtrNo, metin(d.no));
-                enter(f->TxtFtrNo);
-            }
-            return f;
-        };
-        const auto satir = [&] {
-            return hucre(0, KalemBirimFiyat) + QLatin1Char('|') + hucre(0, KalemTutar);
-        };
-        const auto kaydet = [&] {
-            mesajlar.mesajlar.clear();
-            QTest::mouseClick(f->KAYDET, Qt::LeftButton);
-            olaylar();
-            EXPECT_TRUE(mesajlar.mesajlar.contains(QStringLiteral("Kayıt İşlemi Tamamlandı")))
-                << mesajlar.mesajlar.join('|').toStdString();
-            pencereyiKapat(f);
-            olaylar();
-        };
-        ASSERT_NE(faturaAc(), nullptr);
+        ASSERT_NE(faturaAc(metin(d.no)), nullptr);
         ASSERT_EQ(f->model().kalemSayisi(), 1);
-        EXPECT_EQ(satir(), metin(d.fatura));
+        EXPECT_EQ(faturaSatiri(), metin(d.fatura));
         if (d.kdvDahil) {
             QTest::mouseClick(f->OpKdv, Qt::LeftButton);
             olaylar();
             ASSERT_TRUE(f->OpKdv->isChecked());
         }
-        kaydet();
+        faturadaKaydet();
 
         // The grid reads the month again; the price (and the foreign amount) changed there.
-        QTest::mouseClick(b->BtnAra, Qt::LeftButton);
-        olaylar();
-        const int satirNo = satirBul(b, metin(d.no), QStringLiteral("120."));
+        const int satirNo = yenidenBul(b, metin(d.no));
         ASSERT_GE(satirNo, 0);
-        tikla(b, satirNo, S::Alacak);
-        for (int i = 0; i < 3; ++i) {
-            tus(b, Qt::Key_Right);
-        }
-        ASSERT_EQ(b->GRID1->currentColumn(), S::BFiyat);
-        b->Text2->selectAll();
-        yazVeEnter(b, metin(d.yeniFiyat));
+        fiyataYaz(b, satirNo, metin(d.yeniFiyat));
         if (dovizli) {
             tikla(b, satirNo, dovizSutunu);
             b->Text2->selectAll();
             yazVeEnter(b, metin(d.yeniDoviz));
         }
-        mesajlar.mesajlar.clear();
-        QTest::mouseClick(b->KAYDET, Qt::LeftButton);
-        olaylar();
-        ASSERT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+        ASSERT_TRUE(gunlukKaydet(b));
         pencereyiKapat(b);
         olaylar();
 
         // The invoice window again: the line as the grid left it, taken back into the entry.
-        ASSERT_NE(faturaAc(), nullptr);
+        ASSERT_NE(faturaAc(metin(d.no)), nullptr);
         ASSERT_EQ(f->model().kalemSayisi(), 1);
-        EXPECT_EQ(satir(), metin(d.sonra));
+        EXPECT_EQ(faturaSatiri(), metin(d.sonra));
         const QString tutar = metin(d.sonra).section(QLatin1Char('|'), 1);
         QTest::mouseClick(f->GRID1->viewport(), Qt::LeftButton, {},
                           f->GRID1->visualItemRect(f->GRID1->item(0, KalemStokAdi)).center());
@@ -397,7 +440,7 @@ TEST_P(GunlukBelgeTesti, APriceChangedInTheGridIsThePriceTheInvoiceWindowWorksFr
         ASSERT_TRUE(f->Chİsk->isChecked());
         EXPECT_EQ(hucre(0, KalemTutar), tutar);
         EXPECT_EQ(f->TxtTplm->text(), tutar);
-        kaydet();
+        faturadaKaydet();
         Sorgu k(sirket(),
                 QStringLiteral("SELECT s.Girilen_Fiyat, c.Tutar_Ytl FROM Kayit k JOIN Stok_H s ON "
                                "s.Kayit_No = k.Kayit_No JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
@@ -408,6 +451,128 @@ TEST_P(GunlukBelgeTesti, APriceChangedInTheGridIsThePriceTheInvoiceWindowWorksFr
         EXPECT_EQ(QString::number(k.deger(0).toDouble(), 'f', 4), metin(d.girilen));
         EXPECT_EQ(Ondalik::sayidan(k.deger(1).toDouble()).bicimle(QStringLiteral("###,##0.00")),
                   metin(d.net));
+    }
+}
+
+// Where the company keeps USD prices to 4 decimals and YTL prices to 2, a line priced in USD in
+// the invoice window keeps the YTL price its amount came from: 3 x 33,33 USD at 30,25 =
+// 99,99 USD, 3.024,6975 -> 3.024,70 YTL, at 1.008,2325 a unit, which the grid shows as
+// 1.008,23. Only the row's description changed in the grid: every other field of the line stays
+// as stored, the invoice window shows 1.008,2325 and 3.024,70 again, and its "Kaydet" with no
+// change rewrites no field but that description on the document's other postings. On a YTL
+// invoice and on a USD one (its grid row 99,99 USD at 30,25, whose YTL amount the invoice window
+// stored rounded). The price changed in the grid instead, to 1.100,00 (3 x 1.100,00 =
+// 3.300,00): the line is stored at that price, as the one typed, and the invoice window shows
+// it and keeps it.
+TEST_P(GunlukBelgeTesti, APriceLeftAsLoadedInTheGridStaysThePriceTheInvoiceWindowStored) {
+    hak(SirketBilgileriAnahtari, 1, 1);
+    test::sirketHanesiYaz(3, 4);  // DVZ1FIYATKURUS
+    ASSERT_FALSE(HasFatalFailure());
+    struct Durum {
+        const char* no;
+        const char* para;       // the grid row's currency
+        const char* doviz;      // its foreign amount; none in YTL
+        const char* ilk;        // the invoice window's price|amount of the grid's row
+        const char* yeniFiyat;  // typed in the grid's price cell; none: the description instead
+        const char* sonra;      // the invoice window's price|amount after the grid save
+        // The line's descriptions (amount and stock row), price, price as typed and amount as
+        // stored after the grid save, and after a save in the invoice window.
+        const char* kayit;
+    };
+    const Durum durumlar[] = {
+        {"J5", "YTL", nullptr, "1.008,23|3.024,69", nullptr, "1.008,2325|3.024,70",
+         "Kutusu hasarli|Kutusu hasarli|1008.2325|1008.2325|3024.7000"},
+        {"J6", "USD", "99,99", "1.008,23|3.024,70", nullptr, "1.008,2325|3.024,70",
+         "Kutusu hasarli|Kutusu hasarli|1008.2325|1008.2325|3024.7000"},
+        {"J7", "YTL", nullptr, "1.008,23|3.024,69", "1100", "1.100,00|3.300,00",
+         "||1100.0000|1100.0000|3300.0000"},
+    };
+    const auto satirKaydi = [this](const QString& no) {
+        Sorgu k(sirket(),
+                QStringLiteral("SELECT c.Aciklama, s.Aciklama1, c.B_Fiyat, s.Girilen_Fiyat, "
+                               "c.Tutar_Ytl FROM Kayit k JOIN Stok_H s ON s.Kayit_No = k.Kayit_No "
+                               "JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
+                               "k.Sil = 0 AND s.Stok_Kodu = '0001' AND k.A_Hs = 600"),
+                {no});
+        k.calistir();
+        if (!k.sonraki()) {
+            return QStringLiteral("no line");
+        }
+        QStringList l{k.deger(0).toString().trimmed(), k.deger(1).toString().trimmed()};
+        for (int i = 2; i < 5; ++i) {
+            l << QString::number(k.deger(i).toDouble(), 'f', 4);
+        }
+        return l.join(QLatin1Char('|'));
+    };
+    const auto metin = [](const char* m) { return QString::fromUtf8(m); };
+    const QString aciklama = QStringLiteral("Kutusu hasarli");
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.no);
+        const QString no = metin(d.no);
+        BILGIGIRIS* b = ac();
+        ASSERT_NE(b, nullptr);
+        ASSERT_GE(satisYaz(b, no, QStringLiteral("3"), QStringLiteral("1008,23"), metin(d.para),
+                           metin(d.doviz)),
+                  0);
+
+        // The invoice window takes the line back and prices it at 33,33 USD.
+        ASSERT_NE(faturaAc(no), nullptr);
+        ASSERT_EQ(f->model().kalemSayisi(), 1);
+        EXPECT_EQ(faturaSatiri(), metin(d.ilk));
+        ASSERT_EQ(Ondalik::oku(f->TxtDvzKur->text()), Ondalik::oku(QStringLiteral("30,25")));
+        QTest::mouseClick(f->GRID1->viewport(), Qt::LeftButton, {},
+                          f->GRID1->visualItemRect(f->GRID1->item(0, KalemStokAdi)).center());
+        olaylar();
+        yaz(f->CmbBrmFyt, QStringLiteral("33,33"));
+        yaz(f->CmbPr, ParaUsd);
+        ASSERT_EQ(f->CmbPr->currentText(), ParaUsd);
+        for (QWidget* kutu :
+             std::initializer_list<QWidget*>{f->CmbBrmFyt, f->CmbPr, f->Cmbİsk, f->Txtİsk}) {
+            kutu->setFocus(Qt::OtherFocusReason);
+            enter(kutu);
+        }
+        EXPECT_EQ(f->TxtTtr->text(), QStringLiteral("3.024,70"));
+        f->TxtTtr->setFocus(Qt::OtherFocusReason);
+        enter(f->TxtTtr);
+        ASSERT_EQ(f->model().kalemSayisi(), 1);
+        EXPECT_EQ(faturaSatiri(), QStringLiteral("1.008,2325|3.024,70"));
+        faturadaKaydet();
+        const QStringList once = test::tumKayitlar(sirket(), no);
+
+        // The grid changes the description, or the price.
+        const int r = yenidenBul(b, no);
+        ASSERT_GE(r, 0);
+        EXPECT_EQ(b->GRID1->item(r, S::BFiyat)->text(), QStringLiteral("1.008,23"));
+        if (d.yeniFiyat == nullptr) {
+            tikla(b, r, S::Aciklama);
+            ASSERT_EQ(b->GRID1->currentColumn(), S::Aciklama);
+            b->Text2->selectAll();
+            yazVeEnter(b, aciklama);
+        } else {
+            fiyataYaz(b, r, metin(d.yeniFiyat));
+        }
+        ASSERT_TRUE(gunlukKaydet(b));
+        pencereyiKapat(b);
+        olaylar();
+        const QStringList sonra = test::tumKayitlar(sirket(), no);
+        EXPECT_EQ(satirKaydi(no), metin(d.kayit));
+        if (d.yeniFiyat == nullptr) {
+            EXPECT_EQ(test::farklar(aciklamasiz(once), aciklamasiz(sonra)), std::string());
+        }
+
+        // The invoice window shows the line as stored; saved unchanged, it keeps it so. The
+        // document's description, which the window reads from the line's amount row, goes to
+        // its VAT and cost postings too.
+        ASSERT_NE(faturaAc(no), nullptr);
+        ASSERT_EQ(f->model().kalemSayisi(), 1);
+        EXPECT_EQ(faturaSatiri(), metin(d.sonra));
+        faturadaKaydet();
+        EXPECT_EQ(satirKaydi(no), metin(d.kayit));
+        if (d.yeniFiyat == nullptr) {
+            EXPECT_EQ(
+                test::farklar(aciklamasiz(sonra), aciklamasiz(test::tumKayitlar(sirket(), no))),
+                std::string());
+        }
     }
 }
 
