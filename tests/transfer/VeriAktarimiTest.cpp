@@ -1,9 +1,16 @@
+#include <QLocale>
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <algorithm>
+#include <cmath>
 #include <csignal>
+#include <deque>
+#include <map>
 #include <ostream>
+#include <set>
 
+#include "accounts/CariKartIslemleri.h"
 #include "admin/SirketIslemleri.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
@@ -943,6 +950,559 @@ TEST_P(VeriAktarimi, KartaGirilenEksiAcilisDevirFiyatiOlmaz) {
     EXPECT_EQ(stokSatirlari(), QStringList({"153 01 0001 500 01 001 0001 01 0 2 0 190 380 YTL "
                                             "DEVİR 2024-01-01"}));
     EXPECT_EQ(stokDegerleri(hdb(), {2024, 1, 1}, {2024, 12, 31}), stoklar);
+}
+
+// ---- a hand model of stock priced by its purchases ----------------------------------------
+
+// A stock row of a company as the hand model keeps it, in the order the rows were saved:
+// quantities in hundredths of a unit and amounts in kuruş, so every sum is exact and a figure
+// is divided once, where a reader shows it.
+struct ModelHareketi {
+    QString sid;
+    qlonglong lot = 0;
+    QDate tarih;
+    qint64 miktar = 0;      // taken in less taken out
+    bool giren = false;     // a row that takes goods in: a purchase or an opening
+    bool acilis = false;    // an opening (posting kind 1)
+    qint64 tutar = 0;       // the amount of a row taken in
+    long double fiyat = 0;  // its unit price (B_Fiyat), YTL
+
+    // Units sold beyond stock, carried: no purchase.
+    bool eksiAcilis() const { return acilis && miktar < 0; }
+};
+using ModelDefteri = std::vector<ModelHareketi>;
+
+// Of the rows a card (or a lot of it) took in, those that price it: its purchases, an opening
+// of stock on hand among them at its cost; only where it has none, its openings below nothing.
+std::vector<const ModelHareketi*> fiyatlayanlar(const std::vector<const ModelHareketi*>& girenler) {
+    std::vector<const ModelHareketi*> alislar;
+    std::copy_if(girenler.begin(), girenler.end(), std::back_inserter(alislar),
+                 [](const ModelHareketi* h) { return !h->eksiAcilis(); });
+    return alislar.empty() ? girenler : alislar;
+}
+
+// A fraction of kuruş to the kuruş, a half away from nothing; at an exact half the kuruş below
+// too, which a reader working in double may show.
+std::vector<qint64> kurusaYuvarla(qint64 pay, qint64 payda) {
+    if (payda < 0) {
+        pay = -pay;
+        payda = -payda;
+    }
+    const qint64 isaret = pay < 0 ? -1 : 1;
+    const qint64 mutlak = pay * isaret;
+    const qint64 tam = mutlak / payda;
+    const qint64 kalan = mutlak % payda;
+    if (kalan * 2 == payda) {
+        return {isaret * (tam + 1), isaret * tam};
+    }
+    return {isaret * (kalan * 2 > payda ? tam + 1 : tam)};
+}
+
+// What the stock balance shows of a card (or of a lot of it).
+struct StokDegeri {
+    double miktar = 0;
+    std::optional<double> ortalama, maks, min, tutar;
+};
+
+// The stock balance of the model per card of `sidler`: the net quantity, the average cost of
+// the rows that price the card (their amounts over their quantities), their highest and lowest
+// price.
+std::map<QString, StokDegeri> kartModeli(const ModelDefteri& d,
+                                         const std::vector<QString>& sidler) {
+    std::map<QString, qint64> miktarlar;
+    for (const QString& sid : sidler) {
+        miktarlar[sid] = 0;
+    }
+    std::map<QString, std::vector<const ModelHareketi*>> girenler;
+    for (const ModelHareketi& h : d) {
+        miktarlar[h.sid] += h.miktar;
+        if (h.giren) {
+            girenler[h.sid].push_back(&h);
+        }
+    }
+    std::map<QString, StokDegeri> kartlar;
+    for (const auto& [sid, miktar] : miktarlar) {
+        StokDegeri& k = kartlar[sid];
+        k.miktar = static_cast<double>(miktar) / 100;
+        qint64 tutar = 0, giren = 0;
+        for (const ModelHareketi* h : fiyatlayanlar(girenler[sid])) {
+            tutar += h->tutar;
+            giren += h->miktar;
+            k.maks = std::max(k.maks.value_or(0), static_cast<double>(h->fiyat));
+            k.min = std::min(k.min.value_or(1e12), static_cast<double>(h->fiyat));
+        }
+        if (giren != 0) {
+            const long double ortalama = static_cast<long double>(tutar) / giren;
+            k.ortalama = static_cast<double>(ortalama);
+            k.tutar = static_cast<double>(ortalama * miktar / 100);
+        }
+    }
+    return kartlar;
+}
+
+// The stock picker's cost of a card in the model: the same average, in kuruş (two texts where
+// it falls on a half kuruş), 0 for a card that took nothing in.
+QStringList secicininModeli(const ModelDefteri& d, const QString& sid) {
+    std::vector<const ModelHareketi*> girenler;
+    for (const ModelHareketi& h : d) {
+        if (h.sid == sid && h.giren) {
+            girenler.push_back(&h);
+        }
+    }
+    qint64 tutar = 0, giren = 0;
+    for (const ModelHareketi* h : fiyatlayanlar(girenler)) {
+        tutar += h->tutar;
+        giren += h->miktar;
+    }
+    QStringList metinler;
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    for (const qint64 kurus :
+         giren == 0 ? std::vector<qint64>{0} : kurusaYuvarla(tutar * 100, giren)) {
+        metinler << tr.toString(static_cast<double>(kurus) / 100, 'f', 2);
+    }
+    return metinler;
+}
+
+using LotAnahtari = std::pair<qlonglong, QString>;  // lot and card
+
+// The lot shape of the model: per lot and card its net quantity and the plain average of the
+// unit prices of the rows that price the lot, each row once.
+std::map<LotAnahtari, StokDegeri> lotModeli(const ModelDefteri& d) {
+    std::map<LotAnahtari, qint64> miktarlar;
+    std::map<LotAnahtari, std::vector<const ModelHareketi*>> girenler;
+    for (const ModelHareketi& h : d) {
+        miktarlar[{h.lot, h.sid}] += h.miktar;
+        if (h.giren) {
+            girenler[{h.lot, h.sid}].push_back(&h);
+        }
+    }
+    std::map<LotAnahtari, StokDegeri> lotlar;
+    for (const auto& [anahtar, miktar] : miktarlar) {
+        StokDegeri& l = lotlar[anahtar];
+        l.miktar = static_cast<double>(miktar) / 100;
+        const std::vector<const ModelHareketi*> f = fiyatlayanlar(girenler[anahtar]);
+        if (!f.empty()) {
+            long double toplam = 0;
+            for (const ModelHareketi* h : f) {
+                toplam += h->fiyat;
+            }
+            const long double ortalama = toplam / static_cast<long double>(f.size());
+            l.ortalama = static_cast<double>(ortalama);
+            l.tutar = static_cast<double>(ortalama * miktar / 100);
+        }
+    }
+    return lotlar;
+}
+
+using DevirAnahtari = std::pair<QString, qlonglong>;  // card and lot (0 without lots)
+
+// A carried row: the quantity with its sign at the unit cost of the newest row that prices the
+// card (its amount over its quantity), for that quantity's size times it, with its sign.
+struct DevirDegeri {
+    double giren = 0, cikan = 0;
+    std::optional<double> fiyat;   // none: nothing was taken in, the carry's price is 0
+    std::vector<qint64> tutarlar;  // kuruş; two where it falls on a half kuruş
+};
+
+// The next year's openings of the model: per card (and lot in the lot variant) whose quantity
+// is not 0, priced by the newest of the rows that price it, by date and then by the order
+// they were saved in.
+std::map<DevirAnahtari, DevirDegeri> devirModeli(const ModelDefteri& d, bool lotlu) {
+    std::map<DevirAnahtari, qint64> miktarlar;
+    std::map<DevirAnahtari, std::vector<const ModelHareketi*>> girenler;
+    for (const ModelHareketi& h : d) {
+        const DevirAnahtari a{h.sid, lotlu ? h.lot : 0};
+        miktarlar[a] += h.miktar;
+        if (h.giren) {
+            girenler[a].push_back(&h);
+        }
+    }
+    std::map<DevirAnahtari, DevirDegeri> devirler;
+    for (const auto& [anahtar, miktar] : miktarlar) {
+        if (miktar == 0) {
+            continue;
+        }
+        DevirDegeri& v = devirler[anahtar];
+        v.giren = static_cast<double>(miktar) / 100;
+        const std::vector<const ModelHareketi*> f = fiyatlayanlar(girenler[anahtar]);
+        // Rows are saved in the order of the model, so a later row has a larger number.
+        const auto en = std::max_element(
+            f.begin(), f.end(), [](const ModelHareketi* a, const ModelHareketi* b) {
+                return a->tarih != b->tarih ? a->tarih < b->tarih : a < b;
+            });
+        if (en == f.end()) {
+            v.tutarlar = {0};
+            continue;
+        }
+        v.fiyat = static_cast<double>(static_cast<long double>((*en)->tutar) / (*en)->miktar);
+        // |quantity| / 100 units x amount / quantity YTL, in kuruş.
+        const qint64 isaret = miktar < 0 ? -1 : 1;
+        for (const qint64 t :
+             kurusaYuvarla(std::abs(miktar) * std::abs((*en)->tutar), std::abs((*en)->miktar))) {
+            v.tutarlar.push_back(isaret * t);
+        }
+    }
+    return devirler;
+}
+
+QString anahtarMetni(const QString& sid) {
+    return sid;
+}
+QString anahtarMetni(const LotAnahtari& a) {
+    return QStringLiteral("lot %1 %2").arg(a.first).arg(a.second);
+}
+
+QString degerMetni(const std::optional<double>& d) {
+    return d ? QString::number(*d, 'f', 9) : QStringLiteral("none");
+}
+
+// Where what a reader shows differs from the model, figure by figure: "card figure: model,
+// shown" lines (a thousandth of a kuruş apart is the same figure).
+template <typename Anahtar>
+QStringList farklar(const std::map<Anahtar, StokDegeri>& model,
+                    const std::map<Anahtar, StokDegeri>& okunan) {
+    QStringList f;
+    const auto karsilastir = [&f](const QString& ne, std::optional<double> m,
+                                  std::optional<double> o) {
+        const bool ayni = m && o ? std::fabs(*m - *o) < 1e-5 : m.has_value() == o.has_value();
+        if (!ayni) {
+            f << ne + QStringLiteral(": ") + degerMetni(m) + QStringLiteral(", ") + degerMetni(o);
+        }
+    };
+    for (const auto& [anahtar, m] : model) {
+        const QString ad = anahtarMetni(anahtar);
+        const auto bulunan = okunan.find(anahtar);
+        if (bulunan == okunan.end()) {
+            f << ad + QStringLiteral(" missing");
+            continue;
+        }
+        const StokDegeri& o = bulunan->second;
+        karsilastir(ad + QStringLiteral(" quantity"), m.miktar, o.miktar);
+        karsilastir(ad + QStringLiteral(" average"), m.ortalama, o.ortalama);
+        karsilastir(ad + QStringLiteral(" highest"), m.maks, o.maks);
+        karsilastir(ad + QStringLiteral(" lowest"), m.min, o.min);
+        karsilastir(ad + QStringLiteral(" value"), m.tutar, o.tutar);
+    }
+    for (const auto& [anahtar, o] : okunan) {
+        if (!model.contains(anahtar)) {
+            f << anahtarMetni(anahtar) + QStringLiteral(" not in the model");
+        }
+    }
+    return f;
+}
+
+std::optional<double> sayiYaDaYok(const QVariant& v) {
+    return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
+}
+
+// The stock balance of 2024 per card key as the reader gives it, unformatted.
+std::map<QString, StokDegeri> okunanKartlar(const QSqlDatabase& db, MizanKaynagi kaynak) {
+    StokMizanFiltresi f;
+    f.bas = QDate(2024, 1, 1);
+    f.bit = QDate(2024, 12, 31);
+    std::map<QString, StokDegeri> kartlar;
+    for (const ListeSatiri& r : stokMizani(db, f, {}, kaynak)) {
+        namespace M = MizanSutunu;
+        const QVariantList& v = r.degerler;
+        kartlar[v.value(M::Sid).toString()] = {
+            v.value(M::Miktar).toDouble(), sayiYaDaYok(v.value(M::Ortalama)),
+            sayiYaDaYok(v.value(M::Maks)), sayiYaDaYok(v.value(M::Min)),
+            sayiYaDaYok(v.value(M::Tutar))};
+    }
+    return kartlar;
+}
+
+// The stock balance of 2024 in lots, per lot and card key, unformatted.
+std::map<LotAnahtari, StokDegeri> okunanLotlar(const QSqlDatabase& db) {
+    StokMizanFiltresi f;
+    f.bas = QDate(2024, 1, 1);
+    f.bit = QDate(2024, 12, 31);
+    f.lot = true;
+    std::map<LotAnahtari, StokDegeri> lotlar;
+    for (const ListeSatiri& r : stokMizani(db, f)) {
+        namespace L = LotSutunu;
+        const QVariantList& v = r.degerler;
+        StokDegeri& l = lotlar[{v.value(L::LotNo).toLongLong(), v.value(L::Anahtar).toString()}];
+        l.miktar = v.value(L::Miktar).toDouble();
+        l.ortalama = sayiYaDaYok(v.value(L::Fiyat));
+        l.tutar = sayiYaDaYok(v.value(L::Tutar));
+    }
+    return lotlar;
+}
+
+// Where the stock openings of a company differ from the model's carry: "card/lot figure:
+// model, stored" lines.
+QStringList devirFarklari(const QSqlDatabase& db,
+                          const std::map<DevirAnahtari, DevirDegeri>& model) {
+    Sorgu s(db, QStringLiteral("SELECT s.Stok_Kodu, s.Lot_No, s.Giren1, s.Cikan1, c.B_Fiyat, "
+                               "c.Tutar_Ytl FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                               "k.Kayit_No JOIN Stok_H s ON s.Kayit_No = k.Kayit_No WHERE k.Sil "
+                               "= 0 AND k.islem_Kod = 1"));
+    s.calistir();
+    QStringList f;
+    std::set<DevirAnahtari> gorulen;
+    while (s.sonraki()) {
+        const DevirAnahtari a{s.deger(0).toString(), s.deger(1).toLongLong()};
+        const QString ad = QStringLiteral("%1/%2").arg(a.first).arg(a.second);
+        const auto m = model.find(a);
+        if (m == model.end() || !gorulen.insert(a).second) {
+            f << ad + QStringLiteral(" not carried by the model, or twice");
+            continue;
+        }
+        const DevirDegeri& v = m->second;
+        const auto karsilastir = [&](const char* ne, double beklenen, const QVariant& okunan) {
+            if (std::fabs(beklenen - okunan.toDouble()) > 1e-9) {
+                f << ad + QLatin1Char(' ') + QLatin1String(ne) + QStringLiteral(": ") +
+                         QString::number(beklenen, 'f', 9) + QStringLiteral(", ") +
+                         QString::number(okunan.toDouble(), 'f', 9);
+            }
+        };
+        karsilastir("quantity in", v.giren, s.deger(2));
+        karsilastir("quantity out", v.cikan, s.deger(3));
+        karsilastir("price", v.fiyat.value_or(0), s.deger(4));
+        const qint64 tutar = std::llround(s.deger(5).toDouble() * 100);
+        if (!std::ranges::count(v.tutarlar, tutar) ||
+            std::fabs(s.deger(5).toDouble() * 100 - static_cast<double>(tutar)) > 1e-6) {
+            karsilastir("amount", static_cast<double>(v.tutarlar.front()) / 100, s.deger(5));
+        }
+    }
+    for (const auto& [a, v] : model) {
+        if (!gorulen.contains(a)) {
+            f << QStringLiteral("%1/%2 not carried").arg(a.first).arg(a.second);
+        }
+    }
+    return f;
+}
+
+// Cards carried below nothing at uneven costs (and some above it) by the company transfer, a
+// round through each variant in turn, then bought and sold again by random invoices of 1 to 40
+// lines at uneven prices; one card is also opened below nothing in its stock card after a
+// purchase of the same day. At the opening and after each document every reader that averages
+// purchases agrees with a hand model: the stock balance from the ledger and from the kept sums,
+// per card and in lots, and the stock picker price a card by its purchases once it has one, else
+// by its opening's own figure, an opening of stock on hand being a purchase at its cost. The
+// carry into the year after opens each card (and lot) with its quantity's sign at the cost of
+// its newest purchase, an opening below nothing only where nothing else came in.
+TEST_P(VeriAktarimi, EksiDevirAlisOrtalamasiRastgeleBelgelerdeModeleUyar) {
+    QRandomGenerator r(8905);
+    const auto zar = [&r](int en, int ust) {
+        return en + static_cast<int>(r.bounded(static_cast<quint32>(ust - en + 1)));
+    };
+    // Unit prices in kuruş that seldom come out even, 187,43 and 33,33 among them.
+    const auto fiyat = [&]() -> qint64 {
+        static const qint64 ornekler[] = {18743, 3333, 7, 99999, 123457};
+        return zar(0, 2) == 0 ? ornekler[zar(0, 4)] : zar(1, 250000);
+    };
+    // Quantities in hundredths: whole units, or quarters.
+    const auto miktar = [&]() -> qint64 {
+        return zar(0, 3) == 0 ? 25 * zar(1, 80) : 100 * zar(1, 25);
+    };
+    // A line's amount in kuruş: quantity times price, to the kuruş.
+    const auto tutari = [](const qint64 miktar, const qint64 fiyat) {
+        return (miktar * fiyat + 50) / 100;
+    };
+    const auto metin = [](qint64 yuzde) {
+        return QByteArray::number(yuzde / 100) + ',' +
+               QByteArray::number(yuzde % 100).rightJustified(2, '0');
+    };
+    struct Satir {
+        QString sid;
+        qint64 miktar;
+        qint64 fiyat;
+        QString lot;
+    };
+    // An invoice of the lines saved by the invoice engine into `db`, the company logged into;
+    // its stock rows join the model with the lots the engine gave them.
+    const auto faturala = [&](const QSqlDatabase& db, ModelDefteri& d, bool alis,
+                              const QString& hesap, const QByteArray& no, QDate tarih,
+                              const std::vector<Satir>& satirlar) {
+        std::deque<QByteArray> metinler;
+        const auto sakla = [&metinler](QByteArray m) {
+            metinler.push_back(std::move(m));
+            return metinler.back().constData();
+        };
+        std::vector<FaturaSatiri> f;
+        for (const Satir& s : satirlar) {
+            f.push_back({sakla(s.sid.toLatin1()), sakla(metin(s.miktar)), sakla(metin(s.fiyat)),
+                         sakla(metin(tutari(s.miktar, s.fiyat))), s.lot});
+        }
+        const std::vector<EvrakKalemi> kalemler =
+            faturaIsle(db, alis ? AlisFaturasi : SatisFaturasi, no.constData(),
+                       hesap.toLatin1().constData(), alis ? 320 : 120, tarih, f);
+        ASSERT_EQ(kalemler.size(), satirlar.size()) << no.constData();
+        for (std::size_t i = 0; i < satirlar.size(); ++i) {
+            const Satir& s = satirlar[i];
+            ModelHareketi h{s.sid, kalemler[i].lotNo.toLongLong(), tarih, -s.miktar};
+            if (alis) {
+                h.miktar = s.miktar;
+                h.giren = true;
+                h.tutar = tutari(s.miktar, s.fiyat);
+                h.fiyat = static_cast<long double>(s.fiyat) / 100;
+            }
+            d.push_back(h);
+        }
+    };
+    const QString sonraki = sirketAc(QStringLiteral("UCUNCU"), QStringLiteral("2025"));
+    for (int tur = 0; tur < 4 && !HasFatalFailure(); ++tur) {
+        const bool lotlu = tur % 2 == 1;
+        SCOPED_TRACE(
+            QStringLiteral("round %1, %2").arg(tur).arg(lotlu ? "lots" : "no lots").toStdString());
+        // The old year: a customer, a supplier and the cards, made by their card engines. Each
+        // card bought once (some twice, the older purchase saved last) and sold out of its
+        // purchase's lot: cards 0 and 1 and some others beyond it; the last card, `yazilan`, all
+        // of it, so it opens the new year with nothing carried.
+        const QString eski = sirketAc(QStringLiteral("ESKI%1").arg(tur), QStringLiteral("2023"));
+        sirketeGir(eski);
+        const auto cari = [&](const char* unvan, const char* cariTuru) {
+            CariKartFormu f;
+            f.UNVAN = f.TAMUNVAN = QString::fromLatin1(unvan);
+            f.cariTuru = QString::fromUtf8(cariTuru);
+            f.grup = CariVarsayilanGrup;
+            f.paraBirimi = QStringLiteral("YTL");
+            f.Ulke = TurkiyeUlkeKodu;
+            const CariKayitSonucu s = cariKartKaydet(f);
+            EXPECT_EQ(s.durum, CariKayitDurumu::Kaydedildi) << unvan;
+            return s.mid1;
+        };
+        const QString musteri = cari("Deniz", "120   Alıcılar");
+        const QString satici = cari("Bora", "320   Satıcılar");
+        const int yazilan = zar(3, 6);
+        std::map<QString, QString> kodlar;  // SID2 to the card's code
+        std::vector<QString> sidler;
+        for (int i = 0; i <= yazilan; ++i) {
+            StokKarti k;
+            k.STOKKODTEXT = QStringLiteral("K%1").arg(i);
+            k.STOKADTEXT = QStringLiteral("Mal %1").arg(i);
+            k.BIRIM1COMBO = QStringLiteral("ADET");
+            k.KDVCOMBO = QStringLiteral("18");
+            const KartKaydi kayit = stokKartiKaydet(k, KartCesidi::StokKarti);
+            ASSERT_TRUE(kayit.kaydedildi) << kayit.mesaj.toStdString();
+            sidler.push_back(k.SIDTEXT);
+            kodlar[k.SIDTEXT] = k.STOKKODTEXT;
+        }
+        const QSqlDatabase edb = Baglanti::ac(sirketAdresi(eski), VeritabaniTuru::Sirket);
+        ModelDefteri eskiDefter;
+        std::vector<Satir> alislar, oncekiler, satislar;
+        for (const QString& sid : sidler) {
+            alislar.push_back({sid, 100 * zar(1, 9), fiyat(), QString()});
+        }
+        faturala(edb, eskiDefter, true, satici, "A1", {2023, 3, 1}, alislar);
+        for (int i = 0; i <= yazilan; ++i) {
+            const bool eksi = i < 2 || (i > 2 && i < yazilan && zar(0, 1) == 1);
+            const qint64 alinan = alislar[static_cast<std::size_t>(i)].miktar;
+            const qint64 satilan = i == yazilan ? alinan
+                                   : eksi       ? alinan + 100 * zar(1, 9)
+                                                : 100 * zar(0, alinan / 100 - 1);
+            if (satilan > 0) {
+                satislar.push_back({sidler[static_cast<std::size_t>(i)], satilan, fiyat(),
+                                    QString::number(eskiDefter[static_cast<std::size_t>(i)].lot)});
+            }
+            if (!eksi && i < yazilan && zar(0, 1) == 1) {
+                oncekiler.push_back(
+                    {sidler[static_cast<std::size_t>(i)], 100 * zar(1, 9), fiyat(), QString()});
+            }
+        }
+        if (!oncekiler.empty()) {
+            faturala(edb, eskiDefter, true, satici, "A2", {2023, 2, 1}, oncekiler);
+        }
+        faturala(edb, eskiDefter, false, musteri, "S1", {2023, 9, 1}, satislar);
+        ASSERT_FALSE(HasFatalFailure());
+
+        // The company transfer opens the new year; its openings as the model carries them.
+        AktarimSecimi secim;
+        secim.hesaplar = secim.stokTanimlari = secim.gruplar = secim.depolar = true;
+        (lotlu ? secim.stokDevirleriLot : secim.stokDevirleri) = true;
+        ASSERT_EQ(veriAktar(eski, hedef, secim), std::nullopt);
+        const std::map<DevirAnahtari, DevirDegeri> acilislar = devirModeli(eskiDefter, lotlu);
+        ASSERT_EQ(devirFarklari(hdb(), acilislar), QStringList());
+        ModelDefteri defter;
+        for (const auto& [anahtar, v] : acilislar) {
+            ASSERT_EQ(v.tutarlar.size(), 1u) << "whole quantities at whole kuruş";
+            ModelHareketi h{
+                anahtar.first, anahtar.second, {2024, 1, 1}, std::llround(v.giren * 100)};
+            h.giren = h.acilis = true;
+            h.tutar = v.tutarlar.front();
+            h.fiyat = v.fiyat.value_or(0);
+            defter.push_back(h);
+        }
+
+        sirketeGir(hedef);
+        const auto okuyucular = [&](const QString& adim) {
+            SCOPED_TRACE(adim.toStdString());
+            const std::map<QString, StokDegeri> kartlar = kartModeli(defter, sidler);
+            EXPECT_EQ(farklar(kartlar, okunanKartlar(hdb(), MizanKaynagi::Defter)), QStringList())
+                << "the stock balance from the ledger";
+            EXPECT_EQ(farklar(kartlar, okunanKartlar(hdb(), MizanKaynagi::Tutulan)), QStringList())
+                << "the stock balance from the kept sums";
+            EXPECT_EQ(farklar(lotModeli(defter), okunanLotlar(hdb())), QStringList())
+                << "the stock balance in lots";
+            for (const auto& [sid, kod] : kodlar) {
+                const QStringList model = secicininModeli(defter, sid);
+                const QStringList secici = secicideMaliyet(kod.toLatin1().constData());
+                if (secici.size() != 1 || !model.contains(secici.front())) {
+                    EXPECT_EQ(secici, model.mid(0, 1))
+                        << "the stock picker's cost of " << kod.toStdString();
+                }
+            }
+        };
+        okuyucular(QStringLiteral("the opening"));
+
+        // The new year's documents in random order of date: purchases of every card but 0 and
+        // `yazilan`, and sales of any card. The first is a purchase on the first day, of card 1
+        // and, into lot 0, of `yazilan`, whose card then opens it below nothing: an opening
+        // newer than the purchase, which still prices the card.
+        const QDate tarihler[] = {{2024, 1, 1}, {2024, 2, 29}, {2024, 6, 15}, {2024, 12, 31}};
+        const int belgeler = zar(2, 5);
+        for (int b = 0; b < belgeler && !HasFatalFailure(); ++b) {
+            const bool alis = b == 0 || zar(0, 2) != 0;
+            std::vector<Satir> satirlar;
+            if (b == 0) {
+                satirlar.push_back({sidler[1], miktar(), fiyat(), QString()});
+                satirlar.push_back({sidler.back(), miktar(), fiyat(), QStringLiteral("0")});
+            }
+            const int satirSayisi = alis ? zar(1, 40) : zar(1, 5);
+            while (static_cast<int>(satirlar.size()) < satirSayisi) {
+                const int kart = alis ? zar(1, yazilan - 1) : zar(0, yazilan);
+                // A purchase into lot 0 meets there what the carry without lots opened.
+                const QString lot = alis && zar(0, 4) == 0 ? QStringLiteral("0") : QString();
+                satirlar.push_back(
+                    {sidler[static_cast<std::size_t>(kart)], miktar(), fiyat(), lot});
+            }
+            const QByteArray no = (alis ? "A" : "S") + QByteArray::number(tur * 10 + b + 1);
+            const QDate tarih = b == 0 ? QDate(2024, 1, 1) : tarihler[zar(0, 3)];
+            faturala(hdb(), defter, alis, alis ? satici : musteri, no, tarih, satirlar);
+            okuyucular(QStringLiteral("%1 %2 of %3 lines")
+                           .arg(QLatin1String(no), tarih.toString(Qt::ISODate))
+                           .arg(satirlar.size()));
+            if (b > 0 || HasFatalFailure()) {
+                continue;
+            }
+            std::optional<StokKarti> kart =
+                stokKartiYukle(kodlar[sidler.back()], KartCesidi::StokKarti);
+            ASSERT_TRUE(kart);
+            const qint64 eksik = 100 * zar(1, 9), birim = fiyat();
+            kart->BAKIYETEXT = QStringLiteral("-") + QString::fromLatin1(metin(eksik));
+            kart->TxtAlisFyt = QString::fromLatin1(metin(birim));
+            if (kart->DEPOCOMBO.isEmpty()) {
+                kart->DEPOCOMBO = QStringLiteral("01 - Genel");
+            }
+            const KartKaydi kayit = stokKartiKaydet(*kart, KartCesidi::StokKarti);
+            ASSERT_TRUE(kayit.kaydedildi) << kayit.mesaj.toStdString();
+            ModelHareketi h{sidler.back(), 0, {2024, 1, 1}, -eksik, true, true};
+            h.tutar = -eksik * birim / 100;
+            h.fiyat = static_cast<long double>(birim) / 100;
+            defter.push_back(h);
+            okuyucular(QStringLiteral("an opening below nothing typed into the card"));
+        }
+
+        // The year after opens where this one closed.
+        oturum().Panel_Donem = QStringLiteral("2025");
+        ASSERT_EQ(veriAktar(hedef, sonraki, secim), std::nullopt);
+        EXPECT_EQ(devirFarklari(Baglanti::ac(sirketAdresi(sonraki), VeritabaniTuru::Sirket),
+                                devirModeli(defter, lotlu)),
+                  QStringList())
+            << "the year after";
+    }
 }
 
 // Lots carried into the new year stay taken: the next purchase draws after them, and a lot an
