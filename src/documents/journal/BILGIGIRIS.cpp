@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <utility>
 
 #include "admin/PencereParcalari.h"
 #include "cash/KasaParcalari.h"
@@ -159,8 +160,14 @@ void BILGIGIRIS::denetimleriKur() {
     connect(CIK, &StyleButon::clicked, this, [this] { pencereyiKapat(this); });
     connect(xxx, &StyleButon::clicked, this, [this] { pencereyiKapat(this); });
     connect(StyleButon1, &StyleButon::clicked, this, [this] { panelKatla(); });
-    connect(Text2, &QLineEdit::textChanged, this, [this] { metinDegisti(); });
-    connect(GRID1, &QTableWidget::currentCellChanged, this, [this] { satirDegisti(); });
+    connect(Text2, &QLineEdit::textChanged, this, [this] {
+        editoruYaz();
+        metinDegisti();
+    });
+    connect(GRID1, &QTableWidget::currentCellChanged, this, [this](int, int, int r, int c) {
+        hucredenAyrildi(r, c);
+        satirDegisti();
+    });
     connect(GRID1, &QTableWidget::cellClicked, this, [this](int r, int c) {
         if (c == S::SNo) {
             git(r, S::Tarih);
@@ -175,6 +182,9 @@ void BILGIGIRIS::denetimleriKur() {
         }
         if (listeSutunu(sutun())) {
             LISTEYERLESTIR();
+        } else {
+            // Out of the way, so the next click on a cell beneath it reaches the grid.
+            panelGoster(false);
         }
         if (r == GRID1->rowCount() - 1 && !hucre(r, S::SNo).isEmpty()) {
             satirEkle();
@@ -187,11 +197,14 @@ void BILGIGIRIS::denetimleriKur() {
             }
         }
     });
-    connect(GRID1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (editorAcik_) {
-            editoruKonumla();
-        }
-    });
+    // Scrolled either way, the editor stays over the cell whose text it shows.
+    for (QScrollBar* k : {GRID1->verticalScrollBar(), GRID1->horizontalScrollBar()}) {
+        connect(k, &QScrollBar::valueChanged, this, [this] {
+            if (editorAcik_) {
+                editoruKonumla();
+            }
+        });
+    }
     connect(GRID2, &QTableWidget::cellDoubleClicked, this, [this] { listedenSec(false); });
     connect(TxtAra, &QLineEdit::textEdited, this, [this] { listeAra(); });
     connect(GRID2->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int deger) {
@@ -280,6 +293,8 @@ void BILGIGIRIS::git(int r, int c) {
 }
 
 void BILGIGIRIS::satirlariGoster() {
+    // The editor's text belongs to rows no longer shown.
+    duzenlendi_ = false;
     GRID1->clearContents();
     // A grid without its columns drops the cells written into it, and the window's first load
     // comes before its layout.
@@ -378,7 +393,10 @@ void BILGIGIRIS::satirDegisti() {
 }
 
 void BILGIGIRIS::HESAPLA() {
-    const int r = satir();
+    hesapla(satir());
+}
+
+void BILGIGIRIS::hesapla(int r) {
     const auto fiyat = Ondalik::oku(hucre(r, S::BFiyat).trimmed());
     const auto miktar = Ondalik::oku(hucre(r, S::Miktar).trimmed());
     if (fiyat && miktar) {
@@ -455,6 +473,7 @@ void BILGIGIRIS::KUTUYERLESTIR() {
     yaziliyor_ = true;
     Text2->setText(hucre(r, c));
     yaziliyor_ = false;
+    duzenlendi_ = false;
     // The whole text selected: a key typed replaces what the editor shows; a click or an arrow
     // inside the editor edits it where the caret stands.
     Text2->selectAll();
@@ -477,6 +496,7 @@ void BILGIGIRIS::editoruGoster() {
 
 void BILGIGIRIS::hucredenCik() {
     const int r = satir(), c = sutun();
+    duzenlendi_ = false;
     if (belgeSatiri(r)) {
         return;
     }
@@ -484,6 +504,26 @@ void BILGIGIRIS::hucredenCik() {
     if (c == S::Miktar || c == S::BFiyat || c == S::TutarYtl) {
         HESAPLA();
         hucreYaz(r, c, Text2->text());
+    }
+}
+
+// Every change of the editor's text, typed, completed or handed in by the lookup or the
+// picker, is its cell's at once: a click, a scroll or a button may move the editor next.
+void BILGIGIRIS::editoruYaz() {
+    const int r = satir(), c = sutun();
+    if (yaziliyor_ || r < 0 || c < 0 || belgeSatiri(r)) {
+        return;
+    }
+    hucreYaz(r, c, Text2->text());
+    duzenlendi_ = true;
+}
+
+// The cell the editor stood on, left by a click or a key: a quantity or price changed there
+// works the row's amount out, as leaving it by Enter does. An amount keeps what was typed.
+void BILGIGIRIS::hucredenAyrildi(int r, int c) {
+    if (std::exchange(duzenlendi_, false) && (c == S::Miktar || c == S::BFiyat) &&
+        !belgeSatiri(r)) {
+        hesapla(r);
     }
 }
 
@@ -564,6 +604,7 @@ void BILGIGIRIS::karakterYazildi(const QString& metin) {
     if (hucre(r, S::Tarih).isEmpty() && sutun() != S::Tarih) {
         git(r, S::Tarih);
         KUTUYERLESTIR();
+        panelGoster(false);
     }
     const QChar k = metin.isEmpty() ? QChar() : metin[0];
     if (sutun() == S::PrBrm && k == QLatin1Char('\t')) {
@@ -925,9 +966,7 @@ void BILGIGIRIS::KAYDET_Click() {
     if (!yazmaYetkisiVar(this)) {
         return;
     }
-    if (editorAcik_ && satir() >= 0 && sutun() >= 0 && !belgeSatiri(satir())) {
-        hucreYaz(satir(), sutun(), Text2->text());
-    }
+    hucredenAyrildi(satir(), sutun());
     GunlukKayitSonucu sonuc;
     if (!kayitBasarili([&](const QSqlDatabase& db) -> std::optional<QString> {
             SureliIlerleme ilerleme(Bar, ilerlemeEsigiMs);

@@ -81,6 +81,9 @@ class BILGIGIRIS : public QWidget {
     void LISTEYERLESTIR();
     void editoruGoster();
     void hucredenCik();
+    void editoruYaz();
+    void hucredenAyrildi(int satir, int sutun);
+    void hesapla(int satir);
     bool tusBasildi(int tus);
     void karakterYazildi(const QString& metin);
     void tusBirakildi(int tus, const QString& yazilan);
@@ -104,6 +107,8 @@ class BILGIGIRIS : public QWidget {
     std::vector<GunlukSatir> satirlar_;
     bool editorAcik_ = false;
     bool yaziliyor_ = false;
+    // The editor's text was changed on the cell it stands on since it was placed there.
+    bool duzenlendi_ = false;
     // Where the account list's reading stands, and how many of its rows are shown.
     SayfaliModel::Sayfalayici sayfalayici_;
     int gosterilen_ = 0;
