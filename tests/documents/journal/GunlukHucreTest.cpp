@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <map>
@@ -399,6 +400,31 @@ TEST_P(GunlukHucresi, ThePanelFollowsTheEditorByClicksAsByKeys) {
     hucreyeTikla(b, 2, S::Tarih);
     EXPECT_FALSE(b->Frames2->isVisible());
     EXPECT_EQ(hucre(b->GRID1, 0, S::Tarih), "15.03.2026");
+}
+
+// A scroll either way leaves the typed text in its cell and the editor over that cell.
+TEST_P(GunlukHucresi, AScrollKeepsTheTextAndTheEditorOverItsCell) {
+    BILGIGIRIS* b = ac();
+    ASSERT_NE(b, nullptr);
+    hucreyeTikla(b, 0, S::Tarih);
+    yaz(b->Text2, "15");
+    hucreyeTikla(b, 0, S::EvrakNo);
+    yaz(b->Text2, "F77");
+    const auto editorHucresinde = [&] {
+        const QRect h = b->GRID1->visualRect(b->GRID1->model()->index(0, S::EvrakNo));
+        return b->Text2->geometry().topLeft() ==
+               b->GRID1->viewport()->mapTo(b->Frames1, h.topLeft());
+    };
+    QScrollBar* yatay = b->GRID1->horizontalScrollBar();
+    ASSERT_GT(yatay->maximum(), 0) << "the columns are wider than the grid";
+    yatay->setValue(yatay->maximum());
+    isle();
+    EXPECT_EQ(hucre(b->GRID1, 0, S::EvrakNo), "F77");
+    EXPECT_TRUE(editorHucresinde());
+    yatay->setValue(0);
+    isle();
+    EXPECT_TRUE(editorHucresinde());
+    EXPECT_EQ(b->Text2->text(), "F77");
 }
 
 ONM_MOTORLAR(GunlukHucresi);
