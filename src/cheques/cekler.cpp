@@ -224,6 +224,8 @@ void cekler::FILTRELE() {
         satirlar << QStringList(PortfoySutunu::Sayi);
     }
     gosterilen_ = s.liste;
+    listeBas_ = s.bas;
+    listeBit_ = s.bit;
     satirlar_ = satirlar;
     isaretler_ = QList<bool>(satirlar_.size(), false);
     grid1->clearContents();
@@ -384,7 +386,7 @@ void cekler::MouseWheel(int, int Rotation, int, int) {
 void cekler::Gonder_Click() {
     try {
         const std::unique_ptr<CalismaKitabi> kitap =
-            cekEkstreKitabi(cekEkstreHucreleri(satirlar_, DtBas->date(), DtBit->date()));
+            cekEkstreKitabi(cekEkstreHucreleri(satirlar_, listeBas_, listeBit_));
         if (kitap) {
             cekKitabiGonder(*kitap, QStringLiteral("CekEkstre"), OpYzdr->isChecked(),
                             CmbYzc->currentText());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QWidget>
 
 #include "cheques/CekPortfoyu.h"
@@ -102,6 +103,9 @@ class cekler : public QWidget {
     QList<QStringList> satirlar_;
     QList<bool> isaretler_;
     CekListesi gosterilen_ = CekListesi::Portfoy;
+    // The range the rows shown were listed for: the printed list says it.
+    QDate listeBas_;
+    QDate listeBit_;
 };
 
 }  // namespace onm

@@ -156,6 +156,7 @@ void DIGERHESAPEKSTRE::FILTRELE() {
     const int ana = TxtAhs->text().trimmed().toInt(&sayi);
     if (!sayi) {
         ekstre_ = Ekstre{};
+        ekstre_.baslik = {{}, DtBas->date(), DtBit->date()};
     } else {
         try {
             ekstre_ = digerEkstreHazirla(sirket(), {ana, TxtGrp->text(), TxtHsp->text()},
@@ -165,6 +166,7 @@ void DIGERHESAPEKSTRE::FILTRELE() {
             return;
         }
     }
+    ekstre_.baslik.unvan = TxtHspAd->text();
     GRID1->doldur(ekstre_.satirlar);
     GRD1DZN();
     GRD1HSP();

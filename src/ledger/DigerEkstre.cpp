@@ -39,6 +39,8 @@ Ekstre digerEkstreHazirla(const QSqlDatabase& db, const HesapUclusu& h, const QD
     s.ham().setForwardOnly(true);
     s.calistir();
     Ekstre e;
+    e.baslik.bas = bas;
+    e.baslik.bit = bit;
     UcTutar yuruyen;
     const bool kdvli = kdvHesabi(h.ana);
     const int ytlOndalik = tutarOndaligi(Doviz::Ytl);

@@ -19,7 +19,8 @@ bool kdvHesabi(int ana);
 // dispatch notes left out; before `bas` they make the carried-forward, from `bas` to `bit`
 // the rows (in date, then posting order; an account on both sides of a posting gives a "+" and
 // a "-" row). A posting counts in the currency of its row by that currency's amount, rounded as
-// shown, so moving `bas` never changes the general total. Throws VeriHatasi.
+// shown, so moving `bas` never changes the general total. The heading carries the period; the
+// title is the caller's to add. Throws VeriHatasi.
 Ekstre digerEkstreHazirla(const QSqlDatabase& db, const HesapUclusu& hesap, const QDate& bas,
                           const QDate& bit);
 

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -152,14 +151,6 @@ bool CARIEKSTREYAZDIR::Gonder() {
     if (kaynak == nullptr) {
         return false;
     }
-    EkstreBasligi baslik;
-    baslik.unvan = denetimMetni(kaynak_, "TxtHspAd");
-    if (const auto* bas = kaynak_->findChild<QDateEdit*>(QStringLiteral("DtBas"))) {
-        baslik.bas = bas->date();
-    }
-    if (const auto* bit = kaynak_->findChild<QDateEdit*>(QStringLiteral("DtBit"))) {
-        baslik.bit = bit->date();
-    }
     EkstreCiktiSecenekleri s;
     s.usd = OpUsd->isChecked();
     s.euro = OpEuro->isChecked();
@@ -167,7 +158,9 @@ bool CARIEKSTREYAZDIR::Gonder() {
     s.usdKumulatif = OpUsdKum->isChecked();
     s.euroKumulatif = OpEuKum->isChecked();
     s.digerHesap = kaynak_->objectName() == Diger;
-    const EkstreCiktisi c = ekstreCiktisi(baslik, kaynak->ekstre(), s);
+    // Headed by what the rows were listed for: the boxes may have moved since.
+    const Ekstre& ekstre = kaynak->ekstre();
+    const EkstreCiktisi c = ekstreCiktisi(ekstre.baslik, ekstre, s);
     const QString sablon =
         Opyty->isChecked() ? QStringLiteral("Cekstreyty.xlsx") : QStringLiteral("Cekstredky.xlsx");
     return raporuGonder(sablon, {c.hucreler, c.silinecekSutunlar},

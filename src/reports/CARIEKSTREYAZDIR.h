@@ -15,7 +15,8 @@ class StyleButon;
 
 // The print dialog of the two statement windows: printer, printer or spreadsheet program, the
 // amount and running-balance columns to keep and the page's orientation. "Gönder" exports the
-// statement of the window that showed the dialog last, as that window's engine computed it.
+// statement of the window that showed the dialog last, as that window's engine computed it and
+// headed by the account and dates it was listed for.
 class CARIEKSTREYAZDIR : public QWidget {
     Q_OBJECT
 

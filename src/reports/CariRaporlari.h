@@ -160,12 +160,6 @@ struct EkstreCiktiSecenekleri {
     bool digerHesap = false;  // the general-ledger statement's closing rows
 };
 
-struct EkstreBasligi {
-    QString unvan;
-    QDate bas;
-    QDate bit;
-};
-
 // The statement into the sheet: its rows in date and posting order with their running balances
 // in each currency, from the carried-in balances, then the totals; the unticked columns are
 // removed afterwards (their row-7 headings found as they move left).

@@ -148,10 +148,8 @@ RaporCiktisi DETAYLIEKSTRE::cikti() const {
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
-    DetayliFiltre f = filtre_;
-    f.bas = DtBas->date();
-    f.bit = DtBit->date();
-    return {detayliHucreler(unvan, f, ekstre_), {}};
+    // Headed by the dates the rows were searched with, whatever the boxes hold since.
+    return {detayliHucreler(unvan, filtre_, ekstre_), {}};
 }
 
 }  // namespace onm

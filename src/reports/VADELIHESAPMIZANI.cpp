@@ -106,7 +106,8 @@ std::optional<QString> VADELIHESAPMIZANI::hucreMetni(const ListeSatiri& satir, i
 }
 
 RaporCiktisi VADELIHESAPMIZANI::cikti() const {
-    return {vadeHucreleri(DtBas->date(), satirlar_), {}};
+    // Headed by the date the rows were searched from, whatever the box holds since.
+    return {vadeHucreleri(filtre_.bas, satirlar_), {}};
 }
 
 }  // namespace onm

@@ -276,6 +276,7 @@ void ekstreSirala(std::vector<EkstreSatiri>& satirlar, const EkstreSirasi& sira)
 Ekstre ekstreHazirla(const QSqlDatabase& db, const CariHesap& hesap, const QDate& bas,
                      const QDate& bit, const EkstreFiltresi& filtre, const EkstreSirasi& sira) {
     Ekstre e;
+    e.baslik = {hesap.unvan, bas, bit};
     TarafToplami borcTaraf;
     TarafToplami alacakTaraf;
     e.satirlar = hareketler(db, hesap, bas, bit, filtre, borcTaraf, alacakTaraf);

@@ -97,9 +97,18 @@ struct EkstreBakiyeleri {
     UcTutar alacak;  // all-time credit likewise
 };
 
+// What a statement was listed for: the account's title and the period its rows and balances
+// cover. A print heads its sheet with it, whatever the boxes hold since.
+struct EkstreBasligi {
+    QString unvan;
+    QDate bas;
+    QDate bit;
+};
+
 struct Ekstre {
     std::vector<EkstreSatiri> satirlar;
     EkstreBakiyeleri bakiye;
+    EkstreBasligi baslik;
 };
 
 // The statement of the account between two dates (both included): movements and balances.

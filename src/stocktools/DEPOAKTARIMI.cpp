@@ -156,6 +156,7 @@ DEPOAKTARIMI::DEPOAKTARIMI()
     kapatir(CIK);
     connect(GRID1, &QTableWidget::cellClicked, this, [this](int r) { GRID1_Click(r); });
     connect(CmbStk, &QComboBox::activated, this, [this] { stokAdiBirakildi(); });
+    connect(TxtBrcd, &QLineEdit::textEdited, this, [this] { barkodBakildi_ = false; });
     GRD1DZN();
 }
 
@@ -250,10 +251,15 @@ void DEPOAKTARIMI::stokAdiBirakildi() {
         AktarimMesaji::HataliStok);
 }
 
-void DEPOAKTARIMI::barkodGirildi() {
+bool DEPOAKTARIMI::barkodKartiniBul() {
+    barkodBakildi_ = true;
     const QString barkod = TxtBrcd->text().trimmed();
-    if (barkod.isEmpty() || !kartiBul([&barkod] { return evrakverisi::stokBarkodIle(barkod); },
-                                      AktarimMesaji::HataliStok)) {
+    return !barkod.isEmpty() && kartiBul([&barkod] { return evrakverisi::stokBarkodIle(barkod); },
+                                         AktarimMesaji::HataliStok);
+}
+
+void DEPOAKTARIMI::barkodGirildi() {
+    if (!barkodKartiniBul()) {
         return;
     }
     // A scan with everything else of the line in place adds it at once.
@@ -534,6 +540,10 @@ bool DEPOAKTARIMI::eventFilter(QObject* nesne, QEvent* olay) {
         }
         if (nesne == TxtLot) {
             lotBirakildi();
+        } else if (nesne == TxtBrcd && !barkodBakildi_) {
+            // A barcode left by a click names the line's card as Enter does; only a scan's
+            // Enter adds the line at once.
+            barkodKartiniBul();
         }
     }
     if (kutudanCikildi(nesne, olay, CmbStk)) {

@@ -66,6 +66,8 @@ class DEPOAKTARIMI : public AracPenceresi {
     void listeleriDoldur();
     void stokAdiBirakildi();
     void barkodGirildi();
+    // The card of the barcode in its box becomes the line's; false when there is none.
+    bool barkodKartiniBul();
     void lotBirakildi();
     void kartiGoster(const std::optional<QString>& sid, const QString& ad);
     // Shows the card the look-up finds; without one, empties the stock box and tells why.
@@ -80,6 +82,8 @@ class DEPOAKTARIMI : public AracPenceresi {
     void izgarayiBosalt(int satirSayisi);
 
     QString sid_;
+    // Whether the barcode box's text has been looked up since it was last typed.
+    bool barkodBakildi_ = true;
     QString surum_;  // of the stored transfer shown, as loaded or last saved here
 };
 

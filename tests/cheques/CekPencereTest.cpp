@@ -285,6 +285,33 @@ TEST_P(CekPenceresi, ListeDisaAktarilir) {
     EXPECT_TRUE(kitap->oku("A8").isNull());
 }
 
+// Printed after the end date was typed over without a new search, the list says the range its
+// rows were listed for: 01.01 to 31.12 of the working year, the cheque it holds.
+TEST_P(CekPenceresi, YazdirilanListeListelendigiTarihleriSoyler) {
+    cekler* p = portfoyAc();
+    ASSERT_NE(p, nullptr);
+    CEKISLEMLERI* b = bordroAc(p);
+    ASSERT_NE(b, nullptr);
+    alinanCekKaydet(b, "7", "40");
+    pencereyiOneGetir(p);
+    QTest::mouseClick(p->BtnAra, Qt::LeftButton);
+    ASSERT_EQ(p->DtBit->date(), QDate(yil, 12, 31));
+    auto* gun = p->DtBit->findChild<QLineEdit*>();
+    QTest::mouseDClick(gun, Qt::LeftButton, {}, QPoint(6, gun->height() / 2));
+    QTest::keyClicks(p->DtBit, QStringLiteral("02"));
+    ASSERT_EQ(p->DtBit->date(), QDate(yil, 12, 2));
+    QTest::mouseClick(p->BtnYzdr, Qt::LeftButton);
+    QTest::mouseClick(p->OpExc, Qt::LeftButton);
+    QTest::mouseClick(p->StyleButon3, Qt::LeftButton);
+    ASSERT_EQ(kitaplar.yollar.size(), 1);
+    const auto kitap = CalismaKitabi::ac(kitaplar.yollar[0]);
+    ASSERT_TRUE(kitap);
+    const QDate sifir(1899, 12, 30);
+    EXPECT_EQ(kitap->oku("B3").toLongLong(), sifir.daysTo(QDate(yil, 1, 1)));
+    EXPECT_EQ(kitap->oku("B4").toLongLong(), sifir.daysTo(QDate(yil, 12, 31)));
+    EXPECT_EQ(kitap->oku("E7").toString(), "7");
+}
+
 // A batch saved from the hand-over shows in the portfolio as soon as the portfolio comes
 // forward again, without a search press: the user never enters the cheques twice.
 TEST_P(CekPenceresi, KaydedilenBordroPortfoydeHemenGorunur) {

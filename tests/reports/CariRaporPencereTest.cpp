@@ -90,6 +90,14 @@ class CariRaporPencere : public test::AnaformTesti {
         QTest::mouseClick(d, Qt::LeftButton);
         isle();
     }
+    // A date typed into its picker as the user does: a double-click on the day, then the
+    // digits of day, month and year.
+    static void tarihYaz(QDateEdit* kutu, const char* rakamlar) {
+        auto* satir = kutu->findChild<QLineEdit*>();
+        QTest::mouseDClick(satir, Qt::LeftButton, {}, QPoint(6, satir->height() / 2));
+        QTest::keyClicks(kutu, QString::fromLatin1(rakamlar));
+        isle();
+    }
     // Opens the window with the reports panel's button, as the user does.
     template <typename T>
     T* raporlardanAc(const char* dugme, const char* ad) {
@@ -271,6 +279,45 @@ TEST_P(CariRaporPencere, DetayliEkstreTurSecilinceDevirOTurun) {
     EXPECT_EQ(d->bakiyeler[2][0]->text(), "-550,00");
     EXPECT_EQ(d->bakiyeler[2][1]->text(), "0,00");
     resim("detayli-ekstre-tur.png");
+}
+
+// A report printed after its date box was changed without a new search is headed by the date
+// its rows were searched with. The detailed statement searched from 06.03 holds the USD sale
+// "2" alone (the sale "1" of 01.03 and the collection of 05.03 carried in); the balance by due
+// date searched from 15.05 holds the USD sale due 01.06 alone (the sale due 10.05 is before
+// it). Each start date is then typed back to before the rows left out, and the window printed.
+TEST_P(CariRaporPencere, YazdirilanRaporAranmisTarihiTasir) {
+    const auto gun = [](const QDate& t) { return QDate(1899, 12, 30).daysTo(t); };
+
+    DETAYLIEKSTRE* d = raporlardanAc<DETAYLIEKSTRE>("StyleButon9", "DETAYLIEKSTRE");
+    ASSERT_NE(d, nullptr) << mesajlar.mesajlar.join('|').toStdString();
+    kutuyaYaz(d->CmbHsp, "Deniz");
+    tarihYaz(d->DtBas, "06032026");
+    tikla(d->BtnAra);
+    ASSERT_EQ(sutun(d, 2), QStringList{"2"});
+    tarihYaz(d->DtBas, "01032026");
+    ASSERT_EQ(d->DtBas->date(), QDate(2026, 3, 1));
+    auto kitap = excele(d->BtnYzdr, d->OpExc, d->StyleButon3);
+    ASSERT_NE(kitap, nullptr);
+    EXPECT_EQ(kitap->oku("B4").toLongLong(), gun(QDate(2026, 3, 6)));
+    EXPECT_EQ(kitap->oku("B5").toLongLong(), gun(QDate(2026, 12, 31)));
+    EXPECT_EQ(kitap->oku("B8").toString(), "2");
+    EXPECT_TRUE(kitap->oku("B9").toString().isEmpty());
+    tikla(d->CIK);
+
+    VADELIHESAPMIZANI* v = raporlardanAc<VADELIHESAPMIZANI>("StyleButon1", "VADELIHESAPMIZANI");
+    ASSERT_NE(v, nullptr) << mesajlar.mesajlar.join('|').toStdString();
+    tarihYaz(v->DtBas, "15052026");
+    kutuyaYaz(v->CmbHspAd, "Deniz");
+    tikla(v->BtnAra);
+    ASSERT_EQ(sutun(v, 1), QStringList{"01.06.2026"});
+    tarihYaz(v->DtBas, "01052026");
+    ASSERT_EQ(v->DtBas->date(), QDate(2026, 5, 1));
+    kitap = excele(v->BtnYzdr, v->OpExc, v->StyleButon3);
+    ASSERT_NE(kitap, nullptr);
+    EXPECT_EQ(kitap->oku("E2").toLongLong(), gun(QDate(2026, 5, 15)));
+    EXPECT_EQ(kitap->oku("F5").toString(), "USD");
+    EXPECT_TRUE(kitap->oku("B6").toString().isEmpty());
 }
 
 TEST_P(CariRaporPencere, EkstreYazdirmaAcanPencereninEkstresiniAktarir) {

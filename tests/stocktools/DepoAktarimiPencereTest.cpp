@@ -528,6 +528,38 @@ TEST_P(AktarimPenceresi, LotSatirinKartindaAranir) {
 }
 
 // Read-only rights: the lines may be entered, but nothing saved, deleted or started afresh.
+// A barcode typed over the card of the line and left by a click names the line's card as Enter
+// does: "Ekle" then adds Lamba (barcode 869), not Kablo, the card picked before; a barcode no
+// card has, left by a click on another box, empties the card with the message Enter gives.
+TEST_P(AktarimPenceresi, BarkodTiklayarakBirakilincaKartiBulur) {
+    DEPOAKTARIMI* p = ac();
+    ASSERT_NE(p, nullptr);
+    kutuyaYaz(p->CmbStk, "Kab");
+    QTest::keyClick(p->CmbStk, Qt::Key_Tab);
+    isle();
+    ASSERT_EQ(p->CmbStk->currentText(), "Kablo");
+    kutuyaYaz(p->CmbDp1, "01");
+    kutuyaYaz(p->CmbDp2, "02");
+    kutuyaYaz(p->TxtMktr, "3");
+    kutuyaYaz(p->TxtBrcd, "869");
+    tikla(p->StyleButon3);
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    ASSERT_EQ(p->GRID1->rowCount(), 2);
+    EXPECT_EQ(hucre(p->GRID1, 0, 2), "Lamba");
+    EXPECT_EQ(hucre(p->GRID1, 0, 5), "3");
+    EXPECT_EQ(hucre(p->GRID1, 0, 6), "Adet");
+
+    kutuyaYaz(p->CmbStk, "Kab");
+    QTest::keyClick(p->CmbStk, Qt::Key_Tab);
+    isle();
+    ASSERT_EQ(p->CmbStk->currentText(), "Kablo");
+    kutuyaYaz(p->TxtBrcd, "999");
+    tikla(p->TxtMktr);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{AktarimMesaji::HataliStok});
+    EXPECT_TRUE(p->CmbStk->currentText().isEmpty());
+    EXPECT_TRUE(p->TxtMktr->hasFocus());
+}
+
 TEST_P(AktarimPenceresi, SaltOkunur) {
     hak("002", "DEPOAKTARIMI", 1, 0);
     DEPOAKTARIMI* p = ac();
