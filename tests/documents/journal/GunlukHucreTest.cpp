@@ -8,10 +8,12 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <map>
 
 #include "admin/PencereParcalari.h"
 #include "core/Oturum.h"
+#include "definitions/ANAHESAPSEC.h"
 #include "documents/journal/BILGIGIRIS.h"
 #include "documents/journal/GunlukGiris.h"
 #include "ledger/DefterOrtami.h"
@@ -425,6 +427,34 @@ TEST_P(GunlukHucresi, AScrollKeepsTheTextAndTheEditorOverItsCell) {
     isle();
     EXPECT_TRUE(editorHucresinde());
     EXPECT_EQ(b->Text2->text(), "F77");
+}
+
+// The account picker's choice, handed into the editor, is the cell's when the user moves on by
+// a click.
+TEST_P(GunlukHucresi, ThePickersChoiceIsTheCellsWhenLeftByAClick) {
+    kaydet<ANAHESAPSEC>("ANAHESAPSEC");
+    BILGIGIRIS* b = ac();
+    ASSERT_NE(b, nullptr);
+    hucreyeTikla(b, 0, S::Tarih);
+    yaz(b->Text2, "15");
+    hucreyeTikla(b, 0, S::Borc);
+    QTest::mouseDClick(b->GRID1->viewport(), Qt::LeftButton, {}, hucreYeri(b, 0, S::Borc));
+    isle();
+    auto* p = qobject_cast<ANAHESAPSEC*>(acikPencere(QStringLiteral("ANAHESAPSEC")));
+    ASSERT_NE(p, nullptr);
+    p->TreeView1->expandAll();
+    QTreeWidgetItem* kasa = p->TreeView1->topLevelItem(0);
+    ASSERT_NE(kasa, nullptr);
+    ASSERT_GE(kasa->childCount(), 2);
+    QTest::mouseClick(p->TreeView1->viewport(), Qt::LeftButton, {},
+                      p->TreeView1->visualItemRect(kasa->child(1)).center());
+    isle();
+    const QString secilen = kasa->child(1)->text(0);
+    QTest::mouseClick(p->Command2, Qt::LeftButton);  // "Seç"
+    isle();
+    EXPECT_EQ(b->Text2->text(), secilen);
+    hucreyeTikla(b, 0, S::Aciklama);
+    EXPECT_EQ(hucre(b->GRID1, 0, S::Borc), secilen);
 }
 
 ONM_MOTORLAR(GunlukHucresi);
