@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "shell/FORMAC.h"
@@ -191,6 +192,12 @@ class CARIEKSTRE : public QWidget, public EkstreKaynagi {
     void paraBirimiDegisti();
     void hizmetListesiniDoldur();
     void seferPaneliniKapat();
+    // What a trip list was filled for: the account, its title and the period its trips cover.
+    struct SeferListesiKaynagi {
+        SeferHesabi hesap;
+        EkstreBasligi baslik;
+    };
+    SeferListesiKaynagi seferListesiKaynagi(SeferTuru tur) const;
     void sevkMektubuHazirla();
 
     void satirBelgesiniAc();
@@ -210,12 +217,15 @@ class CARIEKSTRE : public QWidget, public EkstreKaynagi {
     std::vector<NotSatiri> notlar_;
     std::vector<SeferSatiri> yurtDisi_;
     std::vector<SeferSatiri> yurtIci_;
+    // Abroad, domestic; none until that list is first filled.
+    std::array<std::optional<SeferListesiKaynagi>, 2> seferKaynaklari_;
     // The trip invoice this window posted last: a cover letter of that account under its
-    // number, or with no number typed, lists it.
+    // number lists it, under the title and period of the list its trips were ticked in.
     struct SonSeferFaturasi {
         SeferTuru tur;
         QString no;
         SeferHesabi hesap;
+        EkstreBasligi baslik;
     };
     std::optional<SonSeferFaturasi> sonSeferFaturasi_;
 };

@@ -236,6 +236,8 @@ void CARIEKSTRE::seferDoldur(SeferTuru tur) {
     }
     std::vector<SeferSatiri>& hedef = seferleri(tur);
     hedef = std::move(liste);
+    seferKaynaklari_.at(static_cast<std::size_t>(tur)) =
+        SeferListesiKaynagi{{h.grup, h.id}, {h.unvan, DtBas->date(), DtBit->date()}};
     Izgara* g = seferIzgarasi(tur);
     g->temizle(static_cast<int>(hedef.size()), SeferSutunSayisi);
     for (int r = 0; r < static_cast<int>(hedef.size()); ++r) {
@@ -408,7 +410,8 @@ void CARIEKSTRE::seferFaturalandir(SeferTuru tur) {
         LblKyt->clear();
         return;
     }
-    sonSeferFaturasi_ = SonSeferFaturasi{tur, f.evrakNo.trimmed(), f.hesap};
+    sonSeferFaturasi_ =
+        SonSeferFaturasi{tur, f.evrakNo.trimmed(), f.hesap, seferListesiKaynagi(tur).baslik};
     Bar->setDeger(Bar->maximum());
     mesajGoster(SeferMesaji::KayitTamam);
     LblKyt->clear();
@@ -417,13 +420,24 @@ void CARIEKSTRE::seferFaturalandir(SeferTuru tur) {
     seferDoldur(tur);
 }
 
-void CARIEKSTRE::sevkMektubuHazirla() {
+CARIEKSTRE::SeferListesiKaynagi CARIEKSTRE::seferListesiKaynagi(SeferTuru tur) const {
+    if (const auto& k = seferKaynaklari_.at(static_cast<std::size_t>(tur))) {
+        return *k;
+    }
+    // Never filled, the list holds no trip: the boxes name nothing it contradicts.
     const CariHesap h = hesap();
+    return {{h.grup, h.id}, {h.unvan, DtBas->date(), DtBit->date()}};
+}
+
+void CARIEKSTRE::sevkMektubuHazirla() {
+    // The account and period of the list its trips come from: the boxes may have moved since.
+    const SeferTuru tur = etkinSeferTuru();
+    const SeferListesiKaynagi kaynak = seferListesiKaynagi(tur);
     SevkMektubuGirdisi g;
-    g.hesap = {h.grup, h.id};
-    g.unvan = TxtHspAd->text();
-    g.bas = DtBas->date();
-    g.bit = DtBit->date();
+    g.hesap = kaynak.hesap;
+    g.unvan = kaynak.baslik.unvan;
+    g.bas = kaynak.baslik.bas;
+    g.bit = kaynak.baslik.bit;
     g.evrakNo = TxtFtr->text();
     g.faturaTarihi = DtFtr->date();
     // The totals in the invoice's own currency: the boxes of the other two hold nothing.
@@ -432,7 +446,7 @@ void CARIEKSTRE::sevkMektubuHazirla() {
     g.toplam = seferToplamKutulari[0][c]->text();
     g.kdv = seferToplamKutulari[1][c]->text();
     g.genel = seferToplamKutulari[2][c]->text();
-    g.seferler = seferleri(etkinSeferTuru());
+    g.seferler = seferleri(tur);
     const Maskeler maskeler = Maskeler::oturumdan();
     std::optional<SevkMektubu> mektup;
     try {
@@ -447,6 +461,9 @@ void CARIEKSTRE::sevkMektubuHazirla() {
                 const QString maske =
                     maskeler.tutarMaskesi(ozet->paraBirimi).value_or(maskeler.tutar);
                 g.evrakNo = son->no;
+                g.unvan = son->baslik.unvan;
+                g.bas = son->baslik.bas;
+                g.bit = son->baslik.bit;
                 g.paraBirimi = ozet->paraBirimi;
                 g.toplam = sayiBicimle(ozet->toplam.toplam.sayi(), maske);
                 g.kdv = sayiBicimle(ozet->toplam.kdv.sayi(), maske);

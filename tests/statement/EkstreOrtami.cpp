@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -201,6 +202,13 @@ void PencereOrtami::yazi(QWidget* w, const QString& metin) {
         QKeyEvent birakma(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(w, &birakma);
     }
+}
+
+void PencereOrtami::gunYaz(QDateEdit* kutu, const char* gun) {
+    auto* satir = kutu->findChild<QLineEdit*>();
+    QTest::mouseDClick(satir, Qt::LeftButton, {}, QPoint(6, satir->height() / 2));
+    QTest::keyClicks(kutu, QString::fromLatin1(gun));
+    isle();
 }
 
 CARIEKSTRE* PencereOrtami::ekstreAc(const char* unvan) {

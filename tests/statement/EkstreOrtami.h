@@ -9,6 +9,8 @@
 #include "statement/EkstreIslemleri.h"
 #include "statement/EkstreKancalari.h"
 
+class QDateEdit;
+
 namespace onm {
 class CARIEKSTRE;
 }
@@ -83,6 +85,9 @@ class PencereOrtami : public EkstreTesti {
     CARIEKSTRE* ekstreAc(const char* unvan = "Müşteri A");
     // Typing text as keys, Turkish letters included.
     static void yazi(QWidget* w, const QString& metin);
+    // The day of a date box typed over, as the user does: a double-click on the day and its
+    // digits.
+    static void gunYaz(QDateEdit* kutu, const char* gun);
 
   private:
     QStringList kayitlar_;

@@ -599,12 +599,13 @@ class SeferPenceresi : public EkstrePenceresi {
         sefer("Yd", "S-2", 50, 20);
         sefer("Yi", "Y-1", 80, 0);
     }
-    void sefer(const char* ek, const char* no, double ytl, double usd) {
+    void sefer(const char* ek, const char* no, double ytl, double usd,
+               const QDate& tarih = QDate(2026, 3, 10)) {
         const bool yd = QLatin1String(ek) == QLatin1String("Yd");
         test::SeferKaydi k;
         k.tablo = yd ? "Sefer_H_Yd" : "Sefer_H_Yi";
         k.seferNo = QString::fromLatin1(no);
-        k.tarih = QDate(2026, 3, 10);
+        k.tarih = tarih;
         k.karne = QStringLiteral("K1");
         k.gonderen = QStringLiteral("002");
         k.alici = QStringLiteral("001");
@@ -635,6 +636,47 @@ class SeferPenceresi : public EkstrePenceresi {
         k->selectAll();
         QTest::keyClick(k, Qt::Key_Backspace);
         yazi(k, metin);
+    }
+    // The letter's template in place and the firm it is written from.
+    void mektupSablonu() {
+        const QString sablon = klasor.filePath(QStringLiteral("Sablon"));
+        QDir().mkpath(sablon);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ONM_SABLONLAR "/SevkDty.xlsx"),
+                                QDir(sablon).filePath(QStringLiteral("SevkDty.xlsx"))));
+        oturum().UygulamaYolu = klasor.path();
+        calistir(db, "INSERT INTO Firma_Bilgileri (TAMUNVAN) VALUES ('Taşıyıcı AŞ')");
+    }
+    // "Detay Ekstre" clicked; the letter handed to the spreadsheet program, read back.
+    std::unique_ptr<CalismaKitabi> mektup(CARIEKSTRE* e) {
+        test::AcilanDosyalar acilan;
+        QTest::mouseClick(e->Command2, Qt::LeftButton);
+        isle();
+        EXPECT_EQ(acilan.dosyalar.size(), 1) << mesajlar.mesajlar.join("; ").toStdString();
+        return acilan.dosyalar.isEmpty() ? nullptr : CalismaKitabi::ac(acilan.son());
+    }
+    // The period sentence of the letter without an invoice number.
+    static std::string donemCumlesi(const char* bas, const char* bit) {
+        return QStringLiteral(
+                   "   Firmamızca %1 ile %2 tarihleri arasında çeşitli güzergahlara "
+                   "yapılan sevkiyatlarla ilgili olarak ")
+            .arg(QLatin1String(bas), QLatin1String(bit))
+            .toStdString();
+    }
+    // The trips from row 10 down (number, date, amount) and the three totals one row under
+    // them, each under its caption.
+    static QStringList liste(const CalismaKitabi& k) {
+        QStringList l;
+        const auto hucre = [&k](char sutun, int r) {
+            return k.oku(QLatin1Char(sutun) + QString::number(r)).toString();
+        };
+        int r = 10;
+        for (; !hucre('B', r).isEmpty(); ++r) {
+            l << hucre('B', r) + " " + hucre('C', r) + " " + hucre('N', r);
+        }
+        for (int i = 1; i <= 3; ++i) {
+            l << hucre('L', r + i) + " " + hucre('N', r + i);
+        }
+        return l;
     }
 };
 
@@ -745,12 +787,8 @@ TEST_P(SeferPenceresi, SekmeTikToplamVeFatura) {
 
 // "Detay Ekstre" fills the letter from its template and hands it to the spreadsheet program.
 TEST_P(SeferPenceresi, SevkMektubu) {
-    const QString sablon = klasor.filePath(QStringLiteral("Sablon"));
-    QDir().mkpath(sablon);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ONM_SABLONLAR "/SevkDty.xlsx"),
-                            QDir(sablon).filePath(QStringLiteral("SevkDty.xlsx"))));
-    oturum().UygulamaYolu = klasor.path();
-    calistir(db, "INSERT INTO Firma_Bilgileri (TAMUNVAN) VALUES ('Taşıyıcı AŞ')");
+    mektupSablonu();
+    ASSERT_FALSE(HasFatalFailure());
     calistir(db, "UPDATE Hesaplar SET Sehir = '06' WHERE MID1 = '001' AND Grupkod = '01'");
     test::AcilanDosyalar acilan;
     CARIEKSTRE* e = ekstreAc();
@@ -794,12 +832,8 @@ TEST_P(SeferPenceresi, SevkMektubu) {
 // 18 % VAT: 9,00 and 59,00). With the number box empty the letter is of what is ticked now:
 // S-1 with the panel's totals (100,00, 18,00, 118,00), never invoice 300.
 TEST_P(SeferPenceresi, SevkMektubuKaydedilenFaturanin) {
-    const QString sablon = klasor.filePath(QStringLiteral("Sablon"));
-    QDir().mkpath(sablon);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ONM_SABLONLAR "/SevkDty.xlsx"),
-                            QDir(sablon).filePath(QStringLiteral("SevkDty.xlsx"))));
-    oturum().UygulamaYolu = klasor.path();
-    calistir(db, "INSERT INTO Firma_Bilgileri (TAMUNVAN) VALUES ('Taşıyıcı AŞ')");
+    mektupSablonu();
+    ASSERT_FALSE(HasFatalFailure());
     test::AcilanDosyalar acilan;
     CARIEKSTRE* e = ekstreAc();
     ASSERT_NE(e, nullptr);
@@ -844,6 +878,88 @@ TEST_P(SeferPenceresi, SevkMektubuKaydedilenFaturanin) {
     EXPECT_EQ(kitap->oku("N12").toDouble(), 50);
     EXPECT_EQ(kitap->oku("N13").toDouble(), 9);
     EXPECT_EQ(kitap->oku("N14").toDouble(), 59);
+}
+
+// The letter names the period its trips were listed for. A third trip, S-3 of 70,00 on
+// 20.12.2026, lies after 18.12. Listed to 18.12 (S-1 and S-2 of 10.03), the end date typed back
+// to 31.12 and left by Enter: the letter still says 01.01.2026 to 18.12.2026 over S-1 and S-2,
+// 150,00 + 18 % = 27,00, 177,00. Listed again to 31.12, the end date typed to 18.12 and left
+// by the click on "Detay Ekstre": it says 31.12.2026 over S-1 and S-3, which lies after 18.12:
+// 170,00, 30,60, 200,60.
+TEST_P(SeferPenceresi, SevkMektubuListelenenDonemiAnar) {
+    mektupSablonu();
+    ASSERT_FALSE(HasFatalFailure());
+    sefer("Yd", "S-3", 70, 0, QDate(2026, 12, 20));
+    CARIEKSTRE* e = ekstreAc();
+    ASSERT_NE(e, nullptr);
+    QTest::mouseClick(e->sekmeDugmeleri[5], Qt::LeftButton);
+    gunYaz(e->DtBit, "18");
+    QTest::mouseClick(e->BtnAra, Qt::LeftButton);
+    ASSERT_EQ(sutun(e->GRID6, 0), (QStringList{"S-1", "S-2"}));
+    gunYaz(e->DtBit, "31");
+    QTest::keyClick(e->DtBit, Qt::Key_Return);
+    ASSERT_EQ(e->DtBit->date(), QDate(2026, 12, 31));
+    hucreyeTikla(e->GRID6, 0, 17);
+    hucreyeTikla(e->GRID6, 1, 17);
+    QTest::mouseClick(e->BtnFtr, Qt::LeftButton);
+    auto kitap = mektup(e);
+    ASSERT_NE(kitap, nullptr);
+    EXPECT_EQ(kitap->oku("A3").toString(), "Müşteri A SEVKİYAT ŞEFLİĞİ'NE");
+    EXPECT_EQ(kitap->oku("A6").toString().toStdString(), donemCumlesi("01.01.2026", "18.12.2026"));
+    EXPECT_EQ(liste(*kitap), (QStringList{"S-1 10.03.2026 100", "S-2 10.03.2026 50", "TOPLAM 150",
+                                          "KDV 27", "GENEL TOPLAM 177"}));
+
+    QTest::mouseClick(e->BtnAra, Qt::LeftButton);
+    ASSERT_EQ(sutun(e->GRID6, 0), (QStringList{"S-1", "S-2", "S-3"}));
+    gunYaz(e->DtBit, "18");
+    ASSERT_EQ(e->DtBit->date(), QDate(2026, 12, 18));
+    hucreyeTikla(e->GRID6, 0, 17);
+    hucreyeTikla(e->GRID6, 2, 17);
+    kitap = mektup(e);
+    ASSERT_NE(kitap, nullptr);
+    EXPECT_EQ(kitap->oku("A6").toString().toStdString(), donemCumlesi("01.01.2026", "31.12.2026"));
+    EXPECT_EQ(kitap->oku("A11").toDouble(), 3);
+    EXPECT_EQ(liste(*kitap), (QStringList{"S-1 10.03.2026 100", "S-3 20.12.2026 70", "TOPLAM 170",
+                                          "KDV 30.6", "GENEL TOPLAM 200.6"}));
+}
+
+// A letter under the number of the invoice just posted names the period that invoice's trips
+// were ticked from, not the period the list was filled for after the posting, nor the boxes.
+// Listed to 18.12, S-2 (50,00) ticked, the end date typed to 31.12 and invoice 300 posted: the
+// list is filled again to 31.12 (S-1 and S-3). The end date typed to 25.12 and 300 typed: the
+// letter says 01.01.2026 to 18.12.2026 and the invoice's date, over S-2 alone: 50,00, 9,00,
+// 59,00.
+TEST_P(SeferPenceresi, SevkMektubuFaturaSeferlerininDonemiAnar) {
+    mektupSablonu();
+    ASSERT_FALSE(HasFatalFailure());
+    sefer("Yd", "S-3", 70, 0, QDate(2026, 12, 20));
+    CARIEKSTRE* e = ekstreAc();
+    ASSERT_NE(e, nullptr);
+    QTest::mouseClick(e->sekmeDugmeleri[5], Qt::LeftButton);
+    gunYaz(e->DtBit, "18");
+    QTest::mouseClick(e->BtnAra, Qt::LeftButton);
+    ASSERT_EQ(sutun(e->GRID6, 0), (QStringList{"S-1", "S-2"}));
+    hucreyeTikla(e->GRID6, 1, 17);
+    gunYaz(e->DtBit, "31");
+    QTest::mouseClick(e->BtnFtr, Qt::LeftButton);
+    kutuyaYaz(e->TxtFtr, "300");
+    e->CmbIcr->setFocus();
+    isle();
+    e->CmbIcr->setCurrentIndex(0);
+    QTest::mouseClick(e->BtnKyt, Qt::LeftButton);
+    ASSERT_EQ(mesajlar.mesajlar.last(), "Kayıt İşlemi Tamamlandı");
+    ASSERT_EQ(sutun(e->GRID6, 0), (QStringList{"S-1", "S-3"}));
+
+    gunYaz(e->DtBit, "25");
+    kutuyaYaz(e->TxtFtr, "300");
+    const auto kitap = mektup(e);
+    ASSERT_NE(kitap, nullptr);
+    EXPECT_EQ(kitap->oku("A6").toString().toStdString(),
+              donemCumlesi("01.01.2026", "18.12.2026") +
+                  e->DtFtr->date().toString(QStringLiteral("dd.MM.yyyy")).toStdString());
+    EXPECT_TRUE(kitap->oku("A7").toString().startsWith("tarihli 300   No'lu"));
+    EXPECT_EQ(liste(*kitap),
+              (QStringList{"S-2 10.03.2026 50", "TOPLAM 50", "KDV 9", "GENEL TOPLAM 59"}));
 }
 
 ONM_MOTORLAR(SeferPenceresi);
