@@ -258,6 +258,9 @@ class EvrakPenceresi : public QWidget {
     void stokAlanlariniBosalt(bool lotVeBarkod);
     // The quick stock card, opened with a text in one of its boxes.
     void hizliStokKarti(const char* kutu, const QString& metin);
+    // A quantity of 1 put in for the user: the first character he types in the box replaces it,
+    // wherever a click put the caret, so it never stands beside the digits he types.
+    void miktarOner();
     // The account of that card into the header as a look-up of its title takes it, the focus
     // left where it is.
     void hesapKartiniAl(const HesapKarti& h);
@@ -316,6 +319,8 @@ class EvrakPenceresi : public QWidget {
     // Line-entry handlers.
     void stokAdlariniDoldur(bool sirala);
     void stokAdiCoz();
+    // Leaving the code box: a code of another card than the line holds fills the line as
+    // STKARA does; an unknown code empties the card's fields.
     void stokKoduBirakildi();
     // Enter in the code box: STKARA, or for a document whose Enter sets the quantity to 1, the
     // same look-up with the quantity reset.
@@ -374,6 +379,8 @@ class EvrakPenceresi : public QWidget {
     bool tarihGeri_ = false;  // the last key in a date box was Backspace  // the last key in the
                               // account or stock name combo was Backspace
     bool yukleniyor_ = false;
+    // The quantity box holds the 1 miktarOner put there, untouched since.
+    bool miktarOnerisi_ = false;
     // The title the account key was set with, and the key whose card was taken into the
     // header (VAT option, currency, discount lists).
     QString anahtarUnvani_;

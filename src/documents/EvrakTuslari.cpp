@@ -80,6 +80,7 @@ void EvrakPenceresi::zincirleriKur() {
         }
     };
     z(TxtMktr1, CmbBrm, CmbStk).birak = [this] { miktarBirakildi(); };
+    connect(TxtMktr1, &QLineEdit::textChanged, this, [this] { miktarOnerisi_ = false; });
     z(CmbBrm, CmbBrmFyt, TxtMktr1);
     z(CmbBrmFyt, CmbPr, CmbBrm).birak = [this] { fiyatOnayla(); };
     z(CmbPr, Cmbİsk, CmbBrmFyt);
@@ -330,6 +331,10 @@ bool EvrakPenceresi::tusIsle(QWidget* w, QKeyEvent* olay) {
     if (w == Txtİsk && !olay->text().isEmpty() && olay->text().at(0).isPrint() &&
         Txtİsk->text().size() - Txtİsk->selectedText().size() >= 3) {
         return true;
+    }
+    if (w == TxtMktr1 && miktarOnerisi_ && !olay->text().isEmpty() &&
+        olay->text().at(0).isPrint()) {
+        TxtMktr1->clear();
     }
     if (w == TxtFtr && olay->key() == Qt::Key_Backspace) {
         TxtFtr->clear();

@@ -343,7 +343,7 @@ void HIZLISATIS::STKARA() {
         CmbBrmFyt->clear();
         fiyatlariListele(*kart, model().maskeler.tutar);
         turFiyatiniYaz(*kart, model().maskeler.tutar);
-        TxtMktr1->setText(QStringLiteral("1"));
+        miktarOner();
         TxtSid->setText(kart->sid);
         TxtKdv->setText(kart->kdv ? kart->kdv->duzMetin() : QString());
         odakla(TxtMktr1);
