@@ -252,6 +252,10 @@ class EvrakPenceresi : public QWidget {
     void sagOkBagla(QWidget* kutu, QWidget* hedef);
     // Enter in the barcode box: the card found fills the line entry.
     virtual void barkodAra();
+    // A barcode typed and left without Enter (a click, Tab): the card it names fills the line
+    // entry as the barcode's Enter fills it, staying where the user went; no card of it leaves
+    // the entry without a card, so "Ekle" cannot take the card shown before.
+    void barkodBirakildi();
     // Moves the focus to a box, or along its chain when it cannot take it.
     void odakla(QWidget* w);
     // No card in the line entry: key, name, price and VAT emptied, the names listed again.
@@ -290,6 +294,9 @@ class EvrakPenceresi : public QWidget {
     // text is no longer the one the key came with; a title of several cards opens the list.
     void unvanCoz();
     QString hesapAnahtari() const;
+    // The account whose code stands in TxtHsp into the header (FILTRELE); `ilerle` moves on to
+    // the type as Enter does, a code left by a click or Tab stays where the user went.
+    void hesapKoduCoz(bool ilerle);
     void hesabiAl(const HesapKarti& h);
     // The account's key, VAT option and (for a new document) currency into the header.
     void hesapAlanlariniYaz(const HesapKarti& h);
@@ -381,6 +388,11 @@ class EvrakPenceresi : public QWidget {
     bool yukleniyor_ = false;
     // The quantity box holds the 1 miktarOner put there, untouched since.
     bool miktarOnerisi_ = false;
+    // The barcode box was typed into since its last look-up.
+    bool barkodYazildi_ = false;
+    // The account code box was typed into since its last look-up: leaving it looks the code up,
+    // or the document would go to the code typed under the title and group of the account before.
+    bool hesapKoduYazildi_ = false;
     // The title the account key was set with, and the key whose card was taken into the
     // header (VAT option, currency, discount lists).
     QString anahtarUnvani_;

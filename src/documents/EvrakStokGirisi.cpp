@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <algorithm>
+#include <utility>
 
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
@@ -183,6 +184,28 @@ void EvrakPenceresi::barkodAra() {
         }
         stokAlanlariniBosalt(false);
         odakla(CmbDp);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+}
+
+void EvrakPenceresi::barkodBirakildi() {
+    // Only a barcode the user typed and did not confirm with Enter: one a fill or a scan put in
+    // names the line's card already.
+    if (!std::exchange(barkodYazildi_, false)) {
+        return;
+    }
+    const QString barkod = TIRNAKTEMIZLE(TxtBrcd->text()).trimmed();
+    if (barkod.isEmpty()) {
+        return;
+    }
+    try {
+        const std::optional<EvrakStokKarti> kart = evrakverisi::stokBarkodIle(barkod);
+        if (!kart) {
+            stokAlanlariniBosalt(false);
+        } else if (kart->sid != TxtSid->text()) {
+            kartiYaz(*kart, model_.maskeler.fiyat, true);
+        }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }

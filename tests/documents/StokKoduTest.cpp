@@ -55,15 +55,16 @@ class StokKoduTest : public BelgeTesti {
         pencereKaydet<SIPARIS>(QStringLiteral("SIPARIS"));
         pencereKaydet<HIZLISATIS>(QStringLiteral("HIZLISATIS"));
         hesap(QStringLiteral("001"), QStringLiteral("Çağrı Ltd."));
+        hesap(QStringLiteral("002"), QStringLiteral("Deniz A.Ş."));
         kart("A1", "Lamba", "120", "Koli", "12", "YTL");
         kart("V1", "Vida", "13,57", "", "", "YTL");
         kart("S1", "Somun", "13,57", "Koli", "10", "YTL");
-        kart("U1", "Kablo", "9,99", "", "", "USD");
+        kart("U1", "Kablo", "9,99", "", "", "USD", "869004");
     }
     // A card saved by the card window's engine, 100 first units on hand, every price in one
     // currency; no second unit stores it empty.
     void kart(const char* kod, const char* ad, const char* fiyat, const char* birim2,
-              const char* carpan, const char* para) {
+              const char* carpan, const char* para, const char* barkod = "") {
         StokKarti k;
         k.STOKKODTEXT = QString::fromUtf8(kod);
         k.STOKADTEXT = QString::fromUtf8(ad);
@@ -72,6 +73,7 @@ class StokKoduTest : public BelgeTesti {
         k.CARPAN = QString::fromUtf8(carpan);
         k.KDVCOMBO = QStringLiteral("18");
         k.BAKIYETEXT = QStringLiteral("100");
+        k.BARKODTEXT = QString::fromUtf8(barkod);
         for (QString* f : {&k.FYT1TEXT, &k.FYT2TEXT, &k.FYT3TEXT}) {
             *f = QString::fromUtf8(fiyat);
         }
@@ -250,6 +252,60 @@ TEST_P(StokKoduTest, TheQuantityTheCodePutsInGivesWayToTheDigitsTyped) {
     ASSERT_EQ(b->model().kalemSayisi(), 2) << sonMesaj().toStdString();
     EXPECT_EQ(hucreMetni(1, KalemMiktar), QStringLiteral("1"));
     EXPECT_EQ(hucreMetni(1, KalemBirim), QStringLiteral("Adet"));
+}
+
+// A barcode typed over the one of the card in the entry and left by a click on "Miktar" brings
+// its card as the barcode's Enter does; the line added is that card's, in the quantity typed.
+TEST_P(StokKoduTest, ABarcodeLeftByAClickBringsItsCard) {
+    for (const KodluPencere& p : KodluPencereler) {
+        SCOPED_TRACE(p.ad);
+        ASSERT_TRUE(belgeyiBaslat(p, QStringLiteral("740")));
+        yaz(b->TxtStkKd, QStringLiteral("V1"));
+        enter(b->TxtStkKd);
+        ASSERT_EQ(b->CmbStk->currentText(), QStringLiteral("Vida"));
+        tikla(b->TxtBrcd);
+        b->TxtBrcd->selectAll();
+        QTest::keyClicks(b->TxtBrcd, QStringLiteral("869004"));
+        tikla(b->TxtMktr1);
+        EXPECT_EQ(b->CmbStk->currentText(), QStringLiteral("Kablo"));
+        EXPECT_EQ(b->TxtStkKd->text(), QStringLiteral("U1"));
+        EXPECT_EQ(b->CmbBrm->currentText(), QStringLiteral("Adet"));
+        EXPECT_EQ(b->CmbPr->currentText(), ParaUsd);
+        EXPECT_EQ(QApplication::focusWidget(), b->TxtMktr1);
+        QTest::keyClicks(b->TxtMktr1, QStringLiteral("11"));
+        EXPECT_EQ(b->TxtMktr1->text(), QStringLiteral("11"));
+        enter(b->TxtMktr1);
+        enter(b->CmbBrm);
+        QTest::keyClicks(b->CmbBrmFyt->lineEdit(), QStringLiteral("9,99"));
+        tikla(b->StyleButon3);
+        ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+        EXPECT_EQ(hucreMetni(0, KalemStokAdi), QStringLiteral("Kablo"));
+        EXPECT_EQ(hucreMetni(0, KalemMiktar), QStringLiteral("11"));
+        EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("3.324,17"));
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
+// An account code typed over the header's and left by a click takes its account as Enter does
+// (title, key), so the document goes to the account its title shows; the focus stays where the
+// click put it.
+TEST_P(StokKoduTest, AnAccountCodeLeftByAClickTakesItsAccount) {
+    for (const KodluPencere& p : KodluPencereler) {
+        SCOPED_TRACE(p.ad);
+        ASSERT_TRUE(belgeyiBaslat(p, QStringLiteral("750")));
+        ASSERT_EQ(b->TxtHsp->text(), QStringLiteral("001"));
+        tikla(b->TxtHsp);
+        b->TxtHsp->selectAll();
+        QTest::keyClicks(b->TxtHsp, QStringLiteral("002"));
+        tikla(b->TxtStkKd);
+        EXPECT_EQ(b->CmbHspAd->currentText(), QStringLiteral("Deniz A.Ş."));
+        EXPECT_EQ(b->TxtHsp->text(), QStringLiteral("002"));
+        EXPECT_EQ(b->TxtGrp->text(), QStringLiteral("01"));
+        EXPECT_EQ(QApplication::focusWidget(), b->TxtStkKd);
+        pencereyiKapat(b);
+        olaylar();
+    }
 }
 
 // "Ekle" refuses, in words, a line whose unit the card does not have, an empty one included
