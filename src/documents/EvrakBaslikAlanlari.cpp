@@ -155,6 +155,10 @@ void EvrakPenceresi::hizliHesapKarti(const QString& unvan) {
 }
 
 void EvrakPenceresi::FILTRELE() {
+    hesapKoduCoz(true);
+}
+
+void EvrakPenceresi::hesapKoduCoz(bool ilerle) {
     if (TxtAhs->text().isEmpty() && TxtHsp->text().trimmed().isEmpty()) {
         if (QWidget* ekstre = acikPencere(QStringLiteral("CARIEKSTRE"));
             ekstre != nullptr && ekstre->isVisible()) {
@@ -191,7 +195,9 @@ void EvrakPenceresi::FILTRELE() {
         }
         CmbTplmİsk->setEditText(genelOran);
         Cmbİsk->setEditText(satirOrani);
-        odakla(Cmbİslm);
+        if (ilerle) {
+            odakla(Cmbİslm);
+        }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }

@@ -221,7 +221,7 @@ void EvrakPenceresi::YENI_Click() {
     kayitliTur_.clear();
     CmbDp->setEditText(QString());
     CmbStk->setEditText(QString());
-    TxtMktr1->setText(QStringLiteral("1"));
+    miktarOner();
     CmbBrm->setEditText(QString());
     CmbBrmFyt->setEditText(QStringLiteral("0,00"));
     TxtKdv->setText(QStringLiteral("0"));

@@ -252,12 +252,19 @@ class EvrakPenceresi : public QWidget {
     void sagOkBagla(QWidget* kutu, QWidget* hedef);
     // Enter in the barcode box: the card found fills the line entry.
     virtual void barkodAra();
+    // A barcode typed and left without Enter (a click, Tab): the card it names fills the line
+    // entry as the barcode's Enter fills it, staying where the user went; no card of it leaves
+    // the entry without a card, so "Ekle" cannot take the card shown before.
+    void barkodBirakildi();
     // Moves the focus to a box, or along its chain when it cannot take it.
     void odakla(QWidget* w);
     // No card in the line entry: key, name, price and VAT emptied, the names listed again.
     void stokAlanlariniBosalt(bool lotVeBarkod);
     // The quick stock card, opened with a text in one of its boxes.
     void hizliStokKarti(const char* kutu, const QString& metin);
+    // A quantity of 1 put in for the user: the first character he types in the box replaces it,
+    // wherever a click put the caret, so it never stands beside the digits he types.
+    void miktarOner();
     // The account of that card into the header as a look-up of its title takes it, the focus
     // left where it is.
     void hesapKartiniAl(const HesapKarti& h);
@@ -287,6 +294,9 @@ class EvrakPenceresi : public QWidget {
     // text is no longer the one the key came with; a title of several cards opens the list.
     void unvanCoz();
     QString hesapAnahtari() const;
+    // The account whose code stands in TxtHsp into the header (FILTRELE); `ilerle` moves on to
+    // the type as Enter does, a code left by a click or Tab stays where the user went.
+    void hesapKoduCoz(bool ilerle);
     void hesabiAl(const HesapKarti& h);
     // The account's key, VAT option and (for a new document) currency into the header.
     void hesapAlanlariniYaz(const HesapKarti& h);
@@ -316,6 +326,8 @@ class EvrakPenceresi : public QWidget {
     // Line-entry handlers.
     void stokAdlariniDoldur(bool sirala);
     void stokAdiCoz();
+    // Leaving the code box: a code of another card than the line holds fills the line as
+    // STKARA does; an unknown code empties the card's fields.
     void stokKoduBirakildi();
     // Enter in the code box: STKARA, or for a document whose Enter sets the quantity to 1, the
     // same look-up with the quantity reset.
@@ -374,6 +386,13 @@ class EvrakPenceresi : public QWidget {
     bool tarihGeri_ = false;  // the last key in a date box was Backspace  // the last key in the
                               // account or stock name combo was Backspace
     bool yukleniyor_ = false;
+    // The quantity box holds the 1 miktarOner put there, untouched since.
+    bool miktarOnerisi_ = false;
+    // The barcode box was typed into since its last look-up.
+    bool barkodYazildi_ = false;
+    // The account code box was typed into since its last look-up: leaving it looks the code up,
+    // or the document would go to the code typed under the title and group of the account before.
+    bool hesapKoduYazildi_ = false;
     // The title the account key was set with, and the key whose card was taken into the
     // header (VAT option, currency, discount lists).
     QString anahtarUnvani_;

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <algorithm>
+#include <utility>
 
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
@@ -115,7 +116,7 @@ void EvrakPenceresi::stokKoduYukle(bool miktariSifirla) {
         TxtBrcd->setText(kart->barkod);
         if (miktariSifirla || TxtMktr1->text().isEmpty() ||
             TxtMktr1->text() == QLatin1String("0")) {
-            TxtMktr1->setText(QStringLiteral("1"));
+            miktarOner();
         }
         odakla(TxtMktr1);
     } catch (const VeriHatasi& hata) {
@@ -124,27 +125,33 @@ void EvrakPenceresi::stokKoduYukle(bool miktariSifirla) {
 }
 
 void EvrakPenceresi::stokKoduBirakildi() {
+    const QString kod = TIRNAKTEMIZLE(TxtStkKd->text()).trimmed();
     try {
-        const std::optional<EvrakStokKarti> kart =
-            evrakverisi::stokKoduIle(TIRNAKTEMIZLE(TxtStkKd->text()).trimmed());
+        const std::optional<EvrakStokKarti> kart = evrakverisi::stokKoduIle(kod);
         if (!kart) {
             stokAlanlariniBosalt(false);
             return;
         }
-        CmbStk->setEditText(kart->ad);
-        listeyiBosalt(CmbBrmFyt);
-        for (const auto& fiyat : kart->fiyat) {
-            CmbBrmFyt->addItem(fiyat.value_or(Ondalik()).bicimle(model_.maskeler.tutar));
-        }
-        CmbBrmFyt->setEditText(QString());
-        TxtKdv->setText(kart->kdv ? kart->kdv->duzMetin() : QString());
-        TxtSid->setText(kart->sid);
-        if (QApplication::focusWidget() != TxtMktr1) {
-            odakla(TxtMktr1);
+        // The card the line already holds keeps the unit, currency and price chosen for it.
+        if (kart->sid == TxtSid->text()) {
+            return;
         }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
+        return;
     }
+    // Left by a click, Tab or a button, the code fills the line as Enter does: units, price
+    // currency, barcode and discount come with the card, or the line would be stored without
+    // the goods typed into it.
+    if (TxtStkKd->text() != kod) {
+        TxtStkKd->setText(kod);
+    }
+    STKARA();
+}
+
+void EvrakPenceresi::miktarOner() {
+    TxtMktr1->setText(QStringLiteral("1"));
+    miktarOnerisi_ = true;
 }
 
 void EvrakPenceresi::barkodAra() {
@@ -177,6 +184,28 @@ void EvrakPenceresi::barkodAra() {
         }
         stokAlanlariniBosalt(false);
         odakla(CmbDp);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+}
+
+void EvrakPenceresi::barkodBirakildi() {
+    // Only a barcode the user typed and did not confirm with Enter: one a fill or a scan put in
+    // names the line's card already.
+    if (!std::exchange(barkodYazildi_, false)) {
+        return;
+    }
+    const QString barkod = TIRNAKTEMIZLE(TxtBrcd->text()).trimmed();
+    if (barkod.isEmpty()) {
+        return;
+    }
+    try {
+        const std::optional<EvrakStokKarti> kart = evrakverisi::stokBarkodIle(barkod);
+        if (!kart) {
+            stokAlanlariniBosalt(false);
+        } else if (kart->sid != TxtSid->text()) {
+            kartiYaz(*kart, model_.maskeler.fiyat, true);
+        }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }

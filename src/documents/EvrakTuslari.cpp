@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <utility>
 
 #include "admin/KutuAramasi.h"
 #include "core/Bildirim.h"
@@ -59,8 +60,13 @@ void EvrakPenceresi::zincirleriKur() {
     z(CmbTplmİsk, TxtLot, DtVade);
     z(TxtLot, TxtBrcd, CmbTplmİsk).birak = [this] { lotBirakildi(); };
     Alan& barkod = z(TxtBrcd, CmbDp, TxtLot);
-    barkod.enter = [this] { barkodAra(); };
+    barkod.enter = [this] {
+        barkodYazildi_ = false;
+        barkodAra();
+    };
     barkod.sagOk = [this] { odakla(CmbDp); };
+    barkod.birak = [this] { barkodBirakildi(); };
+    connect(TxtBrcd, &QLineEdit::textEdited, this, [this] { barkodYazildi_ = true; });
     z(CmbDp, CmbPlsyr, TxtBrcd).odak = [this] { depolariDoldur(); };
     z(CmbPlsyr, BtnStLst, CmbDp).odak = [this] { plasiyerleriDoldur(); };
     connect(CmbPlsyr, &QComboBox::currentIndexChanged, this,
@@ -80,6 +86,7 @@ void EvrakPenceresi::zincirleriKur() {
         }
     };
     z(TxtMktr1, CmbBrm, CmbStk).birak = [this] { miktarBirakildi(); };
+    connect(TxtMktr1, &QLineEdit::textChanged, this, [this] { miktarOnerisi_ = false; });
     z(CmbBrm, CmbBrmFyt, TxtMktr1);
     z(CmbBrmFyt, CmbPr, CmbBrm).birak = [this] { fiyatOnayla(); };
     z(CmbPr, Cmbİsk, CmbBrmFyt);
@@ -92,7 +99,16 @@ void EvrakPenceresi::zincirleriKur() {
     tutar.enter = [this] { tutarEnter(); };
     tutar.birak = [this] { tutarBirakildi(); };
     Alan& hesap = alan(TxtHsp);
-    hesap.enter = [this] { FILTRELE(); };
+    hesap.enter = [this] {
+        hesapKoduYazildi_ = false;
+        FILTRELE();
+    };
+    hesap.birak = [this] {
+        if (std::exchange(hesapKoduYazildi_, false)) {
+            hesapKoduCoz(false);
+        }
+    };
+    connect(TxtHsp, &QLineEdit::textEdited, this, [this] { hesapKoduYazildi_ = true; });
     hesap.sagOk = [] {};
     Alan& ftrNo = alan(TxtFtrNo);
     ftrNo.enter = [this] { evrakAc(); };
@@ -331,12 +347,20 @@ bool EvrakPenceresi::tusIsle(QWidget* w, QKeyEvent* olay) {
         Txtİsk->text().size() - Txtİsk->selectedText().size() >= 3) {
         return true;
     }
+    if (w == TxtMktr1 && miktarOnerisi_ && !olay->text().isEmpty() &&
+        olay->text().at(0).isPrint()) {
+        TxtMktr1->clear();
+    }
     if (w == TxtFtr && olay->key() == Qt::Key_Backspace) {
         TxtFtr->clear();
         return true;
     }
     if (w == TxtHsp) {
         KydYzdr->clear();
+    }
+    // The Right arrow leaves a barcode unread on purpose (for the stock list in the quick sale).
+    if (w == TxtBrcd && olay->key() == Qt::Key_Right) {
+        barkodYazildi_ = false;
     }
     switch (olay->key()) {
         case Qt::Key_Right:

@@ -175,6 +175,10 @@ std::optional<EvrakStokKarti> stokSidIle(const QString& sid) {
 }
 
 bool stokBirimiVar(const QString& kod, const QString& birim) {
+    // An empty unit would match a card whose second unit is stored empty.
+    if (birim.trimmed().isEmpty()) {
+        return false;
+    }
     const QSqlDatabase db = sirket();
     return tekDeger(db,
                     QStringLiteral("SELECT COUNT(*) FROM Stok_Tanim WHERE ") +

@@ -64,7 +64,7 @@ std::optional<EvrakStokKarti> stokKoduIle(const QString& kod);
 std::optional<EvrakStokKarti> stokAdiIle(const QString& ad);
 std::optional<EvrakStokKarti> stokBarkodIle(const QString& barkod);
 std::optional<EvrakStokKarti> stokSidIle(const QString& sid);
-// Whether a live card of that code has the unit as its first or second one.
+// Whether a live card of that code has the unit as its first or second one; an empty unit never.
 bool stokBirimiVar(const QString& kod, const QString& birim);
 // The user code of the live card a stock row of the lot names, any posting, voided included;
 // with a card key (SID2), that card's code only when one of its rows holds the lot (a lot

@@ -159,6 +159,10 @@ KalemKaydedici::Kart KalemKaydedici::kart(const QString& sid) const {
 
 void KalemKaydedici::birimler(const EvrakKalemi& kalem, const Kart& kart) {
     const Ondalik miktar = maskeler_.miktariYuvarla(kalem.miktar);
+    const QString kalemAdi = kalem.stokKodu.trimmed().isEmpty() ? kalem.sid : kalem.stokKodu;
+    if (miktar.sifirMi()) {
+        throw KayitReddi{QStringLiteral("Kalemin Miktarı Sıfır Olarak Kaydedilemez : ") + kalemAdi};
+    }
     Ondalik birinci;
     Ondalik ikinci;
     if (!kart.birim1.isEmpty() && kart.birim1 == kalem.birim) {
@@ -175,13 +179,10 @@ void KalemKaydedici::birimler(const EvrakKalemi& kalem, const Kart& kart) {
         birinci = *bolum;
         t_.Birim1 = kart.birim1;
         t_.Birim2 = kalem.birim;
-    } else if (p_.birimSart) {
-        throw KayitReddi{QStringLiteral("Kalemin Birimi Stok Kartında Tanımlı Değil : ") +
-                         (kalem.stokKodu.trimmed().isEmpty() ? kalem.sid : kalem.stokKodu)};
     } else {
-        // A unit the card does not know moves nothing.
-        t_.Birim1 = kalem.birim;
-        t_.Birim2 = QString();
+        // Posted, it would bill the line and move none of its goods.
+        throw KayitReddi{QStringLiteral("Kalemin Birimi Stok Kartında Tanımlı Değil : ") +
+                         kalemAdi};
     }
     t_.Giren1 = p_.stokGirer ? birinci.sayi() : 0.0;
     t_.Giren2 = p_.stokGirer ? ikinci.sayi() : 0.0;

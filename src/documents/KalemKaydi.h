@@ -22,8 +22,6 @@ struct KalemKayitPolitikasi {
     int kalemIslemi = 0;               // islem row whose default accounts the line takes
     std::optional<int> maliyetIslemi;  // cost record of cards on a stock account; none: no cost
     bool stokGirer = false;            // the goods come in (Giren) rather than leave (Cikan)
-    // A line in a unit its card does not know is refused rather than posted without quantity.
-    bool birimSart = false;
     // The cost record carries its foreign amount (cost / the document's rate) beside the YTL.
     bool maliyetDovizli = false;
     // The lines go into the order tables (Cari_Sip, Stok_Sip) and move neither money nor stock;
@@ -96,7 +94,10 @@ struct KalemKayitNolari {
 };
 
 // Posts the lines of one document: per line the cost record (cards on the stock accounts 150
-// to 157, when the kind has one), then the line record with its stock row. A line that holds
+// to 157, when the kind has one), then the line record with its stock row. A line is stored
+// with the quantity it shows, in a unit of its card: one in a unit the card does not have (an
+// empty one included), or whose quantity the quantity decimals make 0, refuses the save
+// (KayitReddi) rather than post its amount without its goods. A line that holds
 // the numbers of its saved records rewrites them in place, depot included. A number that is no
 // longer a live record of this document (its number, type and account side; for an order, a
 // line not taken into an invoice or dispatch note) refuses the save (KayitReddi): a new record

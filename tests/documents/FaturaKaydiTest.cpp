@@ -15,9 +15,13 @@
 #include "documents/ElleKomisyon.h"
 #include "documents/KayitOrtami.h"
 #include "documents/Maliyet.h"
+#include "documents/dispatch/IrsaliyeMotoru.h"
+#include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "documents/invoice/FaturaYukleme.h"
+#include "documents/order/SiparisMotoru.h"
+#include "documents/order/SiparisPolitikasi.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/Pencereler.h"
@@ -126,7 +130,7 @@ struct TutarDurumu {
 };
 
 // Amounts: VAT-inclusive prices come off the net, foreign currencies at the document's rate,
-// the second unit at the card's factor, an unknown unit moves nothing.
+// the second unit at the card's factor.
 TEST_P(FaturaKaydiTest, AmountsUnitsAndCurrencies) {
     const TutarDurumu durumlar[] = {
         {"kdv dahil",
@@ -151,11 +155,6 @@ TEST_P(FaturaKaydiTest, AmountsUnitsAndCurrencies) {
          false,
          {"0001", "24", "Koli", "10", "240", "0"},
          {"2:120/01/001>600/01/0001 240 g0/0 c2/24 lot0 d01 f10", "3:120/01/001>391/01/001 0"}},
-        {"bilinmeyen birim",
-         "YTL",
-         false,
-         {"0001", "3", "Kg", "10", "30", "0"},
-         {"2:120/01/001>600/01/0001 30 g0/0 c0/0 lot0 d01 f10", "3:120/01/001>391/01/001 0"}},
     };
     int no = 500;
     for (const TutarDurumu& d : durumlar) {
@@ -174,6 +173,57 @@ TEST_P(FaturaKaydiTest, AmountsUnitsAndCurrencies) {
         QStringList beklenen{maliyet};
         beklenen << d.beklenen;
         EXPECT_EQ(kayitlar(QString::number(no)), beklenen);
+    }
+}
+
+// A line that would bill its amount and move none of its goods refuses the save in words, in
+// every engine that posts such lines: a unit its card does not have (an empty one included: the
+// cards' second units are stored empty), or a quantity of 0. Nothing of the document is written,
+// its good first line included.
+TEST_P(FaturaKaydiTest, ALineThatWouldMoveNoGoodsRefusesTheSave) {
+    const QString birimYok = QStringLiteral("Kalemin Birimi Stok Kartında Tanımlı Değil : ");
+    const QString miktarYok = QStringLiteral("Kalemin Miktarı Sıfır Olarak Kaydedilemez : ");
+    const struct {
+        const char* ad;
+        Kalem kalem;
+        QString mesaj;
+    } durumlar[] = {
+        {"unit the card does not have", {"0001", "3", "Kg", "10", "30", "0"}, birimYok + "0001"},
+        {"no unit", {"0001", "7", "", "13,57", "94,99", "0"}, birimYok + "0001"},
+        {"no unit, service card", {"0002", "1", "", "50", "50", "0"}, birimYok + "0002"},
+        {"quantity 0", {"0001", "0", "Adet", "10", "0", "0"}, miktarYok + "0001"},
+    };
+    const struct {
+        const char* ad;
+        const QString* tur;
+        std::function<std::optional<QString>(EvrakModeli&)> kaydet;
+    } motorlar[] = {
+        {"invoice", &SatisFaturasi, [this](EvrakModeli& m) { return kaydet(m); }},
+        {"purchase invoice", &AlisFaturasi, [this](EvrakModeli& m) { return kaydet(m); }},
+        {"dispatch note", &SatisIrsaliyesi,
+         [this](EvrakModeli& m) { return irsaliyeKaydet(sirket(), m, QStringLiteral("001")); }},
+        {"order", &SatisSiparisi,
+         [this](EvrakModeli& m) { return siparisKaydet(sirket(), m, QStringLiteral("001")); }},
+        {"purchase order", &AlisSiparisi,
+         [this](EvrakModeli& m) { return siparisKaydet(sirket(), m, QStringLiteral("001")); }},
+    };
+    int no = 600;
+    for (const auto& motor : motorlar) {
+        for (const auto& d : durumlar) {
+            SCOPED_TRACE(std::string(motor.ad) + ": " + d.ad);
+            const QString belgeNo = QString::number(++no);
+            EvrakModeli m =
+                belgeModeli(*motor.tur, belgeNo, {{"0001", "1", "Adet", "10", "10", "0"}, d.kalem});
+            EXPECT_EQ(motor.kaydet(m), std::optional<QString>(d.mesaj));
+            EXPECT_EQ(
+                sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ?"), {belgeNo}),
+                0);
+            EXPECT_EQ(
+                sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura WHERE Evrak_No = ?"), {belgeNo}),
+                0);
+            EXPECT_TRUE(m.baslik.kayitliNo.isEmpty());
+            EXPECT_TRUE(m.kalem(0).kayitNo.isEmpty());
+        }
     }
 }
 

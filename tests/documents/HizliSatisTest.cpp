@@ -271,6 +271,20 @@ TEST_P(HizliSatisTest, ArrowsInTheBarcodeBox) {
     EXPECT_EQ(QApplication::focusWidget(), h()->TxtLot);
 }
 
+// An account barcode typed and left by a click is the sale's account as after Enter; the focus
+// stays where the click put it.
+TEST_P(HizliSatisTest, AnAccountBarcodeLeftByAClickIsTheSalesAccount) {
+    ASSERT_TRUE(ac());
+    ASSERT_TRUE(h()->CmbHspAd->currentText().isEmpty());
+    tikla(h()->TxtHspBrkd);
+    QTest::keyClicks(h()->TxtHspBrkd, QStringLiteral("C001"));
+    tikla(h()->TxtMktr1);
+    EXPECT_EQ(h()->CmbHspAd->currentText(), QStringLiteral("Çağrı Ltd."));
+    EXPECT_EQ(h()->TxtHsp->text(), QStringLiteral("001"));
+    EXPECT_EQ(QApplication::focusWidget(), h()->TxtMktr1);
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+}
+
 // "Kaydet" numbers the sale from series "P" and posts it with its cash; the number loads it
 // back as it was; "Sil" voids it.
 TEST_P(HizliSatisTest, SaveLoadAndDelete) {
@@ -611,9 +625,9 @@ TEST_P(HizliSatisTest, EachWayToACardFillsTheEntry) {
         yaz(h()->TxtStkKd, QStringLiteral("V3"));
         enter(h()->TxtStkKd);
         ortak();
-        // Leaving the code box lists the prices again and chooses none.
+        // The box left for the quantity keeps the sale's price Enter put in.
         EXPECT_EQ(liste(h()->CmbBrmFyt), (QStringList{"10,00", "2,50", "30,00"}));
-        EXPECT_TRUE(h()->CmbBrmFyt->currentText().isEmpty());
+        EXPECT_EQ(h()->CmbBrmFyt->currentText(), QStringLiteral("2,50"));
         EXPECT_EQ(h()->TxtMktr1->text(), QStringLiteral("1"));
         EXPECT_EQ(QApplication::focusWidget(), h()->TxtMktr1);
     }

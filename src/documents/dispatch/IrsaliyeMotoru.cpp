@@ -14,10 +14,10 @@ namespace {
 const IrsaliyeTuru turlerTablosu[] = {
     {SatisIrsaliyesi,
      {EvrakKodu::Satis_Irsaliyesi, IslemKodu::Satis_Irsaliye_Kalemi,
-      IslemKodu::Satis_Irsaliye_Maliyeti, false, true, true},
+      IslemKodu::Satis_Irsaliye_Maliyeti, false, true},
      true},
     {AlisIrsaliyesi,
-     {EvrakKodu::Alis_Irsaliyesi, IslemKodu::Alis_Irsaliye_Kalemi, std::nullopt, true, true},
+     {EvrakKodu::Alis_Irsaliyesi, IslemKodu::Alis_Irsaliye_Kalemi, std::nullopt, true},
      false},
 };
 

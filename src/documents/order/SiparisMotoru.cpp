@@ -13,12 +13,12 @@ namespace {
 
 const SiparisTuru turlerTablosu[] = {
     {SatisSiparisi,
-     {EvrakKodu::Satis_Siparisi, IslemKodu::Satis_Kalemi, IslemKodu::Satis_Maliyeti, false, false,
-      true, true},
+     {EvrakKodu::Satis_Siparisi, IslemKodu::Satis_Kalemi, IslemKodu::Satis_Maliyeti, false, true,
+      true},
      EvrakSerisi::Seri_Satis_Siparisi(),
      true},
     {AlisSiparisi,
-     {EvrakKodu::Alis_Siparisi, IslemKodu::Alis_Kalemi, std::nullopt, true, false, false, true},
+     {EvrakKodu::Alis_Siparisi, IslemKodu::Alis_Kalemi, std::nullopt, true, false, true},
      EvrakSerisi::Seri_Alis_Siparisi(),
      false},
 };

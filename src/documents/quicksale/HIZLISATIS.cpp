@@ -131,7 +131,14 @@ void HIZLISATIS::baglantilariKur() {
     f2->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f2, &QShortcut::activated, this,
             [this] { TxtHspBrkd->setFocus(Qt::ShortcutFocusReason); });
-    connect(TxtHspBrkd, &QLineEdit::returnPressed, this, [this] { hesapBarkodu(); });
+    connect(TxtHspBrkd, &QLineEdit::returnPressed, this, [this] { hesapBarkodu(true); });
+    // Left by a click or Tab, the account typed is the sale's all the same.
+    connect(TxtHspBrkd, &QLineEdit::textEdited, this, [this] { hesapBarkoduYazildi_ = true; });
+    connect(TxtHspBrkd, &QLineEdit::editingFinished, this, [this] {
+        if (hesapBarkoduYazildi_) {
+            hesapBarkodu(false);
+        }
+    });
     connect(CmbStk, &QComboBox::activated, this, [this] { stokAdiSecildi(); });
     connect(Cmbİslm, &QComboBox::currentTextChanged, this, [this] { turDegisti(); });
 
@@ -238,7 +245,8 @@ void HIZLISATIS::yeni() {
     TxtBrcd->setFocus(Qt::OtherFocusReason);
 }
 
-void HIZLISATIS::hesapBarkodu() {
+void HIZLISATIS::hesapBarkodu(bool ilerle) {
+    hesapBarkoduYazildi_ = false;
     const QString barkod = TxtHspBrkd->text().trimmed();
     if (barkod.isEmpty()) {
         return;
@@ -252,7 +260,9 @@ void HIZLISATIS::hesapBarkodu() {
             return;
         }
         hesapKartiniAl(*h);
-        TxtBrcd->setFocus(Qt::OtherFocusReason);
+        if (ilerle) {
+            TxtBrcd->setFocus(Qt::OtherFocusReason);
+        }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -343,7 +353,7 @@ void HIZLISATIS::STKARA() {
         CmbBrmFyt->clear();
         fiyatlariListele(*kart, model().maskeler.tutar);
         turFiyatiniYaz(*kart, model().maskeler.tutar);
-        TxtMktr1->setText(QStringLiteral("1"));
+        miktarOner();
         TxtSid->setText(kart->sid);
         TxtKdv->setText(kart->kdv ? kart->kdv->duzMetin() : QString());
         odakla(TxtMktr1);

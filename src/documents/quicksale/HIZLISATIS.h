@@ -59,7 +59,8 @@ class HIZLISATIS : public EvrakPenceresi {
     void baglantilariKur();
     // "Yeni" keeps the header (account, type, currency, rates, options) for the next sale.
     void yeni();
-    void hesapBarkodu();
+    // The account of the barcode typed into the header; Enter then goes on to the barcode box.
+    void hesapBarkodu(bool ilerle);
     // A name picked from the stock-name list.
     void stokAdiSecildi();
     // The card's units added to the unit list, its first unit shown.
@@ -88,6 +89,8 @@ class HIZLISATIS : public EvrakPenceresi {
     void sil();
 
     bool barkodOkundu_ = false;
+    // The account barcode was typed since its last look-up: leaving the box looks it up too.
+    bool hesapBarkoduYazildi_ = false;
     // An amount was typed into the card panel for the sale on screen, or loaded with it.
     bool kartTutariYazildi_ = false;
 };

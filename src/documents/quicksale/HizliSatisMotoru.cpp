@@ -36,16 +36,16 @@ using namespace EvrakKodu;
 
 const HizliTur turlerTablosu[] = {
     {&HizliSatisTuru,
-     {Hizli_Satis, Hizli_Satis_Kalemi, Hizli_Satis_Maliyeti, false, true},
-     {Diger_Hizli_Satis, Hizli_Satis_Kalemi, std::nullopt, false, true},
+     {Hizli_Satis, Hizli_Satis_Kalemi, Hizli_Satis_Maliyeti, false},
+     {Diger_Hizli_Satis, Hizli_Satis_Kalemi, std::nullopt, false},
      Hizli_Satis_Kdv,
      Nakit_Tahsilat,
      "Peşin TahSilat",
      true,
      true},
     {&HizliAlisTuru,
-     {Hizli_Alis, Hizli_Alis_Kalemi, std::nullopt, true, true},
-     {Diger_Hizli_Alis, Hizli_Alis_Kalemi, std::nullopt, true, true},
+     {Hizli_Alis, Hizli_Alis_Kalemi, std::nullopt, true},
+     {Diger_Hizli_Alis, Hizli_Alis_Kalemi, std::nullopt, true},
      Hizli_Alis_Kdv,
      Pesin_Odeme,
      "Peşin Ödeme",
@@ -53,23 +53,23 @@ const HizliTur turlerTablosu[] = {
      true,
      &HizliAlisTuru},
     {&HizliSatisIadesi,
-     {Satis_Iade_Faturasi, Satis_Iade_Kalemi, Satis_Iade_Maliyeti, true, true},
-     {Satis_Iade_Faturasi, Satis_Iade_Kalemi, Satis_Iade_Maliyeti, true, true},
+     {Satis_Iade_Faturasi, Satis_Iade_Kalemi, Satis_Iade_Maliyeti, true},
+     {Satis_Iade_Faturasi, Satis_Iade_Kalemi, Satis_Iade_Maliyeti, true},
      Satis_Iade_Kdv},
     {&HizliAlisIadesi,
-     {Alis_Iade_Faturasi, Alis_Iade_Kalemi, std::nullopt, false, true},
-     {Diger_Hizli_Satis, Alis_Iade_Kalemi, std::nullopt, false, true},
+     {Alis_Iade_Faturasi, Alis_Iade_Kalemi, std::nullopt, false},
+     {Diger_Hizli_Satis, Alis_Iade_Kalemi, std::nullopt, false},
      Alis_Iade_Kdv},
 };
 
 // The dispatch-style posting: the quick documents' line codes, nothing beside the lines.
 const HizliTur irsaliyeTurleri[] = {
     {&HizliSatisTuru,
-     {Hizli_Satis, Hizli_Satis_Kalemi, std::nullopt, false, true},
-     {Hizli_Satis, Hizli_Satis_Kalemi, std::nullopt, false, true}},
+     {Hizli_Satis, Hizli_Satis_Kalemi, std::nullopt, false},
+     {Hizli_Satis, Hizli_Satis_Kalemi, std::nullopt, false}},
     {&HizliAlisTuru,
-     {Hizli_Alis, Hizli_Alis_Kalemi, std::nullopt, true, true},
-     {Hizli_Alis, Hizli_Alis_Kalemi, std::nullopt, true, true}},
+     {Hizli_Alis, Hizli_Alis_Kalemi, std::nullopt, true},
+     {Hizli_Alis, Hizli_Alis_Kalemi, std::nullopt, true}},
 };
 
 // The line and VAT kinds: a VAT-inclusive document's lines take back its lines and VAT records.

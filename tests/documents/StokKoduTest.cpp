@@ -1,0 +1,345 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/Yetki.h"
+#include "documents/BelgeKaydi.h"
+#include "documents/IrsaliyeOrtami.h"
+#include "documents/dispatch/IrsaliyePolitikasi.h"
+#include "documents/invoice/FaturaPolitikasi.h"
+#include "documents/order/SIPARIS.h"
+#include "documents/order/SiparisPolitikasi.h"
+#include "documents/quicksale/HIZLISATIS.h"
+#include "documents/quicksale/HizliSatisMotoru.h"
+#include "platform/db/Sorgu.h"
+#include "platform/widgets/Pencere.h"
+#include "platform/widgets/StyleButon.h"
+#include "shell/ANAFORM.h"
+#include "shell/Pencereler.h"
+#include "stock/StokKartIslemleri.h"
+
+namespace onm::test {
+namespace {
+
+// The four windows that take a line by its stock code, each with its sales type and the tables
+// its lines go to.
+struct KodluPencere {
+    const char* ad;
+    const QString* tur;
+    bool siparis;  // the order tables
+};
+const KodluPencere KodluPencereler[] = {
+    {"FATURA", &SatisFaturasi, false},
+    {"IRSALIYE", &SatisIrsaliyesi, false},
+    {"SIPARIS", &SatisSiparisi, true},
+    {"HIZLISATIS", &HizliSatisTuru, false},
+};
+
+// A stock code typed and left by a click on "Miktar", as a clerk moves on with the mouse: the
+// line is filled as Enter fills it and saved as typed. Cards saved by the card engine: Lamba
+// (Adet, 12 in a Koli), Vida (Adet only, its second unit stored empty), Somun (Adet, 10 in a
+// Koli), Kablo (Adet only, priced in USD); the USD rate is 30,25.
+class StokKoduTest : public BelgeTesti {
+  protected:
+    void SetUp() override {
+        BelgeTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        for (const char* ad : {"SIPARIS", "HIZLISATIS"}) {
+            hak(QString::fromLatin1(ad), 1, 1);
+        }
+        pencereKaydet<SIPARIS>(QStringLiteral("SIPARIS"));
+        pencereKaydet<HIZLISATIS>(QStringLiteral("HIZLISATIS"));
+        hesap(QStringLiteral("001"), QStringLiteral("Çağrı Ltd."));
+        hesap(QStringLiteral("002"), QStringLiteral("Deniz A.Ş."));
+        kart("A1", "Lamba", "120", "Koli", "12", "YTL");
+        kart("V1", "Vida", "13,57", "", "", "YTL");
+        kart("S1", "Somun", "13,57", "Koli", "10", "YTL");
+        kart("U1", "Kablo", "9,99", "", "", "USD", "869004");
+    }
+    // A card saved by the card window's engine, 100 first units on hand, every price in one
+    // currency; no second unit stores it empty.
+    void kart(const char* kod, const char* ad, const char* fiyat, const char* birim2,
+              const char* carpan, const char* para, const char* barkod = "") {
+        StokKarti k;
+        k.STOKKODTEXT = QString::fromUtf8(kod);
+        k.STOKADTEXT = QString::fromUtf8(ad);
+        k.BIRIM1COMBO = QStringLiteral("Adet");
+        k.BIRIM2COMBO = QString::fromUtf8(birim2);
+        k.CARPAN = QString::fromUtf8(carpan);
+        k.KDVCOMBO = QStringLiteral("18");
+        k.BAKIYETEXT = QStringLiteral("100");
+        k.BARKODTEXT = QString::fromUtf8(barkod);
+        for (QString* f : {&k.FYT1TEXT, &k.FYT2TEXT, &k.FYT3TEXT}) {
+            *f = QString::fromUtf8(fiyat);
+        }
+        for (QString* b : {&k.PARABIRIM1, &k.PARABIRIM2, &k.PARABIRIM3}) {
+            *b = QString::fromUtf8(para);
+        }
+        ASSERT_TRUE(stokKartiKaydet(k, KartCesidi::StokKarti).kaydedildi);
+    }
+    void TearDown() override {
+        if (ANAFORM* ana = ANAFORM::yuklu()) {
+            ana->Mdi->closeAllSubWindows();
+            delete ana;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        BelgeTesti::TearDown();
+        pencereKaydiniKaldir(QStringLiteral("SIPARIS"));
+        pencereKaydiniKaldir(QStringLiteral("HIZLISATIS"));
+    }
+
+    // The window opened with the account and type typed in, amounts without VAT.
+    bool belgeyiBaslat(const KodluPencere& p, const QString& no) {
+        if (belgeAc(QString::fromLatin1(p.ad)) == nullptr) {
+            return false;
+        }
+        if (b->OpKdv->isChecked()) {
+            tikla(b->OpKdv);
+        }
+        basligiYaz(*p.tur);
+        if (!b->TxtFtr->isReadOnly()) {
+            yaz(b->TxtFtr, no);
+        }
+        return !b->OpKdv->isChecked();
+    }
+
+    // The code typed into its box after a click on it, then a click on "Miktar".
+    void koduTiklaBirak(const QString& kod) {
+        tikla(b->TxtStkKd);
+        QTest::keyClicks(b->TxtStkKd, kod);
+        tikla(b->TxtMktr1);
+    }
+
+    // The stock rows of the number, last first: quantities out (first/second unit), the unit
+    // and the line's YTL amount.
+    QStringList stokSatirlari(const QString& no, bool siparis) const {
+        const QString sql =
+            QStringLiteral(
+                "SELECT s.Cikan1, s.Cikan2, s.Birim1, c.Tutar_Ytl FROM Kayit k JOIN %1 s ON "
+                "s.Kayit_No = k.Kayit_No JOIN %2 c ON c.Kayit_No = k.Kayit_No WHERE k.Evrak_No "
+                "= ? AND k.Sil = 0 ORDER BY k.Kayit_No DESC")
+                .arg(siparis ? QLatin1String("Stok_Sip") : QLatin1String("Stok_H"),
+                     siparis ? QLatin1String("Cari_Sip") : QLatin1String("Cari_H"));
+        Sorgu s(sirket(), sql, {no});
+        s.calistir();
+        QStringList l;
+        const auto sayi = [](const QVariant& v) { return QString::number(v.toDouble(), 'g', 12); };
+        while (s.sonraki()) {
+            l << QStringLiteral("%1/%2 %3 %4")
+                     .arg(sayi(s.deger(0)), sayi(s.deger(1)), s.deger(2).toString(),
+                          sayi(s.deger(3)));
+        }
+        return l;
+    }
+};
+
+// Left by a click on "Miktar" in a window just opened, after a line in Koli, or of a card
+// priced in USD, the code brings the card's first unit and price currency as Enter does; the
+// quantity typed right after the click is the quantity ("7", not "17"); "Ekle" and "Kaydet"
+// store it in the card's unit with the amount worked by hand, and the line loads back as typed.
+TEST_P(StokKoduTest, ACodeLeftByAClickFillsTheLineAndTheLineIsSavedAsTyped) {
+    const struct {
+        const char* ad;
+        const char* onceki;  // a line of 2 Koli of this card first; none: none
+        const char* kod;
+        const char* miktar;
+        const char* fiyat;
+        const char* para;
+        const char* tutar;
+        const char* kayit;  // the stored stock row of the line
+    } durumlar[] = {
+        // 7 x 13,57 = 94,99
+        {"one unit, the second stored empty", nullptr, "V1", "7", "13,57", "YTL", "94,99",
+         "7/0 Adet 94.99"},
+        // The unit box still shows Koli, which Somun has too: 7 Adet all the same.
+        {"after a line in Koli", "A1", "S1", "7", "13,57", "YTL", "94,99", "7/0 Adet 94.99"},
+        // 11 x 9,99 USD = 109,89 USD x 30,25 = 3.324,1725
+        {"priced in USD", nullptr, "U1", "11", "9,99", "USD", "3.324,17", "11/0 Adet 3324.17"},
+    };
+    int no = 700;
+    for (const KodluPencere& p : KodluPencereler) {
+        for (const auto& d : durumlar) {
+            SCOPED_TRACE(std::string(p.ad) + ": " + d.ad);
+            const QString belgeNo = QString::number(++no);
+            ASSERT_TRUE(belgeyiBaslat(p, belgeNo));
+            int satir = 0;
+            if (d.onceki != nullptr) {
+                yaz(b->TxtStkKd, QString::fromLatin1(d.onceki));
+                enter(b->TxtStkKd);
+                yaz(b->TxtMktr1, QStringLiteral("2"));
+                enter(b->TxtMktr1);
+                yaz(b->CmbBrm, QStringLiteral("Koli"));
+                enter(b->CmbBrm);
+                yaz(b->CmbBrmFyt, QStringLiteral("10"));
+                enter(b->CmbBrmFyt);
+                tikla(b->StyleButon3);
+                ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+                ASSERT_EQ(b->CmbBrm->currentText(), QStringLiteral("Koli"));
+                satir = 1;
+            }
+
+            koduTiklaBirak(QString::fromLatin1(d.kod));
+            EXPECT_EQ(QApplication::focusWidget(), b->TxtMktr1);
+            QTest::keyClicks(b->TxtMktr1, QString::fromLatin1(d.miktar));
+            EXPECT_EQ(b->TxtMktr1->text(), QString::fromLatin1(d.miktar));
+            EXPECT_EQ(b->CmbBrm->currentText(), QStringLiteral("Adet"));
+            EXPECT_EQ(b->CmbPr->currentText(), QString::fromLatin1(d.para));
+            enter(b->TxtMktr1);
+            enter(b->CmbBrm);
+            ASSERT_TRUE(b->CmbBrmFyt->hasFocus());
+            QTest::keyClicks(b->CmbBrmFyt->lineEdit(), QString::fromUtf8(d.fiyat));
+            tikla(b->StyleButon3);
+            ASSERT_EQ(b->model().kalemSayisi(), satir + 1) << sonMesaj().toStdString();
+            EXPECT_EQ(hucreMetni(satir, KalemMiktar), QString::fromLatin1(d.miktar));
+            EXPECT_EQ(hucreMetni(satir, KalemBirim), QStringLiteral("Adet"));
+            EXPECT_EQ(hucreMetni(satir, KalemTutar), QString::fromUtf8(d.tutar));
+
+            mesajlar.mesajlar.clear();
+            tikla(b->KAYDET);
+            ASSERT_TRUE(mesajlar.mesajlar.contains(BelgeMesaji::KayitTamam))
+                << mesajlar.mesajlar.join(QLatin1Char('|')).toStdString();
+            // The quick sale numbers itself.
+            const QString kayitliNo = b->TxtFtrNo->text();
+            ASSERT_EQ(kayitliNo, b->TxtFtr->isReadOnly() ? b->TxtFtr->text() : belgeNo);
+            const QStringList kayitlar = stokSatirlari(kayitliNo, p.siparis);
+            ASSERT_EQ(kayitlar.size(), satir + 1);
+            EXPECT_EQ(kayitlar.first(), QString::fromLatin1(d.kayit));
+
+            pencereyiKapat(b);
+            olaylar();
+            ASSERT_TRUE(belgeAc(QString::fromLatin1(p.ad)));
+            yaz(b->TxtFtrNo, kayitliNo);
+            enter(b->TxtFtrNo);
+            ASSERT_EQ(b->model().kalemSayisi(), satir + 1);
+            EXPECT_EQ(hucreMetni(satir, KalemMiktar), QString::fromLatin1(d.miktar));
+            EXPECT_EQ(hucreMetni(satir, KalemBirim), QStringLiteral("Adet"));
+            EXPECT_EQ(hucreMetni(satir, KalemTutar), QString::fromUtf8(d.tutar));
+            pencereyiKapat(b);
+            olaylar();
+        }
+    }
+}
+
+// The 1 a code puts into an empty quantity box gives way to what is typed there, however the
+// box was reached; left alone it stays, as the line shows it.
+TEST_P(StokKoduTest, TheQuantityTheCodePutsInGivesWayToTheDigitsTyped) {
+    const KodluPencere& p = KodluPencereler[0];
+    ASSERT_TRUE(belgeyiBaslat(p, QStringLiteral("720")));
+    // Enter in the code box, then a click into the quantity box and the digits.
+    yaz(b->TxtStkKd, QStringLiteral("V1"));
+    enter(b->TxtStkKd);
+    EXPECT_EQ(b->TxtMktr1->text(), QStringLiteral("1"));
+    tikla(b->TxtMktr1);
+    QTest::keyClicks(b->TxtMktr1, QStringLiteral("7"));
+    EXPECT_EQ(b->TxtMktr1->text(), QStringLiteral("7"));
+    // A digit added to a quantity the user typed is his own.
+    QTest::keyClicks(b->TxtMktr1, QStringLiteral("5"));
+    EXPECT_EQ(b->TxtMktr1->text(), QStringLiteral("75"));
+
+    // Left by a click on "Ekle": the line is the card's 1 Adet.
+    yaz(b->CmbBrmFyt, QStringLiteral("13,57"));
+    enter(b->CmbBrmFyt);
+    tikla(b->StyleButon3);
+    ASSERT_EQ(b->model().kalemSayisi(), 1);
+    tikla(b->TxtStkKd);
+    QTest::keyClicks(b->TxtStkKd, QStringLiteral("U1"));
+    tikla(b->StyleButon3);
+    ASSERT_EQ(b->model().kalemSayisi(), 2) << sonMesaj().toStdString();
+    EXPECT_EQ(hucreMetni(1, KalemMiktar), QStringLiteral("1"));
+    EXPECT_EQ(hucreMetni(1, KalemBirim), QStringLiteral("Adet"));
+}
+
+// A barcode typed over the one of the card in the entry and left by a click on "Miktar" brings
+// its card as the barcode's Enter does; the line added is that card's, in the quantity typed.
+TEST_P(StokKoduTest, ABarcodeLeftByAClickBringsItsCard) {
+    for (const KodluPencere& p : KodluPencereler) {
+        SCOPED_TRACE(p.ad);
+        ASSERT_TRUE(belgeyiBaslat(p, QStringLiteral("740")));
+        yaz(b->TxtStkKd, QStringLiteral("V1"));
+        enter(b->TxtStkKd);
+        ASSERT_EQ(b->CmbStk->currentText(), QStringLiteral("Vida"));
+        tikla(b->TxtBrcd);
+        b->TxtBrcd->selectAll();
+        QTest::keyClicks(b->TxtBrcd, QStringLiteral("869004"));
+        tikla(b->TxtMktr1);
+        EXPECT_EQ(b->CmbStk->currentText(), QStringLiteral("Kablo"));
+        EXPECT_EQ(b->TxtStkKd->text(), QStringLiteral("U1"));
+        EXPECT_EQ(b->CmbBrm->currentText(), QStringLiteral("Adet"));
+        EXPECT_EQ(b->CmbPr->currentText(), ParaUsd);
+        EXPECT_EQ(QApplication::focusWidget(), b->TxtMktr1);
+        QTest::keyClicks(b->TxtMktr1, QStringLiteral("11"));
+        EXPECT_EQ(b->TxtMktr1->text(), QStringLiteral("11"));
+        enter(b->TxtMktr1);
+        enter(b->CmbBrm);
+        QTest::keyClicks(b->CmbBrmFyt->lineEdit(), QStringLiteral("9,99"));
+        tikla(b->StyleButon3);
+        ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+        EXPECT_EQ(hucreMetni(0, KalemStokAdi), QStringLiteral("Kablo"));
+        EXPECT_EQ(hucreMetni(0, KalemMiktar), QStringLiteral("11"));
+        EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("3.324,17"));
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
+// An account code typed over the header's and left by a click takes its account as Enter does
+// (title, key), so the document goes to the account its title shows; the focus stays where the
+// click put it.
+TEST_P(StokKoduTest, AnAccountCodeLeftByAClickTakesItsAccount) {
+    for (const KodluPencere& p : KodluPencereler) {
+        SCOPED_TRACE(p.ad);
+        ASSERT_TRUE(belgeyiBaslat(p, QStringLiteral("750")));
+        ASSERT_EQ(b->TxtHsp->text(), QStringLiteral("001"));
+        tikla(b->TxtHsp);
+        b->TxtHsp->selectAll();
+        QTest::keyClicks(b->TxtHsp, QStringLiteral("002"));
+        tikla(b->TxtStkKd);
+        EXPECT_EQ(b->CmbHspAd->currentText(), QStringLiteral("Deniz A.Ş."));
+        EXPECT_EQ(b->TxtHsp->text(), QStringLiteral("002"));
+        EXPECT_EQ(b->TxtGrp->text(), QStringLiteral("01"));
+        EXPECT_EQ(QApplication::focusWidget(), b->TxtStkKd);
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
+// "Ekle" refuses, in words, a line whose unit the card does not have, an empty one included
+// (a card whose second unit is stored empty does not have an empty unit); the grid stays as it
+// was.
+TEST_P(StokKoduTest, EkleRefusesAUnitTheCardDoesNotHave) {
+    for (const KodluPencere& p : KodluPencereler) {
+        for (const char* birim : {"", "Koli"}) {
+            SCOPED_TRACE(std::string(p.ad) + ": '" + birim + "'");
+            ASSERT_TRUE(belgeyiBaslat(p, QStringLiteral("730")));
+            yaz(b->TxtStkKd, QStringLiteral("V1"));
+            enter(b->TxtStkKd);
+            yaz(b->TxtMktr1, QStringLiteral("7"));
+            enter(b->TxtMktr1);
+            // The unit's text selected and wiped, then the unit typed.
+            yaz(b->CmbBrm, QString());
+            QTest::keyClick(b->CmbBrm->lineEdit(), Qt::Key_Backspace);
+            QTest::keyClicks(b->CmbBrm->lineEdit(), QString::fromLatin1(birim));
+            ASSERT_EQ(b->CmbBrm->currentText(), QString::fromLatin1(birim));
+            enter(b->CmbBrm);
+            yaz(b->CmbBrmFyt, QStringLiteral("13,57"));
+            enter(b->CmbBrmFyt);
+            mesajlar.mesajlar.clear();
+            tikla(b->StyleButon3);
+            EXPECT_EQ(b->model().kalemSayisi(), 0);
+            EXPECT_EQ(sonMesaj(),
+                      QStringLiteral("Lütfen Stok Tanımınızı ve Birim Seçiminizi Kontrol Ediniz."));
+            pencereyiKapat(b);
+            olaylar();
+        }
+    }
+}
+
+ONM_MOTORLAR(StokKoduTest);
+
+}  // namespace
+}  // namespace onm::test
