@@ -362,8 +362,9 @@ TEST_P(StokRaporlariTest, DecreasingStockWithLastSupplier) {
     calistir(sirket(), QStringLiteral("UPDATE Hesaplar SET Ana_Hs = 320, TAMUNVAN = 'Öz Toptan "
                                       "A.Ş.' WHERE MID1 = '003'"));
     fatura("Alış Faturası", "A1", {satir("0001", "5", "10", "50")}, "002", QDate(2024, 3, 1));
-    fatura("Alış Faturası", "A2", {satir("0002", "6", "1", "6")}, "003", QDate(2024, 3, 1));
-    fatura("Alış Faturası", "A3", {satir("0002", "0", "1", "0")}, "002", QDate(2024, 3, 1));
+    // 0002: 5 from 003, then 1 more the same day from 002, the last supplier.
+    fatura("Alış Faturası", "A2", {satir("0002", "5", "1", "5")}, "003", QDate(2024, 3, 1));
+    fatura("Alış Faturası", "A3", {satir("0002", "1", "1", "1")}, "002", QDate(2024, 3, 1));
     calistir(sirket(), QStringLiteral("UPDATE Stok_Tanim SET Min_St = 5"));
 
     struct Durum {
