@@ -17,6 +17,7 @@
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
 #include "ortak/BaglantiKopmasi.h"
+#include "ortak/Klavye.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
@@ -296,9 +297,7 @@ TEST_P(CekPenceresi, YazdirilanListeListelendigiTarihleriSoyler) {
     pencereyiOneGetir(p);
     QTest::mouseClick(p->BtnAra, Qt::LeftButton);
     ASSERT_EQ(p->DtBit->date(), QDate(yil, 12, 31));
-    auto* gun = p->DtBit->findChild<QLineEdit*>();
-    QTest::mouseDClick(gun, Qt::LeftButton, {}, QPoint(6, gun->height() / 2));
-    QTest::keyClicks(p->DtBit, QStringLiteral("02"));
+    test::gunYaz(p->DtBit, QStringLiteral("02"));
     ASSERT_EQ(p->DtBit->date(), QDate(yil, 12, 2));
     QTest::mouseClick(p->BtnYzdr, Qt::LeftButton);
     QTest::mouseClick(p->OpExc, Qt::LeftButton);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
@@ -33,6 +34,14 @@ inline void kutuyaYaz(QWidget* kutu, const QString& metin) {
         s->selectAll();
     }
     tusla(hedef, metin);
+}
+
+// A date picker typed over as a user does: a double-click on the day, then the digits (of the
+// day, or of day, month and year).
+inline void gunYaz(QDateEdit* kutu, const QString& rakamlar) {
+    auto* satir = kutu->findChild<QLineEdit*>();
+    QTest::mouseDClick(satir, Qt::LeftButton, {}, QPoint(6, satir->height() / 2));
+    QTest::keyClicks(kutu, rakamlar);
 }
 
 }  // namespace onm::test

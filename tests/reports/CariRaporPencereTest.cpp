@@ -16,6 +16,7 @@
 #include "core/KayitTamponu.h"
 #include "core/Oturum.h"
 #include "ortak/CiktiYakalama.h"
+#include "ortak/Klavye.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
@@ -93,9 +94,7 @@ class CariRaporPencere : public test::AnaformTesti {
     // A date typed into its picker as the user does: a double-click on the day, then the
     // digits of day, month and year.
     static void tarihYaz(QDateEdit* kutu, const char* rakamlar) {
-        auto* satir = kutu->findChild<QLineEdit*>();
-        QTest::mouseDClick(satir, Qt::LeftButton, {}, QPoint(6, satir->height() / 2));
-        QTest::keyClicks(kutu, QString::fromLatin1(rakamlar));
+        test::gunYaz(kutu, QString::fromLatin1(rakamlar));
         isle();
     }
     // Opens the window with the reports panel's button, as the user does.

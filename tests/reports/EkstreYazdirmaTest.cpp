@@ -77,15 +77,6 @@ class EkstreYazdirma : public test::DefterPencereTesti {
         ASSERT_EQ(faturaKaydet(db, m, QStringLiteral("007")), std::nullopt) << no.toStdString();
     }
 
-    // The day of a date picker typed over, as the user does: a double-click on the day and
-    // its digits.
-    static void gunYaz(QDateEdit* kutu, const char* gun) {
-        auto* satir = kutu->findChild<QLineEdit*>();
-        QTest::mouseDClick(satir, Qt::LeftButton, {}, QPoint(6, satir->height() / 2));
-        QTest::keyClicks(kutu, QString::fromLatin1(gun));
-        isle();
-    }
-
     // "Yazdır", "Excele Gönder" and "Gönder" clicked; the workbook handed to the spreadsheet
     // program, read back.
     std::unique_ptr<CalismaKitabi> yazdir(StyleButon* yazdirDugmesi) {

@@ -1,4 +1,5 @@
 #include "statement/EkstreOrtami.h"
+#include "ortak/Klavye.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -205,9 +206,7 @@ void PencereOrtami::yazi(QWidget* w, const QString& metin) {
 }
 
 void PencereOrtami::gunYaz(QDateEdit* kutu, const char* gun) {
-    auto* satir = kutu->findChild<QLineEdit*>();
-    QTest::mouseDClick(satir, Qt::LeftButton, {}, QPoint(6, satir->height() / 2));
-    QTest::keyClicks(kutu, QString::fromLatin1(gun));
+    test::gunYaz(kutu, QString::fromLatin1(gun));
     isle();
 }
 
