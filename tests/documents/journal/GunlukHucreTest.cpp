@@ -22,6 +22,7 @@
 #include "platform/widgets/StyleButon.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
+#include "stock/StokKartIslemleri.h"
 
 namespace onm {
 namespace {
@@ -47,14 +48,14 @@ const char* cikisAdi(Cikis c) {
 }
 
 // Rows as a user types them, one column at a time by Enter. A plain receipt in cash from the
-// customer 120.01.0002; a sale of the screw card (stock account 600.01.0012); the same receipt
-// in USD and in EURO; a cheque taken from a customer.
+// customer 120.01.0002; a sale of the screw card (its sales account 600.01.<card>); the same
+// receipt in USD and in EURO; a cheque taken from a customer.
 const Hucreler Tahsilat{{S::Tarih, "15"},      {S::EvrakNo, "F9"},       {S::EvrakTuru, "9"},
                         {S::Borc, "10001001"}, {S::Alacak, "120010002"}, {S::Aciklama, "Kira"},
                         {S::TutarYtl, "250"},  {S::Vade, "31.03.2026"}};
-const Hucreler Satis{{S::Tarih, "15"},      {S::EvrakNo, "F10"},      {S::EvrakTuru, "1"},
-                     {S::Borc, "12001001"}, {S::Alacak, "600010012"}, {S::Miktar, "7"},
-                     {S::BFiyat, "13,57"},  {S::Aciklama, "Vida"},    {S::Vade, "31.03.2026"}};
+const Hucreler Satis{{S::Tarih, "15"},      {S::EvrakNo, "F10"},        {S::EvrakTuru, "1"},
+                     {S::Borc, "12001001"}, {S::Alacak, "60001{kart}"}, {S::Miktar, "7"},
+                     {S::BFiyat, "13,57"},  {S::Aciklama, "Vida"},      {S::Vade, "31.03.2026"}};
 Hucreler dovizli(const QString& birim, const QString& kur) {
     Hucreler h = Tahsilat;
     h.erase(S::TutarYtl);
@@ -192,11 +193,17 @@ class GunlukHucresi : public test::DefterPencereTesti {
         hak("BILGIGIRIS", 1, 1);
         kaydet<BILGIGIRIS>("BILGIGIRIS");
         hesapEkle(120, QStringLiteral("01"), QStringLiteral("0002"), QStringLiteral("Müşteri B"));
-        calistir(
-            db,
-            "INSERT INTO Stok_Tanim (SID1, SID2, Stok_Kodu, Stok_Adi, Birim1, KDV, A_Hs, "
-            "Stok_Grubu, Sil) VALUES (10, '0012', 'VIDA-12', 'Vida', 'ADET', 18, 153, '01', 0)");
+        // The screw card as the card window saves it, in the general group.
+        StokKarti k;
+        k.STOKKODTEXT = QStringLiteral("VIDA-12");
+        k.STOKADTEXT = QStringLiteral("Vida");
+        k.BIRIM1COMBO = QStringLiteral("ADET");
+        k.KDVCOMBO = QStringLiteral("18");
+        ASSERT_TRUE(stokKartiKaydet(k, KartCesidi::StokKarti).kaydedildi);
+        kartNo_ = k.SIDTEXT;
     }
+    // The card's number in its sales account, where a row's text says "{kart}".
+    QString kartNo_;
     BILGIGIRIS* ac() {
         FORMAC(QStringLiteral("BILGIGIRIS"), QStringLiteral("BILGIGIRIS"));
         isle();
@@ -240,7 +247,7 @@ class GunlukHucresi : public test::DefterPencereTesti {
     }
     // The first row typed by keys as the user goes, Enter after Enter, every cell but `bos`;
     // the rate, past the last Enter, by Right and back by Left.
-    static void satiriYaz(BILGIGIRIS* b, const Hucreler& hucreler, int bos) {
+    void satiriYaz(BILGIGIRIS* b, const Hucreler& hucreler, int bos) {
         hucreyeTikla(b, 0, S::SNo);
         ASSERT_EQ(b->GRID1->currentColumn(), S::Tarih);
         const auto hucreyiYaz = [&](int c) {
@@ -251,7 +258,7 @@ class GunlukHucresi : public test::DefterPencereTesti {
             for (int i = 0; i < 12 && !b->Text2->text().isEmpty(); ++i) {
                 tus(b->Text2, Qt::Key_Backspace);
             }
-            yaz(b->Text2, h->second);
+            yaz(b->Text2, QString(h->second).replace(QStringLiteral("{kart}"), kartNo_));
         };
         for (int adim = 0; adim < S::Sayi && b->GRID1->currentColumn() < S::Vade; ++adim) {
             hucreyiYaz(b->GRID1->currentColumn());
