@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <map>
 
+#include "accounts/CariKartIslemleri.h"
 #include "admin/PencereParcalari.h"
 #include "core/Oturum.h"
 #include "definitions/ANAHESAPSEC.h"
@@ -48,10 +49,10 @@ const char* cikisAdi(Cikis c) {
 }
 
 // Rows as a user types them, one column at a time by Enter. A plain receipt in cash from the
-// customer 120.01.0002; a sale of the screw card (its sales account 600.01.<card>); the same
+// customer 120.01.<customer>; a sale of the screw card (its sales account 600.01.<card>); the same
 // receipt in USD and in EURO; a cheque taken from a customer.
-const Hucreler Tahsilat{{S::Tarih, "15"},      {S::EvrakNo, "F9"},       {S::EvrakTuru, "9"},
-                        {S::Borc, "10001001"}, {S::Alacak, "120010002"}, {S::Aciklama, "Kira"},
+const Hucreler Tahsilat{{S::Tarih, "15"},      {S::EvrakNo, "F9"},         {S::EvrakTuru, "9"},
+                        {S::Borc, "10001001"}, {S::Alacak, "12001{cari}"}, {S::Aciklama, "Kira"},
                         {S::TutarYtl, "250"},  {S::Vade, "31.03.2026"}};
 const Hucreler Satis{{S::Tarih, "15"},      {S::EvrakNo, "F10"},        {S::EvrakTuru, "1"},
                      {S::Borc, "12001001"}, {S::Alacak, "60001{kart}"}, {S::Miktar, "7"},
@@ -108,15 +109,15 @@ const HucreDurumu Durumlar[] = {
     {"credit account without dots",
      &Tahsilat,
      S::Alacak,
-     "120010002",
-     {{S::Alacak, "120.01.0002"}},
-     {{S::Alacak, "120.01.0002"}}},
+     "12001{cari}",
+     {{S::Alacak, "120.01.{cari}"}},
+     {{S::Alacak, "120.01.{cari}"}}},
     {"credit account with dots",
      &Tahsilat,
      S::Alacak,
-     "120.01.0002",
-     {{S::Alacak, "120.01.0002"}},
-     {{S::Alacak, "120.01.0002"}}},
+     "120.01.{cari}",
+     {{S::Alacak, "120.01.{cari}"}},
+     {{S::Alacak, "120.01.{cari}"}}},
     {"stock code",
      &Satis,
      S::StokKd,
@@ -191,8 +192,19 @@ class GunlukHucresi : public test::DefterPencereTesti {
             return;
         }
         hak("BILGIGIRIS", 1, 1);
+        hak("CARIKART", 1, 1);
         kaydet<BILGIGIRIS>("BILGIGIRIS");
-        hesapEkle(120, QStringLiteral("01"), QStringLiteral("0002"), QStringLiteral("Müşteri B"));
+        // A customer as the card window saves it: its four-digit number without the last digit
+        // is the retail account 120.01.000 every new company has.
+        CariKartFormu f;
+        f.UNVAN = f.TAMUNVAN = QStringLiteral("Müşteri B");
+        f.cariTuru = QStringLiteral("120   Alıcılar");
+        f.grup = CariVarsayilanGrup;
+        f.paraBirimi = QStringLiteral("YTL");
+        f.Ulke = TurkiyeUlkeKodu;
+        const CariKayitSonucu cari = cariKartKaydet(f);
+        ASSERT_EQ(cari.durum, CariKayitDurumu::Kaydedildi);
+        cariNo_ = cari.mid1;
         // The screw card as the card window saves it, in the general group.
         StokKarti k;
         k.STOKKODTEXT = QStringLiteral("VIDA-12");
@@ -202,8 +214,15 @@ class GunlukHucresi : public test::DefterPencereTesti {
         ASSERT_TRUE(stokKartiKaydet(k, KartCesidi::StokKarti).kaydedildi);
         kartNo_ = k.SIDTEXT;
     }
-    // The card's number in its sales account, where a row's text says "{kart}".
+    // The card's number in its sales account and the customer's id, where a text says "{kart}"
+    // or "{cari}".
     QString kartNo_;
+    QString cariNo_;
+    QString yer(const QString& metin) const {
+        return QString(metin)
+            .replace(QStringLiteral("{kart}"), kartNo_)
+            .replace(QStringLiteral("{cari}"), cariNo_);
+    }
     BILGIGIRIS* ac() {
         FORMAC(QStringLiteral("BILGIGIRIS"), QStringLiteral("BILGIGIRIS"));
         isle();
@@ -258,7 +277,7 @@ class GunlukHucresi : public test::DefterPencereTesti {
             for (int i = 0; i < 12 && !b->Text2->text().isEmpty(); ++i) {
                 tus(b->Text2, Qt::Key_Backspace);
             }
-            yaz(b->Text2, QString(h->second).replace(QStringLiteral("{kart}"), kartNo_));
+            yaz(b->Text2, yer(h->second));
         };
         for (int adim = 0; adim < S::Sayi && b->GRID1->currentColumn() < S::Vade; ++adim) {
             hucreyiYaz(b->GRID1->currentColumn());
@@ -313,11 +332,11 @@ TEST_P(GunlukHucresi, WhatACellShowsIsStoredWhicheverWayItIsLeft) {
             }
             hucreyeTikla(b, 0, d.sutun);
             ASSERT_EQ(b->GRID1->currentColumn(), d.sutun);
-            yaz(b->Text2, d.yazilan);
+            yaz(b->Text2, yer(d.yazilan));
             birak(b, cikis, d.sutun);
             for (const auto& [sutun, metin] : d.gorunen) {
                 if (cikis != Cikis::Kaydet) {
-                    EXPECT_EQ(hucre(b->GRID1, 0, sutun).toStdString(), metin.toStdString())
+                    EXPECT_EQ(hucre(b->GRID1, 0, sutun).toStdString(), yer(metin).toStdString())
                         << "column " << sutun;
                 }
             }
@@ -327,7 +346,7 @@ TEST_P(GunlukHucresi, WhatACellShowsIsStoredWhicheverWayItIsLeft) {
             if (cikis == Cikis::Kaydet) {
                 // A row refused keeps its cells as well.
                 for (const auto& [sutun, metin] : d.gorunen) {
-                    EXPECT_EQ(hucre(b->GRID1, 0, sutun).toStdString(), metin.toStdString())
+                    EXPECT_EQ(hucre(b->GRID1, 0, sutun).toStdString(), yer(metin).toStdString())
                         << "column " << sutun;
                 }
             }
@@ -338,7 +357,7 @@ TEST_P(GunlukHucresi, WhatACellShowsIsStoredWhicheverWayItIsLeft) {
                 const int r = kayitNo.isEmpty() ? -1 : yuklenenSatir(b, kayitNo);
                 EXPECT_GE(r, 0) << "the row is stored";
                 for (const auto& [sutun, metin] : r < 0 ? Hucreler{} : d.kayitli) {
-                    EXPECT_EQ(hucre(b->GRID1, r, sutun).toStdString(), metin.toStdString())
+                    EXPECT_EQ(hucre(b->GRID1, r, sutun).toStdString(), yer(metin).toStdString())
                         << "column " << sutun << " as stored";
                 }
             }
@@ -355,7 +374,7 @@ TEST_P(GunlukHucresi, ACustomerLeftByAClickIsTheAccountPosted) {
     ASSERT_NE(b, nullptr);
     satiriYaz(b, Tahsilat, S::Alacak);
     hucreyeTikla(b, 0, S::Alacak);
-    yaz(b->Text2, "120010002");
+    yaz(b->Text2, yer("12001{cari}"));
     hucreyeTikla(b, 0, S::Aciklama);
     QTest::mouseClick(b->KAYDET, Qt::LeftButton);
     isle();
@@ -367,7 +386,9 @@ TEST_P(GunlukHucresi, ACustomerLeftByAClickIsTheAccountPosted) {
                         {id})
             .toInt();
     };
-    EXPECT_EQ(alacakli(QStringLiteral("0002")), 1);
+    ASSERT_EQ(cariNo_.chopped(1), "000")
+        << "the code short of its last digit names another account";
+    EXPECT_EQ(alacakli(cariNo_), 1);
     EXPECT_EQ(alacakli(QStringLiteral("000")), 0);
 }
 
