@@ -494,17 +494,11 @@ void BILGIGIRIS::editoruGoster() {
     Text2->setFocus();
 }
 
+// Enter or an arrow: the cell holds the editor's text already; a quantity or price works the
+// row's amount out, changed or not.
 void BILGIGIRIS::hucredenCik() {
-    const int r = satir(), c = sutun();
     duzenlendi_ = false;
-    if (belgeSatiri(r)) {
-        return;
-    }
-    hucreYaz(r, c, Text2->text());
-    if (c == S::Miktar || c == S::BFiyat || c == S::TutarYtl) {
-        HESAPLA();
-        hucreYaz(r, c, Text2->text());
-    }
+    tutariHesapla(satir(), sutun());
 }
 
 // Every change of the editor's text, typed, completed or handed in by the lookup or the
@@ -518,11 +512,17 @@ void BILGIGIRIS::editoruYaz() {
     duzenlendi_ = true;
 }
 
-// The cell the editor stood on, left by a click or a key: a quantity or price changed there
-// works the row's amount out, as leaving it by Enter does. An amount keeps what was typed.
+// The cell the editor stood on, left by a click, a button or a key: a quantity or price
+// changed there works the row's amount out, as leaving it by Enter does.
 void BILGIGIRIS::hucredenAyrildi(int r, int c) {
-    if (std::exchange(duzenlendi_, false) && (c == S::Miktar || c == S::BFiyat) &&
-        !belgeSatiri(r)) {
+    if (std::exchange(duzenlendi_, false)) {
+        tutariHesapla(r, c);
+    }
+}
+
+// A quantity or price left gives the row's amount; an amount left keeps what was typed.
+void BILGIGIRIS::tutariHesapla(int r, int c) {
+    if ((c == S::Miktar || c == S::BFiyat) && !belgeSatiri(r)) {
         hesapla(r);
     }
 }
@@ -598,9 +598,6 @@ bool BILGIGIRIS::tusBasildi(int tus) {
 
 void BILGIGIRIS::karakterYazildi(const QString& metin) {
     const int r = satir(), once = sutun();
-    if (!belgeSatiri(r)) {
-        hucreYaz(r, sutun(), Text2->text());
-    }
     if (hucre(r, S::Tarih).isEmpty() && sutun() != S::Tarih) {
         git(r, S::Tarih);
         KUTUYERLESTIR();

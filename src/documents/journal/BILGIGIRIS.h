@@ -83,6 +83,7 @@ class BILGIGIRIS : public QWidget {
     void hucredenCik();
     void editoruYaz();
     void hucredenAyrildi(int satir, int sutun);
+    void tutariHesapla(int satir, int sutun);
     void hesapla(int satir);
     bool tusBasildi(int tus);
     void karakterYazildi(const QString& metin);
