@@ -20,6 +20,7 @@
 #include "core/Yetki.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
+#include "platform/widgets/TarihKutusu.h"
 #include "shell/Pencereler.h"
 #include "shell/Yerlesim.h"
 

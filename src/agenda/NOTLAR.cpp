@@ -15,6 +15,7 @@
 #include "core/Oturum.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
+#include "platform/widgets/TarihKutusu.h"
 #include "shell/Pencereler.h"
 #include "shell/Yerlesim.h"
 

@@ -22,6 +22,7 @@
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/Renk.h"
 #include "platform/widgets/StyleButon.h"
+#include "platform/widgets/TarihKutusu.h"
 #include "platform/widgets/TusGonder.h"
 #include "platform/widgets/Twip.h"
 #include "shell/FORMAC.h"

@@ -18,6 +18,7 @@
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
+#include "platform/widgets/TarihKutusu.h"
 #include "platform/widgets/UygulamaGorunumu.h"
 #include "shell/FORMAC.h"
 #include "shell/FormTasi.h"

@@ -221,13 +221,6 @@ QDate donemBugun() {
     return gun.isValid() ? QDate(yil, bugun.month(), qMin(bugun.day(), gun.daysInMonth())) : bugun;
 }
 
-QDateEdit* tarihKutusu(QWidget* ust, const char* ad, float sol, float tepe, float en) {
-    auto* t = denetim<QDateEdit>(ust, ad, sol, tepe, en, 315);
-    t->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    t->setCalendarPopup(true);
-    return t;
-}
-
 void hesaplariDoldur(QComboBox* kutu, const QList<KasaHesabi>& hesaplar) {
     for (const KasaHesabi& h : hesaplar) {
         kutu->addItem(h.ad, QVariantList{h.ana, h.grup, h.kod});

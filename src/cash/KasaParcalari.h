@@ -52,7 +52,6 @@ void otoTamamla(QComboBox* kutu, bool bayrakli, bool sagOk = true);
 QDate donemBugun();
 
 // A date picker showing "DD.MM.YYYY".
-QDateEdit* tarihKutusu(QWidget* ust, const char* ad, float sol, float tepe, float en = 1455);
 
 // An account list whose items carry their keys.
 void hesaplariDoldur(QComboBox* kutu, const QList<KasaHesabi>& hesaplar);

@@ -17,6 +17,7 @@
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
+#include "platform/widgets/TarihKutusu.h"
 #include "shell/FORMAC.h"
 #include "shell/FormTasi.h"
 #include "shell/Pencereler.h"

@@ -25,6 +25,7 @@
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
+#include "platform/widgets/TarihKutusu.h"
 #include "platform/widgets/TusGonder.h"
 #include "platform/xlsx/CalismaKitabi.h"
 #include "shell/FORMAC.h"

@@ -17,7 +17,9 @@
 #include "documents/EvrakPenceresiIc.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
+#include "platform/format/TarihYazimi.h"
 #include "platform/format/TurkceMetin.h"
+#include "platform/widgets/TarihKutusu.h"
 #include "platform/widgets/TusGonder.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
@@ -242,18 +244,11 @@ void EvrakPenceresi::tarihTamamla(QLineEdit* kutu) {
     if (metin.size() == 6) {
         metin += oturum().Panel_Donem.trimmed();
     }
-    QDate tarih = QDate::fromString(metin, QStringLiteral("d.M.yyyy"));
-    if (!tarih.isValid()) {
-        tarih = QDate::fromString(metin, QStringLiteral("d.M.yy"));
-        if (tarih.isValid() && tarih.year() < 1930) {
-            tarih = tarih.addYears(100);
-        }
+    const std::optional<QDate> tarih = yazilanTarihiOku(metin);
+    if (!tarih) {
+        mesajGoster(HataliTarih);
     }
-    if (!tarih.isValid()) {
-        mesajGoster(QStringLiteral("Hatalı Tarih Girişi"));
-        tarih = QDate::currentDate();
-    }
-    kutu->setText(tarihMetni(tarih));
+    kutu->setText(tarihMetni(tarih.value_or(QDate::currentDate())));
 }
 
 void EvrakPenceresi::kurlariYenile() {

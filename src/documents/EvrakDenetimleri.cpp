@@ -13,6 +13,7 @@
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
+#include "platform/widgets/TarihKutusu.h"
 #include "platform/widgets/Twip.h"
 #include "platform/widgets/UygulamaGorunumu.h"
 #include "shell/Tekerlek.h"
@@ -88,6 +89,8 @@ void EvrakPenceresi::basligiKur() {
     DtTrh = kutu<QLineEdit>(f, "DtTrh", 1440, 760, 1300, 315);
     etiket(f, "Vade Tarihi", 2900, 760);
     DtVade = kutu<QLineEdit>(f, "DtVade", 4100, 760, 1300, 315);
+    tarihSatiriYap(DtTrh);
+    tarihSatiriYap(DtVade);
     etiket(f, "Para Birimi", 5600, 760);
     CmbPrBrm = secim(f, "CmbPrBrm", 6800, 760, 1000);
     CmbPrBrm->addItems({ParaYtl, ParaUsd, ParaEuro});

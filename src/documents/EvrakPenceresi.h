@@ -382,9 +382,8 @@ class EvrakPenceresi : public QWidget {
     std::unique_ptr<EvrakPolitikasi> politika_;
     EvrakModeli model_;
     QHash<QObject*, Alan> alanlar_;
+    // The last key in the account or stock name combo was Backspace.
     bool geriTus_ = false;
-    bool tarihGeri_ = false;  // the last key in a date box was Backspace  // the last key in the
-                              // account or stock name combo was Backspace
     bool yukleniyor_ = false;
     // The quantity box holds the 1 miktarOner put there, untouched since.
     bool miktarOnerisi_ = false;

@@ -126,15 +126,9 @@ void EvrakPenceresi::zincirleriKur() {
     tipAtama(CmbPrBrm, false);
     tipAtama(CmbYzc, false);
 
-    // The date mask: the dots come as the digits are typed; Backspace takes them away.
+    // The dots come with the digits typed (the date box's own typing).
     for (QLineEdit* k : {DtTrh, DtVade}) {
-        connect(k, &QLineEdit::textEdited, this, [this, k](const QString& metin) {
-            kaydedilmedi();
-            if (!tarihGeri_ && (metin.size() == 2 || metin.size() == 5)) {
-                k->setText(metin + QLatin1Char('.'));
-                k->end(false);
-            }
-        });
+        connect(k, &QLineEdit::textEdited, this, [this] { kaydedilmedi(); });
     }
     // Edits that mark the document as changed.
     for (QLineEdit* k : {TxtFtr, TxtAck, TxtDvzKur, TxtDvz2Kur}) {
@@ -338,9 +332,6 @@ bool EvrakPenceresi::tusIsle(QWidget* w, QKeyEvent* olay) {
                 satir->end(false);
             }
         }
-    }
-    if (w == DtTrh || w == DtVade) {
-        tarihGeri_ = olay->key() == Qt::Key_Backspace;
     }
     // Three typed characters at most; the computed discount amount may be longer.
     if (w == Txtİsk && !olay->text().isEmpty() && olay->text().at(0).isPrint() &&

@@ -23,6 +23,7 @@
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
+#include "platform/widgets/TarihKutusu.h"
 #include "platform/widgets/TusGonder.h"
 #include "platform/widgets/Twip.h"
 #include "shell/FORMAC.h"
@@ -148,13 +149,9 @@ void CARIEKSTRE::denetimleriKur() {
         k->setReadOnly(true);
     }
     etiket("Label1", "Başlangıç Tarihi", 5900, 960);
-    DtBas = denetim<QDateEdit>(Frames1, "DtBas", 5900, 1200, 1500, 315);
+    DtBas = tarihKutusu(Frames1, "DtBas", 5900, 1200, 1500);
     etiket("Label2", "Bitiş Tarihi", 7500, 960);
-    DtBit = denetim<QDateEdit>(Frames1, "DtBit", 7500, 1200, 1500, 315);
-    for (QDateEdit* d : {DtBas, DtBit}) {
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        d->setCalendarPopup(true);
-    }
+    DtBit = tarihKutusu(Frames1, "DtBit", 7500, 1200, 1500);
     OpShwDvz1 = denetim<QCheckBox>(Frames1, "OpShwDvz1", 9100, 1000, 1500, 255);
     OpShwDvz1->setText(QStringLiteral("USD Sütunu"));
     OpShwDvz2 = denetim<QCheckBox>(Frames1, "OpShwDvz2", 9100, 1260, 1500, 255);

@@ -18,6 +18,7 @@
 #include "platform/print/KitapGonderici.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
+#include "platform/widgets/TarihKutusu.h"
 #include "platform/widgets/Twip.h"
 #include "platform/widgets/VistaProgresbar.h"
 #include "platform/xlsx/CalismaKitabi.h"
@@ -89,15 +90,11 @@ void CARIEKSTRE::seferPaneliniKur() {
     CmbIcr->setInsertPolicy(QComboBox::NoInsert);
     CmbIcr->installEventFilter(this);
     etiket("LblFtrTrh", "Fatura Tarihi", 120, 1610);
-    DtFtr = denetim<QDateEdit>(Frames2, "DtFtr", 1700, 1610, 1500, 315);
+    DtFtr = tarihKutusu(Frames2, "DtFtr", 1700, 1610, 1500);
     etiket("LblAck", "Açıklama", 120, 1990);
     TxtAck = denetim<QLineEdit>(Frames2, "TxtAck", 1700, 1990, 3200, 315);
     etiket("LblVade", "Vade Tarihi", 120, 2370);
-    DtVade = denetim<QDateEdit>(Frames2, "DtVade", 1700, 2370, 1500, 315);
-    for (QDateEdit* d : {DtFtr, DtVade}) {
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        d->setCalendarPopup(true);
-    }
+    DtVade = tarihKutusu(Frames2, "DtVade", 1700, 2370, 1500);
     etiket("LblPr", "Para Birim", 5100, 850, 1150);
     CmbPr = denetim<QComboBox>(Frames2, "CmbPr", 6300, 850, 1000, 315);
     CmbPr->setEditable(true);

@@ -18,6 +18,7 @@
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
+#include "platform/widgets/TarihKutusu.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
 #include "shell/Tekerlek.h"

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <optional>
 
 #include "app/Kurulum.h"
 #include "core/Oturum.h"
@@ -15,8 +16,52 @@
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Twip.h"
 #include "shell/ANAFORM.h"
+#include "shell/FORMAC.h"
+#include "shell/Menuler.h"
+#include "shell/Pencereler.h"
 
 namespace onm::test {
+
+namespace {
+
+// How the menus and bars open a window: its rights key and variant, or no key (no rights
+// check); none for a window that only other windows open.
+struct Acici {
+    const char* anahtar;
+    AcmaCesidi cesit;
+};
+
+std::optional<Acici> aciciBul(const QString& ad) {
+    for (const MenuOgesi& m : anaMenu()) {
+        if (m.pencere != nullptr && ad == QLatin1String(m.pencere)) {
+            return Acici{m.anahtar, m.cesit};
+        }
+    }
+    for (const auto* tablo :
+         {&solCubukDugmeleri(), &ustCubukDugmeleri(), &raporDugmeleri(), &aracDugmeleri()}) {
+        for (const DugmeTanimi& d : *tablo) {
+            if (d.pencere != nullptr && ad == QLatin1String(d.pencere)) {
+                return Acici{d.anahtar, d.cesit};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QWidget* pencereyiAc(const QString& ad) {
+    const std::optional<Acici> acici = aciciBul(ad);
+    if (!acici) {
+        QWidget* pencere = pencereYukle(ad);
+        pencereyiOneGetir(pencere);
+        return pencere;
+    }
+    if (acici->anahtar == nullptr) {
+        return rahatAc(ad);
+    }
+    return FORMAC(ad, QString::fromLatin1(acici->anahtar), acici->cesit).pencere;
+}
 
 void AnaformTesti::SetUp() {
     GirisTesti::SetUp();

@@ -52,5 +52,9 @@ class AnaformTesti : public GirisTesti {
     KabukKancalari eskiKabuk_;
 };
 
+// Opens the window as its menu entry or button does (its rights key and variant), else as a
+// window that opens it; none when its load refused.
+QWidget* pencereyiAc(const QString& ad);
+
 }  // namespace test
 }  // namespace onm

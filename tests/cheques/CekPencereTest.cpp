@@ -286,6 +286,25 @@ TEST_P(CekPenceresi, ListeDisaAktarilir) {
     EXPECT_TRUE(kitap->oku("A8").isNull());
 }
 
+// A due date typed over a date of a shorter month is the due date stored: 31.01.2027 over
+// 15.02.2027, typed after a click on the day and left by a click on the cheque number.
+TEST_P(CekPenceresi, YazilanVadeTarihiSaklanir) {
+    CEKISLEMLERI* b = bordroAc(portfoyAc());
+    ASSERT_NE(b, nullptr);
+    kutuyaYaz(b->CmbIslm, "33");
+    kutuyaYaz(b->CmbBrcHsp, "Port");
+    kutuyaYaz(b->CmbAlcHsp, "Den");
+    b->DtVade->setDate(QDate(2027, 2, 15));
+    test::gunYaz(b->DtVade, QStringLiteral("31012027"));
+    QTest::mouseClick(b->TxtCekNo, Qt::LeftButton);
+    EXPECT_EQ(b->DtVade->date(), QDate(2027, 1, 31));
+    satirGir(b, "8", "75");
+    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar.value(0), "Kayıt İşlemi Tamamlandı.");
+    EXPECT_EQ(tekDeger(db, "SELECT Vade FROM Cek_ WHERE Cek_No = '8'").toDate(),
+              QDate(2027, 1, 31));
+}
+
 // Printed after the end date was typed over without a new search, the list says the range its
 // rows were listed for: 01.01 to 31.12 of the working year, the cheque it holds.
 TEST_P(CekPenceresi, YazdirilanListeListelendigiTarihleriSoyler) {

@@ -21,30 +21,6 @@
 namespace onm {
 namespace {
 
-// How the menus and bars open a window: its rights key and variant, or no key (no rights
-// check); none for a window that only other windows open.
-struct Acici {
-    const char* anahtar;
-    AcmaCesidi cesit;
-};
-
-std::optional<Acici> aciciBul(const QString& ad) {
-    for (const MenuOgesi& m : anaMenu()) {
-        if (m.pencere != nullptr && ad == QLatin1String(m.pencere)) {
-            return Acici{m.anahtar, m.cesit};
-        }
-    }
-    for (const auto* tablo :
-         {&solCubukDugmeleri(), &ustCubukDugmeleri(), &raporDugmeleri(), &aracDugmeleri()}) {
-        for (const DugmeTanimi& d : *tablo) {
-            if (d.pencere != nullptr && ad == QLatin1String(d.pencere)) {
-                return Acici{d.anahtar, d.cesit};
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 // The controls of the top and left bars that the window's frame lies over, one line each.
 QStringList ortulenCubukDenetimleri(QWidget* pencere) {
     QStringList ortulen;
@@ -103,20 +79,6 @@ class PencereGorunurlugu : public test::EkranTesti {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ana));
     }
 
-    // Opens the window as its menu entry or button does, else as the window that opens it.
-    QWidget* ac(const QString& ad) {
-        const std::optional<Acici> acici = aciciBul(ad);
-        if (!acici) {
-            QWidget* pencere = pencereYukle(ad);
-            pencereyiOneGetir(pencere);
-            return pencere;
-        }
-        if (acici->anahtar == nullptr) {
-            return rahatAc(ad);
-        }
-        return FORMAC(ad, QString::fromLatin1(acici->anahtar), acici->cesit).pencere;
-    }
-
     QString sirket;
     ANAFORM* ana = nullptr;
 };
@@ -144,7 +106,7 @@ TEST_P(PencereGorunurlugu, KayitliHerPencereEkrandaGorunur) {
     soruBekcisi.start();
     for (const QString& ad : adlar) {
         SCOPED_TRACE(ad.toStdString());
-        QWidget* pencere = ac(ad);
+        QWidget* pencere = test::pencereyiAc(ad);
         ASSERT_NE(pencere, nullptr) << mesajlar.mesajlar.join('|').toStdString();
         EXPECT_EQ(acikPencere(ad), pencere);
         ekrandaOlmali(pencere);
@@ -163,7 +125,7 @@ TEST_P(PencereGorunurlugu, KayitliHerPencereEkrandaGorunur) {
 TEST_P(PencereGorunurlugu, YerTutucuEkrandaGorunur) {
     const QString ad = QStringLiteral("HENUZYOKPENCERESI");
     ASSERT_FALSE(pencereKayitli(ad));
-    ekrandaOlmali(ac(ad));
+    ekrandaOlmali(test::pencereyiAc(ad));
 }
 
 ONM_MOTORLAR(PencereGorunurlugu);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -17,6 +18,7 @@
 #include "core/KayitTamponu.h"
 #include "core/Oturum.h"
 #include "ortak/CiktiYakalama.h"
+#include "ortak/Klavye.h"
 #include "platform/db/Sorgu.h"
 #include "platform/print/KitapGonderici.h"
 #include "platform/widgets/Pencere.h"
@@ -209,6 +211,28 @@ TEST_P(MaliPencere, BilancoIkiYaniAranirVeCalismaKitabinaYazilir) {
     EXPECT_EQ(kitap->oku("B7").toString(), "I - KISA VADELİ YABANCI KAYNAKLAR");
     EXPECT_EQ(kitap->oku("F84").toDouble(), 5860);
     EXPECT_TRUE(kitap->oku("A85").isNull());
+}
+
+// An end date typed over a date of a shorter month reaches the day typed: 31.12.2026 over
+// 30.11.2026 holds the cash of 31 December (5.660 + 700 = 6.360 in the cash account).
+TEST_P(MaliPencere, BilancoYazilanBitisGunununKaydiniTutar) {
+    KayitTamponu t;
+    t.Tarih = QDate(2026, 12, 31);
+    t.taraflariYaz({100, "01", "001"}, {120, "01", "001"});
+    t.Evrak_Kodu = 9;
+    t.Evrak_No = QStringLiteral("P8");
+    t.islem_Dvz = QStringLiteral("YTL");
+    t.Tutar_Ytl = 700;
+    Kaydedici(db, t).CARIHEKLE();
+    BILANCO* b = raporlardanAc<BILANCO>("StyleButon7", "BILANCO");
+    ASSERT_NE(b, nullptr);
+    b->DtBit->setDate(QDate(2026, 11, 30));
+    test::gunYaz(b->DtBit, QStringLiteral("31122026"));
+    QTest::mouseClick(b->DtBas->findChild<QLineEdit*>(), Qt::LeftButton);
+    EXPECT_EQ(b->DtBit->date(), QDate(2026, 12, 31));
+    tikla(b->BtnAra);
+    EXPECT_EQ(metin(b, satir(b, "100"), 2), "6.360,00");
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
 }
 
 // The printed pages: the workbook of each statement through the office program, each page's

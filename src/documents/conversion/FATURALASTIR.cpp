@@ -31,6 +31,7 @@
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
+#include "platform/widgets/TarihKutusu.h"
 #include "platform/widgets/VistaProgresbar.h"
 #include "shell/FormTasi.h"
 #include "shell/Pencereler.h"
@@ -81,13 +82,6 @@ QLineEdit* tutarKutusu(QWidget* ust, const char* ad, float sol, float tepe) {
     return k;
 }
 
-QDateEdit* tarihKutusu(QWidget* ust, const char* ad, float sol, float tepe) {
-    auto* t = denetim<QDateEdit>(ust, ad, sol, tepe, 1400, 315);
-    t->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    t->setCalendarPopup(true);
-    return t;
-}
-
 }  // namespace
 
 FATURALASTIR::FATURALASTIR() {
@@ -119,9 +113,9 @@ FATURALASTIR::FATURALASTIR() {
     }
 
     LblFtrTrh = etiket(Frames1, QStringLiteral("Fatura Tarihi"), 240, 840, 1300);
-    DtFtr = tarihKutusu(Frames1, "DtFtr", 1560, 810);
+    DtFtr = tarihKutusu(Frames1, "DtFtr", 1560, 810, 1400);
     etiket(Frames1, QStringLiteral("Vade Tarihi"), 3120, 840, 1200);
-    DtVade = tarihKutusu(Frames1, "DtVade", 4360, 810);
+    DtVade = tarihKutusu(Frames1, "DtVade", 4360, 810, 1400);
     LblFtrNo = etiket(Frames1, QStringLiteral("Fatura No."), 5940, 840, 1100);
     TxtFtr = kutu(Frames1, "TxtFtr", 7080, 810, 1800, 30);
 

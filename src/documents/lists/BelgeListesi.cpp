@@ -28,6 +28,7 @@
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
+#include "platform/widgets/TarihKutusu.h"
 #include "platform/widgets/TusGonder.h"
 #include "platform/widgets/Twip.h"
 #include "platform/widgets/VistaProgresbar.h"

@@ -24,6 +24,7 @@
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
+#include "platform/widgets/TarihKutusu.h"
 #include "platform/widgets/Twip.h"
 #include "shell/Pencereler.h"
 #include "shell/Tekerlek.h"

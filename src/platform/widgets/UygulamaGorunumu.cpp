@@ -2,17 +2,11 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QStyle>
-#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -20,71 +14,6 @@ namespace onm {
 namespace {
 
 constexpr int YaziBoyu = 8;
-
-// The date box a widget belongs to: the box itself or its line edit.
-QDateTimeEdit* tarihKutusu(QObject* nesne) {
-    if (auto* kutu = qobject_cast<QDateTimeEdit*>(nesne)) {
-        return kutu;
-    }
-    if (qobject_cast<QLineEdit*>(nesne) != nullptr) {
-        return qobject_cast<QDateTimeEdit*>(nesne->parent());
-    }
-    return nullptr;
-}
-
-constexpr const char* FareIleGirildi = "_onm_fareIleGirildi";
-constexpr const char* SonRakamBolumu = "_onm_sonRakamBolumu";
-
-// Watches every widget of the application for a date box the mouse moved into: when the click
-// that brought the focus ends, the day is selected.
-class TarihYazimi final : public QObject {
-  public:
-    using QObject::QObject;
-
-  private:
-    // A dot typed after a part the digits already filled (the box went on to the next part by
-    // itself) would skip a part: it is dropped, so "15.12.2026" reads as "15122026" does.
-    static bool ayiriciAtlanir(QDateTimeEdit* kutu, const QString& metin) {
-        const int bolum = kutu->currentSectionIndex();
-        if (metin.size() == 1 && metin[0].isDigit()) {
-            kutu->setProperty(SonRakamBolumu, bolum);
-            return false;
-        }
-        const QVariant son = kutu->property(SonRakamBolumu);
-        kutu->setProperty(SonRakamBolumu, QVariant());
-        static const QString ayiricilar = QStringLiteral("./,-");
-        return metin.size() == 1 && ayiricilar.contains(metin[0]) && son.isValid() &&
-               son.toInt() != bolum;
-    }
-
-  protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override {
-        if (olay->type() == QEvent::FocusIn) {
-            if (QDateTimeEdit* kutu = tarihKutusu(nesne)) {
-                const bool fare = static_cast<QFocusEvent*>(olay)->reason() == Qt::MouseFocusReason;
-                kutu->setProperty(FareIleGirildi, fare);
-            }
-        } else if (olay->type() == QEvent::KeyPress) {
-            if (auto* kutu = qobject_cast<QDateTimeEdit*>(nesne)) {
-                return ayiriciAtlanir(kutu, static_cast<QKeyEvent*>(olay)->text());
-            }
-        } else if (olay->type() == QEvent::MouseButtonRelease &&
-                   static_cast<QMouseEvent*>(olay)->button() == Qt::LeftButton) {
-            QDateTimeEdit* kutu = tarihKutusu(nesne);
-            if (kutu != nullptr && kutu->property(FareIleGirildi).toBool()) {
-                kutu->setProperty(FareIleGirildi, false);
-                // After the box's own handling of the click has placed the cursor.
-                QPointer<QDateTimeEdit> hedef(kutu);
-                QTimer::singleShot(0, kutu, [hedef] {
-                    if (hedef != nullptr && hedef->hasFocus()) {
-                        tarihYazimaHazirla(hedef);
-                    }
-                });
-            }
-        }
-        return false;
-    }
-};
 
 // A press beside a combo box's open list only closes the list there: Qt leaves the press
 // undelivered, so the box clicked never takes the focus and what the user types next goes into
@@ -151,11 +80,6 @@ int basligaYeter(const QHeaderView* baslik, const QString& metin, int piksel) {
     return std::max(piksel, QFontMetrics(baslik->font()).horizontalAdvance(metin) + kenar + 2);
 }
 
-void tarihYazimaHazirla(QDateTimeEdit* kutu) {
-    const QDateTimeEdit::Section ilk = kutu->sectionAt(0);
-    kutu->setSelectedSection(ilk == QDateTimeEdit::NoSection ? QDateTimeEdit::DaySection : ilk);
-}
-
 void uygulamaGorunumunuKur() {
     static bool kuruldu = false;
     if (kuruldu || qApp == nullptr) {
@@ -163,7 +87,6 @@ void uygulamaGorunumunuKur() {
     }
     kuruldu = true;
     QApplication::setFont(uygulamaYaziTipi());
-    qApp->installEventFilter(new TarihYazimi(qApp));
     qApp->installEventFilter(new KutuListesiDisinaBasis(qApp));
 }
 

@@ -2,7 +2,6 @@
 
 #include <QFont>
 
-class QDateTimeEdit;
 class QHeaderView;
 class QString;
 
@@ -13,7 +12,7 @@ namespace onm {
 // faces of the same widths as fallbacks.
 QFont uygulamaYaziTipi();
 
-// Sets the program's font, the date boxes' typing and a click beside a combo box's open list
+// Sets the program's font and a click beside a combo box's open list
 // (it reaches what was clicked) on the running application; called once when the program (or
 // a test of its windows) starts.
 void uygulamaGorunumunuKur();
@@ -25,9 +24,5 @@ inline constexpr const char* UstUsteTasarim = "onmUstUste";
 // A grid column's width in pixels, widened where its heading would be cut: the heading of a
 // narrow flag column reads whole.
 int basligaYeter(const QHeaderView* baslik, const QString& metin, int piksel);
-
-// A click into a date box selects its day, so that the date typed next ("15122026" or
-// "15.12.2026") fills day, month and year in turn.
-void tarihYazimaHazirla(QDateTimeEdit* kutu);
 
 }  // namespace onm
