@@ -9,6 +9,7 @@
 
 #include "anaform/AnaformOrtami.h"
 #include "ortak/KutuluMesajlar.h"
+#include "ortak/TarihDurumlari.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/TarihKutusu.h"
 #include "shell/ANAFORM.h"
@@ -17,25 +18,7 @@
 namespace onm {
 namespace {
 
-QDate gun(const char* metin) {
-    return QDate::fromString(QString::fromLatin1(metin), QStringLiteral("dd.MM.yyyy"));
-}
-
-// Shown, the character of the text the click lands on (0 the day, 6 the year), typed, the date
-// the box then holds (none: refused in words).
-struct Durum {
-    const char* gosterilen;
-    int karakter;
-    const char* yazilan;
-    const char* beklenen;
-};
-
-const Durum durumlar[] = {
-    {"17.11.2026", 0, "31122026", "31.12.2026"}, {"15.02.2027", 0, "31012027", "31.01.2027"},
-    {"17.02.2026", 0, "30032026", "30.03.2026"}, {"17.11.2026", 0, "31.12.2026", "31.12.2026"},
-    {"10.04.2026", 0, "31052026", "31.05.2026"}, {"15.02.2028", 0, "29022028", "29.02.2028"},
-    {"15.02.2027", 0, "31022027", nullptr},      {"31.12.2026", 6, "2027", "31.12.2027"},
-};
+using test::gun;
 
 // A date box of a window: the date picker, or a text box that holds a date.
 struct Kutu {
@@ -101,7 +84,7 @@ class TarihKutulari : public test::AnaformTesti {
 
     // One case in one box: the date shown, a click on its part, the keys, a click on another
     // box of the window (Tab where it has none).
-    void dene(const Kutu& k, QLineEdit* baska, const Durum& d) {
+    void dene(const Kutu& k, QLineEdit* baska, const test::TarihYazimDurumu& d) {
         mesajlar.mesajlar.clear();
         if (k.satir) {
             k.metin->setText(QString::fromLatin1(d.gosterilen));
@@ -159,7 +142,7 @@ TEST_P(TarihKutulari, HerPencereninTarihKutusuYazilanTarihiAlir) {
         for (const Kutu& k : kutular) {
             SCOPED_TRACE(k.kutu->objectName().toStdString());
             QLineEdit* baska = baskaKutu(pencere, kutular, k);
-            for (const Durum& d : durumlar) {
+            for (const test::TarihYazimDurumu& d : test::tarihYazimDurumlari) {
                 SCOPED_TRACE(std::string(d.gosterilen) + " " + d.yazilan);
                 dene(k, baska, d);
             }

@@ -5,6 +5,7 @@
 #include <QtTest/QTest>
 
 #include "core/Bildirim.h"
+#include "ortak/TarihDurumlari.h"
 #include "ortak/TestOrtami.h"
 #include "platform/format/TarihYazimi.h"
 #include "platform/widgets/TarihKutusu.h"
@@ -13,48 +14,33 @@
 namespace onm {
 namespace {
 
-QDate gun(const char* metin) {
-    return QDate::fromString(QString::fromLatin1(metin), QStringLiteral("dd.MM.yyyy"));
+using test::gun;
+using Yazim = test::TarihYazimDurumu;
+
+// Beyond the common cases: days, months and years no calendar has, a part alone, two-digit
+// years, and a whole date typed after a click on the month or the year.
+const Yazim dahaFazlasi[] = {
+    {"15.02.2027", 0, "32012027", nullptr},        {"15.02.2027", 0, "31132027", nullptr},
+    {"15.02.2027", 0, "29022027", nullptr},        {"31.12.2026", 3, "11", nullptr},
+    {"31.12.2026", 3, "10", "31.10.2026"},         {"15.02.2027", 0, "3", "03.02.2027"},
+    {"15.02.2027", 0, "3.", "03.02.2027"},         {"17.11.2026", 0, "311226", "31.12.2026"},
+    {"17.11.2026", 0, "1.3.2027", "01.03.2027"},   {"17.11.2026", 6, "31122026", "31.12.2026"},
+    {"17.11.2026", 6, "31.12.2026", "31.12.2026"}, {"17.11.2026", 3, "15122026", "15.12.2026"},
+    {"17.11.2026", 3, "15.12.2026", "15.12.2026"},
+};
+
+QList<Yazim> yazimlar() {
+    QList<Yazim> hepsi(std::begin(test::tarihYazimDurumlari), std::end(test::tarihYazimDurumlari));
+    hepsi.append(QList<Yazim>(std::begin(dahaFazlasi), std::end(dahaFazlasi)));
+    return hepsi;
 }
 
-// Shown, the part the caret stands in, typed, the date read whole (none: refused).
-struct Yazim {
-    const char* gosterilen;
-    TarihYazimi::Bolum bolum;
-    const char* yazilan;
-    const char* beklenen;
-};
-
-const Yazim yazimlar[] = {
-    {"17.11.2026", TarihYazimi::Gun, "31122026", "31.12.2026"},
-    {"15.02.2027", TarihYazimi::Gun, "31012027", "31.01.2027"},
-    {"17.02.2026", TarihYazimi::Gun, "30032026", "30.03.2026"},
-    {"17.11.2026", TarihYazimi::Gun, "31.12.2026", "31.12.2026"},
-    {"10.04.2026", TarihYazimi::Gun, "31052026", "31.05.2026"},
-    {"15.02.2028", TarihYazimi::Gun, "29022028", "29.02.2028"},
-    {"15.02.2027", TarihYazimi::Gun, "31022027", nullptr},
-    {"15.02.2027", TarihYazimi::Gun, "32012027", nullptr},
-    {"15.02.2027", TarihYazimi::Gun, "31132027", nullptr},
-    {"15.02.2027", TarihYazimi::Gun, "29022027", nullptr},
-    {"31.12.2026", TarihYazimi::Yil, "2027", "31.12.2027"},
-    {"31.12.2026", TarihYazimi::Ay, "11", nullptr},
-    {"31.12.2026", TarihYazimi::Ay, "10", "31.10.2026"},
-    {"15.02.2027", TarihYazimi::Gun, "3", "03.02.2027"},
-    {"15.02.2027", TarihYazimi::Gun, "3.", "03.02.2027"},
-    {"17.11.2026", TarihYazimi::Gun, "311226", "31.12.2026"},
-    {"17.11.2026", TarihYazimi::Gun, "1.3.2027", "01.03.2027"},
-    // A whole date typed after a click on the month or the year.
-    {"17.11.2026", TarihYazimi::Yil, "31122026", "31.12.2026"},
-    {"17.11.2026", TarihYazimi::Yil, "31.12.2026", "31.12.2026"},
-    {"17.11.2026", TarihYazimi::Ay, "15122026", "15.12.2026"},
-    {"17.11.2026", TarihYazimi::Ay, "15.12.2026", "15.12.2026"},
-};
-
 TEST(TarihYazimi, YazilanTarihButunOkunur) {
-    for (const Yazim& y : yazimlar) {
+    for (const Yazim& y : yazimlar()) {
         SCOPED_TRACE(std::string(y.gosterilen) + " " + y.yazilan);
         TarihYazimi yazim;
-        yazim.basla(QString::fromLatin1(y.gosterilen), y.bolum, false);
+        yazim.basla(QString::fromLatin1(y.gosterilen),
+                    static_cast<TarihYazimi::Bolum>(y.karakter / 3), false);
         for (const QChar harf : QString::fromLatin1(y.yazilan)) {
             yazim.tus(harf);
         }
@@ -143,13 +129,13 @@ class TarihKutusuPenceresi : public ::testing::Test {
 // The cases typed as a user types them, after a click on the day, and left four ways.
 TEST_F(TarihKutusuPenceresi, TiklayipYazilanTarihKutununTarihidir) {
     enum Cikis { Tikla, Tab, Enter, Dugme };
-    for (const Yazim& y : yazimlar) {
+    for (const Yazim& y : yazimlar()) {
         for (const Cikis cikis : {Tikla, Tab, Enter, Dugme}) {
             SCOPED_TRACE(std::string(y.gosterilen) + " " + y.yazilan + " " + std::to_string(cikis));
             mesajlar.mesajlar.clear();
             kutu->setDate(gun(y.gosterilen));
             digereTikla();
-            tikla(y.bolum * 3);
+            tikla(y.karakter);
             ASSERT_TRUE(kutu->hasFocus());
             QTest::keyClicks(kutu, QString::fromLatin1(y.yazilan));
             switch (cikis) {
