@@ -11,6 +11,7 @@
 #include "documents/EvrakKancalari.h"
 #include "documents/EvrakPenceresi.h"
 #include "documents/EvrakPenceresiIc.h"
+#include "documents/KalemKaydi.h"
 #include "documents/Maliyet.h"
 #include "platform/db/VeriHatasi.h"
 #include "shell/FORMAC.h"
@@ -19,6 +20,26 @@
 namespace onm {
 
 using namespace evrakpenceresi;
+
+namespace {
+
+// Why the line's unit is refused: a card stored without a unit, in words that send the user to
+// the card; else a unit the card of the code does not have, or no such card. None when it has
+// the unit.
+std::optional<QString> birimReddi(const QString& kod, const QString& birim) {
+    if (const std::optional<EvrakStokKarti> kart = evrakverisi::stokKoduIle(kod)) {
+        if (std::optional<QString> red =
+                birimsizKartReddi(kartAdi(kart->kod, kart->sid), kart->birim1)) {
+            return red;
+        }
+    }
+    if (evrakverisi::stokBirimiVar(kod, birim)) {
+        return std::nullopt;
+    }
+    return QStringLiteral("Lütfen Stok Tanımınızı ve Birim Seçiminizi Kontrol Ediniz.");
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Adding a line
@@ -59,9 +80,9 @@ void EvrakPenceresi::VERIEKLE() {
         return;
     }
     try {
-        if (!evrakverisi::stokBirimiVar(TxtStkKd->text().trimmed(), CmbBrm->currentText())) {
-            mesajGoster(
-                QStringLiteral("Lütfen Stok Tanımınızı ve Birim Seçiminizi Kontrol Ediniz."));
+        if (const std::optional<QString> red =
+                birimReddi(TxtStkKd->text().trimmed(), CmbBrm->currentText())) {
+            mesajGoster(*red);
             return;
         }
         const std::optional<EvrakStokKarti> kart = evrakverisi::stokSidIle(TxtSid->text());

@@ -85,6 +85,44 @@ IslemHesaplari islemHesaplari(const QSqlDatabase& db, int islemKodu) {
     return {s.deger(0), s.deger(1), s.deger(2)};
 }
 
+QString kartAdi(const QString& kod, const QString& sid) {
+    return kod.trimmed().isEmpty() ? sid.trimmed() : kod.trimmed();
+}
+
+std::optional<QString> birimsizKartReddi(const QString& ad, const QString& birim1) {
+    if (!birim1.trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    return QStringLiteral(
+               "Stok Kartında Birim Tanımlı Değil. Lütfen Stok Kartına Birim Giriniz : ") +
+           ad;
+}
+
+std::variant<KalemMiktari, QString> kalemMiktari(const Ondalik& miktar, const QString& birim,
+                                                 const KartBirimleri& kart, const QString& ad,
+                                                 const Maskeler& maskeler) {
+    if (auto red = birimsizKartReddi(ad, kart.birim1)) {
+        return *red;
+    }
+    const Ondalik yuvarli = maskeler.miktariYuvarla(miktar);
+    if (yuvarli.sifirMi()) {
+        return QStringLiteral("Kalemin Miktarı Sıfır Olarak Kaydedilemez : ") + ad;
+    }
+    if (kart.birim1 == birim) {
+        return KalemMiktari{yuvarli, Ondalik(), birim, kart.birim2};
+    }
+    if (kart.birim2.isEmpty() || kart.birim2 != birim) {
+        // Posted, it would bill the line and move none of its goods.
+        return QStringLiteral("Kalemin Birimi Stok Kartında Tanımlı Değil : ") + ad;
+    }
+    const std::optional<Ondalik> birinci =
+        maskeler.birinciBirime(yuvarli, Ondalik::sayidan(kart.carpan));
+    if (!birinci) {
+        return QStringLiteral("Stok Kartının Birim Çarpanı Sıfır : ") + ad;
+    }
+    return KalemMiktari{*birinci, yuvarli, kart.birim1, birim};
+}
+
 KalemKaydedici::KalemKaydedici(const QSqlDatabase& db, KayitTamponu& tampon, Kaydedici& yazici,
                                const KalemKayitPolitikasi& politika, const QString& kullanici)
     : db_(db),
@@ -150,44 +188,27 @@ KalemKaydedici::Kart KalemKaydedici::kart(const QString& sid) const {
         s.bitir();
         throw KayitReddi{QStringLiteral("Stok Kartı Bulunamadı : ") + sid};
     }
-    const Kart k{s.deger(0).toInt(), s.deger(1).toString(), s.deger(2).toString(),
-                 s.deger(3).toString(), s.deger(4).toDouble()};
+    const Kart k{s.deger(0).toInt(),
+                 s.deger(1).toString(),
+                 {s.deger(2).toString(), s.deger(3).toString(), s.deger(4).toDouble()}};
     s.bitir();
     kartlar_.insert(sid, k);
     return k;
 }
 
 void KalemKaydedici::birimler(const EvrakKalemi& kalem, const Kart& kart) {
-    const Ondalik miktar = maskeler_.miktariYuvarla(kalem.miktar);
-    const QString kalemAdi = kalem.stokKodu.trimmed().isEmpty() ? kalem.sid : kalem.stokKodu;
-    if (miktar.sifirMi()) {
-        throw KayitReddi{QStringLiteral("Kalemin Miktarı Sıfır Olarak Kaydedilemez : ") + kalemAdi};
+    const auto sonuc = kalemMiktari(kalem.miktar, kalem.birim, kart.birimler,
+                                    kartAdi(kalem.stokKodu, kalem.sid), maskeler_);
+    if (const QString* red = std::get_if<QString>(&sonuc)) {
+        throw KayitReddi{*red};
     }
-    Ondalik birinci;
-    Ondalik ikinci;
-    if (!kart.birim1.isEmpty() && kart.birim1 == kalem.birim) {
-        birinci = miktar;
-        t_.Birim1 = kalem.birim;
-        t_.Birim2 = kart.birim2;
-    } else if (!kart.birim2.isEmpty() && kart.birim2 == kalem.birim) {
-        const std::optional<Ondalik> bolum =
-            maskeler_.birinciBirime(miktar, Ondalik::sayidan(kart.carpan));
-        if (!bolum) {
-            throw KayitReddi{QStringLiteral("Stok Kartının Birim Çarpanı Sıfır : ") + kalem.sid};
-        }
-        ikinci = miktar;
-        birinci = *bolum;
-        t_.Birim1 = kart.birim1;
-        t_.Birim2 = kalem.birim;
-    } else {
-        // Posted, it would bill the line and move none of its goods.
-        throw KayitReddi{QStringLiteral("Kalemin Birimi Stok Kartında Tanımlı Değil : ") +
-                         kalemAdi};
-    }
-    t_.Giren1 = p_.stokGirer ? birinci.sayi() : 0.0;
-    t_.Giren2 = p_.stokGirer ? ikinci.sayi() : 0.0;
-    t_.Cikan1 = p_.stokGirer ? 0.0 : birinci.sayi();
-    t_.Cikan2 = p_.stokGirer ? 0.0 : ikinci.sayi();
+    const KalemMiktari& m = std::get<KalemMiktari>(sonuc);
+    t_.Birim1 = m.birim1;
+    t_.Birim2 = m.birim2;
+    t_.Giren1 = p_.stokGirer ? m.birinci.sayi() : 0.0;
+    t_.Giren2 = p_.stokGirer ? m.ikinci.sayi() : 0.0;
+    t_.Cikan1 = p_.stokGirer ? 0.0 : m.birinci.sayi();
+    t_.Cikan2 = p_.stokGirer ? 0.0 : m.ikinci.sayi();
 }
 
 QString KalemKaydedici::maliyetYaz(const EvrakKalemi& kalem, const Kart& kart,

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <optional>
+#include <variant>
 
 #include "core/Kaydedici.h"
 #include "core/Surum.h"
@@ -93,11 +94,43 @@ struct KalemKayitNolari {
     QString lotNo;
 };
 
+// How a refusal names a line's card: by the code the user knows it by, by its SID2 when it has
+// no code.
+QString kartAdi(const QString& kod, const QString& sid);
+
+// What refuses a line of a card stored without a first unit (before the card windows asked for
+// one, or brought in by an import): the goods have no unit to be counted in, so no document
+// takes the card until its card is given one. Names the card by `ad` (kartAdi); none when the
+// card has a first unit.
+std::optional<QString> birimsizKartReddi(const QString& ad, const QString& birim1);
+
+// The units of a stock card as a line counts its goods in them.
+struct KartBirimleri {
+    QString birim1;
+    QString birim2;
+    double carpan = 0;  // Birim_Carpan: second units in one first unit
+};
+
+// A line's quantity in both units of its card, as its stock row stores it.
+struct KalemMiktari {
+    Ondalik birinci;
+    Ondalik ikinci;  // 0 unless the line is in the second unit
+    QString birim1;
+    QString birim2;
+};
+
+// The one check of a stock line's quantity and unit that every save of stock lines asks: the
+// card has a first unit, the quantity is not 0 once the quantity decimals round it, and the
+// unit is one of the card's (a second unit with a factor other than 0). Answers the quantity in
+// both units, or the refusal in words naming the line's card by `ad` (kartAdi).
+std::variant<KalemMiktari, QString> kalemMiktari(const Ondalik& miktar, const QString& birim,
+                                                 const KartBirimleri& kart, const QString& ad,
+                                                 const Maskeler& maskeler);
+
 // Posts the lines of one document: per line the cost record (cards on the stock accounts 150
 // to 157, when the kind has one), then the line record with its stock row. A line is stored
-// with the quantity it shows, in a unit of its card: one in a unit the card does not have (an
-// empty one included), or whose quantity the quantity decimals make 0, refuses the save
-// (KayitReddi) rather than post its amount without its goods. A line that holds
+// with the quantity it shows, in a unit of its card: a line that fails kalemMiktari refuses the
+// save (KayitReddi) rather than post its amount without its goods. A line that holds
 // the numbers of its saved records rewrites them in place, depot included. A number that is no
 // longer a live record of this document (its number, type and account side; for an order, a
 // line not taken into an invoice or dispatch note) refuses the save (KayitReddi): a new record
@@ -126,9 +159,7 @@ class KalemKaydedici {
     struct Kart {
         int anaHesap = 0;
         QString grup;
-        QString birim1;
-        QString birim2;
-        double carpan = 0;
+        KartBirimleri birimler;
     };
     Kart kart(const QString& sid) const;
     HesapUclusu maliyetHesabi() const;

@@ -60,35 +60,34 @@ QString depoKodu(const StokKarti& k) {
     return k.DEPOCOMBO.left(2).trimmed();
 }
 
-// The check that refuses the save, in the order each window asks them; empty when none.
+// The check that refuses the save, in the order each window asks them; empty when none. Both
+// windows ask for the first unit: a card without one goes on no document's line.
 QString denetimMesaji(StokKarti& k, KartCesidi cesit) {
     for (QString* kutu : {&k.TxtAlisFyt, &k.TxtLotNo, &k.FYT1TEXT, &k.FYT2TEXT, &k.FYT3TEXT}) {
         if (kutu->trimmed().isEmpty()) {
             *kutu = QStringLiteral("0");
         }
     }
-    if (cesit == KartCesidi::StokKarti) {
-        if (k.STOKADTEXT.trimmed().isEmpty()) {
-            return StokMesaji::StokAdiGiriniz;
-        }
+    const bool hizli = cesit == KartCesidi::HizliKart;
+    // The quick card asks for the rate first.
+    if (hizli && k.KDVCOMBO.trimmed().isEmpty()) {
+        return StokMesaji::KdvOraniGiriniz;
+    }
+    if (k.STOKADTEXT.trimmed().isEmpty()) {
+        return hizli ? StokMesaji::HizliStokAdiGiriniz : StokMesaji::StokAdiGiriniz;
+    }
+    if (!hizli) {
         for (QString* kutu : {&k.TxtMin, &k.TxtMax}) {
             if (kutu->trimmed().isEmpty()) {
                 *kutu = QStringLiteral("0");
             }
         }
-        if (k.BIRIM1COMBO.trimmed().isEmpty()) {
-            return StokMesaji::BirimSeciniz;
-        }
-        if (k.KDVCOMBO.trimmed().isEmpty()) {
-            return StokMesaji::KdvOraniGiriniz;
-        }
-    } else {
-        if (k.KDVCOMBO.trimmed().isEmpty()) {
-            return StokMesaji::KdvOraniGiriniz;
-        }
-        if (k.STOKADTEXT.trimmed().isEmpty()) {
-            return StokMesaji::HizliStokAdiGiriniz;
-        }
+    }
+    if (k.BIRIM1COMBO.trimmed().isEmpty()) {
+        return StokMesaji::BirimSeciniz;
+    }
+    if (k.KDVCOMBO.trimmed().isEmpty()) {
+        return StokMesaji::KdvOraniGiriniz;
     }
     if (!k.ChHzmt && k.DEPOCOMBO.trimmed().isEmpty()) {
         return StokMesaji::DepoSeciniz;

@@ -101,6 +101,7 @@ struct Hizmet {
     int anaHesap = 0;
     QString birim;
     QString ad;
+    QString kod;  // Stok_Kodu, the card as the user knows it
 };
 
 std::optional<Hizmet> hizmetKarti(const QSqlDatabase& db, const QString& sid) {
@@ -108,14 +109,14 @@ std::optional<Hizmet> hizmetKarti(const QSqlDatabase& db, const QString& sid) {
         return std::nullopt;
     }
     Sorgu s(db,
-            QStringLiteral("SELECT A_Hs, Birim1, Stok_Adi FROM Stok_Tanim WHERE SID2 = ? AND "
-                           "Sil = 0"),
+            QStringLiteral("SELECT A_Hs, Birim1, Stok_Adi, Stok_Kodu FROM Stok_Tanim WHERE SID2 "
+                           "= ? AND Sil = 0"),
             {sid.trimmed()});
     s.calistir();
     if (!s.sonraki()) {
         return std::nullopt;
     }
-    return Hizmet{s.deger(0).toInt(), metin(s.deger(1)), metin(s.deger(2))};
+    return Hizmet{s.deger(0).toInt(), metin(s.deger(1)), metin(s.deger(2)), metin(s.deger(3))};
 }
 
 // What the checks before any write found.
@@ -155,6 +156,10 @@ std::variant<Denetlenmis, QString> denetle(const QSqlDatabase& db, const SeferFa
     const std::optional<Hizmet> h = hizmetKarti(db, f.hizmetSid);
     if (!h || h->anaHesap != AnaHesapKodu::Hizmet_Karti) {
         return SeferMesaji::HizmetDegil;
+    }
+    // Refused here, before anything is written, as the invoice's line would be.
+    if (std::optional<QString> red = birimsizKartReddi(kartAdi(h->kod, f.hizmetSid), h->birim)) {
+        return *red;
     }
     d.hizmet = *h;
     if (f.paraBirimi != ParaYtl && f.paraBirimi != ParaUsd && f.paraBirimi != ParaEuro) {
@@ -239,6 +244,7 @@ EvrakModeli faturaModeli(const SeferFaturasi& f, const Denetlenmis& d, const Mas
     b.depo = HizmetDeposu;
     EvrakKalemi k;
     k.sid = f.hizmetSid.trimmed();
+    k.stokKodu = d.hizmet.kod;
     k.stokAdi = d.hizmet.ad;
     k.miktar = Ondalik(1);
     k.birim = d.hizmet.birim;

@@ -336,6 +336,72 @@ TEST_P(BelgeDevriTest, TheStockListServesTheDocumentThatOpenedIt) {
     }
 }
 
+// A card made on the spot in the quick card goes on the invoice's line. "Yeni" empties its first
+// unit: the save then asks for one in words and stores nothing, the card staying as typed; with
+// the unit it is stored, handed to the invoice, taken by "Ekle" and saved with the invoice:
+// 3 AD. at 2,50 = 7,50, VAT 18 % = 1,35, its cost 0 (none of it was ever bought).
+TEST_P(BelgeDevriTest, AQuickCardAsksForItsUnitAndThenGoesOnTheInvoice) {
+    ASSERT_TRUE(belgeAc(QStringLiteral("FATURA")));
+    yaz(b->CmbHspAd, QStringLiteral("Çağrı Ltd."));
+    enter(b->CmbHspAd);
+    turYaz(SatisFaturasi);
+    yaz(b->CmbStk, QStringLiteral("Silgi"));
+    enter(b->CmbStk);
+    auto* hizli =
+        qobject_cast<StokKartPenceresi*>(acikPencere(QStringLiteral("HIZLISTOKKARTTANIM")));
+    ASSERT_NE(hizli, nullptr);
+    tikla(hizli->YENI);
+    EXPECT_TRUE(hizli->BIRIM1COMBO->currentText().isEmpty());
+    yaz(hizli->STOKKODTEXT, QStringLiteral("SLG"));
+    yaz(hizli->STOKADTEXT, QStringLiteral("Silgi"));
+    yaz(hizli->KDVCOMBO, QStringLiteral("18"));
+    const auto sayim = [&] {
+        return sayi(QStringLiteral("SELECT COUNT(*) FROM Stok_Tanim")) * 1000 +
+               sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit"));
+    };
+    const int once = sayim();
+    mesajlar.mesajlar.clear();
+    tikla(hizli->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{StokMesaji::BirimSeciniz});
+    EXPECT_EQ(sayim(), once);
+    ASSERT_EQ(acikPencere(QStringLiteral("HIZLISTOKKARTTANIM")), hizli);
+    EXPECT_TRUE(hizli->SIDTEXT->text().isEmpty());
+    EXPECT_EQ(hizli->STOKADTEXT->text(), QStringLiteral("Silgi"));
+
+    yaz(hizli->BIRIM1COMBO, QStringLiteral("AD."));
+    mesajlar.mesajlar.clear();
+    tikla(hizli->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{StokMesaji::KayitTamamlandi});
+    EXPECT_EQ(acikPencere(QStringLiteral("HIZLISTOKKARTTANIM")), nullptr);
+    EXPECT_EQ(b->TxtStkKd->text(), QStringLiteral("SLG"));
+    EXPECT_EQ(b->TxtSid->text(), QStringLiteral("0003"));
+    EXPECT_EQ(b->CmbBrm->currentText(), QStringLiteral("AD."));
+
+    yaz(b->TxtMktr1, QStringLiteral("3"));
+    enter(b->TxtMktr1);
+    enter(b->CmbBrm);
+    yaz(b->CmbBrmFyt, QStringLiteral("2,50"));
+    enter(b->CmbBrmFyt);
+    enter(b->CmbPr);
+    enter(b->Cmbİsk);
+    enter(b->Txtİsk);
+    mesajlar.mesajlar.clear();
+    tikla(b->StyleButon3);  // "Ekle"
+    ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+    EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("7,50"));
+    tikla(b->KAYDET);
+    ASSERT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
+    EXPECT_EQ(kayitlar(b->TxtFtrNo->text()),
+              (QStringList{"4:621/01/001>153/01/0003 0",
+                           "2:120/01/001>600/01/0003 7.5 g0/0 c3/0 lot0 d01 f2.5",
+                           "3:120/01/001>391/01/001 1.35"}));
+    EXPECT_EQ(tekDeger(sirket(), QStringLiteral("SELECT s.Birim1 FROM Stok_H s JOIN Kayit k ON "
+                                                "k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 AND "
+                                                "s.Stok_Kodu = '0003'"))
+                  .toString(),
+              QStringLiteral("AD."));
+}
+
 // The lot list button opens the real lot list set to hand its choice to the document.
 TEST_P(BelgeDevriTest, TheLotListButtonOpensTheListForTheDocument) {
     for (const auto& [ad, cagiran] : {std::pair{"FATURA", CagiranForm::Fatura()},

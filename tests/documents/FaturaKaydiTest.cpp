@@ -12,6 +12,7 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/Surum.h"
+#include "documents/AktarilanKart.h"
 #include "documents/ElleKomisyon.h"
 #include "documents/KayitOrtami.h"
 #include "documents/Maliyet.h"
@@ -178,11 +179,15 @@ TEST_P(FaturaKaydiTest, AmountsUnitsAndCurrencies) {
 
 // A line that would bill its amount and move none of its goods refuses the save in words, in
 // every engine that posts such lines: a unit its card does not have (an empty one included: the
-// cards' second units are stored empty), or a quantity of 0. Nothing of the document is written,
-// its good first line included.
+// cards' second units are stored empty), a quantity of 0, or a card an import stored without a
+// unit, told so whatever unit the line has. Nothing of the document is written, its good first
+// line included. (The lines here carry their card's SID2 as its code.)
 TEST_P(FaturaKaydiTest, ALineThatWouldMoveNoGoodsRefusesTheSave) {
+    aktarilanKart(9, QStringLiteral("B9"), QStringLiteral("Birimsiz"), QString());
     const QString birimYok = QStringLiteral("Kalemin Birimi Stok Kartında Tanımlı Değil : ");
     const QString miktarYok = QStringLiteral("Kalemin Miktarı Sıfır Olarak Kaydedilemez : ");
+    const QString birimsizKart =
+        QStringLiteral("Stok Kartında Birim Tanımlı Değil. Lütfen Stok Kartına Birim Giriniz : ");
     const struct {
         const char* ad;
         Kalem kalem;
@@ -192,6 +197,10 @@ TEST_P(FaturaKaydiTest, ALineThatWouldMoveNoGoodsRefusesTheSave) {
         {"no unit", {"0001", "7", "", "13,57", "94,99", "0"}, birimYok + "0001"},
         {"no unit, service card", {"0002", "1", "", "50", "50", "0"}, birimYok + "0002"},
         {"quantity 0", {"0001", "0", "Adet", "10", "0", "0"}, miktarYok + "0001"},
+        {"card without a unit", {"0009", "7", "", "13,57", "94,99", "0"}, birimsizKart + "0009"},
+        {"card without a unit, a unit typed",
+         {"0009", "7", "Adet", "13,57", "94,99", "0"},
+         birimsizKart + "0009"},
     };
     const struct {
         const char* ad;

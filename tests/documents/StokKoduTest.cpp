@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "core/Yetki.h"
+#include "documents/AktarilanKart.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/IrsaliyeOrtami.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
@@ -333,6 +334,37 @@ TEST_P(StokKoduTest, EkleRefusesAUnitTheCardDoesNotHave) {
             EXPECT_EQ(b->model().kalemSayisi(), 0);
             EXPECT_EQ(sonMesaj(),
                       QStringLiteral("Lütfen Stok Tanımınızı ve Birim Seçiminizi Kontrol Ediniz."));
+            pencereyiKapat(b);
+            olaylar();
+        }
+    }
+}
+
+// A card an import stored without a unit: "Ekle" refuses it in words that name the card's code
+// and send the user to the card, whatever unit is typed; the grid stays empty.
+TEST_P(StokKoduTest, EkleRefusesACardWithoutAUnitByItsCode) {
+    aktarilanKart(9, QStringLiteral("B9"), QStringLiteral("Birimsiz"), QString());
+    const QString mesaj =
+        QStringLiteral("Stok Kartında Birim Tanımlı Değil. Lütfen Stok Kartına Birim Giriniz : B9");
+    for (const KodluPencere& p : KodluPencereler) {
+        for (const char* birim : {"", "Adet"}) {
+            SCOPED_TRACE(std::string(p.ad) + ": '" + birim + "'");
+            ASSERT_TRUE(belgeyiBaslat(p, QStringLiteral("740")));
+            yaz(b->TxtStkKd, QStringLiteral("B9"));
+            enter(b->TxtStkKd);
+            ASSERT_EQ(b->TxtSid->text(), QStringLiteral("0009"));
+            EXPECT_TRUE(b->CmbBrm->currentText().isEmpty()) << "the card offers no unit";
+            yaz(b->TxtMktr1, QStringLiteral("7"));
+            enter(b->TxtMktr1);
+            QTest::keyClicks(b->CmbBrm->lineEdit(), QString::fromLatin1(birim));
+            ASSERT_EQ(b->CmbBrm->currentText(), QString::fromLatin1(birim));
+            enter(b->CmbBrm);
+            yaz(b->CmbBrmFyt, QStringLiteral("13,57"));
+            enter(b->CmbBrmFyt);
+            mesajlar.mesajlar.clear();
+            tikla(b->StyleButon3);
+            EXPECT_EQ(b->model().kalemSayisi(), 0);
+            EXPECT_EQ(sonMesaj(), mesaj);
             pencereyiKapat(b);
             olaylar();
         }

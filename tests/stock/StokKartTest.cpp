@@ -151,6 +151,9 @@ TEST_P(StokKartTesti, DenetimlerHicbirSeyYazmaz) {
          StokMesaji::HizliStokAdiGiriniz},
         {"birim", KartCesidi::StokKarti, [](StokKarti& k) { k.BIRIM1COMBO = " "; },
          StokMesaji::BirimSeciniz},
+        // A card without a unit would go on no document's line.
+        {"hızlı birim", KartCesidi::HizliKart, [](StokKarti& k) { k.BIRIM1COMBO.clear(); },
+         StokMesaji::BirimSeciniz},
         {"kdv", KartCesidi::StokKarti, [](StokKarti& k) { k.KDVCOMBO.clear(); },
          StokMesaji::KdvOraniGiriniz},
         {"hızlı kdv önce", KartCesidi::HizliKart,

@@ -11,6 +11,7 @@
 #include "core/Oturum.h"
 #include "core/Yetki.h"
 #include "documents/AcilanBelge.h"
+#include "documents/AktarilanKart.h"
 #include "documents/FaturaOrtami.h"
 #include "documents/KayitDokumu.h"
 #include "documents/invoice/FaturaMotoru.h"
@@ -343,6 +344,8 @@ TEST_P(Sefer, RetlerHicbirSeyYazmaz) {
     sefer(tur, {});
     const qlonglong ikinci = sefer(tur, {});
     hareket(QStringLiteral("0011"), QDate(2024, 3, 2), 5, 14, 0, 1, 10, 0, 0, QStringLiteral("77"));
+    // A service card an import stored without a unit.
+    test::aktarilanKart(13, QStringLiteral("H9"), QStringLiteral("Birimsiz Hizmet"), QString(), 0);
     struct Durum {
         const char* ad;
         std::function<void(SeferFaturasi&)> degistir;
@@ -365,6 +368,8 @@ TEST_P(Sefer, RetlerHicbirSeyYazmaz) {
         {"stok kartı", [](SeferFaturasi& f) { f.hizmetSid = "0011"; }, SeferMesaji::HizmetDegil},
         {"silinmiş hizmet", [](SeferFaturasi& f) { f.hizmetSid = "0012"; },
          SeferMesaji::HizmetDegil},
+        {"birimsiz hizmet", [](SeferFaturasi& f) { f.hizmetSid = "0013"; },
+         "Stok Kartında Birim Tanımlı Değil. Lütfen Stok Kartına Birim Giriniz : H9"},
         {"para birimi", [](SeferFaturasi& f) { f.paraBirimi = "TL"; }, SeferMesaji::GecersizPara},
         {"kur yok",
          [](SeferFaturasi& f) {

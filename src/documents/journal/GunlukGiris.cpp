@@ -7,6 +7,7 @@
 #include "core/Surum.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/EvrakModeli.h"
+#include "documents/KalemKaydi.h"
 #include "documents/Ondalik.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -52,19 +53,24 @@ std::optional<Ondalik> sayiOku(const QString& m) {
 // A stock card by its id among live cards.
 struct StokKarti {
     int anaHesap = 0;
-    QString birim1;
+    QString kod;  // Stok_Kodu
+    KartBirimleri birimler;
     QVariant kdv;
 };
 
 std::optional<StokKarti> stokKarti(const QSqlDatabase& db, const QString& sid) {
     Sorgu s(db,
-            QStringLiteral("SELECT A_Hs, Birim1, KDV FROM Stok_Tanim WHERE SID2 = ? AND Sil = 0"),
+            QStringLiteral("SELECT A_Hs, Stok_Kodu, Birim1, Birim2, Birim_Carpan, KDV FROM "
+                           "Stok_Tanim WHERE SID2 = ? AND Sil = 0"),
             {sid});
     s.calistir();
     if (!s.sonraki()) {
         return std::nullopt;
     }
-    return StokKarti{s.deger(0).toInt(), s.deger(1).toString(), s.deger(2)};
+    return StokKarti{s.deger(0).toInt(),
+                     s.deger(1).toString(),
+                     {s.deger(2).toString(), s.deger(3).toString(), s.deger(4).toDouble()},
+                     s.deger(5)};
 }
 
 // Whether an account of that key stands: a live current account, an other account, a live
@@ -218,6 +224,13 @@ std::optional<QString> stokOku(const QSqlDatabase& db, const GunlukSatir& r, Sat
         return p.stokBorcta ? M::BorcHatali : M::AlacakHatali;
     }
     p.kart = *kart;
+    // The row moves its quantity in the card's first unit: refused as a document's save would
+    // refuse that line, so the document's own window can save it again.
+    const auto miktar = kalemMiktari(p.miktar, kart->birimler.birim1, kart->birimler,
+                                     kartAdi(kart->kod, p.sid), Maskeler::oturumdan());
+    if (const QString* red = std::get_if<QString>(&miktar)) {
+        return *red;
+    }
     if (r.h[S::Kdv].trimmed().isEmpty()) {
         p.kdv = kart->kdv;
     } else {
@@ -422,7 +435,7 @@ qlonglong satirYaz(const QSqlDatabase& db, const SatirPlani& p) {
     t.B_Fiyat = saklananYaDa(p.fiyatAyni, saklanan.fiyat, p.fiyat);
     t.KDV = p.kdv;
     t.Stok_Kodu = p.sid;
-    t.Birim1 = p.kart.birim1;
+    t.Birim1 = p.kart.birimler.birim1;
     t.Giren1 = p.stokBorcta ? p.miktar.sayi() : 0.0;
     t.Cikan1 = p.stokBorcta ? 0.0 : p.miktar.sayi();
     // The stock line's description follows the row's "Açıklama", as the amount row's does.

@@ -576,6 +576,74 @@ TEST_P(GunlukBelgeTesti, APriceLeftAsLoadedInTheGridStaysThePriceTheInvoiceWindo
     }
 }
 
+// A sale typed in the grid with quantity 0 and an amount of its own would be an invoice its own
+// window could never save again, nor write its VAT: the grid's "Kaydet" refuses the row in the
+// words a document's save uses and stores nothing. With its quantity typed, 7 x 13,57 = 94,99,
+// the row is saved; the invoice window opens it and saves it again unchanged, its line as the
+// grid wrote it and its VAT, 94,99 x 18 % = 17,0982, 17,10.
+TEST_P(GunlukBelgeTesti, AStockRowOfQuantityZeroIsRefusedAsTheInvoiceWindowWouldRefuseIt) {
+    const QString no = QStringLiteral("J8");
+    const QStringList once = defter();
+    const int secenekler = sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura"));
+    BILGIGIRIS* b = ac();
+    ASSERT_NE(b, nullptr);
+    tikla(b, b->GRID1->rowCount() - 1, S::Tarih);
+    tus(b, Qt::Key_Down);
+    const int r = b->GRID1->currentRow();
+    ASSERT_EQ(r, 9);
+    yazVeEnter(b, QStringLiteral("20.03.2024"));
+    yazVeEnter(b, no);
+    yazVeEnter(b, QStringLiteral("1"));
+    yazVeEnter(b, QStringLiteral("120.01.001"));
+    yazVeEnter(b, QStringLiteral("600.01.0001"));
+    tus(b, Qt::Key_Return);  // past the card's code
+    ASSERT_EQ(b->GRID1->currentColumn(), S::Miktar);
+    tus(b, Qt::Key_Backspace);
+    yazVeEnter(b, QStringLiteral("0"));
+    yazVeEnter(b, QStringLiteral("13,57"));
+    tikla(b, r, S::TutarYtl);
+    ASSERT_EQ(b->GRID1->currentColumn(), S::TutarYtl);
+    b->Text2->selectAll();
+    yazVeEnter(b, QStringLiteral("94,99"));
+    ASSERT_EQ(b->GRID1->item(r, S::TutarYtl)->text(), QStringLiteral("94,99"));
+
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    olaylar();
+    EXPECT_EQ(
+        mesajlar.mesajlar,
+        QStringList{QStringLiteral("Satır 10: Kalemin Miktarı Sıfır Olarak Kaydedilemez : A1")});
+    EXPECT_EQ(defter(), once);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura")), secenekler);
+    EXPECT_TRUE(b->GRID1->item(r, S::KytNo) == nullptr ||
+                b->GRID1->item(r, S::KytNo)->text().isEmpty());
+
+    // The quantity typed: the row's amount is worked from it and the row is saved.
+    tikla(b, r, S::Miktar);
+    ASSERT_EQ(b->GRID1->currentColumn(), S::Miktar);
+    b->Text2->selectAll();
+    yazVeEnter(b, QStringLiteral("7"));
+    EXPECT_EQ(b->GRID1->item(r, S::TutarYtl)->text(), QStringLiteral("94,99"));
+    ASSERT_TRUE(gunlukKaydet(b));
+    EXPECT_FALSE(b->GRID1->item(r, S::KytNo)->text().isEmpty());
+    EXPECT_EQ(defter().size(), once.size() + 1);
+    pencereyiKapat(b);
+    olaylar();
+
+    ASSERT_NE(faturaAc(no), nullptr);
+    ASSERT_EQ(f->model().kalemSayisi(), 1);
+    EXPECT_EQ(hucre(0, KalemMiktar), QStringLiteral("7"));
+    EXPECT_EQ(faturaSatiri(), QStringLiteral("13,57|94,99"));
+    faturadaKaydet();
+    const QStringList sonra = kayitlar(no);
+    EXPECT_TRUE(
+        sonra.contains(QStringLiteral("2:120/01/001>600/01/0001 94.99 g0/0 c7/0 lot0 d01 "
+                                      "f13.57")))
+        << sonra.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(sonra.contains(QStringLiteral("3:120/01/001>391/01/001 17.1")))
+        << sonra.join(QLatin1Char('\n')).toStdString();
+}
+
 ONM_MOTORLAR(GunlukBelgeTesti);
 
 }  // namespace
