@@ -243,8 +243,8 @@ class EvrakPenceresi : public QWidget {
     // Set by a removal that handed the plan to the instalment window: the plan loads once the
     // removal's own message is closed.
     bool kalemPlaniYuklenecek_ = false;
-    // Empties the line entry boxes ("Ekle" after its line is written; the barcode box is the
-    // caller's).
+    // Empties the line entry boxes and ends the editing of a line taken back ("Ekle" after its
+    // line is written, "Sil" after its line is gone); the barcode box is the caller's.
     void girisSatiriniTemizle();
     // Where Enter and the Left arrow lead from a box, for a document whose chain differs.
     void zincirBagla(QWidget* kutu, QWidget* sonraki, QWidget* onceki);
