@@ -95,8 +95,9 @@ class EvrakPenceresi : public QWidget {
     void taksitPlaniniYukle();
     // Loading by number: the number the window holds (TxtFtrNo, else TxtFtr), the request for
     // it, and the document read shown in place of everything shown before (no line, record
-    // number or option survives; the depot box, the lot switch and, without `taksitiAl`, the
-    // instalment tick stay as they are). The document then counts as unchanged.
+    // number or option survives, nor a line taken back into the entry; the depot box, the lot
+    // switch and, without `taksitiAl`, the instalment tick stay as they are). The document then
+    // counts as unchanged.
     QString yuklenecekNo() const;
     FaturaYuklemeIstegi yuklemeIstegi(const QString& no, bool komisyonla) const;
     void yukleneniGoster(YuklenenFatura& belge, const QString& no, bool taksitiAl);

@@ -512,6 +512,43 @@ TEST_P(StokKoduTest, AfterSilTheCardTypedNextFillsTheEntryAfresh) {
     }
 }
 
+// A line taken back goes with its document: the saved document loaded again by its number
+// leaves nothing of the line taken back in the entry, so its card typed next and left by a click
+// fills the entry afresh (USD for Kablo) and a typed 1 is 1.
+TEST_P(StokKoduTest, LoadingADocumentTakesALineTakenBackOutOfTheEntry) {
+    int no = 820;
+    for (const KodluPencere& p : KodluPencereler) {
+        SCOPED_TRACE(p.ad);
+        const QString belgeNo = QString::number(++no);
+        ASSERT_TRUE(belgeyiBaslat(p, belgeNo));
+        kalemEkle(QStringLiteral("U1"), QStringLiteral("1"), QStringLiteral("9,99"));
+        ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+        const QString kayitliNo = kaydet(belgeNo);
+        satiraTikla(0);
+        ASSERT_EQ(b->TxtStkKd->text(), QStringLiteral("U1"));
+        ASSERT_EQ(b->CmbPr->currentText(), ParaYtl);
+
+        yaz(b->TxtFtrNo, kayitliNo);
+        enter(b->TxtFtrNo);
+        ASSERT_EQ(b->model().kalemSayisi(), 1);
+        for (QLineEdit* kutu : {b->TxtStkKd, b->TxtSid, b->TxtMktr1, b->TxtRow}) {
+            EXPECT_TRUE(kutu->text().isEmpty()) << kutu->objectName().toStdString();
+        }
+        EXPECT_TRUE(b->CmbStk->currentText().isEmpty());
+
+        tikla(b->TxtStkKd);
+        b->TxtStkKd->selectAll();
+        QTest::keyClicks(b->TxtStkKd, QStringLiteral("U1"));
+        tikla(b->TxtMktr1);
+        EXPECT_EQ(b->CmbStk->currentText(), QStringLiteral("Kablo"));
+        EXPECT_EQ(b->CmbPr->currentText(), ParaUsd);
+        QTest::keyClicks(b->TxtMktr1, QStringLiteral("1"));
+        EXPECT_EQ(b->TxtMktr1->text(), QStringLiteral("1"));
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
 ONM_MOTORLAR(StokKoduTest);
 
 }  // namespace
