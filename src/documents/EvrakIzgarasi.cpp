@@ -149,6 +149,9 @@ void EvrakPenceresi::satiriGeriAl(int satir) {
         TxtStkKd->setText(k.stokKodu);
         CmbStk->setEditText(k.stokAdi);
         TxtMktr1->setText(dolu ? k.miktar.duzMetin() : QString());
+        // The line's own quantity, edited where the caret goes, even where the box read the
+        // same figure as a suggestion just before.
+        miktarOnerisi_ = false;
         CmbBrm->setEditText(k.birim);
         CmbBrmFyt->setEditText(fiyat ? fiyat->bicimle(geriAlinanFiyatMaskesi(*fiyat)) : QString());
         CmbPr->setCurrentIndex(CmbPr->findText(ParaYtl));

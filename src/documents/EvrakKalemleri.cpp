@@ -178,7 +178,6 @@ void EvrakPenceresi::VERIEKLE() {
             model_.kalemEkle(k);
             GRID2->setRowCount(GRID2->rowCount() + 1);
         }
-        model_.duzenlemeyeAl(std::nullopt);
         izgarayiYaz();
 
         girisSatiriniTemizle();
@@ -195,9 +194,12 @@ void EvrakPenceresi::VERIEKLE() {
 }
 
 void EvrakPenceresi::girisSatiriniTemizle() {
-    for (QLineEdit* kutu : {TxtStkKd, TxtMktr1, Txtİsk, TxtTtr, TxtSid, TxtKdv, TxtRow, TxtLot}) {
+    for (QLineEdit* kutu : {TxtStkKd, TxtMktr1, Txtİsk, TxtTtr, TxtSid, TxtKdv, TxtLot}) {
         kutu->clear();
     }
+    // An empty entry edits no line: "Ekle" then adds one.
+    model_.duzenlemeyeAl(std::nullopt);
+    duzenlemeyiYaz();
     CmbStk->setEditText(QString());
     CmbBrmFyt->setEditText(QString());
     Cmbİsk->setEditText(QStringLiteral("0"));
@@ -243,12 +245,10 @@ void EvrakPenceresi::KALEMSIL() {
         return;
     }
     izgarayiYaz();
-    duzenlemeyiYaz();
-    // The removed line, taken into the entry by the click that chose it, would come back
-    // with the next "Ekle".
-    if (politika_->kalemSilmeGirisiTemizler()) {
-        girisSatiriniTemizle();
-    }
+    // The removed line, taken into the entry by the click that chose it, would come back with
+    // the next "Ekle", and its card, unit, price currency and quantity would stand for the card
+    // typed next: the entry starts afresh.
+    girisSatiriniTemizle();
     mesajGoster(QStringLiteral("Silme İşlemi Tamamlandı."));
     if (std::exchange(kalemPlaniYuklenecek_, false)) {
         taksitPlaniniYukle();

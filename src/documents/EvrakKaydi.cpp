@@ -144,6 +144,11 @@ void EvrakPenceresi::yukleneniGoster(YuklenenFatura& f, const QString& no, bool 
     basligiModeleYaz();
     const EvrakBasligi once = model().baslik;
     const EvrakSecenekleri oncekiSecenekler = model().secenekler;
+    // A line taken back goes with its document, and what it put into the entry with it, or its
+    // card would pass for the one the user puts into a line of the document loaded.
+    if (model().duzenlenen()) {
+        girisSatiriniTemizle();
+    }
     model().yeni();
     EvrakBasligi& b = model().baslik;
     b = f.baslik;

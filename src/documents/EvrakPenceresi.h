@@ -95,8 +95,9 @@ class EvrakPenceresi : public QWidget {
     void taksitPlaniniYukle();
     // Loading by number: the number the window holds (TxtFtrNo, else TxtFtr), the request for
     // it, and the document read shown in place of everything shown before (no line, record
-    // number or option survives; the depot box, the lot switch and, without `taksitiAl`, the
-    // instalment tick stay as they are). The document then counts as unchanged.
+    // number or option survives, nor a line taken back into the entry; the depot box, the lot
+    // switch and, without `taksitiAl`, the instalment tick stay as they are). The document then
+    // counts as unchanged.
     QString yuklenecekNo() const;
     FaturaYuklemeIstegi yuklemeIstegi(const QString& no, bool komisyonla) const;
     void yukleneniGoster(YuklenenFatura& belge, const QString& no, bool taksitiAl);
@@ -243,8 +244,8 @@ class EvrakPenceresi : public QWidget {
     // Set by a removal that handed the plan to the instalment window: the plan loads once the
     // removal's own message is closed.
     bool kalemPlaniYuklenecek_ = false;
-    // Empties the line entry boxes ("Ekle" after its line is written; the barcode box is the
-    // caller's).
+    // Empties the line entry boxes and ends the editing of a line taken back ("Ekle" after its
+    // line is written, "Sil" after its line is gone); the barcode box is the caller's.
     void girisSatiriniTemizle();
     // Where Enter and the Left arrow lead from a box, for a document whose chain differs.
     void zincirBagla(QWidget* kutu, QWidget* sonraki, QWidget* onceki);

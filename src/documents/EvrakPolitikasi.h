@@ -7,8 +7,7 @@
 //   (baskiKurallari) and kaydet, which calls the window's belgeyiKaydet with the
 //   document's engine; where it differs, kalemSutunGenisligi, kdvDahilToplamBrut,
 //   gecersizMiktar, barkodHizliKartAcar, barkodKutusundaKalir, kodEnteriMiktariBirler,
-//   okuyanKalemGirer, eklemeBarkoduBirakir, kalemSilmeGirisiTemizler,
-//   paneliHerAcilistaHazirla, numarayiKayitAlir,
+//   okuyanKalemGirer, eklemeBarkoduBirakir, paneliHerAcilistaHazirla, numarayiKayitAlir,
 //   toplamlariUyarla, kalemleriBirlestirir, kapatirkenSorar, taksitPenceresi and
 //   taksitEvrakKodu;
 // - a window deriving from EvrakPenceresi that overrides what the kind has: evrakAc
@@ -97,8 +96,6 @@ class EvrakPolitikasi {
     virtual bool okuyanKalemGirer() const { return false; }
     // Whether "Ekle" leaves the barcode box as it stands.
     virtual bool eklemeBarkoduBirakir() const { return false; }
-    // Whether a line's "Sil" empties the entry line (the barcode box stays).
-    virtual bool kalemSilmeGirisiTemizler() const { return false; }
 
     // Whether the save draws the number of a document saved with an empty number box.
     virtual bool numarayiKayitAlir() const { return false; }

@@ -1,6 +1,6 @@
 #include "documents/Ondalik.h"
 
-#include <QRegularExpression>
+#include <QLocale>
 #include <cmath>
 
 #include "platform/format/TurkceMetin.h"
@@ -57,14 +57,12 @@ void Ondalik::sadelestir() {
 }
 
 std::optional<Ondalik> Ondalik::oku(const QString& metin) {
-    static const QRegularExpression bicim(
-        QStringLiteral("^\\s*([-+]?)(\\d{1,3}(?:\\.\\d{3})+|\\d*)(?:,(\\d+))?\\s*$"));
-    const QRegularExpressionMatch m = bicim.match(metin);
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) {
+    const std::optional<SayiParcalari> p = sayiParcala(metin);
+    if (!p) {
         return std::nullopt;
     }
-    const QString tam = m.captured(2).remove(QLatin1Char('.'));
-    QString kesir = m.captured(3);
+    const QString& tam = p->tam;
+    QString kesir = p->kesir;
     if (tam.size() + kesir.size() > 36) {
         return std::nullopt;
     }
@@ -75,7 +73,7 @@ std::optional<Ondalik> Ondalik::oku(const QString& metin) {
     for (QChar c : tam + kesir) {
         deger = deger * 10 + (c.unicode() - u'0');
     }
-    if (m.captured(1) == QLatin1String("-")) {
+    if (p->negatif) {
         deger = -deger;
     }
     return Ondalik(deger, static_cast<int>(kesir.size()));

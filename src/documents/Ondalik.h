@@ -17,7 +17,8 @@ class Ondalik {
     constexpr Ondalik() = default;
     Ondalik(long long tam);  // NOLINT(google-explicit-constructor): whole numbers read naturally
 
-    // "1.234,56", "-12,5", "7": the regional form the boxes hold; nothing for other text.
+    // A typed figure as sayiParcala reads it ("1.234,56", "1 234,56", "-12,5", "7", "15,"),
+    // exactly; nothing for other text.
     static std::optional<Ondalik> oku(const QString& metin);
     // A stored floating value by its shortest decimal form (0.1 is 0,1).
     static Ondalik sayidan(double deger);

@@ -21,6 +21,7 @@
 #include "core/Surum.h"
 #include "ortak/BaglantiKopmasi.h"
 #include "ortak/BaskaKullanici.h"
+#include "ortak/Klavye.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
@@ -97,7 +98,7 @@ class KasaPenceresi : public test::AnaformTesti {
         EXPECT_TRUE(k->TxtYtl->hasFocus());
         // The box selects its text as it takes the focus.
         QCoreApplication::processEvents();
-        QTest::keyClicks(k->TxtYtl, ytl);
+        test::tusla(k->TxtYtl, ytl);
         QTest::keyClick(k->TxtYtl, Qt::Key_Tab);
     }
 
@@ -202,6 +203,36 @@ TEST_P(KasaPenceresi, TuslarlaKaydetYukleYenidenKaydetSil) {
     EXPECT_EQ(mesajlar.mesajlar, QStringList{"Lütfen Tutar Giriniz."});
     EXPECT_EQ(kayitSayisi(), once);
     EXPECT_EQ(tekDeger(db, "SELECT Evr_No FROM Evr WHERE On_Taki = 'K'").toInt(), 1);
+}
+
+// An amount typed with its thousands set apart by a space of any kind (pasted figures carry the
+// no-break ones), or with a comma left at its end, is the amount the box shows and the save
+// posts.
+TEST_P(KasaPenceresi, AnAmountTypedWithSpacedThousandsOrATrailingCommaIsPosted) {
+    const struct {
+        const char* yazilan;
+        const char* gosterilen;
+        double tutar;
+    } durumlar[] = {
+        {"1 234,57", "1.234,57", 1234.57},
+        {"1\u00A0234,57", "1.234,57", 1234.57},
+        {"1\u202F234,57", "1.234,57", 1234.57},
+        {"15,", "15,00", 15},
+    };
+    KASAISLEM* k = kasaIslemAc();
+    ASSERT_NE(k, nullptr);
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.yazilan);
+        QTest::mouseClick(k->YENI, Qt::LeftButton);
+        tahsilatGir(k, QString::fromUtf8(d.yazilan));
+        EXPECT_EQ(k->TxtYtl->text(), QString::fromUtf8(d.gosterilen));
+        mesajlar.mesajlar.clear();
+        QTest::mouseClick(k->KAYDET, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı"});
+        const QString no = k->KytNo->text();
+        ASSERT_FALSE(no.isEmpty());
+        EXPECT_DOUBLE_EQ(kayitDegeri("c.Tutar_Ytl", no).toDouble(), d.tutar);
+    }
 }
 
 TEST_P(KasaPenceresi, DovizKutusuVeMakbuz) {

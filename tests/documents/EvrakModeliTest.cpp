@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "documents/EvrakModeli.h"
+#include "platform/format/TurkceMetin.h"
 
 namespace onm {
 namespace {
@@ -22,6 +23,38 @@ TEST(Ondalik, ReadsRegionalTextExactly) {
     EXPECT_FALSE(Ondalik::oku(QStringLiteral("1.23,4")));
     // 0,1 + 0,2 is 0,3, which binary floating point does not give.
     EXPECT_EQ(d("0,1") + d("0,2"), d("0,3"));
+}
+
+// The exact number reads a typed figure as the one reader of typed figures does: thousands set
+// apart by spaces of one kind and a comma left at the end give the number written, to the last
+// decimal; what that reader takes for no number is none here either.
+TEST(Ondalik, ReadsEveryTypedFigureAsTheOneReaderDoes) {
+    const struct {
+        const char* metin;
+        const char* beklenen;  // plain number text; none: no number
+    } durumlar[] = {
+        {"1 234,57", "1234,57"},
+        {"1\u00A0234,57", "1234,57"},
+        {"1\u202F234,57", "1234,57"},
+        {"-98 765 432 109 876,54321", "-98765432109876,54321"},
+        {"15,", "15"},
+        {"1.234", "1234"},
+        {"1.234,", "1234"},
+        {"12 34", nullptr},
+        {"1 234.567", nullptr},
+        {",", nullptr},
+    };
+    for (const auto& d : durumlar) {
+        const QString metin = QString::fromUtf8(d.metin);
+        const std::optional<Ondalik> o = Ondalik::oku(metin);
+        if (d.beklenen == nullptr) {
+            EXPECT_FALSE(o) << d.metin;
+        } else {
+            ASSERT_TRUE(o) << d.metin;
+            EXPECT_EQ(o->duzMetin(), QString::fromUtf8(d.beklenen)) << d.metin;
+        }
+        EXPECT_EQ(o.has_value(), sayiOku(metin).has_value()) << d.metin;
+    }
 }
 
 TEST(Ondalik, RoundsHalfAwayFromZero) {

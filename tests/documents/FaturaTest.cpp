@@ -218,8 +218,9 @@ TEST_P(FaturaTest, EkleChecksInOrder) {
     EXPECT_EQ(f->model().kalemSayisi(), 0);
 }
 
-// A taken-back line is written over its own row; deleting a line above it keeps the edit on
-// that line, and deleting a saved line voids nothing until the save.
+// A taken-back line is written over its own row. "Sil" on a line above it empties the entry and
+// ends the edit, so the line typed next is a new one and the line taken back stays as it was;
+// deleting a saved line voids nothing until the save.
 TEST_P(FaturaTest, EditAndDeleteLines) {
     ASSERT_TRUE(ac());
     f->Cmbİslm->setEditText(QStringLiteral("Alış Faturası"));
@@ -245,23 +246,29 @@ TEST_P(FaturaTest, EditAndDeleteLines) {
         "Seçilen Kalem Faturadan Silinecektir.İşlemin Geri Dönüşümü Yoktur. Devam Edilsin mi?")));
     EXPECT_TRUE(mesajlar.mesajlar.contains(QStringLiteral("Silme İşlemi Tamamlandı.")));
     EXPECT_EQ(f->model().kalemSayisi(), 1);
-    EXPECT_EQ(f->TxtRow->text(), QStringLiteral("1"));  // still the B2 line
+    EXPECT_TRUE(f->TxtRow->text().isEmpty());
+    EXPECT_TRUE(f->TxtStkKd->text().isEmpty());
     EXPECT_EQ(f->model().silinecekKayitlar(), (QStringList{"41", "42"}));
 
+    yaz(f->TxtStkKd, QStringLiteral("A1"));
+    enter(f->TxtStkKd);
     f->TxtMktr1->setText(QStringLiteral("5"));
+    f->CmbBrmFyt->setEditText(QStringLiteral("10"));
     f->TTRHESAPLA();
     f->StyleButon3->click();
-    ASSERT_EQ(f->model().kalemSayisi(), 1);
+    ASSERT_EQ(f->model().kalemSayisi(), 2);
     EXPECT_EQ(hucre(0, KalemStokKodu), QStringLiteral("B2"));
-    EXPECT_EQ(hucre(0, KalemMiktar), QStringLiteral("5"));
-    EXPECT_EQ(f->GRID1->rowCount(), 2);
+    EXPECT_EQ(hucre(0, KalemMiktar), QStringLiteral("1"));
+    EXPECT_EQ(hucre(1, KalemStokKodu), QStringLiteral("A1"));
+    EXPECT_EQ(hucre(1, KalemMiktar), QStringLiteral("5"));
+    EXPECT_EQ(f->GRID1->rowCount(), 3);
 
     // The empty entry row is no line: "Sil" on it removes nothing.
     sorular.clear();
-    f->GRID1->setCurrentCell(1, 2);
+    f->GRID1->setCurrentCell(2, 2);
     f->StyleButon4->click();
     EXPECT_TRUE(sorular.isEmpty());
-    EXPECT_EQ(f->GRID1->rowCount(), 2);
+    EXPECT_EQ(f->GRID1->rowCount(), 3);
 }
 
 // "Yeni" empties the document and keeps the account keys, currency, rates, dates and options.

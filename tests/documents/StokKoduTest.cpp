@@ -116,6 +116,54 @@ class StokKoduTest : public BelgeTesti {
         tikla(b->TxtMktr1);
     }
 
+    // A line typed as a clerk types it: the code with Enter, the quantity typed over the
+    // suggestion, Enter through the unit, the price typed over whatever the box holds, "Ekle"
+    // clicked.
+    void kalemEkle(const QString& kod, const QString& miktar, const QString& fiyat) {
+        yaz(b->TxtStkKd, kod);
+        enter(b->TxtStkKd);
+        yaz(b->TxtMktr1, miktar);
+        enter(b->TxtMktr1);
+        enter(b->CmbBrm);
+        ASSERT_TRUE(b->CmbBrmFyt->hasFocus());
+        QTest::keyClicks(b->CmbBrmFyt->lineEdit(), fiyat);
+        tikla(b->StyleButon3);
+    }
+
+    // A click on the row's name cell, which takes the line back into the entry.
+    void satiraTikla(int satir) {
+        QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {},
+                          b->GRID1->visualItemRect(b->GRID1->item(satir, KalemStokAdi)).center());
+        olaylar();
+    }
+
+    // A click at the right end of a box, after its text.
+    void sonunaTikla(QLineEdit* kutu) {
+        QTest::mouseClick(kutu, Qt::LeftButton, {}, QPoint(kutu->width() - 3, kutu->height() / 2));
+        olaylar();
+    }
+
+    // "Kaydet" clicked; the number the document was saved under.
+    QString kaydet(const QString& belgeNo) {
+        mesajlar.mesajlar.clear();
+        tikla(b->KAYDET);
+        EXPECT_TRUE(mesajlar.mesajlar.contains(BelgeMesaji::KayitTamam))
+            << mesajlar.mesajlar.join(QLatin1Char('|')).toStdString();
+        const QString kayitliNo = b->TxtFtrNo->text();
+        // The quick sale numbers itself.
+        EXPECT_EQ(kayitliNo, b->TxtFtr->isReadOnly() ? b->TxtFtr->text() : belgeNo);
+        return kayitliNo;
+    }
+
+    // The window closed and opened again with the saved document loaded by its number.
+    void yenidenAc(const KodluPencere& p, const QString& kayitliNo) {
+        pencereyiKapat(b);
+        olaylar();
+        ASSERT_TRUE(belgeAc(QString::fromLatin1(p.ad)));
+        yaz(b->TxtFtrNo, kayitliNo);
+        enter(b->TxtFtrNo);
+    }
+
     // The stock rows of the number, last first: quantities out (first/second unit), the unit
     // and the line's YTL amount.
     QStringList stokSatirlari(const QString& no, bool siparis) const {
@@ -368,6 +416,168 @@ TEST_P(StokKoduTest, EkleRefusesACardWithoutAUnitByItsCode) {
             pencereyiKapat(b);
             olaylar();
         }
+    }
+}
+
+// A line of 1 x 10,00 taken back by a click on its row while the quantity box held the 1 the
+// next code's Enter suggested: the 1 the click puts in is the line's own quantity, so a click at
+// its end and a "2" make 12, and "Ekle" and "Kaydet" store 12 x 10,00 = 120,00.
+TEST_P(StokKoduTest, ALineTakenBackKeepsItsQuantityAsTextToEdit) {
+    int no = 760;
+    for (const KodluPencere& p : KodluPencereler) {
+        SCOPED_TRACE(p.ad);
+        const QString belgeNo = QString::number(++no);
+        ASSERT_TRUE(belgeyiBaslat(p, belgeNo));
+        kalemEkle(QStringLiteral("V1"), QStringLiteral("1"), QStringLiteral("10"));
+        ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+        ASSERT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("10,00"));
+        yaz(b->TxtStkKd, QStringLiteral("A1"));
+        enter(b->TxtStkKd);
+        ASSERT_EQ(b->TxtMktr1->text(), QStringLiteral("1"));
+
+        satiraTikla(0);
+        ASSERT_EQ(b->CmbStk->currentText(), QStringLiteral("Vida"));
+        ASSERT_EQ(b->TxtMktr1->text(), QStringLiteral("1"));
+        sonunaTikla(b->TxtMktr1);
+        QTest::keyClicks(b->TxtMktr1, QStringLiteral("2"));
+        EXPECT_EQ(b->TxtMktr1->text(), QStringLiteral("12"));
+        tikla(b->StyleButon3);
+        ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+        EXPECT_EQ(hucreMetni(0, KalemMiktar), QStringLiteral("12"));
+        EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("120,00"));
+
+        const QString kayitliNo = kaydet(belgeNo);
+        EXPECT_EQ(stokSatirlari(kayitliNo, p.siparis),
+                  QStringList{QStringLiteral("12/0 Adet 120")});
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
+// After "Sil" the entry holds nothing of the line deleted. A line of Kablo (1 x 9,99 USD) taken
+// back by a click on its row (in YTL, as the grid holds it) and deleted; its barcode or code typed
+// next and left by a click, Tab or Enter fills the line as Enter does (unit, USD), and the 1
+// typed into "Miktar" is the quantity: "Ekle" and "Kaydet" store 1 x 9,99 USD x 30,25 = 302,1975
+// -> 302,20, a line priced in USD (not 11 x the YTL price the deleted line left) that loads back
+// with the price its amount was worked from.
+TEST_P(StokKoduTest, AfterSilTheCardTypedNextFillsTheEntryAfresh) {
+    enum class Yol { BarkodTiklama, BarkodEnter, KodTiklama, KodTab, KodEnter };
+    const struct {
+        const char* ad;
+        Yol yol;
+    } yollar[] = {
+        {"barcode left by a click", Yol::BarkodTiklama},
+        {"barcode with Enter", Yol::BarkodEnter},
+        {"code left by a click", Yol::KodTiklama},
+        {"code left by Tab", Yol::KodTab},
+        {"code with Enter", Yol::KodEnter},
+    };
+    int no = 780;
+    for (const KodluPencere& p : KodluPencereler) {
+        for (const auto& y : yollar) {
+            const bool hizliSatis = p.tur == &HizliSatisTuru;
+            // The quick sale's scan adds its line at once, priced from the card.
+            if (hizliSatis && y.yol == Yol::BarkodEnter) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(p.ad) + ": " + y.ad);
+            const QString belgeNo = QString::number(++no);
+            ASSERT_TRUE(belgeyiBaslat(p, belgeNo));
+            kalemEkle(QStringLiteral("U1"), QStringLiteral("1"), QStringLiteral("9,99"));
+            ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+            ASSERT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("302,20"));
+            satiraTikla(0);
+            ASSERT_EQ(b->CmbStk->currentText(), QStringLiteral("Kablo"));
+            ASSERT_EQ(b->CmbPr->currentText(), ParaYtl);
+
+            mesajlar.mesajlar.clear();
+            tikla(b->StyleButon4);
+            ASSERT_EQ(b->model().kalemSayisi(), 0);
+            EXPECT_EQ(sonMesaj(), QStringLiteral("Silme İşlemi Tamamlandı."));
+            for (QLineEdit* kutu : {b->TxtStkKd, b->TxtSid, b->TxtMktr1, b->TxtTtr, b->TxtRow}) {
+                EXPECT_TRUE(kutu->text().isEmpty()) << kutu->objectName().toStdString();
+            }
+            EXPECT_TRUE(b->CmbStk->currentText().isEmpty());
+            EXPECT_TRUE(b->CmbBrmFyt->currentText().isEmpty());
+
+            const bool barkod = y.yol == Yol::BarkodTiklama || y.yol == Yol::BarkodEnter;
+            QLineEdit* kutu = barkod ? b->TxtBrcd : b->TxtStkKd;
+            tikla(kutu);
+            kutu->selectAll();
+            QTest::keyClicks(kutu, barkod ? QStringLiteral("869004") : QStringLiteral("U1"));
+            if (y.yol == Yol::BarkodEnter || y.yol == Yol::KodEnter) {
+                enter(kutu);
+            } else if (y.yol == Yol::KodTab) {
+                QTest::keyClick(kutu, Qt::Key_Tab);
+                olaylar();
+                EXPECT_FALSE(kutu->hasFocus());
+            }
+            tikla(b->TxtMktr1);
+            EXPECT_EQ(b->CmbStk->currentText(), QStringLiteral("Kablo"));
+            EXPECT_EQ(b->TxtStkKd->text(), QStringLiteral("U1"));
+            EXPECT_EQ(b->CmbBrm->currentText(), QStringLiteral("Adet"));
+            EXPECT_EQ(b->CmbPr->currentText(), ParaUsd);
+            QTest::keyClicks(b->TxtMktr1, QStringLiteral("1"));
+            EXPECT_EQ(b->TxtMktr1->text(), QStringLiteral("1"));
+            enter(b->TxtMktr1);
+            enter(b->CmbBrm);
+            ASSERT_TRUE(b->CmbBrmFyt->hasFocus());
+            QTest::keyClicks(b->CmbBrmFyt->lineEdit(), QStringLiteral("9,99"));
+            tikla(b->StyleButon3);
+            ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+            EXPECT_EQ(hucreMetni(0, KalemMiktar), QStringLiteral("1"));
+            EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("302,20"));
+            EXPECT_EQ(b->model().kalem(0).fiyatParasi, ParaUsd);
+
+            const QString kayitliNo = kaydet(belgeNo);
+            EXPECT_EQ(stokSatirlari(kayitliNo, p.siparis),
+                      QStringList{QStringLiteral("1/0 Adet 302.2")});
+            // The line keeps the YTL price its amount was worked from: 9,99 USD x 30,25.
+            yenidenAc(p, kayitliNo);
+            ASSERT_EQ(b->model().kalemSayisi(), 1);
+            EXPECT_EQ(b->model().kalem(0).girilenFiyat, Ondalik::oku(QStringLiteral("302,1975")));
+            EXPECT_EQ(hucreMetni(0, KalemMiktar), QStringLiteral("1"));
+            EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("302,20"));
+            pencereyiKapat(b);
+            olaylar();
+        }
+    }
+}
+
+// A line taken back goes with its document: the saved document loaded again by its number
+// leaves nothing of the line taken back in the entry, so its card typed next and left by a click
+// fills the entry afresh (USD for Kablo) and a typed 1 is 1.
+TEST_P(StokKoduTest, LoadingADocumentTakesALineTakenBackOutOfTheEntry) {
+    int no = 820;
+    for (const KodluPencere& p : KodluPencereler) {
+        SCOPED_TRACE(p.ad);
+        const QString belgeNo = QString::number(++no);
+        ASSERT_TRUE(belgeyiBaslat(p, belgeNo));
+        kalemEkle(QStringLiteral("U1"), QStringLiteral("1"), QStringLiteral("9,99"));
+        ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+        const QString kayitliNo = kaydet(belgeNo);
+        satiraTikla(0);
+        ASSERT_EQ(b->TxtStkKd->text(), QStringLiteral("U1"));
+        ASSERT_EQ(b->CmbPr->currentText(), ParaYtl);
+
+        yaz(b->TxtFtrNo, kayitliNo);
+        enter(b->TxtFtrNo);
+        ASSERT_EQ(b->model().kalemSayisi(), 1);
+        for (QLineEdit* kutu : {b->TxtStkKd, b->TxtSid, b->TxtMktr1, b->TxtRow}) {
+            EXPECT_TRUE(kutu->text().isEmpty()) << kutu->objectName().toStdString();
+        }
+        EXPECT_TRUE(b->CmbStk->currentText().isEmpty());
+
+        tikla(b->TxtStkKd);
+        b->TxtStkKd->selectAll();
+        QTest::keyClicks(b->TxtStkKd, QStringLiteral("U1"));
+        tikla(b->TxtMktr1);
+        EXPECT_EQ(b->CmbStk->currentText(), QStringLiteral("Kablo"));
+        EXPECT_EQ(b->CmbPr->currentText(), ParaUsd);
+        QTest::keyClicks(b->TxtMktr1, QStringLiteral("1"));
+        EXPECT_EQ(b->TxtMktr1->text(), QStringLiteral("1"));
+        pencereyiKapat(b);
+        olaylar();
     }
 }
 

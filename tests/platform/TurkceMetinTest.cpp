@@ -68,6 +68,49 @@ TEST(SayiOku, TurkceYazilis) {
     EXPECT_FALSE(sayiOku(QStringLiteral("1.23,4")));
 }
 
+// A typed figure reads as the number it writes, whichever way its thousands are set apart (dots,
+// or spaces of one kind between groups of three, as pasted figures carry them) and with a comma
+// left at its end; a space anywhere else makes no number.
+TEST(SayiOku, ThousandsBySpacesAndATrailingCommaReadAsTheirNumber) {
+    const struct {
+        const char* metin;
+        std::optional<double> beklenen;
+    } durumlar[] = {
+        {"1 234,57", 1234.57},
+        {"1\u00A0234,57", 1234.57},
+        {"1\u202F234,57", 1234.57},
+        {"-12 345 678,9", -12345678.9},
+        {"1 234", 1234.0},
+        {" 1 234,57 ", 1234.57},
+        {"\u00A0"
+         "15,\u202F",
+         15.0},
+        {"15,", 15.0},
+        {"-15,", -15.0},
+        {"1.234,", 1234.0},
+        // Dots keep grouping thousands as they always did.
+        {"1.234", 1234.0},
+        {"12.345.678,9", 12345678.9},
+        {"12 34", std::nullopt},
+        {"1 2345", std::nullopt},
+        {"1234 567", std::nullopt},
+        {"1  234", std::nullopt},
+        {"1 234.567", std::nullopt},
+        {"1.234 567", std::nullopt},
+        {"1 234\u00A0567", std::nullopt},
+        {"1 234 ,5", std::nullopt},
+        {"1 ,5", std::nullopt},
+        {"- 5", std::nullopt},
+        {",", std::nullopt},
+        {"-,", std::nullopt},
+        {"15,,", std::nullopt},
+        {"1,2,3", std::nullopt},
+    };
+    for (const auto& d : durumlar) {
+        EXPECT_EQ(sayiOku(QString::fromUtf8(d.metin)), d.beklenen) << d.metin;
+    }
+}
+
 TEST(Tarih, GunAyYil) {
     EXPECT_EQ(tarihMetni(QDate(2026, 1, 5)), QStringLiteral("05.01.2026"));
     EXPECT_EQ(tarihOku(QStringLiteral("29.02.2024")), QDate(2024, 2, 29));

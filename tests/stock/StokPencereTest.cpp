@@ -201,6 +201,43 @@ TEST_P(StokKartPenceresiTesti, KutularOdaktanCikinca) {
     EXPECT_TRUE(p->STOKKODTEXT->text().isEmpty());
 }
 
+// An opening quantity typed with a comma left at its end, or with its thousands set apart by a
+// space of any kind, is the quantity it writes: the box left by Tab shows it, "Kaydet" saves the
+// card with that opening stock and the card engine reads it back.
+TEST_P(StokKartPenceresiTesti, AnOpeningQuantityTypedWithATrailingCommaOrSpacedThousandsIsKept) {
+    const struct {
+        const char* kod;
+        const char* yazilan;
+        const char* bakiye;
+    } durumlar[] = {
+        {"VG", "15,", "15"},
+        {"BS", "1 234", "1234"},
+        {"KB", "1\u00A0234,5", "1234,5"},
+        {"DR", "2\u202F500,", "2500"},
+    };
+    STOKKART* p = kartPenceresi();
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.yazilan);
+        const QString kod = QString::fromLatin1(d.kod);
+        p->temizle();
+        doldur(p, kod, QStringLiteral("Kart ") + kod);
+        QApplication::setActiveWindow(p->window());
+        yaz(p->BAKIYETEXT, QString::fromUtf8(d.yazilan));
+        p->BAKIYETEXT->setFocus();
+        QTest::keyClick(p->BAKIYETEXT, Qt::Key_Tab);
+        bekle();
+        EXPECT_FALSE(p->BAKIYETEXT->hasFocus());
+        EXPECT_EQ(p->BAKIYETEXT->text(), QString::fromLatin1(d.bakiye));
+        mesajlar.mesajlar.clear();
+        QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{StokMesaji::KayitTamamlandi});
+        const std::optional<StokKarti> kayitli = stokKartiYukle(kod, KartCesidi::StokKarti);
+        ASSERT_TRUE(kayitli);
+        EXPECT_EQ(kayitli->BAKIYETEXT, QString::fromLatin1(d.bakiye));
+        EXPECT_FALSE(kayitli->KYT.isEmpty()) << "an opening posting";
+    }
+}
+
 // Under the fields the card reads the factor out in the units chosen, key by key and both
 // ways: one first unit is that many second units, one second unit that many first units.
 TEST_P(StokKartPenceresiTesti, CarpaninAnlamiBirimlerleYazilir) {

@@ -75,7 +75,6 @@ class HizliSatisPolitikasi final : public EvrakPolitikasi {
         t = hizliToplamlar(m, kdvYok);
     }
     bool kalemleriBirlestirir() const override { return true; }
-    bool kalemSilmeGirisiTemizler() const override { return true; }
     bool kapatirkenSorar() const override { return false; }
     const BaskiKurallari& baskiKurallari() const override { return IrsaliyeBaskiKurallari; }
     bool kaydet(EvrakPenceresi& pencere) override;

@@ -173,26 +173,44 @@ double yuvarla(double deger, int basamak) {
     return o.negatif ? -mutlak : mutlak;
 }
 
-std::optional<double> sayiOku(const QString& metin) {
+std::optional<SayiParcalari> sayiParcala(const QString& metin) {
+    // Thousands are set apart by dots or by one kind of space, in groups of three: a figure
+    // typed with them is the figure without them, and a space elsewhere makes no number.
     static const QRegularExpression bicim(
-        QStringLiteral("\\A\\s*([-+]?)(\\d{1,3}(?:\\.\\d{3})+|\\d*)(?:,(\\d+))?\\s*\\z"));
-    const QRegularExpressionMatch m = bicim.match(metin);
+        QStringLiteral("\\A([-+]?)(\\d{1,3}(?:\\.\\d{3})+|\\d{1,3}(?: \\d{3})+|"
+                       "\\d{1,3}(?:\\x{00A0}\\d{3})+|\\d{1,3}(?:\\x{202F}\\d{3})+|\\d*)"
+                       "(?:,(\\d*))?\\z"));
+    // The ends go as any white space does, the pasted no-break kinds too.
+    const QRegularExpressionMatch m = bicim.match(metin.trimmed());
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) {
         return std::nullopt;
     }
-    QString duz = m.captured(2).remove(QLatin1Char('.'));
-    if (duz.isEmpty()) {
-        duz = QStringLiteral("0");
+    SayiParcalari p;
+    p.negatif = m.captured(1) == QLatin1String("-");
+    for (const QChar c : m.captured(2)) {
+        if (c.isDigit()) {
+            p.tam += c;
+        }
     }
-    if (!m.captured(3).isEmpty()) {
-        duz += QLatin1Char('.') + m.captured(3);
+    p.kesir = m.captured(3);
+    return p;
+}
+
+std::optional<double> sayiOku(const QString& metin) {
+    const std::optional<SayiParcalari> p = sayiParcala(metin);
+    if (!p) {
+        return std::nullopt;
+    }
+    QString duz = p->tam.isEmpty() ? QStringLiteral("0") : p->tam;
+    if (!p->kesir.isEmpty()) {
+        duz += QLatin1Char('.') + p->kesir;
     }
     bool tamam = false;
     const double deger = duz.toDouble(&tamam);
     if (!tamam) {
         return std::nullopt;
     }
-    return m.captured(1) == QLatin1String("-") ? -deger : deger;
+    return p->negatif ? -deger : deger;
 }
 
 QString tarihMetni(const QDate& tarih) {

@@ -17,7 +17,19 @@ QString sayiBicimle(double deger, const QString& maske);
 // Rounds half away from zero to the given decimals, on the same decimal form.
 double yuvarla(double deger, int basamak);
 
-// Reads "1.234,56", "-12,5" or "7"; nothing for text that is not a number.
+// A typed figure taken apart: its sign, its whole digits without the thousands marks and its
+// decimals. The one reading of a typed figure, whatever number type it goes into: "1.234,56",
+// "1 234,56" (a space, a no-break space or a narrow no-break space between groups of three
+// digits, as pasted figures carry them), "-12,5", "7", ",5" and "15," (a comma with no decimals
+// after it). Nothing for text that is no number: "12 34", "1.23,4", "12a", "", ",".
+struct SayiParcalari {
+    bool negatif = false;
+    QString tam;    // digits only; empty for none
+    QString kesir;  // digits only; empty for none
+};
+std::optional<SayiParcalari> sayiParcala(const QString& metin);
+
+// A typed figure read as sayiParcala reads it; nothing for text that is not a number.
 std::optional<double> sayiOku(const QString& metin);
 
 QString tarihMetni(const QDate& tarih);
