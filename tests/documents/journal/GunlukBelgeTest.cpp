@@ -157,19 +157,7 @@ class GunlukBelgeTesti : public test::KayitTesti {
     // when it was not written.
     int satisYaz(BILGIGIRIS* b, const QString& no, const QString& miktar, const QString& fiyat,
                  const QString& para = ParaYtl, const QString& doviz = {}) {
-        tikla(b, b->GRID1->rowCount() - 1, S::Tarih);
-        tus(b, Qt::Key_Down);
-        const int r = b->GRID1->currentRow();
-        yazVeEnter(b, QStringLiteral("20.03.2024"));
-        yazVeEnter(b, no);
-        yazVeEnter(b, QStringLiteral("1"));
-        yazVeEnter(b, QStringLiteral("120.01.001"));
-        yazVeEnter(b, QStringLiteral("600.01.0001"));
-        tus(b, Qt::Key_Return);  // past the card's code
-        EXPECT_EQ(b->GRID1->currentColumn(), S::Miktar);
-        tus(b, Qt::Key_Backspace);
-        yazVeEnter(b, miktar);
-        yazVeEnter(b, fiyat);
+        const int r = satisSatiri(b, no, miktar, fiyat);
         if (para != ParaYtl) {
             tikla(b, r, para == ParaEuro ? S::TutarEuro : S::TutarUsd);
             yazVeEnter(b, doviz);
@@ -183,6 +171,23 @@ class GunlukBelgeTesti : public test::KayitTesti {
             ADD_FAILURE() << "the row was not written";
             return -1;
         }
+        return r;
+    }
+    // The sale's row typed up to its price, not saved; the row.
+    int satisSatiri(BILGIGIRIS* b, const QString& no, const QString& miktar, const QString& fiyat) {
+        tikla(b, b->GRID1->rowCount() - 1, S::Tarih);
+        tus(b, Qt::Key_Down);
+        const int r = b->GRID1->currentRow();
+        yazVeEnter(b, QStringLiteral("20.03.2024"));
+        yazVeEnter(b, no);
+        yazVeEnter(b, QStringLiteral("1"));
+        yazVeEnter(b, QStringLiteral("120.01.001"));
+        yazVeEnter(b, QStringLiteral("600.01.0001"));
+        tus(b, Qt::Key_Return);  // past the card's code
+        EXPECT_EQ(b->GRID1->currentColumn(), S::Miktar);
+        tus(b, Qt::Key_Backspace);
+        yazVeEnter(b, miktar);
+        yazVeEnter(b, fiyat);
         return r;
     }
     // "Kaydet" in the grid; whether it said nothing, as a save that refuses no row does.
@@ -587,20 +592,8 @@ TEST_P(GunlukBelgeTesti, AStockRowOfQuantityZeroIsRefusedAsTheInvoiceWindowWould
     const int secenekler = sayi(QStringLiteral("SELECT COUNT(*) FROM Fatura"));
     BILGIGIRIS* b = ac();
     ASSERT_NE(b, nullptr);
-    tikla(b, b->GRID1->rowCount() - 1, S::Tarih);
-    tus(b, Qt::Key_Down);
-    const int r = b->GRID1->currentRow();
+    const int r = satisSatiri(b, no, QStringLiteral("0"), QStringLiteral("13,57"));
     ASSERT_EQ(r, 9);
-    yazVeEnter(b, QStringLiteral("20.03.2024"));
-    yazVeEnter(b, no);
-    yazVeEnter(b, QStringLiteral("1"));
-    yazVeEnter(b, QStringLiteral("120.01.001"));
-    yazVeEnter(b, QStringLiteral("600.01.0001"));
-    tus(b, Qt::Key_Return);  // past the card's code
-    ASSERT_EQ(b->GRID1->currentColumn(), S::Miktar);
-    tus(b, Qt::Key_Backspace);
-    yazVeEnter(b, QStringLiteral("0"));
-    yazVeEnter(b, QStringLiteral("13,57"));
     tikla(b, r, S::TutarYtl);
     ASSERT_EQ(b->GRID1->currentColumn(), S::TutarYtl);
     b->Text2->selectAll();
