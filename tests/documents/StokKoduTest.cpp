@@ -130,6 +130,17 @@ class StokKoduTest : public BelgeTesti {
         tikla(b->StyleButon3);
     }
 
+    // A new document of the window with one line typed and added; false when it did not start
+    // or the line was refused.
+    bool tekKalemli(const KodluPencere& p, const QString& no, const QString& kod,
+                    const QString& miktar, const QString& fiyat) {
+        if (!belgeyiBaslat(p, no)) {
+            return false;
+        }
+        kalemEkle(kod, miktar, fiyat);
+        return b->model().kalemSayisi() == 1;
+    }
+
     // A click on the row's name cell, which takes the line back into the entry.
     void satiraTikla(int satir) {
         QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {},
@@ -427,9 +438,9 @@ TEST_P(StokKoduTest, ALineTakenBackKeepsItsQuantityAsTextToEdit) {
     for (const KodluPencere& p : KodluPencereler) {
         SCOPED_TRACE(p.ad);
         const QString belgeNo = QString::number(++no);
-        ASSERT_TRUE(belgeyiBaslat(p, belgeNo));
-        kalemEkle(QStringLiteral("V1"), QStringLiteral("1"), QStringLiteral("10"));
-        ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+        ASSERT_TRUE(
+            tekKalemli(p, belgeNo, QStringLiteral("V1"), QStringLiteral("1"), QStringLiteral("10")))
+            << sonMesaj().toStdString();
         ASSERT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("10,00"));
         yaz(b->TxtStkKd, QStringLiteral("A1"));
         enter(b->TxtStkKd);
@@ -482,9 +493,9 @@ TEST_P(StokKoduTest, AfterSilTheCardTypedNextFillsTheEntryAfresh) {
             }
             SCOPED_TRACE(std::string(p.ad) + ": " + y.ad);
             const QString belgeNo = QString::number(++no);
-            ASSERT_TRUE(belgeyiBaslat(p, belgeNo));
-            kalemEkle(QStringLiteral("U1"), QStringLiteral("1"), QStringLiteral("9,99"));
-            ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+            ASSERT_TRUE(tekKalemli(p, belgeNo, QStringLiteral("U1"), QStringLiteral("1"),
+                                   QStringLiteral("9,99")))
+                << sonMesaj().toStdString();
             ASSERT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("302,20"));
             satiraTikla(0);
             ASSERT_EQ(b->CmbStk->currentText(), QStringLiteral("Kablo"));
@@ -552,9 +563,9 @@ TEST_P(StokKoduTest, LoadingADocumentTakesALineTakenBackOutOfTheEntry) {
     for (const KodluPencere& p : KodluPencereler) {
         SCOPED_TRACE(p.ad);
         const QString belgeNo = QString::number(++no);
-        ASSERT_TRUE(belgeyiBaslat(p, belgeNo));
-        kalemEkle(QStringLiteral("U1"), QStringLiteral("1"), QStringLiteral("9,99"));
-        ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+        ASSERT_TRUE(tekKalemli(p, belgeNo, QStringLiteral("U1"), QStringLiteral("1"),
+                               QStringLiteral("9,99")))
+            << sonMesaj().toStdString();
         const QString kayitliNo = kaydet(belgeNo);
         satiraTikla(0);
         ASSERT_EQ(b->TxtStkKd->text(), QStringLiteral("U1"));
