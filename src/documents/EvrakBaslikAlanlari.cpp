@@ -19,7 +19,6 @@
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TarihYazimi.h"
 #include "platform/format/TurkceMetin.h"
-#include "platform/widgets/TarihKutusu.h"
 #include "platform/widgets/TusGonder.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"

@@ -107,6 +107,16 @@ bool AnaformTesti::aliIleKur(const QString& donem, std::initializer_list<const c
     return true;
 }
 
+bool AnaformTesti::yoneticiIleGir(const QString& donem) {
+    yeniSifre = QStringLiteral("Gizli.123");
+    sirket = sirketOlustur(donem);
+    calistir(sistem(), "INSERT INTO SRKTUSERS (USERCODE, SIRKETCODE) VALUES ('001', ?)", {sirket});
+    ana = &girisYap("ADMIN", QString(), sirket);
+    // Fatal, so that a setup calling this skips the test body as its own assertion would.
+    [this] { ASSERT_TRUE(ana->isEnabled()); }();
+    return !HasFatalFailure();
+}
+
 bool AnaformTesti::aliIleGir(const QString& donem, std::initializer_list<const char*> haklar) {
     if (!aliIleKur(donem, haklar)) {
         return false;

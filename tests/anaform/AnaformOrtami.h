@@ -35,6 +35,10 @@ class AnaformTesti : public GirisTesti {
     // (password "gizli") allowed into it, with full rights on the keys `haklar`; false when the
     // setup was skipped or failed.
     bool aliIleKur(const QString& donem, std::initializer_list<const char*> haklar = {});
+    // After the setup: the administrator of the fresh folder, with a password, allowed into a
+    // new company of the period in `sirket` and logged into it: the main window, taking input,
+    // in `ana`; false when the login failed.
+    bool yoneticiIleGir(const QString& donem);
     // aliIleKur, then ali logged in: the main window, taking input, in `ana`.
     bool aliIleGir(const QString& donem, std::initializer_list<const char*> haklar = {});
     // aliIleGir, then the main window the active one and the company's connection in `db`.

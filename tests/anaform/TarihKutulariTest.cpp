@@ -68,12 +68,7 @@ class TarihKutulari : public test::AnaformTesti {
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        yeniSifre = QStringLiteral("Gizli.123");
-        sirket = sirketOlustur("2026");
-        calistir(sistem(), "INSERT INTO SRKTUSERS (USERCODE, SIRKETCODE) VALUES ('001', ?)",
-                 {sirket});
-        ana = &girisYap("ADMIN", QString(), sirket);
-        ASSERT_TRUE(ana->isEnabled());
+        ASSERT_TRUE(yoneticiIleGir("2026"));
     }
 
     static void tikla(QLineEdit* metin, int karakter) {
@@ -115,9 +110,6 @@ class TarihKutulari : public test::AnaformTesti {
         EXPECT_EQ(mesajlar.mesajlar,
                   d.beklenen == nullptr ? QStringList{HataliTarih} : QStringList{});
     }
-
-    QString sirket;
-    ANAFORM* ana = nullptr;
 };
 
 // Every date box of every window of the registry, also of those added later, takes the date

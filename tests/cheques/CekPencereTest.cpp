@@ -108,11 +108,15 @@ class CekPenceresi : public test::AnaformTesti {
         QTest::keyClicks(b->TxtTtr, tutar);
         enter(b->TxtTtr);
     }
-    // An intake batch of one cheque due 30 June from "Deniz", typed.
-    void alinanCekGir(CEKISLEMLERI* b, const QString& no, const QString& tutar) {
+    // The head of an intake batch from "Deniz" into the portfolio, typed.
+    static void alinanBaslik(CEKISLEMLERI* b) {
         kutuyaYaz(b->CmbIslm, "33");
         kutuyaYaz(b->CmbBrcHsp, "Port");
         kutuyaYaz(b->CmbAlcHsp, "Den");
+    }
+    // An intake batch of one cheque due 30 June from "Deniz", typed.
+    void alinanCekGir(CEKISLEMLERI* b, const QString& no, const QString& tutar) {
+        alinanBaslik(b);
         b->DtVade->setDate(QDate(yil, 6, 30));
         satirGir(b, no, tutar);
     }
@@ -291,9 +295,7 @@ TEST_P(CekPenceresi, ListeDisaAktarilir) {
 TEST_P(CekPenceresi, YazilanVadeTarihiSaklanir) {
     CEKISLEMLERI* b = bordroAc(portfoyAc());
     ASSERT_NE(b, nullptr);
-    kutuyaYaz(b->CmbIslm, "33");
-    kutuyaYaz(b->CmbBrcHsp, "Port");
-    kutuyaYaz(b->CmbAlcHsp, "Den");
+    alinanBaslik(b);
     b->DtVade->setDate(QDate(2027, 2, 15));
     test::gunYaz(b->DtVade, QStringLiteral("31012027"));
     QTest::mouseClick(b->TxtCekNo, Qt::LeftButton);

@@ -43,12 +43,7 @@ class AjandaEkrani : public test::EkranTesti {
         }
         eskiGiris_ = girisKancalari();
         ajandaKancalariniKur();
-        yeniSifre = QStringLiteral("Gizli.123");
-        sirket = sirketOlustur("2025");
-        calistir(sistem(), "INSERT INTO SRKTUSERS (USERCODE, SIRKETCODE) VALUES ('001', ?)",
-                 {sirket});
-        ana = &girisYap("ADMIN", QString(), sirket);
-        ASSERT_TRUE(ana->isEnabled());
+        ASSERT_TRUE(yoneticiIleGir("2025"));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ana));
         db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
     }

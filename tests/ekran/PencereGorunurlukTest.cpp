@@ -69,18 +69,9 @@ class PencereGorunurlugu : public test::EkranTesti {
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        // The administrator of a fresh folder, with a password and a company of its own.
-        yeniSifre = QStringLiteral("Gizli.123");
-        sirket = sirketOlustur("2024");
-        calistir(sistem(), "INSERT INTO SRKTUSERS (USERCODE, SIRKETCODE) VALUES ('001', ?)",
-                 {sirket});
-        ana = &girisYap("ADMIN", QString(), sirket);
-        ASSERT_TRUE(ana->isEnabled());
+        ASSERT_TRUE(yoneticiIleGir("2024"));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ana));
     }
-
-    QString sirket;
-    ANAFORM* ana = nullptr;
 };
 
 // Every real window of the registry, also those added later, opens drawn on the screen at its

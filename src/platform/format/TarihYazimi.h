@@ -8,6 +8,9 @@
 
 namespace onm {
 
+// What a date box says of a date typed that cannot be.
+inline const QString HataliTarih = QStringLiteral("Hatalı Tarih Girişi");
+
 // A date as people type it: "31.12.2026", "31122026", "31.12.26". The year of two digits is
 // taken in 1930..2029. Nothing for a date that cannot be (31.02, 32.01, month 13).
 std::optional<QDate> yazilanTarihiOku(const QString& metin);

@@ -9,8 +9,6 @@ class QLineEdit;
 
 namespace onm {
 
-inline const QString HataliTarih = QStringLiteral("Hatalı Tarih Girişi");
-
 // The one date box of every window. What is typed (digits or dots, after a click on any part
 // or after Tab) is read whole when the typing ends, never part by part against the month the
 // box showed; a date that cannot be is refused in words and the box goes back to the date it

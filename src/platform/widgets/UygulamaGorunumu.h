@@ -12,9 +12,9 @@ namespace onm {
 // faces of the same widths as fallbacks.
 QFont uygulamaYaziTipi();
 
-// Sets the program's font and a click beside a combo box's open list
-// (it reaches what was clicked) on the running application; called once when the program (or
-// a test of its windows) starts.
+// Sets the program's font and a click beside a combo box's open list (it reaches what was
+// clicked) on the running application; called once when the program (or a test of its windows)
+// starts.
 void uygulamaGorunumunuKur();
 
 // A panel the window brings forward over others on demand (a print panel over its frame):
