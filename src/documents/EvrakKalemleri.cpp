@@ -39,6 +39,19 @@ std::optional<QString> birimReddi(const QString& kod, const QString& birim) {
     return QStringLiteral("Lütfen Stok Tanımınızı ve Birim Seçiminizi Kontrol Ediniz.");
 }
 
+// Why a quantity typed in the card's second unit cannot be moved as shown in its first, as the
+// save would refuse it; told at "Ekle", where the quantity can still be mended.
+std::optional<QString> ikinciBirimMiktarReddi(const std::optional<EvrakStokKarti>& kart,
+                                              const QString& birim, const QString& miktar,
+                                              const Maskeler& maskeler) {
+    const std::optional<Ondalik> q = oku(miktar);
+    if (!kart || !kart->carpan || !q || birim != kart->birim2 || birim == kart->birim1) {
+        return std::nullopt;
+    }
+    const std::optional<BirinciBirimde> b = ikinciBirimdenBirinciye(*q, *kart->carpan, maskeler);
+    return b ? ikinciBirimReddi(miktar, birim, kart->birim1, *b, maskeler) : std::nullopt;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -86,6 +99,12 @@ void EvrakPenceresi::VERIEKLE() {
             return;
         }
         const std::optional<EvrakStokKarti> kart = evrakverisi::stokSidIle(TxtSid->text());
+        if (const std::optional<QString> red =
+                ikinciBirimMiktarReddi(kart, CmbBrm->currentText().trimmed(),
+                                       TxtMktr1->text().trimmed(), model_.maskeler)) {
+            mesajGoster(*red);
+            return;
+        }
         const bool cikis = politika_->cikisTuru(tur);
         if (politika_->stokSorar(tur) && kart && kart->anaHesap != 0) {
             const std::optional<Ondalik> eldeki = evrakverisi::eldekiMiktar(TxtSid->text());

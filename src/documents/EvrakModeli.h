@@ -79,6 +79,9 @@ struct EvrakKalemi {
     QString stokAdi;
     Ondalik miktar;
     QString birim;
+    // The first-unit quantity a line loaded in its card's second unit stores, which its save
+    // keeps as stored; none for every line typed or changed since.
+    std::optional<Ondalik> saklananBirinci;
     std::optional<Ondalik> birimFiyat;  // YTL; none when the line's currency was unknown
     // The YTL price the entry worked the amount from, before the price's rounding (a USD price
     // times its rate); none for a line the entry did not price. A saved line keeps it, whatever

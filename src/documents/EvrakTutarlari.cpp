@@ -96,7 +96,7 @@ std::optional<Ondalik> EvrakPenceresi::birinciBirimde(const Ondalik& miktar) con
     // The first-unit quantity as the save will move it, so the cost is that of what leaves.
     return kart ? birinciBirimMiktari(miktar, CmbBrm->currentText().trimmed(), *kart,
                                       model_.maskeler)
-                : model_.maskeler.miktariYuvarla(miktar);
+                : miktar;
 }
 
 Ondalik EvrakPenceresi::satirMaliyeti(MaliyetYontemi yontem) {

@@ -98,29 +98,79 @@ std::optional<QString> birimsizKartReddi(const QString& ad, const QString& birim
            ad;
 }
 
+std::optional<BirinciBirimde> ikinciBirimdenBirinciye(const Ondalik& ikinci, const Ondalik& carpan,
+                                                      const Maskeler& maskeler) {
+    const std::optional<Ondalik> birinci = maskeler.birinciBirime(ikinci, carpan);
+    if (!birinci) {
+        return std::nullopt;
+    }
+    BirinciBirimde b{*birinci, *birinci * carpan};
+    // The first-unit figure is off by at most half its last decimal; taken back to the second
+    // unit the factor multiplies that, and it misses what was typed by a whole unit only where
+    // the factor is large for the decimals.
+    const Ondalik fark = b.tasinan - ikinci;
+    if (birinci->sifirMi() && !ikinci.sifirMi()) {
+        b.sorun = BirinciBirimde::Sorun::Sifir;
+    } else if ((fark.negatifMi() ? -fark : fark) >= Ondalik(1)) {
+        b.sorun = BirinciBirimde::Sorun::BaskaMiktar;
+    }
+    return b;
+}
+
+std::optional<QString> ikinciBirimReddi(const QString& miktar, const QString& birim,
+                                        const QString& birinciBirim, const BirinciBirimde& b,
+                                        const Maskeler& maskeler) {
+    switch (b.sorun) {
+        case BirinciBirimde::Sorun::Yok:
+            return std::nullopt;
+        case BirinciBirimde::Sorun::Sifir:
+            return QStringLiteral(
+                       "%1 %2, %3 Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar "
+                       "Giriniz.")
+                .arg(miktar, birim, birinciBirim);
+        case BirinciBirimde::Sorun::BaskaMiktar:
+            return QStringLiteral(
+                       "%1 %2, %3 Biriminde %4 Olarak Saklanır, Yani %5 %2 Taşınır. Lütfen "
+                       "Miktarı Kontrol Ediniz.")
+                .arg(miktar, birim, birinciBirim, b.birinci.bicimle(maskeler.miktar),
+                     b.tasinan.bicimle(maskeler.miktar));
+    }
+    return std::nullopt;
+}
+
 std::variant<KalemMiktari, QString> kalemMiktari(const Ondalik& miktar, const QString& birim,
                                                  const KartBirimleri& kart, const QString& ad,
-                                                 const Maskeler& maskeler) {
+                                                 const Maskeler& maskeler,
+                                                 const std::optional<Ondalik>& saklananBirinci) {
     if (auto red = birimsizKartReddi(ad, kart.birim1)) {
         return *red;
     }
-    const Ondalik yuvarli = maskeler.miktariYuvarla(miktar);
-    if (yuvarli.sifirMi()) {
+    if (miktar.sifirMi()) {
         return QStringLiteral("Kalemin Miktarı Sıfır Olarak Kaydedilemez : ") + ad;
     }
     if (kart.birim1 == birim) {
-        return KalemMiktari{yuvarli, Ondalik(), birim, kart.birim2};
+        return KalemMiktari{miktar, Ondalik(), birim, kart.birim2};
     }
     if (kart.birim2.isEmpty() || kart.birim2 != birim) {
         // Posted, it would bill the line and move none of its goods.
         return QStringLiteral("Kalemin Birimi Stok Kartında Tanımlı Değil : ") + ad;
     }
-    const std::optional<Ondalik> birinci =
-        maskeler.birinciBirime(yuvarli, Ondalik::sayidan(kart.carpan));
+    if (saklananBirinci) {
+        // Saved again unchanged: what it moved, whatever the factor or the decimals say now.
+        return KalemMiktari{*saklananBirinci, miktar, kart.birim1, birim};
+    }
+    const std::optional<BirinciBirimde> birinci =
+        ikinciBirimdenBirinciye(miktar, Ondalik::sayidan(kart.carpan), maskeler);
     if (!birinci) {
         return QStringLiteral("Stok Kartının Birim Çarpanı Sıfır : ") + ad;
     }
-    return KalemMiktari{*birinci, yuvarli, kart.birim1, birim};
+    if (std::optional<QString> red =
+            ikinciBirimReddi(miktar.duzMetin(), birim, kart.birim1, *birinci, maskeler)) {
+        // Named by the card, as the line's other refusals end.
+        red->chop(1);
+        return *red + QStringLiteral(" : ") + ad;
+    }
+    return KalemMiktari{birinci->birinci, miktar, kart.birim1, birim};
 }
 
 KalemKaydedici::KalemKaydedici(const QSqlDatabase& db, KayitTamponu& tampon, Kaydedici& yazici,
@@ -197,8 +247,9 @@ KalemKaydedici::Kart KalemKaydedici::kart(const QString& sid) const {
 }
 
 void KalemKaydedici::birimler(const EvrakKalemi& kalem, const Kart& kart) {
-    const auto sonuc = kalemMiktari(kalem.miktar, kalem.birim, kart.birimler,
-                                    kartAdi(kalem.stokKodu, kalem.sid), maskeler_);
+    const auto sonuc =
+        kalemMiktari(kalem.miktar, kalem.birim, kart.birimler, kartAdi(kalem.stokKodu, kalem.sid),
+                     maskeler_, kalem.saklananBirinci);
     if (const QString* red = std::get_if<QString>(&sonuc)) {
         throw KayitReddi{*red};
     }

@@ -119,13 +119,37 @@ struct KalemMiktari {
     QString birim2;
 };
 
+// What a quantity typed in a card's second unit moves in its first, as every stock line stores
+// it: the quantity over the factor, to the quantity decimals (1 KOLİ at 0,041666666667 is 24
+// AD.). The quantity typed itself is never rounded. `tasinan` is that first-unit figure taken
+// back to the second unit. None when the factor is 0.
+struct BirinciBirimde {
+    Ondalik birinci;
+    Ondalik tasinan;
+    // Why the line cannot move what it shows: the first-unit figure is 0, or it moves a whole
+    // second unit or more of another quantity than the one typed (18 AD. of a box of 12 kept
+    // without decimals would be 2 KOLİ, 24 AD.).
+    enum class Sorun { Yok, Sifir, BaskaMiktar } sorun = Sorun::Yok;
+};
+std::optional<BirinciBirimde> ikinciBirimdenBirinciye(const Ondalik& ikinci, const Ondalik& carpan,
+                                                      const Maskeler& maskeler);
+
+// The refusal of a second-unit quantity `miktar` (as written) of `birim` whose first-unit figure
+// in `birinciBirim` has a problem; none when it has none.
+std::optional<QString> ikinciBirimReddi(const QString& miktar, const QString& birim,
+                                        const QString& birinciBirim, const BirinciBirimde& b,
+                                        const Maskeler& maskeler);
+
 // The one check of a stock line's quantity and unit that every save of stock lines asks: the
-// card has a first unit, the quantity is not 0 once the quantity decimals round it, and the
-// unit is one of the card's (a second unit with a factor other than 0). Answers the quantity in
-// both units, or the refusal in words naming the line's card by `ad` (kartAdi).
-std::variant<KalemMiktari, QString> kalemMiktari(const Ondalik& miktar, const QString& birim,
-                                                 const KartBirimleri& kart, const QString& ad,
-                                                 const Maskeler& maskeler);
+// card has a first unit, the quantity is not 0, the unit is one of the card's (a second unit
+// with a factor other than 0) and, in the second unit, its first-unit figure moves what the line
+// shows (ikinciBirimReddi). The quantity is stored as typed; only a first-unit figure worked out
+// through the factor is brought to the quantity decimals, and a stored line's `saklananBirinci`
+// is kept as it stands. Answers the quantity in both units, or the refusal in words naming the
+// line's card by `ad` (kartAdi).
+std::variant<KalemMiktari, QString> kalemMiktari(
+    const Ondalik& miktar, const QString& birim, const KartBirimleri& kart, const QString& ad,
+    const Maskeler& maskeler, const std::optional<Ondalik>& saklananBirinci = std::nullopt);
 
 // Posts the lines of one document: per line the cost record (cards on the stock accounts 150
 // to 157, when the kind has one), then the line record with its stock row. A line is stored

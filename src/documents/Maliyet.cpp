@@ -5,6 +5,7 @@
 
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "documents/KalemKaydi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 
@@ -87,12 +88,13 @@ MaliyetSonucu maliyetHesapla(const std::vector<MaliyetHareketi>& hareketler, Mal
 std::optional<Ondalik> birinciBirimMiktari(const Ondalik& miktar, const QString& birim,
                                            const EvrakStokKarti& kart, const Maskeler& maskeler) {
     if (birim.isEmpty() || birim == kart.birim1 || birim != kart.birim2) {
-        return maskeler.miktariYuvarla(miktar);
+        return miktar;
     }
     if (!kart.carpan) {
         return std::nullopt;
     }
-    return maskeler.birinciBirime(maskeler.miktariYuvarla(miktar), *kart.carpan);
+    const std::optional<BirinciBirimde> b = ikinciBirimdenBirinciye(miktar, *kart.carpan, maskeler);
+    return b ? std::optional(b->birinci) : std::nullopt;
 }
 
 std::optional<Ondalik> lotBirimMaliyeti(const LotMaliyeti& lot,

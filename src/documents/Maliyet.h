@@ -32,9 +32,9 @@ struct MaliyetSonucu {
 MaliyetSonucu maliyetHesapla(const std::vector<MaliyetHareketi>& hareketler, MaliyetYontemi yontem,
                              const Ondalik& miktar1);
 
-// A line's quantity in the card's first unit as the save stores it: rounded to the quantity
-// decimals, and in the second unit divided by the factor and rounded again. None when the
-// second unit's factor is missing or 0.
+// A line's quantity in the card's first unit as the save stores it: as typed, and in the second
+// unit divided by the factor and brought to the quantity decimals (ikinciBirimdenBirinciye).
+// None when the second unit's factor is missing or 0.
 std::optional<Ondalik> birinciBirimMiktari(const Ondalik& miktar, const QString& birim,
                                            const EvrakStokKarti& kart, const Maskeler& maskeler);
 

@@ -126,6 +126,15 @@ QString Ondalik::bicimle(const QString& maske) const {
     return sayiBicimle(yuvarla(maskeBasamagi(maske)).sayi(), maske);
 }
 
+QString Ondalik::bicimleKesmeden(const QString& maske) const {
+    if (s_ <= maskeBasamagi(maske)) {
+        return bicimle(maske);
+    }
+    const qsizetype nokta = maske.indexOf(QLatin1Char('.'));
+    const QString tam = nokta < 0 ? maske + QLatin1Char('0') : maske.left(nokta);
+    return bicimle(tam + QLatin1Char('.') + QString(s_, QLatin1Char('0')));
+}
+
 Ondalik Ondalik::operator-() const {
     return {-m_, s_};
 }

@@ -35,6 +35,9 @@ class Ondalik {
     QString duzMetin() const;
     // Rounded to the mask's decimals and written by it ("##,###0.00" gives "1.234,50").
     QString bicimle(const QString& maske) const;
+    // Written by the mask, with every decimal it holds beyond the mask's too, so a box that
+    // shows a stored figure shows the one kept ("1,234" where the mask keeps two).
+    QString bicimleKesmeden(const QString& maske) const;
 
     Ondalik operator-() const;
     friend Ondalik operator+(const Ondalik& a, const Ondalik& b);

@@ -225,36 +225,18 @@ std::optional<TasinanMiktar> tasinanMiktar(const AktarimSatiri& s, const EvrakSt
     if (!q) {
         return std::nullopt;
     }
-    const QString miktar = s.miktar.trimmed();
-    const QString birim = s.birim.trimmed();
     TasinanMiktar m{q->sayi(), q->sayi(), ikinci ? q->sayi() : 0.0, std::nullopt};
-    // The quantity in its own unit is kept as typed: the quantity decimals must hold it.
-    if (maskeler.miktariYuvarla(*q) != *q) {
-        m.red = AktarimMesaji::yuvarlaniyor(miktar, birim, birim, maskeler.miktariYuvarla(*q),
-                                            maskeler.miktar);
-        return m;
-    }
+    // The quantity typed is stored as typed, in whichever unit; only a first-unit figure
+    // worked out through the factor is brought to the quantity decimals.
     if (!ikinci) {
         return m;
     }
-    const std::optional<Ondalik> birinci = birinciBirimMiktari(*q, kart.birim2, kart, maskeler);
-    m.birinci = birinci ? std::optional(birinci->sayi()) : std::nullopt;
-    if (!birinci) {
-        return m;
-    }
-    const QString birinciBirim = kart.birim1.trimmed();
-    if (birinci->sifirMi()) {
-        m.red = AktarimMesaji::yuvarlaniyor(miktar, birim, birinciBirim, *birinci, maskeler.miktar);
-        return m;
-    }
-    // The first-unit figure is off by at most half its last decimal; taken back to the line's
-    // unit the factor multiplies that, and it misses what was typed by a whole unit only where
-    // the factor is large for the decimals (18 AD. of a box of 24 with none are 1 box: 24 AD.).
-    const Ondalik tasinan = *birinci * *kart.carpan;
-    const Ondalik fark = tasinan - *q;
-    if ((fark.negatifMi() ? -fark : fark) >= Ondalik(1)) {
-        m.red = AktarimMesaji::baskaMiktarTasinir(miktar, birim, birinciBirim, *birinci, tasinan,
-                                                  maskeler.miktar);
+    const std::optional<BirinciBirimde> birinci =
+        kart.carpan ? ikinciBirimdenBirinciye(*q, *kart.carpan, maskeler) : std::nullopt;
+    m.birinci = birinci ? std::optional(birinci->birinci.sayi()) : std::nullopt;
+    if (birinci) {
+        m.red = ikinciBirimReddi(s.miktar.trimmed(), s.birim.trimmed(), kart.birim1.trimmed(),
+                                 *birinci, maskeler);
     }
     return m;
 }
@@ -398,7 +380,7 @@ std::optional<DepoAktarimi> depoAktarimiYukle(const QSqlDatabase& db, const QStr
         r.birinci = s.deger(r.cikis ? 7 : 8).toDouble();
         const double miktar = ikinciBirim ? ikinci : r.birinci;
         r.saklanan = miktar;
-        r.miktar = Ondalik::sayidan(miktar).bicimle(miktarMaskesi);
+        r.miktar = Ondalik::sayidan(miktar).bicimleKesmeden(miktarMaskesi);
         r.birim = metin(s.deger(ikinciBirim ? 12 : 11));
         satirlar.push_back(r);
     }

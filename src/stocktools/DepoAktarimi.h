@@ -33,32 +33,6 @@ inline const QString MiktarGiriniz = QStringLiteral("Lütfen Sıfırdan Büyük 
 inline const QString TarihGiriniz = QStringLiteral("Lütfen Geçerli Bir Tarih Giriniz.");
 inline const QString CarpanSifir = QStringLiteral("Stok Kartının Birim Çarpanı Sıfır.");
 inline const QString SatirYok = QStringLiteral("Kaydedilecek Aktarım Satırı Yok.");
-// A quantity that the quantity decimals would store as another figure (`yuvarlanan`, written by
-// the quantity mask) in its own unit, or, for a second-unit quantity, as nothing in the first.
-inline QString yuvarlaniyor(const QString& miktar, const QString& birim, const QString& hedefBirim,
-                            const Ondalik& yuvarlanan, const QString& miktarMaskesi) {
-    if (yuvarlanan.sifirMi()) {
-        return QStringLiteral(
-                   "%1 %2, %3 Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar "
-                   "Giriniz.")
-            .arg(miktar, birim, hedefBirim);
-    }
-    return QStringLiteral(
-               "%1 %2, %3 Biriminde %4 Olarak Yuvarlanıyor. Lütfen Yuvarlanmadan Saklanan Bir "
-               "Miktar Giriniz.")
-        .arg(miktar, birim, hedefBirim, yuvarlanan.bicimle(miktarMaskesi));
-}
-// A second-unit quantity whose first-unit figure (`birinci` of `birinciBirim`) would move a
-// whole unit or more of another quantity (`tasinan`, in the line's unit) than the one typed.
-inline QString baskaMiktarTasinir(const QString& miktar, const QString& birim,
-                                  const QString& birinciBirim, const Ondalik& birinci,
-                                  const Ondalik& tasinan, const QString& miktarMaskesi) {
-    return QStringLiteral(
-               "%1 %2, %3 Biriminde %4 Olarak Saklanır, Yani %5 %2 Taşınır. Lütfen Miktarı "
-               "Kontrol Ediniz.")
-        .arg(miktar, birim, birinciBirim, birinci.bicimle(miktarMaskesi),
-             tasinan.bicimle(miktarMaskesi));
-}
 }  // namespace AktarimMesaji
 
 // The rights key of the transfer window; its writers re-check it.

@@ -226,7 +226,8 @@ class KdvDahilKayitTest : public KayitTesti {
 // within half a kuruş per rate of the VAT worked out unrounded; an invoice's records charge
 // GENEL TOPLAM with at most one record beside its lines and VAT (none without a discount on the
 // total); the document loads with its lines as typed, and a save of it as loaded rewrites the
-// same records. Every line has one amount and one price on every path: loaded, the discount put
+// same records. Every line has one quantity (as typed, finer than the company's decimals too),
+// one amount and one price on every path: loaded, the discount put
 // onto the total before the save or after the load, and a dispatch note or order converted into
 // an invoice of its currency and loaded.
 TEST_P(KdvDahilKayitTest, RandomDocumentsAddUpAndLoadAsTyped) {
@@ -299,6 +300,7 @@ TEST_P(KdvDahilKayitTest, RandomDocumentsAddUpAndLoadAsTyped) {
         EvrakModeli yuklenen = yukle(tur, no, m);
         ASSERT_EQ(yuklenen.kalemSayisi(), n);
         for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(yuklenen.kalem(i).miktar, kalemler[i].miktar) << "line " << i;
             EXPECT_EQ(yuklenen.kalem(i).tutar, kalemler[i].tutar) << "line " << i;
             EXPECT_EQ(yuklenen.kalem(i).birimFiyat, kalemler[i].birimFiyat) << "line " << i;
             EXPECT_EQ(yuklenen.kalem(i).tutarFiyati(), kalemler[i].girilenFiyat) << "line " << i;
@@ -316,6 +318,7 @@ TEST_P(KdvDahilKayitTest, RandomDocumentsAddUpAndLoadAsTyped) {
             const EvrakModeli donen = yukle(Tur::Fatura, fatura, m);
             ASSERT_EQ(donen.kalemSayisi(), n);
             for (int i = 0; i < n; ++i) {
+                EXPECT_EQ(donen.kalem(i).miktar, kalemler[i].miktar) << "converted line " << i;
                 EXPECT_EQ(donen.kalem(i).tutar, kalemler[i].tutar) << "converted line " << i;
                 EXPECT_EQ(donen.kalem(i).tutarFiyati(), kalemler[i].girilenFiyat)
                     << "converted line " << i;

@@ -63,12 +63,15 @@ TEST(MaliyetHesapla, UnitsAndLotRows) {
     kart.birim1 = QStringLiteral("Adet");
     kart.birim2 = QStringLiteral("Koli");
     kart.carpan = d("12");
-    // As the save stores them: to the quantity decimals (two here), in either unit.
+    // As the save stores them: the first unit as typed, finer than the quantity decimals (two
+    // here) too; the second unit over the factor, to those decimals.
     const Maskeler m;
     EXPECT_EQ(*birinciBirimMiktari(d("3"), QStringLiteral("Adet"), kart, m), d("3"));
-    EXPECT_EQ(*birinciBirimMiktari(d("0,125"), QStringLiteral("Adet"), kart, m), d("0,13"));
+    EXPECT_EQ(*birinciBirimMiktari(d("0,125"), QStringLiteral("Adet"), kart, m), d("0,125"));
     EXPECT_EQ(*birinciBirimMiktari(d("6"), QStringLiteral("Koli"), kart, m), d("0,5"));
     EXPECT_EQ(*birinciBirimMiktari(d("1"), QStringLiteral("Koli"), kart, m), d("0,08"));
+    // 1,234 Koli is 0,10283.. Adet: 0,10.
+    EXPECT_EQ(*birinciBirimMiktari(d("1,234"), QStringLiteral("Koli"), kart, m), d("0,1"));
     // A box of 24 read as 1 Adet = 0,041666666667 Koli: 1 Koli is 24 Adet, not 23,9999999998.
     kart.carpan = d("0,041666666667");
     EXPECT_EQ(*birinciBirimMiktari(d("1"), QStringLiteral("Koli"), kart, m), d("24"));

@@ -16,7 +16,8 @@ class RastgeleBelge {
     int zar(int en, int ust) { return std::uniform_int_distribution<>(en, ust)(rng_); }
 
     // `n` lines on the cards 0001 and 0002 at several VAT rates; `dovizOnda` in ten priced in
-    // USD or EURO at the document's rates; whole quantities and quarters; prices of 0,01 to
+    // USD or EURO at the document's rates; whole quantities, quarters and thousandths (finer
+    // than the two quantity decimals a company keeps, stored as typed); prices of 0,01 to
     // 999,99 in their currency; own discounts unless the discount is on the total. In a USD or
     // EURO document half the lines priced in YTL are ones a price in the document's currency
     // fits (`uyanYtlFiyati`).
@@ -27,8 +28,10 @@ class RastgeleBelge {
         for (int i = 0; i < n; ++i) {
             EvrakKalemi k = kalem({zar(0, 1) ? "0001" : "0002", "1", "Adet", "1", "1"});
             k.miktar = Ondalik(zar(1, 60));
-            if (zar(0, 4) == 0) {
+            if (const int kesir = zar(0, 4); kesir == 0) {
                 k.miktar = *bol(Ondalik(zar(1, 99)), Ondalik(4));
+            } else if (kesir == 1) {
+                k.miktar = *bol(Ondalik(zar(1, 60999)), Ondalik(1000));
             }
             Ondalik fiyat = *bol(Ondalik(zar(1, 99999)), Ondalik(100));
             Ondalik iskonto =

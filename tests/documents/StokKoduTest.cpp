@@ -399,6 +399,77 @@ TEST_P(StokKoduTest, EkleRefusesAUnitTheCardDoesNotHave) {
     }
 }
 
+// Quantities finer than the two decimals the company keeps, typed as a clerk types them, in the
+// card's first unit and in its second: each line shows, is priced on, stores and loads back the
+// quantity typed, and only the first-unit figure of a second-unit line is brought to the two
+// decimals. Saved again unchanged, every stored row stays. Hand figures:
+//   Vida  1,234 Adet x 125,45 = 154,8053 -> 154,81, moving 1,234 Adet;
+//   Lamba 24 Koli x 10 = 240,00, moving 24 / 12 = 2 Adet;
+//   Lamba 1,234 Koli x 7 = 8,638 -> 8,64, moving 1,234 / 12 = 0,10283.. -> 0,10 Adet.
+// A second-unit quantity that would move nothing in the first (Somun, 0,04 Koli at 10 a piece:
+// 0,004 -> 0,00 Adet) is refused at "Ekle" in words, and the grid stays as it was.
+TEST_P(StokKoduTest, AQuantityFinerThanTheCompanyKeepsIsStoredAsTyped) {
+    const struct {
+        const char* kod;
+        const char* miktar;
+        const char* birim;
+        const char* fiyat;
+        const char* tutar;
+        const char* kayit;  // the stored stock row: out in the first/second unit, amount
+    } satirlar[] = {
+        {"V1", "1,234", "Adet", "125,45", "154,81", "1.234/0 Adet 154.81"},
+        {"A1", "24", "Koli", "10", "240,00", "2/24 Adet 240"},
+        {"A1", "1,234", "Koli", "7", "8,64", "0.1/1.234 Adet 8.64"},
+    };
+    const auto kalemYaz = [this](const char* kod, const char* miktar, const char* birim,
+                                 const char* fiyat) {
+        yaz(b->TxtStkKd, QString::fromLatin1(kod));
+        enter(b->TxtStkKd);
+        yaz(b->TxtMktr1, QString::fromLatin1(miktar));
+        enter(b->TxtMktr1);
+        yaz(b->CmbBrm, QString::fromLatin1(birim));
+        enter(b->CmbBrm);
+        yaz(b->CmbBrmFyt, QString::fromLatin1(fiyat));
+        enter(b->CmbBrmFyt);
+        mesajlar.mesajlar.clear();
+        tikla(b->StyleButon3);
+    };
+    int no = 780;
+    for (const KodluPencere& p : KodluPencereler) {
+        SCOPED_TRACE(p.ad);
+        const QString belgeNo = QString::number(++no);
+        ASSERT_TRUE(belgeyiBaslat(p, belgeNo));
+        QStringList beklenen;
+        for (const auto& s : satirlar) {
+            const int satir = b->model().kalemSayisi();
+            kalemYaz(s.kod, s.miktar, s.birim, s.fiyat);
+            ASSERT_EQ(b->model().kalemSayisi(), satir + 1) << sonMesaj().toStdString();
+            EXPECT_EQ(hucreMetni(satir, KalemMiktar), QString::fromLatin1(s.miktar));
+            EXPECT_EQ(hucreMetni(satir, KalemBirim), QString::fromLatin1(s.birim));
+            EXPECT_EQ(hucreMetni(satir, KalemTutar), QString::fromLatin1(s.tutar));
+            beklenen.prepend(QString::fromLatin1(s.kayit));
+        }
+        kalemYaz("S1", "0,04", "Koli", "10");
+        EXPECT_EQ(sonMesaj(), QStringLiteral("0,04 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. "
+                                             "Lütfen Daha Büyük Bir Miktar Giriniz."));
+        EXPECT_EQ(b->model().kalemSayisi(), 3);
+
+        const QString kayitliNo = kaydet(belgeNo);
+        EXPECT_EQ(stokSatirlari(kayitliNo, p.siparis), beklenen);
+        yenidenAc(p, kayitliNo);
+        ASSERT_EQ(b->model().kalemSayisi(), 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(hucreMetni(i, KalemMiktar), QString::fromLatin1(satirlar[i].miktar));
+            EXPECT_EQ(hucreMetni(i, KalemBirim), QString::fromLatin1(satirlar[i].birim));
+            EXPECT_EQ(hucreMetni(i, KalemTutar), QString::fromLatin1(satirlar[i].tutar));
+        }
+        kaydet(kayitliNo);
+        EXPECT_EQ(stokSatirlari(kayitliNo, p.siparis), beklenen);
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
 // A card an import stored without a unit: "Ekle" refuses it in words that name the card's code
 // and send the user to the card, whatever unit is typed; the grid stays empty.
 TEST_P(StokKoduTest, EkleRefusesACardWithoutAUnitByItsCode) {

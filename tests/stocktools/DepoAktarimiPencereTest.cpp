@@ -136,8 +136,8 @@ TEST_P(AktarimPenceresi, GirKaydetYukleDuzeltSil) {
     EXPECT_EQ(sorular.size(), 1);
 }
 
-// A transfer reopened by its number shows 0,125 by the quantity mask as 0,13; saved again,
-// with a line added and the first taken back and put back unchanged, it keeps 0,125.
+// A transfer reopened by its number under fewer quantity decimals shows its 0,125 whole; saved
+// again, with a line added and the first taken back and put back unchanged, it keeps 0,125.
 // The server drops the connection in the middle of the transfer's save: the window says that
 // nothing was saved and keeps its lines; the next save stores them under the first number.
 TEST_P(AktarimPenceresi, ALostConnectionDuringTheSaveSavesNothingAndTheNextSaveWorks) {
@@ -192,10 +192,10 @@ TEST_P(AktarimPenceresi, YuklenenMiktarKorunur) {
     sirketHanesiYaz(6, 2);
     tikla(p->YENI);
     numarayiAc(p, "ST1");
-    EXPECT_EQ(hucre(p->GRID1, 0, 5), "0,13");
+    EXPECT_EQ(hucre(p->GRID1, 0, 5), "0,125");
     satirGir(p, "Lam", "01", "02", "1", "A");
     hucreyeTikla(p->GRID1, 0, 2);
-    EXPECT_EQ(p->TxtMktr->text(), "0,13");
+    EXPECT_EQ(p->TxtMktr->text(), "0,125");
     tikla(p->StyleButon3);
     mesajlar.mesajlar.clear();
     tikla(p->KAYDET);
@@ -339,8 +339,8 @@ TEST_P(AktarimPenceresi, BirAdetKolisindenAktarilir) {
     EXPECT_DOUBLE_EQ(tekDeger(db, "SELECT SUM(Cikan2) FROM Stok_H").toDouble(), 1);
 }
 
-// A reopened line whose card is replaced moves the quantity shown (0,13 by the mask) of the new
-// card; the old card's stored 0,125 stays with nothing.
+// A reopened line whose card is replaced moves the quantity shown (0,125, whole under two
+// quantity decimals) of the new card; the old card's stored 0,125 stays with nothing.
 TEST_P(AktarimPenceresi, KartiDegisenSatirGorunenMiktariTasir) {
     // 0,125 stored while quantities had three decimals, shown under two.
     hak("002", SirketBilgileriAnahtari, 1, 1);
@@ -362,19 +362,19 @@ TEST_P(AktarimPenceresi, KartiDegisenSatirGorunenMiktariTasir) {
     tikla(p->YENI);
     numarayiAc(p, "ST1");
     hucreyeTikla(p->GRID1, 0, 2);
-    ASSERT_EQ(p->TxtMktr->text(), "0,13");
+    ASSERT_EQ(p->TxtMktr->text(), "0,125");
     kutuyaYaz(p->CmbStk, "Lam");
     QTest::keyClick(p->CmbStk, Qt::Key_Tab);
     isle();
     p->CmbBrm->setFocus();
     QTest::keyClicks(p->CmbBrm, QLatin1String("A"));
-    ASSERT_EQ(p->TxtMktr->text(), "0,13");
+    ASSERT_EQ(p->TxtMktr->text(), "0,125");
     tikla(p->StyleButon3);
     ASSERT_EQ(hucre(p->GRID1, 0, 2), "Lamba");
     mesajlar.mesajlar.clear();
     tikla(p->KAYDET);
     EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Tamamlandı."});
-    EXPECT_DOUBLE_EQ(cikan("0001"), 0.13);
+    EXPECT_DOUBLE_EQ(cikan("0001"), 0.125);
     EXPECT_DOUBLE_EQ(cikan("0002"), 0);
     EXPECT_EQ(canli(), 2);
 }

@@ -74,10 +74,10 @@ TEST_P(DepoAktarimiTest, SatirlarKayitlaraDoner) {
 // A line is stored as an invoice line of the same card and quantity stores it: the quantity
 // in its own unit as typed, in the second unit the first-unit figure as q / factor to the
 // quantity decimals. It is refused only where that figure is 0, or taken back to the line's unit
-// misses the quantity typed by a whole unit or more (or where the decimals cannot hold the
-// quantity typed in its own unit), and the check ("Ekle") and the save refuse it in the same
-// words. Three cards made by the card window's engine, each with 10 first units in 01: a box of
-// 12 (KOLİ / AD.), a box of 24 (KUTU / AD.), and AD. of which 0,5 ÇİFT make one (ÇİFT / 0,5).
+// misses the quantity typed by a whole unit or more, and the check ("Ekle") and the save refuse
+// it in the same words. Three cards made by the card window's engine, each with 10 first units in
+// 01: a box of 12 (KOLİ / AD.), a box of 24 (KUTU / AD.), and AD. of which 0,5 ÇİFT make one (ÇİFT
+// / 0,5).
 TEST_P(DepoAktarimiTest, SatirBelgelerGibiSaklanirYaDaSoylenerekReddedilir) {
     const auto kart = [](const char* kod, const char* ad, const char* birim1, const char* birim2,
                          const char* carpan) {
@@ -111,12 +111,6 @@ TEST_P(DepoAktarimiTest, SatirBelgelerGibiSaklanirYaDaSoylenerekReddedilir) {
                    "Giriniz.")
             .arg(QString::fromUtf8(miktar), QString::fromUtf8(birim), QString::fromUtf8(ilkBirim));
     };
-    const auto yuvarlaniyor = [](const char* miktar, const char* birim, const char* yuvarlanan) {
-        return QStringLiteral(
-                   "%1 %2, %2 Biriminde %3 Olarak Yuvarlanıyor. Lütfen Yuvarlanmadan Saklanan "
-                   "Bir Miktar Giriniz.")
-            .arg(QString::fromUtf8(miktar), QString::fromUtf8(birim), QLatin1String(yuvarlanan));
-    };
     struct Durum {
         const char* carpan;  // the card, by its factor
         int hane;            // the quantity decimals
@@ -147,9 +141,11 @@ TEST_P(DepoAktarimiTest, SatirBelgelerGibiSaklanirYaDaSoylenerekReddedilir) {
         {"24", 3, "0,125", "KUTU", "0.125/0", "9.875", "0.125"},
         {"24", 0, "18", "AD.", "", "10", "0", saklanir("18", "AD.", "KUTU", "1", "24")},
         {"24", 0, "6", "AD.", "", "10", "0", sifir("6", "AD.", "KUTU")},  // 0,25 to 0
-        // No decimals cannot hold 1,5 in either unit.
-        {"24", 0, "1,5", "KUTU", "", "10", "0", yuvarlaniyor("1,5", "KUTU", "2")},
-        {"24", 0, "1,5", "AD.", "", "10", "0", yuvarlaniyor("1,5", "AD.", "2")},
+        // A quantity typed is moved as typed, finer than the decimals too; 1,5 AD. is
+        // 0,0625 KUTU, nothing at none.
+        {"24", 0, "1,5", "KUTU", "1.5/0", "8.5", "1.5"},
+        {"24", 2, "1,234", "KUTU", "1.234/0", "8.766", "1.234"},
+        {"24", 0, "1,5", "AD.", "", "10", "0", sifir("1,5", "AD.", "KUTU")},
         // 0,5 ÇİFT a piece: a ÇİFT is 2 AD., whole at any decimals.
         {"0,5", 0, "3", "ÇİFT", "6/3", "4", "6"},
         {"0,5", 2, "1,25", "ÇİFT", "2.5/1.25", "7.5", "2.5"},
@@ -373,12 +369,12 @@ TEST_P(DepoAktarimiTest, RedHicbirSeyYazmaz) {
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit")), 0);
 }
 
-// A transfer loaded and saved again keeps the stored quantity of every line the user left,
-// whatever the quantity mask shows of it: saved with three quantity decimals and loaded under
-// two, 0,125 shown as 0,13 stays 0,125; saved with two and saved again with none, 2,5 shown as 3
-// stays 2,5 and 30 Koli keep their 2,5 Adet. A line whose quantity is changed takes the new one,
-// and a line typed now is whole in the first unit at no decimals: 36 Koli are 3 Adet, and
-// 3 Koli, none, are refused.
+// A transfer loaded and saved again keeps the stored quantity of every line the user left, and
+// shows it whole whatever the quantity mask keeps: saved with three quantity decimals and
+// loaded under two, 0,125 shows and stays 0,125; saved with two and saved again with none, 2,5
+// shows and stays 2,5 and 30 Koli keep their 2,5 Adet. A line whose quantity is changed takes
+// the new one, and a line typed now is whole in the first unit at no decimals: 36 Koli are
+// 3 Adet, and 2,5 Koli, none, are refused.
 TEST_P(DepoAktarimiTest, DuzeltilmeyenMiktarKorunur) {
     haneYaz(6, 3);  // MIKTARKSR
     DepoAktarimi fis{{}, {satir("0002", "0,125", "Adet"), satir("0002", "1", "Adet")}};
@@ -386,7 +382,7 @@ TEST_P(DepoAktarimiTest, DuzeltilmeyenMiktarKorunur) {
     haneYaz(6, 2);
     std::optional<DepoAktarimi> y = depoAktarimiYukle(sirket(), fis.no);
     ASSERT_TRUE(y);
-    EXPECT_EQ(y->satirlar[0].miktar, "0,13");
+    EXPECT_EQ(y->satirlar[0].miktar, "0,125");
     y->satirlar[1].miktar = QStringLiteral("2");
     ASSERT_EQ(kaydet(*y), QString());
     EXPECT_EQ(kayitlar(fis.no),
@@ -402,7 +398,7 @@ TEST_P(DepoAktarimiTest, DuzeltilmeyenMiktarKorunur) {
     haneYaz(6, 0);  // MIKTARKSR
     y = depoAktarimiYukle(sirket(), ikinci.no);
     ASSERT_TRUE(y);
-    EXPECT_EQ(y->satirlar[0].miktar, "3");
+    EXPECT_EQ(y->satirlar[0].miktar, "2,5");
     EXPECT_EQ(y->satirlar[1].miktar, "30");
     ASSERT_EQ(kaydet(*y), QString());
     EXPECT_EQ(kayitlar(ikinci.no), ilkKayit);
@@ -410,12 +406,12 @@ TEST_P(DepoAktarimiTest, DuzeltilmeyenMiktarKorunur) {
     ASSERT_EQ(kaydet(*y), QString());
     EXPECT_EQ(kayitlar(ikinci.no).value(4), cikis("0001", "01", "3", "36", "Koli"));
     EXPECT_EQ(kayitlar(ikinci.no).value(5), giris("0001", "02", "3", "36", "Koli"));
-    // The same text in the other unit is a change: 3 Koli are a quarter Adet, none to no
+    // The same text in the other unit is a change: 2,5 Koli are 0,208.. Adet, none to no
     // decimals, a move of nothing. The save refuses it and the stored rows stay.
     y->satirlar[0].birim = QStringLiteral("Koli");
     const QStringList once = kayitlar(ikinci.no);
-    EXPECT_EQ(kaydet(*y), QStringLiteral("3 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha "
-                                         "Büyük Bir Miktar Giriniz."));
+    EXPECT_EQ(kaydet(*y), QStringLiteral("2,5 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. Lütfen "
+                                         "Daha Büyük Bir Miktar Giriniz."));
     EXPECT_EQ(kayitlar(ikinci.no), once);
 }
 

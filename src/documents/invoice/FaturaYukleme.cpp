@@ -168,6 +168,9 @@ EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, const YuklemeTuru* 
         k.miktar = sayi(q.deger(ikinciBirim ? ikinci : (kural->cikis ? sCikan1 : sGiren1)))
                        .value_or(Ondalik());
         k.birim = metin(q.deger(ikinciBirim ? sBirim2 : sBirim1));
+        if (ikinciBirim) {
+            k.saklananBirinci = sayi(q.deger(kural->cikis ? sCikan1 : sGiren1));
+        }
     }
     k.kdvOrani = sayi(q.deger(sKdv));
     // The VAT-inclusive invoice shows its prices and amounts with the VAT added back.

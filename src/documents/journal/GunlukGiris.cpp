@@ -123,6 +123,9 @@ struct SatirPlani {
     // loaded or last saved with.
     bool fiyatAyni = false;
     bool tutarAyni = false;
+    // Whether the quantity and both sides are as loaded: a stock row that moves another
+    // quantity, or the other way, no longer holds the second-unit figure of the line it was.
+    bool miktarAyni = false;
     QVariant kdv;
 };
 
@@ -280,6 +283,7 @@ std::optional<QString> satirOku(const QSqlDatabase& db, const GunlukSatir& r, Sa
         p.hedef = n;
         const auto ayni = [&r](int s) { return r.h[s].trimmed() == r.kayitli[s].trimmed(); };
         p.fiyatAyni = ayni(S::BFiyat);
+        p.miktarAyni = ayni(S::Miktar) && ayni(S::Borc) && ayni(S::Alacak);
         p.tutarAyni = ayni(S::TutarYtl) && ayni(S::TutarUsd) && ayni(S::TutarEuro) &&
                       ayni(S::PrBrm) && ayni(S::DovizKuru);
     }
@@ -440,9 +444,11 @@ qlonglong satirYaz(const QSqlDatabase& db, const SatirPlani& p) {
     t.Cikan1 = p.stokBorcta ? 0.0 : p.miktar.sayi();
     // The stock line's description follows the row's "Açıklama", as the amount row's does.
     t.Aciklama1 = p.aciklama;
-    if (!stokVar) {
+    if (!stokVar || !p.miktarAyni) {
         t.Giren2 = 0;
         t.Cikan2 = 0;
+    }
+    if (!stokVar) {
         t.Depo_Kodu = QStringLiteral("01");
     }
     t.Gosterilen = gosterilen(db, p, saklanan);

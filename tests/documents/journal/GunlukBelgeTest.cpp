@@ -200,13 +200,18 @@ class GunlukBelgeTesti : public test::KayitTesti {
     }
     // Types a price into the row's price cell, which shows once the row is current.
     void fiyataYaz(BILGIGIRIS* b, int r, const QString& fiyat) {
+        stokHucresineYaz(b, r, S::BFiyat, fiyat);
+    }
+    // Types over a cell right of the credit account (its stock code, quantity or price), which
+    // shows once the row is current: the row made current by a click on that account.
+    void stokHucresineYaz(BILGIGIRIS* b, int r, int sutun, const QString& metin) {
         tikla(b, r, S::Alacak);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = S::Alacak; i < sutun; ++i) {
             tus(b, Qt::Key_Right);
         }
-        ASSERT_EQ(b->GRID1->currentColumn(), S::BFiyat);
+        ASSERT_EQ(b->GRID1->currentColumn(), sutun);
         b->Text2->selectAll();
-        yazVeEnter(b, fiyat);
+        yazVeEnter(b, metin);
     }
     // The grid reads the month again: the row of the number on the customer's side, or -1.
     int yenidenBul(BILGIGIRIS* b, const QString& no) {
@@ -635,6 +640,112 @@ TEST_P(GunlukBelgeTesti, AStockRowOfQuantityZeroIsRefusedAsTheInvoiceWindowWould
         << sonra.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(sonra.contains(QStringLiteral("3:120/01/001>391/01/001 17.1")))
         << sonra.join(QLatin1Char('\n')).toStdString();
+}
+
+// A sale typed in the grid of 1,234 at 125,45, finer than the two quantity decimals the company
+// keeps: the grid works 1,234 x 125,45 = 154,8053 -> 154,81 and stores 1,234. The invoice window
+// opens it with 1,234 and saves it unchanged: the line as the grid stored it, and its VAT,
+// 154,81 x 18 % = 27,8658 -> 27,87.
+TEST_P(GunlukBelgeTesti, AQuantityFinerThanTheCompanyKeepsIsKeptByTheInvoiceWindowsSave) {
+    const QString no = QStringLiteral("J9");
+    BILGIGIRIS* b = ac();
+    ASSERT_NE(b, nullptr);
+    const int r = satisYaz(b, no, QStringLiteral("1,234"), QStringLiteral("125,45"));
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(b->GRID1->item(r, S::TutarYtl)->text(), QStringLiteral("154,81"));
+    const QString satir =
+        QStringLiteral("2:120/01/001>600/01/0001 154.81 g0/0 c1.234/0 lot0 d01 f125.45");
+    EXPECT_TRUE(kayitlar(no).contains(satir)) << kayitlar(no).join('\n').toStdString();
+    pencereyiKapat(b);
+    olaylar();
+
+    ASSERT_NE(faturaAc(no), nullptr);
+    ASSERT_EQ(f->model().kalemSayisi(), 1);
+    EXPECT_EQ(hucre(0, KalemMiktar), QStringLiteral("1,234"));
+    EXPECT_EQ(faturaSatiri(), QStringLiteral("125,45|154,81"));
+    faturadaKaydet();
+    const QStringList sonra = kayitlar(no);
+    EXPECT_TRUE(sonra.contains(satir)) << sonra.join('\n').toStdString();
+    EXPECT_TRUE(sonra.contains(QStringLiteral("3:120/01/001>391/01/001 27.87")))
+        << sonra.join('\n').toStdString();
+}
+
+// An invoice of 1 Koli of the lamp (12 Koli make an Adet) saved while the company kept three
+// quantity decimals moves 1 / 12 = 0,0833.. -> 0,083 Adet. Under two decimals the invoice window
+// opens it as 1 Koli and saves it unchanged: it still moves 0,083 Adet, not 0,08, a change
+// nobody made; the grid shows that row's 0,083.
+TEST_P(GunlukBelgeTesti, ASecondUnitLineSavedAgainUnchangedKeepsWhatItMoves) {
+    hak(SirketBilgileriAnahtari, 1, 1);
+    test::sirketHanesiYaz(6, 3);  // MIKTARKSR
+    ASSERT_FALSE(HasFatalFailure());
+    const QString no = QStringLiteral("130");
+    EvrakModeli m = test::belgeModeli(SatisFaturasi, no, {{"0001", "1", "Koli", "10", "10"}});
+    ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
+    const QString koli = QStringLiteral("2:120/01/001>600/01/0001 10 g0/0 c0.083/1 lot0 d01 f10");
+    ASSERT_TRUE(kayitlar(no).contains(koli)) << kayitlar(no).join('\n').toStdString();
+
+    test::sirketHanesiYaz(6, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(faturaAc(no), nullptr);
+    ASSERT_EQ(f->model().kalemSayisi(), 1);
+    EXPECT_EQ(hucre(0, KalemMiktar), QStringLiteral("1"));
+    EXPECT_EQ(hucre(0, KalemBirim), QStringLiteral("Koli"));
+    faturadaKaydet();
+    EXPECT_TRUE(kayitlar(no).contains(koli)) << kayitlar(no).join('\n').toStdString();
+
+    BILGIGIRIS* b = ac();
+    ASSERT_NE(b, nullptr);
+    const int r = satirBul(b, no, QStringLiteral("120."));
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(b->GRID1->item(r, S::Miktar)->text(), QStringLiteral("0,083"));
+}
+
+// A sale typed in the grid, 2 x 10 = 20, made a line of 24 Koli in the invoice window (24 / 12
+// = 2 Adet, 24 x 10 = 240). The grid shows its 2 Adet; 3 typed there makes it a line of 3 Adet
+// at the stored price, 3 x 10 = 30, with no Koli left beside it, and the invoice window opens
+// it so.
+TEST_P(GunlukBelgeTesti, AQuantityTypedInTheGridOverASecondUnitLineMovesWhatItShows) {
+    const QString no = QStringLiteral("J10");
+    BILGIGIRIS* b = ac();
+    ASSERT_NE(b, nullptr);
+    ASSERT_GE(satisYaz(b, no, QStringLiteral("2"), QStringLiteral("10")), 0);
+
+    ASSERT_NE(faturaAc(no), nullptr);
+    ASSERT_EQ(f->model().kalemSayisi(), 1);
+    QTest::mouseClick(f->GRID1->viewport(), Qt::LeftButton, {},
+                      f->GRID1->visualItemRect(f->GRID1->item(0, KalemStokAdi)).center());
+    olaylar();
+    yaz(f->TxtMktr1, QStringLiteral("24"));
+    enter(f->TxtMktr1);
+    yaz(f->CmbBrm, QStringLiteral("Koli"));
+    enter(f->CmbBrm);
+    yaz(f->CmbBrmFyt, QStringLiteral("10"));
+    enter(f->CmbBrmFyt);
+    QTest::mouseClick(f->StyleButon3, Qt::LeftButton);
+    olaylar();
+    ASSERT_EQ(f->model().kalemSayisi(), 1);
+    ASSERT_EQ(hucre(0, KalemBirim), QStringLiteral("Koli"));
+    faturadaKaydet();
+    ASSERT_TRUE(kayitlar(no).contains(
+        QStringLiteral("2:120/01/001>600/01/0001 240 g0/0 c2/24 lot0 d01 f10")))
+        << kayitlar(no).join('\n').toStdString();
+
+    const int r = yenidenBul(b, no);
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(b->GRID1->item(r, S::Miktar)->text(), QStringLiteral("2"));
+    stokHucresineYaz(b, r, S::Miktar, QStringLiteral("3"));
+    EXPECT_EQ(b->GRID1->item(r, S::TutarYtl)->text(), QStringLiteral("30,00"));
+    ASSERT_TRUE(gunlukKaydet(b));
+    EXPECT_TRUE(
+        kayitlar(no).contains(QStringLiteral("2:120/01/001>600/01/0001 30 g0/0 c3/0 lot0 d01 f10")))
+        << kayitlar(no).join('\n').toStdString();
+    pencereyiKapat(b);
+    olaylar();
+
+    ASSERT_NE(faturaAc(no), nullptr);
+    ASSERT_EQ(f->model().kalemSayisi(), 1);
+    EXPECT_EQ(hucre(0, KalemMiktar), QStringLiteral("3"));
+    EXPECT_EQ(hucre(0, KalemBirim), QStringLiteral("Adet"));
 }
 
 ONM_MOTORLAR(GunlukBelgeTesti);
