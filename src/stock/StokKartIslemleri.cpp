@@ -373,7 +373,11 @@ QSqlDatabase sirketVeritabani() {
 }
 
 QString duzSayi(double deger) {
-    return oranMetni(deger);
+    // Fifteen significant digits, as many as a double holds, written out in full: "0,00005",
+    // never "5E-05", which no number box reads back.
+    const double kisa = oranMetni(deger).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    return QString::number(kisa, 'f', QLocale::FloatingPointShortest)
+        .replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString carpanAnlami(const QString& birim1, const QString& birim2, const QString& carpan) {

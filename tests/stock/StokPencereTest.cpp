@@ -214,6 +214,9 @@ TEST_P(StokKartPenceresiTesti, AnOpeningQuantityTypedWithATrailingCommaOrSpacedT
         {"BS", "1 234", "1234"},
         {"KB", "1\u00A0234,5", "1234,5"},
         {"DR", "2\u202F500,", "2500"},
+        // Finer than the company's quantity decimals, kept as typed, however small.
+        {"IN", "1,234", "1,234"},
+        {"MK", "0,00005", "0,00005"},
     };
     STOKKART* p = kartPenceresi();
     for (const auto& d : durumlar) {
