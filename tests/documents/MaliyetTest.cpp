@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "documents/KalemKaydi.h"
 #include "documents/Maliyet.h"
 
 namespace onm {
@@ -55,6 +56,66 @@ TEST(MaliyetHesapla, CaseTable) {
         const MaliyetSonucu s = maliyetHesapla(*c.hareketler, c.yontem, d(c.miktar));
         EXPECT_EQ(s.birim, d(c.birim)) << c.ad << " " << s.birim.duzMetin().toStdString();
         EXPECT_EQ(s.toplam, d(c.toplam)) << c.ad << " " << s.toplam.duzMetin().toStdString();
+    }
+}
+
+// What a line of a card (Adet, 12 Koli to an Adet) stores of the quantity typed, or the words
+// that refuse it, at two quantity decimals and at none: the quantity as typed in either unit,
+// the first-unit figure of a second-unit quantity brought to the decimals, and that figure kept
+// as stored for a line saved again unchanged.
+TEST(KalemMiktari, StoresWhatIsTypedOrSaysWhyNot) {
+    const KartBirimleri kart{QStringLiteral("Adet"), QStringLiteral("Koli"), 12};
+    Maskeler iki;
+    Maskeler sifir;
+    sifir.miktar = QStringLiteral("##,###");
+    const struct {
+        const char* miktar;
+        const char* birim;
+        const Maskeler* maskeler;
+        std::optional<const char*> saklanan;  // the first-unit figure a loaded line stored
+        const char* beklenen;                 // "first/second", or the refusal
+    } durumlar[] = {
+        {"1,234", "Adet", &iki, {}, "1,234/0"},
+        {"0,001", "Adet", &iki, {}, "0,001/0"},
+        {"0", "Adet", &iki, {}, "Kalemin Miktarı Sıfır Olarak Kaydedilemez : L1"},
+        {"24", "Koli", &iki, {}, "2/24"},
+        // 1,234 / 12 = 0,10283..
+        {"1,234", "Koli", &iki, {}, "0,1/1,234"},
+        // 0,05 / 12 = 0,0041..
+        {"0,05",
+         "Koli",
+         &iki,
+         {},
+         "0,05 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar Giriniz : "
+         "L1"},
+        // 18 / 12 = 1,5, a half up to 2 Adet, that is 24 Koli: 6 more than typed.
+        {"18",
+         "Koli",
+         &sifir,
+         {},
+         "18 Koli, Adet Biriminde 2 Olarak Saklanır, Yani 24 Koli Taşınır. Lütfen Miktarı Kontrol "
+         "Ediniz : L1"},
+        {"24", "Koli", &sifir, {}, "2/24"},
+        {"1,5", "Adet", &sifir, {}, "1,5/0"},
+        // Stored under three decimals, saved again under none.
+        {"18", "Koli", &sifir, "1,5", "1,5/18"},
+        {"1", "Koli", &iki, "0,083", "0,083/1"},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(std::string(c.miktar) + " " + c.birim);
+        const std::optional<Ondalik> saklanan =
+            c.saklanan ? std::optional(d(*c.saklanan)) : std::nullopt;
+        const auto sonuc = kalemMiktari(d(c.miktar), QString::fromLatin1(c.birim), kart,
+                                        QStringLiteral("L1"), *c.maskeler, saklanan);
+        QString gercek;
+        if (const QString* red = std::get_if<QString>(&sonuc)) {
+            gercek = *red;
+        } else {
+            const KalemMiktari& m = std::get<KalemMiktari>(sonuc);
+            gercek = m.birinci.duzMetin() + QLatin1Char('/') + m.ikinci.duzMetin();
+            EXPECT_EQ(m.birim1, QStringLiteral("Adet"));
+        }
+        EXPECT_EQ(gercek.toStdString(), QString::fromUtf8(c.beklenen).toStdString());
     }
 }
 
