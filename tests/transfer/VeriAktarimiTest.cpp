@@ -758,6 +758,27 @@ TEST_P(VeriAktarimi, EksiStokBakiyesiIsaretiyleDevredilir) {
     }
 }
 
+// A quantity finer than the two decimals the company keeps is carried as it stands: 10 bought at
+// 5,00 and 1,234 sold through the invoice engine open the new year with 10 - 1,234 = 8,766 at
+// 5,00, worth 8,766 x 5 = 43,83, and the new year's stock balance shows them so.
+TEST_P(VeriAktarimi, IncelMiktarOlduguGibiDevredilir) {
+    hesapEkle("0001", 120);
+    hesapEkle("0002", 320);
+    stokKartiEkle("0001", 153);
+    faturaIsle(kdb(), AlisFaturasi, "A1", "0002", 320, {2023, 3, 1},
+               {{"0001", "10", "5,00", "50,00", QString()}});
+    faturaIsle(kdb(), SatisFaturasi, "S1", "0001", 120, {2023, 9, 1},
+               {{"0001", "1,234", "10,00", "12,34", QString()}});
+    AktarimSecimi secim;
+    secim.stokTanimlari = true;
+    secim.stokDevirleri = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+    EXPECT_EQ(stokSatirlari(),
+              QStringList{"153 01 0001 500 01 001 0001 01 0 8.766 0 5 43.83 YTL DEVİR 2024-01-01"});
+    EXPECT_EQ(stokDegerleri(hdb(), {2024, 1, 1}, {2024, 12, 31}, MizanKaynagi::Defter),
+              (QStringList{"S0001 8,766 5,00 43,83", "43,83"}));
+}
+
 // The carried opening is the card's opening: the stock card shows it as it shows a balance below
 // nothing typed into it, and a save of the card (a new name) keeps it, not a balance of 0.
 TEST_P(VeriAktarimi, EksiStokDevriStokKartindaKalir) {
