@@ -123,8 +123,9 @@ struct SatirPlani {
     // loaded or last saved with.
     bool fiyatAyni = false;
     bool tutarAyni = false;
-    // Whether the quantity and both sides are as loaded: a stock row that moves another
-    // quantity, or the other way, no longer holds the second-unit figure of the line it was.
+    // Whether the row moves the goods it was loaded with (its quantity, and its stock account
+    // on the same side): a row that moves others no longer holds the second-unit figure of the
+    // line it was. The party's account plays no part.
     bool miktarAyni = false;
     QVariant kdv;
 };
@@ -283,7 +284,9 @@ std::optional<QString> satirOku(const QSqlDatabase& db, const GunlukSatir& r, Sa
         p.hedef = n;
         const auto ayni = [&r](int s) { return r.h[s].trimmed() == r.kayitli[s].trimmed(); };
         p.fiyatAyni = ayni(S::BFiyat);
-        p.miktarAyni = ayni(S::Miktar) && ayni(S::Borc) && ayni(S::Alacak);
+        const bool stokBorctaydi = stokHesabi(r.kayitli[S::Borc]);
+        p.miktarAyni = ayni(S::Miktar) && stokHesabi(r.h[S::Borc]) == stokBorctaydi &&
+                       ayni(stokBorctaydi ? S::Borc : S::Alacak);
         p.tutarAyni = ayni(S::TutarYtl) && ayni(S::TutarUsd) && ayni(S::TutarEuro) &&
                       ayni(S::PrBrm) && ayni(S::DovizKuru);
     }

@@ -200,14 +200,18 @@ class GunlukBelgeTesti : public test::KayitTesti {
     }
     // Types a price into the row's price cell, which shows once the row is current.
     void fiyataYaz(BILGIGIRIS* b, int r, const QString& fiyat) {
-        stokHucresineYaz(b, r, S::BFiyat, fiyat);
+        hucreyeYaz(b, r, S::BFiyat, fiyat);
     }
-    // Types over a cell right of the credit account (its stock code, quantity or price), which
-    // shows once the row is current: the row made current by a click on that account.
-    void stokHucresineYaz(BILGIGIRIS* b, int r, int sutun, const QString& metin) {
+    // Types over a cell of the row (the stock code, quantity and price show once the row is
+    // current): the row made current by a click on its credit account, the cell reached by the
+    // arrows.
+    void hucreyeYaz(BILGIGIRIS* b, int r, int sutun, const QString& metin) {
         tikla(b, r, S::Alacak);
         for (int i = S::Alacak; i < sutun; ++i) {
             tus(b, Qt::Key_Right);
+        }
+        for (int i = S::Alacak; i > sutun; --i) {
+            tus(b, Qt::Key_Left);
         }
         ASSERT_EQ(b->GRID1->currentColumn(), sutun);
         b->Text2->selectAll();
@@ -701,10 +705,12 @@ TEST_P(GunlukBelgeTesti, ASecondUnitLineSavedAgainUnchangedKeepsWhatItMoves) {
 }
 
 // A sale typed in the grid, 2 x 10 = 20, made a line of 24 Koli in the invoice window (24 / 12
-// = 2 Adet, 24 x 10 = 240). The grid shows its 2 Adet; 3 typed there makes it a line of 3 Adet
+// = 2 Adet, 24 x 10 = 240). Its customer changed in the grid and changed back leaves it that
+// line. The grid shows its 2 Adet; 3 typed there makes it a line of 3 Adet
 // at the stored price, 3 x 10 = 30, with no Koli left beside it, and the invoice window opens
 // it so.
 TEST_P(GunlukBelgeTesti, AQuantityTypedInTheGridOverASecondUnitLineMovesWhatItShows) {
+    hesap(QStringLiteral("002"), QStringLiteral("Deniz A.Ş."));
     const QString no = QStringLiteral("J10");
     BILGIGIRIS* b = ac();
     ASSERT_NE(b, nullptr);
@@ -730,10 +736,23 @@ TEST_P(GunlukBelgeTesti, AQuantityTypedInTheGridOverASecondUnitLineMovesWhatItSh
         QStringLiteral("2:120/01/001>600/01/0001 240 g0/0 c2/24 lot0 d01 f10")))
         << kayitlar(no).join('\n').toStdString();
 
-    const int r = yenidenBul(b, no);
+    // The customer changed in the grid and changed back: the row moves the same goods, so it
+    // stays the line of 24 Koli.
+    int r = -1;
+    for (const char* musteri : {"002", "001"}) {
+        SCOPED_TRACE(musteri);
+        r = yenidenBul(b, no);
+        ASSERT_GE(r, 0);
+        hucreyeYaz(b, r, S::Borc, QStringLiteral("120.01.") + QLatin1String(musteri));
+        ASSERT_TRUE(gunlukKaydet(b));
+        EXPECT_TRUE(kayitlar(no).contains(
+            QStringLiteral("2:120/01/%1>600/01/0001 240 g0/0 c2/24 lot0 d01 f10").arg(musteri)))
+            << kayitlar(no).join('\n').toStdString();
+    }
+    r = yenidenBul(b, no);
     ASSERT_GE(r, 0);
     EXPECT_EQ(b->GRID1->item(r, S::Miktar)->text(), QStringLiteral("2"));
-    stokHucresineYaz(b, r, S::Miktar, QStringLiteral("3"));
+    hucreyeYaz(b, r, S::Miktar, QStringLiteral("3"));
     EXPECT_EQ(b->GRID1->item(r, S::TutarYtl)->text(), QStringLiteral("30,00"));
     ASSERT_TRUE(gunlukKaydet(b));
     EXPECT_TRUE(
