@@ -119,21 +119,25 @@ std::optional<BirinciBirimde> ikinciBirimdenBirinciye(const Ondalik& ikinci, con
 
 std::optional<QString> ikinciBirimReddi(const QString& miktar, const QString& birim,
                                         const QString& birinciBirim, const BirinciBirimde& b,
-                                        const Maskeler& maskeler) {
+                                        const Maskeler& maskeler, const QString& ad) {
+    // A document's refusals end by naming the line's card; the transfer's end the sentence.
+    const QString son = ad.isEmpty() ? QStringLiteral(".") : QStringLiteral(" : ") + ad;
     switch (b.sorun) {
         case BirinciBirimde::Sorun::Yok:
             return std::nullopt;
         case BirinciBirimde::Sorun::Sifir:
             return QStringLiteral(
                        "%1 %2, %3 Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar "
-                       "Giriniz.")
-                .arg(miktar, birim, birinciBirim);
+                       "Giriniz")
+                       .arg(miktar, birim, birinciBirim) +
+                   son;
         case BirinciBirimde::Sorun::BaskaMiktar:
             return QStringLiteral(
                        "%1 %2, %3 Biriminde %4 Olarak Saklanır, Yani %5 %2 Taşınır. Lütfen "
-                       "Miktarı Kontrol Ediniz.")
-                .arg(miktar, birim, birinciBirim, b.birinci.bicimle(maskeler.miktar),
-                     b.tasinan.bicimle(maskeler.miktar));
+                       "Miktarı Kontrol Ediniz")
+                       .arg(miktar, birim, birinciBirim, b.birinci.bicimle(maskeler.miktar),
+                            b.tasinan.bicimle(maskeler.miktar)) +
+                   son;
     }
     return std::nullopt;
 }
@@ -165,10 +169,8 @@ std::variant<KalemMiktari, QString> kalemMiktari(const Ondalik& miktar, const QS
         return QStringLiteral("Stok Kartının Birim Çarpanı Sıfır : ") + ad;
     }
     if (std::optional<QString> red =
-            ikinciBirimReddi(miktar.duzMetin(), birim, kart.birim1, *birinci, maskeler)) {
-        // Named by the card, as the line's other refusals end.
-        red->chop(1);
-        return *red + QStringLiteral(" : ") + ad;
+            ikinciBirimReddi(miktar.duzMetin(), birim, kart.birim1, *birinci, maskeler, ad)) {
+        return *red;
     }
     return KalemMiktari{birinci->birinci, miktar, kart.birim1, birim};
 }

@@ -135,10 +135,11 @@ std::optional<BirinciBirimde> ikinciBirimdenBirinciye(const Ondalik& ikinci, con
                                                       const Maskeler& maskeler);
 
 // The refusal of a second-unit quantity `miktar` (as written) of `birim` whose first-unit figure
-// in `birinciBirim` has a problem; none when it has none.
+// in `birinciBirim` has a problem, naming the line's card by `ad` where one is given; none when
+// it has none.
 std::optional<QString> ikinciBirimReddi(const QString& miktar, const QString& birim,
                                         const QString& birinciBirim, const BirinciBirimde& b,
-                                        const Maskeler& maskeler);
+                                        const Maskeler& maskeler, const QString& ad = {});
 
 // The one check of a stock line's quantity and unit that every save of stock lines asks: the
 // card has a first unit, the quantity is not 0, the unit is one of the card's (a second unit

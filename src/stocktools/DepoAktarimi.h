@@ -7,8 +7,6 @@
 #include <QVector>
 #include <optional>
 
-#include "documents/Ondalik.h"
-
 namespace onm {
 
 namespace AktarimMesaji {
