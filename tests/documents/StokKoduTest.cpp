@@ -117,13 +117,17 @@ class StokKoduTest : public BelgeTesti {
     }
 
     // A line typed as a clerk types it: the code with Enter, the quantity typed over the
-    // suggestion, Enter through the unit, the price typed over whatever the box holds, "Ekle"
-    // clicked.
-    void kalemEkle(const QString& kod, const QString& miktar, const QString& fiyat) {
+    // suggestion, Enter through the unit (`birim` typed over it first, where one is given), the
+    // price typed over whatever the box holds, "Ekle" clicked.
+    void kalemEkle(const QString& kod, const QString& miktar, const QString& fiyat,
+                   const QString& birim = {}) {
         yaz(b->TxtStkKd, kod);
         enter(b->TxtStkKd);
         yaz(b->TxtMktr1, miktar);
         enter(b->TxtMktr1);
+        if (!birim.isEmpty()) {
+            yaz(b->CmbBrm, birim);
+        }
         enter(b->CmbBrm);
         ASSERT_TRUE(b->CmbBrmFyt->hasFocus());
         QTest::keyClicks(b->CmbBrmFyt->lineEdit(), fiyat);
@@ -421,19 +425,6 @@ TEST_P(StokKoduTest, AQuantityFinerThanTheCompanyKeepsIsStoredAsTyped) {
         {"A1", "24", "Koli", "10", "240,00", "2/24 Adet 240"},
         {"A1", "1,234", "Koli", "7", "8,64", "0.1/1.234 Adet 8.64"},
     };
-    const auto kalemYaz = [this](const char* kod, const char* miktar, const char* birim,
-                                 const char* fiyat) {
-        yaz(b->TxtStkKd, QString::fromLatin1(kod));
-        enter(b->TxtStkKd);
-        yaz(b->TxtMktr1, QString::fromLatin1(miktar));
-        enter(b->TxtMktr1);
-        yaz(b->CmbBrm, QString::fromLatin1(birim));
-        enter(b->CmbBrm);
-        yaz(b->CmbBrmFyt, QString::fromLatin1(fiyat));
-        enter(b->CmbBrmFyt);
-        mesajlar.mesajlar.clear();
-        tikla(b->StyleButon3);
-    };
     int no = 780;
     for (const KodluPencere& p : KodluPencereler) {
         SCOPED_TRACE(p.ad);
@@ -442,14 +433,17 @@ TEST_P(StokKoduTest, AQuantityFinerThanTheCompanyKeepsIsStoredAsTyped) {
         QStringList beklenen;
         for (const auto& s : satirlar) {
             const int satir = b->model().kalemSayisi();
-            kalemYaz(s.kod, s.miktar, s.birim, s.fiyat);
+            kalemEkle(QString::fromLatin1(s.kod), QString::fromLatin1(s.miktar),
+                      QString::fromLatin1(s.fiyat), QString::fromLatin1(s.birim));
             ASSERT_EQ(b->model().kalemSayisi(), satir + 1) << sonMesaj().toStdString();
             EXPECT_EQ(hucreMetni(satir, KalemMiktar), QString::fromLatin1(s.miktar));
             EXPECT_EQ(hucreMetni(satir, KalemBirim), QString::fromLatin1(s.birim));
             EXPECT_EQ(hucreMetni(satir, KalemTutar), QString::fromLatin1(s.tutar));
             beklenen.prepend(QString::fromLatin1(s.kayit));
         }
-        kalemYaz("S1", "0,04", "Koli", "10");
+        mesajlar.mesajlar.clear();
+        kalemEkle(QStringLiteral("S1"), QStringLiteral("0,04"), QStringLiteral("10"),
+                  QStringLiteral("Koli"));
         EXPECT_EQ(sonMesaj(), QStringLiteral("0,04 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. "
                                              "Lütfen Daha Büyük Bir Miktar Giriniz."));
         EXPECT_EQ(b->model().kalemSayisi(), 3);
