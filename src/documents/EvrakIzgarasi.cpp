@@ -152,6 +152,12 @@ void EvrakPenceresi::satiriGeriAl(int satir) {
         // The line's own quantity, edited where the caret goes, even where the box read the
         // same figure as a suggestion just before.
         miktarOnerisi_ = false;
+        // The line's unit as the list's chosen item, not only as the box's text: leaving a box
+        // whose text names another item is taken for that unit chosen anew, which lists its
+        // prices afresh and empties the price the line comes back with.
+        if (const int birim = CmbBrm->findText(k.birim); birim >= 0) {
+            CmbBrm->setCurrentIndex(birim);
+        }
         CmbBrm->setEditText(k.birim);
         CmbBrmFyt->setEditText(fiyat ? fiyat->bicimle(geriAlinanFiyatMaskesi(*fiyat)) : QString());
         CmbPr->setCurrentIndex(CmbPr->findText(ParaYtl));

@@ -39,17 +39,16 @@ std::optional<QString> birimReddi(const QString& kod, const QString& birim) {
     return QStringLiteral("Lütfen Stok Tanımınızı ve Birim Seçiminizi Kontrol Ediniz.");
 }
 
-// Why a quantity typed in the card's second unit cannot be moved as shown in its first, as the
-// save would refuse it; told at "Ekle", where the quantity can still be mended.
+// Why a quantity typed in the card's second unit moves nothing of its first, as the save would
+// refuse it; told at "Ekle", where the quantity can still be mended.
 std::optional<QString> ikinciBirimMiktarReddi(const std::optional<EvrakStokKarti>& kart,
-                                              const QString& birim, const QString& miktar,
-                                              const Maskeler& maskeler) {
+                                              const QString& birim, const QString& miktar) {
     const std::optional<Ondalik> q = oku(miktar);
-    if (!kart || !kart->carpan || !q || birim != kart->birim2 || birim == kart->birim1) {
+    if (!kart || !q || q->sifirMi() || birim != kart->birim2 || birim == kart->birim1) {
         return std::nullopt;
     }
-    const std::optional<BirinciBirimde> b = ikinciBirimdenBirinciye(*q, *kart->carpan, maskeler);
-    return b ? ikinciBirimReddi(miktar, birim, kart->birim1, *b, maskeler) : std::nullopt;
+    const std::optional<Ondalik> birinci = birinciBirimMiktari(*q, birim, *kart);
+    return birinci ? ikinciBirimReddi(miktar, birim, kart->birim1, *birinci) : std::nullopt;
 }
 
 }  // namespace
@@ -99,9 +98,8 @@ void EvrakPenceresi::VERIEKLE() {
             return;
         }
         const std::optional<EvrakStokKarti> kart = evrakverisi::stokSidIle(TxtSid->text());
-        if (const std::optional<QString> red =
-                ikinciBirimMiktarReddi(kart, CmbBrm->currentText().trimmed(),
-                                       TxtMktr1->text().trimmed(), model_.maskeler)) {
+        if (const std::optional<QString> red = ikinciBirimMiktarReddi(
+                kart, CmbBrm->currentText().trimmed(), TxtMktr1->text().trimmed())) {
             mesajGoster(*red);
             return;
         }

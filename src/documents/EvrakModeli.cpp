@@ -59,15 +59,6 @@ QString Maskeler::kayitliFiyatParasi(const Ondalik& fiyat, const QString& belgeP
     return belgeParasi;
 }
 
-Ondalik Maskeler::miktariYuvarla(const Ondalik& miktar) const {
-    return miktar.yuvarla(maskeBasamagi(this->miktar));
-}
-
-std::optional<Ondalik> Maskeler::birinciBirime(const Ondalik& ikinci, const Ondalik& carpan) const {
-    const std::optional<Ondalik> birinci = bol(ikinci, carpan);
-    return birinci ? std::optional(miktariYuvarla(*birinci)) : std::nullopt;
-}
-
 std::optional<QString> Maskeler::tutarMaskesi(const QString& paraBirimi) const {
     if (paraBirimi == ParaYtl) {
         return tutar;

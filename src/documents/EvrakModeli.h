@@ -62,14 +62,6 @@ struct Maskeler {
     // document's when its price decimals hold the price whole, else the first of YTL, USD and
     // EURO whose decimals do, else the document's.
     QString kayitliFiyatParasi(const Ondalik& fiyat, const QString& belgeParasi) const;
-    // A quantity a line moves, to the quantity decimals: a second unit turned into the first
-    // by a factor such as 1/24 would otherwise store its tail (23,999999999808 for 24).
-    Ondalik miktariYuvarla(const Ondalik& miktar) const;
-    // The first-unit quantity a second-unit quantity moves, as it is stored: rounded to the
-    // quantity decimals, so the cost, the stock and every warehouse see the same figure (1 KOLİ
-    // at 0,041666666667 is 24 AD.). `carpan` counts second units per first unit; none when it
-    // is 0.
-    std::optional<Ondalik> birinciBirime(const Ondalik& ikinci, const Ondalik& carpan) const;
 };
 
 // One line of a document. Amounts are in YTL and kept as rounded as the grid shows them.

@@ -94,9 +94,7 @@ void EvrakPenceresi::SGIC() {
 std::optional<Ondalik> EvrakPenceresi::birinciBirimde(const Ondalik& miktar) const {
     const std::optional<EvrakStokKarti> kart = evrakverisi::stokSidIle(TxtSid->text());
     // The first-unit quantity as the save will move it, so the cost is that of what leaves.
-    return kart ? birinciBirimMiktari(miktar, CmbBrm->currentText().trimmed(), *kart,
-                                      model_.maskeler)
-                : miktar;
+    return kart ? birinciBirimMiktari(miktar, CmbBrm->currentText().trimmed(), *kart) : miktar;
 }
 
 Ondalik EvrakPenceresi::satirMaliyeti(MaliyetYontemi yontem) {

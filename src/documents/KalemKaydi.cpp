@@ -98,53 +98,27 @@ std::optional<QString> birimsizKartReddi(const QString& ad, const QString& birim
            ad;
 }
 
-std::optional<BirinciBirimde> ikinciBirimdenBirinciye(const Ondalik& ikinci, const Ondalik& carpan,
-                                                      const Maskeler& maskeler) {
-    const std::optional<Ondalik> birinci = maskeler.birinciBirime(ikinci, carpan);
-    if (!birinci) {
-        return std::nullopt;
-    }
-    BirinciBirimde b{*birinci, *birinci * carpan};
-    // The first-unit figure is off by at most half its last decimal; taken back to the second
-    // unit the factor multiplies that, and it misses what was typed by a whole unit only where
-    // the factor is large for the decimals.
-    const Ondalik fark = b.tasinan - ikinci;
-    if (birinci->sifirMi() && !ikinci.sifirMi()) {
-        b.sorun = BirinciBirimde::Sorun::Sifir;
-    } else if ((fark.negatifMi() ? -fark : fark) >= Ondalik(1)) {
-        b.sorun = BirinciBirimde::Sorun::BaskaMiktar;
-    }
-    return b;
+std::optional<Ondalik> ikinciBirimdenBirinciye(const Ondalik& ikinci, const Ondalik& carpan) {
+    const std::optional<Ondalik> birinci = bol(ikinci, carpan);
+    return birinci ? std::optional(birinci->yuvarla(BirinciBirimBasamagi)) : std::nullopt;
 }
 
 std::optional<QString> ikinciBirimReddi(const QString& miktar, const QString& birim,
-                                        const QString& birinciBirim, const BirinciBirimde& b,
-                                        const Maskeler& maskeler, const QString& ad) {
+                                        const QString& birinciBirim, const Ondalik& birinci,
+                                        const QString& ad) {
+    if (!birinci.sifirMi()) {
+        return std::nullopt;
+    }
     // A document's refusals end by naming the line's card; the transfer's end the sentence.
     const QString son = ad.isEmpty() ? QStringLiteral(".") : QStringLiteral(" : ") + ad;
-    switch (b.sorun) {
-        case BirinciBirimde::Sorun::Yok:
-            return std::nullopt;
-        case BirinciBirimde::Sorun::Sifir:
-            return QStringLiteral(
-                       "%1 %2, %3 Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar "
-                       "Giriniz")
-                       .arg(miktar, birim, birinciBirim) +
-                   son;
-        case BirinciBirimde::Sorun::BaskaMiktar:
-            return QStringLiteral(
-                       "%1 %2, %3 Biriminde %4 Olarak Saklanır, Yani %5 %2 Taşınır. Lütfen "
-                       "Miktarı Kontrol Ediniz")
-                       .arg(miktar, birim, birinciBirim, b.birinci.bicimle(maskeler.miktar),
-                            b.tasinan.bicimle(maskeler.miktar)) +
-                   son;
-    }
-    return std::nullopt;
+    return QStringLiteral(
+               "%1 %2, %3 Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar Giriniz")
+               .arg(miktar, birim, birinciBirim) +
+           son;
 }
 
 std::variant<KalemMiktari, QString> kalemMiktari(const Ondalik& miktar, const QString& birim,
                                                  const KartBirimleri& kart, const QString& ad,
-                                                 const Maskeler& maskeler,
                                                  const std::optional<Ondalik>& saklananBirinci) {
     if (auto red = birimsizKartReddi(ad, kart.birim1)) {
         return *red;
@@ -163,16 +137,16 @@ std::variant<KalemMiktari, QString> kalemMiktari(const Ondalik& miktar, const QS
         // Saved again unchanged: what it moved, whatever the factor or the decimals say now.
         return KalemMiktari{*saklananBirinci, miktar, kart.birim1, birim};
     }
-    const std::optional<BirinciBirimde> birinci =
-        ikinciBirimdenBirinciye(miktar, Ondalik::sayidan(kart.carpan), maskeler);
+    const std::optional<Ondalik> birinci =
+        ikinciBirimdenBirinciye(miktar, Ondalik::sayidan(kart.carpan));
     if (!birinci) {
         return QStringLiteral("Stok Kartının Birim Çarpanı Sıfır : ") + ad;
     }
     if (std::optional<QString> red =
-            ikinciBirimReddi(miktar.duzMetin(), birim, kart.birim1, *birinci, maskeler, ad)) {
+            ikinciBirimReddi(miktar.duzMetin(), birim, kart.birim1, *birinci, ad)) {
         return *red;
     }
-    return KalemMiktari{birinci->birinci, miktar, kart.birim1, birim};
+    return KalemMiktari{*birinci, miktar, kart.birim1, birim};
 }
 
 KalemKaydedici::KalemKaydedici(const QSqlDatabase& db, KayitTamponu& tampon, Kaydedici& yazici,
@@ -188,8 +162,7 @@ KalemKaydedici::KalemKaydedici(const QSqlDatabase& db, KayitTamponu& tampon, Kay
       kayitSorgusu_(db, kayitSorgusu(politika)),
       iptalSorgusu_(db, iptalSorgusu(politika)),
       depoSorgusu_(db, QStringLiteral("UPDATE Stok_H SET Depo_Kodu = ? WHERE Kayit_No = ?")),
-      degismis_(DegismisKalemMesaji::turunMesaji(politika.evrakKodu)),
-      maskeler_(Maskeler::oturumdan()) {
+      degismis_(DegismisKalemMesaji::turunMesaji(politika.evrakKodu)) {
     if (p_.maliyetIslemi) {
         maliyetHesaplari_ = islemHesaplari(db, *p_.maliyetIslemi);
     }
@@ -249,9 +222,8 @@ KalemKaydedici::Kart KalemKaydedici::kart(const QString& sid) const {
 }
 
 void KalemKaydedici::birimler(const EvrakKalemi& kalem, const Kart& kart) {
-    const auto sonuc =
-        kalemMiktari(kalem.miktar, kalem.birim, kart.birimler, kartAdi(kalem.stokKodu, kalem.sid),
-                     maskeler_, kalem.saklananBirinci);
+    const auto sonuc = kalemMiktari(kalem.miktar, kalem.birim, kart.birimler,
+                                    kartAdi(kalem.stokKodu, kalem.sid), kalem.saklananBirinci);
     if (const QString* red = std::get_if<QString>(&sonuc)) {
         throw KayitReddi{*red};
     }

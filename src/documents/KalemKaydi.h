@@ -119,38 +119,35 @@ struct KalemMiktari {
     QString birim2;
 };
 
-// What a quantity typed in a card's second unit moves in its first, as every stock line stores
-// it: the quantity over the factor, to the quantity decimals (1 KOLİ at 0,041666666667 is 24
-// AD.). The quantity typed itself is never rounded. `tasinan` is that first-unit figure taken
-// back to the second unit. None when the factor is 0.
-struct BirinciBirimde {
-    Ondalik birinci;
-    Ondalik tasinan;
-    // Why the line cannot move what it shows: the first-unit figure is 0, or it moves a whole
-    // second unit or more of another quantity than the one typed (18 AD. of a box of 12 kept
-    // without decimals would be 2 KOLİ, 24 AD.).
-    enum class Sorun { Yok, Sifir, BaskaMiktar } sorun = Sorun::Yok;
-};
-std::optional<BirinciBirimde> ikinciBirimdenBirinciye(const Ondalik& ikinci, const Ondalik& carpan,
-                                                      const Maskeler& maskeler);
+// The decimals a first-unit figure worked out through a card's factor keeps, whatever the
+// company's quantity decimals: fine enough that the same goods typed in either unit are stored
+// the same (125 GR moves 0,125 KG; 6 AD. of a box of 12 moves 0,5 KUTU), coarse enough to drop
+// the tail a factor like 0,041666666667 leaves (1 KOLİ is 24 AD., not 23,999999999808). Sums of
+// stored quantities are taken to it too.
+inline constexpr int BirinciBirimBasamagi = 6;
 
-// The refusal of a second-unit quantity `miktar` (as written) of `birim` whose first-unit figure
-// in `birinciBirim` has a problem, naming the line's card by `ad` where one is given; none when
-// it has none.
+// What a quantity typed in a card's second unit moves in its first, as every stock line stores
+// it: the quantity over the factor, to BirinciBirimBasamagi decimals. The quantity typed itself
+// is never rounded. None when the factor is 0.
+std::optional<Ondalik> ikinciBirimdenBirinciye(const Ondalik& ikinci, const Ondalik& carpan);
+
+// The refusal of a second-unit quantity `miktar` (as written) of `birim` that moves nothing of
+// `birinciBirim` even at those decimals (`birinci`, its first-unit figure, is 0), naming the
+// line's card by `ad` where one is given; none when it moves something.
 std::optional<QString> ikinciBirimReddi(const QString& miktar, const QString& birim,
-                                        const QString& birinciBirim, const BirinciBirimde& b,
-                                        const Maskeler& maskeler, const QString& ad = {});
+                                        const QString& birinciBirim, const Ondalik& birinci,
+                                        const QString& ad = {});
 
 // The one check of a stock line's quantity and unit that every save of stock lines asks: the
 // card has a first unit, the quantity is not 0, the unit is one of the card's (a second unit
-// with a factor other than 0) and, in the second unit, its first-unit figure moves what the line
-// shows (ikinciBirimReddi). The quantity is stored as typed; only a first-unit figure worked out
-// through the factor is brought to the quantity decimals, and a stored line's `saklananBirinci`
-// is kept as it stands. Answers the quantity in both units, or the refusal in words naming the
-// line's card by `ad` (kartAdi).
+// with a factor other than 0) and, in the second unit, it moves something of the first
+// (ikinciBirimReddi). The quantity is stored as typed, and in the second unit its first-unit
+// figure as ikinciBirimdenBirinciye works it; a stored line's `saklananBirinci` is kept as it
+// stands. Answers the quantity in both units, or the refusal in words naming the line's card by
+// `ad` (kartAdi).
 std::variant<KalemMiktari, QString> kalemMiktari(
     const Ondalik& miktar, const QString& birim, const KartBirimleri& kart, const QString& ad,
-    const Maskeler& maskeler, const std::optional<Ondalik>& saklananBirinci = std::nullopt);
+    const std::optional<Ondalik>& saklananBirinci = std::nullopt);
 
 // Posts the lines of one document: per line the cost record (cards on the stock accounts 150
 // to 157, when the kind has one), then the line record with its stock row. A line is stored
@@ -207,7 +204,6 @@ class KalemKaydedici {
     mutable HazirSorgu iptalSorgusu_;
     HazirSorgu depoSorgusu_;
     QString degismis_;
-    Maskeler maskeler_;  // the company's, for the quantities the lines move
     mutable QHash<QString, Kart> kartlar_;
 };
 

@@ -86,15 +86,14 @@ MaliyetSonucu maliyetHesapla(const std::vector<MaliyetHareketi>& hareketler, Mal
 }
 
 std::optional<Ondalik> birinciBirimMiktari(const Ondalik& miktar, const QString& birim,
-                                           const EvrakStokKarti& kart, const Maskeler& maskeler) {
+                                           const EvrakStokKarti& kart) {
     if (birim.isEmpty() || birim == kart.birim1 || birim != kart.birim2) {
         return miktar;
     }
     if (!kart.carpan) {
         return std::nullopt;
     }
-    const std::optional<BirinciBirimde> b = ikinciBirimdenBirinciye(miktar, *kart.carpan, maskeler);
-    return b ? std::optional(b->birinci) : std::nullopt;
+    return ikinciBirimdenBirinciye(miktar, *kart.carpan);
 }
 
 std::optional<Ondalik> lotBirimMaliyeti(const LotMaliyeti& lot,

@@ -33,10 +33,9 @@ MaliyetSonucu maliyetHesapla(const std::vector<MaliyetHareketi>& hareketler, Mal
                              const Ondalik& miktar1);
 
 // A line's quantity in the card's first unit as the save stores it: as typed, and in the second
-// unit divided by the factor and brought to the quantity decimals (ikinciBirimdenBirinciye).
-// None when the second unit's factor is missing or 0.
+// unit as ikinciBirimdenBirinciye works it. None when the second unit's factor is missing or 0.
 std::optional<Ondalik> birinciBirimMiktari(const Ondalik& miktar, const QString& birim,
-                                           const EvrakStokKarti& kart, const Maskeler& maskeler);
+                                           const EvrakStokKarti& kart);
 
 // The unit cost per first unit of a lot's incoming row: its amount over its first-unit
 // quantity (the second-unit quantity brought to the first unit when the first is not kept).

@@ -214,8 +214,7 @@ struct TasinanMiktar {
 // take: a line left as loaded what it moved; else the quantity as typed and, in the second
 // unit, the first-unit figure that an invoice line of that quantity stores, so every document
 // moves the same for a card and a quantity. Nothing when the quantity is no number.
-std::optional<TasinanMiktar> tasinanMiktar(const AktarimSatiri& s, const EvrakStokKarti& kart,
-                                           const Maskeler& maskeler) {
+std::optional<TasinanMiktar> tasinanMiktar(const AktarimSatiri& s, const EvrakStokKarti& kart) {
     const bool ikinci = ikinciBirimde(kart, s.birim);
     if (yuklendigiGibi(s) && s.saklananBirinci) {
         return TasinanMiktar{*s.saklananMiktar, *s.saklananBirinci,
@@ -226,17 +225,15 @@ std::optional<TasinanMiktar> tasinanMiktar(const AktarimSatiri& s, const EvrakSt
         return std::nullopt;
     }
     TasinanMiktar m{q->sayi(), q->sayi(), ikinci ? q->sayi() : 0.0, std::nullopt};
-    // The quantity typed is stored as typed, in whichever unit; only a first-unit figure
-    // worked out through the factor is brought to the quantity decimals.
     if (!ikinci) {
         return m;
     }
-    const std::optional<BirinciBirimde> birinci =
-        kart.carpan ? ikinciBirimdenBirinciye(*q, *kart.carpan, maskeler) : std::nullopt;
-    m.birinci = birinci ? std::optional(birinci->birinci.sayi()) : std::nullopt;
-    if (birinci) {
+    const std::optional<Ondalik> birinci =
+        kart.carpan ? ikinciBirimdenBirinciye(*q, *kart.carpan) : std::nullopt;
+    m.birinci = birinci ? std::optional(birinci->sayi()) : std::nullopt;
+    if (birinci && !q->sifirMi()) {
         m.red = ikinciBirimReddi(s.miktar.trimmed(), s.birim.trimmed(), kart.birim1.trimmed(),
-                                 *birinci, maskeler);
+                                 *birinci);
     }
     return m;
 }
@@ -273,8 +270,7 @@ std::variant<QString, DenetlenenSatir> satiriDenetle(const QSqlDatabase& db,
     if (s.depo1 == s.depo2) {
         return AktarimMesaji::AyniDepo;
     }
-    const Maskeler maskeler = Maskeler::oturumdan();
-    const std::optional<TasinanMiktar> m = tasinanMiktar(s, *kart, maskeler);
+    const std::optional<TasinanMiktar> m = tasinanMiktar(s, *kart);
     if (!m || m->miktar <= 0) {
         return AktarimMesaji::MiktarGiriniz;
     }

@@ -247,7 +247,8 @@ TEST_P(IrsaliyeTest, QuantityAndBarcodeMisses) {
 
 // The cost a sales line carries: out of a lot at the lot's incoming cost, without a lot by the
 // company's costing method, quantities in the card's first unit on both sides, as the line
-// stores them (1 Koli is a twelfth of an Adet, 0,08 to two quantity decimals).
+// stores them (1 Koli is a twelfth of an Adet, 0,083333 to six decimals: at 100 first in,
+// 8,3333 -> 8,33; out of lot 12 at 130, 10,83329 -> 10,83).
 TEST_P(IrsaliyeTest, LineCostCaseTable) {
     ASSERT_TRUE(irsaliyeAc());
     struct Durum {
@@ -265,9 +266,9 @@ TEST_P(IrsaliyeTest, LineCostCaseTable) {
         // 18 on hand, the other 12 at the last purchase's 120.
         {"more than on hand, last in", "SGIC", "", "30", 0, "3.460,00"},
         {"no method ticked: first in", "", "", "3", 0, "300,00"},
-        {"second unit: a twelfth of the first", "IGIC", "", "1", 1, "8,00"},
+        {"second unit: a twelfth of the first", "IGIC", "", "1", 1, "8,33"},
         {"lot", "IGIC", "12", "2", 0, "260,00"},
-        {"lot sold in the second unit", "IGIC", "12", "1", 1, "10,40"},
+        {"lot sold in the second unit", "IGIC", "12", "1", 1, "10,83"},
         {"lot whose second-unit quantity is kept too", "IGIC", "14", "3", 0, "360,00"},
         {"lot with a sale posted out of it", "IGIC", "11", "2", 0, "200,00"},
     };

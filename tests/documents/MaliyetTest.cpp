@@ -59,61 +59,71 @@ TEST(MaliyetHesapla, CaseTable) {
     }
 }
 
-// What a line of a card (Adet, 12 Koli to an Adet) stores of the quantity typed, or the words
-// that refuse it, at two quantity decimals and at none: the quantity as typed in either unit,
-// the first-unit figure of a second-unit quantity brought to the decimals, and that figure kept
-// as stored for a line saved again unchanged.
+// What a line stores of the quantity typed, or the words that refuse it: the quantity as typed
+// in either unit, and in the second unit the quotient over the card's factor kept to six
+// decimals, whatever decimals the company keeps; a first-unit figure a loaded line stored is
+// kept as it stands. Cards: Adet with 12 Koli to an Adet; KG with 1000 GR to a KG; Adet with a
+// Koli of 24 Adet stored as 0,041666666667 Koli to an Adet; a Koli stored with a factor of 0.
 TEST(KalemMiktari, StoresWhatIsTypedOrSaysWhyNot) {
-    const KartBirimleri kart{QStringLiteral("Adet"), QStringLiteral("Koli"), 12};
-    Maskeler iki;
-    Maskeler sifir;
-    sifir.miktar = QStringLiteral("##,###");
+    const KartBirimleri koli{QStringLiteral("Adet"), QStringLiteral("Koli"), 12};
+    const KartBirimleri kg{QStringLiteral("KG"), QStringLiteral("GR"), 1000};
+    const KartBirimleri yirmiDort{QStringLiteral("Adet"), QStringLiteral("Koli"), 0.041666666667};
+    const KartBirimleri carpansiz{QStringLiteral("Adet"), QStringLiteral("Koli"), 0};
     const struct {
+        const KartBirimleri* kart;
         const char* miktar;
         const char* birim;
-        const Maskeler* maskeler;
         std::optional<const char*> saklanan;  // the first-unit figure a loaded line stored
         const char* beklenen;                 // "first/second", or the refusal
     } durumlar[] = {
-        {"1,234", "Adet", &iki, {}, "1,234/0"},
-        {"0,001", "Adet", &iki, {}, "0,001/0"},
-        {"0", "Adet", &iki, {}, "Kalemin Miktarı Sıfır Olarak Kaydedilemez : L1"},
-        {"24", "Koli", &iki, {}, "2/24"},
-        // 1,234 / 12 = 0,10283..
-        {"1,234", "Koli", &iki, {}, "0,1/1,234"},
-        // 0,05 / 12 = 0,0041..
-        {"0,05",
+        {&koli, "1,234", "Adet", {}, "1,234/0"},
+        {&koli, "0,001", "Adet", {}, "0,001/0"},
+        {&koli, "0", "Adet", {}, "Kalemin Miktarı Sıfır Olarak Kaydedilemez : L1"},
+        {&koli, "0", "Koli", {}, "Kalemin Miktarı Sıfır Olarak Kaydedilemez : L1"},
+        {&koli, "24", "Koli", {}, "2/24"},
+        {&koli, "6", "Koli", {}, "0,5/6"},
+        {&koli, "18", "Koli", {}, "1,5/18"},
+        // 1 / 12 = 0,0833333..; 1,234 / 12 = 0,1028333..; 0,05 / 12 = 0,0041666..
+        {&koli, "1", "Koli", {}, "0,083333/1"},
+        {&koli, "1,234", "Koli", {}, "0,102833/1,234"},
+        {&koli, "0,05", "Koli", {}, "0,004167/0,05"},
+        // 0,000006 / 12 = 0,0000005, half up to the sixth decimal; 0,000005 / 12 moves nothing.
+        {&koli, "0,000006", "Koli", {}, "0,000001/0,000006"},
+        {&koli,
+         "0,000005",
          "Koli",
-         &iki,
          {},
-         "0,05 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar Giriniz : "
-         "L1"},
-        // 18 / 12 = 1,5, a half up to 2 Adet, that is 24 Koli: 6 more than typed.
-        {"18",
-         "Koli",
-         &sifir,
-         {},
-         "18 Koli, Adet Biriminde 2 Olarak Saklanır, Yani 24 Koli Taşınır. Lütfen Miktarı Kontrol "
-         "Ediniz : L1"},
-        {"24", "Koli", &sifir, {}, "2/24"},
-        {"1,5", "Adet", &sifir, {}, "1,5/0"},
-        // Stored under three decimals, saved again under none.
-        {"18", "Koli", &sifir, "1,5", "1,5/18"},
-        {"1", "Koli", &iki, "0,083", "0,083/1"},
+         "0,000005 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar "
+         "Giriniz : L1"},
+        {&kg, "0,125", "KG", {}, "0,125/0"},
+        {&kg, "125", "GR", {}, "0,125/125"},
+        {&kg, "75", "GR", {}, "0,075/75"},
+        {&kg, "333", "GR", {}, "0,333/333"},
+        // 1 / 0,041666666667 = 23,999999999808..; 7 Koli = 167,99999999866..
+        {&yirmiDort, "1", "Koli", {}, "24/1"},
+        {&yirmiDort, "7", "Koli", {}, "168/7"},
+        {&yirmiDort, "0,5", "Koli", {}, "12/0,5"},
+        {&carpansiz, "6", "Koli", {}, "Stok Kartının Birim Çarpanı Sıfır : L1"},
+        {&carpansiz, "6", "Adet", {}, "6/0"},
+        {&koli, "6", "Paket", {}, "Kalemin Birimi Stok Kartında Tanımlı Değil : L1"},
+        // Stored by an earlier build at the company's decimals (18 / 12 = 1,5 kept as 2 under
+        // none, 1 / 12 as 0,083 under three), saved again unchanged.
+        {&koli, "18", "Koli", "2", "2/18"},
+        {&koli, "1", "Koli", "0,083", "0,083/1"},
     };
     for (const auto& c : durumlar) {
         SCOPED_TRACE(std::string(c.miktar) + " " + c.birim);
         const std::optional<Ondalik> saklanan =
             c.saklanan ? std::optional(d(*c.saklanan)) : std::nullopt;
-        const auto sonuc = kalemMiktari(d(c.miktar), QString::fromLatin1(c.birim), kart,
-                                        QStringLiteral("L1"), *c.maskeler, saklanan);
+        const auto sonuc = kalemMiktari(d(c.miktar), QString::fromLatin1(c.birim), *c.kart,
+                                        QStringLiteral("L1"), saklanan);
         QString gercek;
         if (const QString* red = std::get_if<QString>(&sonuc)) {
             gercek = *red;
         } else {
             const KalemMiktari& m = std::get<KalemMiktari>(sonuc);
             gercek = m.birinci.duzMetin() + QLatin1Char('/') + m.ikinci.duzMetin();
-            EXPECT_EQ(m.birim1, QStringLiteral("Adet"));
+            EXPECT_EQ(m.birim1, c.kart->birim1);
         }
         EXPECT_EQ(gercek.toStdString(), QString::fromUtf8(c.beklenen).toStdString());
     }
@@ -124,20 +134,19 @@ TEST(MaliyetHesapla, UnitsAndLotRows) {
     kart.birim1 = QStringLiteral("Adet");
     kart.birim2 = QStringLiteral("Koli");
     kart.carpan = d("12");
-    // As the save stores them: the first unit as typed, finer than the quantity decimals (two
-    // here) too; the second unit over the factor, to those decimals.
-    const Maskeler m;
-    EXPECT_EQ(*birinciBirimMiktari(d("3"), QStringLiteral("Adet"), kart, m), d("3"));
-    EXPECT_EQ(*birinciBirimMiktari(d("0,125"), QStringLiteral("Adet"), kart, m), d("0,125"));
-    EXPECT_EQ(*birinciBirimMiktari(d("6"), QStringLiteral("Koli"), kart, m), d("0,5"));
-    EXPECT_EQ(*birinciBirimMiktari(d("1"), QStringLiteral("Koli"), kart, m), d("0,08"));
-    // 1,234 Koli is 0,10283.. Adet: 0,10.
-    EXPECT_EQ(*birinciBirimMiktari(d("1,234"), QStringLiteral("Koli"), kart, m), d("0,1"));
+    // As the save stores them: the first unit as typed, finer than any quantity decimals too;
+    // the second unit over the factor, to six decimals.
+    EXPECT_EQ(*birinciBirimMiktari(d("3"), QStringLiteral("Adet"), kart), d("3"));
+    EXPECT_EQ(*birinciBirimMiktari(d("0,125"), QStringLiteral("Adet"), kart), d("0,125"));
+    EXPECT_EQ(*birinciBirimMiktari(d("6"), QStringLiteral("Koli"), kart), d("0,5"));
+    EXPECT_EQ(*birinciBirimMiktari(d("1"), QStringLiteral("Koli"), kart), d("0,083333"));
+    // 1,234 Koli is 0,1028333.. Adet.
+    EXPECT_EQ(*birinciBirimMiktari(d("1,234"), QStringLiteral("Koli"), kart), d("0,102833"));
     // A box of 24 read as 1 Adet = 0,041666666667 Koli: 1 Koli is 24 Adet, not 23,9999999998.
     kart.carpan = d("0,041666666667");
-    EXPECT_EQ(*birinciBirimMiktari(d("1"), QStringLiteral("Koli"), kart, m), d("24"));
+    EXPECT_EQ(*birinciBirimMiktari(d("1"), QStringLiteral("Koli"), kart), d("24"));
     kart.carpan.reset();
-    EXPECT_FALSE(birinciBirimMiktari(d("6"), QStringLiteral("Koli"), kart, m));
+    EXPECT_FALSE(birinciBirimMiktari(d("6"), QStringLiteral("Koli"), kart));
 
     // An incoming lot row: per first unit whichever unit it was entered in (twelve second
     // units make one first unit).

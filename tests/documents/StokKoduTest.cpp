@@ -405,13 +405,15 @@ TEST_P(StokKoduTest, EkleRefusesAUnitTheCardDoesNotHave) {
 
 // Quantities finer than the two decimals the company keeps, typed as a clerk types them, in the
 // card's first unit and in its second: each line shows, is priced on, stores and loads back the
-// quantity typed, and only the first-unit figure of a second-unit line is brought to the two
-// decimals. Saved again unchanged, every stored row stays. Hand figures:
+// quantity typed, and the first-unit figure of a second-unit line is the quotient to six
+// decimals, never to the company's two. Saved again unchanged, every stored row stays. Hand
+// figures:
 //   Vida  1,234 Adet x 125,45 = 154,8053 -> 154,81, moving 1,234 Adet;
 //   Lamba 24 Koli x 10 = 240,00, moving 24 / 12 = 2 Adet;
-//   Lamba 1,234 Koli x 7 = 8,638 -> 8,64, moving 1,234 / 12 = 0,10283.. -> 0,10 Adet.
-// A second-unit quantity that would move nothing in the first (Somun, 0,04 Koli at 10 a piece:
-// 0,004 -> 0,00 Adet) is refused at "Ekle" in words, and the grid stays as it was.
+//   Lamba 1,234 Koli x 7 = 8,638 -> 8,64, moving 1,234 / 12 = 0,1028333.. -> 0,102833 Adet;
+//   Somun 0,04 Koli x 10 = 0,40, moving 0,04 / 10 = 0,004 Adet.
+// A second-unit quantity that would move nothing even at six decimals (Somun, 0,000004 Koli:
+// 0,0000004 Adet) is refused at "Ekle" in words, and the grid stays as it was.
 TEST_P(StokKoduTest, AQuantityFinerThanTheCompanyKeepsIsStoredAsTyped) {
     const struct {
         const char* kod;
@@ -423,7 +425,8 @@ TEST_P(StokKoduTest, AQuantityFinerThanTheCompanyKeepsIsStoredAsTyped) {
     } satirlar[] = {
         {"V1", "1,234", "Adet", "125,45", "154,81", "1.234/0 Adet 154.81"},
         {"A1", "24", "Koli", "10", "240,00", "2/24 Adet 240"},
-        {"A1", "1,234", "Koli", "7", "8,64", "0.1/1.234 Adet 8.64"},
+        {"A1", "1,234", "Koli", "7", "8,64", "0.102833/1.234 Adet 8.64"},
+        {"S1", "0,04", "Koli", "10", "0,40", "0.004/0.04 Adet 0.4"},
     };
     int no = 780;
     for (const KodluPencere& p : KodluPencereler) {
@@ -442,17 +445,18 @@ TEST_P(StokKoduTest, AQuantityFinerThanTheCompanyKeepsIsStoredAsTyped) {
             beklenen.prepend(QString::fromLatin1(s.kayit));
         }
         mesajlar.mesajlar.clear();
-        kalemEkle(QStringLiteral("S1"), QStringLiteral("0,04"), QStringLiteral("10"),
+        kalemEkle(QStringLiteral("S1"), QStringLiteral("0,000004"), QStringLiteral("10"),
                   QStringLiteral("Koli"));
-        EXPECT_EQ(sonMesaj(), QStringLiteral("0,04 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. "
+        EXPECT_EQ(sonMesaj(), QStringLiteral("0,000004 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. "
                                              "Lütfen Daha Büyük Bir Miktar Giriniz."));
-        EXPECT_EQ(b->model().kalemSayisi(), 3);
+        const int n = static_cast<int>(std::size(satirlar));
+        EXPECT_EQ(b->model().kalemSayisi(), n);
 
         const QString kayitliNo = kaydet(belgeNo);
         EXPECT_EQ(stokSatirlari(kayitliNo, p.siparis), beklenen);
         yenidenAc(p, kayitliNo);
-        ASSERT_EQ(b->model().kalemSayisi(), 3);
-        for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(b->model().kalemSayisi(), n);
+        for (int i = 0; i < n; ++i) {
             EXPECT_EQ(hucreMetni(i, KalemMiktar), QString::fromLatin1(satirlar[i].miktar));
             EXPECT_EQ(hucreMetni(i, KalemBirim), QString::fromLatin1(satirlar[i].birim));
             EXPECT_EQ(hucreMetni(i, KalemTutar), QString::fromLatin1(satirlar[i].tutar));

@@ -234,22 +234,42 @@ TEST_P(AktarimPenceresi, YuklenenIkinciBirimKorunur) {
     EXPECT_EQ(canli(), 2);
 }
 
-// A box holds 24 pieces: 6 pieces are a quarter box, which to no quantity decimals is a move of
-// 0 boxes. "Ekle" refuses such a line, and so does the save for a line added while quantities had
-// two decimals: nothing is written, no number drawn, the lines stay. 18 pieces would move a whole
-// box, 24 pieces, and are refused in words that say so; 24 pieces move one box.
-TEST_P(AktarimPenceresi, BirinciBirimdeSifirTasiyanSatirReddedilir) {
-    StokKarti vida;
-    vida.STOKKODTEXT = QStringLiteral("VD");
-    vida.STOKADTEXT = QStringLiteral("Vida");
-    vida.BIRIM1COMBO = QStringLiteral("Koli");
-    vida.BIRIM2COMBO = QStringLiteral("Adet");
-    vida.CARPAN = QStringLiteral("24");
-    vida.KDVCOMBO = QStringLiteral("18");
-    ASSERT_TRUE(stokKartiKaydet(vida, KartCesidi::StokKarti).kaydedildi);
-    const QString sifir = QStringLiteral(
-        "6 Adet, Koli Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar "
-        "Giriniz.");
+// A box holds 24 pieces, a KG 1000 GR: goods typed in the second unit leave 01 and arrive in 02
+// as the quotient in the first, whatever the quantity decimals; a line added while quantities
+// had two decimals is saved at none so. 6 pieces are a quarter box, 6 / 24 = 0,25; taken back
+// and made 18, three quarters, 0,75; 125 GR of cheese are 0,125 KG, as 0,125 KG typed would be.
+TEST_P(AktarimPenceresi, IkinciBirimdeGirilenMalBolumuyleTasinir) {
+    const auto kart = [](const char* kod, const char* ad, const char* birim1, const char* birim2,
+                         const char* carpan) {
+        StokKarti k;
+        k.STOKKODTEXT = QString::fromUtf8(kod);
+        k.STOKADTEXT = QString::fromUtf8(ad);
+        k.BIRIM1COMBO = QString::fromUtf8(birim1);
+        k.BIRIM2COMBO = QString::fromUtf8(birim2);
+        k.CARPAN = QString::fromUtf8(carpan);
+        k.KDVCOMBO = QStringLiteral("18");
+        EXPECT_TRUE(stokKartiKaydet(k, KartCesidi::StokKarti).kaydedildi);
+        return k.SIDTEXT;
+    };
+    const QString vida = kart("VD", "Vida", "Koli", "Adet", "24");
+    const QString peynir = kart("PY", "Peynir", "KG", "GR", "1000");
+    const auto depoda = [this](const QString& sid, const char* depo) {
+        return tekDeger(db,
+                        "SELECT SUM(s.Giren1 - s.Cikan1) FROM Stok_H s JOIN Kayit k ON "
+                        "k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 AND s.Stok_Kodu = ? AND "
+                        "s.Depo_Kodu = ?",
+                        {sid, QLatin1String(depo)})
+            .toDouble();
+    };
+    const auto ikinciBirimde = [this](const QString& sid, const char* sutun) {
+        return tekDeger(db,
+                        QStringLiteral("SELECT SUM(s.%1) FROM Stok_H s JOIN Kayit k ON "
+                                       "k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 AND "
+                                       "s.Stok_Kodu = ?")
+                            .arg(QLatin1String(sutun)),
+                        {sid})
+            .toDouble();
+    };
     DEPOAKTARIMI* p = ac();
     ASSERT_NE(p, nullptr);
     satirGir(p, "Vid", "01", "02", "6", "A");
@@ -261,54 +281,44 @@ TEST_P(AktarimPenceresi, BirinciBirimdeSifirTasiyanSatirReddedilir) {
     sirketHanesiYaz(6, 0);  // MIKTARKSR
     mesajlar.mesajlar.clear();
     tikla(p->KAYDET);
-    EXPECT_EQ(mesajlar.mesajlar.join('|').toStdString(), sifir.toStdString());
-    EXPECT_TRUE(p->TxtIslmNo->text().isEmpty());
-    EXPECT_TRUE(hucre(p->GRID1, 0, 0).isEmpty());
-    EXPECT_EQ(hucre(p->GRID1, 0, 5), "6");
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit")), 0);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Stok_H")), 0);
-
-    // The next line: the warehouses and the quantity stay, the card is typed again and its
-    // second unit taken with the arrow key.
-    mesajlar.mesajlar.clear();
-    kutuyaYaz(p->CmbStk, "Vid");
-    QTest::keyClick(p->CmbStk, Qt::Key_Tab);
-    isle();
-    p->CmbBrm->setFocus();
-    QTest::keyClick(p->CmbBrm, Qt::Key_Down);
-    ASSERT_EQ(p->CmbBrm->currentText(), "Adet");
-    ASSERT_EQ(p->TxtMktr->text(), "6");
-    tikla(p->StyleButon3);
-    EXPECT_EQ(mesajlar.mesajlar.join('|').toStdString(), sifir.toStdString());
-    EXPECT_EQ(p->GRID1->rowCount(), 2);
-    EXPECT_TRUE(hucre(p->GRID1, 1, 2).isEmpty());
-
-    // The line taken back and made 18 pieces, three quarters of a box: shown as 18, it would
-    // move one box, 24 pieces, so "Ekle" refuses it and the line stays as it was.
-    hucreyeTikla(p->GRID1, 0, 2);
-    kutuyaYaz(p->TxtMktr, "18");
-    tikla(p->StyleButon3);
-    EXPECT_EQ(mesajlar.mesajlar.join('|').toStdString(),
-              "6 Adet, Koli Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar "
-              "Giriniz.|18 Adet, Koli Biriminde 1 Olarak Saklanır, Yani 24 Adet Taşınır. "
-              "Lütfen Miktarı Kontrol Ediniz.");
-    EXPECT_EQ(hucre(p->GRID1, 0, 5), "6");
-
-    // Made 24 pieces: one box leaves 01 and arrives in 02.
-    kutuyaYaz(p->TxtMktr, "24");
-    mesajlar.mesajlar.clear();
-    tikla(p->StyleButon3);
-    tikla(p->KAYDET);
     EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Tamamlandı."});
     EXPECT_EQ(p->TxtIslmNo->text(), "ST1");
-    EXPECT_EQ(canli(), 2);
-    EXPECT_DOUBLE_EQ(tekDeger(db, "SELECT SUM(Cikan1) FROM Stok_H").toDouble(), 1);
-    EXPECT_DOUBLE_EQ(tekDeger(db, "SELECT SUM(Giren2) FROM Stok_H").toDouble(), 24);
+    EXPECT_DOUBLE_EQ(depoda(vida, "01"), -0.25);
+    EXPECT_DOUBLE_EQ(depoda(vida, "02"), 0.25);
+
+    // Taken back and made 18 pieces; a line of cheese by the gram beside it.
+    hucreyeTikla(p->GRID1, 0, 2);
+    kutuyaYaz(p->TxtMktr, "18");
+    mesajlar.mesajlar.clear();
+    tikla(p->StyleButon3);
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    EXPECT_EQ(hucre(p->GRID1, 0, 5), "18");
+    // Its second unit taken with the arrow key: the box's search still holds the "A" typed.
+    kutuyaYaz(p->CmbStk, "Pey");
+    QTest::keyClick(p->CmbStk, Qt::Key_Tab);
+    isle();
+    kutuyaYaz(p->TxtMktr, "125");
+    p->CmbBrm->setFocus();
+    QTest::keyClick(p->CmbBrm, Qt::Key_Down);
+    ASSERT_EQ(p->CmbBrm->currentText(), "GR");
+    tikla(p->StyleButon3);
+    ASSERT_EQ(hucre(p->GRID1, 1, 2), "Peynir");
+    ASSERT_EQ(hucre(p->GRID1, 1, 6), "GR");
+    ASSERT_EQ(hucre(p->GRID1, 1, 5), "125");
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Tamamlandı."});
+    EXPECT_EQ(canli(), 4);
+    EXPECT_DOUBLE_EQ(depoda(vida, "01"), -0.75);
+    EXPECT_DOUBLE_EQ(depoda(vida, "02"), 0.75);
+    EXPECT_DOUBLE_EQ(ikinciBirimde(vida, "Cikan2"), 18);
+    EXPECT_DOUBLE_EQ(depoda(peynir, "01"), -0.125);
+    EXPECT_DOUBLE_EQ(depoda(peynir, "02"), 0.125);
+    EXPECT_DOUBLE_EQ(ikinciBirimde(peynir, "Giren2"), 125);
 }
 
 // A card kept as KOLİ of 12 AD., at the two quantity decimals a company starts with: one piece
-// moves between the warehouses as an invoice line sells it, 1 AD. and 1 / 12 = 0,0833.. KOLİ,
-// 0,08 to two decimals, out of 01 and into 02.
+// moves between the warehouses as an invoice line sells it, 1 AD. and 1 / 12 = 0,08333.. KOLİ,
+// 0,083333 to six decimals, out of 01 and into 02.
 TEST_P(AktarimPenceresi, BirAdetKolisindenAktarilir) {
     StokKarti bardak;
     bardak.STOKKODTEXT = QStringLiteral("BR");
@@ -333,8 +343,8 @@ TEST_P(AktarimPenceresi, BirAdetKolisindenAktarilir) {
                         "k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 AND s.Depo_Kodu = ?",
                         {QLatin1String(depo)});
     };
-    EXPECT_DOUBLE_EQ(depoda("01").toDouble(), -0.08);
-    EXPECT_DOUBLE_EQ(depoda("02").toDouble(), 0.08);
+    EXPECT_DOUBLE_EQ(depoda("01").toDouble(), -0.083333);
+    EXPECT_DOUBLE_EQ(depoda("02").toDouble(), 0.083333);
     EXPECT_DOUBLE_EQ(tekDeger(db, "SELECT SUM(Giren2) FROM Stok_H").toDouble(), 1);
     EXPECT_DOUBLE_EQ(tekDeger(db, "SELECT SUM(Cikan2) FROM Stok_H").toDouble(), 1);
 }

@@ -72,12 +72,12 @@ TEST_P(DepoAktarimiTest, SatirlarKayitlaraDoner) {
 }
 
 // A line is stored as an invoice line of the same card and quantity stores it: the quantity
-// in its own unit as typed, in the second unit the first-unit figure as q / factor to the
-// quantity decimals. It is refused only where that figure is 0, or taken back to the line's unit
-// misses the quantity typed by a whole unit or more, and the check ("Ekle") and the save refuse
-// it in the same words. Three cards made by the card window's engine, each with 10 first units in
-// 01: a box of 12 (KOLİ / AD.), a box of 24 (KUTU / AD.), and AD. of which 0,5 ÇİFT make one (ÇİFT
-// / 0,5).
+// in its own unit as typed, in the second unit the first-unit figure as q / factor to six
+// decimals, whatever decimals the company keeps, so the same goods typed in either unit move
+// the same. It is refused only where that figure is 0 even so, and the check ("Ekle") and the
+// save refuse it in the same words. Four cards made by the card window's engine, each with 10
+// first units in 01: a box of 12 (KOLİ / AD.), a box of 24 (KUTU / AD.), AD. of which 0,5 ÇİFT
+// make one (ÇİFT / 0,5) and cheese by the KG or the GR (KG / GR, 1000).
 TEST_P(DepoAktarimiTest, SatirBelgelerGibiSaklanirYaDaSoylenerekReddedilir) {
     const auto kart = [](const char* kod, const char* ad, const char* birim1, const char* birim2,
                          const char* carpan) {
@@ -96,14 +96,7 @@ TEST_P(DepoAktarimiTest, SatirBelgelerGibiSaklanirYaDaSoylenerekReddedilir) {
         {QStringLiteral("12"), kart("B12", "Bardak", "KOLİ", "AD.", "12")},
         {QStringLiteral("24"), kart("A24", "Ampul", "KUTU", "AD.", "24")},
         {QStringLiteral("0,5"), kart("C05", "Çorap", "AD.", "ÇİFT", "0,5")},
-    };
-    const auto saklanir = [](const char* miktar, const char* birim, const char* ilkBirim,
-                             const char* ilk, const char* tasinan) {
-        return QStringLiteral(
-                   "%1 %2, %3 Biriminde %4 Olarak Saklanır, Yani %5 %2 Taşınır. Lütfen Miktarı "
-                   "Kontrol Ediniz.")
-            .arg(QString::fromUtf8(miktar), QString::fromUtf8(birim), QString::fromUtf8(ilkBirim),
-                 QLatin1String(ilk), QLatin1String(tasinan));
+        {QStringLiteral("1000"), kart("P1", "Peynir", "KG", "GR", "1000")},
     };
     const auto sifir = [](const char* miktar, const char* birim, const char* ilkBirim) {
         return QStringLiteral(
@@ -124,33 +117,39 @@ TEST_P(DepoAktarimiTest, SatirBelgelerGibiSaklanirYaDaSoylenerekReddedilir) {
         QString red = {};
     };
     const Durum durumlar[] = {
-        // A box of 12: 1 AD. is 0,0833.. KOLİ, 0,08 at two decimals (0,96 AD., within one).
-        {"12", 2, "1", "AD.", "0.08/1", "9.92", "0.08"},
-        {"12", 3, "5", "AD.", "0.417/5", "9.583", "0.417"},  // 5 / 12 = 0,41666..
+        // A box of 12: 1 AD. is 0,08333.. KOLİ, 5 AD. 0,41666.., at any decimals.
+        {"12", 2, "1", "AD.", "0.083333/1", "9.916667", "0.083333"},
+        {"12", 0, "1", "AD.", "0.083333/1", "9.916667", "0.083333"},
+        {"12", 3, "5", "AD.", "0.416667/5", "9.583333", "0.416667"},
         {"12", 0, "24", "AD.", "2/24", "8", "2"},
         {"12", 2, "2", "KOLİ", "2/0", "8", "2"},
-        {"12", 0, "1", "AD.", "", "10", "0", sifir("1", "AD.", "KOLİ")},
-        // 18 / 12 = 1,5, a half up to 2 KOLİ, that is 24 AD.: 6 more than typed.
-        {"12", 0, "18", "AD.", "", "10", "0", saklanir("18", "AD.", "KOLİ", "2", "24")},
-        // A box of 24: 1 AD. is 0,041666.. KUTU.
-        {"24", 2, "1", "AD.", "0.04/1", "9.96", "0.04"},
-        {"24", 2, "1,5", "AD.", "0.06/1.5", "9.94", "0.06"},     // 0,0625 to 0,06
-        {"24", 3, "1,5", "AD.", "0.063/1.5", "9.937", "0.063"},  // 0,0625 to 0,063
+        // Half a box typed in either unit at no decimals.
+        {"12", 0, "6", "AD.", "0.5/6", "9.5", "0.5"},
+        {"12", 0, "0,5", "KOLİ", "0.5/0", "9.5", "0.5"},
+        {"12", 0, "18", "AD.", "1.5/18", "8.5", "1.5"},
+        // A box of 24: 1 AD. is 0,041666.. KUTU; 1,5 AD. 0,0625.
+        {"24", 2, "1", "AD.", "0.041667/1", "9.958333", "0.041667"},
+        {"24", 0, "1,5", "AD.", "0.0625/1.5", "9.9375", "0.0625"},
+        {"24", 3, "1,5", "AD.", "0.0625/1.5", "9.9375", "0.0625"},
         {"24", 2, "18", "AD.", "0.75/18", "9.25", "0.75"},
+        {"24", 0, "18", "AD.", "0.75/18", "9.25", "0.75"},
+        {"24", 0, "6", "AD.", "0.25/6", "9.75", "0.25"},
         {"24", 0, "48", "AD.", "2/48", "8", "2"},
         {"24", 3, "0,125", "KUTU", "0.125/0", "9.875", "0.125"},
-        {"24", 0, "18", "AD.", "", "10", "0", saklanir("18", "AD.", "KUTU", "1", "24")},
-        {"24", 0, "6", "AD.", "", "10", "0", sifir("6", "AD.", "KUTU")},  // 0,25 to 0
-        // A quantity typed is moved as typed, finer than the decimals too; 1,5 AD. is
-        // 0,0625 KUTU, nothing at none.
+        // A quantity typed is moved as typed, finer than the decimals too.
         {"24", 0, "1,5", "KUTU", "1.5/0", "8.5", "1.5"},
         {"24", 2, "1,234", "KUTU", "1.234/0", "8.766", "1.234"},
-        {"24", 0, "1,5", "AD.", "", "10", "0", sifir("1,5", "AD.", "KUTU")},
+        // 0,00001 / 24 is 0,0000004.., nothing at six decimals.
+        {"24", 2, "0,00001", "AD.", "", "10", "0", sifir("0,00001", "AD.", "KUTU")},
         // 0,5 ÇİFT a piece: a ÇİFT is 2 AD., whole at any decimals.
         {"0,5", 0, "3", "ÇİFT", "6/3", "4", "6"},
         {"0,5", 2, "1,25", "ÇİFT", "2.5/1.25", "7.5", "2.5"},
         {"0,5", 3, "0,001", "ÇİFT", "0.002/0.001", "9.998", "0.002"},
         {"0,5", 0, "4", "AD.", "4/0", "6", "4"},
+        // 125 GR and 0,125 KG are the same cheese; 333 GR is 0,333 KG.
+        {"1000", 2, "125", "GR", "0.125/125", "9.875", "0.125"},
+        {"1000", 2, "0,125", "KG", "0.125/0", "9.875", "0.125"},
+        {"1000", 0, "333", "GR", "0.333/333", "9.667", "0.333"},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(QStringLiteral("%1 %2 of the card of %3 at %4 decimals")
@@ -345,10 +344,10 @@ TEST_P(DepoAktarimiTest, RedHicbirSeyYazmaz) {
         {"sıfır", satir("0001", "0", "Adet"), AktarimMesaji::MiktarGiriniz},
         {"eksi", satir("0001", "-2", "Adet"), AktarimMesaji::MiktarGiriniz},
         {"sayı değil", satir("0001", "iki", "Adet"), AktarimMesaji::MiktarGiriniz},
-        // A twelfth of 0,05 is 0,00 to the two quantity decimals.
-        {"birinci birimde sıfır", satir("0001", "0,05", "Koli"),
-         QStringLiteral("0,05 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir "
-                        "Miktar Giriniz.")},
+        // A twelfth of 0,000005 is 0,000000416.., nothing at six decimals.
+        {"birinci birimde sıfır", satir("0001", "0,000005", "Koli"),
+         QStringLiteral("0,000005 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük "
+                        "Bir Miktar Giriniz.")},
         {"tarih yok", tarihsiz, AktarimMesaji::TarihGiriniz},
     };
     for (const Durum& d : durumlar) {
@@ -373,8 +372,8 @@ TEST_P(DepoAktarimiTest, RedHicbirSeyYazmaz) {
 // shows it whole whatever the quantity mask keeps: saved with three quantity decimals and
 // loaded under two, 0,125 shows and stays 0,125; saved with two and saved again with none, 2,5
 // shows and stays 2,5 and 30 Koli keep their 2,5 Adet. A line whose quantity is changed takes
-// the new one, and a line typed now is whole in the first unit at no decimals: 36 Koli are
-// 3 Adet, and 2,5 Koli, none, are refused.
+// the new one, and a line typed now moves q / 12 to six decimals at no decimals too: 36 Koli are
+// 3 Adet, and 2,5 Koli 0,208333 Adet.
 TEST_P(DepoAktarimiTest, DuzeltilmeyenMiktarKorunur) {
     haneYaz(6, 3);  // MIKTARKSR
     DepoAktarimi fis{{}, {satir("0002", "0,125", "Adet"), satir("0002", "1", "Adet")}};
@@ -406,13 +405,11 @@ TEST_P(DepoAktarimiTest, DuzeltilmeyenMiktarKorunur) {
     ASSERT_EQ(kaydet(*y), QString());
     EXPECT_EQ(kayitlar(ikinci.no).value(4), cikis("0001", "01", "3", "36", "Koli"));
     EXPECT_EQ(kayitlar(ikinci.no).value(5), giris("0001", "02", "3", "36", "Koli"));
-    // The same text in the other unit is a change: 2,5 Koli are 0,208.. Adet, none to no
-    // decimals, a move of nothing. The save refuses it and the stored rows stay.
+    // The same text in the other unit is a change: 2,5 Koli are 0,208333.. Adet.
     y->satirlar[0].birim = QStringLiteral("Koli");
-    const QStringList once = kayitlar(ikinci.no);
-    EXPECT_EQ(kaydet(*y), QStringLiteral("2,5 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. Lütfen "
-                                         "Daha Büyük Bir Miktar Giriniz."));
-    EXPECT_EQ(kayitlar(ikinci.no), once);
+    ASSERT_EQ(kaydet(*y), QString());
+    EXPECT_EQ(kayitlar(ikinci.no).value(0), cikis("0001", "01", "0.208333", "2.5", "Koli"));
+    EXPECT_EQ(kayitlar(ikinci.no).value(1), giris("0001", "02", "0.208333", "2.5", "Koli"));
 }
 
 // Whatever saves and deletes run, each card's company-wide quantity stays, each warehouse moves
@@ -461,9 +458,9 @@ TEST_P(DepoAktarimiTest, DegismezlerKorunur) {
                     }
                     double q = Ondalik::oku(s.miktar)->sayi();
                     if (s.birim == QLatin1String("Koli")) {
-                        // q / 12 to the two quantity decimals; no piece count from 1 to 12
-                        // falls on a half (100 q / 12 ends in ,33 ,67 or ,0).
-                        q = std::round(q / 12 * 100) / 100;
+                        // q / 12 to six decimals; no piece count from 1 to 12 falls on a
+                        // half there (10^6 q / 12 ends in ,33 ,67 or ,0).
+                        q = std::round(q / 12 * 1e6) / 1e6;
                     }
                     subeye += s.depo2 == QLatin1String("02") ? q : -q;
                 }

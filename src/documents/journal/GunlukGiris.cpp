@@ -230,8 +230,8 @@ std::optional<QString> stokOku(const QSqlDatabase& db, const GunlukSatir& r, Sat
     p.kart = *kart;
     // The row moves its quantity in the card's first unit: refused as a document's save would
     // refuse that line, so the document's own window can save it again.
-    const auto miktar = kalemMiktari(p.miktar, kart->birimler.birim1, kart->birimler,
-                                     kartAdi(kart->kod, p.sid), Maskeler::oturumdan());
+    const auto miktar =
+        kalemMiktari(p.miktar, kart->birimler.birim1, kart->birimler, kartAdi(kart->kod, p.sid));
     if (const QString* red = std::get_if<QString>(&miktar)) {
         return *red;
     }

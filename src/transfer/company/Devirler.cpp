@@ -8,6 +8,7 @@
 #include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
 #include "core/StokAlislari.h"
+#include "documents/KalemKaydi.h"
 #include "documents/order/SiparisMotoru.h"
 #include "platform/db/CokSatirliEkleme.h"
 #include "platform/db/Sorgu.h"
@@ -19,8 +20,9 @@ namespace onm {
 namespace {
 
 constexpr Doviz Dovizler[] = {Doviz::Ytl, Doviz::Usd, Doviz::Euro};
-// Quantities are summed as stored; what is left below this many decimals is rounding noise.
-constexpr int MiktarBasamagi = 6;
+// Quantities are summed as stored; what is left below the decimals a first-unit figure keeps
+// is rounding noise.
+constexpr int MiktarBasamagi = BirinciBirimBasamagi;
 
 double sayi(const QVariant& v) {
     return v.isNull() ? 0.0 : v.toDouble();
