@@ -289,6 +289,11 @@ void EvrakModeli::kalemDegistir(int sira, EvrakKalemi kalem, bool yeniMaliyet) {
     kalem.kayitNo = eski.kayitNo;
     kalem.maliyetKayitNo = eski.maliyetKayitNo;
     kalem.aciklama = eski.aciklama;
+    // Taken back and added again over the goods it stored, it moves what it stored.
+    if (kalem.sid.trimmed() == eski.sid.trimmed() && kalem.birim == eski.birim &&
+        kalem.miktar == eski.miktar) {
+        kalem.saklananBirinci = eski.saklananBirinci;
+    }
     if (!yeniMaliyet) {
         kalem.alisFiyati = eski.alisFiyati;
     }

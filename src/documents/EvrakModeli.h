@@ -72,7 +72,8 @@ struct EvrakKalemi {
     Ondalik miktar;
     QString birim;
     // The first-unit quantity a line loaded in its card's second unit stores, which its save
-    // keeps as stored; none for every line typed or changed since.
+    // keeps as stored while the line holds the card, unit and quantity it was loaded with; none
+    // for every line typed since.
     std::optional<Ondalik> saklananBirinci;
     std::optional<Ondalik> birimFiyat;  // YTL; none when the line's currency was unknown
     // The YTL price the entry worked the amount from, before the price's rounding (a USD price
@@ -243,8 +244,9 @@ class EvrakModeli {
     // added or written over takes no discount of its own (its discount goes back into its
     // amount), whatever its entry showed, so the discount is taken once.
     int kalemEkle(EvrakKalemi kalem);
-    // Writes over a line; it keeps its saved record numbers and its description, and, unless
-    // `yeniMaliyet`, its cost.
+    // Writes over a line; it keeps its saved record numbers and its description, the first-unit
+    // figure it stored while its card, unit and quantity stand, and, unless `yeniMaliyet`, its
+    // cost.
     void kalemDegistir(int sira, EvrakKalemi kalem, bool yeniMaliyet);
     // Removes a line. A saved line's postings are kept for voiding by the next save, never at
     // once; the line being edited follows the removal.

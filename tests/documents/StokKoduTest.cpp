@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -5,6 +6,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "admin/ParametreIslemleri.h"
 #include "core/Yetki.h"
 #include "documents/AktarilanKart.h"
 #include "documents/BelgeKaydi.h"
@@ -21,6 +23,7 @@
 #include "shell/ANAFORM.h"
 #include "shell/Pencereler.h"
 #include "stock/StokKartIslemleri.h"
+#include "stocktools/HaneYazma.h"
 
 namespace onm::test {
 namespace {
@@ -65,11 +68,12 @@ class StokKoduTest : public BelgeTesti {
     // A card saved by the card window's engine, 100 first units on hand, every price in one
     // currency; no second unit stores it empty.
     void kart(const char* kod, const char* ad, const char* fiyat, const char* birim2,
-              const char* carpan, const char* para, const char* barkod = "") {
+              const char* carpan, const char* para, const char* barkod = "",
+              const char* birim1 = "Adet") {
         StokKarti k;
         k.STOKKODTEXT = QString::fromUtf8(kod);
         k.STOKADTEXT = QString::fromUtf8(ad);
-        k.BIRIM1COMBO = QStringLiteral("Adet");
+        k.BIRIM1COMBO = QString::fromUtf8(birim1);
         k.BIRIM2COMBO = QString::fromUtf8(birim2);
         k.CARPAN = QString::fromUtf8(carpan);
         k.KDVCOMBO = QStringLiteral("18");
@@ -156,6 +160,27 @@ class StokKoduTest : public BelgeTesti {
     void sonunaTikla(QLineEdit* kutu) {
         QTest::mouseClick(kutu, Qt::LeftButton, {}, QPoint(kutu->width() - 3, kutu->height() / 2));
         olaylar();
+    }
+
+    // Enter pressed in box after box from the quantity, as a clerk walks a line taken back,
+    // until the line is added again; false when the walk never added it.
+    bool enterleEkle() {
+        tikla(b->TxtMktr1);
+        for (int adim = 0; adim < 12 && b->model().duzenlenen(); ++adim) {
+            QWidget* kutu = QApplication::focusWidget();
+            if (kutu == nullptr) {
+                return false;
+            }
+            enter(kutu);
+        }
+        return !b->model().duzenlenen();
+    }
+
+    // A grid line as it shows: quantity, unit, price and amount.
+    QString satirMetni(int satir) const {
+        return QStringList{hucreMetni(satir, KalemMiktar), hucreMetni(satir, KalemBirim),
+                           hucreMetni(satir, KalemBirimFiyat), hucreMetni(satir, KalemTutar)}
+            .join(QLatin1Char(' '));
     }
 
     // "Kaydet" clicked; the number the document was saved under.
@@ -656,6 +681,250 @@ TEST_P(StokKoduTest, LoadingADocumentTakesALineTakenBackOutOfTheEntry) {
         EXPECT_EQ(b->CmbPr->currentText(), ParaUsd);
         QTest::keyClicks(b->TxtMktr1, QStringLiteral("1"));
         EXPECT_EQ(b->TxtMktr1->text(), QStringLiteral("1"));
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
+// The same goods typed in either unit of their card are stored the same in every window that
+// takes a line by its code, whatever quantity decimals the company keeps: the quantity typed as
+// typed and, in the second unit, the first-unit figure as quantity / factor to six decimals.
+// Reopened, each line shows as typed; saved again unchanged, it stores the same. Hand figures:
+//   two decimals, Peynir by the KG (1000 GR): 125 GR x 0,25 = 31,25 and 0,125 KG x 250,00 =
+//   31,25, both moving 125 / 1000 = 0,125 KG;
+//   no decimals, Bardak by the KUTU (12 AD.): 6 AD. x 10,00 = 60,00 moving 0,5 KUTU, as 0,5
+//   KUTU x 120,00 = 60,00 does; 18 AD. x 10,50 = 189,00 moving 1,5 KUTU (another price, so the
+//   quick sale keeps it a line of its own).
+TEST_P(StokKoduTest, TheSameGoodsTypedInEitherUnitAreStoredTheSame) {
+    kart("P1", "Peynir", "250", "GR", "1000", "YTL", "", "KG");
+    kart("K1", "Bardak", "120", "AD.", "12", "YTL", "", "KUTU");
+    hak(SirketBilgileriAnahtari, 1, 1);
+    struct Satir {
+        const char* miktar;
+        const char* birim;
+        const char* fiyat;
+        const char* tutar;
+        const char* kayit;  // the stored stock row: out in the first/second unit, amount
+    };
+    const struct {
+        int hane;  // the company's quantity decimals
+        const char* kod;
+        std::vector<Satir> satirlar;
+    } durumlar[] = {
+        {2,
+         "P1",
+         {{"125", "GR", "0,25", "31,25", "0.125/125 KG 31.25"},
+          {"0,125", "KG", "250", "31,25", "0.125/0 KG 31.25"}}},
+        {0,
+         "K1",
+         {{"6", "AD.", "10", "60,00", "0.5/6 KUTU 60"},
+          {"0,5", "KUTU", "120", "60,00", "0.5/0 KUTU 60"},
+          {"18", "AD.", "10,50", "189,00", "1.5/18 KUTU 189"}}},
+    };
+    int no = 800;
+    for (const auto& d : durumlar) {
+        sirketHanesiYaz(6, d.hane);  // MIKTARKSR
+        ASSERT_FALSE(HasFatalFailure());
+        for (const KodluPencere& p : KodluPencereler) {
+            SCOPED_TRACE(std::string(p.ad) + " at " + std::to_string(d.hane) + " decimals");
+            const QString belgeNo = QString::number(++no);
+            ASSERT_TRUE(belgeyiBaslat(p, belgeNo));
+            QStringList beklenen;
+            for (const Satir& s : d.satirlar) {
+                const int satir = b->model().kalemSayisi();
+                kalemEkle(QString::fromLatin1(d.kod), QString::fromLatin1(s.miktar),
+                          QString::fromLatin1(s.fiyat), QString::fromLatin1(s.birim));
+                ASSERT_EQ(b->model().kalemSayisi(), satir + 1) << sonMesaj().toStdString();
+                EXPECT_EQ(hucreMetni(satir, KalemMiktar), QString::fromLatin1(s.miktar));
+                EXPECT_EQ(hucreMetni(satir, KalemTutar), QString::fromLatin1(s.tutar));
+                beklenen.prepend(QString::fromLatin1(s.kayit));
+            }
+            const QString kayitliNo = kaydet(belgeNo);
+            EXPECT_EQ(stokSatirlari(kayitliNo, p.siparis), beklenen);
+            yenidenAc(p, kayitliNo);
+            ASSERT_EQ(b->model().kalemSayisi(), static_cast<int>(d.satirlar.size()));
+            for (int i = 0; i < b->model().kalemSayisi(); ++i) {
+                EXPECT_EQ(hucreMetni(i, KalemMiktar), QString::fromLatin1(d.satirlar[i].miktar));
+                EXPECT_EQ(hucreMetni(i, KalemBirim), QString::fromLatin1(d.satirlar[i].birim));
+                EXPECT_EQ(hucreMetni(i, KalemTutar), QString::fromLatin1(d.satirlar[i].tutar));
+            }
+            kaydet(kayitliNo);
+            EXPECT_EQ(stokSatirlari(kayitliNo, p.siparis), beklenen);
+            pencereyiKapat(b);
+            olaylar();
+        }
+    }
+}
+
+// A window left open while the company's quantity decimals change takes a line as a window
+// opened afterwards takes it: 1 AD. of a KUTU of 12 at 10,00 moves 1 / 12 = 0,0833.. ->
+// 0,083333 KUTU, the decimals gone from none to three or from three to none.
+TEST_P(StokKoduTest, AWindowLeftOpenWhileTheDecimalsChangeTakesTheLineAsAnotherWould) {
+    kart("K1", "Bardak", "120", "AD.", "12", "YTL", "", "KUTU");
+    hak(SirketBilgileriAnahtari, 1, 1);
+    const std::pair<int, int> degisimler[] = {{0, 3}, {3, 0}};
+    int no = 820;
+    for (const auto& [once, sonra] : degisimler) {
+        for (const KodluPencere& p : KodluPencereler) {
+            SCOPED_TRACE(std::string(p.ad) + " from " + std::to_string(once) + " to " +
+                         std::to_string(sonra));
+            sirketHanesiYaz(6, once);  // MIKTARKSR
+            ASSERT_FALSE(HasFatalFailure());
+            const QString belgeNo = QString::number(++no);
+            ASSERT_TRUE(belgeyiBaslat(p, belgeNo));
+            sirketHanesiYaz(6, sonra);
+            ASSERT_FALSE(HasFatalFailure());
+            mesajlar.mesajlar.clear();
+            kalemEkle(QStringLiteral("K1"), QStringLiteral("1"), QStringLiteral("10"),
+                      QStringLiteral("AD."));
+            ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+            EXPECT_EQ(satirMetni(0), QStringLiteral("1 AD. 10,00 10,00"));
+            const QString kayitliNo = kaydet(belgeNo);
+            EXPECT_EQ(stokSatirlari(kayitliNo, p.siparis),
+                      QStringList{QStringLiteral("0.083333/1 KUTU 10")});
+            pencereyiKapat(b);
+            olaylar();
+        }
+    }
+}
+
+// Two lines of 6 AD. of a KUTU of 12 at 10,00 in the quick sale, at no quantity decimals, merge
+// into one of 12 AD. = 120,00, which moves 12 / 12 = 1 KUTU.
+TEST_P(StokKoduTest, TwoSecondUnitLinesMergedInTheQuickSaleMoveTheirSum) {
+    kart("K1", "Bardak", "120", "AD.", "12", "YTL", "", "KUTU");
+    hak(SirketBilgileriAnahtari, 1, 1);
+    sirketHanesiYaz(6, 0);  // MIKTARKSR
+    ASSERT_FALSE(HasFatalFailure());
+    const KodluPencere& p = KodluPencereler[3];
+    ASSERT_EQ(p.tur, &HizliSatisTuru);
+    ASSERT_TRUE(belgeyiBaslat(p, QStringLiteral("830")));
+    for (int i = 0; i < 2; ++i) {
+        kalemEkle(QStringLiteral("K1"), QStringLiteral("6"), QStringLiteral("10"),
+                  QStringLiteral("AD."));
+        ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+    }
+    EXPECT_EQ(satirMetni(0), QStringLiteral("12 AD. 10,00 120,00"));
+    const QString kayitliNo = kaydet(QStringLiteral("830"));
+    EXPECT_EQ(stokSatirlari(kayitliNo, p.siparis), QStringList{QStringLiteral("1/12 KUTU 120")});
+}
+
+// A line taken back into the entry by a click on its row and added again with nothing typed,
+// by Enter through the boxes from the quantity to the amount or by "Ekle", comes back as it
+// was, in either unit of its card, in every window: 24 AD. x 10,00 = 240,00 keeps its price
+// (the unit box left as it was lists no prices afresh), as 2 KUTU x 120,00 = 240,00 does. Both
+// move 2 KUTU. A unit chosen anew from the list still lists its prices: AD. chosen over KUTU
+// offers 120 / 12 = 10,00 and empties the price box.
+TEST_P(StokKoduTest, ALineTakenBackAndAddedAgainUntouchedComesBackAsItWas) {
+    kart("K1", "Bardak", "120", "AD.", "12", "YTL", "", "KUTU");
+    const QStringList satirlar{QStringLiteral("24 AD. 10,00 240,00"),
+                               QStringLiteral("2 KUTU 120,00 240,00")};
+    int no = 840;
+    for (const KodluPencere& p : KodluPencereler) {
+        SCOPED_TRACE(p.ad);
+        const QString belgeNo = QString::number(++no);
+        ASSERT_TRUE(belgeyiBaslat(p, belgeNo));
+        kalemEkle(QStringLiteral("K1"), QStringLiteral("24"), QStringLiteral("10"),
+                  QStringLiteral("AD."));
+        kalemEkle(QStringLiteral("K1"), QStringLiteral("2"), QStringLiteral("120"));
+        ASSERT_EQ(b->model().kalemSayisi(), 2) << sonMesaj().toStdString();
+        ASSERT_EQ(satirMetni(0), satirlar[0]);
+        ASSERT_EQ(satirMetni(1), satirlar[1]);
+        for (int satir = 0; satir < 2; ++satir) {
+            for (const bool enterle : {true, false}) {
+                SCOPED_TRACE(std::to_string(satir) + (enterle ? " by Enter" : " by Ekle"));
+                satiraTikla(satir);
+                ASSERT_EQ(b->model().duzenlenen(), std::optional<int>(satir));
+                if (enterle) {
+                    EXPECT_TRUE(enterleEkle()) << sonMesaj().toStdString();
+                } else {
+                    tikla(b->StyleButon3);
+                }
+                ASSERT_EQ(b->model().kalemSayisi(), 2) << sonMesaj().toStdString();
+                EXPECT_EQ(satirMetni(satir), satirlar[satir]);
+            }
+        }
+        const QString kayitliNo = kaydet(belgeNo);
+        EXPECT_EQ(stokSatirlari(kayitliNo, p.siparis),
+                  (QStringList{QStringLiteral("2/0 KUTU 240"), QStringLiteral("2/24 KUTU 240")}));
+
+        // The unit chosen anew from the open list.
+        satiraTikla(1);
+        b->CmbBrm->setFocus();
+        QTest::keyClick(b->CmbBrm, Qt::Key_Down, Qt::AltModifier);
+        olaylar();
+        QAbstractItemView* liste = b->CmbBrm->view();
+        ASSERT_TRUE(liste->isVisible());
+        liste->setCurrentIndex(b->CmbBrm->model()->index(1, 0));
+        QTest::keyClick(liste, Qt::Key_Return);
+        olaylar();
+        EXPECT_EQ(b->CmbBrm->currentText(), QStringLiteral("AD."));
+        EXPECT_TRUE(b->CmbBrmFyt->currentText().isEmpty());
+        EXPECT_EQ(b->CmbBrmFyt->itemText(0), QStringLiteral("10,00"));
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
+// A line that stored another first-unit figure than its quantity gives today (18 AD. of a
+// KUTU of 9 moved 2 KUTU; the card now holds 12, as an earlier build's line stored 18 AD. of a
+// box of 12 rounded to 2 KUTU) keeps what it stored while its card, unit and quantity stand:
+// saved again unchanged, taken back and added again with nothing typed, or with only its price
+// changed (18 x 11,00 = 198,00), it still moves 2 KUTU. Its quantity changed to 24 moves 24 / 12
+// = 2 KUTU (264,00), and changed back to 18, 18 / 12 = 1,5 KUTU, worked afresh.
+TEST_P(StokKoduTest, AStoredFirstUnitFigureStandsUntilTheLinesGoodsChange) {
+    kart("K9", "Bardak", "90", "AD.", "9", "YTL", "", "KUTU");
+    int no = 850;
+    for (const KodluPencere& p : KodluPencereler) {
+        SCOPED_TRACE(p.ad);
+        std::optional<StokKarti> k = stokKartiYukle(QStringLiteral("K9"), KartCesidi::StokKarti);
+        ASSERT_TRUE(k);
+        k->CARPAN = QStringLiteral("9");
+        ASSERT_TRUE(stokKartiKaydet(*k, KartCesidi::StokKarti).kaydedildi);
+        const QString belgeNo = QString::number(++no);
+        ASSERT_TRUE(belgeyiBaslat(p, belgeNo));
+        kalemEkle(QStringLiteral("K9"), QStringLiteral("18"), QStringLiteral("10"),
+                  QStringLiteral("AD."));
+        ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+        const QString kayitliNo = kaydet(belgeNo);
+        ASSERT_EQ(stokSatirlari(kayitliNo, p.siparis), QStringList{"2/18 KUTU 180"});
+        k = stokKartiYukle(QStringLiteral("K9"), KartCesidi::StokKarti);
+        ASSERT_TRUE(k);
+        k->CARPAN = QStringLiteral("12");
+        ASSERT_TRUE(stokKartiKaydet(*k, KartCesidi::StokKarti).kaydedildi);
+
+        const struct {
+            const char* ad;
+            const char* miktar;  // typed over the line taken back; none: nothing typed
+            const char* fiyat;
+            const char* kayit;
+        } adimlar[] = {
+            {"saved unchanged", nullptr, nullptr, "2/18 KUTU 180"},
+            {"taken back untouched", "", nullptr, "2/18 KUTU 180"},
+            {"its price changed", "", "11", "2/18 KUTU 198"},
+            {"its quantity changed", "24", nullptr, "2/24 KUTU 264"},
+            {"its quantity changed back", "18", nullptr, "1.5/18 KUTU 198"},
+        };
+        for (const auto& a : adimlar) {
+            SCOPED_TRACE(a.ad);
+            yenidenAc(p, kayitliNo);
+            ASSERT_EQ(b->model().kalemSayisi(), 1);
+            if (a.miktar != nullptr) {
+                satiraTikla(0);
+                if (*a.miktar != '\0') {
+                    yaz(b->TxtMktr1, QString::fromLatin1(a.miktar));
+                    enter(b->TxtMktr1);
+                }
+                if (a.fiyat != nullptr) {
+                    yaz(b->CmbBrmFyt, QString::fromLatin1(a.fiyat));
+                    enter(b->CmbBrmFyt);
+                }
+                tikla(b->StyleButon3);
+                ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+            }
+            kaydet(kayitliNo);
+            EXPECT_EQ(stokSatirlari(kayitliNo, p.siparis),
+                      QStringList{QString::fromLatin1(a.kayit)});
+        }
         pencereyiKapat(b);
         olaylar();
     }
