@@ -25,6 +25,7 @@
 #include "documents/order/SiparisPolitikasi.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Pencere.h"
+#include "stock/StokKartIslemleri.h"
 
 namespace onm::test {
 namespace {
@@ -107,6 +108,72 @@ TEST(KdvDahilToplamlari, TheKurusGoesToTheLineThatLostMost) {
 
 class KdvDahilKayitTest : public KayitTesti {
   protected:
+    // Cards of a second unit beside the lamp's Koli (12 to an Adet), made by the card engine: a
+    // box of 24 AD., cheese by the KG of 1000 GR, and pieces of which a Koli holds 24, stored
+    // as 0,041666666667 Koli to an Adet.
+    std::vector<RastgeleBelge::IkinciBirim> ikinciBirimliKartlar() {
+        std::vector<RastgeleBelge::IkinciBirim> v{
+            {QStringLiteral("0001"), QStringLiteral("Koli"), d("12")}};
+        const struct {
+            const char* kod;
+            const char* birim1;
+            const char* birim2;
+            const char* carpan;
+        } kartlar[] = {{"B24", "KUTU", "AD.", "24"},
+                       {"P1", "KG", "GR", "1000"},
+                       {"K24", "Adet", "Koli", "0,041666666667"}};
+        for (const auto& k : kartlar) {
+            StokKarti kart;
+            kart.STOKKODTEXT = QString::fromLatin1(k.kod);
+            kart.STOKADTEXT = QString::fromLatin1(k.kod);
+            kart.BIRIM1COMBO = QString::fromLatin1(k.birim1);
+            kart.BIRIM2COMBO = QString::fromLatin1(k.birim2);
+            kart.CARPAN = QString::fromLatin1(k.carpan);
+            kart.KDVCOMBO = QStringLiteral("18");
+            EXPECT_TRUE(stokKartiKaydet(kart, KartCesidi::StokKarti).kaydedildi);
+            v.push_back({kart.SIDTEXT, kart.BIRIM2COMBO, d(k.carpan)});
+        }
+        return v;
+    }
+    // Each stock line of the number, in line order, as "first/second": the quantities it moves
+    // in its card's two units.
+    QStringList tasinanlar(const QString& no, bool siparis) const {
+        QString sql = QStringLiteral(
+            "SELECT s.Giren1 + s.Cikan1, s.Giren2 + s.Cikan2 FROM Kayit k JOIN Stok_H s ON "
+            "s.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND k.Sil = 0 ORDER BY k.Kayit_No");
+        if (siparis) {
+            sql.replace(QLatin1String("Stok_H s"), QLatin1String("Stok_Sip s"));
+        }
+        Sorgu s(sirket(), sql, {no});
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            l << Ondalik::sayidan(s.deger(0).toDouble()).duzMetin() + QLatin1Char('/') +
+                     Ondalik::sayidan(s.deger(1).toDouble()).duzMetin();
+        }
+        return l;
+    }
+    // What the lines move, by hand: the quantity typed in its unit and, in a second unit, the
+    // quantity over the factor to six decimals in the first.
+    static QStringList beklenenTasinanlar(const std::vector<EvrakKalemi>& kalemler,
+                                          const std::vector<RastgeleBelge::IkinciBirim>& kartlar) {
+        QStringList l;
+        for (const EvrakKalemi& k : kalemler) {
+            const auto b = std::find_if(kartlar.begin(), kartlar.end(), [&](const auto& c) {
+                return k.sid == c.sid && k.birim == c.birim;
+            });
+            if (b == kartlar.end()) {
+                l << k.miktar.duzMetin() + QStringLiteral("/0");
+                continue;
+            }
+            const Ondalik birinci = bol(k.miktar, b->carpan)->yuvarla(6);
+            // Within the fixed precision of what was typed.
+            EXPECT_LE(std::abs((birinci * b->carpan - k.miktar).sayi()),
+                      b->carpan.sayi() * 0.5e-6 + 1e-12);
+            l << birinci.duzMetin() + QLatin1Char('/') + k.miktar.duzMetin();
+        }
+        return l;
+    }
     // Every live record of the number, with what its stock row keeps of a VAT-inclusive line.
     QStringList tumKayitlar(const QString& no, bool siparis) const {
         QString sql = QStringLiteral(
@@ -229,9 +296,14 @@ class KdvDahilKayitTest : public KayitTesti {
 // same records. Every line has one quantity (as typed, finer than the company's decimals too),
 // one amount and one price on every path: loaded, the discount put
 // onto the total before the save or after the load, and a dispatch note or order converted into
-// an invoice of its currency and loaded.
+// an invoice of its currency and loaded. A quarter of the lines are typed in a card's second
+// unit (factors 12, 24, 1000 and 0,041666666667): saved, saved again as loaded and converted,
+// each moves its quantity over the factor to six decimals in the first unit, within that
+// precision of what was typed, and loads back in the unit it was typed in.
 TEST_P(KdvDahilKayitTest, RandomDocumentsAddUpAndLoadAsTyped) {
     RastgeleBelge r(77);
+    const std::vector<RastgeleBelge::IkinciBirim> ikinciBirimler = ikinciBirimliKartlar();
+    int ikinciBirimde = 0;  // lines typed in a second unit, over all the documents
     const auto zar = [&](int en, int ust) { return r.zar(en, ust); };
     const char* genelOranlar[] = {"5", "7,5", "10", "12,5"};
     for (int belge = 0; belge < 36; ++belge) {
@@ -257,9 +329,13 @@ TEST_P(KdvDahilKayitTest, RandomDocumentsAddUpAndLoadAsTyped) {
                               m.secenekler.genelIskonto ? " general" : "", m.baslik.paraBirimi)
                          .toStdString());
         const int n = zar(1, 40);
-        const std::vector<EvrakKalemi> kalemler = r.kalemler(m, n);
+        const std::vector<EvrakKalemi> kalemler = r.kalemler(m, n, 2, ikinciBirimler);
         m.kalemleriYukle(kalemler);
         const std::vector<Ondalik> iskontosuz = RastgeleBelge::iskontosuzTutarlar(m);
+        const QStringList tasinan = beklenenTasinanlar(kalemler, ikinciBirimler);
+        ikinciBirimde += static_cast<int>(
+            std::count_if(kalemler.begin(), kalemler.end(),
+                          [](const EvrakKalemi& k) { return k.birim != QLatin1String("Adet"); }));
 
         const EvrakToplamlari t = m.toplamlar();
         EXPECT_EQ(t.araToplam + t.kdv, t.genelToplam);
@@ -297,10 +373,12 @@ TEST_P(KdvDahilKayitTest, RandomDocumentsAddUpAndLoadAsTyped) {
             EXPECT_LE(farkKayitlari(no), m.secenekler.genelIskonto ? 1 : 0);
         }
         const QStringList kayitlar = tumKayitlar(no, tur == Tur::Siparis);
+        EXPECT_EQ(tasinanlar(no, tur == Tur::Siparis), tasinan);
         EvrakModeli yuklenen = yukle(tur, no, m);
         ASSERT_EQ(yuklenen.kalemSayisi(), n);
         for (int i = 0; i < n; ++i) {
             EXPECT_EQ(yuklenen.kalem(i).miktar, kalemler[i].miktar) << "line " << i;
+            EXPECT_EQ(yuklenen.kalem(i).birim, kalemler[i].birim) << "line " << i;
             EXPECT_EQ(yuklenen.kalem(i).tutar, kalemler[i].tutar) << "line " << i;
             EXPECT_EQ(yuklenen.kalem(i).birimFiyat, kalemler[i].birimFiyat) << "line " << i;
             EXPECT_EQ(yuklenen.kalem(i).tutarFiyati(), kalemler[i].girilenFiyat) << "line " << i;
@@ -311,10 +389,12 @@ TEST_P(KdvDahilKayitTest, RandomDocumentsAddUpAndLoadAsTyped) {
                   std::tie(t.toplam, t.iskonto, t.araToplam, t.kdv, t.genelToplam));
         ASSERT_EQ(kaydet(tur, yuklenen), std::nullopt);
         EXPECT_EQ(tumKayitlar(no, tur == Tur::Siparis), kayitlar);
+        EXPECT_EQ(tasinanlar(no, tur == Tur::Siparis), tasinan);
         if (tur != Tur::Fatura) {
             // Converted whole into an invoice, which loads with the lines as typed.
             const QString fatura = QStringLiteral("%1").arg(9000 + belge);
             ASSERT_EQ(faturaya(tur, yuklenen, fatura), std::nullopt);
+            EXPECT_EQ(tasinanlar(fatura, false), tasinan);
             const EvrakModeli donen = yukle(Tur::Fatura, fatura, m);
             ASSERT_EQ(donen.kalemSayisi(), n);
             for (int i = 0; i < n; ++i) {
@@ -326,6 +406,7 @@ TEST_P(KdvDahilKayitTest, RandomDocumentsAddUpAndLoadAsTyped) {
             EXPECT_EQ(RastgeleBelge::iskontosuzTutarlar(donen), iskontosuz);
         }
     }
+    EXPECT_GT(ikinciBirimde, 36);
 }
 
 // Random invoices from the same lines in YTL, USD and EURO, saved and opened in the invoice window

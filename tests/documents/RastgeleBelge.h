@@ -15,18 +15,35 @@ class RastgeleBelge {
 
     int zar(int en, int ust) { return std::uniform_int_distribution<>(en, ust)(rng_); }
 
+    // A card whose second unit lines may be typed in: its key, that unit and its factor (how
+    // many of it make one first unit).
+    struct IkinciBirim {
+        QString sid;
+        QString birim;
+        Ondalik carpan;
+    };
+
     // `n` lines on the cards 0001 and 0002 at several VAT rates; `dovizOnda` in ten priced in
     // USD or EURO at the document's rates; whole quantities, quarters and thousandths (finer
     // than the two quantity decimals a company keeps, stored as typed); prices of 0,01 to
     // 999,99 in their currency; own discounts unless the discount is on the total. In a USD or
     // EURO document half the lines priced in YTL are ones a price in the document's currency
-    // fits (`uyanYtlFiyati`).
-    std::vector<EvrakKalemi> kalemler(const EvrakModeli& m, int n, int dovizOnda = 2) {
+    // fits (`uyanYtlFiyati`). Given `ikinciBirimler`, a quarter of the lines are typed in the
+    // second unit of one of those cards instead.
+    std::vector<EvrakKalemi> kalemler(const EvrakModeli& m, int n, int dovizOnda = 2,
+                                      const std::vector<IkinciBirim>& ikinciBirimler = {}) {
         static const char* const oranlar[] = {"0", "1", "8", "10", "18", "20"};
         static const char* const iskontolar[] = {"0", "0", "5", "12,5"};
         std::vector<EvrakKalemi> v;
         for (int i = 0; i < n; ++i) {
             EvrakKalemi k = kalem({zar(0, 1) ? "0001" : "0002", "1", "Adet", "1", "1"});
+            if (!ikinciBirimler.empty() && zar(0, 3) == 0) {
+                const IkinciBirim& b = ikinciBirimler[static_cast<std::size_t>(
+                    zar(0, int(ikinciBirimler.size()) - 1))];
+                k.sid = b.sid;
+                k.stokKodu = b.sid;
+                k.birim = b.birim;
+            }
             k.miktar = Ondalik(zar(1, 60));
             if (const int kesir = zar(0, 4); kesir == 0) {
                 k.miktar = *bol(Ondalik(zar(1, 99)), Ondalik(4));
