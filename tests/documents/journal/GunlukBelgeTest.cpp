@@ -862,6 +862,35 @@ TEST_P(GunlukBelgeTesti, ASecondUnitLineShowsItsPricePerFirstUnitAndAPriceTypedO
         << sonra.join('\n').toStdString();
 }
 
+// The Koli line of 24 x 10,00 = 240,00, shown as 2 x 120,00, given an amount of 250,00 typed in
+// the grid: stored as a line of 2 Adet at 120 for 250, no Koli beside it, and the invoice window
+// opens it so.
+TEST_P(GunlukBelgeTesti, AnAmountTypedOverASecondUnitLineKeepsThePricePerFirstUnitItShows) {
+    const QString no = QStringLiteral("J12");
+    BILGIGIRIS* b = ac();
+    ASSERT_NE(b, nullptr);
+    ASSERT_GE(satisYaz(b, no, QStringLiteral("2"), QStringLiteral("10")), 0);
+    koliyeCevir(no);
+    ASSERT_FALSE(HasFatalFailure());
+    const int r = yenidenBul(b, no);
+    ASSERT_GE(r, 0);
+    tikla(b, r, S::TutarYtl);
+    ASSERT_EQ(b->GRID1->currentColumn(), S::TutarYtl);
+    b->Text2->selectAll();
+    yazVeEnter(b, QStringLiteral("250,00"));
+    EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("2|120,00|250,00"));
+    ASSERT_TRUE(gunlukKaydet(b));
+    EXPECT_TRUE(kayitlar(no).contains(
+        QStringLiteral("2:120/01/001>600/01/0001 250 g0/0 c2/0 lot0 d01 f120")))
+        << kayitlar(no).join('\n').toStdString();
+    pencereyiKapat(b);
+    olaylar();
+
+    ASSERT_NE(faturaAc(no), nullptr);
+    ASSERT_EQ(f->model().kalemSayisi(), 1);
+    EXPECT_EQ(faturaKalemi(), QStringLiteral("2|Adet|120,00|250,00"));
+}
+
 // Lines the invoice engine stored in a card's second unit, in the company's six quantity
 // decimals, as the grid shows them: the quantity in the first unit as stored, the price per
 // first unit worked from the stored figures, in as many decimals as it takes for the quantity
