@@ -713,30 +713,6 @@ TEST_P(GunlukBelgeTesti, AQuantityFinerThanTheCompanyKeepsIsKeptByTheInvoiceWind
         << sonra.join('\n').toStdString();
 }
 
-// A sale typed in the grid of 24 at 4,1667, finer than the two price decimals the company keeps,
-// saved by "Kaydet" straight from the price cell: the grid works 24 x 4,1667 = 100,0008 ->
-// 100,00 and stores the price as 4,17. Once saved the row shows the 4,17 it stored, and still
-// does when made current again.
-TEST_P(GunlukBelgeTesti, APriceFinerThanTheCompanyKeepsShowsAsStoredOnceSaved) {
-    const QString no = QStringLiteral("J13");
-    BILGIGIRIS* b = ac();
-    ASSERT_NE(b, nullptr);
-    const int r = satisSatiri(b, no, QStringLiteral("24"), QStringLiteral("1"));
-    tikla(b, r, S::BFiyat);
-    ASSERT_EQ(b->GRID1->currentColumn(), S::BFiyat);
-    b->Text2->selectAll();
-    QTest::keyClicks(b->Text2, QStringLiteral("4,1667"));
-    olaylar();
-    ASSERT_TRUE(gunlukKaydet(b));
-    EXPECT_TRUE(kayitlar(no).contains(
-        QStringLiteral("2:120/01/001>600/01/0001 100 g0/0 c24/0 lot0 d01 f4.17")))
-        << kayitlar(no).join('\n').toStdString();
-    EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("24|4,17|100,00"));
-    tikla(b, r - 1, S::Alacak);
-    tikla(b, r, S::Alacak);
-    EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("24|4,17|100,00"));
-}
-
 // An invoice of 1 Koli of the lamp (12 Koli make an Adet) saved while the company kept three
 // quantity decimals moves 1 / 12 = 0,0833.. -> 0,083 Adet. Under two decimals the invoice window
 // opens it as 1 Koli and saves it unchanged: it still moves 0,083 Adet, not 0,08, a change
@@ -969,6 +945,30 @@ TEST_P(GunlukBelgeTesti, ASecondUnitLineShowsAPricePerFirstUnitThatMultipliesOut
         tikla(b, r, S::Alacak);
         EXPECT_EQ(izgaraRakamlari(b, r), QString::fromUtf8(d.izgara));
     }
+}
+
+// A sale typed in the grid of 24 at 4,1667, finer than the two price decimals the company keeps,
+// saved by "Kaydet" straight from the price cell: the grid works 24 x 4,1667 = 100,0008 ->
+// 100,00 and stores the price as 4,17. Once saved the row shows the 4,17 it stored, and still
+// does when made current again.
+TEST_P(GunlukBelgeTesti, APriceFinerThanTheCompanyKeepsShowsAsStoredOnceSaved) {
+    const QString no = QStringLiteral("J13");
+    BILGIGIRIS* b = ac();
+    ASSERT_NE(b, nullptr);
+    const int r = satisSatiri(b, no, QStringLiteral("24"), QStringLiteral("1"));
+    tikla(b, r, S::BFiyat);
+    ASSERT_EQ(b->GRID1->currentColumn(), S::BFiyat);
+    b->Text2->selectAll();
+    QTest::keyClicks(b->Text2, QStringLiteral("4,1667"));
+    olaylar();
+    ASSERT_TRUE(gunlukKaydet(b));
+    EXPECT_TRUE(kayitlar(no).contains(
+        QStringLiteral("2:120/01/001>600/01/0001 100 g0/0 c24/0 lot0 d01 f4.17")))
+        << kayitlar(no).join('\n').toStdString();
+    EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("24|4,17|100,00"));
+    tikla(b, r - 1, S::Alacak);
+    tikla(b, r, S::Alacak);
+    EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("24|4,17|100,00"));
 }
 
 ONM_MOTORLAR(GunlukBelgeTesti);
