@@ -379,7 +379,10 @@ void BILGIGIRIS::satirDegisti() {
     const auto yeniden = [&](int c, const QString& maske) {
         const auto n = Ondalik::oku(hucre(r, c).trimmed());
         if (n && !hucre(r, c).trimmed().isEmpty()) {
-            const QString m = n->bicimle(maske);
+            // A price as loaded or saved keeps its decimals: a second-unit line's price per
+            // first unit is shown in as many as its amount needs. One typed is rounded.
+            const bool kesmeden = c == S::BFiyat && hucre(r, c) == satirlar_[r].kayitli[c];
+            const QString m = kesmeden ? n->bicimleKesmeden(maske) : n->bicimle(maske);
             if (m != hucre(r, c)) {
                 bicimYaz(r, c, m);
             }

@@ -1,6 +1,7 @@
 #include "documents/journal/GunlukGiris.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Kaydedici.h"
 #include "core/Oturum.h"
@@ -48,6 +49,16 @@ QString sayiMetni(const QVariant& v, const QString& maske) {
 
 std::optional<Ondalik> sayiOku(const QString& m) {
     return Ondalik::oku(m.trimmed().isEmpty() ? QStringLiteral("0") : m.trimmed());
+}
+
+// Whether a figure cell holds the figure it was loaded with, typed again in other digits or
+// not ("120" over "120,00").
+bool ayniRakam(const QString& yeni, const QString& eski) {
+    if (yeni.trimmed() == eski.trimmed()) {
+        return true;
+    }
+    const auto a = Ondalik::oku(yeni.trimmed()), b = Ondalik::oku(eski.trimmed());
+    return a && b && *a == *b;
 }
 
 // A stock card by its id among live cards.
@@ -124,8 +135,7 @@ struct SatirPlani {
     bool fiyatAyni = false;
     bool tutarAyni = false;
     // Whether the row moves the goods it was loaded with (its quantity, and its stock account
-    // on the same side): a row that moves others no longer holds the second-unit figure of the
-    // line it was. The party's account plays no part.
+    // on the same side). The party's account plays no part.
     bool miktarAyni = false;
     QVariant kdv;
 };
@@ -200,8 +210,10 @@ std::optional<QString> tutarlariOku(const GunlukSatir& r, SatirPlani& p) {
         return SayisalDegerMesaji;
     }
     p.miktar = *m;
-    // The grid shows and keeps the unit price in its own (YTL price) decimals, not the amount's.
-    p.fiyat = Maskeler::oturumdan().fiyatiYuvarla(*f, ParaYtl).value_or(*f);
+    // The grid keeps a typed unit price in its own (YTL price) decimals, not the amount's. A
+    // price left as shown stands whole: a second-unit line's price per first unit is shown in as
+    // many decimals as its amount needs.
+    p.fiyat = p.fiyatAyni ? *f : Maskeler::oturumdan().fiyatiYuvarla(*f, ParaYtl).value_or(*f);
     if (*d == Doviz::Ytl) {
         p.ytl = y->yuvarla(tutarOndaligi(Doviz::Ytl));
         return std::nullopt;
@@ -260,7 +272,7 @@ SurumKaynagi satirKaynagi(qlonglong kayitNo) {
             QStringLiteral("SELECT k.Kayit_No FROM Kayit k WHERE k.Kayit_No = ? AND k.Sil = 0"),
             {kayitNo}};
 }
-constexpr int SurumSutunu = 23;
+constexpr int SurumSutunu = 24;
 
 std::optional<QString> satirOku(const QSqlDatabase& db, const GunlukSatir& r, SatirPlani& p) {
     p.tarih = QDate::fromString(r.h[S::Tarih].trimmed(), QStringLiteral("dd.MM.yyyy"));
@@ -283,12 +295,13 @@ std::optional<QString> satirOku(const QSqlDatabase& db, const GunlukSatir& r, Sa
         }
         p.hedef = n;
         const auto ayni = [&r](int s) { return r.h[s].trimmed() == r.kayitli[s].trimmed(); };
-        p.fiyatAyni = ayni(S::BFiyat);
+        const auto ayniSayi = [&r](int s) { return ayniRakam(r.h[s], r.kayitli[s]); };
+        p.fiyatAyni = ayniSayi(S::BFiyat);
         const bool stokBorctaydi = stokHesabi(r.kayitli[S::Borc]);
-        p.miktarAyni = ayni(S::Miktar) && stokHesabi(r.h[S::Borc]) == stokBorctaydi &&
+        p.miktarAyni = ayniSayi(S::Miktar) && stokHesabi(r.h[S::Borc]) == stokBorctaydi &&
                        ayni(stokBorctaydi ? S::Borc : S::Alacak);
-        p.tutarAyni = ayni(S::TutarYtl) && ayni(S::TutarUsd) && ayni(S::TutarEuro) &&
-                      ayni(S::PrBrm) && ayni(S::DovizKuru);
+        p.tutarAyni = ayniSayi(S::TutarYtl) && ayniSayi(S::TutarUsd) && ayniSayi(S::TutarEuro) &&
+                      ayni(S::PrBrm) && ayniSayi(S::DovizKuru);
     }
     p.evrakNo = r.h[S::EvrakNo].trimmed();
     p.vade = r.h[S::Vade].trimmed();
@@ -306,6 +319,8 @@ std::optional<QString> satirOku(const QSqlDatabase& db, const GunlukSatir& r, Sa
 // row's unit price among them), and what its stock line keeps of how its document showed it.
 struct Saklanan {
     bool stokVar = false;
+    // The stock line moves its goods in the card's second unit.
+    bool ikinciBirimde = false;
     QVariant fiyat;
     QVariant tutar;
     QVariant kdv;  // of the stock line
@@ -338,6 +353,7 @@ Saklanan saklananlariOku(const QSqlDatabase& db, qlonglong no, KayitTamponu& t) 
         t.Lot_No = s.deger(0);
         t.Giren2 = s.deger(1);
         t.Cikan2 = s.deger(2);
+        k.ikinciBirimde = s.deger(1).toDouble() != 0.0 || s.deger(2).toDouble() != 0.0;
         t.Birim2 = s.deger(3);
         t.Aciklama2 = s.deger(4);
         t.Depo_Kodu = s.deger(5);
@@ -359,6 +375,19 @@ QVariant saklananYaDa(bool ayni, const QVariant& saklanan, const Ondalik& yeni) 
     return ayni && !saklanan.isNull() ? saklanan : QVariant(yeni.sayi());
 }
 
+// Whether a row over a line stored in its card's second unit writes that line as it was: only
+// while its quantity, price and amount stand as loaded. The row shows the line per first unit, so
+// a figure typed over it makes a first-unit line of what it shows.
+bool ikinciBirimKalir(const SatirPlani& p, const Saklanan& s) {
+    return s.ikinciBirimde && p.miktarAyni && p.fiyatAyni && p.tutarAyni;
+}
+
+// Whether the stored unit price stands: left as loaded, over a line that stays in the unit it
+// was priced in.
+bool fiyatKalir(const SatirPlani& p, const Saklanan& s) {
+    return p.fiyatAyni && (!s.ikinciBirimde || ikinciBirimKalir(p, s));
+}
+
 // What an invoice-type row's stock line keeps of how its document's window shows it. The grid
 // shows a price, not the one a document worked the amount from: a price left as it was keeps
 // what the line kept of it. A price typed here is the one the amount is worked from on a YTL
@@ -374,7 +403,7 @@ KayitTamponu::GosterilenKalem gosterilen(const QSqlDatabase& db, const SatirPlan
     const bool oranAyni = !kdvDahil || (eski && !p.kdv.isNull() &&
                                         ayniSayi(saklanan.kdv, Ondalik::sayidan(p.kdv.toDouble())));
     KayitTamponu::GosterilenKalem g;
-    if (eski && p.fiyatAyni && oranAyni) {
+    if (eski && fiyatKalir(p, saklanan) && oranAyni) {
         g.girilenFiyat = saklanan.gosterilen.girilenFiyat;
         g.kdvDahilFiyat = saklanan.gosterilen.kdvDahilFiyat;
     } else if (p.doviz == ParaYtl && !kdvDahil) {
@@ -439,7 +468,7 @@ qlonglong satirYaz(const QSqlDatabase& db, const SatirPlani& p) {
         return t.SonKayitNo.toLongLong();
     }
     faturaSecenegi(db, p.evrakNo);
-    t.B_Fiyat = saklananYaDa(p.fiyatAyni, saklanan.fiyat, p.fiyat);
+    t.B_Fiyat = saklananYaDa(fiyatKalir(p, saklanan), saklanan.fiyat, p.fiyat);
     t.KDV = p.kdv;
     t.Stok_Kodu = p.sid;
     t.Birim1 = p.kart.birimler.birim1;
@@ -447,7 +476,7 @@ qlonglong satirYaz(const QSqlDatabase& db, const SatirPlani& p) {
     t.Cikan1 = p.stokBorcta ? 0.0 : p.miktar.sayi();
     // The stock line's description follows the row's "Açıklama", as the amount row's does.
     t.Aciklama1 = p.aciklama;
-    if (!stokVar || !p.miktarAyni) {
+    if (!ikinciBirimKalir(p, saklanan)) {
         t.Giren2 = 0;
         t.Cikan2 = 0;
     }
@@ -467,6 +496,52 @@ qlonglong satirYaz(const QSqlDatabase& db, const SatirPlani& p) {
     }
     k.STOKHGUNCELLE();
     return t.SonKayitNo.toLongLong();
+}
+
+// The decimals past which a price shown per first unit is not carried: a stored ratio whose
+// quotient never lands on the line's value within them shows the nearest price there.
+constexpr int EnCokFiyatBasamagi = 10;
+
+// The unit price a row stored in its card's second unit shows beside its first-unit quantity:
+// the stored price per second unit times the stored second-unit quantity over the stored
+// first-unit one. The stored ratio, not the card's factor today, so a first-unit figure stored
+// rounded still multiplies out. In the price mask's decimals, or in as many more as it takes for
+// the quantity shown times the price shown to come to the line's value to the kuruş.
+QString ikinciBirimFiyati(const Ondalik& fiyat, const Ondalik& ikinci, const Ondalik& birinci) {
+    const QString maske = oturum().FiyatFormat;
+    const int kurus = tutarOndaligi(Doviz::Ytl);
+    const Ondalik deger = fiyat * ikinci;
+    const std::optional<Ondalik> birimde = bol(deger, birinci);
+    if (!birimde) {
+        return fiyat.bicimle(maske);
+    }
+    const int ilk = maskeBasamagi(maske);
+    const int son = std::max(ilk, EnCokFiyatBasamagi);
+    for (int b = ilk; b < son; ++b) {
+        const Ondalik aday = birimde->yuvarla(b);
+        if ((birinci * aday).yuvarla(kurus) == deger.yuvarla(kurus)) {
+            return aday.bicimleKesmeden(maske);
+        }
+    }
+    return birimde->yuvarla(son).bicimleKesmeden(maske);
+}
+
+// The unit price a loaded row shows: the stored one, or per first unit for a line stored in its
+// card's second unit (quantities as stored, either sign).
+QString gosterilenFiyat(const QVariant& fiyat, const QVariant& ikinci, const QVariant& birinci) {
+    const auto miktar = [](const QVariant& v) {
+        return Ondalik::sayidan(v.isNull() ? 0.0 : std::abs(v.toDouble()));
+    };
+    if (fiyat.isNull() || miktar(ikinci).sifirMi()) {
+        return sayiMetni(fiyat, oturum().FiyatFormat);
+    }
+    return ikinciBirimFiyati(Ondalik::sayidan(fiyat.toDouble()), miktar(ikinci), miktar(birinci));
+}
+
+// The price cell of a written row: a price typed on a stock row shows as it was stored, to the
+// price decimals.
+QString fiyatHucresi(const GunlukSatir& r, const SatirPlani& p) {
+    return p.stoklu && !p.fiyatAyni ? p.fiyat.bicimle(oturum().FiyatFormat) : r.h[S::BFiyat];
 }
 
 GunlukSatir yuklenenSatir(Sorgu& s) {
@@ -493,8 +568,7 @@ GunlukSatir yuklenenSatir(Sorgu& s) {
     if (!s.deger(12).isNull()) {
         h[S::Miktar] = Ondalik::sayidan(std::abs(s.deger(12).toDouble())).duzMetin();
     }
-    const QString fiyatMaskesi = oturum().FiyatFormat;
-    h[S::BFiyat] = sayiMetni(s.deger(13), fiyatMaskesi);
+    h[S::BFiyat] = gosterilenFiyat(s.deger(13), s.deger(23), s.deger(12));
     h[S::Aciklama] = metin(s.deger(14));
     h[S::Kdv] =
         s.deger(15).isNull() ? QString() : Ondalik::sayidan(s.deger(15).toDouble()).duzMetin();
@@ -618,9 +692,9 @@ std::vector<GunlukSatir> gunlukAyi(const QSqlDatabase& db, int ay, bool tumu,
                 "SELECT k.Kayit_No, k.Tarih, k.Evrak_No, k.Evrak_Kodu, t.Aciklama, k.B_Hs, k.B_Gr, "
                 "k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, st.Stok_Kodu, s.Giren1 - s.Cikan1, c.B_Fiyat, "
                 "c.Aciklama, s.KDV, c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, c.islem_Dvz, c.Vade, "
-                "c.Doviz_Kuru, g.Kayit_No, k.*, s.*, c.* FROM Kayit k LEFT JOIN Stok_H s ON "
-                "s.Kayit_No = "
-                "k.Kayit_No LEFT JOIN Gunluk_Kaydi g ON g.Kayit_No = k.Kayit_No "
+                "c.Doviz_Kuru, g.Kayit_No, s.Giren2 - s.Cikan2, k.*, s.*, c.* FROM Kayit k "
+                "LEFT JOIN Stok_H s ON s.Kayit_No = k.Kayit_No "
+                "LEFT JOIN Gunluk_Kaydi g ON g.Kayit_No = k.Kayit_No "
                 "LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No LEFT JOIN Evrak_Turu t ON "
                 "t.Evrak_Kodu = k.Evrak_Kodu LEFT JOIN Stok_Tanim st ON st.SID2 = s.Stok_Kodu "
                 "AND st.Sil = 0 WHERE k.Sil = 0 AND k.Tarih >= ? AND k.Tarih < ? "
@@ -667,6 +741,7 @@ GunlukKayitSonucu gunlukKaydet(const QSqlDatabase& db, std::vector<GunlukSatir>&
         int sira;
         qlonglong no;
         QString surum;
+        QString fiyat;
     };
     std::vector<Yazilan> yazilanlar;
     {
@@ -685,7 +760,8 @@ GunlukKayitSonucu gunlukKaydet(const QSqlDatabase& db, std::vector<GunlukSatir>&
                                                                  : M::KayitYok});
             } else {
                 const qlonglong no = satirYaz(db, p);
-                yazilanlar.push_back({p.sira, no, surumOku(db, satirKaynagi(no))});
+                yazilanlar.push_back({p.sira, no, surumOku(db, satirKaynagi(no)),
+                                      fiyatHucresi(satirlar[p.sira], p)});
             }
             if (ilerleme) {
                 ilerleme(++yapilan, static_cast<int>(planlar.size()));
@@ -696,6 +772,7 @@ GunlukKayitSonucu gunlukKaydet(const QSqlDatabase& db, std::vector<GunlukSatir>&
     for (const Yazilan& y : yazilanlar) {
         GunlukSatir& r = satirlar[y.sira];
         r.h[S::KytNo] = QString::number(y.no);
+        r.h[S::BFiyat] = y.fiyat;
         r.kayitli = r.h;
         r.surum = y.surum;
     }

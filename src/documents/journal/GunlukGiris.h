@@ -81,7 +81,8 @@ using Ilerleme = std::function<void(int yapilan, int toplam)>;
 std::optional<int> donemAyi(const QString& donem);
 
 // The live postings of that month of the working year, by date and number; the last 20 unless
-// `tumu`. Month 0 (carried forward) has none.
+// `tumu`. Month 0 (carried forward) has none. A line stored in its card's second unit shows its
+// first-unit quantity beside its price per first unit, which come to its value to the kuruş.
 std::vector<GunlukSatir> gunlukAyi(const QSqlDatabase& db, int ay, bool tumu,
                                    const Ilerleme& ilerleme = {});
 inline constexpr int SonKayitSayisi = 20;
@@ -104,7 +105,10 @@ struct GunlukKayitSonucu {
 // Completes the rows' empty cells with their defaults, checks every row and writes the new
 // and changed rows that pass in one transaction; a refused row stays unposted and keeps its
 // cells (a stored row another user changed or voided since it was loaded is refused with
-// SurumMesaji::Belge). After the commit each written row holds its record number and version.
+// SurumMesaji::Belge). After the commit each written row holds its record number and version,
+// and a price typed on a stock row as it was stored. A quantity, price or amount typed over a
+// line stored in its card's second unit makes it a first-unit line at the price per first unit
+// the row shows; with none of them changed, the line stays as stored.
 // Throws VeriHatasi (then nothing is written and no row changes).
 GunlukKayitSonucu gunlukKaydet(const QSqlDatabase& db, std::vector<GunlukSatir>& satirlar,
                                const UstKurlar& kurlar, const QDate& bugun,

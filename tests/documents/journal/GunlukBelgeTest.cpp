@@ -25,6 +25,7 @@
 #include "platform/widgets/StyleButon.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
+#include "stock/StokKartIslemleri.h"
 #include "stocktools/HaneYazma.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -237,6 +238,48 @@ class GunlukBelgeTesti : public test::KayitTesti {
     QString faturaSatiri() const {
         return hucre(0, KalemBirimFiyat) + QLatin1Char('|') + hucre(0, KalemTutar);
     }
+    // A click on the invoice window's first line takes it back into the entry boxes.
+    void satiriGeriAl() {
+        QTest::mouseClick(f->GRID1->viewport(), Qt::LeftButton, {},
+                          f->GRID1->visualItemRect(f->GRID1->item(0, KalemStokAdi)).center());
+        olaylar();
+    }
+    // The invoice window makes the number's one line 24 Koli at 10,00 (24 / 12 = 2 Adet,
+    // 24 x 10 = 240), added by "Ekle", and saves it.
+    void koliyeCevir(const QString& no) {
+        ASSERT_NE(faturaAc(no), nullptr);
+        ASSERT_EQ(f->model().kalemSayisi(), 1);
+        satiriGeriAl();
+        yaz(f->TxtMktr1, QStringLiteral("24"));
+        enter(f->TxtMktr1);
+        yaz(f->CmbBrm, QStringLiteral("Koli"));
+        enter(f->CmbBrm);
+        yaz(f->CmbBrmFyt, QStringLiteral("10"));
+        enter(f->CmbBrmFyt);
+        QTest::mouseClick(f->StyleButon3, Qt::LeftButton);
+        olaylar();
+        ASSERT_EQ(f->model().kalemSayisi(), 1);
+        ASSERT_EQ(hucre(0, KalemBirim), QStringLiteral("Koli"));
+        faturadaKaydet();
+        ASSERT_TRUE(kayitlar(no).contains(
+            QStringLiteral("2:120/01/001>600/01/0001 240 g0/0 c2/24 lot0 d01 f10")))
+            << kayitlar(no).join('\n').toStdString();
+    }
+    // The grid row's quantity, price and YTL amount.
+    static QString izgaraRakamlari(const BILGIGIRIS* b, int r) {
+        QStringList l;
+        for (int c : {S::Miktar, S::BFiyat, S::TutarYtl}) {
+            const auto* h = b->GRID1->item(r, c);
+            l << (h != nullptr ? h->text() : QStringLiteral("-"));
+        }
+        return l.join(QLatin1Char('|'));
+    }
+    // The invoice window's first line: quantity, unit, price and amount.
+    QString faturaKalemi() const {
+        return hucre(0, KalemMiktar) + QLatin1Char('|') + hucre(0, KalemBirim) + QLatin1Char('|') +
+               faturaSatiri();
+    }
+
     // "Kaydet" in the invoice window, which then closes.
     void faturadaKaydet() {
         mesajlar.mesajlar.clear();
@@ -430,9 +473,7 @@ TEST_P(GunlukBelgeTesti, APriceChangedInTheGridIsThePriceTheInvoiceWindowWorksFr
         ASSERT_EQ(f->model().kalemSayisi(), 1);
         EXPECT_EQ(faturaSatiri(), metin(d.sonra));
         const QString tutar = metin(d.sonra).section(QLatin1Char('|'), 1);
-        QTest::mouseClick(f->GRID1->viewport(), Qt::LeftButton, {},
-                          f->GRID1->visualItemRect(f->GRID1->item(0, KalemStokAdi)).center());
-        olaylar();
+        satiriGeriAl();
         EXPECT_EQ(f->CmbBrmFyt->currentText(), metin(d.geriFiyat));
         yaz(f->TxtMktr1, metin(d.miktar));
         for (QWidget* kutu : std::initializer_list<QWidget*>{f->TxtMktr1, f->CmbBrm, f->CmbBrmFyt,
@@ -534,9 +575,7 @@ TEST_P(GunlukBelgeTesti, APriceLeftAsLoadedInTheGridStaysThePriceTheInvoiceWindo
         ASSERT_EQ(f->model().kalemSayisi(), 1);
         EXPECT_EQ(faturaSatiri(), metin(d.ilk));
         ASSERT_EQ(Ondalik::oku(f->TxtDvzKur->text()), Ondalik::oku(QStringLiteral("30,25")));
-        QTest::mouseClick(f->GRID1->viewport(), Qt::LeftButton, {},
-                          f->GRID1->visualItemRect(f->GRID1->item(0, KalemStokAdi)).center());
-        olaylar();
+        satiriGeriAl();
         yaz(f->CmbBrmFyt, QStringLiteral("33,33"));
         yaz(f->CmbPr, ParaUsd);
         ASSERT_EQ(f->CmbPr->currentText(), ParaUsd);
@@ -708,35 +747,17 @@ TEST_P(GunlukBelgeTesti, ASecondUnitLineSavedAgainUnchangedKeepsWhatItMoves) {
 
 // A sale typed in the grid, 2 x 10 = 20, made a line of 24 Koli in the invoice window (24 / 12
 // = 2 Adet, 24 x 10 = 240). Its customer changed in the grid and changed back leaves it that
-// line. The grid shows its 2 Adet; 3 typed there makes it a line of 3 Adet
-// at the stored price, 3 x 10 = 30, with no Koli left beside it, and the invoice window opens
-// it so.
+// line. The grid shows it per Adet: 2 at 10 x 24 / 2 = 120,00, 240,00. 3 typed there makes it
+// a line of 3 Adet at that price, 3 x 120 = 360, with no Koli left beside it, and the invoice
+// window opens it so.
 TEST_P(GunlukBelgeTesti, AQuantityTypedInTheGridOverASecondUnitLineMovesWhatItShows) {
     hesap(QStringLiteral("002"), QStringLiteral("Deniz A.Ş."));
     const QString no = QStringLiteral("J10");
     BILGIGIRIS* b = ac();
     ASSERT_NE(b, nullptr);
     ASSERT_GE(satisYaz(b, no, QStringLiteral("2"), QStringLiteral("10")), 0);
-
-    ASSERT_NE(faturaAc(no), nullptr);
-    ASSERT_EQ(f->model().kalemSayisi(), 1);
-    QTest::mouseClick(f->GRID1->viewport(), Qt::LeftButton, {},
-                      f->GRID1->visualItemRect(f->GRID1->item(0, KalemStokAdi)).center());
-    olaylar();
-    yaz(f->TxtMktr1, QStringLiteral("24"));
-    enter(f->TxtMktr1);
-    yaz(f->CmbBrm, QStringLiteral("Koli"));
-    enter(f->CmbBrm);
-    yaz(f->CmbBrmFyt, QStringLiteral("10"));
-    enter(f->CmbBrmFyt);
-    QTest::mouseClick(f->StyleButon3, Qt::LeftButton);
-    olaylar();
-    ASSERT_EQ(f->model().kalemSayisi(), 1);
-    ASSERT_EQ(hucre(0, KalemBirim), QStringLiteral("Koli"));
-    faturadaKaydet();
-    ASSERT_TRUE(kayitlar(no).contains(
-        QStringLiteral("2:120/01/001>600/01/0001 240 g0/0 c2/24 lot0 d01 f10")))
-        << kayitlar(no).join('\n').toStdString();
+    koliyeCevir(no);
+    ASSERT_FALSE(HasFatalFailure());
 
     // The customer changed in the grid and changed back: the row moves the same goods, so it
     // stays the line of 24 Koli.
@@ -754,11 +775,12 @@ TEST_P(GunlukBelgeTesti, AQuantityTypedInTheGridOverASecondUnitLineMovesWhatItSh
     r = yenidenBul(b, no);
     ASSERT_GE(r, 0);
     EXPECT_EQ(b->GRID1->item(r, S::Miktar)->text(), QStringLiteral("2"));
+    EXPECT_EQ(b->GRID1->item(r, S::BFiyat)->text(), QStringLiteral("120,00"));
     hucreyeYaz(b, r, S::Miktar, QStringLiteral("3"));
-    EXPECT_EQ(b->GRID1->item(r, S::TutarYtl)->text(), QStringLiteral("30,00"));
+    EXPECT_EQ(b->GRID1->item(r, S::TutarYtl)->text(), QStringLiteral("360,00"));
     ASSERT_TRUE(gunlukKaydet(b));
-    EXPECT_TRUE(
-        kayitlar(no).contains(QStringLiteral("2:120/01/001>600/01/0001 30 g0/0 c3/0 lot0 d01 f10")))
+    EXPECT_TRUE(kayitlar(no).contains(
+        QStringLiteral("2:120/01/001>600/01/0001 360 g0/0 c3/0 lot0 d01 f120")))
         << kayitlar(no).join('\n').toStdString();
     pencereyiKapat(b);
     olaylar();
@@ -767,6 +789,188 @@ TEST_P(GunlukBelgeTesti, AQuantityTypedInTheGridOverASecondUnitLineMovesWhatItSh
     ASSERT_EQ(f->model().kalemSayisi(), 1);
     EXPECT_EQ(hucre(0, KalemMiktar), QStringLiteral("3"));
     EXPECT_EQ(hucre(0, KalemBirim), QStringLiteral("Adet"));
+    EXPECT_EQ(faturaSatiri(), QStringLiteral("120,00|360,00"));
+}
+
+// A sale typed in the grid, 2 x 10 = 20, made a line of 24 Koli at 10,00 in the invoice window
+// (24 / 12 = 2 Adet, 240,00). The grid shows it per Adet: 2 x (10 x 24 / 2 = 120,00) = 240,00.
+// The same price typed again, as shown or in other digits, leaves the stored line as it was.
+// 132,00 typed makes 2 x 132,00 = 264,00, stored as a line of 2 Adet at 132 with no Koli beside
+// it. The invoice window opens it so, takes it back and adds it again, by Enter through its
+// boxes and by "Ekle", at 264,00 each time, and saves it with its VAT, 264 x 18 % = 47,52.
+TEST_P(GunlukBelgeTesti, ASecondUnitLineShowsItsPricePerFirstUnitAndAPriceTypedOverItAgrees) {
+    const QString no = QStringLiteral("J11");
+    BILGIGIRIS* b = ac();
+    ASSERT_NE(b, nullptr);
+    ASSERT_GE(satisYaz(b, no, QStringLiteral("2"), QStringLiteral("10")), 0);
+    koliyeCevir(no);
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList koli = test::tumKayitlar(sirket(), no);
+
+    int r = yenidenBul(b, no);
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("2|120,00|240,00"));
+    for (const char* ayni : {"120,00", "120"}) {
+        SCOPED_TRACE(ayni);
+        fiyataYaz(b, r, QString::fromLatin1(ayni));
+        EXPECT_EQ(b->GRID1->item(r, S::TutarYtl)->text(), QStringLiteral("240,00"));
+        ASSERT_TRUE(gunlukKaydet(b));
+        EXPECT_EQ(test::farklar(koli, test::tumKayitlar(sirket(), no)), std::string());
+        r = yenidenBul(b, no);
+        ASSERT_GE(r, 0);
+        EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("2|120,00|240,00"));
+    }
+
+    fiyataYaz(b, r, QStringLiteral("132,00"));
+    EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("2|132,00|264,00"));
+    ASSERT_TRUE(gunlukKaydet(b));
+    const QString adet = QStringLiteral("2:120/01/001>600/01/0001 264 g0/0 c2/0 lot0 d01 f132");
+    EXPECT_TRUE(kayitlar(no).contains(adet)) << kayitlar(no).join('\n').toStdString();
+    r = yenidenBul(b, no);
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("2|132,00|264,00"));
+    pencereyiKapat(b);
+    olaylar();
+
+    ASSERT_NE(faturaAc(no), nullptr);
+    ASSERT_EQ(f->model().kalemSayisi(), 1);
+    const QString kalem = QStringLiteral("2|Adet|132,00|264,00");
+    EXPECT_EQ(faturaKalemi(), kalem);
+    for (const bool ekle : {false, true}) {
+        SCOPED_TRACE(ekle ? "Ekle" : "Enter");
+        satiriGeriAl();
+        EXPECT_EQ(f->TxtMktr1->text(), QStringLiteral("2"));
+        EXPECT_EQ(f->CmbBrm->currentText(), QStringLiteral("Adet"));
+        EXPECT_EQ(f->CmbBrmFyt->currentText(), QStringLiteral("132,00"));
+        EXPECT_EQ(f->TxtTtr->text(), QStringLiteral("264,00"));
+        if (ekle) {
+            QTest::mouseClick(f->StyleButon3, Qt::LeftButton);
+            olaylar();
+        } else {
+            for (QWidget* kutu :
+                 std::initializer_list<QWidget*>{f->TxtMktr1, f->CmbBrm, f->CmbBrmFyt, f->CmbPr,
+                                                 f->Cmbİsk, f->Txtİsk, f->TxtTtr}) {
+                kutu->setFocus(Qt::OtherFocusReason);
+                enter(kutu);
+            }
+        }
+        ASSERT_EQ(f->model().kalemSayisi(), 1);
+        EXPECT_EQ(faturaKalemi(), kalem);
+    }
+    faturadaKaydet();
+    const QStringList sonra = kayitlar(no);
+    EXPECT_TRUE(sonra.contains(adet)) << sonra.join('\n').toStdString();
+    EXPECT_TRUE(sonra.contains(QStringLiteral("3:120/01/001>391/01/001 47.52")))
+        << sonra.join('\n').toStdString();
+}
+
+// The Koli line of 24 x 10,00 = 240,00, shown as 2 x 120,00, given an amount of 250,00 typed in
+// the grid: stored as a line of 2 Adet at 120 for 250, no Koli beside it, and the invoice window
+// opens it so.
+TEST_P(GunlukBelgeTesti, AnAmountTypedOverASecondUnitLineKeepsThePricePerFirstUnitItShows) {
+    const QString no = QStringLiteral("J12");
+    BILGIGIRIS* b = ac();
+    ASSERT_NE(b, nullptr);
+    ASSERT_GE(satisYaz(b, no, QStringLiteral("2"), QStringLiteral("10")), 0);
+    koliyeCevir(no);
+    ASSERT_FALSE(HasFatalFailure());
+    const int r = yenidenBul(b, no);
+    ASSERT_GE(r, 0);
+    tikla(b, r, S::TutarYtl);
+    ASSERT_EQ(b->GRID1->currentColumn(), S::TutarYtl);
+    b->Text2->selectAll();
+    yazVeEnter(b, QStringLiteral("250,00"));
+    EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("2|120,00|250,00"));
+    ASSERT_TRUE(gunlukKaydet(b));
+    EXPECT_TRUE(kayitlar(no).contains(
+        QStringLiteral("2:120/01/001>600/01/0001 250 g0/0 c2/0 lot0 d01 f120")))
+        << kayitlar(no).join('\n').toStdString();
+    pencereyiKapat(b);
+    olaylar();
+
+    ASSERT_NE(faturaAc(no), nullptr);
+    ASSERT_EQ(f->model().kalemSayisi(), 1);
+    EXPECT_EQ(faturaKalemi(), QStringLiteral("2|Adet|120,00|250,00"));
+}
+
+// Lines the invoice engine stored in a card's second unit, in the company's six quantity
+// decimals, as the grid shows them: the quantity in the first unit as stored, the price per
+// first unit worked from the stored figures, in as many decimals as it takes for the quantity
+// times it to come to the line's value to the kuruş, and the amount.
+TEST_P(GunlukBelgeTesti, ASecondUnitLineShowsAPricePerFirstUnitThatMultipliesOut) {
+    hak(SirketBilgileriAnahtari, 1, 1);
+    test::sirketHanesiYaz(6, 6);  // MIKTARKSR
+    ASSERT_FALSE(HasFatalFailure());
+    // A card of 24 Adet a Koli, its factor typed as 1 Adet = 0,041666666667 Koli.
+    StokKarti kutu;
+    kutu.STOKKODTEXT = QStringLiteral("KT");
+    kutu.STOKADTEXT = QStringLiteral("Kalem");
+    kutu.BIRIM1COMBO = QStringLiteral("Adet");
+    kutu.BIRIM2COMBO = QStringLiteral("Koli");
+    kutu.CARPAN = QStringLiteral("0,041666666667");
+    kutu.KDVCOMBO = QStringLiteral("18");
+    ASSERT_TRUE(stokKartiKaydet(kutu, KartCesidi::StokKarti).kaydedildi);
+    const QByteArray kt = kutu.SIDTEXT.toLatin1();
+    struct Durum {
+        const char* no;
+        test::Kalem kalem;
+        const char* izgara;  // quantity|price|amount
+    };
+    const Durum durumlar[] = {
+        // 24 / 12 = 2 Adet; 10 x 24 / 2 = 120,00; 2 x 120,00 = 240,00.
+        {"K1", {"0001", "24", "Koli", "10", "240"}, "2|120,00|240,00"},
+        // 6 / 12 = 0,5 Adet; 10 x 6 / 0,5 = 120,00; 0,5 x 120,00 = 60,00.
+        {"K2", {"0001", "6", "Koli", "10", "60"}, "0,5|120,00|60,00"},
+        // 7 / 12 = 0,583333 Adet; 10,01 x 7 = 70,07; 70,07 / 0,583333 = 120,1200..;
+        // 0,583333 x 120,12 = 70,06995996 -> 70,07.
+        {"K3", {"0001", "7", "Koli", "10,01", "70,07"}, "0,583333|120,12|70,07"},
+        // 10.000,01 x 7 = 70.000,07; 70.000,07 / 0,583333 = 120.000,1886..;
+        // 0,583333 x 120.000,19 = 70.000,07083327 -> 70.000,07. By the card's factor, 12 x
+        // 10.000,01 = 120.000,12 would come to 70.000,02999996 -> 70.000,03.
+        {"K4", {"0001", "7", "Koli", "10000,01", "70000,07"}, "0,583333|120.000,19|70.000,07"},
+        // 1 / 0,041666666667 = 24 Adet; 100 / 24 = 4,1666..: 24 x 4,17 = 100,08 and
+        // 24 x 4,167 = 100,008 -> 100,01 miss, 24 x 4,1667 = 100,0008 -> 100,00.
+        {"K5", {kt.constData(), "1", "Koli", "100", "100"}, "24|4,1667|100,00"},
+    };
+    for (const Durum& d : durumlar) {
+        EvrakModeli m = test::belgeModeli(SatisFaturasi, QString::fromLatin1(d.no), {d.kalem});
+        ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt) << d.no;
+    }
+    BILGIGIRIS* b = ac();
+    ASSERT_NE(b, nullptr);
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.no);
+        const int r = satirBul(b, QString::fromLatin1(d.no), QStringLiteral("120."));
+        ASSERT_GE(r, 0);
+        EXPECT_EQ(izgaraRakamlari(b, r), QString::fromUtf8(d.izgara));
+        // Made current, the row keeps the price it shows.
+        tikla(b, r, S::Alacak);
+        EXPECT_EQ(izgaraRakamlari(b, r), QString::fromUtf8(d.izgara));
+    }
+}
+
+// A sale typed in the grid of 24 at 4,1667, finer than the two price decimals the company keeps,
+// saved by "Kaydet" straight from the price cell: the grid works 24 x 4,1667 = 100,0008 ->
+// 100,00 and stores the price as 4,17. Once saved the row shows the 4,17 it stored, and still
+// does when made current again.
+TEST_P(GunlukBelgeTesti, APriceFinerThanTheCompanyKeepsShowsAsStoredOnceSaved) {
+    const QString no = QStringLiteral("J13");
+    BILGIGIRIS* b = ac();
+    ASSERT_NE(b, nullptr);
+    const int r = satisSatiri(b, no, QStringLiteral("24"), QStringLiteral("1"));
+    tikla(b, r, S::BFiyat);
+    ASSERT_EQ(b->GRID1->currentColumn(), S::BFiyat);
+    b->Text2->selectAll();
+    QTest::keyClicks(b->Text2, QStringLiteral("4,1667"));
+    olaylar();
+    ASSERT_TRUE(gunlukKaydet(b));
+    EXPECT_TRUE(kayitlar(no).contains(
+        QStringLiteral("2:120/01/001>600/01/0001 100 g0/0 c24/0 lot0 d01 f4.17")))
+        << kayitlar(no).join('\n').toStdString();
+    EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("24|4,17|100,00"));
+    tikla(b, r - 1, S::Alacak);
+    tikla(b, r, S::Alacak);
+    EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("24|4,17|100,00"));
 }
 
 ONM_MOTORLAR(GunlukBelgeTesti);
