@@ -25,7 +25,7 @@
 #include "documents/order/SiparisPolitikasi.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Pencere.h"
-#include "stock/StokKartIslemleri.h"
+#include "stock/BirimliKart.h"
 
 namespace onm::test {
 namespace {
@@ -123,15 +123,11 @@ class KdvDahilKayitTest : public KayitTesti {
                        {"P1", "KG", "GR", "1000"},
                        {"K24", "Adet", "Koli", "0,041666666667"}};
         for (const auto& k : kartlar) {
-            StokKarti kart;
-            kart.STOKKODTEXT = QString::fromLatin1(k.kod);
-            kart.STOKADTEXT = QString::fromLatin1(k.kod);
-            kart.BIRIM1COMBO = QString::fromLatin1(k.birim1);
-            kart.BIRIM2COMBO = QString::fromLatin1(k.birim2);
-            kart.CARPAN = QString::fromLatin1(k.carpan);
-            kart.KDVCOMBO = QStringLiteral("18");
-            EXPECT_TRUE(stokKartiKaydet(kart, KartCesidi::StokKarti).kaydedildi);
-            v.push_back({kart.SIDTEXT, kart.BIRIM2COMBO, d(k.carpan)});
+            const QString birim2 = QString::fromLatin1(k.birim2);
+            v.push_back(
+                {birimliKart(QString::fromLatin1(k.kod), QString::fromLatin1(k.kod),
+                             QString::fromLatin1(k.birim1), birim2, QString::fromLatin1(k.carpan)),
+                 birim2, d(k.carpan)});
         }
         return v;
     }

@@ -15,6 +15,7 @@
 #include "platform/widgets/TusGonder.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
+#include "stock/BirimliKart.h"
 #include "stock/StokKartIslemleri.h"
 #include "stocktools/AraclarPencereOrtami.h"
 #include "stocktools/DEPOAKTARIMI.h"
@@ -239,20 +240,8 @@ TEST_P(AktarimPenceresi, YuklenenIkinciBirimKorunur) {
 // had two decimals is saved at none so. 6 pieces are a quarter box, 6 / 24 = 0,25; taken back
 // and made 18, three quarters, 0,75; 125 GR of cheese are 0,125 KG, as 0,125 KG typed would be.
 TEST_P(AktarimPenceresi, IkinciBirimdeGirilenMalBolumuyleTasinir) {
-    const auto kart = [](const char* kod, const char* ad, const char* birim1, const char* birim2,
-                         const char* carpan) {
-        StokKarti k;
-        k.STOKKODTEXT = QString::fromUtf8(kod);
-        k.STOKADTEXT = QString::fromUtf8(ad);
-        k.BIRIM1COMBO = QString::fromUtf8(birim1);
-        k.BIRIM2COMBO = QString::fromUtf8(birim2);
-        k.CARPAN = QString::fromUtf8(carpan);
-        k.KDVCOMBO = QStringLiteral("18");
-        EXPECT_TRUE(stokKartiKaydet(k, KartCesidi::StokKarti).kaydedildi);
-        return k.SIDTEXT;
-    };
-    const QString vida = kart("VD", "Vida", "Koli", "Adet", "24");
-    const QString peynir = kart("PY", "Peynir", "KG", "GR", "1000");
+    const QString vida = birimliKart("VD", "Vida", "Koli", "Adet", "24");
+    const QString peynir = birimliKart("PY", "Peynir", "KG", "GR", "1000");
     const auto depoda = [this](const QString& sid, const char* depo) {
         return tekDeger(db,
                         "SELECT SUM(s.Giren1 - s.Cikan1) FROM Stok_H s JOIN Kayit k ON "

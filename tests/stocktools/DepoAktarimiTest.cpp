@@ -8,6 +8,7 @@
 #include "ortak/AyniAnda.h"
 #include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
+#include "stock/BirimliKart.h"
 #include "stock/StokKartIslemleri.h"
 #include "stocktools/AktarimOrtami.h"
 
@@ -81,16 +82,9 @@ TEST_P(DepoAktarimiTest, SatirlarKayitlaraDoner) {
 TEST_P(DepoAktarimiTest, SatirBelgelerGibiSaklanirYaDaSoylenerekReddedilir) {
     const auto kart = [](const char* kod, const char* ad, const char* birim1, const char* birim2,
                          const char* carpan) {
-        StokKarti k;
-        k.STOKKODTEXT = QString::fromUtf8(kod);
-        k.STOKADTEXT = QString::fromUtf8(ad);
-        k.BIRIM1COMBO = QString::fromUtf8(birim1);
-        k.BIRIM2COMBO = QString::fromUtf8(birim2);
-        k.CARPAN = QString::fromUtf8(carpan);
-        k.KDVCOMBO = QStringLiteral("18");
-        k.BAKIYETEXT = QStringLiteral("10");
-        EXPECT_TRUE(stokKartiKaydet(k, KartCesidi::StokKarti).kaydedildi);
-        return k.SIDTEXT;
+        return birimliKart(QString::fromUtf8(kod), QString::fromUtf8(ad), QString::fromUtf8(birim1),
+                           QString::fromUtf8(birim2), QString::fromUtf8(carpan),
+                           QStringLiteral("10"));
     };
     const QMap<QString, QString> kartlar{
         {QStringLiteral("12"), kart("B12", "Bardak", "KOLİ", "AD.", "12")},

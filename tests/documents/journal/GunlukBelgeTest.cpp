@@ -25,7 +25,7 @@
 #include "platform/widgets/StyleButon.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
-#include "stock/StokKartIslemleri.h"
+#include "stock/BirimliKart.h"
 #include "stocktools/HaneYazma.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -902,15 +902,9 @@ TEST_P(GunlukBelgeTesti, ASecondUnitLineShowsAPricePerFirstUnitThatMultipliesOut
     test::sirketHanesiYaz(6, 6);  // MIKTARKSR
     ASSERT_FALSE(HasFatalFailure());
     // A card of 24 Adet a Koli, its factor typed as 1 Adet = 0,041666666667 Koli.
-    StokKarti kutu;
-    kutu.STOKKODTEXT = QStringLiteral("KT");
-    kutu.STOKADTEXT = QStringLiteral("Kalem");
-    kutu.BIRIM1COMBO = QStringLiteral("Adet");
-    kutu.BIRIM2COMBO = QStringLiteral("Koli");
-    kutu.CARPAN = QStringLiteral("0,041666666667");
-    kutu.KDVCOMBO = QStringLiteral("18");
-    ASSERT_TRUE(stokKartiKaydet(kutu, KartCesidi::StokKarti).kaydedildi);
-    const QByteArray kt = kutu.SIDTEXT.toLatin1();
+    const QByteArray kt =
+        test::birimliKart("KT", "Kalem", "Adet", "Koli", "0,041666666667").toLatin1();
+    ASSERT_FALSE(HasFailure());
     struct Durum {
         const char* no;
         test::Kalem kalem;
