@@ -242,6 +242,61 @@ TEST_P(FaturaKaydiTest, ALineThatWouldMoveNoGoodsRefusesTheSave) {
     }
 }
 
+// A line in its card's second unit moves the quantity typed in that unit and quantity / factor
+// to six decimals in the first, in every engine that posts stock lines, goods in or out,
+// whatever decimals the company keeps: of the lamp (12 Koli to an Adet) 18 Koli move 1,5 Adet,
+// 1 Koli 0,0833.. -> 0,083333 and 0,05 Koli 0,0041666.. -> 0,004167.
+TEST_P(FaturaKaydiTest, ASecondUnitLineMovesItsQuotientInEveryEngine) {
+    const auto irsaliye = [this](EvrakModeli& m) {
+        return irsaliyeKaydet(sirket(), m, QStringLiteral("001"));
+    };
+    const auto siparis = [this](EvrakModeli& m) {
+        return siparisKaydet(sirket(), m, QStringLiteral("001"));
+    };
+    const auto fatura = [this](EvrakModeli& m) { return kaydet(m); };
+    const struct {
+        const QString* tur;
+        std::function<std::optional<QString>(EvrakModeli&)> kaydet;
+        bool girer;  // the goods come in
+        bool siparis;
+    } motorlar[] = {
+        {&SatisFaturasi, fatura, false, false},     {&AlisFaturasi, fatura, true, false},
+        {&SatisIadeFaturasi, fatura, true, false},  {&AlisIadeFaturasi, fatura, false, false},
+        {&SatisIrsaliyesi, irsaliye, false, false}, {&AlisIrsaliyesi, irsaliye, true, false},
+        {&SatisSiparisi, siparis, false, true},     {&AlisSiparisi, siparis, true, true},
+    };
+    const char* const tasinanlar[] = {"1.5/18", "0.083333/1", "0.004167/0.05"};
+    int no = 650;
+    for (const auto& motor : motorlar) {
+        SCOPED_TRACE(motor.tur->toStdString());
+        const QString belgeNo = QString::number(++no);
+        EvrakModeli m = belgeModeli(*motor.tur, belgeNo,
+                                    {{"0001", "18", "Koli", "10", "180", "0"},
+                                     {"0001", "1", "Koli", "10", "10", "0"},
+                                     {"0001", "0,05", "Koli", "10", "0,5", "0"}});
+        ASSERT_EQ(motor.kaydet(m), std::nullopt);
+        Sorgu q(sirket(),
+                QStringLiteral("SELECT s.Giren1, s.Giren2, s.Cikan1, s.Cikan2 FROM Kayit k JOIN "
+                               "%1 s ON s.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
+                               "k.Sil = 0 ORDER BY k.Kayit_No")
+                    .arg(motor.siparis ? QLatin1String("Stok_Sip") : QLatin1String("Stok_H")),
+                {belgeNo});
+        q.calistir();
+        QStringList gercek;
+        while (q.sonraki()) {
+            gercek << QStringLiteral("g%1/%2 c%3/%4")
+                          .arg(sayiMetni(q.deger(0)), sayiMetni(q.deger(1)), sayiMetni(q.deger(2)),
+                               sayiMetni(q.deger(3)));
+        }
+        QStringList beklenen;
+        for (const char* t : tasinanlar) {
+            beklenen << (motor.girer ? QStringLiteral("g%1 c0/0") : QStringLiteral("g0/0 c%1"))
+                            .arg(QLatin1String(t));
+        }
+        EXPECT_EQ(gercek, beklenen);
+    }
+}
+
 // The general discount and the rounding of VAT-inclusive prices reach the party as a record
 // of its own, so the party's ledger equals the grand total, and a re-save keeps it in place.
 TEST_P(FaturaKaydiTest, GeneralDiscountPostedSoTheLedgerEqualsTheGrandTotal) {

@@ -33,6 +33,7 @@
 #include "reports/mali/MaliTablo.h"
 #include "reports/stok/StokRaporlari.h"
 #include "statement/EkstreIslemleri.h"
+#include "stock/BirimliKart.h"
 #include "stock/StokKartIslemleri.h"
 #include "stock/StokListeIslemleri.h"
 #include "transfer/AktarimOrtami.h"
@@ -249,6 +250,7 @@ class VeriAktarimi : public AktarimTesti {
         const char* fiyat;
         const char* tutar;
         QString lot;
+        const char* birim = "ADET";
     };
     std::vector<EvrakKalemi> faturaIsle(const QSqlDatabase& db, const QString& tur, const char* no,
                                         const char* hesap, int ana, QDate tarih,
@@ -267,7 +269,7 @@ class VeriAktarimi : public AktarimTesti {
             EvrakKalemi k;
             k.sid = k.stokKodu = QString::fromLatin1(s.sid);
             k.stokAdi = QStringLiteral("Mal ") + k.sid;
-            k.birim = QStringLiteral("ADET");
+            k.birim = QString::fromUtf8(s.birim);
             k.depo = VarsayilanDepo;
             k.kdvOrani = Ondalik(18);
             k.miktar = *Ondalik::oku(QString::fromLatin1(s.miktar));
@@ -777,6 +779,32 @@ TEST_P(VeriAktarimi, IncelMiktarOlduguGibiDevredilir) {
               QStringList{"153 01 0001 500 01 001 0001 01 0 8.766 0 5 43.83 YTL DEVİR 2024-01-01"});
     EXPECT_EQ(stokDegerleri(hdb(), {2024, 1, 1}, {2024, 12, 31}, MizanKaynagi::Defter),
               (QStringList{"S0001 8,766 5,00 43,83", "43,83"}));
+}
+
+// Pieces sold out of boxes of 12 are carried as the boxes they leave: 2 KUTU bought at 120,00,
+// 6 AD. and 1 AD. sold through the invoice engine (6 / 12 = 0,5 and 1 / 12 = 0,0833.. ->
+// 0,083333 KUTU) open the new year with 2 - 0,5 - 0,083333 = 1,416667 KUTU at 120,00, worth
+// 1,416667 x 120 = 170,00004 -> 170,00.
+TEST_P(VeriAktarimi, IkinciBirimdeSatilanMalBirinciBirimdeDevredilir) {
+    hesapEkle("0001", 120);
+    hesapEkle("0002", 320);
+    const QString sid = test::birimliKart("K12", "Bardak", "KUTU", "AD.", "12");
+    ASSERT_EQ(sid, QStringLiteral("0001"));
+    faturaIsle(kdb(), AlisFaturasi, "A1", "0002", 320, {2023, 3, 1},
+               {{"0001", "2", "120,00", "240,00", QString(), "KUTU"}});
+    faturaIsle(kdb(), SatisFaturasi, "S1", "0001", 120, {2023, 9, 1},
+               {{"0001", "6", "10,00", "60,00", QString(), "AD."},
+                {"0001", "1", "10,00", "10,00", QString(), "AD."}});
+    AktarimSecimi secim;
+    secim.stokTanimlari = true;
+    secim.stokDevirleri = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+    EXPECT_DOUBLE_EQ(
+        tekDeger(hdb(), QStringLiteral("SELECT SUM(Giren1 - Cikan1) FROM Stok_H")).toDouble(),
+        1.416667);
+    // The report writes the quantity by its mask of three decimals.
+    EXPECT_EQ(stokDegerleri(hdb(), {2024, 1, 1}, {2024, 12, 31}, MizanKaynagi::Defter),
+              (QStringList{"K12 1,417 120,00 170,00", "170,00"}));
 }
 
 // The carried opening is the card's opening: the stock card shows it as it shows a balance below
