@@ -85,8 +85,7 @@ QStringList kartBirimleri(const QString& sid);
 
 // The checks of one line, in the order the user meets them; the refusal's message or nothing.
 // They read the line's quantity as the save stores it, the first-unit figure as an invoice line
-// of that quantity stores it: a line that would move nothing in the first unit, or a whole unit
-// of the line or more than typed, is refused.
+// of that quantity stores it: a line that would move nothing in the first unit is refused.
 std::optional<QString> satirDenetimi(const QSqlDatabase& db, const AktarimSatiri& s);
 
 // Saves the transfer in one transaction: every line checked first and written as checked (a
