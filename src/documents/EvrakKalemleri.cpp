@@ -39,18 +39,6 @@ std::optional<QString> birimReddi(const QString& kod, const QString& birim) {
     return QStringLiteral("Lütfen Stok Tanımınızı ve Birim Seçiminizi Kontrol Ediniz.");
 }
 
-// Why a quantity typed in the card's second unit moves nothing of its first, as the save would
-// refuse it; told at "Ekle", where the quantity can still be mended.
-std::optional<QString> ikinciBirimMiktarReddi(const std::optional<EvrakStokKarti>& kart,
-                                              const QString& birim, const QString& miktar) {
-    const std::optional<Ondalik> q = oku(miktar);
-    if (!kart || !q || q->sifirMi() || birim != kart->birim2 || birim == kart->birim1) {
-        return std::nullopt;
-    }
-    const std::optional<Ondalik> birinci = birinciBirimMiktari(*q, birim, *kart);
-    return birinci ? ikinciBirimReddi(miktar, birim, kart->birim1, *birinci) : std::nullopt;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -98,8 +86,11 @@ void EvrakPenceresi::VERIEKLE() {
             return;
         }
         const std::optional<EvrakStokKarti> kart = evrakverisi::stokSidIle(TxtSid->text());
-        if (const std::optional<QString> red = ikinciBirimMiktarReddi(
-                kart, CmbBrm->currentText().trimmed(), TxtMktr1->text().trimmed())) {
+        // A second-unit quantity that moves nothing is told at "Ekle", where it can still be
+        // mended, in the words the save would refuse it with.
+        if (const std::optional<QString> red =
+                kart ? ikinciBirimMiktarReddi(*kart, CmbBrm->currentText(), TxtMktr1->text())
+                     : std::nullopt) {
             mesajGoster(*red);
             return;
         }

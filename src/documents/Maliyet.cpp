@@ -96,6 +96,19 @@ std::optional<Ondalik> birinciBirimMiktari(const Ondalik& miktar, const QString&
     return ikinciBirimdenBirinciye(miktar, *kart.carpan);
 }
 
+std::optional<QString> ikinciBirimMiktarReddi(const EvrakStokKarti& kart, const QString& birim,
+                                              const QString& miktar) {
+    const QString b = birim.trimmed();
+    const std::optional<Ondalik> q = Ondalik::oku(miktar.trimmed());
+    if (!q || q->sifirMi() || !kart.carpan || b.isEmpty() || b == kart.birim1.trimmed() ||
+        b != kart.birim2.trimmed()) {
+        return std::nullopt;
+    }
+    const std::optional<Ondalik> birinci = ikinciBirimdenBirinciye(*q, *kart.carpan);
+    return birinci ? ikinciBirimReddi(miktar.trimmed(), b, kart.birim1.trimmed(), *birinci)
+                   : std::nullopt;
+}
+
 std::optional<Ondalik> lotBirimMaliyeti(const LotMaliyeti& lot,
                                         const std::optional<Ondalik>& carpan) {
     if (!lot.tutarYtl) {

@@ -37,6 +37,13 @@ MaliyetSonucu maliyetHesapla(const std::vector<MaliyetHareketi>& hareketler, Mal
 std::optional<Ondalik> birinciBirimMiktari(const Ondalik& miktar, const QString& birim,
                                            const EvrakStokKarti& kart);
 
+// Why a quantity (as written) in the card's second unit cannot be moved as shown: its
+// first-unit figure is 0 (ikinciBirimReddi), in the words a line's check gives before it is
+// stored. None for any other quantity or unit: one that is no number, 0, in the first unit or of
+// a card without a factor is answered by the checks that own it.
+std::optional<QString> ikinciBirimMiktarReddi(const EvrakStokKarti& kart, const QString& birim,
+                                              const QString& miktar);
+
 // The unit cost per first unit of a lot's incoming row: its amount over its first-unit
 // quantity (the second-unit quantity brought to the first unit when the first is not kept).
 // None when the row has no amount or no quantity.

@@ -228,13 +228,9 @@ std::optional<TasinanMiktar> tasinanMiktar(const AktarimSatiri& s, const EvrakSt
     if (!ikinci) {
         return m;
     }
-    const std::optional<Ondalik> birinci =
-        kart.carpan ? ikinciBirimdenBirinciye(*q, *kart.carpan) : std::nullopt;
+    const std::optional<Ondalik> birinci = birinciBirimMiktari(*q, kart.birim2, kart);
     m.birinci = birinci ? std::optional(birinci->sayi()) : std::nullopt;
-    if (birinci && !q->sifirMi()) {
-        m.red = ikinciBirimReddi(s.miktar.trimmed(), s.birim.trimmed(), kart.birim1.trimmed(),
-                                 *birinci);
-    }
+    m.red = ikinciBirimMiktarReddi(kart, s.birim, s.miktar);
     return m;
 }
 
