@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include "admin/PencereParcalari.h"
 #include "cash/KasaParcalari.h"
 #include "core/Bildirim.h"
+#include "statement/EkstreIslemleri.h"
 
 namespace onm {
 namespace {
@@ -44,8 +46,9 @@ ParaBlogu::ParaBlogu(QWidget* pencere, const ParaDenetimleri& d, ParaPenceresi p
     }
     connect(d_.Check1, &QCheckBox::toggled, this, [this](bool acik) {
         if (!yaziliyor_) {
-            calistir(
-                [&](ParaAlanlari& a) { return kdvDegisti(a, acik, borcMetni_(), alacakMetni_()); });
+            calistir(d_.Check1, [&](ParaAlanlari& a) {
+                return kdvDegisti(a, acik, borcMetni_(), alacakMetni_());
+            });
         }
     });
 }
@@ -68,6 +71,11 @@ ParaAlanlari ParaBlogu::oku() const {
 }
 
 void ParaBlogu::yaz(const ParaAlanlari& a) {
+    denetimlereYaz(a);
+    kurBekliyor_ = false;
+}
+
+void ParaBlogu::denetimlereYaz(const ParaAlanlari& a) {
     yaziliyor_ = true;
     const int i = d_.CmbPrBrm->findText(a.doviz);
     d_.CmbPrBrm->setCurrentIndex(i);
@@ -83,7 +91,37 @@ void ParaBlogu::yaz(const ParaAlanlari& a) {
     d_.TxtKdvTtr->setText(a.kdvTutari);
     d_.CmbKdv->setEnabled(a.kdvAcik);
     d_.TxtKdvTtr->setEnabled(a.kdvAcik);
+    // What the program wrote is no change of the user's.
+    for (QObject* k : std::initializer_list<QObject*>{d_.CmbPrBrm, d_.TxtKur, d_.TxtYtl, d_.TxtUsd,
+                                                      d_.TxtEuro, d_.CmbKdv, d_.TxtKdvTtr}) {
+        girilen_[k] = metni(k);
+    }
     yaziliyor_ = false;
+}
+
+void ParaBlogu::dovizKutusunuAc() {
+    const auto d = dovizOku(d_.CmbPrBrm->currentText());
+    if (!d) {
+        return;
+    }
+    d_.TxtYtl->setEnabled(*d == Doviz::Ytl);
+    d_.TxtUsd->setEnabled(*d == Doviz::Usd);
+    d_.TxtEuro->setEnabled(*d == Doviz::Euro);
+}
+
+QString ParaBlogu::metni(QObject* kutu) const {
+    if (auto* k = qobject_cast<QLineEdit*>(kutu)) {
+        return k->text();
+    }
+    if (auto* c = qobject_cast<QComboBox*>(kutu)) {
+        return c->currentText();
+    }
+    return {};
+}
+
+bool ParaBlogu::degisti(QObject* kutu) const {
+    const auto i = girilen_.constFind(kutu);
+    return i == girilen_.cend() || *i != metni(kutu);
 }
 
 void ParaBlogu::dovizSec(const QString& doviz) {
@@ -108,7 +146,8 @@ void ParaBlogu::kdvIsaretle(bool acik) {
 void ParaBlogu::dovizKuraliCalissin() {
     ParaAlanlari a = oku();
     dovizKurali(a, p_, ustKurlar());
-    yaz(a);
+    denetimlereYaz(a);
+    kurBekliyor_ = a.usdAcik || a.euroAcik;
     if (a.usdAcik) {
         d_.TxtUsd->setFocus();
     } else if (a.euroAcik) {
@@ -116,33 +155,53 @@ void ParaBlogu::dovizKuraliCalissin() {
     }
 }
 
-void ParaBlogu::calistir(const std::function<std::optional<QString>(ParaAlanlari&)>& kural) {
+void ParaBlogu::calistir(QObject* kutu,
+                         const std::function<std::optional<QString>(ParaAlanlari&)>& kural) {
     ParaAlanlari a = oku();
     const std::optional<QString> mesaj = kural(a);
-    yaz(a);
+    denetimlereYaz(a);
     if (mesaj) {
+        // Left again, the box is told again.
+        girilen_.remove(kutu);
         mesajGoster(*mesaj);
+    } else if (kutu != d_.Check1 && kutu != d_.CmbKdv && kutu != d_.TxtKdvTtr) {
+        kurBekliyor_ = false;
+    }
+}
+
+void ParaBlogu::birakildi(QObject* kutu) {
+    const bool tutarKutusu =
+        kutu == d_.TxtYtl || kutu == d_.TxtUsd || kutu == d_.TxtEuro || kutu == d_.TxtKur;
+    if (!degisti(kutu) && !(tutarKutusu && kurBekliyor_)) {
+        return;
+    }
+    if (kutu == d_.TxtYtl) {
+        calistir(kutu, [](ParaAlanlari& a) { return ytlBirakildi(a); });
+    } else if (kutu == d_.TxtUsd) {
+        calistir(kutu, [](ParaAlanlari& a) { return usdBirakildi(a, ustKurlar()); });
+    } else if (kutu == d_.TxtEuro) {
+        calistir(kutu, [](ParaAlanlari& a) { return euroBirakildi(a, ustKurlar()); });
+    } else if (kutu == d_.TxtKur) {
+        calistir(kutu, [](ParaAlanlari& a) { return kurBirakildi(a); });
+    } else if (kutu == d_.TxtKdvTtr) {
+        calistir(kutu, [](ParaAlanlari& a) { return kdvTutariBirakildi(a); });
+    } else if (kutu == d_.CmbKdv) {
+        calistir(kutu, [](ParaAlanlari& a) { return kdvOraniBirakildi(a); });
+    } else if (kutu == d_.CmbPrBrm) {
+        dovizKuraliCalissin();
     }
 }
 
 bool ParaBlogu::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() != QEvent::FocusOut || yaziliyor_) {
-        return QObject::eventFilter(nesne, olay);
-    }
-    if (nesne == d_.TxtYtl) {
-        calistir([](ParaAlanlari& a) { return ytlBirakildi(a); });
-    } else if (nesne == d_.TxtUsd) {
-        calistir([](ParaAlanlari& a) { return usdBirakildi(a, ustKurlar()); });
-    } else if (nesne == d_.TxtEuro) {
-        calistir([](ParaAlanlari& a) { return euroBirakildi(a, ustKurlar()); });
-    } else if (nesne == d_.TxtKur) {
-        calistir([](ParaAlanlari& a) { return kurBirakildi(a); });
-    } else if (nesne == d_.TxtKdvTtr) {
-        calistir([](ParaAlanlari& a) { return kdvTutariBirakildi(a); });
-    } else if (nesne == d_.CmbKdv) {
-        calistir([](ParaAlanlari& a) { return kdvOraniBirakildi(a); });
-    } else if (nesne == d_.CmbPrBrm) {
-        dovizKuraliCalissin();
+    const bool giris = olay->type() == QEvent::FocusIn;
+    // A list's own popup opening or closing neither enters nor leaves its box.
+    if ((giris || olay->type() == QEvent::FocusOut) && !yaziliyor_ &&
+        static_cast<QFocusEvent*>(olay)->reason() != Qt::PopupFocusReason) {
+        if (giris) {
+            girilen_[nesne] = metni(nesne);
+        } else {
+            birakildi(nesne);
+        }
     }
     return QObject::eventFilter(nesne, olay);
 }

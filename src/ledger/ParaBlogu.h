@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <functional>
 
@@ -28,6 +29,8 @@ struct ParaDenetimleri {
 // (the journal window) or the list is left (the expense window), an amount or rate rule when
 // its box is left, the VAT rules on the switch and when the rate or VAT box is left. A rule that
 // meets no number shows "Lütfen Sayısal Değer Giriniz" and leaves the boxes as they were.
+// A box left as it stood when it was entered runs no rule, so a walk through loaded figures
+// keeps them; after a new currency's rate the amount and rate boxes work the figures again.
 class ParaBlogu : public QObject {
   public:
     ParaBlogu(QWidget* pencere, const ParaDenetimleri& d, ParaPenceresi p,
@@ -36,6 +39,8 @@ class ParaBlogu : public QObject {
     ParaAlanlari oku() const;
     // Writes the texts and the open state into the controls; no rule runs.
     void yaz(const ParaAlanlari& a);
+    // Opens the amount box of the currency the list shows; rate and amounts stay.
+    void dovizKutusunuAc();
     // The currency chosen as a user chooses it: its rule runs.
     void dovizSec(const QString& doviz);
     // The switch set as a user sets it: its rule runs.
@@ -45,14 +50,22 @@ class ParaBlogu : public QObject {
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
   private:
-    void calistir(const std::function<std::optional<QString>(ParaAlanlari&)>& kural);
+    void calistir(QObject* kutu, const std::function<std::optional<QString>(ParaAlanlari&)>& kural);
     void dovizKuraliCalissin();
+    void denetimlereYaz(const ParaAlanlari& a);
+    QString metni(QObject* kutu) const;
+    bool degisti(QObject* kutu) const;
+    void birakildi(QObject* kutu);
 
     ParaDenetimleri d_;
     ParaPenceresi p_;
     std::function<QString()> borcMetni_;
     std::function<QString()> alacakMetni_;
     bool yaziliyor_ = false;
+    // Each box's text as the user entered it or the program last wrote it.
+    QHash<QObject*, QString> girilen_;
+    // A currency chosen anew brought its day's rate: the amounts wait to be worked from it.
+    bool kurBekliyor_ = false;
 };
 
 }  // namespace onm

@@ -217,7 +217,8 @@ void GIDERFATURASI::enterIle(QWidget* w) {
     } else if (w == TxtEvrNo) {
         CmbPrBrm->setFocus();
     } else if (w == CmbPrBrm) {
-        para_->dovizSec(CmbPrBrm->currentText());
+        // The currency's rule runs as the list is left, and only for a currency chosen anew.
+        para_->dovizKutusunuAc();
         QLineEdit* k = CmbPrBrm->currentText() == QLatin1String("USD")    ? TxtUsd
                        : CmbPrBrm->currentText() == QLatin1String("EURO") ? TxtEuro
                                                                           : TxtYtl;

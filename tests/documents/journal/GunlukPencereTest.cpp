@@ -584,6 +584,326 @@ TEST_P(GunlukPenceresi, ThePickerListsEachExpenseLineOfOneNumberAndOpensItsOwn) 
                                    "770   Kira|Tedarikçi B|100,00|0,00|-"}));
 }
 
+// ---- money boxes left without typing, in the expense and the journal window -----------------
+
+// How a box is left: Enter, Tab, or a click on the description box.
+enum class Ayrilis { Enter, Tab, Tik };
+
+const char* ayrilisAdi(Ayrilis a) {
+    return a == Ayrilis::Enter ? "Enter" : a == Ayrilis::Tab ? "Tab" : "click";
+}
+
+class ParaKutulari : public GunlukPenceresi {
+  protected:
+    void SetUp() override {
+        GunlukPenceresi::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        // The day's rates differ from the ones the lines and documents were stored at.
+        QWidget* ust = acikPencere(QStringLiteral("USTFRAME"));
+        denetimMetniYaz(ust, "TxtDvz1Kur", QStringLiteral("31,0000"));
+        denetimMetniYaz(ust, "TxtDvz2Kur", QStringLiteral("33,5000"));
+    }
+    // A money box by its name; "Tutar" is the amount box open for typing.
+    static QWidget* paraKutusu(QWidget* pencere, const char* ad) {
+        if (qstrcmp(ad, "Tutar") != 0) {
+            return pencere->findChild<QWidget*>(QString::fromLatin1(ad));
+        }
+        for (const char* k : {"TxtYtl", "TxtUsd", "TxtEuro"}) {
+            auto* w = pencere->findChild<QWidget*>(QString::fromLatin1(k));
+            if (w->isEnabled()) {
+                return w;
+            }
+        }
+        return nullptr;
+    }
+    // Every money box's text: currency, rate, the three amounts, VAT rate and VAT.
+    static QString paraMetni(QWidget* pencere) {
+        QStringList m;
+        for (const char* ad :
+             {"CmbPrBrm", "TxtKur", "TxtYtl", "TxtUsd", "TxtEuro", "CmbKdv", "TxtKdvTtr"}) {
+            QWidget* w = paraKutusu(pencere, ad);
+            auto* c = qobject_cast<QComboBox*>(w);
+            m << (c != nullptr ? c->currentText() : static_cast<QLineEdit*>(w)->text());
+        }
+        return m.join('|');
+    }
+    // The box entered, then left as `a` says.
+    static void birak(QWidget* w, Ayrilis a, QWidget* tiklanan) {
+        ASSERT_NE(w, nullptr);
+        w->setFocus(Qt::TabFocusReason);
+        isle();
+        ASSERT_TRUE(w->hasFocus());
+        if (a == Ayrilis::Tik) {
+            QTest::mouseClick(tiklanan, Qt::LeftButton);
+        } else {
+            QTest::keyClick(w, a == Ayrilis::Enter ? Qt::Key_Return : Qt::Key_Tab);
+        }
+        isle();
+    }
+    // The box entered and typed over.
+    static void ustuneYaz(QWidget* w, const char* metin) {
+        w->setFocus(Qt::TabFocusReason);
+        isle();
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            c->lineEdit()->selectAll();
+        } else {
+            static_cast<QLineEdit*>(w)->selectAll();
+        }
+        yaz(w, QString::fromLatin1(metin));
+    }
+    // Two expense lines typed by keys as a clerk types them: A<n>, 100,00 YTL whose VAT at
+    // 18 % is worked as 15,25; B<n>, 10,00 USD at 30,25 typed over the day's 31,0000 (302,50),
+    // its VAT typed as 46,20 where 18 % would give 46,14.
+    void giderSatirlariGir(GIDERFATURASI* g, int n) {
+        const auto bas = [&](const QString& no) {
+            g->CmbBrc->setFocus();
+            isle();
+            yaz(g->CmbBrc, "Kira");
+            tus(g->CmbBrc, Qt::Key_Return);
+            yaz(g->CmbAlc, "Tedarikçi B");
+            tus(g->CmbAlc, Qt::Key_Return);
+            yaz(g->TxtEvrNo, no);
+            tus(g->TxtEvrNo, Qt::Key_Return);
+        };
+        bas(QStringLiteral("A%1").arg(n));
+        tus(g->CmbPrBrm, Qt::Key_Return);
+        yaz(g->TxtYtl, "100");
+        tus(g->TxtYtl, Qt::Key_Return);
+        tus(g->TxtKur, Qt::Key_Return);
+        tus(g->TxtAck, Qt::Key_Return);
+        tus(g->CmbKdv, Qt::Key_Return);
+        tus(g->TxtKdvTtr, Qt::Key_Return);
+        bas(QStringLiteral("B%1").arg(n));
+        tus(g->CmbPrBrm, Qt::Key_Down);  // YTL -> USD
+        tus(g->CmbPrBrm, Qt::Key_Return);
+        yaz(g->TxtUsd, "10");
+        tus(g->TxtUsd, Qt::Key_Return);
+        yaz(g->TxtKur, "30,25");
+        tus(g->TxtKur, Qt::Key_Return);
+        tus(g->TxtAck, Qt::Key_Return);
+        tus(g->CmbKdv, Qt::Key_Return);
+        yaz(g->TxtKdvTtr, "46,20");
+        tus(g->TxtKdvTtr, Qt::Key_Return);
+    }
+    // The money cells of a grid line: YTL, USD, EURO, currency, rate, VAT rate, VAT.
+    static QString satirParasi(GIDERFATURASI* g, int r) {
+        QStringList m;
+        for (int c = 5; c <= 11; ++c) {
+            m << hucre(g->GRID1, r, c);
+        }
+        return m.join('|');
+    }
+    void satiriAc(GIDERFATURASI* g, int r) {
+        QTest::mouseClick(g->GRID1->viewport(), Qt::LeftButton, {},
+                          g->GRID1->visualRect(g->GRID1->model()->index(r, 0)).center());
+        isle();
+        ASSERT_EQ(g->Kyt->text(), QString::number(r + 1));
+    }
+    // A journal document with VAT, posted by the journal engine as its window saves it: 100,00
+    // YTL with 15,25 VAT (18 %), or 10,00 USD at 30,25 (302,50) with its VAT typed as 46,20.
+    void kdvliBelgeYaz(const QString& evrakNo, bool usd) {
+        GunlukFisi f;
+        f.borcMetni = QStringLiteral("770   Kira");
+        f.borc = kira;
+        f.alacakMetni = QStringLiteral("Tedarikçi B");
+        f.alacak = HesapUclusu{320, QStringLiteral("01"), QStringLiteral("002")};
+        f.tarih = QDate(2026, 4, 10);
+        f.vade = f.tarih;
+        f.evrakNo = evrakNo;
+        f.aciklama = QStringLiteral("Nisan kirası");
+        f.para.doviz = usd ? QStringLiteral("USD") : QStringLiteral("YTL");
+        f.para.kur = usd ? QStringLiteral("30,25") : QStringLiteral("0,0000");
+        f.para.ytl = usd ? QStringLiteral("302,50") : QStringLiteral("100,00");
+        f.para.usd = usd ? QStringLiteral("10,00") : QStringLiteral("0,00");
+        f.para.euro = QStringLiteral("0,00");
+        f.para.kdv = true;
+        f.para.kdvOrani = QStringLiteral("18");
+        f.para.kdvTutari = usd ? QStringLiteral("46,20") : QStringLiteral("15,25");
+        ASSERT_EQ(gunlukKaydet(db, f), std::nullopt);
+    }
+    // The document's live records, by debit account: account, YTL, USD, rate, VAT rate.
+    QStringList kayitlar(const QString& evrakNo) {
+        Sorgu k(db,
+                "SELECT k.B_Hs, c.Tutar_Ytl, c.Tutar_Dvz1, c.Doviz_Kuru, c.KDV FROM Kayit k JOIN "
+                "Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 AND k.Evrak_No = ? ORDER BY "
+                "k.B_Hs",
+                {evrakNo});
+        k.calistir();
+        QStringList l;
+        while (k.sonraki()) {
+            QStringList s{k.deger(0).toString().trimmed()};
+            for (int i = 1; i <= 4; ++i) {
+                s << QString::number(k.deger(i).toDouble(), 'f', 2);
+            }
+            l << s.join('|');
+        }
+        return l;
+    }
+};
+
+// The postings of the two lines, by hand: A is 84,75 net and 15,25 VAT; B is 302,50 - 46,20 =
+// 256,30 net, its VAT 46,20 / 30,25 = 1,527 -> 1,53 USD and the net 10,00 - 1,53 = 8,47 USD.
+// An expense line carries its VAT rate on both records, a journal document on its VAT record.
+QStringList ytlKayitlari(bool gider) {
+    return {"191|15.25|0.00|0.00|18.00",
+            gider ? "770|84.75|0.00|0.00|18.00" : "770|84.75|0.00|0.00|0.00"};
+}
+QStringList usdKayitlari(bool gider) {
+    return {"191|46.20|1.53|30.25|18.00",
+            gider ? "770|256.30|8.47|30.25|18.00" : "770|256.30|8.47|30.25|0.00"};
+}
+
+const char* const ParaKutulariListesi[] = {"CmbPrBrm", "Tutar", "TxtKur", "CmbKdv", "TxtKdvTtr"};
+
+// Each money box of a line taken back, left by Enter, Tab or a click without typing, and the
+// line added again: the line keeps its currency, its stored rate (not the day's), its amounts,
+// its VAT rate and its VAT (worked or typed), and posts the same records. The amount box walked
+// is the one open, which for the YTL line is the USD box the line before it left open.
+TEST_P(ParaKutulari, AnExpenseLineWalkedWithoutTypingKeepsEveryFigure) {
+    auto* g = ac<GIDERFATURASI>("GIDERFATURASI");
+    ASSERT_NE(g, nullptr);
+    const QString a = "100,00|0,00|0,00|YTL|0,0000|18|15,25";
+    const QString b = "302,50|10,00|0,00|USD|30,25|18|46,20";
+    int n = 0;
+    for (const char* ad : ParaKutulariListesi) {
+        for (const Ayrilis ayrilis : {Ayrilis::Enter, Ayrilis::Tab, Ayrilis::Tik}) {
+            SCOPED_TRACE(std::string(ad) + " left by " + ayrilisAdi(ayrilis));
+            ++n;
+            giderSatirlariGir(g, n);
+            ASSERT_EQ(satirParasi(g, 0), a);
+            ASSERT_EQ(satirParasi(g, 1), b);
+            for (int r : {0, 1}) {
+                satiriAc(g, r);
+                birak(paraKutusu(g, ad), ayrilis, g->TxtAck);
+                // Enter in the VAT box adds the line itself.
+                if (!g->Kyt->text().isEmpty()) {
+                    QTest::mouseClick(g->StyleButon3, Qt::LeftButton);  // "Ekle"
+                    isle();
+                }
+            }
+            EXPECT_EQ(satirParasi(g, 0), a);
+            EXPECT_EQ(satirParasi(g, 1), b);
+            EXPECT_TRUE(hucre(g->GRID1, 2, 0).isEmpty()) << "no line added";
+            QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+            isle();
+            EXPECT_EQ(mesajlar.mesajlar, QStringList{GunlukMesaji::KayitTamam});
+            mesajlar.mesajlar.clear();
+            EXPECT_EQ(kayitlar(QStringLiteral("A%1").arg(n)), ytlKayitlari(true));
+            EXPECT_EQ(kayitlar(QStringLiteral("B%1").arg(n)), usdKayitlari(true));
+        }
+    }
+}
+
+// The same walk over journal documents opened through "Bul", Tab or a click leaving each box
+// (Enter moves nowhere in this window), and "Kaydet": every record is rewritten as it was.
+TEST_P(ParaKutulari, AJournalDocumentWalkedWithoutTypingKeepsEveryFigure) {
+    kdvliBelgeYaz(QStringLiteral("J1"), false);
+    kdvliBelgeYaz(QStringLiteral("J2"), true);
+    ASSERT_EQ(kayitlar(QStringLiteral("J1")), ytlKayitlari(false));
+    ASSERT_EQ(kayitlar(QStringLiteral("J2")), usdKayitlari(false));
+    auto* g = ac<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+    ASSERT_NE(g, nullptr);
+    for (const char* ad : ParaKutulariListesi) {
+        for (const Ayrilis ayrilis : {Ayrilis::Tab, Ayrilis::Tik}) {
+            SCOPED_TRACE(std::string(ad) + " left by " + ayrilisAdi(ayrilis));
+            for (const char* no : {"J1", "J2"}) {
+                bulIleAc(g, QString::fromLatin1(no));
+                const QString once = paraMetni(g);
+                birak(paraKutusu(g, ad), ayrilis, g->TxtAck);
+                EXPECT_EQ(paraMetni(g), once) << no;
+                QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+                isle();
+                EXPECT_EQ(mesajlar.mesajlar, QStringList{GunlukMesaji::KayitTamam}) << no;
+                mesajlar.mesajlar.clear();
+            }
+            EXPECT_EQ(kayitlar(QStringLiteral("J1")), ytlKayitlari(false));
+            EXPECT_EQ(kayitlar(QStringLiteral("J2")), usdKayitlari(false));
+        }
+    }
+}
+
+// A value typed does what its box is for, in both windows, on the YTL line or document (A) or
+// the USD one (B), left by Tab:
+// - a currency chosen anew takes the day's rate, 31,0000; 5 USD then typed is 155,00 with VAT
+//   155 - 155 / 1,18 = 23,64;
+// - 20 USD at 30,25 is 605,00, VAT 605 - 605 / 1,18 = 92,29;
+// - a rate of 30 makes 10 USD 300,00, VAT 300 - 300 / 1,18 = 45,76;
+// - a VAT rate of 8 makes the VAT of 100,00 100 - 100 / 1,08 = 7,41;
+// - a VAT of 15,30 typed makes the rate 15,30 x 100 / 84,70 = 18,06.
+TEST_P(ParaKutulari, AMoneyBoxTypedWorksWhatItIsFor) {
+    struct Durum {
+        const char* kutu;
+        bool usd;
+        const char* yazilan;
+        std::vector<std::pair<const char*, const char*>> beklenen;
+    };
+    const std::vector<Durum> durumlar = {
+        {"Tutar", true, "20", {{"TxtYtl", "605,00"}, {"TxtUsd", "20,00"}, {"TxtKdvTtr", "92,29"}}},
+        {"TxtKur", true, "30", {{"TxtKur", "30"}, {"TxtYtl", "300,00"}, {"TxtKdvTtr", "45,76"}}},
+        {"CmbKdv", false, "8", {{"CmbKdv", "8"}, {"TxtYtl", "100,00"}, {"TxtKdvTtr", "7,41"}}},
+        {"TxtKdvTtr", false, "15,30", {{"CmbKdv", "18,06"}, {"TxtKdvTtr", "15,30"}}},
+        {"CmbPrBrm",
+         false,
+         "5",
+         {{"CmbPrBrm", "USD"},
+          {"TxtKur", "31,0000"},
+          {"TxtYtl", "155,00"},
+          {"TxtKdvTtr", "23,64"}}},
+    };
+    const auto dene = [&](QWidget* pencere, bool gider, const Durum& d) {
+        if (qstrcmp(d.kutu, "CmbPrBrm") == 0) {
+            auto* para = paraKutusu(pencere, "CmbPrBrm");
+            para->setFocus(Qt::TabFocusReason);
+            isle();
+            tus(para, Qt::Key_Down);  // YTL -> USD
+            if (gider) {
+                tus(para, Qt::Key_Return);
+            }
+            ASSERT_TRUE(paraKutusu(pencere, "TxtUsd")->hasFocus());
+            ASSERT_EQ(static_cast<QLineEdit*>(paraKutusu(pencere, "TxtKur"))->text(), "31,0000");
+            ustuneYaz(paraKutusu(pencere, "TxtUsd"), d.yazilan);
+            tus(paraKutusu(pencere, "TxtUsd"), Qt::Key_Tab);
+        } else {
+            ustuneYaz(paraKutusu(pencere, d.kutu), d.yazilan);
+            tus(paraKutusu(pencere, d.kutu), Qt::Key_Tab);
+        }
+        const QStringList metin = paraMetni(pencere).split('|');
+        const QStringList adlar{"CmbPrBrm", "TxtKur", "TxtYtl",   "TxtUsd",
+                                "TxtEuro",  "CmbKdv", "TxtKdvTtr"};
+        for (const auto& [ad, deger] : d.beklenen) {
+            EXPECT_EQ(metin.value(adlar.indexOf(QString::fromLatin1(ad))), deger) << ad;
+        }
+        EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    };
+
+    auto* g = ac<GIDERFATURASI>("GIDERFATURASI");
+    ASSERT_NE(g, nullptr);
+    giderSatirlariGir(g, 1);
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(std::string("expense line, ") + d.kutu);
+        satiriAc(g, d.usd ? 1 : 0);
+        dene(g, true, d);
+        QTest::mouseClick(g->StyleButon1, Qt::LeftButton);  // "Temizle"
+        isle();
+    }
+    pencereyiKapat(g);
+    isle();
+
+    kdvliBelgeYaz(QStringLiteral("J1"), false);
+    kdvliBelgeYaz(QStringLiteral("J2"), true);
+    auto* j = ac<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+    ASSERT_NE(j, nullptr);
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(std::string("journal document, ") + d.kutu);
+        bulIleAc(j, d.usd ? QStringLiteral("J2") : QStringLiteral("J1"));
+        dene(j, false, d);
+    }
+}
+
+ONM_MOTORLAR(ParaKutulari);
+
 // ---- the journal window --------------------------------------------------------------------
 
 // Two "770   Kira" accounts (groups 01 and 02) and two "Tedarikçi B" titles (the supplier on
