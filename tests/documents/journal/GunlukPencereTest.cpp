@@ -702,7 +702,8 @@ class ParaKutulari : public GunlukPenceresi {
         ASSERT_EQ(g->Kyt->text(), QString::number(r + 1));
     }
     // A journal document with VAT, posted by the journal engine as its window saves it: 100,00
-    // YTL with 15,25 VAT (18 %), or 10,00 USD at 30,25 (302,50) with its VAT typed as 46,20.
+    // YTL at 18 % with its VAT typed as 15,30 (18 % gives 15,25), or 10,00 USD at 30,25
+    // (302,50) with its VAT typed as 46,20.
     void kdvliBelgeYaz(const QString& evrakNo, bool usd) {
         GunlukFisi f;
         f.borcMetni = QStringLiteral("770   Kira");
@@ -720,7 +721,7 @@ class ParaKutulari : public GunlukPenceresi {
         f.para.euro = QStringLiteral("0,00");
         f.para.kdv = true;
         f.para.kdvOrani = QStringLiteral("18");
-        f.para.kdvTutari = usd ? QStringLiteral("46,20") : QStringLiteral("15,25");
+        f.para.kdvTutari = usd ? QStringLiteral("46,20") : QStringLiteral("15,30");
         ASSERT_EQ(gunlukKaydet(db, f), std::nullopt);
     }
     // The document's live records, by debit account: account, YTL, USD, rate, VAT rate.
@@ -743,12 +744,13 @@ class ParaKutulari : public GunlukPenceresi {
     }
 };
 
-// The postings of the two lines, by hand: A is 84,75 net and 15,25 VAT; B is 302,50 - 46,20 =
-// 256,30 net, its VAT 46,20 / 30,25 = 1,527 -> 1,53 USD and the net 10,00 - 1,53 = 8,47 USD.
-// An expense line carries its VAT rate on both records, a journal document on its VAT record.
+// The postings, by hand: the expense line A is 84,75 net and 15,25 VAT, the journal's YTL
+// document 84,70 and 15,30; B is 302,50 - 46,20 = 256,30 net, its VAT 46,20 / 30,25 = 1,527 ->
+// 1,53 USD and the net 10,00 - 1,53 = 8,47 USD. An expense line carries its VAT rate on both
+// records, a journal document on its VAT record.
 QStringList ytlKayitlari(bool gider) {
-    return {"191|15.25|0.00|0.00|18.00",
-            gider ? "770|84.75|0.00|0.00|18.00" : "770|84.75|0.00|0.00|0.00"};
+    return gider ? QStringList{"191|15.25|0.00|0.00|18.00", "770|84.75|0.00|0.00|18.00"}
+                 : QStringList{"191|15.30|0.00|0.00|18.00", "770|84.70|0.00|0.00|0.00"};
 }
 QStringList usdKayitlari(bool gider) {
     return {"191|46.20|1.53|30.25|18.00",
@@ -831,7 +833,7 @@ TEST_P(ParaKutulari, AJournalDocumentWalkedWithoutTypingKeepsEveryFigure) {
 // - 20 USD at 30,25 is 605,00, VAT 605 - 605 / 1,18 = 92,29;
 // - a rate of 30 makes 10 USD 300,00, VAT 300 - 300 / 1,18 = 45,76;
 // - a VAT rate of 8 makes the VAT of 100,00 100 - 100 / 1,08 = 7,41;
-// - a VAT of 15,30 typed makes the rate 15,30 x 100 / 84,70 = 18,06.
+// - a VAT of 15,40 typed makes the rate 15,40 x 100 / 84,60 = 18,20.
 TEST_P(ParaKutulari, AMoneyBoxTypedWorksWhatItIsFor) {
     struct Durum {
         const char* kutu;
@@ -843,7 +845,7 @@ TEST_P(ParaKutulari, AMoneyBoxTypedWorksWhatItIsFor) {
         {"Tutar", true, "20", {{"TxtYtl", "605,00"}, {"TxtUsd", "20,00"}, {"TxtKdvTtr", "92,29"}}},
         {"TxtKur", true, "30", {{"TxtKur", "30"}, {"TxtYtl", "300,00"}, {"TxtKdvTtr", "45,76"}}},
         {"CmbKdv", false, "8", {{"CmbKdv", "8"}, {"TxtYtl", "100,00"}, {"TxtKdvTtr", "7,41"}}},
-        {"TxtKdvTtr", false, "15,30", {{"CmbKdv", "18,06"}, {"TxtKdvTtr", "15,30"}}},
+        {"TxtKdvTtr", false, "15,40", {{"CmbKdv", "18,20"}, {"TxtKdvTtr", "15,40"}}},
         {"CmbPrBrm",
          false,
          "5",
@@ -862,7 +864,8 @@ TEST_P(ParaKutulari, AMoneyBoxTypedWorksWhatItIsFor) {
                 tus(para, Qt::Key_Return);
             }
             ASSERT_TRUE(paraKutusu(pencere, "TxtUsd")->hasFocus());
-            ASSERT_EQ(static_cast<QLineEdit*>(paraKutusu(pencere, "TxtKur"))->text(), "31,0000");
+            ASSERT_EQ(static_cast<QLineEdit*>(paraKutusu(pencere, "TxtKur"))->text(),
+                      QStringLiteral("31,0000"));
             ustuneYaz(paraKutusu(pencere, "TxtUsd"), d.yazilan);
             tus(paraKutusu(pencere, "TxtUsd"), Qt::Key_Tab);
         } else {
@@ -873,7 +876,9 @@ TEST_P(ParaKutulari, AMoneyBoxTypedWorksWhatItIsFor) {
         const QStringList adlar{"CmbPrBrm", "TxtKur", "TxtYtl",   "TxtUsd",
                                 "TxtEuro",  "CmbKdv", "TxtKdvTtr"};
         for (const auto& [ad, deger] : d.beklenen) {
-            EXPECT_EQ(metin.value(adlar.indexOf(QString::fromLatin1(ad))), deger) << ad;
+            EXPECT_EQ(metin.value(adlar.indexOf(QString::fromLatin1(ad))),
+                      QString::fromLatin1(deger))
+                << ad;
         }
         EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
     };
@@ -900,6 +905,16 @@ TEST_P(ParaKutulari, AMoneyBoxTypedWorksWhatItIsFor) {
         bulIleAc(j, d.usd ? QStringLiteral("J2") : QStringLiteral("J1"));
         dene(j, false, d);
     }
+    // The amount box of a currency chosen anew, left without typing, still works the amounts
+    // from the day's rate: 0,00 USD x 31,0000 is 0,00, and so is its VAT.
+    bulIleAc(j, QStringLiteral("J1"));
+    j->CmbPrBrm->setFocus(Qt::TabFocusReason);
+    isle();
+    tus(j->CmbPrBrm, Qt::Key_Down);
+    ASSERT_TRUE(j->TxtUsd->hasFocus());
+    tus(j->TxtUsd, Qt::Key_Tab);
+    EXPECT_EQ(j->TxtYtl->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(j->TxtKdvTtr->text(), QStringLiteral("0,00"));
 }
 
 ONM_MOTORLAR(ParaKutulari);
