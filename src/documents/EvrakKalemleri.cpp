@@ -104,7 +104,9 @@ void EvrakPenceresi::VERIEKLE() {
         }
         const QString lot = TxtLot->text().trimmed();
         const bool lotlu = !lot.isEmpty() && lot != QLatin1String("0");
-        const bool maliyetli = !lotlu && politika_->birimMaliyetAlir(tur);
+        // Goods leaving a lot take the lot's cost; a line coming in keeps taking the method's
+        // whatever lot its save gave it (a sales return taken back).
+        const bool maliyetli = !(lotlu && cikis) && politika_->birimMaliyetAlir(tur);
         MaliyetYontemi yontem = MaliyetYontemi::Yok;
         if (maliyetli) {
             yontem = evrakverisi::maliyetYontemi();
@@ -162,23 +164,33 @@ void EvrakPenceresi::VERIEKLE() {
 
         // The line's cost: goods leaving a lot at the lot's incoming cost, a line without lot
         // by the costing method (never one before: "no method ticked" takes first in, first
-        // out); quantities in the first unit on both sides.
-        if (lotlu && cikis) {
-            k.alisFiyati = lotSatirMaliyeti(lot, *miktar);
-        } else if (maliyetli) {
-            k.alisFiyati = satirMaliyeti(yontem == MaliyetYontemi::SGIC ? MaliyetYontemi::SGIC
-                                                                        : MaliyetYontemi::IGIC)
-                               .yuvarla(basamak);
-        }
+        // out); quantities in the first unit on both sides, as the save moves them. None for
+        // a line that takes no cost. `kendi`: the saved record the line replaces.
+        const auto maliyet = [&](const Ondalik& m, const QString& kendi) -> std::optional<Ondalik> {
+            if (lotlu && cikis) {
+                return lotSatirMaliyeti(lot, m);
+            }
+            if (maliyetli) {
+                return satirMaliyeti(yontem == MaliyetYontemi::SGIC ? MaliyetYontemi::SGIC
+                                                                    : MaliyetYontemi::IGIC,
+                                     m, kendi)
+                    .yuvarla(basamak);
+            }
+            return std::nullopt;
+        };
+        k.alisFiyati = maliyet(*miktar, duzenlenen ? model_.kalem(*duzenlenen).kayitNo : QString());
         if (duzenlenen) {
             // A purchase line of a lot keeps the cost it had.
             model_.kalemDegistir(*duzenlenen, k, !lotlu || k.alisFiyati.has_value());
         } else if (const int ayni = birlesecekKalem(k); ayni >= 0) {
-            // The same stock at the same unit, price and lot adds to its line.
+            // The same stock at the same unit, price and lot adds to its line, whose goods
+            // change: it is costed afresh as a whole, its own saved record left out.
             const EvrakKalemi& e = model_.kalem(ayni);
             k.miktar += e.miktar;
             k.tutar += e.tutar;
-            if (e.alisFiyati || k.alisFiyati) {
+            if (std::optional<Ondalik> butun = maliyet(k.miktar, e.kayitNo)) {
+                k.alisFiyati = butun;
+            } else if (e.alisFiyati || k.alisFiyati) {
                 k.alisFiyati = e.alisFiyati.value_or(Ondalik()) + k.alisFiyati.value_or(Ondalik());
             }
             model_.kalemDegistir(ayni, k, true);

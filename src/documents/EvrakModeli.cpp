@@ -289,16 +289,22 @@ void EvrakModeli::kalemDegistir(int sira, EvrakKalemi kalem, bool yeniMaliyet) {
     kalem.kayitNo = eski.kayitNo;
     kalem.maliyetKayitNo = eski.maliyetKayitNo;
     kalem.aciklama = eski.aciklama;
-    // Taken back and added again over the goods it stored, it moves what it stored.
-    if (kalem.sid.trimmed() == eski.sid.trimmed() && kalem.birim == eski.birim &&
-        kalem.miktar == eski.miktar) {
-        kalem.saklananBirinci = eski.saklananBirinci;
-    }
+    kalem.saklananBirinci = kalanBirinci(sira, kalem.sid, kalem.birim, kalem.miktar);
     if (!yeniMaliyet) {
         kalem.alisFiyati = eski.alisFiyati;
     }
     genelIskontoAltinda(kalem);
     eski = std::move(kalem);
+}
+
+std::optional<Ondalik> EvrakModeli::kalanBirinci(int sira, const QString& sid, const QString& birim,
+                                                 const Ondalik& miktar) const {
+    // Taken back and added again over the goods it stored, it moves what it stored.
+    const EvrakKalemi& eski = kalemler_.at(sira);
+    if (sid.trimmed() == eski.sid.trimmed() && birim == eski.birim && miktar == eski.miktar) {
+        return eski.saklananBirinci;
+    }
+    return std::nullopt;
 }
 
 void EvrakModeli::kalemSil(int sira) {

@@ -248,6 +248,11 @@ class EvrakModeli {
     // figure it stored while its card, unit and quantity stand, and, unless `yeniMaliyet`, its
     // cost.
     void kalemDegistir(int sira, EvrakKalemi kalem, bool yeniMaliyet);
+    // The first-unit figure line `sira` stored that goods of card `sid`, unit `birim` and
+    // quantity `miktar` written over it still move: while they are the goods it was loaded
+    // with; none once any of them changes, or for a line typed since.
+    std::optional<Ondalik> kalanBirinci(int sira, const QString& sid, const QString& birim,
+                                        const Ondalik& miktar) const;
     // Removes a line. A saved line's postings are kept for voiding by the next save, never at
     // once; the line being edited follows the removal.
     void kalemSil(int sira);

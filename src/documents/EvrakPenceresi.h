@@ -367,8 +367,12 @@ class EvrakPenceresi : public QWidget {
     void duzenlemeyiYaz();
 
     // The cost of the line being entered by a costing method (sets BirimMaliyet, answers the
-    // whole quantity's cost), of a line out of a lot, and a quantity in the card's first unit.
+    // whole quantity's cost): of the quantity typed, or of `miktar` with the saved record
+    // `kendi` left out. The cost of a line out of a lot. A quantity of the entry's card and
+    // unit in the card's first unit as the save moves it: a line taken back moves the figure
+    // it stored while its goods stand, so its cost is that of what it moves.
     Ondalik satirMaliyeti(MaliyetYontemi yontem);
+    Ondalik satirMaliyeti(MaliyetYontemi yontem, const Ondalik& miktar, const QString& kendi);
     std::optional<Ondalik> lotSatirMaliyeti(const QString& lot, const Ondalik& miktar) const;
     std::optional<Ondalik> birinciBirimde(const Ondalik& miktar) const;
 

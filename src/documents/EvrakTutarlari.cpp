@@ -92,18 +92,27 @@ void EvrakPenceresi::SGIC() {
 }
 
 std::optional<Ondalik> EvrakPenceresi::birinciBirimde(const Ondalik& miktar) const {
+    const QString birim = CmbBrm->currentText().trimmed();
+    if (const std::optional<int> duzenlenen = model_.duzenlenen()) {
+        if (std::optional<Ondalik> saklanan =
+                model_.kalanBirinci(*duzenlenen, TxtSid->text(), birim, miktar)) {
+            return saklanan;
+        }
+    }
     const std::optional<EvrakStokKarti> kart = evrakverisi::stokSidIle(TxtSid->text());
-    // The first-unit quantity as the save will move it, so the cost is that of what leaves.
-    return kart ? birinciBirimMiktari(miktar, CmbBrm->currentText().trimmed(), *kart) : miktar;
+    return kart ? birinciBirimMiktari(miktar, birim, *kart) : miktar;
 }
 
 Ondalik EvrakPenceresi::satirMaliyeti(MaliyetYontemi yontem) {
-    const std::optional<Ondalik> miktar = oku(TxtMktr1->text().trimmed());
-    const std::optional<Ondalik> miktar1 = miktar ? birinciBirimde(*miktar) : std::nullopt;
     const std::optional<int> duzenlenen = model_.duzenlenen();
-    const QString kendi = duzenlenen ? model_.kalem(*duzenlenen).kayitNo : QString();
+    return satirMaliyeti(yontem, oku(TxtMktr1->text().trimmed()).value_or(Ondalik()),
+                         duzenlenen ? model_.kalem(*duzenlenen).kayitNo : QString());
+}
+
+Ondalik EvrakPenceresi::satirMaliyeti(MaliyetYontemi yontem, const Ondalik& miktar,
+                                      const QString& kendi) {
     const MaliyetSonucu s = maliyetHesapla(evrakverisi::maliyetHareketleri(TxtSid->text(), kendi),
-                                           yontem, miktar1.value_or(Ondalik()));
+                                           yontem, birinciBirimde(miktar).value_or(Ondalik()));
     BirimMaliyet = s.birim;
     return s.toplam;
 }

@@ -22,6 +22,7 @@
 #include "platform/widgets/StyleButon.h"
 #include "shell/ANAFORM.h"
 #include "shell/Pencereler.h"
+#include "stock/BirimliKart.h"
 #include "stock/StokKartIslemleri.h"
 #include "stocktools/HaneYazma.h"
 
@@ -224,6 +225,60 @@ class StokKoduTest : public BelgeTesti {
                           sayi(s.deger(3)));
         }
         return l;
+    }
+
+    // The live line rows of card `sid` under the number, last first: the first-unit quantity
+    // they move, in or out, and the YTL amount of their live cost record ("-" for none).
+    QStringList maliyetSatirlari(const QString& no, const QString& sid, bool siparis) const {
+        const QString sql =
+            QStringLiteral(
+                "SELECT s.Giren1 + s.Cikan1, mc.Tutar_Ytl FROM Kayit k JOIN %1 s ON s.Kayit_No "
+                "= k.Kayit_No JOIN %2 c ON c.Kayit_No = k.Kayit_No LEFT JOIN Kayit mk ON "
+                "mk.Kayit_No = c.Alis_Kyt_No AND mk.Sil = 0 LEFT JOIN %2 mc ON mc.Kayit_No = "
+                "mk.Kayit_No WHERE k.Evrak_No = ? AND s.Stok_Kodu = ? AND k.Sil = 0 ORDER BY "
+                "k.Kayit_No DESC")
+                .arg(siparis ? QLatin1String("Stok_Sip") : QLatin1String("Stok_H"),
+                     siparis ? QLatin1String("Cari_Sip") : QLatin1String("Cari_H"));
+        Sorgu s(sirket(), sql, {no, sid});
+        s.calistir();
+        QStringList l;
+        const auto sayi = [](const QVariant& v) {
+            return v.isNull() ? QStringLiteral("-") : QString::number(v.toDouble(), 'g', 12);
+        };
+        while (s.sonraki()) {
+            l << sayi(s.deger(0)) + QLatin1Char(' ') + sayi(s.deger(1));
+        }
+        return l;
+    }
+
+    // The card's factor set as the card window's engine saves it.
+    void carpanYaz(const QString& kod, const QString& carpan) {
+        std::optional<StokKarti> k = stokKartiYukle(kod, KartCesidi::StokKarti);
+        ASSERT_TRUE(k);
+        k->CARPAN = carpan;
+        ASSERT_TRUE(stokKartiKaydet(*k, KartCesidi::StokKarti).kaydedildi);
+    }
+
+    // A box card (KUTU of `carpan` AD.) with 5 KUTU bought at 90,00 by a purchase invoice
+    // typed in its window under number `alisNo`: its SID2 and the lot the purchase's save gave.
+    struct AlinmisKart {
+        QString sid;
+        QString lot;
+    };
+    AlinmisKart alinmisKutu(const QString& kod, const QString& carpan, const QString& alisNo) {
+        AlinmisKart a;
+        a.sid = birimliKart(kod, QStringLiteral("Bardak"), QStringLiteral("KUTU"),
+                            QStringLiteral("AD."), carpan);
+        const KodluPencere alis{"FATURA", &AlisFaturasi, false};
+        EXPECT_TRUE(tekKalemli(alis, alisNo, kod, QStringLiteral("5"), QStringLiteral("90")))
+            << sonMesaj().toStdString();
+        kaydet(alisNo);
+        EXPECT_EQ(maliyetSatirlari(alisNo, a.sid, false), QStringList{QStringLiteral("5 -")});
+        a.lot = b->model().kalem(0).lotNo.trimmed();
+        EXPECT_FALSE(a.lot.isEmpty());
+        pencereyiKapat(b);
+        olaylar();
+        return a;
     }
 };
 
@@ -928,6 +983,110 @@ TEST_P(StokKoduTest, AStoredFirstUnitFigureStandsUntilTheLinesGoodsChange) {
         pencereyiKapat(b);
         olaylar();
     }
+}
+
+// A line's cost is that of the goods its save moves. A box card entered with 9 AD. to a KUTU
+// by mistake, 5 KUTU bought at 90,00; a line of 18 AD. moves 18 / 9 = 2 KUTU at a cost of
+// 2 x 90,00 = 180,00. The factor corrected to 12, the document opened again: taken back and
+// added again untouched, or given a new price, the line still moves 2 KUTU and still costs
+// 180,00; its quantity changed to 24 moves 24 / 12 = 2 KUTU, costed afresh at 180,00; changed
+// back to 18, 18 / 12 = 1,5 KUTU at 1,5 x 90,00 = 135,00. In every window that costs a line, the
+// sales return too, by the costing method and out of the purchase's lot (90,00 a KUTU).
+TEST_P(StokKoduTest, ALineTakenBackIsCostedFromTheFirstUnitFigureItMoves) {
+    const KodluPencere pencereler[] = {
+        KodluPencereler[0],
+        KodluPencereler[1],
+        KodluPencereler[2],
+        KodluPencereler[3],
+        {"FATURA", &SatisIadeFaturasi, false},
+    };
+    int no = 860;
+    for (const KodluPencere& p : pencereler) {
+        for (const bool lotlu : {false, true}) {
+            SCOPED_TRACE(p.tur->toStdString() + (lotlu ? " out of a lot" : ""));
+            ++no;
+            const QString kod = QStringLiteral("M%1").arg(no);
+            const AlinmisKart kart =
+                alinmisKutu(kod, QStringLiteral("9"), QStringLiteral("A%1").arg(no));
+            ASSERT_FALSE(HasFatalFailure());
+            const QString belgeNo = QString::number(no);
+            ASSERT_TRUE(belgeyiBaslat(p, belgeNo));
+            if (lotlu) {
+                yaz(b->TxtLot, kart.lot);
+            }
+            kalemEkle(kod, QStringLiteral("18"), QStringLiteral("10"), QStringLiteral("AD."));
+            ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+            ASSERT_EQ(b->model().kalem(0).lotNo.trimmed(), lotlu ? kart.lot : QString());
+            const QString kayitliNo = kaydet(belgeNo);
+            ASSERT_EQ(maliyetSatirlari(kayitliNo, kart.sid, p.siparis), QStringList{"2 180"});
+            carpanYaz(kod, QStringLiteral("12"));
+
+            const struct {
+                const char* ad;
+                const char* miktar;  // typed over the line taken back; none: nothing typed
+                const char* fiyat;
+                const char* kayit;
+            } adimlar[] = {
+                {"saved unchanged", nullptr, nullptr, "2 180"},
+                {"taken back untouched", "", nullptr, "2 180"},
+                {"given a new price", "", "11", "2 180"},
+                {"its quantity changed", "24", nullptr, "2 180"},
+                {"its quantity changed back", "18", nullptr, "1.5 135"},
+            };
+            for (const auto& a : adimlar) {
+                SCOPED_TRACE(a.ad);
+                yenidenAc(p, kayitliNo);
+                ASSERT_EQ(b->model().kalemSayisi(), 1);
+                if (a.miktar != nullptr) {
+                    satiraTikla(0);
+                    if (*a.miktar != '\0') {
+                        yaz(b->TxtMktr1, QString::fromLatin1(a.miktar));
+                        enter(b->TxtMktr1);
+                    }
+                    if (a.fiyat != nullptr) {
+                        yaz(b->CmbBrmFyt, QString::fromLatin1(a.fiyat));
+                        enter(b->CmbBrmFyt);
+                    }
+                    tikla(b->StyleButon3);
+                    ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+                }
+                kaydet(kayitliNo);
+                EXPECT_EQ(maliyetSatirlari(kayitliNo, kart.sid, p.siparis),
+                          QStringList{QString::fromLatin1(a.kayit)});
+            }
+            pencereyiKapat(b);
+            olaylar();
+        }
+    }
+}
+
+// More of the same goods merged into a stored line change its goods: the whole line is costed
+// afresh. A quick sale of 18 AD. out of the lot of 5 KUTU bought at 90,00 of a box card entered
+// with 9 AD. to a KUTU moves 2 KUTU at 2 x 90,00 = 180,00; the factor corrected to 12, the sale
+// opened again and 18 AD. more out of the same lot at the same price added: the line of 36 AD.
+// moves 36 / 12 = 3 KUTU at 3 x 90,00 = 270,00.
+TEST_P(StokKoduTest, GoodsMergedIntoAStoredLineAreCostedWithIt) {
+    const KodluPencere& p = KodluPencereler[3];
+    ASSERT_EQ(p.tur, &HizliSatisTuru);
+    const AlinmisKart kart =
+        alinmisKutu(QStringLiteral("M1"), QStringLiteral("9"), QStringLiteral("A1"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(belgeyiBaslat(p, QStringLiteral("870")));
+    yaz(b->TxtLot, kart.lot);
+    kalemEkle(QStringLiteral("M1"), QStringLiteral("18"), QStringLiteral("10"),
+              QStringLiteral("AD."));
+    const QString kayitliNo = kaydet(QStringLiteral("870"));
+    ASSERT_EQ(maliyetSatirlari(kayitliNo, kart.sid, false), QStringList{"2 180"});
+    carpanYaz(QStringLiteral("M1"), QStringLiteral("12"));
+
+    yenidenAc(p, kayitliNo);
+    yaz(b->TxtLot, kart.lot);
+    kalemEkle(QStringLiteral("M1"), QStringLiteral("18"), QStringLiteral("10"),
+              QStringLiteral("AD."));
+    ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+    EXPECT_EQ(satirMetni(0), QStringLiteral("36 AD. 10,00 360,00"));
+    kaydet(kayitliNo);
+    EXPECT_EQ(maliyetSatirlari(kayitliNo, kart.sid, false), QStringList{"3 270"});
 }
 
 ONM_MOTORLAR(StokKoduTest);
