@@ -48,14 +48,28 @@ KASAISLEM::KASAISLEM()
     TxtUsd->setEnabled(false);
     TxtEuro->setEnabled(false);
 
-    connect(CmbPrBrm, &QComboBox::activated, this, [this] { dovizSec(true); });
+    connect(CmbPrBrm, &QComboBox::activated, this, [this] {
+        if (girisMetinleri_.degisti(CmbPrBrm)) {
+            dovizSec(true);
+        }
+    });
 }
 
 KASAISLEM::~KASAISLEM() = default;
 
 void KASAISLEM::bosalt() {
     girisiBosalt();
-    CmbPrBrm->setEditText(DovizYtl);
+    dovizGoster(DovizYtl);
+    tutarBekliyor_ = false;
+}
+
+void KASAISLEM::dovizGoster(const QString& doviz) {
+    const int sira = CmbPrBrm->findText(doviz);
+    if (sira >= 0) {
+        CmbPrBrm->setCurrentIndex(sira);
+    } else {
+        CmbPrBrm->setEditText(doviz);
+    }
 }
 
 void KASAISLEM::YENI_Click() {
@@ -95,7 +109,7 @@ void KASAISLEM::Sil_Click() {
     }
     const QString doviz = CmbPrBrm->currentText();
     bosalt();
-    CmbPrBrm->setEditText(doviz);
+    dovizGoster(doviz);
     mesajGoster(KasaMesaji::SilmeTamam);
 }
 
@@ -112,7 +126,10 @@ void KASAISLEM::KytNo_Enter() {
         HATAGOSTER(hata);
         return;
     }
-    CmbPrBrm->setEditText(f.doviz);
+    dovizGoster(f.doviz);
+    // Its own amount box opens; its rate and amounts stay as stored.
+    tutarKutusunuAc(f.doviz);
+    tutarBekliyor_ = false;
     fisYaz(f);
     KytNo->setText(f.kayitNo);
     yukluBorclu_ = f.borclu;
@@ -172,9 +189,23 @@ void KASAISLEM::HESAPDOLDUR() {
 }
 
 void KASAISLEM::dovizSec(bool listeden) {
+    tutarBekliyor_ = true;
     if (QLineEdit* etkin = dovizSatiri(listeden)) {
         etkin->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void KASAISLEM::dovizBirakildi() {
+    // The currency it holds, left as it was, keeps the stored rate and amounts.
+    if (!girisMetinleri_.degisti(CmbPrBrm)) {
+        return;
+    }
+    const QString doviz = CmbPrBrm->currentText();
+    if (doviz != DovizYtl && doviz != DovizUsd && doviz != DovizEuro) {
+        CmbPrBrm->setEditText(DovizYtl);
+        girisMetinleri_.degisti(CmbPrBrm);
+    }
+    dovizSec(false);
 }
 
 bool KASAISLEM::eventFilter(QObject* nesne, QEvent* olay) {
@@ -183,12 +214,17 @@ bool KASAISLEM::eventFilter(QObject* nesne, QEvent* olay) {
             if (!enterMi(olay)) {
                 return false;
             }
+            if (nesne == CmbPrBrm) {
+                // A new currency opens its amount box before Enter moves into it.
+                dovizBirakildi();
+            }
             enterIleIlerle(nesne);
             return true;
         case QEvent::FocusIn:
             if (nesne == CmbIslm) {
                 odaktakiIslem_ = CmbIslm->currentText();
             }
+            girisMetinleri_.odaklandi(nesne);
             if (auto* kutu = qobject_cast<QComboBox*>(nesne)) {
                 // After the press that gave the focus, which would place the caret.
                 QTimer::singleShot(0, kutu, [kutu] { kutu->lineEdit()->selectAll(); });
@@ -198,13 +234,12 @@ bool KASAISLEM::eventFilter(QObject* nesne, QEvent* olay) {
             if (nesne == CmbIslm) {
                 HESAPDOLDUR();
             } else if (nesne == CmbPrBrm) {
-                const QString doviz = CmbPrBrm->currentText();
-                if (doviz != DovizYtl && doviz != DovizUsd && doviz != DovizEuro) {
-                    CmbPrBrm->setEditText(DovizYtl);
-                }
-                dovizSec(false);
+                dovizBirakildi();
             } else if (nesne == TxtYtl || nesne == TxtUsd || nesne == TxtEuro || nesne == TxtKur) {
-                tutarlariYaz(tutarBirakildi(nesne));
+                if (girisMetinleri_.degisti(nesne) || tutarBekliyor_) {
+                    tutarBekliyor_ = false;
+                    tutarlariYaz(tutarBirakildi(nesne));
+                }
             }
             return false;
         }

@@ -31,10 +31,17 @@ class KASAISLEM : public KasaGirisPenceresi {
     void listeDoldur(QComboBox* kutu, const QVariant& anaHesap);
     // The currency's row: rate, enabled box and focus; `listeden` when chosen from the list.
     void dovizSec(bool listeden);
+    // The currency box left (or Enter in it): a currency other than the one it held runs its row.
+    void dovizBirakildi();
     // The boxes of a new posting, in YTL.
     void bosalt();
+    // The currency shown as an item of its list, so that leaving the box is no new pick.
+    void dovizGoster(const QString& doviz);
 
     QString odaktakiIslem_;
+    // A new currency put its rate in: the amounts follow it as the next amount box is left,
+    // typed into or not.
+    bool tutarBekliyor_ = false;
 };
 
 }  // namespace onm

@@ -221,6 +221,14 @@ QLineEdit* KasaGirisPenceresi::dovizSatiri(bool ytlSifirla) {
     } else {
         TxtKur->setText(ustBarKuru(doviz));
     }
+    return tutarKutusunuAc(doviz);
+}
+
+QLineEdit* KasaGirisPenceresi::tutarKutusunuAc(const QString& doviz) {
+    QLineEdit* etkin = tutarKutusu(doviz);
+    if (etkin == nullptr) {
+        return nullptr;
+    }
     for (QLineEdit* k : {TxtYtl, TxtUsd, TxtEuro}) {
         k->setEnabled(k == etkin);
     }

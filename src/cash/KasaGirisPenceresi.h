@@ -5,6 +5,7 @@
 
 #include "cash/CiktiPaneli.h"
 #include "cash/KasaIslemleri.h"
+#include "cash/KasaParcalari.h"
 
 class QComboBox;
 class QDateEdit;
@@ -97,6 +98,8 @@ class KasaGirisPenceresi : public QWidget {
     // The currency's row: its rate and its amount box the only one open (returned); for YTL the
     // other amounts zeroed, with `ytlSifirla` the YTL amount too.
     QLineEdit* dovizSatiri(bool ytlSifirla);
+    // Only the amount box of the currency open (returned; none for another text).
+    QLineEdit* tutarKutusunuAc(const QString& doviz);
     // The amounts worked out again as the amount box `kutu` is left.
     KasaTutarlari tutarBirakildi(QObject* kutu) const;
     // Enter in KytNo loads its posting, in a box of the entry order moves to the next; false for
@@ -106,6 +109,7 @@ class KasaGirisPenceresi : public QWidget {
     std::optional<KasaHesabi> yukluBorclu_;
     std::optional<KasaHesabi> yukluAlacakli_;
     QString surum_;  // of the stored posting shown, as loaded or last saved here
+    GirisMetinleri girisMetinleri_;
 
   private:
     QString yaziciAnahtari_;

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include "cash/KasaMakbuzu.h"
@@ -135,7 +136,8 @@ void hesabiGoster(QComboBox* kutu, const std::optional<KasaHesabi>& hesap, const
         }
     }
     kutu->setCurrentIndex(sira);
-    kutu->setEditText(ad);
+    // The stored name as it stands: completing it could name another account.
+    metniKoy(kutu, ad);
 }
 
 void hesabiGoster(QComboBox* kutu, const std::optional<HesapUclusu>& hesap, const QString& ad) {
@@ -167,6 +169,37 @@ bool kutudanCikildi(QObject* nesne, const QEvent* olay, const QComboBox* izlenen
         return false;
     }
     return olay->type() == QEvent::FocusOut && kutu == izlenen;
+}
+
+void metniKoy(QComboBox* kutu, const QString& metin) {
+    const QSignalBlocker sessiz(kutu);
+    kutu->setEditText(metin);
+}
+
+namespace {
+
+QString kutuMetni(const QObject* kutu) {
+    if (const auto* satir = qobject_cast<const QLineEdit*>(kutu)) {
+        return satir->text();
+    }
+    if (const auto* liste = qobject_cast<const QComboBox*>(kutu)) {
+        return liste->currentText();
+    }
+    return {};
+}
+
+}  // namespace
+
+void GirisMetinleri::odaklandi(const QObject* kutu) {
+    metinler_.insert(kutu, kutuMetni(kutu));
+}
+
+bool GirisMetinleri::degisti(const QObject* kutu) {
+    const QString simdi = kutuMetni(kutu);
+    const auto onceki = metinler_.constFind(kutu);
+    const bool degisik = onceki == metinler_.cend() || *onceki != simdi;
+    metinler_.insert(kutu, simdi);
+    return degisik;
 }
 
 void listeyiDoldur(QComboBox* kutu, const QStringList& ogeler, const QString& metin) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QVariant>
@@ -88,6 +89,23 @@ bool kutudanCikildi(QObject* nesne, const QEvent* olay, const QComboBox* izlenen
 // An editable list box of the standard height whose typed beginning completes, a Backspace
 // stopping the next completion.
 QComboBox* tamamlayanListe(QWidget* ust, const char* ad, float sol, float tepe, float en);
+
+// A text put into a type-ahead box as it stands, without completing it: a stored value shown is
+// the value kept.
+void metniKoy(QComboBox* kutu, const QString& metin);
+
+// The text each watched box held as it took the focus, so that a box left as it was runs no
+// lookup, default or re-working.
+class GirisMetinleri {
+  public:
+    void odaklandi(const QObject* kutu);
+    // Whether the box's text differs from the one it took the focus with (true for a box never
+    // focused); the text it holds now counts as the one taken from here on.
+    bool degisti(const QObject* kutu);
+
+  private:
+    QHash<const QObject*, QString> metinler_;
+};
 
 // A list's items anew, none chosen and `metin` in its box.
 void listeyiDoldur(QComboBox* kutu, const QStringList& ogeler, const QString& metin = {});

@@ -80,6 +80,7 @@ TAHSILAT::TAHSILAT() {
         k->installEventFilter(this);
     }
     KytNo->installEventFilter(this);
+    CmbKs->installEventFilter(this);
 
     connect(KAYDET, &StyleButon::clicked, this, &TAHSILAT::KAYDET_Click);
     connect(Sil_, &StyleButon::clicked, this, &TAHSILAT::Sil_Click);
@@ -87,6 +88,10 @@ TAHSILAT::TAHSILAT() {
     connect(CIK, &StyleButon::clicked, this, [this] { pencereyiKapat(this); });
     connect(xxx, &StyleButon::clicked, this, [this] { pencereyiKapat(this); });
     connect(CmbKs, &QComboBox::activated, this, [this] {
+        // The cash account it already shows, picked again, keeps the stored rate and amounts.
+        if (!girisMetinleri_.degisti(CmbKs)) {
+            return;
+        }
         TahsilatFisi f = fisOku();
         tahsilatKasaSecildi(f, ustBarKuru(f.kasa));
         tutarlariYaz(f);
@@ -243,7 +248,11 @@ bool TAHSILAT::eventFilter(QObject* nesne, QEvent* olay) {
             KytNo_Enter();
             return true;
         }
-    } else if (olay->type() == QEvent::FocusOut && nesne != KytNo) {
+    } else if (olay->type() == QEvent::FocusIn && nesne != KytNo) {
+        girisMetinleri_.odaklandi(nesne);
+    } else if (olay->type() == QEvent::FocusOut && nesne != KytNo && nesne != CmbKs &&
+               girisMetinleri_.degisti(nesne)) {
+        // A figure left as it was is not worked again.
         kutuBirakildi(static_cast<QLineEdit*>(nesne));
     }
     return false;

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "cash/KasaParcalari.h"
+
 #include "cash/TahsilatIslemleri.h"
 
 class QComboBox;
@@ -60,6 +62,7 @@ class TAHSILAT : public QWidget {
     TahsilatFisi fisOku() const;
     // The version of the posting shown, as loaded or last saved here.
     QString surum_;
+    GirisMetinleri girisMetinleri_;
     void tutarlariYaz(const TahsilatFisi& f);
     void kutuBirakildi(QLineEdit* kutu);
 };

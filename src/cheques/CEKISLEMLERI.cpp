@@ -496,8 +496,9 @@ void CEKISLEMLERI::GRID1_Click(int r) {
     if (const std::optional<QDate> vade = tarihOku(s.vade)) {
         DtVade->setDate(*vade);
     }
-    CmbBnk->setEditText(s.banka);
-    TxtSb->setEditText(s.sube);
+    // The line's own bank and branch, not the first names they begin.
+    metniKoy(CmbBnk, s.banka);
+    metniKoy(TxtSb, s.sube);
     TxtHspNo->setText(s.hesapNo);
     TxtTtr->setText(s.tutar);
     CmbPrBrm->setCurrentText(s.paraBirim.isEmpty() ? DovizYtl : s.paraBirim);
@@ -596,13 +597,15 @@ void CEKISLEMLERI::hesapSecildi(QComboBox* kutu) {
 
 void CEKISLEMLERI::cekNoBirakildi() {
     try {
-        const std::optional<BilinenCek> c = cekBul(sirket(), TxtCekNo->text());
+        const QString kendi =
+            TxtRow->text().isEmpty() ? QString() : metin(GRID1, TxtRow->text().toInt() - 1, 0);
+        const std::optional<BilinenCek> c = cekBul(sirket(), TxtCekNo->text(), kendi);
         if (!c) {
             return;
         }
         TxtHspNo->setText(c->hesapNo);
-        CmbBnk->setEditText(c->banka);
-        TxtSb->setEditText(c->sube);
+        metniKoy(CmbBnk, c->banka);
+        metniKoy(TxtSb, c->sube);
         TxtTtr->setText(c->tutar);
         CmbPrBrm->setCurrentText(c->paraBirim);
         if (c->vade.isValid()) {
@@ -635,9 +638,13 @@ void CEKISLEMLERI::tutarBirakildi() {
     TxtTtr->setText(SifirTutar);
 }
 
-void CEKISLEMLERI::subeListesi() {
+void CEKISLEMLERI::subeListesi(bool subeyiTut) {
+    const QString sube = TxtSb->currentText();
     try {
         listeyiDoldur(TxtSb, cekSubeleri(sirket(), CmbBnk->currentText()));
+        if (subeyiTut) {
+            metniKoy(TxtSb, sube);
+        }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -694,7 +701,9 @@ bool CEKISLEMLERI::eventFilter(QObject* nesne, QEvent* olay) {
             if (nesne == TxtTtr) {
                 // The amount is normalised as the box is left, then the button is pressed.
                 StyleButon3->setFocus(Qt::OtherFocusReason);
-                tutarBirakildi();
+                if (girisMetinleri_.degisti(TxtTtr)) {
+                    tutarBirakildi();
+                }
                 TUSGONDER();
                 return true;
             }
@@ -704,18 +713,23 @@ bool CEKISLEMLERI::eventFilter(QObject* nesne, QEvent* olay) {
             if (auto* k = qobject_cast<QComboBox*>(nesne); k != nullptr && k->lineEdit()) {
                 k->lineEdit()->selectAll();
             }
+            girisMetinleri_.odaklandi(nesne);
             return false;
-        case QEvent::FocusOut:
-            if (nesne == TxtCekNo) {
+        case QEvent::FocusOut: {
+            // A box left as it was runs no lookup and rewrites nothing: a line taken back keeps
+            // its figures.
+            const bool degisti = girisMetinleri_.degisti(nesne);
+            if (nesne == TxtCekNo && degisti) {
                 cekNoBirakildi();
-            } else if (nesne == TxtDvzKur || nesne == TxtDvz2Kur) {
+            } else if ((nesne == TxtDvzKur || nesne == TxtDvz2Kur) && degisti) {
                 kurBirakildi(static_cast<QLineEdit*>(nesne));
-            } else if (nesne == TxtTtr) {
+            } else if (nesne == TxtTtr && degisti) {
                 tutarBirakildi();
             } else if (nesne == CmbBnk) {
-                subeListesi();
+                subeListesi(!degisti);
             }
             return false;
+        }
         default:
             return false;
     }

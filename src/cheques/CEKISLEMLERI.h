@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "cash/KasaParcalari.h"
 #include "cheques/CekBordrosu.h"
 
 class QComboBox;
@@ -121,7 +122,8 @@ class CEKISLEMLERI : public QWidget {
     void cekNoBirakildi();
     void kurBirakildi(QLineEdit* kutu);
     void tutarBirakildi();
-    void subeListesi();
+    // The bank's branches; with `subeyiTut` the branch shown stays.
+    void subeListesi(bool subeyiTut);
     void tarihDegisti();
     bool enterIleIlerle(QObject* nesne);
 
@@ -130,6 +132,7 @@ class CEKISLEMLERI : public QWidget {
     QString surum_;  // of the stored batch shown, as loaded or last saved here
     QString doluIslem_;
     bool listeDolduruluyor_ = false;
+    GirisMetinleri girisMetinleri_;
 };
 
 }  // namespace onm

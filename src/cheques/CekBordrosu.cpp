@@ -609,11 +609,14 @@ QStringList cekSubeleri(const QSqlDatabase& db, const QString& banka) {
     return subeler;
 }
 
-std::optional<BilinenCek> cekBul(const QSqlDatabase& db, const QString& cekNo) {
+std::optional<BilinenCek> cekBul(const QSqlDatabase& db, const QString& cekNo,
+                                 const QString& haricKayitNo) {
     Sorgu s(db,
-            QStringLiteral("SELECT Hesap_No, Banka, Sube, Tutar, Para_Birim, Vade FROM Cek_ "
-                           "WHERE Cek_No = ? ORDER BY Kayit_No"),
-            {cekNo});
+            QStringLiteral("SELECT e.Hesap_No, e.Banka, e.Sube, e.Tutar, e.Para_Birim, e.Vade "
+                           "FROM Cek_ e JOIN Kayit k ON k.Kayit_No = e.Kayit_No "
+                           "WHERE e.Cek_No = ? AND k.Sil = 0 AND e.Kayit_No <> ? "
+                           "ORDER BY e.Kayit_No"),
+            {cekNo, haricKayitNo.trimmed().toLongLong()});
     s.calistir();
     if (!s.sonraki()) {
         return std::nullopt;

@@ -177,7 +177,10 @@ struct BilinenCek {
     QString paraBirim;
     QDate vade;
 };
-std::optional<BilinenCek> cekBul(const QSqlDatabase& db, const QString& cekNo);
+// Only cheques of live batches are known, and never the posting `haricKayitNo` (the line's own,
+// when it is a stored one).
+std::optional<BilinenCek> cekBul(const QSqlDatabase& db, const QString& cekNo,
+                                 const QString& haricKayitNo = {});
 
 // The batch sheet: cells of the first sheet, and the cell whose format the closing sentence
 // takes. None when the batch's kind is neither 33 nor 34.

@@ -127,8 +127,9 @@ void TAKSITTAHSILAT::KytNo_Enter() {
         if (const std::optional<TahsilatIslemHesaplari> h = islemHesaplari(sirket(), k.islemAdi)) {
             listeleriDoldur(*h);
         }
-        CmbBrcHsp->setEditText(k.borcluAdi);
-        CmbAlcHsp->setEditText(k.alacakliAdi);
+        // The stored names as they stand: completing one could name another account.
+        metniKoy(CmbBrcHsp, k.borcluAdi);
+        metniKoy(CmbAlcHsp, k.alacakliAdi);
         yukluBorclu_ = k.borclu;
         yukluAlacakli_ = k.alacakli;
         surum_ = k.surum;
@@ -165,9 +166,16 @@ void TAKSITTAHSILAT::kutuBirakildi(QObject* kutu) {
 }
 
 bool TAKSITTAHSILAT::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::FocusOut &&
-        (nesne == TxtYtl || nesne == TxtUsd || nesne == TxtEuro)) {
-        kutuBirakildi(nesne);
+    const bool tutar = nesne == TxtYtl || nesne == TxtUsd || nesne == TxtEuro;
+    if (tutar && olay->type() == QEvent::FocusIn) {
+        girisMetinleri_.odaklandi(nesne);
+        return false;
+    }
+    if (tutar && olay->type() == QEvent::FocusOut) {
+        // An amount left as it was is not worked again.
+        if (girisMetinleri_.degisti(nesne)) {
+            kutuBirakildi(nesne);
+        }
         return false;
     }
     return enterMi(olay) && enterIleIlerle(nesne);

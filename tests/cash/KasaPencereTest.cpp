@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/Surum.h"
+#include "login/Kurlar.h"
 #include "ortak/BaglantiKopmasi.h"
 #include "ortak/BaskaKullanici.h"
 #include "ortak/Klavye.h"
@@ -603,6 +605,282 @@ TEST_P(KasaPenceresi, AStoppedServerIsNamedOnTheFirstSave) {
 }
 
 ONM_MOTORLAR(KasaPenceresi);
+
+// How a box is left in the walks below.
+enum class Cikis { Enter, Tab, Tik };
+
+const char* cikisAdi(Cikis c) {
+    return c == Cikis::Enter ? "Enter" : c == Cikis::Tab ? "Tab" : "tık";
+}
+
+// A posting in a foreign currency saved at one day's rate, and the rates of the day changed
+// after it: the cash and the collection windows reopen it on the new day.
+class DovizliKayit : public KasaPenceresi {
+  protected:
+    // The top bar's rates typed and saved there, as the user sets the day's rates.
+    void gununKurlari(const QString& usd, const QString& euro) {
+        kutuyaYaz(ana->UstFrame->TxtDvz1Kur, usd);
+        kutuyaYaz(ana->UstFrame->TxtDvz2Kur, euro);
+        KURKAYDET();
+    }
+    // `kutu` given the focus and left by `c` (a click lands on `tiklanan`); the box keeps what
+    // it holds.
+    static void birak(QWidget* kutu, Cikis c, QWidget* tiklanan) {
+        kutu->setFocus(Qt::OtherFocusReason);
+        isle();
+        if (c == Cikis::Enter) {
+            QTest::keyClick(kutu, Qt::Key_Return);
+        } else if (c == Cikis::Tab) {
+            QTest::keyClick(kutu, Qt::Key_Tab);
+        } else {
+            QTest::mouseClick(tiklanan, Qt::LeftButton);
+        }
+        isle();
+    }
+    // A collection into the cash of the currency from Deniz, typed along the Enter path at
+    // the day's rate: the amount typed into the currency's box. Answers its number.
+    QString dovizliTahsilat(KASAISLEM* k, const QString& doviz, const QString& tutar) {
+        QTest::mouseClick(k->YENI, Qt::LeftButton);
+        kutuyaYaz(k->TxtEvrNo, QString());
+        enter(k->TxtEvrNo);
+        QTest::keyClicks(k->CmbIslm, "nakit t");
+        enter(k->CmbIslm);
+        QTest::keyClicks(k->CmbBrcHsp, doviz == "USD" ? "kasa u" : "kasa e");
+        enter(k->CmbBrcHsp);
+        QTest::keyClicks(k->CmbAlcHsp, "den");
+        enter(k->CmbAlcHsp);
+        enter(k->TxtAck);
+        kutuyaYaz(k->CmbPrBrm, doviz);
+        enter(k->CmbPrBrm);
+        QLineEdit* kutu = doviz == "USD" ? k->TxtUsd : k->TxtEuro;
+        EXPECT_TRUE(kutu->hasFocus());
+        isle();
+        test::tusla(kutu, tutar);
+        QTest::keyClick(kutu, Qt::Key_Tab);
+        mesajlar.mesajlar.clear();
+        QTest::mouseClick(k->KAYDET, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı"});
+        return k->KytNo->text();
+    }
+    void yukle(KASAISLEM* k, const QString& no) {
+        QTest::mouseClick(k->YENI, Qt::LeftButton);
+        kutuyaYaz(k->KytNo, no);
+        enter(k->KytNo);
+    }
+    struct Saklanan {
+        QString doviz;
+        double kur;
+        double ytl;
+        double usd;
+        double euro;
+    };
+    void saklananBudur(const QString& no, const Saklanan& b) const {
+        EXPECT_EQ(kayitDegeri("c.islem_Dvz", no).toString(), b.doviz);
+        EXPECT_NEAR(kayitDegeri("c.Doviz_Kuru", no).toDouble(), b.kur, 1e-9);
+        EXPECT_NEAR(kayitDegeri("c.Tutar_Ytl", no).toDouble(), b.ytl, 1e-9);
+        EXPECT_NEAR(kayitDegeri("c.Tutar_Dvz1", no).toDouble(), b.usd, 1e-9);
+        EXPECT_NEAR(kayitDegeri("c.Tutar_Dvz2", no).toDouble(), b.euro, 1e-9);
+    }
+    void kaydet(StyleButon* dugme, const char* mesaj) {
+        mesajlar.mesajlar.clear();
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{QString::fromUtf8(mesaj)});
+    }
+};
+
+// 100,00 USD taken at 30,25 (3.025,00) and 80,00 EURO at 33,33 (2.666,40), reopened on a day
+// of 31,00 and 34,00: walked through the currency box, its amount box and the rate box by
+// Enter, Tab or a click with nothing typed, and saved, each keeps its rate and amounts.
+TEST_P(DovizliKayit, KasaKaydiDokunulmadanGecilinceKurunuVeTutarlariniKorur) {
+    KASAISLEM* k = kasaIslemAc();
+    ASSERT_NE(k, nullptr);
+    gununKurlari("30,25", "33,33");
+    const QString usdNo = dovizliTahsilat(k, "USD", "100");
+    const QString euroNo = dovizliTahsilat(k, "EURO", "80");
+    const Saklanan usd{"USD", 30.25, 3025, 100, 0};
+    const Saklanan euro{"EURO", 33.33, 2666.4, 0, 80};
+    saklananBudur(usdNo, usd);
+    saklananBudur(euroNo, euro);
+    gununKurlari("31,00", "34,00");
+
+    const struct {
+        const QString& no;
+        const Saklanan& saklanan;
+    } kayitlar[] = {{usdNo, usd}, {euroNo, euro}};
+    for (const auto& kayit : kayitlar) {
+        for (const char* kutuAdi : {"CmbPrBrm", "tutar", "TxtKur"}) {
+            for (Cikis c : {Cikis::Enter, Cikis::Tab, Cikis::Tik}) {
+                SCOPED_TRACE(
+                    (kayit.saklanan.doviz + " " + kutuAdi + " " + cikisAdi(c)).toStdString());
+                yukle(k, kayit.no);
+                QWidget* kutu = k->findChild<QWidget*>(kutuAdi);
+                if (kutu == nullptr) {
+                    kutu = kayit.saklanan.doviz == "USD" ? k->TxtUsd : k->TxtEuro;
+                }
+                EXPECT_TRUE(kutu->isEnabled());
+                birak(kutu, c, k->TxtAck);
+                EXPECT_EQ(k->TxtKur->text(), kayit.saklanan.doviz == "USD" ? "30,2500" : "33,3300");
+                kaydet(k->KAYDET, "Kayıt İşlemi Tamamlandı");
+                saklananBudur(kayit.no, kayit.saklanan);
+            }
+        }
+    }
+}
+
+// What the user changes does what the window promises: a new currency takes the day's rate
+// and the amounts follow it as its box is left, typed into or not; an amount typed is worked at the
+// rate shown; a rate typed works the YTL amount again.
+TEST_P(DovizliKayit, KasaKaydindaDegisenKutuKendiIsiniYapar) {
+    KASAISLEM* k = kasaIslemAc();
+    ASSERT_NE(k, nullptr);
+    gununKurlari("30,25", "33,33");
+    QStringList nolar;
+    for (int i = 0; i < 4; ++i) {
+        nolar << dovizliTahsilat(k, "USD", "100");
+    }
+    gununKurlari("31,00", "34,00");
+
+    // EURO chosen: 80,00 EURO at 34,00 = 2.720,00.
+    yukle(k, nolar[0]);
+    kutuyaYaz(k->CmbPrBrm, "EURO");
+    QTest::keyClick(k->CmbPrBrm, Qt::Key_Tab);
+    EXPECT_TRUE(k->TxtEuro->hasFocus());
+    isle();
+    test::tusla(k->TxtEuro, "80");
+    QTest::keyClick(k->TxtEuro, Qt::Key_Tab);
+    EXPECT_EQ(k->TxtYtl->text(), "2.720,00");
+    kaydet(k->KAYDET, "Kayıt İşlemi Tamamlandı");
+    saklananBudur(nolar[0], {"EURO", 34, 2720, 0, 80});
+
+    // EURO chosen and its box left untouched: the amounts follow the new currency and its
+    // rate, 0,00 EURO at 34,00.
+    yukle(k, nolar[1]);
+    kutuyaYaz(k->CmbPrBrm, "EURO");
+    enter(k->CmbPrBrm);
+    EXPECT_TRUE(k->TxtEuro->hasFocus());
+    QTest::keyClick(k->TxtEuro, Qt::Key_Tab);
+    EXPECT_EQ(k->TxtKur->text(), ana->UstFrame->TxtDvz2Kur->text());
+    EXPECT_EQ(k->TxtYtl->text(), "0,00");
+    EXPECT_EQ(k->TxtUsd->text(), "0,00");
+
+    // 200 USD typed at the stored 30,25: 6.050,00.
+    yukle(k, nolar[2]);
+    kutuyaYaz(k->TxtUsd, "200");
+    QTest::mouseClick(k->TxtAck, Qt::LeftButton);
+    EXPECT_EQ(k->TxtYtl->text(), "6.050,00");
+    kaydet(k->KAYDET, "Kayıt İşlemi Tamamlandı");
+    saklananBudur(nolar[2], {"USD", 30.25, 6050, 200, 0});
+
+    // The rate typed as 31: 100,00 USD = 3.100,00.
+    yukle(k, nolar[3]);
+    kutuyaYaz(k->TxtKur, "31");
+    QTest::keyClick(k->TxtKur, Qt::Key_Tab);
+    EXPECT_EQ(k->TxtYtl->text(), "3.100,00");
+    kaydet(k->KAYDET, "Kayıt İşlemi Tamamlandı");
+    saklananBudur(nolar[3], {"USD", 31, 3100, 100, 0});
+}
+
+// The collection window over a 100,00 USD collection taken at 30,25 (3.025,00), reopened on a
+// day of 31,00: each amount box and the rate box left by Enter, Tab or a click, and the USD
+// cash picked again, with nothing typed, keep the stored rate and amounts. What is typed does
+// what the window promises.
+TEST_P(DovizliKayit, TahsilatKaydiDokunulmadanGecilinceKurunuVeTutarlariniKorur) {
+    gununKurlari("30,25", "33,33");
+    const Acilis acilis = FORMAC(QStringLiteral("TAHSILAT"), QStringLiteral("KASAISLEM"));
+    auto* t = qobject_cast<TAHSILAT*>(acilis.pencere.data());
+    ASSERT_NE(t, nullptr);
+    const auto tahsilat = [&] {
+        QTest::mouseClick(t->YENI, Qt::LeftButton);
+        // "Yeni" keeps the kind and the cash; a letter typed again would step to the next.
+        if (t->CmbIslm->currentIndex() < 0) {
+            t->CmbIslm->setFocus(Qt::OtherFocusReason);
+            QTest::keyClicks(t->CmbIslm, "N");
+        }
+        EXPECT_EQ(t->CmbIslm->currentText(), "Nakit Tahsilat");
+        kutuyaYaz(t->CmbHspAd, "den");
+        if (t->CmbKs->currentIndex() < 0) {
+            t->CmbKs->setFocus(Qt::OtherFocusReason);
+            QTest::keyClicks(t->CmbKs, "U");
+        }
+        EXPECT_EQ(t->CmbKs->currentText(), "USD");
+        kutuyaYaz(t->TxtUsd, "100");
+        QTest::keyClick(t->TxtUsd, Qt::Key_Tab);
+        EXPECT_EQ(t->TxtYtl->text(), "3.025,00");
+        kaydet(t->KAYDET, "Kayıt İşlemi Tamamlandı");
+        return t->KytNo->text();
+    };
+    const auto yukle = [&](const QString& no) {
+        QTest::mouseClick(t->YENI, Qt::LeftButton);
+        kutuyaYaz(t->KytNo, no);
+        enter(t->KytNo);
+        EXPECT_EQ(t->CmbKs->currentText(), "USD");
+    };
+    const QString no = tahsilat();
+    QStringList degisecekler;
+    for (int i = 0; i < 4; ++i) {
+        degisecekler << tahsilat();
+    }
+    const Saklanan saklanan{"USD", 30.25, 3025, 100, 0};
+    saklananBudur(no, saklanan);
+    gununKurlari("31,00", "34,00");
+
+    for (QLineEdit* kutu : {t->TxtYtl, t->TxtUsd, t->TxtEuro, t->TxtKur}) {
+        for (Cikis c : {Cikis::Enter, Cikis::Tab, Cikis::Tik}) {
+            SCOPED_TRACE((kutu->objectName() + " " + cikisAdi(c)).toStdString());
+            yukle(no);
+            birak(kutu, c, t->TxtAck);
+            EXPECT_EQ(t->TxtKur->text(), "30,2500");
+            kaydet(t->KAYDET, "Kayıt İşlemi Tamamlandı");
+            saklananBudur(no, saklanan);
+        }
+    }
+    {
+        SCOPED_TRACE("the USD cash picked again from its list");
+        yukle(no);
+        QTest::mouseClick(t->CmbKs, Qt::LeftButton);
+        isle();
+        QAbstractItemView* liste = t->CmbKs->view();
+        ASSERT_TRUE(liste->isVisible());
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                          liste->visualRect(liste->model()->index(1, 0)).center());
+        isle();
+        EXPECT_EQ(t->CmbKs->currentText(), "USD");
+        QTest::keyClick(t->CmbKs, Qt::Key_Tab);
+        kaydet(t->KAYDET, "Kayıt İşlemi Tamamlandı");
+        saklananBudur(no, saklanan);
+    }
+
+    // 200 USD typed: the day's 31,00, 6.200,00.
+    yukle(degisecekler[0]);
+    kutuyaYaz(t->TxtUsd, "200");
+    QTest::keyClick(t->TxtUsd, Qt::Key_Tab);
+    kaydet(t->KAYDET, "Kayıt İşlemi Tamamlandı");
+    saklananBudur(degisecekler[0], {"USD", 31, 6200, 200, 0});
+    // 3.100 YTL typed at the stored 30,25: 102,4793 USD.
+    yukle(degisecekler[1]);
+    kutuyaYaz(t->TxtYtl, "3100");
+    QTest::keyClick(t->TxtYtl, Qt::Key_Tab);
+    EXPECT_EQ(t->TxtUsd->text(), "102,4793");
+    kaydet(t->KAYDET, "Kayıt İşlemi Tamamlandı");
+    saklananBudur(degisecekler[1], {"USD", 30.25, 3100, 102.4793, 0});
+    // The rate typed as 31: 3.025,00 / 31 = 97,5806 USD.
+    yukle(degisecekler[2]);
+    kutuyaYaz(t->TxtKur, "31");
+    QTest::mouseClick(t->TxtAck, Qt::LeftButton);
+    EXPECT_EQ(t->TxtUsd->text(), "97,5806");
+    kaydet(t->KAYDET, "Kayıt İşlemi Tamamlandı");
+    saklananBudur(degisecekler[2], {"USD", 31, 3025, 97.5806, 0});
+    // The EURO cash picked: the day's 34,00, 3.025,00 / 34 = 88,97 EURO.
+    yukle(degisecekler[3]);
+    t->CmbKs->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(t->CmbKs, Qt::Key_Down);
+    EXPECT_EQ(t->CmbKs->currentText(), "EURO");
+    EXPECT_EQ(t->TxtEuro->text(), "88,97");
+    kaydet(t->KAYDET, "Kayıt İşlemi Tamamlandı");
+    saklananBudur(degisecekler[3], {"EURO", 34, 3025, 0, 88.97});
+}
+
+ONM_MOTORLAR(DovizliKayit);
 
 }  // namespace
 }  // namespace onm

@@ -361,6 +361,15 @@ TEST_P(CekBordrosuTest, IslemlerHesaplarVeCekArama) {
     EXPECT_TRUE(cekSubeleri(db, QStringLiteral("Ziraat' OR 1=1 --")).isEmpty());
     EXPECT_EQ(hesapParaBirimi(db, QStringLiteral("Deniz")), QStringLiteral("YTL"));
     EXPECT_FALSE(hesapParaBirimi(db, QStringLiteral("Portföydeki Çekler")));
+
+    // Never the line's own posting, never a deleted batch's: the intake's line finds the cheque
+    // given out, and nothing once that batch is deleted.
+    EXPECT_TRUE(cekBul(db, QStringLiteral("K'1"), giris.satirlar[0].kayitNo));
+    ASSERT_EQ(
+        cekBordrosuSil(db, cikis.brdNo, belgeSurumu(db, cikis.brdNo, {EvrakKodu::Cek_Bordrosu})),
+        std::nullopt);
+    EXPECT_FALSE(cekBul(db, QStringLiteral("K'1"), giris.satirlar[0].kayitNo));
+    EXPECT_TRUE(cekBul(db, QStringLiteral("K'1")));
 }
 
 // Two users over one stored batch, each on a connection of their own: the one who saves over

@@ -432,6 +432,189 @@ TEST_P(CekPenceresiOkuma, SaltOkunurBordroYazmaz) {
 ONM_MOTORLAR(CekPenceresi);
 ONM_MOTORLAR(CekPenceresiOkuma);
 
+// How a box is left in the walks below.
+enum class Cikis { Enter, Tab, Tik };
+
+const char* cikisAdi(Cikis c) {
+    return c == Cikis::Enter ? "Enter" : c == Cikis::Tab ? "Tab" : "tık";
+}
+
+// Cheque lines taken back from the grid by a click on their number cell.
+class GeriAlinanCek : public CekPenceresi {
+  protected:
+    static void satiriGeriAl(CEKISLEMLERI* b, int r) {
+        const QRect yer = b->GRID1->visualRect(b->GRID1->model()->index(r, 2));
+        QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, yer.center());
+        isle();
+        EXPECT_EQ(b->TxtRow->text(), QString::number(r + 1));
+    }
+    // `kutu` given the focus and left by `c` (a click lands on `tiklanan`).
+    static void birak(QWidget* kutu, Cikis c, QWidget* tiklanan) {
+        kutu->setFocus(Qt::OtherFocusReason);
+        isle();
+        if (c == Cikis::Enter) {
+            QTest::keyClick(kutu, Qt::Key_Return);
+        } else if (c == Cikis::Tab) {
+            QTest::keyClick(kutu, Qt::Key_Tab);
+        } else {
+            QTest::mouseClick(tiklanan, Qt::LeftButton);
+        }
+        isle();
+    }
+    // "Ekle" for the line taken back, unless Enter in the amount pressed it already.
+    static void ekle(CEKISLEMLERI* b) {
+        if (!b->TxtRow->text().isEmpty()) {
+            QTest::mouseClick(b->StyleButon3, Qt::LeftButton);
+            isle();
+        }
+        EXPECT_TRUE(b->TxtRow->text().isEmpty());
+    }
+    void kaydet(CEKISLEMLERI* b) {
+        mesajlar.mesajlar.clear();
+        QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı."});
+    }
+    QString gun(int g, int a) const { return QDate(yil, a, g).toString("dd.MM.yyyy"); }
+    void vadeYaz(CEKISLEMLERI* b, int g, int a) const {
+        test::gunYaz(b->DtVade, QDate(yil, a, g).toString("ddMMyyyy"));
+    }
+    // The live cheques of that number: bank, branch, account number, amount, currency, due.
+    QStringList canliCekler(const QString& cekNo) const {
+        Sorgu s(db,
+                "SELECT e.Banka, e.Sube, e.Hesap_No, e.Tutar, e.Para_Birim, e.Vade FROM Cek_ e "
+                "JOIN Kayit k ON k.Kayit_No = e.Kayit_No WHERE k.Sil = 0 AND e.Cek_No = ? "
+                "ORDER BY e.Kayit_No",
+                {cekNo});
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            l << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                     .arg(s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString(),
+                          QString::number(s.deger(3).toDouble()), s.deger(4).toString(),
+                          s.deger(5).toDate().toString("dd.MM.yyyy"));
+        }
+        return l;
+    }
+};
+
+// A batch deleted and entered again at 1.100,00 due 15.05: the deleted batch's cheque of that
+// number (1.000,00 due 10.05) is known no more, neither as the number is typed nor as the line
+// taken back is left from its number box by Enter, Tab or a click; saved, it is the cheque
+// typed.
+TEST_P(GeriAlinanCek, SilinenBordronunCekiSatiraGelmez) {
+    CEKISLEMLERI* b = bordroAc(portfoyAc());
+    ASSERT_NE(b, nullptr);
+    alinanBaslik(b);
+    vadeYaz(b, 10, 5);
+    satirGir(b, "500", "1000");
+    kaydet(b);
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(b->Sil_, Qt::LeftButton);
+    ASSERT_TRUE(canliCekler("500").isEmpty());
+
+    QTest::mouseClick(b->YENI, Qt::LeftButton);
+    alinanBaslik(b);
+    vadeYaz(b, 15, 5);
+    satirGir(b, "500", "1100");
+    EXPECT_EQ(hucre(b->GRID1, 0, 6), "1.100,00");
+    EXPECT_EQ(hucre(b->GRID1, 0, 8), gun(15, 5));
+    for (Cikis c : {Cikis::Enter, Cikis::Tab, Cikis::Tik}) {
+        SCOPED_TRACE(cikisAdi(c));
+        satiriGeriAl(b, 0);
+        birak(b->TxtCekNo, c, b->TxtHspNo);
+        EXPECT_EQ(b->TxtTtr->text(), "1.100,00");
+        EXPECT_EQ(b->DtVade->date(), QDate(yil, 5, 15));
+        ekle(b);
+        EXPECT_EQ(hucre(b->GRID1, 0, 6), "1.100,00");
+        EXPECT_EQ(hucre(b->GRID1, 0, 8), gun(15, 5));
+        EXPECT_TRUE(hucre(b->GRID1, 1, 2).isEmpty());
+    }
+    kaydet(b);
+    EXPECT_EQ(canliCekler("500"), QStringList{"Ziraat Merkez H1 1100 YTL " + gun(15, 5)});
+}
+
+// Two live batches hold cheque 500: Ziraat's 1.000,00 due 10.05, and Garanti's 2.000,00 due
+// 20.06, typed over what the number brought from the first. The second batch loaded again,
+// its line taken back and left from the number, bank or amount box by Enter, Tab or a click
+// with nothing typed, added and saved, keeps every figure of its cheque; so does a line whose
+// amount was typed before its number box was walked. A value typed does its own work: a new
+// bank offers its branches and empties the branch, a typed amount is shown as one.
+TEST_P(GeriAlinanCek, GeriAlinanSatirDokunulmadanGecilinceAyniKalir) {
+    CEKISLEMLERI* b = bordroAc(portfoyAc());
+    ASSERT_NE(b, nullptr);
+    alinanBaslik(b);
+    vadeYaz(b, 10, 5);
+    satirGir(b, "500", "1000");
+    kaydet(b);
+
+    QTest::mouseClick(b->YENI, Qt::LeftButton);
+    alinanBaslik(b);
+    // The number typed anew brings the live cheque of that number.
+    kutuyaYaz(b->TxtCekNo, "500");
+    enter(b->TxtCekNo);
+    EXPECT_EQ(b->TxtHspNo->text(), "H1");
+    EXPECT_EQ(b->CmbBnk->currentText(), "Ziraat");
+    EXPECT_EQ(b->TxtSb->currentText(), "Merkez");
+    EXPECT_EQ(b->TxtTtr->text(), "1.000,00");
+    EXPECT_EQ(b->DtVade->date(), QDate(yil, 5, 10));
+    kutuyaYaz(b->TxtHspNo, "H2");
+    enter(b->TxtHspNo);
+    kutuyaYaz(b->CmbBnk, "Garanti");
+    enter(b->CmbBnk);
+    test::kutuyaYaz(b->TxtSb, QStringLiteral("Kızılay"));
+    enter(b->TxtSb);
+    vadeYaz(b, 20, 6);
+    kutuyaYaz(b->TxtTtr, "2000");
+    enter(b->TxtTtr);
+    const QString satir = "H2|Garanti|Kızılay|2.000,00|YTL|" + gun(20, 6);
+    const auto satirNe = [&] {
+        QStringList l;
+        for (int c = 3; c <= 8; ++c) {
+            l << hucre(b->GRID1, 0, c);
+        }
+        return l.join('|');
+    };
+    EXPECT_EQ(satirNe(), satir);
+    kaydet(b);
+    const QString no = b->BrdNo->text();
+    const QStringList saklanan{"Ziraat Merkez H1 1000 YTL " + gun(10, 5),
+                               "Garanti Kızılay H2 2000 YTL " + gun(20, 6)};
+    EXPECT_EQ(canliCekler("500"), saklanan);
+
+    QTest::mouseClick(b->YENI, Qt::LeftButton);
+    kutuyaYaz(b->BrdNo, no);
+    enter(b->BrdNo);
+    ASSERT_EQ(satirNe(), satir);
+    for (QWidget* kutu : std::initializer_list<QWidget*>{b->TxtCekNo, b->CmbBnk, b->TxtTtr}) {
+        for (Cikis c : {Cikis::Enter, Cikis::Tab, Cikis::Tik}) {
+            SCOPED_TRACE((kutu->objectName() + " " + cikisAdi(c)).toStdString());
+            satiriGeriAl(b, 0);
+            birak(kutu, c, b->TxtHspNo);
+            ekle(b);
+            EXPECT_EQ(satirNe(), satir);
+            kaydet(b);
+            EXPECT_EQ(canliCekler("500"), saklanan);
+        }
+    }
+
+    // The amount typed first, then the number box walked: the typed amount stays.
+    satiriGeriAl(b, 0);
+    kutuyaYaz(b->TxtTtr, "2200");
+    birak(b->TxtCekNo, Cikis::Tab, b->TxtHspNo);
+    EXPECT_EQ(b->TxtTtr->text(), "2.200,00");
+    EXPECT_EQ(b->CmbBnk->currentText(), "Garanti");
+
+    // Another bank typed: its branches offered, the branch emptied.
+    satiriGeriAl(b, 0);
+    kutuyaYaz(b->CmbBnk, "Ziraat");
+    QTest::keyClick(b->CmbBnk, Qt::Key_Tab);
+    EXPECT_EQ(b->TxtSb->currentText(), "");
+    ASSERT_EQ(b->TxtSb->count(), 1);
+    EXPECT_EQ(b->TxtSb->itemText(0), "Merkez");
+}
+
+ONM_MOTORLAR(GeriAlinanCek);
+
 }  // namespace
 }  // namespace onm
 

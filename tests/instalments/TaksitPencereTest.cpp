@@ -568,6 +568,46 @@ TEST_P(TaksitPenceresi, ALostConnectionDuringTheSaveSavesNothingAndTheNextSaveWo
         1);
 }
 
+// An instalment's collection of 100,00 USD at the plan's 30,50 (3.050,00), reopened and left
+// from its USD box by Enter, Tab or a click with nothing typed, is saved with those figures.
+TEST_P(TaksitPenceresi, TahsilatDokunulmadanGecilinceTutarlariniKorur) {
+    TAKSIT* t = faturadanAc("F100", "300,00", "USD");
+    ASSERT_NE(t, nullptr);
+    kutuyaYaz(t->CmbTkst, "3");
+    tikla(t->StyleButon3);
+    tikla(t->KAYDET);
+    TAKSITTAHSILAT* h = ekstredenTahsilatAc(3);
+    ASSERT_NE(h, nullptr);
+    tikla(h->KAYDET);
+    const QString no = h->KytNo->text();
+    ASSERT_FALSE(no.isEmpty());
+    const auto saklanan = [&] {
+        const QVariant n = no.toLongLong();
+        return QStringList{
+            deger("SELECT Tutar_Ytl FROM Cari_H WHERE Kayit_No = ?", {n}).toString(),
+            deger("SELECT Tutar_Dvz1 FROM Cari_H WHERE Kayit_No = ?", {n}).toString(),
+            deger("SELECT Doviz_Kuru FROM Cari_H WHERE Kayit_No = ?", {n}).toString()};
+    };
+    const QStringList beklenen{"3050", "100", "30.5"};
+    ASSERT_EQ(saklanan(), beklenen);
+    for (const Qt::Key tus : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_unknown}) {
+        SCOPED_TRACE(tus);
+        tikla(h->YENI);
+        kutuyaYaz(h->KytNo, no);
+        QTest::keyClick(h->KytNo, Qt::Key_Return);
+        ASSERT_EQ(h->TxtUsd->text(), "100,00");
+        h->TxtUsd->setFocus(Qt::OtherFocusReason);
+        isle();
+        if (tus == Qt::Key_unknown) {
+            tikla(h->TxtAck);
+        } else {
+            QTest::keyClick(h->TxtUsd, tus);
+        }
+        tikla(h->KAYDET);
+        EXPECT_EQ(saklanan(), beklenen);
+    }
+}
+
 ONM_MOTORLAR(TaksitPenceresi);
 
 }  // namespace
