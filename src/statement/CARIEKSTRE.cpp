@@ -18,6 +18,7 @@
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
 #include "core/Yetki.h"
+#include "documents/GorunenMiktar.h"
 #include "platform/db/Baglanti.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
@@ -60,6 +61,13 @@ QString kurMetni(double kur) {
 
 QString sayiMetni(double v, const QString& maske) {
     return sayiBicimle(v, maske.isEmpty() ? QStringLiteral("##,###0.00") : maske);
+}
+
+// A quantity of the conversion grid, which has no unit column: a line typed in its card's second
+// unit carries its unit, lest 18 pieces be read as 18 boxes.
+QString donusumMiktari(const Ondalik& miktar, const QString& ikinciBirim) {
+    const QString m = gorunenMiktarMetni(miktar, oturum().MiktarFormat);
+    return ikinciBirim.isEmpty() || m.isEmpty() ? m : m + QLatin1Char(' ') + ikinciBirim;
 }
 
 void dugmeMetni(QWidget* w, const char* ad, const QString& metin) {
@@ -619,7 +627,7 @@ void CARIEKSTRE::acikDoldur(AcikTur tur) {
                             a.stokKodu,
                             a.stokAdi,
                             a.isaret(),
-                            sayiMetni(a.miktar, o.MiktarFormat),
+                            gorunenMiktarMetni(a.miktar, o.MiktarFormat),
                             a.birim,
                             sayiMetni(a.fiyat, o.FiyatFormat),
                             QString::number(a.kdv),
@@ -788,8 +796,8 @@ void CARIEKSTRE::donusturmeyeGonder(bool irsaliyeye) {
                                 tarihYazisi(d.tarih),
                                 d.stokKodu,
                                 d.stokAdi,
-                                sayiMetni(d.giren, o.MiktarFormat),
-                                sayiMetni(d.cikan, o.MiktarFormat),
+                                donusumMiktari(d.giren, d.ikinciBirim),
+                                donusumMiktari(d.cikan, d.ikinciBirim),
                                 sayiMetni(d.fiyat, o.FiyatFormat),
                                 QString::number(d.kdv),
                                 tutarMetni(d.tutar, Doviz::Ytl),
