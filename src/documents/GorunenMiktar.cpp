@@ -28,4 +28,11 @@ QString gorunenMiktarMetni(const Ondalik& miktar, const QString& maske) {
     return miktar.bicimleKesmeden(maske.isEmpty() ? QStringLiteral("##,###0.00") : maske);
 }
 
+QString birimliMiktarMetni(const Ondalik& miktar, const QString& ikinciBirim,
+                           const QString& maske) {
+    const QString metin = gorunenMiktarMetni(miktar, maske);
+    return ikinciBirim.isEmpty() || metin.isEmpty() ? metin
+                                                    : metin + QLatin1Char(' ') + ikinciBirim;
+}
+
 }  // namespace onm

@@ -29,5 +29,8 @@ GorunenMiktar gorunenMiktar(const QVariant& birinci, const QVariant& ikinci, con
 // A shown quantity through the company's quantity mask `maske`, with every decimal it holds
 // beyond the mask's: 0,125 is not shown as 0 or 0,13, nor 1,5 as 2.
 QString gorunenMiktarMetni(const Ondalik& miktar, const QString& maske);
+// The same for a view without a unit column: a line in its card's second unit carries that unit
+// (`ikinciBirim`, empty for a line in the first), lest 18 pieces be read as 18 boxes.
+QString birimliMiktarMetni(const Ondalik& miktar, const QString& ikinciBirim, const QString& maske);
 
 }  // namespace onm

@@ -63,13 +63,6 @@ QString sayiMetni(double v, const QString& maske) {
     return sayiBicimle(v, maske.isEmpty() ? QStringLiteral("##,###0.00") : maske);
 }
 
-// A quantity of the conversion grid, which has no unit column: a line typed in its card's second
-// unit carries its unit, lest 18 pieces be read as 18 boxes.
-QString donusumMiktari(const Ondalik& miktar, const QString& ikinciBirim) {
-    const QString m = gorunenMiktarMetni(miktar, oturum().MiktarFormat);
-    return ikinciBirim.isEmpty() || m.isEmpty() ? m : m + QLatin1Char(' ') + ikinciBirim;
-}
-
 void dugmeMetni(QWidget* w, const char* ad, const QString& metin) {
     if (auto* d = w->findChild<QAbstractButton*>(QString::fromUtf8(ad))) {
         d->setText(metin);
@@ -796,8 +789,8 @@ void CARIEKSTRE::donusturmeyeGonder(bool irsaliyeye) {
                                 tarihYazisi(d.tarih),
                                 d.stokKodu,
                                 d.stokAdi,
-                                donusumMiktari(d.giren, d.ikinciBirim),
-                                donusumMiktari(d.cikan, d.ikinciBirim),
+                                birimliMiktarMetni(d.giren, d.ikinciBirim, o.MiktarFormat),
+                                birimliMiktarMetni(d.cikan, d.ikinciBirim, o.MiktarFormat),
                                 sayiMetni(d.fiyat, o.FiyatFormat),
                                 QString::number(d.kdv),
                                 tutarMetni(d.tutar, Doviz::Ytl),
