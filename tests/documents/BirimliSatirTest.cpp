@@ -11,6 +11,8 @@
 #include "documents/conversion/DonusumMotoru.h"
 #include "documents/conversion/FATURALASTIR.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
+#include "documents/order/SIPARIS.h"
+#include "documents/order/SiparisPolitikasi.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
@@ -23,8 +25,9 @@ namespace {
 
 namespace KS = SatirSutunu;
 
-// A sales dispatch note typed in its window as a clerk types it, then looked at where its lines
-// are listed: the dispatch list, the statement's dispatch-note tab and the conversion window.
+// A sales dispatch note and a sales order typed in their windows as a clerk types them, then
+// looked at where their lines are listed: the dispatch list, the statement's dispatch-note and
+// order tabs and the conversion window.
 // Cards saved by the card engine: Çay kept in KUTU of 12 AD., Peynir kept in KG of 1000 GR.
 class BirimliSatirTest : public BelgeTesti {
   protected:
@@ -38,11 +41,14 @@ class BirimliSatirTest : public BelgeTesti {
                     QStringLiteral("AD."), QStringLiteral("12"));
         birimliKart(QStringLiteral("PEY"), QStringLiteral("Peynir"), QStringLiteral("KG"),
                     QStringLiteral("GR"), QStringLiteral("1000"));
+        hak(QStringLiteral("SIPARIS"), 1, 1);
+        pencereKaydet<SIPARIS>(QStringLiteral("SIPARIS"));
         pencereKaydet<FATURALASTIR>(QStringLiteral("FATURALASTIR"));
     }
     void TearDown() override {
         acanlar::acanlariKapat();
         pencereKaydiniKaldir(QStringLiteral("FATURALASTIR"));
+        pencereKaydiniKaldir(QStringLiteral("SIPARIS"));
         BelgeTesti::TearDown();
     }
 
@@ -60,20 +66,22 @@ class BirimliSatirTest : public BelgeTesti {
         tikla(b->StyleButon3);
     }
 
-    // A sales note to "Çağrı Ltd.", amounts without VAT: 18 AD. of Çay at 10,00 (180,00;
-    // 1,5 KUTU), 125 GR of Peynir at 0,25 (31,25; 0,125 KG) and 2 KUTU of Çay at 120,00
-    // (240,00), typed and saved in the dispatch-note window; answers the number it was saved
+    // A sales document of the window `pencere` to "Çağrı Ltd.", amounts without VAT: 18 AD. of
+    // Çay at 10,00 (180,00; 1,5 KUTU), 125 GR of Peynir at 0,25 (31,25; 0,125 KG) and 2 KUTU of
+    // Çay at 120,00 (240,00), typed and saved in the window; answers the number it was saved
     // under.
-    QString irsaliyeYaz(const QString& no) {
-        if (belgeAc(QStringLiteral("IRSALIYE")) == nullptr) {
-            ADD_FAILURE() << "the dispatch-note window did not open";
+    QString belgeYaz(const char* pencere, const QString& tur, const QString& no) {
+        if (belgeAc(QString::fromLatin1(pencere)) == nullptr) {
+            ADD_FAILURE() << pencere << " did not open";
             return {};
         }
         if (b->OpKdv->isChecked()) {
             tikla(b->OpKdv);
         }
-        basligiYaz(SatisIrsaliyesi);
-        yaz(b->TxtFtr, no);
+        basligiYaz(tur);
+        if (!b->TxtFtr->isReadOnly()) {
+            yaz(b->TxtFtr, no);
+        }
         kalemEkle("CAY", "18", "AD.", "10");
         kalemEkle("PEY", "125", "GR", "0,25");
         kalemEkle("CAY", "2", "KUTU", "120");
@@ -129,7 +137,8 @@ TEST_P(BirimliSatirTest, ViewsShowALineInTheUnitItWasTypedIn) {
           {"125", "GR", "0,25", "31,25"},
           {"2", "KUTU", "120,00", "240,00"}}},
     };
-    const QString belgeNo = irsaliyeYaz(QStringLiteral("100"));
+    const QString belgeNo = belgeYaz("IRSALIYE", SatisIrsaliyesi, QStringLiteral("100"));
+    const QString siparisNo = belgeYaz("SIPARIS", SatisSiparisi, QStringLiteral("S1"));
     ASSERT_FALSE(HasFailure());
     acanlar::acanlariHazirla([this](const QString& a, int o, int y) { hak(a, o, y); });
     for (const Durum& d : durumlar) {
@@ -172,6 +181,16 @@ TEST_P(BirimliSatirTest, ViewsShowALineInTheUnitItWasTypedIn) {
         }
         EXPECT_EQ(sekme, d.satirlar) << "the statement's dispatch-note tab";
         ASSERT_GE(ilk, 0);
+        acanlar::sekmeyiAc(e, 2);
+        QList<QStringList> siparisler;
+        for (int r = 0; r < e->GRID4->model()->rowCount(); ++r) {
+            if (e->GRID4->metin(r, acanlar::EvrakNoSutunu) == siparisNo) {
+                siparisler << QStringList{e->GRID4->metin(r, 10), e->GRID4->metin(r, 11),
+                                          e->GRID4->metin(r, 12), e->GRID4->metin(r, 15)};
+            }
+        }
+        EXPECT_EQ(siparisler, d.satirlar) << "the statement's order tab";
+        acanlar::sekmeyiAc(e, 1);
 
         // The note ticked and sent to the conversion window, whose grid has no unit column: a
         // line in the second unit carries its unit beside its quantity.
