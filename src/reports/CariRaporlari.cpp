@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "core/CariHesapSatirlari.h"
+#include "documents/GorunenMiktar.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/xlsx/CalismaKitabi.h"
@@ -395,7 +396,8 @@ QString detayliYari(CariYan yan, const DetayliFiltre& f, QVariantList& degerler)
         QStringLiteral(
             "SELECT k.Kayit_No, k.islem_Kod, k.Tarih, k.Evrak_No, t.Aciklama, st.Stok_Kodu, "
             "st.Stok_Adi, sh.Giren1, sh.Cikan1, sh.Birim1, c.B_Fiyat, %3 AS Borc, c.Tutar_Ytl, "
-            "c.Tutar_Dvz1, c.Tutar_Dvz2, c.islem_Dvz, c.Doviz_Kuru, c.Vade, k.%2_Hs "
+            "c.Tutar_Dvz1, c.Tutar_Dvz2, c.islem_Dvz, c.Doviz_Kuru, c.Vade, k.%2_Hs, "
+            "sh.Giren2, sh.Cikan2, sh.Birim2 "
             "FROM Kayit k LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
             "LEFT JOIN Stok_H sh ON sh.Kayit_No = k.Kayit_No "
             "LEFT JOIN Stok_Tanim st ON st.SID2 = sh.Stok_Kodu "
@@ -451,8 +453,11 @@ std::vector<DetayliSatir> detayliSatirlar(const QSqlDatabase& db, const DetayliF
             r.stokKodu = s.deger(5).toString();
             r.stokAdi = s.deger(6).toString();
             if (!s.deger(7).isNull() || !s.deger(8).isNull()) {
-                r.miktar = sayi(s.deger(7)) - sayi(s.deger(8));
-                r.birim = s.deger(9).toString();
+                const GorunenMiktar m = gorunenMiktar(
+                    sayi(s.deger(7)) - sayi(s.deger(8)), sayi(s.deger(19)) - sayi(s.deger(20)),
+                    s.deger(9).toString(), s.deger(21).toString());
+                r.miktar = m.miktar.sayi();
+                r.birim = m.birim;
             }
         }
         r.fiyat = secimliSayi(s.deger(10));
@@ -508,7 +513,7 @@ const std::vector<ListeSutunu>& detayliSutunlar() {
         {"Evrak Türü", 1500, Sol, Sol, SutunTuru::Metin},
         {"Stok Kodu", 1000, Orta, Orta, SutunTuru::Metin},
         {"Stok Adı", 2000, Sol, Sol, SutunTuru::Metin},
-        {"Miktar", 1000, Orta, Orta, SutunTuru::Miktar},
+        {"Miktar", 1000, Orta, Orta, SutunTuru::KalemMiktari},
         {"Birim", 1200, Orta, Orta, SutunTuru::Metin},
         {"Birim Fiyat", 1200, Sag, Orta, SutunTuru::Fiyat},
         {"BA", 800, Orta, Orta, SutunTuru::Metin},

@@ -114,7 +114,7 @@ struct DetayliSatir {
     QString evrakTuru;
     QString stokKodu;              // "-" on a VAT row
     QString stokAdi;               // "KDV" on a VAT row
-    std::optional<double> miktar;  // in minus out, first unit
+    std::optional<double> miktar;  // in minus out, as the document shows it (gorunenMiktar)
     QString birim;
     std::optional<double> fiyat;
     bool borc = false;  // "+" on the debit side, "-" on the credit side

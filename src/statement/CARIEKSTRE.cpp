@@ -18,6 +18,7 @@
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
 #include "core/Yetki.h"
+#include "documents/GorunenMiktar.h"
 #include "platform/db/Baglanti.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
@@ -619,7 +620,7 @@ void CARIEKSTRE::acikDoldur(AcikTur tur) {
                             a.stokKodu,
                             a.stokAdi,
                             a.isaret(),
-                            sayiMetni(a.miktar, o.MiktarFormat),
+                            gorunenMiktarMetni(a.miktar, o.MiktarFormat),
                             a.birim,
                             sayiMetni(a.fiyat, o.FiyatFormat),
                             QString::number(a.kdv),
@@ -788,8 +789,8 @@ void CARIEKSTRE::donusturmeyeGonder(bool irsaliyeye) {
                                 tarihYazisi(d.tarih),
                                 d.stokKodu,
                                 d.stokAdi,
-                                sayiMetni(d.giren, o.MiktarFormat),
-                                sayiMetni(d.cikan, o.MiktarFormat),
+                                birimliMiktarMetni(d.giren, d.ikinciBirim, o.MiktarFormat),
+                                birimliMiktarMetni(d.cikan, d.ikinciBirim, o.MiktarFormat),
                                 sayiMetni(d.fiyat, o.FiyatFormat),
                                 QString::number(d.kdv),
                                 tutarMetni(d.tutar, Doviz::Ytl),

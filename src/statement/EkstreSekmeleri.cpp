@@ -6,6 +6,7 @@
 #include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
 #include "core/Surum.h"
+#include "documents/GorunenMiktar.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
@@ -40,7 +41,7 @@ QString acikYari(AcikTur tur, bool alis) {
     return QStringLiteral(
                "SELECT k.Kayit_No, k.Tarih, k.Evrak_No, e.Aciklama, c.Aciklama, s.Lot_No, "
                "st.Stok_Kodu, st.Stok_Adi, %5, s.%6, st.Birim1, c.B_Fiyat, st.KDV, c.iskonto, "
-               "c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, c.islem_Dvz "
+               "c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, c.islem_Dvz, s.%8, s.Birim2 "
                "FROM Kayit k INNER JOIN Evrak_Turu e ON e.Evrak_Kodu = k.Evrak_Kodu "
                "INNER JOIN %1 c ON c.Kayit_No = k.Kayit_No "
                "INNER JOIN %2 s ON s.Kayit_No = k.Kayit_No "
@@ -50,7 +51,8 @@ QString acikYari(AcikTur tur, bool alis) {
              cariHesapSatirlari(alis ? CariYan::Alacak : CariYan::Borc, CariKapsam::Tum))
         .arg(alis ? t.alisIslem : t.satisIslem)
         .arg(alis ? QStringLiteral("1") : QStringLiteral("0"),
-             alis ? QStringLiteral("Giren1") : QStringLiteral("Cikan1"), QLatin1String(t.ekKosul));
+             alis ? QStringLiteral("Giren1") : QStringLiteral("Cikan1"), QLatin1String(t.ekKosul))
+        .arg(alis ? QStringLiteral("Giren2") : QStringLiteral("Cikan2"));
 }
 
 // Sums of the account's open amounts on one side per posting currency, each currency in its
@@ -102,8 +104,10 @@ std::vector<AcikSatir> acikSatirlar(const QSqlDatabase& db, AcikTur tur, const C
         a.stokKodu = s.deger(6).toString();
         a.stokAdi = s.deger(7).toString();
         a.alis = s.deger(8).toInt() == 1;
-        a.miktar = sayiDegeri(s.deger(9));
-        a.birim = s.deger(10).toString();
+        const GorunenMiktar m =
+            gorunenMiktar(s.deger(9), s.deger(18), s.deger(10).toString(), s.deger(19).toString());
+        a.miktar = m.miktar;
+        a.birim = m.birim;
         a.fiyat = sayiDegeri(s.deger(11));
         a.kdv = sayiDegeri(s.deger(12));
         a.iskonto = yuvarla(sayiDegeri(s.deger(13)), tutarOndaligi(Doviz::Ytl));
@@ -191,7 +195,8 @@ std::optional<DonusumPaketi> donusumPaketi(const QSqlDatabase& db, AcikTur tur, 
     const QString sql =
         QStringLiteral(
             "SELECT k.Evrak_Kodu, k.Evrak_No, k.Tarih, s.Stok_Kodu, st.Stok_Adi, s.Giren1, "
-            "s.Cikan1, c.B_Fiyat, s.KDV, c.Tutar_Ytl, k.Kayit_No "
+            "s.Cikan1, c.B_Fiyat, s.KDV, c.Tutar_Ytl, k.Kayit_No, s.Giren2, s.Cikan2, s.Birim1, "
+            "s.Birim2 "
             "FROM Kayit k INNER JOIN %1 c ON c.Kayit_No = k.Kayit_No "
             "INNER JOIN %2 s ON s.Kayit_No = k.Kayit_No "
             "INNER JOIN Stok_Tanim st ON st.SID2 = s.Stok_Kodu "
@@ -215,8 +220,16 @@ std::optional<DonusumPaketi> donusumPaketi(const QSqlDatabase& db, AcikTur tur, 
         d.tarih = tarihDegeri(s.deger(2));
         d.stokKodu = s.deger(3).toString();
         d.stokAdi = s.deger(4).toString();
-        d.giren = sayiDegeri(s.deger(5));
-        d.cikan = sayiDegeri(s.deger(6));
+        // A line is in or out, never both: each side shows as the line does.
+        const GorunenMiktar giren =
+            gorunenMiktar(s.deger(5), s.deger(11), s.deger(13).toString(), s.deger(14).toString());
+        const GorunenMiktar cikan =
+            gorunenMiktar(s.deger(6), s.deger(12), s.deger(13).toString(), s.deger(14).toString());
+        d.giren = giren.miktar;
+        d.cikan = cikan.miktar;
+        if (giren.ikinciBirimde || cikan.ikinciBirimde) {
+            d.ikinciBirim = giren.ikinciBirimde ? giren.birim : cikan.birim;
+        }
         d.fiyat = sayiDegeri(s.deger(7));
         d.kdv = sayiDegeri(s.deger(8));
         d.tutar = yuvarla(sayiDegeri(s.deger(9)), tutarOndaligi(Doviz::Ytl));

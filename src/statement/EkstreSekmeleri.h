@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+#include "documents/Ondalik.h"
 #include "statement/EkstreIslemleri.h"
 
 namespace onm {
@@ -24,7 +25,9 @@ struct AcikSatir {
     QString stokKodu;
     QString stokAdi;
     bool alis = false;  // purchase line "+" (account on the credit side), sales line "-"
-    double miktar = 0;
+    // As its document shows it (gorunenMiktar): a line typed in its card's second unit in that
+    // unit, so that quantity × price is its amount.
+    Ondalik miktar;
     QString birim;
     double fiyat = 0;
     double kdv = 0;
@@ -62,8 +65,11 @@ struct DevirSatiri {
     QDate tarih;
     QString stokKodu;
     QString stokAdi;
-    double giren = 0;
-    double cikan = 0;
+    // Quantities as the document shows them (gorunenMiktar); `ikinciBirim` names the unit of a
+    // line typed in its card's second unit, empty for a line in the first.
+    Ondalik giren;
+    Ondalik cikan;
+    QString ikinciBirim;
     double fiyat = 0;
     double kdv = 0;
     double tutar = 0;

@@ -4,6 +4,7 @@
 #include "core/SayiBicimleri.h"
 #include "core/Yetki.h"
 #include "documents/EvrakModeli.h"
+#include "documents/GorunenMiktar.h"
 #include "documents/Ondalik.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -42,6 +43,17 @@ QString hesapMetni(const QVariant& ana, const QVariant& grup, const QVariant& id
     return metin(ana) + QLatin1Char('.') + metin(grup) + QLatin1Char('.') + metin(id);
 }
 
+// A deleted line's quantity, in minus out, as its document showed it, from the columns of
+// silinenKayitlar' statement.
+QString silinenMiktar(Sorgu& s, const QString& maske) {
+    const auto fark = [&s](int giren) {
+        return QVariant(s.deger(giren).toDouble() - s.deger(giren + 1).toDouble());
+    };
+    const GorunenMiktar g =
+        gorunenMiktar(fark(12), fark(24), s.deger(26).toString(), s.deger(27).toString());
+    return birimliMiktarMetni(g.miktar, g.ikinciBirimde ? g.birim : QString(), maske);
+}
+
 }  // namespace
 
 SurumKaynagi silinenKaydiKaynagi(qlonglong kayitNo) {
@@ -55,18 +67,19 @@ SurumKaynagi silinenKaydiKaynagi(qlonglong kayitNo) {
 QVector<QStringList> silinenKayitlar(const QSqlDatabase& db, const QDate& bas, const QDate& bit,
                                      QStringList* surumler) {
     const SilinenMaskeleri m = maskeler(db);
-    Sorgu s(
-        db,
-        QStringLiteral("SELECT k.Kayit_No, k.Tarih, k.Evrak_No, k.Evrak_Kodu, e.Aciklama, k.B_Hs, "
-                       "k.B_Gr, k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, t.Stok_Kodu, s.Giren1, s.Cikan1, "
-                       "c.B_Fiyat, c.Aciklama, s.KDV, c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, "
-                       "c.islem_Dvz, c.Vade, c.Doviz_Kuru, s.Kayit_No, k.*, c.*, s.* FROM Kayit k "
-                       "LEFT JOIN Stok_H s ON s.Kayit_No = k.Kayit_No "
-                       "LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
-                       "LEFT JOIN Evrak_Turu e ON e.Evrak_Kodu = k.Evrak_Kodu "
-                       "LEFT JOIN Stok_Tanim t ON t.SID2 = s.Stok_Kodu "
-                       "WHERE k.Sil = 1 AND k.Tarih BETWEEN ? AND ? ORDER BY k.Kayit_No"),
-        {bas, bit});
+    Sorgu s(db,
+            QStringLiteral(
+                "SELECT k.Kayit_No, k.Tarih, k.Evrak_No, k.Evrak_Kodu, e.Aciklama, k.B_Hs, "
+                "k.B_Gr, k.B_MID, k.A_Hs, k.A_Gr, k.A_MID, t.Stok_Kodu, s.Giren1, s.Cikan1, "
+                "c.B_Fiyat, c.Aciklama, s.KDV, c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, "
+                "c.islem_Dvz, c.Vade, c.Doviz_Kuru, s.Kayit_No, s.Giren2, s.Cikan2, s.Birim1, "
+                "s.Birim2, k.*, c.*, s.* FROM Kayit k "
+                "LEFT JOIN Stok_H s ON s.Kayit_No = k.Kayit_No "
+                "LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
+                "LEFT JOIN Evrak_Turu e ON e.Evrak_Kodu = k.Evrak_Kodu "
+                "LEFT JOIN Stok_Tanim t ON t.SID2 = s.Stok_Kodu "
+                "WHERE k.Sil = 1 AND k.Tarih BETWEEN ? AND ? ORDER BY k.Kayit_No"),
+            {bas, bit});
     s.calistir();
     QVector<QStringList> satirlar;
     while (s.sonraki()) {
@@ -76,15 +89,14 @@ QVector<QStringList> silinenKayitlar(const QSqlDatabase& db, const QDate& bas, c
         h << QStringLiteral(".") << metin(d(0)) << tarih(d(1)) << metin(d(2))
           << (d(4).isNull() ? QString() : metin(d(3)) + QStringLiteral(" - ") + metin(d(4)))
           << hesapMetni(d(5), d(6), d(7)) << hesapMetni(d(8), d(9), d(10)) << metin(d(11))
-          << (stokVar ? Ondalik::sayidan(d(12).toDouble() - d(13).toDouble()).bicimle(m.miktar)
-                      : QString())
-          << bicim(d(14), m.fiyat) << QString() << metin(d(15))
+          << (stokVar ? silinenMiktar(s, m.miktar) : QString()) << bicim(d(14), m.fiyat)
+          << QString() << metin(d(15))
           << (d(16).isNull() ? QString() : Ondalik::sayidan(d(16).toDouble()).duzMetin())
           << bicim(d(17), m.ytl) << bicim(d(18), m.usd) << bicim(d(19), m.euro) << metin(d(20))
           << tarih(d(21)) << bicim(d(22), QStringLiteral("##,###0.0000"));
         satirlar.push_back(h);
         if (surumler != nullptr) {
-            *surumler << satirSurumu(s, 24, silinenKaydiKaynagi(d(0).toLongLong()));
+            *surumler << satirSurumu(s, 28, silinenKaydiKaynagi(d(0).toLongLong()));
         }
     }
     return satirlar;

@@ -11,6 +11,8 @@
 #include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "documents/invoice/FaturaYukleme.h"
+#include "documents/order/SiparisMotoru.h"
+#include "documents/order/SiparisPolitikasi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/TopluYazim.h"
 
@@ -397,6 +399,37 @@ TEST_P(BelgeListeleriTest, OpenOrderLinesOnlyWhileNotTakenOver) {
     ListeFiltresi f = yil();
     f.noBas = f.noBit = QStringLiteral("S2");
     EXPECT_EQ(sutun(t, liste(t, f), KS::StokAdi), (QStringList{"Montaj"}));
+}
+
+// A line typed in its card's second unit is listed in that unit, as its document shows it, in
+// the dispatch-note and the order lists alike: 24 Koli of Lamba (12 Koli make one Adet) at 5,00
+// is 120,00, not 2 Adet beside 5,00; 2 Adet at 50,00 stays as it is. The export writes what the
+// grid shows.
+TEST_P(BelgeListeleriTest, ALineIsListedInTheUnitItWasTypedIn) {
+    const std::vector<Kalem> kalemler{{"0001", "24", "Koli", "5", "120"},
+                                      {"0001", "2", "Adet", "50", "100"}};
+    belge("Satış İrsaliyesi", "I1", kalemler);
+    EvrakModeli siparis = belgeModeli(SatisSiparisi, QStringLiteral("S1"), kalemler);
+    siparis.baslik.hesap = QStringLiteral("001");
+    siparis.baslik.unvan = QStringLiteral("Çağrı Ltd.");
+    siparis.baslik.tarih = QDate(2024, 3, 1);
+    ASSERT_EQ(siparisKaydet(sirket(), siparis, QStringLiteral("001")), std::nullopt);
+    for (const F t : {F::Irsaliye, F::Siparis}) {
+        SCOPED_TRACE(t == F::Irsaliye ? "dispatch notes" : "orders");
+        const auto satirlar = liste(t);
+        EXPECT_EQ(sutun(t, satirlar, KS::Miktar), (QStringList{"24", "2"}));
+        EXPECT_EQ(sutun(t, satirlar, KS::Birim), (QStringList{"Koli", "Adet"}));
+        EXPECT_EQ(sutun(t, satirlar, KS::Fiyat), (QStringList{"5,00", "50,00"}));
+        const Hucreler h = listeHucreleri(t, yil(), satirlar);
+        QStringList sayfa;
+        for (const auto& [adres, deger] : h) {
+            // The quantity and unit columns of the sheet.
+            if (adres.startsWith(QLatin1Char('H')) || adres.startsWith(QLatin1Char('I'))) {
+                sayfa << adres + QLatin1Char('=') + deger.toString();
+            }
+        }
+        EXPECT_EQ(sayfa, (QStringList{"H7=24", "I7=Koli", "H8=2", "I8=Adet"}));
+    }
 }
 
 // Sales and purchases by stock for one account, chosen by its key: out rows negative, in rows

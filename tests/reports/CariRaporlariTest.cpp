@@ -430,6 +430,29 @@ TEST_P(CariRaporTesti, DetayliEkstreStokVeKdvSatirlari) {
     EXPECT_EQ(m.value("G4").toString(), "DÖNEM BAKİYE     :");
 }
 
+// A line typed in its card's second unit shows that quantity and unit beside its price, as its
+// invoice shows it: 24 Koli of Lamba (12 Koli make one Adet) at 5,00 is 120,00, not 2 Adet
+// beside 5,00; a line in the first unit, 2 Adet at 50,00, shows as it was typed too.
+TEST_P(CariRaporTesti, DetayliEkstreSatiriBelgesindekiBirimle) {
+    belge("Satış Faturası", "1",
+          {{"0001", "24", "Koli", "5", "120"}, {"0001", "2", "Adet", "50", "100"}}, ParaYtl, "001",
+          QDate(2024, 3, 1));
+    DetayliFiltre f;
+    f.hesap = {QString(), "01", "001", {}};
+    f.bas = QDate(2024, 3, 1);
+    f.bit = QDate(2024, 3, 31);
+    QStringList satirlar;
+    for (const DetayliSatir& s : detayliEkstre(sirket(), f).satirlar) {
+        if (s.miktar) {
+            satirlar << QStringLiteral("%1 %2 %3 x %4 = %5")
+                            .arg(s.stokKodu, QString::number(*s.miktar), s.birim,
+                                 QString::number(s.fiyat.value_or(-1)),
+                                 QString::number(s.ytl.value_or(-1)));
+        }
+    }
+    EXPECT_EQ(satirlar, (QStringList{"A1 -24 Koli x 5 = 120", "A1 -2 Adet x 50 = 100"}));
+}
+
 // With a type chosen, DEVİR counts that type's postings before the start and GENEL TOPLAM is
 // DEVİR + DÖNEM of that type. February: sale 30, collections 12,50 and 7,25 (a USD sale of 40,
 // 50 YTL at 1,25, beside); March: sale 50, collection 41,60. Collections: DEVİR -19,75, DÖNEM

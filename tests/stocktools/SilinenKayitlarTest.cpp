@@ -9,6 +9,7 @@
 #include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "stock/BirimliKart.h"
 #include "stocktools/AktarimOrtami.h"
 #include "stocktools/SilinenKayitlar.h"
 
@@ -257,6 +258,59 @@ TEST_P(SilinenKayitlarTest, BaskasininDegistirdigiSatirUzerineYazilmaz) {
     EXPECT_EQ(silinmeIsaretiYaz(sirket(), l[ilk][1], true, surumler[ilk]),
               std::optional<QString>(SilinenMesaji::Degisti));
     EXPECT_EQ(kayitlar(), sonra) << "nothing voided";
+}
+
+// A deleted line shows its quantity as its document showed it, beside its price and amount:
+// 18 AD. of a box of 12 at 10,00 (180,00) and 125 GR of a card kept in KG at 0,25 (31,25), not
+// 1,50 and 0,13 (nor 2 and a blank at no quantity decimals); the list has no unit column, so the
+// second unit stands beside the figure. A line of 2 KUTU at 120,00 shows its figure alone.
+TEST_P(SilinenKayitlarTest, ADeletedLineShowsTheUnitItWasTypedIn) {
+    const QString cay =
+        birimliKart(QStringLiteral("CAY"), QStringLiteral("Çay"), QStringLiteral("KUTU"),
+                    QStringLiteral("AD."), QStringLiteral("12"));
+    const QString peynir =
+        birimliKart(QStringLiteral("PEY"), QStringLiteral("Peynir"), QStringLiteral("KG"),
+                    QStringLiteral("GR"), QStringLiteral("1000"));
+    EvrakModeli m = alisFaturasi();
+    std::vector<EvrakKalemi> kalemler;
+    for (const auto& [sid, kod, miktar, birim, fiyat, tutar] :
+         {std::tuple{cay, "CAY", "18", "AD.", "10", "180"},
+          std::tuple{peynir, "PEY", "125", "GR", "0,25", "31,25"},
+          std::tuple{cay, "CAY", "2", "KUTU", "120", "240"}}) {
+        EvrakKalemi k = m.kalemler().front();
+        k.sid = sid;
+        k.stokKodu = QString::fromLatin1(kod);
+        k.miktar = *Ondalik::oku(QString::fromLatin1(miktar));
+        k.birim = QString::fromLatin1(birim);
+        k.birimFiyat = *Ondalik::oku(QString::fromLatin1(fiyat));
+        k.tutar = *Ondalik::oku(QString::fromLatin1(tutar));
+        kalemler.push_back(k);
+    }
+    m.kalemleriYukle(std::move(kalemler));
+    ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
+    ASSERT_GT(faturaSil(sirket(), QStringLiteral("A-100"), EvrakKodu::Alis_Faturasi,
+                        QStringLiteral("001"),
+                        belgeSurumu(sirket(), QStringLiteral("A-100"), {EvrakKodu::Alis_Faturasi})),
+              1);
+    const struct {
+        int hane;              // the company's quantity decimals
+        QStringList satirlar;  // per stock line: code, quantity, price, YTL amount
+    } durumlar[] = {
+        {2, {"CAY 18,00 AD. 10,00 180,00", "PEY 125,00 GR 0,25 31,25", "CAY 2,00 120,00 240,00"}},
+        {0, {"CAY 18 AD. 10,00 180,00", "PEY 125 GR 0,25 31,25", "CAY 2 120,00 240,00"}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::to_string(d.hane) + " quantity decimals");
+        haneYaz(6, d.hane);  // MIKTARKSR
+        ASSERT_FALSE(HasFatalFailure());
+        QStringList satirlar;
+        for (const QStringList& r : liste()) {
+            if (!r[7].isEmpty() && !r[8].isEmpty()) {
+                satirlar << QStringList{r[7], r[8], r[9], r[13]}.join(QLatin1Char(' '));
+            }
+        }
+        EXPECT_EQ(satirlar, d.satirlar);
+    }
 }
 
 ONM_MOTORLAR(SilinenKayitlarTest);

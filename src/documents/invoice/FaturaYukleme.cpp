@@ -3,6 +3,7 @@
 #include "core/Kodlar.h"
 #include "documents/BelgeBagi.h"
 #include "documents/BelgeKaydi.h"
+#include "documents/GorunenMiktar.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -163,14 +164,12 @@ EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, const YuklemeTuru* 
     k.stokAdi = metin(q.deger(sStokAdi));
     k.aciklama = metin(q.deger(sAciklama1));
     if (kural != nullptr) {
-        const Sutun ikinci = kural->cikis ? sCikan2 : sGiren2;
-        const bool ikinciBirim = !sayi(q.deger(ikinci)).value_or(Ondalik()).sifirMi();
-        k.miktar = sayi(q.deger(ikinciBirim ? ikinci : (kural->cikis ? sCikan1 : sGiren1)))
-                       .value_or(Ondalik());
-        k.birim = metin(q.deger(ikinciBirim ? sBirim2 : sBirim1));
-        if (ikinciBirim) {
-            k.saklananBirinci = sayi(q.deger(kural->cikis ? sCikan1 : sGiren1));
-        }
+        const GorunenMiktar g = gorunenMiktar(q.deger(kural->cikis ? sCikan1 : sGiren1),
+                                              q.deger(kural->cikis ? sCikan2 : sGiren2),
+                                              metin(q.deger(sBirim1)), metin(q.deger(sBirim2)));
+        k.miktar = g.miktar;
+        k.birim = g.birim;
+        k.saklananBirinci = g.birinci;
     }
     k.kdvOrani = sayi(q.deger(sKdv));
     // The VAT-inclusive invoice shows its prices and amounts with the VAT added back.

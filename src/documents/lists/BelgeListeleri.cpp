@@ -5,6 +5,7 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "documents/EvrakModeli.h"
+#include "documents/GorunenMiktar.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/SorguParcasi.h"
@@ -272,7 +273,8 @@ ListeSayfasi kalemSayfasi(const QSqlDatabase& db, BelgeListesiTuru tur, const Li
          k.alacakli +
          QStringLiteral(
              " THEN 1 ELSE 0 END, CASE WHEN %1 THEN s.Giren1 ELSE s.Cikan1 END, st.Birim1, "
-             "c.B_Fiyat, st.KDV, c.iskonto FROM Kayit k JOIN %2 c ON c.Kayit_No = k.Kayit_No "
+             "c.B_Fiyat, st.KDV, c.iskonto, CASE WHEN %1 THEN s.Giren2 ELSE s.Cikan2 END, "
+             "s.Birim2 FROM Kayit k JOIN %2 c ON c.Kayit_No = k.Kayit_No "
              "JOIN %3 s ON s.Kayit_No = k.Kayit_No JOIN Stok_Tanim st ON st.SID2 = s.Stok_Kodu "
              "AND st.Sil = 0")
              .arg(k.alacakli, QString::fromLatin1(k.cariTablo), QString::fromLatin1(k.stokTablo)) +
@@ -293,6 +295,8 @@ ListeSayfasi kalemSayfasi(const QSqlDatabase& db, BelgeListesiTuru tur, const Li
         // Goods coming in from a supplier are "+", goods leaving for a customer "-".
         r.eksi = s.deger(8).toInt() == 0;
         const QVariant gun = tarih(s.deger(1));
+        const GorunenMiktar m =
+            gorunenMiktar(s.deger(9), s.deger(14), s.deger(10).toString(), s.deger(15).toString());
         r.degerler = {s.deger(0).toLongLong(),
                       gun,
                       gun,
@@ -302,8 +306,8 @@ ListeSayfasi kalemSayfasi(const QSqlDatabase& db, BelgeListesiTuru tur, const Li
                       metin(s.deger(5)),
                       metin(s.deger(6)),
                       r.eksi ? Eksi : Arti,
-                      sayi(s.deger(9)),
-                      metin(s.deger(10)),
+                      m.ikinciBirimde ? QVariant(m.miktar.sayi()) : sayi(s.deger(9)),
+                      m.ikinciBirimde ? QVariant(m.birim) : metin(s.deger(10)),
                       sayi(s.deger(11)),
                       sayi(s.deger(12)),
                       sayi(s.deger(13))};
@@ -331,6 +335,7 @@ QString maske(SutunTuru tur) {
             m = o.FiyatFormat;
             break;
         case SutunTuru::Miktar:
+        case SutunTuru::KalemMiktari:
             m = o.MiktarFormat;
             break;
         case SutunTuru::Kur:
@@ -371,7 +376,7 @@ const std::vector<ListeSutunu>& listeSutunlari(BelgeListesiTuru tur) {
         {"Tarih", 1200, Orta, Orta, T::Tarih},     {"Evrak No.", 1200, Orta, Orta, T::Metin},
         {"Evrak Türü", 2000, Sol, Sol, T::Metin},  {"Hesap Adı", 2000, Sol, Sol, T::Metin},
         {"Stok Kodu", 1200, Orta, Orta, T::Metin}, {"Stok Adı", 2000, Sol, Sol, T::Metin},
-        {"BA", 500, Orta, Orta, T::Metin},         {"Miktar", 1200, Orta, Orta, T::Miktar},
+        {"BA", 500, Orta, Orta, T::Metin},         {"Miktar", 1200, Orta, Orta, T::KalemMiktari},
         {"Birim", 1000, Orta, Orta, T::Metin},     {"Birim Fiyatı", 1000, Sag, Orta, T::Fiyat},
         {"KDV", 1200, Orta, Orta, T::Sayi},        {"İskonto", 1000, Sag, Orta, T::Tutar}};
     return tur == BelgeListesiTuru::Fatura ? fatura : kalem;
@@ -439,6 +444,8 @@ QString hucreMetni(const QVariant& deger, SutunTuru tur) {
         case SutunTuru::Sayi:
             return QString::number(deger.toDouble(), 'g', 15)
                 .replace(QLatin1Char('.'), QLatin1Char(','));
+        case SutunTuru::KalemMiktari:
+            return gorunenMiktarMetni(Ondalik::sayidan(deger.toDouble()), maske(tur));
         default:
             return sayiBicimle(deger.toDouble(), maske(tur));
     }
@@ -450,6 +457,7 @@ QVariant sayfaDegeri(const QVariant& deger, SutunTuru tur) {
         case SutunTuru::Tarih:
         case SutunTuru::Tamsayi:
         case SutunTuru::Sayi:
+        case SutunTuru::KalemMiktari:  // its cell cuts none of its decimals
             return deger;
         default:
             break;

@@ -47,6 +47,7 @@ enum class SutunTuru {
     Dvz2Tutar,
     Fiyat,
     Miktar,
+    KalemMiktari,  // a line's quantity: the quantity mask, and every finer decimal it holds
     Kur
 };
 
@@ -115,7 +116,7 @@ DovizToplamlari faturaToplamlari(const QSqlDatabase& db, const ListeFiltresi& fi
 QString hucreMetni(const QVariant& deger, SutunTuru tur);
 
 // The value a sheet cell takes: a number of a masked kind rounded to its mask's decimals, as the
-// cell shows it; any other value as it is.
+// cell shows it (a line's quantity whole); any other value as it is.
 QVariant sayfaDegeri(const QVariant& deger, SutunTuru tur);
 
 using Hucreler = QVector<std::pair<QString, QVariant>>;
