@@ -189,9 +189,7 @@ void EvrakPenceresi::VERIEKLE() {
         izgarayiYaz();
 
         girisSatiriniTemizle();
-        if (!politika_->eklemeBarkoduBirakir()) {
-            TxtBrcd->clear();
-        }
+        TxtBrcd->clear();
         if (!duzenlenen) {
             odakla(TxtStkKd);
         }

@@ -334,6 +334,8 @@ class EvrakPenceresi : public QWidget {
     // same look-up with the quantity reset.
     void stokKoduEnter();
     void stokKoduYukle(bool miktariSifirla);
+    // Whether a card looked up is the one the line entry already holds.
+    bool girisinKarti(const std::optional<EvrakStokKarti>& kart) const;
     void birimSecildi();
     void fiyatOnayla();
     void fiyatParasiSecildi();
@@ -397,6 +399,9 @@ class EvrakPenceresi : public QWidget {
     // header (VAT option, currency, discount lists).
     QString anahtarUnvani_;
     QString uygulananAnahtar_;
+    // The key of the account whose look-up by code last set the discount rates: looked up
+    // again, the same account keeps the rates typed since.
+    QString iskontoAnahtari_;
     QString kayitliTur_;
     QString kilitliTur_;  // the type a list handed over, until the document is loaded
     // The salesman last picked or loaded, and the name it was shown with.
