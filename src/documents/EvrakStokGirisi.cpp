@@ -173,8 +173,8 @@ void EvrakPenceresi::barkodAra() {
     const QString barkod = TIRNAKTEMIZLE(TxtBrcd->text()).trimmed();
     const bool kutudaKalir = politika_->barkodKutusundaKalir();
     // An empty box moves on; where an empty barcode is answered as one no card has, it still
-    // moves on while the entry holds a card, which it would otherwise empty.
-    if (barkod.isEmpty() && (!kutudaKalir || !TxtSid->text().isEmpty())) {
+    // moves on over a line taken back, whose card it would otherwise empty.
+    if (barkod.isEmpty() && (!kutudaKalir || model_.duzenlenen())) {
         odakla(CmbDp);
         return;
     }
