@@ -103,7 +103,7 @@ void EvrakPenceresi::hesabiBirak() {
 }
 
 void EvrakPenceresi::hesapKartiniAl(const HesapKarti& h) {
-    CmbHspAd->setEditText(h.unvan);
+    metniGoster(CmbHspAd, h.unvan);
     anahtarUnvani_ = CmbHspAd->currentText();
     hesapAlanlariniYaz(h);
 }
@@ -178,7 +178,7 @@ void EvrakPenceresi::hesapKoduCoz(bool ilerle) {
             return;
         }
         hesapAnahtariniYaz(*h);
-        CmbHspAd->setEditText(h->unvan);
+        metniGoster(CmbHspAd, h->unvan);
         anahtarUnvani_ = h->unvan;
         // Only a new document starts from no discount, and only when it takes another account:
         // a stored one keeps the rates it was stored with, whoever re-reads its account (the top

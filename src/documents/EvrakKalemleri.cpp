@@ -208,8 +208,8 @@ void EvrakPenceresi::girisSatiriniTemizle() {
     duzenlemeyiYaz();
     CmbStk->setEditText(QString());
     CmbBrmFyt->setEditText(QString());
-    Cmbİsk->setEditText(QStringLiteral("0"));
-    CmbDp->setEditText(VarsayilanDepo);
+    metniGoster(Cmbİsk, QStringLiteral("0"));
+    metniGoster(CmbDp, VarsayilanDepo);
 }
 
 int EvrakPenceresi::birlesecekKalem(const EvrakKalemi& k) const {

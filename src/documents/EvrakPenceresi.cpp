@@ -124,7 +124,7 @@ bool EvrakPenceresi::Load() {
             CmbHspAd->addItem(h.unvan, QStringList{h.anaHesap, h.grup, h.hesap});
         }
         CmbHspAd->setEditText(QString());
-        CmbDp->setEditText(VarsayilanDepo);
+        metniGoster(CmbDp, VarsayilanDepo);
         bool bosVar = false;
         CmbDzyn->clear();
         CmbDzyn->addItems(evrakverisi::dizaynlar(&bosVar));

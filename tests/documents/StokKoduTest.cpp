@@ -1266,6 +1266,66 @@ TEST_P(StokKoduTest, EnterOnTheSameAccountCodeKeepsTheRatesTyped) {
     }
 }
 
+// Lots in use: a purchase's lines get their lots from the save. Opened again, a line taken back
+// and its lot box left by Enter, Tab or a click on "Ekle" with nothing typed keeps the line (6
+// AD. x 7,95 = 47,70, its lot with it), and the save stores every column as before; the lot of
+// the other line typed into the empty entry loads that line's card (Süt, in its first unit KOLİ).
+TEST_P(StokKoduTest, ALotLeftUnchangedKeepsItsLine) {
+    kart("S24", "Süt", "287,52", "AD.", "24", "YTL", "869024", "KOLİ");
+    kart("K1", "Bardak", "120", "AD.", "12", "YTL", "869012", "KUTU");
+    hak(SirketBilgileriAnahtari, 1, 1);
+    const KodluPencere p{"FATURA", &AlisFaturasi, false};
+    ASSERT_TRUE(belgeyiBaslat(p, QStringLiteral("980")));
+    if (!b->OpLot->isChecked()) {
+        tikla(b->OpLot);
+    }
+    ASSERT_TRUE(b->OpLot->isChecked());
+    kalemEkle(QStringLiteral("S24"), QStringLiteral("13"), QStringLiteral("11,98"),
+              QStringLiteral("AD."));
+    kalemEkle(QStringLiteral("K1"), QStringLiteral("6"), QStringLiteral("7,95"),
+              QStringLiteral("AD."));
+    ASSERT_EQ(b->model().kalemSayisi(), 2) << sonMesaj().toStdString();
+    const QString kayitliNo = kaydet(QStringLiteral("980"));
+    const QStringList kayitli = belgeDokumu(sirket(), kayitliNo, false);
+    yenidenAc(p, kayitliNo);
+    ASSERT_EQ(b->model().kalemSayisi(), 2);
+    const QString sutLotu = hucreMetni(0, KalemLotNo);
+    const QString bardakLotu = hucreMetni(1, KalemLotNo);
+    ASSERT_FALSE(bardakLotu.isEmpty());
+    ASSERT_NE(sutLotu, bardakLotu);
+    const std::pair<const char*, Cikis> cikislar[] = {
+        {"Enter", Cikis::Enter}, {"Tab", Cikis::Tab}, {"a click on Ekle", Cikis::Tik}};
+    for (const auto& [ad, cikis] : cikislar) {
+        SCOPED_TRACE(ad);
+        satiraTikla(1);
+        ASSERT_EQ(b->TxtLot->text(), bardakLotu);
+        tikla(b->TxtLot);
+        if (cikis == Cikis::Enter) {
+            enter(b->TxtLot);
+        } else if (cikis == Cikis::Tab) {
+            QTest::keyClick(b->TxtLot, Qt::Key_Tab);
+            olaylar();
+        }
+        EXPECT_TRUE(yurutEkle()) << sonMesaj().toStdString();
+        ASSERT_EQ(b->model().kalemSayisi(), 2);
+        EXPECT_EQ(satirMetni(1), QStringLiteral("6 AD. 7,95 47,70"));
+        EXPECT_EQ(hucreMetni(1, KalemLotNo), bardakLotu);
+    }
+    kaydet(kayitliNo);
+    EXPECT_EQ(farklar(kayitli, belgeDokumu(sirket(), kayitliNo, false)), std::string());
+
+    // Typed into the empty entry "Ekle" left.
+    ASSERT_FALSE(b->model().duzenlenen());
+    tikla(b->TxtLot);
+    b->TxtLot->selectAll();
+    QTest::keyClicks(b->TxtLot, sutLotu);
+    QTest::keyClick(b->TxtLot, Qt::Key_Tab);
+    olaylar();
+    EXPECT_EQ(b->TxtStkKd->text(), QStringLiteral("S24"));
+    EXPECT_EQ(b->CmbStk->currentText(), QStringLiteral("Süt"));
+    EXPECT_EQ(b->CmbBrm->currentText(), QStringLiteral("KOLİ"));
+}
+
 ONM_MOTORLAR(StokKoduTest);
 
 }  // namespace
