@@ -331,7 +331,8 @@ class EvrakPenceresi : public QWidget {
     // STKARA does; an unknown code empties the card's fields.
     void stokKoduBirakildi();
     // Enter in the code box: STKARA, or for a document whose Enter sets the quantity to 1, the
-    // same look-up with the quantity reset.
+    // same look-up with the quantity reset; the code of the card the entry already holds only
+    // moves on, as leaving the box does.
     void stokKoduEnter();
     void stokKoduYukle(bool miktariSifirla);
     // Whether a card looked up is the one the line entry already holds.
