@@ -83,7 +83,7 @@ void EvrakPenceresi::hesapAlanlariniYaz(const HesapKarti& h) {
     hesapAnahtariniYaz(h);
     OpKdv->setChecked(h.kdvDahil);
     if (TxtFtrNo->text().isEmpty() && CmbPrBrm->findText(h.paraBirimi) >= 0) {
-        CmbPrBrm->setEditText(h.paraBirimi);
+        metniGoster(CmbPrBrm, h.paraBirimi);
         kurlariYenile();
     }
 }
@@ -103,7 +103,7 @@ void EvrakPenceresi::hesabiBirak() {
 }
 
 void EvrakPenceresi::hesapKartiniAl(const HesapKarti& h) {
-    CmbHspAd->setEditText(h.unvan);
+    metniGoster(CmbHspAd, h.unvan);
     anahtarUnvani_ = CmbHspAd->currentText();
     hesapAlanlariniYaz(h);
 }
@@ -178,13 +178,17 @@ void EvrakPenceresi::hesapKoduCoz(bool ilerle) {
             return;
         }
         hesapAnahtariniYaz(*h);
-        CmbHspAd->setEditText(h->unvan);
+        metniGoster(CmbHspAd, h->unvan);
         anahtarUnvani_ = h->unvan;
-        // Only a new document starts from no discount: a stored one keeps the rates it was
-        // stored with, whoever re-reads its account (the top bar, a return to the title box).
+        // Only a new document starts from no discount, and only when it takes another account:
+        // a stored one keeps the rates it was stored with, whoever re-reads its account (the top
+        // bar, a return to the title box), and a new one keeps the rates typed under the account
+        // it already had.
         const bool kayitli = !TxtFtrNo->text().trimmed().isEmpty();
-        const QString genelOran = kayitli ? CmbTplmİsk->currentText() : QStringLiteral("0");
-        const QString satirOrani = kayitli ? Cmbİsk->currentText() : QStringLiteral("0");
+        const bool oranlarKalir = kayitli || iskontoAnahtari_ == hesapAnahtari();
+        iskontoAnahtari_ = hesapAnahtari();
+        const QString genelOran = oranlarKalir ? CmbTplmİsk->currentText() : QStringLiteral("0");
+        const QString satirOrani = oranlarKalir ? Cmbİsk->currentText() : QStringLiteral("0");
         {
             // Refilling the lists is no change of the rates.
             const QSignalBlocker genel(CmbTplmİsk);
@@ -194,8 +198,8 @@ void EvrakPenceresi::hesapKoduCoz(bool ilerle) {
             Cmbİsk->addItems(h->iskontolar);
             CmbTplmİsk->addItems(h->iskontolar);
         }
-        CmbTplmİsk->setEditText(genelOran);
-        Cmbİsk->setEditText(satirOrani);
+        metniGoster(CmbTplmİsk, genelOran);
+        metniGoster(Cmbİsk, satirOrani);
         if (ilerle) {
             odakla(Cmbİslm);
         }
@@ -263,7 +267,7 @@ void EvrakPenceresi::depolariDoldur() {
     try {
         const QString metin = CmbDp->currentText();
         CmbDp->addItems(evrakverisi::depolar());
-        CmbDp->setEditText(metin);
+        metniGoster(CmbDp, metin);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }

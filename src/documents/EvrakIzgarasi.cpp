@@ -147,7 +147,7 @@ void EvrakPenceresi::satiriGeriAl(int satir) {
             model_.maskeler.tutarMaskesi(para).value_or(model_.maskeler.tutar);
         TxtSid->setText(k.sid);
         TxtStkKd->setText(k.stokKodu);
-        CmbStk->setEditText(k.stokAdi);
+        metniGoster(CmbStk, k.stokAdi);
         TxtMktr1->setText(dolu ? k.miktar.duzMetin() : QString());
         // The line's own quantity, edited where the caret goes, even where the box read the
         // same figure as a suggestion just before.
@@ -155,17 +155,18 @@ void EvrakPenceresi::satiriGeriAl(int satir) {
         // The line's unit as the list's chosen item, not only as the box's text: leaving a box
         // whose text names another item is taken for that unit chosen anew, which lists its
         // prices afresh and empties the price the line comes back with.
-        if (const int birim = CmbBrm->findText(k.birim); birim >= 0) {
-            CmbBrm->setCurrentIndex(birim);
-        }
-        CmbBrm->setEditText(k.birim);
+        metniGoster(CmbBrm, k.birim);
         CmbBrmFyt->setEditText(fiyat ? fiyat->bicimle(geriAlinanFiyatMaskesi(*fiyat)) : QString());
         CmbPr->setCurrentIndex(CmbPr->findText(ParaYtl));
         TxtKdv->setText(k.kdvOrani ? k.kdvOrani->duzMetin() : QString());
-        Cmbİsk->setEditText(dolu ? k.iskontoOrani.duzMetin() : QString());
+        metniGoster(Cmbİsk, dolu ? k.iskontoOrani.duzMetin() : QString());
         Txtİsk->setText(dolu ? k.iskonto.bicimle(model_.maskeler.tutar) : QString());
         TxtTtr->setText(dolu ? k.tutar.bicimle(tutarMaskesi) : QString());
         TxtLot->setText(k.lotNo);
+        // No barcode of the card entered before stays beside the line: Enter there would put
+        // that card over it.
+        TxtBrcd->clear();
+        barkodYazildi_ = false;
         model_.duzenlemeyeAl(dolu ? std::optional<int>(satir) : std::nullopt);
         duzenlemeyiYaz();
         CmbStk->lineEdit()->setCursorPosition(1);

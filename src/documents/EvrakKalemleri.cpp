@@ -201,9 +201,7 @@ void EvrakPenceresi::VERIEKLE() {
         izgarayiYaz();
 
         girisSatiriniTemizle();
-        if (!politika_->eklemeBarkoduBirakir()) {
-            TxtBrcd->clear();
-        }
+        TxtBrcd->clear();
         if (!duzenlenen) {
             odakla(TxtStkKd);
         }
@@ -222,8 +220,8 @@ void EvrakPenceresi::girisSatiriniTemizle() {
     duzenlemeyiYaz();
     CmbStk->setEditText(QString());
     CmbBrmFyt->setEditText(QString());
-    Cmbİsk->setEditText(QStringLiteral("0"));
-    CmbDp->setEditText(VarsayilanDepo);
+    metniGoster(Cmbİsk, QStringLiteral("0"));
+    metniGoster(CmbDp, VarsayilanDepo);
 }
 
 int EvrakPenceresi::birlesecekKalem(const EvrakKalemi& k) const {

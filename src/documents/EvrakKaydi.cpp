@@ -11,6 +11,7 @@
 #include "documents/BelgeKaydi.h"
 #include "documents/EvrakKancalari.h"
 #include "documents/EvrakPenceresi.h"
+#include "documents/EvrakPenceresiIc.h"
 #include "documents/invoice/FaturaYukleme.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
@@ -135,7 +136,7 @@ FaturaYuklemeIstegi EvrakPenceresi::yuklemeIstegi(const QString& no, bool komisy
 }
 
 void EvrakPenceresi::turuKilitle(const QString& tur) {
-    Cmbİslm->setEditText(tur);
+    evrakpenceresi::metniGoster(Cmbİslm, tur);
     Cmbİslm->setEnabled(false);
     kilitliTur_ = tur;
 }

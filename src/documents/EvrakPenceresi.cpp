@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include "core/Bildirim.h"
@@ -50,6 +51,18 @@ void listeyiBosalt(QComboBox* kutu) {
     if (kutu->isEditable()) {
         kutu->setEditText(QString());
     }
+}
+
+void metniGoster(QComboBox* kutu, const QString& metin) {
+    kutu->setEditText(metin);
+    int sira = kutu->findText(metin, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (sira < 0) {
+        sira = kutu->findText(metin, Qt::MatchFixedString);
+    }
+    // Only the list moves: the text, and whoever follows its changes, stay as just written.
+    const QSignalBlocker dur(kutu);
+    kutu->setCurrentIndex(sira);
+    kutu->setEditText(metin);
 }
 
 bool trOnce(const QString& a, const QString& b) {
@@ -111,7 +124,7 @@ bool EvrakPenceresi::Load() {
             CmbHspAd->addItem(h.unvan, QStringList{h.anaHesap, h.grup, h.hesap});
         }
         CmbHspAd->setEditText(QString());
-        CmbDp->setEditText(VarsayilanDepo);
+        metniGoster(CmbDp, VarsayilanDepo);
         bool bosVar = false;
         CmbDzyn->clear();
         CmbDzyn->addItems(evrakverisi::dizaynlar(&bosVar));
@@ -218,6 +231,7 @@ void EvrakPenceresi::YENI_Click() {
     TxtAhs->clear();
     TxtGrp->clear();
     uygulananAnahtar_.clear();
+    iskontoAnahtari_.clear();
     kayitliTur_.clear();
     CmbDp->setEditText(QString());
     CmbStk->setEditText(QString());
@@ -267,10 +281,10 @@ void EvrakPenceresi::modeliGoster() {
     const bool eski = yukleniyor_;
     yukleniyor_ = true;
     const EvrakBasligi& b = model_.baslik;
-    Cmbİslm->setEditText(b.tur);
+    metniGoster(Cmbİslm, b.tur);
     TxtFtr->setText(b.evrakNo);
     TxtFtrNo->setText(b.kayitliNo);
-    CmbHspAd->setEditText(b.unvan);
+    metniGoster(CmbHspAd, b.unvan);
     TxtAhs->setText(b.anaHesap);
     TxtGrp->setText(b.grup);
     TxtHsp->setText(b.hesap);
@@ -278,13 +292,14 @@ void EvrakPenceresi::modeliGoster() {
     // keeps it, and the stored VAT option and rates with it.
     anahtarUnvani_ = CmbHspAd->currentText();
     uygulananAnahtar_ = hesapAnahtari();
+    iskontoAnahtari_ = uygulananAnahtar_;
     DtTrh->setText(tarihMetni(b.tarih));
     DtVade->setText(tarihMetni(b.vade));
-    CmbPrBrm->setEditText(b.paraBirimi);
+    metniGoster(CmbPrBrm, b.paraBirimi);
     TxtDvzKur->setText(b.usdKuru.duzMetin());
     TxtDvz2Kur->setText(b.euroKuru.duzMetin());
     TxtAck->setText(b.aciklama);
-    CmbDp->setEditText(b.depo);
+    metniGoster(CmbDp, b.depo);
     plasiyeriGoster(b.plasiyer, b.plasiyerHesabi);
     TxtKdvKyt->setText(b.kdvKayitNo);
     TxtPlKyt->setText(b.plKayitNo);
@@ -296,7 +311,7 @@ void EvrakPenceresi::modeliGoster() {
     Chİsk->blockSignals(false);
     // A loaded document's discount mode locks the entry as a tick would.
     iskontoKilitleri(s.genelIskonto);
-    CmbTplmİsk->setEditText(s.genelIskontoOrani.duzMetin());
+    metniGoster(CmbTplmİsk, s.genelIskontoOrani.duzMetin());
     OpİskBrm->setChecked(s.iskontoBirimFiyata);
     OpTkst->setChecked(s.taksitli);
     Cmbİslm->setEnabled(model_.kalemSayisi() == 0);

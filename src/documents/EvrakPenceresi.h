@@ -331,9 +331,12 @@ class EvrakPenceresi : public QWidget {
     // STKARA does; an unknown code empties the card's fields.
     void stokKoduBirakildi();
     // Enter in the code box: STKARA, or for a document whose Enter sets the quantity to 1, the
-    // same look-up with the quantity reset.
+    // same look-up with the quantity reset; the code of the card the entry already holds only
+    // moves on, as leaving the box does.
     void stokKoduEnter();
     void stokKoduYukle(bool miktariSifirla);
+    // Whether a card looked up is the one the line entry already holds.
+    bool girisinKarti(const std::optional<EvrakStokKarti>& kart) const;
     void birimSecildi();
     void fiyatOnayla();
     void fiyatParasiSecildi();
@@ -401,6 +404,9 @@ class EvrakPenceresi : public QWidget {
     // header (VAT option, currency, discount lists).
     QString anahtarUnvani_;
     QString uygulananAnahtar_;
+    // The key of the account whose look-up by code last set the discount rates: looked up
+    // again, the same account keeps the rates typed since.
+    QString iskontoAnahtari_;
     QString kayitliTur_;
     QString kilitliTur_;  // the type a list handed over, until the document is loaded
     // The salesman last picked or loaded, and the name it was shown with.

@@ -1,6 +1,7 @@
 #pragma once
 
-// Small helpers the document window's source files share; not for other windows.
+// Small helpers the document window's source files and its subclasses share; not for other
+// windows.
 #include <QComboBox>
 #include <QString>
 #include <optional>
@@ -15,6 +16,10 @@ inline std::optional<Ondalik> oku(const QString& metin) {
 
 // Empties a list box and, when it can be typed into, its text.
 void listeyiBosalt(QComboBox* kutu);
+// A text written into a box that can be typed into, with its list standing on the item of that
+// text (none when it has no such item): a box whose list stands on another item takes leaving it
+// for that item picked anew.
+void metniGoster(QComboBox* kutu, const QString& metin);
 // Turkish alphabetical order, letter case aside.
 bool trOnce(const QString& a, const QString& b);
 

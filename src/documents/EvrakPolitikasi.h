@@ -7,7 +7,7 @@
 //   (baskiKurallari) and kaydet, which calls the window's belgeyiKaydet with the
 //   document's engine; where it differs, kalemSutunGenisligi, kdvDahilToplamBrut,
 //   gecersizMiktar, barkodHizliKartAcar, barkodKutusundaKalir, kodEnteriMiktariBirler,
-//   okuyanKalemGirer, eklemeBarkoduBirakir, paneliHerAcilistaHazirla, numarayiKayitAlir,
+//   okuyanKalemGirer, paneliHerAcilistaHazirla, numarayiKayitAlir,
 //   toplamlariUyarla, kalemleriBirlestirir, kapatirkenSorar, taksitPenceresi and
 //   taksitEvrakKodu;
 // - a window deriving from EvrakPenceresi that overrides what the kind has: evrakAc
@@ -94,8 +94,6 @@ class EvrakPolitikasi {
     // Whether a read-only user may still enter and remove lines and see the totals (saving,
     // deleting and "Yeni" stay disabled).
     virtual bool okuyanKalemGirer() const { return false; }
-    // Whether "Ekle" leaves the barcode box as it stands.
-    virtual bool eklemeBarkoduBirakir() const { return false; }
 
     // Whether the save draws the number of a document saved with an empty number box.
     virtual bool numarayiKayitAlir() const { return false; }

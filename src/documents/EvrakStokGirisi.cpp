@@ -39,7 +39,7 @@ void EvrakPenceresi::stokAdlariniDoldur(bool sirala) {
         const QString metin = CmbStk->currentText();
         CmbStk->clear();
         CmbStk->addItems(adlar);
-        CmbStk->setEditText(metin);
+        metniGoster(CmbStk, metin);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -47,7 +47,7 @@ void EvrakPenceresi::stokAdlariniDoldur(bool sirala) {
 
 void EvrakPenceresi::kartiYaz(const EvrakStokKarti& kart, const QString& fiyatMaskesi,
                               bool kodlaBirlikte) {
-    CmbStk->setEditText(kart.ad);
+    metniGoster(CmbStk, kart.ad);
     if (kodlaBirlikte) {
         TxtStkKd->setText(kart.kod);
     }
@@ -92,7 +92,22 @@ void EvrakPenceresi::STKARA() {
     stokKoduYukle(false);
 }
 
+bool EvrakPenceresi::girisinKarti(const std::optional<EvrakStokKarti>& kart) const {
+    return kart && !TxtSid->text().isEmpty() && kart->sid == TxtSid->text();
+}
+
 void EvrakPenceresi::stokKoduEnter() {
+    try {
+        // The code of the card the entry already holds moves on, as leaving the box does: the
+        // unit, currency, price and discount chosen for it stay.
+        if (girisinKarti(evrakverisi::stokKoduIle(TIRNAKTEMIZLE(TxtStkKd->text()).trimmed()))) {
+            odakla(TxtMktr1);
+            return;
+        }
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+        return;
+    }
     if (politika_->kodEnteriMiktariBirler()) {
         stokKoduYukle(true);
     } else {
@@ -133,7 +148,7 @@ void EvrakPenceresi::stokKoduBirakildi() {
             return;
         }
         // The card the line already holds keeps the unit, currency and price chosen for it.
-        if (kart->sid == TxtSid->text()) {
+        if (girisinKarti(kart)) {
             return;
         }
     } catch (const VeriHatasi& hata) {
@@ -157,13 +172,20 @@ void EvrakPenceresi::miktarOner() {
 void EvrakPenceresi::barkodAra() {
     const QString barkod = TIRNAKTEMIZLE(TxtBrcd->text()).trimmed();
     const bool kutudaKalir = politika_->barkodKutusundaKalir();
-    if (barkod.isEmpty() && !kutudaKalir) {
+    // An empty box moves on; where an empty barcode is answered as one no card has, it still
+    // moves on over a line taken back, whose card it would otherwise empty.
+    if (barkod.isEmpty() && (!kutudaKalir || model_.duzenlenen())) {
         odakla(CmbDp);
         return;
     }
     try {
         const std::optional<EvrakStokKarti> kart =
             barkod.isEmpty() ? std::nullopt : evrakverisi::stokBarkodIle(barkod);
+        // The barcode of the card the entry already holds moves on and leaves the line as it is.
+        if (girisinKarti(kart)) {
+            odakla(CmbDp);
+            return;
+        }
         if (kart) {
             kartiYaz(*kart, model_.maskeler.fiyat, true);
             odakla(CmbDp);
@@ -203,7 +225,7 @@ void EvrakPenceresi::barkodBirakildi() {
         const std::optional<EvrakStokKarti> kart = evrakverisi::stokBarkodIle(barkod);
         if (!kart) {
             stokAlanlariniBosalt(false);
-        } else if (kart->sid != TxtSid->text()) {
+        } else if (!girisinKarti(kart)) {
             kartiYaz(*kart, model_.maskeler.fiyat, true);
         }
     } catch (const VeriHatasi& hata) {
@@ -278,6 +300,15 @@ void EvrakPenceresi::stokAdiCoz() {
         return;
     }
     try {
+        // The name of the card the entry already holds (a line taken back, a card filled in by
+        // its code) leaves its unit, currency, price and discount as they stand, even where
+        // another card shares the name.
+        if (!TxtSid->text().isEmpty()) {
+            const std::optional<EvrakStokKarti> tutulan = evrakverisi::stokSidIle(TxtSid->text());
+            if (tutulan && TIRNAKTEMIZLE(tutulan->ad).trimmed() == ad) {
+                return;
+            }
+        }
         const std::optional<EvrakStokKarti> kart = evrakverisi::stokAdiIle(ad);
         listeyiBosalt(CmbBrm);
         if (!kart) {
@@ -341,7 +372,7 @@ void EvrakPenceresi::birimSecildi() {
         CmbBrmFyt->setEditText(QString());
         if (birim != kart->birim1 && birim != kart->birim2) {
             mesajGoster(QStringLiteral("Seçilen Birim Ürün için Geçerli Değil"));
-            CmbBrm->setEditText(kart->birim1);
+            metniGoster(CmbBrm, kart->birim1);
             return;
         }
         TTRHESAPLA();

@@ -655,13 +655,14 @@ TEST_P(HizliSatisTest, EachWayToACardFillsTheEntry) {
         EXPECT_EQ(h()->CmbBrmFyt->currentText(), QStringLiteral("2,50"));
         EXPECT_TRUE(QApplication::focusWidget() == h()->CmbStk ||
                     QApplication::focusWidget() == h()->CmbStk->lineEdit());
-        // The card already in the entry: only the unit list empties.
+        // The card already in the entry stays as it stands, its units with it.
         h()->CmbStk->showPopup();
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(oge).center());
         olaylar();
         QApplication::setActiveWindow(alan.get());
         olaylar();
-        EXPECT_EQ(h()->CmbBrm->count(), 0);
+        EXPECT_EQ(liste(h()->CmbBrm), birimler);
+        EXPECT_EQ(h()->CmbBrm->currentText(), QStringLiteral("Adet"));
         EXPECT_EQ(h()->CmbBrmFyt->currentText(), QStringLiteral("2,50"));
     }
     {
@@ -671,8 +672,9 @@ TEST_P(HizliSatisTest, EachWayToACardFillsTheEntry) {
         okut(QStringLiteral("869001"));
         okut(QStringLiteral("869003"));
         ortak();
-        // The second scan adds its units to the first card's.
-        EXPECT_EQ(liste(h()->CmbBrm), birimler + birimler);
+        // The second scan adds its units to the first card's, and both to the units "Yeni"
+        // left in the list.
+        EXPECT_EQ(liste(h()->CmbBrm), birimler + birimler + birimler);
         // A foreign price shows in the plain price format.
         EXPECT_EQ(liste(h()->CmbBrmFyt), (QStringList{"10,000", "2,500", "30,000"}));
         EXPECT_EQ(h()->CmbBrmFyt->currentText(), QStringLiteral("2,500"));

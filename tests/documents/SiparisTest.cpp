@@ -282,8 +282,9 @@ TEST_P(SiparisTest, ReadOnlyEntersLinesButNeverWrites) {
 }
 
 // Enter in the code box loads the card at quantity 1, where a picker's STKARA keeps a typed
-// quantity; a barcode no card has, an empty one too, is said so and keeps the focus, and
-// "Ekle" and "Yeni" leave the barcode box as it stands.
+// quantity; a barcode no card has, an empty one too, is said so and keeps the focus; "Ekle"
+// empties the barcode box, so no barcode of the card added stays to be taken for the next line,
+// and "Yeni" leaves it as it stands.
 TEST_P(SiparisTest, CodeEnterBarcodeAndTheBarcodeBox) {
     stok(3, QStringLiteral("K3"), QStringLiteral("Kablo"), 10, {}, 1, QStringLiteral("869003"));
     ASSERT_TRUE(siparisAc());
@@ -333,8 +334,9 @@ TEST_P(SiparisTest, CodeEnterBarcodeAndTheBarcodeBox) {
     enter(b->TxtTtr);
     ASSERT_EQ(b->model().kalemSayisi(), 1);
     EXPECT_EQ(hucreMetni(0, KalemStokKodu), QStringLiteral("K3"));
-    EXPECT_EQ(b->TxtBrcd->text(), QStringLiteral("869003"));
+    EXPECT_TRUE(b->TxtBrcd->text().isEmpty());
     EXPECT_TRUE(b->TxtStkKd->text().isEmpty());
+    yaz(b->TxtBrcd, QStringLiteral("869003"));
     soruCevabi = true;
     tikla(b->YENI);
     EXPECT_EQ(b->TxtBrcd->text(), QStringLiteral("869003"));

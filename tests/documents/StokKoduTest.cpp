@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSqlRecord>
 #include <QTableWidget>
 #include <QTest>
 
@@ -10,13 +11,16 @@
 #include "core/Yetki.h"
 #include "documents/AktarilanKart.h"
 #include "documents/BelgeKaydi.h"
+#include "documents/EvrakKancalari.h"
 #include "documents/IrsaliyeOrtami.h"
+#include "documents/KayitDokumu.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "documents/order/SIPARIS.h"
 #include "documents/order/SiparisPolitikasi.h"
 #include "documents/quicksale/HIZLISATIS.h"
 #include "documents/quicksale/HizliSatisMotoru.h"
+#include "ortak/Klavye.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
@@ -173,6 +177,29 @@ class StokKoduTest : public BelgeTesti {
                 return false;
             }
             enter(kutu);
+        }
+        return !b->model().duzenlenen();
+    }
+
+    // From the box that has the focus, Enter box after box while the focus stays in the line's
+    // boxes, then "Ekle" when the walk left them with the line not yet added again; false when
+    // the line was not added.
+    bool yurutEkle() {
+        const QList<QWidget*> satirKutulari{b->TxtStkKd,  b->CmbStk, b->TxtMktr1, b->CmbBrm,
+                                            b->CmbBrmFyt, b->CmbPr,  b->Cmbİsk,   b->Txtİsk,
+                                            b->TxtTtr,    b->TxtKdv};
+        for (int adim = 0; adim < 12 && b->model().duzenlenen(); ++adim) {
+            QWidget* kutu = QApplication::focusWidget();
+            if (kutu != nullptr && qobject_cast<QComboBox*>(kutu->parentWidget()) != nullptr) {
+                kutu = kutu->parentWidget();
+            }
+            if (!satirKutulari.contains(kutu)) {
+                break;
+            }
+            enter(kutu);
+        }
+        if (b->model().duzenlenen()) {
+            tikla(b->StyleButon3);
         }
         return !b->model().duzenlenen();
     }
@@ -1087,6 +1114,375 @@ TEST_P(StokKoduTest, GoodsMergedIntoAStoredLineAreCostedWithIt) {
     EXPECT_EQ(satirMetni(0), QStringLiteral("36 AD. 10,00 360,00"));
     kaydet(kayitliNo);
     EXPECT_EQ(maliyetSatirlari(kayitliNo, kart.sid, false), QStringList{"3 270"});
+}
+
+// Every document a line is typed into, with the tables its lines go to.
+const KodluPencere YurunenBelgeler[] = {
+    {"FATURA", &SatisFaturasi, false},      {"FATURA", &AlisFaturasi, false},
+    {"FATURA", &SatisIadeFaturasi, false},  {"IRSALIYE", &SatisIrsaliyesi, false},
+    {"SIPARIS", &SatisSiparisi, true},      {"SIPARIS", &AlisSiparisi, true},
+    {"HIZLISATIS", &HizliSatisTuru, false},
+};
+
+// Every stored column of the number's postings and their amount and stock rows.
+QStringList belgeDokumu(const QSqlDatabase& db, const QString& no, bool siparis) {
+    QStringList l;
+    const QStringList tablolar = siparis ? QStringList{"Kayit", "Cari_Sip", "Stok_Sip"}
+                                         : QStringList{"Kayit", "Cari_H", "Stok_H"};
+    for (const QString& tablo : tablolar) {
+        Sorgu s(db,
+                QStringLiteral("SELECT t.* FROM %1 t JOIN Kayit k ON k.Kayit_No = t.Kayit_No "
+                               "WHERE k.Evrak_No = ? ORDER BY t.Kayit_No")
+                    .arg(tablo),
+                {no});
+        s.calistir();
+        while (s.sonraki()) {
+            const QSqlRecord r = s.ham().record();
+            QStringList a;
+            for (int i = 0; i < r.count(); ++i) {
+                const QVariant v = s.deger(i);
+                a << r.fieldName(i).toLower() + '=' +
+                         (v.isNull() ? QStringLiteral("NULL") : v.toString().trimmed());
+            }
+            l << a.join(QLatin1Char('|'));
+        }
+    }
+    return l;
+}
+
+// The box a walk starts in, and how it is left.
+enum class Cikis { Enter, Tab, Tik };
+
+// A line taken back by a click on its row, a click into one of its boxes, that box left by
+// Enter, Tab or a click on "Ekle" with nothing typed, and the walk gone on by Enter through the
+// line's boxes (or "Ekle" where it leaves them) until the line is added again: the line keeps
+// its card, quantity, unit, price and amount in every document, and the save stores every column
+// as the save before it did. The barcode of the card entered last is no longer in its box (the
+// order kept it, and Enter there put that card over the line). Hand figures:
+//   Süt, KOLİ of 24 AD.: 13 AD. x 11,98 = 155,74;
+//   Bardak, KUTU of 12 AD.: 2 KUTU x 120,00 = 240,00 and 6 AD. x 7,95 = 47,70.
+TEST_P(StokKoduTest, ALineWalkedFromAnyOfItsBoxesWithNothingTypedStaysAsItWas) {
+    kart("S24", "Süt", "287,52", "AD.", "24", "YTL", "869024", "KOLİ");
+    kart("K1", "Bardak", "120", "AD.", "12", "YTL", "869012", "KUTU");
+    const QStringList satirlar{QStringLiteral("13 AD. 11,98 155,74"),
+                               QStringLiteral("2 KUTU 120,00 240,00"),
+                               QStringLiteral("6 AD. 7,95 47,70")};
+    const std::pair<const char*, Cikis> cikislar[] = {
+        {"Enter", Cikis::Enter}, {"Tab", Cikis::Tab}, {"a click on Ekle", Cikis::Tik}};
+    int no = 900;
+    for (const KodluPencere& p : YurunenBelgeler) {
+        const QString belgeNo = QString::number(++no);
+        SCOPED_TRACE(std::string(p.ad) + " " + p.tur->toStdString());
+        ASSERT_TRUE(belgeyiBaslat(p, belgeNo));
+        kalemEkle(QStringLiteral("S24"), QStringLiteral("13"), QStringLiteral("11,98"),
+                  QStringLiteral("AD."));
+        kalemEkle(QStringLiteral("K1"), QStringLiteral("2"), QStringLiteral("120"));
+        kalemEkle(QStringLiteral("K1"), QStringLiteral("6"), QStringLiteral("7,95"),
+                  QStringLiteral("AD."));
+        ASSERT_EQ(b->model().kalemSayisi(), 3) << sonMesaj().toStdString();
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(satirMetni(i), satirlar[i]);
+        }
+        EXPECT_TRUE(b->TxtBrcd->text().isEmpty()) << "the barcode stays after Ekle";
+        const QString kayitliNo = kaydet(belgeNo);
+        const QStringList kayitli = belgeDokumu(sirket(), kayitliNo, p.siparis);
+        yenidenAc(p, kayitliNo);
+        ASSERT_EQ(b->model().kalemSayisi(), 3);
+
+        const std::pair<const char*, QWidget*> kutular[] = {{"code", b->TxtStkKd},
+                                                            {"name", b->CmbStk->lineEdit()},
+                                                            {"lot", b->TxtLot},
+                                                            {"barcode", b->TxtBrcd}};
+        for (int satir = 0; satir < 3; ++satir) {
+            for (const auto& [kutuAdi, kutu] : kutular) {
+                for (const auto& [cikisAdi, cikis] : cikislar) {
+                    SCOPED_TRACE(std::to_string(satir) + " from the " + kutuAdi + " box by " +
+                                 cikisAdi);
+                    satiraTikla(satir);
+                    ASSERT_EQ(b->model().duzenlenen(), std::optional<int>(satir));
+                    if (!kutu->isEnabled()) {
+                        continue;
+                    }
+                    tikla(kutu);
+                    if (cikis == Cikis::Enter) {
+                        enter(kutu);
+                    } else if (cikis == Cikis::Tab) {
+                        QTest::keyClick(kutu, Qt::Key_Tab);
+                        olaylar();
+                    }
+                    EXPECT_TRUE(yurutEkle()) << sonMesaj().toStdString();
+                    ASSERT_EQ(b->model().kalemSayisi(), 3) << sonMesaj().toStdString();
+                    EXPECT_EQ(satirMetni(satir), satirlar[satir]);
+                }
+            }
+        }
+        kaydet(kayitliNo);
+        EXPECT_EQ(farklar(kayitli, belgeDokumu(sirket(), kayitliNo, p.siparis)), std::string());
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
+// A value typed anew into a taken-back line's code, name or barcode box loads that card as its
+// box does for a new line: its name, code, first unit (its prices listed, the price box empty).
+TEST_P(StokKoduTest, ACardTypedOverATakenBackLineLoadsThatCard) {
+    kart("S24", "Süt", "287,52", "AD.", "24", "YTL", "869024", "KOLİ");
+    kart("K1", "Bardak", "120", "AD.", "12", "YTL", "869012", "KUTU");
+    const struct {
+        const char* ad;
+        bool combo;
+        QLineEdit* EvrakPenceresi::*kutu;
+        const char* metin;
+        bool enterle;
+    } durumlar[] = {
+        {"code by Enter", false, &EvrakPenceresi::TxtStkKd, "K1", true},
+        {"code by Tab", false, &EvrakPenceresi::TxtStkKd, "K1", false},
+        {"barcode by Enter", false, &EvrakPenceresi::TxtBrcd, "869012", true},
+        {"barcode by Tab", false, &EvrakPenceresi::TxtBrcd, "869012", false},
+        {"name by Enter", true, nullptr, "Bardak", true},
+        {"name by Tab", true, nullptr, "Bardak", false},
+    };
+    int no = 920;
+    for (const KodluPencere& p : YurunenBelgeler) {
+        SCOPED_TRACE(std::string(p.ad) + " " + p.tur->toStdString());
+        ASSERT_TRUE(belgeyiBaslat(p, QString::number(++no)));
+        kalemEkle(QStringLiteral("S24"), QStringLiteral("13"), QStringLiteral("11,98"),
+                  QStringLiteral("AD."));
+        ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+        for (const auto& d : durumlar) {
+            // The quick sale's scan adds its line at once.
+            if (p.tur == &HizliSatisTuru && d.kutu == &EvrakPenceresi::TxtBrcd && d.enterle) {
+                continue;
+            }
+            SCOPED_TRACE(d.ad);
+            satiraTikla(0);
+            ASSERT_EQ(b->CmbStk->currentText(), QStringLiteral("Süt"));
+            QLineEdit* kutu = d.combo ? b->CmbStk->lineEdit() : b->*(d.kutu);
+            tikla(kutu);
+            kutu->selectAll();
+            tusla(kutu, QString::fromUtf8(d.metin));
+            if (d.enterle) {
+                enter(kutu);
+            } else {
+                QTest::keyClick(kutu, Qt::Key_Tab);
+                olaylar();
+            }
+            EXPECT_EQ(b->CmbStk->currentText(), QStringLiteral("Bardak"));
+            EXPECT_EQ(b->TxtStkKd->text(), QStringLiteral("K1"));
+            EXPECT_EQ(b->CmbBrm->currentText(), QStringLiteral("KUTU"));
+            EXPECT_EQ(b->CmbBrm->itemText(b->CmbBrm->currentIndex()), QStringLiteral("KUTU"));
+            EXPECT_EQ(b->CmbBrmFyt->itemText(0), QStringLiteral("120,00"));
+            EXPECT_TRUE(b->CmbBrmFyt->currentText().isEmpty() || p.tur == &HizliSatisTuru)
+                << b->CmbBrmFyt->currentText().toStdString();
+        }
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
+// A document in USD stored at the day's rates of 30,25 and 35,5 (2 x 10,00 USD x 30,25 =
+// 605,00), opened again on a day whose rates are 31,00 and 36,00 and walked through its header
+// with nothing typed (by Enter from the title box, by Tab, or by a click into the currency box
+// and another into the description): the USD rate box keeps 30,25 and the save stores
+// every column as the save before it did. The currency chosen anew from its list takes the
+// day's rate.
+TEST_P(StokKoduTest, ALoadedForeignDocumentWalkedThroughItsHeaderKeepsItsRates) {
+    int no = 940;
+    for (const KodluPencere& p : YurunenBelgeler) {
+        SCOPED_TRACE(std::string(p.ad) + " " + p.tur->toStdString());
+        evrakKancalari().kurlar = [] { return std::pair<QString, QString>{"30,25", "35,5"}; };
+        const QString belgeNo = QString::number(++no);
+        ASSERT_TRUE(belgeyiBaslat(p, belgeNo));
+        yaz(b->CmbPrBrm, QStringLiteral("USD"));
+        enter(b->CmbPrBrm);
+        ASSERT_EQ(b->CmbPrBrm->currentText(), ParaUsd);
+        kalemEkle(QStringLiteral("U1"), QStringLiteral("2"), QStringLiteral("10"));
+        ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+        EXPECT_EQ(b->model().kalem(0).tutar, Ondalik::oku(QStringLiteral("605")));
+        const QString kayitliNo = kaydet(belgeNo);
+        const QStringList kayitli = belgeDokumu(sirket(), kayitliNo, p.siparis);
+
+        evrakKancalari().kurlar = [] { return std::pair<QString, QString>{"31,00", "36,00"}; };
+        yenidenAc(p, kayitliNo);
+        ASSERT_EQ(b->model().kalemSayisi(), 1);
+        ASSERT_EQ(b->CmbPrBrm->currentText(), ParaUsd);
+        // A USD document stores the USD rate; the EURO box shows whatever the load put in it.
+        const QString euro = b->TxtDvz2Kur->text();
+        const auto kurlarKalir = [this, &euro](const char* yol) {
+            EXPECT_EQ(b->CmbPrBrm->currentText(), ParaUsd) << yol;
+            EXPECT_EQ(b->TxtDvzKur->text(), QStringLiteral("30,25")) << yol;
+            EXPECT_EQ(b->TxtDvz2Kur->text(), euro) << yol;
+        };
+        kurlarKalir("loaded");
+        const QList<QWidget*> baslik{b->CmbHspAd, b->Cmbİslm,   b->TxtFtr,     b->DtTrh,
+                                     b->CmbPrBrm, b->TxtDvzKur, b->TxtDvz2Kur, b->TxtAck,
+                                     b->DtVade,   b->CmbTplmİsk};
+        const auto odaktaki = [] {
+            QWidget* w = QApplication::focusWidget();
+            return w != nullptr && qobject_cast<QComboBox*>(w->parentWidget()) != nullptr
+                       ? w->parentWidget()
+                       : w;
+        };
+        // By Enter from the title box until the walk leaves the header.
+        tikla(b->CmbHspAd->lineEdit());
+        for (int adim = 0; adim < 14 && baslik.contains(odaktaki()); ++adim) {
+            enter(odaktaki());
+        }
+        EXPECT_FALSE(baslik.contains(odaktaki()));
+        kurlarKalir("by Enter");
+        // By Tab from the title box.
+        tikla(b->CmbHspAd->lineEdit());
+        for (int adim = 0; adim < 12; ++adim) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            olaylar();
+        }
+        kurlarKalir("by Tab");
+        // By clicks.
+        tikla(b->CmbPrBrm->lineEdit());
+        tikla(b->TxtAck);
+        tikla(b->TxtDvzKur);
+        tikla(b->TxtAck);
+        kurlarKalir("by clicks");
+        kaydet(kayitliNo);
+        EXPECT_EQ(farklar(kayitli, belgeDokumu(sirket(), kayitliNo, p.siparis)), std::string());
+
+        // The currency picked from the open list.
+        b->CmbPrBrm->setFocus();
+        QTest::keyClick(b->CmbPrBrm, Qt::Key_Down, Qt::AltModifier);
+        olaylar();
+        QAbstractItemView* liste = b->CmbPrBrm->view();
+        ASSERT_TRUE(liste->isVisible());
+        liste->setCurrentIndex(b->CmbPrBrm->model()->index(b->CmbPrBrm->findText(ParaUsd), 0));
+        QTest::keyClick(liste, Qt::Key_Return);
+        olaylar();
+        EXPECT_EQ(b->CmbPrBrm->currentText(), ParaUsd);
+        EXPECT_EQ(b->TxtDvzKur->text(), QStringLiteral("31"));
+        EXPECT_EQ(b->TxtDvz2Kur->text(), QStringLiteral("36"));
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
+// A new document's account code box left by Enter again after the discount rates were typed:
+// the same account keeps the line's rate (2 x 100,00 less 10 % = 180,00) and the general one
+// (5 % of 200,00 = 10,00), which the save stores and the document loads back with; another
+// account's code starts from no discount, as taking an account does.
+TEST_P(StokKoduTest, EnterOnTheSameAccountCodeKeepsTheRatesTyped) {
+    hesap(QStringLiteral("003"), QStringLiteral("Ekin Ltd."), 0, 5);
+    int no = 960;
+    for (const KodluPencere& p : YurunenBelgeler) {
+        if (p.tur == &HizliSatisTuru) {
+            continue;  // its account comes by barcode
+        }
+        SCOPED_TRACE(std::string(p.ad) + " " + p.tur->toStdString());
+        const QString belgeNo = QString::number(++no);
+        ASSERT_TRUE(belgeyiBaslat(p, belgeNo));
+        const auto koduEnterle = [this](const QString& kod) {
+            tikla(b->TxtHsp);
+            b->TxtHsp->selectAll();
+            QTest::keyClicks(b->TxtHsp, kod);
+            enter(b->TxtHsp);
+        };
+        yaz(b->TxtStkKd, QStringLiteral("V1"));
+        enter(b->TxtStkKd);
+        yaz(b->TxtMktr1, QStringLiteral("2"));
+        enter(b->TxtMktr1);
+        enter(b->CmbBrm);
+        yaz(b->CmbBrmFyt, QStringLiteral("100"));
+        enter(b->CmbBrmFyt);
+        yaz(b->Cmbİsk, QStringLiteral("10"));
+        koduEnterle(QStringLiteral("001"));
+        EXPECT_EQ(b->Cmbİsk->currentText(), QStringLiteral("10"));
+        tikla(b->StyleButon3);
+        ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+        EXPECT_EQ(hucreMetni(0, KalemTutar), QStringLiteral("180,00"));
+
+        tikla(b->Chİsk);
+        ASSERT_TRUE(b->Chİsk->isChecked());
+        yaz(b->CmbTplmİsk, QStringLiteral("5"));
+        enter(b->CmbTplmİsk);
+        koduEnterle(QStringLiteral("001"));
+        EXPECT_EQ(b->CmbTplmİsk->currentText(), QStringLiteral("5"));
+        EXPECT_EQ(b->TxtİskTplm->text(), QStringLiteral("10,00"));
+        const QString kayitliNo = kaydet(belgeNo);
+        yenidenAc(p, kayitliNo);
+        EXPECT_EQ(b->CmbTplmİsk->currentText(), QStringLiteral("5"));
+        EXPECT_EQ(b->TxtİskTplm->text(), QStringLiteral("10,00"));
+
+        // Another account, in a new document.
+        tikla(b->YENI);
+        basligiYaz(*p.tur);
+        yaz(b->Cmbİsk, QStringLiteral("10"));
+        tikla(b->Chİsk);
+        yaz(b->CmbTplmİsk, QStringLiteral("5"));
+        enter(b->CmbTplmİsk);
+        koduEnterle(QStringLiteral("003"));
+        EXPECT_EQ(b->CmbHspAd->currentText(), QStringLiteral("Ekin Ltd."));
+        EXPECT_EQ(b->CmbTplmİsk->currentText(), QStringLiteral("0"));
+        EXPECT_EQ(b->Cmbİsk->currentText(), QStringLiteral("0"));
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
+// Lots in use: a purchase's lines get their lots from the save. Opened again, a line taken back
+// and its lot box left by Enter, Tab or a click on "Ekle" with nothing typed keeps the line (6
+// AD. x 7,95 = 47,70, its lot with it), and the save stores every column as before; the lot of
+// the other line typed into the empty entry loads that line's card (Süt, in its first unit KOLİ).
+TEST_P(StokKoduTest, ALotLeftUnchangedKeepsItsLine) {
+    kart("S24", "Süt", "287,52", "AD.", "24", "YTL", "869024", "KOLİ");
+    kart("K1", "Bardak", "120", "AD.", "12", "YTL", "869012", "KUTU");
+    hak(SirketBilgileriAnahtari, 1, 1);
+    const KodluPencere p{"FATURA", &AlisFaturasi, false};
+    ASSERT_TRUE(belgeyiBaslat(p, QStringLiteral("980")));
+    if (!b->OpLot->isChecked()) {
+        tikla(b->OpLot);
+    }
+    ASSERT_TRUE(b->OpLot->isChecked());
+    kalemEkle(QStringLiteral("S24"), QStringLiteral("13"), QStringLiteral("11,98"),
+              QStringLiteral("AD."));
+    kalemEkle(QStringLiteral("K1"), QStringLiteral("6"), QStringLiteral("7,95"),
+              QStringLiteral("AD."));
+    ASSERT_EQ(b->model().kalemSayisi(), 2) << sonMesaj().toStdString();
+    const QString kayitliNo = kaydet(QStringLiteral("980"));
+    const QStringList kayitli = belgeDokumu(sirket(), kayitliNo, false);
+    yenidenAc(p, kayitliNo);
+    ASSERT_EQ(b->model().kalemSayisi(), 2);
+    const QString sutLotu = hucreMetni(0, KalemLotNo);
+    const QString bardakLotu = hucreMetni(1, KalemLotNo);
+    ASSERT_FALSE(bardakLotu.isEmpty());
+    ASSERT_NE(sutLotu, bardakLotu);
+    const std::pair<const char*, Cikis> cikislar[] = {
+        {"Enter", Cikis::Enter}, {"Tab", Cikis::Tab}, {"a click on Ekle", Cikis::Tik}};
+    for (const auto& [ad, cikis] : cikislar) {
+        SCOPED_TRACE(ad);
+        satiraTikla(1);
+        ASSERT_EQ(b->TxtLot->text(), bardakLotu);
+        tikla(b->TxtLot);
+        if (cikis == Cikis::Enter) {
+            enter(b->TxtLot);
+        } else if (cikis == Cikis::Tab) {
+            QTest::keyClick(b->TxtLot, Qt::Key_Tab);
+            olaylar();
+        }
+        EXPECT_TRUE(yurutEkle()) << sonMesaj().toStdString();
+        ASSERT_EQ(b->model().kalemSayisi(), 2);
+        EXPECT_EQ(satirMetni(1), QStringLiteral("6 AD. 7,95 47,70"));
+        EXPECT_EQ(hucreMetni(1, KalemLotNo), bardakLotu);
+    }
+    kaydet(kayitliNo);
+    EXPECT_EQ(farklar(kayitli, belgeDokumu(sirket(), kayitliNo, false)), std::string());
+
+    // Typed into the empty entry "Ekle" left.
+    ASSERT_FALSE(b->model().duzenlenen());
+    tikla(b->TxtLot);
+    b->TxtLot->selectAll();
+    QTest::keyClicks(b->TxtLot, sutLotu);
+    QTest::keyClick(b->TxtLot, Qt::Key_Tab);
+    olaylar();
+    EXPECT_EQ(b->TxtStkKd->text(), QStringLiteral("S24"));
+    EXPECT_EQ(b->CmbStk->currentText(), QStringLiteral("Süt"));
+    EXPECT_EQ(b->CmbBrm->currentText(), QStringLiteral("KOLİ"));
 }
 
 ONM_MOTORLAR(StokKoduTest);

@@ -60,7 +60,6 @@ class SiparisPolitikasi final : public EvrakPolitikasi {
     bool barkodKutusundaKalir() const override { return true; }
     bool kodEnteriMiktariBirler() const override { return true; }
     bool okuyanKalemGirer() const override { return true; }
-    bool eklemeBarkoduBirakir() const override { return true; }
     const BaskiKurallari& baskiKurallari() const override { return SiparisBaskiKurallari; }
     bool paneliHerAcilistaHazirla() const override { return true; }
     QString taksitPenceresi() const override { return QStringLiteral("TAKSITSIP"); }

@@ -15,6 +15,7 @@
 #include "core/Oturum.h"
 #include "core/Yetki.h"
 #include "documents/BelgeKaydi.h"
+#include "documents/EvrakPenceresiIc.h"
 #include "documents/quicksale/HizliSatisPolitikasi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
@@ -344,7 +345,7 @@ void HIZLISATIS::STKARA() {
             stokAlanlariniBosalt(true);
             return;
         }
-        CmbStk->setEditText(kart->ad);
+        evrakpenceresi::metniGoster(CmbStk, kart->ad);
         CmbBrm->clear();
         CmbBrm->setEditText(QString());
         birimleriEkle(*kart);
@@ -366,10 +367,13 @@ void HIZLISATIS::stokAdiSecildi() {
     try {
         const std::optional<EvrakStokKarti> kart =
             evrakverisi::stokAdiIle(TIRNAKTEMIZLE(CmbStk->currentText()).trimmed());
+        // The card already in the entry is left as it stands, its unit with it.
+        if (kart && kart->kod == TxtStkKd->text()) {
+            return;
+        }
         CmbBrm->clear();
         CmbBrm->setEditText(QString());
-        // The card already in the entry is left as it stands.
-        if (!kart || kart->kod == TxtStkKd->text()) {
+        if (!kart) {
             return;
         }
         TxtStkKd->setText(kart->kod);
@@ -418,7 +422,7 @@ void HIZLISATIS::barkodAra() {
             barkodBulunamadi(barkod);
             return;
         }
-        CmbStk->setEditText(kart->ad);
+        evrakpenceresi::metniGoster(CmbStk, kart->ad);
         TxtStkKd->setText(kart->kod);
         // Scans in a row add their units to the list; the unit check of "Ekle" refuses one
         // that is not this card's.
