@@ -493,16 +493,17 @@ qlonglong satirYaz(const QSqlDatabase& db, const SatirPlani& p) {
 constexpr int EnCokFiyatBasamagi = 10;
 
 // The unit price a row stored in its card's second unit shows beside its first-unit quantity:
-// the line's stored amount over its stored first-unit quantity, so the row multiplies out
-// however the amount came (a net worked out of a price with VAT included, which the line keeps
-// rounded per second unit, among them). In the price mask's decimals, or in as many more as it
-// takes for the quantity shown times the price shown to come to the amount to the kuruş.
-QString ikinciBirimFiyati(const Ondalik& tutar, const Ondalik& birinci) {
+// the line's stored amount over its stored first-unit quantity (the stored price where that
+// quantity is 0), so the row multiplies out however the amount came (a net worked out of a
+// price with VAT included, which the line keeps rounded per second unit, among them). In the
+// price mask's decimals, or in as many more as it takes for the quantity shown times the price
+// shown to come to the amount to the kuruş.
+QString ikinciBirimFiyati(const Ondalik& fiyat, const Ondalik& tutar, const Ondalik& birinci) {
     const QString maske = oturum().FiyatFormat;
     const int kurus = tutarOndaligi(Doviz::Ytl);
     const std::optional<Ondalik> birimde = bol(tutar, birinci);
     if (!birimde) {
-        return tutar.bicimle(maske);
+        return fiyat.bicimleKesmeden(maske);
     }
     const int ilk = maskeBasamagi(maske);
     const int son = std::max(ilk, EnCokFiyatBasamagi);
@@ -531,7 +532,7 @@ QString gosterilenFiyat(const QVariant& fiyat, const QVariant& ikinci, const QVa
         return sayi(fiyat).bicimleKesmeden(oturum().FiyatFormat);
     }
     const Ondalik deger = tutar.isNull() ? sayi(fiyat) * miktar(ikinci) : sayi(tutar);
-    return ikinciBirimFiyati(deger, miktar(birinci));
+    return ikinciBirimFiyati(sayi(fiyat), deger, miktar(birinci));
 }
 
 // The price cell of a written row: a price typed on a stock row shows as it was stored, to the
