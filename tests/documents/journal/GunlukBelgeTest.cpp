@@ -989,16 +989,22 @@ TEST_P(GunlukBelgeTesti, ASecondUnitLineShowsAPricePerFirstUnitThatMultipliesOut
 }
 
 // A sale typed in the grid of 24 at 4,1667, finer than the two price decimals the company keeps:
-// the price comes to 4,17 in sight where its cell is left, by Enter or by "Kaydet" straight from
-// it, and the amount is worked from what the cell shows, 24 x 4,17 = 100,08. The row is stored
-// so, shows so when made current again and when the month is read again, and a walk through it
-// by Enter with nothing typed then changes nothing.
+// the price comes to 4,17 in sight where its cell is left, by Enter, by a click on another cell
+// or by "Kaydet" straight from it, and the amount is worked from what the cell shows, 24 x 4,17 =
+// 100,08. The row is stored so, shows so when made current again and when the month is read
+// again, and a walk through it by Enter with nothing typed then changes nothing.
 TEST_P(GunlukBelgeTesti, APriceTypedFinerThanTheCompanyKeepsComesToItWhereItsCellIsLeft) {
+    enum class Cikis { Enter, Tik, Kaydet };
+    struct Durum {
+        const char* no;
+        Cikis cikis;
+    };
     BILGIGIRIS* b = ac();
     ASSERT_NE(b, nullptr);
-    for (const bool enterIle : {true, false}) {
-        SCOPED_TRACE(enterIle ? "left by Enter" : "left by Kaydet");
-        const QString no = enterIle ? QStringLiteral("J13") : QStringLiteral("J14");
+    for (const Durum& d :
+         {Durum{"J13", Cikis::Enter}, Durum{"J14", Cikis::Tik}, Durum{"J15", Cikis::Kaydet}}) {
+        SCOPED_TRACE(d.no);
+        const QString no = QString::fromLatin1(d.no);
         int r = satisSatiri(b, no, QStringLiteral("24"), QStringLiteral("1"));
         EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("24|1,00|24,00"));
         tikla(b, r, S::BFiyat);
@@ -1006,13 +1012,17 @@ TEST_P(GunlukBelgeTesti, APriceTypedFinerThanTheCompanyKeepsComesToItWhereItsCel
         b->Text2->selectAll();
         QTest::keyClicks(b->Text2, QStringLiteral("4,1667"));
         olaylar();
-        if (enterIle) {
+        if (d.cikis == Cikis::Enter) {
             tus(b, Qt::Key_Return);
+        } else if (d.cikis == Cikis::Tik) {
+            tikla(b, r, S::TutarYtl);
+        }
+        if (d.cikis != Cikis::Kaydet) {
             EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("24|4,17|100,08"));
         }
         ASSERT_TRUE(gunlukKaydet(b));
         EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("24|4,17|100,08"));
-        if (!enterIle) {
+        if (d.cikis == Cikis::Kaydet) {
             EXPECT_EQ(b->Text2->text(), QStringLiteral("4,17"));
         }
         EXPECT_TRUE(kayitlar(no).contains(
@@ -1042,7 +1052,7 @@ TEST_P(GunlukBelgeTesti, APriceTypedFinerThanTheCompanyKeepsComesToItWhereItsCel
 TEST_P(GunlukBelgeTesti, APriceStoredFinerThanTheCompanyKeepsShowsWholeAndAWalkKeepsTheRow) {
     const QString kt = test::birimliKart("KT", "Kalem", "Adet", "Koli", "0,041666666667");
     ASSERT_FALSE(HasFailure());
-    const QString no = QStringLiteral("J15");
+    const QString no = QStringLiteral("J16");
     BILGIGIRIS* b = ac();
     ASSERT_NE(b, nullptr);
     satisSatiri(b, no, QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("600.01.") + kt);
@@ -1090,7 +1100,7 @@ TEST_P(GunlukBelgeTesti, APriceStoredFinerThanTheCompanyKeepsShowsWholeAndAWalkK
 // the arrows, "Kaydet" rewrites nothing: the amount stays 250,00, not 2 x 120,00 = 240,00. A
 // quantity typed then still works the amount out: 3 x 120,00 = 360,00.
 TEST_P(GunlukBelgeTesti, AnAmountTypedOnItsOwnStaysThroughAWalk) {
-    const QString no = QStringLiteral("J16");
+    const QString no = QStringLiteral("J17");
     BILGIGIRIS* b = ac();
     ASSERT_NE(b, nullptr);
     int r = satisSatiri(b, no, QStringLiteral("2"), QStringLiteral("120"));
