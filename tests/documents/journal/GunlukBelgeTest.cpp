@@ -1046,8 +1046,9 @@ TEST_P(GunlukBelgeTesti, APriceTypedFinerThanTheCompanyKeepsComesToItWhereItsCel
 // 4,1666.. -> 4,1667 (24 x 4,17 = 100,08 would miss the 100,00). 48 typed over its quantity gives
 // 48 x 4,1667 = 200,0016 -> 200,00, stored as a line of 48 Adet at 4,1667. Read again, the row
 // shows 48 | 4,1667 | 200,00, not 4,17 (48 x 4,17 = 200,16). Walked through with nothing typed,
-// by Enter, by the Right and Left arrows, by Down and Up from its quantity and price, "Kaydet"
-// rewrites nothing; with a description typed on the way it rewrites only that. The invoice
+// by Enter, by the Right and Left arrows, by Down and Up from its quantity and price, or with
+// its own price typed again, "Kaydet" rewrites nothing; with a description typed on the way it
+// rewrites only that. The invoice
 // window shows the line 48 Adet x 4,1667 = 200,00.
 TEST_P(GunlukBelgeTesti, APriceStoredFinerThanTheCompanyKeepsShowsWholeAndAWalkKeepsTheRow) {
     const QString kt = test::birimliKart("KT", "Kalem", "Adet", "Koli", "0,041666666667");
@@ -1080,6 +1081,13 @@ TEST_P(GunlukBelgeTesti, APriceStoredFinerThanTheCompanyKeepsShowsWholeAndAWalkK
         ASSERT_TRUE(gunlukKaydet(b));
         EXPECT_EQ(test::farklar(kayitli, test::tumKayitlar(sirket(), no)), std::string());
     }
+    // The stored price typed again, in other digits, is the stored one: not brought to 4,17.
+    r = yenidenBul(b, no);
+    ASSERT_GE(r, 0);
+    fiyataYaz(b, r, QStringLiteral("4,16670"));
+    EXPECT_EQ(b->GRID1->item(r, S::TutarYtl)->text(), QStringLiteral("200,00"));
+    ASSERT_TRUE(gunlukKaydet(b));
+    EXPECT_EQ(test::farklar(kayitli, test::tumKayitlar(sirket(), no)), std::string());
     r = yenidenBul(b, no);
     ASSERT_GE(r, 0);
     hucreyeYaz(b, r, S::Aciklama, QStringLiteral("Kutu"));
