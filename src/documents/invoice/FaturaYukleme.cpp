@@ -176,7 +176,10 @@ EvrakKalemi kalemOku(const QSqlDatabase& db, const Satir& q, const YuklemeTuru* 
     const Ondalik carpan = kdvDahil ? 1 + *bol(k.kdvOrani.value_or(Ondalik()), Yuz) : Ondalik(1);
     const Ondalik saklanan = sayi(q.deger(sBFiyat)).value_or(Ondalik());
     k.fiyatParasi = m.kayitliFiyatParasi(saklanan, belgeParasi);
-    k.birimFiyat = fiyatYuvarla(saklanan * carpan, m, k.fiyatParasi);
+    // A stored price shows with every decimal it holds (a price kept finer than the price
+    // decimals, as the journal grid keeps one worked per first unit, multiplies out with its
+    // amount); only one worked back with its VAT is rounded as the line was priced.
+    k.birimFiyat = kdvDahil ? fiyatYuvarla(saklanan * carpan, m, k.fiyatParasi) : saklanan;
     // The price the line's amount was worked from, so it is ticked and taken back with the
     // amount it was typed with; every line saved since it is kept has one.
     k.girilenFiyat = sayi(q.deger(sGirilenFiyat));

@@ -294,7 +294,7 @@ void BILGIGIRIS::git(int r, int c) {
 
 void BILGIGIRIS::satirlariGoster() {
     // The editor's text belongs to rows no longer shown.
-    duzenlendi_ = false;
+    varis_ = {};
     GRID1->clearContents();
     // A grid without its columns drops the cells written into it, and the window's first load
     // comes before its layout.
@@ -379,9 +379,10 @@ void BILGIGIRIS::satirDegisti() {
     const auto yeniden = [&](int c, const QString& maske) {
         const auto n = Ondalik::oku(hucre(r, c).trimmed());
         if (n && !hucre(r, c).trimmed().isEmpty()) {
-            // A price as loaded or saved keeps its decimals: a second-unit line's price per
-            // first unit is shown in as many as its amount needs. One typed is rounded.
-            const bool kesmeden = c == S::BFiyat && hucre(r, c) == satirlar_[r].kayitli[c];
+            // A price as loaded or saved keeps every decimal it holds: the one stored, or a
+            // second-unit line's price per first unit in as many as its amount needs. One typed
+            // is rounded.
+            const bool kesmeden = c == S::BFiyat && ayniRakam(hucre(r, c), satirlar_[r].kayitli[c]);
             const QString m = kesmeden ? n->bicimleKesmeden(maske) : n->bicimle(maske);
             if (m != hucre(r, c)) {
                 bicimYaz(r, c, m);
@@ -476,7 +477,9 @@ void BILGIGIRIS::KUTUYERLESTIR() {
     yaziliyor_ = true;
     Text2->setText(hucre(r, c));
     yaziliyor_ = false;
-    duzenlendi_ = false;
+    if (varis_.satir != r || varis_.sutun != c) {
+        varis_ = {r, c, hucre(r, c)};
+    }
     // The whole text selected: a key typed replaces what the editor shows; a click or an arrow
     // inside the editor edits it where the caret stands.
     Text2->selectAll();
@@ -497,10 +500,8 @@ void BILGIGIRIS::editoruGoster() {
     Text2->setFocus();
 }
 
-// Enter or an arrow: the cell holds the editor's text already; a quantity or price works the
-// row's amount out, changed or not.
+// Enter or an arrow: the cell holds the editor's text already.
 void BILGIGIRIS::hucredenCik() {
-    duzenlendi_ = false;
     tutariHesapla(satir(), sutun());
 }
 
@@ -512,21 +513,56 @@ void BILGIGIRIS::editoruYaz() {
         return;
     }
     hucreYaz(r, c, Text2->text());
-    duzenlendi_ = true;
 }
 
-// The cell the editor stood on, left by a click, a button or a key: a quantity or price
-// changed there works the row's amount out, as leaving it by Enter does.
+// The cell the editor stood on, left by a click, a button or a key: as leaving it by Enter.
 void BILGIGIRIS::hucredenAyrildi(int r, int c) {
-    if (std::exchange(duzenlendi_, false)) {
-        tutariHesapla(r, c);
+    tutariHesapla(r, c);
+}
+
+// A quantity or price left with another figure than it held gives the row's amount; one left
+// as it was keeps the amount the row holds, however it came (typed on its own among them). An
+// amount left keeps what was typed. A price typed comes to the price decimals in sight first, so
+// the amount is worked from the price the row shows and stores.
+void BILGIGIRIS::tutariHesapla(int r, int c) {
+    if (r < 0 || r >= static_cast<int>(satirlar_.size()) || belgeSatiri(r)) {
+        return;
+    }
+    if (c == S::Miktar || c == S::BFiyat) {
+        if (c == S::BFiyat) {
+            fiyatiMaskeyeGetir(r);
+        }
+        if (rakamDegisti(r, c)) {
+            hesapla(r);
+        }
+    }
+    if (varis_.satir == r && varis_.sutun == c) {
+        varis_.metin = hucre(r, c);
     }
 }
 
-// A quantity or price left gives the row's amount; an amount left keeps what was typed.
-void BILGIGIRIS::tutariHesapla(int r, int c) {
-    if ((c == S::Miktar || c == S::BFiyat) && !belgeSatiri(r)) {
-        hesapla(r);
+bool BILGIGIRIS::rakamDegisti(int r, int c) const {
+    const bool varildi = varis_.satir == r && varis_.sutun == c;
+    return !ayniRakam(hucre(r, c), varildi ? varis_.metin : satirlar_[r].kayitli[c]);
+}
+
+// A price other than the stored one, rounded to the price decimals where it is left; the editor
+// shows it so where it stays on the cell.
+void BILGIGIRIS::fiyatiMaskeyeGetir(int r) {
+    const QString metin = hucre(r, S::BFiyat);
+    const auto n = Ondalik::oku(metin.trimmed());
+    if (!n || metin.trimmed().isEmpty() || ayniRakam(metin, satirlar_[r].kayitli[S::BFiyat])) {
+        return;
+    }
+    const QString m = n->bicimle(oturum().FiyatFormat);
+    if (m == metin) {
+        return;
+    }
+    hucreYaz(r, S::BFiyat, m);
+    if (satir() == r && sutun() == S::BFiyat) {
+        yaziliyor_ = true;
+        Text2->setText(m);
+        yaziliyor_ = false;
     }
 }
 

@@ -84,6 +84,10 @@ class BILGIGIRIS : public QWidget {
     void editoruYaz();
     void hucredenAyrildi(int satir, int sutun);
     void tutariHesapla(int satir, int sutun);
+    // Whether a cell left holds another figure than when the editor came to it (where it never
+    // stood there, than the row's stored one).
+    bool rakamDegisti(int satir, int sutun) const;
+    void fiyatiMaskeyeGetir(int satir);
     void hesapla(int satir);
     bool tusBasildi(int tus);
     void karakterYazildi(const QString& metin);
@@ -108,8 +112,14 @@ class BILGIGIRIS : public QWidget {
     std::vector<GunlukSatir> satirlar_;
     bool editorAcik_ = false;
     bool yaziliyor_ = false;
-    // The editor's text was changed on the cell it stands on since it was placed there.
-    bool duzenlendi_ = false;
+    // The cell the editor was placed on and the text it held then: a quantity or price left
+    // holding the same figure works nothing out again.
+    struct Varis {
+        int satir = -1;
+        int sutun = -1;
+        QString metin;
+    };
+    Varis varis_;
     // Where the account list's reading stands, and how many of its rows are shown.
     SayfaliModel::Sayfalayici sayfalayici_;
     int gosterilen_ = 0;

@@ -51,16 +51,6 @@ std::optional<Ondalik> sayiOku(const QString& m) {
     return Ondalik::oku(m.trimmed().isEmpty() ? QStringLiteral("0") : m.trimmed());
 }
 
-// Whether a figure cell holds the figure it was loaded with, typed again in other digits or
-// not ("120" over "120,00").
-bool ayniRakam(const QString& yeni, const QString& eski) {
-    if (yeni.trimmed() == eski.trimmed()) {
-        return true;
-    }
-    const auto a = Ondalik::oku(yeni.trimmed()), b = Ondalik::oku(eski.trimmed());
-    return a && b && *a == *b;
-}
-
 // A stock card by its id among live cards.
 struct StokKarti {
     int anaHesap = 0;
@@ -499,43 +489,50 @@ qlonglong satirYaz(const QSqlDatabase& db, const SatirPlani& p) {
 }
 
 // The decimals past which a price shown per first unit is not carried: a stored ratio whose
-// quotient never lands on the line's value within them shows the nearest price there.
+// quotient never lands on the line's amount within them shows the nearest price there.
 constexpr int EnCokFiyatBasamagi = 10;
 
 // The unit price a row stored in its card's second unit shows beside its first-unit quantity:
-// the stored price per second unit times the stored second-unit quantity over the stored
-// first-unit one. The stored ratio, not the card's factor today, so a first-unit figure stored
-// rounded still multiplies out. In the price mask's decimals, or in as many more as it takes for
-// the quantity shown times the price shown to come to the line's value to the kuruş.
-QString ikinciBirimFiyati(const Ondalik& fiyat, const Ondalik& ikinci, const Ondalik& birinci) {
+// the line's stored amount over its stored first-unit quantity (the stored price where that
+// quantity is 0), so the row multiplies out however the amount came (a net worked out of a
+// price with VAT included, which the line keeps rounded per second unit, among them). In the
+// price mask's decimals, or in as many more as it takes for the quantity shown times the price
+// shown to come to the amount to the kuruş.
+QString ikinciBirimFiyati(const Ondalik& fiyat, const Ondalik& tutar, const Ondalik& birinci) {
     const QString maske = oturum().FiyatFormat;
     const int kurus = tutarOndaligi(Doviz::Ytl);
-    const Ondalik deger = fiyat * ikinci;
-    const std::optional<Ondalik> birimde = bol(deger, birinci);
+    const std::optional<Ondalik> birimde = bol(tutar, birinci);
     if (!birimde) {
-        return fiyat.bicimle(maske);
+        return fiyat.bicimleKesmeden(maske);
     }
     const int ilk = maskeBasamagi(maske);
     const int son = std::max(ilk, EnCokFiyatBasamagi);
     for (int b = ilk; b < son; ++b) {
         const Ondalik aday = birimde->yuvarla(b);
-        if ((birinci * aday).yuvarla(kurus) == deger.yuvarla(kurus)) {
+        if ((birinci * aday).yuvarla(kurus) == tutar.yuvarla(kurus)) {
             return aday.bicimleKesmeden(maske);
         }
     }
     return birimde->yuvarla(son).bicimleKesmeden(maske);
 }
 
-// The unit price a loaded row shows: the stored one, or per first unit for a line stored in its
-// card's second unit (quantities as stored, either sign).
-QString gosterilenFiyat(const QVariant& fiyat, const QVariant& ikinci, const QVariant& birinci) {
+// The unit price a loaded row shows: the stored one with every decimal it holds, or per first
+// unit for a line stored in its card's second unit (quantities as stored, either sign; the
+// stored price per second unit times its quantity where no amount is stored).
+QString gosterilenFiyat(const QVariant& fiyat, const QVariant& ikinci, const QVariant& birinci,
+                        const QVariant& tutar) {
+    const auto sayi = [](const QVariant& v) { return Ondalik::sayidan(v.toDouble()); };
     const auto miktar = [](const QVariant& v) {
         return Ondalik::sayidan(v.isNull() ? 0.0 : std::abs(v.toDouble()));
     };
-    if (fiyat.isNull() || miktar(ikinci).sifirMi()) {
-        return sayiMetni(fiyat, oturum().FiyatFormat);
+    if (fiyat.isNull()) {
+        return QString();
     }
-    return ikinciBirimFiyati(Ondalik::sayidan(fiyat.toDouble()), miktar(ikinci), miktar(birinci));
+    if (miktar(ikinci).sifirMi()) {
+        return sayi(fiyat).bicimleKesmeden(oturum().FiyatFormat);
+    }
+    const Ondalik deger = tutar.isNull() ? sayi(fiyat) * miktar(ikinci) : sayi(tutar);
+    return ikinciBirimFiyati(sayi(fiyat), deger, miktar(birinci));
 }
 
 // The price cell of a written row: a price typed on a stock row shows as it was stored, to the
@@ -568,7 +565,7 @@ GunlukSatir yuklenenSatir(Sorgu& s) {
     if (!s.deger(12).isNull()) {
         h[S::Miktar] = Ondalik::sayidan(std::abs(s.deger(12).toDouble())).duzMetin();
     }
-    h[S::BFiyat] = gosterilenFiyat(s.deger(13), s.deger(23), s.deger(12));
+    h[S::BFiyat] = gosterilenFiyat(s.deger(13), s.deger(23), s.deger(12), s.deger(16));
     h[S::Aciklama] = metin(s.deger(14));
     h[S::Kdv] =
         s.deger(15).isNull() ? QString() : Ondalik::sayidan(s.deger(15).toDouble()).duzMetin();
@@ -633,6 +630,14 @@ QString GunlukGirisMesaji::belgeSatiri(const QString& belge) {
                "Bu satır %1 belgesinin kaydıdır; burada değiştirilemez. Lütfen "
                "belgeyi kendi penceresinde düzeltiniz.")
         .arg(belge);
+}
+
+bool ayniRakam(const QString& yeni, const QString& eski) {
+    if (yeni.trimmed() == eski.trimmed()) {
+        return true;
+    }
+    const auto a = Ondalik::oku(yeni.trimmed()), b = Ondalik::oku(eski.trimmed());
+    return a && b && *a == *b;
 }
 
 bool GunlukSatir::degistiMi() const {

@@ -80,9 +80,14 @@ using Ilerleme = std::function<void(int yapilan, int toplam)>;
 // The month of the period box: its first two characters; none when they are no month.
 std::optional<int> donemAyi(const QString& donem);
 
+// Whether a figure cell holds the figure it held before, typed again in other digits or not
+// ("120" over "120,00").
+bool ayniRakam(const QString& yeni, const QString& eski);
+
 // The live postings of that month of the working year, by date and number; the last 20 unless
-// `tumu`. Month 0 (carried forward) has none. A line stored in its card's second unit shows its
-// first-unit quantity beside its price per first unit, which come to its value to the kuruş.
+// `tumu`. Month 0 (carried forward) has none. A stock row shows its stored price with every
+// decimal it holds; a line stored in its card's second unit shows its first-unit quantity
+// beside its price per first unit, which come to its stored amount to the kuruş.
 std::vector<GunlukSatir> gunlukAyi(const QSqlDatabase& db, int ay, bool tumu,
                                    const Ilerleme& ilerleme = {});
 inline constexpr int SonKayitSayisi = 20;

@@ -20,6 +20,7 @@
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "documents/journal/BILGIGIRIS.h"
 #include "documents/journal/GiderFaturasi.h"
+#include "documents/quicksale/HizliSatisMotoru.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
@@ -174,8 +175,10 @@ class GunlukBelgeTesti : public test::KayitTesti {
         }
         return r;
     }
-    // The sale's row typed up to its price, not saved; the row.
-    int satisSatiri(BILGIGIRIS* b, const QString& no, const QString& miktar, const QString& fiyat) {
+    // The sale's row typed up to its price, not saved; the row. Of card 0001 unless `stok`
+    // names another sales account.
+    int satisSatiri(BILGIGIRIS* b, const QString& no, const QString& miktar, const QString& fiyat,
+                    const QString& stok = QStringLiteral("600.01.0001")) {
         tikla(b, b->GRID1->rowCount() - 1, S::Tarih);
         tus(b, Qt::Key_Down);
         const int r = b->GRID1->currentRow();
@@ -183,7 +186,7 @@ class GunlukBelgeTesti : public test::KayitTesti {
         yazVeEnter(b, no);
         yazVeEnter(b, QStringLiteral("1"));
         yazVeEnter(b, QStringLiteral("120.01.001"));
-        yazVeEnter(b, QStringLiteral("600.01.0001"));
+        yazVeEnter(b, stok);
         tus(b, Qt::Key_Return);  // past the card's code
         EXPECT_EQ(b->GRID1->currentColumn(), S::Miktar);
         tus(b, Qt::Key_Backspace);
@@ -207,16 +210,17 @@ class GunlukBelgeTesti : public test::KayitTesti {
     // current): the row made current by a click on its credit account, the cell reached by the
     // arrows.
     void hucreyeYaz(BILGIGIRIS* b, int r, int sutun, const QString& metin) {
-        tikla(b, r, S::Alacak);
-        for (int i = S::Alacak; i < sutun; ++i) {
-            tus(b, Qt::Key_Right);
-        }
-        for (int i = S::Alacak; i > sutun; --i) {
-            tus(b, Qt::Key_Left);
-        }
+        hucreyeGit(b, r, sutun);
         ASSERT_EQ(b->GRID1->currentColumn(), sutun);
         b->Text2->selectAll();
         yazVeEnter(b, metin);
+    }
+    void hucreyeGit(BILGIGIRIS* b, int r, int sutun) {
+        tikla(b, r, S::Alacak);
+        for (int i = 0; i < S::Sayi && b->GRID1->currentColumn() != sutun; ++i) {
+            tus(b, b->GRID1->currentColumn() < sutun ? Qt::Key_Right : Qt::Key_Left);
+        }
+        EXPECT_EQ(b->GRID1->currentColumn(), sutun);
     }
     // The grid reads the month again: the row of the number on the customer's side, or -1.
     int yenidenBul(BILGIGIRIS* b, const QString& no) {
@@ -244,23 +248,29 @@ class GunlukBelgeTesti : public test::KayitTesti {
                           f->GRID1->visualItemRect(f->GRID1->item(0, KalemStokAdi)).center());
         olaylar();
     }
-    // The invoice window makes the number's one line 24 Koli at 10,00 (24 / 12 = 2 Adet,
-    // 24 x 10 = 240), added by "Ekle", and saves it.
-    void koliyeCevir(const QString& no) {
+    // The invoice window makes the number's one line `miktar` Koli at `fiyat`, added by "Ekle",
+    // and saves it.
+    void koliSatiri(const QString& no, const QString& miktar, const QString& fiyat) {
         ASSERT_NE(faturaAc(no), nullptr);
         ASSERT_EQ(f->model().kalemSayisi(), 1);
         satiriGeriAl();
-        yaz(f->TxtMktr1, QStringLiteral("24"));
+        yaz(f->TxtMktr1, miktar);
         enter(f->TxtMktr1);
         yaz(f->CmbBrm, QStringLiteral("Koli"));
         enter(f->CmbBrm);
-        yaz(f->CmbBrmFyt, QStringLiteral("10"));
+        yaz(f->CmbBrmFyt, fiyat);
         enter(f->CmbBrmFyt);
         QTest::mouseClick(f->StyleButon3, Qt::LeftButton);
         olaylar();
         ASSERT_EQ(f->model().kalemSayisi(), 1);
         ASSERT_EQ(hucre(0, KalemBirim), QStringLiteral("Koli"));
         faturadaKaydet();
+    }
+    // The invoice window makes the number's one line 24 Koli at 10,00 (24 / 12 = 2 Adet,
+    // 24 x 10 = 240).
+    void koliyeCevir(const QString& no) {
+        koliSatiri(no, QStringLiteral("24"), QStringLiteral("10"));
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(kayitlar(no).contains(
             QStringLiteral("2:120/01/001>600/01/0001 240 g0/0 c2/24 lot0 d01 f10")))
             << kayitlar(no).join('\n').toStdString();
@@ -273,6 +283,41 @@ class GunlukBelgeTesti : public test::KayitTesti {
             l << (h != nullptr ? h->text() : QStringLiteral("-"));
         }
         return l.join(QLatin1Char('|'));
+    }
+    // The row walked through with nothing typed, its figures as they showed before at every
+    // step: by Enter from its date to "Vade"; by the Right arrow from its date to "Döviz Kuru"
+    // and back by the Left one; by Down to the next row and Up back from its quantity and from
+    // its price.
+    void yuru(BILGIGIRIS* b, int r, Qt::Key k) {
+        const QString once = izgaraRakamlari(b, r);
+        const auto bak = [&] {
+            EXPECT_EQ(izgaraRakamlari(b, r), once) << "at column " << b->GRID1->currentColumn()
+                                                   << " of row " << b->GRID1->currentRow();
+        };
+        if (k == Qt::Key_Down) {
+            for (int c : {S::Miktar, S::BFiyat}) {
+                hucreyeGit(b, r, c);
+                tus(b, Qt::Key_Down);
+                bak();
+                tus(b, Qt::Key_Up);
+                bak();
+                EXPECT_EQ(b->GRID1->currentRow(), r);
+            }
+            return;
+        }
+        tikla(b, r, S::Tarih);
+        const int son = k == Qt::Key_Return ? S::Vade : S::DovizKuru;
+        for (int i = 0; i < S::Sayi && b->GRID1->currentColumn() < son; ++i) {
+            tus(b, k);
+            bak();
+        }
+        EXPECT_EQ(b->GRID1->currentColumn(), son);
+        for (int i = 0; k == Qt::Key_Right && i < S::Sayi && b->GRID1->currentColumn() > S::Tarih;
+             ++i) {
+            tus(b, Qt::Key_Left);
+            bak();
+        }
+        EXPECT_EQ(b->GRID1->currentRow(), r);
     }
     // The invoice window's first line: quantity, unit, price and amount.
     QString faturaKalemi() const {
@@ -511,14 +556,14 @@ TEST_P(GunlukBelgeTesti, APriceChangedInTheGridIsThePriceTheInvoiceWindowWorksFr
 
 // Where the company keeps USD prices to 4 decimals and YTL prices to 2, a line priced in USD in
 // the invoice window keeps the YTL price its amount came from: 3 x 33,33 USD at 30,25 =
-// 99,99 USD, 3.024,6975 -> 3.024,70 YTL, at 1.008,2325 a unit, which the grid shows as
-// 1.008,23. Only the row's description changed in the grid: every other field of the line stays
-// as stored, the invoice window shows 1.008,2325 and 3.024,70 again, and its "Kaydet" with no
-// change rewrites no field but that description on the document's other postings. On a YTL
-// invoice and on a USD one (its grid row 99,99 USD at 30,25, whose YTL amount the invoice window
-// stored rounded). The price changed in the grid instead, to 1.100,00 (3 x 1.100,00 =
-// 3.300,00): the line is stored at that price, as the one typed, and the invoice window shows
-// it and keeps it.
+// 99,99 USD, 3.024,6975 -> 3.024,70 YTL, at 1.008,2325 a unit, which the grid shows whole (3 x
+// 1.008,2325 = 3.024,6975 -> 3.024,70, where 3 x 1.008,23 = 3.024,69 would miss). Only the row's
+// description changed in the grid: every other field of the line stays as stored, the invoice
+// window shows 1.008,2325 and 3.024,70 again, and its "Kaydet" with no change rewrites no field but
+// that description on the document's other postings. On a YTL invoice and on a USD one (its grid
+// row 99,99 USD at 30,25, whose YTL amount the invoice window stored rounded). The price changed in
+// the grid instead, to 1.100,00 (3 x 1.100,00 = 3.300,00): the line is stored at that price, as the
+// one typed, and the invoice window shows it and keeps it.
 TEST_P(GunlukBelgeTesti, APriceLeftAsLoadedInTheGridStaysThePriceTheInvoiceWindowStored) {
     hak(SirketBilgileriAnahtari, 1, 1);
     test::sirketHanesiYaz(3, 4);  // DVZ1FIYATKURUS
@@ -595,7 +640,7 @@ TEST_P(GunlukBelgeTesti, APriceLeftAsLoadedInTheGridStaysThePriceTheInvoiceWindo
         // The grid changes the description, or the price.
         const int r = yenidenBul(b, no);
         ASSERT_GE(r, 0);
-        EXPECT_EQ(b->GRID1->item(r, S::BFiyat)->text(), QStringLiteral("1.008,23"));
+        EXPECT_EQ(b->GRID1->item(r, S::BFiyat)->text(), QStringLiteral("1.008,2325"));
         if (d.yeniFiyat == nullptr) {
             tikla(b, r, S::Aciklama);
             ASSERT_EQ(b->GRID1->currentColumn(), S::Aciklama);
@@ -943,28 +988,183 @@ TEST_P(GunlukBelgeTesti, ASecondUnitLineShowsAPricePerFirstUnitThatMultipliesOut
     }
 }
 
-// A sale typed in the grid of 24 at 4,1667, finer than the two price decimals the company keeps,
-// saved by "Kaydet" straight from the price cell: the grid works 24 x 4,1667 = 100,0008 ->
-// 100,00 and stores the price as 4,17. Once saved the row shows the 4,17 it stored, and still
-// does when made current again.
-TEST_P(GunlukBelgeTesti, APriceFinerThanTheCompanyKeepsShowsAsStoredOnceSaved) {
-    const QString no = QStringLiteral("J13");
+// A sale typed in the grid of 24 at 4,1667, finer than the two price decimals the company keeps:
+// the price comes to 4,17 in sight where its cell is left, by Enter, by a click on another cell
+// or by "Kaydet" straight from it, and the amount is worked from what the cell shows, 24 x 4,17 =
+// 100,08. The row is stored so, shows so when made current again and when the month is read
+// again, and a walk through it by Enter with nothing typed then changes nothing.
+TEST_P(GunlukBelgeTesti, APriceTypedFinerThanTheCompanyKeepsComesToItWhereItsCellIsLeft) {
+    enum class Cikis { Enter, Tik, Kaydet };
+    struct Durum {
+        const char* no;
+        Cikis cikis;
+    };
     BILGIGIRIS* b = ac();
     ASSERT_NE(b, nullptr);
-    const int r = satisSatiri(b, no, QStringLiteral("24"), QStringLiteral("1"));
-    tikla(b, r, S::BFiyat);
-    ASSERT_EQ(b->GRID1->currentColumn(), S::BFiyat);
-    b->Text2->selectAll();
-    QTest::keyClicks(b->Text2, QStringLiteral("4,1667"));
+    for (const Durum& d :
+         {Durum{"J13", Cikis::Enter}, Durum{"J14", Cikis::Tik}, Durum{"J15", Cikis::Kaydet}}) {
+        SCOPED_TRACE(d.no);
+        const QString no = QString::fromLatin1(d.no);
+        int r = satisSatiri(b, no, QStringLiteral("24"), QStringLiteral("1"));
+        EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("24|1,00|24,00"));
+        tikla(b, r, S::BFiyat);
+        ASSERT_EQ(b->GRID1->currentColumn(), S::BFiyat);
+        b->Text2->selectAll();
+        QTest::keyClicks(b->Text2, QStringLiteral("4,1667"));
+        olaylar();
+        if (d.cikis == Cikis::Enter) {
+            tus(b, Qt::Key_Return);
+        } else if (d.cikis == Cikis::Tik) {
+            tikla(b, r, S::TutarYtl);
+        }
+        if (d.cikis != Cikis::Kaydet) {
+            EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("24|4,17|100,08"));
+        }
+        ASSERT_TRUE(gunlukKaydet(b));
+        EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("24|4,17|100,08"));
+        if (d.cikis == Cikis::Kaydet) {
+            EXPECT_EQ(b->Text2->text(), QStringLiteral("4,17"));
+        }
+        EXPECT_TRUE(kayitlar(no).contains(
+            QStringLiteral("2:120/01/001>600/01/0001 100.08 g0/0 c24/0 lot0 d01 f4.17")))
+            << kayitlar(no).join('\n').toStdString();
+        tikla(b, r - 1, S::Alacak);
+        tikla(b, r, S::Alacak);
+        EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("24|4,17|100,08"));
+        const QStringList kayitli = test::tumKayitlar(sirket(), no);
+        r = yenidenBul(b, no);
+        ASSERT_GE(r, 0);
+        EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("24|4,17|100,08"));
+        yuru(b, r, Qt::Key_Return);
+        ASSERT_TRUE(gunlukKaydet(b));
+        EXPECT_EQ(test::farklar(kayitli, test::tumKayitlar(sirket(), no)), std::string());
+    }
+}
+
+// A sale typed in the grid made by the invoice window a line of 1 Koli at 100,00 of a card of
+// 24 Adet a Koli (1 Adet = 0,041666666667 Koli): the grid shows it per Adet at 100 / 24 =
+// 4,1666.. -> 4,1667 (24 x 4,17 = 100,08 would miss the 100,00). 48 typed over its quantity gives
+// 48 x 4,1667 = 200,0016 -> 200,00, stored as a line of 48 Adet at 4,1667. Read again, the row
+// shows 48 | 4,1667 | 200,00, not 4,17 (48 x 4,17 = 200,16). Walked through with nothing typed,
+// by Enter, by the Right and Left arrows, by Down and Up from its quantity and price, or with
+// its own price typed again, "Kaydet" rewrites nothing; with a description typed on the way it
+// rewrites only that. The invoice
+// window shows the line 48 Adet x 4,1667 = 200,00.
+TEST_P(GunlukBelgeTesti, APriceStoredFinerThanTheCompanyKeepsShowsWholeAndAWalkKeepsTheRow) {
+    const QString kt = test::birimliKart("KT", "Kalem", "Adet", "Koli", "0,041666666667");
+    ASSERT_FALSE(HasFailure());
+    const QString no = QStringLiteral("J16");
+    BILGIGIRIS* b = ac();
+    ASSERT_NE(b, nullptr);
+    satisSatiri(b, no, QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("600.01.") + kt);
+    ASSERT_TRUE(gunlukKaydet(b));
+    koliSatiri(no, QStringLiteral("1"), QStringLiteral("100"));
+    ASSERT_FALSE(HasFatalFailure());
+
+    int r = yenidenBul(b, no);
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(b->GRID1->item(r, S::BFiyat)->text(), QStringLiteral("4,1667"));
+    hucreyeYaz(b, r, S::Miktar, QStringLiteral("48"));
+    EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("48|4,1667|200,00"));
+    ASSERT_TRUE(gunlukKaydet(b));
+    const QString satir =
+        QStringLiteral("2:120/01/001>600/01/%1 200 g0/0 c48/0 lot0 d01 f4.1667").arg(kt);
+    ASSERT_TRUE(kayitlar(no).contains(satir)) << kayitlar(no).join('\n').toStdString();
+    const QStringList kayitli = test::tumKayitlar(sirket(), no);
+
+    for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Right, Qt::Key_Down}) {
+        SCOPED_TRACE(k);
+        r = yenidenBul(b, no);
+        ASSERT_GE(r, 0);
+        EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("48|4,1667|200,00"));
+        yuru(b, r, k);
+        ASSERT_TRUE(gunlukKaydet(b));
+        EXPECT_EQ(test::farklar(kayitli, test::tumKayitlar(sirket(), no)), std::string());
+    }
+    // The stored price typed again, in other digits, is the stored one: not brought to 4,17.
+    r = yenidenBul(b, no);
+    ASSERT_GE(r, 0);
+    fiyataYaz(b, r, QStringLiteral("4,16670"));
+    EXPECT_EQ(b->GRID1->item(r, S::TutarYtl)->text(), QStringLiteral("200,00"));
+    ASSERT_TRUE(gunlukKaydet(b));
+    EXPECT_EQ(test::farklar(kayitli, test::tumKayitlar(sirket(), no)), std::string());
+    r = yenidenBul(b, no);
+    ASSERT_GE(r, 0);
+    hucreyeYaz(b, r, S::Aciklama, QStringLiteral("Kutu"));
+    ASSERT_TRUE(gunlukKaydet(b));
+    EXPECT_EQ(test::farklar(aciklamasiz(kayitli), aciklamasiz(test::tumKayitlar(sirket(), no))),
+              std::string());
+    EXPECT_TRUE(kayitlar(no).contains(satir)) << kayitlar(no).join('\n').toStdString();
+    pencereyiKapat(b);
     olaylar();
+
+    ASSERT_NE(faturaAc(no), nullptr);
+    ASSERT_EQ(f->model().kalemSayisi(), 1);
+    EXPECT_EQ(faturaKalemi(), QStringLiteral("48|Adet|4,1667|200,00"));
+}
+
+// A sale typed in the grid, 2 x 120,00 = 240,00, given an amount of its own typed in its amount
+// cell, 250,00, is stored at 250. Read again and walked through with nothing typed, by Enter, by
+// the arrows, "Kaydet" rewrites nothing: the amount stays 250,00, not 2 x 120,00 = 240,00. A
+// quantity typed then still works the amount out: 3 x 120,00 = 360,00.
+TEST_P(GunlukBelgeTesti, AnAmountTypedOnItsOwnStaysThroughAWalk) {
+    const QString no = QStringLiteral("J17");
+    BILGIGIRIS* b = ac();
+    ASSERT_NE(b, nullptr);
+    int r = satisSatiri(b, no, QStringLiteral("2"), QStringLiteral("120"));
+    EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("2|120,00|240,00"));
+    tikla(b, r, S::TutarYtl);
+    b->Text2->selectAll();
+    yazVeEnter(b, QStringLiteral("250,00"));
+    ASSERT_TRUE(gunlukKaydet(b));
+    ASSERT_TRUE(kayitlar(no).contains(
+        QStringLiteral("2:120/01/001>600/01/0001 250 g0/0 c2/0 lot0 d01 f120")))
+        << kayitlar(no).join('\n').toStdString();
+    const QStringList kayitli = test::tumKayitlar(sirket(), no);
+    for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Right, Qt::Key_Down}) {
+        SCOPED_TRACE(k);
+        r = yenidenBul(b, no);
+        ASSERT_GE(r, 0);
+        EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("2|120,00|250,00"));
+        yuru(b, r, k);
+        ASSERT_TRUE(gunlukKaydet(b));
+        EXPECT_EQ(test::farklar(kayitli, test::tumKayitlar(sirket(), no)), std::string());
+    }
+    r = yenidenBul(b, no);
+    ASSERT_GE(r, 0);
+    hucreyeYaz(b, r, S::Miktar, QStringLiteral("3"));
+    EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("3|120,00|360,00"));
     ASSERT_TRUE(gunlukKaydet(b));
     EXPECT_TRUE(kayitlar(no).contains(
-        QStringLiteral("2:120/01/001>600/01/0001 100 g0/0 c24/0 lot0 d01 f4.17")))
+        QStringLiteral("2:120/01/001>600/01/0001 360 g0/0 c3/0 lot0 d01 f120")))
         << kayitlar(no).join('\n').toStdString();
-    EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("24|4,17|100,00"));
-    tikla(b, r - 1, S::Alacak);
+}
+
+// A quick sale with VAT included of 125 GR of a cheese kept in KG (1 KG = 1000 GR) at 0,19 with
+// 10 % VAT: 125 x 0,19 = 23,75, net 23,75 / 1,10 = 21,5909.. -> 21,59, its net price per GR
+// stored rounded, 0,19 / 1,10 = 0,1727.. -> 0,17. The grid shows it per KG: 125 / 1000 = 0,125
+// beside 21,59 / 0,125 = 172,72, which multiplies out (0,125 x 172,72 = 21,59), where the stored
+// net price gives 0,17 x 1000 = 170,00 (0,125 x 170,00 = 21,25).
+TEST_P(GunlukBelgeTesti, ASecondUnitLineWithVatIncludedShowsAPriceThatMultipliesOutToItsAmount) {
+    const QString pn = test::birimliKart("PN", "Peynir", "KG", "GR", "1000");
+    ASSERT_FALSE(HasFailure());
+    const QByteArray sid = pn.toLatin1();
+    HizliBelge h{test::belgeModeli(HizliSatisTuru, QStringLiteral("P1"),
+                                   {{sid.constData(), "125", "GR", "0,19", "23,75", "10"}})};
+    h.model.secenekler.kdvDahil = true;
+    ASSERT_EQ(hizliBelgeKaydet(sirket(), h, QStringLiteral("007")), std::nullopt);
+    ASSERT_TRUE(kayitlar(QStringLiteral("P1"))
+                    .contains(QStringLiteral("25:120/01/001>600/01/%1 21.59 g0/0 c0.125/125 lot0 "
+                                             "d01 f0.17")
+                                  .arg(pn)))
+        << kayitlar(QStringLiteral("P1")).join('\n').toStdString();
+    BILGIGIRIS* b = ac();
+    ASSERT_NE(b, nullptr);
+    const int r = satirBul(b, QStringLiteral("P1"), QStringLiteral("120."));
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("0,125|172,72|21,59"));
     tikla(b, r, S::Alacak);
-    EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("24|4,17|100,00"));
+    EXPECT_EQ(izgaraRakamlari(b, r), QStringLiteral("0,125|172,72|21,59"));
 }
 
 ONM_MOTORLAR(GunlukBelgeTesti);
