@@ -264,7 +264,12 @@ void CARIKART::baglantilar() {
     connect(xxx, &StyleButon::clicked, this, [this] { pencereyiKapat(this); });
     connect(StyleButon2, &StyleButon::clicked, this,
             [] { yonetimKancalari().yardimGoster(YardimBaglami); });
-    connect(CARITURCOMBO, &QComboBox::activated, this, [this] { turSecildi(); });
+    // The type shown picked again is no new choice: the group stays.
+    connect(CARITURCOMBO, &QComboBox::activated, this, [this] {
+        if (CARITURCOMBO->currentText() != gruplarinTuru_) {
+            turSecildi();
+        }
+    });
     // A document window that writes its caller code opens a quick card.
     connect(TxtFrm, &QLineEdit::textChanged, this, [this](const QString& kod) {
         if (!cagiranPencere(kod.trimmed()).isEmpty()) {
@@ -304,9 +309,11 @@ void CARIKART::turleriDoldur() {
     CARITURCOMBO->clear();
     CARITURCOMBO->addItems(cariTurleri());
     CARITURCOMBO->setCurrentIndex(-1);
+    gruplarinTuru_.clear();
 }
 
 void CARIKART::turSecildi() {
+    gruplarinTuru_ = CARITURCOMBO->currentText();
     try {
         GRUPCOMBO->clear();
         GRUPCOMBO->addItems(cariGruplari(cariTuruAnaHesap(CARITURCOMBO->currentText())));
@@ -452,13 +459,14 @@ void CARIKART::MID2TEXT_Enter() {
     CARITURCOMBO->setCurrentIndex(CARITURCOMBO->findText(f.cariTuru));
     turSecildi();
     GRUPCOMBO->setEditText(f.grup);
+    ulkeVeIliGoster(f);
+}
+
+void CARIKART::ulkeVeIliGoster(const CariKartFormu& f) {
+    // Never the names an earlier card left: leaving the combo would store its code.
     try {
-        if (const auto ad = kartUlkeAdi(f.Ulke)) {
-            CmbUlke->setEditText(*ad);
-        }
-        if (const auto ad = kartIlAdi(f.Sehir)) {
-            ILCOMBO->setEditText(*ad);
-        }
+        CmbUlke->setEditText(kartUlkeAdi(f.Ulke).value_or(QString()));
+        ILCOMBO->setEditText(kartIlAdi(f.Sehir).value_or(QString()));
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -623,6 +631,9 @@ bool CARIKART::eventFilter(QObject* nesne, QEvent* olay) {
         }
     }
     if (olay->type() == QEvent::FocusIn) {
+        if (auto* kutu = qobject_cast<QLineEdit*>(nesne); kutu != nullptr && tutarParasi(kutu)) {
+            girisMetni_ = kutu->text();
+        }
         if (nesne == CmbUlke) {
             ulkeyeGirildi();
         }
@@ -643,19 +654,28 @@ bool CARIKART::eventFilter(QObject* nesne, QEvent* olay) {
         ulkedenCikildi();
     } else if (nesne == ILCOMBO) {
         ildenCikildi();
-    } else if (auto* kutu = qobject_cast<QLineEdit*>(nesne)) {
-        for (int p = 0; p < CariParaSayisi; ++p) {
-            if (kutu == borcKutulari()[p] || kutu == alacakKutulari()[p]) {
-                tutardanCikildi(kutu, p);
-            }
-        }
-        for (QLineEdit* isk : iskontoKutulari()) {
-            if (kutu == isk) {
-                tutardanCikildi(kutu, 0);
-            }
+    } else if (const std::optional<int> para = tutarParasi(nesne)) {
+        // A box left as it was entered keeps its figure, also one finer than the mask.
+        auto* kutu = static_cast<QLineEdit*>(nesne);
+        if (kutu->text() != girisMetni_) {
+            tutardanCikildi(kutu, *para);
         }
     }
     return QWidget::eventFilter(nesne, olay);
+}
+
+std::optional<int> CARIKART::tutarParasi(const QObject* kutu) const {
+    for (int p = 0; p < CariParaSayisi; ++p) {
+        if (kutu == borcKutulari()[p] || kutu == alacakKutulari()[p]) {
+            return p;
+        }
+    }
+    for (QLineEdit* isk : iskontoKutulari()) {
+        if (kutu == isk) {
+            return 0;
+        }
+    }
+    return std::nullopt;
 }
 
 void CARIKART::kapanirken() {

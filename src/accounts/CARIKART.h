@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "accounts/CariKartIslemleri.h"
 
@@ -115,6 +116,10 @@ class CARIKART : public QWidget {
     void ildenCikildi();
     void koddanCikildi();
     void tutardanCikildi(QLineEdit* kutu, int para);
+    // The currency whose mask an amount or discount box takes; nothing for any other box.
+    std::optional<int> tutarParasi(const QObject* kutu) const;
+    // The country and province combos show the names of the codes the card holds.
+    void ulkeVeIliGoster(const CariKartFormu& f);
     bool cagiranaVer(const CariKartFormu& f, const QString& mid1);
     void kapanirken();
 
@@ -124,6 +129,10 @@ class CARIKART : public QWidget {
     std::array<QLineEdit*, 3> iskontoKutulari() const;
 
     QString surum_;  // of the stored card shown, as loaded or last saved here
+    // The type whose groups the group list holds: choosing it again keeps the group shown.
+    QString gruplarinTuru_;
+    // The text of the amount or discount box that has the focus, as it stood when entered.
+    QString girisMetni_;
 };
 
 }  // namespace onm

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -22,9 +24,11 @@
 #include "core/Oturum.h"
 #include "core/Surum.h"
 #include "core/Yetki.h"
+#include "definitions/KodluTanimlar.h"
 #include "ortak/BaglantiKopmasi.h"
 #include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
+#include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/Twip.h"
@@ -72,6 +76,9 @@ class BelgeYerine : public QWidget {
     }
     QComboBox* CmbHspAd;
 };
+
+// How a walk through the card moves from box to box.
+enum class Gezinti { Enter, Tab, Tik };
 
 class CariPencereTesti : public test::CariTesti {
   protected:
@@ -164,6 +171,68 @@ class CariPencereTesti : public test::CariTesti {
         }
         p->MID2TEXT->setFocus();
         olaylar();
+    }
+    // Walks the card as a user does, typing nothing: the header, then each tab page brought forward
+    // by a click on its tab; the first box of each stretch is clicked, the rest reached by Tab
+    // (Enter pressed in each box first) or by a click. The account type is opened and the type it
+    // shows picked again. Then "Kaydet".
+    static void kartiGez(CARIKART* p, Gezinti g) {
+        struct Parca {
+            int sayfa;  // -1: the header
+            QList<QWidget*> kutular;
+        };
+        const Parca parcalar[] = {
+            {-1,
+             {p->MID2TEXT, p->UNVANTEXT, p->TAMUNVANTEXT, p->VDTEXT, p->VNTEXT, p->CARITURCOMBO,
+              p->GRUPCOMBO, p->PARACOMBO}},
+            {0,
+             {p->ADRTEXT, p->ILCOMBO, p->ILCETEXT, p->EMAILTEXT, p->WEBTEXT, p->TEL1TEXT,
+              p->TEL2TEXT, p->FAXTEXT, p->GSMTEXT}},
+            {0, {p->CmbUlke}},
+            {1, {p->YTLBORC, p->YTLALACAK, p->DVZ1BORC, p->DVZ1ALACAK, p->DVZ2BORC, p->DVZ2ALACAK}},
+            {3, {p->ISKTEXT1, p->ISKTEXT2, p->ISKTEXT3}},
+        };
+        for (const Parca& parca : parcalar) {
+            if (parca.sayfa >= 0) {
+                QTabBar* cubuk = p->TabKontrol1->tabBar();
+                QTest::mouseClick(cubuk, Qt::LeftButton, {}, cubuk->tabRect(parca.sayfa).center());
+                olaylar();
+            }
+            for (qsizetype i = 0; i < parca.kutular.size(); ++i) {
+                QWidget* kutu = parca.kutular[i];
+                if (i > 0 && g != Gezinti::Tik) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                } else {
+                    auto* liste = qobject_cast<QComboBox*>(kutu);
+                    QWidget* hedef =
+                        liste != nullptr && liste->isEditable() ? liste->lineEdit() : kutu;
+                    QTest::mouseClick(hedef, Qt::LeftButton, {}, hedef->rect().center());
+                }
+                olaylar();
+                QWidget* odak = QApplication::focusWidget();
+                if (kutu == p->CARITURCOMBO) {
+                    if (!p->CARITURCOMBO->view()->isVisible()) {
+                        QTest::keyClick(p->CARITURCOMBO, Qt::Key_F4);
+                    }
+                    QTest::keyClick(p->CARITURCOMBO->view(), Qt::Key_Return);
+                    olaylar();
+                    // The offscreen platform gives the focus back to no one when the list
+                    // closes; a real display gives it back to the combo.
+                    QApplication::setActiveWindow(p->window());
+                    p->CARITURCOMBO->setFocus(Qt::PopupFocusReason);
+                    olaylar();
+                    odak = QApplication::focusWidget();
+                }
+                ASSERT_TRUE(odak == kutu || kutu->isAncestorOf(odak))
+                    << kutu->objectName().toStdString() << " "
+                    << (odak != nullptr ? odak->objectName().toStdString() : "-");
+                if (g == Gezinti::Enter) {
+                    QTest::keyClick(odak, Qt::Key_Return);
+                    olaylar();
+                }
+            }
+        }
+        tikla(p->KAYDET);
     }
     QString mid1(const QString& kod) const {
         return deger(QStringLiteral("SELECT MID1 FROM Hesaplar WHERE MID2 = ? AND Sil = 0"), {kod})
@@ -442,6 +511,85 @@ TEST_P(CariPencereTesti, KutularCikistaDenetlenir) {
     olaylar();
     EXPECT_EQ(p->TxtIl->text(), QStringLiteral("06"));
     EXPECT_EQ(mesajlar.mesajlar, (QStringList{UlkeGecerliDegil, CariSehirBulunamadi}));
+}
+
+// A card loaded after a card in Ankara, in a group of its own, without a province, with a discount
+// finer than the 2 decimals the company keeps (as an import of accounts stores it): walked with
+// nothing typed and saved, by Enter, Tab or clicks, it keeps every stored value.
+TEST_P(CariPencereTesti, YazmadanGezilenKartHicbirSeyiDegistirmez) {
+    const TanimSonucu grup =
+        kodluKaydet(db, KodluTur::CariGrubu,
+                    {{}, {}, QStringLiteral("Bayiler"), QStringLiteral("120   Alıcılar"), {}});
+    ASSERT_TRUE(grup.tamam()) << grup.mesaj.toStdString();
+    ASSERT_EQ(grup.kod, QStringLiteral("02"));
+    CariKartFormu a = kart(QStringLiteral("Ankaralı"), QStringLiteral("A1"));
+    a.Sehir = QStringLiteral("06");
+    kaydet(a);
+    CariKartFormu b = kart(QStringLiteral("İlsiz"), QStringLiteral("B1"));
+    b.grup = QStringLiteral("02   Bayiler");
+    b.isk = {QStringLiteral("7,125"), QStringLiteral("2,5"), QString()};
+    b.borc[0] = QStringLiteral("100");
+    const QString m = kaydet(b);
+    // The card's row: its account, group, province, country and currency, then its discounts.
+    const auto satir = [&] {
+        Sorgu s(db,
+                QStringLiteral("SELECT Ana_Hs, Grupkod, Sehir, Ulke, Para_Birim, isk1, isk2, isk3 "
+                               "FROM Hesaplar WHERE MID1 = ?"),
+                {m});
+        s.calistir();
+        QStringList alanlar;
+        while (s.sonraki()) {
+            for (int i = 0; i < 8; ++i) {
+                alanlar << (i < 5 ? s.deger(i).toString() : QString::number(s.deger(i).toDouble()));
+            }
+        }
+        return alanlar.join(QLatin1Char('|'));
+    };
+    const QStringList acilis = acilislar(m);
+    ASSERT_EQ(acilis.size(), 1);
+    ASSERT_TRUE(acilis[0].contains(QStringLiteral("|YTL|100|")));
+
+    CARIKART* p = kartAc();
+    ASSERT_NE(p, nullptr);
+    for (const Gezinti g : {Gezinti::Enter, Gezinti::Tab, Gezinti::Tik}) {
+        SCOPED_TRACE(static_cast<int>(g));
+        for (const char* kod : {"A1", "B1"}) {
+            yaz(p->MID2TEXT, QString::fromLatin1(kod));
+            QTest::keyClick(p->MID2TEXT, Qt::Key_Return);
+        }
+        ASSERT_EQ(p->DUZENLE->text(), m);
+        EXPECT_EQ(p->ILCOMBO->currentText(), QString()) << "not Ankara of the card before";
+        EXPECT_EQ(p->ISKTEXT1->text(), QStringLiteral("7,125"));
+        mesajlar.mesajlar.clear();
+        kartiGez(p, g);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(mesajlar.mesajlar.contains(CariKayitTamam));
+        EXPECT_TRUE(sorular.isEmpty());
+        EXPECT_EQ(satir().toStdString(), "120|02||0052|YTL|7.125|2.5|0");
+        // The YTL opening as it was, up to its amounts; a loaded card's save adds its empty USD
+        // and EURO ones.
+        const QStringList simdi = acilislar(m);
+        ASSERT_EQ(simdi.size(), 3);
+        EXPECT_EQ(simdi[0].section(QLatin1Char('|'), 0, 9).toStdString(),
+                  acilis[0].section(QLatin1Char('|'), 0, 9).toStdString());
+        EXPECT_TRUE(simdi[1].contains(QStringLiteral("|USD|0|0|0|"))) << simdi[1].toStdString();
+        EXPECT_TRUE(simdi[2].contains(QStringLiteral("|EURO|0|0|0|"))) << simdi[2].toStdString();
+    }
+
+    // What is typed does what it always did: the discount takes the 2 decimals kept now, the
+    // province its code, and another type starts over at the general group.
+    yaz(p->ISKTEXT1, QStringLiteral("7,126"));
+    yaz(p->ISKTEXT2, QStringLiteral("4"));
+    EXPECT_EQ(p->ISKTEXT1->text(), QStringLiteral("7,13"));
+    p->ILCOMBO->setFocus();
+    p->ILCOMBO->lineEdit()->selectAll();
+    tuslar(p->ILCOMBO->lineEdit(), QStringLiteral("Ankara"));
+    tikla(p->KAYDET);
+    EXPECT_TRUE(mesajlar.mesajlar.contains(CariKayitTamam));
+    EXPECT_EQ(satir().toStdString(), "120|02|06|0052|YTL|7.13|4|0");
+    p->CARITURCOMBO->setFocus();
+    QTest::keyClick(p->CARITURCOMBO, Qt::Key_Down);
+    EXPECT_EQ(p->GRUPCOMBO->currentText(), CariVarsayilanGrup);
 }
 
 TEST_P(CariPencereTesti, PerakendeHesapYuklenmez) {
