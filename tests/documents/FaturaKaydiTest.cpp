@@ -243,9 +243,10 @@ TEST_P(FaturaKaydiTest, ALineThatWouldMoveNoGoodsRefusesTheSave) {
 }
 
 // A line in its card's second unit moves the quantity typed in that unit and quantity / factor
-// to six decimals in the first, in every engine that posts stock lines, goods in or out,
+// to twelve decimals in the first, in every engine that posts stock lines, goods in or out,
 // whatever decimals the company keeps: of the lamp (12 Koli to an Adet) 18 Koli move 1,5 Adet,
-// 1 Koli 0,0833.. -> 0,083333 and 0,05 Koli 0,0041666.. -> 0,004167.
+// 1 Koli 0,08333333333333.. -> 0,083333333333 and 0,05 Koli 0,00416666666666.. ->
+// 0,004166666667.
 TEST_P(FaturaKaydiTest, ASecondUnitLineMovesItsQuotientInEveryEngine) {
     const auto irsaliye = [this](EvrakModeli& m) {
         return irsaliyeKaydet(sirket(), m, QStringLiteral("001"));
@@ -265,7 +266,7 @@ TEST_P(FaturaKaydiTest, ASecondUnitLineMovesItsQuotientInEveryEngine) {
         {&SatisIrsaliyesi, irsaliye, false, false}, {&AlisIrsaliyesi, irsaliye, true, false},
         {&SatisSiparisi, siparis, false, true},     {&AlisSiparisi, siparis, true, true},
     };
-    const char* const tasinanlar[] = {"1.5/18", "0.083333/1", "0.004167/0.05"};
+    const char* const tasinanlar[] = {"1.5/18", "0.083333333333/1", "0.004166666667/0.05"};
     int no = 650;
     for (const auto& motor : motorlar) {
         SCOPED_TRACE(motor.tur->toStdString());

@@ -757,8 +757,8 @@ TEST_P(StokKoduTest, TheSameGoodsTypedInEitherUnitAreStoredTheSame) {
 }
 
 // A window left open while the company's quantity decimals change takes a line as a window
-// opened afterwards takes it: 1 AD. of a KUTU of 12 at 10,00 moves 1 / 12 = 0,0833.. ->
-// 0,083333 KUTU, the decimals gone from none to three or from three to none.
+// opened afterwards takes it: 1 AD. of a KUTU of 12 at 10,00 moves 1 / 12 = 0,0833333333333.. ->
+// 0,083333333333 KUTU, the decimals gone from none to three or from three to none.
 TEST_P(StokKoduTest, AWindowLeftOpenWhileTheDecimalsChangeTakesTheLineAsAnotherWould) {
     kart("K1", "Bardak", "120", "AD.", "12", "YTL", "", "KUTU");
     hak(SirketBilgileriAnahtari, 1, 1);
@@ -781,7 +781,7 @@ TEST_P(StokKoduTest, AWindowLeftOpenWhileTheDecimalsChangeTakesTheLineAsAnotherW
             EXPECT_EQ(satirMetni(0), QStringLiteral("1 AD. 10,00 10,00"));
             const QString kayitliNo = kaydet(belgeNo);
             EXPECT_EQ(stokSatirlari(kayitliNo, p.siparis),
-                      QStringList{QStringLiteral("0.083333/1 KUTU 10")});
+                      QStringList{QStringLiteral("0.083333333333/1 KUTU 10")});
             pencereyiKapat(b);
             olaylar();
         }

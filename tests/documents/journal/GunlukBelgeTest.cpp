@@ -714,10 +714,10 @@ TEST_P(GunlukBelgeTesti, AQuantityFinerThanTheCompanyKeepsIsKeptByTheInvoiceWind
 }
 
 // An invoice of 1 Koli of the lamp (12 Koli make an Adet) saved while the company kept three
-// quantity decimals moves 1 / 12 = 0,08333.. -> 0,083333 Adet, six decimals whatever the
-// company keeps. Under two decimals the invoice window opens it as 1 Koli and saves it
-// unchanged: it still moves 0,083333 Adet, not 0,08, a change nobody made; the grid shows that
-// row's 0,083333.
+// quantity decimals moves 1 / 12 = 0,0833333333333.. -> 0,083333333333 Adet, twelve decimals
+// whatever the company keeps. Under two decimals the invoice window opens it as 1 Koli and saves
+// it unchanged: it still moves 0,083333333333 Adet, not 0,08, a change nobody made; the grid
+// shows that row's 0,083333333333.
 TEST_P(GunlukBelgeTesti, ASecondUnitLineSavedAgainUnchangedKeepsWhatItMoves) {
     hak(SirketBilgileriAnahtari, 1, 1);
     test::sirketHanesiYaz(6, 3);  // MIKTARKSR
@@ -726,7 +726,7 @@ TEST_P(GunlukBelgeTesti, ASecondUnitLineSavedAgainUnchangedKeepsWhatItMoves) {
     EvrakModeli m = test::belgeModeli(SatisFaturasi, no, {{"0001", "1", "Koli", "10", "10"}});
     ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
     const QString koli =
-        QStringLiteral("2:120/01/001>600/01/0001 10 g0/0 c0.083333/1 lot0 d01 f10");
+        QStringLiteral("2:120/01/001>600/01/0001 10 g0/0 c0.083333333333/1 lot0 d01 f10");
     ASSERT_TRUE(kayitlar(no).contains(koli)) << kayitlar(no).join('\n').toStdString();
 
     test::sirketHanesiYaz(6, 2);
@@ -742,7 +742,7 @@ TEST_P(GunlukBelgeTesti, ASecondUnitLineSavedAgainUnchangedKeepsWhatItMoves) {
     ASSERT_NE(b, nullptr);
     const int r = satirBul(b, no, QStringLiteral("120."));
     ASSERT_GE(r, 0);
-    EXPECT_EQ(b->GRID1->item(r, S::Miktar)->text(), QStringLiteral("0,083333"));
+    EXPECT_EQ(b->GRID1->item(r, S::Miktar)->text(), QStringLiteral("0,083333333333"));
 }
 
 // A sale typed in the grid, 2 x 10 = 20, made a line of 24 Koli in the invoice window (24 / 12
