@@ -430,15 +430,16 @@ TEST_P(StokKoduTest, EkleRefusesAUnitTheCardDoesNotHave) {
 
 // Quantities finer than the two decimals the company keeps, typed as a clerk types them, in the
 // card's first unit and in its second: each line shows, is priced on, stores and loads back the
-// quantity typed, and the first-unit figure of a second-unit line is the quotient to six
+// quantity typed, and the first-unit figure of a second-unit line is the quotient to twelve
 // decimals, never to the company's two. Saved again unchanged, every stored row stays. Hand
 // figures:
 //   Vida  1,234 Adet x 125,45 = 154,8053 -> 154,81, moving 1,234 Adet;
 //   Lamba 24 Koli x 10 = 240,00, moving 24 / 12 = 2 Adet;
-//   Lamba 1,234 Koli x 7 = 8,638 -> 8,64, moving 1,234 / 12 = 0,1028333.. -> 0,102833 Adet;
+//   Lamba 1,234 Koli x 7 = 8,638 -> 8,64, moving 1,234 / 12 = 0,10283333333333.. ->
+//   0,102833333333 Adet;
 //   Somun 0,04 Koli x 10 = 0,40, moving 0,04 / 10 = 0,004 Adet.
-// A second-unit quantity that would move nothing even at six decimals (Somun, 0,000004 Koli:
-// 0,0000004 Adet) is refused at "Ekle" in words, and the grid stays as it was.
+// A second-unit quantity that would move nothing even at twelve decimals (Somun, 0,000000000004
+// Koli: 0,0000000000004 Adet) is refused at "Ekle" in words, and the grid stays as it was.
 TEST_P(StokKoduTest, AQuantityFinerThanTheCompanyKeepsIsStoredAsTyped) {
     const struct {
         const char* kod;
@@ -450,7 +451,7 @@ TEST_P(StokKoduTest, AQuantityFinerThanTheCompanyKeepsIsStoredAsTyped) {
     } satirlar[] = {
         {"V1", "1,234", "Adet", "125,45", "154,81", "1.234/0 Adet 154.81"},
         {"A1", "24", "Koli", "10", "240,00", "2/24 Adet 240"},
-        {"A1", "1,234", "Koli", "7", "8,64", "0.102833/1.234 Adet 8.64"},
+        {"A1", "1,234", "Koli", "7", "8,64", "0.102833333333/1.234 Adet 8.64"},
         {"S1", "0,04", "Koli", "10", "0,40", "0.004/0.04 Adet 0.4"},
     };
     int no = 780;
@@ -470,10 +471,11 @@ TEST_P(StokKoduTest, AQuantityFinerThanTheCompanyKeepsIsStoredAsTyped) {
             beklenen.prepend(QString::fromLatin1(s.kayit));
         }
         mesajlar.mesajlar.clear();
-        kalemEkle(QStringLiteral("S1"), QStringLiteral("0,000004"), QStringLiteral("10"),
+        kalemEkle(QStringLiteral("S1"), QStringLiteral("0,000000000004"), QStringLiteral("10"),
                   QStringLiteral("Koli"));
-        EXPECT_EQ(sonMesaj(), QStringLiteral("0,000004 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. "
-                                             "Lütfen Daha Büyük Bir Miktar Giriniz."));
+        EXPECT_EQ(sonMesaj(),
+                  QStringLiteral("0,000000000004 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. "
+                                 "Lütfen Daha Büyük Bir Miktar Giriniz."));
         const int n = static_cast<int>(std::size(satirlar));
         EXPECT_EQ(b->model().kalemSayisi(), n);
 

@@ -338,10 +338,11 @@ TEST_P(DepoAktarimiTest, RedHicbirSeyYazmaz) {
         {"sıfır", satir("0001", "0", "Adet"), AktarimMesaji::MiktarGiriniz},
         {"eksi", satir("0001", "-2", "Adet"), AktarimMesaji::MiktarGiriniz},
         {"sayı değil", satir("0001", "iki", "Adet"), AktarimMesaji::MiktarGiriniz},
-        // A twelfth of 0,000005 is 0,000000416.., nothing at six decimals.
-        {"birinci birimde sıfır", satir("0001", "0,000005", "Koli"),
-         QStringLiteral("0,000005 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük "
-                        "Bir Miktar Giriniz.")},
+        // A twelfth of 0,000000000005 is 0,000000000000416.., nothing at twelve decimals.
+        {"birinci birimde sıfır", satir("0001", "0,000000000005", "Koli"),
+         QStringLiteral(
+             "0,000000000005 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük "
+             "Bir Miktar Giriniz.")},
         {"tarih yok", tarihsiz, AktarimMesaji::TarihGiriniz},
     };
     for (const Durum& d : durumlar) {
@@ -366,8 +367,8 @@ TEST_P(DepoAktarimiTest, RedHicbirSeyYazmaz) {
 // shows it whole whatever the quantity mask keeps: saved with three quantity decimals and
 // loaded under two, 0,125 shows and stays 0,125; saved with two and saved again with none, 2,5
 // shows and stays 2,5 and 30 Koli keep their 2,5 Adet. A line whose quantity is changed takes
-// the new one, and a line typed now moves q / 12 to six decimals at no decimals too: 36 Koli are
-// 3 Adet, and 2,5 Koli 0,208333 Adet.
+// the new one, and a line typed now moves q / 12 to twelve decimals at no decimals too: 36 Koli
+// are 3 Adet, and 2,5 Koli 0,208333333333 Adet.
 TEST_P(DepoAktarimiTest, DuzeltilmeyenMiktarKorunur) {
     haneYaz(6, 3);  // MIKTARKSR
     DepoAktarimi fis{{}, {satir("0002", "0,125", "Adet"), satir("0002", "1", "Adet")}};
@@ -399,11 +400,11 @@ TEST_P(DepoAktarimiTest, DuzeltilmeyenMiktarKorunur) {
     ASSERT_EQ(kaydet(*y), QString());
     EXPECT_EQ(kayitlar(ikinci.no).value(4), cikis("0001", "01", "3", "36", "Koli"));
     EXPECT_EQ(kayitlar(ikinci.no).value(5), giris("0001", "02", "3", "36", "Koli"));
-    // The same text in the other unit is a change: 2,5 Koli are 0,208333.. Adet.
+    // The same text in the other unit is a change: 2,5 Koli are 0,2083333333333.. Adet.
     y->satirlar[0].birim = QStringLiteral("Koli");
     ASSERT_EQ(kaydet(*y), QString());
-    EXPECT_EQ(kayitlar(ikinci.no).value(0), cikis("0001", "01", "0.208333", "2.5", "Koli"));
-    EXPECT_EQ(kayitlar(ikinci.no).value(1), giris("0001", "02", "0.208333", "2.5", "Koli"));
+    EXPECT_EQ(kayitlar(ikinci.no).value(0), cikis("0001", "01", "0.208333333333", "2.5", "Koli"));
+    EXPECT_EQ(kayitlar(ikinci.no).value(1), giris("0001", "02", "0.208333333333", "2.5", "Koli"));
 }
 
 // Whatever saves and deletes run, each card's company-wide quantity stays, each warehouse moves
@@ -452,9 +453,9 @@ TEST_P(DepoAktarimiTest, DegismezlerKorunur) {
                     }
                     double q = Ondalik::oku(s.miktar)->sayi();
                     if (s.birim == QLatin1String("Koli")) {
-                        // q / 12 to six decimals; no piece count from 1 to 12 falls on a
-                        // half there (10^6 q / 12 ends in ,33 ,67 or ,0).
-                        q = std::round(q / 12 * 1e6) / 1e6;
+                        // q / 12 to twelve decimals; no piece count from 1 to 12 falls on a
+                        // half there (10^12 q / 12 ends in ,33 ,67 or ,0).
+                        q = std::round(q / 12 * 1e12) / 1e12;
                     }
                     subeye += s.depo2 == QLatin1String("02") ? q : -q;
                 }
