@@ -811,15 +811,15 @@ TEST_P(VeriAktarimi, IkinciBirimdeSatilanMalBirinciBirimdeDevredilir) {
 // Pieces that make whole boxes leave whole boxes, however many lines they were typed in and in
 // which unit, through the invoice engine: each such card's balance is 0, so the stock balance
 // with "Bakiyesizleri Gizle" lists none of them (per card, and per lot the lots sold out), the
-// movement statement
-// ends at 0, a line asks whether to go on without stock, and the carry carries no row for it.
+// movement statement ends at 0, the decreasing stock shows it at its minimum of 0 with nothing
+// missing, a line asks whether to go on without stock, and the carry carries no row for it.
 // By hand: a box of 12 bought 5 KUTU and sold in 60 lines of 1 AD. moves 60 x 0,083333333333 =
 // 4,99999999998 KUTU out; in seven lines of 7 AD. and one of 11, 7 x 0,583333333333 +
 // 0,916666666667 = 4,999999999998; a case of 24 bought 2 KOLİ and sold in 48 lines of 1 AD.,
 // 48 x 0,041666666667 = 2,000000000016 out; a case bought in 24 lines of 1 AD. (24 x
 // 0,041666666667 = 1,000000000008 KOLİ in) and sold as 1 KOLİ; a card kept in AD. with
-// 0,041666666667 KOLİ to an AD. bought 1, 10 and 100 KOLİ, which move 24, 240 and 2400 AD. exactly,
-// and sold as 2664 AD. Each balance is 0 to a millionth.
+// 0,041666666667 KOLİ to an AD. bought 1, 10 and 100 KOLİ, which move 24, 240 and 2400 AD.
+// exactly, and sold as 2664 AD. Each balance is 0 to a millionth.
 TEST_P(VeriAktarimi, ParcalarButunKutuBirakir) {
     hesapEkle("0001", 120);
     hesapEkle("0002", 320);
@@ -834,11 +834,17 @@ TEST_P(VeriAktarimi, ParcalarButunKutuBirakir) {
                    {"K48", "KOLİ", "AD.", "24", "0003"},
                    {"K24", "KOLİ", "AD.", "24", "0004"},
                    {"A24", "AD.", "KOLİ", "0,041666666667", "0005"}};
+    // Each card is kept at a minimum of nothing.
     for (const auto& k : kartlar) {
-        ASSERT_EQ(test::birimliKart(QString::fromUtf8(k.kod), QString::fromUtf8(k.kod),
-                                    QString::fromUtf8(k.birim1), QString::fromUtf8(k.birim2),
-                                    QString::fromUtf8(k.carpan)),
-                  QLatin1String(k.sid));
+        StokKarti kart;
+        kart.STOKKODTEXT = kart.STOKADTEXT = QString::fromUtf8(k.kod);
+        kart.BIRIM1COMBO = QString::fromUtf8(k.birim1);
+        kart.BIRIM2COMBO = QString::fromUtf8(k.birim2);
+        kart.CARPAN = QString::fromUtf8(k.carpan);
+        kart.KDVCOMBO = QStringLiteral("18");
+        kart.TxtMin = QStringLiteral("0");
+        ASSERT_TRUE(stokKartiKaydet(kart, KartCesidi::StokKarti).kaydedildi);
+        ASSERT_EQ(kart.SIDTEXT, QLatin1String(k.sid));
     }
     // The single pieces of a box of 12 and of a case of 24 are sold out of the lot their boxes
     // came in, so that lot is sold out too.
@@ -904,6 +910,16 @@ TEST_P(VeriAktarimi, ParcalarButunKutuBirakir) {
         EXPECT_TRUE(lot != lot60 && lot != lot48) << "lot " << lot.toStdString() << " listed at "
                                                   << r.degerler.value(LotSutunu::Miktar).toDouble();
     }
+    // At their minimum of nothing, the decreasing stock lists each with nothing missing.
+    QStringList azalan;
+    for (const ListeSatiri& r : azalanStoklar(kdb(), {})) {
+        namespace A = AzalanSutunu;
+        azalan << QStringLiteral("%1 %2 %3")
+                      .arg(r.degerler.value(A::StokKodu).toString())
+                      .arg(r.degerler.value(A::Miktar).toDouble())
+                      .arg(r.degerler.value(A::Eksik).toDouble());
+    }
+    EXPECT_EQ(azalan, (QStringList{"A24 0 0", "K24 0 0", "K48 0 0", "K60 0 0", "K8 0 0"}));
     for (const auto& k : kartlar) {
         SCOPED_TRACE(k.kod);
         const std::optional<std::vector<ListeSatiri>> hareketler =
