@@ -690,7 +690,7 @@ TEST_P(StokKoduTest, LoadingADocumentTakesALineTakenBackOutOfTheEntry) {
 
 // The same goods typed in either unit of their card are stored the same in every window that
 // takes a line by its code, whatever quantity decimals the company keeps: the quantity typed as
-// typed and, in the second unit, the first-unit figure as quantity / factor to six decimals.
+// typed and, in the second unit, the first-unit figure as quantity / factor to twelve decimals.
 // Reopened, each line shows as typed; saved again unchanged, it stores the same. Hand figures:
 //   two decimals, Peynir by the KG (1000 GR): 125 GR x 0,25 = 31,25 and 0,125 KG x 250,00 =
 //   31,25, both moving 125 / 1000 = 0,125 KG;
