@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 
 #include "core/Oturum.h"
+#include "core/StokBakiyesi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 
@@ -213,7 +214,10 @@ std::optional<Ondalik> eldekiMiktar(const QString& sid) {
                                 "INNER JOIN Stok_H ON Kayit.Kayit_No = Stok_H.Kayit_No "
                                 "WHERE Stok_H.Stok_Kodu = ? AND Kayit.Sil = 0"),
                  {sid});
-    return sayiDegeri(miktar);
+    if (miktar.isNull()) {
+        return std::nullopt;
+    }
+    return Ondalik::sayidan(stokBakiyesi(miktar.toDouble()));
 }
 
 std::optional<LotMaliyeti> lotMaliyeti(long long lot, const QString& sid) {

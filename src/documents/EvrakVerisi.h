@@ -70,7 +70,8 @@ bool stokBirimiVar(const QString& kod, const QString& birim);
 // with a card key (SID2), that card's code only when one of its rows holds the lot (a lot
 // carried from before lots were unique may stand on two cards).
 std::optional<QString> lotStokKodu(long long lot, const QString& sid = QString());
-// The first-unit quantity on hand over every live stock row of the card; none without rows.
+// The first-unit quantity on hand over every live stock row of the card, rounded as every stock
+// balance is; none without rows.
 std::optional<Ondalik> eldekiMiktar(const QString& sid);
 // The first live incoming posting of the lot on the card (SID2) with its amount and incoming
 // quantities.

@@ -98,7 +98,34 @@ std::optional<QString> birimsizKartReddi(const QString& ad, const QString& birim
            ad;
 }
 
+namespace {
+
+// The short figure (to six decimals) a factor is the rounded reciprocal of, if it is one: the
+// factor's reciprocal lies within a relative billionth of it.
+std::optional<Ondalik> kisaTersi(const Ondalik& carpan) {
+    const std::optional<Ondalik> ters = bol(Ondalik(1), carpan);
+    if (!ters) {
+        return std::nullopt;
+    }
+    const Ondalik kisa = ters->yuvarla(6);
+    if (kisa.sifirMi()) {
+        return std::nullopt;
+    }
+    const Ondalik fark = *ters - kisa;
+    const Ondalik sinir = kisa * Ondalik::birim(9);
+    const auto mutlak = [](const Ondalik& d) { return d.negatifMi() ? -d : d; };
+    return mutlak(fark) <= mutlak(sinir) ? std::optional(kisa) : std::nullopt;
+}
+
+}  // namespace
+
 std::optional<Ondalik> ikinciBirimdenBirinciye(const Ondalik& ikinci, const Ondalik& carpan) {
+    if (carpan.sifirMi()) {
+        return std::nullopt;
+    }
+    if (const std::optional<Ondalik> ters = kisaTersi(carpan)) {
+        return (ikinci * *ters).yuvarla(BirinciBirimBasamagi);
+    }
     const std::optional<Ondalik> birinci = bol(ikinci, carpan);
     return birinci ? std::optional(birinci->yuvarla(BirinciBirimBasamagi)) : std::nullopt;
 }

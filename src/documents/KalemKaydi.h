@@ -120,15 +120,19 @@ struct KalemMiktari {
 };
 
 // The decimals a first-unit figure worked out through a card's factor keeps, whatever the
-// company's quantity decimals: fine enough that the same goods typed in either unit are stored
-// the same (125 GR moves 0,125 KG; 6 AD. of a box of 12 moves 0,5 KUTU), coarse enough to drop
-// the tail a factor like 0,041666666667 leaves (1 KOLİ is 24 AD., not 23,999999999808). Sums of
-// stored quantities are taken to it too.
-inline constexpr int BirinciBirimBasamagi = 6;
+// company's quantity decimals. Each line is stored on its own and balances are its sum, so the
+// figure keeps the quotient as it comes, dropping only a tail no display or zero test sees: 1 AD.
+// of a box of 12 moves 0,083333333333 KUTU, and twelve such lines make 0,999999999996, a whole
+// box to any precision a balance is shown or tested at (stokBakiyesi). Six decimals made each
+// line 0,083333 and left a box sold by the piece never empty.
+inline constexpr int BirinciBirimBasamagi = 12;
 
 // What a quantity typed in a card's second unit moves in its first, as every stock line stores
-// it: the quantity over the factor, to BirinciBirimBasamagi decimals. The quantity typed itself
-// is never rounded. None when the factor is 0.
+// it: the quantity over the factor, to BirinciBirimBasamagi decimals. A factor written as the
+// rounded reciprocal of a short figure (0,041666666667 for a case of 24: its reciprocal
+// 23,999999999808 lies within a billionth of 24) stands for that figure, so 1 KOLİ moves 24 AD.,
+// not 23,999999999808; any other factor divides as it stands (12, 1000, 0,3333333). The quantity
+// typed itself is never rounded. None when the factor is 0.
 std::optional<Ondalik> ikinciBirimdenBirinciye(const Ondalik& ikinci, const Ondalik& carpan);
 
 // The refusal of a second-unit quantity `miktar` (as written) of `birim` that moves nothing of

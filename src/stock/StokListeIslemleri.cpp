@@ -7,6 +7,7 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/StokAlislari.h"
+#include "core/StokBakiyesi.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/TrigramArama.h"
 #include "platform/format/TurkceMetin.h"
@@ -70,6 +71,11 @@ QString icinde(const QString& metin) {
 QString miktar(const QString& ifade) {
     const SqlParcalari& p = oturum().Sql;
     return p.SqlMiktarBas + ifade + p.SqlMiktarSon;
+}
+
+// A sum of stored quantities formatted as the stock balance shows it.
+QString bakiye(const QString& ifade) {
+    return miktar(stokBakiyesiSql(ifade, sirketVeritabani()));
 }
 
 QString tutar(const QString& ifade) {
@@ -193,7 +199,7 @@ QHash<QString, QStringList> kartToplamlari(const QSqlDatabase& db, const QString
 // The balance of the live movements per card and unit, for the cards of a page.
 QString bakiyeler(qsizetype kartlar) {
     return QStringLiteral("SELECT s.Stok_Kodu, ") +
-           yoksaSifir(miktar, QStringLiteral("SUM(s.Giren1 - s.Cikan1)")) +
+           yoksaSifir(bakiye, QStringLiteral("SUM(s.Giren1 - s.Cikan1)")) +
            QStringLiteral(
                " FROM Stok_H s JOIN Kayit k ON k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 "
                "AND s.Stok_Kodu IN (") +
@@ -326,7 +332,7 @@ SeciciSorgusu kisaListeSorgusu(const QString& arama) {
                                  esitler("Stok_Grubu", arama), grubuBenzeyenler(arama)}));
     }
     s.sql = QStringLiteral("SELECT t.Stok_Kodu, t.Stok_Adi, t.Stok_Grubu, g.Grupadi, ") +
-            miktar(QStringLiteral("SUM(s.Giren1) - SUM(s.Cikan1)")) +
+            bakiye(QStringLiteral("SUM(s.Giren1) - SUM(s.Cikan1)")) +
             QStringLiteral(
                 " AS Mevcut, t.Birim1 FROM Gruplar g JOIN Stok_Tanim t ON g.Grup = t.Stok_Grubu "
                 "JOIN Stok_H s ON s.Stok_Kodu = t.SID2 JOIN Kayit k ON k.Kayit_No = s.Kayit_No "
@@ -352,7 +358,7 @@ SeciciSorgusu kisaListeSorgusu(const QString& arama) {
 SeciciSorgusu lotSorgusu(const QString& arama) {
     SeciciSorgusu s;
     s.sql = QStringLiteral("SELECT s.Lot_No, s.Stok_Kodu, t.Stok_Kodu, t.Stok_Adi, ") +
-            miktar(QStringLiteral("SUM(s.Giren1) - SUM(s.Cikan1)")) +
+            bakiye(QStringLiteral("SUM(s.Giren1) - SUM(s.Cikan1)")) +
             QStringLiteral(
                 " AS MKTR, s.Birim1 FROM Stok_H s JOIN Cari_H c ON c.Kayit_No = s.Kayit_No "
                 "JOIN Kayit k ON k.Kayit_No = s.Kayit_No JOIN Stok_Tanim t ON t.SID2 = "

@@ -180,7 +180,7 @@ TEST_P(FaturaKaydiTest, AmountsUnitsAndCurrencies) {
 // A line that would bill its amount and move none of its goods refuses the save in words, in
 // every engine that posts such lines: a unit its card does not have (an empty one included: the
 // cards' second units are stored empty), a quantity of 0 (typed, or in the second unit where its
-// first-unit figure is 0 even at six decimals), or a card an import stored without a unit,
+// first-unit figure is 0 even at twelve decimals), or a card an import stored without a unit,
 // told so whatever unit the line has. Nothing of the document is written, its good first
 // line included. (The lines here carry their card's SID2 as its code.)
 TEST_P(FaturaKaydiTest, ALineThatWouldMoveNoGoodsRefusesTheSave) {
@@ -198,10 +198,11 @@ TEST_P(FaturaKaydiTest, ALineThatWouldMoveNoGoodsRefusesTheSave) {
         {"no unit", {"0001", "7", "", "13,57", "94,99", "0"}, birimYok + "0001"},
         {"no unit, service card", {"0002", "1", "", "50", "50", "0"}, birimYok + "0002"},
         {"quantity 0", {"0001", "0", "Adet", "10", "0", "0"}, miktarYok + "0001"},
-        // 0,000005 Koli at 12 a piece: 0,00000041.. Adet, nothing at six decimals.
+        // 0,000000000005 Koli at 12 a piece: 0,00000000000041.. Adet, nothing at twelve
+        // decimals.
         {"a second-unit quantity that moves nothing in the first",
-         {"0001", "0,000005", "Koli", "10", "0", "0"},
-         "0,000005 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar "
+         {"0001", "0,000000000005", "Koli", "10", "0", "0"},
+         "0,000000000005 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar "
          "Giriniz : 0001"},
         {"card without a unit", {"0009", "7", "", "13,57", "94,99", "0"}, birimsizKart + "0009"},
         {"card without a unit, a unit typed",
@@ -243,9 +244,10 @@ TEST_P(FaturaKaydiTest, ALineThatWouldMoveNoGoodsRefusesTheSave) {
 }
 
 // A line in its card's second unit moves the quantity typed in that unit and quantity / factor
-// to six decimals in the first, in every engine that posts stock lines, goods in or out,
+// to twelve decimals in the first, in every engine that posts stock lines, goods in or out,
 // whatever decimals the company keeps: of the lamp (12 Koli to an Adet) 18 Koli move 1,5 Adet,
-// 1 Koli 0,0833.. -> 0,083333 and 0,05 Koli 0,0041666.. -> 0,004167.
+// 1 Koli 0,08333333333333.. -> 0,083333333333 and 0,05 Koli 0,00416666666666.. ->
+// 0,004166666667.
 TEST_P(FaturaKaydiTest, ASecondUnitLineMovesItsQuotientInEveryEngine) {
     const auto irsaliye = [this](EvrakModeli& m) {
         return irsaliyeKaydet(sirket(), m, QStringLiteral("001"));
@@ -265,7 +267,7 @@ TEST_P(FaturaKaydiTest, ASecondUnitLineMovesItsQuotientInEveryEngine) {
         {&SatisIrsaliyesi, irsaliye, false, false}, {&AlisIrsaliyesi, irsaliye, true, false},
         {&SatisSiparisi, siparis, false, true},     {&AlisSiparisi, siparis, true, true},
     };
-    const char* const tasinanlar[] = {"1.5/18", "0.083333/1", "0.004167/0.05"};
+    const char* const tasinanlar[] = {"1.5/18", "0.083333333333/1", "0.004166666667/0.05"};
     int no = 650;
     for (const auto& motor : motorlar) {
         SCOPED_TRACE(motor.tur->toStdString());

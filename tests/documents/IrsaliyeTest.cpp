@@ -247,8 +247,8 @@ TEST_P(IrsaliyeTest, QuantityAndBarcodeMisses) {
 
 // The cost a sales line carries: out of a lot at the lot's incoming cost, without a lot by the
 // company's costing method, quantities in the card's first unit on both sides, as the line
-// stores them (1 Koli is a twelfth of an Adet, 0,083333 to six decimals: at 100 first in,
-// 8,3333 -> 8,33; out of lot 12 at 130, 10,83329 -> 10,83).
+// stores them (1 Koli is a twelfth of an Adet, 0,083333333333 to twelve decimals: at 100 first
+// in, 8,3333333333 -> 8,33; out of lot 12 at 130, 10,83333333329 -> 10,83).
 TEST_P(IrsaliyeTest, LineCostCaseTable) {
     ASSERT_TRUE(irsaliyeAc());
     struct Durum {

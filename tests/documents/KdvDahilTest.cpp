@@ -3,6 +3,7 @@
 // a save of it as loaded rewrites the same records.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QSet>
 #include <QTableWidget>
@@ -149,26 +150,50 @@ class KdvDahilKayitTest : public KayitTesti {
         }
         return l;
     }
-    // What the lines move, by hand: the quantity typed in its unit and, in a second unit, the
-    // quantity over the factor to six decimals in the first.
-    static QStringList beklenenTasinanlar(const std::vector<EvrakKalemi>& kalemler,
-                                          const std::vector<RastgeleBelge::IkinciBirim>& kartlar) {
-        QStringList l;
-        for (const EvrakKalemi& k : kalemler) {
+    // What the lines move (tasinanlar), checked by another route than the save's own: a line in
+    // the first unit moves what was typed; in a second unit it moves what was typed there, and
+    // its first-unit figure times the factor gives back what was typed to within a billionth;
+    // and the lines of one card typed in its second unit move, together, their sum divided
+    // once by the factor, to within a billionth of it, however many lines: pieces that make
+    // whole boxes leave whole boxes.
+    static void tasinanlariDenetle(const QStringList& saklanan,
+                                   const std::vector<EvrakKalemi>& kalemler,
+                                   const std::vector<RastgeleBelge::IkinciBirim>& kartlar) {
+        ASSERT_EQ(saklanan.size(), static_cast<qsizetype>(kalemler.size()));
+        const auto mutlak = [](const Ondalik& x) { return std::abs(x.sayi()); };
+        QHash<QString, std::pair<Ondalik, Ondalik>> kartToplami;  // moved, typed
+        for (std::size_t i = 0; i < kalemler.size(); ++i) {
+            const EvrakKalemi& k = kalemler[i];
+            SCOPED_TRACE("line " + std::to_string(i));
+            const QStringList ikisi = saklanan[static_cast<qsizetype>(i)].split(QLatin1Char('/'));
+            ASSERT_EQ(ikisi.size(), 2);
+            const Ondalik birinci = *Ondalik::oku(ikisi[0]);
+            const Ondalik ikinci = *Ondalik::oku(ikisi[1]);
             const auto b = std::find_if(kartlar.begin(), kartlar.end(), [&](const auto& c) {
                 return k.sid == c.sid && k.birim == c.birim;
             });
             if (b == kartlar.end()) {
-                l << k.miktar.duzMetin() + QStringLiteral("/0");
+                EXPECT_EQ(birinci, k.miktar);
+                EXPECT_TRUE(ikinci.sifirMi());
                 continue;
             }
-            const Ondalik birinci = bol(k.miktar, b->carpan)->yuvarla(6);
-            // Within the fixed precision of what was typed.
-            EXPECT_LE(std::abs((birinci * b->carpan - k.miktar).sayi()),
-                      b->carpan.sayi() * 0.5e-6 + 1e-12);
-            l << birinci.duzMetin() + QLatin1Char('/') + k.miktar.duzMetin();
+            EXPECT_EQ(ikinci, k.miktar);
+            EXPECT_LE(mutlak(birinci * b->carpan - k.miktar), 1e-9)
+                << birinci.duzMetin().toStdString() << " x " << b->carpan.duzMetin().toStdString();
+            auto& [tasinan, yazilan] = kartToplami[k.sid];
+            tasinan += birinci;
+            yazilan += k.miktar;
         }
-        return l;
+        for (const auto& b : kartlar) {
+            const auto t = kartToplami.constFind(b.sid);
+            if (t == kartToplami.cend()) {
+                continue;
+            }
+            const Ondalik bir = *bol(t->second, b.carpan);
+            EXPECT_LE(mutlak(t->first - bir), 1e-9 * std::max(1.0, mutlak(bir)))
+                << b.sid.toStdString() << ": " << t->first.duzMetin().toStdString() << " against "
+                << bir.duzMetin().toStdString();
+        }
     }
     // Every live record of the number, with what its stock row keeps of a VAT-inclusive line.
     QStringList tumKayitlar(const QString& no, bool siparis) const {
@@ -293,9 +318,10 @@ class KdvDahilKayitTest : public KayitTesti {
 // one amount and one price on every path: loaded, the discount put
 // onto the total before the save or after the load, and a dispatch note or order converted into
 // an invoice of its currency and loaded. A quarter of the lines are typed in a card's second
-// unit (factors 12, 24, 1000 and 0,041666666667): saved, saved again as loaded and converted,
-// each moves its quantity over the factor to six decimals in the first unit, within that
-// precision of what was typed, and loads back in the unit it was typed in.
+// unit (factors 12, 24, 1000 and 0,041666666667): each moves in the first unit a figure that
+// times the factor gives back what was typed, a card's lines together move their sum over the
+// factor, saved again as loaded and converted each moves the same, and loads back in the unit it
+// was typed in.
 TEST_P(KdvDahilKayitTest, RandomDocumentsAddUpAndLoadAsTyped) {
     RastgeleBelge r(77);
     const std::vector<RastgeleBelge::IkinciBirim> ikinciBirimler = ikinciBirimliKartlar();
@@ -328,7 +354,6 @@ TEST_P(KdvDahilKayitTest, RandomDocumentsAddUpAndLoadAsTyped) {
         const std::vector<EvrakKalemi> kalemler = r.kalemler(m, n, 2, ikinciBirimler);
         m.kalemleriYukle(kalemler);
         const std::vector<Ondalik> iskontosuz = RastgeleBelge::iskontosuzTutarlar(m);
-        const QStringList tasinan = beklenenTasinanlar(kalemler, ikinciBirimler);
         ikinciBirimde += static_cast<int>(
             std::count_if(kalemler.begin(), kalemler.end(),
                           [](const EvrakKalemi& k) { return k.birim != QLatin1String("Adet"); }));
@@ -369,7 +394,8 @@ TEST_P(KdvDahilKayitTest, RandomDocumentsAddUpAndLoadAsTyped) {
             EXPECT_LE(farkKayitlari(no), m.secenekler.genelIskonto ? 1 : 0);
         }
         const QStringList kayitlar = tumKayitlar(no, tur == Tur::Siparis);
-        EXPECT_EQ(tasinanlar(no, tur == Tur::Siparis), tasinan);
+        const QStringList tasinan = tasinanlar(no, tur == Tur::Siparis);
+        tasinanlariDenetle(tasinan, kalemler, ikinciBirimler);
         EvrakModeli yuklenen = yukle(tur, no, m);
         ASSERT_EQ(yuklenen.kalemSayisi(), n);
         for (int i = 0; i < n; ++i) {

@@ -60,14 +60,17 @@ TEST(MaliyetHesapla, CaseTable) {
 }
 
 // What a line stores of the quantity typed, or the words that refuse it: the quantity as typed
-// in either unit, and in the second unit the quotient over the card's factor kept to six
+// in either unit, and in the second unit the quotient over the card's factor kept to twelve
 // decimals, whatever decimals the company keeps; a first-unit figure a loaded line stored is
 // kept as it stands. Cards: Adet with 12 Koli to an Adet; KG with 1000 GR to a KG; Adet with a
-// Koli of 24 Adet stored as 0,041666666667 Koli to an Adet; a Koli stored with a factor of 0.
+// Koli of 24 Adet stored as 0,041666666667 Koli to an Adet; a box of 9; a factor of 0,3333333
+// typed as it is; a Koli stored with a factor of 0.
 TEST(KalemMiktari, StoresWhatIsTypedOrSaysWhyNot) {
     const KartBirimleri koli{QStringLiteral("Adet"), QStringLiteral("Koli"), 12};
     const KartBirimleri kg{QStringLiteral("KG"), QStringLiteral("GR"), 1000};
     const KartBirimleri yirmiDort{QStringLiteral("Adet"), QStringLiteral("Koli"), 0.041666666667};
+    const KartBirimleri dokuz{QStringLiteral("Adet"), QStringLiteral("Koli"), 9};
+    const KartBirimleri ucte{QStringLiteral("Adet"), QStringLiteral("Koli"), 0.3333333};
     const KartBirimleri carpansiz{QStringLiteral("Adet"), QStringLiteral("Koli"), 0};
     const struct {
         const KartBirimleri* kart;
@@ -83,25 +86,36 @@ TEST(KalemMiktari, StoresWhatIsTypedOrSaysWhyNot) {
         {&koli, "24", "Koli", {}, "2/24"},
         {&koli, "6", "Koli", {}, "0,5/6"},
         {&koli, "18", "Koli", {}, "1,5/18"},
-        // 1 / 12 = 0,0833333..; 1,234 / 12 = 0,1028333..; 0,05 / 12 = 0,0041666..
-        {&koli, "1", "Koli", {}, "0,083333/1"},
-        {&koli, "1,234", "Koli", {}, "0,102833/1,234"},
-        {&koli, "0,05", "Koli", {}, "0,004167/0,05"},
-        // 0,000006 / 12 = 0,0000005, half up to the sixth decimal; 0,000005 / 12 moves nothing.
-        {&koli, "0,000006", "Koli", {}, "0,000001/0,000006"},
+        // 1 / 12 = 0,08333333333333..; 1,234 / 12 = 0,10283333333333..;
+        // 0,05 / 12 = 0,00416666666666..; 0,000005 / 12 = 0,00000041666666..
+        {&koli, "1", "Koli", {}, "0,083333333333/1"},
+        {&koli, "1,234", "Koli", {}, "0,102833333333/1,234"},
+        {&koli, "0,05", "Koli", {}, "0,004166666667/0,05"},
+        {&koli, "0,000005", "Koli", {}, "0,000000416667/0,000005"},
+        // 0,000000000006 / 12 = 0,0000000000005, half up to the twelfth decimal;
+        // 0,000000000005 / 12 = 0,00000000000041.. moves nothing.
+        {&koli, "0,000000000006", "Koli", {}, "0,000000000001/0,000000000006"},
         {&koli,
-         "0,000005",
+         "0,000000000005",
          "Koli",
          {},
-         "0,000005 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar "
+         "0,000000000005 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük Bir Miktar "
          "Giriniz : L1"},
+        // 1 / 9 = 0,11111111111111..; 1 / 0,3333333 = 3,00000030000003..: factors that are no
+        // rounded reciprocal divide as they stand.
+        {&dokuz, "1", "Koli", {}, "0,111111111111/1"},
+        {&ucte, "1", "Koli", {}, "3,0000003/1"},
         {&kg, "0,125", "KG", {}, "0,125/0"},
         {&kg, "125", "GR", {}, "0,125/125"},
         {&kg, "75", "GR", {}, "0,075/75"},
         {&kg, "333", "GR", {}, "0,333/333"},
-        // 1 / 0,041666666667 = 23,999999999808..; 7 Koli = 167,99999999866..
+        // 1 / 0,041666666667 = 23,999999999808..; 7 Koli = 167,99999999866..; 100 Koli =
+        // 2399,9999999808..: the factor stands for 24 Adet, so n Koli move 24 × n.
         {&yirmiDort, "1", "Koli", {}, "24/1"},
         {&yirmiDort, "7", "Koli", {}, "168/7"},
+        {&yirmiDort, "10", "Koli", {}, "240/10"},
+        {&yirmiDort, "100", "Koli", {}, "2400/100"},
+        {&yirmiDort, "1,5", "Koli", {}, "36/1,5"},
         {&yirmiDort, "0,5", "Koli", {}, "12/0,5"},
         {&carpansiz, "6", "Koli", {}, "Stok Kartının Birim Çarpanı Sıfır : L1"},
         {&carpansiz, "6", "Adet", {}, "6/0"},
@@ -135,13 +149,13 @@ TEST(MaliyetHesapla, UnitsAndLotRows) {
     kart.birim2 = QStringLiteral("Koli");
     kart.carpan = d("12");
     // As the save stores them: the first unit as typed, finer than any quantity decimals too;
-    // the second unit over the factor, to six decimals.
+    // the second unit over the factor, to twelve decimals.
     EXPECT_EQ(*birinciBirimMiktari(d("3"), QStringLiteral("Adet"), kart), d("3"));
     EXPECT_EQ(*birinciBirimMiktari(d("0,125"), QStringLiteral("Adet"), kart), d("0,125"));
     EXPECT_EQ(*birinciBirimMiktari(d("6"), QStringLiteral("Koli"), kart), d("0,5"));
-    EXPECT_EQ(*birinciBirimMiktari(d("1"), QStringLiteral("Koli"), kart), d("0,083333"));
-    // 1,234 Koli is 0,1028333.. Adet.
-    EXPECT_EQ(*birinciBirimMiktari(d("1,234"), QStringLiteral("Koli"), kart), d("0,102833"));
+    EXPECT_EQ(*birinciBirimMiktari(d("1"), QStringLiteral("Koli"), kart), d("0,083333333333"));
+    // 1,234 Koli is 0,10283333333333.. Adet.
+    EXPECT_EQ(*birinciBirimMiktari(d("1,234"), QStringLiteral("Koli"), kart), d("0,102833333333"));
     // A box of 24 read as 1 Adet = 0,041666666667 Koli: 1 Koli is 24 Adet, not 23,9999999998.
     kart.carpan = d("0,041666666667");
     EXPECT_EQ(*birinciBirimMiktari(d("1"), QStringLiteral("Koli"), kart), d("24"));

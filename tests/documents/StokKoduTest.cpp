@@ -512,15 +512,16 @@ TEST_P(StokKoduTest, EkleRefusesAUnitTheCardDoesNotHave) {
 
 // Quantities finer than the two decimals the company keeps, typed as a clerk types them, in the
 // card's first unit and in its second: each line shows, is priced on, stores and loads back the
-// quantity typed, and the first-unit figure of a second-unit line is the quotient to six
+// quantity typed, and the first-unit figure of a second-unit line is the quotient to twelve
 // decimals, never to the company's two. Saved again unchanged, every stored row stays. Hand
 // figures:
 //   Vida  1,234 Adet x 125,45 = 154,8053 -> 154,81, moving 1,234 Adet;
 //   Lamba 24 Koli x 10 = 240,00, moving 24 / 12 = 2 Adet;
-//   Lamba 1,234 Koli x 7 = 8,638 -> 8,64, moving 1,234 / 12 = 0,1028333.. -> 0,102833 Adet;
+//   Lamba 1,234 Koli x 7 = 8,638 -> 8,64, moving 1,234 / 12 = 0,10283333333333.. ->
+//   0,102833333333 Adet;
 //   Somun 0,04 Koli x 10 = 0,40, moving 0,04 / 10 = 0,004 Adet.
-// A second-unit quantity that would move nothing even at six decimals (Somun, 0,000004 Koli:
-// 0,0000004 Adet) is refused at "Ekle" in words, and the grid stays as it was.
+// A second-unit quantity that would move nothing even at twelve decimals (Somun, 0,000000000004
+// Koli: 0,0000000000004 Adet) is refused at "Ekle" in words, and the grid stays as it was.
 TEST_P(StokKoduTest, AQuantityFinerThanTheCompanyKeepsIsStoredAsTyped) {
     const struct {
         const char* kod;
@@ -532,7 +533,7 @@ TEST_P(StokKoduTest, AQuantityFinerThanTheCompanyKeepsIsStoredAsTyped) {
     } satirlar[] = {
         {"V1", "1,234", "Adet", "125,45", "154,81", "1.234/0 Adet 154.81"},
         {"A1", "24", "Koli", "10", "240,00", "2/24 Adet 240"},
-        {"A1", "1,234", "Koli", "7", "8,64", "0.102833/1.234 Adet 8.64"},
+        {"A1", "1,234", "Koli", "7", "8,64", "0.102833333333/1.234 Adet 8.64"},
         {"S1", "0,04", "Koli", "10", "0,40", "0.004/0.04 Adet 0.4"},
     };
     int no = 780;
@@ -552,10 +553,11 @@ TEST_P(StokKoduTest, AQuantityFinerThanTheCompanyKeepsIsStoredAsTyped) {
             beklenen.prepend(QString::fromLatin1(s.kayit));
         }
         mesajlar.mesajlar.clear();
-        kalemEkle(QStringLiteral("S1"), QStringLiteral("0,000004"), QStringLiteral("10"),
+        kalemEkle(QStringLiteral("S1"), QStringLiteral("0,000000000004"), QStringLiteral("10"),
                   QStringLiteral("Koli"));
-        EXPECT_EQ(sonMesaj(), QStringLiteral("0,000004 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. "
-                                             "Lütfen Daha Büyük Bir Miktar Giriniz."));
+        EXPECT_EQ(sonMesaj(),
+                  QStringLiteral("0,000000000004 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. "
+                                 "Lütfen Daha Büyük Bir Miktar Giriniz."));
         const int n = static_cast<int>(std::size(satirlar));
         EXPECT_EQ(b->model().kalemSayisi(), n);
 
@@ -770,7 +772,7 @@ TEST_P(StokKoduTest, LoadingADocumentTakesALineTakenBackOutOfTheEntry) {
 
 // The same goods typed in either unit of their card are stored the same in every window that
 // takes a line by its code, whatever quantity decimals the company keeps: the quantity typed as
-// typed and, in the second unit, the first-unit figure as quantity / factor to six decimals.
+// typed and, in the second unit, the first-unit figure as quantity / factor to twelve decimals.
 // Reopened, each line shows as typed; saved again unchanged, it stores the same. Hand figures:
 //   two decimals, Peynir by the KG (1000 GR): 125 GR x 0,25 = 31,25 and 0,125 KG x 250,00 =
 //   31,25, both moving 125 / 1000 = 0,125 KG;
@@ -839,8 +841,8 @@ TEST_P(StokKoduTest, TheSameGoodsTypedInEitherUnitAreStoredTheSame) {
 }
 
 // A window left open while the company's quantity decimals change takes a line as a window
-// opened afterwards takes it: 1 AD. of a KUTU of 12 at 10,00 moves 1 / 12 = 0,0833.. ->
-// 0,083333 KUTU, the decimals gone from none to three or from three to none.
+// opened afterwards takes it: 1 AD. of a KUTU of 12 at 10,00 moves 1 / 12 = 0,0833333333333.. ->
+// 0,083333333333 KUTU, the decimals gone from none to three or from three to none.
 TEST_P(StokKoduTest, AWindowLeftOpenWhileTheDecimalsChangeTakesTheLineAsAnotherWould) {
     kart("K1", "Bardak", "120", "AD.", "12", "YTL", "", "KUTU");
     hak(SirketBilgileriAnahtari, 1, 1);
@@ -863,7 +865,7 @@ TEST_P(StokKoduTest, AWindowLeftOpenWhileTheDecimalsChangeTakesTheLineAsAnotherW
             EXPECT_EQ(satirMetni(0), QStringLiteral("1 AD. 10,00 10,00"));
             const QString kayitliNo = kaydet(belgeNo);
             EXPECT_EQ(stokSatirlari(kayitliNo, p.siparis),
-                      QStringList{QStringLiteral("0.083333/1 KUTU 10")});
+                      QStringList{QStringLiteral("0.083333333333/1 KUTU 10")});
             pencereyiKapat(b);
             olaylar();
         }

@@ -63,6 +63,25 @@ TEST_P(LehceTesti, SayiParcalari) {
         QStringLiteral("2,68"));
 }
 
+// A sum rounded in SQL comes out alike on both engines, the server's doubles included: a tail
+// below the decimals asked for goes, and what rounds to nothing is 0.
+TEST_P(LehceTesti, YuvarlamaIkiMotordaAyni) {
+    const Lehce& l = Lehce::icin(mod());
+    const struct {
+        double deger;
+        double beklenen;
+    } durumlar[] = {
+        {4.99999999998, 5},           {-0.000000000016, 0},          {1.416666666667, 1.416667},
+        {-0.416666666667, -0.416667}, {12345.1234564, 12345.123456}, {7, 7},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.deger);
+        const QVariant v =
+            tekDeger(db, QStringLiteral("SELECT ") + l.yuvarla(QStringLiteral("?"), 6), {d.deger});
+        EXPECT_DOUBLE_EQ(v.toDouble(), d.beklenen);
+    }
+}
+
 TEST_P(LehceTesti, TarihParcalari) {
     EXPECT_EQ(sutun(p.SqlTarihMetinBas + QStringLiteral("Tarih") + p.SqlTarihMetinSon),
               QStringList({"05.01.2026", "06.01.2026", "07.01.2026", "08.01.2026"}));

@@ -307,7 +307,7 @@ TEST_P(AktarimPenceresi, IkinciBirimdeGirilenMalBolumuyleTasinir) {
 
 // A card kept as KOLİ of 12 AD., at the two quantity decimals a company starts with: one piece
 // moves between the warehouses as an invoice line sells it, 1 AD. and 1 / 12 = 0,08333.. KOLİ,
-// 0,083333 to six decimals, out of 01 and into 02.
+// 0,083333333333 to twelve decimals, out of 01 and into 02.
 TEST_P(AktarimPenceresi, BirAdetKolisindenAktarilir) {
     StokKarti bardak;
     bardak.STOKKODTEXT = QStringLiteral("BR");
@@ -332,8 +332,8 @@ TEST_P(AktarimPenceresi, BirAdetKolisindenAktarilir) {
                         "k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 AND s.Depo_Kodu = ?",
                         {QLatin1String(depo)});
     };
-    EXPECT_DOUBLE_EQ(depoda("01").toDouble(), -0.083333);
-    EXPECT_DOUBLE_EQ(depoda("02").toDouble(), 0.083333);
+    EXPECT_DOUBLE_EQ(depoda("01").toDouble(), -0.083333333333);
+    EXPECT_DOUBLE_EQ(depoda("02").toDouble(), 0.083333333333);
     EXPECT_DOUBLE_EQ(tekDeger(db, "SELECT SUM(Giren2) FROM Stok_H").toDouble(), 1);
     EXPECT_DOUBLE_EQ(tekDeger(db, "SELECT SUM(Cikan2) FROM Stok_H").toDouble(), 1);
 }

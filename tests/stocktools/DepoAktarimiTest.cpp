@@ -73,7 +73,7 @@ TEST_P(DepoAktarimiTest, SatirlarKayitlaraDoner) {
 }
 
 // A line is stored as an invoice line of the same card and quantity stores it: the quantity
-// in its own unit as typed, in the second unit the first-unit figure as q / factor to six
+// in its own unit as typed, in the second unit the first-unit figure as q / factor to twelve
 // decimals, whatever decimals the company keeps, so the same goods typed in either unit move
 // the same. It is refused only where that figure is 0 even so, and the check ("Ekle") and the
 // save refuse it in the same words. Four cards made by the card window's engine, each with 10
@@ -112,9 +112,9 @@ TEST_P(DepoAktarimiTest, SatirBelgelerGibiSaklanirYaDaSoylenerekReddedilir) {
     };
     const Durum durumlar[] = {
         // A box of 12: 1 AD. is 0,08333.. KOLİ, 5 AD. 0,41666.., at any decimals.
-        {"12", 2, "1", "AD.", "0.083333/1", "9.916667", "0.083333"},
-        {"12", 0, "1", "AD.", "0.083333/1", "9.916667", "0.083333"},
-        {"12", 3, "5", "AD.", "0.416667/5", "9.583333", "0.416667"},
+        {"12", 2, "1", "AD.", "0.083333333333/1", "9.916666666667", "0.083333333333"},
+        {"12", 0, "1", "AD.", "0.083333333333/1", "9.916666666667", "0.083333333333"},
+        {"12", 3, "5", "AD.", "0.416666666667/5", "9.583333333333", "0.416666666667"},
         {"12", 0, "24", "AD.", "2/24", "8", "2"},
         {"12", 2, "2", "KOLİ", "2/0", "8", "2"},
         // Half a box typed in either unit at no decimals.
@@ -122,7 +122,7 @@ TEST_P(DepoAktarimiTest, SatirBelgelerGibiSaklanirYaDaSoylenerekReddedilir) {
         {"12", 0, "0,5", "KOLİ", "0.5/0", "9.5", "0.5"},
         {"12", 0, "18", "AD.", "1.5/18", "8.5", "1.5"},
         // A box of 24: 1 AD. is 0,041666.. KUTU; 1,5 AD. 0,0625.
-        {"24", 2, "1", "AD.", "0.041667/1", "9.958333", "0.041667"},
+        {"24", 2, "1", "AD.", "0.041666666667/1", "9.958333333333", "0.041666666667"},
         {"24", 0, "1,5", "AD.", "0.0625/1.5", "9.9375", "0.0625"},
         {"24", 3, "1,5", "AD.", "0.0625/1.5", "9.9375", "0.0625"},
         {"24", 2, "18", "AD.", "0.75/18", "9.25", "0.75"},
@@ -133,8 +133,8 @@ TEST_P(DepoAktarimiTest, SatirBelgelerGibiSaklanirYaDaSoylenerekReddedilir) {
         // A quantity typed is moved as typed, finer than the decimals too.
         {"24", 0, "1,5", "KUTU", "1.5/0", "8.5", "1.5"},
         {"24", 2, "1,234", "KUTU", "1.234/0", "8.766", "1.234"},
-        // 0,00001 / 24 is 0,0000004.., nothing at six decimals.
-        {"24", 2, "0,00001", "AD.", "", "10", "0", sifir("0,00001", "AD.", "KUTU")},
+        // 0,00000000001 / 24 is 0,0000000000004.., nothing at twelve decimals.
+        {"24", 2, "0,00000000001", "AD.", "", "10", "0", sifir("0,00000000001", "AD.", "KUTU")},
         // 0,5 ÇİFT a piece: a ÇİFT is 2 AD., whole at any decimals.
         {"0,5", 0, "3", "ÇİFT", "6/3", "4", "6"},
         {"0,5", 2, "1,25", "ÇİFT", "2.5/1.25", "7.5", "2.5"},
@@ -157,7 +157,7 @@ TEST_P(DepoAktarimiTest, SatirBelgelerGibiSaklanirYaDaSoylenerekReddedilir) {
         EXPECT_EQ(satirDenetimi(sirket(), s).value_or(QString()), d.red);
         DepoAktarimi fis{{}, {s}};
         EXPECT_EQ(kaydet(fis), d.red);
-        const auto n = [](double x) { return QString::number(x, 'g', 12); };
+        const auto n = [](double x) { return QString::number(x, 'g', 15); };
         EXPECT_EQ(n(miktar(sid, "01")), QLatin1String(d.depo01));
         EXPECT_EQ(n(miktar(sid, "02")), QLatin1String(d.depo02));
         if (!d.red.isEmpty()) {
@@ -338,10 +338,11 @@ TEST_P(DepoAktarimiTest, RedHicbirSeyYazmaz) {
         {"sıfır", satir("0001", "0", "Adet"), AktarimMesaji::MiktarGiriniz},
         {"eksi", satir("0001", "-2", "Adet"), AktarimMesaji::MiktarGiriniz},
         {"sayı değil", satir("0001", "iki", "Adet"), AktarimMesaji::MiktarGiriniz},
-        // A twelfth of 0,000005 is 0,000000416.., nothing at six decimals.
-        {"birinci birimde sıfır", satir("0001", "0,000005", "Koli"),
-         QStringLiteral("0,000005 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük "
-                        "Bir Miktar Giriniz.")},
+        // A twelfth of 0,000000000005 is 0,000000000000416.., nothing at twelve decimals.
+        {"birinci birimde sıfır", satir("0001", "0,000000000005", "Koli"),
+         QStringLiteral(
+             "0,000000000005 Koli, Adet Biriminde Sıfıra Yuvarlanıyor. Lütfen Daha Büyük "
+             "Bir Miktar Giriniz.")},
         {"tarih yok", tarihsiz, AktarimMesaji::TarihGiriniz},
     };
     for (const Durum& d : durumlar) {
@@ -366,8 +367,8 @@ TEST_P(DepoAktarimiTest, RedHicbirSeyYazmaz) {
 // shows it whole whatever the quantity mask keeps: saved with three quantity decimals and
 // loaded under two, 0,125 shows and stays 0,125; saved with two and saved again with none, 2,5
 // shows and stays 2,5 and 30 Koli keep their 2,5 Adet. A line whose quantity is changed takes
-// the new one, and a line typed now moves q / 12 to six decimals at no decimals too: 36 Koli are
-// 3 Adet, and 2,5 Koli 0,208333 Adet.
+// the new one, and a line typed now moves q / 12 to twelve decimals at no decimals too: 36 Koli
+// are 3 Adet, and 2,5 Koli 0,208333333333 Adet.
 TEST_P(DepoAktarimiTest, DuzeltilmeyenMiktarKorunur) {
     haneYaz(6, 3);  // MIKTARKSR
     DepoAktarimi fis{{}, {satir("0002", "0,125", "Adet"), satir("0002", "1", "Adet")}};
@@ -399,11 +400,11 @@ TEST_P(DepoAktarimiTest, DuzeltilmeyenMiktarKorunur) {
     ASSERT_EQ(kaydet(*y), QString());
     EXPECT_EQ(kayitlar(ikinci.no).value(4), cikis("0001", "01", "3", "36", "Koli"));
     EXPECT_EQ(kayitlar(ikinci.no).value(5), giris("0001", "02", "3", "36", "Koli"));
-    // The same text in the other unit is a change: 2,5 Koli are 0,208333.. Adet.
+    // The same text in the other unit is a change: 2,5 Koli are 0,2083333333333.. Adet.
     y->satirlar[0].birim = QStringLiteral("Koli");
     ASSERT_EQ(kaydet(*y), QString());
-    EXPECT_EQ(kayitlar(ikinci.no).value(0), cikis("0001", "01", "0.208333", "2.5", "Koli"));
-    EXPECT_EQ(kayitlar(ikinci.no).value(1), giris("0001", "02", "0.208333", "2.5", "Koli"));
+    EXPECT_EQ(kayitlar(ikinci.no).value(0), cikis("0001", "01", "0.208333333333", "2.5", "Koli"));
+    EXPECT_EQ(kayitlar(ikinci.no).value(1), giris("0001", "02", "0.208333333333", "2.5", "Koli"));
 }
 
 // Whatever saves and deletes run, each card's company-wide quantity stays, each warehouse moves
@@ -452,9 +453,9 @@ TEST_P(DepoAktarimiTest, DegismezlerKorunur) {
                     }
                     double q = Ondalik::oku(s.miktar)->sayi();
                     if (s.birim == QLatin1String("Koli")) {
-                        // q / 12 to six decimals; no piece count from 1 to 12 falls on a
-                        // half there (10^6 q / 12 ends in ,33 ,67 or ,0).
-                        q = std::round(q / 12 * 1e6) / 1e6;
+                        // q / 12 to twelve decimals; no piece count from 1 to 12 falls on a
+                        // half there (10^12 q / 12 ends in ,33 ,67 or ,0).
+                        q = std::round(q / 12 * 1e12) / 1e12;
                     }
                     subeye += s.depo2 == QLatin1String("02") ? q : -q;
                 }

@@ -783,8 +783,9 @@ TEST_P(VeriAktarimi, IncelMiktarOlduguGibiDevredilir) {
 
 // Pieces sold out of boxes of 12 are carried as the boxes they leave: 2 KUTU bought at 120,00,
 // 6 AD. and 1 AD. sold through the invoice engine (6 / 12 = 0,5 and 1 / 12 = 0,0833.. ->
-// 0,083333 KUTU) open the new year with 2 - 0,5 - 0,083333 = 1,416667 KUTU at 120,00, worth
-// 1,416667 x 120 = 170,00004 -> 170,00.
+// 0,083333333333 KUTU) leave 2 - 0,5 - 0,083333333333 = 1,416666666667 KUTU, which opens the new
+// year as the balance shows it, 1,416667 KUTU at 120,00, worth 1,416667 x 120 = 170,00004 ->
+// 170,00.
 TEST_P(VeriAktarimi, IkinciBirimdeSatilanMalBirinciBirimdeDevredilir) {
     hesapEkle("0001", 120);
     hesapEkle("0002", 320);
@@ -805,6 +806,134 @@ TEST_P(VeriAktarimi, IkinciBirimdeSatilanMalBirinciBirimdeDevredilir) {
     // The report writes the quantity by its mask of three decimals.
     EXPECT_EQ(stokDegerleri(hdb(), {2024, 1, 1}, {2024, 12, 31}, MizanKaynagi::Defter),
               (QStringList{"K12 1,417 120,00 170,00", "170,00"}));
+}
+
+// Pieces that make whole boxes leave whole boxes, however many lines they were typed in and in
+// which unit, through the invoice engine: each such card's balance is 0, so the stock balance
+// with "Bakiyesizleri Gizle" lists none of them (per card, and per lot the lots sold out), the
+// movement statement ends at 0, the decreasing stock shows it at its minimum of 0 with nothing
+// missing, a line asks whether to go on without stock, and the carry carries no row for it.
+// By hand: a box of 12 bought 5 KUTU and sold in 60 lines of 1 AD. moves 60 x 0,083333333333 =
+// 4,99999999998 KUTU out; in seven lines of 7 AD. and one of 11, 7 x 0,583333333333 +
+// 0,916666666667 = 4,999999999998; a case of 24 bought 2 KOLİ and sold in 48 lines of 1 AD.,
+// 48 x 0,041666666667 = 2,000000000016 out; a case bought in 24 lines of 1 AD. (24 x
+// 0,041666666667 = 1,000000000008 KOLİ in) and sold as 1 KOLİ; a card kept in AD. with
+// 0,041666666667 KOLİ to an AD. bought 1, 10 and 100 KOLİ, which move 24, 240 and 2400 AD.
+// exactly, and sold as 2664 AD. Each balance is 0 to a millionth.
+TEST_P(VeriAktarimi, ParcalarButunKutuBirakir) {
+    hesapEkle("0001", 120);
+    hesapEkle("0002", 320);
+    const struct {
+        const char* kod;
+        const char* birim1;
+        const char* birim2;
+        const char* carpan;
+        const char* sid;
+    } kartlar[] = {{"K60", "KUTU", "AD.", "12", "0001"},
+                   {"K8", "KUTU", "AD.", "12", "0002"},
+                   {"K48", "KOLİ", "AD.", "24", "0003"},
+                   {"K24", "KOLİ", "AD.", "24", "0004"},
+                   {"A24", "AD.", "KOLİ", "0,041666666667", "0005"}};
+    // Each card is kept at a minimum of nothing.
+    for (const auto& k : kartlar) {
+        StokKarti kart;
+        kart.STOKKODTEXT = kart.STOKADTEXT = QString::fromUtf8(k.kod);
+        kart.BIRIM1COMBO = QString::fromUtf8(k.birim1);
+        kart.BIRIM2COMBO = QString::fromUtf8(k.birim2);
+        kart.CARPAN = QString::fromUtf8(k.carpan);
+        kart.KDVCOMBO = QStringLiteral("18");
+        kart.TxtMin = QStringLiteral("0");
+        ASSERT_TRUE(stokKartiKaydet(kart, KartCesidi::StokKarti).kaydedildi);
+        ASSERT_EQ(kart.SIDTEXT, QLatin1String(k.sid));
+    }
+    // The single pieces of a box of 12 and of a case of 24 are sold out of the lot their boxes
+    // came in, so that lot is sold out too.
+    const auto tekler = [](const char* sid, int adet, const char* fiyat, const QString& lot) {
+        return std::vector<FaturaSatiri>(static_cast<std::size_t>(adet),
+                                         {sid, "1", fiyat, fiyat, lot, "AD."});
+    };
+    std::vector<FaturaSatiri> yedili(7, {"0002", "7", "10,00", "70,00", QString(), "AD."});
+    yedili.push_back({"0002", "11", "10,00", "110,00", QString(), "AD."});
+    const QDate alis{2023, 3, 1};
+    const QDate satis{2023, 9, 1};
+    const std::vector<EvrakKalemi> alinan =
+        faturaIsle(kdb(), AlisFaturasi, "A1", "0002", 320, alis,
+                   {{"0001", "5", "120,00", "600,00", QString(), "KUTU"},
+                    {"0002", "5", "120,00", "600,00", QString(), "KUTU"},
+                    {"0003", "2", "240,00", "480,00", QString(), "KOLİ"},
+                    {"0005", "1", "240,00", "240,00", QString(), "KOLİ"},
+                    {"0005", "10", "240,00", "2400,00", QString(), "KOLİ"},
+                    {"0005", "100", "240,00", "24000,00", QString(), "KOLİ"}});
+    ASSERT_EQ(alinan.size(), 6u);
+    const QString lot60 = alinan[0].lotNo;
+    const QString lot48 = alinan[2].lotNo;
+    ASSERT_FALSE(lot60.isEmpty() || lot60 == QLatin1String("0"));
+    faturaIsle(kdb(), AlisFaturasi, "A2", "0002", 320, alis,
+               tekler("0004", 24, "10,00", QString()));
+    faturaIsle(kdb(), SatisFaturasi, "S1", "0001", 120, satis, tekler("0001", 60, "10,00", lot60));
+    faturaIsle(kdb(), SatisFaturasi, "S2", "0001", 120, satis, yedili);
+    faturaIsle(kdb(), SatisFaturasi, "S3", "0001", 120, satis, tekler("0003", 48, "10,00", lot48));
+    faturaIsle(kdb(), SatisFaturasi, "S4", "0001", 120, satis,
+               {{"0004", "1", "300,00", "300,00", QString(), "KOLİ"},
+                {"0005", "2664", "10,00", "26640,00", QString(), "AD."}});
+    {
+        Sorgu q(kdb(),
+                QStringLiteral("SELECT s.Giren1, s.Giren2 FROM Stok_H s JOIN Kayit k ON "
+                               "k.Kayit_No = s.Kayit_No WHERE k.Sil = 0 AND s.Stok_Kodu = ? AND "
+                               "s.Giren1 <> 0 ORDER BY k.Kayit_No"),
+                {QStringLiteral("0005")});
+        q.calistir();
+        std::vector<std::pair<double, double>> girenler;
+        while (q.sonraki()) {
+            girenler.emplace_back(q.deger(0).toDouble(), q.deger(1).toDouble());
+        }
+        EXPECT_EQ(girenler, (std::vector<std::pair<double, double>>{
+                                {24.0, 1.0}, {240.0, 10.0}, {2400.0, 100.0}}));
+    }
+
+    // Per card, as the balance is worked both ways (from the ledger and from the kept sums).
+    StokMizanFiltresi f;
+    f.bas = {2023, 1, 1};
+    f.bit = {2023, 12, 31};
+    f.bakiyesizleriGizle = true;
+    for (const MizanKaynagi kaynak : {MizanKaynagi::Defter, MizanKaynagi::Tutulan}) {
+        for (const ListeSatiri& r : stokMizani(kdb(), f, {}, kaynak)) {
+            ADD_FAILURE() << r.degerler.value(MizanSutunu::StokKodu).toString().toStdString()
+                          << " listed at " << r.degerler.value(MizanSutunu::Miktar).toDouble();
+        }
+    }
+    // Per lot: the lots the pieces were sold out of. The other cards' lots hold what their
+    // purchase lines brought in, their sales taken from no lot.
+    f.lot = true;
+    for (const ListeSatiri& r : stokMizani(kdb(), f, {}, MizanKaynagi::Defter)) {
+        const QString lot = QString::number(r.degerler.value(LotSutunu::LotNo).toLongLong());
+        EXPECT_TRUE(lot != lot60 && lot != lot48) << "lot " << lot.toStdString() << " listed at "
+                                                  << r.degerler.value(LotSutunu::Miktar).toDouble();
+    }
+    // At their minimum of nothing, the decreasing stock lists each with nothing missing.
+    QStringList azalan;
+    for (const ListeSatiri& r : azalanStoklar(kdb(), {})) {
+        namespace A = AzalanSutunu;
+        azalan << QStringLiteral("%1 %2 %3")
+                      .arg(r.degerler.value(A::StokKodu).toString())
+                      .arg(r.degerler.value(A::Miktar).toDouble())
+                      .arg(r.degerler.value(A::Eksik).toDouble());
+    }
+    EXPECT_EQ(azalan, (QStringList{"A24 0 0", "K24 0 0", "K48 0 0", "K60 0 0", "K8 0 0"}));
+    for (const auto& k : kartlar) {
+        SCOPED_TRACE(k.kod);
+        const std::optional<std::vector<ListeSatiri>> hareketler =
+            stokHareketleri(kdb(), QString::fromUtf8(k.kod), {2023, 1, 1}, {2023, 12, 31});
+        ASSERT_TRUE(hareketler);
+        EXPECT_EQ(hareketToplamlari(*hareketler).mevcutMiktar, 0.0);
+        EXPECT_EQ(evrakverisi::eldekiMiktar(QLatin1String(k.sid)), Ondalik());
+    }
+
+    AktarimSecimi secim;
+    secim.stokTanimlari = true;
+    secim.stokDevirleri = true;
+    ASSERT_EQ(aktar(secim), std::nullopt);
+    EXPECT_EQ(stokSatirlari(), QStringList{});
 }
 
 // The carried opening is the card's opening: the stock card shows it as it shows a balance below

@@ -73,6 +73,8 @@ class Lehce {
     // Replaces the schema files' type words ({OTOSAYI}, {IKILI}) by the engine's own.
     virtual QString semaUyarla(QString sql) const = 0;
     virtual SqlParcalari parcalar(const MaskeSeti& maskeler) const = 0;
+    // A numeric expression rounded to `basamak` decimals, half away from zero, as a double.
+    virtual QString yuvarla(const QString& ifade, int basamak) const = 0;
     // A value written into SQL text where no bound value can stand (a view's SELECT): text
     // with its quotes doubled, numbers in C notation, dates in the engine's form.
     QString sabit(const QVariant& deger) const;

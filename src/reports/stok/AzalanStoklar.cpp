@@ -1,4 +1,5 @@
 // The decreasing-stock report.
+#include "core/StokBakiyesi.h"
 #include "reports/stok/StokRaporIcleri.h"
 
 namespace onm {
@@ -57,11 +58,15 @@ std::vector<ListeSatiri> azalanStoklar(const QSqlDatabase& db, const AzalanFiltr
     }
     p += QStringLiteral(
         " GROUP BY t.SID2, t.Stok_Kodu, t.Stok_Adi, g.Grupadi, t.Aciklama, t.Min_St, t.Birim1, "
-        "t.Birim_Carpan, t.Birim2 HAVING SUM(s.Giren1 - s.Cikan1) <= t.Min_St ORDER BY "
-        "t.Stok_Kodu, t.SID2");
+        "t.Birim_Carpan, t.Birim2 ORDER BY t.Stok_Kodu, t.SID2");
     Sorgu s = oku(db, p);
     std::vector<ListeSatiri> satirlar;
     while (s.sonraki()) {
+        // The balance as shown decides, not the tail of its sum.
+        const double miktar = stokBakiyesi(s.deger(4).toDouble());
+        if (miktar > s.deger(5).toDouble()) {
+            continue;
+        }
         const QString sid = s.deger(9).toString();
         const auto son = sonAlis.constFind(sid);
         // An account is its group and id, whatever main account the purchase booked it on.
@@ -69,7 +74,6 @@ std::vector<ListeSatiri> azalanStoklar(const QSqlDatabase& db, const AzalanFiltr
             !(son->anahtar.grup == f.tedarikci->grup && son->anahtar.id == f.tedarikci->id)) {
             continue;
         }
-        const double miktar = s.deger(4).toDouble();
         const double eksik = s.deger(5).toDouble() - miktar;
         ListeSatiri r;
         r.degerler = {QStringLiteral("."),

@@ -119,7 +119,7 @@ void STOKHAREKETEKSTRESI::HSP() {
     const HareketToplamlari t = hareketToplamlari(satirlar());
     TxtGir->setText(bicimli(t.girenMiktar, SutunTuru::Miktar));
     TxtCik->setText(bicimli(t.cikanMiktar, SutunTuru::Miktar));
-    TxtMvct->setText(bicimli(t.girenMiktar - t.cikanMiktar, SutunTuru::Miktar));
+    TxtMvct->setText(bicimli(t.mevcutMiktar, SutunTuru::Miktar));
     TxtGirTtr->setText(bicimli(t.girenTutar, SutunTuru::Tutar));
     TxtCikTtr->setText(bicimli(t.cikanTutar, SutunTuru::Tutar));
     TxtTtr->setText(bicimli(t.girenTutar - t.cikanTutar, SutunTuru::Tutar));

@@ -1,5 +1,6 @@
 // The stock balance: per card and unit, or per lot.
 #include "core/StokAlislari.h"
+#include "core/StokBakiyesi.h"
 #include "platform/db/Lehce.h"
 #include "reports/stok/StokRaporIcleri.h"
 
@@ -8,12 +9,6 @@ namespace onm {
 using namespace stokrapor;
 
 namespace {
-
-// A sum of quantities with the noise of its additions taken off, so a quantity moved in and out
-// again is 0 whichever order the sums were made in.
-double miktarDuzelt(double miktar) {
-    return std::round(miktar * 1e9) / 1e9;
-}
 
 // The net quantity of one card and unit and how many movements made it.
 struct BirimMiktari {
@@ -255,7 +250,7 @@ struct AlisToplami {
     double giren = 0;
     QVariant maks, min;
 
-    bool ortalamaVar() const { return tutarAdet > 0 && miktarDuzelt(giren) != 0; }
+    bool ortalamaVar() const { return tutarAdet > 0 && !stokBakiyesiSifirMi(giren); }
 
     // Onto the card: its purchases whenever they give an average, its openings below nothing
     // only while nothing else gives one, whichever kind comes first.
@@ -449,7 +444,7 @@ std::vector<ListeSatiri> stokSekli(const QSqlDatabase& db, const StokMizanFiltre
         }
         for (int i = k->ilkBirim; i < k->ilkBirim + k->birimSayisi; ++i) {
             const BirimMiktari& b = t.birimler[static_cast<std::size_t>(i)];
-            ekle(b.birim, miktarDuzelt(b.miktar), k);
+            ekle(b.birim, stokBakiyesi(b.miktar), k);
         }
     }
     return satirlar;
@@ -503,17 +498,17 @@ std::vector<ListeSatiri> lotSekli(const QSqlDatabase& db, const StokMizanFiltres
     }
     p += QStringLiteral(
         " GROUP BY s.Lot_No, t.Stok_Kodu, t.Stok_Adi, g.Grupadi, t.Aciklama, s.Birim1, t.SID2");
-    if (f.bakiyesizleriGizle) {
-        p += QStringLiteral(" HAVING SUM(s.Giren1 - s.Cikan1) > 0");
-    }
     p += QStringLiteral(" ORDER BY t.Stok_Kodu, s.Lot_No, t.SID2, s.Birim1");
     Sorgu s = oku(db, p);
     std::vector<ListeSatiri> satirlar;
     while (s.sonraki()) {
+        const double miktar = stokBakiyesi(s.deger(5).toDouble());
+        if (f.bakiyesizleriGizle && !(miktar > 0)) {
+            continue;
+        }
         const QString lot = s.deger(0).toString();
         const QString sid = s.deger(7).toString();
         const QVariant ortalama = fiyatlar.value(lot + QLatin1Char('|') + sid);
-        const double miktar = s.deger(5).toDouble();
         ListeSatiri r;
         r.degerler = {QString(),
                       s.deger(0).toLongLong(),

@@ -1,4 +1,5 @@
 // The movement statement of one card.
+#include "core/StokBakiyesi.h"
 #include "reports/stok/StokRaporIcleri.h"
 
 namespace onm {
@@ -100,6 +101,9 @@ HareketToplamlari hareketToplamlari(const std::vector<ListeSatiri>& satirlar) {
             t.cikanTutar += tutar;
         }
     }
+    t.mevcutMiktar = stokBakiyesi(t.girenMiktar - t.cikanMiktar);
+    t.girenMiktar = stokBakiyesi(t.girenMiktar);
+    t.cikanMiktar = stokBakiyesi(t.cikanMiktar);
     return t;
 }
 

@@ -103,9 +103,11 @@ std::optional<std::vector<ListeSatiri>> stokHareketleri(const QSqlDatabase& db,
 // One line per movement, so the depot of each is in the row (for the checks of each depot).
 QString hareketDeposu(const ListeSatiri& satir);
 
+// The quantities as shown: sums of stored quantities, rounded as every stock balance is.
 struct HareketToplamlari {
     double girenMiktar = 0;
     double cikanMiktar = 0;
+    double mevcutMiktar = 0;  // in less out
     double girenTutar = 0;
     double cikanTutar = 0;
 };

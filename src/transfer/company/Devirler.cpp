@@ -8,6 +8,7 @@
 #include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
 #include "core/StokAlislari.h"
+#include "core/StokBakiyesi.h"
 #include "documents/KalemKaydi.h"
 #include "documents/order/SiparisMotoru.h"
 #include "platform/db/CokSatirliEkleme.h"
@@ -20,9 +21,6 @@ namespace onm {
 namespace {
 
 constexpr Doviz Dovizler[] = {Doviz::Ytl, Doviz::Usd, Doviz::Euro};
-// Quantities are summed as stored; what is left below the decimals a first-unit figure keeps
-// is rounding noise.
-constexpr int MiktarBasamagi = BirinciBirimBasamagi;
 
 double sayi(const QVariant& v) {
     return v.isNull() ? 0.0 : v.toDouble();
@@ -313,8 +311,9 @@ void AktarimCalismasi::stokDevirleri(bool lotlu) {
             if (!kartlar.contains(s.deger(0).toString())) {
                 continue;
             }
-            const double miktar = yuvarla(sayi(s.deger(3)) - sayi(s.deger(4)), MiktarBasamagi);
-            if (miktar != 0) {
+            // A card sold out piece by piece is carried as nothing, what is left as it shows.
+            const double miktar = stokBakiyesi(sayi(s.deger(3)) - sayi(s.deger(4)));
+            if (!stokBakiyesiSifirMi(miktar)) {
                 bakiyeler.push_back({s.deger(0), s.deger(1), s.deger(2).toLongLong(), miktar});
             }
         }

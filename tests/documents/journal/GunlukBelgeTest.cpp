@@ -759,10 +759,10 @@ TEST_P(GunlukBelgeTesti, AQuantityFinerThanTheCompanyKeepsIsKeptByTheInvoiceWind
 }
 
 // An invoice of 1 Koli of the lamp (12 Koli make an Adet) saved while the company kept three
-// quantity decimals moves 1 / 12 = 0,08333.. -> 0,083333 Adet, six decimals whatever the
-// company keeps. Under two decimals the invoice window opens it as 1 Koli and saves it
-// unchanged: it still moves 0,083333 Adet, not 0,08, a change nobody made; the grid shows that
-// row's 0,083333.
+// quantity decimals moves 1 / 12 = 0,0833333333333.. -> 0,083333333333 Adet, twelve decimals
+// whatever the company keeps. Under two decimals the invoice window opens it as 1 Koli and saves
+// it unchanged: it still moves 0,083333333333 Adet, not 0,08, a change nobody made; the grid
+// shows that row's 0,083333333333.
 TEST_P(GunlukBelgeTesti, ASecondUnitLineSavedAgainUnchangedKeepsWhatItMoves) {
     hak(SirketBilgileriAnahtari, 1, 1);
     test::sirketHanesiYaz(6, 3);  // MIKTARKSR
@@ -771,7 +771,7 @@ TEST_P(GunlukBelgeTesti, ASecondUnitLineSavedAgainUnchangedKeepsWhatItMoves) {
     EvrakModeli m = test::belgeModeli(SatisFaturasi, no, {{"0001", "1", "Koli", "10", "10"}});
     ASSERT_EQ(faturaKaydet(sirket(), m, QStringLiteral("001")), std::nullopt);
     const QString koli =
-        QStringLiteral("2:120/01/001>600/01/0001 10 g0/0 c0.083333/1 lot0 d01 f10");
+        QStringLiteral("2:120/01/001>600/01/0001 10 g0/0 c0.083333333333/1 lot0 d01 f10");
     ASSERT_TRUE(kayitlar(no).contains(koli)) << kayitlar(no).join('\n').toStdString();
 
     test::sirketHanesiYaz(6, 2);
@@ -787,7 +787,7 @@ TEST_P(GunlukBelgeTesti, ASecondUnitLineSavedAgainUnchangedKeepsWhatItMoves) {
     ASSERT_NE(b, nullptr);
     const int r = satirBul(b, no, QStringLiteral("120."));
     ASSERT_GE(r, 0);
-    EXPECT_EQ(b->GRID1->item(r, S::Miktar)->text(), QStringLiteral("0,083333"));
+    EXPECT_EQ(b->GRID1->item(r, S::Miktar)->text(), QStringLiteral("0,083333333333"));
 }
 
 // A sale typed in the grid, 2 x 10 = 20, made a line of 24 Koli in the invoice window (24 / 12
@@ -960,13 +960,15 @@ TEST_P(GunlukBelgeTesti, ASecondUnitLineShowsAPricePerFirstUnitThatMultipliesOut
         {"K1", {"0001", "24", "Koli", "10", "240"}, "2|120,00|240,00"},
         // 6 / 12 = 0,5 Adet; 10 x 6 / 0,5 = 120,00; 0,5 x 120,00 = 60,00.
         {"K2", {"0001", "6", "Koli", "10", "60"}, "0,5|120,00|60,00"},
-        // 7 / 12 = 0,583333 Adet; 10,01 x 7 = 70,07; 70,07 / 0,583333 = 120,1200..;
-        // 0,583333 x 120,12 = 70,06995996 -> 70,07.
-        {"K3", {"0001", "7", "Koli", "10,01", "70,07"}, "0,583333|120,12|70,07"},
-        // 10.000,01 x 7 = 70.000,07; 70.000,07 / 0,583333 = 120.000,1886..;
-        // 0,583333 x 120.000,19 = 70.000,07083327 -> 70.000,07. By the card's factor, 12 x
-        // 10.000,01 = 120.000,12 would come to 70.000,02999996 -> 70.000,03.
-        {"K4", {"0001", "7", "Koli", "10000,01", "70000,07"}, "0,583333|120.000,19|70.000,07"},
+        // 7 / 12 = 0,583333333333 Adet; 10,01 x 7 = 70,07; 70,07 / 0,583333333333 =
+        // 120,12000000007..; 0,583333333333 x 120,12 = 70,06999999995996 -> 70,07.
+        {"K3", {"0001", "7", "Koli", "10,01", "70,07"}, "0,583333333333|120,12|70,07"},
+        // 10.000,01 x 7 = 70.000,07; 70.000,07 / 0,583333333333 = 120.000,12000007..;
+        // 0,583333333333 x 120.000,12 = 70.000,06999995999996 -> 70.000,07, the card's factor's
+        // 12 x 10.000,01 = 120.000,12.
+        {"K4",
+         {"0001", "7", "Koli", "10000,01", "70000,07"},
+         "0,583333333333|120.000,12|70.000,07"},
         // 1 / 0,041666666667 = 24 Adet; 100 / 24 = 4,1666..: 24 x 4,17 = 100,08 and
         // 24 x 4,167 = 100,008 -> 100,01 miss, 24 x 4,1667 = 100,0008 -> 100,00.
         {"K5", {kt.constData(), "1", "Koli", "100", "100"}, "24|4,1667|100,00"},
