@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 #include "stock/StokKartIslemleri.h"
 
@@ -105,6 +106,9 @@ class StokKartPenceresi : public QWidget {
     KartCesidi cesit_;
     QString secilenResim_;
     QString surum_;  // of the stored card shown, as loaded or last saved here
+    // The currency each price box was last shown in.
+    std::array<QString, 3> fiyatParalari_{QStringLiteral("YTL"), QStringLiteral("YTL"),
+                                          QStringLiteral("YTL")};
 };
 
 // The stock card window "Stok Kartları".
