@@ -278,6 +278,8 @@ void StokKartPenceresi::kutulariBosalt() {
         paraListesi(k);
     }
     fiyatParalari_.fill(QStringLiteral("YTL"));
+    yuklenenFiyat_ = {};
+    yuklenenFiyatMetni_ = {};
     // A picture chosen for the card shown before belongs to that card only.
     secilenResim_.clear();
 }
@@ -324,6 +326,8 @@ StokKarti StokKartPenceresi::kart() const {
     k.IMAGE_PATH = IMAGE_PATH->text();
     k.secilenResim = secilenResim_;
     k.surum = surum_;
+    k.yuklenenFiyat = yuklenenFiyat_;
+    k.yuklenenFiyatMetni = yuklenenFiyatMetni_;
     return k;
 }
 
@@ -336,6 +340,8 @@ void StokKartPenceresi::kartiGoster(const StokKarti& k) {
     paraGoster(PARABIRIM2, k.PARABIRIM2);
     paraGoster(PARABIRIM3, k.PARABIRIM3);
     fiyatParalari_ = {k.PARABIRIM1, k.PARABIRIM2, k.PARABIRIM3};
+    yuklenenFiyat_ = k.yuklenenFiyat;
+    yuklenenFiyatMetni_ = k.yuklenenFiyatMetni;
     if (TxtMin != nullptr) {
         TxtMin->setText(k.TxtMin);
         TxtMax->setText(k.TxtMax);

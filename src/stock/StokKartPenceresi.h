@@ -109,6 +109,9 @@ class StokKartPenceresi : public QWidget {
     // The currency each price box was last shown in.
     std::array<QString, 3> fiyatParalari_{QStringLiteral("YTL"), QStringLiteral("YTL"),
                                           QStringLiteral("YTL")};
+    // The stored prices of the card shown and the texts it was loaded with.
+    std::array<std::optional<double>, 3> yuklenenFiyat_;
+    std::array<QString, 3> yuklenenFiyatMetni_;
 };
 
 // The stock card window "Stok Kartları".

@@ -5,6 +5,7 @@
 
 #include "admin/ParametreIslemleri.h"
 #include "platform/db/Sorgu.h"
+#include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
@@ -124,6 +125,58 @@ TEST_P(StokKartParasi, YeniSecilenParaFiyatiTutarHanesineGetirir) {
     tikla(p->KAYDET);
     EXPECT_EQ(mesajlar.mesajlar, QStringList{StokMesaji::KayitTamamlandi});
     EXPECT_EQ(saklanan(), (QStringList{"1.23", "EURO", "2.5678", "EURO"}));
+}
+
+// A price finer than the mask its window shows it with: the quick card shows prices to the
+// amount decimals, the card window to the price decimals, lowered here to two for USD after the
+// card was stored at four. Loaded and saved with nothing typed, the card keeps 1,2345 and 2,5678
+// though its boxes show them rounded; a price typed is stored as typed, 1,5, and so is 1,23
+// typed after it, though it is the text the load showed.
+TEST_P(StokKartParasi, YuklenenFiyatGosterildigiMaskeyleKesilmez) {
+    hak("002", "HIZLISTOKKARTTANIM", 1, 1);
+    const struct {
+        const char* pencere;
+        int usdFiyatHanesi;
+        const char* gorunen2;
+        bool geriYaz;  // the card as the fixture made it, for the next window
+    } durumlar[] = {{"HIZLISTOKKARTTANIM", 4, "2,57", true}, {"STOKKART", 2, "2,5678", false}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.pencere);
+        sirketHanesiYaz(3, d.usdFiyatHanesi);  // DVZ1FIYATKURUS
+        auto* p =
+            qobject_cast<StokKartPenceresi*>(QLatin1String(d.pencere) == QLatin1String("STOKKART")
+                                                 ? ac()
+                                                 : pencereYukle(QString::fromLatin1(d.pencere)));
+        ASSERT_NE(p, nullptr);
+        p->show();
+        isle();
+        const auto kaydet = [&](const char* fiyat1, const QStringList& beklenen) {
+            kutuyaYaz(p->STOKKODTEXT, QStringLiteral("DV"));
+            enter(p->STOKKODTEXT);
+            ASSERT_EQ(p->SIDTEXT->text(), sid);
+            if (fiyat1 != nullptr) {
+                kutuyaYaz(p->FYT1TEXT, QString::fromLatin1(fiyat1));
+                QTest::keyClick(p->FYT1TEXT, Qt::Key_Tab);
+                isle();
+            }
+            mesajlar.mesajlar.clear();
+            tikla(p->KAYDET);
+            EXPECT_EQ(mesajlar.mesajlar, QStringList{StokMesaji::KayitTamamlandi});
+            EXPECT_EQ(saklanan(), beklenen);
+        };
+        kutuyaYaz(p->STOKKODTEXT, QStringLiteral("DV"));
+        enter(p->STOKKODTEXT);
+        EXPECT_EQ(p->FYT1TEXT->text(), QStringLiteral("1,23"));
+        EXPECT_EQ(p->FYT2TEXT->text(), QString::fromLatin1(d.gorunen2));
+        kaydet(nullptr, {"1.2345", "USD", "2.5678", "EURO"});
+        kaydet("1,5", {"1.5", "USD", "2.5678", "EURO"});
+        kaydet("1,23", {"1.23", "USD", "2.5678", "EURO"});
+        if (d.geriYaz) {
+            kaydet("1,2345", {"1.2345", "USD", "2.5678", "EURO"});
+        }
+        pencereyiKapat(p);
+        isle();
+    }
 }
 
 ONM_MOTORLAR(StokKartParasi);
