@@ -559,6 +559,8 @@ void StokKartPenceresi::paraBirimiSecildi(int sira) {
         return;
     }
     fiyatParalari_[static_cast<std::size_t>(sira)] = para->currentText();
+    // The price worked again is the price shown, even where the text comes out as loaded.
+    yuklenenFiyat_[static_cast<std::size_t>(sira)].reset();
     const std::optional<double> deger = sayiOku(kutu->text().trimmed());
     kutu->setText(deger ? fiyatMetni(*deger, para->currentText(), true) : QStringLiteral("0"));
 }

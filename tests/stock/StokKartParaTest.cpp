@@ -63,8 +63,20 @@ class StokKartParasi : public AraclarPenceresi {
         isle();
         return qobject_cast<STOKKART*>(acikPencere(QStringLiteral("STOKKART")));
     }
+    // The card window as the menu opens it, or the quick card as an entry window does.
+    StokKartPenceresi* pencere(const char* ad) {
+        if (QLatin1String(ad) == QLatin1String("STOKKART")) {
+            return ac();
+        }
+        auto* p = qobject_cast<StokKartPenceresi*>(pencereYukle(QString::fromLatin1(ad)));
+        if (p != nullptr) {
+            p->show();
+            isle();
+        }
+        return p;
+    }
     // The card loaded by its code, as the user types it.
-    static void yukle(STOKKART* p) {
+    static void yukle(StokKartPenceresi* p) {
         kutuyaYaz(p->STOKKODTEXT, QStringLiteral("DV"));
         enter(p->STOKKODTEXT);
     }
@@ -109,22 +121,40 @@ TEST_P(StokKartParasi, BirakilanParaKutusuFiyatiDegistirmez) {
     }
 }
 
-// A currency chosen anew, EURO by the arrow key under USD, shows the price to that currency's
-// amount decimals, and the save stores it so: 1,2345 to two decimals is 1,23.
+// A currency chosen anew by the arrow key shows the price to that currency's amount decimals,
+// and the save stores it so: in the card window 1,2345 USD made EURO is 1,23; in the quick card,
+// which shows 2,5678 EURO as 2,57 already, made USD it is 2,57 too.
 TEST_P(StokKartParasi, YeniSecilenParaFiyatiTutarHanesineGetirir) {
-    STOKKART* p = ac();
-    ASSERT_NE(p, nullptr);
-    yukle(p);
-    ASSERT_EQ(p->FYT1TEXT->text(), QStringLiteral("1,2345"));
-    QTest::keyClick(gir(p->PARABIRIM1), Qt::Key_Down);
-    isle();
-    EXPECT_EQ(p->PARABIRIM1->currentText(), QStringLiteral("EURO"));
-    EXPECT_EQ(p->FYT1TEXT->text(), QStringLiteral("1,23"));
-    EXPECT_EQ(p->FYT2TEXT->text(), QStringLiteral("2,5678"));
-    mesajlar.mesajlar.clear();
-    tikla(p->KAYDET);
-    EXPECT_EQ(mesajlar.mesajlar, QStringList{StokMesaji::KayitTamamlandi});
-    EXPECT_EQ(saklanan(), (QStringList{"1.23", "EURO", "2.5678", "EURO"}));
+    hak("002", "HIZLISTOKKARTTANIM", 1, 1);
+    const struct {
+        const char* pencere;
+        int sira;
+        Qt::Key tus;
+        const char* para;
+        const char* gorunen;
+        QStringList saklanan;
+    } durumlar[] = {
+        {"STOKKART", 0, Qt::Key_Down, "EURO", "1,23", {"1.23", "EURO", "2.5678", "EURO"}},
+        {"HIZLISTOKKARTTANIM", 1, Qt::Key_Up, "USD", "2,57", {"1.23", "EURO", "2.57", "USD"}}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.pencere);
+        StokKartPenceresi* p = pencere(d.pencere);
+        ASSERT_NE(p, nullptr);
+        yukle(p);
+        ASSERT_EQ(p->SIDTEXT->text(), sid);
+        QComboBox* para = std::array{p->PARABIRIM1, p->PARABIRIM2}[d.sira];
+        QLineEdit* fiyat = std::array{p->FYT1TEXT, p->FYT2TEXT}[d.sira];
+        QTest::keyClick(gir(para), d.tus);
+        isle();
+        EXPECT_EQ(para->currentText(), QLatin1String(d.para));
+        EXPECT_EQ(fiyat->text(), QLatin1String(d.gorunen));
+        mesajlar.mesajlar.clear();
+        tikla(p->KAYDET);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{StokMesaji::KayitTamamlandi});
+        EXPECT_EQ(saklanan(), d.saklanan);
+        pencereyiKapat(p);
+        isle();
+    }
 }
 
 // A price finer than the mask its window shows it with: the quick card shows prices to the
@@ -143,13 +173,8 @@ TEST_P(StokKartParasi, YuklenenFiyatGosterildigiMaskeyleKesilmez) {
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.pencere);
         sirketHanesiYaz(3, d.usdFiyatHanesi);  // DVZ1FIYATKURUS
-        auto* p =
-            qobject_cast<StokKartPenceresi*>(QLatin1String(d.pencere) == QLatin1String("STOKKART")
-                                                 ? ac()
-                                                 : pencereYukle(QString::fromLatin1(d.pencere)));
+        StokKartPenceresi* p = pencere(d.pencere);
         ASSERT_NE(p, nullptr);
-        p->show();
-        isle();
         const auto kaydet = [&](const char* fiyat1, const QStringList& beklenen) {
             kutuyaYaz(p->STOKKODTEXT, QStringLiteral("DV"));
             enter(p->STOKKODTEXT);
