@@ -188,6 +188,15 @@ struct SaklananKart {
     int anaHesap = 0;
 };
 
+// A price as the save stores it: the stored one while its box shows it as loaded.
+double fiyat(const StokKarti& k, std::size_t i) {
+    const QString metin = std::array{k.FYT1TEXT, k.FYT2TEXT, k.FYT3TEXT}[i];
+    if (k.yuklenenFiyat[i] && metin.trimmed() == k.yuklenenFiyatMetni[i].trimmed()) {
+        return *k.yuklenenFiyat[i];
+    }
+    return sayiKutusu(metin);
+}
+
 void satiriYaz(const QSqlDatabase& db, const StokKarti& k, KartCesidi cesit, bool yeni,
                qlonglong sid1, const SaklananKart& s) {
     const bool hizli = cesit == KartCesidi::HizliKart;
@@ -201,11 +210,11 @@ void satiriYaz(const QSqlDatabase& db, const StokKarti& k, KartCesidi cesit, boo
                           TIRNAKTEMIZLE(k.STOKADTEXT).trimmed(),
                           QStringLiteral(""),
                           grupKodu(k),
-                          sayiKutusu(k.FYT1TEXT),
+                          fiyat(k, 0),
                           k.PARABIRIM1.trimmed(),
-                          sayiKutusu(k.FYT2TEXT),
+                          fiyat(k, 1),
                           k.PARABIRIM2.trimmed(),
-                          sayiKutusu(k.FYT3TEXT),
+                          fiyat(k, 2),
                           k.PARABIRIM3.trimmed(),
                           k.BIRIM1COMBO.trimmed(),
                           k.BIRIM2COMBO.trimmed(),
@@ -499,8 +508,17 @@ KartKaydi stokKartiKaydet(StokKarti& kart, KartCesidi cesit) {
     }
     const QString kyt = acilisiYaz(db, k, cesit, s);
     const QString surum = stokKartiSurumu(db, s.sid2);
+    std::array<double, 3> saklanan{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        saklanan[i] = fiyat(k, i);
+    }
     islem.onayla();
     k.surum = surum;
+    // The card shown now is the card as stored: its prices are these.
+    for (std::size_t i = 0; i < 3; ++i) {
+        k.yuklenenFiyat[i] = saklanan[i];
+        k.yuklenenFiyatMetni[i] = std::array{k.FYT1TEXT, k.FYT2TEXT, k.FYT3TEXT}[i];
+    }
 
     k.SIDTEXT = s.sid2;
     if (k.STOKKODTEXT.trimmed().isEmpty() && yeni) {
@@ -596,6 +614,9 @@ std::optional<StokKarti> stokKartiYukle(const QString& kod, KartCesidi cesit,
         *fiyatlar[i] = f.isNull() || f.toString().isEmpty()
                            ? QStringLiteral("0")
                            : fiyatMetni(f.toDouble(), paralar[i], hizli);
+        const auto j = static_cast<std::size_t>(i);
+        k.yuklenenFiyat[j] = f.isNull() || f.toString().isEmpty() ? 0.0 : f.toDouble();
+        k.yuklenenFiyatMetni[j] = *fiyatlar[i];
     }
     k.KDVCOMBO = sayiYoksa(d(10), QString());
     k.BIRIM1COMBO = metinYoksa(d(11));

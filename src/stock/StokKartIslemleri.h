@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <array>
 #include <optional>
 
 // KayitBulunamadi, the pickers' refusal, is the company list's message.
@@ -46,6 +47,10 @@ struct StokKarti {
     QString secilenResim;
     // The version of the stored card as loaded or last saved (stokKartiSurumu).
     QString surum;
+    // The prices as stored and the texts the load showed them as: a price box left as loaded
+    // saves the stored price, which its mask may show rounded.
+    std::array<std::optional<double>, 3> yuklenenFiyat;
+    std::array<QString, 3> yuklenenFiyatMetni;
 };
 
 // The stock card window and its reduced quick variant share the engine; these are where

@@ -40,10 +40,16 @@ QComboBox* liste(QWidget* ust, const char* ad, float sol, float tepe, float en) 
     return k;
 }
 
+// The currency shown with its list standing on it, so that leaving the box is no new pick.
+void paraGoster(QComboBox* k, const QString& para) {
+    k->setCurrentIndex(k->findText(para, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    k->setEditText(para);
+}
+
 void paraListesi(QComboBox* k) {
     k->clear();
     k->addItems({QStringLiteral("YTL"), QStringLiteral("USD"), QStringLiteral("EURO")});
-    k->setEditText(QStringLiteral("YTL"));
+    paraGoster(k, QStringLiteral("YTL"));
 }
 
 void sagaYasla(QLineEdit* k) {
@@ -271,6 +277,9 @@ void StokKartPenceresi::kutulariBosalt() {
     for (QComboBox* k : {PARABIRIM1, PARABIRIM2, PARABIRIM3}) {
         paraListesi(k);
     }
+    fiyatParalari_.fill(QStringLiteral("YTL"));
+    yuklenenFiyat_ = {};
+    yuklenenFiyatMetni_ = {};
     // A picture chosen for the card shown before belongs to that card only.
     secilenResim_.clear();
 }
@@ -317,6 +326,8 @@ StokKarti StokKartPenceresi::kart() const {
     k.IMAGE_PATH = IMAGE_PATH->text();
     k.secilenResim = secilenResim_;
     k.surum = surum_;
+    k.yuklenenFiyat = yuklenenFiyat_;
+    k.yuklenenFiyatMetni = yuklenenFiyatMetni_;
     return k;
 }
 
@@ -325,9 +336,12 @@ void StokKartPenceresi::kartiGoster(const StokKarti& k) {
     KYT->setText(k.KYT);
     STOKKODTEXT->setText(k.STOKKODTEXT);
     STOKADTEXT->setText(k.STOKADTEXT);
-    PARABIRIM1->setEditText(k.PARABIRIM1);
-    PARABIRIM2->setEditText(k.PARABIRIM2);
-    PARABIRIM3->setEditText(k.PARABIRIM3);
+    paraGoster(PARABIRIM1, k.PARABIRIM1);
+    paraGoster(PARABIRIM2, k.PARABIRIM2);
+    paraGoster(PARABIRIM3, k.PARABIRIM3);
+    fiyatParalari_ = {k.PARABIRIM1, k.PARABIRIM2, k.PARABIRIM3};
+    yuklenenFiyat_ = k.yuklenenFiyat;
+    yuklenenFiyatMetni_ = k.yuklenenFiyatMetni;
     if (TxtMin != nullptr) {
         TxtMin->setText(k.TxtMin);
         TxtMax->setText(k.TxtMax);
@@ -539,6 +553,14 @@ void StokKartPenceresi::sayiKutusuCikti(QLineEdit* kutu) {
 void StokKartPenceresi::paraBirimiSecildi(int sira) {
     QLineEdit* kutu = std::array{FYT1TEXT, FYT2TEXT, FYT3TEXT}[sira];
     const QComboBox* para = std::array{PARABIRIM1, PARABIRIM2, PARABIRIM3}[sira];
+    // Only a currency chosen anew works the price again: the one it is shown in, picked again
+    // or left by Enter, keeps the price as stored, finer than the amount mask though it be.
+    if (para->currentText() == fiyatParalari_[static_cast<std::size_t>(sira)]) {
+        return;
+    }
+    fiyatParalari_[static_cast<std::size_t>(sira)] = para->currentText();
+    // The price worked again is the price shown, even where the text comes out as loaded.
+    yuklenenFiyat_[static_cast<std::size_t>(sira)].reset();
     const std::optional<double> deger = sayiOku(kutu->text().trimmed());
     kutu->setText(deger ? fiyatMetni(*deger, para->currentText(), true) : QStringLiteral("0"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 #include "stock/StokKartIslemleri.h"
 
@@ -105,6 +106,12 @@ class StokKartPenceresi : public QWidget {
     KartCesidi cesit_;
     QString secilenResim_;
     QString surum_;  // of the stored card shown, as loaded or last saved here
+    // The currency each price box was last shown in.
+    std::array<QString, 3> fiyatParalari_{QStringLiteral("YTL"), QStringLiteral("YTL"),
+                                          QStringLiteral("YTL")};
+    // The stored prices of the card shown and the texts it was loaded with.
+    std::array<std::optional<double>, 3> yuklenenFiyat_;
+    std::array<QString, 3> yuklenenFiyatMetni_;
 };
 
 // The stock card window "Stok Kartları".

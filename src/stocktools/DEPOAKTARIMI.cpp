@@ -158,6 +158,7 @@ DEPOAKTARIMI::DEPOAKTARIMI()
     connect(GRID1, &QTableWidget::cellClicked, this, [this](int r) { GRID1_Click(r); });
     connect(CmbStk, &QComboBox::activated, this, [this] { stokAdiBirakildi(); });
     connect(TxtBrcd, &QLineEdit::textEdited, this, [this] { barkodBakildi_ = false; });
+    connect(TxtLot, &QLineEdit::textEdited, this, [this] { lotBakildi_ = false; });
     GRD1DZN();
 }
 
@@ -210,10 +211,12 @@ void DEPOAKTARIMI::kartiGoster(const std::optional<QString>& sid, const QString&
     CmbBrm->clear();
     if (!sid) {
         sid_.clear();
+        sidAdi_.clear();
         CmbStk->setEditText(QString());
         return;
     }
     sid_ = *sid;
+    sidAdi_ = ad;
     {
         const QSignalBlocker sessiz(CmbStk);
         CmbStk->setCurrentIndex(CmbStk->findData(*sid));
@@ -240,7 +243,22 @@ bool DEPOAKTARIMI::kartiBul(const std::function<std::optional<EvrakStokKarti>()>
     }
 }
 
+bool DEPOAKTARIMI::kartDegismedi() const {
+    if (sid_.isEmpty()) {
+        return false;
+    }
+    if (const std::optional<QString> sid = ogeAnahtari(CmbStk)) {
+        return *sid == sid_;
+    }
+    return CmbStk->currentText() == sidAdi_;
+}
+
 void DEPOAKTARIMI::stokAdiBirakildi() {
+    // Only a name changed is looked up again: the card's first unit would replace the unit
+    // of a line taken back, and with it what the line moves.
+    if (kartDegismedi()) {
+        return;
+    }
     kartiBul(
         [this]() -> std::optional<EvrakStokKarti> {
             const QString ad = CmbStk->currentText().trimmed();
@@ -271,6 +289,11 @@ void DEPOAKTARIMI::barkodGirildi() {
 }
 
 void DEPOAKTARIMI::lotBirakildi() {
+    // A lot left as it stood names no card anew, as the stock box left unchanged does not.
+    if (lotBakildi_) {
+        return;
+    }
+    lotBakildi_ = true;
     const QString metin = TxtLot->text().trimmed();
     if (metin.isEmpty()) {
         return;
@@ -347,7 +370,15 @@ void DEPOAKTARIMI::EKLE() {
         CmbStk->setEditText(QString());
     }
     sid_.clear();
+    sidAdi_.clear();
+    kartKutulariniBosalt();
+}
+
+void DEPOAKTARIMI::kartKutulariniBosalt() {
     TxtBrcd->clear();
+    barkodBakildi_ = true;
+    TxtLot->clear();
+    lotBakildi_ = true;
 }
 
 void DEPOAKTARIMI::GRID1_Click(int r) {
@@ -374,6 +405,9 @@ void DEPOAKTARIMI::GRID1_Click(int r) {
         CmbStk->setEditText(s.stokAdi);
     }
     sid_ = s.sid;
+    sidAdi_ = s.stokAdi;
+    // A barcode or lot typed for another line would name its card over this one.
+    kartKutulariniBosalt();
     for (const auto& [kutu, kod, metin] :
          {std::tuple{CmbDp1, s.depo1, s.depo1Metni}, std::tuple{CmbDp2, s.depo2, s.depo2Metni}}) {
         const QSignalBlocker sessiz(kutu);
@@ -493,6 +527,8 @@ void DEPOAKTARIMI::YENI_Click() {
         k->setEditText(QString());
     }
     sid_.clear();
+    sidAdi_.clear();
+    kartKutulariniBosalt();
     surum_.clear();
     TxtMktr->clear();
     DTAkt->setDate(QDate::currentDate());

@@ -65,6 +65,9 @@ class DEPOAKTARIMI : public AracPenceresi {
   private:
     void listeleriDoldur();
     void stokAdiBirakildi();
+    // Whether the stock box still names the card the line holds: leaving it then keeps the
+    // line's unit and quantity.
+    bool kartDegismedi() const;
     void barkodGirildi();
     // The card of the barcode in its box becomes the line's; false when there is none.
     bool barkodKartiniBul();
@@ -80,10 +83,15 @@ class DEPOAKTARIMI : public AracPenceresi {
     QVector<AktarimSatiri> satirlar() const;
     void satirYaz(int r, const AktarimSatiri& s);
     void izgarayiBosalt(int satirSayisi);
+    // Empties the boxes that name a card for one line only: the barcode and the lot.
+    void kartKutulariniBosalt();
 
     QString sid_;
+    QString sidAdi_;  // the name `sid_` was shown with
     // Whether the barcode box's text has been looked up since it was last typed.
     bool barkodBakildi_ = true;
+    // The same for the lot box.
+    bool lotBakildi_ = true;
     QString surum_;  // of the stored transfer shown, as loaded or last saved here
 };
 

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -377,6 +378,143 @@ TEST_P(AktarimPenceresi, KartiDegisenSatirGorunenMiktariTasir) {
     EXPECT_DOUBLE_EQ(cikan("0002"), 0);
     EXPECT_EQ(canli(), 2);
 }
+
+// A transfer of 6 AD. of Bardak (a KUTU of 12 AD.: 6 / 12 = 0,5 KUTU) and 2 AD. of Tabak, whose
+// opening stock carries lot 7, typed into the lot box for the second line. Reopened, its first
+// line taken back and its stock name or lot box left by Enter, Tab or a click on "Ekle" with
+// nothing typed, then added and saved: every stored figure stays, and the lot of the earlier
+// line names no card over it.
+class AktarimKutulari : public AktarimPenceresi {
+  protected:
+    void SetUp() override {
+        AktarimPenceresi::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        bardak = birimliKart("BR", "Bardak", "KUTU", "AD.", "12");
+        StokKarti tabak;
+        tabak.STOKKODTEXT = QStringLiteral("TB");
+        tabak.STOKADTEXT = QStringLiteral("Tabak");
+        tabak.BIRIM1COMBO = QStringLiteral("AD.");
+        tabak.KDVCOMBO = QStringLiteral("18");
+        tabak.BAKIYETEXT = QStringLiteral("10");
+        tabak.TxtLotNo = QStringLiteral("7");
+        ASSERT_TRUE(stokKartiKaydet(tabak, KartCesidi::StokKarti).kaydedildi);
+        this->tabak = tabak.SIDTEXT;
+    }
+    // The first line of the transfer ST1 taken back from the reopened window.
+    void geriAl(DEPOAKTARIMI* p) {
+        tikla(p->YENI);
+        numarayiAc(p, "ST1");
+        hucreyeTikla(p->GRID1, 0, 2);
+        ASSERT_EQ(p->TxtRow->text(), "1");
+    }
+    // The live transfer rows in Kayit_No order: card, warehouse, out and in, in both units.
+    QStringList kayitlar() const {
+        Sorgu s(db, QStringLiteral("SELECT s.Stok_Kodu, s.Depo_Kodu, s.Cikan1, s.Cikan2, s.Giren1, "
+                                   "s.Giren2, s.Birim2 FROM Stok_H s JOIN Kayit k ON k.Kayit_No = "
+                                   "s.Kayit_No WHERE k.Sil = 0 AND k.Evrak_Kodu = 24 ORDER BY "
+                                   "k.Kayit_No"));
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            QStringList r{s.deger(0).toString().trimmed(), s.deger(1).toString().trimmed()};
+            for (int c = 2; c < 6; ++c) {
+                r << QString::number(s.deger(c).toDouble());
+            }
+            r << s.deger(6).toString().trimmed();
+            l << r.join(' ').trimmed();
+        }
+        return l;
+    }
+    QStringList beklenen(const QString& ilkKart, const char* cikan1, const char* cikan2,
+                         const char* birim2) const {
+        const QString c1 = QLatin1String(cikan1), c2 = QLatin1String(cikan2);
+        const QString b2 = QLatin1String(birim2);
+        return {ilkKart + " 01 " + c1 + " " + c2 + " 0 0 " + b2,
+                ilkKart + " 02 0 0 " + c1 + " " + c2 + " " + b2, tabak + " 01 2 0 0 0",
+                tabak + " 02 0 0 2 0"};
+    }
+
+    QString bardak, tabak;
+};
+
+TEST_P(AktarimKutulari, BirakilanKutuSatiriDegistirmez) {
+    DEPOAKTARIMI* p = ac();
+    ASSERT_NE(p, nullptr);
+    satirGir(p, "Bar", "01", "02", "6", "A");
+    ASSERT_EQ(hucre(p->GRID1, 0, 6), "AD.");
+    kutuyaYaz(p->TxtLot, "7");
+    QTest::keyClick(p->TxtLot, Qt::Key_Tab);
+    isle();
+    ASSERT_EQ(p->CmbStk->currentText(), "Tabak");
+    kutuyaYaz(p->TxtMktr, "2");
+    tikla(p->StyleButon3);
+    ASSERT_EQ(hucre(p->GRID1, 1, 2), "Tabak");
+    EXPECT_TRUE(p->TxtLot->text().isEmpty());
+    tikla(p->KAYDET);
+    ASSERT_EQ(p->TxtIslmNo->text(), "ST1");
+    const QStringList saklanan = beklenen(bardak, "0.5", "6", "AD.");
+    ASSERT_EQ(kayitlar(), saklanan);
+
+    enum Tus { Enter, Tab, Tiklama };
+    const struct {
+        const char* kutu;
+        Tus tus;
+    } durumlar[] = {{"CmbStk", Enter}, {"CmbStk", Tab}, {"CmbStk", Tiklama},
+                    {"TxtLot", Enter}, {"TxtLot", Tab}, {"TxtLot", Tiklama}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::string(d.kutu) + " " + std::to_string(d.tus));
+        auto* kutu = p->findChild<QWidget*>(QLatin1String(d.kutu));
+        ASSERT_NE(kutu, nullptr);
+        geriAl(p);
+        auto* combo = qobject_cast<QComboBox*>(kutu);
+        QTest::mouseClick(combo != nullptr ? combo->lineEdit() : kutu, Qt::LeftButton);
+        isle();
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_TRUE(odak == kutu || kutu->isAncestorOf(odak));
+        if (d.tus != Tiklama) {
+            QTest::keyClick(odak, d.tus == Enter ? Qt::Key_Return : Qt::Key_Tab);
+            isle();
+        }
+        mesajlar.mesajlar.clear();
+        tikla(p->StyleButon3);
+        EXPECT_EQ(hucre(p->GRID1, 0, 2), "Bardak");
+        EXPECT_EQ(hucre(p->GRID1, 0, 5), "6,00");
+        EXPECT_EQ(hucre(p->GRID1, 0, 6), "AD.");
+        tikla(p->KAYDET);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Tamamlandı."});
+        EXPECT_EQ(kayitlar(), saklanan);
+    }
+
+    // A name changed is looked up: Tabak's line made Bardak takes its first unit, 2 KUTU.
+    tikla(p->YENI);
+    numarayiAc(p, "ST1");
+    hucreyeTikla(p->GRID1, 1, 2);
+    kutuyaYaz(p->CmbStk, "Bar");
+    QTest::keyClick(p->CmbStk, Qt::Key_Tab);
+    isle();
+    EXPECT_EQ(p->CmbBrm->currentText(), "KUTU");
+    tikla(p->StyleButon3);
+    mesajlar.mesajlar.clear();
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Tamamlandı."});
+    EXPECT_EQ(kayitlar().mid(2), (QStringList{bardak + " 01 2 0 0 0", bardak + " 02 0 0 2 0"}));
+
+    // A lot typed is looked up: lot 7 names Tabak over the first line, in its first unit.
+    geriAl(p);
+    kutuyaYaz(p->TxtLot, "7");
+    QTest::keyClick(p->TxtLot, Qt::Key_Tab);
+    isle();
+    EXPECT_EQ(p->CmbStk->currentText(), "Tabak");
+    tikla(p->StyleButon3);
+    mesajlar.mesajlar.clear();
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Tamamlandı."});
+    EXPECT_EQ(kayitlar().mid(0, 2), (QStringList{tabak + " 01 6 0 0 0", tabak + " 02 0 0 6 0"}));
+}
+
+ONM_MOTORLAR(AktarimKutulari);
 
 // A transfer reopened while another user changes it: the window's save over it is refused and
 // keeps what the user typed; opened again, its own saves go through; deleted elsewhere, the save
