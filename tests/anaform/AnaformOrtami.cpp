@@ -181,6 +181,19 @@ void AnaformTesti::isle() {
     }
 }
 
+void AnaformTesti::birak(QWidget* kutu, Birakis c, QWidget* tiklanan) {
+    kutu->setFocus(Qt::OtherFocusReason);
+    isle();
+    if (c == Birakis::Enter) {
+        QTest::keyClick(kutu, Qt::Key_Return);
+    } else if (c == Birakis::Tab) {
+        QTest::keyClick(kutu, Qt::Key_Tab);
+    } else {
+        QTest::mouseClick(tiklanan, Qt::LeftButton);
+    }
+    isle();
+}
+
 QStringList AnaformTesti::acikPencereler() {
     QStringList adlar;
     const ANAFORM* ana = ANAFORM::yuklu();

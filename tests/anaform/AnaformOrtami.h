@@ -15,6 +15,13 @@ namespace test {
 
 // A program folder with the start window loaded the way the program starts, the main window
 // behind it, and logins through the start window's own "Onayla".
+// How a box is left in a walk: by Enter, by Tab or by a click on another box.
+enum class Birakis { Enter, Tab, Tik };
+
+inline const char* birakisAdi(Birakis c) {
+    return c == Birakis::Enter ? "Enter" : c == Birakis::Tab ? "Tab" : "tık";
+}
+
 class AnaformTesti : public GirisTesti {
   protected:
     void SetUp() override;
@@ -26,6 +33,9 @@ class AnaformTesti : public GirisTesti {
     void hak(const QString& kullaniciKodu, const QString& anahtar, int okuma, int yazma);
     // Lets queued work (sent keys, closed windows) run.
     static void isle();
+    // `kutu` given the focus and left as `c` says (a click lands on `tiklanan`); the box keeps
+    // what it holds.
+    static void birak(QWidget* kutu, Birakis c, QWidget* tiklanan);
     // Focuses the box, selects what it holds and types over it, as the user does.
     static void kutuyaYaz(QWidget* kutu, const QString& metin);
     // The names of the open child windows besides the two bars.

@@ -606,12 +606,8 @@ TEST_P(KasaPenceresi, AStoppedServerIsNamedOnTheFirstSave) {
 
 ONM_MOTORLAR(KasaPenceresi);
 
-// How a box is left in the walks below.
-enum class Cikis { Enter, Tab, Tik };
-
-const char* cikisAdi(Cikis c) {
-    return c == Cikis::Enter ? "Enter" : c == Cikis::Tab ? "Tab" : "tık";
-}
+using Cikis = test::Birakis;
+using test::birakisAdi;
 
 // A posting in a foreign currency saved at one day's rate, and the rates of the day changed
 // after it: the cash and the collection windows reopen it on the new day.
@@ -622,20 +618,6 @@ class DovizliKayit : public KasaPenceresi {
         kutuyaYaz(ana->UstFrame->TxtDvz1Kur, usd);
         kutuyaYaz(ana->UstFrame->TxtDvz2Kur, euro);
         KURKAYDET();
-    }
-    // `kutu` given the focus and left by `c` (a click lands on `tiklanan`); the box keeps what
-    // it holds.
-    static void birak(QWidget* kutu, Cikis c, QWidget* tiklanan) {
-        kutu->setFocus(Qt::OtherFocusReason);
-        isle();
-        if (c == Cikis::Enter) {
-            QTest::keyClick(kutu, Qt::Key_Return);
-        } else if (c == Cikis::Tab) {
-            QTest::keyClick(kutu, Qt::Key_Tab);
-        } else {
-            QTest::mouseClick(tiklanan, Qt::LeftButton);
-        }
-        isle();
     }
     // A collection into the cash of the currency from Deniz, typed along the Enter path at
     // the day's rate: the amount typed into the currency's box. Answers its number.
@@ -711,7 +693,7 @@ TEST_P(DovizliKayit, KasaKaydiDokunulmadanGecilinceKurunuVeTutarlariniKorur) {
         for (const char* kutuAdi : {"CmbPrBrm", "tutar", "TxtKur"}) {
             for (Cikis c : {Cikis::Enter, Cikis::Tab, Cikis::Tik}) {
                 SCOPED_TRACE(
-                    (kayit.saklanan.doviz + " " + kutuAdi + " " + cikisAdi(c)).toStdString());
+                    (kayit.saklanan.doviz + " " + kutuAdi + " " + birakisAdi(c)).toStdString());
                 yukle(k, kayit.no);
                 QWidget* kutu = k->findChild<QWidget*>(kutuAdi);
                 if (kutu == nullptr) {
@@ -826,7 +808,7 @@ TEST_P(DovizliKayit, TahsilatKaydiDokunulmadanGecilinceKurunuVeTutarlariniKorur)
 
     for (QLineEdit* kutu : {t->TxtYtl, t->TxtUsd, t->TxtEuro, t->TxtKur}) {
         for (Cikis c : {Cikis::Enter, Cikis::Tab, Cikis::Tik}) {
-            SCOPED_TRACE((kutu->objectName() + " " + cikisAdi(c)).toStdString());
+            SCOPED_TRACE((kutu->objectName() + " " + birakisAdi(c)).toStdString());
             yukle(no);
             birak(kutu, c, t->TxtAck);
             EXPECT_EQ(t->TxtKur->text(), "30,2500");

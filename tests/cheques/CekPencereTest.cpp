@@ -432,12 +432,8 @@ TEST_P(CekPenceresiOkuma, SaltOkunurBordroYazmaz) {
 ONM_MOTORLAR(CekPenceresi);
 ONM_MOTORLAR(CekPenceresiOkuma);
 
-// How a box is left in the walks below.
-enum class Cikis { Enter, Tab, Tik };
-
-const char* cikisAdi(Cikis c) {
-    return c == Cikis::Enter ? "Enter" : c == Cikis::Tab ? "Tab" : "tık";
-}
+using Cikis = test::Birakis;
+using test::birakisAdi;
 
 // Cheque lines taken back from the grid by a click on their number cell.
 class GeriAlinanCek : public CekPenceresi {
@@ -447,19 +443,6 @@ class GeriAlinanCek : public CekPenceresi {
         QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, yer.center());
         isle();
         EXPECT_EQ(b->TxtRow->text(), QString::number(r + 1));
-    }
-    // `kutu` given the focus and left by `c` (a click lands on `tiklanan`).
-    static void birak(QWidget* kutu, Cikis c, QWidget* tiklanan) {
-        kutu->setFocus(Qt::OtherFocusReason);
-        isle();
-        if (c == Cikis::Enter) {
-            QTest::keyClick(kutu, Qt::Key_Return);
-        } else if (c == Cikis::Tab) {
-            QTest::keyClick(kutu, Qt::Key_Tab);
-        } else {
-            QTest::mouseClick(tiklanan, Qt::LeftButton);
-        }
-        isle();
     }
     // "Ekle" for the line taken back, unless Enter in the amount pressed it already.
     static void ekle(CEKISLEMLERI* b) {
@@ -519,7 +502,7 @@ TEST_P(GeriAlinanCek, SilinenBordronunCekiSatiraGelmez) {
     EXPECT_EQ(hucre(b->GRID1, 0, 6), "1.100,00");
     EXPECT_EQ(hucre(b->GRID1, 0, 8), gun(15, 5));
     for (Cikis c : {Cikis::Enter, Cikis::Tab, Cikis::Tik}) {
-        SCOPED_TRACE(cikisAdi(c));
+        SCOPED_TRACE(birakisAdi(c));
         satiriGeriAl(b, 0);
         birak(b->TxtCekNo, c, b->TxtHspNo);
         EXPECT_EQ(b->TxtTtr->text(), "1.100,00");
@@ -587,7 +570,7 @@ TEST_P(GeriAlinanCek, GeriAlinanSatirDokunulmadanGecilinceAyniKalir) {
     ASSERT_EQ(satirNe(), satir);
     for (QWidget* kutu : std::initializer_list<QWidget*>{b->TxtCekNo, b->CmbBnk, b->TxtTtr}) {
         for (Cikis c : {Cikis::Enter, Cikis::Tab, Cikis::Tik}) {
-            SCOPED_TRACE((kutu->objectName() + " " + cikisAdi(c)).toStdString());
+            SCOPED_TRACE((kutu->objectName() + " " + birakisAdi(c)).toStdString());
             satiriGeriAl(b, 0);
             birak(kutu, c, b->TxtHspNo);
             ekle(b);

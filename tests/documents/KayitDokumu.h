@@ -10,30 +10,42 @@
 
 namespace onm::test {
 
+// Every row a query over a number answers, column by column.
+inline void satirlariDok(const QSqlDatabase& db, const QString& sql, const QString& no,
+                         QStringList& l) {
+    Sorgu s(db, sql, {no});
+    s.calistir();
+    while (s.sonraki()) {
+        const QSqlRecord r = s.ham().record();
+        QStringList a;
+        for (int i = 0; i < r.count(); ++i) {
+            const QVariant v = s.deger(i);
+            a << r.fieldName(i).toLower() + '=' +
+                     (v.isNull() ? QStringLiteral("NULL") : v.toString().trimmed());
+        }
+        l << a.join(QLatin1Char('|'));
+    }
+}
+
+// Every record of a number in the given tables, each tied to its posting by Kayit_No.
+inline QStringList kayitTablolariniDok(const QSqlDatabase& db, const QString& no,
+                                       const QStringList& tablolar) {
+    QStringList l;
+    for (const QString& tablo : tablolar) {
+        satirlariDok(db,
+                     QStringLiteral("SELECT t.* FROM %1 t JOIN Kayit k ON k.Kayit_No = "
+                                    "t.Kayit_No WHERE k.Evrak_No = ? ORDER BY t.Kayit_No")
+                         .arg(tablo),
+                     no, l);
+    }
+    return l;
+}
+
 // Every record of a number as stored, column by column: its postings (voided ones too) with
 // their amount and stock rows, and its options row.
 inline QStringList tumKayitlar(const QSqlDatabase& db, const QString& no) {
-    QStringList l;
-    const auto oku = [&](const QString& sql) {
-        Sorgu s(db, sql, {no});
-        s.calistir();
-        while (s.sonraki()) {
-            const QSqlRecord r = s.ham().record();
-            QStringList a;
-            for (int i = 0; i < r.count(); ++i) {
-                const QVariant v = s.deger(i);
-                a << r.fieldName(i).toLower() + '=' +
-                         (v.isNull() ? QStringLiteral("NULL") : v.toString().trimmed());
-            }
-            l << a.join(QLatin1Char('|'));
-        }
-    };
-    for (const char* tablo : {"Kayit", "Cari_H", "Stok_H"}) {
-        oku(QStringLiteral("SELECT t.* FROM %1 t JOIN Kayit k ON k.Kayit_No = t.Kayit_No WHERE "
-                           "k.Evrak_No = ? ORDER BY t.Kayit_No")
-                .arg(QLatin1String(tablo)));
-    }
-    oku(QStringLiteral("SELECT * FROM Fatura WHERE Evrak_No = ?"));
+    QStringList l = kayitTablolariniDok(db, no, {"Kayit", "Cari_H", "Stok_H"});
+    satirlariDok(db, QStringLiteral("SELECT * FROM Fatura WHERE Evrak_No = ?"), no, l);
     return l;
 }
 

@@ -232,6 +232,34 @@ class StokKoduTest : public BelgeTesti {
         enter(b->TxtFtrNo);
     }
 
+    // One step over a saved line: the document opened again and, where the step says so, its
+    // line taken back, the quantity and price typed (none: nothing typed) and added again by
+    // "Ekle"; then saved.
+    struct GeriAlmaAdimi {
+        const char* ad;
+        const char* miktar;  // typed over the line taken back; none: not taken back
+        const char* fiyat;
+        const char* kayit;  // what the step's reader answers after the save
+    };
+    void adimiAt(const KodluPencere& p, const QString& kayitliNo, const GeriAlmaAdimi& a) {
+        yenidenAc(p, kayitliNo);
+        ASSERT_EQ(b->model().kalemSayisi(), 1);
+        if (a.miktar != nullptr) {
+            satiraTikla(0);
+            if (*a.miktar != '\0') {
+                yaz(b->TxtMktr1, QString::fromLatin1(a.miktar));
+                enter(b->TxtMktr1);
+            }
+            if (a.fiyat != nullptr) {
+                yaz(b->CmbBrmFyt, QString::fromLatin1(a.fiyat));
+                enter(b->CmbBrmFyt);
+            }
+            tikla(b->StyleButon3);
+            ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+        }
+        kaydet(kayitliNo);
+    }
+
     // The stock rows of the number, last first: quantities out (first/second unit), the unit
     // and the line's YTL amount.
     QStringList stokSatirlari(const QString& no, bool siparis) const {
@@ -976,12 +1004,7 @@ TEST_P(StokKoduTest, AStoredFirstUnitFigureStandsUntilTheLinesGoodsChange) {
         k->CARPAN = QStringLiteral("12");
         ASSERT_TRUE(stokKartiKaydet(*k, KartCesidi::StokKarti).kaydedildi);
 
-        const struct {
-            const char* ad;
-            const char* miktar;  // typed over the line taken back; none: nothing typed
-            const char* fiyat;
-            const char* kayit;
-        } adimlar[] = {
+        const GeriAlmaAdimi adimlar[] = {
             {"saved unchanged", nullptr, nullptr, "2/18 KUTU 180"},
             {"taken back untouched", "", nullptr, "2/18 KUTU 180"},
             {"its price changed", "", "11", "2/18 KUTU 198"},
@@ -990,22 +1013,8 @@ TEST_P(StokKoduTest, AStoredFirstUnitFigureStandsUntilTheLinesGoodsChange) {
         };
         for (const auto& a : adimlar) {
             SCOPED_TRACE(a.ad);
-            yenidenAc(p, kayitliNo);
-            ASSERT_EQ(b->model().kalemSayisi(), 1);
-            if (a.miktar != nullptr) {
-                satiraTikla(0);
-                if (*a.miktar != '\0') {
-                    yaz(b->TxtMktr1, QString::fromLatin1(a.miktar));
-                    enter(b->TxtMktr1);
-                }
-                if (a.fiyat != nullptr) {
-                    yaz(b->CmbBrmFyt, QString::fromLatin1(a.fiyat));
-                    enter(b->CmbBrmFyt);
-                }
-                tikla(b->StyleButon3);
-                ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
-            }
-            kaydet(kayitliNo);
+            adimiAt(p, kayitliNo, a);
+            ASSERT_FALSE(HasFatalFailure());
             EXPECT_EQ(stokSatirlari(kayitliNo, p.siparis),
                       QStringList{QString::fromLatin1(a.kayit)});
         }
@@ -1050,12 +1059,7 @@ TEST_P(StokKoduTest, ALineTakenBackIsCostedFromTheFirstUnitFigureItMoves) {
             ASSERT_EQ(maliyetSatirlari(kayitliNo, kart.sid, p.siparis), QStringList{"2 180"});
             carpanYaz(kod, QStringLiteral("12"));
 
-            const struct {
-                const char* ad;
-                const char* miktar;  // typed over the line taken back; none: nothing typed
-                const char* fiyat;
-                const char* kayit;
-            } adimlar[] = {
+            const GeriAlmaAdimi adimlar[] = {
                 {"saved unchanged", nullptr, nullptr, "2 180"},
                 {"taken back untouched", "", nullptr, "2 180"},
                 {"given a new price", "", "11", "2 180"},
@@ -1064,22 +1068,8 @@ TEST_P(StokKoduTest, ALineTakenBackIsCostedFromTheFirstUnitFigureItMoves) {
             };
             for (const auto& a : adimlar) {
                 SCOPED_TRACE(a.ad);
-                yenidenAc(p, kayitliNo);
-                ASSERT_EQ(b->model().kalemSayisi(), 1);
-                if (a.miktar != nullptr) {
-                    satiraTikla(0);
-                    if (*a.miktar != '\0') {
-                        yaz(b->TxtMktr1, QString::fromLatin1(a.miktar));
-                        enter(b->TxtMktr1);
-                    }
-                    if (a.fiyat != nullptr) {
-                        yaz(b->CmbBrmFyt, QString::fromLatin1(a.fiyat));
-                        enter(b->CmbBrmFyt);
-                    }
-                    tikla(b->StyleButon3);
-                    ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
-                }
-                kaydet(kayitliNo);
+                adimiAt(p, kayitliNo, a);
+                ASSERT_FALSE(HasFatalFailure());
                 EXPECT_EQ(maliyetSatirlari(kayitliNo, kart.sid, p.siparis),
                           QStringList{QString::fromLatin1(a.kayit)});
             }
@@ -1128,28 +1118,9 @@ const KodluPencere YurunenBelgeler[] = {
 
 // Every stored column of the number's postings and their amount and stock rows.
 QStringList belgeDokumu(const QSqlDatabase& db, const QString& no, bool siparis) {
-    QStringList l;
-    const QStringList tablolar = siparis ? QStringList{"Kayit", "Cari_Sip", "Stok_Sip"}
-                                         : QStringList{"Kayit", "Cari_H", "Stok_H"};
-    for (const QString& tablo : tablolar) {
-        Sorgu s(db,
-                QStringLiteral("SELECT t.* FROM %1 t JOIN Kayit k ON k.Kayit_No = t.Kayit_No "
-                               "WHERE k.Evrak_No = ? ORDER BY t.Kayit_No")
-                    .arg(tablo),
-                {no});
-        s.calistir();
-        while (s.sonraki()) {
-            const QSqlRecord r = s.ham().record();
-            QStringList a;
-            for (int i = 0; i < r.count(); ++i) {
-                const QVariant v = s.deger(i);
-                a << r.fieldName(i).toLower() + '=' +
-                         (v.isNull() ? QStringLiteral("NULL") : v.toString().trimmed());
-            }
-            l << a.join(QLatin1Char('|'));
-        }
-    }
-    return l;
+    return kayitTablolariniDok(db, no,
+                               siparis ? QStringList{"Kayit", "Cari_Sip", "Stok_Sip"}
+                                       : QStringList{"Kayit", "Cari_H", "Stok_H"});
 }
 
 // The box a walk starts in, and how it is left.
