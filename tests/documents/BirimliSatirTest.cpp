@@ -11,6 +11,7 @@
 #include "documents/conversion/DonusumMotoru.h"
 #include "documents/conversion/FATURALASTIR.h"
 #include "documents/dispatch/IrsaliyePolitikasi.h"
+#include "documents/invoice/FaturaPolitikasi.h"
 #include "documents/order/SIPARIS.h"
 #include "documents/order/SiparisPolitikasi.h"
 #include "platform/db/Sorgu.h"
@@ -227,6 +228,39 @@ TEST_P(BirimliSatirTest, ViewsShowALineInTheUnitItWasTypedIn) {
         pencereyiKapat(e);
         acanlar::isle();
     }
+}
+
+// The invoice's grouped view (and the grouped print of a converted invoice, which reads the
+// same groups) shows each line in the unit it was typed in: 18 AD. of Çay at 10,00 is not 1,5
+// KUTU at a piece's price, and 125 GR of Peynir is not 0,125 KG at 0,25 a gram. Two lines of
+// the same goods at one price make one group: 18 + 6 AD. at 10,00 = 240,00.
+TEST_P(BirimliSatirTest, TheGroupedInvoiceShowsEachLineInTheUnitItWasTypedIn) {
+    ASSERT_NE(belgeAc(QStringLiteral("FATURA")), nullptr);
+    if (b->OpKdv->isChecked()) {
+        tikla(b->OpKdv);
+    }
+    basligiYaz(SatisFaturasi);
+    yaz(b->TxtFtr, QStringLiteral("G1"));
+    kalemEkle("CAY", "18", "AD.", "10");
+    kalemEkle("PEY", "125", "GR", "0,25");
+    kalemEkle("CAY", "2", "KUTU", "120");
+    kalemEkle("CAY", "6", "AD.", "10");
+    ASSERT_EQ(b->model().kalemSayisi(), 4) << sonMesaj().toStdString();
+    mesajlar.mesajlar.clear();
+    tikla(b->KAYDET);
+    ASSERT_TRUE(mesajlar.mesajlar.contains(BelgeMesaji::KayitTamam))
+        << mesajlar.mesajlar.join(QLatin1Char('|')).toStdString();
+
+    tikla(b->StyleButon9);  // "Grupla"
+    QStringList gruplar;
+    for (int i = 0; i < b->model().kalemSayisi(); ++i) {
+        const EvrakKalemi& k = b->model().kalem(i);
+        gruplar << QStringLiteral("%1 %2 x %3 = %4")
+                       .arg(k.miktar.duzMetin(), k.birim,
+                            k.birimFiyat.value_or(Ondalik()).duzMetin(), k.tutar.duzMetin());
+    }
+    EXPECT_EQ(gruplar.join(QStringLiteral(" | ")).toStdString(),
+              "24 AD. x 10 = 240 | 125 GR x 0,25 = 31,25 | 2 KUTU x 120 = 240");
 }
 
 ONM_MOTORLAR(BirimliSatirTest);

@@ -223,9 +223,10 @@ TEST_P(FaturaYukleme, BrokenOrVoidedDocuments) {
     EXPECT_EQ(mesajlar.mesajlar, QStringList{QStringLiteral("Kayıt Bulunamadı")});
 }
 
-// The grouped view: one line per card, price, VAT rate and depot with summed quantities and
-// amounts, saving and line editing off, printing on; "Aç" brings the invoice back and the
-// buttons as the rights allow.
+// The grouped view: one line per card, unit, price, VAT rate and depot with summed quantities
+// and amounts, each in the unit it was typed in (2 Adet at 100,00 and 1 Koli at 100,00 are two
+// groups, 200,00 and 100,00, not 14 Adet beside 300,00); saving and line editing off, printing
+// on; "Aç" brings the invoice back and the buttons as the rights allow.
 TEST_P(FaturaYukleme, GroupedViewAndBack) {
     YazilanFatura y;
     y.no = QStringLiteral("G1");
@@ -244,14 +245,15 @@ TEST_P(FaturaYukleme, GroupedViewAndBack) {
         f->StyleButon9->click();
         olaylar();
         EXPECT_EQ(f->StyleButon9->text(), QStringLiteral("Aç"));
-        ASSERT_EQ(f->GRID1->rowCount(), 5);
-        EXPECT_EQ(satir(f, 0),
-                  QStringLiteral("0001|A1|Lamba|14|Adet|100,00|18|0|0,00|300,00|0|0,00|"
-                                 "0|Genel|0|0|"));
+        ASSERT_EQ(f->GRID1->rowCount(), 6);
+        EXPECT_EQ(satir(f, 0), QStringLiteral("0001|A1|Lamba|2|Adet|100,00|18|0|0,00|200,00|0|0,00|"
+                                              "0|Genel|0|0|"));
         EXPECT_EQ(satir(f, 1), QStringLiteral("0002|B2|Kablo|3|Adet|10,00|18|0|0,00|30,00|0|0,00|"
                                               "0|Genel|0|0|"));
-        EXPECT_EQ(hucre(2, KalemBirimFiyat), QStringLiteral("90,00"));
-        EXPECT_EQ(hucre(3, KalemDepo), QStringLiteral("Şube"));
+        EXPECT_EQ(satir(f, 2), QStringLiteral("0001|A1|Lamba|1|Koli|100,00|18|0|0,00|100,00|0|0,00|"
+                                              "0|Genel|0|0|"));
+        EXPECT_EQ(hucre(3, KalemBirimFiyat), QStringLiteral("90,00"));
+        EXPECT_EQ(hucre(4, KalemDepo), QStringLiteral("Şube"));
         EXPECT_EQ(f->TxtTplm->text(), QStringLiteral("430,00"));
         EXPECT_FALSE(f->KAYDET->isEnabled());
         EXPECT_FALSE(f->StyleButon3->isEnabled());

@@ -322,7 +322,8 @@ const QString GrupSorgusu = QStringLiteral(
     "SELECT Kayit.Kayit_No, Stok_Tanim.SID2, Stok_Tanim.Stok_Kodu, Stok_Tanim.Stok_Adi, "
     "CASE WHEN Stok_H.Cikan1 <> 0 THEN Stok_H.Cikan1 ELSE Stok_H.Giren1 END, "
     "Stok_Tanim.Birim1, Cari_H.B_Fiyat, Stok_H.KDV, Cari_H.Tutar_Ytl, "
-    "(SELECT MIN(Depo.Depo_Adi) FROM Depo WHERE Depo.Depo_Kodu = Stok_H.Depo_Kodu) "
+    "(SELECT MIN(Depo.Depo_Adi) FROM Depo WHERE Depo.Depo_Kodu = Stok_H.Depo_Kodu), "
+    "CASE WHEN Stok_H.Cikan1 <> 0 THEN Stok_H.Cikan2 ELSE Stok_H.Giren2 END, Stok_H.Birim2 "
     "FROM Kayit JOIN Stok_H ON Stok_H.Kayit_No = Kayit.Kayit_No "
     "LEFT JOIN Cari_H ON Cari_H.Kayit_No = Kayit.Kayit_No "
     "LEFT JOIN Stok_Tanim ON Stok_Tanim.SID2 = Stok_H.Stok_Kodu "
@@ -521,11 +522,16 @@ std::vector<EvrakKalemi> grupluKalemler(const QSqlDatabase& db, const QString& e
         k.sid = metin(q.deger(1));
         k.stokKodu = metin(q.deger(2));
         k.stokAdi = metin(q.deger(3));
-        k.miktar = sayi(q.deger(4)).value_or(Ondalik());
-        k.birim = metin(q.deger(5));
+        // Grouped as typed: pieces with pieces at their price, never as boxes at a piece's price.
+        const GorunenMiktar g =
+            gorunenMiktar(q.deger(4), q.deger(10), metin(q.deger(5)), metin(q.deger(11)));
+        k.miktar = g.miktar;
+        k.birim = g.birim;
+        // The stored price as the document shows it, so the group's quantity x price is its
+        // amount.
         const Ondalik fiyat = sayi(q.deger(6)).value_or(Ondalik());
         k.fiyatParasi = m.kayitliFiyatParasi(fiyat, ParaYtl);
-        k.birimFiyat = fiyatYuvarla(fiyat, m, k.fiyatParasi);
+        k.birimFiyat = fiyat;
         k.kdvOrani = sayi(q.deger(7));
         k.tutar = sayi(q.deger(8)).value_or(Ondalik()).yuvarla(basamak);
         if (const auto y = yuklenen.constFind(tamMetin(q.deger(0))); y != yuklenen.cend()) {
