@@ -16,6 +16,7 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "platform/db/Baglanti.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/FORMAC.h"
 
@@ -59,17 +60,8 @@ KASAISLEM::~KASAISLEM() = default;
 
 void KASAISLEM::bosalt() {
     girisiBosalt();
-    dovizGoster(DovizYtl);
+    metniGoster(CmbPrBrm, DovizYtl);
     tutarBekliyor_ = false;
-}
-
-void KASAISLEM::dovizGoster(const QString& doviz) {
-    const int sira = CmbPrBrm->findText(doviz);
-    if (sira >= 0) {
-        CmbPrBrm->setCurrentIndex(sira);
-    } else {
-        CmbPrBrm->setEditText(doviz);
-    }
 }
 
 void KASAISLEM::YENI_Click() {
@@ -109,7 +101,7 @@ void KASAISLEM::Sil_Click() {
     }
     const QString doviz = CmbPrBrm->currentText();
     bosalt();
-    dovizGoster(doviz);
+    metniGoster(CmbPrBrm, doviz);
     mesajGoster(KasaMesaji::SilmeTamam);
 }
 
@@ -126,7 +118,7 @@ void KASAISLEM::KytNo_Enter() {
         HATAGOSTER(hata);
         return;
     }
-    dovizGoster(f.doviz);
+    metniGoster(CmbPrBrm, f.doviz);
     // Its own amount box opens; its rate and amounts stay as stored.
     tutarKutusunuAc(f.doviz);
     tutarBekliyor_ = false;

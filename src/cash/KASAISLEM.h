@@ -35,8 +35,6 @@ class KASAISLEM : public KasaGirisPenceresi {
     void dovizBirakildi();
     // The boxes of a new posting, in YTL.
     void bosalt();
-    // The currency shown as an item of its list, so that leaving the box is no new pick.
-    void dovizGoster(const QString& doviz);
 
     QString odaktakiIslem_;
     // A new currency put its rate in: the amounts follow it as the next amount box is left,

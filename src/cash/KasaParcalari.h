@@ -102,6 +102,8 @@ class GirisMetinleri {
     // Whether the box's text differs from the one it took the focus with (true for a box never
     // focused); the text it holds now counts as the one taken from here on.
     bool degisti(const QObject* kutu);
+    // The box's next leaving counts as a change, whatever it holds then.
+    void unut(const QObject* kutu) { metinler_.remove(kutu); }
 
   private:
     QHash<const QObject*, QString> metinler_;

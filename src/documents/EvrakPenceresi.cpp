@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include "core/Bildirim.h"
@@ -51,18 +50,6 @@ void listeyiBosalt(QComboBox* kutu) {
     if (kutu->isEditable()) {
         kutu->setEditText(QString());
     }
-}
-
-void metniGoster(QComboBox* kutu, const QString& metin) {
-    kutu->setEditText(metin);
-    int sira = kutu->findText(metin, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (sira < 0) {
-        sira = kutu->findText(metin, Qt::MatchFixedString);
-    }
-    // Only the list moves: the text, and whoever follows its changes, stay as just written.
-    const QSignalBlocker dur(kutu);
-    kutu->setCurrentIndex(sira);
-    kutu->setEditText(metin);
 }
 
 bool trOnce(const QString& a, const QString& b) {

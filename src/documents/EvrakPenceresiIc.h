@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "documents/Ondalik.h"
+#include "platform/widgets/ListeKutusu.h"
 
 namespace onm::evrakpenceresi {
 
@@ -16,10 +17,7 @@ inline std::optional<Ondalik> oku(const QString& metin) {
 
 // Empties a list box and, when it can be typed into, its text.
 void listeyiBosalt(QComboBox* kutu);
-// A text written into a box that can be typed into, with its list standing on the item of that
-// text (none when it has no such item): a box whose list stands on another item takes leaving it
-// for that item picked anew.
-void metniGoster(QComboBox* kutu, const QString& metin);
+using ::onm::metniGoster;
 // Turkish alphabetical order, letter case aside.
 bool trOnce(const QString& a, const QString& b);
 

@@ -94,7 +94,7 @@ void ParaBlogu::denetimlereYaz(const ParaAlanlari& a) {
     // What the program wrote is no change of the user's.
     for (QObject* k : std::initializer_list<QObject*>{d_.CmbPrBrm, d_.TxtKur, d_.TxtYtl, d_.TxtUsd,
                                                       d_.TxtEuro, d_.CmbKdv, d_.TxtKdvTtr}) {
-        girilen_[k] = metni(k);
+        girilen_.odaklandi(k);
     }
     yaziliyor_ = false;
 }
@@ -107,21 +107,6 @@ void ParaBlogu::dovizKutusunuAc() {
     d_.TxtYtl->setEnabled(*d == Doviz::Ytl);
     d_.TxtUsd->setEnabled(*d == Doviz::Usd);
     d_.TxtEuro->setEnabled(*d == Doviz::Euro);
-}
-
-QString ParaBlogu::metni(QObject* kutu) const {
-    if (auto* k = qobject_cast<QLineEdit*>(kutu)) {
-        return k->text();
-    }
-    if (auto* c = qobject_cast<QComboBox*>(kutu)) {
-        return c->currentText();
-    }
-    return {};
-}
-
-bool ParaBlogu::degisti(QObject* kutu) const {
-    const auto i = girilen_.constFind(kutu);
-    return i == girilen_.cend() || *i != metni(kutu);
 }
 
 void ParaBlogu::dovizSec(const QString& doviz) {
@@ -162,7 +147,7 @@ void ParaBlogu::calistir(QObject* kutu,
     denetimlereYaz(a);
     if (mesaj) {
         // Left again, the box is told again.
-        girilen_.remove(kutu);
+        girilen_.unut(kutu);
         mesajGoster(*mesaj);
     } else if (kutu != d_.Check1 && kutu != d_.CmbKdv && kutu != d_.TxtKdvTtr) {
         kurBekliyor_ = false;
@@ -172,7 +157,7 @@ void ParaBlogu::calistir(QObject* kutu,
 void ParaBlogu::birakildi(QObject* kutu) {
     const bool tutarKutusu =
         kutu == d_.TxtYtl || kutu == d_.TxtUsd || kutu == d_.TxtEuro || kutu == d_.TxtKur;
-    if (!degisti(kutu) && !(tutarKutusu && kurBekliyor_)) {
+    if (!girilen_.degisti(kutu) && !(tutarKutusu && kurBekliyor_)) {
         return;
     }
     if (kutu == d_.TxtYtl) {
@@ -198,7 +183,7 @@ bool ParaBlogu::eventFilter(QObject* nesne, QEvent* olay) {
     if ((giris || olay->type() == QEvent::FocusOut) && !yaziliyor_ &&
         static_cast<QFocusEvent*>(olay)->reason() != Qt::PopupFocusReason) {
         if (giris) {
-            girilen_[nesne] = metni(nesne);
+            girilen_.odaklandi(nesne);
         } else {
             birakildi(nesne);
         }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <functional>
 
+#include "cash/KasaParcalari.h"
 #include "ledger/ParaAlanlari.h"
 
 class QCheckBox;
@@ -53,8 +53,6 @@ class ParaBlogu : public QObject {
     void calistir(QObject* kutu, const std::function<std::optional<QString>(ParaAlanlari&)>& kural);
     void dovizKuraliCalissin();
     void denetimlereYaz(const ParaAlanlari& a);
-    QString metni(QObject* kutu) const;
-    bool degisti(QObject* kutu) const;
     void birakildi(QObject* kutu);
 
     ParaDenetimleri d_;
@@ -63,7 +61,7 @@ class ParaBlogu : public QObject {
     std::function<QString()> alacakMetni_;
     bool yaziliyor_ = false;
     // Each box's text as the user entered it or the program last wrote it.
-    QHash<QObject*, QString> girilen_;
+    GirisMetinleri girilen_;
     // A currency chosen anew brought its day's rate: the amounts wait to be worked from it.
     bool kurBekliyor_ = false;
 };

@@ -21,6 +21,7 @@
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
@@ -40,16 +41,10 @@ QComboBox* liste(QWidget* ust, const char* ad, float sol, float tepe, float en) 
     return k;
 }
 
-// The currency shown with its list standing on it, so that leaving the box is no new pick.
-void paraGoster(QComboBox* k, const QString& para) {
-    k->setCurrentIndex(k->findText(para, Qt::MatchFixedString | Qt::MatchCaseSensitive));
-    k->setEditText(para);
-}
-
 void paraListesi(QComboBox* k) {
     k->clear();
     k->addItems({QStringLiteral("YTL"), QStringLiteral("USD"), QStringLiteral("EURO")});
-    paraGoster(k, QStringLiteral("YTL"));
+    metniGoster(k, QStringLiteral("YTL"));
 }
 
 void sagaYasla(QLineEdit* k) {
@@ -336,9 +331,9 @@ void StokKartPenceresi::kartiGoster(const StokKarti& k) {
     KYT->setText(k.KYT);
     STOKKODTEXT->setText(k.STOKKODTEXT);
     STOKADTEXT->setText(k.STOKADTEXT);
-    paraGoster(PARABIRIM1, k.PARABIRIM1);
-    paraGoster(PARABIRIM2, k.PARABIRIM2);
-    paraGoster(PARABIRIM3, k.PARABIRIM3);
+    metniGoster(PARABIRIM1, k.PARABIRIM1);
+    metniGoster(PARABIRIM2, k.PARABIRIM2);
+    metniGoster(PARABIRIM3, k.PARABIRIM3);
     fiyatParalari_ = {k.PARABIRIM1, k.PARABIRIM2, k.PARABIRIM3};
     yuklenenFiyat_ = k.yuklenenFiyat;
     yuklenenFiyatMetni_ = k.yuklenenFiyatMetni;
