@@ -23,6 +23,7 @@
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TarihKutusu.h"
@@ -329,7 +330,10 @@ CekBordrosu CEKISLEMLERI::bordroOku() const {
 }
 
 void CEKISLEMLERI::bordroYaz(const CekBordrosu& b) {
-    CmbIslm->setEditText(b.islem);
+    // The kind's accounts are listed as the text is written; the list then stands on the kind,
+    // so that leaving the box as it is is no pick of the kind anew, which would list the
+    // accounts again over the stored ones.
+    metniGoster(CmbIslm, b.islem);
     hesabiGoster(CmbBrcHsp, b.borclu, b.borcluAdi);
     hesabiGoster(CmbAlcHsp, b.alacakli, b.alacakliAdi);
     yukluBorclu_ = b.borclu;
@@ -338,7 +342,7 @@ void CEKISLEMLERI::bordroYaz(const CekBordrosu& b) {
     TxtEvr->setText(b.evrakNo);
     BrdNo->setText(b.brdNo);
     TxtAck->setText(b.aciklama);
-    CmbPr->setEditText(b.doviz);
+    metniGoster(CmbPr, b.doviz);
     TxtDvzKur->setText(b.usdKuru);
     TxtDvz2Kur->setText(b.euroKuru);
     GRID1->clearContents();

@@ -1,5 +1,6 @@
 #include "cheques/CekBordrosu.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -85,6 +86,34 @@ Tutarlar satirTutari(double a, Para cekParasi, Para bordroParasi, double r1, dou
         t.kur = r2;
     }
     return t;
+}
+
+// The rate a batch's cheques of one foreign currency were posted at, each given as its amount
+// and its stored local amount: the four-decimal rate nearest the one the largest cheque gives at
+// which the save works every cheque's local amount out as stored. None without such a cheque.
+std::optional<double> cekKuru(const QList<std::pair<double, double>>& cekler, Para para) {
+    const std::pair<double, double>* en = nullptr;
+    for (const auto& c : cekler) {
+        if (c.first > 0 && (en == nullptr || c.first > en->first)) {
+            en = &c;
+        }
+    }
+    if (en == nullptr) {
+        return std::nullopt;
+    }
+    const auto ayni = [para](double kur, const std::pair<double, double>& c) {
+        return std::fabs(satirTutari(c.first, para, Para::Ytl, kur, kur).ytl - c.second) < 0.0001;
+    };
+    const double yakin = std::round(en->second / en->first * 10000);
+    // A cheque's local amount is rounded: a small cheque tells its rate only to a few decimals.
+    for (int adim = 0; adim <= 100; ++adim) {
+        const double kur = (yakin + (adim % 2 == 0 ? adim / 2 : -(adim + 1) / 2)) / 10000;
+        if (std::all_of(cekler.cbegin(), cekler.cend(),
+                        [&](const auto& c) { return c.first <= 0 || ayni(kur, c); })) {
+            return kur;
+        }
+    }
+    return yakin / 10000;
 }
 
 // Whether the batch or one of its cheques is in a currency whose rate is 0: its YTL amount
@@ -333,12 +362,16 @@ bool bordroNumarasiBos(const QSqlDatabase& db, const QString& no, const QString&
 
 std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bordro) {
     const int n = kayitliSatirSayisi(bordro.satirlar);
+    // A batch of no cheque would store nothing, yet use a number up and be reported saved.
+    if (n == 0) {
+        return CekMesaji::CekYok;
+    }
     const std::optional<int> kod = islemKodu(bordro.islem);
-    if (n > 0 && !kod) {
+    if (!kod) {
         return CekMesaji::IslemTanimsiz;
     }
     // A stored batch keeps its kind: an intake never turns into an exit by a save.
-    if (const QString kayitli = bordro.brdNo.trimmed(); kod && !kayitli.isEmpty()) {
+    if (const QString kayitli = bordro.brdNo.trimmed(); !kayitli.isEmpty()) {
         const QVariant tur =
             tekDeger(db,
                      QStringLiteral("SELECT islem_Kod FROM Kayit WHERE Evrak_No = ? AND "
@@ -349,29 +382,24 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
         }
     }
     const std::optional<Para> bordroParasi = paraTuru(bordro.doviz);
-    std::optional<KasaHesabi> borc;
-    std::optional<KasaHesabi> alacak;
-    double r1 = 0;
-    double r2 = 0;
-    if (n > 0) {
-        if (!bordroParasi) {
+    if (!bordroParasi) {
+        return CekMesaji::ParaBirimiGiriniz;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!paraTuru(bordro.satirlar[i].paraBirim.trimmed())) {
             return CekMesaji::ParaBirimiGiriniz;
         }
-        for (int i = 0; i < n; ++i) {
-            if (!paraTuru(bordro.satirlar[i].paraBirim.trimmed())) {
-                return CekMesaji::ParaBirimiGiriniz;
-            }
-        }
-        borc = hesapBul(db, bordro.borclu, bordro.borcluAdi);
-        alacak = hesapBul(db, bordro.alacakli, bordro.alacakliAdi.trimmed());
-        if (!borc || !alacak) {
-            return CekMesaji::IslemKoduHatali;
-        }
-        r1 = tutarOku(bordro.usdKuru);
-        r2 = tutarOku(bordro.euroKuru);
-        if (kurBekleyen(bordro, n, r1, r2)) {
-            return DovizKuruGiriniz;
-        }
+    }
+    const std::optional<KasaHesabi> borc = hesapBul(db, bordro.borclu, bordro.borcluAdi);
+    const std::optional<KasaHesabi> alacak =
+        hesapBul(db, bordro.alacakli, bordro.alacakliAdi.trimmed());
+    if (!borc || !alacak) {
+        return CekMesaji::IslemKoduHatali;
+    }
+    const double r1 = tutarOku(bordro.usdKuru);
+    const double r2 = tutarOku(bordro.euroKuru);
+    if (kurBekleyen(bordro, n, r1, r2)) {
+        return DovizKuruGiriniz;
     }
 
     Islem is(db);
@@ -436,7 +464,8 @@ std::optional<QString> cekBordrosuYukle(const QSqlDatabase& db, const QString& n
             QStringLiteral(
                 "SELECT k.Kayit_No, k.Evrak_No, k.Tarih, k.islem_Kod, k.B_Hs, k.B_Gr, k.B_MID, "
                 "k.A_Hs, k.A_Gr, k.A_MID, c.Aciklama, c.islem_Dvz, c.Doviz_Kuru, e.Kayit_No, "
-                "e.Cek_No, e.Hesap_No, e.Banka, e.Sube, e.Tutar, e.Para_Birim, e.Vade "
+                "e.Cek_No, e.Hesap_No, e.Banka, e.Sube, e.Tutar, e.Para_Birim, e.Vade, "
+                "c.Tutar_Ytl "
                 "FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No "
                 "LEFT JOIN Cek_ e ON e.Kayit_No = k.Kayit_No "
                 "WHERE k.Sil = 0 AND k.Evrak_No = ? AND k.Evrak_Kodu = ? ORDER BY k.Kayit_No"),
@@ -446,7 +475,7 @@ std::optional<QString> cekBordrosuYukle(const QSqlDatabase& db, const QString& n
     QList<QVariantList> satirlar;
     while (s.sonraki()) {
         QVariantList r;
-        for (int i = 0; i <= 20; ++i) {
+        for (int i = 0; i <= 21; ++i) {
             r << s.deger(i);
         }
         satirlar << r;
@@ -478,12 +507,9 @@ std::optional<QString> cekBordrosuYukle(const QSqlDatabase& db, const QString& n
     taraf(7, yeni.alacakli, yeni.alacakliAdi);
     yeni.aciklama = deger(10).toString();
     yeni.doviz = deger(11).isNull() ? DovizYtl : deger(11).toString();
-    // A foreign-currency batch comes back with the rate it was saved at.
-    if (yeni.doviz == DovizUsd) {
-        yeni.usdKuru = kurMetni(deger(12).toDouble());
-    } else if (yeni.doviz == DovizEuro) {
-        yeni.euroKuru = kurMetni(deger(12).toDouble());
-    }
+    const double bordroKuru = deger(12).toDouble();
+    QList<std::pair<double, double>> usdCekler;
+    QList<std::pair<double, double>> euroCekler;
     for (const QVariantList& r : satirlar) {
         satir = &r;
         if (deger(13).isNull()) {
@@ -500,11 +526,29 @@ std::optional<QString> cekBordrosuYukle(const QSqlDatabase& db, const QString& n
         const double tutar = std::fabs(deger(18).toDouble());
         const std::optional<Para> para = paraTuru(c.paraBirim);
         c.tutar = girisMaskesiyle(tutar, para.value_or(Para::Ytl));
+        if (para == Para::Usd) {
+            usdCekler.append({tutar, deger(21).toDouble()});
+        } else if (para == Para::Euro) {
+            euroCekler.append({tutar, deger(21).toDouble()});
+        }
         const QDate vade = deger(20).toDate();
         c.vade = vade.isValid() ? tarihMetni(vade) : QString();
         c.vadeGunu = vade.isValid() ? QString::number(gunFarki(vade, yeni.tarih)) : QString();
         yeni.satirlar << c;
     }
+    // The batch comes back at the rates it was saved at, whatever the window showed before or
+    // the day's rate is: the rate of its own currency, and that of its foreign cheques, whose
+    // local amounts an unchanged save then writes back as they stand.
+    const auto kur = [&](const QString& doviz, const QList<std::pair<double, double>>& cekler,
+                         Para para, QString& kutu) {
+        if (yeni.doviz == doviz) {
+            kutu = kurMetni(bordroKuru);
+        } else if (const std::optional<double> r = cekKuru(cekler, para)) {
+            kutu = kurMetni(*r);
+        }
+    };
+    kur(DovizUsd, usdCekler, Para::Usd, yeni.usdKuru);
+    kur(DovizEuro, euroCekler, Para::Euro, yeni.euroKuru);
     yeni.surum = surum;
     bordro = yeni;
     return std::nullopt;

@@ -20,6 +20,8 @@ inline const QString IslemKoduHatali = QStringLiteral("İşlem Kodu Hatalı");
 inline const QString IslemKoduHatasi = QStringLiteral("İşlem Kodu Hatası");
 inline const QString IslemTanimsiz = QStringLiteral("İşlem Tanımsız.");
 inline const QString KayitTamam = QStringLiteral("Kayıt İşlemi Tamamlandı.");
+// Our own: a batch of no cheque is refused before it draws a number.
+inline const QString CekYok = QStringLiteral("Bordroda Kayıtlı Çek Yok.");
 inline const QString SilmeSorusu =
     QStringLiteral("Seçilen Çek Bordrosu Silinecektir. Devam Edilsin mi?");
 inline const QString SilmeTamam = QStringLiteral("Silme İşlemi Tamamlandı.");
@@ -125,15 +127,16 @@ CekToplami cekToplami(const QList<CekSatiri>& satirlar, const QDate& tarih, cons
 bool bordroNumarasiBos(const QSqlDatabase& db, const QString& no, const QString& kayitliNo);
 
 // Saves the batch in one transaction: every line up to the first without a line number becomes
-// one posting (a line with its posting number rewrites it). A refusal returns its message and
-// writes nothing, no number drawn. On success `bordro` carries the batch number, `brdNo` and
-// every line's posting number. A stored batch changed or deleted by another save since it was
-// loaded is refused (SurumMesaji::Belge). Throws VeriHatasi after rolling back on a run-time
-// error.
+// one posting (a line with its posting number rewrites it); a batch without such a line is
+// refused (CekYok). A refusal returns its message and writes nothing, no number drawn. On success
+// `bordro` carries the batch number, `brdNo` and every line's posting number. A stored batch
+// changed or deleted by another save since it was loaded is refused (SurumMesaji::Belge). Throws
+// VeriHatasi after rolling back on a run-time error.
 std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bordro);
 
 // Loads the live type-15 postings of the number, ordered by posting number, into `bordro`
-// (emptied first): header, accounts, currency and rates of the batch, one line per cheque.
+// (emptied first): header, accounts, currency, one line per cheque, and the rates the batch and
+// its foreign cheques were saved at (a rate neither names stays as `bordro` held it).
 // A number without such postings is refused and `bordro` stays as it was.
 std::optional<QString> cekBordrosuYukle(const QSqlDatabase& db, const QString& no,
                                         CekBordrosu& bordro);

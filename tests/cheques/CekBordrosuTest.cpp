@@ -102,6 +102,93 @@ TEST_P(CekBordrosuTest, DovizliBordroDovizliKalir) {
     EXPECT_DOUBLE_EQ(k["Tutar_Dvz1"].toDouble(), 100);
 }
 
+// A foreign cheque in a batch of another currency comes back at the rate it was posted at,
+// whatever rates the window held before (30,2500 and 2,0000 here), and an unchanged save writes
+// every posting back as stored; a rate that neither the batch nor a cheque names stays as the
+// window held it.
+TEST_P(CekBordrosuTest, YabanciCekKendiKuruylaYuklenir) {
+    struct Durum {
+        const char* ad;
+        QString doviz;
+        QString usdKuru, euroKuru;  // at the save
+        QList<CekSatiri> satirlar;
+        QString yuklenenUsd, yuklenenEuro;
+        QList<double> ytl;  // each posting's local amount
+    };
+    const Durum durumlar[] = {
+        // 100 x 28 = 2.800,00
+        {"YTL bordroda USD",
+         "YTL",
+         "28,0000",
+         "1,5000",
+         {satir("U1", "100,00", "USD")},
+         "28,0000",
+         "2,0000",
+         {2800}},
+        // the batch's own rate 35: 10 x 35 = 350,00; the USD cheque's 100 x 28
+        {"EURO bordroda USD",
+         "EURO",
+         "28,0000",
+         "35,0000",
+         {satir("U1", "100,00", "USD"), satir("E1", "10,00", "EURO")},
+         "28,0000",
+         "35,0000",
+         {2800, 350}},
+        // 1 x 28,1234 = 28,12 and 1.000 x 28,1234 = 28.123,40: the large cheque tells the rate
+        {"kucuk ve buyuk",
+         "YTL",
+         "28,1234",
+         "1,5000",
+         {satir("U1", "1,00", "USD"), satir("U2", "1.000,00", "USD")},
+         "28,1234",
+         "2,0000",
+         {28.12, 28123.40}},
+        // 28,12 alone tells 28,1200, which gives 28,12 again
+        {"tek kucuk",
+         "YTL",
+         "28,1234",
+         "1,5000",
+         {satir("U1", "1,00", "USD")},
+         "28,1200",
+         "2,0000",
+         {28.12}},
+        // 20 x 1,5 = 30,00 in a YTL batch of a EURO cheque: the USD box is left alone
+        {"YTL bordroda EURO",
+         "YTL",
+         "28,0000",
+         "1,5000",
+         {satir("E1", "20,00", "EURO")},
+         "30,2500",
+         "1,5000",
+         {30}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        CekBordrosu b = bordro(Alinan, cekler(), deniz(), d.satirlar);
+        b.doviz = d.doviz;
+        b.usdKuru = d.usdKuru;
+        b.euroKuru = d.euroKuru;
+        const QString no = kaydet(b);
+        QList<QVariantMap> saklanan;
+        for (int i = 0; i < b.satirlar.size(); ++i) {
+            saklanan << satir(b.satirlar[i].kayitNo.toLongLong());
+            EXPECT_DOUBLE_EQ(saklanan[i]["Tutar_Ytl"].toDouble(), d.ytl[i]);
+        }
+
+        CekBordrosu y;
+        y.usdKuru = QStringLiteral("30,2500");
+        y.euroKuru = QStringLiteral("2,0000");
+        ASSERT_FALSE(cekBordrosuYukle(db, no, y));
+        EXPECT_EQ(y.doviz, d.doviz);
+        EXPECT_EQ(y.usdKuru, d.yuklenenUsd);
+        EXPECT_EQ(y.euroKuru, d.yuklenenEuro);
+        kaydet(y);
+        for (int i = 0; i < y.satirlar.size(); ++i) {
+            EXPECT_EQ(satir(y.satirlar[i].kayitNo.toLongLong()), saklanan[i]) << i;
+        }
+    }
+}
+
 // A USD cheque, or a USD batch, without the USD rate would keep its foreign amount beside a YTL
 // amount of 0: refused before anything is written.
 TEST_P(CekBordrosuTest, KuruOlmayanDovizliCekYazilmaz) {
