@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,9 +14,14 @@
 #include "anaform/AnaformOrtami.h"
 #include "cash/KasaParcalari.h"
 #include "cheques/CEKISLEMLERI.h"
+#include "cheques/CekPortfoyu.h"
 #include "cheques/cekler.h"
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
+#include "definitions/IslemTanimlari.h"
+#include "definitions/TanimMotoru.h"
+#include "ledger/DigerHesaplar.h"
+#include "login/Kurlar.h"
 #include "ortak/BaglantiKopmasi.h"
 #include "ortak/Klavye.h"
 #include "platform/db/Baglanti.h"
@@ -27,6 +33,7 @@
 #include "shell/ANAFORM.h"
 #include "shell/Pencereler.h"
 #include "shell/SOLFRAME.h"
+#include "shell/USTFRAME.h"
 
 namespace onm {
 
@@ -429,6 +436,38 @@ TEST_P(CekPenceresiOkuma, SaltOkunurBordroYazmaz) {
     EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Kayit").toInt(), 0);
 }
 
+// "Kaydet" on a batch without a cheque, in a window just opened and after "Yeni" over a stored
+// batch: refused in words, no number shown, none used up; the next batch saved takes the
+// number the refused one would have drawn (the new company's counter 0: C0, then C1).
+TEST_P(CekPenceresi, CeksizBordroKaydedilmezNumaraHarcamaz) {
+    cekler* p = portfoyAc();
+    ASSERT_NE(p, nullptr);
+    CEKISLEMLERI* b = bordroAc(p);
+    ASSERT_NE(b, nullptr);
+    const auto cekYok = [&] {
+        mesajlar.mesajlar.clear();
+        QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+        isle();
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{"Bordroda Kayıtlı Çek Yok."});
+        EXPECT_TRUE(b->TxtEvr->text().isEmpty());
+        EXPECT_TRUE(b->BrdNo->text().isEmpty());
+    };
+    cekYok();
+    alinanBaslik(b);
+    cekYok();
+    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Kayit").toInt(), 0);
+
+    mesajlar.mesajlar.clear();
+    alinanCekKaydet(b, "7", "40");
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı."});
+    EXPECT_EQ(b->BrdNo->text().toStdString(), "C0");
+    QTest::mouseClick(b->YENI, Qt::LeftButton);
+    cekYok();
+    alinanCekKaydet(b, "8", "60");
+    EXPECT_EQ(b->BrdNo->text().toStdString(), "C1");
+    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Sil = 0").toInt(), 2);
+}
+
 ONM_MOTORLAR(CekPenceresi);
 ONM_MOTORLAR(CekPenceresiOkuma);
 
@@ -597,6 +636,204 @@ TEST_P(GeriAlinanCek, GeriAlinanSatirDokunulmadanGecilinceAyniKalir) {
 }
 
 ONM_MOTORLAR(GeriAlinanCek);
+
+// A stored batch opened again as the portfolio opens it: its window opened afresh by a double
+// click on the cheque's row, the batch number written in and sent Enter.
+class AcilanBordro : public CekPenceresi {
+  protected:
+    CEKISLEMLERI* portfoydenAc(cekler* p) {
+        pencereyiOneGetir(p);
+        QTest::mouseClick(p->BtnAra, Qt::LeftButton);
+        isle();
+        const QRect yer = p->grid1->visualRect(p->grid1->model()->index(0, PortfoySutunu::CekNo));
+        QTest::mouseClick(p->grid1->viewport(), Qt::LeftButton, {}, yer.center());
+        QTest::mouseDClick(p->grid1->viewport(), Qt::LeftButton, {}, yer.center());
+        isle();
+        return qobject_cast<CEKISLEMLERI*>(acikPencere("CEKISLEMLERI"));
+    }
+    static void kapat(CEKISLEMLERI* b) {
+        QTest::mouseClick(b->CIK, Qt::LeftButton);
+        isle();
+    }
+    // The sides of the batch's live postings: "main group id > main group id", one a posting.
+    QStringList taraflar(const QString& no) const {
+        Sorgu s(db,
+                "SELECT B_Hs, B_Gr, B_MID, A_Hs, A_Gr, A_MID FROM Kayit WHERE Evrak_No = ? AND "
+                "Sil = 0 ORDER BY Kayit_No",
+                {no});
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            QStringList t;
+            for (int i = 0; i < 6; ++i) {
+                t << s.deger(i).toString().trimmed();
+            }
+            l << t.mid(0, 3).join(' ') + " > " + t.mid(3).join(' ');
+        }
+        return l;
+    }
+    // An item picked from the box's open list by a click.
+    static void listedenSec(QComboBox* kutu, const QString& oge) {
+        kutu->showPopup();
+        isle();
+        QAbstractItemView* liste = kutu->view();
+        const QModelIndex i = liste->model()->index(kutu->findText(oge), 0);
+        liste->scrollTo(i);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(i).center());
+        isle();
+    }
+    // The day's rates typed into the top bar and saved there, as the user sets them.
+    void gununKurlari(const QString& usd, const QString& euro) {
+        kutuyaYaz(ana->UstFrame->TxtDvz1Kur, usd);
+        kutuyaYaz(ana->UstFrame->TxtDvz2Kur, euro);
+        KURKAYDET();
+    }
+};
+
+// Batch C0 (kind 33, Portföydeki Çekler 101 01 001 > Deniz 120 01 0001, one cheque of
+// 1.000,00) opened afresh, its kind box clicked into and left by Enter, Tab or a click on
+// "Kaydet" with nothing typed, then saved: both accounts stay and are stored again; so too
+// once the kind names other default accounts (İkinci Portföy 101 01 002, Bora). Picked anew
+// from its list, the kind takes those defaults.
+TEST_P(AcilanBordro, TuruDokunulmadanGecilenBordroHesaplariniKorur) {
+    cekler* p = portfoyAc();
+    ASSERT_NE(p, nullptr);
+    CEKISLEMLERI* b = bordroAc(p);
+    ASSERT_NE(b, nullptr);
+    alinanCekKaydet(b, "7", "1000");
+    ASSERT_EQ(b->BrdNo->text().toStdString(), "C0");
+    const QStringList saklanan{"101 01 001 > 120 01 0001"};
+    ASSERT_EQ(taraflar("C0"), saklanan);
+    kapat(b);
+
+    for (const bool varsayilanli : {false, true}) {
+        if (varsayilanli) {
+            DigerHesap ikinci{{}, "101", "01", "002", "İkinci Portföy", "KASA", {}};
+            ASSERT_EQ(digerHesapKaydet(db, ikinci), std::nullopt);
+            const QString surum = tanimSurumleri(db, "islem", "islem_Kod").value("33");
+            const TanimSonucu r = islemKaydet(
+                db, {"33", "ALINAN ÇEK", "10101", "120", {}, "İkinci Portföy", "Bora", {}, surum});
+            ASSERT_TRUE(r.tamam()) << r.mesaj.toStdString();
+        }
+        for (const Cikis c : {Cikis::Enter, Cikis::Tab, Cikis::Tik}) {
+            SCOPED_TRACE(std::string(varsayilanli ? "varsayilanli " : "") + birakisAdi(c));
+            b = portfoydenAc(p);
+            ASSERT_NE(b, nullptr);
+            ASSERT_EQ(b->BrdNo->text().toStdString(), "C0");
+            EXPECT_EQ(b->CmbIslm->currentText(), "33   ALINAN ÇEK");
+            EXPECT_EQ(b->CmbBrcHsp->currentText(), "Portföydeki Çekler");
+            EXPECT_EQ(b->CmbAlcHsp->currentText(), "Deniz");
+            mesajlar.mesajlar.clear();
+            QTest::mouseClick(b->CmbIslm->lineEdit(), Qt::LeftButton);
+            isle();
+            ASSERT_TRUE(b->CmbIslm->hasFocus());
+            if (c == Cikis::Tik) {
+                QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+            } else {
+                QTest::keyClick(b->CmbIslm, c == Cikis::Enter ? Qt::Key_Return : Qt::Key_Tab);
+                isle();
+                EXPECT_EQ(b->CmbBrcHsp->currentText(), "Portföydeki Çekler");
+                EXPECT_EQ(b->CmbAlcHsp->currentText(), "Deniz");
+                QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+            }
+            isle();
+            EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı."});
+            EXPECT_EQ(b->CmbBrcHsp->currentText(), "Portföydeki Çekler");
+            EXPECT_EQ(b->CmbAlcHsp->currentText(), "Deniz");
+            EXPECT_EQ(taraflar("C0"), saklanan);
+            kapat(b);
+        }
+    }
+
+    // The kind picked anew from its list: the accounts listed again with the kind's defaults.
+    b = portfoydenAc(p);
+    ASSERT_NE(b, nullptr);
+    listedenSec(b->CmbIslm, "33   ALINAN ÇEK");
+    EXPECT_EQ(b->CmbBrcHsp->currentText(), "İkinci Portföy");
+    EXPECT_EQ(b->CmbAlcHsp->currentText(), "Bora");
+}
+
+// A YTL batch holding a cheque of 100,00 USD posted at 28,0000 (2.800,00): opened on a day whose
+// rate is 30,2500, loaded over a USD batch shown at 30,2500, and in a window opened afresh, it
+// shows its own rate and an unchanged save posts it at 2.800,00 again, not 100 x 30,25 =
+// 3.025,00; Deniz's side of the books stays at 2.800,00 + 1.210,00 (the USD batch's 40,00 x
+// 30,25).
+TEST_P(AcilanBordro, YabanciCekKendiKuruylaYuklenir) {
+    cekler* p = portfoyAc();
+    ASSERT_NE(p, nullptr);
+    CEKISLEMLERI* b = bordroAc(p);
+    ASSERT_NE(b, nullptr);
+    alinanBaslik(b);
+    kutuyaYaz(b->TxtDvzKur, "28");
+    enter(b->TxtDvzKur);
+    EXPECT_EQ(b->TxtDvzKur->text(), "28,0000");
+    b->DtVade->setDate(QDate(yil, 6, 30));
+    QTest::keyClick(b->CmbPrBrm, 'U');
+    ASSERT_EQ(b->CmbPrBrm->currentText(), "USD");
+    satirGir(b, "U1", "100");
+    ASSERT_EQ(hucre(b->GRID1, 0, 7), "USD");
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    ASSERT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı."});
+    const QString ytlBordro = b->BrdNo->text();
+    const auto ytl = [&](const QString& no) {
+        return tekDeger(db,
+                        "SELECT SUM(c.Tutar_Ytl) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                        "k.Kayit_No WHERE k.Evrak_No = ? AND k.Sil = 0",
+                        {no})
+            .toDouble();
+    };
+    ASSERT_DOUBLE_EQ(ytl(ytlBordro), 2800);
+
+    // The day's rate moves to 30,2500; a USD batch of 40,00 USD is saved at it.
+    gununKurlari("30,2500", "33,0000");
+    kapat(b);
+    b = bordroAc(p);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->TxtDvzKur->text(), "30,2500");
+    alinanBaslik(b);
+    kutuyaYaz(b->CmbPr, "USD");
+    b->DtVade->setDate(QDate(yil, 6, 30));
+    QTest::keyClick(b->CmbPrBrm, 'U');
+    satirGir(b, "D1", "40");
+    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    const QString usdBordro = b->BrdNo->text();
+    ASSERT_DOUBLE_EQ(ytl(usdBordro), 1210);
+    const auto deniz = [&] {
+        return tekDeger(db,
+                        "SELECT SUM(c.Tutar_Ytl) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                        "k.Kayit_No WHERE k.A_MID = '0001' AND k.Sil = 0")
+            .toDouble();
+    };
+    ASSERT_DOUBLE_EQ(deniz(), 4010);
+
+    // Over the USD batch, then in the window opened afresh from the portfolio.
+    for (const bool taze : {false, true}) {
+        SCOPED_TRACE(taze ? "taze pencere" : "USD bordronun uzerine");
+        if (taze) {
+            kapat(b);
+            b = bordroAc(p);
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->TxtDvzKur->text(), "30,2500");
+        } else {
+            ASSERT_EQ(b->CmbPr->currentText(), "USD");
+        }
+        kutuyaYaz(b->BrdNo, ytlBordro);
+        enter(b->BrdNo);
+        EXPECT_EQ(b->CmbPr->currentText(), "YTL");
+        EXPECT_EQ(b->TxtDvzKur->text(), "28,0000");
+        EXPECT_EQ(b->TxtDvz2Kur->text(), "33,0000");  // no cheque of the batch is in EURO
+        EXPECT_EQ(hucre(b->GRID1, 0, 6), "100,00");
+        EXPECT_EQ(b->TxtDvz1Dvr->text(), "100,00");
+        mesajlar.mesajlar.clear();
+        QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı."});
+        EXPECT_DOUBLE_EQ(ytl(ytlBordro), 2800);
+        EXPECT_DOUBLE_EQ(deniz(), 4010);
+    }
+}
+
+ONM_MOTORLAR(AcilanBordro);
 
 }  // namespace
 }  // namespace onm
