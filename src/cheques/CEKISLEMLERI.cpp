@@ -431,7 +431,9 @@ void CEKISLEMLERI::BrdNo_Enter() {
     if (!islemBasarili([this, &b] { return cekBordrosuYukle(sirket(), BrdNo->text(), b); })) {
         return;
     }
-    TxtRow->clear();
+    // A line taken back from the batch shown before, or typed for it, is no line of this one:
+    // walked through by Enter it would be added to it.
+    satirAlanlariniBosalt();
     bordroYaz(b);
     HESAPLA();
 }
@@ -485,13 +487,17 @@ void CEKISLEMLERI::Ekle_Click() {
         HATAGOSTER(hata);
         return;
     }
+    satirAlanlariniBosalt();
+    HESAPLA();
+    TxtCekNo->setFocus(Qt::OtherFocusReason);
+}
+
+void CEKISLEMLERI::satirAlanlariniBosalt() {
     for (QLineEdit* k : {TxtCekNo, TxtHspNo, TxtTtr, TxtRow}) {
         k->clear();
     }
-    CmbBnk->setEditText(QString());
-    TxtSb->setEditText(QString());
-    HESAPLA();
-    TxtCekNo->setFocus(Qt::OtherFocusReason);
+    metniGoster(CmbBnk, QString());
+    metniGoster(TxtSb, QString());
 }
 
 void CEKISLEMLERI::GRID1_Click(int r) {

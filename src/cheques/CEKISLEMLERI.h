@@ -115,6 +115,8 @@ class CEKISLEMLERI : public QWidget {
     void satirYaz(int satir, const CekSatiri& s);
     CekSatiri satir(int satir) const;
     void izgarayiBosalt();
+    // The line's boxes made ready for a new line; its currency and due date stay.
+    void satirAlanlariniBosalt();
     void baslikBosalt();
     void islemDegisti();
     void hesapListeleri();

@@ -639,7 +639,7 @@ ONM_MOTORLAR(GeriAlinanCek);
 
 // A stored batch opened again as the portfolio opens it: its window opened afresh by a double
 // click on the cheque's row, the batch number written in and sent Enter.
-class AcilanBordro : public CekPenceresi {
+class AcilanBordro : public GeriAlinanCek {
   protected:
     CEKISLEMLERI* portfoydenAc(cekler* p) {
         pencereyiOneGetir(p);
@@ -757,7 +757,8 @@ TEST_P(AcilanBordro, TuruDokunulmadanGecilenBordroHesaplariniKorur) {
 // rate is 30,2500, loaded over a USD batch shown at 30,2500, and in a window opened afresh, it
 // shows its own rate and an unchanged save posts it at 2.800,00 again, not 100 x 30,25 =
 // 3.025,00; Deniz's side of the books stays at 2.800,00 + 1.210,00 (the USD batch's 40,00 x
-// 30,25).
+// 30,25). Over the USD batch, nothing of it stays: not its description, nor its line taken
+// back, which a walk by Enter would add to this batch.
 TEST_P(AcilanBordro, YabanciCekKendiKuruylaYuklenir) {
     cekler* p = portfoyAc();
     ASSERT_NE(p, nullptr);
@@ -784,6 +785,26 @@ TEST_P(AcilanBordro, YabanciCekKendiKuruylaYuklenir) {
             .toDouble();
     };
     ASSERT_DOUBLE_EQ(ytl(ytlBordro), 2800);
+    // Every stored column of the batch's postings that a load shows and a save writes.
+    const auto saklanan = [&] {
+        Sorgu s(db,
+                "SELECT k.Tarih, k.B_MID, k.A_MID, k.islem_Kod, c.Aciklama, c.islem_Dvz, "
+                "c.Doviz_Kuru, c.Vade, c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, e.Cek_No, "
+                "e.Tutar, e.Para_Birim, e.Vade FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                "k.Kayit_No JOIN Cek_ e ON e.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
+                "k.Sil = 0 ORDER BY k.Kayit_No",
+                {ytlBordro});
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            for (int i = 0; i < 15; ++i) {
+                l << s.deger(i).toString().trimmed();
+            }
+        }
+        return l;
+    };
+    const QStringList ilk = saklanan();
+    ASSERT_EQ(ilk.mid(4, 7), (QStringList{"", "YTL", "0", ilk[7], "2800", "0", "0"}));
 
     // The day's rate moves to 30,2500; a USD batch of 40,00 USD is saved at it.
     gununKurlari("30,2500", "33,0000");
@@ -792,6 +813,7 @@ TEST_P(AcilanBordro, YabanciCekKendiKuruylaYuklenir) {
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->TxtDvzKur->text(), "30,2500");
     alinanBaslik(b);
+    kutuyaYaz(b->TxtAck, "Mart");
     kutuyaYaz(b->CmbPr, "USD");
     b->DtVade->setDate(QDate(yil, 6, 30));
     QTest::keyClick(b->CmbPrBrm, 'U');
@@ -816,19 +838,41 @@ TEST_P(AcilanBordro, YabanciCekKendiKuruylaYuklenir) {
             ASSERT_NE(b, nullptr);
             EXPECT_EQ(b->TxtDvzKur->text(), "30,2500");
         } else {
+            // The USD batch's line taken back, not added again.
             ASSERT_EQ(b->CmbPr->currentText(), "USD");
+            satiriGeriAl(b, 0);
+            ASSERT_EQ(b->TxtCekNo->text(), "D1");
         }
         kutuyaYaz(b->BrdNo, ytlBordro);
         enter(b->BrdNo);
         EXPECT_EQ(b->CmbPr->currentText(), "YTL");
+        EXPECT_EQ(b->TxtAck->text(), "");
         EXPECT_EQ(b->TxtDvzKur->text(), "28,0000");
         EXPECT_EQ(b->TxtDvz2Kur->text(), "33,0000");  // no cheque of the batch is in EURO
         EXPECT_EQ(hucre(b->GRID1, 0, 6), "100,00");
         EXPECT_EQ(b->TxtDvz1Dvr->text(), "100,00");
+        EXPECT_EQ(b->TxtCekNo->text(), "");
+        EXPECT_EQ(b->TxtTtr->text(), "");
+        EXPECT_EQ(b->TxtRow->text(), "");
+        // Walked by Enter through every box up to the amount, whose Enter presses "Ekle":
+        // nothing to add.
+        mesajlar.mesajlar.clear();
+        b->CmbIslm->setFocus(Qt::OtherFocusReason);
+        isle();
+        for (QWidget* kutu : std::initializer_list<QWidget*>{
+                 b->CmbIslm, b->CmbBrcHsp, b->CmbAlcHsp, b->TxtEvr, b->TxtAck, b->CmbPr,
+                 b->TxtDvzKur, b->TxtDvz2Kur, b->TxtCekNo, b->TxtHspNo, b->CmbBnk, b->TxtSb,
+                 b->CmbPrBrm, b->TxtTtr}) {
+            ASSERT_TRUE(kutu->hasFocus()) << kutu->objectName().toStdString();
+            enter(kutu);
+        }
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{"Lütfen Çek No.yu Giriniz"});
+        EXPECT_EQ(b->TxtDvzKur->text(), "28,0000");
+        EXPECT_TRUE(hucre(b->GRID1, 1, 2).isEmpty());
         mesajlar.mesajlar.clear();
         QTest::mouseClick(b->KAYDET, Qt::LeftButton);
         EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt İşlemi Tamamlandı."});
-        EXPECT_DOUBLE_EQ(ytl(ytlBordro), 2800);
+        EXPECT_EQ(saklanan(), ilk);
         EXPECT_DOUBLE_EQ(deniz(), 4010);
     }
 }
