@@ -1111,7 +1111,8 @@ TEST_P(DovizliKayit, APostingLoadedOverAnotherShowsItsOwnValues) {
 // (and a load of a number no posting has) keeps the USD cash and puts the day's 30,2500 into
 // the rate box. 302,50 typed into the YTL box is 302,50 / 30,25 = 10,0000 USD, with no word,
 // and "Kaydet" stores it; 50 typed into the USD box is 50 x 30,25 = 1.512,50. The EURO cash
-// takes the day's EURO rate: 680 YTL at 34,00 = 20,0000 EURO.
+// takes the day's EURO rate: 680 YTL at 34,00 = 20,0000 EURO. After "Sil" of the first the
+// entry stays, and 50 USD typed is again 1.512,50 at the day's rate.
 TEST_P(DovizliKayit, TheCollectionWindowAfterYeniTakesTheDaysRateOfTheCashShown) {
     gununKurlari("28,00", "33,33");
     const Acilis acilis = FORMAC(QStringLiteral("TAHSILAT"), QStringLiteral("KASAISLEM"));
@@ -1186,6 +1187,18 @@ TEST_P(DovizliKayit, TheCollectionWindowAfterYeniTakesTheDaysRateOfTheCashShown)
         const QString no = yeniTahsilat(t->TxtYtl, "680");
         EXPECT_EQ(t->TxtEuro->text(), "20,0000");
         saklananBudur(no, {"EURO", 34, 680, 0, 20});
+    }
+    {
+        // The delete leaves the entry on screen; a USD amount typed takes the day's rate.
+        SCOPED_TRACE("the first deleted, USD typed");
+        kutuyaYaz(t->KytNo, ilk);
+        enter(t->KytNo);
+        kaydet(t->Sil_, "Silme İşlemi Tamamlandı.");
+        EXPECT_EQ(t->CmbKs->currentText(), "USD");
+        const QString no = yeniTahsilat(t->TxtUsd, "50");
+        EXPECT_EQ(t->TxtYtl->text(), "1.512,50");
+        saklananBudur(no, {"USD", 30.25, 1512.5, 50, 0});
+        EXPECT_EQ(kayitDegeri("k.Sil", ilk).toInt(), 1);
     }
     saklananBudur(ilk, {"USD", 28, 2800, 100, 0});
 }
