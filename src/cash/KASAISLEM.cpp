@@ -45,9 +45,7 @@ KASAISLEM::KASAISLEM()
     }
     girisSirasi({TxtEvrNo, CmbIslm, CmbBrcHsp, CmbAlcHsp, TxtAck, CmbPrBrm, TxtYtl, TxtUsd, TxtEuro,
                  TxtKur, KytNo});
-    bosalt();
-    TxtUsd->setEnabled(false);
-    TxtEuro->setEnabled(false);
+    bosalt(DovizYtl);
 
     connect(CmbPrBrm, &QComboBox::activated, this, [this] {
         if (girisMetinleri_.degisti(CmbPrBrm)) {
@@ -58,17 +56,22 @@ KASAISLEM::KASAISLEM()
 
 KASAISLEM::~KASAISLEM() = default;
 
-void KASAISLEM::bosalt() {
+void KASAISLEM::bosalt(const QString& doviz) {
     girisiBosalt();
-    metniGoster(CmbPrBrm, DovizYtl);
+    const bool yabanci = doviz == DovizUsd || doviz == DovizEuro;
+    metniGoster(CmbPrBrm, yabanci ? doviz : DovizYtl);
+    // A posting typed from here goes into the box of the currency shown at the day's rate, not
+    // at the rate left by the posting emptied.
+    if (yabanci) {
+        dovizSatiri(false);
+    } else {
+        tutarKutusunuAc(DovizYtl);
+    }
     tutarBekliyor_ = false;
 }
 
 void KASAISLEM::YENI_Click() {
-    bosalt();
-    TxtYtl->setEnabled(true);
-    TxtUsd->setEnabled(false);
-    TxtEuro->setEnabled(false);
+    bosalt(DovizYtl);
 }
 
 void KASAISLEM::KAYDET_Click() {
@@ -99,9 +102,8 @@ void KASAISLEM::Sil_Click() {
             [this](const QSqlDatabase& db) { return kasaSil(db, KytNo->text(), surum_); })) {
         return;
     }
-    const QString doviz = CmbPrBrm->currentText();
-    bosalt();
-    metniGoster(CmbPrBrm, doviz);
+    // The currency shown stays for the next posting.
+    bosalt(CmbPrBrm->currentText());
     mesajGoster(KasaMesaji::SilmeTamam);
 }
 
@@ -110,7 +112,7 @@ void KASAISLEM::KytNo_Enter() {
     try {
         if (const std::optional<QString> mesaj = kasaYukle(sirket(), KytNo->text(), f)) {
             // Nothing of another posting stays on screen for a save to write back.
-            bosalt();
+            bosalt(DovizYtl);
             mesajGoster(*mesaj);
             return;
         }

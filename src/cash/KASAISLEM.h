@@ -33,8 +33,9 @@ class KASAISLEM : public KasaGirisPenceresi {
     void dovizSec(bool listeden);
     // The currency box left (or Enter in it): a currency other than the one it held runs its row.
     void dovizBirakildi();
-    // The boxes of a new posting, in YTL.
-    void bosalt();
+    // The boxes of a new posting in the currency (YTL for any other text): its amount box the
+    // open one, a foreign one at the day's rate.
+    void bosalt(const QString& doviz);
 
     QString odaktakiIslem_;
     // A new currency put its rate in: the amounts follow it as the next amount box is left,

@@ -15,6 +15,7 @@
 #include "core/Yetki.h"
 #include "platform/db/Baglanti.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TarihKutusu.h"
@@ -110,7 +111,7 @@ bool TAHSILAT::Load() {
     try {
         CmbHspAd->clear();
         hesaplariDoldur(CmbHspAd, tahsilatHesaplari(sirket()));
-        CmbHspAd->setEditText(QString());
+        metniGoster(CmbHspAd, QString());
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -180,15 +181,7 @@ void TAHSILAT::KytNo_Enter() {
     TxtEvrNo->setText(f.evrakNo);
     CmbKs->setCurrentIndex(CmbKs->findText(f.kasa));
     CmbIslm->setCurrentIndex(CmbIslm->findText(f.islem));
-    int sira = -1;
-    for (int i = 0; f.cari && i < CmbHspAd->count(); ++i) {
-        if (ogeHesabi(CmbHspAd, i) == f.cari) {
-            sira = i;
-            break;
-        }
-    }
-    CmbHspAd->setCurrentIndex(sira);
-    CmbHspAd->setEditText(f.cariAdi);
+    hesabiGoster(CmbHspAd, f.cari, f.cariAdi);
     tutarlariYaz(f);
     TxtAck->setText(f.aciklama);
     KytNo->setText(f.kayitNo);
@@ -217,9 +210,12 @@ void TAHSILAT::YENI_Click() {
     for (QLineEdit* k : {KytNo, TxtEvrNo, TxtAck, TxtYtl, TxtUsd, TxtEuro, TxtKur}) {
         k->clear();
     }
-    CmbHspAd->setCurrentIndex(-1);
-    CmbHspAd->setEditText(QString());
+    metniGoster(CmbHspAd, QString());
     surum_.clear();
+    // A posting typed from here is at the day's rate of the cash shown, as when it is picked.
+    TahsilatFisi f = fisOku();
+    tahsilatKasaSecildi(f, ustBarKuru(f.kasa));
+    TxtKur->setText(f.kur);
 }
 
 void TAHSILAT::kutuBirakildi(QLineEdit* kutu) {

@@ -52,7 +52,8 @@ class TAHSILAT : public QWidget {
     void KAYDET_Click();
     void Sil_Click();
     void KytNo_Enter();
-    // Empties the entry for a new posting; the date, kind and cash stay.
+    // Empties the entry for a new posting; the date, kind and cash stay, the rate becomes the
+    // day's rate of the cash's currency.
     void YENI_Click();
 
   protected:

@@ -242,6 +242,9 @@ std::optional<QString> tahsilatYukle(const QSqlDatabase& db, const QString& kayi
         y.kasa = DovizUsd;
     } else if (kasaKodu == QLatin1String("003")) {
         y.kasa = DovizEuro;
+    } else {
+        // Another cash account: the cash of the posting shown before must not stand for it.
+        y.kasa.clear();
     }
     const KasaHesabi cari{s.deger(cariSira).toInt(), s.deger(cariSira + 1).toString(),
                           s.deger(cariSira + 2).toString(), QString()};

@@ -53,7 +53,8 @@ struct TahsilatFisi {
 // loaded; a typed number no live posting has saves a new posting. On success `fis` holds the
 // posting's number and version.
 std::optional<QString> tahsilatKaydet(const QSqlDatabase& db, TahsilatFisi& fis);
-// Reads a live collection or payment back, its kind and version included.
+// Reads a live collection or payment back, its kind and version included; a cash side that is
+// none of the three currencies' cash accounts leaves the cash empty.
 std::optional<QString> tahsilatYukle(const QSqlDatabase& db, const QString& kayitNo,
                                      TahsilatFisi& fis);
 // Voids a live collection or payment, when it is still the version `yuklenen` the window loaded

@@ -668,6 +668,40 @@ class DovizliKayit : public KasaPenceresi {
         QTest::mouseClick(dugme, Qt::LeftButton);
         EXPECT_EQ(mesajlar.mesajlar, QStringList{QString::fromUtf8(mesaj)});
     }
+    // The list of the box opened by F4 and its item of `sira` clicked.
+    static void listedenSec(QComboBox* kutu, int sira) {
+        kutu->setFocus(Qt::OtherFocusReason);
+        isle();
+        QTest::keyClick(kutu, Qt::Key_F4);
+        isle();
+        QAbstractItemView* liste = kutu->view();
+        ASSERT_TRUE(liste->isVisible());
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                          liste->visualRect(liste->model()->index(sira, 0)).center());
+        isle();
+    }
+    // A collection from Deniz typed along the Enter path into the cash window as it stands, the
+    // currency box passed with what it shows; `gec` leaves it (the focus is in it). The amount
+    // typed into the box reached, then Tab.
+    void gosterilenDovizleGir(KASAISLEM* k, const char* kasa, const std::function<void()>& gec,
+                              QLineEdit* kutu, const QString& tutar) {
+        kutuyaYaz(k->TxtEvrNo, QString());
+        enter(k->TxtEvrNo);
+        QTest::keyClicks(k->CmbIslm, "nakit t");
+        enter(k->CmbIslm);
+        QTest::keyClicks(k->CmbBrcHsp, kasa);
+        enter(k->CmbBrcHsp);
+        QTest::keyClicks(k->CmbAlcHsp, "den");
+        enter(k->CmbAlcHsp);
+        enter(k->TxtAck);
+        ASSERT_TRUE(k->CmbPrBrm->hasFocus());
+        gec();
+        isle();
+        ASSERT_TRUE(kutu->hasFocus());
+        test::tusla(kutu, tutar);
+        EXPECT_EQ(kutu->text(), tutar);
+        QTest::keyClick(kutu, Qt::Key_Tab);
+    }
 };
 
 // 100,00 USD taken at 30,25 (3.025,00) and 80,00 EURO at 33,33 (2.666,40), reopened on a day
@@ -860,6 +894,390 @@ TEST_P(DovizliKayit, TahsilatKaydiDokunulmadanGecilinceKurunuVeTutarlariniKorur)
     EXPECT_EQ(t->TxtEuro->text(), "88,97");
     kaydet(t->KAYDET, "Kayıt İşlemi Tamamlandı");
     saklananBudur(degisecekler[3], {"EURO", 34, 3025, 0, 88.97});
+}
+
+// A USD posting of 100,00 taken at 28,00 (2.800,00) loaded on a day of 30,25 and deleted: the
+// window stands as a new USD posting at the day's rate, its USD box the open one. A collection
+// typed after it with the currency box passed as it shows "USD" (by Enter, Tab, a click on the
+// amount box, or "USD" picked again from the list), 50 USD typed: 50 x 30,25 = 1.512,50, stored
+// as a new posting. A EURO posting deleted the same way: 20 EURO at 34,00 = 680,00.
+TEST_P(DovizliKayit, AfterADeleteTheNextPostingIsTypedInTheCurrencyShownAtTheDaysRate) {
+    KASAISLEM* k = kasaIslemAc();
+    ASSERT_NE(k, nullptr);
+    gununKurlari("28,00", "33,33");
+    const struct {
+        const char* ad;
+        std::function<void()> gec;
+    } gecisler[] = {
+        {"Enter", [&] { enter(k->CmbPrBrm); }},
+        {"Tab", [&] { QTest::keyClick(k->CmbPrBrm, Qt::Key_Tab); }},
+        {"click on the USD box", [&] { QTest::mouseClick(k->TxtUsd, Qt::LeftButton); }},
+        {"USD picked again",
+         [&] {
+             listedenSec(k->CmbPrBrm, 1);
+             EXPECT_EQ(k->CmbPrBrm->currentText(), "USD");
+             enter(k->CmbPrBrm);
+         }},
+    };
+    QStringList nolar;
+    for (int i = 0; i < 4; ++i) {
+        nolar << dovizliTahsilat(k, "USD", "100");
+    }
+    const QString euroNo = dovizliTahsilat(k, "EURO", "80");
+    gununKurlari("30,25", "34,00");
+
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(gecisler[i].ad);
+        yukle(k, nolar[i]);
+        kaydet(k->Sil_, "Silme İşlemi Tamamlandı.");
+        EXPECT_EQ(k->CmbPrBrm->currentText(), "USD");
+        EXPECT_EQ(k->TxtKur->text(), ana->UstFrame->TxtDvz1Kur->text());
+        EXPECT_TRUE(k->TxtUsd->isEnabled());
+        EXPECT_FALSE(k->TxtYtl->isEnabled());
+        EXPECT_FALSE(k->TxtEuro->isEnabled());
+        EXPECT_EQ(k->TxtUsd->text(), "0,00");
+        EXPECT_TRUE(k->KytNo->text().isEmpty());
+
+        gosterilenDovizleGir(k, "kasa u", gecisler[i].gec, k->TxtUsd, "50");
+        EXPECT_EQ(k->TxtYtl->text(), "1.512,50");
+        kaydet(k->KAYDET, "Kayıt İşlemi Tamamlandı");
+        const QString yeni = k->KytNo->text();
+        ASSERT_FALSE(yeni.isEmpty());
+        EXPECT_NE(yeni, nolar[i]);
+        saklananBudur(yeni, {"USD", 30.25, 1512.5, 50, 0});
+        EXPECT_EQ(kayitDegeri("k.B_MID", yeni).toString(), "002");
+        // The deleted one stays as it was, voided.
+        EXPECT_EQ(kayitDegeri("k.Sil", nolar[i]).toInt(), 1);
+        saklananBudur(nolar[i], {"USD", 28, 2800, 100, 0});
+    }
+
+    yukle(k, euroNo);
+    kaydet(k->Sil_, "Silme İşlemi Tamamlandı.");
+    EXPECT_EQ(k->CmbPrBrm->currentText(), "EURO");
+    EXPECT_EQ(k->TxtKur->text(), ana->UstFrame->TxtDvz2Kur->text());
+    gosterilenDovizleGir(
+        k, "kasa e", [&] { enter(k->CmbPrBrm); }, k->TxtEuro, "20");
+    EXPECT_EQ(k->TxtYtl->text(), "680,00");
+    kaydet(k->KAYDET, "Kayıt İşlemi Tamamlandı");
+    saklananBudur(k->KytNo->text(), {"EURO", 34, 680, 0, 20});
+}
+
+// A USD posting loaded, then "Yeni", or a number that no posting has ("İşlem Bulunamadı."): the
+// window stands as a new YTL posting, its YTL box the open one, and a collection of 302,50
+// typed along the Enter path is stored as YTL 302,50 at no rate; the USD posting stays as it was.
+TEST_P(DovizliKayit, AfterYeniOrAFailedLoadTheNextPostingIsTypedInYtl) {
+    KASAISLEM* k = kasaIslemAc();
+    ASSERT_NE(k, nullptr);
+    gununKurlari("30,25", "33,33");
+    const QString usdNo = dovizliTahsilat(k, "USD", "100");
+    const Saklanan usd{"USD", 30.25, 3025, 100, 0};
+    const struct {
+        const char* ad;
+        std::function<void()> bosalt;
+        QStringList mesajlar;
+    } durumlar[] = {
+        {"Yeni", [&] { QTest::mouseClick(k->YENI, Qt::LeftButton); }, {}},
+        {"a failed load",
+         [&] {
+             kutuyaYaz(k->KytNo, QString::number(usdNo.toLongLong() + 1000));
+             enter(k->KytNo);
+         },
+         {"İşlem Bulunamadı."}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yukle(k, usdNo);
+        ASSERT_EQ(k->CmbPrBrm->currentText(), "USD");
+        mesajlar.mesajlar.clear();
+        d.bosalt();
+        EXPECT_EQ(mesajlar.mesajlar, d.mesajlar);
+        EXPECT_EQ(k->CmbPrBrm->currentText(), "YTL");
+        EXPECT_TRUE(k->TxtYtl->isEnabled());
+        EXPECT_FALSE(k->TxtUsd->isEnabled());
+        EXPECT_FALSE(k->TxtEuro->isEnabled());
+        EXPECT_EQ(k->TxtKur->text(), "0,0000");
+        EXPECT_EQ(k->TxtYtl->text(), "0,00");
+        EXPECT_EQ(k->TxtUsd->text(), "0,00");
+
+        tahsilatGir(k, "302,50");
+        EXPECT_EQ(k->TxtYtl->text(), "302,50");
+        kaydet(k->KAYDET, "Kayıt İşlemi Tamamlandı");
+        const QString yeni = k->KytNo->text();
+        ASSERT_FALSE(yeni.isEmpty());
+        EXPECT_NE(yeni, usdNo);
+        saklananBudur(yeni, {"YTL", 0, 302.5, 0, 0});
+        saklananBudur(usdNo, usd);
+    }
+}
+
+// Two postings loaded one over the other, nothing typed between: each box shows the loaded
+// posting's own value, the currency's amount box is the open one, and a save stores it as it
+// was. A 100,00 USD collection from Deniz at 30,25 (3.025,00) and a 500,00 YTL payment to Bora
+// dated a week later with its own due date, document number and description.
+TEST_P(DovizliKayit, APostingLoadedOverAnotherShowsItsOwnValues) {
+    KASAISLEM* k = kasaIslemAc();
+    ASSERT_NE(k, nullptr);
+    gununKurlari("30,25", "33,33");
+    const QString usdNo = dovizliTahsilat(k, "USD", "100");
+    kutuyaYaz(k->TxtAck, "usd tahsilat");
+    kaydet(k->KAYDET, "Kayıt İşlemi Tamamlandı");
+    const QString usdEvrak = k->TxtEvrNo->text();
+
+    QTest::mouseClick(k->YENI, Qt::LeftButton);
+    const QDate tarih = donemBugun().addDays(donemBugun().day() > 20 ? -7 : 7);
+    k->DtTrh->setDate(tarih);
+    k->DtVade->setDate(tarih.addDays(30));
+    kutuyaYaz(k->TxtEvrNo, "OD-7");
+    enter(k->TxtEvrNo);
+    test::tusla(k->CmbIslm, QStringLiteral("nakit ö"));
+    EXPECT_EQ(k->CmbIslm->currentText(), "Nakit Ödeme");
+    enter(k->CmbIslm);
+    QTest::keyClicks(k->CmbBrcHsp, "bor");
+    enter(k->CmbBrcHsp);
+    QTest::keyClicks(k->CmbAlcHsp, "kasa y");
+    enter(k->CmbAlcHsp);
+    QTest::keyClicks(k->TxtAck, "odeme");
+    enter(k->TxtAck);
+    enter(k->CmbPrBrm);
+    isle();
+    test::tusla(k->TxtYtl, "500");
+    QTest::keyClick(k->TxtYtl, Qt::Key_Tab);
+    kaydet(k->KAYDET, "Kayıt İşlemi Tamamlandı");
+    const QString ytlNo = k->KytNo->text();
+    const Saklanan usd{"USD", 30.25, 3025, 100, 0};
+    const Saklanan ytl{"YTL", 0, 500, 0, 0};
+    gununKurlari("31,00", "34,00");
+
+    const auto yukleYeniOlmadan = [&](const QString& no) {
+        kutuyaYaz(k->KytNo, no);
+        enter(k->KytNo);
+    };
+    for (int tur = 0; tur < 2; ++tur) {
+        SCOPED_TRACE(tur == 0 ? "the YTL payment over the USD collection"
+                              : "the USD collection over the YTL payment");
+        yukleYeniOlmadan(tur == 0 ? usdNo : ytlNo);
+        yukleYeniOlmadan(tur == 0 ? ytlNo : usdNo);
+        if (tur == 0) {
+            EXPECT_EQ(k->DtTrh->date(), tarih);
+            EXPECT_EQ(k->DtVade->date(), tarih.addDays(30));
+            EXPECT_EQ(k->TxtEvrNo->text(), "OD-7");
+            EXPECT_EQ(k->CmbIslm->currentText(), "Nakit Ödeme");
+            EXPECT_EQ(k->CmbBrcHsp->currentText(), "Bora");
+            EXPECT_EQ(k->CmbAlcHsp->currentText(), "Kasa YTL");
+            EXPECT_EQ(k->TxtAck->text(), "odeme");
+            EXPECT_EQ(k->CmbPrBrm->currentText(), "YTL");
+            EXPECT_EQ(k->TxtKur->text(), "0,0000");
+            EXPECT_EQ(k->TxtYtl->text(), "500,00");
+            EXPECT_EQ(k->TxtUsd->text(), "0,00");
+            EXPECT_TRUE(k->TxtYtl->isEnabled());
+            EXPECT_FALSE(k->TxtUsd->isEnabled());
+        } else {
+            EXPECT_EQ(k->DtTrh->date(), donemBugun());
+            EXPECT_EQ(k->DtVade->date(), donemBugun());
+            EXPECT_EQ(k->TxtEvrNo->text(), usdEvrak);
+            EXPECT_EQ(k->CmbIslm->currentText(), "Nakit Tahsilat");
+            EXPECT_EQ(k->CmbBrcHsp->currentText(), "Kasa USD");
+            EXPECT_EQ(k->CmbAlcHsp->currentText(), "Deniz");
+            EXPECT_EQ(k->TxtAck->text(), "usd tahsilat");
+            EXPECT_EQ(k->CmbPrBrm->currentText(), "USD");
+            EXPECT_EQ(k->TxtKur->text(), "30,2500");
+            EXPECT_EQ(k->TxtYtl->text(), "3.025,00");
+            EXPECT_EQ(k->TxtUsd->text(), "100,00");
+            EXPECT_TRUE(k->TxtUsd->isEnabled());
+            EXPECT_FALSE(k->TxtYtl->isEnabled());
+        }
+        // Walked from the document number to the amount by Enter, nothing typed, and saved.
+        enter(k->TxtEvrNo);
+        for (QWidget* kutu : std::initializer_list<QWidget*>{k->CmbIslm, k->CmbBrcHsp, k->CmbAlcHsp,
+                                                             k->TxtAck, k->CmbPrBrm}) {
+            EXPECT_TRUE(kutu->hasFocus()) << kutu->objectName().toStdString();
+            enter(kutu);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        kaydet(k->KAYDET, "Kayıt İşlemi Tamamlandı");
+        saklananBudur(ytlNo, ytl);
+        saklananBudur(usdNo, usd);
+        EXPECT_EQ(kayitDegeri("k.B_MID", ytlNo).toString(), "0002");
+        EXPECT_EQ(kayitDegeri("k.A_MID", ytlNo).toString(), "001");
+        EXPECT_EQ(kayitDegeri("k.B_MID", usdNo).toString(), "002");
+        EXPECT_EQ(kayitDegeri("k.A_MID", usdNo).toString(), "0001");
+        EXPECT_EQ(kayitDegeri("c.Aciklama", ytlNo).toString(), "odeme");
+        EXPECT_EQ(kayitDegeri("k.Evrak_No", ytlNo).toString(), "OD-7");
+        EXPECT_EQ(kayitDegeri("k.Tarih", ytlNo).toDate(), tarih);
+    }
+}
+
+// The collection window after a 100,00 USD collection taken at 28,00, on a day of 30,25: "Yeni"
+// (and a load of a number no posting has) keeps the USD cash and puts the day's 30,2500 into
+// the rate box. 302,50 typed into the YTL box is 302,50 / 30,25 = 10,0000 USD, with no word,
+// and "Kaydet" stores it; 50 typed into the USD box is 50 x 30,25 = 1.512,50. The EURO cash
+// takes the day's EURO rate: 680 YTL at 34,00 = 20,0000 EURO. After "Sil" of the first the
+// entry stays, and 50 USD typed is again 1.512,50 at the day's rate.
+TEST_P(DovizliKayit, TheCollectionWindowAfterYeniTakesTheDaysRateOfTheCashShown) {
+    gununKurlari("28,00", "33,33");
+    const Acilis acilis = FORMAC(QStringLiteral("TAHSILAT"), QStringLiteral("KASAISLEM"));
+    auto* t = qobject_cast<TAHSILAT*>(acilis.pencere.data());
+    ASSERT_NE(t, nullptr);
+    t->CmbIslm->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(t->CmbIslm, "N");
+    ASSERT_EQ(t->CmbIslm->currentText(), "Nakit Tahsilat");
+    kutuyaYaz(t->CmbHspAd, "den");
+    listedenSec(t->CmbKs, 1);
+    EXPECT_EQ(t->CmbKs->currentText(), "USD");
+    kutuyaYaz(t->TxtUsd, "100");
+    QTest::keyClick(t->TxtUsd, Qt::Key_Tab);
+    EXPECT_EQ(t->TxtYtl->text(), "2.800,00");
+    kaydet(t->KAYDET, "Kayıt İşlemi Tamamlandı");
+    const QString ilk = t->KytNo->text();
+    gununKurlari("30,25", "34,00");
+
+    const auto yeniTahsilat = [&](QLineEdit* kutu, const QString& tutar) {
+        EXPECT_TRUE(t->KytNo->text().isEmpty());
+        EXPECT_EQ(t->CmbIslm->currentText(), "Nakit Tahsilat");
+        kutuyaYaz(t->CmbHspAd, "den");
+        kutuyaYaz(kutu, tutar);
+        mesajlar.mesajlar.clear();
+        QTest::keyClick(kutu, Qt::Key_Tab);
+        EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+        kaydet(t->KAYDET, "Kayıt İşlemi Tamamlandı");
+        EXPECT_NE(t->KytNo->text(), ilk);
+        return t->KytNo->text();
+    };
+    {
+        SCOPED_TRACE("Yeni after the save, YTL typed");
+        QTest::mouseClick(t->YENI, Qt::LeftButton);
+        EXPECT_EQ(t->CmbKs->currentText(), "USD");
+        EXPECT_EQ(t->TxtKur->text(), ana->UstFrame->TxtDvz1Kur->text());
+        const QString no = yeniTahsilat(t->TxtYtl, "302,50");
+        EXPECT_EQ(t->TxtUsd->text(), "10,0000");
+        saklananBudur(no, {"USD", 30.25, 302.5, 10, 0});
+    }
+    {
+        SCOPED_TRACE("Yeni after a load, the cash shown clicked again, USD typed");
+        kutuyaYaz(t->KytNo, ilk);
+        enter(t->KytNo);
+        EXPECT_EQ(t->TxtKur->text(), "28,0000");
+        QTest::mouseClick(t->YENI, Qt::LeftButton);
+        listedenSec(t->CmbKs, 1);
+        EXPECT_EQ(t->CmbKs->currentText(), "USD");
+        EXPECT_EQ(t->TxtKur->text(), ana->UstFrame->TxtDvz1Kur->text());
+        const QString no = yeniTahsilat(t->TxtUsd, "50");
+        EXPECT_EQ(t->TxtYtl->text(), "1.512,50");
+        saklananBudur(no, {"USD", 30.25, 1512.5, 50, 0});
+    }
+    {
+        SCOPED_TRACE("a number no posting has, YTL typed");
+        kutuyaYaz(t->KytNo, ilk);
+        enter(t->KytNo);
+        kutuyaYaz(t->KytNo, QString::number(ilk.toLongLong() + 1000));
+        mesajlar.mesajlar.clear();
+        enter(t->KytNo);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{"Kayıt Bulunamadı"});
+        EXPECT_EQ(t->CmbKs->currentText(), "USD");
+        EXPECT_EQ(t->TxtKur->text(), ana->UstFrame->TxtDvz1Kur->text());
+        const QString no = yeniTahsilat(t->TxtYtl, "302,50");
+        saklananBudur(no, {"USD", 30.25, 302.5, 10, 0});
+    }
+    {
+        SCOPED_TRACE("the EURO cash, Yeni, YTL typed");
+        listedenSec(t->CmbKs, 2);
+        QTest::mouseClick(t->YENI, Qt::LeftButton);
+        EXPECT_EQ(t->CmbKs->currentText(), "EURO");
+        EXPECT_EQ(t->TxtKur->text(), ana->UstFrame->TxtDvz2Kur->text());
+        const QString no = yeniTahsilat(t->TxtYtl, "680");
+        EXPECT_EQ(t->TxtEuro->text(), "20,0000");
+        saklananBudur(no, {"EURO", 34, 680, 0, 20});
+    }
+    {
+        // The delete leaves the entry on screen; a USD amount typed takes the day's rate.
+        SCOPED_TRACE("the first deleted, USD typed");
+        kutuyaYaz(t->KytNo, ilk);
+        enter(t->KytNo);
+        kaydet(t->Sil_, "Silme İşlemi Tamamlandı.");
+        EXPECT_EQ(t->CmbKs->currentText(), "USD");
+        const QString no = yeniTahsilat(t->TxtUsd, "50");
+        EXPECT_EQ(t->TxtYtl->text(), "1.512,50");
+        saklananBudur(no, {"USD", 30.25, 1512.5, 50, 0});
+        EXPECT_EQ(kayitDegeri("k.Sil", ilk).toInt(), 1);
+    }
+    saklananBudur(ilk, {"USD", 28, 2800, 100, 0});
+}
+
+// The collection window over two postings loaded one over the other, nothing typed between: a
+// 100,00 USD collection from Deniz at 30,25 and a 500,00 YTL payment to Bora each show their
+// own kind, account, cash, amounts, rate and description, and save as stored. A collection into
+// a cash account of its own (100.01.004, neither of the three currencies' cash) loaded over the
+// USD one shows no cash, and "Kaydet" does not move it into the USD cash.
+TEST_P(DovizliKayit, TheCollectionWindowShowsThePostingLoadedOverAnother) {
+    gununKurlari("30,25", "33,33");
+    const Acilis acilis = FORMAC(QStringLiteral("TAHSILAT"), QStringLiteral("KASAISLEM"));
+    auto* t = qobject_cast<TAHSILAT*>(acilis.pencere.data());
+    ASSERT_NE(t, nullptr);
+    const auto gir = [&](int islem, const char* hesap, int kasa, QLineEdit* kutu, const char* tutar,
+                         const char* aciklama) {
+        QTest::mouseClick(t->YENI, Qt::LeftButton);
+        listedenSec(t->CmbIslm, islem);
+        kutuyaYaz(t->CmbHspAd, hesap);
+        listedenSec(t->CmbKs, kasa);
+        kutuyaYaz(kutu, tutar);
+        QTest::keyClick(kutu, Qt::Key_Tab);
+        kutuyaYaz(t->TxtAck, aciklama);
+        kaydet(t->KAYDET, "Kayıt İşlemi Tamamlandı");
+        return t->KytNo->text();
+    };
+    const QString ytlNo = gir(1, "bor", 0, t->TxtYtl, "500", "ytl");
+    EXPECT_EQ(t->CmbIslm->currentText(), "Nakit Ödeme");
+    const QString usdNo = gir(0, "den", 1, t->TxtUsd, "100", "usd");
+    EXPECT_EQ(t->CmbIslm->currentText(), "Nakit Tahsilat");
+    const Saklanan usd{"USD", 30.25, 3025, 100, 0};
+    const Saklanan ytl{"YTL", 0, 500, 0, 0};
+    saklananBudur(usdNo, usd);
+    saklananBudur(ytlNo, ytl);
+    gununKurlari("31,00", "34,00");
+
+    const auto yukle = [&](const QString& no) {
+        kutuyaYaz(t->KytNo, no);
+        enter(t->KytNo);
+    };
+    yukle(usdNo);
+    yukle(ytlNo);
+    EXPECT_EQ(t->CmbIslm->currentText(), "Nakit Ödeme");
+    EXPECT_EQ(t->CmbHspAd->currentText(), "Bora Gıda Ltd.");
+    EXPECT_EQ(t->CmbKs->currentText(), "YTL");
+    EXPECT_EQ(t->TxtYtl->text(), "500,00");
+    EXPECT_EQ(t->TxtUsd->text(), "0,00");
+    EXPECT_EQ(t->TxtKur->text(), "0,0000");
+    EXPECT_EQ(t->TxtAck->text(), "ytl");
+    kaydet(t->KAYDET, "Kayıt İşlemi Tamamlandı");
+    saklananBudur(ytlNo, ytl);
+    EXPECT_EQ(kayitDegeri("k.islem_Kod", ytlNo).toInt(), 20);
+    EXPECT_EQ(kayitDegeri("k.B_MID", ytlNo).toString(), "0002");
+    EXPECT_EQ(kayitDegeri("k.A_MID", ytlNo).toString(), "001");
+
+    yukle(usdNo);
+    EXPECT_EQ(t->CmbIslm->currentText(), "Nakit Tahsilat");
+    EXPECT_EQ(t->CmbHspAd->currentText(), "Deniz Ticaret A.Ş.");
+    EXPECT_EQ(t->CmbKs->currentText(), "USD");
+    EXPECT_EQ(t->TxtKur->text(), "30,2500");
+    EXPECT_EQ(t->TxtAck->text(), "usd");
+    kaydet(t->KAYDET, "Kayıt İşlemi Tamamlandı");
+    saklananBudur(usdNo, usd);
+    EXPECT_EQ(kayitDegeri("k.B_MID", usdNo).toString(), "002");
+    EXPECT_EQ(kayitDegeri("k.A_MID", usdNo).toString(), "0001");
+
+    // Written by the ledger's writer, as another window would.
+    const QString ikinciKasa =
+        QString::number(kayit({100, "01", "004", ""}, {120, "01", "0001", ""},
+                              IslemKodu::Nakit_Tahsilat, EvrakKodu::Tahsilat_Makbuzu, 75, "K9"));
+    yukle(ikinciKasa);
+    EXPECT_EQ(t->TxtYtl->text(), "75,00");
+    EXPECT_EQ(t->CmbKs->currentIndex(), -1);
+    EXPECT_EQ(t->CmbKs->currentText(), "");
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(t->KAYDET, Qt::LeftButton);
+    EXPECT_FALSE(mesajlar.mesajlar.contains("Kayıt İşlemi Tamamlandı"));
+    EXPECT_EQ(kayitDegeri("k.B_MID", ikinciKasa).toString(), "004");
+    saklananBudur(ikinciKasa, {"YTL", 0, 75, 0, 0});
 }
 
 ONM_MOTORLAR(DovizliKayit);
