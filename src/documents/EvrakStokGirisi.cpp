@@ -74,6 +74,9 @@ void EvrakPenceresi::kartiYaz(const EvrakStokKarti& kart, const QString& fiyatMa
     CmbBrmFyt->setEditText(QString());
     TxtSid->setText(kart.sid);
     TxtKdv->setText(kart.kdv ? kart.kdv->duzMetin() : QString());
+    // The price emptied, the amount shown is worked from it: a line taken back would otherwise
+    // show its old amount until "Ekle" stores another.
+    TTRHESAPLA();
 }
 
 void EvrakPenceresi::stokAlanlariniBosalt(bool lotVeBarkod) {
@@ -337,6 +340,7 @@ void EvrakPenceresi::stokAdiCoz() {
         }
         CmbBrmFyt->setEditText(QString());
         TxtSid->setText(kart->sid);
+        TTRHESAPLA();
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -346,6 +350,12 @@ void EvrakPenceresi::birimSecildi() {
     const QString maske =
         model_.maskeler.fiyatMaskesi(CmbPr->currentText()).value_or(model_.maskeler.fiyat);
     listeyiBosalt(CmbBrmFyt);
+    // However the pick ends, the amount shown is worked from the price it emptied, a unit
+    // refused included.
+    const struct Hesapla {
+        EvrakPenceresi* p;
+        ~Hesapla() { p->TTRHESAPLA(); }
+    } hesapla{this};
     try {
         const std::optional<EvrakStokKarti> kart = evrakverisi::stokSidIle(TxtSid->text());
         if (!kart) {
@@ -373,9 +383,7 @@ void EvrakPenceresi::birimSecildi() {
         if (birim != kart->birim1 && birim != kart->birim2) {
             mesajGoster(QStringLiteral("Seçilen Birim Ürün için Geçerli Değil"));
             metniGoster(CmbBrm, kart->birim1);
-            return;
         }
-        TTRHESAPLA();
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }

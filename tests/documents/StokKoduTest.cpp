@@ -1253,6 +1253,163 @@ TEST_P(StokKoduTest, ACardTypedOverATakenBackLineLoadsThatCard) {
     }
 }
 
+// A card typed over a taken-back line by its code, barcode or name, or a unit picked anew for a
+// taken-back line, reworks the amount box with the price it empties (the quick sale: the sale
+// price it sets), so the amount shown is the amount "Ekle" adds and "Kaydet" stores. Lines:
+// Süt 2 KOLİ x 119,99 = 239,98 and Bardak 6 AD. x 31,79 = 190,74. Hand figures:
+//   Bardak over the Süt line: 2 KUTU x no price = 0,00 (the order's Enter on a code: 1 KUTU);
+//   the quick sale's code: 1 KUTU x the sale price 120,00 = 120,00; its scan with "Hızlı
+//   Barkod" off: 2 KUTU x 120,00 = 240,00;
+//   KUTU picked for the Bardak line: 6 KUTU x no price = 0,00.
+TEST_P(StokKoduTest, ACardOrUnitLoadedOverATakenBackLineReworksItsAmount) {
+    kart("S24", "Süt", "287,52", "AD.", "24", "YTL", "869024", "KOLİ");
+    kart("K1", "Bardak", "120", "AD.", "12", "YTL", "869012", "KUTU");
+    enum class Yol { KodEnter, KodTab, BarkodEnter, BarkodTab, AdTab };
+    const struct {
+        const char* ad;
+        Yol yol;
+    } yollar[] = {
+        {"code by Enter", Yol::KodEnter},
+        {"code by Tab", Yol::KodTab},
+        {"barcode by Enter", Yol::BarkodEnter},
+        {"barcode by Tab", Yol::BarkodTab},
+        {"name by Tab", Yol::AdTab},
+    };
+    int no = 960;
+    for (const KodluPencere& p : KodluPencereler) {
+        const bool hizli = p.tur == &HizliSatisTuru;
+        for (const auto& y : yollar) {
+            SCOPED_TRACE(std::string(p.ad) + ": " + y.ad);
+            const QString belgeNo = QString::number(++no);
+            ASSERT_TRUE(belgeyiBaslat(p, belgeNo));
+            // The scan would add a line of its own.
+            if (auto* h = qobject_cast<HIZLISATIS*>(b.data()); h && h->OpBrcd->isChecked()) {
+                tikla(h->OpBrcd);
+            }
+            kalemEkle(QStringLiteral("S24"), QStringLiteral("2"), QStringLiteral("119,99"));
+            kalemEkle(QStringLiteral("K1"), QStringLiteral("6"), QStringLiteral("31,79"),
+                      QStringLiteral("AD."));
+            ASSERT_EQ(b->model().kalemSayisi(), 2) << sonMesaj().toStdString();
+            ASSERT_EQ(satirMetni(0), QStringLiteral("2 KOLİ 119,99 239,98"));
+            ASSERT_EQ(satirMetni(1), QStringLiteral("6 AD. 31,79 190,74"));
+
+            // Bardak typed over the Süt line.
+            satiraTikla(0);
+            ASSERT_EQ(b->TxtTtr->text(), QStringLiteral("239,98"));
+            const bool kodla = y.yol == Yol::KodEnter || y.yol == Yol::KodTab;
+            const bool barkodla = y.yol == Yol::BarkodEnter || y.yol == Yol::BarkodTab;
+            QLineEdit* kutu = barkodla              ? b->TxtBrcd
+                              : y.yol == Yol::AdTab ? b->CmbStk->lineEdit()
+                                                    : b->TxtStkKd;
+            const QString metin = barkodla              ? QStringLiteral("869012")
+                                  : y.yol == Yol::AdTab ? QStringLiteral("Bardak")
+                                                        : QStringLiteral("K1");
+            tikla(kutu);
+            kutu->selectAll();
+            tusla(kutu, metin);
+            const bool enterle = y.yol == Yol::KodEnter || y.yol == Yol::BarkodEnter;
+            QTest::keyClick(kutu, enterle ? Qt::Key_Return : Qt::Key_Tab);
+            olaylar();
+            ASSERT_EQ(b->CmbStk->currentText(), QStringLiteral("Bardak"));
+            ASSERT_EQ(b->CmbBrm->currentText(), QStringLiteral("KUTU"));
+            // Quantity, price, amount and the stored amount the load leaves.
+            const char* beklenen[] = {"2", "0,00", "0,00", "0"};
+            if (hizli && kodla) {
+                beklenen[0] = "1";
+                beklenen[1] = "120,00";
+                beklenen[2] = "120,00";
+                beklenen[3] = "120";
+            } else if (hizli && y.yol == Yol::BarkodEnter) {
+                beklenen[1] = "120,00";
+                beklenen[2] = "240,00";
+                beklenen[3] = "240";
+            } else if (p.siparis && y.yol == Yol::KodEnter) {
+                beklenen[0] = "1";
+            }
+            EXPECT_EQ(b->TxtTtr->text(), QString::fromLatin1(beklenen[2]));
+            tikla(b->StyleButon3);
+            ASSERT_EQ(b->model().kalemSayisi(), 2) << sonMesaj().toStdString();
+            EXPECT_EQ(satirMetni(0),
+                      QStringLiteral("%1 KUTU %2 %3")
+                          .arg(QString::fromLatin1(beklenen[0]), QString::fromLatin1(beklenen[1]),
+                               QString::fromLatin1(beklenen[2])))
+                << satirMetni(0).toStdString();
+
+            // KUTU picked from the unit list of the Bardak line by the Up key.
+            satiraTikla(1);
+            ASSERT_EQ(b->TxtTtr->text(), QStringLiteral("190,74"));
+            tikla(b->CmbBrm->lineEdit());
+            QTest::keyClick(b->CmbBrm, Qt::Key_Up);
+            olaylar();
+            ASSERT_EQ(b->CmbBrm->currentText(), QStringLiteral("KUTU"));
+            EXPECT_TRUE(b->CmbBrmFyt->currentText().isEmpty())
+                << b->CmbBrmFyt->currentText().toStdString();
+            EXPECT_EQ(b->TxtTtr->text(), QStringLiteral("0,00"));
+            tikla(b->StyleButon3);
+            ASSERT_EQ(b->model().kalemSayisi(), 2) << sonMesaj().toStdString();
+            EXPECT_EQ(satirMetni(1), QStringLiteral("6 KUTU 0,00 0,00"));
+
+            const QString kayitliNo = kaydet(belgeNo);
+            EXPECT_EQ(stokSatirlari(kayitliNo, p.siparis),
+                      (QStringList{QStringLiteral("6/0 KUTU 0"),
+                                   QStringLiteral("%1/0 KUTU %2")
+                                       .arg(QString::fromLatin1(beklenen[0]),
+                                            QString::fromLatin1(beklenen[3]))}));
+            pencereyiKapat(b);
+            olaylar();
+        }
+    }
+}
+
+// In the quick sale, whose scans add their card's units to the unit list, a unit of another
+// card picked for the line is refused in words and the unit goes back to the card's first; the
+// price it emptied reworks the amount all the same. The Bardak line 6 AD. x 31,79 = 190,74
+// taken back, Süt scanned over it with "Hızlı Barkod" off: 6 KOLİ x the sale price 287,52 =
+// 1.725,12; KUTU picked from the list: refused, 6 KOLİ x no price = 0,00, which "Ekle" adds.
+TEST_P(StokKoduTest, AUnitRefusedForTheLineReworksTheAmountItsPriceLeaves) {
+    kart("S24", "Süt", "287,52", "AD.", "24", "YTL", "869024", "KOLİ");
+    kart("K1", "Bardak", "120", "AD.", "12", "YTL", "869012", "KUTU");
+    const KodluPencere& p = KodluPencereler[3];
+    ASSERT_EQ(p.tur, &HizliSatisTuru);
+    ASSERT_TRUE(belgeyiBaslat(p, QStringLiteral("990")));
+    auto* h = qobject_cast<HIZLISATIS*>(b.data());
+    ASSERT_NE(h, nullptr);
+    tikla(h->OpBrcd);
+    ASSERT_FALSE(h->OpBrcd->isChecked());
+    kalemEkle(QStringLiteral("K1"), QStringLiteral("6"), QStringLiteral("31,79"),
+              QStringLiteral("AD."));
+    ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+    ASSERT_EQ(satirMetni(0), QStringLiteral("6 AD. 31,79 190,74"));
+
+    satiraTikla(0);
+    tikla(b->TxtBrcd);
+    b->TxtBrcd->selectAll();
+    tusla(b->TxtBrcd, QStringLiteral("869024"));
+    enter(b->TxtBrcd);
+    ASSERT_EQ(b->CmbStk->currentText(), QStringLiteral("Süt"));
+    ASSERT_EQ(b->CmbBrm->currentText(), QStringLiteral("KOLİ"));
+    EXPECT_EQ(b->TxtTtr->text(), QStringLiteral("1.725,12"));
+
+    ASSERT_GE(b->CmbBrm->findText(QStringLiteral("KUTU")), 0);
+    tikla(b->CmbBrm->lineEdit());
+    mesajlar.mesajlar.clear();
+    // Up the list to KUTU, its first item.
+    for (int i = 0;
+         i < b->CmbBrm->count() && b->CmbBrm->currentIndex() != 0 && mesajlar.mesajlar.isEmpty();
+         ++i) {
+        QTest::keyClick(b->CmbBrm, Qt::Key_Up);
+        olaylar();
+    }
+    EXPECT_TRUE(mesajlar.mesajlar.contains(QStringLiteral("Seçilen Birim Ürün için Geçerli Değil")))
+        << mesajlar.mesajlar.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(b->CmbBrm->currentText(), QStringLiteral("KOLİ"));
+    EXPECT_TRUE(b->CmbBrmFyt->currentText().isEmpty());
+    EXPECT_EQ(b->TxtTtr->text(), QStringLiteral("0,00"));
+    tikla(b->StyleButon3);
+    ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+    EXPECT_EQ(satirMetni(0), QStringLiteral("6 KOLİ 0,00 0,00"));
+}
+
 // A document in USD stored at the day's rates of 30,25 and 35,5 (2 x 10,00 USD x 30,25 =
 // 605,00), opened again on a day whose rates are 31,00 and 36,00 and walked through its header
 // with nothing typed (by Enter from the title box, by Tab, or by a click into the currency box

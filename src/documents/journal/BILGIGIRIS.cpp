@@ -954,6 +954,12 @@ bool BILGIGIRIS::eventFilter(QObject* nesne, QEvent* olay) {
             tusBasildi(tus);
             return tus == Qt::Key_Up || tus == Qt::Key_Down;
         }
+        // Tab moves on as Enter does, but in the currency column of a row typed here, where it
+        // empties the currency for another: a document's row is not changed here.
+        if (tus == Qt::Key_Tab && (sutun() != S::PrBrm || belgeSatiri(satir()))) {
+            karakterYazildi(QStringLiteral("\r"));
+            return true;
+        }
         const bool gecis = tus == Qt::Key_Return || tus == Qt::Key_Enter || tus == Qt::Key_Escape;
         if (!t->text().isEmpty() && !gecis && belgeSatiriniReddet()) {
             return true;

@@ -357,6 +357,8 @@ void HIZLISATIS::STKARA() {
         miktarOner();
         TxtSid->setText(kart->sid);
         TxtKdv->setText(kart->kdv ? kart->kdv->duzMetin() : QString());
+        // The amount shown is the one the price set gives, over a line taken back as well.
+        TTRHESAPLA();
         odakla(TxtMktr1);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
@@ -389,6 +391,7 @@ void HIZLISATIS::stokAdiSecildi() {
             model().maskeler.fiyatMaskesi(CmbPr->currentText()).value_or(model().maskeler.fiyat));
         turFiyatiniYaz(*kart, model().maskeler.tutar);
         TxtSid->setText(kart->sid);
+        TTRHESAPLA();
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -448,6 +451,7 @@ void HIZLISATIS::barkodAra() {
         return;
     }
     if (!OpBrcd->isChecked()) {
+        TTRHESAPLA();
         TxtBrcd->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -441,6 +441,97 @@ TEST_P(GunlukBelgeTesti, DocumentPostingsAreDrawnAndKeptAndANewRowIsSavedAlone) 
     EXPECT_FALSE(b->GRID1->item(yeni, S::KytNo)->text().isEmpty());
 }
 
+// Tab across a document's row, nothing typed, moves on cell by cell as Enter does, without a
+// word, over the currency too: the purchase's VAT row (191 against 320, neither stock nor
+// cheque) through columns 2, 3, 4, 5, 6, 11, 13, 14, 15, 16, 17, 18 and its stock row (153)
+// through 2 to 9 and 11 to 18. Typing over the row is still refused, and "Kaydet" rewrites
+// nothing. A row of one's own typed with Tab after each cell is stored as with Enter.
+TEST_P(GunlukBelgeTesti, TabAcrossADocumentsRowMovesOnAsEnterDoes) {
+    const QStringList once = defter();
+    BILGIGIRIS* b = ac();
+    ASSERT_NE(b, nullptr);
+    const struct {
+        const char* ad;
+        const char* borc;
+        std::vector<int> yol;
+    } satirlar[] = {
+        {"the VAT row",
+         "191.",
+         {S::Tarih, S::EvrakNo, S::EvrakTuru, S::Borc, S::Alacak, S::Aciklama, S::TutarYtl,
+          S::TutarUsd, S::TutarEuro, S::PrBrm, S::MadNo, S::Vade}},
+        {"the stock row",
+         "153.",
+         {S::Tarih, S::EvrakNo, S::EvrakTuru, S::Borc, S::Alacak, S::StokKd, S::Miktar, S::BFiyat,
+          S::Aciklama, S::Kdv, S::TutarYtl, S::TutarUsd, S::TutarEuro, S::PrBrm, S::MadNo,
+          S::Vade}},
+    };
+    for (const auto& s : satirlar) {
+        SCOPED_TRACE(s.ad);
+        const int r = satirBul(b, QStringLiteral("A1001"), QString::fromLatin1(s.borc));
+        ASSERT_GE(r, 0);
+        QStringList hucreler;
+        for (int c = 0; c < S::Sayi; ++c) {
+            hucreler << (b->GRID1->item(r, c) != nullptr ? b->GRID1->item(r, c)->text()
+                                                         : QString());
+        }
+        for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Tab}) {
+            SCOPED_TRACE(k == Qt::Key_Tab ? "Tab" : "Enter");
+            mesajlar.mesajlar.clear();
+            tikla(b, r, S::Tarih);
+            std::vector<int> yol{b->GRID1->currentColumn()};
+            // One key more at "Vade", where both stop.
+            for (std::size_t i = 0; i < s.yol.size(); ++i) {
+                tus(b, k);
+                if (b->GRID1->currentColumn() != yol.back()) {
+                    yol.push_back(b->GRID1->currentColumn());
+                }
+                EXPECT_EQ(b->GRID1->currentRow(), r);
+            }
+            EXPECT_EQ(yol, s.yol);
+            EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+            for (int c = 0; c < S::Sayi; ++c) {
+                if (c != S::SNo) {
+                    EXPECT_EQ(
+                        b->GRID1->item(r, c) != nullptr ? b->GRID1->item(r, c)->text() : QString(),
+                        hucreler[c])
+                        << c;
+                }
+            }
+        }
+        // Typed over, the row is refused by its document's name.
+        tikla(b, r, S::Aciklama);
+        QTest::keyClicks(b->Text2, QStringLiteral("x"));
+        olaylar();
+        ASSERT_FALSE(mesajlar.mesajlar.isEmpty());
+        EXPECT_EQ(mesajlar.mesajlar.first(),
+                  GunlukGirisMesaji::belgeSatiri(QStringLiteral("Alış Faturası A1001")));
+        EXPECT_EQ(b->GRID1->item(r, S::Aciklama)->text(), hucreler[S::Aciklama]);
+    }
+    EXPECT_TRUE(gunlukKaydet(b));
+    EXPECT_EQ(defter(), once);
+
+    // A row of one's own, each cell left by Tab.
+    tikla(b, b->GRID1->rowCount() - 1, S::Tarih);
+    tus(b, Qt::Key_Down);
+    const int yeni = b->GRID1->currentRow();
+    for (const char* metin :
+         {"15.03.2024", "M2", "9", "100.01.001", "120.01.001", "Tahsilat", "250"}) {
+        QTest::keyClicks(b->Text2, QString::fromUtf8(metin));
+        olaylar();
+        tus(b, Qt::Key_Tab);
+    }
+    EXPECT_EQ(b->GRID1->currentColumn(), S::TutarUsd);
+    EXPECT_EQ(b->GRID1->item(yeni, S::Alacak)->text(), QStringLiteral("120.01.001"));
+    EXPECT_EQ(b->GRID1->item(yeni, S::TutarYtl)->text(), QStringLiteral("250"));
+    ASSERT_TRUE(gunlukKaydet(b));
+    const QStringList sonra = defter();
+    ASSERT_EQ(sonra.size(), 10);
+    EXPECT_EQ(sonra.mid(0, 9), once);
+    EXPECT_TRUE(sonra.last().contains(QStringLiteral("|M2|9|"))) << sonra.last().toStdString();
+    EXPECT_TRUE(sonra.last().contains(QStringLiteral("|100|01|001|120|01|001|250|")))
+        << sonra.last().toStdString();
+}
+
 // A sale written in the grid, opened and saved in the invoice window, its price then changed in
 // the grid: the invoice window shows the new price and amount, takes the line back into its
 // entry at the new price (its quantity typed again, a line discount typed, the discount on the
