@@ -249,7 +249,7 @@ void DIGERHESAPISLEMLERI::yukle() {
     }
     GunlukFisi f;
     if (!islemBasarili([&] { return gunlukYukle(sirket(), KytNo->text(), f); })) {
-        // The number names no document: what the window showed is no longer the one in KytNo.
+        // KytNo no longer names what the window shows: it stands as a new document instead.
         YENI_Click();
         return;
     }

@@ -781,7 +781,7 @@ const char* const ParaKutulariListesi[] = {"CmbPrBrm", "Tutar", "TxtKur", "CmbKd
 // Each money box of a line taken back, left by Enter, Tab or a click without typing, and the
 // line added again: the line keeps its currency, its stored rate (not the day's), its amounts,
 // its VAT rate and its VAT (worked or typed), and posts the same records. The amount box walked
-// is the one open, which for the YTL line is the USD box the line before it left open.
+// is the one open, the box of the line's own currency.
 TEST_P(ParaKutulari, AnExpenseLineWalkedWithoutTypingKeepsEveryFigure) {
     auto* g = ac<GIDERFATURASI>("GIDERFATURASI");
     ASSERT_NE(g, nullptr);
