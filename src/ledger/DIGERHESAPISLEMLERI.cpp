@@ -248,13 +248,16 @@ void DIGERHESAPISLEMLERI::yukle() {
         return;
     }
     GunlukFisi f;
-    if (islemBasarili([&] { return gunlukYukle(sirket(), KytNo->text(), f); })) {
-        fisYaz(f);
-        if (f.para.usdAcik) {
-            TxtUsd->setFocus();
-        } else if (f.para.euroAcik) {
-            TxtEuro->setFocus();
-        }
+    if (!islemBasarili([&] { return gunlukYukle(sirket(), KytNo->text(), f); })) {
+        // KytNo no longer names what the window shows: it stands as a new document instead.
+        YENI_Click();
+        return;
+    }
+    fisYaz(f);
+    if (f.para.usdAcik) {
+        TxtUsd->setFocus();
+    } else if (f.para.euroAcik) {
+        TxtEuro->setFocus();
     }
 }
 
@@ -285,12 +288,8 @@ void DIGERHESAPISLEMLERI::YENI_Click() {
     hesaplariTut(GunlukFisi{});
     anaKaydaKdvOrani_ = false;
     surum_.clear();
-    ParaAlanlari a = para_->oku();
-    a.ytl = sifirTutar(QStringLiteral("YTL"));
-    a.usd = sifirTutar(QStringLiteral("USD"));
-    a.euro = sifirTutar(QStringLiteral("EURO"));
-    a.kur = QStringLiteral("0,0000");
-    para_->yaz(a);
+    // The currency shown stays, with its box open and its rate of the day.
+    para_->yeniKayit(para_->oku());
 }
 
 }  // namespace onm

@@ -470,10 +470,7 @@ std::optional<QString> gunlukYukle(const QSqlDatabase& db, const QString& kytNo,
     y.vade = s.deger(11).isNull() ? QDate::currentDate() : tarihDegeri(s.deger(11));
     ParaAlanlari& p = y.para;
     p.doviz = s.deger(12).toString().trimmed();
-    const auto d = dovizOku(p.doviz);
-    p.ytlAcik = !d || d == Doviz::Ytl;
-    p.usdAcik = d == Doviz::Usd;
-    p.euroAcik = d == Doviz::Euro;
+    tutarKutusunuAc(p);
     Ondalik ytl = Ondalik::sayidan(s.deger(13).toDouble());
     Ondalik usd = Ondalik::sayidan(s.deger(14).toDouble());
     Ondalik euro = Ondalik::sayidan(s.deger(15).toDouble());

@@ -86,9 +86,7 @@ void dovizKurali(ParaAlanlari& a, ParaPenceresi p, const UstKurlar& kurlar) {
     if (!d) {
         return;
     }
-    a.ytlAcik = *d == Doviz::Ytl;
-    a.usdAcik = *d == Doviz::Usd;
-    a.euroAcik = *d == Doviz::Euro;
+    tutarKutusunuAc(a);
     if (*d == Doviz::Usd) {
         a.kur = kurlar.usd;
     } else if (*d == Doviz::Euro) {
@@ -97,6 +95,21 @@ void dovizKurali(ParaAlanlari& a, ParaPenceresi p, const UstKurlar& kurlar) {
         a.kur = p == ParaPenceresi::Gider ? QStringLiteral("0,0000") : QStringLiteral("0,00");
         a.ytl = a.usd = a.euro = QStringLiteral("0,00");
     }
+}
+
+void tutarKutusunuAc(ParaAlanlari& a) {
+    const auto d = dovizOku(a.doviz);
+    a.ytlAcik = !d || *d == Doviz::Ytl;
+    a.usdAcik = d == Doviz::Usd;
+    a.euroAcik = d == Doviz::Euro;
+}
+
+void yeniKayitIcin(ParaAlanlari& a, const UstKurlar& kurlar) {
+    tutarKutusunuAc(a);
+    a.ytl = sifirTutar(QStringLiteral("YTL"));
+    a.usd = sifirTutar(QStringLiteral("USD"));
+    a.euro = sifirTutar(QStringLiteral("EURO"));
+    a.kur = a.usdAcik ? kurlar.usd : a.euroAcik ? kurlar.euro : QStringLiteral("0,0000");
 }
 
 std::optional<QString> ytlBirakildi(ParaAlanlari& a) {

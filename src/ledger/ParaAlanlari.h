@@ -42,6 +42,11 @@ struct UstKurlar {
 // one that meets a text that is no number, a zero rate it must use or a division by zero
 // leaves every box as it was and answers SayisalDegerMesaji.
 void dovizKurali(ParaAlanlari& a, ParaPenceresi p, const UstKurlar& kurlar);
+// Opens the amount box of the currency the block shows (the YTL box for a text naming none).
+void tutarKutusunuAc(ParaAlanlari& a);
+// The block made ready for a new posting or line of the currency it shows: that currency's
+// amount box open, every amount zero, the day's rate of a foreign currency, a zero rate for YTL.
+void yeniKayitIcin(ParaAlanlari& a, const UstKurlar& kurlar);
 std::optional<QString> ytlBirakildi(ParaAlanlari& a);
 std::optional<QString> usdBirakildi(ParaAlanlari& a, const UstKurlar& kurlar);
 std::optional<QString> euroBirakildi(ParaAlanlari& a, const UstKurlar& kurlar);

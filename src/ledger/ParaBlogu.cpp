@@ -100,13 +100,19 @@ void ParaBlogu::denetimlereYaz(const ParaAlanlari& a) {
 }
 
 void ParaBlogu::dovizKutusunuAc() {
-    const auto d = dovizOku(d_.CmbPrBrm->currentText());
-    if (!d) {
+    ParaAlanlari a = oku();
+    if (!dovizOku(a.doviz)) {
         return;
     }
-    d_.TxtYtl->setEnabled(*d == Doviz::Ytl);
-    d_.TxtUsd->setEnabled(*d == Doviz::Usd);
-    d_.TxtEuro->setEnabled(*d == Doviz::Euro);
+    tutarKutusunuAc(a);
+    d_.TxtYtl->setEnabled(a.ytlAcik);
+    d_.TxtUsd->setEnabled(a.usdAcik);
+    d_.TxtEuro->setEnabled(a.euroAcik);
+}
+
+void ParaBlogu::yeniKayit(ParaAlanlari a) {
+    yeniKayitIcin(a, ustKurlar());
+    yaz(a);
 }
 
 void ParaBlogu::dovizSec(const QString& doviz) {

@@ -41,6 +41,10 @@ class ParaBlogu : public QObject {
     void yaz(const ParaAlanlari& a);
     // Opens the amount box of the currency the list shows; rate and amounts stay.
     void dovizKutusunuAc();
+    // Ready for a new posting or line of a's currency, the rest of a written as it stands: that
+    // currency's amount box open, the amounts zero and its rate of the day from the top bar. No
+    // rule runs and the focus stays.
+    void yeniKayit(ParaAlanlari a);
     // The currency chosen as a user chooses it: its rule runs.
     void dovizSec(const QString& doviz);
     // The switch set as a user sets it: its rule runs.

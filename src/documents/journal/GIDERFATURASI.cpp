@@ -378,18 +378,15 @@ void GIDERFATURASI::temizle() {
     TxtEvrNo->clear();
     DtTrh->setDate(QDate::currentDate());
     DtVade->setDate(QDate::currentDate());
-    CmbPrBrm->setCurrentText(QStringLiteral("YTL"));
     TxtAck->clear();
     ParaAlanlari a = para_->oku();
+    a.doviz = QStringLiteral("YTL");
     a.kdv = true;
     a.kdvAcik = true;
-    a.ytl = sifirTutar(QStringLiteral("YTL"));
-    a.usd = sifirTutar(QStringLiteral("USD"));
-    a.euro = sifirTutar(QStringLiteral("EURO"));
-    a.kur = QStringLiteral("0,0000");
     a.kdvOrani = QStringLiteral("18");
     a.kdvTutari = sifirTutar(QStringLiteral("YTL"));
-    para_->yaz(a);
+    // The YTL box opens with it: the box a foreign line left open would take the next amount.
+    para_->yeniKayit(a);
     Kyt->clear();
 }
 
@@ -416,8 +413,9 @@ void GIDERFATURASI::satiriYukle(int r) {
     a.kur = s.kur;
     a.kdvOrani = s.kdvOrani;
     a.kdvTutari = s.kdvTutari;
+    // The line's own currency box, whatever the block showed before.
+    tutarKutusunuAc(a);
     para_->yaz(a);
-    CmbPrBrm->setCurrentText(s.doviz);
     DtVade->setDate(QDate::fromString(s.vade, QStringLiteral("dd.MM.yyyy")));
     Kyt->setText(QString::number(r + 1));
 }
@@ -432,8 +430,8 @@ void GIDERFATURASI::Sil_Click() {
         return;
     }
     GRID1->removeRow(kyt);
-    // The correction ends with the line: a later "Ekle" adds a new line.
-    Kyt->clear();
+    // The correction ends with the line: the fields stand for a new line, as after "Ekle".
+    temizle();
 }
 
 bool GIDERFATURASI::bekleyenVar() const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -642,6 +643,24 @@ class ParaKutulari : public GunlukPenceresi {
         }
         isle();
     }
+    // The key pressed where the focus stands, as a clerk goes on, until `hedef` has the focus:
+    // the boxes it stood on, by name.
+    static QStringList yuru(Qt::Key k, QWidget* hedef) {
+        QStringList yol;
+        for (int i = 0; i < 20 && !hedef->hasFocus() && QApplication::focusWidget() != nullptr;
+             ++i) {
+            QTest::keyClick(QApplication::focusWidget(), k);
+            isle();
+            QWidget* w = QApplication::focusWidget();
+            while (w != nullptr && w->objectName().isEmpty()) {
+                w = w->parentWidget();
+            }
+            if (w != nullptr && (yol.isEmpty() || yol.last() != w->objectName())) {
+                yol << w->objectName();
+            }
+        }
+        return yol;
+    }
     // The box entered and typed over.
     static void ustuneYaz(QWidget* w, const char* metin) {
         w->setFocus(Qt::TabFocusReason);
@@ -762,7 +781,7 @@ const char* const ParaKutulariListesi[] = {"CmbPrBrm", "Tutar", "TxtKur", "CmbKd
 // Each money box of a line taken back, left by Enter, Tab or a click without typing, and the
 // line added again: the line keeps its currency, its stored rate (not the day's), its amounts,
 // its VAT rate and its VAT (worked or typed), and posts the same records. The amount box walked
-// is the one open, which for the YTL line is the USD box the line before it left open.
+// is the one open, the box of the line's own currency.
 TEST_P(ParaKutulari, AnExpenseLineWalkedWithoutTypingKeepsEveryFigure) {
     auto* g = ac<GIDERFATURASI>("GIDERFATURASI");
     ASSERT_NE(g, nullptr);
@@ -915,6 +934,233 @@ TEST_P(ParaKutulari, AMoneyBoxTypedWorksWhatItIsFor) {
     tus(j->TxtUsd, Qt::Key_Tab);
     EXPECT_EQ(j->TxtYtl->text(), QStringLiteral("0,00"));
     EXPECT_EQ(j->TxtKdvTtr->text(), QStringLiteral("0,00"));
+}
+
+// What the fields show after "Ekle", "Temizle" or "Sil": a new YTL line, its YTL box the open one.
+const char* const YeniYtlSatiri = "YTL|0,0000|0,00|0,00|0,00|18|0,00";
+
+// A line of 10,00 USD at 30,25 (302,50; its VAT at 18 % 302,50 - 302,50 / 1,18 = 46,14) added,
+// the next line is walked as a clerk goes, by Tab or by Enter: it reaches the YTL box, not the
+// USD box the line before used; 100 typed there is 100,00 with its VAT 100 - 100 / 1,18 =
+// 15,25. The two lines post 402,50: the USD line 256,36 on rent (10,00 - 46,14 / 30,25 = 8,47
+// USD) and 46,14 VAT (1,53 USD), the YTL line 84,75 and 15,25.
+TEST_P(ParaKutulari, TheLineAfterAUsdLineIsTypedInTheYtlBoxAndStoredAsShown) {
+    auto* g = ac<GIDERFATURASI>("GIDERFATURASI");
+    ASSERT_NE(g, nullptr);
+    for (const Qt::Key k : {Qt::Key_Tab, Qt::Key_Return}) {
+        const bool tab = k == Qt::Key_Tab;
+        SCOPED_TRACE(tab ? "Tab" : "Enter");
+        const QString no = tab ? QStringLiteral("T") : QStringLiteral("E");
+        g->CmbBrc->setFocus();
+        isle();
+        yaz(g->CmbBrc, "Kira");
+        tus(g->CmbBrc, Qt::Key_Return);
+        yaz(g->CmbAlc, "Tedarikçi B");
+        tus(g->CmbAlc, Qt::Key_Return);
+        yaz(g->TxtEvrNo, no + "1");
+        tus(g->TxtEvrNo, Qt::Key_Return);
+        tus(g->CmbPrBrm, Qt::Key_Down);  // YTL -> USD
+        tus(g->CmbPrBrm, Qt::Key_Return);
+        ASSERT_TRUE(g->TxtUsd->hasFocus());
+        yaz(g->TxtUsd, "10");
+        tus(g->TxtUsd, Qt::Key_Return);
+        yaz(g->TxtKur, "30,25");
+        tus(g->TxtKur, Qt::Key_Return);
+        tus(g->TxtAck, Qt::Key_Return);
+        tus(g->CmbKdv, Qt::Key_Return);
+        tus(g->TxtKdvTtr, Qt::Key_Return);  // "Ekle"
+        ASSERT_EQ(satirParasi(g, 0), "302,50|10,00|0,00|USD|30,25|18|46,14");
+        EXPECT_EQ(paraMetni(g), YeniYtlSatiri);
+        EXPECT_EQ(paraKutusu(g, "Tutar"), g->TxtYtl);
+        EXPECT_FALSE(g->TxtUsd->isEnabled());
+        ASSERT_TRUE(g->CmbBrc->hasFocus());
+
+        yaz(g->CmbBrc, "Kira");
+        tus(g->CmbBrc, k);
+        yaz(g->CmbAlc, "Tedarikçi B");
+        tus(g->CmbAlc, k);
+        yaz(g->TxtEvrNo, no + "2");
+        const QStringList yol = yuru(k, g->TxtYtl);
+        ASSERT_TRUE(g->TxtYtl->hasFocus()) << yol.join(' ').toStdString();
+        EXPECT_FALSE(yol.contains("TxtUsd"));
+        yaz(g->TxtYtl, "100");
+        yuru(k, g->TxtKdvTtr);
+        ASSERT_TRUE(g->TxtKdvTtr->hasFocus());
+        EXPECT_EQ(g->TxtKdvTtr->text(), "15,25");
+        if (tab) {
+            QTest::mouseClick(g->StyleButon3, Qt::LeftButton);  // "Ekle"
+            isle();
+        } else {
+            tus(g->TxtKdvTtr, Qt::Key_Return);
+        }
+        EXPECT_EQ(satirParasi(g, 1), "100,00|0,00|0,00|YTL|0,0000|18|15,25");
+        EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+
+        QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+        isle();
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{GunlukMesaji::KayitTamam});
+        mesajlar.mesajlar.clear();
+        EXPECT_EQ(kayitlar(no + "1"),
+                  (QStringList{"191|46.14|1.53|30.25|18.00", "770|256.36|8.47|30.25|18.00"}));
+        EXPECT_EQ(kayitlar(no + "2"), ytlKayitlari(true));
+        EXPECT_DOUBLE_EQ(
+            tekDeger(db,
+                     "SELECT SUM(c.Tutar_Ytl) FROM Kayit k JOIN Cari_H c ON "
+                     "c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 AND k.Evrak_No IN (?, ?)",
+                     {no + "1", no + "2"})
+                .toDouble(),
+            402.50);
+    }
+}
+
+// A line clicked back opens its own currency's amount box with its own rate, whatever the block
+// showed: the USD line B (10,00 at 30,25) after "Ekle" left the YTL box open, the YTL line A
+// after B. 20 typed into B's USD box is 20 x 30,25 = 605,00, VAT 605 - 605 / 1,18 = 92,29.
+// "Sil" on B leaves the fields for a new YTL line; only A is posted.
+TEST_P(ParaKutulari, ALineClickedBackOpensItsOwnBoxAndADeletedOneLeavesANewLine) {
+    auto* g = ac<GIDERFATURASI>("GIDERFATURASI");
+    ASSERT_NE(g, nullptr);
+    giderSatirlariGir(g, 1);
+    ASSERT_EQ(paraMetni(g), YeniYtlSatiri);
+    const auto acik = [&] {
+        return QString::fromLatin1(g->TxtYtl->isEnabled() ? "Y" : "-") +
+               (g->TxtUsd->isEnabled() ? "U" : "-") + (g->TxtEuro->isEnabled() ? "E" : "-");
+    };
+    satiriAc(g, 1);
+    EXPECT_EQ(paraMetni(g), "USD|30,25|302,50|10,00|0,00|18|46,20");
+    EXPECT_EQ(acik(), "-U-");
+    satiriAc(g, 0);
+    EXPECT_EQ(paraMetni(g), "YTL|0,0000|100,00|0,00|0,00|18|15,25");
+    EXPECT_EQ(acik(), "Y--");
+    satiriAc(g, 1);
+    ASSERT_EQ(acik(), "-U-");
+    QTest::mouseClick(g->TxtUsd, Qt::LeftButton);
+    isle();
+    ASSERT_TRUE(g->TxtUsd->hasFocus());
+    g->TxtUsd->selectAll();
+    yaz(g->TxtUsd, "20");
+    tus(g->TxtUsd, Qt::Key_Tab);
+    EXPECT_EQ(paraMetni(g), "USD|30,25|605,00|20,00|0,00|18|92,29");
+    QTest::mouseClick(g->StyleButon3, Qt::LeftButton);  // "Ekle"
+    isle();
+    EXPECT_EQ(satirParasi(g, 1), "605,00|20,00|0,00|USD|30,25|18|92,29");
+    EXPECT_EQ(paraMetni(g), YeniYtlSatiri);
+    EXPECT_EQ(acik(), "Y--");
+
+    satiriAc(g, 1);
+    QTest::mouseClick(g->StyleButon4, Qt::LeftButton);  // "Sil"
+    isle();
+    EXPECT_EQ(sorular, QStringList{GiderMesaji::SatirSilinsin});
+    EXPECT_TRUE(hucre(g->GRID1, 1, 0).isEmpty());
+    EXPECT_TRUE(g->Kyt->text().isEmpty());
+    EXPECT_TRUE(g->CmbBrc->currentText().isEmpty());
+    EXPECT_EQ(paraMetni(g), YeniYtlSatiri);
+    EXPECT_EQ(acik(), "Y--");
+    QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{GunlukMesaji::KayitTamam});
+    EXPECT_EQ(kayitlar(QStringLiteral("A1")), ytlKayitlari(true));
+    EXPECT_TRUE(kayitlar(QStringLiteral("B1")).isEmpty());
+}
+
+// A USD document opened, then "Yeni", "Sil" or a number that names no document: the window stands
+// as a new USD posting, the USD box open and the day's rate 31,0000 in the rate box. A posting
+// typed as a clerk goes (Tab from box to box) is stored as shown: 10 USD x 31 = 310,00, its VAT
+// at 18 % 310 - 310 / 1,18 = 47,29 (47,29 / 31 = 1,53 USD), the expense 262,71 (8,47 USD).
+TEST_P(ParaKutulari, AJournalWindowEmptiedTakesANewPostingAtTheDaysRate) {
+    auto* g = ac<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+    ASSERT_NE(g, nullptr);
+    enum class Bosaltma { Yeni, Sil, Bulunamadi };
+    int n = 0;
+    for (const Bosaltma b : {Bosaltma::Yeni, Bosaltma::Sil, Bosaltma::Bulunamadi}) {
+        ++n;
+        SCOPED_TRACE(b == Bosaltma::Yeni ? "Yeni" : b == Bosaltma::Sil ? "Sil" : "no document");
+        const QString belge = QStringLiteral("J%1").arg(n);
+        kdvliBelgeYaz(belge, true);
+        bulIleAc(g, belge);
+        ASSERT_EQ(paraMetni(g), "USD|30,2500|302,50|10,00|0,00|18,00|46,20");
+        QStringList beklenen;
+        if (b == Bosaltma::Yeni) {
+            QTest::mouseClick(g->YENI, Qt::LeftButton);
+        } else if (b == Bosaltma::Sil) {
+            QTest::mouseClick(g->Sil_, Qt::LeftButton);
+            beklenen << GunlukMesaji::SilmeTamam;
+        } else {
+            g->KytNo->setText(QStringLiteral("987654"));
+            g->KytNo->setFocus();
+            QTest::keyClick(g->KytNo, Qt::Key_Return);
+            beklenen << GunlukMesaji::IslemBulunamadi;
+        }
+        isle();
+        EXPECT_EQ(mesajlar.mesajlar, beklenen);
+        mesajlar.mesajlar.clear();
+        EXPECT_EQ(paraMetni(g), "USD|31,0000|0,00|0,00|0,00|0|0,00");
+        EXPECT_EQ(paraKutusu(g, "Tutar"), g->TxtUsd);
+        EXPECT_TRUE(g->KytNo->text().isEmpty());
+        EXPECT_TRUE(g->KdvKytNo->text().isEmpty());
+        EXPECT_FALSE(g->Check1->isChecked());
+
+        const QString no = QStringLiteral("N%1").arg(n);
+        ustuneYaz(g->CmbBrc, "770   K");
+        ASSERT_EQ(g->CmbBrc->currentText(), "770   Kira");
+        ustuneYaz(g->CmbAlc, "Tedarik");
+        ASSERT_EQ(g->CmbAlc->currentText(), "Tedarikçi B");
+        ustuneYaz(g->TxtEvrNo, no.toLatin1().constData());
+        const QStringList yol = yuru(Qt::Key_Tab, g->TxtUsd);
+        ASSERT_TRUE(g->TxtUsd->hasFocus()) << yol.join(' ').toStdString();
+        yaz(g->TxtUsd, "10");
+        tus(g->TxtUsd, Qt::Key_Tab);
+        EXPECT_EQ(g->TxtYtl->text(), "310,00");
+        yuru(Qt::Key_Tab, g->Check1);
+        QTest::keyClick(g->Check1, Qt::Key_Space);
+        isle();
+        EXPECT_EQ(paraMetni(g), "USD|31,0000|310,00|10,00|0,00|18|47,29");
+        QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+        isle();
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{GunlukMesaji::KayitTamam});
+        mesajlar.mesajlar.clear();
+        EXPECT_EQ(kayitlar(no),
+                  (QStringList{"191|47.29|1.53|31.00|18.00", "770|262.71|8.47|31.00|0.00"}));
+        if (b == Bosaltma::Sil) {
+            EXPECT_TRUE(kayitlar(belge).isEmpty());
+        } else {
+            EXPECT_EQ(kayitlar(belge), usdKayitlari(false));
+        }
+    }
+}
+
+// One document loaded over another shows only its own figures: the YTL document of 50,00
+// without VAT opened after the USD one with VAT (and the other way round), every box walked by
+// Tab and nothing typed, "Kaydet" writes each back as it was stored.
+TEST_P(ParaKutulari, AJournalDocumentLoadedOverAnotherShowsAndKeepsItsOwnFigures) {
+    kdvliBelgeYaz(QStringLiteral("J2"), true);
+    kiraBelgesiYaz(QStringLiteral("K1"), false);
+    auto* g = ac<DIGERHESAPISLEMLERI>("DIGERHESAPISLEMLERI");
+    ASSERT_NE(g, nullptr);
+    const QStringList kira{"770|50.00|0.00|0.00|0.00"};
+    ASSERT_EQ(kayitlar(QStringLiteral("K1")), kira);
+    for (const char* no : {"J2", "K1", "J2"}) {
+        SCOPED_TRACE(no);
+        bulIleAc(g, QString::fromLatin1(no));
+        const bool usd = qstrcmp(no, "J2") == 0;
+        EXPECT_EQ(paraMetni(g), usd ? "USD|30,2500|302,50|10,00|0,00|18,00|46,20"
+                                    : "YTL|0,0000|50,00|0,00|0,00|0|0,00");
+        EXPECT_EQ(paraKutusu(g, "Tutar"), usd ? g->TxtUsd : g->TxtYtl);
+        EXPECT_EQ(g->Check1->isChecked(), usd);
+        EXPECT_EQ(g->KdvKytNo->text().isEmpty(), !usd);
+        EXPECT_EQ(g->TxtAck->text(), "Nisan kirası");
+        const QString once = paraMetni(g);
+        g->CmbBrc->setFocus(Qt::TabFocusReason);
+        isle();
+        yuru(Qt::Key_Tab, usd ? static_cast<QWidget*>(g->TxtKdvTtr) : g->Check1);
+        EXPECT_EQ(paraMetni(g), once);
+        QTest::mouseClick(g->KAYDET, Qt::LeftButton);
+        isle();
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{GunlukMesaji::KayitTamam});
+        mesajlar.mesajlar.clear();
+        EXPECT_EQ(kayitlar(QStringLiteral("J2")), usdKayitlari(false));
+        EXPECT_EQ(kayitlar(QStringLiteral("K1")), kira);
+    }
 }
 
 ONM_MOTORLAR(ParaKutulari);
