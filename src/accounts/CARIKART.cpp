@@ -21,6 +21,7 @@
 #include "core/Yetki.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/MesajKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
@@ -458,7 +459,7 @@ void CARIKART::MID2TEXT_Enter() {
     formuYaz(f);
     CARITURCOMBO->setCurrentIndex(CARITURCOMBO->findText(f.cariTuru));
     turSecildi();
-    GRUPCOMBO->setEditText(f.grup);
+    metniGoster(GRUPCOMBO, f.grup);
     ulkeVeIliGoster(f);
 }
 

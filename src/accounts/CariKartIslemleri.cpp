@@ -673,6 +673,9 @@ CariYuklemeDurumu cariKartYukle(const QString& kod, CariKartFormu& f) {
         if (tur.sonraki()) {
             y.cariTuru = (tur.deger(0).toString() + UcBosluk + metin(tur.deger(1))).trimmed();
         }
+        // A code that names no group (an imported card's) shows none: never the group of the
+        // card shown before, which an unchanged save would move this card into.
+        y.grup.clear();
         Sorgu grup(db, QStringLiteral("SELECT Grup, Grupadi FROM Gruplar WHERE Grup = ?"),
                    {grupKod});
         grup.calistir();

@@ -13,6 +13,7 @@
 #include "platform/db/Baglanti.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/StyleButon.h"
 
 namespace onm {
@@ -100,13 +101,12 @@ QList<QStringList> PLASIYERTANIM::listeSatirlari(const QSqlDatabase& db) {
 }
 
 void PLASIYERTANIM::listeDoldu() {
-    if (satirlar().isEmpty()) {
-        return;
-    }
-    if (const QString ad = plasiyerKullaniciAdi(sistemVeritabani(), satirlar().first().value(4));
-        !ad.isEmpty()) {
-        CmbUsr->setEditText(ad);
-    }
+    // The user of the salesman listed, none when his rates name none: never the one of the
+    // salesman listed before, whom a save would tie to this salesman's rates.
+    const QString ad = satirlar().isEmpty()
+                           ? QString()
+                           : plasiyerKullaniciAdi(sistemVeritabani(), satirlar().first().value(4));
+    metniGoster(CmbUsr, ad);
 }
 
 void PLASIYERTANIM::satirSecildi(const QStringList& satir) {

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
@@ -151,20 +152,20 @@ void EvrakPenceresi::yukleneniGoster(YuklenenFatura& f, const QString& no, bool 
         girisSatiriniTemizle();
     }
     model().yeni();
+    // Nothing of the document shown before stays: a document stored without a due date or a
+    // commission shows none, so its save neither dates it nor pays another's salesman. Only
+    // the depot new lines go to is the window's own.
     EvrakBasligi& b = model().baslik;
     b = f.baslik;
     b.depo = once.depo;
-    if (!f.vadeVar) {
-        b.vade = once.vade;
-    }
-    if (!f.komisyonVar) {
-        b.plasiyer = once.plasiyer;
-        b.plasiyerHesabi = once.plasiyerHesabi;
-    }
     model().secenekler = f.secenekler;
     model().secenekler.taksitli = taksitiAl ? f.taksitVar : oncekiSecenekler.taksitli;
     model().secenekler.lotKullan = oncekiSecenekler.lotKullan;
     model().kalemleriYukle(std::move(f.kalemler));
+    // The commission panel worked for the document before is none of this one's.
+    GRID2->clearContents();
+    GRID2->setRowCount(1);
+    TxtPlTtr->setText(QStringLiteral("0,00"));
     modeliGoster();
     kayitliTur_ = b.tur;
     kilitliTur_.clear();

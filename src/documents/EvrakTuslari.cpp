@@ -56,7 +56,13 @@ void EvrakPenceresi::zincirleriKur() {
     z(TxtDvzKur, TxtDvz2Kur, CmbPrBrm);
     z(TxtDvz2Kur, TxtAck, TxtDvzKur);
     z(TxtAck, DtVade, TxtDvz2Kur);
-    z(DtVade, CmbTplmİsk, TxtAck).birak = [this] { tarihTamamla(DtVade); };
+    // An empty due date is a document without one, as it is stored and loaded: leaving the box
+    // keeps it so.
+    z(DtVade, CmbTplmİsk, TxtAck).birak = [this] {
+        if (!DtVade->text().trimmed().isEmpty()) {
+            tarihTamamla(DtVade);
+        }
+    };
     z(CmbTplmİsk, TxtLot, DtVade);
     z(TxtLot, TxtBrcd, CmbTplmİsk).birak = [this] { lotBirakildi(); };
     Alan& barkod = z(TxtBrcd, CmbDp, TxtLot);

@@ -15,6 +15,7 @@
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/UygulamaGorunumu.h"
@@ -192,10 +193,10 @@ void DIGERHESAPLARKAYIT::idIleYukle() {
     surum_ = h->surum;
     TxtHspAd->setText(h->ad);
     TxtHspNo->setText(h->kod);
-    if (!h->tur.isEmpty()) {
-        CmbTur->setCurrentIndex(CmbTur->findText(h->tur));
-    }
-    CmbAhs->setEditText(h->ana);
+    // An account stored without a kind (an imported one) shows none: never the kind of the
+    // account shown before, which an unchanged save would give it.
+    CmbTur->setCurrentIndex(h->tur.isEmpty() ? -1 : CmbTur->findText(h->tur));
+    metniGoster(CmbAhs, h->ana);
     TxtGrp->setText(h->grup);
 }
 

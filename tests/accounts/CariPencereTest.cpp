@@ -35,6 +35,7 @@
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
 #include "shell/Yerlesim.h"
+#include "transfer/disveri/DisVeriAlma.h"
 
 namespace onm {
 namespace {
@@ -590,6 +591,59 @@ TEST_P(CariPencereTesti, YazmadanGezilenKartHicbirSeyiDegistirmez) {
     p->CARITURCOMBO->setFocus();
     QTest::keyClick(p->CARITURCOMBO, Qt::Key_Down);
     EXPECT_EQ(p->GRUPCOMBO->currentText(), CariVarsayilanGrup);
+}
+
+// A card brought in by the import with a group code that names no group ("07") loaded after
+// a card of group 02: it shows no group, never the one of the card before, and walked and saved
+// unchanged it is refused for its missing group and stays in its own, "07".
+TEST_P(CariPencereTesti, GrupsuzKartOncekiKartinGrubunuAlmaz) {
+    const TanimSonucu grup =
+        kodluKaydet(db, KodluTur::CariGrubu,
+                    {{}, {}, QStringLiteral("Bayiler"), QStringLiteral("120   Alıcılar"), {}});
+    ASSERT_TRUE(grup.tamam()) << grup.mesaj.toStdString();
+    ASSERT_EQ(grup.kod, QStringLiteral("02"));
+    CariKartFormu bayi = kart(QStringLiteral("Bayi"), QStringLiteral("B1"));
+    bayi.grup = QStringLiteral("02   Bayiler");
+    kaydet(bayi);
+    QStringList satir(kolonSayisi(VeriTuru::Hesap));
+    satir[0] = QStringLiteral("50");
+    satir[1] = QStringLiteral("0050");
+    satir[2] = QStringLiteral("I50");
+    satir[3] = QStringLiteral("İthal");
+    satir[4] = QStringLiteral("İthal Ltd.");
+    satir[7] = QStringLiteral("Ankara");
+    satir[14] = QStringLiteral("120");
+    satir[18] = QStringLiteral("07");
+    satir[22] = QStringLiteral("YTL");
+    satir[24] = QStringLiteral("Türkiye");
+    const DisVeriSonucu sonuc = disVeriKaydet(VeriTuru::Hesap, {satir});
+    ASSERT_TRUE(sonuc.hatalar.isEmpty()) << sonuc.hatalar.join('\n').toStdString();
+    const auto grupKodu = [this] {
+        return deger(QStringLiteral("SELECT Grupkod FROM Hesaplar WHERE MID1 = '0050' AND Sil = 0"))
+            .toString()
+            .trimmed();
+    };
+    ASSERT_EQ(grupKodu(), QStringLiteral("07"));
+
+    CARIKART* p = kartAc();
+    ASSERT_NE(p, nullptr);
+    for (const Gezinti g : {Gezinti::Enter, Gezinti::Tab, Gezinti::Tik}) {
+        SCOPED_TRACE(static_cast<int>(g));
+        for (const char* kod : {"B1", "I50"}) {
+            yaz(p->MID2TEXT, QString::fromLatin1(kod));
+            QTest::keyClick(p->MID2TEXT, Qt::Key_Return);
+            if (QLatin1String(kod) == QLatin1String("B1")) {
+                ASSERT_EQ(p->GRUPCOMBO->currentText(), QStringLiteral("02   Bayiler"));
+            }
+        }
+        ASSERT_EQ(p->DUZENLE->text(), QStringLiteral("0050"));
+        EXPECT_EQ(p->GRUPCOMBO->currentText(), QString());
+        mesajlar.mesajlar.clear();
+        kartiGez(p, g);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{CariGrubuGerekli});
+        EXPECT_EQ(grupKodu(), QStringLiteral("07"));
+    }
 }
 
 TEST_P(CariPencereTesti, PerakendeHesapYuklenmez) {

@@ -97,6 +97,53 @@ TEST_P(PlasiyerPencereTesti, OranlarPlasiyereGoreListelenirTamOranSaklanir) {
     EXPECT_EQ(p->TxtOrn->text(), QStringLiteral("0"));
 }
 
+// Mehmet Satar's rate of 2 on "Genel" is tied to a user, Ayşe Yılmaz's rate of 4 to none.
+// Her rates listed after his and her rate saved unchanged stay tied to no user, never to his.
+TEST_P(PlasiyerPencereTesti, BirPlasiyerinKullanicisiSonrakineGecmez) {
+    const QStringList kullanicilar = plasiyerKullanicilari(sistem());
+    ASSERT_FALSE(kullanicilar.isEmpty());
+    const struct {
+        const char* ad;
+        const char* oran;
+        QString kullanici;
+    } oranlar[] = {{"Mehmet Satar", "2", kullanicilar.first()}, {"Ayşe Yılmaz", "4", QString()}};
+    for (const auto& o : oranlar) {
+        PlasiyerTanimi t;
+        t.hesapAdi = QString::fromUtf8(o.ad);
+        t.stokGrubuAdi = QStringLiteral("Genel");
+        t.oran = QString::fromLatin1(o.oran);
+        t.kullaniciAdi = o.kullanici;
+        const TanimSonucu s = plasiyerKaydet(db(), sistem(), t);
+        ASSERT_TRUE(s.tamam()) << s.mesaj.toStdString();
+    }
+    const auto kullanicisi = [this](int oran) {
+        return deger(QStringLiteral("SELECT COALESCE(USERCODE, '') FROM Plasiyer WHERE Oran = ?"),
+                     {oran})
+            .toString();
+    };
+    const QString mehmetin = kullanicisi(2);
+    ASSERT_FALSE(mehmetin.isEmpty());
+    ASSERT_TRUE(kullanicisi(4).isEmpty());
+
+    PLASIYERTANIM* p = ac<PLASIYERTANIM>(QStringLiteral("PLASIYERTANIM"));
+    ASSERT_NE(p, nullptr);
+    yaz(p->CmbHsp->lineEdit(), QStringLiteral("Meh"));
+    odakla(p->TxtOrn);
+    ASSERT_EQ(sutun(p->GRID1, 1), QStringList({"Genel"}));
+    ASSERT_EQ(p->CmbUsr->currentText(), kullanicilar.first());
+    p->CmbHsp->lineEdit()->selectAll();
+    yaz(p->CmbHsp->lineEdit(), QStringLiteral("Ay"));
+    odakla(p->TxtOrn);
+    ASSERT_EQ(sutun(p->GRID1, 1), QStringList({"Genel"}));
+    EXPECT_TRUE(p->CmbUsr->currentText().isEmpty());
+    hucreTikla(p->GRID1, 0, 1);
+    ASSERT_EQ(p->TxtOrn->text(), QStringLiteral("4"));
+    tikla(p->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.last(), QStringLiteral("Kayıt İşlemi Tamamlandı."));
+    EXPECT_TRUE(kullanicisi(4).isEmpty());
+    EXPECT_EQ(kullanicisi(2), mehmetin);
+}
+
 TEST_P(PlasiyerPencereTesti, TanimsizPlasiyerVeSilme) {
     PLASIYERTANIM* p = ac<PLASIYERTANIM>(QStringLiteral("PLASIYERTANIM"));
     ASSERT_NE(p, nullptr);

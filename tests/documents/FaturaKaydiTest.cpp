@@ -1232,6 +1232,83 @@ TEST_P(FaturaPenceresiKaydiTest, SalesmenOfOneNameEachGetTheirOwnCommission) {
     EXPECT_TRUE(kayitlar(QStringLiteral("PL") + no).isEmpty());
 }
 
+// Invoice 100 saved with the salesman "Ali Veli" and a due date (10 × 100,00 = 1.000,00, his
+// commission 25,00 at 2,5 %), invoice 101 without a salesman and with its due date emptied
+// (5 × 100,00 = 500,00). Loaded in one window one after the other, 101 shows neither the
+// salesman nor the due date of 100, and saved unchanged it stays as stored: no commission of
+// 12,50 for another's salesman, no due date. Its due date box walked by Enter stays empty.
+TEST_P(FaturaPenceresiKaydiTest, AnInvoiceLoadedOverAnotherShowsItsOwnSalesmanAndDueDate) {
+    aliVeli();
+    ASSERT_TRUE(ac());
+    basligiYaz(SatisFaturasi);
+    ASSERT_EQ(f->TxtFtr->text(), QStringLiteral("100"));
+    yaz(f->CmbPlsyr, QStringLiteral("Ali Veli"));
+    enter(f->CmbPlsyr);
+    yaz(f->DtVade, QStringLiteral("30042024"));
+    enter(f->DtVade);
+    ASSERT_EQ(f->DtVade->text(), QStringLiteral("30.04.2024"));
+    satirGir(QStringLiteral("A1"), QStringLiteral("10"), QStringLiteral("100"));
+    tikla(f->KAYDET);
+    ASSERT_EQ(kayitlar(QStringLiteral("PL100")), QStringList{"55:770/01/001>792/01/001 25"});
+    f->close();
+    olaylar();
+
+    ASSERT_TRUE(ac());
+    basligiYaz(SatisFaturasi);
+    ASSERT_EQ(f->TxtFtr->text(), QStringLiteral("101"));
+    // The due date emptied by keys and left by Enter: none.
+    yaz(f->DtVade, QString());
+    QTest::keyClick(f->DtVade, Qt::Key_Backspace);
+    enter(f->DtVade);
+    EXPECT_TRUE(f->DtVade->text().isEmpty());
+    satirGir(QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("100"));
+    tikla(f->KAYDET);
+    ASSERT_EQ(f->TxtFtrNo->text(), QStringLiteral("101"));
+    const QStringList kayitli = kayitlar(QStringLiteral("101"));
+    ASSERT_EQ(kayitli.size(), 3);  // the line, its cost and the VAT
+    const auto vadeli = [this](const QString& no) {
+        return sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit k JOIN Cari_H c ON c.Kayit_No = "
+                                   "k.Kayit_No WHERE k.Evrak_No = ? AND k.Sil = 0 AND c.Vade IS "
+                                   "NOT NULL"),
+                    {no});
+    };
+    ASSERT_EQ(vadeli(QStringLiteral("101")), 0);
+    ASSERT_EQ(vadeli(QStringLiteral("100")), 3);
+    f->close();
+    olaylar();
+
+    ASSERT_TRUE(ac());
+    for (const QString no : {QStringLiteral("100"), QStringLiteral("101")}) {
+        f->TxtFtr->setText(no);
+        yaz(f->TxtFtrNo, no);
+        enter(f->TxtFtrNo);
+    }
+    ASSERT_EQ(f->FtrNo->text(), QStringLiteral("101"));
+    EXPECT_TRUE(f->CmbPlsyr->currentText().isEmpty());
+    EXPECT_TRUE(f->TxtPlKyt->text().isEmpty());
+    EXPECT_TRUE(f->DtVade->text().isEmpty());
+    mesajlar.mesajlar.clear();
+    tikla(f->DtVade);
+    enter(f->DtVade);
+    EXPECT_TRUE(f->DtVade->text().isEmpty());
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    tikla(f->KAYDET);
+    EXPECT_EQ(sonMesaj(), FaturaMesaji::KayitTamam);
+    EXPECT_EQ(kayitlar(QStringLiteral("101")), kayitli);
+    EXPECT_TRUE(kayitlar(QStringLiteral("PL101")).isEmpty());
+    EXPECT_EQ(vadeli(QStringLiteral("101")), 0);
+
+    // 100 loaded again over 101 comes back whole, and its unchanged save keeps its commission.
+    f->TxtFtr->setText(QStringLiteral("100"));
+    yaz(f->TxtFtrNo, QStringLiteral("100"));
+    enter(f->TxtFtrNo);
+    EXPECT_EQ(f->CmbPlsyr->currentText(), QStringLiteral("Ali Veli"));
+    EXPECT_EQ(f->DtVade->text(), QStringLiteral("30.04.2024"));
+    tikla(f->KAYDET);
+    EXPECT_EQ(kayitlar(QStringLiteral("PL100")), QStringList{"55:770/01/001>792/01/001 25"});
+    EXPECT_EQ(vadeli(QStringLiteral("100")), 3);
+}
+
 ONM_MOTORLAR(FaturaKaydiTest);
 ONM_MOTORLAR(FaturaPenceresiKaydiTest);
 

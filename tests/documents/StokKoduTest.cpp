@@ -1615,6 +1615,77 @@ TEST_P(StokKoduTest, ALotLeftUnchangedKeepsItsLine) {
     EXPECT_EQ(b->CmbBrm->currentText(), QStringLiteral("KOLİ"));
 }
 
+// A document loaded over another in one window keeps nothing of it: X saved with prices that
+// include VAT, a general discount of 5 % and a due date where the window has them, Y saved
+// without (its due date emptied, 3 Adet x 13,57 = 40,71); X loaded, then Y over it, shows Y's
+// own options and no due date, and Y saved unchanged stores every column as before.
+TEST_P(StokKoduTest, ADocumentLoadedOverAnotherKeepsNothingOfIt) {
+    const auto dokum = [this](const QString& no, bool siparis) {
+        QStringList l = belgeDokumu(sirket(), no, siparis);
+        satirlariDok(sirket(), QStringLiteral("SELECT * FROM Fatura WHERE Evrak_No = ?"), no, l);
+        return l;
+    };
+    const auto kullanilir = [this](QWidget* w) { return w->isVisibleTo(b) && w->isEnabled(); };
+    int no = 990;
+    for (const KodluPencere& p : YurunenBelgeler) {
+        SCOPED_TRACE(std::string(p.ad) + " " + p.tur->toStdString());
+        const QString xNo = QString::number(++no);
+        ASSERT_TRUE(belgeyiBaslat(p, xNo));
+        const bool vadeli = kullanilir(b->DtVade);
+        const bool iskontolu = kullanilir(b->Chİsk);
+        const bool kdvli = kullanilir(b->OpKdv);
+        if (kdvli) {
+            tikla(b->OpKdv);
+            ASSERT_TRUE(b->OpKdv->isChecked());
+        }
+        if (vadeli) {
+            yaz(b->DtVade, QStringLiteral("30042024"));
+            enter(b->DtVade);
+            ASSERT_EQ(b->DtVade->text(), QStringLiteral("30.04.2024"));
+        }
+        if (iskontolu) {
+            tikla(b->Chİsk);
+            yaz(b->CmbTplmİsk, QStringLiteral("5"));
+            enter(b->CmbTplmİsk);
+        }
+        kalemEkle(QStringLiteral("A1"), QStringLiteral("2"), QStringLiteral("120"));
+        ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+        const QString x = kaydet(xNo);
+        pencereyiKapat(b);
+        olaylar();
+
+        const QString yNo = QString::number(++no);
+        ASSERT_TRUE(belgeyiBaslat(p, yNo));
+        if (vadeli) {
+            yaz(b->DtVade, QString());
+            QTest::keyClick(b->DtVade, Qt::Key_Backspace);
+            enter(b->DtVade);
+            ASSERT_TRUE(b->DtVade->text().isEmpty());
+        }
+        kalemEkle(QStringLiteral("V1"), QStringLiteral("3"), QStringLiteral("13,57"));
+        ASSERT_EQ(b->model().kalemSayisi(), 1) << sonMesaj().toStdString();
+        const QString y = kaydet(yNo);
+        const QStringList kayitli = dokum(y, p.siparis);
+
+        yenidenAc(p, x);
+        ASSERT_EQ(b->model().kalemSayisi(), 1);
+        EXPECT_EQ(b->OpKdv->isChecked(), kdvli);
+        yaz(b->TxtFtrNo, y);
+        enter(b->TxtFtrNo);
+        ASSERT_EQ(b->model().kalemSayisi(), 1);
+        EXPECT_EQ(satirMetni(0), QStringLiteral("3 Adet 13,57 40,71"));
+        EXPECT_FALSE(b->OpKdv->isChecked());
+        EXPECT_FALSE(b->Chİsk->isChecked());
+        if (vadeli) {
+            EXPECT_TRUE(b->DtVade->text().isEmpty()) << b->DtVade->text().toStdString();
+        }
+        kaydet(y);
+        EXPECT_EQ(farklar(kayitli, dokum(y, p.siparis)), std::string());
+        pencereyiKapat(b);
+        olaylar();
+    }
+}
+
 ONM_MOTORLAR(StokKoduTest);
 
 }  // namespace

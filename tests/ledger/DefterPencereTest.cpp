@@ -33,6 +33,7 @@
 #include "statement/EkstreIzgarasi.h"
 #include "statement/EkstreKancalari.h"
 #include "statement/Izgara.h"
+#include "transfer/disveri/DisVeriAlma.h"
 
 // Texts shown as text in the failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -720,6 +721,65 @@ TEST_P(DefterPenceresi, AnIdTypedWithoutEnterIsANewAccountOrATakenOne) {
     EXPECT_EQ(mesajlar.mesajlar, QStringList{DigerHesapMesaji::Mukerrer});
     EXPECT_EQ(adi(gaz), QStringLiteral("Gaz"));
     EXPECT_EQ(adi(su), QStringLiteral("Su"));
+}
+
+// An account brought in by the import has no kind. Loaded into the card after a cash account
+// ("KASA"), it shows none, never the kind of the account before; "Kaydet" asks for it and the
+// account stays without one, out of the cash accounts.
+TEST_P(DefterPenceresi, AnAccountWithoutAKindLoadedAfterACashOneShowsNone) {
+    DigerHesap vezne{{},
+                     QStringLiteral("100"),
+                     QStringLiteral("01"),
+                     QStringLiteral("041"),
+                     QStringLiteral("Vezne"),
+                     digerHesapTurleri().at(0),
+                     {}};
+    ASSERT_EQ(digerHesapKaydet(db, vezne), std::nullopt);
+    const DisVeriSonucu sonuc = disVeriKaydet(
+        VeriTuru::Diger, {{QStringLiteral("1"), QStringLiteral("770"), QStringLiteral("01"),
+                           QStringLiteral("042"), QStringLiteral("Aidat")}});
+    ASSERT_TRUE(sonuc.hatalar.isEmpty()) << sonuc.hatalar.join('\n').toStdString();
+    const QString aidat =
+        tekDeger(db, "SELECT ID FROM Diger_Hs WHERE Hesap_Kodu = '042'").toString();
+    ASSERT_FALSE(aidat.isEmpty());
+    const auto kasadakiler = [this] {
+        return tekDeger(db,
+                        "SELECT COUNT(*) FROM Diger_Hs WHERE Hesap_Kodu = '042' AND "
+                        "Hesap_Tur LIKE '%K%'")
+            .toInt();
+    };
+    ASSERT_EQ(kasadakiler(), 0);
+
+    tikla(listeAc()->YENIKART);
+    auto* k = acik<DIGERHESAPLARKAYIT>("DIGERHESAPLARKAYIT");
+    ASSERT_NE(k, nullptr);
+    for (const QString& id : {vezne.id, aidat}) {
+        yaz(k->TxtId, id);
+        QTest::keyClick(k->TxtId, Qt::Key_Return);
+        isle();
+        if (id == vezne.id) {
+            ASSERT_EQ(k->CmbTur->currentText(), QStringLiteral("KASA"));
+        }
+    }
+    ASSERT_EQ(k->TxtHspAd->text(), QStringLiteral("Aidat"));
+    EXPECT_EQ(k->CmbTur->currentIndex(), -1);
+    EXPECT_TRUE(k->CmbTur->currentText().isEmpty());
+    mesajlar.mesajlar.clear();
+    tikla(k->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{DigerHesapMesaji::IliskiliHesap});
+    EXPECT_EQ(kasadakiler(), 0);
+    EXPECT_TRUE(
+        tekDeger(db, "SELECT Hesap_Tur FROM Diger_Hs WHERE ID = ?", {aidat}).toString().isEmpty());
+
+    // Its kind picked from the list, it is saved with it.
+    k->CmbTur->setFocus();
+    QTest::keyClick(k->CmbTur, Qt::Key_Down);
+    isle();
+    ASSERT_EQ(k->CmbTur->currentText(), QStringLiteral("KASA"));
+    mesajlar.mesajlar.clear();
+    tikla(k->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{DigerHesapMesaji::KayitTamam});
+    EXPECT_EQ(kasadakiler(), 1);
 }
 
 // The server drops the connection in the middle of a save: the window says that nothing was

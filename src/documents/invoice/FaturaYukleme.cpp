@@ -252,8 +252,7 @@ void basligiOku(const Satir& q, const YuklemeTuru& kural, const FaturaYuklemeIst
     b.kayitliNo = istek.evrakNo;
     b.paraBirimi = metin(q.deger(sIslemDvz)).trimmed();
     b.tarih = q.deger(sTarih).toDate();
-    f.vadeVar = !q.deger(sVade).isNull();
-    if (f.vadeVar) {
+    if (!q.deger(sVade).isNull()) {
         b.vade = q.deger(sVade).toDate();
     }
     b.aciklama = metin(q.deger(sAciklama));

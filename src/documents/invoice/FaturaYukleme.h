@@ -14,8 +14,7 @@ namespace onm {
 // A saved invoice as read back by its number: what the window shows of it and the record
 // numbers that let the next save rewrite the same postings in place.
 struct YuklenenFatura {
-    EvrakBasligi baslik;   // depot untouched: the window keeps the one it shows
-    bool vadeVar = false;  // the postings carry a due date (else the window keeps its own)
+    EvrakBasligi baslik;  // depot untouched: the window keeps the one it shows
     EvrakSecenekleri secenekler;
     std::vector<EvrakKalemi> kalemler;
     bool kdvKaydiVar = false;
