@@ -15,6 +15,7 @@
 #include "core/Yetki.h"
 #include "platform/db/Baglanti.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TarihKutusu.h"
@@ -110,7 +111,7 @@ bool TAHSILAT::Load() {
     try {
         CmbHspAd->clear();
         hesaplariDoldur(CmbHspAd, tahsilatHesaplari(sirket()));
-        CmbHspAd->setEditText(QString());
+        metniGoster(CmbHspAd, QString());
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -188,7 +189,7 @@ void TAHSILAT::KytNo_Enter() {
         }
     }
     CmbHspAd->setCurrentIndex(sira);
-    CmbHspAd->setEditText(f.cariAdi);
+    metniGoster(CmbHspAd, f.cariAdi);
     tutarlariYaz(f);
     TxtAck->setText(f.aciklama);
     KytNo->setText(f.kayitNo);
@@ -218,7 +219,7 @@ void TAHSILAT::YENI_Click() {
         k->clear();
     }
     CmbHspAd->setCurrentIndex(-1);
-    CmbHspAd->setEditText(QString());
+    metniGoster(CmbHspAd, QString());
     surum_.clear();
 }
 

@@ -23,6 +23,7 @@
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TarihKutusu.h"
@@ -220,8 +221,8 @@ bool CEKISLEMLERI::Load() {
         const QSqlDatabase db = sirket();
         listeyiDoldur(CmbIslm, cekIslemleri(db));
         listeyiDoldur(CmbBnk, cekBankalari(db));
-        CmbPr->setEditText(DovizYtl);
-        CmbPrBrm->setCurrentText(DovizYtl);
+        metniGoster(CmbPr, DovizYtl);
+        metniGoster(CmbPrBrm, DovizYtl);
         yazicilariDoldur(CmbYzc, CekIslemleriYaziciAnahtari);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
@@ -329,7 +330,7 @@ CekBordrosu CEKISLEMLERI::bordroOku() const {
 }
 
 void CEKISLEMLERI::bordroYaz(const CekBordrosu& b) {
-    CmbIslm->setEditText(b.islem);
+    metniGoster(CmbIslm, b.islem);
     hesabiGoster(CmbBrcHsp, b.borclu, b.borcluAdi);
     hesabiGoster(CmbAlcHsp, b.alacakli, b.alacakliAdi);
     yukluBorclu_ = b.borclu;
@@ -338,7 +339,7 @@ void CEKISLEMLERI::bordroYaz(const CekBordrosu& b) {
     TxtEvr->setText(b.evrakNo);
     BrdNo->setText(b.brdNo);
     TxtAck->setText(b.aciklama);
-    CmbPr->setEditText(b.doviz);
+    metniGoster(CmbPr, b.doviz);
     TxtDvzKur->setText(b.usdKuru);
     TxtDvz2Kur->setText(b.euroKuru);
     GRID1->clearContents();
@@ -357,12 +358,12 @@ void CEKISLEMLERI::izgarayiBosalt() {
 
 void CEKISLEMLERI::baslikBosalt() {
     for (QComboBox* k : {CmbIslm, CmbBrcHsp, CmbAlcHsp}) {
-        k->setEditText(QString());
+        metniGoster(k, QString());
     }
     for (QLineEdit* k : {TxtEvr, TxtAck, OrtVd, TxtAgrTrh}) {
         k->clear();
     }
-    CmbPr->setEditText(DovizYtl);
+    metniGoster(CmbPr, DovizYtl);
     yukluBorclu_.reset();
     yukluAlacakli_.reset();
     surum_.clear();
@@ -484,8 +485,8 @@ void CEKISLEMLERI::Ekle_Click() {
     for (QLineEdit* k : {TxtCekNo, TxtHspNo, TxtTtr, TxtRow}) {
         k->clear();
     }
-    CmbBnk->setEditText(QString());
-    TxtSb->setEditText(QString());
+    metniGoster(CmbBnk, QString());
+    metniGoster(TxtSb, QString());
     HESAPLA();
     TxtCekNo->setFocus(Qt::OtherFocusReason);
 }
@@ -501,7 +502,7 @@ void CEKISLEMLERI::GRID1_Click(int r) {
     metniKoy(TxtSb, s.sube);
     TxtHspNo->setText(s.hesapNo);
     TxtTtr->setText(s.tutar);
-    CmbPrBrm->setCurrentText(s.paraBirim.isEmpty() ? DovizYtl : s.paraBirim);
+    metniGoster(CmbPrBrm, s.paraBirim.isEmpty() ? DovizYtl : s.paraBirim);
     TxtRow->setText(QString::number(r + 1));
 }
 
@@ -565,9 +566,9 @@ void CEKISLEMLERI::hesapListeleri() {
         const auto doldur = [](QComboBox* kutu, const QList<KasaHesabi>& l, const QVariant& msj) {
             kutu->clear();
             hesaplariDoldur(kutu, l);
-            kutu->setEditText(QString());
+            metniGoster(kutu, QString());
             if (!msj.isNull() && !msj.toString().isEmpty()) {
-                kutu->setEditText(msj.toString());
+                metniGoster(kutu, msj.toString());
             }
         };
         doldur(CmbAlcHsp, h->alacak, h->msj2);
@@ -588,7 +589,7 @@ void CEKISLEMLERI::hesapSecildi(QComboBox* kutu) {
     }
     try {
         if (const std::optional<QString> para = hesapParaBirimi(sirket(), ad)) {
-            CmbPr->setEditText(*para);
+            metniGoster(CmbPr, *para);
         }
     } catch (const VeriHatasi&) {
         // The currency only follows an account when it can be read.
@@ -607,7 +608,7 @@ void CEKISLEMLERI::cekNoBirakildi() {
         metniKoy(CmbBnk, c->banka);
         metniKoy(TxtSb, c->sube);
         TxtTtr->setText(c->tutar);
-        CmbPrBrm->setCurrentText(c->paraBirim);
+        metniGoster(CmbPrBrm, c->paraBirim);
         if (c->vade.isValid()) {
             DtVade->setDate(c->vade);
         }

@@ -15,6 +15,7 @@
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/UygulamaGorunumu.h"
@@ -195,7 +196,7 @@ void DIGERHESAPLARKAYIT::idIleYukle() {
     if (!h->tur.isEmpty()) {
         CmbTur->setCurrentIndex(CmbTur->findText(h->tur));
     }
-    CmbAhs->setEditText(h->ana);
+    metniGoster(CmbAhs, h->ana);
     TxtGrp->setText(h->grup);
 }
 
