@@ -123,7 +123,7 @@ void CARIKART::basligiKur() {
     etiket(Frames1, QStringLiteral("Para Birimi"), 5640, satir[2], 1455);
     PARACOMBO = liste(Frames1, "PARACOMBO", 7200, satir[2] - 120, 2055, true);
     PARACOMBO->addItems({acilisParaAdi(0), acilisParaAdi(1), acilisParaAdi(2)});
-    PARACOMBO->setEditText(acilisParaAdi(0));
+    metniGoster(PARACOMBO, acilisParaAdi(0));
     etiket(Frames1, QStringLiteral("Yetkili Adı"), 5640, satir[3], 1455);
     YETKILITEXT = kutu(Frames1, "YETKILITEXT", 7200, satir[3] - 120, 2535, 50, 360);
     etiket(Frames1, QStringLiteral("Kdv Dahil/Hariç"), 5640, satir[4], 1455);
@@ -295,10 +295,10 @@ bool CARIKART::Load() {
     try {
         turleriDoldur();
         TxtUlke->setText(TurkiyeUlkeKodu);
-        CmbUlke->setEditText(TurkiyeUlkeAdi);
+        metniGoster(CmbUlke, TurkiyeUlkeAdi);
         ILCOMBO->clear();
         ILCOMBO->addItems(kartUlkeIlleri(TurkiyeUlkeKodu));
-        ILCOMBO->setEditText(QString());
+        metniGoster(ILCOMBO, QString());
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -318,7 +318,7 @@ void CARIKART::turSecildi() {
     try {
         GRUPCOMBO->clear();
         GRUPCOMBO->addItems(cariGruplari(cariTuruAnaHesap(CARITURCOMBO->currentText())));
-        GRUPCOMBO->setEditText(CariVarsayilanGrup);
+        metniGoster(GRUPCOMBO, CariVarsayilanGrup);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -395,7 +395,7 @@ void CARIKART::formuYaz(const CariKartFormu& f) {
         alacakKutulari()[p]->setText(f.alacak[p]);
         kayitKutulari()[p]->setText(f.CKD[p]);
     }
-    PARACOMBO->setEditText(f.paraBirimi);
+    metniGoster(PARACOMBO, f.paraBirimi);
 }
 
 void CARIKART::yeniKart(bool unvaniKoru) {
@@ -412,7 +412,7 @@ void CARIKART::yeniKart(bool unvaniKoru) {
         f.UNVAN = unvan;
     }
     formuYaz(f);
-    CmbUlke->setEditText(TurkiyeUlkeAdi);
+    metniGoster(CmbUlke, TurkiyeUlkeAdi);
     UNVANTEXT->setFocus(Qt::OtherFocusReason);
 }
 
@@ -466,8 +466,8 @@ void CARIKART::MID2TEXT_Enter() {
 void CARIKART::ulkeVeIliGoster(const CariKartFormu& f) {
     // Never the names an earlier card left: leaving the combo would store its code.
     try {
-        CmbUlke->setEditText(kartUlkeAdi(f.Ulke).value_or(QString()));
-        ILCOMBO->setEditText(kartIlAdi(f.Sehir).value_or(QString()));
+        metniGoster(CmbUlke, kartUlkeAdi(f.Ulke).value_or(QString()));
+        metniGoster(ILCOMBO, kartIlAdi(f.Sehir).value_or(QString()));
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -571,7 +571,7 @@ void CARIKART::ulkeyeGirildi() {
         sirala(adlar);
         CmbUlke->addItems(adlar);
         // The country shown stays, also that of a card loaded before the list was read.
-        CmbUlke->setEditText(gosterilen);
+        metniGoster(CmbUlke, gosterilen);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -583,7 +583,7 @@ void CARIKART::ulkedenCikildi() {
         const std::optional<QString> kod = kartUlkeKodu(ad);
         if (!kod) {
             mesajGoster(UlkeGecerliDegil);
-            CmbUlke->setEditText(QString());
+            metniGoster(CmbUlke, QString());
             return;
         }
         TxtUlke->setText(*kod);
@@ -591,7 +591,7 @@ void CARIKART::ulkedenCikildi() {
         ILCOMBO->clear();
         const QStringList illeri = kartIlleri(ad);
         ILCOMBO->addItems(illeri);
-        ILCOMBO->setEditText(illeri.contains(il) ? il : QString());
+        metniGoster(ILCOMBO, illeri.contains(il) ? il : QString());
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }

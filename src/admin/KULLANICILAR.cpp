@@ -18,6 +18,7 @@
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/StyleButon.h"
 
 namespace onm {
@@ -283,7 +284,7 @@ void KULLANICILAR::kullaniciYukle() {
             Text6->setText(k->kod);
             Text7->setText(k->adiSoyadi);
             Text8->setText(k->email);
-            Combo1->setEditText(k->departman);
+            metniGoster(Combo1, k->departman);
             Check3->setChecked(k->yonetici);
             Check1->setChecked(k->girebilir);
             DC->setEnabled(true);
@@ -306,7 +307,7 @@ void KULLANICILAR::YENI_Click() {
     for (QLineEdit* k : {Text1, Text2, Text3, Text4, Text6, Text7, Text8}) {
         k->clear();
     }
-    Combo1->setEditText(QString());
+    metniGoster(Combo1, QString());
     surum_.clear();
     DC->setEnabled(false);
     Check1->setChecked(true);

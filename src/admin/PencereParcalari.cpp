@@ -16,6 +16,7 @@
 #include "core/Oturum.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/StyleButon.h"
 
 namespace onm {
@@ -105,7 +106,7 @@ void ilkEslesenleTamamla(QComboBox* kutu, const QString& metin, bool& calisiyor)
     const int imlec = satir->cursorPosition();
     // Our own edit must not start another completion.
     calisiyor = true;
-    kutu->setEditText(oge);
+    yazilaniTamamla(kutu, oge);
     calisiyor = false;
     satir->setSelection(oge.size(), imlec - oge.size());
 }

@@ -19,6 +19,7 @@
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/StyleButon.h"
 
 namespace onm {
@@ -101,7 +102,7 @@ SIRKETAC::SIRKETAC() {
     otoTamamlaBagla(ILCOMBO);
     otoTamamlaBagla(DONEMCOMBO);
     DONEMCOMBO->addItems(hesapYillari(QDate::currentDate().year()));
-    DONEMCOMBO->setEditText(QString());
+    metniGoster(DONEMCOMBO, QString());
     StyleButon1 = dugme(Frames1, "StyleButon1", QStringLiteral("Bul"), 4320, 2220, 855, 315);
     Text1 = kutu(Frames1, "Text1", 0, 0, 100);
     Text1->hide();
@@ -156,7 +157,7 @@ bool SIRKETAC::Load() {
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
-    ILCOMBO->setEditText(QString());
+    metniGoster(ILCOMBO, QString());
     SecilenLogo.clear();
     resimGoster(varsayilanLogo());
     return true;
@@ -207,8 +208,8 @@ void SIRKETAC::kaydiGoster(const QString& kod, const SirketKaydi& k) {
     ADRTEXT->setText(k.adres);
     VDTEXT->setText(k.vd);
     VNTEXT->setText(k.vn);
-    DONEMCOMBO->setEditText(k.donem);
-    ILCOMBO->setEditText(k.il);
+    metniGoster(DONEMCOMBO, k.donem);
+    metniGoster(ILCOMBO, k.il);
     TxtTel->setText(k.tel);
     TxtFax->setText(k.fax);
     TxtWeb->setText(k.web);
@@ -246,8 +247,8 @@ void SIRKETAC::YENI_Click() {
     for (QLineEdit* k : {Text1, ADRTEXT, CODETEXT, ADTEXT, VDTEXT, VNTEXT}) {
         k->clear();
     }
-    ILCOMBO->setEditText(QString());
-    DONEMCOMBO->setEditText(QString::number(QDate::currentDate().year()));
+    metniGoster(ILCOMBO, QString());
+    metniGoster(DONEMCOMBO, QString::number(QDate::currentDate().year()));
 }
 
 void SIRKETAC::KAYDET_Click() {

@@ -17,6 +17,7 @@
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/StyleButon.h"
 
 namespace onm {
@@ -185,9 +186,9 @@ bool SIRKETBILGILERI::Load() {
         k->clear();
         k->addItems({QStringLiteral("YTL"), QStringLiteral("USD"), QStringLiteral("EURO")});
     }
-    PARACOMBO->setEditText(QStringLiteral("YTL"));
-    DVZ1COMBO->setEditText(QStringLiteral("USD"));
-    DVZ2COMBO->setEditText(QStringLiteral("EURO"));
+    metniGoster(PARACOMBO, QStringLiteral("YTL"));
+    metniGoster(DVZ1COMBO, QStringLiteral("USD"));
+    metniGoster(DVZ2COMBO, QStringLiteral("EURO"));
     return true;
 }
 
@@ -224,9 +225,9 @@ void SIRKETBILGILERI::yukle() {
         for (std::size_t i = 0; i < HaneSayisi; ++i) {
             kutular[i]->setText(QString::number(p->para->haneler[i]));
         }
-        PARACOMBO->setEditText(p->para->paraBirimi);
-        DVZ1COMBO->setEditText(p->para->dvz1Birimi);
-        DVZ2COMBO->setEditText(p->para->dvz2Birimi);
+        metniGoster(PARACOMBO, p->para->paraBirimi);
+        metniGoster(DVZ1COMBO, p->para->dvz1Birimi);
+        metniGoster(DVZ2COMBO, p->para->dvz2Birimi);
         TxtFsBas->setText(baslangicMetni(p->fisBas));
         TxtFtrBas->setText(baslangicMetni(p->ftrBas));
     }

@@ -19,6 +19,7 @@
 #include "core/Oturum.h"
 #include "core/Yetki.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TarihKutusu.h"
 #include "shell/Pencereler.h"
@@ -109,7 +110,7 @@ bool AJANDANOT::Load() {
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
-    CmbUsr->setEditText(QString());
+    metniGoster(CmbUsr, QString());
     YENI_Click();
     yetkiyiUygula();
     return true;

@@ -14,6 +14,7 @@
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TarihKutusu.h"
 #include "shell/Pencereler.h"
@@ -61,7 +62,7 @@ bool NOTLAR::Load() {
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
-    CmbHspAd->setEditText(QString());
+    metniGoster(CmbHspAd, QString());
     DtTrh->setDate(donemBugun());
     FORMBOYUTLA(QStringLiteral("NOTLAR"), this);
     return true;
@@ -163,7 +164,7 @@ void NOTLAR::Sil_Click() {
     mesajGoster(NotSilindi);
     TxtNot->clear();
     KytNo->clear();
-    CmbHspAd->setEditText(QString());
+    metniGoster(CmbHspAd, QString());
     bilinenHesap_.reset();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/db/VeriHatasi.h"
 #include "platform/print/Yazicilar.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/UygulamaGorunumu.h"
 
@@ -83,7 +84,7 @@ void yazicilariDoldur(QComboBox* kutu, const QString& anahtar) {
     kutu->clear();
     kutu->addItems(secim.secenekler);
     if (kutu->isEditable()) {
-        kutu->setEditText(secim.secili);
+        metniGoster(kutu, secim.secili);
     } else {
         kutu->setCurrentIndex(kutu->findText(secim.secili));
     }

@@ -19,6 +19,7 @@
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/Renk.h"
 #include "platform/widgets/StyleButon.h"
@@ -182,7 +183,7 @@ bool KASA::Load() {
             CmbEvrTur->clear();
             CmbEvrTur->addItems(turler);
             CmbEvrTur->setCurrentIndex(-1);
-            CmbEvrTur->setEditText(QString());
+            metniGoster(CmbEvrTur, QString());
         }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
@@ -237,7 +238,7 @@ void KASA::hesapListesi() {
         }
     }
     CmbHsp->setCurrentIndex(-1);
-    CmbHsp->setEditText(QString());
+    metniGoster(CmbHsp, QString());
 }
 
 void KASA::islemListesi() {
@@ -254,7 +255,7 @@ void KASA::islemListesi() {
         }
     }
     CmbIslm->setCurrentIndex(-1);
-    CmbIslm->setEditText(QString());
+    metniGoster(CmbIslm, QString());
 }
 
 KasaDefteriSuzgeci KASA::suzgec() const {

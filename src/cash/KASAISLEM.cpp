@@ -142,7 +142,7 @@ void KASAISLEM::listeDoldur(QComboBox* kutu, const QVariant& anaHesap) {
         mesajGoster(KasaMesaji::BosHesapAdi);
     }
     hesaplariDoldur(kutu, hesaplar);
-    kutu->setEditText(QString());
+    metniGoster(kutu, QString());
 }
 
 void KASAISLEM::hesapListeleri(bool varsayilanlar) {
@@ -151,7 +151,7 @@ void KASAISLEM::hesapListeleri(bool varsayilanlar) {
             kasaIslemTanimi(sirket(), CmbIslm->currentText());
         if (!islem) {
             if (varsayilanlar) {
-                CmbIslm->setEditText(QString());
+                metniGoster(CmbIslm, QString());
             } else {
                 CmbBrcHsp->clear();
                 CmbAlcHsp->clear();
@@ -161,11 +161,11 @@ void KASAISLEM::hesapListeleri(bool varsayilanlar) {
         }
         listeDoldur(CmbAlcHsp, islem->alacakAna);
         if (varsayilanlar && !islem->msj2.isNull()) {
-            CmbAlcHsp->setEditText(islem->msj2.toString());
+            metniGoster(CmbAlcHsp, islem->msj2.toString());
         }
         listeDoldur(CmbBrcHsp, islem->borcAna);
         if (varsayilanlar && !islem->msj1.isNull()) {
-            CmbBrcHsp->setEditText(islem->msj1.toString());
+            metniGoster(CmbBrcHsp, islem->msj1.toString());
         }
         if (varsayilanlar) {
             BtnYzdr->setEnabled(makbuzluIslem(islem->kod));
@@ -196,7 +196,7 @@ void KASAISLEM::dovizBirakildi() {
     }
     const QString doviz = CmbPrBrm->currentText();
     if (doviz != DovizYtl && doviz != DovizUsd && doviz != DovizEuro) {
-        CmbPrBrm->setEditText(DovizYtl);
+        metniGoster(CmbPrBrm, DovizYtl);
         girisMetinleri_.degisti(CmbPrBrm);
     }
     dovizSec(false);

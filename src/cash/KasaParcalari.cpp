@@ -20,6 +20,7 @@
 #include "platform/format/TurkceMetin.h"
 #include "platform/print/KitapGonderici.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/MesajKutusu.h"
 #include "platform/widgets/TusGonder.h"
 #include "platform/widgets/Twip.h"
@@ -135,9 +136,10 @@ void hesabiGoster(QComboBox* kutu, const std::optional<KasaHesabi>& hesap, const
             break;
         }
     }
-    kutu->setCurrentIndex(sira);
-    // The stored name as it stands: completing it could name another account.
-    metniKoy(kutu, ad);
+    // The stored name as it stands, on the item of its key: completing it, or a list standing
+    // on another item, could name another account.
+    const QSignalBlocker sessiz(kutu);
+    metniGoster(kutu, ad, sira);
 }
 
 void hesabiGoster(QComboBox* kutu, const std::optional<HesapUclusu>& hesap, const QString& ad) {
@@ -173,7 +175,7 @@ bool kutudanCikildi(QObject* nesne, const QEvent* olay, const QComboBox* izlenen
 
 void metniKoy(QComboBox* kutu, const QString& metin) {
     const QSignalBlocker sessiz(kutu);
-    kutu->setEditText(metin);
+    metniGoster(kutu, metin, kutu->currentIndex());
 }
 
 namespace {
@@ -206,7 +208,7 @@ void listeyiDoldur(QComboBox* kutu, const QStringList& ogeler, const QString& me
     kutu->clear();
     kutu->addItems(ogeler);
     kutu->setCurrentIndex(-1);
-    kutu->setEditText(metin);
+    metniGoster(kutu, metin);
 }
 
 QComboBox* tamamlayanListe(QWidget* ust, const char* ad, float sol, float tepe, float en) {

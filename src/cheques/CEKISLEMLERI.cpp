@@ -221,8 +221,8 @@ bool CEKISLEMLERI::Load() {
         const QSqlDatabase db = sirket();
         listeyiDoldur(CmbIslm, cekIslemleri(db));
         listeyiDoldur(CmbBnk, cekBankalari(db));
-        CmbPr->setEditText(DovizYtl);
-        CmbPrBrm->setCurrentText(DovizYtl);
+        metniGoster(CmbPr, DovizYtl);
+        metniGoster(CmbPrBrm, DovizYtl);
         yazicilariDoldur(CmbYzc, CekIslemleriYaziciAnahtari);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
@@ -361,12 +361,12 @@ void CEKISLEMLERI::izgarayiBosalt() {
 
 void CEKISLEMLERI::baslikBosalt() {
     for (QComboBox* k : {CmbIslm, CmbBrcHsp, CmbAlcHsp}) {
-        k->setEditText(QString());
+        metniGoster(k, QString());
     }
     for (QLineEdit* k : {TxtEvr, TxtAck, OrtVd, TxtAgrTrh}) {
         k->clear();
     }
-    CmbPr->setEditText(DovizYtl);
+    metniGoster(CmbPr, DovizYtl);
     yukluBorclu_.reset();
     yukluAlacakli_.reset();
     surum_.clear();
@@ -511,7 +511,7 @@ void CEKISLEMLERI::GRID1_Click(int r) {
     metniKoy(TxtSb, s.sube);
     TxtHspNo->setText(s.hesapNo);
     TxtTtr->setText(s.tutar);
-    CmbPrBrm->setCurrentText(s.paraBirim.isEmpty() ? DovizYtl : s.paraBirim);
+    metniGoster(CmbPrBrm, s.paraBirim.isEmpty() ? DovizYtl : s.paraBirim);
     TxtRow->setText(QString::number(r + 1));
 }
 
@@ -575,9 +575,9 @@ void CEKISLEMLERI::hesapListeleri() {
         const auto doldur = [](QComboBox* kutu, const QList<KasaHesabi>& l, const QVariant& msj) {
             kutu->clear();
             hesaplariDoldur(kutu, l);
-            kutu->setEditText(QString());
+            metniGoster(kutu, QString());
             if (!msj.isNull() && !msj.toString().isEmpty()) {
-                kutu->setEditText(msj.toString());
+                metniGoster(kutu, msj.toString());
             }
         };
         doldur(CmbAlcHsp, h->alacak, h->msj2);
@@ -598,7 +598,7 @@ void CEKISLEMLERI::hesapSecildi(QComboBox* kutu) {
     }
     try {
         if (const std::optional<QString> para = hesapParaBirimi(sirket(), ad)) {
-            CmbPr->setEditText(*para);
+            metniGoster(CmbPr, *para);
         }
     } catch (const VeriHatasi&) {
         // The currency only follows an account when it can be read.
@@ -617,7 +617,7 @@ void CEKISLEMLERI::cekNoBirakildi() {
         metniKoy(CmbBnk, c->banka);
         metniKoy(TxtSb, c->sube);
         TxtTtr->setText(c->tutar);
-        CmbPrBrm->setCurrentText(c->paraBirim);
+        metniGoster(CmbPrBrm, c->paraBirim);
         if (c->vade.isValid()) {
             DtVade->setDate(c->vade);
         }

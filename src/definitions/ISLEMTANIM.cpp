@@ -9,6 +9,7 @@
 #include "core/Bildirim.h"
 #include "definitions/IslemTanimlari.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/StyleButon.h"
 
 namespace onm {
@@ -33,7 +34,7 @@ ISLEMTANIM::ISLEMTANIM()
     TxtAlc = kutu(Frames1, "TxtAlc", 6240, 1440, 1095, 0, 360);
     CmbTur = tamamlayanKutu(Frames1, "CmbTur", 8520, 1440, 2295);
     CmbTur->addItems({QStringLiteral("Kasa"), QStringLiteral("Cari"), QStringLiteral("Kasa/Cari")});
-    CmbTur->setEditText(QString());
+    metniGoster(CmbTur, QString());
     Check1 = denetim<QCheckBox>(Frames1, "Check1", 11040, 1560, 255, 255);
     etiket(Frames1, QStringLiteral("Mesaj 1"), 120, 1800, 975);
     etiket(Frames1, QStringLiteral("Mesaj 2"), 4320, 1800, 1215);
@@ -69,7 +70,7 @@ ISLEMTANIM::ISLEMTANIM()
 void ISLEMTANIM::yukle(const QSqlDatabase& db) {
     CmbEvr->clear();
     CmbEvr->addItems(islemEvrakSecenekleri(db));
-    CmbEvr->setEditText(QString());
+    metniGoster(CmbEvr, QString());
 }
 
 QList<QStringList> ISLEMTANIM::listeSatirlari(const QSqlDatabase& db) {
@@ -82,18 +83,18 @@ void ISLEMTANIM::satirSecildi(const QStringList& s) {
     TxtBrc->setText(s.value(2));
     TxtAlc->setText(s.value(3));
     // A kind without an account type shows none, never the type of the row shown before.
-    CmbTur->setEditText(hesapTuruBasligi(s.value(4)));
+    metniGoster(CmbTur, hesapTuruBasligi(s.value(4)));
     TxtMsj1->setText(s.value(5));
     TxtMsj2->setText(s.value(6));
-    CmbEvr->setEditText(s.value(7));
+    metniGoster(CmbEvr, s.value(7));
 }
 
 void ISLEMTANIM::yeni() {
     for (QLineEdit* k : {TxtIslmKod, TxtIslm, TxtBrc, TxtAlc, TxtMsj1, TxtMsj2}) {
         k->clear();
     }
-    CmbTur->setEditText(QString());
-    CmbEvr->setEditText(QString());
+    metniGoster(CmbTur, QString());
+    metniGoster(CmbEvr, QString());
 }
 
 std::optional<TanimFormu::SurumTablosu> ISLEMTANIM::surumTablosu() const {

@@ -8,6 +8,7 @@
 #include "admin/PencereParcalari.h"
 #include "core/Bildirim.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/StyleButon.h"
 
 namespace onm {
@@ -46,7 +47,7 @@ KodluTanimFormu::KodluTanimFormu(const Tasarim& t)
 void KodluTanimFormu::yukle(const QSqlDatabase& db) {
     tur_->clear();
     tur_->addItems(kodluAnaHesaplar(db, tasarim_.tur));
-    tur_->setEditText(QString());
+    metniGoster(tur_, QString());
 }
 
 std::optional<TanimFormu::SurumTablosu> KodluTanimFormu::surumTablosu() const {
@@ -61,7 +62,7 @@ void KodluTanimFormu::satirSecildi(const QStringList& satir) {
     TxtKytNo->setText(satir.value(0));
     kod_->setText(satir.value(1));
     ad_->setText(satir.value(2));
-    tur_->setEditText(satir.value(3));
+    metniGoster(tur_, satir.value(3));
 }
 
 void KodluTanimFormu::yeni() {
@@ -69,7 +70,7 @@ void KodluTanimFormu::yeni() {
 }
 
 void KodluTanimFormu::hepsiniBosalt() {
-    tur_->setEditText(QString());
+    metniGoster(tur_, QString());
     kod_->clear();
     ad_->clear();
     TxtKytNo->clear();

@@ -72,15 +72,15 @@ void PLASIYERTANIM::yukle(const QSqlDatabase& db) {
     for (const PlasiyerAdi& p : plasiyerler(db)) {
         CmbHsp->addItem(p.ad, QVariant::fromValue(p.hesap));
     }
-    CmbHsp->setEditText(QString());
+    metniGoster(CmbHsp, QString());
     CmbSt->clear();
     for (const StokGrubu& g : plasiyerStokGruplari(db)) {
         CmbSt->addItem(g.ad, g.kod);
     }
-    CmbSt->setEditText(QString());
+    metniGoster(CmbSt, QString());
     CmbUsr->clear();
     CmbUsr->addItems(plasiyerKullanicilari(sistemVeritabani()));
-    CmbUsr->setEditText(QString());
+    metniGoster(CmbUsr, QString());
 }
 
 QVariant PLASIYERTANIM::seciliVeri(const QComboBox* kutu) const {
@@ -111,13 +111,13 @@ void PLASIYERTANIM::listeDoldu() {
 
 void PLASIYERTANIM::satirSecildi(const QStringList& satir) {
     TxtId->setText(satir.value(0));
-    CmbSt->setEditText(satir.value(1));
+    metniGoster(CmbSt, satir.value(1));
     // The full rate, not the one decimal the list shows: a save keeps it.
     TxtOrn->setText(satir.value(3));
 }
 
 void PLASIYERTANIM::yeni() {
-    CmbSt->setEditText(QString());
+    metniGoster(CmbSt, QString());
     TxtOrn->clear();
     TxtId->clear();
     surumTut({});

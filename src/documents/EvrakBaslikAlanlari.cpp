@@ -19,6 +19,7 @@
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TarihYazimi.h"
 #include "platform/format/TurkceMetin.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/TusGonder.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
@@ -114,7 +115,7 @@ void EvrakPenceresi::hesapListedenSecildi(int sira) {
     if (!secildi || anahtar.size() != 3) {
         return;
     }
-    CmbHspAd->setEditText(CmbHspAd->itemText(sira));
+    metniGoster(CmbHspAd, CmbHspAd->itemText(sira));
     TxtAhs->setText(anahtar[0]);
     TxtGrp->setText(anahtar[1]);
     TxtHsp->setText(anahtar[2]);
@@ -314,7 +315,7 @@ void EvrakPenceresi::plasiyeriGoster(const QString& ad,
     }
     // The arrows move on from the salesman shown.
     CmbPlsyr->setCurrentIndex(sira);
-    CmbPlsyr->setEditText(ad);
+    metniGoster(CmbPlsyr, ad);
     plasiyerHesabi_ = hesap;
     plasiyerAdi_ = ad;
     plasiyerYazildi_ = false;
@@ -325,21 +326,21 @@ std::optional<PlasiyerHesabi> EvrakPenceresi::secilenPlasiyer() const {
 }
 
 void EvrakPenceresi::genelOranDegisti() {
-    Cmbİsk->setEditText(CmbTplmİsk->currentText());
+    metniGoster(Cmbİsk, CmbTplmİsk->currentText());
     HESAPLA();
 }
 
 void EvrakPenceresi::genelIskontoDegisti() {
     const bool genel = Chİsk->isChecked();
     if (genel) {
-        Cmbİsk->setEditText(QStringLiteral("0"));
+        metniGoster(Cmbİsk, QStringLiteral("0"));
         // The line being entered loses its discount too.
         TTRHESAPLA();
         Txtİsk->setText(QStringLiteral("0"));
         model_.genelIskontoyaGec();
         izgarayiYaz();
     } else {
-        CmbTplmİsk->setEditText(QStringLiteral("0"));
+        metniGoster(CmbTplmİsk, QStringLiteral("0"));
     }
     iskontoKilitleri(genel);
     CmbTplmİsk->setEnabled(genel);

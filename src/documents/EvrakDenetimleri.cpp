@@ -11,6 +11,7 @@
 #include "documents/EvrakPenceresi.h"
 #include "documents/EvrakPenceresiIc.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TarihKutusu.h"
@@ -75,7 +76,7 @@ void EvrakPenceresi::basligiKur() {
     etiket(f, "İşlem Türü", 6000, 360);
     Cmbİslm = secim(f, "Cmbİslm", 7200, 360, 2200);
     Cmbİslm->addItems(politika_->turler());
-    Cmbİslm->setEditText(QString());
+    metniGoster(Cmbİslm, QString());
     etiket(f, politika_->noBasligi().toUtf8().constData(), 9600, 360);
     TxtFtr = kutu<QLineEdit>(f, "TxtFtr", 10800, 360, 1800, 315);
     TxtFtr->setMaxLength(20);
@@ -94,7 +95,7 @@ void EvrakPenceresi::basligiKur() {
     etiket(f, "Para Birimi", 5600, 760);
     CmbPrBrm = secim(f, "CmbPrBrm", 6800, 760, 1000);
     CmbPrBrm->addItems({ParaYtl, ParaUsd, ParaEuro});
-    CmbPrBrm->setEditText(ParaYtl);
+    metniGoster(CmbPrBrm, ParaYtl);
     etiket(f, "USD Kuru", 8000, 760, 900);
     TxtDvzKur = kutu<QLineEdit>(f, "TxtDvzKur", 8900, 760, 1100, 315);
     etiket(f, "Euro Kuru", 10100, 760, 900);
@@ -152,7 +153,7 @@ void EvrakPenceresi::girisiKur() {
     TxtKdv = kutu<QLineEdit>(f, "TxtKdv", 9700, 2250, 650, 315);
     TxtKdv->setReadOnly(true);
     Cmbİsk = secim(f, "Cmbİsk", 10400, 2250, 750);
-    Cmbİsk->setEditText(QStringLiteral("0"));
+    metniGoster(Cmbİsk, QStringLiteral("0"));
     Txtİsk = kutu<QLineEdit>(f, "Txtİsk", 11200, 2250, 950, 315);
     TxtTtr = kutu<QLineEdit>(f, "TxtTtr", 12200, 2250, 1100, 315);
     for (QLineEdit* k : {TxtMktr1, Txtİsk, TxtTtr}) {

@@ -11,6 +11,7 @@
 #include "documents/EvrakPenceresiIc.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Twip.h"
 
 namespace onm {
@@ -156,7 +157,7 @@ void EvrakPenceresi::satiriGeriAl(int satir) {
         // whose text names another item is taken for that unit chosen anew, which lists its
         // prices afresh and empties the price the line comes back with.
         metniGoster(CmbBrm, k.birim);
-        CmbBrmFyt->setEditText(fiyat ? fiyat->bicimle(geriAlinanFiyatMaskesi(*fiyat)) : QString());
+        metniGoster(CmbBrmFyt, fiyat ? fiyat->bicimle(geriAlinanFiyatMaskesi(*fiyat)) : QString());
         CmbPr->setCurrentIndex(CmbPr->findText(ParaYtl));
         TxtKdv->setText(k.kdvOrani ? k.kdvOrani->duzMetin() : QString());
         metniGoster(Cmbİsk, dolu ? k.iskontoOrani.duzMetin() : QString());

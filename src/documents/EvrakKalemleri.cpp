@@ -14,6 +14,7 @@
 #include "documents/KalemKaydi.h"
 #include "documents/Maliyet.h"
 #include "platform/db/VeriHatasi.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
 
@@ -64,10 +65,10 @@ void EvrakPenceresi::VERIEKLE() {
     }
     const QString sifir = Ondalik().bicimle(model_.maskeler.tutar);
     if (Cmbİsk->currentText().isEmpty()) {
-        Cmbİsk->setEditText(sifir);
+        metniGoster(Cmbİsk, sifir);
     }
     if (CmbBrmFyt->currentText().isEmpty()) {
-        CmbBrmFyt->setEditText(sifir);
+        metniGoster(CmbBrmFyt, sifir);
     }
     for (QLineEdit* k : {Txtİsk, TxtTtr}) {
         if (k->text().isEmpty()) {
@@ -218,8 +219,8 @@ void EvrakPenceresi::girisSatiriniTemizle() {
     // An empty entry edits no line: "Ekle" then adds one.
     model_.duzenlemeyeAl(std::nullopt);
     duzenlemeyiYaz();
-    CmbStk->setEditText(QString());
-    CmbBrmFyt->setEditText(QString());
+    metniGoster(CmbStk, QString());
+    metniGoster(CmbBrmFyt, QString());
     metniGoster(Cmbİsk, QStringLiteral("0"));
     metniGoster(CmbDp, VarsayilanDepo);
 }

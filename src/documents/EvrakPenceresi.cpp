@@ -18,6 +18,7 @@
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TusGonder.h"
@@ -48,7 +49,7 @@ namespace evrakpenceresi {
 void listeyiBosalt(QComboBox* kutu) {
     kutu->clear();
     if (kutu->isEditable()) {
-        kutu->setEditText(QString());
+        metniGoster(kutu, QString());
     }
 }
 
@@ -110,7 +111,7 @@ bool EvrakPenceresi::Load() {
         for (const HesapKarti& h : hesaplar) {
             CmbHspAd->addItem(h.unvan, QStringList{h.anaHesap, h.grup, h.hesap});
         }
-        CmbHspAd->setEditText(QString());
+        metniGoster(CmbHspAd, QString());
         metniGoster(CmbDp, VarsayilanDepo);
         bool bosVar = false;
         CmbDzyn->clear();
@@ -207,12 +208,12 @@ void EvrakPenceresi::YENI_Click() {
     model_.yeni();
     kilitliTur_.clear();
     Cmbİslm->setEnabled(true);
-    Cmbİslm->setEditText(QString());
+    metniGoster(Cmbİslm, QString());
     for (QLineEdit* k : {TxtFtr, TxtFtrNo, TxtAck, TxtRow, TxtStkKd, TxtSid, TxtLot, TxtKdvKyt,
                          TxtPlKyt, TxtIskKyt}) {
         k->clear();
     }
-    CmbHspAd->setEditText(QString());
+    metniGoster(CmbHspAd, QString());
     // The hidden key of the party before goes with its title; the code stays in its box, where
     // Enter takes that party again.
     TxtAhs->clear();
@@ -220,16 +221,16 @@ void EvrakPenceresi::YENI_Click() {
     uygulananAnahtar_.clear();
     iskontoAnahtari_.clear();
     kayitliTur_.clear();
-    CmbDp->setEditText(QString());
-    CmbStk->setEditText(QString());
+    metniGoster(CmbDp, QString());
+    metniGoster(CmbStk, QString());
     miktarOner();
-    CmbBrm->setEditText(QString());
-    CmbBrmFyt->setEditText(QStringLiteral("0,00"));
+    metniGoster(CmbBrm, QString());
+    metniGoster(CmbBrmFyt, QStringLiteral("0,00"));
     TxtKdv->setText(QStringLiteral("0"));
-    Cmbİsk->setEditText(QStringLiteral("0"));
+    metniGoster(Cmbİsk, QStringLiteral("0"));
     Txtİsk->setText(QStringLiteral("0"));
     TxtTtr->setText(QStringLiteral("0,00"));
-    CmbTplmİsk->setEditText(QStringLiteral("0"));
+    metniGoster(CmbTplmİsk, QStringLiteral("0"));
     for (QLineEdit* k : {TxtTplm, TxtİskTplm, TxtAraTplm, TxtKdvTplm, TxtGnTplm}) {
         k->setText(QStringLiteral("0,00"));
     }

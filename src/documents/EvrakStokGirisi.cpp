@@ -13,6 +13,7 @@
 #include "documents/EvrakPenceresi.h"
 #include "documents/EvrakPenceresiIc.h"
 #include "platform/db/VeriHatasi.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/TusGonder.h"
 #include "shell/FORMAC.h"
@@ -54,7 +55,7 @@ void EvrakPenceresi::kartiYaz(const EvrakStokKarti& kart, const QString& fiyatMa
     listeyiBosalt(CmbBrm);
     if (!kart.birim1.isEmpty()) {
         CmbBrm->addItem(kart.birim1);
-        CmbBrm->setEditText(kart.birim1);
+        metniGoster(CmbBrm, kart.birim1);
     }
     if (!kart.birim2.isEmpty()) {
         CmbBrm->addItem(kart.birim2);
@@ -71,7 +72,7 @@ void EvrakPenceresi::kartiYaz(const EvrakStokKarti& kart, const QString& fiyatMa
     for (const auto& fiyat : kart.fiyat) {
         CmbBrmFyt->addItem(fiyat.value_or(Ondalik()).bicimle(fiyatMaskesi));
     }
-    CmbBrmFyt->setEditText(QString());
+    metniGoster(CmbBrmFyt, QString());
     TxtSid->setText(kart.sid);
     TxtKdv->setText(kart.kdv ? kart.kdv->duzMetin() : QString());
     // The price emptied, the amount shown is worked from it: a line taken back would otherwise
@@ -82,7 +83,7 @@ void EvrakPenceresi::kartiYaz(const EvrakStokKarti& kart, const QString& fiyatMa
 void EvrakPenceresi::stokAlanlariniBosalt(bool lotVeBarkod) {
     TxtSid->clear();
     listeyiBosalt(CmbStk);
-    CmbBrmFyt->setEditText(QString());
+    metniGoster(CmbBrmFyt, QString());
     TxtKdv->clear();
     if (lotVeBarkod) {
         TxtBrcd->clear();
@@ -128,7 +129,7 @@ void EvrakPenceresi::stokKoduYukle(bool miktariSifirla) {
             return;
         }
         if (!CmbTplmİsk->currentText().isEmpty()) {
-            Cmbİsk->setEditText(CmbTplmİsk->currentText());
+            metniGoster(Cmbİsk, CmbTplmİsk->currentText());
         }
         kartiYaz(*kart, model_.maskeler.tutar, false);
         TxtBrcd->setText(kart->barkod);
@@ -321,7 +322,7 @@ void EvrakPenceresi::stokAdiCoz() {
         TxtStkKd->setText(kart->kod);
         if (!kart->birim1.isEmpty()) {
             CmbBrm->addItem(kart->birim1);
-            CmbBrm->setEditText(kart->birim1);
+            metniGoster(CmbBrm, kart->birim1);
             if (kart->ilkFiyatBirimi && CmbPr->findText(*kart->ilkFiyatBirimi) >= 0) {
                 CmbPr->setCurrentIndex(CmbPr->findText(*kart->ilkFiyatBirimi));
             }
@@ -329,7 +330,7 @@ void EvrakPenceresi::stokAdiCoz() {
         if (!kart->birim2.isEmpty()) {
             CmbBrm->addItem(kart->birim2);
         }
-        Cmbİsk->setEditText(CmbTplmİsk->currentText());
+        metniGoster(Cmbİsk, CmbTplmİsk->currentText());
         TxtKdv->setText(kart->kdv ? kart->kdv->duzMetin() : QString());
         TxtBrcd->setText(kart->barkod);
         listeyiBosalt(CmbBrmFyt);
@@ -338,7 +339,7 @@ void EvrakPenceresi::stokAdiCoz() {
         for (const auto& fiyat : kart->fiyat) {
             CmbBrmFyt->addItem(fiyat.value_or(Ondalik()).bicimle(maske));
         }
-        CmbBrmFyt->setEditText(QString());
+        metniGoster(CmbBrmFyt, QString());
         TxtSid->setText(kart->sid);
         TTRHESAPLA();
     } catch (const VeriHatasi& hata) {
@@ -379,7 +380,7 @@ void EvrakPenceresi::birimSecildi() {
                 CmbBrmFyt->addItem(fiyat.value_or(Ondalik()).bicimle(maske));
             }
         }
-        CmbBrmFyt->setEditText(QString());
+        metniGoster(CmbBrmFyt, QString());
         if (birim != kart->birim1 && birim != kart->birim2) {
             mesajGoster(QStringLiteral("Seçilen Birim Ürün için Geçerli Değil"));
             metniGoster(CmbBrm, kart->birim1);
@@ -391,7 +392,7 @@ void EvrakPenceresi::birimSecildi() {
 
 void EvrakPenceresi::fiyatOnayla() {
     if (Cmbİsk->currentText().isEmpty()) {
-        Cmbİsk->setEditText(QStringLiteral("0"));
+        metniGoster(Cmbİsk, QStringLiteral("0"));
     }
     if (Txtİsk->text().isEmpty()) {
         Txtİsk->setText(Ondalik().bicimle(model_.maskeler.tutar));
@@ -405,14 +406,14 @@ void EvrakPenceresi::fiyatOnayla() {
                 HATAGOSTER(QStringLiteral("13"));
             } else {
                 mesajGoster(mesaj);
-                CmbBrmFyt->setEditText(QStringLiteral("0"));
+                metniGoster(CmbBrmFyt, QStringLiteral("0"));
             }
             return;
         }
         if (geriAlinanFiyat(fiyat)) {
-            CmbBrmFyt->setEditText(fiyat->bicimle(geriAlinanFiyatMaskesi(*fiyat)));
+            metniGoster(CmbBrmFyt, fiyat->bicimle(geriAlinanFiyatMaskesi(*fiyat)));
         } else if (const auto maske = model_.maskeler.fiyatMaskesi(CmbPr->currentText())) {
-            CmbBrmFyt->setEditText(fiyat->bicimle(*maske));
+            metniGoster(CmbBrmFyt, fiyat->bicimle(*maske));
         }
     }
     TTRHESAPLA();
@@ -424,7 +425,7 @@ void EvrakPenceresi::fiyatParasiSecildi() {
     const QString fiyatMetni = CmbBrmFyt->currentText();
     const std::optional<Ondalik> fiyat = oku(fiyatMetni);
     CmbBrmFyt->clear();
-    CmbBrmFyt->setEditText(fiyat ? fiyat->bicimle(maske) : fiyatMetni);
+    metniGoster(CmbBrmFyt, fiyat ? fiyat->bicimle(maske) : fiyatMetni);
     try {
         if (const std::optional<EvrakStokKarti> kart = evrakverisi::stokSidIle(TxtSid->text())) {
             for (int i = 0; i < 3; ++i) {
@@ -432,7 +433,7 @@ void EvrakPenceresi::fiyatParasiSecildi() {
                     CmbBrmFyt->addItem(kart->fiyat[i].value_or(Ondalik()).bicimle(maske));
                 }
             }
-            CmbBrmFyt->setEditText(fiyat ? fiyat->bicimle(maske) : fiyatMetni);
+            metniGoster(CmbBrmFyt, fiyat ? fiyat->bicimle(maske) : fiyatMetni);
         }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);

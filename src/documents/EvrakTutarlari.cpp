@@ -9,6 +9,7 @@
 #include "documents/EvrakPenceresiIc.h"
 #include "documents/Maliyet.h"
 #include "platform/db/VeriHatasi.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TusGonder.h"
 
@@ -174,14 +175,14 @@ void EvrakPenceresi::iskontoBirakildi() {
 
 void EvrakPenceresi::iskontoOraniBirakildi() {
     if (const std::optional<QString> s = duzSayi(Cmbİsk->currentText())) {
-        Cmbİsk->setEditText(*s);
+        metniGoster(Cmbİsk, *s);
         TTRHESAPLA();
         return;
     }
     if (!Cmbİsk->currentText().isEmpty()) {
         mesajGoster(SayisalDegerMesaji);
     }
-    Cmbİsk->setEditText(QStringLiteral("0"));
+    metniGoster(Cmbİsk, QStringLiteral("0"));
 }
 
 }  // namespace onm

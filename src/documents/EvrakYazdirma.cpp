@@ -11,16 +11,17 @@
 #include "documents/invoice/FaturaBaskisi.h"
 #include "platform/print/Yazicilar.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 
 namespace onm {
 
 void EvrakPenceresi::yazdirmaPaneliniHazirla() {
-    CmbDzyn->setEditText(politika_->varsayilanDizayn());
+    metniGoster(CmbDzyn, politika_->varsayilanDizayn());
     const YaziciSecimi yazici =
         YAZICIDOLDUR(politika_->yaziciAnahtari(), YAZICILAR(QStringLiteral("#")));
     CmbYzc->clear();
     CmbYzc->addItems(yazici.secenekler);
-    CmbYzc->setEditText(yazici.secili);
+    metniGoster(CmbYzc, yazici.secili);
 }
 
 void EvrakPenceresi::belgeyiYazdir() {

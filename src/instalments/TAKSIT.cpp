@@ -22,6 +22,7 @@
 #include "platform/db/Baglanti.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TarihKutusu.h"
@@ -167,7 +168,7 @@ bool TAKSIT::Load() {
     TxtDvzKur->setText(QStringLiteral("0"));
     TxtDvz2Kur->setText(QStringLiteral("0"));
     TxtPsn->setText(sayiBicimle(0, oturum().TutarFormat));
-    CmbTkst->setEditText(QStringLiteral("0"));
+    metniGoster(CmbTkst, QStringLiteral("0"));
     DZN();
     return true;
 }
@@ -272,7 +273,7 @@ void TAKSIT::planiYukle() {
         DtBas->setDate(f.bas);
     }
     satirlariYaz(f.satirlar);
-    CmbTkst->setEditText(QString::number(std::max<int>(1, static_cast<int>(f.satirlar.size()))));
+    metniGoster(CmbTkst, QString::number(std::max<int>(1, static_cast<int>(f.satirlar.size()))));
     DZN();
     HESAPLA();
     if (const std::optional<QString> uyari = planToplamiUyarisi(f)) {
@@ -286,7 +287,7 @@ void TAKSIT::Uygula_Click() {
         TxtPsn->setText(sayiBicimle(0, m));
     }
     if (CmbTkst->currentText().trimmed().isEmpty()) {
-        CmbTkst->setEditText(sayiBicimle(0, m));
+        metniGoster(CmbTkst, sayiBicimle(0, m));
     }
     const std::optional<double> sayi = sayiOku(CmbTkst->currentText().trimmed());
     const std::optional<double> genel = sayiOku(TxtGnTplm->text().trimmed());

@@ -21,6 +21,7 @@
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TarihKutusu.h"
@@ -227,7 +228,7 @@ bool TAKSITRAPOR::eventFilter(QObject* nesne, QEvent* olay) {
     }
     const int tus = static_cast<QKeyEvent*>(olay)->key();
     if (tus == Qt::Key_Backspace) {
-        CmbHspAd->setEditText(QString());
+        metniGoster(CmbHspAd, QString());
         return true;
     }
     if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {

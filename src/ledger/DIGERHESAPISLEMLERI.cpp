@@ -17,6 +17,7 @@
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TarihKutusu.h"
@@ -151,7 +152,7 @@ bool DIGERHESAPISLEMLERI::Load() {
         for (QComboBox* k : {CmbBrc, CmbAlc}) {
             k->clear();
             hesaplariDoldur(k, hesaplar);
-            k->setEditText(QString());
+            metniGoster(k, QString());
         }
         listeyiDoldur(CmbEvrTur, evrakTuruOgeleri(db));
         listeyiDoldur(CmbKdv, kdvOranlari(db));
@@ -207,7 +208,7 @@ void DIGERHESAPISLEMLERI::fisYaz(const GunlukFisi& f) {
     surum_ = f.surum;
     DtTrh->setDate(f.tarih);
     DtVade->setDate(f.vade);
-    CmbEvrTur->setEditText(f.evrakTuru);
+    metniGoster(CmbEvrTur, f.evrakTuru);
     TxtEvrNo->setText(f.evrakNo);
     TxtAck->setText(f.aciklama);
     para_->yaz(f.para);
@@ -235,7 +236,7 @@ void DIGERHESAPISLEMLERI::KAYDET_Click() {
         return;
     }
     TxtEvrNo->setText(f.evrakNo);
-    CmbEvrTur->setEditText(f.evrakTuru);
+    metniGoster(CmbEvrTur, f.evrakTuru);
     KytNo->setText(f.kytNo);
     KdvKytNo->setText(f.kdvKytNo);
     hesaplariTut(f);
@@ -283,7 +284,7 @@ void DIGERHESAPISLEMLERI::YENI_Click() {
     }
     for (QComboBox* k : {CmbBrc, CmbAlc}) {
         k->setCurrentIndex(-1);
-        k->setEditText(QString());
+        metniGoster(k, QString());
     }
     hesaplariTut(GunlukFisi{});
     anaKaydaKdvOrani_ = false;

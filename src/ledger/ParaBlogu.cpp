@@ -9,6 +9,7 @@
 #include "admin/PencereParcalari.h"
 #include "cash/KasaParcalari.h"
 #include "core/Bildirim.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "statement/EkstreIslemleri.h"
 
 namespace onm {
@@ -87,7 +88,7 @@ void ParaBlogu::denetimlereYaz(const ParaAlanlari& a) {
     d_.TxtUsd->setEnabled(a.usdAcik);
     d_.TxtEuro->setEnabled(a.euroAcik);
     d_.Check1->setChecked(a.kdv);
-    d_.CmbKdv->setEditText(a.kdvOrani);
+    metniGoster(d_.CmbKdv, a.kdvOrani);
     d_.TxtKdvTtr->setText(a.kdvTutari);
     d_.CmbKdv->setEnabled(a.kdvAcik);
     d_.TxtKdvTtr->setEnabled(a.kdvAcik);

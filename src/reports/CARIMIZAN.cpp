@@ -14,6 +14,7 @@
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 
 namespace onm {
 namespace {
@@ -54,7 +55,7 @@ CARIMIZAN::CARIMIZAN() : RaporFormu(Tanim) {
     CmbHsp->addItems({QStringLiteral("120 - ALICILAR"), QStringLiteral("320 - SATICILAR")});
     for (QComboBox* k : {CmbHsp, CmbGrb, Combo1}) {
         k->setCurrentIndex(-1);
-        k->setEditText(QString());
+        metniGoster(k, QString());
     }
     odaktaSec(CmbHsp->lineEdit());
     odaktaSec(CmbGrb->lineEdit());

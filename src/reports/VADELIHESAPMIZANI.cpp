@@ -13,6 +13,7 @@
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TusGonder.h"
 
@@ -43,7 +44,7 @@ VADELIHESAPMIZANI::VADELIHESAPMIZANI() : RaporFormu(Tanim) {
     CmbHspTur->addItems(
         {QStringLiteral("120   -   ALICILAR"), QStringLiteral("320   -   SATICILAR")});
     CmbHspTur->setCurrentIndex(-1);
-    CmbHspTur->setEditText(QString());
+    metniGoster(CmbHspTur, QString());
     CmbHspAd->installEventFilter(this);
 }
 

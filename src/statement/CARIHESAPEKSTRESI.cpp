@@ -16,6 +16,7 @@
 #include "platform/db/Baglanti.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TusGonder.h"
@@ -146,7 +147,7 @@ void CARIHESAPEKSTRESI::etkinlesti() {
     const QString metin = CmbCrHsAd->currentText();
     CmbCrHsAd->clear();
     CmbCrHsAd->addItems(unvanlar_);
-    CmbCrHsAd->setEditText(metin);
+    metniGoster(CmbCrHsAd, metin);
     listele({});
     CmbCrHsAd->setFocus();
 }

@@ -17,6 +17,7 @@
 #include "platform/format/TurkceMetin.h"
 #include "platform/print/KitapGonderici.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TarihKutusu.h"
 #include "platform/widgets/Twip.h"
@@ -105,7 +106,7 @@ void CARIEKSTRE::seferPaneliniKur() {
     CmbKdv = denetim<QComboBox>(Frames2, "CmbKdv", 6300, 1230, 1000, 315);
     CmbKdv->setEditable(true);
     CmbKdv->setInsertPolicy(QComboBox::NoInsert);
-    CmbKdv->setEditText(VarsayilanKdv);
+    metniGoster(CmbKdv, VarsayilanKdv);
     etiket("LblDvzKur", "USD Kuru", 7500, 850, 1000);
     TxtDvzKur = denetim<QLineEdit>(Frames2, "TxtDvzKur", 8500, 850, 1100, 315);
     etiket("LblDvz2Kur", "Euro Kuru", 7500, 1230, 1000);
@@ -246,7 +247,7 @@ void CARIEKSTRE::seferDoldur(SeferTuru tur) {
     seferDuzen(tur);
     if (!hedef.empty()) {
         TxtFtr->clear();
-        CmbIcr->setEditText(QString());
+        metniGoster(CmbIcr, QString());
     }
     // The panel shows the totals of the list in front, which a fill leaves without ticks.
     if (tur == etkinSeferTuru()) {
@@ -316,7 +317,7 @@ void CARIEKSTRE::kdvOraniDegisti() {
     if (!kdvOraniOku(sayi)) {
         mesajGoster(SeferMesaji::GecersizDeger);
         const QSignalBlocker dur(CmbKdv);
-        CmbKdv->setEditText(VarsayilanKdv);
+        metniGoster(CmbKdv, VarsayilanKdv);
     }
     seferHesapla(etkinSeferTuru());
 }
@@ -324,7 +325,7 @@ void CARIEKSTRE::kdvOraniDegisti() {
 void CARIEKSTRE::kdvOraniBirakildi() {
     if (const auto oran = kdvOraniOku(CmbKdv->currentText())) {
         const QSignalBlocker dur(CmbKdv);
-        CmbKdv->setEditText(oran->duzMetin());
+        metniGoster(CmbKdv, oran->duzMetin());
     }
 }
 
@@ -333,7 +334,7 @@ void CARIEKSTRE::paraBirimiDegisti() {
     if (metin != ParaYtl && metin != ParaUsd && metin != ParaEuro) {
         const QSignalBlocker dur(CmbPr);
         CmbPr->setCurrentIndex(0);
-        CmbPr->setEditText(ParaYtl);
+        metniGoster(CmbPr, ParaYtl);
     }
     seferHesapla(etkinSeferTuru());
 }
@@ -355,7 +356,7 @@ void CARIEKSTRE::hizmetListesiniDoldur() {
         CmbIcr->addItem(k.ad, k.sid);
     }
     CmbIcr->setCurrentIndex(-1);
-    CmbIcr->setEditText(yazilan);
+    metniGoster(CmbIcr, yazilan);
 }
 
 void CARIEKSTRE::seferPaneliniKapat() {

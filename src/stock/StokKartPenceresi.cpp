@@ -251,7 +251,7 @@ bool StokKartPenceresi::Load() {
                                    "ORDER BY ID"),
                     true);
         for (QComboBox* k : {BIRIM1COMBO, BIRIM2COMBO, KDVCOMBO, DEPOCOMBO, GRUPCOMBO}) {
-            k->setEditText(QString());
+            metniGoster(k, QString());
         }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
@@ -267,7 +267,7 @@ void StokKartPenceresi::kutulariBosalt() {
         k->clear();
     }
     for (QComboBox* k : {KDVCOMBO, BIRIM1COMBO, BIRIM2COMBO}) {
-        k->setEditText(QString());
+        metniGoster(k, QString());
     }
     for (QComboBox* k : {PARABIRIM1, PARABIRIM2, PARABIRIM3}) {
         paraListesi(k);
@@ -282,8 +282,8 @@ void StokKartPenceresi::kutulariBosalt() {
 void StokKartPenceresi::temizle() {
     kutulariBosalt();
     surum_.clear();
-    DEPOCOMBO->setEditText(QStringLiteral("01 - Genel"));
-    GRUPCOMBO->setEditText(QStringLiteral("01 - Genel"));
+    metniGoster(DEPOCOMBO, QStringLiteral("01 - Genel"));
+    metniGoster(GRUPCOMBO, QStringLiteral("01 - Genel"));
     STOKIMAGE->clear();
 }
 
@@ -344,9 +344,9 @@ void StokKartPenceresi::kartiGoster(const StokKarti& k) {
     FYT1TEXT->setText(k.FYT1TEXT);
     FYT2TEXT->setText(k.FYT2TEXT);
     FYT3TEXT->setText(k.FYT3TEXT);
-    KDVCOMBO->setEditText(k.KDVCOMBO);
-    BIRIM1COMBO->setEditText(k.BIRIM1COMBO);
-    BIRIM2COMBO->setEditText(k.BIRIM2COMBO);
+    metniGoster(KDVCOMBO, k.KDVCOMBO);
+    metniGoster(BIRIM1COMBO, k.BIRIM1COMBO);
+    metniGoster(BIRIM2COMBO, k.BIRIM2COMBO);
     CARPAN->setText(k.CARPAN);
     BARKODTEXT->setText(k.BARKODTEXT);
     STOKKOD2TEXT->setText(k.STOKKOD2TEXT);
@@ -357,8 +357,8 @@ void StokKartPenceresi::kartiGoster(const StokKarti& k) {
     ChHzmt->setChecked(k.ChHzmt);
     hizmetDegisti(k.ChHzmt);
     TxtLotNo->setText(k.TxtLotNo);
-    DEPOCOMBO->setEditText(k.DEPOCOMBO);
-    GRUPCOMBO->setEditText(k.GRUPCOMBO);
+    metniGoster(DEPOCOMBO, k.DEPOCOMBO);
+    metniGoster(GRUPCOMBO, k.GRUPCOMBO);
     TxtAlisFyt->setText(k.TxtAlisFyt);
     IMAGE_PATH->setText(k.IMAGE_PATH);
     surum_ = k.surum;
@@ -506,7 +506,7 @@ void StokKartPenceresi::carpanAnlaminiGoster() {
 
 void StokKartPenceresi::hizmetDegisti(bool hizmet) {
     if (hizmet) {
-        DEPOCOMBO->setEditText(QString());
+        metniGoster(DEPOCOMBO, QString());
         TxtLotNo->setText(QStringLiteral("0"));
     }
     DEPOCOMBO->setEnabled(!hizmet);
@@ -658,10 +658,10 @@ bool HIZLISTOKKARTTANIM::Load() {
     if (!StokKartPenceresi::Load()) {
         return false;
     }
-    DEPOCOMBO->setEditText(QStringLiteral("01   Genel"));
-    GRUPCOMBO->setEditText(QStringLiteral("01   Genel"));
-    KDVCOMBO->setEditText(QStringLiteral("18"));
-    BIRIM1COMBO->setEditText(QStringLiteral("AD."));
+    metniGoster(DEPOCOMBO, QStringLiteral("01   Genel"));
+    metniGoster(GRUPCOMBO, QStringLiteral("01   Genel"));
+    metniGoster(KDVCOMBO, QStringLiteral("18"));
+    metniGoster(BIRIM1COMBO, QStringLiteral("AD."));
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/db/Baglanti.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TarihKutusu.h"
 #include "shell/FORMAC.h"
@@ -65,7 +66,7 @@ void anahtarliDoldur(QComboBox* kutu, const QVector<AnahtarliOge>& ogeler) {
         kutu->addItem(o.metin, o.anahtar);
     }
     kutu->setCurrentIndex(-1);
-    kutu->setEditText(QString());
+    metniGoster(kutu, QString());
 }
 
 // Where a loaded line keeps its stored quantity beside the quantity cell.
@@ -212,7 +213,7 @@ void DEPOAKTARIMI::kartiGoster(const std::optional<QString>& sid, const QString&
     if (!sid) {
         sid_.clear();
         sidAdi_.clear();
-        CmbStk->setEditText(QString());
+        metniGoster(CmbStk, QString());
         return;
     }
     sid_ = *sid;
@@ -220,7 +221,7 @@ void DEPOAKTARIMI::kartiGoster(const std::optional<QString>& sid, const QString&
     {
         const QSignalBlocker sessiz(CmbStk);
         CmbStk->setCurrentIndex(CmbStk->findData(*sid));
-        CmbStk->setEditText(ad);
+        metniGoster(CmbStk, ad);
     }
     CmbBrm->addItems(kartBirimleri(*sid));
     CmbBrm->setCurrentIndex(0);
@@ -367,7 +368,7 @@ void DEPOAKTARIMI::EKLE() {
     {
         const QSignalBlocker sessiz(CmbStk);
         CmbStk->setCurrentIndex(-1);
-        CmbStk->setEditText(QString());
+        metniGoster(CmbStk, QString());
     }
     sid_.clear();
     sidAdi_.clear();
@@ -402,7 +403,7 @@ void DEPOAKTARIMI::GRID1_Click(int r) {
     {
         const QSignalBlocker sessiz(CmbStk);
         CmbStk->setCurrentIndex(CmbStk->findData(s.sid));
-        CmbStk->setEditText(s.stokAdi);
+        metniGoster(CmbStk, s.stokAdi);
     }
     sid_ = s.sid;
     sidAdi_ = s.stokAdi;
@@ -412,10 +413,10 @@ void DEPOAKTARIMI::GRID1_Click(int r) {
          {std::tuple{CmbDp1, s.depo1, s.depo1Metni}, std::tuple{CmbDp2, s.depo2, s.depo2Metni}}) {
         const QSignalBlocker sessiz(kutu);
         kutu->setCurrentIndex(kutu->findData(kod));
-        kutu->setEditText(metin);
+        metniGoster(kutu, metin);
     }
     TxtMktr->setText(s.miktar);
-    CmbBrm->setCurrentText(s.birim);
+    metniGoster(CmbBrm, s.birim);
     TxtRow->setText(QString::number(r + 1));
 }
 
@@ -524,7 +525,7 @@ void DEPOAKTARIMI::YENI_Click() {
     for (QComboBox* k : {CmbStk, CmbDp1, CmbDp2}) {
         const QSignalBlocker sessiz(k);
         k->setCurrentIndex(-1);
-        k->setEditText(QString());
+        metniGoster(k, QString());
     }
     sid_.clear();
     sidAdi_.clear();

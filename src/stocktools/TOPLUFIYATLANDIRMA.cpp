@@ -22,6 +22,7 @@
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/UygulamaGorunumu.h"
@@ -132,7 +133,7 @@ TOPLUFIYATLANDIRMA::TOPLUFIYATLANDIRMA()
         CmbPr[k] = liste(Frames1, listeAdi.constData(), sol + 1220, 1500, 900);
         CmbPr[k]->setEditable(true);
         CmbPr[k]->addItems(Dovizler);
-        CmbPr[k]->setEditText(Dovizler[0]);
+        metniGoster(CmbPr[k], Dovizler[0]);
     }
     StyleButon4 = dugme(Frames1, "StyleButon4", QStringLiteral("Uygula"), 11200, 1470, 1100);
     StyleButon4->setEnabled(false);
@@ -307,7 +308,7 @@ void TOPLUFIYATLANDIRMA::temizle() {
         k->clear();
     }
     for (QComboBox* k : CmbPr) {
-        k->setEditText(QString());
+        metniGoster(k, QString());
     }
     StyleButon4->setEnabled(false);
 }
@@ -326,7 +327,7 @@ void TOPLUFIYATLANDIRMA::GRID1_Click(int r, int c) {
     TxtStkAd->setText(s.ad);
     for (int k = 0; k < 3; ++k) {
         TxtFyt[k]->setText(s.fiyat[k]);
-        CmbPr[k]->setEditText(s.birim[k]);
+        metniGoster(CmbPr[k], s.birim[k]);
     }
     TxtRow->setText(QString::number(r + 1));
     StyleButon4->setEnabled(true);

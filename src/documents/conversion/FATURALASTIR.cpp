@@ -29,6 +29,7 @@
 #include "platform/format/TurkceMetin.h"
 #include "platform/print/Yazicilar.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TarihKutusu.h"
@@ -267,7 +268,7 @@ void FATURALASTIR::etkinlesti() {
         const QString tur = TxtEvrTur->text();
         CmbDzyn->clear();
         CmbDzyn->addItems(dizaynlar::adlar(db));
-        CmbDzyn->setEditText(tur == QStringLiteral("Satış Faturası") ? QStringLiteral("FATURA")
+        metniGoster(CmbDzyn, tur == QStringLiteral("Satış Faturası") ? QStringLiteral("FATURA")
                              : tur == QStringLiteral("Satış İrsaliyesi")
                                  ? QStringLiteral("IRSALIYE")
                                  : QString());
@@ -279,11 +280,11 @@ void FATURALASTIR::etkinlesti() {
                 CmbPlsyr->addItem(p.ad, QVariant::fromValue(p.hesap));
             }
         }
-        CmbPlsyr->setEditText(secili);
+        metniGoster(CmbPlsyr, secili);
         const YaziciSecimi y = YAZICIDOLDUR(YaziciFormu, YAZICILAR(QStringLiteral("#")));
         CmbYzc->clear();
         CmbYzc->addItems(y.secenekler);
-        CmbYzc->setEditText(y.secili);
+        metniGoster(CmbYzc, y.secili);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -322,7 +323,7 @@ void FATURALASTIR::HESAPLA() {
     isaretleriBoya();
     // The statement hands over the account's currency; an account without one deals in YTL.
     if (CmbPrBrm->currentText().trimmed().isEmpty()) {
-        CmbPrBrm->setEditText(ParaYtl);
+        metniGoster(CmbPrBrm, ParaYtl);
     }
     // The ticked sources' general discount; sources of different rates show none, and the
     // conversion refuses them. The boxes are what the conversion will post, read as it reads

@@ -18,6 +18,7 @@
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TusGonder.h"
 #include "shell/FORMAC.h"
@@ -82,7 +83,7 @@ FORMDIZAYN::FORMDIZAYN() {
         CmbDky->addItem(QString(QChar(c)));
     }
     CmbDky->addItems({"W", "X", "V", "Z"});
-    CmbDky->setEditText(QString());
+    metniGoster(CmbDky, QString());
     etiket(Frames1, QStringLiteral("Yatay"), 7150, 2040, 1000);
     TxtYty = kutu(Frames1, "TxtYty", 7150, 2280, 1000);
     ChkAct = denetim<QCheckBox>(Frames1, "ChkAct", 8280, 2350, 300, 255);
@@ -121,7 +122,7 @@ bool FORMDIZAYN::Load() {
     try {
         const QSignalBlocker sessiz(CmbDzyn);
         CmbDzyn->addItems(dizaynlar::adlar(sirket()));
-        CmbDzyn->setEditText(QString());
+        metniGoster(CmbDzyn, QString());
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -199,7 +200,7 @@ void FORMDIZAYN::satirSecildi() {
     TxtId->setText(id);
     surum_ = surumler_.value(satir);
     TxtAln->setText(hucre(GRID1, satir, 1));
-    CmbDky->setEditText(hucre(GRID1, satir, 2));
+    metniGoster(CmbDky, hucre(GRID1, satir, 2));
     TxtYty->setText(hucre(GRID1, satir, 3));
     ChkAct->setChecked(hucre(GRID1, satir, 4) == QLatin1String("."));
 }
@@ -207,7 +208,7 @@ void FORMDIZAYN::satirSecildi() {
 void FORMDIZAYN::YENI_Click() {
     TxtId->clear();
     surum_.clear();
-    CmbDky->setEditText(QString());
+    metniGoster(CmbDky, QString());
     TxtAln->clear();
     TxtYty->clear();
     ChkAct->setChecked(false);

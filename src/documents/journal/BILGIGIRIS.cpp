@@ -25,6 +25,7 @@
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/Twip.h"
@@ -215,7 +216,7 @@ void BILGIGIRIS::denetimleriKur() {
 }
 
 bool BILGIGIRIS::Load() {
-    CmbDnm->setEditText(buAy());
+    metniGoster(CmbDnm, buAy());
     FILTRELE();
     Frames2->lower();
     for (Frames* f : {Frames1, Frames2}) {

@@ -22,6 +22,7 @@
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TarihKutusu.h"
@@ -195,7 +196,7 @@ void GIDERFATURASI::listeyiDoldur(QComboBox* kutu) {
         }
         const QString metin = kutu->currentText();
         hesaplariDoldur(kutu, hesaplar);
-        kutu->setEditText(metin);
+        metniGoster(kutu, metin);
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
@@ -206,7 +207,7 @@ void GIDERFATURASI::hesabiDenetle(QComboBox* kutu) {
         return;
     }
     mesajGoster(GiderMesaji::HesapBulunamadi);
-    kutu->setEditText(QString());
+    metniGoster(kutu, QString());
 }
 
 void GIDERFATURASI::enterIle(QWidget* w) {
@@ -373,7 +374,7 @@ void GIDERFATURASI::EKLE() {
 void GIDERFATURASI::temizle() {
     for (QComboBox* k : {CmbBrc, CmbAlc}) {
         k->setCurrentIndex(-1);
-        k->setEditText(QString());
+        metniGoster(k, QString());
     }
     TxtEvrNo->clear();
     DtTrh->setDate(QDate::currentDate());

@@ -26,6 +26,7 @@
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TarihKutusu.h"
@@ -122,7 +123,7 @@ void BelgeListesi::filtreleriKur() {
     }
     Cmbİslm->addItems(tanim_.turler);
     Cmbİslm->setCurrentIndex(-1);
-    Cmbİslm->setEditText(QString());
+    metniGoster(Cmbİslm, QString());
     odaktaSec(TxtFtrBas);
     odaktaSec(TxtFtrBit);
 }

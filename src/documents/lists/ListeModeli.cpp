@@ -10,6 +10,7 @@
 #include "admin/PencereParcalari.h"
 #include "cash/CiktiPaneli.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/Twip.h"
@@ -99,7 +100,7 @@ void hesapListesiniDoldur(QComboBox* kutu,
         kutu->addItem(ad, anahtarVerisi(anahtar));
     }
     kutu->setCurrentIndex(sira);
-    kutu->setEditText(metin);
+    metniGoster(kutu, metin);
 }
 
 std::optional<HesapAnahtari> seciliListeHesabi(const QComboBox* k) {

@@ -22,6 +22,7 @@
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TarihKutusu.h"
@@ -63,7 +64,7 @@ SATISLIST::SATISLIST() {
                          QStringLiteral("Satış İrsaliyesi"), QStringLiteral("Alış Faturası"),
                          QStringLiteral("Alış İrsaliyesi")});
     CmbEvrTur->setCurrentIndex(-1);
-    CmbEvrTur->setEditText(QString());
+    metniGoster(CmbEvrTur, QString());
 
     listeDugmeleriniKur(this, Frames1, Frames2, {BtnAra, BtnYzdr, BtnHelp, CIK, xxx}, 8160);
     model_ = new ListeModeli(satisSutunlari(), {}, this);

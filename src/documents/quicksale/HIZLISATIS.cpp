@@ -20,6 +20,7 @@
 #include "platform/db/Baglanti.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/Twip.h"
 #include "shell/FORMAC.h"
@@ -221,7 +222,7 @@ void HIZLISATIS::yeni() {
     YENI_Click();
     TxtOdKyt->clear();
     kartTutariniBosalt();
-    Cmbİslm->setEditText(tur);
+    metniGoster(Cmbİslm, tur);
     turDegisti();
     try {
         if (!hesap.hesap.isEmpty()) {
@@ -232,7 +233,7 @@ void HIZLISATIS::yeni() {
             if (bulunan.size() == 1) {
                 hesapKartiniAl(bulunan.front());
             } else {
-                CmbHspAd->setEditText(unvan);
+                metniGoster(CmbHspAd, unvan);
             }
         }
     } catch (const VeriHatasi& hata) {
@@ -307,7 +308,7 @@ void HIZLISATIS::kartTutariniGoster(const Ondalik& tutar) {
 void HIZLISATIS::birimleriEkle(const EvrakStokKarti& kart) {
     if (!kart.birim1.isEmpty()) {
         CmbBrm->addItem(kart.birim1);
-        CmbBrm->setEditText(kart.birim1);
+        metniGoster(CmbBrm, kart.birim1);
     }
     if (!kart.birim2.isEmpty()) {
         CmbBrm->addItem(kart.birim2);
@@ -320,7 +321,7 @@ void HIZLISATIS::fiyatlariListele(const EvrakStokKarti& kart, const QString& mas
         CmbBrmFyt->addItem(fiyat.value_or(Ondalik()).bicimle(maske));
     }
     // The first price listed is no choice.
-    CmbBrmFyt->setEditText(metin);
+    metniGoster(CmbBrmFyt, metin);
 }
 
 void HIZLISATIS::paraSec(const QString& para) {
@@ -333,7 +334,7 @@ void HIZLISATIS::paraSec(const QString& para) {
 void HIZLISATIS::turFiyatiniYaz(const EvrakStokKarti& kart, const QString& maske) {
     const int sira = Cmbİslm->currentText() == HizliSatisTuru ? 1 : 0;
     paraSec(kart.fiyatBirimi[sira]);
-    CmbBrmFyt->setEditText(kart.fiyat[sira].value_or(Ondalik()).bicimle(maske));
+    metniGoster(CmbBrmFyt, kart.fiyat[sira].value_or(Ondalik()).bicimle(maske));
 }
 
 void HIZLISATIS::STKARA() {
@@ -347,7 +348,7 @@ void HIZLISATIS::STKARA() {
         }
         evrakpenceresi::metniGoster(CmbStk, kart->ad);
         CmbBrm->clear();
-        CmbBrm->setEditText(QString());
+        metniGoster(CmbBrm, QString());
         birimleriEkle(*kart);
         TxtBrcd->setText(kart->barkod);
         // Only this card's prices: a list left from another card would offer its prices too.
@@ -374,7 +375,7 @@ void HIZLISATIS::stokAdiSecildi() {
             return;
         }
         CmbBrm->clear();
-        CmbBrm->setEditText(QString());
+        metniGoster(CmbBrm, QString());
         if (!kart) {
             return;
         }

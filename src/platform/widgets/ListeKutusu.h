@@ -7,7 +7,17 @@ namespace onm {
 
 // A text written into a box that can be typed into, with its list standing on the item of that
 // text (none when it has no such item): a box whose list stands on another item takes leaving
-// it for that item picked anew.
+// it for that item picked anew. A box that cannot be typed into stands on the item of that text,
+// as a pick from its list, and keeps its item when it has none of that text.
+// Every text the program writes into a combo box goes through here.
 void metniGoster(QComboBox* kutu, const QString& metin);
+
+// The same with the list on the item the caller found for the text (by a key, where two items
+// share one text; -1 for none).
+void metniGoster(QComboBox* kutu, const QString& metin, int oge);
+
+// The user's typing completed to a list item: the list stays where it was, so that leaving the
+// box takes the completed item as the user's own pick.
+void yazilaniTamamla(QComboBox* kutu, const QString& oge);
 
 }  // namespace onm

@@ -6,6 +6,7 @@
 
 #include "core/Bildirim.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/StyleButon.h"
 #include "reports/stok/StokRaporlari.h"
 
@@ -48,7 +49,7 @@ void MUSTERILIST::yuklendi() {
     FILTRELE();
     // The printer list always starts at the default printer.
     CmbYzc->setCurrentIndex(0);
-    CmbYzc->setEditText(QStringLiteral("Varsayılan"));
+    metniGoster(CmbYzc, QStringLiteral("Varsayılan"));
 }
 
 std::vector<ListeSatiri> MUSTERILIST::ara(const QSqlDatabase& db) {

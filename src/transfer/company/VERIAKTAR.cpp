@@ -16,6 +16,7 @@
 #include "core/HataRaporu.h"
 #include "platform/db/Baglanti.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/MesajKutusu.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/VistaProgresbar.h"
@@ -98,8 +99,8 @@ bool VERIAKTAR::Load() {
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
-    SIRKETCOMBO->setEditText(QString());
-    SIRKETCOMBO1->setEditText(QString());
+    metniGoster(SIRKETCOMBO, QString());
+    metniGoster(SIRKETCOMBO1, QString());
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "core/Yetki.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/VistaProgresbar.h"
@@ -62,7 +63,7 @@ DISVERIAL::DISVERIAL() {
     etiket(Frames1, QStringLiteral("Alınacak Veri"), 240, 1200, 1500);
     CmbHsp = tamamlayanListe(Frames1, "CmbHsp", 1800, 1080, 2655);
     CmbHsp->addItems({StokTanimlari, HesaplarTuru, DigerHesaplarTuru});
-    CmbHsp->setEditText(QString());
+    metniGoster(CmbHsp, QString());
     etiket(Frames1, QStringLiteral("Kolon Sayısı"), 4560, 1200, 1300);
     CmbKln = denetim<QComboBox>(Frames1, "CmbKln", 5880, 1080, 735, 315);
     CmbKln->setEditable(true);
@@ -137,7 +138,7 @@ void DISVERIAL::turSecildi() {
         GRID1->setRowCount(1);
         secilenTur_ = tur;
     }
-    CmbKln->setEditText(QString::number(kolonSayisi(tur)));
+    metniGoster(CmbKln, QString::number(kolonSayisi(tur)));
     duzenle(tur);
 }
 

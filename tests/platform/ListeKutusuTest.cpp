@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "platform/widgets/ListeKutusu.h"
+
+namespace onm {
+namespace {
+
+// A typed-into box beside a line box, as the windows have them: leaving the box is a click on the
+// other one or Enter in it.
+class ListeKutusu : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        kutu = new QComboBox(&pencere);
+        kutu->setEditable(true);
+        kutu->setInsertPolicy(QComboBox::NoInsert);
+        kutu->setCompleter(nullptr);
+        // Two accounts of one title, told apart by their keys.
+        kutu->addItem(QStringLiteral("Deniz"), 1);
+        kutu->addItem(QStringLiteral("Ortak"), 2);
+        kutu->addItem(QStringLiteral("Ortak"), 3);
+        kutu->addItem(QStringLiteral("Nakit Tahsilat"), 4);
+        diger = new QLineEdit(&pencere);
+        auto* yerlesim = new QVBoxLayout(&pencere);
+        yerlesim->addWidget(kutu);
+        yerlesim->addWidget(diger);
+        QObject::connect(kutu, &QComboBox::activated, [this](int i) { secilen << i; });
+        pencere.show();
+        QApplication::setActiveWindow(&pencere);
+    }
+
+    enum class Cikis { Enter, Odak };
+
+    void birak(Cikis nasil) {
+        kutu->setFocus();
+        QApplication::processEvents();
+        if (nasil == Cikis::Enter) {
+            QTest::keyClick(kutu, Qt::Key_Return);
+        } else {
+            diger->setFocus();
+        }
+        QApplication::processEvents();
+    }
+
+    QWidget pencere;
+    QComboBox* kutu = nullptr;
+    QLineEdit* diger = nullptr;
+    QList<int> secilen;
+};
+
+TEST_F(ListeKutusu, ATextWrittenAndLeftUntouchedIsNoPick) {
+    for (const Cikis nasil : {Cikis::Enter, Cikis::Odak}) {
+        kutu->setCurrentIndex(0);
+        secilen.clear();
+        metniGoster(kutu, QStringLiteral("Nakit Tahsilat"));
+        EXPECT_EQ(kutu->currentText(), QStringLiteral("Nakit Tahsilat"));
+        EXPECT_EQ(kutu->currentIndex(), 3);
+        birak(nasil);
+        EXPECT_TRUE(secilen.isEmpty());
+        EXPECT_EQ(kutu->currentData().toInt(), 4);
+
+        // A text of no item stands on no item, and an empty one too.
+        for (const QString& metin : {QStringLiteral("Avans"), QString()}) {
+            metniGoster(kutu, metin);
+            EXPECT_EQ(kutu->currentText(), metin);
+            EXPECT_EQ(kutu->currentIndex(), -1);
+            birak(nasil);
+            EXPECT_TRUE(secilen.isEmpty());
+        }
+    }
+}
+
+TEST_F(ListeKutusu, ATextOfTwoItemsKeepsTheItemItsKeyFound) {
+    kutu->setCurrentIndex(2);
+    metniGoster(kutu, QStringLiteral("Ortak"));
+    EXPECT_EQ(kutu->currentData().toInt(), 3);
+    metniGoster(kutu, QStringLiteral("Ortak"), 1);
+    EXPECT_EQ(kutu->currentData().toInt(), 2);
+    metniGoster(kutu, QStringLiteral("Ortak"), 2);
+    EXPECT_EQ(kutu->currentData().toInt(), 3);
+    birak(Cikis::Enter);
+    EXPECT_TRUE(secilen.isEmpty());
+    EXPECT_EQ(kutu->currentData().toInt(), 3);
+}
+
+TEST_F(ListeKutusu, TypingCompletedIsTheUsersPick) {
+    kutu->setCurrentIndex(0);
+    yazilaniTamamla(kutu, QStringLiteral("Nakit Tahsilat"));
+    EXPECT_EQ(kutu->currentIndex(), 0);
+    birak(Cikis::Odak);
+    EXPECT_EQ(secilen, QList<int>{3});
+}
+
+TEST(ListeKutusuSecimli, ABoxWithoutATypingLineStandsOnTheItemAsAPick) {
+    QComboBox kutu;
+    kutu.addItems({QStringLiteral("YTL"), QStringLiteral("USD")});
+    QList<int> degisen;
+    QObject::connect(&kutu, &QComboBox::currentIndexChanged, [&](int i) { degisen << i; });
+    metniGoster(&kutu, QStringLiteral("USD"));
+    EXPECT_EQ(kutu.currentText(), QStringLiteral("USD"));
+    metniGoster(&kutu, QStringLiteral("EURO"));
+    EXPECT_EQ(kutu.currentText(), QStringLiteral("USD"));
+    EXPECT_EQ(degisen, QList<int>{1});
+}
+
+}  // namespace
+}  // namespace onm
