@@ -85,6 +85,14 @@ class GunlukPenceresi : public test::DefterPencereTesti {
         QTest::mouseClick(g->StyleButon3, Qt::LeftButton);  // "Ekle"
         isle();
     }
+    // The accounts "Kira" and "Tedarikçi B" typed, each box left by the key given, which moves on.
+    void kiraHesaplariniYaz(GIDERFATURASI* g, Qt::Key k = Qt::Key_Return) {
+        yaz(g->CmbBrc, "Kira");
+        tus(g->CmbBrc, k);
+        ASSERT_TRUE(g->CmbAlc->hasFocus());
+        yaz(g->CmbAlc, "Tedarikçi B");
+        tus(g->CmbAlc, k);
+    }
     template <typename T>
     T* ac(const char* ad) {
         FORMAC(QString::fromLatin1(ad), QString::fromLatin1(ad));
@@ -260,11 +268,7 @@ TEST_P(GunlukPenceresi, AnExpenseLineTypedByKeysIsAddedAndPostedWithItsVat) {
     ASSERT_NE(g, nullptr);
     g->CmbBrc->setFocus();
     isle();
-    yaz(g->CmbBrc, "Kira");
-    tus(g->CmbBrc, Qt::Key_Return);
-    EXPECT_TRUE(g->CmbAlc->hasFocus());
-    yaz(g->CmbAlc, "Tedarikçi B");
-    tus(g->CmbAlc, Qt::Key_Return);
+    kiraHesaplariniYaz(g);
     yaz(g->TxtEvrNo, "G-5");
     tus(g->TxtEvrNo, Qt::Key_Return);
     EXPECT_TRUE(g->CmbPrBrm->hasFocus());
@@ -339,10 +343,7 @@ TEST_P(GunlukPenceresi, TheExpenseVatListOffersTheCompanysRates) {
     EXPECT_EQ(g->CmbKdv->currentText(), "18");
     g->CmbBrc->setFocus();
     isle();
-    yaz(g->CmbBrc, "Kira");
-    tus(g->CmbBrc, Qt::Key_Return);
-    yaz(g->CmbAlc, "Tedarikçi B");
-    tus(g->CmbAlc, Qt::Key_Return);
+    kiraHesaplariniYaz(g);
     tus(g->TxtEvrNo, Qt::Key_Return);
     tus(g->CmbPrBrm, Qt::Key_Return);
     yaz(g->TxtYtl, "120");
@@ -679,10 +680,7 @@ class ParaKutulari : public GunlukPenceresi {
         const auto bas = [&](const QString& no) {
             g->CmbBrc->setFocus();
             isle();
-            yaz(g->CmbBrc, "Kira");
-            tus(g->CmbBrc, Qt::Key_Return);
-            yaz(g->CmbAlc, "Tedarikçi B");
-            tus(g->CmbAlc, Qt::Key_Return);
+            kiraHesaplariniYaz(g);
             yaz(g->TxtEvrNo, no);
             tus(g->TxtEvrNo, Qt::Key_Return);
         };
@@ -953,10 +951,7 @@ TEST_P(ParaKutulari, TheLineAfterAUsdLineIsTypedInTheYtlBoxAndStoredAsShown) {
         const QString no = tab ? QStringLiteral("T") : QStringLiteral("E");
         g->CmbBrc->setFocus();
         isle();
-        yaz(g->CmbBrc, "Kira");
-        tus(g->CmbBrc, Qt::Key_Return);
-        yaz(g->CmbAlc, "Tedarikçi B");
-        tus(g->CmbAlc, Qt::Key_Return);
+        kiraHesaplariniYaz(g);
         yaz(g->TxtEvrNo, no + "1");
         tus(g->TxtEvrNo, Qt::Key_Return);
         tus(g->CmbPrBrm, Qt::Key_Down);  // YTL -> USD
@@ -975,10 +970,7 @@ TEST_P(ParaKutulari, TheLineAfterAUsdLineIsTypedInTheYtlBoxAndStoredAsShown) {
         EXPECT_FALSE(g->TxtUsd->isEnabled());
         ASSERT_TRUE(g->CmbBrc->hasFocus());
 
-        yaz(g->CmbBrc, "Kira");
-        tus(g->CmbBrc, k);
-        yaz(g->CmbAlc, "Tedarikçi B");
-        tus(g->CmbAlc, k);
+        kiraHesaplariniYaz(g, k);
         yaz(g->TxtEvrNo, no + "2");
         const QStringList yol = yuru(k, g->TxtYtl);
         ASSERT_TRUE(g->TxtYtl->hasFocus()) << yol.join(' ').toStdString();
