@@ -16,6 +16,7 @@
 #include "core/Yetki.h"
 #include "platform/db/Baglanti.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TarihKutusu.h"
@@ -166,7 +167,7 @@ void KasaGirisPenceresi::fisYaz(const KasaFisi& f) {
     DtTrh->setDate(f.tarih);
     DtVade->setDate(f.vade);
     TxtEvrNo->setText(f.evrakNo);
-    CmbIslm->setEditText(f.islemAdi);
+    metniGoster(CmbIslm, f.islemAdi);
     TxtAck->setText(f.aciklama);
     tutarlariYaz({f.ytl, f.usd, f.euro, f.kur});
 }

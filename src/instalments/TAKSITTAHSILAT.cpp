@@ -16,6 +16,7 @@
 #include "instalments/TaksitKancalari.h"
 #include "platform/db/Baglanti.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/FORMAC.h"
 
@@ -37,7 +38,7 @@ TAKSITTAHSILAT::TAKSITTAHSILAT()
     TaksitID->hide();
     TaksitSurum = kutu(Frames1, "TaksitSurum", 0, 0, 600);
     TaksitSurum->hide();
-    CmbIslm->setEditText(QString());
+    metniGoster(CmbIslm, QString());
     CmbPrBrm->addItems({DovizYtl, DovizUsd, DovizEuro});
     CmbPrBrm->setCurrentIndex(-1);
     girisSirasi({TxtEvrNo, CmbIslm, CmbBrcHsp, CmbAlcHsp, TxtAck, CmbPrBrm, TxtYtl, TxtUsd, TxtEuro,
@@ -66,10 +67,10 @@ void TAKSITTAHSILAT::listeleriDoldur(const TahsilatIslemHesaplari& h) {
         mesajGoster(KasaMesaji::BosHesapAdi);
     }
     hesaplariDoldur(CmbAlcHsp, h.alacak);
-    CmbAlcHsp->setEditText(QString());
+    metniGoster(CmbAlcHsp, QString());
     CmbBrcHsp->clear();
     hesaplariDoldur(CmbBrcHsp, h.borc);
-    CmbBrcHsp->setEditText(QString());
+    metniGoster(CmbBrcHsp, QString());
 }
 
 void TAKSITTAHSILAT::islemSecildi() {
@@ -82,10 +83,10 @@ void TAKSITTAHSILAT::islemSecildi() {
         }
         listeleriDoldur(*h);
         if (!h->msj1.isNull() && !h->msj1.toString().isEmpty()) {
-            CmbAlcHsp->setEditText(h->msj1.toString());
+            metniGoster(CmbAlcHsp, h->msj1.toString());
         }
         if (!h->msj2.isNull() && !h->msj2.toString().isEmpty()) {
-            CmbBrcHsp->setEditText(h->msj2.toString());
+            metniGoster(CmbBrcHsp, h->msj2.toString());
         }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
@@ -115,6 +116,8 @@ void TAKSITTAHSILAT::KytNo_Enter() {
     TaksitTahsilatFisi f = fisOku();
     try {
         if (const std::optional<QString> mesaj = taksitTahsilatYukle(sirket(), KytNo->text(), f)) {
+            // Nothing of the collection shown stays on screen for a save to write back.
+            YENI_Click();
             mesajGoster(*mesaj);
             return;
         }
@@ -145,16 +148,24 @@ void TAKSITTAHSILAT::Sil_Click() {
     if (!taksitKancalari().soruSor(KasaMesaji::SilmeSorusu) || !yazmaYetkisiVar(this)) {
         return;
     }
-    if (!kayitBasarili([this](const QSqlDatabase& db) {
-            return taksitTahsilatSil(db, KytNo->text(), TaksitID->text(), surum_);
+    QString taksitSurumu;
+    if (!kayitBasarili([this, &taksitSurumu](const QSqlDatabase& db) {
+            return taksitTahsilatSil(db, KytNo->text(), TaksitID->text(), surum_, &taksitSurumu);
         })) {
         return;
     }
+    TaksitSurum->setText(taksitSurumu);
     YENI_Click();
     mesajGoster(KasaMesaji::SilmeTamam);
 }
 
 void TAKSITTAHSILAT::YENI_Click() {
+    girisiBosalt();
+    // Ready for a collection in the currency shown: its rate of the day, its amount box open.
+    dovizSatiri(true);
+}
+
+void TAKSITTAHSILAT::tahsilataHazirla() {
     girisiBosalt();
 }
 

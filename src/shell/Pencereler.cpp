@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 
 #include "core/Oturum.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "shell/ARACLAR.h"
 #include "shell/GORSELAYARLAR.h"
 #include "shell/RAPORLAR.h"
@@ -210,7 +211,7 @@ void denetimMetniYaz(QWidget* pencere, const char* ad, const QString& metin) {
         kutu->setText(metin);
     } else if (auto* liste = cocuk<QComboBox>(pencere, ad)) {
         if (liste->isEditable()) {
-            liste->setEditText(metin);
+            metniGoster(liste, metin);
         } else {
             liste->setCurrentIndex(liste->findText(metin));
         }
