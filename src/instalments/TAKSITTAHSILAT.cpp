@@ -130,9 +130,9 @@ void TAKSITTAHSILAT::KytNo_Enter() {
         if (const std::optional<TahsilatIslemHesaplari> h = islemHesaplari(sirket(), k.islemAdi)) {
             listeleriDoldur(*h);
         }
-        // The stored names as they stand: completing one could name another account.
-        metniKoy(CmbBrcHsp, k.borcluAdi);
-        metniKoy(CmbAlcHsp, k.alacakliAdi);
+        // Each side's own account chosen in its list, its stored name as it stands.
+        hesabiGoster(CmbBrcHsp, k.borclu, k.borcluAdi);
+        hesabiGoster(CmbAlcHsp, k.alacakli, k.alacakliAdi);
         yukluBorclu_ = k.borclu;
         yukluAlacakli_ = k.alacakli;
         surum_ = k.surum;

@@ -798,6 +798,25 @@ TEST_P(TaksitPenceresi, ACollectionOpenedOrLoadedOverAnotherKeepsItsOwn) {
     EXPECT_EQ(h->KytNo->text(), b);
     EXPECT_EQ(saklananTahsilat(db, b), ikinci);
 
+    // Loaded again and walked through every box with nothing typed.
+    for (const test::Birakis c : {test::Birakis::Enter, test::Birakis::Tab, test::Birakis::Tik}) {
+        SCOPED_TRACE(test::birakisAdi(c));
+        kutuyaYaz(h->KytNo, b);
+        QTest::keyClick(h->KytNo, Qt::Key_Return);
+        for (QWidget* k : std::initializer_list<QWidget*>{h->DtTrh, h->DtVade, h->TxtEvrNo,
+                                                          h->CmbIslm, h->CmbBrcHsp, h->CmbAlcHsp,
+                                                          h->TxtAck, h->CmbPrBrm, h->TxtUsd}) {
+            birak(k, c, k == h->TxtAck ? h->TxtEvrNo : h->TxtAck);
+        }
+        EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
+        EXPECT_EQ(h->CmbBrcHsp->currentText(), "Kasa USD");
+        EXPECT_EQ(h->TxtYtl->text(), "2.745,00");
+        tikla(h->KAYDET);
+        EXPECT_EQ(mesajlar.mesajlar.last(),
+                  " Taksit Ödemesi= 90,00 USD   TahSilat Yapılan= 90,00  USD");
+        EXPECT_EQ(saklananTahsilat(db, b), ikinci);
+    }
+
     // The first customer's collection pays another instalment: this window does not take it,
     // and nothing of the second stays for a save to write back.
     kutuyaYaz(h->KytNo, a);
