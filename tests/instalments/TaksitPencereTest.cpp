@@ -651,7 +651,8 @@ QString saklananTahsilat(const QSqlDatabase& db, const QString& no) {
 // instalments of 100,00 YTL for Deniz (120 01 0001): each collection, opened from the statement
 // and then loaded again by its number, has its kind left by Enter, Tab or a click with nothing
 // typed, and keeps Deniz and "Kasa YTL" (100 01 001), also when "Nakit Tahsilat" names default
-// accounts ("Ege Ltd.", "Kasa EURO"). A kind typed anew lists its own accounts and defaults.
+// accounts ("Ege Ltd.", "Kasa EURO"). A kind picked from the list or typed anew lists its own
+// accounts and defaults.
 TEST_P(TaksitPenceresi, AKindLeftAsItWasKeepsTheCollectionsAccounts) {
     calistir(db,
              "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) "
@@ -717,8 +718,21 @@ TEST_P(TaksitPenceresi, AKindLeftAsItWasKeepsTheCollectionsAccounts) {
         }
     }
 
-    // A kind typed anew: its lists, and its default accounts in the boxes.
+    // The kind shown picked from its list: its lists anew, and its default accounts.
     ASSERT_NE(h, nullptr);
+    ASSERT_EQ(h->CmbIslm->itemText(1), "Nakit Tahsilat");
+    h->CmbIslm->setFocus();
+    h->CmbIslm->showPopup();
+    isle();
+    QTest::keyClick(h->CmbIslm->view(), Qt::Key_Home);
+    QTest::keyClick(h->CmbIslm->view(), Qt::Key_Down);
+    QTest::keyClick(h->CmbIslm->view(), Qt::Key_Return);
+    isle();
+    EXPECT_EQ(h->CmbIslm->currentText(), "Nakit Tahsilat");
+    EXPECT_EQ(h->CmbAlcHsp->currentText(), "Ege Ltd.");
+    EXPECT_EQ(h->CmbBrcHsp->currentText(), "Kasa EURO");
+
+    // Another kind typed: its lists, and its default accounts in the boxes.
     kutuyaYaz(h->CmbIslm, "Avans");
     QTest::keyClick(h->CmbIslm, Qt::Key_Tab);
     isle();
