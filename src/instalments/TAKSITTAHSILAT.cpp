@@ -116,6 +116,8 @@ void TAKSITTAHSILAT::KytNo_Enter() {
     TaksitTahsilatFisi f = fisOku();
     try {
         if (const std::optional<QString> mesaj = taksitTahsilatYukle(sirket(), KytNo->text(), f)) {
+            // Nothing of the collection shown stays on screen for a save to write back.
+            YENI_Click();
             mesajGoster(*mesaj);
             return;
         }
@@ -128,9 +130,9 @@ void TAKSITTAHSILAT::KytNo_Enter() {
         if (const std::optional<TahsilatIslemHesaplari> h = islemHesaplari(sirket(), k.islemAdi)) {
             listeleriDoldur(*h);
         }
-        // The stored names as they stand: completing one could name another account.
-        metniKoy(CmbBrcHsp, k.borcluAdi);
-        metniKoy(CmbAlcHsp, k.alacakliAdi);
+        // Each side's own account chosen in its list, its stored name as it stands.
+        hesabiGoster(CmbBrcHsp, k.borclu, k.borcluAdi);
+        hesabiGoster(CmbAlcHsp, k.alacakli, k.alacakliAdi);
         yukluBorclu_ = k.borclu;
         yukluAlacakli_ = k.alacakli;
         surum_ = k.surum;
@@ -146,16 +148,24 @@ void TAKSITTAHSILAT::Sil_Click() {
     if (!taksitKancalari().soruSor(KasaMesaji::SilmeSorusu) || !yazmaYetkisiVar(this)) {
         return;
     }
-    if (!kayitBasarili([this](const QSqlDatabase& db) {
-            return taksitTahsilatSil(db, KytNo->text(), TaksitID->text(), surum_);
+    QString taksitSurumu;
+    if (!kayitBasarili([this, &taksitSurumu](const QSqlDatabase& db) {
+            return taksitTahsilatSil(db, KytNo->text(), TaksitID->text(), surum_, &taksitSurumu);
         })) {
         return;
     }
+    TaksitSurum->setText(taksitSurumu);
     YENI_Click();
     mesajGoster(KasaMesaji::SilmeTamam);
 }
 
 void TAKSITTAHSILAT::YENI_Click() {
+    girisiBosalt();
+    // Ready for a collection in the currency shown: its rate of the day, its amount box open.
+    dovizSatiri(true);
+}
+
+void TAKSITTAHSILAT::tahsilataHazirla() {
     girisiBosalt();
 }
 

@@ -24,6 +24,9 @@ class TAKSITTAHSILAT : public KasaGirisPenceresi {
     void Sil_Click() override;
     void YENI_Click() override;
     void KytNo_Enter() override;
+    // Before the statement fills the window for an instalment: nothing of the collection shown
+    // before (its posting, its accounts' keys) stays behind the boxes the statement writes.
+    Q_INVOKABLE void tahsilataHazirla();
     // A posting kind chosen from the list: the two account lists and their default texts.
     void islemSecildi();
     void Gonder_Click() override;

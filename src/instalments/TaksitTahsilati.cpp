@@ -172,7 +172,8 @@ std::optional<QString> taksitTahsilatYukle(const QSqlDatabase& db, const QString
 }
 
 std::optional<QString> taksitTahsilatSil(const QSqlDatabase& db, const QString& kayitNo,
-                                         const QString& taksitId, const QString& yuklenen) {
+                                         const QString& taksitId, const QString& yuklenen,
+                                         QString* taksitSurumu) {
     const std::optional<qlonglong> no = kayitNumarasi(kayitNo);
     if (!no) {
         return KasaMesaji::IslemBulunamadi;
@@ -180,11 +181,15 @@ std::optional<QString> taksitTahsilatSil(const QSqlDatabase& db, const QString& 
     Islem is(db);
     // Reopening the instalment changes its plan as a collection does: the same lock first.
     planKilidiniAl(db);
-    if (!bagliTaksit(db, *no, taksitId)) {
+    const std::optional<qlonglong> taksit = bagliTaksit(db, *no, taksitId);
+    if (!taksit) {
         return KasaMesaji::IslemBulunamadi;
     }
     if (const std::optional<QString> ret = kasaSil(db, kayitNo, yuklenen)) {
         return ret;
+    }
+    if (taksitSurumu != nullptr) {
+        *taksitSurumu = surumOku(db, taksitKaynagi(*taksit));
     }
     is.onayla();
     return std::nullopt;

@@ -62,8 +62,11 @@ std::optional<QString> taksitTahsilatYukle(const QSqlDatabase& db, const QString
 
 // Voids the collection shown, which reopens its instalment; the same postings as the load.
 // Only the version `yuklenen` the window loaded is voided (kasaSil), under the plans' lock.
+// `taksitSurumu`, when given, takes the reopened instalment's version, so that the window's
+// next collection of it is not taken for another user's change.
 std::optional<QString> taksitTahsilatSil(const QSqlDatabase& db, const QString& kayitNo,
-                                         const QString& taksitId, const QString& yuklenen);
+                                         const QString& taksitId, const QString& yuklenen,
+                                         QString* taksitSurumu = nullptr);
 
 // The message after a save: the instalment's amount and the amount collected in the mask of
 // the posting's currency.

@@ -56,8 +56,9 @@ void pencereyiOneGetir(QWidget* pencere);
 // The logged-in guard at the start of a window's load: a working year and an open company.
 bool DONEMKONTROL();
 
-// The text of a named control of a window (text box, combo box or label), and writing it.
-// A control the window lacks reads as empty and takes nothing.
+// The text of a named control of a window (text box, combo box or label), and writing it (an
+// editable combo's list then stands on the item of that text). A control the window lacks
+// reads as empty and takes nothing.
 QString denetimMetni(const QWidget* pencere, const char* ad);
 void denetimMetniYaz(QWidget* pencere, const char* ad, const QString& metin);
 // Gives the named control the focus when the window has it.

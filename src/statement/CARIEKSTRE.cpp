@@ -891,7 +891,9 @@ void CARIEKSTRE::taksitAc() {
         return;
     }
     QWidget* w = acilis.pencere;
-    // A window left open from an earlier collection must add a new posting, not rewrite it.
+    // A window left open from an earlier collection must add a new posting, not rewrite it,
+    // for this instalment's own accounts.
+    QMetaObject::invokeMethod(w, "tahsilataHazirla");
     denetimMetniYaz(w, "KytNo", QString());
     denetimMetniYaz(w, "TaksitID", QString::number(b->taksitId));
     denetimMetniYaz(w, "TaksitSurum", b->surum);

@@ -17,6 +17,8 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/Surum.h"
+#include "definitions/IslemTanimlari.h"
+#include "definitions/TanimMotoru.h"
 #include "instalments/TAKSIT.h"
 #include "instalments/TAKSITRAPOR.h"
 #include "instalments/TAKSITTAHSILAT.h"
@@ -93,7 +95,8 @@ class TaksitPenceresi : public test::AnaformTesti {
 
     // What the invoice's save does: the plan window opened under "TAKSIT", the document's
     // boxes written, Enter sent to the number box.
-    TAKSIT* faturadanAc(const QString& no, const QString& genel, const QString& para = "YTL") {
+    TAKSIT* faturadanAc(const QString& no, const QString& genel, const QString& para = "YTL",
+                        const QString& hesap = "0001") {
         const Acilis a = FORMAC("TAKSIT", "TAKSIT", AcmaCesidi::UcDugme);
         if (!a) {
             return nullptr;
@@ -101,7 +104,7 @@ class TaksitPenceresi : public test::AnaformTesti {
         QWidget* w = a.pencere;
         denetimMetniYaz(w, "TxtAhs", "120");
         denetimMetniYaz(w, "TxtGrp", "01");
-        denetimMetniYaz(w, "TxtHsp", "0001");
+        denetimMetniYaz(w, "TxtHsp", hesap);
         denetimMetniYaz(w, "CmbHspAd", "Deniz");
         denetimMetniYaz(w, "CmbPrBrm", para);
         denetimMetniYaz(w, "TxtDvzKur", "30,5000");
@@ -116,9 +119,11 @@ class TaksitPenceresi : public test::AnaformTesti {
         return qobject_cast<TAKSIT*>(w);
     }
 
-    // "Deniz"'s statement, its instalment list of `taksitler` rows, the first one double-clicked:
-    // the collection window it opens.
-    TAKSITTAHSILAT* ekstredenTahsilatAc(int taksitler) {
+    // The statement of "Deniz" (of the customer of code `hesap` where several carry that
+    // title), its instalment list of `taksitler` rows, row `satir` double-clicked: the
+    // collection window it opens.
+    TAKSITTAHSILAT* ekstredenTahsilatAc(int taksitler, int satir = 0,
+                                        const QString& hesap = "0001") {
         auto* secici =
             qobject_cast<CARIHESAPEKSTRESI*>(pencereYukle(QStringLiteral("CARIHESAPEKSTRESI")));
         EXPECT_NE(secici, nullptr);
@@ -128,6 +133,17 @@ class TaksitPenceresi : public test::AnaformTesti {
         kutuyaYaz(secici->CmbCrHsAd, "Deniz");
         QTest::keyClick(secici->CmbCrHsAd->lineEdit(), Qt::Key_Return);
         isle();
+        if (hesap != QLatin1String("0001")) {
+            // Back in the picker, which lists every account again as it comes forward: the
+            // account's row double-clicked.
+            tikla(secici->GRID1->viewport());
+            const int r = static_cast<int>(sutun(secici->GRID1, 2).indexOf(hesap));
+            EXPECT_GE(r, 0);
+            const QRect yer = secici->GRID1->visualRect(secici->GRID1->model()->index(r, 3));
+            QTest::mouseClick(secici->GRID1->viewport(), Qt::LeftButton, {}, yer.center());
+            QTest::mouseDClick(secici->GRID1->viewport(), Qt::LeftButton, {}, yer.center());
+            isle();
+        }
         auto* e = qobject_cast<CARIEKSTRE*>(acikPencere("CARIEKSTRE"));
         EXPECT_NE(e, nullptr);
         if (e == nullptr) {
@@ -135,10 +151,10 @@ class TaksitPenceresi : public test::AnaformTesti {
         }
         tikla(e->sekmeDugmeleri[3]);
         EXPECT_EQ(e->GRID2->rowCount(), taksitler);
-        if (e->GRID2->rowCount() == 0) {
+        if (e->GRID2->rowCount() <= satir) {
             return nullptr;
         }
-        const QRect yer = e->GRID2->visualRect(e->GRID2->model()->index(0, 1));
+        const QRect yer = e->GRID2->visualRect(e->GRID2->model()->index(satir, 1));
         QTest::mouseClick(e->GRID2->viewport(), Qt::LeftButton, {}, yer.center());
         QTest::mouseDClick(e->GRID2->viewport(), Qt::LeftButton, {}, yer.center());
         isle();
@@ -447,9 +463,12 @@ TEST_P(TaksitPenceresi, EkstredenTahsilatKaydedilirYuklenirSilinir) {
         deger("SELECT Aciklama FROM Cari_H WHERE Kayit_No = ?", {kayitNo.toLongLong()}).toString(),
         "B notu");
 
+    // "Yeni" leaves a new collection in the currency shown, at the top bar's rate of the day.
     tikla(h->YENI);
     EXPECT_EQ(h->KytNo->text(), "");
-    EXPECT_EQ(h->TxtKur->text(), "0,0000");
+    EXPECT_EQ(h->CmbPrBrm->currentText(), "USD");
+    EXPECT_EQ(h->TxtKur->text(), "1,5000");
+    EXPECT_TRUE(h->TxtUsd->isEnabled());
     kutuyaYaz(h->KytNo, kayitNo);
     QTest::keyClick(h->KytNo, Qt::Key_Return);
     EXPECT_EQ(h->TxtUsd->text(), "100,00");
@@ -605,6 +624,296 @@ TEST_P(TaksitPenceresi, TahsilatDokunulmadanGecilinceTutarlariniKorur) {
         }
         tikla(h->KAYDET);
         EXPECT_EQ(saklanan(), beklenen);
+    }
+}
+
+// What the tests below read back of a stored collection: its two sides, number, currency,
+// amounts, rate and description.
+QString saklananTahsilat(const QSqlDatabase& db, const QString& no) {
+    Sorgu s(db,
+            "SELECT k.A_Hs, k.A_Gr, k.A_MID, k.B_Hs, k.B_Gr, k.B_MID, k.Evrak_No, c.islem_Dvz, "
+            "c.Tutar_Ytl, c.Tutar_Dvz1, c.Tutar_Dvz2, c.Doviz_Kuru, c.Aciklama FROM Kayit k JOIN "
+            "Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Kayit_No = ?",
+            {no.toLongLong()});
+    s.calistir();
+    if (!s.sonraki()) {
+        return {};
+    }
+    QStringList l;
+    for (int i = 0; i < 13; ++i) {
+        const QVariant d = s.deger(i);
+        l << (i >= 8 && i <= 11 ? QString::number(d.toDouble()) : d.toString().trimmed());
+    }
+    return l.join('|');
+}
+
+// "Avans Tahsilatı", a cash kind of the company's own, sorts before "Nakit Tahsilat". Six
+// instalments of 100,00 YTL for Deniz (120 01 0001): each collection, opened from the statement
+// and then loaded again by its number, has its kind left by Enter, Tab or a click with nothing
+// typed, and keeps Deniz and "Kasa YTL" (100 01 001), also when "Nakit Tahsilat" names default
+// accounts ("Ege Ltd.", "Kasa EURO"). A kind picked from the list or typed anew lists its own
+// accounts and defaults.
+TEST_P(TaksitPenceresi, AKindLeftAsItWasKeepsTheCollectionsAccounts) {
+    calistir(db,
+             "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) "
+             "VALUES (2, '0002', 'Ege Ltd.', 'Ege Ltd.', 120, '01', 0)");
+    const auto islemYaz = [&](const QString& kod, const QString& ad, const QString& msj1,
+                              const QString& msj2) {
+        const QString surum = tanimSurumleri(db, "islem", "islem_Kod").value(kod);
+        const TanimSonucu r =
+            islemKaydet(db, {kod, ad, "100", "120", "Kasa", msj1, msj2, {}, surum});
+        ASSERT_TRUE(r.tamam()) << r.mesaj.toStdString();
+    };
+    islemYaz({}, QStringLiteral("Avans Tahsilatı"), "Ege Ltd.", "Kasa USD");
+    TAKSIT* t = faturadanAc("F100", "600,00");
+    ASSERT_NE(t, nullptr);
+    kutuyaYaz(t->CmbTkst, "6");
+    tikla(t->StyleButon3);
+    tikla(t->KAYDET);
+    ASSERT_EQ(deger("SELECT COUNT(*) FROM Taksit_H WHERE Sil = 0 AND Taksit_Sayisi > 0").toInt(),
+              6);
+
+    const QString mesaj = " Taksit Ödemesi= 100,00 YTL   TahSilat Yapılan= 100,00  YTL";
+    int satir = 0;
+    TAKSITTAHSILAT* h = nullptr;
+    for (const bool varsayilanli : {false, true}) {
+        islemYaz("19", "Nakit Tahsilat", varsayilanli ? "Ege Ltd." : "",
+                 varsayilanli ? "Kasa EURO" : "");
+        for (const test::Birakis c :
+             {test::Birakis::Enter, test::Birakis::Tab, test::Birakis::Tik}) {
+            SCOPED_TRACE(std::string(varsayilanli ? "defaults, " : "") + test::birakisAdi(c));
+            h = ekstredenTahsilatAc(6, satir);
+            ASSERT_NE(h, nullptr);
+            ASSERT_EQ(h->CmbIslm->itemText(0), QStringLiteral("Avans Tahsilatı"));
+            ASSERT_EQ(h->CmbIslm->currentText(), "Nakit Tahsilat");
+            birak(h->CmbIslm, c, h->TxtAck);
+            EXPECT_EQ(h->CmbIslm->currentText(), "Nakit Tahsilat");
+            EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
+            EXPECT_EQ(h->CmbBrcHsp->currentText(), "Kasa YTL");
+            tikla(h->KAYDET);
+            EXPECT_EQ(mesajlar.mesajlar.last(), mesaj);
+            const QString no = h->KytNo->text();
+            ASSERT_FALSE(no.isEmpty());
+            const QString beklenen =
+                QStringLiteral(
+                    "120|01|0001|100|01|001|K%1|YTL|100|0|0|0|F100 No'lu Faturanın "
+                    "%2.Taksit Ödemesi")
+                    .arg(satir)
+                    .arg(satir + 1);
+            EXPECT_EQ(saklananTahsilat(db, no), beklenen);
+
+            // The same collection loaded again by its number.
+            tikla(h->YENI);
+            kutuyaYaz(h->KytNo, no);
+            QTest::keyClick(h->KytNo, Qt::Key_Return);
+            ASSERT_EQ(h->CmbIslm->currentText(), "Nakit Tahsilat");
+            birak(h->CmbIslm, c, h->TxtAck);
+            EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
+            EXPECT_EQ(h->CmbBrcHsp->currentText(), "Kasa YTL");
+            tikla(h->KAYDET);
+            EXPECT_EQ(mesajlar.mesajlar.last(), mesaj);
+            EXPECT_EQ(h->KytNo->text(), no);
+            EXPECT_EQ(saklananTahsilat(db, no), beklenen);
+            ++satir;
+        }
+    }
+
+    // The kind shown picked from its list: its lists anew, and its default accounts.
+    ASSERT_NE(h, nullptr);
+    ASSERT_EQ(h->CmbIslm->itemText(1), "Nakit Tahsilat");
+    h->CmbIslm->setFocus();
+    h->CmbIslm->showPopup();
+    isle();
+    QTest::keyClick(h->CmbIslm->view(), Qt::Key_Home);
+    QTest::keyClick(h->CmbIslm->view(), Qt::Key_Down);
+    QTest::keyClick(h->CmbIslm->view(), Qt::Key_Return);
+    isle();
+    EXPECT_EQ(h->CmbIslm->currentText(), "Nakit Tahsilat");
+    EXPECT_EQ(h->CmbAlcHsp->currentText(), "Ege Ltd.");
+    EXPECT_EQ(h->CmbBrcHsp->currentText(), "Kasa EURO");
+
+    // Another kind typed: its lists, and its default accounts in the boxes.
+    kutuyaYaz(h->CmbIslm, "Avans");
+    QTest::keyClick(h->CmbIslm, Qt::Key_Tab);
+    isle();
+    EXPECT_EQ(h->CmbIslm->currentText(), QStringLiteral("Avans Tahsilatı"));
+    EXPECT_EQ(h->CmbAlcHsp->currentText(), "Ege Ltd.");
+    EXPECT_EQ(h->CmbBrcHsp->currentText(), "Kasa USD");
+    kutuyaYaz(h->CmbIslm, "Nakit T");
+    QTest::keyClick(h->CmbIslm, Qt::Key_Return);
+    isle();
+    EXPECT_EQ(h->CmbIslm->currentText(), "Nakit Tahsilat");
+    EXPECT_EQ(h->CmbAlcHsp->currentText(), "Ege Ltd.");
+    EXPECT_EQ(h->CmbBrcHsp->currentText(), "Kasa EURO");
+}
+
+// Two customers carry the short title "Deniz": Deniz Ticaret A.Ş. (0001), with instalments of
+// 100,00 YTL, and Deniz Gıda Ltd. (0002), with ones of 90,00 USD at the plan's 30,50 (2.745,00).
+// The second, opened from its statement while the window shows the first's saved collection, is
+// stored for 0002; loaded again over what was typed into it, it shows its own figures and an
+// unchanged save writes them back as stored.
+TEST_P(TaksitPenceresi, ACollectionOpenedOrLoadedOverAnotherKeepsItsOwn) {
+    calistir(db,
+             "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) "
+             "VALUES (2, '0002', 'Deniz', 'Deniz Gıda Ltd.', 120, '01', 0)");
+    for (const auto& [no, genel, para, hesap] : {std::tuple{"F100", "200,00", "YTL", "0001"},
+                                                 std::tuple{"F200", "180,00", "USD", "0002"}}) {
+        TAKSIT* t = faturadanAc(no, genel, para, hesap);
+        ASSERT_NE(t, nullptr);
+        kutuyaYaz(t->CmbTkst, "2");
+        tikla(t->StyleButon3);
+        tikla(t->KAYDET);
+        ASSERT_EQ(mesajlar.mesajlar.last(), TaksitMesaji::KayitTamam);
+    }
+
+    TAKSITTAHSILAT* h = ekstredenTahsilatAc(2);
+    ASSERT_NE(h, nullptr);
+    tikla(h->KAYDET);
+    const QString a = h->KytNo->text();
+    const QString birinci = QStringLiteral(
+        "120|01|0001|100|01|001|K0|YTL|100|0|0|0|F100 No'lu Faturanın 1.Taksit "
+        "Ödemesi");
+    ASSERT_EQ(saklananTahsilat(db, a), birinci);
+
+    h = ekstredenTahsilatAc(2, 0, "0002");
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->KytNo->text(), "");
+    EXPECT_EQ(h->TxtEvrNo->text(), "");
+    EXPECT_EQ(h->TxtAck->text(), "F200 No'lu Faturanın 1.Taksit Ödemesi");
+    EXPECT_EQ(h->CmbPrBrm->currentText(), "USD");
+    EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
+    EXPECT_EQ(h->CmbBrcHsp->currentText(), "Kasa USD");
+    EXPECT_EQ(h->TxtUsd->text(), "90,00");
+    EXPECT_EQ(h->TxtYtl->text(), "2.745,00");
+    EXPECT_TRUE(h->TxtUsd->isEnabled());
+    tikla(h->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.last(),
+              " Taksit Ödemesi= 90,00 USD   TahSilat Yapılan= 90,00  USD");
+    const QString b = h->KytNo->text();
+    ASSERT_NE(b, a);
+    const QString ikinci = QStringLiteral(
+        "120|01|0002|100|01|002|K1|USD|2745|90|0|30.5|F200 No'lu Faturanın "
+        "1.Taksit Ödemesi");
+    EXPECT_EQ(saklananTahsilat(db, b), ikinci);
+    EXPECT_EQ(saklananTahsilat(db, a), birinci);
+
+    // Typed over and loaded again, nothing saved: its own figures, written back as stored.
+    kutuyaYaz(h->TxtAck, "Degisti");
+    kutuyaYaz(h->TxtUsd, "50");
+    QTest::keyClick(h->TxtUsd, Qt::Key_Tab);
+    ASSERT_EQ(h->TxtYtl->text(), "1.525,00");
+    kutuyaYaz(h->KytNo, b);
+    QTest::keyClick(h->KytNo, Qt::Key_Return);
+    EXPECT_EQ(h->TxtAck->text(), "F200 No'lu Faturanın 1.Taksit Ödemesi");
+    EXPECT_EQ(h->TxtUsd->text(), "90,00");
+    EXPECT_EQ(h->TxtYtl->text(), "2.745,00");
+    EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
+    tikla(h->KAYDET);
+    EXPECT_EQ(h->KytNo->text(), b);
+    EXPECT_EQ(saklananTahsilat(db, b), ikinci);
+
+    // Loaded again and walked through every box with nothing typed.
+    for (const test::Birakis c : {test::Birakis::Enter, test::Birakis::Tab, test::Birakis::Tik}) {
+        SCOPED_TRACE(test::birakisAdi(c));
+        kutuyaYaz(h->KytNo, b);
+        QTest::keyClick(h->KytNo, Qt::Key_Return);
+        for (QWidget* k : std::initializer_list<QWidget*>{h->DtTrh, h->DtVade, h->TxtEvrNo,
+                                                          h->CmbIslm, h->CmbBrcHsp, h->CmbAlcHsp,
+                                                          h->TxtAck, h->CmbPrBrm, h->TxtUsd}) {
+            birak(k, c, k == h->TxtAck ? h->TxtEvrNo : h->TxtAck);
+        }
+        EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
+        EXPECT_EQ(h->CmbBrcHsp->currentText(), "Kasa USD");
+        EXPECT_EQ(h->TxtYtl->text(), "2.745,00");
+        tikla(h->KAYDET);
+        EXPECT_EQ(mesajlar.mesajlar.last(),
+                  " Taksit Ödemesi= 90,00 USD   TahSilat Yapılan= 90,00  USD");
+        EXPECT_EQ(saklananTahsilat(db, b), ikinci);
+    }
+
+    // The first customer's collection pays another instalment: this window does not take it,
+    // and nothing of the second stays for a save to write back.
+    kutuyaYaz(h->KytNo, a);
+    QTest::keyClick(h->KytNo, Qt::Key_Return);
+    EXPECT_EQ(mesajlar.mesajlar.last(), "İşlem Bulunamadı.");
+    EXPECT_EQ(h->KytNo->text(), "");
+    EXPECT_EQ(h->TxtAck->text(), "");
+    EXPECT_EQ(h->TxtUsd->text(), "0,00");
+    EXPECT_EQ(saklananTahsilat(db, a), birinci);
+    EXPECT_EQ(saklananTahsilat(db, b), ikinci);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Taksit_H WHERE Kayit_No IN (?, ?)",
+                    {a.toLongLong(), b.toLongLong()})
+                  .toInt(),
+              2);
+}
+
+// A USD plan of three instalments of 100,00 at 30,50. The second opened from the statement and
+// then "Yeni", the third opened and then a number that is no collection, the third's collection
+// then deleted: each time the window stands as a new USD collection at the top bar's 1,5000 with
+// its USD box open, and a collection typed into it, 40,00 USD, is 60,00 YTL and stored so.
+TEST_P(TaksitPenceresi, AfterYeniOrAFailedLoadANewCollectionTakesTheDaysRate) {
+    TAKSIT* t = faturadanAc("F100", "300,00", "USD");
+    ASSERT_NE(t, nullptr);
+    kutuyaYaz(t->CmbTkst, "3");
+    tikla(t->StyleButon3);
+    tikla(t->KAYDET);
+    TAKSITTAHSILAT* h = ekstredenTahsilatAc(3);
+    ASSERT_NE(h, nullptr);
+    tikla(h->KAYDET);
+    const QString ilk = h->KytNo->text();
+    ASSERT_FALSE(ilk.isEmpty());
+
+    // "Yeni" over the second instalment opened, a number that is no collection over the third,
+    // then "Sil" of the third's collection just saved.
+    for (const int adim : {1, 2, 3}) {
+        SCOPED_TRACE(adim);
+        if (adim < 3) {
+            h = ekstredenTahsilatAc(3, adim);
+            ASSERT_NE(h, nullptr);
+            ASSERT_EQ(h->TxtYtl->text(), "3.050,00");
+        }
+        if (adim == 1) {
+            tikla(h->YENI);
+        } else if (adim == 2) {
+            // The first collection's number with a digit too many.
+            kutuyaYaz(h->KytNo, ilk + "9");
+            QTest::keyClick(h->KytNo, Qt::Key_Return);
+            EXPECT_EQ(mesajlar.mesajlar.last(), "İşlem Bulunamadı.");
+        } else {
+            tikla(h->Sil_);
+            EXPECT_EQ(mesajlar.mesajlar.last(), "Silme İşlemi Tamamlandı.");
+        }
+        EXPECT_EQ(h->KytNo->text(), "");
+        EXPECT_EQ(h->CmbPrBrm->currentText(), "USD");
+        EXPECT_EQ(h->TxtKur->text(), "1,5000");
+        EXPECT_EQ(h->TxtUsd->text(), "0,00");
+        EXPECT_EQ(h->TxtYtl->text(), "0,00");
+        EXPECT_TRUE(h->TxtUsd->isEnabled());
+        EXPECT_FALSE(h->TxtYtl->isEnabled());
+        EXPECT_EQ(h->CmbAlcHsp->currentText(), "");
+
+        kutuyaYaz(h->CmbIslm, "Nakit T");
+        QTest::keyClick(h->CmbIslm, Qt::Key_Return);
+        kutuyaYaz(h->CmbBrcHsp, "Kasa USD");
+        QTest::keyClick(h->CmbBrcHsp, Qt::Key_Return);
+        kutuyaYaz(h->CmbAlcHsp, "Deniz");
+        QTest::keyClick(h->CmbAlcHsp, Qt::Key_Return);
+        kutuyaYaz(h->TxtAck, "Elden");
+        QTest::keyClick(h->TxtAck, Qt::Key_Return);
+        QTest::keyClick(h->CmbPrBrm, Qt::Key_Return);
+        isle();
+        ASSERT_EQ(QApplication::focusWidget(), h->TxtUsd);
+        kutuyaYaz(h->TxtUsd, "40");
+        QTest::keyClick(h->TxtUsd, Qt::Key_Tab);
+        EXPECT_EQ(h->TxtUsd->text(), "40,00");
+        EXPECT_EQ(h->TxtYtl->text(), "60,00");
+        tikla(h->KAYDET);
+        EXPECT_EQ(mesajlar.mesajlar.last(),
+                  " Taksit Ödemesi= 100,00 USD   TahSilat Yapılan= 40,00  USD");
+        const QString no = h->KytNo->text();
+        ASSERT_FALSE(no.isEmpty());
+        EXPECT_EQ(saklananTahsilat(db, no),
+                  QStringLiteral("120|01|0001|100|01|002|K%1|USD|60|40|0|1.5|Elden").arg(adim));
     }
 }
 
