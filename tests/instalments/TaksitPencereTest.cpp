@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QtTest/QTest>
 
+#include "accounts/CariKartIslemleri.h"
 #include "anaform/AnaformOrtami.h"
 #include "cash/KasaParcalari.h"
 #include "core/HataRaporu.h"
@@ -50,8 +51,8 @@ namespace {
 class TaksitPenceresi : public test::AnaformTesti {
   protected:
     void SetUp() override {
-        if (!aliIleSirketeGir("2026",
-                              {"TAKSIT", "CARIHESAPEKSTRESI", "KASAISLEM", "TAKSITRAPOR"})) {
+        if (!aliIleSirketeGir(
+                "2026", {"TAKSIT", "CARIHESAPEKSTRESI", "KASAISLEM", "TAKSITRAPOR", "CARIKART"})) {
             return;
         }
         calistir(db,
@@ -93,6 +94,20 @@ class TaksitPenceresi : public test::AnaformTesti {
         return s;
     }
 
+    // A customer card (120 01) saved through the card engine, as the card window saves it; it
+    // takes the next card number after Deniz's 0001.
+    void musteriKaydet(const QString& kod, const QString& unvan, const QString& tamUnvan) {
+        CariKartFormu f;
+        f.MID2 = kod;
+        f.UNVAN = unvan;
+        f.TAMUNVAN = tamUnvan;
+        f.cariTuru = QStringLiteral("120   Alıcılar");
+        f.grup = QStringLiteral("01   Genel");
+        f.paraBirimi = QStringLiteral("YTL");
+        ASSERT_EQ(cariKartKaydet(f).durum, CariKayitDurumu::Kaydedildi)
+            << mesajlar.mesajlar.join('|').toStdString();
+    }
+
     // What the invoice's save does: the plan window opened under "TAKSIT", the document's
     // boxes written, Enter sent to the number box.
     TAKSIT* faturadanAc(const QString& no, const QString& genel, const QString& para = "YTL",
@@ -117,6 +132,18 @@ class TaksitPenceresi : public test::AnaformTesti {
         TUSGONDER();
         isle();
         return qobject_cast<TAKSIT*>(w);
+    }
+
+    // The invoice's plan of `adet` instalments divided and saved in the plan window.
+    TAKSIT* planiPenceredenKaydet(const QString& no, const QString& genel, const QString& para,
+                                  const QString& adet) {
+        TAKSIT* t = faturadanAc(no, genel, para);
+        if (t != nullptr) {
+            kutuyaYaz(t->CmbTkst, adet);
+            tikla(t->StyleButon3);
+            tikla(t->KAYDET);
+        }
+        return t;
     }
 
     // The statement of "Deniz" (of the customer of code `hesap` where several carry that
@@ -245,11 +272,8 @@ TEST_P(TaksitPenceresi, FaturadanAcilanPlanKaydedilirVeYenidenYuklenir) {
 // The plan window saves only over the plan it loaded; its user's own delete and save, and the
 // plan opened again from the document, go through.
 TEST_P(TaksitPenceresi, BaskaKullanicininPlaniUzerineKaydetmez) {
-    TAKSIT* t = faturadanAc("F100", "1.200,00");
+    TAKSIT* t = planiPenceredenKaydet("F100", "1.200,00", "YTL", "4");
     ASSERT_NE(t, nullptr);
-    kutuyaYaz(t->CmbTkst, "4");
-    tikla(t->StyleButon3);
-    tikla(t->KAYDET);
     ASSERT_EQ(mesajlar.mesajlar.last(), "Kayıt İşlemi Tamamlandı.");
     const auto tutarlar = [this] {
         QStringList l;
@@ -323,11 +347,8 @@ TEST_P(TaksitPenceresi, BaskaKullanicininPlaniUzerineKaydetmez) {
 TEST_P(TaksitPenceresi, BaskaPlaninNumarasinaKaydedilmez) {
     // 180,00 in six: 30,00 each; in three: 60,00 each.
     const auto planla = [&](const char* no, const char* adet) {
-        TAKSIT* t = faturadanAc(no, "180,00");
+        TAKSIT* t = planiPenceredenKaydet(no, "180,00", "YTL", adet);
         ASSERT_NE(t, nullptr);
-        kutuyaYaz(t->CmbTkst, adet);
-        tikla(t->StyleButon3);
-        tikla(t->KAYDET);
         ASSERT_EQ(mesajlar.mesajlar.last(), TaksitMesaji::KayitTamam);
     };
     planla("5001", "6");
@@ -405,11 +426,8 @@ TEST_P(TaksitPenceresi, SiparisIkiziVeSadeceOkumaYetkisi) {
 }
 
 TEST_P(TaksitPenceresi, EkstredenTahsilatKaydedilirYuklenirSilinir) {
-    TAKSIT* t = faturadanAc("F100", "300,00", "USD");
+    TAKSIT* t = planiPenceredenKaydet("F100", "300,00", "USD", "3");
     ASSERT_NE(t, nullptr);
-    kutuyaYaz(t->CmbTkst, "3");
-    tikla(t->StyleButon3);
-    tikla(t->KAYDET);
     ASSERT_EQ(deger("SELECT COUNT(*) FROM Taksit_H WHERE Sil = 0").toInt(), 3);
     calistir(db, "UPDATE Taksit_H SET Doviz_Kuru = 1.4567");
 
@@ -590,11 +608,8 @@ TEST_P(TaksitPenceresi, ALostConnectionDuringTheSaveSavesNothingAndTheNextSaveWo
 // An instalment's collection of 100,00 USD at the plan's 30,50 (3.050,00), reopened and left
 // from its USD box by Enter, Tab or a click with nothing typed, is saved with those figures.
 TEST_P(TaksitPenceresi, TahsilatDokunulmadanGecilinceTutarlariniKorur) {
-    TAKSIT* t = faturadanAc("F100", "300,00", "USD");
+    TAKSIT* t = planiPenceredenKaydet("F100", "300,00", "USD", "3");
     ASSERT_NE(t, nullptr);
-    kutuyaYaz(t->CmbTkst, "3");
-    tikla(t->StyleButon3);
-    tikla(t->KAYDET);
     TAKSITTAHSILAT* h = ekstredenTahsilatAc(3);
     ASSERT_NE(h, nullptr);
     tikla(h->KAYDET);
@@ -654,9 +669,7 @@ QString saklananTahsilat(const QSqlDatabase& db, const QString& no) {
 // accounts ("Ege Ltd.", "Kasa EURO"). A kind picked from the list or typed anew lists its own
 // accounts and defaults.
 TEST_P(TaksitPenceresi, AKindLeftAsItWasKeepsTheCollectionsAccounts) {
-    calistir(db,
-             "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) "
-             "VALUES (2, '0002', 'Ege Ltd.', 'Ege Ltd.', 120, '01', 0)");
+    musteriKaydet("EGE", "Ege Ltd.", "Ege Ltd.");
     const auto islemYaz = [&](const QString& kod, const QString& ad, const QString& msj1,
                               const QString& msj2) {
         const QString surum = tanimSurumleri(db, "islem", "islem_Kod").value(kod);
@@ -698,7 +711,7 @@ TEST_P(TaksitPenceresi, AKindLeftAsItWasKeepsTheCollectionsAccounts) {
                 QStringLiteral(
                     "120|01|0001|100|01|001|K%1|YTL|100|0|0|0|F100 No'lu Faturanın "
                     "%2.Taksit Ödemesi")
-                    .arg(satir)
+                    .arg(satir + 1)  // K0 went to Ege Ltd.'s card, saved first
                     .arg(satir + 1);
             EXPECT_EQ(saklananTahsilat(db, no), beklenen);
 
@@ -753,9 +766,7 @@ TEST_P(TaksitPenceresi, AKindLeftAsItWasKeepsTheCollectionsAccounts) {
 // stored for 0002; loaded again over what was typed into it, it shows its own figures and an
 // unchanged save writes them back as stored.
 TEST_P(TaksitPenceresi, ACollectionOpenedOrLoadedOverAnotherKeepsItsOwn) {
-    calistir(db,
-             "INSERT INTO Hesaplar (Sira_No, MID1, UNVAN, TAMUNVAN, Ana_Hs, Grupkod, Sil) "
-             "VALUES (2, '0002', 'Deniz', 'Deniz Gıda Ltd.', 120, '01', 0)");
+    musteriKaydet("DENIZ2", "Deniz", "Deniz Gıda Ltd.");
     for (const auto& [no, genel, para, hesap] : {std::tuple{"F100", "200,00", "YTL", "0001"},
                                                  std::tuple{"F200", "180,00", "USD", "0002"}}) {
         TAKSIT* t = faturadanAc(no, genel, para, hesap);
@@ -770,8 +781,9 @@ TEST_P(TaksitPenceresi, ACollectionOpenedOrLoadedOverAnotherKeepsItsOwn) {
     ASSERT_NE(h, nullptr);
     tikla(h->KAYDET);
     const QString a = h->KytNo->text();
+    // K0 went to the second Deniz's card, saved first.
     const QString birinci = QStringLiteral(
-        "120|01|0001|100|01|001|K0|YTL|100|0|0|0|F100 No'lu Faturanın 1.Taksit "
+        "120|01|0001|100|01|001|K1|YTL|100|0|0|0|F100 No'lu Faturanın 1.Taksit "
         "Ödemesi");
     ASSERT_EQ(saklananTahsilat(db, a), birinci);
 
@@ -792,7 +804,7 @@ TEST_P(TaksitPenceresi, ACollectionOpenedOrLoadedOverAnotherKeepsItsOwn) {
     const QString b = h->KytNo->text();
     ASSERT_NE(b, a);
     const QString ikinci = QStringLiteral(
-        "120|01|0002|100|01|002|K1|USD|2745|90|0|30.5|F200 No'lu Faturanın "
+        "120|01|0002|100|01|002|K2|USD|2745|90|0|30.5|F200 No'lu Faturanın "
         "1.Taksit Ödemesi");
     EXPECT_EQ(saklananTahsilat(db, b), ikinci);
     EXPECT_EQ(saklananTahsilat(db, a), birinci);
@@ -852,11 +864,8 @@ TEST_P(TaksitPenceresi, ACollectionOpenedOrLoadedOverAnotherKeepsItsOwn) {
 // then deleted: each time the window stands as a new USD collection at the top bar's 1,5000 with
 // its USD box open, and a collection typed into it, 40,00 USD, is 60,00 YTL and stored so.
 TEST_P(TaksitPenceresi, AfterYeniOrAFailedLoadANewCollectionTakesTheDaysRate) {
-    TAKSIT* t = faturadanAc("F100", "300,00", "USD");
+    TAKSIT* t = planiPenceredenKaydet("F100", "300,00", "USD", "3");
     ASSERT_NE(t, nullptr);
-    kutuyaYaz(t->CmbTkst, "3");
-    tikla(t->StyleButon3);
-    tikla(t->KAYDET);
     TAKSITTAHSILAT* h = ekstredenTahsilatAc(3);
     ASSERT_NE(h, nullptr);
     tikla(h->KAYDET);
