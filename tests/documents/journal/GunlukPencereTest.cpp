@@ -677,14 +677,7 @@ class ParaKutulari : public GunlukPenceresi {
     // 18 % is worked as 15,25; B<n>, 10,00 USD at 30,25 typed over the day's 31,0000 (302,50),
     // its VAT typed as 46,20 where 18 % would give 46,14.
     void giderSatirlariGir(GIDERFATURASI* g, int n) {
-        const auto bas = [&](const QString& no) {
-            g->CmbBrc->setFocus();
-            isle();
-            kiraHesaplariniYaz(g);
-            yaz(g->TxtEvrNo, no);
-            tus(g->TxtEvrNo, Qt::Key_Return);
-        };
-        bas(QStringLiteral("A%1").arg(n));
+        satirBasi(g, QStringLiteral("A%1").arg(n));
         tus(g->CmbPrBrm, Qt::Key_Return);
         yaz(g->TxtYtl, "100");
         tus(g->TxtYtl, Qt::Key_Return);
@@ -692,17 +685,33 @@ class ParaKutulari : public GunlukPenceresi {
         tus(g->TxtAck, Qt::Key_Return);
         tus(g->CmbKdv, Qt::Key_Return);
         tus(g->TxtKdvTtr, Qt::Key_Return);
-        bas(QStringLiteral("B%1").arg(n));
+        usdSatiriGir(g, QStringLiteral("B%1").arg(n), "46,20");
+    }
+    // A line's accounts and number typed, left by Enter to the currency box.
+    void satirBasi(GIDERFATURASI* g, const QString& no) {
+        g->CmbBrc->setFocus();
+        isle();
+        kiraHesaplariniYaz(g);
+        yaz(g->TxtEvrNo, no);
+        tus(g->TxtEvrNo, Qt::Key_Return);
+    }
+    // The line `no` of 10,00 USD at 30,25 typed over the day's rate (302,50), its VAT typed as
+    // `kdv` or, where none is given, left as worked; added by Enter.
+    void usdSatiriGir(GIDERFATURASI* g, const QString& no, const char* kdv = nullptr) {
+        satirBasi(g, no);
         tus(g->CmbPrBrm, Qt::Key_Down);  // YTL -> USD
         tus(g->CmbPrBrm, Qt::Key_Return);
+        ASSERT_TRUE(g->TxtUsd->hasFocus());
         yaz(g->TxtUsd, "10");
         tus(g->TxtUsd, Qt::Key_Return);
         yaz(g->TxtKur, "30,25");
         tus(g->TxtKur, Qt::Key_Return);
         tus(g->TxtAck, Qt::Key_Return);
         tus(g->CmbKdv, Qt::Key_Return);
-        yaz(g->TxtKdvTtr, "46,20");
-        tus(g->TxtKdvTtr, Qt::Key_Return);
+        if (kdv != nullptr) {
+            yaz(g->TxtKdvTtr, kdv);
+        }
+        tus(g->TxtKdvTtr, Qt::Key_Return);  // "Ekle"
     }
     // The money cells of a grid line: YTL, USD, EURO, currency, rate, VAT rate, VAT.
     static QString satirParasi(GIDERFATURASI* g, int r) {
@@ -949,21 +958,8 @@ TEST_P(ParaKutulari, TheLineAfterAUsdLineIsTypedInTheYtlBoxAndStoredAsShown) {
         const bool tab = k == Qt::Key_Tab;
         SCOPED_TRACE(tab ? "Tab" : "Enter");
         const QString no = tab ? QStringLiteral("T") : QStringLiteral("E");
-        g->CmbBrc->setFocus();
-        isle();
-        kiraHesaplariniYaz(g);
-        yaz(g->TxtEvrNo, no + "1");
-        tus(g->TxtEvrNo, Qt::Key_Return);
-        tus(g->CmbPrBrm, Qt::Key_Down);  // YTL -> USD
-        tus(g->CmbPrBrm, Qt::Key_Return);
-        ASSERT_TRUE(g->TxtUsd->hasFocus());
-        yaz(g->TxtUsd, "10");
-        tus(g->TxtUsd, Qt::Key_Return);
-        yaz(g->TxtKur, "30,25");
-        tus(g->TxtKur, Qt::Key_Return);
-        tus(g->TxtAck, Qt::Key_Return);
-        tus(g->CmbKdv, Qt::Key_Return);
-        tus(g->TxtKdvTtr, Qt::Key_Return);  // "Ekle"
+        usdSatiriGir(g, no + "1");
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(satirParasi(g, 0), "302,50|10,00|0,00|USD|30,25|18|46,14");
         EXPECT_EQ(paraMetni(g), YeniYtlSatiri);
         EXPECT_EQ(paraKutusu(g, "Tutar"), g->TxtYtl);
