@@ -5,7 +5,8 @@ leaves the box's list on another item, and leaving the box then picks that item 
 
 Fails, naming file and line, on a call in src/ that writes a combo box's text past it:
 setEditText, setCurrentText, clearEditText, or the box's own line edit written (lineEdit()->setText,
-insert, clear). A date box's line edit is not a combo box's: src/platform/widgets/TarihKutusu.cpp
+insert, clear), also through a variable that holds it (`QLineEdit* satir = kutu->lineEdit();`
+... `satir->setText(...)`), within the block that declares it. A date box's line edit is not a combo box's: src/platform/widgets/TarihKutusu.cpp
 writes its own. Comments and strings are not looked at.
 Usage: liste_kutusu_denetimi.py [source root]
 """
@@ -20,6 +21,8 @@ SERBEST = {
     os.path.join("src", "platform", "widgets", "ListeKutusu.cpp"),
     os.path.join("src", "platform", "widgets", "TarihKutusu.cpp"),
 }
+# A variable given a box's line edit; `==` and `!=` compare, they do not assign.
+SATIR_DEGISKENI = re.compile(r"\b(\w+)\s*=\s*[^;=]*?\blineEdit\s*\(\s*\)")
 YORUM_VE_METIN = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"', re.S)
 
 
@@ -39,9 +42,23 @@ def bulgular(kok):
                 continue
             with open(yol, encoding="utf-8") as f:
                 metin = YORUM_VE_METIN.sub(bosalt, f.read())
-            for no, satir in enumerate(metin.split("\n"), 1):
-                if YAZIM.search(satir):
-                    yield f"{goreli}:{no}: {satir.strip()}"
+            for no, satir in satir_yazimlari(metin):
+                yield f"{goreli}:{no}: {satir.strip()}"
+
+
+def satir_yazimlari(metin):
+    """The lines that write a combo box's text past the helper, with their numbers."""
+    derinlik = 0
+    degiskenler = {}  # a line-edit variable and the block depth it was declared at
+    for no, satir in enumerate(metin.split("\n"), 1):
+        for eslesme in SATIR_DEGISKENI.finditer(satir):
+            degiskenler[eslesme.group(1)] = derinlik
+        yazan = any(re.search(r"\b" + re.escape(ad) + r"\s*(?:->|\.)\s*(?:setText|insert|clear)"
+                              r"\s*\(", satir) for ad in degiskenler)
+        if yazan or YAZIM.search(satir):
+            yield no, satir
+        derinlik += satir.count("{") - satir.count("}")
+        degiskenler = {ad: d for ad, d in degiskenler.items() if d <= derinlik}
 
 
 def main():

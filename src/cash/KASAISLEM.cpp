@@ -75,7 +75,7 @@ void KASAISLEM::YENI_Click() {
 }
 
 void KASAISLEM::KAYDET_Click() {
-    if (!yazmaYetkisiVar(this)) {
+    if (!yazmaYetkisiVar(this) || !hesaplarSecili({CmbBrcHsp, CmbAlcHsp})) {
         return;
     }
     KasaFisi f = kasaFisi();
@@ -161,11 +161,11 @@ void KASAISLEM::hesapListeleri(bool varsayilanlar) {
         }
         listeDoldur(CmbAlcHsp, islem->alacakAna);
         if (varsayilanlar && !islem->msj2.isNull()) {
-            metniGoster(CmbAlcHsp, islem->msj2.toString());
+            varsayilaniGoster(CmbAlcHsp, islem->msj2.toString());
         }
         listeDoldur(CmbBrcHsp, islem->borcAna);
         if (varsayilanlar && !islem->msj1.isNull()) {
-            metniGoster(CmbBrcHsp, islem->msj1.toString());
+            varsayilaniGoster(CmbBrcHsp, islem->msj1.toString());
         }
         if (varsayilanlar) {
             BtnYzdr->setEnabled(makbuzluIslem(islem->kod));

@@ -183,6 +183,13 @@ void KasaGirisPenceresi::tutarlariYaz(const KasaTutarlari& t) {
     TxtKur->setText(t.kur);
 }
 
+void KasaGirisPenceresi::hesapAnahtariYaz(bool alacak, int ana, const QString& grup,
+                                          const QString& kod, const QString& ad) {
+    const KasaHesabi hesap{ana, grup, kod, ad};
+    (alacak ? yukluAlacakli_ : yukluBorclu_) = hesap;
+    hesabiGoster(alacak ? CmbAlcHsp : CmbBrcHsp, hesap, ad);
+}
+
 void KasaGirisPenceresi::girisiBosalt() {
     for (QLineEdit* k : {TxtEvrNo, KytNo, TxtAck}) {
         k->clear();

@@ -34,6 +34,11 @@ class KasaGirisPenceresi : public QWidget {
     virtual void KytNo_Enter() = 0;
     virtual void Gonder_Click() = 0;
 
+    // An account a caller hands over by its key, into the credit box or the debit box: a title
+    // that several accounts share still names this one.
+    Q_INVOKABLE void hesapAnahtariYaz(bool alacak, int ana, const QString& grup, const QString& kod,
+                                      const QString& ad);
+
     Frames* Frames1 = nullptr;
     QLabel* Image1 = nullptr;
     QDateEdit* DtTrh = nullptr;

@@ -27,6 +27,11 @@ inline const QString SilmeSorusu = QStringLiteral("Seçilen Kayıt Silinecektir 
 inline const QString PesinatKaydi = QStringLiteral(
     "Bu kayıt bir taksit planının peşinatıdır; Taksitli Satış penceresinden değiştiriniz veya "
     "siliniz.");
+// A default account whose title several accounts share is never taken for one of them.
+inline QString hesapSecilmedi(const QString& ad) {
+    return QStringLiteral("\"%1\" adında birden fazla hesap var. Lütfen hesabı listeden seçiniz.")
+        .arg(ad);
+}
 inline QString hizliSatisOdemesi(const QString& evrakNo) {
     return QStringLiteral(
                "Bu kayıt %1 numaralı hızlı satış belgesinin ödemesidir; Hızlı Satış "

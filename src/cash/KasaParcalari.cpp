@@ -115,6 +115,17 @@ void otoTamamla(QComboBox* kutu, bool bayrakli, bool sagOk) {
     new Tamamlayici(kutu, bayrakli, sagOk);
 }
 
+bool hesaplarSecili(std::initializer_list<QComboBox*> kutular) {
+    for (QComboBox* kutu : kutular) {
+        if (secimBekliyor(kutu)) {
+            mesajGoster(KasaMesaji::hesapSecilmedi(kutu->currentText()));
+            kutu->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool islemBasarili(const std::function<std::optional<QString>()>& is) {
     try {
         if (const std::optional<QString> mesaj = is()) {

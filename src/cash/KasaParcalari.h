@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "cash/KasaIslemleri.h"
@@ -62,6 +63,10 @@ std::optional<KasaHesabi> ogeHesabi(const QComboBox* kutu, int sira);
 // first item of that text, else `yuklenen` when it has that name.
 std::optional<KasaHesabi> seciliHesap(const QComboBox* kutu,
                                       const std::optional<KasaHesabi>& yuklenen = std::nullopt);
+
+// Whether each box names its account: a default that several listed accounts share waits for
+// the user's pick; the first such box says so and takes the focus, and false is returned.
+bool hesaplarSecili(std::initializer_list<QComboBox*> kutular);
 
 // Runs a read or a check that answers a refusal with its message: the message, or the data
 // error, is shown and false returned. A save or delete goes through kayitBasarili instead, so

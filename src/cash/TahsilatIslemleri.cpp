@@ -31,6 +31,29 @@ KasaHesabi kasaHesabi(const QSqlDatabase& db, const QString& doviz) {
             s.deger(3).toString()};
 }
 
+// Which of the three cash boxes names the account, by its key; empty for none.
+QString kasaDovizi(const QSqlDatabase& db, const KasaHesabi& kasa) {
+    for (const QString& doviz : {DovizYtl, DovizUsd, DovizEuro}) {
+        const KasaHesabi h = kasaHesabi(db, doviz);
+        if (h.ana == kasa.ana && h.grup.trimmed() == kasa.grup.trimmed() &&
+            h.kod.trimmed() == kasa.kod.trimmed()) {
+            return doviz;
+        }
+    }
+    return {};
+}
+
+// The account's name, or its number when it has none.
+QString kasaAdi(const QSqlDatabase& db, const KasaHesabi& kasa) {
+    const QString ad = tekDeger(db,
+                                QStringLiteral("SELECT Hesap_Adi FROM Diger_Hs WHERE Ana_Hs = ? "
+                                               "AND Grup_Kodu = ? AND Hesap_Kodu = ?"),
+                                {kasa.ana, kasa.grup, kasa.kod})
+                           .toString()
+                           .trimmed();
+    return !ad.isEmpty() ? ad : QStringLiteral("%1.%2.%3").arg(kasa.ana).arg(kasa.grup, kasa.kod);
+}
+
 std::optional<KasaHesabi> cariHesap(const QSqlDatabase& db, const TahsilatFisi& f) {
     if (f.cari) {
         const QVariant var = tekDeger(
@@ -235,16 +258,12 @@ std::optional<QString> tahsilatYukle(const QSqlDatabase& db, const QString& kayi
     y.evrakNo = s.deger(1).toString();
     const int kasaSira = odeme ? 3 : 6;
     const int cariSira = odeme ? 6 : 3;
-    const QString kasaKodu = s.deger(kasaSira + 2).toString();
-    if (kasaKodu == QLatin1String("001")) {
-        y.kasa = DovizYtl;
-    } else if (kasaKodu == QLatin1String("002")) {
-        y.kasa = DovizUsd;
-    } else if (kasaKodu == QLatin1String("003")) {
-        y.kasa = DovizEuro;
-    } else {
-        // Another cash account: the cash of the posting shown before must not stand for it.
-        y.kasa.clear();
+    const KasaHesabi kasa{s.deger(kasaSira).toInt(), s.deger(kasaSira + 1).toString(),
+                          s.deger(kasaSira + 2).toString(), QString()};
+    y.kasa = kasaDovizi(db, kasa);
+    if (y.kasa.isEmpty()) {
+        // A save from here would move the posting into one of the three.
+        return TahsilatMesaji::baskaKasa(kasaAdi(db, kasa));
     }
     const KasaHesabi cari{s.deger(cariSira).toInt(), s.deger(cariSira + 1).toString(),
                           s.deger(cariSira + 2).toString(), QString()};

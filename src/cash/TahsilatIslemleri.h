@@ -18,6 +18,13 @@ inline const QString KayitBulunamadi = QStringLiteral("Kayıt Bulunamadı");
 inline const QString SilmeSorusu =
     QStringLiteral("Belirtilen TahSilat işlemi Silinecektir. Devam Edilsin mi?");
 inline const QString SayisalDeger = QStringLiteral("Lütfen Sayısal Değer Giriniz.");
+// A posting through a cash account that this window's three cash boxes do not name.
+inline QString baskaKasa(const QString& kasa) {
+    return QStringLiteral(
+               "Bu işlem \"%1\" kasasıyla yapılmış; bu pencere yalnız YTL, USD ve EURO "
+               "kasalarını gösterir. İşlemi Kasa İşlemleri penceresinden açınız.")
+        .arg(kasa);
+}
 }  // namespace TahsilatMesaji
 
 inline const QString NakitTahsilatAdi = QStringLiteral("Nakit Tahsilat");

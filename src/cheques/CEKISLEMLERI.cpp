@@ -373,7 +373,7 @@ void CEKISLEMLERI::baslikBosalt() {
 }
 
 void CEKISLEMLERI::KAYDET_Click() {
-    if (!yazmaYetkisiVar(this)) {
+    if (!yazmaYetkisiVar(this) || !hesaplarSecili({CmbBrcHsp, CmbAlcHsp})) {
         return;
     }
     CekBordrosu b = bordroOku();
@@ -577,7 +577,7 @@ void CEKISLEMLERI::hesapListeleri() {
             hesaplariDoldur(kutu, l);
             metniGoster(kutu, QString());
             if (!msj.isNull() && !msj.toString().isEmpty()) {
-                metniGoster(kutu, msj.toString());
+                varsayilaniGoster(kutu, msj.toString());
             }
         };
         doldur(CmbAlcHsp, h->alacak, h->msj2);

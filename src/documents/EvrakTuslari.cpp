@@ -18,6 +18,7 @@
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TusGonder.h"
 #include "shell/FORMAC.h"
@@ -244,7 +245,7 @@ void EvrakPenceresi::tipAtama(QComboBox* kutu, bool geriTusMuaf) {
                 QLineEdit* satir = kutu->lineEdit();
                 const int imlec = satir->cursorPosition();
                 const QString oge = kutu->itemText(bulunan);
-                satir->setText(oge);
+                yazilaniTamamla(kutu, oge);
                 satir->setSelection(static_cast<int>(oge.size()),
                                     imlec - static_cast<int>(oge.size()));
             });

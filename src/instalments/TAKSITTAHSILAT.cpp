@@ -83,10 +83,10 @@ void TAKSITTAHSILAT::islemSecildi() {
         }
         listeleriDoldur(*h);
         if (!h->msj1.isNull() && !h->msj1.toString().isEmpty()) {
-            metniGoster(CmbAlcHsp, h->msj1.toString());
+            varsayilaniGoster(CmbAlcHsp, h->msj1.toString());
         }
         if (!h->msj2.isNull() && !h->msj2.toString().isEmpty()) {
-            metniGoster(CmbBrcHsp, h->msj2.toString());
+            varsayilaniGoster(CmbBrcHsp, h->msj2.toString());
         }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
@@ -94,7 +94,7 @@ void TAKSITTAHSILAT::islemSecildi() {
 }
 
 void TAKSITTAHSILAT::KAYDET_Click() {
-    if (!yazmaYetkisiVar(this)) {
+    if (!yazmaYetkisiVar(this) || !hesaplarSecili({CmbBrcHsp, CmbAlcHsp})) {
         return;
     }
     TaksitTahsilatFisi f = fisOku();

@@ -904,8 +904,16 @@ void CARIEKSTRE::taksitAc() {
     tarihYaz(w, "DtTrh", QDate::currentDate());
     denetimMetniYaz(w, "CmbPrBrm", b->paraBirimi);
     denetimMetniYaz(w, "CmbIslm", b->islemAdi);
-    denetimMetniYaz(w, "CmbAlcHsp", b->alacakHesap);
-    denetimMetniYaz(w, "CmbBrcHsp", b->borcHesap);
+    // Both sides by their keys: another customer may share the title, and a list filled for an
+    // earlier collection must not stand for this one.
+    const CariHesap cari = hesap();
+    QMetaObject::invokeMethod(w, "hesapAnahtariYaz", Q_ARG(bool, true),
+                              Q_ARG(int, cari.ana.trimmed().toInt()),
+                              Q_ARG(QString, cari.grup.trimmed()),
+                              Q_ARG(QString, cari.id.trimmed()), Q_ARG(QString, b->alacakHesap));
+    QMetaObject::invokeMethod(w, "hesapAnahtariYaz", Q_ARG(bool, false), Q_ARG(int, b->borcAna),
+                              Q_ARG(QString, b->borcGrup), Q_ARG(QString, b->borcKod),
+                              Q_ARG(QString, b->borcHesap));
     denetimMetniYaz(w, "TxtYtl", tutarMetni(b->ytl, Doviz::Ytl));
     denetimMetniYaz(w, "TxtUsd", tutarMetni(b->usd, Doviz::Usd));
     denetimMetniYaz(w, "TxtEuro", tutarMetni(b->euro, Doviz::Euro));

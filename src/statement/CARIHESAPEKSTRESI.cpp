@@ -240,7 +240,7 @@ void CARIHESAPEKSTRESI::otomatikTamamla(const QString& metin) {
         return;
     }
     const int imlec = kutu->cursorPosition();
-    kutu->setText(bulunan);
+    yazilaniTamamla(CmbCrHsAd, bulunan);
     kutu->setSelection(imlec, static_cast<int>(bulunan.size()) - imlec);
 }
 

@@ -352,10 +352,17 @@ std::optional<TahsilatBilgisi> tahsilatBilgisi(const QSqlDatabase& db, const Car
     const double tutar = sayiDegeri(s.deger(3));
     const double kur = sayiDegeri(s.deger(5));
     const int kasaId = static_cast<int>(d) + 1;
-    b.borcHesap =
-        tekDeger(db, QStringLiteral("SELECT Hesap_Adi FROM Diger_Hs WHERE ID = ?"), {kasaId})
-            .toString()
-            .trimmed();
+    Sorgu kasa(db,
+               QStringLiteral(
+                   "SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi FROM Diger_Hs WHERE ID = ?"),
+               {kasaId});
+    kasa.calistir();
+    if (kasa.sonraki()) {
+        b.borcAna = kasa.deger(0).toInt();
+        b.borcGrup = kasa.deger(1).toString();
+        b.borcKod = kasa.deger(2).toString();
+        b.borcHesap = kasa.deger(3).toString().trimmed();
+    }
     b.islemAdi = tekDeger(db, QStringLiteral("SELECT islem FROM islem WHERE islem_Kod = ?"),
                           {IslemKodu::Nakit_Tahsilat})
                      .toString();

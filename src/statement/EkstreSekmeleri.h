@@ -126,6 +126,8 @@ struct TahsilatBilgisi {
     QString islemAdi;     // posting kind 19 by name
     QString alacakHesap;  // the account's title
     QString borcHesap;    // the cash account of the currency
+    int borcAna = 0;      // and its key
+    QString borcGrup, borcKod;
     double ytl = 0, usd = 0, euro = 0, kur = 0;
     QString surum;  // the instalment's version (taksitKaynagi), which the collection compares
 };

@@ -9,6 +9,7 @@
 #include <QtTest/QTest>
 
 #include "anaform/AnaformOrtami.h"
+#include "anaform/VarsayilanHesaplar.h"
 #include "cash/KASA.h"
 #include "cash/KASAISLEM.h"
 #include "cash/KasaIslemleri.h"
@@ -20,6 +21,7 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/Surum.h"
+#include "ledger/DigerHesaplar.h"
 #include "login/Kurlar.h"
 #include "ortak/BaglantiKopmasi.h"
 #include "ortak/BaskaKullanici.h"
@@ -1269,15 +1271,115 @@ TEST_P(DovizliKayit, TheCollectionWindowShowsThePostingLoadedOverAnother) {
     const QString ikinciKasa =
         QString::number(kayit({100, "01", "004", ""}, {120, "01", "0001", ""},
                               IslemKodu::Nakit_Tahsilat, EvrakKodu::Tahsilat_Makbuzu, 75, "K9"));
+    // Not loaded: nothing of the posting shown before stays for a save to write over it.
     yukle(ikinciKasa);
-    EXPECT_EQ(t->TxtYtl->text(), "75,00");
-    EXPECT_EQ(t->CmbKs->currentIndex(), -1);
-    EXPECT_EQ(t->CmbKs->currentText(), "");
+    EXPECT_EQ(t->KytNo->text(), "");
+    EXPECT_EQ(t->TxtYtl->text(), "");
+    EXPECT_EQ(t->CmbHspAd->currentText(), "");
+    EXPECT_EQ(t->CmbKs->currentText(), "USD");
     mesajlar.mesajlar.clear();
     QTest::mouseClick(t->KAYDET, Qt::LeftButton);
     EXPECT_FALSE(mesajlar.mesajlar.contains("Kayıt İşlemi Tamamlandı"));
     EXPECT_EQ(kayitDegeri("k.B_MID", ikinciKasa).toString(), "004");
     saklananBudur(ikinciKasa, {"YTL", 0, 75, 0, 0});
+}
+
+// Kind 19's default accounts given as beginnings ("Kasa Y", "Den") and then as whole names
+// ("Kasa YTL", "Deniz"): the kind typed, its boxes show the whole names, and 250,00 walked in by
+// Enter is posted 100 01 001 > 120 01 0001. Once a second customer is titled "Deniz", the default
+// "Deniz" names no account until one is picked: "Kaydet" says so and stores nothing; the second
+// picked from the list is the one posted.
+TEST_P(DovizliKayit, AKindsDefaultsShowTheWholeNameOrWaitForThePick) {
+    KASAISLEM* k = kasaIslemAc();
+    ASSERT_NE(k, nullptr);
+    const auto gir = [&](const char* mesaj) {
+        QTest::mouseClick(k->YENI, Qt::LeftButton);
+        kutuyaYaz(k->TxtEvrNo, QString());
+        enter(k->TxtEvrNo);
+        kutuyaYaz(k->CmbIslm, "nakit t");
+        enter(k->CmbIslm);
+        EXPECT_EQ(k->CmbBrcHsp->currentText(), "Kasa YTL");
+        EXPECT_EQ(k->CmbAlcHsp->currentText(), "Deniz");
+        for (QWidget* kutu :
+             {static_cast<QWidget*>(k->CmbBrcHsp), static_cast<QWidget*>(k->CmbAlcHsp),
+              static_cast<QWidget*>(k->TxtAck), static_cast<QWidget*>(k->CmbPrBrm)}) {
+            EXPECT_TRUE(kutu->hasFocus());
+            enter(kutu);
+        }
+        isle();
+        EXPECT_TRUE(k->TxtYtl->hasFocus());
+        test::tusla(k->TxtYtl, "250");
+        QTest::keyClick(k->TxtYtl, Qt::Key_Tab);
+        kaydet(k->KAYDET, mesaj);
+    };
+    for (const auto& [msj1, msj2] : {std::pair{"Kasa Y", "Den"}, std::pair{"Kasa YTL", "Deniz"}}) {
+        SCOPED_TRACE(msj2);
+        test::islemVarsayilanlari(db, "19", "Nakit Tahsilat", "100", "120", "Kasa", msj1, msj2);
+        gir("Kayıt İşlemi Tamamlandı");
+        const QString no = k->KytNo->text();
+        EXPECT_EQ(kayitDegeri("k.B_MID", no).toString(), "001");
+        EXPECT_EQ(kayitDegeri("k.A_MID", no).toString(), "0001");
+        saklananBudur(no, {"YTL", 0, 250, 0, 0});
+    }
+
+    hak("002", "CARIKART", 1, 1);
+    const QString ikinci = test::ikinciDenizKaydet();
+    ASSERT_FALSE(ikinci.isEmpty());
+    ASSERT_NE(ikinci, "0001");
+    const int kayitlar = kayitSayisi();
+    gir("\"Deniz\" adında birden fazla hesap var. Lütfen hesabı listeden seçiniz.");
+    EXPECT_EQ(kayitSayisi(), kayitlar);
+    EXPECT_TRUE(k->KytNo->text().isEmpty());
+    int sira = -1;
+    for (int i = 0; i < k->CmbAlcHsp->count(); ++i) {
+        if (ogeHesabi(k->CmbAlcHsp, i)->kod == ikinci) {
+            sira = i;
+        }
+    }
+    ASSERT_GE(sira, 0);
+    listedenSec(k->CmbAlcHsp, sira);
+    kaydet(k->KAYDET, "Kayıt İşlemi Tamamlandı");
+    EXPECT_EQ(kayitDegeri("k.A_MID", k->KytNo->text()).toString(), ikinci);
+    EXPECT_EQ(kayitSayisi(), kayitlar + 1);
+}
+
+// A cash account of the ledger, 100 01 004 "Kasa Merkez", and a collection of 500,00 from
+// Deniz typed through it in the cash window: the collection window, which shows only the three
+// currencies' cash, does not load it and says which cash it went through; it stands as a new
+// posting, and the collection stays as stored.
+TEST_P(DovizliKayit, TheCollectionWindowRefusesACollectionOfAnotherCashInWords) {
+    DigerHesap merkez{{}, "100", "01", "004", "Kasa Merkez", "KASA", {}};
+    ASSERT_EQ(digerHesapKaydet(db, merkez), std::nullopt);
+    KASAISLEM* k = kasaIslemAc();
+    ASSERT_NE(k, nullptr);
+    gosterilenDovizleGir(
+        k, "kasa m", [&] { enter(k->CmbPrBrm); }, k->TxtYtl, "500");
+    kaydet(k->KAYDET, "Kayıt İşlemi Tamamlandı");
+    const QString no = k->KytNo->text();
+    ASSERT_EQ(kayitDegeri("k.B_MID", no).toString(), "004");
+    const int kayitlar = kayitSayisi();
+
+    const Acilis acilis = FORMAC(QStringLiteral("TAHSILAT"), QStringLiteral("KASAISLEM"));
+    auto* t = qobject_cast<TAHSILAT*>(acilis.pencere.data());
+    ASSERT_NE(t, nullptr);
+    listedenSec(t->CmbKs, 0);
+    mesajlar.mesajlar.clear();
+    kutuyaYaz(t->KytNo, no);
+    enter(t->KytNo);
+    EXPECT_EQ(mesajlar.mesajlar,
+              QStringList{"Bu işlem \"Kasa Merkez\" kasasıyla yapılmış; bu pencere yalnız YTL, "
+                          "USD ve EURO kasalarını gösterir. İşlemi Kasa İşlemleri penceresinden "
+                          "açınız."});
+    EXPECT_EQ(t->KytNo->text(), "");
+    EXPECT_EQ(t->CmbHspAd->currentText(), "");
+    EXPECT_EQ(t->TxtYtl->text(), "");
+    EXPECT_EQ(t->CmbKs->currentText(), "YTL");
+    QTest::mouseClick(t->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar.last(), "Lütfen Hesap Seçiniz");
+    EXPECT_EQ(kayitSayisi(), kayitlar);
+    EXPECT_EQ(kayitDegeri("k.B_MID", no).toString(), "004");
+    EXPECT_EQ(kayitDegeri("k.A_MID", no).toString(), "0001");
+    saklananBudur(no, {"YTL", 0, 500, 0, 0});
 }
 
 ONM_MOTORLAR(DovizliKayit);

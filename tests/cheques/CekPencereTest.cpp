@@ -12,6 +12,7 @@
 #include <QtTest/QTest>
 
 #include "anaform/AnaformOrtami.h"
+#include "anaform/VarsayilanHesaplar.h"
 #include "cash/KasaParcalari.h"
 #include "cheques/CEKISLEMLERI.h"
 #include "cheques/CekPortfoyu.h"
@@ -875,6 +876,64 @@ TEST_P(AcilanBordro, YabanciCekKendiKuruylaYuklenir) {
         EXPECT_EQ(saklanan(), ilk);
         EXPECT_DOUBLE_EQ(deniz(), 4010);
     }
+}
+
+// Kind 33's defaults given as beginnings ("Portföy" of "Portföydeki Çekler", "Den" of "Deniz")
+// and then as whole names: the kind picked from its list shows the whole names, and a cheque of
+// 1.000,00 is posted 101 01 001 > 120 01 0001. Once a second customer is titled "Deniz", the
+// default "Deniz" names neither: "Kaydet" says so and stores nothing, and the second "Deniz"
+// picked from the list is the one posted.
+TEST_P(AcilanBordro, TurunVarsayilaniTamAdiGosterirYaDaSecimBekler) {
+    CEKISLEMLERI* b = bordroAc(portfoyAc());
+    ASSERT_NE(b, nullptr);
+    const auto gir = [&](const QString& cekNo) {
+        QTest::mouseClick(b->YENI, Qt::LeftButton);
+        listedenSec(b->CmbIslm, "33   ALINAN ÇEK");
+        EXPECT_EQ(b->CmbBrcHsp->currentText(), "Portföydeki Çekler");
+        EXPECT_EQ(b->CmbAlcHsp->currentText(), "Deniz");
+        b->DtVade->setDate(QDate(yil, 6, 30));
+        satirGir(b, cekNo, "1000");
+    };
+    int bordro = 0;
+    for (const auto& [msj1, msj2] :
+         {std::pair{"Portföy", "Den"}, std::pair{"Portföydeki Çekler", "Deniz"}}) {
+        SCOPED_TRACE(msj2);
+        test::islemVarsayilanlari(db, "33", "ALINAN ÇEK", "10101", "120", {}, msj1, msj2);
+        gir(QString::number(70 + bordro));
+        kaydet(b);
+        EXPECT_EQ(taraflar(QStringLiteral("C%1").arg(bordro)),
+                  QStringList{"101 01 001 > 120 01 0001"});
+        ++bordro;
+    }
+
+    hak("002", "CARIKART", 1, 1);
+    const QString ikinci = test::ikinciDenizKaydet();
+    ASSERT_FALSE(ikinci.isEmpty());
+    ASSERT_NE(ikinci, "0001");
+    gir("72");
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.mesajlar,
+              QStringList{"\"Deniz\" adında birden fazla hesap var. Lütfen hesabı listeden "
+                          "seçiniz."});
+    EXPECT_TRUE(b->BrdNo->text().isEmpty());
+    EXPECT_TRUE(taraflar("C2").isEmpty());
+
+    b->CmbAlcHsp->showPopup();
+    isle();
+    QAbstractItemView* liste = b->CmbAlcHsp->view();
+    int sira = -1;
+    for (int i = 0; i < b->CmbAlcHsp->count(); ++i) {
+        if (ogeHesabi(b->CmbAlcHsp, i)->kod == ikinci) {
+            sira = i;
+        }
+    }
+    ASSERT_GE(sira, 0);
+    const QModelIndex oge = liste->model()->index(sira, 0);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(oge).center());
+    isle();
+    kaydet(b);
+    EXPECT_EQ(taraflar("C2"), QStringList{"101 01 001 > 120 01 " + ikinci});
 }
 
 ONM_MOTORLAR(AcilanBordro);

@@ -13,6 +13,7 @@
 
 #include "accounts/CariKartIslemleri.h"
 #include "anaform/AnaformOrtami.h"
+#include "anaform/VarsayilanHesaplar.h"
 #include "cash/KasaParcalari.h"
 #include "core/HataRaporu.h"
 #include "core/Kodlar.h"
@@ -923,6 +924,108 @@ TEST_P(TaksitPenceresi, AfterYeniOrAFailedLoadANewCollectionTakesTheDaysRate) {
         ASSERT_FALSE(no.isEmpty());
         EXPECT_EQ(saklananTahsilat(db, no),
                   QStringLiteral("120|01|0001|100|01|002|K%1|USD|60|40|0|1.5|Elden").arg(adim));
+    }
+}
+
+// Two customers carry the short title "Deniz": 0001 (two instalments of 100,00) and Deniz Gıda
+// Ltd. (two of 150,00). With 0001's collection loaded by its number, the window's lists hold both
+// "Deniz"; the second customer's first instalment opened from its statement over it is credited
+// to that customer and marked paid by that posting, and so is its second from a window opened
+// afresh; 0001's collection stays as stored.
+TEST_P(TaksitPenceresi, ACollectionOpenedFromTheStatementCreditsTheInstalmentsOwnCustomer) {
+    const QString ikinci = test::ikinciDenizKaydet();
+    ASSERT_NE(ikinci, "0001");
+    for (const auto& [no, genel, hesap] : {std::tuple{"F100", "200,00", QStringLiteral("0001")},
+                                           std::tuple{"F200", "300,00", ikinci}}) {
+        TAKSIT* t = faturadanAc(no, genel, "YTL", hesap);
+        ASSERT_NE(t, nullptr);
+        kutuyaYaz(t->CmbTkst, "2");
+        tikla(t->StyleButon3);
+        tikla(t->KAYDET);
+        ASSERT_EQ(mesajlar.mesajlar.last(), TaksitMesaji::KayitTamam);
+    }
+    TAKSITTAHSILAT* h = ekstredenTahsilatAc(2);
+    ASSERT_NE(h, nullptr);
+    tikla(h->KAYDET);
+    const QString a = h->KytNo->text();
+    // K0 went to the second Deniz's card, saved first.
+    const QString birinci = QStringLiteral(
+        "120|01|0001|100|01|001|K1|YTL|100|0|0|0|F100 No'lu Faturanın 1.Taksit Ödemesi");
+    ASSERT_EQ(saklananTahsilat(db, a), birinci);
+
+    for (const int taksit : {1, 2}) {
+        SCOPED_TRACE(taksit);
+        if (taksit == 1) {
+            tikla(h->YENI);
+            kutuyaYaz(h->KytNo, a);
+            QTest::keyClick(h->KytNo, Qt::Key_Return);
+            ASSERT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
+            int denizler = 0;
+            for (int i = 0; i < h->CmbAlcHsp->count(); ++i) {
+                denizler += h->CmbAlcHsp->itemText(i) == QLatin1String("Deniz") ? 1 : 0;
+            }
+            ASSERT_EQ(denizler, 2);
+        } else {
+            tikla(h->CIK);
+            ASSERT_EQ(acikPencere("TAKSITTAHSILAT"), nullptr);
+        }
+        h = ekstredenTahsilatAc(2, taksit - 1, ikinci);
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
+        EXPECT_EQ(h->TxtYtl->text(), "150,00");
+        tikla(h->KAYDET);
+        EXPECT_EQ(mesajlar.mesajlar.last(),
+                  " Taksit Ödemesi= 150,00 YTL   TahSilat Yapılan= 150,00  YTL");
+        const QString b = h->KytNo->text();
+        EXPECT_EQ(saklananTahsilat(db, b),
+                  QStringLiteral("120|01|%1|100|01|001|K%2|YTL|150|0|0|0|F200 No'lu Faturanın "
+                                 "%3.Taksit Ödemesi")
+                      .arg(ikinci)
+                      .arg(taksit + 1)
+                      .arg(taksit));
+        EXPECT_EQ(
+            deger("SELECT MID1 FROM Taksit_H WHERE Kayit_No = ?", {b.toLongLong()}).toString(),
+            ikinci);
+    }
+    EXPECT_EQ(saklananTahsilat(db, a), birinci);
+}
+
+// Kind 19's defaults given as beginnings ("Kasa Y" for the debit side, "Ege" for the credit
+// side) and then as whole names: picked from its list, the kind shows the whole names and the
+// collection is stored 120 01 <Ege> > 100 01 001.
+TEST_P(TaksitPenceresi, AKindsDefaultThatBeginsOneNameShowsTheWholeName) {
+    musteriKaydet("EGE", "Ege Ltd.", "Ege Ltd.");
+    TAKSIT* t = planiPenceredenKaydet("F100", "200,00", "YTL", "2");
+    ASSERT_NE(t, nullptr);
+    int taksit = 0;
+    for (const auto& [msj1, msj2] :
+         {std::pair{"Ege", "Kasa Y"}, std::pair{"Ege Ltd.", "Kasa YTL"}}) {
+        SCOPED_TRACE(msj1);
+        test::islemVarsayilanlari(db, "19", "Nakit Tahsilat", "100", "120", "Kasa", msj1, msj2);
+        TAKSITTAHSILAT* h = ekstredenTahsilatAc(2, taksit);
+        ASSERT_NE(h, nullptr);
+        h->CmbIslm->setFocus();
+        h->CmbIslm->showPopup();
+        isle();
+        const QModelIndex oge =
+            h->CmbIslm->view()->model()->index(h->CmbIslm->findText("Nakit Tahsilat"), 0);
+        QTest::mouseClick(h->CmbIslm->view()->viewport(), Qt::LeftButton, {},
+                          h->CmbIslm->view()->visualRect(oge).center());
+        isle();
+        EXPECT_EQ(h->CmbAlcHsp->currentText(), "Ege Ltd.");
+        EXPECT_EQ(h->CmbBrcHsp->currentText(), "Kasa YTL");
+        tikla(h->KAYDET);
+        EXPECT_EQ(mesajlar.mesajlar.last(),
+                  " Taksit Ödemesi= 100,00 YTL   TahSilat Yapılan= 100,00  YTL");
+        const QString beklenen =
+            QStringLiteral(
+                "120|01|%1|100|01|001|K%2|YTL|100|0|0|0|F100 No'lu Faturanın "
+                "%3.Taksit Ödemesi")
+                .arg(deger("SELECT MID1 FROM Hesaplar WHERE UNVAN = 'Ege Ltd.'").toString())
+                .arg(taksit + 1)
+                .arg(taksit + 1);
+        EXPECT_EQ(saklananTahsilat(db, h->KytNo->text()), beklenen);
+        ++taksit;
     }
 }
 

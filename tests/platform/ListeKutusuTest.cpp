@@ -96,6 +96,69 @@ TEST_F(ListeKutusu, TypingCompletedIsTheUsersPick) {
     EXPECT_EQ(secilen, QList<int>{3});
 }
 
+// A default offered where typing would be completed: the item it names whole, or the one item it
+// begins; a text of several items, or of none, is left as written.
+TEST_F(ListeKutusu, ADefaultShowsTheOneItemItNamesOrBegins) {
+    kutu->addItem(QStringLiteral("Deniz Gıda"), 5);
+    kutu->addItem(QStringLiteral("İkinci Kasa"), 6);
+    struct Durum {
+        const char* varsayilan;
+        const char* gosterilen;
+        int anahtar;  // of the item the box stands on; 0 for none
+        bool bekler;  // the save waits for the user's pick
+    };
+    for (const Durum& d : std::initializer_list<Durum>{
+             {"Nakit", "Nakit Tahsilat", 4, false},
+             {"nakit tahsilat", "Nakit Tahsilat", 4, false},
+             {"ikinci", "İkinci Kasa", 6, false},
+             {"Deniz", "Deniz", 1, false},  // the whole name beside a longer one
+             {"Deniz G", "Deniz Gıda", 5, false},
+             {"De", "De", 0, false},       // begins two
+             {"Bora", "Bora", 0, false},   // names none
+             {"Ortak", "Ortak", 2, true},  // the title of two
+         }) {
+        SCOPED_TRACE(d.varsayilan);
+        kutu->setCurrentIndex(0);
+        secilen.clear();
+        varsayilaniGoster(kutu, QString::fromUtf8(d.varsayilan));
+        EXPECT_EQ(kutu->currentText(), QString::fromUtf8(d.gosterilen));
+        if (d.anahtar == 0) {
+            EXPECT_EQ(kutu->currentIndex(), -1);
+        } else {
+            EXPECT_EQ(kutu->currentData().toInt(), d.anahtar);
+        }
+        EXPECT_EQ(secimBekliyor(kutu), d.bekler);
+        // Left untouched, the box keeps what it shows and picks nothing.
+        birak(Cikis::Enter);
+        EXPECT_EQ(kutu->currentText(), QString::fromUtf8(d.gosterilen));
+        EXPECT_TRUE(secilen.isEmpty());
+        EXPECT_EQ(secimBekliyor(kutu), d.bekler);
+    }
+}
+
+TEST_F(ListeKutusu, ADefaultOfTwoItemsWaitsForThePick) {
+    varsayilaniGoster(kutu, QStringLiteral("Ortak"));
+    ASSERT_TRUE(secimBekliyor(kutu));
+    // The second "Ortak" picked by the arrow: the pick is made.
+    kutu->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(kutu, Qt::Key_Down);
+    EXPECT_EQ(kutu->currentData().toInt(), 3);
+    EXPECT_FALSE(secimBekliyor(kutu));
+
+    // The first picked as deliberately, then the program writing another text over it.
+    varsayilaniGoster(kutu, QStringLiteral("Ortak"));
+    ASSERT_TRUE(secimBekliyor(kutu));
+    QTest::keyClick(kutu, Qt::Key_Down);
+    QTest::keyClick(kutu, Qt::Key_Up);
+    EXPECT_EQ(kutu->currentData().toInt(), 2);
+    EXPECT_FALSE(secimBekliyor(kutu));
+    varsayilaniGoster(kutu, QStringLiteral("Ortak"));
+    metniGoster(kutu, QStringLiteral("Ortak"), 2);
+    EXPECT_FALSE(secimBekliyor(kutu));
+    EXPECT_EQ(kutu->currentData().toInt(), 3);
+}
+
 TEST(ListeKutusuSecimli, ABoxWithoutATypingLineStandsOnTheItemAsAPick) {
     QComboBox kutu;
     kutu.addItems({QStringLiteral("YTL"), QStringLiteral("USD")});

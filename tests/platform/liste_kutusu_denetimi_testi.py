@@ -20,6 +20,22 @@ void yukle(QComboBox* k, QDateEdit* t) {
     /* k->clearEditText(); */
     t->setDate(QDate());
 }
+// A line edit of its own, and a name that held a combo's line edit in another block.
+void yaz(QLineEdit* satir, QComboBox* k) {
+    QLineEdit* duz = new QLineEdit;
+    duz->setText(QString());
+    satir->setText(QString());
+    if (k == nullptr || satir == k->lineEdit() || satir != k->lineEdit()) {
+        return;
+    }
+}
+void tamamla(QComboBox* k) {
+    QLineEdit* satir = k->lineEdit();
+    satir->setSelection(0, 1);
+}
+void bosalt(QLineEdit* satir) {
+    satir->clear();
+}
 """
 
 KIRLI = """\
@@ -28,6 +44,15 @@ void yukle(QComboBox* k, QComboBox* l) {
     l->setCurrentText("YTL");
     k->lineEdit()->setText(metin);
     l -> clearEditText ();
+}
+void tamamla(QComboBox* k, bool b) {
+    QLineEdit* satir = k->lineEdit();
+    if (b) {
+        satir->setText(metin);
+    }
+    if (auto* s = static_cast<QComboBox*>(k)->lineEdit()) {
+        s -> insert(metin);
+    }
 }
 """
 
@@ -54,9 +79,10 @@ class ListeKutusuDenetimiTesti(unittest.TestCase):
                           "src/b/Kirli.h": "inline void f(QComboBox* k) { k->setEditText({}); }\n"})
         self.assertEqual(sonuc.returncode, 1)
         yerler = [s.split(": ")[0] for s in sonuc.stdout.splitlines() if s.startswith("src/")]
-        self.assertEqual(sorted(yerler), ["src/b/Kirli.cpp:2", "src/b/Kirli.cpp:3",
+        self.assertEqual(sorted(yerler), sorted(["src/b/Kirli.cpp:2", "src/b/Kirli.cpp:3",
                                           "src/b/Kirli.cpp:4", "src/b/Kirli.cpp:5",
-                                          "src/b/Kirli.h:1"])
+                                          "src/b/Kirli.cpp:10", "src/b/Kirli.cpp:13",
+                                          "src/b/Kirli.h:1"]))
 
 
 if __name__ == "__main__":

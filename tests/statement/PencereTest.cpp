@@ -43,6 +43,8 @@ namespace {
 // Stands for a window this subsystem opens: the boxes and buttons the statement writes, and
 // what arrived by Enter.
 class HedefPencere : public QWidget {
+    Q_OBJECT
+
   public:
     explicit HedefPencere(const QString& ad) {
         setObjectName(ad);
@@ -72,6 +74,14 @@ class HedefPencere : public QWidget {
         }
     }
     QString metin(const char* ad) const { return denetimMetni(this, ad); }
+
+    // An account handed over by its key, shown in its box as the window shows it.
+    Q_INVOKABLE void hesapAnahtariYaz(bool alacak, int ana, const QString& grup, const QString& kod,
+                                      const QString& ad) {
+        const char* kutu = alacak ? "CmbAlcHsp" : "CmbBrcHsp";
+        gelenler << QStringLiteral("%1=%2 %3 %4").arg(QLatin1String(kutu)).arg(ana).arg(grup, kod);
+        denetimMetniYaz(this, kutu, ad);
+    }
 
     QStringList gelenler;
 
@@ -478,6 +488,9 @@ TEST_P(EkstrePenceresi, TaksitNotVeDigerDugmeler) {
     EXPECT_EQ(tahsilat->metin("TxtYtl"), "250,00");
     EXPECT_EQ(tahsilat->metin("CmbBrcHsp"), "Kasa YTL");
     EXPECT_EQ(tahsilat->metin("CmbIslm"), "Nakit Tahsilat");
+    // Both sides by their keys: the customer's title may be another's too.
+    EXPECT_TRUE(tahsilat->gelenler.contains("CmbAlcHsp=120 01 001"));
+    EXPECT_TRUE(tahsilat->gelenler.contains("CmbBrcHsp=100 01 001"));
     EXPECT_FALSE(tahsilat->metin("TaksitID").isEmpty());
     EXPECT_EQ(tahsilat->metin("KytNo"), "");
 
@@ -966,3 +979,5 @@ ONM_MOTORLAR(SeferPenceresi);
 
 }  // namespace
 }  // namespace onm
+
+#include "PencereTest.moc"

@@ -16,6 +16,16 @@ void metniGoster(QComboBox* kutu, const QString& metin);
 // share one text; -1 for none).
 void metniGoster(QComboBox* kutu, const QString& metin, int oge);
 
+// A default the program offers where the user's typing would be completed (a posting kind's
+// default account): the one item it names exactly, else the one item it begins (letter case
+// ignored), shown whole and stood on. A text that begins several items, or none, stays as
+// written on no item. A text that names several items exactly stands on the first of them
+// without choosing it: the box waits for the user's pick (secimBekliyor) until one is made.
+void varsayilaniGoster(QComboBox* kutu, const QString& metin);
+
+// Whether the box still shows a default that names several items, none of them picked.
+bool secimBekliyor(const QComboBox* kutu);
+
 // The user's typing completed to a list item: the list stays where it was, so that leaving the
 // box takes the completed item as the user's own pick.
 void yazilaniTamamla(QComboBox* kutu, const QString& oge);
