@@ -53,4 +53,28 @@ QList<PlasiyerAdi> plasiyerler(const QSqlDatabase& db) {
     return liste;
 }
 
+BelgePlasiyeri plasiyerBul(const QSqlDatabase& db, const QString& ad,
+                           const std::optional<PlasiyerHesabi>& hesap) {
+    BelgePlasiyeri s;
+    if (!hesap && ad.isEmpty()) {
+        return s;
+    }
+    int ayniAdli = 0;
+    for (const PlasiyerAdi& p : plasiyerler(db)) {
+        if (hesap) {
+            if (p.hesap == *hesap) {
+                s.hesap = p.hesap;
+                return s;
+            }
+        } else if (p.ad == ad && ++ayniAdli == 1) {
+            s.hesap = p.hesap;
+        }
+    }
+    if (ayniAdli > 1) {
+        s.hesap.reset();
+        s.belirsiz = true;
+    }
+    return s;
+}
+
 }  // namespace onm

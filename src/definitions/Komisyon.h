@@ -48,6 +48,20 @@ struct PlasiyerAdi {
 };
 QList<PlasiyerAdi> plasiyerler(const QSqlDatabase& db);
 
+// A salesman's name typed that several salesmen share: no save can tell whose it is.
+inline const QString PlasiyerAdiBelirsiz =
+    QStringLiteral("Bu İsimde Birden Fazla Plasiyer Var. Lütfen Plasiyeri Listeden Seçiniz.");
+
+// The salesman a window names: the one of the key picked from its list; without a key the one
+// salesman of the name (none when no salesman or several have it, `belirsiz` telling the
+// latter). A key no salesman has any more names none.
+struct BelgePlasiyeri {
+    std::optional<PlasiyerHesabi> hesap;
+    bool belirsiz = false;
+};
+BelgePlasiyeri plasiyerBul(const QSqlDatabase& db, const QString& ad,
+                           const std::optional<PlasiyerHesabi>& hesap);
+
 }  // namespace onm
 
 Q_DECLARE_METATYPE(onm::PlasiyerHesabi)

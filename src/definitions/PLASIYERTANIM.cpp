@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -14,6 +15,7 @@
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/ListeKutusu.h"
+#include "platform/widgets/SecilenOge.h"
 #include "platform/widgets/StyleButon.h"
 
 namespace onm {
@@ -42,6 +44,7 @@ PLASIYERTANIM::PLASIYERTANIM()
     CmbUsr->hide();
     etiket(Frames1, QStringLiteral("Plasiyer Tanımı"), 240, 1320, 1695);
     CmbHsp = tamamlayanKutu(Frames1, "CmbHsp", 1920, 1200, 3855);
+    plasiyerSecimi_ = new SecilenOge(CmbHsp);
     etiket(Frames1, QStringLiteral("Stok Grubu"), 240, 1800, 1215);
     CmbSt = tamamlayanKutu(Frames1, "CmbSt", 1920, 1680, 3855);
     etiket(Frames1, QStringLiteral("Oran %"), 240, 2280, 1215);
@@ -89,14 +92,16 @@ QVariant PLASIYERTANIM::seciliVeri(const QComboBox* kutu) const {
     return i < 0 ? QVariant() : kutu->itemData(i);
 }
 
+std::optional<PlasiyerHesabi> PLASIYERTANIM::seciliPlasiyer() const {
+    // A personnel account and a salesman may share a name: the item picked, by its key.
+    const int i = plasiyerSecimi_->oge();
+    return i < 0 ? std::nullopt
+                 : std::optional<PlasiyerHesabi>(CmbHsp->itemData(i).value<PlasiyerHesabi>());
+}
+
 QList<QStringList> PLASIYERTANIM::listeSatirlari(const QSqlDatabase& db) {
-    const QVariant veri = seciliVeri(CmbHsp);
-    std::optional<PlasiyerHesabi> hesap;
-    if (veri.isValid()) {
-        hesap = veri.value<PlasiyerHesabi>();
-    } else if (!CmbHsp->currentText().trimmed().isEmpty()) {
-        hesap = plasiyerHesabiBul(db, CmbHsp->currentText().trimmed());
-    }
+    const std::optional<PlasiyerHesabi> hesap =
+        plasiyerBul(db, CmbHsp->currentText().trimmed(), seciliPlasiyer()).hesap;
     return hesap ? plasiyerListesi(db, *hesap) : QList<QStringList>{};
 }
 
@@ -130,9 +135,7 @@ std::optional<TanimFormu::SurumTablosu> PLASIYERTANIM::surumTablosu() const {
 void PLASIYERTANIM::kaydet(const QSqlDatabase& db) {
     PlasiyerTanimi t;
     t.id = TxtId->text();
-    if (const QVariant v = seciliVeri(CmbHsp); v.isValid()) {
-        t.hesap = v.value<PlasiyerHesabi>();
-    }
+    t.hesap = seciliPlasiyer();
     t.hesapAdi = CmbHsp->currentText();
     if (const QVariant v = seciliVeri(CmbSt); v.isValid()) {
         t.stokGrubu = v.toString();
@@ -168,17 +171,22 @@ void PLASIYERTANIM::sil(const QSqlDatabase& db) {
 }
 
 void PLASIYERTANIM::plasiyerdenCikildi() {
-    // Another salesman: the edit area starts a new rate for him.
-    if (CmbHsp->currentText() != girisMetni_) {
+    // Another salesman, of another name or of the same: the edit area starts a new rate for him.
+    if (CmbHsp->currentText() != girisMetni_ || seciliPlasiyer() != girisPlasiyeri_) {
         yeni();
     }
     FILTRELE();
 }
 
 bool PLASIYERTANIM::eventFilter(QObject* nesne, QEvent* olay) {
-    if (nesne == CmbHsp) {
+    // The box's own list opening and closing is no leaving of the box: a salesman picked from
+    // it is another one when the box is left.
+    const bool listesi = (olay->type() == QEvent::FocusIn || olay->type() == QEvent::FocusOut) &&
+                         static_cast<QFocusEvent*>(olay)->reason() == Qt::PopupFocusReason;
+    if (nesne == CmbHsp && !listesi) {
         if (olay->type() == QEvent::FocusIn) {
             girisMetni_ = CmbHsp->currentText();
+            girisPlasiyeri_ = seciliPlasiyer();
         } else if (olay->type() == QEvent::FocusOut) {
             plasiyerdenCikildi();
         }

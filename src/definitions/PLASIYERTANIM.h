@@ -1,8 +1,13 @@
 #pragma once
 
+#include <optional>
+
+#include "definitions/Komisyon.h"
 #include "definitions/TanimFormu.h"
 
 namespace onm {
+
+class SecilenOge;
 
 // The salesmen's commission rates per stock group. The list shows the rates of the salesman
 // chosen, once the salesman box is left.
@@ -39,8 +44,11 @@ class PLASIYERTANIM : public TanimFormu {
   private:
     void plasiyerdenCikildi();
     QVariant seciliVeri(const QComboBox* kutu) const;
+    std::optional<PlasiyerHesabi> seciliPlasiyer() const;
 
+    SecilenOge* plasiyerSecimi_ = nullptr;
     QString girisMetni_;
+    std::optional<PlasiyerHesabi> girisPlasiyeri_;
 };
 
 }  // namespace onm

@@ -89,12 +89,7 @@ QList<QStringList> plasiyerListesi(const QSqlDatabase& db, const PlasiyerHesabi&
 }
 
 std::optional<PlasiyerHesabi> plasiyerHesabiBul(const QSqlDatabase& db, const QString& ad) {
-    for (const PlasiyerAdi& p : plasiyerler(db)) {
-        if (p.ad == ad) {
-            return p.hesap;
-        }
-    }
-    return std::nullopt;
+    return plasiyerBul(db, ad, std::nullopt).hesap;
 }
 
 namespace {
@@ -107,8 +102,11 @@ SurumKaynagi plasiyerKaynagi(qint64 id) {
 
 TanimSonucu plasiyerKaydet(const QSqlDatabase& db, const QSqlDatabase& sistem,
                            const PlasiyerTanimi& t) {
-    const std::optional<PlasiyerHesabi> hesap =
-        t.hesap ? t.hesap : plasiyerHesabiBul(db, t.hesapAdi);
+    const BelgePlasiyeri plasiyer = plasiyerBul(db, t.hesapAdi.trimmed(), t.hesap);
+    if (plasiyer.belirsiz) {
+        return TanimSonucu::durdu(PlasiyerAdiBelirsiz);
+    }
+    const std::optional<PlasiyerHesabi>& hesap = plasiyer.hesap;
     if (!hesap) {
         return TanimSonucu::durdu(PersonelHesabiBulunamadi);
     }

@@ -21,7 +21,8 @@ inline const QString PlasiyerOraniVar = QStringLiteral(
     "listeden seçiniz.");
 
 // A rate as the edit area holds it. The salesman and the stock group are taken by their keys
-// when the user chose them from the lists, by name when typed.
+// when the user chose them from the lists, by name when typed (a salesman's name two salesmen
+// share is refused: PlasiyerAdiBelirsiz).
 struct PlasiyerTanimi {
     QString id;  // empty: a new rate
     std::optional<PlasiyerHesabi> hesap;
@@ -48,7 +49,8 @@ QString plasiyerKullaniciAdi(const QSqlDatabase& sistem, const QString& kod);
 // The salesman's live rates: ID, stock group name, the rate with one decimal, the rate in full
 // and the linked user's code.
 QList<QStringList> plasiyerListesi(const QSqlDatabase& db, const PlasiyerHesabi& hesap);
-// The salesman account of the name (under 791 or 792), the first one made.
+// The one salesman account of the name (under 791 or 792); none when no salesman or several
+// have it.
 std::optional<PlasiyerHesabi> plasiyerHesabiBul(const QSqlDatabase& db, const QString& ad);
 // Saves the rate in one transaction; the rate keeps every decimal typed. An edited rate must
 // still be the version it was loaded as (tanimReddi: nothing written otherwise); a new rate,

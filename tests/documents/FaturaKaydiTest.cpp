@@ -12,6 +12,9 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/Surum.h"
+#include "core/Yetki.h"
+#include "definitions/KodluTanimlar.h"
+#include "definitions/PLASIYERTANIM.h"
 #include "documents/AktarilanKart.h"
 #include "documents/ElleKomisyon.h"
 #include "documents/KayitOrtami.h"
@@ -23,9 +26,12 @@
 #include "documents/invoice/FaturaYukleme.h"
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
+#include "ledger/DigerHesaplar.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
+#include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
+#include "stock/StokKartIslemleri.h"
 
 namespace onm::test {
 namespace {
@@ -1230,6 +1236,113 @@ TEST_P(FaturaPenceresiKaydiTest, SalesmenOfOneNameEachGetTheirOwnCommission) {
     EXPECT_TRUE(f->TxtFtrNo->text().isEmpty());
     EXPECT_TRUE(kayitlar(no).isEmpty());
     EXPECT_TRUE(kayitlar(QStringLiteral("PL") + no).isEmpty());
+}
+
+// A personnel account "Ahmet" (791.01.001) and a salesman "Ahmet" (792.01.001) made in the ledger
+// window, a stock group "Gıda" and its card "Un" (G1) made in their windows. In the rates window
+// the second "Ahmet" is picked from the list by the arrow keys, "Gıda" typed and a rate of 5
+// saved: the rate is his, listed for him and not for the first. An invoice of 10 × 100,00 =
+// 1.000,00 of "Un" with the second "Ahmet" picked posts his commission, 1.000,00 × 5 / 100 =
+// 50,00. The name typed in the rates window is refused, as the invoice refuses it.
+TEST_P(FaturaPenceresiKaydiTest, TheRatesWindowStoresTheRateOfTheSalesmanPicked) {
+    for (const char* ana : {"791", "792"}) {
+        DigerHesap h{{}, ana, "01", "001", "Ahmet", "KASA/CARİ", {}};
+        ASSERT_EQ(digerHesapKaydet(sirket(), h), std::nullopt) << ana;
+    }
+    const TanimSonucu grup =
+        kodluKaydet(sirket(), KodluTur::StokGrubu, {{}, {}, QStringLiteral("Gıda"), "153", {}});
+    ASSERT_TRUE(grup.tamam()) << grup.mesaj.toStdString();
+    StokKarti un;
+    un.STOKKODTEXT = QStringLiteral("G1");
+    un.STOKADTEXT = QStringLiteral("Un");
+    un.GRUPCOMBO = grup.kod + QStringLiteral(" - Gıda");
+    un.BIRIM1COMBO = QStringLiteral("Adet");
+    un.KDVCOMBO = QStringLiteral("18");
+    ASSERT_TRUE(stokKartiKaydet(un, KartCesidi::StokKarti).kaydedildi);
+
+    hak(QStringLiteral("PLASIYERTANIM"), 1, 1);
+    pencereKaydet<PLASIYERTANIM>(QStringLiteral("PLASIYERTANIM"));
+    auto* p = qobject_cast<PLASIYERTANIM*>(pencereYukle(QStringLiteral("PLASIYERTANIM")));
+    ASSERT_NE(p, nullptr);
+    yetkiIsaretle(p, YetkiTam);
+    pencereYetkisiUygula(QStringLiteral("PLASIYERTANIM"), p, YetkiTam);
+    olaylar();
+    ASSERT_EQ(p->CmbHsp->count(), 2);
+    // The salesman picked by the arrows from the list, and the box left.
+    const auto sec = [&](int sira) {
+        p->CmbHsp->setFocus(Qt::OtherFocusReason);
+        olaylar();
+        for (int i = 0; i < 2 && p->CmbHsp->currentIndex() != sira; ++i) {
+            QTest::keyClick(p->CmbHsp,
+                            p->CmbHsp->currentIndex() < sira ? Qt::Key_Down : Qt::Key_Up);
+        }
+        ASSERT_EQ(p->CmbHsp->currentIndex(), sira);
+        ASSERT_EQ(p->CmbHsp->currentText(), QStringLiteral("Ahmet"));
+        p->TxtOrn->setFocus(Qt::OtherFocusReason);
+        olaylar();
+    };
+    const auto liste = [&] {
+        QStringList l;
+        for (int r = 0; r < p->GRID1->rowCount(); ++r) {
+            const QTableWidgetItem* oge = p->GRID1->item(r, 1);
+            l << (oge == nullptr ? QString() : oge->text());
+        }
+        return l.join(QStringLiteral(" | ")).toStdString();
+    };
+    sec(1);
+    yaz(p->CmbSt, QStringLiteral("Gıda"));
+    yaz(p->TxtOrn, QStringLiteral("5"));
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    olaylar();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{TanimMesaji::KayitIslemiTamamlandi});
+    const auto oranlar = [this] {
+        Sorgu s(sirket(), QStringLiteral("SELECT A_Hs, Grup_Kodu, Hesap_Kodu, Oran FROM Plasiyer "
+                                         "WHERE Sil = 0 ORDER BY ID"));
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            l << QStringLiteral("%1.%2.%3 %4")
+                     .arg(s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString(),
+                          sayiMetni(s.deger(3)));
+        }
+        return l.join(QStringLiteral(" | ")).toStdString();
+    };
+    EXPECT_EQ(oranlar(), "792.01.001 5");
+    EXPECT_EQ(liste(), "Gıda");
+    // The first "Ahmet" has no rate: his list is empty and the edit area a new rate's.
+    sec(0);
+    EXPECT_EQ(liste(), "");
+    EXPECT_TRUE(p->TxtId->text().isEmpty());
+    sec(1);
+    EXPECT_EQ(liste(), "Gıda");
+    // Typed, the name is either's: refused, nothing written.
+    tikla(p->YENI);
+    yaz(p->CmbHsp, QStringLiteral("Ahmet"));
+    yaz(p->CmbSt, QStringLiteral("Gıda"));
+    yaz(p->TxtOrn, QStringLiteral("7"));
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(p->KAYDET, Qt::LeftButton);
+    olaylar();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{PlasiyerAdiBelirsiz});
+    EXPECT_EQ(oranlar(), "792.01.001 5");
+    pencereyiKapat(p);
+    olaylar();
+    pencereKaydiniKaldir(QStringLiteral("PLASIYERTANIM"));
+
+    ASSERT_TRUE(ac());
+    basligiYaz(SatisFaturasi);
+    const QString no = f->TxtFtr->text();
+    f->CmbPlsyr->setFocus(Qt::OtherFocusReason);
+    olaylar();
+    QTest::keyClick(f->CmbPlsyr, Qt::Key_Down);
+    QTest::keyClick(f->CmbPlsyr, Qt::Key_Down);
+    olaylar();
+    ASSERT_EQ(f->CmbPlsyr->currentIndex(), 1);
+    satirGir(QStringLiteral("G1"), QStringLiteral("10"), QStringLiteral("100"));
+    tikla(f->KAYDET);
+    EXPECT_EQ(f->TxtPlTtr->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(kayitlar(QStringLiteral("PL") + no), QStringList{"55:770/01/001>792/01/001 50"});
 }
 
 // Invoice 100 saved with the salesman "Ali Veli" and a due date (10 × 100,00 = 1.000,00, his

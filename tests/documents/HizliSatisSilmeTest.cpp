@@ -14,6 +14,7 @@
 #include "documents/quicksale/HizliSatisPolitikasi.h"
 #include "instalments/TAKSIT.h"
 #include "instalments/TaksitKancalari.h"
+#include "ledger/DigerHesaplar.h"
 #include "ortak/BaskaKullanici.h"
 #include "ortak/KutuluMesajlar.h"
 #include "platform/widgets/Frames.h"
@@ -642,6 +643,69 @@ TEST_P(HizliSatisSilmeTest, AStaleRemovalOrDeleteIsRefusedAndWritesNothing) {
         pencereyiKapat(b);
         olaylar();
     }
+}
+
+// Two banks named "Ziraat", 102.02.001 and 102.02.002, made in the ledger window; an Ampul and a
+// Kablo sold (118,00 + 59,00 = 177,00) and paid by card on the second, picked in the card panel
+// by the arrow keys. Opened again by its number, the POS box stands on that bank's own item, so
+// the card collection stays on 102.02.002 through the panel's "Kaydet" with nothing changed and
+// through a save after the Kablo line is taken back and scanned again.
+TEST_P(HizliSatisSilmeTest, ACardSaleKeepsItsBankWhenAnotherBankHasItsName) {
+    for (const char* kod : {"001", "002"}) {
+        DigerHesap banka{{}, "102", "02", kod, "Ziraat", "CARİ", {}};
+        ASSERT_EQ(digerHesapKaydet(sirket(), banka), std::nullopt);
+    }
+    // The live card collections of the number: the bank charged and the amount.
+    const auto kartTahsilati = [this](const QString& no) {
+        Sorgu s(sirket(),
+                QStringLiteral("SELECT k.B_Hs, k.B_Gr, k.B_MID, c.Tutar_Ytl FROM Kayit k JOIN "
+                               "Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
+                               "k.islem_Kod = 37 AND k.Sil = 0"),
+                {no});
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            l << QStringLiteral("%1.%2.%3 %4")
+                     .arg(s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString(),
+                          sayiMetni(s.deger(3)));
+        }
+        return l.join(QStringLiteral(" | ")).toStdString();
+    };
+    // The list is "Pos Ziraat", "Pos Halk", "Ziraat", "Ziraat".
+    const QString no = satisKaydet({"869003", "869004"}, false, HizliSatisTuru, [this] {
+        h()->OpKK->setChecked(true);
+        tikla(h()->KAYDET);
+        ASSERT_TRUE(h()->Frames2->isVisible());
+        ASSERT_EQ(h()->CmbPos->currentIndex(), 0);
+        h()->CmbPos->setFocus(Qt::OtherFocusReason);
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(h()->CmbPos, Qt::Key_Down);
+        }
+        // Sent back with "Çıkış": the panel's "Kaydet" is the save that follows.
+        tikla(h()->StyleButon6);
+    });
+    ASSERT_FALSE(no.isEmpty());
+    ASSERT_EQ(kartTahsilati(no), "102.02.002 177");
+    pencereyiKapat(b);
+    olaylar();
+
+    ac(no);
+    EXPECT_TRUE(h()->OpKK->isChecked());
+    EXPECT_EQ(h()->CmbPos->currentIndex(), 3);
+    kaydet();
+    EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
+    EXPECT_EQ(kartTahsilati(no), "102.02.002 177");
+
+    kalemiSil(1);
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{BelgeMesaji::SilmeTamam});
+    // The collection comes down to the new total, 177,00 - 59,00, in the same bank.
+    EXPECT_EQ(kartTahsilati(no), "102.02.002 118");
+    EXPECT_EQ(h()->CmbPos->currentIndex(), 3);
+    okut({"869004"});
+    EXPECT_EQ(h()->TxtGnTplm->text(), QStringLiteral("177,00"));
+    kaydet("177");
+    EXPECT_EQ(sonMesaj(), BelgeMesaji::KayitTamam);
+    EXPECT_EQ(kartTahsilati(no), "102.02.002 177");
 }
 
 ONM_MOTORLAR(HizliSatisSilmeTest);

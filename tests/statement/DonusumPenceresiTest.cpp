@@ -13,6 +13,8 @@
 
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
+#include "definitions/KodluTanimlar.h"
+#include "definitions/Plasiyerler.h"
 #include "documents/BelgeKaydi.h"
 #include "documents/conversion/DonusumMotoru.h"
 #include "documents/conversion/FATURALASTIR.h"
@@ -23,6 +25,7 @@
 #include "documents/invoice/FaturaYukleme.h"
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
+#include "ledger/DigerHesaplar.h"
 #include "ortak/BaglantiKopmasi.h"
 #include "ortak/BaskaKullanici.h"
 #include "ortak/CiktiYakalama.h"
@@ -35,6 +38,7 @@
 #include "statement/CARIHESAPEKSTRESI.h"
 #include "statement/EkstreOrtami.h"
 #include "statement/Izgara.h"
+#include "stock/StokKartIslemleri.h"
 
 namespace onm {
 namespace {
@@ -510,6 +514,99 @@ TEST_P(DonusumPenceresi, CommissionPanel) {
     EXPECT_EQ(f->GRID2->item(1, 4)->text(), "5,00");
     QTest::mouseClick(f->StyleButon8, Qt::LeftButton);
     EXPECT_FALSE(f->Frames3->isVisible());
+}
+
+// A personnel account "Ahmet" (791.01.001) with 2 % and a salesman "Ahmet" (792.01.001) with 5 %
+// on the stock group "Gıda", each made as its window makes it, and the sales note 100 of 3 ×
+// 50,00 = 150,00 of the "Gıda" card "Un". The conversion window offers both, as the invoice
+// window does. The name typed is either's: the conversion is refused as the invoice refuses it,
+// and nothing is written. The second picked by the arrows, the panel and the invoice credit him
+// with 150,00 × 5 / 100 = 7,50 (the first would earn 3,00).
+TEST_P(DonusumPenceresi, ASalesmanWhoSharesANameIsCreditedAsPicked) {
+    for (const char* ana : {"791", "792"}) {
+        DigerHesap h{{}, ana, "01", "001", "Ahmet", "KASA/CARİ", {}};
+        ASSERT_EQ(digerHesapKaydet(db, h), std::nullopt) << ana;
+    }
+    const TanimSonucu grup =
+        kodluKaydet(db, KodluTur::StokGrubu, {{}, {}, QStringLiteral("Gıda"), "153", {}});
+    ASSERT_TRUE(grup.tamam()) << grup.mesaj.toStdString();
+    const QSqlDatabase sistem = Baglanti::ac(oturum().SistemBaglanti, VeritabaniTuru::Sistem);
+    for (const auto& [ana, oran] : {std::pair{791, "2"}, std::pair{792, "5"}}) {
+        PlasiyerTanimi t;
+        t.hesap = PlasiyerHesabi{ana, QStringLiteral("01"), QStringLiteral("001")};
+        t.hesapAdi = QStringLiteral("Ahmet");
+        t.stokGrubu = grup.kod;
+        t.oran = QString::fromLatin1(oran);
+        const TanimSonucu r = plasiyerKaydet(db, sistem, t);
+        ASSERT_TRUE(r.tamam()) << r.mesaj.toStdString();
+    }
+    StokKarti un;
+    un.STOKKODTEXT = QStringLiteral("G1");
+    un.STOKADTEXT = QStringLiteral("Un");
+    un.GRUPCOMBO = grup.kod + QStringLiteral(" - Gıda");
+    un.BIRIM1COMBO = QStringLiteral("AD.");
+    un.KDVCOMBO = QStringLiteral("18");
+    ASSERT_TRUE(stokKartiKaydet(un, KartCesidi::StokKarti).kaydedildi);
+    EvrakModeli m = tekKalem(SatisIrsaliyesi, QStringLiteral("100"));
+    EvrakKalemi k = m.kalemler().front();
+    k.sid = un.SIDTEXT;
+    k.stokKodu = QStringLiteral("G1");
+    k.stokAdi = QStringLiteral("Un");
+    k.miktar = Ondalik(3);
+    k.birimFiyat = Ondalik(50);
+    k.tutar = Ondalik(150);
+    m.kalemleriYukle({k});
+    ASSERT_EQ(irsaliyeKaydet(db, m, QStringLiteral("001")), std::nullopt);
+
+    FATURALASTIR* f = doldur({});
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->GRID1->rowCount(), 1);
+    ASSERT_EQ(f->CmbPlsyr->count(), 2);
+    f->TxtFtr->setText(QStringLiteral("501"));
+    const auto plasiyerKayitlari = [this] {
+        Sorgu s(db, QStringLiteral("SELECT k.A_Hs, k.A_Gr, k.A_MID, c.Tutar_Ytl FROM Kayit k "
+                                   "JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = "
+                                   "'PL501' AND k.Sil = 0"));
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            l << QStringLiteral("%1.%2.%3 %4")
+                     .arg(s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString(),
+                          QString::number(s.deger(3).toDouble()));
+        }
+        return l.join(QStringLiteral(" | ")).toStdString();
+    };
+
+    const QString notunSatirlari = QStringLiteral(
+        "SELECT COUNT(*) FROM Kayit WHERE Evrak_No = '100' AND Evrak_Kodu = 5 AND Sil = 0");
+    const int notta = sayi(notunSatirlari);
+    f->CmbPlsyr->setFocus(Qt::OtherFocusReason);
+    f->CmbPlsyr->lineEdit()->selectAll();
+    QTest::keyClicks(f->CmbPlsyr->lineEdit(), QStringLiteral("Ahmet"));
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(f->BtnKyt, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{PlasiyerAdiBelirsiz});
+    EXPECT_TRUE(f->BtnKyt->isEnabled());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE Evrak_No IN ('501', "
+                                  "'PL501') AND Sil = 0")),
+              0);
+    EXPECT_EQ(sayi(notunSatirlari), notta);
+
+    f->CmbPlsyr->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < 3 && f->CmbPlsyr->currentIndex() != 1; ++i) {
+        QTest::keyClick(f->CmbPlsyr, f->CmbPlsyr->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
+    }
+    ASSERT_EQ(f->CmbPlsyr->currentIndex(), 1);
+    EXPECT_EQ(f->CmbPlsyr->currentText(), QStringLiteral("Ahmet"));
+    QTest::mouseClick(f->YENIKART, Qt::LeftButton);
+    EXPECT_EQ(f->TxtPlTtr->text(), "7,50");
+    QTest::mouseClick(f->StyleButon8, Qt::LeftButton);
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(f->BtnKyt, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"İşlem Tamamlandı"});
+    EXPECT_EQ(plasiyerKayitlari(), "792.01.001 7.5");
 }
 
 // The note's general discount shows and posts: lines 150,00, İSKONTO 7,50 (5 %), KDV 20,90

@@ -158,7 +158,7 @@ class Donusturucu {
         secenekSatiriYaz(db_, no_, QString(), secenek, tur_.hedefEvrak, brut);
         if (tur_.faturaya) {
             toplamlariYaz(aciklama);
-            if (tur_.satis && i_.plasiyer) {
+            if (plasiyer_) {
                 sonuc.komisyonKayitNo = komisyonYaz();
             }
         }
@@ -271,7 +271,15 @@ class Donusturucu {
         if (tur_.faturaya) {
             kdvHesaplari_ = islemHesaplari(db_, tur_.satis ? Satis_Kdv : Alis_Kdv);
             kalemHesaplari_ = islemHesaplari(db_, tur_.hedefIslem);
-            if (tur_.satis && i_.plasiyer) {
+            if (tur_.satis) {
+                // The salesman as the invoice window finds him: a name two share is refused.
+                const BelgePlasiyeri p = plasiyerBul(db_, i_.plasiyerAdi, i_.plasiyer);
+                if (p.belirsiz) {
+                    throw KayitReddi{PlasiyerAdiBelirsiz};
+                }
+                plasiyer_ = p.hesap;
+            }
+            if (plasiyer_) {
                 komisyonHesaplari_ = islemHesaplari(db_, Plasiyer_Komisyonu);
             }
         }
@@ -916,8 +924,8 @@ class Donusturucu {
 
     QString komisyonYaz() {
         const KomisyonHesabi h =
-            plasiyerKomisyonu(db_, i_.plasiyer, komisyonGirdileri(), i_.tutarBasamagi);
-        const PlasiyerHesabi& p = *i_.plasiyer;
+            plasiyerKomisyonu(db_, plasiyer_, komisyonGirdileri(), i_.tutarBasamagi);
+        const PlasiyerHesabi& p = *plasiyer_;
         const QString kayit = belgeKaydiYaz(
             paketliHesap(komisyonHesaplari_->borc, 5), {p.anaHs, p.grup, p.hesap},
             Plasiyer_Komisyonu, komisyonHesaplari_->evrakKodu.toInt(), QStringLiteral("PL") + no_,
@@ -963,6 +971,8 @@ class Donusturucu {
     // The source documents as their windows load them, by their place in belgeler_.
     std::map<std::size_t, std::optional<YuklenenFatura>> yuklenen_;
     std::optional<IslemHesaplari> komisyonHesaplari_;
+    // The sales invoice's salesman, found by denetle.
+    std::optional<PlasiyerHesabi> plasiyer_;
     std::optional<qlonglong> sonLot_;
     std::vector<KaynakSatiri> satirlar_;
     std::vector<KaynakBelgesi> belgeler_;

@@ -87,7 +87,9 @@ struct DonusumIstegi {
     Ondalik euroKuru;
     // The VAT total as the window shows it; none: worked out from the stored lines.
     std::optional<Ondalik> kdv;
+    // The salesman picked from the list by his key; without one, the name typed (plasiyerBul).
     std::optional<PlasiyerHesabi> plasiyer;
+    QString plasiyerAdi;
     int tutarBasamagi = 2;
     std::vector<DonusumKalemi> kalemler;
 };

@@ -31,6 +31,7 @@
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/ListeKutusu.h"
 #include "platform/widgets/Pencere.h"
+#include "platform/widgets/SecilenOge.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/widgets/TarihKutusu.h"
 #include "platform/widgets/VistaProgresbar.h"
@@ -135,6 +136,7 @@ FATURALASTIR::FATURALASTIR() {
     CmbPlsyr->setEditable(true);
     CmbPlsyr->setInsertPolicy(QComboBox::NoInsert);
     otoTamamlaBagla(CmbPlsyr);
+    plasiyerSecimi_ = new SecilenOge(CmbPlsyr);
 
     GRID1 = denetim<QTableWidget>(Frames1, "GRID1", 240, 1680, 11220, 3960);
     GRID1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -272,15 +274,15 @@ void FATURALASTIR::etkinlesti() {
                              : tur == QStringLiteral("Satış İrsaliyesi")
                                  ? QStringLiteral("IRSALIYE")
                                  : QString());
+        // Every salesman, as the invoice window offers them; the one picked stays picked.
         const QString secili = CmbPlsyr->currentText();
-        plasiyerler_ = plasiyerler(db);
+        const std::optional<PlasiyerHesabi> hesap = secilenPlasiyer();
         CmbPlsyr->clear();
-        for (const PlasiyerAdi& p : plasiyerler_) {
-            if (CmbPlsyr->findText(p.ad, Qt::MatchExactly) < 0) {
-                CmbPlsyr->addItem(p.ad, QVariant::fromValue(p.hesap));
-            }
+        for (const PlasiyerAdi& p : plasiyerler(db)) {
+            CmbPlsyr->addItem(p.ad, QVariant::fromValue(p.hesap));
         }
-        metniGoster(CmbPlsyr, secili);
+        plasiyerSecimi_->goster(secili,
+                                hesap ? CmbPlsyr->findData(QVariant::fromValue(*hesap)) : -1);
         const YaziciSecimi y = YAZICIDOLDUR(YaziciFormu, YAZICILAR(QStringLiteral("#")));
         CmbYzc->clear();
         CmbYzc->addItems(y.secenekler);
@@ -355,16 +357,10 @@ void FATURALASTIR::HESAPLA() {
     TxtGenTtr->setText(tutarYazisi(t->genelToplam));
 }
 
-std::optional<PlasiyerHesabi> FATURALASTIR::plasiyer() const {
-    const QString ad = CmbPlsyr->currentText();
-    if (ad.trimmed().isEmpty()) {
-        return std::nullopt;
-    }
-    const int i = CmbPlsyr->findText(ad, Qt::MatchExactly);
-    if (i < 0) {
-        return std::nullopt;
-    }
-    return CmbPlsyr->itemData(i).value<PlasiyerHesabi>();
+std::optional<PlasiyerHesabi> FATURALASTIR::secilenPlasiyer() const {
+    const int i = plasiyerSecimi_->oge();
+    return i < 0 ? std::nullopt
+                 : std::optional<PlasiyerHesabi>(CmbPlsyr->itemData(i).value<PlasiyerHesabi>());
 }
 
 void FATURALASTIR::PLSHSP() {
@@ -381,8 +377,9 @@ void FATURALASTIR::PLSHSP() {
                 satirlar.push_back(r);
             }
         }
-        const KomisyonHesabi h = plasiyerKomisyonu(
-            db, plasiyer(), girdiler.value_or(std::vector<KomisyonGirdisi>()), tutarBasamagi());
+        const KomisyonHesabi h =
+            plasiyerKomisyonu(db, plasiyerBul(db, CmbPlsyr->currentText(), secilenPlasiyer()).hesap,
+                              girdiler.value_or(std::vector<KomisyonGirdisi>()), tutarBasamagi());
         GRID2->clear();
         GRID2->setColumnCount(5);
         GRID2->setHorizontalHeaderLabels({QStringLiteral("GrupKd"), QStringLiteral("Stok Adı"),
@@ -464,7 +461,8 @@ DonusumIstegi FATURALASTIR::istek() const {
     if (const std::optional<double> kdv = sayiOku(TxtKdv->text()); kdv && kdvElle_) {
         i.kdv = Ondalik::sayidan(*kdv);
     }
-    i.plasiyer = plasiyer();
+    i.plasiyer = secilenPlasiyer();
+    i.plasiyerAdi = CmbPlsyr->currentText();
     i.tutarBasamagi = tutarBasamagi();
     i.kalemler = kalemler();
     return i;

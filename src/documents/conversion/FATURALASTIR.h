@@ -17,6 +17,7 @@ namespace onm {
 
 class EvrakPenceresi;
 class Frames;
+class SecilenOge;
 class StyleButon;
 class VistaProgresbar;
 
@@ -101,11 +102,13 @@ class FATURALASTIR : public QWidget {
     void isaretleriBoya();
     void kurlariAl();
     void kurBirakildi(QLineEdit* kutu, const char* ustKutu);
-    std::optional<PlasiyerHesabi> plasiyer() const;
+    // The salesman of the box's list item: the one picked, or the one of a name typed; none for
+    // a name that several salesmen share, unless one of them was picked, or that none has.
+    std::optional<PlasiyerHesabi> secilenPlasiyer() const;
     DonusumIstegi istek() const;
     void listeyiYenile();
 
-    QList<PlasiyerAdi> plasiyerler_;
+    SecilenOge* plasiyerSecimi_ = nullptr;
     QString donusturulenNo_;
     bool kdvElle_ = false;  // TxtKdv typed by the user since the last recompute
     std::unique_ptr<EvrakPenceresi> baski_;

@@ -276,26 +276,7 @@ const FaturaTuru* faturaTuru(int evrakKodu) {
 }
 
 BelgePlasiyeri belgePlasiyeri(const QSqlDatabase& db, const EvrakBasligi& b) {
-    BelgePlasiyeri s;
-    if (!b.plasiyerHesabi && b.plasiyer.isEmpty()) {
-        return s;
-    }
-    int ayniAdli = 0;
-    for (const PlasiyerAdi& p : plasiyerler(db)) {
-        if (b.plasiyerHesabi) {
-            if (p.hesap == *b.plasiyerHesabi) {
-                s.hesap = p.hesap;
-                return s;
-            }
-        } else if (p.ad == b.plasiyer && ++ayniAdli == 1) {
-            s.hesap = p.hesap;
-        }
-    }
-    if (ayniAdli > 1) {
-        s.hesap.reset();
-        s.belirsiz = true;
-    }
-    return s;
+    return plasiyerBul(db, b.plasiyer, b.plasiyerHesabi);
 }
 
 KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db,

@@ -33,8 +33,7 @@ inline const QString KurYok = QStringLiteral("Lütfen Faturanın Döviz Kurunu G
 inline const QString NumaraSayiDegil = QStringLiteral("Fatura Numarası Sayı Olmalıdır.");
 inline const QString TarihHatali = QStringLiteral("Lütfen Geçerli Bir Fatura Tarihi Giriniz.");
 // A typed salesman name that several salesmen share: the save cannot tell whose it is.
-inline const QString PlasiyerBelirsiz =
-    QStringLiteral("Bu İsimde Birden Fazla Plasiyer Var. Lütfen Plasiyeri Listeden Seçiniz.");
+inline const QString PlasiyerBelirsiz = PlasiyerAdiBelirsiz;
 // A sales invoice that bills trips saved for another account; `seferler` names the trips. Our
 // words: no window of the invoice names this refusal.
 inline QString seferliHesapDegismez(const QString& seferler) {
@@ -91,12 +90,7 @@ KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db,
 // The commission of the invoice in the model: its lines as shown, its salesman.
 KomisyonHesabi plasiyerKomisyonu(const QSqlDatabase& db, const EvrakModeli& model);
 
-// The document's salesman: the one of its key; without a key the one salesman of the typed name
-// (none when no salesman or several have it, `belirsiz` telling the latter).
-struct BelgePlasiyeri {
-    std::optional<PlasiyerHesabi> hesap;
-    bool belirsiz = false;
-};
+// The document's salesman, by its key or its typed name (plasiyerBul).
 BelgePlasiyeri belgePlasiyeri(const QSqlDatabase& db, const EvrakBasligi& baslik);
 
 // Saves the invoice of the model in one transaction: option row, per line the cost and line

@@ -43,6 +43,11 @@ void etiket(QWidget* ust, const char* metin, float sol, float tepe, float en = 1
     denetim<QLabel>(ust, sol, tepe, en, 255)->setText(QString::fromUtf8(metin));
 }
 
+// The POS list's item key: two banks may share a name, never a key.
+QVariant posAnahtari(const KasaHesabi& h) {
+    return QStringList{QString::number(h.ana), h.grup, h.kod};
+}
+
 }  // namespace
 
 bool HizliSatisPolitikasi::kaydet(EvrakPenceresi& pencere) {
@@ -274,11 +279,15 @@ void HIZLISATIS::posDoldur() {
     CmbPos->clear();
     try {
         for (const KasaHesabi& h : posHesaplari(sirket())) {
-            CmbPos->addItem(h.ad, QStringList{QString::number(h.ana), h.grup, h.kod});
+            CmbPos->addItem(h.ad, posAnahtari(h));
         }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
+}
+
+void HIZLISATIS::posuGoster(const KasaHesabi& pos) {
+    metniGoster(CmbPos, pos.ad, CmbPos->findData(posAnahtari(pos)));
 }
 
 QString HIZLISATIS::kartMaskesi() const {
@@ -573,7 +582,7 @@ void HIZLISATIS::evrakAc() {
         TxtOdKyt->setText(y->odemeKayitNo);
         posDoldur();
         if (y->pos) {
-            CmbPos->setCurrentIndex(CmbPos->findText(y->pos->ad));
+            posuGoster(*y->pos);
         }
         HESAPLA();
         kartTutariniBosalt();
@@ -639,7 +648,7 @@ bool HIZLISATIS::kalemiCikar(int satir) {
             posDoldur();
         }
         if (b.pos) {
-            CmbPos->setCurrentIndex(CmbPos->findText(b.pos->ad));
+            posuGoster(*b.pos);
         }
         if (b.kartTutari) {
             kartTutariniGoster(*b.kartTutari);
