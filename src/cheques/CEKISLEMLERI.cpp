@@ -370,6 +370,8 @@ void CEKISLEMLERI::baslikBosalt() {
     yukluBorclu_.reset();
     yukluAlacakli_.reset();
     surum_.clear();
+    // The account texts are gone: the next kind, the same one too, lists its accounts afresh.
+    doluIslem_.clear();
 }
 
 void CEKISLEMLERI::KAYDET_Click() {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "cash/KasaOrtak.h"
+#include "cheques/CekPortfoyu.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
@@ -168,6 +169,24 @@ void hedefDenetle(const QSqlDatabase& db, const QString& kayitNo) {
     }
 }
 
+// A line giving a cheque out needs the cheque in hand just before it: among the movements
+// recorded before its own posting (a rewritten line), or before it at all (a new one, the
+// batch's earlier lines included).
+std::optional<QString> cikisReddi(const QSqlDatabase& db, const CekSatiri& s, int alacakAna) {
+    if (alacakAna != AnaHesapKodu::Alinan_Cekler && alacakAna != AnaHesapKodu::Verilen_Cekler) {
+        return std::nullopt;
+    }
+    // Bound as texts, never as null: a cheque without a bank has the empty bank.
+    const auto metin = [](const QString& m) { return m.isNull() ? QStringLiteral("") : m; };
+    const CekYeri yer = cekYeri(db, metin(s.cekNo), metin(s.banka), metin(s.hesapNo),
+                                kayitNumarasi(s.kayitNo.trimmed()));
+    if (yer == CekYeri::Portfoy || yer == CekYeri::Takas ||
+        (yer == CekYeri::Yok && alacakAna == AnaHesapKodu::Verilen_Cekler)) {
+        return std::nullopt;
+    }
+    return CekMesaji::cekEldeDegil(s.cekNo, s.banka, s.hesapNo);
+}
+
 // A typed number that is all digits pushes the counter past itself.
 void sayaciYakala(const QSqlDatabase& db, const QString& evrakNo) {
     bool sayi = false;
@@ -254,6 +273,24 @@ QString birlesik(std::initializer_list<QVariant> parcalar, const QString& ayrac)
 }
 
 }  // namespace
+
+QString CekMesaji::cekEldeDegil(const QString& cekNo, const QString& banka,
+                                const QString& hesapNo) {
+    QStringList kimlik;
+    if (!banka.trimmed().isEmpty()) {
+        kimlik << banka.trimmed();
+    }
+    if (!hesapNo.trimmed().isEmpty()) {
+        kimlik << QStringLiteral("Hesap No ") + hesapNo.trimmed();
+    }
+    const QString ek = kimlik.isEmpty()
+                           ? QString()
+                           : QStringLiteral(" (") + kimlik.join(QStringLiteral(", ")) + ')';
+    return QStringLiteral(
+               "%1 Nolu Çek%2 Elde Değil: Daha Önce Verilmiş ya da Hiç Alınmamış. "
+               "Bordro Kaydedilmedi.")
+        .arg(cekNo.trimmed(), ek);
+}
 
 QStringList CekSatiri::hucreler() const {
     return {kayitNo, sno, cekNo, hesapNo, banka, sube, tutar, paraBirim, vade, vadeGunu};
@@ -432,6 +469,9 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
     Kaydedici kaydedici(db, t);
     for (int i = 0; i < n; ++i) {
         CekSatiri& s = yeni.satirlar[i];
+        if (const auto ret = cikisReddi(db, s, alacak->ana)) {
+            return ret;
+        }
         const double a = tutarOku(s.tutar);
         const Tutarlar tutar =
             satirTutari(a, *paraTuru(s.paraBirim.trimmed()), *bordroParasi, r1, r2);

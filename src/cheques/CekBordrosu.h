@@ -37,6 +37,8 @@ inline const QString IslemDegistirilemez =
     QStringLiteral("Kayıtlı Bordronun İşlem Türü Değiştirilemez.");
 inline const QString KaydedilmemisBordro =
     QStringLiteral("Ekrandaki Bordro Kaydedilmedi. Yeni Bordro Açılsın mı?");
+// Our own: a line gives out a cheque that is not in hand (passed on already, or never taken in).
+QString cekEldeDegil(const QString& cekNo, const QString& banka, const QString& hesapNo);
 }  // namespace CekMesaji
 
 // The number series of cheque batches and their document type.
@@ -128,10 +130,13 @@ bool bordroNumarasiBos(const QSqlDatabase& db, const QString& no, const QString&
 
 // Saves the batch in one transaction: every line up to the first without a line number becomes
 // one posting (a line with its posting number rewrites it); a batch without such a line is
-// refused (CekYok). A refusal returns its message and writes nothing, no number drawn. On success
-// `bordro` carries the batch number, `brdNo` and every line's posting number. A stored batch
-// changed or deleted by another save since it was loaded is refused (SurumMesaji::Belge). Throws
-// VeriHatasi after rolling back on a run-time error.
+// refused (CekYok). A line that gives a cheque out (credit 101 or 103) is refused
+// (cekEldeDegil) unless the cheque is in hand before it (cekYeri: in the portfolio or at a
+// bank), or, out of 103, an own cheque with no movement yet; checked under the number lock, so
+// two users giving one cheque at once never both succeed. A refusal returns its message and writes
+// nothing, no number drawn. On success `bordro` carries the batch number, `brdNo` and every line's
+// posting number. A stored batch changed or deleted by another save since it was loaded is refused
+// (SurumMesaji::Belge). Throws VeriHatasi after rolling back on a run-time error.
 std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bordro);
 
 // Loads the live type-15 postings of the number, ordered by posting number, into `bordro`

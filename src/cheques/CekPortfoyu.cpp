@@ -10,41 +10,52 @@
 namespace onm {
 namespace {
 
-// Every live cheque movement with the titles of both sides (found by the whole account key),
-// and per cheque (number, bank, bank account number) the sum of all its movements and whether
-// one of them handed it to a bank (debit 101 under a group other than "01").
-const char* const PortfoySorgusu =
-    "WITH H AS ("
-    " SELECT e.Kayit_No, e.Cek_No, COALESCE(e.Banka, '') AS Banka,"
-    " COALESCE(e.Hesap_No, '') AS Hesap_No, COALESCE(e.Sube, '') AS Sube, e.Vade, e.Para_Birim,"
-    " e.Tutar, e.Tarih, k.Evrak_No, k.B_Hs, k.B_Gr, c.Aciklama,"
-    " (SELECT MIN(h.TAMUNVAN) FROM Hesaplar h WHERE h.Ana_Hs = k.A_Hs AND h.Grupkod = k.A_Gr"
-    " AND h.MID1 = k.A_MID) AS Veren,"
-    " (SELECT MIN(h.TAMUNVAN) FROM Hesaplar h WHERE h.Ana_Hs = k.B_Hs AND h.Grupkod = k.B_Gr"
-    " AND h.MID1 = k.B_MID) AS Alan"
-    " FROM Cek_ e JOIN Kayit k ON k.Kayit_No = e.Kayit_No"
-    " LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Sil = 0),"
-    " T AS (SELECT Cek_No, Banka, Hesap_No, SUM(Tutar) AS Toplam,"
-    " MAX(CASE WHEN B_Hs = 101 AND B_Gr <> '01' THEN 1 ELSE 0 END) AS Takasta"
-    " FROM H GROUP BY Cek_No, Banka, Hesap_No)"
-    " SELECT g.Evrak_No, g.Veren, g.Tarih, g.Kayit_No, x.Evrak_No, x.B_Hs, x.Alan, x.Tarih,"
-    " COALESCE(g.Tutar, -x.Tutar), COALESCE(g.Para_Birim, x.Para_Birim), COALESCE(g.Vade, x.Vade),"
-    " T.Cek_No, T.Banka, COALESCE(g.Sube, x.Sube), COALESCE(g.Aciklama, x.Aciklama)"
-    " FROM T LEFT JOIN H g ON g.Cek_No = T.Cek_No AND g.Banka = T.Banka"
-    " AND g.Hesap_No = T.Hesap_No AND g.Tutar > 0"
-    " LEFT JOIN H x ON x.Cek_No = T.Cek_No AND x.Banka = T.Banka"
-    " AND x.Hesap_No = T.Hesap_No AND x.Tutar < 0"
-    " WHERE COALESCE(g.Vade, x.Vade) BETWEEN ? AND ?";
+// The state a movement leaves its cheque in (CekYeri without Yok), by its debit side.
+QString yerIfadesi(const QString& k) {
+    return QStringLiteral(
+               "CASE WHEN %1.B_Hs = 101 AND %1.B_Gr = '01' THEN 1 "
+               "WHEN %1.B_Hs = 101 THEN 2 ELSE 3 END")
+        .arg(k);
+}
 
-// Sums of floating amounts are compared with a margin below the smallest kuruş fraction.
+// Every live cheque movement with the titles of both sides (found by the whole account key);
+// per cheque (number, bank, bank account number) its last movement `l`, the last that took it
+// into 101 from an account `g` (an own cheque paid debits 103: no intake), and its exit `x`: the
+// last movement when that left it outside the portfolio.
+QString portfoySorgusu() {
+    return QStringLiteral(
+               "WITH H AS ("
+               " SELECT e.Kayit_No, e.Cek_No, COALESCE(e.Banka, '') AS Banka,"
+               " COALESCE(e.Hesap_No, '') AS Hesap_No, COALESCE(e.Sube, '') AS Sube, e.Vade,"
+               " e.Para_Birim, e.Tutar, e.Tarih, k.Evrak_No, k.B_Hs, k.B_Gr, c.Aciklama,"
+               " (SELECT MIN(h.TAMUNVAN) FROM Hesaplar h WHERE h.Ana_Hs = k.A_Hs"
+               " AND h.Grupkod = k.A_Gr AND h.MID1 = k.A_MID) AS Veren,"
+               " (SELECT MIN(h.TAMUNVAN) FROM Hesaplar h WHERE h.Ana_Hs = k.B_Hs"
+               " AND h.Grupkod = k.B_Gr AND h.MID1 = k.B_MID) AS Alan"
+               " FROM Cek_ e JOIN Kayit k ON k.Kayit_No = e.Kayit_No"
+               " LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Sil = 0),"
+               " T AS (SELECT Cek_No, Banka, Hesap_No, MAX(Kayit_No) AS Son,"
+               " MAX(CASE WHEN Tutar > 0 AND B_Hs = 101 THEN Kayit_No END) AS Giris"
+               " FROM H GROUP BY Cek_No, Banka, Hesap_No)"
+               " SELECT g.Evrak_No, g.Veren, g.Tarih, g.Kayit_No, x.Evrak_No, x.B_Hs, x.Alan,"
+               " x.Tarih, ABS(l.Tutar), l.Para_Birim, l.Vade, T.Cek_No, T.Banka, l.Sube,"
+               " COALESCE(g.Aciklama, l.Aciklama)"
+               " FROM T JOIN H l ON l.Kayit_No = T.Son"
+               " LEFT JOIN H g ON g.Kayit_No = T.Giris"
+               " LEFT JOIN H x ON x.Kayit_No = T.Son AND %1 <> 1"
+               " WHERE l.Vade BETWEEN ? AND ?")
+        .arg(yerIfadesi(QStringLiteral("l")));
+}
+
 QString durumKosulu(CekListesi liste) {
+    const QString yer = yerIfadesi(QStringLiteral("l"));
     switch (liste) {
         case CekListesi::Portfoy:
-            return QStringLiteral(" AND T.Toplam > 0.00005 AND T.Takasta = 0");
-        case CekListesi::Cikan:
-            return QStringLiteral(" AND ABS(T.Toplam) < 0.00005 AND T.Takasta = 0");
+            return QStringLiteral(" AND %1 = 1").arg(yer);
         case CekListesi::Takas:
-            return QStringLiteral(" AND ABS(T.Toplam) < 0.00005 AND T.Takasta = 1");
+            return QStringLiteral(" AND %1 = 2").arg(yer);
+        case CekListesi::Cikan:
+            return QStringLiteral(" AND %1 = 3").arg(yer);
         case CekListesi::Tumu:
             break;
     }
@@ -113,14 +124,35 @@ QStringList portfoyBasliklari(CekListesi liste) {
             QStringLiteral("Açıklama")};
 }
 
+CekYeri cekYeri(const QSqlDatabase& db, const QString& cekNo, const QString& banka,
+                const QString& hesapNo, std::optional<qlonglong> oncesi) {
+    QString sql = QStringLiteral(
+                      "SELECT %1 FROM Cek_ e JOIN Kayit k ON k.Kayit_No = e.Kayit_No "
+                      "WHERE k.Sil = 0 AND e.Cek_No = ? AND COALESCE(e.Banka, '') = ? "
+                      "AND COALESCE(e.Hesap_No, '') = ?")
+                      .arg(yerIfadesi(QStringLiteral("k")));
+    QVariantList degerler{cekNo, banka, hesapNo};
+    if (oncesi) {
+        sql += QStringLiteral(" AND e.Kayit_No < ?");
+        degerler << *oncesi;
+    }
+    sql += QStringLiteral(" ORDER BY e.Kayit_No DESC");
+    Sorgu s(db, sql);
+    for (const QVariant& d : degerler) {
+        s.bagla(d);
+    }
+    s.calistir();
+    return s.sonraki() ? static_cast<CekYeri>(s.deger(0).toInt()) : CekYeri::Yok;
+}
+
 QList<QStringList> cekPortfoyu(const QSqlDatabase& db, const PortfoySuzgeci& suzgec) {
-    QString sql = QLatin1String(PortfoySorgusu) + durumKosulu(suzgec.liste);
+    QString sql = portfoySorgusu() + durumKosulu(suzgec.liste);
     QVariantList degerler{suzgec.bas, suzgec.bit};
     const std::pair<const QString*, const char*> suzgecler[] = {
         {&suzgec.cekNo, " AND T.Cek_No = ?"},
         {&suzgec.hesapNo, " AND T.Hesap_No = ?"},
         {&suzgec.banka, " AND T.Banka = ?"},
-        {&suzgec.sube, " AND COALESCE(g.Sube, x.Sube) = ?"},
+        {&suzgec.sube, " AND l.Sube = ?"},
         {&suzgec.kimden, " AND g.Veren = ?"}};
     for (const auto& [metin, kosul] : suzgecler) {
         if (!metin->isEmpty()) {
@@ -128,7 +160,7 @@ QList<QStringList> cekPortfoyu(const QSqlDatabase& db, const PortfoySuzgeci& suz
             degerler << metin->trimmed();
         }
     }
-    sql += QStringLiteral(" ORDER BY 11, 4, 1, 5, 8");
+    sql += QStringLiteral(" ORDER BY l.Vade, COALESCE(T.Giris, T.Son), T.Son");
     Sorgu s(db, sql);
     for (const QVariant& d : degerler) {
         s.bagla(d);

@@ -6,17 +6,29 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 namespace onm {
 
 // The four lists of the portfolio. A cheque is its number, bank and bank account number; its
-// state is worked out each time from all its live movements.
+// state is worked out each time from its live movements: the last one recorded says where it
+// stands.
 enum class CekListesi {
     Portfoy,  // "Portföydeki Çekler": taken in and still held
     Cikan,    // "Çıkan Çekler": passed on or collected
     Takas,    // "Takastaki Çekler": handed to a bank
     Tumu      // "Tümü"
 };
+
+// Where a cheque stands after its last live movement: nowhere yet (no movement), in the
+// portfolio (it debited 101 "01"), at a bank (it debited 101 under another group), or gone out
+// (any other debit: given on, collected, returned, an own cheque given).
+enum class CekYeri { Yok = 0, Portfoy = 1, Takas = 2, Cikmis = 3 };
+
+// Where the cheque (number, bank, bank account number, as a batch line holds them) stands after
+// its live movements recorded before the posting `oncesi` (all of them without one).
+CekYeri cekYeri(const QSqlDatabase& db, const QString& cekNo, const QString& banka,
+                const QString& hesapNo, std::optional<qlonglong> oncesi = std::nullopt);
 
 // Portfolio and all show the entry first; gone out and clearing the exit first.
 inline bool cikisOnde(CekListesi l) {
@@ -53,7 +65,9 @@ constexpr int Sayi = 16;
 // The headings of the list's layout.
 QStringList portfoyBasliklari(CekListesi liste);
 
-// The listed cheques, one row per entry and exit movement of a cheque, by due date.
+// The listed cheques, one row per cheque, by due date: its amount, currency, due date and branch
+// as its last movement holds them, its entry the last movement that took it into 101 from an
+// account, its exit the last movement when that took it out of the portfolio.
 QList<QStringList> cekPortfoyu(const QSqlDatabase& db, const PortfoySuzgeci& suzgec);
 
 // Whether a row may be marked in that list: none in "Çıkan Çekler"; in clearing every cheque;

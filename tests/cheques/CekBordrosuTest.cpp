@@ -37,16 +37,17 @@ TEST_P(CekBordrosuTest, IsaretAlacakHesabinaUyar) {
         KasaHesabi borc;
         KasaHesabi alacak;
         double cekTutari;
+        QString cekNo;  // the cheque passed on is the one taken in, the own cheque a new one
     };
     const Durum durumlar[] = {
-        {Alinan, cekler(), deniz(), 1000},                          // taken in from a customer
-        {Verilen, bora(), cekler(), -1000},                         // passed on to a supplier
-        {Verilen, bora(), verilen(), -1000},                        // own cheque issued
-        {Alinan, cekler(), banka(), 1000},                          // 101 debited, a bank credited
-        {QStringLiteral("101   KENDİ"), takas(), cekler(), -1000},  // a kind of the user's own
+        {Alinan, cekler(), deniz(), 1000, "1"},     // taken in from a customer
+        {Verilen, bora(), cekler(), -1000, "1"},    // passed on to a supplier
+        {Verilen, bora(), verilen(), -1000, "K1"},  // own cheque issued
+        {Alinan, cekler(), banka(), 1000, "1"},     // 101 debited, a bank credited
+        {QStringLiteral("101   KENDİ"), takas(), cekler(), -1000, "1"},  // a kind of the user's own
     };
     for (const Durum& d : durumlar) {
-        CekBordrosu b = bordro(d.islem, d.borc, d.alacak, {satir("1", "1.000,00")});
+        CekBordrosu b = bordro(d.islem, d.borc, d.alacak, {satir(d.cekNo, "1.000,00")});
         const QString no = kaydet(b);
         const QString kayitNo = b.satirlar[0].kayitNo;
         SCOPED_TRACE(no.toStdString() + " " + d.alacak.ad.toStdString());
@@ -370,6 +371,12 @@ TEST_P(CekBordrosuTest, BozukSatirTumBordroyuGeriAlir) {
 // The load reads the live type-15 postings in order, amounts without sign, titles by key; the
 // delete voids only the batch, and a voided batch no longer loads.
 TEST_P(CekBordrosuTest, YuklemeVeSilme) {
+    // The cheques come in first, under a number of another shape that moves no counter.
+    CekBordrosu giris = bordro(Alinan, cekler(), deniz(),
+                               {satir("1", "10,00", "YTL", "19.02.2026"),
+                                satir("2", "20,00", "EURO"), satir("3", "30,00")});
+    giris.evrakNo = QStringLiteral("G1");
+    kaydet(giris);
     CekBordrosu b = bordro(Verilen, bora(), cekler(),
                            {satir("1", "10,00", "YTL", "19.02.2026"), satir("2", "20,00", "EURO"),
                             satir("3", "30,00")},
@@ -430,6 +437,12 @@ TEST_P(CekBordrosuTest, IslemlerHesaplarVeCekArama) {
     };
     EXPECT_EQ(adlar(h->borc), QStringList{"Portföydeki Çekler"});  // 101 group "01" only
     EXPECT_EQ(adlar(h->alacak), QStringList{"Deniz"});             // never the retail account
+    // A received cheque passed on leaves the portfolio, which kind 34 proposes.
+    const std::optional<CekIslemHesaplari> v = cekIslemHesaplari(db, Verilen);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(adlar(v->alacak), QStringList{"Portföydeki Çekler"});
+    EXPECT_EQ(v->msj2.toString(), "Portföydeki Çekler");
+    EXPECT_EQ(adlar(v->borc), QStringList{"Bora"});
     EXPECT_FALSE(cekIslemHesaplari(db, QStringLiteral("77   YOK")));
     EXPECT_THROW(cekIslemHesaplari(db, QStringLiteral("abc")), VeriHatasi);
 
@@ -536,6 +549,135 @@ TEST_P(CekBordrosuTest, IkiBordroAyniAndaBirNumarayiPaylasmaz) {
     EXPECT_EQ(birininReddi(ayniAnda({QStringLiteral("Kayit")}, kaydet(c), kaydet(d))),
               CekMesaji::EvrakNoVar);
     EXPECT_EQ(canliSatir("C50"), c.brdNo.isEmpty() ? 2 : 1);
+}
+
+// A line giving a cheque out (credit 101 or 103) needs the cheque in hand just before it: in the
+// portfolio or at a bank. Refused, the batch writes nothing and draws no number; the cheque is
+// named in the refusal.
+TEST_P(CekBordrosuTest, CekIkiKezCikmaz) {
+    const auto cikis = [&](const QString& islem, const KasaHesabi& borc, const KasaHesabi& alacak,
+                           QList<CekSatiri> satirlar) {
+        CekBordrosu b = bordro(islem, borc, alacak, std::move(satirlar));
+        return cekBordrosuKaydet(db, b);
+    };
+    const QString elde = CekMesaji::cekEldeDegil("1", "Ziraat", "H1");
+    EXPECT_EQ(elde,
+              "1 Nolu Çek (Ziraat, Hesap No H1) Elde Değil: Daha Önce Verilmiş ya da Hiç "
+              "Alınmamış. Bordro Kaydedilmedi.");
+    CekBordrosu giris =
+        bordro(Alinan, cekler(), deniz(), {satir("1", "100,00"), satir("2", "200,00")});
+    kaydet(giris);
+    CekBordrosu verilen1 = bordro(Verilen, bora(), cekler(), {satir("1", "100,00")});
+    const QString verildi = kaydet(verilen1);
+    const int sayac = deger("SELECT Evr_No FROM Evr WHERE On_Taki = 'C'").toInt();
+    const int kayitlar = deger("SELECT COUNT(*) FROM Kayit").toInt();
+
+    struct Durum {
+        const char* ad;
+        QString islem;
+        KasaHesabi borc;
+        KasaHesabi alacak;
+        QList<CekSatiri> satirlar;
+        std::optional<QString> ret;
+    };
+    const Durum reddedilenler[] = {
+        {"passed on again", Verilen, bora(), cekler(), {satir("1", "100,00")}, elde},
+        {"passed on again, as an own cheque",
+         Verilen,
+         bora(),
+         verilen(),
+         {satir("1", "100,00")},
+         elde},
+        {"never taken in, out of the portfolio",
+         Verilen,
+         bora(),
+         cekler(),
+         {satir("X", "5,00")},
+         CekMesaji::cekEldeDegil("X", "Ziraat", "H1")},
+        {"one cheque twice in a batch",
+         Verilen,
+         bora(),
+         cekler(),
+         {satir("2", "200,00"), satir("2", "200,00")},
+         CekMesaji::cekEldeDegil("2", "Ziraat", "H1")},
+        {"handed to a bank after it went out",
+         Verilen,
+         takas(),
+         cekler(),
+         {satir("1", "100,00")},
+         elde},
+    };
+    for (const Durum& d : reddedilenler) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(cikis(d.islem, d.borc, d.alacak, d.satirlar), d.ret);
+        EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit").toInt(), kayitlar);
+        EXPECT_EQ(deger("SELECT Evr_No FROM Evr WHERE On_Taki = 'C'").toInt(), sayac);
+    }
+
+    // The stored exit saved again as it was loaded: its own posting is not counted against it.
+    CekBordrosu yuklenen;
+    ASSERT_EQ(cekBordrosuYukle(db, verildi, yuklenen), std::nullopt);
+    EXPECT_EQ(cekBordrosuKaydet(db, yuklenen), std::nullopt);
+
+    // In hand at a bank: collected once, not twice. Another bank's cheque of that number is
+    // another cheque; an own cheque of a new number leaves 103 once.
+    const Durum adimlar[] = {
+        {"to the bank", Verilen, takas(), cekler(), {satir("2", "200,00")}, std::nullopt},
+        {"collected", Verilen, banka(), takas(), {satir("2", "200,00")}, std::nullopt},
+        {"collected again",
+         Verilen,
+         banka(),
+         takas(),
+         {satir("2", "200,00")},
+         CekMesaji::cekEldeDegil("2", "Ziraat", "H1")},
+        {"another bank's cheque 1",
+         Alinan,
+         cekler(),
+         deniz(),
+         {satir("1", "100,00", "YTL", "31.03.2026", "Halk")},
+         std::nullopt},
+        {"which goes out",
+         Verilen,
+         bora(),
+         cekler(),
+         {satir("1", "100,00", "YTL", "31.03.2026", "Halk")},
+         std::nullopt},
+        {"an own cheque", Verilen, bora(), verilen(), {satir("900001", "50,00")}, std::nullopt},
+        {"the own cheque again",
+         Verilen,
+         bora(),
+         verilen(),
+         {satir("900001", "50,00")},
+         CekMesaji::cekEldeDegil("900001", "Ziraat", "H1")},
+    };
+    for (const Durum& d : adimlar) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(cikis(d.islem, d.borc, d.alacak, d.satirlar), d.ret);
+    }
+
+    // The exit batch deleted: the cheque is back in hand and goes out again.
+    ASSERT_EQ(cekBordrosuSil(db, verildi, belgeSurumu(db, verildi, {EvrakKodu::Cek_Bordrosu})),
+              std::nullopt);
+    EXPECT_EQ(cikis(Verilen, bora(), cekler(), {satir("1", "100,00")}), std::nullopt);
+    EXPECT_EQ(cikis(Verilen, bora(), cekler(), {satir("1", "100,00")}), elde);
+}
+
+// Two users giving the same cheque out at the same moment: one batch is stored, the other
+// refused with nothing of it written.
+TEST_P(CekBordrosuTest, AyniCekAyniAndaIkiKezVerilmez) {
+    CekBordrosu giris = bordro(Alinan, cekler(), deniz(), {satir("9", "90,00")});
+    kaydet(giris);
+    const auto kaydet = [](CekBordrosu& b) {
+        return [&b](const QSqlDatabase& baska) { return cekBordrosuKaydet(baska, b); };
+    };
+    CekBordrosu a = bordro(Verilen, bora(), cekler(), {satir("9", "90,00")});
+    CekBordrosu b = bordro(Verilen, kasaYtl(), cekler(), {satir("9", "90,00")});
+    EXPECT_EQ(birininReddi(ayniAnda({QStringLiteral("Kayit")}, kaydet(a), kaydet(b))),
+              CekMesaji::cekEldeDegil("9", "Ziraat", "H1"));
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Cek_ e JOIN Kayit k ON k.Kayit_No = e.Kayit_No WHERE "
+                    "k.Sil = 0 AND e.Cek_No = '9' AND e.Tutar < 0")
+                  .toInt(),
+              1);
 }
 
 ONM_MOTORLAR(CekBordrosuTest);

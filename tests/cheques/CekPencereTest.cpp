@@ -31,6 +31,7 @@
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/xlsx/CalismaKitabi.h"
+#include "reports/mali/MaliTablo.h"
 #include "shell/ANAFORM.h"
 #include "shell/Pencereler.h"
 #include "shell/SOLFRAME.h"
@@ -937,6 +938,324 @@ TEST_P(AcilanBordro, TurunVarsayilaniTamAdiGosterirYaDaSecimBekler) {
 }
 
 ONM_MOTORLAR(AcilanBordro);
+
+// Cheques taken in by keys at the top bar's USD rate of 30,2500, marked in the portfolio by a
+// press on their tick cell and handed on through "Çek İşlemleri"; the lists, their totals and
+// the accounts read back after each step.
+class CekCikisi : public AcilanBordro {
+  protected:
+    void SetUp() override {
+        AcilanBordro::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        gununKurlari("30,2500", "33,0000");
+        p = portfoyAc();
+        ASSERT_NE(p, nullptr);
+    }
+    // An intake batch from Deniz into the portfolio, every cheque due 30 June: number, amount
+    // and currency, typed.
+    void cekleriAl(const std::vector<std::array<const char*, 3>>& cekler) {
+        b = bordroAc(p);
+        ASSERT_NE(b, nullptr);
+        alinanBaslik(b);
+        vadeYaz(b, 30, 6);
+        for (const auto& [no, tutar, para] : cekler) {
+            listedenSec(b->CmbPrBrm, QLatin1String(para));
+            ASSERT_EQ(b->CmbPrBrm->currentText(), QLatin1String(para));
+            satirGir(b, no, tutar);
+        }
+        kaydet(b);
+    }
+    // The list of that option box, searched: its cheque numbers in order.
+    QStringList liste(QRadioButton* secenek) {
+        pencereyiOneGetir(p);
+        // On its round mark: a press beside its caption picks nothing.
+        QTest::mouseClick(secenek, Qt::LeftButton, {}, QPoint(6, secenek->height() / 2));
+        EXPECT_TRUE(secenek->isChecked()) << secenek->text().toStdString();
+        QTest::mouseClick(p->BtnAra, Qt::LeftButton);
+        isle();
+        QStringList l;
+        for (const QStringList& r : p->satirlar()) {
+            if (!r.value(PortfoySutunu::CekNo).isEmpty()) {
+                l << r[PortfoySutunu::CekNo];
+            }
+        }
+        return l;
+    }
+    // The "TOPLAM" boxes: YTL, USD.
+    QStringList toplam() const { return {p->TxtallYtlDvr->text(), p->TxtallDvz1Dvr->text()}; }
+    // A press on the tick cell of the cheque's row in the list shown.
+    void isaretle(const QString& cekNo) {
+        int satir = -1;
+        for (int r = 0; r < p->satirlar().size(); ++r) {
+            if (p->satirlar()[r].value(PortfoySutunu::CekNo) == cekNo) {
+                satir = r;
+            }
+        }
+        ASSERT_GE(satir, 0) << cekNo.toStdString();
+        const QRect yer = p->grid1->visualRect(p->grid1->model()->index(satir, 0));
+        QTest::mousePress(p->grid1->viewport(), Qt::LeftButton, {}, yer.center());
+        QTest::mouseRelease(p->grid1->viewport(), Qt::LeftButton, {}, yer.center());
+        isle();
+        EXPECT_TRUE(p->isaretli(satir)) << cekNo.toStdString();
+    }
+    // The marked cheques handed to the batch window under the kind typed (34 as preset when
+    // none), the debit account typed when given; saved.
+    void devret(const QString& islem, const QString& borc) {
+        b = bordroAc(p);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->CmbIslm->currentText(), VerilenCekIslemi);
+        if (!islem.isEmpty()) {
+            kutuyaYaz(b->CmbIslm, islem);
+        }
+        if (!borc.isEmpty()) {
+            kutuyaYaz(b->CmbBrcHsp, borc);
+        }
+        kaydet(b);
+    }
+    // An account's balance, debit minus credit, in YTL.
+    double bakiye(int ana, const QString& grup, const QString& kod = QStringLiteral("")) const {
+        return tekDeger(db,
+                        "SELECT SUM(CASE WHEN k.B_Hs = ? AND k.B_Gr = ? AND (? = '' OR k.B_MID = "
+                        "?) THEN c.Tutar_Ytl ELSE 0 END) - SUM(CASE WHEN k.A_Hs = ? AND k.A_Gr "
+                        "= ? AND (? = '' OR k.A_MID = ?) THEN c.Tutar_Ytl ELSE 0 END) FROM Kayit "
+                        "k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Sil = 0",
+                        {ana, grup, kod, kod, ana, grup, kod, kod})
+            .toDouble();
+    }
+    // A row of the balance sheet's asset side for this year, as it shows it.
+    QString bilanco(const QString& baslik) const {
+        const MaliTablo t = bilancoTablosu(
+            defterToplamlari(db, QDate(yil, 1, 1), QDate(yil, 12, 31), 2), BilancoYuzu::Aktif);
+        const MaliSatir* s = t.satir(baslik);
+        return s ? t.metin(s->hesapTutari) : QStringLiteral("<yok>");
+    }
+    int canliKayitlar() const {
+        return tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Sil = 0").toInt();
+    }
+
+    cekler* p = nullptr;
+    CEKISLEMLERI* b = nullptr;
+};
+
+// Three cheques taken in (1.000,00; 2.500,00; 100,00 USD at 30,2500 = 3.025,00: 6.525,00 in
+// 101), the 2.500,00 one ticked and given to Bora: the portfolio account is credited, 103 is
+// not, and 101 holds the 4.025,00 of the cheques still listed. The same cheque typed into a new
+// batch is refused by name, nothing stored; its exit batch deleted, it is in the portfolio
+// again and goes out once more.
+TEST_P(CekCikisi, PortfoydenVerilenCekPortfoyHesabindanBirKezCikar) {
+    cekleriAl({{"1001", "1000", "YTL"}, {"1002", "2500", "YTL"}, {"1003", "100", "USD"}});
+    EXPECT_DOUBLE_EQ(bakiye(101, "01", "001"), 6525);
+    EXPECT_EQ(liste(p->OpGiren), (QStringList{"1001", "1002", "1003"}));
+    EXPECT_EQ(toplam(), (QStringList{"3.500,00", "100,00"}));
+    isaretle("1002");
+    EXPECT_EQ(p->TxtYtlDvr->text(), "2.500,00");
+
+    b = bordroAc(p);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->CmbIslm->currentText(), VerilenCekIslemi);
+    EXPECT_EQ(b->CmbAlcHsp->currentText(), "Portföydeki Çekler");
+    ASSERT_EQ(b->CmbAlcHsp->count(), 1);
+    EXPECT_EQ(b->CmbAlcHsp->itemText(0), "Portföydeki Çekler");
+    EXPECT_EQ(hucre(b->GRID1, 0, 2), "1002");
+    EXPECT_EQ(hucre(b->GRID1, 0, 6), "2.500,00");
+    kutuyaYaz(b->CmbBrcHsp, "Bor");
+    kaydet(b);
+    const QString cikis = b->BrdNo->text();
+
+    const auto okunanlar = [&](const char* durum) {
+        SCOPED_TRACE(durum);
+        EXPECT_DOUBLE_EQ(bakiye(101, "01", "001"), 4025);
+        EXPECT_DOUBLE_EQ(bakiye(103, "01"), 0);
+        EXPECT_EQ(
+            tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE (A_Hs = 103 OR B_Hs = 103)").toInt(), 0);
+        EXPECT_DOUBLE_EQ(bakiye(320, "01", "0002"), 2500);
+        EXPECT_EQ(bilanco("2 - Alınan Çekler"), "4.025,00");
+        const QString verilen = bilanco("4 - Verilen Çekler ve Ödeme Emirleri");
+        EXPECT_TRUE(verilen.isEmpty() || verilen == "0,00") << verilen.toStdString();
+        EXPECT_EQ(liste(p->OpGiren), (QStringList{"1001", "1003"}));
+        EXPECT_EQ(toplam(), (QStringList{"1.000,00", "100,00"}));
+        EXPECT_EQ(liste(p->OpCikan), QStringList{"1002"});
+        EXPECT_EQ(liste(p->OpAll), (QStringList{"1001", "1002", "1003"}));
+        EXPECT_EQ(toplam(), (QStringList{"3.500,00", "100,00"}));
+    };
+    okunanlar("given");
+
+    // Typed again into a new batch: the row fills from its earlier rows, the save refuses it.
+    pencereyiOneGetir(b);
+    QTest::mouseClick(b->YENI, Qt::LeftButton);
+    kutuyaYaz(b->CmbIslm, "34");
+    EXPECT_EQ(b->CmbAlcHsp->currentText(), "Portföydeki Çekler");
+    kutuyaYaz(b->CmbBrcHsp, "Bor");
+    kutuyaYaz(b->TxtCekNo, "1002");
+    enter(b->TxtCekNo);
+    EXPECT_EQ(b->TxtHspNo->text(), "H1");
+    EXPECT_EQ(b->CmbBnk->currentText(), "Ziraat");
+    EXPECT_EQ(b->TxtTtr->text(), "2.500,00");
+    QTest::mouseClick(b->StyleButon3, Qt::LeftButton);
+    isle();
+    ASSERT_EQ(hucre(b->GRID1, 0, 2), "1002");
+    const int kayitlar = canliKayitlar();
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(b->KAYDET, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(mesajlar.mesajlar,
+              QStringList{"1002 Nolu Çek (Ziraat, Hesap No H1) Elde Değil: Daha Önce Verilmiş ya "
+                          "da Hiç Alınmamış. Bordro Kaydedilmedi."});
+    EXPECT_TRUE(b->BrdNo->text().isEmpty());
+    EXPECT_EQ(canliKayitlar(), kayitlar);
+    okunanlar("refused");
+
+    // The exit batch loaded and deleted: the cheque is back, and goes out again.
+    kutuyaYaz(b->BrdNo, cikis);
+    enter(b->BrdNo);
+    mesajlar.mesajlar.clear();
+    QTest::mouseClick(b->Sil_, Qt::LeftButton);
+    isle();
+    EXPECT_EQ(mesajlar.mesajlar, QStringList{"Silme İşlemi Tamamlandı."});
+    EXPECT_DOUBLE_EQ(bakiye(101, "01", "001"), 6525);
+    EXPECT_EQ(liste(p->OpGiren), (QStringList{"1001", "1002", "1003"}));
+    isaretle("1002");
+    devret(QString(), "Bor");
+    okunanlar("given again");
+}
+
+// Four cheques taken in (A 1.000,00, B 2.000,00, C 3.000,00, D 100,00 USD = 3.025,00) and
+// moved under kinds of the user's: A, B and C handed to the bank for collection, A collected, B
+// returned to Deniz, C brought back into the portfolio and passed on to Bora; an own cheque of
+// 5.000,00 given to Bora out of 103 and paid by the bank. After each step every cheque stands
+// in one list; the portfolio's total is 101 "01"'s balance, the clearing total the bank group's.
+TEST_P(CekCikisi, HerCekSonHareketininListesinde) {
+    const auto tanim = [&](DigerHesap h) { ASSERT_EQ(digerHesapKaydet(db, h), std::nullopt); };
+    tanim({{}, "101", "02", "001", "Bankaya Tahsile Verilen Çekler", "KASA", {}});
+    tanim({{}, "102", "01", "001", "Ziraat Bankası", "KASA", {}});
+    const QString tahsilde = QStringLiteral("Bankaya Tahsile Verilen Çekler");
+    const IslemTanimi turler[] = {
+        {{},
+         "TAHSİLE VERİLEN ÇEK",
+         "10102",
+         "10101",
+         "Cari",
+         tahsilde,
+         "Portföydeki Çekler",
+         {},
+         {}},
+        {{}, "TAHSİL EDİLEN ÇEK", "10201", "10102", "Cari", "Ziraat Bankası", tahsilde, {}, {}},
+        {{}, "İADE EDİLEN ÇEK", "12001", "10102", "Cari", "Deniz", tahsilde, {}, {}},
+        {{},
+         "PORTFÖYE DÖNEN ÇEK",
+         "10101",
+         "10102",
+         "Cari",
+         "Portföydeki Çekler",
+         tahsilde,
+         {},
+         {}},
+        {{}, "KENDİ ÇEKİMİZ", "32001", "10301", "Cari", "Bora", "Verilen Çekler", {}, {}},
+        {{},
+         "ÖDENEN KENDİ ÇEKİMİZ",
+         "10301",
+         "10201",
+         "Cari",
+         "Verilen Çekler",
+         "Ziraat Bankası",
+         {},
+         {}},
+    };
+    for (const IslemTanimi& t : turler) {
+        const TanimSonucu r = islemKaydet(db, t);
+        ASSERT_TRUE(r.tamam()) << r.mesaj.toStdString();
+    }
+    cekleriAl(
+        {{"A", "1000", "YTL"}, {"B", "2000", "YTL"}, {"C", "3000", "YTL"}, {"D", "100", "USD"}});
+
+    struct Liste {
+        QRadioButton* secenek;
+        QStringList cekler;
+        QStringList toplam;
+    };
+    const auto listeler = [&](const char* adim, const std::vector<Liste>& beklenen, double portfoy,
+                              double takasta) {
+        SCOPED_TRACE(adim);
+        for (const Liste& l : beklenen) {
+            EXPECT_EQ(liste(l.secenek), l.cekler) << l.secenek->text().toStdString();
+            EXPECT_EQ(toplam(), l.toplam) << l.secenek->text().toStdString();
+        }
+        EXPECT_DOUBLE_EQ(bakiye(101, "01"), portfoy);
+        EXPECT_DOUBLE_EQ(bakiye(101, "02"), takasta);
+    };
+
+    liste(p->OpGiren);
+    for (const char* c : {"A", "B", "C"}) {
+        isaretle(c);
+    }
+    devret("100", QString());
+    listeler("to the bank",
+             {{p->OpGiren, {"D"}, {"0,00", "100,00"}},
+              {p->Optks, {"A", "B", "C"}, {"6.000,00", "0,00"}},
+              {p->OpCikan, {}, {"0,00", "0,00"}},
+              {p->OpAll, {"A", "B", "C", "D"}, {"6.000,00", "100,00"}}},
+             3025, 6000);
+
+    liste(p->Optks);
+    isaretle("A");
+    devret("101", QString());
+    listeler("A collected",
+             {{p->Optks, {"B", "C"}, {"5.000,00", "0,00"}},
+              {p->OpCikan, {"A"}, {"1.000,00", "0,00"}},
+              {p->OpAll, {"A", "B", "C", "D"}, {"6.000,00", "100,00"}}},
+             3025, 5000);
+
+    liste(p->Optks);
+    isaretle("B");
+    devret("102", QString());
+    listeler("B returned",
+             {{p->Optks, {"C"}, {"3.000,00", "0,00"}},
+              {p->OpCikan, {"A", "B"}, {"3.000,00", "0,00"}},
+              {p->OpAll, {"A", "B", "C", "D"}, {"6.000,00", "100,00"}}},
+             3025, 3000);
+
+    liste(p->Optks);
+    isaretle("C");
+    devret("103", QString());
+    listeler("C back",
+             {{p->OpGiren, {"C", "D"}, {"3.000,00", "100,00"}},
+              {p->Optks, {}, {"0,00", "0,00"}},
+              {p->OpCikan, {"A", "B"}, {"3.000,00", "0,00"}},
+              {p->OpAll, {"A", "B", "C", "D"}, {"6.000,00", "100,00"}}},
+             6025, 0);
+
+    liste(p->OpGiren);
+    isaretle("C");
+    devret(QString(), "Bor");
+    listeler("C passed on",
+             {{p->OpGiren, {"D"}, {"0,00", "100,00"}},
+              {p->OpCikan, {"A", "B", "C"}, {"6.000,00", "0,00"}}},
+             3025, 0);
+
+    // The own cheque: typed under the user's kind out of 103, then paid by the bank.
+    pencereyiOneGetir(b);
+    for (const char* islem : {"104", "105"}) {
+        SCOPED_TRACE(islem);
+        QTest::mouseClick(b->YENI, Qt::LeftButton);
+        kutuyaYaz(b->CmbIslm, islem);
+        vadeYaz(b, 30, 6);
+        listedenSec(b->CmbPrBrm, QStringLiteral("YTL"));
+        satirGir(b, "900001", "5000");
+        kaydet(b);
+    }
+    EXPECT_DOUBLE_EQ(bakiye(103, "01"), 0);
+    EXPECT_DOUBLE_EQ(bakiye(320, "01", "0002"), 8000);
+    listeler("own cheque paid",
+             {{p->OpGiren, {"D"}, {"0,00", "100,00"}},
+              {p->Optks, {}, {"0,00", "0,00"}},
+              {p->OpCikan, {"A", "B", "C", "900001"}, {"11.000,00", "0,00"}},
+              {p->OpAll, {"A", "B", "C", "D", "900001"}, {"11.000,00", "100,00"}}},
+             3025, 0);
+}
+
+ONM_MOTORLAR(CekCikisi);
 
 }  // namespace
 }  // namespace onm

@@ -73,15 +73,97 @@ TEST_P(CekPortfoyuTest, DurumlarBordrolardanCikar) {
     EXPECT_TRUE(tumu[3][10].isEmpty());
     EXPECT_FALSE(tumu[3][13].isEmpty());
 
-    // The clearing cheque posted out of the bank group sums below zero: only under all.
-    tasi(Verilen, banka(), takas(), {satir("3", "300,00", "YTL", "30.04.2026")});
+    // The clearing cheque collected by the bank has gone out, and stands once under all.
+    const QString tahsil =
+        tasi(Verilen, banka(), takas(), {satir("3", "300,00", "YTL", "30.04.2026")});
     EXPECT_TRUE(numaralar(CekListesi::Takas).isEmpty());
-    EXPECT_EQ(numaralar(CekListesi::Tumu).count("3/Ziraat"), 2);
+    EXPECT_EQ(numaralar(CekListesi::Cikan), (QStringList{"1/Ziraat", "2/Ziraat", "3/Ziraat"}));
+    EXPECT_EQ(numaralar(CekListesi::Tumu).count("3/Ziraat"), 1);
+    EXPECT_EQ(liste(CekListesi::Cikan)[2][1], tahsil);
 
     ASSERT_EQ(cekBordrosuSil(db, tedarikci, belgeSurumu(db, tedarikci, {EvrakKodu::Cek_Bordrosu})),
               std::nullopt);
     EXPECT_EQ(numaralar(CekListesi::Portfoy), (QStringList{"1/Ziraat", "4/Ziraat"}));
-    EXPECT_EQ(numaralar(CekListesi::Cikan), QStringList{"2/Ziraat"});
+    EXPECT_EQ(numaralar(CekListesi::Cikan), (QStringList{"2/Ziraat", "3/Ziraat"}));
+}
+
+// Every cheque stands in the one list its last live movement puts it in, once, with its own
+// amount: handed to the bank, collected, returned to the customer, brought back into the
+// portfolio; an own cheque given and paid by the bank has gone out. The in-portfolio total is
+// the portfolio account's balance, the in-clearing total the bank group's; the stored rows stay
+// as they were written.
+TEST_P(CekPortfoyuTest, CekSonHareketininListesinde) {
+    tasi(Alinan, cekler(), deniz(),
+         {satir("A", "1.000,00"), satir("B", "2.000,00"), satir("C", "3.000,00"),
+          satir("D", "100,00", "USD")});
+    const QString bankaya =
+        tasi(Verilen, takas(), cekler(),
+             {satir("A", "1.000,00"), satir("B", "2.000,00"), satir("C", "3.000,00")});
+    const QString tahsil = tasi(Verilen, banka(), takas(), {satir("A", "1.000,00")});
+    const QString iade = tasi(Verilen, deniz(), takas(), {satir("B", "2.000,00")});
+    const QString donen = tasi(Verilen, cekler(), takas(), {satir("C", "3.000,00")});
+    tasi(Verilen, bora(), verilen(), {satir("900001", "5.000,00")});
+    tasi(Verilen, verilen(), banka(), {satir("900001", "5.000,00")});
+
+    struct Durum {
+        CekListesi liste;
+        QStringList cekler;
+        const char* ytl;
+        const char* usd;
+    };
+    const Durum durumlar[] = {
+        {CekListesi::Portfoy, {"C/Ziraat", "D/Ziraat"}, "3.000,00", "100,00"},
+        {CekListesi::Takas, {}, "0,00", "0,00"},
+        {CekListesi::Cikan, {"A/Ziraat", "B/Ziraat", "900001/Ziraat"}, "8.000,00", "0,00"},
+        {CekListesi::Tumu,
+         {"A/Ziraat", "B/Ziraat", "C/Ziraat", "D/Ziraat", "900001/Ziraat"},
+         "11.000,00",
+         "100,00"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(static_cast<int>(d.liste));
+        EXPECT_EQ(numaralar(d.liste), d.cekler);
+        QList<QStringList> satirlar = liste(d.liste);
+        const PortfoyToplami t =
+            portfoyToplami(satirlar, {}, QDate(2026, 3, 1), "1,2000", "1,5000");
+        EXPECT_EQ(t.tumYtl, d.ytl);
+        EXPECT_EQ(t.tumUsd, d.usd);
+    }
+    // A and B name their exits, C in the portfolio none and can be marked again.
+    const QList<QStringList> cikan = liste(CekListesi::Cikan);
+    EXPECT_EQ(cikan[0][1], tahsil);
+    EXPECT_EQ(liste(CekListesi::Tumu)[0][11], "TAHSİLAT");
+    EXPECT_EQ(cikan[1][1], iade);
+    EXPECT_EQ(cikan[1][8], "Deniz Ticaret A.Ş.");
+    EXPECT_TRUE(cikan[2][10].isEmpty());  // the own cheque came from no one
+    const QList<QStringList> portfoy = liste(CekListesi::Portfoy);
+    EXPECT_TRUE(portfoy[0][10].isEmpty());
+    EXPECT_TRUE(isaretlenebilir(portfoy[0], CekListesi::Portfoy));
+    EXPECT_EQ(cekYeri(db, "C", "Ziraat", "H1"), CekYeri::Portfoy);
+    EXPECT_EQ(cekYeri(db, "A", "Ziraat", "H1"), CekYeri::Cikmis);
+    EXPECT_EQ(cekYeri(db, "C", "Ziraat", "H1",
+                      deger("SELECT MIN(Kayit_No) FROM Kayit WHERE "
+                            "Evrak_No = ?",
+                            {donen})
+                          .toLongLong()),
+              CekYeri::Takas);
+    EXPECT_EQ(cekYeri(db, "Y", "Ziraat", "H1"), CekYeri::Yok);
+
+    // 101 "01" holds C and D (100,00 USD at 1,2000), the bank group nothing; 103 is settled.
+    const auto bakiye = [&](int ana, const char* grup) {
+        return deger(
+                   "SELECT SUM(CASE WHEN k.B_Hs = ? AND k.B_Gr = ? THEN c.Tutar_Ytl ELSE 0 END) "
+                   "- SUM(CASE WHEN k.A_Hs = ? AND k.A_Gr = ? THEN c.Tutar_Ytl ELSE 0 END) "
+                   "FROM Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Sil = 0",
+                   {ana, QString::fromLatin1(grup), ana, QString::fromLatin1(grup)})
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(bakiye(101, "01"), 3120);
+    EXPECT_DOUBLE_EQ(bakiye(101, "02"), 0);
+    EXPECT_DOUBLE_EQ(bakiye(103, "01"), 0);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Cek_").toInt(), 12);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Kayit WHERE Evrak_No = ? AND Sil = 0", {bankaya}).toInt(),
+              3);
 }
 
 // A cheque is its number, bank and account number: two cheques of one number at different

@@ -1307,6 +1307,51 @@ TEST_P(SemaTesti, GuncelKdvOranlariEklenir) {
               QStringList({"0", "8", "10", "18", "20"}));
 }
 
+// Kind 34 passes received cheques on out of the portfolio account and proposes it, in a new
+// company and in one nobody has posted in; a company in use keeps its kind 34 as it was, and so
+// does one whose users changed it.
+TEST_P(SemaTesti, VerilenCekTuruPortfoydenVerir) {
+    const auto tur = [](const QSqlDatabase& db) {
+        Sorgu s(db, QStringLiteral("SELECT B_Ana_Hs, A_Ana_Hs, Msj1, Msj2 FROM islem WHERE "
+                                   "islem_Kod = 34"));
+        s.calistir();
+        EXPECT_TRUE(s.sonraki());
+        return QStringList{s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString(),
+                           s.deger(3).toString()};
+    };
+    const QStringList portfoyden{"320", "10101", "", "Portföydeki Çekler"};
+    const QStringList eskisi{"320", "10301", "", ""};
+    EXPECT_EQ(tur(yeniSirketVeritabani()), portfoyden);
+
+    struct Durum {
+        const char* ad;
+        const char* hazirlik;  // run on the company before the upgrade; none: left as it was
+        QStringList beklenen;
+    };
+    const Durum durumlar[] = {
+        {"unused", nullptr, portfoyden},
+        {"a posting", "INSERT INTO Kayit (Evrak_No, Evrak_Kodu) VALUES ('F1', 1)", eskisi},
+        {"a voided posting", "INSERT INTO Kayit (Evrak_No, Evrak_Kodu, Sil) VALUES ('F1', 1, 1)",
+         eskisi},
+        {"kind changed",
+         "UPDATE islem SET Msj1 = 'Bora' WHERE islem_Kod = 34",
+         {"320", "10301", "Bora", ""}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const VeritabaniAdresi eski = eskiSirket(170);
+        {
+            GeciciBaglanti baglanti(eski);
+            EXPECT_EQ(tur(baglanti.db()), eskisi);
+            if (d.hazirlik) {
+                calistir(baglanti.db(), QString::fromUtf8(d.hazirlik));
+            }
+        }
+        EXPECT_EQ(tur(Baglanti::ac(eski, VeritabaniTuru::Sirket)), d.beklenen);
+        Baglanti::kapat(eski);
+    }
+}
+
 // An older company keeps its postings through the upgrade; on the server the account indexes
 // of both sides and the key of the amounts carry the columns an account's statement reads, and
 // the key still refuses a second amount row for one posting.
