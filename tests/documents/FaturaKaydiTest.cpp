@@ -27,6 +27,7 @@
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
 #include "ledger/DigerHesaplar.h"
+#include "ortak/IkiAhmet.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/FORMAC.h"
@@ -1245,20 +1246,8 @@ TEST_P(FaturaPenceresiKaydiTest, SalesmenOfOneNameEachGetTheirOwnCommission) {
 // 1.000,00 of "Un" with the second "Ahmet" picked posts his commission, 1.000,00 × 5 / 100 =
 // 50,00. The name typed in the rates window is refused, as the invoice refuses it.
 TEST_P(FaturaPenceresiKaydiTest, TheRatesWindowStoresTheRateOfTheSalesmanPicked) {
-    for (const char* ana : {"791", "792"}) {
-        DigerHesap h{{}, ana, "01", "001", "Ahmet", "KASA/CARİ", {}};
-        ASSERT_EQ(digerHesapKaydet(sirket(), h), std::nullopt) << ana;
-    }
-    const TanimSonucu grup =
-        kodluKaydet(sirket(), KodluTur::StokGrubu, {{}, {}, QStringLiteral("Gıda"), "153", {}});
-    ASSERT_TRUE(grup.tamam()) << grup.mesaj.toStdString();
-    StokKarti un;
-    un.STOKKODTEXT = QStringLiteral("G1");
-    un.STOKADTEXT = QStringLiteral("Un");
-    un.GRUPCOMBO = grup.kod + QStringLiteral(" - Gıda");
-    un.BIRIM1COMBO = QStringLiteral("Adet");
-    un.KDVCOMBO = QStringLiteral("18");
-    ASSERT_TRUE(stokKartiKaydet(un, KartCesidi::StokKarti).kaydedildi);
+    test::ikiAhmetVeUn(sirket(), QStringLiteral("Adet"));
+    ASSERT_FALSE(HasFailure());
 
     hak(QStringLiteral("PLASIYERTANIM"), 1, 1);
     pencereKaydet<PLASIYERTANIM>(QStringLiteral("PLASIYERTANIM"));
@@ -1297,16 +1286,9 @@ TEST_P(FaturaPenceresiKaydiTest, TheRatesWindowStoresTheRateOfTheSalesmanPicked)
     olaylar();
     EXPECT_EQ(mesajlar.mesajlar, QStringList{TanimMesaji::KayitIslemiTamamlandi});
     const auto oranlar = [this] {
-        Sorgu s(sirket(), QStringLiteral("SELECT A_Hs, Grup_Kodu, Hesap_Kodu, Oran FROM Plasiyer "
-                                         "WHERE Sil = 0 ORDER BY ID"));
-        s.calistir();
-        QStringList l;
-        while (s.sonraki()) {
-            l << QStringLiteral("%1.%2.%3 %4")
-                     .arg(s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString(),
-                          sayiMetni(s.deger(3)));
-        }
-        return l.join(QStringLiteral(" | ")).toStdString();
+        return hesapTutarlari(sirket(),
+                              QStringLiteral("SELECT A_Hs, Grup_Kodu, Hesap_Kodu, Oran FROM "
+                                             "Plasiyer WHERE Sil = 0 ORDER BY ID"));
     };
     EXPECT_EQ(oranlar(), "792.01.001 5");
     EXPECT_EQ(liste(), "Gıda");

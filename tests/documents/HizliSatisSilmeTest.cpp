@@ -657,19 +657,12 @@ TEST_P(HizliSatisSilmeTest, ACardSaleKeepsItsBankWhenAnotherBankHasItsName) {
     }
     // The live card collections of the number: the bank charged and the amount.
     const auto kartTahsilati = [this](const QString& no) {
-        Sorgu s(sirket(),
-                QStringLiteral("SELECT k.B_Hs, k.B_Gr, k.B_MID, c.Tutar_Ytl FROM Kayit k JOIN "
-                               "Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND "
-                               "k.islem_Kod = 37 AND k.Sil = 0"),
-                {no});
-        s.calistir();
-        QStringList l;
-        while (s.sonraki()) {
-            l << QStringLiteral("%1.%2.%3 %4")
-                     .arg(s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString(),
-                          sayiMetni(s.deger(3)));
-        }
-        return l.join(QStringLiteral(" | ")).toStdString();
+        return hesapTutarlari(
+            sirket(),
+            QStringLiteral("SELECT k.B_Hs, k.B_Gr, k.B_MID, c.Tutar_Ytl FROM Kayit k JOIN Cari_H c "
+                           "ON c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = ? AND k.islem_Kod = 37 "
+                           "AND k.Sil = 0"),
+            {no});
     };
     // The list is "Pos Ziraat", "Pos Halk", "Ziraat", "Ziraat".
     const QString no = satisKaydet({"869003", "869004"}, false, HizliSatisTuru, [this] {

@@ -14,6 +14,7 @@
 #include "accounts/CariKartIslemleri.h"
 #include "anaform/AnaformOrtami.h"
 #include "anaform/VarsayilanHesaplar.h"
+#include "cash/KasaOrtak.h"
 #include "cash/KasaParcalari.h"
 #include "core/HataRaporu.h"
 #include "core/Kodlar.h"
@@ -46,6 +47,8 @@
 
 namespace onm {
 namespace {
+
+QString saklananTahsilat(const QSqlDatabase& db, const QString& no);
 
 // A user logged into a company with a customer, the day's rates in the top bar; the instalment
 // windows' questions answered and help recorded.
@@ -137,8 +140,8 @@ class TaksitPenceresi : public test::AnaformTesti {
 
     // The invoice's plan of `adet` instalments divided and saved in the plan window.
     TAKSIT* planiPenceredenKaydet(const QString& no, const QString& genel, const QString& para,
-                                  const QString& adet) {
-        TAKSIT* t = faturadanAc(no, genel, para);
+                                  const QString& adet, const QString& hesap = "0001") {
+        TAKSIT* t = faturadanAc(no, genel, para, hesap);
         if (t != nullptr) {
             kutuyaYaz(t->CmbTkst, adet);
             tikla(t->StyleButon3);
@@ -146,6 +149,30 @@ class TaksitPenceresi : public test::AnaformTesti {
         }
         return t;
     }
+
+    // Deniz's plans of two instalments of F100 (200,00) and the second Deniz's of F200, saved
+    // in the plan window; then Deniz's first instalment collected from the statement, stored as
+    // the cash series' K1 (K0 went to the second Deniz's card, saved first). The window, and
+    // the collection's number in `no`.
+    TAKSITTAHSILAT* ikiDenizinPlanlari(const QString& genel, const QString& para,
+                                       const QString& ikinci, QString& no) {
+        for (const auto& [f, g, p, h] :
+             {std::tuple{QStringLiteral("F100"), QStringLiteral("200,00"), DovizYtl,
+                         QStringLiteral("0001")},
+              std::tuple{QStringLiteral("F200"), genel, para, ikinci}}) {
+            EXPECT_NE(planiPenceredenKaydet(f, g, p, "2", h), nullptr);
+            EXPECT_EQ(mesajlar.mesajlar.last(), TaksitMesaji::KayitTamam);
+        }
+        TAKSITTAHSILAT* pencere = ekstredenTahsilatAc(2);
+        if (pencere != nullptr) {
+            tikla(pencere->KAYDET);
+            no = pencere->KytNo->text();
+            EXPECT_EQ(saklananTahsilat(db, no), DenizinIlkTahsilati);
+        }
+        return pencere;
+    }
+    static inline const QString DenizinIlkTahsilati = QStringLiteral(
+        "120|01|0001|100|01|001|K1|YTL|100|0|0|0|F100 No'lu Faturanın 1.Taksit Ödemesi");
 
     // The statement of "Deniz" (of the customer of code `hesap` where several carry that
     // title), its instalment list of `taksitler` rows, row `satir` double-clicked: the
@@ -768,25 +795,11 @@ TEST_P(TaksitPenceresi, AKindLeftAsItWasKeepsTheCollectionsAccounts) {
 // unchanged save writes them back as stored.
 TEST_P(TaksitPenceresi, ACollectionOpenedOrLoadedOverAnotherKeepsItsOwn) {
     musteriKaydet("DENIZ2", "Deniz", "Deniz Gıda Ltd.");
-    for (const auto& [no, genel, para, hesap] : {std::tuple{"F100", "200,00", "YTL", "0001"},
-                                                 std::tuple{"F200", "180,00", "USD", "0002"}}) {
-        TAKSIT* t = faturadanAc(no, genel, para, hesap);
-        ASSERT_NE(t, nullptr);
-        kutuyaYaz(t->CmbTkst, "2");
-        tikla(t->StyleButon3);
-        tikla(t->KAYDET);
-        ASSERT_EQ(mesajlar.mesajlar.last(), TaksitMesaji::KayitTamam);
-    }
-
-    TAKSITTAHSILAT* h = ekstredenTahsilatAc(2);
+    QString a;
+    TAKSITTAHSILAT* h = ikiDenizinPlanlari("180,00", DovizUsd, "0002", a);
     ASSERT_NE(h, nullptr);
-    tikla(h->KAYDET);
-    const QString a = h->KytNo->text();
-    // K0 went to the second Deniz's card, saved first.
-    const QString birinci = QStringLiteral(
-        "120|01|0001|100|01|001|K1|YTL|100|0|0|0|F100 No'lu Faturanın 1.Taksit "
-        "Ödemesi");
-    ASSERT_EQ(saklananTahsilat(db, a), birinci);
+    ASSERT_FALSE(HasFailure());
+    const QString birinci = DenizinIlkTahsilati;
 
     h = ekstredenTahsilatAc(2, 0, "0002");
     ASSERT_NE(h, nullptr);
@@ -935,23 +948,10 @@ TEST_P(TaksitPenceresi, AfterYeniOrAFailedLoadANewCollectionTakesTheDaysRate) {
 TEST_P(TaksitPenceresi, ACollectionOpenedFromTheStatementCreditsTheInstalmentsOwnCustomer) {
     const QString ikinci = test::ikinciDenizKaydet();
     ASSERT_NE(ikinci, "0001");
-    for (const auto& [no, genel, hesap] : {std::tuple{"F100", "200,00", QStringLiteral("0001")},
-                                           std::tuple{"F200", "300,00", ikinci}}) {
-        TAKSIT* t = faturadanAc(no, genel, "YTL", hesap);
-        ASSERT_NE(t, nullptr);
-        kutuyaYaz(t->CmbTkst, "2");
-        tikla(t->StyleButon3);
-        tikla(t->KAYDET);
-        ASSERT_EQ(mesajlar.mesajlar.last(), TaksitMesaji::KayitTamam);
-    }
-    TAKSITTAHSILAT* h = ekstredenTahsilatAc(2);
+    QString a;
+    TAKSITTAHSILAT* h = ikiDenizinPlanlari("300,00", DovizYtl, ikinci, a);
     ASSERT_NE(h, nullptr);
-    tikla(h->KAYDET);
-    const QString a = h->KytNo->text();
-    // K0 went to the second Deniz's card, saved first.
-    const QString birinci = QStringLiteral(
-        "120|01|0001|100|01|001|K1|YTL|100|0|0|0|F100 No'lu Faturanın 1.Taksit Ödemesi");
-    ASSERT_EQ(saklananTahsilat(db, a), birinci);
+    ASSERT_FALSE(HasFailure());
 
     for (const int taksit : {1, 2}) {
         SCOPED_TRACE(taksit);
@@ -987,7 +987,7 @@ TEST_P(TaksitPenceresi, ACollectionOpenedFromTheStatementCreditsTheInstalmentsOw
             deger("SELECT MID1 FROM Taksit_H WHERE Kayit_No = ?", {b.toLongLong()}).toString(),
             ikinci);
     }
-    EXPECT_EQ(saklananTahsilat(db, a), birinci);
+    EXPECT_EQ(saklananTahsilat(db, a), DenizinIlkTahsilati);
 }
 
 // Kind 19's defaults given as beginnings ("Kasa Y" for the debit side, "Ege" for the credit

@@ -29,6 +29,7 @@
 #include "ortak/BaglantiKopmasi.h"
 #include "ortak/BaskaKullanici.h"
 #include "ortak/CiktiYakalama.h"
+#include "ortak/IkiAhmet.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/StyleButon.h"
@@ -523,33 +524,21 @@ TEST_P(DonusumPenceresi, CommissionPanel) {
 // and nothing is written. The second picked by the arrows, the panel and the invoice credit him
 // with 150,00 × 5 / 100 = 7,50 (the first would earn 3,00).
 TEST_P(DonusumPenceresi, ASalesmanWhoSharesANameIsCreditedAsPicked) {
-    for (const char* ana : {"791", "792"}) {
-        DigerHesap h{{}, ana, "01", "001", "Ahmet", "KASA/CARİ", {}};
-        ASSERT_EQ(digerHesapKaydet(db, h), std::nullopt) << ana;
-    }
-    const TanimSonucu grup =
-        kodluKaydet(db, KodluTur::StokGrubu, {{}, {}, QStringLiteral("Gıda"), "153", {}});
-    ASSERT_TRUE(grup.tamam()) << grup.mesaj.toStdString();
+    const auto [grup, unSid] = test::ikiAhmetVeUn(db, QStringLiteral("AD."));
+    ASSERT_FALSE(HasFailure());
     const QSqlDatabase sistem = Baglanti::ac(oturum().SistemBaglanti, VeritabaniTuru::Sistem);
     for (const auto& [ana, oran] : {std::pair{791, "2"}, std::pair{792, "5"}}) {
         PlasiyerTanimi t;
         t.hesap = PlasiyerHesabi{ana, QStringLiteral("01"), QStringLiteral("001")};
         t.hesapAdi = QStringLiteral("Ahmet");
-        t.stokGrubu = grup.kod;
+        t.stokGrubu = grup;
         t.oran = QString::fromLatin1(oran);
         const TanimSonucu r = plasiyerKaydet(db, sistem, t);
         ASSERT_TRUE(r.tamam()) << r.mesaj.toStdString();
     }
-    StokKarti un;
-    un.STOKKODTEXT = QStringLiteral("G1");
-    un.STOKADTEXT = QStringLiteral("Un");
-    un.GRUPCOMBO = grup.kod + QStringLiteral(" - Gıda");
-    un.BIRIM1COMBO = QStringLiteral("AD.");
-    un.KDVCOMBO = QStringLiteral("18");
-    ASSERT_TRUE(stokKartiKaydet(un, KartCesidi::StokKarti).kaydedildi);
     EvrakModeli m = tekKalem(SatisIrsaliyesi, QStringLiteral("100"));
     EvrakKalemi k = m.kalemler().front();
-    k.sid = un.SIDTEXT;
+    k.sid = unSid;
     k.stokKodu = QStringLiteral("G1");
     k.stokAdi = QStringLiteral("Un");
     k.miktar = Ondalik(3);
