@@ -142,7 +142,8 @@ bool islemBasarili(const std::function<std::optional<QString>()>& is) {
 void hesabiGoster(QComboBox* kutu, const std::optional<KasaHesabi>& hesap, const QString& ad) {
     int sira = -1;
     for (int i = 0; hesap && i < kutu->count(); ++i) {
-        if (ogeHesabi(kutu, i) == hesap) {
+        const std::optional<KasaHesabi> oge = ogeHesabi(kutu, i);
+        if (oge && oge->ana == hesap->ana && oge->grup == hesap->grup && oge->kod == hesap->kod) {
             sira = i;
             break;
         }

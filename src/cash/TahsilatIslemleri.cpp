@@ -31,27 +31,27 @@ KasaHesabi kasaHesabi(const QSqlDatabase& db, const QString& doviz) {
             s.deger(3).toString()};
 }
 
-// Which of the three cash boxes names the account, by its key; empty for none.
-QString kasaDovizi(const QSqlDatabase& db, const KasaHesabi& kasa) {
-    for (const QString& doviz : {DovizYtl, DovizUsd, DovizEuro}) {
-        const KasaHesabi h = kasaHesabi(db, doviz);
-        if (h.ana == kasa.ana && h.grup.trimmed() == kasa.grup.trimmed() &&
-            h.kod.trimmed() == kasa.kod.trimmed()) {
-            return doviz;
-        }
+// A posting's cash account as this window sees it, found by its key: the currency of the cash
+// box that names it (empty for none of the three) and its name (its number when it has none).
+struct KasaSatiri {
+    QString doviz;
+    QString ad;
+};
+KasaSatiri kasaSatiri(const QSqlDatabase& db, const KasaHesabi& kasa) {
+    Sorgu s(db,
+            QStringLiteral("SELECT ID, Hesap_Adi FROM Diger_Hs WHERE Ana_Hs = ? AND "
+                           "Grup_Kodu = ? AND Hesap_Kodu = ?"),
+            {kasa.ana, kasa.grup, kasa.kod});
+    s.calistir();
+    KasaSatiri k;
+    if (s.sonraki()) {
+        k.doviz = QStringList{DovizYtl, DovizUsd, DovizEuro}.value(s.deger(0).toInt() - 1);
+        k.ad = s.deger(1).toString().trimmed();
     }
-    return {};
-}
-
-// The account's name, or its number when it has none.
-QString kasaAdi(const QSqlDatabase& db, const KasaHesabi& kasa) {
-    const QString ad = tekDeger(db,
-                                QStringLiteral("SELECT Hesap_Adi FROM Diger_Hs WHERE Ana_Hs = ? "
-                                               "AND Grup_Kodu = ? AND Hesap_Kodu = ?"),
-                                {kasa.ana, kasa.grup, kasa.kod})
-                           .toString()
-                           .trimmed();
-    return !ad.isEmpty() ? ad : QStringLiteral("%1.%2.%3").arg(kasa.ana).arg(kasa.grup, kasa.kod);
+    if (k.ad.isEmpty()) {
+        k.ad = QStringLiteral("%1.%2.%3").arg(kasa.ana).arg(kasa.grup, kasa.kod);
+    }
+    return k;
 }
 
 std::optional<KasaHesabi> cariHesap(const QSqlDatabase& db, const TahsilatFisi& f) {
@@ -260,11 +260,12 @@ std::optional<QString> tahsilatYukle(const QSqlDatabase& db, const QString& kayi
     const int cariSira = odeme ? 6 : 3;
     const KasaHesabi kasa{s.deger(kasaSira).toInt(), s.deger(kasaSira + 1).toString(),
                           s.deger(kasaSira + 2).toString(), QString()};
-    y.kasa = kasaDovizi(db, kasa);
-    if (y.kasa.isEmpty()) {
+    const KasaSatiri bulunan = kasaSatiri(db, kasa);
+    if (bulunan.doviz.isEmpty()) {
         // A save from here would move the posting into one of the three.
-        return TahsilatMesaji::baskaKasa(kasaAdi(db, kasa));
+        return TahsilatMesaji::baskaKasa(bulunan.ad);
     }
+    y.kasa = bulunan.doviz;
     const KasaHesabi cari{s.deger(cariSira).toInt(), s.deger(cariSira + 1).toString(),
                           s.deger(cariSira + 2).toString(), QString()};
     Sorgu h(db,

@@ -88,10 +88,6 @@ QList<QStringList> plasiyerListesi(const QSqlDatabase& db, const PlasiyerHesabi&
     return satirlar;
 }
 
-std::optional<PlasiyerHesabi> plasiyerHesabiBul(const QSqlDatabase& db, const QString& ad) {
-    return plasiyerBul(db, ad, std::nullopt).hesap;
-}
-
 namespace {
 
 SurumKaynagi plasiyerKaynagi(qint64 id) {

@@ -49,9 +49,6 @@ QString plasiyerKullaniciAdi(const QSqlDatabase& sistem, const QString& kod);
 // The salesman's live rates: ID, stock group name, the rate with one decimal, the rate in full
 // and the linked user's code.
 QList<QStringList> plasiyerListesi(const QSqlDatabase& db, const PlasiyerHesabi& hesap);
-// The one salesman account of the name (under 791 or 792); none when no salesman or several
-// have it.
-std::optional<PlasiyerHesabi> plasiyerHesabiBul(const QSqlDatabase& db, const QString& ad);
 // Saves the rate in one transaction; the rate keeps every decimal typed. An edited rate must
 // still be the version it was loaded as (tanimReddi: nothing written otherwise); a new rate,
 // or one moved, onto a salesman and group that have a live rate of another row is refused

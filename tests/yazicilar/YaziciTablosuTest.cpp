@@ -288,17 +288,17 @@ Kayit<PlasiyerTanimi> plasiyerKaydi();
 // commission posting tied to the invoice by its number); from the own saves on it is
 // renumbered, so that its save moves the commission's tie to the new number.
 Kayit<EvrakModeli> stokluFaturaKaydi() {
-    Kayit<EvrakModeli> k = stokluBelge(belge(SatisFaturasi, "5003", EvrakKodu::Satis_Faturasi,
-                                             faturaYukle, faturaKaydet, faturaSil,
-                                             [](const QSqlDatabase& db, EvrakModeli& m) {
-                                                 plasiyerKaydi().hazirla(db);
-                                                 stokKalemiEkle(db, m);
-                                                 m.baslik.plasiyer = QStringLiteral("Mehmet Satar");
-                                                 m.baslik.plasiyerHesabi =
-                                                     plasiyerHesabiBul(db, m.baslik.plasiyer);
-                                                 EXPECT_TRUE(m.baslik.plasiyerHesabi.has_value());
-                                             }),
-                                       "Cari_H");
+    Kayit<EvrakModeli> k = stokluBelge(
+        belge(SatisFaturasi, "5003", EvrakKodu::Satis_Faturasi, faturaYukle, faturaKaydet,
+              faturaSil,
+              [](const QSqlDatabase& db, EvrakModeli& m) {
+                  plasiyerKaydi().hazirla(db);
+                  stokKalemiEkle(db, m);
+                  m.baslik.plasiyer = QStringLiteral("Mehmet Satar");
+                  m.baslik.plasiyerHesabi = plasiyerBul(db, m.baslik.plasiyer, std::nullopt).hesap;
+                  EXPECT_TRUE(m.baslik.plasiyerHesabi.has_value());
+              }),
+        "Cari_H");
     k.degistir = [degistir = k.degistir](EvrakModeli& m, int n) {
         degistir(m, n);
         if (n >= 3) {
@@ -1345,7 +1345,7 @@ Kayit<PlasiyerTanimi> plasiyerKaydi() {
     k.yukle = [](const QSqlDatabase& db, const QString& id) {
         PlasiyerTanimi t;
         t.id = id;
-        t.hesap = plasiyerHesabiBul(db, QStringLiteral("Mehmet Satar"));
+        t.hesap = plasiyerBul(db, QStringLiteral("Mehmet Satar"), std::nullopt).hesap;
         const StokGrubu grup = plasiyerStokGruplari(db).value(0);
         t.stokGrubu = grup.kod;
         t.stokGrubuAdi = grup.ad;

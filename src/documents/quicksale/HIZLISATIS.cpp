@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "cash/KasaParcalari.h"
 #include "core/Bildirim.h"
 #include "core/HataRaporu.h"
 #include "core/Oturum.h"
@@ -41,11 +42,6 @@ QCheckBox* isaret(QWidget* ust, const char* ad, const char* baslik, float sol, f
 
 void etiket(QWidget* ust, const char* metin, float sol, float tepe, float en = 1200) {
     denetim<QLabel>(ust, sol, tepe, en, 255)->setText(QString::fromUtf8(metin));
-}
-
-// The POS list's item key: two banks may share a name, never a key.
-QVariant posAnahtari(const KasaHesabi& h) {
-    return QStringList{QString::number(h.ana), h.grup, h.kod};
 }
 
 }  // namespace
@@ -278,16 +274,14 @@ void HIZLISATIS::hesapBarkodu(bool ilerle) {
 void HIZLISATIS::posDoldur() {
     CmbPos->clear();
     try {
-        for (const KasaHesabi& h : posHesaplari(sirket())) {
-            CmbPos->addItem(h.ad, posAnahtari(h));
+        // Two banks may share a name, never a key: each item carries its account's key.
+        hesaplariDoldur(CmbPos, posHesaplari(sirket()));
+        if (CmbPos->count() > 0) {
+            CmbPos->setCurrentIndex(0);
         }
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
     }
-}
-
-void HIZLISATIS::posuGoster(const KasaHesabi& pos) {
-    metniGoster(CmbPos, pos.ad, CmbPos->findData(posAnahtari(pos)));
 }
 
 QString HIZLISATIS::kartMaskesi() const {
@@ -524,10 +518,7 @@ HizliBelge HIZLISATIS::pencereBelgesi(bool kartla) const {
     b.kartla = kartla;
     b.odemeKayitNo = TxtOdKyt->text().trimmed();
     if (kartla) {
-        const QStringList anahtar = CmbPos->currentData().toStringList();
-        if (anahtar.size() == 3) {
-            b.pos = KasaHesabi{anahtar[0].toInt(), anahtar[1], anahtar[2], CmbPos->currentText()};
-        }
+        b.pos = ogeHesabi(CmbPos, CmbPos->currentIndex());
         b.kartTutari = Ondalik::oku(TxtKKTtr->text().trimmed());
     }
     return b;
@@ -582,7 +573,7 @@ void HIZLISATIS::evrakAc() {
         TxtOdKyt->setText(y->odemeKayitNo);
         posDoldur();
         if (y->pos) {
-            posuGoster(*y->pos);
+            hesabiGoster(CmbPos, y->pos, y->pos->ad);
         }
         HESAPLA();
         kartTutariniBosalt();
@@ -648,7 +639,7 @@ bool HIZLISATIS::kalemiCikar(int satir) {
             posDoldur();
         }
         if (b.pos) {
-            posuGoster(*b.pos);
+            hesabiGoster(CmbPos, b.pos, b.pos->ad);
         }
         if (b.kartTutari) {
             kartTutariniGoster(*b.kartTutari);

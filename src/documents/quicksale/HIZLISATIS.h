@@ -71,8 +71,6 @@ class HIZLISATIS : public EvrakPenceresi {
     void paraSec(const QString& para);
     void barkodBulunamadi(const QString& barkod);
     void posDoldur();
-    // The stored POS account's own item, by its key.
-    void posuGoster(const KasaHesabi& pos);
     void kdvVarDegisti();
     // A purchase's lots are given by the save: its lot box is emptied and closed. A new
     // document is described by its type.

@@ -75,11 +75,6 @@ int SecilenOge::oge() const {
     return ayniMetinli(&ilk) == 1 ? ilk : -1;
 }
 
-bool SecilenOge::belirsiz() const {
-    int ilk = -1;
-    return oge() < 0 && ayniMetinli(&ilk) > 1;
-}
-
 void SecilenOge::goster(const QString& metin, int oge) {
     metniGoster(kutu_, metin, oge);
     secilen_ = oge;

@@ -18,8 +18,6 @@ class SecilenOge : public QObject {
     // the one item of that text. -1 when no item has the text, or several have it and none of
     // them was picked.
     int oge() const;
-    // Several items have the box's text and none of them was picked.
-    bool belirsiz() const;
     // The program writes the text with the item it found for it (by a key; -1 for none): that
     // item stands as picked.
     void goster(const QString& metin, int oge);
