@@ -27,6 +27,7 @@
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
 #include "ledger/DigerHesaplar.h"
+#include "ortak/HesapTutarlari.h"
 #include "ortak/IkiAhmet.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"

@@ -16,6 +16,7 @@
 #include "instalments/TaksitKancalari.h"
 #include "ledger/DigerHesaplar.h"
 #include "ortak/BaskaKullanici.h"
+#include "ortak/HesapTutarlari.h"
 #include "ortak/KutuluMesajlar.h"
 #include "platform/widgets/Frames.h"
 #include "platform/widgets/Pencere.h"

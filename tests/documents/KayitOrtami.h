@@ -70,24 +70,6 @@ inline QString sayiMetni(const QVariant& v) {
     return QString::number(v.toDouble(), 'g', 12);
 }
 
-// The rows of a query of three key columns and a figure, "main.group.id figure" each, joined by
-// " | ": the accounts a salesman's rates or a sale's card collections stand on.
-inline std::string hesapTutarlari(const QSqlDatabase& db, const QString& sql,
-                                  const QVariantList& degerler = {}) {
-    Sorgu s(db, sql);
-    for (const QVariant& d : degerler) {
-        s.bagla(d);
-    }
-    s.calistir();
-    QStringList l;
-    while (s.sonraki()) {
-        l << QStringLiteral("%1.%2.%3 %4")
-                 .arg(s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString(),
-                      sayiMetni(s.deger(3)));
-    }
-    return l.join(QStringLiteral(" | ")).toStdString();
-}
-
 // Documents in, ledger rows out: an account 001 and two cards, 0001 on 153 with a second unit
 // (12 "Koli" make one "Adet") and 0002 a service card; the "F" counter at 100.
 class KayitTesti : public BelgeTesti {

@@ -150,6 +150,19 @@ class TaksitPenceresi : public test::AnaformTesti {
         return t;
     }
 
+    // F100's USD plan of three instalments of 100,00 at 30,50 saved in its window, and the first
+    // collected from the statement and saved: the window, and the collection's number in `no`.
+    TAKSITTAHSILAT* dolarTahsilati(QString& no) {
+        EXPECT_NE(planiPenceredenKaydet("F100", "300,00", "USD", "3"), nullptr);
+        TAKSITTAHSILAT* pencere = ekstredenTahsilatAc(3);
+        if (pencere != nullptr) {
+            tikla(pencere->KAYDET);
+            no = pencere->KytNo->text();
+            EXPECT_FALSE(no.isEmpty());
+        }
+        return pencere;
+    }
+
     // Deniz's plans of two instalments of F100 (200,00) and the second Deniz's of F200, saved
     // in the plan window; then Deniz's first instalment collected from the statement, stored as
     // the cash series' K1 (K0 went to the second Deniz's card, saved first). The window, and
@@ -636,13 +649,10 @@ TEST_P(TaksitPenceresi, ALostConnectionDuringTheSaveSavesNothingAndTheNextSaveWo
 // An instalment's collection of 100,00 USD at the plan's 30,50 (3.050,00), reopened and left
 // from its USD box by Enter, Tab or a click with nothing typed, is saved with those figures.
 TEST_P(TaksitPenceresi, TahsilatDokunulmadanGecilinceTutarlariniKorur) {
-    TAKSIT* t = planiPenceredenKaydet("F100", "300,00", "USD", "3");
-    ASSERT_NE(t, nullptr);
-    TAKSITTAHSILAT* h = ekstredenTahsilatAc(3);
+    QString no;
+    TAKSITTAHSILAT* h = dolarTahsilati(no);
     ASSERT_NE(h, nullptr);
-    tikla(h->KAYDET);
-    const QString no = h->KytNo->text();
-    ASSERT_FALSE(no.isEmpty());
+    ASSERT_FALSE(HasFailure());
     const auto saklanan = [&] {
         const QVariant n = no.toLongLong();
         return QStringList{
@@ -878,13 +888,10 @@ TEST_P(TaksitPenceresi, ACollectionOpenedOrLoadedOverAnotherKeepsItsOwn) {
 // then deleted: each time the window stands as a new USD collection at the top bar's 1,5000 with
 // its USD box open, and a collection typed into it, 40,00 USD, is 60,00 YTL and stored so.
 TEST_P(TaksitPenceresi, AfterYeniOrAFailedLoadANewCollectionTakesTheDaysRate) {
-    TAKSIT* t = planiPenceredenKaydet("F100", "300,00", "USD", "3");
-    ASSERT_NE(t, nullptr);
-    TAKSITTAHSILAT* h = ekstredenTahsilatAc(3);
+    QString ilk;
+    TAKSITTAHSILAT* h = dolarTahsilati(ilk);
     ASSERT_NE(h, nullptr);
-    tikla(h->KAYDET);
-    const QString ilk = h->KytNo->text();
-    ASSERT_FALSE(ilk.isEmpty());
+    ASSERT_FALSE(HasFailure());
 
     // "Yeni" over the second instalment opened, a number that is no collection over the third,
     // then "Sil" of the third's collection just saved.

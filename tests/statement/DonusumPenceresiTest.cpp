@@ -29,6 +29,7 @@
 #include "ortak/BaglantiKopmasi.h"
 #include "ortak/BaskaKullanici.h"
 #include "ortak/CiktiYakalama.h"
+#include "ortak/HesapTutarlari.h"
 #include "ortak/IkiAhmet.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Frames.h"
@@ -553,17 +554,10 @@ TEST_P(DonusumPenceresi, ASalesmanWhoSharesANameIsCreditedAsPicked) {
     ASSERT_EQ(f->CmbPlsyr->count(), 2);
     f->TxtFtr->setText(QStringLiteral("501"));
     const auto plasiyerKayitlari = [this] {
-        Sorgu s(db, QStringLiteral("SELECT k.A_Hs, k.A_Gr, k.A_MID, c.Tutar_Ytl FROM Kayit k "
-                                   "JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = "
-                                   "'PL501' AND k.Sil = 0"));
-        s.calistir();
-        QStringList l;
-        while (s.sonraki()) {
-            l << QStringLiteral("%1.%2.%3 %4")
-                     .arg(s.deger(0).toString(), s.deger(1).toString(), s.deger(2).toString(),
-                          QString::number(s.deger(3).toDouble()));
-        }
-        return l.join(QStringLiteral(" | ")).toStdString();
+        return test::hesapTutarlari(
+            db, QStringLiteral("SELECT k.A_Hs, k.A_Gr, k.A_MID, c.Tutar_Ytl FROM Kayit k JOIN "
+                               "Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Evrak_No = 'PL501' "
+                               "AND k.Sil = 0"));
     };
 
     const QString notunSatirlari = QStringLiteral(
