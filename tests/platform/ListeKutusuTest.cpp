@@ -128,11 +128,14 @@ TEST_F(ListeKutusu, ADefaultShowsTheOneItemItNamesOrBegins) {
             EXPECT_EQ(kutu->currentData().toInt(), d.anahtar);
         }
         EXPECT_EQ(secimBekliyor(kutu), d.bekler);
-        // Left untouched, the box keeps what it shows and picks nothing.
-        birak(Cikis::Enter);
-        EXPECT_EQ(kutu->currentText(), QString::fromUtf8(d.gosterilen));
-        EXPECT_TRUE(secilen.isEmpty());
-        EXPECT_EQ(secimBekliyor(kutu), d.bekler);
+        // Left untouched, by Enter or by the focus moving to the next box, the box keeps what it
+        // shows and picks nothing.
+        for (const Cikis nasil : {Cikis::Enter, Cikis::Odak}) {
+            birak(nasil);
+            EXPECT_EQ(kutu->currentText(), QString::fromUtf8(d.gosterilen));
+            EXPECT_TRUE(secilen.isEmpty());
+            EXPECT_EQ(secimBekliyor(kutu), d.bekler);
+        }
     }
 }
 
