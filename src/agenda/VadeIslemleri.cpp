@@ -1,5 +1,6 @@
 #include "agenda/VadeIslemleri.h"
 
+#include "cheques/CekPortfoyu.h"
 #include "core/CariHesapSatirlari.h"
 #include "core/Oturum.h"
 #include "platform/db/Sorgu.h"
@@ -75,37 +76,20 @@ QVector<QStringList> taksitler(const QSqlDatabase& db, const QDate& bas, const Q
     return satirlar;
 }
 
+// The cheques the portfolio holds (in hand, at a bank, our own given and not yet paid), one row
+// each, as the portfolio's lists place them.
 QVector<QStringList> cekler(const QSqlDatabase& db, const QDate& bas, const QDate& son) {
-    // Balance per cheque, its entries (who gave it), its exits (who received it) and its
-    // particulars, all over live postings.
-    const QString sql = QStringLiteral(
-        "WITH P1 AS (SELECT c.Cek_No, SUM(c.Tutar) AS ToplaTutar FROM Cek_ c INNER JOIN Kayit k "
-        "ON c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 GROUP BY c.Cek_No), "
-        "P2 AS (SELECT k.Evrak_No, c.Cek_No, h.TAMUNVAN, k.Kayit_No, c.Tarih FROM Kayit k "
-        "INNER JOIN Cek_ c ON k.Kayit_No = c.Kayit_No LEFT JOIN Hesaplar h ON h.Ana_Hs = k.A_Hs "
-        "AND h.Grupkod = k.A_Gr AND h.MID1 = k.A_MID WHERE c.Tutar > 0 AND k.Sil = 0), "
-        "P3 AS (SELECT k.B_Hs, k.Evrak_No, c.Cek_No, h.TAMUNVAN, k.Kayit_No, c.Tarih FROM Kayit k "
-        "INNER JOIN Cek_ c ON k.Kayit_No = c.Kayit_No LEFT JOIN Hesaplar h ON h.Ana_Hs = k.B_Hs "
-        "AND h.Grupkod = k.B_Gr AND h.MID1 = k.B_MID WHERE c.Tutar < 0 AND k.Sil = 0), "
-        "P4 AS (SELECT DISTINCT c.Cek_No, c.Banka, c.Sube, c.Vade, c.Para_Birim, "
-        "ABS(c.Tutar) AS Deyim1 FROM Kayit k INNER JOIN Cek_ c ON k.Kayit_No = c.Kayit_No "
-        "WHERE k.Sil = 0) "
-        "SELECT P2.Kayit_No, P2.Evrak_No, P4.Deyim1, P4.Para_Birim, P4.Vade, P4.Cek_No, "
-        "P4.Banka, P4.Sube, P2.TAMUNVAN, P2.Tarih, P3.Evrak_No, CASE WHEN P3.B_Hs = 100 THEN "
-        "'TAHSİLAT' WHEN P3.B_Hs <> 100 THEN P3.TAMUNVAN END, P3.Tarih "
-        "FROM ((P4 LEFT JOIN P1 ON P4.Cek_No = P1.Cek_No) LEFT JOIN P2 ON P4.Cek_No = P2.Cek_No) "
-        "LEFT JOIN P3 ON P4.Cek_No = P3.Cek_No "
-        "WHERE ABS(P1.ToplaTutar) > 0.00005 AND P4.Vade BETWEEN ? AND ? "
-        "ORDER BY P4.Vade, P4.Cek_No, P2.Kayit_No, P3.Kayit_No");
-    Sorgu s(db, sql, {bas, son});
-    s.calistir();
+    PortfoySuzgeci suzgec;
+    suzgec.liste = CekListesi::Elde;
+    suzgec.bas = bas;
+    suzgec.bit = son;
     QVector<QStringList> satirlar;
-    while (s.sonraki()) {
-        satirlar.push_back({yazi(s.deger(0)), yazi(s.deger(1)),
-                            tutar(s.deger(2), oturum().TutarFormat), yazi(s.deger(3)),
-                            tarih(s.deger(4)), yazi(s.deger(5)), yazi(s.deger(6)), yazi(s.deger(7)),
-                            yazi(s.deger(8)), tarih(s.deger(9)), yazi(s.deger(10)),
-                            yazi(s.deger(11)), tarih(s.deger(12))});
+    for (const QStringList& r : cekPortfoyu(db, suzgec)) {
+        QStringList h{r[PortfoySutunu::GirisKayitNo]};
+        for (int i = PortfoySutunu::Bordro1; i < PortfoySutunu::GirisKayitNo; ++i) {
+            h << r[i];
+        }
+        satirlar.push_back(h);
     }
     return satirlar;
 }

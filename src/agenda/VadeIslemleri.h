@@ -26,7 +26,8 @@ struct VadesiGelenler {
 // Current-account postings with a term (posting date before the due date), of a document type
 // other than opening balance, dispatch note and cheque batch, with the account on either side
 // and found by group and id whatever main account the document booked it on; instalments in
-// YTL not collected by a live posting; cheques whose balance over live postings is not 0.
+// YTL not collected by a live posting; the cheques in the portfolio, at a bank or our own given
+// and not paid, by their due date.
 VadesiGelenler vadesiGelenler(const QSqlDatabase& db, const QDate& bugun);
 
 }  // namespace onm

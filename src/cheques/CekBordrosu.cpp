@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "cash/KasaOrtak.h"
+#include "cheques/CekGecmisi.h"
 #include "cheques/CekPortfoyu.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
@@ -169,22 +170,47 @@ void hedefDenetle(const QSqlDatabase& db, const QString& kayitNo) {
     }
 }
 
-// A line giving a cheque out needs the cheque in hand just before it: among the movements
-// recorded before its own posting (a rewritten line), or before it at all (a new one, the
-// batch's earlier lines included).
-std::optional<QString> cikisReddi(const QSqlDatabase& db, const CekSatiri& s, int alacakAna) {
-    if (alacakAna != AnaHesapKodu::Alinan_Cekler && alacakAna != AnaHesapKodu::Verilen_Cekler) {
-        return std::nullopt;
+CekKimligi satirinCeki(const CekSatiri& s) {
+    return CekKimligi::metinlerden(s.cekNo, s.banka, s.hesapNo);
+}
+
+// The movement a line will write, before it has a posting of its own.
+CekHareketi satirHareketi(const CekSatiri& s, const KasaHesabi& borc, const KasaHesabi& alacak) {
+    CekHareketi h;
+    h.borcAna = borc.ana;
+    h.borcGrup = borc.grup;
+    h.borcKod = borc.kod;
+    h.alacakAna = alacak.ana;
+    h.alacakGrup = alacak.grup;
+    h.alacakKod = alacak.kod;
+    h.tutar = std::fabs(tutarOku(s.tutar));
+    h.para = s.paraBirim.trimmed();
+    return h;
+}
+
+// A line that is new, or names another cheque than its posting did, is checked as a new line
+// against every other live movement of its cheque; one cheque on two lines is refused first.
+std::optional<QString> satirReddi(const QSqlDatabase& db, const QList<CekSatiri>& satirlar, int i,
+                                  const KasaHesabi& borc, const KasaHesabi& alacak) {
+    const CekSatiri& s = satirlar[i];
+    const CekKimligi cek = satirinCeki(s);
+    for (int j = 0; j < i; ++j) {
+        if (satirinCeki(satirlar[j]) == cek) {
+            return CekMesaji::cekIkiSatirda(s.cekNo, s.banka, s.hesapNo);
+        }
     }
-    // Bound as texts, never as null: a cheque without a bank has the empty bank.
-    const auto metin = [](const QString& m) { return m.isNull() ? QStringLiteral("") : m; };
-    const CekYeri yer = cekYeri(db, metin(s.cekNo), metin(s.banka), metin(s.hesapNo),
-                                kayitNumarasi(s.kayitNo.trimmed()));
-    if (yer == CekYeri::Portfoy || yer == CekYeri::Takas ||
-        (yer == CekYeri::Yok && alacakAna == AnaHesapKodu::Verilen_Cekler)) {
-        return std::nullopt;
+    const std::optional<qlonglong> kayit = kayitNumarasi(s.kayitNo.trimmed());
+    if (kayit && kaydinCeki(db, *kayit) == cek) {
+        return std::nullopt;  // its place in the history is checked once the batch is written
     }
-    return CekMesaji::cekEldeDegil(s.cekNo, s.banka, s.hesapNo);
+    const QList<CekHareketi> digerleri = cekHareketleri(db, cek, kayit);
+    const std::optional<CekHareketi> once =
+        digerleri.isEmpty() ? std::nullopt : std::optional(digerleri.last());
+    const CekHareketi h = satirHareketi(s, borc, alacak);
+    if (const std::optional<CekIhlali> ihlal = hareketIhlali(once, h)) {
+        return cekIhlaliMesaji(db, cek, once, h, *ihlal, true, CekMesaji::Kaydedilmedi);
+    }
+    return std::nullopt;
 }
 
 // A typed number that is all digits pushes the counter past itself.
@@ -274,8 +300,7 @@ QString birlesik(std::initializer_list<QVariant> parcalar, const QString& ayrac)
 
 }  // namespace
 
-QString CekMesaji::cekEldeDegil(const QString& cekNo, const QString& banka,
-                                const QString& hesapNo) {
+QString CekMesaji::cekAdi(const QString& cekNo, const QString& banka, const QString& hesapNo) {
     QStringList kimlik;
     if (!banka.trimmed().isEmpty()) {
         kimlik << banka.trimmed();
@@ -286,10 +311,19 @@ QString CekMesaji::cekEldeDegil(const QString& cekNo, const QString& banka,
     const QString ek = kimlik.isEmpty()
                            ? QString()
                            : QStringLiteral(" (") + kimlik.join(QStringLiteral(", ")) + ')';
-    return QStringLiteral(
-               "%1 Nolu Çek%2 Elde Değil: Daha Önce Verilmiş ya da Hiç Alınmamış. "
-               "Bordro Kaydedilmedi.")
-        .arg(cekNo.trimmed(), ek);
+    return QStringLiteral("%1 Nolu Çek%2").arg(cekNo.trimmed(), ek);
+}
+
+QString CekMesaji::cekEldeDegil(const QString& cekNo, const QString& banka, const QString& hesapNo,
+                                const QString& son) {
+    return QStringLiteral("%1 Elde Değil: Daha Önce Verilmiş ya da Hiç Alınmamış. %2")
+        .arg(cekAdi(cekNo, banka, hesapNo), son);
+}
+
+QString CekMesaji::cekIkiSatirda(const QString& cekNo, const QString& banka,
+                                 const QString& hesapNo) {
+    return QStringLiteral("%1 bu bordroda birden fazla satırda yazılı. %2")
+        .arg(cekAdi(cekNo, banka, hesapNo), Kaydedilmedi);
 }
 
 QStringList CekSatiri::hucreler() const {
@@ -465,13 +499,19 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
     if (!bordroNumarasiBos(db, yeni.evrakNo, yeni.brdNo)) {
         return CekMesaji::EvrakNoVar;
     }
-    KayitTamponu& t = kayitTamponu();
-    Kaydedici kaydedici(db, t);
+    QList<CekKimligi> cekler = yeniBordro ? QList<CekKimligi>() : bordronunCekleri(db, yeni.brdNo);
     for (int i = 0; i < n; ++i) {
-        CekSatiri& s = yeni.satirlar[i];
-        if (const auto ret = cikisReddi(db, s, alacak->ana)) {
+        if (const auto ret = satirReddi(db, yeni.satirlar, i, *borc, *alacak)) {
             return ret;
         }
+        cekler << satirinCeki(yeni.satirlar[i]);
+    }
+    const CekGecmisiBekcisi bekci(db, cekler);
+    KayitTamponu& t = kayitTamponu();
+    Kaydedici kaydedici(db, t);
+    QSet<qlonglong> yazilanlar;
+    for (int i = 0; i < n; ++i) {
+        CekSatiri& s = yeni.satirlar[i];
         const double a = tutarOku(s.tutar);
         const Tutarlar tutar =
             satirTutari(a, *paraTuru(s.paraBirim.trimmed()), *bordroParasi, r1, r2);
@@ -485,6 +525,10 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
             kaydedici.CEKGUNCELLE();
         }
         s.kayitNo = t.SonKayitNo.toString();
+        yazilanlar.insert(t.SonKayitNo.toLongLong());
+    }
+    if (const auto ret = bekci.reddi(yazilanlar, CekMesaji::Kaydedilmedi)) {
+        return ret;
     }
     if (yeniBordro) {
         sayaciYakala(db, yeni.evrakNo);
@@ -602,8 +646,13 @@ std::optional<QString> cekBordrosuSil(const QSqlDatabase& db, const QString& no,
             SurumMesaji::Acilmamis, SurumMesaji::Belge)) {
         return ret;
     }
+    belgeNumarasiniKilitle(db);
+    const CekGecmisiBekcisi bekci(db, bordronunCekleri(db, no));
     KayitTamponu t;
     Kaydedici(db, t).EVRAKSIL(no.trimmed(), EvrakKodu::Cek_Bordrosu);
+    if (const auto ret = bekci.reddi({}, CekMesaji::Silinmedi)) {
+        return ret;
+    }
     is.onayla();
     return std::nullopt;
 }

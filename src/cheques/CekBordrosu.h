@@ -37,8 +37,18 @@ inline const QString IslemDegistirilemez =
     QStringLiteral("Kayıtlı Bordronun İşlem Türü Değiştirilemez.");
 inline const QString KaydedilmemisBordro =
     QStringLiteral("Ekrandaki Bordro Kaydedilmedi. Yeni Bordro Açılsın mı?");
+// Our own: how a refusal names a cheque ("1001 Nolu Çek (Ziraat, Hesap No H1)"), and the ends of
+// a refused save, delete or restore.
+QString cekAdi(const QString& cekNo, const QString& banka, const QString& hesapNo);
+inline const QString Kaydedilmedi = QStringLiteral("Bordro Kaydedilmedi.");
+inline const QString Silinmedi = QStringLiteral("Bordro Silinmedi.");
+inline const QString GeriAlinmadi = QStringLiteral("Kayıt Geri Alınmadı.");
+inline const QString TekrarSilinmedi = QStringLiteral("Kayıt Silinmedi.");
 // Our own: a line gives out a cheque that is not in hand (passed on already, or never taken in).
-QString cekEldeDegil(const QString& cekNo, const QString& banka, const QString& hesapNo);
+QString cekEldeDegil(const QString& cekNo, const QString& banka, const QString& hesapNo,
+                     const QString& son = Kaydedilmedi);
+// Our own: one cheque on two lines of one batch.
+QString cekIkiSatirda(const QString& cekNo, const QString& banka, const QString& hesapNo);
 }  // namespace CekMesaji
 
 // The number series of cheque batches and their document type.
@@ -130,13 +140,14 @@ bool bordroNumarasiBos(const QSqlDatabase& db, const QString& no, const QString&
 
 // Saves the batch in one transaction: every line up to the first without a line number becomes
 // one posting (a line with its posting number rewrites it); a batch without such a line is
-// refused (CekYok). A line that gives a cheque out (credit 101 or 103) is refused
-// (cekEldeDegil) unless the cheque is in hand before it (cekYeri: in the portfolio or at a
-// bank), or, out of 103, an own cheque with no movement yet; checked under the number lock, so
-// two users giving one cheque at once never both succeed. A refusal returns its message and writes
-// nothing, no number drawn. On success `bordro` carries the batch number, `brdNo` and every line's
-// posting number. A stored batch changed or deleted by another save since it was loaded is refused
-// (SurumMesaji::Belge). Throws VeriHatasi after rolling back on a run-time error.
+// refused (CekYok). Under the number lock, so two users moving one cheque at once never both
+// succeed: a cheque on two lines is refused (cekIkiSatirda); a line that is new, or now names
+// another cheque than its posting did, must follow the cheque's other live movements
+// (hareketIhlali); and after the write no movement of the batch's cheques, its own or a later
+// one, may be broken that was whole before (CekGecmisiBekcisi). A refusal returns its message and
+// writes nothing, no number drawn. On success `bordro` carries the batch number, `brdNo` and every
+// line's posting number. A stored batch changed or deleted by another save since it was loaded is
+// refused (SurumMesaji::Belge). Throws VeriHatasi after rolling back on a run-time error.
 std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bordro);
 
 // Loads the live type-15 postings of the number, ordered by posting number, into `bordro`
@@ -148,7 +159,9 @@ std::optional<QString> cekBordrosuYukle(const QSqlDatabase& db, const QString& n
 
 // Voids the batch's live postings (document type 15 only) in one transaction, when they are
 // still the version `yuklenen` the window loaded (SurumMesaji::Belge otherwise; a live batch it
-// never loaded, SurumMesaji::Acilmamis). Answers the refusal, nothing written, or nothing.
+// never loaded, SurumMesaji::Acilmamis), and no later movement of its cheques relies on them
+// (refused naming the cheque and the later batch). Answers the refusal, nothing written, or
+// nothing.
 std::optional<QString> cekBordrosuSil(const QSqlDatabase& db, const QString& no,
                                       const QString& yuklenen);
 

@@ -8,15 +8,15 @@
 #include "platform/format/TurkceMetin.h"
 
 namespace onm {
-namespace {
 
-// The state a movement leaves its cheque in (CekYeri without Yok), by its debit side.
-QString yerIfadesi(const QString& k) {
+QString cekYeriIfadesi(const QString& k) {
     return QStringLiteral(
                "CASE WHEN %1.B_Hs = 101 AND %1.B_Gr = '01' THEN 1 "
-               "WHEN %1.B_Hs = 101 THEN 2 ELSE 3 END")
+               "WHEN %1.B_Hs = 101 THEN 2 WHEN %1.A_Hs = 103 THEN 4 ELSE 3 END")
         .arg(k);
 }
+
+namespace {
 
 // Every live cheque movement with the titles of both sides (found by the whole account key);
 // per cheque (number, bank, bank account number) its last movement `l`, the last that took it
@@ -27,7 +27,7 @@ QString portfoySorgusu() {
                "WITH H AS ("
                " SELECT e.Kayit_No, e.Cek_No, COALESCE(e.Banka, '') AS Banka,"
                " COALESCE(e.Hesap_No, '') AS Hesap_No, COALESCE(e.Sube, '') AS Sube, e.Vade,"
-               " e.Para_Birim, e.Tutar, e.Tarih, k.Evrak_No, k.B_Hs, k.B_Gr, c.Aciklama,"
+               " e.Para_Birim, e.Tutar, e.Tarih, k.Evrak_No, k.B_Hs, k.B_Gr, k.A_Hs, c.Aciklama,"
                " (SELECT MIN(h.TAMUNVAN) FROM Hesaplar h WHERE h.Ana_Hs = k.A_Hs"
                " AND h.Grupkod = k.A_Gr AND h.MID1 = k.A_MID) AS Veren,"
                " (SELECT MIN(h.TAMUNVAN) FROM Hesaplar h WHERE h.Ana_Hs = k.B_Hs"
@@ -44,18 +44,20 @@ QString portfoySorgusu() {
                " LEFT JOIN H g ON g.Kayit_No = T.Giris"
                " LEFT JOIN H x ON x.Kayit_No = T.Son AND %1 <> 1"
                " WHERE l.Vade BETWEEN ? AND ?")
-        .arg(yerIfadesi(QStringLiteral("l")));
+        .arg(cekYeriIfadesi(QStringLiteral("l")));
 }
 
 QString durumKosulu(CekListesi liste) {
-    const QString yer = yerIfadesi(QStringLiteral("l"));
+    const QString yer = cekYeriIfadesi(QStringLiteral("l"));
     switch (liste) {
         case CekListesi::Portfoy:
             return QStringLiteral(" AND %1 = 1").arg(yer);
         case CekListesi::Takas:
             return QStringLiteral(" AND %1 = 2").arg(yer);
         case CekListesi::Cikan:
-            return QStringLiteral(" AND %1 = 3").arg(yer);
+            return QStringLiteral(" AND %1 IN (3, 4)").arg(yer);
+        case CekListesi::Elde:
+            return QStringLiteral(" AND %1 IN (1, 2, 4)").arg(yer);
         case CekListesi::Tumu:
             break;
     }
@@ -130,7 +132,7 @@ CekYeri cekYeri(const QSqlDatabase& db, const QString& cekNo, const QString& ban
                       "SELECT %1 FROM Cek_ e JOIN Kayit k ON k.Kayit_No = e.Kayit_No "
                       "WHERE k.Sil = 0 AND e.Cek_No = ? AND COALESCE(e.Banka, '') = ? "
                       "AND COALESCE(e.Hesap_No, '') = ?")
-                      .arg(yerIfadesi(QStringLiteral("k")));
+                      .arg(cekYeriIfadesi(QStringLiteral("k")));
     QVariantList degerler{cekNo, banka, hesapNo};
     if (oncesi) {
         sql += QStringLiteral(" AND e.Kayit_No < ?");

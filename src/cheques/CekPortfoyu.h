@@ -17,13 +17,20 @@ enum class CekListesi {
     Portfoy,  // "Portföydeki Çekler": taken in and still held
     Cikan,    // "Çıkan Çekler": passed on or collected
     Takas,    // "Takastaki Çekler": handed to a bank
-    Tumu      // "Tümü"
+    Tumu,     // "Tümü"
+    Elde      // the due items' cheques: in the portfolio, at a bank, or our own given out
 };
 
 // Where a cheque stands after its last live movement: nowhere yet (no movement), in the
-// portfolio (it debited 101 "01"), at a bank (it debited 101 under another group), or gone out
-// (any other debit: given on, collected, returned, an own cheque given).
-enum class CekYeri { Yok = 0, Portfoy = 1, Takas = 2, Cikmis = 3 };
+// portfolio (it debited 101 "01"), at a bank (it debited 101 under another group), the
+// company's own cheque given out (it credited 103 and debited no 101), or gone out (any other:
+// given on, collected, returned, an own cheque paid).
+enum class CekYeri { Yok = 0, Portfoy = 1, Takas = 2, Cikmis = 3, Verilmis = 4 };
+
+// The SQL expression of the place (CekYeri without Yok) a movement leaves its cheque in, over
+// the posting row named `kayit`: the one classification the lists, the due items and the
+// batch checks share.
+QString cekYeriIfadesi(const QString& kayit);
 
 // Where the cheque (number, bank, bank account number, as a batch line holds them) stands after
 // its live movements recorded before the posting `oncesi` (all of them without one).

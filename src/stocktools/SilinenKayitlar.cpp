@@ -1,5 +1,8 @@
 #include "stocktools/SilinenKayitlar.h"
 
+#include "cheques/CekBordrosu.h"
+#include "cheques/CekGecmisi.h"
+#include "core/EvrakServisleri.h"
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
 #include "core/Yetki.h"
@@ -190,8 +193,19 @@ std::optional<QString> silinmeIsaretiYaz(const QSqlDatabase& db, const QString& 
                        SilinenMesaji::Degisti)) {
         return ret;
     }
+    // A cheque's movement voided or revived must leave the cheque in one place: checked under
+    // the lock every batch save takes.
+    const std::optional<CekKimligi> cek = kaydinCeki(db, no);
+    if (cek) {
+        belgeNumarasiniKilitle(db);
+    }
+    const CekGecmisiBekcisi bekci(db, cek ? QList<CekKimligi>{*cek} : QList<CekKimligi>{});
     calistir(db, QStringLiteral("UPDATE Kayit SET Sil = ?, User_Code = ? WHERE Kayit_No = ?"),
              {sil ? 1 : 0, oturum().AktifKullanici, no});
+    if (const auto ret =
+            bekci.reddi({no}, sil ? CekMesaji::TekrarSilinmedi : CekMesaji::GeriAlinmadi)) {
+        return ret;
+    }
     const QString sonra = surumOku(db, silinenKaydiKaynagi(no));
     islem.onayla();
     surum = sonra;

@@ -328,19 +328,13 @@ TEST_P(VadesiGelenIslemler, CariTaksitVeCekPencereleri) {
               (QStringList{"13.03.2026", "F9", "Taksitli Satış", "Deniz Ticaret A.Ş.", "250,00",
                            "YTL", "0,0000", ""}));
 
-    // A cheque received from Deniz and passed on to Bora sums to 0; an own cheque given to
-    // Bora (an exit without an entry) is listed with empty entry columns.
+    // A cheque received from Deniz is due while it is held, not once passed on to Bora.
     cek(QDate(2026, 3, 1), KasaTesti::cekler(), deniz(), QStringLiteral("B1"), QStringLiteral("C1"),
         1000, QDate(2026, 3, 12));
+    EXPECT_EQ(sutun(vadesiGelenler(db, QDate(2026, 3, 12)).cekler, 5), QStringList{"C1"});
     cek(QDate(2026, 3, 2), bora(), KasaTesti::cekler(), QStringLiteral("B2"), QStringLiteral("C1"),
         -1000, QDate(2026, 3, 12));
-    cek(QDate(2026, 3, 3), bora(), banka(), QStringLiteral("B3"), QStringLiteral("C2"), -500,
-        QDate(2026, 3, 11));
-    const QVector<QStringList> cekler = vadesiGelenler(db, QDate(2026, 3, 12)).cekler;
-    ASSERT_EQ(cekler.size(), 1);
-    EXPECT_EQ(cekler.front(),
-              (QStringList{"", "", "500,00", "YTL", "11.03.2026", "C2", "Ziraat", "Kadıköy", "", "",
-                           "B3", "Bora Gıda Ltd.", "03.03.2026"}));
+    EXPECT_TRUE(vadesiGelenler(db, QDate(2026, 3, 12)).cekler.isEmpty());
     EXPECT_TRUE(vadesiGelenler(db, QDate(2026, 3, 15)).cekler.isEmpty());
     EXPECT_TRUE(vadesiGelenler(db, QDate(2026, 5, 1)).bos());
 }

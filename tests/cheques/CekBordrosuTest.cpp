@@ -599,7 +599,7 @@ TEST_P(CekBordrosuTest, CekIkiKezCikmaz) {
          bora(),
          cekler(),
          {satir("2", "200,00"), satir("2", "200,00")},
-         CekMesaji::cekEldeDegil("2", "Ziraat", "H1")},
+         CekMesaji::cekIkiSatirda("2", "Ziraat", "H1")},
         {"handed to a bank after it went out",
          Verilen,
          takas(),
@@ -678,6 +678,37 @@ TEST_P(CekBordrosuTest, AyniCekAyniAndaIkiKezVerilmez) {
                     "k.Sil = 0 AND e.Cek_No = '9' AND e.Tutar < 0")
                   .toInt(),
               1);
+}
+
+// An intake deleted by one user while another gives its cheque out: one of the two is refused,
+// and the cheque never leaves without its intake.
+TEST_P(CekBordrosuTest, GirisiSilinirkenCekVerilmez) {
+    CekBordrosu giris = bordro(Alinan, cekler(), deniz(), {satir("9", "90,00")});
+    const QString no = kaydet(giris);
+    CekBordrosu cikis = bordro(Verilen, bora(), cekler(), {satir("9", "90,00")});
+    const QString surum = belgeSurumu(db, no, {EvrakKodu::Cek_Bordrosu});
+    const auto s = ayniAnda(
+        {QStringLiteral("Kayit")},
+        [&](const QSqlDatabase& baska) { return cekBordrosuSil(baska, no, surum); },
+        [&](const QSqlDatabase& baska) { return cekBordrosuKaydet(baska, cikis); });
+    const std::optional<QString> ret = birininReddi(s);
+    const int girisler = deger(
+                             "SELECT COUNT(*) FROM Cek_ e JOIN Kayit k ON k.Kayit_No = "
+                             "e.Kayit_No WHERE k.Sil = 0 AND e.Tutar > 0")
+                             .toInt();
+    const int cikislar = deger(
+                             "SELECT COUNT(*) FROM Cek_ e JOIN Kayit k ON k.Kayit_No = "
+                             "e.Kayit_No WHERE k.Sil = 0 AND e.Tutar < 0")
+                             .toInt();
+    if (s[0].ret) {
+        EXPECT_EQ(ret, "9 Nolu Çek (Ziraat, Hesap No H1) daha sonra " + cikis.evrakNo +
+                           " bordrosunda işlem görmüş; önce " + cikis.evrakNo +
+                           " bordrosunu siliniz. Bordro Silinmedi.");
+        EXPECT_EQ(std::pair(girisler, cikislar), std::pair(1, 1));
+    } else {
+        EXPECT_EQ(ret, CekMesaji::cekEldeDegil("9", "Ziraat", "H1"));
+        EXPECT_EQ(std::pair(girisler, cikislar), std::pair(0, 0));
+    }
 }
 
 ONM_MOTORLAR(CekBordrosuTest);

@@ -36,6 +36,8 @@
 #include "shell/Pencereler.h"
 #include "shell/SOLFRAME.h"
 #include "shell/USTFRAME.h"
+#include "stocktools/SILINENKAYITLAR.h"
+#include "stocktools/SilinenKayitlar.h"
 
 namespace onm {
 
@@ -1035,6 +1037,52 @@ class CekCikisi : public AcilanBordro {
         return tekDeger(db, "SELECT COUNT(*) FROM Kayit WHERE Sil = 0").toInt();
     }
 
+    // The bank's collection group 101 "02" and bank 102 "01", and the user's kinds between
+    // them: 100 to the bank, 101 collected, 102 returned to Deniz, 103 back into the portfolio,
+    // 104 an own cheque to Bora out of 103, 105 an own cheque paid by the bank.
+    void kullaniciTurleri() {
+        const auto tanim = [&](DigerHesap h) { ASSERT_EQ(digerHesapKaydet(db, h), std::nullopt); };
+        tanim({{}, "101", "02", "001", "Bankaya Tahsile Verilen Çekler", "KASA", {}});
+        tanim({{}, "102", "01", "001", "Ziraat Bankası", "KASA", {}});
+        const QString tahsilde = QStringLiteral("Bankaya Tahsile Verilen Çekler");
+        const IslemTanimi turler[] = {
+            {{},
+             "TAHSİLE VERİLEN ÇEK",
+             "10102",
+             "10101",
+             "Cari",
+             tahsilde,
+             "Portföydeki Çekler",
+             {},
+             {}},
+            {{}, "TAHSİL EDİLEN ÇEK", "10201", "10102", "Cari", "Ziraat Bankası", tahsilde, {}, {}},
+            {{}, "İADE EDİLEN ÇEK", "12001", "10102", "Cari", "Deniz", tahsilde, {}, {}},
+            {{},
+             "PORTFÖYE DÖNEN ÇEK",
+             "10101",
+             "10102",
+             "Cari",
+             "Portföydeki Çekler",
+             tahsilde,
+             {},
+             {}},
+            {{}, "KENDİ ÇEKİMİZ", "32001", "10301", "Cari", "Bora", "Verilen Çekler", {}, {}},
+            {{},
+             "ÖDENEN KENDİ ÇEKİMİZ",
+             "10301",
+             "10201",
+             "Cari",
+             "Verilen Çekler",
+             "Ziraat Bankası",
+             {},
+             {}},
+        };
+        for (const IslemTanimi& t : turler) {
+            const TanimSonucu r = islemKaydet(db, t);
+            ASSERT_TRUE(r.tamam()) << r.mesaj.toStdString();
+        }
+    }
+
     cekler* p = nullptr;
     CEKISLEMLERI* b = nullptr;
 };
@@ -1127,46 +1175,7 @@ TEST_P(CekCikisi, PortfoydenVerilenCekPortfoyHesabindanBirKezCikar) {
 // 5.000,00 given to Bora out of 103 and paid by the bank. After each step every cheque stands
 // in one list; the portfolio's total is 101 "01"'s balance, the clearing total the bank group's.
 TEST_P(CekCikisi, HerCekSonHareketininListesinde) {
-    const auto tanim = [&](DigerHesap h) { ASSERT_EQ(digerHesapKaydet(db, h), std::nullopt); };
-    tanim({{}, "101", "02", "001", "Bankaya Tahsile Verilen Çekler", "KASA", {}});
-    tanim({{}, "102", "01", "001", "Ziraat Bankası", "KASA", {}});
-    const QString tahsilde = QStringLiteral("Bankaya Tahsile Verilen Çekler");
-    const IslemTanimi turler[] = {
-        {{},
-         "TAHSİLE VERİLEN ÇEK",
-         "10102",
-         "10101",
-         "Cari",
-         tahsilde,
-         "Portföydeki Çekler",
-         {},
-         {}},
-        {{}, "TAHSİL EDİLEN ÇEK", "10201", "10102", "Cari", "Ziraat Bankası", tahsilde, {}, {}},
-        {{}, "İADE EDİLEN ÇEK", "12001", "10102", "Cari", "Deniz", tahsilde, {}, {}},
-        {{},
-         "PORTFÖYE DÖNEN ÇEK",
-         "10101",
-         "10102",
-         "Cari",
-         "Portföydeki Çekler",
-         tahsilde,
-         {},
-         {}},
-        {{}, "KENDİ ÇEKİMİZ", "32001", "10301", "Cari", "Bora", "Verilen Çekler", {}, {}},
-        {{},
-         "ÖDENEN KENDİ ÇEKİMİZ",
-         "10301",
-         "10201",
-         "Cari",
-         "Verilen Çekler",
-         "Ziraat Bankası",
-         {},
-         {}},
-    };
-    for (const IslemTanimi& t : turler) {
-        const TanimSonucu r = islemKaydet(db, t);
-        ASSERT_TRUE(r.tamam()) << r.mesaj.toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(kullaniciTurleri());
     cekleriAl(
         {{"A", "1000", "YTL"}, {"B", "2000", "YTL"}, {"C", "3000", "YTL"}, {"D", "100", "USD"}});
 
@@ -1256,6 +1265,306 @@ TEST_P(CekCikisi, HerCekSonHareketininListesinde) {
 }
 
 ONM_MOTORLAR(CekCikisi);
+
+// A cheque stands in one place whatever is changed: stored batches typed over, deleted, and
+// restored in "Silinen Kayıtlar", each refused in words when it would move a cheque that later
+// batches moved on, with nothing written.
+class TekYerdeCek : public CekCikisi {
+  protected:
+    void SetUp() override {
+        CekCikisi::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        hak("002", "SILINENKAYITLAR", 1, 1);
+    }
+    // The cheque ticked in the portfolio and given to Bora under kind 34.
+    void ver(const QString& cekNo) {
+        liste(p->OpGiren);
+        isaretle(cekNo);
+        devret(QString(), "Bor");
+    }
+    void yukle(const QString& no) {
+        pencereyiOneGetir(b);
+        kutuyaYaz(b->BrdNo, no);
+        enter(b->BrdNo);
+        ASSERT_EQ(b->TxtEvr->text(), no);
+    }
+    // The line taken back, a cheque number typed over its own and Enter (the row fills from
+    // that cheque), then "Ekle".
+    void cekiDegistir(int satir, const QString& cekNo) {
+        satiriGeriAl(b, satir);
+        kutuyaYaz(b->TxtCekNo, cekNo);
+        enter(b->TxtCekNo);
+        ekle(b);
+        ASSERT_EQ(hucre(b->GRID1, satir, 2), cekNo);
+    }
+    // A new batch of the kind typed to the debit account typed, with the cheques typed by their
+    // numbers (each row filled from its cheque) and "Ekle".
+    void yeniBordro(const QString& islem, const QString& borc, const QStringList& cekler) {
+        pencereyiOneGetir(b);
+        QTest::mouseClick(b->YENI, Qt::LeftButton);
+        kutuyaYaz(b->CmbIslm, islem);
+        if (!borc.isEmpty()) {
+            kutuyaYaz(b->CmbBrcHsp, borc);
+        }
+        for (const QString& c : cekler) {
+            kutuyaYaz(b->TxtCekNo, c);
+            enter(b->TxtCekNo);
+            QTest::mouseClick(b->StyleButon3, Qt::LeftButton);
+            isle();
+        }
+    }
+    // Every live cheque row: posting, number, bank, signed amount.
+    QStringList cekDokumu() const {
+        Sorgu s(db,
+                "SELECT e.Kayit_No, e.Cek_No, e.Banka, e.Tutar, k.B_Hs, k.A_Hs FROM Cek_ e JOIN "
+                "Kayit k ON k.Kayit_No = e.Kayit_No WHERE k.Sil = 0 ORDER BY e.Kayit_No");
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            QStringList r;
+            for (int i = 0; i < 6; ++i) {
+                r << s.deger(i).toString();
+            }
+            l << r.join(' ');
+        }
+        return l;
+    }
+    // The button pressed: its one message is the refusal, and nothing stored changed.
+    void reddedilir(QWidget* dugme, const QString& mesaj) {
+        const QStringList once = cekDokumu();
+        const int kayitlar = canliKayitlar();
+        mesajlar.mesajlar.clear();
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        isle();
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{mesaj});
+        EXPECT_EQ(canliKayitlar(), kayitlar);
+        EXPECT_EQ(cekDokumu(), once);
+    }
+    void silinir() {
+        mesajlar.mesajlar.clear();
+        QTest::mouseClick(b->Sil_, Qt::LeftButton);
+        isle();
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{"Silme İşlemi Tamamlandı."});
+    }
+    // The portfolio's and the gone-out lists, 101 "01" and Bora's balance.
+    void durum(const char* adim, const QStringList& portfoy, const QStringList& cikan,
+               double portfoyHesabi, double boraBakiyesi) {
+        SCOPED_TRACE(adim);
+        EXPECT_EQ(liste(p->OpGiren), portfoy);
+        EXPECT_EQ(liste(p->OpCikan), cikan);
+        EXPECT_DOUBLE_EQ(bakiye(101, "01", "001"), portfoyHesabi);
+        EXPECT_DOUBLE_EQ(bakiye(320, "01", "0002"), boraBakiyesi);
+    }
+};
+
+// 1001 (1.000,00), 1002 (2.000,00) and 1003 (3.000,00) taken in by C0; C1 gives 1001 to Bora
+// and C2 then 1002. C1's line typed over with 1002 is refused as a new line giving 1002 would
+// be (it is out with C2); typed over with 1003, in hand, it is saved: 1001 is back and 1003 out
+// (101 "01" 1.000,00, Bora 2.000,00 + 3.000,00). C1 saved again as loaded moves nothing.
+TEST_P(TekYerdeCek, SaklananCikisBaskaCekeYalnizElindeykenCevrilir) {
+    cekleriAl({{"1001", "1000", "YTL"}, {"1002", "2000", "YTL"}, {"1003", "3000", "YTL"}});
+    ver("1001");
+    ver("1002");
+    ASSERT_EQ(b->BrdNo->text(), "C2");
+    durum("given", {"1003"}, {"1001", "1002"}, 3000, 3000);
+
+    yukle("C1");
+    cekiDegistir(0, "1002");
+    reddedilir(b->KAYDET, CekMesaji::cekEldeDegil("1002", "Ziraat", "H1"));
+    durum("refused", {"1003"}, {"1001", "1002"}, 3000, 3000);
+
+    yukle("C1");
+    cekiDegistir(0, "1003");
+    kaydet(b);
+    durum("changed", {"1001"}, {"1002", "1003"}, 1000, 5000);
+
+    const QStringList kayitli = cekDokumu();
+    yukle("C1");
+    kaydet(b);
+    EXPECT_EQ(cekDokumu(), kayitli);
+    durum("saved again", {"1001"}, {"1002", "1003"}, 1000, 5000);
+}
+
+// A cheque leaves at its own amount and once per batch: 1002 (taken in for 2.000,00) given
+// to Bora by C1, C1's line typed over to 2.500 is refused naming 2.000,00; so is 1001 given at
+// 900,00 in a new batch, and 1001 typed on two lines of one batch.
+TEST_P(TekYerdeCek, CekKendiTutariylaVeBirKezCikar) {
+    cekleriAl({{"1001", "1000", "YTL"}, {"1002", "2000", "YTL"}});
+    ver("1002");
+    yukle("C1");
+    satiriGeriAl(b, 0);
+    kutuyaYaz(b->TxtTtr, "2500");
+    enter(b->TxtTtr);
+    ekle(b);
+    ASSERT_EQ(hucre(b->GRID1, 0, 6), "2.500,00");
+    reddedilir(b->KAYDET,
+               "1002 Nolu Çek (Ziraat, Hesap No H1) 2.000,00 YTL tutarındadır; 2.500,00 YTL "
+               "olarak yazılamaz. Bordro Kaydedilmedi.");
+
+    yeniBordro("34", "Bor", {});
+    kutuyaYaz(b->TxtCekNo, "1001");
+    enter(b->TxtCekNo);
+    kutuyaYaz(b->TxtTtr, "900");
+    enter(b->TxtTtr);
+    ASSERT_EQ(hucre(b->GRID1, 0, 6), "900,00");
+    reddedilir(b->KAYDET,
+               "1001 Nolu Çek (Ziraat, Hesap No H1) 1.000,00 YTL tutarındadır; 900,00 YTL "
+               "olarak yazılamaz. Bordro Kaydedilmedi.");
+    EXPECT_TRUE(b->BrdNo->text().isEmpty());
+
+    yeniBordro("34", "Bor", {"1001", "1001"});
+    ASSERT_EQ(hucre(b->GRID1, 1, 2), "1001");
+    reddedilir(b->KAYDET,
+               "1001 Nolu Çek (Ziraat, Hesap No H1) bu bordroda birden fazla satırda yazılı. "
+               "Bordro Kaydedilmedi.");
+    durum("refused", {"1001"}, {"1002"}, 1000, 2000);
+    liste(p->OpAll);
+    EXPECT_EQ(toplam(), (QStringList{"3.000,00", "0,00"}));
+}
+
+// 2001 (500,00) taken in from Deniz by C0 and given to Bora by C1. C0's bank corrected or its
+// amount typed over, and C0 deleted, are each refused naming C1; C1 deleted first, C0 then
+// goes too, and every account and list is empty.
+TEST_P(TekYerdeCek, CikanCekinGirisiSonrakiBordroSilinmedenDegismez) {
+    cekleriAl({{"2001", "500", "YTL"}});
+    ver("2001");
+    const QString sonraki =
+        "2001 Nolu Çek (Ziraat, Hesap No H1) daha sonra C1 bordrosunda işlem görmüş; önce C1 "
+        "bordrosunu siliniz. ";
+    yukle("C0");
+    satiriGeriAl(b, 0);
+    kutuyaYaz(b->CmbBnk, "Garanti");
+    enter(b->CmbBnk);
+    ekle(b);
+    ASSERT_EQ(hucre(b->GRID1, 0, 4), "Garanti");
+    reddedilir(b->KAYDET, sonraki + "Bordro Kaydedilmedi.");
+
+    yukle("C0");
+    satiriGeriAl(b, 0);
+    kutuyaYaz(b->TxtTtr, "600");
+    enter(b->TxtTtr);
+    ekle(b);
+    reddedilir(b->KAYDET, sonraki + "Bordro Kaydedilmedi.");
+
+    yukle("C0");
+    reddedilir(b->Sil_, sonraki + "Bordro Silinmedi.");
+    durum("refused", {}, {"2001"}, 0, 500);
+    EXPECT_DOUBLE_EQ(bakiye(120, "01", "0001"), -500);
+
+    yukle("C1");
+    silinir();
+    yukle("C0");
+    silinir();
+    durum("both deleted", {}, {}, 0, 0);
+    EXPECT_DOUBLE_EQ(bakiye(120, "01", "0001"), 0);
+}
+
+// 4001 (900,00) given to Bora by C1, C1 deleted, 4001 given again by C2. In "Silinen
+// Kayıtlar" C1's row ticked back is refused naming C2, its mark and every figure unchanged;
+// once C2 is deleted the same tick restores C1.
+TEST_P(TekYerdeCek, SilinenCikisCekYenidenCikincaGeriAlinmaz) {
+    cekleriAl({{"4001", "900", "YTL"}});
+    ver("4001");
+    yukle("C1");
+    silinir();
+    ver("4001");
+    ASSERT_EQ(b->BrdNo->text(), "C2");
+
+    auto* s = qobject_cast<SILINENKAYITLAR*>(test::pencereyiAc("SILINENKAYITLAR"));
+    ASSERT_NE(s, nullptr);
+    int satir = -1;
+    for (int r = 0; r < s->GRID1->rowCount(); ++r) {
+        if (hucre(s->GRID1, r, SilinenSutun::EvrakNo) == "C1") {
+            satir = r;
+        }
+    }
+    ASSERT_GE(satir, 0);
+    const auto isaretle = [&] {
+        const QRect yer = s->GRID1->visualRect(s->GRID1->model()->index(satir, 0));
+        QTest::mouseClick(s->GRID1->viewport(), Qt::LeftButton, {}, yer.center());
+        isle();
+    };
+    const QStringList once = cekDokumu();
+    mesajlar.mesajlar.clear();
+    isaretle();
+    EXPECT_EQ(mesajlar.mesajlar,
+              QStringList{"4001 Nolu Çek (Ziraat, Hesap No H1) daha sonra C2 bordrosunda işlem "
+                          "görmüş; önce C2 bordrosunu siliniz. Kayıt Geri Alınmadı."});
+    EXPECT_EQ(hucre(s->GRID1, satir, 0), ".");
+    EXPECT_EQ(cekDokumu(), once);
+    durum("refused", {}, {"4001"}, 0, 900);
+
+    yukle("C2");
+    silinir();
+    pencereyiOneGetir(s);
+    mesajlar.mesajlar.clear();
+    isaretle();
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+    EXPECT_TRUE(hucre(s->GRID1, satir, 0).isEmpty());
+    durum("restored", {}, {"4001"}, 0, 900);
+}
+
+// 5001 (1.000,00) handed to the bank for collection (kind 100): a kind-34 batch giving it to
+// Bora out of the portfolio account is refused saying where it is; the bank's kind collects it.
+TEST_P(TekYerdeCek, BankadakiCekPortfoydenVerilmez) {
+    ASSERT_NO_FATAL_FAILURE(kullaniciTurleri());
+    cekleriAl({{"5001", "1000", "YTL"}});
+    liste(p->OpGiren);
+    isaretle("5001");
+    devret("100", QString());
+    yeniBordro("34", "Bor", {"5001"});
+    reddedilir(b->KAYDET,
+               "5001 Nolu Çek (Ziraat, Hesap No H1) bankada: \"Bankaya Tahsile Verilen Çekler\" "
+               "hesabında duruyor, \"Portföydeki Çekler\" hesabından çıkarılamaz. Önce portföye "
+               "geri alınız ya da bankanın işlem türünü seçiniz. Bordro Kaydedilmedi.");
+    EXPECT_EQ(liste(p->Optks), QStringList{"5001"});
+    EXPECT_DOUBLE_EQ(bakiye(101, "02"), 1000);
+    durum("refused", {}, {}, 0, 0);
+
+    liste(p->Optks);
+    isaretle("5001");
+    devret("101", QString());
+    EXPECT_DOUBLE_EQ(bakiye(101, "02"), 0);
+    EXPECT_DOUBLE_EQ(bakiye(102, "01"), 1000);
+    durum("collected", {}, {"5001"}, 0, 0);
+}
+
+// Own cheque 900001 (5.000,00) given to Bora out of 103 (kind 104) and paid by the bank (kind
+// 105): a second payment, and a payment of 900002 never given, are refused; the bank is
+// credited once and 103 is closed.
+TEST_P(TekYerdeCek, KendiCekimizBirKezOdenir) {
+    ASSERT_NO_FATAL_FAILURE(kullaniciTurleri());
+    b = bordroAc(p);
+    ASSERT_NE(b, nullptr);
+    for (const char* islem : {"104", "105"}) {
+        SCOPED_TRACE(islem);
+        QTest::mouseClick(b->YENI, Qt::LeftButton);
+        kutuyaYaz(b->CmbIslm, islem);
+        vadeYaz(b, 30, 6);
+        satirGir(b, "900001", "5000");
+        kaydet(b);
+    }
+    const auto acik = [](const char* no) {
+        return QStringLiteral(
+                   "%1 Nolu Çek (Ziraat, Hesap No H1) verilmiş ve ödenmemiş bir çekimiz değil: "
+                   "daha önce ödenmiş ya da hiç verilmemiş. Bordro Kaydedilmedi.")
+            .arg(QLatin1String(no));
+    };
+    yeniBordro("105", QString(), {"900001"});
+    reddedilir(b->KAYDET, acik("900001"));
+    QTest::mouseClick(b->YENI, Qt::LeftButton);
+    kutuyaYaz(b->CmbIslm, "105");
+    vadeYaz(b, 30, 6);
+    satirGir(b, "900002", "5000");
+    reddedilir(b->KAYDET, acik("900002"));
+    EXPECT_DOUBLE_EQ(bakiye(103, "01"), 0);
+    EXPECT_DOUBLE_EQ(bakiye(102, "01"), -5000);
+    EXPECT_DOUBLE_EQ(bakiye(320, "01", "0002"), 5000);
+}
+
+ONM_MOTORLAR(TekYerdeCek);
 
 }  // namespace
 }  // namespace onm

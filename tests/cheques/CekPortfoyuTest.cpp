@@ -1,3 +1,4 @@
+#include "agenda/VadeIslemleri.h"
 #include "cheques/CekOrtami.h"
 #include "core/Kodlar.h"
 #include "core/Surum.h"
@@ -283,6 +284,43 @@ TEST_P(CekPortfoyuTest, IsaretlerToplamlarVeAcilacakBordro) {
     t = portfoyToplami(satirlar, {false, false, true}, bugun, QStringLiteral("0,0000"), "1");
     EXPECT_EQ(t.ortVd, "0");
     EXPECT_TRUE(t.agrTrh.isEmpty());
+}
+
+// The due-items window lists the cheques the portfolio holds, once each: A in the portfolio, C
+// at the bank and own cheque 900001 given to Bora; not B passed on, D handed to the bank and
+// collected (two exits), 900002 given and paid, nor E due after the window's days.
+TEST_P(CekPortfoyuTest, VadesiGelenCeklerPortfoyunTuttuklari) {
+    const QString giris =
+        tasi(Alinan, cekler(), deniz(),
+             {satir("A", "1.000,00"), satir("B", "2.000,00"), satir("C", "3.000,00"),
+              satir("D", "400,00"), satir("E", "500,00", "YTL", "10.04.2026")});
+    tasi(Verilen, bora(), cekler(), {satir("B", "2.000,00")});
+    const QString bankaya =
+        tasi(Verilen, takas(), cekler(), {satir("C", "3.000,00"), satir("D", "400,00")});
+    tasi(Verilen, banka(), takas(), {satir("D", "400,00")});
+    const QString kendi =
+        tasi(Verilen, bora(), verilen(), {satir("900001", "5.000,00"), satir("900002", "50,00")});
+    tasi(Verilen, verilen(), banka(), {satir("900002", "50,00")});
+
+    const auto girisKaydi = [&](const char* cekNo) {
+        return deger("SELECT Kayit_No FROM Cek_ WHERE Cek_No = ? AND Tutar > 0",
+                     {QLatin1String(cekNo)})
+            .toString();
+    };
+    const QVector<QStringList> beklenen{
+        {girisKaydi("A"), giris, "1.000,00", "YTL", "31.03.2026", "A", "Ziraat", "Merkez",
+         "Deniz Ticaret A.Ş.", "01.03.2026", "", "", ""},
+        {girisKaydi("C"), giris, "3.000,00", "YTL", "31.03.2026", "C", "Ziraat", "Merkez",
+         "Deniz Ticaret A.Ş.", "01.03.2026", bankaya, "", "01.03.2026"},
+        {"", "", "5.000,00", "YTL", "31.03.2026", "900001", "Ziraat", "Merkez", "", "", kendi,
+         "Bora Gıda Ltd.", "01.03.2026"},
+    };
+    EXPECT_EQ(vadesiGelenler(db, QDate(2026, 3, 30)).cekler, beklenen);
+    EXPECT_EQ(vadesiGelenler(db, QDate(2026, 4, 3)).cekler.size(), 3);
+    EXPECT_TRUE(vadesiGelenler(db, QDate(2026, 4, 4)).cekler.isEmpty());
+    const QVector<QStringList> sonra = vadesiGelenler(db, QDate(2026, 4, 12)).cekler;
+    ASSERT_EQ(sonra.size(), 1);
+    EXPECT_EQ(sonra[0][5], "E");
 }
 
 ONM_MOTORLAR(CekPortfoyuTest);
