@@ -1299,6 +1299,13 @@ class TekYerdeCek : public CekCikisi {
         ekle(b);
         ASSERT_EQ(hucre(b->GRID1, satir, 2), cekNo);
     }
+    // The first line taken back, the box typed over and left by Enter, then "Ekle".
+    void satiriDegistir(QWidget* kutu, const QString& metin) {
+        satiriGeriAl(b, 0);
+        kutuyaYaz(kutu, metin);
+        enter(kutu);
+        ekle(b);
+    }
     // A new batch of the kind typed to the debit account typed, with the cheques typed by their
     // numbers (each row filled from its cheque) and "Ekle".
     void yeniBordro(const QString& islem, const QString& borc, const QStringList& cekler) {
@@ -1394,10 +1401,7 @@ TEST_P(TekYerdeCek, CekKendiTutariylaVeBirKezCikar) {
     cekleriAl({{"1001", "1000", "YTL"}, {"1002", "2000", "YTL"}});
     ver("1002");
     yukle("C1");
-    satiriGeriAl(b, 0);
-    kutuyaYaz(b->TxtTtr, "2500");
-    enter(b->TxtTtr);
-    ekle(b);
+    satiriDegistir(b->TxtTtr, "2500");
     ASSERT_EQ(hucre(b->GRID1, 0, 6), "2.500,00");
     reddedilir(b->KAYDET,
                "1002 Nolu Çek (Ziraat, Hesap No H1) 2.000,00 YTL tutarındadır; 2.500,00 YTL "
@@ -1434,18 +1438,12 @@ TEST_P(TekYerdeCek, CikanCekinGirisiSonrakiBordroSilinmedenDegismez) {
         "2001 Nolu Çek (Ziraat, Hesap No H1) daha sonra C1 bordrosunda işlem görmüş; önce C1 "
         "bordrosunu siliniz. ";
     yukle("C0");
-    satiriGeriAl(b, 0);
-    kutuyaYaz(b->CmbBnk, "Garanti");
-    enter(b->CmbBnk);
-    ekle(b);
+    satiriDegistir(b->CmbBnk, "Garanti");
     ASSERT_EQ(hucre(b->GRID1, 0, 4), "Garanti");
     reddedilir(b->KAYDET, sonraki + "Bordro Kaydedilmedi.");
 
     yukle("C0");
-    satiriGeriAl(b, 0);
-    kutuyaYaz(b->TxtTtr, "600");
-    enter(b->TxtTtr);
-    ekle(b);
+    satiriDegistir(b->TxtTtr, "600");
     reddedilir(b->KAYDET, sonraki + "Bordro Kaydedilmedi.");
 
     yukle("C0");
