@@ -9,6 +9,7 @@
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
+#include "stocktools/GeriAlmaDenetimi.h"
 
 namespace onm {
 namespace {
@@ -189,6 +190,11 @@ std::optional<QString> silinmeIsaretiYaz(const QSqlDatabase& db, const QString& 
             kayitReddi(kayitDurumu(db, silinenKaydiKaynagi(no), surum), SurumMesaji::Acilmamis,
                        SilinenMesaji::Degisti)) {
         return ret;
+    }
+    if (!sil) {
+        if (std::optional<QString> ret = geriAlmaReddi(db, no)) {
+            return ret;
+        }
     }
     calistir(db, QStringLiteral("UPDATE Kayit SET Sil = ?, User_Code = ? WHERE Kayit_No = ?"),
              {sil ? 1 : 0, oturum().AktifKullanici, no});
