@@ -1,6 +1,7 @@
 #include "stocktools/GeriAlmaDenetimi.h"
 
 #include <QMap>
+#include <QStringList>
 #include <array>
 
 #include "core/EvrakServisleri.h"
@@ -126,6 +127,25 @@ std::optional<QString> acilisReddi(const QSqlDatabase& db, const GeriAlinanKayit
         .arg(kart, canli);
 }
 
+// The trips kind by kind, as an invoice's refusals name them ("Yurt Dışı Sefer No: S-1, S-2").
+QString seferAdlari(const std::vector<FaturaSeferi>& seferler) {
+    QStringList turler;
+    QStringList nolar;
+    QString tur;
+    for (const FaturaSeferi& s : seferler) {
+        if (s.tur != tur && !nolar.isEmpty()) {
+            turler << tur + QStringLiteral(" Sefer No: ") + nolar.join(QStringLiteral(", "));
+            nolar.clear();
+        }
+        tur = s.tur;
+        nolar << s.no;
+    }
+    if (!nolar.isEmpty()) {
+        turler << tur + QStringLiteral(" Sefer No: ") + nolar.join(QStringLiteral(", "));
+    }
+    return turler.join(QStringLiteral("; "));
+}
+
 std::optional<QString> seferliFaturaReddi(const QSqlDatabase& db, const GeriAlinanKayit& k) {
     const bool cari =
         k.borcluAna == AnaHesapKodu::Alicilar || k.borcluAna == AnaHesapKodu::Saticilar;
@@ -134,28 +154,27 @@ std::optional<QString> seferliFaturaReddi(const QSqlDatabase& db, const GeriAlin
         return std::nullopt;
     }
     belgeNumarasiniKilitle(db);
-    QMap<QString, QStringList> yeniFaturada;
-    QStringList acik;
+    QMap<QString, std::vector<FaturaSeferi>> yeniFaturada;
+    std::vector<FaturaSeferi> acik;
     for (const FaturaSeferi& s : faturaninSeferleri(db, k.evrakNo, k.borcluHesap)) {
         if (!s.faturali) {
-            acik << s.ad;
+            acik.push_back(s);
         } else if (s.faturaNo != k.evrakNo) {
-            yeniFaturada[s.faturaNo] << s.ad;
+            yeniFaturada[s.faturaNo].push_back(s);
         }
     }
     if (!yeniFaturada.isEmpty()) {
-        const QString no = yeniFaturada.firstKey();
         return QStringLiteral(
                    "Bu fatura kaydı geri alınamaz: faturaladığı seferler (%1) sonradan %2 No'lu "
                    "faturayla faturalandırılmış. Seferler iki kez faturalandırılamaz; önce o "
                    "faturayı siliniz.")
-            .arg(yeniFaturada.first().join(QStringLiteral(", ")), no);
+            .arg(seferAdlari(yeniFaturada.first()), yeniFaturada.firstKey());
     }
-    if (!acik.isEmpty()) {
+    if (!acik.empty()) {
         return QStringLiteral(
                    "Bu fatura kaydı geri alınamaz: faturaladığı seferler (%1) fatura silinirken "
                    "serbest bırakıldı. Faturayı seferlerden yeniden kesiniz.")
-            .arg(acik.join(QStringLiteral(", ")));
+            .arg(seferAdlari(acik));
     }
     return std::nullopt;
 }

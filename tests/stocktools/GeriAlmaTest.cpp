@@ -30,10 +30,11 @@ class GeriAlmaTest : public AktarimTesti {
         hesap(QStringLiteral("001"), QStringLiteral("Çağrı Ltd."));
     }
 
-    // The mark written as the list's click writes it, over the row as read just before.
-    std::optional<QString> geriAl(const QString& kayitNo) const {
+    // The mark written as the list's click writes it, over the row as read just before; the
+    // refusal, empty when the row came back.
+    std::string geriAl(const QString& kayitNo) const {
         QString surum = surumOku(sirket(), silinenKaydiKaynagi(kayitNo.toLongLong()));
-        return silinmeIsaretiYaz(sirket(), kayitNo, false, surum);
+        return silinmeIsaretiYaz(sirket(), kayitNo, false, surum).value_or(QString()).toStdString();
     }
     int sil(const QString& kayitNo) const {
         return tekDeger(sirket(), QStringLiteral("SELECT Sil FROM Kayit WHERE Kayit_No = ?"),
@@ -137,7 +138,7 @@ TEST_P(GeriAlmaTest, TahsilatYeniTahsilatinYanindaGeriAlinmaz) {
     EXPECT_DOUBLE_EQ(alacak(), 0);
 
     // Nothing took its place: restored, it pays the instalment again.
-    ASSERT_EQ(geriAl(ilk), std::nullopt);
+    ASSERT_EQ(geriAl(ilk), "");
     EXPECT_EQ(odeyen(taksit), ilk);
     EXPECT_DOUBLE_EQ(alacak(), 400);
     EXPECT_DOUBLE_EQ(kasa(), 400);
@@ -148,12 +149,14 @@ TEST_P(GeriAlmaTest, TahsilatYeniTahsilatinYanindaGeriAlinmaz) {
     const QString yeni = tahsilEt(taksit);
     ASSERT_FALSE(yeni.isEmpty());
     ASSERT_NE(yeni, ilk);
+    // The undone receipt's number K1 held by no live posting, the newer one takes it.
     EXPECT_EQ(geriAl(ilk),
               QStringLiteral("Bu tahsilat geri alınamaz: ödediği taksit (Evrak No: F100, 1. "
                              "taksit, vade 15.04.2024) sonradan başka bir tahsilatla ödenmiş "
-                             "(Kayıt No: %1, Evrak No: K2). Taksit iki kez tahsil edilemez; önce "
+                             "(Kayıt No: %1, Evrak No: K1). Taksit iki kez tahsil edilemez; önce "
                              "o tahsilatı siliniz.")
-                  .arg(yeni));
+                  .arg(yeni)
+                  .toStdString());
     EXPECT_EQ(sil(ilk), 1);
     EXPECT_EQ(odeyen(taksit), yeni);
     EXPECT_DOUBLE_EQ(alacak(), 400);
@@ -166,11 +169,12 @@ TEST_P(GeriAlmaTest, TahsilatYeniTahsilatinYanindaGeriAlinmaz) {
     EXPECT_EQ(geriAl(ilk),
               QStringLiteral("Bu tahsilat geri alınamaz: ödediği taksit (Evrak No: F100, 1. "
                              "taksit, vade 15.04.2024) sonradan başka bir tahsilata bağlandı "
-                             "(Kayıt No: %1, Evrak No: K2, silinmiş). Taksidi ödeyen tahsilat o "
+                             "(Kayıt No: %1, Evrak No: K1, silinmiş). Taksidi ödeyen tahsilat o "
                              "kayıttır; gerekirse onu geri alınız.")
-                  .arg(yeni));
+                  .arg(yeni)
+                  .toStdString());
     EXPECT_DOUBLE_EQ(alacak(), 0);
-    ASSERT_EQ(geriAl(yeni), std::nullopt);
+    ASSERT_EQ(geriAl(yeni), "");
     EXPECT_EQ(odeyen(taksit), yeni);
     EXPECT_DOUBLE_EQ(alacak(), 400);
     EXPECT_DOUBLE_EQ(kasa(), 400);
@@ -234,7 +238,8 @@ TEST_P(GeriAlmaTest, PlaninIkinciPesinatiGeriAlinmaz) {
               QStringLiteral("Bu peşinat geri alınamaz: taksit planının (Evrak No: F100) canlı "
                              "bir peşinatı var (Kayıt No: %1, Evrak No: %2). Bir plana ikinci "
                              "peşinat alınamaz; önce planın peşinatını kaldırınız.")
-                  .arg(yeni, y.psntEvrNo));
+                  .arg(yeni, y.psntEvrNo)
+                  .toStdString());
     EXPECT_EQ(sil(ilk), 1);
     EXPECT_DOUBLE_EQ(alacak(), 300);
     EXPECT_DOUBLE_EQ(kasa(), 300);
@@ -243,7 +248,7 @@ TEST_P(GeriAlmaTest, PlaninIkinciPesinatiGeriAlinmaz) {
     pesinatiDegistir(0);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_DOUBLE_EQ(kasa(), 0);
-    ASSERT_EQ(geriAl(ilk), std::nullopt);
+    ASSERT_EQ(geriAl(ilk), "");
     EXPECT_DOUBLE_EQ(alacak(), 300);
     EXPECT_DOUBLE_EQ(kasa(), 300);
 }
@@ -276,14 +281,15 @@ TEST_P(GeriAlmaTest, KartinIkinciAcilisiGeriAlinmaz) {
               QStringLiteral("Bu açılış kaydı geri alınamaz: stok kartının (ACL - Ampul) bu depo "
                              "ve lotta canlı bir açılış kaydı var (Kayıt No: %1). Bir karta "
                              "ikinci açılış yazılamaz; önce kartın açılışını değiştiriniz.")
-                  .arg(yeni));
+                  .arg(yeni)
+                  .toStdString());
     EXPECT_EQ(sil(ilk), 1);
     EXPECT_DOUBLE_EQ(miktar(sid), 7);
     EXPECT_EQ(stokKartiYukle(QStringLiteral("ACL"), KartCesidi::StokKarti)->BAKIYETEXT, "7");
 
     acilisiYaz(QStringLiteral("0"));
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(geriAl(ilk), std::nullopt);
+    ASSERT_EQ(geriAl(ilk), "");
     EXPECT_DOUBLE_EQ(miktar(sid), 10);
     EXPECT_EQ(stokKartiYukle(QStringLiteral("ACL"), KartCesidi::StokKarti)->BAKIYETEXT, "10");
 }
@@ -361,7 +367,7 @@ TEST_P(GeriAlmaTest, SeferFaturasiSeferlerinYeniFaturasininYanindaGeriAlinmaz) {
         }
         const double once = borc();
         for (const QString& no : satirlar) {
-            EXPECT_EQ(geriAl(no), d.mesaj);
+            EXPECT_EQ(geriAl(no), d.mesaj.toStdString());
             EXPECT_EQ(sil(no), 1);
         }
         EXPECT_DOUBLE_EQ(borc(), once);

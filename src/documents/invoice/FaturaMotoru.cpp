@@ -427,8 +427,8 @@ std::vector<FaturaSeferi> faturaninSeferleri(const QSqlDatabase& db, const QStri
         while (s.sonraki()) {
             const QString seferNo = s.deger(0).toString().trimmed();
             seferler.push_back(
-                {QString::fromUtf8(t.ad) + QStringLiteral(" Sefer No: ") +
-                     (seferNo.isEmpty() ? QLatin1Char('#') + s.deger(1).toString() : seferNo),
+                {QString::fromUtf8(t.ad),
+                 seferNo.isEmpty() ? QLatin1Char('#') + s.deger(1).toString() : seferNo,
                  s.deger(2).toInt() != 0, s.deger(3).toString().trimmed()});
         }
     }

@@ -134,7 +134,8 @@ void faturaliSeferleriBagla(const QSqlDatabase& db, const QString& no, const QSt
 
 // A trip the sales invoice `no` of the account `hesap` ever billed, and where it stands now.
 struct FaturaSeferi {
-    QString ad;        // "Yurt Dışı Sefer No: S-1"
+    QString tur;       // "Yurt Dışı"
+    QString no;        // its trip number ("#" and its record number without one)
     bool faturali;     // marked billed
     QString faturaNo;  // the number of the invoice whose mark it carries
 };
