@@ -2,7 +2,6 @@
 
 #include <QMap>
 #include <QStringList>
-#include <array>
 
 #include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
@@ -181,7 +180,7 @@ std::optional<QString> seferliFaturaReddi(const QSqlDatabase& db, const GeriAlin
 
 // One check per kind of record a later one may have replaced, asked in this order.
 using GeriAlmaDenetimi = std::optional<QString> (*)(const QSqlDatabase&, const GeriAlinanKayit&);
-const std::array<GeriAlmaDenetimi, 4> GeriAlmaDenetimleri{
+constexpr GeriAlmaDenetimi GeriAlmaDenetimleri[] = {
     tahsilatReddi,
     pesinatReddi,
     acilisReddi,
