@@ -455,6 +455,10 @@ QString stokKartiSurumu(const QSqlDatabase& db, const QString& sid2) {
     return surumOku(db, stokKartiKaynagi(sid2));
 }
 
+void stokKartiniKilitle(const QSqlDatabase& db, const QString& sid2) {
+    kayitDurumu(db, stokKartiKaynagi(sid2.trimmed()), QString());
+}
+
 KartKaydi stokKartiKaydet(StokKarti& kart, KartCesidi cesit) {
     KartKaydi sonuc;
     StokKarti k = kart;

@@ -175,6 +175,11 @@ SorguParcasi stokAcilislariniOku(const QString& sutunlar, const QString& baglar 
 QString stokAcilisKaydi(const QSqlDatabase& db, const QString& sid2, const QString& depo,
                         double lot);
 
+// Locks the card's row as its save does (kayitDurumu over the card and its opening), until the
+// caller's transaction ends: a writer of the card's opening beside the card window queues
+// behind it.
+void stokKartiniKilitle(const QSqlDatabase& db, const QString& sid2);
+
 // The picture file of the card in the images folder, matched without regard to letter case;
 // empty when there is none.
 QString stokResmi(const StokKarti& kart, KartCesidi cesit);

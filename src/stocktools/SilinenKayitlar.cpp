@@ -12,6 +12,7 @@
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
+#include "stocktools/GeriAlmaDenetimi.h"
 
 namespace onm {
 namespace {
@@ -192,6 +193,11 @@ std::optional<QString> silinmeIsaretiYaz(const QSqlDatabase& db, const QString& 
             kayitReddi(kayitDurumu(db, silinenKaydiKaynagi(no), surum), SurumMesaji::Acilmamis,
                        SilinenMesaji::Degisti)) {
         return ret;
+    }
+    if (!sil) {
+        if (std::optional<QString> ret = geriAlmaReddi(db, no)) {
+            return ret;
+        }
     }
     // A cheque's movement voided or revived must leave the cheque in one place: checked under
     // the lock every batch save takes.

@@ -89,7 +89,8 @@ std::optional<QStringList> silinenDetay(const QSqlDatabase& db, const QString& k
 // Sets the deletion mark of that one posting row (true: deleted again, false: restored) and the
 // user who did it, and nothing else, while the row is still the version `surum` the list read
 // (kayitDurumu); `surum` then becomes the version after. The refusal's message when the user
-// may not write here or the row changed since (SilinenMesaji::Degisti); nothing is written.
+// may not write here, the row changed since (SilinenMesaji::Degisti) or a later record took its
+// place (geriAlmaReddi, for a restore); nothing is written.
 std::optional<QString> silinmeIsaretiYaz(const QSqlDatabase& db, const QString& kayitNo, bool sil,
                                          QString& surum);
 

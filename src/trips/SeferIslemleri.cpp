@@ -196,6 +196,7 @@ void seferleriIsaretle(const QSqlDatabase& db, const SeferFaturasi& f, const QSt
             throw KayitReddi{SeferMesaji::SeferFaturali};
         }
     }
+    faturaliSeferleriBagla(db, no, f.hesap.hesap);
 }
 
 // The ticked trips are linked rows the new invoice marks: locked in record-number order after

@@ -136,6 +136,8 @@ const Katalog& sirketKatalogu() {
         {"Kdv_Bagi", {"Kdv_Kayit_No", "Ana_Kayit_No"}},
         {"Odeme_Bagi", {"Odeme_Kayit_No", "Evrak_No", "Evrak_Kodu"}},
         {"Komisyon_Bagi", {"Komisyon_Kayit_No", "Evrak_No", "Evrak_Kodu"}},
+        {"Tahsilat_Bagi", {"Tahsilat_Kayit_No", "Taksit_ID"}},
+        {"Sefer_Fatura_Bagi", {"Yurt_Ici", "Sefer_Kayit_No", "Ftr_No", "Ftr_MID1"}},
     };
     return k;
 }

@@ -20,9 +20,11 @@
 #include "shell/ANAFORM.h"
 #include "shell/Pencereler.h"
 #include "shell/SOLFRAME.h"
+#include "stock/BirimliKart.h"
 #include "stocktools/AraclarPencereOrtami.h"
 #include "stocktools/DepoAktarimi.h"
 #include "stocktools/SILINENKAYITLAR.h"
+#include "stocktools/SilinenKayitlar.h"
 #include "stocktools/TOPLUFIYATLANDIRMA.h"
 
 namespace onm {
@@ -357,6 +359,53 @@ TEST_P(AracPenceresi, SilinenSaltOkunur) {
     EXPECT_EQ(mesajlar.mesajlar, QStringList{"Bu modüle Giriş Yetkiniz Yoktur."});
     EXPECT_EQ(hucre(p->GRID1, 0, 0), ".");
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Kayit WHERE Sil = 0"), 0);
+}
+
+// A card's opening set to zero and set again in the card window: the user clicks the first
+// opening's mark and answers yes; the window says why it cannot come back, the row stays marked
+// deleted and the card keeps the one opening it shows.
+TEST_P(AracPenceresi, SilinenAcilisYeniAcilisinYanindaGeriAlinmaz) {
+    const QString sid =
+        birimliKart(QStringLiteral("ACL"), QStringLiteral("Ampul"), QStringLiteral("Adet"),
+                    QString(), QStringLiteral("1"), QStringLiteral("10"));
+    const auto acilisiYaz = [&](const QString& bakiye) {
+        std::optional<StokKarti> k = stokKartiYukle(QStringLiteral("ACL"), KartCesidi::StokKarti);
+        ASSERT_TRUE(k);
+        k->BAKIYETEXT = bakiye;
+        ASSERT_TRUE(stokKartiKaydet(*k, KartCesidi::StokKarti).kaydedildi);
+    };
+    const QString ilk = stokKartiYukle(QStringLiteral("ACL"), KartCesidi::StokKarti)->KYT;
+    acilisiYaz(QStringLiteral("0"));
+    acilisiYaz(QStringLiteral("7"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QString yeni = stokKartiYukle(QStringLiteral("ACL"), KartCesidi::StokKarti)->KYT;
+    ASSERT_NE(yeni, ilk);
+
+    SILINENKAYITLAR* p = silinenAc();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->GRID1->rowCount(), 1);
+    ASSERT_EQ(hucre(p->GRID1, 0, 1), ilk);
+    mesajlar.mesajlar.clear();
+    hucreyeTikla(p->GRID1, 0, 0);
+    EXPECT_EQ(sorular, QStringList{SilinenMesaji::GeriAlSorusu});
+    EXPECT_EQ(mesajlar.mesajlar,
+              QStringList{QStringLiteral(
+                              "Bu açılış kaydı geri alınamaz: stok kartının (ACL - Ampul) bu depo "
+                              "ve lotta canlı bir açılış kaydı var (Kayıt No: %1). Bir karta "
+                              "ikinci açılış yazılamaz; önce kartın açılışını değiştiriniz.")
+                              .arg(yeni)});
+    EXPECT_EQ(hucre(p->GRID1, 0, 0), ".");
+    EXPECT_EQ(
+        tekDeger(db, QStringLiteral("SELECT Sil FROM Kayit WHERE Kayit_No = ?"), {ilk.toLongLong()})
+            .toInt(),
+        1);
+    EXPECT_DOUBLE_EQ(tekDeger(db,
+                              QStringLiteral("SELECT COALESCE(SUM(s.Giren1), 0) FROM Stok_H s "
+                                             "JOIN Kayit k ON k.Kayit_No = s.Kayit_No WHERE "
+                                             "k.Sil = 0 AND s.Stok_Kodu = ?"),
+                              {sid})
+                         .toDouble(),
+                     7);
 }
 
 ONM_MOTORLAR(AracPenceresi);

@@ -9,6 +9,7 @@
 #include "documents/ToplamKayitlari.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "platform/db/Baglanti.h"
+#include "platform/db/Lehce.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
 
@@ -26,6 +27,7 @@ struct SeferTablosu {
     const char* tablo;
     const char* ad;
 };
+// Sefer_Fatura_Bagi's Yurt_Ici of a table is its place in SeferTablolari.
 const std::array<SeferTablosu, 2> SeferTablolari{
     {{"Sefer_H_Yd", "Yurt Dışı"}, {"Sefer_H_Yi", "Yurt İçi"}}};
 
@@ -86,6 +88,9 @@ void faturaSeferleriniIzle(const QSqlDatabase& db, const TaksitSahibi& eski,
                          .arg(QLatin1String(t.tablo), FaturaliSefer),
                      {eski.no.trimmed(), eski.hesap.trimmed()});
         }
+    }
+    if (yeni) {
+        faturaliSeferleriBagla(db, yeni->no, eski.hesap);
     }
 }
 
@@ -386,6 +391,48 @@ int faturaSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
     }
     islem.onayla();
     return iptal;
+}
+
+void faturaliSeferleriBagla(const QSqlDatabase& db, const QString& no, const QString& hesap) {
+    for (std::size_t i = 0; i < SeferTablolari.size(); ++i) {
+        const int yurtIci = static_cast<int>(i);
+        calistir(
+            db,
+            QStringLiteral(
+                "INSERT INTO Sefer_Fatura_Bagi (Yurt_Ici, Sefer_Kayit_No, "
+                "Ftr_No, Ftr_MID1) SELECT CAST(? AS INTEGER), s.Kayit_No, s.Ftr_No, s.Ftr_MID1 "
+                "FROM %1 s WHERE s.Ftr <> 0 AND s.Ftr_No = ? AND s.Ftr_MID1 = ? "
+                "AND NOT EXISTS (SELECT 1 FROM Sefer_Fatura_Bagi b WHERE "
+                "b.Yurt_Ici = ? AND b.Sefer_Kayit_No = s.Kayit_No AND b.Ftr_No "
+                "= s.Ftr_No AND b.Ftr_MID1 = s.Ftr_MID1)")
+                .arg(QLatin1String(SeferTablolari[i].tablo)),
+            {yurtIci, no.trimmed(), hesap.trimmed(), yurtIci});
+    }
+}
+
+std::vector<FaturaSeferi> faturaninSeferleri(const QSqlDatabase& db, const QString& no,
+                                             const QString& hesap) {
+    std::vector<FaturaSeferi> seferler;
+    for (std::size_t i = 0; i < SeferTablolari.size(); ++i) {
+        const SeferTablosu& t = SeferTablolari[i];
+        Sorgu s(db,
+                QStringLiteral("SELECT s.Sefer_No, s.Kayit_No, s.Ftr, s.Ftr_No FROM %1 s WHERE "
+                               "s.Kayit_No IN (SELECT b.Sefer_Kayit_No FROM Sefer_Fatura_Bagi b "
+                               "WHERE b.Yurt_Ici = ? AND b.Ftr_No = ? AND b.Ftr_MID1 = ?) "
+                               "ORDER BY s.Kayit_No%2")
+                    .arg(QLatin1String(t.tablo),
+                         sunucuMu(db) ? QStringLiteral(" FOR UPDATE") : QString()),
+                {static_cast<int>(i), no.trimmed(), hesap.trimmed()});
+        s.calistir();
+        while (s.sonraki()) {
+            const QString seferNo = s.deger(0).toString().trimmed();
+            seferler.push_back(
+                {QString::fromUtf8(t.ad),
+                 seferNo.isEmpty() ? QLatin1Char('#') + s.deger(1).toString() : seferNo,
+                 s.deger(2).toInt() != 0, s.deger(3).toString().trimmed()});
+        }
+    }
+    return seferler;
 }
 
 }  // namespace onm

@@ -127,4 +127,21 @@ void faturaSayaclari(const QSqlDatabase& db, const FaturaTuru& tur, const QStrin
 int faturaSil(const QSqlDatabase& db, const QString& evrakNo, int evrakKodu,
               const QString& kullanici, const QString& yuklenen, const QString& planSurumu = {});
 
+// Ties for good the trips the sales invoice `no` of the account `hesap` bills now to that
+// number (Sefer_Fatura_Bagi): the tie outlives the invoice's delete and the trips' next
+// invoice, which rewrite the trips' own marks.
+void faturaliSeferleriBagla(const QSqlDatabase& db, const QString& no, const QString& hesap);
+
+// A trip the sales invoice `no` of the account `hesap` ever billed, and where it stands now.
+struct FaturaSeferi {
+    QString tur;       // "Yurt Dışı"
+    QString no;        // its trip number ("#" and its record number without one)
+    bool faturali;     // marked billed
+    QString faturaNo;  // the number of the invoice whose mark it carries
+};
+// Those trips, abroad before domestic, in record order; on the server engine their rows are
+// locked until the caller's transaction ends, as an invoice's save locks the trips it marks.
+std::vector<FaturaSeferi> faturaninSeferleri(const QSqlDatabase& db, const QString& no,
+                                             const QString& hesap);
+
 }  // namespace onm

@@ -370,10 +370,12 @@ void AktarimCalismasi::hareketleriTemizle() {
         tablonunSatirlariniKilitle(hedef_, QLatin1String(tablo), QLatin1String(anahtar));
     }
     // The whole ledger goes, so no cheque, instalment or options row outlives its postings.
-    const QStringList tablolar{QStringLiteral("Kayit"),    QStringLiteral("Cari_H"),
-                               QStringLiteral("Stok_H"),   QStringLiteral("Cek_"),
-                               QStringLiteral("Cari_Sip"), QStringLiteral("Stok_Sip"),
-                               QStringLiteral("Taksit_H"), QStringLiteral("Fatura")};
+    const QStringList tablolar{
+        QStringLiteral("Kayit"),         QStringLiteral("Cari_H"),
+        QStringLiteral("Stok_H"),        QStringLiteral("Cek_"),
+        QStringLiteral("Cari_Sip"),      QStringLiteral("Stok_Sip"),
+        QStringLiteral("Taksit_H"),      QStringLiteral("Fatura"),
+        QStringLiteral("Tahsilat_Bagi"), QStringLiteral("Sefer_Fatura_Bagi")};
     durum_.toplam = tablolar.size();
     for (const QString& tablo : tablolar) {
         satir_ = tablo;
