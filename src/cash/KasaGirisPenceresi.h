@@ -36,8 +36,8 @@ class KasaGirisPenceresi : public QWidget {
 
     // An account a caller hands over by its key, into the credit box or the debit box: a title
     // that several accounts share still names this one.
-    Q_INVOKABLE void hesapAnahtariYaz(bool alacak, int ana, const QString& grup, const QString& kod,
-                                      const QString& ad);
+    Q_INVOKABLE virtual void hesapAnahtariYaz(bool alacak, int ana, const QString& grup,
+                                              const QString& kod, const QString& ad);
 
     Frames* Frames1 = nullptr;
     QLabel* Image1 = nullptr;

@@ -32,6 +32,11 @@ std::optional<KasaHesabi> taraf(const QSqlDatabase& db, const std::optional<Kasa
     return hesapAdiyla(db, ad);
 }
 
+// The column of the title, never from input.
+QLatin1String baslikSutunu(CariBasligi baslik) {
+    return baslik == CariBasligi::TamUnvan ? QLatin1String("TAMUNVAN") : QLatin1String("UNVAN");
+}
+
 bool evrakTuruVar(const QSqlDatabase& db, const QVariant& evrakKodu) {
     if (evrakKodu.isNull() || !evrakKodu.isValid()) {
         return false;
@@ -139,7 +144,8 @@ std::optional<KasaIslemTanimi> kasaIslemTanimi(const QSqlDatabase& db, const QSt
                            s.deger(3),         s.deger(4), s.deger(5)};
 }
 
-QList<KasaHesabi> kasaHesaplari(const QSqlDatabase& db, const QVariant& anaHesap, int* bosAdlar) {
+QList<KasaHesabi> kasaHesaplari(const QSqlDatabase& db, const QVariant& anaHesap, int* bosAdlar,
+                                CariBasligi baslik) {
     if (anaHesap.isNull() || !anaHesap.isValid()) {
         throw VeriHatasi(HataNo::GecersizBos, QStringLiteral("İşlemin hesap numarası yok"));
     }
@@ -147,8 +153,9 @@ QList<KasaHesabi> kasaHesaplari(const QSqlDatabase& db, const QVariant& anaHesap
     Sorgu s(db,
             QStringLiteral("SELECT Ana_Hs, Grup_Kodu, Hesap_Kodu, Hesap_Adi FROM Diger_Hs "
                            "WHERE Ana_Hs = ? AND Hesap_Tur LIKE ? "
-                           "UNION SELECT Ana_Hs, Grupkod, MID1, UNVAN FROM Hesaplar "
-                           "WHERE Ana_Hs = ? AND Sil = 0 ORDER BY 4, 2, 3"),
+                           "UNION SELECT Ana_Hs, Grupkod, MID1, %1 FROM Hesaplar "
+                           "WHERE Ana_Hs = ? AND Sil = 0 ORDER BY 4, 2, 3")
+                .arg(baslikSutunu(baslik)),
             {ana, QStringLiteral("%K%"), ana});
     s.calistir();
     QList<KasaHesabi> hesaplar;
@@ -181,12 +188,13 @@ std::optional<KasaHesabi> hesapAdiyla(const QSqlDatabase& db, const QString& ad)
 }
 
 std::optional<QString> hesapAdi(const QSqlDatabase& db, int ana, const QString& grup,
-                                const QString& kod) {
+                                const QString& kod, CariBasligi baslik) {
     const bool cari = ana == AnaHesapKodu::Alicilar || ana == AnaHesapKodu::Saticilar;
     const QString sql =
         cari ? QStringLiteral(
-                   "SELECT UNVAN FROM Hesaplar WHERE Ana_Hs = ? AND Grupkod = ? AND "
+                   "SELECT %1 FROM Hesaplar WHERE Ana_Hs = ? AND Grupkod = ? AND "
                    "MID1 = ? AND Sil = 0")
+                   .arg(baslikSutunu(baslik))
              : QStringLiteral(
                    "SELECT Hesap_Adi FROM Diger_Hs WHERE Ana_Hs = ? AND Grup_Kodu = ? "
                    "AND Hesap_Kodu = ?");
@@ -198,8 +206,8 @@ std::optional<QString> hesapAdi(const QSqlDatabase& db, int ana, const QString& 
 }
 
 std::optional<KasaHesabi> kayitliHesap(const QSqlDatabase& db, int ana, const QString& grup,
-                                       const QString& kod) {
-    const std::optional<QString> ad = hesapAdi(db, ana, grup, kod);
+                                       const QString& kod, CariBasligi baslik) {
+    const std::optional<QString> ad = hesapAdi(db, ana, grup, kod, baslik);
     return ad ? std::optional<KasaHesabi>(KasaHesabi{ana, grup, kod, *ad}) : std::nullopt;
 }
 
@@ -332,7 +340,8 @@ std::optional<QString> bagliKasaKaydi(const QSqlDatabase& db, qlonglong kayitNo)
     return std::nullopt;
 }
 
-std::optional<QString> kasaYukle(const QSqlDatabase& db, const QString& kayitNo, KasaFisi& fis) {
+std::optional<QString> kasaYukle(const QSqlDatabase& db, const QString& kayitNo, KasaFisi& fis,
+                                 CariBasligi baslik) {
     const TutarliOkuma tutarli(db);
     const std::optional<qlonglong> no = kayitNumarasi(kayitNo);
     if (!no || !kasaKaydiMi(db, *no)) {
@@ -357,7 +366,7 @@ std::optional<QString> kasaYukle(const QSqlDatabase& db, const QString& kayitNo,
     yeni.islemAdi = s.deger(3).toString();
     const auto yan = [&](int i, std::optional<KasaHesabi>& anahtar, QString& ad) {
         anahtar = kayitliHesap(db, s.deger(i).toInt(), s.deger(i + 1).toString(),
-                               s.deger(i + 2).toString());
+                               s.deger(i + 2).toString(), baslik);
         // An account that is gone leaves its box empty: the save then asks for one.
         ad = anahtar ? anahtar->ad : QString();
     };

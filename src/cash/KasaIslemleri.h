@@ -69,20 +69,24 @@ struct KasaIslemTanimi {
 QStringList kasaIslemAdlari(const QSqlDatabase& db);
 std::optional<KasaIslemTanimi> kasaIslemTanimi(const QSqlDatabase& db, const QString& ad);
 
+// The title a current account goes by: the short one the cash windows show, or the complete
+// one the instalment collection shows.
+enum class CariBasligi { Unvan, TamUnvan };
+
 // The accounts a chooser lists under one main account: the cash-screen other accounts and the
-// live current accounts. Rows without a name are left out and counted in `bosAdlar`. A main
-// account of no value cannot be listed (throws).
+// live current accounts (by `baslik`). Rows without a name are left out and counted in
+// `bosAdlar`. A main account of no value cannot be listed (throws).
 QList<KasaHesabi> kasaHesaplari(const QSqlDatabase& db, const QVariant& anaHesap,
-                                int* bosAdlar = nullptr);
+                                int* bosAdlar = nullptr, CariBasligi baslik = CariBasligi::Unvan);
 // An account typed by name: a live current account first, then an other account.
 std::optional<KasaHesabi> hesapAdiyla(const QSqlDatabase& db, const QString& ad);
-// The name of a posting side: current accounts under 120 and 320 by their short title, every
-// other main account from the other accounts.
+// The name of a posting side: current accounts under 120 and 320 by their title `baslik`,
+// every other main account from the other accounts.
 std::optional<QString> hesapAdi(const QSqlDatabase& db, int ana, const QString& grup,
-                                const QString& kod);
+                                const QString& kod, CariBasligi baslik = CariBasligi::Unvan);
 // The account a stored posting side names, with that name; none when it is gone.
 std::optional<KasaHesabi> kayitliHesap(const QSqlDatabase& db, int ana, const QString& grup,
-                                       const QString& kod);
+                                       const QString& kod, CariBasligi baslik = CariBasligi::Unvan);
 
 // A posting number typed into a key box: a whole positive number, nothing otherwise.
 std::optional<qlonglong> kayitNumarasi(const QString& metin);
@@ -133,9 +137,10 @@ std::optional<QString> kasaFisiniKaydet(const QSqlDatabase& db, KasaFisi& fis);
 // payment, a quick document's payment): the refusal that says where to change it, else none.
 std::optional<QString> bagliKasaKaydi(const QSqlDatabase& db, qlonglong kayitNo);
 
-// Reads the posting back. A number that is not a live cash posting is refused and `fis` is
-// left as it was.
-std::optional<QString> kasaYukle(const QSqlDatabase& db, const QString& kayitNo, KasaFisi& fis);
+// Reads the posting back, its current accounts named by `baslik`. A number that is not a live
+// cash posting is refused and `fis` is left as it was.
+std::optional<QString> kasaYukle(const QSqlDatabase& db, const QString& kayitNo, KasaFisi& fis,
+                                 CariBasligi baslik = CariBasligi::Unvan);
 
 // Voids the live cash posting of that number (its User_Code stays), when it is still the
 // version `yuklenen` the window loaded (SurumMesaji::Belge otherwise; SurumMesaji::Acilmamis

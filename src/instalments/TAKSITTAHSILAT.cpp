@@ -61,16 +61,34 @@ TaksitTahsilatFisi TAKSITTAHSILAT::fisOku() const {
     return f;
 }
 
+void TAKSITTAHSILAT::hesapListesi(QComboBox* kutu, const QList<KasaHesabi>& hesaplar) {
+    kutu->clear();
+    hesaplariDoldur(kutu, hesaplar);
+    metniGoster(kutu, QString());
+}
+
 void TAKSITTAHSILAT::listeleriDoldur(const TahsilatIslemHesaplari& h) {
-    CmbAlcHsp->clear();
     for (int i = 0; i < h.bosAdlar; ++i) {
         mesajGoster(KasaMesaji::BosHesapAdi);
     }
-    hesaplariDoldur(CmbAlcHsp, h.alacak);
-    metniGoster(CmbAlcHsp, QString());
-    CmbBrcHsp->clear();
-    hesaplariDoldur(CmbBrcHsp, h.borc);
-    metniGoster(CmbBrcHsp, QString());
+    hesapListesi(CmbAlcHsp, h.alacak);
+    hesapListesi(CmbBrcHsp, h.borc);
+}
+
+void TAKSITTAHSILAT::hesapAnahtariYaz(bool alacak, int ana, const QString& grup, const QString& kod,
+                                      const QString& ad) {
+    QString baslik = ad;
+    try {
+        const QSqlDatabase db = sirket();
+        if (const std::optional<TahsilatIslemHesaplari> h =
+                islemHesaplari(db, CmbIslm->currentText())) {
+            hesapListesi(alacak ? CmbAlcHsp : CmbBrcHsp, alacak ? h->alacak : h->borc);
+        }
+        baslik = hesapAdi(db, ana, grup, kod, CariBasligi::TamUnvan).value_or(ad);
+    } catch (const VeriHatasi& hata) {
+        HATAGOSTER(hata);
+    }
+    KasaGirisPenceresi::hesapAnahtariYaz(alacak, ana, grup, kod, baslik);
 }
 
 void TAKSITTAHSILAT::islemSecildi() {

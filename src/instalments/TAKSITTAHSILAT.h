@@ -27,6 +27,10 @@ class TAKSITTAHSILAT : public KasaGirisPenceresi {
     // Before the statement fills the window for an instalment: nothing of the collection shown
     // before (its posting, its accounts' keys) stays behind the boxes the statement writes.
     Q_INVOKABLE void tahsilataHazirla();
+    // The side's list is the one of the kind written before it, and the account shows by the
+    // title that list gives it (a customer's complete title, not the short one handed over).
+    void hesapAnahtariYaz(bool alacak, int ana, const QString& grup, const QString& kod,
+                          const QString& ad) override;
     // A posting kind chosen from the list: the two account lists and their default texts.
     void islemSecildi();
     void Gonder_Click() override;
@@ -40,6 +44,7 @@ class TAKSITTAHSILAT : public KasaGirisPenceresi {
     TaksitTahsilatFisi fisOku() const;
     void kutuBirakildi(QObject* kutu);
     void listeleriDoldur(const TahsilatIslemHesaplari& h);
+    static void hesapListesi(QComboBox* kutu, const QList<KasaHesabi>& hesaplar);
 };
 
 }  // namespace onm

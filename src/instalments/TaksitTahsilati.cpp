@@ -19,15 +19,15 @@ std::optional<qlonglong> taksitNumarasi(const QString& id) {
     return kayitNumarasi(id);
 }
 
-// The instalment's own account, when the credit box names it by its short title: a title
-// shared by several accounts then still finds the customer of the plan.
+// The instalment's own account, when the credit box names it by its title, complete or short:
+// a title shared by several accounts then still finds the customer of the plan.
 std::optional<KasaHesabi> taksidinHesabi(const QSqlDatabase& db, qlonglong taksitId,
                                          const QString& ad) {
     Sorgu s(db,
-            QStringLiteral("SELECT h.Ana_Hs, h.Grupkod, h.MID1, h.UNVAN FROM Taksit_H t JOIN "
+            QStringLiteral("SELECT h.Ana_Hs, h.Grupkod, h.MID1, h.TAMUNVAN FROM Taksit_H t JOIN "
                            "Hesaplar h ON h.MID1 = t.MID1 AND h.Grupkod = t.Grup_Kodu AND "
-                           "h.Sil = 0 WHERE t.ID = ? AND h.UNVAN = ?"),
-            {taksitId, ad});
+                           "h.Sil = 0 WHERE t.ID = ? AND (h.TAMUNVAN = ? OR h.UNVAN = ?)"),
+            {taksitId, ad, ad});
     s.calistir();
     if (!s.sonraki()) {
         return std::nullopt;
@@ -63,13 +63,14 @@ std::optional<TahsilatIslemHesaplari> islemHesaplari(const QSqlDatabase& db,
         return std::nullopt;
     }
     TahsilatIslemHesaplari h;
-    for (const KasaHesabi& a : kasaHesaplari(db, islem->alacakAna, &h.bosAdlar)) {
+    for (const KasaHesabi& a :
+         kasaHesaplari(db, islem->alacakAna, &h.bosAdlar, CariBasligi::TamUnvan)) {
         const bool cari = a.ana == AnaHesapKodu::Alicilar || a.ana == AnaHesapKodu::Saticilar;
         if (!cari || a.kod != QLatin1String("000")) {
             h.alacak << a;
         }
     }
-    h.borc = kasaHesaplari(db, islem->borcAna);
+    h.borc = kasaHesaplari(db, islem->borcAna, nullptr, CariBasligi::TamUnvan);
     h.msj1 = islem->msj1;
     h.msj2 = islem->msj2;
     return h;
@@ -166,12 +167,14 @@ std::optional<QString> taksitTahsilatYukle(const QSqlDatabase& db, const QString
         return KasaMesaji::IslemBulunamadi;
     }
     const TutarliOkuma tutarli(db);
-    const std::optional<qlonglong> taksit = bagliTaksit(db, *no, fis.taksitId);
+    // Whatever instalment the window held: the collection brings its own.
+    const std::optional<qlonglong> taksit = bagliTaksit(db, *no, QString());
     if (!taksit) {
         return KasaMesaji::IslemBulunamadi;
     }
     TaksitTahsilatFisi yeni = fis;
-    if (const std::optional<QString> mesaj = kasaYukle(db, kayitNo, yeni.kasa)) {
+    if (const std::optional<QString> mesaj =
+            kasaYukle(db, kayitNo, yeni.kasa, CariBasligi::TamUnvan)) {
         return mesaj;
     }
     yeni.taksitId = QString::number(*taksit);

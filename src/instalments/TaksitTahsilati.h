@@ -32,8 +32,9 @@ struct TaksitTahsilatFisi {
     QString taksitSurumu;
 };
 
-// The credit and debit lists of a posting kind, as the collection window offers them: the
-// credit side without the retail account. `bosAdlar` counts credit rows without a title.
+// The credit and debit lists of a posting kind, as the collection window offers them: current
+// accounts by their complete titles, the credit side without the retail account. `bosAdlar`
+// counts credit rows without a title.
 struct TahsilatIslemHesaplari {
     QList<KasaHesabi> alacak;
     QList<KasaHesabi> borc;
@@ -54,9 +55,9 @@ std::optional<TahsilatIslemHesaplari> islemHesaplari(const QSqlDatabase& db,
 std::optional<QString> taksitTahsilatKaydet(const QSqlDatabase& db, TaksitTahsilatFisi& fis,
                                             QString& mesaj);
 
-// Loads a live cash collection that pays a live instalment (the one of `taksitId` when that is
-// set, which then names it, with its version). Anything else is refused and `fis` stays as it
-// was.
+// Loads a live cash collection that pays a live instalment, whichever instalment `fis` held:
+// the collection's posting, its current accounts by their complete titles, and the instalment
+// it pays with its version. Anything else is refused and `fis` stays as it was.
 std::optional<QString> taksitTahsilatYukle(const QSqlDatabase& db, const QString& kayitNo,
                                            TaksitTahsilatFisi& fis);
 

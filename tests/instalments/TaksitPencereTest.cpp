@@ -241,6 +241,30 @@ class TaksitPenceresi : public test::AnaformTesti {
         return tekDeger(db, sql, d);
     }
 
+    // The item of that text clicked in the box's open list, as the user picks it.
+    static void listedenSec(QComboBox* k, const QString& metin) {
+        k->setFocus();
+        k->showPopup();
+        isle();
+        const QModelIndex oge = k->view()->model()->index(k->findText(metin), 0);
+        ASSERT_TRUE(oge.isValid()) << metin.toStdString();
+        k->view()->scrollTo(oge);
+        QTest::mouseClick(k->view()->viewport(), Qt::LeftButton, {},
+                          k->view()->visualRect(oge).center());
+        isle();
+    }
+    // The items of a list that name a "Deniz", in list order.
+    static QStringList denizleri(const QComboBox* k) {
+        QStringList s;
+        for (int i = 0; i < k->count(); ++i) {
+            s << k->itemText(i);
+        }
+        return s.filter(QStringLiteral("Deniz"));
+    }
+    // The two customers of the short title "Deniz" as the collection's lists show them.
+    static inline const QStringList IkiDeniz{QStringLiteral("Deniz Gıda Ltd."),
+                                             QStringLiteral("Deniz Ticaret A.Ş.")};
+
     TaksitKancalari eski;
     EkstreKancalari eskiEkstre;
     QStringList sorular;
@@ -479,7 +503,7 @@ TEST_P(TaksitPenceresi, EkstredenTahsilatKaydedilirYuklenirSilinir) {
     EXPECT_EQ(h->TxtAck->text(), "F100 No'lu Faturanın 1.Taksit Ödemesi");
     EXPECT_EQ(h->CmbPrBrm->currentText(), "USD");
     EXPECT_EQ(h->CmbIslm->currentText(), "Nakit Tahsilat");
-    EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
+    EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz Ticaret A.Ş.");
     EXPECT_EQ(h->CmbBrcHsp->currentText(), "Kasa USD");
     EXPECT_EQ(h->TxtUsd->text(), "100,00");
     EXPECT_TRUE(h->TxtUsd->isEnabled());
@@ -531,7 +555,7 @@ TEST_P(TaksitPenceresi, EkstredenTahsilatKaydedilirYuklenirSilinir) {
     kutuyaYaz(h->KytNo, kayitNo);
     QTest::keyClick(h->KytNo, Qt::Key_Return);
     EXPECT_EQ(h->TxtUsd->text(), "100,00");
-    EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
+    EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz Ticaret A.Ş.");
     tikla(h->Sil_);
     EXPECT_EQ(sorular.last(), "Seçilen Kayıt Silinecektir Devam Edilsin mi?");
     EXPECT_EQ(mesajlar.mesajlar.last(), "Silme İşlemi Tamamlandı.");
@@ -635,7 +659,7 @@ TEST_P(TaksitPenceresi, ALostConnectionDuringTheSaveSavesNothingAndTheNextSaveWo
     EXPECT_EQ(mesajlar.mesajlar, QStringList{BaglantiKoptuKaydedilmedi});
     EXPECT_TRUE(h->KytNo->text().isEmpty());
     EXPECT_EQ(h->TxtYtl->text(), "100,00");
-    EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
+    EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz Ticaret A.Ş.");
     EXPECT_EQ(deger(kayitlar).toInt(), once);
     tikla(h->KAYDET);
     const QString kayitNo = h->KytNo->text();
@@ -739,7 +763,7 @@ TEST_P(TaksitPenceresi, AKindLeftAsItWasKeepsTheCollectionsAccounts) {
             ASSERT_EQ(h->CmbIslm->currentText(), "Nakit Tahsilat");
             birak(h->CmbIslm, c, h->TxtAck);
             EXPECT_EQ(h->CmbIslm->currentText(), "Nakit Tahsilat");
-            EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
+            EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz Ticaret A.Ş.");
             EXPECT_EQ(h->CmbBrcHsp->currentText(), "Kasa YTL");
             tikla(h->KAYDET);
             EXPECT_EQ(mesajlar.mesajlar.last(), mesaj);
@@ -759,7 +783,7 @@ TEST_P(TaksitPenceresi, AKindLeftAsItWasKeepsTheCollectionsAccounts) {
             QTest::keyClick(h->KytNo, Qt::Key_Return);
             ASSERT_EQ(h->CmbIslm->currentText(), "Nakit Tahsilat");
             birak(h->CmbIslm, c, h->TxtAck);
-            EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
+            EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz Ticaret A.Ş.");
             EXPECT_EQ(h->CmbBrcHsp->currentText(), "Kasa YTL");
             tikla(h->KAYDET);
             EXPECT_EQ(mesajlar.mesajlar.last(), mesaj);
@@ -817,7 +841,7 @@ TEST_P(TaksitPenceresi, ACollectionOpenedOrLoadedOverAnotherKeepsItsOwn) {
     EXPECT_EQ(h->TxtEvrNo->text(), "");
     EXPECT_EQ(h->TxtAck->text(), "F200 No'lu Faturanın 1.Taksit Ödemesi");
     EXPECT_EQ(h->CmbPrBrm->currentText(), "USD");
-    EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
+    EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz Gıda Ltd.");
     EXPECT_EQ(h->CmbBrcHsp->currentText(), "Kasa USD");
     EXPECT_EQ(h->TxtUsd->text(), "90,00");
     EXPECT_EQ(h->TxtYtl->text(), "2.745,00");
@@ -843,7 +867,7 @@ TEST_P(TaksitPenceresi, ACollectionOpenedOrLoadedOverAnotherKeepsItsOwn) {
     EXPECT_EQ(h->TxtAck->text(), "F200 No'lu Faturanın 1.Taksit Ödemesi");
     EXPECT_EQ(h->TxtUsd->text(), "90,00");
     EXPECT_EQ(h->TxtYtl->text(), "2.745,00");
-    EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
+    EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz Gıda Ltd.");
     tikla(h->KAYDET);
     EXPECT_EQ(h->KytNo->text(), b);
     EXPECT_EQ(saklananTahsilat(db, b), ikinci);
@@ -858,7 +882,7 @@ TEST_P(TaksitPenceresi, ACollectionOpenedOrLoadedOverAnotherKeepsItsOwn) {
                                                           h->TxtAck, h->CmbPrBrm, h->TxtUsd}) {
             birak(k, c, k == h->TxtAck ? h->TxtEvrNo : h->TxtAck);
         }
-        EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
+        EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz Gıda Ltd.");
         EXPECT_EQ(h->CmbBrcHsp->currentText(), "Kasa USD");
         EXPECT_EQ(h->TxtYtl->text(), "2.745,00");
         tikla(h->KAYDET);
@@ -867,13 +891,15 @@ TEST_P(TaksitPenceresi, ACollectionOpenedOrLoadedOverAnotherKeepsItsOwn) {
         EXPECT_EQ(saklananTahsilat(db, b), ikinci);
     }
 
-    // The first customer's collection pays another instalment: this window does not take it,
-    // and nothing of the second stays for a save to write back.
+    // The first customer's collection pays another instalment: it loads with its own, and
+    // nothing of the second stays for a save to write back.
     kutuyaYaz(h->KytNo, a);
     QTest::keyClick(h->KytNo, Qt::Key_Return);
-    EXPECT_EQ(mesajlar.mesajlar.last(), "İşlem Bulunamadı.");
-    EXPECT_EQ(h->KytNo->text(), "");
-    EXPECT_EQ(h->TxtAck->text(), "");
+    EXPECT_EQ(h->KytNo->text(), a);
+    EXPECT_EQ(h->TxtAck->text(), "F100 No'lu Faturanın 1.Taksit Ödemesi");
+    EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz Ticaret A.Ş.");
+    EXPECT_EQ(h->CmbPrBrm->currentText(), "YTL");
+    EXPECT_EQ(h->TxtYtl->text(), "100,00");
     EXPECT_EQ(h->TxtUsd->text(), "0,00");
     EXPECT_EQ(saklananTahsilat(db, a), birinci);
     EXPECT_EQ(saklananTahsilat(db, b), ikinci);
@@ -948,10 +974,10 @@ TEST_P(TaksitPenceresi, AfterYeniOrAFailedLoadANewCollectionTakesTheDaysRate) {
 }
 
 // Two customers carry the short title "Deniz": 0001 (two instalments of 100,00) and Deniz Gıda
-// Ltd. (two of 150,00). With 0001's collection loaded by its number, the window's lists hold both
-// "Deniz"; the second customer's first instalment opened from its statement over it is credited
-// to that customer and marked paid by that posting, and so is its second from a window opened
-// afresh; 0001's collection stays as stored.
+// Ltd. (two of 150,00). With 0001's collection loaded by its number, the window's list holds
+// both by their complete titles; the second customer's first instalment opened from its statement
+// over it is credited to that customer and marked paid by that posting, and so is its second from a
+// window opened afresh; 0001's collection stays as stored.
 TEST_P(TaksitPenceresi, ACollectionOpenedFromTheStatementCreditsTheInstalmentsOwnCustomer) {
     const QString ikinci = test::ikinciDenizKaydet();
     ASSERT_NE(ikinci, "0001");
@@ -966,19 +992,15 @@ TEST_P(TaksitPenceresi, ACollectionOpenedFromTheStatementCreditsTheInstalmentsOw
             tikla(h->YENI);
             kutuyaYaz(h->KytNo, a);
             QTest::keyClick(h->KytNo, Qt::Key_Return);
-            ASSERT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
-            int denizler = 0;
-            for (int i = 0; i < h->CmbAlcHsp->count(); ++i) {
-                denizler += h->CmbAlcHsp->itemText(i) == QLatin1String("Deniz") ? 1 : 0;
-            }
-            ASSERT_EQ(denizler, 2);
+            ASSERT_EQ(h->CmbAlcHsp->currentText(), "Deniz Ticaret A.Ş.");
+            ASSERT_EQ(denizleri(h->CmbAlcHsp), IkiDeniz);
         } else {
             tikla(h->CIK);
             ASSERT_EQ(acikPencere("TAKSITTAHSILAT"), nullptr);
         }
         h = ekstredenTahsilatAc(2, taksit - 1, ikinci);
         ASSERT_NE(h, nullptr);
-        EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz");
+        EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz Gıda Ltd.");
         EXPECT_EQ(h->TxtYtl->text(), "150,00");
         tikla(h->KAYDET);
         EXPECT_EQ(mesajlar.mesajlar.last(),
@@ -1011,14 +1033,7 @@ TEST_P(TaksitPenceresi, AKindsDefaultThatBeginsOneNameShowsTheWholeName) {
         test::islemVarsayilanlari(db, "19", "Nakit Tahsilat", "100", "120", "Kasa", msj1, msj2);
         TAKSITTAHSILAT* h = ekstredenTahsilatAc(2, taksit);
         ASSERT_NE(h, nullptr);
-        h->CmbIslm->setFocus();
-        h->CmbIslm->showPopup();
-        isle();
-        const QModelIndex oge =
-            h->CmbIslm->view()->model()->index(h->CmbIslm->findText("Nakit Tahsilat"), 0);
-        QTest::mouseClick(h->CmbIslm->view()->viewport(), Qt::LeftButton, {},
-                          h->CmbIslm->view()->visualRect(oge).center());
-        isle();
+        listedenSec(h->CmbIslm, "Nakit Tahsilat");
         EXPECT_EQ(h->CmbAlcHsp->currentText(), "Ege Ltd.");
         EXPECT_EQ(h->CmbBrcHsp->currentText(), "Kasa YTL");
         tikla(h->KAYDET);
@@ -1033,6 +1048,143 @@ TEST_P(TaksitPenceresi, AKindsDefaultThatBeginsOneNameShowsTheWholeName) {
                 .arg(taksit + 1);
         EXPECT_EQ(saklananTahsilat(db, h->KytNo->text()), beklenen);
         ++taksit;
+    }
+}
+
+// Two customers carry the short title "Deniz": Deniz Ticaret A.Ş. (0001, F100 of two
+// instalments of 100,00 YTL) and Deniz Gıda Ltd. (the card engine's second, F200 of two of
+// 150,00 YTL), and "Müşteriye İade" is a cash kind of the company's own that pays a customer
+// back (debit 120, credit 100). For each of F200's instalments opened from its statement, the
+// credit list after the hand-over, the debit list after "Müşteriye İade" is picked and the
+// credit list after "Nakit Tahsilat" is picked name both by complete title, the box the handed
+// customer's; the collection is posted to the "Deniz" picked from the list, by its key.
+TEST_P(TaksitPenceresi, TheAccountListsShowCompleteTitlesAndTheSavePostsToTheOnePicked) {
+    const QString ikinci = test::ikinciDenizKaydet();
+    test::islemVarsayilanlari(db, {}, QStringLiteral("Müşteriye İade"), "120", "100", "Kasa", "",
+                              "");
+    ASSERT_NE(planiPenceredenKaydet("F100", "200,00", "YTL", "2"), nullptr);
+    ASSERT_NE(planiPenceredenKaydet("F200", "300,00", "YTL", "2", ikinci), nullptr);
+    ASSERT_FALSE(HasFailure());
+
+    int taksit = 0;
+    for (const auto& [secilen, hesap] :
+         {std::pair{QStringLiteral("Deniz Ticaret A.Ş."), QStringLiteral("0001")},
+          std::pair{QStringLiteral("Deniz Gıda Ltd."), ikinci}}) {
+        SCOPED_TRACE(secilen.toStdString());
+        TAKSITTAHSILAT* h = ekstredenTahsilatAc(2, taksit, ikinci);
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz Gıda Ltd.");
+        EXPECT_EQ(h->CmbBrcHsp->currentText(), "Kasa YTL");
+        EXPECT_EQ(denizleri(h->CmbAlcHsp), IkiDeniz);
+
+        listedenSec(h->CmbIslm, QStringLiteral("Müşteriye İade"));
+        EXPECT_EQ(denizleri(h->CmbBrcHsp), IkiDeniz);
+        listedenSec(h->CmbIslm, QStringLiteral("Nakit Tahsilat"));
+        EXPECT_EQ(denizleri(h->CmbAlcHsp), IkiDeniz);
+
+        listedenSec(h->CmbBrcHsp, QStringLiteral("Kasa YTL"));
+        listedenSec(h->CmbAlcHsp, secilen);
+        EXPECT_EQ(h->CmbAlcHsp->currentText(), secilen);
+        tikla(h->KAYDET);
+        EXPECT_EQ(mesajlar.mesajlar.last(),
+                  " Taksit Ödemesi= 150,00 YTL   TahSilat Yapılan= 150,00  YTL");
+        ++taksit;
+        EXPECT_EQ(saklananTahsilat(db, h->KytNo->text()),
+                  QStringLiteral("120|01|%1|100|01|001|K%2|YTL|150|0|0|0|F200 No'lu Faturanın "
+                                 "%2.Taksit Ödemesi")
+                      .arg(hesap)
+                      .arg(taksit));
+    }
+}
+
+// Two "Deniz": 0001 with F100's two instalments of 100,00 YTL, the first collected (K1), and
+// Deniz Gıda Ltd. with F200's two of 90,00 USD at 30,50 (2.745,00), the first collected from its
+// statement (K2). With the window holding 0001's second instalment, K2's posting number typed
+// into the number box loads F200's first instalment with its customer and amount, and nothing
+// stored changes; "Kaydet" writes it back as stored, "Sil" voids it and reopens that instalment
+// only. A number that is no collection (the one just voided, one nobody holds) says "İşlem
+// Bulunamadı." and changes nothing.
+TEST_P(TaksitPenceresi, ACollectionTypedByItsNumberLoadsItsOwnInstalment) {
+    const QString ikinci = test::ikinciDenizKaydet();
+    QString a;
+    TAKSITTAHSILAT* h = ikiDenizinPlanlari("180,00", DovizUsd, ikinci, a);
+    ASSERT_NE(h, nullptr);
+    ASSERT_FALSE(HasFailure());
+    h = ekstredenTahsilatAc(2, 0, ikinci);
+    ASSERT_NE(h, nullptr);
+    tikla(h->KAYDET);
+    const QString b = h->KytNo->text();
+    const QString saklanan =
+        QStringLiteral(
+            "120|01|%1|100|01|002|K2|USD|2745|90|0|30.5|F200 No'lu Faturanın 1.Taksit Ödemesi")
+            .arg(ikinci);
+    ASSERT_EQ(saklananTahsilat(db, b), saklanan);
+    const QString odenen =
+        deger("SELECT ID FROM Taksit_H WHERE Kayit_No = ?", {b.toLongLong()}).toString();
+
+    h = ekstredenTahsilatAc(2, 1);
+    ASSERT_NE(h, nullptr);
+    ASSERT_EQ(h->TxtAck->text(), "F100 No'lu Faturanın 2.Taksit Ödemesi");
+    ASSERT_EQ(h->CmbAlcHsp->currentText(), "Deniz Ticaret A.Ş.");
+    ASSERT_NE(h->TaksitID->text(), odenen);
+    // Every instalment's link and every posting's state, as stored.
+    const auto kayitlar = [&] {
+        QStringList l;
+        Sorgu t(db,
+                "SELECT t.ID, t.Kayit_No, t.Sil, k.Sil FROM Taksit_H t LEFT JOIN Kayit k ON "
+                "k.Kayit_No = t.Kayit_No ORDER BY t.ID");
+        t.calistir();
+        while (t.sonraki()) {
+            l << QStringLiteral("%1:%2:%3:%4")
+                     .arg(t.deger(0).toString(), t.deger(1).toString(), t.deger(2).toString(),
+                          t.deger(3).toString());
+        }
+        return l << saklananTahsilat(db, a) << saklananTahsilat(db, b);
+    };
+    const QStringList once = kayitlar();
+
+    kutuyaYaz(h->KytNo, b);
+    QTest::keyClick(h->KytNo, Qt::Key_Return);
+    EXPECT_EQ(h->KytNo->text(), b);
+    EXPECT_EQ(h->TaksitID->text(), odenen);
+    EXPECT_EQ(h->TxtAck->text(), "F200 No'lu Faturanın 1.Taksit Ödemesi");
+    EXPECT_EQ(h->CmbAlcHsp->currentText(), "Deniz Gıda Ltd.");
+    EXPECT_EQ(h->CmbBrcHsp->currentText(), "Kasa USD");
+    EXPECT_EQ(denizleri(h->CmbAlcHsp), IkiDeniz);
+    EXPECT_EQ(h->CmbPrBrm->currentText(), "USD");
+    EXPECT_EQ(h->TxtUsd->text(), "90,00");
+    EXPECT_EQ(h->TxtYtl->text(), "2.745,00");
+    EXPECT_EQ(kayitlar(), once);
+
+    tikla(h->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.last(),
+              " Taksit Ödemesi= 90,00 USD   TahSilat Yapılan= 90,00  USD");
+    EXPECT_EQ(h->KytNo->text(), b);
+    EXPECT_EQ(kayitlar(), once);
+
+    tikla(h->Sil_);
+    EXPECT_EQ(mesajlar.mesajlar.last(), "Silme İşlemi Tamamlandı.");
+    EXPECT_EQ(deger("SELECT Sil FROM Kayit WHERE Kayit_No = ?", {b.toLongLong()}).toInt(), 1);
+    EXPECT_EQ(deger("SELECT Sil FROM Kayit WHERE Kayit_No = ?", {a.toLongLong()}).toInt(), 0);
+    // The paid instalments are the first of F100 only.
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Taksit_H t JOIN Kayit k ON k.Kayit_No = t.Kayit_No "
+                    "WHERE k.Sil = 0 AND t.Sil = 0 AND t.Taksit_Sayisi > 0")
+                  .toInt(),
+              1);
+    EXPECT_EQ(saklananTahsilat(db, a), DenizinIlkTahsilati);
+    h = ekstredenTahsilatAc(2, 0, ikinci);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->TxtAck->text(), "F200 No'lu Faturanın 1.Taksit Ödemesi")
+        << "F200's first instalment is open again";
+
+    const QStringList sonra = kayitlar();
+    for (const QString& no : {b, b + QStringLiteral("9")}) {
+        SCOPED_TRACE(no.toStdString());
+        kutuyaYaz(h->KytNo, no);
+        QTest::keyClick(h->KytNo, Qt::Key_Return);
+        EXPECT_EQ(mesajlar.mesajlar.last(), "İşlem Bulunamadı.");
+        EXPECT_EQ(h->KytNo->text(), "");
+        EXPECT_EQ(kayitlar(), sonra);
     }
 }
 

@@ -402,10 +402,13 @@ TEST_P(Taksit, TahsilatBaglanirSilinceTaksitYenidenAcilir) {
     ASSERT_EQ(taksitTahsilatYukle(db, t.kasa.kayitNo, l), std::nullopt);
     EXPECT_EQ(l.taksitId, QString::number(id));
     EXPECT_EQ(l.kasa.ytl, "333,00");
-    EXPECT_EQ(l.kasa.alacakliAdi, "Deniz");
+    EXPECT_EQ(l.kasa.alacakliAdi, "Deniz Ticaret A.Ş.");
+    // An entry that held another instalment takes the collection's own, with its version.
     TaksitTahsilatFisi baska;
     baska.taksitId = QString::number(taksitId(2));
-    EXPECT_EQ(taksitTahsilatYukle(db, t.kasa.kayitNo, baska), KasaMesaji::IslemBulunamadi);
+    ASSERT_EQ(taksitTahsilatYukle(db, t.kasa.kayitNo, baska), std::nullopt);
+    EXPECT_EQ(baska.taksitId, QString::number(id));
+    EXPECT_EQ(baska.taksitSurumu, l.taksitSurumu);
     ASSERT_EQ(taksitTahsilatSil(db, t.kasa.kayitNo, l.taksitId, l.kasa.surum), std::nullopt);
     EXPECT_FALSE(planOdenmis(db, "F100"));
     EXPECT_EQ(taksitTahsilatYukle(db, t.kasa.kayitNo, l), KasaMesaji::IslemBulunamadi);
