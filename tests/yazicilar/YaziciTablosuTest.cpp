@@ -766,6 +766,7 @@ Kayit<CariKartFormu> cariKartKaydi() {
             tekDeger(db, QStringLiteral("SELECT MID1 FROM Hesaplar WHERE MID2 = ? AND Sil = 0"),
                      {f.MID2})
                 .toString();
+        EXPECT_FALSE(mid1.isEmpty());
         calistir(db, QStringLiteral("INSERT INTO Gruplar (Grup, Grupadi, Ana_Hs, Sil) VALUES "
                                     "('02', 'Bayiler', 120, 0)"));
         calistir(db,
