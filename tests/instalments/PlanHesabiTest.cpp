@@ -45,9 +45,9 @@ namespace {
 class PlanHesabi : public test::AnaformTesti {
   protected:
     void SetUp() override {
-        if (!aliIleSirketeGir("2026", {"FATURA", "IRSALIYE", "SIPARIS", "HIZLISATIS", "TAKSIT",
-                                       "KASAISLEM", "HATIRLATMA", "CARIKART", "STOKKART",
-                                       "CARIHESAPEKSTRESI"})) {
+        if (!aliIleSirketeGir("2026",
+                              {"FATURA", "IRSALIYE", "SIPARIS", "HIZLISATIS", "TAKSIT", "KASAISLEM",
+                               "HATIRLATMA", "CARIKART", "STOKKART", "CARIHESAPEKSTRESI"})) {
             return;
         }
         ana->UstFrame->TxtDvz1Kur->setText(QStringLiteral("30,0000"));
@@ -324,8 +324,8 @@ class KartGrubu : public PlanHesabi {
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        const TanimSonucu grup = kodluKaydet(
-            db, KodluTur::CariGrubu, {{}, {}, QStringLiteral("Bayiler"), "120   Alıcılar"});
+        const TanimSonucu grup = kodluKaydet(db, KodluTur::CariGrubu,
+                                             {{}, {}, QStringLiteral("Bayiler"), "120   Alıcılar"});
         ASSERT_TRUE(grup.tamam()) << grup.mesaj.toStdString();
         ASSERT_EQ(grup.kod, QStringLiteral("02"));
 
@@ -351,10 +351,9 @@ class KartGrubu : public PlanHesabi {
         tikla(t->StyleButon3);
         tikla(t->KAYDET);
         ASSERT_EQ(sonMesaj(), TaksitMesaji::KayitTamam);
-        ASSERT_EQ(planSatirlari(),
-                  (QVector<QStringList>{{"1", "120", "01", "0001", "400", "0"},
-                                        {"2", "120", "01", "0001", "400", "0"},
-                                        {"3", "120", "01", "0001", "400", "0"}}));
+        ASSERT_EQ(planSatirlari(), (QVector<QStringList>{{"1", "120", "01", "0001", "400", "0"},
+                                                         {"2", "120", "01", "0001", "400", "0"},
+                                                         {"3", "120", "01", "0001", "400", "0"}}));
 
         TAKSITTAHSILAT* h = ekstredenTahsilatAc(0);
         ASSERT_NE(h, nullptr);
@@ -389,8 +388,8 @@ class KartGrubu : public PlanHesabi {
 
     // Deniz's card in its window, group 02 picked, "Kaydet".
     void grubuDegistir() {
-        const Acilis a = FORMAC(QStringLiteral("CARIKART"), QStringLiteral("CARIKART"),
-                                AcmaCesidi::UcDugme);
+        const Acilis a =
+            FORMAC(QStringLiteral("CARIKART"), QStringLiteral("CARIKART"), AcmaCesidi::UcDugme);
         ASSERT_TRUE(a);
         auto* k = qobject_cast<CARIKART*>(a.pencere.data());
         ASSERT_NE(k, nullptr);
@@ -403,9 +402,8 @@ class KartGrubu : public PlanHesabi {
         mesajlar.mesajlar.clear();
         tikla(k->KAYDET);
         EXPECT_EQ(sorular, QStringList{OncekiIslemlerSorusu});
-        EXPECT_EQ(mesajlar.mesajlar,
-                  onceki ? (QStringList{CariKayitTamam, CariIslemTamam})
-                         : QStringList{CariKayitTamam});
+        EXPECT_EQ(mesajlar.mesajlar, onceki ? (QStringList{CariKayitTamam, CariIslemTamam})
+                                            : QStringList{CariKayitTamam});
         EXPECT_EQ(tekDeger(db, "SELECT Grupkod FROM Hesaplar WHERE MID1 = '0001'").toString(),
                   QStringLiteral("02"));
         pencereyiKapat(k);
@@ -461,8 +459,9 @@ class KartGrubu : public PlanHesabi {
         mesajlar.mesajlar.clear();
         yaz(f->TxtFtrNo, QStringLiteral("S200"));
         enter(f->TxtFtrNo);
-        return {f->CmbHspAd->currentText(), f->TxtAhs->text(),   f->TxtGrp->text(),
-                f->TxtHsp->text(),          f->TxtGnTplm->text(), f->OpTkst->isChecked() ? "tik" : ""};
+        return {f->CmbHspAd->currentText(), f->TxtAhs->text(),
+                f->TxtGrp->text(),          f->TxtHsp->text(),
+                f->TxtGnTplm->text(),       f->OpTkst->isChecked() ? "tik" : ""};
     }
 
     EvrakPenceresi* f = nullptr;
@@ -493,6 +492,10 @@ TEST_P(KartGrubu, EvetPlaniVeNotuPostalarlaTasir) {
                                     {"S200", "2", "15.05.2026", "400,00", ""},
                                     {"S200", "3", "15.06.2026", "400,00", ""}}));
     EXPECT_EQ(h->TxtAck->text(), QStringLiteral("S200 No'lu Faturanın 2.Taksit Ödemesi"));
+    // The note is the card's under its new group too.
+    tikla(e->sekmeDugmeleri[4]);
+    ASSERT_EQ(e->GRID5->rowCount(), 1);
+    EXPECT_EQ(satir(e->GRID5, 0).mid(1), (QStringList{"01.04.2026", "Perşembe arayın"}));
     tikla(h->KAYDET);
     EXPECT_EQ(satirlar("SELECT t.Taksit_Sayisi, k.A_Hs, k.A_Gr, k.A_MID FROM Taksit_H t JOIN "
                        "Kayit k ON k.Kayit_No = t.Kayit_No AND k.Sil = 0 WHERE t.Sil = 0 "
@@ -510,15 +513,13 @@ TEST_P(KartGrubu, EvetPlaniVeNotuPostalarlaTasir) {
     ASSERT_NE(d, nullptr);
     tikla(d->StyleButon1);
     ASSERT_EQ(d->GRID2->rowCount(), 1);
-    EXPECT_EQ(satir(d->GRID2, 0).mid(0, 6),
-              (QStringList{"15.06.2026", "S200", "Taksitli Satış", "Deniz Ticaret A.Ş.", "400,00",
-                           "YTL"}));
+    EXPECT_EQ(satir(d->GRID2, 0).mid(0, 6), (QStringList{"15.06.2026", "S200", "Taksitli Satış",
+                                                         "Deniz Ticaret A.Ş.", "400,00", "YTL"}));
     pencereyiKapat(d);
     isle();
 
     // The invoice reloads with its plan; a new plan over the paid instalments is refused.
-    EXPECT_EQ(faturayiAc(),
-              (QStringList{"Deniz", "120", "02", "0001", "1.200,00", "tik"}));
+    EXPECT_EQ(faturayiAc(), (QStringList{"Deniz", "120", "02", "0001", "1.200,00", "tik"}));
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join(" | ").toStdString();
     tikla(f->KAYDET);
     EXPECT_EQ(mesajlar.mesajlar.value(0), QStringLiteral("Kayıt İşlemi Tamamlandı"));
@@ -553,8 +554,7 @@ TEST_P(KartGrubu, HayirEskiFaturaYuklenirVeAyniKaydedilir) {
     };
     const QStringList kimlikler = planKimlikleri();
 
-    EXPECT_EQ(faturayiAc(),
-              (QStringList{"Deniz", "120", "01", "0001", "1.200,00", "tik"}));
+    EXPECT_EQ(faturayiAc(), (QStringList{"Deniz", "120", "01", "0001", "1.200,00", "tik"}));
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join(" | ").toStdString();
     tikla(f->KAYDET);
     EXPECT_EQ(mesajlar.mesajlar.value(0), QStringLiteral("Kayıt İşlemi Tamamlandı"));

@@ -797,18 +797,17 @@ Kayit<CariKartFormu> cariKartKaydi() {
         return cariKartSil(f.DUZENLE, f.surum) == CariSilmeDurumu::Silindi ? std::nullopt
                                                                            : sonMesaj();
     };
-    k.ekler = {
-        {"the move of its earlier postings, plans and notes to another group",
-         [](const QSqlDatabase&, CariKartFormu& f) -> Sonuc {
-             f.grup = QStringLiteral("02   Bayiler");
-             if (cariKartKaydet(f).durum != CariKayitDurumu::Kaydedildi) {
-                 return sonMesaj();
-             }
-             return oncekiKayitlariTasi(f.DUZENLE.trimmed(), cariTuruAnaHesap(f.cariTuru),
-                                        cariGrupKodu(f.grup), f.surum)
-                        ? std::nullopt
-                        : sonMesaj();
-         }}};
+    k.ekler = {{"the move of its earlier postings, plans and notes to another group",
+                [](const QSqlDatabase&, CariKartFormu& f) -> Sonuc {
+                    f.grup = QStringLiteral("02   Bayiler");
+                    if (cariKartKaydet(f).durum != CariKayitDurumu::Kaydedildi) {
+                        return sonMesaj();
+                    }
+                    return oncekiKayitlariTasi(f.DUZENLE.trimmed(), cariTuruAnaHesap(f.cariTuru),
+                                               cariGrupKodu(f.grup), f.surum)
+                               ? std::nullopt
+                               : sonMesaj();
+                }}};
     return k;
 }
 
