@@ -12,6 +12,7 @@
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
 #include "core/Surum.h"
+#include "core/TaksitPlani.h"
 #include "core/Yetki.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Lehce.h"
@@ -253,6 +254,18 @@ std::array<QString, CariParaSayisi> acilislariYaz(const QSqlDatabase& db, const 
     return yazilan;
 }
 
+// The rows besides the postings that are a card's by its group and id (the schema's tables
+// keyed by an account; every reader finds them by the card's group and id, cariKartKosulu):
+// the instalments and down payments of its plans (Taksit_H, which keeps the card's main account
+// too) and its notes (Notlar). The agenda (Ajanda) names no account, a trip (Sefer_H_Yd,
+// Sefer_H_Yi) its id alone, and the kept sums (Cari_Bakiye, Fatura_Ozet) follow the postings
+// by their triggers. An id is never given to another card, so every row of the id under
+// another group is the card's as it stood before.
+const QString PlanlarBaskaGrupta =
+    QStringLiteral("SELECT 1 FROM Taksit_H WHERE MID1 = ? AND Grup_Kodu <> ?");
+const QString NotlarBaskaGrupta =
+    QStringLiteral("SELECT 1 FROM Notlar WHERE MID = ? AND Grup_Kodu <> ?");
+
 bool oncekiKayitVar(const QSqlDatabase& db, const QString& mid1, const QString& grup) {
     for (const char* yan : {"A", "B"}) {
         const QString sql = QStringLiteral(
@@ -261,6 +274,12 @@ bool oncekiKayitVar(const QSqlDatabase& db, const QString& mid1, const QString& 
                                 .arg(QLatin1String(yan))
                                 .arg(AnaHesapKodu::Alicilar)
                                 .arg(AnaHesapKodu::Saticilar);
+        if (tekDeger(db, sql, {mid1, grup}).isValid()) {
+            return true;
+        }
+    }
+    // A card with notes and no posting under its former group is asked as well.
+    for (const QString& sql : {PlanlarBaskaGrupta, NotlarBaskaGrupta}) {
         if (tekDeger(db, sql, {mid1, grup}).isValid()) {
             return true;
         }
@@ -597,6 +616,10 @@ bool oncekiKayitlariTasi(const QString& mid1, int anaHs, const QString& grup, QS
             mesajGoster(*ret);
             return false;
         }
+        // The plans' lock before the postings: a sales document's save and an instalment's
+        // collection take it before they write the party's postings, so a move never holds a
+        // posting one of them waits on while it waits on their plan.
+        planKilidiniAl(db);
         for (const char* yan : {"A", "B"}) {
             const QString sql = QStringLiteral(
                                     "UPDATE Kayit SET %1_Hs = ?, %1_Gr = ? WHERE %1_Hs IN (%2, %3) "
@@ -606,6 +629,16 @@ bool oncekiKayitlariTasi(const QString& mid1, int anaHs, const QString& grup, QS
                                     .arg(AnaHesapKodu::Saticilar);
             calistir(db, sql, {anaHs, grup, mid1, grup});
         }
+        // The card's plans and notes go with its postings, in this transaction: the statement,
+        // the due items, the collection and the document's plan find them under the card's
+        // group, and a plan keeps the paid instalments that refuse a second plan over it.
+        calistir(db,
+                 QStringLiteral("UPDATE Taksit_H SET Ana_Hs = ?, Grup_Kodu = ? WHERE MID1 = ? AND "
+                                "Grup_Kodu <> ?"),
+                 {anaHs, grup, mid1, grup});
+        calistir(db,
+                 QStringLiteral("UPDATE Notlar SET Grup_Kodu = ? WHERE MID = ? AND Grup_Kodu <> ?"),
+                 {grup, mid1, grup});
         const QString sonra = cariKartSurumu(db, mid1);
         islem.onayla();
         surum = sonra;

@@ -104,8 +104,8 @@ enum class CariKayitDurumu { Kaydedildi, Reddedildi, Hata };
 
 struct CariKayitSonucu {
     CariKayitDurumu durum = CariKayitDurumu::Hata;
-    // A saved, loaded card whose earlier postings stand under another group: the window asks
-    // whether to move them.
+    // A saved, loaded card whose earlier postings, plans or notes stand under another group:
+    // the window asks whether to move them.
     bool oncekiKayitlarVar = false;
     // The saved card's id (MID1), also for a new card.
     QString mid1;
@@ -119,7 +119,9 @@ struct CariKayitSonucu {
 CariKayitSonucu cariKartKaydet(CariKartFormu& form);
 
 // Moves the earlier postings of card `mid1` (any side, deleted ones too) to the card's main
-// account and group `grup`; in one transaction. The card must still be the version `surum`
+// account and group `grup`, and with them, in the same transaction, everything else stored under
+// the card's former group and id: its plans' rows (Taksit_H, which take the main account too)
+// and its notes (Notlar). The card must still be the version `surum`
 // the window holds (refused with SurumMesaji::Kart otherwise); `surum` then becomes the
 // version after the move, so the window's next save or delete is its own. False (reported)
 // on a refusal or a failure.

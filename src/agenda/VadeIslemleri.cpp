@@ -57,14 +57,18 @@ QVector<QStringList> cariler(const QSqlDatabase& db, const QDate& bas, const QDa
 }
 
 QVector<QStringList> taksitler(const QSqlDatabase& db, const QDate& bas, const QDate& son) {
+    // The plan's card by its group and id, as every reader of an account finds it: never by the
+    // main account the plan row keeps.
     Sorgu s(db,
             QStringLiteral(
                 "SELECT t.Vade_Tarihi, t.Evrak_No, h.TAMUNVAN, t.Tutar, t.Para_Birim, "
-                "t.Doviz_Kuru FROM Taksit_H t INNER JOIN Hesaplar h ON h.Ana_Hs = t.Ana_Hs AND "
-                "h.Grupkod = t.Grup_Kodu AND h.MID1 = t.MID1 WHERE t.Para_Birim = 'YTL' AND "
+                "t.Doviz_Kuru FROM Taksit_H t INNER JOIN Hesaplar h ON %1 "
+                "WHERE t.Para_Birim = 'YTL' AND "
                 "t.Sil = 0 AND NOT EXISTS (SELECT 1 FROM Kayit k WHERE k.Kayit_No = t.Kayit_No "
                 "AND k.Sil = 0) AND t.Vade_Tarihi BETWEEN ? AND ? "
-                "ORDER BY t.Vade_Tarihi, t.Evrak_No, t.ID"),
+                "ORDER BY t.Vade_Tarihi, t.Evrak_No, t.ID")
+                .arg(cariKartKosulu(QStringLiteral("h"), QStringLiteral("t.Grup_Kodu"),
+                                    QStringLiteral("t.MID1"))),
             {bas, son});
     s.calistir();
     QVector<QStringList> satirlar;

@@ -369,6 +369,61 @@ TEST_P(CariTesti, GrupDegisinceOncekiKayitlarTasinabilir) {
     EXPECT_EQ(cariKartSil(mid1, y.surum), CariSilmeDurumu::KayitlarVar) << "not refused as stale";
 }
 
+// The move takes everything stored under the card's former group and id: its plans' rows (the
+// main account with them, deleted rows too, as its postings) and its notes; another card's stay.
+// A card with nothing but a note under its former group is asked as well.
+TEST_P(CariTesti, GrupDegisinceTaksitVeNotlarTasinir) {
+    CariKartFormu f = kart(QStringLiteral("Notlu"), QStringLiteral("NOT"));
+    const QString mid1 = kaydet(f);
+    CariKartFormu b = kart(QStringLiteral("Başka"), QStringLiteral("BSK"));
+    const QString baska = kaydet(b);
+    const auto taksit = [&](const QString& hesap, int sira, int sil) {
+        yurut(QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Evrak_Kodu, Taksit_Sayisi, "
+                             "Vade_Tarihi, Tutar, Para_Birim, MID1, Grup_Kodu, Ana_Hs, Kayit_No, "
+                             "Sil) VALUES ('S1', 1, ?, ?, 10, 'YTL', ?, '01', 120, 0, ?)"),
+              {sira, QDate(2024, 5, sira), hesap, sil});
+    };
+    const auto not_ = [&](const QString& hesap) {
+        yurut(QStringLiteral("INSERT INTO Notlar (Tarih, Not_, MID, Grup_Kodu) VALUES (?, 'Not', "
+                             "?, '01')"),
+              {QDate(2024, 4, 1), hesap});
+    };
+    not_(mid1);
+    not_(baska);
+
+    CariKartFormu y;
+    ASSERT_EQ(cariKartYukle(QStringLiteral("NOT"), y), CariYuklemeDurumu::Yuklendi);
+    y.grup = QStringLiteral("02   Yeni Grup");
+    const CariKayitSonucu sonuc = cariKartKaydet(y);
+    ASSERT_EQ(sonuc.durum, CariKayitDurumu::Kaydedildi);
+    EXPECT_TRUE(sonuc.oncekiKayitlarVar) << "a note under the former group";
+
+    taksit(mid1, 1, 0);
+    taksit(mid1, 2, 1);
+    taksit(baska, 1, 0);
+    y.cariTuru = QStringLiteral("320   Satıcılar");
+    ASSERT_EQ(cariKartKaydet(y).durum, CariKayitDurumu::Kaydedildi);
+    ASSERT_TRUE(oncekiKayitlariTasi(mid1, 320, QStringLiteral("02"), y.surum));
+    const auto tablo = [&](const char* sql) {
+        QStringList l;
+        Sorgu s(db, QString::fromLatin1(sql));
+        s.calistir();
+        while (s.sonraki()) {
+            QStringList r;
+            for (int i = 0; i < 4; ++i) {
+                r << s.deger(i).toString();
+            }
+            l << r.join(QLatin1Char('/'));
+        }
+        return l;
+    };
+    EXPECT_EQ(tablo("SELECT MID1, Ana_Hs, Grup_Kodu, Taksit_Sayisi FROM Taksit_H ORDER BY ID"),
+              (QStringList{mid1 + "/320/02/1", mid1 + "/320/02/2", baska + "/120/01/1"}));
+    EXPECT_EQ(tablo("SELECT MID, Grup_Kodu, Not_, Sil FROM Notlar ORDER BY Kayit_No"),
+              (QStringList{mid1 + "/02/Not/0", baska + "/01/Not/0"}));
+    EXPECT_FALSE(cariKartKaydet(y).oncekiKayitlarVar);
+}
+
 TEST_P(CariTesti, SaltOkurKartYazamaz) {
     CariKartFormu var = kart(QStringLiteral("Var"), QStringLiteral("VAR"));
     const QString mid1 = kaydet(var);

@@ -10,7 +10,9 @@
 #include <QtTest/QTest>
 #include <functional>
 
+#include "accounts/CARIKART.h"
 #include "accounts/CariKartIslemleri.h"
+#include "admin/YonetimKancalari.h"
 #include "agenda/AjandaKancalari.h"
 #include "agenda/HATIRLATMA.h"
 #include "anaform/AnaformOrtami.h"
@@ -19,13 +21,20 @@
 #include "documents/EvrakKancalari.h"
 #include "documents/EvrakPenceresi.h"
 #include "instalments/TAKSIT.h"
+#include "instalments/TAKSITTAHSILAT.h"
+#include "instalments/TaksitIslemleri.h"
+#include "instalments/TaksitKancalari.h"
 #include "ortak/Klavye.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "shell/ANAFORM.h"
+#include "shell/FORMAC.h"
 #include "shell/Pencereler.h"
 #include "shell/USTFRAME.h"
+#include "statement/CARIEKSTRE.h"
+#include "statement/CARIHESAPEKSTRESI.h"
+#include "statement/EkstreKancalari.h"
 #include "stock/StokKartIslemleri.h"
 
 namespace onm {
@@ -36,8 +45,9 @@ namespace {
 class PlanHesabi : public test::AnaformTesti {
   protected:
     void SetUp() override {
-        if (!aliIleSirketeGir("2026", {"FATURA", "IRSALIYE", "SIPARIS", "HIZLISATIS", "TAKSIT",
-                                       "KASAISLEM", "HATIRLATMA", "CARIKART", "STOKKART"})) {
+        if (!aliIleSirketeGir("2026",
+                              {"FATURA", "IRSALIYE", "SIPARIS", "HIZLISATIS", "TAKSIT", "KASAISLEM",
+                               "HATIRLATMA", "CARIKART", "STOKKART", "CARIHESAPEKSTRESI"})) {
             return;
         }
         ana->UstFrame->TxtDvz1Kur->setText(QStringLiteral("30,0000"));
@@ -49,6 +59,21 @@ class PlanHesabi : public test::AnaformTesti {
         };
         eskiSaat_ = ajandaSaati();
         ajandaSaati() = [this] { return saat; };
+        eskiTaksit_ = taksitKancalari();
+        eskiEkstre_ = ekstreKancalari();
+        eskiYonetim_ = yonetimKancalari();
+        taksitKancalari().soruSor = [this](const QString& soru) {
+            sorular << soru;
+            return true;
+        };
+        ekstreKancalari().soruSor = [this](const QString& soru) {
+            sorular << soru;
+            return true;
+        };
+        yonetimKancalari().soruSor = [this](const QString& soru, const QString&) {
+            sorular << soru;
+            return soru != OncekiIslemlerSorusu || onceki;
+        };
         ASSERT_EQ(cari("Deniz", "Deniz Ticaret A.Ş.", "120   Alıcılar"), "0001");
         ASSERT_EQ(cari("Bora", "Bora Gıda Ltd.", "320   Satıcılar"), "0002");
         StokKarti k;
@@ -64,6 +89,9 @@ class PlanHesabi : public test::AnaformTesti {
         if (!IsSkipped()) {
             evrakKancalari() = eskiEvrak_;
             ajandaSaati() = eskiSaat_;
+            taksitKancalari() = eskiTaksit_;
+            ekstreKancalari() = eskiEkstre_;
+            yonetimKancalari() = eskiYonetim_;
         }
         AnaformTesti::TearDown();
     }
@@ -139,10 +167,15 @@ class PlanHesabi : public test::AnaformTesti {
 
     QStringList sorular;
     QDateTime saat;
+    // The answer to the card's "Değişiklikler Önceki İşlemlere Uygulansın mı?".
+    bool onceki = true;
 
   private:
     EvrakKancalari eskiEvrak_;
     std::function<QDateTime()> eskiSaat_;
+    TaksitKancalari eskiTaksit_;
+    EkstreKancalari eskiEkstre_;
+    YonetimKancalari eskiYonetim_;
 };
 
 // Twice: a purchase invoice for Bora, "Yeni", Deniz's code typed and Enter, a sales invoice of
@@ -279,6 +312,267 @@ TEST_P(PlanHesabi, KodlaAlinanHesapKartinKendiAnahtariyla) {
 }
 
 ONM_MOTORLAR(PlanHesabi);
+
+// Deniz (120 01 0001) with the sales invoice S200 of 1.200,00 as "Taksitli Satış" in three of
+// 400,00 from 15.04.2026, typed in the invoice window, and the first instalment collected from
+// his statement; the group 02 "Bayiler" beside 01. The card then loaded in its window, group 02
+// picked and saved, "Değişiklikler Önceki İşlemlere Uygulansın mı?" answered as `onceki` says.
+class KartGrubu : public PlanHesabi {
+  protected:
+    void SetUp() override {
+        PlanHesabi::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        const TanimSonucu grup = kodluKaydet(db, KodluTur::CariGrubu,
+                                             {{}, {}, QStringLiteral("Bayiler"), "120   Alıcılar"});
+        ASSERT_TRUE(grup.tamam()) << grup.mesaj.toStdString();
+        ASSERT_EQ(grup.kod, QStringLiteral("02"));
+
+        f = ustDugme("StyleButon1", "FATURA");
+        ASSERT_NE(f, nullptr);
+        tikla(f->YENI);
+        yaz(f->CmbHspAd, QStringLiteral("Deniz"));
+        enter(f->CmbHspAd);
+        yaz(f->TxtFtr, QStringLiteral("S200"));
+        yaz(f->Cmbİslm, QStringLiteral("Satış Faturası"));
+        enter(f->Cmbİslm);
+        satirGir(f, QStringLiteral("3"), QStringLiteral("400"));
+        ASSERT_EQ(f->TxtGnTplm->text(), QStringLiteral("1.200,00"));
+        if (!f->OpTkst->isChecked()) {
+            tikla(f->OpTkst);
+        }
+        tikla(f->KAYDET);
+        ASSERT_EQ(sonMesaj(), QStringLiteral("Kayıt İşlemi Tamamlandı"));
+        auto* t = qobject_cast<TAKSIT*>(acikPencere(QStringLiteral("TAKSIT")));
+        ASSERT_NE(t, nullptr);
+        yaz(t->CmbTkst, QStringLiteral("3"));
+        t->DtBas->setDate(QDate(2026, 4, 15));
+        tikla(t->StyleButon3);
+        tikla(t->KAYDET);
+        ASSERT_EQ(sonMesaj(), TaksitMesaji::KayitTamam);
+        ASSERT_EQ(planSatirlari(), (QVector<QStringList>{{"1", "120", "01", "0001", "400", "0"},
+                                                         {"2", "120", "01", "0001", "400", "0"},
+                                                         {"3", "120", "01", "0001", "400", "0"}}));
+
+        TAKSITTAHSILAT* h = ekstredenTahsilatAc(0);
+        ASSERT_NE(h, nullptr);
+        tikla(h->KAYDET);
+        ASSERT_EQ(ilkSutun(db, QStringLiteral("SELECT Taksit_Sayisi FROM Taksit_H WHERE Sil = 0 "
+                                              "AND Kayit_No <> 0")),
+                  QStringList{"1"});
+        pencereyiKapat(h);
+        pencereyiKapat(acikPencere(QStringLiteral("CARIEKSTRE")));
+        isle();
+        // A note of Deniz's, as the statement's notes tab lists it.
+        calistir(db,
+                 "INSERT INTO Notlar (Tarih, Not_, MID, Grup_Kodu) VALUES ('2026-04-01', "
+                 "'Perşembe arayın', '0001', '01')");
+    }
+
+    QString sonMesaj() const { return mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1); }
+
+    // The live rows of S200's plan: number, main account, group, id, amount and whether paid.
+    QVector<QStringList> planSatirlari() const {
+        return satirlar(
+            "SELECT Taksit_Sayisi, Ana_Hs, Grup_Kodu, MID1, CAST(Tutar AS INTEGER), "
+            "CASE WHEN Kayit_No <> 0 THEN 1 ELSE 0 END FROM Taksit_H WHERE Sil = 0 AND "
+            "Evrak_No = 'S200' ORDER BY Taksit_Sayisi");
+    }
+    // The customer's side of S200's live postings: main account, group and id.
+    QVector<QStringList> faturaHesaplari() const {
+        return satirlar(
+            "SELECT DISTINCT B_Hs, B_Gr, B_MID FROM Kayit WHERE Evrak_No = 'S200' AND "
+            "Evrak_Kodu = 1 AND Sil = 0 AND B_Hs IN (120, 320)");
+    }
+
+    // Deniz's card in its window, group 02 picked, "Kaydet".
+    void grubuDegistir() {
+        const Acilis a =
+            FORMAC(QStringLiteral("CARIKART"), QStringLiteral("CARIKART"), AcmaCesidi::UcDugme);
+        ASSERT_TRUE(a);
+        auto* k = qobject_cast<CARIKART*>(a.pencere.data());
+        ASSERT_NE(k, nullptr);
+        yaz(k->MID2TEXT, QStringLiteral("0001"));
+        enter(k->MID2TEXT);
+        ASSERT_EQ(k->UNVANTEXT->text(), QStringLiteral("Deniz"));
+        ASSERT_EQ(k->GRUPCOMBO->currentText(), QStringLiteral("01   Genel"));
+        yaz(k->GRUPCOMBO, QStringLiteral("02   Bayiler"));
+        sorular.clear();
+        mesajlar.mesajlar.clear();
+        tikla(k->KAYDET);
+        EXPECT_EQ(sorular, QStringList{OncekiIslemlerSorusu});
+        EXPECT_EQ(mesajlar.mesajlar, onceki ? (QStringList{CariKayitTamam, CariIslemTamam})
+                                            : QStringList{CariKayitTamam});
+        EXPECT_EQ(tekDeger(db, "SELECT Grupkod FROM Hesaplar WHERE MID1 = '0001'").toString(),
+                  QStringLiteral("02"));
+        pencereyiKapat(k);
+        isle();
+    }
+
+    // Deniz's statement through its picker, its "Taksitler" tab with `taksitler` rows; row
+    // `satir` double-clicked opens the collection window (none for a row it does not have).
+    TAKSITTAHSILAT* ekstredenTahsilatAc(int satir, int taksitler = 3) {
+        ekstreAc();
+        auto* e = qobject_cast<CARIEKSTRE*>(acikPencere(QStringLiteral("CARIEKSTRE")));
+        EXPECT_NE(e, nullptr);
+        if (e == nullptr) {
+            return nullptr;
+        }
+        tikla(e->sekmeDugmeleri[3]);
+        EXPECT_EQ(e->GRID2->rowCount(), taksitler);
+        if (e->GRID2->rowCount() <= satir) {
+            return nullptr;
+        }
+        const QRect yer = e->GRID2->visualRect(e->GRID2->model()->index(satir, 1));
+        QTest::mouseClick(e->GRID2->viewport(), Qt::LeftButton, {}, yer.center());
+        QTest::mouseDClick(e->GRID2->viewport(), Qt::LeftButton, {}, yer.center());
+        isle();
+        return qobject_cast<TAKSITTAHSILAT*>(acikPencere(QStringLiteral("TAKSITTAHSILAT")));
+    }
+    CARIEKSTRE* ekstreAc() {
+        auto* secici =
+            qobject_cast<CARIHESAPEKSTRESI*>(pencereYukle(QStringLiteral("CARIHESAPEKSTRESI")));
+        EXPECT_NE(secici, nullptr);
+        if (secici == nullptr) {
+            return nullptr;
+        }
+        pencereyiOneGetir(secici);
+        yaz(secici->CmbCrHsAd, QStringLiteral("Deniz"));
+        QTest::keyClick(secici->CmbCrHsAd->lineEdit(), Qt::Key_Return);
+        isle();
+        return qobject_cast<CARIEKSTRE*>(acikPencere(QStringLiteral("CARIEKSTRE")));
+    }
+    // The statement's "Taksitler" rows: invoice, instalment, due date, amount and what is paid.
+    static QVector<QStringList> taksitSatirlari(const QTableWidget* g) {
+        QVector<QStringList> l;
+        for (int r = 0; r < g->rowCount(); ++r) {
+            const QStringList s = satir(g, r);
+            l << QStringList{s.value(1), s.value(2), s.value(3), s.value(5), s.value(6)};
+        }
+        return l;
+    }
+
+    // S200 typed into the invoice window's number box and Enter: the document's boxes.
+    QStringList faturayiAc() {
+        tikla(f->YENI);
+        mesajlar.mesajlar.clear();
+        yaz(f->TxtFtrNo, QStringLiteral("S200"));
+        enter(f->TxtFtrNo);
+        return {f->CmbHspAd->currentText(), f->TxtAhs->text(),
+                f->TxtGrp->text(),          f->TxtHsp->text(),
+                f->TxtGnTplm->text(),       f->OpTkst->isChecked() ? "tik" : ""};
+    }
+
+    EvrakPenceresi* f = nullptr;
+};
+
+// "Evet": the plan and the note go to group 02 with the postings, in the same save. The
+// statement lists the three instalments (the first paid) and collects the second, the due-items
+// window shows the third, the invoice reloads with its plan ticked, and a new plan over the paid
+// one is refused as on a card never moved.
+TEST_P(KartGrubu, EvetPlaniVeNotuPostalarlaTasir) {
+    onceki = true;
+    grubuDegistir();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(faturaHesaplari(), (QVector<QStringList>{{"120", "02", "0001"}}));
+    EXPECT_EQ(planSatirlari(), (QVector<QStringList>{{"1", "120", "02", "0001", "400", "1"},
+                                                     {"2", "120", "02", "0001", "400", "0"},
+                                                     {"3", "120", "02", "0001", "400", "0"}}));
+    EXPECT_EQ(satirlar("SELECT Grup_Kodu, MID FROM Notlar WHERE Sil = 0"),
+              (QVector<QStringList>{{"02", "0001"}}));
+
+    // The statement's instalments, the first paid; the second collected from there.
+    TAKSITTAHSILAT* h = ekstredenTahsilatAc(1);
+    ASSERT_NE(h, nullptr);
+    auto* e = qobject_cast<CARIEKSTRE*>(acikPencere(QStringLiteral("CARIEKSTRE")));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(taksitSatirlari(e->GRID2),
+              (QVector<QStringList>{{"S200", "1", "15.04.2026", "400,00", "400,00"},
+                                    {"S200", "2", "15.05.2026", "400,00", ""},
+                                    {"S200", "3", "15.06.2026", "400,00", ""}}));
+    EXPECT_EQ(h->TxtAck->text(), QStringLiteral("S200 No'lu Faturanın 2.Taksit Ödemesi"));
+    // The note is the card's under its new group too.
+    tikla(e->sekmeDugmeleri[4]);
+    ASSERT_EQ(e->GRID5->rowCount(), 1);
+    EXPECT_EQ(satir(e->GRID5, 0).mid(1), (QStringList{"01.04.2026", "Perşembe arayın"}));
+    tikla(h->KAYDET);
+    EXPECT_EQ(satirlar("SELECT t.Taksit_Sayisi, k.A_Hs, k.A_Gr, k.A_MID FROM Taksit_H t JOIN "
+                       "Kayit k ON k.Kayit_No = t.Kayit_No AND k.Sil = 0 WHERE t.Sil = 0 "
+                       "ORDER BY t.Taksit_Sayisi"),
+              (QVector<QStringList>{{"1", "120", "02", "0001"}, {"2", "120", "02", "0001"}}));
+    pencereyiKapat(h);
+    pencereyiKapat(e);
+    isle();
+
+    // The due-items window around the third instalment's day.
+    saat = QDateTime(QDate(2026, 6, 14), QTime(9, 0));
+    HATIRLATMAAC();
+    isle();
+    auto* d = qobject_cast<HATIRLATMA*>(acikPencere(QStringLiteral("HATIRLATMA")));
+    ASSERT_NE(d, nullptr);
+    tikla(d->StyleButon1);
+    ASSERT_EQ(d->GRID2->rowCount(), 1);
+    EXPECT_EQ(satir(d->GRID2, 0).mid(0, 6), (QStringList{"15.06.2026", "S200", "Taksitli Satış",
+                                                         "Deniz Ticaret A.Ş.", "400,00", "YTL"}));
+    pencereyiKapat(d);
+    isle();
+
+    // The invoice reloads with its plan; a new plan over the paid instalments is refused.
+    EXPECT_EQ(faturayiAc(), (QStringList{"Deniz", "120", "02", "0001", "1.200,00", "tik"}));
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join(" | ").toStdString();
+    tikla(f->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.value(0), QStringLiteral("Kayıt İşlemi Tamamlandı"));
+    auto* t = qobject_cast<TAKSIT*>(acikPencere(QStringLiteral("TAKSIT")));
+    ASSERT_NE(t, nullptr);
+    isle();
+    EXPECT_EQ(t->GRID1->rowCount(), 3);
+    yaz(t->CmbTkst, QStringLiteral("2"));
+    tikla(t->StyleButon3);
+    tikla(t->KAYDET);
+    EXPECT_EQ(sonMesaj(), TaksitMesaji::OdemeYapilmis);
+    EXPECT_EQ(planSatirlari(), (QVector<QStringList>{{"1", "120", "02", "0001", "400", "1"},
+                                                     {"2", "120", "02", "0001", "400", "1"},
+                                                     {"3", "120", "02", "0001", "400", "0"}}));
+    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Taksit_H WHERE Sil = 0").toInt(), 3);
+}
+
+// "Hayır": the postings, the plan and the note stay under 01. The older invoice loads by its
+// account's id, with its plan ticked and the group its postings hold, and saved unchanged it
+// writes its postings and keeps its plan there.
+TEST_P(KartGrubu, HayirEskiFaturaYuklenirVeAyniKaydedilir) {
+    onceki = false;
+    grubuDegistir();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(faturaHesaplari(), (QVector<QStringList>{{"120", "01", "0001"}}));
+    const QVector<QStringList> plan = {{"1", "120", "01", "0001", "400", "1"},
+                                       {"2", "120", "01", "0001", "400", "0"},
+                                       {"3", "120", "01", "0001", "400", "0"}};
+    EXPECT_EQ(planSatirlari(), plan);
+    const auto planKimlikleri = [this] {
+        return ilkSutun(db, QStringLiteral("SELECT ID FROM Taksit_H WHERE Sil = 0 ORDER BY ID"));
+    };
+    const QStringList kimlikler = planKimlikleri();
+
+    EXPECT_EQ(faturayiAc(), (QStringList{"Deniz", "120", "01", "0001", "1.200,00", "tik"}));
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join(" | ").toStdString();
+    tikla(f->KAYDET);
+    EXPECT_EQ(mesajlar.mesajlar.value(0), QStringLiteral("Kayıt İşlemi Tamamlandı"));
+    auto* t = qobject_cast<TAKSIT*>(acikPencere(QStringLiteral("TAKSIT")));
+    ASSERT_NE(t, nullptr);
+    isle();
+    EXPECT_EQ(t->GRID1->rowCount(), 3);
+    EXPECT_EQ(denetimMetni(t, "TxtGrp"), QStringLiteral("01"));
+    tikla(t->CIK);
+    EXPECT_EQ(faturaHesaplari(), (QVector<QStringList>{{"120", "01", "0001"}}));
+    EXPECT_EQ(planSatirlari(), plan);
+    EXPECT_EQ(planKimlikleri(), kimlikler);
+    EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Taksit_H WHERE Sil = 0").toInt(), 3);
+    EXPECT_EQ(satirlar("SELECT Grup_Kodu, MID FROM Notlar WHERE Sil = 0"),
+              (QVector<QStringList>{{"01", "0001"}}));
+}
+
+ONM_MOTORLAR(KartGrubu);
 
 }  // namespace
 }  // namespace onm

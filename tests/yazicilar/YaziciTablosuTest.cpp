@@ -749,7 +749,7 @@ Sonuc sonMesaj() {
 
 Kayit<CariKartFormu> cariKartKaydi() {
     Kayit<CariKartFormu> k;
-    k.hazirla = [](const QSqlDatabase&) {
+    k.hazirla = [](const QSqlDatabase& db) {
         CariKartFormu f;
         f.MID2 = QStringLiteral("IKI");
         f.UNVAN = QStringLiteral("İki Kullanıcı");
@@ -760,6 +760,25 @@ Kayit<CariKartFormu> cariKartKaydi() {
         f.Ulke = TurkiyeUlkeKodu;
         f.borc[0] = QStringLiteral("100");
         EXPECT_EQ(cariKartKaydet(f).durum, CariKayitDurumu::Kaydedildi);
+        // A plan's instalment and a note of the card under its group, which the move to the
+        // group "02" takes with the postings.
+        const QString mid1 =
+            tekDeger(db, QStringLiteral("SELECT MID1 FROM Hesaplar WHERE MID2 = ? AND Sil = 0"),
+                     {f.MID2})
+                .toString();
+        EXPECT_FALSE(mid1.isEmpty());
+        calistir(db, QStringLiteral("INSERT INTO Gruplar (Grup, Grupadi, Ana_Hs, Sil) VALUES "
+                                    "('02', 'Bayiler', 120, 0)"));
+        calistir(db,
+                 QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Evrak_Kodu, Taksit_Sayisi, "
+                                "Vade_Tarihi, Tutar, Para_Birim, MID1, Grup_Kodu, Ana_Hs, "
+                                "Kayit_No) VALUES ('T1', 1, 1, '2026-05-01', 10, 'YTL', ?, '01', "
+                                "120, 0)"),
+                 {mid1});
+        calistir(db,
+                 QStringLiteral("INSERT INTO Notlar (Tarih, Not_, MID, Grup_Kodu) VALUES "
+                                "('2026-04-01', 'Not', ?, '01')"),
+                 {mid1});
         return f.MID2;
     };
     k.yukle = [](const QSqlDatabase&, const QString& kod) {
@@ -778,13 +797,17 @@ Kayit<CariKartFormu> cariKartKaydi() {
         return cariKartSil(f.DUZENLE, f.surum) == CariSilmeDurumu::Silindi ? std::nullopt
                                                                            : sonMesaj();
     };
-    k.ekler = {
-        {"the move of its earlier postings", [](const QSqlDatabase&, CariKartFormu& f) -> Sonuc {
-             return oncekiKayitlariTasi(f.DUZENLE.trimmed(), cariTuruAnaHesap(f.cariTuru),
-                                        cariGrupKodu(f.grup), f.surum)
-                        ? std::nullopt
-                        : sonMesaj();
-         }}};
+    k.ekler = {{"the move of its earlier postings, plans and notes to another group",
+                [](const QSqlDatabase&, CariKartFormu& f) -> Sonuc {
+                    f.grup = QStringLiteral("02   Bayiler");
+                    if (cariKartKaydet(f).durum != CariKayitDurumu::Kaydedildi) {
+                        return sonMesaj();
+                    }
+                    return oncekiKayitlariTasi(f.DUZENLE.trimmed(), cariTuruAnaHesap(f.cariTuru),
+                                               cariGrupKodu(f.grup), f.surum)
+                               ? std::nullopt
+                               : sonMesaj();
+                }}};
     return k;
 }
 

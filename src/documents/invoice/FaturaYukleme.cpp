@@ -261,12 +261,15 @@ void basligiOku(const Satir& q, const YuklemeTuru& kural, const FaturaYuklemeIst
     b.euroKuru = Ondalik::oku(b.paraBirimi == ParaEuro ? kur : istek.euroKuru).value_or(Ondalik());
 }
 
-// The account by the group and id the first line carries on its side.
+// The account by the id the first line carries on its side: only the id is compared, never the
+// group (an id is never given to another card), so a document whose card moved to another group
+// without its postings ("Hayır" to the card's question) still loads. The document keeps the group
+// its postings and plan stand under: saved unchanged, it writes them there again.
 void hesabiOku(const QSqlDatabase& db, const QString& grup, const QString& hesap, EvrakBasligi& b) {
     Sorgu q(db,
-            QStringLiteral("SELECT Ana_Hs, MID1, Grupkod, UNVAN FROM Hesaplar WHERE MID1 = ? AND "
-                           "Grupkod = ? AND Sil = 0 ORDER BY Sira_No"),
-            {hesap, grup});
+            QStringLiteral("SELECT Ana_Hs, MID1, UNVAN FROM Hesaplar WHERE MID1 = ? AND Sil = 0 "
+                           "ORDER BY Sira_No"),
+            {hesap});
     q.calistir();
     if (!q.sonraki()) {
         throw VeriHatasi(HataNo::KayitYok,
@@ -274,8 +277,8 @@ void hesabiOku(const QSqlDatabase& db, const QString& grup, const QString& hesap
     }
     b.anaHesap = tamMetin(q.deger(0));
     b.hesap = metin(q.deger(1));
-    b.grup = metin(q.deger(2));
-    b.unvan = metin(q.deger(3));
+    b.grup = grup;
+    b.unvan = metin(q.deger(2));
 }
 
 void kayitlariOku(const QSqlDatabase& db, const FaturaYuklemeIstegi& istek, int evrakKodu,
