@@ -20,6 +20,7 @@
 #include "definitions/KodluTanimlar.h"
 #include "documents/EvrakKancalari.h"
 #include "documents/EvrakPenceresi.h"
+#include "documents/invoice/FaturaBaskisi.h"
 #include "instalments/TAKSIT.h"
 #include "instalments/TAKSITTAHSILAT.h"
 #include "instalments/TaksitIslemleri.h"
@@ -556,6 +557,8 @@ TEST_P(KartGrubu, HayirEskiFaturaYuklenirVeAyniKaydedilir) {
 
     EXPECT_EQ(faturayiAc(), (QStringList{"Deniz", "120", "01", "0001", "1.200,00", "tik"}));
     EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join(" | ").toStdString();
+    // Its page finds the card that moved.
+    EXPECT_TRUE(baskiHucreleri(db, f->baskiGirdisi(), FaturaBaskiKurallari).has_value());
     tikla(f->KAYDET);
     EXPECT_EQ(mesajlar.mesajlar.value(0), QStringLiteral("Kayıt İşlemi Tamamlandı"));
     auto* t = qobject_cast<TAKSIT*>(acikPencere(QStringLiteral("TAKSIT")));

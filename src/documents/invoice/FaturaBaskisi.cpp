@@ -35,12 +35,13 @@ Sorgu hesapSorgusu(const QSqlDatabase& db, const BaskiGirdisi& g) {
     bool sayi = false;
     const int ana = g.anaHesap.trimmed().toInt(&sayi);
     // By the key, never the title: two accounts may share one. A key that is no number
-    // matches no account.
+    // matches no account. The group is not compared: a card moved to another group without
+    // its documents still prints on them.
     return Sorgu(db,
                  QStringLiteral("SELECT TAMUNVAN, Adres, Sehir, Ilce, Vergi_D, Vergi_No FROM "
-                                "Hesaplar WHERE Ana_Hs = ? AND Grupkod = ? AND MID1 = ? AND "
-                                "Sil = 0 ORDER BY Sira_No"),
-                 {sayi ? ana : -1, g.grup.trimmed(), g.hesap.trimmed()});
+                                "Hesaplar WHERE Ana_Hs = ? AND MID1 = ? AND Sil = 0 ORDER BY "
+                                "Sira_No"),
+                 {sayi ? ana : -1, g.hesap.trimmed()});
 }
 
 std::optional<Hesap> hesapOku(const QSqlDatabase& db, const BaskiGirdisi& g) {

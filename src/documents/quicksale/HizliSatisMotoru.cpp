@@ -162,18 +162,20 @@ std::optional<int> canliBelgeAilesi(const QSqlDatabase& db, const QString& no) {
     return tur.isValid() ? std::optional(EvrakKodu::kimlikTuru(tur.toInt())) : std::nullopt;
 }
 
-// The party of the document, live, by its key; never by its title.
+// The party of the document, live, by its id; never by its title. A document keeps the group its
+// postings stand under, which its card may have left without them.
 std::optional<KasaHesabi> taraf(const QSqlDatabase& db, const EvrakBasligi& b) {
     Sorgu s(db,
-            QStringLiteral("SELECT Ana_Hs, Grupkod, MID1, UNVAN FROM Hesaplar WHERE Grupkod = ? "
-                           "AND MID1 = ? AND Sil = 0"),
-            {b.grup.trimmed(), b.hesap.trimmed()});
+            QStringLiteral("SELECT Ana_Hs, Grupkod, MID1, UNVAN FROM Hesaplar WHERE MID1 = ? AND "
+                           "Sil = 0 ORDER BY Sira_No"),
+            {b.hesap.trimmed()});
     s.calistir();
     if (!s.sonraki()) {
         return std::nullopt;
     }
-    return KasaHesabi{s.deger(0).toInt(), s.deger(1).toString(), s.deger(2).toString(),
-                      s.deger(3).toString()};
+    const QString grup = b.grup.trimmed();
+    return KasaHesabi{s.deger(0).toInt(), grup.isEmpty() ? s.deger(1).toString() : grup,
+                      s.deger(2).toString(), s.deger(3).toString()};
 }
 
 EvrakToplamlari toplamlar(const EvrakModeli& m, bool digerSatis) {
