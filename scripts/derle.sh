@@ -11,7 +11,10 @@ export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 # command line; nothing here reads them (no QFINDTESTDATA), so they are left out of the hash.
 export CCACHE_IGNOREOPTIONS="${CCACHE_IGNOREOPTIONS:--DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*}"
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
-if [ ! -f "$kok/build/build.ninja" ]; then
-    cmake -S "$kok" -B "$kok/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A warning fails the build; a build/ configured before that option existed is configured again.
+if [ ! -f "$kok/build/build.ninja" ] ||
+    ! grep -qx 'ONM_UYARI_HATA:BOOL=ON' "$kok/build/CMakeCache.txt" 2>/dev/null; then
+    cmake -S "$kok" -B "$kok/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DONM_UYARI_HATA=ON >/dev/null
 fi
 cmake --build "$kok/build" "$@"

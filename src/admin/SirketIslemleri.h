@@ -100,7 +100,7 @@ struct SirketKaydetSonucu {
     SirketSonucu tur = SirketSonucu::Durdu;
     QString kod;      // what the code box shows afterwards
     QString eskiKod;  // what the old-code box holds afterwards
-    QString surum;    // the record's version after a save: the window's next save is its own
+    QString surum{};  // the record's version after a save: the window's next save is its own
 };
 
 // Whether the logged-in user may create a company: an administrator, or write rights on the

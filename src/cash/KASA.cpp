@@ -303,10 +303,10 @@ void KASA::GRD1DZN() {
         if (s.genislik > 0) {
             GRID1->setColumnWidth(c, twipPiksel(s.genislik));
         }
-        GRID1->horizontalHeaderItem(c)->setTextAlignment(hizalama(s.baslikHizalama).toInt());
+        GRID1->horizontalHeaderItem(c)->setTextAlignment(hizalama(s.baslikHizalama));
         for (int r = 0; r < GRID1->rowCount(); ++r) {
             if (QTableWidgetItem* oge = GRID1->item(r, c)) {
-                oge->setTextAlignment(hizalama(s.hizalama).toInt());
+                oge->setTextAlignment(hizalama(s.hizalama));
             }
         }
     }

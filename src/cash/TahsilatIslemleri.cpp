@@ -207,6 +207,8 @@ std::optional<QString> tahsilatKaydet(const QSqlDatabase& db, TahsilatFisi& f) {
             return SurumMesaji::Acilmamis;
         }
     }
+    // Read before the writers' calls: g++ 12 otherwise takes it for unset (-Wmaybe-uninitialized).
+    const QString hedefNo = hedef ? QString::number(*hedef) : QString();
     KayitTamponu& t = kayitTamponu();
     t.sifirla();
     t.islem_Kod = tahsilat ? IslemKodu::Nakit_Tahsilat : IslemKodu::Nakit_Odeme;
@@ -220,7 +222,7 @@ std::optional<QString> tahsilatKaydet(const QSqlDatabase& db, TahsilatFisi& f) {
     tutarlariYaz(t, tutar);
     Kaydedici k(db, t);
     if (hedef) {
-        t.HedefKayitNo = QString::number(*hedef);
+        t.HedefKayitNo = hedefNo;
         k.CARIHGUNCELLE();
     } else {
         k.CARIHEKLE();

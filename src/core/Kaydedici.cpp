@@ -196,15 +196,15 @@ struct Kaydedici::Toplu {
         : deste(d),
           etiket(std::move(e)),
           baslik(db, KayitTablosu, QStringList{KayitNumarasi} + BaslikSutunlari),
+          detaylar{CokSatirliEkleme(db, DetayTablolari[0], *DetaySutunlari[0]),
+                   CokSatirliEkleme(db, DetayTablolari[1], *DetaySutunlari[1]),
+                   CokSatirliEkleme(db, DetayTablolari[2], *DetaySutunlari[2]),
+                   CokSatirliEkleme(db, DetayTablolari[3], *DetaySutunlari[3])},
           baslikGuncelleme(db, KayitTablosu, KayitNumarasi, BaslikSutunlari, KayitNumarasi),
           cariHGuncelleme(db, DetayTablolari[0], KayitNumarasi, CariHGuncellemeSutunlari,
                           KayitNumarasi, {QStringLiteral("Vade")}),
           stokHGuncelleme(db, DetayTablolari[1], KayitNumarasi, StokHGuncellemeSutunlari,
-                          KayitNumarasi),
-          detaylar{CokSatirliEkleme(db, DetayTablolari[0], *DetaySutunlari[0]),
-                   CokSatirliEkleme(db, DetayTablolari[1], *DetaySutunlari[1]),
-                   CokSatirliEkleme(db, DetayTablolari[2], *DetaySutunlari[2]),
-                   CokSatirliEkleme(db, DetayTablolari[3], *DetaySutunlari[3])} {}
+                          KayitNumarasi) {}
 
     int deste;
     std::function<QString()> etiket;

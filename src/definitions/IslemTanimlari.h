@@ -30,7 +30,7 @@ struct IslemTanimi {
     QString msj2;
     QString evrak;  // "22 - Gider Faturası" or a typed code; empty leaves the column alone
     // The stored kind's version as loaded (tanimSurumleri); a save over another is refused.
-    QString surum;
+    QString surum{};
 };
 
 // The account-type captions and the stored letters, both ways.

@@ -21,7 +21,7 @@ struct KodluTanim {
     QString ad;
     QString anaHesap;
     // The stored row's version as loaded (tanimSurumleri); a save over another is refused.
-    QString surum;
+    QString surum{};
 };
 
 // The table the kind's rows stand in.

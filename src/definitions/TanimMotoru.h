@@ -14,9 +14,9 @@ namespace onm {
 // stopped it before anything was written.
 struct TanimSonucu {
     QString mesaj;
-    QString kod;    // the code saved (drawn for a new row)
-    qint64 id = 0;  // the row saved, where the table numbers its rows
-    QString surum;  // the saved row's version, where the save keeps one
+    QString kod;      // the code saved (drawn for a new row)
+    qint64 id = 0;    // the row saved, where the table numbers its rows
+    QString surum{};  // the saved row's version, where the save keeps one
     bool tamam() const { return mesaj.isEmpty(); }
     static TanimSonucu durdu(const QString& metin) { return TanimSonucu{metin, {}, 0}; }
 };

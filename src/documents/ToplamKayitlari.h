@@ -28,7 +28,7 @@ struct ToplamKaydi {
     KalemTutarlari tutar;
     Ondalik iskontoOrani;
     QString aciklama;
-    Ondalik kdvOrani;
+    Ondalik kdvOrani{};
 };
 
 // The VAT rate a document's VAT record carries: the rate of the last of its first `n` lines,

@@ -198,8 +198,8 @@ void TAKSIT::satirYaz(int satir, const PlanSatiri& s) {
     const QStringList h{s.id, s.taksitNo, s.vade, s.aciklama, s.tutar, s.paraBirimi};
     for (int c = 0; c < SutunSayisi; ++c) {
         auto* oge = new QTableWidgetItem(h[c]);
-        oge->setTextAlignment(c == STutar ? int(Qt::AlignRight | Qt::AlignVCenter)
-                                          : int(Qt::AlignCenter));
+        oge->setTextAlignment(c == STutar ? Qt::AlignRight | Qt::AlignVCenter
+                                          : Qt::Alignment(Qt::AlignCenter));
         GRID1->setItem(satir, c, oge);
     }
 }

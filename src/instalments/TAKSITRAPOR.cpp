@@ -165,7 +165,7 @@ void TAKSITRAPOR::GRD1DZN() {
         GRID1->setColumnHidden(c, sutunlar[c].genislik == 0);
         for (int r = 0; r < GRID1->rowCount(); ++r) {
             if (QTableWidgetItem* oge = GRID1->item(r, c)) {
-                oge->setTextAlignment(int(sutunlar[c].hiza));
+                oge->setTextAlignment(sutunlar[c].hiza);
             }
         }
     }

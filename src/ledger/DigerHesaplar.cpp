@@ -176,7 +176,8 @@ std::optional<QString> digerHesapKaydet(const QSqlDatabase& db, DigerHesap& h) {
                  QStringLiteral("UPDATE Diger_Hs SET Ana_Hs = ?, Grup_Kodu = ?, Hesap_Kodu = ?, "
                                 "Hesap_Adi = ?, Hesap_Tur = ? WHERE ID = ?"),
                  {*ana, grup, kod, h.ad.trimmed(), tur, *id});
-        yeniId = *id;
+        // Not the implicit conversion: g++ 12 takes it for a read of an unset optional.
+        yeniId = QVariant::fromValue(*id);
     } else {
         yeniId =
             tekDeger(db,

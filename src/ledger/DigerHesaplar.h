@@ -41,7 +41,7 @@ struct DigerHesap {
     // The version of the stored account as loaded or last saved; a save over another version
     // is refused (SurumMesaji::Kart). An ID without it was typed, not loaded: the save makes a
     // new account when no account has that ID and is refused (Mukerrer) when one has.
-    QString surum;
+    QString surum{};
 };
 
 // The type list's texts and the stored values ("K", "C", "KC"); empty for another text.

@@ -57,7 +57,7 @@ struct RaporFormuTanimi {
     QString basEtiketi = QStringLiteral("Baş. Tarihi");
     QString bitEtiketi = QStringLiteral("Bit. Tarihi");
     bool mesgulCercevesi = true;  // whether the busy frame shows
-    std::set<int> kirmizilar;     // the columns a "-" row shows red
+    std::set<int> kirmizilar{};   // the columns a "-" row shows red
 };
 
 // The export of a report: the cells written into the template's first sheet (numbers as numbers,

@@ -313,7 +313,7 @@ QVariantList oncekiDegerleri(const QString& sid2, bool hizmet, int anaHesap, con
 int oncekiSay(const QSqlDatabase& db, const QString& sid2, bool hizmet, int anaHesap,
               const QString& grup) {
     int toplam = 0;
-    for (const QString taraf : {QStringLiteral("A"), QStringLiteral("B")}) {
+    for (const QString& taraf : {QStringLiteral("A"), QStringLiteral("B")}) {
         Sorgu s(db,
                 QStringLiteral("SELECT COUNT(*) FROM Kayit WHERE ") + oncekiKosulu(taraf, hizmet));
         for (const QVariant& d : oncekiDegerleri(sid2, hizmet, anaHesap, grup)) {
@@ -554,7 +554,7 @@ int oncekiIslemlereUygula(StokKarti& kart) {
     const bool hizmet = kart.ChHzmt;
     const int anaHesap = hizmet ? AnaHesapKodu::Hizmet_Karti : depoHesabi(db, depoKodu(kart));
     int toplam = 0;
-    for (const QString taraf : {QStringLiteral("A"), QStringLiteral("B")}) {
+    for (const QString& taraf : {QStringLiteral("A"), QStringLiteral("B")}) {
         Sorgu s(db, QStringLiteral("UPDATE Kayit SET %1_Gr = ?, %1_Hs = CASE WHEN %1_Hs = 600 "
                                    "THEN 600 ELSE ? END WHERE ")
                             .arg(taraf) +

@@ -52,12 +52,12 @@ struct AktarimSatiri {
     // A loaded line's stored quantity in its unit, and the quantity text, unit and card it was
     // shown with: while the line shows them unchanged, the save keeps the stored quantity, which
     // the quantity mask may show rounded.
-    std::optional<double> saklananMiktar;
-    QString yuklenenMiktar;
-    QString yuklenenBirim;
-    QString yuklenenSid;
+    std::optional<double> saklananMiktar{};
+    QString yuklenenMiktar{};
+    QString yuklenenBirim{};
+    QString yuklenenSid{};
     // The first-unit quantity the loaded line moved, kept with the stored quantity.
-    std::optional<double> saklananBirinci;
+    std::optional<double> saklananBirinci{};
 };
 
 // A transfer: its "ST" number (empty until the first save) and its lines.

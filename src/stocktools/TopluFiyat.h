@@ -31,9 +31,9 @@ inline const QString FiyatListesiSablonu = QStringLiteral("StFytList.xlsx");
 // The filters of the search; group and warehouse by their codes.
 struct FiyatSuzgeci {
     QString ad;
-    QString grup;
-    QString barkod;
-    QString depo;
+    QString grup{};
+    QString barkod{};
+    QString depo{};
 };
 
 // One card of the price grid: its key and what is shown, the current prices and currencies

@@ -1374,7 +1374,7 @@ TEST_P(FaturaPenceresiKaydiTest, AnInvoiceLoadedOverAnotherShowsItsOwnSalesmanAn
     olaylar();
 
     ASSERT_TRUE(ac());
-    for (const QString no : {QStringLiteral("100"), QStringLiteral("101")}) {
+    for (const QString& no : {QStringLiteral("100"), QStringLiteral("101")}) {
         f->TxtFtr->setText(no);
         yaz(f->TxtFtrNo, no);
         enter(f->TxtFtrNo);

@@ -20,7 +20,7 @@ struct YazilanKalem {
     double isk = 0;
     QVariant lot = 0;
     double maliyet = -1;  // the cost posting's amount; none below 0
-    QString aciklama;
+    QString aciklama{};
     QString depo = QStringLiteral("01");
 };
 

@@ -55,12 +55,6 @@ void modalBekle(std::function<void(T*)> is) {
     zamanlayici->start();
 }
 
-void tikla(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->isEnabled());
-    QTest::mouseClick(w, Qt::LeftButton);
-}
-
 // Types into a box as the user does after clicking it: the old text replaced.
 void yaz(QLineEdit* kutu, const QString& metin) {
     ASSERT_NE(kutu, nullptr);

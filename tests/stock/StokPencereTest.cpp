@@ -503,7 +503,7 @@ TEST_P(StokKartPenceresiTesti, AnotherUsersSaveOrDeleteIsNeverSavedOver) {
     yaz(h->STOKKODTEXT, QStringLiteral("ACILIS"));
     enter(h->STOKKODTEXT);
     mesajlar.mesajlar.clear();
-    for (const QString ad : {QStringLiteral("Birinci"), QStringLiteral("İkinci")}) {
+    for (const QString& ad : {QStringLiteral("Birinci"), QStringLiteral("İkinci")}) {
         yaz(h->STOKADTEXT, ad);
         QTest::mouseClick(h->KAYDET, Qt::LeftButton);
         bekle();

@@ -17,7 +17,7 @@ struct Hareket {
     int islem = 2;
     QString dvz = QStringLiteral("YTL");
     double ytl = 0, usd = 0, euro = 0;
-    QString stok;
+    QString stok{};
     QString depo = QStringLiteral("01");
     qlonglong lot = 0;
     double giren = 0, cikan = 0;
@@ -33,9 +33,9 @@ struct SiparisHareketi {
     int islem = 2;
     QString evrakNo;
     double ytl = 0;
-    QString stok;
+    QString stok{};
     double miktar = 0;
-    QVariant maliyetNo;  // the line's cost row
+    QVariant maliyetNo{};  // the line's cost row
     bool faturali = false;
 };
 

@@ -66,7 +66,7 @@ class Sefer : public test::FaturaTesti {
         QString mal = QStringLiteral("M1");
         int arac = 1;
         int ftr = 0;
-        QString yuk;  // the place table's first code when empty
+        QString yuk{};  // the place table's first code when empty
         QString seferNo = QStringLiteral("S-7");
     };
     // A trip written as the other program writes it; its Kayit_No.

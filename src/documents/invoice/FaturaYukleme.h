@@ -30,13 +30,13 @@ struct FaturaYuklemeIstegi {
     QString evrakNo;
     Maskeler maskeler;
     // The top bar's rates: the rate of a currency the invoice is not in.
-    QString usdKuru;
-    QString euroKuru;
+    QString usdKuru{};
+    QString euroKuru{};
     // With the commission posting (the loading by Enter; the conversion's opening leaves it).
     bool komisyonla = true;
     // Only the document of this type (its caption) when the number alone may name several, as
     // when a list opens its row; empty: the type of the number's first line.
-    QString tur;
+    QString tur{};
 };
 
 // The live invoice of that number (sales, purchase or either return), lines in the order they

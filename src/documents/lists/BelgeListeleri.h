@@ -64,7 +64,7 @@ struct ListeSutunu {
 // document it belongs to and whether it lowers the account ("-").
 struct ListeSatiri {
     QVariantList degerler;
-    QString evrakNo;
+    QString evrakNo{};
     int evrakKodu = 0;
     bool eksi = false;
 };

@@ -38,12 +38,12 @@ inline const QString FiyatsizKart =
 // A quick sale or purchase as the window holds it: the document and how it is paid.
 struct HizliBelge {
     EvrakModeli model;
-    bool digerSatis = false;            // "Diğ.Satışlar": no VAT, no cost, types 16 and 17
-    bool pesin = false;                 // "Peşin Satış": paid in cash at once
-    bool kartla = false;                // "K.Krt.Öd.": a sale paid by card
-    std::optional<KasaHesabi> pos;      // the POS account of a card payment
-    std::optional<Ondalik> kartTutari;  // none: the grand total
-    QString odemeKayitNo;               // Kayit_No of the payment record; empty when none
+    bool digerSatis = false;              // "Diğ.Satışlar": no VAT, no cost, types 16 and 17
+    bool pesin = false;                   // "Peşin Satış": paid in cash at once
+    bool kartla = false;                  // "K.Krt.Öd.": a sale paid by card
+    std::optional<KasaHesabi> pos{};      // the POS account of a card payment
+    std::optional<Ondalik> kartTutari{};  // none: the grand total
+    QString odemeKayitNo{};               // Kayit_No of the payment record; empty when none
 };
 
 // The account whose barcode (its user code MID2) was read, by its key: group and id. None
@@ -79,9 +79,9 @@ struct YuklenenHizliBelge {
     bool digerSatis = false;
     bool pesin = false;
     bool kartla = false;
-    std::optional<KasaHesabi> pos;
-    std::optional<Ondalik> kartTutari;  // what its card collection posted
-    QString odemeKayitNo;
+    std::optional<KasaHesabi> pos{};
+    std::optional<Ondalik> kartTutari{};  // what its card collection posted
+    QString odemeKayitNo{};
 };
 
 // The live quick sale or purchase of that number (types 12, 13, 16, 17), with the payment

@@ -69,15 +69,15 @@ void CokSatirliEkleme::gonder(const QVector<QVariantList>& satirlar) {
     const int adet = static_cast<int>(satirlar.size());
     auto komut = komutlar_.find(adet);
     if (komut == komutlar_.end()) {
-        komut = komutlar_.insert(adet, HazirSorgu(db_, eklemeKomutu(tablo_, sutunlar_, adet)));
+        komut = komutlar_.try_emplace(adet, db_, eklemeKomutu(tablo_, sutunlar_, adet)).first;
     }
     QVariantList degerler;
     degerler.reserve(adet * sutunlar_.size());
     for (const QVariantList& satir : satirlar) {
         degerler += satir;
     }
-    komut->calistir(degerler);
-    komut->bitir();
+    komut->second.calistir(degerler);
+    komut->second.bitir();
 }
 
 QVariantList sutunDizileri(const QVector<QVariantList>& satirlar, qsizetype sutunSayisi) {
@@ -103,13 +103,15 @@ void CokSatirliEkleme::dizilerleGonder(const QVariantList& diziler) {
         for (const SunucuSutunTuru& tur : sunucuSutunTurleri(db_, tablo_, sutunlar_)) {
             yerler << QStringLiteral("CAST(? AS %1[])").arg(tur.dizide);
         }
-        komut = komutlar_.insert(
-            0, HazirSorgu(db_, QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3)")
-                                   .arg(tablo_, sutunlar_.join(QStringLiteral(", ")),
-                                        yerler.join(QStringLiteral(", ")))));
+        komut = komutlar_
+                    .try_emplace(0, db_,
+                                 QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3)")
+                                     .arg(tablo_, sutunlar_.join(QStringLiteral(", ")),
+                                          yerler.join(QStringLiteral(", "))))
+                    .first;
     }
-    komut->calistir(diziler);
-    komut->bitir();
+    komut->second.calistir(diziler);
+    komut->second.bitir();
 }
 
 }  // namespace onm

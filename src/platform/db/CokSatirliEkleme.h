@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
+#include <unordered_map>
 
 #include "platform/db/Sorgu.h"
 
@@ -37,7 +38,7 @@ class CokSatirliEkleme {
     QSqlDatabase db_;
     QString tablo_;
     QStringList sutunlar_;
-    QHash<int, HazirSorgu> komutlar_;  // by row count; the server's one form under 0
+    std::unordered_map<int, HazirSorgu> komutlar_;  // by row count; the server's one form under 0
 };
 
 }  // namespace onm

@@ -71,13 +71,15 @@ HazirSorgu& CokSatirliGuncelleme::degerKomutu(int adet) {
             QStringLiteral("(") +
             QStringList(sutunlar_.size() + 1, QStringLiteral("?")).join(QStringLiteral(", ")) +
             QLatin1Char(')');
-        komut = komutlar_.insert(
-            adet,
-            HazirSorgu(db_, guncellemeKomutu(
-                                QStringLiteral("(VALUES %1) AS v")
-                                    .arg(QStringList(adet, satir).join(QStringLiteral(", "))))));
+        komut =
+            komutlar_
+                .try_emplace(
+                    adet, db_,
+                    guncellemeKomutu(QStringLiteral("(VALUES %1) AS v")
+                                         .arg(QStringList(adet, satir).join(QStringLiteral(", ")))))
+                .first;
     }
-    return *komut;
+    return komut->second;
 }
 
 // The server takes them as one array per column, each parsed once.
@@ -94,12 +96,14 @@ HazirSorgu& CokSatirliGuncelleme::diziKomutu() {
             diziler << QStringLiteral("CAST(? AS %1[])").arg(turler[i].dizide);
             adlar << QStringLiteral("column%1").arg(i + 1);
         }
-        komut = komutlar_.insert(
-            0, HazirSorgu(db_, guncellemeKomutu(QStringLiteral("unnest(%1) AS v(%2)")
-                                                    .arg(diziler.join(QStringLiteral(", ")),
-                                                         adlar.join(QStringLiteral(", "))))));
+        komut = komutlar_
+                    .try_emplace(0, db_,
+                                 guncellemeKomutu(QStringLiteral("unnest(%1) AS v(%2)")
+                                                      .arg(diziler.join(QStringLiteral(", ")),
+                                                           adlar.join(QStringLiteral(", ")))))
+                    .first;
     }
-    return *komut;
+    return komut->second;
 }
 
 QString CokSatirliGuncelleme::guncellemeKomutu(const QString& kaynak) const {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
+#include <unordered_map>
 
 #include "platform/db/Sorgu.h"
 
@@ -46,8 +47,8 @@ class CokSatirliGuncelleme {
     QSqlDatabase db_;
     QString tablo_, anahtar_, donen_, kosul_;
     QStringList sutunlar_, korunan_;
-    QString numaraDizisi_;             // the server's: the numbers as one bound array
-    QHash<int, HazirSorgu> komutlar_;  // by row count; the server's one form under 0
+    QString numaraDizisi_;                          // the server's: the numbers as one bound array
+    std::unordered_map<int, HazirSorgu> komutlar_;  // by row count; the server's one form under 0
 };
 
 }  // namespace onm

@@ -68,8 +68,8 @@ DefterToplamlari defterToplamlari(const QSqlDatabase& db, const QDate& bas, cons
 struct MaliSatir {
     QString kod;
     QString baslik;
-    std::optional<Ondalik> hesapTutari;
-    std::optional<Ondalik> toplamTutari;
+    std::optional<Ondalik> hesapTutari{};
+    std::optional<Ondalik> toplamTutari{};
     // Code, caption and "Cari Dönem" bold (the last column is always bold).
     bool kalin = false;
 };
