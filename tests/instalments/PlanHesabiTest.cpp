@@ -15,6 +15,7 @@
 #include "admin/YonetimKancalari.h"
 #include "agenda/AjandaKancalari.h"
 #include "agenda/HATIRLATMA.h"
+#include "agenda/NotIslemleri.h"
 #include "anaform/AnaformOrtami.h"
 #include "core/HataRaporu.h"
 #include "definitions/KodluTanimlar.h"
@@ -365,10 +366,14 @@ class KartGrubu : public PlanHesabi {
         pencereyiKapat(h);
         pencereyiKapat(acikPencere(QStringLiteral("CARIEKSTRE")));
         isle();
-        // A note of Deniz's, as the statement's notes tab lists it.
-        calistir(db,
-                 "INSERT INTO Notlar (Tarih, Not_, MID, Grup_Kodu) VALUES ('2026-04-01', "
-                 "'Perşembe arayın', '0001', '01')");
+        // A note of Deniz's, saved as the notes window saves it.
+        hak("002", NotlarAnahtari, 1, 1);
+        CariNot n{0,
+                  QDate(2026, 4, 1),
+                  QStringLiteral("Perşembe arayın"),
+                  {120, QStringLiteral("01"), QStringLiteral("0001"), QStringLiteral("Deniz")},
+                  {}};
+        ASSERT_EQ(notKaydet(db, n), std::nullopt);
     }
 
     QString sonMesaj() const { return mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1); }
