@@ -3,9 +3,12 @@
 #include <QDate>
 #include <functional>
 #include "accounts/CariOrtami.h"
+#include "agenda/NotIslemleri.h"
 #include "core/KayitTamponu.h"
+#include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/Surum.h"
+#include "instalments/TaksitIslemleri.h"
 #include "ortak/AyniAnda.h"
 #include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
@@ -370,37 +373,60 @@ TEST_P(CariTesti, GrupDegisinceOncekiKayitlarTasinabilir) {
 }
 
 // The move takes everything stored under the card's former group and id: its plans' rows (the
-// main account with them, deleted rows too, as its postings) and its notes; another card's stay.
-// A card with nothing but a note under its former group is asked as well.
+// main account with them, a row a later save voided too, as its postings) and its notes;
+// another card's stay. A card with nothing but a note under its former group is asked as well.
 TEST_P(CariTesti, GrupDegisinceTaksitVeNotlarTasinir) {
+    const auto not_ = [&](const QString& hesap, const QString& ad) {
+        CariNot n{0,
+                  QDate(2024, 4, 1),
+                  QStringLiteral("Not"),
+                  {120, QStringLiteral("01"), hesap, ad},
+                  {}};
+        ASSERT_EQ(notKaydet(db, n), std::nullopt);
+    };
+    // A plan of one instalment of 10,00 on the sales invoice S1, as the plan window saves it.
+    const auto plan = [&](const QString& hesap, const QString& ad) {
+        TaksitPlaniFisi fis;
+        fis.ahs = QStringLiteral("120");
+        fis.grp = QStringLiteral("01");
+        fis.hsp = hesap;
+        fis.hspAd = ad;
+        fis.trh = QStringLiteral("01.05.2024");
+        fis.ftr = fis.ftrNo = QStringLiteral("S1");
+        fis.evrakKodu = EvrakKodu::Satis_Faturasi;
+        fis.gnTplm = QStringLiteral("10,00");
+        fis.bas = QDate(2024, 5, 1);
+        fis.satirlar = {{{}, "1", "01.05.2024", {}, "10,00", "YTL"}};
+        EXPECT_EQ(planKaydet(db, fis), std::nullopt);
+        return fis;
+    };
+
+    CariKartFormu yalniz = kart(QStringLiteral("Yalnız Notlu"), QStringLiteral("YNT"));
+    const QString yalnizNo = kaydet(yalniz);
+    not_(yalnizNo, QStringLiteral("Yalnız Notlu"));
+    CariKartFormu yn;
+    ASSERT_EQ(cariKartYukle(QStringLiteral("YNT"), yn), CariYuklemeDurumu::Yuklendi);
+    yn.grup = QStringLiteral("02   Yeni Grup");
+    const CariKayitSonucu sonuc = cariKartKaydet(yn);
+    ASSERT_EQ(sonuc.durum, CariKayitDurumu::Kaydedildi);
+    EXPECT_TRUE(sonuc.oncekiKayitlarVar) << "a note under the former group";
+
     CariKartFormu f = kart(QStringLiteral("Notlu"), QStringLiteral("NOT"));
     const QString mid1 = kaydet(f);
     CariKartFormu b = kart(QStringLiteral("Başka"), QStringLiteral("BSK"));
     const QString baska = kaydet(b);
-    const auto taksit = [&](const QString& hesap, int sira, int sil) {
-        yurut(QStringLiteral("INSERT INTO Taksit_H (Evrak_No, Evrak_Kodu, Taksit_Sayisi, "
-                             "Vade_Tarihi, Tutar, Para_Birim, MID1, Grup_Kodu, Ana_Hs, Kayit_No, "
-                             "Sil) VALUES ('S1', 1, ?, ?, 10, 'YTL', ?, '01', 120, 0, ?)"),
-              {sira, QDate(2024, 5, sira), hesap, sil});
-    };
-    const auto not_ = [&](const QString& hesap) {
-        yurut(QStringLiteral("INSERT INTO Notlar (Tarih, Not_, MID, Grup_Kodu) VALUES (?, 'Not', "
-                             "?, '01')"),
-              {QDate(2024, 4, 1), hesap});
-    };
-    not_(mid1);
-    not_(baska);
+    not_(mid1, QStringLiteral("Notlu"));
+    not_(baska, QStringLiteral("Başka"));
+    // Loaded and saved again, as the plan window does: its first row voided, a new one written.
+    TaksitPlaniFisi yeniden = plan(mid1, QStringLiteral("Notlu"));
+    planYukle(db, yeniden);
+    ASSERT_EQ(yeniden.satirlar.size(), 1);
+    EXPECT_EQ(planKaydet(db, yeniden), std::nullopt);
+    plan(baska, QStringLiteral("Başka"));
 
     CariKartFormu y;
     ASSERT_EQ(cariKartYukle(QStringLiteral("NOT"), y), CariYuklemeDurumu::Yuklendi);
     y.grup = QStringLiteral("02   Yeni Grup");
-    const CariKayitSonucu sonuc = cariKartKaydet(y);
-    ASSERT_EQ(sonuc.durum, CariKayitDurumu::Kaydedildi);
-    EXPECT_TRUE(sonuc.oncekiKayitlarVar) << "a note under the former group";
-
-    taksit(mid1, 1, 0);
-    taksit(mid1, 2, 1);
-    taksit(baska, 1, 0);
     y.cariTuru = QStringLiteral("320   Satıcılar");
     ASSERT_EQ(cariKartKaydet(y).durum, CariKayitDurumu::Kaydedildi);
     ASSERT_TRUE(oncekiKayitlariTasi(mid1, 320, QStringLiteral("02"), y.surum));
@@ -417,10 +443,10 @@ TEST_P(CariTesti, GrupDegisinceTaksitVeNotlarTasinir) {
         }
         return l;
     };
-    EXPECT_EQ(tablo("SELECT MID1, Ana_Hs, Grup_Kodu, Taksit_Sayisi FROM Taksit_H ORDER BY ID"),
-              (QStringList{mid1 + "/320/02/1", mid1 + "/320/02/2", baska + "/120/01/1"}));
+    EXPECT_EQ(tablo("SELECT MID1, Ana_Hs, Grup_Kodu, Sil FROM Taksit_H ORDER BY ID"),
+              (QStringList{mid1 + "/320/02/1", mid1 + "/320/02/0", baska + "/120/01/0"}));
     EXPECT_EQ(tablo("SELECT MID, Grup_Kodu, Not_, Sil FROM Notlar ORDER BY Kayit_No"),
-              (QStringList{mid1 + "/02/Not/0", baska + "/01/Not/0"}));
+              (QStringList{yalnizNo + "/01/Not/0", mid1 + "/02/Not/0", baska + "/01/Not/0"}));
     EXPECT_FALSE(cariKartKaydet(y).oncekiKayitlarVar);
 }
 
