@@ -15,14 +15,6 @@ QString bosDegil(const QString& m) {
     return m.isNull() ? QStringLiteral("") : m;
 }
 
-QString hareketSorgusu(const QString& kosul) {
-    return QStringLiteral(
-               "SELECT k.Kayit_No, k.Evrak_No, k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, k.A_Gr, "
-               "k.A_MID, e.Tutar, e.Para_Birim, %1 FROM Cek_ e JOIN Kayit k ON k.Kayit_No = "
-               "e.Kayit_No WHERE %2 ORDER BY e.Kayit_No")
-        .arg(cekYeriIfadesi(QStringLiteral("k")), kosul);
-}
-
 QList<CekKimligi> kimlikler(Sorgu& s) {
     s.calistir();
     QList<CekKimligi> l;
@@ -64,9 +56,12 @@ CekKimligi CekKimligi::metinlerden(const QString& cekNo, const QString& banka,
 QList<CekHareketi> cekHareketleri(const QSqlDatabase& db, const CekKimligi& cek,
                                   std::optional<qlonglong> haric) {
     Sorgu s(db,
-            hareketSorgusu(
-                QStringLiteral("k.Sil = 0 AND e.Cek_No = ? AND COALESCE(e.Banka, '') = ? AND "
-                               "COALESCE(e.Hesap_No, '') = ? AND e.Kayit_No <> ?")),
+            QStringLiteral("SELECT k.Kayit_No, k.Evrak_No, k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, "
+                           "k.A_Gr, k.A_MID, e.Tutar, e.Para_Birim, %1 FROM Cek_ e JOIN Kayit k "
+                           "ON k.Kayit_No = e.Kayit_No WHERE k.Sil = 0 AND e.Cek_No = ? AND "
+                           "COALESCE(e.Banka, '') = ? AND COALESCE(e.Hesap_No, '') = ? AND "
+                           "e.Kayit_No <> ? ORDER BY e.Kayit_No")
+                .arg(cekYeriIfadesi(QStringLiteral("k"))),
             {cek.cekNo, cek.banka, cek.hesapNo, haric.value_or(-1)});
     s.calistir();
     QList<CekHareketi> l;
@@ -86,6 +81,19 @@ QList<CekHareketi> cekHareketleri(const QSqlDatabase& db, const CekKimligi& cek,
         l << h;
     }
     return l;
+}
+
+CekYeri cekYeri(const QSqlDatabase& db, const QString& cekNo, const QString& banka,
+                const QString& hesapNo, std::optional<qlonglong> oncesi) {
+    CekYeri yer = CekYeri::Yok;
+    for (const CekHareketi& h :
+         cekHareketleri(db, CekKimligi::metinlerden(cekNo, banka, hesapNo))) {
+        if (oncesi && h.kayitNo >= *oncesi) {
+            break;
+        }
+        yer = h.yer;
+    }
+    return yer;
 }
 
 QList<CekKimligi> bordronunCekleri(const QSqlDatabase& db, const QString& evrakNo) {

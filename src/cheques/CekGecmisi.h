@@ -42,6 +42,11 @@ struct CekHareketi {
 QList<CekHareketi> cekHareketleri(const QSqlDatabase& db, const CekKimligi& cek,
                                   std::optional<qlonglong> haric = std::nullopt);
 
+// Where the cheque stands after its live movements recorded before the posting `oncesi` (all of
+// them without one).
+CekYeri cekYeri(const QSqlDatabase& db, const QString& cekNo, const QString& banka,
+                const QString& hesapNo, std::optional<qlonglong> oncesi = std::nullopt);
+
 // The cheques of a live batch, and the cheque of one posting row, live or voided.
 QList<CekKimligi> bordronunCekleri(const QSqlDatabase& db, const QString& evrakNo);
 std::optional<CekKimligi> kaydinCeki(const QSqlDatabase& db, qlonglong kayitNo);

@@ -126,27 +126,6 @@ QStringList portfoyBasliklari(CekListesi liste) {
             QStringLiteral("Açıklama")};
 }
 
-CekYeri cekYeri(const QSqlDatabase& db, const QString& cekNo, const QString& banka,
-                const QString& hesapNo, std::optional<qlonglong> oncesi) {
-    QString sql = QStringLiteral(
-                      "SELECT %1 FROM Cek_ e JOIN Kayit k ON k.Kayit_No = e.Kayit_No "
-                      "WHERE k.Sil = 0 AND e.Cek_No = ? AND COALESCE(e.Banka, '') = ? "
-                      "AND COALESCE(e.Hesap_No, '') = ?")
-                      .arg(cekYeriIfadesi(QStringLiteral("k")));
-    QVariantList degerler{cekNo, banka, hesapNo};
-    if (oncesi) {
-        sql += QStringLiteral(" AND e.Kayit_No < ?");
-        degerler << *oncesi;
-    }
-    sql += QStringLiteral(" ORDER BY e.Kayit_No DESC");
-    Sorgu s(db, sql);
-    for (const QVariant& d : degerler) {
-        s.bagla(d);
-    }
-    s.calistir();
-    return s.sonraki() ? static_cast<CekYeri>(s.deger(0).toInt()) : CekYeri::Yok;
-}
-
 QList<QStringList> cekPortfoyu(const QSqlDatabase& db, const PortfoySuzgeci& suzgec) {
     QString sql = portfoySorgusu() + durumKosulu(suzgec.liste);
     QVariantList degerler{suzgec.bas, suzgec.bit};

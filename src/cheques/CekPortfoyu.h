@@ -32,11 +32,6 @@ enum class CekYeri { Yok = 0, Portfoy = 1, Takas = 2, Cikmis = 3, Verilmis = 4 }
 // batch checks share.
 QString cekYeriIfadesi(const QString& kayit);
 
-// Where the cheque (number, bank, bank account number, as a batch line holds them) stands after
-// its live movements recorded before the posting `oncesi` (all of them without one).
-CekYeri cekYeri(const QSqlDatabase& db, const QString& cekNo, const QString& banka,
-                const QString& hesapNo, std::optional<qlonglong> oncesi = std::nullopt);
-
 // Portfolio and all show the entry first; gone out and clearing the exit first.
 inline bool cikisOnde(CekListesi l) {
     return l == CekListesi::Cikan || l == CekListesi::Takas;

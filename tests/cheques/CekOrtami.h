@@ -4,6 +4,7 @@
 
 #include "cash/KasaOrtami.h"
 #include "cheques/CekBordrosu.h"
+#include "cheques/CekGecmisi.h"
 #include "cheques/CekPortfoyu.h"
 
 namespace onm::test {
