@@ -194,18 +194,18 @@ std::optional<QString> silinmeIsaretiYaz(const QSqlDatabase& db, const QString& 
                        SilinenMesaji::Degisti)) {
         return ret;
     }
-    if (!sil) {
-        if (std::optional<QString> ret = geriAlmaReddi(db, no)) {
-            return ret;
-        }
-    }
     // A cheque's movement voided or revived must leave the cheque in one place: checked under
-    // the lock every batch save takes.
+    // the lock every batch save takes, taken before the plans' lock as every writer takes them.
     const std::optional<CekKimligi> cek = kaydinCeki(db, no);
     if (cek) {
         belgeNumarasiniKilitle(db);
     }
     const CekGecmisiBekcisi bekci(db, cek ? QList<CekKimligi>{*cek} : QList<CekKimligi>{});
+    if (!sil) {
+        if (std::optional<QString> ret = geriAlmaReddi(db, no)) {
+            return ret;
+        }
+    }
     calistir(db, QStringLiteral("UPDATE Kayit SET Sil = ?, User_Code = ? WHERE Kayit_No = ?"),
              {sil ? 1 : 0, oturum().AktifKullanici, no});
     if (const auto ret =
