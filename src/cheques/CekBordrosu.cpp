@@ -189,9 +189,11 @@ CekHareketi satirHareketi(const CekSatiri& s, const KasaHesabi& borc, const Kasa
 }
 
 // A line that is new, or names another cheque than its posting did, is checked as a new line
-// against every other live movement of its cheque; one cheque on two lines is refused first.
-std::optional<QString> satirReddi(const QSqlDatabase& db, const QList<CekSatiri>& satirlar, int i,
+// against the cheque's other live movements: it is made now, so it follows every one dated up
+// to the batch's date. One cheque on two lines is refused first.
+std::optional<QString> satirReddi(const QSqlDatabase& db, const CekBordrosu& b, int i,
                                   const KasaHesabi& borc, const KasaHesabi& alacak) {
+    const QList<CekSatiri>& satirlar = b.satirlar;
     const CekSatiri& s = satirlar[i];
     const CekKimligi cek = satirinCeki(s);
     for (int j = 0; j < i; ++j) {
@@ -203,14 +205,62 @@ std::optional<QString> satirReddi(const QSqlDatabase& db, const QList<CekSatiri>
     if (kayit && kaydinCeki(db, *kayit) == cek) {
         return std::nullopt;  // its place in the history is checked once the batch is written
     }
-    const QList<CekHareketi> digerleri = cekHareketleri(db, cek, kayit);
-    const std::optional<CekHareketi> once =
-        digerleri.isEmpty() ? std::nullopt : std::optional(digerleri.last());
-    const CekHareketi h = satirHareketi(s, borc, alacak);
-    if (const std::optional<CekIhlali> ihlal = hareketIhlali(once, h)) {
-        return cekIhlaliMesaji(db, cek, once, h, *ihlal, true, CekMesaji::Kaydedilmedi);
+    std::optional<CekHareketi> once;
+    std::optional<CekHareketi> sonraki;
+    for (const CekHareketi& h : cekHareketleri(db, cek, kayit)) {
+        if (h.tarih <= b.tarih) {
+            once = h;
+        } else if (!sonraki) {
+            sonraki = h;
+        }
     }
-    return std::nullopt;
+    CekHareketi h = satirHareketi(s, borc, alacak);
+    h.tarih = b.tarih;
+    const std::optional<CekIhlali> ihlal = hareketIhlali(once, h);
+    if (!ihlal) {
+        return std::nullopt;
+    }
+    // In hand only after the batch's date: the batch is dated before the movement it needs.
+    if (sonraki && !hareketIhlali(sonraki, h)) {
+        return cekTarihiMesaji(cek, *sonraki, true, CekMesaji::Kaydedilmedi);
+    }
+    return cekIhlaliMesaji(db, cek, once, h, *ihlal, true, CekMesaji::Kaydedilmedi);
+}
+
+// What a posting stores of its cheque beside the amount: who the cheque is, and the details
+// every row of it shares (branch, due date).
+struct CekBilgisi {
+    CekKimligi cek;
+    QString sube;
+    QDate vade;
+    bool operator==(const CekBilgisi&) const = default;
+};
+
+std::optional<CekBilgisi> kayitliCekBilgisi(const QSqlDatabase& db, qlonglong kayitNo) {
+    Sorgu s(
+        db,
+        QStringLiteral("SELECT Cek_No, Banka, Hesap_No, COALESCE(Sube, ''), Vade FROM Cek_ WHERE "
+                       "Kayit_No = ?"),
+        {kayitNo});
+    s.calistir();
+    if (!s.sonraki()) {
+        return std::nullopt;
+    }
+    return CekBilgisi{CekKimligi::metinlerden(s.deger(0).toString(), s.deger(1).toString(),
+                                              s.deger(2).toString()),
+                      s.deger(3).toString(), s.deger(4).toDate()};
+}
+
+// A cheque is one paper: the branch and due date a line sets (typed new, or corrected in any
+// of its batches) become those of every row of the cheque, voided ones too, so that every list,
+// batch and restore shows them alike. Rows already holding them are not written.
+void cekBilgileriniYay(const QSqlDatabase& db, const CekBilgisi& b, qlonglong kayitNo) {
+    calistir(db,
+             QStringLiteral("UPDATE Cek_ SET Sube = ?, Vade = ? WHERE Cek_No = ? AND "
+                            "COALESCE(Banka, '') = ? AND COALESCE(Hesap_No, '') = ? AND "
+                            "Kayit_No <> ? AND (COALESCE(Sube, '') <> ? OR Vade IS NULL OR "
+                            "Vade <> ?)"),
+             {b.sube, b.vade, b.cek.cekNo, b.cek.banka, b.cek.hesapNo, kayitNo, b.sube, b.vade});
 }
 
 // A typed number that is all digits pushes the counter past itself.
@@ -501,7 +551,7 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
     }
     QList<CekKimligi> cekler = yeniBordro ? QList<CekKimligi>() : bordronunCekleri(db, yeni.brdNo);
     for (int i = 0; i < n; ++i) {
-        if (const auto ret = satirReddi(db, yeni.satirlar, i, *borc, *alacak)) {
+        if (const auto ret = satirReddi(db, yeni, i, *borc, *alacak)) {
             return ret;
         }
         cekler << satirinCeki(yeni.satirlar[i]);
@@ -510,6 +560,11 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
     KayitTamponu& t = kayitTamponu();
     Kaydedici kaydedici(db, t);
     QSet<qlonglong> yazilanlar;
+    QList<std::optional<CekBilgisi>> kayitliBilgiler;
+    for (int i = 0; i < n; ++i) {
+        const std::optional<qlonglong> no = kayitNumarasi(yeni.satirlar[i].kayitNo.trimmed());
+        kayitliBilgiler << (no ? kayitliCekBilgisi(db, *no) : std::nullopt);
+    }
     for (int i = 0; i < n; ++i) {
         CekSatiri& s = yeni.satirlar[i];
         const double a = tutarOku(s.tutar);
@@ -529,6 +584,13 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
     }
     if (const auto ret = bekci.reddi(yazilanlar, CekMesaji::Kaydedilmedi)) {
         return ret;
+    }
+    for (int i = 0; i < n; ++i) {
+        const qlonglong no = yeni.satirlar[i].kayitNo.toLongLong();
+        const std::optional<CekBilgisi> yazilan = kayitliCekBilgisi(db, no);
+        if (yazilan && yazilan != kayitliBilgiler[i]) {
+            cekBilgileriniYay(db, *yazilan, no);
+        }
     }
     if (yeniBordro) {
         sayaciYakala(db, yeni.evrakNo);

@@ -7,6 +7,7 @@
 #include "cheques/CekBordrosu.h"
 #include "core/Kodlar.h"
 #include "platform/db/Sorgu.h"
+#include "platform/format/TurkceMetin.h"
 
 namespace onm {
 namespace {
@@ -57,11 +58,11 @@ QList<CekHareketi> cekHareketleri(const QSqlDatabase& db, const CekKimligi& cek,
                                   std::optional<qlonglong> haric) {
     Sorgu s(db,
             QStringLiteral("SELECT k.Kayit_No, k.Evrak_No, k.B_Hs, k.B_Gr, k.B_MID, k.A_Hs, "
-                           "k.A_Gr, k.A_MID, e.Tutar, e.Para_Birim, %1 FROM Cek_ e JOIN Kayit k "
-                           "ON k.Kayit_No = e.Kayit_No WHERE k.Sil = 0 AND e.Cek_No = ? AND "
-                           "COALESCE(e.Banka, '') = ? AND COALESCE(e.Hesap_No, '') = ? AND "
-                           "e.Kayit_No <> ? ORDER BY e.Kayit_No")
-                .arg(cekYeriIfadesi(QStringLiteral("k"))),
+                           "k.A_Gr, k.A_MID, e.Tutar, e.Para_Birim, %1, e.Tarih, e.Sira FROM "
+                           "Cek_ e JOIN Kayit k ON k.Kayit_No = e.Kayit_No WHERE k.Sil = 0 AND "
+                           "e.Cek_No = ? AND COALESCE(e.Banka, '') = ? AND "
+                           "COALESCE(e.Hesap_No, '') = ? AND e.Kayit_No <> ? ORDER BY %2")
+                .arg(cekYeriIfadesi(QStringLiteral("k")), cekSirasi(QStringLiteral("e"))),
             {cek.cekNo, cek.banka, cek.hesapNo, haric.value_or(-1)});
     s.calistir();
     QList<CekHareketi> l;
@@ -78,6 +79,8 @@ QList<CekHareketi> cekHareketleri(const QSqlDatabase& db, const CekKimligi& cek,
         h.tutar = std::fabs(s.deger(8).toDouble());
         h.para = s.deger(9).toString();
         h.yer = static_cast<CekYeri>(s.deger(10).toInt());
+        h.tarih = s.deger(11).toDate();
+        h.sira = s.deger(12).toLongLong();
         l << h;
     }
     return l;
@@ -88,7 +91,7 @@ CekYeri cekYeri(const QSqlDatabase& db, const QString& cekNo, const QString& ban
     CekYeri yer = CekYeri::Yok;
     for (const CekHareketi& h :
          cekHareketleri(db, CekKimligi::metinlerden(cekNo, banka, hesapNo))) {
-        if (oncesi && h.kayitNo >= *oncesi) {
+        if (oncesi && h.kayitNo == *oncesi) {
             break;
         }
         yer = h.yer;
@@ -174,6 +177,16 @@ QString cekIhlaliMesaji(const QSqlDatabase& db, const CekKimligi& cek,
     return son;
 }
 
+QString cekTarihiMesaji(const CekKimligi& cek, const CekHareketi& kaynak, bool once,
+                        const QString& son) {
+    const QString tarih = tarihMetni(kaynak.tarih);
+    return QStringLiteral(
+               "%1 %2 tarihli %3 bordrosunda işlem görmüş; bu bordronun tarihi %2 tarihinden %4 "
+               "olamaz. %5")
+        .arg(CekMesaji::cekAdi(cek.cekNo, cek.banka, cek.hesapNo), tarih, kaynak.evrakNo,
+             once ? QStringLiteral("önce") : QStringLiteral("sonra"), son);
+}
+
 CekGecmisiBekcisi::CekGecmisiBekcisi(const QSqlDatabase& db, const QList<CekKimligi>& cekler)
     : db_(db) {
     for (const CekKimligi& c : cekler) {
@@ -189,25 +202,50 @@ CekGecmisiBekcisi::CekGecmisiBekcisi(const QSqlDatabase& db, const QList<CekKiml
 
 QList<CekGecmisiBekcisi::Kirik> CekGecmisiBekcisi::kiriklar(const CekKimligi& cek) const {
     QList<Kirik> l;
+    const QList<CekHareketi> hareketler = cekHareketleri(db_, cek);
     std::optional<CekHareketi> once;
-    for (const CekHareketi& h : cekHareketleri(db_, cek)) {
-        if (const std::optional<CekIhlali> i = hareketIhlali(once, h)) {
-            l << Kirik{cek, once, h, *i};
+    for (int i = 0; i < hareketler.size(); ++i) {
+        const CekHareketi& h = hareketler[i];
+        if (const std::optional<CekIhlali> ihlal = hareketIhlali(once, h)) {
+            l << Kirik{cek, once, h, *ihlal, hareketler, i};
         }
         once = h;
     }
     return l;
 }
 
+QString CekGecmisiBekcisi::mesaj(const Kirik& k, const QSet<qlonglong>& kendi,
+                                 const QString& son) const {
+    const bool kendisi = kendi.contains(k.hareket.kayitNo);
+    // Dated out of its place: a movement of the caller's now stands before the one it is made
+    // from, or after one made from it, that it would follow (precede) whole on a fitting date.
+    for (int j = k.sira + 1; j < k.hareketler.size(); ++j) {
+        const CekHareketi& sonra = k.hareketler[j];
+        if (sonra.tarih <= k.hareket.tarih || kendisi == kendi.contains(sonra.kayitNo)) {
+            continue;
+        }
+        if (kendisi && !hareketIhlali(sonra, k.hareket)) {
+            return cekTarihiMesaji(k.cek, sonra, true, son);
+        }
+        if (!kendisi && !hareketIhlali(k.once, sonra) && !hareketIhlali(sonra, k.hareket)) {
+            return cekTarihiMesaji(k.cek, k.hareket, false, son);
+        }
+    }
+    return cekIhlaliMesaji(db_, k.cek, k.once, k.hareket, k.ihlal, kendisi, son);
+}
+
 std::optional<QString> CekGecmisiBekcisi::reddi(const QSet<qlonglong>& kendi,
                                                 const QString& son) const {
     std::optional<Kirik> ilk;
+    const auto onde = [](const CekHareketi& a, const CekHareketi& b) {
+        return std::pair(a.tarih, a.sira) < std::pair(b.tarih, b.sira);
+    };
     for (const CekKimligi& c : cekler_) {
         for (const Kirik& k : kiriklar(c)) {
             if (onceden_.contains(k.hareket.kayitNo)) {
                 continue;
             }
-            if (!ilk || k.hareket.kayitNo < ilk->hareket.kayitNo) {
+            if (!ilk || onde(k.hareket, ilk->hareket)) {
                 ilk = k;
             }
             break;
@@ -216,8 +254,7 @@ std::optional<QString> CekGecmisiBekcisi::reddi(const QSet<qlonglong>& kendi,
     if (!ilk) {
         return std::nullopt;
     }
-    return cekIhlaliMesaji(db_, ilk->cek, ilk->once, ilk->hareket, ilk->ihlal,
-                           kendi.contains(ilk->hareket.kayitNo), son);
+    return mesaj(*ilk, kendi, son);
 }
 
 }  // namespace onm

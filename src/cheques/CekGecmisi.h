@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QSet>
 #include <QSqlDatabase>
@@ -36,14 +37,16 @@ struct CekHareketi {
     double tutar = 0;
     QString para;
     CekYeri yer = CekYeri::Yok;
+    QDate tarih;
+    qlonglong sira = 0;  // its place within its day (cekSirasi)
 };
 
-// The cheque's live movements in posting order, without the posting `haric`.
+// The cheque's live movements in their order (cekSirasi), without the posting `haric`.
 QList<CekHareketi> cekHareketleri(const QSqlDatabase& db, const CekKimligi& cek,
                                   std::optional<qlonglong> haric = std::nullopt);
 
-// Where the cheque stands after its live movements recorded before the posting `oncesi` (all of
-// them without one).
+// Where the cheque stands after its live movements that stand before the posting `oncesi` in
+// their order (all of them without one).
 CekYeri cekYeri(const QSqlDatabase& db, const QString& cekNo, const QString& banka,
                 const QString& hesapNo, std::optional<qlonglong> oncesi = std::nullopt);
 
@@ -66,6 +69,11 @@ QString cekIhlaliMesaji(const QSqlDatabase& db, const CekKimligi& cek,
                         const std::optional<CekHareketi>& once, const CekHareketi& h,
                         CekIhlali ihlal, bool kendi, const QString& son);
 
+// The refusal of a movement dated out of its place: `h`, the caller's, dated before the movement
+// `kaynak` it is made from (`once` true), or after the movement `kaynak` made from it.
+QString cekTarihiMesaji(const CekKimligi& cek, const CekHareketi& kaynak, bool once,
+                        const QString& son);
+
 // Keeps every cheque in one place across a write: made before the write over the cheques it
 // may touch, it answers after the write (inside the same transaction) the refusal of the first
 // movement the write broke, or nothing. Movements broken before the write are not its doing.
@@ -80,8 +88,11 @@ class CekGecmisiBekcisi {
         std::optional<CekHareketi> once;
         CekHareketi hareket;
         CekIhlali ihlal;
+        QList<CekHareketi> hareketler;  // all the cheque's movements, in their order
+        int sira = 0;                   // the broken one's place among them
     };
     QList<Kirik> kiriklar(const CekKimligi& cek) const;
+    QString mesaj(const Kirik& k, const QSet<qlonglong>& kendi, const QString& son) const;
 
     QSqlDatabase db_;
     QList<CekKimligi> cekler_;

@@ -16,6 +16,11 @@ QString cekYeriIfadesi(const QString& k) {
         .arg(k);
 }
 
+QString cekSirasi(const QString& e, bool sondan) {
+    return sondan ? QStringLiteral("%1.Tarih DESC, %1.Sira DESC").arg(e)
+                  : QStringLiteral("%1.Tarih, %1.Sira").arg(e);
+}
+
 namespace {
 
 // Every live cheque movement with the titles of both sides (found by the whole account key);
@@ -27,16 +32,24 @@ QString portfoySorgusu() {
                "WITH H AS ("
                " SELECT e.Kayit_No, e.Cek_No, COALESCE(e.Banka, '') AS Banka,"
                " COALESCE(e.Hesap_No, '') AS Hesap_No, COALESCE(e.Sube, '') AS Sube, e.Vade,"
-               " e.Para_Birim, e.Tutar, e.Tarih, k.Evrak_No, k.B_Hs, k.B_Gr, k.A_Hs, c.Aciklama,"
+               " e.Para_Birim, e.Tutar, e.Tarih, e.Sira, k.Evrak_No, k.B_Hs, k.B_Gr, k.A_Hs, "
+               "c.Aciklama,"
                " (SELECT MIN(h.TAMUNVAN) FROM Hesaplar h WHERE h.Ana_Hs = k.A_Hs"
                " AND h.Grupkod = k.A_Gr AND h.MID1 = k.A_MID) AS Veren,"
                " (SELECT MIN(h.TAMUNVAN) FROM Hesaplar h WHERE h.Ana_Hs = k.B_Hs"
                " AND h.Grupkod = k.B_Gr AND h.MID1 = k.B_MID) AS Alan"
                " FROM Cek_ e JOIN Kayit k ON k.Kayit_No = e.Kayit_No"
                " LEFT JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Sil = 0),"
-               " T AS (SELECT Cek_No, Banka, Hesap_No, MAX(Kayit_No) AS Son,"
-               " MAX(CASE WHEN Tutar > 0 AND B_Hs = 101 THEN Kayit_No END) AS Giris"
-               " FROM H GROUP BY Cek_No, Banka, Hesap_No)"
+               " S AS (SELECT Kayit_No, Cek_No, Banka, Hesap_No,"
+               " CASE WHEN Tutar > 0 AND B_Hs = 101 THEN 1 ELSE 0 END AS Giren,"
+               " ROW_NUMBER() OVER (PARTITION BY Cek_No, Banka, Hesap_No ORDER BY %2) AS Sondan,"
+               " ROW_NUMBER() OVER (PARTITION BY Cek_No, Banka, Hesap_No,"
+               " CASE WHEN Tutar > 0 AND B_Hs = 101 THEN 1 ELSE 0 END ORDER BY %2) AS Girislerden"
+               " FROM H),"
+               " T AS (SELECT Cek_No, Banka, Hesap_No,"
+               " MAX(CASE WHEN Sondan = 1 THEN Kayit_No END) AS Son,"
+               " MAX(CASE WHEN Giren = 1 AND Girislerden = 1 THEN Kayit_No END) AS Giris"
+               " FROM S GROUP BY Cek_No, Banka, Hesap_No)"
                " SELECT g.Evrak_No, g.Veren, g.Tarih, g.Kayit_No, x.Evrak_No, x.B_Hs, x.Alan,"
                " x.Tarih, ABS(l.Tutar), l.Para_Birim, l.Vade, T.Cek_No, T.Banka, l.Sube,"
                " COALESCE(g.Aciklama, l.Aciklama)"
@@ -44,7 +57,7 @@ QString portfoySorgusu() {
                " LEFT JOIN H g ON g.Kayit_No = T.Giris"
                " LEFT JOIN H x ON x.Kayit_No = T.Son AND %1 <> 1"
                " WHERE l.Vade BETWEEN ? AND ?")
-        .arg(cekYeriIfadesi(QStringLiteral("l")));
+        .arg(cekYeriIfadesi(QStringLiteral("l")), cekSirasi(QStringLiteral("H"), true));
 }
 
 QString durumKosulu(CekListesi liste) {

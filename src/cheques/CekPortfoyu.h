@@ -32,6 +32,11 @@ enum class CekYeri { Yok = 0, Portfoy = 1, Takas = 2, Cikmis = 3, Verilmis = 4 }
 // batch checks share.
 QString cekYeriIfadesi(const QString& kayit);
 
+// The order a cheque's movements stand in, over its Cek_ row named `cek`: by date, then within
+// a day in the order they were made. Every check of a cheque's history and every list that
+// tells where a cheque stands reads its movements in this order; `sondan` gives the last first.
+QString cekSirasi(const QString& cek, bool sondan = false);
+
 // Portfolio and all show the entry first; gone out and clearing the exit first.
 inline bool cikisOnde(CekListesi l) {
     return l == CekListesi::Cikan || l == CekListesi::Takas;
@@ -68,8 +73,9 @@ constexpr int Sayi = 16;
 QStringList portfoyBasliklari(CekListesi liste);
 
 // The listed cheques, one row per cheque, by due date: its amount, currency, due date and branch
-// as its last movement holds them, its entry the last movement that took it into 101 from an
-// account, its exit the last movement when that took it out of the portfolio.
+// as its last movement (cekSirasi) holds them (a batch's save keeps those details one over all
+// of the cheque's rows), its entry the last movement that took it into 101 from an account, its
+// exit the last movement when that took it out of the portfolio.
 QList<QStringList> cekPortfoyu(const QSqlDatabase& db, const PortfoySuzgeci& suzgec);
 
 // Whether a row may be marked in that list: none in "Çıkan Çekler"; in clearing every cheque;

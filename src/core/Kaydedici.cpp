@@ -676,16 +676,24 @@ void Kaydedici::cekYaz(bool yeni) {
                           metin(t_.Para_Birim),
                           banka(t_.Cek_No),
                           t_.SonKayitNo};
+    // A row written, or typed over to another cheque, is made now: its place within its day
+    // comes after every movement made before (Sira).
+    const QString sonraki = QStringLiteral("(SELECT COALESCE(MAX(s.Sira), 0) + 1 FROM Cek_ s)");
     QString sql;
     if (var) {
         sql = QStringLiteral(
-            "UPDATE Cek_ SET Tarih = ?, Hesap_No = ?, Banka = ?, Sube = ?, Vade = ?, Tutar = ?, "
-            "Para_Birim = ?, Cek_No = ?, Kayit_No = ? WHERE Kayit_No = ?");
-        degerler << hedef;
+                  "UPDATE Cek_ SET Tarih = ?, Hesap_No = ?, Banka = ?, Sube = ?, Vade = ?, "
+                  "Tutar = ?, Para_Birim = ?, Cek_No = ?, Kayit_No = ?, Sira = CASE WHEN "
+                  "COALESCE(Cek_No, '') = COALESCE(?, '') AND COALESCE(Banka, '') = "
+                  "COALESCE(?, '') AND COALESCE(Hesap_No, '') = COALESCE(?, '') THEN Sira ELSE "
+                  "%1 END WHERE Kayit_No = ?")
+                  .arg(sonraki);
+        degerler << degerler[7] << degerler[2] << degerler[1] << hedef;
     } else {
         sql = QStringLiteral(
-            "INSERT INTO Cek_ (Tarih, Hesap_No, Banka, Sube, Vade, Tutar, Para_Birim, Cek_No, "
-            "Kayit_No) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                  "INSERT INTO Cek_ (Tarih, Hesap_No, Banka, Sube, Vade, Tutar, Para_Birim, "
+                  "Cek_No, Kayit_No, Sira) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, %1)")
+                  .arg(sonraki);
     }
     QSqlQuery& q = hazir(sql);
     yurut(q, degerler);

@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <QtTest/QTest>
 
+#include "agenda/AjandaKancalari.h"
+#include "agenda/HATIRLATMA.h"
 #include "anaform/AnaformOrtami.h"
 #include "anaform/VarsayilanHesaplar.h"
 #include "cash/KasaParcalari.h"
@@ -29,6 +31,7 @@
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
 #include "platform/widgets/Frames.h"
+#include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/xlsx/CalismaKitabi.h"
 #include "reports/mali/MaliTablo.h"
@@ -1563,6 +1566,209 @@ TEST_P(TekYerdeCek, KendiCekimizBirKezOdenir) {
 }
 
 ONM_MOTORLAR(TekYerdeCek);
+
+// A cheque's movements stand in date order, and within a day in the order they were made; its
+// branch and due date are one over all its batches.
+class CekTarihleri : public TekYerdeCek {
+  protected:
+    void SetUp() override {
+        TekYerdeCek::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        eskiSaat = ajandaSaati();
+    }
+    void TearDown() override {
+        if (!IsSkipped()) {
+            ajandaSaati() = eskiSaat;
+        }
+        TekYerdeCek::TearDown();
+    }
+    // The batch date typed over whatever the box shows, as "ddMMyyyy".
+    void tarihYaz(const QString& rakamlar) {
+        test::gunYaz(b->DtTrh, rakamlar);
+        isle();
+    }
+    // The batch loaded, its date typed over and "Kaydet": saved.
+    void tariheAl(const QString& no, const QString& rakamlar) {
+        yukle(no);
+        tarihYaz(rakamlar);
+        kaydet(b);
+    }
+    // An intake batch from Deniz dated as typed, cheques due 30 June, typed.
+    void tarihliAl(const QString& rakamlar, const QString& cekNo, const QString& tutar) {
+        b = bordroAc(p);
+        ASSERT_NE(b, nullptr);
+        alinanBaslik(b);
+        tarihYaz(rakamlar);
+        vadeYaz(b, 30, 6);
+        satirGir(b, cekNo, tutar);
+        kaydet(b);
+    }
+    // The stored date of every live posting of the batch.
+    QStringList tarihler(const QString& no) const {
+        Sorgu s(db, "SELECT Tarih FROM Kayit WHERE Evrak_No = ? AND Sil = 0 ORDER BY Kayit_No",
+                {no});
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            l << s.deger(0).toDate().toString("dd.MM.yyyy");
+        }
+        return l;
+    }
+    static QString sonra(const QString& cekNo, const QString& tarih, const QString& bordro) {
+        return QStringLiteral(
+                   "%1 Nolu Çek (Ziraat, Hesap No H1) %2 tarihli %3 bordrosunda işlem görmüş; "
+                   "bu bordronun tarihi %2 tarihinden sonra olamaz. Bordro Kaydedilmedi.")
+            .arg(cekNo, tarih, bordro);
+    }
+    static QString once(const QString& cekNo, const QString& tarih, const QString& bordro) {
+        return QStringLiteral(
+                   "%1 Nolu Çek (Ziraat, Hesap No H1) %2 tarihli %3 bordrosunda işlem görmüş; "
+                   "bu bordronun tarihi %2 tarihinden önce olamaz. Bordro Kaydedilmedi.")
+            .arg(cekNo, tarih, bordro);
+    }
+    // The cheque's rows of a portfolio list: due date and branch, one entry per row.
+    QStringList listedeki(QRadioButton* secenek, const QString& cekNo) {
+        liste(secenek);
+        QStringList l;
+        for (const QStringList& r : p->satirlar()) {
+            if (r.value(PortfoySutunu::CekNo) == cekNo) {
+                l << r[PortfoySutunu::Vade] + ' ' + r[PortfoySutunu::Sube];
+            }
+        }
+        return l;
+    }
+    // The due-items window as it opens on that day: its cheques' due dates and branches.
+    QStringList vadesiGelenCekler(const QDate& gun) {
+        ajandaSaati() = [gun] { return QDateTime(gun, QTime(9, 0)); };
+        if (QWidget* acik = acikPencere("HATIRLATMA")) {
+            pencereyiKapat(acik);
+            isle();
+        }
+        HATIRLATMAAC();
+        isle();
+        auto* h = qobject_cast<HATIRLATMA*>(acikPencere("HATIRLATMA"));
+        QStringList l;
+        for (int r = 0; h != nullptr && r < h->GRID3->rowCount(); ++r) {
+            if (hucre(h->GRID3, r, 5).isEmpty()) {
+                continue;
+            }
+            l << hucre(h->GRID3, r, 5) + ' ' + hucre(h->GRID3, r, 4) + ' ' + hucre(h->GRID3, r, 7);
+        }
+        return l;
+    }
+
+    std::function<QDateTime()> eskiSaat;
+};
+
+// 1001 taken in by C0 and given to Bora by C1, both on 18.12. C0 re-dated past its exit (19.12)
+// and C1 before its intake (29.11, once C0 is on 30.11) are refused naming the other batch and
+// its date, with nothing written; an intake earlier than its exit, an exit on a month-end after
+// it (31.12 typed over November), and the intake then on the exit's own day are saved, the
+// cheque out with Bora throughout.
+TEST_P(CekTarihleri, CekHareketleriTarihSirasindaDurur) {
+    tarihliAl("18122026", "1001", "1000");
+    ver("1001");
+    ASSERT_EQ(b->BrdNo->text(), "C1");
+    EXPECT_EQ(tarihler("C0"), QStringList{"18.12.2026"});
+    EXPECT_EQ(tarihler("C1"), QStringList{"18.12.2026"});
+    durum("same day", {}, {"1001"}, 0, 1000);
+
+    yukle("C0");
+    tarihYaz("19122026");
+    reddedilir(b->KAYDET, sonra("1001", "18.12.2026", "C1"));
+    EXPECT_EQ(tarihler("C0"), QStringList{"18.12.2026"});
+
+    tariheAl("C0", "30112026");
+    yukle("C1");
+    tarihYaz("29112026");
+    reddedilir(b->KAYDET, once("1001", "30.11.2026", "C0"));
+    EXPECT_EQ(tarihler("C1"), QStringList{"18.12.2026"});
+
+    tariheAl("C1", "31122026");
+    yukle("C0");
+    ASSERT_EQ(b->DtTrh->date(), QDate(2026, 11, 30));
+    tarihYaz("31122026");
+    kaydet(b);
+    EXPECT_EQ(tarihler("C0"), QStringList{"31.12.2026"});
+    EXPECT_EQ(tarihler("C1"), QStringList{"31.12.2026"});
+    durum("re-dated", {}, {"1001"}, 0, 1000);
+
+    // On the same day the intake was made first; the exit may not go before it.
+    yukle("C1");
+    tarihYaz("30122026");
+    reddedilir(b->KAYDET, once("1001", "31.12.2026", "C0"));
+}
+
+// 1001 given to Bora by C1 on 18.12; 1003 taken in afterwards by C2 on the same day (a receipt
+// keyed in late), 1004 by C3 on 19.12. C1's line typed over to 1003 is saved (1001 back in the
+// portfolio, 1003 out); typed over to 1004, in hand only from 19.12, it is refused naming C3.
+TEST_P(CekTarihleri, CikisSonradanAlinanElCekineCevrilir) {
+    tarihliAl("18122026", "1001", "1000");
+    ver("1001");
+    tarihliAl("18122026", "1003", "3000");
+    ASSERT_EQ(b->BrdNo->text(), "C2");
+    tarihliAl("19122026", "1004", "4000");
+    ASSERT_EQ(b->BrdNo->text(), "C3");
+    durum("taken in", {"1003", "1004"}, {"1001"}, 7000, 1000);
+
+    yukle("C1");
+    cekiDegistir(0, "1004");
+    reddedilir(b->KAYDET, once("1004", "19.12.2026", "C3"));
+    durum("refused", {"1003", "1004"}, {"1001"}, 7000, 1000);
+
+    yukle("C1");
+    cekiDegistir(0, "1003");
+    kaydet(b);
+    durum("changed", {"1001", "1004"}, {"1003"}, 5000, 3000);
+}
+
+// 5001 (1.000,00, due 30.06, branch Merkez) taken in by C0 and handed to the bank by C1. Its
+// due date (20.07) and branch (Moda) corrected in C0 are what the clearing list, "Tümü",
+// C1's lines and the due-items window show, once each; corrected again in C1 (25.07) they are
+// what C0 shows.
+TEST_P(CekTarihleri, DuzeltilenCekBilgisiHerYerdeAyni) {
+    ASSERT_NO_FATAL_FAILURE(kullaniciTurleri());
+    cekleriAl({{"5001", "1000", "YTL"}});
+    liste(p->OpGiren);
+    isaretle("5001");
+    devret("100", QString());
+    ASSERT_EQ(b->BrdNo->text(), "C1");
+    const QString vade = QStringLiteral("30.06.%1").arg(yil);
+    EXPECT_EQ(listedeki(p->Optks, "5001"), QStringList{vade + " Merkez"});
+
+    yukle("C0");
+    satiriGeriAl(b, 0);
+    vadeYaz(b, 20, 7);
+    kutuyaYaz(b->TxtSb, "Moda");
+    ekle(b);
+    kaydet(b);
+    const QString yeni = QStringLiteral("20.07.%1").arg(yil);
+    EXPECT_EQ(listedeki(p->Optks, "5001"), QStringList{yeni + " Moda"});
+    EXPECT_EQ(listedeki(p->OpAll, "5001"), QStringList{yeni + " Moda"});
+    EXPECT_EQ(liste(p->OpGiren), QStringList{});
+    yukle("C1");
+    EXPECT_EQ(hucre(b->GRID1, 0, 8), yeni);
+    EXPECT_EQ(hucre(b->GRID1, 0, 5), "Moda");
+    EXPECT_EQ(vadesiGelenCekler(QDate(yil, 7, 20)), QStringList{"5001 " + yeni + " Moda"});
+    EXPECT_EQ(vadesiGelenCekler(QDate(yil, 6, 30)), QStringList{});
+
+    pencereyiOneGetir(b);
+    satiriGeriAl(b, 0);
+    vadeYaz(b, 25, 7);
+    ekle(b);
+    kaydet(b);
+    const QString son = QStringLiteral("25.07.%1").arg(yil);
+    yukle("C0");
+    EXPECT_EQ(hucre(b->GRID1, 0, 8), son);
+    EXPECT_EQ(hucre(b->GRID1, 0, 5), "Moda");
+    EXPECT_EQ(listedeki(p->Optks, "5001"), QStringList{son + " Moda"});
+    EXPECT_EQ(vadesiGelenCekler(QDate(yil, 7, 25)), QStringList{"5001 " + son + " Moda"});
+    EXPECT_DOUBLE_EQ(bakiye(101, "02"), 1000);
+}
+
+ONM_MOTORLAR(CekTarihleri);
 
 }  // namespace
 }  // namespace onm

@@ -61,7 +61,7 @@ const Katalog& sirketKatalogu() {
           "Kdv_Dahil_Fiyat", "Girilen_Fiyat"}},
         {"Cek_",
          {"Kayit_No", "Tarih", "Hesap_No", "Banka", "Sube", "Vade", "Tutar", "Para_Birim", "Cek_No",
-          "Yetkili"}},
+          "Yetkili", "Sira"}},
         {"Evr", {"On_Taki", "Evr_No"}},
         {"Fatura",
          {"Evrak_No", "Kdv_Dahil", "Genel_Toplam_Isk", "Toplam_Isk", "Isk_BrmFyt", "Kdv_Var", "Isk",
