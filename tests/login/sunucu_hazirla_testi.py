@@ -46,18 +46,28 @@ def betik_dogrulayicisi(sifre, tuz):
                           capture_output=True, check=True).stdout.decode().strip()
 
 
+def sunucunun_dogrulayicilari(sifreler):
+    """The verifier the server stores for each password, made by the server itself."""
+    rol = f"onm_scram_{os.getpid()}_"
+    olustur = "SET password_encryption = 'scram-sha-256';\n"
+    degiskenler = {}
+    for i, sifre in enumerate(sifreler):
+        olustur += f"CREATE ROLE {rol}{i} PASSWORD :'sifre{i}';\n"
+        degiskenler[f"sifre{i}"] = sifre
+    olustur += (f"SELECT rolpassword FROM pg_authid WHERE rolname LIKE '{rol}%' "
+                f"ORDER BY length(rolname), rolname;\n")
+    try:
+        return psql(olustur, **degiskenler).splitlines()
+    finally:
+        psql("".join(f"DROP ROLE IF EXISTS {rol}{i};\n" for i in range(len(sifreler))))
+
+
 class Dogrulayici(unittest.TestCase):
     def test_sunucunun_sakladigi_ile_ayni(self):
-        rol = f"onm_scram_{os.getpid()}"
-        for sifre, neden in SIFRELER:
+        saklananlar = sunucunun_dogrulayicilari([sifre for sifre, _ in SIFRELER])
+        self.assertEqual(len(saklananlar), len(SIFRELER))
+        for (sifre, neden), saklanan in zip(SIFRELER, saklananlar):
             with self.subTest(neden):
-                try:
-                    saklanan = psql("SET password_encryption = 'scram-sha-256';\n"
-                                    "CREATE ROLE :\"rol\" PASSWORD :'sifre';\n"
-                                    "SELECT rolpassword FROM pg_authid WHERE rolname = :'rol';",
-                                    rol=rol, sifre=sifre)
-                finally:
-                    psql("DROP ROLE IF EXISTS :\"rol\";", rol=rol)
                 # SCRAM-SHA-256$<iterations>:<salt>$<StoredKey>:<ServerKey>
                 tuz = saklanan.split("$")[1].split(":")[1]
                 self.assertEqual(betik_dogrulayicisi(sifre, tuz), saklanan)
