@@ -1,6 +1,9 @@
 // The account a document window hands on to its plan, as the user reaches it: a supplier's
 // document, "Yeni", a customer's code typed into the code box.
+#include "cash/KasaIslemleri.h"
+#include "documents/invoice/FaturaMotoru.h"
 #include "instalments/PlanHesabiOrtami.h"
+#include "ortak/AyniAnda.h"
 
 namespace onm {
 namespace {
@@ -294,6 +297,149 @@ TEST_P(KartGrubu, HayirEskiFaturaYuklenirVeAyniKaydedilir) {
     EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Taksit_H WHERE Sil = 0").toInt(), 3);
     EXPECT_EQ(satirlar("SELECT Grup_Kodu, MID FROM Notlar WHERE Sil = 0"),
               (QVector<QStringList>{{"01", "0001"}}));
+}
+
+// "Hayır" with S200's first two instalments collected (800,00 of 1.200,00), then the invoice
+// loaded. Enter in its account code box with nothing typed only moves on: saved, the invoice,
+// its plan and its collections stay under 01. Deniz's code typed again takes the card as it
+// stands, in 02: saved, the invoice goes there with its plan, paid rows and all, and the two
+// collections that paid them. The collections load by their numbers, and Deniz's statement shows
+// 1.200,00 owed, 800,00 paid, 400,00 left: the third instalment.
+TEST_P(KartGrubu, HayirEskiFaturaninHesabiYenidenOkununcaOdenmisPlaniKalir) {
+    TAKSITTAHSILAT* h = ekstredenTahsilatAc(1);
+    ASSERT_NE(h, nullptr);
+    tikla(h->KAYDET);
+    pencereyiKapat(h);
+    pencereyiKapat(acikPencere(QStringLiteral("CARIEKSTRE")));
+    isle();
+    const QStringList tahsilatlar =
+        ilkSutun(db, QStringLiteral("SELECT Kayit_No FROM Taksit_H WHERE Sil = 0 AND Kayit_No "
+                                    "<> 0 ORDER BY Taksit_Sayisi"));
+    ASSERT_EQ(tahsilatlar.size(), 2);
+    onceki = false;
+    grubuDegistir();
+    ASSERT_FALSE(HasFailure());
+    const auto planKimlikleri = [this] {
+        return ilkSutun(db, QStringLiteral("SELECT ID FROM Taksit_H ORDER BY ID"));
+    };
+    const QStringList kimlikler = planKimlikleri();
+    // The card's side of the collections that pay S200's live instalments.
+    const auto tahsilatHesaplari = [this] {
+        return satirlar(
+            "SELECT k.A_Hs, k.A_Gr, k.A_MID FROM Taksit_H t JOIN Kayit k ON k.Kayit_No = "
+            "t.Kayit_No AND k.Sil = 0 WHERE t.Sil = 0 ORDER BY t.Taksit_Sayisi");
+    };
+    // The plan window the save opens, showing the three instalments under the group given.
+    const auto planPenceresi = [this](const char* grup) {
+        EXPECT_EQ(mesajlar.mesajlar.value(0), QStringLiteral("Kayıt İşlemi Tamamlandı"));
+        auto* t = qobject_cast<TAKSIT*>(acikPencere(QStringLiteral("TAKSIT")));
+        ASSERT_NE(t, nullptr);
+        isle();
+        EXPECT_EQ(t->GRID1->rowCount(), 3);
+        EXPECT_EQ(denetimMetni(t, "TxtGrp"), QLatin1String(grup));
+        tikla(t->CIK);
+    };
+    const auto odenmis = [](const char* grup) {
+        const QString g = QLatin1String(grup);
+        return QVector<QStringList>{{"1", "120", g, "0001", "400", "1"},
+                                    {"2", "120", g, "0001", "400", "1"},
+                                    {"3", "120", g, "0001", "400", "0"}};
+    };
+
+    EXPECT_EQ(faturayiAc(), (QStringList{"Deniz", "120", "01", "0001", "1.200,00", "tik"}));
+    f->TxtHsp->setFocus(Qt::OtherFocusReason);
+    enter(f->TxtHsp);
+    EXPECT_FALSE(f->TxtHsp->hasFocus()) << "Enter moves on";
+    EXPECT_EQ(f->TxtGrp->text(), QStringLiteral("01"));
+    tikla(f->KAYDET);
+    planPenceresi("01");
+    EXPECT_EQ(faturaHesaplari(), (QVector<QStringList>{{"120", "01", "0001"}}));
+    EXPECT_EQ(planSatirlari(), odenmis("01"));
+    EXPECT_EQ(tahsilatHesaplari(),
+              (QVector<QStringList>{{"120", "01", "0001"}, {"120", "01", "0001"}}));
+    EXPECT_EQ(planKimlikleri(), kimlikler);
+
+    EXPECT_EQ(faturayiAc(), (QStringList{"Deniz", "120", "01", "0001", "1.200,00", "tik"}));
+    yaz(f->TxtHsp, QStringLiteral("0001"));
+    enter(f->TxtHsp);
+    EXPECT_EQ(f->TxtGrp->text(), QStringLiteral("02"));
+    tikla(f->KAYDET);
+    planPenceresi("02");
+    EXPECT_EQ(faturaHesaplari(), (QVector<QStringList>{{"120", "02", "0001"}}));
+    EXPECT_EQ(planSatirlari(), odenmis("02"));
+    EXPECT_EQ(tahsilatHesaplari(),
+              (QVector<QStringList>{{"120", "02", "0001"}, {"120", "02", "0001"}}));
+    EXPECT_EQ(planKimlikleri(), kimlikler);
+
+    // Each collection typed by its number into the collection window.
+    h = ekstredenTahsilatAc(2);
+    ASSERT_NE(h, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        mesajlar.mesajlar.clear();
+        yaz(h->KytNo, tahsilatlar[i]);
+        enter(h->KytNo);
+        EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join(" | ").toStdString();
+        EXPECT_EQ(h->KytNo->text(), tahsilatlar[i]);
+        EXPECT_EQ(h->TxtAck->text(),
+                  QStringLiteral("S200 No'lu Faturanın %1.Taksit Ödemesi").arg(i + 1));
+        EXPECT_EQ(h->CmbAlcHsp->currentText(), QStringLiteral("Deniz Ticaret A.Ş."));
+        EXPECT_EQ(h->TxtYtl->text(), QStringLiteral("400,00"));
+    }
+    auto* e = qobject_cast<CARIEKSTRE*>(acikPencere(QStringLiteral("CARIEKSTRE")));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(taksitSatirlari(e->GRID2),
+              (QVector<QStringList>{{"S200", "1", "15.04.2026", "400,00", "400,00"},
+                                    {"S200", "2", "15.05.2026", "400,00", "400,00"},
+                                    {"S200", "3", "15.06.2026", "400,00", ""}}));
+    EXPECT_EQ(e->borcKutulari[0]->text(), QStringLiteral("1.200,00"));
+    EXPECT_EQ(e->alacakKutulari[0]->text(), QStringLiteral("800,00"));
+    EXPECT_EQ(e->bakiyeKutulari[2][0]->text(), QStringLiteral("400,00"));
+}
+
+// After "Hayır", one clerk saves S200 with Deniz's code typed again (its plan and the first
+// instalment's collection go to 02) while another deletes that collection in the cash window.
+// On the server, the invoice first, held where its lines move Deniz's balance under 01, which
+// the delete moves too: the delete waits behind the invoice, not in a circle with it, and is
+// refused in words as changed by another user; the invoice keeps its plan and the collection
+// goes with it to 02. Never "deadlock detected".
+TEST_P(KartGrubu, HesabiYenidenOkunanFaturaVeTahsilatinKasadanSilinmesiSirayaGirer) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file lets one writer in at a time";
+    }
+    onceki = false;
+    grubuDegistir();
+    ASSERT_FALSE(HasFailure());
+    const QString tahsilat = ilkSutun(db, QStringLiteral("SELECT Kayit_No FROM Taksit_H WHERE "
+                                                         "Sil = 0 AND Kayit_No <> 0"))
+                                 .value(0);
+    ASSERT_FALSE(tahsilat.isEmpty());
+    KasaFisi kasada;
+    ASSERT_EQ(kasaYukle(db, tahsilat, kasada), std::nullopt);
+    faturayiAc();
+    yaz(f->TxtHsp, QStringLiteral("0001"));
+    enter(f->TxtHsp);
+    ASSERT_EQ(f->TxtGrp->text(), QStringLiteral("02"));
+    f->basligiModeleYaz();
+    const EvrakModeli fatura = f->model();
+
+    const auto sonuc = test::sirayla(
+        QStringLiteral("SELECT Grupkod FROM Cari_Bakiye WHERE Grupkod = '01' AND MID1 = '0001' "
+                       "ORDER BY Doviz FOR UPDATE"),
+        {},
+        [&](const QSqlDatabase& baska) {
+            EvrakModeli m = fatura;
+            return faturaKaydet(baska, m, QStringLiteral("002"));
+        },
+        [&](const QSqlDatabase& baska) { return kasaSil(baska, tahsilat, kasada.surum); });
+    EXPECT_EQ(sonuc[0].ret, std::nullopt);
+    EXPECT_EQ(sonuc[1].ret, std::optional<QString>(SurumMesaji::Belge));
+    EXPECT_EQ(faturaHesaplari(), (QVector<QStringList>{{"120", "02", "0001"}}));
+    EXPECT_EQ(planSatirlari(), (QVector<QStringList>{{"1", "120", "02", "0001", "400", "1"},
+                                                     {"2", "120", "02", "0001", "400", "0"},
+                                                     {"3", "120", "02", "0001", "400", "0"}}));
+    EXPECT_EQ(satirlar("SELECT A_Gr, A_MID, Sil FROM Kayit WHERE Kayit_No = " + tahsilat),
+              (QVector<QStringList>{{"02", "0001", "0"}}));
 }
 
 ONM_MOTORLAR(KartGrubu);
