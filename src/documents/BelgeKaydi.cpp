@@ -371,6 +371,62 @@ bool planSurumunuAl(EvrakModeli& m, int evrakKodu, const QString& surum) {
     return true;
 }
 
+namespace {
+
+// Every row of the plan, voided ones too.
+void planinSatirlari(SorguParcasi& q, const TaksitSahibi& plan) {
+    q.ekle(QStringLiteral(" WHERE Evrak_No = ?"), plan.no);
+    q.ekle(QStringLiteral(" AND Grup_Kodu = ?"), plan.grup);
+    q.ekle(QStringLiteral(" AND MID1 = ?"), plan.hesap);
+    if (plan.evrakKodu != EvrakKodu::Evrak_Yok) {
+        q.ekle(QStringLiteral(" AND Evrak_Kodu = ?"), EvrakKodu::kimlikTuru(plan.evrakKodu));
+    }
+}
+
+// The plan of a document whose card now stands under `grup` goes there with it: its rows, the
+// voided ones too (the restore checks read them beside the live ones), and the postings they
+// name (its down payment and collections, credited to the card), so the card's statement shows
+// the document beside what paid it and a collection loads by its number under the card.
+void planiGrubaTasi(const QSqlDatabase& db, const TaksitSahibi& plan, const QString& grup) {
+    SorguParcasi k;
+    k.ekle(QStringLiteral("UPDATE Kayit SET A_Gr = ?"), grup);
+    k.ekle(QStringLiteral(" WHERE A_Hs IN (%1, %2) AND A_Gr = ?")
+               .arg(AnaHesapKodu::Alicilar)
+               .arg(AnaHesapKodu::Saticilar),
+           plan.grup);
+    k.ekle(QStringLiteral(" AND A_MID = ?"), plan.hesap);
+    k += QStringLiteral(" AND Kayit_No IN (SELECT Kayit_No FROM Taksit_H");
+    planinSatirlari(k, plan);
+    k += QStringLiteral(" AND Kayit_No <> 0)");
+    k.sorgu(db).calistir();
+    SorguParcasi t;
+    t.ekle(QStringLiteral("UPDATE Taksit_H SET Grup_Kodu = ?"), grup);
+    planinSatirlari(t, plan);
+    t.sorgu(db).calistir();
+}
+
+// The same card (an id is never given to another) under another group than the stored
+// document's: its plan goes there with the document.
+bool kartGrubuDegisti(const TaksitSahibi& eski, const TaksitSahibi& yeni) {
+    return eski.hesap.trimmed() == yeni.hesap.trimmed() &&
+           eski.grup.trimmed() != yeni.grup.trimmed();
+}
+
+// The postings the plan's rows name, locked in their key order.
+void planinKayitlariniKilitle(const QSqlDatabase& db, const TaksitSahibi& plan) {
+    if (!sunucuMu(db)) {
+        return;
+    }
+    SorguParcasi q{QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Kayit_No IN (SELECT "
+                                  "Kayit_No FROM Taksit_H"),
+                   {}};
+    planinSatirlari(q, plan);
+    q += QStringLiteral(" AND Kayit_No <> 0) ORDER BY Kayit_No FOR UPDATE");
+    q.sorgu(db).calistir();
+}
+
+}  // namespace
+
 void belgeninPlanKilidiniAl(const QSqlDatabase& db, const std::optional<TaksitSahibi>& eski,
                             const TaksitSahibi& yeni, bool taksitli) {
     // Looked for before the lock: a plan written under the number after the look is one this
@@ -378,25 +434,40 @@ void belgeninPlanKilidiniAl(const QSqlDatabase& db, const std::optional<TaksitSa
     if (eski || (!taksitli && canliPlanVar(db, yeni))) {
         planKilidiniAl(db);
     }
+    // The collections and down payment the plan takes along to the card's group are rewritten
+    // after the document's lines have moved the card's balance: their rows are locked here,
+    // before it, as the cash window locks such a posting before its trigger moves the balance.
+    if (eski && kartGrubuDegisti(*eski, yeni)) {
+        planinKayitlariniKilitle(db, *eski);
+    }
 }
 
 namespace {
 
 void planiTasi(const QSqlDatabase& db, const TaksitSahibi& eski, const TaksitSahibi& yeni,
                bool taksitli, const QString& planSurumu) {
-    if (taksitli && eski.grup == yeni.grup && eski.hesap == yeni.hesap) {
-        // Renumbered: the plan, paid instalments and all, goes with the document, never onto
-        // the live plan another document left under the new number.
+    // The same card (an id is never given to another), renumbered or read again under the
+    // group it stands in now: the plan, paid instalments and all, goes with the document, never
+    // onto the live plan another document left under the new number or group.
+    if (taksitli && eski.hesap.trimmed() == yeni.hesap.trimmed()) {
         planKilidiniAl(db);
         if (canliPlanVar(db, eski) && canliPlanVar(db, yeni)) {
             throw KayitReddi{TaksitPlaniMesaji::NumaradaPlanVar};
+        }
+        TaksitSahibi tasinan = eski;
+        if (kartGrubuDegisti(eski, yeni)) {
+            planiGrubaTasi(db, eski, yeni.grup);
+            tasinan.grup = yeni.grup;
+        }
+        if (tasinan == yeni) {
+            return;
         }
         SorguParcasi q;
         q.ekle(QStringLiteral("UPDATE Taksit_H SET Evrak_No = ?"), yeni.no);
         if (yeni.evrakKodu != EvrakKodu::Evrak_Yok) {
             q.ekle(QStringLiteral(", Evrak_Kodu = ?"), EvrakKodu::kimlikTuru(yeni.evrakKodu));
         }
-        taksitPlaniKosulu(q, eski);
+        taksitPlaniKosulu(q, tasinan);
         q.sorgu(db).calistir();
         return;
     }

@@ -220,6 +220,7 @@ void EvrakPenceresi::YENI_Click() {
     TxtGrp->clear();
     uygulananAnahtar_.clear();
     iskontoAnahtari_.clear();
+    kayitliAnahtar_.clear();
     kayitliTur_.clear();
     metniGoster(CmbDp, QString());
     metniGoster(CmbStk, QString());
@@ -281,6 +282,7 @@ void EvrakPenceresi::modeliGoster() {
     anahtarUnvani_ = CmbHspAd->currentText();
     uygulananAnahtar_ = hesapAnahtari();
     iskontoAnahtari_ = uygulananAnahtar_;
+    kayitliAnahtar_ = b.kayitliNo.trimmed().isEmpty() ? QString() : uygulananAnahtar_;
     DtTrh->setText(tarihMetni(b.tarih));
     DtVade->setText(tarihMetni(b.vade));
     metniGoster(CmbPrBrm, b.paraBirimi);

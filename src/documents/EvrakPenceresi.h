@@ -407,6 +407,8 @@ class EvrakPenceresi : public QWidget {
     // The key of the account whose look-up by code last set the discount rates: looked up
     // again, the same account keeps the rates typed since.
     QString iskontoAnahtari_;
+    // The account key the stored document shown was loaded or saved with.
+    QString kayitliAnahtar_;
     QString kayitliTur_;
     QString kilitliTur_;  // the type a list handed over, until the document is loaded
     // The salesman last picked or loaded, and the name it was shown with.

@@ -107,7 +107,13 @@ void EvrakPenceresi::zincirleriKur() {
     tutar.birak = [this] { tutarBirakildi(); };
     Alan& hesap = alan(TxtHsp);
     hesap.enter = [this] {
-        hesapKoduYazildi_ = false;
+        // Nothing typed over the stored document's own account: Enter only moves on, and the
+        // document keeps the group it was stored under, also when its card has moved since.
+        if (!std::exchange(hesapKoduYazildi_, false) && !kayitliAnahtar_.isEmpty() &&
+            hesapAnahtari() == kayitliAnahtar_) {
+            odakla(Cmbİslm);
+            return;
+        }
         FILTRELE();
     };
     hesap.birak = [this] {

@@ -1,184 +1,12 @@
 // The account a document window hands on to its plan, as the user reaches it: a supplier's
 // document, "Yeni", a customer's code typed into the code box.
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QLineEdit>
-#include <QSqlRecord>
-#include <QTableWidget>
-#include <QtTest/QTest>
-#include <functional>
-
-#include "accounts/CARIKART.h"
-#include "accounts/CariKartIslemleri.h"
-#include "admin/YonetimKancalari.h"
-#include "agenda/AjandaKancalari.h"
-#include "agenda/HATIRLATMA.h"
-#include "agenda/NotIslemleri.h"
-#include "anaform/AnaformOrtami.h"
-#include "core/HataRaporu.h"
-#include "definitions/KodluTanimlar.h"
-#include "documents/EvrakKancalari.h"
-#include "documents/EvrakPenceresi.h"
-#include "documents/invoice/FaturaBaskisi.h"
-#include "instalments/TAKSIT.h"
-#include "instalments/TAKSITTAHSILAT.h"
-#include "instalments/TaksitIslemleri.h"
-#include "instalments/TaksitKancalari.h"
-#include "ortak/Klavye.h"
-#include "platform/db/Sorgu.h"
-#include "platform/widgets/Pencere.h"
-#include "platform/widgets/StyleButon.h"
-#include "shell/ANAFORM.h"
-#include "shell/FORMAC.h"
-#include "shell/Pencereler.h"
-#include "shell/USTFRAME.h"
-#include "statement/CARIEKSTRE.h"
-#include "statement/CARIHESAPEKSTRESI.h"
-#include "statement/EkstreKancalari.h"
-#include "stock/StokKartIslemleri.h"
+#include "cash/KasaIslemleri.h"
+#include "documents/invoice/FaturaMotoru.h"
+#include "instalments/PlanHesabiOrtami.h"
+#include "ortak/AyniAnda.h"
 
 namespace onm {
 namespace {
-
-// Ali in a company of 2026 with the customer Deniz (120 01 0001) and the supplier Bora
-// (320 01 0002), both made by the card's engine, and the stock card K1 by the stock card's.
-class PlanHesabi : public test::AnaformTesti {
-  protected:
-    void SetUp() override {
-        if (!aliIleSirketeGir("2026",
-                              {"FATURA", "IRSALIYE", "SIPARIS", "HIZLISATIS", "TAKSIT", "KASAISLEM",
-                               "HATIRLATMA", "CARIKART", "STOKKART", "CARIHESAPEKSTRESI"})) {
-            return;
-        }
-        ana->UstFrame->TxtDvz1Kur->setText(QStringLiteral("30,0000"));
-        ana->UstFrame->TxtDvz2Kur->setText(QStringLiteral("40,0000"));
-        eskiEvrak_ = evrakKancalari();
-        evrakKancalari().soruSor = [this](const QString& soru) {
-            sorular << soru;
-            return true;
-        };
-        eskiSaat_ = ajandaSaati();
-        ajandaSaati() = [this] { return saat; };
-        eskiTaksit_ = taksitKancalari();
-        eskiEkstre_ = ekstreKancalari();
-        eskiYonetim_ = yonetimKancalari();
-        taksitKancalari().soruSor = [this](const QString& soru) {
-            sorular << soru;
-            return true;
-        };
-        ekstreKancalari().soruSor = [this](const QString& soru) {
-            sorular << soru;
-            return true;
-        };
-        yonetimKancalari().soruSor = [this](const QString& soru, const QString&) {
-            sorular << soru;
-            return soru != OncekiIslemlerSorusu || onceki;
-        };
-        ASSERT_EQ(cari("Deniz", "Deniz Ticaret A.Ş.", "120   Alıcılar"), "0001");
-        ASSERT_EQ(cari("Bora", "Bora Gıda Ltd.", "320   Satıcılar"), "0002");
-        StokKarti k;
-        k.STOKKODTEXT = QStringLiteral("K1");
-        k.STOKADTEXT = QStringLiteral("Kalem");
-        k.BIRIM1COMBO = QStringLiteral("AD.");
-        k.KDVCOMBO = QStringLiteral("0");
-        const KartKaydi kart = stokKartiKaydet(k, KartCesidi::StokKarti);
-        ASSERT_TRUE(kart.kaydedildi) << kart.mesaj.toStdString();
-        mesajlar.mesajlar.clear();
-    }
-    void TearDown() override {
-        if (!IsSkipped()) {
-            evrakKancalari() = eskiEvrak_;
-            ajandaSaati() = eskiSaat_;
-            taksitKancalari() = eskiTaksit_;
-            ekstreKancalari() = eskiEkstre_;
-            yonetimKancalari() = eskiYonetim_;
-        }
-        AnaformTesti::TearDown();
-    }
-
-    // A card saved by the card's engine; its id.
-    QString cari(const char* unvan, const char* tam, const char* tur,
-                 const QString& grup = CariVarsayilanGrup) {
-        CariKartFormu f;
-        f.UNVAN = QString::fromUtf8(unvan);
-        f.TAMUNVAN = QString::fromUtf8(tam);
-        f.cariTuru = QString::fromUtf8(tur);
-        f.grup = grup;
-        f.paraBirimi = QStringLiteral("YTL");
-        f.Ulke = TurkiyeUlkeKodu;
-        if (cariKartKaydet(f).durum != CariKayitDurumu::Kaydedildi) {
-            return mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1);
-        }
-        return tekDeger(db, "SELECT MID1 FROM Hesaplar WHERE UNVAN = ? AND Sil = 0", {f.UNVAN})
-            .toString();
-    }
-
-    static void tikla(QWidget* d) {
-        QTest::mouseClick(d, Qt::LeftButton);
-        isle();
-    }
-    static void enter(QWidget* kutu) {
-        QTest::keyClick(kutu, Qt::Key_Return);
-        isle();
-    }
-    static void yaz(QWidget* kutu, const QString& metin) {
-        test::kutuyaYaz(kutu, metin);
-        isle();
-    }
-    // The document window of the top bar's button.
-    EvrakPenceresi* ustDugme(const char* dugme, const char* pencere) {
-        tikla(ana->UstFrame->findChild<StyleButon*>(QString::fromLatin1(dugme)));
-        return qobject_cast<EvrakPenceresi*>(acikPencere(QString::fromLatin1(pencere)));
-    }
-    // A line of K1 through the entry boxes and "Ekle".
-    static void satirGir(EvrakPenceresi* b, const QString& miktar, const QString& fiyat) {
-        yaz(b->TxtStkKd, QStringLiteral("K1"));
-        enter(b->TxtStkKd);
-        yaz(b->TxtMktr1, miktar);
-        enter(b->TxtMktr1);
-        enter(b->CmbBrm);
-        yaz(b->CmbBrmFyt, fiyat);
-        enter(b->CmbBrmFyt);
-        enter(b->CmbPr);
-        enter(b->Cmbİsk);
-        enter(b->Txtİsk);
-        enter(b->TxtTtr);
-    }
-    QVector<QStringList> satirlar(const QString& sql) const {
-        Sorgu s(db, sql);
-        s.calistir();
-        QVector<QStringList> l;
-        while (s.sonraki()) {
-            QStringList r;
-            for (int i = 0; i < s.ham().record().count(); ++i) {
-                r << s.deger(i).toString().trimmed();
-            }
-            l << r;
-        }
-        return l;
-    }
-    static QStringList satir(const QTableWidget* g, int r) {
-        QStringList s;
-        for (int c = 0; c < g->columnCount(); ++c) {
-            s << (g->item(r, c) != nullptr ? g->item(r, c)->text() : QString());
-        }
-        return s;
-    }
-
-    QStringList sorular;
-    QDateTime saat;
-    // The answer to the card's "Değişiklikler Önceki İşlemlere Uygulansın mı?".
-    bool onceki = true;
-
-  private:
-    EvrakKancalari eskiEvrak_;
-    std::function<QDateTime()> eskiSaat_;
-    TaksitKancalari eskiTaksit_;
-    EkstreKancalari eskiEkstre_;
-    YonetimKancalari eskiYonetim_;
-};
 
 // Twice: a purchase invoice for Bora, "Yeni", Deniz's code typed and Enter, a sales invoice of
 // 1.000,00 on instalments. S100 without a down payment, two of 500,00 from 15.04.2026; S101 with
@@ -315,14 +143,13 @@ TEST_P(PlanHesabi, KodlaAlinanHesapKartinKendiAnahtariyla) {
 
 ONM_MOTORLAR(PlanHesabi);
 
-// Deniz (120 01 0001) with the sales invoice S200 of 1.200,00 as "Taksitli Satış" in three of
-// 400,00 from 15.04.2026, typed in the invoice window, and the first instalment collected from
-// his statement; the group 02 "Bayiler" beside 01. The card then loaded in its window, group 02
-// picked and saved, "Değişiklikler Önceki İşlemlere Uygulansın mı?" answered as `onceki` says.
-class KartGrubu : public PlanHesabi {
+// S200 as TaksitliSatis makes it, and the group 02 "Bayiler" beside 01, and a note of Deniz's.
+// The card then loaded in its window, group 02 picked and saved, "Değişiklikler Önceki
+// İşlemlere Uygulansın mı?" answered as `onceki` says.
+class KartGrubu : public TaksitliSatis {
   protected:
     void SetUp() override {
-        PlanHesabi::SetUp();
+        TaksitliSatis::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
@@ -330,42 +157,6 @@ class KartGrubu : public PlanHesabi {
                                              {{}, {}, QStringLiteral("Bayiler"), "120   Alıcılar"});
         ASSERT_TRUE(grup.tamam()) << grup.mesaj.toStdString();
         ASSERT_EQ(grup.kod, QStringLiteral("02"));
-
-        f = ustDugme("StyleButon1", "FATURA");
-        ASSERT_NE(f, nullptr);
-        tikla(f->YENI);
-        yaz(f->CmbHspAd, QStringLiteral("Deniz"));
-        enter(f->CmbHspAd);
-        yaz(f->TxtFtr, QStringLiteral("S200"));
-        yaz(f->Cmbİslm, QStringLiteral("Satış Faturası"));
-        enter(f->Cmbİslm);
-        satirGir(f, QStringLiteral("3"), QStringLiteral("400"));
-        ASSERT_EQ(f->TxtGnTplm->text(), QStringLiteral("1.200,00"));
-        if (!f->OpTkst->isChecked()) {
-            tikla(f->OpTkst);
-        }
-        tikla(f->KAYDET);
-        ASSERT_EQ(sonMesaj(), QStringLiteral("Kayıt İşlemi Tamamlandı"));
-        auto* t = qobject_cast<TAKSIT*>(acikPencere(QStringLiteral("TAKSIT")));
-        ASSERT_NE(t, nullptr);
-        yaz(t->CmbTkst, QStringLiteral("3"));
-        t->DtBas->setDate(QDate(2026, 4, 15));
-        tikla(t->StyleButon3);
-        tikla(t->KAYDET);
-        ASSERT_EQ(sonMesaj(), TaksitMesaji::KayitTamam);
-        ASSERT_EQ(planSatirlari(), (QVector<QStringList>{{"1", "120", "01", "0001", "400", "0"},
-                                                         {"2", "120", "01", "0001", "400", "0"},
-                                                         {"3", "120", "01", "0001", "400", "0"}}));
-
-        TAKSITTAHSILAT* h = ekstredenTahsilatAc(0);
-        ASSERT_NE(h, nullptr);
-        tikla(h->KAYDET);
-        ASSERT_EQ(ilkSutun(db, QStringLiteral("SELECT Taksit_Sayisi FROM Taksit_H WHERE Sil = 0 "
-                                              "AND Kayit_No <> 0")),
-                  QStringList{"1"});
-        pencereyiKapat(h);
-        pencereyiKapat(acikPencere(QStringLiteral("CARIEKSTRE")));
-        isle();
         // A note of Deniz's, saved as the notes window saves it.
         hak("002", NotlarAnahtari, 1, 1);
         CariNot n{0,
@@ -374,22 +165,6 @@ class KartGrubu : public PlanHesabi {
                   {120, QStringLiteral("01"), QStringLiteral("0001"), QStringLiteral("Deniz")},
                   {}};
         ASSERT_EQ(notKaydet(db, n), std::nullopt);
-    }
-
-    QString sonMesaj() const { return mesajlar.mesajlar.value(mesajlar.mesajlar.size() - 1); }
-
-    // The live rows of S200's plan: number, main account, group, id, amount and whether paid.
-    QVector<QStringList> planSatirlari() const {
-        return satirlar(
-            "SELECT Taksit_Sayisi, Ana_Hs, Grup_Kodu, MID1, CAST(Tutar AS INTEGER), "
-            "CASE WHEN Kayit_No <> 0 THEN 1 ELSE 0 END FROM Taksit_H WHERE Sil = 0 AND "
-            "Evrak_No = 'S200' ORDER BY Taksit_Sayisi");
-    }
-    // The customer's side of S200's live postings: main account, group and id.
-    QVector<QStringList> faturaHesaplari() const {
-        return satirlar(
-            "SELECT DISTINCT B_Hs, B_Gr, B_MID FROM Kayit WHERE Evrak_No = 'S200' AND "
-            "Evrak_Kodu = 1 AND Sil = 0 AND B_Hs IN (120, 320)");
     }
 
     // Deniz's card in its window, group 02 picked, "Kaydet".
@@ -415,62 +190,6 @@ class KartGrubu : public PlanHesabi {
         pencereyiKapat(k);
         isle();
     }
-
-    // Deniz's statement through its picker, its "Taksitler" tab with `taksitler` rows; row
-    // `satir` double-clicked opens the collection window (none for a row it does not have).
-    TAKSITTAHSILAT* ekstredenTahsilatAc(int satir, int taksitler = 3) {
-        ekstreAc();
-        auto* e = qobject_cast<CARIEKSTRE*>(acikPencere(QStringLiteral("CARIEKSTRE")));
-        EXPECT_NE(e, nullptr);
-        if (e == nullptr) {
-            return nullptr;
-        }
-        tikla(e->sekmeDugmeleri[3]);
-        EXPECT_EQ(e->GRID2->rowCount(), taksitler);
-        if (e->GRID2->rowCount() <= satir) {
-            return nullptr;
-        }
-        const QRect yer = e->GRID2->visualRect(e->GRID2->model()->index(satir, 1));
-        QTest::mouseClick(e->GRID2->viewport(), Qt::LeftButton, {}, yer.center());
-        QTest::mouseDClick(e->GRID2->viewport(), Qt::LeftButton, {}, yer.center());
-        isle();
-        return qobject_cast<TAKSITTAHSILAT*>(acikPencere(QStringLiteral("TAKSITTAHSILAT")));
-    }
-    CARIEKSTRE* ekstreAc() {
-        auto* secici =
-            qobject_cast<CARIHESAPEKSTRESI*>(pencereYukle(QStringLiteral("CARIHESAPEKSTRESI")));
-        EXPECT_NE(secici, nullptr);
-        if (secici == nullptr) {
-            return nullptr;
-        }
-        pencereyiOneGetir(secici);
-        yaz(secici->CmbCrHsAd, QStringLiteral("Deniz"));
-        QTest::keyClick(secici->CmbCrHsAd->lineEdit(), Qt::Key_Return);
-        isle();
-        return qobject_cast<CARIEKSTRE*>(acikPencere(QStringLiteral("CARIEKSTRE")));
-    }
-    // The statement's "Taksitler" rows: invoice, instalment, due date, amount and what is paid.
-    static QVector<QStringList> taksitSatirlari(const QTableWidget* g) {
-        QVector<QStringList> l;
-        for (int r = 0; r < g->rowCount(); ++r) {
-            const QStringList s = satir(g, r);
-            l << QStringList{s.value(1), s.value(2), s.value(3), s.value(5), s.value(6)};
-        }
-        return l;
-    }
-
-    // S200 typed into the invoice window's number box and Enter: the document's boxes.
-    QStringList faturayiAc() {
-        tikla(f->YENI);
-        mesajlar.mesajlar.clear();
-        yaz(f->TxtFtrNo, QStringLiteral("S200"));
-        enter(f->TxtFtrNo);
-        return {f->CmbHspAd->currentText(), f->TxtAhs->text(),
-                f->TxtGrp->text(),          f->TxtHsp->text(),
-                f->TxtGnTplm->text(),       f->OpTkst->isChecked() ? "tik" : ""};
-    }
-
-    EvrakPenceresi* f = nullptr;
 };
 
 // "Evet": the plan and the note go to group 02 with the postings, in the same save. The
@@ -578,6 +297,149 @@ TEST_P(KartGrubu, HayirEskiFaturaYuklenirVeAyniKaydedilir) {
     EXPECT_EQ(tekDeger(db, "SELECT COUNT(*) FROM Taksit_H WHERE Sil = 0").toInt(), 3);
     EXPECT_EQ(satirlar("SELECT Grup_Kodu, MID FROM Notlar WHERE Sil = 0"),
               (QVector<QStringList>{{"01", "0001"}}));
+}
+
+// "Hayır" with S200's first two instalments collected (800,00 of 1.200,00), then the invoice
+// loaded. Enter in its account code box with nothing typed only moves on: saved, the invoice,
+// its plan and its collections stay under 01. Deniz's code typed again takes the card as it
+// stands, in 02: saved, the invoice goes there with its plan, paid rows and all, and the two
+// collections that paid them. The collections load by their numbers, and Deniz's statement shows
+// 1.200,00 owed, 800,00 paid, 400,00 left: the third instalment.
+TEST_P(KartGrubu, HayirEskiFaturaninHesabiYenidenOkununcaOdenmisPlaniKalir) {
+    TAKSITTAHSILAT* h = ekstredenTahsilatAc(1);
+    ASSERT_NE(h, nullptr);
+    tikla(h->KAYDET);
+    pencereyiKapat(h);
+    pencereyiKapat(acikPencere(QStringLiteral("CARIEKSTRE")));
+    isle();
+    const QStringList tahsilatlar =
+        ilkSutun(db, QStringLiteral("SELECT Kayit_No FROM Taksit_H WHERE Sil = 0 AND Kayit_No "
+                                    "<> 0 ORDER BY Taksit_Sayisi"));
+    ASSERT_EQ(tahsilatlar.size(), 2);
+    onceki = false;
+    grubuDegistir();
+    ASSERT_FALSE(HasFailure());
+    const auto planKimlikleri = [this] {
+        return ilkSutun(db, QStringLiteral("SELECT ID FROM Taksit_H ORDER BY ID"));
+    };
+    const QStringList kimlikler = planKimlikleri();
+    // The card's side of the collections that pay S200's live instalments.
+    const auto tahsilatHesaplari = [this] {
+        return satirlar(
+            "SELECT k.A_Hs, k.A_Gr, k.A_MID FROM Taksit_H t JOIN Kayit k ON k.Kayit_No = "
+            "t.Kayit_No AND k.Sil = 0 WHERE t.Sil = 0 ORDER BY t.Taksit_Sayisi");
+    };
+    // The plan window the save opens, showing the three instalments under the group given.
+    const auto planPenceresi = [this](const char* grup) {
+        EXPECT_EQ(mesajlar.mesajlar.value(0), QStringLiteral("Kayıt İşlemi Tamamlandı"));
+        auto* t = qobject_cast<TAKSIT*>(acikPencere(QStringLiteral("TAKSIT")));
+        ASSERT_NE(t, nullptr);
+        isle();
+        EXPECT_EQ(t->GRID1->rowCount(), 3);
+        EXPECT_EQ(denetimMetni(t, "TxtGrp"), QLatin1String(grup));
+        tikla(t->CIK);
+    };
+    const auto odenmis = [](const char* grup) {
+        const QString g = QLatin1String(grup);
+        return QVector<QStringList>{{"1", "120", g, "0001", "400", "1"},
+                                    {"2", "120", g, "0001", "400", "1"},
+                                    {"3", "120", g, "0001", "400", "0"}};
+    };
+
+    EXPECT_EQ(faturayiAc(), (QStringList{"Deniz", "120", "01", "0001", "1.200,00", "tik"}));
+    f->TxtHsp->setFocus(Qt::OtherFocusReason);
+    enter(f->TxtHsp);
+    EXPECT_FALSE(f->TxtHsp->hasFocus()) << "Enter moves on";
+    EXPECT_EQ(f->TxtGrp->text(), QStringLiteral("01"));
+    tikla(f->KAYDET);
+    planPenceresi("01");
+    EXPECT_EQ(faturaHesaplari(), (QVector<QStringList>{{"120", "01", "0001"}}));
+    EXPECT_EQ(planSatirlari(), odenmis("01"));
+    EXPECT_EQ(tahsilatHesaplari(),
+              (QVector<QStringList>{{"120", "01", "0001"}, {"120", "01", "0001"}}));
+    EXPECT_EQ(planKimlikleri(), kimlikler);
+
+    EXPECT_EQ(faturayiAc(), (QStringList{"Deniz", "120", "01", "0001", "1.200,00", "tik"}));
+    yaz(f->TxtHsp, QStringLiteral("0001"));
+    enter(f->TxtHsp);
+    EXPECT_EQ(f->TxtGrp->text(), QStringLiteral("02"));
+    tikla(f->KAYDET);
+    planPenceresi("02");
+    EXPECT_EQ(faturaHesaplari(), (QVector<QStringList>{{"120", "02", "0001"}}));
+    EXPECT_EQ(planSatirlari(), odenmis("02"));
+    EXPECT_EQ(tahsilatHesaplari(),
+              (QVector<QStringList>{{"120", "02", "0001"}, {"120", "02", "0001"}}));
+    EXPECT_EQ(planKimlikleri(), kimlikler);
+
+    // Each collection typed by its number into the collection window.
+    h = ekstredenTahsilatAc(2);
+    ASSERT_NE(h, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        mesajlar.mesajlar.clear();
+        yaz(h->KytNo, tahsilatlar[i]);
+        enter(h->KytNo);
+        EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join(" | ").toStdString();
+        EXPECT_EQ(h->KytNo->text(), tahsilatlar[i]);
+        EXPECT_EQ(h->TxtAck->text(),
+                  QStringLiteral("S200 No'lu Faturanın %1.Taksit Ödemesi").arg(i + 1));
+        EXPECT_EQ(h->CmbAlcHsp->currentText(), QStringLiteral("Deniz Ticaret A.Ş."));
+        EXPECT_EQ(h->TxtYtl->text(), QStringLiteral("400,00"));
+    }
+    auto* e = qobject_cast<CARIEKSTRE*>(acikPencere(QStringLiteral("CARIEKSTRE")));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(taksitSatirlari(e->GRID2),
+              (QVector<QStringList>{{"S200", "1", "15.04.2026", "400,00", "400,00"},
+                                    {"S200", "2", "15.05.2026", "400,00", "400,00"},
+                                    {"S200", "3", "15.06.2026", "400,00", ""}}));
+    EXPECT_EQ(e->borcKutulari[0]->text(), QStringLiteral("1.200,00"));
+    EXPECT_EQ(e->alacakKutulari[0]->text(), QStringLiteral("800,00"));
+    EXPECT_EQ(e->bakiyeKutulari[2][0]->text(), QStringLiteral("400,00"));
+}
+
+// After "Hayır", one clerk saves S200 with Deniz's code typed again (its plan and the first
+// instalment's collection go to 02) while another deletes that collection in the cash window.
+// On the server, the invoice first, held where its lines move Deniz's balance under 01, which
+// the delete moves too: the delete waits behind the invoice, not in a circle with it, and is
+// refused in words as changed by another user; the invoice keeps its plan and the collection
+// goes with it to 02. Never "deadlock detected".
+TEST_P(KartGrubu, HesabiYenidenOkunanFaturaVeTahsilatinKasadanSilinmesiSirayaGirer) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file lets one writer in at a time";
+    }
+    onceki = false;
+    grubuDegistir();
+    ASSERT_FALSE(HasFailure());
+    const QString tahsilat = ilkSutun(db, QStringLiteral("SELECT Kayit_No FROM Taksit_H WHERE "
+                                                         "Sil = 0 AND Kayit_No <> 0"))
+                                 .value(0);
+    ASSERT_FALSE(tahsilat.isEmpty());
+    KasaFisi kasada;
+    ASSERT_EQ(kasaYukle(db, tahsilat, kasada), std::nullopt);
+    faturayiAc();
+    yaz(f->TxtHsp, QStringLiteral("0001"));
+    enter(f->TxtHsp);
+    ASSERT_EQ(f->TxtGrp->text(), QStringLiteral("02"));
+    f->basligiModeleYaz();
+    const EvrakModeli fatura = f->model();
+
+    const auto sonuc = test::sirayla(
+        QStringLiteral("SELECT Grupkod FROM Cari_Bakiye WHERE Grupkod = '01' AND MID1 = '0001' "
+                       "ORDER BY Doviz FOR UPDATE"),
+        {},
+        [&](const QSqlDatabase& baska) {
+            EvrakModeli m = fatura;
+            return faturaKaydet(baska, m, QStringLiteral("002"));
+        },
+        [&](const QSqlDatabase& baska) { return kasaSil(baska, tahsilat, kasada.surum); });
+    EXPECT_EQ(sonuc[0].ret, std::nullopt);
+    EXPECT_EQ(sonuc[1].ret, std::optional<QString>(SurumMesaji::Belge));
+    EXPECT_EQ(faturaHesaplari(), (QVector<QStringList>{{"120", "02", "0001"}}));
+    EXPECT_EQ(planSatirlari(), (QVector<QStringList>{{"1", "120", "02", "0001", "400", "1"},
+                                                     {"2", "120", "02", "0001", "400", "0"},
+                                                     {"3", "120", "02", "0001", "400", "0"}}));
+    EXPECT_EQ(satirlar("SELECT A_Gr, A_MID, Sil FROM Kayit WHERE Kayit_No = " + tahsilat),
+              (QVector<QStringList>{{"02", "0001", "0"}}));
 }
 
 ONM_MOTORLAR(KartGrubu);

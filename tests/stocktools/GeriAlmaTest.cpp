@@ -216,8 +216,9 @@ TEST_P(GeriAlmaTest, AyniAndaGeriAlmaVeYeniTahsilattanBiriKaydedilir) {
               0);
 }
 
-// A plan's down payment dropped (the plan saved without one) comes back from the list while
-// the plan has none; once the plan took a down payment again, the first is refused.
+// A plan's down payment dropped (the plan saved without one) is refused while the plan took a
+// down payment again, and while its instalments carry the whole amount; once no row of the plan
+// stands, nothing is in its place and it comes back.
 TEST_P(GeriAlmaTest, PlaninIkinciPesinatiGeriAlinmaz) {
     TaksitPlaniFisi f = plan(300);
     ASSERT_EQ(planKaydet(sirket(), f), std::nullopt);
@@ -244,10 +245,27 @@ TEST_P(GeriAlmaTest, PlaninIkinciPesinatiGeriAlinmaz) {
     EXPECT_DOUBLE_EQ(alacak(), 300);
     EXPECT_DOUBLE_EQ(kasa(), 300);
 
-    // The plan without a down payment again: nothing stands in the first one's place.
+    // The plan without a down payment again: its instalments stand in the first one's place.
     pesinatiDegistir(0);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_DOUBLE_EQ(kasa(), 0);
+    const std::string yeniden =
+        "Bu peşinat geri alınamaz: taksit planı (Evrak No: F100) sonradan peşinatsız yeniden "
+        "kaydedildi ve tutarın tamamı taksitlerine dağıtıldı. Peşinat iki kez sayılamaz; peşinat "
+        "gerekiyorsa planı peşinatla yeniden kaydediniz.";
+    EXPECT_EQ(geriAl(ilk), yeniden);
+    EXPECT_EQ(geriAl(yeni), yeniden);
+    EXPECT_DOUBLE_EQ(kasa(), 0);
+
+    // The plan's instalments deleted as its window deletes them: nothing stands there.
+    TaksitPlaniFisi s = plan(0);
+    planYukle(sirket(), s);
+    QStringList idler;
+    for (const PlanSatiri& p : s.satirlar) {
+        idler << p.id;
+    }
+    ASSERT_EQ(idler.size(), 3);
+    ASSERT_EQ(planSil(sirket(), s, idler), std::nullopt);
     ASSERT_EQ(geriAl(ilk), "");
     EXPECT_DOUBLE_EQ(alacak(), 300);
     EXPECT_DOUBLE_EQ(kasa(), 300);
