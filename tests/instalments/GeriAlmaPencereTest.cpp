@@ -6,7 +6,6 @@
 #include "cash/KasaParcalari.h"
 #include "instalments/PlanHesabiOrtami.h"
 #include "platform/db/Baglanti.h"
-#include "platform/db/Gocler.h"
 #include "shell/SOLFRAME.h"
 #include "stocktools/SILINENKAYITLAR.h"
 #include "stocktools/SilinenKayitlar.h"
@@ -374,11 +373,16 @@ TEST_P(PlanGeriAlma, BaglardanOnceDegistirilenTahsilatYukseltmedenSonraGeriAlinm
     calistir(db, QStringLiteral("DROP TABLE Tahsilat_Bagi"));
     calistir(db, QStringLiteral("DROP TABLE Sefer_Fatura_Bagi"));
     calistir(db, QStringLiteral("DELETE FROM Sema_Surum WHERE Adim = ?"), {BaglarAdimi});
-    ASSERT_LT(Gocler::surum(db), BaglarAdimi);
+    const auto adimUygulanmis = [&] {
+        return tekDeger(db, QStringLiteral("SELECT Adim FROM Sema_Surum WHERE Adim = ?"),
+                        {BaglarAdimi})
+            .isValid();
+    };
+    ASSERT_FALSE(adimUygulanmis());
     db = QSqlDatabase();
     Baglanti::kapat(oturum().SirketBaglanti);
     db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
-    EXPECT_EQ(Gocler::surum(db), BaglarAdimi);
+    EXPECT_TRUE(adimUygulanmis());
     EXPECT_EQ(ilkSutun(db, QStringLiteral("SELECT Tahsilat_Kayit_No FROM Tahsilat_Bagi")),
               QStringList{yeni});
 
