@@ -266,6 +266,26 @@ const QString PlanlarBaskaGrupta =
 const QString NotlarBaskaGrupta =
     QStringLiteral("SELECT 1 FROM Notlar WHERE MID = ? AND Grup_Kodu <> ?");
 
+// The card's postings under another group than `grup` (any side, deleted ones too): the rows
+// a move rewrites, locked in key order on the server.
+void tasinacakPostalariKilitle(const QSqlDatabase& db, const QString& mid1, const QString& grup) {
+    if (!sunucuMu(db)) {
+        return;
+    }
+    QStringList yanlar;
+    for (const char* yan : {"A", "B"}) {
+        yanlar << QStringLiteral("(%1_Hs IN (%2, %3) AND %1_MID = ? AND %1_Gr <> ?)")
+                      .arg(QLatin1String(yan))
+                      .arg(AnaHesapKodu::Alicilar)
+                      .arg(AnaHesapKodu::Saticilar);
+    }
+    calistir(db,
+             QStringLiteral("SELECT Kayit_No FROM Kayit WHERE ") +
+                 yanlar.join(QStringLiteral(" OR ")) +
+                 QStringLiteral(" ORDER BY Kayit_No FOR UPDATE"),
+             {mid1, grup, mid1, grup});
+}
+
 bool oncekiKayitVar(const QSqlDatabase& db, const QString& mid1, const QString& grup) {
     for (const char* yan : {"A", "B"}) {
         const QString sql = QStringLiteral(
@@ -531,6 +551,48 @@ QString cariGrupKodu(const QString& grup) {
     return grup.trimmed().left(2).trimmed();
 }
 
+namespace {
+
+// The card's save inside its transaction: the refusal, shown by the caller once the transaction
+// has ended, or nothing, with `yazilacak` as saved, its id and the opening postings it wrote.
+std::optional<QString> kartiYaz(const QSqlDatabase& db, CariKartFormu& yazilacak,
+                                const Sayilar& sayilar, QString& mid1,
+                                std::array<QString, CariParaSayisi>& yazilan) {
+    const bool yeni = yazilacak.DUZENLE.trimmed().isEmpty();
+    Islem islem(db);
+    // The card's rows before the card numbers' lock (the one lock order, core/Surum.h).
+    if (const KayitDurumu durum =
+            yeni ? KayitDurumu::Ayni
+                 : kayitDurumu(db, kartKaynagi(yazilacak.DUZENLE.trimmed()), yazilacak.surum);
+        durum != KayitDurumu::Ayni) {
+        // The hidden id is only ever a loaded card's: without its version it was not loaded.
+        return durum == KayitDurumu::Degismis ? SurumMesaji::Kart : SurumMesaji::Acilmamis;
+    }
+    kilitle(db);
+    const int sira = sonSiraNo(db) + 1;
+    if (yazilacak.MID2.trimmed().isEmpty()) {
+        yazilacak.MID2 = cariKartNoMetni(sira);
+    }
+    if (cariKodKullaniliyor(temiz(yazilacak.MID2), yazilacak.DUZENLE.trimmed())) {
+        return KodaAitKayitVar;
+    }
+    mid1 = yeni ? cariKartNoMetni(sira) : yazilacak.DUZENLE.trimmed();
+    satirYaz(db, yazilacak, sayilar, mid1, sira, yeni);
+    for (int p = 0; p < CariParaSayisi; ++p) {
+        for (QString* k : {&yazilacak.borc[p], &yazilacak.alacak[p]}) {
+            if (k->trimmed().isEmpty()) {
+                *k = QStringLiteral("0");
+            }
+        }
+    }
+    yazilan = acilislariYaz(db, yazilacak, sayilar, mid1);
+    yazilacak.surum = cariKartSurumu(db, mid1);
+    islem.onayla();
+    return std::nullopt;
+}
+
+}  // namespace
+
 CariKayitSonucu cariKartKaydet(CariKartFormu& f) {
     CariKayitSonucu sonuc;
     const bool yeni = f.DUZENLE.trimmed().isEmpty();
@@ -553,40 +615,13 @@ CariKayitSonucu cariKartKaydet(CariKartFormu& f) {
         }
         CariKartFormu yazilacak = f;
         db = sirket();
-        Islem islem(db);
-        // The card's rows before the card numbers' lock (the one lock order, core/Surum.h).
-        if (const KayitDurumu durum =
-                yeni ? KayitDurumu::Ayni
-                     : kayitDurumu(db, kartKaynagi(yazilacak.DUZENLE.trimmed()), yazilacak.surum);
-            durum != KayitDurumu::Ayni) {
-            // The hidden id is only ever a loaded card's: without its version it was not loaded.
-            mesajGoster(durum == KayitDurumu::Degismis ? SurumMesaji::Kart
-                                                       : SurumMesaji::Acilmamis);
+        QString mid1;
+        std::array<QString, CariParaSayisi> yazilan;
+        if (const std::optional<QString> ret = kartiYaz(db, yazilacak, *sayilar, mid1, yazilan)) {
+            mesajGoster(*ret);
             sonuc.durum = CariKayitDurumu::Reddedildi;
             return sonuc;
         }
-        kilitle(db);
-        const int sira = sonSiraNo(db) + 1;
-        if (yazilacak.MID2.trimmed().isEmpty()) {
-            yazilacak.MID2 = cariKartNoMetni(sira);
-        }
-        if (cariKodKullaniliyor(temiz(yazilacak.MID2), yazilacak.DUZENLE.trimmed())) {
-            mesajGoster(KodaAitKayitVar);
-            sonuc.durum = CariKayitDurumu::Reddedildi;
-            return sonuc;
-        }
-        const QString mid1 = yeni ? cariKartNoMetni(sira) : yazilacak.DUZENLE.trimmed();
-        satirYaz(db, yazilacak, *sayilar, mid1, sira, yeni);
-        for (int p = 0; p < CariParaSayisi; ++p) {
-            for (QString* k : {&yazilacak.borc[p], &yazilacak.alacak[p]}) {
-                if (k->trimmed().isEmpty()) {
-                    *k = QStringLiteral("0");
-                }
-            }
-        }
-        const auto yazilan = acilislariYaz(db, yazilacak, *sayilar, mid1);
-        yazilacak.surum = cariKartSurumu(db, mid1);
-        islem.onayla();
         if (!yeni) {
             // A later save rewrites the postings just added instead of adding them again.
             for (int p = 0; p < CariParaSayisi; ++p) {
@@ -606,42 +641,56 @@ CariKayitSonucu cariKartKaydet(CariKartFormu& f) {
     return sonuc;
 }
 
+namespace {
+
+// The move inside its transaction: the refusal, shown by the caller once the transaction has
+// ended, or nothing, with `surum` the card's version after the move.
+std::optional<QString> postalariTasi(const QSqlDatabase& db, const QString& mid1, int anaHs,
+                                     const QString& grup, QString& surum) {
+    Islem islem(db);
+    if (const std::optional<QString> ret = kayitReddi(kayitDurumu(db, kartKaynagi(mid1), surum),
+                                                      SurumMesaji::Acilmamis, SurumMesaji::Kart)) {
+        return ret;
+    }
+    // The card's row is locked above, then the postings it moves in key order, then the
+    // plans' lock (the one lock order, core/Surum.h): the savers of the card's records lock
+    // the card first and wait for the move there, and a writer that holds some of the
+    // postings without the card (a restore of a deleted collection) takes the plans' lock
+    // after them, so the move waits for it before it holds the plans' lock.
+    tasinacakPostalariKilitle(db, mid1, grup);
+    planKilidiniAl(db);
+    for (const char* yan : {"A", "B"}) {
+        const QString sql = QStringLiteral(
+                                "UPDATE Kayit SET %1_Hs = ?, %1_Gr = ? WHERE %1_Hs IN (%2, %3) "
+                                "AND %1_MID = ? AND %1_Gr <> ?")
+                                .arg(QLatin1String(yan))
+                                .arg(AnaHesapKodu::Alicilar)
+                                .arg(AnaHesapKodu::Saticilar);
+        calistir(db, sql, {anaHs, grup, mid1, grup});
+    }
+    // The card's plans and notes go with its postings, in this transaction: the statement,
+    // the due items, the collection and the document's plan find them under the card's
+    // group, and a plan keeps the paid instalments that refuse a second plan over it.
+    calistir(db,
+             QStringLiteral("UPDATE Taksit_H SET Ana_Hs = ?, Grup_Kodu = ? WHERE MID1 = ? AND "
+                            "Grup_Kodu <> ?"),
+             {anaHs, grup, mid1, grup});
+    calistir(db, QStringLiteral("UPDATE Notlar SET Grup_Kodu = ? WHERE MID = ? AND Grup_Kodu <> ?"),
+             {grup, mid1, grup});
+    const QString sonra = cariKartSurumu(db, mid1);
+    islem.onayla();
+    surum = sonra;
+    return std::nullopt;
+}
+
+}  // namespace
+
 bool oncekiKayitlariTasi(const QString& mid1, int anaHs, const QString& grup, QString& surum) {
     try {
-        const QSqlDatabase db = sirket();
-        Islem islem(db);
-        if (const std::optional<QString> ret =
-                kayitReddi(kayitDurumu(db, kartKaynagi(mid1), surum), SurumMesaji::Acilmamis,
-                           SurumMesaji::Kart)) {
+        if (const std::optional<QString> ret = postalariTasi(sirket(), mid1, anaHs, grup, surum)) {
             mesajGoster(*ret);
             return false;
         }
-        // The plans' lock before the postings: a sales document's save and an instalment's
-        // collection take it before they write the party's postings, so a move never holds a
-        // posting one of them waits on while it waits on their plan.
-        planKilidiniAl(db);
-        for (const char* yan : {"A", "B"}) {
-            const QString sql = QStringLiteral(
-                                    "UPDATE Kayit SET %1_Hs = ?, %1_Gr = ? WHERE %1_Hs IN (%2, %3) "
-                                    "AND %1_MID = ? AND %1_Gr <> ?")
-                                    .arg(QLatin1String(yan))
-                                    .arg(AnaHesapKodu::Alicilar)
-                                    .arg(AnaHesapKodu::Saticilar);
-            calistir(db, sql, {anaHs, grup, mid1, grup});
-        }
-        // The card's plans and notes go with its postings, in this transaction: the statement,
-        // the due items, the collection and the document's plan find them under the card's
-        // group, and a plan keeps the paid instalments that refuse a second plan over it.
-        calistir(db,
-                 QStringLiteral("UPDATE Taksit_H SET Ana_Hs = ?, Grup_Kodu = ? WHERE MID1 = ? AND "
-                                "Grup_Kodu <> ?"),
-                 {anaHs, grup, mid1, grup});
-        calistir(db,
-                 QStringLiteral("UPDATE Notlar SET Grup_Kodu = ? WHERE MID = ? AND Grup_Kodu <> ?"),
-                 {grup, mid1, grup});
-        const QString sonra = cariKartSurumu(db, mid1);
-        islem.onayla();
-        surum = sonra;
         return true;
     } catch (const VeriHatasi& hata) {
         HATAGOSTER(hata);
@@ -735,46 +784,62 @@ void yeniKartFormu(CariKartFormu& f) {
     f.Ulke = TurkiyeUlkeKodu;
 }
 
+namespace {
+
+// Why a card's delete wrote nothing: the state it answers and the words the caller shows once
+// the transaction has ended.
+struct SilmeReddi {
+    CariSilmeDurumu durum;
+    QString mesaj;
+};
+
+std::optional<SilmeReddi> kartiSil(const QSqlDatabase& db, const QString& m,
+                                   const QString& yuklenen) {
+    Islem islem(db);
+    if (const std::optional<QString> ret = kayitReddi(kayitDurumu(db, kartKaynagi(m), yuklenen),
+                                                      SurumMesaji::Acilmamis, SurumMesaji::Kart)) {
+        return SilmeReddi{CariSilmeDurumu::Hata, *ret};
+    }
+    if (!tekDeger(db, QStringLiteral("SELECT 1 FROM Hesaplar WHERE MID1 = ? AND Sil = 0"), {m})
+             .isValid()) {
+        throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Cari kart bulunamadı: ") + m);
+    }
+    // The card's id is its own under every group it was ever moved to: postings left under
+    // an earlier group still name it.
+    const QString hesap = QStringLiteral(
+                              "((A_MID = ? AND A_Hs IN (%1, %2)) OR (B_MID = ? AND B_Hs IN "
+                              "(%1, %2))) AND Sil = 0 ")
+                              .arg(AnaHesapKodu::Alicilar)
+                              .arg(AnaHesapKodu::Saticilar);
+    if (tekDeger(db,
+                 QStringLiteral("SELECT Kayit_No FROM Kayit WHERE ") + hesap +
+                     QStringLiteral("AND Evrak_Kodu <> ?"),
+                 {m, m, EvrakKodu::Evrak_Yok})
+            .isValid()) {
+        return SilmeReddi{CariSilmeDurumu::KayitlarVar, CariKayitlarVar};
+    }
+    calistir(db, QStringLiteral("UPDATE Hesaplar SET Sil = 1 WHERE Sil = 0 AND MID1 = ?"), {m});
+    calistir(db,
+             QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE ") + hesap +
+                 QStringLiteral("AND Evrak_Kodu = ?"),
+             {m, m, EvrakKodu::Evrak_Yok});
+    islem.onayla();
+    return std::nullopt;
+}
+
+}  // namespace
+
 CariSilmeDurumu cariKartSil(const QString& mid1, const QString& yuklenen) {
-    const QString m = mid1.trimmed();
     QSqlDatabase db;
     try {
         if (!yazmaYetkisi(false)) {
             return CariSilmeDurumu::Hata;
         }
         db = sirket();
-        Islem islem(db);
-        if (const std::optional<QString> ret =
-                kayitReddi(kayitDurumu(db, kartKaynagi(m), yuklenen), SurumMesaji::Acilmamis,
-                           SurumMesaji::Kart)) {
-            mesajGoster(*ret);
-            return CariSilmeDurumu::Hata;
+        if (const std::optional<SilmeReddi> ret = kartiSil(db, mid1.trimmed(), yuklenen)) {
+            mesajGoster(ret->mesaj);
+            return ret->durum;
         }
-        if (!tekDeger(db, QStringLiteral("SELECT 1 FROM Hesaplar WHERE MID1 = ? AND Sil = 0"), {m})
-                 .isValid()) {
-            throw VeriHatasi(HataNo::KayitYok, QStringLiteral("Cari kart bulunamadı: ") + m);
-        }
-        // The card's id is its own under every group it was ever moved to: postings left under
-        // an earlier group still name it.
-        const QString hesap = QStringLiteral(
-                                  "((A_MID = ? AND A_Hs IN (%1, %2)) OR (B_MID = ? AND B_Hs IN "
-                                  "(%1, %2))) AND Sil = 0 ")
-                                  .arg(AnaHesapKodu::Alicilar)
-                                  .arg(AnaHesapKodu::Saticilar);
-        if (tekDeger(db,
-                     QStringLiteral("SELECT Kayit_No FROM Kayit WHERE ") + hesap +
-                         QStringLiteral("AND Evrak_Kodu <> ?"),
-                     {m, m, EvrakKodu::Evrak_Yok})
-                .isValid()) {
-            mesajGoster(CariKayitlarVar);
-            return CariSilmeDurumu::KayitlarVar;
-        }
-        calistir(db, QStringLiteral("UPDATE Hesaplar SET Sil = 1 WHERE Sil = 0 AND MID1 = ?"), {m});
-        calistir(db,
-                 QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE ") + hesap +
-                     QStringLiteral("AND Evrak_Kodu = ?"),
-                 {m, m, EvrakKodu::Evrak_Yok});
-        islem.onayla();
         return CariSilmeDurumu::Silindi;
     } catch (const VeriHatasi& hata) {
         kayitHatasiGoster(hata, db);

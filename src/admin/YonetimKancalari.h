@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/Bakim.h"
+#include "core/Bildirim.h"
 #include "platform/db/VeritabaniAdresi.h"
 
 class QTableView;
@@ -27,9 +28,9 @@ struct YonetimKancalari {
     // Enables or disables the main window. Default: nothing.
     std::function<void(bool)> anaPencereEtkin;
     // A question with Yes and No (or OK and Cancel); true for Yes.
-    std::function<bool(const QString& metin, const QString& baslik)> soruSor;
+    KutuKancasi<bool(const QString& metin, const QString& baslik)> soruSor;
     // The picture file dialog; the empty text when the user gave up.
-    std::function<QString(const QString& baslik, const QString& suzgec)> dosyaSec;
+    KutuKancasi<QString(const QString& baslik, const QString& suzgec)> dosyaSec;
     // The help page of a window's context number.
     std::function<void(int baglam)> yardimGoster;
     // The server the company databases live on in server mode while no company is open (the

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cash/KasaOrtak.h"
+#include "core/CariGrubu.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
@@ -12,6 +13,7 @@
 #include "core/Surum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 
@@ -30,6 +32,10 @@ std::optional<KasaHesabi> taraf(const QSqlDatabase& db, const std::optional<Kasa
         return anahtar;
     }
     return hesapAdiyla(db, ad);
+}
+
+bool cariMi(int ana) {
+    return ana == AnaHesapKodu::Alicilar || ana == AnaHesapKodu::Saticilar;
 }
 
 // The column of the title, never from input.
@@ -122,6 +128,17 @@ void donustur(QString& hataKutusu, Is&& is) {
 }
 
 }  // namespace
+
+QStringList kasaFisininCarileri(const QSqlDatabase& db, const KasaFisi& fis) {
+    QStringList idler;
+    for (const std::optional<KasaHesabi>& yan :
+         {taraf(db, fis.borclu, fis.borcluAdi), taraf(db, fis.alacakli, fis.alacakliAdi)}) {
+        if (yan && cariMi(yan->ana)) {
+            idler << yan->kod.trimmed();
+        }
+    }
+    return idler;
+}
 
 QStringList kasaIslemAdlari(const QSqlDatabase& db) {
     return ilkSutun(
@@ -298,11 +315,19 @@ std::optional<QString> kasaKaydet(const QSqlDatabase& db, KasaFisi& fis) {
     return std::nullopt;
 }
 
-std::optional<QString> kasaFisiniKaydet(const QSqlDatabase& db, KasaFisi& fis) {
+std::optional<QString> kasaFisiniKaydet(const QSqlDatabase& db, KasaFisi& fis,
+                                        const std::function<bool(const QString&)>& odenenGrupta) {
     Islem is(db);
+    // The cards of its sides before the posting's row (the one lock order, core/Surum.h).
+    const QHash<QString, QStringList> kartlar =
+        cariKartlariniKilitle(db, kasaFisininCarileri(db, fis));
     KasaFisi yazilan = fis;
+    std::optional<qlonglong> yeniden;  // the stored posting the entry rewrites
     if (const std::optional<qlonglong> hedef = kayitNumarasi(fis.kayitNo)) {
         const KayitDurumu durum = kayitDurumu(db, kayitKaynagi(*hedef), fis.surum);
+        if (durum == KayitDurumu::Ayni) {
+            yeniden = hedef;
+        }
         if (durum == KayitDurumu::Degismis) {
             return SurumMesaji::Belge;
         }
@@ -313,6 +338,22 @@ std::optional<QString> kasaFisiniKaydet(const QSqlDatabase& db, KasaFisi& fis) {
         } else if (const std::optional<QString> ret = bagliKasaKaydi(db, *hedef)) {
             return ret;
         }
+    }
+    // A current account's side goes under its card's group now, unless the posting rewritten
+    // or the record the entry pays stands under the group the window read ("Hayır").
+    for (std::optional<KasaHesabi>* yan : {&yazilan.borclu, &yazilan.alacakli}) {
+        if (!*yan || !cariMi((*yan)->ana)) {
+            continue;
+        }
+        KasaHesabi& h = **yan;
+        h.grup =
+            yazilacakCariGrubu(h.grup, kartlar.value(h.kod.trimmed()), [&](const QString& grup) {
+                return (yeniden &&
+                        postalarGrupta(db,
+                                       {QStringLiteral("k.Kayit_No = ? AND k.Sil = 0"), {*yeniden}},
+                                       h.kod, grup)) ||
+                       (odenenGrupta && odenenGrupta(grup));
+            });
     }
     if (const std::optional<QString> ret = kasaKaydet(db, yazilan)) {
         return ret;

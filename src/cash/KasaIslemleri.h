@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 #include "core/KayitTamponu.h"
@@ -123,15 +124,25 @@ struct KasaFisi {
 // its message and has written nothing, no number drawn. Throws VeriHatasi on a run-time error
 // (an amount that is not a number, a database failure), after rolling back. Compares no
 // version: for a posting a document owns, inside that document's save, which compares the
-// document's own.
+// document's own, and which has locked the party's card and chosen its group.
 std::optional<QString> kasaKaydet(const QSqlDatabase& db, KasaFisi& fis);
+
+// The ids of the current accounts among the entry's sides, by key or by the typed name: the
+// cards a save locks first (cariKartlariniKilitle).
+QStringList kasaFisininCarileri(const QSqlDatabase& db, const KasaFisi& fis);
 
 // A window's save of its entry: as kasaKaydet, over a stored posting only when it is still
 // the version `fis.surum` the window loaded (kayitDurumu): SurumMesaji::Belge when another
 // save changed or voided it, SurumMesaji::Acilmamis for a live posting whose number was typed,
 // not loaded; a typed number no live posting has saves a new posting. A posting another
-// record owns (bagliKasaKaydi) is refused with the words that name it.
-std::optional<QString> kasaFisiniKaydet(const QSqlDatabase& db, KasaFisi& fis);
+// record owns (bagliKasaKaydi) is refused with the words that name it. The cards of its
+// current-account sides are locked first (cariKartlariniKilitle), and each such side is
+// written under its card's group as it stands (yazilacakCariGrubu): the group the window read
+// stays only where the posting rewritten, or the record the entry pays (`odenenGrupta`: an
+// instalment), stands under it.
+std::optional<QString> kasaFisiniKaydet(
+    const QSqlDatabase& db, KasaFisi& fis,
+    const std::function<bool(const QString& grup)>& odenenGrupta = {});
 
 // Whether the posting is one a record of another window writes with itself (a plan's down
 // payment, a quick document's payment): the refusal that says where to change it, else none.

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "cash/KasaIslemleri.h"
+#include "core/Bildirim.h"
 
 class QComboBox;
 class QDateEdit;
@@ -26,7 +27,7 @@ class Frames;
 // way to the workbook and the printer.
 struct KasaKancalari {
     // A question with Yes and No; true for Yes.
-    std::function<bool(const QString& metin)> soruSor;
+    KutuKancasi<bool(const QString& metin)> soruSor;
     // Fills the receipt template's first sheet with the cells and prints it on the printer
     // (or shows it, when `yaziciya` is false). Default: makbuzuGonder.
     std::function<void(const QMap<QString, QVariant>& hucreler, bool yaziciya,

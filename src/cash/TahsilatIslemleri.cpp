@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cash/KasaOrtak.h"
+#include "core/CariGrubu.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "core/OrtakMesajlar.h"
@@ -10,6 +11,7 @@
 #include "core/Surum.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 
@@ -56,11 +58,12 @@ KasaSatiri kasaSatiri(const QSqlDatabase& db, const KasaHesabi& kasa) {
 
 std::optional<KasaHesabi> cariHesap(const QSqlDatabase& db, const TahsilatFisi& f) {
     if (f.cari) {
-        const QVariant var = tekDeger(
-            db,
-            QStringLiteral("SELECT 1 FROM Hesaplar WHERE Ana_Hs = ? AND Grupkod = ? AND MID1 = ? "
-                           "AND Sil = 0"),
-            {f.cari->ana, f.cari->grup, f.cari->kod});
+        // Found by its id: the save writes the group it stands under then.
+        const QVariant var =
+            tekDeger(db,
+                     QStringLiteral("SELECT 1 FROM Hesaplar WHERE Ana_Hs = ? AND MID1 = ? AND "
+                                    "Sil = 0"),
+                     {f.cari->ana, f.cari->kod});
         return var.isValid() ? f.cari : std::nullopt;
     }
     Sorgu s(db,
@@ -173,7 +176,7 @@ std::optional<QString> tahsilatKaydet(const QSqlDatabase& db, TahsilatFisi& f) {
         }
     }
     const KasaHesabi kasa = kasaHesabi(db, f.kasa);
-    const std::optional<KasaHesabi> cari = cariHesap(db, f);
+    std::optional<KasaHesabi> cari = cariHesap(db, f);
     if (!cari) {
         return TahsilatMesaji::HesapBulunamadi;
     }
@@ -194,6 +197,8 @@ std::optional<QString> tahsilatKaydet(const QSqlDatabase& db, TahsilatFisi& f) {
     }
 
     Islem is(db);
+    // The card before the posting's row (the one lock order, core/Surum.h).
+    const QStringList kartGruplari = cariKartiniKilitle(db, cari->kod);
     if (hedef) {
         const KayitDurumu durum = kayitDurumu(db, kayitKaynagi(*hedef), f.surum);
         if (durum == KayitDurumu::Degismis) {
@@ -209,6 +214,12 @@ std::optional<QString> tahsilatKaydet(const QSqlDatabase& db, TahsilatFisi& f) {
     }
     // Read before the writers' calls: g++ 12 otherwise takes it for unset (-Wmaybe-uninitialized).
     const QString hedefNo = hedef ? QString::number(*hedef) : QString();
+    cari->grup = yazilacakCariGrubu(cari->grup, kartGruplari, [&](const QString& grup) {
+        return !hedefNo.isEmpty() &&
+               postalarGrupta(
+                   db, {QStringLiteral("k.Kayit_No = ? AND k.Sil = 0"), {hedefNo.toLongLong()}},
+                   cari->kod, grup);
+    });
     KayitTamponu& t = kayitTamponu();
     t.sifirla();
     t.islem_Kod = tahsilat ? IslemKodu::Nakit_Tahsilat : IslemKodu::Nakit_Odeme;

@@ -69,7 +69,10 @@ enum class KayitDurumu {
 bool kaydinSurumu(const SurumKaynagi& kaynak, const QString& surum);
 
 // One lock order for every writer, so that two writes wait in a line and never in a circle
-// ("deadlock detected" on the server): first the rows of the records the write goes over
+// ("deadlock detected" on the server): first the card of the party whose records the write
+// goes over (a document's, a plan's, a cash posting's, an instalment's collection's, their
+// deletes' too: cariKartlariniKilitle, core/CariGrubu.h; a card's save, delete and move lock
+// it by this rule, for update), then the rows of the records the write goes over
 // (this rule's lock; several records, a bulk writer's cards among them, in key order), then
 // the number series (seriyiKilitle, belgeNumarasiniKilitle, the code and card-number locks; the
 // plans' lock, planKilidiniAl, last of them), then the counters it draws from (EVRNOAL) and last
@@ -77,7 +80,9 @@ bool kaydinSurumu(const SurumKaynagi& kaynak, const QString& surum);
 // instalment plan). A writer whose record has no row yet to lock (a new plan) takes its series
 // lock in the rows' place, and a writer of a plan's rows (the plan window, an instalment's
 // collection) takes the plans' lock before them: a document's save reaches those rows only
-// after its lines have moved the party's balance, a row its postings' trigger locks.
+// after its lines have moved the party's balance, a row its postings' trigger locks. A card's
+// move ("Evet", oncekiKayitlariTasi) locks the postings it moves, in key order, after the card
+// and before the plans' lock.
 //
 // The one rule for every write over a stored record (a save, a delete, a void, a save that
 // deletes, a line removal), asked first inside the write's transaction: locks the record's

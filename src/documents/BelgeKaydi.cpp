@@ -1,5 +1,6 @@
 #include "documents/BelgeKaydi.h"
 
+#include "core/CariGrubu.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
 #include "platform/db/Baglanti.h"
@@ -169,6 +170,13 @@ bool kalemiAlinmis(const QSqlDatabase& db, const EvrakModeli& m, const QList<int
     return false;
 }
 
+// The live postings of the document: a condition on Kayit k.
+SorguParcasi belgePostalari(const QString& no, const QList<int>& evrakKodlari) {
+    return {QStringLiteral("k.Evrak_No = ? AND k.Evrak_Kodu IN (%1) AND k.Sil = 0")
+                .arg(evrakTurleriListesi(evrakKodlari)),
+            {no}};
+}
+
 }  // namespace
 
 void belgeSurumunuDenetle(const QSqlDatabase& db, EvrakModeli& m, const QList<int>& evrakKodlari) {
@@ -194,6 +202,8 @@ void belgeSurumunuDenetle(const QSqlDatabase& db, EvrakModeli& m, const QList<in
 
 void silinecekBelgeyiDenetle(const QSqlDatabase& db, const QString& no,
                              const QList<int>& evrakKodlari, const QString& yuklenen) {
+    // The cards the document names before its rows (the one lock order, core/Surum.h).
+    cariKartlariniKilitle(db, postalarinCarileri(db, belgePostalari(no, evrakKodlari)));
     if (const std::optional<QString> ret =
             kayitReddi(kayitDurumu(db, belgeKaynagi(no, evrakKodlari), yuklenen),
                        SurumMesaji::Acilmamis, SurumMesaji::Belge)) {
@@ -282,7 +292,15 @@ std::optional<QString> belgeyiKaydet(const QSqlDatabase& db, EvrakModeli& model,
     EvrakModeli kopya = model;
     try {
         Islem islem(db);
+        EvrakBasligi& b = kopya.baslik;
+        // The party's card before the document's rows (the one lock order, core/Surum.h).
+        const QStringList kartGruplari = cariKartiniKilitle(db, b.hesap);
         belgeSurumunuDenetle(db, kopya, evrakKodlari);
+        b.grup = yazilacakCariGrubu(b.grup, kartGruplari, [&](const QString& grup) {
+            return !b.kayitliNo.trimmed().isEmpty() &&
+                   postalarGrupta(db, belgePostalari(b.kayitliNo.trimmed(), evrakKodlari), b.hesap,
+                                  grup);
+        });
         yaz(kopya);
         kopya.baslik.surum = belgeSurumu(db, kopya.baslik.kayitliNo.trimmed(), evrakKodlari);
         islem.onayla();

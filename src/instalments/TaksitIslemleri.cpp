@@ -4,6 +4,7 @@
 
 #include "cash/KasaIslemleri.h"
 #include "cash/KasaOrtak.h"
+#include "core/CariGrubu.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
 #include "core/OrtakMesajlar.h"
@@ -353,16 +354,31 @@ std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis) 
     const QString ftrNo = fis.ftrNo.trimmed();
 
     Islem is(db);
+    // The party's card first, then the plans' lock and the plan's rows (core/Surum.h).
+    const QStringList kartGruplari = cariKartiniKilitle(db, fis.hsp);
     TaksitPlaniFisi yeni = fis;
     yeni.evrakKodu = planTuru(db, fis);
     const int tur = yeni.evrakKodu;
     if (const auto ret = planReddi(db, fis, tur, TaksitMesaji::DahaOnceIslenmis)) {
         return ret;
     }
-    // A plan is written under another number than the one loaded only where no live plan of
-    // the type and account stands: it never joins or replaces one unseen.
-    const bool numaraAlinmis =
-        !ftr.isEmpty() && ftr != ftrNo && canliPlanVar(db, {ftr, fis.grp, fis.hsp, tur});
+    const auto planVar = [&](const QString& no, const QString& grup) {
+        return !no.isEmpty() && canliPlanVar(db, {no, grup, fis.hsp, tur});
+    };
+    // The card's group now, unless the stored plan or its document stands under the group the
+    // window read (left there by "Hayır").
+    yeni.grp = yazilacakCariGrubu(fis.grp, kartGruplari, [&](const QString& grup) {
+        return planVar(ftrNo, grup) ||
+               postalarGrupta(db, {QStringLiteral("k.Evrak_No = ? AND k.Sil = 0"), {ftr}}, fis.hsp,
+                              grup);
+    });
+    // A plan is written under another number or group than the one loaded only where no live
+    // plan of the type and account stands: it never joins or replaces one unseen.
+    const bool grupDegisti = yeni.grp != fis.grp.trimmed();
+    const bool numaraAlinmis = (ftr != ftrNo || grupDegisti) && planVar(ftr, yeni.grp);
+    if (grupDegisti && planVar(ftrNo, yeni.grp)) {
+        return TaksitMesaji::DahaOnceIslenmis;
+    }
     // Only a down payment is a cash receipt: a plan without one draws no receipt number.
     if (pesinat > 0 && yeni.psntEvrNo.trimmed().isEmpty()) {
         const QVariant no = EVRNOAL(db, KasaSerisi, true);
@@ -371,7 +387,7 @@ std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis) 
     yeni.psntEvrNo = pesinat > 0 ? yeni.psntEvrNo.trimmed() : QString();
     // Only this document's plan counts: its number, type and account.
     const auto odenmis = [&](const QString& no) {
-        return odenmisTaksitVar(db, no, tur, fis.grp, fis.hsp);
+        return odenmisTaksitVar(db, no, tur, yeni.grp, fis.hsp);
     };
     if (odenmis(ftr) || (!ftrNo.isEmpty() && odenmis(ftrNo))) {
         return TaksitMesaji::OdemeYapilmis;
@@ -387,7 +403,7 @@ std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis) 
         !tekDeger(db,
                   QStringLiteral("SELECT MID1 FROM Hesaplar WHERE Ana_Hs = ? AND Grupkod = ? "
                                  "AND MID1 = ? AND Sil = 0"),
-                  {fis.ahs.toInt(), fis.grp, fis.hsp})
+                  {fis.ahs.toInt(), yeni.grp, fis.hsp})
              .isValid()) {
         return TaksitMesaji::HesapBulunamadi;
     }
@@ -399,13 +415,13 @@ std::optional<QString> planKaydet(const QSqlDatabase& db, TaksitPlaniFisi& fis) 
                      QStringLiteral("UPDATE Taksit_H SET Sil = 1 WHERE Evrak_No = ? AND "
                                     "Evrak_Kodu = ? AND Grup_Kodu = ? AND MID1 = ? AND Sil = 0 "
                                     "AND (Taksit_Sayisi > 0 OR Kayit_No <> ?)"),
-                     {ftrNo, tur, fis.grp, fis.hsp,
+                     {ftrNo, tur, yeni.grp, fis.hsp,
                       eskiPesinat.isEmpty() ? 0 : eskiPesinat.toLongLong()});
         } else {
             calistir(db,
                      QStringLiteral("UPDATE Taksit_H SET Sil = 1 WHERE Evrak_No = ? AND "
                                     "Evrak_Kodu = ? AND Grup_Kodu = ? AND MID1 = ? AND Sil = 0"),
-                     {ftrNo, tur, fis.grp, fis.hsp});
+                     {ftrNo, tur, yeni.grp, fis.hsp});
         }
     }
     satirlariYaz(db, yeni, satirlar);

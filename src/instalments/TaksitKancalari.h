@@ -3,12 +3,14 @@
 #include <QString>
 #include <functional>
 
+#include "core/Bildirim.h"
+
 namespace onm {
 
 // What the instalment windows ask of the desktop, replaced in the tests: the Yes/No question
 // and the help page.
 struct TaksitKancalari {
-    std::function<bool(const QString& metin)> soruSor;
+    KutuKancasi<bool(const QString& metin)> soruSor;
     std::function<void(int baglam)> yardimGoster;
 };
 

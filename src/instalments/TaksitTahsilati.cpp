@@ -2,6 +2,7 @@
 
 #include "cash/KasaMakbuzu.h"
 #include "cash/KasaOrtak.h"
+#include "core/CariGrubu.h"
 #include "core/Kodlar.h"
 #include "core/Surum.h"
 #include "core/TaksitPlani.h"
@@ -9,6 +10,7 @@
 #include "instalments/TaksitIslemleri.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 
@@ -97,9 +99,15 @@ std::optional<QString> taksitTahsilatKaydet(const QSqlDatabase& db, TaksitTahsil
         return TaksitTahsilatMesaji::TaksitBulunamadi;
     }
     Islem is(db);
-    // The plans' lock in the instalment's row's place, then the row, the posting and its
-    // number: a save of the plan's document reaches the plan after its lines have moved the
-    // customer's balance, which the receipt moves too.
+    // The cards first, the plan's and the receipt's; then the plans' lock in the instalment's
+    // row's place, then the row, the posting and its number: a save of the plan's document
+    // reaches the plan after its lines have moved the customer's balance, which the receipt
+    // moves too.
+    cariKartlariniKilitle(
+        db,
+        kasaFisininCarileri(db, fis.kasa)
+            << tekDeger(db, QStringLiteral("SELECT MID1 FROM Taksit_H WHERE ID = ?"), {*taksitId})
+                   .toString());
     planKilidiniAl(db);
     switch (kayitDurumu(db, taksitKaynagi(*taksitId), fis.taksitSurumu)) {
         case KayitDurumu::Yeni:
@@ -134,7 +142,13 @@ std::optional<QString> taksitTahsilatKaydet(const QSqlDatabase& db, TaksitTahsil
             return KasaMesaji::IslemBulunamadi;
         }
     }
-    if (const std::optional<QString> ret = kasaFisiniKaydet(db, yeni.kasa)) {
+    // The receipt stands where the instalment it pays stands.
+    const auto taksitGrupta = [&](const QString& grup) {
+        return tekDeger(db, QStringLiteral("SELECT 1 FROM Taksit_H WHERE ID = ? AND Grup_Kodu = ?"),
+                        {*taksitId, grup})
+            .isValid();
+    };
+    if (const std::optional<QString> ret = kasaFisiniKaydet(db, yeni.kasa, taksitGrupta)) {
         return ret;
     }
     calistir(db, QStringLiteral("UPDATE Taksit_H SET Kayit_No = ? WHERE ID = ? AND Sil = 0"),
@@ -191,7 +205,8 @@ std::optional<QString> taksitTahsilatSil(const QSqlDatabase& db, const QString& 
         return KasaMesaji::IslemBulunamadi;
     }
     Islem is(db);
-    // Reopening the instalment changes its plan as a collection does: the same lock first.
+    // Reopening the instalment changes its plan as a collection does: the same locks first.
+    cariKartlariniKilitle(db, postalarinCarileri(db, {QStringLiteral("k.Kayit_No = ?"), {*no}}));
     planKilidiniAl(db);
     const std::optional<qlonglong> taksit = bagliTaksit(db, *no, taksitId);
     if (!taksit) {

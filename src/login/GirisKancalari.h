@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "core/Bildirim.h"
+
 namespace onm {
 
 // What the login hands over to windows that live elsewhere, and the questions it asks the
@@ -18,9 +20,9 @@ struct GirisKancalari {
     // Company creation for a user linked to no company.
     std::function<void()> SIRKETAC;
     // A new password typed twice for a user who has none yet; nothing when the user gave up.
-    std::function<std::optional<QString>()> yeniSifreIste;
+    KutuKancasi<std::optional<QString>()> yeniSifreIste;
     // A question with Yes and No buttons.
-    std::function<bool(const QString&)> soruSor;
+    KutuKancasi<bool(const QString&)> soruSor;
     // Starts a program without waiting for it; false when it could not be started.
     std::function<bool(const QString&)> programBaslat;
     // A login accepted while an earlier one stands: its windows close first, each that asks

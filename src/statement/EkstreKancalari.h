@@ -4,14 +4,16 @@
 #include <functional>
 #include <optional>
 
+#include "core/Bildirim.h"
+
 namespace onm {
 
 // The statement windows' dialogs, replaceable by the tests.
 struct EkstreKancalari {
     // An input box with a title and a prompt; none when cancelled.
-    std::function<std::optional<QString>(const QString& baslik, const QString& soru)> girdiSor;
+    KutuKancasi<std::optional<QString>(const QString& baslik, const QString& soru)> girdiSor;
     // A question with Yes and No; true for Yes.
-    std::function<bool(const QString& metin)> soruSor;
+    KutuKancasi<bool(const QString& metin)> soruSor;
     // The help at a window's context number.
     std::function<void(int baglam)> yardimGoster;
 };

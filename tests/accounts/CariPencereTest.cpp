@@ -13,7 +13,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "accounts/CARIKART.h"
 #include "accounts/CKARTLIST.h"
@@ -25,6 +27,7 @@
 #include "core/Surum.h"
 #include "core/Yetki.h"
 #include "definitions/KodluTanimlar.h"
+#include "ortak/AyniAnda.h"
 #include "ortak/BaglantiKopmasi.h"
 #include "ortak/BaskaKullanici.h"
 #include "platform/db/Baglanti.h"
@@ -434,6 +437,65 @@ TEST_P(CariPencereTesti, GrupDegisikligiSorulurVeOncekiKayitlarTasinir) {
     EXPECT_EQ(sorular, QStringList{OncekiIslemlerSorusu});
     EXPECT_EQ(mesajlar.mesajlar, (QStringList{CariKayitTamam, CariIslemTamam}));
     EXPECT_EQ(hareketler(m)[0], QStringLiteral("0|120/02/0001|600/01/S1|1"));
+}
+
+// The box that a refusal shows waits for the user, and no save waits for the box: A types a new
+// card under code E1 while B saves one under E1, and A's "Kaydet" is refused with "Bu Koda Ait
+// Zaten bir Kayıt Bulunmakta"; while A's box stands, B saves the card F1 on a connection of
+// his own, and it is stored before A closes the box.
+TEST_P(CariPencereTesti, ReddinKutusuBaskasininKaydiniBekletmez) {
+    CARIKART* p = kartAc();
+    ASSERT_NE(p, nullptr);
+    kartDoldur(p, QStringLiteral("Ece"));
+    yaz(p->MID2TEXT, QStringLiteral("E1"));
+    QTest::keyClick(p->MID2TEXT, Qt::Key_Tab);
+    olaylar();
+    test::baskaKullanici([&](const QSqlDatabase&) {
+        CariKartFormu b = kart(QStringLiteral("Ela"), QStringLiteral("E1"));
+        ASSERT_EQ(cariKartKaydet(b).durum, CariKayitDurumu::Kaydedildi);
+    });
+
+    // B's save of F1 runs while the box is shown: on the server, until it is stored or waits
+    // for a lock; on SQLite, to its end.
+    struct KutudaKayit final : Bildirici {
+        void mesaj(const QString& metin) override {
+            kutular << metin;
+            if (metin != KodaAitKayitVar || b.joinable()) {
+                return;
+            }
+            const VeritabaniAdresi adres = oturum().SirketBaglanti;
+            b = std::thread([this] {
+                CariKartFormu f = kart(QStringLiteral("Fuat"), QStringLiteral("F1"));
+                bDurumu = cariKartKaydet(f).durum;
+                Baglanti::buIplikteKapat();
+                bitti = true;
+            });
+            if (adres.sunucuMu()) {
+                test::sunucudaBekleyenler(adres, 1, [this] { return bitti.load(); });
+            } else {
+                b.join();
+            }
+            kutudaBitti = bitti.load();
+        }
+        QStringList kutular;
+        std::thread b;
+        std::atomic<bool> bitti = false;
+        bool kutudaBitti = false;
+        CariKayitDurumu bDurumu = CariKayitDurumu::Hata;
+    } kutu;
+    bildiriciAyarla(&kutu);
+    tikla(p->KAYDET);
+    bildiriciAyarla(&mesajlar);
+    if (kutu.b.joinable()) {
+        kutu.b.join();  // a save that waited for the box goes on once it is closed
+    }
+    EXPECT_EQ(kutu.kutular, QStringList{KodaAitKayitVar});
+    EXPECT_TRUE(kutu.kutudaBitti) << "B's save waited for A's box";
+    EXPECT_EQ(kutu.bDurumu, CariKayitDurumu::Kaydedildi);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Hesaplar WHERE MID2 IN ('E1', 'F1') "
+                                   "AND Sil = 0"))
+                  .toInt(),
+              2);
 }
 
 // Documents find an account by its title: a card whose short title another live card has is

@@ -1,9 +1,13 @@
 // The account a document window hands on to its plan, as the user reaches it: a supplier's
 // document, "Yeni", a customer's code typed into the code box.
+#include "cash/KASAISLEM.h"
 #include "cash/KasaIslemleri.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "instalments/PlanHesabiOrtami.h"
+#include "instalments/TaksitTahsilati.h"
 #include "ortak/AyniAnda.h"
+#include "statement/EkstreIzgarasi.h"
+#include "stocktools/SilinenKayitlar.h"
 
 namespace onm {
 namespace {
@@ -440,6 +444,205 @@ TEST_P(KartGrubu, HesabiYenidenOkunanFaturaVeTahsilatinKasadanSilinmesiSirayaGir
                                                      {"3", "120", "02", "0001", "400", "0"}}));
     EXPECT_EQ(satirlar("SELECT A_Gr, A_MID, Sil FROM Kayit WHERE Kayit_No = " + tahsilat),
               (QVector<QStringList>{{"02", "0001", "0"}}));
+}
+
+// Windows that read Deniz under 01 before his card moved to 02 with "Evet", each saved after
+// the move: the plan window the saved S300 (3 × 100,00) opened, with three instalments of
+// 100,00; the invoice window with S301 (2 × 250,00) typed; the cash window with a collection
+// of 500,00 from Deniz typed. Each lands under 02, where his statement shows it.
+TEST_P(KartGrubu, TasimadanOnceAcilanPencereYeniGrubaYazar) {
+    onceki = true;
+    tikla(f->YENI);
+    yaz(f->CmbHspAd, QStringLiteral("Deniz"));
+    enter(f->CmbHspAd);
+    yaz(f->TxtFtr, QStringLiteral("S300"));
+    yaz(f->Cmbİslm, QStringLiteral("Satış Faturası"));
+    enter(f->Cmbİslm);
+    satirGir(f, QStringLiteral("3"), QStringLiteral("100"));
+    if (!f->OpTkst->isChecked()) {
+        tikla(f->OpTkst);
+    }
+    tikla(f->KAYDET);
+    ASSERT_EQ(sonMesaj(), QStringLiteral("Kayıt İşlemi Tamamlandı"));
+    auto* t = qobject_cast<TAKSIT*>(acikPencere(QStringLiteral("TAKSIT")));
+    ASSERT_NE(t, nullptr);
+    isle();
+    ASSERT_EQ(denetimMetni(t, "TxtGrp"), QStringLiteral("01"));
+    yaz(t->CmbTkst, QStringLiteral("3"));
+    t->DtBas->setDate(QDate(2026, 5, 1));
+    tikla(t->StyleButon3);
+
+    tikla(f->YENI);
+    yaz(f->CmbHspAd, QStringLiteral("Deniz"));
+    enter(f->CmbHspAd);
+    ASSERT_EQ(f->TxtGrp->text(), QStringLiteral("01"));
+    yaz(f->TxtFtr, QStringLiteral("S301"));
+    yaz(f->Cmbİslm, QStringLiteral("Satış Faturası"));
+    enter(f->Cmbİslm);
+    satirGir(f, QStringLiteral("2"), QStringLiteral("250"));
+    if (f->OpTkst->isChecked()) {
+        tikla(f->OpTkst);
+    }
+
+    tikla(ana->UstFrame->findChild<StyleButon*>(QStringLiteral("StyleButon2")));
+    auto* k = qobject_cast<KASAISLEM*>(acikPencere(QStringLiteral("KASAISLEM")));
+    ASSERT_NE(k, nullptr);
+    yaz(k->TxtEvrNo, QString());
+    enter(k->TxtEvrNo);
+    QTest::keyClicks(k->CmbIslm, "nakit t");
+    ASSERT_EQ(k->CmbIslm->currentText(), QStringLiteral("Nakit Tahsilat"));
+    enter(k->CmbIslm);
+    QTest::keyClicks(k->CmbBrcHsp, "kasa y");
+    enter(k->CmbBrcHsp);
+    QTest::keyClicks(k->CmbAlcHsp, "den");
+    enter(k->CmbAlcHsp);
+    ASSERT_EQ(k->CmbAlcHsp->currentText(), QStringLiteral("Deniz"));
+    enter(k->TxtAck);
+    enter(k->CmbPrBrm);
+    test::tusla(k->TxtYtl, QStringLiteral("500"));
+    QTest::keyClick(k->TxtYtl, Qt::Key_Tab);
+    isle();
+
+    grubuDegistir();
+    ASSERT_FALSE(HasFailure());
+
+    mesajlar.mesajlar.clear();
+    pencereyiOneGetir(t);
+    tikla(t->KAYDET);
+    EXPECT_EQ(sonMesaj(), TaksitMesaji::KayitTamam);
+    pencereyiOneGetir(f);
+    tikla(f->KAYDET);
+    EXPECT_EQ(sonMesaj(), QStringLiteral("Kayıt İşlemi Tamamlandı"));
+    EXPECT_EQ(f->TxtGrp->text(), QStringLiteral("02")) << "the window shows where it saved";
+    pencereyiOneGetir(k);
+    tikla(k->KAYDET);
+    EXPECT_EQ(sonMesaj(), KasaMesaji::KayitTamam);
+    const QString kasaNo = k->TxtEvrNo->text();
+    ASSERT_FALSE(kasaNo.isEmpty());
+
+    EXPECT_EQ(satirlar("SELECT DISTINCT Evrak_No, B_Gr FROM Kayit WHERE Evrak_No IN ('S300', "
+                       "'S301') AND Sil = 0 AND B_Hs IN (120, 320) ORDER BY Evrak_No"),
+              (QVector<QStringList>{{"S300", "02"}, {"S301", "02"}}));
+    EXPECT_EQ(
+        satirlar("SELECT Taksit_Sayisi, Grup_Kodu, MID1, CAST(Tutar AS INTEGER) FROM "
+                 "Taksit_H WHERE Sil = 0 AND Evrak_No = 'S300' ORDER BY Taksit_Sayisi"),
+        (QVector<QStringList>{
+            {"1", "02", "0001", "100"}, {"2", "02", "0001", "100"}, {"3", "02", "0001", "100"}}));
+    EXPECT_EQ(satirlar("SELECT A_Hs, A_Gr, A_MID, CAST(Tutar_Ytl AS INTEGER) FROM Kayit k JOIN "
+                       "Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Kayit_No = " +
+                       k->KytNo->text()),
+              (QVector<QStringList>{{"120", "02", "0001", "500"}}));
+
+    // Deniz's statement lists the three records and the plan's instalments beside S200's.
+    CARIEKSTRE* e = ekstreAc();
+    ASSERT_NE(e, nullptr);
+    QStringList belgeler;
+    for (int r = 0; r < e->GRID1->model()->rowCount(); ++r) {
+        belgeler << e->GRID1->model()->index(r, 3).data().toString();
+    }
+    for (const QString& no : {QStringLiteral("S300"), QStringLiteral("S301"), kasaNo}) {
+        EXPECT_TRUE(belgeler.contains(no))
+            << no.toStdString() << ": " << belgeler.join(", ").toStdString();
+    }
+    tikla(e->sekmeDugmeleri[3]);
+    QStringList taksitler;
+    for (int r = 0; r < e->GRID2->rowCount(); ++r) {
+        taksitler << satir(e->GRID2, r).value(1);
+    }
+    // By due date: S200's on the 15th from April, S300's on the 1st from May.
+    EXPECT_EQ(taksitler, (QStringList{"S200", "S300", "S200", "S300", "S200", "S300"}));
+}
+
+// Deniz's card saved into 02 by another clerk, "Evet" not yet answered; and a write of his
+// records that the move rewrites: S200 loaded in the invoice window and saved unchanged, or the
+// restore in "Silinen Kayıtlar" of his first collection, deleted. Each meets the move on the
+// server, in both orders, behind a third connection that holds the plans' lock: neither is
+// aborted, the second waits and then saves, or is refused in words where the move changed what
+// its window read, and everything of Deniz ends under 02.
+TEST_P(KartGrubu, TasimaVeKayitSirayaGirer) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file lets one writer in at a time";
+    }
+    hak("002", SilinenKayitlarAnahtari, 1, 1);
+    const QString tahsilat =
+        tekDeger(db, "SELECT Kayit_No FROM Taksit_H WHERE Sil = 0 AND Kayit_No <> 0").toString();
+    ASSERT_FALSE(tahsilat.isEmpty());
+    const QString kullanici = oturum().AktifKullanici;
+    // The card in its window's form, saved into `grup`; with `tasi` its records moved there too.
+    const auto grubaKaydet = [](const QString& grup, bool tasi) {
+        CariKartFormu k;
+        EXPECT_EQ(cariKartYukle(QStringLiteral("0001"), k), CariYuklemeDurumu::Yuklendi);
+        k.grup = grup;
+        const CariKayitSonucu s = cariKartKaydet(k);
+        EXPECT_EQ(s.durum, CariKayitDurumu::Kaydedildi);
+        EXPECT_TRUE(!tasi || oncekiKayitlariTasi(s.mid1, 120, cariGrupKodu(grup), k.surum));
+        return k;
+    };
+    const auto tahsilatCanli = [&] {
+        return tekDeger(db, "SELECT Sil FROM Kayit WHERE Kayit_No = ?", {tahsilat.toLongLong()})
+                   .toInt() == 0;
+    };
+
+    struct Durum {
+        const char* ad;
+        bool geriAlma;    // the restore, else the invoice's save
+        bool tasimaOnce;  // the move reaches the held lock first
+        std::optional<QString> reddi;
+    };
+    const Durum durumlar[] = {
+        {"fatura, taşıma önce", false, true, SurumMesaji::Belge},
+        {"fatura önce", false, false, std::nullopt},
+        {"geri alma, taşıma önce", true, true, SilinenMesaji::Degisti},
+        {"geri alma önce", true, false, std::nullopt},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        // As each case begins: Deniz and his records under 01, his first collection deleted,
+        // S200 loaded in the invoice window, then his card saved into 02.
+        if (tekDeger(db, "SELECT Grupkod FROM Hesaplar WHERE MID1 = '0001'").toString() !=
+            QStringLiteral("01")) {
+            grubaKaydet(CariVarsayilanGrup, true);
+        }
+        if (tahsilatCanli()) {
+            TaksitTahsilatFisi tf;
+            ASSERT_EQ(taksitTahsilatYukle(db, tahsilat, tf), std::nullopt);
+            ASSERT_EQ(taksitTahsilatSil(db, tahsilat, tf.taksitId, tf.kasa.surum), std::nullopt);
+        }
+        ASSERT_EQ(faturayiAc(), (QStringList{"Deniz", "120", "01", "0001", "1.200,00", "tik"}));
+        f->basligiModeleYaz();
+        const EvrakModeli fatura = f->model();
+        CariKartFormu kart = grubaKaydet(QStringLiteral("02   Bayiler"), false);
+        ASSERT_FALSE(HasFailure());
+        mesajlar.mesajlar.clear();
+
+        const test::AyniAndaIs tasima = [&](const QSqlDatabase&) -> std::optional<QString> {
+            QString surum = kart.surum;
+            if (!oncekiKayitlariTasi(kart.DUZENLE, 120, QStringLiteral("02"), surum)) {
+                return QStringLiteral("taşınmadı");
+            }
+            return std::nullopt;
+        };
+        const test::AyniAndaIs yazan = [&](const QSqlDatabase& b) -> std::optional<QString> {
+            if (d.geriAlma) {
+                QString surum = surumOku(b, silinenKaydiKaynagi(tahsilat.toLongLong()));
+                return silinmeIsaretiYaz(b, tahsilat, false, surum);
+            }
+            EvrakModeli m = fatura;
+            return faturaKaydet(b, m, kullanici);
+        };
+        const auto sonuc =
+            test::sirayla([](const QSqlDatabase& b) { planKilidiniAl(b); },
+                          d.tasimaOnce ? tasima : yazan, d.tasimaOnce ? yazan : tasima);
+        EXPECT_EQ(sonuc[d.tasimaOnce ? 0 : 1].ret, std::nullopt);
+        EXPECT_EQ(sonuc[d.tasimaOnce ? 1 : 0].ret, d.reddi);
+        EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join(" | ").toStdString();
+        EXPECT_EQ(faturaHesaplari(), (QVector<QStringList>{{"120", "02", "0001"}}));
+        EXPECT_EQ(satirlar("SELECT DISTINCT Grup_Kodu FROM Taksit_H WHERE Sil = 0"),
+                  (QVector<QStringList>{{"02"}}));
+        EXPECT_EQ(satirlar("SELECT A_Gr FROM Kayit WHERE Kayit_No = " + tahsilat),
+                  (QVector<QStringList>{{"02"}}));
+        EXPECT_EQ(tahsilatCanli(), d.geriAlma && !d.reddi);
+    }
 }
 
 ONM_MOTORLAR(KartGrubu);

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include "core/Bildirim.h"
 #include "platform/Bellek.h"
 
 int main(int argc, char** argv) {
@@ -22,5 +23,9 @@ int main(int argc, char** argv) {
     QApplication uygulama(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     ::testing::InitGoogleTest(&argc, argv);
+    // A box that waits for the user while a transaction holds its locks fails the test.
+    onm::islemdeKutuAyarla([](const QString& metin) {
+        ADD_FAILURE() << "a box while a transaction is open: " << metin.toStdString();
+    });
     return RUN_ALL_TESTS();
 }

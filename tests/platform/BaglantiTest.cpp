@@ -229,6 +229,41 @@ TEST_P(IslemTesti, IcIslemDisaKatilir) {
     EXPECT_EQ(satirlar(), 1);
 }
 
+// A box asked while this thread holds a write transaction open is reported, through the
+// message function and a question hook alike, a joined transaction's confirmation leaving it
+// open; none asked after a commit, a rollback or an error, or beside a read.
+TEST_P(IslemTesti, IslemAcikkenKutuBildirilir) {
+    QStringList islemde;
+    const auto eski = islemdeKutuAyarla([&](const QString& m) { islemde << m; });
+    const KutuKancasi<bool(const QString&)> soru = [](const QString&) { return true; };
+    {
+        Islem dis(db);
+        mesajGoster(QStringLiteral("dış"));
+        {
+            Islem ic(db);
+            ic.onayla();
+            EXPECT_TRUE(soru(QStringLiteral("iç")));
+        }
+        dis.onayla();
+        mesajGoster(QStringLiteral("onaydan sonra"));
+    }
+    { const Islem geri(db); }
+    mesajGoster(QStringLiteral("geri alındıktan sonra"));
+    EXPECT_THROW(
+        {
+            Islem islem(db);
+            ekle(QVariant());  // NOT NULL fails
+        },
+        VeriHatasi);
+    EXPECT_TRUE(soru(QStringLiteral("hatadan sonra")));
+    {
+        const TutarliOkuma okuma(db);
+        mesajGoster(QStringLiteral("okurken"));
+    }
+    islemdeKutuAyarla(eski);
+    EXPECT_EQ(islemde, (QStringList{"dış", "iç"}));
+}
+
 TEST_P(IslemTesti, NumarayiVeritabaniVerir) {
     Sorgu s(db, QStringLiteral("INSERT INTO Deneme (Ad) VALUES (?) RETURNING No"),
             {QStringLiteral("bir")});

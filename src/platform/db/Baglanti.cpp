@@ -115,6 +115,12 @@ QHash<QString, int>& islemDerinligi() {
     return derinlik;
 }
 
+// Write transactions this thread holds open, whichever connection.
+int& acikIslemler() {
+    thread_local int sayi = 0;
+    return sayi;
+}
+
 }  // namespace
 
 QSqlDatabase Baglanti::ac(const VeritabaniAdresi& adres, VeritabaniTuru tur, AcmaKipi kip) {
@@ -216,6 +222,7 @@ Islem::Islem(const QSqlDatabase& db) : db_(db) {
             baglantiKoptuysaKapat(q);
             throw hata;
         }
+        ++acikIslemler();
     }
     ++derinlik;
 }
@@ -228,7 +235,19 @@ Islem::~Islem() {
         if (!q.exec(QStringLiteral("ROLLBACK"))) {
             baglantiKoptuysaKapat(q);
         }
+        bitir();
     }
+}
+
+void Islem::bitir() {
+    bitti_ = true;
+    if (acikIslemler() > 0) {
+        --acikIslemler();
+    }
+}
+
+int Islem::acikSayisi() {
+    return acikIslemler();
 }
 
 void Islem::baglantiKoptuysaKapat(QSqlQuery& q) {
@@ -315,7 +334,7 @@ void Islem::onayla() {
     if (!q.exec(QStringLiteral("COMMIT"))) {
         throw VeriHatasi::sqlden(q.lastError());
     }
-    bitti_ = true;
+    bitir();
 }
 
 }  // namespace onm

@@ -59,9 +59,14 @@ class Islem {
     void onayla();
     // Whether a transaction is open on the connection (a document is being saved).
     static bool acikMi(const QSqlDatabase& db);
+    // How many write transactions this thread has begun and not yet committed or rolled back,
+    // on any connection: while one is open, its locks hold every other user's save that meets
+    // them.
+    static int acikSayisi();
 
   private:
     void baglantiKoptuysaKapat(QSqlQuery& q);
+    void bitir();
 
     QSqlDatabase db_;
     bool disIslem_ = false;

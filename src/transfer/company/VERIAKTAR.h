@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/Bildirim.h"
 #include "transfer/company/VeriAktarimi.h"
 
 class QCheckBox;
@@ -18,7 +19,7 @@ class VistaProgresbar;
 // What the transfer window needs that tests replace: the Yes/No question before a run.
 struct AktarimKancalari {
     // True for Yes. Default: a message box with Yes and No.
-    std::function<bool(const QString& metin)> soruSor;
+    KutuKancasi<bool(const QString& metin)> soruSor;
     // Called after the window has shown a progress report. Default: nothing.
     std::function<void(const AktarimIlerlemesi&)> ilerlemeGosterildi;
 };
