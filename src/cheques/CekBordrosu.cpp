@@ -8,6 +8,7 @@
 #include "cash/KasaOrtak.h"
 #include "cheques/CekGecmisi.h"
 #include "cheques/CekPortfoyu.h"
+#include "core/CariGrubu.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
@@ -16,6 +17,7 @@
 #include "core/YaziyaCevir.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 
@@ -261,6 +263,35 @@ void cekBilgileriniYay(const QSqlDatabase& db, const CekBilgisi& b, qlonglong ka
                             "Kayit_No <> ? AND (COALESCE(Sube, '') <> ? OR Vade IS NULL OR "
                             "Vade <> ?)"),
              {b.sube, b.vade, b.cek.cekNo, b.cek.banka, b.cek.hesapNo, kayitNo, b.sube, b.vade});
+}
+
+// A side on a current account goes under its card's group as it stands at the save, the card
+// locked before the batch's own rows (the one lock order), unless the stored batch stands under
+// the group the window read, as a batch left there by "Hayır" does.
+void cariGruplariniYaz(const QSqlDatabase& db, std::optional<KasaHesabi>& borc,
+                       std::optional<KasaHesabi>& alacak, const QString& brdNo) {
+    const auto cari = [](const KasaHesabi& h) {
+        return h.ana == AnaHesapKodu::Alicilar || h.ana == AnaHesapKodu::Saticilar;
+    };
+    QStringList idler;
+    for (const std::optional<KasaHesabi>* yan : {&borc, &alacak}) {
+        if (cari(**yan)) {
+            idler << (*yan)->kod.trimmed();
+        }
+    }
+    const QHash<QString, QStringList> kartlar = cariKartlariniKilitle(db, idler);
+    const SorguParcasi bordronun{
+        QStringLiteral("k.Evrak_No = ? AND k.Evrak_Kodu = ? AND k.Sil = 0"),
+        {brdNo.trimmed(), EvrakKodu::Cek_Bordrosu}};
+    for (std::optional<KasaHesabi>* yan : {&borc, &alacak}) {
+        KasaHesabi& h = **yan;
+        if (!cari(h)) {
+            continue;
+        }
+        h.grup = yazilacakCariGrubu(h.grup, kartlar.value(h.kod.trimmed()), [&](const QString& g) {
+            return !brdNo.trimmed().isEmpty() && postalarGrupta(db, bordronun, h.kod, g);
+        });
+    }
 }
 
 // A typed number that is all digits pushes the counter past itself.
@@ -511,9 +542,8 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
             return CekMesaji::ParaBirimiGiriniz;
         }
     }
-    const std::optional<KasaHesabi> borc = hesapBul(db, bordro.borclu, bordro.borcluAdi);
-    const std::optional<KasaHesabi> alacak =
-        hesapBul(db, bordro.alacakli, bordro.alacakliAdi.trimmed());
+    std::optional<KasaHesabi> borc = hesapBul(db, bordro.borclu, bordro.borcluAdi);
+    std::optional<KasaHesabi> alacak = hesapBul(db, bordro.alacakli, bordro.alacakliAdi.trimmed());
     if (!borc || !alacak) {
         return CekMesaji::IslemKoduHatali;
     }
@@ -524,7 +554,15 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
     }
 
     Islem is(db);
+    cariGruplariniYaz(db, borc, alacak, bordro.brdNo);
     CekBordrosu yeni = bordro;
+    // The window holds the accounts as saved.
+    if (yeni.borclu) {
+        yeni.borclu = borc;
+    }
+    if (yeni.alacakli) {
+        yeni.alacakli = alacak;
+    }
     if (const QString kayitli = bordro.brdNo.trimmed(); !kayitli.isEmpty()) {
         const KayitDurumu durum =
             kayitDurumu(db, belgeKaynagi(kayitli, {EvrakKodu::Cek_Bordrosu}), bordro.surum);

@@ -2,6 +2,8 @@
 // document, "Yeni", a customer's code typed into the code box.
 #include "cash/KASAISLEM.h"
 #include "cash/KasaIslemleri.h"
+#include "cheques/CEKISLEMLERI.h"
+#include "cheques/CekBordrosu.h"
 #include "documents/invoice/FaturaMotoru.h"
 #include "instalments/PlanHesabiOrtami.h"
 #include "instalments/TaksitTahsilati.h"
@@ -643,6 +645,63 @@ TEST_P(KartGrubu, TasimaVeKayitSirayaGirer) {
                   (QVector<QStringList>{{"02"}}));
         EXPECT_EQ(tahsilatCanli(), d.geriAlma && !d.reddi);
     }
+}
+
+// A cheque batch window that read Deniz under 01, a cheque of 700,00 taken from him typed,
+// saved after his card moved to 02 with "Evet": the batch stands under 02, where his statement
+// lists it, and saved again it stays there.
+TEST_P(KartGrubu, TasimadanOnceAcilanCekBordrosuYeniGrubaYazar) {
+    hak("002", "CEKISLEMLERI", 1, 1);
+    const Acilis a =
+        FORMAC(QStringLiteral("CEKISLEMLERI"), QStringLiteral("CEKISLEMLERI"), AcmaCesidi::UcDugme);
+    ASSERT_TRUE(a);
+    auto* b = qobject_cast<CEKISLEMLERI*>(a.pencere.data());
+    ASSERT_NE(b, nullptr);
+    yaz(b->CmbIslm, QStringLiteral("33"));
+    yaz(b->CmbBrcHsp, QStringLiteral("Port"));
+    yaz(b->CmbAlcHsp, QStringLiteral("Den"));
+    test::gunYaz(b->DtVade, QStringLiteral("30062026"));
+    yaz(b->TxtCekNo, QStringLiteral("6001"));
+    enter(b->TxtCekNo);
+    yaz(b->TxtHspNo, QStringLiteral("H1"));
+    enter(b->TxtHspNo);
+    yaz(b->CmbBnk, QStringLiteral("Ziraat"));
+    enter(b->CmbBnk);
+    yaz(b->TxtSb, QStringLiteral("Merkez"));
+    enter(b->TxtSb);
+    enter(b->CmbPrBrm);
+    yaz(b->TxtTtr, QStringLiteral("700"));
+    enter(b->TxtTtr);
+
+    grubuDegistir();
+    ASSERT_FALSE(HasFailure());
+
+    const auto kaydet = [&] {
+        pencereyiOneGetir(b);
+        mesajlar.mesajlar.clear();
+        tikla(b->KAYDET);
+        EXPECT_EQ(sonMesaj(), CekMesaji::KayitTamam);
+    };
+    kaydet();
+    const QString no = b->BrdNo->text();
+    ASSERT_FALSE(no.isEmpty());
+    const QString sorgu = QStringLiteral(
+                              "SELECT A_Hs, A_Gr, A_MID, CAST(Tutar_Ytl AS INTEGER) FROM Kayit k "
+                              "JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 AND "
+                              "k.Evrak_Kodu = 15 AND k.Evrak_No = '%1'")
+                              .arg(no);
+    const QVector<QStringList> beklenen{{"120", "02", "0001", "700"}};
+    EXPECT_EQ(satirlar(sorgu), beklenen);
+    kaydet();
+    EXPECT_EQ(satirlar(sorgu), beklenen);
+
+    CARIEKSTRE* e = ekstreAc();
+    ASSERT_NE(e, nullptr);
+    QStringList belgeler;
+    for (int r = 0; r < e->GRID1->model()->rowCount(); ++r) {
+        belgeler << e->GRID1->model()->index(r, 3).data().toString();
+    }
+    EXPECT_TRUE(belgeler.contains(no)) << belgeler.join(", ").toStdString();
 }
 
 ONM_MOTORLAR(KartGrubu);
