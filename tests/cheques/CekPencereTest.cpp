@@ -1616,17 +1616,23 @@ class CekTarihleri : public TekYerdeCek {
         }
         return l;
     }
-    static QString sonra(const QString& cekNo, const QString& tarih, const QString& bordro) {
+    // The refusal of a batch dated out of its cheque's place: before (`once`) or after the
+    // batch of that date it must follow or precede.
+    static QString tarihReddi(const QString& cekNo, const QString& tarih, const QString& bordro,
+                              bool once) {
         return QStringLiteral(
                    "%1 Nolu Çek (Ziraat, Hesap No H1) %2 tarihli %3 bordrosunda işlem görmüş; "
-                   "bu bordronun tarihi %2 tarihinden sonra olamaz. Bordro Kaydedilmedi.")
-            .arg(cekNo, tarih, bordro);
+                   "bu bordronun tarihi %2 tarihinden %4 olamaz. Bordro Kaydedilmedi.")
+            .arg(cekNo, tarih, bordro, once ? QStringLiteral("önce") : QStringLiteral("sonra"));
     }
-    static QString once(const QString& cekNo, const QString& tarih, const QString& bordro) {
-        return QStringLiteral(
-                   "%1 Nolu Çek (Ziraat, Hesap No H1) %2 tarihli %3 bordrosunda işlem görmüş; "
-                   "bu bordronun tarihi %2 tarihinden önce olamaz. Bordro Kaydedilmedi.")
-            .arg(cekNo, tarih, bordro);
+    // The batch loaded, its date typed over and "Kaydet": refused in words, its dates as they
+    // stood.
+    void tarihReddedilir(const QString& no, const QString& rakamlar, const QString& mesaj) {
+        const QStringList kayitli = tarihler(no);
+        yukle(no);
+        tarihYaz(rakamlar);
+        reddedilir(b->KAYDET, mesaj);
+        EXPECT_EQ(tarihler(no), kayitli);
     }
     // The cheque's rows of a portfolio list: due date and branch, one entry per row.
     QStringList listedeki(QRadioButton* secenek, const QString& cekNo) {
@@ -1675,16 +1681,9 @@ TEST_P(CekTarihleri, CekHareketleriTarihSirasindaDurur) {
     EXPECT_EQ(tarihler("C1"), QStringList{"18.12.2026"});
     durum("same day", {}, {"1001"}, 0, 1000);
 
-    yukle("C0");
-    tarihYaz("19122026");
-    reddedilir(b->KAYDET, sonra("1001", "18.12.2026", "C1"));
-    EXPECT_EQ(tarihler("C0"), QStringList{"18.12.2026"});
-
+    tarihReddedilir("C0", "19122026", tarihReddi("1001", "18.12.2026", "C1", false));
     tariheAl("C0", "30112026");
-    yukle("C1");
-    tarihYaz("29112026");
-    reddedilir(b->KAYDET, once("1001", "30.11.2026", "C0"));
-    EXPECT_EQ(tarihler("C1"), QStringList{"18.12.2026"});
+    tarihReddedilir("C1", "29112026", tarihReddi("1001", "30.11.2026", "C0", true));
 
     tariheAl("C1", "31122026");
     yukle("C0");
@@ -1696,9 +1695,7 @@ TEST_P(CekTarihleri, CekHareketleriTarihSirasindaDurur) {
     durum("re-dated", {}, {"1001"}, 0, 1000);
 
     // On the same day the intake was made first; the exit may not go before it.
-    yukle("C1");
-    tarihYaz("30122026");
-    reddedilir(b->KAYDET, once("1001", "31.12.2026", "C0"));
+    tarihReddedilir("C1", "30122026", tarihReddi("1001", "31.12.2026", "C0", true));
 }
 
 // 1001 given to Bora by C1 on 18.12; 1003 taken in afterwards by C2 on the same day (a receipt
@@ -1715,7 +1712,7 @@ TEST_P(CekTarihleri, CikisSonradanAlinanElCekineCevrilir) {
 
     yukle("C1");
     cekiDegistir(0, "1004");
-    reddedilir(b->KAYDET, once("1004", "19.12.2026", "C3"));
+    reddedilir(b->KAYDET, tarihReddi("1004", "19.12.2026", "C3", true));
     durum("refused", {"1003", "1004"}, {"1001"}, 7000, 1000);
 
     yukle("C1");
