@@ -4,6 +4,7 @@
 
 #include "cash/KasaOrtak.h"
 #include "core/CariGrubu.h"
+#include "core/CariHesapSatirlari.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
@@ -32,10 +33,6 @@ std::optional<KasaHesabi> taraf(const QSqlDatabase& db, const std::optional<Kasa
         return anahtar;
     }
     return hesapAdiyla(db, ad);
-}
-
-bool cariMi(int ana) {
-    return ana == AnaHesapKodu::Alicilar || ana == AnaHesapKodu::Saticilar;
 }
 
 // The column of the title, never from input.
@@ -130,14 +127,33 @@ void donustur(QString& hataKutusu, Is&& is) {
 }  // namespace
 
 QStringList kasaFisininCarileri(const QSqlDatabase& db, const KasaFisi& fis) {
+    const std::optional<KasaHesabi> borclu = taraf(db, fis.borclu, fis.borcluAdi);
+    const std::optional<KasaHesabi> alacakli = taraf(db, fis.alacakli, fis.alacakliAdi);
+    return cariTaraflari({&borclu, &alacakli});
+}
+
+QStringList cariTaraflari(std::initializer_list<const std::optional<KasaHesabi>*> yanlar) {
     QStringList idler;
-    for (const std::optional<KasaHesabi>& yan :
-         {taraf(db, fis.borclu, fis.borcluAdi), taraf(db, fis.alacakli, fis.alacakliAdi)}) {
-        if (yan && cariMi(yan->ana)) {
-            idler << yan->kod.trimmed();
+    for (const std::optional<KasaHesabi>* yan : yanlar) {
+        if (*yan && cariAnaHesapMi((*yan)->ana)) {
+            idler << (*yan)->kod.trimmed();
         }
     }
     return idler;
+}
+
+void cariTaraflariniYaz(
+    const QHash<QString, QStringList>& kartlar,
+    std::initializer_list<std::optional<KasaHesabi>*> yanlar,
+    const std::function<bool(const KasaHesabi& yan, const QString& grup)>& kayitBuGrupta) {
+    for (std::optional<KasaHesabi>* yan : yanlar) {
+        if (!*yan || !cariAnaHesapMi((*yan)->ana)) {
+            continue;
+        }
+        KasaHesabi& h = **yan;
+        h.grup = yazilacakCariGrubu(h.grup, kartlar.value(h.kod.trimmed()),
+                                    [&](const QString& grup) { return kayitBuGrupta(h, grup); });
+    }
 }
 
 QStringList kasaIslemAdlari(const QSqlDatabase& db) {
@@ -206,7 +222,7 @@ std::optional<KasaHesabi> hesapAdiyla(const QSqlDatabase& db, const QString& ad)
 
 std::optional<QString> hesapAdi(const QSqlDatabase& db, int ana, const QString& grup,
                                 const QString& kod, CariBasligi baslik) {
-    const bool cari = ana == AnaHesapKodu::Alicilar || ana == AnaHesapKodu::Saticilar;
+    const bool cari = cariAnaHesapMi(ana);
     const QString sql =
         cari ? QStringLiteral(
                    "SELECT %1 FROM Hesaplar WHERE Ana_Hs = ? AND Grupkod = ? AND "
@@ -341,20 +357,14 @@ std::optional<QString> kasaFisiniKaydet(const QSqlDatabase& db, KasaFisi& fis,
     }
     // A current account's side goes under its card's group now, unless the posting rewritten
     // or the record the entry pays stands under the group the window read ("Hayır").
-    for (std::optional<KasaHesabi>* yan : {&yazilan.borclu, &yazilan.alacakli}) {
-        if (!*yan || !cariMi((*yan)->ana)) {
-            continue;
-        }
-        KasaHesabi& h = **yan;
-        h.grup =
-            yazilacakCariGrubu(h.grup, kartlar.value(h.kod.trimmed()), [&](const QString& grup) {
-                return (yeniden &&
-                        postalarGrupta(db,
-                                       {QStringLiteral("k.Kayit_No = ? AND k.Sil = 0"), {*yeniden}},
-                                       h.kod, grup)) ||
-                       (odenenGrupta && odenenGrupta(grup));
-            });
-    }
+    cariTaraflariniYaz(
+        kartlar, {&yazilan.borclu, &yazilan.alacakli},
+        [&](const KasaHesabi& h, const QString& grup) {
+            return (yeniden &&
+                    postalarGrupta(db, {QStringLiteral("k.Kayit_No = ? AND k.Sil = 0"), {*yeniden}},
+                                   h.kod, grup)) ||
+                   (odenenGrupta && odenenGrupta(grup));
+        });
     if (const std::optional<QString> ret = kasaKaydet(db, yazilan)) {
         return ret;
     }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "core/KayitTamponu.h"
@@ -130,6 +132,18 @@ std::optional<QString> kasaKaydet(const QSqlDatabase& db, KasaFisi& fis);
 // The ids of the current accounts among the entry's sides, by key or by the typed name: the
 // cards a save locks first (cariKartlariniKilitle).
 QStringList kasaFisininCarileri(const QSqlDatabase& db, const KasaFisi& fis);
+
+// The ids of the current accounts among the sides given.
+QStringList cariTaraflari(std::initializer_list<const std::optional<KasaHesabi>*> yanlar);
+
+// Each current-account side of a posting written under its card's group as it stands at the
+// save (`kartlar`, from cariKartlariniKilitle, through yazilacakCariGrubu): the group the side
+// was read with stays only where `kayitBuGrupta` says the stored record the save writes over
+// stands under it.
+void cariTaraflariniYaz(
+    const QHash<QString, QStringList>& kartlar,
+    std::initializer_list<std::optional<KasaHesabi>*> yanlar,
+    const std::function<bool(const KasaHesabi& yan, const QString& grup)>& kayitBuGrupta);
 
 // A window's save of its entry: as kasaKaydet, over a stored posting only when it is still
 // the version `fis.surum` the window loaded (kayitDurumu): SurumMesaji::Belge when another

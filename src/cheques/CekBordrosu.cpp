@@ -270,28 +270,14 @@ void cekBilgileriniYay(const QSqlDatabase& db, const CekBilgisi& b, qlonglong ka
 // the group the window read, as a batch left there by "Hayır" does.
 void cariGruplariniYaz(const QSqlDatabase& db, std::optional<KasaHesabi>& borc,
                        std::optional<KasaHesabi>& alacak, const QString& brdNo) {
-    const auto cari = [](const KasaHesabi& h) {
-        return h.ana == AnaHesapKodu::Alicilar || h.ana == AnaHesapKodu::Saticilar;
-    };
-    QStringList idler;
-    for (const std::optional<KasaHesabi>* yan : {&borc, &alacak}) {
-        if (cari(**yan)) {
-            idler << (*yan)->kod.trimmed();
-        }
-    }
-    const QHash<QString, QStringList> kartlar = cariKartlariniKilitle(db, idler);
+    const QHash<QString, QStringList> kartlar =
+        cariKartlariniKilitle(db, cariTaraflari({&borc, &alacak}));
     const SorguParcasi bordronun{
         QStringLiteral("k.Evrak_No = ? AND k.Evrak_Kodu = ? AND k.Sil = 0"),
         {brdNo.trimmed(), EvrakKodu::Cek_Bordrosu}};
-    for (std::optional<KasaHesabi>* yan : {&borc, &alacak}) {
-        KasaHesabi& h = **yan;
-        if (!cari(h)) {
-            continue;
-        }
-        h.grup = yazilacakCariGrubu(h.grup, kartlar.value(h.kod.trimmed()), [&](const QString& g) {
-            return !brdNo.trimmed().isEmpty() && postalarGrupta(db, bordronun, h.kod, g);
-        });
-    }
+    cariTaraflariniYaz(kartlar, {&borc, &alacak}, [&](const KasaHesabi& h, const QString& g) {
+        return !brdNo.trimmed().isEmpty() && postalarGrupta(db, bordronun, h.kod, g);
+    });
 }
 
 // A typed number that is all digits pushes the counter past itself.
@@ -624,10 +610,10 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
         return ret;
     }
     for (int i = 0; i < n; ++i) {
-        const qlonglong no = yeni.satirlar[i].kayitNo.toLongLong();
-        const std::optional<CekBilgisi> yazilan = kayitliCekBilgisi(db, no);
-        if (yazilan && yazilan != kayitliBilgiler[i]) {
-            cekBilgileriniYay(db, *yazilan, no);
+        const CekSatiri& s = yeni.satirlar[i];
+        const CekBilgisi yazilan{satirinCeki(s), s.sube, tarihGerekli(s.vade)};
+        if (yazilan != kayitliBilgiler[i]) {
+            cekBilgileriniYay(db, yazilan, s.kayitNo.toLongLong());
         }
     }
     if (yeniBordro) {

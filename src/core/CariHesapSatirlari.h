@@ -24,6 +24,11 @@ inline QLatin1String yanHarfi(CariYan yan) {
 // money); the all-time totals and the open dispatch notes take every one.
 enum class CariKapsam { Para, Tum };
 
+// Whether a main account is one a current account's postings stand on (120 or 320).
+inline bool cariAnaHesapMi(int ana) {
+    return ana == AnaHesapKodu::Alicilar || ana == AnaHesapKodu::Saticilar;
+}
+
 // The card (a Hesaplar row under the alias `kart`) that a group and an id name, whatever main
 // account it is kept under. `grup` and `id` are SQL expressions: "?" for bound values (group
 // first) or another row's columns.

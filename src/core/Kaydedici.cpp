@@ -667,14 +667,18 @@ void Kaydedici::cekYaz(bool yeni) {
     // The insert stores an empty text for a missing bank detail; the rewrite takes the texts
     // as they are.
     const auto banka = [&](const QVariant& v) { return yeni ? metinYoksaBos(v) : metin(v); };
+    // Who the cheque is: its number, bank and bank account number.
+    const QVariant cekNo = banka(t_.Cek_No);
+    const QVariant bankaAdi = banka(t_.Banka);
+    const QVariant hesapNo = banka(t_.Hesap_No);
     QVariantList degerler{tarih(t_.Tarih, "Tarih"),
-                          banka(t_.Hesap_No),
-                          banka(t_.Banka),
+                          hesapNo,
+                          bankaAdi,
                           banka(t_.Sube),
                           tarih(t_.CekVade, "CekVade"),
                           sayi(t_.Tutar, "Tutar"),
                           metin(t_.Para_Birim),
-                          banka(t_.Cek_No),
+                          cekNo,
                           t_.SonKayitNo};
     // A row written, or typed over to another cheque, is made now: its place within its day
     // comes after every movement made before (Sira).
@@ -688,7 +692,7 @@ void Kaydedici::cekYaz(bool yeni) {
                   "COALESCE(?, '') AND COALESCE(Hesap_No, '') = COALESCE(?, '') THEN Sira ELSE "
                   "%1 END WHERE Kayit_No = ?")
                   .arg(sonraki);
-        degerler << degerler[7] << degerler[2] << degerler[1] << hedef;
+        degerler << cekNo << bankaAdi << hesapNo << hedef;
     } else {
         sql = QStringLiteral(
                   "INSERT INTO Cek_ (Tarih, Hesap_No, Banka, Sube, Vade, Tutar, Para_Birim, "
