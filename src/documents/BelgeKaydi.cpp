@@ -366,6 +366,10 @@ void gorulenPlaniIptalEt(const QSqlDatabase& db, const TaksitSahibi& plan,
 
 int belgeyiVePlaniniIptalEt(const QSqlDatabase& db, const QString& no, int evrakKodu,
                             const QString& kullanici, bool planli, const QString& planSurumu) {
+    // The number series before the first row is voided, as a save takes it before its first
+    // row: the voided lines move the stock and account sums a save's lines move, and two
+    // writers that reached them in opposite orders would wait on each other in a circle.
+    belgeNumarasiniKilitle(db);
     // The party is read before its records are voided: only live records name it.
     const std::optional<TaksitSahibi> plan =
         planli ? satisBelgesininSahibi(db, no, evrakKodu) : std::nullopt;

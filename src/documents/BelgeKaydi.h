@@ -193,10 +193,11 @@ void gorulenPlaniIptalEt(const QSqlDatabase& db, const TaksitSahibi& plan,
                          const QString& planSurumu);
 
 // Voids the document's records as belgeKayitlariniIptalEt does and, when `planli`, the plan of
-// the party they debited; how many records it voided. The plan is voided only while it is the
-// version `planSurumu` the window loaded (kayitDurumu): a plan changed since is refused with
-// BelgeMesaji::PlanDegismis (thrown as a KayitReddi, so nothing is voided); no version is a
-// caller that read no plan, and a plan stored then goes with its document.
+// the party they debited; how many records it voided. Takes the number series first (after the
+// card and the document's rows, silinecekBelgeyiDenetle), as a save does before its first row. The
+// plan is voided only while it is the version `planSurumu` the window loaded (kayitDurumu): a plan
+// changed since is refused with BelgeMesaji::PlanDegismis (thrown as a KayitReddi, so nothing is
+// voided); no version is a caller that read no plan, and a plan stored then goes with its document.
 int belgeyiVePlaniniIptalEt(const QSqlDatabase& db, const QString& no, int evrakKodu,
                             const QString& kullanici, bool planli, const QString& planSurumu = {});
 

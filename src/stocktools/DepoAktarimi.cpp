@@ -70,8 +70,9 @@ QString aktarimSurumu(const QSqlDatabase& db, const QString& no) {
     return belgeSurumu(db, no.trimmed(), {EvrakKodu::Depo_Aktarim_Fisi});
 }
 
-// Inside the save's or delete's transaction: the refusal when the window no longer holds the
-// stored transfer, or holds a number typed, not loaded, that a live transfer has.
+// Inside the save's or line removal's transaction, before anything is written: the refusal
+// when the window no longer holds the stored transfer, or holds a number typed, not loaded,
+// that a live transfer has. Leaves the transfer's rows and the number series locked.
 std::optional<QString> aktarimReddi(const QSqlDatabase& db, const DepoAktarimi& fis) {
     const QString no = fis.no.trimmed();
     if (no.isEmpty()) {
@@ -79,10 +80,11 @@ std::optional<QString> aktarimReddi(const QSqlDatabase& db, const DepoAktarimi& 
     }
     const SurumKaynagi kaynak = belgeKaynagi(no, {EvrakKodu::Depo_Aktarim_Fisi});
     KayitDurumu durum = kayitDurumu(db, kaynak, fis.surum);
+    // The number series after the rows and before the first line is written, as every save
+    // takes it: a stored transfer's lines move the stock sums a document's lines move. A new
+    // number typed: two users typing it meet here, and the second then finds the first one's.
+    belgeNumarasiniKilitle(db);
     if (durum == KayitDurumu::Yeni) {
-        // A new number typed: two users typing it meet at the series lock (after the rows,
-        // as every writer takes them), and the second then finds the first one's transfer.
-        belgeNumarasiniKilitle(db);
         durum = kayitDurumu(db, kaynak, fis.surum);
     }
     return kayitReddi(durum, SurumMesaji::Acilmamis, SurumMesaji::Belge);

@@ -6,6 +6,7 @@
 
 #include "core/EvrakServisleri.h"
 #include "core/HataRaporu.h"
+#include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "documents/KayitOrtami.h"
 #include "documents/dispatch/IrsaliyeMotoru.h"
@@ -240,6 +241,77 @@ TEST_P(EsZamanliKayitTest, TwoPurchasesAtOnceGetTwoLots) {
             lotlar << q.deger(0).toString();
         }
         EXPECT_EQ(lotlar, d.lotlar);
+    }
+}
+
+// A document's delete takes the number series before its first row, as a save does. Invoice or
+// dispatch note A (lines 0001, then 0003) is deleted while invoice B of another account and day
+// (0003, then 0001) is saved: a third connection holds the kept stock sums of 0001, so the
+// delete starts first and waits there, and the save comes in behind it. Without the series
+// lock the save would take 0003's sums and wait for 0001's while the delete, let go, took
+// 0001's and waited for 0003's: "deadlock detected". Both complete, the delete first.
+TEST_P(EsZamanliKayitTest, ADeleteAndASaveOfTwoCardsInOppositeOrderBothComplete) {
+    if (mod() == DepolamaGomulu) {
+        GTEST_SKIP() << "the embedded engine's writers never interleave";
+    }
+    stok(3, QStringLiteral("A3"), QStringLiteral("Priz"), 30);
+    hesap(QStringLiteral("002"), QStringLiteral("Deniz"));
+    using Sil = std::function<int(const QSqlDatabase&, const QString&, const QString&)>;
+    const struct {
+        const char* ad;
+        QString tur;
+        Kaydet kaydet;
+        Sil sil;
+    } durumlar[] = {
+        {"an invoice", SatisFaturasi, faturaIle,
+         [](const QSqlDatabase& db, const QString& no, const QString& surum) {
+             return faturaSil(db, no, EvrakKodu::Satis_Faturasi, QStringLiteral("002"), surum);
+         }},
+        {"a dispatch note", SatisIrsaliyesi, irsaliyeIle,
+         [](const QSqlDatabase& db, const QString& no, const QString& surum) {
+             return irsaliyeSil(db, no, EvrakKodu::Satis_Irsaliyesi, QStringLiteral("002"), surum);
+         }},
+    };
+    // The kept stock sum of a card over its warehouses and units.
+    const auto stokToplami = [this](const char* sid) {
+        return tekDeger(sirket(),
+                        QStringLiteral("SELECT COALESCE(SUM(Miktar), 0) FROM Stok_Bakiye WHERE "
+                                       "Stok_Kodu = ?"),
+                        {QString::fromLatin1(sid)})
+            .toDouble();
+    };
+    int n = 0;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ++n;
+        const QString noA = QStringLiteral("A-%1").arg(n);
+        const QString noB = QStringLiteral("B-%1").arg(n);
+        EvrakModeli a = belgeModeli(
+            d.tur, noA, {{"0001", "1", "Adet", "50", "50"}, {"0003", "2", "Adet", "30", "60"}});
+        ASSERT_EQ(d.kaydet(sirket(), a), std::nullopt);
+        const double once1 = stokToplami("0001");
+        const double once3 = stokToplami("0003");
+        EvrakModeli b =
+            belgeModeli(SatisFaturasi, noB,
+                        {{"0003", "4", "Adet", "30", "120"}, {"0001", "8", "Adet", "50", "400"}});
+        b.baslik.hesap = QStringLiteral("002");
+        b.baslik.unvan = QStringLiteral("Deniz");
+        b.baslik.tarih = QDate(2024, 3, 2);
+
+        const auto sonuc = sirayla(
+            QStringLiteral("SELECT Miktar FROM Stok_Bakiye WHERE Stok_Kodu = ? FOR UPDATE"),
+            {QStringLiteral("0001")},
+            [&](const QSqlDatabase& db) {
+                return reddiyle([&] { EXPECT_GT(d.sil(db, noA, a.baslik.surum), 0); });
+            },
+            [&](const QSqlDatabase& db) { return faturaIle(db, b); });
+        EXPECT_EQ(sonuc[0].ret, std::nullopt);
+        EXPECT_EQ(sonuc[1].ret, std::nullopt);
+        EXPECT_EQ(canli(noA), 0);
+        EXPECT_GT(canli(noB), 0);
+        // A's 1 and 2 come back, B's 8 and 4 go out.
+        EXPECT_DOUBLE_EQ(stokToplami("0001"), once1 + 1 - 8);
+        EXPECT_DOUBLE_EQ(stokToplami("0003"), once3 + 2 - 4);
     }
 }
 

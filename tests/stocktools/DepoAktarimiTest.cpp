@@ -5,6 +5,9 @@
 #include "core/Kodlar.h"
 #include "core/Surum.h"
 #include "core/Yetki.h"
+#include "documents/KayitOrtami.h"
+#include "documents/invoice/FaturaMotoru.h"
+#include "documents/invoice/FaturaPolitikasi.h"
 #include "ortak/AyniAnda.h"
 #include "ortak/BaskaKullanici.h"
 #include "platform/db/Sorgu.h"
@@ -316,6 +319,45 @@ TEST_P(DepoAktarimiTest, BaskaKullanicininAktarimiUzerineYazilmaz) {
     a->satirlar[0].miktar = "10";
     EXPECT_EQ(kaydet(*a), SurumMesaji::Belge);
     EXPECT_TRUE(kayitlar("ST1").isEmpty());
+}
+
+// A stored transfer saved again takes the number series before its first row, as a document's
+// save does. ST1 (0001, then 0002, out of 01) is saved again with new quantities while an
+// invoice sells 0002, then 0001 out of 01: a third connection holds the kept stock sums of
+// 0001, so the transfer starts first and waits there, and the invoice comes in behind it.
+// Without the series lock the invoice would take 0002's sums and wait for 0001's while the
+// transfer, let go, took 0001's and waited for 0002's: "deadlock detected". Both complete.
+TEST_P(DepoAktarimiTest, TekrarKayitVeFaturaTersSiradaIkisiDeTamamlanir) {
+    if (mod() == DepolamaGomulu) {
+        GTEST_SKIP() << "the embedded engine's writers never interleave";
+    }
+    hesap(QStringLiteral("001"), QStringLiteral("Çağrı Ltd."));
+    DepoAktarimi fis{{}, {satir("0001", "2", "Adet"), satir("0002", "5", "Adet")}};
+    ASSERT_EQ(kaydet(fis), QString());
+    std::optional<DepoAktarimi> yuklu = depoAktarimiYukle(sirket(), fis.no);
+    ASSERT_TRUE(yuklu);
+    yuklu->satirlar[0].miktar = "3";
+    yuklu->satirlar[1].miktar = "6";
+    EvrakModeli fatura =
+        belgeModeli(SatisFaturasi, QStringLiteral("F-1"),
+                    {{"0002", "4", "Adet", "10", "40"}, {"0001", "1", "Adet", "50", "50"}});
+
+    const auto sonuc = sirayla(
+        QStringLiteral("SELECT Miktar FROM Stok_Bakiye WHERE Stok_Kodu = ? FOR UPDATE"),
+        {QStringLiteral("0001")},
+        [&](const QSqlDatabase& db) { return depoAktarimiKaydet(db, *yuklu); },
+        [&](const QSqlDatabase& db) { return faturaKaydet(db, fatura, QStringLiteral("001")); });
+    EXPECT_EQ(sonuc[0].ret, std::nullopt);
+    EXPECT_EQ(sonuc[1].ret, std::nullopt);
+    // 3 and 6 moved from 01 to 02, 1 and 4 sold out of 01.
+    EXPECT_EQ(miktar("0001", "01"), -3 - 1);
+    EXPECT_EQ(miktar("0001", "02"), 3);
+    EXPECT_EQ(miktar("0002", "01"), -6 - 4);
+    EXPECT_EQ(miktar("0002", "02"), 6);
+    EXPECT_EQ(tekDeger(sirket(), QStringLiteral("SELECT Miktar FROM Stok_Bakiye WHERE Stok_Kodu "
+                                                "= '0002' AND Depo_Kodu = '01'"))
+                  .toDouble(),
+              -6 - 4);
 }
 
 // A refused line stops the save before anything is written: no row, no number.

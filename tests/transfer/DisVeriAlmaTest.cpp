@@ -10,12 +10,16 @@
 #include <thread>
 
 #include "accounts/CariKartIslemleri.h"
+#include "cash/TahsilatIslemleri.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
 #include "core/SqlLehcesi.h"
 #include "definitions/KodluTanimlar.h"
+#include "documents/EvrakModeli.h"
+#include "documents/invoice/FaturaMotoru.h"
+#include "documents/invoice/FaturaPolitikasi.h"
 #include "ortak/AyniAnda.h"
 #include "ortak/TestOrtami.h"
 #include "platform/db/Baglanti.h"
@@ -54,7 +58,8 @@ class DisVeriTesti : public SirketTesti {
     }
 
     // The same rows as the grid would hold them, without a workbook (the checks alone).
-    static DisVeriSonucu dogrudan(VeriTuru tur, const QVector<QVariantList>& satirlar) {
+    static DisVeriSonucu dogrudan(VeriTuru tur, const QVector<QVariantList>& satirlar,
+                                  const DisVeriIlerlemesi& ilerleme = {}) {
         QVector<QStringList> metinler;
         for (const QVariantList& s : satirlar) {
             QStringList m;
@@ -63,7 +68,7 @@ class DisVeriTesti : public SirketTesti {
             }
             metinler << m;
         }
-        return disVeriKaydet(tur, metinler);
+        return disVeriKaydet(tur, metinler, ilerleme);
     }
 
     int sayi(const QString& sql, std::initializer_list<QVariant> degerler = {}) const {
@@ -475,6 +480,241 @@ TEST_P(DisVeriTesti, AktarimVeKartKaydiKilitSirasinda) {
               QStringLiteral("Kablo (sayfa)"));
     EXPECT_EQ(stok("0001"), 3);
     EXPECT_EQ(stok("0002"), 4);
+}
+
+// A sale of 2 × 27,00 at 18 % (63,72 with its VAT) of the card 0001 to the account 0001, as the
+// invoice window saves it.
+EvrakModeli satisFaturasi(const QString& no) {
+    EvrakModeli m;
+    m.baslik.tur = SatisFaturasi;
+    m.baslik.evrakNo = no;
+    m.baslik.unvan = QStringLiteral("Deniz");
+    m.baslik.anaHesap = QStringLiteral("120");
+    m.baslik.grup = QStringLiteral("01");
+    m.baslik.hesap = QStringLiteral("0001");
+    m.baslik.tarih = QDate(2026, 3, 10);
+    m.baslik.vade = QDate(2026, 4, 10);
+    EvrakKalemi k;
+    k.sid = QStringLiteral("0001");
+    k.stokKodu = QStringLiteral("LMB");
+    k.stokAdi = QStringLiteral("Lamba");
+    k.miktar = *Ondalik::oku(QStringLiteral("2"));
+    k.birim = QStringLiteral("Adet");
+    k.birimFiyat = *Ondalik::oku(QStringLiteral("27"));
+    k.kdvOrani = *Ondalik::oku(QStringLiteral("18"));
+    k.tutar = *Ondalik::oku(QStringLiteral("54"));
+    k.depo = VarsayilanDepo;
+    m.kalemleriYukle({k});
+    return m;
+}
+
+// A cash collection of 20,00 from the account 0001, as the collection window saves it.
+TahsilatFisi nakitTahsilat(const QString& no) {
+    TahsilatFisi f;
+    f.tarih = QDate(2026, 3, 10);
+    f.islem = NakitTahsilatAdi;
+    f.cari = KasaHesabi{AnaHesapKodu::Alicilar, QStringLiteral("01"), QStringLiteral("0001"),
+                        QStringLiteral("Deniz")};
+    f.cariAdi = f.cari->ad;
+    f.kasa = QStringLiteral("YTL");
+    f.evrakNo = no;
+    f.ytl = QStringLiteral("20,00");
+    f.usd = f.euro = QStringLiteral("0,00");
+    f.kur = QStringLiteral("1,0000");
+    return f;
+}
+
+// An import (`aktar`, given the progress it reports to) run on a connection of its own, held
+// open once it has written its last row (its cards rewritten, its openings sent, its
+// transaction not yet committed) until `bitir`.
+class TutulanAktarim {
+  public:
+    using Aktar = std::function<DisVeriSonucu(const DisVeriIlerlemesi&)>;
+    explicit TutulanAktarim(Aktar aktar)
+        : is_([this, aktar = std::move(aktar)] {
+              try {
+                  sonuc = aktar([this](int yapilan, int toplam) {
+                      if (yapilan == toplam) {
+                          tutuldu_ = true;
+                          tutuyor_.count_down();
+                          birak_.wait();
+                      }
+                  });
+              } catch (const VeriHatasi& h) {
+                  hata = h.ayrinti();
+              }
+              if (!tutuldu_) {
+                  tutuyor_.count_down();
+              }
+              Baglanti::buIplikteKapat();
+          }) {
+        tutuyor_.wait();
+    }
+    ~TutulanAktarim() { bitir(); }
+    // Lets the import commit and waits for it.
+    void bitir() {
+        if (is_.joinable()) {
+            if (tutuldu_) {
+                birak_.count_down();
+            }
+            is_.join();
+        }
+    }
+    bool tutuldu() const { return tutuldu_; }
+
+    DisVeriSonucu sonuc;
+    QString hata;
+
+  private:
+    std::latch tutuyor_{1}, birak_{1};
+    std::atomic<bool> tutuldu_ = false;
+    std::thread is_;
+};
+
+// While a clerk's import of account cards, or of stock cards, holds its transaction open (every
+// card locked, the sheet's rows written), another clerk's invoice and cash collection for a card
+// of the sheet save at once: the import's hold on its cards is one the saves' key share lock
+// on their party's card goes past. The import then commits beside them, and the kept sums
+// agree with the ledger.
+TEST_P(DisVeriTesti, AktarimAcikkenFaturaVeTahsilatBeklemez) {
+    if (mod() == DepolamaGomulu) {
+        GTEST_SKIP() << "the embedded engine's import holds the whole file";
+    }
+    ASSERT_TRUE(
+        dogrudan(VeriTuru::Stok, {stokSatiri(1, "0001", "LMB", "Lamba", 2, 10)}).hatalar.isEmpty());
+    ASSERT_TRUE(
+        dogrudan(VeriTuru::Hesap, {hesapSatiri(1, "0001", "Deniz", 120, "", "", 250, {}, {})})
+            .hatalar.isEmpty());
+    const struct {
+        const char* ad;
+        VeriTuru tur;
+        QVector<QVariantList> sayfa;
+        QString sql, yeniAd;
+    } durumlar[] = {
+        {"accounts",
+         VeriTuru::Hesap,
+         {hesapSatiri(1, "0001", "Deniz Tic.", 120, "", "", 300, {}, {}),
+          hesapSatiri(2, "0002", "Bora", 320, "", "", 40, {}, {})},
+         QStringLiteral("SELECT UNVAN FROM Hesaplar WHERE MID1 = '0001' AND Sil = 0"),
+         QStringLiteral("Deniz Tic.")},
+        {"stock",
+         VeriTuru::Stok,
+         {stokSatiri(1, "0001", "LMB", "Lamba 2", 2, 12),
+          stokSatiri(2, "0002", "KBL", "Kablo", 1, 3)},
+         QStringLiteral("SELECT Stok_Adi FROM Stok_Tanim WHERE SID2 = '0001' AND Sil = 0"),
+         QStringLiteral("Lamba 2")},
+    };
+    const VeritabaniAdresi adres = oturum().SirketBaglanti;
+    int n = 0;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ++n;
+        const double once = bakiye(QStringLiteral("0001"), "Tutar_Ytl", QStringLiteral("YTL"));
+        const double stokOnce = stok(QStringLiteral("0001"));
+        EvrakModeli fatura = satisFaturasi(QStringLiteral("F-%1").arg(n));
+        TahsilatFisi tahsilat = nakitTahsilat(QStringLiteral("M-%1").arg(n));
+
+        TutulanAktarim aktarim(
+            [&d](const DisVeriIlerlemesi& ilerleme) { return dogrudan(d.tur, d.sayfa, ilerleme); });
+        ASSERT_TRUE(aktarim.tutuldu()) << aktarim.hata.toStdString();
+        AyniAndaSonucu kayit;
+        std::atomic<int> biten = 0;
+        const AyniAndaIs kaydet = [&](const QSqlDatabase& db) -> std::optional<QString> {
+            if (auto ret = faturaKaydet(db, fatura, QStringLiteral("001"))) {
+                return ret;
+            }
+            return tahsilatKaydet(db, tahsilat);
+        };
+        std::thread katip = kendiBaglantisinda(adres, kaydet, kayit, biten);
+        sunucudaBekleyenler(adres, 1, [&] { return biten > 0; });
+        EXPECT_EQ(biten, 1) << "the clerk's save waited for the import";
+        aktarim.bitir();
+        katip.join();
+        EXPECT_EQ(kayit.hata, QString());
+        EXPECT_EQ(kayit.ret, std::nullopt);
+        EXPECT_EQ(aktarim.hata, QString());
+        EXPECT_TRUE(aktarim.sonuc.hatalar.isEmpty())
+            << aktarim.sonuc.hatalar.join('\n').toStdString();
+        EXPECT_EQ(metin(d.sql), d.yeniAd);
+        // The sheet's opening (250 made 300 by the accounts sheet) beside the invoice's 63,72
+        // and the collection's 20,00; the stock sheet's 12 (10 before) less the 2 sold.
+        const double acilis = d.tur == VeriTuru::Hesap ? 300 - 250 : 0;
+        EXPECT_NEAR(bakiye(QStringLiteral("0001"), "Tutar_Ytl", QStringLiteral("YTL")),
+                    once + acilis + 63.72 - 20, 0.001);
+        const double stokAcilis = d.tur == VeriTuru::Stok ? 12 - 10 : 0;
+        EXPECT_EQ(stok(QStringLiteral("0001")), stokOnce + stokAcilis - 2);
+        EXPECT_EQ(tutulanToplamlar(db), defterdenToplamlar(db));
+        EXPECT_EQ(tutulanStokToplamlari(db), defterdenStokToplamlari(db));
+    }
+}
+
+// The import holds its cards so that the saves of their records go on beside it, yet a card it
+// would move to another group is locked for update before its postings are asked for: an
+// invoice another clerk has saved for the account 0001 (whose only posting is its opening) but
+// not yet committed holds the import there, and the import then finds the invoice and refuses
+// the row in words, as it refuses a card with postings; the card and the invoice stay in 01.
+TEST_P(DisVeriTesti, AktarimTasiyacagiKartinYeniHareketiniGorur) {
+    if (mod() == DepolamaGomulu) {
+        GTEST_SKIP() << "the embedded engine's writers never interleave";
+    }
+    ASSERT_TRUE(
+        dogrudan(VeriTuru::Stok, {stokSatiri(1, "0001", "LMB", "Lamba", 2, 10)}).hatalar.isEmpty());
+    ASSERT_TRUE(
+        dogrudan(VeriTuru::Hesap, {hesapSatiri(1, "0001", "Deniz", 120, "", "", 250, {}, {})})
+            .hatalar.isEmpty());
+    const VeritabaniAdresi adres = oturum().SirketBaglanti;
+    std::latch kaydedildi(1), onayla(1);
+    std::optional<QString> ret;
+    QString kayitHatasi;
+    std::thread katip([&] {
+        try {
+            const QSqlDatabase ikinci = Baglanti::ac(adres, VeritabaniTuru::Sirket);
+            Islem islem(ikinci);
+            EvrakModeli fatura = satisFaturasi(QStringLiteral("F-1"));
+            ret = faturaKaydet(ikinci, fatura, QStringLiteral("001"));
+            kaydedildi.count_down();
+            onayla.wait();
+            islem.onayla();
+        } catch (const VeriHatasi& h) {
+            kayitHatasi = h.ayrinti();
+            kaydedildi.count_down();
+        }
+        Baglanti::buIplikteKapat();
+    });
+    kaydedildi.wait();
+    QVariantList grubuDegisen = hesapSatiri(1, "0001", "Deniz", 120, "", "", 250, {}, {});
+    grubuDegisen[18] = "02";
+    std::atomic<bool> bitti = false;
+    DisVeriSonucu sonuc;
+    QString aktarimHatasi;
+    std::thread aktaran([&] {
+        try {
+            sonuc = dogrudan(VeriTuru::Hesap, {grubuDegisen});
+        } catch (const VeriHatasi& h) {
+            aktarimHatasi = h.ayrinti();
+        }
+        Baglanti::buIplikteKapat();
+        bitti = true;
+    });
+    sunucudaBekleyenler(adres, 1, [&] { return bitti.load(); });
+    EXPECT_FALSE(bitti) << "the import went past the invoice being saved";
+    onayla.count_down();
+    aktaran.join();
+    katip.join();
+    ASSERT_EQ(kayitHatasi, QString());
+    ASSERT_EQ(ret, std::nullopt);
+    ASSERT_EQ(aktarimHatasi, QString());
+    EXPECT_EQ(sonuc.hatalar,
+              QStringList{QStringLiteral("Satır 2, \"Grup Kodu\": kayıtlı kartın grubu "
+                                         "değiştirilemez (01 → 02); kartın hareketleri var")});
+    EXPECT_EQ(metin("SELECT Grupkod FROM Hesaplar WHERE MID1 = '0001' AND Sil = 0"),
+              QStringLiteral("01"));
+    EXPECT_GT(sayi("SELECT COUNT(*) FROM Kayit WHERE Sil = 0 AND Evrak_No = 'F-1' AND B_Gr = "
+                   "'01' AND B_MID = '0001'"),
+              0);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Kayit WHERE Sil = 0 AND Evrak_No = 'F-1' AND B_Gr <> "
+                   "'01'"),
+              0);
 }
 
 // A row the engine refuses in the middle of a long sheet, after whole batches of cards and

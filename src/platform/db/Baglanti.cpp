@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QThread>
 #include <optional>
 
@@ -310,18 +311,48 @@ void seriyiKilitle(const QSqlDatabase& db, const QString& seri) {
     }
 }
 
-void tablonunSatirlariniKilitle(const QSqlDatabase& db, const QString& tablo,
-                                const QString& anahtar) {
+namespace {
+
+// Whether the server's rows are to be locked: only inside a transaction, and only there.
+bool sunucuSatirlari(const QSqlDatabase& db, const QString& tablo) {
     if (!Islem::acikMi(db)) {
         throw VeriHatasi(HataNo::SqlHatasi,
                          QStringLiteral("Satırlar işlem dışında kilitlenemez: ") + tablo);
     }
-    if (!sunucuMu(db)) {
+    return sunucuMu(db);
+}
+
+}  // namespace
+
+void tablonunSatirlariniKilitle(const QSqlDatabase& db, const QString& tablo,
+                                const QString& anahtar, SatirKilidi kilit) {
+    if (!sunucuSatirlari(db, tablo)) {
         return;
     }
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1 FOR UPDATE").arg(anahtar, tablo))) {
+    const QString kip =
+        kilit == SatirKilidi::Tam ? QStringLiteral("UPDATE") : QStringLiteral("NO KEY UPDATE");
+    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1 FOR %3").arg(anahtar, tablo, kip))) {
+        throw VeriHatasi::sqlden(q.lastError());
+    }
+}
+
+void satirlariKilitle(const QSqlDatabase& db, const QString& tablo, const QString& anahtar,
+                      const QList<qlonglong>& degerler) {
+    if (!sunucuSatirlari(db, tablo) || degerler.isEmpty()) {
+        return;
+    }
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN (%3) ORDER BY %1 FOR UPDATE")
+            .arg(anahtar, tablo,
+                 QStringList(degerler.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
+    for (const qlonglong d : degerler) {
+        q.addBindValue(d);
+    }
+    if (!q.exec()) {
         throw VeriHatasi::sqlden(q.lastError());
     }
 }

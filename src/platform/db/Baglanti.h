@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -96,12 +97,26 @@ class TutarliOkuma {
 // VeriHatasi when no transaction is open, as the lock would end with the statement.
 void seriyiKilitle(const QSqlDatabase& db, const QString& seri);
 
+// How a bulk writer holds the card rows it locks. `Tam` (for update): no other writer locks
+// them at all, not even a save's lock on its party's card (key share). `Yazim` (for no key
+// update): a card's save, delete and move (for update) and another bulk writer wait, while the
+// saves of the cards' records (key share) go on; an update of those rows that changes no key
+// column (these tables have no unique key) takes no more than this.
+enum class SatirKilidi { Tam, Yazim };
+
 // A bulk writer's card rows (every row of `tablo`, deleted ones too), locked on the server in
 // the order of the key column `anahtar` until the transaction ends, before it reads what it
 // checks and before any number series or counter (the lock order of core/Surum.h); SQLite's
 // write transaction holds the whole file already. Fixed names of the writers, never input.
 // Throws VeriHatasi when no transaction is open.
 void tablonunSatirlariniKilitle(const QSqlDatabase& db, const QString& tablo,
-                                const QString& anahtar);
+                                const QString& anahtar, SatirKilidi kilit = SatirKilidi::Tam);
+
+// The rows of `tablo` whose key column `anahtar` holds one of `degerler`, locked for update on
+// the server in key order until the transaction ends: a bulk writer that holds its cards with
+// SatirKilidi::Yazim takes those it gives another key or group so, and waits for the saves of
+// their records under way. Names as above; throws VeriHatasi when no transaction is open.
+void satirlariKilitle(const QSqlDatabase& db, const QString& tablo, const QString& anahtar,
+                      const QList<qlonglong>& degerler);
 
 }  // namespace onm

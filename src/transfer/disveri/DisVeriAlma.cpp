@@ -38,10 +38,14 @@ class Denetim {
   public:
     explicit Denetim(VeriTuru tur) : sutunlar_(gridSutunlari(tur)) {}
 
+    // In row order: a check made once every row is read (a moved card's postings) still lists
+    // its fault among its row's.
     void hata(int gridSatiri, int sutun, const QString& neden) {
-        hatalar << QStringLiteral("Satır %1, \"%2\": %3")
-                       .arg(gridSatiri + 1)
-                       .arg(sutunlar_.value(sutun).baslik, neden);
+        const auto yer = std::upper_bound(satirlar_.begin(), satirlar_.end(), gridSatiri);
+        hatalar.insert(yer - satirlar_.begin(), QStringLiteral("Satır %1, \"%2\": %3")
+                                                    .arg(gridSatiri + 1)
+                                                    .arg(sutunlar_.value(sutun).baslik, neden));
+        satirlar_.insert(yer, gridSatiri);
     }
 
     // The trimmed text; a fault when it is required and empty or longer than the column holds.
@@ -88,6 +92,7 @@ class Denetim {
 
   private:
     QVector<GridSutunu> sutunlar_;
+    QList<int> satirlar_;  // the row of each fault
 };
 
 // A live card as stored: its key, the user's code, its name, main account and group.
@@ -175,40 +180,90 @@ HareketSorusu cariHareketi(const QSqlDatabase& db) {
 }
 
 // A row that names a live card with postings may not give it another key, main account or
-// group: the postings would stay under the old ones. Columns: key, main account, group.
-// An account's postings follow its group and id whichever of 120 and 320 it is on, so that
-// change is free; any other main account names its postings.
-void yenidenAnahtarlamaDenetle(Denetim& d, const KartAnahtarlari& a, const HareketSorusu& hareketli,
-                               int satir, qlonglong no, const KayitliKart& yeni,
-                               const std::array<int, 3>& sutunlar, bool cariKarti = false) {
-    const auto bulunan = a.canli.constFind(no);
-    if (bulunan == a.canli.constEnd()) {
-        return;
-    }
-    const KayitliKart& eski = *bulunan;
-    const auto cariAnaHesabi = [](int ana) {
-        return ana == AnaHesapKodu::Alicilar || ana == AnaHesapKodu::Saticilar;
-    };
-    const bool anahtar = yeni.anahtar != eski.anahtar;
-    const bool ana =
-        yeni.ana != eski.ana && !(cariKarti && cariAnaHesabi(yeni.ana) && cariAnaHesabi(eski.ana));
-    const bool grup = yeni.grup != eski.grup;
-    if ((!anahtar && !ana && !grup) || !hareketli(eski)) {
-        return;
-    }
-    const auto yaz = [&](bool farkli, int sutun, const char* ne, const QString& once,
-                         const QString& sonra) {
-        if (farkli) {
-            d.hata(satir, sutun,
-                   QStringLiteral("kayıtlı kartın %1 değiştirilemez (%2 → %3); kartın hareketleri "
-                                  "var")
-                       .arg(QString::fromUtf8(ne), once, sonra));
+// group: the postings would stay under the old ones. An account's postings follow its group and
+// id whichever of 120 and 320 it is on, so that change is free; any other main account names
+// its postings. The import holds its cards so that the saves of their records go on beside it;
+// the cards it would move are noted while the rows are read, and once all are read they are
+// locked for update in key order (a save of their records under way ends first, a later one
+// waits for the import) and only then asked for postings, so one another user saved meanwhile
+// is seen.
+class TasimaDenetimi {
+  public:
+    TasimaDenetimi(const KartAnahtarlari& a, HareketSorusu hareketli, QString tablo,
+                   QString anahtar, bool cariKarti)
+        : a_(a),
+          hareketli_(std::move(hareketli)),
+          tablo_(std::move(tablo)),
+          anahtar_(std::move(anahtar)),
+          cariKarti_(cariKarti) {}
+
+    // The row's card `no` as the sheet gives it. Columns: key, main account, group.
+    void ekle(int satir, qlonglong no, const KayitliKart& yeni,
+              const std::array<int, 3>& sutunlar) {
+        const auto bulunan = a_.canli.constFind(no);
+        if (bulunan == a_.canli.constEnd()) {
+            return;
         }
+        const KayitliKart& eski = *bulunan;
+        const auto cariAnaHesabi = [](int ana) {
+            return ana == AnaHesapKodu::Alicilar || ana == AnaHesapKodu::Saticilar;
+        };
+        Tasima t{satir, no, eski, yeni, sutunlar};
+        t.anahtar = yeni.anahtar != eski.anahtar;
+        t.ana = yeni.ana != eski.ana &&
+                !(cariKarti_ && cariAnaHesabi(yeni.ana) && cariAnaHesabi(eski.ana));
+        t.grup = yeni.grup != eski.grup;
+        if (t.anahtar || t.ana || t.grup) {
+            tasimalar_.push_back(t);
+        }
+    }
+
+    void denetle(const QSqlDatabase& db, Denetim& d) const {
+        QList<qlonglong> numaralar;
+        for (const Tasima& t : tasimalar_) {
+            numaralar << t.no;
+        }
+        std::sort(numaralar.begin(), numaralar.end());
+        numaralar.erase(std::unique(numaralar.begin(), numaralar.end()), numaralar.end());
+        satirlariKilitle(db, tablo_, anahtar_, numaralar);
+        for (const Tasima& t : tasimalar_) {
+            if (hareketli_(t.eski)) {
+                reddet(d, t);
+            }
+        }
+    }
+
+  private:
+    struct Tasima {
+        int satir;
+        qlonglong no;
+        KayitliKart eski, yeni;
+        std::array<int, 3> sutunlar;
+        bool anahtar = false, ana = false, grup = false;
     };
-    yaz(anahtar, sutunlar[0], "kodu", eski.anahtar, yeni.anahtar);
-    yaz(ana, sutunlar[1], "ana hesabı", QString::number(eski.ana), QString::number(yeni.ana));
-    yaz(grup, sutunlar[2], "grubu", eski.grup, yeni.grup);
-}
+
+    static void reddet(Denetim& d, const Tasima& t) {
+        const auto yaz = [&](bool farkli, int sutun, const char* ne, const QString& once,
+                             const QString& sonra) {
+            if (farkli) {
+                d.hata(t.satir, sutun,
+                       QStringLiteral("kayıtlı kartın %1 değiştirilemez (%2 → %3); kartın "
+                                      "hareketleri var")
+                           .arg(QString::fromUtf8(ne), once, sonra));
+            }
+        };
+        yaz(t.anahtar, t.sutunlar[0], "kodu", t.eski.anahtar, t.yeni.anahtar);
+        yaz(t.ana, t.sutunlar[1], "ana hesabı", QString::number(t.eski.ana),
+            QString::number(t.yeni.ana));
+        yaz(t.grup, t.sutunlar[2], "grubu", t.eski.grup, t.yeni.grup);
+    }
+
+    const KartAnahtarlari& a_;
+    HareketSorusu hareketli_;
+    QString tablo_, anahtar_;
+    bool cariKarti_;
+    QVector<Tasima> tasimalar_;
+};
 
 // The sheet's key of a row against the stored cards and the rows above it.
 void anahtariDenetle(Denetim& d, QHash<QString, qlonglong>& sayfada,
@@ -759,15 +814,16 @@ void hesapAcilislariYaz(const QSqlDatabase& db, CariAcilislari& acilislar, SeriC
 
 // ---- the runs ----
 
-// Reads and checks every row with `oku` (which notes the faults in `d`); only when no row has
-// one, writes them all with `yaz` in one transaction, the openings' numbers drawn from
-// `numaralar`, the new openings collected by `kaydedici` (when given) and sent many at a time,
-// and the new cards sent by `kartlariGonder` at the end.
+// Reads and checks every row with `oku` (which notes the faults in `d`, and the cards a row
+// moves in `tasimalar`, when given, checked once all are read); only when no row has one,
+// writes them all with `yaz` in one transaction, the openings' numbers drawn from `numaralar`,
+// the new openings collected by `kaydedici` (when given) and sent many at a time, and the new
+// cards sent by `kartlariGonder` at the end.
 template <typename Satir, typename Oku, typename Yaz>
 DisVeriSonucu aktarimYap(const QSqlDatabase& db, Denetim& d, const QVector<QStringList>& satirlar,
                          const DisVeriIlerlemesi& ilerleme, SeriCekimi& numaralar,
-                         Kaydedici* kaydedici, const std::function<void()>& kartlariGonder, Oku oku,
-                         Yaz yaz) {
+                         Kaydedici* kaydedici, const std::function<void()>& kartlariGonder,
+                         const TasimaDenetimi* tasimalar, Oku oku, Yaz yaz) {
     DisVeriSonucu sonuc;
     const int n = static_cast<int>(satirlar.size());
     const auto ilerle = [&](int yapilan) {
@@ -780,6 +836,9 @@ DisVeriSonucu aktarimYap(const QSqlDatabase& db, Denetim& d, const QVector<QStri
     for (int i = 0; i < n; ++i) {
         okunan.append(oku(satirlar[i], i + 1));
         ilerle(i + 1);
+    }
+    if (tasimalar != nullptr) {
+        tasimalar->denetle(db, d);
     }
     if (!d.hatalar.isEmpty()) {
         sonuc.hatalar = d.hatalar;
@@ -801,6 +860,10 @@ DisVeriSonucu aktarimYap(const QSqlDatabase& db, Denetim& d, const QVector<QStri
         kartlariGonder();
     }
     numaralar.bitir();
+    // The kept sums are the rows every save's postings move: they are added under the number
+    // series, as a save writes, so the import and a save wait for each other there and never
+    // in a circle. Until here the saves went on beside the import.
+    belgeNumarasiniKilitle(db);
     toplu.bitir();
     islem.onayla();
     sonuc.satir = n;
@@ -811,16 +874,19 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
                          const DisVeriIlerlemesi& ilerleme) {
     // One transaction from the first read: the cards locked in key order before their keys,
     // deleted keys and movements are read, and before the openings' counter, so a card another
-    // user deletes or saves meanwhile waits for the import or is seen by its checks.
+    // user deletes, saves or moves meanwhile waits for the import or is seen by its checks;
+    // the saves of the cards' records (their lock on the card is key share) go on beside it.
     Islem islem(db);
-    tablonunSatirlariniKilitle(db, QStringLiteral("Stok_Tanim"), QStringLiteral("SID1"));
+    tablonunSatirlariniKilitle(db, QStringLiteral("Stok_Tanim"), QStringLiteral("SID1"),
+                               SatirKilidi::Yazim);
     Denetim d(VeriTuru::Stok);
     const KartAnahtarlari a = anahtarlariOku(
         db,
         QStringLiteral("SELECT SID1, SID2, Sil, Stok_Kodu, A_Hs, Stok_Grubu, Stok_Adi FROM "
                        "Stok_Tanim ORDER BY SID2"),
         true);
-    const HareketSorusu hareketli = stokHareketi(db);
+    TasimaDenetimi tasimalar(a, stokHareketi(db), QStringLiteral("Stok_Tanim"),
+                             QStringLiteral("SID1"), false);
     const QSet<QString> depolar = [&db] {
         const QStringList l =
             ilkSutun(db, QStringLiteral("SELECT DISTINCT Depo_Kodu FROM Depo WHERE Sil = 0"), {});
@@ -841,6 +907,7 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
     StokAcilisYerleri yazilanYerler(db, &kaydedici);
     DisVeriSonucu sonuc = aktarimYap<StokSatiri>(
         db, d, satirlar, ilerleme, numaralar, &kaydedici, [&kartlar] { kartlar.gonder(); },
+        &tasimalar,
         [&](const QStringList& s, int r) {
             StokSatiri st = stokSatiriOku(d, s, r);
             const qsizetype hataSayisi = d.hatalar.size();
@@ -850,9 +917,8 @@ DisVeriSonucu stokKaydet(const QSqlDatabase& db, const QVector<QStringList>& sat
                               sayfadakiler.value(st.kart.sid1));
             }
             silinmisDenetle(d, a, r, st.kart.sid1, 1, st.kart.sid2);
-            yenidenAnahtarlamaDenetle(d, a, hareketli, r, st.kart.sid1,
-                                      {st.kart.sid2, {}, {}, st.kart.grup, st.kart.anaHesap},
-                                      {1, 21, 5});
+            tasimalar.ekle(r, st.kart.sid1, {st.kart.sid2, {}, {}, st.kart.grup, st.kart.anaHesap},
+                           {1, 21, 5});
             if (!st.kart.sid2.isEmpty()) {
                 anahtariDenetle(d, sayfaAnahtari, a.canliAnahtar, r, 1, st.kart.sid1, st.kart.sid2);
             }
@@ -883,16 +949,19 @@ DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
                           const DisVeriIlerlemesi& ilerleme) {
     // One transaction from the first read: the cards locked in key order before their keys,
     // deleted keys and movements are read, and before the openings' counter, so a card another
-    // user deletes or saves meanwhile waits for the import or is seen by its checks.
+    // user deletes, saves or moves meanwhile waits for the import or is seen by its checks;
+    // the saves of the cards' records (their lock on the card is key share) go on beside it.
     Islem islem(db);
-    tablonunSatirlariniKilitle(db, QStringLiteral("Hesaplar"), QStringLiteral("Sira_No"));
+    tablonunSatirlariniKilitle(db, QStringLiteral("Hesaplar"), QStringLiteral("Sira_No"),
+                               SatirKilidi::Yazim);
     Denetim d(VeriTuru::Hesap);
     const KartAnahtarlari a = anahtarlariOku(
         db,
         QStringLiteral("SELECT Sira_No, MID1, Sil, MID2, Ana_Hs, Grupkod, UNVAN FROM Hesaplar "
                        "ORDER BY MID1"),
         false);
-    const HareketSorusu hareketli = cariHareketi(db);
+    TasimaDenetimi tasimalar(a, cariHareketi(db), QStringLiteral("Hesaplar"),
+                             QStringLiteral("Sira_No"), true);
     KodBulucu kodlar(db);
     QHash<QString, qlonglong> sayfaAnahtari;
     KayitTamponu t;
@@ -902,12 +971,12 @@ DisVeriSonucu hesapKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
     CariAcilislari acilislar(db, kaydedici);
     DisVeriSonucu sonuc = aktarimYap<HesapSatiri>(
         db, d, satirlar, ilerleme, numaralar, &kaydedici, [&kartlar] { kartlar.gonder(); },
+        &tasimalar,
         [&](const QStringList& s, int r) {
             HesapSatiri hs = hesapSatiriOku(d, kodlar, s, r);
             silinmisDenetle(d, a, r, hs.kart.siraNo, 1, hs.kart.MID1);
-            yenidenAnahtarlamaDenetle(d, a, hareketli, r, hs.kart.siraNo,
-                                      {hs.kart.MID1, {}, {}, hs.kart.grup, hs.kart.anaHs},
-                                      {1, 14, 18}, true);
+            tasimalar.ekle(r, hs.kart.siraNo, {hs.kart.MID1, {}, {}, hs.kart.grup, hs.kart.anaHs},
+                           {1, 14, 18});
             if (!hs.kart.MID1.isEmpty()) {
                 anahtariDenetle(d, sayfaAnahtari, a.canliAnahtar, r, 1, hs.kart.siraNo,
                                 hs.kart.MID1);
@@ -940,7 +1009,7 @@ DisVeriSonucu digerKaydet(const QSqlDatabase& db, const QVector<QStringList>& sa
     Denetim d(VeriTuru::Diger);
     SeriCekimi numaralar(db, AcilisSerisi);
     return aktarimYap<DigerSatiri>(
-        db, d, satirlar, ilerleme, numaralar, nullptr, {},
+        db, d, satirlar, ilerleme, numaralar, nullptr, {}, nullptr,
         [&](const QStringList& s, int r) {
             d.metin(s, r, 0, 255, true);
             DigerSatiri ds;
