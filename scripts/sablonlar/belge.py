@@ -6,12 +6,14 @@ program fills the cells that the layout rows of Dzyn name."""
 import datetime
 import os
 import sys
+from copy import copy
 
 from openpyxl import Workbook
 from openpyxl.styles import Alignment, Border, Font, Side
 from openpyxl.utils.cell import absolute_coordinate, quote_sheetname
 from openpyxl.workbook.defined_name import DefinedName
 
+VARSAYILAN_YAZI = "Calibri"
 INCE = Side(style="thin")
 KUTU = Border(left=INCE, right=INCE, top=INCE, bottom=INCE)
 ALT = Border(bottom=INCE)
@@ -99,6 +101,7 @@ def belge(baslik, no_etiketi, tarih_etiketi, vade=True, ilce=True, aciklama_sutu
     sayfa.merge_cells("B7:E7")
     sayfa["B7"].alignment = Alignment(wrap_text=True, vertical="top")
     sayfa.row_dimensions[7].height = 30
+    sayfa["A7"].alignment = Alignment(vertical="top")
     yazilan(kitap, "Unvan", "B6")
 
     # The document: number and dates, right of the party. The labels stand right-aligned in
@@ -166,6 +169,16 @@ def a4_dikey(sayfa):
     sayfa.print_options.horizontalCentered = True
 
 
+def yazi_adini_ver(sayfa):
+    """A font set for its size or weight alone names no face, and the office program prints it
+    in its own serif one: every cell names the workbook's face."""
+    for hucre in sayfa._cells.values():
+        if hucre.has_style and hucre.font.name is None:
+            yazi = copy(hucre.font)
+            yazi.name = VARSAYILAN_YAZI
+            hucre.font = yazi
+
+
 def kaydet(kitap, ad):
     """Writes the workbook beside the program's other templates (data/Sablon), or into the
     folder given as the first argument."""
@@ -178,5 +191,6 @@ def kaydet(kitap, ad):
     kitap.properties.creator = "onmuhasebe"
     for sayfa in kitap.worksheets:
         a4_dikey(sayfa)
+        yazi_adini_ver(sayfa)
     yazilanlari_adlandir(kitap)
     kitap.save(os.path.join(klasor, ad))
