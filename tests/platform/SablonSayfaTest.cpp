@@ -1,5 +1,6 @@
 // Every shipped template, filled with a long case, printed through the office program: A4
-// portrait, the pages its rows need, numbers in the Turkish form.
+// portrait (the cheque batch across the page), the pages its rows need, numbers in the Turkish
+// form; and what a print shows read back from its PDF.
 #include <gtest/gtest.h>
 
 #include <QDate>
