@@ -195,23 +195,31 @@ QStringList sablonKusurlari(const CalismaKitabi& kitap) {
 
 namespace {
 
-// The kind whose widest value a written cell holds, or nothing: a date, a number or an amount
-// as a value or as the text a print makes of it.
+// Whether a written value is the kind's widest: a date or an amount as a value or as the text a
+// print makes of it, a proposed number of the widest shape (three letters, eleven digits), an
+// amount in words, or the kind's text itself.
+bool enGenisMi(const YazimTuru& tur, const QVariant& deger) {
+    const QString ad = QLatin1String(tur.ad);
+    const QString metin = deger.toString().trimmed();
+    if (ad == QStringLiteral("Tarih") && deger.typeId() == QMetaType::QDate) {
+        return deger.toDate() == QDate(2026, 12, 31);
+    }
+    if (ad == QStringLiteral("Tutar") && deger.typeId() == QMetaType::Double) {
+        return std::abs(deger.toDouble() - 99999999.99) < 0.001;
+    }
+    if (ad == QStringLiteral("BelgeNo")) {
+        static const QRegularExpression bicim(QStringLiteral("\\A[A-Z]{3}\\d{11}\\z"));
+        return bicim.match(metin).hasMatch();
+    }
+    if (ad == QStringLiteral("Yazi")) {
+        return metin.startsWith(QStringLiteral("YALNIZ"));
+    }
+    return metin == tur.enGenis;
+}
+
 const YazimTuru* degerinTuru(const QVariant& deger) {
-    // A proposed number of the widest shape: a series of three letters and eleven digits.
-    static const QRegularExpression belgeNoBicimi(QStringLiteral("\\A[A-Z]{3}\\d{11}\\z"));
     for (const YazimTuru& tur : yazimTurleri()) {
-        const QString ad = QLatin1String(tur.ad);
-        const QString metin = deger.toString().trimmed();
-        const bool ayni = (ad == QStringLiteral("Tarih") && deger.typeId() == QMetaType::QDate)
-                              ? deger.toDate() == QDate(2026, 12, 31)
-                          : (ad == QStringLiteral("Tutar") && deger.typeId() == QMetaType::Double)
-                              ? std::abs(deger.toDouble() - 99999999.99) < 0.001
-                          : ad == QStringLiteral("Yazi")
-                              ? metin.startsWith(QStringLiteral("YALNIZ"))
-                          : ad == QStringLiteral("BelgeNo") ? belgeNoBicimi.match(metin).hasMatch()
-                                                            : metin == tur.enGenis;
-        if (ayni) {
+        if (enGenisMi(tur, deger)) {
             return &tur;
         }
     }
