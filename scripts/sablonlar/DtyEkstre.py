@@ -6,11 +6,11 @@ Run: /usr/bin/python3 scripts/sablonlar/DtyEkstre.py
 """
 from openpyxl.styles import Font
 
-from liste import KUR, METIN, MIKTAR, TARIH, TUTAR, kaydet, liste
+from liste import KUR, METIN, MIKTAR, TARIH, TUTAR, kaydet, liste, yazilan
 
-SUTUNLAR = [("Tarih", 11, TARIH), ("Evrak No.", 11, METIN), ("Evrak Türü", 16, METIN),
+SUTUNLAR = [("Tarih", 11, TARIH), ("Evrak No.", 16, METIN), ("Evrak Türü", 16, METIN),
             ("Stok Kodu", 11, METIN), ("Stok Adı", 24, METIN), ("Miktar", 9, MIKTAR),
-            ("Birim", 7, METIN), ("Birim Fiyat", 12, TUTAR), ("BA", 4, METIN),
+            ("Birim", 7, METIN), ("Birim Fiyat", 13, TUTAR), ("BA", 4, METIN),
             ("Tutar YTL", 13, TUTAR), ("Tutar USD", 13, TUTAR), ("Tutar EURO", 13, TUTAR),
             ("Pr.Brm.", 7, METIN), ("Döviz Kuru", 10, KUR), ("Vade", 11, TARIH)]
 
@@ -19,6 +19,8 @@ kitap = liste("DETAYLI EKSTRE", [("A4", "B4", "Baş. Tarihi"), ("A5", "B5", "Bit
 sayfa = kitap.active
 sayfa["A2"] = "Hesap Adı"
 sayfa["A2"].font = Font(bold=True)
+yazilan(kitap, "Unvan", "B2:E2")
+yazilan(kitap, "Tutar", "J3:L5")
 for baslik, hucre in (("YTL", "J2"), ("USD", "K2"), ("EURO", "L2")):
     sayfa[hucre] = baslik
     sayfa[hucre].font = Font(bold=True)

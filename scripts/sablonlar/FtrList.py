@@ -5,7 +5,7 @@ Run: /usr/bin/python3 scripts/sablonlar/FtrList.py
 """
 from liste import BELGE_TARIHLERI, KUR, METIN, TARIH, TUTAR, kaydet, liste
 
-SUTUNLAR = [("Tarih", 11, TARIH), ("Evrak No.", 12, METIN), ("Evrak Türü", 18, METIN),
+SUTUNLAR = [("Tarih", 11, TARIH), ("Evrak No.", 16, METIN), ("Evrak Türü", 18, METIN),
             ("Hesap Adı", 30, METIN), ("Açıklama", 24, METIN), ("BA", 4, METIN),
             ("Tutar YTL", 14, TUTAR), ("Tutar USD", 14, TUTAR), ("Tutar EURO", 14, TUTAR),
             ("Döviz Kuru", 11, KUR), ("Para Birimi", 10, METIN), ("Vade Tarihi", 11, TARIH)]

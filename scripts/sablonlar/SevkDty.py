@@ -5,7 +5,7 @@ to N, no merged cells there) and the totals under it in L and N, which the state
 from openpyxl import Workbook
 from openpyxl.styles import Alignment, Border, Font, Side
 
-from belge import kaydet
+from belge import kaydet, yazilan
 
 INCE = Side(style="thin")
 KUTU = Border(left=INCE, right=INCE, top=INCE, bottom=INCE)
@@ -51,6 +51,9 @@ for i in range(14):
     else:
         hucre.alignment = Alignment(horizontal="center")
 
+yazilan(kitap, "Unvan", "A1")
+yazilan(kitap, "Tarih", "C10")
+yazilan(kitap, "Tutar", "L10", "N10")
 sayfa.page_setup.orientation = "landscape"
 sayfa.page_setup.fitToWidth = 1
 kaydet(kitap, "SevkDty.xlsx")

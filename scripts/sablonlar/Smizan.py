@@ -8,6 +8,6 @@ from liste import METIN, MIKTAR, TUTAR, kaydet, liste
 
 SUTUNLAR = [("Lot No.", 10, METIN), ("Stok Kodu", 14, METIN), ("Stok Adı", 32, METIN),
             ("Grubu", 18, METIN), ("Açıklama", 28, METIN), ("Miktar", 12, MIKTAR),
-            ("Birim", 10, METIN), ("Ort.Al.Fyt.", 14, TUTAR), ("Tutar", 16, TUTAR)]
+            ("Birim", 11, METIN), ("Ort.Al.Fyt.", 14, TUTAR), ("Tutar", 16, TUTAR)]
 
 kaydet(liste("STOK MİZAN", [("F2", "G2", "Tarih")], 4, SUTUNLAR, "landscape"), "Smizan.xlsx")

@@ -6,7 +6,7 @@ Run: /usr/bin/python3 scripts/sablonlar/StEks.py
 """
 from openpyxl.styles import Font
 
-from liste import METIN, MIKTAR, TUTAR, kaydet, liste
+from liste import METIN, MIKTAR, TUTAR, kaydet, liste, yazilan
 
 SUTUNLAR = [("Stok Kodu", 14, METIN), ("Stok Adı", 36, METIN), ("Miktar", 12, MIKTAR),
             ("Birim", 10, METIN), ("Birim Fyt.", 14, TUTAR), ("Tutar", 16, TUTAR)]
@@ -17,4 +17,5 @@ sayfa = kitap.active
 sayfa["A4"] = "Hesap Adı"
 sayfa["A4"].font = Font(bold=True)
 sayfa["B4"].font = Font(bold=True)
+yazilan(kitap, "Unvan", "B4:D4")
 kaydet(kitap, "StEks.xlsx")

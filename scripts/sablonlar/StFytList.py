@@ -6,9 +6,8 @@ group, then each of the three prices followed by its currency; the template hold
 the headings and the formats of those cells.
 Run: /usr/bin/python3 scripts/sablonlar/StFytList.py
 """
-from liste import METIN, kaydet, liste
+from liste import FIYAT, METIN, kaydet, liste
 
-FIYAT = "#,##0.00##"
 SUTUNLAR = [("Stok Kodu", 14, METIN), ("Stok Adı", 34, METIN), ("Stok Grubu", 22, METIN),
             ("Fiyat 1", 13, FIYAT), ("Birim", 7, METIN), ("Fiyat 2", 13, FIYAT),
             ("Birim", 7, METIN), ("Fiyat 3", 13, FIYAT), ("Birim", 7, METIN)]

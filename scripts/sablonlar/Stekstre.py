@@ -5,7 +5,7 @@ Run: /usr/bin/python3 scripts/sablonlar/Stekstre.py
 """
 from liste import KUR, METIN, TUTAR, kaydet, liste
 
-SUTUNLAR = [("Tarih", 11, METIN), ("Evrak No.", 12, METIN), ("Evrak Türü", 18, METIN),
+SUTUNLAR = [("Tarih", 11, METIN), ("Evrak No.", 16, METIN), ("Evrak Türü", 18, METIN),
             ("Hesap Adı", 28, METIN), ("G/Ç", 5, METIN), ("Miktar", 10, METIN),
             ("Birim", 8, METIN), ("Birim Fiyat", 13, TUTAR), ("Döviz Kuru", 12, KUR)]
 

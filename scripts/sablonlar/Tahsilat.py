@@ -4,7 +4,7 @@ in A7 and the sentence with the amount in words in A10, which the cash windows f
 from openpyxl import Workbook
 from openpyxl.styles import Alignment, Border, Font, Side
 
-from belge import kaydet
+from belge import kaydet, yazilan
 
 INCE = Side(style="thin")
 
@@ -50,4 +50,7 @@ sayfa["B18"].border = Border(bottom=INCE)
 sayfa["G18"].border = Border(bottom=INCE)
 
 sayfa.print_area = "A1:I18"
+yazilan(kitap, "Unvan", "A1:G1")
+yazilan(kitap, "Tarih", "I2")
+yazilan(kitap, "Yazi", "A10")
 kaydet(kitap, "Tahsilat.xlsx")

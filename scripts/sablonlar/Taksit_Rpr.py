@@ -7,11 +7,13 @@ Run: /usr/bin/python3 scripts/sablonlar/Taksit_Rpr.py
 """
 from liste import KUR, METIN, TUTAR, kaydet, liste
 
-SUTUNLAR = [("Fatura No.", 12, METIN), ("T.Say.", 7, METIN), ("Vade Tarihi", 12, METIN),
+SUTUNLAR = [("Fatura No.", 16, METIN), ("T.Say.", 7, METIN), ("Vade Tarihi", 12, METIN),
             ("Hesap Adı", 30, METIN), ("Açıklama", 28, METIN), ("Tutar", 14, TUTAR),
             ("Ödenen", 14, TUTAR), ("Kalan", 14, TUTAR), ("Para Birimi", 11, METIN),
             ("Döviz Kuru", 12, KUR)]
 
 kitap = liste("TAKSİT RAPORU", [("A4", "B4", "Baş.Tarihi")], 6, SUTUNLAR)
 kitap.active.title = "Taksit Raporu"
+# The start date over B and C: B alone is as narrow as the instalment numbers.
+kitap.active.merge_cells("B4:C4")
 kaydet(kitap, "Taksit_Rpr.xlsx")

@@ -6,10 +6,14 @@ program fills the cells that the layout rows of Dzyn name."""
 import datetime
 import os
 import sys
+from copy import copy
 
 from openpyxl import Workbook
 from openpyxl.styles import Alignment, Border, Font, Side
+from openpyxl.utils.cell import absolute_coordinate, quote_sheetname
+from openpyxl.workbook.defined_name import DefinedName
 
+VARSAYILAN_YAZI = "Calibri"
 INCE = Side(style="thin")
 KUTU = Border(left=INCE, right=INCE, top=INCE, bottom=INCE)
 ALT = Border(bottom=INCE)
@@ -26,11 +30,11 @@ KALEM_SUTUNLARI = [
     ("C", "Açıklama", 18, None),
     ("D", "Miktar", 9, MIKTAR),
     ("E", "Birim", 7, None),
-    ("F", "Birim Fiyat", 12, TUTAR),
+    ("F", "Birim Fiyat", 13, TUTAR),
     ("G", "KDV %", 6, "0"),
     ("H", "İsk.%", 6, "0.##"),
-    ("I", "İskonto", 11, TUTAR),
-    ("J", "Tutar", 14, TUTAR),
+    ("I", "İskonto", 13, TUTAR),
+    ("J", "Tutar", 15, TUTAR),
 ]
 
 TOPLAMLAR = [
@@ -40,6 +44,29 @@ TOPLAMLAR = [
     (43, "KDV"),
     (44, "GENEL TOPLAM"),
 ]
+
+
+# The kinds of value the program writes into a template, each with a defined name
+# "Yazilan_<kind>" listing its cells, so that the template test can hold every one of them wide
+# enough for the widest value of its kind. A range wider than one column gives each of its rows'
+# values the whole row of the range (the value stands in the first cell and runs on over cells
+# left empty). Other cells the program writes (codes, descriptions) are free text and unlisted.
+TURLER = ("Tarih", "BelgeNo", "Tutar", "Unvan", "Yazi", "Banka")
+
+
+def yazilan(kitap, tur, *araliklar):
+    """Marks the ranges ("G3", "E9:E199") of the first sheet as written with values of `tur`."""
+    assert tur in TURLER, tur
+    if not hasattr(kitap, "yazilanlar"):
+        kitap.yazilanlar = {}
+    kitap.yazilanlar.setdefault(tur, []).extend(araliklar)
+
+
+def yazilanlari_adlandir(kitap):
+    sayfa = quote_sheetname(kitap.active.title)
+    for tur, araliklar in getattr(kitap, "yazilanlar", {}).items():
+        metin = ",".join(f"{sayfa}!{absolute_coordinate(a)}" for a in araliklar)
+        kitap.defined_names.append(DefinedName(f"Yazilan_{tur}", attr_text=metin))
 
 
 def etiket(sayfa, hucre, metin, kalin=True):
@@ -67,8 +94,15 @@ def belge(baslik, no_etiketi, tarih_etiketi, vade=True, ilce=True, aciklama_sutu
     etiket(sayfa, "C8", "Şehir")
     etiket(sayfa, "A9", "Vergi Dairesi")
     etiket(sayfa, "C9", "Vergi No")
-    for hucre in ("B6", "B7"):
-        sayfa[hucre].alignment = Alignment(wrap_text=True, vertical="top")
+    # The title keeps to its own row across B to E (shrunk when longer), the address wraps
+    # onto a second line of its own row: neither runs over the line under it.
+    sayfa.merge_cells("B6:E6")
+    sayfa["B6"].alignment = Alignment(shrink_to_fit=True, vertical="top")
+    sayfa.merge_cells("B7:E7")
+    sayfa["B7"].alignment = Alignment(wrap_text=True, vertical="top")
+    sayfa.row_dimensions[7].height = 30
+    sayfa["A7"].alignment = Alignment(vertical="top")
+    yazilan(kitap, "Unvan", "B6")
 
     # The document: number and dates, right of the party. The labels stand right-aligned in
     # the narrow column G and reach left into the empty F; each value has H to J, so a date
@@ -83,6 +117,8 @@ def belge(baslik, no_etiketi, tarih_etiketi, vade=True, ilce=True, aciklama_sutu
         for harf in "HIJ":
             sayfa[f"{harf}{r}"].border = ALT
         sayfa[f"H{r}"].alignment = Alignment(horizontal="left")
+    yazilan(kitap, "BelgeNo", "H5")
+    yazilan(kitap, "Tarih", "H6", *(["H7"] if vade else []))
 
     etiket(sayfa, "A11", "Döviz Kuru")
     etiket(sayfa, "A12", "Açıklama")
@@ -114,6 +150,9 @@ def belge(baslik, no_etiketi, tarih_etiketi, vade=True, ilce=True, aciklama_sutu
     sayfa["J44"].font = Font(bold=True)
     sayfa.merge_cells("A46:J46")
     sayfa["A46"].font = Font(italic=True)
+    yazilan(kitap, "Tutar", f"F{ILK_KALEM}:F{SON_KALEM}", f"I{ILK_KALEM}:I{SON_KALEM}",
+            f"J{ILK_KALEM}:J{TOPLAMLAR[-1][0]}")
+    yazilan(kitap, "Yazi", "A46")
 
     sayfa.print_area = "A1:J46"
     return kitap
@@ -130,6 +169,16 @@ def a4_dikey(sayfa):
     sayfa.print_options.horizontalCentered = True
 
 
+def yazi_adini_ver(sayfa):
+    """A font set for its size or weight alone names no face, and the office program prints it
+    in its own serif one: every cell names the workbook's face."""
+    for hucre in sayfa._cells.values():
+        if hucre.has_style and hucre.font.name is None:
+            yazi = copy(hucre.font)
+            yazi.name = VARSAYILAN_YAZI
+            hucre.font = yazi
+
+
 def kaydet(kitap, ad):
     """Writes the workbook beside the program's other templates (data/Sablon), or into the
     folder given as the first argument."""
@@ -142,4 +191,6 @@ def kaydet(kitap, ad):
     kitap.properties.creator = "onmuhasebe"
     for sayfa in kitap.worksheets:
         a4_dikey(sayfa)
+        yazi_adini_ver(sayfa)
+    yazilanlari_adlandir(kitap)
     kitap.save(os.path.join(klasor, ad))

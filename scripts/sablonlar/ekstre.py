@@ -5,9 +5,9 @@ statement rows from row 9, columns A to M."""
 
 from openpyxl.styles import Font
 
-from liste import KUR, METIN, TARIH, TUTAR, liste
+from liste import KUR, METIN, TARIH, TUTAR, liste, yazilan
 
-SUTUNLAR = [("Tarih", 11, TARIH), ("Evrak No.", 11, METIN), ("Evrak Türü", 16, METIN),
+SUTUNLAR = [("Tarih", 11, TARIH), ("Evrak No.", 16, METIN), ("Evrak Türü", 16, METIN),
             ("Açıklama", 24, METIN), ("BA", 4, METIN), ("TUTAR YTL", 13, TUTAR),
             ("TUTAR USD", 13, TUTAR), ("TUTAR EURO", 13, TUTAR), ("Para Birimi", 9, METIN),
             ("Döviz Kuru", 10, KUR), ("YTL BAKİYE", 14, TUTAR), ("USD BAKİYE", 14, TUTAR),
@@ -20,5 +20,6 @@ def ekstre(yon):
     sayfa = kitap.active
     sayfa["A2"] = "Hesap Adı"
     sayfa["A2"].font = Font(bold=True)
+    yazilan(kitap, "Unvan", "B2:D2")
     sayfa.page_setup.orientation = yon
     return kitap

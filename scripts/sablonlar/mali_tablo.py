@@ -6,12 +6,11 @@ row; C and D are merged into B on every row, wide enough for the longest caption
 caption is cut. The rows down to the heading row (company, range, title, headings) repeat on
 every printed page.
 """
-from pathlib import Path
 
 from openpyxl import Workbook
 from openpyxl.styles import Alignment, Border, Font, PatternFill, Side
 
-from belge import a4_dikey
+from belge import kaydet, yazilan
 
 GENISLIKLER = {"A": 12, "B": 54, "C": 8, "D": 8, "E": 18, "F": 18}
 
@@ -44,8 +43,7 @@ def sablon_yap(ad: str, sayfa_adi: str, baslik_satiri: int, satir_sayisi: int, u
         sayfa[f"F{satir}"].font = Font(bold=True)
     # Absolute rows: the office program repeats a relative "1:6" on no page but the first.
     sayfa.print_title_rows = f"$1:${baslik_satiri}"
-    a4_dikey(sayfa)
-
-    hedef = Path(__file__).resolve().parents[2] / "data" / "Sablon" / ad
-    hedef.parent.mkdir(parents=True, exist_ok=True)
-    kitap.save(hedef)
+    son = baslik_satiri + satir_sayisi
+    yazilan(kitap, "Unvan", "A1:F1")
+    yazilan(kitap, "Tutar", f"E{baslik_satiri + 1}:E{son}", f"F{baslik_satiri + 1}:F{son}")
+    kaydet(kitap, ad)

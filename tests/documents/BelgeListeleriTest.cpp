@@ -13,8 +13,10 @@
 #include "documents/invoice/FaturaYukleme.h"
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
+#include "ortak/SablonOlculeri.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/TopluYazim.h"
+#include "platform/xlsx/CalismaKitabi.h"
 
 namespace onm::test {
 namespace {
@@ -487,6 +489,36 @@ TEST_P(BelgeListeleriTest, SalesByStockForOneAccount) {
     EXPECT_EQ(m.value("A8").toString(), "A1");
     EXPECT_EQ(m.value("C8").toDouble(), -9);
     EXPECT_EQ(m.value("F8").toDouble(), 90);
+}
+
+// A list's export puts its dates, document numbers and titles into the columns its template
+// holds wide enough for the widest of them: a proposed 14-character number, a 40-character title.
+TEST_P(BelgeListeleriTest, ExportWritesIntoTheColumnsItsTemplateIsMeasuredFor) {
+    const QString unvan = QStringLiteral("Çağdaş Büyük Anadolu Gıda Tekstil İnşaat");
+    calistir(sirket(), QStringLiteral("UPDATE Hesaplar SET TAMUNVAN = ? WHERE MID1 = '001'"),
+             {unvan});
+    const QDate gun(2026, 12, 31);
+    belge("Satış Faturası", "FTR20260012345", ikiKalem, ParaYtl, "001", gun);
+    belge("Satış İrsaliyesi", "IRS20260012345", ikiKalem, ParaYtl, "001", gun);
+    siparis(EvrakKodu::Satis_Siparisi, QStringLiteral("SIP20260012345"), QStringLiteral("0001"), 1,
+            10, gun);
+    ListeFiltresi f;
+    f.bas = gun;
+    f.bit = gun;
+    const std::pair<F, const char*> listeler[] = {
+        {F::Fatura, "FtrList.xlsx"}, {F::Irsaliye, "IrsList.xlsx"}, {F::Siparis, "SipList.xlsx"}};
+    for (const auto& [t, sablon] : listeler) {
+        SCOPED_TRACE(sablon);
+        const auto satirlar = liste(t, f);
+        ASSERT_EQ(satirlar.size(), t == F::Irsaliye ? 2U : 1U);
+        EXPECT_EQ(sutun(t, satirlar, t == F::Fatura ? FS::HesapAdi : KS::HesapAdi)[0], unvan);
+        auto kitap = CalismaKitabi::ac(QStringLiteral(ONM_SABLONLAR "/") + QLatin1String(sablon));
+        ASSERT_TRUE(kitap);
+        EXPECT_EQ(isaretsizYazimlar(*kitap, listeHucreleri(t, f, satirlar))
+                      .join(QLatin1Char('\n'))
+                      .toStdString(),
+                  "");
+    }
 }
 
 ONM_MOTORLAR(BelgeListeleriTest);

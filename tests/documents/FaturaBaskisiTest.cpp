@@ -10,7 +10,9 @@
 #include "core/Oturum.h"
 #include "documents/FaturaYuklemeOrtami.h"
 #include "documents/invoice/FaturaBaskisi.h"
+#include "documents/order/SiparisPolitikasi.h"
 #include "ortak/CiktiYakalama.h"
+#include "ortak/SablonOlculeri.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/widgets/Frames.h"
@@ -268,6 +270,35 @@ TEST_P(FaturaBaskisi, ExcelOutputOfALoadedInvoice) {
     QFile sonrasi(sablon);
     ASSERT_TRUE(sonrasi.open(QIODevice::ReadOnly));
     EXPECT_EQ(sonrasi.readAll(), ilk);
+}
+
+// The shipped layouts put the document's number, dates, amounts and words and the party's title
+// into the cells their templates hold wide enough for the widest of them.
+TEST_P(FaturaBaskisi, ShippedLayoutsWriteIntoTheCellsTheirTemplatesAreMeasuredFor) {
+    calistir(sirket(), "UPDATE Hesaplar SET TAMUNVAN = ? WHERE MID1 = '001'",
+             {QStringLiteral("Çağdaş Büyük Anadolu Gıda Tekstil İnşaat")});
+    const QString tutar = QStringLiteral("99.999.999,99");
+    BaskiGirdisi g = girdi(2);
+    g.ftrNo = QStringLiteral("FTR20260012345");
+    g.tarih = g.vade = QStringLiteral("31.12.2026");
+    g.toplam = g.iskToplam = g.araToplam = g.kdvToplam = g.genelToplam = tutar;
+    for (QStringList& k : g.kalemler) {
+        k[KalemBirimFiyat] = k[KalemIskonto] = k[KalemTutar] = tutar;
+    }
+    const std::pair<const char*, BaskiKurallari> dizaynlar[] = {
+        {"FATURA", FaturaBaskiKurallari},
+        {"IRSALIYE", IrsaliyeBaskiKurallari},
+        {"SIPARIS", SiparisBaskiKurallari}};
+    for (const auto& [dizayn, kurallar] : dizaynlar) {
+        SCOPED_TRACE(dizayn);
+        g.dizayn = QLatin1String(dizayn);
+        const auto sayfa = baskiHucreleri(sirket(), g, kurallar);
+        ASSERT_TRUE(sayfa);
+        auto kitap = CalismaKitabi::ac(QStringLiteral(ONM_SABLONLAR "/") + dizaynSablonu(g.dizayn));
+        ASSERT_TRUE(kitap);
+        EXPECT_EQ(isaretsizYazimlar(*kitap, sayfa->yazimlar).join(QLatin1Char('\n')).toStdString(),
+                  "");
+    }
 }
 
 ONM_MOTORLAR(FaturaBaskisi);

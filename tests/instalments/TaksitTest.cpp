@@ -13,8 +13,10 @@
 #include "instalments/TaksitTahsilati.h"
 #include "ortak/AyniAnda.h"
 #include "ortak/BaskaKullanici.h"
+#include "ortak/SablonOlculeri.h"
 #include "platform/db/Sorgu.h"
 #include "platform/format/TurkceMetin.h"
+#include "platform/xlsx/CalismaKitabi.h"
 
 namespace onm {
 namespace {
@@ -756,6 +758,23 @@ TEST_P(Taksit, TahsilatVePesinatliPlanKilitSirasinda) {
 }
 
 ONM_MOTORLAR(Taksit);
+
+// The report's export puts the start date, the invoice numbers, due dates, titles and amounts
+// into the cells its template holds wide enough for the widest of them.
+TEST(TaksitRaporuSablonu, ExportWritesIntoTheCellsItsTemplateIsMeasuredFor) {
+    TaksitRaporSatiri r;
+    r.evrakNo = QStringLiteral("FTR20260012345");
+    r.taksitNo = 12;
+    r.vade = QDate(2026, 12, 31);
+    r.hesapAdi = QStringLiteral("Çağdaş Büyük Anadolu Gıda Tekstil İnşaat");
+    r.tutar = r.odenen = r.kalan = 99999999.99;
+    r.paraBirimi = QStringLiteral("YTL");
+    r.kur = 1;
+    auto kitap = CalismaKitabi::ac(QStringLiteral(ONM_SABLONLAR "/Taksit_Rpr.xlsx"));
+    ASSERT_TRUE(kitap);
+    const auto hucreler = raporHucreleri(QDate(2026, 12, 31), {r, r});
+    EXPECT_EQ(test::isaretsizYazimlar(*kitap, hucreler).join(QLatin1Char('\n')).toStdString(), "");
+}
 
 }  // namespace
 }  // namespace onm

@@ -1,14 +1,17 @@
 // Every shipped template, filled with a long case, printed through the office program: A4
-// portrait, the pages its rows need, numbers in the Turkish form.
+// portrait (the cheque batch across the page), the pages its rows need, numbers in the Turkish
+// form; and what a print shows read back from its PDF.
 #include <gtest/gtest.h>
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "core/YaziyaCevir.h"
 #include "platform/print/KitapGonderici.h"
 #include "platform/xlsx/CalismaKitabi.h"
 
@@ -22,6 +25,7 @@ constexpr double EnBuyukTutar = 999999999.99;
 struct SayfaBilgisi {
     int sayfa = 0;
     bool hepsiA4Dikey = true;
+    bool hepsiA4Yatay = true;
 };
 
 // The pages of a PDF as the office program writes it: one page object each, with its box.
@@ -30,6 +34,7 @@ SayfaBilgisi sayfalar(const QString& pdf) {
     SayfaBilgisi b;
     if (!f.open(QIODevice::ReadOnly)) {
         b.hepsiA4Dikey = false;
+        b.hepsiA4Yatay = false;
         return b;
     }
     const QString metin = QString::fromLatin1(f.readAll());
@@ -42,10 +47,15 @@ SayfaBilgisi sayfalar(const QString& pdf) {
         const auto m = it.next();
         ++kutular;
         // A4 is 595.3 x 841.9 points; portrait is the taller way.
-        b.hepsiA4Dikey = b.hepsiA4Dikey && std::abs(m.captured(1).toDouble() - 595.3) < 1.5 &&
-                         std::abs(m.captured(2).toDouble() - 841.9) < 1.5;
+        const double en = m.captured(1).toDouble();
+        const double boy = m.captured(2).toDouble();
+        b.hepsiA4Dikey =
+            b.hepsiA4Dikey && std::abs(en - 595.3) < 1.5 && std::abs(boy - 841.9) < 1.5;
+        b.hepsiA4Yatay =
+            b.hepsiA4Yatay && std::abs(en - 841.9) < 1.5 && std::abs(boy - 595.3) < 1.5;
     }
     b.hepsiA4Dikey = b.hepsiA4Dikey && kutular > 0;
+    b.hepsiA4Yatay = b.hepsiA4Yatay && kutular > 0;
     return b;
 }
 
@@ -177,7 +187,8 @@ TEST_F(SablonSayfalari, UzunDurumA4DikeyVeTurkceSayilar) {
         const SayfaBilgisi b = sayfalar(pdfler->at(i));
         EXPECT_GE(b.sayfa, 1);
         EXPECT_LE(b.sayfa, sablonlar[i].enCokSayfa);
-        EXPECT_TRUE(b.hepsiA4Dikey);
+        // The cheque batch prints across the page, for its bank, branch and words.
+        EXPECT_TRUE(QByteArray(sablonlar[i].ad) == "CekBordro" ? b.hepsiA4Yatay : b.hepsiA4Dikey);
     }
     // What the office program shows of a number and a date, as the print shows them: the
     // Turkish form whatever the machine's locale.
@@ -201,6 +212,99 @@ TEST_F(SablonSayfalari, UzunDurumA4DikeyVeTurkceSayilar) {
     EXPECT_TRUE(satirlar[58].contains(QStringLiteral("GENEL TOPLAM;999.999.999,99")))
         << satirlar[58].toStdString();
     EXPECT_TRUE(satirlar[60].startsWith(QStringLiteral("YALNIZ"))) << satirlar[60].toStdString();
+}
+
+// The text of one page of a PDF, laid out as printed.
+QString sayfaMetni(const QString& pdf, int sayfa) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(sayfa),
+             QStringLiteral("-l"), QString::number(sayfa), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Printed and read back: the cheque batch's date, number, bank and amount in words; the
+// instalment report's start date; a list's headings on its second page and its 14-character
+// document numbers whole on every page.
+TEST_F(SablonSayfalari, BaskidaTarihNumaraVeBasliklarOkunur) {
+    const QString no = QStringLiteral("FTR2026%1");
+    const QString banka = QStringLiteral("Türkiye Cumhuriyeti Ziraat Bankası");
+    const QString yazi = YAZIYACEVIR(99999999.99, QStringLiteral("YTL"));
+    QStringList kitaplar;
+    {
+        auto k = CalismaKitabi::ac(QStringLiteral(ONM_SABLONLAR "/CekBordro.xlsx"));
+        ASSERT_TRUE(k);
+        k->yaz(QStringLiteral("A1"), UzunUnvan.left(40));
+        k->yaz(QStringLiteral("G3"), QDate(2026, 12, 31));
+        k->yaz(QStringLiteral("G4"), QStringLiteral("BRD20260012345"));
+        k->yaz(QStringLiteral("A9"), QStringLiteral("100004"));
+        k->yaz(QStringLiteral("C9"), banka);
+        k->yaz(QStringLiteral("D9"), QStringLiteral("Kadıköy Bağdat Caddesi Şubesi"));
+        k->yaz(QStringLiteral("E9"), QDate(2027, 3, 12));
+        k->yaz(QStringLiteral("F9"), 99999999.99);
+        k->yaz(QStringLiteral("G9"), QStringLiteral("YTL"));
+        k->yaz(QStringLiteral("C11"), yazi);
+        k->yaz(QStringLiteral("F11"), 99999999.99);
+        k->yaz(QStringLiteral("G11"), QStringLiteral("YTL"));
+        // As the batch's print leaves it.
+        k->birlesmeleriKaldir();
+        kitaplar << klasor.filePath(QStringLiteral("bordro.xlsx"));
+        ASSERT_TRUE(k->kaydet(kitaplar.last()));
+    }
+    {
+        auto k = CalismaKitabi::ac(QStringLiteral(ONM_SABLONLAR "/Taksit_Rpr.xlsx"));
+        ASSERT_TRUE(k);
+        k->yaz(QStringLiteral("B4"), QDate(2026, 12, 31));
+        kitaplar << klasor.filePath(QStringLiteral("taksit.xlsx"));
+        ASSERT_TRUE(k->kaydet(kitaplar.last()));
+    }
+    constexpr int Satir = 200;
+    {
+        auto k = CalismaKitabi::ac(QStringLiteral(ONM_SABLONLAR "/FtrList.xlsx"));
+        ASSERT_TRUE(k);
+        for (int i = 1; i <= Satir; ++i) {
+            const QString r = QString::number(6 + i);
+            k->yaz(QStringLiteral("A") + r, QDate(2026, 12, 31));
+            k->yaz(QStringLiteral("B") + r, no.arg(i, 7, 10, QLatin1Char('0')));
+            k->yaz(QStringLiteral("D") + r, UzunUnvan.left(40));
+            k->yaz(QStringLiteral("G") + r, 99999999.99);
+        }
+        kitaplar << klasor.filePath(QStringLiteral("liste.xlsx"));
+        ASSERT_TRUE(k->kaydet(kitaplar.last()));
+    }
+    QString hata;
+    const auto pdfler = ofisleDonustur(kitaplar, QStringLiteral("pdf"), klasor.path(), &hata);
+    ASSERT_TRUE(pdfler) << hata.toStdString();
+
+    const QString bordro = sayfaMetni(pdfler->at(0), 1);
+    EXPECT_FALSE(bordro.contains(QStringLiteral("###"))) << bordro.toStdString();
+    static const QRegularExpression tarih(QStringLiteral("Tarih :\\s+31\\.12\\.2026"));
+    EXPECT_TRUE(bordro.contains(tarih)) << bordro.toStdString();
+    for (const QString& s :
+         {QStringLiteral("BRD20260012345"), banka, yazi, QStringLiteral("99.999.999,99")}) {
+        EXPECT_TRUE(bordro.contains(s)) << s.toStdString() << "\n" << bordro.toStdString();
+    }
+
+    const QString taksit = sayfaMetni(pdfler->at(1), 1);
+    static const QRegularExpression baslangic(QStringLiteral("Baş\\.Tarihi\\s+31\\.12\\.2026"));
+    EXPECT_TRUE(taksit.contains(baslangic)) << taksit.toStdString();
+
+    ASSERT_GE(sayfalar(pdfler->at(2)).sayfa, 2);
+    QString liste;
+    for (int sayfa = 1; sayfa <= sayfalar(pdfler->at(2)).sayfa; ++sayfa) {
+        const QString metin = sayfaMetni(pdfler->at(2), sayfa);
+        SCOPED_TRACE(sayfa);
+        EXPECT_TRUE(metin.contains(QStringLiteral("Evrak No."))) << metin.toStdString();
+        EXPECT_TRUE(metin.contains(QStringLiteral("Hesap Adı"))) << metin.toStdString();
+        liste += metin;
+    }
+    EXPECT_FALSE(liste.contains(QStringLiteral("###")));
+    for (int i = 1; i <= Satir; ++i) {
+        EXPECT_TRUE(liste.contains(no.arg(i, 7, 10, QLatin1Char('0')))) << i;
+    }
 }
 
 // Every shipped template names A4 paper (a sheet naming none prints on US Letter) and a sheet

@@ -5,6 +5,7 @@
 #include "core/Oturum.h"
 #include "core/Surum.h"
 #include "documents/ListeOrtami.h"
+#include "ortak/SablonOlculeri.h"
 #include "platform/db/Baglanti.h"
 #include "platform/xlsx/CalismaKitabi.h"
 #include "reports/CariRaporlari.h"
@@ -730,6 +731,42 @@ TEST_P(CariRaporTesti, HesabinKayitlariHerOkuyucudaAyni) {
 }
 
 ONM_MOTORLAR(CariRaporTesti);
+
+// The statement's and the balance by due date's exports put their dates, document numbers,
+// titles and amounts into the cells their templates hold wide enough for the widest of them.
+TEST(CariRaporSablonlari, ExportsWriteIntoTheCellsTheirTemplatesAreMeasuredFor) {
+    const QString unvan = QStringLiteral("Çağdaş Büyük Anadolu Gıda Tekstil İnşaat");
+    const QDate gun(2026, 12, 31);
+    Ekstre e;
+    EkstreSatiri s;
+    s.kayitNo = 1;
+    s.tarih = s.vade = gun;
+    s.evrakNo = QStringLiteral("FTR20260012345");
+    s.borc = true;
+    s.dvz = QStringLiteral("YTL");
+    s.ytl = 99999999.99;
+    e.satirlar = {s, s};
+    EkstreCiktiSecenekleri hepsi;
+    hepsi.usd = hepsi.euro = hepsi.usdKumulatif = hepsi.euroKumulatif = true;
+    const Hucreler ekstre = ekstreCiktisi({unvan, gun, gun}, e, hepsi).hucreler;
+    for (const char* sablon : {"Cekstredky.xlsx", "Cekstreyty.xlsx"}) {
+        auto kitap = CalismaKitabi::ac(QStringLiteral(ONM_SABLONLAR "/") + QLatin1String(sablon));
+        ASSERT_TRUE(kitap) << sablon;
+        EXPECT_EQ(isaretsizYazimlar(*kitap, ekstre).join(QLatin1Char('\n')).toStdString(), "")
+            << sablon;
+    }
+    VadeSatiri v;
+    v.vade = gun;
+    v.unvan = unvan;
+    v.doviz = QStringLiteral("YTL");
+    v.borc = v.alacak = 99999999.99;
+    v.bakiye = 99999999.99;
+    auto kitap = CalismaKitabi::ac(QStringLiteral(ONM_SABLONLAR "/VdHspMizan.xlsx"));
+    ASSERT_TRUE(kitap);
+    EXPECT_EQ(
+        isaretsizYazimlar(*kitap, vadeHucreleri(gun, {v, v})).join(QLatin1Char('\n')).toStdString(),
+        "");
+}
 
 }  // namespace
 }  // namespace onm::test

@@ -696,6 +696,84 @@ int CalismaKitabi::kagitBoyutu() const {
     return d->sayfa.child("worksheet").child("pageSetup").attribute("paperSize").as_int(0);
 }
 
+HucreGorunumu CalismaKitabi::gorunum(const QString& adres) const {
+    Adres ilk = adresGerekli(adres);
+    Adres son = ilk;
+    const pugi::xml_node sayfa = d->sayfa.child("worksheet");
+    for (const pugi::xml_node m : sayfa.child("mergeCells").children("mergeCell")) {
+        const QStringList uclar = niteligi(m, "ref").split(QLatin1Char(':'));
+        Adres a;
+        Adres b;
+        if (uclar.size() == 2 && adresCoz(uclar[0], a) && adresCoz(uclar[1], b) &&
+            a.satir <= ilk.satir && ilk.satir <= b.satir && a.sutun <= ilk.sutun &&
+            ilk.sutun <= b.sutun) {
+            ilk = a;
+            son = b;
+            break;
+        }
+    }
+    const pugi::xml_node bicim = sayfa.child("sheetFormatPr");
+    HucreGorunumu g;
+    for (int sutun = ilk.sutun; sutun <= son.sutun; ++sutun) {
+        double genislik = bicim.attribute("defaultColWidth")
+                              .as_double(bicim.attribute("baseColWidth").as_double(8) + 0.43);
+        for (const pugi::xml_node col : sayfa.child("cols").children("col")) {
+            if (col.attribute("min").as_int() <= sutun && sutun <= col.attribute("max").as_int()) {
+                genislik = col.attribute("width").as_double(genislik);
+            }
+        }
+        g.genislik += genislik;
+    }
+    for (int satir = ilk.satir; satir <= son.satir; ++satir) {
+        const pugi::xml_node sira = d->satir(satir, false);
+        g.yukseklik +=
+            sira.attribute("ht").as_double(bicim.attribute("defaultRowHeight").as_double(15));
+    }
+    const pugi::xml_node c = d->hucre(ilk, false);
+    const int no =
+        c ? c.attribute("s").as_int() : d->varsayilanBicim(d->satir(ilk.satir, false), ilk.sutun);
+    if (!d->bicimleriHazirla()) {
+        return g;
+    }
+    const pugi::xml_node stil = d->bicimler.child("styleSheet");
+    pugi::xml_node xf = stil.child("cellXfs").child("xf");
+    for (int i = 0; i < no && xf; ++i) {
+        xf = xf.next_sibling("xf");
+    }
+    pugi::xml_node yazi = stil.child("fonts").child("font");
+    for (int i = 0; i < xf.attribute("fontId").as_int() && yazi; ++i) {
+        yazi = yazi.next_sibling("font");
+    }
+    g.punto = yazi.child("sz").attribute("val").as_double(11);
+    const pugi::xml_node kalin = yazi.child("b");
+    g.kalin = kalin && kalin.attribute("val").as_bool(true);
+    const pugi::xml_node italik = yazi.child("i");
+    g.italik = italik && italik.attribute("val").as_bool(true);
+    g.sarar = xf.child("alignment").attribute("wrapText").as_bool();
+    g.sigdirir = xf.child("alignment").attribute("shrinkToFit").as_bool();
+    return g;
+}
+
+QString CalismaKitabi::tanimliAd(const QString& ad) const {
+    pugi::xml_document kitap;
+    if (d->kitapYolu.isEmpty() || !d->xmlOku(d->kitapYolu, kitap)) {
+        return {};
+    }
+    QString genel;
+    for (const pugi::xml_node n : kitap.child("workbook").child("definedNames").children()) {
+        if (niteligi(n, "name") != ad) {
+            continue;
+        }
+        if (n.attribute("localSheetId").as_int(-1) == 0) {
+            return metin(n);
+        }
+        if (!n.attribute("localSheetId")) {
+            genel = metin(n);
+        }
+    }
+    return genel;
+}
+
 void CalismaKitabi::birlesmeleriKaldir() {
     pugi::xml_node sayfa = d->sayfa.child("worksheet");
     sayfa.remove_child("mergeCells");

@@ -14,6 +14,17 @@ inline constexpr qint64 EnBuyukKitapDosyasi = qint64(32) << 20;
 inline constexpr qint64 EnBuyukAcilmisKitap = qint64(256) << 20;
 inline constexpr int EnCokKitapSatiri = 100000;
 
+// How a cell of the first sheet prints as its template lays it out.
+struct HucreGorunumu {
+    double genislik = 0;   // the widths of its columns (of its merged area), in characters
+    double yukseklik = 0;  // the heights of its rows (of its merged area), in points
+    double punto = 11;
+    bool kalin = false;
+    bool italik = false;
+    bool sarar = false;     // the text wraps inside the cell
+    bool sigdirir = false;  // the text shrinks to fit the cell
+};
+
 // An xlsx workbook held in memory: a template opened to be filled and saved under another name
 // (the file it came from is never written), or a workbook read for import. Every cell operation
 // works on the first worksheet, the one the program's templates are filled on.
@@ -41,6 +52,11 @@ class CalismaKitabi {
     // 1 US Letter; 0 when the sheet names none, which prints on Letter).
     QString sayfaAdi() const;
     int kagitBoyutu() const;
+    // The cell's width, rows, font and text handling; the merged area's when it lies in one.
+    HucreGorunumu gorunum(const QString& adres) const;
+    // The reference of a defined name ("_xlnm.Print_Titles" among them): the first sheet's own,
+    // else the workbook's; empty when there is none.
+    QString tanimliAd(const QString& ad) const;
     // Copies the cell format (not the value) of one cell onto another.
     void bicimKopyala(const QString& kaynak, const QString& hedef);
     void birlesmeleriKaldir();
