@@ -237,13 +237,20 @@ TEST_P(CekBordrosuTest, ToplamlarVeAgirlikliOrtalamaVade) {
          "0,00",
          "14",
          "15.03.2026"},
-        {"vadesi gecmis",  // counted in the totals only
+        {"vadesi gecmis",  // counted in the totals only; no average: 0 days, the batch date
          {satir("1", "50,00", "EURO", "01.03.2026"), satir("2", "10,00", "YTL", "20.02.2026")},
          "10,00",
          "0,00",
          "50,00",
-         "",
-         ""},
+         "0",
+         "01.03.2026"},
+        {"gecmis agirlik katmaz",  // (30 x 100) / 100: the cheque due before weighs nothing
+         {satir("1", "900,00", "YTL", "20.02.2026"), satir("2", "100,00", "YTL", "31.03.2026")},
+         "1.000,00",
+         "0,00",
+         "0,00",
+         "30",
+         "31.03.2026"},
         {"bos", {}, "0,00", "0,00", "0,00", "", ""},
         {"cek numarasinda biter",
          {satir("1", "10,00"), satir("", "99,00"), satir("3", "20,00")},
@@ -266,6 +273,56 @@ TEST_P(CekBordrosuTest, ToplamlarVeAgirlikliOrtalamaVade) {
     EXPECT_THROW(cekToplami({satir("1", "abc")}, QDate(2026, 3, 1), "1", "1"), VeriHatasi);
     EXPECT_THROW(cekToplami({satir("1", "1,00", "YTL", "01.01.2200")}, QDate(2026, 3, 1), "1", "1"),
                  VeriHatasi);
+}
+
+// A cheque's due date corrected in one batch gives every live batch holding it the due date its
+// own cheques give, at its own local values: C1 and C2 (01.03) hold U1 (100 USD at 1,2000 =
+// 120,00, due 31.03, 30 days) and Y1 (80,00, due 10.04, 40 days): (30 x 120 + 40 x 80) / 200 =
+// 34 days, 04.04. Y1 corrected in C1 to 20.04 (50 days): (30 x 120 + 50 x 80) / 200 = 38 days,
+// 08.04, in both. C2 as loaded before is refused as changed; C3, holding another cheque, keeps
+// its due date and saves as loaded.
+TEST_P(CekBordrosuTest, DuzeltilenVadeDigerBordronunVadesiniYenidenHesaplar) {
+    // The due dates the batch's live postings store, each once.
+    const auto vade = [&](const QString& no) {
+        Sorgu s(db,
+                QStringLiteral("SELECT DISTINCT c.Vade FROM Cari_H c JOIN Kayit k ON k.Kayit_No = "
+                               "c.Kayit_No WHERE k.Evrak_No = ? AND k.Sil = 0"),
+                {no});
+        s.calistir();
+        QList<QDate> l;
+        while (s.sonraki()) {
+            l << s.deger(0).toDate();
+        }
+        return l;
+    };
+    CekBordrosu giris = bordro(
+        Alinan, cekler(), deniz(),
+        {satir("U1", "100,00", "USD", "31.03.2026"), satir("Y1", "80,00", "YTL", "10.04.2026")});
+    ASSERT_EQ(kaydet(giris), "C1");
+    CekBordrosu cikis = bordro(
+        Verilen, bora(), cekler(),
+        {satir("U1", "100,00", "USD", "31.03.2026"), satir("Y1", "80,00", "YTL", "10.04.2026")});
+    ASSERT_EQ(kaydet(cikis), "C2");
+    CekBordrosu baska =
+        bordro(Alinan, cekler(), deniz(), {satir("Z1", "50,00", "YTL", "15.03.2026")});
+    ASSERT_EQ(kaydet(baska), "C3");
+    EXPECT_EQ(vade("C1"), QList<QDate>{QDate(2026, 4, 4)});
+    EXPECT_EQ(vade("C2"), QList<QDate>{QDate(2026, 4, 4)});
+    EXPECT_EQ(vade("C3"), QList<QDate>{QDate(2026, 3, 15)});
+    CekBordrosu acikCikis;
+    ASSERT_EQ(cekBordrosuYukle(db, "C2", acikCikis), std::nullopt);
+    CekBordrosu acikBaska;
+    ASSERT_EQ(cekBordrosuYukle(db, "C3", acikBaska), std::nullopt);
+
+    giris.satirlar[1].vade = QStringLiteral("20.04.2026");
+    kaydet(giris);
+    EXPECT_EQ(vade("C1"), QList<QDate>{QDate(2026, 4, 8)});
+    EXPECT_EQ(vade("C2"), QList<QDate>{QDate(2026, 4, 8)});
+    EXPECT_EQ(vade("C3"), QList<QDate>{QDate(2026, 3, 15)});
+    EXPECT_EQ(cekBordrosuKaydet(db, acikCikis), SurumMesaji::Belge);
+    EXPECT_EQ(vade("C2"), QList<QDate>{QDate(2026, 4, 8)});
+    EXPECT_EQ(cekBordrosuKaydet(db, acikBaska), std::nullopt);
+    EXPECT_EQ(vade("C3"), QList<QDate>{QDate(2026, 3, 15)});
 }
 
 // A second save rewrites the same postings; a new batch may not take a live batch's number;
