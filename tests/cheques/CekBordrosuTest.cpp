@@ -280,7 +280,7 @@ TEST_P(CekBordrosuTest, ToplamlarVeAgirlikliOrtalamaVade) {
 // 120,00, due 31.03, 30 days) and Y1 (80,00, due 10.04, 40 days): (30 x 120 + 40 x 80) / 200 =
 // 34 days, 04.04. Y1 corrected in C1 to 20.04 (50 days): (30 x 120 + 50 x 80) / 200 = 38 days,
 // 08.04, in both. C2 as loaded before is refused as changed; C3, holding another cheque, keeps
-// its due date and saves as loaded.
+// its due date and saves as loaded. The same from the exit's side.
 TEST_P(CekBordrosuTest, DuzeltilenVadeDigerBordronunVadesiniYenidenHesaplar) {
     // The due dates the batch's live postings store, each once.
     const auto vade = [&](const QString& no) {
@@ -323,6 +323,15 @@ TEST_P(CekBordrosuTest, DuzeltilenVadeDigerBordronunVadesiniYenidenHesaplar) {
     EXPECT_EQ(vade("C2"), QList<QDate>{QDate(2026, 4, 8)});
     EXPECT_EQ(cekBordrosuKaydet(db, acikBaska), std::nullopt);
     EXPECT_EQ(vade("C3"), QList<QDate>{QDate(2026, 3, 15)});
+
+    // From the exit's side: U1 corrected in C2 to 10.04 (40 days), (40 x 120 + 50 x 80) / 200 =
+    // 44 days, 14.04, in both.
+    ASSERT_EQ(cekBordrosuYukle(db, "C2", cikis), std::nullopt);
+    ASSERT_EQ(cikis.satirlar[0].cekNo, "U1");
+    cikis.satirlar[0].vade = QStringLiteral("10.04.2026");
+    kaydet(cikis);
+    EXPECT_EQ(vade("C1"), QList<QDate>{QDate(2026, 4, 14)});
+    EXPECT_EQ(vade("C2"), QList<QDate>{QDate(2026, 4, 14)});
 }
 
 // A second save rewrites the same postings; a new batch may not take a live batch's number;
