@@ -323,6 +323,13 @@ QDate bordroVadesiniYaz(const QSqlDatabase& db, const QString& no) {
     return vade;
 }
 
+// A save that corrects a cheque's due date rewrites the other batches holding it under the
+// number lock alone, never under their rows' lock (the one lock order): a save or delete of one
+// of them asks its version again once it holds that lock.
+bool bordroDegisti(const QSqlDatabase& db, const QString& no, const QString& surum) {
+    return belgeSurumu(db, no, {EvrakKodu::Cek_Bordrosu}) != surum;
+}
+
 // A side on a current account goes under its card's group as it stands at the save, the card
 // locked before the batch's own rows (the one lock order), unless the stored batch stands under
 // the group the window read, as a batch left there by "Hayır" does.
@@ -633,6 +640,9 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
         }
     }
     belgeNumarasiniKilitle(db);
+    if (!yeni.brdNo.trimmed().isEmpty() && bordroDegisti(db, yeni.brdNo.trimmed(), bordro.surum)) {
+        return SurumMesaji::Belge;
+    }
     yeni.evrakNo = yeni.evrakNo.trimmed();
     if (yeni.evrakNo.isEmpty()) {
         // Drawn inside the save: a refused or failed save gives the number back.
@@ -809,12 +819,15 @@ std::optional<QString> cekBordrosuYukle(const QSqlDatabase& db, const QString& n
 std::optional<QString> cekBordrosuSil(const QSqlDatabase& db, const QString& no,
                                       const QString& yuklenen) {
     Islem is(db);
-    if (const auto ret = kayitReddi(
-            kayitDurumu(db, belgeKaynagi(no.trimmed(), {EvrakKodu::Cek_Bordrosu}), yuklenen),
-            SurumMesaji::Acilmamis, SurumMesaji::Belge)) {
+    const KayitDurumu durum =
+        kayitDurumu(db, belgeKaynagi(no.trimmed(), {EvrakKodu::Cek_Bordrosu}), yuklenen);
+    if (const auto ret = kayitReddi(durum, SurumMesaji::Acilmamis, SurumMesaji::Belge)) {
         return ret;
     }
     belgeNumarasiniKilitle(db);
+    if (durum == KayitDurumu::Ayni && bordroDegisti(db, no.trimmed(), yuklenen)) {
+        return SurumMesaji::Belge;
+    }
     const CekGecmisiBekcisi bekci(db, bordronunCekleri(db, no));
     KayitTamponu t;
     Kaydedici(db, t).EVRAKSIL(no.trimmed(), EvrakKodu::Cek_Bordrosu);

@@ -777,6 +777,69 @@ TEST_P(CekBordrosuTest, GirisiSilinirkenCekVerilmez) {
     }
 }
 
+// Two users, each with a batch loaded: one adds Z1 (100,00 due 20.03, 19 days) to the exit
+// holding U1 (120,00 due 31.03, 30 days) and Y1 (80,00 due 10.04, 40 days), the other corrects
+// Y1 in its intake to 20.04 (50 days); on the server both pass their own rows' locks and wait
+// for the number lock, let on in the order given. The intake takes (30 x 120 + 50 x 80) / 200 =
+// 38 days, 08.04. The exit first, it then holds all three at Y1's new date: (3.600 + 4.000 + 19
+// x 100) / 300 = 31,67, 32 days, 02.04. The correction first, the exit as loaded is refused as
+// changed, nothing of it written, and keeps 08.04 from the two it holds.
+TEST_P(CekBordrosuTest, AyniAndaDuzeltilenVadeSonCeklerdenHesaplanir) {
+    const auto vade = [&](const QString& no) {
+        return deger(
+                   "SELECT MAX(c.Vade) FROM Cari_H c JOIN Kayit k ON k.Kayit_No = c.Kayit_No "
+                   "WHERE k.Evrak_No = ? AND k.Sil = 0",
+                   {no})
+            .toDate();
+    };
+    for (const bool cikisOnce : {true, false}) {
+        SCOPED_TRACE(cikisOnce ? "exit first" : "correction first");
+        const QString on = cikisOnce ? QStringLiteral("A") : QStringLiteral("B");
+        const auto cek = [&](const char* no, const char* tutar, const char* para,
+                             const char* vade) {
+            return satir(on + QLatin1String(no), QLatin1String(tutar), QLatin1String(para),
+                         QLatin1String(vade));
+        };
+        CekBordrosu giris = bordro(
+            Alinan, cekler(), deniz(),
+            {cek("U1", "100,00", "USD", "31.03.2026"), cek("Y1", "80,00", "YTL", "10.04.2026")});
+        const QString girisNo = kaydet(giris);
+        CekBordrosu cikis = bordro(
+            Verilen, bora(), cekler(),
+            {cek("U1", "100,00", "USD", "31.03.2026"), cek("Y1", "80,00", "YTL", "10.04.2026")});
+        const QString cikisNo = kaydet(cikis);
+        CekBordrosu z =
+            bordro(Alinan, cekler(), deniz(), {cek("Z1", "100,00", "YTL", "20.03.2026")});
+        kaydet(z);
+        cikis.satirlar << cek("Z1", "100,00", "YTL", "20.03.2026");
+        cikis.satirlar.last().sno = QStringLiteral("3");
+        giris.satirlar[1].vade = QStringLiteral("20.04.2026");
+        const test::AyniAndaIs cikisKaydi = [&](const QSqlDatabase& baska) {
+            return cekBordrosuKaydet(baska, cikis);
+        };
+        const test::AyniAndaIs duzeltme = [&](const QSqlDatabase& baska) {
+            return cekBordrosuKaydet(baska, giris);
+        };
+        const test::AyniAndaIs& ilk = cikisOnce ? cikisKaydi : duzeltme;
+        const test::AyniAndaIs& ikinci = cikisOnce ? duzeltme : cikisKaydi;
+        std::array<std::optional<QString>, 2> ret;
+        if (oturum().SirketBaglanti.sunucuMu()) {
+            const auto s =
+                sirayla([](const QSqlDatabase& b) { belgeNumarasiniKilitle(b); }, ilk, ikinci);
+            ret = {s[0].ret, s[1].ret};
+        } else {
+            // A file's writers queue for the whole file: one after the other.
+            ret = {ilk(db), ikinci(db)};
+        }
+        const std::optional<QString> cikisReddi = ret[cikisOnce ? 0 : 1];
+        EXPECT_EQ(ret[cikisOnce ? 1 : 0], std::nullopt);
+        EXPECT_EQ(vade(girisNo), QDate(2026, 4, 8));
+        EXPECT_EQ(cikisReddi, cikisOnce ? std::nullopt : std::optional(SurumMesaji::Belge));
+        EXPECT_EQ(vade(cikisNo), cikisOnce ? QDate(2026, 4, 2) : QDate(2026, 4, 8));
+        EXPECT_EQ(canliSatir(cikisNo), cikisOnce ? 3 : 2);
+    }
+}
+
 ONM_MOTORLAR(CekBordrosuTest);
 
 }  // namespace
