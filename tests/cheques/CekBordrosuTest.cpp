@@ -840,6 +840,41 @@ TEST_P(CekBordrosuTest, AyniAndaDuzeltilenVadeSonCeklerdenHesaplanir) {
     }
 }
 
+// The same for a delete: Y1 (80,00 due 10.04) corrected in its intake to 20.04 while another
+// user deletes the exit holding it, both waiting for the number lock, the correction let on
+// first: the exit, re-worked to 20.04 meanwhile, is not deleted unseen.
+TEST_P(CekBordrosuTest, AyniAndaVadesiDuzeltilenBordroSilinmez) {
+    CekBordrosu giris =
+        bordro(Alinan, cekler(), deniz(), {satir("Y1", "80,00", "YTL", "10.04.2026")});
+    kaydet(giris);
+    CekBordrosu cikis =
+        bordro(Verilen, bora(), cekler(), {satir("Y1", "80,00", "YTL", "10.04.2026")});
+    const QString cikisNo = kaydet(cikis);
+    giris.satirlar[0].vade = QStringLiteral("20.04.2026");
+    const test::AyniAndaIs duzeltme = [&](const QSqlDatabase& baska) {
+        return cekBordrosuKaydet(baska, giris);
+    };
+    const test::AyniAndaIs silme = [&](const QSqlDatabase& baska) {
+        return cekBordrosuSil(baska, cikisNo, cikis.surum);
+    };
+    std::array<std::optional<QString>, 2> ret;
+    if (oturum().SirketBaglanti.sunucuMu()) {
+        const auto s =
+            sirayla([](const QSqlDatabase& b) { belgeNumarasiniKilitle(b); }, duzeltme, silme);
+        ret = {s[0].ret, s[1].ret};
+    } else {
+        ret = {duzeltme(db), silme(db)};
+    }
+    EXPECT_EQ(ret[0], std::nullopt);
+    EXPECT_EQ(ret[1], SurumMesaji::Belge);
+    EXPECT_EQ(canliSatir(cikisNo), 1);
+    EXPECT_EQ(deger("SELECT MAX(c.Vade) FROM Cari_H c JOIN Kayit k ON k.Kayit_No = c.Kayit_No "
+                    "WHERE k.Evrak_No = ? AND k.Sil = 0",
+                    {cikisNo})
+                  .toDate(),
+              QDate(2026, 4, 20));
+}
+
 ONM_MOTORLAR(CekBordrosuTest);
 
 }  // namespace
