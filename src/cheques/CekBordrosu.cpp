@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "cash/KasaOrtak.h"
 #include "cheques/CekGecmisi.h"
@@ -147,7 +148,6 @@ void tamponuDoldur(KayitTamponu& t, const CekBordrosu& b, const CekSatiri& s, in
     t.Hesap_No = s.hesapNo;
     t.Banka = s.banka;
     t.Sube = s.sube;
-    t.Vade = b.agrTrh.trimmed();
     t.CekVade = tarihGerekli(s.vade);
     t.Para_Birim = s.paraBirim.trimmed();
     t.Aciklama = b.aciklama.trimmed();
@@ -255,14 +255,79 @@ std::optional<CekBilgisi> kayitliCekBilgisi(const QSqlDatabase& db, qlonglong ka
 
 // A cheque is one paper: the branch and due date a line sets (typed new, or corrected in any
 // of its batches) become those of every row of the cheque, voided ones too, so that every list,
-// batch and restore shows them alike. Rows already holding them are not written.
-void cekBilgileriniYay(const QSqlDatabase& db, const CekBilgisi& b, qlonglong kayitNo) {
+// batch and restore shows them alike. Rows already holding them are not written. Answers the
+// live batches whose rows of the cheque took another due date.
+QStringList cekBilgileriniYay(const QSqlDatabase& db, const CekBilgisi& b, qlonglong kayitNo) {
+    QStringList bordrolar;
+    {
+        Sorgu s(
+            db,
+            QStringLiteral("SELECT DISTINCT k.Evrak_No FROM Cek_ e JOIN Kayit k ON "
+                           "k.Kayit_No = e.Kayit_No WHERE e.Cek_No = ? AND "
+                           "COALESCE(e.Banka, '') = ? AND COALESCE(e.Hesap_No, '') = ? AND "
+                           "e.Kayit_No <> ? AND (e.Vade IS NULL OR e.Vade <> ?) AND "
+                           "k.Sil = 0 AND k.Evrak_Kodu = ?"),
+            {b.cek.cekNo, b.cek.banka, b.cek.hesapNo, kayitNo, b.vade, EvrakKodu::Cek_Bordrosu});
+        s.calistir();
+        while (s.sonraki()) {
+            bordrolar << s.deger(0).toString();
+        }
+    }
     calistir(db,
              QStringLiteral("UPDATE Cek_ SET Sube = ?, Vade = ? WHERE Cek_No = ? AND "
                             "COALESCE(Banka, '') = ? AND COALESCE(Hesap_No, '') = ? AND "
                             "Kayit_No <> ? AND (COALESCE(Sube, '') <> ? OR Vade IS NULL OR "
                             "Vade <> ?)"),
              {b.sube, b.vade, b.cek.cekNo, b.cek.banka, b.cek.hesapNo, kayitNo, b.sube, b.vade});
+    return bordrolar;
+}
+
+// A stored batch as its due date weighs it: its date and its cheques, from its live postings.
+struct KayitliBordro {
+    QDate tarih;
+    QList<VadeliCek> cekler;
+};
+
+KayitliBordro kayitliBordro(const QSqlDatabase& db, const QString& no) {
+    Sorgu s(db,
+            QStringLiteral("SELECT k.Tarih, c.Tutar_Ytl, e.Vade FROM Kayit k JOIN Cari_H c ON "
+                           "c.Kayit_No = k.Kayit_No LEFT JOIN Cek_ e ON e.Kayit_No = k.Kayit_No "
+                           "WHERE k.Evrak_No = ? AND k.Evrak_Kodu = ? AND k.Sil = 0 ORDER BY "
+                           "k.Kayit_No"),
+            {no, EvrakKodu::Cek_Bordrosu});
+    s.calistir();
+    KayitliBordro b;
+    while (s.sonraki()) {
+        b.tarih = s.deger(0).toDate();
+        if (!s.deger(2).isNull()) {
+            b.cekler << VadeliCek{s.deger(1).toDouble(), s.deger(2).toDate()};
+        }
+    }
+    return b;
+}
+
+// The due date of a live batch worked out from the cheques it holds as stored, at its own date
+// and the local values its rates gave, and written to each of its postings not holding it yet:
+// by its own save and by a save that corrected one of its cheques in another batch alike.
+QDate bordroVadesiniYaz(const QSqlDatabase& db, const QString& no) {
+    const KayitliBordro b = kayitliBordro(db, no);
+    if (!b.tarih.isValid()) {
+        return {};
+    }
+    const QDate vade = b.tarih.addDays(bordroVadeGunu(b.cekler, b.tarih));
+    calistir(db,
+             QStringLiteral("UPDATE Cari_H SET Vade = ? WHERE Kayit_No IN (SELECT Kayit_No FROM "
+                            "Kayit WHERE Evrak_No = ? AND Evrak_Kodu = ? AND Sil = 0) AND (Vade "
+                            "IS NULL OR Vade <> ?)"),
+             {vade, no, EvrakKodu::Cek_Bordrosu, vade});
+    return vade;
+}
+
+// A save that corrects a cheque's due date rewrites the other batches holding it under the
+// number lock alone, never under their rows' lock (the one lock order): a save or delete of one
+// of them asks its version again once it holds that lock.
+bool bordroDegisti(const QSqlDatabase& db, const QString& no, const QString& surum) {
+    return belgeSurumu(db, no, {EvrakKodu::Cek_Bordrosu}) != surum;
 }
 
 // A side on a current account goes under its card's group as it stands at the save, the card
@@ -418,21 +483,21 @@ int gunFarki(const QDate& vade, const QDate& baslangic) {
 
 void VadeOrtalamasi::ekle(double tutar, const QString& paraBirim, int gun, double usdKuru,
                           double euroKuru) {
+    if (paraBirim == DovizYtl) {
+        ekle(tutar, gun);
+    } else if (paraBirim == DovizUsd) {
+        ekle(tutar * usdKuru, gun);
+    } else if (paraBirim == DovizEuro) {
+        ekle(tutar * euroKuru, gun);
+    }
+}
+
+void VadeOrtalamasi::ekle(double ytlDegeri, int gun) {
     if (gun <= 0) {
         return;
     }
-    double w = 0;
-    if (paraBirim == DovizYtl) {
-        w = tutar;
-    } else if (paraBirim == DovizUsd) {
-        w = tutar * usdKuru;
-    } else if (paraBirim == DovizEuro) {
-        w = tutar * euroKuru;
-    } else {
-        return;
-    }
-    agirlik_ += w;
-    gunAgirlik_ += gun * w;
+    agirlik_ += ytlDegeri;
+    gunAgirlik_ += gun * ytlDegeri;
 }
 
 std::optional<int> VadeOrtalamasi::gun() const {
@@ -455,12 +520,20 @@ std::optional<int> VadeOrtalamasi::gun() const {
     return static_cast<int>(sonuc);
 }
 
+int bordroVadeGunu(const QList<VadeliCek>& cekler, const QDate& tarih) {
+    VadeOrtalamasi ortalama;
+    for (const VadeliCek& c : cekler) {
+        ortalama.ekle(c.ytl, gunFarki(c.vade, tarih));
+    }
+    return ortalama.gun().value_or(0);
+}
+
 CekToplami cekToplami(const QList<CekSatiri>& satirlar, const QDate& tarih, const QString& usdKuru,
                       const QString& euroKuru) {
     double ytl = 0;
     double usd = 0;
     double euro = 0;
-    VadeOrtalamasi ortalama;
+    QList<VadeliCek> vadeliler;
     const int n = cekliSatirSayisi(satirlar);
     if (n > 0) {
         const double r1 = tutarOku(usdKuru);
@@ -468,21 +541,28 @@ CekToplami cekToplami(const QList<CekSatiri>& satirlar, const QDate& tarih, cons
         for (int i = 0; i < n; ++i) {
             const CekSatiri& s = satirlar[i];
             const double a = tutarOku(s.tutar);
-            if (s.paraBirim == DovizYtl) {
+            const std::optional<Para> para = paraTuru(s.paraBirim);
+            double deger = 0;  // another currency counts nowhere
+            if (para == Para::Ytl) {
                 ytl += a;
-            } else if (s.paraBirim == DovizUsd) {
+            } else if (para == Para::Usd) {
                 usd += a;
-            } else if (s.paraBirim == DovizEuro) {
+            } else if (para == Para::Euro) {
                 euro += a;
             }
-            ortalama.ekle(a, s.paraBirim, gunFarki(tarihGerekli(s.vade), tarih), r1, r2);
+            if (para) {
+                // Weighed at the local value the save posts, so the window shows what is stored.
+                deger = satirTutari(a, *para, Para::Ytl, r1, r2).ytl;
+            }
+            vadeliler << VadeliCek{deger, tarihGerekli(s.vade)};
         }
     }
     CekToplami t{girisMaskesiyle(ytl, Para::Ytl), girisMaskesiyle(usd, Para::Usd),
                  girisMaskesiyle(euro, Para::Euro), QString(), QString()};
-    if (const std::optional<int> gun = ortalama.gun()) {
-        t.ortVd = QString::number(*gun);
-        t.agrTrh = tarihMetni(tarih.addDays(*gun));
+    if (n > 0) {
+        const int gun = bordroVadeGunu(vadeliler, tarih);
+        t.ortVd = QString::number(gun);
+        t.agrTrh = tarihMetni(tarih.addDays(gun));
     }
     return t;
 }
@@ -560,6 +640,9 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
         }
     }
     belgeNumarasiniKilitle(db);
+    if (!yeni.brdNo.trimmed().isEmpty() && bordroDegisti(db, yeni.brdNo.trimmed(), bordro.surum)) {
+        return SurumMesaji::Belge;
+    }
     yeni.evrakNo = yeni.evrakNo.trimmed();
     if (yeni.evrakNo.isEmpty()) {
         // Drawn inside the save: a refused or failed save gives the number back.
@@ -609,13 +692,22 @@ std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bo
     if (const auto ret = bekci.reddi(yazilanlar, CekMesaji::Kaydedilmedi)) {
         return ret;
     }
+    // The other batches holding a cheque whose due date this save corrected, in number order.
+    QStringList digerleri;
     for (int i = 0; i < n; ++i) {
         const CekSatiri& s = yeni.satirlar[i];
         const CekBilgisi yazilan{satirinCeki(s), s.sube, tarihGerekli(s.vade)};
         if (yazilan != kayitliBilgiler[i]) {
-            cekBilgileriniYay(db, yazilan, s.kayitNo.toLongLong());
+            digerleri << cekBilgileriniYay(db, yazilan, s.kayitNo.toLongLong());
         }
     }
+    digerleri.removeAll(yeni.evrakNo);
+    digerleri.sort();
+    digerleri.removeDuplicates();
+    for (const QString& no : std::as_const(digerleri)) {
+        bordroVadesiniYaz(db, no);
+    }
+    yeni.agrTrh = tarihMetni(bordroVadesiniYaz(db, yeni.evrakNo));
     if (yeniBordro) {
         sayaciYakala(db, yeni.evrakNo);
     }
@@ -727,12 +819,15 @@ std::optional<QString> cekBordrosuYukle(const QSqlDatabase& db, const QString& n
 std::optional<QString> cekBordrosuSil(const QSqlDatabase& db, const QString& no,
                                       const QString& yuklenen) {
     Islem is(db);
-    if (const auto ret = kayitReddi(
-            kayitDurumu(db, belgeKaynagi(no.trimmed(), {EvrakKodu::Cek_Bordrosu}), yuklenen),
-            SurumMesaji::Acilmamis, SurumMesaji::Belge)) {
+    const KayitDurumu durum =
+        kayitDurumu(db, belgeKaynagi(no.trimmed(), {EvrakKodu::Cek_Bordrosu}), yuklenen);
+    if (const auto ret = kayitReddi(durum, SurumMesaji::Acilmamis, SurumMesaji::Belge)) {
         return ret;
     }
     belgeNumarasiniKilitle(db);
+    if (durum == KayitDurumu::Ayni && bordroDegisti(db, no.trimmed(), yuklenen)) {
+        return SurumMesaji::Belge;
+    }
     const CekGecmisiBekcisi bekci(db, bordronunCekleri(db, no));
     KayitTamponu t;
     Kaydedici(db, t).EVRAKSIL(no.trimmed(), EvrakKodu::Cek_Bordrosu);

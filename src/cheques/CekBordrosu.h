@@ -114,6 +114,8 @@ int gunFarki(const QDate& vade, const QDate& baslangic);
 class VadeOrtalamasi {
   public:
     void ekle(double tutar, const QString& paraBirim, int gun, double usdKuru, double euroKuru);
+    // A cheque whose local-currency value is known already.
+    void ekle(double ytlDegeri, int gun);
     // The average in whole days (a half to the even number), none when nothing weighed.
     std::optional<int> gun() const;
 
@@ -122,8 +124,20 @@ class VadeOrtalamasi {
     double gunAgirlik_ = 0;
 };
 
+// A cheque as a batch's due date weighs it: its local-currency value as the batch posts it, and
+// its own due date.
+struct VadeliCek {
+    double ytl = 0;
+    QDate vade;
+};
+
+// A batch's weighted average due date in days after the batch date: the cheques due after it
+// weigh by their local value; with none of them it is 0, the batch date itself. The window's
+// figure and the one every save stores on the batch's postings, whichever batch the save is of.
+int bordroVadeGunu(const QList<VadeliCek>& cekler, const QDate& tarih);
+
 // The per-currency totals and the weighted average due date of the batch's lines, read up to
-// the first line without a cheque number. No average leaves both average texts empty.
+// the first line without a cheque number. No such line leaves both average texts empty.
 struct CekToplami {
     QString ytl;
     QString usd;
@@ -147,7 +161,9 @@ bool bordroNumarasiBos(const QSqlDatabase& db, const QString& no, const QString&
 // one, may be broken that was whole before (CekGecmisiBekcisi). A refusal returns its message and
 // writes nothing, no number drawn. On success `bordro` carries the batch number, `brdNo` and every
 // line's posting number. A stored batch changed or deleted by another save since it was loaded is
-// refused (SurumMesaji::Belge). Throws VeriHatasi after rolling back on a run-time error.
+// refused (SurumMesaji::Belge). Every posting of the batch takes the due date its stored cheques
+// give (bordroVadeGunu), and so does every other live batch whose cheque's due date the save
+// corrected. Throws VeriHatasi after rolling back on a run-time error.
 std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bordro);
 
 // Loads the live type-15 postings of the number, ordered by posting number, into `bordro`

@@ -237,13 +237,20 @@ TEST_P(CekBordrosuTest, ToplamlarVeAgirlikliOrtalamaVade) {
          "0,00",
          "14",
          "15.03.2026"},
-        {"vadesi gecmis",  // counted in the totals only
+        {"vadesi gecmis",  // counted in the totals only; no average: 0 days, the batch date
          {satir("1", "50,00", "EURO", "01.03.2026"), satir("2", "10,00", "YTL", "20.02.2026")},
          "10,00",
          "0,00",
          "50,00",
-         "",
-         ""},
+         "0",
+         "01.03.2026"},
+        {"gecmis agirlik katmaz",  // (30 x 100) / 100: the cheque due before weighs nothing
+         {satir("1", "900,00", "YTL", "20.02.2026"), satir("2", "100,00", "YTL", "31.03.2026")},
+         "1.000,00",
+         "0,00",
+         "0,00",
+         "30",
+         "31.03.2026"},
         {"bos", {}, "0,00", "0,00", "0,00", "", ""},
         {"cek numarasinda biter",
          {satir("1", "10,00"), satir("", "99,00"), satir("3", "20,00")},
@@ -266,6 +273,65 @@ TEST_P(CekBordrosuTest, ToplamlarVeAgirlikliOrtalamaVade) {
     EXPECT_THROW(cekToplami({satir("1", "abc")}, QDate(2026, 3, 1), "1", "1"), VeriHatasi);
     EXPECT_THROW(cekToplami({satir("1", "1,00", "YTL", "01.01.2200")}, QDate(2026, 3, 1), "1", "1"),
                  VeriHatasi);
+}
+
+// A cheque's due date corrected in one batch gives every live batch holding it the due date its
+// own cheques give, at its own local values: C1 and C2 (01.03) hold U1 (100 USD at 1,2000 =
+// 120,00, due 31.03, 30 days) and Y1 (80,00, due 10.04, 40 days): (30 x 120 + 40 x 80) / 200 =
+// 34 days, 04.04. Y1 corrected in C1 to 20.04 (50 days): (30 x 120 + 50 x 80) / 200 = 38 days,
+// 08.04, in both. C2 as loaded before is refused as changed; C3, holding another cheque, keeps
+// its due date and saves as loaded. The same from the exit's side.
+TEST_P(CekBordrosuTest, DuzeltilenVadeDigerBordronunVadesiniYenidenHesaplar) {
+    // The due dates the batch's live postings store, each once.
+    const auto vade = [&](const QString& no) {
+        Sorgu s(db,
+                QStringLiteral("SELECT DISTINCT c.Vade FROM Cari_H c JOIN Kayit k ON k.Kayit_No = "
+                               "c.Kayit_No WHERE k.Evrak_No = ? AND k.Sil = 0"),
+                {no});
+        s.calistir();
+        QList<QDate> l;
+        while (s.sonraki()) {
+            l << s.deger(0).toDate();
+        }
+        return l;
+    };
+    CekBordrosu giris = bordro(
+        Alinan, cekler(), deniz(),
+        {satir("U1", "100,00", "USD", "31.03.2026"), satir("Y1", "80,00", "YTL", "10.04.2026")});
+    ASSERT_EQ(kaydet(giris), "C1");
+    CekBordrosu cikis = bordro(
+        Verilen, bora(), cekler(),
+        {satir("U1", "100,00", "USD", "31.03.2026"), satir("Y1", "80,00", "YTL", "10.04.2026")});
+    ASSERT_EQ(kaydet(cikis), "C2");
+    CekBordrosu baska =
+        bordro(Alinan, cekler(), deniz(), {satir("Z1", "50,00", "YTL", "15.03.2026")});
+    ASSERT_EQ(kaydet(baska), "C3");
+    EXPECT_EQ(vade("C1"), QList<QDate>{QDate(2026, 4, 4)});
+    EXPECT_EQ(vade("C2"), QList<QDate>{QDate(2026, 4, 4)});
+    EXPECT_EQ(vade("C3"), QList<QDate>{QDate(2026, 3, 15)});
+    CekBordrosu acikCikis;
+    ASSERT_EQ(cekBordrosuYukle(db, "C2", acikCikis), std::nullopt);
+    CekBordrosu acikBaska;
+    ASSERT_EQ(cekBordrosuYukle(db, "C3", acikBaska), std::nullopt);
+
+    giris.satirlar[1].vade = QStringLiteral("20.04.2026");
+    kaydet(giris);
+    EXPECT_EQ(vade("C1"), QList<QDate>{QDate(2026, 4, 8)});
+    EXPECT_EQ(vade("C2"), QList<QDate>{QDate(2026, 4, 8)});
+    EXPECT_EQ(vade("C3"), QList<QDate>{QDate(2026, 3, 15)});
+    EXPECT_EQ(cekBordrosuKaydet(db, acikCikis), SurumMesaji::Belge);
+    EXPECT_EQ(vade("C2"), QList<QDate>{QDate(2026, 4, 8)});
+    EXPECT_EQ(cekBordrosuKaydet(db, acikBaska), std::nullopt);
+    EXPECT_EQ(vade("C3"), QList<QDate>{QDate(2026, 3, 15)});
+
+    // From the exit's side: U1 corrected in C2 to 10.04 (40 days), (40 x 120 + 50 x 80) / 200 =
+    // 44 days, 14.04, in both.
+    ASSERT_EQ(cekBordrosuYukle(db, "C2", cikis), std::nullopt);
+    ASSERT_EQ(cikis.satirlar[0].cekNo, "U1");
+    cikis.satirlar[0].vade = QStringLiteral("10.04.2026");
+    kaydet(cikis);
+    EXPECT_EQ(vade("C1"), QList<QDate>{QDate(2026, 4, 14)});
+    EXPECT_EQ(vade("C2"), QList<QDate>{QDate(2026, 4, 14)});
 }
 
 // A second save rewrites the same postings; a new batch may not take a live batch's number;
@@ -709,6 +775,104 @@ TEST_P(CekBordrosuTest, GirisiSilinirkenCekVerilmez) {
         EXPECT_EQ(ret, CekMesaji::cekEldeDegil("9", "Ziraat", "H1"));
         EXPECT_EQ(std::pair(girisler, cikislar), std::pair(0, 0));
     }
+}
+
+// Two users, each with a batch loaded: one adds Z1 (100,00 due 20.03, 19 days) to the exit
+// holding U1 (120,00 due 31.03, 30 days) and Y1 (80,00 due 10.04, 40 days), the other corrects
+// Y1 in its intake to 20.04 (50 days); on the server both pass their own rows' locks and wait
+// for the number lock, let on in the order given. The intake takes (30 x 120 + 50 x 80) / 200 =
+// 38 days, 08.04. The exit first, it then holds all three at Y1's new date: (3.600 + 4.000 + 19
+// x 100) / 300 = 31,67, 32 days, 02.04. The correction first, the exit as loaded is refused as
+// changed, nothing of it written, and keeps 08.04 from the two it holds.
+TEST_P(CekBordrosuTest, AyniAndaDuzeltilenVadeSonCeklerdenHesaplanir) {
+    const auto vade = [&](const QString& no) {
+        return deger(
+                   "SELECT MAX(c.Vade) FROM Cari_H c JOIN Kayit k ON k.Kayit_No = c.Kayit_No "
+                   "WHERE k.Evrak_No = ? AND k.Sil = 0",
+                   {no})
+            .toDate();
+    };
+    for (const bool cikisOnce : {true, false}) {
+        SCOPED_TRACE(cikisOnce ? "exit first" : "correction first");
+        const QString on = cikisOnce ? QStringLiteral("A") : QStringLiteral("B");
+        const auto cek = [&](const char* no, const char* tutar, const char* para,
+                             const char* vade) {
+            return satir(on + QLatin1String(no), QLatin1String(tutar), QLatin1String(para),
+                         QLatin1String(vade));
+        };
+        CekBordrosu giris = bordro(
+            Alinan, cekler(), deniz(),
+            {cek("U1", "100,00", "USD", "31.03.2026"), cek("Y1", "80,00", "YTL", "10.04.2026")});
+        const QString girisNo = kaydet(giris);
+        CekBordrosu cikis = bordro(
+            Verilen, bora(), cekler(),
+            {cek("U1", "100,00", "USD", "31.03.2026"), cek("Y1", "80,00", "YTL", "10.04.2026")});
+        const QString cikisNo = kaydet(cikis);
+        CekBordrosu z =
+            bordro(Alinan, cekler(), deniz(), {cek("Z1", "100,00", "YTL", "20.03.2026")});
+        kaydet(z);
+        cikis.satirlar << cek("Z1", "100,00", "YTL", "20.03.2026");
+        cikis.satirlar.last().sno = QStringLiteral("3");
+        giris.satirlar[1].vade = QStringLiteral("20.04.2026");
+        const test::AyniAndaIs cikisKaydi = [&](const QSqlDatabase& baska) {
+            return cekBordrosuKaydet(baska, cikis);
+        };
+        const test::AyniAndaIs duzeltme = [&](const QSqlDatabase& baska) {
+            return cekBordrosuKaydet(baska, giris);
+        };
+        const test::AyniAndaIs& ilk = cikisOnce ? cikisKaydi : duzeltme;
+        const test::AyniAndaIs& ikinci = cikisOnce ? duzeltme : cikisKaydi;
+        std::array<std::optional<QString>, 2> ret;
+        if (oturum().SirketBaglanti.sunucuMu()) {
+            const auto s =
+                sirayla([](const QSqlDatabase& b) { belgeNumarasiniKilitle(b); }, ilk, ikinci);
+            ret = {s[0].ret, s[1].ret};
+        } else {
+            // A file's writers queue for the whole file: one after the other.
+            ret = {ilk(db), ikinci(db)};
+        }
+        const std::optional<QString> cikisReddi = ret[cikisOnce ? 0 : 1];
+        EXPECT_EQ(ret[cikisOnce ? 1 : 0], std::nullopt);
+        EXPECT_EQ(vade(girisNo), QDate(2026, 4, 8));
+        EXPECT_EQ(cikisReddi, cikisOnce ? std::nullopt : std::optional(SurumMesaji::Belge));
+        EXPECT_EQ(vade(cikisNo), cikisOnce ? QDate(2026, 4, 2) : QDate(2026, 4, 8));
+        EXPECT_EQ(canliSatir(cikisNo), cikisOnce ? 3 : 2);
+    }
+}
+
+// The same for a delete: Y1 (80,00 due 10.04) corrected in its intake to 20.04 while another
+// user deletes the exit holding it, both waiting for the number lock, the correction let on
+// first: the exit, re-worked to 20.04 meanwhile, is not deleted unseen.
+TEST_P(CekBordrosuTest, AyniAndaVadesiDuzeltilenBordroSilinmez) {
+    CekBordrosu giris =
+        bordro(Alinan, cekler(), deniz(), {satir("Y1", "80,00", "YTL", "10.04.2026")});
+    kaydet(giris);
+    CekBordrosu cikis =
+        bordro(Verilen, bora(), cekler(), {satir("Y1", "80,00", "YTL", "10.04.2026")});
+    const QString cikisNo = kaydet(cikis);
+    giris.satirlar[0].vade = QStringLiteral("20.04.2026");
+    const test::AyniAndaIs duzeltme = [&](const QSqlDatabase& baska) {
+        return cekBordrosuKaydet(baska, giris);
+    };
+    const test::AyniAndaIs silme = [&](const QSqlDatabase& baska) {
+        return cekBordrosuSil(baska, cikisNo, cikis.surum);
+    };
+    std::array<std::optional<QString>, 2> ret;
+    if (oturum().SirketBaglanti.sunucuMu()) {
+        const auto s =
+            sirayla([](const QSqlDatabase& b) { belgeNumarasiniKilitle(b); }, duzeltme, silme);
+        ret = {s[0].ret, s[1].ret};
+    } else {
+        ret = {duzeltme(db), silme(db)};
+    }
+    EXPECT_EQ(ret[0], std::nullopt);
+    EXPECT_EQ(ret[1], SurumMesaji::Belge);
+    EXPECT_EQ(canliSatir(cikisNo), 1);
+    EXPECT_EQ(deger("SELECT MAX(c.Vade) FROM Cari_H c JOIN Kayit k ON k.Kayit_No = c.Kayit_No "
+                    "WHERE k.Evrak_No = ? AND k.Sil = 0",
+                    {cikisNo})
+                  .toDate(),
+              QDate(2026, 4, 20));
 }
 
 ONM_MOTORLAR(CekBordrosuTest);

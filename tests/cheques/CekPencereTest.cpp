@@ -34,11 +34,16 @@
 #include "platform/widgets/Pencere.h"
 #include "platform/widgets/StyleButon.h"
 #include "platform/xlsx/CalismaKitabi.h"
+#include "reports/VADELIHESAPMIZANI.h"
 #include "reports/mali/MaliTablo.h"
 #include "shell/ANAFORM.h"
 #include "shell/Pencereler.h"
+#include "shell/RAPORLAR.h"
 #include "shell/SOLFRAME.h"
 #include "shell/USTFRAME.h"
+#include "statement/CARIEKSTRE.h"
+#include "statement/CARIHESAPEKSTRESI.h"
+#include "statement/EkstreIzgarasi.h"
 #include "stocktools/SILINENKAYITLAR.h"
 #include "stocktools/SilinenKayitlar.h"
 
@@ -1765,7 +1770,225 @@ TEST_P(CekTarihleri, DuzeltilenCekBilgisiHerYerdeAyni) {
     EXPECT_DOUBLE_EQ(bakiye(101, "02"), 1000);
 }
 
+// A batch's due date is worked out from the cheques it holds, wherever one of them is corrected:
+// the average boxes, every posting of the batch and the windows that read them.
+class BordroVadesi : public CekTarihleri {
+  protected:
+    void SetUp() override {
+        CekTarihleri::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        for (const char* anahtar : {"RAPORLAR", "VADELIHESAPMIZANI", "CARIHESAPEKSTRESI",
+                                    "CARIEKSTRE", "SIRKETBILGILERI"}) {
+            hak("002", anahtar, 1, 1);
+        }
+    }
+    struct Cek {
+        const char* no;
+        const char* tutar;
+        int gun;
+        int ay;
+    };
+    // An intake batch from Deniz dated as typed ("ddMMyyyy"), its cheques typed with their due
+    // dates; saved.
+    void vadeliAl(const QString& rakamlar, const std::vector<Cek>& cekler) {
+        pencereyiOneGetir(b);
+        QTest::mouseClick(b->YENI, Qt::LeftButton);
+        alinanBaslik(b);
+        tarihYaz(rakamlar);
+        for (const Cek& c : cekler) {
+            vadeYaz(b, c.gun, c.ay);
+            satirGir(b, QString::fromLatin1(c.no), QString::fromLatin1(c.tutar));
+        }
+        kaydet(b);
+    }
+    // The line taken back, its due date typed over, "Ekle".
+    void vadeDuzelt(int satir, int g, int a) {
+        satiriGeriAl(b, satir);
+        vadeYaz(b, g, a);
+        ekle(b);
+    }
+    // "Ağ.Ort.Vade": days, date.
+    QStringList ortalama() const { return {b->OrtVd->text(), b->TxtAgrTrh->text()}; }
+    // The due dates the live postings of the batch store, each once.
+    QStringList vadeler(const QString& no) const {
+        Sorgu s(db,
+                "SELECT DISTINCT c.Vade FROM Cari_H c JOIN Kayit k ON k.Kayit_No = c.Kayit_No "
+                "WHERE k.Evrak_No = ? AND k.Sil = 0",
+                {no});
+        s.calistir();
+        QStringList l;
+        while (s.sonraki()) {
+            l << (s.deger(0).isNull() ? QStringLiteral("<yok>")
+                                      : s.deger(0).toDate().toString("dd.MM.yyyy"));
+        }
+        return l;
+    }
+    // "Vadeli Hesap Mizanı" from the reports panel, searched from 1 January of the year: due
+    // date, title, debit, credit, balance of each row, in date order.
+    QStringList vadeliMizan() {
+        QTest::mouseClick(
+            qobject_cast<RAPORLAR*>(pencereYukle("RAPORLAR"))->dugmeler.value("StyleButon1"),
+            Qt::LeftButton);
+        isle();
+        auto* v = qobject_cast<VADELIHESAPMIZANI*>(acikPencere("VADELIHESAPMIZANI"));
+        if (v == nullptr) {
+            ADD_FAILURE() << mesajlar.mesajlar.join('|').toStdString();
+            return {};
+        }
+        test::gunYaz(v->DtBas, QStringLiteral("0101%1").arg(yil));
+        QTest::mouseClick(v->BtnAra, Qt::LeftButton);
+        isle();
+        QList<std::pair<QDate, QString>> satirlar;
+        for (int r = 0; r < static_cast<int>(v->satirlar().size()); ++r) {
+            QStringList h;
+            for (int c = 1; c <= 5; ++c) {
+                h << v->hucre(r, c);
+            }
+            satirlar.append({QDate::fromString(h[0], "dd.MM.yyyy"), h.join(' ')});
+        }
+        std::sort(satirlar.begin(), satirlar.end());
+        QStringList l;
+        for (const auto& s : satirlar) {
+            l << s.second;
+        }
+        pencereyiKapat(v);
+        isle();
+        return l;
+    }
+    // Bora's statement, opened from the statements' picker by a double click on the title:
+    // document number and due date of each row.
+    QStringList boraEkstresi() {
+        auto* secici = qobject_cast<CARIHESAPEKSTRESI*>(pencereYukle("CARIHESAPEKSTRESI"));
+        isle();
+        if (secici == nullptr) {
+            ADD_FAILURE() << mesajlar.mesajlar.join('|').toStdString();
+            return {};
+        }
+        QTableView* g = secici->GRID1;
+        int satir = -1;
+        for (int r = 0; r < g->model()->rowCount(); ++r) {
+            if (g->model()->index(r, 3).data().toString() == "Bora") {
+                satir = r;
+            }
+        }
+        if (satir < 0) {
+            ADD_FAILURE() << "Bora is not listed";
+            return {};
+        }
+        const QPoint yer = g->visualRect(g->model()->index(satir, 3)).center();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, yer);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, yer);
+        isle();
+        auto* e = qobject_cast<CARIEKSTRE*>(acikPencere("CARIEKSTRE"));
+        if (e == nullptr) {
+            ADD_FAILURE() << "no statement";
+            return {};
+        }
+        QStringList l;
+        for (int r = 0; r < e->GRID1->rowCount(); ++r) {
+            l << e->GRID1->metin(r, EkstreSutunu::EvrakNo) + ' ' +
+                     e->GRID1->metin(r, EkstreSutunu::Vade);
+        }
+        pencereyiKapat(e);
+        pencereyiKapat(secici);
+        isle();
+        return l;
+    }
+};
+
+// C0 on 01.04 takes in 6001 (1.200,00 due 11.04, 10 days) and 6002 (2.000,00 due 02.05, 31
+// days) from Deniz: (10 x 1.200 + 31 x 2.000) / 3.200 = 23,125, 23 days, 24.04. C1 gives 6002
+// to Bora the same day: 02.05. 6002 corrected in C0 to 12.05 (41 days): C0 (10 x 1.200 + 41 x
+// 2.000) / 3.200 = 29,375, 29 days, 30.04; C1, holding 6002 alone, 12.05. Every posting of both
+// stores it, Bora's statement and "Vadeli Hesap Mizanı" show it. C1 saved again unchanged moves
+// nothing.
+TEST_P(BordroVadesi, DuzeltilenVadeCekiTutanHerBordronunVadesidir) {
+    b = bordroAc(p);
+    ASSERT_NE(b, nullptr);
+    const QString tarih = QStringLiteral("0104%1").arg(yil);
+    alinanBaslik(b);
+    tarihYaz(tarih);
+    vadeYaz(b, 11, 4);
+    satirGir(b, "6001", "1200");
+    vadeYaz(b, 2, 5);
+    satirGir(b, "6002", "2000");
+    EXPECT_EQ(ortalama(), (QStringList{"23", gun(24, 4)}));
+    kaydet(b);
+    ASSERT_EQ(b->BrdNo->text(), "C0");
+    yeniBordro("34", "Bor", {"6002"});
+    tarihYaz(tarih);
+    EXPECT_EQ(ortalama(), (QStringList{"31", gun(2, 5)}));
+    kaydet(b);
+    ASSERT_EQ(b->BrdNo->text(), "C1");
+    EXPECT_EQ(vadeler("C0"), QStringList{gun(24, 4)});
+    EXPECT_EQ(vadeler("C1"), QStringList{gun(2, 5)});
+    EXPECT_EQ(boraEkstresi(), QStringList{"C1 " + gun(2, 5)});
+
+    yukle("C0");
+    vadeDuzelt(1, 12, 5);
+    EXPECT_EQ(ortalama(), (QStringList{"29", gun(30, 4)}));
+    kaydet(b);
+    EXPECT_EQ(vadeler("C0"), QStringList{gun(30, 4)});
+    EXPECT_EQ(vadeler("C1"), QStringList{gun(12, 5)});
+    EXPECT_EQ(boraEkstresi(), QStringList{"C1 " + gun(12, 5)});
+    EXPECT_EQ(vadeliMizan(),
+              (QStringList{gun(30, 4) + " Deniz Ticaret A.Ş. 0,00 3.200,00 -3.200,00",
+                           gun(12, 5) + " Bora Gıda Ltd. 2.000,00 0,00 2.000,00"}));
+
+    const QStringList kayitli = cekDokumu();
+    yukle("C1");
+    EXPECT_EQ(ortalama(), (QStringList{"41", gun(12, 5)}));
+    kaydet(b);
+    EXPECT_EQ(cekDokumu(), kayitli);
+    EXPECT_EQ(vadeler("C0"), QStringList{gun(30, 4)});
+    EXPECT_EQ(vadeler("C1"), QStringList{gun(12, 5)});
+}
+
+// C0 on 17.11 takes in 7001 (500,00) due 17.12: 30 days. Its due date corrected to the batch's
+// own day, then to 10.11 before it: no cheque falls due after the batch date, so the boxes show
+// 0 and 17.11 and the postings store 17.11 each time. A new batch of a cheque due already
+// (C1, 7002 due 01.11) stores its date too; a cheque added to it due 27.11 (10 days) gives 10 and
+// 27.11, the one due before counting in the total alone.
+TEST_P(BordroVadesi, VadesiGelmemisCekYoksaVadeBordroTarihidir) {
+    b = bordroAc(p);
+    ASSERT_NE(b, nullptr);
+    const QString tarih = QStringLiteral("1711%1").arg(yil);
+    vadeliAl(tarih, {{"7001", "500", 17, 12}});
+    ASSERT_EQ(b->BrdNo->text(), "C0");
+    EXPECT_EQ(vadeler("C0"), QStringList{gun(17, 12)});
+
+    struct Duzeltme {
+        const char* ad;
+        int gun;
+        int ay;
+    };
+    for (const Duzeltme& d : {Duzeltme{"on its day", 17, 11}, Duzeltme{"before it", 10, 11}}) {
+        SCOPED_TRACE(d.ad);
+        yukle("C0");
+        vadeDuzelt(0, d.gun, d.ay);
+        EXPECT_EQ(ortalama(), (QStringList{"0", gun(17, 11)}));
+        kaydet(b);
+        EXPECT_EQ(vadeler("C0"), QStringList{gun(17, 11)});
+        yukle("C0");
+        EXPECT_EQ(ortalama(), (QStringList{"0", gun(17, 11)}));
+    }
+
+    vadeliAl(tarih, {{"7002", "300", 1, 11}});
+    ASSERT_EQ(b->BrdNo->text(), "C1");
+    EXPECT_EQ(ortalama(), (QStringList{"0", gun(17, 11)}));
+    EXPECT_EQ(vadeler("C1"), QStringList{gun(17, 11)});
+    vadeYaz(b, 27, 11);
+    satirGir(b, "7003", "200");
+    EXPECT_EQ(b->TxtYtlDvr->text(), "500,00");
+    EXPECT_EQ(ortalama(), (QStringList{"10", gun(27, 11)}));
+    kaydet(b);
+    EXPECT_EQ(vadeler("C1"), QStringList{gun(27, 11)});
+}
+
 ONM_MOTORLAR(CekTarihleri);
+ONM_MOTORLAR(BordroVadesi);
 
 }  // namespace
 }  // namespace onm
