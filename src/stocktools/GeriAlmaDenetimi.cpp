@@ -94,8 +94,8 @@ std::optional<YerineGecen> yeniPlandakiTaksit(const QSqlDatabase& db, qlonglong 
 // A company made before the links: the upgrade tied each instalment to the collection it named
 // then, so a collection undone and made again on the same instalment before it has no link and
 // no instalment names it. Such a cash collection from a current account, posted before the
-// upgrade (the links' marker holds the last posting number then; a company made with the links
-// has none), is taken for the one the account's live instalment replaced when that
+// upgrade (Tahsilat_Bagi_Oncesi holds the last posting number then, 0 in a company made with
+// the links), is taken for the one the account's live instalment replaced when that
 // instalment's collection is a later posting, its due date is the collection's (the statement
 // hands it to the collection window) and its amount, in the instalment's currency, is the
 // collection's. A plain receipt carries the day it was taken as its due date, and a down
@@ -107,10 +107,9 @@ std::optional<YerineGecen> baglantisizTahsilatinTaksidi(const QSqlDatabase& db, 
                 "Taksit_H t ON t.MID1 = g.A_MID AND t.Grup_Kodu = g.A_Gr AND t.Vade_Tarihi = "
                 "gc.Vade JOIN Kayit k ON k.Kayit_No = t.Kayit_No WHERE g.Kayit_No = ? AND "
                 "g.islem_Kod = ? AND g.A_Hs IN (%2, %3) AND EXISTS (SELECT 1 FROM "
-                "Tahsilat_Bagi_Oncesi o WHERE g.Kayit_No <= o.Son_Kayit_No) AND NOT EXISTS (SELECT "
-                "1 FROM "
-                "Tahsilat_Bagi b WHERE b.Tahsilat_Kayit_No = g.Kayit_No) AND NOT EXISTS (SELECT "
-                "1 FROM Taksit_H p WHERE p.Kayit_No = g.Kayit_No) AND t.Sil = 0 AND "
+                "Tahsilat_Bagi_Oncesi o WHERE g.Kayit_No <= o.Son_Kayit_No) AND NOT EXISTS "
+                "(SELECT 1 FROM Tahsilat_Bagi b WHERE b.Tahsilat_Kayit_No = g.Kayit_No) AND NOT "
+                "EXISTS (SELECT 1 FROM Taksit_H p WHERE p.Kayit_No = g.Kayit_No) AND t.Sil = 0 AND "
                 "t.Taksit_Sayisi > 0 AND t.Kayit_No > g.Kayit_No AND k.islem_Kod = ? AND "
                 "ABS(CASE TRIM(t.Para_Birim) WHEN ? THEN COALESCE(gc.Tutar_Dvz1, 0) WHEN ? THEN "
                 "COALESCE(gc.Tutar_Dvz2, 0) ELSE COALESCE(gc.Tutar_Ytl, 0) END - t.Tutar) < "

@@ -1,7 +1,9 @@
 // "Silinen Kayıtlar" beside an instalment plan that changed after the row was deleted: a
-// collection or a down payment whose place the plan saved again fills is refused in words, one
-// with nothing in its place comes back, and a company made before the restore links, brought up
-// by the upgrade, refuses a collection replaced before it as one replaced after.
+// collection or a down payment whose place the plan saved again fills is refused in words, also
+// after its document was renumbered, one with nothing in its place comes back (a collection
+// paying the open instalment of its number in the plan saved again), a plain receipt that paid
+// no instalment comes back, and a company made before the restore links, brought up by the
+// upgrade, refuses a collection replaced before it as one replaced after.
 #include "cash/KASAISLEM.h"
 #include "cash/KasaParcalari.h"
 #include "instalments/PlanHesabiOrtami.h"
