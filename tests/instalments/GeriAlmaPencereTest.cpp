@@ -290,7 +290,8 @@ constexpr char YeniPlandaIlkTaksit[] =
 // 1.500,00 (a line of 300,00 added) and its plan saved again as three of 500,00, the new first
 // instalment collected (500,00). The old first collection is refused beside it, live or undone
 // in its turn; the old second one has nothing in its place (the new second instalment is open)
-// and comes back. Deniz owes 1.500,00 - 500,00 - 400,00 = 600,00.
+// and comes back, paying the new second instalment with its 400,00 as a collection typed then
+// would. Deniz owes 1.500,00 - 500,00 - 400,00 = 600,00.
 TEST_P(PlanGeriAlma, TahsilatYenidenKaydedilenPlaninTaksidininYanindaGeriAlinmaz) {
     const QString ikinci = tahsilEt(1, QStringLiteral("400,00"));
     ASSERT_FALSE(ikinci.isEmpty());
@@ -318,6 +319,7 @@ TEST_P(PlanGeriAlma, TahsilatYenidenKaydedilenPlaninTaksidininYanindaGeriAlinmaz
 
     EXPECT_EQ(isaretle(p, ikinci), std::make_pair(QStringList{}, QString()));
     EXPECT_EQ(sil(ikinci), 0);
+    EXPECT_EQ(taksidiOdeyen("S200", 2), ikinci);
     EXPECT_DOUBLE_EQ(alacak(), 900);
     EXPECT_DOUBLE_EQ(kasa(), 900);
 
