@@ -27,6 +27,11 @@ struct TaksitSahibi {
     bool operator==(const TaksitSahibi&) const = default;
 };
 
+// Appends the condition of every row of the plan, voided ones too (" WHERE ..."), to `q`: what
+// goes with the plan where it goes (a renumber, a card's new group), since the restore checks
+// read its voided rows beside the live ones.
+void taksitPlaniSatirlari(SorguParcasi& q, const TaksitSahibi& plan);
+
 // Appends the condition of the plan's live rows (" WHERE ...") to `q`.
 void taksitPlaniKosulu(SorguParcasi& q, const TaksitSahibi& plan);
 
@@ -45,5 +50,10 @@ bool canliPlanVar(const QSqlDatabase& db, const TaksitSahibi& plan);
 // their own, right after their number series (a delete after its rows), and the two never wait
 // on each other in a circle.
 void planKilidiniAl(const QSqlDatabase& db);
+
+// Ties the live instalment `taksitId` to the collection posting `kayitNo`, which then pays it,
+// and keeps the link after a newer collection takes the instalment's own, so that this one is
+// never restored beside it. Under the plans' lock.
+void taksidiTahsilataBagla(const QSqlDatabase& db, qlonglong taksitId, qlonglong kayitNo);
 
 }  // namespace onm

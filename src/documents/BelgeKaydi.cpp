@@ -395,16 +395,6 @@ bool planSurumunuAl(EvrakModeli& m, int evrakKodu, const QString& surum) {
 
 namespace {
 
-// Every row of the plan, voided ones too.
-void planinSatirlari(SorguParcasi& q, const TaksitSahibi& plan) {
-    q.ekle(QStringLiteral(" WHERE Evrak_No = ?"), plan.no);
-    q.ekle(QStringLiteral(" AND Grup_Kodu = ?"), plan.grup);
-    q.ekle(QStringLiteral(" AND MID1 = ?"), plan.hesap);
-    if (plan.evrakKodu != EvrakKodu::Evrak_Yok) {
-        q.ekle(QStringLiteral(" AND Evrak_Kodu = ?"), EvrakKodu::kimlikTuru(plan.evrakKodu));
-    }
-}
-
 // The plan of a document whose card now stands under `grup` goes there with it: its rows, the
 // voided ones too (the restore checks read them beside the live ones), and the postings they
 // name (its down payment and collections, credited to the card), so the card's statement shows
@@ -418,12 +408,12 @@ void planiGrubaTasi(const QSqlDatabase& db, const TaksitSahibi& plan, const QStr
            plan.grup);
     k.ekle(QStringLiteral(" AND A_MID = ?"), plan.hesap);
     k += QStringLiteral(" AND Kayit_No IN (SELECT Kayit_No FROM Taksit_H");
-    planinSatirlari(k, plan);
+    taksitPlaniSatirlari(k, plan);
     k += QStringLiteral(" AND Kayit_No <> 0)");
     k.sorgu(db).calistir();
     SorguParcasi t;
     t.ekle(QStringLiteral("UPDATE Taksit_H SET Grup_Kodu = ?"), grup);
-    planinSatirlari(t, plan);
+    taksitPlaniSatirlari(t, plan);
     t.sorgu(db).calistir();
 }
 
@@ -442,7 +432,7 @@ void planinKayitlariniKilitle(const QSqlDatabase& db, const TaksitSahibi& plan) 
     SorguParcasi q{QStringLiteral("SELECT Kayit_No FROM Kayit WHERE Kayit_No IN (SELECT "
                                   "Kayit_No FROM Taksit_H"),
                    {}};
-    planinSatirlari(q, plan);
+    taksitPlaniSatirlari(q, plan);
     q += QStringLiteral(" AND Kayit_No <> 0) ORDER BY Kayit_No FOR UPDATE");
     q.sorgu(db).calistir();
 }
@@ -469,8 +459,10 @@ namespace {
 void planiTasi(const QSqlDatabase& db, const TaksitSahibi& eski, const TaksitSahibi& yeni,
                bool taksitli, const QString& planSurumu) {
     // The same card (an id is never given to another), renumbered or read again under the
-    // group it stands in now: the plan, paid instalments and all, goes with the document, never
-    // onto the live plan another document left under the new number or group.
+    // group it stands in now: the plan goes with the document whole, paid instalments and voided
+    // rows too (a restored collection or down payment is matched to the live plan through its
+    // voided rows), never onto the live plan another document left under the new number or
+    // group.
     if (taksitli && eski.hesap.trimmed() == yeni.hesap.trimmed()) {
         planKilidiniAl(db);
         if (canliPlanVar(db, eski) && canliPlanVar(db, yeni)) {
@@ -489,7 +481,7 @@ void planiTasi(const QSqlDatabase& db, const TaksitSahibi& eski, const TaksitSah
         if (yeni.evrakKodu != EvrakKodu::Evrak_Yok) {
             q.ekle(QStringLiteral(", Evrak_Kodu = ?"), EvrakKodu::kimlikTuru(yeni.evrakKodu));
         }
-        taksitPlaniKosulu(q, tasinan);
+        taksitPlaniSatirlari(q, tasinan);
         q.sorgu(db).calistir();
         return;
     }

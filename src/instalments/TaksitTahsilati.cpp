@@ -151,17 +151,7 @@ std::optional<QString> taksitTahsilatKaydet(const QSqlDatabase& db, TaksitTahsil
     if (const std::optional<QString> ret = kasaFisiniKaydet(db, yeni.kasa, taksitGrupta)) {
         return ret;
     }
-    calistir(db, QStringLiteral("UPDATE Taksit_H SET Kayit_No = ? WHERE ID = ? AND Sil = 0"),
-             {yeni.kasa.kayitNo.toLongLong(), *taksitId});
-    // Kept after a newer collection takes the instalment's own link, so this one is never
-    // restored beside it.
-    calistir(
-        db,
-        QStringLiteral(
-            "INSERT INTO Tahsilat_Bagi (Tahsilat_Kayit_No, Taksit_ID) SELECT CAST(? AS "
-            "INTEGER), CAST(? AS INTEGER) WHERE NOT EXISTS (SELECT 1 FROM Tahsilat_Bagi WHERE "
-            "Tahsilat_Kayit_No = ? AND Taksit_ID = ?)"),
-        {yeni.kasa.kayitNo.toLongLong(), *taksitId, yeni.kasa.kayitNo.toLongLong(), *taksitId});
+    taksidiTahsilataBagla(db, *taksitId, yeni.kasa.kayitNo.toLongLong());
     const QString& doviz = yeni.kasa.doviz;
     const QString& alinan = doviz == DovizUsd    ? yeni.kasa.usd
                             : doviz == DovizEuro ? yeni.kasa.euro

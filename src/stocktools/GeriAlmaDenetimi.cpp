@@ -68,39 +68,48 @@ std::optional<YerineGecen> ayniTaksit(const QSqlDatabase& db, qlonglong kayitNo)
     return yerineGecen(s);
 }
 
+// The live instalments t that stand where the collection's linked instalments v stood before
+// their plan was saved again (which voided them): the plan's rows of the same number. The plan
+// is its document's number and type and the card's id: an id names one card, whatever group
+// its plan stands under now. The joined rows, and their condition, which binds the
+// collection's posting number once.
+inline const QString YeniPlandakiTaksitler = QStringLiteral(
+    "Taksit_H v JOIN Taksit_H t ON t.Evrak_No = v.Evrak_No AND t.Evrak_Kodu = v.Evrak_Kodu AND "
+    "t.MID1 = v.MID1 AND t.Taksit_Sayisi = v.Taksit_Sayisi");
+inline const QString YeniPlandakiTaksitKosulu = QStringLiteral(
+    "v.Sil = 1 AND v.Taksit_Sayisi > 0 AND v.ID IN (SELECT b.Taksit_ID FROM Tahsilat_Bagi b "
+    "WHERE b.Tahsilat_Kayit_No = ?) AND t.Sil = 0");
+
 // A linked instalment voided when its plan was saved again, whose number the plan's live row
-// holds, tied to another posting. The plan is its document's number and type and the card's
-// id: an id names one card, whatever group its plan stands under now.
+// holds, tied to another posting.
 std::optional<YerineGecen> yeniPlandakiTaksit(const QSqlDatabase& db, qlonglong kayitNo) {
     Sorgu s(db,
-            QStringLiteral("SELECT %1 FROM Taksit_H v JOIN Taksit_H t ON t.Evrak_No = "
-                           "v.Evrak_No AND t.Evrak_Kodu = v.Evrak_Kodu AND t.MID1 = v.MID1 AND "
-                           "t.Taksit_Sayisi = v.Taksit_Sayisi LEFT JOIN Kayit k ON k.Kayit_No = "
-                           "t.Kayit_No WHERE v.Sil = 1 AND v.Taksit_Sayisi > 0 AND v.ID IN "
-                           "(SELECT b.Taksit_ID FROM Tahsilat_Bagi b WHERE b.Tahsilat_Kayit_No "
-                           "= ?) AND t.Sil = 0 AND t.Kayit_No <> 0 AND t.Kayit_No <> ? ORDER BY "
-                           "t.ID")
-                .arg(YerineGecenSutunlari),
+            QStringLiteral("SELECT %1 FROM %2 LEFT JOIN Kayit k ON k.Kayit_No = t.Kayit_No WHERE "
+                           "%3 AND t.Kayit_No <> 0 AND t.Kayit_No <> ? ORDER BY t.ID")
+                .arg(YerineGecenSutunlari, YeniPlandakiTaksitler, YeniPlandakiTaksitKosulu),
             {kayitNo, kayitNo});
     return yerineGecen(s);
 }
 
 // A company made before the links: the upgrade tied each instalment to the collection it named
 // then, so a collection undone and made again on the same instalment before it has no link and
-// no instalment names it. Such a cash collection from a current account is taken for the one
-// the account's live instalment replaced when that instalment's collection is a later posting,
-// its due date is the collection's (the statement hands it to the collection window) and its
-// amount, in the instalment's currency, is the collection's. A plain receipt carries the day
-// it was taken as its due date, and a down payment is named by its plan's row.
+// no instalment names it. Such a cash collection from a current account, posted before the
+// upgrade (Tahsilat_Bagi_Oncesi holds the last posting number then, 0 in a company made with
+// the links), is taken for the one the account's live instalment replaced when that
+// instalment's collection is a later posting, its due date is the collection's (the statement
+// hands it to the collection window) and its amount, in the instalment's currency, is the
+// collection's. A plain receipt carries the day it was taken as its due date, and a down
+// payment is named by its plan's row; one posted since the links paid no instalment.
 std::optional<YerineGecen> baglantisizTahsilatinTaksidi(const QSqlDatabase& db, qlonglong kayitNo) {
     Sorgu s(db,
             QStringLiteral(
                 "SELECT %1 FROM Kayit g JOIN Cari_H gc ON gc.Kayit_No = g.Kayit_No JOIN "
                 "Taksit_H t ON t.MID1 = g.A_MID AND t.Grup_Kodu = g.A_Gr AND t.Vade_Tarihi = "
                 "gc.Vade JOIN Kayit k ON k.Kayit_No = t.Kayit_No WHERE g.Kayit_No = ? AND "
-                "g.islem_Kod = ? AND g.A_Hs IN (%2, %3) AND NOT EXISTS (SELECT 1 FROM "
-                "Tahsilat_Bagi b WHERE b.Tahsilat_Kayit_No = g.Kayit_No) AND NOT EXISTS (SELECT "
-                "1 FROM Taksit_H p WHERE p.Kayit_No = g.Kayit_No) AND t.Sil = 0 AND "
+                "g.islem_Kod = ? AND g.A_Hs IN (%2, %3) AND EXISTS (SELECT 1 FROM "
+                "Tahsilat_Bagi_Oncesi o WHERE g.Kayit_No <= o.Son_Kayit_No) AND NOT EXISTS "
+                "(SELECT 1 FROM Tahsilat_Bagi b WHERE b.Tahsilat_Kayit_No = g.Kayit_No) AND NOT "
+                "EXISTS (SELECT 1 FROM Taksit_H p WHERE p.Kayit_No = g.Kayit_No) AND t.Sil = 0 AND "
                 "t.Taksit_Sayisi > 0 AND t.Kayit_No > g.Kayit_No AND k.islem_Kod = ? AND "
                 "ABS(CASE TRIM(t.Para_Birim) WHEN ? THEN COALESCE(gc.Tutar_Dvz1, 0) WHEN ? THEN "
                 "COALESCE(gc.Tutar_Dvz2, 0) ELSE COALESCE(gc.Tutar_Ytl, 0) END - t.Tutar) < "
@@ -318,6 +327,19 @@ constexpr GeriAlmaDenetimi GeriAlmaDenetimleri[] = {
 };
 
 }  // namespace
+
+void geriAlinanTahsilatiBagla(const QSqlDatabase& db, qlonglong kayitNo) {
+    Sorgu s(db,
+            QStringLiteral("SELECT t.ID FROM %1 WHERE %2 AND t.Kayit_No = 0 AND NOT EXISTS "
+                           "(SELECT 1 FROM Taksit_H p WHERE p.Kayit_No = ? AND p.Sil = 0) ORDER "
+                           "BY t.ID")
+                .arg(YeniPlandakiTaksitler, YeniPlandakiTaksitKosulu),
+            {kayitNo, kayitNo});
+    s.calistir();
+    if (s.sonraki()) {
+        taksidiTahsilataBagla(db, s.deger(0).toLongLong(), kayitNo);
+    }
+}
 
 std::optional<QString> geriAlmaReddi(const QSqlDatabase& db, qlonglong kayitNo) {
     Sorgu s(db,

@@ -15,4 +15,12 @@ namespace onm {
 // until the commit.
 std::optional<QString> geriAlmaReddi(const QSqlDatabase& db, qlonglong kayitNo);
 
+// The collection `kayitNo`, just restored, whose instalment its plan's later save voided, pays
+// the plan's live instalment of that number when that one stands open (geriAlmaReddi refused
+// the restore where another collection is tied to it): tied as the collection window ties the
+// one it collects, so the instalment reads as paid by it and is not collected twice. Nothing
+// when the collection pays a live instalment already, or none stands in its place. Inside the
+// restore's transaction, under the plans' lock geriAlmaReddi took.
+void geriAlinanTahsilatiBagla(const QSqlDatabase& db, qlonglong kayitNo);
+
 }  // namespace onm

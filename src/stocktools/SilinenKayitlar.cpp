@@ -208,6 +208,9 @@ std::optional<QString> silinmeIsaretiYaz(const QSqlDatabase& db, const QString& 
     }
     calistir(db, QStringLiteral("UPDATE Kayit SET Sil = ?, User_Code = ? WHERE Kayit_No = ?"),
              {sil ? 1 : 0, oturum().AktifKullanici, no});
+    if (!sil) {
+        geriAlinanTahsilatiBagla(db, no);
+    }
     if (const auto ret =
             bekci.reddi({no}, sil ? CekMesaji::TekrarSilinmedi : CekMesaji::GeriAlinmadi)) {
         return ret;

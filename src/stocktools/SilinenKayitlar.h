@@ -87,7 +87,8 @@ QString hesapAdi(const QSqlDatabase& db, const QString& hesapMetni);
 std::optional<QStringList> silinenDetay(const QSqlDatabase& db, const QString& kayitNo);
 
 // Sets the deletion mark of that one posting row (true: deleted again, false: restored) and the
-// user who did it, and nothing else, while the row is still the version `surum` the list read
+// user who did it, and nothing else but the instalment a restored collection pays
+// (geriAlinanTahsilatiBagla), while the row is still the version `surum` the list read
 // (kayitDurumu); `surum` then becomes the version after. The refusal's message when the user
 // may not write here, the row changed since (SilinenMesaji::Degisti) or a later record took its
 // place (geriAlmaReddi, for a restore); nothing is written.

@@ -137,6 +137,7 @@ const Katalog& sirketKatalogu() {
         {"Odeme_Bagi", {"Odeme_Kayit_No", "Evrak_No", "Evrak_Kodu"}},
         {"Komisyon_Bagi", {"Komisyon_Kayit_No", "Evrak_No", "Evrak_Kodu"}},
         {"Tahsilat_Bagi", {"Tahsilat_Kayit_No", "Taksit_ID"}},
+        {"Tahsilat_Bagi_Oncesi", {"Son_Kayit_No"}},
         {"Sefer_Fatura_Bagi", {"Yurt_Ici", "Sefer_Kayit_No", "Ftr_No", "Ftr_MID1"}},
     };
     return k;

@@ -216,6 +216,46 @@ TEST_P(GeriAlmaTest, AyniAndaGeriAlmaVeYeniTahsilattanBiriKaydedilir) {
               0);
 }
 
+// The same two users once the plan was saved again unchanged after the collection was undone:
+// the restore pays the plan's new first instalment, so either the restore or the new
+// collection is refused, and the customer is credited once for an instalment tied to a live
+// collection.
+TEST_P(GeriAlmaTest, YenidenKaydedilenPlandaAyniAndaGeriAlmaVeYeniTahsilattanBiriKaydedilir) {
+    TaksitPlaniFisi f = plan(0);
+    ASSERT_EQ(planKaydet(sirket(), f), std::nullopt);
+    const QString ilk = tahsilEt(ilkTaksit());
+    tahsilatiSil(ilk);
+    pesinatiDegistir(0);
+    ASSERT_FALSE(HasFatalFailure());
+    const qlonglong taksit = ilkTaksit();
+    ASSERT_EQ(odeyen(taksit), QStringLiteral("0"));
+    const QString surum = surumOku(sirket(), silinenKaydiKaynagi(ilk.toLongLong()));
+    const std::optional<QString> ret = birininReddi(ayniAnda(
+        {QStringLiteral("Kayit"), QStringLiteral("Taksit_H")},
+        [&](const QSqlDatabase& baska) {
+            QString okunan = surum;
+            return silinmeIsaretiYaz(baska, ilk, false, okunan);
+        },
+        [&](const QSqlDatabase& baska) {
+            TaksitTahsilatFisi t = tahsilat(taksit);
+            QString mesaj;
+            return taksitTahsilatKaydet(baska, t, mesaj);
+        }));
+    ASSERT_TRUE(ret);
+    EXPECT_TRUE(*ret == TaksitTahsilatMesaji::TahsilEdilmis ||
+                ret->startsWith(QStringLiteral("Bu tahsilat geri alınamaz: ödediği taksidin "
+                                               "planı sonradan yeniden kaydedildi")))
+        << ret->toStdString();
+    EXPECT_DOUBLE_EQ(alacak(), 400);
+    EXPECT_DOUBLE_EQ(kasa(), 400);
+    EXPECT_EQ(tekDeger(sirket(),
+                       QStringLiteral("SELECT k.Sil FROM Taksit_H t JOIN Kayit k ON "
+                                      "k.Kayit_No = t.Kayit_No WHERE t.ID = ?"),
+                       {taksit})
+                  .toInt(),
+              0);
+}
+
 // A plan's down payment dropped (the plan saved without one) is refused while the plan took a
 // down payment again, and while its instalments carry the whole amount; once no row of the plan
 // stands, nothing is in its place and it comes back.

@@ -1536,6 +1536,28 @@ Kayit<SilinenKayit> silinenKaydi() {
     return k;
 }
 
+// A collection of instalment 2 of F100's plan (TaksitTahsilati's), undone in the collection
+// window, and the plan saved again unchanged, which voids its rows and writes them again: a
+// restore of the collection pays the new instalment 2, a delete again leaves it open.
+Kayit<SilinenKayit> geriAlinanTahsilatKaydi() {
+    Kayit<SilinenKayit> k = silinenKaydi();
+    k.hazirla = [](const QSqlDatabase& db) {
+        const Kayit<TaksitTahsilatFisi> t = taksitTahsilatiKaydi();
+        const QString id = t.hazirla(db);
+        TaksitTahsilatFisi f = t.yukle(db, id);
+        t.degistir(f, 1);
+        EXPECT_EQ(yazi(t.kaydet(db, f)), yazi(std::nullopt));
+        f = t.yukle(db, id);
+        EXPECT_EQ(yazi(taksitTahsilatSil(db, f.kasa.kayitNo, f.taksitId, f.kasa.surum)),
+                  yazi(std::nullopt));
+        TaksitPlaniFisi p = planFisi(100);
+        planYukle(db, p);
+        EXPECT_EQ(yazi(planKaydet(db, p)), yazi(std::nullopt));
+        return f.kasa.kayitNo;
+    };
+    return k;
+}
+
 // ---- What each row writes. ----
 
 // A function yazimlar.txt lists for a row, with the statements it writes there: each as the
@@ -1809,6 +1831,7 @@ std::vector<Satir> tablo() {
     t.push_back(satir("Ajanda", SurumMesaji::Kayit, ajandaKaydi()));
     t.push_back(satir("CariNot", SurumMesaji::Kayit, notKaydi()));
     t.push_back(satir("SilinenKayit", SilinenMesaji::Degisti, silinenKaydi()));
+    t.push_back(satir("GeriAlinanTahsilat", SilinenMesaji::Degisti, geriAlinanTahsilatKaydi()));
     t.push_back(satir("SeferFaturasi", SurumMesaji::Belge, seferFaturasiKaydi()));
     t.push_back(satir("StokluFatura", SurumMesaji::Belge, stokluFaturaKaydi()));
     t.push_back(satir("TekliftenSiparis", SurumMesaji::Belge, tekliftenSiparisKaydi()));
