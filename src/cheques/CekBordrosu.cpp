@@ -1012,4 +1012,16 @@ std::optional<BordroSayfasi> cekBordroSayfasi(const QSqlDatabase& db, const CekB
     return sayfa;
 }
 
+void kaydinBordroVadesiniYaz(const QSqlDatabase& db, qlonglong kayitNo) {
+    const QString no = tekDeger(db,
+                                QStringLiteral("SELECT Evrak_No FROM Kayit WHERE Kayit_No = ? AND "
+                                               "Evrak_Kodu = ?"),
+                                {kayitNo, EvrakKodu::Cek_Bordrosu})
+                           .toString()
+                           .trimmed();
+    if (!no.isEmpty()) {
+        bordroVadesiniYaz(db, no);
+    }
+}
+
 }  // namespace onm

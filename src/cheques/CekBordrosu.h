@@ -166,6 +166,11 @@ bool bordroNumarasiBos(const QSqlDatabase& db, const QString& no, const QString&
 // corrected. Throws VeriHatasi after rolling back on a run-time error.
 std::optional<QString> cekBordrosuKaydet(const QSqlDatabase& db, CekBordrosu& bordro);
 
+// The batch a posting of which was voided or revived one by one (the deleted-records window)
+// takes the due date the cheques it now holds give, as its own save would store it. A posting of
+// no batch writes nothing.
+void kaydinBordroVadesiniYaz(const QSqlDatabase& db, qlonglong kayitNo);
+
 // Loads the live type-15 postings of the number, ordered by posting number, into `bordro`
 // (emptied first): header, accounts, currency, one line per cheque, and the rates the batch and
 // its foreign cheques were saved at (a rate neither names stays as `bordro` held it).

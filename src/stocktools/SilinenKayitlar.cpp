@@ -215,6 +215,9 @@ std::optional<QString> silinmeIsaretiYaz(const QSqlDatabase& db, const QString& 
             bekci.reddi({no}, sil ? CekMesaji::TekrarSilinmedi : CekMesaji::GeriAlinmadi)) {
         return ret;
     }
+    if (cek) {
+        kaydinBordroVadesiniYaz(db, no);
+    }
     const QString sonra = surumOku(db, silinenKaydiKaynagi(no));
     islem.onayla();
     surum = sonra;

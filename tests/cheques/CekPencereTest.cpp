@@ -1987,6 +1987,43 @@ TEST_P(BordroVadesi, VadesiGelmemisCekYoksaVadeBordroTarihidir) {
     EXPECT_EQ(vadeler("C1"), QStringList{gun(27, 11)});
 }
 
+// C0 on 01.04 takes in 6001 (1.200,00 due 11.04) and 6002 (2.000,00 due 02.05): 23 days, 24.04,
+// as above; C0 deleted. In "Silinen Kayıtlar" 6001's posting ticked back alone: C0 holds 6001
+// alone, 10 days, 11.04; 6002's ticked back too: 24.04 again; 6002's ticked once more (voided
+// again): 11.04. Every live posting of C0 stores it each time.
+TEST_P(BordroVadesi, SilinenKayitlardanDonenCekBordroVadesiniDegistirir) {
+    b = bordroAc(p);
+    ASSERT_NE(b, nullptr);
+    vadeliAl(QStringLiteral("0104%1").arg(yil), {{"6001", "1200", 11, 4}, {"6002", "2000", 2, 5}});
+    ASSERT_EQ(b->BrdNo->text(), "C0");
+    EXPECT_EQ(vadeler("C0"), QStringList{gun(24, 4)});
+    yukle("C0");
+    silinir();
+
+    auto* s = qobject_cast<SILINENKAYITLAR*>(test::pencereyiAc("SILINENKAYITLAR"));
+    ASSERT_NE(s, nullptr);
+    const auto isaretle = [&](const QString& tutar) {
+        for (int r = 0; r < s->GRID1->rowCount(); ++r) {
+            if (hucre(s->GRID1, r, SilinenSutun::EvrakNo) == "C0" &&
+                hucre(s->GRID1, r, SilinenSutun::TutarYtl) == tutar) {
+                const QRect yer = s->GRID1->visualRect(s->GRID1->model()->index(r, 0));
+                QTest::mouseClick(s->GRID1->viewport(), Qt::LeftButton, {}, yer.center());
+                isle();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row of C0 for " << tutar.toStdString();
+    };
+    mesajlar.mesajlar.clear();
+    isaretle("1.200,00");
+    EXPECT_EQ(vadeler("C0"), QStringList{gun(11, 4)});
+    isaretle("2.000,00");
+    EXPECT_EQ(vadeler("C0"), QStringList{gun(24, 4)});
+    isaretle("2.000,00");
+    EXPECT_EQ(vadeler("C0"), QStringList{gun(11, 4)});
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join('|').toStdString();
+}
+
 ONM_MOTORLAR(CekTarihleri);
 ONM_MOTORLAR(BordroVadesi);
 
