@@ -9,6 +9,7 @@
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "ortak/KartKilidi.h"
 #include "ortak/TestOrtami.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -114,6 +115,7 @@ TEST_P(KaydediciTesti, NumaralarVeritabanindanDetayAyniNumarada) {
     EXPECT_EQ(deger(QStringLiteral("SELECT Sil FROM Kayit")).toInt(), 0);
     {
         Islem islem(db);
+        test::kartlariKilitle(db);
         for (int i = 2; i <= 57; ++i) {
             satir(QStringLiteral("F%1").arg(i), 1);
             k.CARIHEKLE();
@@ -443,6 +445,7 @@ TEST_P(KaydediciTesti, CekSatirlari) {
     const QStringList once = defter();
     {
         Islem islem(db);
+        test::kartlariKilitle(db);
         satir(QStringLiteral("C2"), 15);
         t.CekVade = QVariant();
         EXPECT_THROW(k.CEKEKLE(), VeriHatasi);
@@ -459,6 +462,7 @@ TEST_P(KaydediciTesti, UcuncuSatirdaHataBelgeyiGeriAlir) {
     // Inside the document's transaction the ledger is exactly as before.
     try {
         Islem islem(db);
+        test::kartlariKilitle(db);
         for (int i = 1; i <= 3; ++i) {
             satir(QStringLiteral("F9"), 1);
             if (i == 3) {
@@ -533,6 +537,7 @@ TEST_P(KaydediciTesti, GrupVeHesapKoduOlmayanYanaKayitYazilmaz) {
          },
          [&] {
              Islem islem(db);
+             test::kartlariKilitle(db);
              k.topluBasla({}, 4);
              k.CARIHEKLE();
              k.topluBitir();
@@ -582,6 +587,7 @@ TEST_P(KaydediciTesti, NumaraAlinamazsaBelgeGeriAlinir) {
     bool atti = false;
     try {
         Islem islem(db);
+        test::kartlariKilitle(db);
         Kaydedici k(db, t);
         satir(QStringLiteral("K7"), 1);
         k.CARIHEKLE();
@@ -654,6 +660,7 @@ TEST_P(KaydediciTesti, IkiKullaniciAyniAnda) {
             Kaydedici k(baglanti, tampon, kod);
             for (int i = 0; i < BelgeSayisi; ++i) {
                 Islem islem(baglanti);
+                test::kartlariKilitle(baglanti);
                 const QString no =
                     QStringLiteral("K") + EVRNOAL(baglanti, QStringLiteral("K"), true).toString();
                 for (int satirNo = 0; satirNo < 3; ++satirNo) {
@@ -831,6 +838,7 @@ TEST_P(KaydediciTesti, TopluYazimTekTekYazimlaAyniSatirlari) {
     QVariantList numaralar;
     {
         Islem islem(topluDb);
+        test::kartlariKilitle(topluDb);
         toplu.topluBasla({}, 4);
         for (const TopluDurum& d : topluDurumlar()) {
             tt.sifirla();
@@ -963,6 +971,7 @@ TEST_P(KaydediciTesti, TopluYenidenYazimTekTekYazimlaAyniSatirlari) {
     kur(db);
     {
         Islem islem(db);
+        test::kartlariKilitle(db);
         Kaydedici tek(db, t, QStringLiteral("007"));
         yenidenYaz(tek, t);
         islem.onayla();
@@ -973,6 +982,7 @@ TEST_P(KaydediciTesti, TopluYenidenYazimTekTekYazimlaAyniSatirlari) {
     KayitTamponu tt;
     {
         Islem islem(topluDb);
+        test::kartlariKilitle(topluDb);
         TopluYazim bolum(topluDb);
         Kaydedici toplu(topluDb, tt, QStringLiteral("007"));
         toplu.topluBasla({}, 4);
@@ -1007,6 +1017,7 @@ TEST_P(KaydediciTesti, TopluYenidenYazimTekTekYazimlaAyniSatirlari) {
     const QStringList toplamlar = tutulanToplamlar(topluDb);
     try {
         Islem islem(topluDb);
+        test::kartlariKilitle(topluDb);
         TopluYazim bolum(topluDb);
         Kaydedici toplu(topluDb, tt);
         QString etiket;
@@ -1037,6 +1048,7 @@ TEST_P(KaydediciTesti, TopluNumaralarBaskaYaziciylaCakismaz) {
     QVariantList numaralar;
     {
         Islem islem(db);
+        test::kartlariKilitle(db);
         toplu.topluBasla({}, 3);
         for (int i = 0; i < 4; ++i) {
             t.sifirla();
@@ -1095,6 +1107,7 @@ TEST_P(KaydediciTesti, TopluBolumdeHataHicbirSeyBirakmaz) {
         int sira = 0;
         try {
             Islem islem(db);
+            test::kartlariKilitle(db);
             Kaydedici k(db, t);
             std::function<QString()> etiket;
             if (d.adli) {

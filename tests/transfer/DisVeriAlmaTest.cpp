@@ -17,6 +17,7 @@
 #include "core/SqlLehcesi.h"
 #include "definitions/KodluTanimlar.h"
 #include "ortak/AyniAnda.h"
+#include "ortak/KartKilidi.h"
 #include "ortak/TestOrtami.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -292,6 +293,7 @@ TEST_P(DisVeriTesti, AcilislarTutulanToplamlaraEklenir) {
     t.Tutar_Ytl = 30;
     {
         Islem islem(db);
+        test::kartlariKilitle(db);
         Kaydedici(db, t).CARIHEKLE();
         islem.onayla();
     }

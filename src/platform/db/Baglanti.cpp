@@ -3,12 +3,14 @@
 #include <QAtomicInt>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <optional>
 
 #include "platform/db/Gocler.h"
+#include "platform/db/IslemKilitleri.h"
 #include "platform/db/Lehce.h"
 #include "platform/db/SqliteUzantilari.h"
 #include "platform/db/VeriHatasi.h"
@@ -115,6 +117,15 @@ QHash<QString, int>& islemDerinligi() {
     return derinlik;
 }
 
+// What each connection's open write transaction locked first, by table: the keys, and a
+// mark no key is for every row of the table.
+using IslemKilitleri = QHash<QString, QHash<QString, QSet<QString>>>;
+IslemKilitleri& islemKilitleri() {
+    thread_local IslemKilitleri kilitler;
+    return kilitler;
+}
+const QString TumSatirlar = QStringLiteral("\n*");
+
 // Write transactions this thread holds open, whichever connection.
 int& acikIslemler() {
     thread_local int sayi = 0;
@@ -163,11 +174,13 @@ void Baglanti::buIplikteKapat() {
     const QString onEk = baglantiAdi(QString());
     baglantilariKapat([&](const QString& ad) { return ad.startsWith(onEk); });
     islemDerinligi().clear();
+    islemKilitleri().clear();
 }
 
 void Baglanti::hepsiniKapat() {
     baglantilariKapat([](const QString& ad) { return ad.startsWith(QLatin1String("onm|")); });
     islemDerinligi().clear();
+    islemKilitleri().clear();
 }
 
 const Lehce& Baglanti::lehce(const QSqlDatabase& db) {
@@ -223,6 +236,7 @@ Islem::Islem(const QSqlDatabase& db) : db_(db) {
             throw hata;
         }
         ++acikIslemler();
+        islemKilitleri().remove(db_.connectionName());
     }
     ++derinlik;
 }
@@ -241,6 +255,7 @@ Islem::~Islem() {
 
 void Islem::bitir() {
     bitti_ = true;
+    islemKilitleri().remove(db_.connectionName());
     if (acikIslemler() > 0) {
         --acikIslemler();
     }
@@ -316,6 +331,7 @@ void tablonunSatirlariniKilitle(const QSqlDatabase& db, const QString& tablo,
         throw VeriHatasi(HataNo::SqlHatasi,
                          QStringLiteral("Satırlar işlem dışında kilitlenemez: ") + tablo);
     }
+    islemKilitleri()[db.connectionName()][tablo].insert(TumSatirlar);
     if (!sunucuMu(db)) {
         return;
     }
@@ -324,6 +340,27 @@ void tablonunSatirlariniKilitle(const QSqlDatabase& db, const QString& tablo,
     if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1 FOR UPDATE").arg(anahtar, tablo))) {
         throw VeriHatasi::sqlden(q.lastError());
     }
+}
+
+void kilitlenenleriAnimsa(const QSqlDatabase& db, const QString& tablo,
+                          const QStringList& anahtarlar) {
+    if (!Islem::acikMi(db)) {
+        return;
+    }
+    QSet<QString>& kilitli = islemKilitleri()[db.connectionName()][tablo];
+    for (const QString& anahtar : anahtarlar) {
+        if (!anahtar.trimmed().isEmpty()) {
+            kilitli.insert(anahtar.trimmed());
+        }
+    }
+}
+
+bool islemdeKilitli(const QSqlDatabase& db, const QString& tablo, const QString& anahtar) {
+    if (!Islem::acikMi(db)) {
+        return false;
+    }
+    const QSet<QString> kilitli = islemKilitleri().value(db.connectionName()).value(tablo);
+    return kilitli.contains(TumSatirlar) || kilitli.contains(anahtar.trimmed());
 }
 
 void Islem::onayla() {
