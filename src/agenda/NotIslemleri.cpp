@@ -98,7 +98,11 @@ std::optional<QString> notKaydet(const QSqlDatabase& db, CariNot& n) {
     // the note goes under its group as it stands now, a stored note under a former group
     // ("Hayır") staying there.
     const QStringList kartGruplari = cariKartiniKilitle(db, n.hesap.kod);
-    if (kartGruplari.isEmpty()) {
+    if (kartGruplari.isEmpty() ||
+        !tekDeger(
+             db, QStringLiteral("SELECT 1 FROM Hesaplar WHERE Sil = 0 AND Ana_Hs = ? AND MID1 = ?"),
+             {n.hesap.ana, n.hesap.kod})
+             .isValid()) {
         return NotHesabiYok;
     }
     KasaHesabi hesap = n.hesap;

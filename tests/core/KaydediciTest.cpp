@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 #include <thread>
 
+#include "core/CariGrubu.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
@@ -104,6 +105,54 @@ class KaydediciTesti : public test::MotorTesti {
     QSqlDatabase db;
     KayitTamponu t;
 };
+
+// A current account's side is written only beside its card locked first in the transaction,
+// as every save locks its party's card (cariKartlariniKilitle), or by the writer itself for a
+// posting written alone; a writer that left the lock out is a programming error, told before
+// anything of the posting is written. A posting of no current account needs no card.
+TEST_P(KaydediciTesti, CariYaniKartiKilitlenmedenYazilmaz) {
+    struct Durum {
+        const char* ad;
+        int tur;  // 1 a sale (debit 120), 2 a purchase (credit 320), 0 cash to sales
+        bool islemde;
+        bool kilitli;
+        bool yazilir;
+    };
+    const Durum durumlar[] = {
+        {"satış, tek başına", 1, false, false, true},
+        {"satış, kartı kilitli işlemde", 1, true, true, true},
+        {"satış, kartı kilitsiz işlemde", 1, true, false, false},
+        {"alış, kartı kilitsiz işlemde", 2, true, false, false},
+        {"kasadan satışa, işlemde", 0, true, false, true},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        Kaydedici k(db, t);
+        satir(QStringLiteral("F1"), d.tur == 2 ? 2 : 1);
+        if (d.tur == 0) {
+            t.B_Hs = 100;
+            t.B_MID = QStringLiteral("001");
+        }
+        const QStringList once = defter();
+        const auto yaz = [&] {
+            if (d.kilitli) {
+                cariKartlariniKilitle(db, {QStringLiteral("001"), QStringLiteral("002")});
+            }
+            k.CARIHEKLE();
+        };
+        if (!d.islemde) {
+            yaz();
+        } else if (d.yazilir) {
+            Islem islem(db);
+            yaz();
+            islem.onayla();
+        } else {
+            Islem islem(db);
+            EXPECT_THROW(yaz(), std::logic_error);
+        }
+        EXPECT_EQ(defter().size() - once.size(), d.yazilir ? 2 : 0);
+    }
+}
 
 TEST_P(KaydediciTesti, NumaralarVeritabanindanDetayAyniNumarada) {
     Kaydedici k(db, t);
