@@ -859,6 +859,50 @@ TEST_P(KartGrubu, BaskaKullaniciTasiyincaDefterVeSatisPencereleriYeniGrubaYazar)
     }
 }
 
+// A journal posting of 500,00 from Deniz to the cash saved under 01, his card then moved to 02
+// with "Hayır": the posting, loaded in its window and saved again at 450,00, stays under 01
+// where "Hayır" left it; a new posting of 100,00 typed in the same window goes under 02.
+TEST_P(KartGrubu, HayirdaKalanDefterKaydiYerindeKalirYenisiYeniGruba) {
+    hak("002", QStringLiteral("DIGERHESAPISLEMLERI"), 1, 1);
+    const Acilis a = FORMAC(QStringLiteral("DIGERHESAPISLEMLERI"),
+                            QStringLiteral("DIGERHESAPISLEMLERI"), AcmaCesidi::UcDugme);
+    ASSERT_TRUE(a);
+    auto* g = qobject_cast<DIGERHESAPISLEMLERI*>(a.pencere.data());
+    ASSERT_NE(g, nullptr);
+    const auto tutarYaz = [&](const char* tutar) {
+        yaz(g->TxtYtl, QString::fromLatin1(tutar));
+        g->TxtAck->setFocus();
+        isle();
+    };
+    const auto kaydet = [&] {
+        pencereyiOneGetir(g);
+        mesajlar.mesajlar.clear();
+        tikla(g->KAYDET);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{GunlukMesaji::KayitTamam});
+        return satirlar(
+            "SELECT k.A_Gr, CAST(c.Tutar_Ytl AS INTEGER) FROM Kayit k JOIN Cari_H c "
+            "ON c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 AND k.Kayit_No = " +
+            g->KytNo->text());
+    };
+    yaz(g->CmbBrc, QStringLiteral("100   Kasa Y"));
+    yaz(g->CmbAlc, QStringLiteral("Deniz"));
+    tutarYaz("500");
+    EXPECT_EQ(kaydet(), (QVector<QStringList>{{"01", "500"}}));
+
+    onceki = false;
+    grubuDegistir();
+    ASSERT_FALSE(HasFailure());
+
+    tutarYaz("450");
+    EXPECT_EQ(kaydet(), (QVector<QStringList>{{"01", "450"}}));
+
+    tikla(g->YENI);
+    yaz(g->CmbBrc, QStringLiteral("100   Kasa Y"));
+    yaz(g->CmbAlc, QStringLiteral("Deniz"));
+    tutarYaz("100");
+    EXPECT_EQ(kaydet(), (QVector<QStringList>{{"02", "100"}}));
+}
+
 // The journal grid collecting 250,00 from Deniz and S500 (K1, 2 × 100,00) to Deniz, saved on
 // two connections at one moment, the server letting them on in either order behind a third
 // that holds the document numbers' lock: the grid takes Deniz's card, then the number series
