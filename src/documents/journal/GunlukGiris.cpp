@@ -731,11 +731,12 @@ std::vector<GunlukSatir> gunlukAyi(const QSqlDatabase& db, int ay, bool tumu,
 
 namespace {
 
-// The ids of the current accounts the rows name and the stored postings they rewrite name.
+// The ids of the current accounts the rows name and the stored postings they rewrite name (read
+// a slice of postings to a statement).
 QStringList satirCarileri(const QSqlDatabase& db, const std::vector<SatirPlani>& planlar) {
+    constexpr int Dilim = 500;
     QStringList idler;
-    SorguParcasi yeniden{QStringLiteral("k.Kayit_No IN ("), {}};
-    QString ayirac;
+    QVariantList hedefler;
     for (const SatirPlani& p : planlar) {
         for (const HesapUclusu* yan : {&p.borc, &p.alacak}) {
             if (cariAnaHesapMi(yan->ana)) {
@@ -743,13 +744,16 @@ QStringList satirCarileri(const QSqlDatabase& db, const std::vector<SatirPlani>&
             }
         }
         if (p.hedef) {
-            yeniden.ekle(ayirac + QStringLiteral("?"), *p.hedef);
-            ayirac = QStringLiteral(", ");
+            hedefler << *p.hedef;
         }
     }
-    if (!ayirac.isEmpty()) {
-        yeniden += QStringLiteral(")");
-        idler << postalarinCarileri(db, yeniden);
+    for (qsizetype bas = 0; bas < hedefler.size(); bas += Dilim) {
+        const QVariantList dilim = hedefler.mid(bas, Dilim);
+        idler << postalarinCarileri(
+            db, {QStringLiteral("k.Kayit_No IN (") +
+                     QStringList(dilim.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                     QStringLiteral(")"),
+                 dilim});
     }
     return idler;
 }
