@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "OlcumOrtami.h"
+#include "core/CariGrubu.h"
 #include "core/Kaydedici.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -100,6 +101,8 @@ void Yazicilar(benchmark::State& durum) {
         durum,
         [&] {
             Islem islem(db);
+            // A document's save locks its party's card first.
+            cariKartiniKilitle(db, QStringLiteral("001"));
             for (int i = 0; i < SatirSayisi; ++i) {
                 satiriDoldur(t, QStringLiteral("Y%1").arg(belge));
                 k.STOKHEKLE();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Bildirim.h"
+#include "core/CariGrubu.h"
 #include "core/CariHesapSatirlari.h"
 #include "core/EvrakServisleri.h"
 #include "core/HataRaporu.h"
@@ -578,6 +579,8 @@ std::optional<QString> kartiYaz(const QSqlDatabase& db, CariKartFormu& yazilacak
     }
     mid1 = yeni ? cariKartNoMetni(sira) : yazilacak.DUZENLE.trimmed();
     satirYaz(db, yazilacak, sayilar, mid1, sira, yeni);
+    // Its row is held for update (locked above, or written now): its openings are written beside.
+    cariKartiTutuluyor(db, mid1);
     for (int p = 0; p < CariParaSayisi; ++p) {
         for (QString* k : {&yazilacak.borc[p], &yazilacak.alacak[p]}) {
             if (k->trimmed().isEmpty()) {

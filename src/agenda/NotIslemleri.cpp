@@ -1,6 +1,7 @@
 #include "agenda/NotIslemleri.h"
 
 #include "agenda/AjandaIslemleri.h"
+#include "core/CariGrubu.h"
 #include "core/CariHesapSatirlari.h"
 #include "core/Surum.h"
 #include "core/Yetki.h"
@@ -91,27 +92,41 @@ std::optional<QString> notKaydet(const QSqlDatabase& db, CariNot& n) {
     if (n.hesap.grup.isEmpty() && n.hesap.kod.isEmpty()) {
         return n.hesap.ad.trimmed().isEmpty() ? NotHesapAdiYok : NotHesabiYok;
     }
-    if (!tekDeger(db,
-                  QStringLiteral("SELECT 1 FROM Hesaplar WHERE Sil = 0 AND Ana_Hs = ? AND "
-                                 "Grupkod = ? AND MID1 = ?"),
-                  {n.hesap.ana, n.hesap.grup, n.hesap.kod})
+    const QString metin = n.metin.trimmed().left(NotSiniri);
+    Islem islem(db);
+    // The card before the note's row (the one lock order, core/Surum.h); a card is its id, and
+    // the note goes under its group as it stands now, a stored note under a former group
+    // ("Hayır") staying there.
+    const QStringList kartGruplari = cariKartiniKilitle(db, n.hesap.kod);
+    if (kartGruplari.isEmpty() ||
+        !tekDeger(
+             db, QStringLiteral("SELECT 1 FROM Hesaplar WHERE Sil = 0 AND Ana_Hs = ? AND MID1 = ?"),
+             {n.hesap.ana, n.hesap.kod})
              .isValid()) {
         return NotHesabiYok;
     }
-    const QString metin = n.metin.trimmed().left(NotSiniri);
-    Islem islem(db);
+    KasaHesabi hesap = n.hesap;
+    hesap.grup = yazilacakCariGrubu(hesap.grup, kartGruplari, [&](const QString& grup) {
+        return n.kayitNo != 0 &&
+               tekDeger(db,
+                        QStringLiteral("SELECT 1 FROM Notlar WHERE Kayit_No = ? AND MID = ? AND "
+                                       "Grup_Kodu = ? AND Sil = 0"),
+                        {n.kayitNo, hesap.kod, grup})
+                   .isValid();
+    });
     if (n.kayitNo == 0) {
         {
             Sorgu s(db,
                     QStringLiteral("INSERT INTO Notlar (Tarih, Not_, MID, Grup_Kodu) VALUES "
                                    "(?, ?, ?, ?) RETURNING Kayit_No"),
-                    {n.tarih, metin, n.hesap.kod, n.hesap.grup});
+                    {n.tarih, metin, hesap.kod, hesap.grup});
             s.calistir();
             s.sonraki();
             n.kayitNo = s.deger(0).toLongLong();
         }
         n.surum = surumOku(db, notKaynagi(n.kayitNo));
         islem.onayla();
+        n.hesap = hesap;
         return std::nullopt;
     }
     if (const std::optional<QString> ret = notReddi(db, n.kayitNo, n.surum)) {
@@ -120,13 +135,14 @@ std::optional<QString> notKaydet(const QSqlDatabase& db, CariNot& n) {
     Sorgu s(db,
             QStringLiteral("UPDATE Notlar SET Tarih = ?, Not_ = ?, MID = ?, Grup_Kodu = ? WHERE "
                            "Sil = 0 AND Kayit_No = ?"),
-            {n.tarih, metin, n.hesap.kod, n.hesap.grup, n.kayitNo});
+            {n.tarih, metin, hesap.kod, hesap.grup, n.kayitNo});
     s.calistir();
     if (s.etkilenen() <= 0) {
         return NotYok;
     }
     n.surum = surumOku(db, notKaynagi(n.kayitNo));
     islem.onayla();
+    n.hesap = hesap;
     return std::nullopt;
 }
 
@@ -135,6 +151,10 @@ std::optional<QString> notSil(const QSqlDatabase& db, qlonglong kayitNo, const Q
         return AjandaYetkisiYok;
     }
     Islem islem(db);
+    // Its card before its row (the one lock order, core/Surum.h).
+    cariKartiniKilitle(
+        db, tekDeger(db, QStringLiteral("SELECT MID FROM Notlar WHERE Kayit_No = ?"), {kayitNo})
+                .toString());
     if (const std::optional<QString> ret = notReddi(db, kayitNo, yuklenen)) {
         return ret;
     }

@@ -304,7 +304,13 @@ std::optional<QString> kasaKaydet(const QSqlDatabase& db, KasaFisi& fis) {
         return KasaMesaji::IslemVeyaHesapHatali;
     }
 
+    const bool kendiIslemi = !Islem::acikMi(db);
     Islem is(db);
+    if (kendiIslemi) {
+        // Saved alone, its sides' cards come first (the one lock order, core/Surum.h); inside a
+        // caller's save that caller has locked them.
+        cariKartlariniKilitle(db, cariTaraflari({&borc, &alacak}));
+    }
     if (hedef && !kasaKaydiMi(db, *hedef)) {
         return KasaMesaji::IslemBulunamadi;
     }

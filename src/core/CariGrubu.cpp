@@ -1,11 +1,17 @@
 #include "core/CariGrubu.h"
 
 #include "core/CariHesapSatirlari.h"
+#include "platform/db/IslemKilitleri.h"
 #include "platform/db/Lehce.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/SorguParcasi.h"
 
 namespace onm {
+namespace {
+
+const QString KartTablosu = QStringLiteral("Hesaplar");
+
+}  // namespace
 
 QHash<QString, QStringList> cariKartlariniKilitle(const QSqlDatabase& db,
                                                   const QStringList& kartlar) {
@@ -29,6 +35,8 @@ QHash<QString, QStringList> cariKartlariniKilitle(const QSqlDatabase& db,
     for (const QString& id : idler) {
         q.degerler << id;
     }
+    // An id no live card has is remembered too: what is written under it waits for no card.
+    kilitlenenleriAnimsa(db, KartTablosu, idler);
     Sorgu s = q.sorgu(db);
     s.calistir();
     while (s.sonraki()) {
@@ -41,6 +49,14 @@ QStringList cariKartiniKilitle(const QSqlDatabase& db, const QString& kart) {
     return cariKartlariniKilitle(db, {kart}).value(kart.trimmed());
 }
 
+void cariKartiTutuluyor(const QSqlDatabase& db, const QString& kart) {
+    kilitlenenleriAnimsa(db, KartTablosu, {kart});
+}
+
+bool cariKartiKilitli(const QSqlDatabase& db, const QString& kart) {
+    return islemdeKilitli(db, KartTablosu, kart);
+}
+
 QString yazilacakCariGrubu(const QString& okunan, const QStringList& kartGruplari,
                            const std::function<bool(const QString& grup)>& kayitBuGrupta) {
     const QString grup = okunan.trimmed();
@@ -49,6 +65,18 @@ QString yazilacakCariGrubu(const QString& okunan, const QStringList& kartGruplar
         return grup;
     }
     return kartGruplari.first();
+}
+
+void cariYaniniYaz(const QSqlDatabase& db, const QHash<QString, QStringList>& kartlar,
+                   HesapUclusu& yan, std::optional<qlonglong> yeniden) {
+    if (!cariAnaHesapMi(yan.ana)) {
+        return;
+    }
+    yan.grup =
+        yazilacakCariGrubu(yan.grup, kartlar.value(yan.hesap.trimmed()), [&](const QString& grup) {
+            return yeniden && postalarGrupta(db, {QStringLiteral("k.Kayit_No = ?"), {*yeniden}},
+                                             yan.hesap, grup);
+        });
 }
 
 QStringList postalarinCarileri(const QSqlDatabase& db, const SorguParcasi& postalar) {

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+
+#include "core/KayitTamponu.h"
 
 namespace onm {
 
@@ -25,6 +28,15 @@ QHash<QString, QStringList> cariKartlariniKilitle(const QSqlDatabase& db,
 // The same for one card: its groups, none when no live card has the id.
 QStringList cariKartiniKilitle(const QSqlDatabase& db, const QString& kart);
 
+// A card its own save or move holds for update in the open transaction (its row locked, or
+// written anew): its records may be written beside it, as after cariKartlariniKilitle.
+void cariKartiTutuluyor(const QSqlDatabase& db, const QString& kart);
+
+// Whether the open transaction locked that card first (cariKartlariniKilitle,
+// cariKartiTutuluyor, or every card: tablonunSatirlariniKilitle), so a write of its records
+// keeps the one lock order. The posting writer asks it of every current-account side.
+bool cariKartiKilitli(const QSqlDatabase& db, const QString& kart);
+
 // The group a save writes a party's record under, its window having read the group `okunan`:
 // the card's group as it stands at the save (`kartGruplari`, from cariKartlariniKilitle; the
 // window's own where a live card of the id stands under it), unless the stored record the save
@@ -33,6 +45,13 @@ QStringList cariKartiniKilitle(const QSqlDatabase& db, const QString& kart);
 // card the window's group stands.
 QString yazilacakCariGrubu(const QString& okunan, const QStringList& kartGruplari,
                            const std::function<bool(const QString& grup)>& kayitBuGrupta);
+
+// A posting's side written under its card's group as it stands at the save, when it is a
+// current account's (main account 120 or 320; another side is left as it is): `kartlar` from
+// cariKartlariniKilitle, the group the side was read with kept where the stored posting
+// `yeniden` it rewrites (none for a new one) stands under it (yazilacakCariGrubu).
+void cariYaniniYaz(const QSqlDatabase& db, const QHash<QString, QStringList>& kartlar,
+                   HesapUclusu& yan, std::optional<qlonglong> yeniden);
 
 // The ids of the current accounts the postings `postalar` (a condition on the postings' alias
 // k, fixed text with its bound values) name, on either side.

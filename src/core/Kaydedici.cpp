@@ -5,7 +5,10 @@
 #include <QSqlError>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
+#include "core/CariGrubu.h"
+#include "core/CariHesapSatirlari.h"
 #include "core/EvrakServisleri.h"
 #include "core/Oturum.h"
 #include "platform/db/Baglanti.h"
@@ -255,8 +258,13 @@ void Kaydedici::yurut(QSqlQuery& q, const QVariantList& degerler) {
 
 void Kaydedici::islemde(Yazim yazim, const std::function<void()>& is) {
     const bool tekBasina = !Islem::acikMi(db_);
+    struct KendiIslemi {
+        bool& kendi;
+        ~KendiIslemi() { kendi = false; }
+    };
     try {
         Islem islem(db_);
+        const KendiIslemi kendi{kendiIslemi_ = tekBasina};
         is();
         islem.onayla();
     } catch (const VeriHatasi&) {
@@ -291,20 +299,41 @@ bool Kaydedici::satirVar(const char* tablo, const QVariant& kayitNo) {
 
 // ---- header rows --------------------------------------------------------------------------
 
-QVariantList Kaydedici::baslikDegerleri() const {
+void Kaydedici::cariKartlariKilitli() {
+    const std::pair<QVariant, QVariant> yanlar[] = {{t_.B_Hs, t_.B_MID}, {t_.A_Hs, t_.A_MID}};
+    for (const auto& [ana, id] : yanlar) {
+        const QString kart = bos(id) ? QString() : id.toString().trimmed();
+        if (bos(ana) || !cariAnaHesapMi(sayi(ana, "Hs").toInt()) || kart.isEmpty() ||
+            cariKartiKilitli(db_, kart)) {
+            continue;
+        }
+        if (!kendiIslemi_) {
+            throw std::logic_error(
+                QStringLiteral("Cari kart %1 kilitlenmeden hareketi yazılamaz (önce "
+                               "cariKartlariniKilitle)")
+                    .arg(kart)
+                    .toStdString());
+        }
+        cariKartiniKilitle(db_, kart);
+    }
+}
+
+QVariantList Kaydedici::baslikDegerleri() {
     hesapliYan("Borç", t_.B_Hs, t_.B_Gr, t_.B_MID);
     hesapliYan("Alacak", t_.A_Hs, t_.A_Gr, t_.A_MID);
-    return {tarih(t_.Tarih, "Tarih"),
-            sayi(t_.B_Hs, "B_Hs"),
-            metin(t_.B_Gr),
-            metin(t_.B_MID),
-            static_cast<int>(t_.A_Hs),
-            metin(t_.A_Gr),
-            metin(t_.A_MID),
-            sayi(t_.Evrak_Kodu, "Evrak_Kodu"),
-            metin(t_.Evrak_No),
-            sayi(t_.islem_Kod, "islem_Kod"),
-            kullanici_};
+    QVariantList degerler{tarih(t_.Tarih, "Tarih"),
+                          sayi(t_.B_Hs, "B_Hs"),
+                          metin(t_.B_Gr),
+                          metin(t_.B_MID),
+                          static_cast<int>(t_.A_Hs),
+                          metin(t_.A_Gr),
+                          metin(t_.A_MID),
+                          sayi(t_.Evrak_Kodu, "Evrak_Kodu"),
+                          metin(t_.Evrak_No),
+                          sayi(t_.islem_Kod, "islem_Kod"),
+                          kullanici_};
+    cariKartlariKilitli();
+    return degerler;
 }
 
 void Kaydedici::baslikEkle() {

@@ -129,7 +129,13 @@ class Kaydedici {
 
     // The values of the columns the statements name (BaslikSutunlari... in Kaydedici.cpp),
     // converted from the posting record; the amount row fills the record's defaults first.
-    QVariantList baslikDegerleri() const;
+    // Every header passes here, so here its current-account sides are held to the lock order.
+    QVariantList baslikDegerleri();
+    // A current account's side is written only beside its card locked first in the transaction
+    // (cariKartiKilitli): a posting written in a transaction of its own locks the card itself,
+    // as its first lock; inside a caller's transaction an unlocked card is a writer that left
+    // the lock out, which throws std::logic_error before anything of it is written.
+    void cariKartlariKilitli();
     QVariantList cariHDegerleri();
     // A rewrite's amount row: the columns CariHGuncellemeSutunlari name, the due date last
     // (none keeps the stored one); its stock row, by StokHGuncellemeSutunlari.
@@ -172,6 +178,8 @@ class Kaydedici {
     QHash<QString, std::optional<int>> ondaliklar_;
     QString kullanici_;
     std::unique_ptr<Toplu> toplu_;
+    // A public writer runs in a transaction it began itself (no caller's was open).
+    bool kendiIslemi_ = false;
 };
 
 }  // namespace onm

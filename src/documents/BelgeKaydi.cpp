@@ -211,6 +211,15 @@ void silinecekBelgeyiDenetle(const QSqlDatabase& db, const QString& no,
     }
 }
 
+QString belgeninCariGrubu(const QSqlDatabase& db, const EvrakBasligi& b,
+                          const QStringList& kartGruplari, const QList<int>& evrakKodlari) {
+    return yazilacakCariGrubu(b.grup, kartGruplari, [&](const QString& grup) {
+        return !b.kayitliNo.trimmed().isEmpty() &&
+               postalarGrupta(db, belgePostalari(b.kayitliNo.trimmed(), evrakKodlari), b.hesap,
+                              grup);
+    });
+}
+
 KalemOrtak kalemOrtagi(const EvrakModeli& m, const QString& no, const QString& kayitliNo) {
     const EvrakBasligi& b = m.baslik;
     return {b.tarih,
@@ -296,11 +305,7 @@ std::optional<QString> belgeyiKaydet(const QSqlDatabase& db, EvrakModeli& model,
         // The party's card before the document's rows (the one lock order, core/Surum.h).
         const QStringList kartGruplari = cariKartiniKilitle(db, b.hesap);
         belgeSurumunuDenetle(db, kopya, evrakKodlari);
-        b.grup = yazilacakCariGrubu(b.grup, kartGruplari, [&](const QString& grup) {
-            return !b.kayitliNo.trimmed().isEmpty() &&
-                   postalarGrupta(db, belgePostalari(b.kayitliNo.trimmed(), evrakKodlari), b.hesap,
-                                  grup);
-        });
+        b.grup = belgeninCariGrubu(db, b, kartGruplari, evrakKodlari);
         yaz(kopya);
         kopya.baslik.surum = belgeSurumu(db, kopya.baslik.kayitliNo.trimmed(), evrakKodlari);
         islem.onayla();

@@ -115,6 +115,12 @@ void belgeSurumunuDenetle(const QSqlDatabase& db, EvrakModeli& m, const QList<in
 void silinecekBelgeyiDenetle(const QSqlDatabase& db, const QString& no,
                              const QList<int>& evrakKodlari, const QString& yuklenen);
 
+// The group a document's save writes its party under, its card locked first (`kartGruplari`,
+// cariKartiniKilitle): the card's as it stands, or the group the window read where the stored
+// document (the header's `kayitliNo` under `evrakKodlari`) stands under it (yazilacakCariGrubu).
+QString belgeninCariGrubu(const QSqlDatabase& db, const EvrakBasligi& b,
+                          const QStringList& kartGruplari, const QList<int>& evrakKodlari);
+
 // What every line of the model shares when posted under `no`.
 KalemOrtak kalemOrtagi(const EvrakModeli& m, const QString& no, const QString& kayitliNo);
 

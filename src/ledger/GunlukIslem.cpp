@@ -2,6 +2,7 @@
 
 #include "admin/ParametreIslemleri.h"
 #include "cash/KasaIslemleri.h"
+#include "core/CariGrubu.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
@@ -13,6 +14,7 @@
 #include "ledger/DigerHesaplar.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
 #include "platform/db/VeriHatasi.h"
 #include "platform/format/TurkceMetin.h"
 #include "statement/EkstreIslemleri.h"
@@ -191,6 +193,29 @@ void kaydiYaz(Kaydedici& k, KayitTamponu& t, const QString& hedef) {
     }
 }
 
+// The ids of the current accounts among the sides.
+QStringList cariler(std::initializer_list<const HesapUclusu*> yanlar) {
+    QStringList idler;
+    for (const HesapUclusu* yan : yanlar) {
+        if (cariHesap(yan->ana)) {
+            idler << yan->hesap.trimmed();
+        }
+    }
+    return idler;
+}
+
+// The ids of the current accounts the stored records name (none given: none).
+QStringList kayitlarinCarileri(const QSqlDatabase& db,
+                               std::initializer_list<std::optional<qlonglong>> kayitlar) {
+    QStringList idler;
+    for (const std::optional<qlonglong>& no : kayitlar) {
+        if (no) {
+            idler << postalarinCarileri(db, {QStringLiteral("k.Kayit_No = ?"), {*no}});
+        }
+    }
+    return idler;
+}
+
 void bosalt(const QSqlDatabase& db, qlonglong no) {
     calistir(db, QStringLiteral("UPDATE Kayit SET Sil = 1 WHERE Sil = 0 AND Kayit_No = ?"), {no});
 }
@@ -317,11 +342,11 @@ std::optional<QString> gunlukKaydet(const QSqlDatabase& db, GunlukFisi& f) {
         return ret;
     }
     const QString tur = f.evrakTuru.trimmed().isEmpty() ? GunlukMesaji::VarsayilanTur : f.evrakTuru;
-    const auto alacak = f.alacak ? f.alacak : gunlukHesapBul(db, f.alacakMetni);
+    auto alacak = f.alacak ? f.alacak : gunlukHesapBul(db, f.alacakMetni);
     if (!alacak) {
         return GunlukMesaji::AlacakHatali;
     }
-    const auto borc = f.borc ? f.borc : gunlukHesapBul(db, f.borcMetni);
+    auto borc = f.borc ? f.borc : gunlukHesapBul(db, f.borcMetni);
     if (!borc) {
         return GunlukMesaji::BorcHatali;
     }
@@ -341,6 +366,10 @@ std::optional<QString> gunlukKaydet(const QSqlDatabase& db, GunlukFisi& f) {
     }
 
     Islem islem(db);
+    // The cards of its current accounts, and of the stored record's, before its rows (the one
+    // lock order, core/Surum.h).
+    const QHash<QString, QStringList> kartlar = cariKartlariniKilitle(
+        db, cariler({&*borc, &*alacak}) + kayitlarinCarileri(db, {anaNo, kdvNo}));
     std::optional<KayitBasligi> eski;
     if (anaNo) {
         const KayitDurumu durum = kayitDurumu(db, gunlukKaynagi(*anaNo), f.surum);
@@ -384,6 +413,15 @@ std::optional<QString> gunlukKaydet(const QSqlDatabase& db, GunlukFisi& f) {
                  {evrakNo, f.tarih, anaNo.value_or(0), kdvNo.value_or(0)})
             .isValid()) {
         return GunlukMesaji::Mukerrer;
+    }
+    // A current account goes under its card's group as it stands now; a record rewritten keeps
+    // the group it stands under ("Hayır"). One whose card was deleted meanwhile is not written.
+    for (const auto& [yan, hatali] : {std::pair{&*borc, GunlukMesaji::BorcHatali},
+                                      std::pair{&*alacak, GunlukMesaji::AlacakHatali}}) {
+        if (cariHesap(yan->ana) && !kartlar.contains(yan->hesap.trimmed())) {
+            return hatali;
+        }
+        cariYaniniYaz(db, kartlar, *yan, anaNo);
     }
     const int kod = evrakKodu(db, tur);
     const auto doviz = dovizOku(f.para.doviz);
@@ -528,6 +566,8 @@ std::optional<QString> gunlukSil(const QSqlDatabase& db, const QString& kytNo,
         return GunlukMesaji::IslemBulunamadi;
     }
     const KayitBasligi ana = belgeninAnaKaydi(db, *verilen);
+    // The cards it names before its rows (the one lock order, core/Surum.h).
+    cariKartlariniKilitle(db, kayitlarinCarileri(db, {ana.no, kdvKaydi(db, ana)}));
     if (const auto ret = kayitReddi(kayitDurumu(db, gunlukKaynagi(ana.no), surum),
                                     SurumMesaji::Acilmamis, SurumMesaji::Belge)) {
         return ret;

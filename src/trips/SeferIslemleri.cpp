@@ -4,6 +4,7 @@
 #include <array>
 #include <variant>
 
+#include "core/CariGrubu.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "core/Yetki.h"
@@ -262,8 +263,16 @@ EvrakModeli faturaModeli(const SeferFaturasi& f, const Denetlenmis& d, const Mas
 
 void faturayiYaz(const QSqlDatabase& db, const SeferFaturasi& f, const Denetlenmis& d,
                  const Maskeler& m, const QString& kullanici) {
+    // The party's card before anything else (the one lock order, core/Surum.h): the new
+    // invoice goes under its group as it stands now.
+    const QStringList kartGruplari = cariKartiniKilitle(db, f.hesap.hesap);
+    if (kartGruplari.isEmpty()) {
+        throw KayitReddi{SeferMesaji::HesapSeciniz};
+    }
     numaraKullanilabilir(db, d.no, QString(), SeferMesaji::NumaraKullanimda);
     EvrakModeli model = faturaModeli(f, d, m);
+    model.baslik.grup =
+        yazilacakCariGrubu(model.baslik.grup, kartGruplari, [](const QString&) { return false; });
     const FaturaTuru* satis = faturaTuru(EvrakKodu::Satis_Faturasi);
     KayitTamponu& t = kayitTamponu();
     t.sifirla();

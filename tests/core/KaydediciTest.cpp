@@ -5,10 +5,12 @@
 #include <QSqlRecord>
 #include <thread>
 
+#include "core/CariGrubu.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "ortak/KartKilidi.h"
 #include "ortak/TestOrtami.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -104,6 +106,54 @@ class KaydediciTesti : public test::MotorTesti {
     KayitTamponu t;
 };
 
+// A current account's side is written only beside its card locked first in the transaction,
+// as every save locks its party's card (cariKartlariniKilitle), or by the writer itself for a
+// posting written alone; a writer that left the lock out is a programming error, told before
+// anything of the posting is written. A posting of no current account needs no card.
+TEST_P(KaydediciTesti, CariYaniKartiKilitlenmedenYazilmaz) {
+    struct Durum {
+        const char* ad;
+        int tur;  // 1 a sale (debit 120), 2 a purchase (credit 320), 0 cash to sales
+        bool islemde;
+        bool kilitli;
+        bool yazilir;
+    };
+    const Durum durumlar[] = {
+        {"satış, tek başına", 1, false, false, true},
+        {"satış, kartı kilitli işlemde", 1, true, true, true},
+        {"satış, kartı kilitsiz işlemde", 1, true, false, false},
+        {"alış, kartı kilitsiz işlemde", 2, true, false, false},
+        {"kasadan satışa, işlemde", 0, true, false, true},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        Kaydedici k(db, t);
+        satir(QStringLiteral("F1"), d.tur == 2 ? 2 : 1);
+        if (d.tur == 0) {
+            t.B_Hs = 100;
+            t.B_MID = QStringLiteral("001");
+        }
+        const QStringList once = defter();
+        const auto yaz = [&] {
+            if (d.kilitli) {
+                cariKartlariniKilitle(db, {QStringLiteral("001"), QStringLiteral("002")});
+            }
+            k.CARIHEKLE();
+        };
+        if (!d.islemde) {
+            yaz();
+        } else if (d.yazilir) {
+            Islem islem(db);
+            yaz();
+            islem.onayla();
+        } else {
+            Islem islem(db);
+            EXPECT_THROW(yaz(), std::logic_error);
+        }
+        EXPECT_EQ(defter().size() - once.size(), d.yazilir ? 2 : 0);
+    }
+}
+
 TEST_P(KaydediciTesti, NumaralarVeritabanindanDetayAyniNumarada) {
     Kaydedici k(db, t);
     satir(QStringLiteral("F1"), 1);
@@ -114,6 +164,7 @@ TEST_P(KaydediciTesti, NumaralarVeritabanindanDetayAyniNumarada) {
     EXPECT_EQ(deger(QStringLiteral("SELECT Sil FROM Kayit")).toInt(), 0);
     {
         Islem islem(db);
+        test::kartlariKilitle(db);
         for (int i = 2; i <= 57; ++i) {
             satir(QStringLiteral("F%1").arg(i), 1);
             k.CARIHEKLE();
@@ -443,6 +494,7 @@ TEST_P(KaydediciTesti, CekSatirlari) {
     const QStringList once = defter();
     {
         Islem islem(db);
+        test::kartlariKilitle(db);
         satir(QStringLiteral("C2"), 15);
         t.CekVade = QVariant();
         EXPECT_THROW(k.CEKEKLE(), VeriHatasi);
@@ -459,6 +511,7 @@ TEST_P(KaydediciTesti, UcuncuSatirdaHataBelgeyiGeriAlir) {
     // Inside the document's transaction the ledger is exactly as before.
     try {
         Islem islem(db);
+        test::kartlariKilitle(db);
         for (int i = 1; i <= 3; ++i) {
             satir(QStringLiteral("F9"), 1);
             if (i == 3) {
@@ -533,6 +586,7 @@ TEST_P(KaydediciTesti, GrupVeHesapKoduOlmayanYanaKayitYazilmaz) {
          },
          [&] {
              Islem islem(db);
+             test::kartlariKilitle(db);
              k.topluBasla({}, 4);
              k.CARIHEKLE();
              k.topluBitir();
@@ -582,6 +636,7 @@ TEST_P(KaydediciTesti, NumaraAlinamazsaBelgeGeriAlinir) {
     bool atti = false;
     try {
         Islem islem(db);
+        test::kartlariKilitle(db);
         Kaydedici k(db, t);
         satir(QStringLiteral("K7"), 1);
         k.CARIHEKLE();
@@ -654,6 +709,7 @@ TEST_P(KaydediciTesti, IkiKullaniciAyniAnda) {
             Kaydedici k(baglanti, tampon, kod);
             for (int i = 0; i < BelgeSayisi; ++i) {
                 Islem islem(baglanti);
+                test::kartlariKilitle(baglanti);
                 const QString no =
                     QStringLiteral("K") + EVRNOAL(baglanti, QStringLiteral("K"), true).toString();
                 for (int satirNo = 0; satirNo < 3; ++satirNo) {
@@ -831,6 +887,7 @@ TEST_P(KaydediciTesti, TopluYazimTekTekYazimlaAyniSatirlari) {
     QVariantList numaralar;
     {
         Islem islem(topluDb);
+        test::kartlariKilitle(topluDb);
         toplu.topluBasla({}, 4);
         for (const TopluDurum& d : topluDurumlar()) {
             tt.sifirla();
@@ -963,6 +1020,7 @@ TEST_P(KaydediciTesti, TopluYenidenYazimTekTekYazimlaAyniSatirlari) {
     kur(db);
     {
         Islem islem(db);
+        test::kartlariKilitle(db);
         Kaydedici tek(db, t, QStringLiteral("007"));
         yenidenYaz(tek, t);
         islem.onayla();
@@ -973,6 +1031,7 @@ TEST_P(KaydediciTesti, TopluYenidenYazimTekTekYazimlaAyniSatirlari) {
     KayitTamponu tt;
     {
         Islem islem(topluDb);
+        test::kartlariKilitle(topluDb);
         TopluYazim bolum(topluDb);
         Kaydedici toplu(topluDb, tt, QStringLiteral("007"));
         toplu.topluBasla({}, 4);
@@ -1007,6 +1066,7 @@ TEST_P(KaydediciTesti, TopluYenidenYazimTekTekYazimlaAyniSatirlari) {
     const QStringList toplamlar = tutulanToplamlar(topluDb);
     try {
         Islem islem(topluDb);
+        test::kartlariKilitle(topluDb);
         TopluYazim bolum(topluDb);
         Kaydedici toplu(topluDb, tt);
         QString etiket;
@@ -1037,6 +1097,7 @@ TEST_P(KaydediciTesti, TopluNumaralarBaskaYaziciylaCakismaz) {
     QVariantList numaralar;
     {
         Islem islem(db);
+        test::kartlariKilitle(db);
         toplu.topluBasla({}, 3);
         for (int i = 0; i < 4; ++i) {
             t.sifirla();
@@ -1095,6 +1156,7 @@ TEST_P(KaydediciTesti, TopluBolumdeHataHicbirSeyBirakmaz) {
         int sira = 0;
         try {
             Islem islem(db);
+            test::kartlariKilitle(db);
             Kaydedici k(db, t);
             std::function<QString()> etiket;
             if (d.adli) {

@@ -5,6 +5,7 @@
 #include "core/Kaydedici.h"
 #include "core/KayitTamponu.h"
 #include "documents/BelgeBagi.h"
+#include "ortak/KartKilidi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 
@@ -29,6 +30,7 @@ void FaturaYuklemeTesti::SetUp() {
 QStringList FaturaYuklemeTesti::kaydet(const YazilanFatura& f) {
     const QSqlDatabase db = sirket();
     Islem islem(db);
+    test::kartlariKilitle(db);
     KayitTamponu t;
     Kaydedici k(db, t, QStringLiteral("001"));
     const bool cikis = f.kalemKodu == 2 || f.kalemKodu == 12;

@@ -17,6 +17,7 @@
 #include "ekran/EkranOrtami.h"
 #include "ekran/GorunumDenetimi.h"
 #include "ekran/XSunucusu.h"
+#include "ortak/KartKilidi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
@@ -62,6 +63,7 @@ class DonusumEkrani : public test::EkranTesti {
         t.KDV = 18;
         t.Lot_No = 0;
         Islem islem(db);
+        test::kartlariKilitle(db);
         if (siparis) {
             Kaydedici(db, t).SIPSTOKEKLE();
         } else {

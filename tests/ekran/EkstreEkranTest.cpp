@@ -10,6 +10,7 @@
 #include "core/Kaydedici.h"
 #include "core/KayitTamponu.h"
 #include "ekran/EkranOrtami.h"
+#include "ortak/KartKilidi.h"
 #include "platform/db/Baglanti.h"
 #include "statement/CARIEKSTRE.h"
 #include "statement/EkstreIzgarasi.h"
@@ -39,6 +40,7 @@ class EkstreEkrani : public test::EkranTesti {
         t.Doviz_Kuru = 1;
         t.Tutar_Ytl = gun * 1000 + 0.5;
         Islem islem(db);
+        test::kartlariKilitle(db);
         Kaydedici(db, t).CARIHEKLE();
         islem.onayla();
     }

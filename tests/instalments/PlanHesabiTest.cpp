@@ -1,12 +1,21 @@
 // The account a document window hands on to its plan, as the user reaches it: a supplier's
 // document, "Yeni", a customer's code typed into the code box.
+#include <QPlainTextEdit>
+#include <thread>
+#include "agenda/NOTLAR.h"
 #include "cash/KASAISLEM.h"
 #include "cash/KasaIslemleri.h"
 #include "cheques/CEKISLEMLERI.h"
 #include "cheques/CekBordrosu.h"
+#include "core/EvrakServisleri.h"
 #include "documents/invoice/FaturaMotoru.h"
+#include "documents/journal/BILGIGIRIS.h"
+#include "documents/journal/GIDERFATURASI.h"
+#include "documents/journal/GunlukGiris.h"
 #include "instalments/PlanHesabiOrtami.h"
 #include "instalments/TaksitTahsilati.h"
+#include "ledger/DIGERHESAPISLEMLERI.h"
+#include "ledger/GunlukIslem.h"
 #include "ortak/AyniAnda.h"
 #include "statement/EkstreIzgarasi.h"
 #include "stocktools/SilinenKayitlar.h"
@@ -702,6 +711,258 @@ TEST_P(KartGrubu, TasimadanOnceAcilanCekBordrosuYeniGrubaYazar) {
         belgeler << e->GRID1->model()->index(r, 3).data().toString();
     }
     EXPECT_TRUE(belgeler.contains(no)) << belgeler.join(", ").toStdString();
+}
+
+// Another clerk, on a connection of his own, saves Deniz's card into 02 and answers "Evet".
+void baskaKullaniciGrubuDegistirir() {
+    std::thread t([] {
+        CariKartFormu k;
+        EXPECT_EQ(cariKartYukle(QStringLiteral("0001"), k), CariYuklemeDurumu::Yuklendi);
+        k.grup = QStringLiteral("02   Bayiler");
+        const CariKayitSonucu s = cariKartKaydet(k);
+        EXPECT_EQ(s.durum, CariKayitDurumu::Kaydedildi);
+        EXPECT_TRUE(oncekiKayitlariTasi(s.mid1, 120, QStringLiteral("02"), k.surum));
+        Baglanti::buIplikteKapat();
+    });
+    t.join();
+}
+
+// Windows that read Deniz under 01, each with a record of his typed, saved after another clerk
+// moved his card to 02 with "Evet": a quick sale on account (2 × 100,00), a journal posting of
+// 500,00 from him to the cash, a journal grid row collecting 300,00 from him, an expense line
+// of 150,00 owed to him and a note. Each lands under 02, on his statement: 1.200,00 (S200)
+// - 400,00 (its first instalment) + 200,00 - 500,00 - 300,00 - 150,00 = 50,00 owed.
+TEST_P(KartGrubu, BaskaKullaniciTasiyincaDefterVeSatisPencereleriYeniGrubaYazar) {
+    for (const char* anahtar : {"DIGERHESAPISLEMLERI", "BILGIGIRIS", "GIDERFATURASI", "NOTLAR"}) {
+        hak("002", QString::fromLatin1(anahtar), 1, 1);
+    }
+    mesajlar.mesajlar.clear();
+    const auto ac = [](const char* ad) {
+        const Acilis a =
+            FORMAC(QString::fromLatin1(ad), QString::fromLatin1(ad), AcmaCesidi::UcDugme);
+        EXPECT_TRUE(a) << ad;
+        isle();
+        return a.pencere.data();
+    };
+
+    EvrakPenceresi* h = ustDugme("StyleButon5", "HIZLISATIS");
+    ASSERT_NE(h, nullptr);
+    yaz(h->CmbHspAd, QStringLiteral("Deniz"));
+    enter(h->CmbHspAd);
+    ASSERT_EQ(h->TxtGrp->text(), QStringLiteral("01"));
+    auto* pesin = h->findChild<QCheckBox*>(QStringLiteral("OpPsn"));
+    ASSERT_NE(pesin, nullptr);
+    if (pesin->isChecked()) {
+        tikla(pesin);
+    }
+    satirGir(h, QStringLiteral("2"), QStringLiteral("100"));
+    ASSERT_EQ(h->TxtGnTplm->text(), QStringLiteral("200,00"));
+
+    auto* g = qobject_cast<DIGERHESAPISLEMLERI*>(ac("DIGERHESAPISLEMLERI"));
+    ASSERT_NE(g, nullptr);
+    yaz(g->CmbBrc, QStringLiteral("100   Kasa Y"));
+    yaz(g->CmbAlc, QStringLiteral("Deniz"));
+    ASSERT_EQ(g->CmbAlc->currentText(), QStringLiteral("Deniz"));
+    yaz(g->TxtYtl, QStringLiteral("500"));
+    g->TxtAck->setFocus();
+    isle();
+
+    auto* b = qobject_cast<BILGIGIRIS*>(ac("BILGIGIRIS"));
+    ASSERT_NE(b, nullptr);
+    b->CmbDnm->setEditText(QStringLiteral("06  -  Haziran"));
+    tikla(b->BtnAra);
+    const QRect ilk = b->GRID1->visualRect(b->GRID1->model()->index(0, GunlukSutun::SNo));
+    QTest::mouseClick(b->GRID1->viewport(), Qt::LeftButton, {}, ilk.center());
+    isle();
+    ASSERT_TRUE(b->Text2->isVisible());
+    yaz(b->Text2, QStringLiteral("15"));
+    for (const char* hucre :
+         {"", "G1", "9", "100.01.001", "120.01.0001", "Tahsilat", "300", "", "", "", ""}) {
+        if (*hucre != '\0') {
+            yaz(b->Text2, QString::fromUtf8(hucre));
+        }
+        enter(b->Text2);
+    }
+
+    auto* e = qobject_cast<GIDERFATURASI*>(ac("GIDERFATURASI"));
+    ASSERT_NE(e, nullptr);
+    yaz(e->CmbBrc, QStringLiteral("Plasiyer Komisyon Gideri"));
+    yaz(e->CmbAlc, QStringLiteral("Deniz"));
+    yaz(e->TxtEvrNo, QStringLiteral("GF1"));
+    yaz(e->TxtYtl, QStringLiteral("150"));
+    e->TxtAck->setFocus();
+    isle();
+    tikla(e->StyleButon3);  // "Ekle"
+    ASSERT_EQ(e->GRID1->item(0, 3) != nullptr ? e->GRID1->item(0, 3)->text() : QString(),
+              QStringLiteral("GF1"));
+
+    auto* n = qobject_cast<NOTLAR*>(ac("NOTLAR"));
+    ASSERT_NE(n, nullptr);
+    yaz(n->CmbHspAd, QStringLiteral("Deniz"));
+    n->TxtNot->setFocus();
+    QTest::keyClicks(n->TxtNot, QStringLiteral("Cuma gelecek"));
+    isle();
+    ASSERT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join(" | ").toStdString();
+
+    baskaKullaniciGrubuDegistirir();
+    ASSERT_FALSE(HasFailure());
+
+    const auto kaydet = [&](QWidget* pencere, QWidget* dugme, const QString& tamam) {
+        pencereyiOneGetir(pencere);
+        mesajlar.mesajlar.clear();
+        tikla(dugme);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{tamam}) << pencere->objectName().toStdString();
+    };
+    kaydet(h, h->KAYDET, QStringLiteral("Kayıt İşlemi Tamamlandı"));
+    const QString satis = h->TxtFtr->text();
+    kaydet(g, g->KAYDET, GunlukMesaji::KayitTamam);
+    const QString fis = g->TxtEvrNo->text();
+    pencereyiOneGetir(b);
+    mesajlar.mesajlar.clear();
+    tikla(b->KAYDET);
+    EXPECT_TRUE(mesajlar.mesajlar.isEmpty()) << mesajlar.mesajlar.join(" | ").toStdString();
+    EXPECT_EQ(b->GRID1->item(0, GunlukSutun::Alacak)->text(), QStringLiteral("120.02.0001"))
+        << "the row shows where it was written";
+    kaydet(e, e->KAYDET, GunlukMesaji::KayitTamam);
+    kaydet(n, n->KAYDET, NotKaydedildi);
+
+    // Deniz's side of each record, by document: the group it stands under and its amount.
+    EXPECT_EQ(
+        satirlar("SELECT k.Evrak_No, CASE WHEN k.B_Hs IN (120, 320) AND k.B_MID = '0001' "
+                 "THEN k.B_Gr ELSE k.A_Gr END, CAST(SUM(c.Tutar_Ytl) AS INTEGER) FROM "
+                 "Kayit k JOIN Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 AND "
+                 "((k.B_Hs IN (120, 320) AND k.B_MID = '0001') OR (k.A_Hs IN (120, 320) "
+                 "AND k.A_MID = '0001')) AND k.Evrak_No IN ('" +
+                 satis + "', '" + fis + "', 'G1', 'GF1') GROUP BY 1, 2 ORDER BY 1"),
+        (QVector<QStringList>{
+            {"G1", "02", "300"}, {"GF1", "02", "150"}, {fis, "02", "500"}, {satis, "02", "200"}}));
+    EXPECT_EQ(satirlar("SELECT Grup_Kodu FROM Notlar WHERE Sil = 0 AND Not_ = 'Cuma gelecek'"),
+              (QVector<QStringList>{{"02"}}));
+    EXPECT_EQ(
+        satirlar("SELECT CAST(SUM(CASE WHEN k.B_Hs IN (120, 320) AND k.B_MID = '0001' THEN "
+                 "c.Tutar_Ytl ELSE 0 END) - SUM(CASE WHEN k.A_Hs IN (120, 320) AND k.A_MID = "
+                 "'0001' THEN c.Tutar_Ytl ELSE 0 END) AS INTEGER) FROM Kayit k JOIN Cari_H c ON "
+                 "c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 AND k.Evrak_Kodu NOT IN (5, 6) AND "
+                 "((k.B_Gr = '02' AND k.B_MID = '0001') OR (k.A_Gr = '02' AND k.A_MID = "
+                 "'0001'))"),
+        (QVector<QStringList>{{"50"}}));
+
+    CARIEKSTRE* ekstre = ekstreAc();
+    ASSERT_NE(ekstre, nullptr);
+    QStringList belgeler;
+    for (int r = 0; r < ekstre->GRID1->model()->rowCount(); ++r) {
+        belgeler << ekstre->GRID1->model()->index(r, 3).data().toString();
+    }
+    for (const QString& no : {satis, fis, QStringLiteral("G1"), QStringLiteral("GF1")}) {
+        EXPECT_TRUE(belgeler.contains(no))
+            << no.toStdString() << ": " << belgeler.join(", ").toStdString();
+    }
+}
+
+// A journal posting of 500,00 from Deniz to the cash saved under 01, his card then moved to 02
+// with "Hayır": the posting, loaded in its window and saved again at 450,00, stays under 01
+// where "Hayır" left it; a new posting of 100,00 typed in the same window goes under 02.
+TEST_P(KartGrubu, HayirdaKalanDefterKaydiYerindeKalirYenisiYeniGruba) {
+    hak("002", QStringLiteral("DIGERHESAPISLEMLERI"), 1, 1);
+    const Acilis a = FORMAC(QStringLiteral("DIGERHESAPISLEMLERI"),
+                            QStringLiteral("DIGERHESAPISLEMLERI"), AcmaCesidi::UcDugme);
+    ASSERT_TRUE(a);
+    auto* g = qobject_cast<DIGERHESAPISLEMLERI*>(a.pencere.data());
+    ASSERT_NE(g, nullptr);
+    const auto tutarYaz = [&](const char* tutar) {
+        yaz(g->TxtYtl, QString::fromLatin1(tutar));
+        g->TxtAck->setFocus();
+        isle();
+    };
+    const auto kaydet = [&] {
+        pencereyiOneGetir(g);
+        mesajlar.mesajlar.clear();
+        tikla(g->KAYDET);
+        EXPECT_EQ(mesajlar.mesajlar, QStringList{GunlukMesaji::KayitTamam});
+        return satirlar(
+            "SELECT k.A_Gr, CAST(c.Tutar_Ytl AS INTEGER) FROM Kayit k JOIN Cari_H c "
+            "ON c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 AND k.Kayit_No = " +
+            g->KytNo->text());
+    };
+    yaz(g->CmbBrc, QStringLiteral("100   Kasa Y"));
+    yaz(g->CmbAlc, QStringLiteral("Deniz"));
+    tutarYaz("500");
+    EXPECT_EQ(kaydet(), (QVector<QStringList>{{"01", "500"}}));
+
+    onceki = false;
+    grubuDegistir();
+    ASSERT_FALSE(HasFailure());
+
+    tutarYaz("450");
+    EXPECT_EQ(kaydet(), (QVector<QStringList>{{"01", "450"}}));
+
+    tikla(g->YENI);
+    yaz(g->CmbBrc, QStringLiteral("100   Kasa Y"));
+    yaz(g->CmbAlc, QStringLiteral("Deniz"));
+    tutarYaz("100");
+    EXPECT_EQ(kaydet(), (QVector<QStringList>{{"02", "100"}}));
+}
+
+// The journal grid collecting 250,00 from Deniz and S500 (K1, 2 × 100,00) to Deniz, saved on
+// two connections at one moment, the server letting them on in either order behind a third
+// that holds the document numbers' lock: the grid takes Deniz's card, then the number series
+// before its first row, as the invoice does, so one waits for the other and neither is aborted.
+TEST_P(KartGrubu, GunlukIzgarasiVeFaturaAyniKartaSirayaGirer) {
+    if (mod() != 1) {
+        GTEST_SKIP() << "a file lets one writer in at a time";
+    }
+    const QString kullanici = oturum().AktifKullanici;
+    tikla(f->YENI);
+    yaz(f->CmbHspAd, QStringLiteral("Deniz"));
+    enter(f->CmbHspAd);
+    yaz(f->TxtFtr, QStringLiteral("S500"));
+    yaz(f->Cmbİslm, QStringLiteral("Satış Faturası"));
+    enter(f->Cmbİslm);
+    satirGir(f, QStringLiteral("2"), QStringLiteral("100"));
+    if (f->OpTkst->isChecked()) {
+        tikla(f->OpTkst);
+    }
+    f->basligiModeleYaz();
+    const EvrakModeli fatura = f->model();
+
+    for (const bool izgaraOnce : {true, false}) {
+        SCOPED_TRACE(izgaraOnce ? "ızgara önce" : "fatura önce");
+        const QString no = izgaraOnce ? QStringLiteral("G50") : QStringLiteral("G51");
+        GunlukSatir r;
+        r.h[GunlukSutun::Tarih] = QStringLiteral("20.04.2026");
+        r.h[GunlukSutun::EvrakNo] = no;
+        r.h[GunlukSutun::EvrakTuru] = QStringLiteral("9");
+        r.h[GunlukSutun::Borc] = QStringLiteral("100.01.001");
+        r.h[GunlukSutun::Alacak] = QStringLiteral("120.01.0001");
+        r.h[GunlukSutun::TutarYtl] = QStringLiteral("250");
+        const test::AyniAndaIs izgara = [&](const QSqlDatabase& d) -> std::optional<QString> {
+            std::vector<GunlukSatir> satirlar{r};
+            const GunlukKayitSonucu s = gunlukKaydet(d, satirlar, {}, QDate(2026, 4, 20));
+            if (!s.redler.empty()) {
+                return s.redler.front().mesaj;
+            }
+            return s.yazilan == 1 ? std::nullopt : std::optional(QStringLiteral("yazılmadı"));
+        };
+        const test::AyniAndaIs faturaKaydi = [&](const QSqlDatabase& d) -> std::optional<QString> {
+            EvrakModeli m = fatura;
+            m.baslik.evrakNo = izgaraOnce ? QStringLiteral("S500") : QStringLiteral("S501");
+            return faturaKaydet(d, m, kullanici);
+        };
+        const auto sonuc =
+            test::sirayla([](const QSqlDatabase& d) { belgeNumarasiniKilitle(d); },
+                          izgaraOnce ? izgara : faturaKaydi, izgaraOnce ? faturaKaydi : izgara);
+        EXPECT_EQ(sonuc[0].ret, std::nullopt);
+        EXPECT_EQ(sonuc[1].ret, std::nullopt);
+        EXPECT_EQ(
+            satirlar("SELECT A_Gr, A_MID, CAST(c.Tutar_Ytl AS INTEGER) FROM Kayit k JOIN "
+                     "Cari_H c ON c.Kayit_No = k.Kayit_No WHERE k.Sil = 0 AND k.Evrak_No = '" +
+                     no + "'"),
+            (QVector<QStringList>{{"01", "0001", "250"}}));
+        EXPECT_EQ(satirlar("SELECT DISTINCT B_Gr, B_MID FROM Kayit WHERE Sil = 0 AND Evrak_No = '" +
+                           (izgaraOnce ? QStringLiteral("S500") : QStringLiteral("S501")) +
+                           "' AND B_Hs = 120"),
+                  (QVector<QStringList>{{"01", "0001"}}));
+    }
 }
 
 ONM_MOTORLAR(KartGrubu);

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <cstdio>
 
+#include "core/CariGrubu.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
 #include "core/KayitTamponu.h"
@@ -23,6 +24,8 @@ int satirSayisi(int no) {
 
 void belgeKaydet(const QSqlDatabase& db, KayitTamponu& tampon, Kaydedici& k) {
     Islem islem(db);
+    // The supplier's card first, as a document's save locks it.
+    cariKartiniKilitle(db, QStringLiteral("002"));
     const int no = EVRNOAL(db, QStringLiteral("K"), true).toInt();
     for (int satir = 0; satir < satirSayisi(no); ++satir) {
         tampon.sifirla();

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "core/Kaydedici.h"
+#include "ortak/KartKilidi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 
@@ -30,6 +31,7 @@ qlonglong defterKaydiYaz(const QSqlDatabase& db, KayitTamponu& tampon, const Def
     tampon.Tutar_Dvz1 = k.usd;
     tampon.Tutar_Dvz2 = k.euro;
     Islem islem(db);
+    test::kartlariKilitle(db);
     Kaydedici(db, tampon).CARIHEKLE();
     islem.onayla();
     return tampon.SonKayitNo.toLongLong();

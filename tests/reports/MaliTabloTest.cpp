@@ -9,6 +9,7 @@
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
+#include "ortak/KartKilidi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Gocler.h"
 #include "platform/db/Sorgu.h"
@@ -280,6 +281,7 @@ TEST_P(MaliTabloTesti, UretilenDefterlerdeBilancoDenkVeDonemKariOzkaynakta) {
         calistir(db, QStringLiteral("DELETE FROM Cari_H"));
         {
             Islem islem(db);
+            test::kartlariKilitle(db);
             for (int i = 0; i < 120; ++i) {
                 const int b = hesaplar[r() % std::size(hesaplar)];
                 const int a = hesaplar[r() % std::size(hesaplar)];
@@ -322,6 +324,7 @@ TEST_P(MaliTabloTesti, TutulanToplamlarDefterinToplamlari) {
     const auto tarih = [&] { return QDate(2026, 1, 1).addDays(static_cast<int>(r() % 400) - 20); };
     {
         Islem islem(db);
+        test::kartlariKilitle(db);
         for (int i = 0; i < 300; ++i) {
             yaz({tarih(), hesaplar[r() % std::size(hesaplar)], hesaplar[r() % std::size(hesaplar)],
                  evraklar[r() % std::size(evraklar)],

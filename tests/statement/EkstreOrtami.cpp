@@ -13,6 +13,7 @@
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
 #include "core/SqlLehcesi.h"
+#include "ortak/KartKilidi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/Twip.h"
@@ -84,6 +85,7 @@ qlonglong EkstreTesti::yaz(const Satir& s) {
     tampon.Tutar_Dvz1 = s.usd;
     tampon.Tutar_Dvz2 = s.euro;
     Islem islem(db);
+    test::kartlariKilitle(db);
     Kaydedici(db, tampon).CARIHEKLE();
     islem.onayla();
     return tampon.SonKayitNo.toLongLong();
@@ -127,6 +129,7 @@ qlonglong EkstreTesti::stokSatiri(bool siparis, bool alis, const QString& no, co
     tampon.KDV = 18;
     tampon.Lot_No = 0;
     Islem islem(db);
+    test::kartlariKilitle(db);
     Kaydedici k(db, tampon);
     if (siparis) {
         k.SIPSTOKEKLE();
@@ -139,6 +142,7 @@ qlonglong EkstreTesti::stokSatiri(bool siparis, bool alis, const QString& no, co
 
 void EkstreTesti::sil(const QString& no, int evrakKodu) {
     Islem islem(db);
+    test::kartlariKilitle(db);
     Kaydedici(db, tampon).EVRAKSIL(no, evrakKodu);
     islem.onayla();
 }

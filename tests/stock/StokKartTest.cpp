@@ -9,6 +9,7 @@
 #include "core/KayitTamponu.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "ortak/KartKilidi.h"
 #include "platform/db/Sorgu.h"
 #include "platform/db/VeriHatasi.h"
 #include "stock/StokKartIslemleri.h"
@@ -445,6 +446,7 @@ TEST_P(StokKartTesti, GrupVeHizmetDegisikligiOncekiSatirlara) {
     QString ikinciAcilis;
     {
         Islem islem(db());
+        test::kartlariKilitle(db());
         KayitTamponu t;
         Kaydedici kaydedici(db(), t);
         StokAcilisi a;

@@ -9,6 +9,7 @@
 #include "core/Oturum.h"
 #include "core/SayiBicimleri.h"
 #include "core/SqlLehcesi.h"
+#include "ortak/KartKilidi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 
@@ -86,6 +87,7 @@ namespace {
 qlonglong yaz(KayitTamponu& t) {
     const QSqlDatabase db = Baglanti::ac(oturum().SirketBaglanti, VeritabaniTuru::Sirket);
     Islem islem(db);
+    test::kartlariKilitle(db);
     Kaydedici k(db, t);
     k.STOKHEKLE();
     islem.onayla();

@@ -10,6 +10,7 @@
 #include "core/Surum.h"
 #include "ortak/BaglantiKopmasi.h"
 #include "ortak/BaskaKullanici.h"
+#include "ortak/KartKilidi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "platform/widgets/StyleButon.h"
@@ -620,6 +621,7 @@ TEST_P(AktarimPenceresi, EkleDenetimleri) {
 TEST_P(AktarimPenceresi, LotSatirinKartindaAranir) {
     {
         Islem islem(db);
+        test::kartlariKilitle(db);
         KayitTamponu& t = kayitTamponu();
         Kaydedici kaydedici(db, t);
         for (const auto& [sid, lot] :

@@ -21,6 +21,7 @@
 #include "documents/invoice/FaturaMotoru.h"
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "ortak/AyniAnda.h"
+#include "ortak/KartKilidi.h"
 #include "ortak/TestOrtami.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
@@ -297,6 +298,7 @@ TEST_P(DisVeriTesti, AcilislarTutulanToplamlaraEklenir) {
     t.Tutar_Ytl = 30;
     {
         Islem islem(db);
+        test::kartlariKilitle(db);
         Kaydedici(db, t).CARIHEKLE();
         islem.onayla();
     }

@@ -9,6 +9,7 @@
 
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
+#include "ortak/KartKilidi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Gocler.h"
 #include "platform/db/Sorgu.h"
@@ -79,6 +80,7 @@ void stokSatisiYaz(const QSqlDatabase& db, const QString& sid2, double miktar,
     t.Birim1 = QStringLiteral("Adet");
     t.Depo_Kodu = QStringLiteral("01");
     Islem islem(db);
+    test::kartlariKilitle(db);
     Kaydedici k(db, t);
     k.STOKHEKLE();
     islem.onayla();
@@ -142,6 +144,7 @@ QStringList satirlarMetni(const QSqlDatabase& db, const QString& on, const QStri
 
 QStringList defterdenToplamlar(const QSqlDatabase& db) {
     Islem islem(db);
+    test::kartlariKilitle(db);
     calistir(db, QStringLiteral("DELETE FROM Mali_Ozet"));
     calistir(db, QStringLiteral("DELETE FROM Cari_Bakiye"));
     for (const QString& ifade : adim("0041_mali_ozet_doldur.sql")) {
@@ -165,6 +168,7 @@ QStringList tutulanStokToplamlari(const QSqlDatabase& db) {
 
 QStringList defterdenStokToplamlari(const QSqlDatabase& db) {
     Islem islem(db);
+    test::kartlariKilitle(db);
     calistir(db, QStringLiteral("DELETE FROM Stok_Bakiye"));
     calistir(db, QStringLiteral("DELETE FROM Stok_Alis_Ozeti"));
     for (const QString& ifade : stokToplamlariniDolduran()) {

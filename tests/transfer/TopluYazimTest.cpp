@@ -9,6 +9,7 @@
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
 #include "core/Oturum.h"
+#include "ortak/KartKilidi.h"
 #include "ortak/TestOrtami.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Gocler.h"
@@ -132,6 +133,7 @@ class TopluYazimTesti : public SirketTesti {
     void bolumdeToplamlarTutar(const std::function<void()>& yazim, const QStringList& beklenen) {
         {
             Islem islem(db);
+            test::kartlariKilitle(db);
             TopluYazim toplu(db);
             yazim();
             toplu.bitir();
@@ -295,6 +297,7 @@ TEST_P(TopluYazimTesti, BolumdekiYazimlarDefterinToplamlarinaEsitOlur) {
         SCOPED_TRACE(d.ad);
         {
             Islem islem(db);
+            test::kartlariKilitle(db);
             TopluYazim toplu(db);
             d.yazim();
             toplu.bitir();
@@ -315,6 +318,7 @@ TEST_P(TopluYazimTesti, GeriAlinanBolumIzBirakmazBolumDisiHemenEklenir) {
         SCOPED_TRACE(bitti);
         {
             Islem islem(db);
+            test::kartlariKilitle(db);
             TopluYazim toplu(db);
             yaz({musteri1, satislar, EvrakKodu::Satis_Faturasi, "F2", 40, "K1", 0, 1});
             cokSatirli({{kasa, musteri1, EvrakKodu::Tahsilat_Makbuzu, "M1", 25}}, false);
@@ -327,6 +331,7 @@ TEST_P(TopluYazimTesti, GeriAlinanBolumIzBirakmazBolumDisiHemenEklenir) {
 
     {
         Islem islem(db);
+        test::kartlariKilitle(db);
         TopluYazim toplu(db);
         yaz({musteri1, satislar, EvrakKodu::Satis_Faturasi, "F2", 40, "K1", 0, 1});
         toplu.bitir();

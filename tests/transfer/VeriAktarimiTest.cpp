@@ -28,6 +28,7 @@
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
 #include "ledger/DigerEkstre.h"
+#include "ortak/KartKilidi.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
 #include "reports/mali/MaliTablo.h"
@@ -540,6 +541,7 @@ TEST_P(VeriAktarimi, DevirlerTutulanToplamlaraEklenir) {
     t.Tutar_Ytl = 250.4;
     {
         Islem islem(hdb());
+        test::kartlariKilitle(hdb());
         Kaydedici(hdb(), t, QStringLiteral("001")).CARIHEKLE();
         islem.onayla();
     }
@@ -678,6 +680,7 @@ TEST_P(VeriAktarimi, StokDevirleriTutulanToplamlaraEklenir) {
     t.Birim1 = QStringLiteral("ADET");
     {
         Islem islem(hdb());
+        test::kartlariKilitle(hdb());
         Kaydedici(hdb(), t, QStringLiteral("001")).STOKHEKLE();
         islem.onayla();
     }

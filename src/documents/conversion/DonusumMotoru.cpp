@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/CariGrubu.h"
 #include "core/CariHesapSatirlari.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
@@ -18,6 +19,7 @@
 #include "documents/order/SiparisMotoru.h"
 #include "platform/db/Baglanti.h"
 #include "platform/db/Sorgu.h"
+#include "platform/db/SorguParcasi.h"
 #include "platform/db/VeriHatasi.h"
 
 #include <QHash>
@@ -104,12 +106,18 @@ class Donusturucu {
                 const QString& kullanici, const std::function<void(int, int)>& ilerleme)
         : db_(db), i_(i), tur_(tur), kullanici_(kullanici), ilerleme_(ilerleme) {
         no_ = i.evrakNo.trimmed();
+        grup_ = i.grup.trimmed();
         kur_.usd = i.usdKuru.sayi();
         kur_.euro = i.euroKuru.sayi();
     }
 
     void calis(DonusumSonucu& sonuc) {
         belgeleriAyir();
+        // The party's card before the sources' rows (the one lock order, core/Surum.h): sources
+        // a move with "Evet" took to the card's group are read and converted there; sources
+        // "Hayır" left under the group the window read stay there.
+        grup_ = yazilacakCariGrubu(grup_, cariKartiniKilitle(db_, i_.hesap),
+                                   [&](const QString& grup) { return kaynaklarGrupta(grup); });
         // The sources' rows before the number series, as every save takes its own: a save of a
         // source beside the conversion queues at the rows, never in a circle at the number.
         kaynaklariKilitle();
@@ -263,7 +271,7 @@ class Donusturucu {
             tekDeger(db_,
                      QStringLiteral("SELECT 1 FROM Hesaplar WHERE Grupkod = ? AND MID1 = ? "
                                     "AND Sil = 0"),
-                     {i_.grup.trimmed(), i_.hesap.trimmed()})
+                     {grup_, i_.hesap.trimmed()})
                 .isValid();
         if (!canli || i_.hesap.trimmed().isEmpty()) {
             throw KayitReddi{DonusumMesaji::HesapSeciniz};
@@ -350,6 +358,18 @@ class Donusturucu {
         return k;
     }
 
+    // Whether a live posting of the source documents names the party under `grup`.
+    bool kaynaklarGrupta(const QString& grup) const {
+        SorguParcasi q{QStringLiteral("k.Evrak_Kodu = ? AND k.Evrak_No IN ("), {tur_.kaynakEvrak}};
+        QString ayirac;
+        for (const KaynakBelgesi& b : belgeler_) {
+            q.ekle(ayirac + QStringLiteral("?"), b.evrakNo);
+            ayirac = QStringLiteral(", ");
+        }
+        q += QStringLiteral(")");
+        return postalarGrupta(db_, q, i_.hesap, grup);
+    }
+
     // The ticked lines by their source documents.
     void belgeleriAyir() {
         for (const DonusumKalemi& d : i_.kalemler) {
@@ -388,7 +408,7 @@ class Donusturucu {
         QHash<qlonglong, KaynakSatiri> okunan;
         for (std::size_t b = 0; b < belgeler_.size(); ++b) {
             listeyle(sql, {}, belgeler_[b].satirlar,
-                     {belgeler_[b].evrakNo, tur_.kaynakEvrak, tur_.kaynakIslem, i_.grup.trimmed(),
+                     {belgeler_[b].evrakNo, tur_.kaynakEvrak, tur_.kaynakIslem, grup_,
                       i_.hesap.trimmed()},
                      [&okunan, b](QSqlQuery& s) {
                          while (s.next()) {
@@ -851,7 +871,7 @@ class Donusturucu {
                 tasinan << k.evrakNo;
             }
         }
-        TAKSITAKTAR(db_, tasinan, no_, tur_.kaynakEvrak, tur_.hedefEvrak, i_.grup.trimmed(),
+        TAKSITAKTAR(db_, tasinan, no_, tur_.kaynakEvrak, tur_.hedefEvrak, grup_,
                     i_.hesap.trimmed());
     }
 
@@ -894,7 +914,7 @@ class Donusturucu {
         }
         const EvrakToplamlari t = toplamlar();
         const Ondalik kdv = i_.kdv ? i_.kdv->yuvarla(i_.tutarBasamagi) : t.kdv;
-        const HesapUclusu taraf{anaHesap_, i_.grup.trimmed(), i_.hesap.trimmed()};
+        const HesapUclusu taraf{anaHesap_, grup_, i_.hesap.trimmed()};
         const HesapUclusu hesap =
             paketliHesap(tur_.satis ? kdvHesaplari_->alacak : kdvHesaplari_->borc);
         belgeKaydiYaz(tur_.satis ? taraf : hesap, tur_.satis ? hesap : taraf,
@@ -952,6 +972,7 @@ class Donusturucu {
     QSqlDatabase db_;
     const DonusumIstegi& i_;
     const DonusumTuru& tur_;
+    QString grup_;  // the party's group the conversion reads and writes under
     QString kullanici_;
     std::function<void(int, int)> ilerleme_;
     QString no_;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "core/CariGrubu.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kodlar.h"
 #include "documents/Ondalik.h"
@@ -25,11 +26,13 @@ bool giderVar(const QSqlDatabase& db, const HesapUclusu& h) {
         .isValid();
 }
 
+// A card is its id: one moved to another group since the line was typed is posted under its
+// group at the save (gunlukKaydet).
 bool cariVar(const QSqlDatabase& db, const HesapUclusu& h) {
     return tekDeger(db,
-                    QStringLiteral("SELECT 1 FROM Hesaplar WHERE Ana_Hs = ? AND Grupkod = ? AND "
-                                   "MID1 = ? AND Sil = 0"),
-                    {h.ana, h.grup, h.hesap})
+                    QStringLiteral("SELECT 1 FROM Hesaplar WHERE Ana_Hs = ? AND MID1 = ? AND "
+                                   "Sil = 0"),
+                    {h.ana, h.hesap})
         .isValid();
 }
 
@@ -172,6 +175,12 @@ GiderSonucu giderleriKaydet(const QSqlDatabase& db, std::vector<GiderSatiri>& sa
     }
     {
         Islem islem(db);
+        // The lines' cards before the number series (the one lock order, core/Surum.h).
+        QStringList kartlar;
+        for (const GiderSatiri& s : satirlar) {
+            kartlar << s.cariHesap->hesap;
+        }
+        cariKartlariniKilitle(db, kartlar);
         // The numbers were free when their lines were added; another user may have posted one
         // since. Checked under the lock every save of a number takes, so two batches of one
         // number never both pass.

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
+#include "core/CariGrubu.h"
+#include "core/CariHesapSatirlari.h"
+#include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
 #include "core/Oturum.h"
 #include "core/Surum.h"
@@ -80,7 +84,12 @@ bool hesapVar(const QSqlDatabase& db, const HesapUclusu& h) {
     const auto var = [&](const char* sql, std::initializer_list<QVariant> d) {
         return tekDeger(db, QString::fromLatin1(sql), d).isValid();
     };
-    return var("SELECT 1 FROM Hesaplar WHERE Ana_Hs = ? AND Grupkod = ? AND MID1 = ? AND Sil = 0",
+    // A current account is its id: a card moved to another group since the row was typed is
+    // posted under its group at the save.
+    return (cariAnaHesapMi(h.ana) &&
+            var("SELECT 1 FROM Hesaplar WHERE Ana_Hs = ? AND MID1 = ? AND Sil = 0",
+                {h.ana, h.hesap})) ||
+           var("SELECT 1 FROM Hesaplar WHERE Ana_Hs = ? AND Grupkod = ? AND MID1 = ? AND Sil = 0",
                {h.ana, h.grup, h.hesap}) ||
            var("SELECT 1 FROM Diger_Hs WHERE Ana_Hs = ? AND Grup_Kodu = ? AND Hesap_Kodu = ?",
                {h.ana, h.grup, h.hesap}) ||
@@ -720,6 +729,95 @@ std::vector<GunlukSatir> gunlukAyi(const QSqlDatabase& db, int ay, bool tumu,
     return satirlar;
 }
 
+namespace {
+
+// The ids of the current accounts the rows name and the stored postings they rewrite name (read
+// a slice of postings to a statement).
+QStringList satirCarileri(const QSqlDatabase& db, const std::vector<SatirPlani>& planlar) {
+    constexpr int Dilim = 500;
+    QStringList idler;
+    QVariantList hedefler;
+    for (const SatirPlani& p : planlar) {
+        for (const HesapUclusu* yan : {&p.borc, &p.alacak}) {
+            if (cariAnaHesapMi(yan->ana)) {
+                idler << yan->hesap.trimmed();
+            }
+        }
+        if (p.hedef) {
+            hedefler << *p.hedef;
+        }
+    }
+    for (qsizetype bas = 0; bas < hedefler.size(); bas += Dilim) {
+        const QVariantList dilim = hedefler.mid(bas, Dilim);
+        idler << postalarinCarileri(
+            db, {QStringLiteral("k.Kayit_No IN (") +
+                     QStringList(dilim.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                     QStringLiteral(")"),
+                 dilim});
+    }
+    return idler;
+}
+
+// The stored postings the rows rewrite, each locked and compared with the version its row
+// loaded, in key order (kayitDurumu).
+std::map<qlonglong, KayitDurumu> satirDurumlari(const QSqlDatabase& db,
+                                                const std::vector<SatirPlani>& planlar,
+                                                const std::vector<GunlukSatir>& satirlar) {
+    std::map<qlonglong, QString> surumler;
+    for (const SatirPlani& p : planlar) {
+        if (p.hedef) {
+            surumler.emplace(*p.hedef, satirlar[p.sira].surum);
+        }
+    }
+    std::map<qlonglong, KayitDurumu> durumlar;
+    for (const auto& [no, surum] : surumler) {
+        durumlar.emplace(no, kayitDurumu(db, satirKaynagi(no), surum));
+    }
+    return durumlar;
+}
+
+// Why a row is not written, under the locks: a posting another user changed or voided since
+// the month was read stays theirs; one the grid never read (its number typed) is not written
+// over unseen; a current account whose card was deleted meanwhile is not posted to.
+std::optional<QString> satirReddi(const SatirPlani& p,
+                                  const std::map<qlonglong, KayitDurumu>& durumlar,
+                                  const QHash<QString, QStringList>& kartlar) {
+    if (p.hedef) {
+        switch (durumlar.at(*p.hedef)) {
+            case KayitDurumu::Ayni:
+                break;
+            case KayitDurumu::Degismis:
+                return SurumMesaji::Belge;
+            case KayitDurumu::Alinmis:
+                return SurumMesaji::Acilmamis;
+            case KayitDurumu::Yeni:
+                return M::KayitYok;
+        }
+    }
+    const auto kartsiz = [&](const HesapUclusu& h) {
+        return cariAnaHesapMi(h.ana) && !kartlar.contains(h.hesap.trimmed());
+    };
+    if (kartsiz(p.borc)) {
+        return M::BorcHatali;
+    }
+    if (kartsiz(p.alacak)) {
+        return M::AlacakHatali;
+    }
+    return std::nullopt;
+}
+
+// An account cell's text for the side written: a current account's key as written, another
+// account's cell as typed.
+QString hesapMetni(const HesapUclusu& h, const QString& yazilan) {
+    if (!cariAnaHesapMi(h.ana)) {
+        return yazilan;
+    }
+    return QString::number(h.ana) + QLatin1Char('.') + h.grup.trimmed() + QLatin1Char('.') +
+           h.hesap.trimmed();
+}
+
+}  // namespace
+
 GunlukKayitSonucu gunlukKaydet(const QSqlDatabase& db, std::vector<GunlukSatir>& satirlar,
                                const UstKurlar& kurlar, const QDate& bugun,
                                const Ilerleme& ilerleme) {
@@ -747,26 +845,29 @@ GunlukKayitSonucu gunlukKaydet(const QSqlDatabase& db, std::vector<GunlukSatir>&
         qlonglong no;
         QString surum;
         QString fiyat;
+        HesapUclusu borc, alacak;
     };
     std::vector<Yazilan> yazilanlar;
     {
         Islem islem(db);
+        // The one lock order (core/Surum.h), so a save beside it waits and is never aborted:
+        // the cards of every current account the rows and the postings they rewrite name, then
+        // those postings in key order, then the number series, before the first row is written.
+        const QHash<QString, QStringList> kartlar =
+            cariKartlariniKilitle(db, satirCarileri(db, planlar));
+        const std::map<qlonglong, KayitDurumu> durumlar = satirDurumlari(db, planlar, satirlar);
+        belgeNumarasiniKilitle(db);
         int yapilan = 0;
-        for (const SatirPlani& p : planlar) {
-            // A posting another user changed or voided since the month was read stays theirs;
-            // one the grid never read (its number typed) is not written over unseen.
-            const KayitDurumu durum =
-                p.hedef ? kayitDurumu(db, satirKaynagi(*p.hedef), satirlar[p.sira].surum)
-                        : KayitDurumu::Yeni;
-            if (p.hedef && durum != KayitDurumu::Ayni) {
-                sonuc.redler.push_back(
-                    {p.sira + 1, durum == KayitDurumu::Degismis  ? SurumMesaji::Belge
-                                 : durum == KayitDurumu::Alinmis ? SurumMesaji::Acilmamis
-                                                                 : M::KayitYok});
+        for (SatirPlani& p : planlar) {
+            if (const std::optional<QString> red = satirReddi(p, durumlar, kartlar)) {
+                sonuc.redler.push_back({p.sira + 1, *red});
             } else {
+                for (HesapUclusu* yan : {&p.borc, &p.alacak}) {
+                    cariYaniniYaz(db, kartlar, *yan, p.hedef);
+                }
                 const qlonglong no = satirYaz(db, p);
                 yazilanlar.push_back({p.sira, no, surumOku(db, satirKaynagi(no)),
-                                      fiyatHucresi(satirlar[p.sira], p)});
+                                      fiyatHucresi(satirlar[p.sira], p), p.borc, p.alacak});
             }
             if (ilerleme) {
                 ilerleme(++yapilan, static_cast<int>(planlar.size()));
@@ -776,6 +877,9 @@ GunlukKayitSonucu gunlukKaydet(const QSqlDatabase& db, std::vector<GunlukSatir>&
     }
     for (const Yazilan& y : yazilanlar) {
         GunlukSatir& r = satirlar[y.sira];
+        // The row shows where it was written: a card moved meanwhile under its group now.
+        r.h[S::Borc] = hesapMetni(y.borc, r.h[S::Borc]);
+        r.h[S::Alacak] = hesapMetni(y.alacak, r.h[S::Alacak]);
         r.h[S::KytNo] = QString::number(y.no);
         r.h[S::BFiyat] = y.fiyat;
         r.kayitli = r.h;

@@ -1,5 +1,6 @@
 #include "documents/quicksale/HizliSatisMotoru.h"
 
+#include "core/CariGrubu.h"
 #include "core/EvrakServisleri.h"
 #include "core/Kaydedici.h"
 #include "core/Kodlar.h"
@@ -549,7 +550,12 @@ void hizliYaz(const QSqlDatabase& db, HizliBelge& b, const HizliTur& tur, const 
     if (b.digerSatis) {
         b.model.secenekler.kdvDahil = false;
     }
-    surumuDenetle(db, b.model.baslik.kayitliNo, b.model.baslik.surum, tur);
+    // The party's card before the document's rows (the one lock order, core/Surum.h); the sale,
+    // its payment and its plan go under its group as it stands now.
+    EvrakBasligi& baslik = b.model.baslik;
+    const QStringList kartGruplari = cariKartiniKilitle(db, baslik.hesap);
+    surumuDenetle(db, baslik.kayitliNo, baslik.surum, tur);
+    baslik.grup = belgeninCariGrubu(db, baslik, kartGruplari, hizliTurleri(tur));
     HizliKaydedici(db, b, tur, kullanici, odemeKayitli).kaydet();
     b.model.baslik.surum = belgeSurumu(db, b.model.baslik.kayitliNo.trimmed(), hizliTurleri(tur));
 }

@@ -3,6 +3,7 @@
 #include <QAtomicInt>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include <optional>
 
 #include "platform/db/Gocler.h"
+#include "platform/db/IslemKilitleri.h"
 #include "platform/db/Lehce.h"
 #include "platform/db/SqliteUzantilari.h"
 #include "platform/db/VeriHatasi.h"
@@ -116,6 +118,15 @@ QHash<QString, int>& islemDerinligi() {
     return derinlik;
 }
 
+// What each connection's open write transaction locked first, by table: the keys, and a
+// mark no key is for every row of the table.
+using IslemKilitleri = QHash<QString, QHash<QString, QSet<QString>>>;
+IslemKilitleri& islemKilitleri() {
+    thread_local IslemKilitleri kilitler;
+    return kilitler;
+}
+const QString TumSatirlar = QStringLiteral("\n*");
+
 // Write transactions this thread holds open, whichever connection.
 int& acikIslemler() {
     thread_local int sayi = 0;
@@ -164,11 +175,13 @@ void Baglanti::buIplikteKapat() {
     const QString onEk = baglantiAdi(QString());
     baglantilariKapat([&](const QString& ad) { return ad.startsWith(onEk); });
     islemDerinligi().clear();
+    islemKilitleri().clear();
 }
 
 void Baglanti::hepsiniKapat() {
     baglantilariKapat([](const QString& ad) { return ad.startsWith(QLatin1String("onm|")); });
     islemDerinligi().clear();
+    islemKilitleri().clear();
 }
 
 const Lehce& Baglanti::lehce(const QSqlDatabase& db) {
@@ -224,6 +237,7 @@ Islem::Islem(const QSqlDatabase& db) : db_(db) {
             throw hata;
         }
         ++acikIslemler();
+        islemKilitleri().remove(db_.connectionName());
     }
     ++derinlik;
 }
@@ -242,6 +256,7 @@ Islem::~Islem() {
 
 void Islem::bitir() {
     bitti_ = true;
+    islemKilitleri().remove(db_.connectionName());
     if (acikIslemler() > 0) {
         --acikIslemler();
     }
@@ -326,7 +341,9 @@ bool sunucuSatirlari(const QSqlDatabase& db, const QString& tablo) {
 
 void tablonunSatirlariniKilitle(const QSqlDatabase& db, const QString& tablo,
                                 const QString& anahtar, SatirKilidi kilit) {
-    if (!sunucuSatirlari(db, tablo)) {
+    const bool sunucu = sunucuSatirlari(db, tablo);
+    islemKilitleri()[db.connectionName()][tablo].insert(TumSatirlar);
+    if (!sunucu) {
         return;
     }
     QSqlQuery q(db);
@@ -355,6 +372,27 @@ void satirlariKilitle(const QSqlDatabase& db, const QString& tablo, const QStrin
     if (!q.exec()) {
         throw VeriHatasi::sqlden(q.lastError());
     }
+}
+
+void kilitlenenleriAnimsa(const QSqlDatabase& db, const QString& tablo,
+                          const QStringList& anahtarlar) {
+    if (!Islem::acikMi(db)) {
+        return;
+    }
+    QSet<QString>& kilitli = islemKilitleri()[db.connectionName()][tablo];
+    for (const QString& anahtar : anahtarlar) {
+        if (!anahtar.trimmed().isEmpty()) {
+            kilitli.insert(anahtar.trimmed());
+        }
+    }
+}
+
+bool islemdeKilitli(const QSqlDatabase& db, const QString& tablo, const QString& anahtar) {
+    if (!Islem::acikMi(db)) {
+        return false;
+    }
+    const QSet<QString> kilitli = islemKilitleri().value(db.connectionName()).value(tablo);
+    return kilitli.contains(TumSatirlar) || kilitli.contains(anahtar.trimmed());
 }
 
 void Islem::onayla() {
