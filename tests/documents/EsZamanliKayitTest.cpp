@@ -15,6 +15,7 @@
 #include "documents/invoice/FaturaPolitikasi.h"
 #include "documents/order/SiparisMotoru.h"
 #include "documents/order/SiparisPolitikasi.h"
+#include "documents/quicksale/HizliSatisMotoru.h"
 #include "ortak/AyniAnda.h"
 #include "ortak/BaglantiKopmasi.h"
 #include "ortak/BaskaKullanici.h"
@@ -37,6 +38,12 @@ const Kaydet irsaliyeIle = [](const QSqlDatabase& db, EvrakModeli& m) {
 };
 const Kaydet siparisIle = [](const QSqlDatabase& db, EvrakModeli& m) {
     return siparisKaydet(db, m, QStringLiteral("002"));
+};
+const Kaydet hizliSatisIle = [](const QSqlDatabase& db, EvrakModeli& m) {
+    HizliBelge b{m};
+    const std::optional<QString> ret = hizliBelgeKaydet(db, b, QStringLiteral("002"));
+    m = b.model;
+    return ret;
 };
 
 // One service line, 1 × 20 at 18 %: a line record and a VAT record on an invoice.
@@ -244,10 +251,10 @@ TEST_P(EsZamanliKayitTest, TwoPurchasesAtOnceGetTwoLots) {
     }
 }
 
-// A document's delete takes the number series before its first row, as a save does. Invoice or
-// dispatch note A (lines 0001, then 0003) is deleted while invoice B of another account and day
-// (0003, then 0001) is saved: a third connection holds the kept stock sums of 0001, so the
-// delete starts first and waits there, and the save comes in behind it. Without the series
+// A document's delete takes the number series before its first row, as a save does. Invoice,
+// dispatch note or quick sale A (lines 0001, then 0003) is deleted while invoice B of another
+// account and day (0003, then 0001) is saved: a third connection holds the kept stock sums of 0001,
+// so the delete starts first and waits there, and the save comes in behind it. Without the series
 // lock the save would take 0003's sums and wait for 0001's while the delete, let go, took
 // 0001's and waited for 0003's: "deadlock detected". Both complete, the delete first.
 TEST_P(EsZamanliKayitTest, ADeleteAndASaveOfTwoCardsInOppositeOrderBothComplete) {
@@ -270,6 +277,10 @@ TEST_P(EsZamanliKayitTest, ADeleteAndASaveOfTwoCardsInOppositeOrderBothComplete)
         {"a dispatch note", SatisIrsaliyesi, irsaliyeIle,
          [](const QSqlDatabase& db, const QString& no, const QString& surum) {
              return irsaliyeSil(db, no, EvrakKodu::Satis_Irsaliyesi, QStringLiteral("002"), surum);
+         }},
+        {"a quick sale", HizliSatisTuru, hizliSatisIle,
+         [](const QSqlDatabase& db, const QString& no, const QString& surum) {
+             return hizliBelgeSil(db, no, surum, QString(), QStringLiteral("002"), QString());
          }},
     };
     // The kept stock sum of a card over its warehouses and units.

@@ -732,6 +732,9 @@ int hizliBelgeSil(const QSqlDatabase& db, const QString& evrakNo, const QString&
     }
     surumuDenetle(db, no, surum, *belgeTuru<HizliTur>(turlerTablosu, *aile));
     const QString odeme = odemeKaydi(db, no, *aile, odemeKayitNo);
+    // The number series before the first row is voided, as a document's delete takes it: the
+    // voided lines move the stock sums a save's lines move.
+    belgeNumarasiniKilitle(db);
     std::optional<TaksitSahibi> plan = satisBelgesininSahibi(db, no, Hizli_Satis);
     if (!plan) {
         plan = satisBelgesininSahibi(db, no, Diger_Hizli_Satis);
