@@ -5,7 +5,6 @@
 #include <QSqlError>
 #include <array>
 #include <cmath>
-#include <stdexcept>
 
 #include "core/CariGrubu.h"
 #include "core/CariHesapSatirlari.h"
@@ -308,11 +307,11 @@ void Kaydedici::cariKartlariKilitli() {
             continue;
         }
         if (!kendiIslemi_) {
-            throw std::logic_error(
-                QStringLiteral("Cari kart %1 kilitlenmeden hareketi yazılamaz (önce "
-                               "cariKartlariniKilitle)")
-                    .arg(kart)
-                    .toStdString());
+            // A data error, not a crash: the clerk's save is rolled back and reported.
+            throw VeriHatasi(HataNo::SqlHatasi,
+                             QStringLiteral("Cari kart %1 kilitlenmeden hareketi yazılamaz (önce "
+                                            "cariKartlariniKilitle)")
+                                 .arg(kart));
         }
         cariKartiniKilitle(db_, kart);
     }

@@ -134,7 +134,7 @@ class Kaydedici {
     // A current account's side is written only beside its card locked first in the transaction
     // (cariKartiKilitli): a posting written in a transaction of its own locks the card itself,
     // as its first lock; inside a caller's transaction an unlocked card is a writer that left
-    // the lock out, which throws std::logic_error before anything of it is written.
+    // the lock out, which throws VeriHatasi before anything of it is written.
     void cariKartlariKilitli();
     QVariantList cariHDegerleri();
     // A rewrite's amount row: the columns CariHGuncellemeSutunlari name, the due date last

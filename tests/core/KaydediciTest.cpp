@@ -148,7 +148,7 @@ TEST_P(KaydediciTesti, CariYaniKartiKilitlenmedenYazilmaz) {
             islem.onayla();
         } else {
             Islem islem(db);
-            EXPECT_THROW(yaz(), std::logic_error);
+            EXPECT_THROW(yaz(), VeriHatasi);
         }
         EXPECT_EQ(defter().size() - once.size(), d.yazilir ? 2 : 0);
     }
