@@ -34,6 +34,15 @@ class PlanGeriAlma : public TaksitliSatis {
         ASSERT_FALSE(ilk.isEmpty());
         mesajlar.mesajlar.clear();
     }
+    // Deniz's statement: its debit, credit and balance boxes.
+    QStringList ekstreToplamlari() {
+        CARIEKSTRE* e = ekstreAc();
+        if (e == nullptr) {
+            return {};
+        }
+        return {e->borcKutulari[0]->text(), e->alacakKutulari[0]->text(),
+                e->bakiyeKutulari[2][0]->text()};
+    }
     void TearDown() override {
         if (!IsSkipped()) {
             kasaKancalari() = eskiKasa_;
@@ -336,11 +345,7 @@ TEST_P(PlanGeriAlma, TahsilatYenidenKaydedilenPlaninTaksidininYanindaGeriAlinmaz
     EXPECT_DOUBLE_EQ(alacak(), 900);
     EXPECT_DOUBLE_EQ(kasa(), 900);
 
-    CARIEKSTRE* e = ekstreAc();
-    ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->borcKutulari[0]->text(), QStringLiteral("1.500,00"));
-    EXPECT_EQ(e->alacakKutulari[0]->text(), QStringLiteral("900,00"));
-    EXPECT_EQ(e->bakiyeKutulari[2][0]->text(), QStringLiteral("600,00"));
+    EXPECT_EQ(ekstreToplamlari(), (QStringList{"1.500,00", "900,00", "600,00"}));
 }
 
 // S201 for Deniz, 3 x 400,00 = 1.200,00: a plan of 300,00 down and three of 300,00, then saved
@@ -498,11 +503,7 @@ TEST_P(PlanGeriAlma, NumarasiDegisenBelgeninEskiTahsilatiGeriAlinmaz) {
         EXPECT_DOUBLE_EQ(kasa(), 500);
     }
 
-    CARIEKSTRE* e = ekstreAc();
-    ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->borcKutulari[0]->text(), QStringLiteral("1.500,00"));
-    EXPECT_EQ(e->alacakKutulari[0]->text(), QStringLiteral("500,00"));
-    EXPECT_EQ(e->bakiyeKutulari[2][0]->text(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(ekstreToplamlari(), (QStringList{"1.500,00", "500,00", "1.000,00"}));
 }
 
 // S201 with 300,00 down, its plan saved again without it, then S201 renumbered to S203: the

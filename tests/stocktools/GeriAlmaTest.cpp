@@ -116,6 +116,22 @@ class GeriAlmaTest : public AktarimTesti {
         EXPECT_EQ(taksitTahsilatKaydet(sirket(), f, mesaj), std::nullopt);
         return f.kasa.kayitNo;
     }
+    // Two users at once: one restores the undone collection `ilk`, the other collects the
+    // instalment anew. The refusal of the one refused.
+    std::optional<QString> geriAlmaVeTahsilatAyniAnda(const QString& ilk, qlonglong taksit) {
+        const QString surum = surumOku(sirket(), silinenKaydiKaynagi(ilk.toLongLong()));
+        return birininReddi(ayniAnda(
+            {QStringLiteral("Kayit"), QStringLiteral("Taksit_H")},
+            [&](const QSqlDatabase& baska) {
+                QString okunan = surum;
+                return silinmeIsaretiYaz(baska, ilk, false, okunan);
+            },
+            [&](const QSqlDatabase& baska) {
+                TaksitTahsilatFisi t = tahsilat(taksit);
+                QString mesaj;
+                return taksitTahsilatKaydet(baska, t, mesaj);
+            }));
+    }
     // The collection opened by its number and deleted in its window.
     void tahsilatiSil(const QString& kayitNo) const {
         TaksitTahsilatFisi l;
@@ -190,18 +206,7 @@ TEST_P(GeriAlmaTest, AyniAndaGeriAlmaVeYeniTahsilattanBiriKaydedilir) {
     const QString ilk = tahsilEt(taksit);
     tahsilatiSil(ilk);
     ASSERT_FALSE(HasFatalFailure());
-    const QString surum = surumOku(sirket(), silinenKaydiKaynagi(ilk.toLongLong()));
-    const std::optional<QString> ret = birininReddi(ayniAnda(
-        {QStringLiteral("Kayit"), QStringLiteral("Taksit_H")},
-        [&](const QSqlDatabase& baska) {
-            QString okunan = surum;
-            return silinmeIsaretiYaz(baska, ilk, false, okunan);
-        },
-        [&](const QSqlDatabase& baska) {
-            TaksitTahsilatFisi t = tahsilat(taksit);
-            QString mesaj;
-            return taksitTahsilatKaydet(baska, t, mesaj);
-        }));
+    const std::optional<QString> ret = geriAlmaVeTahsilatAyniAnda(ilk, taksit);
     ASSERT_TRUE(ret);
     EXPECT_TRUE(*ret == TaksitTahsilatMesaji::TahsilEdilmis ||
                 ret->startsWith(QStringLiteral("Bu tahsilat geri alınamaz: ödediği taksit")))
@@ -229,18 +234,7 @@ TEST_P(GeriAlmaTest, YenidenKaydedilenPlandaAyniAndaGeriAlmaVeYeniTahsilattanBir
     ASSERT_FALSE(HasFatalFailure());
     const qlonglong taksit = ilkTaksit();
     ASSERT_EQ(odeyen(taksit), QStringLiteral("0"));
-    const QString surum = surumOku(sirket(), silinenKaydiKaynagi(ilk.toLongLong()));
-    const std::optional<QString> ret = birininReddi(ayniAnda(
-        {QStringLiteral("Kayit"), QStringLiteral("Taksit_H")},
-        [&](const QSqlDatabase& baska) {
-            QString okunan = surum;
-            return silinmeIsaretiYaz(baska, ilk, false, okunan);
-        },
-        [&](const QSqlDatabase& baska) {
-            TaksitTahsilatFisi t = tahsilat(taksit);
-            QString mesaj;
-            return taksitTahsilatKaydet(baska, t, mesaj);
-        }));
+    const std::optional<QString> ret = geriAlmaVeTahsilatAyniAnda(ilk, taksit);
     ASSERT_TRUE(ret);
     EXPECT_TRUE(*ret == TaksitTahsilatMesaji::TahsilEdilmis ||
                 ret->startsWith(QStringLiteral("Bu tahsilat geri alınamaz: ödediği taksidin "
