@@ -132,6 +132,18 @@ class GeriAlmaTest : public AktarimTesti {
                 return taksitTahsilatKaydet(baska, t, mesaj);
             }));
     }
+    // After such a race: the customer credited and the cash holding 400,00 once, and the
+    // instalment tied to a live collection.
+    void birKezOdendi(qlonglong taksit) const {
+        EXPECT_DOUBLE_EQ(alacak(), 400);
+        EXPECT_DOUBLE_EQ(kasa(), 400);
+        EXPECT_EQ(tekDeger(sirket(),
+                           QStringLiteral("SELECT k.Sil FROM Taksit_H t JOIN Kayit k ON "
+                                          "k.Kayit_No = t.Kayit_No WHERE t.ID = ?"),
+                           {taksit})
+                      .toInt(),
+                  0);
+    }
     // The collection opened by its number and deleted in its window.
     void tahsilatiSil(const QString& kayitNo) const {
         TaksitTahsilatFisi l;
@@ -211,14 +223,7 @@ TEST_P(GeriAlmaTest, AyniAndaGeriAlmaVeYeniTahsilattanBiriKaydedilir) {
     EXPECT_TRUE(*ret == TaksitTahsilatMesaji::TahsilEdilmis ||
                 ret->startsWith(QStringLiteral("Bu tahsilat geri alınamaz: ödediği taksit")))
         << ret->toStdString();
-    EXPECT_DOUBLE_EQ(alacak(), 400);
-    EXPECT_DOUBLE_EQ(kasa(), 400);
-    EXPECT_EQ(tekDeger(sirket(),
-                       QStringLiteral("SELECT k.Sil FROM Taksit_H t JOIN Kayit k ON "
-                                      "k.Kayit_No = t.Kayit_No WHERE t.ID = ?"),
-                       {taksit})
-                  .toInt(),
-              0);
+    birKezOdendi(taksit);
 }
 
 // The same two users once the plan was saved again unchanged after the collection was undone:
@@ -240,14 +245,7 @@ TEST_P(GeriAlmaTest, YenidenKaydedilenPlandaAyniAndaGeriAlmaVeYeniTahsilattanBir
                 ret->startsWith(QStringLiteral("Bu tahsilat geri alınamaz: ödediği taksidin "
                                                "planı sonradan yeniden kaydedildi")))
         << ret->toStdString();
-    EXPECT_DOUBLE_EQ(alacak(), 400);
-    EXPECT_DOUBLE_EQ(kasa(), 400);
-    EXPECT_EQ(tekDeger(sirket(),
-                       QStringLiteral("SELECT k.Sil FROM Taksit_H t JOIN Kayit k ON "
-                                      "k.Kayit_No = t.Kayit_No WHERE t.ID = ?"),
-                       {taksit})
-                  .toInt(),
-              0);
+    birKezOdendi(taksit);
 }
 
 // A plan's down payment dropped (the plan saved without one) is refused while the plan took a
